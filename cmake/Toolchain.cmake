@@ -1,0 +1,19 @@
+# Compiler settings shared by every target.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+# Narrow literals are Windows-1252, as every file the programs read and write.
+add_compile_options(-Wall -Wextra -Werror -fexec-charset=CP1252)
+
+if(TAM_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Shared libraries keep every translation unit, so classes that register themselves for
+# creation by name are always present, and test executables link quickly.
+set(BUILD_SHARED_LIBS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)

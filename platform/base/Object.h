@@ -1,0 +1,99 @@
+// The root of persistent objects: run-time class information, creation by class name and the
+// declaration macros the model classes use.
+#pragma once
+
+#include "platform/base/Types.h"
+
+class CArchive;
+class CObject;
+
+// Added to a class's schema when it reads several of its own versions itself.
+constexpr UINT VERSIONABLE_SCHEMA = 0x80000000u;
+// Schema of classes that are not serialisable.
+constexpr UINT NOT_SERIAL_SCHEMA = 0xFFFFu;
+
+struct CRuntimeClass
+{
+    LPCSTR m_lpszClassName;
+    int m_nObjectSize;
+    UINT m_wSchema;
+    CObject* (*m_pfnCreateObject)();
+    CRuntimeClass* m_pBaseClass;
+    CRuntimeClass* m_pNextClass; // chain of all registered classes
+
+    CObject* CreateObject() const;
+    static CObject* CreateObject(LPCSTR lpszClassName);
+    BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
+
+    // The registered class of that name, or null.
+    static CRuntimeClass* FromName(LPCSTR lpszClassName);
+
+    // The class reference of the persistent object format (implemented with the archive).
+    void Store(CArchive& ar) const;
+    static CRuntimeClass* Load(CArchive& ar, UINT* pwSchemaNum);
+};
+
+// Adds a class to the chain that FromName searches; classes of template instances whose names
+// are made at run time register themselves through it too.
+void AfxRegisterRuntimeClass(CRuntimeClass* pClass);
+
+class CObject
+{
+public:
+    virtual ~CObject() = default;
+
+    virtual CRuntimeClass* GetRuntimeClass() const;
+    BOOL IsKindOf(const CRuntimeClass* pClass) const;
+    BOOL IsSerializable() const;
+    virtual void Serialize(CArchive& ar);
+
+    static CRuntimeClass classCObject;
+
+protected:
+    CObject() = default;
+    CObject(const CObject&) = default;
+    CObject& operator=(const CObject&) = default;
+};
+
+struct AFX_CLASSINIT
+{
+    explicit AFX_CLASSINIT(CRuntimeClass* pNewClass) { AfxRegisterRuntimeClass(pNewClass); }
+};
+
+#define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
+
+#define DECLARE_DYNAMIC(class_name)                                                                          \
+public:                                                                                                      \
+    static CRuntimeClass class##class_name;                                                                  \
+    CRuntimeClass* GetRuntimeClass() const override;
+
+#define DECLARE_DYNCREATE(class_name)                                                                        \
+    DECLARE_DYNAMIC(class_name)                                                                              \
+    static CObject* CreateObject();
+
+#define DECLARE_SERIAL(class_name)                                                                           \
+    DECLARE_DYNCREATE(class_name)                                                                            \
+    friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
+
+#define TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                             \
+    CRuntimeClass class_name::class##class_name = {#class_name,         sizeof(class_name),                 \
+                                                   wSchema,             pfnNew,                              \
+                                                   RUNTIME_CLASS(base_class_name), nullptr};                 \
+    static const AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));                               \
+    CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
+    TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIAL_SCHEMA, nullptr)
+
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
+    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIAL_SCHEMA, class_name::CreateObject)
+
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \
+    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)               \
+    CArchive& operator>>(CArchive& ar, class_name*& pOb)                                                     \
+    {                                                                                                        \
+        pOb = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));                            \
+        return ar;                                                                                           \
+    }

@@ -1,0 +1,125 @@
+// CArchive: the framework's binary archive, byte-exact with its stored form. Scalars are
+// little-endian; strings and counts carry the framework's length prefixes; objects are written in
+// the persistent object format (null tag, new class with schema and name, class references, object
+// back-references, classes and objects numbered together from 1).
+#pragma once
+
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
+
+#include <map>
+#include <vector>
+
+class CFile;
+class CDocument;
+
+class CArchive
+{
+public:
+    enum Mode
+    {
+        store = 0,
+        load = 1,
+        bNoFlushOnDelete = 2
+    };
+
+    // Tags of the persistent object format.
+    static constexpr WORD wNullTag = 0x0000;
+    static constexpr WORD wNewClassTag = 0xFFFF;
+    static constexpr WORD wClassTag = 0x8000;
+    static constexpr WORD wBigObjectTag = 0x7FFF;
+    static constexpr DWORD dwBigClassTag = 0x80000000;
+    static constexpr UINT nMaxMapCount = 0x3FFFFFFE;
+
+    CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = nullptr);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    BOOL IsLoading() const { return (m_nMode & load) != 0; }
+    BOOL IsStoring() const { return (m_nMode & load) == 0; }
+    BOOL IsByteSwapping() const { return FALSE; }
+    CFile* GetFile() const { return m_pFile; }
+
+    // The schema of the object being read, for classes with VERSIONABLE_SCHEMA; (UINT)-1 after one call.
+    UINT GetObjectSchema();
+    void SetObjectSchema(UINT nSchema) { m_nObjectSchema = nSchema; }
+
+    // Raw bytes; Read returns fewer than asked only at the end of the file.
+    UINT Read(void* lpBuf, UINT nMax);
+    void Write(const void* lpBuf, UINT nMax);
+    void Flush();
+    void Close();
+    // Closes without flushing and without raising.
+    void Abort();
+
+    void WriteString(LPCTSTR lpsz);
+    BOOL ReadString(CString& rString);
+
+    CObject* ReadObject(const CRuntimeClass* pClass);
+    void WriteObject(const CObject* pOb);
+    CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
+                             DWORD* pObTag = nullptr);
+    void WriteClass(const CRuntimeClass* pClassRef);
+    void SerializeClass(const CRuntimeClass* pClassRef);
+    // Gives an object an index without writing it, as if it had been stored.
+    void MapObject(const CObject* pOb);
+
+    DWORD_PTR ReadCount();
+    void WriteCount(DWORD_PTR dwCount);
+
+    CArchive& operator<<(BYTE by);
+    CArchive& operator<<(WORD w);
+    CArchive& operator<<(LONG l);
+    CArchive& operator<<(DWORD dw);
+    CArchive& operator<<(float f);
+    CArchive& operator<<(double d);
+    CArchive& operator<<(LONGLONG n);
+    CArchive& operator<<(ULONGLONG n);
+    CArchive& operator<<(int i) { return *this << static_cast<LONG>(i); }
+    CArchive& operator<<(short w) { return *this << static_cast<WORD>(w); }
+    CArchive& operator<<(char ch) { return *this << static_cast<BYTE>(ch); }
+    CArchive& operator<<(const CString& s);
+    CArchive& operator<<(const CObject* pOb)
+    {
+        WriteObject(pOb);
+        return *this;
+    }
+
+    CArchive& operator>>(BYTE& by);
+    CArchive& operator>>(WORD& w);
+    CArchive& operator>>(LONG& l);
+    CArchive& operator>>(DWORD& dw);
+    CArchive& operator>>(float& f);
+    CArchive& operator>>(double& d);
+    CArchive& operator>>(LONGLONG& n);
+    CArchive& operator>>(ULONGLONG& n);
+    CArchive& operator>>(int& i);
+    CArchive& operator>>(short& w);
+    CArchive& operator>>(char& ch);
+    CArchive& operator>>(CString& s);
+    CArchive& operator>>(CObject*& pOb)
+    {
+        pOb = ReadObject(nullptr);
+        return *this;
+    }
+
+    CDocument* m_pDocument = nullptr;
+
+private:
+    void FillBuffer(UINT nBytesNeeded);
+    void CheckCount();
+
+    CFile* m_pFile;
+    UINT m_nMode;
+    UINT m_nObjectSchema = static_cast<UINT>(-1);
+    // Storing: object or class -> index; loading: index -> object or class.
+    std::map<const void*, DWORD> m_storeMap;
+    std::vector<void*> m_loadArray;
+    std::vector<bool> m_loadIsClass;
+    std::map<const CRuntimeClass*, UINT> m_schemaMap;
+    DWORD m_nMapCount = 1;
+    std::vector<BYTE> m_buffer;
+    std::size_t m_nBufPos = 0;
+    std::size_t m_nBufEnd = 0;
+};

@@ -64,6 +64,22 @@ int LockOf(UINT nOpenFlags)
     }
 }
 
+// Refuses folders, takes the share lock and truncates; the errno of the first step that fails, or 0.
+// Truncation waits until the lock is held, so a refused opening leaves the file untouched.
+int PrepareOpened(int fd, UINT nOpenFlags)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (const int lock = LockOf(nOpenFlags); lock && ::flock(fd, lock | LOCK_NB) != 0)
+        return errno;
+    if ((nOpenFlags & CFile::modeCreate) && !(nOpenFlags & CFile::modeNoTruncate) && ::ftruncate(fd, 0) != 0)
+        return errno;
+    return 0;
+}
+
 void FillStatus(const struct stat& st, const CString& fullName, CFileStatus& rStatus)
 {
     rStatus.m_ctime = CTime(st.st_ctime);
@@ -114,26 +130,15 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     const CString path = AfxFullPath(lpszFileName);
     if (path.IsEmpty())
         return Failed(pError, CFileException::fileNotFound, ENOENT, lpszFileName);
-    // Truncation waits until the lock is held, so a refused opening leaves the file untouched.
     const int fd = ::open(path, OpenFlagsOf(nOpenFlags), 0666);
     if (fd < 0)
         return Failed(pError, CFileException::ErrnoToException(errno), errno, lpszFileName);
 
-    int cause = CFileException::none;
-    int nErrno = 0;
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        nErrno = errno, cause = CFileException::ErrnoToException(errno);
-    else if (S_ISDIR(st.st_mode))
-        nErrno = EISDIR, cause = CFileException::accessDenied;
-    else if (const int lock = LockOf(nOpenFlags); lock && ::flock(fd, lock | LOCK_NB) != 0)
-        nErrno = errno, cause = errno == EWOULDBLOCK ? CFileException::sharingViolation
-                                                     : CFileException::ErrnoToException(errno);
-    else if ((nOpenFlags & modeCreate) && !(nOpenFlags & modeNoTruncate) && ::ftruncate(fd, 0) != 0)
-        nErrno = errno, cause = CFileException::ErrnoToException(errno);
-    if (cause != CFileException::none)
+    if (const int nErrno = PrepareOpened(fd, nOpenFlags))
     {
         ::close(fd);
+        const int cause = nErrno == EWOULDBLOCK ? CFileException::sharingViolation
+                                                : CFileException::ErrnoToException(nErrno);
         return Failed(pError, cause, nErrno, lpszFileName);
     }
     m_hFile = fd;

@@ -70,7 +70,10 @@ CString AfxResolvePath(LPCTSTR lpszPath)
     std::string resolved;
     std::size_t pos = 0;
     if (path.front() == '/')
-        resolved = "/", pos = 1;
+    {
+        resolved += '/';
+        pos = 1;
+    }
     while (pos <= path.size())
     {
         const std::size_t next = std::min(path.find('/', pos), path.size());

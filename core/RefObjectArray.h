@@ -5,10 +5,10 @@
 // and i + 1 and no special case.
 #pragma once
 
-#include "core/PointerBlock.h"
 #include "core/RefObject.h"
 #include "core/RuntimeClassOf.h"
 #include "core/SwallowExceptions.h"
+#include "platform/base/ObArray.h"
 #include "platform/base/String.h"
 
 #include <cstddef>
@@ -478,7 +478,11 @@ template <class T> void CRefObjectArray<T>::AppendEntries(const CRefObjectArray&
     }
     const int nStart = GetSize();
     const int nCount = other.GetSize();
-    CObArray::InsertAt(nStart, &other);
+    if (nCount == 0)
+        return;
+    CObArray::InsertAt(nStart, nullptr, nCount); // the block grows once
+    for (int k = 0; k < nCount; ++k)
+        CObArray::SetAt(nStart + k, other.CObArray::GetAt(k));
     for (int k = 0; k < nCount; ++k)
     {
         T* pElement = Entry(nStart + k);

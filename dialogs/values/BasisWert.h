@@ -1,0 +1,53 @@
+// CBasisWert: the base of the typed values that model objects keep for every number or text a
+// dialog can edit. Beside its number or text a value carries its state, a changed-by-user flag, a
+// second flag that copies and files carry along, and a non-owning link to its dialog target.
+#pragma once
+
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
+
+class CBasisWert : public CObject
+{
+    DECLARE_DYNCREATE(CBasisWert)
+public:
+    enum EStatus
+    {
+        kUnset = 0,
+        // Typed by the user, chosen in a list, or taken from the last entries.
+        kEntered = 1,
+        // Set by the program.
+        kSet = 2,
+        // Written by a check-box or multiple-selection input of a generated dialog.
+        kTakenOver = 3
+    };
+
+    CBasisWert() = default;
+    // Copies state and both flags, never the owner.
+    CBasisWert(const CBasisWert& other);
+    CBasisWert& operator=(const CBasisWert& other);
+    ~CBasisWert() override = default;
+
+    virtual BOOL IsInt() const { return FALSE; }
+    virtual BOOL IsDouble() const { return FALSE; }
+    virtual BOOL IsString() const { return FALSE; }
+    virtual BOOL IsZahl() const { return FALSE; }
+    virtual BOOL IsWinkel() const { return FALSE; }
+    virtual BOOL IsListptr() const { return FALSE; }
+    virtual BOOL IsPfadString() const { return FALSE; }
+    virtual BOOL IsRangePos() const { return FALSE; }
+
+    BOOL IsUnset() const { return m_Status == kUnset; }
+
+    // Decimals to show for a length, an area or a volume in the current input format.
+    int GetNachkommastellen() const;
+    int GetNachkommastellenFlaeche() const;
+    int GetNachkommastellenVolumen() const;
+
+    LONG m_Status = kUnset;
+    bool m_Changed = false;
+    bool m_Flag = false;
+
+protected:
+    // Equality of two numbers under the unset rule: both unset, or neither unset and equal.
+    static bool NumbersEqual(const CBasisWert& a, double va, const CBasisWert& b, double vb);
+};

@@ -34,6 +34,21 @@ int CBasisWert::GetNachkommastellenVolumen() const
     return VolumeDecimals();
 }
 
+BOOL CBasisWert::FillFromIniText(const CString& text, const CBasisWert* pDefault)
+{
+    if (!NeedsIniValue())
+        return TRUE;
+    if (text == "default" || !SetFromIniText(text))
+    {
+        if (!pDefault)
+            return FALSE;
+        TakeIniDefault(*pDefault);
+    }
+    m_Status = kEntered;
+    m_Changed = true;
+    return TRUE;
+}
+
 bool CBasisWert::NumbersEqual(const CBasisWert& a, double va, const CBasisWert& b, double vb)
 {
     if (a.IsUnset() || b.IsUnset())

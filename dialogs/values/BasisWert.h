@@ -38,6 +38,21 @@ public:
 
     BOOL IsUnset() const { return m_Status == kUnset; }
 
+    // The last-entry text forms. NeedsIniValue: whether a read may fill the value. GetIniText:
+    // FALSE when the value is not written (unset, or an empty text). SetFromIniText and
+    // TakeIniDefault set the number or text only; an unreadable text answers FALSE and changes
+    // nothing.
+    virtual BOOL NeedsIniValue() const { return FALSE; }
+    virtual BOOL GetIniText(CString& /*text*/) const { return FALSE; }
+    virtual BOOL SetFromIniText(const CString& /*text*/) { return FALSE; }
+    virtual void TakeIniDefault(const CBasisWert& /*defaultValue*/) {}
+
+    // Fills a value that needs filling from the text read under its key ("default" when the key is
+    // missing), else from the default value; a filled value is entered and changed. A text that
+    // does not convert counts as missing, so the value is never overwritten with 0. Answers FALSE
+    // when nothing could fill a value that needed it.
+    BOOL FillFromIniText(const CString& text, const CBasisWert* pDefault);
+
     // Decimals to show for a length, an area or a volume in the current input format.
     int GetNachkommastellen() const;
     int GetNachkommastellenFlaeche() const;

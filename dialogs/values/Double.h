@@ -22,6 +22,11 @@ public:
 
     BOOL IsDouble() const override { return TRUE; }
 
+    BOOL NeedsIniValue() const override;
+    BOOL GetIniText(CString& text) const override;
+    BOOL SetFromIniText(const CString& text) override;
+    void TakeIniDefault(const CBasisWert& defaultValue) override;
+
     operator double&() { return m_Value; }
     operator double() const { return m_Value; }
 

@@ -15,6 +15,11 @@ public:
 
     BOOL IsInt() const override { return TRUE; }
 
+    BOOL NeedsIniValue() const override;
+    BOOL GetIniText(CString& text) const override;
+    BOOL SetFromIniText(const CString& text) override;
+    void TakeIniDefault(const CBasisWert& defaultValue) override;
+
     operator int&() { return m_Value; }
     operator int() const { return m_Value; }
 

@@ -17,6 +17,11 @@ public:
 
     BOOL IsString() const override { return TRUE; }
 
+    BOOL NeedsIniValue() const override;
+    BOOL GetIniText(CString& text) const override;
+    BOOL SetFromIniText(const CString& text) override;
+    void TakeIniDefault(const CBasisWert& defaultValue) override;
+
     CString GetString() const { return m_Text; }
 
     CString m_Text;

@@ -16,6 +16,11 @@ public:
 
     BOOL IsWinkel() const override { return TRUE; }
 
+    BOOL NeedsIniValue() const override;
+    BOOL GetIniText(CString& text) const override;
+    BOOL SetFromIniText(const CString& text) override;
+    void TakeIniDefault(const CBasisWert& defaultValue) override;
+
     // The radians; a caller that writes through it keeps the degrees in step (SetRadians).
     operator double&() { return m_Value; }
     operator double() const { return m_Value; }

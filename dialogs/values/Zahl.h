@@ -15,6 +15,11 @@ public:
 
     BOOL IsZahl() const override { return TRUE; }
 
+    BOOL NeedsIniValue() const override;
+    BOOL GetIniText(CString& text) const override;
+    BOOL SetFromIniText(const CString& text) override;
+    void TakeIniDefault(const CBasisWert& defaultValue) override;
+
     operator double&() { return m_Value; }
     operator double() const { return m_Value; }
     bool operator==(const Zahl& other) const { return NumbersEqual(*this, m_Value, other, other.m_Value); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 TEST(TextUtilsTest, FieldsAndCharacters)
 {
@@ -59,14 +60,15 @@ TEST(TextUtilsTest, SplittingIntoLinesAndElements)
     };
     for (const auto& c : cases)
     {
-        CTextArray array{"stale"};
+        CStringArray array;
+        array.Add("stale");
         const BOOL any = c.lines ? SplitLines(c.text, array) : SplitText(c.text, array, ',');
-        ASSERT_EQ(array.size(), c.want.size()) << c.text;
+        ASSERT_EQ(static_cast<std::size_t>(array.GetSize()), c.want.size()) << c.text;
         EXPECT_EQ(any != 0, !c.want.empty()) << c.text;
-        for (std::size_t i = 0; i < array.size(); ++i)
-            EXPECT_STREQ(array[i], c.want[i]) << c.text;
+        for (std::size_t i = 0; i < c.want.size(); ++i)
+            EXPECT_STREQ(array[static_cast<INT_PTR>(i)], c.want[i]) << c.text;
     }
-    CTextArray array;
+    CStringArray array;
     EXPECT_EQ(AppendString(array, "x"), 0);
     EXPECT_EQ(AppendString(array, "y"), 1);
 }

@@ -74,18 +74,17 @@ CString LabelTabText(UINT nId, const CString& text)
     return LoadLanguageString(nId) + "\t" + text;
 }
 
-int AppendString(CTextArray& array, const CString& text)
+int AppendString(CStringArray& array, const CString& text)
 {
-    array.push_back(text);
-    return static_cast<int>(array.size()) - 1;
+    return static_cast<int>(array.Add(text));
 }
 
 namespace
 {
 // Splits at every character that ends an element; keeps empty elements only when asked to.
-template <class IsEnd> void Split(const CString& text, CTextArray& array, IsEnd isEnd, bool keepEmpty)
+template <class IsEnd> void Split(const CString& text, CStringArray& array, IsEnd isEnd, bool keepEmpty)
 {
-    array.clear();
+    array.RemoveAll();
     int start = 0;
     const int length = text.GetLength();
     for (int i = 0; i <= length; ++i)
@@ -95,24 +94,24 @@ template <class IsEnd> void Split(const CString& text, CTextArray& array, IsEnd 
         if (i == length && start == length)
             break; // an empty text, or nothing after the last separator
         if (keepEmpty || i > start)
-            array.push_back(text.Mid(start, i - start));
+            array.Add(text.Mid(start, i - start));
         start = i + 1;
     }
 }
 } // namespace
 
-BOOL SplitLines(const CString& text, CTextArray& array)
+BOOL SplitLines(const CString& text, CStringArray& array)
 {
     Split(
         text, array, [](TCHAR c) { return c == '\n' || c == '\r'; }, false);
-    return !array.empty();
+    return array.GetSize() > 0;
 }
 
-BOOL SplitText(const CString& text, CTextArray& array, TCHAR chSeparator)
+BOOL SplitText(const CString& text, CStringArray& array, TCHAR chSeparator)
 {
     Split(
         text, array, [chSeparator](TCHAR c) { return c == chSeparator; }, true);
-    return !array.empty();
+    return array.GetSize() > 0;
 }
 
 void ReadLine(CString& target, std::FILE* pStream)

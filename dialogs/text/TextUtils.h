@@ -3,11 +3,9 @@
 #pragma once
 
 #include "platform/base/String.h"
+#include "platform/base/StringArray.h"
 
 #include <cstdio>
-#include <vector>
-
-using CTextArray = std::vector<CString>;
 
 void TrimLeft(CString& text);
 void TrimRight(CString& text);
@@ -29,11 +27,11 @@ CString LabelTabInt(UINT nId, int nValue);
 CString LabelTabText(UINT nId, const CString& text);
 
 // Appends a copy; answers its index.
-int AppendString(CTextArray& array, const CString& text);
+int AppendString(CStringArray& array, const CString& text);
 // The non-empty lines between line feeds and carriage returns; answers whether there was one.
-BOOL SplitLines(const CString& text, CTextArray& array);
+BOOL SplitLines(const CString& text, CStringArray& array);
 // Every element between separators, empty ones too; a separator at the end starts no element.
-BOOL SplitText(const CString& text, CTextArray& array, TCHAR chSeparator);
+BOOL SplitText(const CString& text, CStringArray& array, TCHAR chSeparator);
 
 // printf-style formatting into the emptied target; answers the number of characters.
 template <class... Args> int FormatText(CString& target, LPCTSTR lpszFormat, const Args&... args)

@@ -5,6 +5,7 @@
 #include "dialogs/values/ValueSettings.h"
 #include "dialogs/values/Winkel.h"
 #include "dialogs/values/Zahl.h"
+#include "platform/base/Profile.h"
 
 #include <climits>
 
@@ -79,6 +80,16 @@ struct IntScan
     }
 };
 } // namespace
+
+void ReadLocaleSeparators()
+{
+    // Two-character buffers: one separator character and the terminator.
+    char thousands[2] = {};
+    char decimal[2] = {};
+    GetProfileString("INTL", "sThousand", ".", thousands, sizeof thousands);
+    GetProfileString("INTL", "sDecimal", ",", decimal, sizeof decimal);
+    SetLocaleSeparators(thousands[0], decimal[0]);
+}
 
 void SetLocaleSeparators(TCHAR chThousands, TCHAR chDecimal)
 {

@@ -23,6 +23,7 @@ enum ECharClass
 
 // The locale's separators for integers (defaults "." and ","); read at start-up and whenever the
 // system announces a settings change.
+void ReadLocaleSeparators();
 void SetLocaleSeparators(TCHAR chThousands, TCHAR chDecimal);
 TCHAR GetThousandsSeparator();
 TCHAR GetDecimalSeparator();

@@ -5,8 +5,12 @@
 #include "dialogs/values/ValueSettings.h"
 #include "dialogs/values/Winkel.h"
 #include "dialogs/values/Zahl.h"
+#include "platform/base/Profile.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace
 {
@@ -113,4 +117,80 @@ TEST(LastEntryTextTest, LengthsFollowTheInputFormat)
     Double f;
     f.FillFromIniText(IniText(Double(0.4572)), nullptr);
     EXPECT_NEAR(f.m_Value, 0.4572, 1e-9);
+}
+
+namespace
+{
+// The data folder of a test: a fresh temporary folder, with an input format.
+class IniFolder : public CValueSettings
+{
+public:
+    explicit IniFolder(int nFormat = kFormatMetres) : m_nFormat(nFormat)
+    {
+        char pattern[] = "/tmp/lastentryXXXXXX";
+        m_folder = CString(mkdtemp(pattern)) + "/";
+        Install(this);
+    }
+    ~IniFolder() override
+    {
+        Install(nullptr);
+        std::filesystem::remove_all(m_folder.GetString());
+    }
+    CString GetDataFolder() const override { return m_folder; }
+    int GetEingabeformat() const override { return m_nFormat; }
+    int m_nFormat;
+
+private:
+    CString m_folder;
+};
+
+constexpr LPCTSTR kFile = "LetzteEingabe.ini";
+} // namespace
+
+TEST(LastEntryIniTest, WriteAndReadBack)
+{
+    IniFolder folder(kFormatCentimetres);
+    Int count(12);
+    count.WriteIni("Kopfplatte", "Anzahl_Bohrungen_zur_Laenge", kFile);
+    Winkel angle(30 * 3.141592653589793 / 180);
+    angle.WriteIni("Gaupe", "Wand_vorne", kFile);
+    Double length(2.5);
+    length.WriteIni("Unterzug", "Breite", kFile);
+    String(CString()).WriteIni("Geschoss", "Boden_Typ", kFile);
+    Zahl().WriteIni("Geschoss", "Aussenwand_Typ", kFile);
+    WritePrivateProfileString("Hausgrund", "optimieren", "default", folder.GetDataFolder() + kFile);
+
+    Int readCount;
+    EXPECT_TRUE(readCount.ReadIni("Kopfplatte", "Anzahl_Bohrungen_zur_Laenge", nullptr, kFile));
+    EXPECT_EQ(readCount.m_Value, 12);
+    Winkel readAngle;
+    EXPECT_TRUE(readAngle.ReadIni("Gaupe", "Wand_vorne", nullptr, kFile));
+    EXPECT_DOUBLE_EQ(readAngle.m_Value, 0.523598775598);
+    Double readLength;
+    EXPECT_TRUE(readLength.ReadIni("Unterzug", "Breite", nullptr, kFile));
+    EXPECT_DOUBLE_EQ(readLength.m_Value, 2.5);
+    folder.m_nFormat = kFormatMillimetres;
+    Double rescaled;
+    EXPECT_TRUE(rescaled.ReadIni("Unterzug", "Breite", nullptr, kFile));
+    EXPECT_DOUBLE_EQ(rescaled.m_Value, 0.25);
+
+    // Not written: an empty text and an unset value; a stored "default" counts as missing.
+    for (const char* key : {"Boden_Typ", "Aussenwand_Typ"})
+    {
+        String s;
+        EXPECT_FALSE(s.ReadIni("Geschoss", key, nullptr, kFile)) << key;
+    }
+    Int optimise;
+    EXPECT_FALSE(optimise.ReadIni("Hausgrund", "optimieren", nullptr, kFile));
+    const Int fallback(3);
+    EXPECT_TRUE(optimise.ReadIni("Hausgrund", "optimieren", &fallback, kFile));
+    EXPECT_EQ(optimise.m_Value, 3);
+}
+
+TEST(LastEntryIniTest, AMissingFileReadsLikeAMissingKey)
+{
+    IniFolder folder;
+    String s;
+    EXPECT_FALSE(s.ReadIni("Knopf", "Knopf", nullptr, "Fehlt.ini"));
+    EXPECT_TRUE(s.IsUnset());
 }

@@ -53,6 +53,13 @@ public:
     // when nothing could fill a value that needed it.
     BOOL FillFromIniText(const CString& text, const CBasisWert* pDefault);
 
+    // The last-entry memory: the value under section and key of an ini file in the data folder
+    // (the dialogs use "LetzteEingabe.ini"). ReadIni fills a value that needs it and answers FALSE
+    // when nothing could fill it; WriteIni writes a value that is set, a failing write is ignored.
+    virtual BOOL ReadIni(const CString& section, const CString& key, const CBasisWert* pDefault,
+                         const CString& fileName);
+    virtual void WriteIni(const CString& section, const CString& key, const CString& fileName) const;
+
     // Decimals to show for a length, an area or a volume in the current input format.
     int GetNachkommastellen() const;
     int GetNachkommastellenFlaeche() const;

@@ -27,6 +27,9 @@ public:
     CBasisWert& operator=(const CBasisWert& other);
     ~CBasisWert() override = default;
 
+    // The archive form: a version word and the class's data after the base class's part.
+    void Serialize(CArchive& ar) override;
+
     virtual BOOL IsInt() const { return FALSE; }
     virtual BOOL IsDouble() const { return FALSE; }
     virtual BOOL IsString() const { return FALSE; }

@@ -21,6 +21,7 @@ public:
     Double& operator=(const Double& other) = default;
 
     BOOL IsDouble() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
 
     BOOL NeedsIniValue() const override;
     BOOL GetIniText(CString& text) const override;

@@ -14,6 +14,7 @@ public:
     Int& operator=(const Int& other) = default;
 
     BOOL IsInt() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
 
     BOOL NeedsIniValue() const override;
     BOOL GetIniText(CString& text) const override;
@@ -32,4 +33,5 @@ class Listptr : public Int
 public:
     BOOL IsInt() const override { return FALSE; }
     BOOL IsListptr() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
 };

@@ -16,6 +16,7 @@ public:
     String& operator=(const CString& text);
 
     BOOL IsString() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
 
     BOOL NeedsIniValue() const override;
     BOOL GetIniText(CString& text) const override;

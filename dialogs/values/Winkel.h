@@ -15,6 +15,7 @@ public:
     Winkel& operator=(const Winkel& other);
 
     BOOL IsWinkel() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
 
     BOOL NeedsIniValue() const override;
     BOOL GetIniText(CString& text) const override;

@@ -14,6 +14,7 @@ public:
     Zahl& operator=(const Zahl& other) = default;
 
     BOOL IsZahl() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
 
     BOOL NeedsIniValue() const override;
     BOOL GetIniText(CString& text) const override;

@@ -123,13 +123,10 @@ public:
         const INT_PTR nCount = pNewArray->GetSize();
         if (nCount == 0)
             return;
-        InsertAt(nStartIndex, pNewArray->GetAt(0), nCount);
-        for (INT_PTR i = 1; i < nCount; ++i)
-        {
-            // Inserting an array into itself moved its elements at and after nStartIndex.
-            const INT_PTR nSource = (pNewArray == this && i >= nStartIndex) ? i + nCount : i;
-            m_data[static_cast<std::size_t>(nStartIndex + i)] = m_data[static_cast<std::size_t>(nSource)];
-        }
+        // A snapshot first: the source may be this array, whose elements the insertion moves.
+        const std::vector<TYPE> items(pNewArray->m_data.begin(), pNewArray->m_data.end());
+        InsertAt(nStartIndex, items.front(), nCount);
+        std::copy(items.begin(), items.end(), m_data.begin() + nStartIndex);
     }
     void RemoveAt(INT_PTR nIndex, INT_PTR nCount = 1)
     {

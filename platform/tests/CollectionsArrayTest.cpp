@@ -49,6 +49,13 @@ TEST(CollectionsArrayTest, EditsAtTheEdges)
         {"InsertAt itself in the middle",
          [](CArray<int>& a) { a.InsertAt(2, &a); },
          {0, 1, 0, 1, 2, 3, 4, 2, 3, 4}},
+        {"InsertAt another array in the middle",
+         [](CArray<int>& a) {
+             CArray<int> other;
+             Fill(other, {7, 8, 9});
+             a.InsertAt(1, &other);
+         },
+         {0, 7, 8, 9, 1, 2, 3, 4}},
         {"InsertAt its own element",
          [](CArray<int>& a) { a.InsertAt(0, a.ElementAt(4), 2); },
          {4, 4, 0, 1, 2, 3, 4}},

@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -86,6 +87,13 @@ LONG ErrorFromErrno(int nErrno)
     }
 }
 
+void WaitForEnd(pid_t pid)
+{
+    int nStatus;
+    while (::waitpid(pid, &nStatus, 0) < 0 && errno == EINTR)
+        continue;
+}
+
 // Starts strProgram with args as its argument vector. A program not waited for is reaped by a thread of
 // its own, so that it leaves no zombie behind, and gets a session of its own, so that it outlives this one.
 LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWait, DWORD* pExitCode,
@@ -128,12 +136,14 @@ LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWa
 
     if (!bWait)
     {
-        std::thread([pid] {
-            int nStatus;
-            while (::waitpid(pid, &nStatus, 0) < 0 && errno == EINTR)
-            {
-            }
-        }).detach();
+        try
+        {
+            std::thread(WaitForEnd, pid).detach();
+        }
+        catch (const std::system_error&)
+        {
+            // No thread to spare: the program runs all the same, it just stays unreaped.
+        }
         return ERROR_SUCCESS;
     }
     int nStatus = 0;
@@ -158,9 +168,11 @@ bool IsTextEditor(const CString& strProgram)
 LONG StartCommandLine(LPCSTR lpApplicationName, LPCSTR lpCommandLine, LPCSTR lpFolder, pid_t* pPid)
 {
     std::vector<CString> args = AfxSplitCommandLine(lpCommandLine);
-    const CString strProgram = lpApplicationName ? CString(lpApplicationName) : args.empty() ? CString() : args[0];
+    if (args.empty() && lpApplicationName)
+        args.push_back(lpApplicationName);
     if (args.empty())
-        args.push_back(strProgram);
+        return ERROR_FILE_NOT_FOUND;
+    const CString strProgram = lpApplicationName ? CString(lpApplicationName) : args[0];
     if (IsTextEditor(strProgram) && FindProgram(strProgram).IsEmpty())
     {
         CString strDocument;
@@ -198,7 +210,8 @@ std::vector<CString> AfxSplitCommandLine(LPCTSTR lpszCommandLine, BOOL bProgramF
     const CString strLine(lpszCommandLine);
     const int n = strLine.GetLength();
     int i = 0;
-    auto skipBlanks = [&] {
+    auto skipBlanks = [&]
+    {
         while (i < n && IsBlank(strLine[i]))
             ++i;
     };
@@ -279,8 +292,9 @@ UINT WinExec(LPCSTR lpCmdLine, UINT)
     return nError <= 31 ? static_cast<UINT>(nError) : 0;
 }
 
-BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, void*, void*, BOOL, DWORD, void* lpEnvironment,
-                    LPCSTR lpCurrentDirectory, STARTUPINFOA*, PROCESS_INFORMATION* lpProcessInformation)
+BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, void*, void*, BOOL, DWORD,
+                    void* lpEnvironment, LPCSTR lpCurrentDirectory, STARTUPINFOA*,
+                    PROCESS_INFORMATION* lpProcessInformation)
 {
     if (lpEnvironment || (!lpApplicationName && !lpCommandLine))
         return FALSE;

@@ -48,8 +48,8 @@ constexpr DWORD NORMAL_PRIORITY_CLASS = 0x20;
 // The program is lpApplicationName or else the first part of lpCommandLine; the process inherits this
 // one's environment (lpEnvironment must be null) and is not waited for. FALSE when it could not start.
 BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, void* lpProcessAttributes,
-                    void* lpThreadAttributes, BOOL bInheritHandles, DWORD dwCreationFlags, void* lpEnvironment,
-                    LPCSTR lpCurrentDirectory, STARTUPINFOA* lpStartupInfo,
+                    void* lpThreadAttributes, BOOL bInheritHandles, DWORD dwCreationFlags,
+                    void* lpEnvironment, LPCSTR lpCurrentDirectory, STARTUPINFOA* lpStartupInfo,
                     PROCESS_INFORMATION* lpProcessInformation);
 inline constexpr auto& CreateProcess = CreateProcessA;
 // The handles of a started process hold nothing to free.

@@ -1,5 +1,5 @@
-#include "platform/base/AppProfile.h"
 #include "platform/base/Profile.h"
+#include "platform/base/AppProfile.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@ std::string ReadString(LPCSTR lpSection, LPCSTR lpKey, LPCSTR lpDefault, const C
                        DWORD nSize = 256, DWORD* pResult = nullptr)
 {
     std::string buffer(nSize, '#');
-    const DWORD nResult = GetPrivateProfileStringA(lpSection, lpKey, lpDefault, buffer.data(), nSize, strFile);
+    const DWORD nResult =
+        GetPrivateProfileStringA(lpSection, lpKey, lpDefault, buffer.data(), nSize, strFile);
     if (pResult)
         *pResult = nResult;
     return buffer.substr(0, std::min<std::size_t>(buffer.find('\0'), nResult));
@@ -187,8 +188,10 @@ TEST(ProfileTest, ReadsNumbers)
         const char* value;
         UINT want;
     } cases[] = {
-        {"42", 42},     {"  -7", static_cast<UINT>(-7)}, {"+8", 8}, {"0x1F", 31}, {"12abc", 12},
-        {"abc", 0},     {"\"5\"", 5},                    {"", 99},  // an empty value gives the default
+        {"42", 42},    {"  -7", static_cast<UINT>(-7)},
+        {"+8", 8},     {"0x1F", 31},
+        {"12abc", 12}, {"abc", 0},
+        {"\"5\"", 5},  {"", 99}, // an empty value gives the default
     };
     for (const Case& c : cases)
     {

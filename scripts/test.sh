@@ -6,13 +6,23 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 # Test executables whose code reads files and archives: they also run sanitized.
-sanitized=(platform_tests)
+sanitized=(platform_tests core_tests)
 
-bash scripts/setup.sh
-bash scripts/build.sh
-xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"
+timed() {
+  local label=$1 start=$SECONDS
+  shift
+  "$@"
+  times+=("$label: $((SECONDS - start)) s")
+}
+times=()
 
-bash scripts/build.sh --sanitize "${sanitized[@]}"
+timed "set-up" bash scripts/setup.sh
+timed "build" bash scripts/build.sh
 labels=$(IFS='|'; echo "${sanitized[*]//_tests/}")
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+timed "sanitized build" bash scripts/build.sh --sanitize "${sanitized[@]}"
+timed "sanitized tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   xvfb-run -a ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L "^($labels)\$"
+printf 'times: %s\n' "${times[@]}"
+
+# All tests last, so that their summary closes the output (ctest prints their time itself).
+xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -1,7 +1,8 @@
 #include "platform/base/Process.h"
 
-#include "platform/base/SystemPath.h"
+#include "platform/base/Path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -39,18 +40,18 @@ bool IsExecutableFile(const CString& strPath)
 // The file that runs for a program name; empty when there is none.
 CString FindProgram(const CString& strProgram)
 {
-    const CString strPath = AfxSystemPath(strProgram);
-    std::vector<CString> candidates{strPath};
-    if (EndsWithExe(strPath))
-        candidates.push_back(strPath.Left(strPath.GetLength() - 4));
+    std::vector<CString> candidates{strProgram};
+    if (EndsWithExe(strProgram))
+        candidates.push_back(strProgram.Left(strProgram.GetLength() - 4));
     for (const CString& strCandidate : candidates)
     {
         if (strCandidate.IsEmpty())
             continue;
-        if (strCandidate.Find('/') >= 0)
+        if (strCandidate.FindOneOf("/\\") >= 0)
         {
-            if (IsExecutableFile(strCandidate))
-                return strCandidate;
+            const CString strPath = AfxResolvePath(strCandidate);
+            if (IsExecutableFile(strPath))
+                return strPath;
             continue;
         }
         const char* pszSearch = std::getenv("PATH");
@@ -114,7 +115,7 @@ LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWa
     posix_spawnattr_t attr;
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attr);
-    const CString strFolder = lpszFolder && *lpszFolder ? AfxSystemPath(lpszFolder) : CString();
+    const CString strFolder = lpszFolder && *lpszFolder ? AfxResolvePath(lpszFolder) : CString();
     if (!strFolder.IsEmpty())
         posix_spawn_file_actions_addchdir_np(&actions, strFolder);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
@@ -160,8 +161,8 @@ LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWa
 // namesake: the desktop's viewer for the file stands in.
 bool IsTextEditor(const CString& strProgram)
 {
-    CString strName = AfxSystemPath(strProgram);
-    strName = strName.Mid(strName.ReverseFind('/') + 1);
+    const int nSeparator = std::max(strProgram.ReverseFind('/'), strProgram.ReverseFind('\\'));
+    const CString strName = strProgram.Mid(nSeparator + 1);
     return strName.CompareNoCase("notepad") == 0 || strName.CompareNoCase("notepad.exe") == 0;
 }
 
@@ -178,7 +179,7 @@ LONG StartCommandLine(LPCSTR lpApplicationName, LPCSTR lpCommandLine, LPCSTR lpF
         CString strDocument;
         for (std::size_t i = 1; i < args.size(); ++i)
             strDocument += (i > 1 ? " " : "") + args[i];
-        args = {"xdg-open", AfxSystemPath(strDocument)};
+        args = {"xdg-open", AfxResolvePath(strDocument)};
         return Start(args[0], args, FALSE, nullptr, lpFolder, pPid);
     }
     return Start(strProgram, args, FALSE, nullptr, lpFolder, pPid);
@@ -333,7 +334,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParame
             args.push_back(strArg);
         return ShellResult(Start(strFile, args, FALSE, nullptr, lpDirectory));
     }
-    const CString strDocument = AfxSystemPath(lpFile);
+    const CString strDocument = AfxResolvePath(lpFile);
     struct stat st = {};
     if (::stat(strDocument, &st) != 0)
         return ShellResult(SE_ERR_FNF);

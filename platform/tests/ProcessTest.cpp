@@ -48,7 +48,7 @@ TEST(ProcessTest, SplitsCommandLinesByThePlatformsQuotingRules)
 
 TEST(ProcessTest, StartsProgramsWithTheirArgumentsIntact)
 {
-    CScratchFolder folder;
+    ScratchFolder folder;
     struct Case
     {
         std::vector<CString> args;
@@ -65,9 +65,10 @@ TEST(ProcessTest, StartsProgramsWithTheirArgumentsIntact)
         EXPECT_EQ(AfxStartProgram(c.args, TRUE, &dwExit), ERROR_SUCCESS) << c.args[0];
         EXPECT_EQ(dwExit, c.exitCode) << c.args[0];
     }
-    folder.Write("marker", "");
+    folder.Put("marker");
     DWORD dwExit = 99;
-    EXPECT_EQ(AfxStartProgram({"test", "-f", "marker"}, TRUE, &dwExit, folder.Path("")), ERROR_SUCCESS);
+    EXPECT_EQ(AfxStartProgram({"test", "-f", "marker"}, TRUE, &dwExit, CString(folder.Path())),
+              ERROR_SUCCESS);
     EXPECT_EQ(dwExit, 0u);
     EXPECT_EQ(AfxStartProgram({"/no/such/program"}, TRUE, &dwExit), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(AfxStartProgram({"no-such-program.exe"}), ERROR_FILE_NOT_FOUND);
@@ -75,33 +76,36 @@ TEST(ProcessTest, StartsProgramsWithTheirArgumentsIntact)
 
 TEST(ProcessTest, PlatformCallsStartWithoutWaiting)
 {
-    CScratchFolder folder;
+    ScratchFolder folder;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_GT(WinExec("sleep 2", SW_SHOW), 31u);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_GT(WinExec("\\bin\\true", SW_SHOWDEFAULT), 31u);
     EXPECT_EQ(WinExec("\"C:\\Programme\\Fehlt\\QORVIN\" \"x.hlz\"", SW_SHOW), 2u);
+    // The suite's own programs are named in capitals with ".EXE" and found under their Linux names.
+    std::filesystem::copy_file("/usr/bin/true", (folder / "Qorvin").GetString());
+    EXPECT_GT(WinExec("\"" + (folder / "QORVIN.EXE") + "\" \"x.hlz\"", SW_SHOW), 31u);
     EXPECT_EQ(WinExec("", SW_SHOW), 2u);
 
-    CString strCommand = "touch \"" + folder.Path("von CreateProcess") + "\"";
+    CString strCommand = "touch \"" + (folder / "von CreateProcess") + "\"";
     STARTUPINFO startup;
     PROCESS_INFORMATION info;
     ASSERT_TRUE(CreateProcess(nullptr, strCommand.GetBuffer(0), nullptr, nullptr, FALSE,
                               NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &info));
     EXPECT_TRUE(CloseHandle(info.hProcess));
-    EXPECT_TRUE(AppearsSoon(folder.Path("von CreateProcess")));
+    EXPECT_TRUE(AppearsSoon(folder / "von CreateProcess"));
     CString strMissing = "\"/no/such/WINWORD.EXE\" \"x.htm\"";
     EXPECT_FALSE(CreateProcess(nullptr, strMissing.GetBuffer(0), nullptr, nullptr, FALSE,
                                NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &info));
 
-    const CString strParameters = "\"" + folder.Path("von ShellExecute") + "\"";
+    const CString strParameters = "\"" + (folder / "von ShellExecute") + "\"";
     EXPECT_GT(
         reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", "touch", strParameters, nullptr, SW_SHOW)),
         32);
-    EXPECT_TRUE(AppearsSoon(folder.Path("von ShellExecute")));
-    EXPECT_EQ(reinterpret_cast<INT_PTR>(
-                  ShellExecute(nullptr, "open", folder.Path("fehlt.txt"), nullptr, nullptr, 1)),
-              SE_ERR_FNF);
+    EXPECT_TRUE(AppearsSoon(folder / "von ShellExecute"));
+    EXPECT_EQ(
+        reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", (folder / "fehlt.txt"), nullptr, nullptr, 1)),
+        SE_ERR_FNF);
     EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "print", "touch", nullptr, nullptr, 1)),
               SE_ERR_NOASSOC);
     EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", "", nullptr, nullptr, 1)), SE_ERR_FNF);

@@ -32,8 +32,8 @@ std::string ReadList(LPCSTR lpSection, const CString& strFile, DWORD nSize, DWOR
 
 TEST(ProfileTest, WritesAndReadsBackByteForByteWhateverTheLetterCase)
 {
-    CScratchFolder folder;
-    const CString strFile = folder.Path("Tamrol.ini"); // not there yet: the first write makes it
+    ScratchFolder folder;
+    const CString strFile = (folder / "Tamrol.ini"); // not there yet: the first write makes it
     struct Case
     {
         const char* section;
@@ -51,30 +51,30 @@ TEST(ProfileTest, WritesAndReadsBackByteForByteWhateverTheLetterCase)
         EXPECT_TRUE(WritePrivateProfileStringA(c.section, c.key, c.value, strFile));
     for (const Case& c : cases)
         EXPECT_EQ(ReadString(c.readSection, c.readKey, "", strFile), c.value) << c.key;
-    EXPECT_EQ(folder.Read("Tamrol.ini"), "[Allgemein]\r\nWinkel=3\r\n"
-                                         "[Größe]\r\nLänge=Fußpfette äöü ÄÖÜ ß\r\n"
-                                         "[USERADRESS]\r\nStraße=Hauptstraße 1\r\n");
+    EXPECT_EQ(folder.Get("Tamrol.ini"), "[Allgemein]\r\nWinkel=3\r\n"
+                                        "[Größe]\r\nLänge=Fußpfette äöü ÄÖÜ ß\r\n"
+                                        "[USERADRESS]\r\nStraße=Hauptstraße 1\r\n");
 }
 
 TEST(ProfileTest, ReadsAProfileWrittenByAWindowsProgram)
 {
-    CScratchFolder folder;
-    folder.Write("Pfade.ini", "; written by hand\r\n"
-                              "orphan=before any section\r\n"
-                              "[Pfade]\r\n"
-                              "  Daten  =  C:\\Tamrol\\Daten  \r\n"
-                              "Quoted=\"  padded  \"\r\n"
-                              "Single='x'\r\n"
-                              "Half=\"open\r\n"
-                              "Empty=\r\n"
-                              "; Comment=no\r\n"
-                              "NoEquals\r\n"
-                              "Semi=a;b\r\n"
-                              "daten=second\r\n"
-                              "\r\n"
-                              "[ Leer ]\r\n"
-                              "Last=no line end");
-    const CString strFile = folder.Path("Pfade.ini");
+    ScratchFolder folder;
+    folder.Put("Pfade.ini", "; written by hand\r\n"
+                            "orphan=before any section\r\n"
+                            "[Pfade]\r\n"
+                            "  Daten  =  C:\\Tamrol\\Daten  \r\n"
+                            "Quoted=\"  padded  \"\r\n"
+                            "Single='x'\r\n"
+                            "Half=\"open\r\n"
+                            "Empty=\r\n"
+                            "; Comment=no\r\n"
+                            "NoEquals\r\n"
+                            "Semi=a;b\r\n"
+                            "daten=second\r\n"
+                            "\r\n"
+                            "[ Leer ]\r\n"
+                            "Last=no line end");
+    const CString strFile = (folder / "Pfade.ini");
     struct Case
     {
         const char* section;
@@ -100,7 +100,7 @@ TEST(ProfileTest, ReadsAProfileWrittenByAWindowsProgram)
         EXPECT_EQ(ReadString(c.section, c.key, c.def, strFile, 256, &nResult), c.want) << c.key;
         EXPECT_EQ(nResult, std::string(c.want).size()) << c.key;
     }
-    EXPECT_EQ(ReadString("Pfade", "Daten", "default", folder.Path("Missing.ini")), "default");
+    EXPECT_EQ(ReadString("Pfade", "Daten", "default", (folder / "Missing.ini")), "default");
 
     DWORD nResult = 0;
     EXPECT_EQ(ReadList(nullptr, strFile, 32, nResult).substr(0, 12), "Pfade\0Leer\0\0"s);
@@ -114,8 +114,8 @@ TEST(ProfileTest, ReadsAProfileWrittenByAWindowsProgram)
 
 TEST(ProfileTest, CutsWhatDoesNotFitTheBuffer)
 {
-    CScratchFolder folder;
-    const CString strFile = folder.Path("cut.ini");
+    ScratchFolder folder;
+    const CString strFile = (folder / "cut.ini");
     ASSERT_TRUE(WritePrivateProfileStringA("Allgemein", "Holz", "Fußpfette", strFile));
     ASSERT_TRUE(WritePrivateProfileStringA("Pfade", "Daten", "x", strFile));
     // Section names "Allgemein\0Pfade\0" take 16 characters and the closing NUL.
@@ -145,44 +145,44 @@ TEST(ProfileTest, CutsWhatDoesNotFitTheBuffer)
 
 TEST(ProfileTest, DeletesKeysAndSectionsAndKeepsEveryOtherLine)
 {
-    CScratchFolder folder;
-    const CString strFile = folder.Path("keep.ini");
-    folder.Write("keep.ini", "; Kopf\r\n[A]\r\nx=1\r\n; über y\r\ny=2\r\n\r\n[B]\n z = 3\n[C]\r\nw=4\r\n");
+    ScratchFolder folder;
+    const CString strFile = (folder / "keep.ini");
+    folder.Put("keep.ini", "; Kopf\r\n[A]\r\nx=1\r\n; über y\r\ny=2\r\n\r\n[B]\n z = 3\n[C]\r\nw=4\r\n");
     EXPECT_TRUE(WritePrivateProfileStringA("a", "X", nullptr, strFile));
     EXPECT_TRUE(WritePrivateProfileStringA("b", nullptr, nullptr, strFile));
     EXPECT_TRUE(WritePrivateProfileStringA("A", "neu", "5", strFile)); // after the section's last key
     EXPECT_TRUE(WritePrivateProfileStringA("D", "v", "6", strFile));
     const std::string want = "; Kopf\r\n[A]\r\n; über y\r\ny=2\r\nneu=5\r\n\r\n[C]\r\nw=4\r\n[D]\r\nv=6\r\n";
-    EXPECT_EQ(folder.Read("keep.ini"), want);
+    EXPECT_EQ(folder.Get("keep.ini"), want);
 
     EXPECT_TRUE(WritePrivateProfileStringA("A", "fehlt", nullptr, strFile));
     EXPECT_TRUE(WritePrivateProfileStringA("fehlt", nullptr, nullptr, strFile));
-    EXPECT_EQ(folder.Read("keep.ini"), want);
-    EXPECT_TRUE(WritePrivateProfileStringA("A", nullptr, nullptr, folder.Path("none.ini")));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path("none.ini").GetString()));
+    EXPECT_EQ(folder.Get("keep.ini"), want);
+    EXPECT_TRUE(WritePrivateProfileStringA("A", nullptr, nullptr, (folder / "none.ini")));
+    EXPECT_FALSE(std::filesystem::exists((folder / "none.ini").GetString()));
 }
 
 TEST(ProfileTest, RefusesWritesThatWouldDamageTheFile)
 {
-    CScratchFolder folder;
-    const CString strFile = folder.Path("safe.ini");
+    ScratchFolder folder;
+    const CString strFile = (folder / "safe.ini");
     ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "v", strFile));
     EXPECT_FALSE(WritePrivateProfileStringA("A", "k", "v\r\n[B]\r\nx=y", strFile));
     EXPECT_FALSE(WritePrivateProfileStringA("A", "k\n", "v", strFile));
     EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "k", "v", strFile));
-    EXPECT_EQ(folder.Read("safe.ini"), "[A]\r\nk=v\r\n");
+    EXPECT_EQ(folder.Get("safe.ini"), "[A]\r\nk=v\r\n");
     EXPECT_TRUE(WritePrivateProfileStringA(nullptr, nullptr, nullptr, strFile));
 
-    std::filesystem::create_directory(folder.Path("folder.ini").GetString());
-    EXPECT_FALSE(WritePrivateProfileStringA("A", "k", "v", folder.Path("folder.ini")));
-    EXPECT_FALSE(WritePrivateProfileStringA("A", "k", "v", folder.Path("no/such/folder.ini")));
-    EXPECT_EQ(ReadString("A", "k", "default", folder.Path("folder.ini")), "default");
+    std::filesystem::create_directory((folder / "folder.ini").GetString());
+    EXPECT_FALSE(WritePrivateProfileStringA("A", "k", "v", (folder / "folder.ini")));
+    EXPECT_FALSE(WritePrivateProfileStringA("A", "k", "v", (folder / "no/such/folder.ini")));
+    EXPECT_EQ(ReadString("A", "k", "default", (folder / "folder.ini")), "default");
 }
 
 TEST(ProfileTest, ReadsNumbers)
 {
-    CScratchFolder folder;
-    const CString strFile = folder.Path("numbers.ini");
+    ScratchFolder folder;
+    const CString strFile = (folder / "numbers.ini");
     struct Case
     {
         const char* value;
@@ -203,7 +203,7 @@ TEST(ProfileTest, ReadsNumbers)
 
 TEST(ProfileTest, FindsFilesByWindowsNames)
 {
-    CScratchFolder folder;
+    ScratchFolder folder;
     // A bare name lies in the program's configuration folder, where WIN.INI is.
     ASSERT_TRUE(WritePrivateProfileStringA("POV-Ray v3.0 for Windows", "Home", "/opt/povray", "win.ini"));
     EXPECT_TRUE(std::filesystem::exists((AfxGetProgramConfigFolder() + "/win.ini").GetString()));
@@ -211,15 +211,15 @@ TEST(ProfileTest, FindsFilesByWindowsNames)
     EXPECT_EQ(GetProfileStringA("pov-ray V3.0 FOR windows", "home", "", szHome, sizeof szHome), 11u);
     EXPECT_STREQ(szHome, "/opt/povray");
 
-    ASSERT_TRUE(WritePrivateProfileStringA("Pfade", "Daten", "x", folder.Path("") + "\\Pfade.ini"));
-    EXPECT_EQ(folder.Read("Pfade.ini"), "[Pfade]\r\nDaten=x\r\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("Pfade", "Daten", "x", (folder / "") + "\\Pfade.ini"));
+    EXPECT_EQ(folder.Get("Pfade.ini"), "[Pfade]\r\nDaten=x\r\n");
 }
 
 TEST(CAppProfileTest, KeepsTheProfileInTheIniFile)
 {
-    CScratchFolder folder;
+    ScratchFolder folder;
     CAppProfile profile;
-    profile.SetProfileName(folder.Path("TAMROL.INI"));
+    profile.SetProfileName((folder / "TAMROL.INI"));
     EXPECT_TRUE(profile.WriteProfileInt("Settings", "ToolbarAnzahl", 9));
     EXPECT_TRUE(profile.WriteProfileString("SPRACHE", "Sprache", "Französisch"));
     EXPECT_EQ(profile.GetProfileInt("settings", "toolbaranzahl", 0), 9u);
@@ -229,12 +229,12 @@ TEST(CAppProfileTest, KeepsTheProfileInTheIniFile)
 
     EXPECT_TRUE(profile.WriteProfileString("Settings", nullptr, nullptr));
     EXPECT_EQ(profile.GetProfileInt("Settings", "ToolbarAnzahl", 0), 0u);
-    EXPECT_EQ(folder.Read("TAMROL.INI"), "[SPRACHE]\r\nSprache=Französisch\r\n");
+    EXPECT_EQ(folder.Get("TAMROL.INI"), "[SPRACHE]\r\nSprache=Französisch\r\n");
 }
 
 TEST(CAppProfileTest, KeepsTheProfileInTheRegistryOnceAKeyIsSet)
 {
-    CScratchFolder folder;
+    ScratchFolder folder;
     CAppProfile profile;
     profile.SetProfileName("Brisol");
     profile.SetRegistryKey("Local AppWizard-Generated Applications");
@@ -250,8 +250,8 @@ TEST(CAppProfileTest, KeepsTheProfileInTheRegistryOnceAKeyIsSet)
     EXPECT_STREQ(profile.GetProfileString("Farben", "Name", "weg"), "weg");
     EXPECT_TRUE(profile.WriteProfileString("Stifte", nullptr, nullptr));
     EXPECT_TRUE(profile.WriteProfileString("Stifte", nullptr, nullptr)); // already gone
-    EXPECT_EQ(folder.Read("platform_tests/registry.ini"),
+    EXPECT_EQ(folder.Get("platform_tests/registry.ini"),
               "[HKEY_CURRENT_USER\\Software\\Local AppWizard-Generated Applications\\Brisol\\Farben]\r\n"
               "Anzahl=dword:fffffffd\r\n");
-    EXPECT_FALSE(std::filesystem::exists(folder.Path("Brisol").GetString()));
+    EXPECT_FALSE(std::filesystem::exists((folder / "Brisol").GetString()));
 }

@@ -32,7 +32,7 @@ LONG SetString(HKEY hKey, LPCSTR lpName, LPCSTR lpValue)
 
 TEST(RegistryTest, KeepsStringsAndNumbersUnderKeysOfAnyLetterCase)
 {
-    CScratchFolder folder;
+    ScratchFolder folder;
     HKEY hKey = nullptr;
     DWORD dwDisposition = 0;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Kormo\\Tamrol\\Größen", 0, nullptr, 0,
@@ -81,7 +81,7 @@ TEST(RegistryTest, KeepsStringsAndNumbersUnderKeysOfAnyLetterCase)
 
 TEST(RegistryTest, AnswersThePlatformsErrorCodes)
 {
-    CScratchFolder folder;
+    ScratchFolder folder;
     HKEY hKey = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\DLUBAL\\RSTAB", 0, KEY_READ, &hKey),
               ERROR_FILE_NOT_FOUND);
@@ -117,16 +117,15 @@ TEST(RegistryTest, AnswersThePlatformsErrorCodes)
 
 TEST(RegistryTest, ReadsAndEditsAHandWrittenFile)
 {
-    CScratchFolder folder;
-    std::filesystem::create_directory(folder.Path("platform_tests").GetString());
-    folder.Write("platform_tests/registry.ini", "; install folders\r\n"
-                                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\DLUBAL\\RSTAB]\r\n"
-                                                "INSTALLDIRECTORY=/opt/rstab\r\n"
-                                                "Version=dword:0000000a\r\n"
-                                                "[HKEY_CLASSES_ROOT\\http\\shell\\open\\command]\r\n"
-                                                "@=\"\"/usr/bin/browser\" \"%1\"\"\r\n"
-                                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\DLUBAL\\RSTAB\\Sub]\r\n"
-                                                "a=\"b\"\r\n");
+    ScratchFolder folder;
+    folder.Put("platform_tests/registry.ini", "; install folders\r\n"
+                                              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\DLUBAL\\RSTAB]\r\n"
+                                              "INSTALLDIRECTORY=/opt/rstab\r\n"
+                                              "Version=dword:0000000a\r\n"
+                                              "[HKEY_CLASSES_ROOT\\http\\shell\\open\\command]\r\n"
+                                              "@=\"\"/usr/bin/browser\" \"%1\"\"\r\n"
+                                              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\DLUBAL\\RSTAB\\Sub]\r\n"
+                                              "a=\"b\"\r\n");
     HKEY hKey = nullptr;
     std::string value;
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\DLUBAL\\RSTAB", 0, KEY_ALL_ACCESS, &hKey),
@@ -150,8 +149,7 @@ TEST(RegistryTest, ReadsAndEditsAHandWrittenFile)
 
     EXPECT_EQ(RegDeleteTreeA(HKEY_LOCAL_MACHINE, "software\\dlubal"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteTreeA(HKEY_LOCAL_MACHINE, "software\\dlubal"), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(folder.Read("platform_tests/registry.ini"),
-              "; install folders\r\n"
-              "[HKEY_CLASSES_ROOT\\http\\shell\\open\\command]\r\n"
-              "@=\"\"/usr/bin/browser\" \"%1\"\"\r\n");
+    EXPECT_EQ(folder.Get("platform_tests/registry.ini"), "; install folders\r\n"
+                                                         "[HKEY_CLASSES_ROOT\\http\\shell\\open\\command]\r\n"
+                                                         "@=\"\"/usr/bin/browser\" \"%1\"\"\r\n");
 }

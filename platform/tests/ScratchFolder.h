@@ -1,5 +1,6 @@
-// A fresh folder for one test, removed with everything in it afterwards. It also serves as the
-// configuration home, so that the program's registry and bare-named profiles land there.
+// A fresh folder under the temporary folder for one test, removed with everything in it afterwards.
+// It also serves as the configuration home, so that the program's registry and bare-named profiles
+// land there.
 #pragma once
 
 #include "platform/base/String.h"
@@ -10,40 +11,47 @@
 #include <iterator>
 #include <string>
 
-class CScratchFolder
+class ScratchFolder
 {
 public:
-    CScratchFolder()
+    ScratchFolder()
     {
-        std::string strTemplate = (std::filesystem::temp_directory_path() / "tamXXXXXX").string();
-        m_path = ::mkdtemp(strTemplate.data());
-        if (const char* pszOld = std::getenv("XDG_CONFIG_HOME"))
-            m_strOldConfig = pszOld;
+        std::string pattern = (std::filesystem::temp_directory_path() / "tamXXXXXX").string();
+        m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
+            m_oldConfigHome = old;
         ::setenv("XDG_CONFIG_HOME", m_path.c_str(), 1);
     }
-    ~CScratchFolder()
+    ~ScratchFolder()
     {
-        if (m_strOldConfig.empty())
+        if (m_oldConfigHome.empty())
             ::unsetenv("XDG_CONFIG_HOME");
         else
-            ::setenv("XDG_CONFIG_HOME", m_strOldConfig.c_str(), 1);
-        std::filesystem::remove_all(m_path);
+            ::setenv("XDG_CONFIG_HOME", m_oldConfigHome.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
     }
-    CScratchFolder(const CScratchFolder&) = delete;
-    CScratchFolder& operator=(const CScratchFolder&) = delete;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    CString Path(const char* pszName) const { return CString((m_path / pszName).string()); }
-    std::string Read(const char* pszName) const
+    CString operator/(const char* name) const { return CString(m_path + '/' + name); }
+    const std::string& Path() const { return m_path; }
+
+    // Creates a file (and its folders) with the given bytes.
+    CString Put(const char* name, const std::string& bytes = {}) const
     {
-        std::ifstream file(m_path / pszName, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        const std::filesystem::path file = std::filesystem::path(m_path) / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+        return CString(file.string());
     }
-    void Write(const char* pszName, const std::string& strText) const
+    std::string Get(const char* name) const
     {
-        std::ofstream(m_path / pszName, std::ios::binary) << strText;
+        std::ifstream in(std::filesystem::path(m_path) / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
 private:
-    std::filesystem::path m_path;
-    std::string m_strOldConfig;
+    std::string m_path;
+    std::string m_oldConfigHome;
 };

@@ -1,0 +1,3 @@
+#include "platform/base/StringArray.h"
+
+IMPLEMENT_DYNAMIC(CStringArray, CObject)

@@ -1,0 +1,3 @@
+#include "platform/base/StringList.h"
+
+IMPLEMENT_DYNAMIC(CStringList, CObject)

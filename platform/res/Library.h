@@ -10,8 +10,6 @@
 
 struct TamResourceTable;
 
-using HINSTANCE = struct HINSTANCE__*;
-using HMODULE = HINSTANCE;
 using FARPROC = void (*)();
 
 // The library, loaded once per process and counted; null when the name is refused or no such

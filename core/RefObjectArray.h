@@ -5,8 +5,8 @@
 // and i + 1 and no special case.
 #pragma once
 
+#include "core/ReadObjectOf.h"
 #include "core/RefObject.h"
-#include "core/RuntimeClassOf.h"
 #include "core/SwallowExceptions.h"
 #include "platform/base/ObArray.h"
 #include "platform/base/String.h"
@@ -68,6 +68,10 @@ public:
     static CObject* CreateObject() { return new CRefObjectArray; }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
+    // Stored as the marker 0xFFFF, version 1, a 16-bit count, the base and the entries as object
+    // references; the old form (the count alone, base 1) is read too. Loading replaces the content.
+    void Serialize(CArchive& ar) override;
 
     int GetUpperBound() const { return m_nBase + GetSize() - 1; }
     // Storage position of a cyclic index; base - 1 for an empty array.
@@ -154,6 +158,50 @@ template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
     static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
     (void)s_bRegistered;
     return &s_class;
+}
+
+template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
+{
+    constexpr WORD wMarker = 0xFFFF;
+    constexpr DWORD dwVersion = 1;
+    if (ar.IsStoring())
+    {
+        // A count that does not fit the 16-bit field would misalign everything after the array.
+        if (GetSize() > 0xFFFF)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        ar << wMarker << dwVersion << static_cast<WORD>(GetSize()) << static_cast<LONG>(m_nBase);
+        for (int i = 0; i < GetSize(); ++i)
+            ar.WriteObject(Entry(i));
+        return;
+    }
+    RemoveAll();
+    WORD wCount = 0;
+    ar >> wCount;
+    if (wCount == wMarker)
+    {
+        DWORD dwStored = 0;
+        ar >> dwStored >> wCount;
+        // A version this program does not know: the rest of the array cannot be found in the stream.
+        if (dwStored > dwVersion)
+            AfxThrowArchiveException(CArchiveException::badSchema);
+        if (dwStored == dwVersion)
+        {
+            LONG lBase = 0;
+            ar >> lBase;
+            m_nBase = lBase;
+        }
+    }
+    else
+        m_nBase = 1;
+    SetSize(wCount, -1);
+    for (int i = 0; i < wCount; ++i)
+    {
+        T* pElement = ReadObjectOf<T>(ar);
+        if (!pElement)
+            continue;
+        Hold(pElement);
+        CObArray::SetAt(i, ToEntry(pElement));
+    }
 }
 
 template <class T> CRefObjectArray<T>::~CRefObjectArray()

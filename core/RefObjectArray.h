@@ -135,9 +135,6 @@ private:
     void AppendEntries(const CRefObjectArray& other);
     // Takes the storage positions [nFirst, nFirst + nCount) out and releases their elements.
     void RemoveStorageRange(int nFirst, int nCount, bool bLastFirst);
-    // Whether an entry is the element whose reference part is given. Works by layout alone, so
-    // that it holds for an element whose derived parts are already destroyed.
-    static bool IsEntryOf(const CObject* pEntry, const CBaseRefObject* pRefPart);
 
     // Registers the class at program start, so that files can name it before any array exists.
     static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
@@ -209,18 +206,6 @@ template <class T> CRefObjectArray<T>::~CRefObjectArray()
     // Releases that reach the array itself while it dies are ignored.
     m_nFlags |= flagDying;
     RemoveStorageRange(0, GetSize(), false);
-}
-
-template <class T> bool CRefObjectArray<T>::IsEntryOf(const CObject* pEntry, const CBaseRefObject* pRefPart)
-{
-    if (!pEntry)
-        return false;
-    // The distance between T's framework-object part and its reference part, from T's layout.
-    alignas(T) static unsigned char s_layout[sizeof(T)];
-    static const std::ptrdiff_t s_nOffset =
-        reinterpret_cast<const char*>(static_cast<CBaseRefObject*>(reinterpret_cast<T*>(s_layout))) -
-        reinterpret_cast<const char*>(static_cast<CObject*>(reinterpret_cast<T*>(s_layout)));
-    return reinterpret_cast<const char*>(pEntry) + s_nOffset == reinterpret_cast<const char*>(pRefPart);
 }
 
 template <class T> void CRefObjectArray<T>::Hold(T* pElement)
@@ -503,13 +488,13 @@ template <class T> void CRefObjectArray<T>::DetachObject(CBaseRefObject* pDying)
 {
     for (CReleaseBatch* pBatch = m_pReleaseBatch; pBatch; pBatch = pBatch->m_pOuter)
         for (CObject*& rEntry : pBatch->m_entries)
-            if (IsEntryOf(rEntry, pDying))
+            if (IsRefPartOf<T>(rEntry, pDying))
             {
                 rEntry = nullptr;
                 return;
             }
     for (int i = GetSize() - 1; i >= 0; --i)
-        if (IsEntryOf(CObArray::GetAt(i), pDying))
+        if (IsRefPartOf<T>(CObArray::GetAt(i), pDying))
         {
             CObArray::RemoveAt(i, 1);
             return;

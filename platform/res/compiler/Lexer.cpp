@@ -159,16 +159,15 @@ void Lexer::Expand(const Token& use, std::set<std::string>& active, std::vector<
 
 Token Lexer::ScanRaw()
 {
+    Token t;
     while (!m_sources.empty())
     {
-        Token t = ScanToken(*m_sources.back());
+        t = ScanToken(*m_sources.back());
         if (t.kind != TokenKind::End)
             return t;
         m_sources.pop_back();
     }
-    Token end;
-    end.place = {m_filesRead.empty() ? std::string() : m_filesRead.front(), 0};
-    return end;
+    return t; // the end of the script itself, at its last line
 }
 
 Token Lexer::ScanToken(Source& src)
@@ -310,7 +309,9 @@ Token Lexer::ScanToken(Source& src)
         std::string bad;
         auto converted = Utf8ToWindows1252(utf8, bad);
         if (!converted)
-            throw ScriptError(t.place, "string holds " + bad + ", which Windows-1252 cannot represent");
+            throw ScriptError(t.place,
+                              "string holds " + bad +
+                                  (bad.starts_with("U+") ? ", which Windows-1252 cannot represent" : ""));
         t.text = std::move(*converted);
     }
     else if (std::string_view(",|()+-~{}&").find(c) != std::string_view::npos)

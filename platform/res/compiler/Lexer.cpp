@@ -342,7 +342,8 @@ void Lexer::Directive(Source& src)
         line += src.text[src.pos++];
     }
     // Tokens of the line, read by a lexer of its own.
-    Lexer lineLexer(src.name, std::string(static_cast<std::size_t>(place.line - 1), '\n') + line, {});
+    Lexer lineLexer(src.name, line, {});
+    lineLexer.m_sources.back()->line = place.line;
     lineLexer.m_sources.back()->lineStart = false;
     const Token name = lineLexer.ScanRaw();
     std::vector<Token> rest;

@@ -1,6 +1,7 @@
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/general/NumberFunctions.h"
+#include "dialogs/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,12 @@ protected:
     void SetUp() override { AfxSetMessageBoxHandler(RecordBox); }
     void TearDown() override { AfxSetMessageBoxHandler(nullptr); }
 };
+
+constexpr UINT kMissingId = 64999;
+// Texts of the German library.
+constexpr UINT kFatalErrorId = 8007; // "Schwerer Fehler!"
+constexpr UINT kErrorId = 8011;      // "Fehler!"
+constexpr UINT kProjectChangedId = 9020;
 } // namespace
 
 TEST(NumberFunctionsTest, AnglesAndRounding)
@@ -67,6 +74,29 @@ TEST(LanguageStringsTest, MissingStringsAndNullTargets)
     EXPECT_STREQ(kept, "unchanged");
     EXPECT_FALSE(LoadStr3(nullptr, 1, &kept, 64999, nullptr, 2));
     EXPECT_STREQ(LoadLanguageString(64999), "");
+    EXPECT_STREQ(WindowTextOfId(64999), "Error LoadLanguageString");
+}
+
+TEST(LanguageStringsTest, TextsOfTheLanguageLibrary)
+{
+    ScopedLanguageLibrary german("Sprache.DLL");
+    ASSERT_TRUE(german.IsLoaded());
+
+    CString text;
+    EXPECT_TRUE(LoadStr(&text, kErrorId));
+    EXPECT_STREQ(text, "Fehler!");
+    EXPECT_STREQ(LoadLanguageString(kFatalErrorId), "Schwerer Fehler!");
+    EXPECT_STREQ(WindowTextOfId(kErrorId), "Fehler!");
+
+    // A gap in the library: the present texts still load, the missing one keeps its target.
+    CString first, second("kept"), third;
+    EXPECT_FALSE(LoadStr3(&first, kFatalErrorId, &second, kMissingId, &third, kErrorId));
+    EXPECT_STREQ(first, "Schwerer Fehler!");
+    EXPECT_STREQ(second, "kept");
+    EXPECT_STREQ(third, "Fehler!");
+    EXPECT_TRUE(LoadStr2(&first, kErrorId, nullptr, kMissingId));
+    EXPECT_STREQ(WindowTextOfId(kMissingId), "Error LoadLanguageString");
+    EXPECT_STREQ(LoadLanguageString(kMissingId), "");
 }
 
 TEST_F(MessageBoxTest, IconAndHelpRules)
@@ -103,4 +133,25 @@ TEST_F(MessageBoxTest, NumberedErrors)
     ShowLanguageErrorEx(4711, " D:\\Projekt.tam");
     EXPECT_STREQ(s_lastBox.caption, "Tamrol E:4711");
     EXPECT_STREQ(s_lastBox.text, " D:\\Projekt.tam");
+}
+
+TEST_F(MessageBoxTest, TextsFromTheLanguageLibrary)
+{
+    ScopedLanguageLibrary german("Sprache.DLL");
+    ASSERT_TRUE(german.IsLoaded());
+
+    ShowLanguageErrorEx(kErrorId, " D:\\Projekt.tam");
+    EXPECT_STREQ(s_lastBox.text, "Fehler! D:\\Projekt.tam");
+    EXPECT_STREQ(s_lastBox.caption, "Tamrol E:8011");
+
+    TamrolMessageBoxId(kProjectChangedId, MB_YESNO, 0);
+    EXPECT_STREQ(s_lastBox.text, "Das Bauvorhaben wurde geändert.\nÄnderungen speichern?");
+    EXPECT_STREQ(s_lastBox.caption, "Tamrol");
+
+    TamrolMessageBoxIds(kProjectChangedId, kErrorId, MB_OK, 0);
+    EXPECT_STREQ(s_lastBox.caption, "Fehler!");
+    // A missing caption or text is shown empty.
+    TamrolMessageBoxIds(kMissingId, kMissingId, MB_OK, 0);
+    EXPECT_STREQ(s_lastBox.text, "");
+    EXPECT_STREQ(s_lastBox.caption, "");
 }

@@ -1,4 +1,6 @@
+#include "core/RefPointer.h"
 #include "dialogs/numbers/Units.h"
+#include "dialogs/target/DialogTarget.h"
 #include "dialogs/values/Double.h"
 #include "dialogs/values/Int.h"
 #include "dialogs/values/String.h"
@@ -88,6 +90,40 @@ TEST(TypedValuesTest, CopyAndCompareRules)
     EXPECT_EQ(n.m_Value, 5);
     EXPECT_EQ(n.m_Status, CBasisWert::kUnset);
     EXPECT_TRUE(n.m_Changed);
+}
+
+// The owner link is the registering target's alone: copies and assignments never take it, and it
+// empties itself when that target dies, leaving the values of other targets alone.
+TEST(TypedValuesTest, OwnerLinks)
+{
+    CRefPointer<CDialogTarget> first = new CDialogTarget;
+    CRefPointer<CDialogTarget> second = new CDialogTarget;
+    Double width(2.0);
+    width.m_Owner = first;
+    Winkel pitch(0.5);
+    pitch.m_Owner = first;
+
+    const Double copied(width);
+    EXPECT_EQ(copied.m_Owner, nullptr);
+    EXPECT_EQ(copied.m_Value, 2.0);
+    Double assigned;
+    assigned.m_Owner = second;
+    assigned = width;
+    EXPECT_EQ(assigned.m_Owner, second);
+    EXPECT_EQ(assigned.m_Value, 2.0);
+    const Winkel copiedPitch(pitch);
+    EXPECT_EQ(copiedPitch.m_Owner, nullptr);
+
+    {
+        // A value that dies first leaves its target without a dangling link.
+        Zahl shortLived(1.0);
+        shortLived.m_Owner = first;
+    }
+    first = nullptr; // the last reference: the target dies
+    EXPECT_EQ(width.m_Owner, nullptr);
+    EXPECT_EQ(pitch.m_Owner, nullptr);
+    EXPECT_EQ(width.m_Value, 2.0);
+    EXPECT_EQ(assigned.m_Owner, second);
 }
 
 TEST(TypedValuesTest, DegreeValues)

@@ -1,6 +1,8 @@
 #include "dialogs/values/ValueArchive.h"
 
+#include "core/RefPointer.h"
 #include "dialogs/numbers/Units.h"
+#include "dialogs/target/DialogTarget.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
@@ -221,5 +223,36 @@ TEST_F(ValueArchiveTest, BareFormOfOlderFiles)
     EXPECT_EQ(d.m_Unit, kUnitVolume);
     EXPECT_EQ(d.m_Status, CBasisWert::kEntered);
     EXPECT_STREQ(s.m_Text, "abc");
+    EXPECT_EQ(g_WertKopien.GetSize(), 0);
+}
+
+// Each written value leaves an ownerless copy of its own in the kept list; the list's references
+// keep the copies alive until it is emptied, even when other holders let go of them.
+TEST_F(ValueArchiveTest, WrittenValuesAreKeptAsOwnerlessCopies)
+{
+    CRefPointer<CDialogTarget> target = new CDialogTarget;
+    Double width(2.5);
+    width.m_Owner = target;
+    String name("Pfette");
+    name.m_Owner = target;
+    Store([&](CArchive& ar) { ar << width << name << width; });
+
+    ASSERT_EQ(g_WertKopien.GetSize(), 3);
+    EXPECT_NE(g_WertKopien.GetAt(1), g_WertKopien.GetAt(3));
+    for (int i = 1; i <= 3; ++i)
+    {
+        EXPECT_NE(g_WertKopien.GetAt(i), static_cast<CBasisWert*>(&width));
+        EXPECT_EQ(g_WertKopien.GetAt(i)->m_Owner, nullptr) << i;
+    }
+    EXPECT_EQ(static_cast<String*>(g_WertKopien.GetAt(2))->m_Text, "Pfette");
+
+    {
+        CRefPointer<CBasisWert> held = g_WertKopien.GetAt(1);
+    } // a released extra holder leaves the copy to the list
+    EXPECT_EQ(static_cast<Double*>(g_WertKopien.GetAt(1))->m_Value, 2.5);
+
+    target = nullptr;
+    EXPECT_EQ(width.m_Owner, nullptr);
+    g_WertKopien.RemoveAll();
     EXPECT_EQ(g_WertKopien.GetSize(), 0);
 }

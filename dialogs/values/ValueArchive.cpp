@@ -2,7 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 
-CWertKopien g_WertKopien;
+CRefObjectArray<CBasisWert> g_WertKopien;
 
 namespace
 {
@@ -36,7 +36,15 @@ void ReadOldFlags(CArchive& ar, CBasisWert& value)
 template <class T> CArchive& WriteCopy(CArchive& ar, const T& value)
 {
     T* pCopy = new T(value);
-    g_WertKopien.Add(pCopy);
+    try
+    {
+        g_WertKopien.Add(pCopy);
+    }
+    catch (...)
+    {
+        delete pCopy;
+        throw;
+    }
     ar.WriteObject(pCopy);
     return ar;
 }

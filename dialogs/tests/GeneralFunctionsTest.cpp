@@ -2,6 +2,7 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/general/NumberFunctions.h"
 #include "dialogs/tests/LanguageLibrary.h"
+#include "geometry/Parameter.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,38 @@ TEST(NumberFunctionsTest, AnglesAndRounding)
     EXPECT_EQ(MinOf(3, 2.0, -1.0, 5.0), -1.0);
     EXPECT_EQ(MaxOf(2, 2.0, 7, 9.0), 7.0);
     EXPECT_EQ(MinOf(0), 0.0);
+}
+
+// The tolerance tests follow the current tolerance record: zero below it, angles equal up to and
+// including it, division refused up to and including it.
+TEST(NumberFunctionsTest, ToleranceTests)
+{
+    CParameter::SetParameter(new CParameter(1e-3));
+    const double eps = 1e-3;
+    EXPECT_TRUE(IsZero(0.9 * eps));
+    EXPECT_FALSE(IsZero(eps));
+    EXPECT_FALSE(IsZero(-1.1 * eps));
+    const struct
+    {
+        double x;
+        bool zero;
+    } angles[] = {{0.0, true},
+                  {2 * kPiValue, true},
+                  {-4 * kPiValue + 0.5 * eps, true},
+                  {kPiValue, false},
+                  {2 * eps, false}};
+    for (const auto& c : angles)
+        EXPECT_EQ(IsZeroAngle(c.x) != FALSE, c.zero) << c.x;
+    EXPECT_TRUE(AnglesEqual(0.1, 0.1 + 2 * kPiValue));
+    EXPECT_TRUE(AnglesEqual(-kPiValue, kPiValue));
+    EXPECT_TRUE(AnglesEqual(1.0, 1.0 + 0.99 * eps));
+    EXPECT_FALSE(AnglesEqual(1.0, 1.0 + 1.01 * eps));
+    EXPECT_DOUBLE_EQ(SafeDivide(1.0, 4.0), 0.25);
+    EXPECT_EQ(SafeDivide(1.0, 0.0), 0.0);
+    EXPECT_EQ(SafeDivide(1.0, -eps), 0.0);
+    EXPECT_DOUBLE_EQ(SafeDivide(1.0, 1.01 * eps), 1.0 / (1.01 * eps));
+    CParameter::SetParameter(nullptr);
+    EXPECT_FALSE(IsZero(1e-3)); // the standard record is far tighter
 }
 
 TEST(LanguageStringsTest, MissingStringsAndNullTargets)

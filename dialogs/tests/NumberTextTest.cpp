@@ -101,6 +101,12 @@ TEST(NumberTextTest, DecimalTextsUseTheDecimalComma)
     CString out;
     ZahlToText(out, Zahl(-1.25), 1);
     EXPECT_STREQ(out, "-1,2");
+    ZahlToText(out, Zahl(2.0), 0);
+    EXPECT_STREQ(out, "2");
+    ZahlToEditText(out, Zahl(2.0), 0); // the number edit never shows a bare integer
+    EXPECT_STREQ(out, "2,000");
+    ZahlToEditText(out, Zahl(2.0), 1);
+    EXPECT_STREQ(out, "2,0");
     TestSettings settings(kFormatMetres);
     WinkelToText(out, Winkel(0.5), 0);
     EXPECT_STREQ(out, "0,500");

@@ -3,12 +3,15 @@
 #include "dialogs/target/DialogTarget.h"
 #include "dialogs/values/Double.h"
 #include "dialogs/values/Int.h"
+#include "dialogs/values/Listptr.h"
 #include "dialogs/values/String.h"
 #include "dialogs/values/ValueSettings.h"
 #include "dialogs/values/Winkel.h"
 #include "dialogs/values/Zahl.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -124,6 +127,28 @@ TEST(TypedValuesTest, OwnerLinks)
     EXPECT_EQ(pitch.m_Owner, nullptr);
     EXPECT_EQ(width.m_Value, 2.0);
     EXPECT_EQ(assigned.m_Owner, second);
+}
+
+// The entries of a list value are counted and shared: a copy sees the selection made through the
+// original and keeps the entries when the original is gone.
+TEST(TypedValuesTest, ListEntriesAreShared)
+{
+    auto original = std::make_unique<Listptr>();
+    EXPECT_EQ(original->AddEntry("Fichte", 10), 1);
+    EXPECT_EQ(original->AddEntry("Lärche", 20), 2);
+    original->m_Value = 20;
+    original->m_Status = CBasisWert::kEntered;
+
+    const Listptr copy(*original);
+    EXPECT_EQ(copy.m_Value, 20);
+    EXPECT_EQ(copy.m_Status, CBasisWert::kEntered);
+    ASSERT_EQ(copy.m_Entries.GetSize(), 2);
+    original->m_Entries.GetAt(2)->m_bSelected = true;
+    EXPECT_TRUE(copy.m_Entries.GetAt(2)->m_bSelected);
+
+    original.reset();
+    EXPECT_STREQ(copy.m_Entries.GetAt(1)->m_Text, "Fichte");
+    EXPECT_EQ(copy.m_Entries.GetAt(2)->m_nValue, 20);
 }
 
 TEST(TypedValuesTest, DegreeValues)

@@ -3,6 +3,7 @@
 #include "core/RefPointer.h"
 #include "dialogs/numbers/Units.h"
 #include "dialogs/target/DialogTarget.h"
+#include "dialogs/values/Listptr.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"

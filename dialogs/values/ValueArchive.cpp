@@ -1,5 +1,7 @@
 #include "dialogs/values/ValueArchive.h"
 
+#include "dialogs/values/Listptr.h"
+
 #include "platform/base/Exceptions.h"
 
 CRefObjectArray<CBasisWert> g_WertKopien;

@@ -257,3 +257,22 @@ TEST_F(ValueArchiveTest, WrittenValuesAreKeptAsOwnerlessCopies)
     g_WertKopien.RemoveAll();
     EXPECT_EQ(g_WertKopien.GetSize(), 0);
 }
+
+// The project store, once installed as the holder of the file version, decides the form in which
+// values are read; the version set before stays with the plain holder.
+TEST_F(ValueArchiveTest, InstalledVersionHolderDecidesTheForm)
+{
+    class StoreVersion : public CFileVersionHolder
+    {
+    public:
+        LONG GetProjektVersion() const override { return 165000; }
+    } store;
+    CFileVersionHolder::Install(&store);
+    Int n;
+    Load(Le32(7) + Le16(0x0004), [&](CArchive& ar) { ar >> n; });
+    CFileVersionHolder::Install(nullptr);
+    EXPECT_EQ(n.m_Value, 7);
+    EXPECT_EQ(n.m_Status, CBasisWert::kSet);
+    EXPECT_EQ(GetProjektVersion(), kTypedValueObjectVersion);
+    EXPECT_FALSE(IsAlteProjektVersion());
+}

@@ -254,5 +254,5 @@ const CPunkt* CEbene::Umdrehen()
         n.y = -n.y;
         n.z = -n.z;
     }
-    return m_normale.GetObject();
+    return static_cast<CObjPunkt*>(m_normale);
 }

@@ -45,11 +45,11 @@ public:
     BOOL IsStrecke() const { return GetArt() == Strecke; }
 
     // The start object, or null.
-    CObjPunkt* GetAnfangsPunkt() const { return StartRef().GetObject(); }
+    CObjPunkt* GetAnfangsPunkt() const { return StartObjekt(); }
     // The end object for a segment, the start object for every other kind.
-    CObjPunkt* GetEndPunkt() const { return IsStrecke() ? EndRef().GetObject() : StartRef().GetObject(); }
+    CObjPunkt* GetEndPunkt() const { return IsStrecke() ? EndObjekt() : StartObjekt(); }
     // The second object in the current direction: the end point of a segment, the direction otherwise.
-    CObjPunkt* GetZweitesObjekt() const { return EndRef().GetObject(); }
+    CObjPunkt* GetZweitesObjekt() const { return EndObjekt(); }
     const CPunktRef& GetAnfangsRef() const { return StartRef(); }
     const CPunktRef& GetEndRef() const { return EndRef(); }
 
@@ -104,6 +104,8 @@ protected:
     CPunktRef& EndRef() { return m_bUmgedreht ? m_a : m_b; }
     const CPunktRef& StartRef() const { return m_bUmgedreht ? m_b : m_a; }
     const CPunktRef& EndRef() const { return m_bUmgedreht ? m_a : m_b; }
+    CObjPunkt* StartObjekt() const { return StartRef(); }
+    CObjPunkt* EndObjekt() const { return EndRef(); }
     void SetUmgedreht(BOOL bUmgedreht) { m_bUmgedreht = bUmgedreht ? 1 : 0; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "geometry/Abbildung.h"
 #include "geometry/Punkt2D.h"
+#include "platform/base/Archive.h"
 
 CPunkt::CPunkt(const CPunkt2D& p) : m_nFlags(FlagPosition), x(p.x), y(p.y), z(0.0) {}
 
@@ -69,4 +70,12 @@ CMathSet* CPunkt::CreateAbbild(const CAbbildung& abbildung) const
     CPunkt* pBild = new CPunkt(*this);
     pBild->Abbilden(abbildung);
     return pBild;
+}
+
+void CPunkt::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_nFlags << x << y << z;
+    else
+        ar >> m_nFlags >> x >> y >> z;
 }

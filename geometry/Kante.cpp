@@ -1,5 +1,7 @@
 #include "geometry/Kante.h"
 
+#include "platform/base/Archive.h"
+
 #include <cmath>
 
 namespace
@@ -383,5 +385,29 @@ void CKante::SetAnfangsPunkt(CObjPunkt* p)
 void CKante::SetEndPunkt(CObjPunkt* p)
 {
     EndRef() = p;
+    EndRef()->SetKantenEnde(TRUE);
+}
+
+void CKante::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << static_cast<WORD>(m_nArtWort & 0xFFFF);
+        if (!IsEmpty())
+            ar << static_cast<const CObject*>(StartObjekt()) << static_cast<const CObject*>(EndObjekt());
+        return;
+    }
+    WORD nArtWort = 0;
+    ar >> nArtWort;
+    m_nArtWort = nArtWort;
+    if (IsEmpty())
+        return;
+    CObjPunkt* pStart = nullptr;
+    CObjPunkt* pEnde = nullptr;
+    ar >> pStart;
+    StartRef() = pStart;
+    ar >> pEnde;
+    EndRef() = pEnde;
+    StartRef()->SetKantenEnde(TRUE);
     EndRef()->SetKantenEnde(TRUE);
 }

@@ -92,6 +92,9 @@ public:
     void SetAnfangsPunkt(CObjPunkt* p);
     void SetEndPunkt(CObjPunkt* p);
 
+    // The kind word's low 16 bits, then, unless empty, the start and end objects in directed order.
+    virtual void Serialize(CArchive& ar);
+
     // Intersection as a new set (the empty set at least); true when it is not empty.
     BOOL Schneide(CMathSet*& pOut, const CKante& k, int nBegrenzt) const;
     // Only a crossing point.

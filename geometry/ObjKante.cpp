@@ -1,5 +1,7 @@
 #include "geometry/ObjKante.h"
 
+#include "geometry/GeoHashSet.h"
+
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -58,6 +60,10 @@ void CObjKante::Umdrehen()
     if (!IsValid())
         return;
     CKante::Umdrehen();
+    // A turned line or ray has a new direction object; it joins the point set of its start.
+    if (!IsStrecke())
+        if (auto* pPunktSet = dynamic_cast<CGeoHashSet*>(GetAnfangsPunkt()->m_pSet))
+            SetEndPunkt(static_cast<CObjPunkt*>(pPunktSet->Merge(GetZweitesObjekt())));
     const int nArtWort = GetArtWort();
     const int nLose = nArtWort & (LoseVorwaerts | LoseRueckwaerts);
     const int nGetauscht =

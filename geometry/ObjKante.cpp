@@ -103,10 +103,12 @@ BOOL CObjKante::IsEqual(const CRefObject* pAndere) const
         if (pKante == nullptr || pKante->GetRuntimeClass() != GetRuntimeClass())
             return FALSE;
         // Edge equality compares point sets, so turning the other edge round first would not
-        // change it; only the free link on the side the other runs along matters.
+        // change it; only the free link on the side the other runs along matters. The cheap
+        // point comparison comes first: most candidates in a bucket differ.
+        if (!CKante::operator==(*pKante))
+            return FALSE;
         const bool bGleichlaufend = GetRichtung().Skalarprodukt(pKante->GetRichtung()) > 0.0;
-        const bool bFrei = bGleichlaufend ? !m_kurveVorwaerts : !m_kurveRueckwaerts;
-        return bFrei && CKante::operator==(*pKante);
+        return bGleichlaufend ? !m_kurveVorwaerts : !m_kurveRueckwaerts;
     }
     catch (...)
     {

@@ -44,8 +44,8 @@ UINT CAppProfile::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDef
     CRegistryKey key;
     DWORD dwType = REG_NONE, dwValue = 0, cbValue = sizeof dwValue;
     if (key.Open(SectionKey(lpszSection), KEY_READ) &&
-        RegQueryValueExA(key.Get(), lpszEntry, nullptr, &dwType, reinterpret_cast<LPBYTE>(&dwValue), &cbValue) ==
-            ERROR_SUCCESS &&
+        RegQueryValueExA(key.Get(), lpszEntry, nullptr, &dwType, reinterpret_cast<LPBYTE>(&dwValue),
+                         &cbValue) == ERROR_SUCCESS &&
         dwType == REG_DWORD)
         return dwValue;
     return static_cast<UINT>(nDefault);

@@ -2,6 +2,7 @@
 // arrays. Indices outside the array raise std::out_of_range; allocation failures CMemoryException.
 #pragma once
 
+#include "platform/base/CollectionElements.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Object.h"
 
@@ -133,6 +134,32 @@ public:
         if (nIndex < 0 || nCount < 0 || nIndex > GetSize() || nCount > GetSize() - nIndex)
             throw std::out_of_range("CArray::RemoveAt: range outside the array");
         m_data.erase(m_data.begin() + nIndex, m_data.begin() + nIndex + nCount);
+    }
+
+    // The count, then the elements (SerializeElements). Loading replaces the contents.
+    void Serialize(CArchive& ar) override
+    {
+        CObject::Serialize(ar);
+        if (ar.IsStoring())
+        {
+            ar.WriteCount(static_cast<DWORD_PTR>(GetSize()));
+            SerializeElements<TYPE>(ar, m_data.data(), GetSize());
+            return;
+        }
+        const DWORD_PTR nCount = ar.ReadCount();
+        RemoveAll();
+        // The array grows as elements arrive, so that a damaged count fails at the end of the
+        // file instead of claiming memory the file cannot fill.
+        constexpr DWORD_PTR nChunk = 4096;
+        for (DWORD_PTR nDone = 0; nDone < nCount;)
+        {
+            const DWORD_PTR n = std::min(nCount - nDone, nChunk);
+            if (nDone + n > m_data.capacity())
+                m_data.reserve(static_cast<std::size_t>(std::min(nCount, std::max(nDone + n, 2 * nDone))));
+            m_data.resize(static_cast<std::size_t>(nDone + n));
+            SerializeElements<TYPE>(ar, m_data.data() + nDone, static_cast<INT_PTR>(n));
+            nDone += n;
+        }
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "platform/base/DiskSpace.h"
 
-#include "platform/base/SystemPath.h"
+#include "platform/base/Path.h"
 
 #include <algorithm>
 #include <sys/statvfs.h>
@@ -21,7 +21,7 @@ BOOL GetDiskFreeSpaceA(LPCSTR lpRootPathName, DWORD* lpSectorsPerCluster, DWORD*
                        DWORD* lpNumberOfFreeClusters, DWORD* lpTotalNumberOfClusters)
 {
     struct statvfs fs = {};
-    const CString strPath = lpRootPathName && *lpRootPathName ? AfxSystemPath(lpRootPathName) : CString(".");
+    const CString strPath = lpRootPathName && *lpRootPathName ? AfxResolvePath(lpRootPathName) : CString(".");
     if (::statvfs(strPath, &fs) != 0 || fs.f_frsize == 0)
         return FALSE;
     const ULONGLONG nClusterSize = fs.f_frsize;

@@ -102,7 +102,8 @@ BOOL CIniDocument::Save(LPCTSTR lpszPath) const
     const int fd = CreateTemporaryBeside(strTarget, strTemp);
     if (fd < 0)
         return FALSE;
-    bool bOk = WriteAll(fd, data) && (!bExisted || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+    bool bOk =
+        WriteAll(fd, data) && (!bExisted || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
     bOk = ::close(fd) == 0 && bOk;
     bOk = bOk && ::rename(strTemp.c_str(), strTarget.c_str()) == 0;
     if (!bOk)

@@ -122,6 +122,25 @@ public:
         return ToPosition(pNode);
     }
 
+    // The count, then the elements from the head (SerializeElements). Loading appends at the tail.
+    void Serialize(CArchive& ar) override
+    {
+        CObject::Serialize(ar);
+        if (ar.IsStoring())
+        {
+            ar.WriteCount(static_cast<DWORD_PTR>(m_nCount));
+            for (CNode* pNode = m_pNodeHead; pNode; pNode = pNode->pNext)
+                SerializeElements<TYPE>(ar, &pNode->data, 1);
+            return;
+        }
+        for (DWORD_PTR nCount = ar.ReadCount(); nCount > 0; --nCount)
+        {
+            TYPE newData[1] = {};
+            SerializeElements<TYPE>(ar, newData, 1);
+            AddTail(newData[0]);
+        }
+    }
+
 private:
     static POSITION ToPosition(CNode* pNode) { return reinterpret_cast<POSITION>(pNode); }
 

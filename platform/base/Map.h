@@ -149,6 +149,32 @@ public:
         rValue = pAssoc->value;
     }
 
+    // The count, then key and value of each association in walking order (SerializeElements).
+    // Loading adds to the map.
+    void Serialize(CArchive& ar) override
+    {
+        CObject::Serialize(ar);
+        if (ar.IsStoring())
+        {
+            ar.WriteCount(static_cast<DWORD_PTR>(m_nCount));
+            for (CAssoc* pChain : m_table)
+                for (CAssoc* pAssoc = pChain; pAssoc; pAssoc = pAssoc->pNext)
+                {
+                    SerializeElements<KEY>(ar, &pAssoc->key, 1);
+                    SerializeElements<VALUE>(ar, &pAssoc->value, 1);
+                }
+            return;
+        }
+        for (DWORD_PTR nCount = ar.ReadCount(); nCount > 0; --nCount)
+        {
+            KEY newKey[1] = {};
+            VALUE newValue[1] = {};
+            SerializeElements<KEY>(ar, newKey, 1);
+            SerializeElements<VALUE>(ar, newValue, 1);
+            SetAt(newKey[0], newValue[0]);
+        }
+    }
+
 private:
     CAssoc* Find(ARG_KEY key, UINT nHashValue) const
     {
@@ -179,4 +205,6 @@ class CMapPtrToWord : public CMap<void*, void*, WORD, WORD>
     DECLARE_DYNAMIC(CMapPtrToWord)
 public:
     explicit CMapPtrToWord(INT_PTR nBlockSize = 10) : CMap(nBlockSize) {}
+    // Pointers are not stored.
+    void Serialize(CArchive& ar) override { CObject::Serialize(ar); }
 };

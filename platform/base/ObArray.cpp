@@ -1,3 +1,3 @@
 #include "platform/base/ObArray.h"
 
-IMPLEMENT_DYNAMIC(CObArray, CObject)
+IMPLEMENT_SERIAL(CObArray, CObject, 0)

@@ -5,5 +5,5 @@
 
 class CObArray : public CArray<CObject*, CObject*>
 {
-    DECLARE_DYNAMIC(CObArray)
+    DECLARE_SERIAL(CObArray)
 };

@@ -1,3 +1,3 @@
 #include "platform/base/ObList.h"
 
-IMPLEMENT_DYNAMIC(CObList, CObject)
+IMPLEMENT_SERIAL(CObList, CObject, 0)

@@ -5,7 +5,7 @@
 
 class CObList : public CList<CObject*, CObject*>
 {
-    DECLARE_DYNAMIC(CObList)
+    DECLARE_SERIAL(CObList)
 public:
     explicit CObList(INT_PTR nBlockSize = 10) : CList(nBlockSize) {}
 };

@@ -1,7 +1,8 @@
 #include "platform/base/Process.h"
 
-#include "platform/base/SystemPath.h"
+#include "platform/base/Path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -38,18 +40,18 @@ bool IsExecutableFile(const CString& strPath)
 // The file that runs for a program name; empty when there is none.
 CString FindProgram(const CString& strProgram)
 {
-    const CString strPath = AfxSystemPath(strProgram);
-    std::vector<CString> candidates{strPath};
-    if (EndsWithExe(strPath))
-        candidates.push_back(strPath.Left(strPath.GetLength() - 4));
+    std::vector<CString> candidates{strProgram};
+    if (EndsWithExe(strProgram))
+        candidates.push_back(strProgram.Left(strProgram.GetLength() - 4));
     for (const CString& strCandidate : candidates)
     {
         if (strCandidate.IsEmpty())
             continue;
-        if (strCandidate.Find('/') >= 0)
+        if (strCandidate.FindOneOf("/\\") >= 0)
         {
-            if (IsExecutableFile(strCandidate))
-                return strCandidate;
+            const CString strPath = AfxResolvePath(strCandidate);
+            if (IsExecutableFile(strPath))
+                return strPath;
             continue;
         }
         const char* pszSearch = std::getenv("PATH");
@@ -86,6 +88,13 @@ LONG ErrorFromErrno(int nErrno)
     }
 }
 
+void WaitForEnd(pid_t pid)
+{
+    int nStatus;
+    while (::waitpid(pid, &nStatus, 0) < 0 && errno == EINTR)
+        continue;
+}
+
 // Starts strProgram with args as its argument vector. A program not waited for is reaped by a thread of
 // its own, so that it leaves no zombie behind, and gets a session of its own, so that it outlives this one.
 LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWait, DWORD* pExitCode,
@@ -106,7 +115,7 @@ LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWa
     posix_spawnattr_t attr;
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attr);
-    const CString strFolder = lpszFolder && *lpszFolder ? AfxSystemPath(lpszFolder) : CString();
+    const CString strFolder = lpszFolder && *lpszFolder ? AfxResolvePath(lpszFolder) : CString();
     if (!strFolder.IsEmpty())
         posix_spawn_file_actions_addchdir_np(&actions, strFolder);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
@@ -128,12 +137,14 @@ LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWa
 
     if (!bWait)
     {
-        std::thread([pid] {
-            int nStatus;
-            while (::waitpid(pid, &nStatus, 0) < 0 && errno == EINTR)
-            {
-            }
-        }).detach();
+        try
+        {
+            std::thread(WaitForEnd, pid).detach();
+        }
+        catch (const std::system_error&)
+        {
+            // No thread to spare: the program runs all the same, it just stays unreaped.
+        }
         return ERROR_SUCCESS;
     }
     int nStatus = 0;
@@ -150,23 +161,25 @@ LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWa
 // namesake: the desktop's viewer for the file stands in.
 bool IsTextEditor(const CString& strProgram)
 {
-    CString strName = AfxSystemPath(strProgram);
-    strName = strName.Mid(strName.ReverseFind('/') + 1);
+    const int nSeparator = std::max(strProgram.ReverseFind('/'), strProgram.ReverseFind('\\'));
+    const CString strName = strProgram.Mid(nSeparator + 1);
     return strName.CompareNoCase("notepad") == 0 || strName.CompareNoCase("notepad.exe") == 0;
 }
 
 LONG StartCommandLine(LPCSTR lpApplicationName, LPCSTR lpCommandLine, LPCSTR lpFolder, pid_t* pPid)
 {
     std::vector<CString> args = AfxSplitCommandLine(lpCommandLine);
-    const CString strProgram = lpApplicationName ? CString(lpApplicationName) : args.empty() ? CString() : args[0];
+    if (args.empty() && lpApplicationName)
+        args.push_back(lpApplicationName);
     if (args.empty())
-        args.push_back(strProgram);
+        return ERROR_FILE_NOT_FOUND;
+    const CString strProgram = lpApplicationName ? CString(lpApplicationName) : args[0];
     if (IsTextEditor(strProgram) && FindProgram(strProgram).IsEmpty())
     {
         CString strDocument;
         for (std::size_t i = 1; i < args.size(); ++i)
             strDocument += (i > 1 ? " " : "") + args[i];
-        args = {"xdg-open", AfxSystemPath(strDocument)};
+        args = {"xdg-open", AfxResolvePath(strDocument)};
         return Start(args[0], args, FALSE, nullptr, lpFolder, pPid);
     }
     return Start(strProgram, args, FALSE, nullptr, lpFolder, pPid);
@@ -198,7 +211,8 @@ std::vector<CString> AfxSplitCommandLine(LPCTSTR lpszCommandLine, BOOL bProgramF
     const CString strLine(lpszCommandLine);
     const int n = strLine.GetLength();
     int i = 0;
-    auto skipBlanks = [&] {
+    auto skipBlanks = [&]
+    {
         while (i < n && IsBlank(strLine[i]))
             ++i;
     };
@@ -279,8 +293,9 @@ UINT WinExec(LPCSTR lpCmdLine, UINT)
     return nError <= 31 ? static_cast<UINT>(nError) : 0;
 }
 
-BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, void*, void*, BOOL, DWORD, void* lpEnvironment,
-                    LPCSTR lpCurrentDirectory, STARTUPINFOA*, PROCESS_INFORMATION* lpProcessInformation)
+BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, void*, void*, BOOL, DWORD,
+                    void* lpEnvironment, LPCSTR lpCurrentDirectory, STARTUPINFOA*,
+                    PROCESS_INFORMATION* lpProcessInformation)
 {
     if (lpEnvironment || (!lpApplicationName && !lpCommandLine))
         return FALSE;
@@ -319,7 +334,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParame
             args.push_back(strArg);
         return ShellResult(Start(strFile, args, FALSE, nullptr, lpDirectory));
     }
-    const CString strDocument = AfxSystemPath(lpFile);
+    const CString strDocument = AfxResolvePath(lpFile);
     struct stat st = {};
     if (::stat(strDocument, &st) != 0)
         return ShellResult(SE_ERR_FNF);

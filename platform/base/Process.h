@@ -8,9 +8,6 @@
 
 #include <vector>
 
-using HANDLE = void*;
-using HINSTANCE = struct HINSTANCE__*;
-
 // Splits a command line as the platform's programs do: blanks separate, double quotes group (two of them
 // inside quotes stand for one), backslashes are literal except before a double quote (2n backslashes and a
 // quote give n backslashes and the quote groups; 2n + 1 give n backslashes and a literal quote). With
@@ -48,8 +45,8 @@ constexpr DWORD NORMAL_PRIORITY_CLASS = 0x20;
 // The program is lpApplicationName or else the first part of lpCommandLine; the process inherits this
 // one's environment (lpEnvironment must be null) and is not waited for. FALSE when it could not start.
 BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, void* lpProcessAttributes,
-                    void* lpThreadAttributes, BOOL bInheritHandles, DWORD dwCreationFlags, void* lpEnvironment,
-                    LPCSTR lpCurrentDirectory, STARTUPINFOA* lpStartupInfo,
+                    void* lpThreadAttributes, BOOL bInheritHandles, DWORD dwCreationFlags,
+                    void* lpEnvironment, LPCSTR lpCurrentDirectory, STARTUPINFOA* lpStartupInfo,
                     PROCESS_INFORMATION* lpProcessInformation);
 inline constexpr auto& CreateProcess = CreateProcessA;
 // The handles of a started process hold nothing to free.

@@ -1,7 +1,7 @@
 #include "platform/base/Profile.h"
 
 #include "platform/base/IniDocument.h"
-#include "platform/base/SystemPath.h"
+#include "platform/base/Path.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,7 +27,7 @@ CString ProfilePath(LPCTSTR lpszFileName, BOOL bCreateFolder)
 {
     if (IsBareFileName(lpszFileName))
         return AfxGetProgramConfigFolder(bCreateFolder) + "/" + lpszFileName;
-    return AfxSystemPath(lpszFileName);
+    return AfxResolvePath(lpszFileName);
 }
 
 bool HoldsLineBreak(LPCTSTR lpsz)
@@ -189,7 +189,8 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
     return doc.Save(strPath);
 }
 
-DWORD GetProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString, DWORD nSize)
+DWORD GetProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                        DWORD nSize)
 {
     return GetPrivateProfileStringA(lpAppName, lpKeyName, lpDefault, lpReturnedString, nSize, "win.ini");
 }

@@ -6,4 +6,7 @@
 class CPtrArray : public CArray<void*, void*>
 {
     DECLARE_DYNAMIC(CPtrArray)
+public:
+    // Pointers are not stored.
+    void Serialize(CArchive& ar) override { CObject::Serialize(ar); }
 };

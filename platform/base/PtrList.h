@@ -8,4 +8,6 @@ class CPtrList : public CList<void*, void*>
     DECLARE_DYNAMIC(CPtrList)
 public:
     explicit CPtrList(INT_PTR nBlockSize = 10) : CList(nBlockSize) {}
+    // Pointers are not stored.
+    void Serialize(CArchive& ar) override { CObject::Serialize(ar); }
 };

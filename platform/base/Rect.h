@@ -109,7 +109,8 @@ public:
     }
     BOOL EqualRect(LPCRECT lpRect) const
     {
-        return left == lpRect->left && top == lpRect->top && right == lpRect->right && bottom == lpRect->bottom;
+        return left == lpRect->left && top == lpRect->top && right == lpRect->right &&
+               bottom == lpRect->bottom;
     }
 
     void SetRect(LONG x1, LONG y1, LONG x2, LONG y2) { *this = CRect(x1, y1, x2, y2); }
@@ -119,11 +120,17 @@ public:
     void NormalizeRect();
     void InflateRect(LONG x, LONG y) { InflateRect(x, y, x, y); }
     void InflateRect(SIZE size) { InflateRect(size.cx, size.cy); }
-    void InflateRect(LPCRECT lpRect) { InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    void InflateRect(LPCRECT lpRect)
+    {
+        InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     void InflateRect(LONG l, LONG t, LONG r, LONG b);
     void DeflateRect(LONG x, LONG y) { InflateRect(-x, -y); }
     void DeflateRect(SIZE size) { InflateRect(-size.cx, -size.cy); }
-    void DeflateRect(LPCRECT lpRect) { InflateRect(-lpRect->left, -lpRect->top, -lpRect->right, -lpRect->bottom); }
+    void DeflateRect(LPCRECT lpRect)
+    {
+        InflateRect(-lpRect->left, -lpRect->top, -lpRect->right, -lpRect->bottom);
+    }
     void DeflateRect(LONG l, LONG t, LONG r, LONG b) { InflateRect(-l, -t, -r, -b); }
     void OffsetRect(LONG x, LONG y);
     void OffsetRect(POINT point) { OffsetRect(point.x, point.y); }

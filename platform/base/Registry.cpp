@@ -135,7 +135,8 @@ CString RegistryFile(BOOL bCreateFolder)
 
 LONG Load(CIniDocument& doc)
 {
-    return doc.Load(RegistryFile(FALSE)) == CIniDocument::LoadResult::unreadable ? ERROR_CANTREAD : ERROR_SUCCESS;
+    return doc.Load(RegistryFile(FALSE)) == CIniDocument::LoadResult::unreadable ? ERROR_CANTREAD
+                                                                                 : ERROR_SUCCESS;
 }
 
 LONG Save(const CIniDocument& doc)
@@ -163,8 +164,8 @@ LONG RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, PHKEY p
     return ERROR_SUCCESS;
 }
 
-LONG RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samDesired, void*, PHKEY phkResult,
-                     LPDWORD lpdwDisposition)
+LONG RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samDesired, void*,
+                     PHKEY phkResult, LPDWORD lpdwDisposition)
 {
     if (!phkResult || HoldsLineBreak(lpSubKey))
         return ERROR_INVALID_PARAMETER;
@@ -303,7 +304,7 @@ LONG RegDeleteTreeA(HKEY hKey, LPCSTR lpSubKey)
     for (const CString& strSection : doc.GetSectionNames())
         if (IsWithin(strSection, strPath))
             while (doc.DeleteSection(strSection))
-                ; // a name may stand twice in a hand-edited file
+                continue; // a name may stand twice in a hand-edited file
     if (strPath == pBase->strPath)
         doc.AddSection(strPath); // emptied, but still there
     return Save(doc);

@@ -1,3 +1,3 @@
 #include "platform/base/StringArray.h"
 
-IMPLEMENT_DYNAMIC(CStringArray, CObject)
+IMPLEMENT_SERIAL(CStringArray, CObject, 0)

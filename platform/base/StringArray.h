@@ -6,5 +6,5 @@
 
 class CStringArray : public CArray<CString, const CString&>
 {
-    DECLARE_DYNAMIC(CStringArray)
+    DECLARE_SERIAL(CStringArray)
 };

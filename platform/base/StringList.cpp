@@ -1,3 +1,3 @@
 #include "platform/base/StringList.h"
 
-IMPLEMENT_DYNAMIC(CStringList, CObject)
+IMPLEMENT_SERIAL(CStringList, CObject, 0)

@@ -6,7 +6,7 @@
 
 class CStringList : public CList<CString, const CString&>
 {
-    DECLARE_DYNAMIC(CStringList)
+    DECLARE_SERIAL(CStringList)
 public:
     explicit CStringList(INT_PTR nBlockSize = 10) : CList(nBlockSize) {}
 };

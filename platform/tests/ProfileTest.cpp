@@ -1,5 +1,5 @@
-#include "platform/base/AppProfile.h"
 #include "platform/base/Profile.h"
+#include "platform/base/AppProfile.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@ std::string ReadString(LPCSTR lpSection, LPCSTR lpKey, LPCSTR lpDefault, const C
                        DWORD nSize = 256, DWORD* pResult = nullptr)
 {
     std::string buffer(nSize, '#');
-    const DWORD nResult = GetPrivateProfileStringA(lpSection, lpKey, lpDefault, buffer.data(), nSize, strFile);
+    const DWORD nResult =
+        GetPrivateProfileStringA(lpSection, lpKey, lpDefault, buffer.data(), nSize, strFile);
     if (pResult)
         *pResult = nResult;
     return buffer.substr(0, std::min<std::size_t>(buffer.find('\0'), nResult));
@@ -51,28 +52,28 @@ TEST(ProfileTest, WritesAndReadsBackByteForByteWhateverTheLetterCase)
     for (const Case& c : cases)
         EXPECT_EQ(ReadString(c.readSection, c.readKey, "", strFile), c.value) << c.key;
     EXPECT_EQ(folder.Get("Tamrol.ini"), "[Allgemein]\r\nWinkel=3\r\n"
-                                         "[Größe]\r\nLänge=Fußpfette äöü ÄÖÜ ß\r\n"
-                                         "[USERADRESS]\r\nStraße=Hauptstraße 1\r\n");
+                                        "[Größe]\r\nLänge=Fußpfette äöü ÄÖÜ ß\r\n"
+                                        "[USERADRESS]\r\nStraße=Hauptstraße 1\r\n");
 }
 
 TEST(ProfileTest, ReadsAProfileWrittenByAWindowsProgram)
 {
     ScratchFolder folder;
     folder.Put("Pfade.ini", "; written by hand\r\n"
-                              "orphan=before any section\r\n"
-                              "[Pfade]\r\n"
-                              "  Daten  =  C:\\Tamrol\\Daten  \r\n"
-                              "Quoted=\"  padded  \"\r\n"
-                              "Single='x'\r\n"
-                              "Half=\"open\r\n"
-                              "Empty=\r\n"
-                              "; Comment=no\r\n"
-                              "NoEquals\r\n"
-                              "Semi=a;b\r\n"
-                              "daten=second\r\n"
-                              "\r\n"
-                              "[ Leer ]\r\n"
-                              "Last=no line end");
+                            "orphan=before any section\r\n"
+                            "[Pfade]\r\n"
+                            "  Daten  =  C:\\Tamrol\\Daten  \r\n"
+                            "Quoted=\"  padded  \"\r\n"
+                            "Single='x'\r\n"
+                            "Half=\"open\r\n"
+                            "Empty=\r\n"
+                            "; Comment=no\r\n"
+                            "NoEquals\r\n"
+                            "Semi=a;b\r\n"
+                            "daten=second\r\n"
+                            "\r\n"
+                            "[ Leer ]\r\n"
+                            "Last=no line end");
     const CString strFile = (folder / "Pfade.ini");
     struct Case
     {
@@ -187,8 +188,10 @@ TEST(ProfileTest, ReadsNumbers)
         const char* value;
         UINT want;
     } cases[] = {
-        {"42", 42},     {"  -7", static_cast<UINT>(-7)}, {"+8", 8}, {"0x1F", 31}, {"12abc", 12},
-        {"abc", 0},     {"\"5\"", 5},                    {"", 99},  // an empty value gives the default
+        {"42", 42},    {"  -7", static_cast<UINT>(-7)},
+        {"+8", 8},     {"0x1F", 31},
+        {"12abc", 12}, {"abc", 0},
+        {"\"5\"", 5},  {"", 99}, // an empty value gives the default
     };
     for (const Case& c : cases)
     {

@@ -28,7 +28,7 @@ BOOL CPunkt::IsParallelWinkel(const CPunkt& p, double dToleranzGrad) const
     const double eps = GeoEps();
     if (Betrag() < eps || p.Betrag() < eps)
         return TRUE;
-    const double dWinkel = GeoDienste::DegToRad(dToleranzGrad);
+    const double dWinkel = DegToRad(dToleranzGrad);
     return std::fabs(1.0 - std::fabs(Kosinus(p))) < dWinkel * dWinkel / 2.0;
 }
 
@@ -46,7 +46,7 @@ double CPunkt::GetWinkelXY() const
     if (CParameter::IsNull(x) && CParameter::IsNull(y))
         return 0.0;
     const double dWinkel = std::atan2(y, x);
-    return dWinkel < 0.0 ? dWinkel + GeoDienste::dZweiPi : dWinkel;
+    return dWinkel < 0.0 ? dWinkel + kZweiPi : dWinkel;
 }
 
 double CPunkt::GetNeigungswinkel() const

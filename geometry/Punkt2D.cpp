@@ -16,12 +16,12 @@ double CPunkt2D::GetWinkel() const
     if (std::fabs(x) < dToleranz && std::fabs(y) < dToleranz)
         return 0.0;
     const double dWinkel = std::atan2(y, x);
-    return dWinkel < 0.0 ? dWinkel + GeoDienste::dZweiPi : dWinkel;
+    return dWinkel < 0.0 ? dWinkel + kZweiPi : dWinkel;
 }
 
 double CPunkt2D::GetDrehwinkelZu(const CPunkt2D& p) const
 {
-    return GeoDienste::NormalizeAngle(p.GetWinkel() - GetWinkel());
+    return NormalizeAngle(p.GetWinkel() - GetWinkel());
 }
 
 void CPunkt2D::VonPolar()

@@ -1,4 +1,4 @@
-#include "geometry/GeoSet.h"
+#include "geometry/TGeoSet.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
@@ -188,4 +188,18 @@ TEST_F(GeoSetFixture, UnusedElementsLeaveAndStoringKeepsTheReferencedOnes)
     EXPECT_TRUE(geladen->GetPunktSet().Contains(geladeneKante->GetAnfangsPunkt()));
     const KantenRef geteilt(geladen->ShareStrecke(CPunkt(1, 1, 0), CPunkt(1, 0, 0)));
     EXPECT_EQ(geteilt, geladeneKante);
+}
+
+TEST(CTGeoSetTest, TypedSetsMakeTheirKindAndAreReadByName)
+{
+    EXPECT_STREQ(CTGeoSet<CObjKante>::GetThisClass()->m_lpszClassName, "CTGeoSet_CObjKante");
+    EXPECT_EQ(CRuntimeClass::FromName("CTGeoSet_CObjKante"), CTGeoSet<CObjKante>::GetThisClass());
+    const CRefPointer<CGeoSet> set(new CTGeoSet<CObjKante>);
+    const CRefPointer<CObjKante> kante(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    const CRefPointer<CObjKante> fremd(new CObjKante(CPunkt(1, 0, 0), CPunkt(0, 0, 0)));
+    const CRefPointer<CObjKante> gefunden(set->AddKante(fremd));
+    EXPECT_EQ(gefunden, kante);
+    const CRefPointer<CGeoSet> neu(set->CreateGeoSet(5, 4));
+    EXPECT_EQ(neu->GetRuntimeClass(), set->GetRuntimeClass());
+    EXPECT_EQ(neu->GetKantenSet().GetBucketAnzahl(), 5);
 }

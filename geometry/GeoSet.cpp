@@ -2,6 +2,9 @@
 
 #include "platform/base/Archive.h"
 
+#include <memory>
+#include <vector>
+
 IMPLEMENT_SERIAL(CGeoSet, CRefObject, 1)
 
 namespace
@@ -252,6 +255,114 @@ void CGeoSet::SharePunkte(CRefObjectArray<CObjPunkt>& punkte)
     catch (...)
     {
     }
+}
+
+namespace
+{
+// Takes the copies that nobody holds yet out of the set again.
+template <class T> void NimmUngehalteneHeraus(CTGeoHashSet<T>& set, const std::vector<T*>& kopien)
+{
+    for (T* p : kopien)
+        if (set.Contains(p) && p->m_nRefCount == 0)
+            set.Remove(p);
+}
+
+// Hands the map to the caller or frees it.
+template <class T> void UebergibKarte(std::unique_ptr<CTMergeMap<T>> karte, CTMergeMap<T>** ppMap)
+{
+    if (ppMap != nullptr)
+        *ppMap = karte.release();
+}
+} // namespace
+
+int CGeoSet::SharePunkteAus(CTGeoHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPunkt>** ppMap, int nModus)
+{
+    const int nAnzahl = pQuelle->GetAnzahl();
+    if (pQuelle == &m_punkte && ppMap == nullptr)
+        return nAnzahl;
+    auto karte = std::make_unique<CTMergeMap<CObjPunkt>>(static_cast<UINT>(nAnzahl));
+    std::vector<CObjPunkt*> kopien;
+    try
+    {
+        for (CObjPunkt* s : pQuelle->GetElemente())
+        {
+            CObjPunkt* c = new CObjPunkt(static_cast<const CPunkt&>(*s));
+            CObjPunkt* r = c;
+            if (nModus == 1)
+                r = m_punkte.Merge(c);
+            else
+                m_punkte.Add(c);
+            if (r != c)
+                delete c;
+            else
+                kopien.push_back(c);
+            karte->Setze(s, r);
+        }
+    }
+    catch (...)
+    {
+        NimmUngehalteneHeraus(m_punkte, kopien);
+        throw;
+    }
+    UebergibKarte(std::move(karte), ppMap);
+    return nAnzahl;
+}
+
+int CGeoSet::ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMerge)
+{
+    const int nAnzahl = pQuelle->m_kanten.GetAnzahl();
+    if (pQuelle == this && ppMap == nullptr)
+        return nAnzahl;
+    auto karte = std::make_unique<CTMergeMap<CObjKante>>(static_cast<UINT>(nAnzahl));
+    if (pQuelle == this)
+    {
+        for (CObjKante* e : m_kanten.GetElemente())
+            karte->Setze(e, e);
+        UebergibKarte(std::move(karte), ppMap);
+        return nAnzahl;
+    }
+    CTMergeMap<CObjPunkt>* pPunktKarte = nullptr;
+    SharePunkteAus(&pQuelle->m_punkte, &pPunktKarte, 1);
+    const std::unique_ptr<CTMergeMap<CObjPunkt>> punktKarte(pPunktKarte);
+    std::vector<CObjKante*> kopien;
+    try
+    {
+        for (CObjKante* e : pQuelle->m_kanten.GetElemente())
+        {
+            CObjPunkt* pStart = punktKarte->Lookup(e->GetAnfangsPunkt());
+            CObjPunkt* pEnde = punktKarte->Lookup(e->GetZweitesObjekt());
+            // Freed by the guard when setting its ends fails before it is entered.
+            std::unique_ptr<CObjKante> kopie(CopyKante(e));
+            if (!kopie)
+                continue;
+            kopie->SetAnfangsPunkt(pStart);
+            kopie->SetEndPunkt(pEnde);
+            CObjKante* r = kopie.release();
+            CObjKante* l = r;
+            if (bMerge)
+                l = m_kanten.Merge(r);
+            else
+                m_kanten.Add(r);
+            if (l != r)
+                delete r;
+            else
+                kopien.push_back(r);
+            karte->Setze(e, l);
+        }
+    }
+    catch (...)
+    {
+        NimmUngehalteneHeraus(m_kanten, kopien);
+        // The points copied for the edges go with them when nothing else holds them.
+        std::vector<CObjPunkt*> punkte;
+        for (CObjPunkt* s : pQuelle->m_punkte.GetElemente())
+            if (CObjPunkt* p = punktKarte->Lookup(s))
+                punkte.push_back(p);
+        NimmUngehalteneHeraus(m_punkte, punkte);
+        throw;
+    }
+    UebergibKarte(std::move(karte), ppMap);
+    return nAnzahl;
 }
 
 void CGeoSet::Serialize(CArchive& ar)

@@ -5,6 +5,7 @@
 
 #include "core/RefObjectArray.h"
 #include "geometry/GeoHashSet.h"
+#include "geometry/MergeMap.h"
 #include "geometry/ObjKante.h"
 
 class CGeoSet : public CRefObject
@@ -60,6 +61,14 @@ public:
     CObjKante* FindGegenkante(CObjPunkt* a, CObjPunkt* b);
     // FindGegenkante, else a new segment from a to b, entered.
     CObjKante* GetKante(CObjPunkt* a, CObjPunkt* b);
+
+    // Copies every point of another point set into this one (nModus 1: merging with equal points);
+    // the map of source to target points goes to the caller when asked for. Returns the source's
+    // point count. A failure takes the copies nobody holds yet out again and passes on.
+    int SharePunkteAus(CTGeoHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPunkt>** ppMap, int nModus);
+    // Copies every point and edge of another set into this one, merging edges with bMerge. Returns
+    // the source's edge count.
+    int ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMerge);
 
     // The point set, then the edge set; no version word.
     void Serialize(CArchive& ar) override;

@@ -9,7 +9,8 @@
 template <class T> class CTGeoSet : public CGeoSet
 {
 public:
-    explicit CTGeoSet(int nHashSize = CGeoHashSet::nStandardBuckets, int nBlockSize = CGeoHashSet::nStandardBlock)
+    explicit CTGeoSet(int nHashSize = CGeoHashSet::nStandardBuckets,
+                      int nBlockSize = CGeoHashSet::nStandardBlock)
         : CGeoSet(nHashSize, nBlockSize)
     {
         (void)s_pRegisteredClass;
@@ -29,8 +30,14 @@ public:
         ShareEndpunkte(pKopie);
         return pKopie;
     }
-    CObjKante* CreateKante(int nTyp, const CPunktRef& a, const CPunktRef& b) override { return new T(a, b, nTyp); }
-    CGeoSet* CreateGeoSet(int nHashSize, int nBlockSize) override { return new CTGeoSet(nHashSize, nBlockSize); }
+    CObjKante* CreateKante(int nTyp, const CPunktRef& a, const CPunktRef& b) override
+    {
+        return new T(a, b, nTyp);
+    }
+    CGeoSet* CreateGeoSet(int nHashSize, int nBlockSize) override
+    {
+        return new CTGeoSet(nHashSize, nBlockSize);
+    }
 
 private:
     static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
@@ -38,9 +45,10 @@ private:
 
 template <class T> CRuntimeClass* CTGeoSet<T>::GetThisClass()
 {
-    static const std::string s_strName = std::string("CTGeoSet_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(), sizeof(CTGeoSet), 1, &CTGeoSet::CreateObject,
-                                    RUNTIME_CLASS(CGeoSet), nullptr};
+    static const std::string s_strName =
+        std::string("CTGeoSet_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+    static CRuntimeClass s_class = {s_strName.c_str(),       sizeof(CTGeoSet),       1,
+                                    &CTGeoSet::CreateObject, RUNTIME_CLASS(CGeoSet), nullptr};
     static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
     (void)s_bRegistered;
     return &s_class;

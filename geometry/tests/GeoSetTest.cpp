@@ -203,3 +203,30 @@ TEST(CTGeoSetTest, TypedSetsMakeTheirKindAndAreReadByName)
     EXPECT_EQ(neu->GetRuntimeClass(), set->GetRuntimeClass());
     EXPECT_EQ(neu->GetKantenSet().GetBucketAnzahl(), 5);
 }
+
+TEST_F(GeoSetFixture, CopyingAnotherSetMergesItsPointsAndEdges)
+{
+    const KantenRef hier(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    const CRefPointer<CGeoSet> quelle(new CGeoSet);
+    const KantenRef gleich(quelle->ShareStrecke(CPunkt(1, 0, 0), CPunkt(0, 0, 0)));
+    const KantenRef anders(quelle->ShareStrecke(CPunkt(1, 0, 0), CPunkt(1, 1, 0)));
+
+    CTMergeMap<CObjKante>* pKarte = nullptr;
+    EXPECT_EQ(set->ShareAus(quelle, &pKarte, TRUE), 2);
+    const std::unique_ptr<CTMergeMap<CObjKante>> karte(pKarte);
+    EXPECT_EQ(karte->Lookup(gleich), hier);
+    CObjKante* pKopie = karte->Lookup(anders);
+    ASSERT_NE(pKopie, nullptr);
+    const KantenRef kopie(pKopie);
+    EXPECT_EQ(kopie->GetAnfangsPunkt(), hier->GetZweitesObjekt());
+    EXPECT_TRUE(set->GetKantenSet().Contains(kopie));
+    EXPECT_EQ(set->GetPunktSet().GetAnzahl(), 3);
+
+    // Without merging every edge is entered anew.
+    CTMergeMap<CObjKante>* pOhne = nullptr;
+    set->ShareAus(quelle, &pOhne, FALSE);
+    const std::unique_ptr<CTMergeMap<CObjKante>> ohne(pOhne);
+    const KantenRef neu(ohne->Lookup(gleich));
+    EXPECT_NE(neu, hier);
+    EXPECT_EQ(set->ShareAus(set, nullptr, TRUE), set->GetKantenSet().GetAnzahl());
+}

@@ -150,14 +150,14 @@ void LotAufRichtung(CPunkt& out, const CPunkt& p, const CPunkt& d)
 
 BOOL IstParallelImWinkel(const CPunkt& v1, const CPunkt& v2, double dToleranzGrad)
 {
-    const double tol = GeoDienste::DegToRad(dToleranzGrad);
+    const double tol = DegToRad(dToleranzGrad);
     const double w = v1.GetWinkel(v2);
     return std::fabs(w) < tol || std::fabs(w - GeoDienste::dPi) < tol;
 }
 
 BOOL IstSenkrechtImWinkel(const CPunkt& v1, const CPunkt& v2, double dToleranzGrad)
 {
-    const double tol = GeoDienste::DegToRad(dToleranzGrad);
+    const double tol = DegToRad(dToleranzGrad);
     const double w = v1.GetWinkel(v2);
     return std::fabs(w - GeoDienste::dPiHalbe) < tol || std::fabs(w + GeoDienste::dPiHalbe) < tol;
 }

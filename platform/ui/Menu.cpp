@@ -7,11 +7,19 @@
 #include <wx/menu.h>
 #include <wx/window.h>
 
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
-constexpr int kWxIdBase = 0x10000;
+constexpr int kWxIdBase = wxID_HIGHEST + 1;
+
+std::vector<UINT>& CommandIds()
+{
+    static std::vector<UINT> ids;
+    return ids;
+}
 
 // Live menus, so that a stale or foreign handle is refused instead of followed.
 std::unordered_set<MenuData*>& LiveMenus()
@@ -86,14 +94,24 @@ int MenuData::Find(UINT nItem, UINT nFlags, MenuData** ppOwner)
     return -1;
 }
 
+// The toolkit takes item ids below 0x7FFF only, and keeps some for itself: command ids get
+// toolkit ids from a range of their own as they are first shown.
 int TamWxMenuId(UINT nID)
 {
-    return kWxIdBase + static_cast<int>(nID & 0xFFFF);
+    static std::unordered_map<UINT, int> toWx;
+    auto [it, bNew] = toWx.try_emplace(nID & 0xFFFF, 0);
+    if (bNew)
+    {
+        it->second = kWxIdBase + static_cast<int>(CommandIds().size());
+        CommandIds().push_back(nID & 0xFFFF);
+    }
+    return it->second;
 }
 
 UINT TamCommandId(int wxId)
 {
-    return wxId >= kWxIdBase ? static_cast<UINT>(wxId - kWxIdBase) : 0;
+    const auto index = static_cast<std::size_t>(wxId - kWxIdBase);
+    return wxId >= kWxIdBase && index < CommandIds().size() ? CommandIds()[index] : 0;
 }
 
 void TamFillWxMenu(wxMenu* pWxMenu, MenuData* pMenu)

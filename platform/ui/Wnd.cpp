@@ -6,6 +6,7 @@
 #include "platform/ui/WxBridge.h"
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -131,7 +132,16 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     auto coord = [](int v) { return v == CW_USEDEFAULT ? wxDefaultCoord : v; };
     const wxPoint pos(coord(cs.x), coord(cs.y));
     const wxSize size(coord(cs.cx), coord(cs.cy));
-    auto* pWindow = new wxWindow(pParent, wxID_ANY, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+    wxWindow* pWindow = nullptr;
+    if (pParent)
+        pWindow = new wxWindow(pParent, wxID_ANY, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+    else
+    {
+        // A window without parent is a top-level window of its own, with a caption when asked.
+        const long style =
+            (cs.style & WS_CAPTION) ? wxDEFAULT_FRAME_STYLE : (wxBORDER_NONE | wxFRAME_NO_TASKBAR);
+        pWindow = new wxFrame(nullptr, wxID_ANY, TamToWx(cs.lpszName), pos, size, style | wxWANTS_CHARS);
+    }
     pWindow->Show(false);
     TamAttachWx(this, pWindow);
     return TRUE;

@@ -8,6 +8,7 @@
 #include "platform/base/String.h"
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 class CFile;
@@ -31,7 +32,9 @@ public:
     static constexpr DWORD dwBigClassTag = 0x80000000;
     static constexpr UINT nMaxMapCount = 0x3FFFFFFE;
 
+    // The archive keeps its own buffer of nBufSize bytes; lpBuf is not used.
     CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = nullptr);
+    // Closes the archive, flushing it unless bNoFlushOnDelete was given; never raises.
     ~CArchive();
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
@@ -48,14 +51,18 @@ public:
     // Raw bytes; Read returns fewer than asked only at the end of the file.
     UINT Read(void* lpBuf, UINT nMax);
     void Write(const void* lpBuf, UINT nMax);
+    // Storing: writes the buffer to the file. Loading: gives the bytes read ahead back to the file.
     void Flush();
+    // Flushes and detaches the file (which stays open).
     void Close();
     // Closes without flushing and without raising.
     void Abort();
 
+    // A text line: written as it is; read up to "\n" or "\r\n", without them; FALSE at the end.
     void WriteString(LPCTSTR lpsz);
     BOOL ReadString(CString& rString);
 
+    // The next object, which must be of pClass or derived from it (any class when null).
     CObject* ReadObject(const CRuntimeClass* pClass);
     void WriteObject(const CObject* pOb);
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
@@ -76,7 +83,6 @@ public:
     CArchive& operator<<(double d);
     CArchive& operator<<(LONGLONG n);
     CArchive& operator<<(ULONGLONG n);
-    CArchive& operator<<(int i) { return *this << static_cast<LONG>(i); }
     CArchive& operator<<(short w) { return *this << static_cast<WORD>(w); }
     CArchive& operator<<(char ch) { return *this << static_cast<BYTE>(ch); }
     CArchive& operator<<(const CString& s);
@@ -94,7 +100,6 @@ public:
     CArchive& operator>>(double& d);
     CArchive& operator>>(LONGLONG& n);
     CArchive& operator>>(ULONGLONG& n);
-    CArchive& operator>>(int& i);
     CArchive& operator>>(short& w);
     CArchive& operator>>(char& ch);
     CArchive& operator>>(CString& s);
@@ -107,18 +112,30 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
-    void FillBuffer(UINT nBytesNeeded);
-    void CheckCount();
+    struct LoadEntry
+    {
+        void* p; // a CRuntimeClass* or a CObject*
+        bool bClass;
+    };
+
+    [[noreturn]] void Fail(int cause) const;
+    void CheckOpen() const;
+    void CheckCount() const;
+    DWORD MapCount() const;
+    void ReadExact(void* lpBuf, UINT nCount); // raises endOfFile when the file ends first
+    void WriteReference(DWORD nIndex, bool bClass);
+    template <class T> void StoreLittleEndian(T value);
+    template <class T> T LoadLittleEndian();
 
     CFile* m_pFile;
     UINT m_nMode;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
-    // Storing: object or class -> index; loading: index -> object or class.
-    std::map<const void*, DWORD> m_storeMap;
-    std::vector<void*> m_loadArray;
-    std::vector<bool> m_loadIsClass;
+    // Storing: object or class -> index; loading: index -> object or class (index 0 is null).
+    std::unordered_map<const void*, DWORD> m_storeMap;
+    std::vector<LoadEntry> m_loadArray;
+    // Classes read with a schema other than their own (versionable classes only).
     std::map<const CRuntimeClass*, UINT> m_schemaMap;
-    DWORD m_nMapCount = 1;
+    // Storing: bytes [0, m_nBufEnd) wait to be written; loading: [m_nBufPos, m_nBufEnd) are unread.
     std::vector<BYTE> m_buffer;
     std::size_t m_nBufPos = 0;
     std::size_t m_nBufEnd = 0;

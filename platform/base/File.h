@@ -6,6 +6,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Time.h"
 
+#include <string>
+
 class CFileException;
 
 struct CFileStatus
@@ -58,8 +60,12 @@ public:
     CFile();
     CFile(LPCTSTR lpszFileName, UINT nOpenFlags); // raises CFileException
     ~CFile() override;
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
 
-    // FALSE with the cause in *pError (when given) instead of raising.
+    // The name passes through AfxResolvePath. FALSE with the cause in *pError (when given) instead
+    // of raising. shareExclusive and shareDenyRead take an exclusive advisory lock, shareDenyWrite a
+    // shared one; a conflicting lock gives sharingViolation.
     virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
     virtual UINT Read(void* lpBuf, UINT nCount);
     virtual void Write(const void* lpBuf, UINT nCount);
@@ -69,23 +75,31 @@ public:
     virtual LONGLONG GetPosition() const;
     virtual LONGLONG GetLength() const;
     virtual void SetLength(LONGLONG nNewLen);
+    // Writes the file's data through to the disk.
     virtual void Flush();
     virtual void Close();
     // Closes without raising, whatever happens.
     virtual void Abort();
     virtual CString GetFileName() const;
+    // The full path of the open file.
     virtual CString GetFilePath() const { return m_strFileName; }
     BOOL GetStatus(CFileStatus& rStatus) const;
     BOOL IsOpen() const { return m_hFile >= 0; }
 
+    // FALSE when the file does not exist.
     static BOOL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);
+    // Sets the read-only attribute and the times that are not zero.
     static void SetStatus(LPCTSTR lpszFileName, const CFileStatus& status);
     static void Remove(LPCTSTR lpszFileName);
+    // Fails with accessDenied when the new name exists, never replacing a file.
     static void Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
 
     int m_hFile = -1; // the file descriptor, -1 when closed
 
 protected:
+    // Opens through the virtual Open and raises its CFileException on failure.
+    void OpenOrThrow(LPCTSTR lpszFileName, UINT nOpenFlags);
+
     CString m_strFileName;
 };
 
@@ -94,13 +108,38 @@ class CStdioFile : public CFile
     DECLARE_DYNAMIC(CStdioFile)
 public:
     CStdioFile() = default;
-    CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags);
+    CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags); // raises CFileException
 
-    // In text mode, "\r\n" and "\n" end a line; written lines end with "\r\n".
+    // Text mode unless typeBinary is given.
+    BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr) override;
+
+    // Writes the text as it is; in text mode every "\n" is written as "\r\n".
     virtual void WriteString(LPCTSTR lpsz);
-    // The next line without its end; FALSE at the end of the file.
+    // The next line without its end ("\n", in text mode also "\r\n"); FALSE at the end of the file.
     virtual BOOL ReadString(CString& rString);
+    // At most nMax - 1 bytes up to and including the line's "\n" (text mode: "\r\n" read as "\n");
+    // null at the end of the file.
     virtual LPTSTR ReadString(LPTSTR lpsz, UINT nMax);
+
+    // Lines are read ahead; these keep the file position where the caller expects it.
+    UINT Read(void* lpBuf, UINT nCount) override;
+    void Write(const void* lpBuf, UINT nCount) override;
+    LONGLONG Seek(LONGLONG lOff, UINT nFrom) override;
+    LONGLONG GetPosition() const override;
+    void SetLength(LONGLONG nNewLen) override;
+    void Close() override;
+    void Abort() override;
+
+private:
+    // The next byte, or -1 at the end of the file.
+    int NextByte();
+    int PeekByte();
+    // Gives the bytes read ahead back to the file.
+    void DropReadAhead();
+
+    bool m_bTextMode = true;
+    std::string m_readAhead;
+    std::size_t m_nReadPos = 0;
 };
 
 class CMemFile : public CFile
@@ -117,6 +156,7 @@ public:
     LONGLONG GetLength() const override { return static_cast<LONGLONG>(m_data.size()); }
     void SetLength(LONGLONG nNewLen) override;
     void Flush() override {}
+    // Frees the bytes.
     void Close() override;
     void Abort() override { Close(); }
 

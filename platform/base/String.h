@@ -14,7 +14,9 @@ public:
     CString(const CString&) = default;
     CString(CString&&) noexcept = default;
     CString(LPCTSTR lpsz) : m_s(lpsz ? lpsz : "") {}
-    CString(LPCTSTR lpch, int nLength) : m_s(lpch ? std::string(lpch, static_cast<std::size_t>(nLength)) : "") {}
+    CString(LPCTSTR lpch, int nLength) : m_s(lpch ? std::string(lpch, static_cast<std::size_t>(nLength)) : "")
+    {
+    }
     CString(TCHAR ch, int nRepeat = 1) : m_s(static_cast<std::size_t>(nRepeat > 0 ? nRepeat : 0), ch) {}
     explicit CString(std::string s) : m_s(std::move(s)) {}
     explicit CString(std::string_view s) : m_s(s) {}
@@ -95,6 +97,9 @@ public:
         s.Format(lpszFormat, args...);
         m_s += s.m_s;
     }
+
+    // The text of string nID of the resource handle's library; FALSE and empty when it lacks one.
+    BOOL LoadString(UINT nID);
 
     // Direct access to the bytes; ReleaseBuffer(-1) cuts at the first NUL.
     LPTSTR GetBuffer(int nMinBufLength);

@@ -2,6 +2,7 @@
 // menu and its document strings from the resource of the template's id.
 #pragma once
 
+#include "platform/base/Position.h"
 #include "platform/ui/CmdTarget.h"
 
 #include <vector>
@@ -10,8 +11,6 @@ class CDocument;
 class CFrameWnd;
 class CMenu;
 class CView;
-
-using POSITION = struct __POSITION*;
 
 // What a frame being created needs to make its view.
 struct CCreateContext

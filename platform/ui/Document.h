@@ -1,6 +1,7 @@
 // CDocument: the data of one document and the views that show it.
 #pragma once
 
+#include "platform/base/Position.h"
 #include "platform/ui/CmdTarget.h"
 
 #include <vector>
@@ -8,8 +9,6 @@
 class CDocTemplate;
 class CFrameWnd;
 class CView;
-
-using POSITION = struct __POSITION*;
 
 class CDocument : public CCmdTarget
 {

@@ -1,6 +1,7 @@
 // Frame windows: the top-level window with its menu, bars and the view inside.
 #pragma once
 
+#include "platform/res/AcceleratorTable.h"
 #include "platform/ui/ControlBar.h"
 
 class CControlBar;
@@ -8,18 +9,6 @@ class CDocument;
 class CMenu;
 class CView;
 struct FrameImpl;
-
-// An accelerator entry.
-struct ACCEL
-{
-    BYTE fVirt;
-    WORD key;
-    WORD cmd;
-};
-constexpr BYTE FVIRTKEY = 0x01;
-constexpr BYTE FSHIFT = 0x04;
-constexpr BYTE FCONTROL = 0x08;
-constexpr BYTE FALT = 0x10;
 
 inline const CRect rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 

@@ -17,7 +17,6 @@
 namespace
 {
 CWinApp* g_pApp = nullptr;
-CString g_programFolder;
 bool g_toolkitStarted = false;
 
 void RunIdle()
@@ -107,9 +106,6 @@ bool TamToolkitReady()
 
 BOOL AfxWinInit(int argc, char* argv[])
 {
-    const CString programPath = ReadProgramPath();
-    const int slash = programPath.ReverseFind('/');
-    g_programFolder = slash > 0 ? programPath.Left(slash) : CString();
     if (!g_toolkitStarted)
     {
         wxApp::SetInstance(new TamWxApp);
@@ -121,7 +117,7 @@ BOOL AfxWinInit(int argc, char* argv[])
     }
     if (CWinApp* pApp = AfxGetApp())
     {
-        const CString exe = argc > 0 ? CString(argv[0]) : programPath;
+        const CString exe = argc > 0 ? CString(argv[0]) : ReadProgramPath();
         const int exeSlash = exe.ReverseFind('/');
         pApp->m_strExeName = exeSlash >= 0 ? exe.Mid(exeSlash + 1) : exe;
         pApp->m_pszExeName = pApp->m_strExeName;
@@ -142,17 +138,6 @@ BOOL AfxWinInit(int argc, char* argv[])
         pApp->m_lpCmdLine = const_cast<LPTSTR>(static_cast<LPCTSTR>(pApp->m_strCmdLine));
     }
     return TRUE;
-}
-
-CString AfxGetProgramFolder()
-{
-    if (g_programFolder.IsEmpty())
-    {
-        const CString programPath = ReadProgramPath();
-        const int slash = programPath.ReverseFind('/');
-        g_programFolder = slash > 0 ? programPath.Left(slash) : CString();
-    }
-    return g_programFolder;
 }
 
 int AfxWinMain(int argc, char* argv[])

@@ -2,6 +2,7 @@
 // document templates of the program.
 #pragma once
 
+#include "platform/base/Position.h"
 #include "platform/ui/CmdTarget.h"
 
 #include <vector>
@@ -10,8 +11,6 @@ class CDocTemplate;
 class CDocument;
 class CException;
 class CWnd;
-
-using POSITION = struct __POSITION*;
 
 class CWinApp : public CCmdTarget
 {
@@ -62,12 +61,10 @@ private:
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 
-// Starts the toolkit and fills the application's command line, program name and folder.
+// Starts the toolkit and fills the application's command line and program name.
 BOOL AfxWinInit(int argc, char* argv[]);
 // The whole life of an interactive program; its answer is the program's exit code.
 int AfxWinMain(int argc, char* argv[]);
-// The folder of the running program, without trailing separator.
-CString AfxGetProgramFolder();
 // Handles everything that is waiting (toolkit events, posted messages) and runs one idle pass;
 // never waits. Long operations call it to keep the windows alive.
 void AfxPumpMessages();

@@ -1,0 +1,135 @@
+#include "core/RefObject.h"
+
+#include "core/RefObjectArray.h"
+#include "core/RefObjectList.h"
+#include "core/RefPointer.h"
+
+int g_bArchiveOpen = 0;
+
+void CBaseRefObject::RemoveFromSet() {}
+
+CBaseRefObject::~CBaseRefObject()
+{
+    // Every step of the walk is no-throw, so no referrer is ever left holding this object.
+    while (CReferrerNode* pNode = m_pReferrers)
+    {
+        CObject* pReferrer = pNode->m_pReferrer;
+        if (auto* pPointer = dynamic_cast<CBasePtr*>(pReferrer))
+            pPointer->m_pObject = nullptr;
+        else if (auto* pArray = dynamic_cast<CBaseRefObjectArray*>(pReferrer))
+            pArray->DetachObject(this);
+        else if (auto* pList = dynamic_cast<CBaseRefObjectList*>(pReferrer))
+            pList->DetachObject(this);
+        m_pReferrers = pNode->m_pNext;
+        delete pNode;
+    }
+    delete m_pLinks;
+    m_pLinks = nullptr;
+    m_nMark = 0;
+}
+
+void CBaseRefObject::AddRef(int n)
+{
+    if (!IsDying())
+        m_nRefCount += n;
+}
+
+void CBaseRefObject::Release(int n)
+{
+    if (n <= 0 || IsDying())
+        return;
+    m_nRefCount -= n;
+    if (m_nRefCount > 0 && m_nRefCount <= GetInternalRefCount())
+        m_nRefCount = 0;
+    if (m_nRefCount >= 1)
+        return;
+    m_nRefCount = 0; // unbalanced releases count as zero
+    RemoveFromSet();
+    if (!g_bArchiveOpen)
+    {
+        m_nFlags |= flagDying;
+        delete this;
+        return;
+    }
+    if (auto* pObject = dynamic_cast<CRefObject*>(this))
+        g_DeferredRelease.Add(pObject);
+}
+
+int CBaseRefObject::GetInternalRefCount() const
+{
+    return 0;
+}
+
+int CBaseRefObject::GetExternalRefCount() const
+{
+    int nCount = m_nRefCount - GetInternalRefCount();
+    if ((m_nFlags & flagInStore) && !(m_nFlags & flagKeep))
+        --nCount;
+    return nCount;
+}
+
+void CBaseRefObject::AddReferrer(CObject* pReferrer)
+{
+    m_pReferrers = new CReferrerNode{pReferrer, m_pReferrers};
+}
+
+void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
+{
+    for (CReferrerNode** ppLink = &m_pReferrers; *ppLink; ppLink = &(*ppLink)->m_pNext)
+    {
+        CReferrerNode* pNode = *ppLink;
+        if (pNode->m_pReferrer == pReferrer)
+        {
+            *ppLink = pNode->m_pNext;
+            delete pNode;
+            return;
+        }
+    }
+}
+
+CObject* CRefObject::CreateObject()
+{
+    return new CRefObject;
+}
+TAM_IMPLEMENT_RUNTIMECLASS(CRefObject, CObject, 1, CRefObject::CreateObject)
+
+CRefObject::~CRefObject()
+{
+    if (m_pSet)
+        m_pSet->RemoveNoDelete(this);
+}
+
+void CRefObject::operator delete(CRefObject* p, std::destroying_delete_t)
+{
+    p->m_nFlags |= flagDying;
+    void* pBlock = dynamic_cast<void*>(p);
+    p->~CRefObject();
+    ::operator delete(pBlock);
+}
+
+void CRefObject::Serialize(CArchive&) {}
+
+BOOL CRefObject::IsEqual(const CRefObject*) const
+{
+    return FALSE;
+}
+
+WORD CRefObject::HashKey() const
+{
+    const auto* pByte = reinterpret_cast<const BYTE*>(static_cast<const CObject*>(this));
+    const int nSize = GetRuntimeClass()->m_nObjectSize;
+    WORD wSum = 0;
+    for (int i = 0; i < nSize; ++i)
+        wSum = static_cast<WORD>(wSum + pByte[i]);
+    return wSum;
+}
+
+void CRefObject::RemoveFromSet()
+{
+    if (!m_pSet)
+        return;
+    // The raised count keeps the set from deleting the object it takes out.
+    ++m_nRefCount;
+    m_pSet->Remove(this);
+    --m_nRefCount;
+}

@@ -1,0 +1,113 @@
+// The reference part of shared objects: an owning count and the list of every pointer, array and
+// list that refers to the object, so that a dying object leaves no holder dangling.
+#pragma once
+
+#include "core/RuntimeClassOf.h"
+#include "platform/base/Object.h"
+
+#include <cstddef>
+#include <new>
+
+class CBaseRefObject;
+class CRefObject;
+
+// One registration of a pointer, array or list that refers to an object.
+struct CReferrerNode
+{
+    CObject* m_pReferrer;
+    CReferrerNode* m_pNext;
+};
+
+// Chain links that the body operations hang on shared edges; the reference part only frees them.
+struct CRefObjectLinks
+{
+    CBaseRefObject* m_pPrev = nullptr;
+    CBaseRefObject* m_pNext = nullptr;
+};
+
+class CBaseRefObject
+{
+public:
+    enum : WORD
+    {
+        flagDying = 0x0001,
+        flagModified = 0x0002,
+        flagKeep = 0x0004,
+        flagInStore = 0x0008
+    };
+
+    CBaseRefObject() noexcept = default;
+    // A copy is a new object: counts and referrers stay with the original.
+    CBaseRefObject(const CBaseRefObject&) noexcept {}
+    CBaseRefObject& operator=(const CBaseRefObject&) noexcept { return *this; }
+
+    virtual void RemoveFromSet();
+    virtual ~CBaseRefObject();
+    virtual void AddRef(int n = 1);
+    // At zero the object leaves its set and dies, or is parked while an archive is open.
+    virtual void Release(int n = 1);
+    // References that the object's own members hold on it.
+    virtual int GetInternalRefCount() const;
+
+    // References held by others than the object itself and the store.
+    int GetExternalRefCount() const;
+
+    // Raises CMemoryException when no node can be had; the list then stays as it was.
+    void AddReferrer(CObject* pReferrer);
+    // Removes the newest registration of the referrer; an unknown referrer is ignored.
+    void RemoveReferrer(CObject* pReferrer) noexcept;
+
+    BOOL IsDying() const { return (m_nFlags & flagDying) != 0; }
+
+    CReferrerNode* m_pReferrers = nullptr;
+    int m_nRefCount = 0;
+    int m_nMark = 0;
+    CRefObjectLinks* m_pLinks = nullptr;
+    WORD m_nFlags = 0;
+};
+
+// What a CRefObject needs of the hash set that holds it; the hash set implements it.
+class CRefObjectSet
+{
+public:
+    // Takes the member out and deletes it when its count is zero.
+    virtual void Remove(CRefObject* pObject) = 0;
+    // Takes the member out without deleting it.
+    virtual void RemoveNoDelete(CRefObject* pObject) noexcept = 0;
+
+protected:
+    ~CRefObjectSet() = default;
+};
+
+class CRefObject : public CObject, public CBaseRefObject
+{
+    DECLARE_SERIAL(CRefObject)
+public:
+    CRefObject() = default;
+    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) {}
+    // The set membership stays with the object.
+    CRefObject& operator=(const CRefObject&) { return *this; }
+    ~CRefObject() override;
+
+    void Serialize(CArchive& ar) override;
+    // Value equality for sets that merge equal objects.
+    virtual BOOL IsEqual(const CRefObject* pOther) const;
+    // Sum of the bytes of the object's image over the size its run-time class records.
+    virtual WORD HashKey() const;
+    void RemoveFromSet() override;
+
+    // A directly deleted object is marked dying before any destructor runs, so that members that
+    // give back references to it while they die cannot destroy it a second time.
+    static void operator delete(CRefObject* p, std::destroying_delete_t);
+    static void* operator new(std::size_t nSize) { return ::operator new(nSize); }
+    static void operator delete(void* p) { ::operator delete(p); }
+
+    CRefObjectSet* m_pSet = nullptr;
+};
+DECLARE_RUNTIME_CLASS_OF(CRefObject)
+
+// Number of project archives open. While it is non-zero a CRefObject released to zero is parked
+// in g_DeferredRelease (declared in core/RefObjectArray.h) instead of being deleted, and other
+// counted objects stay alive with count 0. Counted, so that an inner archive that closes does not
+// end the parking for an outer one.
+extern int g_bArchiveOpen;

@@ -1,0 +1,3 @@
+#include "core/RefObjectArray.h"
+
+CRefObjectArray<CRefObject> g_DeferredRelease;

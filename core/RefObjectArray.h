@@ -1,0 +1,572 @@
+// CRefObjectArray<T>: the owning array of shared objects. Every non-empty entry holds one reference
+// on its element and one registration of the array with it, so an element that dies leaves every
+// array that holds it. Indices are relative to the index base m_nBase and cyclic: with base 1 and
+// three entries, 0 is the last entry and 4 the first, so polygon code reads neighbours with i - 1
+// and i + 1 and no special case.
+#pragma once
+
+#include "core/RefObject.h"
+#include "core/RuntimeClassOf.h"
+#include "core/SwallowExceptions.h"
+#include "platform/base/ObArray.h"
+#include "platform/base/String.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+class CBaseRefObjectArray : public CObArray
+{
+public:
+    // Takes one holding of a dying element out without releasing it; called only by the element's
+    // reference part, once for each registration of the array.
+    virtual void DetachObject(CBaseRefObject* pDying) noexcept = 0;
+
+protected:
+    // Entries taken out of the array whose elements are being released. An element that dies
+    // meanwhile (deleted directly by another element's destructor) is cleared here through
+    // DetachObject, so the release walk never touches it again.
+    struct CReleaseBatch
+    {
+        std::vector<CObject*> m_entries;
+        CReleaseBatch* m_pOuter;
+    };
+    CReleaseBatch* m_pReleaseBatch = nullptr;
+};
+
+// The run-time class name of the array of T: "CRefObjectArray_" and the element's class name,
+// unless declared otherwise with DECLARE_REFOBJECTARRAY_NAME.
+template <class T> struct CRefObjectArrayName
+{
+    static CString Get() { return CString("CRefObjectArray_") + CRuntimeClassOf<T>::Get()->m_lpszClassName; }
+};
+
+#define DECLARE_REFOBJECTARRAY_NAME(type, name)                                                              \
+    template <> struct CRefObjectArrayName<type>                                                             \
+    {                                                                                                        \
+        static CString Get() { return name; }                                                                \
+    };
+
+template <class T> class CRefObjectArray : public CBaseRefObjectArray, public CBaseRefObject
+{
+public:
+    using ElementCompare = int (*)(T*, T*);
+    using EntryCompare = int (*)(const void*, const void*);
+    using ElementTest = int (*)(T*, void*);
+
+    CRefObjectArray() { (void)s_pRegisteredClass; }
+    explicit CRefObjectArray(int nBase) : m_nBase(nBase) { (void)s_pRegisteredClass; }
+    // Takes over the other array's entries and index base.
+    CRefObjectArray(const CRefObjectArray& other) : CBaseRefObjectArray(), CBaseRefObject()
+    {
+        (void)s_pRegisteredClass;
+        Copy(other);
+    }
+    ~CRefObjectArray() override;
+
+    static CObject* CreateObject() { return new CRefObjectArray; }
+    static CRuntimeClass* GetThisClass();
+    CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
+    int GetUpperBound() const { return m_nBase + GetSize() - 1; }
+    // Storage position of a cyclic index; base - 1 for an empty array.
+    int GetStorageIndex(int nIndex) const;
+    // Entry at a cyclic index; null for an empty array.
+    T* GetAt(int nIndex) const;
+
+    // First entry equal to the element, else base - 1. Null finds the first empty entry.
+    int Find(const T* pElement) const;
+    // First non-empty entry for which the test answers non-zero, else 0.
+    int FindIf(ElementTest pfnTest, void* pContext) const;
+    BOOL IsEqual(const CRefObjectArray& other) const;
+
+    // Index of the new entry; base - 1 for null, which is not added.
+    int Add(T* pElement);
+    int AddUnique(T* pElement);
+    // Failures end these two quietly, leaving the array as far as they got.
+    void InsertAt(int nIndex, T* pElement, int nCount = 1);
+    void InsertAt(int nIndex, const CRefObjectArray* pOther);
+    void SetAt(int nIndex, T* pElement);
+    // Grows past the upper bound without cyclic reduction; ignores indices below the base.
+    void SetAtGrow(int nIndex, T* pElement);
+    // Failures end it quietly.
+    void RemoveAt(int nIndex);
+    void Remove(T* pElement);
+    // Removes nCount entries from a cyclic index on, wrapping over the end.
+    void RemoveRange(int nFirst, int nCount);
+    void RemoveAll();
+    // Releases the elements past the new size; -1 keeps the growth increment.
+    virtual void SetSize(int nNewSize, int nGrowBy = -1);
+    void Swap(int nIndex1, int nIndex2);
+    void Reverse();
+    // Quicksort of the entries; the comparison receives the addresses of two entries.
+    void QSort(EntryCompare pfnCompare);
+    void DetachObject(CBaseRefObject* pDying) noexcept override;
+
+    // The whole-array operations swallow every failure and return the array. With the array
+    // itself as the other one: Copy and Intersect change nothing, Append doubles the entries and
+    // RemoveAllIn empties the array.
+    virtual CRefObjectArray& Copy(const CRefObjectArray& other);
+    virtual CRefObjectArray& Append(const CRefObjectArray& other);
+    // Multiset difference by identity: each entry of the other removes the first equal one here.
+    virtual CRefObjectArray& RemoveAllIn(const CRefObjectArray& other);
+    // Keeps each element the other also holds once, in the order of its first occurrence there.
+    virtual CRefObjectArray& Intersect(const CRefObjectArray& other);
+    CRefObjectArray& operator=(const CRefObjectArray& other) { return Copy(other); }
+    CRefObjectArray& operator+=(const CRefObjectArray& other) { return Append(other); }
+    // Exchange sort; the comparison answers non-zero when its first element may stand first.
+    void Sort(ElementCompare pfnCompare);
+
+    int m_nBase = 1;
+
+private:
+    static CObject* ToEntry(T* pElement) { return pElement; }
+    T* Entry(int nStorageIndex) const { return static_cast<T*>(CObArray::GetAt(nStorageIndex)); }
+    CObject* Referrer() { return static_cast<CObArray*>(this); }
+    // Registers and counts an element; a failing registration leaves it untouched.
+    void Hold(T* pElement);
+    // Unregisters and releases an element, which may die.
+    void Unhold(T* pElement);
+    void AppendEntries(const CRefObjectArray& other);
+    // Takes the storage positions [nFirst, nFirst + nCount) out and releases their elements.
+    void RemoveStorageRange(int nFirst, int nCount, bool bLastFirst);
+    // Whether an entry is the element whose reference part is given. Works by layout alone, so
+    // that it holds for an element whose derived parts are already destroyed.
+    static bool IsEntryOf(const CObject* pEntry, const CBaseRefObject* pRefPart);
+
+    // Registers the class at program start, so that files can name it before any array exists.
+    static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
+};
+
+// Objects released to zero while a project archive is open; emptied after the archive is closed.
+extern CRefObjectArray<CRefObject> g_DeferredRelease;
+
+template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
+{
+    static const std::string s_strName = CRefObjectArrayName<T>::Get().str();
+    static CRuntimeClass s_class = {s_strName.c_str(),
+                                    sizeof(CRefObjectArray),
+                                    1,
+                                    &CRefObjectArray::CreateObject,
+                                    RUNTIME_CLASS(CObArray),
+                                    nullptr};
+    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
+    (void)s_bRegistered;
+    return &s_class;
+}
+
+template <class T> CRefObjectArray<T>::~CRefObjectArray()
+{
+    // Releases that reach the array itself while it dies are ignored.
+    m_nFlags |= flagDying;
+    RemoveStorageRange(0, GetSize(), false);
+}
+
+template <class T> bool CRefObjectArray<T>::IsEntryOf(const CObject* pEntry, const CBaseRefObject* pRefPart)
+{
+    if (!pEntry)
+        return false;
+    // The distance between T's framework-object part and its reference part, from T's layout.
+    alignas(T) static unsigned char s_layout[sizeof(T)];
+    static const std::ptrdiff_t s_nOffset =
+        reinterpret_cast<const char*>(static_cast<CBaseRefObject*>(reinterpret_cast<T*>(s_layout))) -
+        reinterpret_cast<const char*>(static_cast<CObject*>(reinterpret_cast<T*>(s_layout)));
+    return reinterpret_cast<const char*>(pEntry) + s_nOffset == reinterpret_cast<const char*>(pRefPart);
+}
+
+template <class T> void CRefObjectArray<T>::Hold(T* pElement)
+{
+    CBaseRefObject* pRefPart = pElement;
+    pRefPart->AddReferrer(Referrer());
+    pRefPart->AddRef(1);
+}
+
+template <class T> void CRefObjectArray<T>::Unhold(T* pElement)
+{
+    CBaseRefObject* pRefPart = pElement;
+    if (pRefPart->m_pReferrers)
+        pRefPart->RemoveReferrer(Referrer());
+    pRefPart->Release(1);
+}
+
+template <class T> int CRefObjectArray<T>::GetStorageIndex(int nIndex) const
+{
+    const long long nCount = GetSize();
+    if (nCount == 0)
+        return m_nBase - 1;
+    long long nStorage = (static_cast<long long>(nIndex) - m_nBase) % nCount;
+    if (nStorage < 0)
+        nStorage += nCount;
+    return static_cast<int>(nStorage);
+}
+
+template <class T> T* CRefObjectArray<T>::GetAt(int nIndex) const
+{
+    return GetSize() ? Entry(GetStorageIndex(nIndex)) : nullptr;
+}
+
+template <class T> int CRefObjectArray<T>::Find(const T* pElement) const
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (Entry(i) == pElement)
+            return i + m_nBase;
+    return m_nBase - 1;
+}
+
+template <class T> int CRefObjectArray<T>::FindIf(ElementTest pfnTest, void* pContext) const
+{
+    for (int i = m_nBase; i <= GetUpperBound(); ++i)
+    {
+        T* pElement = GetAt(i);
+        if (pElement && pfnTest(pElement, pContext))
+            return i;
+    }
+    return 0;
+}
+
+template <class T> BOOL CRefObjectArray<T>::IsEqual(const CRefObjectArray& other) const
+{
+    if (GetSize() != other.GetSize())
+        return FALSE;
+    for (int k = GetSize(); k >= 1; --k)
+        if (GetAt(k) != other.GetAt(k))
+            return FALSE;
+    return TRUE;
+}
+
+template <class T> int CRefObjectArray<T>::Add(T* pElement)
+{
+    if (!pElement)
+        return m_nBase - 1;
+    const int nStorage = CObArray::Add(ToEntry(pElement));
+    try
+    {
+        Hold(pElement);
+    }
+    catch (...)
+    {
+        CObArray::RemoveAt(nStorage, 1);
+        throw;
+    }
+    return nStorage + m_nBase;
+}
+
+template <class T> int CRefObjectArray<T>::AddUnique(T* pElement)
+{
+    const int nFound = Find(pElement);
+    if (nFound >= m_nBase)
+        return nFound;
+    return Add(pElement);
+}
+
+template <class T> void CRefObjectArray<T>::InsertAt(int nIndex, T* pElement, int nCount)
+{
+    if (nCount <= 0)
+        return;
+    SwallowExceptions(
+        [&]
+        {
+            if (GetSize() == 0 || nIndex == m_nBase + GetSize())
+            {
+                for (int k = 0; pElement && k < nCount; ++k)
+                    Add(pElement);
+                return;
+            }
+            const int nStorage = GetStorageIndex(nIndex);
+            CObArray::InsertAt(nStorage, ToEntry(pElement), nCount);
+            for (int k = 0; pElement && k < nCount; ++k)
+            {
+                try
+                {
+                    Hold(pElement);
+                }
+                catch (...)
+                {
+                    CObArray::RemoveAt(nStorage + k, nCount - k); // the copies not yet held
+                    throw;
+                }
+            }
+        });
+}
+
+template <class T> void CRefObjectArray<T>::InsertAt(int nIndex, const CRefObjectArray* pOther)
+{
+    if (!pOther)
+        return;
+    if (pOther == this)
+    {
+        SwallowExceptions(
+            [&]
+            {
+                const CRefObjectArray snapshot(*this);
+                InsertAt(nIndex, &snapshot);
+            });
+        return;
+    }
+    SwallowExceptions(
+        [&]
+        {
+            for (int j = pOther->m_nBase, k = 0; j <= pOther->GetUpperBound(); ++j, ++k)
+            {
+                T* pElement = pOther->GetAt(j);
+                // An empty entry arriving at the end is kept, so that the entries after it keep their places.
+                if (!pElement && GetSize() > 0 && nIndex + k == m_nBase + GetSize())
+                    CObArray::Add(nullptr);
+                else
+                    InsertAt(nIndex + k, pElement, 1);
+            }
+        });
+}
+
+template <class T> void CRefObjectArray<T>::SetAt(int nIndex, T* pElement)
+{
+    if (GetSize() == 0)
+    {
+        Add(pElement);
+        return;
+    }
+    const int nStorage = GetStorageIndex(nIndex);
+    T* pOld = Entry(nStorage);
+    if (pElement)
+        Hold(pElement);
+    CObArray::SetAt(nStorage, ToEntry(pElement));
+    if (pOld)
+        Unhold(pOld);
+}
+
+template <class T> void CRefObjectArray<T>::SetAtGrow(int nIndex, T* pElement)
+{
+    if (nIndex < m_nBase)
+        return;
+    if (nIndex <= GetUpperBound())
+    {
+        SetAt(nIndex, pElement);
+        return;
+    }
+    const int nStorage = nIndex - m_nBase;
+    CObArray::SetAtGrow(nStorage, nullptr);
+    if (pElement)
+    {
+        Hold(pElement);
+        CObArray::SetAt(nStorage, ToEntry(pElement));
+    }
+}
+
+template <class T> void CRefObjectArray<T>::RemoveAt(int nIndex)
+{
+    SwallowExceptions(
+        [&]
+        {
+            if (GetSize() == 0)
+                return;
+            const int nStorage = GetStorageIndex(nIndex);
+            T* pElement = Entry(nStorage);
+            CObArray::RemoveAt(nStorage, 1);
+            if (pElement)
+                Unhold(pElement);
+        });
+}
+
+template <class T> void CRefObjectArray<T>::Remove(T* pElement)
+{
+    const int nFound = Find(pElement);
+    if (nFound >= m_nBase)
+        RemoveAt(nFound);
+}
+
+template <class T> void CRefObjectArray<T>::RemoveRange(int nFirst, int nCount)
+{
+    while (GetSize() > 0 && nCount > 0)
+    {
+        const int nStorage = GetStorageIndex(nFirst);
+        const int nTail = GetSize() - nStorage;
+        if (nCount <= nTail)
+        {
+            RemoveStorageRange(nStorage, nCount, true);
+            return;
+        }
+        // The range runs over the end: the tail first, then on from the first entry.
+        RemoveStorageRange(nStorage, nTail, true);
+        nCount -= nTail;
+        nFirst = m_nBase;
+    }
+}
+
+template <class T> void CRefObjectArray<T>::RemoveStorageRange(int nFirst, int nCount, bool bLastFirst)
+{
+    if (nCount <= 0)
+        return;
+    CReleaseBatch batch{{}, m_pReleaseBatch};
+    CObject* const* pData = GetData();
+    batch.m_entries.assign(pData + nFirst, pData + nFirst + nCount);
+    CObArray::RemoveAt(nFirst, nCount);
+    m_pReleaseBatch = &batch;
+    for (int k = 0; k < nCount; ++k)
+    {
+        CObject*& rEntry = batch.m_entries[static_cast<std::size_t>(bLastFirst ? nCount - 1 - k : k)];
+        CObject* pEntry = rEntry;
+        rEntry = nullptr;
+        if (pEntry)
+            Unhold(static_cast<T*>(pEntry));
+    }
+    m_pReleaseBatch = batch.m_pOuter;
+}
+
+template <class T> void CRefObjectArray<T>::RemoveAll()
+{
+    RemoveRange(m_nBase, GetSize());
+    CObArray::SetSize(0, -1);
+}
+
+template <class T> void CRefObjectArray<T>::SetSize(int nNewSize, int nGrowBy)
+{
+    if (nNewSize < 0)
+        return;
+    if (nNewSize < GetSize())
+        RemoveStorageRange(nNewSize, GetSize() - nNewSize, false);
+    CObArray::SetSize(nNewSize, nGrowBy);
+}
+
+template <class T> void CRefObjectArray<T>::Swap(int nIndex1, int nIndex2)
+{
+    if (GetSize() == 0)
+        return;
+    const int nStorage1 = GetStorageIndex(nIndex1);
+    const int nStorage2 = GetStorageIndex(nIndex2);
+    CObject* pEntry = CObArray::GetAt(nStorage1);
+    CObArray::SetAt(nStorage1, CObArray::GetAt(nStorage2));
+    CObArray::SetAt(nStorage2, pEntry);
+}
+
+template <class T> void CRefObjectArray<T>::Reverse()
+{
+    for (int lo = m_nBase, hi = GetUpperBound(); lo < hi; ++lo, --hi)
+        Swap(lo, hi);
+}
+
+template <class T> void CRefObjectArray<T>::QSort(EntryCompare pfnCompare)
+{
+    if (GetSize() > 1)
+        std::qsort(GetData(), static_cast<std::size_t>(GetSize()), sizeof(CObject*), pfnCompare);
+}
+
+template <class T> void CRefObjectArray<T>::DetachObject(CBaseRefObject* pDying) noexcept
+{
+    for (CReleaseBatch* pBatch = m_pReleaseBatch; pBatch; pBatch = pBatch->m_pOuter)
+        for (CObject*& rEntry : pBatch->m_entries)
+            if (IsEntryOf(rEntry, pDying))
+            {
+                rEntry = nullptr;
+                return;
+            }
+    for (int i = GetSize() - 1; i >= 0; --i)
+        if (IsEntryOf(CObArray::GetAt(i), pDying))
+        {
+            CObArray::RemoveAt(i, 1);
+            return;
+        }
+}
+
+template <class T> void CRefObjectArray<T>::AppendEntries(const CRefObjectArray& other)
+{
+    if (&other == this)
+    {
+        const CRefObjectArray snapshot(*this);
+        AppendEntries(snapshot);
+        return;
+    }
+    const int nStart = GetSize();
+    const int nCount = other.GetSize();
+    if (nCount == 0)
+        return;
+    CObArray::InsertAt(nStart, nullptr, nCount); // the block grows once
+    for (int k = 0; k < nCount; ++k)
+        CObArray::SetAt(nStart + k, other.CObArray::GetAt(k));
+    for (int k = 0; k < nCount; ++k)
+    {
+        T* pElement = Entry(nStart + k);
+        if (!pElement)
+            continue;
+        try
+        {
+            Hold(pElement);
+        }
+        catch (...)
+        {
+            CObArray::RemoveAt(nStart + k, nCount - k); // the entries not yet held
+            throw;
+        }
+    }
+}
+
+template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Copy(const CRefObjectArray& other)
+{
+    if (&other == this)
+        return *this;
+    SwallowExceptions(
+        [&]
+        {
+            m_nBase = other.m_nBase;
+            RemoveRange(m_nBase, GetSize());
+            CObArray::SetSize(0, -1);
+            AppendEntries(other);
+        });
+    return *this;
+}
+
+template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Append(const CRefObjectArray& other)
+{
+    SwallowExceptions([&] { AppendEntries(other); });
+    return *this;
+}
+
+template <class T> CRefObjectArray<T>& CRefObjectArray<T>::RemoveAllIn(const CRefObjectArray& other)
+{
+    SwallowExceptions(
+        [&]
+        {
+            if (&other == this)
+            {
+                RemoveRange(m_nBase, GetSize());
+                return;
+            }
+            for (int j = 0; j < other.GetSize(); ++j)
+            {
+                const int nFound = Find(other.Entry(j));
+                if (nFound >= m_nBase)
+                    RemoveAt(nFound);
+            }
+        });
+    return *this;
+}
+
+template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Intersect(const CRefObjectArray& other)
+{
+    if (&other == this)
+        return *this;
+    SwallowExceptions(
+        [&]
+        {
+            // Keeps every former element alive until the new contents are complete.
+            CRefObjectArray former(m_nBase);
+            former.AppendEntries(*this);
+            RemoveRange(m_nBase, GetSize());
+            CObArray::SetSize(0, -1);
+            for (int j = 0; j < other.GetSize(); ++j)
+            {
+                T* pElement = other.Entry(j);
+                if (pElement && former.Find(pElement) >= former.m_nBase)
+                    AddUnique(pElement);
+            }
+        });
+    return *this;
+}
+
+template <class T> void CRefObjectArray<T>::Sort(ElementCompare pfnCompare)
+{
+    for (int i = m_nBase; i <= GetUpperBound() - 1; ++i)
+        for (int j = i + 1; j <= GetUpperBound(); ++j)
+            if (pfnCompare(GetAt(i), GetAt(j)) == 0)
+                Swap(i, j);
+}

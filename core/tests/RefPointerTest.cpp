@@ -1,0 +1,106 @@
+#include "core/tests/TestObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+class RefPointerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CTestItem::DestroyLog().clear(); }
+    static const std::vector<int>& Destroyed() { return CTestItem::DestroyLog(); }
+};
+
+TEST_F(RefPointerTest, AssigningItsOwnTargetChangesNothing)
+{
+    CRefPointer<CTestItem> pOwner = new CTestItem(1);
+    CTestItem* pItem = pOwner;
+    pOwner = pItem;
+    pOwner = pOwner;
+    EXPECT_EQ(pItem->m_nRefCount, 1);
+    EXPECT_EQ(RegistrationsOf(*pItem, &pOwner), 1);
+    EXPECT_EQ(pItem->m_pReferrers->m_pNext, nullptr);
+}
+
+TEST_F(RefPointerTest, AssigningAChildOfTheOldTargetKeepsTheChild)
+{
+    CRefPointer<CTestItem> pOwner = new CTestItem(1);
+    pOwner->m_pLink = new CTestItem(2);
+    pOwner = static_cast<CTestItem*>(pOwner->m_pLink);
+    EXPECT_EQ(Destroyed(), std::vector<int>{1});
+    ASSERT_NE(static_cast<CTestItem*>(pOwner), nullptr);
+    EXPECT_EQ(pOwner->m_nId, 2);
+    EXPECT_EQ(pOwner->m_nRefCount, 1);
+}
+
+TEST_F(RefPointerTest, EmptyOwningPointerThrowsOnDereference)
+{
+    CRefPointer<CTestItem> pEmpty;
+    EXPECT_EQ(static_cast<CTestItem*>(pEmpty), nullptr);
+    try
+    {
+        (void)pEmpty->m_nId;
+        FAIL() << "no exception";
+    }
+    catch (const char* pszText)
+    {
+        EXPECT_STREQ(pszText, " Nullpointeraufruf im Refpointer !!");
+    }
+}
+
+TEST_F(RefPointerTest, SwapMovesRegistrationsAndKeepsCounts)
+{
+    auto* pA = new CTestItem(1);
+    auto* pB = new CTestItem(2);
+    CRefPointer<CTestItem> p1 = pA;
+    CRefPointer<CTestItem> p2 = pB;
+    p1.Swap(p2);
+    EXPECT_EQ(static_cast<CTestItem*>(p1), pB);
+    EXPECT_EQ(static_cast<CTestItem*>(p2), pA);
+    EXPECT_EQ(pA->m_nRefCount, 1);
+    EXPECT_EQ(pB->m_nRefCount, 1);
+    EXPECT_EQ(RegistrationsOf(*pA, &p2), 1);
+    EXPECT_EQ(RegistrationsOf(*pA, &p1), 0);
+    EXPECT_EQ(RegistrationsOf(*pB, &p1), 1);
+    EXPECT_EQ(RegistrationsOf(*pB, &p2), 0);
+
+    CRefPointer<CTestItem> pEmpty;
+    pEmpty.Swap(p1);
+    EXPECT_EQ(static_cast<CTestItem*>(pEmpty), pB);
+    EXPECT_EQ(static_cast<CTestItem*>(p1), nullptr);
+    EXPECT_EQ(RegistrationsOf(*pB, &pEmpty), 1);
+    EXPECT_EQ(RegistrationsOf(*pB, &p1), 0);
+    EXPECT_TRUE(Destroyed().empty());
+}
+
+TEST_F(RefPointerTest, NonOwningPointerNeitherCountsNorDangles)
+{
+    auto* pItem = new CTestItem(1);
+    CPtr<CTestItem> pWatcher = pItem;
+    pWatcher = pItem; // the same target again keeps one registration
+    CPtr<CTestItem> pCopy = pWatcher;
+    EXPECT_EQ(pItem->m_nRefCount, 0);
+    EXPECT_EQ(RegistrationsOf(*pItem, &pWatcher), 1);
+    EXPECT_EQ(RegistrationsOf(*pItem, &pCopy), 1);
+    {
+        CRefPointer<CTestItem> pOwner = pItem;
+    }
+    EXPECT_EQ(Destroyed(), std::vector<int>{1});
+    EXPECT_EQ(static_cast<CTestItem*>(pWatcher), nullptr);
+    EXPECT_EQ(static_cast<CTestItem*>(pCopy), nullptr);
+}
+
+TEST_F(RefPointerTest, CopiedOwningPointerHoldsItsOwnReference)
+{
+    CRefPointer<CTestItem> pFirst = new CTestItem(1);
+    {
+        CRefPointer<CTestItem> pSecond = pFirst;
+        EXPECT_EQ(pFirst->m_nRefCount, 2);
+        pFirst = nullptr;
+        EXPECT_TRUE(Destroyed().empty());
+    }
+    EXPECT_EQ(Destroyed(), std::vector<int>{1});
+}
+} // namespace

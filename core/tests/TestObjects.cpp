@@ -1,0 +1,31 @@
+#include "core/tests/TestObjects.h"
+
+CObject* CTestItem::CreateObject()
+{
+    return new CTestItem;
+}
+TAM_IMPLEMENT_RUNTIMECLASS(CTestItem, CRefObject, 1, CTestItem::CreateObject)
+
+CTestItem::~CTestItem()
+{
+    DestroyLog().push_back(m_nId);
+}
+
+void CTestItem::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+}
+
+std::vector<int>& CTestItem::DestroyLog()
+{
+    static std::vector<int> s_log;
+    return s_log;
+}
+
+int RegistrationsOf(const CBaseRefObject& object, const CObject* pReferrer)
+{
+    int n = 0;
+    for (const CReferrerNode* pNode = object.m_pReferrers; pNode; pNode = pNode->m_pNext)
+        n += pNode->m_pReferrer == pReferrer;
+    return n;
+}

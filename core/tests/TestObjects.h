@@ -1,0 +1,45 @@
+// Small shared objects for the object-model tests: each records its destruction in a log.
+#pragma once
+
+#include "core/RefObject.h"
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+
+#include <vector>
+
+class CTestItem : public CRefObject
+{
+    DECLARE_SERIAL(CTestItem)
+public:
+    explicit CTestItem(int nId = 0) : m_nId(nId) {}
+    ~CTestItem() override;
+    void Serialize(CArchive& ar) override;
+
+    int m_nId;
+    // Holds another object: a child, or a link back to its holder.
+    CRefPointer<CTestItem> m_pLink;
+
+    // Ids of destroyed items, in order of destruction.
+    static std::vector<int>& DestroyLog();
+};
+DECLARE_RUNTIME_CLASS_OF(CTestItem)
+
+// An item that counts a back reference of its own member as internal.
+class CSelfHeldItem : public CTestItem
+{
+public:
+    using CTestItem::CTestItem;
+    int GetInternalRefCount() const override { return m_nInternal; }
+    int m_nInternal = 0;
+};
+
+// Number of registrations of a referrer with an object.
+int RegistrationsOf(const CBaseRefObject& object, const CObject* pReferrer);
+// Ids of the entries of an array in storage order; 0 for an empty entry.
+template <class T> std::vector<int> IdsOf(const CRefObjectArray<T>& array)
+{
+    std::vector<int> ids;
+    for (int i = array.m_nBase; i <= array.GetUpperBound(); ++i)
+        ids.push_back(array.GetAt(i) ? array.GetAt(i)->m_nId : 0);
+    return ids;
+}

@@ -1,0 +1,65 @@
+#include "dialogs/general/MessageBoxes.h"
+
+#include "dialogs/general/LanguageStrings.h"
+
+namespace
+{
+constexpr LPCTSTR kProductName = "Tamrol";
+
+// The icon that a box without one gets by its buttons.
+UINT IconForButtons(UINT nButtons)
+{
+    switch (nButtons)
+    {
+    case MB_OK:
+    case MB_OKCANCEL:
+        return MB_ICONEXCLAMATION;
+    case MB_ABORTRETRYIGNORE:
+    case MB_RETRYCANCEL:
+        return MB_ICONSTOP;
+    default:
+        return MB_ICONQUESTION;
+    }
+}
+} // namespace
+
+int TamrolMessageBoxEx(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelp)
+{
+    nType |= MB_TASKMODAL;
+    if (nHelp != 0)
+        nType |= kMessageBoxHelp;
+    const UINT buttons = nType & MB_TYPEMASK;
+    if ((nType & MB_ICONMASK) == 0 && buttons <= MB_RETRYCANCEL)
+        nType |= IconForButtons(buttons);
+    return MessageBox(nullptr, lpszText, lpszCaption, nType);
+}
+
+int TamrolMessageBox(LPCTSTR lpszText, UINT nType, UINT nHelp)
+{
+    return TamrolMessageBoxEx(lpszText, kProductName, nType, nHelp);
+}
+
+int TamrolMessageBoxId(UINT nStringId, UINT nType, UINT nHelp)
+{
+    return TamrolMessageBox(LoadLanguageString(nStringId), nType, nHelp);
+}
+
+int TamrolMessageBoxIds(UINT nTextId, UINT nCaptionId, UINT nType, UINT nHelp)
+{
+    return TamrolMessageBoxEx(LoadLanguageString(nTextId), LoadLanguageString(nCaptionId), nType, nHelp);
+}
+
+int ShowLanguageError(UINT nId)
+{
+    return ShowLanguageErrorEx(nId, nullptr);
+}
+
+int ShowLanguageErrorEx(UINT nId, LPCTSTR lpszExtra)
+{
+    CString text = LoadLanguageString(nId);
+    if (lpszExtra)
+        text += lpszExtra;
+    CString caption;
+    caption.Format("%s E:%d", kProductName, static_cast<int>(nId));
+    return TamrolMessageBoxEx(text, caption, kMessageBoxHelp | MB_ICONEXCLAMATION, nId);
+}

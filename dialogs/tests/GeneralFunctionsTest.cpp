@@ -1,0 +1,106 @@
+#include "dialogs/general/LanguageStrings.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "dialogs/general/NumberFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr double kPiValue = 3.141592653589793;
+
+struct ShownBox
+{
+    CString text, caption;
+    UINT type = 0;
+};
+ShownBox s_lastBox;
+
+int RecordBox(HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
+{
+    s_lastBox = {lpText, lpCaption, uType};
+    return IDOK;
+}
+
+class MessageBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { AfxSetMessageBoxHandler(RecordBox); }
+    void TearDown() override { AfxSetMessageBoxHandler(nullptr); }
+};
+} // namespace
+
+TEST(NumberFunctionsTest, AnglesAndRounding)
+{
+    EXPECT_DOUBLE_EQ(NormalizeAngle(-0.5), 2 * kPiValue - 0.5);
+    EXPECT_DOUBLE_EQ(NormalizeAngle(2 * kPiValue), 0.0);
+    EXPECT_DOUBLE_EQ(NormalizeAngleSym(kPiValue), -kPiValue);
+    EXPECT_DOUBLE_EQ(DegToRad(180), kPiValue);
+    EXPECT_DOUBLE_EQ(RadToDeg(1.0), 57.29577951308232);
+    const struct
+    {
+        double x;
+        int n;
+        double want;
+    } rounding[] = {{-2.346, 100, -2.35}, {2.344, 100, 2.34}, {0.3, 8, 0.25}, {2.5, 1, 3.0}, {-2.5, 1, -3.0}};
+    for (const auto& c : rounding)
+        EXPECT_DOUBLE_EQ(RoundTo(c.x, c.n), c.want) << c.x;
+    EXPECT_EQ(Sign(0.0), 0);
+    EXPECT_EQ(Sign(-0.1), -1);
+    EXPECT_EQ(Sign(3.0), 1);
+    EXPECT_EQ(PrevIndex(0, 5), 4);
+    EXPECT_EQ(PrevIndex(3, 5), 2);
+    EXPECT_EQ(PrevIndex(6, 5), 0);
+    EXPECT_EQ(PrevIndex(-1, 5), 3);
+    EXPECT_EQ(PrevIndex(1, 0), 0);
+    EXPECT_EQ(MinOf(3, 2.0, -1.0, 5.0), -1.0);
+    EXPECT_EQ(MaxOf(2, 2.0, 7, 9.0), 7.0);
+    EXPECT_EQ(MinOf(0), 0.0);
+}
+
+TEST(LanguageStringsTest, MissingStringsAndNullTargets)
+{
+    EXPECT_TRUE(LoadStr2(nullptr, 5, nullptr, 6));
+    CString kept("unchanged");
+    EXPECT_FALSE(LoadStr(&kept, 64999));
+    EXPECT_STREQ(kept, "unchanged");
+    EXPECT_FALSE(LoadStr3(nullptr, 1, &kept, 64999, nullptr, 2));
+    EXPECT_STREQ(LoadLanguageString(64999), "");
+}
+
+TEST_F(MessageBoxTest, IconAndHelpRules)
+{
+    const struct
+    {
+        UINT type;
+        UINT help;
+        UINT want;
+    } cases[] = {
+        {MB_YESNO, 0, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL},
+        {MB_YESNO, 1, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL | kMessageBoxHelp},
+        {MB_OK, 0, MB_ICONEXCLAMATION | MB_TASKMODAL},
+        {MB_OKCANCEL, 0, MB_OKCANCEL | MB_ICONEXCLAMATION | MB_TASKMODAL},
+        {MB_ABORTRETRYIGNORE, 0, MB_ABORTRETRYIGNORE | MB_ICONSTOP | MB_TASKMODAL},
+        {MB_RETRYCANCEL, 0, MB_RETRYCANCEL | MB_ICONSTOP | MB_TASKMODAL},
+        {MB_YESNOCANCEL, 0, MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL},
+        {MB_OK | MB_ICONINFORMATION, 0, MB_ICONINFORMATION | MB_TASKMODAL},
+        {6, 0, 6 | MB_TASKMODAL}, // no icon rule beyond the six button kinds
+    };
+    for (const auto& c : cases)
+    {
+        TamrolMessageBox("text", c.type, c.help);
+        EXPECT_EQ(s_lastBox.type, c.want) << c.type;
+        EXPECT_STREQ(s_lastBox.caption, "Tamrol");
+    }
+}
+
+TEST_F(MessageBoxTest, NumberedErrors)
+{
+    ShowLanguageError(0);
+    EXPECT_STREQ(s_lastBox.caption, "Tamrol E:0");
+    EXPECT_EQ(s_lastBox.type, kMessageBoxHelp | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    ShowLanguageErrorEx(4711, " D:\\Projekt.tam");
+    EXPECT_STREQ(s_lastBox.caption, "Tamrol E:4711");
+    EXPECT_STREQ(s_lastBox.text, " D:\\Projekt.tam");
+}

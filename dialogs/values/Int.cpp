@@ -1,0 +1,17 @@
+#include "dialogs/values/Int.h"
+
+CObject* Int::CreateObject()
+{
+    return new Int;
+}
+TAM_IMPLEMENT_RUNTIMECLASS(Int, CBasisWert, VERSIONABLE_SCHEMA | 1, Int::CreateObject)
+CObject* Listptr::CreateObject()
+{
+    return new Listptr;
+}
+TAM_IMPLEMENT_RUNTIMECLASS(Listptr, Int, VERSIONABLE_SCHEMA | 1, Listptr::CreateObject)
+
+Int::Int(int nValue) : m_Value(nValue)
+{
+    m_Status = kSet;
+}

@@ -1,0 +1,37 @@
+// Int: a typed 32-bit integer; Listptr: an Int that indexes a list of entries.
+#pragma once
+
+#include "dialogs/values/BasisWert.h"
+
+class Int : public CBasisWert
+{
+    DECLARE_DYNCREATE(Int)
+public:
+    Int() = default;
+    // A program-set integer (state 2).
+    explicit Int(int nValue);
+    Int(const Int& other) = default;
+    Int& operator=(const Int& other) = default;
+
+    BOOL IsInt() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
+
+    BOOL NeedsIniValue() const override;
+    BOOL GetIniText(CString& text) const override;
+    BOOL SetFromIniText(const CString& text) override;
+    void TakeIniDefault(const CBasisWert& defaultValue) override;
+
+    operator int&() { return m_Value; }
+    operator int() const { return m_Value; }
+
+    int m_Value = 0;
+};
+
+class Listptr : public Int
+{
+    DECLARE_DYNCREATE(Listptr)
+public:
+    BOOL IsInt() const override { return FALSE; }
+    BOOL IsListptr() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
+};

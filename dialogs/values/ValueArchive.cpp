@@ -1,0 +1,241 @@
+#include "dialogs/values/ValueArchive.h"
+
+#include "platform/base/Exceptions.h"
+
+CWertKopien g_WertKopien;
+
+namespace
+{
+LONG s_nProjektVersion = 0;
+
+// Reads a class's version word; any other version than the known ones is a bad schema.
+WORD ReadVersion(CArchive& ar, WORD nHighest, WORD nLowest)
+{
+    WORD version = 0;
+    ar >> version;
+    if (version < nLowest || version > nHighest)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    return version;
+}
+
+// The old flag word after a bare number: 0x0002 entered, 0x0004 set (winning), 0x0001 or 0x0080
+// changed, 0x0100 clears the second flag; other bits mean nothing.
+void ReadOldFlags(CArchive& ar, CBasisWert& value)
+{
+    WORD flags = 0;
+    ar >> flags;
+    value.m_Status = (flags & 0x0004)   ? CBasisWert::kSet
+                     : (flags & 0x0002) ? CBasisWert::kEntered
+                                        : CBasisWert::kUnset;
+    if (flags & (0x0001 | 0x0080))
+        value.m_Changed = true;
+    if (flags & 0x0100)
+        value.m_Flag = false;
+}
+
+template <class T> CArchive& WriteCopy(CArchive& ar, const T& value)
+{
+    T* pCopy = new T(value);
+    g_WertKopien.Add(pCopy);
+    ar.WriteObject(pCopy);
+    return ar;
+}
+
+// Reads the object form; a stored null leaves the member unchanged.
+template <class T> const T* ReadObjectForm(CArchive& ar, const CRuntimeClass* pClass)
+{
+    T* pRead = static_cast<T*>(ar.ReadObject(pClass));
+    if (pRead)
+        g_WertKopien.Add(pRead);
+    return pRead;
+}
+} // namespace
+
+void SetProjektVersion(LONG nVersion)
+{
+    s_nProjektVersion = nVersion;
+}
+LONG GetProjektVersion()
+{
+    return s_nProjektVersion;
+}
+BOOL IsAlteProjektVersion()
+{
+    return s_nProjektVersion < kTypedValueObjectVersion;
+}
+
+void CBasisWert::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << WORD(1) << LONG(m_Status) << LONG(m_Changed ? 1 : 0) << LONG(m_Flag ? 1 : 0);
+        return;
+    }
+    ReadVersion(ar, 1, 1);
+    LONG status = 0, changed = 0, flag = 0;
+    ar >> status >> changed >> flag;
+    m_Status = status;
+    m_Changed = changed != 0;
+    m_Flag = flag != 0;
+}
+
+void Int::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << LONG(m_Value);
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Value;
+    }
+}
+
+void Listptr::Serialize(CArchive& ar)
+{
+    Int::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << LONG(m_Value);
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Value;
+    }
+}
+
+void Double::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << WORD(2) << LONG(m_Unit) << m_Value;
+        return;
+    }
+    // Version 1 held only the number.
+    if (ReadVersion(ar, 2, 1) == 2)
+        ar >> m_Unit;
+    ar >> m_Value;
+}
+
+void Winkel::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << m_Value;
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Value;
+    }
+    SetRadians(m_Value);
+}
+
+void Zahl::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << m_Value;
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Value;
+    }
+}
+
+void String::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << m_Text;
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Text;
+    }
+}
+
+CArchive& operator<<(CArchive& ar, const Int& value)
+{
+    return WriteCopy(ar, value);
+}
+CArchive& operator<<(CArchive& ar, const Double& value)
+{
+    return WriteCopy(ar, value);
+}
+CArchive& operator<<(CArchive& ar, const Winkel& value)
+{
+    return WriteCopy(ar, value);
+}
+CArchive& operator<<(CArchive& ar, const Zahl& value)
+{
+    return WriteCopy(ar, value);
+}
+CArchive& operator<<(CArchive& ar, const String& value)
+{
+    return WriteCopy(ar, value);
+}
+
+CArchive& operator>>(CArchive& ar, Int& value)
+{
+    if (IsAlteProjektVersion())
+    {
+        ar >> value.m_Value;
+        ReadOldFlags(ar, value);
+    }
+    else if (const Int* pRead = ReadObjectForm<Int>(ar, RUNTIME_CLASS(Int)))
+        value = *pRead;
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, Double& value)
+{
+    if (IsAlteProjektVersion())
+    {
+        ar >> value.m_Value;
+        ReadOldFlags(ar, value);
+    }
+    else if (const Double* pRead = ReadObjectForm<Double>(ar, RUNTIME_CLASS(Double)))
+        value = *pRead;
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, Winkel& value)
+{
+    if (IsAlteProjektVersion())
+    {
+        double radians = 0.0;
+        ar >> radians;
+        value.SetRadians(radians);
+        ReadOldFlags(ar, value);
+    }
+    else if (const Winkel* pRead = ReadObjectForm<Winkel>(ar, RUNTIME_CLASS(Winkel)))
+        value = *pRead;
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, Zahl& value)
+{
+    if (IsAlteProjektVersion())
+    {
+        ar >> value.m_Value;
+        ReadOldFlags(ar, value);
+    }
+    else if (const Zahl* pRead = ReadObjectForm<Zahl>(ar, RUNTIME_CLASS(Zahl)))
+        value = *pRead;
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, String& value)
+{
+    if (IsAlteProjektVersion())
+    {
+        ar >> value.m_Text;
+        ReadOldFlags(ar, value);
+    }
+    else if (const String* pRead = ReadObjectForm<String>(ar, RUNTIME_CLASS(String)))
+    {
+        value.CBasisWert::operator=(*pRead);
+        value.m_Text = pRead->m_Text;
+    }
+    return ar;
+}

@@ -1,0 +1,123 @@
+// CKante: the one linear object of the kernel (empty, a point, a full line, a segment or a ray),
+// held through two shared point objects so that edges meeting at a corner share that corner.
+#pragma once
+
+#include "geometry/MathSet.h"
+#include "geometry/ObjPunkt.h"
+
+#include <cfloat>
+
+class CKante : public CMathSet
+{
+public:
+    // The kind is the low three bits of the kind word.
+    enum Art
+    {
+        Leer = 0,
+        Punkt = 1,
+        Gerade = 2,
+        Strecke = 3,
+        HalbgeradeAb = 4, // {s + t·r, t ≥ 0}
+        HalbgeradeBis = 5 // {s − t·r, t ≥ 0}
+    };
+    static constexpr int ArtMaske = 0x07;
+
+    CKante() = default;
+    // A segment on two new point objects.
+    CKante(const CPunkt& a, const CPunkt& b);
+    // A segment (bStrecke) or the line through p along q.
+    CKante(const CPunkt& p, const CPunkt& q, BOOL bStrecke);
+    // The line through p with the direction of the given azimuth and elevation.
+    CKante(const CPunkt& p, double dAzimut, double dElevation);
+    // The ray starting (bEnde FALSE) or ending (bEnde TRUE) at p.
+    CKante(const CPunkt& p, double dAzimut, double dElevation, BOOL bEnde);
+    // Copies own new point objects; this edge keeps its reversed flag.
+    CKante(const CKante& k);
+    CKante& operator=(const CKante& k);
+
+    // The start and end slot take the given shared objects; the loose bits are cleared.
+    void Setze(int nArt, const CPunktRef& start, const CPunktRef& ende);
+
+    int GetArt() const { return m_nArtWort & ArtMaske; }
+    int GetArtWort() const { return m_nArtWort; }
+    void SetArtWort(int nArtWort) { m_nArtWort = nArtWort; }
+    BOOL IsUmgedreht() const { return m_bUmgedreht; }
+    BOOL IsStrecke() const { return GetArt() == Strecke; }
+
+    // The start object, or null.
+    CObjPunkt* GetAnfangsPunkt() const { return StartRef().GetObject(); }
+    // The end object for a segment, the start object for every other kind.
+    CObjPunkt* GetEndPunkt() const { return IsStrecke() ? EndRef().GetObject() : StartRef().GetObject(); }
+    // The second object in the current direction: the end point of a segment, the direction otherwise.
+    CObjPunkt* GetZweitesObjekt() const { return EndRef().GetObject(); }
+    const CPunktRef& GetAnfangsRef() const { return StartRef(); }
+    const CPunktRef& GetEndRef() const { return EndRef(); }
+
+    BOOL IsValid() const override { return (m_nArtWort & 6) != 0; }
+    BOOL IsEmpty() const override { return (m_nArtWort & ArtMaske) == 0; }
+    int GetDimension() const override;
+    // The image under the map; null for an empty or point edge.
+    CMathSet* CreateAbbild(const CAbbildung& abbildung) const override;
+
+    CPunkt GetRichtung() const;
+    double GetLaenge() const;
+    double Abstand(const CPunkt& p) const;
+    double AbstandKante(const CKante& k) const;
+    BOOL IsParallel(const CKante& k) const;
+    BOOL IsKollinear(const CKante& k) const;
+    // With nBegrenzt 1 the extent of segments and rays counts.
+    BOOL EnthaeltPunkt(const CPunkt& p, int nBegrenzt) const;
+    // Foot point and distance; true when the foot lies on the edge.
+    BOOL GetLotfusspunkt(const CPunkt& p, CPunkt& fuss, double& abstand) const;
+    BOOL GetPunktAufHoehe(const double& dZ, CPunkt& out) const;
+    // The end object this edge shares with k (the same object), or null.
+    CObjPunkt* GetGemeinsamerPunkt(const CKante* k) const;
+    CObjPunkt* GetAndererPunkt(const CKante* k) const;
+    double GetWinkelXY() const;
+    double GetNeigungswinkel() const;
+    BOOL IsHorizontal() const;
+    double GetWinkel(const CKante& k) const;
+
+    // Equal point sets, direction ignored for segments.
+    virtual BOOL operator==(const CKante& k) const;
+    virtual BOOL IsGleichUngerichtet(const CKante& k) const;
+
+    // Change the shared start (end) object in place, for every holder.
+    virtual BOOL SetAnfang(const CPunkt& p);
+    virtual BOOL SetEnde(const CPunkt& p);
+    virtual BOOL Verschiebe(const CPunkt& v);
+    // A segment toggles its reversed flag; a line or ray negates its direction (4 ↔ 5).
+    virtual void Umdrehen();
+    // Sets the start (end) slot in the current direction and marks the object as an edge end.
+    void SetAnfangsPunkt(CObjPunkt* p);
+    void SetEndPunkt(CObjPunkt* p);
+
+    // Intersection as a new set (the empty set at least); true when it is not empty.
+    BOOL Schneide(CMathSet*& pOut, const CKante& k, int nBegrenzt) const;
+    // Only a crossing point.
+    BOOL SchneideKante(CMathSet*& pOut, const CKante& k, int nBegrenzt) const;
+    // Only a common piece of two collinear edges.
+    BOOL GetUeberlappung(CMathSet*& pOut, const CKante& k, int nBegrenzt) const;
+
+protected:
+    CPunktRef& StartRef() { return m_bUmgedreht ? m_b : m_a; }
+    CPunktRef& EndRef() { return m_bUmgedreht ? m_a : m_b; }
+    const CPunktRef& StartRef() const { return m_bUmgedreht ? m_b : m_a; }
+    const CPunktRef& EndRef() const { return m_bUmgedreht ? m_a : m_b; }
+    void SetUmgedreht(BOOL bUmgedreht) { m_bUmgedreht = bUmgedreht ? 1 : 0; }
+
+private:
+    // Copies k's objects into new objects of this edge.
+    void KopiereVon(const CKante& k);
+    // Intersection of two valid edges, or null.
+    CMathSet* SchneideGueltige(const CKante& k, int nBegrenzt) const;
+    // Common part of two collinear edges on this edge's parameter axis, or null.
+    CMathSet* SchneideKollinear(const CKante& k, int nBegrenzt, double q) const;
+    // Whether the point X, found on the carrier line, lies outside this edge's extent.
+    BOOL LiegtAusserhalb(const CPunkt& x) const;
+
+    BYTE m_bUmgedreht = 0;
+    CPunktRef m_a;
+    CPunktRef m_b;
+    int m_nArtWort = Leer;
+};

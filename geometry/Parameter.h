@@ -1,0 +1,52 @@
+// The program-wide geometric tolerance. Exactly one record is current; every comparison reads it
+// afresh, so installing another record changes all later comparisons at once.
+#pragma once
+
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
+
+class CParameter : public CObject
+{
+    DECLARE_DYNCREATE(CParameter)
+public:
+    // Status codes recorded by refusing operations.
+    static constexpr int FehlerUngueltigeKonstruktion = 0x101;
+    static constexpr int FehlerSingulaereMatrix = 0x102;
+
+    CParameter();
+    explicit CParameter(const double& dEps);
+
+    // Installs a heap record as the current one (null: the default record). The previous record is
+    // destroyed unless it is the default; the installed record's status report is cleared.
+    static void SetParameter(CParameter* pParameter);
+
+    static BOOL IsNull(const double& x);
+    static BOOL IsGleich(const double& a, const double& b);
+
+    // Records a status report in the current record; returns the code that was there before.
+    static int SetFehler(int nCode, const CString* pText);
+    static int SetFehler(int nCode, const CObject* pObject);
+
+    double GetEps() const { return m_dEps; }
+    double GetEps2() const { return m_dEps2; }
+    int GetFehlerCode() const { return m_nFehlerCode; }
+    const CString& GetFehlerText() const { return m_strFehlerText; }
+
+private:
+    CString m_strFehlerText;
+    int m_nFehlerCode = 0;
+    double m_dEps;
+    double m_dEps2;
+};
+
+extern CParameter g_StandardParameter;
+extern CParameter* g_pParameter;
+
+inline double GeoEps()
+{
+    return g_pParameter->GetEps();
+}
+inline double GeoEps2()
+{
+    return g_pParameter->GetEps2();
+}

@@ -1,0 +1,541 @@
+#include "platform/base/Archive.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+
+namespace
+{
+// Names in class references are shorter than this.
+constexpr std::size_t nMaxClassName = 64;
+// Strings are read in pieces of this size, so a damaged length never allocates more than the file holds.
+constexpr DWORD nStringChunk = 0x10000;
+} // namespace
+
+void CRuntimeClass::Store(CArchive& ar) const
+{
+    const WORD nLength = static_cast<WORD>(std::strlen(m_lpszClassName));
+    ar << static_cast<WORD>(m_wSchema & ~VERSIONABLE_SCHEMA) << nLength;
+    ar.Write(m_lpszClassName, nLength);
+}
+
+CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* pwSchemaNum)
+{
+    WORD wSchema = 0;
+    WORD nLength = 0;
+    ar >> wSchema >> nLength;
+    char szName[nMaxClassName];
+    if (nLength >= nMaxClassName || ar.Read(szName, nLength) != nLength)
+        return nullptr;
+    szName[nLength] = '\0';
+    if (std::strlen(szName) != nLength)
+        return nullptr;
+    if (pwSchemaNum)
+        *pwSchemaNum = wSchema;
+    return FromName(szName);
+}
+
+CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
+    : m_pFile(pFile), m_nMode(nMode), m_buffer(static_cast<std::size_t>(std::max(nBufSize, 16)))
+{
+    if (IsLoading())
+        m_loadArray.push_back({nullptr, false});
+}
+
+CArchive::~CArchive()
+{
+    if (m_pFile && !(m_nMode & bNoFlushOnDelete))
+    {
+        try
+        {
+            Close();
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+        }
+        catch (...)
+        {
+        }
+    }
+    Abort();
+}
+
+void CArchive::Fail(int cause) const
+{
+    AfxThrowArchiveException(cause, m_pFile ? m_pFile->GetFilePath() : CString());
+}
+
+void CArchive::CheckOpen() const
+{
+    if (!m_pFile)
+        Fail(CArchiveException::genericException);
+}
+
+DWORD CArchive::MapCount() const
+{
+    return static_cast<DWORD>(IsStoring() ? m_storeMap.size() + 1 : m_loadArray.size());
+}
+
+void CArchive::CheckCount() const
+{
+    if (MapCount() >= nMaxMapCount)
+        Fail(CArchiveException::badIndex);
+}
+
+UINT CArchive::GetObjectSchema()
+{
+    const UINT nSchema = m_nObjectSchema;
+    m_nObjectSchema = static_cast<UINT>(-1);
+    return nSchema;
+}
+
+UINT CArchive::Read(void* lpBuf, UINT nMax)
+{
+    if (IsStoring())
+        Fail(CArchiveException::writeOnly);
+    CheckOpen();
+    BYTE* pOut = static_cast<BYTE*>(lpBuf);
+    UINT nDone = 0;
+    while (nDone < nMax)
+    {
+        if (m_nBufPos == m_nBufEnd)
+        {
+            // Large blocks bypass the buffer.
+            if (nMax - nDone >= m_buffer.size())
+                return nDone + m_pFile->Read(pOut + nDone, nMax - nDone);
+            m_nBufPos = m_nBufEnd = 0;
+            m_nBufEnd = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+            if (m_nBufEnd == 0)
+                break;
+        }
+        const std::size_t n = std::min<std::size_t>(nMax - nDone, m_nBufEnd - m_nBufPos);
+        std::memcpy(pOut + nDone, m_buffer.data() + m_nBufPos, n);
+        m_nBufPos += n;
+        nDone += static_cast<UINT>(n);
+    }
+    return nDone;
+}
+
+void CArchive::ReadExact(void* lpBuf, UINT nCount)
+{
+    if (Read(lpBuf, nCount) != nCount)
+        Fail(CArchiveException::endOfFile);
+}
+
+void CArchive::Write(const void* lpBuf, UINT nMax)
+{
+    if (IsLoading())
+        Fail(CArchiveException::readOnly);
+    CheckOpen();
+    if (m_nBufEnd + nMax > m_buffer.size())
+    {
+        Flush();
+        if (nMax >= m_buffer.size())
+        {
+            m_pFile->Write(lpBuf, nMax);
+            return;
+        }
+    }
+    std::memcpy(m_buffer.data() + m_nBufEnd, lpBuf, nMax);
+    m_nBufEnd += nMax;
+}
+
+void CArchive::Flush()
+{
+    if (!m_pFile)
+        return;
+    // The buffer is emptied first, so a failed write is not repeated by a later flush.
+    const std::size_t nPending = m_nBufEnd - m_nBufPos;
+    m_nBufPos = m_nBufEnd = 0;
+    if (nPending == 0)
+        return;
+    if (IsLoading())
+        m_pFile->Seek(-static_cast<LONGLONG>(nPending), CFile::current);
+    else
+        m_pFile->Write(m_buffer.data(), static_cast<UINT>(nPending));
+}
+
+void CArchive::Close()
+{
+    if (!m_pFile)
+        return;
+    Flush();
+    m_pFile = nullptr;
+}
+
+void CArchive::Abort()
+{
+    m_pFile = nullptr;
+    m_nBufPos = m_nBufEnd = 0;
+}
+
+template <class T> void CArchive::StoreLittleEndian(T value)
+{
+    BYTE bytes[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = static_cast<BYTE>(value >> (8 * i));
+    Write(bytes, sizeof bytes);
+}
+
+template <class T> T CArchive::LoadLittleEndian()
+{
+    BYTE bytes[sizeof(T)];
+    ReadExact(bytes, sizeof bytes);
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value |= static_cast<T>(static_cast<T>(bytes[i]) << (8 * i));
+    return value;
+}
+
+CArchive& CArchive::operator<<(BYTE by)
+{
+    StoreLittleEndian(by);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(WORD w)
+{
+    StoreLittleEndian(w);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(LONG l)
+{
+    StoreLittleEndian(static_cast<DWORD>(l));
+    return *this;
+}
+
+CArchive& CArchive::operator<<(DWORD dw)
+{
+    StoreLittleEndian(dw);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(float f)
+{
+    StoreLittleEndian(std::bit_cast<DWORD>(f));
+    return *this;
+}
+
+CArchive& CArchive::operator<<(double d)
+{
+    StoreLittleEndian(std::bit_cast<ULONGLONG>(d));
+    return *this;
+}
+
+CArchive& CArchive::operator<<(LONGLONG n)
+{
+    StoreLittleEndian(static_cast<ULONGLONG>(n));
+    return *this;
+}
+
+CArchive& CArchive::operator<<(ULONGLONG n)
+{
+    StoreLittleEndian(n);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(BYTE& by)
+{
+    by = LoadLittleEndian<BYTE>();
+    return *this;
+}
+
+CArchive& CArchive::operator>>(WORD& w)
+{
+    w = LoadLittleEndian<WORD>();
+    return *this;
+}
+
+CArchive& CArchive::operator>>(LONG& l)
+{
+    l = static_cast<LONG>(LoadLittleEndian<DWORD>());
+    return *this;
+}
+
+CArchive& CArchive::operator>>(DWORD& dw)
+{
+    dw = LoadLittleEndian<DWORD>();
+    return *this;
+}
+
+CArchive& CArchive::operator>>(float& f)
+{
+    f = std::bit_cast<float>(LoadLittleEndian<DWORD>());
+    return *this;
+}
+
+CArchive& CArchive::operator>>(double& d)
+{
+    d = std::bit_cast<double>(LoadLittleEndian<ULONGLONG>());
+    return *this;
+}
+
+CArchive& CArchive::operator>>(LONGLONG& n)
+{
+    n = static_cast<LONGLONG>(LoadLittleEndian<ULONGLONG>());
+    return *this;
+}
+
+CArchive& CArchive::operator>>(ULONGLONG& n)
+{
+    n = LoadLittleEndian<ULONGLONG>();
+    return *this;
+}
+
+CArchive& CArchive::operator>>(short& w)
+{
+    w = static_cast<short>(LoadLittleEndian<WORD>());
+    return *this;
+}
+
+CArchive& CArchive::operator>>(char& ch)
+{
+    ch = static_cast<char>(LoadLittleEndian<BYTE>());
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const CString& s)
+{
+    const DWORD nLength = static_cast<DWORD>(s.GetLength());
+    if (nLength < 0xFF)
+        *this << static_cast<BYTE>(nLength);
+    else if (nLength < 0xFFFE)
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(nLength);
+    else
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << nLength;
+    Write(s.GetString(), nLength);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CString& s)
+{
+    DWORD nLength = LoadLittleEndian<BYTE>();
+    if (nLength == 0xFF)
+    {
+        nLength = LoadLittleEndian<WORD>();
+        // 0xFFFE announces a wide string, which no file of this system holds.
+        if (nLength == 0xFFFE)
+            Fail(CArchiveException::badIndex);
+        if (nLength == 0xFFFF)
+            nLength = LoadLittleEndian<DWORD>();
+    }
+    std::string text;
+    while (text.size() < nLength)
+    {
+        const std::size_t nOld = text.size();
+        const DWORD nChunk = std::min<DWORD>(nLength - static_cast<DWORD>(nOld), nStringChunk);
+        text.resize(nOld + nChunk);
+        ReadExact(text.data() + nOld, nChunk);
+    }
+    s = CString(std::move(text));
+    return *this;
+}
+
+void CArchive::WriteString(LPCTSTR lpsz)
+{
+    if (lpsz)
+        Write(lpsz, static_cast<UINT>(std::strlen(lpsz)));
+}
+
+BOOL CArchive::ReadString(CString& rString)
+{
+    std::string line;
+    char ch = 0;
+    bool bAny = false;
+    while (Read(&ch, 1) == 1)
+    {
+        bAny = true;
+        if (ch == '\n')
+            break;
+        line += ch;
+    }
+    if (ch == '\n' && !line.empty() && line.back() == '\r')
+        line.pop_back();
+    rString = CString(std::move(line));
+    return bAny;
+}
+
+void CArchive::WriteCount(DWORD_PTR dwCount)
+{
+    if (dwCount < 0xFFFF)
+        *this << static_cast<WORD>(dwCount);
+    else
+        *this << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(dwCount);
+}
+
+DWORD_PTR CArchive::ReadCount()
+{
+    const WORD wCount = LoadLittleEndian<WORD>();
+    return wCount != 0xFFFF ? wCount : LoadLittleEndian<DWORD>();
+}
+
+void CArchive::WriteReference(DWORD nIndex, bool bClass)
+{
+    if (nIndex < wBigObjectTag)
+        *this << static_cast<WORD>(bClass ? wClassTag | nIndex : nIndex);
+    else
+        *this << wBigObjectTag << (bClass ? dwBigClassTag | nIndex : nIndex);
+}
+
+void CArchive::MapObject(const CObject* pOb)
+{
+    if (!pOb)
+        return;
+    if (IsStoring())
+    {
+        if (m_storeMap.contains(pOb))
+            return;
+        CheckCount();
+        const DWORD nIndex = MapCount();
+        m_storeMap.emplace(pOb, nIndex);
+    }
+    else
+    {
+        CheckCount();
+        m_loadArray.push_back({const_cast<CObject*>(pOb), false});
+    }
+}
+
+void CArchive::WriteClass(const CRuntimeClass* pClassRef)
+{
+    if (!pClassRef || pClassRef->m_wSchema == NOT_SERIAL_SCHEMA)
+        Fail(CArchiveException::badClass);
+    if (const auto it = m_storeMap.find(pClassRef); it != m_storeMap.end())
+    {
+        WriteReference(it->second, true);
+        return;
+    }
+    CheckCount();
+    *this << wNewClassTag;
+    pClassRef->Store(*this);
+    const DWORD nIndex = MapCount();
+    m_storeMap.emplace(pClassRef, nIndex);
+}
+
+void CArchive::WriteObject(const CObject* pOb)
+{
+    if (!pOb)
+    {
+        *this << wNullTag;
+        return;
+    }
+    if (const auto it = m_storeMap.find(pOb); it != m_storeMap.end())
+    {
+        WriteReference(it->second, false);
+        return;
+    }
+    WriteClass(pOb->GetRuntimeClass());
+    MapObject(pOb);
+    // Storing reads the object only; Serialize is not const for the framework's sake.
+    const_cast<CObject*>(pOb)->Serialize(*this);
+}
+
+CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
+{
+    const WORD wTag = LoadLittleEndian<WORD>();
+    DWORD obTag = wTag;
+    if (wTag == wBigObjectTag)
+        obTag = LoadLittleEndian<DWORD>();
+    else if (wTag & wClassTag)
+        obTag = dwBigClassTag | (wTag & ~wClassTag);
+    if (!(obTag & dwBigClassTag))
+    {
+        // An object where a class was asked for.
+        if (!pObTag)
+            Fail(CArchiveException::badIndex);
+        *pObTag = obTag;
+        return nullptr;
+    }
+
+    CRuntimeClass* pClass = nullptr;
+    UINT nSchema = 0;
+    if (wTag == wNewClassTag)
+    {
+        pClass = CRuntimeClass::Load(*this, &nSchema);
+        if (!pClass || pClass->m_wSchema == NOT_SERIAL_SCHEMA)
+            Fail(CArchiveException::badClass);
+        if (nSchema != (pClass->m_wSchema & ~VERSIONABLE_SCHEMA))
+        {
+            if (!(pClass->m_wSchema & VERSIONABLE_SCHEMA))
+                Fail(CArchiveException::badSchema);
+            m_schemaMap[pClass] = nSchema;
+        }
+        CheckCount();
+        m_loadArray.push_back({pClass, true});
+    }
+    else
+    {
+        const DWORD nIndex = obTag & ~dwBigClassTag;
+        if (nIndex == 0 || nIndex >= m_loadArray.size() || !m_loadArray[nIndex].bClass)
+            Fail(CArchiveException::badIndex);
+        pClass = static_cast<CRuntimeClass*>(m_loadArray[nIndex].p);
+        const auto it = m_schemaMap.find(pClass);
+        nSchema = it != m_schemaMap.end() ? it->second : pClass->m_wSchema & ~VERSIONABLE_SCHEMA;
+    }
+
+    if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
+        Fail(CArchiveException::badClass);
+    if (pSchema)
+        *pSchema = nSchema;
+    else
+        m_nObjectSchema = nSchema;
+    if (pObTag)
+        *pObTag = obTag;
+    return pClass;
+}
+
+void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
+{
+    if (IsStoring())
+        WriteClass(pClassRef);
+    else
+        ReadClass(pClassRef);
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
+{
+    UINT nSchema = 0;
+    DWORD obTag = 0;
+    const CRuntimeClass* pClass = ReadClass(pClassRefRequested, &nSchema, &obTag);
+    if (!pClass)
+    {
+        if (obTag >= m_loadArray.size() || m_loadArray[obTag].bClass)
+            Fail(CArchiveException::badIndex);
+        CObject* pOb = static_cast<CObject*>(m_loadArray[obTag].p);
+        if (pOb && pClassRefRequested && !pOb->IsKindOf(pClassRefRequested))
+            Fail(CArchiveException::badClass);
+        return pOb;
+    }
+
+    CObject* pOb = pClass->CreateObject();
+    if (!pOb)
+        Fail(CArchiveException::badClass);
+    const std::size_t nIndex = m_loadArray.size();
+    const UINT nSchemaSaved = m_nObjectSchema;
+    try
+    {
+        // Mapped before its contents are read, so they may refer back to it.
+        CheckCount();
+        m_loadArray.push_back({pOb, false});
+        m_nObjectSchema = nSchema;
+        pOb->Serialize(*this);
+        m_nObjectSchema = nSchemaSaved;
+    }
+    catch (...)
+    {
+        // The object and whatever was read into it are gone: no entry may point at them.
+        for (std::size_t i = nIndex; i < m_loadArray.size(); ++i)
+            if (!m_loadArray[i].bClass)
+                m_loadArray[i].p = nullptr;
+        m_nObjectSchema = nSchemaSaved;
+        delete pOb;
+        throw;
+    }
+    return pOb;
+}

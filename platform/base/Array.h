@@ -1,0 +1,195 @@
+// CArray: the framework's growable array of values, and the base of the object, pointer and string
+// arrays. Indices outside the array raise std::out_of_range; allocation failures CMemoryException.
+#pragma once
+
+#include "platform/base/CollectionElements.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Object.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+template <class TYPE, class ARG_TYPE = const TYPE&> class CArray : public CObject
+{
+    static_assert(!std::is_same_v<TYPE, bool>, "CArray<bool> has no addressable elements");
+
+public:
+    CArray() = default;
+    CArray(const CArray&) = delete;
+    CArray& operator=(const CArray&) = delete;
+    // Arrays of arrays move their elements when they grow.
+    CArray(CArray&&) noexcept = default;
+    CArray& operator=(CArray&&) noexcept = default;
+
+    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_data.size()); }
+    INT_PTR GetCount() const { return GetSize(); }
+    BOOL IsEmpty() const { return m_data.empty(); }
+    INT_PTR GetUpperBound() const { return GetSize() - 1; }
+
+    // New elements are value-initialised (zero for numbers and pointers). nGrowBy, when not -1,
+    // sets how many elements a later growth adds at least; 0 lets the array choose.
+    void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1)
+    {
+        if (nNewSize < 0 || nGrowBy < -1)
+            throw std::invalid_argument("CArray::SetSize: negative size or growth");
+        if (nGrowBy >= 0)
+            m_nGrowBy = nGrowBy;
+        if (nNewSize == 0)
+        {
+            RemoveAll();
+            return;
+        }
+        Reserve(static_cast<std::size_t>(nNewSize));
+        m_data.resize(static_cast<std::size_t>(nNewSize));
+    }
+    void FreeExtra() { m_data.shrink_to_fit(); }
+    void RemoveAll() { m_data = std::vector<TYPE>(); }
+
+    const TYPE& GetAt(INT_PTR nIndex) const { return m_data[CheckedIndex(nIndex)]; }
+    void SetAt(INT_PTR nIndex, ARG_TYPE newElement) { m_data[CheckedIndex(nIndex)] = newElement; }
+    TYPE& ElementAt(INT_PTR nIndex) { return m_data[CheckedIndex(nIndex)]; }
+    const TYPE& ElementAt(INT_PTR nIndex) const { return GetAt(nIndex); }
+    const TYPE& operator[](INT_PTR nIndex) const { return GetAt(nIndex); }
+    TYPE& operator[](INT_PTR nIndex) { return ElementAt(nIndex); }
+    const TYPE* GetData() const { return m_data.data(); }
+    TYPE* GetData() { return m_data.data(); }
+
+    void SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement)
+    {
+        if (nIndex < 0)
+            throw std::out_of_range("CArray::SetAtGrow: negative index");
+        if (nIndex < GetSize())
+        {
+            m_data[static_cast<std::size_t>(nIndex)] = newElement;
+            return;
+        }
+        // newElement may be an element of this array, which growing moves.
+        TYPE value(newElement);
+        SetSize(nIndex + 1);
+        m_data.back() = std::move(value);
+    }
+    INT_PTR Add(ARG_TYPE newElement)
+    {
+        const INT_PTR nIndex = GetSize();
+        SetAtGrow(nIndex, newElement);
+        return nIndex;
+    }
+    // Appends copies of src's elements (src may be this array); returns the index of the first.
+    INT_PTR Append(const CArray& src)
+    {
+        const INT_PTR nOldSize = GetSize();
+        const INT_PTR nSrcSize = src.GetSize();
+        SetSize(nOldSize + nSrcSize);
+        std::copy_n(src.m_data.begin(), nSrcSize, m_data.begin() + nOldSize);
+        return nOldSize;
+    }
+    void Copy(const CArray& src)
+    {
+        if (this == &src)
+            return;
+        SetSize(src.GetSize());
+        std::copy(src.m_data.begin(), src.m_data.end(), m_data.begin());
+    }
+
+    // Inserts nCount copies of newElement before nIndex; an index past the end first grows the
+    // array to nIndex with new elements.
+    void InsertAt(INT_PTR nIndex, ARG_TYPE newElement, INT_PTR nCount = 1)
+    {
+        if (nIndex < 0 || nCount < 0)
+            throw std::out_of_range("CArray::InsertAt: negative index or count");
+        if (nCount == 0)
+            return;
+        if (nCount > PTRDIFF_MAX - nIndex)
+            AfxThrowMemoryException();
+        TYPE value(newElement);
+        const INT_PTR nOldSize = GetSize();
+        if (nIndex >= nOldSize)
+            SetSize(nIndex + nCount);
+        else
+        {
+            SetSize(nOldSize + nCount);
+            std::move_backward(m_data.begin() + nIndex, m_data.begin() + nOldSize, m_data.end());
+        }
+        std::fill_n(m_data.begin() + nIndex, nCount, value);
+    }
+    // Inserts copies of all elements of pNewArray (which may be this array) before nStartIndex.
+    void InsertAt(INT_PTR nStartIndex, const CArray* pNewArray)
+    {
+        if (!pNewArray)
+            throw std::invalid_argument("CArray::InsertAt: no array to insert");
+        const INT_PTR nCount = pNewArray->GetSize();
+        if (nCount == 0)
+            return;
+        // A snapshot first: the source may be this array, whose elements the insertion moves.
+        const std::vector<TYPE> items(pNewArray->m_data.begin(), pNewArray->m_data.end());
+        InsertAt(nStartIndex, items.front(), nCount);
+        std::copy(items.begin(), items.end(), m_data.begin() + nStartIndex);
+    }
+    void RemoveAt(INT_PTR nIndex, INT_PTR nCount = 1)
+    {
+        if (nIndex < 0 || nCount < 0 || nIndex > GetSize() || nCount > GetSize() - nIndex)
+            throw std::out_of_range("CArray::RemoveAt: range outside the array");
+        m_data.erase(m_data.begin() + nIndex, m_data.begin() + nIndex + nCount);
+    }
+
+    // The count, then the elements (SerializeElements). Loading replaces the contents.
+    void Serialize(CArchive& ar) override
+    {
+        CObject::Serialize(ar);
+        if (ar.IsStoring())
+        {
+            ar.WriteCount(static_cast<DWORD_PTR>(GetSize()));
+            SerializeElements<TYPE>(ar, m_data.data(), GetSize());
+            return;
+        }
+        const DWORD_PTR nCount = ar.ReadCount();
+        RemoveAll();
+        // The array grows as elements arrive, so that a damaged count fails at the end of the
+        // file instead of claiming memory the file cannot fill.
+        constexpr DWORD_PTR nChunk = 4096;
+        for (DWORD_PTR nDone = 0; nDone < nCount;)
+        {
+            const DWORD_PTR n = std::min(nCount - nDone, nChunk);
+            if (nDone + n > m_data.capacity())
+                m_data.reserve(static_cast<std::size_t>(std::min(nCount, std::max(nDone + n, 2 * nDone))));
+            m_data.resize(static_cast<std::size_t>(nDone + n));
+            SerializeElements<TYPE>(ar, m_data.data() + nDone, static_cast<INT_PTR>(n));
+            nDone += n;
+        }
+    }
+
+private:
+    std::size_t CheckedIndex(INT_PTR nIndex) const
+    {
+        if (nIndex < 0 || nIndex >= GetSize())
+            throw std::out_of_range("CArray: index outside the array");
+        return static_cast<std::size_t>(nIndex);
+    }
+
+    // Makes room for nNewSize elements the way the framework grows: on the first allocation
+    // max(nNewSize, grow-by), later by grow-by or, when that is 0, by an eighth of the size
+    // between 4 and 1024 elements.
+    void Reserve(std::size_t nNewSize)
+    {
+        const std::size_t nMax = m_data.capacity();
+        if (nNewSize <= nMax)
+            return;
+        if (nNewSize > m_data.max_size())
+            AfxThrowMemoryException();
+        const auto nGrowBy = static_cast<std::size_t>(m_nGrowBy);
+        std::size_t nNewMax = std::max(nNewSize, nGrowBy);
+        if (nMax > 0)
+        {
+            const std::size_t nStep = nGrowBy ? nGrowBy : std::clamp<std::size_t>(m_data.size() / 8, 4, 1024);
+            nNewMax = std::max(nNewSize, nMax + nStep);
+        }
+        m_data.reserve(std::min(nNewMax, m_data.max_size()));
+    }
+
+    std::vector<TYPE> m_data;
+    INT_PTR m_nGrowBy = 0;
+};

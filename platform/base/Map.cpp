@@ -1,0 +1,3 @@
+#include "platform/base/Map.h"
+
+IMPLEMENT_DYNAMIC(CMapPtrToWord, CObject)

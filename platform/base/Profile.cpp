@@ -1,0 +1,196 @@
+#include "platform/base/Profile.h"
+
+#include "platform/base/IniDocument.h"
+#include "platform/base/Path.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// Profiles of one process are read and written one at a time, so no write is lost to another thread.
+std::mutex g_profileMutex;
+
+bool IsBareFileName(LPCTSTR lpszFileName)
+{
+    return std::strpbrk(lpszFileName, "/\\") == nullptr;
+}
+
+CString ProfilePath(LPCTSTR lpszFileName, BOOL bCreateFolder)
+{
+    if (IsBareFileName(lpszFileName))
+        return AfxGetProgramConfigFolder(bCreateFolder) + "/" + lpszFileName;
+    return AfxResolvePath(lpszFileName);
+}
+
+bool HoldsLineBreak(LPCTSTR lpsz)
+{
+    return lpsz && std::strpbrk(lpsz, "\r\n") != nullptr;
+}
+
+DWORD CopyText(const CString& strText, LPSTR lpBuffer, DWORD nSize)
+{
+    const DWORD nCopied = std::min<DWORD>(static_cast<DWORD>(strText.GetLength()), nSize - 1);
+    std::memcpy(lpBuffer, strText.GetString(), nCopied);
+    lpBuffer[nCopied] = '\0';
+    return nCopied;
+}
+
+DWORD CopyNameList(const std::vector<CString>& names, LPSTR lpBuffer, DWORD nSize)
+{
+    std::string list;
+    for (const CString& strName : names)
+    {
+        list += strName.str();
+        list += '\0';
+    }
+    if (list.size() + 1 <= nSize)
+    {
+        std::memcpy(lpBuffer, list.data(), list.size());
+        lpBuffer[list.size()] = '\0';
+        if (list.empty() && nSize >= 2)
+            lpBuffer[1] = '\0'; // an empty list still ends with two NULs
+        return static_cast<DWORD>(list.size());
+    }
+    if (nSize < 2)
+    {
+        lpBuffer[0] = '\0';
+        return 0;
+    }
+    std::memcpy(lpBuffer, list.data(), nSize - 2);
+    lpBuffer[nSize - 2] = '\0';
+    lpBuffer[nSize - 1] = '\0';
+    return nSize - 2;
+}
+
+CString UserConfigHome()
+{
+    const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
+    if (pszConfig && pszConfig[0] == '/')
+        return pszConfig;
+    const char* pszHome = std::getenv("HOME");
+    if (!pszHome || !*pszHome)
+    {
+        const passwd* pUser = ::getpwuid(::getuid());
+        pszHome = pUser ? pUser->pw_dir : "/tmp";
+    }
+    return CString(pszHome) + "/.config";
+}
+
+void MakeFolders(const CString& strFolder)
+{
+    for (int nSlash = strFolder.Find('/', 1);; nSlash = strFolder.Find('/', nSlash + 1))
+    {
+        const CString strPart = nSlash < 0 ? strFolder : strFolder.Left(nSlash);
+        if (::mkdir(strPart, 0777) != 0 && errno != EEXIST)
+            return;
+        if (nSlash < 0)
+            return;
+    }
+}
+} // namespace
+
+CString AfxGetProgramConfigFolder(BOOL bCreate)
+{
+    const CString strFolder = UserConfigHome() + "/" + program_invocation_short_name;
+    if (bCreate)
+        MakeFolders(strFolder);
+    return strFolder;
+}
+
+DWORD GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                               DWORD nSize, LPCSTR lpFileName)
+{
+    if (!lpReturnedString || nSize == 0)
+        return 0;
+    CIniDocument doc;
+    if (lpFileName && *lpFileName)
+    {
+        std::lock_guard lock(g_profileMutex);
+        doc.Load(ProfilePath(lpFileName, FALSE));
+    }
+    if (!lpAppName)
+        return CopyNameList(doc.GetSectionNames(), lpReturnedString, nSize);
+    if (!lpKeyName)
+        return CopyNameList(doc.GetKeyNames(lpAppName), lpReturnedString, nSize);
+    if (const CString* pValue = doc.FindValue(lpAppName, lpKeyName))
+        return CopyText(CIniDocument::Unquote(*pValue), lpReturnedString, nSize);
+    CString strDefault(lpDefault);
+    strDefault.TrimRight(' ');
+    return CopyText(strDefault, lpReturnedString, nSize);
+}
+
+UINT GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, int nDefault, LPCSTR lpFileName)
+{
+    char szValue[64];
+    if (!lpAppName || !lpKeyName ||
+        GetPrivateProfileStringA(lpAppName, lpKeyName, "", szValue, sizeof szValue, lpFileName) == 0)
+        return static_cast<UINT>(nDefault);
+    const char* p = szValue + std::strspn(szValue, " \t");
+    const bool bNegative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    int nBase = 10;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+    {
+        nBase = 16;
+        p += 2;
+    }
+    UINT nValue = 0;
+    for (;; ++p)
+    {
+        const char c = *p;
+        int nDigit;
+        if (c >= '0' && c <= '9')
+            nDigit = c - '0';
+        else if (nBase == 16 && c >= 'a' && c <= 'f')
+            nDigit = c - 'a' + 10;
+        else if (nBase == 16 && c >= 'A' && c <= 'F')
+            nDigit = c - 'A' + 10;
+        else
+            break;
+        nValue = nValue * static_cast<UINT>(nBase) + static_cast<UINT>(nDigit);
+    }
+    return bNegative ? 0u - nValue : nValue;
+}
+
+BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName)
+{
+    if (!lpAppName)
+        return !lpKeyName && !lpString; // the platform's request to flush its cache: nothing is cached
+    if (!lpFileName || !*lpFileName || HoldsLineBreak(lpAppName) || HoldsLineBreak(lpKeyName) ||
+        HoldsLineBreak(lpString))
+        return FALSE;
+
+    std::lock_guard lock(g_profileMutex);
+    const CString strPath = ProfilePath(lpFileName, TRUE);
+    CIniDocument doc;
+    if (doc.Load(strPath) == CIniDocument::LoadResult::unreadable)
+        return FALSE; // never replace a file whose content is unknown
+    if (!lpKeyName)
+    {
+        if (!doc.DeleteSection(lpAppName))
+            return TRUE;
+    }
+    else if (!lpString)
+    {
+        if (!doc.DeleteKey(lpAppName, lpKeyName))
+            return TRUE;
+    }
+    else
+        doc.SetValue(lpAppName, lpKeyName, lpString);
+    return doc.Save(strPath);
+}
+
+DWORD GetProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                        DWORD nSize)
+{
+    return GetPrivateProfileStringA(lpAppName, lpKeyName, lpDefault, lpReturnedString, nSize, "win.ini");
+}

@@ -1,0 +1,31 @@
+// Ini profiles under the platform's names. Each call reads the file afresh and each write replaces it at
+// once; nothing is cached and no file is held open. Section and key names ignore Windows-1252 letter case,
+// values are kept byte for byte. A file name without any folder names a file of the program's
+// configuration folder, where the platform kept its Windows folder (WIN.INI).
+#pragma once
+
+#include "platform/base/String.h"
+
+// The copied length without the closing NUL. A missing key gives lpDefault (trailing blanks removed),
+// cut to nSize - 1 characters. A null lpAppName lists the section names, a null lpKeyName the key names
+// of the section: each name ends with a NUL and the list with a second one; a list that does not fit is
+// cut and closed with two NULs, and the result is then nSize - 2.
+DWORD GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                               DWORD nSize, LPCSTR lpFileName);
+// The decimal (or "0x" hexadecimal) number at the start of the value, 0 when there is none; nDefault for
+// a missing or empty value.
+UINT GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, int nDefault, LPCSTR lpFileName);
+// Creates the file, section or key as needed. A null lpKeyName deletes the section, a null lpString the
+// key. FALSE when the file cannot be read or written, or a name or value holds a line break.
+BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName);
+// The user's profile of the platform (WIN.INI).
+DWORD GetProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                        DWORD nSize);
+
+inline constexpr auto& GetPrivateProfileString = GetPrivateProfileStringA;
+inline constexpr auto& GetPrivateProfileInt = GetPrivateProfileIntA;
+inline constexpr auto& WritePrivateProfileString = WritePrivateProfileStringA;
+inline constexpr auto& GetProfileString = GetProfileStringA;
+
+// $XDG_CONFIG_HOME (or ~/.config) followed by the program's name; made on request.
+CString AfxGetProgramConfigFolder(BOOL bCreate = FALSE);

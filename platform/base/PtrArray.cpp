@@ -1,0 +1,3 @@
+#include "platform/base/PtrArray.h"
+
+IMPLEMENT_DYNAMIC(CPtrArray, CObject)

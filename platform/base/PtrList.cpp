@@ -1,0 +1,3 @@
+#include "platform/base/PtrList.h"
+
+IMPLEMENT_DYNAMIC(CPtrList, CObject)

@@ -1,0 +1,3 @@
+#include "platform/base/StringArray.h"
+
+IMPLEMENT_SERIAL(CStringArray, CObject, 0)

@@ -1,0 +1,30 @@
+// Shared libraries of the program folder, loaded under their Windows names, and the resource handle
+// from which every resource is taken.
+//
+// "Name.DLL" (or "Name") maps to the file "Name.so" in the program folder, found whatever its
+// letter case. Only plain names of letters, digits and underscores are accepted, never a path; for
+// the language libraries ("Sprache" + suffix) the suffix must be letters only.
+#pragma once
+
+#include "platform/base/Types.h"
+
+struct TamResourceTable;
+
+using FARPROC = void (*)();
+
+// The library, loaded once per process and counted; null when the name is refused or no such
+// library is installed.
+HMODULE LoadLibrary(LPCTSTR lpszLibFileName);
+// Releases one load; the library is unloaded with its last. FALSE for a null or unknown handle.
+BOOL FreeLibrary(HMODULE hModule);
+// An exported function of the library; null when it has none by that name.
+FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpszProcName);
+
+// The library that resources come from; null before one is set.
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE hInstResource);
+
+// The resource data that a library carries; null for a library without resources.
+const TamResourceTable* AfxGetResourceTable(HINSTANCE hInst);
+// The folder of the running program, without a trailing separator.
+const char* AfxGetProgramFolder();

@@ -1,0 +1,494 @@
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+class CArcPoint : public CObject
+{
+    DECLARE_SERIAL(CArcPoint)
+public:
+    CArcPoint() = default;
+    explicit CArcPoint(int x) : m_x(x) {}
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_x;
+        else
+            ar >> m_x;
+    }
+    int m_x = 0;
+};
+
+// Owns its points (shared ones once); m_pNext is not owned, so it may point back at the node itself.
+class CArcNode : public CObject
+{
+    DECLARE_SERIAL(CArcNode)
+public:
+    ~CArcNode() override
+    {
+        for (CArcPoint* p : std::set<CArcPoint*>{m_pFirst, m_pSecond, m_pThird, m_pNone})
+            delete p;
+    }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_name << m_pFirst << m_pSecond << m_pThird << m_pNext << m_pNone;
+        else
+            ar >> m_name >> m_pFirst >> m_pSecond >> m_pThird >> m_pNext >> m_pNone;
+    }
+    CString m_name;
+    CArcPoint* m_pFirst = nullptr;
+    CArcPoint* m_pSecond = nullptr;
+    CArcPoint* m_pThird = nullptr;
+    CArcNode* m_pNext = nullptr;
+    CArcPoint* m_pNone = nullptr;
+};
+
+// Version 3 added the width; older versions are read too.
+class CArcVersioned : public CObject
+{
+    DECLARE_SERIAL(CArcVersioned)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_nWidth;
+        else if ((m_nLoadedSchema = ar.GetObjectSchema()) >= 3)
+            ar >> m_nWidth;
+    }
+    int m_nWidth = 0;
+    UINT m_nLoadedSchema = 0;
+};
+
+IMPLEMENT_SERIAL(CArcPoint, CObject, 1)
+IMPLEMENT_SERIAL(CArcNode, CObject, 1)
+IMPLEMENT_SERIAL(CArcVersioned, CObject, VERSIONABLE_SCHEMA | 3)
+
+// A small buffer, so that values cross buffer boundaries in every test.
+constexpr int nSmallBuffer = 16;
+
+std::string Bytes(std::string_view hex)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); ++i)
+        if (hex[i] != ' ')
+            bytes += static_cast<char>(std::stoi(std::string(hex.substr(i++, 2)), nullptr, 16));
+    return bytes;
+}
+
+std::string Hex(const std::string& bytes)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char c : bytes)
+        hex += {digits[c >> 4], digits[c & 15]};
+    return hex;
+}
+
+std::string Store(const std::function<void(CArchive&)>& write)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store, nSmallBuffer);
+        write(ar);
+    }
+    return file.GetData();
+}
+
+template <class Result> Result Load(const std::string& bytes, const std::function<Result(CArchive&)>& read)
+{
+    CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load, nSmallBuffer);
+    return read(ar);
+}
+
+// The archive exception's cause, or none when reading succeeds.
+int LoadCause(const std::string& bytes, const std::function<void(CArchive&)>& read)
+{
+    try
+    {
+        Load<void>(bytes, read);
+    }
+    catch (CArchiveException* e)
+    {
+        const int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return CArchiveException::none;
+}
+
+constexpr std::string_view kNodeClass = "FFFF 0100 0800 434172634E6F6465";    // "CArcNode", schema 1
+constexpr std::string_view kPointClass = "FFFF 0100 0900 43417263506F696E74"; // "CArcPoint", schema 1
+
+// A node named "N" (class 1, object 2) holding point 7 (class 3, object 4) twice, point 8 (object 5,
+// through a class reference), itself, and a null pointer.
+const std::string kGraph =
+    std::string(kNodeClass) + "014E" + std::string(kPointClass) + "07000000 0400 0380 08000000 0200 0000";
+} // namespace
+
+TEST(CArchiveTest, ObjectGraphHasTheFrameworksBytesAndReadsBack)
+{
+    CArcNode node;
+    auto* p = new CArcPoint(7);
+    node.m_name = "N";
+    node.m_pFirst = node.m_pSecond = p;
+    node.m_pThird = new CArcPoint(8);
+    node.m_pNext = &node;
+    EXPECT_EQ(Hex(Store([&](CArchive& ar) { ar << &node; })), Hex(Bytes(kGraph)));
+
+    std::unique_ptr<CArcNode> read(Load<CArcNode*>(Bytes(kGraph),
+                                                   [](CArchive& ar)
+                                                   {
+                                                       CArcNode* pNode = nullptr;
+                                                       ar >> pNode;
+                                                       return pNode;
+                                                   }));
+    ASSERT_TRUE(read);
+    EXPECT_STREQ(read->m_name, "N");
+    ASSERT_TRUE(read->m_pFirst && read->m_pThird);
+    EXPECT_EQ(read->m_pFirst, read->m_pSecond);
+    EXPECT_EQ(read->m_pFirst->m_x, 7);
+    EXPECT_EQ(read->m_pThird->m_x, 8);
+    EXPECT_EQ(read->m_pNext, read.get());
+    EXPECT_EQ(read->m_pNone, nullptr);
+}
+
+TEST(CArchiveTest, ScalarsAreLittleEndian)
+{
+    const std::string golden = Bytes("AB 3412 FEFFFFFF EFCDAB89 0000C03F 000000000000E0BF FDFFFFFFFFFFFFFF "
+                                     "0807060504030201 FEFF 41");
+    EXPECT_EQ(Hex(Store(
+                  [](CArchive& ar)
+                  {
+                      ar << BYTE{0xAB} << WORD{0x1234} << LONG{-2} << DWORD{0x89ABCDEF} << 1.5f << -0.5
+                         << LONGLONG{-3} << ULONGLONG{0x0102030405060708} << short{-2} << 'A';
+                  })),
+              Hex(golden));
+
+    Load<void>(golden,
+               [](CArchive& ar)
+               {
+                   BYTE by;
+                   WORD w;
+                   LONG l;
+                   DWORD dw;
+                   float f;
+                   double d;
+                   LONGLONG ll;
+                   ULONGLONG ull;
+                   short s;
+                   char ch;
+                   ar >> by >> w >> l >> dw >> f >> d >> ll >> ull >> s >> ch;
+                   EXPECT_EQ(by, 0xAB);
+                   EXPECT_EQ(w, 0x1234);
+                   EXPECT_EQ(l, -2);
+                   EXPECT_EQ(dw, 0x89ABCDEFu);
+                   EXPECT_EQ(f, 1.5f);
+                   EXPECT_EQ(d, -0.5);
+                   EXPECT_EQ(ll, -3);
+                   EXPECT_EQ(ull, 0x0102030405060708u);
+                   EXPECT_EQ(s, -2);
+                   EXPECT_EQ(ch, 'A');
+               });
+}
+
+TEST(CArchiveTest, StringLengthPrefixes)
+{
+    const struct
+    {
+        int nLength;
+        const char* prefix;
+    } cases[] = {
+        {0, "00"},
+        {254, "FE"},
+        {255, "FF FF00"},
+        {0xFFFD, "FF FDFF"},
+        {0xFFFE, "FF FFFF FEFF0000"},
+        {0x10000, "FF FFFF 00000100"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nLength);
+        const CString text('x', c.nLength);
+        const std::string bytes = Store([&](CArchive& ar) { ar << text; });
+        EXPECT_EQ(Hex(bytes.substr(0, bytes.size() - static_cast<std::size_t>(c.nLength))),
+                  Hex(Bytes(c.prefix)));
+        EXPECT_EQ(Load<CString>(bytes,
+                                [](CArchive& ar)
+                                {
+                                    CString s;
+                                    ar >> s;
+                                    return s;
+                                }),
+                  text);
+    }
+}
+
+TEST(CArchiveTest, CountPrefixes)
+{
+    const struct
+    {
+        DWORD_PTR nCount;
+        const char* bytes;
+    } cases[] = {
+        {0, "0000"},
+        {0xFFFE, "FEFF"},
+        {0xFFFF, "FFFF FFFF0000"},
+        {0x12345678, "FFFF 78563412"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nCount);
+        EXPECT_EQ(Hex(Store([&](CArchive& ar) { ar.WriteCount(c.nCount); })), Hex(Bytes(c.bytes)));
+        EXPECT_EQ(Load<DWORD_PTR>(Bytes(c.bytes), [](CArchive& ar) { return ar.ReadCount(); }), c.nCount);
+    }
+}
+
+TEST(CArchiveTest, ReferencesAcrossTheBigIndexBoundary)
+{
+    // After nMapped objects, point 7's class takes index nMapped + 1 and the point nMapped + 2.
+    const struct
+    {
+        std::size_t nMapped;
+        const char* objectReference;
+        const char* classReference;
+    } cases[] = {
+        {0x7FFC, "FE7F", "FDFF"},
+        {0x7FFD, "FF7F FF7F0000", "FEFF"},
+        {0x7FFE, "FF7F 00800000", "FF7F FF7F0080"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nMapped);
+        std::vector<CArcPoint> mapped(c.nMapped);
+        CArcPoint p(7);
+        CArcPoint q(8);
+        const std::string bytes = Store(
+            [&](CArchive& ar)
+            {
+                for (const CArcPoint& m : mapped)
+                    ar.MapObject(&m);
+                ar << &p << &p << &q;
+            });
+        EXPECT_EQ(Hex(bytes), Hex(Bytes(std::string(kPointClass) + "07000000" + c.objectReference +
+                                        c.classReference + "08000000")));
+
+        Load<void>(bytes,
+                   [&](CArchive& ar)
+                   {
+                       for (const CArcPoint& m : mapped)
+                           ar.MapObject(&m);
+                       CArcPoint* pFirst = nullptr;
+                       CArcPoint* pAgain = nullptr;
+                       CArcPoint* pSecond = nullptr;
+                       ar >> pFirst >> pAgain >> pSecond;
+                       const std::unique_ptr<CArcPoint> owner1(pFirst), owner2(pSecond);
+                       EXPECT_EQ(pAgain, pFirst);
+                       ASSERT_TRUE(pFirst && pSecond);
+                       EXPECT_EQ(pFirst->m_x, 7);
+                       EXPECT_EQ(pSecond->m_x, 8);
+                   });
+    }
+}
+
+TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
+{
+    const auto any = [](CArchive& ar) { delete ar.ReadObject(nullptr); };
+    const auto node = [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CArcNode)); };
+    const auto pointThenNode = [](CArchive& ar)
+    {
+        std::unique_ptr<CObject> point(ar.ReadObject(nullptr));
+        delete ar.ReadObject(RUNTIME_CLASS(CArcNode));
+    };
+    const auto pointThenAny = [](CArchive& ar)
+    {
+        std::unique_ptr<CObject> point(ar.ReadObject(nullptr));
+        delete ar.ReadObject(nullptr);
+    };
+    const auto classOnly = [](CArchive& ar) { ar.ReadClass(); };
+    const auto text = [](CArchive& ar)
+    {
+        CString s;
+        ar >> s;
+    };
+    const std::string point = std::string(kPointClass) + "07000000";
+    const struct
+    {
+        const char* what;
+        std::string hex;
+        std::function<void(CArchive&)> read;
+        int cause;
+    } cases[] = {
+        {"object not yet read", "0200", any, CArchiveException::badIndex},
+        {"class not yet read", "0180", any, CArchiveException::badIndex},
+        {"class index 0", "0080", any, CArchiveException::badIndex},
+        {"big class index", "FF7F FFFFFFFF", any, CArchiveException::badIndex},
+        {"big object index", "FF7F 05000000", any, CArchiveException::badIndex},
+        {"class reference to an object", point + "0280", pointThenAny, CArchiveException::badIndex},
+        {"object reference to a class", point + "0100", pointThenAny, CArchiveException::badIndex},
+        {"object where a class is read", "0000", classOnly, CArchiveException::badIndex},
+        {"unknown class", "FFFF 0100 0400 43426164", any, CArchiveException::badClass},
+        {"class name too long", "FFFF 0100 4000" + std::string(128, 'A'), any, CArchiveException::badClass},
+        {"class name cut short", "FFFF 0100 0900 43417263", any, CArchiveException::badClass},
+        {"NUL inside the class name", "FFFF 0100 0900 4341726350 00 696E74", any,
+         CArchiveException::badClass},
+        {"class that is not serialisable", "FFFF FFFF 0500 4346696C65", any, CArchiveException::badClass},
+        {"new object of another class", point, node, CArchiveException::badClass},
+        {"shared object of another class", point + "0200", pointThenNode, CArchiveException::badClass},
+        {"schema of another version", "FFFF 0200 0900 43417263506F696E74 07000000", any,
+         CArchiveException::badSchema},
+        {"wide string", "FF FEFF 4100", text, CArchiveException::badIndex},
+        {"string longer than the file", "FF FFFF FFFFFF7F 616263", text, CArchiveException::endOfFile},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadCause(Bytes(c.hex), c.read), c.cause) << c.what;
+}
+
+TEST(CArchiveTest, VersionableClassReadsItsOlderVersions)
+{
+    constexpr std::string_view versionedClass = "0D00 4341726356657273696F6E6564";
+    CArcVersioned current;
+    current.m_nWidth = 5;
+    const std::string stored = Store([&](CArchive& ar) { ar << &current; });
+    EXPECT_EQ(Hex(stored), Hex(Bytes("FFFF 0300" + std::string(versionedClass) + "05000000")));
+
+    const struct
+    {
+        std::string hex;
+        UINT nSchema;
+        int nWidth;
+    } cases[] = {
+        {"FFFF 0300" + std::string(versionedClass) + "05000000 0180 06000000", 3, 5},
+        // version 1: no width; the second object comes through a class reference
+        {"FFFF 0100" + std::string(versionedClass) + "0180", 1, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nSchema);
+        Load<void>(Bytes(c.hex),
+                   [&](CArchive& ar)
+                   {
+                       CArcVersioned* pFirst = nullptr;
+                       CArcVersioned* pSecond = nullptr;
+                       ar >> pFirst >> pSecond;
+                       const std::unique_ptr<CArcVersioned> owner1(pFirst), owner2(pSecond);
+                       ASSERT_TRUE(pFirst && pSecond);
+                       EXPECT_EQ(pFirst->m_nLoadedSchema, c.nSchema);
+                       EXPECT_EQ(pSecond->m_nLoadedSchema, c.nSchema);
+                       EXPECT_EQ(pFirst->m_nWidth, c.nWidth);
+                   });
+    }
+}
+
+TEST(CArchiveTest, EveryTruncationOfTheGraphRaisesAnArchiveException)
+{
+    const std::string graph = Bytes(kGraph);
+    for (std::size_t n = 0; n < graph.size(); ++n)
+        EXPECT_NE(LoadCause(graph.substr(0, n), [](CArchive& ar) { delete ar.ReadObject(nullptr); }),
+                  CArchiveException::none)
+            << n;
+}
+
+TEST(CArchiveTest, WrongDirectionIsRefused)
+{
+    const auto cause = [](const std::function<void()>& f)
+    {
+        try
+        {
+            f();
+        }
+        catch (CArchiveException* e)
+        {
+            const int c = e->m_cause;
+            e->Delete();
+            return c;
+        }
+        return static_cast<int>(CArchiveException::none);
+    };
+    CMemFile file;
+    CArchive storing(&file, CArchive::store);
+    CArchive loading(&file, CArchive::load);
+    BYTE by = 0;
+    EXPECT_EQ(cause([&] { storing >> by; }), CArchiveException::writeOnly);
+    EXPECT_EQ(cause([&] { delete storing.ReadObject(nullptr); }), CArchiveException::writeOnly);
+    EXPECT_EQ(cause([&] { loading << by; }), CArchiveException::readOnly);
+    EXPECT_EQ(cause([&] { loading.WriteObject(nullptr); }), CArchiveException::readOnly);
+}
+
+TEST(CArchiveTest, ClosingFlushesAbortingDoesNot)
+{
+    const struct
+    {
+        const char* what;
+        UINT nMode;
+        std::function<void(CArchive&)> end;
+        const char* bytes;
+    } cases[] = {
+        {"destructor", CArchive::store, [](CArchive&) {}, "0100"},
+        {"destructor without flush", CArchive::store | CArchive::bNoFlushOnDelete, [](CArchive&) {}, ""},
+        {"close", CArchive::store | CArchive::bNoFlushOnDelete, [](CArchive& ar) { ar.Close(); }, "0100"},
+        {"abort", CArchive::store, [](CArchive& ar) { ar.Abort(); }, ""},
+    };
+    for (const auto& c : cases)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, c.nMode);
+            ar << WORD{1};
+            c.end(ar);
+        }
+        EXPECT_EQ(Hex(file.GetData()), Hex(Bytes(c.bytes))) << c.what;
+    }
+}
+
+TEST(CArchiveTest, ClosingALoadingArchiveGivesUnreadBytesBack)
+{
+    const std::string bytes = Bytes("01 02 0304 05");
+    CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    {
+        CArchive ar(&file, CArchive::load);
+        BYTE by = 0;
+        ar >> by;
+        ar.Close();
+    }
+    EXPECT_EQ(file.GetPosition(), 1);
+}
+
+TEST(CArchiveTest, RawBlocksAndTextLines)
+{
+    const std::string block(1000, 'b');
+    const std::string bytes = Store(
+        [&](CArchive& ar)
+        {
+            ar.Write(block.data(), static_cast<UINT>(block.size()));
+            ar.WriteString("Pfette\r\nSparren\nFirst");
+        });
+    EXPECT_EQ(bytes, block + "Pfette\r\nSparren\nFirst");
+    Load<void>(bytes,
+               [&](CArchive& ar)
+               {
+                   std::string read(block.size(), '\0');
+                   EXPECT_EQ(ar.Read(read.data(), static_cast<UINT>(read.size())), block.size());
+                   EXPECT_EQ(read, block);
+                   CString line;
+                   for (const char* want : {"Pfette", "Sparren", "First"})
+                   {
+                       EXPECT_TRUE(ar.ReadString(line));
+                       EXPECT_STREQ(line, want);
+                   }
+                   EXPECT_FALSE(ar.ReadString(line));
+                   char rest[8];
+                   EXPECT_EQ(ar.Read(rest, sizeof rest), 0u);
+               });
+}

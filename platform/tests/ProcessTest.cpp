@@ -1,0 +1,112 @@
+#include "platform/base/Process.h"
+#include "platform/tests/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace
+{
+// A program not waited for has done its work once its file appears.
+bool AppearsSoon(const CString& strPath)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        if (std::filesystem::exists(strPath.GetString()))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+} // namespace
+
+TEST(ProcessTest, SplitsCommandLinesByThePlatformsQuotingRules)
+{
+    struct Case
+    {
+        const char* line;
+        BOOL programFirst;
+        std::vector<CString> want;
+    } cases[] = {
+        {"notepad.exe C:\\Daten\\liste.txt", TRUE, {"notepad.exe", "C:\\Daten\\liste.txt"}},
+        {"\"C:\\Programme\\Qorvin\" \"C:\\Daten\\Haus 1.hlz\"",
+         TRUE,
+         {"C:\\Programme\\Qorvin", "C:\\Daten\\Haus 1.hlz"}},
+        {"\"C:\\Ordner\\\" x", TRUE, {"C:\\Ordner\\", "x"}}, // the program's backslashes are all literal
+        {"\"C:\\Ordner\\\" x", FALSE, {"C:\\Ordner\" x"}},   // elsewhere one before a quote escapes it
+        {"p a\\\\\\\"b", TRUE, {"p", "a\\\"b"}},             // 2n + 1 backslashes: n and a literal quote
+        {"p a\\\\\"b c\"", TRUE, {"p", "a\\b c"}},           // 2n backslashes: n, and the quote groups
+        {"p \"a\"\"b\" \"\"", TRUE, {"p", "a\"b", ""}},
+        {" \tp   a\\b   \\\\server\\share\t ", TRUE, {"p", "a\\b", "\\\\server\\share"}},
+        {"p \"offen bis zum Ende", TRUE, {"p", "offen bis zum Ende"}},
+        {"   ", TRUE, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AfxSplitCommandLine(c.line, c.programFirst), c.want) << c.line;
+}
+
+TEST(ProcessTest, StartsProgramsWithTheirArgumentsIntact)
+{
+    ScratchFolder folder;
+    struct Case
+    {
+        std::vector<CString> args;
+        DWORD exitCode;
+    } cases[] = {
+        {{"test", "a b", "=", "a b"}, 0},
+        {{"test", "a", "=", "b"}, 1},
+        {{"/bin/true"}, 0},
+        {{"false.exe"}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        DWORD dwExit = 99;
+        EXPECT_EQ(AfxStartProgram(c.args, TRUE, &dwExit), ERROR_SUCCESS) << c.args[0];
+        EXPECT_EQ(dwExit, c.exitCode) << c.args[0];
+    }
+    folder.Put("marker");
+    DWORD dwExit = 99;
+    EXPECT_EQ(AfxStartProgram({"test", "-f", "marker"}, TRUE, &dwExit, CString(folder.Path())),
+              ERROR_SUCCESS);
+    EXPECT_EQ(dwExit, 0u);
+    EXPECT_EQ(AfxStartProgram({"/no/such/program"}, TRUE, &dwExit), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(AfxStartProgram({"no-such-program.exe"}), ERROR_FILE_NOT_FOUND);
+}
+
+TEST(ProcessTest, PlatformCallsStartWithoutWaiting)
+{
+    ScratchFolder folder;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_GT(WinExec("sleep 2", SW_SHOW), 31u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_GT(WinExec("\\bin\\true", SW_SHOWDEFAULT), 31u);
+    EXPECT_EQ(WinExec("\"C:\\Programme\\Fehlt\\QORVIN\" \"x.hlz\"", SW_SHOW), 2u);
+    // The suite's own programs are named in capitals with ".EXE" and found under their Linux names.
+    std::filesystem::copy_file("/usr/bin/true", (folder / "Qorvin").GetString());
+    EXPECT_GT(WinExec("\"" + (folder / "QORVIN.EXE") + "\" \"x.hlz\"", SW_SHOW), 31u);
+    EXPECT_EQ(WinExec("", SW_SHOW), 2u);
+
+    CString strCommand = "touch \"" + (folder / "von CreateProcess") + "\"";
+    STARTUPINFO startup;
+    PROCESS_INFORMATION info;
+    ASSERT_TRUE(CreateProcess(nullptr, strCommand.GetBuffer(0), nullptr, nullptr, FALSE,
+                              NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &info));
+    EXPECT_TRUE(CloseHandle(info.hProcess));
+    EXPECT_TRUE(AppearsSoon(folder / "von CreateProcess"));
+    CString strMissing = "\"/no/such/WINWORD.EXE\" \"x.htm\"";
+    EXPECT_FALSE(CreateProcess(nullptr, strMissing.GetBuffer(0), nullptr, nullptr, FALSE,
+                               NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &info));
+
+    const CString strParameters = "\"" + (folder / "von ShellExecute") + "\"";
+    EXPECT_GT(
+        reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", "touch", strParameters, nullptr, SW_SHOW)),
+        32);
+    EXPECT_TRUE(AppearsSoon(folder / "von ShellExecute"));
+    EXPECT_EQ(
+        reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", (folder / "fehlt.txt"), nullptr, nullptr, 1)),
+        SE_ERR_FNF);
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "print", "touch", nullptr, nullptr, 1)),
+              SE_ERR_NOASSOC);
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", "", nullptr, nullptr, 1)), SE_ERR_FNF);
+}

@@ -1,5 +1,8 @@
 #include "platform/ui/ControlBar.h"
 
+#include "platform/res/ImageResource.h"
+#include "platform/res/Resource.h"
+#include "platform/res/ToolBarResource.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuData.h"
@@ -9,9 +12,11 @@
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -160,9 +165,45 @@ BOOL CToolBar::CreatePeer(CREATESTRUCT& cs)
     return TRUE;
 }
 
-BOOL CToolBar::LoadToolBar(UINT)
+BOOL CToolBar::LoadToolBar(UINT nIDResource)
 {
-    return FALSE;
+    const std::optional<CToolBarResource> bar = CToolBarResource::Load(MAKEINTRESOURCE(nIDResource));
+    if (!bar)
+        return FALSE;
+    SetButtons(bar->commands.data(), static_cast<int>(bar->commands.size()));
+    // The pictures are one strip, one button width per button that is not a separator; the
+    // framework's button grey (192, 192, 192) is transparent.
+    const std::optional<CImageResource> bitmap = CImageResource::LoadBitmap(MAKEINTRESOURCE(nIDResource));
+    if (!bitmap)
+        return TRUE;
+    wxMemoryInputStream stream(bitmap->bytes.data(), bitmap->bytes.size());
+    wxImage strip(stream, wxBITMAP_TYPE_BMP);
+    if (!strip.IsOk() || bar->nButtonWidth == 0)
+        return TRUE;
+    strip.SetMaskColour(192, 192, 192);
+    strip.InitAlpha();
+    const int cx = bar->nButtonWidth;
+    const int cy = std::min<int>(bar->nButtonHeight, strip.GetHeight());
+    int slot = 0;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        if (m_buttons[static_cast<std::size_t>(i)].nStyle & TBBS_SEPARATOR)
+            continue;
+        if ((slot + 1) * cx > strip.GetWidth())
+            break;
+        const wxImage picture = strip.GetSubImage(wxRect(slot * cx, 0, cx, cy));
+        std::vector<BYTE> rgba(static_cast<std::size_t>(cx * cy * 4));
+        for (int p = 0; p < cx * cy; ++p)
+        {
+            rgba[4 * p] = picture.GetData()[3 * p];
+            rgba[4 * p + 1] = picture.GetData()[3 * p + 1];
+            rgba[4 * p + 2] = picture.GetData()[3 * p + 2];
+            rgba[4 * p + 3] = picture.GetAlpha()[p];
+        }
+        SetButtonImage(i, rgba.data(), cx, cy);
+        ++slot;
+    }
+    return TRUE;
 }
 
 BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
@@ -189,8 +230,15 @@ void CToolBar::Rebuild()
         if (button.nStyle & TBBS_SEPARATOR)
             pBar->AddSeparator();
         else
-            pBar->AddTool(TamWxMenuId(button.nID), wxEmptyString, blank, wxEmptyString,
+        {
+            // The tip is the second field of the command's string ("prompt\ntip").
+            CString prompt;
+            prompt.LoadString(button.nID);
+            const int nl = prompt.Find('\n');
+            const CString tip = nl >= 0 ? prompt.Mid(nl + 1) : CString();
+            pBar->AddTool(TamWxMenuId(button.nID), wxEmptyString, blank, TamToWx(tip),
                           (button.nStyle & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL);
+        }
     }
     pBar->Realize();
 }

@@ -1,10 +1,15 @@
 #include "platform/ui/Cursor.h"
 
+#include "platform/res/ImageResource.h"
+#include "platform/res/Resource.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/app.h>
 #include <wx/cursor.h>
+#include <wx/imagbmp.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -15,7 +20,7 @@ namespace
 // A cursor handle is the address of its entry; entries live as long as the program.
 struct CursorEntry
 {
-    wxStockCursor stock;
+    wxCursor cursor;
 };
 
 CWnd* g_pCursorTarget = nullptr;
@@ -60,9 +65,43 @@ HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName)
 {
     static std::map<UINT_PTR, CursorEntry> entries;
     const auto id = reinterpret_cast<UINT_PTR>(lpszCursorName);
-    if (id != 32512 && StockOf(id) == wxCURSOR_ARROW)
+    if ((id != 32512 && StockOf(id) == wxCURSOR_ARROW) || !TamToolkitReady())
         return nullptr;
-    CursorEntry& entry = entries.try_emplace(id, CursorEntry{StockOf(id)}).first->second;
+    auto it = entries.find(id);
+    if (it == entries.end())
+        it = entries.emplace(id, CursorEntry{wxCursor(StockOf(id))}).first;
+    return reinterpret_cast<HCURSOR>(&it->second);
+}
+
+HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpszCursorName)
+{
+    if (HCURSOR hStandard = LoadStandardCursor(lpszCursorName))
+        return hStandard;
+    if (!TamToolkitReady())
+        return nullptr;
+    // Resource cursors live as long as the program, one per library and name.
+    static std::map<std::pair<HINSTANCE, CString>, CursorEntry> entries;
+    const HINSTANCE hLibrary = hInstance ? hInstance : AfxGetResourceHandle();
+    CString key;
+    if (IS_INTRESOURCE(lpszCursorName))
+        key.Format("#%u", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(lpszCursorName)));
+    else
+        key = lpszCursorName;
+    if (auto it = entries.find({hLibrary, key}); it != entries.end())
+        return reinterpret_cast<HCURSOR>(&it->second);
+    const std::optional<CImageResource> image = CImageResource::LoadCursor(lpszCursorName, hLibrary);
+    if (!image)
+        return nullptr;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_CUR))
+        wxImage::AddHandler(new wxCURHandler);
+    wxMemoryInputStream stream(image->bytes.data(), image->bytes.size());
+    wxImage picture(stream, wxBITMAP_TYPE_CUR);
+    if (!picture.IsOk())
+        return nullptr;
+    picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, image->nHotSpotX);
+    picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, image->nHotSpotY);
+    CursorEntry& entry =
+        entries.emplace(std::make_pair(hLibrary, key), CursorEntry{wxCursor(picture)}).first->second;
     return reinterpret_cast<HCURSOR>(&entry);
 }
 
@@ -83,7 +122,7 @@ HCURSOR SetCursor(HCURSOR hCursor)
     if (pWindow)
     {
         const auto* pEntry = reinterpret_cast<const CursorEntry*>(hCursor);
-        pWindow->SetCursor(pEntry ? wxCursor(pEntry->stock) : wxCursor(wxCURSOR_BLANK));
+        pWindow->SetCursor(pEntry ? pEntry->cursor : wxCursor(wxCURSOR_BLANK));
     }
     return hOld;
 }

@@ -1,6 +1,7 @@
 // Mouse cursors: the system's standard shapes and the pointer position.
 #pragma once
 
+#include "platform/res/Library.h"
 #include "platform/ui/Messages.h"
 
 // Standard cursor names, passed where a resource name is expected.
@@ -21,6 +22,9 @@ inline const LPCTSTR IDC_HELP = reinterpret_cast<LPCTSTR>(32651);
 
 // The cursor of a standard name; null for other names.
 HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName);
+// A cursor of the resources of hInstance (the resource handle when null), or a standard cursor;
+// null when there is none.
+HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpszCursorName);
 
 // Sets the cursor of the window under the pointer (during WM_SETCURSOR: of the window asked);
 // answers the previous cursor.

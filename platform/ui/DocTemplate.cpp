@@ -27,6 +27,7 @@ CDocTemplate::~CDocTemplate()
 
 void CDocTemplate::LoadTemplate()
 {
+    m_strDocStrings.LoadString(m_nIDResource);
     auto* pMenu = new CMenu;
     if (pMenu->LoadMenu(m_nIDResource))
         SetSharedMenu(pMenu);

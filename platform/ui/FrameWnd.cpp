@@ -1,5 +1,6 @@
 #include "platform/ui/FrameWnd.h"
 
+#include "platform/res/Resource.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameImpl.h"
@@ -196,6 +197,10 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     m_nIDHelp = nIDResource;
+    // The title is the first field of the string of the frame's id; the program's name without one.
+    CString title;
+    if (title.LoadString(nIDResource) && !title.IsEmpty())
+        m_strTitle = title.SpanExcluding("\n");
     if (m_strTitle.IsEmpty() && AfxGetApp() && AfxGetApp()->m_pszAppName)
         m_strTitle = AfxGetApp()->m_pszAppName;
     auto* pMenu = new CMenu;
@@ -365,9 +370,13 @@ void CFrameWnd::DrawMenuBar()
     SetMenu(m_pMenuShown);
 }
 
-BOOL CFrameWnd::LoadAccelTable(UINT)
+BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)
 {
-    return FALSE;
+    const std::optional<CAcceleratorTable> table = CAcceleratorTable::Load(MAKEINTRESOURCE(nIDResource));
+    if (!table)
+        return FALSE;
+    SetAccelerators(table->entries.data(), static_cast<int>(table->entries.size()));
+    return TRUE;
 }
 
 void CFrameWnd::SetAccelerators(const ACCEL* pAccel, int nCount)

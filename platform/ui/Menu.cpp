@@ -1,5 +1,7 @@
 #include "platform/ui/Menu.h"
 
+#include "platform/res/MenuTemplate.h"
+#include "platform/res/Resource.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
@@ -407,7 +409,37 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
     return TRUE;
 }
 
-BOOL CMenu::LoadMenu(UINT)
+namespace
 {
-    return FALSE;
+void AppendTemplateItems(MenuData* pMenu, const std::vector<CMenuTemplateItem>& items)
+{
+    for (const CMenuTemplateItem& source : items)
+    {
+        MenuData::Item item;
+        item.flags = source.nFlags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP |
+                                      MF_MENUBARBREAK | MF_MENUBREAK);
+        item.text = source.strText;
+        item.bCheckable = (source.nFlags & MF_CHECKED) != 0;
+        if (source.IsPopup())
+        {
+            item.pPopup = MenuData::FromHandle(NewMenu(true));
+            AppendTemplateItems(item.pPopup, source.items);
+        }
+        else if (!source.IsSeparator())
+            item.id = source.nID;
+        pMenu->items.push_back(std::move(item));
+    }
+}
+} // namespace
+
+BOOL CMenu::LoadMenu(UINT nIDResource)
+{
+    if (m_hMenu)
+        return FALSE;
+    const std::optional<CMenuTemplate> menu = CMenuTemplate::Load(MAKEINTRESOURCE(nIDResource));
+    if (!menu)
+        return FALSE;
+    const HMENU hMenu = NewMenu(false);
+    AppendTemplateItems(MenuData::FromHandle(hMenu), menu->items);
+    return Attach(hMenu);
 }

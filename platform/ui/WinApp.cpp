@@ -2,6 +2,8 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
+#include "platform/res/Resource.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
@@ -219,6 +221,16 @@ void CWinApp::ProcessWndProcException(CException* e, const MSG*)
 {
     e->ReportError(MB_ICONSTOP);
     e->Delete();
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
+{
+    return ::LoadCursor(nullptr, MAKEINTRESOURCE(nIDResource));
+}
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
+{
+    return ::LoadStandardCursor(lpszCursorName);
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)

@@ -42,6 +42,10 @@ public:
     // Closes every document of every template.
     void CloseAllDocuments(BOOL bEndSession);
 
+    // Cursors of the resources and of the system.
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+
     CWnd* m_pMainWnd = nullptr;
     LPCTSTR m_pszAppName = nullptr;
     // The program's file name without folder.

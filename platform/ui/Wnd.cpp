@@ -643,17 +643,22 @@ CWnd* CWnd::GetWindow(UINT nCmd) const
 
 CWnd* CWnd::FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName)
 {
+    bool bPublishedHere = false;
     for (const auto& [hWnd, pWnd] : HandleMap())
     {
         if (pWnd->m_pParent || !pWnd->m_pImpl->remote || pWnd->m_pImpl->remote->IsProxy())
             continue;
         if (pWnd->m_pImpl->remote->ClassName() != lpszClassName)
             continue;
+        bPublishedHere = true;
         CString title;
         pWnd->GetWindowText(title);
         if (!lpszWindowName || title == lpszWindowName)
             return pWnd;
     }
+    // A class this process shows is not shown by another one as well.
+    if (bPublishedHere)
+        return nullptr;
     // A window of another process: one proxy per class, answering the raise-and-restore services.
     static std::map<CString, std::unique_ptr<CWnd>> proxies;
     std::unique_ptr<RemoteWindow> remote = RemoteWindow::Find(lpszClassName);

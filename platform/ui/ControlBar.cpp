@@ -22,6 +22,7 @@
 namespace
 {
 constexpr int kButtonSize = 16;
+constexpr int kDefaultPaneWidth = 100;
 
 wxBitmap BlankButton()
 {
@@ -389,11 +390,18 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     for (int i = 0; i < nIDCount; ++i)
     {
         const UINT nID = lpIDArray ? lpIDArray[i] : ID_SEPARATOR;
+        // A pane is as wide as the string of its id, which also is its first text.
+        CString text;
+        if (nID != ID_SEPARATOR)
+            text.LoadString(nID);
+        const int cxWidth = text.IsEmpty() ? kDefaultPaneWidth : pBar->GetTextExtent(TamToWx(text)).x + 12;
         m_panes.push_back(
-            {nID, i == 0 ? SBPS_NOBORDERS | SBPS_STRETCH : SBPS_NORMAL, i == 0 ? 0 : 100, {}, {}});
+            {nID, i == 0 ? SBPS_NOBORDERS | SBPS_STRETCH : SBPS_NORMAL, i == 0 ? 0 : cxWidth, text, {}});
     }
     pBar->SetFieldsCount(nIDCount);
     ApplyWidths();
+    for (int i = 0; i < nIDCount; ++i)
+        pBar->SetStatusText(TamToWx(m_panes[static_cast<std::size_t>(i)].text), i);
     return TRUE;
 }
 

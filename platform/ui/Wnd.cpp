@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -134,7 +135,11 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     const wxSize size(coord(cs.cx), coord(cs.cy));
     wxWindow* pWindow = nullptr;
     if (pParent)
+    {
+        // Child windows are painted on the window colour, as the system's view windows are.
         pWindow = new wxWindow(pParent, wxID_ANY, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+        pWindow->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    }
     else
     {
         // A window without parent is a top-level window of its own, with a caption when asked.

@@ -1,0 +1,513 @@
+#include "platform/ui/ControlBar.h"
+
+#include "platform/res/ImageResource.h"
+#include "platform/res/Resource.h"
+#include "platform/res/ToolBarResource.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuData.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/bitmap.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/statusbr.h>
+#include <wx/tooltip.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr int kButtonSize = 16;
+constexpr int kDefaultPaneWidth = 100;
+
+wxBitmap BlankButton()
+{
+    wxImage image(kButtonSize, kButtonSize);
+    image.InitAlpha();
+    std::memset(image.GetAlpha(), 0, kButtonSize * kButtonSize);
+    return wxBitmap(image);
+}
+
+class ToolCmdUI : public CCmdUI
+{
+public:
+    explicit ToolCmdUI(wxAuiToolBar* pBar) : m_pBar(pBar) {}
+    void Enable(BOOL bOn) override
+    {
+        m_bEnableChanged = TRUE;
+        const int id = TamWxMenuId(m_nID);
+        if (m_pBar->GetToolEnabled(id) != (bOn != FALSE))
+        {
+            m_pBar->EnableTool(id, bOn != FALSE);
+            m_bChanged = true;
+        }
+    }
+    void SetCheck(int nCheck) override
+    {
+        wxAuiToolBarItem* pItem = m_pBar->FindTool(TamWxMenuId(m_nID));
+        if (!pItem)
+            return;
+        if (pItem->GetKind() != wxITEM_CHECK)
+            pItem->SetKind(wxITEM_CHECK);
+        if (m_pBar->GetToolToggled(pItem->GetId()) != (nCheck != 0))
+        {
+            m_pBar->ToggleTool(pItem->GetId(), nCheck != 0);
+            m_bChanged = true;
+        }
+    }
+    void SetText(LPCTSTR) override {}
+    bool m_bChanged = false;
+
+private:
+    wxAuiToolBar* m_pBar;
+};
+
+class PaneCmdUI : public CCmdUI
+{
+public:
+    explicit PaneCmdUI(CStatusBar* pBar) : m_pBar(pBar) {}
+    void Enable(BOOL bOn) override
+    {
+        m_bEnableChanged = TRUE;
+        UINT nID = 0;
+        UINT nStyle = 0;
+        int cxWidth = 0;
+        m_pBar->GetPaneInfo(static_cast<int>(m_nIndex), nID, nStyle, cxWidth);
+        const UINT nNewStyle = bOn ? (nStyle & ~SBPS_DISABLED) : (nStyle | SBPS_DISABLED);
+        if (nNewStyle != nStyle)
+            m_pBar->SetPaneInfo(static_cast<int>(m_nIndex), nID, nNewStyle, cxWidth);
+    }
+    void SetCheck(int) override {}
+    void SetText(LPCTSTR lpszText) override { m_pBar->SetPaneText(static_cast<int>(m_nIndex), lpszText); }
+
+private:
+    CStatusBar* m_pBar;
+};
+} // namespace
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+
+BEGIN_MESSAGE_MAP(CControlBar, CWnd)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+void CControlBar::SetBarStyle(DWORD dwStyle)
+{
+    m_dwBarStyle = dwStyle;
+}
+
+void CControlBar::AttachToFrame()
+{
+    if (CFrameWnd* pFrame = GetParentFrame())
+        TamAddControlBar(pFrame, this);
+}
+
+BOOL CControlBar::DestroyWindow()
+{
+    if (CFrameWnd* pFrame = GetParentFrame(); pFrame && m_hWnd)
+        TamRemoveControlBar(pFrame, this);
+    if (auto* pFrame = dynamic_cast<wxFrame*>(TamWxWindow(GetParent())))
+        if (pFrame->GetStatusBar() && pFrame->GetStatusBar() == TamWxWindow(this))
+            pFrame->SetStatusBar(nullptr);
+    return CWnd::DestroyWindow();
+}
+
+LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    if (IsWindowVisible())
+        if (CFrameWnd* pTarget = GetParentFrame())
+            OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
+    return 0;
+}
+
+// ---- tool bar
+
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID)
+{
+    m_dwBarStyle = (dwStyle & 0xFFFF) | (dwStyle & CBRS_GRIPPER) | (dwCtrlStyle & TBSTYLE_FLAT);
+    if (!CWnd::Create(nullptr, nullptr, (dwStyle & 0xFFFF0000) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd,
+                      nID))
+        return FALSE;
+    AttachToFrame();
+    return TRUE;
+}
+
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    return CreateEx(pParentWnd, 0, dwStyle, CRect(0, 0, 0, 0), nID);
+}
+
+BOOL CToolBar::CreatePeer(CREATESTRUCT& cs)
+{
+    wxWindow* pParent = TamWxWindow(cs.pParent);
+    if (!pParent)
+        return FALSE;
+    long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND;
+    if (m_dwBarStyle & CBRS_GRIPPER)
+        style |= wxAUI_TB_GRIPPER;
+    if (m_dwBarStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT))
+        style |= wxAUI_TB_VERTICAL;
+    auto* pBar = new wxAuiToolBar(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    pBar->SetToolBitmapSize(wxSize(kButtonSize, kButtonSize));
+    TamAttachWx(this, pBar);
+    // Clicks go to the frame as commands, like menu commands.
+    pBar->Bind(wxEVT_TOOL,
+               [this](wxCommandEvent& event)
+               {
+                   if (CFrameWnd* pFrame = GetParentFrame())
+                       pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(TamCommandId(event.GetId()), 0), 0);
+               });
+    return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource)
+{
+    const std::optional<CToolBarResource> bar = CToolBarResource::Load(MAKEINTRESOURCE(nIDResource));
+    if (!bar)
+        return FALSE;
+    SetButtons(bar->commands.data(), static_cast<int>(bar->commands.size()));
+    // The pictures are one strip, one button width per button that is not a separator; the
+    // framework's button grey (192, 192, 192) is transparent.
+    const std::optional<CImageResource> bitmap = CImageResource::LoadBitmap(MAKEINTRESOURCE(nIDResource));
+    if (!bitmap)
+        return TRUE;
+    wxMemoryInputStream stream(bitmap->bytes.data(), bitmap->bytes.size());
+    wxImage strip(stream, wxBITMAP_TYPE_BMP);
+    if (!strip.IsOk() || bar->nButtonWidth == 0)
+        return TRUE;
+    strip.SetMaskColour(192, 192, 192);
+    strip.InitAlpha();
+    const int cx = bar->nButtonWidth;
+    const int cy = std::min<int>(bar->nButtonHeight, strip.GetHeight());
+    int slot = 0;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        if (m_buttons[static_cast<std::size_t>(i)].nStyle & TBBS_SEPARATOR)
+            continue;
+        if ((slot + 1) * cx > strip.GetWidth())
+            break;
+        const wxImage picture = strip.GetSubImage(wxRect(slot * cx, 0, cx, cy));
+        std::vector<BYTE> rgba(static_cast<std::size_t>(cx * cy * 4));
+        for (int p = 0; p < cx * cy; ++p)
+        {
+            rgba[4 * p] = picture.GetData()[3 * p];
+            rgba[4 * p + 1] = picture.GetData()[3 * p + 1];
+            rgba[4 * p + 2] = picture.GetData()[3 * p + 2];
+            rgba[4 * p + 3] = picture.GetAlpha()[p];
+        }
+        SetButtonImage(i, rgba.data(), cx, cy);
+        ++slot;
+    }
+    return TRUE;
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
+{
+    m_buttons.clear();
+    for (int i = 0; i < nIDCount; ++i)
+    {
+        const UINT nID = lpIDArray ? lpIDArray[i] : ID_SEPARATOR;
+        m_buttons.push_back({nID, nID == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON});
+    }
+    Rebuild();
+    return TRUE;
+}
+
+void CToolBar::Rebuild()
+{
+    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
+    if (!pBar)
+        return;
+    pBar->ClearTools();
+    const wxBitmap blank = BlankButton();
+    for (const Button& button : m_buttons)
+    {
+        if (button.nStyle & TBBS_SEPARATOR)
+            pBar->AddSeparator();
+        else
+        {
+            // The tip is the second field of the command's string ("prompt\ntip").
+            CString prompt;
+            prompt.LoadString(button.nID);
+            const int nl = prompt.Find('\n');
+            const CString tip = nl >= 0 ? prompt.Mid(nl + 1) : CString();
+            pBar->AddTool(TamWxMenuId(button.nID), wxEmptyString, blank, TamToWx(tip),
+                          (button.nStyle & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL);
+        }
+    }
+    pBar->Realize();
+}
+
+BOOL CToolBar::SetButtonImage(int nIndex, const BYTE* pRgba, int cx, int cy)
+{
+    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
+    if (!pBar || nIndex < 0 || nIndex >= GetCount() || !pRgba || cx <= 0 || cy <= 0)
+        return FALSE;
+    wxImage image(cx, cy);
+    image.InitAlpha();
+    for (int i = 0; i < cx * cy; ++i)
+    {
+        image.GetData()[3 * i] = pRgba[4 * i];
+        image.GetData()[3 * i + 1] = pRgba[4 * i + 1];
+        image.GetData()[3 * i + 2] = pRgba[4 * i + 2];
+        image.GetAlpha()[i] = pRgba[4 * i + 3];
+    }
+    const int id = TamWxMenuId(m_buttons[static_cast<std::size_t>(nIndex)].nID);
+    pBar->SetToolBitmap(id, wxBitmap(image));
+    pBar->SetToolBitmapSize(wxSize(cx, cy));
+    pBar->Realize();
+    return TRUE;
+}
+
+UINT CToolBar::GetItemID(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[static_cast<std::size_t>(nIndex)].nID
+                                              : ID_SEPARATOR;
+}
+
+int CToolBar::CommandToIndex(UINT nIDFind) const
+{
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i].nID == nIDFind && !(m_buttons[i].nStyle & TBBS_SEPARATOR))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    *lpRect = {0, 0, 0, 0};
+    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
+    if (!pBar || nIndex < 0 || nIndex >= GetCount())
+        return;
+    const wxRect rect = pBar->GetToolRect(TamWxMenuId(GetItemID(nIndex)));
+    *lpRect = {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+}
+
+UINT CToolBar::GetButtonStyle(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return 0;
+    UINT nStyle = m_buttons[static_cast<std::size_t>(nIndex)].nStyle;
+    if (auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this)); pBar && !(nStyle & TBBS_SEPARATOR))
+    {
+        const int id = TamWxMenuId(GetItemID(nIndex));
+        nStyle |= pBar->GetToolEnabled(id) ? 0 : TBBS_DISABLED;
+        nStyle |= pBar->GetToolToggled(id) ? TBBS_CHECKED : 0;
+    }
+    return nStyle;
+}
+
+void CToolBar::SetButtonStyle(int nIndex, UINT nStyle)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return;
+    m_buttons[static_cast<std::size_t>(nIndex)].nStyle = nStyle & (TBBS_SEPARATOR | TBBS_CHECKBOX);
+    Rebuild();
+    if (auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this)); pBar && !(nStyle & TBBS_SEPARATOR))
+    {
+        const int id = TamWxMenuId(GetItemID(nIndex));
+        pBar->EnableTool(id, !(nStyle & TBBS_DISABLED));
+        pBar->ToggleTool(id, (nStyle & TBBS_CHECKED) != 0);
+        pBar->Refresh();
+    }
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
+    if (!pBar)
+        return;
+    ToolCmdUI state(pBar);
+    state.m_pOther = this;
+    state.m_nIndexMax = static_cast<UINT>(m_buttons.size());
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex)
+    {
+        const Button& button = m_buttons[state.m_nIndex];
+        if (button.nStyle & TBBS_SEPARATOR)
+            continue;
+        state.m_nID = button.nID;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+    if (state.m_bChanged)
+        pBar->Refresh();
+}
+
+// ---- status bar
+
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    m_dwBarStyle = dwStyle & 0xFFFF;
+    if (!CWnd::Create(nullptr, nullptr, (dwStyle & 0xFFFF0000) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd,
+                      nID))
+        return FALSE;
+    AttachToFrame();
+    return TRUE;
+}
+
+BOOL CStatusBar::CreatePeer(CREATESTRUCT& cs)
+{
+    auto* pFrame = dynamic_cast<wxFrame*>(TamWxWindow(cs.pParent));
+    if (!pFrame)
+        return FALSE;
+    auto* pBar = new wxStatusBar(pFrame, wxID_ANY, wxSTB_DEFAULT_STYLE);
+    pFrame->SetStatusBar(pBar);
+    TamAttachWx(this, pBar);
+    // Panes with a tip show it while the pointer is over them.
+    pBar->Bind(wxEVT_MOTION,
+               [this, pBar](wxMouseEvent& event)
+               {
+                   event.Skip();
+                   for (std::size_t i = 0; i < m_panes.size(); ++i)
+                   {
+                       wxRect rect;
+                       if (pBar->GetFieldRect(static_cast<int>(i), rect) &&
+                           rect.Contains(event.GetPosition()))
+                       {
+                           const wxString tip = TamToWx(m_panes[i].tip);
+                           if (pBar->GetToolTipText() != tip)
+                               pBar->SetToolTip(tip);
+                           return;
+                       }
+                   }
+               });
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
+{
+    auto* pBar = static_cast<wxStatusBar*>(TamWxWindow(this));
+    if (!pBar || nIDCount < 1)
+        return FALSE;
+    m_panes.clear();
+    for (int i = 0; i < nIDCount; ++i)
+    {
+        const UINT nID = lpIDArray ? lpIDArray[i] : ID_SEPARATOR;
+        // A pane is as wide as the string of its id, which also is its first text.
+        CString text;
+        if (nID != ID_SEPARATOR)
+            text.LoadString(nID);
+        const int cxWidth = text.IsEmpty() ? kDefaultPaneWidth : pBar->GetTextExtent(TamToWx(text)).x + 12;
+        m_panes.push_back(
+            {nID, i == 0 ? SBPS_NOBORDERS | SBPS_STRETCH : SBPS_NORMAL, i == 0 ? 0 : cxWidth, text, {}});
+    }
+    pBar->SetFieldsCount(nIDCount);
+    ApplyWidths();
+    for (int i = 0; i < nIDCount; ++i)
+        pBar->SetStatusText(TamToWx(m_panes[static_cast<std::size_t>(i)].text), i);
+    return TRUE;
+}
+
+void CStatusBar::ApplyWidths()
+{
+    auto* pBar = static_cast<wxStatusBar*>(TamWxWindow(this));
+    if (!pBar || m_panes.empty())
+        return;
+    std::vector<int> widths;
+    for (const Pane& pane : m_panes)
+        widths.push_back(pane.nStyle & SBPS_STRETCH ? -1 : pane.cxWidth);
+    pBar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+}
+
+int CStatusBar::CommandToIndex(UINT nIDFind) const
+{
+    for (std::size_t i = 0; i < m_panes.size(); ++i)
+        if (m_panes[i].nID == nIDFind)
+            return static_cast<int>(i);
+    return -1;
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < static_cast<int>(m_panes.size())
+               ? m_panes[static_cast<std::size_t>(nIndex)].nID
+               : ID_SEPARATOR;
+}
+
+void CStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    *lpRect = {0, 0, 0, 0};
+    auto* pBar = static_cast<wxStatusBar*>(TamWxWindow(this));
+    wxRect rect;
+    if (pBar && nIndex >= 0 && nIndex < static_cast<int>(m_panes.size()) && pBar->GetFieldRect(nIndex, rect))
+        *lpRect = {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+}
+
+void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
+{
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_panes.size()))
+    {
+        nID = 0;
+        nStyle = 0;
+        cxWidth = 0;
+        return;
+    }
+    const Pane& pane = m_panes[static_cast<std::size_t>(nIndex)];
+    nID = pane.nID;
+    nStyle = pane.nStyle;
+    cxWidth = pane.cxWidth;
+}
+
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
+{
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_panes.size()))
+        return;
+    Pane& pane = m_panes[static_cast<std::size_t>(nIndex)];
+    const bool bWasDisabled = (pane.nStyle & SBPS_DISABLED) != 0;
+    pane.nID = nID;
+    pane.nStyle = nStyle;
+    pane.cxWidth = cxWidth;
+    ApplyWidths();
+    // A disabled pane shows no text.
+    if (bWasDisabled != ((nStyle & SBPS_DISABLED) != 0))
+        if (auto* pBar = static_cast<wxStatusBar*>(TamWxWindow(this)))
+            pBar->SetStatusText(nStyle & SBPS_DISABLED ? wxString() : TamToWx(pane.text), nIndex);
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL)
+{
+    auto* pBar = static_cast<wxStatusBar*>(TamWxWindow(this));
+    if (!pBar || nIndex < 0 || nIndex >= static_cast<int>(m_panes.size()))
+        return FALSE;
+    Pane& pane = m_panes[static_cast<std::size_t>(nIndex)];
+    if (pane.text == (lpszNewText ? lpszNewText : ""))
+        return TRUE;
+    pane.text = lpszNewText;
+    if (!(pane.nStyle & SBPS_DISABLED))
+        pBar->SetStatusText(TamToWx(pane.text), nIndex);
+    return TRUE;
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < static_cast<int>(m_panes.size())
+               ? m_panes[static_cast<std::size_t>(nIndex)].text
+               : CString();
+}
+
+void CStatusBar::SetTipText(int nIndex, LPCTSTR lpszTipText)
+{
+    if (nIndex >= 0 && nIndex < static_cast<int>(m_panes.size()))
+        m_panes[static_cast<std::size_t>(nIndex)].tip = lpszTipText;
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
+{
+    PaneCmdUI state(this);
+    state.m_pOther = this;
+    state.m_nIndexMax = static_cast<UINT>(m_panes.size());
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex)
+    {
+        state.m_nID = m_panes[state.m_nIndex].nID;
+        // The message pane belongs to the frame's prompts, not to a handler.
+        if (state.m_nID != ID_SEPARATOR)
+            state.DoUpdate(pTarget, FALSE);
+    }
+}

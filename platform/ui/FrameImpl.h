@@ -1,0 +1,27 @@
+// The toolkit state of a frame, for the platform layer's own sources.
+#pragma once
+
+#include "platform/ui/Messages.h"
+
+#include <vector>
+
+class CControlBar;
+class CFrameWnd;
+class wxAuiManager;
+class wxMenu;
+class wxMenuBar;
+class wxWindow;
+struct MenuData;
+
+struct FrameImpl
+{
+    wxAuiManager* pAui = nullptr; // top-level frames only
+    wxMenuBar* pMenuBar = nullptr;
+    std::vector<CControlBar*> bars;
+    bool bCenterAdded = false;
+
+    // The menu of a shown toolkit menu and its index in its parent, for command-UI updates.
+    MenuData* FindMenu(wxMenu* pWxMenu, UINT* pIndex) const;
+    void ShowMenu(CFrameWnd* pFrame, MenuData* pMenu);
+    void BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow);
+};

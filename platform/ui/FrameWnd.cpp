@@ -1,0 +1,635 @@
+#include "platform/ui/FrameWnd.h"
+
+#include "platform/res/Resource.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FrameImpl.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuData.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/accel.h>
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+
+#include <algorithm>
+
+namespace
+{
+MenuData* FindIn(MenuData* pMenu, wxMenu* pWxMenu, wxMenu* pTarget, UINT* pIndex)
+{
+    for (std::size_t i = 0; i < pMenu->items.size() && i < pWxMenu->GetMenuItemCount(); ++i)
+    {
+        MenuData* pPopup = pMenu->items[i].pPopup;
+        wxMenu* pSub = pWxMenu->FindItemByPosition(i)->GetSubMenu();
+        if (!pPopup || !pSub)
+            continue;
+        if (pSub == pTarget)
+        {
+            *pIndex = static_cast<UINT>(i);
+            return pPopup;
+        }
+        if (MenuData* pFound = FindIn(pPopup, pSub, pTarget, pIndex))
+            return pFound;
+    }
+    return nullptr;
+}
+} // namespace
+
+MenuData* FrameImpl::FindMenu(wxMenu* pWxMenu, UINT* pIndex) const
+{
+    if (!pMenuBar || !pWxMenu)
+        return nullptr;
+    auto* pFrame =
+        static_cast<CFrameWnd*>(pMenuBar->GetFrame() ? pMenuBar->GetFrame()->GetClientData() : nullptr);
+    MenuData* pMenu =
+        pFrame && pFrame->GetMenu() ? MenuData::FromHandle(pFrame->GetMenu()->m_hMenu) : nullptr;
+    if (!pMenu)
+        return nullptr;
+    for (std::size_t i = 0; i < pMenu->items.size() && i < pMenuBar->GetMenuCount(); ++i)
+    {
+        MenuData* pPopup = pMenu->items[i].pPopup;
+        if (!pPopup)
+            continue;
+        if (pMenuBar->GetMenu(i) == pWxMenu)
+        {
+            *pIndex = static_cast<UINT>(i);
+            return pPopup;
+        }
+        if (MenuData* pFound = FindIn(pPopup, pMenuBar->GetMenu(i), pWxMenu, pIndex))
+            return pFound;
+    }
+    return nullptr;
+}
+
+void FrameImpl::ShowMenu(CFrameWnd* pFrame, MenuData* pMenu)
+{
+    auto* pWxFrame = dynamic_cast<wxFrame*>(TamWxWindow(pFrame));
+    if (!pWxFrame)
+        return;
+    if (!pMenu)
+    {
+        pWxFrame->SetMenuBar(nullptr);
+        delete pMenuBar;
+        pMenuBar = nullptr;
+        return;
+    }
+    auto* pNewBar = new wxMenuBar;
+    for (const MenuData::Item& item : pMenu->items)
+    {
+        auto* pWxMenu = new wxMenu;
+        if (item.pPopup)
+            TamFillWxMenu(pWxMenu, item.pPopup);
+        pNewBar->Append(pWxMenu, TamToWx(item.text));
+    }
+    wxMenuBar* pOld = pMenuBar;
+    pMenuBar = pNewBar;
+    pWxFrame->SetMenuBar(pNewBar);
+    delete pOld;
+}
+
+void FrameImpl::BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow)
+{
+    pWindow->Bind(wxEVT_MENU,
+                  [pFrame](wxCommandEvent& event)
+                  {
+                      const UINT nID = TamCommandId(event.GetId());
+                      if (!nID)
+                      {
+                          event.Skip();
+                          return;
+                      }
+                      pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+                  });
+    pWindow->Bind(wxEVT_MENU_OPEN,
+                  [this, pFrame](wxMenuEvent& event)
+                  {
+                      UINT nIndex = 0;
+                      MenuData* pMenu = FindMenu(event.GetMenu(), &nIndex);
+                      if (!pMenu)
+                          return;
+                      pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pMenu->Handle()),
+                                          MAKELPARAM(nIndex, 0));
+                      TamSyncWxMenu(event.GetMenu(), pMenu);
+                  });
+    pWindow->Bind(wxEVT_MENU_HIGHLIGHT,
+                  [pFrame](wxMenuEvent& event)
+                  {
+                      const UINT nID = TamCommandId(event.GetMenuId());
+                      pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nID, nID ? MF_STRING : MF_POPUP), 0);
+                  });
+    pWindow->Bind(wxEVT_MENU_CLOSE,
+                  [pFrame](wxMenuEvent& event)
+                  {
+                      pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+                      event.Skip();
+                  });
+}
+
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_INITMENUPOPUP()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() : m_pFrameImpl(new FrameImpl) {}
+
+CFrameWnd::~CFrameWnd()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    delete m_pFrameImpl->pAui;
+    delete m_pMenuDefault;
+    delete m_pFrameImpl;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&)
+{
+    return TRUE;
+}
+
+BOOL CFrameWnd::CreatePeer(CREATESTRUCT& cs)
+{
+    auto coord = [](int v) { return v == CW_USEDEFAULT ? wxDefaultCoord : v; };
+    const wxPoint pos(coord(cs.x), coord(cs.y));
+    const wxSize size(coord(cs.cx), coord(cs.cy));
+    wxWindow* pWindow = nullptr;
+    if (cs.style & WS_CHILD)
+    {
+        wxWindow* pParent = cs.pParent ? TamWxChildHost(cs.pParent) : nullptr;
+        if (!pParent)
+            return FALSE;
+        pWindow = new wxPanel(pParent, wxID_ANY, pos, size, wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
+        pWindow->Show(false);
+    }
+    else
+    {
+        auto* pFrame = new wxFrame(nullptr, wxID_ANY, TamToWx(cs.lpszName), pos,
+                                   size == wxDefaultSize ? wxSize(1024, 720) : size);
+        m_pFrameImpl->pAui = new wxAuiManager(pFrame, wxAUI_MGR_DEFAULT);
+        pWindow = pFrame;
+    }
+    TamAttachWx(this, pWindow);
+    m_pFrameImpl->BindFrameEvents(this, pWindow);
+    return TRUE;
+}
+
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, CMenu* pMenu, CCreateContext* pContext)
+{
+    m_strTitle = lpszWindowName;
+    if (!CWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, AFX_IDW_PANE_FIRST, pContext))
+        return FALSE;
+    if (pMenu)
+        SetMenu(pMenu);
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_nIDHelp = nIDResource;
+    // The title is the first field of the string of the frame's id; the program's name without one.
+    CString title;
+    if (title.LoadString(nIDResource) && !title.IsEmpty())
+        m_strTitle = title.SpanExcluding("\n");
+    if (m_strTitle.IsEmpty() && AfxGetApp() && AfxGetApp()->m_pszAppName)
+        m_strTitle = AfxGetApp()->m_pszAppName;
+    auto* pMenu = new CMenu;
+    if (!pMenu->LoadMenu(nIDResource))
+    {
+        delete pMenu;
+        pMenu = nullptr;
+    }
+    delete m_pMenuDefault;
+    m_pMenuDefault = pMenu;
+    if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, m_pMenuDefault, pContext))
+        return FALSE;
+    LoadAccelTable(nIDResource);
+    OnUpdateFrameTitle(TRUE);
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
+{
+    auto* pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams);
+    if (!OnCreateClient(lpcs, pContext))
+        return -1;
+    RecalcLayout();
+    return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
+{
+    if (pContext && pContext->m_pNewViewClass)
+        return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
+    return TRUE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
+{
+    CObject* pObject = pContext->m_pNewViewClass->CreateObject();
+    auto* pView = dynamic_cast<CWnd*>(pObject);
+    if (!pView)
+    {
+        delete pObject;
+        return nullptr;
+    }
+    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, nID,
+                       pContext))
+    {
+        // A view that never got its window is not deleted by it.
+        delete pView;
+        return nullptr;
+    }
+    return pView;
+}
+
+void CFrameWnd::PostNcDestroy()
+{
+    delete this;
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
+{
+    CView* pViewOld = m_pViewActive;
+    if (pViewNew == pViewOld)
+        return;
+    m_pViewActive = pViewNew;
+    if (bNotify && pViewOld)
+        pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
+    if (bNotify && pViewNew)
+    {
+        pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+        if (pViewNew->m_hWnd)
+            pViewNew->SetFocus();
+    }
+}
+
+CDocument* CFrameWnd::GetActiveDocument()
+{
+    CView* pView = GetActiveView();
+    return pView ? pView->GetDocument() : nullptr;
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow)
+{
+    ShowWindow(nCmdShow == -1 ? (IsWindowVisible() ? SW_SHOW : SW_SHOWNORMAL) : nCmdShow);
+    BringWindowToTop();
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
+{
+    CView* pFirst = nullptr;
+    if (pDoc)
+    {
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos;)
+        {
+            CView* pView = pDoc->GetNextView(pos);
+            if (pView->GetParentFrame() != this)
+                continue;
+            if (!pFirst)
+                pFirst = pView;
+            pView->OnInitialUpdate();
+        }
+    }
+    if (!GetActiveView() && pFirst)
+        SetActiveView(pFirst, FALSE);
+    if (bMakeVisible)
+    {
+        ActivateFrame();
+        if (CView* pView = GetActiveView())
+            pView->OnActivateView(TRUE, pView, pView);
+    }
+    OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CDocument* pDoc = GetActiveDocument();
+    if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE) && pDoc)
+        UpdateFrameTitleForDocument(pDoc->GetTitle());
+    else
+        UpdateFrameTitleForDocument(nullptr);
+}
+
+void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName)
+{
+    CString title = m_strTitle;
+    if (lpszDocName && *lpszDocName)
+        title = title.IsEmpty() ? CString(lpszDocName) : title + " - " + lpszDocName;
+    SetWindowText(title);
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    CWnd* pClient = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (m_pFrameImpl->pAui)
+    {
+        if (pClient && !m_pFrameImpl->bCenterAdded)
+        {
+            m_pFrameImpl->pAui->AddPane(TamWxWindow(pClient), wxAuiPaneInfo().CenterPane().Name("client"));
+            m_pFrameImpl->bCenterAdded = true;
+        }
+        m_pFrameImpl->pAui->Update();
+        return;
+    }
+    // A child frame gives its view the whole client area.
+    if (pClient)
+    {
+        CRect rect;
+        GetClientRect(rect);
+        pClient->MoveWindow(rect);
+    }
+}
+
+void CFrameWnd::OnSize(UINT, int, int)
+{
+    if (!m_pFrameImpl->pAui)
+        RecalcLayout();
+    Default();
+}
+
+BOOL CFrameWnd::SetMenu(CMenu* pMenu)
+{
+    m_pMenuShown = pMenu;
+    m_pFrameImpl->ShowMenu(this, pMenu ? MenuData::FromHandle(pMenu->m_hMenu) : nullptr);
+    return TRUE;
+}
+
+void CFrameWnd::DrawMenuBar()
+{
+    SetMenu(m_pMenuShown);
+}
+
+BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)
+{
+    const std::optional<CAcceleratorTable> table = CAcceleratorTable::Load(MAKEINTRESOURCE(nIDResource));
+    if (!table)
+        return FALSE;
+    SetAccelerators(table->entries.data(), static_cast<int>(table->entries.size()));
+    return TRUE;
+}
+
+void CFrameWnd::SetAccelerators(const ACCEL* pAccel, int nCount)
+{
+    wxWindow* pWindow = TamWxWindow(this);
+    if (!pWindow)
+        return;
+    std::vector<wxAcceleratorEntry> entries;
+    for (int i = 0; i < nCount; ++i)
+    {
+        int flags = wxACCEL_NORMAL;
+        if (pAccel[i].fVirt & FCONTROL)
+            flags |= wxACCEL_CTRL;
+        if (pAccel[i].fVirt & FSHIFT)
+            flags |= wxACCEL_SHIFT;
+        if (pAccel[i].fVirt & FALT)
+            flags |= wxACCEL_ALT;
+        int key = pAccel[i].key;
+        if (pAccel[i].fVirt & FVIRTKEY)
+        {
+            static const std::pair<UINT, int> keys[] = {{VK_BACK, WXK_BACK},
+                                                        {VK_TAB, WXK_TAB},
+                                                        {VK_RETURN, WXK_RETURN},
+                                                        {VK_ESCAPE, WXK_ESCAPE},
+                                                        {VK_SPACE, WXK_SPACE},
+                                                        {VK_PRIOR, WXK_PAGEUP},
+                                                        {VK_NEXT, WXK_PAGEDOWN},
+                                                        {VK_END, WXK_END},
+                                                        {VK_HOME, WXK_HOME},
+                                                        {VK_LEFT, WXK_LEFT},
+                                                        {VK_UP, WXK_UP},
+                                                        {VK_RIGHT, WXK_RIGHT},
+                                                        {VK_DOWN, WXK_DOWN},
+                                                        {VK_INSERT, WXK_INSERT},
+                                                        {VK_DELETE, WXK_DELETE},
+                                                        {VK_ADD, WXK_NUMPAD_ADD},
+                                                        {VK_SUBTRACT, WXK_NUMPAD_SUBTRACT}};
+            if (key >= static_cast<int>(VK_F1) && key < static_cast<int>(VK_F1) + 24)
+                key = WXK_F1 + key - static_cast<int>(VK_F1);
+            for (const auto& [vk, wx] : keys)
+                if (static_cast<int>(vk) == pAccel[i].key)
+                    key = wx;
+        }
+        entries.emplace_back(flags, key, TamWxMenuId(pAccel[i].cmd));
+    }
+    pWindow->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void CFrameWnd::EnableDocking(DWORD) {}
+
+void TamAddControlBar(CFrameWnd* pFrame, CControlBar* pBar)
+{
+    pFrame->GetFrameImpl()->bars.push_back(pBar);
+}
+
+void TamRemoveControlBar(CFrameWnd* pFrame, CControlBar* pBar)
+{
+    FrameImpl* pImpl = pFrame->GetFrameImpl();
+    pImpl->bars.erase(std::remove(pImpl->bars.begin(), pImpl->bars.end(), pBar), pImpl->bars.end());
+    if (pImpl->pAui && TamWxWindow(pBar))
+        pImpl->pAui->DetachPane(TamWxWindow(pBar));
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
+{
+    wxAuiManager* pAui = m_pFrameImpl->pAui;
+    wxWindow* pWindow = TamWxWindow(pBar);
+    if (!pAui || !pWindow)
+        return;
+    DWORD align = pBar->GetBarStyle() & CBRS_ALIGN_ANY;
+    switch (nDockBarID)
+    {
+    case AFX_IDW_DOCKBAR_LEFT:
+        align = CBRS_ALIGN_LEFT;
+        break;
+    case AFX_IDW_DOCKBAR_RIGHT:
+        align = CBRS_ALIGN_RIGHT;
+        break;
+    case AFX_IDW_DOCKBAR_BOTTOM:
+        align = CBRS_ALIGN_BOTTOM;
+        break;
+    case AFX_IDW_DOCKBAR_TOP:
+        align = CBRS_ALIGN_TOP;
+        break;
+    default:
+        break;
+    }
+    wxAuiPaneInfo& existing = pAui->GetPane(pWindow);
+    wxAuiPaneInfo info = existing.IsOk() ? existing : wxAuiPaneInfo();
+    CString caption;
+    pBar->GetWindowText(caption);
+    info.Name(wxString::Format("bar%u", pBar->GetDlgCtrlID())).Caption(TamToWx(caption)).ToolbarPane();
+    info.Gripper((pBar->GetBarStyle() & CBRS_GRIPPER) != 0).Floatable(pBar->GetDockStyle() != 0);
+    info.TopDockable((pBar->GetDockStyle() & CBRS_ALIGN_TOP) != 0)
+        .BottomDockable((pBar->GetDockStyle() & CBRS_ALIGN_BOTTOM) != 0)
+        .LeftDockable((pBar->GetDockStyle() & CBRS_ALIGN_LEFT) != 0)
+        .RightDockable((pBar->GetDockStyle() & CBRS_ALIGN_RIGHT) != 0);
+    if (align & CBRS_ALIGN_LEFT)
+        info.Left();
+    else if (align & CBRS_ALIGN_RIGHT)
+        info.Right();
+    else if (align & CBRS_ALIGN_BOTTOM)
+        info.Bottom();
+    else
+        info.Top();
+    // Bars docked on one side line up in one row, in the order they were docked.
+    int row = 0;
+    for (CControlBar* pOther : m_pFrameImpl->bars)
+    {
+        if (pOther == pBar)
+            break;
+        wxAuiPaneInfo& other = pAui->GetPane(TamWxWindow(pOther));
+        if (other.IsOk() && other.dock_direction == info.dock_direction)
+            row = other.dock_row;
+    }
+    info.Row(row).Show(pBar->IsWindowVisible() != FALSE || (pBar->GetStyle() & WS_VISIBLE));
+    if (existing.IsOk())
+        existing = info;
+    else
+        pAui->AddPane(pWindow, info);
+    pAui->Update();
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
+{
+    wxAuiManager* pAui = m_pFrameImpl->pAui;
+    wxWindow* pWindow = TamWxWindow(pBar);
+    if (!pWindow)
+        return;
+    wxAuiPaneInfo& info = pAui ? pAui->GetPane(pWindow) : wxAuiNullPaneInfo;
+    if (info.IsOk())
+    {
+        info.Show(bShow != FALSE);
+        pAui->Update();
+    }
+    else
+    {
+        pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        if (pAui)
+            pAui->Update();
+        else if (auto* pWxFrame = dynamic_cast<wxFrame*>(TamWxWindow(this)))
+            pWxFrame->SendSizeEvent();
+    }
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID)
+{
+    for (CControlBar* pBar : m_pFrameImpl->bars)
+        if (static_cast<UINT>(pBar->GetDlgCtrlID()) == nID)
+            return pBar;
+    return nullptr;
+}
+
+CWnd* CFrameWnd::GetMessageBar()
+{
+    return GetControlBar(AFX_IDW_STATUS_BAR);
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText)
+{
+    if (CWnd* pBar = GetMessageBar())
+        static_cast<CStatusBar*>(pBar)->SetPaneText(0, lpszText);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (CView* pView = GetActiveView(); pView && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // Only the outermost frame hands on to the application.
+    CWinApp* pApp = AfxGetApp();
+    return pApp && !GetParentFrame() && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
+{
+    if (bSysMenu || !pPopupMenu)
+        return;
+    CCmdUI state;
+    state.m_pMenu = pPopupMenu;
+    state.m_nIndexMax = static_cast<UINT>(pPopupMenu->GetMenuItemCount());
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex)
+    {
+        state.m_nID = pPopupMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
+        // Separators and popups have no command of their own.
+        if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1))
+            continue;
+        state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+    }
+}
+
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+void CFrameWnd::OnClose()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->m_pMainWnd == this)
+    {
+        // Every document gets its question before the program ends.
+        for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos;)
+        {
+            CDocTemplate* pTemplate = pApp->GetNextDocTemplate(pos);
+            for (POSITION docPos = pTemplate->GetFirstDocPosition(); docPos;)
+                if (!pTemplate->GetNextDoc(docPos)->SaveModified())
+                    return;
+        }
+        pApp->CloseAllDocuments(FALSE);
+        if (!m_hWnd)
+            return;
+        DestroyWindow();
+        return;
+    }
+    CDocument* pDoc = GetActiveDocument();
+    if (pDoc)
+    {
+        // The last frame of a document closes the document.
+        int nFrames = 0;
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos;)
+        {
+            CFrameWnd* pFrame = pDoc->GetNextView(pos)->GetParentFrame();
+            nFrames += pFrame && pFrame != this ? 1 : 0;
+        }
+        if (nFrames == 0)
+        {
+            if (!pDoc->SaveModified())
+                return;
+            pDoc->OnCloseDocument();
+            return;
+        }
+    }
+    DestroyWindow();
+}
+
+void CFrameWnd::OnDestroy()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->m_pMainWnd == this)
+    {
+        pApp->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    while (!m_pFrameImpl->bars.empty())
+        m_pFrameImpl->bars.back()->DestroyWindow();
+    if (m_pFrameImpl->pAui)
+    {
+        m_pFrameImpl->pAui->UnInit();
+        delete m_pFrameImpl->pAui;
+        m_pFrameImpl->pAui = nullptr;
+    }
+    m_pViewActive = nullptr;
+    Default();
+}

@@ -1,0 +1,270 @@
+#include "platform/ui/WinApp.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/MessageBox.h"
+#include "platform/res/Resource.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+#include <algorithm>
+#include <climits>
+#include <unistd.h>
+
+namespace
+{
+CWinApp* g_pApp = nullptr;
+bool g_toolkitStarted = false;
+
+void RunIdle()
+{
+    if (!g_pApp)
+        return;
+    // A few passes at most: idle work never starves input.
+    for (LONG n = 0; n < 4 && g_pApp->OnIdle(n); ++n)
+    {
+    }
+}
+
+class TamWxApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        Bind(wxEVT_IDLE,
+             [](wxIdleEvent& event)
+             {
+                 RunIdle();
+                 event.Skip();
+             });
+        return true;
+    }
+
+    bool OnExceptionInMainLoop() override
+    {
+        try
+        {
+            throw;
+        }
+        catch (CException* e)
+        {
+            if (g_pApp)
+                g_pApp->ProcessWndProcException(e, nullptr);
+            else
+                e->Delete();
+            return true;
+        }
+    }
+};
+
+CString ReadProgramPath()
+{
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    return n > 0 ? CString(buffer, static_cast<int>(n)) : CString();
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+{
+    g_pApp = this;
+    if (lpszAppName)
+    {
+        m_strAppName = lpszAppName;
+        m_pszAppName = m_strAppName;
+        AfxSetAppName(lpszAppName);
+    }
+}
+
+CWinApp::~CWinApp()
+{
+    for (CDocTemplate* pTemplate : m_templates)
+        delete pTemplate;
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
+bool TamToolkitReady()
+{
+    return g_toolkitStarted && wxTheApp;
+}
+
+BOOL AfxWinInit(int argc, char* argv[])
+{
+    if (!g_toolkitStarted)
+    {
+        wxApp::SetInstance(new TamWxApp);
+        int wxArgc = argc > 0 ? 1 : 0; // the program's own arguments are not the toolkit's
+        if (!wxEntryStart(wxArgc, argv))
+            return FALSE;
+        g_toolkitStarted = true;
+        wxTheApp->CallOnInit();
+    }
+    if (CWinApp* pApp = AfxGetApp())
+    {
+        const CString exe = argc > 0 ? CString(argv[0]) : ReadProgramPath();
+        const int exeSlash = exe.ReverseFind('/');
+        pApp->m_strExeName = exeSlash >= 0 ? exe.Mid(exeSlash + 1) : exe;
+        pApp->m_pszExeName = pApp->m_strExeName;
+        if (!pApp->m_pszAppName)
+        {
+            pApp->m_strAppName = pApp->m_strExeName;
+            pApp->m_pszAppName = pApp->m_strAppName;
+            AfxSetAppName(pApp->m_pszAppName);
+        }
+        CString cmdLine;
+        for (int i = 1; i < argc; ++i)
+        {
+            if (i > 1)
+                cmdLine += ' ';
+            cmdLine += TamFromWx(wxString::FromUTF8(argv[i]));
+        }
+        pApp->m_strCmdLine = cmdLine;
+        pApp->m_lpCmdLine = const_cast<LPTSTR>(static_cast<LPCTSTR>(pApp->m_strCmdLine));
+    }
+    return TRUE;
+}
+
+int AfxWinMain(int argc, char* argv[])
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp || !AfxWinInit(argc, argv))
+        return -1;
+    // Real boxes only for the interactive program: tests and batch runs keep the text-only box.
+    TamInstallMessageBox();
+    int exitCode = 0;
+    if (pApp->InitApplication() && pApp->InitInstance())
+        exitCode = pApp->Run();
+    else
+    {
+        // A refused start still shuts down in order, then ends with the failure code.
+        if (pApp->m_pMainWnd)
+            pApp->m_pMainWnd->DestroyWindow();
+        pApp->ExitInstance();
+        exitCode = -1;
+    }
+    wxEntryCleanup();
+    return exitCode;
+}
+
+void AfxPumpMessages()
+{
+    if (TamToolkitReady())
+    {
+        wxEventLoopGuarantor guarantor;
+        wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
+        while (pLoop->Pending())
+            pLoop->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+    }
+    TamDrainPostedMessages();
+    if (TamToolkitReady())
+        wxTheApp->ProcessIdle();
+    else
+        RunIdle();
+}
+
+BOOL CWinApp::InitApplication()
+{
+    return TRUE;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::Run()
+{
+    if (m_pMainWnd && TamToolkitReady())
+    {
+        wxTheApp->SetExitOnFrameDelete(true);
+        wxTheApp->SetTopWindow(TamWxWindow(m_pMainWnd));
+        wxTheApp->OnRun();
+    }
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+BOOL CWinApp::OnIdle(LONG lCount)
+{
+    if (lCount == 0 && m_pMainWnd && m_pMainWnd->m_hWnd)
+    {
+        m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+    }
+    return FALSE;
+}
+
+void CWinApp::ProcessWndProcException(CException* e, const MSG*)
+{
+    e->ReportError(MB_ICONSTOP);
+    e->Delete();
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
+{
+    return ::LoadCursor(nullptr, MAKEINTRESOURCE(nIDResource));
+}
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
+{
+    return ::LoadStandardCursor(lpszCursorName);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    m_templates.push_back(pTemplate);
+}
+
+// Positions of the template list are indices counted from 1, so that null ends the walk.
+POSITION CWinApp::GetFirstDocTemplatePosition() const
+{
+    return m_templates.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const
+{
+    const auto index = reinterpret_cast<std::uintptr_t>(pos);
+    CDocTemplate* pTemplate = m_templates[index - 1];
+    pos = index < m_templates.size() ? reinterpret_cast<POSITION>(index + 1) : nullptr;
+    return pTemplate;
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(lpszFileName, TRUE);
+}
+
+void CWinApp::OnFileNew()
+{
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile(nullptr, TRUE);
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    for (CDocTemplate* pTemplate : m_templates)
+        pTemplate->CloseAllDocuments(bEndSession);
+}

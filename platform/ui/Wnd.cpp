@@ -1,0 +1,790 @@
+#include "platform/ui/Wnd.h"
+
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/RemoteWindow.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+// Handles are never reused, so a message posted to a window that has gone meanwhile is dropped.
+std::unordered_map<HWND, CWnd*>& HandleMap()
+{
+    static std::unordered_map<HWND, CWnd*> map;
+    return map;
+}
+UINT_PTR g_nextHandle = 0;
+
+CWnd* g_pCapture = nullptr;
+
+// The message being handled now, for Default().
+struct CurrentMessage
+{
+    CWnd* pWnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool bDefault;
+};
+std::vector<CurrentMessage> g_messageStack;
+
+class WndTimer : public wxTimer
+{
+public:
+    WndTimer(CWnd* pWnd, UINT_PTR nID) : m_pWnd(pWnd), m_nID(nID) {}
+    void Notify() override { TamDispatch(m_pWnd, WM_TIMER, m_nID, 0, nullptr); }
+
+private:
+    CWnd* m_pWnd;
+    UINT_PTR m_nID;
+};
+} // namespace
+
+struct WndImpl
+{
+    wxWindow* window = nullptr;
+    wxWindow* childHost = nullptr;
+    std::map<UINT_PTR, std::unique_ptr<WndTimer>> timers;
+    std::vector<CWnd*> children;
+    std::unique_ptr<RemoteWindow> remote;
+};
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+CWnd::CWnd() : m_pImpl(new WndImpl) {}
+
+CWnd::~CWnd()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    delete m_pImpl;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    auto it = HandleMap().find(hWnd);
+    return it == HandleMap().end() ? nullptr : it->second;
+}
+
+BOOL IsWindow(HWND hWnd)
+{
+    return hWnd && HandleMap().count(hWnd) != 0;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
+{
+    return TRUE;
+}
+
+BOOL CWnd::CreateEx(DWORD, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                    CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+{
+    return Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
+}
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+{
+    if (m_hWnd || !TamToolkitReady())
+        return FALSE;
+    CREATESTRUCT cs{pContext, pParentWnd, nID,     rect.bottom - rect.top, rect.right - rect.left,
+                    rect.top, rect.left,  dwStyle, lpszWindowName,         lpszClassName};
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    m_dwStyle = cs.style;
+    m_nID = cs.nID;
+    m_pParent = cs.pParent;
+    if (!CreatePeer(cs))
+        return FALSE;
+    m_hWnd = reinterpret_cast<HWND>(++g_nextHandle);
+    HandleMap()[m_hWnd] = this;
+    if (m_pParent)
+        m_pParent->m_pImpl->children.push_back(this);
+    if (cs.lpszClass && !m_pParent)
+        m_pImpl->remote = RemoteWindow::Publish(cs.lpszClass, this);
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
+    {
+        DestroyWindow();
+        return FALSE;
+    }
+    if (cs.style & WS_VISIBLE)
+        ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
+{
+    wxWindow* pParent = cs.pParent ? TamWxChildHost(cs.pParent) : nullptr;
+    if ((cs.style & WS_CHILD) && !pParent)
+        return FALSE;
+    auto coord = [](int v) { return v == CW_USEDEFAULT ? wxDefaultCoord : v; };
+    const wxPoint pos(coord(cs.x), coord(cs.y));
+    const wxSize size(coord(cs.cx), coord(cs.cy));
+    wxWindow* pWindow = nullptr;
+    if (pParent)
+    {
+        // Child windows are painted on the window colour, as the system's view windows are.
+        pWindow = new wxWindow(pParent, wxID_ANY, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+        pWindow->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    }
+    else
+    {
+        // A window without parent is a top-level window of its own, with a caption when asked.
+        const long style =
+            (cs.style & WS_CAPTION) ? wxDEFAULT_FRAME_STYLE : (wxBORDER_NONE | wxFRAME_NO_TASKBAR);
+        pWindow = new wxFrame(nullptr, wxID_ANY, TamToWx(cs.lpszName), pos, size, style | wxWANTS_CHARS);
+    }
+    pWindow->Show(false);
+    TamAttachWx(this, pWindow);
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_hWnd)
+        return FALSE;
+    if (m_pImpl->remote && m_pImpl->remote->IsProxy())
+        return FALSE;
+    SendMessage(WM_DESTROY);
+    // Children go first, each while its parent still exists.
+    while (!m_pImpl->children.empty())
+        m_pImpl->children.back()->DestroyWindow();
+    m_pImpl->timers.clear();
+    if (g_pCapture == this)
+        ReleaseCapture();
+    m_pImpl->remote.reset();
+    HandleMap().erase(m_hWnd);
+    m_hWnd = nullptr;
+    if (m_pParent)
+    {
+        auto& siblings = m_pParent->m_pImpl->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    if (wxWindow* pWindow = m_pImpl->window)
+    {
+        m_pImpl->window = nullptr;
+        m_pImpl->childHost = nullptr;
+        pWindow->SetClientData(nullptr);
+        pWindow->Destroy();
+    }
+    PostNcDestroy();
+    return TRUE;
+}
+
+// ---- messages
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return TamDispatch(this, message, wParam, lParam, nullptr);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
+{
+    const std::vector<CWnd*> children = m_pImpl->children;
+    for (CWnd* pChild : children)
+    {
+        pChild->SendMessage(message, wParam, lParam);
+        if (bDeep)
+            pChild->SendMessageToDescendants(message, wParam, lParam, TRUE);
+    }
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND)
+    {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        *pResult = 1;
+        return TRUE;
+    }
+    const AFX_MSGMAP_ENTRY* pEntry = FindMessageEntry(message, 0, 0);
+    if (!pEntry)
+        return FALSE;
+    *pResult = pEntry->pfn(this, 0, wParam, lParam, nullptr);
+    return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    return OnCmdMsg(LOWORD(wParam), CN_COMMAND, nullptr, nullptr);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
+{
+    if (!g_messageStack.empty() && g_messageStack.back().pWnd == this &&
+        g_messageStack.back().message == message)
+        g_messageStack.back().bDefault = true;
+    if (message == WM_CLOSE)
+        DestroyWindow();
+    return 0;
+}
+
+LRESULT CWnd::Default()
+{
+    if (g_messageStack.empty() || g_messageStack.back().pWnd != this)
+        return 0;
+    const CurrentMessage& current = g_messageStack.back();
+    return DefWindowProc(current.message, current.wParam, current.lParam);
+}
+
+LRESULT TamDispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, wxEvent* pEvent)
+{
+    g_messageStack.push_back({pWnd, message, wParam, lParam, false});
+    LRESULT result = 0;
+    try
+    {
+        result = pWnd->WindowProc(message, wParam, lParam);
+    }
+    catch (...)
+    {
+        g_messageStack.pop_back();
+        throw;
+    }
+    const bool bDefault = g_messageStack.back().bDefault;
+    g_messageStack.pop_back();
+    if (pEvent)
+        pEvent->Skip(bDefault);
+    return result;
+}
+
+LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandle(hWnd);
+    return pWnd ? pWnd->SendMessage(message, wParam, lParam) : 0;
+}
+
+// ---- timers, capture, focus
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
+{
+    if (!m_hWnd || nIDEvent == 0)
+        return 0;
+    auto& timer = m_pImpl->timers[nIDEvent];
+    if (!timer)
+        timer = std::make_unique<WndTimer>(this, nIDEvent);
+    timer->Start(static_cast<int>(std::max(nElapse, 1u)));
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
+{
+    return m_pImpl->timers.erase(nIDEvent) != 0;
+}
+
+CWnd* CWnd::SetCapture()
+{
+    CWnd* pOld = g_pCapture;
+    if (pOld == this)
+        return pOld;
+    if (pOld)
+        ReleaseCapture();
+    if (m_pImpl->window)
+    {
+        m_pImpl->window->CaptureMouse();
+        g_pCapture = this;
+    }
+    return pOld;
+}
+
+CWnd* CWnd::GetCapture()
+{
+    return g_pCapture;
+}
+
+BOOL ReleaseCapture()
+{
+    CWnd* pWnd = g_pCapture;
+    if (!pWnd)
+        return TRUE;
+    g_pCapture = nullptr;
+    wxWindow* pWindow = TamWxWindow(pWnd);
+    if (pWindow && pWindow->HasCapture())
+        pWindow->ReleaseMouse();
+    return TRUE;
+}
+
+HWND GetCapture()
+{
+    return g_pCapture ? g_pCapture->m_hWnd : nullptr;
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* pOld = GetFocus();
+    if (m_pImpl->window)
+        m_pImpl->window->SetFocus();
+    return pOld;
+}
+
+CWnd* CWnd::GetFocus()
+{
+    for (wxWindow* pWindow = wxWindow::FindFocus(); pWindow; pWindow = pWindow->GetParent())
+        if (auto* pWnd = static_cast<CWnd*>(pWindow->GetClientData()))
+            return pWnd;
+    return nullptr;
+}
+
+// ---- showing, placing
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    if (m_pImpl->remote && m_pImpl->remote->IsProxy())
+        return m_pImpl->remote->Show(nCmdShow);
+    wxWindow* pWindow = m_pImpl->window;
+    if (!pWindow)
+        return FALSE;
+    const BOOL bWasVisible = pWindow->IsShown();
+    auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWindow);
+    switch (nCmdShow)
+    {
+    case SW_HIDE:
+        pWindow->Show(false);
+        m_dwStyle &= ~WS_VISIBLE;
+        return bWasVisible;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+        if (pTop)
+            pTop->Iconize(true);
+        break;
+    case SW_SHOWMAXIMIZED:
+        if (pTop)
+            pTop->Maximize(true);
+        break;
+    case SW_RESTORE:
+        if (pTop)
+        {
+            pTop->Iconize(false);
+            pTop->Maximize(false);
+        }
+        break;
+    default:
+        break;
+    }
+    pWindow->Show(true);
+    m_dwStyle |= WS_VISIBLE;
+    if (m_pParent)
+        m_pParent->SendMessage(WM_SIZE, SIZE_RESTORED, 0);
+    return bWasVisible;
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_pImpl->window)
+        m_pImpl->window->Update();
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_pImpl->window && m_pImpl->window->IsShown();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    if (!m_pImpl->window)
+        return FALSE;
+    const bool bWasDisabled = !m_pImpl->window->IsEnabled();
+    m_pImpl->window->Enable(bEnable != FALSE);
+    return bWasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_pImpl->window && m_pImpl->window->IsEnabled();
+}
+
+BOOL CWnd::IsIconic() const
+{
+    if (m_pImpl->remote && m_pImpl->remote->IsProxy())
+        return m_pImpl->remote->IsIconic();
+    auto* pTop = dynamic_cast<wxTopLevelWindow*>(m_pImpl->window);
+    return pTop && pTop->IsIconized();
+}
+
+BOOL CWnd::IsZoomed() const
+{
+    auto* pTop = dynamic_cast<wxTopLevelWindow*>(m_pImpl->window);
+    return pTop && pTop->IsMaximized();
+}
+
+BOOL CWnd::SetForegroundWindow()
+{
+    if (m_pImpl->remote && m_pImpl->remote->IsProxy())
+        return m_pImpl->remote->Raise();
+    BringWindowToTop();
+    return m_pImpl->window != nullptr;
+}
+
+void CWnd::BringWindowToTop()
+{
+    if (m_pImpl->remote && m_pImpl->remote->IsProxy())
+    {
+        m_pImpl->remote->Raise();
+        return;
+    }
+    if (wxWindow* pWindow = m_pImpl->window)
+    {
+        pWindow->Raise();
+        if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWindow))
+            pTop->RequestUserAttention(wxUSER_ATTENTION_INFO);
+    }
+}
+
+CWnd* CWnd::GetLastActivePopup() const
+{
+    // Modal boxes and dialogs of this window are raised together with it.
+    return const_cast<CWnd*>(this);
+}
+
+void CWnd::Invalidate(BOOL bErase)
+{
+    if (m_pImpl->window)
+        m_pImpl->window->Refresh(bErase != FALSE);
+}
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
+{
+    if (!m_pImpl->window)
+        return;
+    if (!lpRect)
+    {
+        Invalidate(bErase);
+        return;
+    }
+    const wxRect rect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top);
+    m_pImpl->window->RefreshRect(rect, bErase != FALSE);
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const
+{
+    *lpRect = {0, 0, 0, 0};
+    if (m_pImpl->window)
+    {
+        const wxSize size = m_pImpl->window->GetClientSize();
+        *lpRect = {0, 0, size.x, size.y};
+    }
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const
+{
+    *lpRect = {0, 0, 0, 0};
+    if (m_pImpl->window)
+    {
+        const wxRect rect = m_pImpl->window->GetScreenRect();
+        *lpRect = {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+    }
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
+{
+    if (m_pImpl->window)
+        m_pImpl->window->SetSize(x, y, nWidth, nHeight);
+}
+
+void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
+{
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+               bRepaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags)
+{
+    wxWindow* pWindow = m_pImpl->window;
+    if (!pWindow)
+        return FALSE;
+    // Top-level positions are screen positions; child positions are the parent's client positions.
+    if (!(nFlags & SWP_NOMOVE))
+        pWindow->Move(x, y);
+    if (!(nFlags & SWP_NOSIZE))
+        pWindow->SetSize(cx, cy);
+    if (!(nFlags & SWP_NOZORDER))
+        pWindow->Raise();
+    if (nFlags & SWP_SHOWWINDOW)
+        ShowWindow(SW_SHOW);
+    if (nFlags & SWP_HIDEWINDOW)
+        ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CWnd::ScreenToClient(LPPOINT lpPoint) const
+{
+    if (m_pImpl->window)
+    {
+        const wxPoint pt = m_pImpl->window->ScreenToClient(wxPoint(lpPoint->x, lpPoint->y));
+        *lpPoint = {pt.x, pt.y};
+    }
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const
+{
+    ScreenToClient(reinterpret_cast<LPPOINT>(&lpRect->left));
+    ScreenToClient(reinterpret_cast<LPPOINT>(&lpRect->right));
+}
+
+void CWnd::ClientToScreen(LPPOINT lpPoint) const
+{
+    if (m_pImpl->window)
+    {
+        const wxPoint pt = m_pImpl->window->ClientToScreen(wxPoint(lpPoint->x, lpPoint->y));
+        *lpPoint = {pt.x, pt.y};
+    }
+}
+
+void CWnd::ClientToScreen(LPRECT lpRect) const
+{
+    ClientToScreen(reinterpret_cast<LPPOINT>(&lpRect->left));
+    ClientToScreen(reinterpret_cast<LPPOINT>(&lpRect->right));
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const
+{
+    auto* pTop = dynamic_cast<wxTopLevelWindow*>(m_pImpl->window);
+    if (!pTop)
+        return FALSE;
+    const bool bMaximized = pTop->IsMaximized();
+    const bool bIconic = pTop->IsIconized();
+    // The normal rectangle is the one the window returns to; a maximised window does not report it.
+    const wxRect rect = bMaximized ? wxRect(pTop->GetPosition(), pTop->GetSize()) : pTop->GetRect();
+    lpwndpl->length = sizeof(WINDOWPLACEMENT);
+    lpwndpl->flags = bMaximized ? WPF_RESTORETOMAXIMIZED : 0;
+    lpwndpl->showCmd = bIconic ? SW_SHOWMINIMIZED : bMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    lpwndpl->ptMinPosition = {-1, -1};
+    lpwndpl->ptMaxPosition = {-1, -1};
+    lpwndpl->rcNormalPosition = {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
+{
+    auto* pTop = dynamic_cast<wxTopLevelWindow*>(m_pImpl->window);
+    if (!pTop)
+        return FALSE;
+    const RECT& r = lpwndpl->rcNormalPosition;
+    if (r.right > r.left && r.bottom > r.top)
+        pTop->SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    if (lpwndpl->showCmd == SW_SHOWMAXIMIZED || (lpwndpl->flags & WPF_RESTORETOMAXIMIZED))
+        pTop->Maximize(true);
+    else if (lpwndpl->showCmd == SW_SHOWMINIMIZED || lpwndpl->showCmd == SW_MINIMIZE)
+        pTop->Iconize(true);
+    return TRUE;
+}
+
+void CWnd::SetWindowText(LPCTSTR lpszString)
+{
+    if (m_pImpl->window)
+        m_pImpl->window->SetLabel(TamToWx(lpszString));
+}
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    rString = m_pImpl->window ? TamFromWx(m_pImpl->window->GetLabel()) : CString();
+}
+
+// ---- relatives
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (CWnd* pWnd = m_pParent; pWnd; pWnd = pWnd->m_pParent)
+        if (pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(pWnd);
+    return nullptr;
+}
+
+CFrameWnd* CWnd::GetTopLevelFrame() const
+{
+    CFrameWnd* pFrame = IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this))
+                                                           : GetParentFrame();
+    while (pFrame && pFrame->GetParentFrame())
+        pFrame = pFrame->GetParentFrame();
+    return pFrame;
+}
+
+int CWnd::SetDlgCtrlID(int nID)
+{
+    const int nOld = static_cast<int>(m_nID);
+    m_nID = static_cast<UINT>(nID);
+    return nOld;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    for (CWnd* pChild : m_pImpl->children)
+        if (pChild->GetDlgCtrlID() == nID)
+            return pChild;
+    return nullptr;
+}
+
+CWnd* CWnd::GetWindow(UINT nCmd) const
+{
+    constexpr UINT GW_CHILD = 5;
+    return nCmd == GW_CHILD && !m_pImpl->children.empty() ? m_pImpl->children.front() : nullptr;
+}
+
+CWnd* CWnd::FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName)
+{
+    bool bPublishedHere = false;
+    for (const auto& [hWnd, pWnd] : HandleMap())
+    {
+        if (pWnd->m_pParent || !pWnd->m_pImpl->remote || pWnd->m_pImpl->remote->IsProxy())
+            continue;
+        if (pWnd->m_pImpl->remote->ClassName() != lpszClassName)
+            continue;
+        bPublishedHere = true;
+        CString title;
+        pWnd->GetWindowText(title);
+        if (!lpszWindowName || title == lpszWindowName)
+            return pWnd;
+    }
+    // A class this process shows is not shown by another one as well.
+    if (bPublishedHere)
+        return nullptr;
+    // A window of another process: one proxy per class, answering the raise-and-restore services.
+    static std::map<CString, std::unique_ptr<CWnd>> proxies;
+    std::unique_ptr<RemoteWindow> remote = RemoteWindow::Find(lpszClassName);
+    if (!remote)
+        return nullptr;
+    std::unique_ptr<CWnd>& pProxy = proxies[CString(lpszClassName)];
+    if (!pProxy)
+        pProxy = std::make_unique<CWnd>();
+    pProxy->m_pImpl->remote = std::move(remote);
+    return pProxy.get();
+}
+
+// ---- default handlers
+
+int CWnd::OnCreate(LPCREATESTRUCT)
+{
+    return static_cast<int>(Default());
+}
+void CWnd::OnDestroy()
+{
+    Default();
+}
+void CWnd::OnClose()
+{
+    Default();
+}
+void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR)
+{
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*)
+{
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*)
+{
+    Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT)
+{
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnMouseMove(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonDown(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnRButtonUp(UINT, CPoint)
+{
+    Default();
+}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
+{
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL)
+{
+    Default();
+}
+void CWnd::OnMenuSelect(UINT, UINT, HMENU)
+{
+    Default();
+}
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*)
+{
+    Default();
+}
+
+// ---- toolkit seam
+
+wxWindow* TamWxWindow(const CWnd* pWnd)
+{
+    return pWnd ? pWnd->GetImpl()->window : nullptr;
+}
+
+wxWindow* TamWxChildHost(const CWnd* pWnd)
+{
+    if (!pWnd)
+        return nullptr;
+    return pWnd->GetImpl()->childHost ? pWnd->GetImpl()->childHost : pWnd->GetImpl()->window;
+}
+
+void TamSetWxChildHost(CWnd* pWnd, wxWindow* pHost)
+{
+    pWnd->GetImpl()->childHost = pHost;
+}
+
+void TamAttachWx(CWnd* pWnd, wxWindow* pWindow)
+{
+    pWnd->GetImpl()->window = pWindow;
+    pWindow->SetClientData(pWnd);
+    TamBindWindowEvents(pWnd, pWindow);
+}

@@ -1,0 +1,218 @@
+// CWnd: a window that receives messages through its message map. The toolkit window behind it is
+// private to the platform layer.
+#pragma once
+
+#include "platform/base/ShowCommands.h"
+#include "platform/res/Styles.h"
+#include "platform/ui/CmdTarget.h"
+
+class CDocument;
+class CFrameWnd;
+class CMenu;
+class CView;
+struct CCreateContext;
+struct WndImpl;
+
+// Window styles beyond those of the resources.
+constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+// The frame adds the document title to its caption.
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
+
+// Window class styles.
+constexpr UINT CS_VREDRAW = 0x0001;
+constexpr UINT CS_HREDRAW = 0x0002;
+constexpr UINT CS_DBLCLKS = 0x0008;
+
+// SetWindowPos flags and insert-after handles.
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+constexpr UINT SWP_SHOWWINDOW = 0x0040;
+constexpr UINT SWP_HIDEWINDOW = 0x0080;
+inline const HWND HWND_TOP = nullptr;
+
+// Window placement flags.
+constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
+
+struct WNDCLASS
+{
+    UINT style;
+    LPCTSTR lpszClassName;
+    HCURSOR hCursor;
+    HICON hIcon;
+};
+
+struct CREATESTRUCT
+{
+    LPVOID lpCreateParams;
+    CWnd* pParent;
+    UINT nID;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    DWORD style;
+    LPCTSTR lpszName;
+    LPCTSTR lpszClass;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+struct MINMAXINFO
+{
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+
+struct WINDOWPLACEMENT
+{
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+
+// Registers a window class. A top-level window created with a registered class can be found by
+// other processes of the same user through FindWindow.
+BOOL AfxRegisterClass(WNDCLASS* lpWndClass);
+
+class CWnd : public CCmdTarget
+{
+    DECLARE_DYNAMIC(CWnd)
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND hWnd);
+    static CWnd* FromHandlePermanent(HWND hWnd) { return FromHandle(hWnd); }
+
+    virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
+    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                  const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual BOOL DestroyWindow();
+
+    // Messages: sent ones are handled before the call returns, posted ones after the message
+    // being handled now and everything posted before them.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // The default handling of the message being handled now.
+    LRESULT Default();
+
+    // Timers send WM_TIMER with their id; setting an id again restarts it.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
+    BOOL KillTimer(UINT_PTR nIDEvent);
+
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+
+    BOOL ShowWindow(int nCmdShow);
+    void UpdateWindow();
+    BOOL IsWindowVisible() const;
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+    BOOL IsIconic() const;
+    BOOL IsZoomed() const;
+    BOOL SetForegroundWindow();
+    void BringWindowToTop();
+    CWnd* GetLastActivePopup() const;
+    void Invalidate(BOOL bErase = TRUE);
+    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+
+    void GetClientRect(LPRECT lpRect) const;
+    void GetWindowRect(LPRECT lpRect) const;
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    void ScreenToClient(LPPOINT lpPoint) const;
+    void ScreenToClient(LPRECT lpRect) const;
+    void ClientToScreen(LPPOINT lpPoint) const;
+    void ClientToScreen(LPRECT lpRect) const;
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
+
+    void SetWindowText(LPCTSTR lpszString);
+    void GetWindowText(CString& rString) const;
+    DWORD GetStyle() const { return m_dwStyle; }
+
+    CWnd* GetParent() const { return m_pParent; }
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    int GetDlgCtrlID() const { return static_cast<int>(m_nID); }
+    int SetDlgCtrlID(int nID);
+    CWnd* GetDlgItem(int nID) const;
+    CWnd* GetWindow(UINT nCmd) const;
+
+    // The top-level window of a registered class, in this process or another one of the user;
+    // null when none. A window of another process answers only the window services that raise and
+    // restore it.
+    static CWnd* FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName);
+
+    // For the platform layer: the toolkit window and the window's private state.
+    WndImpl* GetImpl() const { return m_pImpl; }
+
+protected:
+    // Called after the window is gone; frames and views delete themselves here.
+    virtual void PostNcDestroy() {}
+    // Creates the toolkit window; frames override it for their kind of top-level window.
+    virtual BOOL CreatePeer(CREATESTRUCT& cs);
+
+    // The framework's window-message handlers: the base versions do the default handling.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnClose();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+
+    DWORD m_dwStyle = 0;
+    UINT m_nID = 0;
+    CWnd* m_pParent = nullptr;
+
+private:
+    friend struct WndImpl;
+    WndImpl* m_pImpl = nullptr;
+};
+
+// Window services by handle.
+BOOL IsWindow(HWND hWnd);
+LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Ends the message loop once the current message is handled.
+void PostQuitMessage(int nExitCode);
+BOOL ReleaseCapture();
+HWND GetCapture();

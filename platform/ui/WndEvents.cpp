@@ -1,0 +1,354 @@
+// Toolkit input and window events become the framework's window messages with its key codes and
+// flags. Only what the framework's handlers take is translated; the rest stays with the toolkit.
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+namespace
+{
+CWnd* OwnerOf(wxEvent& event)
+{
+    auto* pWindow = static_cast<wxWindow*>(event.GetEventObject());
+    return pWindow ? static_cast<CWnd*>(pWindow->GetClientData()) : nullptr;
+}
+
+// The window whose events these are, or null for events of its toolkit children.
+CWnd* DirectOwnerOf(wxEvent& event, wxWindow* pWindow)
+{
+    return event.GetEventObject() == pWindow ? OwnerOf(event) : nullptr;
+}
+
+LPARAM PointParam(const wxPoint& pt)
+{
+    return MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
+}
+
+void OnMouse(wxMouseEvent& event, wxWindow* pWindow)
+{
+    CWnd* pWnd = DirectOwnerOf(event, pWindow);
+    if (!pWnd)
+    {
+        event.Skip();
+        return;
+    }
+    UINT message = 0;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_MOTION)
+    {
+        // The cursor is decided before every move, as the system asks the window for it.
+        TamSetCursorTarget(pWnd);
+        TamDispatch(pWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(pWnd->m_hWnd),
+                    MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), nullptr);
+        TamSetCursorTarget(nullptr);
+        if (!pWnd->m_hWnd)
+            return;
+        message = WM_MOUSEMOVE;
+    }
+    else if (type == wxEVT_LEFT_DOWN)
+        message = WM_LBUTTONDOWN;
+    else if (type == wxEVT_LEFT_UP)
+        message = WM_LBUTTONUP;
+    else if (type == wxEVT_LEFT_DCLICK)
+        message = WM_LBUTTONDBLCLK;
+    else if (type == wxEVT_RIGHT_DOWN)
+        message = WM_RBUTTONDOWN;
+    else if (type == wxEVT_RIGHT_UP)
+        message = WM_RBUTTONUP;
+    else if (type == wxEVT_RIGHT_DCLICK)
+        message = WM_RBUTTONDBLCLK;
+    else if (type == wxEVT_MIDDLE_DOWN)
+        message = WM_MBUTTONDOWN;
+    else if (type == wxEVT_MIDDLE_UP)
+        message = WM_MBUTTONUP;
+    if (type == wxEVT_MOUSEWHEEL)
+    {
+        // The wheel carries screen coordinates and the delta in the high word.
+        const wxPoint screen = pWindow->ClientToScreen(event.GetPosition());
+        const int delta = event.GetWheelRotation() * (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL ? 1 : 0);
+        TamDispatch(pWnd, WM_MOUSEWHEEL, MAKEWPARAM(TamMouseFlags(event), static_cast<WORD>(delta)),
+                    PointParam(screen), &event);
+        return;
+    }
+    if (!message)
+    {
+        event.Skip();
+        return;
+    }
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN)
+        pWindow->SetFocus();
+    TamDispatch(pWnd, message, TamMouseFlags(event), PointParam(event.GetPosition()), &event);
+}
+
+void OnKey(wxKeyEvent& event, wxWindow* pWindow)
+{
+    CWnd* pWnd = DirectOwnerOf(event, pWindow);
+    const UINT vk = TamVirtualKey(event);
+    if (!pWnd || !vk)
+    {
+        event.Skip();
+        return;
+    }
+    const bool bUp = event.GetEventType() == wxEVT_KEY_UP;
+    const bool bSys = event.AltDown();
+    const UINT message = bUp ? (bSys ? WM_SYSKEYUP : WM_KEYUP) : (bSys ? WM_SYSKEYDOWN : WM_KEYDOWN);
+    TamDispatch(pWnd, message, vk, TamKeyFlags(event, bUp), &event);
+}
+
+void OnChar(wxKeyEvent& event, wxWindow* pWindow)
+{
+    CWnd* pWnd = DirectOwnerOf(event, pWindow);
+    wxChar ch = event.GetUnicodeKey();
+    if (ch == WXK_NONE)
+    {
+        const int code = event.GetKeyCode();
+        ch = (code == WXK_RETURN || code == WXK_ESCAPE || code == WXK_BACK || code == WXK_TAB) ? code : 0;
+    }
+    if (!pWnd || ch == 0)
+    {
+        event.Skip();
+        return;
+    }
+    const CString text = TamFromWx(wxString(ch));
+    if (text.GetLength() != 1 || (ch >= 0x80 && text[0] == '?'))
+    {
+        event.Skip();
+        return;
+    }
+    TamDispatch(pWnd, WM_CHAR, static_cast<BYTE>(text[0]), TamKeyFlags(event, false), &event);
+}
+
+void OnSize(wxSizeEvent& event, wxWindow* pWindow)
+{
+    CWnd* pWnd = DirectOwnerOf(event, pWindow);
+    event.Skip();
+    if (!pWnd)
+        return;
+    const wxSize size = pWindow->GetClientSize();
+    auto* pTop = dynamic_cast<wxTopLevelWindow*>(pWindow);
+    const UINT type = pTop && pTop->IsMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    TamDispatch(pWnd, WM_SIZE, type, MAKELPARAM(static_cast<WORD>(size.x), static_cast<WORD>(size.y)),
+                nullptr);
+}
+
+void OnFocus(wxFocusEvent& event, wxWindow* pWindow)
+{
+    CWnd* pWnd = DirectOwnerOf(event, pWindow);
+    event.Skip();
+    if (!pWnd)
+        return;
+    wxWindow* pOther = event.GetWindow();
+    CWnd* pOtherWnd = pOther ? static_cast<CWnd*>(pOther->GetClientData()) : nullptr;
+    const WPARAM other = reinterpret_cast<WPARAM>(pOtherWnd ? pOtherWnd->m_hWnd : nullptr);
+    TamDispatch(pWnd, event.GetEventType() == wxEVT_SET_FOCUS ? WM_SETFOCUS : WM_KILLFOCUS, other, 0,
+                nullptr);
+}
+
+void OnClose(wxCloseEvent& event, wxWindow* pWindow)
+{
+    CWnd* pWnd = static_cast<CWnd*>(pWindow->GetClientData());
+    if (!pWnd)
+    {
+        event.Skip();
+        return;
+    }
+    // The window's own WM_CLOSE handling decides; it destroys the window when it agrees.
+    if (event.CanVeto())
+        event.Veto();
+    pWnd->SendMessage(WM_CLOSE);
+}
+} // namespace
+
+void TamBindWindowEvents(CWnd*, wxWindow* pWindow)
+{
+    auto mouse = [pWindow](wxMouseEvent& e) { OnMouse(e, pWindow); };
+    for (const auto& tag :
+         {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+          wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MOUSEWHEEL})
+        pWindow->Bind(tag, mouse);
+    pWindow->Bind(wxEVT_KEY_DOWN, [pWindow](wxKeyEvent& e) { OnKey(e, pWindow); });
+    pWindow->Bind(wxEVT_KEY_UP, [pWindow](wxKeyEvent& e) { OnKey(e, pWindow); });
+    pWindow->Bind(wxEVT_CHAR, [pWindow](wxKeyEvent& e) { OnChar(e, pWindow); });
+    pWindow->Bind(wxEVT_SIZE, [pWindow](wxSizeEvent& e) { OnSize(e, pWindow); });
+    pWindow->Bind(wxEVT_SET_FOCUS, [pWindow](wxFocusEvent& e) { OnFocus(e, pWindow); });
+    pWindow->Bind(wxEVT_KILL_FOCUS, [pWindow](wxFocusEvent& e) { OnFocus(e, pWindow); });
+    pWindow->Bind(wxEVT_CLOSE_WINDOW, [pWindow](wxCloseEvent& e) { OnClose(e, pWindow); });
+    pWindow->Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) { ReleaseCapture(); });
+}
+
+UINT TamVirtualKey(const wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return static_cast<UINT>(code);
+    if (code >= 'a' && code <= 'z')
+        return static_cast<UINT>(code - 'a' + 'A');
+    if (code >= WXK_F1 && code <= WXK_F24)
+        return VK_F1 + static_cast<UINT>(code - WXK_F1);
+    if (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9)
+        return VK_NUMPAD0 + static_cast<UINT>(code - WXK_NUMPAD0);
+    switch (code)
+    {
+    case WXK_BACK:
+        return VK_BACK;
+    case WXK_TAB:
+        return VK_TAB;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        return VK_RETURN;
+    case WXK_ESCAPE:
+        return VK_ESCAPE;
+    case WXK_SPACE:
+        return VK_SPACE;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+        return VK_DELETE;
+    case WXK_INSERT:
+    case WXK_NUMPAD_INSERT:
+        return VK_INSERT;
+    case WXK_SHIFT:
+        return VK_SHIFT;
+    case WXK_CONTROL:
+        return VK_CONTROL;
+    case WXK_ALT:
+        return VK_MENU;
+    case WXK_PAUSE:
+        return VK_PAUSE;
+    case WXK_CAPITAL:
+        return VK_CAPITAL;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+        return VK_PRIOR;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+        return VK_NEXT;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+        return VK_END;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+        return VK_HOME;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        return VK_LEFT;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        return VK_UP;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        return VK_RIGHT;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        return VK_DOWN;
+    case WXK_ADD:
+    case WXK_NUMPAD_ADD:
+        return VK_ADD;
+    case WXK_SUBTRACT:
+    case WXK_NUMPAD_SUBTRACT:
+        return VK_SUBTRACT;
+    case WXK_MULTIPLY:
+    case WXK_NUMPAD_MULTIPLY:
+        return VK_MULTIPLY;
+    case WXK_DIVIDE:
+    case WXK_NUMPAD_DIVIDE:
+        return VK_DIVIDE;
+    case WXK_DECIMAL:
+    case WXK_NUMPAD_DECIMAL:
+        return VK_DECIMAL;
+    case WXK_NUMLOCK:
+        return VK_NUMLOCK;
+    case WXK_SCROLL:
+        return VK_SCROLL;
+    default:
+        return 0;
+    }
+}
+
+LPARAM TamKeyFlags(const wxKeyEvent& event, bool bKeyUp)
+{
+    UINT flags = 0;
+    const int code = event.GetKeyCode();
+    const bool bExtended = (code >= WXK_END && code <= WXK_DOWN) || code == WXK_INSERT ||
+                           code == WXK_DELETE || code == WXK_PAGEUP || code == WXK_PAGEDOWN ||
+                           code == WXK_NUMPAD_ENTER || code == WXK_NUMPAD_DIVIDE;
+    if (bExtended)
+        flags |= KF_EXTENDED;
+    if (event.AltDown())
+        flags |= KF_ALTDOWN;
+    if (bKeyUp)
+        flags |= KF_UP | KF_REPEAT;
+    flags |= static_cast<UINT>(event.GetRawKeyFlags()) & 0xFF; // scan code
+    return MAKELPARAM(1, static_cast<WORD>(flags));
+}
+
+WPARAM TamMouseFlags(const wxMouseEvent& event)
+{
+    WPARAM flags = 0;
+    if (event.LeftIsDown())
+        flags |= MK_LBUTTON;
+    if (event.RightIsDown())
+        flags |= MK_RBUTTON;
+    if (event.MiddleIsDown())
+        flags |= MK_MBUTTON;
+    if (event.ShiftDown())
+        flags |= MK_SHIFT;
+    if (event.ControlDown())
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+short GetKeyState(int nVirtKey)
+{
+    wxKeyCode code;
+    switch (nVirtKey)
+    {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+        code = WXK_SHIFT;
+        break;
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+        code = WXK_CONTROL;
+        break;
+    case VK_MENU:
+        code = WXK_ALT;
+        break;
+    case VK_CAPITAL:
+        code = WXK_CAPITAL;
+        break;
+    case VK_NUMLOCK:
+        code = WXK_NUMLOCK;
+        break;
+    case VK_LBUTTON:
+        return TamToolkitReady() && wxGetMouseState().LeftIsDown() ? short(0x8000) : 0;
+    case VK_RBUTTON:
+        return TamToolkitReady() && wxGetMouseState().RightIsDown() ? short(0x8000) : 0;
+    case VK_MBUTTON:
+        return TamToolkitReady() && wxGetMouseState().MiddleIsDown() ? short(0x8000) : 0;
+    default:
+        if ((nVirtKey >= 'A' && nVirtKey <= 'Z') || (nVirtKey >= '0' && nVirtKey <= '9'))
+        {
+            code = static_cast<wxKeyCode>(nVirtKey);
+            break;
+        }
+        return 0;
+    }
+    if (!TamToolkitReady())
+        return 0;
+    // Lock keys report their toggle state in the low bit, like the system's.
+    if (code == WXK_CAPITAL || code == WXK_NUMLOCK)
+        return wxGetKeyState(code) ? 1 : 0;
+    return wxGetKeyState(code) ? short(0x8000) : 0;
+}
+
+short GetAsyncKeyState(int nVirtKey)
+{
+    return GetKeyState(nVirtKey);
+}

@@ -1,0 +1,55 @@
+// The seam between the framework classes and the toolkit, for the platform layer's own sources.
+// Only declarations: toolkit types are named, never included, so that this header stays light.
+#pragma once
+
+#include "platform/base/String.h"
+#include "platform/ui/Messages.h"
+
+class CWnd;
+class wxEvent;
+class wxKeyEvent;
+class wxMouseEvent;
+class wxString;
+class wxWindow;
+
+// Windows-1252 text to and from the toolkit's strings.
+wxString TamToWx(LPCTSTR lpsz);
+CString TamFromWx(const wxString& s);
+
+// Whether the toolkit runs (an application object and a display).
+bool TamToolkitReady();
+
+// The toolkit window of a framework window, null without one; and the window into which child
+// windows of it are placed (the client area of a multiple-document frame).
+wxWindow* TamWxWindow(const CWnd* pWnd);
+wxWindow* TamWxChildHost(const CWnd* pWnd);
+void TamSetWxChildHost(CWnd* pWnd, wxWindow* pHost);
+
+// Ties a toolkit window to a framework window: its input, size, focus and close events become the
+// window's messages.
+void TamAttachWx(CWnd* pWnd, wxWindow* pWindow);
+void TamBindWindowEvents(CWnd* pWnd, wxWindow* pWindow);
+
+// Hands a message to the window; when its handler asks for the default handling, the toolkit
+// event (if any) is passed on to the toolkit.
+LRESULT TamDispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, wxEvent* pEvent);
+
+// Dispatches the messages posted so far (not those posted while doing so).
+void TamDrainPostedMessages();
+
+// The window whose cursor SetCursor sets while it answers WM_SETCURSOR; null afterwards.
+void TamSetCursorTarget(CWnd* pWnd);
+
+// Control bars join their frame's docking layout when created and leave it when destroyed.
+class CControlBar;
+class CFrameWnd;
+void TamAddControlBar(CFrameWnd* pFrame, CControlBar* pBar);
+void TamRemoveControlBar(CFrameWnd* pFrame, CControlBar* pBar);
+
+// Installs the toolkit's message box as the program's message box.
+void TamInstallMessageBox();
+
+// Key and mouse parameters in the framework's encoding.
+UINT TamVirtualKey(const wxKeyEvent& event);
+LPARAM TamKeyFlags(const wxKeyEvent& event, bool bKeyUp);
+WPARAM TamMouseFlags(const wxMouseEvent& event);

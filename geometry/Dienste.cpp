@@ -1,6 +1,6 @@
 #include "geometry/Dienste.h"
 
-#include "dialogs/general/MessageBoxes.h"
+#include "platform/base/MessageBox.h"
 
 namespace GeoDienste
 {
@@ -22,6 +22,6 @@ void SetCatchModus(BOOL bAn)
 void MeldeGefangeneAusnahme(LPCTSTR lpszMethode)
 {
     if (g_bCatchModus)
-        TamrolMessageBox(lpszMethode, 0, 0);
+        AfxMessageBox(lpszMethode, 0);
 }
 } // namespace GeoDienste

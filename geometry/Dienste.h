@@ -1,9 +1,8 @@
-// The small services the kernel takes from the typed-value layer that it does not offer yet: cyclic
-// indices, the tolerance test of single numbers and the switch that reports caught exceptions.
-// Angle conversion comes from dialogs/general/NumberFunctions.h.
+// The kernel's small services: cyclic indices and the switch that reports caught exceptions. Angle
+// conversion and the tolerance test of single numbers are the general number functions.
 #pragma once
 
-#include "dialogs/general/NumberFunctions.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "platform/base/Types.h"
 
@@ -11,13 +10,8 @@
 
 namespace GeoDienste
 {
-inline constexpr double dPi = 3.141592653589793;
+inline constexpr double dPi = kPi;
 inline constexpr double dPiHalbe = dPi * 0.5;
-
-inline BOOL IsZero(const double& x)
-{
-    return std::fabs(x) < GeoEps();
-}
 
 // The 0-based position of a 1-based cyclic index i among n elements.
 inline int ZyklischerIndex(int i, int n)

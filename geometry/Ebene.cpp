@@ -62,7 +62,7 @@ void CEbene::Set(const CPunkt& n, const double& d)
     m_dD = d;
     m_nZustand = Ebene;
     const double dLaenge = n.Betrag();
-    if (GeoDienste::IsZero(dLaenge - 1.0))
+    if (IsZero(dLaenge - 1.0))
         return;
     if (m_normale->Normiere())
         m_dD = d / dLaenge;

@@ -1,6 +1,6 @@
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "dialogs/general/NumberFunctions.h"
+#include "geometry/NumberFunctions.h"
 #include "dialogs/tests/LanguageLibrary.h"
 #include "geometry/Parameter.h"
 

@@ -1,11 +1,12 @@
-// Angle and rounding arithmetic used throughout the program.
+// Angle and rounding arithmetic used throughout the program, from the geometry kernel up.
 #pragma once
 
 #include "platform/base/Types.h"
 
 #include <algorithm>
 
-inline constexpr double kZweiPi = 3.141592653589793 + 3.141592653589793;
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kZweiPi = 2.0 * kPi;
 
 double DegToRad(double x);
 double RadToDeg(double x);

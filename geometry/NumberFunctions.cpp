@@ -1,6 +1,5 @@
-#include "dialogs/general/NumberFunctions.h"
+#include "geometry/NumberFunctions.h"
 
-#include "dialogs/numbers/Units.h"
 #include "geometry/Parameter.h"
 
 #include <cmath>

@@ -79,8 +79,6 @@ public:
 
 protected:
     void SetMatrix(const CMatrix& m) const { m_oMatrix = m; }
-    void SetVerschiebungRoh(const std::optional<CPunkt>& t) { m_oVerschiebung = t; }
-    const std::optional<CPunkt>& GetVerschiebungRoh() const { return m_oVerschiebung; }
     const std::optional<CMatrix>& GetMatrixRoh() const { return m_oMatrix; }
 
 private:

@@ -85,9 +85,7 @@ public:
     void Abbilden(const CAffineAbbildung& m);
 
 protected:
-    CPunktRef& NormaleRef() { return m_normale; }
     void SetZustand(int nZustand) { m_nZustand = nZustand; }
-    void SetD(double d) { m_dD = d; }
 
 private:
     CMathSet* SchneideGueltigeKante(const CKante& k, BOOL bBegrenzt) const;

@@ -79,11 +79,6 @@ CRefObject* CGeoHashSet::Merge(CRefObject* pElement)
     return pElement;
 }
 
-CRefObject* CGeoHashSet::FindEqual(const CRefObject* pObjekt, const CRefObject* pAusser) const
-{
-    return pObjekt != nullptr ? SucheGleiches(pObjekt, pAusser) : nullptr;
-}
-
 bool CGeoHashSet::Ausketten(const CRefObject* pElement)
 {
     // The key may have changed since the element was filed: its own bucket first, then all.
@@ -155,24 +150,6 @@ void CGeoHashSet::SetHashSize(WORD nBuckets, WORD nBlock)
     m_buckets.clear();
     for (CRefObject* p : elemente)
         Add(p);
-}
-
-void CGeoHashSet::Rehash()
-{
-    for (int b = 0; b < static_cast<int>(m_buckets.size()); ++b)
-        for (Knoten** ppLink = &m_buckets[b]; *ppLink != nullptr;)
-        {
-            Knoten* pKnoten = *ppLink;
-            const int nSoll = BucketVon(pKnoten->pElement);
-            if (nSoll == b)
-            {
-                ppLink = &pKnoten->pNaechster;
-                continue;
-            }
-            *ppLink = pKnoten->pNaechster;
-            pKnoten->pNaechster = m_buckets[nSoll];
-            m_buckets[nSoll] = pKnoten;
-        }
 }
 
 std::vector<CRefObject*> CGeoHashSet::GetElemente() const

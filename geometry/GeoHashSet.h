@@ -28,8 +28,6 @@ public:
     CRefObject* Add(CRefObject* pElement);
     // The element itself when it is in this set, else an equal element, else the element entered.
     CRefObject* Merge(CRefObject* pElement);
-    // An element equal to the object other than pAusser, or null.
-    CRefObject* FindEqual(const CRefObject* pObjekt, const CRefObject* pAusser) const;
     BOOL Contains(const CRefObject* pElement) const
     {
         return pElement != nullptr && pElement->m_pSet == this;
@@ -41,8 +39,6 @@ public:
     int RemoveUnused();
     // Re-files every element into nBuckets buckets when that differs (0 keeps it).
     void SetHashSize(WORD nBuckets, WORD nBlock);
-    // Re-files the elements whose keys changed.
-    void Rehash();
     int GetAnzahl() const { return m_nAnzahl; }
     WORD GetBucketAnzahl() const { return m_nBuckets; }
 

@@ -50,8 +50,6 @@ public:
     CObjPunkt* GetEndPunkt() const { return IsStrecke() ? EndObjekt() : StartObjekt(); }
     // The second object in the current direction: the end point of a segment, the direction otherwise.
     CObjPunkt* GetZweitesObjekt() const { return EndObjekt(); }
-    const CPunktRef& GetAnfangsRef() const { return StartRef(); }
-    const CPunktRef& GetEndRef() const { return EndRef(); }
 
     BOOL IsValid() const override { return (m_nArtWort & 6) != 0; }
     BOOL IsEmpty() const override { return (m_nArtWort & ArtMaske) == 0; }
@@ -109,7 +107,6 @@ protected:
     const CPunktRef& EndRef() const { return m_bUmgedreht ? m_a : m_b; }
     CObjPunkt* StartObjekt() const { return StartRef(); }
     CObjPunkt* EndObjekt() const { return EndRef(); }
-    void SetUmgedreht(BOOL bUmgedreht) { m_bUmgedreht = bUmgedreht ? 1 : 0; }
 
 private:
     // Copies k's objects into new objects of this edge.

@@ -230,3 +230,16 @@ TEST_F(GeoSetFixture, CopyingAnotherSetMergesItsPointsAndEdges)
     EXPECT_NE(neu, hier);
     EXPECT_EQ(set->ShareAus(set, nullptr, TRUE), set->GetKantenSet().GetAnzahl());
 }
+
+TEST_F(GeoSetFixture, TurningASharedRayKeepsItsDirectionInTheSet)
+{
+    const KantenRef a(set->ShareHalbgerade(CPunkt(0, 0, 0), 0.0, 0.0, FALSE));
+    const KantenRef b(set->ShareHalbgerade(CPunkt(5, 0, 0), 0.0, 0.0, FALSE));
+    ASSERT_EQ(a->GetZweitesObjekt(), b->GetZweitesObjekt());
+    a->Umdrehen();
+    // The shared direction was copied before it was turned; the copy joined the point set.
+    EXPECT_TRUE(PunktNahe(*b->GetZweitesObjekt(), CPunkt(1, 0, 0), 1e-12));
+    EXPECT_TRUE(PunktNahe(*a->GetZweitesObjekt(), CPunkt(-1, 0, 0), 1e-12));
+    EXPECT_TRUE(set->GetPunktSet().Contains(a->GetZweitesObjekt()));
+    EXPECT_EQ(a->GetArt(), CKante::HalbgeradeBis);
+}

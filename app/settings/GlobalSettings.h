@@ -43,6 +43,8 @@ public:
     // ----- Profile (whole, workstation groups, key table)
     void ReadProfile();
     void ReadLocalProfile();
+    // Every group that has a writer, in the order ReadProfile reads them.
+    void WriteProfile();
 
     CString GetEntry(const CString& key) const;
     double GetEntryDouble(const CString& key) const;

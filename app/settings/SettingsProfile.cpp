@@ -1157,3 +1157,37 @@ void CGlobalSettings::ReadLocalProfile()
     ReadProfilmakro();
     ReadHolzmakro();
 }
+
+void CGlobalSettings::WriteProfile()
+{
+    WriteMassproperties();
+    WriteAllgemein();
+    WriteMinimalinhalt();
+    WriteArbeitsumgebung();
+    WriteZeichnung();
+    WriteProfilmakro();
+    WriteHolzmakro();
+    WriteHRBModus();
+    WriteGrundeinstellung();
+    WriteFSWAND();
+    WriteZapfen();
+    WriteFenstermakros();
+    WriteBeschriftung();
+    WriteSchalung();
+    WriteMassenermittlung();
+    WriteMAUDI();
+    WriteHRBSchwellen();
+    WriteHRBPfosten();
+    WriteHRBBalken();
+    WriteHRBRandbalken();
+    WriteHRBAnschluss();
+    WriteHRBPlatten();
+    WriteHRBListe();
+    WritePfostenTeilung();
+    WriteHRBBlatten();
+    WriteMaterialHRB();
+    WriteHRBBodenPlatten();
+    WriteHRBFenster();
+    WriteHRBTueren();
+    WriteArchDachaufbau();
+}

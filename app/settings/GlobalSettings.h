@@ -37,7 +37,7 @@ public:
 
     // The project file's form: the version and the groups 21 down to 1.
     void Serialize(CArchive& ar) override;
-    // Reads the key table's form in a project file: the entries kept in the project take its texts.
+    // Reads the key table of a project file: the entries kept in the project take its values.
     void LoadKeyTable(CArchive& ar);
 
     // ----- Profile (whole, workstation groups, key table)

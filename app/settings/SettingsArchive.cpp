@@ -501,15 +501,12 @@ void CGlobalSettings::LoadKeyTable(CArchive& ar)
     {
         CString texts[4];
         ar >> texts[0] >> texts[1] >> texts[2] >> texts[3];
-        // Entries are matched by position; only those kept in the project take the project's texts.
-        if (i >= static_cast<LONG>(m_ProgInits.size()) ||
-            !m_ProgInits[static_cast<std::size_t>(i)]->m_InProject)
-            continue;
-        CProgInits& entry = *m_ProgInits[static_cast<std::size_t>(i)];
-        entry.m_Value = texts[0];
-        entry.m_Key = texts[1];
-        entry.m_Section = texts[2];
-        entry.m_Default = texts[3];
+        // Entries are matched by position; only those kept in the project take the project's value.
+        // Key, section and default stay the workstation's, so that a file from another table layout
+        // cannot rename an entry or send its later writes to another profile key.
+        if (i < static_cast<LONG>(m_ProgInits.size()) &&
+            m_ProgInits[static_cast<std::size_t>(i)]->m_InProject)
+            m_ProgInits[static_cast<std::size_t>(i)]->m_Value = texts[0];
     }
 }
 

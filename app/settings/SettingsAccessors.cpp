@@ -5,6 +5,7 @@
 #include "geometry/Dienste.h"
 
 #include <span>
+#include <stdexcept>
 #include <variant>
 
 namespace
@@ -81,10 +82,13 @@ std::span<const SSetPair> Family(S::EFamilie familie)
     return kRandBalken;
 }
 
-// The member of value i (from 1) of the chosen set; i outside the family is a caller's error.
+// The member of value i (from 1) of the chosen set; an i outside the family throws std::out_of_range.
 const SMember& Member(S::EFamilie familie, int i, bool hrb)
 {
-    const SSetPair& pair = Family(familie)[static_cast<std::size_t>(i - 1)];
+    const std::span<const SSetPair> family = Family(familie);
+    if (i < 1 || static_cast<std::size_t>(i) > family.size())
+        throw std::out_of_range("no such value of the member kind");
+    const SSetPair& pair = family[static_cast<std::size_t>(i - 1)];
     return hrb ? pair.m_HRB : pair.m_Holzmakro;
 }
 } // namespace

@@ -256,3 +256,25 @@ TEST_F(SettingsArchive, DamagedRecordsRaiseArchiveErrors)
     SettingsFixture f;
     EXPECT_EQ(LoadCause(f.m_Settings, file.GetData()), CArchiveException::badClass);
 }
+
+TEST_F(SettingsArchive, OpeningAProjectKeepsTheWorkstationGroups)
+{
+    m_Settings.ReadProfile();
+    Change(m_Settings);
+    m_Settings.m_Arbeitsumgebung_3 = 0;
+    m_Settings.m_Holzmakro_2 = 0.4;
+    const Bytes project = Store(m_Settings);
+
+    SettingsFixture workstation;
+    workstation.Put("Settings", "Arbeitsumgebung", "1,1,1,0,0,0,0");
+    workstation.m_Settings.ReadProfile();
+    Load(workstation.m_Settings, project);
+    workstation.m_Settings.ReadLocalProfile();
+    const CGlobalSettings& s = workstation.m_Settings;
+    EXPECT_EQ(s.m_HRBBodenPlattenWinkel.m_Status, CBasisWert::kSet);
+    EXPECT_DOUBLE_EQ(s.m_HRBBodenPlattenWinkel.m_Value, 0.25);
+    EXPECT_EQ(s.m_Arbeitsumgebung_3, 1);
+    EXPECT_EQ(s.m_Arbeitsumgebung_4, 0);
+    EXPECT_DOUBLE_EQ(s.m_Holzmakro_2, 0.1);
+    EXPECT_EQ(s.m_Reserve1, 11);
+}

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+class CStrebenBockMuster;
+
 class CGlobalSettings : public CObject
 {
     DECLARE_SERIAL(CGlobalSettings)
@@ -205,6 +207,14 @@ public:
                             Double& length) const;
     void SetHRBBodenPlatten(int a, double b, double c, int d, int e, int f, const Winkel& angle,
                             const Double& length);
+
+    // The strut-trestle (all kinds but 1) and single-post (kind 1) defaults of a trestle pattern: the
+    // ...ToPattern operations read the group from the profile again and hand it over; the
+    // PatternTo... operations take the pattern's values and write the group to the profile.
+    void StrebenbockToPattern(CStrebenBockMuster& pattern);
+    void EinzelpfostenToPattern(CStrebenBockMuster& pattern);
+    void PatternToStrebenbock(const CStrebenBockMuster& pattern);
+    void PatternToEinzelpfosten(const CStrebenBockMuster& pattern);
 
     // The default cross-sections, named by their kind; see Querschnitt members below.
     enum class EQuerschnitt

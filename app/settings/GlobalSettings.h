@@ -175,18 +175,93 @@ public:
     void SetInt(EFamilie familie, int i, int nValue, bool hrb);
     double GetDouble(EFamilie familie, int i, bool hrb) const;
     void SetDouble(EFamilie familie, int i, double dValue, bool hrb);
-    double GetKammtiefe(bool hrb) const { return hrb ? m_KammtiefeHRB : m_Kammtiefe; }
-    void SetKammtiefe(double dValue, bool hrb) { (hrb ? m_KammtiefeHRB : m_Kammtiefe) = dValue; }
-    // The post size of the chosen set (value 6 of the post families).
-    double GetPfostenAussen6(bool hrb) const { return GetDouble(EFamilie::PfostenAussen, 6, hrb); }
-    double GetPfostenInnen6(bool hrb) const { return GetDouble(EFamilie::PfostenInnen, 6, hrb); }
+// Get<Family><i> (hrb) and Set<Family><i> (value, hrb) for value i of a member kind.
+#define TAM_SETTINGS_SET_ACCESSORS(Family, I, Kind, Type)                                                    \
+    Type Get##Family##I(bool hrb) const                                                                      \
+    {                                                                                                        \
+        return Get##Kind(EFamilie::Family, I, hrb);                                                          \
+    }                                                                                                        \
+    void Set##Family##I(Type value, bool hrb)                                                                \
+    {                                                                                                        \
+        Set##Kind(EFamilie::Family, I, value, hrb);                                                          \
+    }
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 1, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 2, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 3, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 4, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 5, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 6, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 7, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 8, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 9, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 10, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 11, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 12, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenAussen, 13, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 1, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 2, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 3, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 4, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 5, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 6, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 7, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 8, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 9, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 10, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 11, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 12, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(SchwellenInnen, 13, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenAussen, 1, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenAussen, 2, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenAussen, 3, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenAussen, 4, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenAussen, 5, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenAussen, 6, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenAussen, 7, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenAussen, 8, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenInnen, 1, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenInnen, 2, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenInnen, 3, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenInnen, 4, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenInnen, 5, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenInnen, 6, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenInnen, 7, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(PfostenInnen, 8, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(Balken, 1, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(Balken, 2, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(Balken, 3, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(Balken, 4, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(RandBalken, 1, Int, int)
+    TAM_SETTINGS_SET_ACCESSORS(RandBalken, 2, Double, double)
+    TAM_SETTINGS_SET_ACCESSORS(RandBalken, 3, Double, double)
+#undef TAM_SETTINGS_SET_ACCESSORS
+    double GetKammtiefe(bool hrb) const
+    {
+        return hrb ? m_KammtiefeHRB : m_Kammtiefe;
+    }
+    void SetKammtiefe(double dValue, bool hrb)
+    {
+        (hrb ? m_KammtiefeHRB : m_Kammtiefe) = dValue;
+    }
 
-    int GetPfostenZusatz() const { return m_PfostenZusatz; }
-    void SetPfostenZusatz(int nValue) { m_PfostenZusatz = nValue; }
+    int GetPfostenZusatz() const
+    {
+        return m_PfostenZusatz;
+    }
+    void SetPfostenZusatz(int nValue)
+    {
+        m_PfostenZusatz = nValue;
+    }
     void GetMAUDI123(double& a, double& b, double& c) const;
     void GetMAUDI456(double& a, double& b, double& c) const;
-    double GetHRBAnschlussmasse() const { return m_HRB_Anschlussmasse; }
-    void SetHRBAnschlussmasse(double dValue) { m_HRB_Anschlussmasse = dValue; }
+    double GetHRBAnschlussmasse() const
+    {
+        return m_HRB_Anschlussmasse;
+    }
+    void SetHRBAnschlussmasse(double dValue)
+    {
+        m_HRB_Anschlussmasse = dValue;
+    }
     void GetQuerschnittErhalten(Int& out) const;
     void SetQuerschnittErhalten(const Int& value);
     void GetRiegelAussen(int* n, double* a, double* b, double* c, double* d) const;
@@ -249,6 +324,40 @@ public:
     // A copy of the given cross-section, or for the joist kinds the given one itself.
     void SetQuerschnitt(EQuerschnitt kind, Dimension* pQuerschnitt);
     CRefPointer<Dimension>& QuerschnittMember(EQuerschnitt kind);
+// GetQuerschnitt<Kind> (out) and SetQuerschnitt<Kind> (crossSection) for each default cross-section.
+#define TAM_SETTINGS_QUERSCHNITT_ACCESSORS(Kind)                                                             \
+    void GetQuerschnitt##Kind(CRefPointer<Dimension>& out)                                                   \
+    {                                                                                                        \
+        GetQuerschnitt(EQuerschnitt::Kind, out);                                                             \
+    }                                                                                                        \
+    void SetQuerschnitt##Kind(Dimension* pQuerschnitt)                                                       \
+    {                                                                                                        \
+        SetQuerschnitt(EQuerschnitt::Kind, pQuerschnitt);                                                    \
+    }
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(Sparren)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(Pfetten)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(FirstPfetten)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(GratSparren)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(Zangen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(StrebenAussen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(StrebenInnen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(RiegelAussen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(RiegelInnen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(SchwellenAussen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(SchwellenInnen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(SchwellenAussenHRB)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(SchwellenAussenHRB2)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(SchwellenInnenHRB)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(SchwellenInnenHRB2)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(PfostenAussen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(PfostenInnen)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(PfostenInnenHRB)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(PfostenAussenHRB)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(Balken)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(BalkenHRB)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(RandBalken)
+    TAM_SETTINGS_QUERSCHNITT_ACCESSORS(RandBalkenHRB)
+#undef TAM_SETTINGS_QUERSCHNITT_ACCESSORS
 
     // ----- Members, filled from the profile and the project file
     double m_Minimalinhalt{};
@@ -326,7 +435,10 @@ public:
         kFSWAND_IWrechts_einbauen = 0x8
     };
     UINT m_FSWANDFlags{};
-    bool IsFSWANDFlag(UINT nFlag) const { return (m_FSWANDFlags & nFlag) != 0; }
+    bool IsFSWANDFlag(UINT nFlag) const
+    {
+        return (m_FSWANDFlags & nFlag) != 0;
+    }
     void SetFSWANDFlag(UINT nFlag, bool bOn)
     {
         m_FSWANDFlags = bOn ? (m_FSWANDFlags | nFlag) : (m_FSWANDFlags & ~nFlag);

@@ -18,7 +18,7 @@ TEST_F(SettingsAccessors, CopiedCrossSectionsAreCreatedOnceAndNeverShared)
 {
     CRefPointer<Dimension> first;
     CRefPointer<Dimension> second;
-    m_Settings.GetQuerschnitt(Q::Sparren, first);
+    m_Settings.GetQuerschnittSparren(first);
     const Dimension* pSetting = m_Settings.m_QuerschnittSparren;
     ASSERT_NE(pSetting, nullptr);
     m_Settings.GetQuerschnitt(Q::Sparren, second);
@@ -75,9 +75,9 @@ TEST_F(SettingsAccessors, SetSelectorChoosesTheTimberFrameSet)
 {
     m_Settings.m_Holzmakro6_10 = 5;
     m_Settings.m_HRB_Schwellen_21 = 6;
-    EXPECT_EQ(m_Settings.GetInt(S::EFamilie::SchwellenInnen, 8, false), 5);
-    EXPECT_EQ(m_Settings.GetInt(S::EFamilie::SchwellenInnen, 8, true), 6);
-    m_Settings.SetInt(S::EFamilie::SchwellenInnen, 8, 7, true);
+    EXPECT_EQ(m_Settings.GetSchwellenInnen8(false), 5);
+    EXPECT_EQ(m_Settings.GetSchwellenInnen8(true), 6);
+    m_Settings.SetSchwellenInnen8(7, true);
     EXPECT_EQ(m_Settings.m_HRB_Schwellen_21, 7);
     EXPECT_EQ(m_Settings.m_Holzmakro6_10, 5);
 

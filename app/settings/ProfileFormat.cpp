@@ -22,7 +22,7 @@ EConversion TakeConversion(std::string_view format, std::size_t& pos)
 {
     static constexpr struct
     {
-        std::string_view spec;
+        std::string_view text;
         EConversion conversion;
     } kConversions[] = {{"%lf", EConversion::Double},
                         {"%ld", EConversion::Decimal},
@@ -31,9 +31,9 @@ EConversion TakeConversion(std::string_view format, std::size_t& pos)
                         {"%i", EConversion::AnyBase}};
     for (const auto& c : kConversions)
     {
-        if (format.substr(pos, c.spec.size()) == c.spec)
+        if (format.substr(pos, c.text.size()) == c.text)
         {
-            pos += c.spec.size();
+            pos += c.text.size();
             return c.conversion;
         }
     }
@@ -55,6 +55,8 @@ std::size_t ScanNumber(std::string_view s, EConversion conversion, SProfileNumbe
     {
         // The profile is read in the C notation whatever the user's locale; from_chars takes no '+'.
         const std::size_t sign = (!s.empty() && s[0] == '+') ? 1 : 0;
+        if (sign && s.size() > 1 && s[1] == '-')
+            return 0;
         double d = 0.0;
         const auto result = std::from_chars(s.data() + sign, s.data() + s.size(), d);
         if (result.ec == std::errc::invalid_argument)

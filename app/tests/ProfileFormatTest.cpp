@@ -34,6 +34,7 @@ TEST(ProfileFormat, ScanStopsWhereTheTextNoLongerFits)
         {"-1,70000", "%hu,%d", {65535, 70000}},
         {"  -4.5e1", "%lf", {-45}},
         {"+2", "%lf", {2}},
+        {"+-2", "%lf", {}},
         {"", "%d", {}},
         {"x", "%lf", {}},
         {"1;2", "%d,%d", {1}},

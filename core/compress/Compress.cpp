@@ -320,7 +320,9 @@ bool CCompress::Compress(int fdIn, int fdOut)
     long lGroupStart = kHeaderBits;
     int nBits = kMinBits;
     long lLimit = CodeLimit(nBits, m_iMaxbits);
-    long lFreeCode = kFirstFree;
+    // Without block mode no code is reserved for clearing, so new codes start right after the bytes.
+    const long lFirstFree = m_iBlockMode ? kFirstFree : kClear;
+    long lFreeCode = lFirstFree;
     bool bAddCodes = true;
     long lCheckpoint = kCheckGap;
     long lBestRatio = 0;
@@ -363,7 +365,7 @@ bool CCompress::Compress(int fdIn, int fdOut)
             else
                 bAddCodes = false;
         }
-        if (!bAddCodes && m_lBytesIn >= lCheckpoint)
+        if (!bAddCodes && m_iBlockMode && m_lBytesIn >= lCheckpoint)
         {
             lCheckpoint = m_lBytesIn + kCheckGap;
             const long lOut = m_lBytesOut + (lBitPos >> 3);
@@ -382,7 +384,7 @@ bool CCompress::Compress(int fdIn, int fdOut)
                 lBitPos = lGroupStart = NextGroupBoundary(lBitPos, lGroupStart, nBits);
                 nBits = kMinBits;
                 lLimit = CodeLimit(nBits, m_iMaxbits);
-                lFreeCode = kFirstFree;
+                lFreeCode = lFirstFree;
                 bAddCodes = true;
             }
         }

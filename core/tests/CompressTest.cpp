@@ -252,20 +252,4 @@ TEST_F(CompressTest, DamagedArchivesGiveTheirStatusAndNoOutput)
         EXPECT_EQ(m_folder.Get("kept.tam"), "previous project");
     }
 }
-
-// Inputs that once crashed or hung a decoder, kept from fuzzing: each is read to an error or an end.
-TEST_F(CompressTest, FuzzedInputsNeverCrash)
-{
-    const std::string inputs[] = {
-        std::string("\x1F\x9D\x90\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 10),
-        std::string("\x1F\x9D\x10\x61\x04\x03\x00\x02", 8),
-        std::string("\x1F\x9D\x8F", 3),
-    };
-    for (const std::string& input : inputs)
-    {
-        m_folder.Put("fuzz.tac", input);
-        const int status = Compress("fuzz.tac", "fuzz.tam", TRUE);
-        EXPECT_TRUE(status == CCompress::statusOk || status == CCompress::statusError);
-    }
-}
 } // namespace

@@ -147,6 +147,25 @@ public:
     int GetHRBModus() const { return m_HRBModusFensterTueren; }
     void SetHRBModus(int nMode) { m_HRBModusFensterTueren = nMode; }
 
+// The sloped-plate values of the sill pages (1-4 whole numbers, 5-8 lengths); the pages pass an
+// argument beside them that plays no part.
+#define TAM_SETTINGS_SCHRAEGES_RAEHM_INT(I)                                                                  \
+    int GetSchraegesRaehm##I(int) const { return m_HRB_SchraegesRaehm_##I; }                                 \
+    void SetSchraegesRaehm##I(int nValue, int) { m_HRB_SchraegesRaehm_##I = nValue; }
+#define TAM_SETTINGS_SCHRAEGES_RAEHM_DOUBLE(I)                                                               \
+    double GetSchraegesRaehm##I(int) const { return m_HRB_SchraegesRaehm_##I; }                              \
+    void SetSchraegesRaehm##I(double dValue) { m_HRB_SchraegesRaehm_##I = dValue; }
+    TAM_SETTINGS_SCHRAEGES_RAEHM_INT(1)
+    TAM_SETTINGS_SCHRAEGES_RAEHM_INT(2)
+    TAM_SETTINGS_SCHRAEGES_RAEHM_INT(3)
+    TAM_SETTINGS_SCHRAEGES_RAEHM_INT(4)
+    TAM_SETTINGS_SCHRAEGES_RAEHM_DOUBLE(5)
+    TAM_SETTINGS_SCHRAEGES_RAEHM_DOUBLE(6)
+    TAM_SETTINGS_SCHRAEGES_RAEHM_DOUBLE(7)
+    TAM_SETTINGS_SCHRAEGES_RAEHM_DOUBLE(8)
+#undef TAM_SETTINGS_SCHRAEGES_RAEHM_INT
+#undef TAM_SETTINGS_SCHRAEGES_RAEHM_DOUBLE
+
     CAuswechslungsWerte& GetDachfenstermakro(CAuswechslungsWerte& out) const
     {
         return out = m_Dachfenstermakro;

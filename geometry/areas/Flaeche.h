@@ -89,6 +89,20 @@ public:
     // Hands every curve's edges over to the outer curve of pAndere, then empties this area.
     void UebergebeKanten(CFlaeche* pAndere);
 
+    // ---- Building (FlaecheAufbau.cpp) ----
+    // One closed outer curve through the points, repeats removed (the caller's array too), reversed
+    // unless bVorwaerts; plane and area from the Newell normal. 1 when the area is positive.
+    int SetPunkteBereinigt(CRefObjectArray<CObjPunkt>& punkte, BOOL bVorwaerts);
+    // A hole through the points, run against the outer curve; the area shrinks by it.
+    int AddLochAusPunkten(CRefObjectArray<CObjPunkt>& punkte);
+
+    // ---- Measures ----
+    // Newell area of curve i (cyclic); 0 without curves.
+    double KurvenInhalt(int i) const;
+    // Sum of the hole areas not below dMinimum.
+    double LochInhalt(const double& dMinimum) const;
+    double BerechneInhalt();
+
     // Keep word, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;
 

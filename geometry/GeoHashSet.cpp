@@ -111,6 +111,14 @@ void CGeoHashSet::RemoveNoDelete(CRefObject* pElement) noexcept
     pElement->m_pSet = nullptr;
 }
 
+void CGeoHashSet::Rehash(CRefObject* pElement)
+{
+    if (!Contains(pElement) || !Ausketten(pElement))
+        return;
+    Knoten*& pKopf = m_buckets[BucketVon(pElement)];
+    pKopf = NeuerKnoten(pElement, pKopf);
+}
+
 void CGeoHashSet::Remove(CRefObject* pElement)
 {
     if (!Contains(pElement))

@@ -28,6 +28,13 @@ public:
     CRefObject* Add(CRefObject* pElement);
     // The element itself when it is in this set, else an equal element, else the element entered.
     CRefObject* Merge(CRefObject* pElement);
+    // An element equal to the object other than pAusser, or null.
+    CRefObject* FindEqual(const CRefObject* pObjekt, const CRefObject* pAusser) const
+    {
+        return SucheGleiches(pObjekt, pAusser);
+    }
+    // Re-files an element whose key may have changed (its edge moved).
+    void Rehash(CRefObject* pElement);
     BOOL Contains(const CRefObject* pElement) const
     {
         return pElement != nullptr && pElement->m_pSet == this;

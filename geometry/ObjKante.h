@@ -6,6 +6,8 @@
 #include "core/RefPointer.h"
 #include "geometry/Kante.h"
 
+class CKurve;
+
 class CObjKante : public CRefObject, public CKante
 {
     DECLARE_SERIAL(CObjKante)
@@ -26,6 +28,14 @@ public:
     CRefObject* GetKurveRueckwaerts() const { return m_kurveRueckwaerts; }
     void SetKurveVorwaerts(CRefObject* pKurve) { m_kurveVorwaerts = pKurve; }
     void SetKurveRueckwaerts(CRefObject* pKurve) { m_kurveRueckwaerts = pKurve; }
+    // Links a curve with its loose bit and keeps the curves' loose-edge lists in step (defined with
+    // the curve, geometry/curves/KantenVerknuepfung.cpp).
+    int SetKurveVorwaerts(CKurve* pKurve, BOOL bLose);
+    int SetKurveRueckwaerts(CKurve* pKurve, BOOL bLose);
+    BOOL IsVorwaertsLose() const { return (GetArtWort() & LoseVorwaerts) != 0; }
+    BOOL IsRueckwaertsLose() const { return (GetArtWort() & LoseRueckwaerts) != 0; }
+    // This edge was split into the two parts in pKurve: the curve on its other side takes them too.
+    BOOL ErsetzeDurchTeile(CKurve* pKurve, CRefPointer<CObjKante>& teil1, CRefPointer<CObjKante>& teil2);
 
     // Start and end as seen from the curve: turned round for the backward curve.
     CObjPunkt* GetAnfangsPunkt(const CRefObject* pKurve) const;

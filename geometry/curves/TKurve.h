@@ -1,0 +1,39 @@
+// CTKurve<T>: a curve whose edges are of the model-edge kind T, because it lives on a typed
+// point/edge set. Its run-time class is "CTKurve_" and T's class name; it is stored as a CKurve.
+#pragma once
+
+#include "geometry/TGeoSet.h"
+#include "geometry/curves/Kurve.h"
+
+#include <string>
+
+template <class T> class CTKurve : public CKurve
+{
+public:
+    // Without a set the curve makes a typed set of its own.
+    explicit CTKurve(CTGeoSet<T>* pSet = nullptr)
+        : CKurve(pSet ? pSet : new CTGeoSet<T>(CGeoHashSet::nStandardBuckets, CGeoHashSet::nStandardBlock))
+    {
+        (void)s_pRegisteredClass;
+    }
+
+    static CObject* CreateObject() { return new CTKurve; }
+    static CRuntimeClass* GetThisClass();
+    CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
+    // A typed curve on pSet; with no set, one with a typed set of its own.
+    CKurve* CreateKurve(CGeoSet* pSet) override { return new CTKurve(dynamic_cast<CTGeoSet<T>*>(pSet)); }
+
+private:
+    static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
+};
+
+template <class T> CRuntimeClass* CTKurve<T>::GetThisClass()
+{
+    static const std::string s_strName = std::string("CTKurve_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+    static CRuntimeClass s_class = {s_strName.c_str(),      sizeof(CTKurve),       1,
+                                    &CTKurve::CreateObject, RUNTIME_CLASS(CKurve), nullptr};
+    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
+    (void)s_bRegistered;
+    return &s_class;
+}

@@ -47,6 +47,7 @@ void StoreTest::SetUp()
     m_host.m_strFolder = CString(m_folder.Path() + "/");
     CStoreHost::Install(&m_host);
     m_store.Clear();
+    m_store.SetHashSize(17, 20);
 }
 
 void StoreTest::TearDown()

@@ -4,7 +4,7 @@
 // the result is known.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/base/String.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -64,7 +64,8 @@ private:
 using CQueryExpressionPTR = CQueryExpression::CQueryExpressionPTR;
 
 // The three-way comparison of a key with a value: -1, 0 or 1. Pointers compare by address as
-// unsigned numbers.
+// unsigned numbers; an unordered pair of doubles (a NaN) counts as greater; texts compare byte by
+// byte, case-sensitive.
 template <class K> struct CCompare
 {
     using Key = K;
@@ -73,8 +74,13 @@ template <class K> struct CCompare
         if constexpr (std::is_pointer_v<K>)
             return CCompare<std::uintptr_t>::Compare(reinterpret_cast<std::uintptr_t>(key),
                                                      reinterpret_cast<std::uintptr_t>(value));
+        else if constexpr (std::is_same_v<K, CString>)
+        {
+            const int nOrder = key.Compare(value);
+            return nOrder < 0 ? -1 : (nOrder > 0 ? 1 : 0);
+        }
         else
-            return key < value ? -1 : (value < key ? 1 : 0);
+            return key < value ? -1 : (key == value ? 0 : 1);
     }
 };
 

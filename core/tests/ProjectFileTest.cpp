@@ -340,7 +340,7 @@ TEST(DataBaseExceptionTest, CausesAndTheirTexts)
         {new CArchiveException(CArchiveException::endOfFile), 13},
         {new CArchiveException(CArchiveException::badSchema), 17},
         {new CArchiveException(CArchiveException::genericException), 1},
-        {new CMemoryException, 1},
+        {new CUserException, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.nCause, CDataBaseException::FromException(c.pException));

@@ -76,7 +76,7 @@ public:
 // Installs the host on an empty, unnamed global store and leaves the store empty again.
 class StoreTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 

@@ -83,10 +83,10 @@ template <class T> bool IsRefPartOf(const CObject* pEntry, const CBaseRefObject*
 class CRefObjectSet
 {
 public:
-    // Takes the member out and deletes it when its count is zero.
-    virtual void Remove(CRefObject* pObject) = 0;
-    // Takes the member out without deleting it.
-    virtual void RemoveNoDelete(CRefObject* pObject) noexcept = 0;
+    // Takes the member out and deletes it when its count is zero; 1 when it was a member.
+    virtual int Remove(CRefObject* pObject) = 0;
+    // Takes the member out without deleting it; 1 when it was a member.
+    virtual int RemoveNoDelete(CRefObject* pObject) noexcept = 0;
 
 protected:
     ~CRefObjectSet() = default;

@@ -23,16 +23,18 @@ protected:
 class CRecordingSet : public CRefObjectSet
 {
 public:
-    void Remove(CRefObject* pObject) override
+    int Remove(CRefObject* pObject) override
     {
         ++m_nRemoved;
         m_nCountSeen = pObject->m_nRefCount;
         pObject->m_pSet = nullptr;
+        return 1;
     }
-    void RemoveNoDelete(CRefObject* pObject) noexcept override
+    int RemoveNoDelete(CRefObject* pObject) noexcept override
     {
         ++m_nRemovedNoDelete;
         pObject->m_pSet = nullptr;
+        return 1;
     }
     int m_nRemoved = 0;
     int m_nRemovedNoDelete = 0;

@@ -1,0 +1,25 @@
+// Iterators over the project's object store. They register with the one store, which tells them of
+// every insertion, removal and change, and each keeps its own query expression.
+#pragma once
+
+#include "core/query/QueryExpression.h"
+#include "core/store/DataBase.h"
+#include "core/store/SetIter.h"
+
+class CDataBaseIter : public CSetIter
+{
+public:
+    // Takes the expression out of the pointer.
+    explicit CDataBaseIter(CQueryExpressionPTR& expression) : CSetIter(GetDataBase()), m_Query(expression) {}
+    // Works on a clone of the query.
+    explicit CDataBaseIter(const CQuery& query) : CSetIter(GetDataBase()), m_Query(query) {}
+
+    // The objects of the store that the iterator selects, wherever it stands.
+    virtual int Count() = 0;
+
+protected:
+    // The store, or null once it is gone.
+    CDataBase* Store() const { return static_cast<CDataBase*>(m_pSet); }
+
+    CQuery m_Query;
+};

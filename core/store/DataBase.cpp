@@ -1,0 +1,245 @@
+#include "core/store/DataBase.h"
+
+#include "core/ReadObjectOf.h"
+#include "core/store/DBHeader.h"
+#include "core/store/DataBaseException.h"
+#include "core/store/SetIter.h"
+#include "core/store/StoreHost.h"
+
+IMPLEMENT_DYNAMIC(CDataBase, CHashSet)
+
+namespace
+{
+constexpr LONG kTypedValueObjectVersion = 165210;
+}
+
+CDataBase* GetDataBase()
+{
+    static CDataBase s_store;
+    return &s_store;
+}
+
+BOOL IsOldFileVersion()
+{
+    return GetDataBase()->m_nVersion < kTypedValueObjectVersion;
+}
+
+CDataBase::CDataBase() : CHashSet(17, 20), m_ClassIndex(10) {}
+
+CDataBase::~CDataBase()
+{
+    Clear();
+}
+
+WORD CDataBase::ClassIndexOf(const CRefObject* pObject) const
+{
+    return GetClassIndex(pObject->GetRuntimeClass());
+}
+
+WORD CDataBase::GetClassIndex(const CRuntimeClass* pClass) const
+{
+    WORD nIndex = 0;
+    if (pClass && m_ClassIndex.Lookup(const_cast<CRuntimeClass*>(pClass), nIndex))
+        return nIndex;
+    return static_cast<WORD>(m_ClassIndex.GetCount());
+}
+
+WORD CDataBase::Hash(const CRefObject* pObject, UINT n) const
+{
+    const WORD nIndex = ClassIndexOf(pObject);
+    return static_cast<WORD>(n ? nIndex % n : nIndex);
+}
+
+BOOL CDataBase::Equal(const CRefObject* pA, const CRefObject* pB) const
+{
+    return pA == pB;
+}
+
+BOOL CDataBase::OnRemove(CRefObject* pObject)
+{
+    pObject->m_nFlags &= static_cast<WORD>(~(flagModified | flagKeep | flagInStore));
+    pObject->Release(1);
+    return FALSE;
+}
+
+void CDataBase::OnInsert(CRefObject* pObject)
+{
+    pObject->AddRef(1);
+    pObject->m_nFlags |= flagInStore | flagModified;
+}
+
+BOOL CDataBase::Contains(const CRefObject* pObject) const
+{
+    return (pObject->m_nFlags & flagInStore) != 0;
+}
+
+void CDataBase::SetModifiedBit(BOOL bModified)
+{
+    m_wModified = bModified ? 1 : 0;
+    CStoreHost& host = CStoreHost::Get();
+    if (host.HasDocument())
+        host.SetDocumentModified(bModified);
+}
+
+void CDataBase::Register(const CRefObject* pObject)
+{
+    CRuntimeClass* pClass = pObject->GetRuntimeClass();
+    WORD nIndex = 0;
+    if (!m_ClassIndex.Lookup(pClass, nIndex))
+    {
+        // Class indexes and bucket counts are 16-bit.
+        if (m_ClassIndex.GetCount() >= 0xFFFF)
+            AfxThrowMemoryException();
+        nIndex = static_cast<WORD>(m_ClassIndex.GetCount());
+        m_ClassIndex.SetAt(pClass, nIndex);
+    }
+    if (nIndex >= GetBucketCount())
+        GrowBuckets(nIndex + 1u);
+}
+
+int CDataBase::Add(CRefObject* pObject)
+{
+    if (Contains(pObject))
+        return 0;
+    if (m_Path.IsEmpty() && !Load(nullptr))
+        throw CDataBaseException(CDataBaseException::cannotCreate);
+    Register(pObject);
+    CHashSet::Add(pObject);
+    SetModifiedBit(TRUE);
+    return 1;
+}
+
+int CDataBase::Remove(CRefObject* pObject)
+{
+    if (!Contains(pObject))
+        return 0;
+    const int nRemoved = CHashSet::Remove(pObject);
+    if (nRemoved)
+        SetModifiedBit(TRUE);
+    return nRemoved;
+}
+
+void CDataBase::NotifyModified(CRefObject* pObject)
+{
+    SetModifiedBit(TRUE);
+    if (GetFirstIter() && Contains(pObject))
+        GetFirstIter()->OnChange(pObject);
+}
+
+void CDataBase::Clear()
+{
+    CSetIter* pIters = DetachIterators();
+    for (UINT i = 0; i < GetBucketCount(); ++i)
+        for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+            pNode->m_pElement->m_nFlags |= flagKeep;
+    RemoveAll();
+    m_ClassIndex.RemoveAll();
+    m_Path.Clear();
+    m_wModified = 0;
+    AttachIterators(pIters);
+    if (pIters)
+        pIters->ResetChain();
+}
+
+void CDataBase::CloseStore(BOOL bSave)
+{
+    if (bSave)
+        Save(nullptr);
+    Clear();
+}
+
+void CDataBase::CheckBuckets()
+{
+    // An object found in another class's bucket is filed again under its own class, so that every
+    // walk over a class sees it.
+    for (UINT i = 0; i < GetBucketCount(); ++i)
+    {
+        CHashSetNode* pHead = GetBucketHead(i);
+        if (!pHead)
+            continue;
+        const CRuntimeClass* pClass = pHead->m_pElement->GetRuntimeClass();
+        for (CHashSetNode* pNode = pHead->m_pNext; pNode;)
+        {
+            CRefObject* pObject = pNode->m_pElement;
+            pNode = pNode->m_pNext;
+            if (pObject->GetRuntimeClass() == pClass)
+                continue;
+            const WORD wFlags = pObject->m_nFlags;
+            pObject->AddRef(1);
+            RemoveNoDelete(pObject);
+            pObject->m_nFlags |= static_cast<WORD>(wFlags & flagKeep);
+            Register(pObject);
+            CHashSet::Add(pObject);
+            pObject->m_nFlags =
+                static_cast<WORD>((pObject->m_nFlags & ~flagModified) | (wFlags & flagModified));
+            pObject->Release(1);
+        }
+    }
+}
+
+BOOL CDataBase::GetProjektName(CString& strName, BOOL bFull) const
+{
+    strName.Empty();
+    if (m_Path.IsEmpty())
+        return FALSE;
+    CDBFileName resolved(m_Path.GetPath());
+    if (bFull)
+        strName = resolved.GetPath();
+    else
+        resolved.GetTitle(strName);
+    return TRUE;
+}
+
+int CDataBase::SetPath(const CDBFileName& path)
+{
+    if (path.IsEmpty() || path.GetPath().CompareNoCase(m_Path.GetPath()) == 0)
+        return 0;
+    m_Path = path;
+    CStoreHost& host = CStoreHost::Get();
+    if (host.HasDocument())
+        host.OnProjectPathChanged();
+    return 1;
+}
+
+void CDataBase::RefreshVersionText()
+{
+    if (m_Path.IsEmpty())
+        return;
+    CDBHeader header;
+    header.InitForRead();
+    if (ReadProjectHeader(m_Path.GetPath(), header) == 0)
+        m_strVersion = header.GetVersionText();
+}
+
+void CDataBase::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        CHashSet::Serialize(ar);
+        return;
+    }
+    CStoreHost& host = CStoreHost::Get();
+    DWORD nCount = 0;
+    ar >> nCount;
+    const double dEnd = static_cast<double>(static_cast<DWORD>(nCount * 1.1));
+    host.SetStatusText(6011);
+    host.StartProgress(0, dEnd);
+    struct CEndProgress
+    {
+        ~CEndProgress() { CStoreHost::Get().EndProgress(); }
+    } endProgress;
+    WORD nBlockSize = 0;
+    WORD nBuckets = 0;
+    ar >> nBlockSize >> nBuckets;
+    SetHashSize(nBuckets, nBlockSize);
+    for (DWORD i = 0; i < nCount; ++i)
+    {
+        host.SetProgress(dEnd - (nCount - 1 - i));
+        CRefObject* pObject = ReadObjectOf<CRefObject>(ar);
+        if (!pObject || Contains(pObject))
+            continue;
+        Register(pObject);
+        CHashSet::Add(pObject);
+        pObject->m_nFlags &= static_cast<WORD>(~flagModified);
+    }
+}

@@ -1,0 +1,87 @@
+// CDataBase: the project's object store. Every persistent object of the open project lies in it,
+// one bucket per class in the order in which the classes first arrived, newest object first. The
+// store holds one reference on each object, knows whether it holds unsaved changes, tells its
+// iterators of every insertion, removal and change, and reads and writes the project file.
+#pragma once
+
+#include "core/store/DBFileName.h"
+#include "core/store/HashSet.h"
+#include "platform/base/Map.h"
+#include "platform/base/TypedPtr.h"
+
+class CDBHeader;
+
+class CDataBase : public CHashSet
+{
+    DECLARE_DYNAMIC(CDataBase)
+public:
+    CDataBase();
+    ~CDataBase() override;
+
+    void Serialize(CArchive& ar) override;
+    WORD Hash(const CRefObject* pObject, UINT n) const override;
+    BOOL Equal(const CRefObject* pA, const CRefObject* pB) const override;
+    BOOL OnRemove(CRefObject* pObject) override;
+    void OnInsert(CRefObject* pObject) override;
+    BOOL Contains(const CRefObject* pObject) const override;
+
+    BOOL IsEmpty() const { return GetAnzahl() == 0; }
+    // 1 when added, 0 when the object already is in a store. An unnamed store is first named
+    // after the document; when that fails, raises CDataBaseException (cause 20).
+    int Add(CRefObject* pObject);
+    // 1 when taken out, 0 when this store does not hold it.
+    int Remove(CRefObject* pObject) override;
+    void NotifyModified(CRefObject* pObject);
+    // The index of a class, or the index the next new class would get.
+    WORD GetClassIndex(const CRuntimeClass* pClass) const;
+    // Empties the store without saving; the version fields stay.
+    void Clear();
+    // Saves first when asked to; a failed save leaves the store as it is.
+    void CloseStore(BOOL bSave);
+    // Makes sure that every bucket holds objects of one class only.
+    void CheckBuckets();
+    BOOL GetProjektName(CString& strName, BOOL bFull) const;
+    // 1 when the name changed.
+    int SetPath(const CDBFileName& path);
+    const CDBFileName& GetPath() const { return m_Path; }
+    void RefreshVersionText();
+    BOOL IsModified() const { return (m_wModified & 1) != 0; }
+
+    // Reads a project file into the store (null or empty: a new project under the document's
+    // default name); TRUE on success and when the user cancelled (cause 23).
+    BOOL Load(LPCTSTR lpszName, int* pCause = nullptr);
+    // Writes the store to its own file (null: only when modified) or under a new name; raises
+    // CDataBaseException.
+    void Save(LPCTSTR lpszName = nullptr);
+    // Moves the existing file to the same name with the extension ".bak".
+    BOOL MakeBackup(LPCTSTR lpszName);
+
+    CString m_strVersion;
+    LONG m_nVersion = 0;
+
+private:
+    WORD ClassIndexOf(const CRefObject* pObject) const;
+    // Registers the class of a new object and makes room for its bucket.
+    void Register(const CRefObject* pObject);
+    void SetModifiedBit(BOOL bModified);
+    BOOL LoadFrom(const CDBFileName& path, int& nCause);
+    void DropUnreferenced();
+    // Writes the project file; the file that had that name becomes the backup when asked for.
+    void WriteProjectFile(const CString& strPath, BOOL bBackup);
+
+    CTypedPtrMap<CMapPtrToWord, CRuntimeClass*, WORD> m_ClassIndex;
+    CDBFileName m_Path;
+    WORD m_wModified = 0;
+};
+
+// The global store of the open project; never null.
+CDataBase* GetDataBase();
+// Whether the file being read stores its typed values in the bare form (version below 165210).
+BOOL IsOldFileVersion();
+
+// The cause of a project file that cannot be used: 0 when it is usable or absent, else the cause.
+int CheckProjectFile(const CDBFileName& path, BOOL bCreate, CDBHeader& header);
+// 0, or the cause of the failure to open the file.
+int ReadProjectHeader(const CString& strPath, CDBHeader& header);
+BOOL CreateEmptyProjectFile(const CString& strPath);
+BOOL DeleteProjectFile(LPCTSTR lpszName);

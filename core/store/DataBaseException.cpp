@@ -1,0 +1,80 @@
+#include "core/store/DataBaseException.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/String.h"
+
+int CDataBaseException::FromFileCause(int nFileCause)
+{
+    switch (nFileCause)
+    {
+    case CFileException::fileNotFound:
+    case CFileException::badPath:
+    case CFileException::tooManyOpenFiles:
+    case CFileException::accessDenied:
+        return nFileCause;
+    case CFileException::directoryFull:
+        return 6;
+    case CFileException::badSeek:
+        return 7;
+    case CFileException::hardIO:
+        return 8;
+    case CFileException::sharingViolation:
+        return 9;
+    case CFileException::lockViolation:
+        return 10;
+    case CFileException::diskFull:
+        return 11;
+    case 1000 + CArchiveException::readOnly:
+        return 12;
+    case 1000 + CArchiveException::endOfFile:
+        return 13;
+    case 1000 + CArchiveException::writeOnly:
+        return 14;
+    case 1000 + CArchiveException::badIndex:
+        return 15;
+    case 1000 + CArchiveException::badClass:
+        return 16;
+    case 1000 + CArchiveException::badSchema:
+        return 17;
+    default:
+        return generic;
+    }
+}
+
+int CDataBaseException::FromException(CException* pException)
+{
+    int nCause = generic;
+    if (auto* pFile = dynamic_cast<CFileException*>(pException))
+        nCause = FromFileCause(pFile->m_cause);
+    else if (auto* pArchive = dynamic_cast<CArchiveException*>(pException))
+        nCause = FromFileCause(1000 + pArchive->m_cause);
+    if (pException)
+        pException->Delete();
+    return nCause;
+}
+
+UINT CDataBaseException::GetTextId(int nCause)
+{
+    // The ids run on from 8050 but skip 8069 at cause 20.
+    if (nCause < 1 || nCause > 22)
+        return 0;
+    return static_cast<UINT>(nCause < 20 ? 8049 + nCause : 8050 + nCause);
+}
+
+BOOL CDataBaseException::ReportError() const
+{
+    if (m_nCause == none)
+        return TRUE;
+    if (m_nCause == cancelled)
+        return FALSE;
+    const UINT nTextId = GetTextId(m_nCause);
+    CString strTitle;
+    strTitle.Format("%s E:%d", CString(AfxGetAppName()), static_cast<int>(nTextId));
+    CString strText;
+    CString strCause;
+    strText.LoadString(8073);
+    if (nTextId && strCause.LoadString(nTextId))
+        strText += strCause;
+    return MessageBox(nullptr, strText, strTitle, MB_RETRYCANCEL | MB_ICONERROR) == IDRETRY;
+}

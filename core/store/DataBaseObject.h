@@ -1,0 +1,33 @@
+// CDataBaseObject: the base of every object that lives in the project's object store. Whether it is
+// in the store, whether the store keeps it when nothing else refers to it and whether it changed
+// since the last save are bits of its reference part's flag word.
+#pragma once
+
+#include "core/GraphObj.h"
+
+class CDataBaseObject : public CGraphObj
+{
+    DECLARE_SERIAL(CDataBaseObject)
+public:
+    CDataBaseObject() = default;
+    ~CDataBaseObject() override;
+
+    // Stores only the keep bit, as a 16-bit word; the graphic attributes are not part of the file.
+    void Serialize(CArchive& ar) override;
+    // The language text id of the display name of the object's kind; 0 for none.
+    virtual UINT GetNameID() const { return 0; }
+
+    // The previous state of the modified bit; 1 for an object in no store, whose bit stays.
+    int SetModified(BOOL bModified);
+    // Puts the object into the global store; the store keeps it unless bDropWhenUnused. 1 when it
+    // was in no store before.
+    int AddToDataBase(BOOL bDropWhenUnused);
+    int RemoveFromDataBase();
+    // An object without the keep bit leaves the store when its last outside owner lets it go.
+    void Release(int n = 1) override;
+
+    BOOL IsInDataBase() const { return (m_nFlags & flagInStore) != 0; }
+    BOOL IsModified() const { return (m_nFlags & flagModified) != 0; }
+    BOOL IsKept() const { return (m_nFlags & flagKeep) != 0; }
+};
+DECLARE_RUNTIME_CLASS_OF(CDataBaseObject)

@@ -1,0 +1,497 @@
+#include "core/store/HashSet.h"
+
+#include "core/ReadObjectOf.h"
+#include "core/RefObjectArray.h"
+#include "core/store/SetIter.h"
+#include "core/store/StoreHost.h"
+
+#include <new>
+
+int g_nHashSetSaveDepth = 0;
+
+// A block of nodes with its own node count, so that blocks made before the block size changed are
+// still examined whole.
+struct CHashSet::CNodeBlock
+{
+    CNodeBlock* m_pNext;
+    UINT m_nNodes;
+    CHashSetNode* Nodes() { return reinterpret_cast<CHashSetNode*>(this + 1); }
+};
+
+namespace
+{
+// Marks the nodes of a block that is about to be released while the free list is purged.
+CRefObject* const kReleasedMarker = reinterpret_cast<CRefObject*>(alignof(CRefObject));
+} // namespace
+
+CObject* CHashSet::CreateObject()
+{
+    return new CHashSet(17, 10);
+}
+TAM_IMPLEMENT_RUNTIMECLASS(CHashSet, CRefObject, 1, CHashSet::CreateObject)
+
+CHashSet::CHashSet(WORD nBuckets, WORD nBlockSize)
+    : m_nBuckets(nBuckets ? nBuckets : 1), m_nBlockSize(nBlockSize ? nBlockSize : 1)
+{
+}
+
+CHashSet::~CHashSet()
+{
+    RemoveAll();
+    while (CSetIter* pIter = m_pFirstIter)
+    {
+        m_pFirstIter = pIter->m_pNextIter;
+        pIter->m_pNextIter = nullptr;
+        pIter->m_pSet = nullptr;
+        pIter->Reset(0);
+    }
+}
+
+WORD CHashSet::Hash(const CRefObject* pElement, UINT n) const
+{
+    return static_cast<WORD>(pElement->HashKey() % (n ? n : m_nBuckets));
+}
+
+BOOL CHashSet::Equal(const CRefObject* pA, const CRefObject* pB) const
+{
+    return pA->GetRuntimeClass() == pB->GetRuntimeClass() && pA->IsEqual(pB);
+}
+
+BOOL CHashSet::OnRemove(CRefObject* pElement)
+{
+    pElement->m_pSet = nullptr;
+    return pElement->m_nRefCount == 0;
+}
+
+void CHashSet::OnInsert(CRefObject* pElement)
+{
+    pElement->RemoveFromSet();
+    pElement->m_pSet = this;
+}
+
+BOOL CHashSet::Contains(const CRefObject* pElement) const
+{
+    return pElement->m_pSet == static_cast<const CRefObjectSet*>(this);
+}
+
+void CHashSet::EnsureBuckets()
+{
+    if (!m_pBuckets)
+        m_pBuckets = new CHashSetNode*[m_nBuckets]();
+}
+
+void CHashSet::GrowBuckets(UINT nBuckets)
+{
+    if (nBuckets <= m_nBuckets && m_pBuckets)
+        return;
+    auto** pNew = new CHashSetNode*[nBuckets]();
+    if (m_pBuckets)
+        for (UINT i = 0; i < m_nBuckets; ++i)
+            pNew[i] = m_pBuckets[i];
+    delete[] m_pBuckets;
+    m_pBuckets = pNew;
+    m_nBuckets = nBuckets;
+}
+
+CRefObject* CHashSet::Add(CRefObject* pElement)
+{
+    if (Contains(pElement))
+        return nullptr;
+    EnsureBuckets();
+    const UINT nBucket = Hash(pElement, 0);
+    CHashSetNode* pNode = NewNode();
+    OnInsert(pElement);
+    pNode->m_pElement = pElement;
+    pNode->m_pNext = m_pBuckets[nBucket];
+    m_pBuckets[nBucket] = pNode;
+    ++m_nCount;
+    if (m_pFirstIter)
+    {
+        try
+        {
+            m_pFirstIter->OnInsert(pElement);
+        }
+        catch (CMemoryException*)
+        {
+            Remove(pElement);
+            throw;
+        }
+    }
+    return pElement;
+}
+
+int CHashSet::NeighbourBuckets(UINT nBucket, UINT (&buckets)[3]) const
+{
+    buckets[0] = nBucket;
+    if (m_nBuckets == 1)
+        return 1;
+    buckets[1] = nBucket ? nBucket - 1 : m_nBuckets - 1;
+    buckets[2] = nBucket + 1 < m_nBuckets ? nBucket + 1 : 0;
+    return buckets[1] == buckets[2] ? 2 : 3;
+}
+
+CRefObject* CHashSet::AddUnique(CRefObject* pElement)
+{
+    if (Contains(pElement))
+        return pElement;
+    if (m_nCount)
+        if (CRefObject* pFound = Find(pElement))
+            return pFound;
+    return Add(pElement);
+}
+
+CHashSetNode* CHashSet::FindNode(UINT nBucket, const CRefObject* pElement) const
+{
+    for (CHashSetNode* pNode = GetBucketHead(nBucket); pNode; pNode = pNode->m_pNext)
+        if (pNode->m_pElement == pElement)
+            return pNode;
+    return nullptr;
+}
+
+CRefObject* CHashSet::FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const
+{
+    CHashSetNode* pNode = GetBucketHead(nBucket);
+    if (pAfter && Contains(pAfter) && Hash(pAfter, 0) == nBucket)
+        if (CHashSetNode* pAfterNode = FindNode(nBucket, pAfter))
+            pNode = pAfterNode->m_pNext;
+    for (; pNode; pNode = pNode->m_pNext)
+        if (Equal(pNode->m_pElement, pKey))
+            return pNode->m_pElement;
+    return nullptr;
+}
+
+CRefObject* CHashSet::Find(const CRefObject* pKey, const CRefObject* pAfter) const
+{
+    if (!m_nCount)
+        return nullptr;
+    UINT buckets[3];
+    const int nSearched = NeighbourBuckets(Hash(pKey, 0), buckets);
+    for (int i = 0; i < nSearched; ++i)
+        if (CRefObject* pFound = FindInBucket(buckets[i], pKey, pAfter))
+            return pFound;
+    return nullptr;
+}
+
+CRefObject* CHashSet::FindFirst(ElementTest pfnTest, DWORD_PTR dwData) const
+{
+    for (UINT i = 0; m_nCount && i < m_nBuckets; ++i)
+        for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+            if (pfnTest(pNode->m_pElement, dwData))
+                return pNode->m_pElement;
+    return nullptr;
+}
+
+void CHashSet::Unlink(UINT nBucket, CHashSetNode* pNode) noexcept
+{
+    for (CHashSetNode** ppLink = &m_pBuckets[nBucket]; *ppLink; ppLink = &(*ppLink)->m_pNext)
+    {
+        if (*ppLink == pNode)
+        {
+            *ppLink = pNode->m_pNext;
+            FreeNode(pNode);
+            --m_nCount;
+            return;
+        }
+    }
+}
+
+BOOL CHashSet::RemoveFromBucket(UINT nBucket, CRefObject* pElement)
+{
+    CHashSetNode* pNode = FindNode(nBucket, pElement);
+    if (!pNode)
+        return FALSE;
+    if (m_pFirstIter)
+        m_pFirstIter->OnRemove(pElement, FALSE);
+    const BOOL bDelete = OnRemove(pElement);
+    // The node leaves before the element dies, so that whatever its death releases finds the set
+    // whole.
+    Unlink(nBucket, pNode);
+    if (bDelete)
+        delete pElement;
+    return TRUE;
+}
+
+int CHashSet::Remove(CRefObject* pElement)
+{
+    if (!Contains(pElement) || !m_pBuckets)
+        return 0;
+    UINT buckets[3];
+    const int nSearched = NeighbourBuckets(Hash(pElement, 0), buckets);
+    for (int i = 0; i < nSearched; ++i)
+        if (RemoveFromBucket(buckets[i], pElement))
+            return 1;
+    // The element's key may have changed since it was filed.
+    for (UINT i = 0; i < m_nBuckets; ++i)
+        if (RemoveFromBucket(i, pElement))
+            return 1;
+    return 0;
+}
+
+int CHashSet::RemoveNoDelete(CRefObject* pElement) noexcept
+{
+    if (!Contains(pElement) || !m_pBuckets)
+        return 0;
+    for (UINT i = 0; i < m_nBuckets; ++i)
+    {
+        if (CHashSetNode* pNode = FindNode(i, pElement))
+        {
+            // Iterators only move and free pending nodes here; none of that raises.
+            if (m_pFirstIter)
+                m_pFirstIter->OnRemove(pElement, TRUE);
+            OnRemove(pElement);
+            Unlink(i, pNode);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+CSetIter* CHashSet::DetachIterators() noexcept
+{
+    CSetIter* pFirst = m_pFirstIter;
+    m_pFirstIter = nullptr;
+    return pFirst;
+}
+
+void CHashSet::AttachIterators(CSetIter* pFirst) noexcept
+{
+    m_pFirstIter = pFirst;
+}
+
+void CHashSet::ResetIterators(int nMode)
+{
+    for (CSetIter* pIter = m_pFirstIter; pIter; pIter = pIter->m_pNextIter)
+        pIter->Reset(nMode);
+}
+
+void CHashSet::RemoveAll()
+{
+    // Each element leaves its chain before it may die, and the iterators are told nothing until
+    // the end: what an element's death releases in turn then finds a consistent set.
+    CSetIter* pIters = DetachIterators();
+    for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
+    {
+        while (CHashSetNode* pNode = m_pBuckets[i])
+        {
+            CRefObject* pElement = pNode->m_pElement;
+            m_pBuckets[i] = pNode->m_pNext;
+            FreeNode(pNode);
+            --m_nCount;
+            if (OnRemove(pElement))
+                delete pElement;
+        }
+    }
+    delete[] m_pBuckets;
+    m_pBuckets = nullptr;
+    m_nCount = 0;
+    AttachIterators(pIters);
+    ResetIterators(0);
+    ReleaseBlocks();
+}
+
+int CHashSet::RemoveUnreferenced(BOOL bCompact)
+{
+    int nRemoved = 0;
+    for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
+    {
+        CHashSetNode* pNode = m_pBuckets[i];
+        while (pNode)
+        {
+            CHashSetNode* pNext = pNode->m_pNext;
+            CRefObject* pElement = pNode->m_pElement;
+            if (pElement->m_nRefCount == 0)
+            {
+                if (m_pFirstIter)
+                    m_pFirstIter->OnRemove(pElement, FALSE);
+                OnRemove(pElement);
+                Unlink(i, pNode);
+                g_DeferredRelease.Add(pElement);
+                ++nRemoved;
+            }
+            pNode = pNext;
+        }
+    }
+    if (bCompact)
+        FreeUnusedBlocks();
+    return nRemoved;
+}
+
+int CHashSet::Update(CRefObject* pElement)
+{
+    if (!pElement)
+    {
+        if (m_nCount)
+        {
+            CRefObjectArray<CRefObject> elements;
+            for (UINT i = 0; i < m_nBuckets; ++i)
+                for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+                    elements.Add(pNode->m_pElement);
+            for (int i = elements.m_nBase; i <= elements.GetUpperBound(); ++i)
+                if (CRefObject* pEach = elements.GetAt(i))
+                    Update(pEach);
+        }
+        return 1;
+    }
+    if (!Contains(pElement))
+        return 0;
+    if (FindNode(Hash(pElement, 0), pElement))
+    {
+        if (m_pFirstIter)
+            m_pFirstIter->OnChange(pElement);
+        return 0;
+    }
+    RemoveNoDelete(pElement);
+    Add(pElement);
+    return 1;
+}
+
+WORD CHashSet::SetHashSize(WORD nBuckets, WORD nBlockSize)
+{
+    if (nBuckets && nBuckets != m_nBuckets)
+    {
+        auto** pNew = new CHashSetNode*[nBuckets]();
+        for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
+        {
+            while (CHashSetNode* pNode = m_pBuckets[i])
+            {
+                m_pBuckets[i] = pNode->m_pNext;
+                const UINT nTarget = Hash(pNode->m_pElement, nBuckets);
+                pNode->m_pNext = pNew[nTarget];
+                pNew[nTarget] = pNode;
+            }
+        }
+        delete[] m_pBuckets;
+        m_pBuckets = pNew;
+        m_nBuckets = nBuckets;
+        ResetIterators(0);
+    }
+    if (nBlockSize)
+        m_nBlockSize = nBlockSize;
+    return nBlockSize;
+}
+
+CHashSetNode* CHashSet::NewNode()
+{
+    if (!m_pFreeList)
+    {
+        auto* pBlock = static_cast<CNodeBlock*>(
+            ::operator new(sizeof(CNodeBlock) + m_nBlockSize * sizeof(CHashSetNode)));
+        pBlock->m_pNext = m_pBlocks;
+        pBlock->m_nNodes = m_nBlockSize;
+        m_pBlocks = pBlock;
+        CHashSetNode* pNodes = pBlock->Nodes();
+        for (UINT i = m_nBlockSize; i-- > 0;)
+        {
+            pNodes[i].m_pElement = nullptr;
+            pNodes[i].m_pNext = m_pFreeList;
+            m_pFreeList = &pNodes[i];
+        }
+    }
+    CHashSetNode* pNode = m_pFreeList;
+    m_pFreeList = pNode->m_pNext;
+    pNode->m_pNext = nullptr;
+    return pNode;
+}
+
+void CHashSet::FreeNode(CHashSetNode* pNode) noexcept
+{
+    pNode->m_pElement = nullptr;
+    pNode->m_pNext = m_pFreeList;
+    m_pFreeList = pNode;
+}
+
+void CHashSet::FreeUnusedBlocks() noexcept
+{
+    CNodeBlock* pToFree = nullptr;
+    for (CNodeBlock** ppLink = &m_pBlocks; *ppLink;)
+    {
+        CNodeBlock* pBlock = *ppLink;
+        CHashSetNode* pNodes = pBlock->Nodes();
+        bool bUnused = true;
+        for (UINT i = 0; i < pBlock->m_nNodes && bUnused; ++i)
+            bUnused = pNodes[i].m_pElement == nullptr;
+        if (!bUnused)
+        {
+            ppLink = &pBlock->m_pNext;
+            continue;
+        }
+        for (UINT i = 0; i < pBlock->m_nNodes; ++i)
+            pNodes[i].m_pElement = kReleasedMarker;
+        *ppLink = pBlock->m_pNext;
+        pBlock->m_pNext = pToFree;
+        pToFree = pBlock;
+    }
+    if (!pToFree)
+        return;
+    for (CHashSetNode** ppLink = &m_pFreeList; *ppLink;)
+    {
+        if ((*ppLink)->m_pElement == kReleasedMarker)
+            *ppLink = (*ppLink)->m_pNext;
+        else
+            ppLink = &(*ppLink)->m_pNext;
+    }
+    while (pToFree)
+    {
+        CNodeBlock* pNext = pToFree->m_pNext;
+        ::operator delete(pToFree);
+        pToFree = pNext;
+    }
+}
+
+void CHashSet::ReleaseBlocks() noexcept
+{
+    m_pFreeList = nullptr;
+    while (CNodeBlock* pBlock = m_pBlocks)
+    {
+        m_pBlocks = pBlock->m_pNext;
+        ::operator delete(pBlock);
+    }
+}
+
+void CHashSet::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        // Only the outermost set shows progress; a store that fails ends its display and its depth
+        // all the same, so that later stores show theirs.
+        struct CSaveDepth
+        {
+            CSaveDepth() { ++g_nHashSetSaveDepth; }
+            ~CSaveDepth()
+            {
+                if (bProgress)
+                    CStoreHost::Get().EndProgress();
+                --g_nHashSetSaveDepth;
+            }
+            bool bProgress = false;
+        } depth;
+        RemoveUnreferenced(TRUE);
+        ar << static_cast<DWORD>(m_nCount) << static_cast<WORD>(m_nBlockSize)
+           << static_cast<WORD>(m_nBuckets);
+        CStoreHost& host = CStoreHost::Get();
+        if (g_nHashSetSaveDepth == 1)
+        {
+            depth.bProgress = true;
+            host.SetStatusText(6012);
+            host.StartProgress(0, m_nBuckets + 2.0);
+            host.SetProgress(1);
+        }
+        for (UINT i = 0; m_nCount && i < m_nBuckets; ++i)
+        {
+            for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+                ar.WriteObject(pNode->m_pElement);
+            if (depth.bProgress)
+                host.SetProgress(i + 2.0);
+        }
+        return;
+    }
+    DWORD nCount = 0;
+    WORD nBlockSize = 0;
+    WORD nBuckets = 0;
+    ar >> nCount >> nBlockSize >> nBuckets;
+    SetHashSize(nBuckets, nBlockSize);
+    for (DWORD i = 0; i < nCount; ++i)
+        if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))
+            Add(pElement);
+}

@@ -1,0 +1,115 @@
+// CHashSet: a set of shared objects with bucket chains, a node pool and a chain of registered
+// iterators that it tells of every insertion, removal and change, so that a walk stays valid while
+// the set changes. The project store is one, with one bucket per class.
+#pragma once
+
+#include "core/RefObject.h"
+
+class CSetIter;
+
+// One entry of a bucket chain or of an iterator's pending list. A free node has no element.
+struct CHashSetNode
+{
+    CHashSetNode* m_pNext;
+    CRefObject* m_pElement;
+};
+
+class CHashSet : public CRefObject, public CRefObjectSet
+{
+    DECLARE_SERIAL(CHashSet)
+public:
+    // A test over elements for FindFirst: non-zero for a hit.
+    using ElementTest = BOOL (*)(CRefObject* pElement, DWORD_PTR dwData);
+
+    // Neither may be 0.
+    explicit CHashSet(WORD nBuckets = 17, WORD nBlockSize = 10);
+    ~CHashSet() override;
+    CHashSet(const CHashSet&) = delete;
+    CHashSet& operator=(const CHashSet&) = delete;
+
+    void Serialize(CArchive& ar) override;
+
+    // The bucket of an element: its HashKey modulo n, where n = 0 means the bucket count.
+    virtual WORD Hash(const CRefObject* pElement, UINT n) const;
+    virtual BOOL Equal(const CRefObject* pA, const CRefObject* pB) const;
+    // Called when an element leaves the set; TRUE when the set must delete it.
+    virtual BOOL OnRemove(CRefObject* pElement);
+    virtual void OnInsert(CRefObject* pElement);
+    virtual BOOL Contains(const CRefObject* pElement) const;
+
+    DWORD GetAnzahl() const { return m_nCount; }
+    // The element, or null when the set already holds it.
+    CRefObject* Add(CRefObject* pElement);
+    // An equal element already in the set, else the element after adding it.
+    CRefObject* AddUnique(CRefObject* pElement);
+    int Remove(CRefObject* pElement) override;
+    int RemoveNoDelete(CRefObject* pElement) noexcept override;
+    void RemoveAll();
+    // Takes out every element that nobody holds, parking it for release; answers how many.
+    int RemoveUnreferenced(BOOL bCompact);
+    // Searches the key's bucket and its two neighbours.
+    CRefObject* Find(const CRefObject* pKey, const CRefObject* pAfter = nullptr) const;
+    CRefObject* FindFirst(ElementTest pfnTest, DWORD_PTR dwData) const;
+    // Re-files an element whose key may have changed, or every element for null; 1 when it did.
+    int Update(CRefObject* pElement);
+    WORD SetHashSize(WORD nBuckets, WORD nBlockSize);
+
+    CHashSetNode* NewNode();
+    void FreeNode(CHashSetNode* pNode) noexcept;
+    void FreeUnusedBlocks() noexcept;
+
+    // What iterators read of the chains.
+    UINT GetBucketCount() const { return m_nBuckets; }
+    CHashSetNode* GetBucketHead(UINT nBucket) const
+    {
+        return m_pBuckets && nBucket < m_nBuckets ? m_pBuckets[nBucket] : nullptr;
+    }
+    // The element's node in the chain, or null.
+    CHashSetNode* FindNode(UINT nBucket, const CRefObject* pElement) const;
+    // The bucket, its previous and its next neighbour, each once.
+    int NeighbourBuckets(UINT nBucket, UINT (&buckets)[3]) const;
+    CSetIter* GetFirstIter() const { return m_pFirstIter; }
+
+protected:
+    // Makes room for nBuckets chains, keeping every chain where it is; iterators are not told.
+    void GrowBuckets(UINT nBuckets);
+    void ResetIterators(int nMode);
+    // The iterator chain is taken off while the set is emptied and put back afterwards.
+    CSetIter* DetachIterators() noexcept;
+    void AttachIterators(CSetIter* pFirst) noexcept;
+
+private:
+    friend class CSetIter;
+
+    struct CNodeBlock;
+
+    void EnsureBuckets();
+    BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
+    void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
+    CRefObject* FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const;
+    void ReleaseBlocks() noexcept;
+
+    CHashSetNode** m_pBuckets = nullptr;
+    UINT m_nBuckets;
+    DWORD m_nCount = 0;
+    CHashSetNode* m_pFreeList = nullptr;
+    CNodeBlock* m_pBlocks = nullptr;
+    UINT m_nBlockSize;
+    CSetIter* m_pFirstIter = nullptr;
+};
+DECLARE_RUNTIME_CLASS_OF(CHashSet)
+
+// The nesting depth of sets being stored; only the outermost shows progress.
+extern int g_nHashSetSaveDepth;
+
+// A set of T, for the geometry kernel's shared points and edges.
+template <class T> class CTHashSet : public CHashSet
+{
+public:
+    using CHashSet::CHashSet;
+    ~CTHashSet() override = default;
+
+    T* Add(T* pElement) { return static_cast<T*>(CHashSet::Add(pElement)); }
+    T* AddUnique(T* pElement) { return static_cast<T*>(CHashSet::AddUnique(pElement)); }
+    T* Find(const T* pKey) const { return static_cast<T*>(CHashSet::Find(pKey)); }
+};

@@ -1,0 +1,25 @@
+#include "core/store/StoreHost.h"
+
+#include "platform/base/MessageBox.h"
+
+namespace
+{
+CStoreHost* s_pInstalled = nullptr;
+}
+
+CStoreHost& CStoreHost::Get()
+{
+    static CStoreHost s_plain;
+    return s_pInstalled ? *s_pInstalled : s_plain;
+}
+
+void CStoreHost::Install(CStoreHost* pHost)
+{
+    s_pInstalled = pHost;
+}
+
+void ReportCaughtFailure(LPCTSTR lpszWhere)
+{
+    if (CStoreHost::Get().IsCatchMode())
+        MessageBox(nullptr, lpszWhere, AfxGetAppName(), MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+}

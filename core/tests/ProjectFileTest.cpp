@@ -1,0 +1,354 @@
+#include "core/store/DBHeader.h"
+#include "core/store/DataBaseException.h"
+#include "core/store/SetIter.h"
+#include "core/tests/StoreFixture.h"
+
+#include <cstring>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr const char kHeaderStart[] = "20.1.512  <<>>  Kormo Systemhaus f\xFCr Zimmerei-Planung";
+
+// The 256 bytes every project file begins with, for a one-layer project.
+std::string ExpectedHeader(char nOneLayer)
+{
+    std::string header(256, '\0');
+    header.replace(0, 53, kHeaderStart);
+    header.replace(54, 17, "Version 20.1.512 ");
+    header[103] = nOneLayer;
+    return header;
+}
+
+// Describes a reopened store by its objects, so that two stores can be compared.
+std::vector<std::string> Describe(CDataBase& store)
+{
+    std::vector<std::string> lines;
+    CHashSetIter iter(&store);
+    while (CRefObject* pObject = iter.GetNext())
+    {
+        std::string line = pObject->GetRuntimeClass()->m_lpszClassName;
+        if (auto* pBeam = dynamic_cast<CStoredBeam*>(pObject))
+        {
+            line += " " + std::to_string(pBeam->m_nNumber) + " " + std::to_string(pBeam->m_dLength) + " " +
+                    pBeam->m_strName.GetString();
+            if (auto* pLinked = dynamic_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pBeam->m_pLink)))
+                line += " -> " + std::to_string(pLinked->m_nNumber);
+        }
+        else if (auto* pPlate = dynamic_cast<CStoredPlate*>(pObject))
+            line += " " + std::to_string(pPlate->m_nNumber);
+        line += static_cast<CDataBaseObject*>(pObject)->IsKept() ? " kept" : "";
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+class ProjectFileTest : public StoreTest
+{
+protected:
+    CString Path(const char* name) const { return m_folder / name; }
+    // A small project: shared objects, a null link, three classes.
+    void BuildProject()
+    {
+        auto* pShared = Stored(new CStoredPlate(7));
+        for (int i = 1; i <= 3; ++i)
+        {
+            auto* pBeam = Stored(new CStoredBeam(i, i * 1.25));
+            pBeam->m_strName = "Sparren";
+            pBeam->m_pLink = i == 2 ? nullptr : pShared;
+        }
+        auto* pRafter = new CStoredRafter(9, -0.5);
+        CRefPointer<CStoredRafter> pHolder(pRafter);
+        pRafter->AddToDataBase(TRUE);
+        Stored(new CStoredBeam(10))->m_pLink = pRafter;
+    }
+    int LoadCause(const CString& path)
+    {
+        m_store.Clear();
+        int nCause = -1;
+        m_store.Load(path, &nCause);
+        return nCause;
+    }
+};
+} // namespace
+
+TEST_F(ProjectFileTest, SaveAndOpenGiveTheSameStoreAndTheExactHeader)
+{
+    BuildProject();
+    const auto saved = Describe(m_store);
+    m_store.Save(Path("Haus.tam"));
+    EXPECT_FALSE(m_store.IsModified());
+    const std::string bytes = m_folder.Get("Haus.tam");
+    ASSERT_GT(bytes.size(), 256u);
+    EXPECT_EQ(ExpectedHeader(1), bytes.substr(0, 256));
+
+    m_store.Clear();
+    int nCause = -1;
+    ASSERT_TRUE(m_store.Load(Path("Haus"), &nCause));
+    EXPECT_EQ(0, nCause);
+    EXPECT_EQ(saved, Describe(m_store));
+    EXPECT_EQ(201512, m_store.m_nVersion);
+    EXPECT_EQ(CString("Version 20.1.512 "), m_store.m_strVersion);
+    EXPECT_FALSE(m_store.IsModified());
+
+    // Shared objects come back shared.
+    CHashSetIter iter(&m_store);
+    std::set<CDataBaseObject*> links;
+    while (CRefObject* pObject = iter.GetNext())
+        if (auto* pBeam = dynamic_cast<CStoredBeam*>(pObject);
+            pBeam && pBeam->m_pLink && pBeam->m_nNumber < 5)
+            links.insert(pBeam->m_pLink);
+    EXPECT_EQ(1u, links.size());
+}
+
+TEST_F(ProjectFileTest, ManyObjectsUseTheLargeIndexForms)
+{
+    m_store.Load(nullptr);
+    // Beyond 0x7FFF objects and classes the archive writes its 32-bit references.
+    CStoredPlate* pFirst = Stored(new CStoredPlate(0));
+    for (int i = 1; i < 0x8100; ++i)
+    {
+        auto* pBeam = Stored(new CStoredBeam(i));
+        pBeam->m_pLink = pFirst;
+    }
+    const auto saved = Describe(m_store);
+    m_store.Save(Path("Gross.tam"));
+    m_store.Clear();
+    ASSERT_TRUE(m_store.Load(Path("Gross.tam")));
+    EXPECT_EQ(saved, Describe(m_store));
+}
+
+TEST_F(ProjectFileTest, OneLayerFlagFollowsTheConstructionMode)
+{
+    for (auto [nMode, nFlag] : {std::pair{-1, 1}, {0, 1}, {1, 1}, {2, 0}})
+    {
+        SCOPED_TRACE(nMode);
+        m_host.m_nMode = nMode;
+        m_store.Clear();
+        m_store.Load(nullptr);
+        Stored(new CStoredPlate(1));
+        m_store.Save(Path("Modus.tam"));
+        EXPECT_EQ(nFlag, m_folder.Get("Modus.tam")[103]);
+    }
+}
+
+TEST_F(ProjectFileTest, DamagedFilesGiveTheirCause)
+{
+    BuildProject();
+    m_store.Save(Path("Gut.tam"));
+    const std::string good = m_folder.Get("Gut.tam");
+    std::string macro = good;
+    macro[102] = 31;
+    std::string stranger = good;
+    stranger.replace(16, 5, "Other");
+
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int nCause;
+    };
+    const Case cases[] = {
+        {"Leer.tam", "", 2},
+        {"NurKopf.tam", good.substr(0, 256), 2},
+        {"Kurz.tam", good.substr(0, 100), 2},
+        {"Abgeschnitten.tam", good.substr(0, good.size() - 7), 13},
+        {"Muell.tam", ExpectedHeader(1) + std::string(64, '\xA5'), 15},
+        {"Makro.tam", macro, 18},
+        {"Fremd.tam", stranger, 18},
+        {"Unsinn.tam", std::string(300, 'x'), 18},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_folder.Put(c.name, c.bytes);
+        m_store.Clear();
+        int nCause = -1;
+        EXPECT_FALSE(m_store.Load(Path(c.name), &nCause));
+        EXPECT_EQ(c.nCause, nCause);
+        // No partial project is left under the file's name.
+        EXPECT_TRUE(m_store.IsEmpty());
+        EXPECT_TRUE(m_store.GetPath().IsEmpty());
+        // Loading never writes into the file.
+        EXPECT_EQ(c.bytes, m_folder.Get(c.name));
+    }
+    EXPECT_EQ(2, LoadCause(Path("Fehlt.tam")));
+    EXPECT_EQ(20, LoadCause(Path("Haus.doc")));
+}
+
+TEST_F(ProjectFileTest, LoadRefusesToReplaceUnsavedChanges)
+{
+    BuildProject();
+    int nCause = -1;
+    EXPECT_FALSE(m_store.Load(Path("Anderes.tam"), &nCause));
+    EXPECT_EQ(19, nCause);
+    EXPECT_EQ(6u, m_store.GetAnzahl());
+}
+
+TEST_F(ProjectFileTest, SaveUnderANameKeepsOneBackup)
+{
+    m_store.Load(nullptr);
+    Stored(new CStoredPlate(1));
+    m_folder.Put("Haus.tam", "first");
+    m_folder.Put("Haus.bak", "older");
+    m_store.Save(Path("Haus.tam"));
+    EXPECT_EQ("first", m_folder.Get("Haus.bak"));
+    EXPECT_EQ(ExpectedHeader(1), m_folder.Get("Haus.tam").substr(0, 256));
+    EXPECT_EQ(Path("Haus.tam"), m_store.GetPath().GetPath());
+
+    // A save without a name writes only a modified store, and makes no backup.
+    const std::string saved = m_folder.Get("Haus.tam");
+    m_store.Save();
+    Stored(new CStoredPlate(2));
+    m_store.Save();
+    EXPECT_EQ("first", m_folder.Get("Haus.bak"));
+    EXPECT_NE(saved, m_folder.Get("Haus.tam"));
+    // Nothing but the project file and its backup is left in the folder.
+    int nFiles = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        ++nFiles;
+    EXPECT_EQ(2, nFiles);
+}
+
+TEST_F(ProjectFileTest, FailedSaveLeavesThePreviousFileAndBackup)
+{
+    // An object whose writing fails half-way.
+    struct CFailingPlate : CStoredPlate
+    {
+        using CStoredPlate::CStoredPlate;
+        void Serialize(CArchive& ar) override
+        {
+            CStoredPlate::Serialize(ar);
+            if (ar.IsStoring())
+                AfxThrowFileException(CFileException::diskFull);
+        }
+    };
+    m_store.Load(nullptr);
+    Stored(new CStoredPlate(1));
+    m_folder.Put("Haus.tam", "previous");
+    m_folder.Put("Haus.bak", "older");
+    auto* pFailing = Stored(new CFailingPlate(2));
+    try
+    {
+        m_store.Save(Path("Haus.tam"));
+        FAIL() << "no cause raised";
+    }
+    catch (const CDataBaseException& e)
+    {
+        EXPECT_EQ(11, e.m_nCause);
+    }
+    EXPECT_EQ("previous", m_folder.Get("Haus.tam"));
+    EXPECT_EQ("older", m_folder.Get("Haus.bak"));
+    EXPECT_TRUE(m_store.IsModified());
+    EXPECT_TRUE(m_store.GetPath().IsDefaulted());
+    pFailing->RemoveFromDataBase();
+}
+
+TEST_F(ProjectFileTest, ReadOnlyFileStaysAsItWas)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes read-only files";
+    m_store.Load(nullptr);
+    Stored(new CStoredPlate(1));
+    m_store.Save(Path("Haus.tam"));
+    const std::string saved = m_folder.Get("Haus.tam");
+    ::chmod(Path("Haus.tam"), 0444);
+    Stored(new CStoredPlate(2));
+    try
+    {
+        m_store.Save();
+        FAIL() << "no cause raised";
+    }
+    catch (const CDataBaseException& e)
+    {
+        EXPECT_EQ(5, e.m_nCause);
+    }
+    EXPECT_EQ(saved, m_folder.Get("Haus.tam"));
+    EXPECT_TRUE(m_store.IsModified());
+}
+
+TEST_F(ProjectFileTest, SaveDropsWhatOnlyTheStoreHolds)
+{
+    m_store.Load(nullptr);
+    Stored(new CStoredPlate(1));
+    (new CStoredPlate(2))->AddToDataBase(TRUE);
+    CRefPointer<CStoredPlate> pHeld(new CStoredPlate(3));
+    pHeld->AddToDataBase(TRUE);
+    m_store.Save(Path("Haus.tam"));
+    EXPECT_EQ(2u, m_store.GetAnzahl());
+    EXPECT_TRUE(pHeld->IsInDataBase());
+    EXPECT_FALSE(pHeld->IsModified());
+    m_store.Clear();
+    ASSERT_TRUE(m_store.Load(Path("Haus.tam")));
+    EXPECT_EQ((std::vector<std::string>{"CStoredPlate 1 kept", "CStoredPlate 3"}), Describe(m_store));
+}
+
+TEST_F(ProjectFileTest, SaveWithoutANameNeedsANamedStore)
+{
+    try
+    {
+        m_store.Save(Path("Haus.tam"));
+        FAIL() << "no cause raised";
+    }
+    catch (const CDataBaseException& e)
+    {
+        EXPECT_EQ(21, e.m_nCause);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "/Haus.tam"));
+}
+
+TEST(DBHeaderTest, VersionNumbersAndChecks)
+{
+    struct Case
+    {
+        const char* text;
+        LONG nNumber;
+    };
+    for (const Case& c : {Case{"Version 20.1.512 ", 201512}, Case{"V 9.2", 920000}, Case{"Version", 0},
+                          Case{"Version 1.2.3.4.5.6.7", 1234567}, Case{"Version 99999999999999", 0x7FFFFFFF}})
+    {
+        CDBHeader header;
+        header.InitForRead();
+        std::memset(header.GetBytes() + 54, 0, 46);
+        std::memcpy(header.GetBytes() + 54, c.text, std::strlen(c.text));
+        EXPECT_EQ(c.nNumber, header.GetVersionNumber()) << c.text;
+    }
+    CDBHeader macro;
+    macro.InitForWrite(0, 31);
+    EXPECT_TRUE(macro.Check(31));
+    EXPECT_FALSE(macro.Check(0));
+    macro.GetBytes()[20] = 'X';
+    EXPECT_FALSE(macro.Check(31));
+}
+
+TEST(DataBaseExceptionTest, CausesAndTheirTexts)
+{
+    struct Case
+    {
+        CException* pException;
+        int nCause;
+    };
+    const Case cases[] = {
+        {new CFileException(CFileException::fileNotFound), 2},
+        {new CFileException(CFileException::accessDenied), 5},
+        {new CFileException(CFileException::directoryFull), 6},
+        {new CFileException(CFileException::diskFull), 11},
+        {new CFileException(CFileException::endOfFile), 1},
+        {new CArchiveException(CArchiveException::endOfFile), 13},
+        {new CArchiveException(CArchiveException::badSchema), 17},
+        {new CArchiveException(CArchiveException::genericException), 1},
+        {new CUserException, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.nCause, CDataBaseException::FromException(c.pException));
+    EXPECT_EQ(8050u, CDataBaseException::GetTextId(1));
+    EXPECT_EQ(8068u, CDataBaseException::GetTextId(19));
+    EXPECT_EQ(8070u, CDataBaseException::GetTextId(20));
+    EXPECT_EQ(8072u, CDataBaseException::GetTextId(22));
+    EXPECT_EQ(0u, CDataBaseException::GetTextId(23));
+    EXPECT_TRUE(CDataBaseException(0).ReportError());
+    EXPECT_FALSE(CDataBaseException(23).ReportError());
+}

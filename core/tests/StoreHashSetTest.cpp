@@ -1,0 +1,251 @@
+#include "core/store/HashSet.h"
+#include "core/store/SetIter.h"
+#include "core/tests/TestObjects.h"
+
+#include "platform/base/File.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+// An item whose hash key is set by the test; items with equal keys are equal.
+class CKeyItem : public CTestItem
+{
+public:
+    CKeyItem(int nId, WORD nKey) : CTestItem(nId), m_nKey(nKey) {}
+    WORD HashKey() const override { return m_nKey; }
+    BOOL IsEqual(const CRefObject* pOther) const override
+    {
+        return static_cast<const CKeyItem*>(pOther)->m_nKey == m_nKey;
+    }
+    WORD m_nKey;
+};
+
+std::vector<int> Walk(CSetIter& iter)
+{
+    std::vector<int> ids;
+    while (CRefObject* p = iter.GetNext())
+        ids.push_back(static_cast<CTestItem*>(p)->m_nId);
+    return ids;
+}
+
+class HashSetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CTestItem::DestroyLog().clear(); }
+    // Items 1..n with key = id, held by the test.
+    std::vector<CRefPointer<CKeyItem>> Fill(CHashSet& set, int n)
+    {
+        std::vector<CRefPointer<CKeyItem>> held;
+        for (int i = 1; i <= n; ++i)
+        {
+            held.emplace_back(new CKeyItem(i, static_cast<WORD>(i)));
+            set.Add(held.back());
+        }
+        return held;
+    }
+};
+} // namespace
+
+TEST_F(HashSetTest, MembershipAddRemoveAndMove)
+{
+    CHashSet set(5, 2);
+    CHashSet other(5, 2);
+    auto* pFree = new CKeyItem(1, 1);
+    CRefPointer<CKeyItem> pHeld(new CKeyItem(2, 2));
+    EXPECT_EQ(pFree, set.Add(pFree));
+    EXPECT_EQ(nullptr, set.Add(pFree));
+    EXPECT_EQ(static_cast<CKeyItem*>(pHeld), set.Add(pHeld));
+    EXPECT_EQ(2u, set.GetAnzahl());
+
+    // Moving to another plain set takes it out of the first without deleting it.
+    other.Add(pHeld);
+    EXPECT_EQ(1u, set.GetAnzahl());
+    EXPECT_TRUE(other.Contains(pHeld));
+
+    // An unreferenced element dies on removal; a held one stays, in no set.
+    EXPECT_EQ(1, set.Remove(pFree));
+    EXPECT_EQ(std::vector<int>{1}, CTestItem::DestroyLog());
+    EXPECT_EQ(1, other.Remove(pHeld));
+    EXPECT_EQ(nullptr, pHeld->m_pSet);
+    EXPECT_EQ(0, other.Remove(pHeld));
+}
+
+TEST_F(HashSetTest, FindLooksAtTheKeyBucketAndItsNeighbours)
+{
+    CHashSet set(10, 4);
+    auto held = Fill(set, 9);
+    CKeyItem key(0, 4);
+    EXPECT_EQ(static_cast<CKeyItem*>(held[3]), set.Find(&key));
+    // Equal by value but filed two buckets away: not found.
+    held[6]->m_nKey = 4;
+    key.m_nKey = 7;
+    EXPECT_EQ(nullptr, set.Find(&key));
+    key.m_nKey = 5;
+    EXPECT_EQ(static_cast<CKeyItem*>(held[4]), set.AddUnique(&key));
+    // Removal still finds an element whose key changed since it was filed.
+    EXPECT_EQ(1, set.Remove(held[6]));
+
+    CHashSet single(1, 1);
+    auto one = Fill(single, 3);
+    key.m_nKey = 2;
+    EXPECT_EQ(static_cast<CKeyItem*>(one[1]), single.Find(&key));
+}
+
+TEST_F(HashSetTest, IteratorFollowsEditsDuringTheWalk)
+{
+    struct Case
+    {
+        const char* name;
+        int nStopAfter; // elements read before the edit
+        void (*edit)(CHashSet&, std::vector<CRefPointer<CKeyItem>>&);
+        std::vector<int> rest; // what the walk delivers after the edit
+    };
+    const Case cases[] = {
+        {"remove the next element",
+         1,
+         [](CHashSet& s, std::vector<CRefPointer<CKeyItem>>& h) { s.Remove(h[1]); },
+         {3, 4}},
+        {"remove one already read",
+         2,
+         [](CHashSet& s, std::vector<CRefPointer<CKeyItem>>& h) { s.Remove(h[0]); },
+         {3, 4}},
+        {"add ahead of the walk",
+         1,
+         [](CHashSet& s, std::vector<CRefPointer<CKeyItem>>& h)
+         {
+             h.emplace_back(new CKeyItem(7, 5));
+             s.Add(h.back());
+         },
+         {2, 3, 4, 7}},
+        {"add behind the walk comes last",
+         3,
+         [](CHashSet& s, std::vector<CRefPointer<CKeyItem>>& h)
+         {
+             h.emplace_back(new CKeyItem(8, 1));
+             s.Add(h.back());
+         },
+         {4, 8}},
+        {"add into the current bucket",
+         2,
+         [](CHashSet& s, std::vector<CRefPointer<CKeyItem>>& h)
+         {
+             h.emplace_back(new CKeyItem(9, 3));
+             s.Add(h.back());
+         },
+         {3, 4, 9}},
+        {"re-file a read element behind the walk",
+         2,
+         [](CHashSet& s, std::vector<CRefPointer<CKeyItem>>& h)
+         {
+             h[0]->m_nKey = 0;
+             s.Update(h[0]);
+         },
+         {3, 4, 1}},
+        {"remove a pending element",
+         3,
+         [](CHashSet& s, std::vector<CRefPointer<CKeyItem>>& h)
+         {
+             h.emplace_back(new CKeyItem(8, 1));
+             s.Add(h.back());
+             s.Remove(h.back());
+         },
+         {4}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CHashSet set(6, 3);
+        auto held = Fill(set, 4);
+        CHashSetIter iter(&set);
+        for (int i = 0; i < c.nStopAfter; ++i)
+            iter.GetNext();
+        c.edit(set, held);
+        EXPECT_EQ(c.rest, Walk(iter));
+    }
+}
+
+TEST_F(HashSetTest, IdleFinishedAndResetIterators)
+{
+    CHashSet set(4, 2);
+    CHashSetIter idle(&set);
+    CRefPointer<CKeyItem> pFirst(new CKeyItem(1, 1));
+    set.Add(pFirst);
+    EXPECT_EQ(static_cast<CKeyItem*>(pFirst), idle.GetCurrent());
+
+    EXPECT_EQ(std::vector<int>{1}, Walk(idle));
+    CRefPointer<CKeyItem> pLate(new CKeyItem(2, 3));
+    set.Add(pLate);
+    EXPECT_EQ(nullptr, idle.GetNext());
+    idle.Restart();
+    EXPECT_EQ((std::vector<int>{1, 2}), Walk(idle));
+
+    // A new bucket count re-files every element and resets every iterator.
+    CHashSetIter walking(&set);
+    walking.GetNext();
+    set.SetHashSize(7, 0);
+    EXPECT_EQ(7u, set.GetBucketCount());
+    EXPECT_EQ((std::vector<int>{1, 2}), Walk(walking));
+    set.SetHashSize(0, 0);
+    EXPECT_EQ(7u, set.GetBucketCount());
+}
+
+TEST_F(HashSetTest, IteratorOutlivesItsSet)
+{
+    auto* pSet = new CHashSet(3, 2);
+    auto held = Fill(*pSet, 2);
+    CHashSetIter iter(pSet);
+    iter.GetNext();
+    pSet->AddRef();
+    pSet->Release();
+    EXPECT_EQ(nullptr, iter.m_pSet);
+    EXPECT_EQ(nullptr, iter.GetNext());
+}
+
+TEST_F(HashSetTest, StoredFormDropsUnreferencedAndReadsBack)
+{
+    CHashSet set(3, 4);
+    auto held = Fill(set, 3);
+    set.Add(new CKeyItem(9, 9)); // nobody holds it
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        set.Serialize(ar);
+        ar.Close();
+    }
+    EXPECT_EQ(3u, set.GetAnzahl());
+    g_DeferredRelease.RemoveAll();
+    EXPECT_EQ(std::vector<int>{9}, CTestItem::DestroyLog());
+    // Count, block size and bucket count lead the stored form.
+    EXPECT_EQ(std::string("\x03\0\0\0\x04\0\x03\0", 8), file.GetData().substr(0, 8));
+
+    file.SeekToBegin();
+    CHashSet loaded(17, 10);
+    CArchive ar(&file, CArchive::load);
+    loaded.Serialize(ar);
+    EXPECT_EQ(3u, loaded.GetAnzahl());
+    EXPECT_EQ(3u, loaded.GetBucketCount());
+    CHashSetIter iter(&loaded);
+    auto ids = Walk(iter);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), ids);
+    loaded.RemoveAll();
+}
+
+TEST_F(HashSetTest, FreeUnusedBlocksKeepsBlocksInUse)
+{
+    CHashSet set(2, 2);
+    auto held = Fill(set, 5);
+    for (int i = 0; i < 4; ++i)
+        set.Remove(held[i]);
+    set.FreeUnusedBlocks();
+    // The pool still hands out nodes, and the remaining element is intact.
+    held.emplace_back(new CKeyItem(6, 6));
+    set.Add(held.back());
+    CHashSetIter iter(&set);
+    auto ids = Walk(iter);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<int>{5, 6}), ids);
+}

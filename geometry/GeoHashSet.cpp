@@ -102,13 +102,14 @@ bool CGeoHashSet::Ausketten(const CRefObject* pElement)
     return false;
 }
 
-void CGeoHashSet::RemoveNoDelete(CRefObject* pElement) noexcept
+int CGeoHashSet::RemoveNoDelete(CRefObject* pElement) noexcept
 {
     if (!Contains(pElement))
-        return;
+        return 0;
     Ausketten(pElement);
     --m_nAnzahl;
     pElement->m_pSet = nullptr;
+    return 1;
 }
 
 void CGeoHashSet::Rehash(CRefObject* pElement)
@@ -119,13 +120,13 @@ void CGeoHashSet::Rehash(CRefObject* pElement)
     pKopf = NeuerKnoten(pElement, pKopf);
 }
 
-void CGeoHashSet::Remove(CRefObject* pElement)
+int CGeoHashSet::Remove(CRefObject* pElement)
 {
-    if (!Contains(pElement))
-        return;
-    RemoveNoDelete(pElement);
+    if (!RemoveNoDelete(pElement))
+        return 0;
     if (pElement->m_nRefCount == 0 && !pElement->IsDying())
         delete pElement;
+    return 1;
 }
 
 int CGeoHashSet::RemoveUnused()

@@ -39,9 +39,9 @@ public:
     {
         return pElement != nullptr && pElement->m_pSet == this;
     }
-    // Takes the element out; it dies when its count is 0.
-    void Remove(CRefObject* pElement) override;
-    void RemoveNoDelete(CRefObject* pElement) noexcept override;
+    // Takes the element out; it dies when its count is 0. 1 when it was an element.
+    int Remove(CRefObject* pElement) override;
+    int RemoveNoDelete(CRefObject* pElement) noexcept override;
     // Takes out every element whose count is 0 and releases it; returns how many.
     int RemoveUnused();
     // Re-files every element into nBuckets buckets when that differs (0 keeps it).

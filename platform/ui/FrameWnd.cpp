@@ -4,6 +4,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameImpl.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/View.h"
@@ -138,6 +139,7 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_INITMENUPOPUP()
+ON_WM_MENUSELECT()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
@@ -566,6 +568,20 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
         if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1))
             continue;
         state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+    }
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    // A closed menu gives the status bar back its idle text; an item shows its prompt, the first
+    // field of the command's string.
+    if (nFlags == 0xFFFF && !hSysMenu)
+        SetMessageText(AfxLoadFrameworkString(AFX_IDS_IDLEMESSAGE, ""));
+    else if (nItemID != 0 && !(nFlags & (MF_POPUP | MF_SEPARATOR)))
+    {
+        CString prompt;
+        prompt.LoadString(nItemID);
+        SetMessageText(prompt.SpanExcluding("\n"));
     }
 }
 

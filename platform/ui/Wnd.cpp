@@ -21,10 +21,11 @@
 namespace
 {
 // Handles are never reused, so a message posted to a window that has gone meanwhile is dropped.
+// The map outlives every static window object, whose destructors still take their handles out.
 std::unordered_map<HWND, CWnd*>& HandleMap()
 {
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
+    static auto* map = new std::unordered_map<HWND, CWnd*>;
+    return *map;
 }
 UINT_PTR g_nextHandle = 0;
 

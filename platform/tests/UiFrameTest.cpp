@@ -295,3 +295,18 @@ TEST_F(UiFrames, MainFrameTitleCarriesTheActiveDocument)
     pMain->GetWindowText(title);
     EXPECT_EQ(title, CString("Routing - ") + pDoc->GetTitle());
 }
+
+TEST_F(UiFrames, FrameDeletedWhileItsWindowLivesClosesTheWindowOnce)
+{
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, "short-lived"));
+    auto* pBar = new CStatusBar;
+    ASSERT_TRUE(pBar->Create(pFrame));
+    const HWND hFrame = pFrame->m_hWnd;
+    const HWND hBar = pBar->m_hWnd;
+    delete pFrame;
+    EXPECT_FALSE(IsWindow(hFrame));
+    EXPECT_FALSE(IsWindow(hBar));
+    delete pBar;
+    AfxPumpMessages();
+}

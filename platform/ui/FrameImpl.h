@@ -23,5 +23,5 @@ struct FrameImpl
     // The menu of a shown toolkit menu and its index in its parent, for command-UI updates.
     MenuData* FindMenu(wxMenu* pWxMenu, UINT* pIndex) const;
     void ShowMenu(CFrameWnd* pFrame, MenuData* pMenu);
-    void BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow);
+    void BindFrameEvents(wxWindow* pWindow);
 };

@@ -93,13 +93,17 @@ void FrameImpl::ShowMenu(CFrameWnd* pFrame, MenuData* pMenu)
     delete pOld;
 }
 
-void FrameImpl::BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow)
+void FrameImpl::BindFrameEvents(wxWindow* pWindow)
 {
+    // A destroyed frame's toolkit window may still get events until the toolkit deletes it: the
+    // frame is looked up through the window each time, and is gone then.
+    auto frameOf = [pWindow] { return static_cast<CFrameWnd*>(pWindow->GetClientData()); };
     pWindow->Bind(wxEVT_MENU,
-                  [pFrame](wxCommandEvent& event)
+                  [frameOf](wxCommandEvent& event)
                   {
                       const UINT nID = TamCommandId(event.GetId());
-                      if (!nID)
+                      CFrameWnd* pFrame = frameOf();
+                      if (!nID || !pFrame)
                       {
                           event.Skip();
                           return;
@@ -107,10 +111,12 @@ void FrameImpl::BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow)
                       pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
                   });
     pWindow->Bind(wxEVT_MENU_OPEN,
-                  [this, pFrame](wxMenuEvent& event)
+                  [frameOf](wxMenuEvent& event)
                   {
+                      CFrameWnd* pFrame = frameOf();
                       UINT nIndex = 0;
-                      MenuData* pMenu = FindMenu(event.GetMenu(), &nIndex);
+                      MenuData* pMenu =
+                          pFrame ? pFrame->GetFrameImpl()->FindMenu(event.GetMenu(), &nIndex) : nullptr;
                       if (!pMenu)
                           return;
                       pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pMenu->Handle()),
@@ -118,15 +124,17 @@ void FrameImpl::BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow)
                       TamSyncWxMenu(event.GetMenu(), pMenu);
                   });
     pWindow->Bind(wxEVT_MENU_HIGHLIGHT,
-                  [pFrame](wxMenuEvent& event)
+                  [frameOf](wxMenuEvent& event)
                   {
                       const UINT nID = TamCommandId(event.GetMenuId());
-                      pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nID, nID ? MF_STRING : MF_POPUP), 0);
+                      if (CFrameWnd* pFrame = frameOf())
+                          pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nID, nID ? MF_STRING : MF_POPUP), 0);
                   });
     pWindow->Bind(wxEVT_MENU_CLOSE,
-                  [pFrame](wxMenuEvent& event)
+                  [frameOf](wxMenuEvent& event)
                   {
-                      pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+                      if (CFrameWnd* pFrame = frameOf())
+                          pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
                       event.Skip();
                   });
 }
@@ -147,6 +155,8 @@ CFrameWnd::CFrameWnd() : m_pFrameImpl(new FrameImpl) {}
 
 CFrameWnd::~CFrameWnd()
 {
+    // A frame deleted while its window lives closes the window but must not delete itself again.
+    m_bInDestructor = true;
     if (m_hWnd)
         DestroyWindow();
     delete m_pFrameImpl->pAui;
@@ -181,7 +191,7 @@ BOOL CFrameWnd::CreatePeer(CREATESTRUCT& cs)
         pWindow = pFrame;
     }
     TamAttachWx(this, pWindow);
-    m_pFrameImpl->BindFrameEvents(this, pWindow);
+    m_pFrameImpl->BindFrameEvents(pWindow);
     return TRUE;
 }
 
@@ -257,7 +267,8 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
 
 void CFrameWnd::PostNcDestroy()
 {
-    delete this;
+    if (!m_bInDestructor)
+        delete this;
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)

@@ -89,4 +89,5 @@ private:
     friend struct FrameImpl;
     FrameImpl* m_pFrameImpl;
     CMenu* m_pMenuShown = nullptr;
+    bool m_bInDestructor = false;
 };

@@ -1,8 +1,10 @@
 #include "core/RefObject.h"
 
+#include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/RefObjectList.h"
 #include "core/RefPointer.h"
+#include "core/SwallowExceptions.h"
 
 int g_bArchiveOpen = 0;
 
@@ -132,4 +134,15 @@ void CRefObject::RemoveFromSet()
     ++m_nRefCount;
     m_pSet->Remove(this);
     --m_nRefCount;
+}
+
+void DiscardRefusedObject(CObject* pObject) noexcept
+{
+    // Only parked, never deleted here: without a project archive open a refused object that the
+    // archive may still refer back to is left alone rather than freed under it.
+    auto* pRefPart = dynamic_cast<CBaseRefObject*>(pObject);
+    if (!g_bArchiveOpen || !pRefPart || pRefPart->m_nRefCount != 0 || pRefPart->m_pReferrers)
+        return;
+    pRefPart->AddRef(1);
+    SwallowExceptions([&] { pRefPart->Release(1); });
 }

@@ -66,6 +66,19 @@ public:
     WORD m_nFlags = 0;
 };
 
+// Whether a container entry holding a T is the object whose reference part is given. Works by T's
+// layout alone, so that it holds for an object whose derived parts are already destroyed.
+template <class T> bool IsRefPartOf(const CObject* pEntry, const CBaseRefObject* pRefPart)
+{
+    if (!pEntry)
+        return false;
+    alignas(T) static unsigned char s_layout[sizeof(T)];
+    static const std::ptrdiff_t s_nOffset =
+        reinterpret_cast<const char*>(static_cast<CBaseRefObject*>(reinterpret_cast<T*>(s_layout))) -
+        reinterpret_cast<const char*>(static_cast<CObject*>(reinterpret_cast<T*>(s_layout)));
+    return reinterpret_cast<const char*>(pEntry) + s_nOffset == reinterpret_cast<const char*>(pRefPart);
+}
+
 // What a CRefObject needs of the hash set that holds it; the hash set implements it.
 class CRefObjectSet
 {

@@ -5,8 +5,8 @@
 // and i + 1 and no special case.
 #pragma once
 
+#include "core/ReadObjectOf.h"
 #include "core/RefObject.h"
-#include "core/RuntimeClassOf.h"
 #include "core/SwallowExceptions.h"
 #include "platform/base/ObArray.h"
 #include "platform/base/String.h"
@@ -68,6 +68,10 @@ public:
     static CObject* CreateObject() { return new CRefObjectArray; }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
+    // Stored as the marker 0xFFFF, version 1, a 16-bit count, the base and the entries as object
+    // references; the old form (the count alone, base 1) is read too. Loading replaces the content.
+    void Serialize(CArchive& ar) override;
 
     int GetUpperBound() const { return m_nBase + GetSize() - 1; }
     // Storage position of a cyclic index; base - 1 for an empty array.
@@ -131,9 +135,6 @@ private:
     void AppendEntries(const CRefObjectArray& other);
     // Takes the storage positions [nFirst, nFirst + nCount) out and releases their elements.
     void RemoveStorageRange(int nFirst, int nCount, bool bLastFirst);
-    // Whether an entry is the element whose reference part is given. Works by layout alone, so
-    // that it holds for an element whose derived parts are already destroyed.
-    static bool IsEntryOf(const CObject* pEntry, const CBaseRefObject* pRefPart);
 
     // Registers the class at program start, so that files can name it before any array exists.
     static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
@@ -156,23 +157,55 @@ template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
     return &s_class;
 }
 
+template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
+{
+    constexpr WORD wMarker = 0xFFFF;
+    constexpr DWORD dwVersion = 1;
+    if (ar.IsStoring())
+    {
+        // A count that does not fit the 16-bit field would misalign everything after the array.
+        if (GetSize() > 0xFFFF)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        ar << wMarker << dwVersion << static_cast<WORD>(GetSize()) << static_cast<LONG>(m_nBase);
+        for (int i = 0; i < GetSize(); ++i)
+            ar.WriteObject(Entry(i));
+        return;
+    }
+    RemoveAll();
+    WORD wCount = 0;
+    ar >> wCount;
+    if (wCount == wMarker)
+    {
+        DWORD dwStored = 0;
+        ar >> dwStored >> wCount;
+        // A version this program does not know: the rest of the array cannot be found in the stream.
+        if (dwStored > dwVersion)
+            AfxThrowArchiveException(CArchiveException::badSchema);
+        if (dwStored == dwVersion)
+        {
+            LONG lBase = 0;
+            ar >> lBase;
+            m_nBase = lBase;
+        }
+    }
+    else
+        m_nBase = 1;
+    SetSize(wCount, -1);
+    for (int i = 0; i < wCount; ++i)
+    {
+        T* pElement = ReadObjectOf<T>(ar);
+        if (!pElement)
+            continue;
+        Hold(pElement);
+        CObArray::SetAt(i, ToEntry(pElement));
+    }
+}
+
 template <class T> CRefObjectArray<T>::~CRefObjectArray()
 {
     // Releases that reach the array itself while it dies are ignored.
     m_nFlags |= flagDying;
     RemoveStorageRange(0, GetSize(), false);
-}
-
-template <class T> bool CRefObjectArray<T>::IsEntryOf(const CObject* pEntry, const CBaseRefObject* pRefPart)
-{
-    if (!pEntry)
-        return false;
-    // The distance between T's framework-object part and its reference part, from T's layout.
-    alignas(T) static unsigned char s_layout[sizeof(T)];
-    static const std::ptrdiff_t s_nOffset =
-        reinterpret_cast<const char*>(static_cast<CBaseRefObject*>(reinterpret_cast<T*>(s_layout))) -
-        reinterpret_cast<const char*>(static_cast<CObject*>(reinterpret_cast<T*>(s_layout)));
-    return reinterpret_cast<const char*>(pEntry) + s_nOffset == reinterpret_cast<const char*>(pRefPart);
 }
 
 template <class T> void CRefObjectArray<T>::Hold(T* pElement)
@@ -455,13 +488,13 @@ template <class T> void CRefObjectArray<T>::DetachObject(CBaseRefObject* pDying)
 {
     for (CReleaseBatch* pBatch = m_pReleaseBatch; pBatch; pBatch = pBatch->m_pOuter)
         for (CObject*& rEntry : pBatch->m_entries)
-            if (IsEntryOf(rEntry, pDying))
+            if (IsRefPartOf<T>(rEntry, pDying))
             {
                 rEntry = nullptr;
                 return;
             }
     for (int i = GetSize() - 1; i >= 0; --i)
-        if (IsEntryOf(CObArray::GetAt(i), pDying))
+        if (IsRefPartOf<T>(CObArray::GetAt(i), pDying))
         {
             CObArray::RemoveAt(i, 1);
             return;

@@ -76,3 +76,9 @@ void CBaseCPtr::SetObject(CObject* pObject)
     if (pOld && pOld->m_pReferrers)
         pOld->RemoveReferrer(this);
 }
+
+CArchive& operator<<(CArchive& ar, const CBasePtr& pointer)
+{
+    ar.WriteObject(pointer.GetObject());
+    return ar;
+}

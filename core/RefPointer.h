@@ -3,8 +3,8 @@
 // its own address: it must never be copied bytewise while it holds a target.
 #pragma once
 
+#include "core/ReadObjectOf.h"
 #include "core/RefObject.h"
-#include "core/RuntimeClassOf.h"
 
 class CBasePtr : public CObject
 {
@@ -114,3 +114,20 @@ public:
 private:
     static CObject* ToObject(T* pObject) { return pObject; }
 };
+
+// Stores the target of either kind in the persistent object format: in full the first time, as a
+// back reference later, the null tag when empty.
+CArchive& operator<<(CArchive& ar, const CBasePtr& pointer);
+
+// Reads a target that must be a T; on any failure the pointer keeps its old target.
+template <class T> CArchive& operator>>(CArchive& ar, CRefPointer<T>& pointer)
+{
+    pointer = ReadObjectOf<T>(ar);
+    return ar;
+}
+
+template <class T> CArchive& operator>>(CArchive& ar, CPtr<T>& pointer)
+{
+    pointer = ReadObjectOf<T>(ar);
+    return ar;
+}

@@ -2,14 +2,14 @@
 // operations, so sets and maps are built independently of each other.
 #pragma once
 
+#include "core/RefObject.h"
 #include "geometry/MathSet.h"
-#include "platform/base/Object.h"
 
 #include <memory>
 
 class CPunkt;
 
-class CAbbildung : public CObject
+class CAbbildung : public CRefObject
 {
     DECLARE_DYNAMIC(CAbbildung)
 public:

@@ -1,11 +1,12 @@
 #include "geometry/AffineAbbildung.h"
 
 #include "geometry/Ebene.h"
+#include "platform/base/Archive.h"
 
 #include <cmath>
 
-IMPLEMENT_DYNAMIC(CAbbildung, CObject)
-IMPLEMENT_DYNCREATE(CAffineAbbildung, CAbbildung)
+IMPLEMENT_DYNAMIC(CAbbildung, CRefObject)
+IMPLEMENT_SERIAL(CAffineAbbildung, CAbbildung, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
@@ -300,4 +301,31 @@ void CAffineAbbildung::VerketteSystemwechsel(const CPunkt& a, const CPunkt& b, c
     wechsel.Verketten(*pInversA);
     wechsel.Verketten(*this);
     Zuweisen(wechsel);
+}
+
+void CAffineAbbildung::Serialize(CArchive& ar)
+{
+    CAbbildung::Serialize(ar);
+    WORD nVersion = 1;
+    if (ar.IsStoring())
+    {
+        ar << nVersion;
+        ar << static_cast<DWORD>(m_oMatrix ? 1 : 0);
+        if (m_oMatrix)
+            m_oMatrix->Serialize(ar);
+        ar << static_cast<DWORD>(m_oVerschiebung ? 1 : 0);
+        if (m_oVerschiebung)
+            m_oVerschiebung->Serialize(ar);
+        return;
+    }
+    ar >> nVersion; // every version holds the same form
+    DWORD nMarke = 0;
+    ar >> nMarke;
+    m_oMatrix.reset();
+    if (nMarke != 0)
+        m_oMatrix.emplace().Serialize(ar);
+    ar >> nMarke;
+    m_oVerschiebung.reset();
+    if (nMarke != 0)
+        m_oVerschiebung.emplace().Serialize(ar);
 }

@@ -12,7 +12,7 @@ class CEbene;
 
 class CAffineAbbildung : public CAbbildung
 {
-    DECLARE_DYNCREATE(CAffineAbbildung)
+    DECLARE_SERIAL(CAffineAbbildung)
 public:
     CAffineAbbildung() = default;
     CAffineAbbildung(const CAffineAbbildung& m);
@@ -65,6 +65,9 @@ public:
         return *m_oMatrix;
     }
 
+    // Version word, then the matrix and the translation, each behind a presence word.
+    void Serialize(CArchive& ar) override;
+
     // This becomes T ∘ this, T the translation by t.
     void Verschiebe(const CPunkt& t);
     // This becomes S ∘ this, S the reflection in the plane through p with normal n.
@@ -76,8 +79,6 @@ public:
 
 protected:
     void SetMatrix(const CMatrix& m) const { m_oMatrix = m; }
-    void SetVerschiebungRoh(const std::optional<CPunkt>& t) { m_oVerschiebung = t; }
-    const std::optional<CPunkt>& GetVerschiebungRoh() const { return m_oVerschiebung; }
     const std::optional<CMatrix>& GetMatrixRoh() const { return m_oMatrix; }
 
 private:
@@ -85,3 +86,4 @@ private:
     mutable std::optional<CMatrix> m_oMatrix;
     std::optional<CPunkt> m_oVerschiebung;
 };
+DECLARE_RUNTIME_CLASS_OF(CAffineAbbildung)

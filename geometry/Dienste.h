@@ -1,8 +1,8 @@
-// The small numeric services the kernel takes from the typed-value layer: angle conversion,
-// cyclic indices, the tolerance test of single numbers and the switch that reports caught
-// exceptions. The typed-value layer takes these over when it lands; until then they live here.
+// The kernel's small services: cyclic indices and the switch that reports caught exceptions. Angle
+// conversion and the tolerance test of single numbers are the general number functions.
 #pragma once
 
+#include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "platform/base/Types.h"
 
@@ -10,26 +10,8 @@
 
 namespace GeoDienste
 {
-inline constexpr double dPi = 3.141592653589793;
+inline constexpr double dPi = kPi;
 inline constexpr double dPiHalbe = dPi * 0.5;
-inline constexpr double dZweiPi = 2.0 * dPi;
-
-inline BOOL IsZero(const double& x)
-{
-    return std::fabs(x) < GeoEps();
-}
-inline double DegToRad(double x)
-{
-    return x * dPi / 180.0;
-}
-inline double RadToDeg(double x)
-{
-    return x / dPi * 180.0;
-}
-inline double NormalizeAngle(double x)
-{
-    return x - std::floor(x / dZweiPi) * dZweiPi;
-}
 
 // The 0-based position of a 1-based cyclic index i among n elements.
 inline int ZyklischerIndex(int i, int n)

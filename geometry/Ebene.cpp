@@ -1,5 +1,7 @@
 #include "geometry/Ebene.h"
 
+#include "platform/base/Archive.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -60,7 +62,7 @@ void CEbene::Set(const CPunkt& n, const double& d)
     m_dD = d;
     m_nZustand = Ebene;
     const double dLaenge = n.Betrag();
-    if (GeoDienste::IsZero(dLaenge - 1.0))
+    if (IsZero(dLaenge - 1.0))
         return;
     if (m_normale->Normiere())
         m_dD = d / dLaenge;
@@ -254,5 +256,23 @@ const CPunkt* CEbene::Umdrehen()
         n.y = -n.y;
         n.z = -n.z;
     }
-    return m_normale.GetObject();
+    return static_cast<CObjPunkt*>(m_normale);
+}
+
+void CEbene::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << static_cast<WORD>(m_nZustand) << m_dD
+           << static_cast<const CObject*>(static_cast<CObjPunkt*>(m_normale));
+        return;
+    }
+    WORD nZustand = 0;
+    CObjPunkt* pNormale = nullptr;
+    ar >> nZustand >> m_dD >> pNormale;
+    m_normale = pNormale;
+    m_nZustand = nZustand;
+    // A plane needs its normal; a record without one reads as the empty set.
+    if (m_nZustand == Ebene && !m_normale)
+        m_nZustand = Leer;
 }

@@ -72,6 +72,9 @@ public:
     virtual void Verschiebe(const CPunkt& v) { m_dD += m_normale->Skalarprodukt(v); }
     virtual void VerschiebeNormal(double a) { m_dD += a; }
 
+    // State word, d, then the normal as an object reference (null for none).
+    virtual void Serialize(CArchive& ar);
+
     // Intersections and images: new set objects owned by the caller.
     BOOL Schneide(CMathSet*& pOut, const CEbene& e) const;
     BOOL SchneideEbene(CKante*& pOut, const CEbene& e) const;
@@ -82,9 +85,7 @@ public:
     void Abbilden(const CAffineAbbildung& m);
 
 protected:
-    CPunktRef& NormaleRef() { return m_normale; }
     void SetZustand(int nZustand) { m_nZustand = nZustand; }
-    void SetD(double d) { m_dD = d; }
 
 private:
     CMathSet* SchneideGueltigeKante(const CKante& k, BOOL bBegrenzt) const;

@@ -109,7 +109,7 @@ BOOL SchnittpunktGeradenXY(double x1, double y1, double x2, double y2, double x3
 {
     const double pqx = x1 - x2, pqy = y1 - y2, srx = x4 - x3, sry = y4 - y3;
     const double d = pqx * sry - pqy * srx;
-    if (GeoDienste::IsZero(d))
+    if (IsZero(d))
         return FALSE;
     const double u = ((x3 - x2) * sry - (y3 - y2) * srx) / d;
     x = x2 + u * pqx;
@@ -150,14 +150,14 @@ void LotAufRichtung(CPunkt& out, const CPunkt& p, const CPunkt& d)
 
 BOOL IstParallelImWinkel(const CPunkt& v1, const CPunkt& v2, double dToleranzGrad)
 {
-    const double tol = GeoDienste::DegToRad(dToleranzGrad);
+    const double tol = DegToRad(dToleranzGrad);
     const double w = v1.GetWinkel(v2);
     return std::fabs(w) < tol || std::fabs(w - GeoDienste::dPi) < tol;
 }
 
 BOOL IstSenkrechtImWinkel(const CPunkt& v1, const CPunkt& v2, double dToleranzGrad)
 {
-    const double tol = GeoDienste::DegToRad(dToleranzGrad);
+    const double tol = DegToRad(dToleranzGrad);
     const double w = v1.GetWinkel(v2);
     return std::fabs(w - GeoDienste::dPiHalbe) < tol || std::fabs(w + GeoDienste::dPiHalbe) < tol;
 }
@@ -281,7 +281,7 @@ int VersatzSchnittpunkt(const CKante* k1, double h1, const CKante* k2, double h2
     }
     if (k1 == nullptr || k2 == nullptr)
         return 1;
-    return GeoDienste::IsZero(x - x2) && GeoDienste::IsZero(y - y2) ? 1 : 2;
+    return IsZero(x - x2) && IsZero(y - y2) ? 1 : 2;
 }
 
 int VersatzSchnittpunkt(const CKante* k1, double h1, const CKante* k2, double h2, double& x, double& y)
@@ -336,7 +336,7 @@ int GetVersatzEckpunkt(const CPunkt& v, const CKante* k1, double h1, const CKant
         const CPunkt start2 = Plus(*k2->GetAnfangsPunkt(), n2);
         const CPunkt r1 = k1->GetRichtung(), r2 = k2->GetRichtung();
         out = start2;
-        if (GeoDienste::IsZero(r1.Betrag()) || GeoDienste::IsZero(r2.Betrag()))
+        if (IsZero(r1.Betrag()) || IsZero(r2.Betrag()))
             return 102;
         const CPunkt start1 = Plus(*k1->GetAnfangsPunkt(), versatz(*k1, h1));
         const CEbene pi(start1, v);

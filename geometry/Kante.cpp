@@ -1,5 +1,7 @@
 #include "geometry/Kante.h"
 
+#include "platform/base/Archive.h"
+
 #include <cmath>
 
 namespace
@@ -30,7 +32,7 @@ CKante::CKante(const CPunkt& p, const CPunkt& q, BOOL bStrecke)
     const CPunktRef start(NeuerPunkt(p, TRUE));
     CPunktRef ende;
     if (bStrecke)
-        ende = p == q ? start.GetObject() : NeuerPunkt(q, TRUE);
+        ende = p == q ? static_cast<CObjPunkt*>(start) : NeuerPunkt(q, TRUE);
     else
     {
         ende = NeuerPunkt(q, FALSE);
@@ -67,8 +69,8 @@ CKante& CKante::operator=(const CKante& k)
 void CKante::KopiereVon(const CKante& k)
 {
     m_nArtWort = k.m_nArtWort;
-    const CObjPunkt* pStart = k.StartRef().GetObject();
-    const CObjPunkt* pEnde = k.EndRef().GetObject();
+    const CObjPunkt* pStart = k.StartObjekt();
+    const CObjPunkt* pEnde = k.EndObjekt();
     StartRef() = pStart ? new CObjPunkt(static_cast<const CPunkt&>(*pStart)) : nullptr;
     EndRef() = pEnde ? new CObjPunkt(static_cast<const CPunkt&>(*pEnde)) : nullptr;
 }
@@ -184,7 +186,7 @@ BOOL CKante::GetLotfusspunkt(const CPunkt& p, CPunkt& fuss, double& abstand) con
 {
     if (!IsValid())
     {
-        if (const CObjPunkt* pStart = StartRef().GetObject())
+        if (const CObjPunkt* pStart = StartObjekt())
             fuss = *pStart;
         abstand = 0.0;
         return FALSE;
@@ -239,11 +241,11 @@ CObjPunkt* CKante::GetGemeinsamerPunkt(const CKante* k) const
     if (k == nullptr)
         return nullptr;
     auto istEndeVon = [k](const CObjPunkt* p)
-    { return p != nullptr && (p == k->StartRef().GetObject() || p == k->EndRef().GetObject()); };
-    if (istEndeVon(StartRef().GetObject()))
-        return StartRef().GetObject();
-    if (istEndeVon(EndRef().GetObject()))
-        return EndRef().GetObject();
+    { return p != nullptr && (p == k->StartObjekt() || p == k->EndObjekt()); };
+    if (istEndeVon(StartObjekt()))
+        return StartObjekt();
+    if (istEndeVon(EndObjekt()))
+        return EndObjekt();
     return nullptr;
 }
 
@@ -252,7 +254,7 @@ CObjPunkt* CKante::GetAndererPunkt(const CKante* k) const
     const CObjPunkt* pGemeinsam = GetGemeinsamerPunkt(k);
     if (pGemeinsam == nullptr)
         return nullptr;
-    return pGemeinsam == StartRef().GetObject() ? EndRef().GetObject() : StartRef().GetObject();
+    return pGemeinsam == StartObjekt() ? EndObjekt() : StartObjekt();
 }
 
 double CKante::GetWinkelXY() const
@@ -316,13 +318,13 @@ BOOL CKante::IsGleichUngerichtet(const CKante& k) const
     const double eps = GeoEps();
     if (a == Strecke)
     {
-        const CObjPunkt* f = q > 0.0 ? k.StartRef().GetObject() : k.EndRef().GetObject();
-        const CObjPunkt* g = q > 0.0 ? k.EndRef().GetObject() : k.StartRef().GetObject();
+        const CObjPunkt* f = q > 0.0 ? k.StartObjekt() : k.EndObjekt();
+        const CObjPunkt* g = q > 0.0 ? k.EndObjekt() : k.StartObjekt();
         if (StartRef() == f && EndRef() == g)
             return TRUE;
         return StartRef()->Abstand(*f) < eps && EndRef()->Abstand(*g) < eps;
     }
-    if (StartRef().GetObject() != k.StartRef().GetObject() && StartRef()->Abstand(*k.StartRef()) >= eps)
+    if (StartObjekt() != k.StartObjekt() && StartRef()->Abstand(*k.StartRef()) >= eps)
         return FALSE;
     return a == b ? q > 0.0 : q < 0.0;
 }
@@ -362,7 +364,7 @@ void CKante::Umdrehen()
         m_bUmgedreht = !m_bUmgedreht;
         return;
     }
-    if (EndRef()->GetReferenzZaehler() > 1)
+    if (EndRef()->GetExternalRefCount() > 1)
         EndRef() = new CObjPunkt(static_cast<const CPunkt&>(*EndRef()));
     CObjPunkt& richtung = *EndRef();
     richtung.x = -richtung.x;
@@ -383,5 +385,29 @@ void CKante::SetAnfangsPunkt(CObjPunkt* p)
 void CKante::SetEndPunkt(CObjPunkt* p)
 {
     EndRef() = p;
+    EndRef()->SetKantenEnde(TRUE);
+}
+
+void CKante::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << static_cast<WORD>(m_nArtWort & 0xFFFF);
+        if (!IsEmpty())
+            ar << static_cast<const CObject*>(StartObjekt()) << static_cast<const CObject*>(EndObjekt());
+        return;
+    }
+    WORD nArtWort = 0;
+    ar >> nArtWort;
+    m_nArtWort = nArtWort;
+    if (IsEmpty())
+        return;
+    CObjPunkt* pStart = nullptr;
+    CObjPunkt* pEnde = nullptr;
+    ar >> pStart;
+    StartRef() = pStart;
+    ar >> pEnde;
+    EndRef() = pEnde;
+    StartRef()->SetKantenEnde(TRUE);
     EndRef()->SetKantenEnde(TRUE);
 }

@@ -45,13 +45,11 @@ public:
     BOOL IsStrecke() const { return GetArt() == Strecke; }
 
     // The start object, or null.
-    CObjPunkt* GetAnfangsPunkt() const { return StartRef().GetObject(); }
+    CObjPunkt* GetAnfangsPunkt() const { return StartObjekt(); }
     // The end object for a segment, the start object for every other kind.
-    CObjPunkt* GetEndPunkt() const { return IsStrecke() ? EndRef().GetObject() : StartRef().GetObject(); }
+    CObjPunkt* GetEndPunkt() const { return IsStrecke() ? EndObjekt() : StartObjekt(); }
     // The second object in the current direction: the end point of a segment, the direction otherwise.
-    CObjPunkt* GetZweitesObjekt() const { return EndRef().GetObject(); }
-    const CPunktRef& GetAnfangsRef() const { return StartRef(); }
-    const CPunktRef& GetEndRef() const { return EndRef(); }
+    CObjPunkt* GetZweitesObjekt() const { return EndObjekt(); }
 
     BOOL IsValid() const override { return (m_nArtWort & 6) != 0; }
     BOOL IsEmpty() const override { return (m_nArtWort & ArtMaske) == 0; }
@@ -92,6 +90,9 @@ public:
     void SetAnfangsPunkt(CObjPunkt* p);
     void SetEndPunkt(CObjPunkt* p);
 
+    // The kind word's low 16 bits, then, unless empty, the start and end objects in directed order.
+    virtual void Serialize(CArchive& ar);
+
     // Intersection as a new set (the empty set at least); true when it is not empty.
     BOOL Schneide(CMathSet*& pOut, const CKante& k, int nBegrenzt) const;
     // Only a crossing point.
@@ -104,7 +105,8 @@ protected:
     CPunktRef& EndRef() { return m_bUmgedreht ? m_a : m_b; }
     const CPunktRef& StartRef() const { return m_bUmgedreht ? m_b : m_a; }
     const CPunktRef& EndRef() const { return m_bUmgedreht ? m_a : m_b; }
-    void SetUmgedreht(BOOL bUmgedreht) { m_bUmgedreht = bUmgedreht ? 1 : 0; }
+    CObjPunkt* StartObjekt() const { return StartRef(); }
+    CObjPunkt* EndObjekt() const { return EndRef(); }
 
 private:
     // Copies k's objects into new objects of this edge.

@@ -1,5 +1,7 @@
 #include "geometry/Matrix.h"
 
+#include "platform/base/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -339,10 +341,20 @@ BOOL CMatrix::GetDrehwinkel(double& a1, double& a2, double& a3, BOOL bTransponie
     return TRUE;
 }
 
-void CMatrix::SetElemente(const double elemente[9], int nOrdnungUndRang)
+void CMatrix::Serialize(CArchive& ar)
 {
-    std::copy(elemente, elemente + 9, m_a);
-    m_nN = LOWORD(nOrdnungUndRang);
+    if (ar.IsStoring())
+    {
+        for (const double a : m_a)
+            ar << a;
+        ar << static_cast<DWORD>(nOrdnung | (static_cast<DWORD>(m_nRang) << 16));
+        return;
+    }
+    for (double& a : m_a)
+        ar >> a;
+    DWORD nOrdnungUndRang = 0;
+    ar >> nOrdnungUndRang;
+    // The order is always 3; only the rank word is taken, and the state replaces it below.
     m_nRang = HIWORD(nOrdnungUndRang);
     BestimmeZustand();
 }

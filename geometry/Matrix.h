@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class CArchive;
+
 class CMatrix
 {
 public:
@@ -70,9 +72,9 @@ public:
     // Decomposes a rotation of the three-angle form; false when it is not one.
     BOOL GetDrehwinkel(double& a1, double& a2, double& a3, BOOL bTransponiert) const;
 
-    const double* GetElemente() const { return m_a; }
-    // Loading: elements read, then the state is determined from them.
-    void SetElemente(const double elemente[9], int nOrdnungUndRang);
+    // The nine elements row by row, then a word with the order (low) and the rank (high); loading
+    // determines the state from the elements.
+    void Serialize(CArchive& ar);
     // Determines rank and state from the elements.
     void BestimmeZustand();
 
@@ -83,7 +85,6 @@ private:
         m_nRang = nOrdnung;
     }
 
-    WORD m_nN = nOrdnung;
     WORD m_nRang = nOrdnung;
     int m_nZustand = Orthonormal;
     double m_a[nOrdnung * nOrdnung];

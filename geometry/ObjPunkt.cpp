@@ -1,6 +1,10 @@
 #include "geometry/ObjPunkt.h"
 
+#include "platform/base/Archive.h"
+
 #include <cmath>
+
+IMPLEMENT_SERIAL(CObjPunkt, CRefObject, VERSIONABLE_SCHEMA | 1)
 
 WORD CObjPunkt::HashKey() const
 {
@@ -11,10 +15,22 @@ WORD CObjPunkt::HashKey() const
     return static_cast<WORD>(static_cast<LONGLONG>(dWert) & 0xFFFF);
 }
 
-BOOL CObjPunkt::IsEqual(const CObjPunkt* pAnderer) const
+BOOL CObjPunkt::IsEqual(const CRefObject* pAnderer) const
 {
-    if (pAnderer == nullptr)
+    const auto* pPunkt = dynamic_cast<const CObjPunkt*>(pAnderer);
+    if (pPunkt == nullptr)
         return FALSE;
-    const bool bNahe = pAnderer == this || AbstandQuadrat(*pAnderer) < GeoEps2();
-    return bNahe && (GetFlags() & FlagsPunkt) == (pAnderer->GetFlags() & FlagsPunkt);
+    const bool bNahe = pPunkt == this || AbstandQuadrat(*pPunkt) < GeoEps2();
+    return bNahe && (GetFlags() & FlagsPunkt) == (pPunkt->GetFlags() & FlagsPunkt);
+}
+
+void CObjPunkt::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+    WORD nVersion = 1;
+    if (ar.IsStoring())
+        ar << nVersion;
+    else
+        ar >> nVersion; // every version holds the same point form
+    CPunkt::Serialize(ar);
 }

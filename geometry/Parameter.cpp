@@ -1,8 +1,11 @@
 #include "geometry/Parameter.h"
 
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+
 #include <cmath>
 
-IMPLEMENT_DYNCREATE(CParameter, CObject)
+IMPLEMENT_SERIAL(CParameter, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
@@ -57,4 +60,20 @@ int CParameter::SetFehler(int nCode, const CObject* pObject)
         g_pParameter->m_strFehlerText += pObject->GetRuntimeClass()->m_lpszClassName;
     }
     return nVorher;
+}
+
+void CParameter::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    WORD nVersion = 1;
+    if (ar.IsStoring())
+    {
+        ar << nVersion << m_dEps;
+        return;
+    }
+    ar >> nVersion;
+    if (nVersion != 1)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    ar >> m_dEps;
+    m_dEps2 = m_dEps * m_dEps;
 }

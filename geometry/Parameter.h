@@ -7,7 +7,7 @@
 
 class CParameter : public CObject
 {
-    DECLARE_DYNCREATE(CParameter)
+    DECLARE_SERIAL(CParameter)
 public:
     // Status codes recorded by refusing operations.
     static constexpr int FehlerUngueltigeKonstruktion = 0x101;
@@ -31,6 +31,9 @@ public:
     double GetEps2() const { return m_dEps2; }
     int GetFehlerCode() const { return m_nFehlerCode; }
     const CString& GetFehlerText() const { return m_strFehlerText; }
+
+    // Version word 1, then eps; an unknown version raises the archive's bad-schema error.
+    void Serialize(CArchive& ar) override;
 
 private:
     CString m_strFehlerText;

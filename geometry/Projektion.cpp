@@ -1,11 +1,13 @@
 #include "geometry/Projektion.h"
 
 #include "geometry/Ebene.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
 
 #include <cmath>
 
-IMPLEMENT_DYNCREATE(COrthProjektion, CAffineAbbildung)
-IMPLEMENT_DYNCREATE(CParaProjektion, CAffineAbbildung)
+IMPLEMENT_SERIAL(COrthProjektion, CAffineAbbildung, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CParaProjektion, CAffineAbbildung, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
@@ -111,4 +113,34 @@ CParaProjektion::CParaProjektion(const CEbene& e, const CPunkt& d)
     CPunkt t = s * d;
     t.SetPosition(TRUE);
     SetVerschiebung(t);
+}
+
+void COrthProjektion::Serialize(CArchive& ar)
+{
+    CAffineAbbildung::Serialize(ar);
+    WORD nVersion = 1;
+    if (ar.IsStoring())
+    {
+        ar << nVersion << static_cast<LONG>(m_nArt);
+        return;
+    }
+    LONG nArt = 0;
+    ar >> nVersion >> nArt;
+    SetArt(nArt);
+}
+
+void CParaProjektion::Serialize(CArchive& ar)
+{
+    CAffineAbbildung::Serialize(ar);
+    WORD nVersion = 1;
+    if (ar.IsStoring())
+    {
+        ar << nVersion;
+        m_richtung.Serialize(ar);
+        return;
+    }
+    ar >> nVersion;
+    if (nVersion != 1)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    m_richtung.Serialize(ar);
 }

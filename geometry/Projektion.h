@@ -8,7 +8,7 @@ class CEbene;
 
 class COrthProjektion : public CAffineAbbildung
 {
-    DECLARE_DYNCREATE(COrthProjektion)
+    DECLARE_SERIAL(COrthProjektion)
 public:
     // Kinds: 0 onto xy (x, y), 1 onto yz (y, z), 2 onto zx (z, x), 3 onto xz (x, z); others give 0.
     explicit COrthProjektion(int nArt = 0);
@@ -24,6 +24,8 @@ public:
     int EnsureMatrix() const override;
     void Zuweisen(const COrthProjektion& m);
     using CAffineAbbildung::Zuweisen;
+    // The affine form, a version word and the kind; every version is read.
+    void Serialize(CArchive& ar) override;
 
 private:
     // Coordinate selector: 1, 2, 3 for x, y, z; 0 for none.
@@ -37,7 +39,7 @@ private:
 
 class CParaProjektion : public CAffineAbbildung
 {
-    DECLARE_DYNCREATE(CParaProjektion)
+    DECLARE_SERIAL(CParaProjektion)
 public:
     CParaProjektion() = default;
     // Projects along d onto e. An invalid plane, a null direction or one parallel to the plane
@@ -48,6 +50,8 @@ public:
     // Takes over the map only; the direction stays.
     void Zuweisen(const CParaProjektion& m) { CAffineAbbildung::Zuweisen(m); }
     using CAffineAbbildung::Zuweisen;
+    // The affine form, a version word and the direction; an unknown version raises bad-schema.
+    void Serialize(CArchive& ar) override;
 
 private:
     CPunkt m_richtung;

@@ -2,6 +2,7 @@
 
 #include "geometry/Abbildung.h"
 #include "geometry/Punkt2D.h"
+#include "platform/base/Archive.h"
 
 CPunkt::CPunkt(const CPunkt2D& p) : m_nFlags(FlagPosition), x(p.x), y(p.y), z(0.0) {}
 
@@ -27,7 +28,7 @@ BOOL CPunkt::IsParallelWinkel(const CPunkt& p, double dToleranzGrad) const
     const double eps = GeoEps();
     if (Betrag() < eps || p.Betrag() < eps)
         return TRUE;
-    const double dWinkel = GeoDienste::DegToRad(dToleranzGrad);
+    const double dWinkel = DegToRad(dToleranzGrad);
     return std::fabs(1.0 - std::fabs(Kosinus(p))) < dWinkel * dWinkel / 2.0;
 }
 
@@ -45,7 +46,7 @@ double CPunkt::GetWinkelXY() const
     if (CParameter::IsNull(x) && CParameter::IsNull(y))
         return 0.0;
     const double dWinkel = std::atan2(y, x);
-    return dWinkel < 0.0 ? dWinkel + GeoDienste::dZweiPi : dWinkel;
+    return dWinkel < 0.0 ? dWinkel + kZweiPi : dWinkel;
 }
 
 double CPunkt::GetNeigungswinkel() const
@@ -69,4 +70,12 @@ CMathSet* CPunkt::CreateAbbild(const CAbbildung& abbildung) const
     CPunkt* pBild = new CPunkt(*this);
     pBild->Abbilden(abbildung);
     return pBild;
+}
+
+void CPunkt::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_nFlags << x << y << z;
+    else
+        ar >> m_nFlags >> x >> y >> z;
 }

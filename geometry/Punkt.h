@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+class CArchive;
 class CPunkt2D;
 
 class CPunkt : public CMathSet
@@ -167,6 +168,9 @@ public:
     BOOL IsEmpty() const override { return FALSE; }
     int GetDimension() const override { return DimensionPunkt; }
     CMathSet* CreateAbbild(const CAbbildung& abbildung) const override;
+
+    // Flags word, then x, y, z (26 bytes); the grid word is not stored.
+    virtual void Serialize(CArchive& ar);
 
 private:
     static CPunkt Ergebnis(double dx, double dy, double dz, bool bPosition)

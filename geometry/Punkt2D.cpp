@@ -1,6 +1,7 @@
 #include "geometry/Punkt2D.h"
 
 #include "geometry/Dienste.h"
+#include "platform/base/Archive.h"
 
 BOOL CPunkt2D::IsParallel(const CPunkt2D& p) const
 {
@@ -15,12 +16,12 @@ double CPunkt2D::GetWinkel() const
     if (std::fabs(x) < dToleranz && std::fabs(y) < dToleranz)
         return 0.0;
     const double dWinkel = std::atan2(y, x);
-    return dWinkel < 0.0 ? dWinkel + GeoDienste::dZweiPi : dWinkel;
+    return dWinkel < 0.0 ? dWinkel + kZweiPi : dWinkel;
 }
 
 double CPunkt2D::GetDrehwinkelZu(const CPunkt2D& p) const
 {
-    return GeoDienste::NormalizeAngle(p.GetWinkel() - GetWinkel());
+    return NormalizeAngle(p.GetWinkel() - GetWinkel());
 }
 
 void CPunkt2D::VonPolar()
@@ -77,4 +78,12 @@ BOOL CPunkt2D::AbstandZurStrecke(const CPunkt2D& a, const CPunkt2D& b, CPunkt2D&
     const double t = u.Skalarprodukt(d) / (dLaengeU * dLaengeU);
     fuss = a + t * u;
     return t >= 0.0 && t <= 1.0;
+}
+
+void CPunkt2D::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << x << y;
+    else
+        ar >> x >> y;
 }

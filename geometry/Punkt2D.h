@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+class CArchive;
+
 class CPunkt2D
 {
 public:
@@ -91,6 +93,9 @@ public:
     double AbstandZurGeraden(const CPunkt2D& a, const CPunkt2D& b) const;
     // Distance from the segment A–B with its foot point; true when the foot lies on the segment.
     BOOL AbstandZurStrecke(const CPunkt2D& a, const CPunkt2D& b, CPunkt2D& fuss, double& abstand) const;
+
+    // x, then y (16 bytes).
+    void Serialize(CArchive& ar);
 
     double x;
     double y;

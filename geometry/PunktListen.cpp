@@ -56,31 +56,32 @@ double Flaeche(const CPunkt& a, const CPunkt& b, const CPunkt& c)
 }
 } // namespace
 
-void GetPunkteAusdehnung(std::span<const CPunkt* const> punkte, const CPunkt& richtung, double& dMin,
+void GetPunkteAusdehnung(const CRefObjectArray<CObjPunkt>& punkte, const CPunkt& richtung, double& dMin,
                          double& dMax)
 {
     dMin = dBereichStartMin;
     dMax = dBereichStartMax;
-    for (const CPunkt* p : punkte)
-        Erweitere(p->Skalarprodukt(richtung), dMin, dMax);
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        Erweitere(punkte.GetAt(i)->Skalarprodukt(richtung), dMin, dMax);
 }
 
-void GetPunkteAbstandsbereich(std::span<const CPunkt* const> punkte, const CEbene& ebene, double& dMin,
+void GetPunkteAbstandsbereich(const CRefObjectArray<CObjPunkt>& punkte, const CEbene& ebene, double& dMin,
                               double& dMax)
 {
     dMin = dBereichStartMin;
     dMax = dBereichStartMax;
-    for (const CPunkt* p : punkte)
-        Erweitere(ebene.Abstand(*p), dMin, dMax);
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        Erweitere(ebene.Abstand(*punkte.GetAt(i)), dMin, dMax);
 }
 
-void GetKantenAusdehnung(std::span<const CKante* const> kanten, const CPunkt& richtung, double& dMin,
+void GetKantenAusdehnung(const CRefObjectArray<CObjKante>& kanten, const CPunkt& richtung, double& dMin,
                          double& dMax)
 {
     dMin = dBereichStartMin;
     dMax = dBereichStartMax;
-    for (const CKante* k : kanten)
+    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
     {
+        const CObjKante* k = kanten.GetAt(i);
         Erweitere(k->GetAnfangsPunkt()->Skalarprodukt(richtung), dMin, dMax);
         Erweitere(k->GetEndPunkt()->Skalarprodukt(richtung), dMin, dMax);
     }
@@ -94,12 +95,30 @@ BOOL GetNormaleUndInhalt(const CPunkt* const* ppPunkte, int nAnzahl, CPunkt& nor
     return nAnzahl >= 3;
 }
 
-BOOL GetNormaleUndInhalt(std::span<const CKante* const> kanten, CPunkt& normale, double& dInhalt)
+BOOL GetNormaleUndInhalt(const CArray<CPunkt*, CPunkt*>& punkte, CPunkt& normale, double& dInhalt)
+{
+    if (punkte.GetSize() == 0)
+        return FALSE;
+    return GetNormaleUndInhalt(punkte.GetData(), static_cast<int>(punkte.GetSize()), normale, dInhalt);
+}
+
+BOOL GetNormaleUndInhalt(const CRefObjectArray<CObjPunkt>& punkte, CPunkt& normale, double& dInhalt)
+{
+    if (punkte.GetSize() == 0)
+        return FALSE;
+    std::vector<const CPunkt*> zeiger;
+    zeiger.reserve(static_cast<std::size_t>(punkte.GetSize()));
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        zeiger.push_back(punkte.GetAt(i));
+    return GetNormaleUndInhalt(zeiger.data(), static_cast<int>(zeiger.size()), normale, dInhalt);
+}
+
+BOOL GetNormaleUndInhalt(const CRefObjectArray<CObjKante>& kanten, CPunkt& normale, double& dInhalt)
 {
     std::vector<const CPunkt*> starts;
-    starts.reserve(kanten.size());
-    for (const CKante* k : kanten)
-        starts.push_back(k->GetAnfangsPunkt());
+    starts.reserve(static_cast<std::size_t>(kanten.GetSize()));
+    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+        starts.push_back(kanten.GetAt(i)->GetAnfangsPunkt());
     const int n = static_cast<int>(starts.size());
     normale = n > 2 ? NewellSumme(starts.data(), n) : CPunkt(0.0, 0.0, 0.0);
     normale.SetFlags(0);

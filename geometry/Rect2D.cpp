@@ -141,3 +141,9 @@ BOOL PasseSeitenverhaeltnisAn(const CRect2D& r, CRect2D& s)
     }
     return TRUE;
 }
+
+void CRect2D::Serialize(CArchive& ar)
+{
+    m_min.Serialize(ar);
+    m_max.Serialize(ar);
+}

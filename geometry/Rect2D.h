@@ -49,6 +49,9 @@ public:
     // This becomes the union when both extents are below 250; false when empty afterwards.
     BOOL Vereinige(const CRect2D& r1, const CRect2D& r2);
 
+    // The minimum corner, then the maximum corner (32 bytes).
+    void Serialize(CArchive& ar);
+
 private:
     double MinX() const;
     double MaxX() const;

@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 # Test executables whose code reads files and archives: they also run sanitized.
-sanitized=(platform_tests core_tests)
+sanitized=(platform_tests core_tests app_tests)
 
 timed() {
   local label=$1 start=$SECONDS

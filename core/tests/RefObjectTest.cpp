@@ -1,3 +1,6 @@
+#include "core/FeldPtr.h"
+#include "core/ListPtr.h"
+#include "core/RefObjectList.h"
 #include "core/tests/TestObjects.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +132,14 @@ TEST_F(RefObjectTest, DirectDeletionEmptiesEveryKindOfHolder)
     array.Add(pItem);
     CRefObjectArray<CTestItem> second(0);
     second.Add(pItem);
+    CRefObjectList<CTestItem> list;
+    list.AddTail(pOther);
+    list.AddTail(pItem);
+    Feld_Ptr<CTestItem> pointers;
+    pointers.Add(pItem);
+    pointers.Add(pOther);
+    CList_Ptr<CTestItem> pointerList;
+    pointerList.AddTail(pItem);
 
     delete pItem;
 
@@ -136,7 +147,12 @@ TEST_F(RefObjectTest, DirectDeletionEmptiesEveryKindOfHolder)
     EXPECT_EQ(static_cast<CTestItem*>(pWatcher), nullptr);
     EXPECT_EQ(IdsOf(array), std::vector<int>{8});
     EXPECT_EQ(second.GetSize(), 0);
-    EXPECT_EQ(pOther->m_nRefCount, 1);
+    EXPECT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetFirst(), pOther);
+    EXPECT_EQ(pointers.GetAt(0), nullptr) << "a non-owning entry stays, empty";
+    EXPECT_EQ(pointers.GetAt(1), pOther);
+    EXPECT_EQ(*pointerList.GetHead(), nullptr);
+    EXPECT_EQ(pOther->m_nRefCount, 2);
     pOwner = nullptr; // releases nothing
     EXPECT_EQ(Destroyed(), std::vector<int>{7});
 }

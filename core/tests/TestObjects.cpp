@@ -14,6 +14,14 @@ CTestItem::~CTestItem()
 void CTestItem::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
+    if (ar.IsStoring())
+        ar << static_cast<LONG>(m_nId);
+    else
+    {
+        LONG lId = 0;
+        ar >> lId;
+        m_nId = lId;
+    }
 }
 
 std::vector<int>& CTestItem::DestroyLog()

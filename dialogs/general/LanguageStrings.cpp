@@ -1,20 +1,11 @@
 #include "dialogs/general/LanguageStrings.h"
 
-namespace
-{
-// The lookup in the program's resource modules; no module is loaded yet, so every id is missing.
-BOOL LookUpString(CString& /*text*/, UINT /*nId*/)
-{
-    return FALSE;
-}
-} // namespace
-
 BOOL LoadStr(CString* pTarget, UINT nId)
 {
     if (!pTarget)
         return TRUE;
     CString text;
-    if (!LookUpString(text, nId))
+    if (!text.LoadString(nId))
         return FALSE;
     *pTarget = text;
     return TRUE;
@@ -37,6 +28,13 @@ BOOL LoadStr3(CString* pTarget1, UINT nId1, CString* pTarget2, UINT nId2, CStrin
 CString LoadLanguageString(UINT nId)
 {
     CString text;
+    LoadStr(&text, nId);
+    return text;
+}
+
+CString WindowTextOfId(UINT nId)
+{
+    CString text(kMissingWindowText);
     LoadStr(&text, nId);
     return text;
 }

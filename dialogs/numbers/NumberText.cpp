@@ -14,6 +14,8 @@ namespace
 TCHAR s_chThousands = '.';
 TCHAR s_chDecimal = ',';
 constexpr TCHAR kMinus = '-';
+// Decimals of a plain number in the number edit and in a normalised number text.
+constexpr int kEditDecimals = 3;
 
 bool IsLetter1252(BYTE c)
 {
@@ -192,6 +194,11 @@ void ZahlToText(CString& out, const Zahl& value, int nDecimals)
     FormatDecimal(out, value.m_Value, nDecimals);
 }
 
+void ZahlToEditText(CString& out, const Zahl& value, int nDecimals)
+{
+    ZahlToText(out, value, nDecimals != 0 ? nDecimals : kEditDecimals);
+}
+
 void WinkelToText(CString& out, const Winkel& value, int nDecimals)
 {
     FormatDecimal(out, value.m_Value, nDecimals != 0 ? nDecimals : GetWinkelNachkomma());
@@ -214,7 +221,7 @@ BOOL ParseZahl(CString& text, Zahl* pOut, BOOL bNormalize)
     pOut->m_Status = CBasisWert::kSet;
     const BOOL ok = EvaluateNumberText(text, &pOut->m_Value);
     if (ok && bNormalize)
-        FormatDecimal(text, pOut->m_Value, 3);
+        FormatDecimal(text, pOut->m_Value, kEditDecimals);
     return ok;
 }
 

@@ -45,6 +45,8 @@ CString UIntToText(unsigned int nValue);
 void FormatDecimal(CString& out, const double& dValue, int nDecimals);
 CString DoubleToText(double dValue, int nDecimals);
 void ZahlToText(CString& out, const Zahl& value, int nDecimals);
+// The text of the number edit: as ZahlToText, 0 decimals meaning 3.
+void ZahlToEditText(CString& out, const Zahl& value, int nDecimals);
 // The number as held in the angle's radian field; 0 decimals means the configured angle decimals.
 void WinkelToText(CString& out, const Winkel& value, int nDecimals);
 

@@ -22,7 +22,6 @@ enum EUnitKind
     kUnitVolume = 3
 };
 
-inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kFeetPerMetre = 3.280839895013123;
 inline constexpr double kInchesPerMetre = 39.37007874015748;
 inline constexpr double kMetresPerFoot = 0.3048;

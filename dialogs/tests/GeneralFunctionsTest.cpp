@@ -1,6 +1,8 @@
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "dialogs/general/NumberFunctions.h"
+#include "geometry/NumberFunctions.h"
+#include "dialogs/tests/LanguageLibrary.h"
+#include "geometry/Parameter.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,12 @@ protected:
     void SetUp() override { AfxSetMessageBoxHandler(RecordBox); }
     void TearDown() override { AfxSetMessageBoxHandler(nullptr); }
 };
+
+constexpr UINT kMissingId = 64999;
+// Texts of the German library.
+constexpr UINT kFatalErrorId = 8007; // "Schwerer Fehler!"
+constexpr UINT kErrorId = 8011;      // "Fehler!"
+constexpr UINT kProjectChangedId = 9020;
 } // namespace
 
 TEST(NumberFunctionsTest, AnglesAndRounding)
@@ -59,6 +67,38 @@ TEST(NumberFunctionsTest, AnglesAndRounding)
     EXPECT_EQ(MinOf(0), 0.0);
 }
 
+// The tolerance tests follow the current tolerance record: zero below it, angles equal up to and
+// including it, division refused up to and including it.
+TEST(NumberFunctionsTest, ToleranceTests)
+{
+    CParameter::SetParameter(new CParameter(1e-3));
+    const double eps = 1e-3;
+    EXPECT_TRUE(IsZero(0.9 * eps));
+    EXPECT_FALSE(IsZero(eps));
+    EXPECT_FALSE(IsZero(-1.1 * eps));
+    const struct
+    {
+        double x;
+        bool zero;
+    } angles[] = {{0.0, true},
+                  {2 * kPiValue, true},
+                  {-4 * kPiValue + 0.5 * eps, true},
+                  {kPiValue, false},
+                  {2 * eps, false}};
+    for (const auto& c : angles)
+        EXPECT_EQ(IsZeroAngle(c.x) != FALSE, c.zero) << c.x;
+    EXPECT_TRUE(AnglesEqual(0.1, 0.1 + 2 * kPiValue));
+    EXPECT_TRUE(AnglesEqual(-kPiValue, kPiValue));
+    EXPECT_TRUE(AnglesEqual(1.0, 1.0 + 0.99 * eps));
+    EXPECT_FALSE(AnglesEqual(1.0, 1.0 + 1.01 * eps));
+    EXPECT_DOUBLE_EQ(SafeDivide(1.0, 4.0), 0.25);
+    EXPECT_EQ(SafeDivide(1.0, 0.0), 0.0);
+    EXPECT_EQ(SafeDivide(1.0, -eps), 0.0);
+    EXPECT_DOUBLE_EQ(SafeDivide(1.0, 1.01 * eps), 1.0 / (1.01 * eps));
+    CParameter::SetParameter(nullptr);
+    EXPECT_FALSE(IsZero(1e-3)); // the standard record is far tighter
+}
+
 TEST(LanguageStringsTest, MissingStringsAndNullTargets)
 {
     EXPECT_TRUE(LoadStr2(nullptr, 5, nullptr, 6));
@@ -67,6 +107,29 @@ TEST(LanguageStringsTest, MissingStringsAndNullTargets)
     EXPECT_STREQ(kept, "unchanged");
     EXPECT_FALSE(LoadStr3(nullptr, 1, &kept, 64999, nullptr, 2));
     EXPECT_STREQ(LoadLanguageString(64999), "");
+    EXPECT_STREQ(WindowTextOfId(64999), "Error LoadLanguageString");
+}
+
+TEST(LanguageStringsTest, TextsOfTheLanguageLibrary)
+{
+    ScopedLanguageLibrary german("Sprache.DLL");
+    ASSERT_TRUE(german.IsLoaded());
+
+    CString text;
+    EXPECT_TRUE(LoadStr(&text, kErrorId));
+    EXPECT_STREQ(text, "Fehler!");
+    EXPECT_STREQ(LoadLanguageString(kFatalErrorId), "Schwerer Fehler!");
+    EXPECT_STREQ(WindowTextOfId(kErrorId), "Fehler!");
+
+    // A gap in the library: the present texts still load, the missing one keeps its target.
+    CString first, second("kept"), third;
+    EXPECT_FALSE(LoadStr3(&first, kFatalErrorId, &second, kMissingId, &third, kErrorId));
+    EXPECT_STREQ(first, "Schwerer Fehler!");
+    EXPECT_STREQ(second, "kept");
+    EXPECT_STREQ(third, "Fehler!");
+    EXPECT_TRUE(LoadStr2(&first, kErrorId, nullptr, kMissingId));
+    EXPECT_STREQ(WindowTextOfId(kMissingId), "Error LoadLanguageString");
+    EXPECT_STREQ(LoadLanguageString(kMissingId), "");
 }
 
 TEST_F(MessageBoxTest, IconAndHelpRules)
@@ -103,4 +166,25 @@ TEST_F(MessageBoxTest, NumberedErrors)
     ShowLanguageErrorEx(4711, " D:\\Projekt.tam");
     EXPECT_STREQ(s_lastBox.caption, "Tamrol E:4711");
     EXPECT_STREQ(s_lastBox.text, " D:\\Projekt.tam");
+}
+
+TEST_F(MessageBoxTest, TextsFromTheLanguageLibrary)
+{
+    ScopedLanguageLibrary german("Sprache.DLL");
+    ASSERT_TRUE(german.IsLoaded());
+
+    ShowLanguageErrorEx(kErrorId, " D:\\Projekt.tam");
+    EXPECT_STREQ(s_lastBox.text, "Fehler! D:\\Projekt.tam");
+    EXPECT_STREQ(s_lastBox.caption, "Tamrol E:8011");
+
+    TamrolMessageBoxId(kProjectChangedId, MB_YESNO, 0);
+    EXPECT_STREQ(s_lastBox.text, "Das Bauvorhaben wurde geändert.\nÄnderungen speichern?");
+    EXPECT_STREQ(s_lastBox.caption, "Tamrol");
+
+    TamrolMessageBoxIds(kProjectChangedId, kErrorId, MB_OK, 0);
+    EXPECT_STREQ(s_lastBox.caption, "Fehler!");
+    // A missing caption or text is shown empty.
+    TamrolMessageBoxIds(kMissingId, kMissingId, MB_OK, 0);
+    EXPECT_STREQ(s_lastBox.text, "");
+    EXPECT_STREQ(s_lastBox.caption, "");
 }

@@ -1,6 +1,7 @@
 #include "dialogs/numbers/NumberText.h"
 #include "dialogs/numbers/UnitText.h"
 #include "dialogs/numbers/Units.h"
+#include "dialogs/tests/LanguageLibrary.h"
 #include "dialogs/values/Double.h"
 #include "dialogs/values/Int.h"
 #include "dialogs/values/ValueSettings.h"
@@ -100,6 +101,12 @@ TEST(NumberTextTest, DecimalTextsUseTheDecimalComma)
     CString out;
     ZahlToText(out, Zahl(-1.25), 1);
     EXPECT_STREQ(out, "-1,2");
+    ZahlToText(out, Zahl(2.0), 0);
+    EXPECT_STREQ(out, "2");
+    ZahlToEditText(out, Zahl(2.0), 0); // the number edit never shows a bare integer
+    EXPECT_STREQ(out, "2,000");
+    ZahlToEditText(out, Zahl(2.0), 1);
+    EXPECT_STREQ(out, "2,0");
     TestSettings settings(kFormatMetres);
     WinkelToText(out, Winkel(0.5), 0);
     EXPECT_STREQ(out, "0,500");
@@ -228,4 +235,43 @@ TEST(NumberTextTest, UnitTextsAndListLines)
     EXPECT_STREQ(AlignNumberText("123", 10, 0), "       123");
     EXPECT_STREQ(AlignNumberText("123456789012", 10, 0), "123456789012");
     EXPECT_STREQ(AlignNumberText("1", 40, 0), "          1");
+}
+
+// Lines with unit texts, in every language library: the unit follows the input format, counts and
+// running metres have words of their own.
+TEST(NumberTextTest, ListLinesWithUnitTextsOfEveryLanguage)
+{
+    const struct
+    {
+        const char* library;
+        int format;
+        UINT labelId;
+        double value;
+        int kind;
+        const char* want;
+    } cases[] = {
+        {"Sprache.DLL", kFormatMetres, 8011, 2.5, 7014, "Fehler!\t2,50\tm²\t"},
+        {"Sprache.DLL", kFormatCentimetres, 0, 0.5, 7041, "\t500000,00\tcm³\t"},
+        {"Sprache.DLL", kFormatMetres, 0, 12.0, 7013, "\t 12\tStk.\t"},
+        {"Sprache.DLL", kFormatMetres, 0, 3.0, 7040, "\t3,00\tlfm\t"},
+        {"SpracheE.DLL", kFormatMetres, 8011, 2.5, 7014, "Error!\t2,50\tm²\t"},
+        {"SpracheE.DLL", kFormatFeet, 0, 1.0, 7014, "\t10,76\tsqft\t"},
+        {"SpracheE.DLL", kFormatInches, 0, 1.0, 7012, "\t39,37\tin\t"},
+        {"SpracheE.DLL", kFormatFeet, 0, 1.0, 7104, "\t20,88\tlb/sqft\t"},
+        {"SpracheE.DLL", kFormatMetres, 0, 12.0, 7013, "\t 12\tUnits\t"},
+        {"SpracheE.DLL", kFormatMetres, 0, 3.0, 7040, "\t3,00\trn.m\t"},
+        {"SpracheE.DLL", kFormatMillimetres, 0, 1.0, 7102, "\t1,00\t°\t"},
+        {"SpracheI.DLL", kFormatMillimetres, 0, 0.001, 7014, "\t1000,00\tmm²\t"},
+        {"SpracheI.DLL", kFormatMetres, 0, 12.0, 7013, "\t 12\tpz.\t"},
+        {"SpracheI.DLL", kFormatMetres, 0, 3.0, 7040, "\t3,00\tm lin.\t"},
+    };
+    for (const auto& c : cases)
+    {
+        ScopedLanguageLibrary language(c.library);
+        ASSERT_TRUE(language.IsLoaded()) << c.library;
+        TestSettings settings(c.format);
+        CString out;
+        ValueListText(out, c.labelId, c.value, c.kind, 2);
+        EXPECT_STREQ(out, c.want) << c.library << " " << c.kind;
+    }
 }

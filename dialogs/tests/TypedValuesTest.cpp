@@ -1,12 +1,17 @@
+#include "core/RefPointer.h"
 #include "dialogs/numbers/Units.h"
+#include "dialogs/target/DialogTarget.h"
 #include "dialogs/values/Double.h"
 #include "dialogs/values/Int.h"
+#include "dialogs/values/Listptr.h"
 #include "dialogs/values/String.h"
 #include "dialogs/values/ValueSettings.h"
 #include "dialogs/values/Winkel.h"
 #include "dialogs/values/Zahl.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -88,6 +93,62 @@ TEST(TypedValuesTest, CopyAndCompareRules)
     EXPECT_EQ(n.m_Value, 5);
     EXPECT_EQ(n.m_Status, CBasisWert::kUnset);
     EXPECT_TRUE(n.m_Changed);
+}
+
+// The owner link is the registering target's alone: copies and assignments never take it, and it
+// empties itself when that target dies, leaving the values of other targets alone.
+TEST(TypedValuesTest, OwnerLinks)
+{
+    CRefPointer<CDialogTarget> first = new CDialogTarget;
+    CRefPointer<CDialogTarget> second = new CDialogTarget;
+    Double width(2.0);
+    width.m_Owner = first;
+    Winkel pitch(0.5);
+    pitch.m_Owner = first;
+
+    const Double copied(width);
+    EXPECT_EQ(copied.m_Owner, nullptr);
+    EXPECT_EQ(copied.m_Value, 2.0);
+    Double assigned;
+    assigned.m_Owner = second;
+    assigned = width;
+    EXPECT_EQ(assigned.m_Owner, second);
+    EXPECT_EQ(assigned.m_Value, 2.0);
+    const Winkel copiedPitch(pitch);
+    EXPECT_EQ(copiedPitch.m_Owner, nullptr);
+
+    {
+        // A value that dies first leaves its target without a dangling link.
+        Zahl shortLived(1.0);
+        shortLived.m_Owner = first;
+    }
+    first = nullptr; // the last reference: the target dies
+    EXPECT_EQ(width.m_Owner, nullptr);
+    EXPECT_EQ(pitch.m_Owner, nullptr);
+    EXPECT_EQ(width.m_Value, 2.0);
+    EXPECT_EQ(assigned.m_Owner, second);
+}
+
+// The entries of a list value are counted and shared: a copy sees the selection made through the
+// original and keeps the entries when the original is gone.
+TEST(TypedValuesTest, ListEntriesAreShared)
+{
+    auto original = std::make_unique<Listptr>();
+    EXPECT_EQ(original->AddEntry("Fichte", 10), 1);
+    EXPECT_EQ(original->AddEntry("Lärche", 20), 2);
+    original->m_Value = 20;
+    original->m_Status = CBasisWert::kEntered;
+
+    const Listptr copy(*original);
+    EXPECT_EQ(copy.m_Value, 20);
+    EXPECT_EQ(copy.m_Status, CBasisWert::kEntered);
+    ASSERT_EQ(copy.m_Entries.GetSize(), 2);
+    original->m_Entries.GetAt(2)->m_bSelected = true;
+    EXPECT_TRUE(copy.m_Entries.GetAt(2)->m_bSelected);
+
+    original.reset();
+    EXPECT_STREQ(copy.m_Entries.GetAt(1)->m_Text, "Fichte");
+    EXPECT_EQ(copy.m_Entries.GetAt(2)->m_nValue, 20);
 }
 
 TEST(TypedValuesTest, DegreeValues)

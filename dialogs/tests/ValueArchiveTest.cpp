@@ -1,6 +1,9 @@
 #include "dialogs/values/ValueArchive.h"
 
+#include "core/RefPointer.h"
 #include "dialogs/numbers/Units.h"
+#include "dialogs/target/DialogTarget.h"
+#include "dialogs/values/Listptr.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
@@ -222,4 +225,54 @@ TEST_F(ValueArchiveTest, BareFormOfOlderFiles)
     EXPECT_EQ(d.m_Status, CBasisWert::kEntered);
     EXPECT_STREQ(s.m_Text, "abc");
     EXPECT_EQ(g_WertKopien.GetSize(), 0);
+}
+
+// Each written value leaves an ownerless copy of its own in the kept list; the list's references
+// keep the copies alive until it is emptied, even when other holders let go of them.
+TEST_F(ValueArchiveTest, WrittenValuesAreKeptAsOwnerlessCopies)
+{
+    CRefPointer<CDialogTarget> target = new CDialogTarget;
+    Double width(2.5);
+    width.m_Owner = target;
+    String name("Pfette");
+    name.m_Owner = target;
+    Store([&](CArchive& ar) { ar << width << name << width; });
+
+    ASSERT_EQ(g_WertKopien.GetSize(), 3);
+    EXPECT_NE(g_WertKopien.GetAt(1), g_WertKopien.GetAt(3));
+    for (int i = 1; i <= 3; ++i)
+    {
+        EXPECT_NE(g_WertKopien.GetAt(i), static_cast<CBasisWert*>(&width));
+        EXPECT_EQ(g_WertKopien.GetAt(i)->m_Owner, nullptr) << i;
+    }
+    EXPECT_EQ(static_cast<String*>(g_WertKopien.GetAt(2))->m_Text, "Pfette");
+
+    {
+        CRefPointer<CBasisWert> held = g_WertKopien.GetAt(1);
+    } // a released extra holder leaves the copy to the list
+    EXPECT_EQ(static_cast<Double*>(g_WertKopien.GetAt(1))->m_Value, 2.5);
+
+    target = nullptr;
+    EXPECT_EQ(width.m_Owner, nullptr);
+    g_WertKopien.RemoveAll();
+    EXPECT_EQ(g_WertKopien.GetSize(), 0);
+}
+
+// The project store, once installed as the holder of the file version, decides the form in which
+// values are read; the version set before stays with the plain holder.
+TEST_F(ValueArchiveTest, InstalledVersionHolderDecidesTheForm)
+{
+    class StoreVersion : public CFileVersionHolder
+    {
+    public:
+        LONG GetProjektVersion() const override { return 165000; }
+    } store;
+    CFileVersionHolder::Install(&store);
+    Int n;
+    Load(Le32(7) + Le16(0x0004), [&](CArchive& ar) { ar >> n; });
+    CFileVersionHolder::Install(nullptr);
+    EXPECT_EQ(n.m_Value, 7);
+    EXPECT_EQ(n.m_Status, CBasisWert::kSet);
+    EXPECT_EQ(GetProjektVersion(), kTypedValueObjectVersion);
+    EXPECT_FALSE(IsAlteProjektVersion());
 }

@@ -21,7 +21,7 @@ CObject* CBasisWert::CreateObject()
 }
 TAM_IMPLEMENT_RUNTIMECLASS(CBasisWert, CObject, VERSIONABLE_SCHEMA | 1, CBasisWert::CreateObject)
 
-CBasisWert::CBasisWert(const CBasisWert& other) : CObject()
+CBasisWert::CBasisWert(const CBasisWert& other) : CObject(), CBaseRefObject()
 {
     *this = other;
 }

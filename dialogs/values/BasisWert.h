@@ -1,12 +1,16 @@
 // CBasisWert: the base of the typed values that model objects keep for every number or text a
 // dialog can edit. Beside its number or text a value carries its state, a changed-by-user flag, a
 // second flag that copies and files carry along, and a non-owning link to its dialog target.
+// Values are mostly members of model objects; the reference part lets shared holders keep the
+// heap copies made while files are written and read.
 #pragma once
 
-#include "platform/base/Object.h"
+#include "core/RefObject.h"
+#include "core/RefPointer.h"
+#include "dialogs/target/DialogTarget.h"
 #include "platform/base/String.h"
 
-class CBasisWert : public CObject
+class CBasisWert : public CObject, public CBaseRefObject
 {
     DECLARE_DYNCREATE(CBasisWert)
 public:
@@ -71,8 +75,11 @@ public:
     LONG m_Status = kUnset;
     bool m_Changed = false;
     bool m_Flag = false;
+    // The target that registered the value; never copied, null once the target has died.
+    CPtr<CDialogTarget> m_Owner;
 
 protected:
     // Equality of two numbers under the unset rule: both unset, or neither unset and equal.
     static bool NumbersEqual(const CBasisWert& a, double va, const CBasisWert& b, double vb);
 };
+DECLARE_RUNTIME_CLASS_OF(CBasisWert)

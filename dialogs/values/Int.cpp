@@ -5,11 +5,6 @@ CObject* Int::CreateObject()
     return new Int;
 }
 TAM_IMPLEMENT_RUNTIMECLASS(Int, CBasisWert, VERSIONABLE_SCHEMA | 1, Int::CreateObject)
-CObject* Listptr::CreateObject()
-{
-    return new Listptr;
-}
-TAM_IMPLEMENT_RUNTIMECLASS(Listptr, Int, VERSIONABLE_SCHEMA | 1, Listptr::CreateObject)
 
 Int::Int(int nValue) : m_Value(nValue)
 {

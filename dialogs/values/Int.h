@@ -1,4 +1,4 @@
-// Int: a typed 32-bit integer; Listptr: an Int that indexes a list of entries.
+// Int: a typed 32-bit integer.
 #pragma once
 
 #include "dialogs/values/BasisWert.h"
@@ -25,13 +25,4 @@ public:
     operator int() const { return m_Value; }
 
     int m_Value = 0;
-};
-
-class Listptr : public Int
-{
-    DECLARE_DYNCREATE(Listptr)
-public:
-    BOOL IsInt() const override { return FALSE; }
-    BOOL IsListptr() const override { return TRUE; }
-    void Serialize(CArchive& ar) override;
 };

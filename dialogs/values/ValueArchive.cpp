@@ -1,13 +1,12 @@
 #include "dialogs/values/ValueArchive.h"
 
+#include "dialogs/values/Listptr.h"
 #include "platform/base/Exceptions.h"
 
-CWertKopien g_WertKopien;
+CRefObjectArray<CBasisWert> g_WertKopien;
 
 namespace
 {
-LONG s_nProjektVersion = 0;
-
 // Reads a class's version word; any other version than the known ones is a bad schema.
 WORD ReadVersion(CArchive& ar, WORD nHighest, WORD nLowest)
 {
@@ -36,7 +35,15 @@ void ReadOldFlags(CArchive& ar, CBasisWert& value)
 template <class T> CArchive& WriteCopy(CArchive& ar, const T& value)
 {
     T* pCopy = new T(value);
-    g_WertKopien.Add(pCopy);
+    try
+    {
+        g_WertKopien.Add(pCopy);
+    }
+    catch (...)
+    {
+        delete pCopy;
+        throw;
+    }
     ar.WriteObject(pCopy);
     return ar;
 }
@@ -50,19 +57,6 @@ template <class T> const T* ReadObjectForm(CArchive& ar, const CRuntimeClass* pC
     return pRead;
 }
 } // namespace
-
-void SetProjektVersion(LONG nVersion)
-{
-    s_nProjektVersion = nVersion;
-}
-LONG GetProjektVersion()
-{
-    return s_nProjektVersion;
-}
-BOOL IsAlteProjektVersion()
-{
-    return s_nProjektVersion < kTypedValueObjectVersion;
-}
 
 void CBasisWert::Serialize(CArchive& ar)
 {

@@ -3,40 +3,19 @@
 // the bare number followed by the old 16-bit flag word.
 #pragma once
 
+#include "core/RefObjectArray.h"
 #include "dialogs/values/Double.h"
+#include "dialogs/values/FileVersion.h"
 #include "dialogs/values/Int.h"
 #include "dialogs/values/String.h"
 #include "dialogs/values/Winkel.h"
 #include "dialogs/values/Zahl.h"
 #include "platform/base/Archive.h"
 
-#include <memory>
-#include <vector>
-
-// The file version below which typed values are stored bare.
-inline constexpr LONG kTypedValueObjectVersion = 165210;
-
-// The version of the project or macro file being read; 0 at program start. The readers of project
-// and macro files set it from their headers before they read typed values.
-void SetProjektVersion(LONG nVersion);
-LONG GetProjektVersion();
-BOOL IsAlteProjektVersion();
-
 // The value objects written or read during one save or load. The archive knows objects by address,
 // so each written copy stays alive until the project store empties the list after the archive is
 // closed; no two values of one save share an address.
-class CWertKopien
-{
-public:
-    void Add(CBasisWert* pValue) { m_values.emplace_back(pValue); }
-    void RemoveAll() { m_values.clear(); }
-    int GetSize() const { return static_cast<int>(m_values.size()); }
-
-private:
-    std::vector<std::unique_ptr<CBasisWert>> m_values;
-};
-
-extern CWertKopien g_WertKopien;
+extern CRefObjectArray<CBasisWert> g_WertKopien;
 
 CArchive& operator<<(CArchive& ar, const Int& value);
 CArchive& operator<<(CArchive& ar, const Double& value);

@@ -1,6 +1,7 @@
 #include "dialogs/values/Winkel.h"
 
 #include "dialogs/numbers/Units.h"
+#include "geometry/NumberFunctions.h"
 
 #include <cmath>
 

@@ -146,7 +146,7 @@ TEST(CKanteTest, TurningARayCopiesASharedDirection)
     CKante strahl = Strahl(CPunkt(0, 0, 0), CPunkt(0, 1, 0), FALSE);
     const CPunktRef anderer(strahl.GetZweitesObjekt());
     strahl.Umdrehen();
-    EXPECT_NE(strahl.GetZweitesObjekt(), anderer.GetObject());
+    EXPECT_NE(strahl.GetZweitesObjekt(), static_cast<CObjPunkt*>(anderer));
     EXPECT_TRUE(PunktNahe(*anderer, CPunkt(0, 1, 0), 1e-12));
 }
 
@@ -158,8 +158,8 @@ TEST(CKanteTest, SharedCornersAndMoves)
     CKante ab, bc, degeneriert;
     ab.Setze(CKante::Strecke, a, b);
     bc.Setze(CKante::Strecke, b, c);
-    EXPECT_EQ(ab.GetGemeinsamerPunkt(&bc), b.GetObject());
-    EXPECT_EQ(ab.GetAndererPunkt(&bc), a.GetObject());
+    EXPECT_EQ(ab.GetGemeinsamerPunkt(&bc), static_cast<CObjPunkt*>(b));
+    EXPECT_EQ(ab.GetAndererPunkt(&bc), static_cast<CObjPunkt*>(a));
     EXPECT_EQ(ab.GetGemeinsamerPunkt(nullptr), nullptr);
     bc.SetAnfang(CPunkt(2, 0, 0));
     EXPECT_TRUE(PunktNahe(*ab.GetEndPunkt(), CPunkt(2, 0, 0)));

@@ -53,18 +53,20 @@ TEST(PunktListenTest, NewellNormalAndArea)
 
 TEST(PunktListenTest, NewellOverEdges)
 {
-    const CKante a(CPunkt(0, 0, 0), CPunkt(2, 0, 0)), b(CPunkt(2, 0, 0), CPunkt(2, 2, 0)),
-        c(CPunkt(2, 2, 0), CPunkt(0, 0, 0));
-    const std::vector<const CKante*> dreieck = {&a, &b, &c};
+    CRefObjectArray<CObjKante> dreieck;
+    dreieck.Add(new CObjKante(CPunkt(0, 0, 0), CPunkt(2, 0, 0)));
+    dreieck.Add(new CObjKante(CPunkt(2, 0, 0), CPunkt(2, 2, 0)));
+    dreieck.Add(new CObjKante(CPunkt(2, 2, 0), CPunkt(0, 0, 0)));
     CPunkt n;
     double inhalt;
     EXPECT_TRUE(GetNormaleUndInhalt(dreieck, n, inhalt));
     EXPECT_TRUE(PunktNahe(n, CPunkt(0, 0, 1)));
     EXPECT_DOUBLE_EQ(inhalt, 2.0);
 
-    const CKante d(CPunkt(0, 0, 0), CPunkt(1, 0, 0)), e(CPunkt(1, 0, 0), CPunkt(2, 0, 0)),
-        f(CPunkt(2, 0, 0), CPunkt(0, 0, 0));
-    const std::vector<const CKante*> kollinear = {&d, &e, &f};
+    CRefObjectArray<CObjKante> kollinear;
+    kollinear.Add(new CObjKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    kollinear.Add(new CObjKante(CPunkt(1, 0, 0), CPunkt(2, 0, 0)));
+    kollinear.Add(new CObjKante(CPunkt(2, 0, 0), CPunkt(0, 0, 0)));
     EXPECT_FALSE(GetNormaleUndInhalt(kollinear, n, inhalt));
     EXPECT_TRUE(PunktNahe(n, CPunkt(0, 0, 0)));
     EXPECT_EQ(inhalt, 0.0);
@@ -107,10 +109,31 @@ TEST(PunktListenTest, BestFitPlaneAcceptsOnlyCoplanarPoints)
     EXPECT_FALSE(BildeAusgleichsEbene(zl.data(), 3, ebene));
 }
 
+TEST(PunktListenTest, ArraysOfPoints)
+{
+    CRefObjectArray<CObjPunkt> leer;
+    CPunkt n(5, 5, 5);
+    double inhalt = 7;
+    EXPECT_FALSE(GetNormaleUndInhalt(leer, n, inhalt));
+    EXPECT_EQ(inhalt, 7.0);
+    CRefObjectArray<CObjPunkt> quadrat;
+    for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(0, 1, 0), CPunkt(1, 1, 0), CPunkt(1, 0, 0)})
+        quadrat.Add(new CObjPunkt(p));
+    EXPECT_TRUE(GetNormaleUndInhalt(quadrat, n, inhalt));
+    EXPECT_TRUE(PunktNahe(n, CPunkt(0, 0, -1)));
+    CArray<CPunkt*, CPunkt*> zeiger;
+    EXPECT_FALSE(GetNormaleUndInhalt(zeiger, n, inhalt));
+    for (int i = 1; i <= 4; ++i)
+        zeiger.Add(quadrat.GetAt(i));
+    EXPECT_TRUE(GetNormaleUndInhalt(zeiger, n, inhalt));
+    EXPECT_DOUBLE_EQ(inhalt, 1.0);
+}
+
 TEST(PunktListenTest, RangesStartInvertedAndWiden)
 {
-    const std::vector<CPunkt> punkte = {CPunkt(1, 0, 2), CPunkt(-3, 0, 5), CPunkt(2, 0, -1)};
-    const auto z = Zeiger(punkte);
+    CRefObjectArray<CObjPunkt> z;
+    for (const CPunkt& p : {CPunkt(1, 0, 2), CPunkt(-3, 0, 5), CPunkt(2, 0, -1)})
+        z.Add(new CObjPunkt(p));
     double dMin, dMax;
     GetPunkteAusdehnung(z, CPunkt(1, 0, 0), dMin, dMax);
     EXPECT_EQ(dMin, -3.0);
@@ -118,11 +141,11 @@ TEST(PunktListenTest, RangesStartInvertedAndWiden)
     GetPunkteAbstandsbereich(z, CEbene(CPunkt(0, 0, 1), 1.0), dMin, dMax);
     EXPECT_EQ(dMin, -2.0);
     EXPECT_EQ(dMax, 4.0);
-    GetPunkteAusdehnung({}, CPunkt(1, 0, 0), dMin, dMax);
+    GetPunkteAusdehnung(CRefObjectArray<CObjPunkt>(), CPunkt(1, 0, 0), dMin, dMax);
     EXPECT_EQ(dMin, 1000000.0);
     EXPECT_EQ(dMax, -1000000.0);
-    const CKante k(CPunkt(0, 0, 0), CPunkt(0, 0, 3));
-    const std::vector<const CKante*> kanten = {&k};
+    CRefObjectArray<CObjKante> kanten;
+    kanten.Add(new CObjKante(CPunkt(0, 0, 0), CPunkt(0, 0, 3)));
     GetKantenAusdehnung(kanten, CPunkt(0, 0, 1), dMin, dMax);
     EXPECT_EQ(dMin, 0.0);
     EXPECT_EQ(dMax, 3.0);

@@ -159,16 +159,15 @@ void Lexer::Expand(const Token& use, std::set<std::string>& active, std::vector<
 
 Token Lexer::ScanRaw()
 {
+    Token t;
     while (!m_sources.empty())
     {
-        Token t = ScanToken(*m_sources.back());
+        t = ScanToken(*m_sources.back());
         if (t.kind != TokenKind::End)
             return t;
         m_sources.pop_back();
     }
-    Token end;
-    end.place = {m_filesRead.empty() ? std::string() : m_filesRead.front(), 0};
-    return end;
+    return t; // the end of the script itself, at its last line
 }
 
 Token Lexer::ScanToken(Source& src)
@@ -310,7 +309,9 @@ Token Lexer::ScanToken(Source& src)
         std::string bad;
         auto converted = Utf8ToWindows1252(utf8, bad);
         if (!converted)
-            throw ScriptError(t.place, "string holds " + bad + ", which Windows-1252 cannot represent");
+            throw ScriptError(t.place,
+                              "string holds " + bad +
+                                  (bad.starts_with("U+") ? ", which Windows-1252 cannot represent" : ""));
         t.text = std::move(*converted);
     }
     else if (std::string_view(",|()+-~{}&").find(c) != std::string_view::npos)
@@ -341,7 +342,8 @@ void Lexer::Directive(Source& src)
         line += src.text[src.pos++];
     }
     // Tokens of the line, read by a lexer of its own.
-    Lexer lineLexer(src.name, std::string(static_cast<std::size_t>(place.line - 1), '\n') + line, {});
+    Lexer lineLexer(src.name, line, {});
+    lineLexer.m_sources.back()->line = place.line;
     lineLexer.m_sources.back()->lineStart = false;
     const Token name = lineLexer.ScanRaw();
     std::vector<Token> rest;

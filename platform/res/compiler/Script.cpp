@@ -574,10 +574,7 @@ private:
             else if (AcceptKeyword("EXSTYLE"))
                 exStyle = Style(0);
             else if (AcceptKeyword("CAPTION"))
-            {
                 caption = Text();
-                style |= kCaption;
-            }
             else if (AcceptKeyword("FONT"))
             {
                 pointSize = static_cast<std::uint16_t>(Number(1, 72, "font size"));
@@ -599,6 +596,8 @@ private:
             else
                 break;
         }
+        if (!caption.empty())
+            style |= kCaption;
         if (pointSize != 0)
             style |= kSetFont;
 

@@ -1,9 +1,12 @@
-// Angle and rounding arithmetic used throughout the program.
+// Angle and rounding arithmetic used throughout the program, from the geometry kernel up.
 #pragma once
+
+#include "platform/base/Types.h"
 
 #include <algorithm>
 
-inline constexpr double kZweiPi = 3.141592653589793 + 3.141592653589793;
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kZweiPi = 2.0 * kPi;
 
 double DegToRad(double x);
 double RadToDeg(double x);
@@ -11,6 +14,15 @@ double RadToDeg(double x);
 double NormalizeAngle(double x);
 // Into [-pi, pi).
 double NormalizeAngleSym(double x);
+// Tests against the program-wide geometric tolerance (the current CParameter record).
+// |x| below the tolerance.
+BOOL IsZero(double x);
+// Whether x is a multiple of 2pi within the tolerance.
+BOOL IsZeroAngle(double x);
+// Whether a and b are the same direction within the tolerance, whatever turns lie between them.
+BOOL AnglesEqual(double a, double b);
+// p / q, or 0.0 when |q| is within the tolerance.
+double SafeDivide(double p, double q);
 // 0 for 0.0, 1 for positive, -1 for negative.
 int Sign(double x);
 // Rounds half away from zero to multiples of 1/n (100: hundredths, 8: eighths); |x| * n must stay

@@ -1,6 +1,6 @@
-#include "dialogs/general/NumberFunctions.h"
+#include "geometry/NumberFunctions.h"
 
-#include "dialogs/numbers/Units.h"
+#include "geometry/Parameter.h"
 
 #include <cmath>
 
@@ -22,6 +22,26 @@ double NormalizeAngle(double x)
 double NormalizeAngleSym(double x)
 {
     return ((x + kPi) - std::floor((x + kPi) / kZweiPi) * kZweiPi) - kPi;
+}
+
+BOOL IsZero(double x)
+{
+    return CParameter::IsNull(x);
+}
+
+BOOL IsZeroAngle(double x)
+{
+    return IsZero(NormalizeAngleSym(x));
+}
+
+BOOL AnglesEqual(double a, double b)
+{
+    return std::fabs(NormalizeAngleSym(a - b)) <= GeoEps();
+}
+
+double SafeDivide(double p, double q)
+{
+    return std::fabs(q) > GeoEps() ? p / q : 0.0;
 }
 
 int Sign(double x)

@@ -1,0 +1,18 @@
+// The program-wide access to the application's one settings record and its key table by key.
+#pragma once
+
+#include "app/settings/GlobalSettings.h"
+
+// The application installs its record at start-up and removes it (null) at shut-down.
+void InstallGlobalSettings(CGlobalSettings* pSettings);
+// The installed record; null before start-up and after shut-down.
+CGlobalSettings* GetGlobalSettings();
+
+// The key-table operations on the installed record; without one they read empty texts and 0 and
+// write nothing.
+CString GetSettingString(const CString& key);
+int GetSettingInt(const CString& key);
+double GetSettingDouble(const CString& key);
+void SetSettingString(const CString& key, const CString& text);
+void SetSettingLong(const CString& key, long nValue);
+void SetSettingDouble(const CString& key, double dValue);

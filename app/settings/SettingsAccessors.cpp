@@ -1,0 +1,425 @@
+// The accessors through which pages and model classes reach the settings: the timber-macro and
+// timber-frame sets of the member kinds, plain groups, and the default cross-sections.
+#include "app/settings/GlobalSettings.h"
+
+#include "geometry/Dienste.h"
+
+#include <span>
+#include <stdexcept>
+#include <variant>
+
+namespace
+{
+using S = CGlobalSettings;
+using SMember = std::variant<int S::*, double S::*>;
+
+// Value i of a family at index i - 1: the timber-macro member, then the timber-frame member.
+struct SSetPair
+{
+    SMember m_Holzmakro;
+    SMember m_HRB;
+};
+
+const SSetPair kSchwellenAussen[] = {
+    {&S::m_Holzmakro3_1, &S::m_HRB_Schwellen_1},   {&S::m_Holzmakro3_2, &S::m_HRB_Schwellen_2},
+    {&S::m_Holzmakro3_3, &S::m_HRB_Schwellen_3},   {&S::m_Holzmakro3_4, &S::m_HRB_Schwellen_4},
+    {&S::m_Holzmakro3_5, &S::m_HRB_Schwellen_5},   {&S::m_Holzmakro3_6, &S::m_HRB_Schwellen_6},
+    {&S::m_Holzmakro3_7, &S::m_HRB_Schwellen_7},   {&S::m_Holzmakro3_8, &S::m_HRB_Schwellen_8},
+    {&S::m_Holzmakro3_9, &S::m_HRB_Schwellen_9},   {&S::m_Holzmakro3_10, &S::m_HRB_Schwellen_10},
+    {&S::m_Holzmakro3_14, &S::m_HRB_Schwellen_11}, {&S::m_Holzmakro3_15, &S::m_HRB_Schwellen_12},
+    {&S::m_Holzmakro3_16, &S::m_HRB_Schwellen_13},
+};
+const SSetPair kSchwellenInnen[] = {
+    {&S::m_Holzmakro6_5, &S::m_HRB_Schwellen_14},  {&S::m_Holzmakro6_6, &S::m_HRB_Schwellen_15},
+    {&S::m_Holzmakro6_3, &S::m_HRB_Schwellen_16},  {&S::m_Holzmakro6_4, &S::m_HRB_Schwellen_17},
+    {&S::m_Holzmakro6_7, &S::m_HRB_Schwellen_18},  {&S::m_Holzmakro6_8, &S::m_HRB_Schwellen_19},
+    {&S::m_Holzmakro6_9, &S::m_HRB_Schwellen_20},  {&S::m_Holzmakro6_10, &S::m_HRB_Schwellen_21},
+    {&S::m_Holzmakro6_11, &S::m_HRB_Schwellen_22}, {&S::m_Holzmakro6_12, &S::m_HRB_Schwellen_23},
+    {&S::m_Holzmakro6_24, &S::m_HRB_Schwellen_24}, {&S::m_Holzmakro6_25, &S::m_HRB_Schwellen_25},
+    {&S::m_Holzmakro6_26, &S::m_HRB_Schwellen_26},
+};
+const SSetPair kPfostenAussen[] = {
+    {&S::m_Holzmakro4_1, &S::m_HRB_Pfosten_1}, {&S::m_Holzmakro4_2, &S::m_HRB_Pfosten_2},
+    {&S::m_Holzmakro4_3, &S::m_HRB_Pfosten_3}, {&S::m_Holzmakro6_1, &S::m_HRB_Pfosten_4},
+    {&S::m_Holzmakro4_4, &S::m_HRB_Pfosten_5}, {&S::m_Holzmakro4_5, &S::m_HRB_Pfosten_6},
+    {&S::m_Holzmakro4_6, &S::m_HRB_Pfosten_7}, {&S::m_Holzanschluesse_1, &S::m_HRB_PfostenAnschluss_1},
+};
+const SSetPair kPfostenInnen[] = {
+    {&S::m_Holzmakro6_13, &S::m_HRB_Pfosten_8},  {&S::m_Holzmakro6_14, &S::m_HRB_Pfosten_9},
+    {&S::m_Holzmakro6_15, &S::m_HRB_Pfosten_10}, {&S::m_Holzmakro6_16, &S::m_HRB_Pfosten_11},
+    {&S::m_Holzmakro6_18, &S::m_HRB_Pfosten_12}, {&S::m_Holzmakro6_19, &S::m_HRB_Pfosten_13},
+    {&S::m_Holzmakro6_20, &S::m_HRB_Pfosten_14}, {&S::m_Holzanschluesse_4, &S::m_HRB_PfostenAnschluss_2},
+};
+const SSetPair kBalken[] = {
+    {&S::m_Holzmakro5_1, &S::m_HRB_Balken_1},
+    {&S::m_Holzmakro5_2, &S::m_HRB_Balken_2},
+    {&S::m_Holzmakro5_3, &S::m_HRB_Balken_3},
+    {&S::m_Holzmakro5_4, &S::m_HRB_Balken_4},
+};
+const SSetPair kRandBalken[] = {
+    {&S::m_Holzmakro5_5, &S::m_HRB_Randbalken_1},
+    {&S::m_Holzmakro5_6, &S::m_HRB_Randbalken_2},
+    {&S::m_Holzmakro5_7, &S::m_HRB_Randbalken_3},
+};
+
+std::span<const SSetPair> Family(S::EFamilie familie)
+{
+    switch (familie)
+    {
+    case S::EFamilie::SchwellenAussen:
+        return kSchwellenAussen;
+    case S::EFamilie::SchwellenInnen:
+        return kSchwellenInnen;
+    case S::EFamilie::PfostenAussen:
+        return kPfostenAussen;
+    case S::EFamilie::PfostenInnen:
+        return kPfostenInnen;
+    case S::EFamilie::Balken:
+        return kBalken;
+    case S::EFamilie::RandBalken:
+        break;
+    }
+    return kRandBalken;
+}
+
+// The member of value i (from 1) of the chosen set; an i outside the family throws std::out_of_range.
+const SMember& Member(S::EFamilie familie, int i, bool hrb)
+{
+    const std::span<const SSetPair> family = Family(familie);
+    if (i < 1 || static_cast<std::size_t>(i) > family.size())
+        throw std::out_of_range("no such value of the member kind");
+    const SSetPair& pair = family[static_cast<std::size_t>(i - 1)];
+    return hrb ? pair.m_HRB : pair.m_Holzmakro;
+}
+} // namespace
+
+int CGlobalSettings::GetInt(EFamilie familie, int i, bool hrb) const
+{
+    return this->*std::get<int S::*>(Member(familie, i, hrb));
+}
+
+void CGlobalSettings::SetInt(EFamilie familie, int i, int nValue, bool hrb)
+{
+    this->*std::get<int S::*>(Member(familie, i, hrb)) = nValue;
+}
+
+double CGlobalSettings::GetDouble(EFamilie familie, int i, bool hrb) const
+{
+    return this->*std::get<double S::*>(Member(familie, i, hrb));
+}
+
+void CGlobalSettings::SetDouble(EFamilie familie, int i, double dValue, bool hrb)
+{
+    this->*std::get<double S::*>(Member(familie, i, hrb)) = dValue;
+}
+
+void CGlobalSettings::GetHRBBlatten(int& a, int& b, int& c, int& d, int& e, int& f) const
+{
+    a = m_HRBSchwellenBlatten_1;
+    b = m_HRBSchwellenBlatten_2;
+    c = m_HRBSchwellenBlatten_3;
+    d = m_HRBNivellierschwelleBlatten_1;
+    e = m_HRBNivellierschwelleBlatten_2;
+    f = m_HRBNivellierschwelleBlatten_3;
+}
+
+void CGlobalSettings::SetHRBBlatten(int a, int b, int c, int d, int e, int f)
+{
+    m_HRBSchwellenBlatten_1 = a;
+    m_HRBSchwellenBlatten_2 = b;
+    m_HRBSchwellenBlatten_3 = c;
+    m_HRBNivellierschwelleBlatten_1 = d;
+    m_HRBNivellierschwelleBlatten_2 = e;
+    m_HRBNivellierschwelleBlatten_3 = f;
+}
+
+void CGlobalSettings::GetMAUDI123(double& a, double& b, double& c) const
+{
+    a = m_MAUDI_1;
+    b = m_MAUDI_2;
+    c = m_MAUDI_3;
+}
+
+void CGlobalSettings::GetMAUDI456(double& a, double& b, double& c) const
+{
+    a = m_MAUDI_4;
+    b = m_MAUDI_5;
+    c = m_MAUDI_6;
+}
+
+void CGlobalSettings::GetQuerschnittErhalten(Int& out) const
+{
+    static_cast<CBasisWert&>(out) = m_Querschnitt_erhalten;
+    out.m_Value = m_Querschnitt_erhalten.m_Value;
+}
+
+void CGlobalSettings::SetQuerschnittErhalten(const Int& value)
+{
+    static_cast<CBasisWert&>(m_Querschnitt_erhalten) = value;
+    m_Querschnitt_erhalten.m_Value = value.m_Value;
+}
+
+namespace
+{
+void GetFive(int* n, double* a, double* b, double* c, double* d, int nValue, double va, double vb, double vc,
+             double vd)
+{
+    *n = nValue;
+    *a = va;
+    *b = vb;
+    *c = vc;
+    *d = vd;
+}
+} // namespace
+
+void CGlobalSettings::GetRiegelAussen(int* n, double* a, double* b, double* c, double* d) const
+{
+    GetFive(n, a, b, c, d, m_Riegelmakro_1, m_Riegelmakro_2, m_Riegelmakro_3, m_Riegelmakro_4,
+            m_Riegelmakro_5);
+}
+
+void CGlobalSettings::GetRiegelInnen(int* n, double* a, double* b, double* c, double* d) const
+{
+    GetFive(n, a, b, c, d, m_Riegelmakro_6, m_Riegelmakro_7, m_Riegelmakro_8, m_Riegelmakro_9,
+            m_Riegelmakro_10);
+}
+
+void CGlobalSettings::SetRiegelAussen(int n, const double& a, const double& b, const double& c,
+                                      const double& d)
+{
+    m_Riegelmakro_1 = n;
+    m_Riegelmakro_2 = a;
+    m_Riegelmakro_3 = b;
+    m_Riegelmakro_4 = c;
+    m_Riegelmakro_5 = d;
+}
+
+void CGlobalSettings::SetRiegelInnen(int n, const double& a, const double& b, const double& c,
+                                     const double& d)
+{
+    m_Riegelmakro_6 = n;
+    m_Riegelmakro_7 = a;
+    m_Riegelmakro_8 = b;
+    m_Riegelmakro_9 = c;
+    m_Riegelmakro_10 = d;
+}
+
+void CGlobalSettings::GetHRBFenster(int* n, double* a, double* b, double* c, double* d) const
+{
+    GetFive(n, a, b, c, d, m_HRBFenster_1, m_HRBFenster_2, m_HRBFenster_3, m_HRBFenster_4, m_HRBFenster_5);
+}
+
+void CGlobalSettings::SetHRBFenster(int n, const double& a, const double& b, const double& c, const double& d)
+{
+    m_HRBFenster_1 = n;
+    m_HRBFenster_2 = a;
+    m_HRBFenster_3 = b;
+    m_HRBFenster_4 = c;
+    m_HRBFenster_5 = d;
+}
+
+void CGlobalSettings::GetHRBTueren(int* n, double* a, double* b, double* c, double* d) const
+{
+    GetFive(n, a, b, c, d, m_HRBTueren_1, m_HRBTueren_2, m_HRBTueren_3, m_HRBTueren_4, m_HRBTueren_5);
+}
+
+void CGlobalSettings::SetHRBTueren(int n, const double& a, const double& b, const double& c, const double& d)
+{
+    m_HRBTueren_1 = n;
+    m_HRBTueren_2 = a;
+    m_HRBTueren_3 = b;
+    m_HRBTueren_4 = c;
+    m_HRBTueren_5 = d;
+}
+
+void CGlobalSettings::GetHRBListe(int& a, int& b, int& c, int& d, int& e) const
+{
+    a = m_HRBListe_1;
+    b = m_HRBListe_2;
+    c = m_HRBListe_3;
+    d = m_HRBListeBoden_1;
+    e = m_HRBListeBoden_2;
+}
+
+void CGlobalSettings::SetHRBListe(int a, int b, int c, int d, int e)
+{
+    m_HRBListe_1 = a;
+    m_HRBListe_2 = b;
+    m_HRBListe_3 = c;
+    m_HRBListeBoden_1 = d;
+    m_HRBListeBoden_2 = e;
+}
+
+namespace
+{
+struct SFraesungSet
+{
+    int S::*m_pA;
+    int S::*m_pB;
+    double S::*m_pTiefe;
+};
+
+const SFraesungSet& FraesungSet(bool first, bool second)
+{
+    static const SFraesungSet kSets[2][2] = {
+        {{&S::m_FraesungHRB_a, &S::m_FraesungHRB_b, &S::m_FraesungHRB_c},
+         {&S::m_FraesungHRB_d, &S::m_FraesungHRB_e, &S::m_FraesungHRB_f}},
+        {{&S::m_FraesungHRB_1, &S::m_FraesungHRB_2, &S::m_FraesungHRB_3},
+         {&S::m_FraesungHRB_4, &S::m_FraesungHRB_5, &S::m_FraesungHRB_6}},
+    };
+    return kSets[first ? 1 : 0][second ? 1 : 0];
+}
+} // namespace
+
+void CGlobalSettings::GetFraesungHRB(int& a, int& b, double& depth, bool first, bool second) const
+{
+    const SFraesungSet& set = FraesungSet(first, second);
+    a = this->*set.m_pA;
+    b = this->*set.m_pB;
+    depth = this->*set.m_pTiefe;
+}
+
+void CGlobalSettings::SetFraesungHRB(int a, int b, double depth, bool first, bool second)
+{
+    const SFraesungSet& set = FraesungSet(first, second);
+    this->*set.m_pA = a;
+    this->*set.m_pB = b;
+    this->*set.m_pTiefe = depth;
+}
+
+void CGlobalSettings::GetPfostenTeilung(int* n, double* start, bool outer) const
+{
+    *n = outer ? m_StartPunktPfostenTeilung_1 : m_StartPunktPfostenTeilung_3;
+    *start = outer ? m_StartPunktPfostenTeilung_2 : m_StartPunktPfostenTeilung_4;
+}
+
+void CGlobalSettings::SetPfostenTeilung(int n, const double& start, bool outer)
+{
+    (outer ? m_StartPunktPfostenTeilung_1 : m_StartPunktPfostenTeilung_3) = n;
+    (outer ? m_StartPunktPfostenTeilung_2 : m_StartPunktPfostenTeilung_4) = start;
+}
+
+void CGlobalSettings::GetHRBBodenPlatten(int& a, double& b, double& c, int& d, int& e, int& f, Winkel& angle,
+                                         Double& length) const
+{
+    a = m_HRBBodenPlatten_1;
+    b = m_HRBBodenPlatten_2;
+    c = m_HRBBodenPlatten_3;
+    d = m_HRBBodenPlatten_4;
+    e = m_HRBBodenPlatten_5;
+    f = m_HRBBodenPlatten_6;
+    angle.m_Value = m_HRBBodenPlattenWinkel.m_Value;
+    length.m_Value = m_HRBBodenPlattenWert.m_Value;
+}
+
+void CGlobalSettings::SetHRBBodenPlatten(int a, double b, double c, int d, int e, int f, const Winkel& angle,
+                                         const Double& length)
+{
+    m_HRBBodenPlatten_1 = a;
+    m_HRBBodenPlatten_2 = b;
+    m_HRBBodenPlatten_3 = c;
+    m_HRBBodenPlatten_4 = d;
+    m_HRBBodenPlatten_5 = e;
+    m_HRBBodenPlatten_6 = f;
+    static_cast<CBasisWert&>(m_HRBBodenPlattenWinkel) = angle;
+    m_HRBBodenPlattenWinkel.m_Value = angle.m_Value;
+    m_HRBBodenPlattenWinkel.m_Degrees = RadToDeg(angle.m_Value);
+    m_HRBBodenPlattenWert = length;
+}
+
+// ----- Default cross-sections
+
+CRefPointer<Dimension>& CGlobalSettings::QuerschnittMember(EQuerschnitt kind)
+{
+    static constexpr CRefPointer<Dimension> S::*kMembers[] = {
+        &S::m_QuerschnittSparren,
+        &S::m_QuerschnittPfetten,
+        &S::m_QuerschnittFirstPfetten,
+        &S::m_QuerschnittGratSparren,
+        &S::m_QuerschnittZangen,
+        &S::m_QuerschnittStrebenAussen,
+        &S::m_QuerschnittStrebenInnen,
+        &S::m_QuerschnittRiegelAussen,
+        &S::m_QuerschnittRiegelInnen,
+        &S::m_QuerschnittSchwellenAussen,
+        &S::m_QuerschnittSchwellenInnen,
+        &S::m_QuerschnittSchwellenAussenHRB,
+        &S::m_QuerschnittSchwellenAussenHRB2,
+        &S::m_QuerschnittSchwellenInnenHRB,
+        &S::m_QuerschnittSchwellenInnenHRB2,
+        &S::m_QuerschnittPfostenAussen,
+        &S::m_QuerschnittPfostenInnen,
+        &S::m_QuerschnittPfostenInnenHRB,
+        &S::m_QuerschnittPfostenAussenHRB,
+        &S::m_QuerschnittBalken,
+        &S::m_QuerschnittBalkenHRB,
+        &S::m_QuerschnittRandBalken,
+        &S::m_QuerschnittRandBalkenHRB,
+    };
+    return this->*kMembers[static_cast<std::size_t>(kind)];
+}
+
+namespace
+{
+// The joist kinds share their cross-section with the caller and complete its sizes from the set.
+struct SSharedKind
+{
+    S::EQuerschnitt m_Kind;
+    double S::*m_pBreite;
+    double S::*m_pStaerke;
+};
+const SSharedKind kSharedKinds[] = {
+    {S::EQuerschnitt::Balken, &S::m_Holzmakro5_2, &S::m_Holzmakro5_3},
+    {S::EQuerschnitt::BalkenHRB, &S::m_HRB_Balken_2, &S::m_HRB_Balken_3},
+    {S::EQuerschnitt::RandBalken, &S::m_Holzmakro5_6, &S::m_Holzmakro5_7},
+    {S::EQuerschnitt::RandBalkenHRB, &S::m_HRB_Randbalken_2, &S::m_HRB_Randbalken_3},
+};
+
+const SSharedKind* SharedKind(S::EQuerschnitt kind)
+{
+    for (const SSharedKind& shared : kSharedKinds)
+    {
+        if (shared.m_Kind == kind)
+            return &shared;
+    }
+    return nullptr;
+}
+} // namespace
+
+void CGlobalSettings::GetQuerschnitt(EQuerschnitt kind, CRefPointer<Dimension>& out)
+{
+    CRefPointer<Dimension>& member = QuerschnittMember(kind);
+    if (const SSharedKind* pShared = SharedKind(kind))
+    {
+        if (member)
+        {
+            if (IsZero(member->m_Breite.m_dBreite))
+                member->m_Breite.m_dBreite = this->*pShared->m_pBreite;
+            if (IsZero(member->m_Staerke.m_dStaerke))
+                member->m_Staerke.m_dStaerke = this->*pShared->m_pStaerke;
+        }
+        out = member;
+        return;
+    }
+    if (!member)
+        member = new Dimension;
+    if (kind == EQuerschnitt::PfostenAussenHRB)
+    {
+        LONG nArt = 0;
+        double dStaerke = 0.0;
+        double dZweiterWert = 0.0;
+        member->m_Staerke.Get(nArt, dStaerke, dZweiterWert);
+        member->m_Staerke.Set(nArt, 0.0, dZweiterWert);
+        member->m_pDatensatz->m_Staerke = Double(0.0);
+    }
+    out = Dimension::New(member);
+}
+
+void CGlobalSettings::SetQuerschnitt(EQuerschnitt kind, Dimension* pQuerschnitt)
+{
+    CRefPointer<Dimension>& member = QuerschnittMember(kind);
+    if (SharedKind(kind))
+        member = pQuerschnitt;
+    else
+        member = Dimension::New(pQuerschnitt);
+}

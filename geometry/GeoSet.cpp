@@ -1,0 +1,373 @@
+#include "geometry/GeoSet.h"
+
+#include "platform/base/Archive.h"
+
+#include <memory>
+#include <vector>
+
+IMPLEMENT_SERIAL(CGeoSet, CRefObject, 1)
+
+namespace
+{
+WORD Groesse(int n)
+{
+    return static_cast<WORD>(n);
+}
+} // namespace
+
+CGeoSet::CGeoSet(int nHashSize, int nBlockSize)
+    : m_kanten(Groesse(nHashSize), Groesse(nBlockSize)), m_punkte(Groesse(nHashSize), Groesse(nBlockSize))
+{
+}
+
+CGeoSet* CGeoSet::CreateGeoSet(int nHashSize, int nBlockSize)
+{
+    return new CGeoSet(nHashSize, nBlockSize);
+}
+
+CObjKante* CGeoSet::CreateKante(int nTyp, const CPunktRef& a, const CPunktRef& b)
+{
+    return new CObjKante(a, b, nTyp);
+}
+
+CPunktRef CGeoSet::GeteilterPunkt(const CPunkt& p)
+{
+    CPunktRef kopie(new CObjPunkt(p));
+    kopie->SetKantenEnde(TRUE);
+    kopie = m_punkte.Merge(kopie); // a copy not taken in dies here
+    return kopie;
+}
+
+CObjPunkt* CGeoSet::AddPunkt(const CPunkt& p)
+{
+    CObjPunkt* pNeu = new CObjPunkt(p);
+    CObjPunkt* pErgebnis = m_punkte.Merge(pNeu);
+    if (pErgebnis != pNeu)
+        delete pNeu;
+    return pErgebnis;
+}
+
+CObjPunkt* CGeoSet::InsertPunkt(const CPunkt& p)
+{
+    CObjPunkt* pNeu = new CObjPunkt(p);
+    m_punkte.Add(pNeu);
+    return pNeu;
+}
+
+CObjKante* CGeoSet::BuildKante(int nTyp, const CPunkt& a, const CPunkt& b)
+{
+    const CPunktRef start = GeteilterPunkt(a);
+    const CPunktRef ende = GeteilterPunkt(b);
+    CObjKante* e = CreateKante(nTyp, start, ende);
+    if (!e->IsValid())
+    {
+        delete e;
+        return nullptr;
+    }
+    return e;
+}
+
+CObjKante* CGeoSet::CopyKante(CObjKante* e)
+{
+    if (e == nullptr || !e->IsValid())
+        return nullptr;
+    const CPunktRef start = GeteilterPunkt(*e->GetAnfangsPunkt());
+    const CPunktRef zweites = GeteilterPunkt(*e->GetZweitesObjekt());
+    return CreateKante(e->GetArt(), start, zweites);
+}
+
+CObjKante* CGeoSet::InsertKante(CObjKante* e)
+{
+    m_kanten.Add(e);
+    return e;
+}
+
+CObjKante* CGeoSet::InsertStrecke(const CPunktRef& a, const CPunktRef& b)
+{
+    return InsertKante(CreateKante(CKante::Strecke, a, b));
+}
+
+CObjKante* CGeoSet::ShareKante(CObjKante* neu)
+{
+    if (neu == nullptr)
+        return nullptr;
+    CObjKante* r = m_kanten.Merge(neu);
+    if (r == neu)
+        return neu;
+    if (neu->GetRichtung().Skalarprodukt(r->GetRichtung()) < 0.0)
+        r->Umdrehen();
+    delete neu;
+    return r;
+}
+
+CObjKante* CGeoSet::AddKante(CObjKante* e)
+{
+    if (e == nullptr || !e->IsValid())
+        return nullptr;
+    CObjKante* c = CopyKante(e);
+    CObjKante* r = m_kanten.Merge(c);
+    if (r != c)
+    {
+        delete c;
+        const bool bUmdrehen = e->IsStrecke() ? *e->GetAnfangsPunkt() != *r->GetAnfangsPunkt()
+                                              : e->GetRichtung() != r->GetRichtung();
+        if (bUmdrehen)
+            r->Umdrehen();
+    }
+    return r;
+}
+
+void CGeoSet::ShareEndpunkte(CObjKante* e)
+{
+    CObjPunkt* pStart = AddPunkt(*e->GetAnfangsPunkt());
+    e->SetAnfangsPunkt(pStart);
+    CObjPunkt* pEnde = AddPunkt(*e->GetZweitesObjekt());
+    e->SetEndPunkt(pEnde);
+}
+
+CGeoSet::KantenBauplan CGeoSet::Bauplan(const CKante& k)
+{
+    return {k.GetArt(), *k.GetAnfangsPunkt(), k.IsStrecke() ? CPunkt(*k.GetEndPunkt()) : k.GetRichtung()};
+}
+
+namespace
+{
+// The unit direction of a line or ray, with neither position nor edge-end bit.
+CPunkt Richtung(double dAzimut, double dElevation)
+{
+    return CPunkt(1.0, dAzimut, dElevation, TRUE, FALSE);
+}
+} // namespace
+
+CObjKante* CGeoSet::ShareStrecke(const CPunkt& p1, const CPunkt& p2)
+{
+    return ShareKante(BuildKante(CKante::Strecke, p1, p2));
+}
+
+CObjKante* CGeoSet::ShareGerade(const CPunkt& p, const double& dAzimut, const double& dElevation)
+{
+    return ShareKante(BuildKante(CKante::Gerade, p, Richtung(dAzimut, dElevation)));
+}
+
+CObjKante* CGeoSet::ShareHalbgerade(const CPunkt& p, const double& dAzimut, const double& dElevation,
+                                    BOOL bEnde)
+{
+    return ShareKante(
+        BuildKante(bEnde ? CKante::HalbgeradeBis : CKante::HalbgeradeAb, p, Richtung(dAzimut, dElevation)));
+}
+
+CObjKante* CGeoSet::ShareKante(const CKante& k)
+{
+    if (!k.IsValid())
+        return nullptr;
+    const KantenBauplan plan = Bauplan(k);
+    return ShareKante(BuildKante(plan.nTyp, plan.start, plan.zweites));
+}
+
+CObjKante* CGeoSet::InsertStrecke(const CPunkt& p1, const CPunkt& p2)
+{
+    return InsertKante(BuildKante(CKante::Strecke, p1, p2));
+}
+
+CObjKante* CGeoSet::InsertGerade(const CPunkt& p, const double& dAzimut, const double& dElevation)
+{
+    return InsertKante(BuildKante(CKante::Gerade, p, Richtung(dAzimut, dElevation)));
+}
+
+CObjKante* CGeoSet::InsertHalbgerade(const CPunkt& p, const double& dAzimut, const double& dElevation,
+                                     BOOL bEnde)
+{
+    return InsertKante(
+        BuildKante(bEnde ? CKante::HalbgeradeBis : CKante::HalbgeradeAb, p, Richtung(dAzimut, dElevation)));
+}
+
+CObjKante* CGeoSet::InsertKante(const CKante& k)
+{
+    if (!k.IsValid())
+        return nullptr;
+    const KantenBauplan plan = Bauplan(k);
+    return InsertKante(BuildKante(plan.nTyp, plan.start, plan.zweites));
+}
+
+CObjKante* CGeoSet::FindGegenkante(CObjPunkt* a, CObjPunkt* b)
+{
+    for (CObjKante* e : m_kanten.GetElemente())
+        if (e->GetZweitesObjekt() == a && e->GetAnfangsPunkt() == b && e->GetKurveRueckwaerts() == nullptr)
+        {
+            e->Umdrehen();
+            return e;
+        }
+    return nullptr;
+}
+
+CObjKante* CGeoSet::GetKante(CObjPunkt* a, CObjPunkt* b)
+{
+    if (a == nullptr || b == nullptr)
+        return nullptr;
+    CObjKante* e = nullptr;
+    try
+    {
+        e = FindGegenkante(a, b);
+        if (e == nullptr)
+            e = InsertStrecke(CPunktRef(a), CPunktRef(b));
+    }
+    catch (...)
+    {
+    }
+    return e;
+}
+
+void CGeoSet::SetHashSize(int nHashSize, int nBlockSize)
+{
+    m_kanten.SetHashSize(Groesse(nHashSize), Groesse(nBlockSize));
+    m_punkte.SetHashSize(Groesse(2 * nHashSize), Groesse(2 * nBlockSize));
+}
+
+int CGeoSet::RemoveUnused()
+{
+    return m_kanten.RemoveUnused() + m_punkte.RemoveUnused();
+}
+
+BOOL CGeoSet::RemoveKante(CObjKante* e)
+{
+    if (!m_kanten.Contains(e))
+        return FALSE;
+    m_kanten.Remove(e);
+    return TRUE;
+}
+
+void CGeoSet::SharePunkte(CRefObjectArray<CObjPunkt>& punkte)
+{
+    try
+    {
+        for (int i = punkte.GetUpperBound(); i >= punkte.m_nBase; --i)
+        {
+            CObjPunkt* p = punkte.GetAt(i);
+            if (p == nullptr)
+                continue;
+            p->SetPosition(TRUE);
+            p->SetKantenEnde(TRUE);
+            CObjPunkt* r = m_punkte.Merge(p);
+            if (r != p)
+                punkte.SetAt(i, r);
+        }
+    }
+    catch (...)
+    {
+    }
+}
+
+namespace
+{
+// Takes the copies that nobody holds yet out of the set again.
+template <class T> void NimmUngehalteneHeraus(CTGeoHashSet<T>& set, const std::vector<T*>& kopien)
+{
+    for (T* p : kopien)
+        if (set.Contains(p) && p->m_nRefCount == 0)
+            set.Remove(p);
+}
+
+// Hands the map to the caller or frees it.
+template <class T> void UebergibKarte(std::unique_ptr<CTMergeMap<T>> karte, CTMergeMap<T>** ppMap)
+{
+    if (ppMap != nullptr)
+        *ppMap = karte.release();
+}
+} // namespace
+
+int CGeoSet::SharePunkteAus(CTGeoHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPunkt>** ppMap, int nModus)
+{
+    const int nAnzahl = pQuelle->GetAnzahl();
+    if (pQuelle == &m_punkte && ppMap == nullptr)
+        return nAnzahl;
+    auto karte = std::make_unique<CTMergeMap<CObjPunkt>>(static_cast<UINT>(nAnzahl));
+    std::vector<CObjPunkt*> kopien;
+    try
+    {
+        for (CObjPunkt* s : pQuelle->GetElemente())
+        {
+            CObjPunkt* c = new CObjPunkt(static_cast<const CPunkt&>(*s));
+            CObjPunkt* r = c;
+            if (nModus == 1)
+                r = m_punkte.Merge(c);
+            else
+                m_punkte.Add(c);
+            if (r != c)
+                delete c;
+            else
+                kopien.push_back(c);
+            karte->Setze(s, r);
+        }
+    }
+    catch (...)
+    {
+        NimmUngehalteneHeraus(m_punkte, kopien);
+        throw;
+    }
+    UebergibKarte(std::move(karte), ppMap);
+    return nAnzahl;
+}
+
+int CGeoSet::ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMerge)
+{
+    const int nAnzahl = pQuelle->m_kanten.GetAnzahl();
+    if (pQuelle == this && ppMap == nullptr)
+        return nAnzahl;
+    auto karte = std::make_unique<CTMergeMap<CObjKante>>(static_cast<UINT>(nAnzahl));
+    if (pQuelle == this)
+    {
+        for (CObjKante* e : m_kanten.GetElemente())
+            karte->Setze(e, e);
+        UebergibKarte(std::move(karte), ppMap);
+        return nAnzahl;
+    }
+    CTMergeMap<CObjPunkt>* pPunktKarte = nullptr;
+    SharePunkteAus(&pQuelle->m_punkte, &pPunktKarte, 1);
+    const std::unique_ptr<CTMergeMap<CObjPunkt>> punktKarte(pPunktKarte);
+    std::vector<CObjKante*> kopien;
+    try
+    {
+        for (CObjKante* e : pQuelle->m_kanten.GetElemente())
+        {
+            CObjPunkt* pStart = punktKarte->Lookup(e->GetAnfangsPunkt());
+            CObjPunkt* pEnde = punktKarte->Lookup(e->GetZweitesObjekt());
+            // Freed by the guard when setting its ends fails before it is entered.
+            std::unique_ptr<CObjKante> kopie(CopyKante(e));
+            if (!kopie)
+                continue;
+            kopie->SetAnfangsPunkt(pStart);
+            kopie->SetEndPunkt(pEnde);
+            CObjKante* r = kopie.release();
+            CObjKante* l = r;
+            if (bMerge)
+                l = m_kanten.Merge(r);
+            else
+                m_kanten.Add(r);
+            if (l != r)
+                delete r;
+            else
+                kopien.push_back(r);
+            karte->Setze(e, l);
+        }
+    }
+    catch (...)
+    {
+        NimmUngehalteneHeraus(m_kanten, kopien);
+        // The points copied for the edges go with them when nothing else holds them.
+        std::vector<CObjPunkt*> punkte;
+        for (CObjPunkt* s : pQuelle->m_punkte.GetElemente())
+            if (CObjPunkt* p = punktKarte->Lookup(s))
+                punkte.push_back(p);
+        NimmUngehalteneHeraus(m_punkte, punkte);
+        throw;
+    }
+    UebergibKarte(std::move(karte), ppMap);
+    return nAnzahl;
+}
+
+void CGeoSet::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+    m_punkte.Serialize(ar);
+    m_kanten.Serialize(ar);
+}

@@ -1,0 +1,34 @@
+#include "geometry/ObjEbene.h"
+
+#include "platform/base/Archive.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(CObjEbene, CRefObject, VERSIONABLE_SCHEMA | 1)
+
+BOOL CObjEbene::IsEqual(const CRefObject* pAndere) const
+{
+    const auto* pEbene = dynamic_cast<const CObjEbene*>(pAndere);
+    if (pEbene == nullptr || !(*this == *pEbene))
+        return FALSE;
+    return GetNormale().Skalarprodukt(pEbene->GetNormale()) >= 0.0;
+}
+
+WORD CObjEbene::HashKey() const
+{
+    const double d = GetD();
+    if (!(std::fabs(d) < 9.2e18))
+        return 0;
+    return static_cast<WORD>(static_cast<LONGLONG>(d) & 0xFFFF);
+}
+
+void CObjEbene::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+    WORD nVersion = 1;
+    if (ar.IsStoring())
+        ar << nVersion;
+    else
+        ar >> nVersion; // every version holds the same plane form
+    CEbene::Serialize(ar);
+}

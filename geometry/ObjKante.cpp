@@ -1,0 +1,147 @@
+#include "geometry/ObjKante.h"
+
+#include "geometry/GeoHashSet.h"
+
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+
+#include <cmath>
+#include <utility>
+
+IMPLEMENT_SERIAL(CObjKante, CRefObject, VERSIONABLE_SCHEMA | 1)
+
+CObjPunkt* CObjKante::GetAnfangsPunkt(const CRefObject* pKurve) const
+{
+    return IsRueckwaerts(pKurve) ? CKante::GetEndPunkt() : CKante::GetAnfangsPunkt();
+}
+
+CObjPunkt* CObjKante::GetEndPunkt(const CRefObject* pKurve) const
+{
+    return IsRueckwaerts(pKurve) ? CKante::GetAnfangsPunkt() : CKante::GetEndPunkt();
+}
+
+CPunkt& CObjKante::GetRichtung(CPunkt& out, const CRefObject* pKurve) const
+{
+    out = GetRichtung();
+    if (IsRueckwaerts(pKurve))
+        out = -out;
+    return out;
+}
+
+double CObjKante::GetWinkelXY(const CRefObject* pKurve) const
+{
+    CPunkt r;
+    return IsValid() ? GetRichtung(r, pKurve).GetWinkelXY() : 0.0;
+}
+
+double CObjKante::GetNeigungswinkel(const CRefObject* pKurve) const
+{
+    CPunkt r;
+    return IsValid() ? GetRichtung(r, pKurve).GetNeigungswinkel() : 0.0;
+}
+
+BOOL CObjKante::SetAnfang(const CPunkt& p)
+{
+    return HatKurve() ? FALSE : CKante::SetAnfang(p);
+}
+
+BOOL CObjKante::SetEnde(const CPunkt& p)
+{
+    return HatKurve() ? FALSE : CKante::SetEnde(p);
+}
+
+BOOL CObjKante::Verschiebe(const CPunkt& v)
+{
+    return HatKurve() ? FALSE : CKante::Verschiebe(v);
+}
+
+void CObjKante::Umdrehen()
+{
+    if (!IsValid())
+        return;
+    CKante::Umdrehen();
+    // A turned line or ray has a new direction object; it joins the point set of its start.
+    if (!IsStrecke())
+        if (auto* pPunktSet = dynamic_cast<CGeoHashSet*>(GetAnfangsPunkt()->m_pSet))
+            SetEndPunkt(static_cast<CObjPunkt*>(pPunktSet->Merge(GetZweitesObjekt())));
+    const int nArtWort = GetArtWort();
+    const int nLose = nArtWort & (LoseVorwaerts | LoseRueckwaerts);
+    const int nGetauscht =
+        ((nLose & LoseVorwaerts) ? LoseRueckwaerts : 0) | ((nLose & LoseRueckwaerts) ? LoseVorwaerts : 0);
+    SetArtWort((nArtWort & ~(LoseVorwaerts | LoseRueckwaerts)) | nGetauscht);
+    CRefObject* pVorwaerts = m_kurveVorwaerts;
+    m_kurveVorwaerts = static_cast<CRefObject*>(m_kurveRueckwaerts);
+    m_kurveRueckwaerts = pVorwaerts;
+}
+
+BOOL CObjKante::KannVereinigen(CObjKante*)
+{
+    return TRUE;
+}
+
+void CObjKante::UebernimmAttribute(CRefObjectArray<CObjKante>&) {}
+
+void CObjKante::GibAttributeWeiter(CObjKante*) {}
+
+BOOL CObjKante::IsEntfernbar()
+{
+    return TRUE;
+}
+
+CObjKante* CObjKante::CreateKopie() const
+{
+    const CPunktRef a(new CObjPunkt(static_cast<const CPunkt&>(*CKante::GetAnfangsPunkt())));
+    const CPunktRef b(new CObjPunkt(static_cast<const CPunkt&>(*GetZweitesObjekt())));
+    return new CObjKante(a, b, GetArt());
+}
+
+BOOL CObjKante::IsEqual(const CRefObject* pAndere) const
+{
+    try
+    {
+        const auto* pKante = dynamic_cast<const CObjKante*>(pAndere);
+        if (pKante == nullptr || pKante->GetRuntimeClass() != GetRuntimeClass())
+            return FALSE;
+        // Edge equality compares point sets, so turning the other edge round first would not
+        // change it; only the free link on the side the other runs along matters. The cheap
+        // point comparison comes first: most candidates in a bucket differ.
+        if (!CKante::operator==(*pKante))
+            return FALSE;
+        const bool bGleichlaufend = GetRichtung().Skalarprodukt(pKante->GetRichtung()) > 0.0;
+        return bGleichlaufend ? !m_kurveVorwaerts : !m_kurveRueckwaerts;
+    }
+    catch (...)
+    {
+        return FALSE;
+    }
+}
+
+WORD CObjKante::HashKey() const
+{
+    const double dWert = GetLaenge() * 100.0;
+    if (!(std::fabs(dWert) < 9.2e18))
+        return 0;
+    return static_cast<WORD>(static_cast<LONGLONG>(dWert) & 0xFFFF);
+}
+
+void CObjKante::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+    WORD nVersion = 1;
+    if (ar.IsStoring())
+    {
+        ar << static_cast<WORD>((m_nFlags & flagKeep) ? 1 : 0) << nVersion;
+        CKante::Serialize(ar);
+        ar << static_cast<const CObject*>(m_kurveVorwaerts)
+           << static_cast<const CObject*>(m_kurveRueckwaerts);
+        return;
+    }
+    WORD nBehalten = 0;
+    ar >> nBehalten >> nVersion;
+    m_nFlags = static_cast<WORD>(nBehalten ? (m_nFlags | flagKeep) : (m_nFlags & ~flagKeep));
+    CKante::Serialize(ar);
+    if (nVersion != 1)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    m_kurveVorwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));
+    m_kurveRueckwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));
+}

@@ -1,0 +1,77 @@
+// CObjKante: the model edge, an edge that is a stored object of the project and bounds at most two
+// curves: it runs along its forward curve and against its backward curve.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "geometry/Kante.h"
+
+class CObjKante : public CRefObject, public CKante
+{
+    DECLARE_SERIAL(CObjKante)
+public:
+    // Loose-link bits of the kind word: the curve keeps the edge only among its loose edges.
+    static constexpr int LoseVorwaerts = 0x08;
+    static constexpr int LoseRueckwaerts = 0x10;
+
+    CObjKante() = default;
+    // The segment a–b on two new point objects.
+    CObjKante(const CPunkt& a, const CPunkt& b) : CKante(a, b) {}
+    // An edge of the given kind on the shared objects a and b.
+    CObjKante(const CPunktRef& a, const CPunktRef& b, int nArt) { Setze(nArt, a, b); }
+    CObjKante(const CObjKante&) = delete;
+    CObjKante& operator=(const CObjKante&) = delete;
+
+    CRefObject* GetKurveVorwaerts() const { return m_kurveVorwaerts; }
+    CRefObject* GetKurveRueckwaerts() const { return m_kurveRueckwaerts; }
+    void SetKurveVorwaerts(CRefObject* pKurve) { m_kurveVorwaerts = pKurve; }
+    void SetKurveRueckwaerts(CRefObject* pKurve) { m_kurveRueckwaerts = pKurve; }
+
+    // Start and end as seen from the curve: turned round for the backward curve.
+    CObjPunkt* GetAnfangsPunkt(const CRefObject* pKurve) const;
+    CObjPunkt* GetEndPunkt(const CRefObject* pKurve) const;
+    CPunkt& GetRichtung(CPunkt& out, const CRefObject* pKurve) const;
+    double GetWinkelXY(const CRefObject* pKurve) const;
+    double GetNeigungswinkel(const CRefObject* pKurve) const;
+    using CKante::GetAnfangsPunkt;
+    using CKante::GetEndPunkt;
+    using CKante::GetNeigungswinkel;
+    using CKante::GetRichtung;
+    using CKante::GetWinkelXY;
+
+    // Refused (0) while a curve is linked, since the curves sharing the edge must stay consistent.
+    BOOL SetAnfang(const CPunkt& p) override;
+    BOOL SetEnde(const CPunkt& p) override;
+    BOOL Verschiebe(const CPunkt& v) override;
+    // Turns the geometry round and exchanges the curve links and their loose bits, so the edge still
+    // runs along its forward curve.
+    void Umdrehen() override;
+    // A model edge has no image.
+    CMathSet* CreateAbbild(const CAbbildung&) const override { return nullptr; }
+
+    // Hooks of the edge kinds of other subsystems; a plain model edge keeps no attributes.
+    virtual BOOL KannVereinigen(CObjKante* pAndere);
+    virtual void UebernimmAttribute(CRefObjectArray<CObjKante>& kanten);
+    virtual void GibAttributeWeiter(CObjKante* pAndere);
+    virtual BOOL IsEntfernbar();
+    // A new edge on copies of this edge's objects, of its kind, without curve links.
+    virtual CObjKante* CreateKopie() const;
+
+    // Equal edges whose link on the side the other runs is free.
+    BOOL IsEqual(const CRefObject* pAndere) const override;
+    // Length × 100 truncated toward zero, low 16 bits; lines and rays give 0.
+    WORD HashKey() const override;
+    // Keep word, version word 1, the edge, then the forward and backward curve references.
+    void Serialize(CArchive& ar) override;
+
+private:
+    BOOL HatKurve() const { return m_kurveVorwaerts || m_kurveRueckwaerts; }
+    BOOL IsRueckwaerts(const CRefObject* pKurve) const
+    {
+        return pKurve != nullptr && pKurve == static_cast<CRefObject*>(m_kurveRueckwaerts);
+    }
+
+    CPtr<CRefObject> m_kurveRueckwaerts;
+    CPtr<CRefObject> m_kurveVorwaerts;
+};
+DECLARE_RUNTIME_CLASS_OF(CObjKante)

@@ -1,0 +1,55 @@
+// CTGeoSet<T>: a point/edge set whose edges are of the edge kind T, so that an area of a kind's
+// edges gets edges of its own kind. Its run-time class is "CTGeoSet_" and T's class name.
+#pragma once
+
+#include "geometry/GeoSet.h"
+
+#include <string>
+
+template <class T> class CTGeoSet : public CGeoSet
+{
+public:
+    explicit CTGeoSet(int nHashSize = CGeoHashSet::nStandardBuckets,
+                      int nBlockSize = CGeoHashSet::nStandardBlock)
+        : CGeoSet(nHashSize, nBlockSize)
+    {
+        (void)s_pRegisteredClass;
+    }
+
+    static CObject* CreateObject() { return new CTGeoSet; }
+    static CRuntimeClass* GetThisClass();
+    CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
+    // An edge of kind T copies itself with its own fields; any other becomes a T.
+    CObjKante* CopyKante(CObjKante* e) override
+    {
+        T* pArt = dynamic_cast<T*>(e);
+        if (pArt == nullptr || !e->IsValid())
+            return CGeoSet::CopyKante(e);
+        CObjKante* pKopie = pArt->CreateKopie();
+        ShareEndpunkte(pKopie);
+        return pKopie;
+    }
+    CObjKante* CreateKante(int nTyp, const CPunktRef& a, const CPunktRef& b) override
+    {
+        return new T(a, b, nTyp);
+    }
+    CGeoSet* CreateGeoSet(int nHashSize, int nBlockSize) override
+    {
+        return new CTGeoSet(nHashSize, nBlockSize);
+    }
+
+private:
+    static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
+};
+
+template <class T> CRuntimeClass* CTGeoSet<T>::GetThisClass()
+{
+    static const std::string s_strName =
+        std::string("CTGeoSet_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+    static CRuntimeClass s_class = {s_strName.c_str(),       sizeof(CTGeoSet),       1,
+                                    &CTGeoSet::CreateObject, RUNTIME_CLASS(CGeoSet), nullptr};
+    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
+    (void)s_bRegistered;
+    return &s_class;
+}

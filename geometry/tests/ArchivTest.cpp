@@ -1,0 +1,308 @@
+// Archive forms of the kernel, byte for byte. The expected bytes are written out by hand from the
+// stored layout: little-endian words, IEEE doubles, and the persistent object format's class tags
+// (0xFFFF, schema, name length, name for a new class; 0x8000 | index for a known one).
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Ebene.h"
+#include "geometry/ObjEbene.h"
+#include "geometry/ObjKante.h"
+#include "geometry/ObjPunkt2D.h"
+#include "geometry/Projektion.h"
+#include "geometry/Rect2D.h"
+#include "geometry/tests/GeoTestHilfen.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
+
+#include <functional>
+#include <string>
+
+DECLARE_RUNTIME_CLASS_OF(CParameter)
+
+namespace
+{
+// Bytes from hex digits; blanks are ignored.
+std::string Bytes(const std::string& hex)
+{
+    std::string s;
+    std::string ziffern;
+    for (char c : hex)
+        if (c != ' ')
+            ziffern += c;
+    for (std::size_t i = 0; i + 1 < ziffern.size(); i += 2)
+        s += static_cast<char>(std::stoi(ziffern.substr(i, 2), nullptr, 16));
+    return s;
+}
+
+// The ASCII bytes of a class name as hex.
+std::string Name(const std::string& name)
+{
+    static const char* ziffern = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : name)
+        hex += std::string{ziffern[c >> 4], ziffern[c & 15]};
+    return hex;
+}
+
+// Tag of a new class with schema 1: 0xFFFF, the schema, the name's length and the name.
+std::string NeueKlasse(const std::string& name)
+{
+    static const char* ziffern = "0123456789abcdef";
+    const auto n = static_cast<unsigned>(name.size());
+    return "ffff 0100 " + std::string{ziffern[n >> 4], ziffern[n & 15]} + "00 " + Name(name);
+}
+
+const std::string dEins = "000000000000f03f", dZwei = "0000000000000040", dDrei = "0000000000000840",
+                  dNull = "0000000000000000", dHalb = "000000000000e03f", dMinusEins = "000000000000f0bf";
+
+std::string Speichere(const std::function<void(CArchive&)>& schreibe)
+{
+    CMemFile datei;
+    {
+        CArchive ar(&datei, CArchive::store);
+        schreibe(ar);
+    }
+    return datei.GetData();
+}
+
+void Lade(const std::string& bytes, const std::function<void(CArchive&)>& lies)
+{
+    CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&datei, CArchive::load);
+    lies(ar);
+}
+
+// The archive error's cause when reading fails, else -1.
+int LadeFehler(const std::string& bytes, const std::function<void(CArchive&)>& lies)
+{
+    try
+    {
+        Lade(bytes, lies);
+    }
+    catch (CArchiveException* e)
+    {
+        const int nCause = e->m_cause;
+        e->Delete();
+        return nCause;
+    }
+    return -1;
+}
+
+template <class T> T* LadeObjekt(const std::string& bytes)
+{
+    CObject* pObjekt = nullptr;
+    Lade(bytes, [&](CArchive& ar) { pObjekt = ar.ReadObject(CRuntimeClassOf<T>::Get()); });
+    return static_cast<T*>(pObjekt);
+}
+} // namespace
+
+TEST(ArchivTest, ValueTypesWithoutVersionWords)
+{
+    CPunkt p(1, 2, 3, FALSE, TRUE, TRUE);
+    p.SetGitterWort(5);
+    CPunkt2D q(0.5, -1);
+    CRect2D r(CPunkt2D(1, 2), CPunkt2D(0.5, 3));
+    CMatrix m;
+    struct Fall
+    {
+        const char* name;
+        std::function<void(CArchive&)> serialisiere;
+        std::string bytes;
+    } faelle[] = {
+        {"point", [&](CArchive& ar) { p.Serialize(ar); }, "0300" + dEins + dZwei + dDrei},
+        {"2D point", [&](CArchive& ar) { q.Serialize(ar); }, dHalb + dMinusEins},
+        {"rectangle", [&](CArchive& ar) { r.Serialize(ar); }, dHalb + dZwei + dEins + dDrei},
+        {"matrix", [&](CArchive& ar) { m.Serialize(ar); },
+         dEins + dNull + dNull + dNull + dEins + dNull + dNull + dNull + dEins + "0300 0300"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Speichere(f.serialisiere), Bytes(f.bytes)) << f.name;
+
+    CPunkt geladen(9, 9, 9);
+    geladen.SetGitterWort(7);
+    geladen.SetFlags(0x40);
+    Lade(Bytes("0200" + dEins + dZwei + dDrei), [&](CArchive& ar) { geladen.Serialize(ar); });
+    EXPECT_EQ(geladen.GetFlags(), 0x0002);
+    EXPECT_EQ(geladen.GetGitterWort(), 7);
+    EXPECT_TRUE(PunktNahe(geladen, CPunkt(1, 2, 3)));
+}
+
+TEST(ArchivTest, MatrixStateIsDeterminedOnLoading)
+{
+    CMatrix m;
+    const std::string allgemein =
+        dZwei + dNull + dNull + dNull + dEins + dNull + dNull + dNull + dEins + "0300 0300";
+    Lade(Bytes(allgemein), [&](CArchive& ar) { m.Serialize(ar); });
+    EXPECT_EQ(m.GetZustand(), CMatrix::Regulaer);
+    const std::string singulaer =
+        dZwei + dNull + dNull + dNull + dNull + dNull + dNull + dNull + dNull + "0300 0300";
+    Lade(Bytes(singulaer), [&](CArchive& ar) { m.Serialize(ar); });
+    EXPECT_EQ(m.GetZustand(), CMatrix::Singulaer);
+    EXPECT_EQ(m.GetRang(), 1);
+}
+
+TEST(ArchivTest, ToleranceRecord)
+{
+    CParameter record(1e-3);
+    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << &record; });
+    EXPECT_EQ(gespeichert, Bytes(NeueKlasse("CParameter") + "0100 fca9f1d24d62503f"));
+    std::unique_ptr<CParameter> geladen(LadeObjekt<CParameter>(gespeichert));
+    EXPECT_DOUBLE_EQ(geladen->GetEps(), 0.001);
+    EXPECT_DOUBLE_EQ(geladen->GetEps2(), 1e-6);
+    EXPECT_EQ(LadeFehler(Bytes(NeueKlasse("CParameter") + "0200 fca9f1d24d62503f"),
+                         [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CParameter)); }),
+              CArchiveException::badSchema);
+}
+
+TEST(ArchivTest, AffineMapsAndProjections)
+{
+    CAffineAbbildung verschiebung;
+    verschiebung.SetVerschiebung(CPunkt(1, 0, 0));
+    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << &verschiebung; });
+    EXPECT_EQ(gespeichert,
+              Bytes(NeueKlasse("CAffineAbbildung") + "0100 00000000 01000000 0100" + dEins + dNull + dNull));
+
+    const std::string ohneAlles = NeueKlasse("CAffineAbbildung") + "0700 00000000 00000000";
+    const CRefPointer<CAffineAbbildung> leer(LadeObjekt<CAffineAbbildung>(Bytes(ohneAlles)));
+    EXPECT_FALSE(leer->HatMatrix());
+    EXPECT_FALSE(leer->HatVerschiebung());
+
+    const CRefPointer<COrthProjektion> projektion(new COrthProjektion(2));
+    const std::string orth = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(projektion); });
+    EXPECT_EQ(orth, Bytes(NeueKlasse("COrthProjektion") + "0100 00000000 00000000 0100 02000000"));
+    const CRefPointer<CAffineAbbildung> orthGeladen(LadeObjekt<CAffineAbbildung>(orth));
+    EXPECT_TRUE(PunktNahe(orthGeladen->GetBild(CPunkt(1, 2, 3)), CPunkt(3, 1, 0)));
+
+    const CRefPointer<CParaProjektion> para(
+        new CParaProjektion(CEbene(CPunkt(0, 0, 1), 1.0), CPunkt(0, 0, 1)));
+    const std::string paraBytes = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(para); });
+    const CRefPointer<CAffineAbbildung> paraGeladen(LadeObjekt<CAffineAbbildung>(paraBytes));
+    EXPECT_TRUE(PunktNahe(paraGeladen->GetBild(CPunkt(5, 6, 7)), CPunkt(5, 6, 1)));
+    std::string falscheVersion = paraBytes;
+    falscheVersion[falscheVersion.size() - 28] = 2; // the projection's own version word
+    EXPECT_EQ(
+        LadeFehler(falscheVersion, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CAffineAbbildung)); }),
+        CArchiveException::badSchema);
+}
+
+TEST(ArchivTest, EdgesWriteTheirPointsOnce)
+{
+    const CPunktRef ecke(new CObjPunkt(CPunkt(1, 0, 0)));
+    const CPunktRef ende(new CObjPunkt(CPunkt(0, 0, 0)));
+    CKante a, b;
+    a.Setze(CKante::Strecke, ecke, ende);
+    b.Setze(CKante::Strecke, ecke, ecke);
+    b.Umdrehen();
+    const std::string gespeichert = Speichere(
+        [&](CArchive& ar)
+        {
+            a.Serialize(ar);
+            b.Serialize(ar);
+        });
+    // Objects and classes are numbered together: class CObjPunkt 1, the corner 2, the end 3.
+    const std::string punkt1 = "0100 0300" + dEins + dNull + dNull;
+    const std::string punkt0 = "0100 0300" + dNull + dNull + dNull;
+    EXPECT_EQ(gespeichert,
+              Bytes("0300 " + NeueKlasse("CObjPunkt") + punkt1 + "0180" + punkt0 + "0300 0200 0200"));
+
+    CKante geladenA, geladenB;
+    Lade(gespeichert,
+         [&](CArchive& ar)
+         {
+             geladenA.Serialize(ar);
+             geladenB.Serialize(ar);
+         });
+    EXPECT_EQ(geladenA.GetAnfangsPunkt(), geladenB.GetAnfangsPunkt());
+    EXPECT_EQ(geladenB.GetAnfangsPunkt(), geladenB.GetEndPunkt());
+    EXPECT_FALSE(geladenB.IsUmgedreht());
+    EXPECT_TRUE(PunktNahe(*geladenA.GetEndPunkt(), CPunkt(0, 0, 0)));
+    const CPunktRef halter(geladenA.GetAnfangsPunkt());
+
+    CKante leer;
+    EXPECT_EQ(Speichere([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000"));
+    CKante ohnePunkte;
+    EXPECT_THROW(Lade(Bytes("0300 0000 0000"), [&](CArchive& ar) { ohnePunkte.Serialize(ar); }), const char*);
+}
+
+TEST(ArchivTest, SharedPointsKeepFlagsAndAcceptAnyVersion)
+{
+    const CPunktRef richtung(new CObjPunkt(CPunkt(0, 0, 1, FALSE, FALSE)));
+    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(richtung); });
+    EXPECT_EQ(gespeichert, Bytes(NeueKlasse("CObjPunkt") + "0100 0000" + dNull + dNull + dEins));
+    const CPunktRef spaeter(
+        LadeObjekt<CObjPunkt>(Bytes(NeueKlasse("CObjPunkt") + "0900 0000" + dNull + dNull + dEins)));
+    EXPECT_FALSE(spaeter->IsPosition());
+
+    const CRefPointer<CObjPunkt2D> p2(new CObjPunkt2D(0.5, -1));
+    EXPECT_EQ(Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(p2); }),
+              Bytes(NeueKlasse("CObjPunkt2D") + "0100" + dHalb + dMinusEins));
+}
+
+TEST(ArchivTest, Planes)
+{
+    const CRefPointer<CObjEbene> ebene(new CObjEbene(CEbene(CPunkt(0, 0, 2), 4.0)));
+    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(ebene); });
+    EXPECT_EQ(gespeichert, Bytes(NeueKlasse("CObjEbene") + "0100 0200" + dZwei + NeueKlasse("CObjPunkt") +
+                                 "0100 0000" + dNull + dNull + dEins));
+    const CRefPointer<CObjEbene> geladen(LadeObjekt<CObjEbene>(gespeichert));
+    EXPECT_TRUE(geladen->IsIdentisch(*ebene));
+
+    CEbene leer;
+    EXPECT_EQ(Speichere([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000" + dNull + "0000"));
+    // A plane record without its normal reads as the empty set.
+    CEbene ohneNormale;
+    Lade(Bytes("0200" + dZwei + "0000"), [&](CArchive& ar) { ohneNormale.Serialize(ar); });
+    EXPECT_TRUE(ohneNormale.IsEmpty());
+    EXPECT_EQ(ohneNormale.Abstand(CPunkt()), DBL_MAX);
+}
+
+TEST(ArchivTest, ModelEdges)
+{
+    const CRefPointer<CObjKante> kante(new CObjKante(CPunkt(1, 0, 0), CPunkt(0, 0, 0)));
+    kante->SetArtWort(kante->GetArtWort() | CObjKante::LoseVorwaerts);
+    const CRefPointer<CRefObject> kurve(new CRefObject);
+    kante->SetKurveRueckwaerts(kurve);
+    const std::string gespeichert = Speichere(
+        [&](CArchive& ar)
+        {
+            ar << static_cast<CObject*>(kante);
+            ar << static_cast<CObject*>(kurve);
+        });
+    // A model edge built from two points leaves their edge-end bits clear.
+    const std::string punkt1 = "0100 0100" + dEins + dNull + dNull;
+    const std::string punkt0 = "0100 0100" + dNull + dNull + dNull;
+    // Classes and objects: CObjKante 1, the edge 2, CObjPunkt 3, its points 4 and 5, CRefObject 6, the
+    // curve 7.
+    const std::string erwartet = NeueKlasse("CObjKante") + "0000 0100 0b00 " + NeueKlasse("CObjPunkt") +
+                                 punkt1 + "0380" + punkt0 + "0000 " + NeueKlasse("CRefObject") + "0700";
+    EXPECT_EQ(gespeichert, Bytes(erwartet));
+
+    CObject* pKante = nullptr;
+    CObject* pKurve = nullptr;
+    Lade(gespeichert,
+         [&](CArchive& ar)
+         {
+             pKante = ar.ReadObject(RUNTIME_CLASS(CObjKante));
+             pKurve = ar.ReadObject(nullptr);
+         });
+    const CRefPointer<CObjKante> geladen(static_cast<CObjKante*>(pKante));
+    const CRefPointer<CRefObject> geladeneKurve(static_cast<CRefObject*>(pKurve));
+    EXPECT_EQ(geladen->GetArtWort(), CKante::Strecke | CObjKante::LoseVorwaerts);
+    EXPECT_EQ(geladen->GetKurveRueckwaerts(), geladeneKurve);
+    EXPECT_EQ(geladen->GetKurveVorwaerts(), nullptr);
+
+    std::string version2 = Bytes(erwartet);
+    version2[Bytes(NeueKlasse("CObjKante")).size() + 2] = 2;
+    EXPECT_EQ(LadeFehler(version2, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); }),
+              CArchiveException::badSchema);
+}
+
+TEST(ArchivTest, TruncatedRecordsFailCleanly)
+{
+    CParameter record(1e-3);
+    const std::string ganz = Speichere([&](CArchive& ar) { ar << &record; });
+    for (std::size_t n = 0; n < ganz.size(); ++n)
+        EXPECT_NE(LadeFehler(ganz.substr(0, n),
+                             [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CParameter)); }),
+                  -1)
+            << n;
+}

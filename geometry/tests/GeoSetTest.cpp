@@ -1,0 +1,245 @@
+#include "geometry/TGeoSet.h"
+#include "geometry/tests/GeoTestHilfen.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+
+#include <numbers>
+
+namespace
+{
+struct GeoSetFixture : ::testing::Test
+{
+    CRefPointer<CGeoSet> set{new CGeoSet};
+};
+
+using KantenRef = CRefPointer<CObjKante>;
+} // namespace
+
+TEST_F(GeoSetFixture, PointsMergeWithinToleranceAndKeepTheirKind)
+{
+    const CPunktRef a(set->AddPunkt(CPunkt(1, 2, 3)));
+    const CPunktRef nahe(set->AddPunkt(CPunkt(1, 2, 3 + 0.5e-5)));
+    const CPunktRef richtung(set->AddPunkt(CPunkt(1, 2, 3, FALSE, FALSE)));
+    const CPunktRef fern(set->AddPunkt(CPunkt(1, 2, 3 + 2e-5)));
+    EXPECT_EQ(a, nahe);
+    EXPECT_NE(a, richtung);
+    EXPECT_NE(a, fern);
+    EXPECT_EQ(set->GetPunktSet().GetAnzahl(), 3);
+    const CPunktRef eingefuegt(set->InsertPunkt(CPunkt(1, 2, 3)));
+    EXPECT_NE(eingefuegt, a);
+    EXPECT_EQ(set->GetPunktSet().GetAnzahl(), 4);
+}
+
+TEST_F(GeoSetFixture, NeighbouringBucketsMergeFartherOnesDoNot)
+{
+    // Keys 100·|p|²: x = 1 gives 100; x = 1 + 0.9e-5 still 100, but x = 0.9999999 gives 99 (the
+    // bucket before), and both merge; a point whose key lies two buckets away is never compared.
+    const CPunktRef a(set->AddPunkt(CPunkt(1, 0, 0)));
+    const CPunktRef b(set->AddPunkt(CPunkt(0.9999999, 0, 0)));
+    EXPECT_EQ(a, b);
+    CRefPointer<CGeoSet> zwei(new CGeoSet(2, 10));
+    const CPunktRef c(zwei->AddPunkt(CPunkt(0.1, 0, 0)));
+    const CPunktRef d(zwei->AddPunkt(CPunkt(0.1 + 0.5e-5, 0, 0)));
+    EXPECT_EQ(c, d);
+}
+
+TEST_F(GeoSetFixture, SegmentsAreSharedAndTurnedToRunAsAsked)
+{
+    const CPunkt p(0, 0, 0), q(3, 0, 0);
+    const KantenRef erste(set->ShareStrecke(p, q));
+    const KantenRef zweite(set->ShareStrecke(p, q));
+    EXPECT_EQ(erste, zweite);
+    EXPECT_EQ(set->GetKantenSet().GetAnzahl(), 1);
+    EXPECT_EQ(set->GetPunktSet().GetAnzahl(), 2);
+    const KantenRef gegen(set->ShareStrecke(q, p));
+    EXPECT_EQ(gegen, erste);
+    EXPECT_TRUE(PunktNahe(*gegen->GetAnfangsPunkt(), q));
+    EXPECT_TRUE(gegen->GetAnfangsPunkt()->IsKantenEnde());
+
+    // With the backward link taken, the opposite segment is a new edge on the same corners.
+    const CRefPointer<CRefObject> kurve(new CRefObject);
+    erste->SetKurveRueckwaerts(kurve);
+    const KantenRef neu(set->ShareStrecke(p, q));
+    EXPECT_NE(neu, erste);
+    EXPECT_EQ(neu->GetAnfangsPunkt(), erste->GetZweitesObjekt());
+}
+
+TEST_F(GeoSetFixture, GetKanteFindsTheCounterEdge)
+{
+    const CPunktRef a(set->AddPunkt(CPunkt(0, 0, 0, FALSE, TRUE, TRUE)));
+    const CPunktRef b(set->AddPunkt(CPunkt(1, 0, 0, FALSE, TRUE, TRUE)));
+    const KantenRef ab(set->GetKante(a, b));
+    EXPECT_EQ(ab->GetAnfangsPunkt(), a);
+    const KantenRef ba(set->GetKante(b, a));
+    EXPECT_EQ(ba, ab);
+    EXPECT_EQ(ba->GetAnfangsPunkt(), b);
+    const CRefPointer<CRefObject> kurve(new CRefObject);
+    ab->SetKurveRueckwaerts(kurve);
+    const KantenRef neu(set->GetKante(a, b));
+    EXPECT_NE(neu, ab);
+    EXPECT_EQ(set->GetKante(nullptr, b), nullptr);
+}
+
+TEST_F(GeoSetFixture, DegenerateSegmentSharesOnePoint)
+{
+    const KantenRef kante(set->ShareStrecke(CPunkt(1, 1, 1), CPunkt(1, 1, 1 + 0.5e-5)));
+    ASSERT_TRUE(kante);
+    EXPECT_EQ(kante->GetAnfangsPunkt(), kante->GetZweitesObjekt());
+    EXPECT_TRUE(kante->IsValid());
+    EXPECT_EQ(kante->GetLaenge(), 0.0);
+    EXPECT_EQ(kante->HashKey(), 0);
+    EXPECT_EQ(set->BuildKante(CKante::Punkt, CPunkt(), CPunkt()), nullptr);
+    EXPECT_EQ(set->GetPunktSet().GetAnzahl(), 1);
+}
+
+TEST_F(GeoSetFixture, LinesAndRaysShareThroughTheirDirections)
+{
+    const double pi = std::numbers::pi;
+    const KantenRef gerade(set->ShareGerade(CPunkt(0, 0, 0), 0.0, 0.0));
+    EXPECT_EQ(gerade->HashKey(), 0);
+    const KantenRef gleich(set->ShareGerade(CPunkt(5, 0, 0), pi, 0.0));
+    EXPECT_EQ(gleich, gerade);
+    const KantenRef strahl(set->ShareHalbgerade(CPunkt(1, 1, 0), pi / 2, 0.0, FALSE));
+    const KantenRef gegen(set->ShareHalbgerade(CPunkt(1, 1, 0), 3 * pi / 2, 0.0, TRUE));
+    EXPECT_EQ(gegen, strahl);
+    EXPECT_EQ(set->GetKantenSet().GetAnzahl(), 2);
+    // The direction objects live in the point set too.
+    EXPECT_FALSE(gerade->GetZweitesObjekt()->IsPosition());
+    EXPECT_TRUE(set->GetPunktSet().Contains(gerade->GetZweitesObjekt()));
+}
+
+TEST_F(GeoSetFixture, AddKanteCopiesAndOrientsLikeTheGivenEdge)
+{
+    const KantenRef vorhanden(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(2, 0, 0)));
+    const KantenRef fremd(new CObjKante(CPunkt(2, 0, 0), CPunkt(0, 0, 0)));
+    const KantenRef gefunden(set->AddKante(fremd));
+    EXPECT_EQ(gefunden, vorhanden);
+    EXPECT_TRUE(PunktNahe(*gefunden->GetAnfangsPunkt(), CPunkt(2, 0, 0)));
+    EXPECT_FALSE(set->GetKantenSet().Contains(fremd));
+    const KantenRef neu(new CObjKante(CPunkt(0, 0, 0), CPunkt(0, 5, 0)));
+    const KantenRef kopie(set->AddKante(neu));
+    EXPECT_NE(kopie, neu);
+    EXPECT_EQ(kopie->GetAnfangsPunkt(), vorhanden->GetZweitesObjekt());
+    EXPECT_EQ(set->AddKante(nullptr), nullptr);
+}
+
+TEST_F(GeoSetFixture, ShareEndpunkteAndSharePunkte)
+{
+    const KantenRef kante(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    // The merge compares the copied flags: these ends carry the edge-end bit, as set corners do.
+    const KantenRef fremd(new CObjKante(CPunktRef(new CObjPunkt(CPunkt(1, 0, 0, FALSE, TRUE, TRUE))),
+                                        CPunktRef(new CObjPunkt(CPunkt(1, 1, 0))), CKante::Strecke));
+    set->ShareEndpunkte(fremd);
+    EXPECT_EQ(fremd->GetAnfangsPunkt(), kante->GetZweitesObjekt());
+    EXPECT_TRUE(fremd->GetAnfangsPunkt()->IsKantenEnde());
+
+    CRefObjectArray<CObjPunkt> punkte;
+    punkte.Add(new CObjPunkt(CPunkt(0, 0, 0)));
+    punkte.Add(new CObjPunkt(CPunkt(0.5, 0.5, 0)));
+    set->SharePunkte(punkte);
+    EXPECT_EQ(punkte.GetAt(1), kante->GetAnfangsPunkt());
+    EXPECT_TRUE(set->GetPunktSet().Contains(punkte.GetAt(2)));
+}
+
+TEST_F(GeoSetFixture, HashSizesAndRefiling)
+{
+    const KantenRef kante(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    set->SetHashSize(0, 0);
+    EXPECT_EQ(set->GetKantenSet().GetBucketAnzahl(), 17);
+    // Moving every point and re-filing keeps the sharing working.
+    kante->Verschiebe(CPunkt(10, 0, 0));
+    set->SetHashSize(18, 0);
+    set->SetHashSize(17, 0);
+    EXPECT_EQ(set->GetKantenSet().GetBucketAnzahl(), 17);
+    EXPECT_EQ(set->GetPunktSet().GetBucketAnzahl(), 34);
+    const KantenRef wieder(set->ShareStrecke(CPunkt(10, 0, 0), CPunkt(11, 0, 0)));
+    EXPECT_EQ(wieder, kante);
+}
+
+TEST_F(GeoSetFixture, UnusedElementsLeaveAndStoringKeepsTheReferencedOnes)
+{
+    KantenRef kante(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    const KantenRef zweite(set->ShareStrecke(CPunkt(1, 0, 0), CPunkt(1, 1, 0)));
+    set->InsertPunkt(CPunkt(7, 7, 7)); // nobody holds it
+    EXPECT_EQ(set->RemoveUnused(), 1);
+    kante = nullptr; // the edge dies, its own start point with it
+    EXPECT_EQ(set->GetKantenSet().GetAnzahl(), 1);
+    EXPECT_EQ(set->GetPunktSet().GetAnzahl(), 2);
+
+    CMemFile datei;
+    {
+        CArchive ar(&datei, CArchive::store);
+        ar << static_cast<CObject*>(set) << static_cast<CObject*>(zweite);
+    }
+    CObject* pSet = nullptr;
+    CObject* pKante = nullptr;
+    {
+        const std::string& bytes = datei.GetData();
+        CMemFile lesen(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+        CArchive ar(&lesen, CArchive::load);
+        pSet = ar.ReadObject(RUNTIME_CLASS(CGeoSet));
+        pKante = ar.ReadObject(RUNTIME_CLASS(CObjKante));
+    }
+    const CRefPointer<CGeoSet> geladen(static_cast<CGeoSet*>(pSet));
+    const KantenRef geladeneKante(static_cast<CObjKante*>(pKante));
+    EXPECT_EQ(geladen->GetPunktSet().GetAnzahl(), 2);
+    EXPECT_EQ(geladen->GetKantenSet().GetAnzahl(), 1);
+    EXPECT_TRUE(geladen->GetKantenSet().Contains(geladeneKante));
+    EXPECT_TRUE(geladen->GetPunktSet().Contains(geladeneKante->GetAnfangsPunkt()));
+    const KantenRef geteilt(geladen->ShareStrecke(CPunkt(1, 1, 0), CPunkt(1, 0, 0)));
+    EXPECT_EQ(geteilt, geladeneKante);
+}
+
+TEST(CTGeoSetTest, TypedSetsMakeTheirKindAndAreReadByName)
+{
+    EXPECT_STREQ(CTGeoSet<CObjKante>::GetThisClass()->m_lpszClassName, "CTGeoSet_CObjKante");
+    EXPECT_EQ(CRuntimeClass::FromName("CTGeoSet_CObjKante"), CTGeoSet<CObjKante>::GetThisClass());
+    const CRefPointer<CGeoSet> set(new CTGeoSet<CObjKante>);
+    const CRefPointer<CObjKante> kante(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    const CRefPointer<CObjKante> fremd(new CObjKante(CPunkt(1, 0, 0), CPunkt(0, 0, 0)));
+    const CRefPointer<CObjKante> gefunden(set->AddKante(fremd));
+    EXPECT_EQ(gefunden, kante);
+    const CRefPointer<CGeoSet> neu(set->CreateGeoSet(5, 4));
+    EXPECT_EQ(neu->GetRuntimeClass(), set->GetRuntimeClass());
+    EXPECT_EQ(neu->GetKantenSet().GetBucketAnzahl(), 5);
+}
+
+TEST_F(GeoSetFixture, CopyingAnotherSetMergesItsPointsAndEdges)
+{
+    const KantenRef hier(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    const CRefPointer<CGeoSet> quelle(new CGeoSet);
+    const KantenRef gleich(quelle->ShareStrecke(CPunkt(1, 0, 0), CPunkt(0, 0, 0)));
+    const KantenRef anders(quelle->ShareStrecke(CPunkt(1, 0, 0), CPunkt(1, 1, 0)));
+
+    CTMergeMap<CObjKante>* pKarte = nullptr;
+    EXPECT_EQ(set->ShareAus(quelle, &pKarte, TRUE), 2);
+    const std::unique_ptr<CTMergeMap<CObjKante>> karte(pKarte);
+    EXPECT_EQ(karte->Lookup(gleich), hier);
+    CObjKante* pKopie = karte->Lookup(anders);
+    ASSERT_NE(pKopie, nullptr);
+    const KantenRef kopie(pKopie);
+    EXPECT_EQ(kopie->GetAnfangsPunkt(), hier->GetZweitesObjekt());
+    EXPECT_TRUE(set->GetKantenSet().Contains(kopie));
+    EXPECT_EQ(set->GetPunktSet().GetAnzahl(), 3);
+
+    // Without merging every edge is entered anew.
+    CTMergeMap<CObjKante>* pOhne = nullptr;
+    set->ShareAus(quelle, &pOhne, FALSE);
+    const std::unique_ptr<CTMergeMap<CObjKante>> ohne(pOhne);
+    const KantenRef neu(ohne->Lookup(gleich));
+    EXPECT_NE(neu, hier);
+    EXPECT_EQ(set->ShareAus(set, nullptr, TRUE), set->GetKantenSet().GetAnzahl());
+}
+
+TEST_F(GeoSetFixture, TurningASharedRayKeepsItsDirectionInTheSet)
+{
+    const KantenRef a(set->ShareHalbgerade(CPunkt(0, 0, 0), 0.0, 0.0, FALSE));
+    const KantenRef b(set->ShareHalbgerade(CPunkt(5, 0, 0), 0.0, 0.0, FALSE));
+    ASSERT_EQ(a->GetZweitesObjekt(), b->GetZweitesObjekt());
+    a->Umdrehen();
+    // The shared direction was copied before it was turned; the copy joined the point set.
+    EXPECT_TRUE(PunktNahe(*b->GetZweitesObjekt(), CPunkt(1, 0, 0), 1e-12));
+    EXPECT_TRUE(PunktNahe(*a->GetZweitesObjekt(), CPunkt(-1, 0, 0), 1e-12));
+    EXPECT_TRUE(set->GetPunktSet().Contains(a->GetZweitesObjekt()));
+    EXPECT_EQ(a->GetArt(), CKante::HalbgeradeBis);
+}

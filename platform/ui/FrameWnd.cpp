@@ -114,6 +114,8 @@ void FrameImpl::BindFrameEvents(wxWindow* pWindow)
                   [frameOf](wxMenuEvent& event)
                   {
                       CFrameWnd* pFrame = frameOf();
+                      if (pFrame)
+                          ++pFrame->GetFrameImpl()->nOpenMenus;
                       UINT nIndex = 0;
                       MenuData* pMenu =
                           pFrame ? pFrame->GetFrameImpl()->FindMenu(event.GetMenu(), &nIndex) : nullptr;
@@ -130,12 +132,17 @@ void FrameImpl::BindFrameEvents(wxWindow* pWindow)
                       if (CFrameWnd* pFrame = frameOf())
                           pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nID, nID ? MF_STRING : MF_POPUP), 0);
                   });
+    // The toolkit also reports closing for menus that never opened (when a menu bar is set up):
+    // only the close of the last open menu is the framework's menu end.
     pWindow->Bind(wxEVT_MENU_CLOSE,
                   [frameOf](wxMenuEvent& event)
                   {
-                      if (CFrameWnd* pFrame = frameOf())
-                          pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
                       event.Skip();
+                      CFrameWnd* pFrame = frameOf();
+                      if (!pFrame || pFrame->GetFrameImpl()->nOpenMenus == 0)
+                          return;
+                      if (--pFrame->GetFrameImpl()->nOpenMenus == 0)
+                          pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
                   });
 }
 
@@ -550,6 +557,7 @@ CWnd* CFrameWnd::GetMessageBar()
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText)
 {
+
     if (CWnd* pBar = GetMessageBar())
         static_cast<CStatusBar*>(pBar)->SetPaneText(0, lpszText);
 }

@@ -447,6 +447,25 @@ void CFrameWnd::SetAccelerators(const ACCEL* pAccel, int nCount)
 
 void CFrameWnd::EnableDocking(DWORD) {}
 
+void CFrameWnd::SaveBarState(LPCTSTR lpszProfileName) const
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp || !m_pFrameImpl->pAui)
+        return;
+    pApp->WriteProfileString(CString(lpszProfileName) + "-Summary", "Layout",
+                             TamFromWx(m_pFrameImpl->pAui->SavePerspective()));
+}
+
+void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp || !m_pFrameImpl->pAui)
+        return;
+    const CString layout = pApp->GetProfileString(CString(lpszProfileName) + "-Summary", "Layout");
+    if (!layout.IsEmpty())
+        m_pFrameImpl->pAui->LoadPerspective(TamToWx(layout), true);
+}
+
 void TamAddControlBar(CFrameWnd* pFrame, CControlBar* pBar)
 {
     pFrame->GetFrameImpl()->bars.push_back(pBar);

@@ -1,4 +1,5 @@
 // Frames, documents and views: command routing, command-UI updates, menus of child frames.
+#include "ScratchFolder.h"
 #include "UiTestSupport.h"
 
 #include "platform/ui/DocTemplate.h"
@@ -294,4 +295,47 @@ TEST_F(UiFrames, MainFrameTitleCarriesTheActiveDocument)
     ASSERT_NE(pDoc, nullptr);
     pMain->GetWindowText(title);
     EXPECT_EQ(title, CString("Routing - ") + pDoc->GetTitle());
+}
+
+TEST_F(UiFrames, FrameDeletedWhileItsWindowLivesClosesTheWindowOnce)
+{
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, "short-lived"));
+    auto* pBar = new CStatusBar;
+    ASSERT_TRUE(pBar->Create(pFrame));
+    const HWND hFrame = pFrame->m_hWnd;
+    const HWND hBar = pBar->m_hWnd;
+    delete pFrame;
+    EXPECT_FALSE(IsWindow(hFrame));
+    EXPECT_FALSE(IsWindow(hBar));
+    delete pBar;
+    AfxPumpMessages();
+}
+
+TEST_F(UiFrames, BarLayoutComesBackFromTheProfile)
+{
+    ScratchFolder folder;
+    const CString profile = folder / "TEST.INI";
+    LPCTSTR previousProfile = theApp.m_pszProfileName;
+    theApp.m_pszProfileName = profile;
+    auto* pBar = new CToolBar;
+    ASSERT_TRUE(
+        pBar->CreateEx(pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), 59395));
+    const UINT buttons[] = {ID_ALL, ID_FROM_MAIN};
+    pBar->SetButtons(buttons, 2);
+    pMain->DockControlBar(pBar);
+    pMain->ShowWindow(SW_SHOW);
+    pMain->ShowControlBar(pBar, FALSE, FALSE);
+    pMain->SaveBarState("Settings");
+    EXPECT_NE(folder.Get("TEST.INI").find("[Settings-Summary]"), std::string::npos);
+
+    pMain->ShowControlBar(pBar, TRUE, FALSE);
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    pMain->LoadBarState("Settings");
+    EXPECT_FALSE(pBar->IsWindowVisible()) << "hidden as it was saved";
+    pMain->LoadBarState("Unknown");
+    EXPECT_FALSE(pBar->IsWindowVisible()) << "no saved layout changes nothing";
+    theApp.m_pszProfileName = previousProfile;
+    pBar->DestroyWindow();
+    delete pBar;
 }

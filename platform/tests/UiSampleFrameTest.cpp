@@ -275,6 +275,8 @@ TEST_F(UiSampleFrame, MainWindowWithMenuToolBarStatusBarAndChildFrame)
     EXPECT_EQ(pMain->m_wndToolBar.GetButtonStyle(8) & TBBS_DISABLED, TBBS_DISABLED) << "no handler for it";
     EXPECT_EQ(pMain->m_wndToolBar.GetButtonStyle(0) & TBBS_DISABLED, 0u);
 
+    EXPECT_EQ(pMain->m_wndStatusBar.GetPaneText(0), CString("Press F1 for help.")) << "no menu was opened";
+
     SaveScreen(frame, "ui-sample-frame.png");
 
     pMain->SendMessage(WM_CLOSE);

@@ -359,6 +359,8 @@ BOOL CStatusBar::CreatePeer(CREATESTRUCT& cs)
         return FALSE;
     auto* pBar = new wxStatusBar(pFrame, wxID_ANY, wxSTB_DEFAULT_STYLE);
     pFrame->SetStatusBar(pBar);
+    // Menu prompts are the frame's business (WM_MENUSELECT), not the toolkit's.
+    pFrame->SetStatusBarPane(-1);
     TamAttachWx(this, pBar);
     // Panes with a tip show it while the pointer is over them.
     pBar->Bind(wxEVT_MOTION,

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/MDIWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/View.h"
@@ -141,7 +142,7 @@ void CDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
     CString title;
     if (!GetDocString(title, docName) || title.IsEmpty())
-        title = "Untitled";
+        title = AfxLoadFrameworkString(AFX_IDS_UNTITLED, "Untitled");
     CString numbered;
     numbered.Format("%s%d", static_cast<LPCTSTR>(title), ++m_nUntitledCount);
     pDocument->SetTitle(numbered);

@@ -3,6 +3,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
@@ -120,9 +121,9 @@ BOOL CDocument::SaveModified()
 {
     if (!IsModified())
         return TRUE;
-    CString prompt;
-    prompt.Format("Save changes to %s?",
-                  static_cast<LPCTSTR>(m_strTitle.IsEmpty() ? CString("Untitled") : m_strTitle));
+    CString prompt = AfxLoadFrameworkString(AFX_IDP_ASK_TO_SAVE, "Save changes to %1?");
+    prompt.Replace("%1",
+                   m_strTitle.IsEmpty() ? AfxLoadFrameworkString(AFX_IDS_UNTITLED, "Untitled") : m_strTitle);
     switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION))
     {
     case IDCANCEL:

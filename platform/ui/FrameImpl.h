@@ -19,9 +19,10 @@ struct FrameImpl
     wxMenuBar* pMenuBar = nullptr;
     std::vector<CControlBar*> bars;
     bool bCenterAdded = false;
+    int nOpenMenus = 0;
 
     // The menu of a shown toolkit menu and its index in its parent, for command-UI updates.
     MenuData* FindMenu(wxMenu* pWxMenu, UINT* pIndex) const;
     void ShowMenu(CFrameWnd* pFrame, MenuData* pMenu);
-    void BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow);
+    void BindFrameEvents(wxWindow* pWindow);
 };

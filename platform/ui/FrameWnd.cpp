@@ -4,6 +4,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameImpl.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/View.h"
@@ -92,13 +93,17 @@ void FrameImpl::ShowMenu(CFrameWnd* pFrame, MenuData* pMenu)
     delete pOld;
 }
 
-void FrameImpl::BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow)
+void FrameImpl::BindFrameEvents(wxWindow* pWindow)
 {
+    // A destroyed frame's toolkit window may still get events until the toolkit deletes it: the
+    // frame is looked up through the window each time, and is gone then.
+    auto frameOf = [pWindow] { return static_cast<CFrameWnd*>(pWindow->GetClientData()); };
     pWindow->Bind(wxEVT_MENU,
-                  [pFrame](wxCommandEvent& event)
+                  [frameOf](wxCommandEvent& event)
                   {
                       const UINT nID = TamCommandId(event.GetId());
-                      if (!nID)
+                      CFrameWnd* pFrame = frameOf();
+                      if (!nID || !pFrame)
                       {
                           event.Skip();
                           return;
@@ -106,10 +111,14 @@ void FrameImpl::BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow)
                       pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
                   });
     pWindow->Bind(wxEVT_MENU_OPEN,
-                  [this, pFrame](wxMenuEvent& event)
+                  [frameOf](wxMenuEvent& event)
                   {
+                      CFrameWnd* pFrame = frameOf();
+                      if (pFrame)
+                          ++pFrame->GetFrameImpl()->nOpenMenus;
                       UINT nIndex = 0;
-                      MenuData* pMenu = FindMenu(event.GetMenu(), &nIndex);
+                      MenuData* pMenu =
+                          pFrame ? pFrame->GetFrameImpl()->FindMenu(event.GetMenu(), &nIndex) : nullptr;
                       if (!pMenu)
                           return;
                       pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pMenu->Handle()),
@@ -117,16 +126,23 @@ void FrameImpl::BindFrameEvents(CFrameWnd* pFrame, wxWindow* pWindow)
                       TamSyncWxMenu(event.GetMenu(), pMenu);
                   });
     pWindow->Bind(wxEVT_MENU_HIGHLIGHT,
-                  [pFrame](wxMenuEvent& event)
+                  [frameOf](wxMenuEvent& event)
                   {
                       const UINT nID = TamCommandId(event.GetMenuId());
-                      pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nID, nID ? MF_STRING : MF_POPUP), 0);
+                      if (CFrameWnd* pFrame = frameOf())
+                          pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nID, nID ? MF_STRING : MF_POPUP), 0);
                   });
+    // The toolkit also reports closing for menus that never opened (when a menu bar is set up):
+    // only the close of the last open menu is the framework's menu end.
     pWindow->Bind(wxEVT_MENU_CLOSE,
-                  [pFrame](wxMenuEvent& event)
+                  [frameOf](wxMenuEvent& event)
                   {
-                      pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
                       event.Skip();
+                      CFrameWnd* pFrame = frameOf();
+                      if (!pFrame || pFrame->GetFrameImpl()->nOpenMenus == 0)
+                          return;
+                      if (--pFrame->GetFrameImpl()->nOpenMenus == 0)
+                          pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
                   });
 }
 
@@ -138,6 +154,7 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_INITMENUPOPUP()
+ON_WM_MENUSELECT()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
@@ -145,6 +162,8 @@ CFrameWnd::CFrameWnd() : m_pFrameImpl(new FrameImpl) {}
 
 CFrameWnd::~CFrameWnd()
 {
+    // A frame deleted while its window lives closes the window but must not delete itself again.
+    m_bInDestructor = true;
     if (m_hWnd)
         DestroyWindow();
     delete m_pFrameImpl->pAui;
@@ -179,7 +198,7 @@ BOOL CFrameWnd::CreatePeer(CREATESTRUCT& cs)
         pWindow = pFrame;
     }
     TamAttachWx(this, pWindow);
-    m_pFrameImpl->BindFrameEvents(this, pWindow);
+    m_pFrameImpl->BindFrameEvents(pWindow);
     return TRUE;
 }
 
@@ -255,7 +274,8 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
 
 void CFrameWnd::PostNcDestroy()
 {
-    delete this;
+    if (!m_bInDestructor)
+        delete this;
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
@@ -427,6 +447,25 @@ void CFrameWnd::SetAccelerators(const ACCEL* pAccel, int nCount)
 
 void CFrameWnd::EnableDocking(DWORD) {}
 
+void CFrameWnd::SaveBarState(LPCTSTR lpszProfileName) const
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp || !m_pFrameImpl->pAui)
+        return;
+    pApp->WriteProfileString(CString(lpszProfileName) + "-Summary", "Layout",
+                             TamFromWx(m_pFrameImpl->pAui->SavePerspective()));
+}
+
+void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp || !m_pFrameImpl->pAui)
+        return;
+    const CString layout = pApp->GetProfileString(CString(lpszProfileName) + "-Summary", "Layout");
+    if (!layout.IsEmpty())
+        m_pFrameImpl->pAui->LoadPerspective(TamToWx(layout), true);
+}
+
 void TamAddControlBar(CFrameWnd* pFrame, CControlBar* pBar)
 {
     pFrame->GetFrameImpl()->bars.push_back(pBar);
@@ -537,6 +576,7 @@ CWnd* CFrameWnd::GetMessageBar()
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText)
 {
+
     if (CWnd* pBar = GetMessageBar())
         static_cast<CStatusBar*>(pBar)->SetPaneText(0, lpszText);
 }
@@ -566,6 +606,20 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
         if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1))
             continue;
         state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+    }
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    // A closed menu gives the status bar back its idle text; an item shows its prompt, the first
+    // field of the command's string.
+    if (nFlags == 0xFFFF && !hSysMenu)
+        SetMessageText(AfxLoadFrameworkString(AFX_IDS_IDLEMESSAGE, ""));
+    else if (nItemID != 0 && !(nFlags & (MF_POPUP | MF_SEPARATOR)))
+    {
+        CString prompt;
+        prompt.LoadString(nItemID);
+        SetMessageText(prompt.SpanExcluding("\n"));
     }
 }
 

@@ -49,6 +49,10 @@ public:
     void SetAccelerators(const ACCEL* pAccel, int nCount);
 
     void EnableDocking(DWORD dwDockStyle);
+    // The bars' places and visibility in the application profile, in sections whose names begin
+    // with the profile name; loading a layout that names other bars leaves those as they are.
+    void SaveBarState(LPCTSTR lpszProfileName) const;
+    void LoadBarState(LPCTSTR lpszProfileName);
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     CControlBar* GetControlBar(UINT nID);
@@ -76,6 +80,7 @@ protected:
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     CView* m_pViewActive = nullptr;
@@ -88,4 +93,5 @@ private:
     friend struct FrameImpl;
     FrameImpl* m_pFrameImpl;
     CMenu* m_pMenuShown = nullptr;
+    bool m_bInDestructor = false;
 };

@@ -23,11 +23,12 @@ std::vector<UINT>& CommandIds()
     return ids;
 }
 
-// Live menus, so that a stale or foreign handle is refused instead of followed.
+// Live menus, so that a stale or foreign handle is refused instead of followed. The set outlives
+// every static menu object, whose destructors still look their menus up.
 std::unordered_set<MenuData*>& LiveMenus()
 {
-    static std::unordered_set<MenuData*> menus;
-    return menus;
+    static auto* menus = new std::unordered_set<MenuData*>;
+    return *menus;
 }
 
 HMENU NewMenu(bool bPopup)

@@ -8,12 +8,8 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
-namespace
+long TamMessageBoxStyle(UINT uType)
 {
-int ToolkitBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
-{
-    if (!TamToolkitReady())
-        return AfxDefaultMessageBoxAnswer(uType);
     const UINT type = uType & MB_TYPEMASK;
     const UINT def = (uType & MB_DEFMASK) >> 8;
     long style = wxCENTRE;
@@ -35,58 +31,61 @@ int ToolkitBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
         style |= wxICON_NONE;
         break;
     }
-    // The toolkit's dialog has at most three buttons, which are mapped onto the framework's sets.
+    // The toolkit's dialog has at most three buttons, which are mapped onto the framework's sets:
+    // retry and cancel on OK and Cancel, abort, retry and ignore on Yes, No and Cancel.
     switch (type)
     {
     case MB_OKCANCEL:
-        style |= wxOK | wxCANCEL | (def == 1 ? wxCANCEL_DEFAULT : wxOK_DEFAULT);
-        break;
-    case MB_YESNOCANCEL:
-        style |= wxYES_NO | wxCANCEL |
-                 (def == 1   ? wxNO_DEFAULT
-                  : def == 2 ? wxCANCEL_DEFAULT
-                             : wxYES_DEFAULT);
-        break;
-    case MB_YESNO:
-        style |= wxYES_NO | (def == 1 ? wxNO_DEFAULT : wxYES_DEFAULT);
-        break;
     case MB_RETRYCANCEL:
-        style |= wxOK | wxCANCEL | (def == 1 ? wxCANCEL_DEFAULT : wxOK_DEFAULT);
-        break;
+        return style | wxOK | wxCANCEL | (def == 1 ? wxCANCEL_DEFAULT : wxOK_DEFAULT);
+    case MB_YESNOCANCEL:
     case MB_ABORTRETRYIGNORE:
-        style |= wxYES_NO | wxCANCEL |
-                 (def == 0   ? wxYES_DEFAULT
-                  : def == 1 ? wxNO_DEFAULT
-                             : wxCANCEL_DEFAULT);
-        break;
+        return style | wxYES_NO | wxCANCEL |
+               (def == 1   ? wxNO_DEFAULT
+                : def == 2 ? wxCANCEL_DEFAULT
+                           : wxYES_DEFAULT);
+    case MB_YESNO:
+        return style | wxYES_NO | (def == 1 ? wxNO_DEFAULT : wxYES_DEFAULT);
     default:
-        style |= wxOK;
-        break;
+        return style | wxOK;
     }
-    wxWindow* pOwner = nullptr;
-    if (!(uType & (MB_TASKMODAL | MB_SYSTEMMODAL)))
-        pOwner = TamWxWindow(CWnd::FromHandle(hWnd));
-    wxMessageDialog dialog(pOwner, TamToWx(lpText), TamToWx(lpCaption), style);
-    if (type == MB_RETRYCANCEL)
-        dialog.SetOKCancelLabels(_("&Retry"), _("&Cancel"));
-    if (type == MB_ABORTRETRYIGNORE)
-        dialog.SetYesNoCancelLabels(_("&Abort"), _("&Retry"), _("&Ignore"));
-    const int answer = dialog.ShowModal();
-    switch (type)
+}
+
+int TamMessageBoxAnswer(UINT uType, int wxAnswer)
+{
+    // Closing the box without a button is its cancel, or its "no" where it has no cancel.
+    switch (uType & MB_TYPEMASK)
     {
     case MB_OKCANCEL:
-        return answer == wxID_OK ? IDOK : IDCANCEL;
+        return wxAnswer == wxID_OK ? IDOK : IDCANCEL;
     case MB_YESNOCANCEL:
-        return answer == wxID_YES ? IDYES : answer == wxID_NO ? IDNO : IDCANCEL;
+        return wxAnswer == wxID_YES ? IDYES : wxAnswer == wxID_NO ? IDNO : IDCANCEL;
     case MB_YESNO:
-        return answer == wxID_YES ? IDYES : IDNO;
+        return wxAnswer == wxID_YES ? IDYES : IDNO;
     case MB_RETRYCANCEL:
-        return answer == wxID_OK ? IDRETRY : IDCANCEL;
+        return wxAnswer == wxID_OK ? IDRETRY : IDCANCEL;
     case MB_ABORTRETRYIGNORE:
-        return answer == wxID_YES ? IDABORT : answer == wxID_NO ? IDRETRY : IDIGNORE;
+        return wxAnswer == wxID_YES ? IDABORT : wxAnswer == wxID_NO ? IDRETRY : IDIGNORE;
     default:
         return IDOK;
     }
+}
+
+namespace
+{
+int ToolkitBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
+{
+    if (!TamToolkitReady())
+        return AfxDefaultMessageBoxAnswer(uType);
+    wxWindow* pOwner = nullptr;
+    if (!(uType & (MB_TASKMODAL | MB_SYSTEMMODAL)))
+        pOwner = TamWxWindow(CWnd::FromHandle(hWnd));
+    wxMessageDialog dialog(pOwner, TamToWx(lpText), TamToWx(lpCaption), TamMessageBoxStyle(uType));
+    if ((uType & MB_TYPEMASK) == MB_RETRYCANCEL)
+        dialog.SetOKCancelLabels(_("&Retry"), _("&Cancel"));
+    if ((uType & MB_TYPEMASK) == MB_ABORTRETRYIGNORE)
+        dialog.SetYesNoCancelLabels(_("&Abort"), _("&Retry"), _("&Ignore"));
+    return TamMessageBoxAnswer(uType, dialog.ShowModal());
 }
 } // namespace
 

@@ -129,6 +129,11 @@ BOOL AfxWinInit(int argc, char* argv[])
             pApp->m_pszAppName = pApp->m_strAppName;
             AfxSetAppName(pApp->m_pszAppName);
         }
+        if (!pApp->m_pszProfileName)
+        {
+            pApp->m_strProfileName = pApp->m_strExeName + ".INI";
+            pApp->m_pszProfileName = pApp->m_strProfileName;
+        }
         CString cmdLine;
         for (int i = 1; i < argc; ++i)
         {
@@ -231,6 +236,43 @@ HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
 HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
 {
     return ::LoadStandardCursor(lpszCursorName);
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    m_strRegistryKey = lpszRegistryKey;
+    m_pszRegistryKey = m_strRegistryKey;
+    // With a registry key the profile is the program's branch of it.
+    m_strProfileName = m_pszAppName;
+    m_pszProfileName = m_strProfileName;
+}
+
+CAppProfile CWinApp::Profile() const
+{
+    CAppProfile profile;
+    profile.SetProfileName(m_pszProfileName);
+    profile.SetRegistryKey(m_pszRegistryKey);
+    return profile;
+}
+
+UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
+{
+    return Profile().GetProfileInt(lpszSection, lpszEntry, nDefault);
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
+{
+    return Profile().GetProfileString(lpszSection, lpszEntry, lpszDefault);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
+{
+    return Profile().WriteProfileInt(lpszSection, lpszEntry, nValue);
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    return Profile().WriteProfileString(lpszSection, lpszEntry, lpszValue);
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)

@@ -2,6 +2,7 @@
 // document templates of the program.
 #pragma once
 
+#include "platform/base/AppProfile.h"
 #include "platform/base/Position.h"
 #include "platform/ui/CmdTarget.h"
 
@@ -46,6 +47,16 @@ public:
     HCURSOR LoadCursor(UINT nIDResource) const;
     HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
 
+    // The application profile: an ini file named m_pszProfileName (the program's name with ".INI"
+    // until the program names another), or the registry once a key is set.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const;
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr) const;
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    LPCTSTR m_pszProfileName = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr;
+
     CWnd* m_pMainWnd = nullptr;
     LPCTSTR m_pszAppName = nullptr;
     // The program's file name without folder.
@@ -59,6 +70,9 @@ private:
     CString m_strAppName;
     CString m_strExeName;
     CString m_strCmdLine;
+    CString m_strProfileName;
+    CString m_strRegistryKey;
+    CAppProfile Profile() const;
     std::vector<CDocTemplate*> m_templates;
 };
 

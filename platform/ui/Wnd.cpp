@@ -21,10 +21,11 @@
 namespace
 {
 // Handles are never reused, so a message posted to a window that has gone meanwhile is dropped.
+// The map outlives every static window object, whose destructors still take their handles out.
 std::unordered_map<HWND, CWnd*>& HandleMap()
 {
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
+    static auto* map = new std::unordered_map<HWND, CWnd*>;
+    return *map;
 }
 UINT_PTR g_nextHandle = 0;
 
@@ -100,8 +101,12 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
 {
     if (m_hWnd || !TamToolkitReady())
         return FALSE;
-    CREATESTRUCT cs{pContext, pParentWnd, nID,     rect.bottom - rect.top, rect.right - rect.left,
-                    rect.top, rect.left,  dwStyle, lpszWindowName,         lpszClassName};
+    // A default position (CW_USEDEFAULT) leaves the size to the toolkit as well.
+    const bool bDefault = rect.left == CW_USEDEFAULT || rect.top == CW_USEDEFAULT;
+    const int cx = bDefault ? CW_USEDEFAULT : rect.right - rect.left;
+    const int cy = bDefault ? CW_USEDEFAULT : rect.bottom - rect.top;
+    CREATESTRUCT cs{pContext, pParentWnd,     nID,          cy, cx, rect.top, rect.left,
+                    dwStyle,  lpszWindowName, lpszClassName};
     if (!PreCreateWindow(cs))
         return FALSE;
     m_dwStyle = cs.style;

@@ -46,8 +46,11 @@ class CFrameWnd;
 void TamAddControlBar(CFrameWnd* pFrame, CControlBar* pBar);
 void TamRemoveControlBar(CFrameWnd* pFrame, CControlBar* pBar);
 
-// Installs the toolkit's message box as the program's message box.
+// Installs the toolkit's message box as the program's message box; the toolkit style of a box
+// type, and the framework's answer for the toolkit's.
 void TamInstallMessageBox();
+long TamMessageBoxStyle(UINT uType);
+int TamMessageBoxAnswer(UINT uType, int wxAnswer);
 
 // Key and mouse parameters in the framework's encoding.
 UINT TamVirtualKey(const wxKeyEvent& event);

@@ -61,7 +61,7 @@ BOOL CDBFile::OpenTemporary()
     const CString strTemporary = AfxCreateTempFile("tamdisk");
     if (strTemporary.IsEmpty())
         return FALSE;
-    m_bTemporary = CFile::Open(strTemporary, modeCreate | modeReadWrite);
+    m_bTemporary = OpenPart(strTemporary, modeCreate | modeReadWrite);
     if (!m_bTemporary)
         ::unlink(AfxResolvePath(strTemporary));
     return m_bTemporary;
@@ -130,7 +130,7 @@ int CDBFile::ReadDisks(CFileException* pError)
         if (!first.GetFurtherDisk())
         {
             disk.Close();
-            return CFile::Open(m_strTarget, m_nOpenFlags, pError);
+            return OpenPart(m_strTarget, m_nOpenFlags, pError);
         }
         if (!OpenTemporary())
             return 0;
@@ -316,8 +316,25 @@ void CDBFile::CleanUp(BOOL bRemoveTemporary) noexcept
     }
 }
 
+BOOL CDBFile::OpenPart(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
+{
+    struct CGuard
+    {
+        explicit CGuard(bool& b) : m_b(b) { m_b = true; }
+        ~CGuard() { m_b = false; }
+        bool& m_b;
+    } guard(m_bOpeningPart);
+    return CFile::Open(lpszFileName, nOpenFlags, pError);
+}
+
 void CDBFile::Abort()
 {
+    if (m_bOpeningPart)
+    {
+        // The framework's opening begins with an abort, which leaves the disk state alone.
+        CFile::Abort();
+        return;
+    }
     m_strTarget.Empty();
     m_strRoot.Empty();
     m_nBuffered = 0;

@@ -40,6 +40,8 @@ private:
     DWORD GetDiskFree() const;
     void CleanUp(BOOL bRemoveTemporary) noexcept;
     BOOL OpenTemporary();
+    // Opens the file part, keeping the disk state.
+    BOOL OpenPart(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
     // Appends the rest of an open disk file to the joined file.
     void CopyDisk(CFile& disk);
     static void ReadHeader(CFile& file, CDBHeader& header);
@@ -52,4 +54,5 @@ private:
     int m_nDisk = 0;
     // The file part is open on a temporary file of this object's own, deleted when it is done.
     bool m_bTemporary = false;
+    bool m_bOpeningPart = false;
 };

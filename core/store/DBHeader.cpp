@@ -7,9 +7,9 @@
 
 namespace
 {
-// The texts are Windows-1252 bytes: the "ü" is 0xFC.
-constexpr const char kMakerName[] = "Kormo Systemhaus für Zimmerei-Planung";
-constexpr const char kIdText[] = "20.1.512  <<>>  Kormo Systemhaus für Zimmerei-Planung";
+// The texts are Windows-1252 bytes, whatever the compiler makes of narrow literals.
+constexpr const char kMakerName[] = "Kormo Systemhaus f\xFCr Zimmerei-Planung";
+constexpr const char kIdText[] = "20.1.512  <<>>  Kormo Systemhaus f\xFCr Zimmerei-Planung";
 constexpr const char kVersionText[] = "Version 20.1.512 ";
 constexpr UINT kIdLength = 53;
 static_assert(sizeof(kIdText) - 1 == kIdLength);

@@ -6,6 +6,8 @@
 #include "core/store/SetIter.h"
 #include "core/store/StoreHost.h"
 
+#include <cmath>
+
 IMPLEMENT_DYNAMIC(CDataBase, CHashSet)
 
 namespace
@@ -221,7 +223,8 @@ void CDataBase::Serialize(CArchive& ar)
     CStoreHost& host = CStoreHost::Get();
     DWORD nCount = 0;
     ar >> nCount;
-    const double dEnd = static_cast<double>(static_cast<DWORD>(nCount * 1.1));
+    // The integer part of a tenth more than the count; a damaged count may exceed 32 bits so.
+    const double dEnd = std::floor(nCount * 1.1);
     host.SetStatusText(6011);
     host.StartProgress(0, dEnd);
     struct CEndProgress

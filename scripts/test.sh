@@ -5,7 +5,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-# Test executables whose code reads files and archives: they also run sanitized.
+# Test executables whose code reads files and archives: they also run sanitized. Window tests are
+# left out of that run: they read no files and each pays the toolkit's start-up under the sanitizers.
 sanitized=(platform_tests core_tests app_tests)
 
 timed() {
@@ -21,7 +22,7 @@ timed "build" bash scripts/build.sh
 labels=$(IFS='|'; echo "${sanitized[*]//_tests/}")
 timed "sanitized build" bash scripts/build.sh --sanitize "${sanitized[@]}"
 timed "sanitized tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  xvfb-run -a ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L "^($labels)\$"
+  xvfb-run -a ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L "^($labels)\$" -E "^Ui"
 printf 'times: %s\n' "${times[@]}"
 
 # All tests last, so that their summary closes the output (ctest prints their time itself).

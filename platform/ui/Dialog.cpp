@@ -9,6 +9,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WxBridge.h"
 
+#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -39,6 +40,16 @@ wxFont DialogFont(const CDialogTemplate& t)
     if (t.bItalic)
         font.SetStyle(wxFONTSTYLE_ITALIC);
     return font;
+}
+
+// The base units as the system computes them: the average width of the letters and the height
+// of the font.
+CSize BaseUnits(const wxFont& font)
+{
+    wxScreenDC dc;
+    dc.SetFont(font);
+    const wxSize letters = dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return CSize((letters.x / 26 + 1) / 2, letters.y);
 }
 
 bool IsTabStop(const CWnd* pWnd)
@@ -82,16 +93,20 @@ BOOL CDialog::InitModalIndirect(const CDialogTemplate& dialogTemplate, CWnd* pPa
     return TRUE;
 }
 
+std::optional<CDialogTemplate> CDialog::GetTemplate() const
+{
+    if (m_pTemplate)
+        return *m_pTemplate;
+    return m_lpszTemplateName ? CDialogTemplate::Load(m_lpszTemplateName) : std::nullopt;
+}
+
 INT_PTR CDialog::DoModal()
 {
-    if (!m_pTemplate && m_lpszTemplateName)
-        if (std::optional<CDialogTemplate> loaded = CDialogTemplate::Load(m_lpszTemplateName))
-            m_pTemplate = std::make_unique<CDialogTemplate>(std::move(*loaded));
-    if (!m_pTemplate || m_hWnd)
+    const std::optional<CDialogTemplate> dialogTemplate = GetTemplate();
+    if (!dialogTemplate || m_hWnd)
         return -1;
     CWnd* pParent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    const CDialogTemplate dialogTemplate = *m_pTemplate;
-    if (!BuildFromTemplate(dialogTemplate, pParent, true))
+    if (!BuildFromTemplate(*dialogTemplate, pParent, true))
         return -1;
     // EndDialog may have come from OnInitDialog already.
     if (!m_bEnded)
@@ -187,11 +202,9 @@ BOOL CDialog::CreatePeer(CREATESTRUCT& cs)
     }
     pWindow->Show(false);
     pWindow->SetFont(DialogFont(t));
-    // The base units as the system computes them: the average width of the letters and the
-    // height of the font.
-    const wxSize letters = pWindow->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    m_nBaseUnitX = (letters.x / 26 + 1) / 2;
-    m_nBaseUnitY = letters.y;
+    const CSize units = BaseUnits(DialogFont(t));
+    m_nBaseUnitX = units.cx;
+    m_nBaseUnitY = units.cy;
     CRect rect(t.x, t.y, t.x + t.cx, t.y + t.cy);
     MapDialogRect(rect);
     pWindow->SetClientSize(rect.Width(), rect.Height());
@@ -220,6 +233,12 @@ void CDialog::CreateControls()
             m_templateControls.push_back(std::move(pOwned));
         }
     }
+}
+
+CSize CDialog::GetTemplateSize(const CDialogTemplate& dialogTemplate)
+{
+    const CSize units = BaseUnits(DialogFont(dialogTemplate));
+    return CSize(MulDiv(dialogTemplate.cx, units.cx, 4), MulDiv(dialogTemplate.cy, units.cy, 8));
 }
 
 void CDialog::MapDialogRect(LPRECT lpRect) const

@@ -47,6 +47,11 @@ public:
     DWORD GetDefID() const;
     // Dialog units of this dialog's font to pixels.
     void MapDialogRect(LPRECT lpRect) const;
+    // The template the dialog is made from: the one given with InitModalIndirect, else the one
+    // of the resource handle; nullopt when there is none.
+    std::optional<CDialogTemplate> GetTemplate() const;
+    // The pixel size of a dialog made from the template.
+    static CSize GetTemplateSize(const CDialogTemplate& dialogTemplate);
 
     virtual BOOL OnInitDialog();
 
@@ -64,7 +69,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend class CPropertySheet;
     BOOL BuildFromTemplate(const CDialogTemplate& dialogTemplate, CWnd* pParentWnd, bool bModal);
     void CreateControls();
     CWnd* FirstTabStop() const;

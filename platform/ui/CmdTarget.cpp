@@ -33,7 +33,8 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, int nCode, U
         {
             if (pEntry->nMessage != nMessage)
                 continue;
-            if (nMessage != WM_COMMAND ||
+            // Commands and notifications are found by code and control id as well.
+            if ((nMessage != WM_COMMAND && nMessage != WM_NOTIFY) ||
                 (pEntry->nCode == nCode && nID >= pEntry->nID && nID <= pEntry->nLastID))
                 return pEntry;
         }

@@ -6,6 +6,12 @@
 
 constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001; // the status bar's text when nothing else is shown
 constexpr UINT AFX_IDS_UNTITLED = 0xF000;    // the name of a new document before it is saved
+// The buttons of property sheets.
+constexpr UINT AFX_IDS_PS_OK = 0xF120;
+constexpr UINT AFX_IDS_PS_CANCEL = 0xF121;
+constexpr UINT AFX_IDS_PS_APPLY_NOW = 0xF122;
+constexpr UINT AFX_IDS_PS_HELP = 0xF123;
+constexpr UINT AFX_IDS_PS_CLOSE = 0xF124;
 constexpr UINT AFX_IDP_ASK_TO_SAVE = 0xF103; // "%1" is the document's title
 
 // The text of that id, or the fallback when the library has none.

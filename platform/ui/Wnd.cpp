@@ -6,8 +6,10 @@
 #include "platform/ui/WxBridge.h"
 
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
+#include <wx/textentry.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -20,6 +22,14 @@
 
 namespace
 {
+// The header of WM_NOTIFY's parameter (NMHDR of the common controls).
+struct NotifyHeader
+{
+    HWND hwndFrom;
+    UINT_PTR idFrom;
+    UINT code;
+};
+
 // Handles are never reused, so a message posted to a window that has gone meanwhile is dropped.
 // The map outlives every static window object, whose destructors still take their handles out.
 std::unordered_map<HWND, CWnd*>& HandleMap()
@@ -61,6 +71,7 @@ struct WndImpl
     std::map<UINT_PTR, std::unique_ptr<WndTimer>> timers;
     std::vector<CWnd*> children;
     std::unique_ptr<RemoteWindow> remote;
+    CWnd* subclassed = nullptr; // the object that had the window before this one subclassed it
 };
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -229,6 +240,18 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = 1;
         return TRUE;
     }
+    if (message == WM_NOTIFY)
+    {
+        const auto* pHeader = reinterpret_cast<const NotifyHeader*>(lParam);
+        const AFX_MSGMAP_ENTRY* pEntry = pHeader
+                                             ? FindMessageEntry(WM_NOTIFY, static_cast<int>(pHeader->code),
+                                                                static_cast<UINT>(pHeader->idFrom))
+                                             : nullptr;
+        if (!pEntry)
+            return FALSE;
+        *pResult = pEntry->pfn(this, static_cast<UINT>(pHeader->idFrom), wParam, lParam, nullptr);
+        return TRUE;
+    }
     const AFX_MSGMAP_ENTRY* pEntry = FindMessageEntry(message, 0, 0);
     if (!pEntry)
         return FALSE;
@@ -236,9 +259,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(LOWORD(wParam), CN_COMMAND, nullptr, nullptr);
+    // A control's notification carries its code; menus and accelerators are plain commands.
+    const int nCode = lParam ? static_cast<int>(HIWORD(wParam)) : CN_COMMAND;
+    return OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
@@ -602,13 +627,29 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
 
 void CWnd::SetWindowText(LPCTSTR lpszString)
 {
-    if (m_pImpl->window)
-        m_pImpl->window->SetLabel(TamToWx(lpszString));
+    wxWindow* pWindow = m_pImpl->window;
+    if (!pWindow)
+        return;
+    // The text of an edit or a combo box is its content; a drop-down list shows the entry of that text.
+    if (auto* pEntry = dynamic_cast<wxTextEntry*>(pWindow))
+        pEntry->ChangeValue(TamToWx(lpszString));
+    else if (auto* pChoice = dynamic_cast<wxChoice*>(pWindow))
+        pChoice->SetStringSelection(TamToWx(lpszString));
+    else
+        pWindow->SetLabel(TamToWx(lpszString));
 }
 
 void CWnd::GetWindowText(CString& rString) const
 {
-    rString = m_pImpl->window ? TamFromWx(m_pImpl->window->GetLabel()) : CString();
+    wxWindow* pWindow = m_pImpl->window;
+    if (!pWindow)
+        rString.Empty();
+    else if (auto* pEntry = dynamic_cast<wxTextEntry*>(pWindow))
+        rString = TamFromWx(pEntry->GetValue());
+    else if (auto* pChoice = dynamic_cast<wxChoice*>(pWindow))
+        rString = TamFromWx(pChoice->GetStringSelection());
+    else
+        rString = TamFromWx(pWindow->GetLabel());
 }
 
 // ---- relatives
@@ -647,8 +688,60 @@ CWnd* CWnd::GetDlgItem(int nID) const
 
 CWnd* CWnd::GetWindow(UINT nCmd) const
 {
-    constexpr UINT GW_CHILD = 5;
-    return nCmd == GW_CHILD && !m_pImpl->children.empty() ? m_pImpl->children.front() : nullptr;
+    if (nCmd == GW_CHILD)
+        return m_pImpl->children.empty() ? nullptr : m_pImpl->children.front();
+    if (!m_pParent || (nCmd != GW_HWNDNEXT && nCmd != GW_HWNDPREV))
+        return nullptr;
+    const std::vector<CWnd*>& siblings = m_pParent->m_pImpl->children;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it == siblings.end())
+        return nullptr;
+    if (nCmd == GW_HWNDNEXT)
+        return it + 1 == siblings.end() ? nullptr : *(it + 1);
+    return it == siblings.begin() ? nullptr : *(it - 1);
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    CWnd* pOld = FromHandle(hWnd);
+    if (m_hWnd || !pOld || pOld == this)
+        return FALSE;
+    std::swap(m_pImpl->window, pOld->m_pImpl->window);
+    std::swap(m_pImpl->childHost, pOld->m_pImpl->childHost);
+    std::swap(m_pImpl->children, pOld->m_pImpl->children);
+    for (CWnd* pChild : m_pImpl->children)
+        pChild->m_pParent = this;
+    m_dwStyle = pOld->m_dwStyle;
+    m_nID = pOld->m_nID;
+    m_pParent = pOld->m_pParent;
+    m_hWnd = hWnd;
+    pOld->m_hWnd = nullptr;
+    HandleMap()[hWnd] = this;
+    if (m_pParent)
+        std::replace(m_pParent->m_pImpl->children.begin(), m_pParent->m_pImpl->children.end(), pOld, this);
+    if (m_pImpl->window)
+        m_pImpl->window->SetClientData(this);
+    m_pImpl->subclassed = pOld;
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    CWnd* pItem = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
+    return pItem && SubclassWindow(pItem->m_hWnd);
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    CWnd* pOld = m_pImpl->subclassed;
+    if (!m_hWnd || !pOld)
+        return nullptr;
+    const HWND hWnd = m_hWnd;
+    m_pImpl->subclassed = nullptr;
+    m_hWnd = nullptr;
+    pOld->SubclassWindow(hWnd);
+    pOld->m_pImpl->subclassed = nullptr;
+    return hWnd;
 }
 
 CWnd* CWnd::FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName)

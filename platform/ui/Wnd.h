@@ -34,6 +34,11 @@ constexpr UINT SWP_SHOWWINDOW = 0x0040;
 constexpr UINT SWP_HIDEWINDOW = 0x0080;
 inline const HWND HWND_TOP = nullptr;
 
+// GetWindow relations.
+constexpr UINT GW_HWNDNEXT = 2;
+constexpr UINT GW_HWNDPREV = 3;
+constexpr UINT GW_CHILD = 5;
+
 // Window placement flags.
 constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
 
@@ -160,7 +165,26 @@ public:
     int GetDlgCtrlID() const { return static_cast<int>(m_nID); }
     int SetDlgCtrlID(int nID);
     CWnd* GetDlgItem(int nID) const;
+    // The first child (GW_CHILD) or the next or previous sibling, in creation order, which is the
+    // tab order of a dialog.
     CWnd* GetWindow(UINT nCmd) const;
+
+    // Subclassing: this object takes over an existing window (a dialog's control), receiving its
+    // messages from now on; unsubclassing gives it back to the object that had it.
+    BOOL SubclassWindow(HWND hWnd);
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    HWND UnsubclassWindow();
+
+    // Dialog items by id: their texts, numbers and check states.
+    void SetDlgItemText(int nID, LPCTSTR lpszString);
+    int GetDlgItemText(int nID, CString& rString) const;
+    void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
+    UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
+    void CheckDlgButton(int nIDButton, UINT nCheck);
+    UINT IsDlgButtonChecked(int nIDButton) const;
+    // Checks one radio button of the range and clears the others.
+    void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+    int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const;
 
     // The top-level window of a registered class, in this process or another one of the user;
     // null when none. A window of another process answers only the window services that raise and

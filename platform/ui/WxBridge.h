@@ -56,3 +56,12 @@ int TamMessageBoxAnswer(UINT uType, int wxAnswer);
 UINT TamVirtualKey(const wxKeyEvent& event);
 LPARAM TamKeyFlags(const wxKeyEvent& event, bool bKeyUp);
 WPARAM TamMouseFlags(const wxMouseEvent& event);
+
+// Controls: the toolkit window's position and size from the creation record (a default height
+// leaves it to the toolkit), and the notification a control sends its parent as WM_COMMAND.
+struct CREATESTRUCT;
+class wxPoint;
+class wxSize;
+wxPoint TamPeerPosition(const CREATESTRUCT& cs);
+wxSize TamPeerSize(const CREATESTRUCT& cs, bool bNaturalHeight = false);
+void TamNotifyParent(CWnd* pControl, WORD nCode);

@@ -1,0 +1,754 @@
+#include "platform/ui/Controls.h"
+
+#include "platform/ui/CommonControls.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
+wxPoint TamPeerPosition(const CREATESTRUCT& cs)
+{
+    return wxPoint(cs.x == CW_USEDEFAULT ? wxDefaultCoord : cs.x,
+                   cs.y == CW_USEDEFAULT ? wxDefaultCoord : cs.y);
+}
+
+wxSize TamPeerSize(const CREATESTRUCT& cs, bool bNaturalHeight)
+{
+    const int cx = cs.cx == CW_USEDEFAULT ? wxDefaultCoord : cs.cx;
+    const int cy = cs.cy == CW_USEDEFAULT || bNaturalHeight ? wxDefaultCoord : cs.cy;
+    return wxSize(cx, cy);
+}
+
+void TamNotifyParent(CWnd* pControl, WORD nCode)
+{
+    if (CWnd* pParent = pControl->GetParent())
+        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(pControl->GetDlgCtrlID(), nCode),
+                             reinterpret_cast<LPARAM>(pControl->m_hWnd));
+}
+
+namespace
+{
+// The control object behind a toolkit control; null once it has been destroyed.
+CWnd* OwnerOf(wxWindow* pWindow)
+{
+    return static_cast<CWnd*>(pWindow->GetClientData());
+}
+
+void Notify(wxWindow* pWindow, WORD nCode)
+{
+    if (CWnd* pWnd = OwnerOf(pWindow))
+        TamNotifyParent(pWnd, nCode);
+}
+
+template <class Peer> void Attach(CWnd* pWnd, Peer* pPeer)
+{
+    pPeer->Show(false);
+    TamAttachWx(pWnd, pPeer);
+}
+
+// ---- entries of list and combo boxes, shared by both through the toolkit's item container
+
+wxItemContainer* Items(const CWnd* pWnd)
+{
+    return dynamic_cast<wxItemContainer*>(TamWxWindow(pWnd));
+}
+
+int ItemCount(const CWnd* pWnd)
+{
+    wxItemContainer* pItems = Items(pWnd);
+    return pItems ? static_cast<int>(pItems->GetCount()) : 0;
+}
+
+bool ValidIndex(const CWnd* pWnd, int nIndex)
+{
+    return nIndex >= 0 && nIndex < ItemCount(pWnd);
+}
+
+int InsertItem(CWnd* pWnd, int nIndex, LPCTSTR lpszText)
+{
+    wxItemContainer* pItems = Items(pWnd);
+    const int nCount = ItemCount(pWnd);
+    if (!pItems || nIndex > nCount)
+        return LB_ERR;
+    if (nIndex < 0)
+        nIndex = nCount;
+    // The entry's data starts as 0 so that every entry has client data of the same kind.
+    return static_cast<int>(
+        pItems->Insert(TamToWx(lpszText), static_cast<unsigned>(nIndex), static_cast<void*>(nullptr)));
+}
+
+int AddItem(CWnd* pWnd, LPCTSTR lpszText, bool bSorted)
+{
+    int nIndex = -1;
+    if (bSorted)
+    {
+        const wxItemContainer* pItems = Items(pWnd);
+        const CString text(lpszText ? lpszText : "");
+        nIndex = 0;
+        while (nIndex < ItemCount(pWnd) &&
+               TamFromWx(pItems->GetString(static_cast<unsigned>(nIndex))).CompareNoCase(text) <= 0)
+            ++nIndex;
+    }
+    return InsertItem(pWnd, nIndex, lpszText);
+}
+
+int DeleteItem(CWnd* pWnd, UINT nIndex)
+{
+    if (!ValidIndex(pWnd, static_cast<int>(nIndex)))
+        return LB_ERR;
+    Items(pWnd)->Delete(nIndex);
+    return ItemCount(pWnd);
+}
+
+CString ItemText(const CWnd* pWnd, int nIndex)
+{
+    return ValidIndex(pWnd, nIndex) ? TamFromWx(Items(pWnd)->GetString(static_cast<unsigned>(nIndex)))
+                                    : CString();
+}
+
+DWORD_PTR ItemData(const CWnd* pWnd, int nIndex)
+{
+    if (!ValidIndex(pWnd, nIndex))
+        return static_cast<DWORD_PTR>(LB_ERR);
+    return reinterpret_cast<DWORD_PTR>(Items(pWnd)->GetClientData(static_cast<unsigned>(nIndex)));
+}
+
+int SetData(CWnd* pWnd, int nIndex, DWORD_PTR dwData)
+{
+    if (!ValidIndex(pWnd, nIndex))
+        return LB_ERR;
+    Items(pWnd)->SetClientData(static_cast<unsigned>(nIndex), reinterpret_cast<void*>(dwData));
+    return 0;
+}
+
+// The first entry after nStartAfter (-1: from the start) whose text begins with, or equals, the
+// given text, letter case ignored; the search wraps around once.
+int FindItem(const CWnd* pWnd, int nStartAfter, LPCTSTR lpszText, bool bExact)
+{
+    const int nCount = ItemCount(pWnd);
+    const CString wanted(lpszText ? lpszText : "");
+    const int nFirst = nStartAfter < 0 || nStartAfter >= nCount ? 0 : nStartAfter + 1;
+    for (int n = 0; n < nCount; ++n)
+    {
+        const int nIndex = (nFirst + n) % nCount;
+        const CString text = ItemText(pWnd, nIndex);
+        if (bExact ? text.CompareNoCase(wanted) == 0
+                   : text.Left(wanted.GetLength()).CompareNoCase(wanted) == 0)
+            return nIndex;
+    }
+    return LB_ERR;
+}
+
+int CurrentItem(const CWnd* pWnd)
+{
+    if (auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(pWnd)); pList && pList->HasMultipleSelection())
+    {
+        // A multiple-selection box answers the item with the focus; the first selected one stands for it.
+        wxArrayInt selections;
+        pList->GetSelections(selections);
+        return selections.empty() ? LB_ERR : selections[0];
+    }
+    if (auto* pSelect = dynamic_cast<wxItemContainerImmutable*>(TamWxWindow(pWnd)))
+        return pSelect->GetSelection();
+    return LB_ERR;
+}
+
+int SelectItem(CWnd* pWnd, int nSelect)
+{
+    auto* pSelect = dynamic_cast<wxItemContainerImmutable*>(TamWxWindow(pWnd));
+    if (!pSelect)
+        return LB_ERR;
+    // -1 clears the selection and answers LB_ERR, as the framework's boxes do.
+    if (!ValidIndex(pWnd, nSelect))
+    {
+        pSelect->SetSelection(wxNOT_FOUND);
+        return LB_ERR;
+    }
+    pSelect->SetSelection(nSelect);
+    return nSelect;
+}
+} // namespace
+
+// ---- CStatic
+
+BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("Static", lpszText, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CStatic::CreatePeer(CREATESTRUCT& cs)
+{
+    wxWindow* pHost = TamWxChildHost(cs.pParent);
+    if (!pHost)
+        return FALSE;
+    const DWORD type = cs.style & SS_TYPEMASK;
+    if (type == SS_ETCHEDHORZ)
+    {
+        Attach(this, new wxStaticLine(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs)));
+        return TRUE;
+    }
+    long style = wxST_NO_AUTORESIZE;
+    if (type == SS_CENTER)
+        style |= wxALIGN_CENTRE_HORIZONTAL;
+    else if (type == SS_RIGHT)
+        style |= wxALIGN_RIGHT;
+    if (type == SS_BLACKFRAME || (cs.style & SS_SUNKEN))
+        style |= wxBORDER_SIMPLE;
+    Attach(this, new wxStaticText(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs), TamPeerSize(cs),
+                                  style));
+    return TRUE;
+}
+
+// ---- CButton
+
+BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("Button", lpszCaption, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CButton::CreatePeer(CREATESTRUCT& cs)
+{
+    wxWindow* pHost = TamWxChildHost(cs.pParent);
+    if (!pHost)
+        return FALSE;
+    const wxString label = TamToWx(cs.lpszName);
+    const wxPoint pos = TamPeerPosition(cs);
+    const wxSize size = TamPeerSize(cs);
+    switch (cs.style & BS_TYPEMASK)
+    {
+    case BS_GROUPBOX:
+        Attach(this, new wxStaticBox(pHost, wxID_ANY, label, pos, size));
+        return TRUE;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    {
+        const DWORD type = cs.style & BS_TYPEMASK;
+        const bool b3State = type == BS_3STATE || type == BS_AUTO3STATE;
+        auto* pBox = new wxCheckBox(pHost, wxID_ANY, label, pos, size,
+                                    b3State ? wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER : wxCHK_2STATE);
+        const bool bAuto = type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE;
+        pBox->Bind(wxEVT_CHECKBOX,
+                   [pBox, bAuto](wxCommandEvent&)
+                   {
+                       // A box that is not automatic keeps its state until its owner sets it.
+                       if (!bAuto)
+                           pBox->SetValue(!pBox->GetValue());
+                       Notify(pBox, BN_CLICKED);
+                   });
+        Attach(this, pBox);
+        return TRUE;
+    }
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+    {
+        // WS_GROUP starts a new group of radio buttons, as in the dialog's tab order.
+        auto* pRadio =
+            new wxRadioButton(pHost, wxID_ANY, label, pos, size, (cs.style & WS_GROUP) ? wxRB_GROUP : 0);
+        pRadio->Bind(wxEVT_RADIOBUTTON, [pRadio](wxCommandEvent&) { Notify(pRadio, BN_CLICKED); });
+        Attach(this, pRadio);
+        return TRUE;
+    }
+    default:
+    {
+        auto* pButton = new wxButton(pHost, wxID_ANY, label, pos, size, wxBU_EXACTFIT);
+        if ((cs.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            pButton->SetDefault();
+        pButton->Bind(wxEVT_BUTTON, [pButton](wxCommandEvent&) { Notify(pButton, BN_CLICKED); });
+        Attach(this, pButton);
+        return TRUE;
+    }
+    }
+}
+
+int CButton::GetCheck() const
+{
+    wxWindow* pWindow = TamWxWindow(this);
+    if (auto* pBox = dynamic_cast<wxCheckBox*>(pWindow))
+        return pBox->Get3StateValue() == wxCHK_CHECKED        ? BST_CHECKED
+               : pBox->Get3StateValue() == wxCHK_UNDETERMINED ? BST_INDETERMINATE
+                                                              : BST_UNCHECKED;
+    if (auto* pRadio = dynamic_cast<wxRadioButton*>(pWindow))
+        return pRadio->GetValue() ? BST_CHECKED : BST_UNCHECKED;
+    return BST_UNCHECKED;
+}
+
+void CButton::SetCheck(int nCheck)
+{
+    wxWindow* pWindow = TamWxWindow(this);
+    if (auto* pBox = dynamic_cast<wxCheckBox*>(pWindow))
+    {
+        const bool b3State = pBox->Is3State();
+        pBox->Set3StateValue(nCheck == BST_CHECKED                    ? wxCHK_CHECKED
+                             : nCheck == BST_INDETERMINATE && b3State ? wxCHK_UNDETERMINED
+                                                                      : wxCHK_UNCHECKED);
+    }
+    else if (auto* pRadio = dynamic_cast<wxRadioButton*>(pWindow))
+    {
+        // The toolkit cannot clear a radio button directly; checking it is all it needs here.
+        if (nCheck == BST_CHECKED)
+            pRadio->SetValue(true);
+        else if (pRadio->GetValue())
+            pRadio->SetValue(false);
+    }
+}
+
+void CButton::SetButtonStyle(UINT nStyle, BOOL)
+{
+    m_dwStyle = (m_dwStyle & ~0xFFFFu) | (nStyle & 0xFFFF);
+    if (auto* pButton = dynamic_cast<wxButton*>(TamWxWindow(this)))
+    {
+        if ((nStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            pButton->SetDefault();
+        else if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pButton));
+                 pTop && pTop->GetDefaultItem() == pButton)
+            pTop->SetDefaultItem(nullptr);
+    }
+}
+
+// ---- CEdit
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("Edit", "", dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CEdit::CreatePeer(CREATESTRUCT& cs)
+{
+    wxWindow* pHost = TamWxChildHost(cs.pParent);
+    if (!pHost)
+        return FALSE;
+    long style = 0;
+    if (cs.style & ES_MULTILINE)
+        style |= wxTE_MULTILINE | ((cs.style & ES_AUTOHSCROLL) ? wxHSCROLL : wxTE_WORDWRAP);
+    if ((cs.style & 0x3) == ES_RIGHT)
+        style |= wxTE_RIGHT;
+    else if ((cs.style & 0x3) == ES_CENTER)
+        style |= wxTE_CENTRE;
+    if (cs.style & ES_READONLY)
+        style |= wxTE_READONLY;
+    if (cs.style & ES_PASSWORD)
+        style |= wxTE_PASSWORD;
+    if (!(cs.style & WS_BORDER))
+        style |= wxBORDER_NONE;
+    auto* pText =
+        new wxTextCtrl(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs), TamPeerSize(cs), style);
+    pText->Bind(wxEVT_TEXT, [pText](wxCommandEvent&) { Notify(pText, EN_CHANGE); });
+    pText->Bind(wxEVT_SET_FOCUS,
+                [pText](wxFocusEvent& e)
+                {
+                    e.Skip();
+                    pText->CallAfter([pText] { Notify(pText, EN_SETFOCUS); });
+                });
+    pText->Bind(wxEVT_KILL_FOCUS,
+                [pText](wxFocusEvent& e)
+                {
+                    e.Skip();
+                    Notify(pText, EN_KILLFOCUS);
+                });
+    Attach(this, pText);
+    return TRUE;
+}
+
+void CEdit::SetSel(int nStartChar, int nEndChar, BOOL)
+{
+    if (auto* pText = dynamic_cast<wxTextCtrl*>(TamWxWindow(this)))
+    {
+        // -1 as start removes the selection; -1 as end reaches the end of the text.
+        if (nStartChar < 0)
+            pText->SetInsertionPoint(pText->GetInsertionPoint());
+        else
+            pText->SetSelection(nStartChar, nEndChar < 0 ? -1 : nEndChar);
+    }
+}
+
+void CEdit::GetSel(int& nStartChar, int& nEndChar) const
+{
+    nStartChar = nEndChar = 0;
+    if (auto* pText = dynamic_cast<wxTextCtrl*>(TamWxWindow(this)))
+    {
+        long from = 0, to = 0;
+        pText->GetSelection(&from, &to);
+        nStartChar = static_cast<int>(from);
+        nEndChar = static_cast<int>(to);
+    }
+}
+
+void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL)
+{
+    if (auto* pText = dynamic_cast<wxTextCtrl*>(TamWxWindow(this)))
+        pText->WriteText(TamToWx(lpszNewText));
+}
+
+void CEdit::LimitText(int nChars)
+{
+    if (auto* pText = dynamic_cast<wxTextCtrl*>(TamWxWindow(this)))
+        pText->SetMaxLength(static_cast<unsigned long>(std::max(nChars, 0)));
+}
+
+BOOL CEdit::SetReadOnly(BOOL bReadOnly)
+{
+    auto* pText = dynamic_cast<wxTextCtrl*>(TamWxWindow(this));
+    if (!pText)
+        return FALSE;
+    pText->SetEditable(!bReadOnly);
+    m_dwStyle = bReadOnly ? (m_dwStyle | ES_READONLY) : (m_dwStyle & ~ES_READONLY);
+    return TRUE;
+}
+
+BOOL CEdit::GetModify() const
+{
+    auto* pText = dynamic_cast<wxTextCtrl*>(TamWxWindow(this));
+    return pText && pText->IsModified();
+}
+
+void CEdit::SetModify(BOOL bModified)
+{
+    if (auto* pText = dynamic_cast<wxTextCtrl*>(TamWxWindow(this)))
+        pText->SetModified(bModified != FALSE);
+}
+
+int CEdit::GetLineCount() const
+{
+    auto* pText = dynamic_cast<wxTextCtrl*>(TamWxWindow(this));
+    return pText ? std::max(pText->GetNumberOfLines(), 1) : 0;
+}
+
+// ---- CListBox
+
+BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("ListBox", "", dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
+{
+    wxWindow* pHost = TamWxChildHost(cs.pParent);
+    if (!pHost)
+        return FALSE;
+    long style = wxLB_SINGLE;
+    if (cs.style & LBS_EXTENDEDSEL)
+        style = wxLB_EXTENDED;
+    else if (cs.style & LBS_MULTIPLESEL)
+        style = wxLB_MULTIPLE;
+    auto* pList = new wxListBox(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs), 0, nullptr,
+                                style | wxLB_NEEDED_SB);
+    // The framework's boxes notify only with LBS_NOTIFY; the program's boxes all ask for it.
+    if (cs.style & LBS_NOTIFY)
+    {
+        pList->Bind(wxEVT_LISTBOX, [pList](wxCommandEvent&) { Notify(pList, LBN_SELCHANGE); });
+        pList->Bind(wxEVT_LISTBOX_DCLICK, [pList](wxCommandEvent&) { Notify(pList, LBN_DBLCLK); });
+    }
+    Attach(this, pList);
+    return TRUE;
+}
+
+int CListBox::GetCount() const
+{
+    return ItemCount(this);
+}
+int CListBox::AddString(LPCTSTR lpszItem)
+{
+    return AddItem(this, lpszItem, (GetStyle() & LBS_SORT) != 0);
+}
+int CListBox::InsertString(int nIndex, LPCTSTR lpszItem)
+{
+    return InsertItem(this, nIndex, lpszItem);
+}
+int CListBox::DeleteString(UINT nIndex)
+{
+    return DeleteItem(this, nIndex);
+}
+void CListBox::ResetContent()
+{
+    if (wxItemContainer* pItems = Items(this))
+        pItems->Clear();
+}
+int CListBox::GetCurSel() const
+{
+    return CurrentItem(this);
+}
+int CListBox::SetCurSel(int nSelect)
+{
+    return SelectItem(this, nSelect);
+}
+void CListBox::GetText(int nIndex, CString& rString) const
+{
+    rString = ItemText(this, nIndex);
+}
+int CListBox::GetTextLen(int nIndex) const
+{
+    return ValidIndex(this, nIndex) ? ItemText(this, nIndex).GetLength() : LB_ERR;
+}
+DWORD_PTR CListBox::GetItemData(int nIndex) const
+{
+    return ItemData(this, nIndex);
+}
+int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
+{
+    return SetData(this, nIndex, dwItemData);
+}
+int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const
+{
+    return FindItem(this, nStartAfter, lpszItem, false);
+}
+int CListBox::FindStringExact(int nStartAfter, LPCTSTR lpszItem) const
+{
+    return FindItem(this, nStartAfter, lpszItem, true);
+}
+int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
+{
+    const int nIndex = FindString(nStartAfter, lpszItem);
+    return nIndex == LB_ERR ? LB_ERR : SelectItem(this, nIndex);
+}
+
+int CListBox::GetSel(int nIndex) const
+{
+    auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
+    if (!pList || !ValidIndex(this, nIndex))
+        return LB_ERR;
+    return pList->IsSelected(nIndex) ? 1 : 0;
+}
+
+int CListBox::SetSel(int nIndex, BOOL bSelect)
+{
+    auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
+    if (!pList || !pList->HasMultipleSelection())
+        return LB_ERR;
+    // -1 selects or clears every entry.
+    if (nIndex == -1)
+    {
+        for (int n = 0; n < GetCount(); ++n)
+            pList->SetSelection(n, bSelect != FALSE);
+        return 0;
+    }
+    if (!ValidIndex(this, nIndex))
+        return LB_ERR;
+    pList->SetSelection(nIndex, bSelect != FALSE);
+    return 0;
+}
+
+int CListBox::GetSelCount() const
+{
+    auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
+    if (!pList || !pList->HasMultipleSelection())
+        return LB_ERR;
+    wxArrayInt selections;
+    return pList->GetSelections(selections);
+}
+
+int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const
+{
+    auto* pList = dynamic_cast<wxListBox*>(TamWxWindow(this));
+    if (!pList || !pList->HasMultipleSelection())
+        return LB_ERR;
+    wxArrayInt selections;
+    pList->GetSelections(selections);
+    const int nCount = std::min(nMaxItems, static_cast<int>(selections.size()));
+    for (int n = 0; n < nCount; ++n)
+        rgIndex[n] = selections[static_cast<std::size_t>(n)];
+    return nCount;
+}
+
+// ---- CComboBox
+
+BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("ComboBox", "", dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CComboBox::CreatePeer(CREATESTRUCT& cs)
+{
+    wxWindow* pHost = TamWxChildHost(cs.pParent);
+    if (!pHost)
+        return FALSE;
+    // The height of a drop-down box is that of its open list; the box itself takes its natural height.
+    const DWORD type = cs.style & CBS_TYPEMASK;
+    const wxSize size = TamPeerSize(cs, type != CBS_SIMPLE);
+    if (type == CBS_DROPDOWNLIST)
+    {
+        auto* pChoice = new wxChoice(pHost, wxID_ANY, TamPeerPosition(cs), size);
+        pChoice->Bind(wxEVT_CHOICE, [pChoice](wxCommandEvent&) { Notify(pChoice, CBN_SELCHANGE); });
+        Attach(this, pChoice);
+        return TRUE;
+    }
+    auto* pCombo = new wxComboBox(pHost, wxID_ANY, wxString(), TamPeerPosition(cs), size, 0, nullptr,
+                                  type == CBS_SIMPLE ? wxCB_SIMPLE : wxCB_DROPDOWN);
+    pCombo->Bind(wxEVT_COMBOBOX, [pCombo](wxCommandEvent&) { Notify(pCombo, CBN_SELCHANGE); });
+    pCombo->Bind(wxEVT_TEXT, [pCombo](wxCommandEvent&) { Notify(pCombo, CBN_EDITCHANGE); });
+    Attach(this, pCombo);
+    return TRUE;
+}
+
+int CComboBox::GetCount() const
+{
+    return ItemCount(this);
+}
+int CComboBox::AddString(LPCTSTR lpszString)
+{
+    return AddItem(this, lpszString, (GetStyle() & CBS_SORT) != 0);
+}
+int CComboBox::InsertString(int nIndex, LPCTSTR lpszString)
+{
+    return InsertItem(this, nIndex, lpszString);
+}
+int CComboBox::DeleteString(UINT nIndex)
+{
+    return DeleteItem(this, nIndex);
+}
+void CComboBox::ResetContent()
+{
+    if (wxItemContainer* pItems = Items(this))
+        pItems->Clear();
+}
+int CComboBox::GetCurSel() const
+{
+    return CurrentItem(this);
+}
+int CComboBox::SetCurSel(int nSelect)
+{
+    return SelectItem(this, nSelect);
+}
+void CComboBox::GetLBText(int nIndex, CString& rString) const
+{
+    rString = ItemText(this, nIndex);
+}
+int CComboBox::GetLBTextLen(int nIndex) const
+{
+    return ValidIndex(this, nIndex) ? ItemText(this, nIndex).GetLength() : CB_ERR;
+}
+DWORD_PTR CComboBox::GetItemData(int nIndex) const
+{
+    return ItemData(this, nIndex);
+}
+int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
+{
+    return SetData(this, nIndex, dwItemData);
+}
+int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const
+{
+    return FindItem(this, nStartAfter, lpszString, false);
+}
+int CComboBox::FindStringExact(int nStartAfter, LPCTSTR lpszString) const
+{
+    return FindItem(this, nStartAfter, lpszString, true);
+}
+int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString)
+{
+    const int nIndex = FindString(nStartAfter, lpszString);
+    return nIndex == CB_ERR ? CB_ERR : SelectItem(this, nIndex);
+}
+
+void CComboBox::ShowDropDown(BOOL bShowIt)
+{
+    wxWindow* pWindow = TamWxWindow(this);
+    if (auto* pCombo = dynamic_cast<wxComboBox*>(pWindow))
+        bShowIt ? pCombo->Popup() : pCombo->Dismiss();
+}
+
+// ---- template controls
+
+CWnd* AfxCreateControlForClass(LPCTSTR lpszClass)
+{
+    const CString name(lpszClass ? lpszClass : "");
+    if (name.CompareNoCase("Button") == 0)
+        return new CButton;
+    if (name.CompareNoCase("Edit") == 0)
+        return new CEdit;
+    if (name.CompareNoCase("Static") == 0)
+        return new CStatic;
+    if (name.CompareNoCase("ListBox") == 0)
+        return new CListBox;
+    if (name.CompareNoCase("ComboBox") == 0)
+        return new CComboBox;
+    return AfxCreateCommonControlForClass(lpszClass);
+}
+
+// ---- dialog items by id
+
+void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)
+{
+    if (CWnd* pItem = GetDlgItem(nID))
+        pItem->SetWindowText(lpszString);
+}
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const
+{
+    rString.Empty();
+    if (CWnd* pItem = GetDlgItem(nID))
+        pItem->GetWindowText(rString);
+    return rString.GetLength();
+}
+
+void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned)
+{
+    CString text;
+    if (bSigned)
+        text.Format("%d", static_cast<int>(nValue));
+    else
+        text.Format("%u", nValue);
+    SetDlgItemText(nID, text);
+}
+
+UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
+{
+    CString text;
+    GetDlgItemText(nID, text);
+    text.Trim();
+    errno = 0;
+    char* pEnd = nullptr;
+    const long long value = std::strtoll(text, &pEnd, 10);
+    const bool bOk = !text.IsEmpty() && *pEnd == '\0' && errno == 0 &&
+                     (bSigned ? value >= INT_MIN && value <= INT_MAX : value >= 0 && value <= UINT_MAX);
+    if (lpTrans)
+        *lpTrans = bOk;
+    return bOk ? static_cast<UINT>(value) : 0;
+}
+
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    if (auto* pButton = dynamic_cast<CButton*>(GetDlgItem(nIDButton)))
+        pButton->SetCheck(static_cast<int>(nCheck));
+}
+
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const
+{
+    auto* pButton = dynamic_cast<CButton*>(GetDlgItem(nIDButton));
+    return pButton ? static_cast<UINT>(pButton->GetCheck()) : 0;
+}
+
+void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton)
+{
+    for (int nID = nIDFirstButton; nID <= nIDLastButton; ++nID)
+        CheckDlgButton(nID, nID == nIDCheckButton ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int CWnd::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const
+{
+    for (int nID = nIDFirstButton; nID <= nIDLastButton; ++nID)
+        if (IsDlgButtonChecked(nID) == BST_CHECKED)
+            return nID;
+    return 0;
+}

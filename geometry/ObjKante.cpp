@@ -1,7 +1,6 @@
 #include "geometry/ObjKante.h"
 
-#include "geometry/GeoHashSet.h"
-
+#include "core/store/HashSet.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -62,8 +61,8 @@ void CObjKante::Umdrehen()
     CKante::Umdrehen();
     // A turned line or ray has a new direction object; it joins the point set of its start.
     if (!IsStrecke())
-        if (auto* pPunktSet = dynamic_cast<CGeoHashSet*>(GetAnfangsPunkt()->m_pSet))
-            SetEndPunkt(static_cast<CObjPunkt*>(pPunktSet->Merge(GetZweitesObjekt())));
+        if (auto* pPunktSet = dynamic_cast<CHashSet*>(GetAnfangsPunkt()->m_pSet))
+            SetEndPunkt(static_cast<CObjPunkt*>(pPunktSet->AddUnique(GetZweitesObjekt())));
     const int nArtWort = GetArtWort();
     const int nLose = nArtWort & (LoseVorwaerts | LoseRueckwaerts);
     const int nGetauscht =

@@ -198,7 +198,7 @@ double CFlaeche::GetUrsprungsAbstand() const
     return -m_pEbene->Abstand(CPunkt(0, 0, 0));
 }
 
-CTGeoHashSet<CObjKante>& CFlaeche::GetKantenSet() const
+CTHashSet<CObjKante>& CFlaeche::GetKantenSet() const
 {
     return m_pGeoSet->GetKantenSet();
 }

@@ -79,7 +79,7 @@ public:
     const CPunkt* GetNormale() const;
     double GetUrsprungsAbstand() const;
     CGeoSet* GetGeoSet() const { return m_pGeoSet; }
-    CTGeoHashSet<CObjKante>& GetKantenSet() const;
+    CTHashSet<CObjKante>& GetKantenSet() const;
     CRefObject* GetMultiPlane() const { return m_pMultiPlane; }
     BOOL SetMultiPlane(CRefObject* pMultiPlane);
 

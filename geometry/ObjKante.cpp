@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-IMPLEMENT_SERIAL(CObjKante, CRefObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CObjKante, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
 
 CObjPunkt* CObjKante::GetAnfangsPunkt(const CRefObject* pKurve) const
 {
@@ -125,19 +125,17 @@ WORD CObjKante::HashKey() const
 
 void CObjKante::Serialize(CArchive& ar)
 {
-    CRefObject::Serialize(ar);
+    CDataBaseObject::Serialize(ar);
     WORD nVersion = 1;
     if (ar.IsStoring())
     {
-        ar << static_cast<WORD>((m_nFlags & flagKeep) ? 1 : 0) << nVersion;
+        ar << nVersion;
         CKante::Serialize(ar);
         ar << static_cast<const CObject*>(m_kurveVorwaerts)
            << static_cast<const CObject*>(m_kurveRueckwaerts);
         return;
     }
-    WORD nBehalten = 0;
-    ar >> nBehalten >> nVersion;
-    m_nFlags = static_cast<WORD>(nBehalten ? (m_nFlags | flagKeep) : (m_nFlags & ~flagKeep));
+    ar >> nVersion;
     CKante::Serialize(ar);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);

@@ -3,10 +3,10 @@
 // areas (the faces of one body) share, so that a common edge is one object for both.
 #pragma once
 
-#include "core/GraphObj.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/UserInfo.h"
+#include "core/store/DataBaseObject.h"
 #include "geometry/GeoSet.h"
 #include "geometry/ObjEbene.h"
 #include "geometry/curves/Kurve.h"
@@ -16,7 +16,7 @@
 class CAffineAbbildung;
 struct TransformStruct;
 
-class CFlaeche : public CGraphObj, public CUserInfo
+class CFlaeche : public CDataBaseObject, public CUserInfo
 {
     DECLARE_SERIAL(CFlaeche)
 public:
@@ -103,7 +103,7 @@ public:
     double LochInhalt(const double& dMinimum) const;
     double BerechneInhalt();
 
-    // Keep word, version 1, area, state, plane, set, curves, owner solid.
+    // The stored-object part, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;
 
 protected:

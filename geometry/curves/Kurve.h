@@ -5,10 +5,10 @@
 // reads it in its own direction (GetKante).
 #pragma once
 
-#include "core/GraphObj.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/UserInfo.h"
+#include "core/store/DataBaseObject.h"
 #include "geometry/GeoSet.h"
 #include "geometry/ObjKante.h"
 
@@ -18,7 +18,7 @@ struct TransformStruct;
 
 using CObjKanteArray = CRefObjectArray<CObjKante>;
 
-class CKurve : public CGraphObj, public CUserInfo
+class CKurve : public CDataBaseObject, public CUserInfo
 {
     DECLARE_SERIAL(CKurve)
 public:
@@ -163,7 +163,7 @@ public:
     // ---- Reshaping and joining (KurveUmformung.cpp) ----
     int VereinigeKanten();
 
-    // Keep word, version 1, edges, loose edges, set, state word, owner.
+    // The stored-object part, version 1, edges, loose edges, set, state word, owner.
     void Serialize(CArchive& ar) override;
 
 protected:

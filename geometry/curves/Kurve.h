@@ -51,6 +51,9 @@ public:
     // Recomputes the state bits empty to planar; never touches geometry set.
     virtual void UpdateStatus();
     virtual BOOL Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pKontext);
+    // Replaces this curve's edges by the source's as they exist in this curve's set, all or nothing.
+    // An edge the source runs along stays the source's: the copy shares only edges that are free
+    // on its side and gets new ones for the rest.
     virtual BOOL Kopiere(const CKurve* pQuelle);
     // Whether the consecutive edges a, b (a first) may become one edge.
     virtual BOOL KannVereinigen(CObjKante* a, CObjKante* b);

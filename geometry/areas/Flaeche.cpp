@@ -195,7 +195,7 @@ double CFlaeche::GetUrsprungsAbstand() const
         return 0.0;
     if (m_pEbene->IsEmpty())
         return dUnendlich;
-    return -m_pEbene->Abstand(CPunkt(0, 0, 0));
+    return m_pEbene->Abstand(CPunkt(0, 0, 0));
 }
 
 CTHashSet<CObjKante>& CFlaeche::GetKantenSet() const

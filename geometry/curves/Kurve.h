@@ -194,5 +194,7 @@ private:
     CObjKanteArray m_loseKanten;
 
     friend class CObjKante;
+    // The area builders mark a curve they assemble from another's edges as planar.
+    friend class CFlaeche;
 };
 DECLARE_RUNTIME_CLASS_OF(CKurve)

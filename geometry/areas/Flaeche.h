@@ -124,6 +124,28 @@ public:
     // A hole through the points, run against the outer curve; the area shrinks by it.
     int AddLochAusPunkten(CRefObjectArray<CObjPunkt>& punkte);
 
+    // ---- Copying, holes and sets (FlaecheKopie.cpp) ----
+    // Takes over copies of the source's curves, its plane, area, state and user attributes; 1 when
+    // done. A failure, or a source without a plane, leaves this area as it was.
+    virtual int Kopiere(const CFlaeche& quelle);
+    // The image of this area under the map in ziel (a new area of this kind on this area's set
+    // unless ziel holds one without geometry); the edge map lists the edges already moved. Whether
+    // ziel holds an area.
+    bool KopiereTransformiert(CAffineAbbildung* pAbbildung, CRefPointer<CFlaeche>& ziel,
+                              CObjKanteArray* pKantenMap = nullptr);
+    // A copy of the closed curve becomes a hole, run against the outer curve; the area shrinks by
+    // it. 0 for an empty curve, one without an area, or an area without curves.
+    int AddLoch(const CKurve& k);
+    // The same for a hole given as edges.
+    int AddLochAusKanten(CObjKanteArray& kanten);
+    // Takes the hole out, emptied; the area grows by it. 0 when it is no hole of this area.
+    int EntferneLoch(CKurve* pLoch);
+    // Puts the area on another set, its edges replaced by their equals there (through the map, or
+    // one made from the old set). 1 when every curve moved.
+    int SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap = nullptr);
+    // A solid's face takes the set's equal edges for those that bound no other curve.
+    void VerschmelzeKanten();
+
     // ---- Measures ----
     // Newell normal and area over the start points of the curve's edges read along it.
     static BOOL KurvenNormale(const CKurve& k, CPunkt& normale, double& dInhalt);
@@ -140,6 +162,8 @@ protected:
     void Initialisiere();
     // Appends a curve that this area owns from now on.
     void AddKurve(CKurve* pKurve);
+    // Takes curves nVon..nBis out, the last first; they forget their owner.
+    void EntferneKurven(int nVon, int nBis);
     // Puts the curve in the place of the outer curve, or makes it the first.
     void SetzeAussenKurve(CKurve* pKurve);
     // The builders' end: state update, owners, validation hook; the geometry-set bit.

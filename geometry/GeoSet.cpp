@@ -1,5 +1,7 @@
 #include "geometry/GeoSet.h"
 
+#include "core/RefObjectArray.h"
+#include "geometry/SetElemente.h"
 #include "platform/base/Archive.h"
 
 #include <memory>
@@ -34,14 +36,14 @@ CPunktRef CGeoSet::GeteilterPunkt(const CPunkt& p)
 {
     CPunktRef kopie(new CObjPunkt(p));
     kopie->SetKantenEnde(TRUE);
-    kopie = m_punkte.Merge(kopie); // a copy not taken in dies here
+    kopie = m_punkte.AddUnique(kopie); // a copy not taken in dies here
     return kopie;
 }
 
 CObjPunkt* CGeoSet::AddPunkt(const CPunkt& p)
 {
     CObjPunkt* pNeu = new CObjPunkt(p);
-    CObjPunkt* pErgebnis = m_punkte.Merge(pNeu);
+    CObjPunkt* pErgebnis = m_punkte.AddUnique(pNeu);
     if (pErgebnis != pNeu)
         delete pNeu;
     return pErgebnis;
@@ -91,7 +93,7 @@ CObjKante* CGeoSet::ShareKante(CObjKante* neu)
 {
     if (neu == nullptr)
         return nullptr;
-    CObjKante* r = m_kanten.Merge(neu);
+    CObjKante* r = m_kanten.AddUnique(neu);
     if (r == neu)
         return neu;
     if (neu->GetRichtung().Skalarprodukt(r->GetRichtung()) < 0.0)
@@ -105,7 +107,7 @@ CObjKante* CGeoSet::AddKante(CObjKante* e)
     if (e == nullptr || !e->IsValid())
         return nullptr;
     CObjKante* c = CopyKante(e);
-    CObjKante* r = m_kanten.Merge(c);
+    CObjKante* r = m_kanten.AddUnique(c);
     if (r != c)
     {
         delete c;
@@ -191,7 +193,7 @@ CObjKante* CGeoSet::InsertKante(const CKante& k)
 
 CObjKante* CGeoSet::FindGegenkante(CObjPunkt* a, CObjPunkt* b)
 {
-    for (CObjKante* e : m_kanten.GetElemente())
+    for (CObjKante* e : SetElemente(m_kanten))
         if (e->GetZweitesObjekt() == a && e->GetAnfangsPunkt() == b && e->GetKurveRueckwaerts() == nullptr)
         {
             e->Umdrehen();
@@ -223,17 +225,40 @@ void CGeoSet::SetHashSize(int nHashSize, int nBlockSize)
     m_punkte.SetHashSize(Groesse(2 * nHashSize), Groesse(2 * nBlockSize));
 }
 
+namespace
+{
+// Takes out every element that nobody holds. While a project archive is open it is parked for
+// release, since the archive may still refer to it; otherwise it dies here, giving back its own
+// points, so that the point pass that follows the edge pass finds them unheld.
+template <class T> int EntferneUngenutzte(CTHashSet<T>& set)
+{
+    int nEntfernt = 0;
+    for (T* p : SetElemente(set))
+    {
+        if (p->m_nRefCount != 0)
+            continue;
+        ++nEntfernt;
+        if (g_bArchiveOpen)
+        {
+            set.RemoveNoDelete(p);
+            g_DeferredRelease.Add(p);
+        }
+        else
+            set.Remove(p);
+    }
+    return nEntfernt;
+}
+} // namespace
+
 int CGeoSet::RemoveUnused()
 {
-    return m_kanten.RemoveUnused() + m_punkte.RemoveUnused();
+    const int nKanten = EntferneUngenutzte(m_kanten);
+    return nKanten + EntferneUngenutzte(m_punkte);
 }
 
 BOOL CGeoSet::RemoveKante(CObjKante* e)
 {
-    if (!m_kanten.Contains(e))
-        return FALSE;
-    m_kanten.Remove(e);
-    return TRUE;
+    return e != nullptr && m_kanten.Remove(e) != 0;
 }
 
 void CGeoSet::SharePunkte(CRefObjectArray<CObjPunkt>& punkte)
@@ -247,7 +272,7 @@ void CGeoSet::SharePunkte(CRefObjectArray<CObjPunkt>& punkte)
                 continue;
             p->SetPosition(TRUE);
             p->SetKantenEnde(TRUE);
-            CObjPunkt* r = m_punkte.Merge(p);
+            CObjPunkt* r = m_punkte.AddUnique(p);
             if (r != p)
                 punkte.SetAt(i, r);
         }
@@ -260,7 +285,7 @@ void CGeoSet::SharePunkte(CRefObjectArray<CObjPunkt>& punkte)
 namespace
 {
 // Takes the copies that nobody holds yet out of the set again.
-template <class T> void NimmUngehalteneHeraus(CTGeoHashSet<T>& set, const std::vector<T*>& kopien)
+template <class T> void NimmUngehalteneHeraus(CTHashSet<T>& set, const std::vector<T*>& kopien)
 {
     for (T* p : kopien)
         if (set.Contains(p) && p->m_nRefCount == 0)
@@ -275,21 +300,21 @@ template <class T> void UebergibKarte(std::unique_ptr<CTMergeMap<T>> karte, CTMe
 }
 } // namespace
 
-int CGeoSet::SharePunkteAus(CTGeoHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPunkt>** ppMap, int nModus)
+int CGeoSet::SharePunkteAus(CTHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPunkt>** ppMap, int nModus)
 {
-    const int nAnzahl = pQuelle->GetAnzahl();
+    const int nAnzahl = static_cast<int>(pQuelle->GetAnzahl());
     if (pQuelle == &m_punkte && ppMap == nullptr)
         return nAnzahl;
     auto karte = std::make_unique<CTMergeMap<CObjPunkt>>(static_cast<UINT>(nAnzahl));
     std::vector<CObjPunkt*> kopien;
     try
     {
-        for (CObjPunkt* s : pQuelle->GetElemente())
+        for (CObjPunkt* s : SetElemente(*pQuelle))
         {
             CObjPunkt* c = new CObjPunkt(static_cast<const CPunkt&>(*s));
             CObjPunkt* r = c;
             if (nModus == 1)
-                r = m_punkte.Merge(c);
+                r = m_punkte.AddUnique(c);
             else
                 m_punkte.Add(c);
             if (r != c)
@@ -310,13 +335,13 @@ int CGeoSet::SharePunkteAus(CTGeoHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPun
 
 int CGeoSet::ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMerge)
 {
-    const int nAnzahl = pQuelle->m_kanten.GetAnzahl();
+    const int nAnzahl = static_cast<int>(pQuelle->m_kanten.GetAnzahl());
     if (pQuelle == this && ppMap == nullptr)
         return nAnzahl;
     auto karte = std::make_unique<CTMergeMap<CObjKante>>(static_cast<UINT>(nAnzahl));
     if (pQuelle == this)
     {
-        for (CObjKante* e : m_kanten.GetElemente())
+        for (CObjKante* e : SetElemente(m_kanten))
             karte->Setze(e, e);
         UebergibKarte(std::move(karte), ppMap);
         return nAnzahl;
@@ -327,7 +352,7 @@ int CGeoSet::ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMer
     std::vector<CObjKante*> kopien;
     try
     {
-        for (CObjKante* e : pQuelle->m_kanten.GetElemente())
+        for (CObjKante* e : SetElemente(pQuelle->m_kanten))
         {
             CObjPunkt* pStart = punktKarte->Lookup(e->GetAnfangsPunkt());
             CObjPunkt* pEnde = punktKarte->Lookup(e->GetZweitesObjekt());
@@ -340,7 +365,7 @@ int CGeoSet::ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMer
             CObjKante* r = kopie.release();
             CObjKante* l = r;
             if (bMerge)
-                l = m_kanten.Merge(r);
+                l = m_kanten.AddUnique(r);
             else
                 m_kanten.Add(r);
             if (l != r)
@@ -355,7 +380,7 @@ int CGeoSet::ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMer
         NimmUngehalteneHeraus(m_kanten, kopien);
         // The points copied for the edges go with them when nothing else holds them.
         std::vector<CObjPunkt*> punkte;
-        for (CObjPunkt* s : pQuelle->m_punkte.GetElemente())
+        for (CObjPunkt* s : SetElemente(pQuelle->m_punkte))
             if (CObjPunkt* p = punktKarte->Lookup(s))
                 punkte.push_back(p);
         NimmUngehalteneHeraus(m_punkte, punkte);

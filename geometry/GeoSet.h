@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
-#include "geometry/GeoHashSet.h"
+#include "core/store/HashSet.h"
 #include "geometry/MergeMap.h"
 #include "geometry/ObjKante.h"
 
@@ -12,8 +12,11 @@ class CGeoSet : public CRefObject
 {
     DECLARE_SERIAL(CGeoSet)
 public:
-    explicit CGeoSet(int nHashSize = CGeoHashSet::nStandardBuckets,
-                     int nBlockSize = CGeoHashSet::nStandardBlock);
+    // The sizes of every set the system makes directly: buckets and pool block nodes.
+    static constexpr int nStandardHashSize = 17;
+    static constexpr int nStandardBlockSize = 10;
+
+    explicit CGeoSet(int nHashSize = nStandardHashSize, int nBlockSize = nStandardBlockSize);
 
     // A new edge of the set's kind like e on copies of e's objects merged into the point set; not
     // entered. Null for an edge that is not valid.
@@ -28,8 +31,8 @@ public:
     virtual CObjPunkt* InsertPunkt(const CPunkt& p);
     virtual CGeoSet* CreateGeoSet(int nHashSize, int nBlockSize);
 
-    CTGeoHashSet<CObjKante>& GetKantenSet() { return m_kanten; }
-    CTGeoHashSet<CObjPunkt>& GetPunktSet() { return m_punkte; }
+    CTHashSet<CObjKante>& GetKantenSet() { return m_kanten; }
+    CTHashSet<CObjPunkt>& GetPunktSet() { return m_punkte; }
     // Edge set to nHashSize buckets and blocks of nBlockSize, point set to twice each; 0 keeps.
     void SetHashSize(int nHashSize, int nBlockSize);
     // Removes unreferenced edges, then points; returns how many.
@@ -65,7 +68,7 @@ public:
     // Copies every point of another point set into this one (nModus 1: merging with equal points);
     // the map of source to target points goes to the caller when asked for. Returns the source's
     // point count. A failure takes the copies nobody holds yet out again and passes on.
-    int SharePunkteAus(CTGeoHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPunkt>** ppMap, int nModus);
+    int SharePunkteAus(CTHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPunkt>** ppMap, int nModus);
     // Copies every point and edge of another set into this one, merging edges with bMerge. Returns
     // the source's edge count.
     int ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMerge);
@@ -86,7 +89,7 @@ private:
     CPunktRef GeteilterPunkt(const CPunkt& p);
 
     // Destroyed in reverse order: the points leave their set first, then the edges die.
-    CTGeoHashSet<CObjKante> m_kanten;
-    CTGeoHashSet<CObjPunkt> m_punkte;
+    CTHashSet<CObjKante> m_kanten;
+    CTHashSet<CObjPunkt> m_punkte;
 };
 DECLARE_RUNTIME_CLASS_OF(CGeoSet)

@@ -1,14 +1,13 @@
 #include "geometry/ObjKante.h"
 
-#include "geometry/GeoHashSet.h"
-
+#include "core/store/HashSet.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
 #include <cmath>
 #include <utility>
 
-IMPLEMENT_SERIAL(CObjKante, CRefObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CObjKante, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
 
 CObjPunkt* CObjKante::GetAnfangsPunkt(const CRefObject* pKurve) const
 {
@@ -62,8 +61,8 @@ void CObjKante::Umdrehen()
     CKante::Umdrehen();
     // A turned line or ray has a new direction object; it joins the point set of its start.
     if (!IsStrecke())
-        if (auto* pPunktSet = dynamic_cast<CGeoHashSet*>(GetAnfangsPunkt()->m_pSet))
-            SetEndPunkt(static_cast<CObjPunkt*>(pPunktSet->Merge(GetZweitesObjekt())));
+        if (auto* pPunktSet = dynamic_cast<CHashSet*>(GetAnfangsPunkt()->m_pSet))
+            SetEndPunkt(static_cast<CObjPunkt*>(pPunktSet->AddUnique(GetZweitesObjekt())));
     const int nArtWort = GetArtWort();
     const int nLose = nArtWort & (LoseVorwaerts | LoseRueckwaerts);
     const int nGetauscht =
@@ -126,19 +125,17 @@ WORD CObjKante::HashKey() const
 
 void CObjKante::Serialize(CArchive& ar)
 {
-    CRefObject::Serialize(ar);
+    CDataBaseObject::Serialize(ar);
     WORD nVersion = 1;
     if (ar.IsStoring())
     {
-        ar << static_cast<WORD>((m_nFlags & flagKeep) ? 1 : 0) << nVersion;
+        ar << nVersion;
         CKante::Serialize(ar);
         ar << static_cast<const CObject*>(m_kurveVorwaerts)
            << static_cast<const CObject*>(m_kurveRueckwaerts);
         return;
     }
-    WORD nBehalten = 0;
-    ar >> nBehalten >> nVersion;
-    m_nFlags = static_cast<WORD>(nBehalten ? (m_nFlags | flagKeep) : (m_nFlags & ~flagKeep));
+    ar >> nVersion;
     CKante::Serialize(ar);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);

@@ -4,11 +4,12 @@
 
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "core/store/DataBaseObject.h"
 #include "geometry/Kante.h"
 
 class CKurve;
 
-class CObjKante : public CRefObject, public CKante
+class CObjKante : public CDataBaseObject, public CKante
 {
     DECLARE_SERIAL(CObjKante)
 public:
@@ -71,7 +72,8 @@ public:
     BOOL IsEqual(const CRefObject* pAndere) const override;
     // Length × 100 truncated toward zero, low 16 bits; lines and rays give 0.
     WORD HashKey() const override;
-    // Keep word, version word 1, the edge, then the forward and backward curve references.
+    // The stored-object part, version word 1, the edge, then the forward and backward curve
+    // references.
     void Serialize(CArchive& ar) override;
 
 private:

@@ -9,8 +9,7 @@
 template <class T> class CTGeoSet : public CGeoSet
 {
 public:
-    explicit CTGeoSet(int nHashSize = CGeoHashSet::nStandardBuckets,
-                      int nBlockSize = CGeoHashSet::nStandardBlock)
+    explicit CTGeoSet(int nHashSize = nStandardHashSize, int nBlockSize = nStandardBlockSize)
         : CGeoSet(nHashSize, nBlockSize)
     {
         (void)s_pRegisteredClass;

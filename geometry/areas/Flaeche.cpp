@@ -5,7 +5,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
-IMPLEMENT_SERIAL(CFlaeche, CRefObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CFlaeche, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
@@ -195,10 +195,10 @@ double CFlaeche::GetUrsprungsAbstand() const
         return 0.0;
     if (m_pEbene->IsEmpty())
         return dUnendlich;
-    return -m_pEbene->Abstand(CPunkt(0, 0, 0));
+    return m_pEbene->Abstand(CPunkt(0, 0, 0));
 }
 
-CTGeoHashSet<CObjKante>& CFlaeche::GetKantenSet() const
+CTHashSet<CObjKante>& CFlaeche::GetKantenSet() const
 {
     return m_pGeoSet->GetKantenSet();
 }
@@ -249,11 +249,11 @@ void CFlaeche::UebergebeKanten(CFlaeche* pAndere)
 
 void CFlaeche::Serialize(CArchive& ar)
 {
-    CGraphObj::Serialize(ar);
+    CDataBaseObject::Serialize(ar);
     WORD nVersion = 1;
     if (ar.IsStoring())
     {
-        ar << static_cast<WORD>((m_nFlags & flagKeep) ? 1 : 0) << nVersion;
+        ar << nVersion;
         ar << m_dInhalt << m_nStatus;
         ar.WriteObject(static_cast<CObjEbene*>(m_pEbene));
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
@@ -261,9 +261,7 @@ void CFlaeche::Serialize(CArchive& ar)
         ar.WriteObject(static_cast<CRefObject*>(m_pMultiPlane));
         return;
     }
-    WORD nBehalten = 0;
-    ar >> nBehalten >> nVersion;
-    m_nFlags = static_cast<WORD>(nBehalten ? (m_nFlags | flagKeep) : (m_nFlags & ~flagKeep));
+    ar >> nVersion;
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
     ar >> m_dInhalt >> m_nStatus;

@@ -3,10 +3,10 @@
 // areas (the faces of one body) share, so that a common edge is one object for both.
 #pragma once
 
-#include "core/GraphObj.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/UserInfo.h"
+#include "core/store/DataBaseObject.h"
 #include "geometry/GeoSet.h"
 #include "geometry/ObjEbene.h"
 #include "geometry/curves/Kurve.h"
@@ -16,7 +16,7 @@
 class CAffineAbbildung;
 struct TransformStruct;
 
-class CFlaeche : public CGraphObj, public CUserInfo
+class CFlaeche : public CDataBaseObject, public CUserInfo
 {
     DECLARE_SERIAL(CFlaeche)
 public:
@@ -77,9 +77,11 @@ public:
     const CEbene* GetEbene() const;
     // The plane's unit normal; (0, 0, 1) without a plane.
     const CPunkt* GetNormale() const;
+    // −d, the signed distance of the origin from the plane; 0 for an empty area or none, DBL_MAX
+    // for an empty plane.
     double GetUrsprungsAbstand() const;
     CGeoSet* GetGeoSet() const { return m_pGeoSet; }
-    CTGeoHashSet<CObjKante>& GetKantenSet() const;
+    CTHashSet<CObjKante>& GetKantenSet() const;
     CRefObject* GetMultiPlane() const { return m_pMultiPlane; }
     BOOL SetMultiPlane(CRefObject* pMultiPlane);
 
@@ -89,27 +91,89 @@ public:
     // Hands every curve's edges over to the outer curve of pAndere, then empties this area.
     void UebergebeKanten(CFlaeche* pAndere);
 
-    // ---- Building (FlaecheAufbau.cpp) ----
+    // ---- Building (FlaecheAufbau.cpp, FlaecheKurvenAufbau.cpp, FlaecheKantenAufbau.cpp) ----
+    // The builders that answer with the geometry-set bit refuse while it is on; they end with the
+    // state update and the validation hook.
+    // Appends a closed polygon of the shared points; plane and area from its Newell normal, state
+    // bounded. 1 when the area is positive; a polygon without an area changes nothing.
+    int SetPunkte(CRefObjectArray<CObjPunkt>& punkte);
     // One closed outer curve through the points, repeats removed (the caller's array too), reversed
     // unless bVorwaerts; plane and area from the Newell normal. 1 when the area is positive.
     int SetPunkteBereinigt(CRefObjectArray<CObjPunkt>& punkte, BOOL bVorwaerts);
+    // Repeats dropped, reversed unless bVorwaerts, moved into their Newell plane (the caller's
+    // points too); the outer curve through them, closed when bSchliessen. A first or last direction
+    // makes a ray. Answers the geometry-set bit.
+    int SetPunkteZeiger(CPunkt** ppPunkte, int n, bool bVorwaerts, bool bSchliessen, int nArg);
+    int SetPunkteArray(const CPunkt* pPunkte, int n, bool bVorwaerts, bool bSchliessen, int nArg);
+    // The curves nVon..nBis (0: to the end) themselves become the area's curves, on the plane given
+    // or the outer curve's Newell plane. 1 for no curves.
+    int SetKurven(CRefObjectArray<CKurve>& kurven, CObjEbene* pEbene, int nVon, int nBis, int nArg);
+    // A new outer curve takes over k's edges as the set holds them; pNormale stands in for the
+    // normal of a curve without an area (none: 0).
+    int SetKurve(CKurve& k, const CPunkt* pNormale, int nArg);
+    // The whole plane: an empty outer curve, the area infinite.
+    int SetEbene(const CEbene& e, int nArg);
+    // Appends one curve of the edges of a loop; state bounded. Whether the loop has an area.
+    int SetKantenZeiger(CObjKante** ppKanten, int n, void* pArg);
+    // Loops of consecutive edges: the first the outer curve (its normal turned unless bVorwaerts),
+    // the others holes. 1, or 0 with one empty curve left.
+    int SetKanten(CObjKanteArray& kanten, bool bVorwaerts, int nArg);
+    // Whether e2 follows e1 when either or both are turned (the flags tell which).
+    static BOOL KantenVerbunden(const CObjKante* e1, const CObjKante* e2, bool& bDreheErste,
+                                bool& bDreheZweite);
     // A hole through the points, run against the outer curve; the area shrinks by it.
     int AddLochAusPunkten(CRefObjectArray<CObjPunkt>& punkte);
 
+    // ---- Copying, holes and sets (FlaecheKopie.cpp) ----
+    // Takes over copies of the source's curves, its plane, area, state and user attributes; 1 when
+    // done. A failure, or a source without a plane, leaves this area as it was.
+    virtual int Kopiere(const CFlaeche& quelle);
+    // The image of this area under the map in ziel (a new area of this kind on this area's set
+    // unless ziel holds one without geometry); the edge map lists the edges already moved. Whether
+    // ziel holds an area.
+    bool KopiereTransformiert(CAffineAbbildung* pAbbildung, CRefPointer<CFlaeche>& ziel,
+                              CObjKanteArray* pKantenMap = nullptr);
+    // A copy of the closed curve becomes a hole, run against the outer curve; the area shrinks by
+    // it. 0 for an empty curve, one without an area, or an area without curves.
+    int AddLoch(const CKurve& k);
+    // The same for a hole given as edges.
+    int AddLochAusKanten(CObjKanteArray& kanten);
+    // Takes the hole out, emptied; the area grows by it. 0 when it is no hole of this area.
+    int EntferneLoch(CKurve* pLoch);
+    // Puts the area on another set, its edges replaced by their equals there (through the map, or
+    // one made from the old set). 1 when every curve moved.
+    int SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap = nullptr);
+    // A solid's face takes the set's equal edges for those that bound no other curve.
+    void VerschmelzeKanten();
+
     // ---- Measures ----
+    // Newell normal and area over the start points of the curve's edges read along it.
+    static BOOL KurvenNormale(const CKurve& k, CPunkt& normale, double& dInhalt);
     // Newell area of curve i (cyclic); 0 without curves.
     double KurvenInhalt(int i) const;
     // Sum of the hole areas not below dMinimum.
     double LochInhalt(const double& dMinimum) const;
     double BerechneInhalt();
 
-    // Keep word, version 1, area, state, plane, set, curves, owner solid.
+    // The stored-object part, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;
 
 protected:
     void Initialisiere();
     // Appends a curve that this area owns from now on.
     void AddKurve(CKurve* pKurve);
+    // Takes curves nVon..nBis out, the last first; they forget their owner.
+    void EntferneKurven(int nVon, int nBis);
+    // Puts the curve in the place of the outer curve, or makes it the first.
+    void SetzeAussenKurve(CKurve* pKurve);
+    // The builders' end: state update, owners, validation hook; the geometry-set bit.
+    int Abschliessen(int nArg);
+    // Appends the closed polygon of shared points with its plane and area; FALSE without an area.
+    BOOL HaengePolygonAn(CRefObjectArray<CObjPunkt>& punkte);
+    void SetPunkteIntern(CPunkt** ppPunkte, int n, bool bSchliessen);
+    // Makes the curve name each of its edges, taking equal edges of the set where one is taken.
+    void VerknuepfeKanten(CKurve& k);
+    int SetKantenIntern(CObjKanteArray& kanten, bool bVorwaerts, int nArg);
 
     double m_dInhalt = 0.0;
     WORD m_nStatus = StatusLeer;

@@ -1,6 +1,7 @@
 // Building an area from points, and its measures.
 #include "geometry/areas/Flaeche.h"
 
+#include "geometry/Dienste.h"
 #include "geometry/PunktListen.h"
 
 namespace
@@ -14,6 +15,40 @@ void EntferneWiederholungen(CRefObjectArray<CObjPunkt>& punkte)
 }
 } // namespace
 
+BOOL CFlaeche::HaengePolygonAn(CRefObjectArray<CObjPunkt>& punkte)
+{
+    // A polygon without an area gives no plane: nothing is built.
+    CPunkt normale;
+    double dInhalt = 0.0;
+    if (!GetNormaleUndInhalt(punkte, normale, dInhalt) || !(dInhalt > 0.0))
+        return FALSE;
+    if (m_pGeoSet == nullptr)
+        m_pGeoSet = CreateGeoSet();
+    const CRefPointer<CKurve> kurve(CreateKurve());
+    kurve->SetPolygon(punkte);
+    AddKurve(kurve);
+    m_pEbene = new CObjEbene(CEbene(*punkte.GetAt(1), normale));
+    m_dInhalt = dInhalt;
+    m_nStatus = StatusBegrenzt | StatusGeometrie;
+    return TRUE;
+}
+
+int CFlaeche::SetPunkte(CRefObjectArray<CObjPunkt>& punkte)
+{
+    if (punkte.GetSize() == 0)
+        return m_dInhalt > 0.0;
+    try
+    {
+        if (!HaengePolygonAn(punkte))
+            return 0;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme("CFlaeche::SetPunkte");
+    }
+    return m_dInhalt > 0.0;
+}
+
 int CFlaeche::SetPunkteBereinigt(CRefObjectArray<CObjPunkt>& punkte, BOOL bVorwaerts)
 {
     EntferneWiederholungen(punkte);
@@ -22,17 +57,7 @@ int CFlaeche::SetPunkteBereinigt(CRefObjectArray<CObjPunkt>& punkte, BOOL bVorwa
         return 0;
     if (!bVorwaerts)
         punkte.Reverse();
-    CPunkt normale;
-    double dInhalt = 0.0;
-    if (!GetNormaleUndInhalt(punkte, normale, dInhalt))
-        return 0;
-    const CRefPointer<CKurve> kurve(CreateKurve());
-    kurve->SetPolygon(punkte);
-    AddKurve(kurve);
-    m_pEbene = new CObjEbene(CEbene(*punkte.GetAt(1), normale));
-    m_dInhalt = dInhalt;
-    m_nStatus = StatusBegrenzt | StatusGeometrie;
-    return m_dInhalt > 0.0;
+    return HaengePolygonAn(punkte) && m_dInhalt > 0.0;
 }
 
 int CFlaeche::AddLochAusPunkten(CRefObjectArray<CObjPunkt>& punkte)
@@ -40,7 +65,7 @@ int CFlaeche::AddLochAusPunkten(CRefObjectArray<CObjPunkt>& punkte)
     EntferneWiederholungen(punkte);
     CPunkt normale;
     double dInhalt = 0.0;
-    if (GetAussenKurve() == nullptr || !GetNormaleUndInhalt(punkte, normale, dInhalt))
+    if (GetAussenKurve() == nullptr || !GetNormaleUndInhalt(punkte, normale, dInhalt) || !(dInhalt > 0.0))
         return 0;
     // A hole runs against the outer curve.
     if (normale.Skalarprodukt(*GetNormale()) > 0.0)
@@ -52,16 +77,19 @@ int CFlaeche::AddLochAusPunkten(CRefObjectArray<CObjPunkt>& punkte)
     return 1;
 }
 
+BOOL CFlaeche::KurvenNormale(const CKurve& k, CPunkt& normale, double& dInhalt)
+{
+    for (int i = 1; i <= k.GetAnzahlKanten(); ++i)
+        k.GetKante(i);
+    return GetNormaleUndInhalt(k.GetKanten(), normale, dInhalt);
+}
+
 double CFlaeche::KurvenInhalt(int i) const
 {
     const CKurve* pKurve = GetAnzahlKurven() ? m_kurven.GetAt(i) : nullptr;
-    if (pKurve == nullptr || pKurve->GetAnzahlKanten() == 0)
-        return 0.0;
-    for (int k = 1; k <= pKurve->GetAnzahlKanten(); ++k)
-        pKurve->GetKante(k);
     CPunkt normale;
     double dInhalt = 0.0;
-    return GetNormaleUndInhalt(pKurve->GetKanten(), normale, dInhalt) ? dInhalt : 0.0;
+    return pKurve != nullptr && KurvenNormale(*pKurve, normale, dInhalt) ? dInhalt : 0.0;
 }
 
 double CFlaeche::LochInhalt(const double& dMinimum) const

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-IMPLEMENT_SERIAL(CKurve, CRefObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CKurve, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
 
 // The edges only point back at the curve without holding it; their links empty themselves.
 CKurve::~CKurve() = default;
@@ -301,11 +301,11 @@ void CKurve::UebergebeKanten(CKurve* pNeu)
 
 void CKurve::Serialize(CArchive& ar)
 {
-    CGraphObj::Serialize(ar);
+    CDataBaseObject::Serialize(ar);
     WORD nVersion = 1;
     if (ar.IsStoring())
     {
-        ar << static_cast<WORD>((m_nFlags & flagKeep) ? 1 : 0) << nVersion;
+        ar << nVersion;
         m_kanten.Serialize(ar);
         m_loseKanten.Serialize(ar);
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
@@ -313,9 +313,7 @@ void CKurve::Serialize(CArchive& ar)
         ar.WriteObject(GetFlaeche());
         return;
     }
-    WORD nBehalten = 0;
-    ar >> nBehalten >> nVersion;
-    m_nFlags = static_cast<WORD>(nBehalten ? (m_nFlags | flagKeep) : (m_nFlags & ~flagKeep));
+    ar >> nVersion;
     m_kanten.Serialize(ar);
     m_loseKanten.Serialize(ar);
     if (nVersion != 1)

@@ -5,10 +5,10 @@
 // reads it in its own direction (GetKante).
 #pragma once
 
-#include "core/GraphObj.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/UserInfo.h"
+#include "core/store/DataBaseObject.h"
 #include "geometry/GeoSet.h"
 #include "geometry/ObjKante.h"
 
@@ -18,7 +18,7 @@ struct TransformStruct;
 
 using CObjKanteArray = CRefObjectArray<CObjKante>;
 
-class CKurve : public CGraphObj, public CUserInfo
+class CKurve : public CDataBaseObject, public CUserInfo
 {
     DECLARE_SERIAL(CKurve)
 public:
@@ -51,6 +51,9 @@ public:
     // Recomputes the state bits empty to planar; never touches geometry set.
     virtual void UpdateStatus();
     virtual BOOL Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pKontext);
+    // Replaces this curve's edges by the source's as they exist in this curve's set, all or nothing.
+    // An edge the source runs along stays the source's: the copy shares only edges that are free
+    // on its side and gets new ones for the rest.
     virtual BOOL Kopiere(const CKurve* pQuelle);
     // Whether the consecutive edges a, b (a first) may become one edge.
     virtual BOOL KannVereinigen(CObjKante* a, CObjKante* b);
@@ -163,7 +166,7 @@ public:
     // ---- Reshaping and joining (KurveUmformung.cpp) ----
     int VereinigeKanten();
 
-    // Keep word, version 1, edges, loose edges, set, state word, owner.
+    // The stored-object part, version 1, edges, loose edges, set, state word, owner.
     void Serialize(CArchive& ar) override;
 
 protected:
@@ -191,5 +194,7 @@ private:
     CObjKanteArray m_loseKanten;
 
     friend class CObjKante;
+    // The area builders mark a curve they assemble from another's edges as planar.
+    friend class CFlaeche;
 };
 DECLARE_RUNTIME_CLASS_OF(CKurve)

@@ -534,6 +534,16 @@ void CKurve::KorrigiereVerknuepfungen()
     }
 }
 
+namespace
+{
+// An edge of the set equal to e other than e itself.
+CObjKante* AndereGleicheKante(const CTHashSet<CObjKante>& set, const CObjKante* e)
+{
+    CObjKante* pGleich = set.Find(e);
+    return pGleich != e ? pGleich : static_cast<CObjKante*>(set.CHashSet::Find(e, e));
+}
+} // namespace
+
 void CKurve::MergeDoppelteKanten()
 {
     CGeoSet* pSet = m_pGeoSet.operator->();
@@ -542,7 +552,7 @@ void CKurve::MergeDoppelteKanten()
         const CRefPointer<CObjKante> e(GetKante(i));
         if (e->GetKurveRueckwaerts() != nullptr)
             continue;
-        auto* pAndere = static_cast<CObjKante*>(pSet->GetKantenSet().FindEqual(e, e));
+        CObjKante* pAndere = AndereGleicheKante(pSet->GetKantenSet(), e);
         if (pAndere == nullptr || !AttachKante(pAndere))
             continue;
         CPunkt ra, rb;

@@ -115,7 +115,7 @@ void CKurve::UndoTeilung(int i, CObjKante* e, CObjKante* pTeil1, CObjKante* pTei
     DetachKante(pTeil1);
     DetachKante(pTeil2);
     AttachKante(e);
-    m_pGeoSet->GetKantenSet().Merge(e);
+    m_pGeoSet->GetKantenSet().AddUnique(e);
 }
 
 BOOL CKurve::ErsetzeKante(CObjKante* pAlt, CRefPointer<CObjKante>& teil1, CRefPointer<CObjKante>& teil2)

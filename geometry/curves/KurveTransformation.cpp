@@ -58,7 +58,7 @@ BOOL CKurve::Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pKonte
         {
             e->SetAnfangsPunkt(pStart);
             e->SetEndPunkt(pEnde);
-            set.GetKantenSet().Rehash(e);
+            set.GetKantenSet().Update(e);
             pKontext->m_kanten.Add(e);
             continue;
         }
@@ -70,7 +70,7 @@ BOOL CKurve::Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pKonte
                 f->SetAnfangsPunkt(pQuelle);
             if (CObjPunkt* pQuelle = map.GetQuelle(f->GetZweitesObjekt()))
                 f->SetEndPunkt(pQuelle);
-            set.GetKantenSet().Rehash(f);
+            set.GetKantenSet().Update(f);
         }
         return FALSE;
     }
@@ -112,7 +112,7 @@ BOOL CKurve::TransformiereKopie(CAffineAbbildung* pAbbildung, CRefPointer<CKurve
                 break;
             }
         }
-        m_pGeoSet->GetKantenSet().Rehash(e);
+        m_pGeoSet->GetKantenSet().Update(e);
         ziel->m_kanten.Add(e);
         e->SetKurveVorwaerts(ziel, FALSE);
     }

@@ -11,8 +11,7 @@ template <class T> class CTKurve : public CKurve
 {
 public:
     // Without a set the curve makes a typed set of its own.
-    explicit CTKurve(CTGeoSet<T>* pSet = nullptr)
-        : CKurve(pSet ? pSet : new CTGeoSet<T>(CGeoHashSet::nStandardBuckets, CGeoHashSet::nStandardBlock))
+    explicit CTKurve(CTGeoSet<T>* pSet = nullptr) : CKurve(pSet ? pSet : new CTGeoSet<T>)
     {
         (void)s_pRegisteredClass;
     }

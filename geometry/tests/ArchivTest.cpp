@@ -8,6 +8,7 @@
 #include "geometry/ObjPunkt2D.h"
 #include "geometry/Projektion.h"
 #include "geometry/Rect2D.h"
+#include "geometry/areas/Flaeche.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -52,7 +53,8 @@ std::string NeueKlasse(const std::string& name)
 }
 
 const std::string dEins = "000000000000f03f", dZwei = "0000000000000040", dDrei = "0000000000000840",
-                  dNull = "0000000000000000", dHalb = "000000000000e03f", dMinusEins = "000000000000f0bf";
+                  dNull = "0000000000000000", dVier = "0000000000001040", dHalb = "000000000000e03f",
+                  dMinusEins = "000000000000f0bf";
 
 std::string Speichere(const std::function<void(CArchive&)>& schreibe)
 {
@@ -294,6 +296,70 @@ TEST(ArchivTest, ModelEdges)
     version2[Bytes(NeueKlasse("CObjKante")).size() + 2] = 2;
     EXPECT_EQ(LadeFehler(version2, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); }),
               CArchiveException::badSchema);
+}
+
+TEST(ArchivTest, AreaWithAHole)
+{
+    // Outer triangle (0,0)-(4,0)-(0,4), area 8; a triangular hole given the same way round, area 0.5,
+    // which the area turns to run against the outer curve: (1,2)-(2,1)-(1,1).
+    const CRefPointer<CFlaeche> f(new CFlaeche);
+    CRefObjectArray<CObjPunkt> aussen, loch;
+    for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(4, 0, 0), CPunkt(0, 4, 0)})
+        aussen.Add(new CObjPunkt(p));
+    for (const CPunkt& p : {CPunkt(1, 1, 0), CPunkt(2, 1, 0), CPunkt(1, 2, 0)})
+        loch.Add(new CObjPunkt(p));
+    ASSERT_TRUE(f->SetPunkteBereinigt(aussen, TRUE));
+    ASSERT_TRUE(f->AddLochAusPunkten(loch));
+    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(f); });
+
+    // Written out by hand from the layout before the first run, which matched it byte for byte.
+    // Classes and objects are numbered together:
+    // CFlaeche 1, the area 2, CObjEbene 3, the plane 4, CObjPunkt 5, the normal 6, CGeoSet 7, the
+    // set 8, then the set's points 9 to 14, CObjKante 15, and edges and curves as they first occur.
+    // The area: 7.5, state 0x18 (bounded, geometry set), the plane z = 0 with its normal.
+    // Both hash sets have 17 buckets and list bucket by bucket, the newest entry first.
+    // Points by bucket (100·|p|² mod 17; the points enter from the last of each list to the first):
+    // 0: (0,0) = 9; 2: (4,0) = 10, (0,4) = 11; 7: (1,2) = 12, (2,1) = 13; 13: (1,1) = 14.
+    auto punkt = [](const std::string& x, const std::string& y) { return "0580 0100 0300" + x + y + dNull; };
+    const std::string punkte = "06000000 0a00 1100" + punkt(dNull, dNull) + punkt(dVier, dNull) +
+                               punkt(dNull, dVier) + punkt(dEins, dZwei) + punkt(dZwei, dEins) +
+                               punkt(dEins, dEins);
+    // An edge: keep word, version, segment kind word, start, end, forward curve, backward curve.
+    auto kante = [](const std::string& start, const std::string& ende, const std::string& vorwaerts)
+    { return "0000 0100 0300 " + start + ende + vorwaerts + "0000"; };
+    // A curve: keep word, version, edge array (marker, version 1, count, base 1), empty loose-edge
+    // array, the set, state 0x3C, the area.
+    auto kurve = [](const std::string& kanten) {
+        return "0000 0100 ffff 01000000 0300 01000000" + kanten +
+               "ffff 01000000 0000 01000000 0800 3c00 0200";
+    };
+    // Edges by bucket (100·length mod 17): 4: (4,0)-(0,4) = 16, whose forward curve, the outer
+    // curve 18, comes in whole with its edges (0,0)-(4,0) = 19 and (0,4)-(0,0) = 20; 5: (1,2)-(2,1)
+    // = 21 with the hole 22 and its edges (2,1)-(1,1) = 23 and (1,1)-(1,2) = 24; 9: 20, 19;
+    // 15: 24, 23.
+    const std::string aussenKurve =
+        NeueKlasse("CKurve") +
+        kurve("0f80" + kante("0900", "0a00", "1200") + "1000" + "0f80" + kante("0b00", "0900", "1200"));
+    const std::string lochKurve =
+        "1180" + kurve("1500 0f80" + kante("0d00", "0e00", "1600") + "0f80" + kante("0e00", "0c00", "1600"));
+    const std::string kanten = "06000000 0a00 1100" + NeueKlasse("CObjKante") +
+                               kante("0a00", "0b00", aussenKurve) + "0f80" +
+                               kante("0c00", "0d00", lochKurve) + "1400 1300 1800 1700";
+    const std::string erwartet = NeueKlasse("CFlaeche") + "0000 0100" + "0000000000001e40 1800" +
+                                 NeueKlasse("CObjEbene") + "0100 0200" + dNull + NeueKlasse("CObjPunkt") +
+                                 "0100 0000" + dNull + dNull + dEins + NeueKlasse("CGeoSet") + punkte +
+                                 kanten + "ffff 01000000 0200 01000000 1200 1600" + "0000";
+    EXPECT_EQ(gespeichert, Bytes(erwartet));
+
+    const CRefPointer<CFlaeche> geladen(LadeObjekt<CFlaeche>(gespeichert));
+    EXPECT_EQ(geladen->GetInhalt(), 7.5);
+    EXPECT_EQ(geladen->GetStatus(), 0x0018);
+    ASSERT_EQ(geladen->GetAnzahlKurven(), 2);
+    EXPECT_EQ(geladen->GetLochKurve(1)->GetFlaeche(), geladen);
+    EXPECT_EQ(geladen->GetGeoSet()->GetKantenSet().GetAnzahl(), 6u);
+    EXPECT_TRUE(PunktNahe(*geladen->GetKante(4, FALSE)->GetAnfangsPunkt(), CPunkt(1, 2, 0)));
+    EXPECT_EQ(geladen->GetKante(4, TRUE)->GetKurveVorwaerts(),
+              static_cast<CRefObject*>(geladen->GetKurve(2)));
 }
 
 TEST(ArchivTest, TruncatedRecordsFailCleanly)

@@ -145,13 +145,13 @@ TEST_F(GeoSetFixture, HashSizesAndRefiling)
 {
     const KantenRef kante(set->ShareStrecke(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
     set->SetHashSize(0, 0);
-    EXPECT_EQ(set->GetKantenSet().GetBucketAnzahl(), 17);
+    EXPECT_EQ(set->GetKantenSet().GetBucketCount(), 17);
     // Moving every point and re-filing keeps the sharing working.
     kante->Verschiebe(CPunkt(10, 0, 0));
     set->SetHashSize(18, 0);
     set->SetHashSize(17, 0);
-    EXPECT_EQ(set->GetKantenSet().GetBucketAnzahl(), 17);
-    EXPECT_EQ(set->GetPunktSet().GetBucketAnzahl(), 34);
+    EXPECT_EQ(set->GetKantenSet().GetBucketCount(), 17);
+    EXPECT_EQ(set->GetPunktSet().GetBucketCount(), 34);
     const KantenRef wieder(set->ShareStrecke(CPunkt(10, 0, 0), CPunkt(11, 0, 0)));
     EXPECT_EQ(wieder, kante);
 }
@@ -201,7 +201,7 @@ TEST(CTGeoSetTest, TypedSetsMakeTheirKindAndAreReadByName)
     EXPECT_EQ(gefunden, kante);
     const CRefPointer<CGeoSet> neu(set->CreateGeoSet(5, 4));
     EXPECT_EQ(neu->GetRuntimeClass(), set->GetRuntimeClass());
-    EXPECT_EQ(neu->GetKantenSet().GetBucketAnzahl(), 5);
+    EXPECT_EQ(neu->GetKantenSet().GetBucketCount(), 5);
 }
 
 TEST_F(GeoSetFixture, CopyingAnotherSetMergesItsPointsAndEdges)

@@ -365,6 +365,33 @@ TEST_F(KurvenFixture, CopyingEdgesOfAnotherCurve)
     EXPECT_EQ(einzeln->GetAnzahlKanten(), 2);
 }
 
+// An edge runs along one curve and against at most one other: a copy that runs the same way over
+// the source's edges cannot share them without turning them against the source, so it gets edges
+// of its own and the source keeps reading its boundary as before.
+TEST_F(KurvenFixture, CopyOntoTheSameSetLeavesTheSourceItsEdges)
+{
+    const auto quelle = Baue({A, B, C, D}, TRUE);
+    CRefPointer<CKurve> kopie(new CKurve(set));
+    ASSERT_TRUE(kopie->Kopiere(quelle));
+    for (int i = 1; i <= 4; ++i)
+    {
+        CObjKante* eigene = quelle->GetKante(i, TRUE);
+        EXPECT_NE(kopie->GetKante(i, TRUE), eigene);
+        EXPECT_EQ(eigene->GetKurveVorwaerts(), static_cast<CRefObject*>(quelle));
+        EXPECT_EQ(eigene->GetKurveRueckwaerts(), nullptr);
+    }
+    ErwarteEcken(*quelle, {A, B, C, D});
+    EXPECT_TRUE(IstZusammenhaengend(*quelle, true));
+    EXPECT_TRUE(IstZusammenhaengend(*kopie, true));
+
+    const CRefPointer<CGeoSet> anderes(new CGeoSet);
+    CRefPointer<CKurve> fremd(new CKurve(anderes));
+    ASSERT_TRUE(fremd->Kopiere(quelle));
+    ErwarteEcken(*fremd, {A, B, C, D});
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(anderes->GetKantenSet().Contains(fremd->GetKante(i, TRUE)));
+}
+
 TEST_F(KurvenFixture, StoredCurveKeepsListsSetStateAndSharing)
 {
     const auto links = Baue({A, B, C, D}, TRUE);

@@ -1,0 +1,178 @@
+// Taking geometry from another area or curve: copying a whole area, a transformed copy, adding and
+// removing holes, moving onto another point/edge set, and joining a solid face's edges with equal
+// ones of the set.
+#include "geometry/areas/Flaeche.h"
+
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Dienste.h"
+
+#include <memory>
+
+void CFlaeche::EntferneKurven(int nVon, int nBis)
+{
+    for (int i = nBis; i >= nVon; --i)
+    {
+        if (CKurve* pKurve = m_kurven.GetAt(i))
+            pKurve->SetFlaeche(nullptr);
+        m_kurven.RemoveAt(i);
+    }
+}
+
+int CFlaeche::Kopiere(const CFlaeche& quelle)
+{
+    const int nAlt = GetAnzahlKurven();
+    BOOL bErfolg = TRUE;
+    try
+    {
+        for (int i = 1; i <= quelle.GetAnzahlKurven() && bErfolg; ++i)
+        {
+            const CKurve* pQuelle = quelle.m_kurven.GetAt(i);
+            if (pQuelle == nullptr)
+                continue;
+            const CRefPointer<CKurve> kurve(CreateKurve());
+            bErfolg = kurve->Kopiere(pQuelle);
+            AddKurve(kurve);
+        }
+    }
+    catch (...)
+    {
+        bErfolg = FALSE;
+    }
+    if (!bErfolg || quelle.m_pEbene == nullptr)
+    {
+        // The copies leave again, their edges with them; the area stays as it was.
+        for (int i = GetAnzahlKurven(); i > nAlt; --i)
+            m_kurven.GetAt(i)->RemoveAllKanten(TRUE);
+        EntferneKurven(nAlt + 1, GetAnzahlKurven());
+        return bErfolg;
+    }
+    EntferneKurven(1, nAlt);
+    m_dInhalt = quelle.m_dInhalt;
+    m_nStatus = quelle.m_nStatus;
+    m_pEbene = new CObjEbene(*quelle.GetEbene());
+    static_cast<CUserInfo&>(*this) = quelle;
+    return 1;
+}
+
+bool CFlaeche::KopiereTransformiert(CAffineAbbildung* pAbbildung, CRefPointer<CFlaeche>& ziel,
+                                    CObjKanteArray* pKantenMap)
+{
+    CObjKanteArray eigene;
+    if (pKantenMap == nullptr)
+        pKantenMap = &eigene;
+    try
+    {
+        if (ziel == nullptr || ziel->IsGeometrieGesetzt())
+            ziel = CreateFlaeche(m_pGeoSet);
+        CRefObjectArray<CKurve> bilder;
+        for (int i = 1; i <= GetAnzahlKurven(); ++i)
+        {
+            CRefPointer<CKurve> bild;
+            if (!m_kurven.GetAt(i)->TransformiereKopie(pAbbildung, bild, pKantenMap) || bild == nullptr)
+            {
+                ziel = nullptr;
+                return false;
+            }
+            bilder.Add(bild);
+        }
+        if (!ziel->SetKurven(bilder, nullptr, 1, 0, 0) || ziel->GetAnzahlKanten() == 0)
+            ziel = nullptr;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme("CFlaeche::KopiereTransformiert");
+        ziel = nullptr;
+    }
+    return ziel != nullptr;
+}
+
+int CFlaeche::AddLoch(const CKurve& k)
+{
+    if (k.IsEmpty() || GetAnzahlKurven() == 0)
+        return 0;
+    try
+    {
+        const CRefPointer<CKurve> loch(CreateKurve());
+        CPunkt normale;
+        double dInhalt = 0.0;
+        if (!loch->Kopiere(&k) || !KurvenNormale(*loch, normale, dInhalt) || !(dInhalt > 0.0))
+        {
+            loch->RemoveAllKanten(TRUE);
+            return 0;
+        }
+        m_dInhalt -= dInhalt;
+        // A hole runs against the outer curve.
+        if (normale.Skalarprodukt(*GetNormale()) >= 0.0)
+            loch->Umdrehen();
+        AddKurve(loch);
+        return 1;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme("CFlaeche::AddLoch");
+        return 0;
+    }
+}
+
+int CFlaeche::AddLochAusKanten(CObjKanteArray& kanten)
+{
+    try
+    {
+        const CRefPointer<CKurve> kurve(CreateKurve());
+        int nErgebnis = kurve->UebernehmeKanten(kanten, nullptr, nullptr);
+        if (nErgebnis)
+            nErgebnis = AddLoch(*kurve);
+        kurve->RemoveAllKanten(TRUE);
+        return nErgebnis;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme("CFlaeche::AddLochAusKanten");
+        return 0;
+    }
+}
+
+int CFlaeche::EntferneLoch(CKurve* pLoch)
+{
+    for (int i = 2; i <= GetAnzahlKurven(); ++i)
+    {
+        if (m_kurven.GetAt(i) != pLoch)
+            continue;
+        m_dInhalt += KurvenInhalt(i);
+        const CRefPointer<CKurve> halter(pLoch);
+        EntferneKurven(i, i);
+        pLoch->RemoveAllKanten(TRUE);
+        return 1;
+    }
+    return 0;
+}
+
+int CFlaeche::SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap)
+{
+    if (pNeu == m_pGeoSet)
+        return 1;
+    if (GetAnzahlKanten() == 0)
+    {
+        m_pGeoSet = pNeu;
+        return 1;
+    }
+    std::unique_ptr<CTMergeMap<CObjKante>> eigene;
+    if (pKantenMap == nullptr)
+    {
+        pNeu->ShareAus(m_pGeoSet.operator->(), &pKantenMap, TRUE);
+        eigene.reset(pKantenMap);
+    }
+    for (int i = 1; i <= GetAnzahlKurven(); ++i)
+        if (!m_kurven.GetAt(i)->SetGeoSet(pNeu, pKantenMap))
+            return 0;
+    m_pGeoSet = pNeu;
+    return 1;
+}
+
+void CFlaeche::VerschmelzeKanten()
+{
+    if (m_pMultiPlane == nullptr)
+        return;
+    for (int i = GetAnzahlKurven(); i >= 1; --i)
+        m_kurven.GetAt(i)->MergeDoppelteKanten();
+}

@@ -1,0 +1,39 @@
+// CFlaechen<T>: a small shared holder of a list of T. Its run-time class is "CFlaechen_" and T's
+// class name; it stores nothing, so a stored holder comes back empty.
+#pragma once
+
+#include "core/RefObjectArray.h"
+
+#include <string>
+
+template <class T> class CFlaechen : public CRefObject
+{
+public:
+    CFlaechen() { (void)s_pRegisteredClass; }
+    CFlaechen(const CFlaechen&) = delete;
+    CFlaechen& operator=(const CFlaechen&) = delete;
+
+    static CObject* CreateObject() { return new CFlaechen; }
+    static CRuntimeClass* GetThisClass();
+    CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
+    // The index of the new entry.
+    int Add(T* pElement) { return m_elemente.Add(pElement); }
+    const CRefObjectArray<T>& GetElemente() const { return m_elemente; }
+
+private:
+    static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
+
+    CRefObjectArray<T> m_elemente{1};
+};
+
+template <class T> CRuntimeClass* CFlaechen<T>::GetThisClass()
+{
+    static const std::string s_strName =
+        std::string("CFlaechen_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+    static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CFlaechen),         1,
+                                    &CFlaechen::CreateObject, RUNTIME_CLASS(CRefObject), nullptr};
+    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
+    (void)s_bRegistered;
+    return &s_class;
+}

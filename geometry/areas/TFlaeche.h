@@ -1,0 +1,54 @@
+// CTFlaeche<T>: an area whose edges are of the model-edge kind T. Every set, curve and area it
+// creates is of the typed kind for T, so that all edges of one area, and of the areas that share
+// its set, are of one class. Its run-time class is "CTFlaeche_" and T's class name; it is stored
+// as a CFlaeche.
+#pragma once
+
+#include "geometry/areas/Flaeche.h"
+#include "geometry/curves/TKurve.h"
+
+#include <string>
+
+template <class T> class CTFlaeche : public CFlaeche
+{
+public:
+    // Without a set the area makes a typed set of its own.
+    explicit CTFlaeche(CGeoSet* pSet = nullptr) : CFlaeche(pSet ? pSet : new CTGeoSet<T>)
+    {
+        (void)s_pRegisteredClass;
+    }
+
+    static CObject* CreateObject() { return new CTFlaeche; }
+    static CRuntimeClass* GetThisClass();
+    CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
+    // On pSet, else on this area's set; a new area without either makes its own.
+    CFlaeche* CreateFlaeche(CGeoSet* pSet) override { return new CTFlaeche(pSet ? pSet : GetGeoSet()); }
+    CGeoSet* CreateGeoSet() override { return new CTGeoSet<T>; }
+    CKurve* CreateKurve() override { return new CTKurve<T>(dynamic_cast<CTGeoSet<T>*>(GetGeoSet())); }
+
+    using CFlaeche::GetKante;
+    using CFlaeche::Kopiere;
+    // Edge n over all curves as a T; without edges a new empty T that the caller owns.
+    T* GetKante(int n, BOOL bRoh) const
+    {
+        if (GetAnzahlKanten() == 0)
+            return new T;
+        return dynamic_cast<T*>(CFlaeche::GetKante(n, bRoh));
+    }
+    int Kopiere(const CTFlaeche& quelle) { return CFlaeche::Kopiere(quelle); }
+
+private:
+    static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
+};
+
+template <class T> CRuntimeClass* CTFlaeche<T>::GetThisClass()
+{
+    static const std::string s_strName =
+        std::string("CTFlaeche_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+    static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CTFlaeche),       1,
+                                    &CTFlaeche::CreateObject, RUNTIME_CLASS(CFlaeche), nullptr};
+    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
+    (void)s_bRegistered;
+    return &s_class;
+}

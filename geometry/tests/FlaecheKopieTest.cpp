@@ -1,0 +1,126 @@
+// Copying areas, transformed copies, holes added and removed, and moving an area onto another
+// point/edge set.
+#include "geometry/AffineAbbildung.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/tests/GeoTestHilfen.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace
+{
+const CPunkt A(0, 0, 0), B(4, 0, 0), C(4, 4, 0), D(0, 4, 0);
+const CPunkt L1(1, 1, 0), L2(2, 1, 0), L3(2, 2, 0), L4(1, 2, 0);
+
+struct KopieFixture : ::testing::Test
+{
+    CRefPointer<CGeoSet> set{new CGeoSet};
+    CRefPointer<CFlaeche> quelle{new CFlaeche(set)};
+
+    void SetUp() override
+    {
+        const CPunkt aussen[] = {A, B, C, D};
+        ASSERT_TRUE(quelle->SetPunkteArray(aussen, 4, true, true, 0));
+        ASSERT_TRUE(quelle->AddLoch(*Kurve({L1, L2, L3, L4})));
+    }
+    CRefPointer<CKurve> Kurve(std::initializer_list<CPunkt> punkte)
+    {
+        std::vector<CPunkt> kopien(punkte);
+        std::vector<CPunkt*> zeiger;
+        for (CPunkt& p : kopien)
+            zeiger.push_back(&p);
+        CRefPointer<CKurve> k(new CKurve(set));
+        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), TRUE, nullptr);
+        return k;
+    }
+    // Every edge ends where the next one starts, read along its curve.
+    static bool Zusammenhaengend(const CKurve& k)
+    {
+        for (int i = 1; i <= k.GetAnzahlKanten(); ++i)
+            if (*k.GetKante(i)->GetEndPunkt() != *k.GetKante(i + 1)->GetAnfangsPunkt())
+                return false;
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(KopieFixture, HolesRunAgainstTheOuterCurveAndCanBeTakenOut)
+{
+    // The hole was given the same way round as the outer curve: it is stored turned.
+    ASSERT_EQ(quelle->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(quelle->GetInhalt(), 15.0, 1e-12);
+    CPunkt normale;
+    double dInhalt = 0.0;
+    ASSERT_TRUE(CFlaeche::KurvenNormale(*quelle->GetKurve(2), normale, dInhalt));
+    EXPECT_TRUE(PunktNahe(normale, CPunkt(0, 0, -1)));
+    EXPECT_TRUE(Zusammenhaengend(*quelle->GetKurve(2)));
+
+    EXPECT_FALSE(quelle->EntferneLoch(quelle->GetAussenKurve()));
+    EXPECT_TRUE(quelle->EntferneLoch(quelle->GetKurve(2)));
+    EXPECT_EQ(quelle->GetAnzahlKurven(), 1);
+    EXPECT_NEAR(quelle->GetInhalt(), 16.0, 1e-12);
+
+    // A curve without an area is no hole.
+    EXPECT_FALSE(quelle->AddLoch(*Kurve({L1, L2, CPunkt(3, 1, 0)})));
+    EXPECT_EQ(quelle->GetAnzahlKurven(), 1);
+}
+
+TEST_F(KopieFixture, CopiesTakeCurvesPlaneAreaAndState)
+{
+    const CRefPointer<CFlaeche> kopie(new CFlaeche(set));
+    ASSERT_TRUE(kopie->Kopiere(*quelle));
+    EXPECT_EQ(kopie->GetAnzahlKurven(), 2);
+    EXPECT_EQ(kopie->GetStatus(), quelle->GetStatus());
+    EXPECT_EQ(kopie->GetInhalt(), quelle->GetInhalt());
+    EXPECT_NE(kopie->GetObjEbene(), quelle->GetObjEbene());
+    EXPECT_TRUE(kopie->GetEbene()->IsIdentisch(*quelle->GetEbene()));
+    // On the same set the copy gets edges of its own; the source still reads its boundary.
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_NE(kopie->GetKante(n, TRUE), quelle->GetKante(n, TRUE));
+    for (int i = 1; i <= 2; ++i)
+    {
+        EXPECT_TRUE(Zusammenhaengend(*quelle->GetKurve(i)));
+        EXPECT_TRUE(Zusammenhaengend(*kopie->GetKurve(i)));
+        EXPECT_EQ(kopie->GetKurve(i)->GetFlaeche(), kopie);
+    }
+
+    // A source without a plane leaves the target as it was.
+    const CRefPointer<CFlaeche> ohneEbene(new CFlaeche(set));
+    const int nKanten = set->GetKantenSet().GetAnzahl();
+    EXPECT_TRUE(kopie->Kopiere(*ohneEbene));
+    EXPECT_EQ(kopie->GetAnzahlKurven(), 2);
+    EXPECT_EQ(static_cast<int>(set->GetKantenSet().GetAnzahl()), nKanten);
+}
+
+TEST_F(KopieFixture, TransformedCopyLeavesTheSourceWhereItIs)
+{
+    CAffineAbbildung schieben;
+    schieben.SetVerschiebung(CPunkt(10, 0, 0));
+    CRefPointer<CFlaeche> ziel;
+    ASSERT_TRUE(quelle->KopiereTransformiert(&schieben, ziel));
+    EXPECT_EQ(ziel->GetGeoSet(), set);
+    EXPECT_EQ(ziel->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(ziel->GetInhalt(), 15.0, 1e-12);
+    EXPECT_TRUE(PunktNahe(*ziel->GetKante(1, FALSE)->GetAnfangsPunkt(), CPunkt(10, 0, 0)));
+    EXPECT_TRUE(PunktNahe(*quelle->GetKante(1, FALSE)->GetAnfangsPunkt(), A));
+    EXPECT_TRUE(Zusammenhaengend(*ziel->GetKurve(2)));
+
+    CAffineAbbildung singulaer(CMatrix(0.0), nullptr);
+    CRefPointer<CFlaeche> nichts;
+    EXPECT_FALSE(quelle->KopiereTransformiert(&singulaer, nichts));
+    EXPECT_EQ(nichts, nullptr);
+}
+
+TEST_F(KopieFixture, MovingOntoAnotherSet)
+{
+    EXPECT_TRUE(quelle->SetGeoSet(set));
+    EXPECT_EQ(quelle->GetGeoSet(), set);
+
+    const CRefPointer<CGeoSet> neu(new CGeoSet);
+    ASSERT_TRUE(quelle->SetGeoSet(neu));
+    EXPECT_EQ(quelle->GetGeoSet(), neu);
+    for (int n = 1; n <= quelle->GetAnzahlKanten(); ++n)
+        EXPECT_TRUE(neu->GetKantenSet().Contains(quelle->GetKante(n, TRUE))) << n;
+    EXPECT_TRUE(PunktNahe(*quelle->GetKante(1, FALSE)->GetAnfangsPunkt(), A));
+    EXPECT_NEAR(quelle->BerechneInhalt(), 15.0, 1e-12);
+}

@@ -1,0 +1,96 @@
+// Typed areas: every set, curve and area they make is of their edge kind, they are read back by
+// their run-time name; and the area-list holder, stored empty.
+#include "geometry/areas/TFlaeche.h"
+#include "geometry/areas/Flaechen.h"
+#include "geometry/tests/GeoTestHilfen.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+
+// An edge kind of its own, as the subsystems above the kernel have them.
+class CTestKante : public CObjKante
+{
+    DECLARE_SERIAL(CTestKante)
+public:
+    CTestKante() = default;
+    CTestKante(const CPunktRef& a, const CPunktRef& b, int nArt) : CObjKante(a, b, nArt) {}
+};
+DECLARE_RUNTIME_CLASS_OF(CTestKante)
+IMPLEMENT_SERIAL(CTestKante, CObjKante, 1)
+
+namespace
+{
+const CPunkt quadrat[] = {CPunkt(0, 0, 0), CPunkt(2, 0, 0), CPunkt(2, 2, 0), CPunkt(0, 2, 0)};
+
+std::string Speichere(CObject* pObjekt)
+{
+    CMemFile datei;
+    {
+        CArchive ar(&datei, CArchive::store);
+        ar << pObjekt;
+    }
+    return datei.GetData();
+}
+
+CObject* Lade(const std::string& bytes, CRuntimeClass* pKlasse)
+{
+    CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&datei, CArchive::load);
+    return ar.ReadObject(pKlasse);
+}
+} // namespace
+
+TEST(TFlaeche, EverythingItMakesIsOfItsEdgeKind)
+{
+    using Flaeche = CTFlaeche<CTestKante>;
+    EXPECT_STREQ(Flaeche::GetThisClass()->m_lpszClassName, "CTFlaeche_CTestKante");
+    const CRefPointer<CFlaeche> f(new Flaeche);
+    EXPECT_NE(dynamic_cast<CTGeoSet<CTestKante>*>(f->GetGeoSet()), nullptr);
+    const CRefPointer<CGeoSet> eigenesSet(f->CreateGeoSet());
+    EXPECT_EQ(eigenesSet->GetRuntimeClass(), CTGeoSet<CTestKante>::GetThisClass());
+    const CRefPointer<CKurve> kurve(f->CreateKurve());
+    EXPECT_EQ(kurve->GetRuntimeClass(), CTKurve<CTestKante>::GetThisClass());
+    EXPECT_EQ(kurve->GetGeoSet(), f->GetGeoSet());
+
+    // A new area asked for without a set shares this area's very set.
+    const CRefPointer<CFlaeche> nachbar(f->CreateFlaeche(nullptr));
+    EXPECT_EQ(nachbar->GetRuntimeClass(), Flaeche::GetThisClass());
+    EXPECT_EQ(nachbar->GetGeoSet(), f->GetGeoSet());
+
+    ASSERT_TRUE(f->SetPunkteArray(quadrat, 4, true, true, 0));
+    auto* pTyp = static_cast<Flaeche*>(static_cast<CFlaeche*>(f));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NE(pTyp->GetKante(n, FALSE), nullptr) << n;
+    // A copy fills curves of the same kind, whatever kind the source has.
+    const CRefPointer<CFlaeche> schlicht(new CFlaeche);
+    ASSERT_TRUE(schlicht->SetPunkteArray(quadrat, 4, true, true, 0));
+    ASSERT_TRUE(nachbar->Kopiere(*schlicht));
+    EXPECT_EQ(nachbar->GetAussenKurve()->GetRuntimeClass(), CTKurve<CTestKante>::GetThisClass());
+    EXPECT_NE(dynamic_cast<CTestKante*>(nachbar->GetKante(1, TRUE)), nullptr);
+
+    const std::unique_ptr<CTestKante> leer(Flaeche().GetKante(1, FALSE));
+    EXPECT_TRUE(leer->IsEmpty());
+}
+
+TEST(TFlaeche, ReadBackByItsRunTimeName)
+{
+    const CRefPointer<CFlaeche> f(new CTFlaeche<CObjKante>);
+    ASSERT_TRUE(f->SetPunkteArray(quadrat, 4, true, true, 0));
+    const CRefPointer<CFlaeche> geladen(static_cast<CFlaeche*>(Lade(Speichere(f), RUNTIME_CLASS(CFlaeche))));
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_STREQ(geladen->GetRuntimeClass()->m_lpszClassName, "CTFlaeche_CObjKante");
+    EXPECT_NEAR(geladen->GetInhalt(), 4.0, 1e-12);
+    EXPECT_EQ(geladen->GetGeoSet()->GetRuntimeClass(), CTGeoSet<CObjKante>::GetThisClass());
+    EXPECT_EQ(geladen->GetAussenKurve()->GetFlaeche(), geladen);
+}
+
+TEST(Flaechen, HolderListsItsElementsAndIsStoredEmpty)
+{
+    const CRefPointer<CFlaechen<CFlaeche>> liste(new CFlaechen<CFlaeche>);
+    EXPECT_STREQ(liste->GetRuntimeClass()->m_lpszClassName, "CFlaechen_CFlaeche");
+    EXPECT_EQ(liste->Add(new CFlaeche), 1);
+    EXPECT_EQ(liste->Add(new CFlaeche), 2);
+    const CRefPointer<CFlaechen<CFlaeche>> geladen(
+        static_cast<CFlaechen<CFlaeche>*>(Lade(Speichere(liste), CFlaechen<CFlaeche>::GetThisClass())));
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(geladen->GetElemente().GetSize(), 0);
+}

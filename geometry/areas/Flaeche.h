@@ -14,6 +14,7 @@
 #include <cfloat>
 
 class CAffineAbbildung;
+class CSchnittList;
 struct TransformStruct;
 
 class CFlaeche : public CGraphObj, public CUserInfo
@@ -132,6 +133,19 @@ public:
     CKante* FindeKanteBeidseitig(const CPunkt& a, const CPunkt& b, double* pWert) const;
     // 1 for the same midpoint and direction, falling towards 0 the less a→b matches k.
     double Aehnlichkeit(const CPunkt& a, const CPunkt& b, CObjKante* k) const;
+
+    // ---- Cutting a line with the area (FlaecheGeradenSchnitt.cpp) ----
+    // Boundary crossings of the half-line p + s·d, s > 0, and with ppListe the classified cut points
+    // of the whole line (a new list when *ppListe is null); −1 when p lies on the boundary.
+    int SchneideGerade(const CPunkt& p, const CPunkt& d, CSchnittList** ppListe) const;
+    // 1 inside, 0 outside or off the plane, negative on the boundary or undecidable.
+    int IsInnen(const CPunkt& p) const;
+    // Where k pierces the plane into q; whether q is inside (IsInnen), 0 without a piercing point.
+    int DurchstossPunkt(CPunkt& q, const CKante& k, int nOption) const;
+    // The same with the segment lengthened by dZugabe at both ends.
+    int DurchstossPunktVerlaengert(CPunkt& q, const CKante& k, double dZugabe) const;
+    // The pieces of segment k inside the area, appended as new edges; 1 when there is one.
+    int SchneideKante(const CKante& k, CRefObjectArray<CObjKante>& teile) const;
 
     // Keep word, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;

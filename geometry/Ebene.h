@@ -7,6 +7,7 @@
 #include "geometry/ObjPunkt.h"
 
 class CAffineAbbildung;
+class CFlaeche;
 
 class CEbene : public CMathSet
 {
@@ -66,6 +67,10 @@ public:
     BOOL ProjiziereSenkrecht(CPunkt& p) const;
     CPunkt Spiegele(const CPunkt& p) const;
     BOOL ProjiziereKante(const CKante& k, CKante& out, const CPunkt* pRichtung) const;
+
+    // A new area of the kind of flaeche with every corner moved along richtung onto this plane
+    // (geometry/areas/FlaecheAusdehnung.cpp); whether one was made.
+    BOOL ProjiziereFlaeche(CFlaeche& flaeche, CFlaeche*& pZiel, const CPunkt& richtung) const;
 
     // Turns the normal round in place; returns it.
     virtual const CPunkt* Umdrehen();

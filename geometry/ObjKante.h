@@ -7,6 +7,7 @@
 #include "core/store/DataBaseObject.h"
 #include "geometry/Kante.h"
 
+class CFlaeche;
 class CKurve;
 
 class CObjKante : public CDataBaseObject, public CKante
@@ -68,7 +69,17 @@ public:
     // A new edge on copies of this edge's objects, of its kind, without curve links.
     virtual CObjKante* CreateKopie() const;
 
-    // Equal edges whose link on the side the other runs is free.
+    // ---- Areas on either side (geometry/areas/KantenFlaechen.cpp) ----
+    // The outer curve of f becomes the forward curve; false when f has none.
+    BOOL SetFlaecheVorwaerts(CFlaeche* f, BOOL bLose);
+    // The owner area of the forward (backward) curve; null for a loose link unless bErzwingen.
+    CFlaeche* GetFlaecheVorwaerts(BOOL bErzwingen) const;
+    CFlaeche* GetFlaecheRueckwaerts(BOOL bErzwingen) const;
+    // The area on the other side as seen from f, or null.
+    CFlaeche* GetNachbarFlaeche(const CFlaeche* f, BOOL bErzwingen) const;
+    // Whether both areas exist and fold sharply against each other at this edge.
+    BOOL IsFlaechenKnick() const;
+
     BOOL IsEqual(const CRefObject* pAndere) const override;
     // Length × 100 truncated toward zero, low 16 bits; lines and rays give 0.
     WORD HashKey() const override;

@@ -14,6 +14,7 @@
 #include <cfloat>
 
 class CAffineAbbildung;
+class CSchnittList;
 struct TransformStruct;
 
 class CFlaeche : public CDataBaseObject, public CUserInfo
@@ -155,6 +156,49 @@ public:
     double LochInhalt(const double& dMinimum) const;
     double BerechneInhalt();
 
+    // ---- Geometry (FlaecheGeometrie.cpp) ----
+    // Recomputes both areas; whether the other one is larger.
+    bool IsKleinerAls(CFlaeche& andere);
+    // Centroid of the outer curve (holes ignored); false and (0, 0, 0) for no or a zero area.
+    bool GetSchwerpunkt(CPunkt& s) const;
+    // Azimuth of the plane's level lines and its slope, in radians; 0 without a plane.
+    double GetHorizontalWinkel() const;
+    double GetNeigungswinkel() const;
+    void Verschiebe(CPunkt v);
+    void VerschiebeNormal(double a);
+    // Maps plane and curves, each shared point once; a curve that fails rolls the earlier ones back.
+    virtual int Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pPunkte);
+    // Reverses every curve and the plane; 0 when the geometry is not set.
+    int Umdrehen();
+    // Moves a boundary edge parallel by a distance (or by a vector), its neighbours following.
+    int VerschiebeKante(CObjKante* pKante, double dAbstand, CObjKante** ppNeu);
+    int VerschiebeKante(CObjKante* pKante, double dAbstand);
+    int VerschiebeKanteUm(CObjKante* pKante, CPunkt v, CObjKante** ppNeu);
+    int VereinigeKanten();
+
+    // The area on the other side of edge n.
+    bool GetNachbarFlaeche(int n, CFlaeche*& pNachbar) const;
+    // The edge (read along its curve) that best matches the segment a→b; its match value into pWert.
+    CKante* FindeKante(const CPunkt& a, const CPunkt& b, double* pWert) const;
+    // The same among edges with a neighbouring area on their other side as seen from pBezug.
+    CKante* FindeKanteMitNachbar(CFlaeche* pBezug, const CPunkt& a, const CPunkt& b, double* pWert) const;
+    CKante* FindeKanteBeidseitig(const CPunkt& a, const CPunkt& b, double* pWert) const;
+    // 1 for the same midpoint and direction, falling towards 0 the less a→b matches k.
+    double Aehnlichkeit(const CPunkt& a, const CPunkt& b, CObjKante* k) const;
+
+    // ---- Cutting a line with the area (FlaecheGeradenSchnitt.cpp) ----
+    // Boundary crossings of the half-line p + s·d, s > 0, and with ppListe the classified cut points
+    // of the whole line (a new list when *ppListe is null); −1 when p lies on the boundary.
+    int SchneideGerade(const CPunkt& p, const CPunkt& d, CSchnittList** ppListe) const;
+    // 1 inside, 0 outside or off the plane, negative on the boundary or undecidable.
+    int IsInnen(const CPunkt& p) const;
+    // Where k pierces the plane into q; whether q is inside (IsInnen), 0 without a piercing point.
+    int DurchstossPunkt(CPunkt& q, const CKante& k, int nOption) const;
+    // The same with the segment lengthened by dZugabe at both ends.
+    int DurchstossPunktVerlaengert(CPunkt& q, const CKante& k, double dZugabe) const;
+    // The pieces of segment k inside the area, appended as new edges; 1 when there is one.
+    int SchneideKante(const CKante& k, CRefObjectArray<CObjKante>& teile) const;
+
     // The stored-object part, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;
 
@@ -174,6 +218,17 @@ protected:
     // Makes the curve name each of its edges, taking equal edges of the set where one is taken.
     void VerknuepfeKanten(CKurve& k);
     int SetKantenIntern(CObjKanteArray& kanten, bool bVorwaerts, int nArg);
+
+    // ---- Geometry helpers (FlaecheGeometrie.cpp) ----
+    // Maps curves 1 … nFehler − 1 back; when that fails too, the geometry is given up as defective.
+    void RollBackTransformation(const CAffineAbbildung& abbildung, int nFehler);
+    // Plane dropped, holes removed, state updated, area 0.
+    void VerwerfeGeometrie(bool bDefekt);
+    // The curve holding k itself, else one with an edge overlapping k.
+    CKurve* FindeKurveMitKante(const CKante* k) const;
+    void NachKantenverschiebung();
+    CKante* FindeKanteUnter(const CPunkt& a, const CPunkt& b, double* pWert, bool bMitNachbar,
+                            const CFlaeche* pBezug) const;
 
     double m_dInhalt = 0.0;
     WORD m_nStatus = StatusLeer;

@@ -166,6 +166,16 @@ public:
     // ---- Reshaping and joining (KurveUmformung.cpp) ----
     int VereinigeKanten();
 
+    // ---- Shifting one edge of a closed curve (KurveVerschiebung.cpp); an open curve answers 1 ----
+    // Moves k by the vector; the edges before and after keep their far ends and follow.
+    BOOL VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu);
+    // Shifts k parallel by the signed distance along n × direction; the neighbours keep their lines,
+    // and with bWeiter edges the shift passes over are swallowed.
+    BOOL VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante** ppNeu, BOOL bWeiter);
+    BOOL VerschiebeKanteParallel(const CKante* k, double dAbstand, BOOL bWeiter);
+    // VerschiebeKanteParallel with the distance derived from the vector.
+    BOOL VerschiebeKanteUm(const CKante* k, CPunkt vektor, BOOL bWeiter);
+
     // The stored-object part, version 1, edges, loose edges, set, state word, owner.
     void Serialize(CArchive& ar) override;
 
@@ -186,6 +196,16 @@ private:
     // Replaces the run's edges in this curve by the joined edge at the run's first place along it.
     void ErsetzeLauf(const CObjKanteArray& lauf, BOOL bVonVorn, CObjKante* pNeu);
     int BaueUm(CRefObjectArray<CObjPunkt>& punkte, BOOL bSchliessen, void* pArg);
+    // The normal of the plane the curve lies in: its area's, else its own.
+    CPunkt GetEbenenNormale() const;
+    // The segment p1→p2 through the set with alt's attributes; alt itself when it is that segment.
+    CObjKante* ErsatzKante(CObjKante* pAlt, const CPunkt& p1, const CPunkt& p2);
+    // Puts each replacement in its old edge's place, then removes the swallowed edges.
+    void ErsetzeKanten(CObjKante* const* ppAlt, const CRefPointer<CObjKante>* pNeu, int n,
+                       const CObjKanteArray& weg);
+    // Drops k and joins b and c at the meeting point of their lines; false when they do not meet.
+    BOOL LasseKanteFallen(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& normale,
+                          const CObjKanteArray& weg, CObjKante** ppNeu);
 
     CRefPointer<CGeoSet> m_pGeoSet;
     CPtr<CFlaeche> m_pFlaeche;

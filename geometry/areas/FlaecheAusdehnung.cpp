@@ -1,0 +1,111 @@
+#include "geometry/areas/FlaecheAusdehnung.h"
+
+#include "geometry/PunktListen.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/areas/Poligon.h"
+
+namespace
+{
+// Calls f with the start point of every edge of every curve, each edge read along its curve.
+template <class F> void FuerJedeEcke(const CFlaeche& flaeche, F f)
+{
+    for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
+        if (const CKurve* pKurve = flaeche.GetKurve(k))
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+                f(*pKurve->GetKante(j)->GetAnfangsPunkt());
+}
+
+void Erweitere(double x, double& dMin, double& dMax)
+{
+    if (x > dMax)
+        dMax = x;
+    if (x < dMin)
+        dMin = x;
+}
+} // namespace
+
+void GetFlaechenAusdehnung(const CFlaeche& flaeche, const CPunkt& richtung, double& dMin, double& dMax)
+{
+    dMin = dBereichStartMin;
+    dMax = dBereichStartMax;
+    FuerJedeEcke(flaeche, [&](const CPunkt& p) { Erweitere(p.Skalarprodukt(richtung), dMin, dMax); });
+}
+
+void GetFlaechenAbstandsbereich(const CFlaeche& flaeche, const CEbene& ebene, double& dMin, double& dMax)
+{
+    dMin = dBereichStartMin;
+    dMax = dBereichStartMax;
+    FuerJedeEcke(flaeche, [&](const CPunkt& p) { Erweitere(ebene.Abstand(p), dMin, dMax); });
+}
+
+void ProjiziereFlaecheAufEbene(CFlaeche& flaeche, CFlaeche*& pNeu, const CEbene& ebene,
+                               const CPunkt& richtung)
+{
+    pNeu = nullptr;
+    if (flaeche.GetAnzahlKurven() == 0 || !ebene.IsValid())
+        return;
+    // Handed to the caller without a reference, as the create operations do.
+    CFlaeche* pFlaeche = flaeche.CreateFlaeche(flaeche.CreateGeoSet());
+    try
+    {
+        for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
+        {
+            const CKurve* pKurve = flaeche.GetKurve(k);
+            CRefObjectArray<CObjPunkt> punkte;
+            for (int j = 1; pKurve && j <= pKurve->GetAnzahlKanten(); ++j)
+            {
+                CPunkt bild = *pKurve->GetKante(j)->GetAnfangsPunkt();
+                ebene.Durchstosspunkt(bild, bild, &richtung);
+                bild.SetPosition(TRUE);
+                punkte.Add(new CObjPunkt(bild));
+            }
+            if (k > 1)
+                pFlaeche->AddLochAusPunkten(punkte);
+            else if (!pFlaeche->SetPunkteBereinigt(punkte, TRUE))
+            {
+                delete pFlaeche;
+                return;
+            }
+        }
+    }
+    catch (...)
+    {
+        delete pFlaeche;
+        throw;
+    }
+    pNeu = pFlaeche;
+}
+
+BOOL CEbene::ProjiziereFlaeche(CFlaeche& flaeche, CFlaeche*& pZiel, const CPunkt& richtung) const
+{
+    ProjiziereFlaecheAufEbene(flaeche, pZiel, *this, richtung);
+    return pZiel != nullptr;
+}
+
+int KlassifizierePunktFlaechen(const CPunkt& p, const CRefObjectArray<CFlaeche>& flaechen,
+                               const CPunkt& richtung)
+{
+    if (flaechen.GetSize() == 0)
+        return 0;
+    CPunkt q = p;
+    if (const CEbene* pEbene = flaechen.GetAt(flaechen.m_nBase)->GetEbene(); pEbene && pEbene->IsValid())
+        pEbene->Durchstosspunkt(p, q, &richtung);
+    int nErgebnis = 0;
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+    {
+        const int r = flaechen.GetAt(i)->IsInnen(q);
+        const int nWert = r < 0 ? -1 : r;
+        if (i == flaechen.m_nBase || nErgebnis == 0 || nWert == 1)
+            nErgebnis = nWert;
+        if (nErgebnis == 1)
+            break;
+    }
+    return nErgebnis;
+}
+
+void SchneidePoligonMitEbene(const CEbene& ebene, CFlaeche* pFlaeche, CRefObjectArray<CFlaeche>& ergebnis)
+{
+    Poligon poligon(pFlaeche);
+    poligon.SchneideMitEbene(ebene);
+    poligon.ErzeugeFlaechen(ergebnis);
+}

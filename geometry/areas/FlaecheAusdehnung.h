@@ -1,0 +1,24 @@
+// Ranges of an area's corners along a direction or from a plane, projecting an area onto a plane,
+// classifying a point against areas, and clipping an area with a plane.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "geometry/Ebene.h"
+
+class CFlaeche;
+
+// Range of start·richtung over every edge of every curve; min and max start at 1000000 and
+// −1000000 and stay so without edges.
+void GetFlaechenAusdehnung(const CFlaeche& flaeche, const CPunkt& richtung, double& dMin, double& dMax);
+// Range of the signed distances of the same points from the plane.
+void GetFlaechenAbstandsbereich(const CFlaeche& flaeche, const CEbene& ebene, double& dMin, double& dMax);
+// A new area of the same kind on a new set, every corner moved along richtung onto the plane;
+// null when the outer curve gives no area.
+void ProjiziereFlaecheAufEbene(CFlaeche& flaeche, CFlaeche*& pNeu, const CEbene& ebene,
+                               const CPunkt& richtung);
+// 1 inside one of the areas, −1 on a boundary, 0 outside; the point is first moved along richtung
+// onto the first area's plane.
+int KlassifizierePunktFlaechen(const CPunkt& p, const CRefObjectArray<CFlaeche>& flaechen,
+                               const CPunkt& richtung);
+// Appends the areas that remain of the area on the plane's non-positive side.
+void SchneidePoligonMitEbene(const CEbene& ebene, CFlaeche* pFlaeche, CRefObjectArray<CFlaeche>& ergebnis);

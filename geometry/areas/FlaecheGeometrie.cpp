@@ -1,0 +1,341 @@
+// Measures of an area's plane and centroid, moving and mapping it with roll-back, reversing it,
+// moving one boundary edge, and finding edges and neighbouring areas.
+#include "geometry/areas/Flaeche.h"
+
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Dienste.h"
+#include "geometry/curves/TransformStruct.h"
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// The centroid of a closed polygon given by frame coordinates, for either orientation; false for a
+// polygon without area.
+bool PolygonSchwerpunkt(const double* x, const double* y, int n, double& sx, double& sy)
+{
+    double a2 = 0.0, cx = 0.0, cy = 0.0;
+    for (int j = 0; j < n; ++j)
+    {
+        const int v = (j + n - 1) % n, w = (j + 1) % n;
+        a2 += x[j] * (y[w] - y[v]);
+        cx += x[j] * (x[w] * y[w] + x[j] * (y[w] - y[v]) - x[v] * y[v]);
+        cy += y[j] * (x[v] * y[v] - (x[w] - x[v]) * y[j] - x[w] * y[w]);
+    }
+    if (std::fabs(a2) <= GeoEps())
+        return false;
+    sx = cx / (3.0 * a2);
+    sy = cy / (3.0 * a2);
+    return true;
+}
+
+CPunkt Einheitsvektor(const CPunkt& a, const CPunkt& b)
+{
+    CPunkt d = b - a;
+    d.Normiere();
+    return d;
+}
+} // namespace
+
+bool CFlaeche::IsKleinerAls(CFlaeche& andere)
+{
+    const double dEigen = BerechneInhalt();
+    return andere.BerechneInhalt() > dEigen;
+}
+
+bool CFlaeche::GetSchwerpunkt(CPunkt& s) const
+{
+    s = CPunkt(0, 0, 0);
+    const CKurve* pAussen = GetAussenKurve();
+    if (IsLeer() || pAussen == nullptr || !pAussen->IsBegrenzt())
+        return false;
+    try
+    {
+        const CAffineAbbildung rahmen(GetHorizontalWinkel(), 0.0, GetNeigungswinkel(), nullptr, TRUE);
+        const int m = pAussen->IsGeometrieGesetzt() ? pAussen->GetAnzahlKanten() : 0;
+        if (m < 3)
+            return false;
+        std::unique_ptr<double[]> koordinaten(new double[2 * m]);
+        double* x = koordinaten.get();
+        double* y = x + m;
+        double z1 = 0.0;
+        for (int j = 0; j < m; ++j)
+        {
+            const CPunkt p = *pAussen->GetKante(j + 1)->GetAnfangsPunkt();
+            const CPunkt bild = rahmen.GetBild(p);
+            x[j] = bild.x;
+            y[j] = bild.y;
+            if (j == 0)
+                z1 = bild.z;
+        }
+        double sx = 0.0, sy = 0.0;
+        if (!PolygonSchwerpunkt(x, y, m, sx, sy))
+            return false;
+        CPunkt lokal(sx, sy, z1);
+        lokal.SetPosition(TRUE);
+        s = rahmen.GetUrbildPunkt(lokal);
+        return true;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme(_T("CFlaeche::GetSchwerpunkt"));
+        s = CPunkt(0, 0, 0);
+        return false;
+    }
+}
+
+double CFlaeche::GetHorizontalWinkel() const
+{
+    return m_pEbene ? m_pEbene->GetHorizontalWinkel() : 0.0;
+}
+
+double CFlaeche::GetNeigungswinkel() const
+{
+    return m_pEbene ? m_pEbene->GetNeigungswinkel() : 0.0;
+}
+
+void CFlaeche::Verschiebe(CPunkt v)
+{
+    v.SetPosition(TRUE);
+    CAffineAbbildung verschiebung(CPunkt(1, 0, 0), CPunkt(0, 1, 0), &v);
+    Transformiere(&verschiebung, nullptr);
+}
+
+void CFlaeche::VerschiebeNormal(double a)
+{
+    Verschiebe(a * *GetNormale());
+}
+
+int CFlaeche::Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pPunkte)
+{
+    if (pAbbildung == nullptr || !pAbbildung->IsRegulaer())
+        return 0;
+    std::unique_ptr<TransformStruct> eigene;
+    try
+    {
+        if (pPunkte == nullptr)
+        {
+            const int nPunkte = m_pGeoSet->GetPunktSet().GetAnzahl();
+            if (nPunkte == 0)
+                return 0;
+            eigene = std::make_unique<TransformStruct>(nPunkte);
+            pPunkte = eigene.get();
+        }
+        const CRefPointer<CObjEbene> neueEbene(
+            new CObjEbene(m_pEbene && m_pEbene->IsValid() ? pAbbildung->GetBild(*m_pEbene) : CEbene()));
+        for (int i = 1; i <= GetAnzahlKurven(); ++i)
+        {
+            if (m_kurven.GetAt(i)->Transformiere(pAbbildung, pPunkte))
+                continue;
+            RollBackTransformation(*pAbbildung, i);
+            return 0;
+        }
+        m_pEbene = neueEbene;
+        return 1;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme(_T("CFlaeche::Transformiere"));
+        VerwerfeGeometrie(false);
+        return 0;
+    }
+}
+
+void CFlaeche::RollBackTransformation(const CAffineAbbildung& abbildung, int nFehler)
+{
+    const std::unique_ptr<CAffineAbbildung> inverse = abbildung.CreateInverse();
+    TransformStruct zurueck(m_pGeoSet->GetPunktSet().GetAnzahl() + 1);
+    for (int k = 1; k < nFehler && GetAnzahlKurven() > 0; ++k)
+        if (!inverse || !m_kurven.GetAt(k)->Transformiere(inverse.get(), &zurueck))
+        {
+            VerwerfeGeometrie(true);
+            return;
+        }
+}
+
+void CFlaeche::VerwerfeGeometrie(bool bDefekt)
+{
+    m_pEbene = nullptr;
+    for (int i = GetAnzahlKurven(); i >= 2; --i)
+    {
+        m_kurven.GetAt(i)->SetFlaeche(nullptr);
+        m_kurven.RemoveAt(i);
+    }
+    UpdateStatus();
+    if (bDefekt)
+        m_nStatus |= StatusDefekt;
+    m_dInhalt = 0.0;
+}
+
+int CFlaeche::Umdrehen()
+{
+    if (!IsGeometrieGesetzt())
+        return 0;
+    int i = 1;
+    try
+    {
+        for (; i <= GetAnzahlKurven(); ++i)
+            m_kurven.GetAt(i)->Umdrehen();
+        if (m_pEbene)
+            m_pEbene->Umdrehen();
+        return 1;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme(_T("CFlaeche::Umdrehen"));
+    }
+    try
+    {
+        for (int k = 1; k < i; ++k)
+            m_kurven.GetAt(k)->Umdrehen();
+    }
+    catch (...)
+    {
+        Leeren();
+        Initialisiere();
+    }
+    return 0;
+}
+
+CKurve* CFlaeche::FindeKurveMitKante(const CKante* k) const
+{
+    for (const int nModus : {1, 2})
+        for (int i = 1; i <= GetAnzahlKurven(); ++i)
+            if (CKurve* pKurve = m_kurven.GetAt(i); pKurve && pKurve->FindKante(k, nModus))
+                return pKurve;
+    return nullptr;
+}
+
+int CFlaeche::VerschiebeKante(CObjKante* pKante, double dAbstand, CObjKante** ppNeu)
+{
+    if (!IsGueltig())
+        return 0;
+    if (std::fabs(dAbstand) < GeoEps())
+        return 1;
+    CKurve* pKurve = FindeKurveMitKante(pKante);
+    if (pKurve == nullptr)
+        return 0;
+    const int nErgebnis = pKurve->VerschiebeKanteParallel(pKante, dAbstand, ppNeu, TRUE);
+    if (nErgebnis)
+        NachKantenverschiebung();
+    return nErgebnis;
+}
+
+int CFlaeche::VerschiebeKante(CObjKante* pKante, double dAbstand)
+{
+    CObjKante* pNeu = nullptr;
+    return VerschiebeKante(pKante, dAbstand, &pNeu);
+}
+
+int CFlaeche::VerschiebeKanteUm(CObjKante* pKante, CPunkt v, CObjKante** ppNeu)
+{
+    if (!IsGueltig())
+        return 0;
+    if (v.Betrag() < GeoEps())
+        return 1;
+    CKurve* pKurve = FindeKurveMitKante(pKante);
+    if (pKurve == nullptr)
+        return 0;
+    const int nErgebnis = pKurve->VerschiebeKante(pKante, v, ppNeu);
+    if (nErgebnis)
+        NachKantenverschiebung();
+    return nErgebnis;
+}
+
+void CFlaeche::NachKantenverschiebung()
+{
+    Pruefe(0);
+    double dInhalt = KurvenInhalt(1);
+    for (int i = 2; i <= GetAnzahlKurven(); ++i)
+        dInhalt -= KurvenInhalt(i);
+    m_dInhalt = dInhalt;
+}
+
+int CFlaeche::VereinigeKanten()
+{
+    int nSumme = 0;
+    for (int i = 1; i <= GetAnzahlKurven(); ++i)
+        if (CKurve* pKurve = m_kurven.GetAt(i))
+            nSumme += pKurve->VereinigeKanten();
+    return nSumme;
+}
+
+bool CFlaeche::GetNachbarFlaeche(int n, CFlaeche*& pNachbar) const
+{
+    pNachbar = nullptr;
+    if (GetAnzahlKanten() == 0)
+        return false;
+    const CObjKante* e = GetKante(n, FALSE);
+    const auto* pVor = dynamic_cast<const CKurve*>(e->GetKurveVorwaerts());
+    const auto* pRueck = dynamic_cast<const CKurve*>(e->GetKurveRueckwaerts());
+    if (pRueck && pRueck->GetFlaeche() == this)
+        pNachbar = pVor ? pVor->GetFlaeche() : nullptr;
+    else if (pVor && pVor->GetFlaeche() == this && pRueck)
+        pNachbar = pRueck->GetFlaeche();
+    return pNachbar != nullptr;
+}
+
+double CFlaeche::Aehnlichkeit(const CPunkt& a, const CPunkt& b, CObjKante* k) const
+{
+    if (k == nullptr)
+        return 0.0;
+    const CPunkt m1 = 0.5 * (a + b);
+    const CPunkt d1 = Einheitsvektor(a, b);
+    const CPunkt& s = *k->GetAnfangsPunkt();
+    const CPunkt& e = *k->GetEndPunkt();
+    const CPunkt m2 = 0.5 * (s + e);
+    const CPunkt d2 = Einheitsvektor(s, e);
+    return 1.0 / (0.01 * (m1 - m2).Betrag() + (d1 - d2).Betrag() + 1.0);
+}
+
+CKante* CFlaeche::FindeKanteUnter(const CPunkt& a, const CPunkt& b, double* pWert, bool bMitNachbar,
+                                  const CFlaeche* pBezug) const
+{
+    CObjKante* pBeste = nullptr;
+    double dBester = 0.0;
+    const int n = GetAnzahlKanten();
+    for (int i = 1; i <= n; ++i)
+    {
+        CObjKante* e = GetKante(i, FALSE);
+        if (bMitNachbar && e->GetNachbarFlaeche(pBezug, TRUE) == nullptr)
+            continue;
+        const CPunkt& s = *e->GetAnfangsPunkt();
+        const CPunkt& t = *e->GetEndPunkt();
+        if (s == a && t == b)
+        {
+            pBeste = e;
+            dBester = 1.0;
+            break;
+        }
+        if (const double d = Aehnlichkeit(a, b, e); d > dBester)
+        {
+            pBeste = e;
+            dBester = d;
+        }
+    }
+    if (pWert != nullptr)
+        *pWert = dBester;
+    return pBeste;
+}
+
+CKante* CFlaeche::FindeKante(const CPunkt& a, const CPunkt& b, double* pWert) const
+{
+    return FindeKanteUnter(a, b, pWert, false, nullptr);
+}
+
+CKante* CFlaeche::FindeKanteMitNachbar(CFlaeche* pBezug, const CPunkt& a, const CPunkt& b,
+                                       double* pWert) const
+{
+    return FindeKanteUnter(a, b, pWert, true, pBezug);
+}
+
+CKante* CFlaeche::FindeKanteBeidseitig(const CPunkt& a, const CPunkt& b, double* pWert) const
+{
+    double dHin = 0.0, dRueck = 0.0;
+    CKante* pHin = FindeKante(a, b, &dHin);
+    CKante* pRueck = FindeKante(b, a, &dRueck);
+    if (pWert != nullptr)
+        *pWert = dHin > dRueck ? dHin : dRueck;
+    return dHin > dRueck ? pHin : pRueck;
+}

@@ -1,0 +1,276 @@
+// Shifting one edge of a closed curve: the edge moves, its neighbours are rebuilt so that the
+// outline stays closed, and the replacements carry the attributes of the edges they replace.
+#include "geometry/curves/Kurve.h"
+
+#include "geometry/Dienste.h"
+#include "geometry/GeradenFunktionen.h"
+#include "geometry/areas/Flaeche.h"
+
+#include <algorithm>
+
+namespace
+{
+// Distance of p from the line through a with unit direction d.
+double LinienAbstand(const CPunkt& p, const CPunkt& a, const CPunkt& d)
+{
+    CPunkt v = p - a;
+    v.SetPosition(FALSE);
+    return v.Kreuzprodukt(d).Betrag();
+}
+
+CPunkt Punkt(const CPunkt& p)
+{
+    CPunkt q = p;
+    q.SetPosition(TRUE);
+    return q;
+}
+} // namespace
+
+CPunkt CKurve::GetEbenenNormale() const
+{
+    if (const CFlaeche* pFlaeche = GetFlaeche())
+        return *pFlaeche->GetNormale();
+    CPunkt normale;
+    double dFlaeche = 0.0;
+    GetNormale(normale, dFlaeche);
+    return normale;
+}
+
+CObjKante* CKurve::ErsatzKante(CObjKante* pAlt, const CPunkt& p1, const CPunkt& p2)
+{
+    if (*pAlt->GetAnfangsPunkt() == p1 && *pAlt->GetEndPunkt() == p2)
+        return pAlt;
+    if (p1 == p2)
+        return nullptr;
+    CObjKante* pNeu = CreateKante(p1, p2);
+    if (pNeu != nullptr)
+        pAlt->GibAttributeWeiter(pNeu);
+    return pNeu;
+}
+
+void CKurve::ErsetzeKanten(CObjKante* const* ppAlt, const CRefPointer<CObjKante>* pNeu, int n,
+                           const CObjKanteArray& weg)
+{
+    for (int j = 0; j < n; ++j)
+    {
+        if (pNeu[j] == ppAlt[j])
+            continue;
+        const int nPos = m_kanten.Find(ppAlt[j]);
+        DetachKante(ppAlt[j]);
+        SetKante(nPos, pNeu[j]);
+    }
+    for (int j = weg.m_nBase; j <= weg.GetUpperBound(); ++j)
+        RemoveKante(weg.GetAt(j));
+}
+
+BOOL CKurve::LasseKanteFallen(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& normale,
+                              const CObjKanteArray& weg, CObjKante** ppNeu)
+{
+    CPunkt ecke;
+    if (GetVersatzEckpunkt(normale, b, 0.0, c, 0.0, ecke) != 1)
+        return FALSE;
+    ecke = Punkt(ecke);
+    const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), ecke),
+                                          ErsatzKante(c, ecke, Punkt(*c->GetEndPunkt()))};
+    if (neu[0] == nullptr || neu[1] == nullptr)
+        return FALSE;
+    const CRefPointer<CObjKante> halten(k);
+    CObjKante* const alt[] = {b, c};
+    ErsetzeKanten(alt, neu, 2, weg);
+    RemoveKante(k);
+    if (ppNeu != nullptr)
+        *ppNeu = nullptr;
+    return TRUE;
+}
+
+BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
+{
+    if (IsOffen())
+        return TRUE;
+    int i = FindKante(k, 255);
+    if (i == 0)
+        return FALSE;
+    vektor.SetPosition(FALSE);
+    CObjKanteArray eingefuegt;
+    try
+    {
+        const CPunkt normale = GetEbenenNormale();
+        CObjKante* e = GetKante(i);
+        const CPunkt s = Punkt(*e->GetAnfangsPunkt()), t = Punkt(*e->GetEndPunkt());
+        const CPunkt d = e->GetRichtung();
+        // A neighbour running on in the edge's line would be bent; a connecting edge takes the step.
+        if (!IsZero(vektor.Betrag()))
+        {
+            if (IsZero(0.1 * LinienAbstand(*GetKante(i - 1)->GetAnfangsPunkt(), s, d)))
+                if (CObjKante* pVerbindung = CreateKante(s, s + vektor);
+                    pVerbindung && InsertKante(i, pVerbindung))
+                {
+                    eingefuegt.Add(pVerbindung);
+                    ++i;
+                }
+            if (IsZero(0.1 * LinienAbstand(*GetKante(i + 1)->GetEndPunkt(), s, d)))
+                if (CObjKante* pVerbindung = CreateKante(t + vektor, t);
+                    pVerbindung && InsertKante(i + 1, pVerbindung))
+                    eingefuegt.Add(pVerbindung);
+        }
+        if (GetAnzahlKanten() >= 3)
+        {
+            CObjKante* b = GetKante(i - 1);
+            CObjKante* c = GetKante(i + 1);
+            if (IsZero(e->GetLaenge()))
+            {
+                if (LasseKanteFallen(e, b, c, normale, CObjKanteArray(), ppNeu))
+                    return TRUE;
+            }
+            else
+            {
+                const CPunkt s2 = s + vektor, t2 = t + vektor;
+                const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), s2),
+                                                      ErsatzKante(e, s2, t2),
+                                                      ErsatzKante(c, t2, Punkt(*c->GetEndPunkt()))};
+                if (neu[0] != nullptr && neu[1] != nullptr && neu[2] != nullptr)
+                {
+                    CObjKante* const alt[] = {b, e, c};
+                    const CRefPointer<CObjKante> halten(e);
+                    ErsetzeKanten(alt, neu, 3, CObjKanteArray());
+                    if (ppNeu != nullptr)
+                        *ppNeu = neu[1];
+                    return TRUE;
+                }
+            }
+        }
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme(_T("CKurve::VerschiebeKante"));
+    }
+    for (int j = eingefuegt.m_nBase; j <= eingefuegt.GetUpperBound(); ++j)
+        RemoveKante(eingefuegt.GetAt(j));
+    return FALSE;
+}
+
+BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante** ppNeu, BOOL bWeiter)
+{
+    if (IsOffen())
+        return TRUE;
+    int i = FindKante(k, 255);
+    if (i == 0)
+        return FALSE;
+    CObjKanteArray eingefuegt;
+    try
+    {
+        const CPunkt normale = GetEbenenNormale();
+        CObjKante* e = GetKante(i);
+        const CPunkt s = Punkt(*e->GetAnfangsPunkt()), t = Punkt(*e->GetEndPunkt());
+        const CPunkt d = e->GetRichtung();
+        CPunkt w = normale.Kreuzprodukt(d);
+        w.Normiere();
+        const CPunkt versatz = dAbstand * w;
+        // A neighbour running on in the edge's line keeps its place; a connecting edge takes the step.
+        BOOL bVorVerbunden = FALSE, bNachVerbunden = FALSE;
+        if (const CObjKante* pVor = GetKante(i - 1);
+            IsZero(0.1 * LinienAbstand(*pVor->GetAnfangsPunkt(), s, d)) && !IsZero(0.1 * pVor->GetLaenge()))
+            if (CObjKante* pVerbindung = CreateKante(s, s + versatz);
+                pVerbindung && InsertKante(i, pVerbindung))
+            {
+                eingefuegt.Add(pVerbindung);
+                ++i;
+                bVorVerbunden = TRUE;
+            }
+        if (const CObjKante* pNach = GetKante(i + 1);
+            IsZero(0.1 * LinienAbstand(*pNach->GetEndPunkt(), s, d)) && !IsZero(0.1 * pNach->GetLaenge()))
+            if (CObjKante* pVerbindung = CreateKante(t + versatz, t);
+                pVerbindung && InsertKante(i + 1, pVerbindung))
+            {
+                eingefuegt.Add(pVerbindung);
+                bNachVerbunden = TRUE;
+            }
+        const int m = GetAnzahlKanten();
+        if (m >= 3)
+        {
+            // Edges whose far end the shifted line passes over are swallowed; k, b and c stay distinct.
+            const double dUnten = std::min(0.0, dAbstand) - GeoEps();
+            const double dOben = std::max(0.0, dAbstand) + GeoEps();
+            const auto ueberfahren = [&](const CPunkt& p)
+            {
+                const double dSeite = (p - s).Skalarprodukt(w);
+                return dSeite >= dUnten && dSeite <= dOben;
+            };
+            int nVor = 0, nNach = 0;
+            if (bWeiter && !bVorVerbunden)
+                while (nVor + nNach + 3 < m && ueberfahren(*GetKante(i - 1 - nVor)->GetAnfangsPunkt()))
+                    ++nVor;
+            if (bWeiter && !bNachVerbunden)
+                while (nVor + nNach + 3 < m && ueberfahren(*GetKante(i + 1 + nNach)->GetEndPunkt()))
+                    ++nNach;
+            CObjKanteArray weg;
+            for (int j = 1; j <= nVor; ++j)
+                weg.Add(GetKante(i - j));
+            for (int j = 1; j <= nNach; ++j)
+                weg.Add(GetKante(i + j));
+            CObjKante* b = GetKante(i - 1 - nVor);
+            CObjKante* c = GetKante(i + 1 + nNach);
+            CPunkt ecke1, ecke2;
+            if (GetVersatzEckpunkt(normale, e, dAbstand, b, 0.0, ecke1) == 1 &&
+                GetVersatzEckpunkt(normale, e, dAbstand, c, 0.0, ecke2) == 1)
+            {
+                ecke1 = Punkt(ecke1);
+                ecke2 = Punkt(ecke2);
+                if ((ecke2 - ecke1).Skalarprodukt(d) <= GeoEps())
+                {
+                    if (LasseKanteFallen(e, b, c, normale, weg, ppNeu))
+                        return TRUE;
+                }
+                else
+                {
+                    const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), ecke1),
+                                                          ErsatzKante(e, ecke1, ecke2),
+                                                          ErsatzKante(c, ecke2, Punkt(*c->GetEndPunkt()))};
+                    if (neu[0] != nullptr && neu[1] != nullptr && neu[2] != nullptr)
+                    {
+                        CObjKante* const alt[] = {b, e, c};
+                        const CRefPointer<CObjKante> halten(e);
+                        ErsetzeKanten(alt, neu, 3, weg);
+                        if (ppNeu != nullptr)
+                            *ppNeu = neu[1];
+                        return TRUE;
+                    }
+                }
+            }
+        }
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme(_T("CKurve::VerschiebeKanteParallel"));
+    }
+    for (int j = eingefuegt.m_nBase; j <= eingefuegt.GetUpperBound(); ++j)
+        RemoveKante(eingefuegt.GetAt(j));
+    return FALSE;
+}
+
+BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, BOOL bWeiter)
+{
+    return VerschiebeKanteParallel(k, dAbstand, nullptr, bWeiter);
+}
+
+BOOL CKurve::VerschiebeKanteUm(const CKante* k, CPunkt vektor, BOOL bWeiter)
+{
+    try
+    {
+        const int i = FindKante(k, 255);
+        const CPunkt d = i ? GetKante(i)->GetRichtung() : k->GetRichtung();
+        const CPunkt normale = GetEbenenNormale();
+        const CPunkt w = normale.Kreuzprodukt(d);
+        vektor.SetPosition(FALSE);
+        if (normale.Betrag() <= 0.99 || w.Betrag() <= 0.99)
+            return FALSE;
+        const double dQuer = w.Skalarprodukt(vektor);
+        if (IsZero(dQuer))
+            return FALSE;
+        return VerschiebeKanteParallel(k, vektor.BetragQuadrat() / dQuer, bWeiter);
+    }
+    catch (...)
+    {
+        return FALSE;
+    }
+}

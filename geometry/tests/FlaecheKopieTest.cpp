@@ -84,6 +84,11 @@ TEST_F(KopieFixture, CopiesTakeCurvesPlaneAreaAndState)
         EXPECT_EQ(kopie->GetKurve(i)->GetFlaeche(), kopie);
     }
 
+    // An area copying itself ends with one copy of each curve.
+    ASSERT_TRUE(kopie->Kopiere(*kopie));
+    EXPECT_EQ(kopie->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(kopie->BerechneInhalt(), 15.0, 1e-12);
+
     // A source without a plane leaves the target as it was.
     const CRefPointer<CFlaeche> ohneEbene(new CFlaeche(set));
     const int nKanten = set->GetKantenSet().GetAnzahl();

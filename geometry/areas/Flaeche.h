@@ -217,7 +217,8 @@ protected:
     void SetPunkteIntern(CPunkt** ppPunkte, int n, bool bSchliessen);
     // Makes the curve name each of its edges, taking equal edges of the set where one is taken.
     void VerknuepfeKanten(CKurve& k);
-    int SetKantenIntern(CObjKanteArray& kanten, bool bVorwaerts, int nArg);
+    // The loops of the edge list as curves; 1, or 0 with one empty curve left.
+    int SetKantenIntern(CObjKanteArray& kanten, bool bVorwaerts);
 
     // ---- Geometry helpers (FlaecheGeometrie.cpp) ----
     // Maps curves 1 … nFehler − 1 back; when that fails too, the geometry is given up as defective.

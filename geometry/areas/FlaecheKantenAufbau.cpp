@@ -70,7 +70,7 @@ int CFlaeche::SetKanten(CObjKanteArray& kanten, bool bVorwaerts, int nArg)
             return 0;
         kanten.SetAt(i, e);
     }
-    if (!SetKantenIntern(kanten, bVorwaerts, nArg))
+    if (!SetKantenIntern(kanten, bVorwaerts))
         return 0;
     if (Pruefe(nArg))
         return 1;
@@ -78,7 +78,7 @@ int CFlaeche::SetKanten(CObjKanteArray& kanten, bool bVorwaerts, int nArg)
     return 0;
 }
 
-int CFlaeche::SetKantenIntern(CObjKanteArray& kanten, bool bVorwaerts, int nArg)
+int CFlaeche::SetKantenIntern(CObjKanteArray& kanten, bool bVorwaerts)
 {
     const int n = static_cast<int>(kanten.GetSize());
     if (n == 0 || IsGeometrieGesetzt())
@@ -132,9 +132,8 @@ int CFlaeche::SetKantenIntern(CObjKanteArray& kanten, bool bVorwaerts, int nArg)
         else
             m_dInhalt -= dInhalt;
         const CRefPointer<CKurve> kurve(CreateKurve());
-        bErfolg =
-            kurve->UebernehmeKanten(schleife, nullptr, reinterpret_cast<void*>(static_cast<INT_PTR>(nArg))) &&
-            !kurve->IsEmpty() && kurve->IsAusgewertet();
+        bErfolg = kurve->UebernehmeKanten(schleife, nullptr, nullptr) && !kurve->IsEmpty() &&
+                  kurve->IsAusgewertet();
         if (bErfolg)
         {
             AddKurve(kurve);

@@ -20,11 +20,13 @@ void CFlaeche::EntferneKurven(int nVon, int nBis)
 
 int CFlaeche::Kopiere(const CFlaeche& quelle)
 {
+    // Counted first: an area copying itself appends to the list it walks.
     const int nAlt = GetAnzahlKurven();
+    const int nQuelle = quelle.GetAnzahlKurven();
     BOOL bErfolg = TRUE;
     try
     {
-        for (int i = 1; i <= quelle.GetAnzahlKurven() && bErfolg; ++i)
+        for (int i = 1; i <= nQuelle && bErfolg; ++i)
         {
             const CKurve* pQuelle = quelle.m_kurven.GetAt(i);
             if (pQuelle == nullptr)

@@ -60,6 +60,14 @@ TEST_F(KopieFixture, HolesRunAgainstTheOuterCurveAndCanBeTakenOut)
     EXPECT_EQ(quelle->GetAnzahlKurven(), 1);
     EXPECT_NEAR(quelle->GetInhalt(), 16.0, 1e-12);
 
+    // A hole touching the outer curve along part of two edges shares its corner, not its edges.
+    ASSERT_TRUE(quelle->AddLoch(*Kurve({A, CPunkt(1, 0, 0), CPunkt(0, 1, 0)})));
+    EXPECT_NEAR(quelle->GetInhalt(), 15.5, 1e-12);
+    EXPECT_TRUE(Zusammenhaengend(*quelle->GetKurve(1)));
+    EXPECT_TRUE(Zusammenhaengend(*quelle->GetKurve(2)));
+    EXPECT_EQ(quelle->GetKante(1, FALSE)->GetAnfangsPunkt(), quelle->GetKurve(2)->GetKante(3)->GetEndPunkt());
+    EXPECT_TRUE(quelle->EntferneLoch(quelle->GetKurve(2)));
+
     // A curve without an area is no hole.
     EXPECT_FALSE(quelle->AddLoch(*Kurve({L1, L2, CPunkt(3, 1, 0)})));
     EXPECT_EQ(quelle->GetAnzahlKurven(), 1);
@@ -83,6 +91,11 @@ TEST_F(KopieFixture, CopiesTakeCurvesPlaneAreaAndState)
         EXPECT_TRUE(Zusammenhaengend(*kopie->GetKurve(i)));
         EXPECT_EQ(kopie->GetKurve(i)->GetFlaeche(), kopie);
     }
+
+    // An area copying itself ends with one copy of each curve.
+    ASSERT_TRUE(kopie->Kopiere(*kopie));
+    EXPECT_EQ(kopie->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(kopie->BerechneInhalt(), 15.0, 1e-12);
 
     // A source without a plane leaves the target as it was.
     const CRefPointer<CFlaeche> ohneEbene(new CFlaeche(set));

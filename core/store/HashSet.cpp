@@ -71,7 +71,7 @@ void CHashSet::OnInsert(CRefObject* pElement)
 
 BOOL CHashSet::Contains(const CRefObject* pElement) const
 {
-    return pElement->m_pSet == static_cast<const CRefObjectSet*>(this);
+    return pElement && pElement->m_pSet == static_cast<const CRefObjectSet*>(this);
 }
 
 void CHashSet::EnsureBuckets()

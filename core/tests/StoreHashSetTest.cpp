@@ -71,6 +71,9 @@ TEST_F(HashSetTest, MembershipAddRemoveAndMove)
     EXPECT_EQ(1, other.Remove(pHeld));
     EXPECT_EQ(nullptr, pHeld->m_pSet);
     EXPECT_EQ(0, other.Remove(pHeld));
+    // No element is no member, and removing it is no error.
+    EXPECT_FALSE(set.Contains(nullptr));
+    EXPECT_EQ(0, set.Remove(nullptr));
 }
 
 TEST_F(HashSetTest, FindLooksAtTheKeyBucketAndItsNeighbours)

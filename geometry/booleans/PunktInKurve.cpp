@@ -34,9 +34,10 @@ void CStrahlZaehler::Schiebe(Ab& q) const
 
 bool CStrahlZaehler::Kante(const CPunkt& anfang, const CPunkt& ende)
 {
-    m_vorher = ende;
     Ab prev = Koordinaten(anfang);
     Ab cur = Koordinaten(ende);
+    // Set only now: anfang may be the previous end itself.
+    m_vorher = ende;
     Schiebe(cur);
     Schiebe(prev);
     const double dLowB = std::min(prev.b, cur.b), dHighB = std::max(prev.b, cur.b);

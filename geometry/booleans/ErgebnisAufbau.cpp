@@ -356,9 +356,18 @@ CPunkt ArbeitsNormale(const MultiKistenParam& block)
     return block.m_systemAbbildung.GetBild(n);
 }
 
-const CPunkt& ErsterPunkt(const KantenFlaeche& f)
+// A point of the outer loop to test against the other faces: the middle of its longest edge. A
+// corner will not do, since result loops may touch each other at corners.
+CPunkt PruefPunkt(const KantenFlaeche& f)
 {
-    return *f.GetAt(0)->GetAt(0)->GetAnfangsPunkt();
+    const KantenArray& kurve = *f.GetAt(0);
+    const CSchnittKante* pLaengste = kurve.GetAt(0);
+    for (int k = 1; k < kurve.GetSize(); ++k)
+        if (kurve.GetAt(k)->GetLaenge() > pLaengste->GetLaenge())
+            pLaengste = kurve.GetAt(k);
+    CPunkt p = 0.5 * (*pLaengste->GetAnfangsPunkt() + *pLaengste->GetEndPunkt());
+    p.SetPosition(TRUE);
+    return p;
 }
 
 bool HatAussenKurve(const KantenFlaeche& f)
@@ -371,7 +380,7 @@ int FehlkurveEinordnen(KantenFlaechenArray& ergebnis, int k, const std::vector<i
                        const CPunkt& normale)
 {
     KantenFlaeche& loch = *ergebnis.GetAt(k);
-    const CPunkt p = ErsterPunkt(loch);
+    const CPunkt p = PruefPunkt(loch);
     int nAufgenommen = 0;
     for (int i = 0; i < ergebnis.GetSize(); ++i)
     {
@@ -414,7 +423,7 @@ int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergeb
             for (int j = 0; j < ergebnis.GetSize(); ++j)
                 if (i != j && HatAussenKurve(*ergebnis.GetAt(i)) && HatAussenKurve(*ergebnis.GetAt(j)))
                     flags[static_cast<size_t>(i)] ^=
-                        KantenFlaeche::IsInnen(ErsterPunkt(*ergebnis.GetAt(i)), *ergebnis.GetAt(j), normale);
+                        KantenFlaeche::IsInnen(PruefPunkt(*ergebnis.GetAt(i)), *ergebnis.GetAt(j), normale);
         for (int k = 0; k < ergebnis.GetSize();)
         {
             if (!flags[static_cast<size_t>(k)])

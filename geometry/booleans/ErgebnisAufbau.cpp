@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <unordered_map>
 
 namespace
@@ -19,8 +18,9 @@ bool PunktGleich(const CPunkt2D& a, const CPunkt2D& b, double dEps)
     return std::fabs(a.x - b.x) < dEps && std::fabs(a.y - b.y) < dEps;
 }
 
-// The result edges not yet traced, in the order of their start points, found by the points at
-// which they start or end through a grid of cells a few tolerances wide.
+// The result edges not yet traced, in the order of their start points. Both end points of every
+// edge are kept in one list sorted by x, so that the edges meeting a point are found by a binary
+// search and a short scan; turning an edge round only changes which of its two points is its start.
 class CKantenPool
 {
 public:
@@ -33,13 +33,16 @@ public:
                              return p.x != q.x ? p.x < q.x : p.y < q.y;
                          });
         m_frei.assign(m_kanten.size(), true);
+        m_umgedreht.assign(m_kanten.size(), false);
         m_nFrei = m_kanten.size();
+        m_enden.reserve(2 * m_kanten.size());
         for (size_t i = 0; i < m_kanten.size(); ++i)
         {
             m_index[m_kanten[i]] = i;
-            m_anfaenge[Zelle(m_kanten[i]->GetAnfang())].push_back(i);
-            m_enden[Zelle(m_kanten[i]->GetEnde())].push_back(i);
+            m_enden.push_back({m_kanten[i]->GetAnfang(), i, false});
+            m_enden.push_back({m_kanten[i]->GetEnde(), i, true});
         }
+        std::sort(m_enden.begin(), m_enden.end(), [](const Ende& a, const Ende& b) { return a.p.x < b.p.x; });
     }
 
     bool IsLeer() const { return m_nFrei == 0; }
@@ -47,9 +50,8 @@ public:
     // The first edge that has a model edge, else the first edge.
     CSchnittKante2D* ErsteKante()
     {
-        for (; m_nErste < m_kanten.size() && !m_frei[m_nErste]; ++m_nErste)
-        {
-        }
+        while (m_nErste < m_kanten.size() && !m_frei[m_nErste])
+            ++m_nErste;
         for (size_t i = m_nErste; i < m_kanten.size(); ++i)
             if (m_frei[i] && m_kanten[i]->GetQuellKante() != nullptr)
                 return m_kanten[i];
@@ -59,16 +61,13 @@ public:
     // The edges starting (or with bEnde ending) at the point, in pool order.
     CSchnittKante2DPtrArray Bei(const CPunkt2D& q, bool bEnde) const
     {
-        const auto& zellen = bEnde ? m_enden : m_anfaenge;
         std::vector<size_t> treffer;
-        const auto [zx, zy] = Zelle(q);
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-                if (const auto it = zellen.find({zx + dx, zy + dy}); it != zellen.end())
-                    for (const size_t i : it->second)
-                        if (m_frei[i] &&
-                            PunktGleich(bEnde ? m_kanten[i]->GetEnde() : m_kanten[i]->GetAnfang(), q, m_dEps))
-                            treffer.push_back(i);
+        auto it = std::lower_bound(m_enden.begin(), m_enden.end(), q.x - m_dEps,
+                                   [](const Ende& e, double x) { return e.p.x < x; });
+        for (; it != m_enden.end() && it->p.x < q.x + m_dEps; ++it)
+            if (m_frei[it->i] && (it->bZweites != m_umgedreht[it->i]) == bEnde &&
+                PunktGleich(it->p, q, m_dEps))
+                treffer.push_back(it->i);
         std::sort(treffer.begin(), treffer.end());
         CSchnittKante2DPtrArray kanten;
         for (const size_t i : treffer)
@@ -89,11 +88,8 @@ public:
     void Umdrehen(CSchnittKante2D* pKante)
     {
         const size_t i = m_index.at(pKante);
-        Austragen(m_anfaenge, pKante->GetAnfang(), i);
-        Austragen(m_enden, pKante->GetEnde(), i);
+        m_umgedreht[i] = !m_umgedreht[i];
         pKante->Umdrehen();
-        m_anfaenge[Zelle(pKante->GetAnfang())].push_back(i);
-        m_enden[Zelle(pKante->GetEnde())].push_back(i);
     }
 
     // The edge with an end nearest to q, turned to start there; null when none is nearer than 1000.
@@ -125,42 +121,22 @@ public:
     }
 
 private:
-    struct ZellenSchluessel
+    // One end point of an edge as it was loaded: its start, or with bZweites its end.
+    struct Ende
     {
-        std::int64_t x;
-        std::int64_t y;
-        bool operator==(const ZellenSchluessel&) const = default;
+        CPunkt2D p;
+        size_t i;
+        bool bZweites;
     };
-    struct ZellenHash
-    {
-        size_t operator()(const ZellenSchluessel& z) const
-        {
-            return std::hash<std::int64_t>()(z.x * 73856093) ^ std::hash<std::int64_t>()(z.y * 19349663);
-        }
-    };
-    using Zellen = std::unordered_map<ZellenSchluessel, std::vector<size_t>, ZellenHash>;
-
-    ZellenSchluessel Zelle(const CPunkt2D& p) const
-    {
-        const double dGroesse = 4.0 * m_dEps;
-        const auto koordinate = [&](double v)
-        { return static_cast<std::int64_t>(std::clamp(std::floor(v / dGroesse), -1e18, 1e18)); };
-        return {koordinate(p.x), koordinate(p.y)};
-    }
-    void Austragen(Zellen& zellen, const CPunkt2D& p, size_t i)
-    {
-        std::vector<size_t>& liste = zellen[Zelle(p)];
-        liste.erase(std::find(liste.begin(), liste.end(), i));
-    }
 
     CSchnittKante2DPtrArray m_kanten;
     std::vector<bool> m_frei;
+    std::vector<bool> m_umgedreht;
     size_t m_nFrei = 0;
     size_t m_nErste = 0;
     double m_dEps;
     std::unordered_map<const CSchnittKante2D*, size_t> m_index;
-    Zellen m_anfaenge;
-    Zellen m_enden;
+    std::vector<Ende> m_enden;
 };
 
 CPunkt2D Einheit(const CPunkt2D& v)
@@ -288,27 +264,30 @@ bool Verbindbar(const CSchnittKante2D& a, const CSchnittKante2D& b)
            a.GetQuellKante()->KannVereinigen(b.GetQuellKante());
 }
 
-// Merges collinear neighbours; the merged edge lists the one it swallowed among its coinciding edges.
+// Edge a swallows its successor b.
+void Anhaengen(CSchnittKante2D& a, CSchnittKante2D& b)
+{
+    a.SetEnde(b.GetEnde());
+    a.AddDeckungsgleicheEinmal(&b);
+    for (CSchnittKante2D* p : b.GetDeckungsgleiche())
+        a.AddDeckungsgleicheEinmal(p);
+}
+
+// Merges collinear neighbours in one pass; the merged edge lists the ones it swallowed among its
+// coinciding edges. The last edge may swallow the first ones as the loop closes.
 void KollineareVereinigen(CSchnittKante2DPtrArray& schleife)
 {
-    for (size_t i = 0; i < schleife.size() && schleife.size() > 2;)
-    {
-        const size_t n = (i + 1) % schleife.size();
-        CSchnittKante2D& a = *schleife[i];
-        CSchnittKante2D& b = *schleife[n];
-        if (!Verbindbar(a, b))
-        {
-            ++i;
-            continue;
-        }
-        a.SetEnde(b.GetEnde());
-        a.AddDeckungsgleicheEinmal(&b);
-        for (CSchnittKante2D* p : b.GetDeckungsgleiche())
-            a.AddDeckungsgleicheEinmal(p);
-        schleife.erase(schleife.begin() + static_cast<std::ptrdiff_t>(n));
-        if (n < i)
-            --i;
-    }
+    CSchnittKante2DPtrArray vereinigt;
+    vereinigt.reserve(schleife.size());
+    for (CSchnittKante2D* k : schleife)
+        if (!vereinigt.empty() && Verbindbar(*vereinigt.back(), *k))
+            Anhaengen(*vereinigt.back(), *k);
+        else
+            vereinigt.push_back(k);
+    size_t nErste = 0;
+    while (vereinigt.size() - nErste > 2 && Verbindbar(*vereinigt.back(), *vereinigt[nErste]))
+        Anhaengen(*vereinigt.back(), *vereinigt[nErste++]);
+    schleife.assign(vereinigt.begin() + static_cast<std::ptrdiff_t>(nErste), vereinigt.end());
 }
 
 // The loop as cut edges in the working frame; false when an edge names no model edge.

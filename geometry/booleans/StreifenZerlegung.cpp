@@ -105,6 +105,21 @@ bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, do
     return bOk;
 }
 
+double YBei(const CSchnittKante2D& k, double x)
+{
+    const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
+    return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+}
+
+// Two edges lie on top of each other where both run over the same x: at both ends of that range
+// they are less than the tolerance apart. Edges that merely meet at a corner do not, however
+// narrow the strip in which their pieces are level.
+bool Deckend(const CSchnittKante2D& a, const CSchnittKante2D& b, double dEps)
+{
+    const double x0 = std::max(MinX(&a), MinX(&b)), x1 = std::min(MaxX(&a), MaxX(&b));
+    return std::fabs(YBei(a, x0) - YBei(b, x0)) < dEps && std::fabs(YBei(a, x1) - YBei(b, x1)) < dEps;
+}
+
 // Pieces lying on top of each other share their coinciding edges.
 void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
 {
@@ -112,7 +127,8 @@ void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
     for (size_t c = 0; c + 1 < n; ++c)
     {
         size_t l = c;
-        while (l + 1 < n && std::fabs(stuecke[l + 1].m_dMitteY - stuecke[l].m_dMitteY) < dEps)
+        while (l + 1 < n && std::fabs(stuecke[l + 1].m_dMitteY - stuecke[l].m_dMitteY) < dEps &&
+               Deckend(*stuecke[l + 1].m_pKante, *stuecke[l].m_pKante, dEps))
             ++l;
         if (l == c)
             continue;

@@ -1,0 +1,73 @@
+#include "geometry/booleans/FlaecheSchnitt.h"
+
+#include "geometry/areas/Flaeche.h"
+#include "geometry/booleans/FlaechenOperation.h"
+#include "geometry/booleans/KantenFlaeche.h"
+
+namespace
+{
+CRefObjectArray<CObjPunkt> Eckpunkte(const KantenArray& kurve)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    for (int k = 0; k < kurve.GetSize(); ++k)
+        if (const CSchnittKante* pKante = kurve.GetAt(k);
+            pKante != nullptr && pKante->GetAnfangsPunkt() != nullptr)
+            punkte.Add(new CObjPunkt(static_cast<const CPunkt&>(*pKante->GetAnfangsPunkt())));
+    return punkte;
+}
+
+int Boolesch(bool bDifferenz, const CFlaeche& a, const CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
+{
+    if (a.IsLeer() || b.IsLeer() || !a.IsBegrenzt() || !b.IsBegrenzt())
+        return 0;
+    CFlaechenListe setA, setB;
+    setA.Add(const_cast<CFlaeche*>(&a));
+    setB.Add(const_cast<CFlaeche*>(&b));
+    KantenFlaechenArray flaechen;
+    const int nErgebnis = bDifferenz
+                              ? FlaechenDifferenz(flaechen, &setA, nullptr, &setB, nullptr, nullptr, nullptr)
+                              : FlaechenSchnitt(flaechen, &setA, nullptr, &setB, nullptr, nullptr, nullptr);
+    if (nErgebnis != 1)
+        return nErgebnis;
+    CFlaeche& erste = const_cast<CFlaeche&>(a);
+    for (int i = 0; i < flaechen.GetSize(); ++i)
+    {
+        const CRefPointer<CFlaeche> neu(erste.CreateFlaeche(erste.CreateGeoSet()));
+        if (!SetAusKantenFlaeche(*neu, *flaechen.GetAt(i), *a.GetNormale()))
+            continue;
+        if (bDifferenz)
+            static_cast<CUserInfo&>(*neu) = static_cast<const CUserInfo&>(a);
+        ergebnis.Add(neu);
+    }
+    return nErgebnis;
+}
+} // namespace
+
+int SetAusKantenFlaeche(CFlaeche& flaeche, const KantenFlaeche& f, const CPunkt& normale)
+{
+    if (f.GetSize() == 0 || f.GetAt(0) == nullptr)
+        return 0;
+    CRefObjectArray<CObjPunkt> aussen = Eckpunkte(*f.GetAt(0));
+    int nOk = flaeche.SetPunkteBereinigt(aussen, TRUE);
+    if (nOk && flaeche.GetNormale()->Skalarprodukt(normale) < 0.0)
+    {
+        // The points lost their repeats already; reading them backwards turns the curve round.
+        nOk = flaeche.SetPunkteBereinigt(aussen, FALSE);
+    }
+    for (int l = 1; nOk && l < f.GetSize(); ++l)
+    {
+        CRefObjectArray<CObjPunkt> loch = Eckpunkte(*f.GetAt(l));
+        flaeche.AddLochAusPunkten(loch);
+    }
+    return nOk && flaeche.GetInhalt() > 0.0 ? 1 : 0;
+}
+
+int FlaecheSchnittmenge(const CFlaeche& a, const CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
+{
+    return Boolesch(false, a, b, ergebnis);
+}
+
+int FlaecheDifferenz(const CFlaeche& a, const CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
+{
+    return Boolesch(true, a, b, ergebnis);
+}

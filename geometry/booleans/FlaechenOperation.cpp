@@ -1,0 +1,304 @@
+#include "geometry/booleans/FlaechenOperation.h"
+
+#include "geometry/Dienste.h"
+#include "geometry/Parameter.h"
+#include "geometry/Projektion.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/booleans/ErgebnisAufbau.h"
+#include "geometry/booleans/KantenFlaeche.h"
+#include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/StreifenZerlegung.h"
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace
+{
+std::function<void(int)>& VersuchsHaken()
+{
+    static std::function<void(int)> haken;
+    return haken;
+}
+
+int Operation(int nArt, KantenFlaechenArray& ergebnis, const FlaechenSets& sets, const CEbene* pEbene,
+              const CPunkt* pRichtung)
+{
+    MultiKistenParam block;
+    block.m_nArt = nArt;
+    return FlaechenOperation(block, ergebnis, sets, pEbene, pRichtung);
+}
+
+template <class F> void FuerJedeFlaeche(const CFlaechenListe* pSet, F f)
+{
+    if (pSet == nullptr)
+        return;
+    for (int i = pSet->m_nBase; i <= pSet->GetUpperBound(); ++i)
+        if (CFlaeche* pFlaeche = pSet->GetAt(i))
+            f(*pFlaeche, i - pSet->m_nBase + 1);
+}
+
+bool IsLeer(const CFlaechenListe* pSet)
+{
+    return pSet == nullptr || pSet->GetSize() == 0;
+}
+
+// The plane of the first area with a usable plane; null when there is none.
+const CEbene* ErsteEbene(const CFlaechenListe* pSet, bool bNurErste)
+{
+    if (IsLeer(pSet))
+        return nullptr;
+    for (int i = pSet->m_nBase; i <= pSet->GetUpperBound(); ++i)
+    {
+        const CFlaeche* pFlaeche = pSet->GetAt(i);
+        const CEbene* pEbene = pFlaeche ? pFlaeche->GetEbene() : nullptr;
+        if (bNurErste || (pEbene != nullptr && pEbene->IsValid() && pEbene->GetNormale().Betrag() > 0.5))
+            return pEbene != nullptr && pEbene->IsValid() ? pEbene : nullptr;
+    }
+    return nullptr;
+}
+
+const CEbene* EbeneDerFlaechen(const FlaechenSets& sets)
+{
+    for (int s = 0; s < MultiKistenParam::AnzahlSets; ++s)
+        if (!IsLeer(sets.p[s]))
+            return ErsteEbene(sets.p[s], s % 2 == 1);
+    return nullptr;
+}
+
+CPunkt Projektionsrichtung(const CEbene& ebene, const CPunkt* pRichtung)
+{
+    if (pRichtung != nullptr)
+    {
+        CPunkt d = *pRichtung;
+        d.SetPosition(FALSE);
+        if (d.Normiere() && std::fabs(d.Skalarprodukt(ebene.GetNormale())) >= GeoEps2())
+            return d;
+    }
+    CPunkt d = -ebene.GetNormale();
+    d.SetPosition(FALSE);
+    return d;
+}
+
+void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
+{
+    if (pSet == nullptr)
+        return;
+    block.m_nFlaechen[nSet] = pSet->GetSize();
+    CSchnittKante2DListe& liste = block.m_kanten[nSet];
+    const double dEps = GeoEps();
+    CPunkt normale = block.m_pEbene->GetNormale();
+    try
+    {
+        FuerJedeFlaeche(pSet,
+                        [&](const CFlaeche& flaeche, int nFlaeche)
+                        {
+                            // An area running against the working plane is read turned round, so that every
+                            // set's boundary runs one way and the caller's area stays as it is.
+                            const bool bGegen = flaeche.GetNormale()->Skalarprodukt(normale) < 0.0;
+                            for (int d = 1; d <= flaeche.GetAnzahlKanten(); ++d)
+                            {
+                                CObjKante* pKante = flaeche.GetKante(d, FALSE);
+                                if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr)
+                                    continue;
+                                CPunkt a = block.m_projektion.GetBild(*pKante->GetAnfangsPunkt());
+                                CPunkt b = block.m_projektion.GetBild(*pKante->GetEndPunkt());
+                                if (bGegen)
+                                    std::swap(a, b);
+                                auto kante = std::make_unique<CSchnittKante2D>(a, b, nSet, nFlaeche);
+                                kante->SetSenkrecht(std::fabs(a.x - b.x) < dEps);
+                                kante->SetQuellKante(pKante);
+                                liste.push_back(std::move(kante));
+                            }
+                        });
+    }
+    catch (...)
+    {
+        // The edges loaded so far stay; the sweep decides whether they suffice.
+    }
+    // Subtracted sets, and B in a difference, run the other way so the result boundary runs one way.
+    const bool bUmdrehen =
+        block.m_nArt == MultiKistenParam::Differenz ? (nSet == 1 || nSet == 2) : (nSet == 1 || nSet == 3);
+    if (bUmdrehen)
+        for (auto& k : liste)
+            k->Umdrehen();
+}
+
+// One sweep and loop tracing; 0 when any step fails or raises.
+int Versuch(MultiKistenParam& block, KantenFlaechenArray& ergebnis, int nVersuch)
+{
+    try
+    {
+        if (VersuchsHaken())
+            VersuchsHaken()(nVersuch);
+        return StreifenZerlegen(block) && RandKantenErzeugen(block) ? ErgebnisAufbauen(block, ergebnis) : 0;
+    }
+    catch (...)
+    {
+        return 0;
+    }
+}
+
+void WeiterDrehen(MultiKistenParam& block)
+{
+    const CAffineAbbildung drehung(CPunkt(0.0, 0.0, 1.0), DegToRad(3.5), nullptr);
+    const CAffineAbbildung bisher(block.m_zusatzDrehung);
+    block.m_zusatzDrehung.Zuweisen(drehung);
+    block.m_zusatzDrehung.Verketten(bisher);
+}
+} // namespace
+
+int FlaechenSchnitt(KantenFlaechenArray& ergebnis, CFlaechenListe* pSet0, CFlaechenListe* pSet1,
+                    CFlaechenListe* pSet2, CFlaechenListe* pSet3, const CEbene* pEbene,
+                    const CPunkt* pRichtung)
+{
+    return Operation(MultiKistenParam::Schnitt, ergebnis, {{pSet0, pSet1, pSet2, pSet3}}, pEbene, pRichtung);
+}
+
+int FlaechenVereinigung(KantenFlaechenArray& ergebnis, CFlaechenListe* pSet0, CFlaechenListe* pSet1,
+                        CFlaechenListe* pSet2, CFlaechenListe* pSet3, const CEbene* pEbene,
+                        const CPunkt* pRichtung)
+{
+    return Operation(MultiKistenParam::Vereinigung, ergebnis, {{pSet0, pSet1, pSet2, pSet3}}, pEbene,
+                     pRichtung);
+}
+
+int FlaechenDifferenz(KantenFlaechenArray& ergebnis, CFlaechenListe* pSet0, CFlaechenListe* pSet1,
+                      CFlaechenListe* pSet2, CFlaechenListe* pSet3, const CEbene* pEbene,
+                      const CPunkt* pRichtung)
+{
+    return Operation(MultiKistenParam::Differenz, ergebnis, {{pSet0, pSet1, pSet2, pSet3}}, pEbene,
+                     pRichtung);
+}
+
+void SetFlaechenVersuchsHaken(std::function<void(int)> haken)
+{
+    VersuchsHaken() = std::move(haken);
+}
+
+int FlaechenVorbereiten(MultiKistenParam& block, const FlaechenSets& sets, const CEbene* pEbene,
+                        const CPunkt* pRichtung)
+{
+    const CEbene* pArbeitsEbene = pEbene != nullptr ? pEbene : EbeneDerFlaechen(sets);
+    if (pArbeitsEbene == nullptr || !pArbeitsEbene->IsValid())
+        return 0;
+    block.m_pEbene = new CObjEbene(*pArbeitsEbene);
+    const CEbene& ebene = *block.m_pEbene;
+
+    const CParaProjektion projektion(ebene, Projektionsrichtung(ebene, pRichtung));
+    CAffineAbbildung flachlegen(ebene.GetHorizontalWinkel(), 0.0, ebene.GetNeigungswinkel(), nullptr, TRUE);
+    CPunkt normale = ebene.GetNormale();
+    normale.SetPosition(FALSE);
+    if (flachlegen.GetBild(normale).z < 0.0)
+    {
+        // A plane facing down is laid flat facing up, so that its loops turn the same way as others.
+        const CAffineAbbildung wenden(CPunkt(1.0, 0.0, 0.0), GeoDienste::dPi, nullptr);
+        const CAffineAbbildung bisher(flachlegen);
+        flachlegen.Zuweisen(wenden);
+        flachlegen.Verketten(bisher);
+    }
+    block.m_systemAbbildung.Zuweisen(block.m_zusatzDrehung);
+    block.m_systemAbbildung.Verketten(flachlegen);
+    block.m_projektion.Zuweisen(block.m_systemAbbildung);
+    block.m_projektion.Verketten(projektion);
+    CPunkt aufpunkt;
+    ebene.GetAufpunkt(aufpunkt);
+    aufpunkt.SetPosition(TRUE);
+    block.m_dEbenenHoehe = block.m_projektion.GetBildZ(aufpunkt);
+    block.m_projektion.SetVerschiebung(block.m_projektion.GetVerschiebung() -
+                                       CPunkt(0.0, 0.0, block.m_dEbenenHoehe));
+
+    for (int s = 0; s < MultiKistenParam::AnzahlSets; ++s)
+        KantenLaden(block, sets.p[s], s);
+    block.AllokiereKoerperFlags();
+    return 1;
+}
+
+void ProjektionDrehen(MultiKistenParam& block, const FlaechenSets& sets)
+{
+    try
+    {
+        const bool bFlach = block.m_pEbene->GetNormale().z > 0.3;
+        std::set<double> winkel;
+        for (const CFlaechenListe* pSet : sets.p)
+            FuerJedeFlaeche(pSet,
+                            [&](const CFlaeche& flaeche, int)
+                            {
+                                for (int d = 1; d <= flaeche.GetAnzahlKanten(); ++d)
+                                {
+                                    const CObjKante* pKante = flaeche.GetKante(d, FALSE);
+                                    if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr)
+                                        continue;
+                                    CPunkt richtung = pKante->GetRichtung();
+                                    richtung.SetPosition(FALSE);
+                                    double w = bFlach ? pKante->GetWinkelXY()
+                                                      : block.m_projektion.GetBild(richtung).GetWinkelXY();
+                                    if (w > GeoDienste::dPi)
+                                        w -= GeoDienste::dPi;
+                                    else if (w < -GeoDienste::dPi)
+                                        w += GeoDienste::dPi;
+                                    WertEinfuegen(winkel, w, 1e-9);
+                                }
+                            });
+        if (winkel.size() < 2)
+            return;
+        double dLuecke = -1.0, dMitte = 0.0;
+        for (auto it = winkel.begin(); std::next(it) != winkel.end(); ++it)
+            if (const double d = *std::next(it) - *it; d > dLuecke)
+            {
+                dLuecke = d;
+                dMitte = (*it + *std::next(it)) * 0.5;
+            }
+        block.m_zusatzDrehung.Zuweisen(CAffineAbbildung(CPunkt(0.0, 0.0, 1.0), dMitte, nullptr));
+    }
+    catch (...)
+    {
+        // The frame stays as it was; the later retries turn it further.
+    }
+}
+
+int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, const FlaechenSets& sets,
+                      const CEbene* pEbene, const CPunkt* pRichtung)
+{
+    int nErgebnis = 0;
+    try
+    {
+        double f = 1.0;
+        nErgebnis = FlaechenVorbereiten(block, sets, pEbene, pRichtung);
+        for (int nFehlschlaege = 0; nErgebnis == 1;)
+        {
+            if (Versuch(block, ergebnis, nFehlschlaege + 1))
+                break;
+            ++nFehlschlaege;
+            block.Reset();
+            if (nFehlschlaege == 1)
+                ProjektionDrehen(block, sets);
+            else
+                WeiterDrehen(block);
+            ergebnis.RemoveAndDeleteAll();
+            // From the seventh attempt on the tolerance alternates around its default, moving away.
+            const int n = nFehlschlaege - 1;
+            if (n > 4)
+            {
+                double dEps = 0.0;
+                if (n % 2 == 1)
+                    dEps = 1e-5 / f;
+                else
+                {
+                    f *= 0.5;
+                    dEps = 1e-5 * f;
+                }
+                CParameter::SetParameter(new CParameter(dEps));
+            }
+            if (!FlaechenVorbereiten(block, sets, pEbene, pRichtung) || n >= 10)
+                nErgebnis = 0;
+        }
+    }
+    catch (...)
+    {
+        nErgebnis = 0;
+        GeoDienste::MeldeGefangeneAusnahme("Exception in Flächenoperation\n");
+    }
+    CParameter::SetParameter(nullptr);
+    return nErgebnis;
+}

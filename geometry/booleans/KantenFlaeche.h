@@ -1,0 +1,127 @@
+// The owning containers in which planar results travel: a loop of cut edges (KantenArray), a face
+// of loops with the outer loop first (KantenFlaeche) and a list of faces (KantenFlaechenArray).
+// Elements go in as deep copies and are deleted with their container.
+#pragma once
+
+#include "core/RefObject.h"
+#include "geometry/booleans/SchnittKante.h"
+
+#include <algorithm>
+#include <vector>
+
+// An owning list of pointers; null entries are allowed and dropped when it is cleared.
+template <class T> class Feld
+{
+public:
+    Feld() = default;
+    Feld(const Feld& f)
+    {
+        m_elemente.reserve(f.m_elemente.size());
+        for (const T* p : f.m_elemente)
+            m_elemente.push_back(p ? new T(*p) : nullptr);
+    }
+    Feld& operator=(const Feld&) = delete;
+    ~Feld() { RemoveAndDeleteAll(); }
+
+    int GetSize() const { return static_cast<int>(m_elemente.size()); }
+    T* GetAt(int i) const { return m_elemente[static_cast<size_t>(i)]; }
+    void Add(T* p) { m_elemente.push_back(p); }
+    void InsertAt(int i, T* p) { m_elemente.insert(m_elemente.begin() + i, p); }
+    void RemoveAt(int i)
+    {
+        delete m_elemente[static_cast<size_t>(i)];
+        m_elemente.erase(m_elemente.begin() + i);
+    }
+    // Takes element i out without deleting it.
+    T* Abgeben(int i)
+    {
+        T* p = m_elemente[static_cast<size_t>(i)];
+        m_elemente.erase(m_elemente.begin() + i);
+        return p;
+    }
+    void Swap(int i, int j)
+    {
+        std::swap(m_elemente[static_cast<size_t>(i)], m_elemente[static_cast<size_t>(j)]);
+    }
+    // Grows with new default elements or shrinks, deleting what falls off.
+    void SetSize(int n)
+    {
+        while (GetSize() > n)
+            RemoveAt(GetSize() - 1);
+        while (GetSize() < n)
+            m_elemente.push_back(new T);
+    }
+    // Deletes every element once, even when it is listed more than once, and empties the list.
+    void RemoveAndDeleteAll()
+    {
+        for (size_t i = m_elemente.size(); i-- > 0;)
+            if (T* p = m_elemente[i]; p != nullptr)
+            {
+                std::replace(m_elemente.begin(), m_elemente.begin() + static_cast<std::ptrdiff_t>(i), p,
+                             static_cast<T*>(nullptr));
+                delete p;
+            }
+        m_elemente.clear();
+    }
+
+private:
+    std::vector<T*> m_elemente;
+};
+
+class KantenArray : public CRefObject
+{
+public:
+    KantenArray() = default;
+    KantenArray(const KantenArray& k) : CRefObject(k), m_kanten(k.m_kanten) {}
+
+    void Add(const CSchnittKante& k) { m_kanten.Add(new CSchnittKante(k)); }
+    void InsertAt(int i, const CSchnittKante& k) { m_kanten.InsertAt(i, new CSchnittKante(k)); }
+    CSchnittKante* GetAt(int i) const { return m_kanten.GetAt(i); }
+    int GetSize() const { return m_kanten.GetSize(); }
+    void RemoveAndDeleteAll() { m_kanten.RemoveAndDeleteAll(); }
+    // Runs the loop the other way: the order of the edges and each edge are turned round.
+    void Umdrehen();
+
+private:
+    Feld<CSchnittKante> m_kanten;
+};
+
+class KantenFlaeche : public CRefObject
+{
+public:
+    KantenFlaeche() = default;
+    KantenFlaeche(const KantenFlaeche& f) : CRefObject(f), m_kurven(f.m_kurven) {}
+
+    void Add(const KantenArray& k) { m_kurven.Add(new KantenArray(k)); }
+    void SetSize(int n) { m_kurven.SetSize(n); }
+    KantenArray* GetAt(int i) const { return m_kurven.GetAt(i); }
+    int GetSize() const { return m_kurven.GetSize(); }
+    void RemoveAndDeleteAll() { m_kurven.RemoveAndDeleteAll(); }
+
+    // Even-odd test over the edges of all loops; a point on an edge is outside (0).
+    static int IsInnen(const CPunkt& p, const KantenFlaeche& f, const CPunkt& normale);
+    // Unit Newell normal of loop 0; with pInhalt also the area of the face (holes subtracted).
+    // 0 when a loop has fewer than three points or the normal has no length.
+    static int BerechneNormale(const KantenFlaeche& f, CPunkt& normale, double* pInhalt);
+
+private:
+    Feld<KantenArray> m_kurven;
+};
+
+class KantenFlaechenArray : public CRefObject
+{
+public:
+    KantenFlaechenArray() = default;
+    KantenFlaechenArray(const KantenFlaechenArray&) = delete;
+    KantenFlaechenArray& operator=(const KantenFlaechenArray&) = delete;
+
+    void Add(const KantenFlaeche& f) { m_flaechen.Add(new KantenFlaeche(f)); }
+    void SetSize(int n) { m_flaechen.SetSize(n); }
+    KantenFlaeche* GetAt(int i) const { return m_flaechen.GetAt(i); }
+    int GetSize() const { return m_flaechen.GetSize(); }
+    void RemoveAt(int i) { m_flaechen.RemoveAt(i); }
+    void RemoveAndDeleteAll() { m_flaechen.RemoveAndDeleteAll(); }
+
+private:
+    Feld<KantenFlaeche> m_flaechen;
+};

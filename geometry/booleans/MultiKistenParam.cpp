@@ -1,0 +1,22 @@
+#include "geometry/booleans/MultiKistenParam.h"
+
+void MultiKistenParam::AllokiereKoerperFlags()
+{
+    for (int s = 0; s < AnzahlSets; ++s)
+        m_innen[s].assign(static_cast<size_t>(m_nFlaechen[s]), 0);
+}
+
+void MultiKistenParam::Reset()
+{
+    for (auto& liste : m_kanten)
+        liste.clear();
+    m_erzeugte.clear();
+    m_kaesten.clear();
+    m_pool.clear();
+}
+
+CSchnittKante2D* MultiKistenParam::Erzeuge(std::unique_ptr<CSchnittKante2D> kante)
+{
+    m_erzeugte.push_back(std::move(kante));
+    return m_erzeugte.back().get();
+}

@@ -1,0 +1,78 @@
+#include "geometry/booleans/PunktInKurve.h"
+
+#include "geometry/ObjKante.h"
+
+#include <algorithm>
+#include <cmath>
+
+CStrahlZaehler::CStrahlZaehler(const CPunkt& p, const CPunkt& n, bool bBetrag)
+{
+    // Coordinates: 0 x, 1 y, 2 z. Dropping z or x works in (y, x) or (y, z), dropping y in (z, x).
+    const double nx = bBetrag ? std::fabs(n.x) : n.x;
+    const double ny = bBetrag ? std::fabs(n.y) : n.y;
+    const double nz = bBetrag ? std::fabs(n.z) : n.z;
+    int nWeg = nz < ny ? 1 : 2;
+    if (std::max(nz, ny) < nx)
+        nWeg = 0;
+    m_nA = nWeg == 1 ? 2 : 1;
+    m_nB = nWeg == 0 ? 2 : 0;
+    m_p = Koordinaten(p);
+}
+
+CStrahlZaehler::Ab CStrahlZaehler::Koordinaten(const CPunkt& q) const
+{
+    return {q[m_nA + 1], q[m_nB + 1]};
+}
+
+void CStrahlZaehler::Schiebe(Ab& q) const
+{
+    // A vertex level with the point is moved off the ray so that the ray through it counts once.
+    const double dEps = GeoEps();
+    while (std::fabs(q.a - m_p.a) < dEps)
+        q.a += 2.0 * dEps;
+}
+
+bool CStrahlZaehler::Kante(const CPunkt& anfang, const CPunkt& ende)
+{
+    Ab prev = Koordinaten(anfang);
+    Ab cur = Koordinaten(ende);
+    // Set only now: anfang may be the previous end itself.
+    m_vorher = ende;
+    Schiebe(cur);
+    Schiebe(prev);
+    const double dLowB = std::min(prev.b, cur.b), dHighB = std::max(prev.b, cur.b);
+    const double dLowA = std::min(prev.a, cur.a), dHighA = std::max(prev.a, cur.a);
+    if (!(dLowB <= m_p.b && dLowA <= m_p.a && m_p.a <= dHighA))
+        return true;
+    if (dLowA == dHighA)
+        return !(m_p.b <= dHighB);
+    const double r = cur.a - prev.a;
+    const double s = r > 0.0 ? 1.0 : -1.0;
+    const double u = s * (m_p.a - prev.a) * (cur.b - prev.b);
+    const double v = std::fabs(r) * (m_p.b - prev.b);
+    if (u == v && m_p.b <= dHighB)
+        return false;
+    if (v > u && m_p.a < dHighA)
+        ++m_nKreuzungen;
+    return true;
+}
+
+int IsPunktInKurve(const CPunkt& p, const CRefObjectArray<CObjKante>& kanten, const CPunkt& normale)
+{
+    if (kanten.GetSize() == 0)
+        return 0;
+    CStrahlZaehler zaehler(p, normale, true);
+    bool bErste = true;
+    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+    {
+        const CObjKante* k = kanten.GetAt(i);
+        if (k == nullptr || k->GetAnfangsPunkt() == nullptr || k->GetEndPunkt() == nullptr)
+            continue;
+        const bool bWeiter = bErste ? zaehler.Kante(*k->GetAnfangsPunkt(), *k->GetEndPunkt())
+                                    : zaehler.Weiter(*k->GetEndPunkt());
+        bErste = false;
+        if (!bWeiter)
+            return 0;
+    }
+    return zaehler.IsInnen() ? 1 : 0;
+}

@@ -1,0 +1,38 @@
+#include "geometry/booleans/SchnittKante.h"
+
+#include <algorithm>
+
+CSchnittKante::CSchnittKante(const CPunkt& a, const CPunkt& b, int nSetNr) : CKante(a, b), m_nSetNr(nSetNr) {}
+
+CSchnittKante::CSchnittKante(const CSchnittKante& k)
+    : CRefObject(k), CKante(k), m_nSetNr(k.m_nSetNr), m_quellKanten(k.m_quellKanten)
+{
+}
+
+CSchnittKante& CSchnittKante::operator=(const CSchnittKante& k)
+{
+    if (this == &k)
+        return *this;
+    CKante::operator=(k);
+    m_nSetNr = k.m_nSetNr;
+    // An edge without sources leaves the target's list as it was.
+    if (!k.m_quellKanten.empty())
+        m_quellKanten = k.m_quellKanten;
+    return *this;
+}
+
+CSchnittKante2D::CSchnittKante2D(const CPunkt2D& a, const CPunkt2D& b, int nSetNr, int nFlaechenNr)
+    : CKante2D(a, b), m_nFlaechenNr(nFlaechenNr), m_nSetNr(nSetNr)
+{
+}
+
+CSchnittKante2D::CSchnittKante2D(const CPunkt& a, const CPunkt& b, int nSetNr, int nFlaechenNr)
+    : CSchnittKante2D(CPunkt2D(a.x, a.y), CPunkt2D(b.x, b.y), nSetNr, nFlaechenNr)
+{
+}
+
+void CSchnittKante2D::AddDeckungsgleicheEinmal(CSchnittKante2D* pKante)
+{
+    if (std::find(m_deckungsgleiche.begin(), m_deckungsgleiche.end(), pKante) == m_deckungsgleiche.end())
+        m_deckungsgleiche.push_back(pKante);
+}

@@ -1,0 +1,63 @@
+// The cut edges of the planar booleans: CSchnittKante, the 3D edge of a result loop that names the
+// model edges it was cut from, and CSchnittKante2D, the working edge of the strip sweep.
+#pragma once
+
+#include "core/RefObject.h"
+#include "geometry/Kante.h"
+#include "geometry/booleans/Kante2D.h"
+
+#include <vector>
+
+class CObjKante;
+
+class CSchnittKante : public CRefObject, public CKante
+{
+public:
+    CSchnittKante() = default;
+    CSchnittKante(const CPunkt& a, const CPunkt& b, int nSetNr);
+    CSchnittKante(const CSchnittKante& k);
+    CSchnittKante& operator=(const CSchnittKante& k);
+
+    int GetSetNr() const { return m_nSetNr; }
+    const std::vector<CObjKante*>& GetQuellKanten() const { return m_quellKanten; }
+    void AddQuellKante(CObjKante* pKante) { m_quellKanten.push_back(pKante); }
+
+private:
+    // Input set 0..3 the edge was cut from; -1 for edges the operation made.
+    int m_nSetNr = -1;
+    // The model edges of the input areas this edge was cut from (not owned).
+    std::vector<CObjKante*> m_quellKanten;
+};
+
+class CSchnittKante2D;
+// Never owns its elements.
+using CSchnittKante2DPtrArray = std::vector<CSchnittKante2D*>;
+
+class CSchnittKante2D : public CKante2D
+{
+public:
+    CSchnittKante2D(const CPunkt2D& a, const CPunkt2D& b, int nSetNr, int nFlaechenNr);
+    CSchnittKante2D(const CPunkt& a, const CPunkt& b, int nSetNr, int nFlaechenNr);
+    CSchnittKante2D(const CSchnittKante2D& k) = default;
+    CSchnittKante2D& operator=(const CSchnittKante2D&) = delete;
+
+    int GetSetNr() const { return m_nSetNr; }
+    int GetFlaechenNr() const { return m_nFlaechenNr; }
+    bool IsSenkrecht() const { return m_bSenkrecht; }
+    void SetSenkrecht(bool b) { m_bSenkrecht = b; }
+    CObjKante* GetQuellKante() const { return m_pQuellKante; }
+    void SetQuellKante(CObjKante* p) { m_pQuellKante = p; }
+
+    CSchnittKante2DPtrArray& GetDeckungsgleiche() { return m_deckungsgleiche; }
+    const CSchnittKante2DPtrArray& GetDeckungsgleiche() const { return m_deckungsgleiche; }
+    // Adds the edge to the coinciding edges unless it is there already.
+    void AddDeckungsgleicheEinmal(CSchnittKante2D* pKante);
+
+private:
+    // 1-based position of the source area in its input set; -1 for made edges.
+    int m_nFlaechenNr;
+    int m_nSetNr;
+    bool m_bSenkrecht = false;
+    CSchnittKante2DPtrArray m_deckungsgleiche;
+    CObjKante* m_pQuellKante = nullptr;
+};

@@ -1,0 +1,404 @@
+#include "geometry/booleans/StreifenZerlegung.h"
+
+#include "geometry/Parameter.h"
+#include "geometry/booleans/MultiKistenParam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace
+{
+// The edges that give pieces, set 0 first, each list in its order.
+std::vector<CSchnittKante2D*> NichtSenkrechteKanten(const MultiKistenParam& block)
+{
+    std::vector<CSchnittKante2D*> kanten;
+    for (const CSchnittKante2DListe& liste : block.m_kanten)
+        for (const auto& k : liste)
+            if (!k->IsSenkrecht())
+                kanten.push_back(k.get());
+    return kanten;
+}
+
+double MinX(const CSchnittKante2D* k)
+{
+    return std::min(k->GetAnfang().x, k->GetEnde().x);
+}
+double MaxX(const CSchnittKante2D* k)
+{
+    return std::max(k->GetAnfang().x, k->GetEnde().x);
+}
+
+// Positions of the edges in ascending order of their smallest x.
+std::vector<int> NachMinX(const std::vector<CSchnittKante2D*>& kanten)
+{
+    std::vector<int> index(kanten.size());
+    for (size_t i = 0; i < index.size(); ++i)
+        index[i] = static_cast<int>(i);
+    std::stable_sort(index.begin(), index.end(),
+                     [&](int a, int b) { return MinX(kanten[a]) < MinX(kanten[b]); });
+    return index;
+}
+
+bool BereicheUeberlappen(const CSchnittKante2D* a, const CSchnittKante2D* b)
+{
+    const double ay0 = std::min(a->GetAnfang().y, a->GetEnde().y),
+                 ay1 = std::max(a->GetAnfang().y, a->GetEnde().y);
+    const double by0 = std::min(b->GetAnfang().y, b->GetEnde().y),
+                 by1 = std::max(b->GetAnfang().y, b->GetEnde().y);
+    return MinX(a) < MaxX(b) && MaxX(a) > MinX(b) && ay0 < by1 && ay1 > by0;
+}
+
+struct Kreuzung
+{
+    int i;
+    int j;
+    double x;
+};
+
+// The crossings of edges of different areas whose boxes overlap, found by a sweep over x.
+std::vector<Kreuzung> Kreuzungen(const std::vector<CSchnittKante2D*>& kanten)
+{
+    std::vector<Kreuzung> kreuzungen;
+    std::vector<int> aktiv;
+    for (const int j : NachMinX(kanten))
+    {
+        const CSchnittKante2D* b = kanten[static_cast<size_t>(j)];
+        std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= MinX(b); });
+        for (const int i : aktiv)
+        {
+            const CSchnittKante2D* a = kanten[static_cast<size_t>(i)];
+            if ((a->GetSetNr() == b->GetSetNr() && a->GetFlaechenNr() == b->GetFlaechenNr()) ||
+                !BereicheUeberlappen(a, b))
+                continue;
+            CPunkt2D s;
+            if (a->Schneide(*b, s))
+                kreuzungen.push_back({std::min(i, j), std::max(i, j), s.x});
+        }
+        aktiv.push_back(j);
+    }
+    std::sort(kreuzungen.begin(), kreuzungen.end(),
+              [](const Kreuzung& a, const Kreuzung& b) { return a.i != b.i ? a.i < b.i : a.j < b.j; });
+    return kreuzungen;
+}
+
+// The y values at one border of the sorted pieces must rise; an inversion up to the tolerance is
+// repaired by sorting them, a larger one means a missed crossing.
+bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, double dEps)
+{
+    std::vector<double> werte;
+    werte.reserve(stuecke.size());
+    double dHoechster = -HUGE_VAL;
+    bool bOk = true;
+    for (const CSSchnittTyp& s : stuecke)
+    {
+        if (s.*pY < dHoechster - dEps)
+            bOk = false;
+        dHoechster = std::max(dHoechster, s.*pY);
+        werte.push_back(s.*pY);
+    }
+    std::sort(werte.begin(), werte.end());
+    for (size_t i = 0; i < stuecke.size(); ++i)
+        stuecke[i].*pY = werte[i];
+    return bOk;
+}
+
+double YBei(const CSchnittKante2D& k, double x)
+{
+    const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
+    return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+}
+
+// Two edges lie on top of each other where both run over the same x: at both ends of that range
+// they are less than the tolerance apart. Edges that merely meet at a corner do not, however
+// narrow the strip in which their pieces are level.
+bool Deckend(const CSchnittKante2D& a, const CSchnittKante2D& b, double dEps)
+{
+    const double x0 = std::max(MinX(&a), MinX(&b)), x1 = std::min(MaxX(&a), MaxX(&b));
+    return std::fabs(YBei(a, x0) - YBei(b, x0)) < dEps && std::fabs(YBei(a, x1) - YBei(b, x1)) < dEps;
+}
+
+// Pieces lying on top of each other share their coinciding edges.
+void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
+{
+    const size_t n = stuecke.size();
+    for (size_t c = 0; c + 1 < n; ++c)
+    {
+        size_t l = c;
+        while (l + 1 < n && std::fabs(stuecke[l + 1].m_dMitteY - stuecke[l].m_dMitteY) < dEps &&
+               Deckend(*stuecke[l + 1].m_pKante, *stuecke[l].m_pKante, dEps))
+            ++l;
+        if (l == c)
+            continue;
+        CSchnittKante2D* pBasis = stuecke[c].m_pKante;
+        for (size_t m = c + 1; m <= l; ++m)
+        {
+            CSchnittKante2D* pKante = stuecke[m].m_pKante;
+            pBasis->AddDeckungsgleicheEinmal(pKante);
+            const CSchnittKante2DPtrArray weitere = pKante->GetDeckungsgleiche();
+            for (CSchnittKante2D* p : weitere)
+                pBasis->AddDeckungsgleicheEinmal(p);
+        }
+        if (!pBasis->GetDeckungsgleiche().empty())
+            for (size_t m = c + 1; m <= l; ++m)
+                if (stuecke[m].m_pKante != pBasis)
+                    stuecke[m].m_pKante->GetDeckungsgleiche() = pBasis->GetDeckungsgleiche();
+    }
+}
+
+// The even-odd state of the pieces above a box: one byte per area toggles at each piece of it.
+class CInnenZaehler
+{
+public:
+    explicit CInnenZaehler(MultiKistenParam& block) : m_block(block) {}
+
+    void Umschalten(const CSchnittKante2D* k)
+    {
+        const int s = k->GetSetNr(), a = k->GetFlaechenNr();
+        if (s < 0 || s >= MultiKistenParam::AnzahlSets || a < 1 || a > m_block.m_nFlaechen[s])
+            return;
+        unsigned char& byte = m_block.m_innen[s][static_cast<size_t>(a - 1)];
+        byte ^= static_cast<unsigned char>(1 << s);
+        m_nGesetzt[s] += byte ? 1 : -1;
+    }
+    int Flags() const
+    {
+        const bool bInA = m_nGesetzt[0] > 0 && m_nGesetzt[1] == 0;
+        const bool bInB = m_nGesetzt[2] > 0 && m_nGesetzt[3] == 0;
+        return (bInA ? CSKasten::InA : 0) | (bInB ? CSKasten::InB : 0);
+    }
+
+private:
+    MultiKistenParam& m_block;
+    int m_nGesetzt[MultiKistenParam::AnzahlSets] = {};
+};
+
+bool GehoertZumErgebnis(int nArt, int nFlags)
+{
+    const bool bInA = (nFlags & CSKasten::InA) != 0, bInB = (nFlags & CSKasten::InB) != 0;
+    switch (nArt)
+    {
+    case MultiKistenParam::Schnitt:
+        return bInA && bInB;
+    case MultiKistenParam::Vereinigung:
+        return bInA || bInB;
+    case MultiKistenParam::Differenz:
+        return bInA && !bInB;
+    default:
+        return false;
+    }
+}
+
+// Classifies the boxes of one strip from the top down and appends the kept ones bottom to top.
+void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::vector<CSSchnittTyp>& stuecke)
+{
+    const double dEps = GeoEps();
+    CInnenZaehler zaehler(block);
+    std::vector<CSKasten> behalten;
+    for (size_t l = stuecke.size() - 1; l-- > 0;)
+    {
+        zaehler.Umschalten(stuecke[l + 1].m_pKante);
+        if (std::fabs(stuecke[l + 1].m_dMitteY - stuecke[l].m_dMitteY) < dEps)
+            continue;
+        const int nFlags = zaehler.Flags();
+        if (!GehoertZumErgebnis(block.m_nArt, nFlags))
+            continue;
+        CSKasten kasten;
+        kasten.m_unten = stuecke[l];
+        kasten.m_oben = stuecke[l + 1];
+        kasten.m_nFlags = nFlags;
+        kasten.m_nStreifen = nStreifen;
+        kasten.m_nUntenIndex = static_cast<int>(l);
+        behalten.push_back(kasten);
+    }
+    // Back to no area counted for the next strip.
+    for (size_t l = 1; l < stuecke.size(); ++l)
+        zaehler.Umschalten(stuecke[l].m_pKante);
+    block.m_kaesten.insert(block.m_kaesten.end(), behalten.rbegin(), behalten.rend());
+}
+
+void StueckAusgeben(MultiKistenParam& block, const CSSchnittTyp& stueck)
+{
+    const CPunkt2D links(stueck.m_dLinksX, stueck.m_dLinksY), rechts(stueck.m_dRechtsX, stueck.m_dRechtsY);
+    auto kante = std::make_unique<CSchnittKante2D>(*stueck.m_pKante);
+    const bool bVorwaerts = (rechts - links).Skalarprodukt(stueck.m_pKante->GetRichtung()) > 0.0;
+    kante->SetAnfang(bVorwaerts ? links : rechts);
+    kante->SetEnde(bVorwaerts ? rechts : links);
+    block.m_pool.push_back(block.Erzeuge(std::move(kante)));
+}
+
+using KastenBereich = std::pair<size_t, size_t>;
+
+// Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
+// one side.
+void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x)
+{
+    const double dEps = GeoEps();
+    const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
+    for (int i = bVereinigung ? 0 : 1; i <= (bVereinigung ? 0 : 3); ++i)
+    {
+        const auto passt = [&](const CSKasten& k)
+        { return bVereinigung ? k.m_nFlags != 0 : k.m_nFlags == i; };
+        std::vector<double> werte;
+        for (size_t b = links.first; b < links.second; ++b)
+            if (const CSKasten& k = block.m_kaesten[b]; passt(k))
+                werte.insert(werte.end(), {k.m_unten.m_dRechtsY, k.m_oben.m_dRechtsY});
+        for (size_t b = rechts.first; b < rechts.second; ++b)
+            if (const CSKasten& k = block.m_kaesten[b]; passt(k))
+                werte.insert(werte.end(), {k.m_unten.m_dLinksY, k.m_oben.m_dLinksY});
+        std::sort(werte.begin(), werte.end());
+        for (size_t p = 0; p + 1 < werte.size(); p += 2)
+        {
+            if (std::fabs(werte[p + 1] - werte[p]) < dEps)
+                continue;
+            CSchnittKante2D* pKante = block.Erzeuge(
+                std::make_unique<CSchnittKante2D>(CPunkt2D(x, werte[p]), CPunkt2D(x, werte[p + 1]), -1, -1));
+            block.m_pool.push_back(pKante);
+            SenkrechteZuordnen(*pKante, block);
+        }
+    }
+}
+} // namespace
+
+void WertEinfuegen(std::set<double>& werte, double dWert, double dToleranz)
+{
+    const auto it = werte.lower_bound(dWert);
+    if (it != werte.end() && *it - dWert < dToleranz)
+        return;
+    if (it != werte.begin() && dWert - *std::prev(it) < dToleranz)
+        return;
+    werte.insert(it, dWert);
+}
+
+int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenParam& block)
+{
+    const double dEps = GeoEps();
+    const std::vector<CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
+    const std::vector<Kreuzung> kreuzungen = Kreuzungen(kanten);
+    std::set<double> werte;
+    size_t k = 0;
+    for (size_t i = 0; i < kanten.size(); ++i)
+    {
+        WertEinfuegen(werte, kanten[i]->GetAnfang().x, dEps);
+        WertEinfuegen(werte, kanten[i]->GetEnde().x, dEps);
+        for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
+            WertEinfuegen(werte, kreuzungen[k].x, dEps);
+    }
+    grenzen.assign(werte.begin(), werte.end());
+    return static_cast<int>(grenzen.size());
+}
+
+bool StreifenZerlegen(MultiKistenParam& block)
+{
+    try
+    {
+        const double dEps = GeoEps();
+        std::vector<double> grenzen;
+        StreifenGrenzenBestimmen(grenzen, block);
+        const std::vector<CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
+        const std::vector<int> nachMinX = NachMinX(kanten);
+        size_t nNaechste = 0;
+        std::vector<int> aktiv;
+        std::vector<CSSchnittTyp> stuecke;
+        for (size_t k = 1; k < grenzen.size(); ++k)
+        {
+            const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
+            for (; nNaechste < nachMinX.size() &&
+                   MinX(kanten[static_cast<size_t>(nachMinX[nNaechste])]) < dMitte;
+                 ++nNaechste)
+                aktiv.push_back(nachMinX[nNaechste]);
+            std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= dMitte; });
+            // The pieces in the order of the edge lists, so that pieces at one height keep it.
+            std::sort(aktiv.begin(), aktiv.end());
+            stuecke.clear();
+            for (const int i : aktiv)
+            {
+                CSSchnittTyp stueck(grenzen[k - 1], grenzen[k], kanten[static_cast<size_t>(i)]);
+                if (stueck.BerechneY())
+                    stuecke.push_back(stueck);
+            }
+            std::stable_sort(stuecke.begin(), stuecke.end(),
+                             [](const CSSchnittTyp& a, const CSSchnittTyp& b)
+                             { return a.m_dMitteY < b.m_dMitteY; });
+            if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps) ||
+                !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps))
+                return false;
+            DeckungsgleicheSammeln(stuecke, dEps);
+            if (stuecke.size() > 1)
+                KaestenKlassifizieren(block, static_cast<int>(k), stuecke);
+        }
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+bool RandKantenErzeugen(MultiKistenParam& block)
+{
+    try
+    {
+        const double dEps = GeoEps();
+        std::vector<CSKasten>& kaesten = block.m_kaesten;
+        for (size_t i = 0; i + 1 < kaesten.size(); ++i)
+            if (kaesten[i].m_nStreifen == kaesten[i + 1].m_nStreifen &&
+                std::fabs(kaesten[i].m_oben.m_dMitteY - kaesten[i + 1].m_unten.m_dMitteY) < dEps)
+            {
+                kaesten[i].m_oben.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
+                kaesten[i + 1].m_unten.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
+            }
+        for (const CSKasten& k : kaesten)
+            for (const CSSchnittTyp* pStueck : {&k.m_unten, &k.m_oben})
+                if (pStueck->m_cMarke != CSSchnittTyp::MarkeUnterdrueckt)
+                    StueckAusgeben(block, *pStueck);
+
+        // The boxes of one strip are contiguous and the strips ascend.
+        std::map<int, KastenBereich> streifen;
+        for (size_t i = 0; i < kaesten.size(); ++i)
+        {
+            auto [it, bNeu] = streifen.try_emplace(kaesten[i].m_nStreifen, i, i + 1);
+            if (!bNeu)
+                it->second.second = i + 1;
+        }
+        const KastenBereich leer(0, 0);
+        for (const auto& [nStreifen, bereich] : streifen)
+        {
+            // Each border once: to the left of every strip, and to the right where no strip follows.
+            const auto vorher = streifen.find(nStreifen - 1);
+            SenkrechteRandKanten(block, vorher != streifen.end() ? vorher->second : leer, bereich,
+                                 kaesten[bereich.first].m_unten.m_dLinksX);
+            if (!streifen.contains(nStreifen + 1))
+                SenkrechteRandKanten(block, bereich, leer, kaesten[bereich.first].m_unten.m_dRechtsX);
+        }
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+void SenkrechteZuordnen(CSchnittKante2D& kante, const MultiKistenParam& block)
+{
+    const double dEps = GeoEps();
+    const double y0 = std::min(kante.GetAnfang().y, kante.GetEnde().y);
+    const double y1 = std::max(kante.GetAnfang().y, kante.GetEnde().y);
+    for (const CSchnittKante2DListe& liste : block.m_kanten)
+        for (const auto& p : liste)
+        {
+            if (!p->IsSenkrecht() || std::fabs(p->GetAnfang().x - kante.GetAnfang().x) >= dEps)
+                continue;
+            if (!(std::min(p->GetAnfang().y, p->GetEnde().y) < y1 &&
+                  y0 < std::max(p->GetAnfang().y, p->GetEnde().y)))
+                continue;
+            if (kante.GetQuellKante() == nullptr && kante.GetRichtung().Skalarprodukt(p->GetRichtung()) < 0.0)
+                kante.Umdrehen();
+            const CSchnittKante2DPtrArray weitere = p->GetDeckungsgleiche();
+            kante.GetDeckungsgleiche().insert(kante.GetDeckungsgleiche().end(), weitere.begin(),
+                                              weitere.end());
+            kante.GetDeckungsgleiche().push_back(p.get());
+        }
+}

@@ -1,0 +1,24 @@
+// The strip sweep of the planar booleans: the plane is cut into vertical strips at every x where an
+// edge starts, ends or crosses another; inside a strip the edge pieces are ordered by height, the
+// boxes between them classified by even-odd counting, and the sides of the kept boxes that separate
+// result from non-result become the result edges in the block's pool.
+#pragma once
+
+#include <set>
+#include <vector>
+
+class MultiKistenParam;
+class CSchnittKante2D;
+
+// Strips, pieces and kept boxes; false when pieces of a strip cross by more than the tolerance.
+bool StreifenZerlegen(MultiKistenParam& block);
+// The result boundary edges into the pool.
+bool RandKantenErzeugen(MultiKistenParam& block);
+
+// The ascending strip borders, no two closer than the tolerance.
+int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenParam& block);
+// Inserts the value unless one closer than the tolerance is there already.
+void WertEinfuegen(std::set<double>& werte, double dWert, double dToleranz);
+// Links a made edge with the vertical input edges of the list lying under it: it takes their
+// direction when it has no source of its own and lists them among its coinciding edges.
+void SenkrechteZuordnen(CSchnittKante2D& kante, const MultiKistenParam& block);

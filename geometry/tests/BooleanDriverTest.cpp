@@ -1,0 +1,176 @@
+// The driver of the planar booleans: the four input sets, the working plane and direction, the
+// retries after failed attempts and the tolerance that is always the default again afterwards.
+#include "geometry/Parameter.h"
+#include "geometry/booleans/FlaechenOperation.h"
+#include "geometry/tests/BooleanTestHilfen.h"
+
+#include <functional>
+
+namespace
+{
+CFlaechenListe Liste(std::initializer_list<CRefPointer<CFlaeche>> flaechen)
+{
+    CFlaechenListe liste;
+    for (const auto& f : flaechen)
+        liste.Add(f);
+    return liste;
+}
+
+// Installs the attempt hook for one test and removes it again.
+class VersuchsHaken
+{
+public:
+    explicit VersuchsHaken(std::function<void(int)> haken) { SetFlaechenVersuchsHaken(std::move(haken)); }
+    ~VersuchsHaken() { SetFlaechenVersuchsHaken({}); }
+};
+
+struct ListenFall
+{
+    const char* name;
+    int (*op)(KantenFlaechenArray&, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*,
+              const CEbene*, const CPunkt*);
+    std::vector<Polygon2D> set0, set1, set2, set3;
+    double dInhalt;
+    int nFlaechen;
+    int nLoecher;
+};
+
+TEST(BooleanDriver, FourInputSets)
+{
+    const Polygon2D ring[] = {Rechteck(0, 0, 3, 1), Rechteck(2, 0, 3, 3), Rechteck(0, 2, 3, 3),
+                              Rechteck(0, 0, 1, 3)};
+    const ListenFall faelle[] = {
+        {"union of set 0 alone merges and encloses the gap",
+         FlaechenVereinigung,
+         {ring[0], ring[1], ring[2], ring[3]},
+         {},
+         {},
+         {},
+         8,
+         1,
+         1},
+        {"difference without B gives A merged",
+         FlaechenDifferenz,
+         {Rechteck(0, 0, 2, 1), Rechteck(1, 0, 3, 1)},
+         {},
+         {},
+         {},
+         3,
+         1,
+         0},
+        {"intersection without B gives nothing",
+         FlaechenSchnitt,
+         {Rechteck(0, 0, 2, 1)},
+         {},
+         {},
+         {},
+         0,
+         0,
+         0},
+        {"sets 1 and 3 are cut out of A and B",
+         FlaechenSchnitt,
+         {Rechteck(0, 0, 4, 4)},
+         {Rechteck(1, 1, 3, 3)},
+         {Rechteck(2, 0, 6, 4)},
+         {Rechteck(3.5, 1, 5, 3)},
+         5,
+         1,
+         0},
+        {"difference with a cut-out B",
+         FlaechenDifferenz,
+         {Rechteck(0, 0, 4, 4)},
+         {},
+         {Rechteck(0, 0, 4, 4)},
+         {Rechteck(1, 1, 2, 2)},
+         1,
+         1,
+         0},
+    };
+    for (const ListenFall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        CFlaechenListe sets[4];
+        const std::vector<Polygon2D>* quellen[] = {&fall.set0, &fall.set1, &fall.set2, &fall.set3};
+        for (int s = 0; s < 4; ++s)
+            for (const Polygon2D& p : *quellen[s])
+                sets[s].Add(Flaeche(p));
+        KantenFlaechenArray ergebnis;
+        ASSERT_EQ(fall.op(ergebnis, &sets[0], &sets[1], &sets[2], &sets[3], nullptr, nullptr), 1);
+        EXPECT_NEAR(Inhalt(ergebnis), fall.dInhalt, 1e-9);
+        ASSERT_EQ(ergebnis.GetSize(), fall.nFlaechen);
+        int nLoecher = 0;
+        for (int f = 0; f < ergebnis.GetSize(); ++f)
+            nLoecher += ergebnis.GetAt(f)->GetSize() - 1;
+        EXPECT_EQ(nLoecher, fall.nLoecher);
+    }
+}
+
+TEST(BooleanDriver, NoAreasAndNoPlaneFailAndLeaveTheResult)
+{
+    KantenFlaechenArray ergebnis;
+    ergebnis.SetSize(1);
+    CFlaechenListe leer;
+    EXPECT_EQ(FlaechenVereinigung(ergebnis, &leer, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(ergebnis.GetSize(), 1);
+    EXPECT_EQ(g_pParameter, &g_StandardParameter);
+}
+
+TEST(BooleanDriver, ProjectsAlongTheGivenDirectionOntoTheGivenPlane)
+{
+    const Lage hoeher{CPunkt(0, 0, 1), {1, 0, 0}, {0, 1, 0}};
+    CFlaechenListe a = Liste({Flaeche(Rechteck(0, 0, 2, 2), {}, hoeher)});
+    CFlaechenListe b = Liste({Flaeche(Rechteck(1, 1, 3, 3), {}, hoeher)});
+    const CEbene boden(CPunkt(0, 0, 0), CPunkt(0, 0, 1));
+    const CPunkt schraeg(1, 0, -1);
+    KantenFlaechenArray ergebnis;
+    ASSERT_EQ(FlaechenSchnitt(ergebnis, &a, nullptr, &b, nullptr, &boden, &schraeg), 1);
+    ASSERT_EQ(ergebnis.GetSize(), 1);
+    const KantenArray& kurve = *ergebnis.GetAt(0)->GetAt(0);
+    double xMin = 1e9, xMax = -1e9;
+    for (int k = 0; k < kurve.GetSize(); ++k)
+    {
+        const CPunkt& p = *kurve.GetAt(k)->GetAnfangsPunkt();
+        EXPECT_NEAR(p.z, 0.0, 1e-9);
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+    }
+    // One unit down along (1, 0, -1) moves every point one unit along x.
+    EXPECT_NEAR(xMin, 2.0, 1e-9);
+    EXPECT_NEAR(xMax, 3.0, 1e-9);
+}
+
+TEST(BooleanDriver, RetriesTurnTheFrameAndChangeTheToleranceThenRestoreTheDefault)
+{
+    const struct
+    {
+        int nFehlschlaege;
+        int nErgebnis;
+    } faelle[] = {{0, 1}, {1, 1}, {2, 1}, {6, 1}, {8, 1}, {10, 1}, {11, 0}, {100, 0}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nFehlschlaege);
+        std::vector<double> toleranzen;
+        const VersuchsHaken haken(
+            [&](int nVersuch)
+            {
+                toleranzen.push_back(GeoEps());
+                if (nVersuch <= fall.nFehlschlaege)
+                    throw 1;
+            });
+        // A caller's own tolerance is replaced by the default, as after every call.
+        CParameter::SetParameter(new CParameter(1e-3));
+        CFlaechenListe a = Liste({Flaeche(Rechteck(0, 0, 2, 2))});
+        CFlaechenListe b = Liste({Flaeche(Rechteck(1, 1, 3, 3))});
+        KantenFlaechenArray ergebnis;
+        EXPECT_EQ(FlaechenDifferenz(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), fall.nErgebnis);
+        EXPECT_EQ(g_pParameter, &g_StandardParameter);
+        EXPECT_NEAR(Inhalt(ergebnis), fall.nErgebnis ? 3.0 : 0.0, 1e-9);
+        const std::vector<double> folge = {1e-3, 1e-3, 1e-3, 1e-3,   1e-3, 1e-3,
+                                           1e-5, 5e-6, 2e-5, 2.5e-6, 4e-5};
+        const size_t nVersuche = std::min<size_t>(static_cast<size_t>(fall.nFehlschlaege) + 1, 11);
+        ASSERT_EQ(toleranzen.size(), nVersuche);
+        for (size_t i = 0; i < nVersuche; ++i)
+            EXPECT_DOUBLE_EQ(toleranzen[i], folge[i]) << "attempt " << i + 1;
+    }
+}
+} // namespace

@@ -1,0 +1,171 @@
+// Cut edges and their containers, the even-odd point tests and the strip sweep's order check.
+#include "geometry/ObjKante.h"
+#include "geometry/Parameter.h"
+#include "geometry/booleans/KantenFlaeche.h"
+#include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/PunktInKurve.h"
+#include "geometry/booleans/StreifenZerlegung.h"
+#include "geometry/tests/GeoTestHilfen.h"
+
+namespace
+{
+KantenArray Schleife(std::initializer_list<CPunkt> ecken, CObjKante* pQuelle = nullptr)
+{
+    const std::vector<CPunkt> p(ecken);
+    KantenArray schleife;
+    for (size_t i = 0; i < p.size(); ++i)
+    {
+        CSchnittKante k(p[i], p[(i + 1) % p.size()], 0);
+        if (pQuelle != nullptr)
+            k.AddQuellKante(pQuelle);
+        schleife.Add(k);
+    }
+    return schleife;
+}
+
+TEST(BooleanKanten, FacesAreDeepCopiesThatOutliveTheirSource)
+{
+    const CRefPointer<CObjKante> quelle(new CObjKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    KantenFlaechenArray liste;
+    {
+        KantenFlaeche f;
+        f.Add(Schleife({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, quelle));
+        liste.Add(f);
+        liste.Add(f);
+    }
+    ASSERT_EQ(liste.GetSize(), 2);
+    EXPECT_NE(liste.GetAt(0)->GetAt(0)->GetAt(0), liste.GetAt(1)->GetAt(0)->GetAt(0));
+    const CSchnittKante& k = *liste.GetAt(1)->GetAt(0)->GetAt(1);
+    EXPECT_TRUE(PunktNahe(*k.GetAnfangsPunkt(), CPunkt(1, 0, 0)));
+    ASSERT_EQ(k.GetQuellKanten().size(), 1u);
+    EXPECT_EQ(k.GetQuellKanten()[0], quelle.operator->());
+    liste.RemoveAt(0);
+    EXPECT_EQ(liste.GetSize(), 1);
+    liste.SetSize(3);
+    EXPECT_EQ(liste.GetAt(2)->GetSize(), 0);
+}
+
+struct Gezaehlt
+{
+    static inline int nLebend = 0;
+    Gezaehlt() { ++nLebend; }
+    Gezaehlt(const Gezaehlt&) { ++nLebend; }
+    ~Gezaehlt() { --nLebend; }
+};
+
+TEST(BooleanKanten, ClearingDropsNullEntriesAndDeletesRepeatedElementsOnce)
+{
+    {
+        Feld<Gezaehlt> feld;
+        auto* p = new Gezaehlt;
+        feld.Add(p);
+        feld.Add(nullptr);
+        feld.Add(p);
+        feld.Add(new Gezaehlt);
+        Feld<Gezaehlt> kopie(feld);
+        EXPECT_EQ(Gezaehlt::nLebend, 5);
+        feld.RemoveAndDeleteAll();
+        EXPECT_EQ(feld.GetSize(), 0);
+        EXPECT_EQ(Gezaehlt::nLebend, 3);
+        EXPECT_EQ(kopie.GetAt(1), nullptr);
+    }
+    EXPECT_EQ(Gezaehlt::nLebend, 0);
+}
+
+TEST(BooleanKanten, AssignmentKeepsTheSourcesWhenTheOtherHasNone)
+{
+    const CRefPointer<CObjKante> quelle(new CObjKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    CSchnittKante mit(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 2);
+    mit.AddQuellKante(quelle);
+    CSchnittKante ohne(CPunkt(5, 5, 0), CPunkt(6, 5, 0), 1);
+    CSchnittKante ziel(mit);
+    ziel = ohne;
+    EXPECT_EQ(ziel.GetSetNr(), 1);
+    EXPECT_TRUE(PunktNahe(*ziel.GetAnfangsPunkt(), CPunkt(5, 5, 0)));
+    EXPECT_NE(ziel.GetAnfangsPunkt(), ohne.GetAnfangsPunkt());
+    EXPECT_EQ(ziel.GetQuellKanten().size(), 1u);
+    CSchnittKante leer;
+    leer = mit;
+    EXPECT_EQ(leer.GetQuellKanten(), mit.GetQuellKanten());
+}
+
+TEST(BooleanKanten, PointInLoopOfModelEdges)
+{
+    // A square in a vertical plane facing -x: the test must drop x although the normal is negative.
+    const CPunkt ecken[] = {{0, 0, 0}, {0, 0, 4}, {0, 4, 4}, {0, 4, 0}};
+    CRefObjectArray<CObjKante> kanten;
+    for (int i = 0; i < 4; ++i)
+        kanten.Add(new CObjKante(ecken[i], ecken[(i + 1) % 4]));
+    const CPunkt normale(-1, 0, 0);
+    const struct
+    {
+        CPunkt p;
+        int nInnen;
+    } faelle[] = {
+        {{0, 1, 1}, 1}, {{0, 5, 1}, 0}, {{0, -1, 2}, 0}, {{0, 2, 0}, 0}, // on an edge
+        {{0, 0, 0}, 0},                                                  // on a vertex
+        {{0, 2, 4}, 0},                                                  // on the far edge
+        {{0, 0, 2}, 0},                                                  // on the edge the ray runs along
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(IsPunktInKurve(fall.p, kanten, normale), fall.nInnen) << fall.p.y << ", " << fall.p.z;
+}
+
+TEST(BooleanKanten, RayThroughAVertexCountsItOnce)
+{
+    // A diamond: a ray from the centre level with the left and right corners passes both.
+    KantenFlaeche raute;
+    raute.Add(Schleife({{0, -2, 0}, {2, 0, 0}, {0, 2, 0}, {-2, 0, 0}}));
+    const CPunkt oben(0, 0, 1);
+    EXPECT_EQ(KantenFlaeche::IsInnen(CPunkt(0, 0, 0), raute, oben), 1);
+    EXPECT_EQ(KantenFlaeche::IsInnen(CPunkt(-1.99, 0, 0), raute, oben), 1);
+    EXPECT_EQ(KantenFlaeche::IsInnen(CPunkt(-3, 0, 0), raute, oben), 0);
+    EXPECT_EQ(KantenFlaeche::IsInnen(CPunkt(0, 3, 0), raute, CPunkt(0, 0, -1)), 0);
+    EXPECT_EQ(KantenFlaeche::IsInnen(CPunkt(0, 0, 0), raute, CPunkt(0, 0, -1)), 1);
+}
+
+TEST(BooleanKanten, FaceNormalAndAreaCountHolesNegative)
+{
+    KantenFlaeche f;
+    f.Add(Schleife({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}));
+    f.Add(Schleife({{1, 1, 0}, {1, 2, 0}, {2, 2, 0}, {2, 1, 0}}));
+    CPunkt n;
+    double dInhalt = 0.0;
+    ASSERT_EQ(KantenFlaeche::BerechneNormale(f, n, &dInhalt), 1);
+    EXPECT_TRUE(PunktNahe(n, CPunkt(0, 0, 1)));
+    EXPECT_NEAR(dInhalt, 15.0, 1e-12);
+    EXPECT_EQ(KantenFlaeche::IsInnen(CPunkt(1.5, 1.5, 0), f, n), 0);
+    EXPECT_EQ(KantenFlaeche::IsInnen(CPunkt(3, 3, 0), f, n), 1);
+    KantenFlaeche strich;
+    strich.Add(Schleife({{0, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(KantenFlaeche::BerechneNormale(strich, n, nullptr), 0);
+}
+
+TEST(BooleanKanten, StripOrderIsRepairedWithinTheToleranceAndFailsBeyondIt)
+{
+    // Two edges of one area: their crossing is not a strip border, so they must stay in order.
+    const struct
+    {
+        CPunkt2D anfang, ende;
+        bool bOk;
+    } faelle[] = {{{0, -2e-6}, {10, 4e-6}, true}, {{0, -1}, {10, 3}, false}};
+    for (const auto& fall : faelle)
+    {
+        MultiKistenParam block;
+        block.m_nArt = MultiKistenParam::Vereinigung;
+        block.m_nFlaechen[0] = 1;
+        block.m_kanten[0].push_back(std::make_unique<CSchnittKante2D>(CPunkt2D(0, 0), CPunkt2D(10, 0), 0, 1));
+        block.m_kanten[0].push_back(std::make_unique<CSchnittKante2D>(fall.anfang, fall.ende, 0, 1));
+        block.AllokiereKoerperFlags();
+        EXPECT_EQ(StreifenZerlegen(block), fall.bOk);
+    }
+}
+
+TEST(BooleanKanten, StripBordersKeepTheirDistance)
+{
+    std::set<double> werte;
+    for (const double d : {1.0, 3.0, 1.0 + 5e-6, 2.0, 3.0 - 2e-6, 0.0})
+        WertEinfuegen(werte, d, GeoEps());
+    EXPECT_EQ(std::vector<double>(werte.begin(), werte.end()), (std::vector<double>{0.0, 1.0, 2.0, 3.0}));
+}
+} // namespace

@@ -1,0 +1,212 @@
+// The planar booleans on tables of operand pairs: overlapping, disjoint, nested, edge-sharing,
+// touching, holes, nearly parallel edges, far from the origin and in tilted planes. Every result
+// is checked for its area, its faces and holes, the sources of its edges and the tolerance left.
+#include "geometry/Parameter.h"
+#include "geometry/booleans/FlaechenOperation.h"
+#include "geometry/tests/BooleanTestHilfen.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace
+{
+using Operation = int (*)(KantenFlaechenArray&, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*,
+                          CFlaechenListe*, const CEbene*, const CPunkt*);
+
+struct Erwartung
+{
+    double dInhalt;
+    int nFlaechen;
+    int nLoecher;
+};
+
+struct Fall
+{
+    std::string name;
+    Polygon2D a;
+    std::vector<Polygon2D> aLoecher;
+    Polygon2D b;
+    Erwartung schnitt;
+    Erwartung vereinigung;
+    Erwartung differenz;
+};
+
+const std::vector<Fall>& Faelle()
+{
+    static const std::vector<Fall> faelle = {
+        {"overlapping", Rechteck(0, 0, 2, 2), {}, Rechteck(1, 1, 3, 3), {1, 1, 0}, {7, 1, 0}, {3, 1, 0}},
+        {"disjoint", Rechteck(0, 0, 1, 1), {}, Rechteck(2, 0, 3, 1), {0, 0, 0}, {2, 2, 0}, {1, 1, 0}},
+        {"nested", Rechteck(0, 0, 4, 4), {}, Rechteck(1, 1, 2, 2), {1, 1, 0}, {16, 1, 0}, {15, 1, 1}},
+        {"edge-sharing", Rechteck(0, 0, 1, 1), {}, Rechteck(1, 0, 2, 1), {0, 0, 0}, {2, 1, 0}, {1, 1, 0}},
+        // The union runs through the common vertex as one pinched loop.
+        {"touching vertex", Rechteck(0, 0, 1, 1), {}, Rechteck(1, 1, 2, 2), {0, 0, 0}, {2, 1, 0}, {1, 1, 0}},
+        {"collinear overlap",
+         Rechteck(0, 0, 2, 1),
+         {},
+         Rechteck(1, 1, 3, 2),
+         {0, 0, 0},
+         {4, 1, 0},
+         {2, 1, 0}},
+        {"identical", Rechteck(0, 0, 2, 2), {}, Rechteck(0, 0, 2, 2), {4, 1, 0}, {4, 1, 0}, {0, 0, 0}},
+        {"notch from the border",
+         Rechteck(0, 0, 4, 4),
+         {},
+         Rechteck(0, 1, 2, 2),
+         {2, 1, 0},
+         {16, 1, 0},
+         {14, 1, 0}},
+        {"hole touching the outer loop",
+         Rechteck(0, 0, 4, 4),
+         {},
+         {{0, 2}, {2, 1}, {2, 3}},
+         {2, 1, 0},
+         {16, 1, 0},
+         {14, 1, 0}},
+        {"reflex corner on the other's edge",
+         {{0, 6}, {3, 0}, {2.5, 3}, {5, 2}},
+         {},
+         Rechteck(0, 3, 3, 5),
+         {2.775, 1, 0},
+         {8.725, 1, 0},
+         {2.725, 3, 0}},
+        {"operand with a hole",
+         Rechteck(0, 0, 4, 4),
+         {Rechteck(1, 1, 3, 3)},
+         Rechteck(2, 0, 5, 4),
+         {6, 1, 0},
+         {18, 1, 1},
+         {6, 1, 0}},
+        {"hole filled",
+         Rechteck(0, 0, 4, 4),
+         {Rechteck(1, 1, 3, 3)},
+         Rechteck(1, 1, 3, 3),
+         {0, 0, 0},
+         {16, 1, 0},
+         {12, 1, 1}},
+        {"cross", Rechteck(0, 1, 3, 2), {}, Rechteck(1, 0, 2, 3), {1, 1, 0}, {5, 1, 0}, {2, 2, 0}},
+        {"nearly parallel",
+         Rechteck(0, 0, 10, 1),
+         {},
+         {{0, 0.5}, {10, 0.5 + 1e-7}, {10, 2}, {0, 2}},
+         {5 - 5e-7, 1, 0},
+         {20 + 5e-7, 1, 0},
+         {5 + 5e-7, 1, 0}},
+    };
+    return faelle;
+}
+
+struct LageFall
+{
+    std::string name;
+    Lage lage;
+};
+
+const std::vector<LageFall>& Lagen()
+{
+    static const std::vector<LageFall> lagen = []
+    {
+        std::vector<LageFall> l;
+        l.push_back({"plan", Lage{}});
+        l.push_back({"far from the origin", Lage{CPunkt(1e6, -2e6, 350.0), {1, 0, 0}, {0, 1, 0}}});
+        l.push_back({"upside down", Lage{CPunkt(0, 0, 2.5), {0, 1, 0}, {1, 0, 0}}});
+        const double s = std::sin(0.5), c = std::cos(0.5);
+        l.push_back({"roof plane", Lage{CPunkt(3, 4, 5),
+                                        {std::cos(0.3), std::sin(0.3), 0},
+                                        {-std::sin(0.3) * c, std::cos(0.3) * c, s}}});
+        l.push_back({"wall", Lage{CPunkt(-7, 2, 0), {0.6, 0.8, 0}, {0, 0, 1}}});
+        return l;
+    }();
+    return lagen;
+}
+
+// The model edges of the operands, to check that result edges name only those.
+bool IsQuelle(const CObjKante* pKante, const std::vector<const CFlaeche*>& operanden)
+{
+    for (const CFlaeche* f : operanden)
+        for (int d = 1; d <= f->GetAnzahlKanten(); ++d)
+            if (f->GetKante(d, TRUE) == pKante)
+                return true;
+    return false;
+}
+
+void PruefeErgebnis(const KantenFlaechenArray& ergebnis, const Erwartung& soll, const Lage& lage,
+                    const std::vector<const CFlaeche*>& operanden)
+{
+    EXPECT_NEAR(Inhalt(ergebnis), soll.dInhalt, 1e-6);
+    ASSERT_EQ(ergebnis.GetSize(), soll.nFlaechen);
+    int nLoecher = 0;
+    const CEbene ebene(lage.ursprung, lage.Normale());
+    for (int f = 0; f < ergebnis.GetSize(); ++f)
+    {
+        const KantenFlaeche& flaeche = *ergebnis.GetAt(f);
+        nLoecher += flaeche.GetSize() - 1;
+        for (int l = 0; l < flaeche.GetSize(); ++l)
+        {
+            const KantenArray& kurve = *flaeche.GetAt(l);
+            ASSERT_GE(kurve.GetSize(), 3);
+            for (int k = 0; k < kurve.GetSize(); ++k)
+            {
+                const CSchnittKante& kante = *kurve.GetAt(k);
+                const CSchnittKante& naechste = *kurve.GetAt((k + 1) % kurve.GetSize());
+                EXPECT_LT(kante.GetEndPunkt()->Abstand(*naechste.GetAnfangsPunkt()), 1e-6)
+                    << "loop not closed";
+                EXPECT_LT(std::fabs(ebene.Abstand(*kante.GetAnfangsPunkt())), 1e-6) << "point off the plane";
+                ASSERT_FALSE(kante.GetQuellKanten().empty());
+                for (const CObjKante* q : kante.GetQuellKanten())
+                {
+                    EXPECT_TRUE(IsQuelle(q, operanden));
+                    // A result edge lies on the line of each of its sources.
+                    EXPECT_LT(q->Abstand(*kante.GetAnfangsPunkt()), 1e-5);
+                    EXPECT_LT(q->Abstand(*kante.GetEndPunkt()), 1e-5);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(nLoecher, soll.nLoecher);
+}
+
+class BooleanOperation : public ::testing::TestWithParam<std::tuple<size_t, size_t>>
+{
+};
+
+TEST_P(BooleanOperation, AreasFacesHolesAndSources)
+{
+    const Fall& fall = Faelle()[std::get<0>(GetParam())];
+    const Lage& lage = Lagen()[std::get<1>(GetParam())].lage;
+    const CRefPointer<CFlaeche> a = Flaeche(fall.a, fall.aLoecher, lage);
+    const CRefPointer<CFlaeche> b = Flaeche(fall.b, {}, lage);
+    const struct
+    {
+        const char* name;
+        Operation op;
+        const Erwartung& soll;
+    } operationen[] = {{"intersection", FlaechenSchnitt, fall.schnitt},
+                       {"union", FlaechenVereinigung, fall.vereinigung},
+                       {"difference", FlaechenDifferenz, fall.differenz}};
+    for (const auto& o : operationen)
+    {
+        SCOPED_TRACE(o.name);
+        CFlaechenListe setA, setB;
+        setA.Add(a);
+        setB.Add(b);
+        KantenFlaechenArray ergebnis;
+        ASSERT_EQ(o.op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1);
+        PruefeErgebnis(ergebnis, o.soll, lage, {a.operator->(), b.operator->()});
+        EXPECT_EQ(g_pParameter, &g_StandardParameter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BooleanOperation,
+                         ::testing::Combine(::testing::Range<size_t>(0, Faelle().size()),
+                                            ::testing::Range<size_t>(0, Lagen().size())),
+                         [](const auto& info)
+                         {
+                             std::string name = Faelle()[std::get<0>(info.param)].name + "_in_" +
+                                                Lagen()[std::get<1>(info.param)].name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+} // namespace

@@ -27,11 +27,6 @@ constexpr UINT IDS_ERROR = 8011;
 constexpr int kRecentFiles = 4;
 constexpr const char* kVersion = "Version 20.1.512 ";
 
-void ShowLanguageInfo(const CString& text, const CString& caption)
-{
-    MessageBox(nullptr, text, caption, MB_OK);
-}
-
 // The language library of a suffix read before the profile is known; a suffix that is no language
 // is not even tried there.
 HMODULE LoadFirstLanguage(const CString& suffix)
@@ -107,15 +102,18 @@ BOOL CTamrolApp::FindRunningInstance()
 
 BOOL CTamrolApp::LoadChosenLanguage()
 {
-    ReleaseLanguageLibrary();
+    // The folder names come from the library that is about to go.
     const CString spracheIni = GetPfad(PFAD_INITS, TRUE) + "Sprache.ini";
+    ReleaseLanguageLibrary();
     bool bFromOneShot = false;
     const CString suffix = ReadLanguageSuffix(m_pszProfileName, spracheIni, bFromOneShot);
     bool bFellBack = false;
-    m_hLanguage = LoadLanguageLibrary(suffix, ShowLanguageInfo, bFellBack);
+    m_hLanguage = LoadLanguageLibrary(suffix, bFellBack);
     // The one-shot choice is kept as the language that is now in force.
     if (bFromOneShot)
         WriteProfileString("Sprache", "Sprache", bFellBack ? CString() : suffix);
+    if (bFellBack)
+        MessageBox(nullptr, LanguageFallbackMessage(suffix), kLanguageInfoCaption, MB_OK);
     if (!m_hLanguage)
         return FALSE;
     AfxSetResourceHandle(m_hLanguage);

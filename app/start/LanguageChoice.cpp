@@ -46,16 +46,18 @@ CString ReadLanguageSuffix(const CString& profile, const CString& spracheIni, bo
     return suffix;
 }
 
-HMODULE LoadLanguageLibrary(const CString& suffix,
-                            const std::function<void(const CString&, const CString&)>& notify,
-                            bool& bFellBack)
+HMODULE LoadLanguageLibrary(const CString& suffix, bool& bFellBack)
 {
     bFellBack = false;
     if (HMODULE hLibrary = IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr)
         return hLibrary;
     if (suffix.IsEmpty())
         return nullptr;
-    notify(LanguageLibraryName(suffix) + " fehlt. Deutsche Version wird geladen.", "Sprach-Info");
     bFellBack = true;
     return LoadLibrary(LanguageLibraryName(CString()));
+}
+
+CString LanguageFallbackMessage(const CString& suffix)
+{
+    return LanguageLibraryName(suffix) + " fehlt. Deutsche Version wird geladen.";
 }

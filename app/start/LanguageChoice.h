@@ -6,8 +6,6 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
-#include <functional>
-
 // Whether the suffix is a language's letters (the empty suffix is German).
 bool IsLanguageSuffix(const CString& suffix);
 // "Sprache" + suffix + ".DLL".
@@ -18,8 +16,8 @@ CString LanguageLibraryName(const CString& suffix);
 CString ReadLanguageSuffix(const CString& profile, const CString& spracheIni, bool& bFromOneShot);
 
 // Loads the library of the suffix; when the suffix is not a language or its library is missing,
-// tells so through notify (text, caption) and loads the German library. Null when that is missing
-// too. bFellBack tells whether the German library took the chosen one's place.
-HMODULE LoadLanguageLibrary(const CString& suffix,
-                            const std::function<void(const CString&, const CString&)>& notify,
-                            bool& bFellBack);
+// loads the German library in its place and sets bFellBack. Null when no library can be loaded.
+HMODULE LoadLanguageLibrary(const CString& suffix, bool& bFellBack);
+// What the user is told when the German library takes the place of the suffix's library.
+CString LanguageFallbackMessage(const CString& suffix);
+inline constexpr const char* kLanguageInfoCaption = "Sprach-Info";

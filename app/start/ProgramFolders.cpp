@@ -110,9 +110,9 @@ CString CProgramFolders::GetPfad(int nKind, BOOL bSeparator) const
     CString text;
     text.Format(m_LoadString(IDS_FOLDER_MISSING), static_cast<LPCTSTR>(value));
     m_Notify(text, m_LoadString(IDS_APP_TITLE));
-    const CString folder = DefaultFolder(kind.nDefaultId, bSeparator);
-    WritePrivateProfileString("Pfade", kind.pszKey, folder, pfadeIni);
-    return folder;
+    // The key keeps the folder without its separator, as a user writes it.
+    WritePrivateProfileString("Pfade", kind.pszKey, DefaultFolder(kind.nDefaultId, FALSE), pfadeIni);
+    return DefaultFolder(kind.nDefaultId, bSeparator);
 }
 
 const CProgramFolders& GetProgramFolders()

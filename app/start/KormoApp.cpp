@@ -2,6 +2,7 @@
 
 #include "app/start/FileHelpers.h"
 #include "app/start/ProgramFolders.h"
+#include "platform/base/Path.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/resource.h"
@@ -61,7 +62,9 @@ void CKormoApp::FreeTables()
 
 SStiftOrte CKormoApp::StiftOrte() const
 {
-    return {GetPfad(PFAD_INITS, TRUE) + "Stifte.ini", GetPfad(PFAD_TEXTUREN, TRUE), m_strProfilePath};
+    // The pen file is read and written as a whole document, which takes the file system's own name.
+    return {AfxResolvePath(GetPfad(PFAD_INITS, TRUE) + "Stifte.ini"), GetPfad(PFAD_TEXTUREN, TRUE),
+            m_strProfilePath};
 }
 
 void CKormoApp::LoadStdProfileSettings(int nMaxEntries)

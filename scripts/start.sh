@@ -6,7 +6,4 @@ cd "$top"
 
 bash scripts/setup.sh
 bash scripts/build.sh
-if [ -x build/bin/Tamrol ]; then
-  exec build/bin/Tamrol "$@"
-fi
-echo "The build succeeded; the main program Tamrol is not part of the build yet."
+exec build/bin/Tamrol "$@"

@@ -1,0 +1,83 @@
+#include "app/shell/AppServices.h"
+
+#include "app/settings/ProfileFormat.h"
+#include "platform/ui/WinApp.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr int kPlacementNumbers = 10;
+constexpr UINT kPlacementLength = 44;
+} // namespace
+
+int FindNearestPen(const CStiftTabelle& pens, DWORD rgb)
+{
+    auto channel = [](DWORD colour, int shift) { return static_cast<long>((colour >> shift) & 0xFF); };
+    long bestDistance = 1000000;
+    int bestPen = 17;
+    for (int nPen = 0; nPen < CStiftTabelle::kCount; ++nPen)
+    {
+        const DWORD penColour = pens.GetPenColor(nPen);
+        long distance = 0;
+        for (int shift : {0, 8, 16})
+        {
+            const long d = channel(penColour, shift) - channel(rgb, shift);
+            distance += d * d;
+        }
+        if (distance < bestDistance)
+        {
+            bestDistance = distance;
+            bestPen = nPen;
+        }
+    }
+    // Pen 18 and pen 27 duplicate the colours of pens 0 and 25.
+    if (bestPen == 18)
+        return 0;
+    if (bestPen == 27)
+        return 25;
+    return bestPen;
+}
+
+CString FormatPlacement(const WINDOWPLACEMENT& p)
+{
+    CString text;
+    text.Format("%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", p.flags, p.showCmd, static_cast<int>(p.ptMinPosition.x),
+                static_cast<int>(p.ptMinPosition.y), static_cast<int>(p.ptMaxPosition.x),
+                static_cast<int>(p.ptMaxPosition.y), static_cast<int>(p.rcNormalPosition.left),
+                static_cast<int>(p.rcNormalPosition.top), static_cast<int>(p.rcNormalPosition.right),
+                static_cast<int>(p.rcNormalPosition.bottom));
+    return text;
+}
+
+bool ParsePlacement(const CString& text, WINDOWPLACEMENT& placement)
+{
+    const std::vector<SProfileNumber> values = ScanProfileValues(text, "%ld,%ld,%d,%d,%d,%d,%d,%d,%d,%d");
+    if (static_cast<int>(values.size()) != kPlacementNumbers)
+        return false;
+    auto at = [&values](int i) { return values[static_cast<std::size_t>(i)].AsInteger(); };
+    placement.length = kPlacementLength;
+    placement.flags = static_cast<UINT>(at(0));
+    placement.showCmd = static_cast<UINT>(at(1));
+    placement.ptMinPosition = {static_cast<LONG>(at(2)), static_cast<LONG>(at(3))};
+    placement.ptMaxPosition = {static_cast<LONG>(at(4)), static_cast<LONG>(at(5))};
+    placement.rcNormalPosition = {static_cast<LONG>(at(6)), static_cast<LONG>(at(7)),
+                                  static_cast<LONG>(at(8)), static_cast<LONG>(at(9))};
+    return true;
+}
+
+void WritePlacement(const WINDOWPLACEMENT& placement, LPCTSTR lpszSection, LPCTSTR lpszKey)
+{
+    AfxGetApp()->WriteProfileString(lpszSection, lpszKey, FormatPlacement(placement));
+}
+
+BOOL ReadPlacement(WINDOWPLACEMENT& placement, LPCTSTR lpszSection, LPCTSTR lpszKey)
+{
+    const CString text = AfxGetApp()->GetProfileString(lpszSection, lpszKey, "");
+    return !text.IsEmpty() && ParsePlacement(text, placement);
+}
+
+int ProfileTextToInt(const CString& text)
+{
+    return std::atoi(text);
+}

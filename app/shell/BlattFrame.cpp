@@ -1,0 +1,3 @@
+#include "app/shell/BlattFrame.h"
+
+IMPLEMENT_DYNCREATE(CBlattFrame, CMDIChildWnd)

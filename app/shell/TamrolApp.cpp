@@ -1,0 +1,268 @@
+#include "app/shell/TamrolApp.h"
+
+#include "app/settings/SettingFunctions.h"
+#include "app/shell/AppServices.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolDoc.h"
+#include "app/start/LanguageChoice.h"
+#include "app/start/ProgramFolders.h"
+#include "dialogs/general/LanguageStrings.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "dialogs/numbers/NumberText.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/ShowCommands.h"
+#include "platform/res/Library.h"
+#include "platform/ui/DocTemplate.h"
+#include "sprache/common/resource.h"
+
+#include <array>
+
+namespace
+{
+constexpr UINT IDS_DATATAB_FILE = 210;
+constexpr UINT IDS_OUT_OF_MEMORY = 8009;
+constexpr UINT IDS_DATATAB_NOT_LOADED = 8010;
+constexpr UINT IDS_ERROR = 8011;
+constexpr int kRecentFiles = 4;
+constexpr const char* kVersion = "Version 20.1.512 ";
+
+// The language library of a suffix read before the profile is known; a suffix that is no language
+// is not even tried there.
+HMODULE LoadFirstLanguage(const CString& suffix)
+{
+    return IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr;
+}
+} // namespace
+
+CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}
+
+CTamrolApp::~CTamrolApp() = default;
+
+CTamrolApp* GetTamrolApp()
+{
+    static CTamrolApp* pApp = dynamic_cast<CTamrolApp*>(AfxGetApp());
+    return pApp;
+}
+
+BOOL CTamrolApp::InitApplication()
+{
+    // The profile is still the program's default one here; the library loaded from it answers the
+    // folder names until the language of TAMROL.INI is known.
+    m_hLanguage = LoadFirstLanguage(GetProfileString("SPRACHE", "SPRACHE", ""));
+    if (!m_hLanguage)
+        m_hLanguage = LoadLibrary(LanguageLibraryName(CString()));
+    if (!m_hLanguage)
+        return FALSE;
+    AfxSetResourceHandle(m_hLanguage);
+    WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, LoadCursor(IDC_CURSOR_MAIN), nullptr};
+    AfxRegisterClass(&windowClass);
+    return CKormoApp::InitApplication();
+}
+
+BOOL CTamrolApp::InitInstance()
+{
+    m_strDataFolder = GetPfad(PFAD_USERDATEN, FALSE);
+    if (!FindRunningInstance())
+        return FALSE;
+    ScanSwitches();
+    SetProfilePath();
+    if (!LoadChosenLanguage())
+        return FALSE;
+    if (!RegisterSheetTemplates() || !LoadDataTables())
+        return FALSE;
+    LoadAppTables();
+    LoadStdProfileSettings(kRecentFiles);
+    ReadLocaleSeparators();
+
+    auto* pMainFrame = new CMainFrame;
+    m_pMainWnd = pMainFrame;
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+        return FALSE;
+    DispatchCommandLine(FileArgument(), *this);
+    pMainFrame->ShowWindow(m_nCmdShow);
+    pMainFrame->UpdateWindow();
+    return TRUE;
+}
+
+BOOL CTamrolApp::FindRunningInstance()
+{
+    CWnd* pRunning = CWnd::FindWindow(kTamrolWindowClass, nullptr);
+    if (!pRunning)
+        return TRUE;
+    pRunning->BringWindowToTop();
+    if (pRunning->IsIconic())
+        pRunning->ShowWindow(SW_RESTORE);
+    CWnd* pPopup = pRunning->GetLastActivePopup();
+    if (pPopup && pPopup != pRunning)
+        pPopup->BringWindowToTop();
+    m_bInitialised = FALSE;
+    return FALSE;
+}
+
+BOOL CTamrolApp::LoadChosenLanguage()
+{
+    // The folder names come from the library that is about to go.
+    const CString spracheIni = GetPfad(PFAD_INITS, TRUE) + "Sprache.ini";
+    ReleaseLanguageLibrary();
+    bool bFromOneShot = false;
+    const CString suffix = ReadLanguageSuffix(m_pszProfileName, spracheIni, bFromOneShot);
+    bool bFellBack = false;
+    m_hLanguage = LoadLanguageLibrary(suffix, bFellBack);
+    // The one-shot choice is kept as the language that is now in force.
+    if (bFromOneShot)
+        WriteProfileString("Sprache", "Sprache", bFellBack ? CString() : suffix);
+    if (bFellBack)
+        MessageBox(nullptr, LanguageFallbackMessage(suffix), kLanguageInfoCaption, MB_OK);
+    if (!m_hLanguage)
+        return FALSE;
+    AfxSetResourceHandle(m_hLanguage);
+    return TRUE;
+}
+
+void CTamrolApp::ReleaseLanguageLibrary()
+{
+    if (!m_hLanguage)
+        return;
+    AfxSetResourceHandle(nullptr);
+    FreeLibrary(m_hLanguage);
+    m_hLanguage = nullptr;
+}
+
+BOOL CTamrolApp::LoadDataTables()
+{
+    try
+    {
+        AllocTables();
+        CString path = GetProfileString("PFADE", "DATATAB", "");
+        if (path.IsEmpty())
+            path = GetPfad(PFAD_INITS, TRUE) + LoadLanguageString(IDS_DATATAB_FILE);
+        m_pDataTab = std::make_unique<EDataTab>(path);
+        return TRUE;
+    }
+    catch (CException* e)
+    {
+        m_bInitialised = FALSE;
+        FreeDataTables();
+        CString text = LoadLanguageString(IDS_ERROR);
+        if (dynamic_cast<CMemoryException*>(e))
+            text = LoadLanguageString(IDS_OUT_OF_MEMORY);
+        else if (const auto* pFileError = dynamic_cast<CFileException*>(e))
+        {
+            CString cause;
+            cause.Format(" %i", pFileError->m_cause);
+            text = LoadLanguageString(IDS_DATATAB_NOT_LOADED);
+            text.Replace("%1", cause);
+        }
+        e->Delete();
+        TamrolMessageBox(text, MB_OK | MB_ICONSTOP, 0);
+        return FALSE;
+    }
+}
+
+void CTamrolApp::LoadAppTables()
+{
+    m_Settings.SetProfilePath(m_pszProfileName);
+    m_Settings.ReadProfile();
+    InstallGlobalSettings(&m_Settings);
+    m_pValueSource = std::make_unique<CSettingsValueSource>(m_Settings, GetPfad(PFAD_INITS, TRUE));
+    CValueSettings::Install(m_pValueSource.get());
+    LoadStifte(true);
+    GetFontTable().Load(LoadLanguageString);
+}
+
+void CTamrolApp::SaveAppState()
+{
+    SaveStifte();
+    m_Settings.WriteMassproperties();
+    CString minimalinhalt;
+    minimalinhalt.Format("%lf", m_Settings.m_Minimalinhalt);
+    WriteProfileString("Allgemein", "Minimalinhalt", minimalinhalt);
+    WriteProfileString("Tamrol", "Version", kVersion);
+}
+
+void CTamrolApp::FreeDataTables()
+{
+    FreeTables();
+    m_mapTemplates.clear();
+    m_pDataTab.reset();
+}
+
+int CTamrolApp::ExitInstance()
+{
+    if (m_bInitialised)
+    {
+        if (HasTables())
+        {
+            SaveAppState();
+            SaveStdProfileSettings();
+        }
+        FreeDataTables();
+    }
+    CValueSettings::Install(nullptr);
+    InstallGlobalSettings(nullptr);
+    m_pValueSource.reset();
+    ReleaseLanguageLibrary();
+    return CKormoApp::ExitInstance();
+}
+
+void CTamrolApp::ProcessWndProcException(CException* e, const MSG*)
+{
+    std::array<char, 254> message{};
+    e->GetErrorMessage(message.data(), static_cast<UINT>(message.size()));
+    TamrolMessageBoxEx(message.data(), "CTamrolApp::ProcessWndProcException:", MB_OK, 0);
+    e->Delete();
+}
+
+int CTamrolApp::FindNearestPen(DWORD rgb)
+{
+    return ::FindNearestPen(GetStiftTabelle(), rgb);
+}
+
+int CTamrolApp::GetProfileInteger(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault) const
+{
+    return ProfileTextToInt(GetProfileString(lpszSection, lpszKey, lpszDefault));
+}
+
+void CTamrolApp::WriteProfileInteger(LPCTSTR lpszSection, LPCTSTR lpszKey, int nValue)
+{
+    CString text;
+    text.Format("%d", nValue);
+    WriteProfileString(lpszSection, lpszKey, text);
+}
+
+CString CTamrolApp::GetMaterialDbName() const
+{
+    return "material" + GetProfileString("SPRACHE", "SPRACHE", "") + ".mdb";
+}
+
+CString CTamrolApp::GetBaustoffDbName() const
+{
+    return "baustoff" + GetProfileString("SPRACHE", "SPRACHE", "") + ".mdb";
+}
+
+void CTamrolApp::NewProject()
+{
+    m_bNewProject = TRUE;
+    OnFileNew();
+}
+
+void CTamrolApp::ImportDXF(const CString& path)
+{
+    ShowCannotOpenYet(path);
+}
+
+void CTamrolApp::ImportDDSRoof(const CString& path)
+{
+    ShowCannotOpenYet(path);
+}
+
+void CTamrolApp::ImportASCIIGrundriss(const CString& path)
+{
+    ShowCannotOpenYet(path);
+}
+
+void CTamrolApp::OpenProject(const CString& path)
+{
+    OpenDocumentFile(path);
+}

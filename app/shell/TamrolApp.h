@@ -1,0 +1,75 @@
+// CTamrolApp: the application object of the main program. It lets only one instance run, chooses
+// and loads the language library, registers the sheet templates, loads the data tables, creates
+// the main frame and hands the command line on; at shut-down it writes the application state back.
+#pragma once
+
+#include "app/settings/GlobalSettings.h"
+#include "app/settings/SettingsValueSource.h"
+#include "app/start/CommandLineDispatch.h"
+#include "app/start/DataTab.h"
+#include "app/start/KormoApp.h"
+
+#include <map>
+#include <memory>
+
+class CException;
+class CMultiDocTemplate;
+
+class CTamrolApp : public CKormoApp, private ICommandLineActions
+{
+public:
+    CTamrolApp();
+    ~CTamrolApp() override;
+
+    BOOL InitApplication() override;
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    void ProcessWndProcException(CException* e, const MSG* pMsg) override;
+
+    // True when no other instance runs; else raises that instance's window.
+    BOOL FindRunningInstance();
+    BOOL RegisterSheetTemplates();
+    void AddSheetTemplate(UINT nIDTemplate, CRuntimeClass* pViewClass);
+    BOOL LoadDataTables();
+    void LoadAppTables();
+    void SaveAppState();
+    void FreeDataTables();
+
+    CGlobalSettings& GetGlobalSettings() { return m_Settings; }
+    const CString& GetCurrentDataFolder() const { return m_strDataFolder; }
+    void SetCurrentDataFolder(const CString& folder) { m_strDataFolder = folder; }
+    const CString& GetBuildStamp() const { return m_strBuildStamp; }
+    const CFontEntry& GetFontInfo(int nIndex) { return GetFontTable().GetFontInfo(nIndex); }
+    EDataTab* GetDataTab() const { return m_pDataTab.get(); }
+    CMultiDocTemplate* GetSheetTemplate(UINT nIDTemplate) const;
+    int FindNearestPen(DWORD rgb);
+    void SetStiftDaten(int nPen, const StiftDaten& pen) { GetStiftTabelle().SetStiftDaten(nPen, pen); }
+    int GetProfileInteger(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault) const;
+    void WriteProfileInteger(LPCTSTR lpszSection, LPCTSTR lpszKey, int nValue);
+    CString GetMaterialDbName() const;
+    CString GetBaustoffDbName() const;
+
+    BOOL m_bInitialised = TRUE;
+    BOOL m_bNewProject = TRUE;
+
+private:
+    // Step 5 of the start: the library of the profile's or "Sprache.ini"'s language.
+    BOOL LoadChosenLanguage();
+    void ReleaseLanguageLibrary();
+
+    void NewProject() override;
+    void ImportDXF(const CString& path) override;
+    void ImportDDSRoof(const CString& path) override;
+    void ImportASCIIGrundriss(const CString& path) override;
+    void OpenProject(const CString& path) override;
+
+    CGlobalSettings m_Settings;
+    CString m_strDataFolder;
+    CString m_strBuildStamp;
+    std::map<WORD, CMultiDocTemplate*> m_mapTemplates;
+    std::unique_ptr<EDataTab> m_pDataTab;
+    std::unique_ptr<CSettingsValueSource> m_pValueSource;
+    HMODULE m_hLanguage = nullptr;
+};
+
+CTamrolApp* GetTamrolApp();

@@ -1,0 +1,114 @@
+#include "app/start/KormoApp.h"
+
+#include "app/start/FileHelpers.h"
+#include "app/start/ProgramFolders.h"
+#include "platform/base/Path.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
+#include "sprache/common/resource.h"
+
+namespace
+{
+constexpr const char* kRecentSection = "Recent File List";
+
+CString RecentKey(int nIndex)
+{
+    CString key;
+    key.Format("File%d", nIndex + 1);
+    return key;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CKormoApp, CWinApp)
+ON_COMMAND(ID_APP_EXIT, &CKormoApp::OnAppExit)
+ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CKormoApp::OnOpenRecentFile)
+END_MESSAGE_MAP()
+
+CKormoApp::CKormoApp() = default;
+
+CKormoApp::~CKormoApp() = default;
+
+CKormoApp* GetKormoApp()
+{
+    static CKormoApp* pApp = dynamic_cast<CKormoApp*>(AfxGetApp());
+    return pApp;
+}
+
+void CKormoApp::ScanSwitches()
+{
+    m_strFileArgument = m_lpCmdLine ? m_lpCmdLine : "";
+    m_Switches.Scan(m_strFileArgument);
+}
+
+void CKormoApp::SetProfilePath()
+{
+    // Without an INITS folder the profile lands in the program's configuration folder.
+    m_strProfilePath = GetPfad(PFAD_INITS, TRUE) + "TAMROL.INI";
+    m_pszProfileName = m_strProfilePath;
+}
+
+BOOL CKormoApp::AllocTables()
+{
+    m_pStifte = std::make_unique<CStiftTabelle>();
+    m_pFonts = std::make_unique<CFontTable>();
+    return TRUE;
+}
+
+void CKormoApp::FreeTables()
+{
+    m_pStifte.reset();
+    m_pFonts.reset();
+}
+
+SStiftOrte CKormoApp::StiftOrte() const
+{
+    // The pen file is read and written as a whole document, which takes the file system's own name.
+    return {AfxResolvePath(GetPfad(PFAD_INITS, TRUE) + "Stifte.ini"), GetPfad(PFAD_TEXTUREN, TRUE),
+            m_strProfilePath};
+}
+
+void CKormoApp::LoadStdProfileSettings(int nMaxEntries)
+{
+    m_nMaxRecentFiles = nMaxEntries;
+    m_RecentFiles.RemoveAll();
+    for (int i = 0; i < nMaxEntries; ++i)
+    {
+        const CString path = GetProfileString(kRecentSection, RecentKey(i));
+        if (!path.IsEmpty())
+            m_RecentFiles.Add(path);
+    }
+}
+
+void CKormoApp::AddToRecentFileList(LPCTSTR lpszPathName)
+{
+    const CString path = lpszPathName;
+    for (int i = 0; i < m_RecentFiles.GetSize(); ++i)
+        if (m_RecentFiles[i] == path)
+        {
+            m_RecentFiles.RemoveAt(i);
+            break;
+        }
+    m_RecentFiles.InsertAt(0, path);
+    while (m_RecentFiles.GetSize() > m_nMaxRecentFiles)
+        m_RecentFiles.RemoveAt(m_RecentFiles.GetSize() - 1);
+}
+
+void CKormoApp::SaveStdProfileSettings()
+{
+    for (int i = 0; i < m_nMaxRecentFiles; ++i)
+        WriteProfileString(kRecentSection, RecentKey(i),
+                           i < m_RecentFiles.GetSize() ? static_cast<LPCTSTR>(m_RecentFiles[i]) : nullptr);
+}
+
+void CKormoApp::OnAppExit()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CKormoApp::OnOpenRecentFile(UINT nID)
+{
+    const int nIndex = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+    if (nIndex < m_RecentFiles.GetSize())
+        OpenDocumentFile(m_RecentFiles[nIndex]);
+}

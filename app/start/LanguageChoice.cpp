@@ -1,0 +1,63 @@
+#include "app/start/LanguageChoice.h"
+
+#include "app/start/FileHelpers.h"
+#include "platform/base/Profile.h"
+#include "platform/res/Library.h"
+
+#include <array>
+
+namespace
+{
+// Longer than any language suffix the program knows.
+constexpr int kMaxSuffix = 8;
+constexpr DWORD kReadBuffer = 255;
+} // namespace
+
+bool IsLanguageSuffix(const CString& suffix)
+{
+    if (suffix.GetLength() > kMaxSuffix)
+        return false;
+    for (int i = 0; i < suffix.GetLength(); ++i)
+    {
+        const char c = suffix[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+CString LanguageLibraryName(const CString& suffix)
+{
+    return "Sprache" + suffix + ".DLL";
+}
+
+CString ReadLanguageSuffix(const CString& profile, const CString& spracheIni, bool& bFromOneShot)
+{
+    std::array<char, kReadBuffer> buffer{};
+    GetPrivateProfileString("SPRACHE", "SPRACHE", "", buffer.data(), kReadBuffer, profile);
+    CString suffix = buffer.data();
+    bFromOneShot = FileExists(spracheIni);
+    if (bFromOneShot)
+    {
+        GetPrivateProfileString("Sprache", "Sprache", "", buffer.data(), kReadBuffer, spracheIni);
+        suffix = buffer.data();
+        DeleteFileIfExists(spracheIni);
+    }
+    return suffix;
+}
+
+HMODULE LoadLanguageLibrary(const CString& suffix, bool& bFellBack)
+{
+    bFellBack = false;
+    if (HMODULE hLibrary = IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr)
+        return hLibrary;
+    if (suffix.IsEmpty())
+        return nullptr;
+    bFellBack = true;
+    return LoadLibrary(LanguageLibraryName(CString()));
+}
+
+CString LanguageFallbackMessage(const CString& suffix)
+{
+    return LanguageLibraryName(suffix) + " fehlt. Deutsche Version wird geladen.";
+}

@@ -1,0 +1,17 @@
+# Creates the folders of the installation below the program folder and puts the default settings
+# files into INITS. Files that exist are left alone: they hold the user's settings.
+foreach(folder inits DATEN ECKMAKROS KOEPFE FENSTER TUEREN GAUPEN DB Symbole Texturen OpenIn)
+  file(MAKE_DIRECTORY ${PROGRAM_DIR}/${folder})
+endforeach()
+
+file(GLOB defaults RELATIVE ${DEFAULTS_DIR} ${DEFAULTS_DIR}/*)
+foreach(name ${defaults})
+  if(NOT EXISTS ${PROGRAM_DIR}/inits/${name})
+    file(COPY ${DEFAULTS_DIR}/${name} DESTINATION ${PROGRAM_DIR}/inits)
+  endif()
+endforeach()
+
+# The item-description table starts without records; the generated dialogs add theirs.
+if(NOT EXISTS ${PROGRAM_DIR}/inits/a.bdf)
+  file(TOUCH ${PROGRAM_DIR}/inits/a.bdf)
+endif()

@@ -237,3 +237,47 @@ TEST(FlaecheGeradenSchnitt, OverlapOfInsideIntervals)
     EXPECT_EQ(pAnfang->m_nArt & 0xF000, 0x2000);
     EXPECT_EQ(punkte.m_nCount, 2);
 }
+
+TEST(FlaecheGeradenSchnitt, WhereTwoAreasMeet)
+{
+    struct Fall
+    {
+        const char* name;
+        double dWandX;
+        int nModus;
+        int nErgebnisse;
+        int nBodenKanten;
+    };
+    const Fall faelle[] = {
+        {"crossing, split", 1.0, 0, 1, 6},
+        {"crossing, split edges returned too", 1.0, 1, 5, 6},
+        {"crossing, split, every segment", 1.0, 2, 1, 6},
+        {"crossing, no split", 1.0, 3, 1, 4},
+        {"along the floor's edge", 2.0, 0, 0, 4},
+        {"along the floor's edge, every segment", 2.0, 2, 1, 4},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const double x = fall.dWandX;
+        const auto boden = Rechteck(0, 0, 2, 2);
+        const auto wand = FlaecheAus({{x, -1, -1}, {x, 3, -1}, {x, 3, 1}, {x, -1, 1}});
+        CRefObjectArray<CObjKante> ergebnis;
+        EXPECT_EQ(boden->SchneideFlaeche(*wand, ergebnis, fall.nModus), 1);
+        EXPECT_EQ(ergebnis.GetSize(), fall.nErgebnisse);
+        EXPECT_EQ(boden->GetAnzahlKanten(), fall.nBodenKanten);
+        bool bSegment = false;
+        for (int i = 1; i <= ergebnis.GetSize(); ++i)
+        {
+            const CObjKante& e = *ergebnis.GetAt(i);
+            bSegment = bSegment || (e.IsGleichUngerichtet(CKante(CPunkt(x, 0, 0), CPunkt(x, 2, 0))));
+        }
+        EXPECT_EQ(bSegment, fall.nErgebnisse > 0);
+    }
+    const auto boden = Rechteck(0, 0, 2, 2);
+    const auto decke = Rechteck(0, 0, 2, 2, 3.0);
+    CRefObjectArray<CObjKante> ergebnis;
+    EXPECT_EQ(boden->SchneideFlaeche(*decke, ergebnis, 0), 0);
+    const CRefPointer<CFlaeche> ohneEbene(new CFlaeche);
+    EXPECT_THROW(ohneEbene->SchneideFlaeche(*boden, ergebnis, 0), const char*);
+}

@@ -128,6 +128,20 @@ TEST(FlaecheGeradenSchnitt, RunCrossingTheLineThroughTwoVertices)
     }
 }
 
+TEST(FlaecheGeradenSchnitt, CollinearRunAlongTheLine)
+{
+    // The bottom side is two collinear edges; the line runs along both from outside.
+    const auto f = FlaecheAus({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    ASSERT_EQ(f->GetAnzahlKanten(), 5);
+    const Schnitt s = Schneide(*f, CPunkt(-1, 0, 0), CPunkt(1, 0, 0));
+    EXPECT_EQ(s.nAnzahl, 2);
+    const std::vector<Eintrag> soll = {{1, 0x2001}, {2, 0x2002}, {2, 0x4001}, {3, 0x4002}};
+    EXPECT_EQ(Eintraege(*s.liste), soll);
+    EXPECT_LT(f->IsInnen(CPunkt(1, 0, 0)), 0);
+    EXPECT_EQ(f->IsInnen(CPunkt(1, 1, 0)), 1);
+    EXPECT_EQ(f->IsInnen(CPunkt(3, 0, 0)), 0);
+}
+
 TEST(FlaecheGeradenSchnitt, WholePlaneAndDegenerateInput)
 {
     auto ganz = Rechteck(0, 0, 1, 1);

@@ -125,8 +125,8 @@ CGeradenSchnitt::Ende CGeradenSchnitt::Anfang(const CObjKante& e)
     switch (e.GetArt())
     {
     case CKante::HalbgeradeBis:
-        return {false, *e.GetAnfangsPunkt(), -1.0 * e.GetRichtung()};
     case CKante::Gerade:
+        // Coming in from infinity.
         return {false, *e.GetAnfangsPunkt(), -1.0 * e.GetRichtung()};
     default:
         return {true, *e.GetAnfangsPunkt(), CPunkt()};
@@ -296,16 +296,16 @@ void CGeradenSchnitt::Lauf(int b, int d, double dVorher, double dNeu)
         return;
     }
     // The on-line vertices v1 … vm are the ends of edges b … d − 1.
-    const auto vertex = [&](int r) { return Schluss(*kurve.GetKante(b + r - 1)).p; };
+    const auto ecke = [&](int r) { return Schluss(*kurve.GetKante(b + r - 1)).p; };
     const auto tVon = [&](int r)
     {
         if (r == 1 && !IsStrecke(*pB))
             return -DBL_MAX;
         if (r == m && !IsStrecke(*kurve.GetKante(d - 1)))
             return DBL_MAX;
-        return Parameter(vertex(r));
+        return Parameter(ecke(r));
     };
-    const CPunkt v1 = vertex(1), vm = vertex(m);
+    const CPunkt v1 = ecke(1), vm = ecke(m);
     const double t1 = tVon(1), tm = tVon(m);
     const bool bGegen = (vm - v1).Skalarprodukt(m_d) < 0.0;
     CObjKante* pErsteAufLinie = kurve.GetKante(b + 1);

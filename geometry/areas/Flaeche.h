@@ -198,6 +198,10 @@ public:
     int DurchstossPunktVerlaengert(CPunkt& q, const CKante& k, double dZugabe) const;
     // The pieces of segment k inside the area, appended as new edges; 1 when there is one.
     int SchneideKante(const CKante& k, CRefObjectArray<CObjKante>& teile) const;
+    // The segments where this area and another meet; 0 when their planes do not meet. nModus 0
+    // splits both boundaries at the meeting points and returns the segments not running along a
+    // boundary edge, 1 adds the split edges, 2 splits and returns every segment, 3 only returns them.
+    int SchneideFlaeche(CFlaeche& andere, CRefObjectArray<CObjKante>& ergebnis, int nModus);
 
     // The stored-object part, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;

@@ -11,25 +11,6 @@
 
 namespace
 {
-// The centroid of a closed polygon given by frame coordinates, for either orientation; false for a
-// polygon without area.
-bool PolygonSchwerpunkt(const double* x, const double* y, int n, double& sx, double& sy)
-{
-    double a2 = 0.0, cx = 0.0, cy = 0.0;
-    for (int j = 0; j < n; ++j)
-    {
-        const int v = (j + n - 1) % n, w = (j + 1) % n;
-        a2 += x[j] * (y[w] - y[v]);
-        cx += x[j] * (x[w] * y[w] + x[j] * (y[w] - y[v]) - x[v] * y[v]);
-        cy += y[j] * (x[v] * y[v] - (x[w] - x[v]) * y[j] - x[w] * y[w]);
-    }
-    if (std::fabs(a2) <= GeoEps())
-        return false;
-    sx = cx / (3.0 * a2);
-    sy = cy / (3.0 * a2);
-    return true;
-}
-
 CPunkt Einheitsvektor(const CPunkt& a, const CPunkt& b)
 {
     CPunkt d = b - a;
@@ -56,23 +37,24 @@ bool CFlaeche::GetSchwerpunkt(CPunkt& s) const
         const int m = pAussen->IsGeometrieGesetzt() ? pAussen->GetAnzahlKanten() : 0;
         if (m < 3)
             return false;
-        std::unique_ptr<double[]> koordinaten(new double[2 * m]);
-        double* x = koordinaten.get();
-        double* y = x + m;
-        double z1 = 0.0;
-        for (int j = 0; j < m; ++j)
+        // Frame coordinates of the corners; x and y of the previous, this and the next corner roll on.
+        const auto bild = [&](int j) { return rahmen.GetBild(*pAussen->GetKante(j)->GetAnfangsPunkt()); };
+        const CPunkt erste = bild(1);
+        CPunkt vorher = bild(m), jetzt = erste;
+        double a2 = 0.0, cx = 0.0, cy = 0.0;
+        for (int j = 1; j <= m; ++j)
         {
-            const CPunkt p = *pAussen->GetKante(j + 1)->GetAnfangsPunkt();
-            const CPunkt bild = rahmen.GetBild(p);
-            x[j] = bild.x;
-            y[j] = bild.y;
-            if (j == 0)
-                z1 = bild.z;
+            const CPunkt nachher = j == m ? erste : bild(j + 1);
+            const double x = jetzt.x, y = jetzt.y;
+            a2 += x * (nachher.y - vorher.y);
+            cx += x * (nachher.x * nachher.y + x * (nachher.y - vorher.y) - vorher.x * vorher.y);
+            cy += y * (vorher.x * vorher.y - (nachher.x - vorher.x) * y - nachher.x * nachher.y);
+            vorher = jetzt;
+            jetzt = nachher;
         }
-        double sx = 0.0, sy = 0.0;
-        if (!PolygonSchwerpunkt(x, y, m, sx, sy))
+        if (std::fabs(a2) <= GeoEps())
             return false;
-        CPunkt lokal(sx, sy, z1);
+        CPunkt lokal(cx / (3.0 * a2), cy / (3.0 * a2), erste.z);
         lokal.SetPosition(TRUE);
         s = rahmen.GetUrbildPunkt(lokal);
         return true;
@@ -246,10 +228,7 @@ int CFlaeche::VerschiebeKanteUm(CObjKante* pKante, CPunkt v, CObjKante** ppNeu)
 void CFlaeche::NachKantenverschiebung()
 {
     Pruefe(0);
-    double dInhalt = KurvenInhalt(1);
-    for (int i = 2; i <= GetAnzahlKurven(); ++i)
-        dInhalt -= KurvenInhalt(i);
-    m_dInhalt = dInhalt;
+    BerechneInhalt();
 }
 
 int CFlaeche::VereinigeKanten()

@@ -125,8 +125,8 @@ CGeradenSchnitt::Ende CGeradenSchnitt::Anfang(const CObjKante& e)
     switch (e.GetArt())
     {
     case CKante::HalbgeradeBis:
-        return {false, *e.GetAnfangsPunkt(), -1.0 * e.GetRichtung()};
     case CKante::Gerade:
+        // Coming in from infinity.
         return {false, *e.GetAnfangsPunkt(), -1.0 * e.GetRichtung()};
     default:
         return {true, *e.GetAnfangsPunkt(), CPunkt()};
@@ -296,16 +296,16 @@ void CGeradenSchnitt::Lauf(int b, int d, double dVorher, double dNeu)
         return;
     }
     // The on-line vertices v1 … vm are the ends of edges b … d − 1.
-    const auto vertex = [&](int r) { return Schluss(*kurve.GetKante(b + r - 1)).p; };
+    const auto ecke = [&](int r) { return Schluss(*kurve.GetKante(b + r - 1)).p; };
     const auto tVon = [&](int r)
     {
         if (r == 1 && !IsStrecke(*pB))
             return -DBL_MAX;
         if (r == m && !IsStrecke(*kurve.GetKante(d - 1)))
             return DBL_MAX;
-        return Parameter(vertex(r));
+        return Parameter(ecke(r));
     };
-    const CPunkt v1 = vertex(1), vm = vertex(m);
+    const CPunkt v1 = ecke(1), vm = ecke(m);
     const double t1 = tVon(1), tm = tVon(m);
     const bool bGegen = (vm - v1).Skalarprodukt(m_d) < 0.0;
     CObjKante* pErsteAufLinie = kurve.GetKante(b + 1);
@@ -579,4 +579,71 @@ int CFlaeche::SchneideKante(const CKante& k, CRefObjectArray<CObjKante>& teile) 
         ++nTeile;
     }
     return nTeile > 0;
+}
+
+namespace
+{
+// Splits the boundary edge of the curve that holds x there, and its neighbour's side too.
+void TeileRandAn(CKurve* pKurve, const CPunkt& x, CRefObjectArray<CObjKante>* pErgebnis)
+{
+    CObjKante* pKante = nullptr;
+    if (pKurve == nullptr || !pKurve->GetKanteAnPunkt(x, 4, pKante, 1))
+        return;
+    CRefPointer<CObjKante> teil1, teil2;
+    // At a vertex nothing is split.
+    if (!pKurve->TeileKante(x, pKante, 1, TRUE, &teil1, &teil2) || pErgebnis == nullptr || teil1 == teil2)
+        return;
+    pErgebnis->AddUnique(teil1);
+    pErgebnis->AddUnique(teil2);
+}
+
+bool AufGemeinsamerKante(const CSchnittIntervall& i)
+{
+    const auto& a = static_cast<const CSchnittpunkt2&>(*static_cast<CSchnittpunkt*>(i.m_anfang));
+    const auto& b = static_cast<const CSchnittpunkt2&>(*static_cast<CSchnittpunkt*>(i.m_ende));
+    return (a.m_pKante && a.m_pKante == b.m_pKante) || (a.m_pKante2 && a.m_pKante2 == b.m_pKante2);
+}
+} // namespace
+
+int CFlaeche::SchneideFlaeche(CFlaeche& andere, CRefObjectArray<CObjKante>& ergebnis, int nModus)
+{
+    CKante* pLinie = nullptr;
+    m_pEbene->SchneideEbene(pLinie, andere.m_pEbene ? *andere.m_pEbene : CEbene());
+    const std::unique_ptr<CKante> linie(pLinie);
+    if (linie == nullptr)
+        return 0;
+    const CPunkt p = *linie->GetAnfangsPunkt();
+    const CPunkt d = linie->GetRichtung();
+    CSchnittIntervallList eigene, fremde, gemeinsam;
+    int nEigen = 0, nFremd = 0;
+    const std::unique_ptr<CSchnittList> eigenePunkte(BildeSchnittIntervalle(*this, p, d, eigene, nEigen));
+    const std::unique_ptr<CSchnittList> fremdePunkte(BildeSchnittIntervalle(andere, p, d, fremde, nFremd));
+    CSchnittList punkte;
+    if (eigenePunkte && eigenePunkte->GetErster() && fremdePunkte && fremdePunkte->GetErster())
+        SchneideIntervalle(eigene, fremde, gemeinsam, punkte);
+    const double dd = d.BetragQuadrat();
+    const auto ort = [&](const CSchnittpunkt& s) { return p + (s.m_t / dd) * d; };
+    // Whether an interval runs along a boundary edge is read from the edges before any split.
+    CArray<BYTE, BYTE> aufRand;
+    for (auto* i = static_cast<CSchnittIntervall*>(gemeinsam.m_pFirst); i; i = i->GetNext())
+        aufRand.Add(AufGemeinsamerKante(*i) ? 1 : 0);
+    if (nModus < 3)
+        for (const CSchnittpunkt* s = punkte.GetErster(); s; s = s->GetNext())
+        {
+            const auto& s2 = static_cast<const CSchnittpunkt2&>(*s);
+            const CPunkt x = ort(*s);
+            TeileRandAn(s2.m_pKurve, x, nModus == 1 ? &ergebnis : nullptr);
+            TeileRandAn(s2.m_pKurve2, x, nModus == 1 ? &ergebnis : nullptr);
+        }
+    int n = 0;
+    for (auto* i = static_cast<CSchnittIntervall*>(gemeinsam.m_pFirst); i; i = i->GetNext(), ++n)
+    {
+        if (nModus <= 1 && aufRand[n])
+            continue;
+        if (std::fabs(i->m_ende->m_t - i->m_anfang->m_t) / std::sqrt(dd) < GeoEps())
+            continue;
+        if (CObjKante* e = m_pGeoSet->InsertStrecke(ort(*i->m_anfang), ort(*i->m_ende)))
+            ergebnis.AddUnique(e);
+    }
+    return 1;
 }

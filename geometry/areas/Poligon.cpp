@@ -272,8 +272,16 @@ void Poligon::ErzeugeFlaechen(CRefObjectArray<CFlaeche>& ergebnis)
 void Poligon::OrdneLochZu(CRefObjectArray<CObjPunkt>& ring, CRefObjectArray<CFlaeche>& ergebnis,
                           int nVon) const
 {
+    // A hole may touch the boundary at some corners; the first corner off it decides.
+    const auto enthaelt = [&ring](const CFlaeche& f)
+    {
+        for (int k = ring.m_nBase; k <= ring.GetUpperBound(); ++k)
+            if (const int r = f.IsInnen(*ring.GetAt(k)); r >= 0)
+                return r == 1;
+        return false;
+    };
     for (int i = nVon; i <= ergebnis.GetUpperBound(); ++i)
-        if (CFlaeche* f = ergebnis.GetAt(i); f && f->IsInnen(*ring.GetAt(1)) == 1)
+        if (CFlaeche* f = ergebnis.GetAt(i); f && enthaelt(*f))
         {
             f->AddLochAusPunkten(ring);
             return;

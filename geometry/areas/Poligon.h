@@ -58,7 +58,7 @@ private:
     void BaueNeu();
     int FindeRingAnfang(int b) const;
     int FindeFreieEcke() const;
-    // Gives the hole ring to the first of the areas from nVon on that holds its first corner.
+    // Gives the hole ring to the first of the areas from nVon on that holds it.
     void OrdneLochZu(CRefObjectArray<CObjPunkt>& ring, CRefObjectArray<CFlaeche>& ergebnis, int nVon) const;
     // The ring starting at nStart: up to the same corner object again or to the ring's own closing
     // corner; the position after it, or 0 when the ring does not close.

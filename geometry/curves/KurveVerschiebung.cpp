@@ -164,7 +164,9 @@ BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante
         const CPunkt s = Punkt(*e->GetAnfangsPunkt()), t = Punkt(*e->GetEndPunkt());
         const CPunkt d = e->GetRichtung();
         CPunkt w = normale.Kreuzprodukt(d);
-        w.Normiere();
+        // Without a plane or an edge direction there is no side to shift to.
+        if (!w.Normiere())
+            return FALSE;
         const CPunkt versatz = dAbstand * w;
         // A neighbour running on in the edge's line keeps its place; a connecting edge takes the step.
         BOOL bVorVerbunden = FALSE, bNachVerbunden = FALSE;

@@ -151,3 +151,15 @@ TEST(FlaecheEbenenSchnitt, EmptyPolygonMakesNoArea)
     poligon.ErzeugeFlaechen(ergebnis);
     EXPECT_EQ(ergebnis.GetSize(), 0);
 }
+
+TEST(FlaecheEbenenSchnitt, HoleTouchingTheBoundaryStaysAHole)
+{
+    // The hole's first corner is the outer corner (0,0).
+    const auto f = Rechteck(0, 0, 4, 4);
+    AddLoch(*f, {{0, 0, 0}, {1, 2, 0}, {2, 1, 0}});
+    ASSERT_NEAR(f->GetInhalt(), 14.5, 1e-9);
+    const CRefObjectArray<CFlaeche> ergebnis = Schneide(*f, CEbene(CPunkt(1, 0, 0), 3.0));
+    ASSERT_EQ(ergebnis.GetSize(), 1);
+    EXPECT_EQ(ergebnis.GetAt(1)->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(ergebnis.GetAt(1)->GetInhalt(), 10.5, 1e-9);
+}

@@ -100,6 +100,38 @@ TEST(FlaecheGeometrie, TransformMapsSharedPointsOnceAndRefusesSingularMaps)
     EXPECT_EQ(ohnePunkte->Transformiere(&drehung, nullptr), 0);
 }
 
+namespace
+{
+// A translation whose point images fail from the given call on.
+class CVersagendeAbbildung : public CAffineAbbildung
+{
+public:
+    explicit CVersagendeAbbildung(int nErlaubt) : m_nErlaubt(nErlaubt) {}
+    CPunkt GetBild(const CPunkt& p) const override
+    {
+        if (m_nAufrufe++ >= m_nErlaubt)
+            throw "no image";
+        return CAffineAbbildung::GetBild(p);
+    }
+
+private:
+    int m_nErlaubt;
+    mutable int m_nAufrufe = 0;
+};
+} // namespace
+
+TEST(FlaecheGeometrie, FailingMapLeavesNoHalfMappedPlaneOrHoles)
+{
+    const auto f = Rechteck(0, 0, 4, 4);
+    AddLoch(*f, {{1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {1, 2, 0}});
+    // The plane takes two images, the outer curve's first corner fails.
+    CVersagendeAbbildung abbildung(2);
+    EXPECT_EQ(f->Transformiere(&abbildung, nullptr), 0);
+    EXPECT_EQ(f->GetObjEbene(), nullptr);
+    EXPECT_EQ(f->GetAnzahlKurven(), 1);
+    EXPECT_EQ(f->GetInhalt(), 0.0);
+}
+
 TEST(FlaecheGeometrie, ReversingTwiceRestores)
 {
     const auto f = Rechteck(0, 0, 2, 1, 1.0);

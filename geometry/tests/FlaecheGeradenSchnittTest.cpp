@@ -128,6 +128,20 @@ TEST(FlaecheGeradenSchnitt, RunCrossingTheLineThroughTwoVertices)
     }
 }
 
+TEST(FlaecheGeradenSchnitt, CollinearRunAlongTheLine)
+{
+    // The bottom side is two collinear edges; the line runs along both from outside.
+    const auto f = FlaecheAus({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    ASSERT_EQ(f->GetAnzahlKanten(), 5);
+    const Schnitt s = Schneide(*f, CPunkt(-1, 0, 0), CPunkt(1, 0, 0));
+    EXPECT_EQ(s.nAnzahl, 2);
+    const std::vector<Eintrag> soll = {{1, 0x2001}, {2, 0x2002}, {2, 0x4001}, {3, 0x4002}};
+    EXPECT_EQ(Eintraege(*s.liste), soll);
+    EXPECT_LT(f->IsInnen(CPunkt(1, 0, 0)), 0);
+    EXPECT_EQ(f->IsInnen(CPunkt(1, 1, 0)), 1);
+    EXPECT_EQ(f->IsInnen(CPunkt(3, 0, 0)), 0);
+}
+
 TEST(FlaecheGeradenSchnitt, WholePlaneAndDegenerateInput)
 {
     auto ganz = Rechteck(0, 0, 1, 1);
@@ -236,4 +250,48 @@ TEST(FlaecheGeradenSchnitt, OverlapOfInsideIntervals)
     EXPECT_EQ(pAnfang->m_pKante, nullptr);
     EXPECT_EQ(pAnfang->m_nArt & 0xF000, 0x2000);
     EXPECT_EQ(punkte.m_nCount, 2);
+}
+
+TEST(FlaecheGeradenSchnitt, WhereTwoAreasMeet)
+{
+    struct Fall
+    {
+        const char* name;
+        double dWandX;
+        int nModus;
+        int nErgebnisse;
+        int nBodenKanten;
+    };
+    const Fall faelle[] = {
+        {"crossing, split", 1.0, 0, 1, 6},
+        {"crossing, split edges returned too", 1.0, 1, 5, 6},
+        {"crossing, split, every segment", 1.0, 2, 1, 6},
+        {"crossing, no split", 1.0, 3, 1, 4},
+        {"along the floor's edge", 2.0, 0, 0, 4},
+        {"along the floor's edge, every segment", 2.0, 2, 1, 4},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const double x = fall.dWandX;
+        const auto boden = Rechteck(0, 0, 2, 2);
+        const auto wand = FlaecheAus({{x, -1, -1}, {x, 3, -1}, {x, 3, 1}, {x, -1, 1}});
+        CRefObjectArray<CObjKante> ergebnis;
+        EXPECT_EQ(boden->SchneideFlaeche(*wand, ergebnis, fall.nModus), 1);
+        EXPECT_EQ(ergebnis.GetSize(), fall.nErgebnisse);
+        EXPECT_EQ(boden->GetAnzahlKanten(), fall.nBodenKanten);
+        bool bSegment = false;
+        for (int i = 1; i <= ergebnis.GetSize(); ++i)
+        {
+            const CObjKante& e = *ergebnis.GetAt(i);
+            bSegment = bSegment || (e.IsGleichUngerichtet(CKante(CPunkt(x, 0, 0), CPunkt(x, 2, 0))));
+        }
+        EXPECT_EQ(bSegment, fall.nErgebnisse > 0);
+    }
+    const auto boden = Rechteck(0, 0, 2, 2);
+    const auto decke = Rechteck(0, 0, 2, 2, 3.0);
+    CRefObjectArray<CObjKante> ergebnis;
+    EXPECT_EQ(boden->SchneideFlaeche(*decke, ergebnis, 0), 0);
+    const CRefPointer<CFlaeche> ohneEbene(new CFlaeche);
+    EXPECT_THROW(ohneEbene->SchneideFlaeche(*boden, ergebnis, 0), const char*);
 }

@@ -157,7 +157,21 @@ TEST(FlaecheKantenVerschiebung, RefusalsLeaveTheCurveAlone)
     ASSERT_TRUE(k.VerschiebeKanteUm(k.GetKante(2), CPunkt(-1, 0, 0), TRUE));
     EXPECT_TRUE(EckenSind(k, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}));
 
+    // A closed curve without an area shifts in its own plane.
     const CRefPointer<CGeoSet> set(new CGeoSet);
+    const CRefPointer<CKurve> frei(new CKurve(set));
+    auto ecken = PunkteAus({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}});
+    frei->SetPunkte(ecken, TRUE, nullptr);
+    ASSERT_TRUE(frei->VerschiebeKanteParallel(frei->GetKante(2), -1.0, TRUE));
+    EXPECT_TRUE(EckenSind(*frei, {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {0, 1, 0}}));
+    // Two edges have no side to shift to.
+    const CRefPointer<CKurve> strich(new CKurve(set));
+    auto hinUndHer = PunkteAus({{0, 0, 5}, {1, 0, 5}});
+    strich->SetPunkte(hinUndHer, TRUE, nullptr);
+    ASSERT_EQ(strich->GetAnzahlKanten(), 2);
+    ASSERT_FALSE(strich->IsOffen());
+    EXPECT_FALSE(strich->VerschiebeKanteParallel(strich->GetKante(1), 1.0, TRUE));
+
     const CRefPointer<CKurve> offen(new CKurve(set));
     auto punkte = PunkteAus({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     offen->SetPunkte(punkte, FALSE, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/base/Map.h"
 #include "platform/base/TypedPtr.h"
 
+class CArchiveLoadListener;
 class CDBHeader;
 
 class CDataBase : public CHashSet
@@ -64,7 +65,8 @@ private:
     // Registers the class of a new object and makes room for its bucket.
     void Register(const CRefObject* pObject);
     void SetModifiedBit(BOOL bModified);
-    BOOL LoadFrom(const CDBFileName& path, int& nCause);
+    // Tells the listener of every object the file's archive creates.
+    BOOL LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListener& created);
     void DropUnreferenced();
     // Writes the project file; the file that had that name becomes the backup when asked for.
     void WriteProjectFile(const CString& strPath, BOOL bBackup);

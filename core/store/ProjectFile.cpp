@@ -1,5 +1,7 @@
 // Reading a project file into the store and writing the store back.
 #include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "core/SwallowExceptions.h"
 #include "core/TamArchive.h"
 #include "core/store/DBFile.h"
 #include "core/store/DataBase.h"
@@ -13,6 +15,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +27,44 @@ void ReleaseArchiveKeepers()
     CStoreHost::Get().ReleaseLoadedValues();
     g_DeferredRelease.RemoveAll();
 }
+
+// Every stored object a load created, followed without holding it, so that what the file created
+// but nobody took (an object only a non-owning link refers to, or one read into an object that the
+// damage then discarded) is freed when the load is over instead of lost.
+class CCreatedObjects : public CArchiveLoadListener
+{
+public:
+    CCreatedObjects() = default;
+    CCreatedObjects(const CCreatedObjects&) = delete;
+    CCreatedObjects& operator=(const CCreatedObjects&) = delete;
+
+    void OnObjectCreated(CObject* pObject) override
+    {
+        if (auto* pRefObject = dynamic_cast<CRefObject*>(pObject))
+            m_objects.emplace_back(pRefObject);
+    }
+
+    // Frees those that neither a count nor a set holds; call once no archive keeps them alive.
+    // An object that dies meanwhile (also through the release of another) empties its entry.
+    void FreeUnowned() noexcept
+    {
+        for (CPtr<CRefObject>& entry : m_objects)
+        {
+            CRefObject* pObject = entry;
+            if (!pObject || pObject->IsDying() || pObject->m_pSet ||
+                pObject->m_nRefCount > pObject->GetInternalRefCount())
+                continue;
+            entry = nullptr;
+            pObject->AddRef(1);
+            SwallowExceptions([&] { pObject->Release(1); });
+        }
+        m_objects.clear();
+    }
+
+private:
+    // A deque, since each entry registers its own address with its object.
+    std::deque<CPtr<CRefObject>> m_objects;
+};
 
 // A new file in the folder of the target, with a name nobody can predict, that takes the target's
 // place once it is complete. Removed again unless Commit was called.
@@ -270,7 +311,8 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         Clear();
     }
     const CDBFileName path(lpszName ? lpszName : "");
-    const BOOL bLoaded = LoadFrom(path, nCause);
+    CCreatedObjects created;
+    const BOOL bLoaded = LoadFrom(path, nCause, created);
     if (!bLoaded)
     {
         // Never a partial project under the file's name, which a later save would write over the
@@ -278,12 +320,13 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         Clear();
         ReleaseArchiveKeepers();
     }
+    created.FreeUnowned();
     if (pCause)
         *pCause = nCause;
     return bLoaded;
 }
 
-BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause)
+BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListener& created)
 {
     nCause = CDataBaseException::cannotCreate;
     if (path.IsEmpty())
@@ -313,6 +356,7 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause)
                 AfxThrowFileException(CFileException::fileNotFound, -1, path.GetPath());
             {
                 CTamArchive ar(&file, CArchive::load, 4096);
+                ar.SetLoadListener(&created);
                 file.Seek(CDBHeader::kFileSize, CFile::begin);
                 Serialize(ar);
                 ar.Close();

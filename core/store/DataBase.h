@@ -54,6 +54,15 @@ public:
     // Writes the store to its own file (null: only when modified) or under a new name; raises
     // CDataBaseException.
     void Save(LPCTSTR lpszName = nullptr);
+    // Writes the store into a compressed project archive (.tac): a complete project file, then
+    // compressed into the archive. The store's own file name and modified bit stay. Raises
+    // CDataBaseException; when the compressor fails, the project file stays and its name is given
+    // in pstrKept.
+    void SaveCompressed(LPCTSTR lpszArchive, CString* pstrKept = nullptr);
+    // Decompresses a compressed project archive into the project file chosen for it, replacing that
+    // file, and loads it. An archive that cannot be decompressed changes neither the file nor the
+    // store (cause 18).
+    BOOL LoadCompressed(LPCTSTR lpszArchive, LPCTSTR lpszProject, int* pCause = nullptr);
     // Moves the existing file to the same name with the extension ".bak".
     BOOL MakeBackup(LPCTSTR lpszName);
 

@@ -9,6 +9,7 @@
 #include "platform/base/Map.h"
 #include "platform/base/TypedPtr.h"
 
+class CArchiveLoadListener;
 class CDBHeader;
 
 class CDataBase : public CHashSet
@@ -53,6 +54,15 @@ public:
     // Writes the store to its own file (null: only when modified) or under a new name; raises
     // CDataBaseException.
     void Save(LPCTSTR lpszName = nullptr);
+    // Writes the store into a compressed project archive (.tac): a complete project file, then
+    // compressed into the archive. The store's own file name and modified bit stay. Raises
+    // CDataBaseException; when the compressor fails, the project file stays and its name is given
+    // in pstrKept.
+    void SaveCompressed(LPCTSTR lpszArchive, CString* pstrKept = nullptr);
+    // Decompresses a compressed project archive into the project file chosen for it, replacing that
+    // file, and loads it. An archive that cannot be decompressed changes neither the file nor the
+    // store (cause 18).
+    BOOL LoadCompressed(LPCTSTR lpszArchive, LPCTSTR lpszProject, int* pCause = nullptr);
     // Moves the existing file to the same name with the extension ".bak".
     BOOL MakeBackup(LPCTSTR lpszName);
 
@@ -64,7 +74,8 @@ private:
     // Registers the class of a new object and makes room for its bucket.
     void Register(const CRefObject* pObject);
     void SetModifiedBit(BOOL bModified);
-    BOOL LoadFrom(const CDBFileName& path, int& nCause);
+    // Tells the listener of every object the file's archive creates.
+    BOOL LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListener& created);
     void DropUnreferenced();
     // Writes the project file; the file that had that name becomes the backup when asked for.
     void WriteProjectFile(const CString& strPath, BOOL bBackup);

@@ -18,6 +18,7 @@ public:
         unsavedChanges = 19,
         cannotCreate = 20,
         noFileName = 21,
+        notSaved = 22,
         cancelled = 23
     };
 

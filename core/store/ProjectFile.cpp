@@ -1,6 +1,9 @@
 // Reading a project file into the store and writing the store back.
 #include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "core/SwallowExceptions.h"
 #include "core/TamArchive.h"
+#include "core/compress/Compress.h"
 #include "core/store/DBFile.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
@@ -13,6 +16,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <deque>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,16 +30,58 @@ void ReleaseArchiveKeepers()
     g_DeferredRelease.RemoveAll();
 }
 
-// A new file in the folder of the target, with a name nobody can predict, that takes the target's
-// place once it is complete. Removed again unless Commit was called.
+// Every stored object a load created, followed without holding it, so that what the file created
+// but nobody took (an object only a non-owning link refers to, or one read into an object that the
+// damage then discarded) is freed when the load is over instead of lost.
+class CCreatedObjects : public CArchiveLoadListener
+{
+public:
+    CCreatedObjects() = default;
+    CCreatedObjects(const CCreatedObjects&) = delete;
+    CCreatedObjects& operator=(const CCreatedObjects&) = delete;
+
+    void OnObjectCreated(CObject* pObject) override
+    {
+        if (auto* pRefObject = dynamic_cast<CRefObject*>(pObject))
+            m_objects.emplace_back(pRefObject);
+    }
+
+    // Frees those that neither a count nor a set holds; call once no archive keeps them alive.
+    // An object that dies meanwhile (also through the release of another) empties its entry.
+    void FreeUnowned() noexcept
+    {
+        for (CPtr<CRefObject>& entry : m_objects)
+        {
+            CRefObject* pObject = entry;
+            if (!pObject || pObject->IsDying() || pObject->m_pSet ||
+                pObject->m_nRefCount > pObject->GetInternalRefCount())
+                continue;
+            entry = nullptr;
+            pObject->AddRef(1);
+            SwallowExceptions([&] { pObject->Release(1); });
+        }
+        m_objects.clear();
+    }
+
+private:
+    // A deque, since each entry registers its own address with its object.
+    std::deque<CPtr<CRefObject>> m_objects;
+};
+
+// A new file in the folder of the target, with a name nobody can predict (between the given
+// beginning and ending), that takes the target's place once it is complete. Removed again unless
+// Commit or Keep was called.
 class CReplacementFile
 {
 public:
-    explicit CReplacementFile(const CString& strTarget) : m_strTarget(AfxResolvePath(strTarget))
+    explicit CReplacementFile(const CString& strTarget, const CString& strBegin = ".tamsave",
+                              const CString& strEnd = CString())
+        : m_strTarget(AfxResolvePath(strTarget))
     {
         const int nSeparator = m_strTarget.ReverseFind('/');
-        std::string pattern = std::string(m_strTarget.Left(nSeparator + 1).GetString()) + ".tamsaveXXXXXX";
-        const int fd = ::mkstemp(pattern.data());
+        std::string pattern = std::string(m_strTarget.Left(nSeparator + 1).GetString()) +
+                              strBegin.GetString() + "XXXXXX" + strEnd.GetString();
+        const int fd = ::mkstemps(pattern.data(), strEnd.GetLength());
         if (fd < 0)
             CFileException::ThrowErrno(errno, strTarget);
         m_strPath = CString(pattern);
@@ -61,6 +108,13 @@ public:
     CReplacementFile& operator=(const CReplacementFile&) = delete;
 
     const CString& GetPath() const { return m_strPath; }
+    // Leaves the file under its own name instead of removing it; returns that name.
+    CString Keep()
+    {
+        const CString strPath = m_strPath;
+        m_strPath.Empty();
+        return strPath;
+    }
     // Puts the complete file in the target's place in one step.
     void Commit()
     {
@@ -92,6 +146,40 @@ void WriteHeaderAndStore(CFile& file, CDataBase& store)
         ar.Abort();
         throw;
     }
+}
+
+// The header and the store into a plain file, which is complete on the disk when this returns.
+void WriteCompleteFile(const CString& strPath, CDataBase& store)
+{
+    CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
+    try
+    {
+        WriteHeaderAndStore(file, store);
+        file.Flush();
+        file.Close();
+    }
+    catch (...)
+    {
+        file.Abort();
+        throw;
+    }
+}
+
+// Whether a file holds a project header of this program followed by data, as a load needs it.
+BOOL HoldsProject(const CString& strPath)
+{
+    CFileStatus status;
+    CDBHeader header;
+    header.InitForRead();
+    return CFile::GetStatus(strPath, status) && status.m_size > CDBHeader::kFileSize &&
+           ReadProjectHeader(strPath, header) == 0 && header.Check(0);
+}
+
+// The extension that the store's file names carry.
+CString ProjectExtension()
+{
+    const CStoreHost& host = CStoreHost::Get();
+    return host.HasDocument() ? host.GetProjectExtension() : CString();
 }
 
 // Runs a step of a save and turns its failure into the store's cause.
@@ -270,7 +358,8 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         Clear();
     }
     const CDBFileName path(lpszName ? lpszName : "");
-    const BOOL bLoaded = LoadFrom(path, nCause);
+    CCreatedObjects created;
+    const BOOL bLoaded = LoadFrom(path, nCause, created);
     if (!bLoaded)
     {
         // Never a partial project under the file's name, which a later save would write over the
@@ -278,12 +367,13 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         Clear();
         ReleaseArchiveKeepers();
     }
+    created.FreeUnowned();
     if (pCause)
         *pCause = nCause;
     return bLoaded;
 }
 
-BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause)
+BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListener& created)
 {
     nCause = CDataBaseException::cannotCreate;
     if (path.IsEmpty())
@@ -313,6 +403,7 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause)
                 AfxThrowFileException(CFileException::fileNotFound, -1, path.GetPath());
             {
                 CTamArchive ar(&file, CArchive::load, 4096);
+                ar.SetLoadListener(&created);
                 file.Seek(CDBHeader::kFileSize, CFile::begin);
                 Serialize(ar);
                 ar.Close();
@@ -381,18 +472,7 @@ void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)
         AfxThrowFileException(CFileException::accessDenied, EACCES, strPath);
     // The previous file stays whole until the new one is complete on the disk.
     CReplacementFile replacement(strPath);
-    CFile file(replacement.GetPath(), CFile::modeCreate | CFile::modeWrite);
-    try
-    {
-        WriteHeaderAndStore(file, *this);
-        file.Flush();
-        file.Close();
-    }
-    catch (...)
-    {
-        file.Abort();
-        throw;
-    }
+    WriteCompleteFile(replacement.GetPath(), *this);
     // Only a complete new file moves the previous one to its backup name.
     const BOOL bBackedUp = bBackup && MakeBackup(strPath);
     try
@@ -431,4 +511,64 @@ void CDataBase::Save(LPCTSTR lpszName)
         SetPath(path);
     }
     SetModifiedBit(FALSE);
+}
+
+void CDataBase::SaveCompressed(LPCTSTR lpszArchive, CString* pstrKept)
+{
+    if (!lpszArchive || !*lpszArchive)
+        throw CDataBaseException(CDataBaseException::cannotCreate);
+    DropUnreferenced();
+    // The project file is written beside the archive under a name of its own, never over a project
+    // file that the archive's name would point at.
+    const CString strArchive = AfxResolvePath(lpszArchive);
+    CString strTitle = strArchive.Mid(strArchive.ReverseFind('/') + 1);
+    if (const int nDot = strTitle.ReverseFind('.'); nDot > 0)
+        strTitle = strTitle.Left(nDot);
+    std::unique_ptr<CReplacementFile> pProject;
+    const int nCause = CauseOf(
+        [&]
+        {
+            pProject = std::make_unique<CReplacementFile>(strArchive, strTitle + "-", ProjectExtension());
+            WriteCompleteFile(pProject->GetPath(), *this);
+        });
+    ReleaseArchiveKeepers();
+    if (nCause)
+        throw CDataBaseException(nCause);
+    const CCompress compress(pProject->GetPath(), strArchive, FALSE);
+    if (compress.GetStatus() != CCompress::statusOk)
+    {
+        // The written project is all that holds the user's work now: it stays.
+        const CString strKept = pProject->Keep();
+        if (pstrKept)
+            *pstrKept = strKept;
+        throw CDataBaseException(CDataBaseException::notSaved);
+    }
+}
+
+BOOL CDataBase::LoadCompressed(LPCTSTR lpszArchive, LPCTSTR lpszProject, int* pCause)
+{
+    const auto Refuse = [pCause](int nCause)
+    {
+        if (pCause)
+            *pCause = nCause;
+        return FALSE;
+    };
+    if (IsModified())
+        return Refuse(CDataBaseException::unsavedChanges);
+    const CDBFileName project(lpszProject && *lpszProject ? lpszProject : "");
+    if (project.IsEmpty() || project.IsDefaulted())
+        return Refuse(CDataBaseException::cannotCreate);
+    if (!lpszArchive || ::access(AfxResolvePath(lpszArchive), R_OK) != 0)
+        return Refuse(CDataBaseException::fileNotFound);
+    // Decompressed beside the chosen file first: only a project file takes its place.
+    std::unique_ptr<CReplacementFile> pProject;
+    const int nCause = CauseOf([&] { pProject = std::make_unique<CReplacementFile>(project.GetPath()); });
+    if (nCause)
+        return Refuse(CDataBaseException::cannotCreate);
+    const CCompress decompress(AfxResolvePath(lpszArchive), pProject->GetPath(), TRUE);
+    if (decompress.GetStatus() != CCompress::statusOk || !HoldsProject(pProject->GetPath()))
+        return Refuse(CDataBaseException::badFormat);
+    if (const int nCommitCause = CauseOf([&] { pProject->Commit(); }))
+        return Refuse(nCommitCause);
+    return Load(project.GetPath(), pCause);
 }

@@ -3,7 +3,9 @@
 #include "core/store/SetIter.h"
 #include "core/tests/StoreFixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -298,6 +300,107 @@ TEST_F(ProjectFileTest, SaveWithoutANameNeedsANamedStore)
         EXPECT_EQ(21, e.m_nCause);
     }
     EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "/Haus.tam"));
+}
+
+namespace
+{
+// The names of the files in a folder, sorted.
+std::vector<std::string> FilesIn(const std::string& strFolder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST_F(ProjectFileTest, CompressedArchiveOpensIntoTheChosenProjectFile)
+{
+    BuildProject();
+    m_store.Save(Path("Haus.tam"));
+    Stored(new CStoredPlate(99)); // not saved to Haus.tam
+    const auto project = Describe(m_store);
+    auto expectedFiles = FilesIn(m_folder.Path());
+    expectedFiles.push_back("Haus.tac");
+    std::sort(expectedFiles.begin(), expectedFiles.end());
+
+    m_store.SaveCompressed(Path("Haus.tac"));
+    EXPECT_EQ(FilesIn(m_folder.Path()), expectedFiles) << "the intermediate project file is gone";
+    EXPECT_EQ(m_folder.Get("Haus.tac").substr(0, 3), "\x1F\x9D\x90");
+    EXPECT_STREQ(m_store.GetPath().GetPath(), Path("Haus.tam")) << "the archive is a copy";
+    EXPECT_TRUE(m_store.IsModified());
+
+    int nCause = -1;
+    EXPECT_FALSE(m_store.LoadCompressed(Path("Haus.tac"), Path("Entpackt.tam"), &nCause));
+    EXPECT_EQ(nCause, CDataBaseException::unsavedChanges);
+    EXPECT_EQ(m_folder.Get("Entpackt.tam"), "");
+
+    m_store.Clear();
+    ASSERT_TRUE(m_store.LoadCompressed(Path("Haus.tac"), Path("Entpackt.tam"), &nCause));
+    EXPECT_EQ(nCause, 0);
+    EXPECT_EQ(Describe(m_store), project);
+    EXPECT_STREQ(m_store.GetPath().GetPath(), Path("Entpackt.tam"));
+    EXPECT_FALSE(m_store.IsModified());
+}
+
+TEST_F(ProjectFileTest, CompressorFailureKeepsTheWrittenProject)
+{
+    BuildProject();
+    const auto project = Describe(m_store);
+    // A folder in the archive's place: the compressed file cannot take its name.
+    std::filesystem::create_directory(m_folder.Path() + "/Haus.tac");
+
+    CString strKept;
+    int nCause = 0;
+    try
+    {
+        m_store.SaveCompressed(Path("Haus.tac"), &strKept);
+    }
+    catch (const CDataBaseException& e)
+    {
+        nCause = e.m_nCause;
+    }
+    EXPECT_EQ(nCause, CDataBaseException::notSaved);
+    ASSERT_FALSE(strKept.IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.Path() + "/Haus.tac"));
+
+    m_store.Clear();
+    ASSERT_TRUE(m_store.Load(strKept, &nCause));
+    EXPECT_EQ(Describe(m_store), project);
+}
+
+TEST_F(ProjectFileTest, DamagedCompressedArchiveOpensNothing)
+{
+    BuildProject();
+    m_store.SaveCompressed(Path("Gut.tac"));
+    m_store.Clear();
+    const std::string archive = m_folder.Get("Gut.tac");
+    const std::string previous = "nicht angefasst";
+    const struct
+    {
+        const char* pszName;
+        std::string bytes;
+        int nCause;
+    } cases[] = {
+        {"cut off", archive.substr(0, archive.size() * 2 / 3), CDataBaseException::badFormat},
+        {"header only", archive.substr(0, 3), CDataBaseException::badFormat},
+        {"not compressed", "20.1.512  <<>>  Kormo", CDataBaseException::badFormat},
+        {"missing", "", CDataBaseException::fileNotFound},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        m_folder.Put("Ziel.tam", previous);
+        const CString strArchive = c.nCause == CDataBaseException::fileNotFound
+                                       ? Path("Fehlt.tac")
+                                       : m_folder.Put("Defekt.tac", c.bytes);
+        int nCause = -1;
+        EXPECT_FALSE(m_store.LoadCompressed(strArchive, Path("Ziel.tam"), &nCause));
+        EXPECT_EQ(nCause, c.nCause);
+        EXPECT_TRUE(m_store.IsEmpty());
+        EXPECT_EQ(m_folder.Get("Ziel.tam"), previous) << "the chosen project file stays as it was";
+    }
 }
 
 TEST(DBHeaderTest, VersionNumbersAndChecks)

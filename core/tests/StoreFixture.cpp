@@ -6,6 +6,9 @@
 IMPLEMENT_SERIAL(CStoredBeam, CDataBaseObject, 1)
 IMPLEMENT_SERIAL(CStoredRafter, CStoredBeam, 1)
 IMPLEMENT_SERIAL(CStoredPlate, CDataBaseObject, 1)
+IMPLEMENT_SERIAL(CStoredBrace, CDataBaseObject, 1)
+
+int CStoredPlate::s_nAlive = 0;
 
 void CStoredBeam::Serialize(CArchive& ar)
 {
@@ -40,6 +43,19 @@ void CStoredPlate::Serialize(CArchive& ar)
             AfxThrowArchiveException(CArchiveException::badSchema);
         m_nNumber = lNumber;
     }
+}
+
+void CStoredBrace::Serialize(CArchive& ar)
+{
+    CDataBaseObject::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(m_nNumber) << m_pSupport;
+        return;
+    }
+    LONG lNumber = 0;
+    ar >> lNumber >> m_pSupport;
+    m_nNumber = lNumber;
 }
 
 void StoreTest::SetUp()

@@ -42,11 +42,25 @@ class CStoredPlate : public CDataBaseObject
 {
     DECLARE_SERIAL(CStoredPlate)
 public:
-    explicit CStoredPlate(int nNumber = 0) : m_nNumber(nNumber) {}
+    explicit CStoredPlate(int nNumber = 0) : m_nNumber(nNumber) { ++s_nAlive; }
+    ~CStoredPlate() override { --s_nAlive; }
     void Serialize(CArchive& ar) override;
     int m_nNumber;
+    // Plates in existence, to tell a freed plate from a lost one.
+    static int s_nAlive;
 };
 DECLARE_RUNTIME_CLASS_OF(CStoredPlate)
+
+// A member that leans on another stored object without owning it.
+class CStoredBrace : public CDataBaseObject
+{
+    DECLARE_SERIAL(CStoredBrace)
+public:
+    void Serialize(CArchive& ar) override;
+    int m_nNumber = 0;
+    CPtr<CDataBaseObject> m_pSupport;
+};
+DECLARE_RUNTIME_CLASS_OF(CStoredBrace)
 
 // A document titled "Projekt" in a scratch user-data folder, recording what the store tells it.
 class CTestStoreHost : public CStoreHost

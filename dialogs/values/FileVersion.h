@@ -1,7 +1,7 @@
 // The version of the project or macro file being read, which decides the form in which typed
 // values are read. The version belongs to the project store, which takes it from the file's
-// header; the store installs itself here as the holder. Until it does (and in tools without a
-// store) a plain holder keeps the version, 0 at program start.
+// header; the application makes the store the holder (InstallStoreFileVersionHolder). Until it
+// does (and in tools without a store) a plain holder keeps the version, 0 at program start.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -25,6 +25,10 @@ public:
 private:
     LONG m_nVersion = 0;
 };
+
+// Makes the project store the holder: the version is the store's own, which a project load takes
+// from the file's header. The application calls this once at start.
+void InstallStoreFileVersionHolder();
 
 // The readers of project and macro files set the version from their headers before they read
 // typed values.

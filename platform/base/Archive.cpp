@@ -523,6 +523,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         // Mapped before its contents are read, so they may refer back to it.
         CheckCount();
         m_loadArray.push_back({pOb, false});
+        if (m_pLoadListener)
+            m_pLoadListener->OnObjectCreated(pOb);
         m_nObjectSchema = nSchema;
         pOb->Serialize(*this);
         m_nObjectSchema = nSchemaSaved;

@@ -14,6 +14,17 @@
 class CFile;
 class CDocument;
 
+// Told of every object a loading archive creates, before its contents are read: an owner can
+// then free what the file created but nobody took, however the load ended.
+class CArchiveLoadListener
+{
+public:
+    virtual void OnObjectCreated(CObject* pOb) = 0;
+
+protected:
+    ~CArchiveLoadListener() = default;
+};
+
 class CArchive
 {
 public:
@@ -109,6 +120,9 @@ public:
         return *this;
     }
 
+    // The listener stays the caller's; null stops the telling.
+    void SetLoadListener(CArchiveLoadListener* pListener) { m_pLoadListener = pListener; }
+
     CDocument* m_pDocument = nullptr;
 
 private:
@@ -129,6 +143,7 @@ private:
 
     CFile* m_pFile;
     UINT m_nMode;
+    CArchiveLoadListener* m_pLoadListener = nullptr;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     // Storing: object or class -> index; loading: index -> object or class (index 0 is null).
     std::unordered_map<const void*, DWORD> m_storeMap;

@@ -492,3 +492,31 @@ TEST(CArchiveTest, RawBlocksAndTextLines)
                    EXPECT_EQ(ar.Read(rest, sizeof rest), 0u);
                });
 }
+
+TEST(CArchiveTest, LoadListenerHearsOfEveryCreatedObjectOnce)
+{
+    struct CRecorder : CArchiveLoadListener
+    {
+        void OnObjectCreated(CObject* pOb) override
+        {
+            // Told before the contents are read.
+            if (auto* pNode = dynamic_cast<CArcNode*>(pOb))
+            {
+                EXPECT_TRUE(pNode->m_name.IsEmpty());
+            }
+            created.push_back(pOb);
+        }
+        std::vector<CObject*> created;
+    } recorder;
+    std::unique_ptr<CArcNode> read(Load<CArcNode*>(Bytes(kGraph),
+                                                   [&](CArchive& ar)
+                                                   {
+                                                       ar.SetLoadListener(&recorder);
+                                                       CArcNode* pNode = nullptr;
+                                                       ar >> pNode;
+                                                       return pNode;
+                                                   }));
+    ASSERT_TRUE(read);
+    const std::vector<CObject*> expected{read.get(), read->m_pFirst, read->m_pThird};
+    EXPECT_EQ(recorder.created, expected) << "back references create nothing";
+}

@@ -1,0 +1,334 @@
+// The body container: its faces on one shared set, cached extents and the box test, equality,
+// the affine transform and the archive form.
+#include "geometry/solids/MultiPlane.h"
+
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Dienste.h"
+#include "geometry/Ebene.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/SetElemente.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CMultiPlane, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
+
+CMultiPlane::CMultiPlane(CGeoSet* pSet) : m_pGeoSet(pSet) {}
+
+CMultiPlane::~CMultiPlane() = default;
+
+void CMultiPlane::ResetCache()
+{
+    m_pAusdehnungZ = nullptr;
+    m_pAusdehnungY = nullptr;
+    m_pAusdehnungX = nullptr;
+}
+
+CMultiPlane* CMultiPlane::Clone() const
+{
+    return new CMultiPlane(m_pGeoSet->CreateGeoSet(CGeoSet::nStandardHashSize, CGeoSet::nStandardBlockSize));
+}
+
+CFlaeche* CMultiPlane::CreateFlaeche()
+{
+    return new CFlaeche(m_pGeoSet.operator->());
+}
+
+int CMultiPlane::FindFlaeche(const CFlaeche* pFlaeche) const
+{
+    const int i = m_flaechen.Find(pFlaeche);
+    return i >= m_flaechen.m_nBase ? i : 0;
+}
+
+void CMultiPlane::Leeren()
+{
+    ResetCache();
+    while (!IsLeer())
+        RemoveFlaecheAt(GetAnzahlFlaechen());
+}
+
+BOOL CMultiPlane::IsGueltig() const
+{
+    for (int i = GetAnzahlFlaechen(); i >= 1; --i)
+        if (!GetFlaeche(i)->IsBegrenzt())
+            return FALSE;
+    return TRUE;
+}
+
+BOOL CMultiPlane::IsGeschlossen() const
+{
+    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche* f = GetFlaeche(i);
+        for (int k = 1; k <= f->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* kurve = f->GetKurve(k);
+            for (int j = 1; j <= kurve->GetAnzahlKanten(); ++j)
+            {
+                const CObjKante* e = kurve->GetKante(j, TRUE);
+                if (e->GetKurveVorwaerts() == nullptr || e->GetKurveRueckwaerts() == nullptr)
+                    return FALSE;
+            }
+        }
+    }
+    return TRUE;
+}
+
+void CMultiPlane::FlaecheAnsEnde(int i)
+{
+    if (i == GetAnzahlFlaechen())
+        return;
+    ResetCache();
+    m_flaechen.Add(m_flaechen.GetAt(i));
+    m_flaechen.RemoveAt(i);
+}
+
+BOOL CMultiPlane::RemoveFlaeche(CFlaeche* pFlaeche)
+{
+    for (int i = GetAnzahlFlaechen(); i >= 1; --i)
+        if (GetFlaeche(i) == pFlaeche)
+        {
+            RemoveFlaecheAt(i);
+            return TRUE;
+        }
+    return FALSE;
+}
+
+void CMultiPlane::RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie)
+{
+    ResetCache();
+    const CRefPointer<CFlaeche> flaeche(GetFlaeche(i));
+    if (pKopie != nullptr)
+    {
+        // The caller receives a detached copy that shares no point with the body.
+        *pKopie = CreateFlaeche();
+        const CRefPointer<CGeoSet> eigenesSet(
+            m_pGeoSet->CreateGeoSet(CGeoSet::nStandardHashSize, CGeoSet::nStandardBlockSize));
+        (*pKopie)->SetGeoSet(eigenesSet);
+        (*pKopie)->Kopiere(*flaeche);
+    }
+    flaeche->SetMultiPlane(nullptr);
+    m_flaechen.RemoveAt(i);
+}
+
+CFlaeche* CMultiPlane::AddObjFlaeche(CFlaeche& flaeche)
+{
+    ResetCache();
+    try
+    {
+        if (!flaeche.SetGeoSet(m_pGeoSet.operator->()))
+        {
+            m_pGeoSet->RemoveUnused();
+            return nullptr;
+        }
+        m_flaechen.Add(&flaeche);
+        flaeche.SetMultiPlane(this);
+        return &flaeche;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme(_T("CMultiPlane::AddObjFlaeche(CFlaeche&)"));
+        return nullptr;
+    }
+}
+
+CFlaeche* CMultiPlane::AddObjFlaeche()
+{
+    ResetCache();
+    try
+    {
+        const CRefPointer<CFlaeche> flaeche(CreateFlaeche());
+        m_flaechen.Add(flaeche);
+        flaeche->SetMultiPlane(this);
+        return flaeche;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme(_T("CMultiPlane::AddObjFlaeche()"));
+        return nullptr;
+    }
+}
+
+CFlaeche* CMultiPlane::AddFlaecheAusPunkten(CRefObjectArray<CObjPunkt>& punkte, BOOL bVorwaerts)
+{
+    ResetCache();
+    const CRefPointer<CFlaeche> flaeche(CreateFlaeche());
+    if (!flaeche->SetPunkteBereinigt(punkte, bVorwaerts) || !flaeche->IsBegrenzt())
+        return nullptr;
+    m_flaechen.Add(flaeche);
+    flaeche->SetMultiPlane(this);
+    return flaeche;
+}
+
+WORD CMultiPlane::GetPunkte(CRefObjectArray<CObjPunkt>& punkte) const
+{
+    WORD n = 0;
+    for (CObjPunkt* p : SetElemente(GetPunktSet()))
+        if (p->IsKantenEnde())
+        {
+            punkte.Add(p);
+            ++n;
+        }
+    return n;
+}
+
+CAusdehnung& CMultiPlane::Ausdehnung(CRefPointer<CAusdehnung>& cache, const CPunkt& richtung)
+{
+    if (cache != nullptr)
+        return *cache.operator->();
+    double dMin = 1e6;
+    double dMax = -1e6;
+    try
+    {
+        for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+        {
+            double dFlaecheMin = 1e6;
+            double dFlaecheMax = -1e6;
+            GetFlaechenAusdehnung(*GetFlaeche(i), richtung, dFlaecheMin, dFlaecheMax);
+            dMin = std::min(dMin, dFlaecheMin);
+            dMax = std::max(dMax, dFlaecheMax);
+        }
+    }
+    catch (...)
+    {
+        dMin = 1e6;
+    }
+    if (dMin > dMax)
+        dMin = dMax = 0.0;
+    cache = new CAusdehnung(dMin, dMax);
+    return *cache.operator->();
+}
+
+const CAusdehnung& CMultiPlane::GetAusdehnungX()
+{
+    return Ausdehnung(m_pAusdehnungX, CPunkt(1.0, 0.0, 0.0));
+}
+
+const CAusdehnung& CMultiPlane::GetAusdehnungY()
+{
+    return Ausdehnung(m_pAusdehnungY, CPunkt(0.0, 1.0, 0.0));
+}
+
+const CAusdehnung& CMultiPlane::GetAusdehnungZ()
+{
+    return Ausdehnung(m_pAusdehnungZ, CPunkt(0.0, 0.0, 1.0));
+}
+
+BOOL CMultiPlane::HuellKoerperUeberschneidung(CMultiPlane& andere)
+{
+    const auto ueberschneiden = [](const CAusdehnung& a, const CAusdehnung& b)
+    { return a.m_anfang < b.m_ende && a.m_ende > b.m_anfang; };
+    return ueberschneiden(GetAusdehnungX(), andere.GetAusdehnungX()) &&
+           ueberschneiden(GetAusdehnungY(), andere.GetAusdehnungY()) &&
+           ueberschneiden(GetAusdehnungZ(), andere.GetAusdehnungZ());
+}
+
+BOOL CMultiPlane::IsGleich(const CMultiPlane& andere) const
+{
+    if (GetAnzahlFlaechen() != andere.GetAnzahlFlaechen())
+        return FALSE;
+    if (&andere == this)
+        return TRUE;
+    // Each side's vertices must all be found in the other's set, and the counts must agree.
+    const auto alleGefunden = [](const CTHashSet<CObjPunkt>& quelle, const CTHashSet<CObjPunkt>& ziel, int& n)
+    {
+        n = 0;
+        BOOL bAlle = TRUE;
+        for (CObjPunkt* p : SetElemente(quelle))
+            if (p->IsKantenEnde())
+            {
+                ++n;
+                if (ziel.Find(p) == nullptr)
+                    bAlle = FALSE;
+            }
+        return bAlle;
+    };
+    int nAndere = 0;
+    int nEigene = 0;
+    const BOOL bAndereGefunden = alleGefunden(andere.GetPunktSet(), GetPunktSet(), nAndere);
+    const BOOL bEigeneGefunden = alleGefunden(GetPunktSet(), andere.GetPunktSet(), nEigene);
+    return bAndereGefunden && bEigeneGefunden && nAndere == nEigene;
+}
+
+BOOL CMultiPlane::Transformiere(CAffineAbbildung* pAbbildung)
+{
+    ResetCache();
+    if (pAbbildung == nullptr || !pAbbildung->IsRegulaer())
+        return FALSE;
+    if (IsLeer())
+        return TRUE;
+    // Each shared point object of the set is moved in place, so every face sees it moved once; an
+    // image that coincides with a corner not yet moved can thus never be taken for that corner.
+    CGeoSet& set = *m_pGeoSet.operator->();
+    for (CObjPunkt* p : SetElemente(set.GetPunktSet()))
+    {
+        CPunkt bild = pAbbildung->GetBild(*p);
+        if (!p->IsPosition())
+            bild.Normiere();
+        bild.SetFlags(p->GetFlags());
+        *p = bild;
+    }
+    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+        if (CObjEbene* pEbene = GetFlaeche(i)->GetObjEbene())
+            static_cast<CEbene&>(*pEbene) = pAbbildung->GetBild(static_cast<const CEbene&>(*pEbene));
+    // Every point and edge hashes anew at its new place.
+    set.SetHashSize(18, 0);
+    set.SetHashSize(17, 0);
+    return TRUE;
+}
+
+void CMultiPlane::TransformiereAbbildung(CAbbildung* pAbbildung)
+{
+    if (auto* pAffin = dynamic_cast<CAffineAbbildung*>(pAbbildung))
+        Transformiere(pAffin);
+}
+
+int CMultiPlane::FindFlaecheMitNormale(const CPunkt& richtung, int nStart, CFlaeche** ppFlaeche) const
+{
+    for (int i = std::max(nStart, 1); i <= GetAnzahlFlaechen(); ++i)
+        if (CParameter::IsGleich(GetFlaeche(i)->GetNormale()->Skalarprodukt(richtung), 1.0))
+        {
+            if (ppFlaeche)
+                *ppFlaeche = GetFlaeche(i);
+            return i;
+        }
+    if (ppFlaeche)
+        *ppFlaeche = nullptr;
+    return 0;
+}
+
+int CMultiPlane::FindFlaecheInEbene(const CEbene& ebene, int nStart, CFlaeche** ppFlaeche) const
+{
+    for (int i = std::max(nStart, 1); i <= GetAnzahlFlaechen(); ++i)
+        if (const CEbene* e = GetFlaeche(i)->GetEbene(); e && e->IsIdentisch(ebene))
+        {
+            if (ppFlaeche)
+                *ppFlaeche = GetFlaeche(i);
+            return i;
+        }
+    if (ppFlaeche)
+        *ppFlaeche = nullptr;
+    return 0;
+}
+
+void CMultiPlane::Serialize(CArchive& ar)
+{
+    CDataBaseObject::Serialize(ar);
+    WORD nVersion = 1;
+    WORD nReserviert = 0;
+    if (ar.IsStoring())
+    {
+        ar << nVersion;
+        m_flaechen.Serialize(ar);
+        ar << nReserviert;
+        ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
+        return;
+    }
+    ar >> nVersion;
+    if (nVersion != 1)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    ResetCache();
+    m_flaechen.Serialize(ar);
+    ar >> nReserviert;
+    ar >> m_pGeoSet;
+}

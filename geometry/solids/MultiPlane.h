@@ -1,0 +1,126 @@
+// CMultiPlane: the polyhedral solid of the system, a body bounded by planar faces whose corners and
+// edges are shared through one point/edge set, so that two faces that meet hold the very same edge
+// object. Every body of the model (members, roof bodies, carrier bodies, plates) derives from it.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "core/store/DataBaseObject.h"
+#include "geometry/GeoSet.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/areas/Schnittpunkt.h"
+
+class CAbbildung;
+class CAffineAbbildung;
+class CEbene;
+
+using CAusdehnung = CTIntervall<double>;
+
+class CMultiPlane : public CDataBaseObject
+{
+    DECLARE_SERIAL(CMultiPlane)
+public:
+    // A body without a point/edge set; something must give it one before faces are made.
+    CMultiPlane() = default;
+    // A body on the given set, which it holds from now on.
+    explicit CMultiPlane(CGeoSet* pSet);
+    CMultiPlane(const CMultiPlane&) = delete;
+    CMultiPlane& operator=(const CMultiPlane&) = delete;
+    ~CMultiPlane() override;
+
+    // ---- Overridable operations ----
+    // Drops the cached extents; every change of faces or points calls it first.
+    virtual void ResetCache();
+    // Whether the boxes of the two bodies overlap; boxes that only touch do not.
+    virtual BOOL HuellKoerperUeberschneidung(CMultiPlane& andere);
+    virtual BOOL PruefeHuellUeberschneidung(CMultiPlane& andere)
+    {
+        return HuellKoerperUeberschneidung(andere);
+    }
+    // A new empty body of the same kind on a new set of the same kind.
+    virtual CMultiPlane* Clone() const;
+    // A new face of the body's kind on the body's set; it is not added.
+    virtual CFlaeche* CreateFlaeche();
+    virtual void RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie = nullptr);
+    virtual void RemoveAll() { Leeren(); }
+
+    // ---- Faces ----
+    int GetAnzahlFlaechen() const { return static_cast<int>(m_flaechen.GetSize()); }
+    // Face i, 1-based and cyclic; an empty body throws like the array does.
+    CFlaeche* GetFlaeche(int i) const { return m_flaechen.GetAt(i); }
+    // The 1-based index of the face object, 0 when it is not in the body.
+    int FindFlaeche(const CFlaeche* pFlaeche) const;
+    BOOL IsLeer() const { return m_flaechen.GetSize() == 0; }
+    void Leeren();
+    // Whether every face is valid; a body without faces is.
+    BOOL IsGueltig() const;
+    // Whether every edge that a face uses bounds faces on both of its sides.
+    BOOL IsGeschlossen() const;
+    void FlaecheAnsEnde(int i);
+    BOOL RemoveFlaeche(CFlaeche* pFlaeche);
+
+    // Moves an existing face onto the body's set and appends it; null when it cannot be moved.
+    CFlaeche* AddObjFlaeche(CFlaeche& flaeche);
+    // Appends a new empty face; null on failure.
+    CFlaeche* AddObjFlaeche();
+    // A new face through the points (bVorwaerts keeps the given order); null when they give no
+    // valid face, which is then discarded.
+    CFlaeche* AddFlaecheAusPunkten(CRefObjectArray<CObjPunkt>& punkte, BOOL bVorwaerts);
+
+    // ---- The point/edge set ----
+    CGeoSet* GetGeoSet() const { return m_pGeoSet; }
+    // Throws the null-reference exception when the body has no set.
+    CTHashSet<CObjKante>& GetKantenSet() const { return m_pGeoSet->GetKantenSet(); }
+    CTHashSet<CObjPunkt>& GetPunktSet() const { return m_pGeoSet->GetPunktSet(); }
+    // Appends every vertex of the set (the edge-end bit) and answers how many.
+    WORD GetPunkte(CRefObjectArray<CObjPunkt>& punkte) const;
+
+    // ---- Extents, comparison, transforms ----
+    const CAusdehnung& GetAusdehnungX();
+    const CAusdehnung& GetAusdehnungY();
+    const CAusdehnung& GetAusdehnungZ();
+    // Same face count and the same vertices within the tolerance; the faces are not compared.
+    BOOL IsGleich(const CMultiPlane& andere) const;
+    // Maps every shared point once, and the faces' planes; false for a map that is not regular.
+    BOOL Transformiere(CAffineAbbildung* pAbbildung);
+    // Affine maps only; any other map is ignored.
+    void TransformiereAbbildung(CAbbildung* pAbbildung);
+    // First face from nStart on whose unit normal points along the direction; 0 when none.
+    int FindFlaecheMitNormale(const CPunkt& richtung, int nStart, CFlaeche** ppFlaeche = nullptr) const;
+    // First face from nStart on whose plane is the given one in either orientation; 0 when none.
+    int FindFlaecheInEbene(const CEbene& ebene, int nStart, CFlaeche** ppFlaeche = nullptr) const;
+
+    // ---- Building (MultiPlaneAufbau.cpp); faces have outward normals when the input runs right ----
+    // The prism between two polygons of equal count, turned so that P's face points away from Q.
+    BOOL CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q);
+    // An axis-parallel cuboid from the origin, mapped when a map is given; the body is emptied first.
+    BOOL CreateQuader(double x, double y, double z, const CAffineAbbildung* pAbbildung = nullptr);
+    // The polygon moved along w; outward when the polygon runs clockwise seen from w's tip.
+    BOOL Extrudiere(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag);
+    // The prism between two point arrays of n points each.
+    BOOL CreatePrisma(const CPunkt* pA, const CPunkt* pB, int n, int nKurvenFlag);
+    // Extrudiere, only when the polygon's normal points against the direction.
+    BOOL ExtrudiereWennGegenlaeufig(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag);
+    // The prism from the polygon moved by w to the polygon itself.
+    BOOL CreateVerschoben(CRefObjectArray<CObjPunkt>& p, CPunkt w);
+
+    // Version 1, the faces, a reserved word, the set; the extents are not stored.
+    void Serialize(CArchive& ar) override;
+
+protected:
+    // Faces appended by one builder: all of them or none.
+    BOOL HaengeFlaechenAn(CRefObjectArray<CFlaeche>& neu);
+    // A new face through the closed polygon of the set's points, or null without an area.
+    CFlaeche* BaueFlaeche(CRefObjectArray<CObjPunkt>& ecken);
+    // The prism's faces: P, the sides Pi Qi Qi+1 Pi+1, then Q backwards; all or none.
+    BOOL BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q);
+    CAusdehnung& Ausdehnung(CRefPointer<CAusdehnung>& cache, const CPunkt& richtung);
+    void SetGeoSet(CGeoSet* pSet) { m_pGeoSet = pSet; }
+
+    CRefPointer<CAusdehnung> m_pAusdehnungX;
+    CRefPointer<CAusdehnung> m_pAusdehnungY;
+    CRefPointer<CAusdehnung> m_pAusdehnungZ;
+    CRefObjectArray<CFlaeche> m_flaechen{1};
+    CRefPointer<CGeoSet> m_pGeoSet;
+};
+DECLARE_RUNTIME_CLASS_OF(CMultiPlane)

@@ -1,0 +1,165 @@
+// Building bodies: prisms between polygons, extrusions, cuboids and shifted copies. Every face is
+// built from the set's point objects, so neighbouring faces take the same edge objects, and a
+// builder appends all of its faces or, when one of them has no area, none.
+#include "geometry/solids/MultiPlane.h"
+
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Ebene.h"
+#include "geometry/PunktListen.h"
+
+#include <vector>
+
+namespace
+{
+CRefObjectArray<CObjPunkt> Viereck(CObjPunkt* a, CObjPunkt* b, CObjPunkt* c, CObjPunkt* d)
+{
+    CRefObjectArray<CObjPunkt> ecken(1);
+    ecken.Add(a);
+    ecken.Add(b);
+    ecken.Add(c);
+    ecken.Add(d);
+    return ecken;
+}
+} // namespace
+
+CFlaeche* CMultiPlane::BaueFlaeche(CRefObjectArray<CObjPunkt>& ecken)
+{
+    const CRefPointer<CFlaeche> flaeche(CreateFlaeche());
+    if (!flaeche->SetPunkte(ecken) || !flaeche->IsBegrenzt())
+    {
+        flaeche->Leeren();
+        return nullptr;
+    }
+    flaeche->AddRef();
+    return flaeche;
+}
+
+BOOL CMultiPlane::HaengeFlaechenAn(CRefObjectArray<CFlaeche>& neu)
+{
+    ResetCache();
+    for (int i = 1; i <= neu.GetSize(); ++i)
+    {
+        m_flaechen.Add(neu.GetAt(i));
+        neu.GetAt(i)->SetMultiPlane(this);
+    }
+    return TRUE;
+}
+
+BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q)
+{
+    const int n = static_cast<int>(p.GetSize());
+    CRefObjectArray<CFlaeche> neu(1);
+    const auto fuegeHinzu = [&](CRefObjectArray<CObjPunkt> ecken)
+    {
+        CFlaeche* f = BaueFlaeche(ecken);
+        if (f == nullptr)
+            return false;
+        neu.Add(f);
+        f->Release();
+        return true;
+    };
+    bool bGebaut = fuegeHinzu(p);
+    for (int i = 1; i <= n && bGebaut; ++i)
+        bGebaut = fuegeHinzu(Viereck(p.GetAt(i), q.GetAt(i), q.GetAt(i + 1), p.GetAt(i + 1)));
+    if (bGebaut)
+    {
+        CRefObjectArray<CObjPunkt> deckel(q);
+        deckel.Reverse();
+        bGebaut = fuegeHinzu(deckel);
+    }
+    if (!bGebaut)
+    {
+        // A degenerate side: the faces built so far go, and with them the edges only they used.
+        for (int i = 1; i <= neu.GetSize(); ++i)
+            neu.GetAt(i)->Leeren();
+        neu.RemoveAll();
+        m_pGeoSet->RemoveUnused();
+        return FALSE;
+    }
+    return HaengeFlaechenAn(neu);
+}
+
+BOOL CMultiPlane::CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q)
+{
+    const int n = static_cast<int>(p.GetSize());
+    CPunkt normale;
+    double dInhalt = 0.0;
+    if (n == 0 || n != q.GetSize() || !GetNormaleUndInhalt(p, normale, dInhalt) || !(dInhalt > 0.0))
+        return FALSE;
+    if (CEbene(*p.GetAt(1), normale).Abstand(*q.GetAt(1)) > 0.0)
+    {
+        p.Reverse();
+        q.Reverse();
+    }
+    if (m_pGeoSet == nullptr)
+        m_pGeoSet = new CGeoSet(CGeoSet::nStandardHashSize, CGeoSet::nStandardBlockSize);
+    for (int i = 1; i <= n; ++i)
+    {
+        m_pGeoSet->GetPunktSet().Add(p.GetAt(i));
+        m_pGeoSet->GetPunktSet().Add(q.GetAt(i));
+    }
+    return BauePrisma(p, q);
+}
+
+BOOL CMultiPlane::CreateQuader(double x, double y, double z, const CAffineAbbildung* pAbbildung)
+{
+    if (pAbbildung != nullptr && !pAbbildung->IsRegulaer())
+        return FALSE;
+    Leeren();
+    const double dEps = GeoEps();
+    if (!(x >= dEps && y >= dEps && z >= dEps))
+        return FALSE;
+    const auto ecke = [pAbbildung](double px, double py, double pz)
+    {
+        CPunkt punkt(px, py, pz);
+        if (pAbbildung)
+            pAbbildung->Abbilden(punkt);
+        return new CObjPunkt(punkt);
+    };
+    CRefObjectArray<CObjPunkt> oben = Viereck(ecke(0, 0, z), ecke(x, 0, z), ecke(x, y, z), ecke(0, y, z));
+    CRefObjectArray<CObjPunkt> unten = Viereck(ecke(0, 0, 0), ecke(x, 0, 0), ecke(x, y, 0), ecke(0, y, 0));
+    return CreateAusPolygonen(oben, unten);
+}
+
+BOOL CMultiPlane::Extrudiere(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag)
+{
+    std::vector<CPunkt> oben(pPunkte, pPunkte + std::max(n, 0));
+    for (CPunkt& p : oben)
+        p = p + w;
+    return CreatePrisma(pPunkte, oben.data(), n, nKurvenFlag);
+}
+
+BOOL CMultiPlane::CreatePrisma(const CPunkt* pA, const CPunkt* pB, int n, int /*nKurvenFlag*/)
+{
+    CGeoSet& set = *m_pGeoSet.operator->();
+    CRefObjectArray<CObjPunkt> p(1);
+    CRefObjectArray<CObjPunkt> q(1);
+    for (int i = 0; i < n; ++i)
+    {
+        p.Add(set.InsertPunkt(pA[i]));
+        q.Add(set.InsertPunkt(pB[i]));
+    }
+    return BauePrisma(p, q);
+}
+
+BOOL CMultiPlane::ExtrudiereWennGegenlaeufig(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag)
+{
+    ResetCache();
+    std::vector<const CPunkt*> zeiger;
+    for (int i = 0; i < n; ++i)
+        zeiger.push_back(pPunkte + i);
+    CPunkt normale;
+    double dInhalt = 0.0;
+    if (n < 3 || !GetNormaleUndInhalt(zeiger.data(), n, normale, dInhalt) ||
+        !(normale.Skalarprodukt(w) < 0.0))
+        return FALSE;
+    return Extrudiere(pPunkte, n, w, nKurvenFlag);
+}
+
+BOOL CMultiPlane::CreateVerschoben(CRefObjectArray<CObjPunkt>& p, CPunkt w)
+{
+    CRefObjectArray<CObjPunkt> s(1);
+    for (int i = 1; i <= p.GetSize(); ++i)
+        s.Add(new CObjPunkt(*p.GetAt(i) + w));
+    return CreateAusPolygonen(s, p);
+}

@@ -1,0 +1,297 @@
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Parameter.h"
+#include "geometry/solids/TMultiPlane.h"
+#include "geometry/tests/FlaecheTestHilfen.h"
+#include "geometry/tests/GeoTestHilfen.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Koerper = CRefPointer<CMultiPlane>;
+
+Koerper NeuerKoerper()
+{
+    return Koerper(new CSimplePlaneMultiPlane);
+}
+
+// The signed volume by the divergence theorem: positive exactly when the faces point outwards.
+double Volumen(const CMultiPlane& k)
+{
+    double dVolumen = 0.0;
+    for (int i = 1; i <= k.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& f = *k.GetFlaeche(i);
+        CPunkt s;
+        EXPECT_TRUE(f.GetSchwerpunkt(s)) << "face " << i;
+        dVolumen += f.GetInhalt() * f.GetNormale()->Skalarprodukt(s) / 3.0;
+    }
+    return dVolumen;
+}
+
+CRefObjectArray<CObjPunkt> Polygon(std::initializer_list<CPunkt> ecken)
+{
+    CRefObjectArray<CObjPunkt> punkte(1);
+    for (const CPunkt& p : ecken)
+        punkte.Add(new CObjPunkt(p));
+    return punkte;
+}
+
+Koerper Wuerfel(const CPunkt& ursprung, double a = 1.0)
+{
+    Koerper k = NeuerKoerper();
+    const CAffineAbbildung verschiebung(CMatrix(), &ursprung);
+    EXPECT_TRUE(k->CreateQuader(a, a, a, &verschiebung));
+    return k;
+}
+
+struct PrismenFall
+{
+    const char* name;
+    std::vector<CPunkt> p;
+    double dHoehe;
+    int nFlaechen, nKanten, nPunkte;
+    double dVolumen;
+};
+
+std::string Speichere(CObject* pObjekt)
+{
+    CMemFile datei;
+    {
+        CArchive ar(&datei, CArchive::store);
+        ar << pObjekt;
+    }
+    return datei.GetData();
+}
+
+CObject* Lade(const std::string& bytes)
+{
+    CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&datei, CArchive::load);
+    return ar.ReadObject(RUNTIME_CLASS(CMultiPlane));
+}
+} // namespace
+
+TEST(MultiPlane, PrismsBetweenPolygonsShareTheirEdgesAndFaceOutwards)
+{
+    const std::vector<PrismenFall> faelle = {
+        {"square, Q below", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, -1.0, 6, 12, 8, 1.0},
+        {"square, Q above", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 1.0, 6, 12, 8, 1.0},
+        {"triangle, Q above", {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}}, 0.5, 5, 9, 6, 0.5},
+        {"clockwise L",
+         {{0, 0, 0}, {0, 2, 0}, {1, 2, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}},
+         0.3,
+         8,
+         18,
+         12,
+         0.9},
+    };
+    for (const PrismenFall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        CRefObjectArray<CObjPunkt> p(1);
+        CRefObjectArray<CObjPunkt> q(1);
+        for (const CPunkt& ecke : fall.p)
+        {
+            p.Add(new CObjPunkt(ecke));
+            q.Add(new CObjPunkt(ecke + CPunkt(0, 0, fall.dHoehe)));
+        }
+        const CRefPointer<CMultiPlane> k(new CMultiPlane);
+        ASSERT_TRUE(k->CreateAusPolygonen(p, q));
+        EXPECT_EQ(k->GetAnzahlFlaechen(), fall.nFlaechen);
+        EXPECT_EQ(static_cast<int>(k->GetKantenSet().GetAnzahl()), fall.nKanten);
+        CRefObjectArray<CObjPunkt> punkte(1);
+        EXPECT_EQ(k->GetPunkte(punkte), fall.nPunkte);
+        EXPECT_TRUE(k->IsGueltig());
+        EXPECT_TRUE(k->IsGeschlossen());
+        EXPECT_NEAR(Volumen(*k), fall.dVolumen, 1e-9);
+        for (int i = 1; i <= k->GetAnzahlFlaechen(); ++i)
+            EXPECT_EQ(k->GetFlaeche(i)->GetMultiPlane(), static_cast<CMultiPlane*>(k));
+    }
+}
+
+TEST(MultiPlane, DegeneratePrismsAreRefusedWithTheBodyUnchanged)
+{
+    struct Fall
+    {
+        const char* name;
+        CRefObjectArray<CObjPunkt> p, q;
+    };
+    std::vector<Fall> faelle;
+    faelle.push_back({"unequal counts", Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}),
+                      Polygon({{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}})});
+    faelle.push_back({"collinear", Polygon({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}),
+                      Polygon({{0, 0, 1}, {1, 0, 1}, {2, 0, 1}})});
+    faelle.push_back({"empty", Polygon({}), Polygon({})});
+    faelle.push_back({"no height", Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}),
+                      Polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}})});
+    for (Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        Koerper k = Wuerfel(CPunkt(5, 5, 5));
+        const int nKanten = static_cast<int>(k->GetKantenSet().GetAnzahl());
+        EXPECT_FALSE(k->CreateAusPolygonen(fall.p, fall.q));
+        EXPECT_EQ(k->GetAnzahlFlaechen(), 6);
+        EXPECT_EQ(static_cast<int>(k->GetKantenSet().GetAnzahl()), nKanten);
+        EXPECT_TRUE(k->IsGeschlossen());
+    }
+}
+
+TEST(MultiPlane, CuboidsRefuseTooThinSidesAndFollowTheirMap)
+{
+    Koerper k = Wuerfel(CPunkt(0, 0, 0));
+    EXPECT_FALSE(k->CreateQuader(1, 1, 1e-6));
+    EXPECT_TRUE(k->IsLeer());
+    EXPECT_FALSE(k->CreateQuader(1, -1, 1));
+    EXPECT_TRUE(k->IsLeer());
+
+    // Turned a quarter round z: the x and y extents swap their lengths.
+    const CAffineAbbildung drehung(CPunkt(0, 0, 1), M_PI / 2, nullptr);
+    ASSERT_TRUE(k->CreateQuader(2, 3, 4, &drehung));
+    EXPECT_EQ(k->GetAnzahlFlaechen(), 6);
+    EXPECT_TRUE(k->IsGeschlossen());
+    EXPECT_NEAR(Volumen(*k), 24.0, 1e-9);
+    EXPECT_NEAR(k->GetAusdehnungX().m_anfang, -3.0, 1e-9);
+    EXPECT_NEAR(k->GetAusdehnungX().m_ende, 0.0, 1e-9);
+    EXPECT_NEAR(k->GetAusdehnungY().m_ende - k->GetAusdehnungY().m_anfang, 2.0, 1e-9);
+    EXPECT_NEAR(k->GetAusdehnungZ().m_ende, 4.0, 1e-9);
+}
+
+TEST(MultiPlane, ExtrusionOnlyAgainstThePolygonsNormal)
+{
+    const CPunkt quadrat[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    Koerper k = NeuerKoerper();
+    EXPECT_FALSE(k->ExtrudiereWennGegenlaeufig(quadrat, 4, CPunkt(0, 0, 1), 0));
+    EXPECT_TRUE(k->IsLeer());
+    ASSERT_TRUE(k->ExtrudiereWennGegenlaeufig(quadrat, 4, CPunkt(0, 0, -1), 0));
+    EXPECT_EQ(k->GetAnzahlFlaechen(), 6);
+    EXPECT_TRUE(k->IsGeschlossen());
+    EXPECT_TRUE(Volumen(*k) > 0.0);
+    EXPECT_NEAR(k->GetAusdehnungZ().m_anfang, -1.0, 1e-9);
+
+    // Extruding a line of points builds nothing.
+    const CPunkt linie[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    Koerper leer = NeuerKoerper();
+    EXPECT_FALSE(leer->Extrudiere(linie, 3, CPunkt(0, 0, 1), 0));
+    EXPECT_TRUE(leer->IsLeer());
+    EXPECT_EQ(leer->GetKantenSet().GetAnzahl(), 0u);
+}
+
+TEST(MultiPlane, BoxTestIsStrict)
+{
+    Koerper einheit = Wuerfel(CPunkt(0, 0, 0));
+    struct Fall
+    {
+        const char* name;
+        CPunkt ursprung;
+        bool bUeberschneidung;
+    };
+    const Fall faelle[] = {
+        {"shares the plane x = 1", {1, 0, 0}, false},
+        {"apart only in z", {0, 0, 1.5}, false},
+        {"overlapping", {0.5, 0.5, 0.5}, true},
+        {"touching a corner", {1, 1, 1}, false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        Koerper anderer = Wuerfel(fall.ursprung);
+        EXPECT_EQ(einheit->HuellKoerperUeberschneidung(*anderer), fall.bUeberschneidung);
+        EXPECT_EQ(anderer->PruefeHuellUeberschneidung(*einheit), fall.bUeberschneidung);
+    }
+
+    // An empty body's box is (0, 0) on every axis.
+    Koerper leer = NeuerKoerper();
+    EXPECT_TRUE(leer->IsGueltig());
+    EXPECT_EQ(leer->GetAusdehnungX().m_anfang, 0.0);
+    EXPECT_EQ(leer->GetAusdehnungX().m_ende, 0.0);
+    EXPECT_TRUE(leer->HuellKoerperUeberschneidung(*Wuerfel(CPunkt(-0.5, -0.5, -0.5))));
+    EXPECT_FALSE(leer->HuellKoerperUeberschneidung(*einheit));
+}
+
+TEST(MultiPlane, TransformMovesEachSharedVertexOnce)
+{
+    Koerper k = Wuerfel(CPunkt(0, 0, 0));
+    EXPECT_NEAR(k->GetAusdehnungX().m_ende, 1.0, 1e-12);
+    // Moved by exactly its own width, so images land where other corners were.
+    const CPunkt v(1, 0, 0);
+    CAffineAbbildung verschiebung(CMatrix(), &v);
+    ASSERT_TRUE(k->Transformiere(&verschiebung));
+    CRefObjectArray<CObjPunkt> punkte(1);
+    EXPECT_EQ(k->GetPunkte(punkte), 8);
+    for (int i = 1; i <= punkte.GetSize(); ++i)
+        EXPECT_TRUE(punkte.GetAt(i)->x == 1.0 || punkte.GetAt(i)->x == 2.0);
+    EXPECT_EQ(k->GetKantenSet().GetAnzahl(), 12u);
+    EXPECT_NEAR(k->GetAusdehnungX().m_anfang, 1.0, 1e-12);
+    EXPECT_NEAR(k->GetAusdehnungX().m_ende, 2.0, 1e-12);
+    EXPECT_TRUE(k->IsGeschlossen());
+    EXPECT_TRUE(Volumen(*k) > 0.0);
+    EXPECT_TRUE(k->IsGleich(*Wuerfel(CPunkt(1, 0, 0))));
+
+    CAffineAbbildung singulaer(CMatrix(CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(1, 1, 0), TRUE), nullptr);
+    EXPECT_FALSE(k->Transformiere(&singulaer));
+    EXPECT_EQ(k->GetAnzahlFlaechen(), 6);
+}
+
+TEST(MultiPlane, EqualityComparesVerticesWithinTheTolerance)
+{
+    Koerper a = Wuerfel(CPunkt(0, 0, 0));
+    // The same cube from polygons given in another corner order.
+    Koerper b = NeuerKoerper();
+    auto p = Polygon({{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}});
+    auto q = Polygon({{0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {0, 0, 1}});
+    ASSERT_TRUE(b->CreateAusPolygonen(p, q));
+    EXPECT_TRUE(a->IsGleich(*b));
+    EXPECT_TRUE(a->IsGleich(*Wuerfel(CPunkt(GeoEps() / 10, 0, 0))));
+    EXPECT_FALSE(a->IsGleich(*Wuerfel(CPunkt(0.01, 0, 0))));
+    EXPECT_FALSE(a->IsGleich(*NeuerKoerper()));
+}
+
+TEST(MultiPlane, TypedBodyMakesItsOwnKindAndSurvivesTheArchive)
+{
+    Koerper k = Wuerfel(CPunkt(1, 2, 3), 0.5);
+    EXPECT_STREQ(k->GetRuntimeClass()->m_lpszClassName, "CTMultiPlane_SimplePlane");
+    EXPECT_EQ(k->GetFlaeche(1)->GetRuntimeClass(), CTFlaeche<CObjKante>::GetThisClass());
+    const Koerper klon(k->Clone());
+    EXPECT_EQ(klon->GetRuntimeClass(), k->GetRuntimeClass());
+    EXPECT_TRUE(klon->IsLeer());
+    EXPECT_NE(klon->GetGeoSet(), k->GetGeoSet());
+    EXPECT_EQ(klon->GetGeoSet()->GetPunktSet().GetAnzahl(), 0u);
+
+    const Koerper geladen(static_cast<CMultiPlane*>(Lade(Speichere(k))));
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(geladen->GetRuntimeClass(), k->GetRuntimeClass());
+    EXPECT_EQ(geladen->GetAnzahlFlaechen(), 6);
+    EXPECT_TRUE(geladen->IsGleich(*k));
+    EXPECT_TRUE(geladen->IsGeschlossen());
+    for (int i = 1; i <= 6; ++i)
+    {
+        EXPECT_EQ(geladen->GetFlaeche(i)->GetGeoSet(), geladen->GetGeoSet());
+        EXPECT_EQ(geladen->GetFlaeche(i)->GetMultiPlane(), static_cast<CMultiPlane*>(geladen));
+    }
+}
+
+TEST(MultiPlane, UnknownVersionIsRefused)
+{
+    Koerper leer(new CMultiPlane);
+    std::string bytes = Speichere(leer);
+    // The version word follows the class tag and the keep word; make it 2.
+    const std::string eins("\x01\x00", 2);
+    const size_t nVersion = bytes.find(eins, bytes.find("CMultiPlane") + 11 + 2);
+    ASSERT_NE(nVersion, std::string::npos);
+    bytes[nVersion] = 2;
+    try
+    {
+        delete Lade(bytes);
+        FAIL() << "version 2 was read";
+    }
+    catch (CArchiveException* e)
+    {
+        EXPECT_EQ(e->m_cause, CArchiveException::badSchema);
+        e->Delete();
+    }
+}

@@ -9,6 +9,7 @@
 
 class CFlaeche;
 class CKurve;
+class CSchnittpunkt;
 
 class CObjKante : public CDataBaseObject, public CKante
 {
@@ -38,6 +39,11 @@ public:
     BOOL IsRueckwaertsLose() const { return (GetArtWort() & LoseRueckwaerts) != 0; }
     // This edge was split into the two parts in pKurve: the curve on its other side takes them too.
     BOOL ErsetzeDurchTeile(CKurve* pKurve, CRefPointer<CObjKante>& teil1, CRefPointer<CObjKante>& teil2);
+
+    // Splits this edge in its curve at the n points P + t·Y of the linked cut records from pErster
+    // on; each record takes the piece that ends at it, rest the piece after the last. Whether all
+    // n splits were made (geometry/areas/FlaechenSchnitt.cpp).
+    BOOL Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y, CRefPointer<CObjKante>& rest);
 
     // Start and end as seen from the curve: turned round for the backward curve.
     CObjPunkt* GetAnfangsPunkt(const CRefObject* pKurve) const;

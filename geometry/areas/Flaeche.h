@@ -144,6 +144,9 @@ public:
     // Puts the area on another set, its edges replaced by their equals there (through the map, or
     // one made from the old set). 1 when every curve moved.
     int SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap = nullptr);
+    // Every curve of the array from nVon on that lies inside this area becomes a hole of it and
+    // leaves the array.
+    void UebernimmLoecher(CRefObjectArray<CKurve>& kurven, int nVon);
     // A solid's face takes the set's equal edges for those that bound no other curve.
     void VerschmelzeKanten();
 
@@ -198,9 +201,11 @@ public:
     int DurchstossPunktVerlaengert(CPunkt& q, const CKante& k, double dZugabe) const;
     // The pieces of segment k inside the area, appended as new edges; 1 when there is one.
     int SchneideKante(const CKante& k, CRefObjectArray<CObjKante>& teile) const;
-    // The segments where this area and another meet; 0 when their planes do not meet. nModus 0
-    // splits both boundaries at the meeting points and returns the segments not running along a
-    // boundary edge, 1 adds the split edges, 2 splits and returns every segment, 3 only returns them.
+
+    // The segments where this area and another meet on their planes' common line. nModus 0: the
+    // boundary edges of both are split there and only meeting segments off the boundary are
+    // returned; 1: the split edges as well; 2: split, every meeting segment; 3: no splitting, every
+    // meeting segment. 0 when the planes do not meet.
     int SchneideFlaeche(CFlaeche& andere, CRefObjectArray<CObjKante>& ergebnis, int nModus);
 
     // The stored-object part, version 1, area, state, plane, set, curves, owner solid.

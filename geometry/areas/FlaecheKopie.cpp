@@ -178,3 +178,29 @@ void CFlaeche::VerschmelzeKanten()
     for (int i = GetAnzahlKurven(); i >= 1; --i)
         m_kurven.GetAt(i)->MergeDoppelteKanten();
 }
+
+void CFlaeche::UebernimmLoecher(CRefObjectArray<CKurve>& kurven, int nVon)
+{
+    const CEbene* pEbene = GetEbene();
+    for (int i = nVon; i <= kurven.GetUpperBound(); ++i)
+    {
+        const CRefPointer<CKurve> kurve(kurven.GetAt(i));
+        if (kurve == nullptr || kurve->GetAnzahlKanten() == 0)
+            continue;
+        // A corner on the boundary decides nothing; the next corner is asked.
+        int nInnen = -1;
+        for (int j = 1; j <= kurve->GetAnzahlKanten() && nInnen < 0; ++j)
+        {
+            const CPunkt& p = *kurve->GetKante(j)->GetAnfangsPunkt();
+            nInnen = pEbene && pEbene->Enthaelt(p) ? IsInnen(p) : 0;
+        }
+        if (nInnen <= 0)
+            continue;
+        CPunkt normale;
+        double dInhalt = 0.0;
+        if (KurvenNormale(*kurve, normale, dInhalt))
+            m_dInhalt -= dInhalt;
+        AddKurve(kurve);
+        kurven.RemoveAt(i--);
+    }
+}

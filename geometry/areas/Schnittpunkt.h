@@ -70,6 +70,20 @@ public:
     CKurve* m_pKurve2 = nullptr;
 };
 
+// Cut points grouped by edge (a fixed order of edge identities), then by parameter.
+class CSchnittpunktSort : public CSchnittpunkt
+{
+public:
+    explicit CSchnittpunktSort(short nArt = FeldRest) : CSchnittpunkt(nArt) {}
+    bool IsKleiner(const CSchnittpunkt& anderer) const override
+    {
+        if (m_pKante != anderer.m_pKante)
+            return m_pKante < anderer.m_pKante;
+        return m_t < anderer.m_t;
+    }
+    void LoescheFeld() override { delete[] this; }
+};
+
 // The list of cut points; it frees the records it owns by their ownership bits.
 class CSchnittList : public CTSLSortedList<CSchnittpunkt>
 {

@@ -38,6 +38,23 @@ public:
     }
     int Kopiere(const CTFlaeche& quelle) { return CFlaeche::Kopiere(quelle); }
 
+    using CFlaeche::Transformiere;
+    // Each shared point mapped once through a point map of the call's own.
+    int Transformiere(CAffineAbbildung* pAbbildung) { return Transformiere(pAbbildung, nullptr); }
+
+    using CFlaeche::GetNachbarFlaeche;
+    // The area on the other side of edge n when it is of this same kind, else null; whether one was
+    // found.
+    bool GetNachbarFlaeche(int n, CTFlaeche*& pNachbar) const
+    {
+        CFlaeche* pFlaeche = nullptr;
+        CFlaeche::GetNachbarFlaeche(n, pFlaeche);
+        pNachbar = pFlaeche && pFlaeche->GetRuntimeClass() == GetThisClass()
+                       ? static_cast<CTFlaeche*>(pFlaeche)
+                       : nullptr;
+        return pNachbar != nullptr;
+    }
+
 private:
     static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
 };

@@ -155,6 +155,11 @@ public:
     }
     // The neighbour's side of a split: alt is replaced by the two parts.
     BOOL ErsetzeKante(CObjKante* pAlt, CRefPointer<CObjKante>& teil1, CRefPointer<CObjKante>& teil2);
+    // Cuts k at the distances a and b from its start so that k stays the middle piece; the pieces
+    // join every curve that k bounds. With a partner (k's counterpart on another curve), k takes
+    // its place there when k has no backward curve. 0 when a + eps >= b or k is not this curve's.
+    BOOL TeileKanteIntervall(CObjKante* k, double a, double b, CObjKante* pPartner,
+                             CRefPointer<CObjKante>* pVorn, CRefPointer<CObjKante>* pHinten);
     int Verlaengere(const CPunkt& p, BOOL bAmEnde);
     BOOL VerschiebePunkt(const CPunkt& q, const CPunkt& ziel, int nStart);
     void VerschiebeKantenPunkt(CObjKante* k, const CPunkt& q, const CPunkt& ziel,
@@ -193,6 +198,14 @@ private:
     // Hands the edges from position nAb on to a new curve; false when none could be made.
     BOOL GibKantenAb(int nAb, CKurve** ppNeu);
     void UndoTeilung(int i, CObjKante* e, CObjKante* pTeil1, CObjKante* pTeil2);
+    // A copy of k of its kind on its objects, entered in the set.
+    CObjKante* KopiereInSet(const CObjKante* k);
+    // Links the pieces of k on the given side to k's curve there, around k in its list.
+    void FuegeStueckeEin(CObjKante* k, CObjKante* pVorn, CObjKante* pHinten, BOOL bVorwaerts);
+    // Gives k its ends back from the pieces and takes the pieces out of every curve and the set.
+    void EntferneStuecke(CObjKante* k, CObjKante* pVorn, CObjKante* pHinten);
+    void UebernimmPartner(CObjKante* k, CObjKante* pPartner);
+
     // Replaces the run's edges in this curve by the joined edge at the run's first place along it.
     void ErsetzeLauf(const CObjKanteArray& lauf, BOOL bVonVorn, CObjKante* pNeu);
     int BaueUm(CRefObjectArray<CObjPunkt>& punkte, BOOL bSchliessen, void* pArg);

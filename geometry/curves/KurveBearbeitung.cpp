@@ -2,6 +2,7 @@
 // vertices and separating a curve in two.
 #include "geometry/curves/Kurve.h"
 
+#include "geometry/Parameter.h"
 #include "platform/base/Exceptions.h"
 
 namespace
@@ -142,6 +143,137 @@ BOOL CKurve::ErsetzeKante(CObjKante* pAlt, CRefPointer<CObjKante>& teil1, CRefPo
     AttachKante(teil1);
     m_kanten.SetAt(i, teil1);
     return TRUE;
+}
+
+CObjKante* CKurve::KopiereInSet(const CObjKante* k)
+{
+    return m_pGeoSet->InsertKante(m_pGeoSet->CreateKante(k->GetArt(), CPunktRef(k->GetAnfangsPunkt()),
+                                                         CPunktRef(k->GetZweitesObjekt())));
+}
+
+void CKurve::FuegeStueckeEin(CObjKante* k, CObjKante* pVorn, CObjKante* pHinten, BOOL bVorwaerts)
+{
+    CKurve* g = dynamic_cast<CKurve*>(bVorwaerts ? k->GetKurveVorwaerts() : k->GetKurveRueckwaerts());
+    if (g == nullptr)
+        return;
+    const BOOL bLose = bVorwaerts ? k->IsVorwaertsLose() : k->IsRueckwaertsLose();
+    for (CObjKante* pStueck : {pVorn, pHinten})
+        if (pStueck)
+        {
+            m_pGeoSet->GetKantenSet().Update(pStueck);
+            if (bVorwaerts)
+                pStueck->SetKurveVorwaerts(g, bLose);
+            else
+                pStueck->SetKurveRueckwaerts(g, bLose);
+        }
+    if (bLose)
+        return;
+    // g runs along k on its forward side and against it on its backward side.
+    CObjKante* pDavor = bVorwaerts ? pVorn : pHinten;
+    CObjKante* pDanach = bVorwaerts ? pHinten : pVorn;
+    int i = g->FindKante(k, 1);
+    if (i <= 0)
+        return;
+    if (pDavor)
+        g->m_kanten.InsertAt(i++, pDavor);
+    if (pDanach)
+        g->m_kanten.InsertAt(i + 1, pDanach);
+}
+
+void CKurve::EntferneStuecke(CObjKante* k, CObjKante* pVorn, CObjKante* pHinten)
+{
+    if (pVorn)
+        k->SetAnfangsPunkt(pVorn->GetAnfangsPunkt());
+    if (pHinten)
+        k->SetEndPunkt(pHinten->GetEndPunkt());
+    for (CObjKante* pStueck : {pVorn, pHinten})
+    {
+        if (pStueck == nullptr)
+            continue;
+        const CRefPointer<CObjKante> halter(pStueck);
+        for (CRefObject* pSeite : {pStueck->GetKurveVorwaerts(), pStueck->GetKurveRueckwaerts()})
+            if (CKurve* g = dynamic_cast<CKurve*>(pSeite))
+                g->RemoveKante(pStueck);
+        pStueck->SetKurveVorwaerts(nullptr, FALSE);
+        pStueck->SetKurveRueckwaerts(nullptr, FALSE);
+        m_pGeoSet->RemoveKante(pStueck);
+    }
+    m_pGeoSet->GetKantenSet().Update(k);
+}
+
+BOOL CKurve::TeileKanteIntervall(CObjKante* k, double a, double b, CObjKante* pPartner,
+                                 CRefPointer<CObjKante>* pVorn, CRefPointer<CObjKante>* pHinten)
+{
+    if (k == nullptr)
+        return FALSE;
+    if (k->GetKurveVorwaerts() != static_cast<CRefObject*>(this))
+    {
+        if (k->GetKurveRueckwaerts() != static_cast<CRefObject*>(this))
+            return FALSE;
+        k->Umdrehen();
+    }
+    const double eps = GeoEps();
+    if (a + eps >= b)
+        return FALSE;
+    const CRefPointer<CObjKante> halter(k);
+    CRefPointer<CObjKante> vorn, hinten;
+    try
+    {
+        // Each cut point is found from k's start as it stands at that moment.
+        auto schnittPunkt = [&](double dAbstand) -> CObjPunkt*
+        {
+            if (!(eps < dAbstand && dAbstand < k->GetLaenge() - eps))
+                return nullptr;
+            return m_pGeoSet->AddPunkt(*k->GetAnfangsPunkt() + dAbstand * k->GetRichtung());
+        };
+        if (CObjPunkt* p = schnittPunkt(a))
+        {
+            vorn = KopiereInSet(k);
+            k->CKante::SetAnfangsPunkt(p);
+            vorn->CKante::SetEndPunkt(p);
+            b -= a;
+        }
+        if (CObjPunkt* p = schnittPunkt(b))
+        {
+            hinten = KopiereInSet(k);
+            k->CKante::SetEndPunkt(p);
+            hinten->CKante::SetAnfangsPunkt(p);
+        }
+        if (vorn || hinten)
+        {
+            m_pGeoSet->GetKantenSet().Update(k);
+            FuegeStueckeEin(k, vorn, hinten, TRUE);
+            FuegeStueckeEin(k, vorn, hinten, FALSE);
+        }
+    }
+    catch (...)
+    {
+        EntferneStuecke(k, vorn, hinten);
+        throw;
+    }
+    if (pPartner && k->GetKurveRueckwaerts() == nullptr)
+        UebernimmPartner(k, pPartner);
+    if (pVorn)
+        *pVorn = vorn;
+    if (pHinten)
+        *pHinten = hinten;
+    return TRUE;
+}
+
+void CKurve::UebernimmPartner(CObjKante* k, CObjKante* pPartner)
+{
+    if (*pPartner->CKante::GetEndPunkt() != *k->CKante::GetAnfangsPunkt())
+        pPartner->Umdrehen();
+    CKurve* h = dynamic_cast<CKurve*>(pPartner->GetKurveVorwaerts());
+    if (h == nullptr)
+        return;
+    const CRefPointer<CObjKante> halter(pPartner);
+    const BOOL bLose = pPartner->IsVorwaertsLose();
+    const int i = bLose ? 0 : h->FindKante(pPartner, 1);
+    pPartner->SetKurveVorwaerts(nullptr, FALSE);
+    k->SetKurveRueckwaerts(h, bLose);
+    if (i > 0)
+        h->m_kanten.SetAt(i, k);
 }
 
 int CKurve::Verlaengere(const CPunkt& p, BOOL bAmEnde)

@@ -295,3 +295,88 @@ TEST(FlaecheGeradenSchnitt, WhereTwoAreasMeet)
     const CRefPointer<CFlaeche> ohneEbene(new CFlaeche);
     EXPECT_THROW(ohneEbene->SchneideFlaeche(*boden, ergebnis, 0), const char*);
 }
+
+TEST(FlaecheGeradenSchnitt, MeetingOfTwoAreas)
+{
+    // A floor square and a wall square standing across it on y = 1: they meet on x in [1, 2].
+    struct Fall
+    {
+        int nModus;
+        int nErgebnisKanten;
+        int nBodenKanten, nWandKanten;
+    };
+    const Fall faelle[] = {{0, 1, 5, 5}, {1, 5, 5, 5}, {2, 1, 5, 5}, {3, 1, 4, 4}};
+    for (const Fall& f : faelle)
+    {
+        const auto boden = Rechteck(0, 0, 2, 2);
+        const auto wand = FlaecheAus({{1, 1, -1}, {3, 1, -1}, {3, 1, 1}, {1, 1, 1}});
+        CRefObjectArray<CObjKante> ergebnis;
+        ASSERT_EQ(boden->SchneideFlaeche(*wand, ergebnis, f.nModus), 1);
+        EXPECT_EQ(ergebnis.GetSize(), f.nErgebnisKanten) << f.nModus;
+        EXPECT_EQ(boden->GetAnzahlKanten(), f.nBodenKanten) << f.nModus;
+        EXPECT_EQ(wand->GetAnzahlKanten(), f.nWandKanten) << f.nModus;
+        // The meeting segment comes last; the split edges run to its ends.
+        const CObjKante* s = ergebnis.GetAt(ergebnis.GetUpperBound());
+        const CPunkt a(1, 1, 0), b(2, 1, 0);
+        const bool bAB = *s->GetAnfangsPunkt() == a && *s->GetEndPunkt() == b;
+        const bool bBA = *s->GetAnfangsPunkt() == b && *s->GetEndPunkt() == a;
+        EXPECT_TRUE(bAB || bBA) << f.nModus;
+        if (f.nModus < 3)
+        {
+            EXPECT_EQ(boden->IsInnen(CPunkt(2, 1, 0)), -1);
+            int nEcken = 0;
+            for (int i = 1; i <= boden->GetAnzahlKanten(); ++i)
+                nEcken += *boden->GetKante(i, FALSE)->GetAnfangsPunkt() == b;
+            EXPECT_EQ(nEcken, 1) << "the floor has a corner where the wall ends";
+        }
+    }
+
+    // Parallel planes do not meet.
+    const auto unten = Rechteck(0, 0, 2, 2);
+    const auto oben = Rechteck(0, 0, 2, 2, 1.0);
+    CRefObjectArray<CObjKante> ergebnis;
+    EXPECT_EQ(unten->SchneideFlaeche(*oben, ergebnis, 0), 0);
+    EXPECT_EQ(ergebnis.GetSize(), 0);
+}
+
+TEST(FlaecheGeradenSchnitt, SplittingAnEdgeAtCutRecords)
+{
+    // The bottom edge (0,0)–(4,0) split at x = 1 and 3, given along and against the edge.
+    struct Fall
+    {
+        CPunkt P, Y;
+        double t1, t2;
+        double xErstes, xZweites, xRest;
+    };
+    const Fall faelle[] = {
+        {CPunkt(0, 0, 0), CPunkt(1, 0, 0), 1.0, 3.0, 0.0, 1.0, 3.0},
+        {CPunkt(4, 0, 0), CPunkt(-1, 0, 0), 1.0, 3.0, 3.0, 1.0, 0.0},
+    };
+    for (const Fall& f : faelle)
+    {
+        const auto flaeche = Rechteck(0, 0, 4, 2);
+        const CRefPointer<CObjKante> kante(flaeche->GetKante(1, FALSE));
+        CSchnittList liste;
+        CSchnittpunkt* pFeld = new CSchnittpunkt[2];
+        pFeld[0].Setze(f.t1, kante, nullptr, CSchnittpunkt::FeldAnfang);
+        pFeld[1].Setze(f.t2, kante, nullptr, CSchnittpunkt::FeldRest);
+        liste.FuegeEin(pFeld, 2, false);
+        CRefPointer<CObjKante> rest;
+        ASSERT_TRUE(kante->Teile(2, liste.GetErster(), f.P, f.Y, rest));
+        EXPECT_EQ(flaeche->GetAnzahlKanten(), 6);
+        // Each record holds the piece that ends at it along Y; the rest runs on from the last.
+        const CKurve* k = flaeche->GetAussenKurve();
+        auto anfangX = [&](const CObjKante* e) { return e->GetAnfangsPunkt(k)->x; };
+        EXPECT_NEAR(anfangX(pFeld[0].m_pKante), f.xErstes, 1e-9);
+        EXPECT_NEAR(anfangX(pFeld[1].m_pKante), f.xZweites, 1e-9);
+        EXPECT_NEAR(anfangX(rest), f.xRest, 1e-9);
+        EXPECT_EQ(k->FindKante(kante, 1), 0);
+    }
+
+    // An edge that bounds no curve splits nothing: true only for no records.
+    CObjKante frei(CPunkt(0, 0, 0), CPunkt(1, 0, 0));
+    CRefPointer<CObjKante> rest;
+    EXPECT_TRUE(frei.Teile(0, nullptr, CPunkt(0, 0, 0), CPunkt(1, 0, 0), rest));
+    CSchnittpunkt s(0.5, &frei, nullptr, CSchnittpunkt::Einzeln);
+    EXPECT_FALSE(frei.Teile(1, &s, CPunkt(0, 0, 0), CPunkt(1, 0, 0), rest));
+}

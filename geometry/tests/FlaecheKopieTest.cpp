@@ -137,3 +137,27 @@ TEST_F(KopieFixture, MovingOntoAnotherSet)
     EXPECT_TRUE(PunktNahe(*quelle->GetKante(1, FALSE)->GetAnfangsPunkt(), A));
     EXPECT_NEAR(quelle->BerechneInhalt(), 15.0, 1e-12);
 }
+
+TEST_F(KopieFixture, AdoptingCurvesLyingInsideAsHoles)
+{
+    CRefObjectArray<CKurve> kurven;
+    kurven.Add(Kurve({CPunkt(3, 3, 0), CPunkt(3.5, 3, 0), CPunkt(3.5, 3.5, 0)}));       // inside
+    kurven.Add(Kurve({CPunkt(5, 5, 0), CPunkt(6, 5, 0), CPunkt(6, 6, 0)}));             // outside
+    kurven.Add(Kurve({CPunkt(3, 3, 1), CPunkt(3.5, 3, 1), CPunkt(3.5, 3.5, 1)}));       // above the plane
+    kurven.Add(Kurve({CPunkt(1.5, 1.5, 0), CPunkt(1.8, 1.5, 0), CPunkt(1.8, 1.8, 0)})); // in the hole
+    CKurve* pInnen = kurven.GetAt(1);
+    const double dVorher = quelle->GetInhalt();
+    const int nVorher = quelle->GetAnzahlKurven();
+
+    quelle->UebernimmLoecher(kurven, 1);
+    EXPECT_EQ(quelle->GetAnzahlKurven(), nVorher + 1);
+    EXPECT_EQ(quelle->GetKurve(nVorher + 1), pInnen);
+    EXPECT_EQ(pInnen->GetFlaeche(), static_cast<CFlaeche*>(quelle));
+    EXPECT_NEAR(quelle->GetInhalt(), dVorher - 0.125, 1e-9);
+    ASSERT_EQ(kurven.GetSize(), 3);
+    EXPECT_NE(kurven.Find(pInnen), 1);
+
+    // From an index past the curves nothing is taken.
+    quelle->UebernimmLoecher(kurven, 4);
+    EXPECT_EQ(kurven.GetSize(), 3);
+}

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <vector>
 
 namespace
@@ -192,6 +193,83 @@ TEST_F(KurvenFixture, SplittingTheSharedEdgeGivesBothCurvesTheParts)
     EXPECT_EQ(rechts->GetAnzahlKanten(), 4);
     EXPECT_EQ(links->GetKante(2, TRUE), rechts->GetKante(4, TRUE));
     EXPECT_TRUE(IstZusammenhaengend(*rechts, true));
+}
+
+TEST_F(KurvenFixture, CuttingAnIntervalOutOfTheSharedEdge)
+{
+    const CPunkt p05(2, 0.5, 0), p1(2, 1, 0), p15(2, 1.5, 0);
+    struct Fall
+    {
+        double a, b;
+        BOOL bErgebnis;
+        bool bVorn, bHinten;
+        std::vector<CPunkt> links, rechts;
+    };
+    const Fall faelle[] = {
+        {0.5, 1.5, TRUE, true, true, {A, B, p05, p15, C, D}, {B, E, F, C, p15, p05}},
+        {0.0, 1.0, TRUE, false, true, {A, B, p1, C, D}, {B, E, F, C, p1}},
+        {1.0, 5.0, TRUE, true, false, {A, B, p1, C, D}, {B, E, F, C, p1}},
+        {1.0, 1.0, FALSE, false, false, {A, B, C, D}, {B, E, F, C}},
+        {1.5, 0.5, FALSE, false, false, {A, B, C, D}, {B, E, F, C}},
+    };
+    for (const Fall& f : faelle)
+    {
+        set = new CGeoSet;
+        const auto links = Baue({A, B, C, D}, TRUE);
+        const auto rechts = Baue({B, E, F, C}, TRUE);
+        CObjKante* k = links->GetKante(2, TRUE);
+        CRefPointer<CObjKante> vorn, hinten;
+        EXPECT_EQ(links->TeileKanteIntervall(k, f.a, f.b, nullptr, &vorn, &hinten), f.bErgebnis);
+        EXPECT_EQ(vorn != nullptr, f.bVorn) << f.a;
+        EXPECT_EQ(hinten != nullptr, f.bHinten) << f.b;
+        for (auto [kurve, soll] : {std::pair{links, f.links}, std::pair{rechts, f.rechts}})
+        {
+            const std::vector<CPunkt> ist = Ecken(*kurve);
+            ASSERT_EQ(ist.size(), soll.size()) << f.a << " " << f.b;
+            for (size_t i = 0; i < ist.size(); ++i)
+                EXPECT_TRUE(PunktNahe(ist[i], soll[i])) << f.a << " " << f.b << " corner " << i;
+            EXPECT_TRUE(IstZusammenhaengend(*kurve, true));
+        }
+        // k stays the middle piece, in both curves.
+        EXPECT_GT(links->FindKante(k, 1), 0);
+        EXPECT_GT(rechts->FindKante(k, 1), 0);
+        for (const CRefPointer<CObjKante>& stueck : {vorn, hinten})
+            if (stueck)
+            {
+                EXPECT_TRUE(set->GetKantenSet().Contains(stueck));
+                // Reading the curves above turned the pieces; both curves stay linked.
+                const std::set<CRefObject*> seiten{stueck->GetKurveVorwaerts(),
+                                                   stueck->GetKurveRueckwaerts()};
+                EXPECT_EQ(seiten, (std::set<CRefObject*>{links, rechts}));
+            }
+    }
+
+    // An edge of another curve is not cut.
+    const auto links = Baue({A, B, C, D}, TRUE);
+    const auto fremd = Baue({B, E, F}, TRUE);
+    EXPECT_FALSE(links->TeileKanteIntervall(fremd->GetKante(1, TRUE), 0.5, 1.0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(fremd->GetAnzahlKanten(), 3);
+}
+
+TEST_F(KurvenFixture, CutIntervalTakesThePartnersPlaceInItsCurve)
+{
+    // Two curves on the edge B–C, each with an edge of its own: the cut edge of one takes the
+    // other's place and the two curves share it from then on.
+    const auto links = Baue({A, B, C, D}, TRUE);
+    const CRefPointer<CObjKante> k(links->GetKante(2, TRUE));
+    CRefPointer<CObjKante> partner(set->InsertStrecke(C, B));
+    const auto rechts = Baue({E, F, C}, FALSE);
+    ASSERT_TRUE(rechts->AddKante(partner));
+    ASSERT_TRUE(rechts->AddKante(rechts->CreateKante(B, E)));
+    const int nPartner = rechts->FindKante(partner, 1);
+    ASSERT_GT(nPartner, 0);
+    ASSERT_EQ(k->GetKurveRueckwaerts(), nullptr);
+
+    ASSERT_TRUE(links->TeileKanteIntervall(k, 0.0, 5.0, partner, nullptr, nullptr));
+    EXPECT_EQ(k->GetKurveRueckwaerts(), static_cast<CRefObject*>(rechts));
+    EXPECT_EQ(partner->GetKurveVorwaerts(), nullptr);
+    EXPECT_EQ(rechts->GetKante(nPartner, TRUE), static_cast<CObjKante*>(k));
+    EXPECT_TRUE(IstZusammenhaengend(*rechts, false));
 }
 
 TEST_F(KurvenFixture, SplittingOffTheLineBendsTheCurve)

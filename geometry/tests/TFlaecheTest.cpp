@@ -1,6 +1,7 @@
 // Typed areas: every set, curve and area they make is of their edge kind, they are read back by
 // their run-time name; and the area-list holder, stored empty.
 #include "geometry/areas/TFlaeche.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/areas/Flaechen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "platform/base/Archive.h"
@@ -93,4 +94,35 @@ TEST(Flaechen, HolderListsItsElementsAndIsStoredEmpty)
         static_cast<CFlaechen<CFlaeche>*>(Lade(Speichere(liste), CFlaechen<CFlaeche>::GetThisClass())));
     ASSERT_NE(geladen, nullptr);
     EXPECT_EQ(geladen->GetElemente().GetSize(), 0);
+}
+
+TEST(TFlaeche, NeighbourOfTheSameKindAndTypedTransform)
+{
+    using Flaeche = CTFlaeche<CTestKante>;
+    const CRefPointer<Flaeche> links(new Flaeche);
+    CPunkt ecken[] = {quadrat[0], quadrat[1], quadrat[2], quadrat[3]};
+    ASSERT_TRUE(links->SetPunkteArray(ecken, 4, true, true, 0));
+    // Sharing the edge (2, 0)–(2, 2): one neighbour of the same kind, one plain area.
+    const CPunkt rechtsEcken[] = {CPunkt(2, 0, 0), CPunkt(4, 0, 0), CPunkt(4, 2, 0), CPunkt(2, 2, 0)};
+    const CRefPointer<CFlaeche> gleich(links->CreateFlaeche(nullptr));
+    ASSERT_TRUE(gleich->SetPunkteArray(rechtsEcken, 4, true, true, 0));
+    Flaeche* pNachbar = nullptr;
+    ASSERT_TRUE(links->GetNachbarFlaeche(2, pNachbar));
+    EXPECT_EQ(pNachbar, static_cast<CFlaeche*>(gleich));
+
+    const CRefPointer<Flaeche> oben(new Flaeche);
+    ASSERT_TRUE(oben->SetPunkteArray(ecken, 4, true, true, 0));
+    const CPunkt obenRechts[] = {CPunkt(2, 0, 0), CPunkt(4, 0, 0), CPunkt(4, 2, 0), CPunkt(2, 2, 0)};
+    const CRefPointer<CFlaeche> fremd(new CFlaeche(oben->GetGeoSet()));
+    ASSERT_TRUE(fremd->SetPunkteArray(obenRechts, 4, true, true, 0));
+    CFlaeche* pIrgendeine = nullptr;
+    ASSERT_TRUE(oben->GetNachbarFlaeche(2, pIrgendeine));
+    pNachbar = links;
+    EXPECT_FALSE(oben->GetNachbarFlaeche(2, pNachbar));
+    EXPECT_EQ(pNachbar, nullptr);
+
+    const CPunkt hoch(0, 0, 5);
+    CAffineAbbildung schieben(CPunkt(1, 0, 0), CPunkt(0, 1, 0), &hoch);
+    ASSERT_TRUE(oben->Transformiere(&schieben));
+    EXPECT_NEAR(oben->GetKante(1, FALSE)->GetAnfangsPunkt()->z, 5.0, 1e-9);
 }

@@ -375,21 +375,6 @@ int FehlkurveEinordnen(KantenFlaechenArray& ergebnis, int k, const std::vector<i
 }
 } // namespace
 
-int VergleicheStartpunkt(const CSchnittKante2D& a, const CSchnittKante2D& b)
-{
-    const double dEps = GeoEps();
-    const CPunkt2D &p = a.GetAnfang(), &q = b.GetAnfang();
-    if (p.x < q.x - dEps)
-        return -1;
-    if (p.x > q.x + dEps)
-        return 1;
-    if (p.y < q.y - dEps)
-        return -1;
-    if (p.y > q.y + dEps)
-        return 1;
-    return 0;
-}
-
 int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergebnis)
 {
     try

@@ -16,23 +16,22 @@ CRefObjectArray<CObjPunkt> Eckpunkte(const KantenArray& kurve)
     return punkte;
 }
 
-int Boolesch(bool bDifferenz, const CFlaeche& a, const CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
+int Boolesch(bool bDifferenz, CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
 {
     if (a.IsLeer() || b.IsLeer() || !a.IsBegrenzt() || !b.IsBegrenzt())
         return 0;
     CFlaechenListe setA, setB;
-    setA.Add(const_cast<CFlaeche*>(&a));
-    setB.Add(const_cast<CFlaeche*>(&b));
+    setA.Add(&a);
+    setB.Add(&b);
     KantenFlaechenArray flaechen;
     const int nErgebnis = bDifferenz
                               ? FlaechenDifferenz(flaechen, &setA, nullptr, &setB, nullptr, nullptr, nullptr)
                               : FlaechenSchnitt(flaechen, &setA, nullptr, &setB, nullptr, nullptr, nullptr);
     if (nErgebnis != 1)
         return nErgebnis;
-    CFlaeche& erste = const_cast<CFlaeche&>(a);
     for (int i = 0; i < flaechen.GetSize(); ++i)
     {
-        const CRefPointer<CFlaeche> neu(erste.CreateFlaeche(erste.CreateGeoSet()));
+        const CRefPointer<CFlaeche> neu(a.CreateFlaeche(a.CreateGeoSet()));
         if (!SetAusKantenFlaeche(*neu, *flaechen.GetAt(i), *a.GetNormale()))
             continue;
         if (bDifferenz)
@@ -62,12 +61,12 @@ int SetAusKantenFlaeche(CFlaeche& flaeche, const KantenFlaeche& f, const CPunkt&
     return nOk && flaeche.GetInhalt() > 0.0 ? 1 : 0;
 }
 
-int FlaecheSchnittmenge(const CFlaeche& a, const CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
+int FlaecheSchnittmenge(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
 {
     return Boolesch(false, a, b, ergebnis);
 }
 
-int FlaecheDifferenz(const CFlaeche& a, const CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
+int FlaecheDifferenz(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis)
 {
     return Boolesch(true, a, b, ergebnis);
 }

@@ -10,8 +10,8 @@ class CPunkt;
 // Append the areas of a ∩ b, or of a − b, to the array. 0 when nothing could be computed (an empty
 // area, an area that is not a bounded polygon, or a failed boolean); an operation that ran may
 // append nothing. Neither area is changed.
-int FlaecheSchnittmenge(const CFlaeche& a, const CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis);
-int FlaecheDifferenz(const CFlaeche& a, const CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis);
+int FlaecheSchnittmenge(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis);
+int FlaecheDifferenz(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis);
 
 // Builds the area from the face: loop 0 the outer curve, running along the normal, the others holes.
 // 1 when the area has a positive size.

@@ -32,13 +32,6 @@ public:
         delete m_elemente[static_cast<size_t>(i)];
         m_elemente.erase(m_elemente.begin() + i);
     }
-    // Takes element i out without deleting it.
-    T* Abgeben(int i)
-    {
-        T* p = m_elemente[static_cast<size_t>(i)];
-        m_elemente.erase(m_elemente.begin() + i);
-        return p;
-    }
     void Swap(int i, int j)
     {
         std::swap(m_elemente[static_cast<size_t>(i)], m_elemente[static_cast<size_t>(j)]);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace
@@ -84,25 +85,52 @@ std::vector<Kreuzung> Kreuzungen(const std::vector<CSchnittKante2D*>& kanten)
     return kreuzungen;
 }
 
-// The y values at one border of the sorted pieces must rise; an inversion up to the tolerance is
-// repaired by sorting them, a larger one means a missed crossing.
+double Steigung(const CSchnittKante2D& k)
+{
+    const CPunkt2D d = k.GetRichtung();
+    return std::fabs(d.y / d.x);
+}
+
+// The y values at one border of the sorted pieces must rise. Pieces out of order there cross less
+// than the tolerance away from the border, or a crossing was missed: within the tolerance in x,
+// which for steep edges is more in y, the crossing is moved onto the border, every run of pieces out
+// of order meeting at the mean of their values; beyond it the attempt fails.
 bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, double dEps)
 {
-    std::vector<double> werte;
-    werte.reserve(stuecke.size());
-    double dHoechster = -HUGE_VAL;
-    bool bOk = true;
+    const CSSchnittTyp* pHoechstes = nullptr;
     for (const CSSchnittTyp& s : stuecke)
     {
-        if (s.*pY < dHoechster - dEps)
-            bOk = false;
-        dHoechster = std::max(dHoechster, s.*pY);
-        werte.push_back(s.*pY);
+        if (pHoechstes != nullptr &&
+            pHoechstes->*pY - s.*pY > dEps * (1.0 + Steigung(*pHoechstes->m_pKante) + Steigung(*s.m_pKante)))
+            return false;
+        if (pHoechstes == nullptr || s.*pY > pHoechstes->*pY)
+            pHoechstes = &s;
     }
-    std::sort(werte.begin(), werte.end());
-    for (size_t i = 0; i < stuecke.size(); ++i)
-        stuecke[i].*pY = werte[i];
-    return bOk;
+    // Runs that fall are merged with their predecessors until the means rise.
+    struct Lauf
+    {
+        double dSumme;
+        size_t nAnzahl;
+    };
+    std::vector<Lauf> laeufe;
+    for (const CSSchnittTyp& s : stuecke)
+    {
+        laeufe.push_back({s.*pY, 1});
+        while (laeufe.size() > 1 &&
+               laeufe[laeufe.size() - 2].dSumme * static_cast<double>(laeufe.back().nAnzahl) >
+                   laeufe.back().dSumme * static_cast<double>(laeufe[laeufe.size() - 2].nAnzahl))
+        {
+            laeufe[laeufe.size() - 2].dSumme += laeufe.back().dSumme;
+            laeufe[laeufe.size() - 2].nAnzahl += laeufe.back().nAnzahl;
+            laeufe.pop_back();
+        }
+    }
+    size_t i = 0;
+    for (const Lauf& l : laeufe)
+        for (size_t k = 0; k < l.nAnzahl; ++k, ++i)
+            if (l.nAnzahl > 1)
+                stuecke[i].*pY = l.dSumme / static_cast<double>(l.nAnzahl);
+    return true;
 }
 
 double YBei(const CSchnittKante2D& k, double x)
@@ -302,6 +330,9 @@ bool StreifenZerlegen(MultiKistenParam& block)
         size_t nNaechste = 0;
         std::vector<int> aktiv;
         std::vector<CSSchnittTyp> stuecke;
+        // Each edge's y at the last border as its piece left it, so that the piece in the next
+        // strip starts where the last one ended, also where the order was repaired.
+        std::unordered_map<const CSchnittKante2D*, std::pair<size_t, double>> uebertrag;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
             const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
@@ -316,8 +347,15 @@ bool StreifenZerlegen(MultiKistenParam& block)
             for (const int i : aktiv)
             {
                 CSSchnittTyp stueck(grenzen[k - 1], grenzen[k], kanten[static_cast<size_t>(i)]);
-                if (stueck.BerechneY())
-                    stuecke.push_back(stueck);
+                if (!stueck.BerechneY())
+                    continue;
+                if (const auto it = uebertrag.find(stueck.m_pKante);
+                    it != uebertrag.end() && it->second.first == k - 1)
+                {
+                    stueck.m_dLinksY = it->second.second;
+                    stueck.m_dMitteY = (stueck.m_dLinksY + stueck.m_dRechtsY) * 0.5;
+                }
+                stuecke.push_back(stueck);
             }
             std::stable_sort(stuecke.begin(), stuecke.end(),
                              [](const CSSchnittTyp& a, const CSSchnittTyp& b)
@@ -325,6 +363,8 @@ bool StreifenZerlegen(MultiKistenParam& block)
             if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps) ||
                 !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps))
                 return false;
+            for (const CSSchnittTyp& stueck : stuecke)
+                uebertrag[stueck.m_pKante] = {k, stueck.m_dRechtsY};
             DeckungsgleicheSammeln(stuecke, dEps);
             if (stuecke.size() > 1)
                 KaestenKlassifizieren(block, static_cast<int>(k), stuecke);

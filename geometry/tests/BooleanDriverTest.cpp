@@ -174,3 +174,18 @@ TEST(BooleanDriver, RetriesTurnTheFrameAndChangeTheToleranceThenRestoreTheDefaul
     }
 }
 } // namespace
+
+TEST(BooleanDriver, SteepCrossingNextToAStripBorderSucceedsAtTheFirstAttempt)
+{
+    // B's steep left edge crosses A's bottom edge 5e-6 to the right of A's top corner, which comes
+    // first, so the crossing falls onto that corner's strip border and the pieces there differ by
+    // 5e-3 in y.
+    CFlaechenListe a = Liste({Flaeche({{1, 1.5}, {0, 1}, {0, 0}, {2, 0}, {2, 1}})});
+    CFlaechenListe b = Liste({Flaeche({{0.999005, -1}, {3, -1}, {3, 0.5}, {1.000505, 0.5}})});
+    int nVersuche = 0;
+    const VersuchsHaken haken([&](int nVersuch) { nVersuche = nVersuch; });
+    KantenFlaechenArray ergebnis;
+    ASSERT_EQ(FlaechenSchnitt(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(nVersuche, 1);
+    EXPECT_NEAR(Inhalt(ergebnis), 0.5 * (2 - 1.000005) - 0.25 / 2000, 1e-5);
+}

@@ -197,6 +197,30 @@ TEST_P(BooleanOperation, AreasFacesHolesAndSources)
     }
 }
 
+TEST(BooleanVereinigung, LeavesNoEdgeOnTheSharedLine)
+{
+    const CRefPointer<CFlaeche> a = Flaeche(Rechteck(0, 0, 1, 1)), b = Flaeche(Rechteck(1, 0, 2, 1));
+    CFlaechenListe setA, setB;
+    setA.Add(a);
+    setB.Add(b);
+    KantenFlaechenArray ergebnis;
+    ASSERT_EQ(FlaechenVereinigung(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(ergebnis.GetSize(), 1);
+    ASSERT_EQ(ergebnis.GetAt(0)->GetSize(), 1);
+    const KantenArray& kurve = *ergebnis.GetAt(0)->GetAt(0);
+    // The collinear pieces along the top and bottom are joined: a rectangle of four edges, the top
+    // and bottom ones naming the model edges of both squares.
+    ASSERT_EQ(kurve.GetSize(), 4);
+    for (int k = 0; k < kurve.GetSize(); ++k)
+    {
+        const CSchnittKante& kante = *kurve.GetAt(k);
+        EXPECT_FALSE(std::fabs(kante.GetAnfangsPunkt()->x - 1.0) < 1e-9 &&
+                     std::fabs(kante.GetEndPunkt()->x - 1.0) < 1e-9);
+        const bool bWaagerecht = std::fabs(kante.GetAnfangsPunkt()->y - kante.GetEndPunkt()->y) < 1e-9;
+        EXPECT_EQ(kante.GetQuellKanten().size(), bWaagerecht ? 2u : 1u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, BooleanOperation,
                          ::testing::Combine(::testing::Range<size_t>(0, Faelle().size()),
                                             ::testing::Range<size_t>(0, Lagen().size())),

@@ -3,6 +3,7 @@
 // dialog object afterwards.
 #pragma once
 
+#include "platform/base/MessageBox.h" // IDOK, IDCANCEL
 #include "platform/ui/Dialog.h"
 
 class CCommonDialog : public CDialog

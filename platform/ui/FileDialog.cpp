@@ -45,6 +45,8 @@ CString WithName(UINT nID, LPCTSTR lpszFallback, const CString& name)
 
 std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& request, CWnd* pParent)
 {
+    if (!TamToolkitReady())
+        return std::nullopt; // nobody to ask in a run without a display
     wxString wildcard;
     for (const CFileType& type : request.types)
     {

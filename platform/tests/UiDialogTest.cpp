@@ -11,9 +11,12 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/WxBridge.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/bitmap.h>
+#include <wx/window.h>
+
+#include <dlfcn.h>
 #include <wx/image.h>
 
 #include <vector>
@@ -39,6 +42,22 @@ CDialogItemTemplate Item(LPCTSTR cls, LPCTSTR text, int id, DWORD style, short x
     item.style = style | WS_CHILD | WS_VISIBLE;
     item.x = x, item.y = y, item.cx = cx, item.cy = cy;
     return item;
+}
+
+// The pixels of a shown window, read from the display server by the toolkit's drawing library,
+// which the toolkit has loaded: a grab of the screen is not refreshed for a later window.
+wxBitmap WindowPicture(wxWindow& window)
+{
+    using WidgetWindow = void* (*)(void*);
+    using PixbufFromWindow = GdkPixbuf* (*)(void*, int, int, int, int);
+    const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    const auto pixbufFromWindow =
+        reinterpret_cast<PixbufFromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    if (!widgetWindow || !pixbufFromWindow)
+        return wxBitmap();
+    const wxSize size = window.GetSize();
+    GdkPixbuf* pPixbuf = pixbufFromWindow(widgetWindow(window.GetHandle()), 0, 0, size.x, size.y);
+    return pPixbuf ? wxBitmap(pPixbuf) : wxBitmap();
 }
 
 CDialogTemplate Template(LPCTSTR caption, short cx, short cy, std::vector<CDialogItemTemplate> items)
@@ -390,7 +409,6 @@ TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
     constexpr UINT IDD_FIRST_STEPS = 180; // sprache/common/resource.h
     constexpr int IDC_FIRST_STEPS_ALWAYS = 1229;
     const HINSTANCE hPrevious = AfxGetResourceHandle();
-    int nTop = 0;
     for (const char* language : {"", "E", "I"})
     {
         const CString name = CString("Sprache") + language;
@@ -401,9 +419,6 @@ TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
         {
             CDialog dlg;
             ASSERT_TRUE(dlg.Create(IDD_FIRST_STEPS));
-            // Each language's dialog in a place of its own on the screen, for its picture.
-            dlg.SetWindowPos(nullptr, 0, nTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-            nTop += 155;
             dlg.ShowWindow(SW_SHOW);
             dlg.UpdateWindow();
             PumpUntil([] { return false; }, 800);
@@ -418,11 +433,8 @@ TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
             EXPECT_LE(cancel.right, dialog.right);
             EXPECT_EQ(LOWORD(dlg.GetDefID()), IDOK);
 
-            wxScreenDC screen;
-            wxBitmap bitmap(dialog.Width(), dialog.Height());
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, dialog.Width(), dialog.Height(), &screen, dialog.left, dialog.top);
-            memory.SelectObject(wxNullBitmap);
+            const wxBitmap bitmap = WindowPicture(*TamWxWindow(&dlg));
+            ASSERT_TRUE(bitmap.IsOk());
             if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
                 wxImage::AddHandler(new wxPNGHandler);
             const CString file = CString("ui-dialog-") + (*language ? language : "D") + ".png";

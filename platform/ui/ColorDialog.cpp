@@ -1,0 +1,53 @@
+#include "platform/ui/ColorDialog.h"
+
+#include "platform/ui/WxBridge.h"
+
+#include <wx/colordlg.h>
+
+IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
+
+namespace
+{
+constexpr int kCustomColors = 16;
+
+wxColour ToWx(COLORREF color)
+{
+    return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+COLORREF FromWx(const wxColour& color)
+{
+    return RGB(color.Red(), color.Green(), color.Blue());
+}
+} // namespace
+
+CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd) : CCommonDialog(pParentWnd)
+{
+    m_cc.lStructSize = sizeof(m_cc);
+    m_cc.rgbResult = clrInit;
+    m_cc.lpCustColors = m_customColors;
+    m_cc.Flags = dwFlags | (clrInit != 0 ? CC_RGBINIT : 0);
+}
+
+INT_PTR CColorDialog::DoModal()
+{
+    if (!TamToolkitReady())
+        return IDCANCEL;
+    wxColourData data;
+    data.SetChooseFull((m_cc.Flags & CC_FULLOPEN) != 0);
+    data.SetColour(ToWx((m_cc.Flags & CC_RGBINIT) ? m_cc.rgbResult : RGB(0, 0, 0)));
+    if (m_cc.lpCustColors)
+        for (int i = 0; i < kCustomColors; ++i)
+            data.SetCustomColour(i, ToWx(m_cc.lpCustColors[i]));
+
+    wxColourDialog chooser(TamWxWindow(m_pParentWnd), &data);
+    if (chooser.ShowModal() != wxID_OK)
+        return IDCANCEL;
+    const wxColourData& result = chooser.GetColourData();
+    m_cc.rgbResult = FromWx(result.GetColour());
+    if (m_cc.lpCustColors)
+        for (int i = 0; i < kCustomColors; ++i)
+            if (result.GetCustomColour(i).IsOk())
+                m_cc.lpCustColors[i] = FromWx(result.GetCustomColour(i));
+    return IDOK;
+}

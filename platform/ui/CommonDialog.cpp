@@ -1,0 +1,3 @@
+#include "platform/ui/CommonDialog.h"
+
+IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)

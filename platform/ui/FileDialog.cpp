@@ -1,0 +1,238 @@
+#include "platform/ui/FileDialog.h"
+
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/ui/FrameworkStrings.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/filedlg.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
+
+namespace
+{
+CFileDialog::Chooser& ChooserOverride()
+{
+    static CFileDialog::Chooser chooser;
+    return chooser;
+}
+
+CString ToProgramPath(CString path)
+{
+    path.Replace('/', '\\');
+    return path;
+}
+
+bool FileExists(const CString& programPath)
+{
+    struct stat info
+    {
+    };
+    return stat(AfxResolvePath(programPath), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The framework's "%1" in a text.
+CString WithName(UINT nID, LPCTSTR lpszFallback, const CString& name)
+{
+    CString text = AfxLoadFrameworkString(nID, lpszFallback);
+    text.Replace("%1", name);
+    return text;
+}
+
+std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& request, CWnd* pParent)
+{
+    if (!TamToolkitReady())
+        return std::nullopt; // nobody to ask in a run without a display
+    wxString wildcard;
+    for (const CFileType& type : request.types)
+    {
+        if (!wildcard.empty())
+            wildcard += '|';
+        wildcard += TamToWx(type.strDescription) + '|' + TamToWx(type.strPattern);
+    }
+    long style = request.bOpen ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    wxFileDialog chooser(TamWxWindow(pParent), TamToWx(request.strTitle), TamToWx(request.strFolder),
+                         TamToWx(request.strFileName), wildcard, style);
+    if (!request.types.empty())
+        chooser.SetFilterIndex(request.nTypeIndex);
+    if (chooser.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return CFileChooserAnswer{TamFromWx(chooser.GetPath()), chooser.GetFilterIndex()};
+}
+} // namespace
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
+                         LPCTSTR lpszFilter, CWnd* pParentWnd)
+    : CCommonDialog(pParentWnd), m_bOpenFileDialog(bOpenFileDialog)
+{
+    m_ofn.lStructSize = sizeof(m_ofn);
+    m_ofn.lpstrFile = m_szFileName;
+    m_ofn.nMaxFile = _MAX_PATH;
+    m_ofn.lpstrFileTitle = m_szFileTitle;
+    m_ofn.nMaxFileTitle = sizeof(m_szFileTitle);
+    m_ofn.Flags = dwFlags | OFN_EXPLORER;
+    if (lpszDefExt)
+    {
+        m_strDefExt = lpszDefExt;
+        m_ofn.lpstrDefExt = m_strDefExt;
+    }
+    if (lpszFileName)
+        std::strncpy(m_szFileName, lpszFileName, _MAX_PATH - 1);
+    if (lpszFilter)
+    {
+        // The framework's bars become the list's terminators.
+        m_strFilter = lpszFilter;
+        LPTSTR p = m_strFilter.GetBuffer(0);
+        for (; *p; ++p)
+            if (*p == '|')
+                *p = '\0';
+        m_ofn.lpstrFilter = m_strFilter;
+    }
+}
+
+std::vector<CFileType> CFileDialog::ParseFileTypes(LPCTSTR lpstrFilter)
+{
+    std::vector<CFileType> types;
+    if (!lpstrFilter)
+        return types;
+    for (LPCTSTR p = lpstrFilter; *p;)
+    {
+        CFileType type;
+        type.strDescription = p;
+        p += std::strlen(p) + 1;
+        if (!*p)
+            break; // a description without a pattern ends the list
+        type.strPattern = p;
+        p += std::strlen(p) + 1;
+        types.push_back(type);
+    }
+    return types;
+}
+
+void CFileDialog::SetChooser(Chooser chooser)
+{
+    ChooserOverride() = std::move(chooser);
+}
+
+CFileChooserRequest CFileDialog::MakeRequest() const
+{
+    CFileChooserRequest request;
+    request.bOpen = m_bOpenFileDialog;
+    if (m_ofn.lpstrTitle && *m_ofn.lpstrTitle)
+        request.strTitle = m_ofn.lpstrTitle;
+    else
+        request.strTitle = m_bOpenFileDialog ? AfxLoadFrameworkString(AFX_IDS_OPENFILE, "Open")
+                                             : AfxLoadFrameworkString(AFX_IDS_SAVEFILE, "Save As");
+    // A name given with a folder starts the chooser in that folder.
+    CString name = m_ofn.lpstrFile;
+    const int nSlash = std::max(name.ReverseFind('\\'), name.ReverseFind('/'));
+    if (nSlash >= 0)
+    {
+        request.strFolder = AfxResolvePath(name.Left(nSlash + 1));
+        name = name.Mid(nSlash + 1);
+    }
+    else if (m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir)
+        request.strFolder = AfxResolvePath(m_ofn.lpstrInitialDir);
+    request.strFileName = name;
+    request.types = ParseFileTypes(m_ofn.lpstrFilter);
+    const int nIndex = static_cast<int>(m_ofn.nFilterIndex);
+    request.nTypeIndex = nIndex >= 1 && nIndex <= static_cast<int>(request.types.size()) ? nIndex - 1 : 0;
+    return request;
+}
+
+void CFileDialog::StoreAnswer(const CFileChooserAnswer& answer)
+{
+    CString path = ToProgramPath(answer.strPath);
+    const int nNameStart = path.ReverseFind('\\') + 1;
+    const int nDot = path.ReverseFind('.');
+    const bool bHasExtension = nDot > nNameStart;
+    if (!bHasExtension && m_ofn.lpstrDefExt && *m_ofn.lpstrDefExt)
+        path += CString(".") + m_ofn.lpstrDefExt;
+
+    std::memset(m_ofn.lpstrFile, 0, m_ofn.nMaxFile);
+    std::strncpy(m_ofn.lpstrFile, path, m_ofn.nMaxFile - 1);
+    const int nLength = static_cast<int>(std::strlen(m_ofn.lpstrFile));
+    m_ofn.nFileOffset = static_cast<WORD>(std::min(nNameStart, nLength));
+    const int nExtDot = CString(m_ofn.lpstrFile).ReverseFind('.');
+    m_ofn.nFileExtension = static_cast<WORD>(nExtDot >= nNameStart ? nExtDot + 1 : nLength);
+
+    m_ofn.Flags &= ~OFN_EXTENSIONDIFFERENT;
+    if (m_ofn.lpstrDefExt &&
+        CString(m_ofn.lpstrFile + m_ofn.nFileExtension).CompareNoCase(m_ofn.lpstrDefExt) != 0)
+        m_ofn.Flags |= OFN_EXTENSIONDIFFERENT;
+    if (m_ofn.lpstrFileTitle && m_ofn.nMaxFileTitle > 0)
+    {
+        std::memset(m_ofn.lpstrFileTitle, 0, m_ofn.nMaxFileTitle);
+        std::strncpy(m_ofn.lpstrFileTitle, m_ofn.lpstrFile + m_ofn.nFileOffset, m_ofn.nMaxFileTitle - 1);
+    }
+    m_ofn.nFilterIndex = static_cast<DWORD>(answer.nTypeIndex + 1);
+}
+
+bool CFileDialog::CheckStoredName() const
+{
+    const CString path = m_ofn.lpstrFile;
+    // The chooser checked the name it was given; a default extension makes a name of its own.
+    if (m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !FileExists(path))
+    {
+        AfxMessageBox(WithName(AFX_IDP_FILE_NOT_FOUND,
+                               "%1\nFile not found.\nCheck the file name and try again.", GetFileName()),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && FileExists(path))
+        return AfxMessageBox(WithName(AFX_IDP_REPLACE_FILE, "%1 already exists.\nDo you want to replace it?",
+                                      GetFileName()),
+                             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    return true;
+}
+
+INT_PTR CFileDialog::DoModal()
+{
+    for (;;)
+    {
+        const CFileChooserRequest request = MakeRequest();
+        const std::optional<CFileChooserAnswer> answer =
+            ChooserOverride() ? ChooserOverride()(request) : RunToolkitChooser(request, m_pParentWnd);
+        if (!answer)
+            return IDCANCEL;
+        StoreAnswer(*answer);
+        OnTypeChange();
+        if (CheckStoredName() && !OnFileNameOK())
+            return IDOK;
+    }
+}
+
+BOOL CFileDialog::OnFileNameOK()
+{
+    return FALSE;
+}
+
+void CFileDialog::OnTypeChange() {}
+
+CString CFileDialog::GetPathName() const
+{
+    return m_ofn.lpstrFile;
+}
+
+CString CFileDialog::GetFileName() const
+{
+    return CString(m_ofn.lpstrFile + std::min<std::size_t>(m_ofn.nFileOffset, std::strlen(m_ofn.lpstrFile)));
+}
+
+CString CFileDialog::GetFileExt() const
+{
+    const CString name = GetFileName();
+    const int nDot = name.ReverseFind('.');
+    return nDot >= 0 ? name.Mid(nDot + 1) : CString();
+}
+
+CString CFileDialog::GetFileTitle() const
+{
+    const CString name = GetFileName();
+    const int nDot = name.ReverseFind('.');
+    return nDot >= 0 ? name.Left(nDot) : name;
+}

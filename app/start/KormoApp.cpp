@@ -2,7 +2,6 @@
 
 #include "app/start/FileHelpers.h"
 #include "app/start/ProgramFolders.h"
-#include "platform/base/Path.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/resource.h"
@@ -62,8 +61,7 @@ void CKormoApp::FreeTables()
 
 SStiftOrte CKormoApp::StiftOrte() const
 {
-    // The pen file is read and written as a whole document, which takes the file system's own name.
-    return {AfxResolvePath(GetPfad(PFAD_INITS, TRUE) + "Stifte.ini"), GetPfad(PFAD_TEXTUREN, TRUE),
+    return {GetPfad(PFAD_INITS, TRUE) + "Stifte.ini", GetPfad(PFAD_TEXTUREN, TRUE),
             m_strProfilePath};
 }
 

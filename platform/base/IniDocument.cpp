@@ -1,5 +1,7 @@
 #include "platform/base/IniDocument.h"
 
+#include "platform/base/Path.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -48,8 +50,10 @@ int CreateTemporaryBeside(const std::string& strTarget, std::string& strTemp)
 }
 } // namespace
 
-CIniDocument::LoadResult CIniDocument::Load(LPCTSTR lpszPath)
+CIniDocument::LoadResult CIniDocument::Load(LPCTSTR lpszName)
 {
+    const CString strPath = AfxResolvePath(lpszName);
+    const LPCTSTR lpszPath = strPath;
     m_lines.clear();
     std::FILE* pFile = std::fopen(lpszPath, "rb");
     if (!pFile)
@@ -79,8 +83,10 @@ CIniDocument::LoadResult CIniDocument::Load(LPCTSTR lpszPath)
     return LoadResult::read;
 }
 
-BOOL CIniDocument::Save(LPCTSTR lpszPath) const
+BOOL CIniDocument::Save(LPCTSTR lpszName) const
 {
+    const CString strPath = AfxResolvePath(lpszName);
+    const LPCTSTR lpszPath = strPath;
     std::string data;
     for (const Line& line : m_lines)
     {

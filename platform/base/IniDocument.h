@@ -16,10 +16,11 @@ public:
         unreadable
     };
 
-    LoadResult Load(LPCTSTR lpszPath);
+    // Names are taken as the layer takes every file name: backslashes and letter case resolved.
+    LoadResult Load(LPCTSTR lpszName);
     // Writes the document with "\r\n" line ends through a temporary file in the same folder, so that a
     // crash leaves the old file or the new one, never half of it. FALSE when the file could not be written.
-    BOOL Save(LPCTSTR lpszPath) const;
+    BOOL Save(LPCTSTR lpszName) const;
 
     // The text after '=' with the surrounding blanks removed; null when the section or key is missing.
     // Names compare without regard to letter case; of two equal names the first counts.

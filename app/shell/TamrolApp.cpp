@@ -9,6 +9,7 @@
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/numbers/NumberText.h"
+#include "dialogs/values/FileVersion.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ShowCommands.h"
@@ -167,6 +168,8 @@ void CTamrolApp::LoadAppTables()
     InstallGlobalSettings(&m_Settings);
     m_pValueSource = std::make_unique<CSettingsValueSource>(m_Settings, GetPfad(PFAD_INITS, TRUE));
     CValueSettings::Install(m_pValueSource.get());
+    // Typed values read their old bare form by the version of the project file being read.
+    InstallStoreFileVersionHolder();
     LoadStifte(true);
     GetFontTable().Load(LoadLanguageString);
 }

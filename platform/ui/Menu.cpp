@@ -63,10 +63,23 @@ MenuData::Item MakeItem(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
     return item;
 }
 
-// MF_ text uses '&' for mnemonics and '\t' before shortcut text, as the toolkit's labels do.
+// MF_ text uses '&' for mnemonics and '\t' before shortcut text, as the toolkit's labels do. The toolkit
+// reads the shortcut text itself and knows only the English key names, so the German ones are
+// translated; the toolkit shows the shortcut in its own way anyway.
 wxString WxLabel(const MenuData::Item& item)
 {
-    return TamToWx(item.text);
+    CString text = item.text;
+    const int nTab = text.Find('\t');
+    if (nTab >= 0)
+    {
+        static constexpr const char* keyNames[][2] = {{"Strg+", "Ctrl+"}, {"Umschalt+", "Shift+"}, {"Entf", "Del"},
+                                                      {"Einfg", "Ins"}};
+        CString shortcut = text.Mid(nTab + 1);
+        for (const auto& names : keyNames)
+            shortcut.Replace(names[0], names[1]);
+        text = text.Left(nTab + 1) + shortcut;
+    }
+    return TamToWx(text);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/shell/TamrolApp.h"
 
+#include "app/filedialog/IODialog.h"
 #include "app/settings/SettingFunctions.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/MainFrame.h"
@@ -26,6 +27,11 @@ constexpr UINT IDS_OUT_OF_MEMORY = 8009;
 constexpr UINT IDS_DATATAB_NOT_LOADED = 8010;
 constexpr UINT IDS_ERROR = 8011;
 constexpr int kRecentFiles = 4;
+constexpr UINT IDS_SAVE_AS = 61441;
+constexpr UINT IDS_TYPE_TAMROL_OR_DDS = 263;
+constexpr UINT IDS_TYPE_DDS_TRANSFER = 267;
+constexpr UINT IDS_TYPE_TIMBER_LIST = 43003;
+constexpr UINT IDS_DDS_FOLDER = 2046;
 constexpr const char* kVersion = "Version 20.1.512 ";
 
 // The language library of a suffix read before the profile is known; a suffix that is no language
@@ -42,8 +48,8 @@ CTamrolApp::~CTamrolApp() = default;
 
 CTamrolApp* GetTamrolApp()
 {
-    static CTamrolApp* pApp = dynamic_cast<CTamrolApp*>(AfxGetApp());
-    return pApp;
+    // Not cached: an application object may end and another begin in one process.
+    return dynamic_cast<CTamrolApp*>(AfxGetApp());
 }
 
 BOOL CTamrolApp::InitApplication()
@@ -268,4 +274,22 @@ void CTamrolApp::ImportASCIIGrundriss(const CString& path)
 void CTamrolApp::OpenProject(const CString& path)
 {
     OpenDocumentFile(path);
+}
+
+bool CTamrolApp::PromptSaveFile(CString& path, UINT nFileTypeId)
+{
+    // Only the timber list proposes its current name; the DDS transfer starts in the DDS folder;
+    // every other export starts in the current data folder.
+    const CString proposedName = nFileTypeId == IDS_TYPE_TIMBER_LIST ? path : CString();
+    const CString ddsFolder =
+        nFileTypeId == IDS_TYPE_DDS_TRANSFER ? LoadLanguageString(IDS_DDS_FOLDER) : CString();
+    CIODialog dialog(FALSE, IDS_SAVE_AS, nFileTypeId,
+                     ddsFolder.IsEmpty() ? nullptr : static_cast<LPCTSTR>(ddsFolder),
+                     proposedName.IsEmpty() ? nullptr : static_cast<LPCTSTR>(proposedName), m_pMainWnd);
+    dialog.SetCheckOptions(TRUE, nFileTypeId == IDS_TYPE_TAMROL_OR_DDS);
+    path.Empty();
+    if (dialog.DoModal() != IDOK)
+        return false;
+    path = dialog.GetPathName();
+    return true;
 }

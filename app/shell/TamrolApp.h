@@ -48,6 +48,9 @@ public:
     void WriteProfileInteger(LPCTSTR lpszSection, LPCTSTR lpszKey, int nValue);
     CString GetMaterialDbName() const;
     CString GetBaustoffDbName() const;
+    // The Save dialog of an export of the file type nFileTypeId; path proposes the name where the
+    // type wants it and answers the chosen file, empty on Cancel.
+    bool PromptSaveFile(CString& path, UINT nFileTypeId);
 
     BOOL m_bInitialised = TRUE;
     BOOL m_bNewProject = TRUE;

@@ -22,7 +22,7 @@ timed "build" bash scripts/build.sh
 labels=$(IFS='|'; echo "${sanitized[*]//_tests/}")
 timed "sanitized build" bash scripts/build.sh --sanitize "${sanitized[@]}"
 timed "sanitized tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  xvfb-run -a ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L "^($labels)\$" -E "^Ui"
+  xvfb-run -a ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L "^($labels)\$" -E "^(Ui|StartMainFrame)"
 printf 'times: %s\n' "${times[@]}"
 
 # All tests last, so that their summary closes the output (ctest prints their time itself).

@@ -143,6 +143,24 @@ LONG Save(const CIniDocument& doc)
 {
     return doc.Save(RegistryFile(TRUE)) ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }
+// An edit of the registry file through a key opened for writing: the handle and access checks, one
+// load and one save under the lock. The edit answers an error code, or ERROR_SUCCESS to save.
+template <class Edit> LONG EditThroughWritableKey(HKEY hKey, Edit edit)
+{
+    std::lock_guard lock(g_registryMutex);
+    OpenKey root;
+    const OpenKey* pKey = FindKey(hKey, root);
+    if (!pKey)
+        return ERROR_INVALID_HANDLE;
+    if (!(pKey->access & KEY_SET_VALUE))
+        return ERROR_ACCESS_DENIED;
+    CIniDocument doc;
+    if (const LONG nError = Load(doc))
+        return nError;
+    if (const LONG nError = edit(*pKey, doc))
+        return nError;
+    return Save(doc);
+}
 } // namespace
 
 LONG RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, PHKEY phkResult)
@@ -253,59 +271,40 @@ LONG RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType, const BY
     else
         return ERROR_INVALID_PARAMETER;
 
-    std::lock_guard lock(g_registryMutex);
-    OpenKey root;
-    const OpenKey* pKey = FindKey(hKey, root);
-    if (!pKey)
-        return ERROR_INVALID_HANDLE;
-    if (!(pKey->access & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    CIniDocument doc;
-    if (const LONG nError = Load(doc))
-        return nError;
-    doc.SetValue(pKey->strPath, strName, FormatValue(value));
-    return Save(doc);
+    return EditThroughWritableKey(hKey,
+                                  [&](const OpenKey& key, CIniDocument& doc) -> LONG
+                                  {
+                                      doc.SetValue(key.strPath, strName, FormatValue(value));
+                                      return ERROR_SUCCESS;
+                                  });
 }
 
 LONG RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
 {
-    std::lock_guard lock(g_registryMutex);
-    OpenKey root;
-    const OpenKey* pKey = FindKey(hKey, root);
-    if (!pKey)
-        return ERROR_INVALID_HANDLE;
-    if (!(pKey->access & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    CIniDocument doc;
-    if (const LONG nError = Load(doc))
-        return nError;
-    if (!doc.DeleteKey(pKey->strPath, ValueName(lpValueName)))
-        return ERROR_FILE_NOT_FOUND;
-    return Save(doc);
+    return EditThroughWritableKey(hKey,
+                                  [&](const OpenKey& key, CIniDocument& doc) -> LONG {
+                                      return doc.DeleteKey(key.strPath, ValueName(lpValueName))
+                                                 ? ERROR_SUCCESS
+                                                 : ERROR_FILE_NOT_FOUND;
+                                  });
 }
 
 LONG RegDeleteTreeA(HKEY hKey, LPCSTR lpSubKey)
 {
-    std::lock_guard lock(g_registryMutex);
-    OpenKey root;
-    const OpenKey* pBase = FindKey(hKey, root);
-    if (!pBase)
-        return ERROR_INVALID_HANDLE;
-    if (!(pBase->access & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    const CString strPath = SubKeyPath(pBase->strPath, lpSubKey);
-    CIniDocument doc;
-    if (const LONG nError = Load(doc))
-        return nError;
-    if (strPath.Find('\\') < 0)
-        return ERROR_ACCESS_DENIED; // the predefined keys stay
-    if (!KeyExists(doc, strPath))
-        return ERROR_FILE_NOT_FOUND;
-    for (const CString& strSection : doc.GetSectionNames())
-        if (IsWithin(strSection, strPath))
-            while (doc.DeleteSection(strSection))
-                continue; // a name may stand twice in a hand-edited file
-    if (strPath == pBase->strPath)
-        doc.AddSection(strPath); // emptied, but still there
-    return Save(doc);
+    return EditThroughWritableKey(hKey,
+                                  [&](const OpenKey& base, CIniDocument& doc) -> LONG
+                                  {
+                                      const CString strPath = SubKeyPath(base.strPath, lpSubKey);
+                                      if (strPath.Find('\\') < 0)
+                                          return ERROR_ACCESS_DENIED; // the predefined keys stay
+                                      if (!KeyExists(doc, strPath))
+                                          return ERROR_FILE_NOT_FOUND;
+                                      for (const CString& strSection : doc.GetSectionNames())
+                                          if (IsWithin(strSection, strPath))
+                                              while (doc.DeleteSection(strSection))
+                                                  continue; // a name may stand twice in a hand-edited file
+                                      if (strPath == base.strPath)
+                                          doc.AddSection(strPath); // emptied, but still there
+                                      return ERROR_SUCCESS;
+                                  });
 }

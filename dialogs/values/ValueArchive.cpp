@@ -169,54 +169,47 @@ CArchive& operator<<(CArchive& ar, const String& value)
     return WriteCopy(ar, value);
 }
 
-CArchive& operator>>(CArchive& ar, Int& value)
+namespace
+{
+// Files older than 165210 hold the bare value and its flags; newer ones the value as a whole object.
+template <class T, class ReadBare>
+CArchive& ReadValue(CArchive& ar, T& value, const CRuntimeClass* pClass, ReadBare readBare)
 {
     if (IsAlteProjektVersion())
     {
-        ar >> value.m_Value;
+        readBare();
         ReadOldFlags(ar, value);
     }
-    else if (const Int* pRead = ReadObjectForm<Int>(ar, RUNTIME_CLASS(Int)))
+    else if (const T* pRead = ReadObjectForm<T>(ar, pClass))
         value = *pRead;
     return ar;
+}
+} // namespace
+
+CArchive& operator>>(CArchive& ar, Int& value)
+{
+    return ReadValue(ar, value, RUNTIME_CLASS(Int), [&] { ar >> value.m_Value; });
 }
 
 CArchive& operator>>(CArchive& ar, Double& value)
 {
-    if (IsAlteProjektVersion())
-    {
-        ar >> value.m_Value;
-        ReadOldFlags(ar, value);
-    }
-    else if (const Double* pRead = ReadObjectForm<Double>(ar, RUNTIME_CLASS(Double)))
-        value = *pRead;
-    return ar;
+    return ReadValue(ar, value, RUNTIME_CLASS(Double), [&] { ar >> value.m_Value; });
 }
 
 CArchive& operator>>(CArchive& ar, Winkel& value)
 {
-    if (IsAlteProjektVersion())
-    {
-        double radians = 0.0;
-        ar >> radians;
-        value.SetRadians(radians);
-        ReadOldFlags(ar, value);
-    }
-    else if (const Winkel* pRead = ReadObjectForm<Winkel>(ar, RUNTIME_CLASS(Winkel)))
-        value = *pRead;
-    return ar;
+    return ReadValue(ar, value, RUNTIME_CLASS(Winkel),
+                     [&]
+                     {
+                         double radians = 0.0;
+                         ar >> radians;
+                         value.SetRadians(radians);
+                     });
 }
 
 CArchive& operator>>(CArchive& ar, Zahl& value)
 {
-    if (IsAlteProjektVersion())
-    {
-        ar >> value.m_Value;
-        ReadOldFlags(ar, value);
-    }
-    else if (const Zahl* pRead = ReadObjectForm<Zahl>(ar, RUNTIME_CLASS(Zahl)))
-        value = *pRead;
-    return ar;
+    return ReadValue(ar, value, RUNTIME_CLASS(Zahl), [&] { ar >> value.m_Value; });
 }
 
 CArchive& operator>>(CArchive& ar, String& value)

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <tuple>
 #include <variant>
 
 namespace
@@ -159,77 +160,54 @@ void CGlobalSettings::SetQuerschnittErhalten(const Int& value)
     m_Querschnitt_erhalten.m_Value = value.m_Value;
 }
 
-namespace
-{
-void GetFive(int* n, double* a, double* b, double* c, double* d, int nValue, double va, double vb, double vc,
-             double vd)
-{
-    *n = nValue;
-    *a = va;
-    *b = vb;
-    *c = vc;
-    *d = vd;
-}
-} // namespace
-
 void CGlobalSettings::GetRiegelAussen(int* n, double* a, double* b, double* c, double* d) const
 {
-    GetFive(n, a, b, c, d, m_Riegelmakro_1, m_Riegelmakro_2, m_Riegelmakro_3, m_Riegelmakro_4,
-            m_Riegelmakro_5);
+    std::tie(*n, *a, *b, *c, *d) =
+        std::tie(m_Riegelmakro_1, m_Riegelmakro_2, m_Riegelmakro_3, m_Riegelmakro_4, m_Riegelmakro_5);
 }
 
 void CGlobalSettings::GetRiegelInnen(int* n, double* a, double* b, double* c, double* d) const
 {
-    GetFive(n, a, b, c, d, m_Riegelmakro_6, m_Riegelmakro_7, m_Riegelmakro_8, m_Riegelmakro_9,
-            m_Riegelmakro_10);
+    std::tie(*n, *a, *b, *c, *d) =
+        std::tie(m_Riegelmakro_6, m_Riegelmakro_7, m_Riegelmakro_8, m_Riegelmakro_9, m_Riegelmakro_10);
 }
 
 void CGlobalSettings::SetRiegelAussen(int n, const double& a, const double& b, const double& c,
                                       const double& d)
 {
-    m_Riegelmakro_1 = n;
-    m_Riegelmakro_2 = a;
-    m_Riegelmakro_3 = b;
-    m_Riegelmakro_4 = c;
-    m_Riegelmakro_5 = d;
+    std::tie(m_Riegelmakro_1, m_Riegelmakro_2, m_Riegelmakro_3, m_Riegelmakro_4, m_Riegelmakro_5) =
+        std::tie(n, a, b, c, d);
 }
 
 void CGlobalSettings::SetRiegelInnen(int n, const double& a, const double& b, const double& c,
                                      const double& d)
 {
-    m_Riegelmakro_6 = n;
-    m_Riegelmakro_7 = a;
-    m_Riegelmakro_8 = b;
-    m_Riegelmakro_9 = c;
-    m_Riegelmakro_10 = d;
+    std::tie(m_Riegelmakro_6, m_Riegelmakro_7, m_Riegelmakro_8, m_Riegelmakro_9, m_Riegelmakro_10) =
+        std::tie(n, a, b, c, d);
 }
 
 void CGlobalSettings::GetHRBFenster(int* n, double* a, double* b, double* c, double* d) const
 {
-    GetFive(n, a, b, c, d, m_HRBFenster_1, m_HRBFenster_2, m_HRBFenster_3, m_HRBFenster_4, m_HRBFenster_5);
+    std::tie(*n, *a, *b, *c, *d) =
+        std::tie(m_HRBFenster_1, m_HRBFenster_2, m_HRBFenster_3, m_HRBFenster_4, m_HRBFenster_5);
 }
 
 void CGlobalSettings::SetHRBFenster(int n, const double& a, const double& b, const double& c, const double& d)
 {
-    m_HRBFenster_1 = n;
-    m_HRBFenster_2 = a;
-    m_HRBFenster_3 = b;
-    m_HRBFenster_4 = c;
-    m_HRBFenster_5 = d;
+    std::tie(m_HRBFenster_1, m_HRBFenster_2, m_HRBFenster_3, m_HRBFenster_4, m_HRBFenster_5) =
+        std::tie(n, a, b, c, d);
 }
 
 void CGlobalSettings::GetHRBTueren(int* n, double* a, double* b, double* c, double* d) const
 {
-    GetFive(n, a, b, c, d, m_HRBTueren_1, m_HRBTueren_2, m_HRBTueren_3, m_HRBTueren_4, m_HRBTueren_5);
+    std::tie(*n, *a, *b, *c, *d) =
+        std::tie(m_HRBTueren_1, m_HRBTueren_2, m_HRBTueren_3, m_HRBTueren_4, m_HRBTueren_5);
 }
 
 void CGlobalSettings::SetHRBTueren(int n, const double& a, const double& b, const double& c, const double& d)
 {
-    m_HRBTueren_1 = n;
-    m_HRBTueren_2 = a;
-    m_HRBTueren_3 = b;
-    m_HRBTueren_4 = c;
-    m_HRBTueren_5 = d;
+    std::tie(m_HRBTueren_1, m_HRBTueren_2, m_HRBTueren_3, m_HRBTueren_4, m_HRBTueren_5) =
+        std::tie(n, a, b, c, d);
 }
 
 void CGlobalSettings::GetHRBListe(int& a, int& b, int& c, int& d, int& e) const

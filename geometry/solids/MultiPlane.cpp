@@ -55,25 +55,6 @@ BOOL CMultiPlane::IsGueltig() const
     return TRUE;
 }
 
-BOOL CMultiPlane::IsGeschlossen() const
-{
-    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche* f = GetFlaeche(i);
-        for (int k = 1; k <= f->GetAnzahlKurven(); ++k)
-        {
-            const CKurve* kurve = f->GetKurve(k);
-            for (int j = 1; j <= kurve->GetAnzahlKanten(); ++j)
-            {
-                const CObjKante* e = kurve->GetKante(j, TRUE);
-                if (e->GetKurveVorwaerts() == nullptr || e->GetKurveRueckwaerts() == nullptr)
-                    return FALSE;
-            }
-        }
-    }
-    return TRUE;
-}
-
 void CMultiPlane::FlaecheAnsEnde(int i)
 {
     if (i == GetAnzahlFlaechen())

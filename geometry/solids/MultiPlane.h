@@ -54,8 +54,8 @@ public:
     void Leeren();
     // Whether every face is valid; a body without faces is.
     BOOL IsGueltig() const;
-    // Whether every edge that a face uses bounds faces on both of its sides.
-    BOOL IsGeschlossen() const;
+    // Whether no edge of the set is open; when one is, the body first tries to close it.
+    BOOL IsGeschlossen();
     void FlaecheAnsEnde(int i);
     BOOL RemoveFlaeche(CFlaeche* pFlaeche);
 
@@ -103,6 +103,18 @@ public:
     BOOL ExtrudiereWennGegenlaeufig(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag);
     // The prism from the polygon moved by w to the polygon itself.
     BOOL CreateVerschoben(CRefObjectArray<CObjPunkt>& p, CPunkt w);
+
+    // ---- Closing open edges (MultiPlaneSchliessen.cpp) ----
+    // Whether an edge of the set is linked to exactly one curve.
+    BOOL HatOffeneKante() const;
+    // Joins open edges of this body's faces with their counterparts; whether none is left open.
+    BOOL SchliesseKanten();
+    // Open edges that overlap an opposite collinear open edge share the overlap from then on; the
+    // list keeps what could not be closed.
+    void VereinigeGegenlaeufigeKanten(CObjKanteArray& kanten);
+    // Open edges that run inside another face of the body are split there and bound that face on
+    // their free side; the list keeps what could not be closed.
+    void TeileKantenAnFlaechen(CObjKanteArray& kanten);
 
     // Version 1, the faces, a reserved word, the set; the extents are not stored.
     void Serialize(CArchive& ar) override;

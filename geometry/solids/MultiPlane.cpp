@@ -92,6 +92,67 @@ void CMultiPlane::RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie)
     m_flaechen.RemoveAt(i);
 }
 
+void CMultiPlane::VerbindeKanten()
+{
+    for (int i = GetAnzahlFlaechen(); i >= 1; --i)
+        GetFlaeche(i)->VerschmelzeKanten();
+}
+
+BOOL CMultiPlane::HaengeKopienAn(const CMultiPlane& quelle)
+{
+    ResetCache();
+    CRefObjectArray<CFlaeche> kopien(1);
+    try
+    {
+        for (int i = 1; i <= quelle.GetAnzahlFlaechen(); ++i)
+        {
+            const CRefPointer<CFlaeche> kopie(CreateFlaeche());
+            kopien.Add(kopie);
+            if (!kopie->Kopiere(*quelle.GetFlaeche(i)))
+            {
+                VerwerfeFlaechen(kopien);
+                return FALSE;
+            }
+        }
+    }
+    catch (...)
+    {
+        VerwerfeFlaechen(kopien);
+        return FALSE;
+    }
+    return HaengeFlaechenAn(kopien);
+}
+
+BOOL CMultiPlane::AnhaengenKopien(const CMultiPlane* pQuelle)
+{
+    if (pQuelle == nullptr)
+        return TRUE;
+    const int nAlt = GetAnzahlFlaechen();
+    if (!HaengeKopienAn(*pQuelle))
+        return FALSE;
+    for (int i = nAlt; i >= 1; --i)
+        RemoveFlaecheAt(i);
+    m_pGeoSet->RemoveUnused();
+    return TRUE;
+}
+
+void CMultiPlane::UebernehmeKopien(const CMultiPlane* pQuelle)
+{
+    if (pQuelle != nullptr)
+        HaengeKopienAn(*pQuelle);
+}
+
+void CMultiPlane::AddFlaechenVon(CMultiPlane& quelle)
+{
+    // Adding a face changes its owner and set while the source still lists it.
+    CRefObjectArray<CFlaeche> flaechen(1);
+    for (int i = 1; i <= quelle.GetAnzahlFlaechen(); ++i)
+        if (CFlaeche* f = quelle.GetFlaeche(i))
+            flaechen.Add(f);
+    for (int i = 1; i <= flaechen.GetSize(); ++i)
+        AddObjFlaeche(*flaechen.GetAt(i));
+}
+
 CFlaeche* CMultiPlane::AddObjFlaeche(CFlaeche& flaeche)
 {
     ResetCache();
@@ -108,7 +169,7 @@ CFlaeche* CMultiPlane::AddObjFlaeche(CFlaeche& flaeche)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CMultiPlane::AddObjFlaeche(CFlaeche&)"));
+        GeoDienste::MeldeGefangeneAusnahme(_T("Fehler in CMultiPlane::AddObjFlaeche(CFlaeche&)"));
         return nullptr;
     }
 }
@@ -125,7 +186,7 @@ CFlaeche* CMultiPlane::AddObjFlaeche()
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CMultiPlane::AddObjFlaeche()"));
+        GeoDienste::MeldeGefangeneAusnahme(_T("Fehler in CMultiPlane::AddObjFlaeche()"));
         return nullptr;
     }
 }

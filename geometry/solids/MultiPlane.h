@@ -43,6 +43,12 @@ public:
     virtual CFlaeche* CreateFlaeche();
     virtual void RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie = nullptr);
     virtual void RemoveAll() { Leeren(); }
+    // Replaces the faces by copies of the other body's faces; on failure the body keeps its own.
+    virtual BOOL AnhaengenKopien(const CMultiPlane* pQuelle);
+    // Appends copies of the other body's faces, all of them or none.
+    virtual void UebernehmeKopien(const CMultiPlane* pQuelle);
+    // Moves the other body's face objects themselves onto this body.
+    virtual void AddFlaechenVon(CMultiPlane& quelle);
 
     // ---- Faces ----
     int GetAnzahlFlaechen() const { return static_cast<int>(m_flaechen.GetSize()); }
@@ -58,6 +64,8 @@ public:
     BOOL IsGeschlossen();
     void FlaecheAnsEnde(int i);
     BOOL RemoveFlaeche(CFlaeche* pFlaeche);
+    // Welds each face's open edges to equal edges already in the set.
+    void VerbindeKanten();
 
     // Moves an existing face onto the body's set and appends it; null when it cannot be moved.
     CFlaeche* AddObjFlaeche(CFlaeche& flaeche);
@@ -122,6 +130,10 @@ public:
 protected:
     // Faces appended by one builder: all of them or none.
     BOOL HaengeFlaechenAn(CRefObjectArray<CFlaeche>& neu);
+    // Faces made on the set that will not be added: they go, and with them what only they used.
+    void VerwerfeFlaechen(CRefObjectArray<CFlaeche>& neu);
+    // Appends copies of the source's faces; on failure none and false.
+    BOOL HaengeKopienAn(const CMultiPlane& quelle);
     // A new face through the closed polygon of the set's points, or null without an area.
     CFlaeche* BaueFlaeche(CRefObjectArray<CObjPunkt>& ecken);
     // The prism's faces: P, the sides Pi Qi Qi+1 Pi+1, then Q backwards; all or none.

@@ -1,7 +1,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/SetElemente.h"
-#include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "geometry/tests/MultiPlaneTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +9,6 @@
 
 namespace
 {
-using Koerper = CRefPointer<CMultiPlane>;
-using Ecken = std::vector<CPunkt>;
-
-CFlaeche* Flaeche(CMultiPlane& k, const Ecken& ecken)
-{
-    CRefObjectArray<CObjPunkt> punkte(1);
-    for (const CPunkt& p : ecken)
-        punkte.Add(new CObjPunkt(p));
-    CFlaeche* f = k.AddFlaecheAusPunkten(punkte, TRUE);
-    EXPECT_NE(f, nullptr);
-    return f;
-}
-
-Koerper AusFlaechen(const std::vector<Ecken>& flaechen)
-{
-    Koerper k(new CSimplePlaneMultiPlane);
-    for (const Ecken& ecken : flaechen)
-        Flaeche(*k, ecken);
-    return k;
-}
-
 // The unit cube with its top given as two halves, split along y = 0.5; the sides x = 0 and x = 1
 // keep one long top edge each.
 Koerper WuerfelMitGeteiltemDeckel()
@@ -43,11 +22,6 @@ Koerper WuerfelMitGeteiltemDeckel()
         {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}},
         {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
     });
-}
-
-int AnzahlKanten(const CMultiPlane& k)
-{
-    return static_cast<int>(k.GetKantenSet().GetAnzahl());
 }
 
 // Every edge a face uses has both of its sides linked, and every curve runs on from edge to edge.
@@ -96,7 +70,7 @@ TEST(MultiPlaneSchliessen, SplitTopIsClosedByCuttingTheLongSideEdges)
 
 TEST(MultiPlaneSchliessen, BodyWithoutFacesCountsAsClosed)
 {
-    Koerper leer(new CSimplePlaneMultiPlane);
+    Koerper leer = NeuerKoerper();
     EXPECT_TRUE(leer->SchliesseKanten());
     EXPECT_TRUE(leer->IsGeschlossen());
 }
@@ -118,7 +92,7 @@ TEST(MultiPlaneSchliessen, OnlyOppositeCollinearEdgesAreJoined)
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.name);
-        Koerper k(new CSimplePlaneMultiPlane);
+        Koerper k = NeuerKoerper();
         CFlaeche* a = Flaeche(*k, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
         CFlaeche* b = Flaeche(*k, fall.zweite);
         ASSERT_TRUE(a && b);
@@ -155,7 +129,7 @@ TEST(MultiPlaneSchliessen, OpenEdgeInsideAnotherFaceBoundsIt)
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.name);
-        Koerper k(new CSimplePlaneMultiPlane);
+        Koerper k = NeuerKoerper();
         CFlaeche* boden = Flaeche(*k, {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
         CFlaeche* wand = Flaeche(*k, {{1, fall.y0, 0}, {1, fall.y1, 0}, {1, fall.y1, 1}, {1, fall.y0, 1}});
         ASSERT_TRUE(boden && wand);

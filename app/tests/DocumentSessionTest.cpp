@@ -31,9 +31,10 @@ public:
     std::vector<CString> m_Paths;
 };
 
-// The main program's application object with its sheet templates and main frame, and a user who
+// A window test (named as the window tests are, which the sanitized run leaves out): the main
+// program's application object with its sheet templates and main frame, and a user who
 // answers the file dialogs from a script.
-class DocumentSession : public UiTest
+class UiDocumentSession : public UiTest
 {
 protected:
     static void SetUpTestSuite()
@@ -98,9 +99,9 @@ protected:
     ScriptedUser m_User;
     CMainFrame* m_pFrame = nullptr;
 };
-CTamrolApp* DocumentSession::s_pApp = nullptr;
+CTamrolApp* UiDocumentSession::s_pApp = nullptr;
 
-TEST_F(DocumentSession, NewSaveCloseOpenAndArchive)
+TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
 {
     NewProject(*s_pApp);
     ASSERT_NE(GetTamrolDoc(), nullptr);
@@ -132,7 +133,7 @@ TEST_F(DocumentSession, NewSaveCloseOpenAndArchive)
         << "no temporary file remains";
 }
 
-TEST_F(DocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)
+TEST_F(UiDocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)
 {
     std::ofstream(std::string(File("kaputt.tam"))) << "kein Projekt";
     EXPECT_EQ(OpenProjectFile(*s_pApp, File("kaputt.tam")), nullptr);
@@ -144,7 +145,7 @@ TEST_F(DocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)
     EXPECT_EQ(GetBauvorhaben()->GetGeschossInhalt(TRUE), 0);
 }
 
-TEST_F(DocumentSession, OpenTurnsBackupsAndArchivesIntoProjectFiles)
+TEST_F(UiDocumentSession, OpenTurnsBackupsAndArchivesIntoProjectFiles)
 {
     NewProject(*s_pApp);
     GetBauvorhaben()->AddGeschoss({"EG", 1, 0});
@@ -174,7 +175,7 @@ TEST_F(DocumentSession, OpenTurnsBackupsAndArchivesIntoProjectFiles)
     EXPECT_TRUE(m_User.m_Messages.empty());
 }
 
-TEST_F(DocumentSession, AnArchiveWithoutProjectChangesNoFile)
+TEST_F(UiDocumentSession, AnArchiveWithoutProjectChangesNoFile)
 {
     std::ofstream(std::string(File("Haus.tam"))) << "bleibt";
     std::ofstream(std::string(File("Haus.tac"))) << "kein Archiv";

@@ -51,12 +51,6 @@ template <class Operation> bool Succeeds(Operation&& operation)
     return bDone;
 }
 
-bool IsArchivePath(const CString& path)
-{
-    const int nDot = path.ReverseFind('.');
-    return nDot > LastPathSeparator(path) && path.Mid(nDot).CompareNoCase(".tac") == 0;
-}
-
 } // namespace
 
 IMPLEMENT_DYNCREATE(CTamrolDoc, CDocument)
@@ -152,8 +146,12 @@ BOOL CTamrolDoc::CreateEmptyProject()
 
 void CTamrolDoc::DeleteContents()
 {
-    CDocumentServices::Get().ResetComputation();
-    GetDataBase()->CloseStore(FALSE);
+    // The store belongs to the newest document; one that is on its way out leaves it alone.
+    if (s_pDocument == this)
+    {
+        CDocumentServices::Get().ResetComputation();
+        GetDataBase()->CloseStore(FALSE);
+    }
     m_pBauvorhaben = nullptr;
 }
 
@@ -320,7 +318,7 @@ BOOL CTamrolDoc::OnSaveDocument(LPCTSTR lpszPathName)
     CString kept;
     try
     {
-        if (IsArchivePath(path))
+        if (GetFileKind(path) == FILEKIND_TAC)
             store.SaveCompressed(path, &kept);
         else
             store.Save(path);

@@ -75,6 +75,21 @@ TEST_F(DocumentTest, ANewProjectHasAnEmptyRootAndClosesWithoutAQuestion)
     EXPECT_FALSE(m_pDoc->IsModified());
 }
 
+TEST_F(DocumentTest, ADocumentOnItsWayOutLeavesTheNewProjectAlone)
+{
+    NewProject();
+    auto* pNext = static_cast<CTamrolDoc*>(m_Template.CreateNewDocument());
+    ASSERT_TRUE(pNext->OnNewDocument());
+    m_pDoc->DeleteContents();
+    delete m_pDoc;
+    m_pDoc = pNext;
+    EXPECT_EQ(GetTamrolDoc(), pNext);
+    ASSERT_NE(GetBauvorhaben(), nullptr);
+    EXPECT_TRUE(GetBauvorhaben()->IsInDataBase());
+    EXPECT_TRUE(m_pDoc->DoSave(m_Folder / "Neu.tam")) << "the store still reports to the new document";
+    EXPECT_EQ(GetBauvorhaben()->m_strDateiName, CString("Neu"));
+}
+
 TEST_F(DocumentTest, SavingAgainKeepsThePreviousFileAsBackup)
 {
     CBauvorhaben* pRoot = NewProject();

@@ -1,3 +1,4 @@
+#include "app/document/DocumentServices.h"
 #include "app/model/Bauvorhaben.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/PlaceholderView.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -88,6 +92,50 @@ TEST_F(DocumentTest, ADocumentOnItsWayOutLeavesTheNewProjectAlone)
     EXPECT_TRUE(GetBauvorhaben()->IsInDataBase());
     EXPECT_TRUE(m_pDoc->DoSave(m_Folder / "Neu.tam")) << "the store still reports to the new document";
     EXPECT_EQ(GetBauvorhaben()->m_strDateiName, CString("Neu"));
+}
+
+// The passes of the subsystems around the document, recorded by name.
+class RecordedServices : public CDocumentServices
+{
+public:
+    RecordedServices() { Install(this); }
+    ~RecordedServices() override { Install(nullptr); }
+    RecordedServices(const RecordedServices&) = delete;
+    RecordedServices& operator=(const RecordedServices&) = delete;
+
+    void RestartSaveReminder() override { m_Calls.push_back("reminder"); }
+    void PrepareNewProject() override { m_Calls.push_back("new"); }
+    void ResetComputation() override { m_Calls.push_back("reset"); }
+    void PrepareLoadedProject() override { m_Calls.push_back("loaded"); }
+    void PrepareSave() override { m_Calls.push_back("save"); }
+    void ConvertOldProject() override { m_Calls.push_back("convert"); }
+    void ClearDialogTargetLinks() override { m_Calls.push_back("unlink"); }
+    // The calls since the last look.
+    std::vector<std::string> Take() { return std::exchange(m_Calls, {}); }
+
+    std::vector<std::string> m_Calls;
+};
+
+TEST_F(DocumentTest, ThePassesOfTheProjectRunAtTheirSteps)
+{
+    RecordedServices services;
+    NewProject();
+    EXPECT_EQ(services.Take(), (std::vector<std::string>{"reminder", "reset", "new"}));
+    CBauvorhaben* pRoot = m_pDoc->GetBauvorhaben();
+    pRoot->m_nKonstruktionsModus = 2;
+    pRoot->m_nDatenVersion = 17;
+    const CString path = m_Folder / "Alt.tam";
+    ASSERT_TRUE(m_pDoc->DoSave(path));
+    EXPECT_EQ(services.Take(), (std::vector<std::string>{"reminder", "save"}));
+    ASSERT_TRUE(Reopen(path));
+    EXPECT_EQ(services.Take(), (std::vector<std::string>{"reset", "reminder", "reset", "loaded", "convert"}))
+        << "a project of several layers below data version 18 is converted";
+
+    m_pDoc->SetModifiedFlag(TRUE);
+    m_User.m_nAnswer = IDNO;
+    EXPECT_TRUE(m_pDoc->SaveModified());
+    ASSERT_EQ(m_User.m_Messages.size(), 1u) << "a project with content asks";
+    EXPECT_EQ(services.Take(), (std::vector<std::string>{"unlink"}));
 }
 
 TEST_F(DocumentTest, SavingAgainKeepsThePreviousFileAsBackup)

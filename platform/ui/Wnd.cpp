@@ -1,5 +1,6 @@
 #include "platform/ui/Wnd.h"
 
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
@@ -552,6 +553,11 @@ BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn* prgnUpdate, UINT flags)
     if (flags & RDW_UPDATENOW)
         UpdateWindow();
     return TRUE;
+}
+
+BOOL CWnd::OpenClipboard()
+{
+    return ::OpenClipboard(m_hWnd);
 }
 
 CDC* CWnd::GetDC()

@@ -156,6 +156,8 @@ public:
     BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, CRgn* prgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    // Opens the clipboard for this window (see Clipboard.h).
+    BOOL OpenClipboard();
     // A context of the client area, to be given back with ReleaseDC.
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);

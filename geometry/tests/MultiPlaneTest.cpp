@@ -38,22 +38,6 @@ struct PrismenFall
     double dVolumen;
 };
 
-std::string Speichere(CObject* pObjekt)
-{
-    CMemFile datei;
-    {
-        CArchive ar(&datei, CArchive::store);
-        ar << pObjekt;
-    }
-    return datei.GetData();
-}
-
-CObject* Lade(const std::string& bytes)
-{
-    CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    CArchive ar(&datei, CArchive::load);
-    return ar.ReadObject(RUNTIME_CLASS(CMultiPlane));
-}
 } // namespace
 
 TEST(MultiPlane, PrismsBetweenPolygonsShareTheirEdgesAndFaceOutwards)

@@ -103,6 +103,18 @@ public:
     BOOL CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q);
     // An axis-parallel cuboid from the origin, mapped when a map is given; the body is emptied first.
     BOOL CreateQuader(double x, double y, double z, const CAffineAbbildung* pAbbildung = nullptr);
+    // The same cuboid from its eight corners; true only when the result is a valid closed body of
+    // six faces.
+    BOOL CreateQuaderGeprueft(double x, double y, double z, const CAffineAbbildung* pAbbildung = nullptr);
+    // Faces from a packed index list into the points: the face count, then per face its corner
+    // count and corner indices. Faces that cannot be built, or that name a corner or entry outside
+    // the arrays, are dropped.
+    void AddFlaechenAusIndexListe(const CPunkt* pPunkte, int nPunkte, const WORD* pListe, int nListe,
+                                  int nOption);
+    // The block at corner C reaching the lengths into the body from the three faces at C (their
+    // normals pointing outwards); C itself becomes the block's corner.
+    BOOL CreateEckBlock(CObjPunkt* pEcke, const CFlaeche* pF1, const CFlaeche* pF2, const CFlaeche* pF3,
+                        double d1, double d2, double d3);
     // The polygon moved along w; outward when the polygon runs clockwise seen from w's tip.
     BOOL Extrudiere(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag);
     // The prism between two point arrays of n points each.

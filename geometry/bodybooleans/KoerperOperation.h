@@ -13,6 +13,7 @@
 #include "geometry/bodybooleans/FlaechenZuordnung.h"
 #include "geometry/solids/MultiPlane.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct PolygonFlaeche;
 struct SchichtSegment;
 
 using CKoerperArray = CRefObjectArray<CMultiPlane>;
+
+// Called with the slab's index (from 0) and the attempt's number (from 1) at the start of every
+// attempt of a slab's planar boolean; an exception it throws fails that attempt. Lets tests reach
+// the retries; empty in the product.
+void SetSchichtVersuchsHaken(std::function<void(int nSchicht, int nVersuch)> haken);
 
 class CKoerperOperation
 {
@@ -76,7 +82,7 @@ private:
     void BerechneSchichten();
     void Schichtschnitt(int nSet, std::vector<std::vector<SchichtSegment>>& schichten);
     int SchichtBoolesch(SchichtErgebnis& ergebnis, const std::vector<SchichtSegment>* (&listen)[AnzahlSets],
-                        double dHoehe);
+                        double dHoehe, int nSchicht);
     void EntferneFehlgeschlageneSchichten();
 
     // ---- Result body (KoerperOperationAufbau.cpp) ----

@@ -21,6 +21,12 @@ namespace
 {
 const CPunkt s_z(0.0, 0.0, 1.0);
 
+std::function<void(int, int)>& VersuchsHaken()
+{
+    static std::function<void(int, int)> haken;
+    return haken;
+}
+
 bool IsHorizontal(const CFlaeche& f)
 {
     const CEbene* pEbene = f.GetEbene();
@@ -211,6 +217,11 @@ void WeiterDrehen(MultiKistenParam& block)
 }
 } // namespace
 
+void SetSchichtVersuchsHaken(std::function<void(int, int)> haken)
+{
+    VersuchsHaken() = std::move(haken);
+}
+
 double FlaechenInhaltXY(const Polygon& p)
 {
     double d = 0.0;
@@ -379,7 +390,8 @@ void CKoerperOperation::Schichtschnitt(int nSet, std::vector<std::vector<Schicht
 }
 
 int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
-                                       const std::vector<SchichtSegment>* (&listen)[AnzahlSets], double h)
+                                       const std::vector<SchichtSegment>* (&listen)[AnzahlSets], double h,
+                                       int nSchicht)
 {
     SegmentIndex index;
     for (const auto* pListe : listen)
@@ -410,6 +422,8 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
             SchichtVorbereiten(block, listen, h);
             try
             {
+                if (VersuchsHaken())
+                    VersuchsHaken()(nSchicht, nVersuch + 1);
                 if (StreifenZerlegen(block) && RandKantenErzeugen(block) && ErgebnisAufbauen(block, flaechen))
                 {
                     nErgebnis = 1;
@@ -460,7 +474,7 @@ void CKoerperOperation::BerechneSchichten()
             continue;
         const std::vector<SchichtSegment>* listen[AnzahlSets] = {&segmente[0][i], &segmente[1][i],
                                                                  &segmente[2][i], &segmente[3][i]};
-        if (!SchichtBoolesch(m_schichten[i], listen, m_mitten[i]))
+        if (!SchichtBoolesch(m_schichten[i], listen, m_mitten[i], static_cast<int>(i)))
             m_schichten[i].nStatus = SchichtFehlgeschlagen;
     }
 }

@@ -6,6 +6,7 @@ CKoerperOperation::CKoerperOperation(const CKoerperArray* pSet1, const CKoerperA
                                      const CKoerperArray* pSet3, const CKoerperArray* pSet4)
 {
     Initialisiere({pSet1, pSet2, pSet3, pSet4});
+    SchliesseOperanden();
 }
 
 CKoerperOperation::CKoerperOperation(CMultiPlane* pKoerper1, CMultiPlane* pKoerper3)
@@ -36,6 +37,14 @@ void CKoerperOperation::Initialisiere(const CKoerperArray* const (&sets)[AnzahlS
     SortiereKoerperAus();
     for (int s = 0; s < AnzahlSets; ++s)
         m_nAnzahl[s] = m_sets[s]->GetSize();
+}
+
+void CKoerperOperation::SchliesseOperanden()
+{
+    // A body with open edges gives cross-sections that do not close; what can be closed is closed.
+    for (const int s : {0, 2})
+        for (int i = m_sets[s]->m_nBase; i <= m_sets[s]->GetUpperBound(); ++i)
+            m_sets[s]->GetAt(i)->IsGeschlossen();
 }
 
 void CKoerperOperation::SortiereKoerperAus()

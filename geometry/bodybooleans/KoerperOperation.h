@@ -71,6 +71,7 @@ public:
 private:
     void Initialisiere(const CKoerperArray* const (&sets)[AnzahlSets]);
     void SortiereKoerperAus();
+    void SchliesseOperanden();
     void Berechne(Art art);
 
     // ---- Slab sweep (KoerperOperationSchichten.cpp) ----

@@ -447,6 +447,8 @@ void CKoerperOperation::BaueKoerper(CMultiPlane& koerper, const std::vector<Poly
 
 void CKoerperOperation::Abschliessen(CMultiPlane* pKoerper)
 {
+    // Closes what the building left open; faces it adds lie in no input face.
+    pKoerper->IsGeschlossen();
     for (int f = 1; f <= pKoerper->GetAnzahlFlaechen(); ++f)
         m_dictFlaechenZuordnung.Eintragen(pKoerper->GetFlaeche(f), {});
     m_ergebnis.Add(pKoerper);

@@ -82,7 +82,7 @@ inline double Volumen(const CKoerperArray& koerper)
 inline ::testing::AssertionResult AlleGeschlossen(const CKoerperArray& koerper)
 {
     for (int i = koerper.m_nBase; i <= koerper.GetUpperBound(); ++i)
-        if (!koerper.GetAt(i)->IsGeschlossen())
+        if (koerper.GetAt(i)->HatOffeneKante())
             return ::testing::AssertionFailure() << "body " << i << " is open";
     return ::testing::AssertionSuccess();
 }

@@ -63,6 +63,21 @@ public:
     // Result face → the input faces it lies in.
     dictFlaechenZuordnung m_dictFlaechenZuordnung;
 
+    // ---- Loops and closing (KantenZuege.cpp), also used by the multi-plane cut ----
+    // Chains the edges into closed loops of at least three edges; the list is consumed. With
+    // bHorizontal each loop starts at the list's first edge and a horizontal edge may be turned
+    // round to continue it; without, a loop starts at an edge that is not horizontal.
+    static void BildeKantenzuege(CObjKanteArray& kanten, std::vector<CObjKanteArray>& zuege,
+                                 const CPunkt& normale, bool bHorizontal);
+    // The edge of the list that continues aktuell, taken out of the list; null when none does. Gaps up
+    // to 25 eps are bridged, the two ends moved onto the lines' meeting point; among several the
+    // sharpest turn to the right about the normal wins.
+    static CRefPointer<CObjKante> NaechsteKante(CObjKanteArray& kanten, CObjKante& aktuell,
+                                                const CPunkt& normale, bool bHorizontal);
+    // Closes the body's open boundary with faces in the plane, made like the template face when one
+    // is given.
+    static void SchliesseKoerper(CMultiPlane& koerper, const CEbene* pEbene, CFlaeche* pVorlage);
+
     // Read access for callers and tests.
     const std::vector<double>& GetHoehen() const { return m_hoehen; }
     const CKoerperArray& GetSet(int nSet) const { return *m_sets[nSet]; }

@@ -113,6 +113,32 @@ TEST(KoerperOperation, EineSchraegeFlaecheDurchdringtEinenQuader)
     EXPECT_NEAR(dSchnitt, 0.5, 1e-9);
 }
 
+TEST(KoerperOperation, EreignishoehenSindEckenUndDieEndenDerSchnittlinien)
+{
+    // Boxes side by side with equal heights: only their corners' heights.
+    {
+        Koerper a = Quader(s_werkstueck), b = Quader({1, 1, 0, 3, 3, 2});
+        CKoerperOperation op(a, b);
+        CKoerperArray out(1);
+        op.GetErgebnis(out);
+        EXPECT_EQ(op.GetHoehen(), (std::vector<double>{0, 2}));
+    }
+    // A post through the wedge's sloped face: its edges pierce it at heights no corner has.
+    {
+        Koerper keil = Keil(2.0), pfosten = Quader({0.5, 0.5, -1, 1, 1.5, 3});
+        CKoerperOperation op(keil, pfosten);
+        CKoerperArray out(1);
+        op.GetErgebnis(out);
+        const std::vector<double> soll{-1, 0, 1, 1.5, 2, 3};
+        ASSERT_EQ(op.GetHoehen().size(), soll.size());
+        for (size_t i = 0; i < soll.size(); ++i)
+            EXPECT_NEAR(op.GetHoehen()[i], soll[i], 1e-9) << i;
+        // Under the slope between x = 0.5 and 1 stands ∫ (2 − x) dx = 0.625 of the post.
+        EXPECT_NEAR(Volumen(out), 4.0 - 0.625, 1e-9);
+        EXPECT_TRUE(AlleGeschlossen(out));
+    }
+}
+
 TEST(KoerperOperation, JedeErgebnisflaecheLiegtInIhrenEingabeflaechen)
 {
     Koerper a = Quader(s_werkstueck), b = Quader({1, 1, 1, 3, 3, 3});

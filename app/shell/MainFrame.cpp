@@ -42,7 +42,6 @@ constexpr UINT kScaleFormat = 2242;
 constexpr UINT kReminderCaption = 9043;
 constexpr UINT kReminderText = 9044;
 constexpr UINT kReplaceViewQuestion = 2002;
-constexpr int kAlreadyRegistered = 42;
 
 // The tool bars in member order: control id and caption string.
 struct ToolBarSpec
@@ -364,16 +363,18 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
     const CString newClass = pBlatt->GetSheetClassName();
     while (!m_Blaetter.empty())
     {
-        const std::size_t nBefore = m_Blaetter.size();
         CFrameSheet* pOld = m_Blaetter.front();
         const SheetKind closed = ClassifySheet(m_BlattKlassen.front());
         CView* pView = pOld->GetSheetView();
-        CFrameWnd* pChild = pView ? pView->GetParentFrame() : nullptr;
-        if (pChild)
+        if (CFrameWnd* pChild = pView ? pView->GetParentFrame() : nullptr)
             pChild->SendMessage(WM_CLOSE);
-        // A sheet whose frame did not unregister it leaves the list here, so the loop ends.
-        if (m_Blaetter.size() == nBefore && !m_Blaetter.empty() && m_Blaetter.front() == pOld)
-            UnregisterBlatt(pOld);
+        // Closing the frame unregisters the sheet; one that stays is taken off the list here, so
+        // that the loop always ends and at most one sheet is ever open.
+        if (!m_Blaetter.empty() && m_Blaetter.front() == pOld)
+        {
+            m_Blaetter.erase(m_Blaetter.begin());
+            m_BlattKlassen.erase(m_BlattKlassen.begin());
+        }
         if (LeavingRecomputes(closed, ClassifySheet(newClass)))
             try
             {
@@ -383,13 +384,6 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
             {
                 ShowLanguageError(static_cast<UINT>(nError));
             }
-    }
-    if (FindBlatt(newClass))
-    {
-        CString message;
-        message.Format("Eine View / ein Arbeitsblatt der Klasse:%s ist bereits registriert", newClass);
-        TamrolMessageBox(message, MB_OK | MB_ICONSTOP, 0);
-        throw kAlreadyRegistered;
     }
     m_Blaetter.push_back(pBlatt);
     m_BlattKlassen.push_back(newClass);

@@ -5,6 +5,7 @@
 #include "app/frame/GenericDialogLink.h"
 #include "app/shell/AppServices.h"
 #include "platform/base/Profile.h"
+#include "platform/ui/Dialog.h"
 
 namespace
 {
@@ -265,5 +266,28 @@ TEST_F(FrameMainFrame, ClosingTellsTheOpenSheet)
     pFrame->NotifyBlaetter(12, 0);
     EXPECT_EQ(sheet.m_nFrameClosing, 1) << "other codes do nothing";
     pFrame->UnregisterBlatt(&sheet);
+}
+
+TEST_F(FrameMainFrame, AHostedDialogLiesOverTheDialogBarUntilTheBarIsHidden)
+{
+    CMainFrame* pFrame = OpenFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_ABOUTBOX, pFrame));
+    pFrame->ShowDialogOverDialogBar(&dialog, TRUE);
+    AfxPumpMessages();
+    EXPECT_TRUE(pFrame->GetDialogBar().IsWindowVisible());
+    CRect bar, hosted;
+    pFrame->GetDialogBar().GetWindowRect(bar);
+    dialog.GetWindowRect(hosted);
+    EXPECT_EQ(hosted.TopLeft(), bar.TopLeft());
+    EXPECT_EQ(hosted.Width(), bar.Width());
+
+    // Cancelling the hosted dialog forgets it; a second cancel reaches nobody.
+    pFrame->CancelHostedDialog();
+    pFrame->CancelHostedDialog();
+    pFrame->HideDialogBar();
+    EXPECT_FALSE(pFrame->GetDialogBar().IsWindowVisible());
+    dialog.DestroyWindow();
 }
 } // namespace

@@ -930,20 +930,26 @@ def pic_material_list(p):
 
 def pic_material_text(p):
     page(p, 'w')
-    p.text('T', 4, 5, 'k')
-    p.text('X', 8, 5, 'k')
-    p.line(4, 12, 11, 12, 'G', bold=False)
+    p.text('TXT', 3, 6, 'k')
+
+
+def wall_panel(p, x0, y0, x1, y1, outline='k'):
+    p.rect(x0, y0, x1, y1, 't')
+    for x in range(x0 + 2, x1, 3):
+        p.line(x, y0, x, y1, 'T', bold=False)
+    p.frame(x0, y0, x1, y1, outline)
 
 
 def pic_print_walls(kind):
     def draw(p):
         if kind == 'selected':
-            wall_frame(p, 0, 8, 1, 8)
+            wall_panel(p, 0, 1, 9, 8, 'b')
         elif kind == 'storey':
-            stacked_storeys(p, 0)
+            p.poly([(0, 4), (4, 1), (12, 1), (8, 4)], 't')
+            p.poly([(0, 8), (4, 5), (12, 5), (8, 8)], 'b')
         else:
-            wall_frame(p, 0, 5, 1, 7)
-            wall_frame(p, 3, 8, 3, 9)
+            wall_panel(p, 3, 0, 11, 5)
+            wall_panel(p, 0, 3, 8, 8)
         small_printer(p)
     return draw
 

@@ -1,10 +1,14 @@
-// The storeys and the project as the storey bar meets them. The ground-plan subsystem's storey
-// (CGeschoss) and project root (CBauvorhaben) implement these; the bar needs nothing more of them.
+// The storeys of a project as the storey bar meets them: the storey's name, flags and carriers, and
+// the project's storey operations. They belong to the ground-plan subsystem, which implements
+// CBarStorey with its storey and installs its CGeschossServices; until then a project offers no
+// storeys to the bar.
 #pragma once
 
 #include "platform/base/String.h"
 
 #include <vector>
+
+class CBauvorhaben;
 
 class CBarStorey
 {
@@ -24,15 +28,24 @@ public:
     virtual bool HatBalkenlagenTraeger() const = 0;
 };
 
-class CBarProject
+class CGeschossServices
 {
 public:
-    virtual ~CBarProject() = default;
+    virtual ~CGeschossServices() = default;
+
     // The storeys in the project's order, with the flag also the height-section storeys after them.
-    virtual std::vector<CBarStorey*> GetGeschosse(bool bWithHeightSections) = 0;
+    virtual std::vector<CBarStorey*> GetGeschosse(CBauvorhaben* /*pProject*/, bool /*bWithHeightSections*/)
+    {
+        return {};
+    }
     // The storey of exactly that name; null when none.
-    virtual CBarStorey* FindeGeschoss(const CString& name) = 0;
-    virtual CBarStorey* GetDachgrundGeschoss() = 0;
-    // Creates a storey of that name and appends it to the project's storeys.
-    virtual CBarStorey* NeuesGeschoss(const CString& name) = 0;
+    virtual CBarStorey* FindeGeschoss(CBauvorhaben* /*pProject*/, const CString& /*name*/) { return nullptr; }
+    virtual CBarStorey* GetDachgrundGeschoss(CBauvorhaben* /*pProject*/) { return nullptr; }
+    // Creates a storey of that name and appends it to the project's storeys; null when it cannot.
+    virtual CBarStorey* NeuesGeschoss(CBauvorhaben* /*pProject*/, const CString& /*name*/) { return nullptr; }
+
+    // The services in force; Install(nullptr) returns to the plain services. The caller keeps
+    // ownership.
+    static CGeschossServices& Get();
+    static void Install(CGeschossServices* pServices);
 };

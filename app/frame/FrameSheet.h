@@ -4,7 +4,7 @@
 
 #include "platform/base/String.h"
 
-class CBarProject;
+class CBauvorhaben;
 class CView;
 
 class CFrameSheet
@@ -25,8 +25,8 @@ public:
     virtual int OnGenDlgClosed(int nResult) = 0;
     virtual int OnFrameClosing(int nArgument) = 0;
 
-    // The project of the sheet's document; null when none.
-    virtual CBarProject* GetBauvorhaben() = 0;
+    // The project root of the sheet's document; null when none.
+    virtual CBauvorhaben* GetBauvorhaben() = 0;
     // The storey bar's wishes: the storey to edit, a storey shown or hidden, and the display list of
     // the active area's drawing to be rebuilt.
     virtual void SetAktuellesGeschoss(const CString& name, int nFlag) = 0;

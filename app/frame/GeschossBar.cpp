@@ -24,10 +24,15 @@ CString EntryText(const CListBox* pList, int nIndex)
     return text;
 }
 
-CBarProject* ActiveProject()
+CBauvorhaben* ActiveProject()
 {
     CFrameSheet* pSheet = GetAktivesBlatt();
     return pSheet ? pSheet->GetBauvorhaben() : nullptr;
+}
+
+CGeschossServices& Storeys()
+{
+    return CGeschossServices::Get();
 }
 
 void FocusSheet(CFrameSheet* pSheet)
@@ -122,15 +127,15 @@ void CGeschossBar::SelectEditEintrag(int nIndex, BOOL bOnlyIfUnselected)
 
 void CGeschossBar::FillGeschossListe(BOOL bRoofGround, BOOL bWallStoreys, BOOL bJoistStoreys, BOOL bLock)
 {
-    CBarProject* pProject = ActiveProject();
+    CBauvorhaben* pProject = ActiveProject();
     const CBarStorey* pEdited = GetEditGeschoss();
     const CString editedName = pEdited ? pEdited->GetName() : CString();
     ClearGeschossListe(bLock);
     if (!pProject)
         return;
-    if (bRoofGround && !pProject->GetDachgrundGeschoss())
-        pProject->NeuesGeschoss(LoadLanguageString(kRoofGroundName));
-    for (CBarStorey* pGeschoss : pProject->GetGeschosse(true))
+    if (bRoofGround && !Storeys().GetDachgrundGeschoss(pProject))
+        Storeys().NeuesGeschoss(pProject, LoadLanguageString(kRoofGroundName));
+    for (CBarStorey* pGeschoss : Storeys().GetGeschosse(pProject, true))
         if ((bRoofGround && pGeschoss->IsDachgrund()) || (bWallStoreys && pGeschoss->HatWandTraeger()) ||
             (bJoistStoreys && pGeschoss->HatBalkenlagenTraeger()))
             AddGeschoss(pGeschoss, TRUE, TRUE);
@@ -177,7 +182,7 @@ void CGeschossBar::SetEditGeschoss(const CString& name)
     EnsureEditGeschoss(nullptr);
 }
 
-int CGeschossBar::EnsureEditGeschoss(CBarProject* pProject)
+int CGeschossBar::EnsureEditGeschoss(CBauvorhaben* pProject)
 {
     if (!IsEditListEnabled())
         return -1;
@@ -185,8 +190,8 @@ int CGeschossBar::EnsureEditGeschoss(CBarProject* pProject)
     if (!pProject)
         pProject = pSheet ? pSheet->GetBauvorhaben() : nullptr;
     const CString roofGround = LoadLanguageString(kRoofGroundName);
-    if (pProject && !pProject->GetDachgrundGeschoss())
-        AddGeschoss(pProject->NeuesGeschoss(roofGround), TRUE, TRUE);
+    if (pProject && !Storeys().GetDachgrundGeschoss(pProject))
+        AddGeschoss(Storeys().NeuesGeschoss(pProject, roofGround), TRUE, TRUE);
     CListBox* pEdit = GetEditList();
     if (!pEdit || pEdit->GetCount() == 0 || !pSheet)
         return -1;
@@ -209,11 +214,11 @@ int CGeschossBar::EnsureEditGeschoss(CBarProject* pProject)
 CBarStorey* CGeschossBar::GetEditGeschoss() const
 {
     CListBox* pEdit = GetEditList();
-    CBarProject* pProject = ActiveProject();
+    CBauvorhaben* pProject = ActiveProject();
     if (!pEdit || !pProject)
         return nullptr;
     const int nSelected = pEdit->GetCurSel();
-    return nSelected >= 0 ? pProject->FindeGeschoss(EntryText(pEdit, nSelected)) : nullptr;
+    return nSelected >= 0 ? Storeys().FindeGeschoss(pProject, EntryText(pEdit, nSelected)) : nullptr;
 }
 
 bool CGeschossBar::IsEditGeschoss(const CBarStorey* pGeschoss) const
@@ -237,8 +242,8 @@ bool CGeschossBar::IsGeschossSichtbar(const CBarStorey* pGeschoss) const
 
 int CGeschossBar::GetSichtbareGeschosse(std::vector<CBarStorey*>& geschosse, bool bWithHeightSections) const
 {
-    if (CBarProject* pProject = ActiveProject())
-        for (CBarStorey* pGeschoss : pProject->GetGeschosse(bWithHeightSections))
+    if (CBauvorhaben* pProject = ActiveProject())
+        for (CBarStorey* pGeschoss : Storeys().GetGeschosse(pProject, bWithHeightSections))
             if (IsGeschossSichtbar(pGeschoss))
                 geschosse.push_back(pGeschoss);
     return static_cast<int>(geschosse.size());
@@ -247,7 +252,7 @@ int CGeschossBar::GetSichtbareGeschosse(std::vector<CBarStorey*>& geschosse, boo
 void CGeschossBar::OnSelChangeShow()
 {
     CFrameSheet* pSheet = GetAktivesBlatt();
-    CBarProject* pProject = pSheet ? pSheet->GetBauvorhaben() : nullptr;
+    CBauvorhaben* pProject = pSheet ? pSheet->GetBauvorhaben() : nullptr;
     CListBox* pShow = GetShowList();
     if (!pProject || !pShow)
         return;
@@ -255,7 +260,7 @@ void CGeschossBar::OnSelChangeShow()
     for (int i = 0; i < pShow->GetCount(); ++i)
     {
         const CString name = EntryText(pShow, i);
-        CBarStorey* pGeschoss = pProject->FindeGeschoss(name);
+        CBarStorey* pGeschoss = Storeys().FindeGeschoss(pProject, name);
         const bool bVisible = pShow->GetSel(i) > 0;
         if (!pGeschoss || (pGeschoss->GetShowFlag() != 0) == bVisible)
             continue;
@@ -269,13 +274,13 @@ void CGeschossBar::OnSelChangeShow()
 void CGeschossBar::OnSelChangeEdit()
 {
     CFrameSheet* pSheet = GetAktivesBlatt();
-    CBarProject* pProject = pSheet ? pSheet->GetBauvorhaben() : nullptr;
+    CBauvorhaben* pProject = pSheet ? pSheet->GetBauvorhaben() : nullptr;
     CListBox* pEdit = GetEditList();
     if (!pProject || !pEdit)
         return;
     const int nSelected = pEdit->GetCurSel();
     for (int i = pEdit->GetCount() - 1; i >= 0; --i)
-        if (CBarStorey* pGeschoss = pProject->FindeGeschoss(EntryText(pEdit, i)))
+        if (CBarStorey* pGeschoss = Storeys().FindeGeschoss(pProject, EntryText(pEdit, i)))
             pGeschoss->SetEditFlag(i == nSelected ? 1 : 0);
     if (nSelected >= 0)
         pSheet->SetAktuellesGeschoss(EntryText(pEdit, nSelected), 1);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-class CBarProject;
+class CBauvorhaben;
 class CBarStorey;
 class CListBox;
 
@@ -33,7 +33,7 @@ public:
     void MarkEditGeschoss(const CString& name);
     void SetEditGeschoss(const CString& name);
     // -1 when no storey can be made the edited one, 0 when one already is, 1 when one was chosen.
-    int EnsureEditGeschoss(CBarProject* pProject);
+    int EnsureEditGeschoss(CBauvorhaben* pProject);
     CBarStorey* GetEditGeschoss() const;
     bool IsEditGeschoss(const CBarStorey* pGeschoss) const;
     bool IsGeschossSichtbar(const CBarStorey* pGeschoss) const;

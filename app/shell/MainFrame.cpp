@@ -1,5 +1,6 @@
 #include "app/shell/MainFrame.h"
 
+#include "app/document/DocumentServices.h"
 #include "app/frame/FrameSheet.h"
 #include "app/frame/GenericDialogLink.h"
 #include "app/settings/SettingFunctions.h"
@@ -108,6 +109,17 @@ bool LeavingRecomputes(SheetKind closed, SheetKind opened)
     return false;
 }
 
+// The document starts the frame's save reminder again after New, Open and Save.
+class CFrameDocumentServices : public CDocumentServices
+{
+public:
+    explicit CFrameDocumentServices(CMainFrame& frame) : m_Frame(frame) {}
+    void RestartSaveReminder() override { m_Frame.RestartSaveReminder(); }
+
+private:
+    CMainFrame& m_Frame;
+};
+
 int SettingFlag(int CGlobalSettings::*pMember)
 {
     const CGlobalSettings* pSettings = GetGlobalSettings();
@@ -117,7 +129,11 @@ int SettingFlag(int CGlobalSettings::*pMember)
 
 CMainFrame::CMainFrame() : m_strIdleText(LoadLanguageString(kIdleText)) {}
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    if (m_pDocumentServices && &CDocumentServices::Get() == m_pDocumentServices.get())
+        CDocumentServices::Install(nullptr);
+}
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -190,6 +206,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ShowControlBar(m_pGeschossBar.get(), FALSE, FALSE);
     for (int nIndex : {kToolboxBar, kTimberBar, kArchitectureBar})
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
+    m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
+    CDocumentServices::Install(m_pDocumentServices.get());
     return 0;
 }
 
@@ -447,17 +465,13 @@ CView* CMainFrame::OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL b
 
 CTamrolDoc* CMainFrame::GetTamrolDoc() const
 {
-    CWinApp* pApp = AfxGetApp();
-    if (!pApp)
-        return nullptr;
-    for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos;)
-    {
-        CDocTemplate* pTemplate = pApp->GetNextDocTemplate(pos);
-        for (POSITION docPos = pTemplate->GetFirstDocPosition(); docPos;)
-            if (auto* pDoc = dynamic_cast<CTamrolDoc*>(pTemplate->GetNextDoc(docPos)))
-                return pDoc;
-    }
-    return nullptr;
+    return ::GetTamrolDoc();
+}
+
+CBauvorhaben* CMainFrame::GetBauvorhaben() const
+{
+    CFrameSheet* pSheet = GetAktivesBlatt();
+    return pSheet ? pSheet->GetBauvorhaben() : nullptr;
 }
 
 void CMainFrame::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+class CBauvorhaben;
+class CDocumentServices;
 class CFrameSheet;
 class CGenericDialogLink;
 class CTamrolDoc;
@@ -70,6 +72,8 @@ public:
     CView* OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible, BOOL bAsk,
                      BOOL bForceNew);
     CTamrolDoc* GetTamrolDoc() const;
+    // The project of the active sheet; null without one.
+    CBauvorhaben* GetBauvorhaben() const;
     void UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint);
     void SignalAktivesBlatt(int nCode);
     void NotifyBlaetter(int nCode, int nArgument);
@@ -145,4 +149,5 @@ private:
     std::vector<CFrameSheet*> m_Blaetter;
     std::unique_ptr<CGeschossBar> m_pGeschossBar;
     int m_nLayoutInsert = 0;
+    std::unique_ptr<CDocumentServices> m_pDocumentServices;
 };

@@ -1,6 +1,8 @@
 // The storey bar of the main frame: filling, choosing the edited storey, visibility and snapshots.
 #include "app/tests/FrameTestSupport.h"
 
+#include "app/model/Bauvorhaben.h"
+#include "core/RefPointer.h"
 #include "platform/ui/Controls.h"
 
 namespace
@@ -17,11 +19,13 @@ protected:
         ASSERT_NE(m_pMain, nullptr);
         m_pBar = m_pMain->GetGeschossBar();
         ASSERT_NE(m_pBar, nullptr);
-        m_Sheet.m_pProject = &m_Project;
+        m_Sheet.m_pProject = m_pProject;
         m_pMain->RegisterBlatt(&m_Sheet);
+        CGeschossServices::Install(&m_Storeys);
     }
     void TearDown() override
     {
+        CGeschossServices::Install(nullptr);
         if (m_pMain)
             m_pMain->UnregisterBlatt(&m_Sheet);
         FrameTest::TearDown();
@@ -41,14 +45,15 @@ protected:
 
     CMainFrame* m_pMain = nullptr;
     CGeschossBar* m_pBar = nullptr;
-    FakeProject m_Project;
+    CRefPointer<CBauvorhaben> m_pProject = new CBauvorhaben(1);
+    FakeStoreys m_Storeys;
     FakeSheet m_Sheet{"CBlatt3DAnsicht"};
 };
 
 TEST_F(FrameStoreyBar, ARoofGroundWithoutPlansIsListedOnlyInTheWallSheet)
 {
-    m_Project.Add("Roof Ground", true, 0);
-    m_Project.Add("Ground floor").m_bWall = true;
+    m_Storeys.Add("Roof Ground", true, 0);
+    m_Storeys.Add("Ground floor").m_bWall = true;
     m_pBar->FillGeschossListe(TRUE, TRUE, FALSE, FALSE);
     EXPECT_EQ(Entries(m_pBar->GetEditList()), std::vector<std::string>{"Ground floor"});
     EXPECT_EQ(Entries(m_pBar->GetShowList()), std::vector<std::string>{"Ground floor"});
@@ -58,7 +63,7 @@ TEST_F(FrameStoreyBar, ARoofGroundWithoutPlansIsListedOnlyInTheWallSheet)
     EXPECT_EQ(m_Sheet.m_CurrentStoreys.back(), "Roof Ground");
 
     FakeSheet wall("CBlattWand");
-    wall.m_pProject = &m_Project;
+    wall.m_pProject = m_pProject;
     m_pMain->RegisterBlatt(&wall);
     m_pBar->FillGeschossListe(TRUE, TRUE, FALSE, FALSE);
     EXPECT_EQ(Entries(m_pBar->GetEditList()), (std::vector<std::string>{"Roof Ground", "Ground floor"}));
@@ -68,19 +73,20 @@ TEST_F(FrameStoreyBar, ARoofGroundWithoutPlansIsListedOnlyInTheWallSheet)
 
 TEST_F(FrameStoreyBar, FillingKeepsTheEditedStoreyAndCreatesAMissingRoofGround)
 {
-    m_Project.Add("Ground floor").m_bJoists = true;
-    m_Project.Add("Upper floor").m_bJoists = true;
-    m_Project.Add("Attic");
+    m_Storeys.Add("Ground floor").m_bJoists = true;
+    m_Storeys.Add("Upper floor").m_bJoists = true;
+    m_Storeys.Add("Attic");
     m_pBar->FillGeschossListe(FALSE, FALSE, TRUE, FALSE);
     EXPECT_EQ(Entries(m_pBar->GetEditList()), (std::vector<std::string>{"Ground floor", "Upper floor"}));
-    ASSERT_NE(m_Project.GetDachgrundGeschoss(), nullptr) << "the bar makes sure a roof ground exists";
-    EXPECT_EQ(m_Project.GetDachgrundGeschoss()->GetName(), CString("Roof Ground"));
+    ASSERT_NE(m_Storeys.GetDachgrundGeschoss(m_pProject), nullptr)
+        << "the bar makes sure a roof ground exists";
+    EXPECT_EQ(m_Storeys.GetDachgrundGeschoss(m_pProject)->GetName(), CString("Roof Ground"));
 
     m_pBar->SetEditGeschoss("Upper floor");
-    EXPECT_EQ(m_pBar->GetEditGeschoss(), m_Project.FindeGeschoss("Upper floor"));
+    EXPECT_EQ(m_pBar->GetEditGeschoss(), m_Storeys.Find("Upper floor"));
     EXPECT_EQ(m_Sheet.m_CurrentStoreys.back(), "Upper floor");
     m_pBar->FillGeschossListe(FALSE, FALSE, TRUE, FALSE);
-    EXPECT_EQ(m_pBar->GetEditGeschoss(), m_Project.FindeGeschoss("Upper floor")) << "kept across a refill";
+    EXPECT_EQ(m_pBar->GetEditGeschoss(), m_Storeys.Find("Upper floor")) << "kept across a refill";
     EXPECT_EQ(m_pBar->EnsureEditGeschoss(nullptr), 0) << "one is edited already";
 }
 
@@ -89,27 +95,27 @@ TEST_F(FrameStoreyBar, AnEmptyOrLockedEditListChoosesNothing)
     m_pBar->ClearGeschossListe(FALSE);
     m_Sheet.m_CurrentStoreys.clear();
     // The missing roof ground is made, but without plans it is not listed: nothing to choose.
-    EXPECT_EQ(m_pBar->EnsureEditGeschoss(&m_Project), -1);
-    ASSERT_NE(m_Project.GetDachgrundGeschoss(), nullptr);
+    EXPECT_EQ(m_pBar->EnsureEditGeschoss(m_pProject), -1);
+    ASSERT_NE(m_Storeys.GetDachgrundGeschoss(m_pProject), nullptr);
     EXPECT_EQ(m_pBar->GetEditList()->GetCount(), 0);
     EXPECT_TRUE(m_Sheet.m_CurrentStoreys.empty()) << "the sheet is told nothing";
 
-    m_Project.Add("Ground floor");
-    m_pBar->AddGeschoss(m_Project.FindeGeschoss("Ground floor"), TRUE, TRUE);
+    m_Storeys.Add("Ground floor");
+    m_pBar->AddGeschoss(m_Storeys.Find("Ground floor"), TRUE, TRUE);
     m_pBar->ClearGeschossListe(TRUE);
-    m_pBar->AddGeschoss(m_Project.FindeGeschoss("Ground floor"), TRUE, TRUE);
+    m_pBar->AddGeschoss(m_Storeys.Find("Ground floor"), TRUE, TRUE);
     EXPECT_FALSE(m_pBar->GetEditList()->IsWindowEnabled());
     EXPECT_TRUE(m_pBar->GetShowList()->IsWindowEnabled());
-    EXPECT_EQ(m_pBar->EnsureEditGeschoss(&m_Project), -1) << "locked";
+    EXPECT_EQ(m_pBar->EnsureEditGeschoss(m_pProject), -1) << "locked";
     m_pBar->LockEditList(FALSE);
-    EXPECT_EQ(m_pBar->EnsureEditGeschoss(&m_Project), 1);
+    EXPECT_EQ(m_pBar->EnsureEditGeschoss(m_pProject), 1);
     EXPECT_EQ(m_pBar->GetEditList()->GetCurSel(), 0);
 }
 
 TEST_F(FrameStoreyBar, VisibilityFollowsTheShowListAndTheEditListWhileItIsEnabled)
 {
-    FakeStorey& ground = m_Project.Add("Ground floor");
-    FakeStorey& upper = m_Project.Add("Upper floor");
+    FakeStorey& ground = m_Storeys.Add("Ground floor");
+    FakeStorey& upper = m_Storeys.Add("Upper floor");
     upper.m_nShow = 1;
     ground.m_nEdit = 1;
     m_pBar->ClearGeschossListe(FALSE);
@@ -146,8 +152,8 @@ TEST_F(FrameStoreyBar, VisibilityFollowsTheShowListAndTheEditListWhileItIsEnable
 
 TEST_F(FrameStoreyBar, ASnapshotComesBackWithItsSelectionsAndItsLock)
 {
-    FakeStorey& ground = m_Project.Add("Ground floor");
-    FakeStorey& upper = m_Project.Add("Upper floor");
+    FakeStorey& ground = m_Storeys.Add("Ground floor");
+    FakeStorey& upper = m_Storeys.Add("Upper floor");
     ground.m_nShow = 1;
     upper.m_nEdit = 1;
     for (BOOL bLocked : {FALSE, TRUE})

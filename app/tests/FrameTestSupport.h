@@ -42,30 +42,31 @@ struct FakeStorey : CBarStorey
     bool m_bJoists = false;
 };
 
-struct FakeProject : CBarProject
+// The storeys of every project, as the ground-plan subsystem will answer them.
+struct FakeStoreys : CGeschossServices
 {
-    std::vector<CBarStorey*> GetGeschosse(bool) override
+    std::vector<CBarStorey*> GetGeschosse(CBauvorhaben*, bool) override
     {
         std::vector<CBarStorey*> storeys;
         for (auto& pStorey : m_Storeys)
             storeys.push_back(pStorey.get());
         return storeys;
     }
-    CBarStorey* FindeGeschoss(const CString& name) override
+    CBarStorey* FindeGeschoss(CBauvorhaben*, const CString& name) override
     {
         for (auto& pStorey : m_Storeys)
             if (pStorey->GetName() == name)
                 return pStorey.get();
         return nullptr;
     }
-    CBarStorey* GetDachgrundGeschoss() override
+    CBarStorey* GetDachgrundGeschoss(CBauvorhaben*) override
     {
         for (auto& pStorey : m_Storeys)
             if (pStorey->IsDachgrund())
                 return pStorey.get();
         return nullptr;
     }
-    CBarStorey* NeuesGeschoss(const CString& name) override
+    CBarStorey* NeuesGeschoss(CBauvorhaben*, const CString& name) override
     {
         m_Storeys.push_back(std::make_unique<FakeStorey>(name, name == "Roof Ground", 0));
         return m_Storeys.back().get();
@@ -75,6 +76,7 @@ struct FakeProject : CBarProject
         m_Storeys.push_back(std::make_unique<FakeStorey>(name, bRoofGround, nPlans));
         return *m_Storeys.back();
     }
+    CBarStorey* Find(const char* name) { return FindeGeschoss(nullptr, name); }
 
     std::vector<std::unique_ptr<FakeStorey>> m_Storeys;
 };
@@ -99,7 +101,7 @@ struct FakeSheet : CFrameSheet
         ++m_nFrameClosing;
         return 0;
     }
-    CBarProject* GetBauvorhaben() override { return m_pProject; }
+    CBauvorhaben* GetBauvorhaben() override { return m_pProject; }
     void SetAktuellesGeschoss(const CString& name, int) override
     {
         m_CurrentStoreys.push_back(std::string(name));
@@ -114,7 +116,7 @@ struct FakeSheet : CFrameSheet
     CString m_strClass;
     int m_nSpecialToolbar;
     int m_nCanLeave = 1;
-    CBarProject* m_pProject = nullptr;
+    CBauvorhaben* m_pProject = nullptr;
     std::vector<int> m_Signals;
     int m_nFrameClosing = 0;
     std::vector<std::string> m_CurrentStoreys;

@@ -4,6 +4,24 @@
 
 #include "platform/ui/ControlBar.h"
 
+class CDC;
+
+// The progress display: a window over the status bar's panes while a computation runs. It paints
+// through its bar.
+class CProgressDisplay : public CWnd
+{
+    DECLARE_DYNAMIC(CProgressDisplay)
+public:
+    explicit CProgressDisplay(class CTamrolStatusBar& bar) : m_Bar(bar) {}
+
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CTamrolStatusBar& m_Bar;
+};
+
 class CTamrolStatusBar : public CStatusBar
 {
     DECLARE_DYNAMIC(CTamrolStatusBar)
@@ -25,8 +43,14 @@ public:
     const CString& GetProgressText() const { return m_strText; }
     // The right edge of the red bar in the bar's pixels: 9 at 0 %, 201 at 100 %.
     int GetProgressBarRight() const;
+    // Draws the progress display: the sunken frame, the red bar and the percentage with the text.
+    void PaintProgress(CDC& dc) const;
 
 private:
+    // Shows or hides the progress display over the panes and paints it at once.
+    void UpdateDisplay();
+
+    CProgressDisplay m_wndProgress{*this};
     double m_dStart = 0.0;
     double m_dEnd = 0.0;
     double m_dPercent = 0.0;

@@ -204,6 +204,17 @@ TEST_F(FrameMainFrame, PanesShowPositionMeasuresAndTheIdleText)
     status.SetPaneText(0, "a prompt");
     pFrame->SetIdleText("Pick the first corner");
     EXPECT_EQ(status.GetPaneText(0), CString("a prompt")) << "the same idle text redraws nothing";
+
+    // The progress display lies over the panes while it runs and leaves them as they were.
+    status.SetTextId(402);
+    status.StartProgress(0.0, 3.0);
+    status.SetProgress(3.0);
+    EXPECT_TRUE(status.IsProgressActive());
+    EXPECT_EQ(status.GetProgressText(), CString("Measure bar"));
+    status.EndProgress();
+    AfxPumpMessages();
+    EXPECT_EQ(status.GetPaneText(0), CString("a prompt"));
+    EXPECT_EQ(status.GetPaneText(5), CString("s: 2.50"));
 }
 
 TEST_F(FrameMainFrame, GridValuesLiveInTheSettingsAndTheFactorIsAtLeastOne)

@@ -1,10 +1,726 @@
 #include "app/shell/MainFrame.h"
 
+#include "app/document/DocumentServices.h"
+#include "app/frame/FrameSheet.h"
+#include "app/frame/GenericDialogLink.h"
+#include "app/settings/SettingFunctions.h"
+#include "app/shell/AppServices.h"
+#include "app/shell/TamrolApp.h"
+#include "app/shell/TamrolDoc.h"
+#include "dialogs/general/LanguageStrings.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/View.h"
+#include "sprache/common/resource.h"
+
+#include <algorithm>
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_WM_MENUSELECT()
+ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_ANGLE_1, ID_INDICATOR_Y, &CMainFrame::OnUpdatePane)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr LPCTSTR kSettingsSection = "Settings";
+constexpr LPCTSTR kWindowPosKey = "WindowPos";
+constexpr LPCTSTR kToolbarCountKey = "ToolbarAnzahl";
+constexpr LPCTSTR kSpecialToolbarKey = "SpecialToolbar";
+constexpr UINT kIdleText = 10045;
+constexpr UINT kStoreyBarCaption = 404;
+constexpr UINT kCursorXTip = 5601;
+constexpr UINT kFirstAngleFormat = 2237;
+constexpr UINT kSecondAngleFormat = 2239;
+constexpr UINT kScaleFormat = 2242;
+constexpr UINT kReminderCaption = 9043;
+constexpr UINT kReminderText = 9044;
+constexpr UINT kReplaceViewQuestion = 2002;
+
+// The tool bars in member order: control id and caption string.
+struct ToolBarSpec
+{
+    UINT nID;
+    UINT nCaption;
+};
+constexpr ToolBarSpec kToolBars[CMainFrame::kToolBarCount] = {
+    {ID_TOOLBAR_GENERAL, 401},    {ID_TOOLBAR_MEASURE, 402},      {ID_TOOLBAR_TIMBER, 405},
+    {ID_TOOLBAR_3D, 403},         {ID_TOOLBAR_ARCHITECTURE, 409}, {ID_TOOLBAR_POSITIONING, 407},
+    {ID_TOOLBAR_NAVIGATION, 408}, {ID_TOOLBAR_WALL, 410},         {ID_TOOLBAR_CAD, 411},
+};
+// Member indices of the bars that creation and the commands name.
+constexpr int kGeneralBar = 0;
+constexpr int kMeasureBar = 1;
+constexpr int kTimberBar = 2;
+constexpr int kToolboxBar = 3;
+constexpr int kArchitectureBar = 4;
+constexpr int kPositioningBar = 5;
+constexpr int kNavigationBar = 6;
+constexpr int kWallBar = 7;
+constexpr int kCadBar = 8;
+// The later bars, in the order they are created after the storey bar.
+constexpr int kLaterBars[] = {kPositioningBar,  kNavigationBar, kToolboxBar, kTimberBar,
+                              kArchitectureBar, kWallBar,       kCadBar};
+
+constexpr UINT kIndicators[] = {ID_SEPARATOR,         ID_INDICATOR_X,       ID_INDICATOR_Y,
+                                ID_INDICATOR_ANGLE_1, ID_INDICATOR_ANGLE_2, ID_INDICATOR_SCALE,
+                                ID_INDICATOR_PRINTER};
+
+// The sheets whose leaving recomputes the building, by the class names the type information gives.
+enum class SheetKind
+{
+    GroundPlan,
+    Dormer,
+    Wall,
+    Other
+};
+
+SheetKind ClassifySheet(const CString& className)
+{
+    if (className == "CBlattGrundeingabe")
+        return SheetKind::GroundPlan;
+    if (className == "CBlattGaupen")
+        return SheetKind::Dormer;
+    if (className == "CBlattWand")
+        return SheetKind::Wall;
+    return SheetKind::Other;
+}
+
+bool LeavingRecomputes(SheetKind closed, SheetKind opened)
+{
+    switch (closed)
+    {
+    case SheetKind::GroundPlan:
+        return opened != SheetKind::Wall;
+    case SheetKind::Dormer:
+        return opened != SheetKind::GroundPlan && opened != SheetKind::Wall;
+    case SheetKind::Wall:
+        return opened != SheetKind::GroundPlan;
+    case SheetKind::Other:
+        break;
+    }
+    return false;
+}
+
+// The document starts the frame's save reminder again after New, Open and Save.
+class CFrameDocumentServices : public CDocumentServices
+{
+public:
+    explicit CFrameDocumentServices(CMainFrame& frame) : m_Frame(frame) {}
+    void RestartSaveReminder() override { m_Frame.RestartSaveReminder(); }
+
+private:
+    CMainFrame& m_Frame;
+};
+
+int SettingFlag(int CGlobalSettings::*pMember)
+{
+    const CGlobalSettings* pSettings = GetGlobalSettings();
+    return pSettings ? pSettings->*pMember : 0;
+}
+} // namespace
+
+CMainFrame::CMainFrame() : m_strIdleText(LoadLanguageString(kIdleText)) {}
+
+CMainFrame::~CMainFrame()
+{
+    if (m_pDocumentServices && &CDocumentServices::Get() == m_pDocumentServices.get())
+        CDocumentServices::Install(nullptr);
+}
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     // The class makes the window findable by a second start of the program.
     cs.lpszClass = kTamrolWindowClass;
     return CMDIFrameWnd::PreCreateWindow(cs);
+}
+
+// ---- creation and bars
+
+BOOL CMainFrame::CreateToolBar(int nIndex, DWORD dwToolTipStyle)
+{
+    CTamrolToolBar& bar = GetToolBar(nIndex);
+    const ToolBarSpec& spec = kToolBars[nIndex];
+    if (!bar.CreateEx(this, TBSTYLE_FLAT,
+                      WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOP | CBRS_SIZE_DYNAMIC | dwToolTipStyle,
+                      CRect(0, 0, 0, 0), spec.nID))
+        return FALSE;
+    bar.SetWindowText(LoadLanguageString(spec.nCaption));
+    // The buttons are in place before the bar is docked, so that its dock gets the bar's size.
+    bar.SetMode(GetSettingInt("DynaToolbars") != 0, GetSettingInt("SymbSiz") != 0);
+    return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    const DWORD dwToolTipStyle =
+        SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_4) ? CBRS_TOOLTIPS | CBRS_FLYBY : 0;
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (WINDOWPLACEMENT placement{}; ReadPlacement(placement, kSettingsSection, kWindowPosKey))
+        SetWindowPlacement(&placement);
+    if (!CreateToolBar(kGeneralBar, dwToolTipStyle) || !CreateToolBar(kMeasureBar, dwToolTipStyle))
+        return -1;
+    if (!m_wndDlgBar.Create(this, IDD_DIALOGBAR, m_dwDlgBarStyle, ID_DIALOG_BAR))
+        return -1;
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
+        return -1;
+    // The panes' strings give their widths; they show nothing until there is something to show.
+    for (int nPane = 1; nPane < static_cast<int>(std::size(kIndicators)); ++nPane)
+        m_wndStatusBar.SetPaneText(nPane, "");
+    m_wndStatusBar.SetPaneText(0, m_strIdleText);
+    m_wndStatusBar.SetTipText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_X), LoadLanguageString(kCursorXTip));
+    // The storey bar is welcome but not needed to start.
+    m_pGeschossBar = std::make_unique<CGeschossBar>();
+    if (m_pGeschossBar->Create(this, IDD_GESCHOSSBAR, CBRS_TOP, ID_GESCHOSS_BAR))
+        m_pGeschossBar->SetWindowText(LoadLanguageString(kStoreyBarCaption));
+    else
+        m_pGeschossBar.reset();
+    for (int nIndex : kLaterBars)
+        if (!CreateToolBar(nIndex, dwToolTipStyle))
+            return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    for (CTamrolToolBar& bar : m_wndToolBar)
+    {
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    }
+    m_wndDlgBar.EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndDlgBar, AFX_IDW_DOCKBAR_RIGHT);
+    if (m_pGeschossBar)
+    {
+        m_pGeschossBar->EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(m_pGeschossBar.get(), AFX_IDW_DOCKBAR_LEFT);
+    }
+    ApplyToolbarSettings();
+    DockState(TRUE);
+    if (m_pGeschossBar)
+        ShowControlBar(m_pGeschossBar.get(), FALSE, FALSE);
+    for (int nIndex : {kToolboxBar, kTimberBar, kArchitectureBar})
+        ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
+    m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
+    CDocumentServices::Install(m_pDocumentServices.get());
+    return 0;
+}
+
+void CMainFrame::ApplyToolbarSettings()
+{
+    const BOOL bPopupMode = GetSettingInt("DynaToolbars") != 0;
+    const BOOL bLargeSymbols = GetSettingInt("SymbSiz") != 0;
+    for (CTamrolToolBar& bar : m_wndToolBar)
+        bar.SetMode(bPopupMode, bLargeSymbols);
+    CTamrolToolBar& general = GetToolBar(kGeneralBar);
+    if (general.m_hWnd)
+    {
+        ShowControlBar(&general, SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_1) != 0, FALSE);
+        const DWORD dwTips = CBRS_TOOLTIPS | CBRS_FLYBY;
+        general.SetBarStyle(SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_4)
+                                ? general.GetBarStyle() | dwTips
+                                : general.GetBarStyle() & ~dwTips);
+    }
+    if (m_wndDlgBar.m_hWnd)
+        ShowControlBar(&m_wndDlgBar, m_pGenericDialog != nullptr, FALSE);
+    if (m_wndStatusBar.m_hWnd)
+        ShowControlBar(&m_wndStatusBar, SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_2) != 0, FALSE);
+    RecalcLayout();
+    if (CFrameSheet* pSheet = GetAktivesBlatt())
+    {
+        if (CView* pView = pSheet->GetSheetView())
+            pView->Invalidate();
+        pSheet->UpdateScrollBars(true);
+    }
+}
+
+void CMainFrame::DockState(BOOL bLoad)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return;
+    if (bLoad)
+    {
+        // A layout saved for another set of bars is never applied.
+        if (pApp->GetProfileInt(kSettingsSection, kToolbarCountKey, 0) != kToolBarCount)
+            return;
+        try
+        {
+            LoadBarState(kSettingsSection);
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+        }
+        return;
+    }
+    SaveBarState(kSettingsSection);
+    pApp->WriteProfileInt(kSettingsSection, kToolbarCountKey, kToolBarCount);
+}
+
+void CMainFrame::ToggleControlBar(CControlBar& bar)
+{
+    if (bar.m_hWnd)
+        ShowControlBar(&bar, !bar.IsWindowVisible(), FALSE);
+}
+
+CTamrolToolBar* CMainFrame::SpecialToolBar(int nToolbarId)
+{
+    switch (nToolbarId)
+    {
+    case 382:
+        return &GetToolBar(kToolboxBar);
+    case 385:
+        return &GetToolBar(kTimberBar);
+    case 386:
+        return &GetToolBar(kArchitectureBar);
+    case 388:
+        return &GetToolBar(kWallBar);
+    default:
+        return nullptr;
+    }
+}
+
+BOOL CMainFrame::ToggleBar(UINT nCommand, int nState)
+{
+    switch (nCommand)
+    {
+    case ID_VIEW_MEASURE_BAR:
+        ToggleControlBar(GetToolBar(kMeasureBar));
+        break;
+    case ID_VIEW_STATUS_BAR_TOGGLE:
+        ToggleControlBar(m_wndStatusBar);
+        break;
+    case ID_VIEW_POSITIONING_BAR:
+        ToggleControlBar(GetToolBar(kPositioningBar));
+        break;
+    case ID_VIEW_NAVIGATION_BAR:
+        ToggleControlBar(GetToolBar(kNavigationBar));
+        break;
+    case ID_VIEW_CAD_BAR:
+        ToggleControlBar(GetToolBar(kCadBar));
+        break;
+    case ID_VIEW_SPECIAL_TOOLBAR:
+        if (CFrameSheet* pSheet = GetAktivesBlatt())
+            if (CTamrolToolBar* pBar = SpecialToolBar(pSheet->GetSpecialToolbarId()))
+            {
+                if (nState == -1)
+                    ToggleControlBar(*pBar);
+                else if (pBar->m_hWnd)
+                    ShowControlBar(pBar, nState != 0, FALSE);
+            }
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+BOOL CMainFrame::IsSpecialToolbarVisible() const
+{
+    CFrameSheet* pSheet = GetAktivesBlatt();
+    CTamrolToolBar* pBar =
+        pSheet ? const_cast<CMainFrame*>(this)->SpecialToolBar(pSheet->GetSpecialToolbarId()) : nullptr;
+    return pBar && pBar->m_hWnd && pBar->IsWindowVisible();
+}
+
+void CMainFrame::LeaveSpecialToolbar(int nToolbarId, BOOL bRemember)
+{
+    if (bRemember && nToolbarId != 0 && GetAktivesBlatt())
+    {
+        CString key;
+        key.Format("%s%d", kSpecialToolbarKey, nToolbarId);
+        AfxGetApp()->WriteProfileString(kSettingsSection, key, IsSpecialToolbarVisible() ? "1" : "0");
+    }
+    if (CTamrolToolBar* pBar = SpecialToolBar(nToolbarId); pBar && pBar->m_hWnd)
+        ShowControlBar(pBar, FALSE, FALSE);
+}
+
+// ---- the open sheet
+
+CFrameSheet* CMainFrame::GetAktivesBlatt() const
+{
+    return m_Blaetter.empty() ? nullptr : m_Blaetter.front();
+}
+
+CFrameSheet* GetAktivesBlatt()
+{
+    CWinApp* pApp = AfxGetApp();
+    auto* pFrame = pApp ? dynamic_cast<CMainFrame*>(pApp->m_pMainWnd) : nullptr;
+    return pFrame ? pFrame->GetAktivesBlatt() : nullptr;
+}
+
+CFrameSheet* CMainFrame::FindBlatt(const CString& className) const
+{
+    const std::size_t nCount = std::min(m_Blaetter.size(), m_BlattKlassen.size());
+    for (std::size_t i = 0; i < nCount; ++i)
+        if (m_BlattKlassen[i] == className)
+            return m_Blaetter[i];
+    return nullptr;
+}
+
+void CMainFrame::InvalidateBlatt(const CString& className)
+{
+    if (CFrameSheet* pSheet = FindBlatt(className))
+        if (CView* pView = pSheet->GetSheetView())
+            pView->Invalidate(TRUE);
+}
+
+void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
+{
+    CDocument* pDoc = GetTamrolDoc();
+    const BOOL bWasModified = pDoc && pDoc->IsModified();
+    // Closing the old sheets must never ask to save.
+    if (pDoc)
+        pDoc->SetModifiedFlag(FALSE);
+    const CString newClass = pBlatt->GetSheetClassName();
+    while (!m_Blaetter.empty())
+    {
+        CFrameSheet* pOld = m_Blaetter.front();
+        const SheetKind closed = ClassifySheet(m_BlattKlassen.front());
+        CView* pView = pOld->GetSheetView();
+        if (CFrameWnd* pChild = pView ? pView->GetParentFrame() : nullptr)
+            pChild->SendMessage(WM_CLOSE);
+        // Closing the frame unregisters the sheet; one that stays is taken off the list here, so
+        // that the loop always ends and at most one sheet is ever open.
+        if (!m_Blaetter.empty() && m_Blaetter.front() == pOld)
+        {
+            m_Blaetter.erase(m_Blaetter.begin());
+            m_BlattKlassen.erase(m_BlattKlassen.begin());
+        }
+        if (LeavingRecomputes(closed, ClassifySheet(newClass)))
+            try
+            {
+                RecalculateBuilding();
+            }
+            catch (int nError)
+            {
+                ShowLanguageError(static_cast<UINT>(nError));
+            }
+    }
+    m_Blaetter.push_back(pBlatt);
+    m_BlattKlassen.push_back(newClass);
+    if (pDoc)
+        pDoc->SetModifiedFlag(pDoc->IsModified() || bWasModified);
+}
+
+void CMainFrame::UnregisterBlatt(CFrameSheet* pBlatt)
+{
+    const CString className = pBlatt->GetSheetClassName();
+    for (std::size_t i = 0; i < m_BlattKlassen.size() && i < m_Blaetter.size(); ++i)
+        if (m_BlattKlassen[i] == className)
+        {
+            m_BlattKlassen.erase(m_BlattKlassen.begin() + static_cast<std::ptrdiff_t>(i));
+            m_Blaetter.erase(m_Blaetter.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+void CMainFrame::RecalculateBuilding() {}
+
+CView* CMainFrame::OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible, BOOL bAsk,
+                             BOOL bForceNew)
+{
+    if (CFrameSheet* pActive = GetAktivesBlatt())
+        if (pActive->CanLeave() == 2 || !pActive->PrepareLeave())
+            return nullptr;
+    CMDIChildWnd* pChild = MDIGetActive();
+    CDocument* pDoc = pChild ? pChild->GetActiveDocument() : GetTamrolDoc();
+    if (!pDoc)
+        return nullptr;
+    if (!bForceNew && pViewClass)
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos;)
+        {
+            CView* pView = pDoc->GetNextView(pos);
+            if (!pView || !pView->IsKindOf(pViewClass))
+                continue;
+            if (bAsk)
+            {
+                const int nAnswer =
+                    TamrolMessageBoxId(kReplaceViewQuestion, MB_YESNOCANCEL | MB_ICONQUESTION, 0);
+                if (nAnswer == IDCANCEL)
+                    return nullptr;
+                if (nAnswer == IDYES)
+                    break;
+            }
+            if (auto* pFrame = dynamic_cast<CMDIChildWnd*>(pView->GetParentFrame()))
+                pFrame->MDIActivate();
+            return pView;
+        }
+    auto* pApp = dynamic_cast<CTamrolApp*>(AfxGetApp());
+    CDocTemplate* pTemplate = pApp ? pApp->GetSheetTemplate(nIDTemplate) : nullptr;
+    if (!pTemplate)
+        return nullptr;
+    CFrameWnd* pFrame = pTemplate->CreateNewFrame(pDoc, nullptr);
+    if (!pFrame)
+        return nullptr;
+    pTemplate->InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
+    return pFrame->GetActiveView();
+}
+
+CTamrolDoc* CMainFrame::GetTamrolDoc() const
+{
+    return ::GetTamrolDoc();
+}
+
+CBauvorhaben* CMainFrame::GetBauvorhaben() const
+{
+    CFrameSheet* pSheet = GetAktivesBlatt();
+    return pSheet ? pSheet->GetBauvorhaben() : nullptr;
+}
+
+void CMainFrame::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (CTamrolDoc* pDoc = GetTamrolDoc())
+        pDoc->UpdateAllViews(pSender, lHint, pHint);
+}
+
+void CMainFrame::SignalAktivesBlatt(int nCode)
+{
+    if (CFrameSheet* pSheet = GetAktivesBlatt())
+        pSheet->OnSignal(nCode);
+}
+
+void CMainFrame::NotifyBlaetter(int nCode, int nArgument)
+{
+    // A copy: a sheet may leave the list while it is told.
+    const std::vector<CFrameSheet*> sheets = m_Blaetter;
+    for (CFrameSheet* pSheet : sheets)
+        if (nCode == kNotifyGenDlgClosed)
+            pSheet->OnGenDlgClosed(nArgument);
+        else if (nCode == kNotifyFrameClosing)
+            pSheet->OnFrameClosing(nArgument);
+}
+
+// ---- the dialog bar and the generated dialog
+
+void CMainFrame::ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember)
+{
+    if (bRemember)
+        m_pHostedDialog = pDialog;
+    if (!m_wndDlgBar.m_hWnd || !pDialog)
+        return;
+    if (!m_wndDlgBar.IsWindowVisible())
+    {
+        ShowControlBar(&m_wndDlgBar, TRUE, FALSE);
+        RecalcLayout();
+    }
+    CRect rect;
+    m_wndDlgBar.GetWindowRect(rect);
+    pDialog->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER);
+}
+
+void CMainFrame::HideDialogBar()
+{
+    if (m_wndDlgBar.m_hWnd)
+        ShowControlBar(&m_wndDlgBar, FALSE, FALSE);
+    RecalcLayout();
+    m_pHostedDialog = nullptr;
+}
+
+void CMainFrame::CancelHostedDialog()
+{
+    if (CWnd* pDialog = std::exchange(m_pHostedDialog, nullptr))
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+void CMainFrame::SetGenericDialog(CGenericDialogLink* pDialog)
+{
+    if (pDialog && m_pGenericDialog)
+        throw new CNotSupportedException;
+    m_pGenericDialog = pDialog;
+}
+
+int CMainFrame::GetGenDlgState() const
+{
+    return m_pGenericDialog ? m_pGenericDialog->GetGenDlgState() : 0;
+}
+
+int CMainFrame::GetGenDlgContext1() const
+{
+    return m_pGenericDialog ? m_pGenericDialog->GetGenDlgContext1() : 0;
+}
+
+int CMainFrame::GetGenDlgContext2() const
+{
+    return m_pGenericDialog ? m_pGenericDialog->GetGenDlgContext2() : 0;
+}
+
+void CMainFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CMDIFrameWnd::OnSize(nType, cx, cy);
+    // The hosted dialog follows the dialog bar.
+    if (m_pHostedDialog && m_wndDlgBar.m_hWnd)
+    {
+        CRect rect;
+        m_wndDlgBar.GetWindowRect(rect);
+        m_pHostedDialog->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                      SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+// ---- grid values
+
+CPunkt2D CMainFrame::GetRasterOrigin() const
+{
+    return CPunkt2D(GetSettingDouble("OriginX"), GetSettingDouble("OriginY"));
+}
+
+CPunkt2D CMainFrame::GetRasterStep() const
+{
+    return CPunkt2D(GetSettingDouble("RasterStepX"), GetSettingDouble("RasterStepY"));
+}
+
+int CMainFrame::GetRasterFaktor() const
+{
+    return GetSettingInt("RasterFaktor");
+}
+
+void CMainFrame::SetRasterOrigin(const CPunkt2D& origin)
+{
+    SetSettingDouble("OriginX", origin.x);
+    SetSettingDouble("OriginY", origin.y);
+}
+
+void CMainFrame::SetRasterStep(const CPunkt2D& step)
+{
+    SetSettingDouble("RasterStepX", step.x);
+    SetSettingDouble("RasterStepY", step.y);
+}
+
+void CMainFrame::SetRasterFaktor(int nFaktor)
+{
+    SetSettingLong("RasterFaktor", std::max(nFaktor, 1));
+}
+
+// ---- status panes
+
+void CMainFrame::SetIdleText(const CString& text)
+{
+    if (text == m_strIdleText)
+        return;
+    m_strIdleText = text;
+    if (m_wndStatusBar.m_hWnd)
+    {
+        m_wndStatusBar.SetPaneText(0, m_strIdleText);
+        m_wndStatusBar.UpdateWindow();
+    }
+}
+
+void CMainFrame::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    CMDIFrameWnd::OnMenuSelect(nItemID, nFlags, hSysMenu);
+    // A closed menu shows the frame's own idle text.
+    if (nFlags == 0xFFFF && !hSysMenu)
+        SetMessageText(m_strIdleText);
+}
+
+void CMainFrame::ShowCursorPosition(const CPunkt2D* pPoint)
+{
+    if (!m_wndStatusBar.m_hWnd)
+        return;
+    CString x, y;
+    if (pPoint)
+    {
+        x.Format("x:%.3f", pPoint->x);
+        y.Format("y:%.3f", pPoint->y);
+    }
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_X), x);
+    m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_Y), y);
+}
+
+void CMainFrame::ShowMeasureValues(double s, double dFirstAngle, double dSecondAngle)
+{
+    if (!m_wndStatusBar.m_hWnd)
+        return;
+    const auto show = [this](UINT nPane, UINT nFormat, double dValue)
+    {
+        CString text;
+        text.Format(LoadLanguageString(nFormat), dValue);
+        m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(nPane), text);
+    };
+    show(ID_INDICATOR_ANGLE_1, kFirstAngleFormat, dFirstAngle);
+    show(ID_INDICATOR_ANGLE_2, kSecondAngleFormat, dSecondAngle);
+    show(ID_INDICATOR_SCALE, kScaleFormat, s);
+}
+
+void CMainFrame::SetPaneTip(int nPane, const CString& text)
+{
+    if (m_wndStatusBar.m_hWnd)
+        m_wndStatusBar.SetTipText(nPane, text);
+}
+
+void CMainFrame::OnUpdatePane(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+// ---- title, save reminder, closing
+
+void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CTamrolDoc* pDoc = GetTamrolDoc();
+    UpdateFrameTitleForDocument(bAddToTitle && pDoc ? static_cast<LPCTSTR>(pDoc->GetTitle()) : nullptr);
+}
+
+void CMainFrame::RestartSaveReminder()
+{
+    KillTimer(kSaveReminderTimer);
+    const CGlobalSettings* pSettings = GetGlobalSettings();
+    if (pSettings && pSettings->m_ErinnernSpeichern_1 && pSettings->m_ErinnernSpeichern_2 > 0)
+        SetTimer(kSaveReminderTimer, static_cast<UINT>(pSettings->m_ErinnernSpeichern_2) * 60000u);
+}
+
+void CMainFrame::AskToSave()
+{
+    CTamrolDoc* pDoc = GetTamrolDoc();
+    if (pDoc && pDoc->IsModified() &&
+        ::MessageBox(m_hWnd, LoadLanguageString(kReminderText), LoadLanguageString(kReminderCaption),
+                     MB_YESNO) == IDYES)
+        pDoc->DoSave(nullptr, TRUE);
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kSaveReminderTimer)
+        return;
+    KillTimer(kSaveReminderTimer);
+    // A reminder must never end the program: whatever the save raises is dropped.
+    try
+    {
+        AskToSave();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+    }
+    catch (...)
+    {
+    }
+    RestartSaveReminder();
+}
+
+void CMainFrame::OnClose()
+{
+    if (IsIconic())
+        ShowWindow(SW_RESTORE);
+    if (m_wndDlgBar.m_hWnd)
+        ShowControlBar(&m_wndDlgBar, FALSE, FALSE);
+    DockState(FALSE);
+    CancelHostedDialog();
+    if (GetTamrolDoc())
+        NotifyBlaetter(kNotifyFrameClosing, 0);
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (GetWindowPlacement(&placement))
+    {
+        placement.flags = IsZoomed() ? WPF_RESTORETOMAXIMIZED : 0;
+        WritePlacement(placement, kSettingsSection, kWindowPosKey);
+    }
+    CMDIFrameWnd::OnClose();
 }

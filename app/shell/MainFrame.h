@@ -1,15 +1,153 @@
 // CMainFrame: the main window of Tamrol, a multiple-document frame of the registered window class
-// "TamrolClass" with the menu, accelerators and title of resource 8.
+// "TamrolClass" with the menu, accelerators and title of resource 8. It owns the nine tool bars, the
+// dialog bar, the storey bar and the status bar, keeps the one open work sheet, hosts the dialog
+// shown over the dialog bar, keeps its placement and bar layout in the profile and reminds the user
+// to save.
 #pragma once
 
+#include "app/frame/GeschossBar.h"
+#include "app/frame/TamDlgBar.h"
+#include "app/frame/TamrolStatusBar.h"
+#include "app/frame/TamrolToolBar.h"
+#include "geometry/Punkt2D.h"
 #include "platform/ui/MDIWnd.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
+class CBauvorhaben;
+class CDocumentServices;
+class CFrameSheet;
+class CGenericDialogLink;
+class CTamrolDoc;
+
 inline constexpr const char* kTamrolWindowClass = "TamrolClass";
+
+// Control ids of the bars.
+constexpr UINT ID_TOOLBAR_GENERAL = 59394;
+constexpr UINT ID_TOOLBAR_MEASURE = 59395;
+constexpr UINT ID_TOOLBAR_3D = 59397;
+constexpr UINT ID_TOOLBAR_TIMBER = 59398;
+constexpr UINT ID_TOOLBAR_POSITIONING = 59399;
+constexpr UINT ID_TOOLBAR_NAVIGATION = 59400;
+constexpr UINT ID_TOOLBAR_ARCHITECTURE = 59401;
+constexpr UINT ID_TOOLBAR_WALL = 59402;
+constexpr UINT ID_TOOLBAR_CAD = 59403;
+constexpr UINT ID_GESCHOSS_BAR = 34014;
+constexpr UINT ID_DIALOG_BAR = 102;
+
+// Commands that show and hide bars.
+constexpr UINT ID_VIEW_MEASURE_BAR = 33940;
+constexpr UINT ID_VIEW_STATUS_BAR_TOGGLE = 33941;
+constexpr UINT ID_VIEW_SPECIAL_TOOLBAR = 33942;
+constexpr UINT ID_VIEW_POSITIONING_BAR = 34533;
+constexpr UINT ID_VIEW_NAVIGATION_BAR = 34534;
+constexpr UINT ID_VIEW_CAD_BAR = 34540;
+
+// The save reminder's timer.
+constexpr UINT_PTR kSaveReminderTimer = 36291;
+// Codes of NotifyBlaetter.
+constexpr int kNotifyGenDlgClosed = 2025;
+constexpr int kNotifyFrameClosing = 2026;
 
 class CMainFrame : public CMDIFrameWnd
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
-    CMainFrame() = default;
+    static constexpr int kToolBarCount = 9;
+
+    CMainFrame();
+    ~CMainFrame() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // The open sheet: at most one is registered; the first entry is the active sheet.
+    CFrameSheet* GetAktivesBlatt() const;
+    CFrameSheet* FindBlatt(const CString& className) const;
+    void InvalidateBlatt(const CString& className);
+    void RegisterBlatt(CFrameSheet* pBlatt);
+    void UnregisterBlatt(CFrameSheet* pBlatt);
+    // The way every command opens a sheet; null when the active sheet refuses to be left, the user
+    // cancels, no template has that id or the child frame cannot be made.
+    CView* OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible, BOOL bAsk,
+                     BOOL bForceNew);
+    CTamrolDoc* GetTamrolDoc() const;
+    // The project of the active sheet; null without one.
+    CBauvorhaben* GetBauvorhaben() const;
+    void UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint);
+    void SignalAktivesBlatt(int nCode);
+    void NotifyBlaetter(int nCode, int nArgument);
+
+    // The dialog shown exactly over the dialog bar.
+    void ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember);
+    void HideDialogBar();
+    void CancelHostedDialog();
+    // The one open generated dialog; setting one while one is set raises CNotSupportedException.
+    virtual void SetGenericDialog(CGenericDialogLink* pDialog);
+    virtual CGenericDialogLink* GetGenericDialog() const { return m_pGenericDialog; }
+    int GetGenDlgState() const;
+    int GetGenDlgContext1() const;
+    int GetGenDlgContext2() const;
+
+    BOOL ToggleBar(UINT nCommand, int nState);
+    BOOL IsSpecialToolbarVisible() const;
+    void LeaveSpecialToolbar(int nToolbarId, BOOL bRemember);
+    void ApplyToolbarSettings();
+    void DockState(BOOL bLoad);
+
+    CPunkt2D GetRasterOrigin() const;
+    CPunkt2D GetRasterStep() const;
+    int GetRasterFaktor() const;
+    void SetRasterOrigin(const CPunkt2D& origin);
+    void SetRasterStep(const CPunkt2D& step);
+    void SetRasterFaktor(int nFaktor);
+
+    BOOL IsLayoutInsertMode() const { return m_nLayoutInsert != 0; }
+    void SetLayoutInsertMode(BOOL bInsert) { m_nLayoutInsert = bInsert ? 1 : 0; }
+
+    void SetIdleText(const CString& text);
+    CString GetIdleText() const { return m_strIdleText; }
+    void ShowCursorPosition(const CPunkt2D* pPoint);
+    void ShowMeasureValues(double s, double dFirstAngle, double dSecondAngle);
+    void SetPaneTip(int nPane, const CString& text);
+
+    void RestartSaveReminder();
+
+    CTamrolToolBar& GetToolBar(int nIndex) { return m_wndToolBar[static_cast<std::size_t>(nIndex)]; }
+    CTamrolStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    CTamDlgBar& GetDialogBar() { return m_wndDlgBar; }
+    CGeschossBar* GetGeschossBar() const { return m_pGeschossBar.get(); }
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnClose();
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    void OnUpdatePane(CCmdUI* pCmdUI);
+    // The overall recomputation of the building when a sheet that changes its input is left; the
+    // building computation installs it.
+    virtual void RecalculateBuilding();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CreateToolBar(int nIndex, DWORD dwToolTipStyle);
+    CTamrolToolBar* SpecialToolBar(int nToolbarId);
+    void ToggleControlBar(CControlBar& bar);
+    void AskToSave();
+
+    std::array<CTamrolToolBar, kToolBarCount> m_wndToolBar;
+    CTamDlgBar m_wndDlgBar;
+    CTamrolStatusBar m_wndStatusBar;
+    CWnd* m_pHostedDialog = nullptr;
+    CString m_strIdleText;
+    std::vector<CString> m_BlattKlassen;
+    CGenericDialogLink* m_pGenericDialog = nullptr;
+    DWORD m_dwDlgBarStyle = CBRS_RIGHT;
+    std::vector<CFrameSheet*> m_Blaetter;
+    std::unique_ptr<CGeschossBar> m_pGeschossBar;
+    int m_nLayoutInsert = 0;
+    std::unique_ptr<CDocumentServices> m_pDocumentServices;
 };

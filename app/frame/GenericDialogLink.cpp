@@ -1,0 +1,3 @@
+#include "app/frame/GenericDialogLink.h"
+
+IMPLEMENT_DYNAMIC(CNotSupportedException, CException)

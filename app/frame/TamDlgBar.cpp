@@ -1,0 +1,3 @@
+#include "app/frame/TamDlgBar.h"
+
+IMPLEMENT_DYNAMIC(CTamDlgBar, CDialogBar)

@@ -1,0 +1,101 @@
+#include "app/frame/TamrolToolBar.h"
+
+#include "app/frame/PictureStrip.h"
+
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CTamrolToolBar, CToolBar)
+
+namespace
+{
+// Picture sizes of small and large symbols.
+constexpr int kSmallWidth = 16;
+constexpr int kSmallHeight = 15;
+constexpr int kLargeWidth = 26;
+constexpr int kLargeHeight = 25;
+} // namespace
+
+void CTamrolToolBar::SetMode(BOOL bPopupMode, BOOL bLargeSymbols)
+{
+    m_nPopupMode = bPopupMode ? 1 : 0;
+    m_nLargeSymbols = bLargeSymbols ? 1 : 0;
+    if (!m_hWnd)
+        return;
+    const ToolButtonEntry* pTable = nullptr;
+    UINT nBitmapID = 0;
+    // A bar without a table keeps its buttons.
+    if (FindToolTable(static_cast<UINT>(GetDlgCtrlID()), m_nPopupMode != 0, m_nLargeSymbols != 0, pTable,
+                      nBitmapID))
+        BuildButtons(!m_nLargeSymbols, nBitmapID, pTable);
+}
+
+void CTamrolToolBar::BuildButtons(BOOL bSmallSymbols, UINT nBitmapID, const ToolButtonEntry* pTable)
+{
+    m_pTable = pTable;
+    m_nBitmap = nBitmapID;
+    m_nLargeSymbols = bSmallSymbols ? 0 : 1;
+    std::vector<UINT> ids;
+    for (int i = 0; pTable[i].nCommand != -1; ++i)
+    {
+        if (!IsShownOnBar(pTable, i))
+            continue;
+        ids.push_back(static_cast<UINT>(pTable[i].nCommand));
+        if (pTable[i].nFlags & kToolSeparatorAfter)
+            ids.push_back(ID_SEPARATOR);
+    }
+    ApplyButtons(ids);
+}
+
+void CTamrolToolBar::ApplyButtons(const std::vector<UINT>& ids)
+{
+    SetButtons(ids.data(), static_cast<int>(ids.size()));
+    const std::optional<CPictureStrip> strip =
+        m_nLargeSymbols ? CPictureStrip::Load(m_nBitmap, kLargeWidth, kLargeHeight)
+                        : CPictureStrip::Load(m_nBitmap, kSmallWidth, kSmallHeight);
+    if (!strip)
+        return;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (const ToolButtonEntry* pEntry =
+                ids[i] != ID_SEPARATOR ? FindEntry(static_cast<int>(ids[i])) : nullptr)
+        {
+            const std::vector<BYTE> picture = strip->GetPicture(pEntry->nImage);
+            if (!picture.empty())
+                SetButtonImage(static_cast<int>(i), picture.data(), strip->GetPictureWidth(),
+                               strip->GetPictureHeight());
+        }
+}
+
+const ToolButtonEntry* CTamrolToolBar::FindEntry(int nCommand) const
+{
+    if (m_pTable)
+        for (const ToolButtonEntry* pEntry = m_pTable; pEntry->nCommand != -1; ++pEntry)
+            if (pEntry->nCommand == nCommand)
+                return pEntry;
+    return nullptr;
+}
+
+bool CTamrolToolBar::LookupCommand(int nCommand, int& nFlags, int& nImage, int& nPopupBitmap,
+                                   int& nGroup) const
+{
+    const ToolButtonEntry* pEntry = FindEntry(nCommand);
+    if (!pEntry)
+        return false;
+    nFlags = pEntry->nFlags;
+    nImage = pEntry->nImage;
+    nPopupBitmap = pEntry->nPopupBitmap;
+    nGroup = pEntry->nGroup;
+    return true;
+}
+
+void CTamrolToolBar::SetCommand(int nIndex, int nCommand)
+{
+    int nFlags = 0, nImage = -1, nPopupBitmap = -1, nGroup = -1;
+    if (!LookupCommand(nCommand, nFlags, nImage, nPopupBitmap, nGroup) || !(nFlags & kToolSwitching) ||
+        nIndex < 0 || nIndex >= GetCount() || GetItemID(nIndex) == ID_SEPARATOR)
+        return;
+    // The bar is rebuilt from its command list with the new command in that place.
+    std::vector<UINT> ids;
+    for (int i = 0; i < GetCount(); ++i)
+        ids.push_back(i == nIndex ? static_cast<UINT>(nCommand) : GetItemID(i));
+    ApplyButtons(ids);
+}

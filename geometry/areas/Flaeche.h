@@ -208,6 +208,16 @@ public:
     // meeting segment. 0 when the planes do not meet.
     int SchneideFlaeche(CFlaeche& andere, CRefObjectArray<CObjKante>& ergebnis, int nModus);
 
+    // ---- Intersection and difference with another coplanar area (FlaecheSchnittUtility.cpp) ----
+    // Append new areas of this kind: this area ∩ the other, or this area − the other. Two bounded
+    // polygons go through the polygon booleans, any other pair through the area cutting. 0 when
+    // nothing could be computed (an empty area, a failed cut); an operation that ran may append
+    // nothing. Both areas are left as they were.
+    int Schnittmenge(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis);
+    int Differenz(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis);
+    // Schnittmenge, 0 when either area is empty.
+    int Verschneide(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis);
+
     // The stored-object part, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;
 

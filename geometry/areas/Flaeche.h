@@ -15,6 +15,7 @@
 
 class CAffineAbbildung;
 class CSchnittList;
+class KantenFlaeche;
 struct TransformStruct;
 
 class CFlaeche : public CDataBaseObject, public CUserInfo
@@ -119,6 +120,14 @@ public:
     // Loops of consecutive edges: the first the outer curve (its normal turned unless bVorwaerts),
     // the others holes. 1, or 0 with one empty curve left.
     int SetKanten(CObjKanteArray& kanten, bool bVorwaerts, int nArg);
+    // The loops of a face of the polygon booleans, each cut edge made a segment of the set; the
+    // edges then take over the attributes of the model edges the cut edges came from.
+    int SetAusFlaeche(const KantenFlaeche& f, int nArg);
+    // Edge j of curve i takes the attributes of cut edge j of loop i; 1 when all took them.
+    virtual int DataTransfer(const KantenFlaeche& f);
+    // The boundary as a face of the polygon booleans: a loop per curve, a cut edge per edge (read
+    // along its curve) naming it as its source. 0 when the description could not be made.
+    int GetKantenFlaeche(KantenFlaeche& f) const;
     // Whether e2 follows e1 when either or both are turned (the flags tell which).
     static BOOL KantenVerbunden(const CObjKante* e1, const CObjKante* e2, bool& bDreheErste,
                                 bool& bDreheZweite);

@@ -15,6 +15,7 @@
 
 class CAffineAbbildung;
 class CSchnittList;
+class KantenFlaeche;
 struct TransformStruct;
 
 class CFlaeche : public CDataBaseObject, public CUserInfo
@@ -119,6 +120,14 @@ public:
     // Loops of consecutive edges: the first the outer curve (its normal turned unless bVorwaerts),
     // the others holes. 1, or 0 with one empty curve left.
     int SetKanten(CObjKanteArray& kanten, bool bVorwaerts, int nArg);
+    // The loops of a face of the polygon booleans, each cut edge made a segment of the set; the
+    // edges then take over the attributes of the model edges the cut edges came from.
+    int SetAusFlaeche(const KantenFlaeche& f, int nArg);
+    // Edge j of curve i takes the attributes of cut edge j of loop i; 1 when all took them.
+    virtual int DataTransfer(const KantenFlaeche& f);
+    // The boundary as a face of the polygon booleans: a loop per curve, a cut edge per edge (read
+    // along its curve) naming it as its source. 0 when the description could not be made.
+    int GetKantenFlaeche(KantenFlaeche& f) const;
     // Whether e2 follows e1 when either or both are turned (the flags tell which).
     static BOOL KantenVerbunden(const CObjKante* e1, const CObjKante* e2, bool& bDreheErste,
                                 bool& bDreheZweite);
@@ -129,6 +138,10 @@ public:
     // Takes over copies of the source's curves, its plane, area, state and user attributes; 1 when
     // done. A failure, or a source without a plane, leaves this area as it was.
     virtual int Kopiere(const CFlaeche& quelle);
+    // Takes the source's geometry curve by curve (CKurve::Angleichen), curves added or removed to
+    // match, then plane and area anew; 2 nothing changed, 1 changed, 0 failed (geometry-set bit
+    // cleared). Without geometry it is Kopiere.
+    int KopiereGeometrie(const CFlaeche* pQuelle, int nArg);
     // The image of this area under the map in ziel (a new area of this kind on this area's set
     // unless ziel holds one without geometry); the edge map lists the edges already moved. Whether
     // ziel holds an area.
@@ -207,6 +220,16 @@ public:
     // returned; 1: the split edges as well; 2: split, every meeting segment; 3: no splitting, every
     // meeting segment. 0 when the planes do not meet.
     int SchneideFlaeche(CFlaeche& andere, CRefObjectArray<CObjKante>& ergebnis, int nModus);
+
+    // ---- Intersection and difference with another coplanar area (FlaecheSchnittUtility.cpp) ----
+    // Append new areas of this kind: this area ∩ the other, or this area − the other. Two bounded
+    // polygons go through the polygon booleans, any other pair through the area cutting. 0 when
+    // nothing could be computed (an empty area, a failed cut); an operation that ran may append
+    // nothing. Both areas are left as they were.
+    int Schnittmenge(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis);
+    int Differenz(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis);
+    // Schnittmenge, 0 when either area is empty.
+    int Verschneide(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis);
 
     // The stored-object part, version 1, area, state, plane, set, curves, owner solid.
     void Serialize(CArchive& ar) override;

@@ -1,9 +1,13 @@
 // Building an area from edges: one loop of edges as a further curve, or a flat list of edges that
-// falls into loops, the first the outer curve and the others holes.
+// falls into loops, the first the outer curve and the others holes; faces of the polygon booleans
+// in both directions.
 #include "geometry/areas/Flaeche.h"
 
+#include "geometry/Dienste.h"
 #include "geometry/PunktListen.h"
+#include "geometry/booleans/KantenFlaeche.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -155,4 +159,82 @@ int CFlaeche::SetKantenIntern(CObjKanteArray& kanten, bool bVorwaerts)
     m_dInhalt = 0.0;
     SetGeometrieGesetzt(true);
     return 0;
+}
+
+int CFlaeche::SetAusFlaeche(const KantenFlaeche& f, int nArg)
+{
+    if (IsGeometrieGesetzt() || m_pGeoSet == nullptr)
+        return 0;
+    CObjKanteArray kanten;
+    for (int l = 0; l < f.GetSize(); ++l)
+    {
+        const KantenArray* pSchleife = f.GetAt(l);
+        for (int k = 0; pSchleife != nullptr && k < pSchleife->GetSize(); ++k)
+        {
+            const CSchnittKante* pKante = pSchleife->GetAt(k);
+            CObjKante* e = pKante != nullptr && pKante->GetAnfangsPunkt() != nullptr
+                               ? m_pGeoSet->ShareStrecke(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt())
+                               : nullptr;
+            if (e == nullptr)
+                break;
+            kanten.Add(e);
+        }
+    }
+    if (kanten.GetSize() == 0 || !SetKantenIntern(kanten, true))
+        return 0;
+    DataTransfer(f);
+    if (Pruefe(nArg))
+        return 1;
+    SetGeometrieGesetzt(false);
+    return 0;
+}
+
+int CFlaeche::DataTransfer(const KantenFlaeche& f)
+{
+    try
+    {
+        for (int i = 1; i <= std::min(GetAnzahlKurven(), f.GetSize()); ++i)
+        {
+            const CKurve* pKurve = GetKurve(i);
+            const KantenArray& schleife = *f.GetAt(i - 1);
+            for (int j = 1; j <= std::min(pKurve->GetAnzahlKanten(), schleife.GetSize()); ++j)
+            {
+                CRefObjectArray<CObjKante> quellen;
+                for (CObjKante* q : schleife.GetAt(j - 1)->GetQuellKanten())
+                    quellen.Add(q);
+                pKurve->GetKante(j)->UebernimmAttribute(quellen);
+            }
+        }
+        return 1;
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme("EXCEPTION CAUGHT in CFlaeche::DataTransfer\r\n");
+        return 0;
+    }
+}
+
+int CFlaeche::GetKantenFlaeche(KantenFlaeche& f) const
+{
+    try
+    {
+        for (int i = 1; i <= GetAnzahlKurven(); ++i)
+        {
+            const CKurve* pKurve = GetKurve(i);
+            KantenArray schleife;
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+            {
+                CObjKante* e = pKurve->GetKante(j);
+                CSchnittKante kante(*e->GetAnfangsPunkt(pKurve), *e->GetEndPunkt(pKurve), -1);
+                kante.AddQuellKante(e);
+                schleife.Add(kante);
+            }
+            f.Add(schleife);
+        }
+        return 1;
+    }
+    catch (...)
+    {
+        return 0;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Dienste.h"
+#include "geometry/PunktListen.h"
 
 #include <memory>
 
@@ -54,6 +55,86 @@ int CFlaeche::Kopiere(const CFlaeche& quelle)
     m_pEbene = new CObjEbene(*quelle.GetEbene());
     static_cast<CUserInfo&>(*this) = quelle;
     return 1;
+}
+
+namespace
+{
+// Newell normal and area of a curve's corners; false for a curve that starts or ends with a direction.
+bool EndlicheNormale(const CKurve& k, CPunkt& normale, double& dInhalt)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    k.GetPunkte(punkte, nullptr);
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        if (punkte.GetAt(i) == nullptr || !punkte.GetAt(i)->IsPosition())
+            return false;
+    return GetNormaleUndInhalt(punkte, normale, dInhalt);
+}
+} // namespace
+
+int CFlaeche::KopiereGeometrie(const CFlaeche* pQuelle, int nArg)
+{
+    if (pQuelle == nullptr)
+        return 2;
+    if (!IsGeometrieGesetzt())
+        return Kopiere(*pQuelle);
+    int nErgebnis = 2;
+    const int nEigene = GetAnzahlKurven(), nQuelle = pQuelle->GetAnzahlKurven();
+    for (int i = std::min(nEigene, nQuelle); i >= 1; --i)
+    {
+        const int r = GetKurve(i)->Angleichen(pQuelle->GetKurve(i), nullptr);
+        if (r == 0)
+            return 0;
+        if (r == 1)
+            nErgebnis = 1;
+    }
+    if (nEigene > nQuelle)
+    {
+        for (int i = nEigene; i > nQuelle; --i)
+            m_kurven.GetAt(i)->RemoveAllKanten(TRUE);
+        EntferneKurven(nQuelle + 1, nEigene);
+        nErgebnis = 1;
+    }
+    for (int i = nEigene + 1; i <= nQuelle; ++i)
+    {
+        const CRefPointer<CKurve> kurve(CreateKurve());
+        kurve->Kopiere(pQuelle->GetKurve(i));
+        AddKurve(kurve);
+        nErgebnis = 1;
+    }
+    CKurve* pAussen = GetAussenKurve();
+    CPunkt normale;
+    double dInhalt = 0.0;
+    const bool bEndlich = pAussen != nullptr && EndlicheNormale(*pAussen, normale, dInhalt);
+    if (!bEndlich)
+    {
+        // An outer curve with rays: the plane from its corners, the area infinite.
+        CRefObjectArray<CObjPunkt> punkte;
+        if (pAussen != nullptr)
+            pAussen->GetPunkte(punkte, nullptr);
+        CRefObjectArray<CObjPunkt> ecken;
+        for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+            if (punkte.GetAt(i) != nullptr && punkte.GetAt(i)->IsPosition())
+                ecken.Add(punkte.GetAt(i));
+        if (!GetNormaleUndInhalt(ecken, normale, dInhalt))
+        {
+            SetGeometrieGesetzt(false);
+            return 0;
+        }
+        dInhalt = dUnendlich;
+    }
+    m_pEbene = new CObjEbene(CEbene(*pAussen->GetKante(1)->GetAnfangsPunkt(pAussen), normale));
+    m_dInhalt = dInhalt;
+    for (int i = 2; bEndlich && i <= GetAnzahlKurven(); ++i)
+    {
+        CPunkt n;
+        double dLoch = 0.0;
+        if (!EndlicheNormale(*GetKurve(i), n, dLoch))
+            break;
+        m_dInhalt -= dLoch;
+    }
+    if (!Pruefe(nArg))
+        SetGeometrieGesetzt(false);
+    return nErgebnis;
 }
 
 bool CFlaeche::KopiereTransformiert(CAffineAbbildung* pAbbildung, CRefPointer<CFlaeche>& ziel,

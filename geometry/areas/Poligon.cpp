@@ -237,7 +237,9 @@ int Poligon::SammleRing(int nStart, CRefObjectArray<CObjPunkt>& ring) const
             return k + 1;
         ring.Add(GetAt(k));
     }
-    return 0;
+    // A ring that runs to the end of the sequence without meeting its end is closed there, so that
+    // neither it nor the area it bounds is lost.
+    return ring.GetSize() > 1 ? GetUpperBound() + 1 : 0;
 }
 
 void Poligon::ErzeugeFlaechen(CRefObjectArray<CFlaeche>& ergebnis)
@@ -261,8 +263,8 @@ void Poligon::ErzeugeFlaechen(CRefObjectArray<CFlaeche>& ergebnis)
             if (bAussen && s > 0.0)
             {
                 const CRefPointer<CFlaeche> neu(m_pFlaeche->CreateFlaeche(nullptr));
-                ergebnis.Add(neu);
-                neu->SetPunkteBereinigt(ring, TRUE);
+                if (neu->SetPunkteBereinigt(ring, TRUE))
+                    ergebnis.Add(neu);
             }
             else if (!bAussen && s < 0.0)
                 OrdneLochZu(ring, ergebnis, nVon);

@@ -61,7 +61,7 @@ private:
     // Gives the hole ring to the first of the areas from nVon on that holds it.
     void OrdneLochZu(CRefObjectArray<CObjPunkt>& ring, CRefObjectArray<CFlaeche>& ergebnis, int nVon) const;
     // The ring starting at nStart: up to the same corner object again or to the ring's own closing
-    // corner; the position after it, or 0 when the ring does not close.
+    // corner, or to the end of the sequence; the position after it, or 0 when no ring is left.
     int SammleRing(int nStart, CRefObjectArray<CObjPunkt>& ring) const;
     // Appends position n to out and marks its corner as taken.
     void Nimm(int n, CArray<int, int>& out);

@@ -219,6 +219,15 @@ bool GehoertZumErgebnis(int nArt, int nFlags)
     }
 }
 
+// A box is empty only where it is thinner than the tolerance at both borders. A wedge that opens
+// past the tolerance just before a border is a box, although its middle is thinner: otherwise the
+// box beyond the border would end in a vertical side that no input edge backs.
+bool Leer(const CSSchnittTyp& unten, const CSSchnittTyp& oben, double dEps)
+{
+    return std::fabs(oben.m_dLinksY - unten.m_dLinksY) < dEps &&
+           std::fabs(oben.m_dRechtsY - unten.m_dRechtsY) < dEps;
+}
+
 // Classifies the boxes of one strip from the top down and appends the kept ones bottom to top.
 void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::vector<CSSchnittTyp>& stuecke)
 {
@@ -228,7 +237,7 @@ void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::ve
     for (size_t l = stuecke.size() - 1; l-- > 0;)
     {
         zaehler.Umschalten(stuecke[l + 1].m_pKante);
-        if (std::fabs(stuecke[l + 1].m_dMitteY - stuecke[l].m_dMitteY) < dEps)
+        if (Leer(stuecke[l], stuecke[l + 1], dEps))
             continue;
         const int nFlags = zaehler.Flags();
         if (!GehoertZumErgebnis(block.m_nArt, nFlags))

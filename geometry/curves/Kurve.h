@@ -170,6 +170,10 @@ public:
 
     // ---- Reshaping and joining (KurveUmformung.cpp) ----
     int VereinigeKanten();
+    // Takes the template's shape (through SetPunkte, so that edges that still fit stay), starts
+    // where it starts and gives edge j the attributes of the template's edge j; a curve without
+    // geometry copies the template. The reshaping's answer (2 unchanged run, 1 partial), 0 refused.
+    int Angleichen(const CKurve* pVorlage, void* pArg);
 
     // ---- Shifting one edge of a closed curve (KurveVerschiebung.cpp); an open curve answers 1 ----
     // Moves k by the vector; the edges before and after keep their far ends and follow.

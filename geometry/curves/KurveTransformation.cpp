@@ -52,8 +52,11 @@ BOOL CKurve::Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pKonte
         CObjKante* e = GetKante(i);
         if (pKontext->m_kanten.Find(e) >= pKontext->m_kanten.m_nBase)
             continue;
-        CObjPunkt* pStart = BildVon(e->GetAnfangsPunkt(), *pAbbildung, set, map);
-        CObjPunkt* pEnde = pStart ? BildVon(e->GetZweitesObjekt(), *pAbbildung, set, map) : nullptr;
+        // Held while the edge lets go of its old points: an image may be one of them (the edge lands
+        // on its own place or a neighbour's) and would die with its last edge reference.
+        const CRefPointer<CObjPunkt> pStart(BildVon(e->GetAnfangsPunkt(), *pAbbildung, set, map));
+        const CRefPointer<CObjPunkt> pEnde(pStart ? BildVon(e->GetZweitesObjekt(), *pAbbildung, set, map)
+                                                  : nullptr);
         if (pStart != nullptr && pEnde != nullptr)
         {
             e->SetAnfangsPunkt(pStart);

@@ -3,7 +3,9 @@
 #include "geometry/curves/Kurve.h"
 
 #include "geometry/Dienste.h"
+#include "geometry/Parameter.h"
 
+#include <algorithm>
 #include <vector>
 
 BOOL CKurve::KannVereinigen(CObjKante* a, CObjKante* b)
@@ -203,4 +205,49 @@ int CKurve::BaueUm(CRefObjectArray<CObjPunkt>& punkte, BOOL bSchliessen, void* p
     if (!Pruefe(pArg))
         return 0;
     return bTeilweise ? 1 : 2;
+}
+
+int CKurve::Angleichen(const CKurve* pVorlage, void* pArg)
+{
+    if (pVorlage == nullptr)
+        return 0;
+    if (!IsGeometrieGesetzt())
+        return Kopiere(pVorlage);
+    const double dEps2 = GeoEps2();
+    const auto trifft = [dEps2](const CObjPunkt* a, const CObjPunkt* b)
+    { return a == b || (a != nullptr && b != nullptr && a->AbstandQuadrat(*b) < dEps2); };
+    // The template's corners: an edge that does not lead on to the next one from its end, but does
+    // from its start, runs against the template and gives its end.
+    CRefObjectArray<CObjPunkt> ecken;
+    const int n = pVorlage->GetAnzahlKanten();
+    for (int i = 1; i <= n; ++i)
+    {
+        const CObjKante* e = pVorlage->GetKante(i);
+        CObjPunkt* pStart = e->GetAnfangsPunkt(pVorlage);
+        CObjPunkt* pEcke = pStart;
+        if (i < n)
+        {
+            const CObjKante* f = pVorlage->GetKante(i + 1);
+            const CObjPunkt* a = f->GetAnfangsPunkt(pVorlage);
+            const CObjPunkt* b = f->GetEndPunkt(pVorlage);
+            CObjPunkt* pEnde = e->GetEndPunkt(pVorlage);
+            if (!trifft(pEnde, a) && !trifft(pEnde, b) && (trifft(pStart, a) || trifft(pStart, b)))
+                pEcke = pEnde;
+        }
+        ecken.Add(new CObjPunkt(static_cast<const CPunkt&>(*pEcke)));
+    }
+    const int nErgebnis = SetPunkte(ecken, TRUE, pArg);
+    if (nErgebnis == 0)
+        return 0;
+    CPunkt start;
+    pVorlage->GetAnfangsPunkt(start);
+    SetStartPunkt(start);
+    const int m = std::min(GetAnzahlKanten(), n);
+    for (int j = 1; j <= m; ++j)
+    {
+        CRefObjectArray<CObjKante> quelle;
+        quelle.Add(pVorlage->GetKante(j, TRUE));
+        GetKante(j)->UebernimmAttribute(quelle);
+    }
+    return nErgebnis;
 }

@@ -175,17 +175,48 @@ TEST(BooleanDriver, RetriesTurnTheFrameAndChangeTheToleranceThenRestoreTheDefaul
 }
 } // namespace
 
-TEST(BooleanDriver, SteepCrossingNextToAStripBorderSucceedsAtTheFirstAttempt)
+// Places where the sweep meets a strip border within the tolerance; each must succeed at the first
+// attempt, the retries being meant for crossings the tolerance missed.
+TEST(BooleanDriver, CornersAndCrossingsNextToStripBordersSucceedAtTheFirstAttempt)
 {
-    // B's steep left edge crosses A's bottom edge 5e-6 to the right of A's top corner, which comes
-    // first, so the crossing falls onto that corner's strip border and the pieces there differ by
-    // 5e-3 in y.
-    CFlaechenListe a = Liste({Flaeche({{1, 1.5}, {0, 1}, {0, 0}, {2, 0}, {2, 1}})});
-    CFlaechenListe b = Liste({Flaeche({{0.999005, -1}, {3, -1}, {3, 0.5}, {1.000505, 0.5}})});
-    int nVersuche = 0;
-    const VersuchsHaken haken([&](int nVersuch) { nVersuche = nVersuch; });
-    KantenFlaechenArray ergebnis;
-    ASSERT_EQ(FlaechenSchnitt(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), 1);
-    EXPECT_EQ(nVersuche, 1);
-    EXPECT_NEAR(Inhalt(ergebnis), 0.5 * (2 - 1.000005) - 0.25 / 2000, 1e-5);
+    struct Fall
+    {
+        const char* name;
+        Polygon2D a, b;
+        double dInhalt;
+    };
+    const Fall faelle[] = {
+        // B's steep left edge crosses A's bottom edge 5e-6 to the right of A's top corner, which
+        // comes first, so the crossing falls onto that corner's strip border and the pieces there
+        // differ by 5e-3 in y.
+        {"steep crossing next to a border",
+         {{1, 1.5}, {0, 1}, {0, 0}, {2, 0}, {2, 1}},
+         {{0.999005, -1}, {3, -1}, {3, 0.5}, {1.000505, 0.5}},
+         0.5 * (2 - 1.000005) - 0.25 / 2000},
+        // B's spike tip lies 6e-6 left of A's bottom corner, which comes first: the steep edges on
+        // either side of the tip must both reach the border at the tip itself.
+        {"steep corner next to a border",
+         {{-10, -10}, {6e-6, -10}, {10, -10}, {10, 10}, {-10, 10}},
+         {{-5, -5}, {5, -5}, {5, 0}, {0.001, 0}, {0, 5}, {-0.002, 0}, {-5, 0}},
+         50.0075},
+        // B's thin spike is 0.75e-5 wide in the middle of the strip after its tip and 1.5e-5 at A's
+        // corner border: that strip must hold a box, or the next one ends in a vertical side that no
+        // edge backs.
+        {"thin wedge opening at a border",
+         {{0, -1}, {1.1, -1.5}, {4, -1}, {4, 2}, {0, 2}},
+         {{1, 0.5}, {3, 0.5}, {3.5, -0.5}, {3.5, 1.5}, {3, 0.5003}},
+         0.500375},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        CFlaechenListe a = Liste({Flaeche(fall.a)});
+        CFlaechenListe b = Liste({Flaeche(fall.b)});
+        int nVersuche = 0;
+        const VersuchsHaken haken([&](int nVersuch) { nVersuche = nVersuch; });
+        KantenFlaechenArray ergebnis;
+        ASSERT_EQ(FlaechenSchnitt(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), 1);
+        EXPECT_EQ(nVersuche, 1);
+        EXPECT_NEAR(Inhalt(ergebnis), fall.dInhalt, 1e-5);
+    }
 }

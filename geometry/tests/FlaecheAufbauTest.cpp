@@ -1,6 +1,8 @@
 // Building areas from point lists, curves, a plane and loops of edges, with the degenerate inputs
 // that must leave an area unchanged.
 #include "geometry/areas/Flaeche.h"
+#include "geometry/booleans/KantenFlaeche.h"
+#include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
 #include <initializer_list>
@@ -212,4 +214,32 @@ TEST_F(AufbauFixture, OneLoopOfEdgesIsAppended)
     const CRefPointer<CFlaeche> g(new CFlaeche(set));
     EXPECT_FALSE(g->SetKantenZeiger(linie, 2, nullptr));
     EXPECT_EQ(g->GetAnzahlKurven(), 0);
+}
+
+// An area handed to the polygon booleans as a face and built back from it keeps its loops and size;
+// each cut edge names the edge it came from.
+TEST(FlaecheKantenFlaeche, RoundTripThroughAFace)
+{
+    const auto quelle = Rechteck(0, 0, 4, 4);
+    AddLoch(*quelle, {{1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {1, 2, 0}});
+    KantenFlaeche flaeche;
+    ASSERT_EQ(quelle->GetKantenFlaeche(flaeche), 1);
+    ASSERT_EQ(flaeche.GetSize(), 2);
+    for (int l = 0; l < 2; ++l)
+    {
+        ASSERT_EQ(flaeche.GetAt(l)->GetSize(), 4);
+        const CSchnittKante& k = *flaeche.GetAt(l)->GetAt(0);
+        ASSERT_EQ(k.GetQuellKanten().size(), 1u);
+        EXPECT_EQ(k.GetQuellKanten()[0], quelle->GetKurve(l + 1)->GetKante(1, TRUE));
+    }
+
+    const CRefPointer<CFlaeche> ziel(new CFlaeche);
+    ASSERT_EQ(ziel->SetAusFlaeche(flaeche, 0), 1);
+    EXPECT_EQ(ziel->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(ziel->GetInhalt(), 15.0, 1e-9);
+    EXPECT_TRUE(PunktNahe(*ziel->GetNormale(), *quelle->GetNormale()));
+    EXPECT_EQ(ziel->DataTransfer(flaeche), 1);
+    // Built once, it refuses until its owner clears the geometry.
+    EXPECT_EQ(ziel->SetAusFlaeche(flaeche, 0), 0);
+    EXPECT_EQ(CFlaeche().SetAusFlaeche(KantenFlaeche(), 0), 0);
 }

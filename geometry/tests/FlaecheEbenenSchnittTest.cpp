@@ -163,3 +163,19 @@ TEST(FlaecheEbenenSchnitt, HoleTouchingTheBoundaryStaysAHole)
     EXPECT_EQ(ergebnis.GetAt(1)->GetAnzahlKurven(), 2);
     EXPECT_NEAR(ergebnis.GetAt(1)->GetInhalt(), 10.5, 1e-9);
 }
+
+TEST(FlaecheEbenenSchnitt, ARingWithoutItsClosingCornerIsClosedAtTheEnd)
+{
+    // Each ring ends in its closing corner; a sequence whose last ring lost it must keep that ring.
+    const auto f = Rechteck(0, 0, 4, 4);
+    AddLoch(*f, {{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {1, 3, 0}});
+    Poligon poligon(f);
+    ASSERT_EQ(poligon.GetSize(), 10);
+    ASSERT_EQ(poligon.GetEckinfo(10).Schlusspunkt, 1);
+    poligon.RemoveAt(10);
+    CRefObjectArray<CFlaeche> ergebnis;
+    poligon.ErzeugeFlaechen(ergebnis);
+    ASSERT_EQ(ergebnis.GetSize(), 1);
+    EXPECT_EQ(ergebnis.GetAt(1)->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(ergebnis.GetAt(1)->GetInhalt(), 12.0, 1e-9);
+}

@@ -161,3 +161,55 @@ TEST_F(KopieFixture, AdoptingCurvesLyingInsideAsHoles)
     quelle->UebernimmLoecher(kurven, 4);
     EXPECT_EQ(kurven.GetSize(), 3);
 }
+
+// Taking over another area's geometry curve by curve: the state of the source decides what the
+// target gains, loses or keeps.
+TEST(FlaecheKopiereGeometrie, CurvesFollowTheSource)
+{
+    const auto baue = [](std::initializer_list<CPunkt> aussen, bool bLoch)
+    {
+        CRefPointer<CFlaeche> f(new CFlaeche);
+        std::vector<CPunkt> ecken(aussen);
+        f->SetPunkteArray(ecken.data(), static_cast<int>(ecken.size()), true, true, 0);
+        if (bLoch)
+        {
+            const CPunkt loch[] = {L1, L2, L3, L4};
+            CRefObjectArray<CObjPunkt> punkte;
+            for (const CPunkt& p : loch)
+                punkte.Add(new CObjPunkt(p));
+            f->AddLochAusPunkten(punkte);
+        }
+        return f;
+    };
+    struct Fall
+    {
+        const char* name;
+        CRefPointer<CFlaeche> ziel, quelle;
+        int nErgebnis;
+    };
+    const Fall faelle[] = {
+        {"same curves", baue({A, B, C, D}, false), baue({A, B, C, D}, false), 2},
+        {"extra hole", baue({A, B, C, D}, false), baue({A, B, C, D}, true), 1},
+        {"hole dropped", baue({A, B, C, D}, true), baue({A, B, C, D}, false), 1},
+        {"other outline", baue({A, B, C, D}, false), baue({A, CPunkt(6, 0, 0), CPunkt(6, 4, 0), D}, false),
+         1},
+        {"target without geometry", CRefPointer<CFlaeche>(new CFlaeche), baue({A, B, C, D}, true), 1},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(fall.ziel->KopiereGeometrie(fall.quelle, 0), fall.nErgebnis);
+        EXPECT_EQ(fall.ziel->GetAnzahlKurven(), fall.quelle->GetAnzahlKurven());
+        EXPECT_NEAR(fall.ziel->GetInhalt(), fall.quelle->GetInhalt(), 1e-9);
+        EXPECT_TRUE(PunktNahe(*fall.ziel->GetNormale(), *fall.quelle->GetNormale()));
+        const CKurve* pZiel = fall.ziel->GetAussenKurve();
+        const CKurve* pQuelle = fall.quelle->GetAussenKurve();
+        ASSERT_EQ(pZiel->GetAnzahlKanten(), pQuelle->GetAnzahlKanten());
+        for (int i = 1; i <= pZiel->GetAnzahlKanten(); ++i)
+            EXPECT_TRUE(PunktNahe(*pZiel->GetKante(i)->GetAnfangsPunkt(pZiel),
+                                  *pQuelle->GetKante(i)->GetAnfangsPunkt(pQuelle)))
+                << "corner " << i;
+    }
+    CRefPointer<CFlaeche> unveraendert = baue({A, B, C, D}, false);
+    EXPECT_EQ(unveraendert->KopiereGeometrie(nullptr, 0), 2);
+}

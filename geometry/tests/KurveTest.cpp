@@ -422,6 +422,38 @@ TEST_F(KurvenFixture, TransformingMovesSharedGeometryOnce)
     EXPECT_NEAR(links->GetKante(1)->GetAnfangsPunkt()->z, 1.0, 1e-12);
 }
 
+// An edge lands where a neighbour still lies: its new end is the set's point that its own start or a
+// later edge still holds, so the old start may lose its last edge while the new end is being set.
+TEST_F(KurvenFixture, TransformingOntoPlacesOfEdgesNotYetMoved)
+{
+    struct Fall
+    {
+        const char* name;
+        std::initializer_list<CPunkt> punkte;
+        BOOL bGeschlossen;
+        CPunkt verschiebung;
+    };
+    const Fall faelle[] = {
+        {"run along itself", {A, B, E}, FALSE, CPunkt(2, 0, 0)},
+        {"run back by one edge", {A, B, E}, FALSE, CPunkt(-2, 0, 0)},
+        {"square by one side", {A, B, C, D}, TRUE, CPunkt(2, 0, 0)},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const auto k = Baue(fall.punkte, fall.bGeschlossen);
+        const std::vector<CPunkt> vorher = Ecken(*k);
+        CAffineAbbildung schieben;
+        schieben.SetVerschiebung(fall.verschiebung);
+        ASSERT_TRUE(k->Transformiere(&schieben, nullptr));
+        const std::vector<CPunkt> nachher = Ecken(*k);
+        ASSERT_EQ(nachher.size(), vorher.size());
+        for (size_t i = 0; i < vorher.size(); ++i)
+            EXPECT_TRUE(PunktNahe(nachher[i], vorher[i] + fall.verschiebung)) << "corner " << i + 1;
+        EXPECT_TRUE(IstZusammenhaengend(*k, fall.bGeschlossen));
+    }
+}
+
 TEST_F(KurvenFixture, CopyingEdgesOfAnotherCurve)
 {
     const auto quelle = Baue({A, B, C, D}, TRUE);

@@ -2,23 +2,8 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Dienste.h"
-#include "geometry/areas/Flaeche.h"
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "geometry/solids/MultiPlane.h"
-
-namespace
-{
-// The target takes copies of the source's faces.
-void UebernimmFlaechenKopien(CMultiPlane& ziel, const CMultiPlane& quelle)
-{
-    for (int i = 1; i <= quelle.GetAnzahlFlaechen(); ++i)
-    {
-        const CRefPointer<CFlaeche> kopie(ziel.CreateFlaeche());
-        if (kopie->Kopiere(*quelle.GetFlaeche(i)))
-            ziel.AddObjFlaeche(*kopie);
-    }
-}
-} // namespace
 
 BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CSchnittHolz* pHolz, BOOL bUmkehren,
                            BOOL bErsterDurchgang, double dFangFaktor)
@@ -26,6 +11,7 @@ BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CSchnittHolz* pH
     if (flaechen.GetSize() == 0 || pHolz == nullptr || pHolz->GetKoerper() == nullptr)
         return TRUE;
     BOOL bErgebnis = FALSE;
+    bool bFertig = false;
     SwallowExceptions(
         [&]
         {
@@ -36,14 +22,18 @@ BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CSchnittHolz* pH
             const CRefPointer<CMultiPlane> koerper(pHolz->GetKoerper());
             const BOOL bOk = MehrEbenenSchnittHolzAlleKoerper(koerper, schnitt, pHolz, ausgabe);
             if (!bOk || ausgabe.GetSize() == 0)
+            {
+                bFertig = true;
                 return;
+            }
             CMultiPlane& erster = *ausgabe.GetAt(1);
             for (int i = 2; i <= ausgabe.GetUpperBound(); ++i)
-                UebernimmFlaechenKopien(erster, *ausgabe.GetAt(i));
+                erster.UebernehmeKopien(ausgabe.GetAt(i));
             pHolz->SetKoerper(&erster);
             bErgebnis = TRUE;
+            bFertig = true;
         });
-    if (!bErgebnis)
+    if (!bFertig)
         GeoDienste::MeldeGefangeneAusnahme("Fehler in MehrEbenenSchnittHolz ");
     return bErgebnis;
 }

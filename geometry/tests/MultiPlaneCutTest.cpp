@@ -440,3 +440,23 @@ TEST(MultiPlaneCut, MemberCutsThatChangeNothingOrFail)
     EXPECT_TRUE(MehrEbenenSchnittHolz(daneben, &holz, FALSE, TRUE, 10.0));
     EXPECT_EQ(holz.GetKoerper()->GetAnzahlFlaechen(), 0);
 }
+
+TEST(MultiPlaneCut, AMemberReceivingTwentySlotsStaysClosed)
+{
+    Koerper balken = Balken();
+    double dVolumen = 0.08;
+    for (int i = 0; i < 20; ++i)
+    {
+        // Each slot bottom at a height of its own: one on an earlier slot's vertices would move.
+        const double z = 0.03 + 0.002 * i;
+        auto kette = Schlitz(0.1 + 0.19 * i, 0.08, z);
+        CMehrEbenenSchnitt schnitt(kette, FALSE);
+        CRefObjectArray<CMultiPlane> ergebnis(1);
+        ASSERT_TRUE(schnitt.Mehrebenenschnitt(balken, ergebnis)) << "cut " << i;
+        ASSERT_EQ(ergebnis.GetSize(), 1);
+        balken = ergebnis.GetAt(1);
+        dVolumen -= 0.08 * 0.2 * (0.1 - z);
+        EXPECT_TRUE(balken->IsGeschlossen()) << "cut " << i;
+        EXPECT_NEAR(Volumen(*balken), dVolumen, 1e-6) << "cut " << i;
+    }
+}

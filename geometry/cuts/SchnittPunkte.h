@@ -18,13 +18,6 @@ public:
     CPunktMESchnitt(const CPunktMESchnitt&) = default;
     CPunktMESchnitt& operator=(const CPunktMESchnitt&) = default;
 
-    // Takes over the coordinates only; a null source changes nothing.
-    void SetKoordinaten(const CPunkt* p)
-    {
-        if (p != nullptr && p != this)
-            Set(p->x, p->y, p->z);
-    }
-
     int GetEbene() const { return m_nEbene; }
     void SetEbene(int nEbene) { m_nEbene = nEbene; }
 

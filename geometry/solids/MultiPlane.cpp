@@ -7,7 +7,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/SetElemente.h"
-#include "geometry/areas/FlaecheAusdehnung.h"
+#include "geometry/solids/KoerperAusdehnung.h"
 
 #include <algorithm>
 
@@ -218,24 +218,10 @@ CAusdehnung& CMultiPlane::Ausdehnung(CRefPointer<CAusdehnung>& cache, const CPun
 {
     if (cache != nullptr)
         return *cache.operator->();
-    double dMin = 1e6;
-    double dMax = -1e6;
-    try
-    {
-        for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
-        {
-            double dFlaecheMin = 1e6;
-            double dFlaecheMax = -1e6;
-            GetFlaechenAusdehnung(*GetFlaeche(i), richtung, dFlaecheMin, dFlaecheMax);
-            dMin = std::min(dMin, dFlaecheMin);
-            dMax = std::max(dMax, dFlaecheMax);
-        }
-    }
-    catch (...)
-    {
-        dMin = 1e6;
-    }
-    if (dMin > dMax)
+    double dMin = 0.0;
+    double dMax = 0.0;
+    // A body without points, or one that cannot be walked, extends over (0, 0).
+    if (!GetKoerperAusdehnung(*this, richtung, dMin, dMax))
         dMin = dMax = 0.0;
     cache = new CAusdehnung(dMin, dMax);
     return *cache.operator->();

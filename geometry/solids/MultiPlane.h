@@ -13,6 +13,9 @@
 class CAbbildung;
 class CAffineAbbildung;
 class CEbene;
+class CKante;
+class CMPSchnittpunkt;
+template <class T> class CTSLSortedList;
 
 using CAusdehnung = CTIntervall<double>;
 
@@ -103,6 +106,18 @@ public:
     BOOL CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q);
     // An axis-parallel cuboid from the origin, mapped when a map is given; the body is emptied first.
     BOOL CreateQuader(double x, double y, double z, const CAffineAbbildung* pAbbildung = nullptr);
+    // The same cuboid from its eight corners; true only when the result is a valid closed body of
+    // six faces.
+    BOOL CreateQuaderGeprueft(double x, double y, double z, const CAffineAbbildung* pAbbildung = nullptr);
+    // Faces from a packed index list into the points: the face count, then per face its corner
+    // count and corner indices. Faces that cannot be built, or that name a corner or entry outside
+    // the arrays, are dropped.
+    void AddFlaechenAusIndexListe(const CPunkt* pPunkte, int nPunkte, const WORD* pListe, int nListe,
+                                  int nOption);
+    // The block at corner C reaching the lengths into the body from the three faces at C (their
+    // normals pointing outwards); C itself becomes the block's corner.
+    BOOL CreateEckBlock(CObjPunkt* pEcke, const CFlaeche* pF1, const CFlaeche* pF2, const CFlaeche* pF3,
+                        double d1, double d2, double d3);
     // The polygon moved along w; outward when the polygon runs clockwise seen from w's tip.
     BOOL Extrudiere(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag);
     // The prism between two point arrays of n points each.
@@ -111,6 +126,22 @@ public:
     BOOL ExtrudiereWennGegenlaeufig(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag);
     // The prism from the polygon moved by w to the polygon itself.
     BOOL CreateVerschoben(CRefObjectArray<CObjPunkt>& p, CPunkt w);
+
+    // ---- Queries (MultiPlaneAbfragen.cpp) ----
+    // The points where the whole straight line through P along D meets a face (inside or on its
+    // boundary), one per face, into the list sorted by distance from P.
+    BOOL SchneideGerade(const CPunkt& p, const CPunkt& d, CTSLSortedList<CMPSchnittpunkt>& liste) const;
+    // New point objects at the cut points of the edge's line, by ascending distance from its start.
+    CRefObjectArray<CObjPunkt>& GetSchnittpunkte(const CKante& k, CRefObjectArray<CObjPunkt>& punkte) const;
+    // The body edge that best matches the segment a→b; null when no face offers one.
+    CKante* GetBesteKante(const CPunkt& a, const CPunkt& b) const;
+    // The segment edges of the set that end at the point object itself.
+    CObjKanteArray& GetKantenAnPunkt(const CObjPunkt* pPunkt, CObjKanteArray& kanten) const;
+    // The faces on either side of those edges, each once; none for a null point.
+    CRefObjectArray<CFlaeche>& GetFlaechenAnPunktObjekt(const CObjPunkt* pPunkt,
+                                                        CRefObjectArray<CFlaeche>& flaechen) const;
+    // The same for the set's vertex equal to the point; none when the set has no such vertex.
+    CRefObjectArray<CFlaeche>& GetFlaechenAnPunkt(const CPunkt& p, CRefObjectArray<CFlaeche>& flaechen) const;
 
     // ---- Closing open edges (MultiPlaneSchliessen.cpp) ----
     // Whether an edge of the set is linked to exactly one curve.

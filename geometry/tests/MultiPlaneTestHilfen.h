@@ -2,9 +2,12 @@
 #pragma once
 
 #include "geometry/solids/TMultiPlane.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using Koerper = CRefPointer<CMultiPlane>;
@@ -65,4 +68,22 @@ inline double Volumen(const CMultiPlane& k)
 inline int AnzahlKanten(const CMultiPlane& k)
 {
     return static_cast<int>(k.GetKantenSet().GetAnzahl());
+}
+
+inline std::string Speichere(CObject* pObjekt)
+{
+    CMemFile datei;
+    {
+        CArchive ar(&datei, CArchive::store);
+        ar << pObjekt;
+    }
+    return datei.GetData();
+}
+
+// The body stored in the bytes; throws the archive's exception when they do not hold one.
+inline CMultiPlane* Lade(const std::string& bytes)
+{
+    CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&datei, CArchive::load);
+    return static_cast<CMultiPlane*>(ar.ReadObject(RUNTIME_CLASS(CMultiPlane)));
 }

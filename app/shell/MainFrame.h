@@ -4,6 +4,12 @@
 
 #include "platform/ui/MDIWnd.h"
 
+#include <vector>
+
+class CArbeitsBlatt;
+class CCmdUI;
+class CDocument;
+
 inline constexpr const char* kTamrolWindowClass = "TamrolClass";
 
 class CMainFrame : public CMDIFrameWnd
@@ -12,4 +18,44 @@ class CMainFrame : public CMDIFrameWnd
 public:
     CMainFrame() = default;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // ---- Sheets, view commands and their command-UI update (MainFrameSheets.cpp,
+    // MainFrameCommands.cpp, MainFrameCommandUi.cpp) ----
+public:
+    // The one open sheet, null when none is open.
+    CArbeitsBlatt* GetAktivesBlatt() const;
+    CArbeitsBlatt* FindBlatt(const CString& className) const;
+    // A new sheet closes the open one first; false when a sheet of its class is still registered.
+    BOOL RegisterBlatt(CArbeitsBlatt* pBlatt);
+    void UnregisterBlatt(CArbeitsBlatt* pBlatt);
+    // The way every command opens a sheet: the template's sheet, or the open one of the view class;
+    // null when the active sheet refuses to be left, the user cancels or the sheet cannot be made.
+    CView* OpenBlatt(UINT nTemplate, CRuntimeClass* pViewClass, BOOL bVisible = TRUE, BOOL bAsk = FALSE,
+                     BOOL bForceNew = FALSE);
+    BOOL IsLayoutInsertMode() const { return m_bLayoutInsert; }
+    void SetLayoutInsertMode(BOOL bInsert) { m_bLayoutInsert = bInsert; }
+    // The program's project document, null before it exists.
+    CDocument* GetProjektDokument() const;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    void OnViewCommand(UINT nID);
+    void OnListCommand(UINT nID);
+    void OnUpdateViewCommand(CCmdUI* pCmdUI);
+
+private:
+    // The sheet of a view command: the active one when it is of the class, else OpenBlatt.
+    CArbeitsBlatt* VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pViewClass);
+    void OnInsertCommand(UINT nInsertID, UINT nViewID);
+    void Open3DAnsicht();
+    void OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass);
+    LRESULT OnShowMember(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSendToMachine(WPARAM wParam, LPARAM lParam);
+
+    // The registered sheets with their class names, the active one first.
+    std::vector<CArbeitsBlatt*> m_Blaetter;
+    std::vector<CString> m_BlattKlassen;
+    BOOL m_bLayoutInsert = FALSE;
+    // ---- end of sheets and view commands ----
 };

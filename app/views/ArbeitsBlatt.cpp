@@ -1,0 +1,40 @@
+#include "app/views/ArbeitsBlatt.h"
+
+#include "app/shell/MainFrame.h"
+#include "platform/ui/WinApp.h"
+
+IMPLEMENT_DYNAMIC(CArbeitsBlatt, CView)
+
+BEGIN_MESSAGE_MAP(CArbeitsBlatt, CView)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace
+{
+CMainFrame* MainFrame()
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+} // namespace
+
+void CArbeitsBlatt::OnInitialUpdate()
+{
+    // The new sheet replaces the one that was open.
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->RegisterBlatt(this);
+    CView::OnInitialUpdate();
+}
+
+void CArbeitsBlatt::OnDestroy()
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->UnregisterBlatt(this);
+    CView::OnDestroy();
+}
+
+void CArbeitsBlatt::OnDraw(CDC*) {}
+
+CArbeitsBereich* CArbeitsBlatt::GetBereich(int k)
+{
+    return k >= 0 && k < kBereiche ? &m_Bereiche[static_cast<size_t>(k)] : nullptr;
+}

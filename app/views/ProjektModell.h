@@ -1,0 +1,45 @@
+// CProjektModell: what the view commands and the command enabling ask of the project model and of
+// the building computation. The answers of this base are those of an empty project; the model
+// subsystems install their own answer with SetProjektModell as they are built.
+#pragma once
+
+#include "platform/ui/Messages.h"
+
+class CProjektModell
+{
+public:
+    virtual ~CProjektModell() = default;
+
+    // The document holds a project root.
+    virtual bool HatProjekt() const { return true; }
+    virtual bool IsDachVorhanden() const { return false; }
+    // The building computation has a wall carrier plane.
+    virtual bool IsWandTraegerVorhanden() const { return false; }
+    // The roof-ground storey has a house side whose roof plane carries a dormer.
+    virtual bool IsGaupeImGeschoss() const { return false; }
+    virtual bool IsBodenVorhanden() const { return false; }
+    // A shown timber member that has an owning model object.
+    virtual bool IsHolzVorhanden() const { return false; }
+    // Ground plans and floors of all storeys plus the height-section storeys.
+    virtual int GetGeschossInhalt() const { return 0; }
+    // The active storey's ground plans and their house sides.
+    virtual int GetGrundrisseAktivesGeschoss() const { return 0; }
+    virtual int GetHausseitenAktivesGeschoss() const { return 0; }
+    // 0 not chosen yet, 1 one construction layer, 2 several layers.
+    virtual int GetKonstruktionsModus() const { return 0; }
+    virtual void SetKonstruktionsModus(int) {}
+    virtual bool IsKopfplatteVorhanden() const { return false; }
+    virtual bool IsPfannenSchichtVorhanden() const { return false; }
+    virtual bool IsSchichtDachVorhanden() const { return false; }
+
+    // A numbering run of the project's members with one pass (4 or 5).
+    virtual void Nummerieren(int) {}
+    // The overall recomputation of the building; throws the number of a language string on error.
+    virtual void GesamtBerechnung() {}
+    // Sends a selection of members to the default machine.
+    virtual void AnMaschineSenden(LPARAM) {}
+};
+
+CProjektModell& GetProjektModell();
+// Installs the model's answer; null brings back the empty project. The caller keeps ownership.
+void SetProjektModell(CProjektModell* pModell);

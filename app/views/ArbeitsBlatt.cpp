@@ -1,5 +1,6 @@
 #include "app/views/ArbeitsBlatt.h"
 
+#include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "platform/ui/WinApp.h"
 
@@ -22,6 +23,9 @@ void CArbeitsBlatt::OnInitialUpdate()
     // The new sheet replaces the one that was open.
     if (CMainFrame* pFrame = MainFrame())
         pFrame->RegisterBlatt(this);
+    // Until the sheet sets up its areas it shows the main menu alone.
+    if (auto* pBlattFrame = dynamic_cast<CBlattFrame*>(GetParentFrame()))
+        pBlattFrame->CreateDynaMenu(0);
     CView::OnInitialUpdate();
 }
 

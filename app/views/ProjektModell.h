@@ -31,6 +31,8 @@ public:
     virtual bool IsKopfplatteVorhanden() const { return false; }
     virtual bool IsPfannenSchichtVorhanden() const { return false; }
     virtual bool IsSchichtDachVorhanden() const { return false; }
+    // The section lines of the project, one entry each in the layout sheet's Insert menu.
+    virtual int GetSchnittlinienAnzahl() const { return 0; }
 
     // A numbering run of the project's members with one pass (4 or 5).
     virtual void Nummerieren(int) {}

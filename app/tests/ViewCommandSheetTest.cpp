@@ -1,0 +1,235 @@
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolApp.h"
+#include "app/views/Blaetter.h"
+#include "app/views/KonstruktionsWahl.h"
+#include "app/views/ProjektModell.h"
+
+#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/UiTestSupport.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "sprache/common/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+// A project model that remembers the numbering runs and the construction mode it is given.
+class RecordingModel : public CProjektModell
+{
+public:
+    RecordingModel() { SetProjektModell(this); }
+    ~RecordingModel() override { SetProjektModell(nullptr); }
+    int GetKonstruktionsModus() const override { return nModus; }
+    void SetKonstruktionsModus(int n) override { nModus = n; }
+    void Nummerieren(int nPass) override { passes.push_back(nPass); }
+    void GesamtBerechnung() override { ++nRecomputations; }
+    void AnMaschineSenden(LPARAM lSelection) override { lSent = lSelection; }
+
+    int nModus = 0;
+    std::vector<int> passes;
+    int nRecomputations = 0;
+    LPARAM lSent = 0;
+};
+
+// The main frame of the program with a new project, whose 3D view is the open sheet.
+class ViewCommandSheet : public UiTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pApp = new CTamrolApp;
+        UiTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pApp;
+        s_pApp = nullptr;
+    }
+
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_Library.IsLoaded());
+        if (!s_pApp->GetSheetTemplate(10))
+        {
+            ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
+        }
+        WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, nullptr, nullptr};
+        AfxRegisterClass(&windowClass);
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
+        s_pApp->m_pMainWnd = m_pFrame;
+        m_pDoc = s_pApp->GetSheetTemplate(10)->OpenDocumentFile(nullptr);
+        ASSERT_NE(m_pDoc, nullptr);
+        AfxPumpMessages();
+    }
+
+    void TearDown() override
+    {
+        SetKonstruktionsWahl({});
+        if (m_pFrame)
+        {
+            m_pDoc->SetModifiedFlag(FALSE);
+            m_pFrame->SendMessage(WM_CLOSE);
+            AfxPumpMessages();
+            s_pApp->m_pMainWnd = nullptr;
+        }
+    }
+
+    CArbeitsBlatt* Command(UINT nID)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nID);
+        AfxPumpMessages();
+        return m_pFrame->GetAktivesBlatt();
+    }
+
+    int OpenViews() const
+    {
+        int n = 0;
+        for (POSITION pos = m_pDoc->GetFirstViewPosition(); pos; m_pDoc->GetNextView(pos))
+            ++n;
+        return n;
+    }
+
+    static CTamrolApp* s_pApp;
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CMainFrame* m_pFrame = nullptr;
+    CDocument* m_pDoc = nullptr;
+};
+CTamrolApp* ViewCommandSheet::s_pApp = nullptr;
+
+TEST_F(ViewCommandSheet, EachCommandReplacesTheOneOpenSheet)
+{
+    ASSERT_TRUE(m_pFrame->GetAktivesBlatt());
+    EXPECT_TRUE(m_pFrame->GetAktivesBlatt()->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
+
+    CArbeitsBlatt* pHolz = Command(33060);
+    ASSERT_TRUE(pHolz && pHolz->IsKindOf(RUNTIME_CLASS(CBlattHolz)));
+    EXPECT_EQ(pHolz->GetAnsicht(), 1);
+    EXPECT_EQ(OpenViews(), 1);
+
+    // Another mode of the member sheet uses the open sheet.
+    EXPECT_EQ(Command(33367), pHolz);
+    EXPECT_EQ(pHolz->GetAnsicht(), 3);
+
+    CArbeitsBlatt* pLayout = Command(36292);
+    ASSERT_TRUE(pLayout && pLayout->IsKindOf(RUNTIME_CLASS(CBlattZV)));
+    EXPECT_EQ(OpenViews(), 1);
+    EXPECT_EQ(m_pFrame->FindBlatt("CBlattHolz"), nullptr);
+
+    // The corner connection has no sheet.
+    EXPECT_EQ(Command(36374), pLayout);
+}
+
+TEST_F(ViewCommandSheet, The3DViewCommandSwitchesBackToThe3DMode)
+{
+    CArbeitsBlatt* pAnsicht = m_pFrame->GetAktivesBlatt();
+    ASSERT_TRUE(pAnsicht);
+    pAnsicht->SetAnsicht(2);
+    EXPECT_EQ(Command(33347), pAnsicht);
+    EXPECT_EQ(pAnsicht->GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);
+    EXPECT_EQ(Command(33347), pAnsicht);
+
+    // The roof with measures re-labels the open 3D view instead of replacing it.
+    RecordingModel model;
+    EXPECT_EQ(Command(33358), pAnsicht);
+    EXPECT_EQ(pAnsicht->GetAnsicht(), 1);
+    EXPECT_EQ(pAnsicht->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMassePlain);
+    EXPECT_EQ(model.passes, std::vector<int>{4});
+    EXPECT_EQ(Command(36280), pAnsicht);
+    EXPECT_EQ(pAnsicht->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMasseMaschine);
+}
+
+TEST_F(ViewCommandSheet, AnInsertCommandBuildsItsViewOnceInInsertMode)
+{
+    Command(36292);
+    ASSERT_FALSE(m_pFrame->IsLayoutInsertMode());
+    RecordingModel model;
+    CArbeitsBlatt* pAnsicht = Command(36303);
+    ASSERT_TRUE(pAnsicht && pAnsicht->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
+    EXPECT_TRUE(m_pFrame->IsLayoutInsertMode());
+    EXPECT_EQ(model.passes, std::vector<int>{4}) << "the view command ran once";
+    EXPECT_EQ(pAnsicht->GetAnsicht(), 1);
+}
+
+TEST_F(ViewCommandSheet, GroundPlanInputAsksForTheConstructionModeFirst)
+{
+    RecordingModel model;
+    CArbeitsBlatt* pAnsicht = m_pFrame->GetAktivesBlatt();
+    SetKonstruktionsWahl([] { return 0; });
+    EXPECT_EQ(Command(33348), pAnsicht) << "Cancel leaves the current sheet";
+    EXPECT_EQ(model.nModus, 0);
+
+    SetKonstruktionsWahl([] { return 2; });
+    CArbeitsBlatt* pGrundriss = Command(33348);
+    ASSERT_TRUE(pGrundriss && pGrundriss->IsKindOf(RUNTIME_CLASS(CBlattGrundeingabe)));
+    EXPECT_EQ(model.nModus, 2);
+
+    // Going on to the graphical input continues the same input: no recomputation, no question.
+    SetKonstruktionsWahl([] { return 0; });
+    CArbeitsBlatt* pWand = Command(33745);
+    ASSERT_TRUE(pWand && pWand->IsKindOf(RUNTIME_CLASS(CBlattWand)));
+    EXPECT_EQ(model.nRecomputations, 0);
+    // Leaving the wall input for another sheet recomputes the building once.
+    Command(33060);
+    EXPECT_EQ(model.nRecomputations, 1);
+}
+
+TEST_F(ViewCommandSheet, ReplacingSheetsKeepsTheProjectModifiedWithoutAsking)
+{
+    m_pDoc->SetModifiedFlag(TRUE);
+    Command(33060);
+    Command(36292);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(OpenViews(), 1);
+}
+
+TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendToTheMachine)
+{
+    RecordingModel model;
+    Command(33060);
+    EXPECT_EQ(m_pFrame->SendMessage(2024), 0);
+    AfxPumpMessages();
+    ASSERT_TRUE(m_pFrame->GetAktivesBlatt()->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
+
+    EXPECT_EQ(m_pFrame->SendMessage(1030, 0, 0), 0);
+    EXPECT_TRUE(model.passes.empty()) << "nothing to send";
+    int selection = 0;
+    m_pFrame->SendMessage(1030, 0, reinterpret_cast<LPARAM>(&selection));
+    EXPECT_EQ(model.passes, (std::vector<int>{4, 5}));
+    EXPECT_EQ(model.lSent, reinterpret_cast<LPARAM>(&selection));
+
+    EXPECT_TRUE(m_pFrame->SendMessage(1028, 33818, 0));
+    AfxPumpMessages();
+    CArbeitsBlatt* pHolz3D = m_pFrame->GetAktivesBlatt();
+    ASSERT_TRUE(pHolz3D->IsKindOf(RUNTIME_CLASS(CBlatt3DHolz)));
+    EXPECT_EQ(pHolz3D->GetAnsicht(), 1);
+}
+
+TEST_F(ViewCommandSheet, TheFrameAnswersTheMenuUpdateFromItsSheet)
+{
+    struct : CCmdUI
+    {
+        void Enable(BOOL bOn) override
+        {
+            enabled = bOn;
+            m_bEnableChanged = TRUE;
+        }
+        void SetCheck(int n) override { checked = n; }
+        BOOL enabled = -1;
+        int checked = -1;
+    } item;
+    item.m_nID = 33347;
+    item.DoUpdate(m_pFrame, TRUE);
+    EXPECT_EQ(item.enabled, TRUE);
+    EXPECT_EQ(item.checked, 1);
+    item.m_nID = 32788;
+    item.DoUpdate(m_pFrame, TRUE);
+    EXPECT_EQ(item.enabled, FALSE) << "no roof in a new project";
+}
+} // namespace

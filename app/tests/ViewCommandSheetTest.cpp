@@ -2,12 +2,14 @@
 #include "app/shell/TamrolApp.h"
 #include "app/views/Blaetter.h"
 #include "app/views/KonstruktionsWahl.h"
+#include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
 
 #include "dialogs/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/Menu.h"
 #include "sprache/common/resource.h"
 
 #include <gtest/gtest.h>
@@ -231,5 +233,27 @@ TEST_F(ViewCommandSheet, TheFrameAnswersTheMenuUpdateFromItsSheet)
     item.m_nID = 32788;
     item.DoUpdate(m_pFrame, TRUE);
     EXPECT_EQ(item.enabled, FALSE) << "no roof in a new project";
+}
+
+TEST_F(ViewCommandSheet, AContextMenuOfPopupsShowsTheMainMenusStates)
+{
+    CMenu views;
+    views.CreatePopupMenu();
+    views.AppendMenu(MF_STRING, 32788, "Rafter profile");
+    views.AppendMenu(MF_STRING, 33347, "3D View");
+    CMenu edit;
+    edit.CreatePopupMenu();
+    edit.AppendMenu(MF_STRING, 133, "Architecture");
+    CMenu context;
+    context.CreatePopupMenu();
+    context.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(views.Detach()), "View");
+    context.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(edit.Detach()), "Edit");
+
+    CPopupMenu::UpdateEntries(&context, m_pFrame);
+    CMenu* pViews = context.GetSubMenu(0);
+    EXPECT_TRUE(pViews->GetMenuState(0, MF_BYPOSITION) & MF_GRAYED) << "no roof";
+    EXPECT_FALSE(pViews->GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_TRUE(pViews->GetMenuState(1, MF_BYPOSITION) & MF_CHECKED) << "the 3D view is open in its 3D mode";
+    EXPECT_TRUE(context.GetSubMenu(1)->GetMenuState(0, MF_BYPOSITION) & MF_GRAYED) << "no storey content";
 }
 } // namespace

@@ -61,8 +61,6 @@ protected:
         {
             ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
         }
-        WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, nullptr, nullptr};
-        AfxRegisterClass(&windowClass);
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
         s_pApp->m_pMainWnd = m_pFrame;

@@ -1,6 +1,11 @@
 #include "app/shell/BlattFrame.h"
 #include "app/views/BlattEinpassung.h"
 #include "app/views/ProjektModell.h"
+#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/base/MessageBox.h"
+#include "platform/res/DialogTemplate.h"
+#include "platform/res/Resource.h"
+#include "sprache/common/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -147,5 +152,22 @@ TEST(ViewCommandFrame, MenuTextsCompareExactlyAndDeep)
     EXPECT_FALSE(CBlattFrame::MenuHasText("Roof with measures", &menus.view)) << "ampersands count";
     EXPECT_FALSE(CBlattFrame::MenuHasText("&3d view", &menus.view)) << "letter case counts";
     EXPECT_FALSE(CBlattFrame::MenuHasText("&3D View", nullptr));
+}
+
+TEST(ViewCommandFrame, EveryLanguageAsksForTheConstructionModeWithBothChoices)
+{
+    for (const char* library : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        const ScopedLanguageLibrary language(library);
+        ASSERT_TRUE(language.IsLoaded()) << library;
+        const auto dialog = CDialogTemplate::Load(MAKEINTRESOURCE(IDD_KONSTRUKTIONSMODUS));
+        ASSERT_TRUE(dialog.has_value()) << library;
+        EXPECT_FALSE(dialog->strCaption.IsEmpty()) << library;
+        for (int nID : {IDC_KONSTRUKTION_EINSCHICHTIG, IDC_KONSTRUKTION_MEHRSCHICHTIG, IDOK, IDCANCEL})
+            EXPECT_NE(dialog->FindItem(nID), nullptr) << library << " " << nID;
+    }
+    const ScopedLanguageLibrary english("SpracheE.DLL");
+    EXPECT_EQ(CDialogTemplate::Load(MAKEINTRESOURCE(IDD_KONSTRUKTIONSMODUS))->strCaption,
+              CString("Select construction mode"));
 }
 } // namespace

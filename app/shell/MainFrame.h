@@ -50,6 +50,7 @@ private:
     void OnInsertCommand(UINT nInsertID, UINT nViewID);
     void Open3DAnsicht();
     void OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass);
+    void OnPlattenplan(BOOL bMaschine);
     LRESULT OnShowMember(WPARAM wParam, LPARAM lParam);
     LRESULT OnSendToMachine(WPARAM wParam, LPARAM lParam);
 

@@ -3,9 +3,9 @@
 // that show single members or send them to the machine.
 #include "app/settings/SettingFunctions.h"
 #include "app/shell/MainFrame.h"
+#include "app/views/BefehlsFragen.h"
 #include "app/views/Blaetter.h"
 #include "app/views/CommandUiRules.h"
-#include "app/views/KonstruktionsWahl.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
 #include "platform/base/Exceptions.h"
@@ -146,6 +146,10 @@ void CMainFrame::OnViewCommand(UINT nID)
             pAktiv->OnUpdate(nullptr, kHintNeuAufbau, nullptr);
         }
         return;
+    case kPlattenplan:
+    case kPlattenplanMaschine:
+        OnPlattenplan(nID == kPlattenplanMaschine);
+        return;
     case kFreiesHolz:
     case kFreiesHolzEingabe:
         if (!pAktiv || !pAktiv->IsKindOf(RUNTIME_CLASS(CBlattFreiesHolz)))
@@ -225,12 +229,27 @@ void CMainFrame::OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass)
     CProjektModell& modell = GetProjektModell();
     if (GetAktivesBlatt() && modell.HatProjekt() && modell.GetKonstruktionsModus() == 0)
     {
-        const int nModus = FrageKonstruktionsModus();
+        const int nModus = GetBefehlsFragen().FrageKonstruktionsModus();
         if (nModus == 0)
             return;
         modell.SetKonstruktionsModus(nModus);
     }
     OpenBlatt(nTemplate, pViewClass);
+}
+
+void CMainFrame::OnPlattenplan(BOOL bMaschine)
+{
+    CProjektModell& modell = GetProjektModell();
+    const std::optional<CString> geschoss =
+        GetBefehlsFragen().FrageGeschoss(modell.GetGeschosseMitHausseiten());
+    if (!geschoss || !modell.HatGeschoss(*geschoss))
+        return;
+    auto* pBlatt =
+        static_cast<CBlattZeichnungen*>(VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen)));
+    if (!pBlatt)
+        return;
+    pBlatt->SetSchwellenplan(bMaschine != FALSE, *geschoss);
+    pBlatt->SetAnsicht(17);
 }
 
 void CMainFrame::OnInsertCommand(UINT, UINT nViewID)

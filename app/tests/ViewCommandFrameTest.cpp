@@ -154,17 +154,31 @@ TEST(ViewCommandFrame, MenuTextsCompareExactlyAndDeep)
     EXPECT_FALSE(CBlattFrame::MenuHasText("&3D View", nullptr));
 }
 
-TEST(ViewCommandFrame, EveryLanguageAsksForTheConstructionModeWithBothChoices)
+TEST(ViewCommandFrame, EveryLanguageHasTheQuestionsOfTheViewCommands)
 {
+    struct Question
+    {
+        UINT nTemplate;
+        std::initializer_list<int> controls;
+    };
+    const Question questions[] = {
+        {IDD_KONSTRUKTIONSMODUS,
+         {IDC_KONSTRUKTION_EINSCHICHTIG, IDC_KONSTRUKTION_MEHRSCHICHTIG, IDOK, IDCANCEL}},
+        {IDD_GESCHOSSWAHL, {IDC_GESCHOSSWAHL_SPALTE, IDC_GESCHOSSWAHL_LISTE, IDOK, IDCANCEL}},
+    };
     for (const char* library : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
     {
         const ScopedLanguageLibrary language(library);
         ASSERT_TRUE(language.IsLoaded()) << library;
-        const auto dialog = CDialogTemplate::Load(MAKEINTRESOURCE(IDD_KONSTRUKTIONSMODUS));
-        ASSERT_TRUE(dialog.has_value()) << library;
-        EXPECT_FALSE(dialog->strCaption.IsEmpty()) << library;
-        for (int nID : {IDC_KONSTRUKTION_EINSCHICHTIG, IDC_KONSTRUKTION_MEHRSCHICHTIG, IDOK, IDCANCEL})
-            EXPECT_NE(dialog->FindItem(nID), nullptr) << library << " " << nID;
+        for (const Question& question : questions)
+        {
+            const auto dialog = CDialogTemplate::Load(MAKEINTRESOURCE(question.nTemplate));
+            ASSERT_TRUE(dialog.has_value()) << library << " " << question.nTemplate;
+            for (int nID : question.controls)
+                EXPECT_NE(dialog->FindItem(nID), nullptr) << library << " " << nID;
+        }
+        CString title;
+        EXPECT_TRUE(title.LoadString(13073) && title.LoadString(13074)) << library;
     }
     const ScopedLanguageLibrary english("SpracheE.DLL");
     EXPECT_EQ(CDialogTemplate::Load(MAKEINTRESOURCE(IDD_KONSTRUKTIONSMODUS))->strCaption,

@@ -1,7 +1,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/views/BefehlsFragen.h"
 #include "app/views/Blaetter.h"
-#include "app/views/KonstruktionsWahl.h"
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
 
@@ -29,11 +29,31 @@ public:
     void Nummerieren(int nPass) override { passes.push_back(nPass); }
     void GesamtBerechnung() override { ++nRecomputations; }
     void AnMaschineSenden(LPARAM lSelection) override { lSent = lSelection; }
+    std::vector<CString> GetGeschosseMitHausseiten() const override { return {"Ground floor", "Attic"}; }
+    bool HatGeschoss(const CString& name) const override { return name == "Ground floor" || name == "Attic"; }
 
     int nModus = 0;
     std::vector<int> passes;
     int nRecomputations = 0;
     LPARAM lSent = 0;
+};
+
+// The user's answers to the commands' questions; the storeys offered are remembered.
+class Answers : public CBefehlsFragen
+{
+public:
+    Answers() { SetBefehlsFragen(this); }
+    ~Answers() override { SetBefehlsFragen(nullptr); }
+    int FrageKonstruktionsModus() override { return nModus; }
+    std::optional<CString> FrageGeschoss(const std::vector<CString>& namen) override
+    {
+        offered = namen;
+        return geschoss;
+    }
+
+    int nModus = 0;
+    std::optional<CString> geschoss;
+    std::vector<CString> offered;
 };
 
 // The main frame of the program with a new project, whose 3D view is the open sheet.
@@ -71,7 +91,6 @@ protected:
 
     void TearDown() override
     {
-        SetKonstruktionsWahl({});
         if (m_pFrame)
         {
             m_pDoc->SetModifiedFlag(FALSE);
@@ -160,24 +179,44 @@ TEST_F(ViewCommandSheet, AnInsertCommandBuildsItsViewOnceInInsertMode)
 TEST_F(ViewCommandSheet, GroundPlanInputAsksForTheConstructionModeFirst)
 {
     RecordingModel model;
+    Answers answers;
     CArbeitsBlatt* pAnsicht = m_pFrame->GetAktivesBlatt();
-    SetKonstruktionsWahl([] { return 0; });
     EXPECT_EQ(Command(33348), pAnsicht) << "Cancel leaves the current sheet";
     EXPECT_EQ(model.nModus, 0);
 
-    SetKonstruktionsWahl([] { return 2; });
+    answers.nModus = 2;
     CArbeitsBlatt* pGrundriss = Command(33348);
     ASSERT_TRUE(pGrundriss && pGrundriss->IsKindOf(RUNTIME_CLASS(CBlattGrundeingabe)));
     EXPECT_EQ(model.nModus, 2);
 
     // Going on to the graphical input continues the same input: no recomputation, no question.
-    SetKonstruktionsWahl([] { return 0; });
+    answers.nModus = 0;
     CArbeitsBlatt* pWand = Command(33745);
     ASSERT_TRUE(pWand && pWand->IsKindOf(RUNTIME_CLASS(CBlattWand)));
     EXPECT_EQ(model.nRecomputations, 0);
     // Leaving the wall input for another sheet recomputes the building once.
     Command(33060);
     EXPECT_EQ(model.nRecomputations, 1);
+}
+
+TEST_F(ViewCommandSheet, APlatePlanShowsTheChosenStorey)
+{
+    RecordingModel model;
+    Answers answers;
+    CArbeitsBlatt* pAnsicht = m_pFrame->GetAktivesBlatt();
+    EXPECT_EQ(Command(593), pAnsicht) << "Cancel changes nothing";
+    EXPECT_EQ(answers.offered, (std::vector<CString>{"Ground floor", "Attic"}));
+    answers.geschoss = CString("Cellar");
+    EXPECT_EQ(Command(593), pAnsicht) << "a storey the project does not have";
+
+    answers.geschoss = CString("Attic");
+    auto* pZeichnungen = dynamic_cast<CBlattZeichnungen*>(Command(593));
+    ASSERT_NE(pZeichnungen, nullptr);
+    EXPECT_EQ(pZeichnungen->GetAnsicht(), 17);
+    EXPECT_TRUE(pZeichnungen->IsSchwellenplanMaschine());
+    EXPECT_EQ(pZeichnungen->GetSchwellenplanGeschoss(), CString("Attic"));
+    EXPECT_EQ(Command(559), pZeichnungen);
+    EXPECT_FALSE(pZeichnungen->IsSchwellenplanMaschine());
 }
 
 TEST_F(ViewCommandSheet, ReplacingSheetsKeepsTheProjectModifiedWithoutAsking)

@@ -56,6 +56,25 @@ private:
     int m_nZustand = 0;
 };
 
+// The drawings sheet: profiles, plans and single members.
+class CBlattZeichnungen : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlattZeichnungen)
+public:
+    // The plate plan of a storey, with machine numbers or plain measures.
+    void SetSchwellenplan(bool bMaschine, const CString& geschoss)
+    {
+        m_bSchwellenplanMaschine = bMaschine;
+        m_strSchwellenplanGeschoss = geschoss;
+    }
+    bool IsSchwellenplanMaschine() const { return m_bSchwellenplanMaschine; }
+    const CString& GetSchwellenplanGeschoss() const { return m_strSchwellenplanGeschoss; }
+
+private:
+    bool m_bSchwellenplanMaschine = false;
+    CString m_strSchwellenplanGeschoss;
+};
+
 // The layout sheet of construction drawings.
 class CBlattZV : public CArbeitsBlatt
 {
@@ -67,7 +86,6 @@ public:
     virtual void EntferneMarkierteZeichnungen() {}
 };
 
-TAM_SHEET_KIND(CBlattZeichnungen, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattGrundeingabe, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattHolz, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattGaupen, CArbeitsBlatt)

@@ -3,7 +3,10 @@
 // subsystems install their own answer with SetProjektModell as they are built.
 #pragma once
 
+#include "platform/base/String.h"
 #include "platform/ui/Messages.h"
+
+#include <vector>
 
 class CProjektModell
 {
@@ -25,6 +28,10 @@ public:
     // The active storey's ground plans and their house sides.
     virtual int GetGrundrisseAktivesGeschoss() const { return 0; }
     virtual int GetHausseitenAktivesGeschoss() const { return 0; }
+    // The names of the storeys whose ground plans have house sides, and whether a storey of that
+    // name exists.
+    virtual std::vector<CString> GetGeschosseMitHausseiten() const { return {}; }
+    virtual bool HatGeschoss(const CString&) const { return false; }
     // 0 not chosen yet, 1 one construction layer, 2 several layers.
     virtual int GetKonstruktionsModus() const { return 0; }
     virtual void SetKonstruktionsModus(int) {}

@@ -207,17 +207,20 @@ void CMainFrame::OnViewCommand(UINT nID)
         pBlatt->BefehlAusfuehren(nID);
         break;
     case Danach::EditArt:
-        static_cast<CBlattTraufe*>(pBlatt)->SetEditArt(pRow->nWert);
-        pBlatt->SetAnsicht(0);
+        if (auto* pTraufe = dynamic_cast<CBlattTraufe*>(pBlatt))
+        {
+            pTraufe->SetEditArt(pRow->nWert);
+            pTraufe->SetAnsicht(0);
+        }
         break;
     case Danach::WandAnsicht:
-    {
-        auto* pWandAnsicht = static_cast<CBlattWandAnsicht*>(pBlatt);
-        pWandAnsicht->BefehlAusfuehren(nID);
-        pWandAnsicht->SetKonstruktion(nID == 36123 || nID == 36125);
-        pWandAnsicht->SetWandAnsichtZustand(2);
+        if (auto* pWandAnsicht = dynamic_cast<CBlattWandAnsicht*>(pBlatt))
+        {
+            pWandAnsicht->BefehlAusfuehren(nID);
+            pWandAnsicht->SetKonstruktion(nID == 36123 || nID == 36125);
+            pWandAnsicht->SetWandAnsichtZustand(2);
+        }
         break;
-    }
     case Danach::BefehlSenden:
         pBlatt->PostMessage(WM_COMMAND, static_cast<WPARAM>(pRow->nWert), reinterpret_cast<LPARAM>(m_hWnd));
         break;
@@ -245,7 +248,7 @@ void CMainFrame::OnPlattenplan(BOOL bMaschine)
     if (!geschoss || !modell.HatGeschoss(*geschoss))
         return;
     auto* pBlatt =
-        static_cast<CBlattZeichnungen*>(VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen)));
+        dynamic_cast<CBlattZeichnungen*>(VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen)));
     if (!pBlatt)
         return;
     pBlatt->SetSchwellenplan(bMaschine != FALSE, *geschoss);

@@ -145,6 +145,32 @@ TEST_F(ViewCommandSheet, EachCommandReplacesTheOneOpenSheet)
     EXPECT_EQ(Command(36374), pLayout);
 }
 
+TEST_F(ViewCommandSheet, WallViewsAndEavesGetTheirLabelsAndKinds)
+{
+    auto* pWand = dynamic_cast<CBlattWandAnsicht*>(Command(36125));
+    ASSERT_NE(pWand, nullptr);
+    for (int k : {1, 3})
+        EXPECT_EQ(pWand->GetBereich(k)->GetAnzeigeFlags(), CArbeitsBereich::kMasseMaschine) << k;
+    EXPECT_TRUE(pWand->IsKonstruktion());
+    EXPECT_EQ(pWand->GetWandAnsichtZustand(), 2);
+    EXPECT_EQ(pWand->GetLetzterBefehl(), 36125u);
+
+    // The same sheet is used for the plain wall planes; their labels replace the machine numbers.
+    EXPECT_EQ(Command(34099), pWand);
+    EXPECT_EQ(pWand->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMassePlain);
+    EXPECT_FALSE(pWand->IsKonstruktion());
+    pWand->GetBereich(5)->SetAnzeigeFlags(CArbeitsBereich::kMassePlain, 0);
+    EXPECT_EQ(Command(36281), pWand);
+    EXPECT_EQ(pWand->GetBereich(5)->GetAnzeigeFlags(), 0u) << "the floor plan clears both labels";
+
+    auto* pTraufe = dynamic_cast<CBlattTraufe*>(Command(34271));
+    ASSERT_NE(pTraufe, nullptr);
+    EXPECT_EQ(pTraufe->GetEditArt(), CBlattTraufe::kEditWandflaeche);
+    EXPECT_EQ(Command(33481), pTraufe);
+    EXPECT_EQ(pTraufe->GetEditArt(), CBlattTraufe::kEditTraufe);
+    EXPECT_EQ(pTraufe->GetAnsicht(), 0);
+}
+
 TEST_F(ViewCommandSheet, The3DViewCommandSwitchesBackToThe3DMode)
 {
     CArbeitsBlatt* pAnsicht = m_pFrame->GetAktivesBlatt();

@@ -168,6 +168,8 @@ const std::vector<Zeile>& Regeln()
                  ui.SetCheck(f.Lage().IsLeisteSichtbar(SonderLeiste(nId)));
          }},
         {{36136}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.Lage().IsBinderTest()); }},
+        // The status panes.
+        {{32790, 32791, 32792, 32793, 32794}, [](CCmdUI& ui, const Fragen&) { ui.Enable(); }},
         {{36030, 39, 495, 580, 1239, 33361, 33464, 33466, 33832, 34467, 36201, 36243, 36244, 36245, 36324,
           36337, 41009},
          [](CCmdUI& ui, const Fragen&) { ui.Enable(); }},
@@ -209,7 +211,8 @@ bool IsCommandUiId(UINT nID)
 bool UpdateCommandUi(CCmdUI& cmdUI, const CCommandUiLage& lage)
 {
     const Fragen fragen(lage);
-    if (const auto nView = viewcmd::InsertViewCommand(cmdUI.m_nID))
+    const auto nView = viewcmd::InsertViewCommand(cmdUI.m_nID);
+    if (nView)
     {
         cmdUI.m_nID = *nView;
         const auto* pLayout = dynamic_cast<const CBlattZV*>(fragen.S());
@@ -219,9 +222,8 @@ bool UpdateCommandUi(CCmdUI& cmdUI, const CCommandUiLage& lage)
             return true;
         }
     }
-    else if (!FindeZeile(cmdUI.m_nID))
-        return false;
-    if (const Zeile* pZeile = FindeZeile(cmdUI.m_nID))
+    const Zeile* pZeile = FindeZeile(cmdUI.m_nID);
+    if (pZeile)
         pZeile->regel(cmdUI, fragen);
-    return true;
+    return pZeile || nView;
 }

@@ -43,6 +43,12 @@ public:
     virtual CFlaeche* CreateFlaeche();
     virtual void RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie = nullptr);
     virtual void RemoveAll() { Leeren(); }
+    // Replaces the faces by copies of the other body's faces; on failure the body keeps its own.
+    virtual BOOL AnhaengenKopien(const CMultiPlane* pQuelle);
+    // Appends copies of the other body's faces, all of them or none.
+    virtual void UebernehmeKopien(const CMultiPlane* pQuelle);
+    // Moves the other body's face objects themselves onto this body.
+    virtual void AddFlaechenVon(CMultiPlane& quelle);
 
     // ---- Faces ----
     int GetAnzahlFlaechen() const { return static_cast<int>(m_flaechen.GetSize()); }
@@ -54,10 +60,12 @@ public:
     void Leeren();
     // Whether every face is valid; a body without faces is.
     BOOL IsGueltig() const;
-    // Whether every edge that a face uses bounds faces on both of its sides.
-    BOOL IsGeschlossen() const;
+    // Whether no edge of the set is open; when one is, the body first tries to close it.
+    BOOL IsGeschlossen();
     void FlaecheAnsEnde(int i);
     BOOL RemoveFlaeche(CFlaeche* pFlaeche);
+    // Welds each face's open edges to equal edges already in the set.
+    void VerbindeKanten();
 
     // Moves an existing face onto the body's set and appends it; null when it cannot be moved.
     CFlaeche* AddObjFlaeche(CFlaeche& flaeche);
@@ -104,12 +112,28 @@ public:
     // The prism from the polygon moved by w to the polygon itself.
     BOOL CreateVerschoben(CRefObjectArray<CObjPunkt>& p, CPunkt w);
 
+    // ---- Closing open edges (MultiPlaneSchliessen.cpp) ----
+    // Whether an edge of the set is linked to exactly one curve.
+    BOOL HatOffeneKante() const;
+    // Joins open edges of this body's faces with their counterparts; whether none is left open.
+    BOOL SchliesseKanten();
+    // Open edges that overlap an opposite collinear open edge share the overlap from then on; the
+    // list keeps what could not be closed.
+    void VereinigeGegenlaeufigeKanten(CObjKanteArray& kanten);
+    // Open edges that run inside another face of the body are split there and bound that face on
+    // their free side; the list keeps what could not be closed.
+    void TeileKantenAnFlaechen(CObjKanteArray& kanten);
+
     // Version 1, the faces, a reserved word, the set; the extents are not stored.
     void Serialize(CArchive& ar) override;
 
 protected:
     // Faces appended by one builder: all of them or none.
     BOOL HaengeFlaechenAn(CRefObjectArray<CFlaeche>& neu);
+    // Faces made on the set that will not be added: they go, and with them what only they used.
+    void VerwerfeFlaechen(CRefObjectArray<CFlaeche>& neu);
+    // Appends copies of the source's faces; on failure none and false.
+    BOOL HaengeKopienAn(const CMultiPlane& quelle);
     // A new face through the closed polygon of the set's points, or null without an area.
     CFlaeche* BaueFlaeche(CRefObjectArray<CObjPunkt>& ecken);
     // The prism's faces: P, the sides Pi Qi Qi+1 Pi+1, then Q backwards; all or none.

@@ -45,6 +45,14 @@ BOOL CMultiPlane::HaengeFlaechenAn(CRefObjectArray<CFlaeche>& neu)
     return TRUE;
 }
 
+void CMultiPlane::VerwerfeFlaechen(CRefObjectArray<CFlaeche>& neu)
+{
+    for (int i = 1; i <= neu.GetSize(); ++i)
+        neu.GetAt(i)->Leeren();
+    neu.RemoveAll();
+    m_pGeoSet->RemoveUnused();
+}
+
 BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q)
 {
     const int n = static_cast<int>(p.GetSize());
@@ -69,11 +77,8 @@ BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObj
     }
     if (!bGebaut)
     {
-        // A degenerate side: the faces built so far go, and with them the edges only they used.
-        for (int i = 1; i <= neu.GetSize(); ++i)
-            neu.GetAt(i)->Leeren();
-        neu.RemoveAll();
-        m_pGeoSet->RemoveUnused();
+        // A degenerate side: the faces built so far go.
+        VerwerfeFlaechen(neu);
         return FALSE;
     }
     return HaengeFlaechenAn(neu);

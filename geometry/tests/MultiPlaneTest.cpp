@@ -3,6 +3,7 @@
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "geometry/tests/MultiPlaneTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
@@ -12,27 +13,6 @@
 
 namespace
 {
-using Koerper = CRefPointer<CMultiPlane>;
-
-Koerper NeuerKoerper()
-{
-    return Koerper(new CSimplePlaneMultiPlane);
-}
-
-// The signed volume by the divergence theorem: positive exactly when the faces point outwards.
-double Volumen(const CMultiPlane& k)
-{
-    double dVolumen = 0.0;
-    for (int i = 1; i <= k.GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche& f = *k.GetFlaeche(i);
-        CPunkt s;
-        EXPECT_TRUE(f.GetSchwerpunkt(s)) << "face " << i;
-        dVolumen += f.GetInhalt() * f.GetNormale()->Skalarprodukt(s) / 3.0;
-    }
-    return dVolumen;
-}
-
 CRefObjectArray<CObjPunkt> Polygon(std::initializer_list<CPunkt> ecken)
 {
     CRefObjectArray<CObjPunkt> punkte(1);

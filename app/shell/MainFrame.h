@@ -8,7 +8,6 @@
 
 class CArbeitsBlatt;
 class CCmdUI;
-class CDocument;
 
 inline constexpr const char* kTamrolWindowClass = "TamrolClass";
 
@@ -34,8 +33,6 @@ public:
                      BOOL bForceNew = FALSE);
     BOOL IsLayoutInsertMode() const { return m_bLayoutInsert; }
     void SetLayoutInsertMode(BOOL bInsert) { m_bLayoutInsert = bInsert; }
-    // The program's project document, null before it exists.
-    CDocument* GetProjektDokument() const;
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

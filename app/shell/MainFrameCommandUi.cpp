@@ -1,7 +1,9 @@
 // The command-UI update of the main frame: the enabling rules asked with the frame's document,
 // sheet, bars and screen.
+#include "app/model/Bauvorhaben.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/shell/TamrolDoc.h"
 #include "app/views/ArbeitsBlatt.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
@@ -14,7 +16,8 @@ class CFrameLage : public CCommandUiLage
 public:
     explicit CFrameLage(CMainFrame& frame) : m_Frame(frame) {}
 
-    bool HatDokument() const override { return m_Frame.GetProjektDokument() != nullptr; }
+    bool HatDokument() const override { return GetTamrolDoc() != nullptr; }
+    const CBauvorhaben* GetBauvorhaben() const override { return ::GetBauvorhaben(); }
     CArbeitsBlatt* GetAktivesBlatt() const override { return m_Frame.GetAktivesBlatt(); }
     const CProjektModell& GetModell() const override { return GetProjektModell(); }
     bool IsLeisteSichtbar(UINT nLeistenId) const override

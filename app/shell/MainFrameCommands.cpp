@@ -1,14 +1,18 @@
 // The view commands of the main frame: from a menu or tool-bar command to the open sheet in its
 // view mode, the insert commands of the layout sheet, the list commands and the private messages
 // that show single members or send them to the machine.
+#include "app/model/Bauvorhaben.h"
 #include "app/settings/SettingFunctions.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/TamrolDoc.h"
 #include "app/views/BefehlsFragen.h"
 #include "app/views/Blaetter.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
 #include "platform/base/Exceptions.h"
+
+#include <algorithm>
 
 using namespace viewcmd;
 
@@ -229,23 +233,33 @@ void CMainFrame::OnViewCommand(UINT nID)
 
 void CMainFrame::OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass)
 {
-    CProjektModell& modell = GetProjektModell();
-    if (GetAktivesBlatt() && modell.HatProjekt() && modell.GetKonstruktionsModus() == 0)
+    CBauvorhaben* pProjekt = ::GetBauvorhaben();
+    if (pProjekt && pProjekt->m_nKonstruktionsModus == 0)
     {
         const int nModus = GetBefehlsFragen().FrageKonstruktionsModus();
         if (nModus == 0)
             return;
-        modell.SetKonstruktionsModus(nModus);
+        pProjekt->m_nKonstruktionsModus = nModus;
+        pProjekt->SetModified(TRUE);
+        GetTamrolDoc()->SetModifiedFlag();
     }
     OpenBlatt(nTemplate, pViewClass);
 }
 
 void CMainFrame::OnPlattenplan(BOOL bMaschine)
 {
-    CProjektModell& modell = GetProjektModell();
-    const std::optional<CString> geschoss =
-        GetBefehlsFragen().FrageGeschoss(modell.GetGeschosseMitHausseiten());
-    if (!geschoss || !modell.HatGeschoss(*geschoss))
+    const CBauvorhaben* pProjekt = ::GetBauvorhaben();
+    if (!pProjekt)
+        return;
+    // The storeys with ground plans; a ground plan is bounded by its house sides.
+    const auto& geschosse = pProjekt->GetGeschosse();
+    std::vector<CString> namen;
+    for (const CBauvorhaben::Geschoss& g : geschosse)
+        if (g.nGrundrisse > 0)
+            namen.push_back(g.strName);
+    const std::optional<CString> geschoss = GetBefehlsFragen().FrageGeschoss(namen);
+    if (!geschoss || std::none_of(geschosse.begin(), geschosse.end(),
+                                  [&](const CBauvorhaben::Geschoss& g) { return g.strName == *geschoss; }))
         return;
     auto* pBlatt =
         dynamic_cast<CBlattZeichnungen*>(VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen)));

@@ -2,6 +2,7 @@
 // closes the sheet that was open, and every command opens its sheet through OpenBlatt.
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/shell/TamrolDoc.h"
 #include "app/views/ArbeitsBlatt.h"
 #include "app/views/ProjektModell.h"
 #include "dialogs/general/LanguageStrings.h"
@@ -133,27 +134,13 @@ void CMainFrame::UnregisterBlatt(CArbeitsBlatt* pBlatt)
         }
 }
 
-CDocument* CMainFrame::GetProjektDokument() const
-{
-    if (CArbeitsBlatt* pBlatt = GetAktivesBlatt(); pBlatt && pBlatt->GetDocument())
-        return pBlatt->GetDocument();
-    CWinApp* pApp = AfxGetApp();
-    for (POSITION pos = pApp ? pApp->GetFirstDocTemplatePosition() : nullptr; pos;)
-    {
-        CDocTemplate* pTemplate = pApp->GetNextDocTemplate(pos);
-        if (POSITION docPos = pTemplate->GetFirstDocPosition())
-            return pTemplate->GetNextDoc(docPos);
-    }
-    return nullptr;
-}
-
 CView* CMainFrame::OpenBlatt(UINT nTemplate, CRuntimeClass* pViewClass, BOOL bVisible, BOOL bAsk,
                              BOOL bForceNew)
 {
     if (CArbeitsBlatt* pAktiv = GetAktivesBlatt();
         pAktiv && (pAktiv->CanLeave() == 2 || !pAktiv->PrepareLeave()))
         return nullptr;
-    CDocument* pDoc = GetProjektDokument();
+    CDocument* pDoc = GetTamrolDoc();
     if (!pDoc)
         return nullptr;
     if (!bForceNew)

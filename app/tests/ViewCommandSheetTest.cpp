@@ -1,3 +1,4 @@
+#include "app/model/Bauvorhaben.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/views/BefehlsFragen.h"
@@ -18,21 +19,16 @@
 
 namespace
 {
-// A project model that remembers the numbering runs and the construction mode it is given.
+// A project model that remembers the numbering runs, recomputations and machine transfers.
 class RecordingModel : public CProjektModell
 {
 public:
     RecordingModel() { SetProjektModell(this); }
     ~RecordingModel() override { SetProjektModell(nullptr); }
-    int GetKonstruktionsModus() const override { return nModus; }
-    void SetKonstruktionsModus(int n) override { nModus = n; }
     void Nummerieren(int nPass) override { passes.push_back(nPass); }
     void GesamtBerechnung() override { ++nRecomputations; }
     void AnMaschineSenden(LPARAM lSelection) override { lSent = lSelection; }
-    std::vector<CString> GetGeschosseMitHausseiten() const override { return {"Ground floor", "Attic"}; }
-    bool HatGeschoss(const CString& name) const override { return name == "Ground floor" || name == "Attic"; }
 
-    int nModus = 0;
     std::vector<int> passes;
     int nRecomputations = 0;
     LPARAM lSent = 0;
@@ -206,14 +202,20 @@ TEST_F(ViewCommandSheet, GroundPlanInputAsksForTheConstructionModeFirst)
 {
     RecordingModel model;
     Answers answers;
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    pProjekt->m_nKonstruktionsModus = 0;
+    m_pDoc->SetModifiedFlag(FALSE);
     CArbeitsBlatt* pAnsicht = m_pFrame->GetAktivesBlatt();
     EXPECT_EQ(Command(33348), pAnsicht) << "Cancel leaves the current sheet";
-    EXPECT_EQ(model.nModus, 0);
+    EXPECT_EQ(pProjekt->m_nKonstruktionsModus, 0);
+    EXPECT_FALSE(m_pDoc->IsModified());
 
     answers.nModus = 2;
     CArbeitsBlatt* pGrundriss = Command(33348);
     ASSERT_TRUE(pGrundriss && pGrundriss->IsKindOf(RUNTIME_CLASS(CBlattGrundeingabe)));
-    EXPECT_EQ(model.nModus, 2);
+    EXPECT_EQ(pProjekt->m_nKonstruktionsModus, 2);
+    EXPECT_TRUE(m_pDoc->IsModified()) << "the chosen mode is part of the project";
 
     // Going on to the graphical input continues the same input: no recomputation, no question.
     answers.nModus = 0;
@@ -227,12 +229,17 @@ TEST_F(ViewCommandSheet, GroundPlanInputAsksForTheConstructionModeFirst)
 
 TEST_F(ViewCommandSheet, APlatePlanShowsTheChosenStorey)
 {
-    RecordingModel model;
     Answers answers;
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    pProjekt->AddGeschoss({"Ground floor", 1, 0});
+    pProjekt->AddGeschoss({"Cellar", 0, 1});
+    pProjekt->AddGeschoss({"Attic", 2, 0});
     CArbeitsBlatt* pAnsicht = m_pFrame->GetAktivesBlatt();
     EXPECT_EQ(Command(593), pAnsicht) << "Cancel changes nothing";
-    EXPECT_EQ(answers.offered, (std::vector<CString>{"Ground floor", "Attic"}));
-    answers.geschoss = CString("Cellar");
+    EXPECT_EQ(answers.offered, (std::vector<CString>{"Ground floor", "Attic"}))
+        << "storeys with ground plans";
+    answers.geschoss = CString("Garage");
     EXPECT_EQ(Command(593), pAnsicht) << "a storey the project does not have";
 
     answers.geschoss = CString("Attic");

@@ -1,3 +1,4 @@
+#include "app/model/Bauvorhaben.h"
 #include "app/views/Blaetter.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
@@ -26,12 +27,10 @@ class Modell : public CProjektModell
 public:
     bool IsDachVorhanden() const override { return bDach; }
     bool IsHolzVorhanden() const override { return bHolz; }
-    int GetKonstruktionsModus() const override { return nModus; }
     int GetHausseitenAktivesGeschoss() const override { return nHausseiten; }
 
     bool bDach = false;
     bool bHolz = false;
-    int nModus = 0;
     int nHausseiten = 0;
 };
 
@@ -39,6 +38,7 @@ class Lage : public CCommandUiLage
 {
 public:
     bool HatDokument() const override { return bDokument; }
+    const CBauvorhaben* GetBauvorhaben() const override { return bDokument ? &projekt : nullptr; }
     CArbeitsBlatt* GetAktivesBlatt() const override { return pBlatt.get(); }
     const CProjektModell& GetModell() const override { return modell; }
     bool IsLeisteSichtbar(UINT nLeistenId) const override { return nLeistenId == nSichtbar; }
@@ -46,6 +46,7 @@ public:
     bool HatFarbbildschirm() const override { return true; }
 
     bool bDokument = true;
+    CBauvorhaben projekt{1};
     std::unique_ptr<CArbeitsBlatt> pBlatt;
     Modell modell;
     UINT nSichtbar = 0;
@@ -118,13 +119,22 @@ TEST(ViewCommandUi, TheConstructionModeSwitchesTimberFramingAgainstTheTimberMacr
     for (int nModus : {1, 2})
     {
         Lage lage;
-        lage.modell.nModus = nModus;
+        lage.projekt.m_nKonstruktionsModus = nModus;
         lage.modell.nHausseiten = 4;
         lage.pBlatt = std::make_unique<CBlatt3DAnsicht>();
         EXPECT_EQ(Update(34205, lage).enabled, nModus == 2) << nModus;
         EXPECT_EQ(Update(20096, lage).enabled, nModus == 2) << nModus;
         EXPECT_EQ(Update(34008, lage).enabled, nModus == 1) << nModus;
     }
+}
+
+TEST(ViewCommandUi, StoreyContentOpensArchitectureAndPlatePlans)
+{
+    Lage lage;
+    lage.projekt.AddGeschoss({"Ground floor", 1, 0});
+    for (UINT nID : {133u, 559u, 593u})
+        EXPECT_EQ(Update(nID, lage).enabled, true) << nID;
+    EXPECT_EQ(Update(133, lage).checked, 0) << "the architecture sheet is not open";
 }
 
 TEST(ViewCommandUi, AnInsertEntryNeedsTheActiveSectionOfTheLayoutSheet)

@@ -1,5 +1,6 @@
 #include "app/views/CommandUiRules.h"
 
+#include "app/model/Bauvorhaben.h"
 #include "app/views/Blaetter.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
@@ -17,7 +18,9 @@ public:
     explicit Fragen(const CCommandUiLage& lage) : m_Lage(lage), m_Modell(lage.GetModell()) {}
 
     bool D() const { return m_Lage.HatDokument(); }
-    bool P() const { return D() && m_Modell.HatProjekt(); }
+    const CBauvorhaben* BV() const { return m_Lage.GetBauvorhaben(); }
+    bool P() const { return D() && BV(); }
+    bool Inhalt() const { return BV() && BV()->GetGeschossInhalt(TRUE) > 0; }
     CArbeitsBlatt* S() const { return m_Lage.GetAktivesBlatt(); }
     bool SIst(CRuntimeClass* pKlasse) const { return S() && S()->IsKindOf(pKlasse); }
     const CProjektModell& M() const { return m_Modell; }
@@ -26,7 +29,7 @@ public:
     bool Wand() const { return m_Modell.IsWandTraegerVorhanden(); }
     bool Boden() const { return m_Modell.IsBodenVorhanden(); }
     bool Holz() const { return m_Modell.IsHolzVorhanden(); }
-    bool Modus2() const { return m_Modell.GetKonstruktionsModus() == 2; }
+    bool Modus2() const { return BV() && BV()->m_nKonstruktionsModus == 2; }
 
 private:
     const CCommandUiLage& m_Lage;
@@ -105,12 +108,11 @@ const std::vector<Zeile>& Regeln()
              ui.Enable(f.D() && f.P() && f.Modus2());
              ui.SetCheck(f.SIst(RUNTIME_CLASS(CBlattHRB)));
          }},
-        {{559, 593},
-         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.P() && f.M().GetGeschossInhalt() > 0); }},
+        {{559, 593}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.P() && f.Inhalt()); }},
         {{133},
          [](CCmdUI& ui, const Fragen& f)
          {
-             ui.Enable(f.P() && f.M().GetGeschossInhalt() > 0 && f.D());
+             ui.Enable(f.P() && f.Inhalt() && f.D());
              ui.SetCheck(f.SIst(RUNTIME_CLASS(CBlattArchitektur)));
          }},
         {{558},

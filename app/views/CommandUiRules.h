@@ -5,6 +5,7 @@
 #include "platform/ui/CmdTarget.h"
 
 class CArbeitsBlatt;
+class CBauvorhaben;
 class CProjektModell;
 
 // The state the rules read; the main frame answers it from its document, sheet and bars.
@@ -13,6 +14,8 @@ class CCommandUiLage
 public:
     virtual ~CCommandUiLage() = default;
     virtual bool HatDokument() const = 0;
+    // The document's project root, null when there is none.
+    virtual const CBauvorhaben* GetBauvorhaben() const = 0;
     virtual CArbeitsBlatt* GetAktivesBlatt() const = 0;
     virtual const CProjektModell& GetModell() const = 0;
     // Whether the bar of that control id is visible.

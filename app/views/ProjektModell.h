@@ -1,20 +1,16 @@
-// CProjektModell: what the view commands and the command enabling ask of the project model and of
-// the building computation. The answers of this base are those of an empty project; the model
-// subsystems install their own answer with SetProjektModell as they are built.
+// CProjektModell: what the view commands and the command enabling ask of the model beyond the
+// project root (roof, walls, floors, members, the active storey) and of the building computation.
+// The answers of this base are those of an empty project; the model subsystems install their own
+// answer with SetProjektModell as they are built.
 #pragma once
 
-#include "platform/base/String.h"
 #include "platform/ui/Messages.h"
-
-#include <vector>
 
 class CProjektModell
 {
 public:
     virtual ~CProjektModell() = default;
 
-    // The document holds a project root.
-    virtual bool HatProjekt() const { return true; }
     virtual bool IsDachVorhanden() const { return false; }
     // The building computation has a wall carrier plane.
     virtual bool IsWandTraegerVorhanden() const { return false; }
@@ -23,18 +19,9 @@ public:
     virtual bool IsBodenVorhanden() const { return false; }
     // A shown timber member that has an owning model object.
     virtual bool IsHolzVorhanden() const { return false; }
-    // Ground plans and floors of all storeys plus the height-section storeys.
-    virtual int GetGeschossInhalt() const { return 0; }
     // The active storey's ground plans and their house sides.
     virtual int GetGrundrisseAktivesGeschoss() const { return 0; }
     virtual int GetHausseitenAktivesGeschoss() const { return 0; }
-    // The names of the storeys whose ground plans have house sides, and whether a storey of that
-    // name exists.
-    virtual std::vector<CString> GetGeschosseMitHausseiten() const { return {}; }
-    virtual bool HatGeschoss(const CString&) const { return false; }
-    // 0 not chosen yet, 1 one construction layer, 2 several layers.
-    virtual int GetKonstruktionsModus() const { return 0; }
-    virtual void SetKonstruktionsModus(int) {}
     virtual bool IsKopfplatteVorhanden() const { return false; }
     virtual bool IsPfannenSchichtVorhanden() const { return false; }
     virtual bool IsSchichtDachVorhanden() const { return false; }

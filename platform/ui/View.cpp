@@ -1,5 +1,6 @@
 #include "platform/ui/View.h"
 
+#include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
@@ -10,6 +11,7 @@ BEGIN_MESSAGE_MAP(CView, CWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SETFOCUS()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CView::~CView()
@@ -65,6 +67,15 @@ void CView::OnUpdate(CView*, LPARAM, CObject*)
 }
 
 void CView::OnActivateView(BOOL, CView*, CView*) {}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+
+void CView::OnPaint()
+{
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {

@@ -5,6 +5,7 @@
 
 class CDC;
 class CDocument;
+class CPrintInfo;
 
 class CView : public CWnd
 {
@@ -20,6 +21,8 @@ public:
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnDraw(CDC* pDC) = 0;
+    // Sets up the context before drawing (mapping, origin); the base version does nothing.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Commands go to the view, then to its document.
@@ -32,6 +35,8 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnSetFocus(CWnd* pOldWnd);
+    // Paints through OnPrepareDC and OnDraw.
+    void OnPaint();
 
     CDocument* m_pDocument = nullptr;
 

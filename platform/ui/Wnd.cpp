@@ -1,7 +1,10 @@
 #include "platform/ui/Wnd.h"
 
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
 #include "platform/ui/WxBridge.h"
 
@@ -165,6 +168,7 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     }
     pWindow->Show(false);
     TamAttachWx(this, pWindow);
+    TamBindPaint(this, pWindow);
     return TRUE;
 }
 
@@ -182,6 +186,7 @@ BOOL CWnd::DestroyWindow()
     if (g_pCapture == this)
         ReleaseCapture();
     m_pImpl->remote.reset();
+    TamForgetWindowPaint(this);
     HandleMap().erase(m_hWnd);
     m_hWnd = nullptr;
     if (m_pParent)
@@ -266,13 +271,34 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
 {
     if (!g_messageStack.empty() && g_messageStack.back().pWnd == this &&
         g_messageStack.back().message == message)
         g_messageStack.back().bDefault = true;
-    if (message == WM_CLOSE)
+    switch (message)
+    {
+    case WM_CLOSE:
         DestroyWindow();
+        break;
+    case WM_PAINT:
+    {
+        // Painting nothing still validates (and erases) the invalid part.
+        CPaintDC dc(this);
+        break;
+    }
+    case WM_ERASEBKGND:
+        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+        {
+            CRect box;
+            pDC->GetClipBox(&box);
+            pDC->FillSolidRect(&box, TamWindowBackground(this));
+            return 1;
+        }
+        break;
+    default:
+        break;
+    }
     return 0;
 }
 
@@ -426,8 +452,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 
 void CWnd::UpdateWindow()
 {
-    if (m_pImpl->window)
-        m_pImpl->window->Update();
+    TamUpdateWindow(this);
 }
 
 BOOL CWnd::IsWindowVisible() const
@@ -494,21 +519,69 @@ CWnd* CWnd::GetLastActivePopup() const
 
 void CWnd::Invalidate(BOOL bErase)
 {
-    if (m_pImpl->window)
-        m_pImpl->window->Refresh(bErase != FALSE);
+    TamInvalidate(this, nullptr, bErase != FALSE);
 }
 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
 {
-    if (!m_pImpl->window)
-        return;
-    if (!lpRect)
-    {
-        Invalidate(bErase);
-        return;
-    }
-    const wxRect rect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top);
-    m_pImpl->window->RefreshRect(rect, bErase != FALSE);
+    TamInvalidate(this, lpRect, bErase != FALSE);
+}
+
+void CWnd::ValidateRect(LPCRECT lpRect)
+{
+    TamValidate(this, lpRect);
+}
+
+BOOL CWnd::GetUpdateRect(LPRECT lpRect, BOOL)
+{
+    const RECT rect = TamUpdateRect(this);
+    if (lpRect)
+        *lpRect = rect;
+    return !CRect(rect).IsRectEmpty();
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn* prgnUpdate, UINT flags)
+{
+    CRect rect;
+    if (prgnUpdate)
+        prgnUpdate->GetRgnBox(&rect);
+    const RECT* pRect = prgnUpdate ? &rect : lpRectUpdate;
+    if (flags & RDW_INVALIDATE)
+        TamInvalidate(this, pRect, (flags & RDW_ERASE) != 0);
+    if (flags & RDW_VALIDATE)
+        TamValidate(this, pRect);
+    if (flags & RDW_UPDATENOW)
+        UpdateWindow();
+    return TRUE;
+}
+
+BOOL CWnd::OpenClipboard()
+{
+    return ::OpenClipboard(m_hWnd);
+}
+
+CDC* CWnd::GetDC()
+{
+    return new CClientDC(this);
+}
+
+int CWnd::ReleaseDC(CDC* pDC)
+{
+    auto* pClientDC = dynamic_cast<CClientDC*>(pDC);
+    if (!pClientDC)
+        return 0;
+    delete pClientDC;
+    return 1;
+}
+
+void CWnd::OnPaint()
+{
+    Default();
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC*)
+{
+    return static_cast<BOOL>(Default());
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const

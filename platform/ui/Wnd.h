@@ -6,7 +6,9 @@
 #include "platform/res/Styles.h"
 #include "platform/ui/CmdTarget.h"
 
+class CDC;
 class CDocument;
+class CRgn;
 class CFrameWnd;
 class CMenu;
 class CView;
@@ -38,6 +40,12 @@ inline const HWND HWND_TOP = nullptr;
 constexpr UINT GW_HWNDNEXT = 2;
 constexpr UINT GW_HWNDPREV = 3;
 constexpr UINT GW_CHILD = 5;
+
+// RedrawWindow flags.
+constexpr UINT RDW_INVALIDATE = 0x0001;
+constexpr UINT RDW_ERASE = 0x0004;
+constexpr UINT RDW_VALIDATE = 0x0008;
+constexpr UINT RDW_UPDATENOW = 0x0100;
 
 // Window placement flags.
 constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
@@ -140,8 +148,19 @@ public:
     BOOL SetForegroundWindow();
     void BringWindowToTop();
     CWnd* GetLastActivePopup() const;
+    // Painting: the invalid part is painted with WM_PAINT when the toolkit shows the window, or
+    // at once by UpdateWindow.
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+    void ValidateRect(LPCRECT lpRect);
+    BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
+    BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, CRgn* prgnUpdate = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    // Opens the clipboard for this window (see Clipboard.h).
+    BOOL OpenClipboard();
+    // A context of the client area, to be given back with ReleaseDC.
+    CDC* GetDC();
+    int ReleaseDC(CDC* pDC);
 
     void GetClientRect(LPRECT lpRect) const;
     void GetWindowRect(LPRECT lpRect) const;
@@ -222,6 +241,8 @@ protected:
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
 
     DWORD m_dwStyle = 0;
     UINT m_nID = 0;

@@ -6,6 +6,7 @@
 #include "dialogs/general/LastError.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/ControlBar.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"
 #include "sprache/common/resource.h"
 
@@ -13,6 +14,7 @@ IMPLEMENT_DYNCREATE(CBlattFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CBlattFrame, CMDIChildWnd)
 ON_WM_SIZE()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 namespace
@@ -65,6 +67,15 @@ void CBlattFrame::OnSize(UINT, int cx, int cy)
 {
     // The frame always fills the main frame's client area; only the view is fitted.
     FitView(cx, cy);
+}
+
+void CBlattFrame::OnPaint()
+{
+    // White beside a view that keeps its page's aspect.
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(client);
+    dc.FillSolidRect(client, RGB(255, 255, 255));
 }
 
 void CBlattFrame::FitView(int cx, int cy)

@@ -36,6 +36,7 @@ public:
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     void OnSize(UINT nType, int cx, int cy);
+    void OnPaint();
 
     DECLARE_MESSAGE_MAP()
 

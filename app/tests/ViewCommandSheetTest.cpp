@@ -1,8 +1,10 @@
 #include "app/model/Bauvorhaben.h"
+#include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/views/BefehlsFragen.h"
 #include "app/views/Blaetter.h"
+#include "app/views/BlattEinpassung.h"
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
 
@@ -325,5 +327,32 @@ TEST_F(ViewCommandSheet, AContextMenuOfPopupsShowsTheMainMenusStates)
     EXPECT_FALSE(pViews->GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);
     EXPECT_TRUE(pViews->GetMenuState(1, MF_BYPOSITION) & MF_CHECKED) << "the 3D view is open in its 3D mode";
     EXPECT_TRUE(context.GetSubMenu(1)->GetMenuState(0, MF_BYPOSITION) & MF_GRAYED) << "no storey content";
+}
+
+TEST_F(ViewCommandSheet, TheSheetFrameFitsItsViewToThePage)
+{
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 420, SWP_NOZORDER);
+    m_pFrame->ShowWindow(SW_SHOW);
+    CArbeitsBlatt* pBlatt = m_pFrame->GetAktivesBlatt();
+    ASSERT_NE(pBlatt, nullptr);
+    auto* pChild = dynamic_cast<CBlattFrame*>(pBlatt->GetParentFrame());
+    ASSERT_NE(pChild, nullptr);
+    CRect client;
+    const auto fitted = [&]
+    {
+        pChild->GetClientRect(client);
+        const BlattEinpassung expected =
+            EinpassenInFenster({pBlatt->GetBlattBreite(), pBlatt->GetBlattHoehe(), 0.0, false, false},
+                               client.Width(), client.Height());
+        CRect view;
+        pBlatt->GetClientRect(view);
+        return client.Width() > 0 && view.Width() == expected.nViewBreite &&
+               view.Height() == expected.nViewHoehe;
+    };
+    ASSERT_TRUE(PumpUntil(fitted));
+    CRect view;
+    pBlatt->GetClientRect(view);
+    EXPECT_LT(view.Width(), client.Width()) << "a wide window keeps the page's aspect";
+    EXPECT_EQ(pBlatt->GetZeichenflaeche(), CSize(view.Width(), view.Height()));
 }
 } // namespace

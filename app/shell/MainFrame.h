@@ -45,7 +45,6 @@ private:
     // The sheet of a view command: the active one when it is of the class, else OpenBlatt.
     CArbeitsBlatt* VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pViewClass);
     void OnInsertCommand(UINT nInsertID, UINT nViewID);
-    void Open3DAnsicht();
     void OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass);
     void OnPlattenplan(BOOL bMaschine);
     LRESULT OnShowMember(WPARAM wParam, LPARAM lParam);

@@ -60,7 +60,6 @@ public:
     double GetBlattBreite() const { return m_dBlattBreite; }
     double GetBlattHoehe() const { return m_dBlattHoehe; }
     virtual double GetRandbereichBreite() const { return 0.0; }
-    bool HatRandbereich() const { return false; }
     void SetZeichenflaeche(int cx, int cy) { m_sizeZeichenflaeche = CSize(cx, cy); }
     CSize GetZeichenflaeche() const { return m_sizeZeichenflaeche; }
 

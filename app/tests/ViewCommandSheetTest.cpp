@@ -10,6 +10,7 @@
 
 #include "dialogs/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
@@ -356,5 +357,27 @@ TEST_F(ViewCommandSheet, TheSheetFrameFitsItsViewToThePage)
     pBlatt->GetClientRect(view);
     EXPECT_LT(view.Width(), client.Width()) << "a wide window keeps the page's aspect";
     EXPECT_EQ(pBlatt->GetZeichenflaeche(), CSize(view.Width(), view.Height()));
+}
+
+// Counts the cancels it receives and stays open.
+class CancelCountingDialog : public CDialog
+{
+public:
+    void OnCancel() override { ++nCancels; }
+    int nCancels = 0;
+};
+
+TEST_F(ViewCommandSheet, ClosingASheetFrameCancelsTheDialogOverTheDialogBar)
+{
+    CancelCountingDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_ABOUTBOX, m_pFrame));
+    m_pFrame->ShowDialogOverDialogBar(&dialog, TRUE);
+
+    // The next sheet closes the frame of the open one, which cancels the hosted dialog once.
+    ASSERT_NE(Command(33060), nullptr);
+    EXPECT_EQ(dialog.nCancels, 1);
+    ASSERT_NE(Command(36292), nullptr);
+    EXPECT_EQ(dialog.nCancels, 1) << "a cancelled dialog is forgotten";
+    dialog.DestroyWindow();
 }
 } // namespace

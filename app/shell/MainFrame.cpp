@@ -10,6 +10,7 @@
 #include "app/views/ProjektModell.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/View.h"

@@ -2,6 +2,7 @@
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/MultiPlaneTestHilfen.h"
 
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -229,22 +230,110 @@ TEST_F(TraegerFixture, StoringRunsPendingUpdatesAndKeepsTheIdentifications)
 TEST_F(TraegerFixture, AnUnknownVersionIsRefused)
 {
     Lauf({{0, 1}});
-    std::string bytes = Speichere(koerper);
-    // The body's version word follows its base part; find it by storing with another version.
-    const std::string::size_type nMarke = bytes.find("CTraegerKennung");
-    ASSERT_NE(nMarke, std::string::npos);
-    // The carrier body's version word stands right before the list (count 1, then the new class tag).
-    const std::string::size_type nVersion = nMarke - 2 - 2 - 2 - 2 - 2;
-    ASSERT_EQ(bytes[nVersion], 2);
-    bytes[nVersion] = 9;
-    try
+    koerper->Abschliessen();
+    const std::string bytes = Speichere(koerper);
+    const std::string::size_type nName = bytes.find("CTraegerKennung");
+    ASSERT_NE(nName, std::string::npos);
+    // The body's version word stands before its list: count, new-class tag, schema, name length.
+    const std::string::size_type nKoerper = nName - 10;
+    // The identification's version word is followed by the empty tile layout and one face.
+    const std::string::size_type nKennung =
+        bytes.find(std::string("\x03\x00\x00\x00\x01\x00\x00\x00", 8), nName);
+    ASSERT_NE(nKennung, std::string::npos);
+    struct Fall
     {
-        const CRefPointer<CMultiPlane> geladen(Lade(bytes));
-        ADD_FAILURE() << "loaded";
-    }
-    catch (CArchiveException* e)
+        const char* name;
+        std::string::size_type nVersion;
+        char cGespeichert;
+    };
+    const Fall faelle[] = {{"carrier body", nKoerper, 2}, {"identification", nKennung, 3}};
+    for (const Fall& fall : faelle)
     {
-        EXPECT_EQ(e->m_cause, CArchiveException::badSchema);
-        e->Delete();
+        SCOPED_TRACE(fall.name);
+        std::string verdorben = bytes;
+        ASSERT_EQ(verdorben[fall.nVersion], fall.cGespeichert);
+        verdorben[fall.nVersion] = 9;
+        try
+        {
+            const CRefPointer<CMultiPlane> geladen(Lade(verdorben));
+            ADD_FAILURE() << "loaded";
+        }
+        catch (CArchiveException* e)
+        {
+            EXPECT_EQ(e->m_cause, CArchiveException::badSchema);
+            e->Delete();
+        }
     }
+}
+
+TEST_F(TraegerFixture, ProfiledPlanesAreUpdatedLastAndLeaveWhenABatchBegins)
+{
+    const CRefPointer<CKennungsObjekt> profil(new CKennungsObjekt(CTraegerKennung::ArtProfiliert, 1));
+    const CRefPointer<CKennungsObjekt> wand(new CKennungsObjekt(5, 2));
+    struct Eintrag
+    {
+        CKennungsObjekt* pQuelle;
+        double x0;
+    };
+    for (const Eintrag& eintrag : {Eintrag{profil, 0}, Eintrag{dach, 2}, Eintrag{wand, 4}})
+    {
+        CRefObjectArray<CObjPunkt> punkte = Streifen(eintrag.x0, eintrag.x0 + 1);
+        ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({eintrag.pQuelle})));
+    }
+    std::vector<int> arten;
+    for (CTraegerKennung* pKennung = koerper->GetErsteKennung(); pKennung; pKennung = pKennung->GetNaechste())
+        arten.push_back(pKennung->GetArt());
+    EXPECT_EQ(arten, (std::vector<int>{5, ArtDach, CTraegerKennung::ArtProfiliert}));
+
+    koerper->BeginneAktualisierung(TRUE);
+    arten.clear();
+    for (CTraegerKennung* pKennung = koerper->GetErsteKennung(); pKennung; pKennung = pKennung->GetNaechste())
+        arten.push_back(pKennung->GetArt());
+    EXPECT_EQ(arten, (std::vector<int>{5, ArtDach}));
+    // The roof plane delivered nothing this time and loses its face; the others keep theirs.
+    EXPECT_EQ(koerper->Abschliessen(), 2);
+    EXPECT_EQ(koerper->FindKennungsListe(dach), nullptr);
+    EXPECT_NE(koerper->FindKennungsListe(wand), nullptr);
+}
+
+TEST_F(TraegerFixture, RoofFacesAndFacesOfAnotherCarrierBody)
+{
+    const CRefPointer<CKennungsObjekt> kehle(new CKennungsObjekt(3, 4));
+    const CRefPointer<CKennungsObjekt> wand(new CKennungsObjekt(5, 2));
+    CKennungsObjekt* const quellen[] = {dach, kehle, wand};
+    CTraegerMultiPlane andere;
+    for (CKennungsObjekt* pQuelle : quellen)
+    {
+        CRefObjectArray<CObjPunkt> punkte =
+            Streifen(pQuelle->GetKennungsArt(), pQuelle->GetKennungsArt() + 1);
+        ASSERT_TRUE(andere.AddObjFlaeche(punkte, Quellen({pQuelle})));
+    }
+    koerper->AddFlaechenVon(andere);
+    ASSERT_EQ(koerper->GetAnzahlFlaechen(), 3);
+    // Each face arrives as a copy filed under its own source.
+    for (CKennungsObjekt* pQuelle : quellen)
+    {
+        const CTraegerPtrArray* pListe = koerper->FindKennungsListe(pQuelle);
+        ASSERT_NE(pListe, nullptr);
+        ASSERT_EQ(pListe->GetSize(), 1);
+        EXPECT_NE(koerper->FindFlaeche(pListe->GetAt(0)), 0);
+        EXPECT_EQ(andere.FindFlaeche(pListe->GetAt(0)), 0);
+    }
+    struct Fall
+    {
+        BOOL bMitArt3;
+        int nAnzahl;
+    };
+    for (const Fall& fall : {Fall{FALSE, 1}, Fall{TRUE, 2}})
+    {
+        CObArray dachflaechen;
+        andere.GetDachFlaechen(dachflaechen, fall.bMitArt3);
+        EXPECT_EQ(dachflaechen.GetSize(), fall.nAnzahl) << fall.bMitArt3;
+    }
+    const Koerper einfach = NeuerKoerper();
+    EXPECT_THROW(koerper->AddFlaechenVon(*einfach), std::bad_cast);
+
+    koerper->RemoveAll();
+    EXPECT_EQ(koerper->GetAnzahlFlaechen(), 0);
+    EXPECT_EQ(koerper->GetErsteKennung(), nullptr);
 }

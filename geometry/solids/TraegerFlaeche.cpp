@@ -63,12 +63,6 @@ void CTraegerFlaeche::SetArt(int nUnterArt, int nArt)
     m_nFlags = (m_nFlags & 0x7) | ((nUnterArt & 0x7) << 3) | ((nArt & 0x3F) << 6);
 }
 
-BOOL CTraegerFlaeche::IsDachflaeche() const
-{
-    const int nArt = GetArt();
-    return nArt == 1 || nArt == 2 || nArt == 3 || nArt == 11;
-}
-
 CTraegerKennung* CTraegerFlaeche::GetKennung() const
 {
     return m_pKennung;

@@ -33,7 +33,8 @@ public:
     int GetUnterArt() const { return (m_nFlags >> 3) & 0x7; }
     void SetArt(int nUnterArt, int nArt);
     // The roof kinds 1, 2, 3 and 11.
-    BOOL IsDachflaeche() const;
+    static BOOL IsDachArt(int nArt) { return nArt == 1 || nArt == 2 || nArt == 3 || nArt == 11; }
+    BOOL IsDachflaeche() const { return IsDachArt(GetArt()); }
 
     const CPunkt& GetBezugspunkt() const { return m_bezugspunkt; }
     void SetBezugspunkt(const CPunkt& p) { m_bezugspunkt = p; }

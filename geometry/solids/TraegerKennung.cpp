@@ -44,7 +44,7 @@ CTraegerKennung* CTraegerKennung::GetNaechste() const
     const CTraegerMultiPlane* pBesitzer = m_pBesitzer;
     if (pBesitzer == nullptr)
         return nullptr;
-    auto& liste = const_cast<CTraegerMultiPlane*>(pBesitzer)->GetKennungen();
+    const auto& liste = pBesitzer->GetKennungen();
     for (POSITION position = liste.GetHeadPosition(); position;)
         if (liste.GetNext(position) == this)
             return position ? liste.GetAt(position) : nullptr;

@@ -16,11 +16,6 @@ CTraegerMultiPlane::CTraegerMultiPlane(CObject* pObjekt)
         AddToDataBase(TRUE);
 }
 
-CTraegerMultiPlane::~CTraegerMultiPlane()
-{
-    m_kennungen.RemoveAll();
-}
-
 void CTraegerMultiPlane::AddFlaechenVon(CMultiPlane& quelle)
 {
     auto& andere = dynamic_cast<CTraegerMultiPlane&>(quelle);
@@ -217,7 +212,7 @@ void CTraegerMultiPlane::BeginneAktualisierung(BOOL bAltMarkieren)
             const int nArt = pKennung->GetArt();
             if (nArt == CTraegerKennung::ArtProfiliert)
                 m_kennungen.RemoveAt(aktuell);
-            else if (nArt == 1 || nArt == 2 || nArt == 3 || nArt == 11)
+            else if (CTraegerFlaeche::IsDachArt(nArt))
                 pKennung->MarkiereAlt();
         }
     m_bAufgeschoben = TRUE;

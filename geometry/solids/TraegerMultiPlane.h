@@ -13,7 +13,6 @@ class CTraegerMultiPlane : public CTMultiPlane<CTraegerFlaeche>
 public:
     // With an object the body enters the project store at once.
     explicit CTraegerMultiPlane(CObject* pObjekt = nullptr);
-    ~CTraegerMultiPlane() override;
 
     // ---- Overrides of the body ----
     // Files the other carrier body's faces under their own sources, without a new run; another
@@ -61,6 +60,7 @@ public:
     void EntferneLeereKennungen();
     CTraegerKennung* GetErsteKennung() const { return m_kennungen.GetFirst(); }
     CRefObjectList<CTraegerKennung>& GetKennungen() { return m_kennungen; }
+    const CRefObjectList<CTraegerKennung>& GetKennungen() const { return m_kennungen; }
     // The face array of the face's identification, or null.
     static CTraegerPtrArray* GetKennungsListe(const CTraegerFlaeche* pFlaeche);
     // The faces of the first identification (list order) with faces whose sources hold the object.

@@ -108,10 +108,13 @@ TEST_F(TraegerFixture, FewerOrMoreFacesDeleteTheLastOldOnesOrAddNewOnes)
     koerper->Abschliessen();
     CTraegerPtrArray* pListe = CTraegerMultiPlane::GetKennungsListe(erste[0]);
     ASSERT_NE(pListe, nullptr);
+    const CRefPointer<CPfannenLage> lage(new CPfannenLage);
+    erste[0]->GetKennung()->SetPfannenLage(lage);
 
     Lauf({{0, 1}, {2, 3}});
     EXPECT_EQ(Flaechen(), (std::vector<CTraegerFlaeche*>{erste[0], erste[1]}));
     EXPECT_EQ(koerper->FindFlaeche(erste[2]), 0);
+    EXPECT_TRUE(lage->IsGeaendert()) << "the tiles lay on the lost face";
     koerper->Abschliessen();
 
     const std::vector<CTraegerFlaeche*> dritte = Lauf({{0, 1}, {2, 3}, {6, 7}});

@@ -5,6 +5,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
 #include "platform/ui/WxBridge.h"
@@ -318,6 +319,16 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow();
         break;
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+        // Owner-drawn entries go back to the control they belong to.
+        if (CWnd* pControl = GetDlgItem(static_cast<int>(wParam)))
+        {
+            LRESULT result = 0;
+            if (pControl->OnChildNotify(message, wParam, lParam, &result))
+                return result;
+        }
+        break;
     case WM_SETCURSOR:
         // The parent decides first; then the client area shows the class cursor.
         if ((m_dwStyle & WS_CHILD) && m_pParent && m_pParent->SendMessage(WM_SETCURSOR, wParam, lParam))
@@ -600,6 +611,11 @@ BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn* prgnUpdate, UINT flags)
     if (flags & RDW_UPDATENOW)
         UpdateWindow();
     return TRUE;
+}
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
 }
 
 BOOL CWnd::OpenClipboard()

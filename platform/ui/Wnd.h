@@ -217,6 +217,10 @@ public:
     // restore it.
     static CWnd* FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName);
 
+    // A control's chance to answer what its parent was asked about it (drawing and measuring its
+    // entries); answers whether it did.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
     // For the platform layer: the toolkit window and the window's private state.
     WndImpl* GetImpl() const { return m_pImpl; }
 

@@ -1,5 +1,6 @@
 #include "app/shell/TamrolApp.h"
 
+#include "app/document/ProjectOpening.h"
 #include "app/filedialog/IODialog.h"
 #include "app/settings/SettingFunctions.h"
 #include "app/shell/AppServices.h"
@@ -250,10 +251,29 @@ CString CTamrolApp::GetBaustoffDbName() const
     return "baustoff" + GetProfileString("SPRACHE", "SPRACHE", "") + ".mdb";
 }
 
+BEGIN_MESSAGE_MAP(CTamrolApp, CKormoApp)
+ON_COMMAND(ID_FILE_NEW, &CTamrolApp::OnFileNewProject)
+ON_COMMAND(ID_FILE_OPEN, &CTamrolApp::OnFileOpenProject)
+END_MESSAGE_MAP()
+
+void CTamrolApp::OnFileNewProject()
+{
+    ::NewProject(*this);
+}
+
+void CTamrolApp::OnFileOpenProject()
+{
+    OpenProjectFromDialog(*this, *this);
+}
+
+CDocument* CTamrolApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    return OpenProjectFile(*this, lpszFileName);
+}
+
 void CTamrolApp::NewProject()
 {
-    m_bNewProject = TRUE;
-    OnFileNew();
+    ::NewProject(*this);
 }
 
 void CTamrolApp::ImportDXF(const CString& path)

@@ -25,6 +25,9 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     void ProcessWndProcException(CException* e, const MSG* pMsg) override;
+    // Offers to save, closes the open project and opens the file; a file that cannot be opened
+    // leaves a new empty project.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
 
     // True when no other instance runs; else raises that instance's window.
     BOOL FindRunningInstance();
@@ -65,6 +68,10 @@ private:
     void ImportDDSRoof(const CString& path) override;
     void ImportASCIIGrundriss(const CString& path) override;
     void OpenProject(const CString& path) override;
+
+    void OnFileNewProject();
+    void OnFileOpenProject();
+    DECLARE_MESSAGE_MAP()
 
     CGlobalSettings m_Settings;
     CString m_strDataFolder;

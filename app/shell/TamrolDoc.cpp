@@ -1,19 +1,384 @@
 #include "app/shell/TamrolDoc.h"
 
+#include "app/document/DocumentServices.h"
+#include "app/document/FileErrorBox.h"
+#include "app/document/ProjectVersion.h"
+#include "app/filedialog/IODialog.h"
+#include "app/model/Bauvorhaben.h"
+#include "app/start/FileHelpers.h"
+#include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
+#include "core/store/DataBase.h"
+#include "core/store/DataBaseException.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "platform/base/File.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
+#include "sprache/common/resource.h"
+
+#include <vector>
 
 namespace
 {
 constexpr UINT IDS_CANNOT_OPEN_YET = 8090;
+constexpr UINT IDS_TYPE_TAMROL = 260;
+constexpr UINT IDS_TYPE_ARCHIVE = 296;
+constexpr UINT IDS_TITLE_SAVE_AS = 61441;
+constexpr UINT IDS_TITLE_SAVE_COPY_AS = 61444;
+// The sheets redraw the whole project.
+constexpr LPARAM kHintRedraw = 7;
+// Projects below this data version are converted after loading.
+constexpr WORD kConversionBelow = 18;
+// Projects below this data version note the version that wrote their file.
+constexpr WORD kVersionNotesBelow = 20;
+constexpr const char* kVersionUnknown = " < Version 13.1";
+
+CTamrolDoc* s_pDocument = nullptr;
+
+// Runs an operation; false when it raised anything.
+template <class Operation> bool Succeeds(Operation&& operation)
+{
+    bool bDone = false;
+    SwallowExceptions(
+        [&]
+        {
+            operation();
+            bDone = true;
+        });
+    return bDone;
 }
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CTamrolDoc, CDocument)
 
+BEGIN_MESSAGE_MAP(CTamrolDoc, CDocument)
+ON_COMMAND(ID_FILE_SAVE, &CTamrolDoc::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CTamrolDoc::OnFileSaveAs)
+END_MESSAGE_MAP()
+
+CTamrolDoc::CTamrolDoc()
+{
+    s_pDocument = this;
+    CStoreHost::Install(&m_StoreHost);
+}
+
+CTamrolDoc::~CTamrolDoc()
+{
+    m_pBauvorhaben = nullptr;
+    if (&CStoreHost::Get() == &m_StoreHost)
+        CStoreHost::Install(nullptr);
+    if (s_pDocument == this)
+        s_pDocument = nullptr;
+}
+
+CTamrolDoc* GetTamrolDoc()
+{
+    return s_pDocument;
+}
+
+CBauvorhaben* CTamrolDoc::GetBauvorhaben() const
+{
+    return m_pBauvorhaben;
+}
+
+CBauvorhaben* GetBauvorhaben()
+{
+    return s_pDocument ? s_pDocument->GetBauvorhaben() : nullptr;
+}
+
+BOOL CTamrolDoc::OnNewDocument()
+{
+    CDocumentServices& services = CDocumentServices::Get();
+    services.RestartSaveReminder();
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    if (!m_pBauvorhaben && !CreateEmptyProject())
+        return FALSE;
+    if (m_pBauvorhaben->m_nDatenVersion < kConversionBelow)
+        services.ConvertOldProject();
+    services.PrepareNewProject();
+    return TRUE;
+}
+
+BOOL CTamrolDoc::CreateEmptyProject()
+{
+    CDataBase& store = *GetDataBase();
+    // The half-made root leaves the store again before a retry and when the user gives up.
+    const auto DropHalfMadeRoot = [this]
+    {
+        if (m_pBauvorhaben && m_pBauvorhaben->IsInDataBase())
+            m_pBauvorhaben->RemoveFromDataBase();
+        m_pBauvorhaben = nullptr;
+        SetModifiedFlag(FALSE);
+    };
+    for (;;)
+    {
+        try
+        {
+            int nCause = CDataBaseException::none;
+            if (!store.Load(nullptr, &nCause))
+                throw CDataBaseException(nCause);
+            m_pBauvorhaben = new CBauvorhaben(1);
+            m_pBauvorhaben->AddToDataBase(FALSE);
+            return TRUE;
+        }
+        catch (const CDataBaseException& e)
+        {
+            DropHalfMadeRoot();
+            if (e.ReportError())
+                continue;
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+            DropHalfMadeRoot();
+        }
+        // Without an empty project the program cannot go on.
+        if (CWnd* pMainWnd = AfxGetMainWnd())
+            pMainWnd->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+}
+
+void CTamrolDoc::DeleteContents()
+{
+    // The store belongs to the newest document; one that is on its way out leaves it alone.
+    if (s_pDocument == this)
+    {
+        CDocumentServices::Get().ResetComputation();
+        GetDataBase()->CloseStore(FALSE);
+    }
+    m_pBauvorhaben = nullptr;
+}
+
 BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
-    ShowCannotOpenYet(lpszPathName);
-    return FALSE;
+    const CString path(lpszPathName);
+    CDocumentServices& services = CDocumentServices::Get();
+    services.RestartSaveReminder();
+    if (!CDocument::OnOpenDocument(lpszPathName))
+    {
+        ShowFileError(IDS_READ_ERROR, path);
+        return FALSE;
+    }
+    CDataBase& store = *GetDataBase();
+    int nCause = CDataBaseException::none;
+    if (!store.Load(lpszPathName, &nCause))
+    {
+        // What was read of a damaged file is no project to go on with: under the file's name a
+        // later save would replace the file with it.
+        ShowFileError(IDS_READ_ERROR, path, nCause);
+        return FALSE;
+    }
+    if (nCause == CDataBaseException::cancelled)
+        return FALSE;
+    const bool bOpened = Succeeds(
+        [&]
+        {
+            store.CheckBuckets();
+            ChooseProjectRoot();
+            if (!m_pBauvorhaben)
+            {
+                if (IsCatchModeOn())
+                    TamrolMessageBox("Kein gültiges Bauvorhaben vorhanden !!", MB_OK, 0);
+                m_pBauvorhaben = new CBauvorhaben(0);
+                m_pBauvorhaben->AddToDataBase(FALSE);
+            }
+            NoteOldVersion();
+            services.PrepareLoadedProject();
+            if (m_pBauvorhaben->m_nKonstruktionsModus == 2 &&
+                m_pBauvorhaben->m_nDatenVersion < kConversionBelow)
+                services.ConvertOldProject();
+            m_pBauvorhaben->GeschosseNachLaden();
+            UpdateAllViews(nullptr, kHintRedraw);
+        });
+    if (!bOpened)
+    {
+        ShowFileError(IDS_READ_ERROR, path);
+        DeleteContents();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CTamrolDoc::ChooseProjectRoot()
+{
+    std::vector<CBauvorhaben*> roots;
+    CTypIter<CBauvorhaben> iter;
+    while (CRefObject* pObject = iter.GetNext())
+        roots.push_back(static_cast<CBauvorhaben*>(pObject));
+    for (CBauvorhaben* pRoot : roots)
+    {
+        // The passes of a root may ask for the current root.
+        m_pBauvorhaben = pRoot;
+        if (pRoot->IsValid())
+            pRoot->PruefeKonsistenz();
+    }
+    if (roots.size() < 2)
+        return;
+    if (IsCatchModeOn())
+        TamrolMessageBox("Mehrere Bauvorhaben vorhanden !!", MB_OK, 0);
+    // The invalid ones go; the last valid one is the project.
+    m_pBauvorhaben = nullptr;
+    for (CBauvorhaben* pRoot : roots)
+    {
+        if (pRoot->IsValid())
+            m_pBauvorhaben = pRoot;
+        else
+            pRoot->RemoveFromDataBase();
+    }
+}
+
+void CTamrolDoc::NoteOldVersion()
+{
+    if (m_pBauvorhaben->m_nDatenVersion >= kVersionNotesBelow)
+        return;
+    CString storePath;
+    GetDataBase()->GetProjektName(storePath, TRUE);
+    const CString versionText = storePath.IsEmpty() ? CString() : ReadHeaderVersionText(storePath);
+    if (versionText.IsEmpty())
+    {
+        m_pBauvorhaben->m_strVersionsNotiz1 = kVersionUnknown;
+        m_pBauvorhaben->m_strVersionsNotiz2 = kVersionUnknown;
+        return;
+    }
+    m_pBauvorhaben->m_strVersionsNotiz1 = versionText;
+    m_pBauvorhaben->m_strVersionsNotiz2 = " <= " + versionText;
+}
+
+BOOL CTamrolDoc::HoldsNothing() const
+{
+    return !m_pBauvorhaben || m_pBauvorhaben->GetGeschossInhalt(TRUE) == 0;
+}
+
+BOOL CTamrolDoc::SaveModified()
+{
+    // A project without content is not worth the question.
+    if (HoldsNothing())
+        SetModifiedFlag(FALSE);
+    const BOOL bGoOn = CDocument::SaveModified();
+    if (bGoOn && IsModified())
+        CDocumentServices::Get().ClearDialogTargetLinks();
+    return bGoOn;
+}
+
+BOOL CTamrolDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
+{
+    CString name = lpszPathName ? lpszPathName : "";
+    if (m_bPendingSaveName)
+    {
+        name = m_strPendingSaveName;
+        m_bPendingSaveName = 0;
+        m_strPendingSaveName.Empty();
+    }
+    const bool bChosen = name.IsEmpty();
+    if (bChosen)
+    {
+        name = m_strTitle;
+        if (bReplace)
+        {
+            if (const int nBad = name.FindOneOf(" #%;/\\"); nBad >= 0)
+                name = name.Left(nBad);
+            const CString extension = GetDefaultExtension();
+            if (!extension.IsEmpty() && name.Right(extension.GetLength()).CompareNoCase(extension) != 0)
+                name += extension;
+        }
+        CIODialog dialog(FALSE, bReplace ? IDS_TITLE_SAVE_AS : IDS_TITLE_SAVE_COPY_AS, IDS_TYPE_TAMROL,
+                         nullptr, name, AfxGetMainWnd());
+        dialog.SetFileTypes(TRUE, {IDS_TYPE_TAMROL, IDS_TYPE_ARCHIVE});
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        name = dialog.GetPathName();
+    }
+    // Only a file that this save made is removed when it fails; a file that was there before is
+    // kept whole by the store.
+    const bool bExisted = FileExists(name);
+    if (!CDocument::DoSave(name, bReplace))
+    {
+        if (bChosen && !bExisted && FileExists(name) && !Succeeds([&] { CFile::Remove(name); }))
+            TamrolMessageBox("Warning: failed to delete file after failed SaveAs.\n", MB_OK, 0);
+        return FALSE;
+    }
+    SetDataFolderOf(GetPathName());
+    return TRUE;
+}
+
+BOOL CTamrolDoc::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    const CString path(lpszPathName);
+    CDocumentServices& services = CDocumentServices::Get();
+    services.RestartSaveReminder();
+    services.PrepareSave();
+    CDataBase& store = *GetDataBase();
+    SwallowExceptions([&] { store.CheckBuckets(); });
+    CString kept;
+    try
+    {
+        if (GetFileKind(path) == FILEKIND_TAC)
+            store.SaveCompressed(path, &kept);
+        else
+            store.Save(path);
+    }
+    catch (const CDataBaseException& e)
+    {
+        if (e.m_nCause != CDataBaseException::cancelled)
+            ShowFileError(IDS_SAVE_ERROR, path, e.m_nCause, kept);
+        return FALSE;
+    }
+    // The archive holds the whole project now, although the store's own file did not change.
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CTamrolDoc::OnFileSave()
+{
+    DoSave(GetPathName());
+}
+
+void CTamrolDoc::OnFileSaveAs()
+{
+    DoSave(nullptr);
+}
+
+CString CTamrolDoc::GetDefaultExtension() const
+{
+    CString extension;
+    if (m_pDocTemplate)
+        m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt);
+    return extension;
+}
+
+void CTamrolDoc::OnPathChanged()
+{
+    CString path;
+    GetDataBase()->GetProjektName(path, TRUE);
+    const int nSeparator = LastPathSeparator(path);
+    if (m_pBauvorhaben)
+    {
+        CString name = path.Mid(nSeparator + 1);
+        if (const int nDot = name.ReverseFind('.'); nDot >= 0)
+            name = name.Left(nDot);
+        m_pBauvorhaben->m_strDateiName = name;
+    }
+    SetDataFolderOf(path);
+}
+
+int CTamrolDoc::UpdateDependants(CObject* pObject)
+{
+    if (!m_pBauvorhaben)
+        return 0;
+    CDocumentServices& services = CDocumentServices::Get();
+    return services.UpdateWallItems(pObject) + services.CheckDistributions(pObject);
+}
+
+void CTamrolDoc::SetSaveAsPath(LPCTSTR lpszPath)
+{
+    m_strPendingSaveName = lpszPath;
+    m_bPendingSaveName = 1;
 }
 
 void ShowCannotOpenYet(const CString& path)

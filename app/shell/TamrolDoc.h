@@ -1,15 +1,63 @@
-// CTamrolDoc: the one project document of the main program.
+// CTamrolDoc: the one project document of the main program. It holds the project root and adapts
+// New, Open, Save and Save As to the project store, which reads and writes the project file itself;
+// every sheet is a view of it.
 #pragma once
 
+#include "app/document/DocumentStoreHost.h"
+#include "core/RefPointer.h"
 #include "platform/ui/Document.h"
+
+class CBauvorhaben;
 
 class CTamrolDoc : public CDocument
 {
     DECLARE_DYNCREATE(CTamrolDoc)
 public:
-    // Reading projects is not part of this version: says so and keeps the current project.
+    CTamrolDoc();
+    ~CTamrolDoc() override;
+
+    BOOL OnNewDocument() override;
+    void DeleteContents() override;
+    // A file that cannot be read leaves no document: the caller goes on with a new project.
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
+    BOOL SaveModified() override;
+
+    // The template's filter extension (".tam").
+    CString GetDefaultExtension() const;
+    // The store's file name changed: the root's file name and the current data folder follow it.
+    void OnPathChanged();
+    // Brings what rests on a recomputed object up to date; answers how many objects changed.
+    int UpdateDependants(CObject* pObject);
+    // The next save writes to this path, without a dialog; the save after it behaves normally.
+    void SetSaveAsPath(LPCTSTR lpszPath);
+
+    CBauvorhaben* GetBauvorhaben() const;
+
+protected:
+    void OnFileSave();
+    void OnFileSaveAs();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Makes the first empty project root in an empty store; false when the user gives up.
+    BOOL CreateEmptyProject();
+    // Makes a root of the store the document's root, dropping invalid ones when there are several.
+    void ChooseProjectRoot();
+    // Notes which version wrote the file of a project older than data version 20.
+    void NoteOldVersion();
+    // Whether the user can lose nothing by closing without saving.
+    BOOL HoldsNothing() const;
+
+    int m_bPendingSaveName = 0;
+    CString m_strPendingSaveName;
+    CRefPointer<CBauvorhaben> m_pBauvorhaben;
+    CDocumentStoreHost m_StoreHost{*this};
 };
+
+// The project document while one exists.
+CTamrolDoc* GetTamrolDoc();
 
 // Tells the user that this version cannot open the file yet.
 void ShowCannotOpenYet(const CString& path);

@@ -1,6 +1,8 @@
 #include "dialogs/general/MessageBoxes.h"
 
 #include "dialogs/general/LanguageStrings.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
 
 namespace
 {
@@ -31,7 +33,9 @@ int TamrolMessageBoxEx(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT n
     const UINT buttons = nType & MB_TYPEMASK;
     if ((nType & MB_ICONMASK) == 0 && buttons <= MB_RETRYCANCEL)
         nType |= IconForButtons(buttons);
-    return MessageBox(nullptr, lpszText, lpszCaption, nType);
+    // Owned by the main window when there is one, so the box stays in front of the program.
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return MessageBox(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr, lpszText, lpszCaption, nType);
 }
 
 int TamrolMessageBox(LPCTSTR lpszText, UINT nType, UINT nHelp)

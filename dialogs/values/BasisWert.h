@@ -9,6 +9,7 @@
 #include "core/RefPointer.h"
 #include "dialogs/target/DialogTarget.h"
 #include "platform/base/String.h"
+#include "platform/base/Variant.h"
 
 class CBasisWert : public CObject, public CBaseRefObject
 {
@@ -66,6 +67,11 @@ public:
     virtual BOOL ReadIni(const CString& section, const CString& key, const CBasisWert* pDefault,
                          const CString& fileName);
     virtual void WriteIni(const CString& section, const CString& key, const CString& fileName) const;
+
+    // Database field values. GetVariant fills the variant from this value; SetVariant takes this
+    // value from it with state 2. Values without a database form leave both unchanged.
+    virtual void GetVariant(VARIANT& /*v*/) const {}
+    virtual void SetVariant(const VARIANT& /*v*/) {}
 
     // Decimals to show for a length, an area or a volume in the current input format.
     int GetNachkommastellen() const;

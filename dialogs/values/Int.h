@@ -20,6 +20,8 @@ public:
     BOOL GetIniText(CString& text) const override;
     BOOL SetFromIniText(const CString& text) override;
     void TakeIniDefault(const CBasisWert& defaultValue) override;
+    void GetVariant(VARIANT& v) const override;
+    void SetVariant(const VARIANT& v) override;
 
     operator int&() { return m_Value; }
     operator int() const { return m_Value; }

@@ -22,6 +22,8 @@ public:
     BOOL GetIniText(CString& text) const override;
     BOOL SetFromIniText(const CString& text) override;
     void TakeIniDefault(const CBasisWert& defaultValue) override;
+    void GetVariant(VARIANT& v) const override;
+    void SetVariant(const VARIANT& v) override;
 
     CString GetString() const { return m_Text; }
 

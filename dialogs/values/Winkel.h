@@ -21,6 +21,8 @@ public:
     BOOL GetIniText(CString& text) const override;
     BOOL SetFromIniText(const CString& text) override;
     void TakeIniDefault(const CBasisWert& defaultValue) override;
+    void GetVariant(VARIANT& v) const override;
+    void SetVariant(const VARIANT& v) override;
 
     // The radians; a caller that writes through it keeps the degrees in step (SetRadians).
     operator double&() { return m_Value; }

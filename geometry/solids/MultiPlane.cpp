@@ -7,7 +7,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/SetElemente.h"
-#include "geometry/areas/FlaecheAusdehnung.h"
+#include "geometry/solids/KoerperAusdehnung.h"
 
 #include <algorithm>
 
@@ -55,25 +55,6 @@ BOOL CMultiPlane::IsGueltig() const
     return TRUE;
 }
 
-BOOL CMultiPlane::IsGeschlossen() const
-{
-    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche* f = GetFlaeche(i);
-        for (int k = 1; k <= f->GetAnzahlKurven(); ++k)
-        {
-            const CKurve* kurve = f->GetKurve(k);
-            for (int j = 1; j <= kurve->GetAnzahlKanten(); ++j)
-            {
-                const CObjKante* e = kurve->GetKante(j, TRUE);
-                if (e->GetKurveVorwaerts() == nullptr || e->GetKurveRueckwaerts() == nullptr)
-                    return FALSE;
-            }
-        }
-    }
-    return TRUE;
-}
-
 void CMultiPlane::FlaecheAnsEnde(int i)
 {
     if (i == GetAnzahlFlaechen())
@@ -111,6 +92,67 @@ void CMultiPlane::RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie)
     m_flaechen.RemoveAt(i);
 }
 
+void CMultiPlane::VerbindeKanten()
+{
+    for (int i = GetAnzahlFlaechen(); i >= 1; --i)
+        GetFlaeche(i)->VerschmelzeKanten();
+}
+
+BOOL CMultiPlane::HaengeKopienAn(const CMultiPlane& quelle)
+{
+    ResetCache();
+    CRefObjectArray<CFlaeche> kopien(1);
+    try
+    {
+        for (int i = 1; i <= quelle.GetAnzahlFlaechen(); ++i)
+        {
+            const CRefPointer<CFlaeche> kopie(CreateFlaeche());
+            kopien.Add(kopie);
+            if (!kopie->Kopiere(*quelle.GetFlaeche(i)))
+            {
+                VerwerfeFlaechen(kopien);
+                return FALSE;
+            }
+        }
+    }
+    catch (...)
+    {
+        VerwerfeFlaechen(kopien);
+        return FALSE;
+    }
+    return HaengeFlaechenAn(kopien);
+}
+
+BOOL CMultiPlane::AnhaengenKopien(const CMultiPlane* pQuelle)
+{
+    if (pQuelle == nullptr)
+        return TRUE;
+    const int nAlt = GetAnzahlFlaechen();
+    if (!HaengeKopienAn(*pQuelle))
+        return FALSE;
+    for (int i = nAlt; i >= 1; --i)
+        RemoveFlaecheAt(i);
+    m_pGeoSet->RemoveUnused();
+    return TRUE;
+}
+
+void CMultiPlane::UebernehmeKopien(const CMultiPlane* pQuelle)
+{
+    if (pQuelle != nullptr)
+        HaengeKopienAn(*pQuelle);
+}
+
+void CMultiPlane::AddFlaechenVon(CMultiPlane& quelle)
+{
+    // Adding a face changes its owner and set while the source still lists it.
+    CRefObjectArray<CFlaeche> flaechen(1);
+    for (int i = 1; i <= quelle.GetAnzahlFlaechen(); ++i)
+        if (CFlaeche* f = quelle.GetFlaeche(i))
+            flaechen.Add(f);
+    for (int i = 1; i <= flaechen.GetSize(); ++i)
+        AddObjFlaeche(*flaechen.GetAt(i));
+}
+
 CFlaeche* CMultiPlane::AddObjFlaeche(CFlaeche& flaeche)
 {
     ResetCache();
@@ -127,7 +169,7 @@ CFlaeche* CMultiPlane::AddObjFlaeche(CFlaeche& flaeche)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CMultiPlane::AddObjFlaeche(CFlaeche&)"));
+        GeoDienste::MeldeGefangeneAusnahme(_T("Fehler in CMultiPlane::AddObjFlaeche(CFlaeche&)"));
         return nullptr;
     }
 }
@@ -144,7 +186,7 @@ CFlaeche* CMultiPlane::AddObjFlaeche()
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CMultiPlane::AddObjFlaeche()"));
+        GeoDienste::MeldeGefangeneAusnahme(_T("Fehler in CMultiPlane::AddObjFlaeche()"));
         return nullptr;
     }
 }
@@ -176,24 +218,10 @@ CAusdehnung& CMultiPlane::Ausdehnung(CRefPointer<CAusdehnung>& cache, const CPun
 {
     if (cache != nullptr)
         return *cache.operator->();
-    double dMin = 1e6;
-    double dMax = -1e6;
-    try
-    {
-        for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
-        {
-            double dFlaecheMin = 1e6;
-            double dFlaecheMax = -1e6;
-            GetFlaechenAusdehnung(*GetFlaeche(i), richtung, dFlaecheMin, dFlaecheMax);
-            dMin = std::min(dMin, dFlaecheMin);
-            dMax = std::max(dMax, dFlaecheMax);
-        }
-    }
-    catch (...)
-    {
-        dMin = 1e6;
-    }
-    if (dMin > dMax)
+    double dMin = 0.0;
+    double dMax = 0.0;
+    // A body without points, or one that cannot be walked, extends over (0, 0).
+    if (!GetKoerperAusdehnung(*this, richtung, dMin, dMax))
         dMin = dMax = 0.0;
     cache = new CAusdehnung(dMin, dMax);
     return *cache.operator->();

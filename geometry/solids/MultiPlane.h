@@ -13,6 +13,9 @@
 class CAbbildung;
 class CAffineAbbildung;
 class CEbene;
+class CKante;
+class CMPSchnittpunkt;
+template <class T> class CTSLSortedList;
 
 using CAusdehnung = CTIntervall<double>;
 
@@ -43,6 +46,12 @@ public:
     virtual CFlaeche* CreateFlaeche();
     virtual void RemoveFlaecheAt(int i, CRefPointer<CFlaeche>* pKopie = nullptr);
     virtual void RemoveAll() { Leeren(); }
+    // Replaces the faces by copies of the other body's faces; on failure the body keeps its own.
+    virtual BOOL AnhaengenKopien(const CMultiPlane* pQuelle);
+    // Appends copies of the other body's faces, all of them or none.
+    virtual void UebernehmeKopien(const CMultiPlane* pQuelle);
+    // Moves the other body's face objects themselves onto this body.
+    virtual void AddFlaechenVon(CMultiPlane& quelle);
 
     // ---- Faces ----
     int GetAnzahlFlaechen() const { return static_cast<int>(m_flaechen.GetSize()); }
@@ -54,10 +63,12 @@ public:
     void Leeren();
     // Whether every face is valid; a body without faces is.
     BOOL IsGueltig() const;
-    // Whether every edge that a face uses bounds faces on both of its sides.
-    BOOL IsGeschlossen() const;
+    // Whether no edge of the set is open; when one is, the body first tries to close it.
+    BOOL IsGeschlossen();
     void FlaecheAnsEnde(int i);
     BOOL RemoveFlaeche(CFlaeche* pFlaeche);
+    // Welds each face's open edges to equal edges already in the set.
+    void VerbindeKanten();
 
     // Moves an existing face onto the body's set and appends it; null when it cannot be moved.
     CFlaeche* AddObjFlaeche(CFlaeche& flaeche);
@@ -95,6 +106,18 @@ public:
     BOOL CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q);
     // An axis-parallel cuboid from the origin, mapped when a map is given; the body is emptied first.
     BOOL CreateQuader(double x, double y, double z, const CAffineAbbildung* pAbbildung = nullptr);
+    // The same cuboid from its eight corners; true only when the result is a valid closed body of
+    // six faces.
+    BOOL CreateQuaderGeprueft(double x, double y, double z, const CAffineAbbildung* pAbbildung = nullptr);
+    // Faces from a packed index list into the points: the face count, then per face its corner
+    // count and corner indices. Faces that cannot be built, or that name a corner or entry outside
+    // the arrays, are dropped.
+    void AddFlaechenAusIndexListe(const CPunkt* pPunkte, int nPunkte, const WORD* pListe, int nListe,
+                                  int nOption);
+    // The block at corner C reaching the lengths into the body from the three faces at C (their
+    // normals pointing outwards); C itself becomes the block's corner.
+    BOOL CreateEckBlock(CObjPunkt* pEcke, const CFlaeche* pF1, const CFlaeche* pF2, const CFlaeche* pF3,
+                        double d1, double d2, double d3);
     // The polygon moved along w; outward when the polygon runs clockwise seen from w's tip.
     BOOL Extrudiere(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag);
     // The prism between two point arrays of n points each.
@@ -104,12 +127,44 @@ public:
     // The prism from the polygon moved by w to the polygon itself.
     BOOL CreateVerschoben(CRefObjectArray<CObjPunkt>& p, CPunkt w);
 
+    // ---- Queries (MultiPlaneAbfragen.cpp) ----
+    // The points where the whole straight line through P along D meets a face (inside or on its
+    // boundary), one per face, into the list sorted by distance from P.
+    BOOL SchneideGerade(const CPunkt& p, const CPunkt& d, CTSLSortedList<CMPSchnittpunkt>& liste) const;
+    // New point objects at the cut points of the edge's line, by ascending distance from its start.
+    CRefObjectArray<CObjPunkt>& GetSchnittpunkte(const CKante& k, CRefObjectArray<CObjPunkt>& punkte) const;
+    // The body edge that best matches the segment a→b; null when no face offers one.
+    CKante* GetBesteKante(const CPunkt& a, const CPunkt& b) const;
+    // The segment edges of the set that end at the point object itself.
+    CObjKanteArray& GetKantenAnPunkt(const CObjPunkt* pPunkt, CObjKanteArray& kanten) const;
+    // The faces on either side of those edges, each once; none for a null point.
+    CRefObjectArray<CFlaeche>& GetFlaechenAnPunktObjekt(const CObjPunkt* pPunkt,
+                                                        CRefObjectArray<CFlaeche>& flaechen) const;
+    // The same for the set's vertex equal to the point; none when the set has no such vertex.
+    CRefObjectArray<CFlaeche>& GetFlaechenAnPunkt(const CPunkt& p, CRefObjectArray<CFlaeche>& flaechen) const;
+
+    // ---- Closing open edges (MultiPlaneSchliessen.cpp) ----
+    // Whether an edge of the set is linked to exactly one curve.
+    BOOL HatOffeneKante() const;
+    // Joins open edges of this body's faces with their counterparts; whether none is left open.
+    BOOL SchliesseKanten();
+    // Open edges that overlap an opposite collinear open edge share the overlap from then on; the
+    // list keeps what could not be closed.
+    void VereinigeGegenlaeufigeKanten(CObjKanteArray& kanten);
+    // Open edges that run inside another face of the body are split there and bound that face on
+    // their free side; the list keeps what could not be closed.
+    void TeileKantenAnFlaechen(CObjKanteArray& kanten);
+
     // Version 1, the faces, a reserved word, the set; the extents are not stored.
     void Serialize(CArchive& ar) override;
 
 protected:
     // Faces appended by one builder: all of them or none.
     BOOL HaengeFlaechenAn(CRefObjectArray<CFlaeche>& neu);
+    // Faces made on the set that will not be added: they go, and with them what only they used.
+    void VerwerfeFlaechen(CRefObjectArray<CFlaeche>& neu);
+    // Appends copies of the source's faces; on failure none and false.
+    BOOL HaengeKopienAn(const CMultiPlane& quelle);
     // A new face through the closed polygon of the set's points, or null without an area.
     CFlaeche* BaueFlaeche(CRefObjectArray<CObjPunkt>& ecken);
     // The prism's faces: P, the sides Pi Qi Qi+1 Pi+1, then Q backwards; all or none.

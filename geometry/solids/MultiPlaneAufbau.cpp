@@ -7,6 +7,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/PunktListen.h"
 
+#include <iterator>
 #include <vector>
 
 namespace
@@ -45,6 +46,14 @@ BOOL CMultiPlane::HaengeFlaechenAn(CRefObjectArray<CFlaeche>& neu)
     return TRUE;
 }
 
+void CMultiPlane::VerwerfeFlaechen(CRefObjectArray<CFlaeche>& neu)
+{
+    for (int i = 1; i <= neu.GetSize(); ++i)
+        neu.GetAt(i)->Leeren();
+    neu.RemoveAll();
+    m_pGeoSet->RemoveUnused();
+}
+
 BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q)
 {
     const int n = static_cast<int>(p.GetSize());
@@ -69,11 +78,8 @@ BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObj
     }
     if (!bGebaut)
     {
-        // A degenerate side: the faces built so far go, and with them the edges only they used.
-        for (int i = 1; i <= neu.GetSize(); ++i)
-            neu.GetAt(i)->Leeren();
-        neu.RemoveAll();
-        m_pGeoSet->RemoveUnused();
+        // A degenerate side: the faces built so far go.
+        VerwerfeFlaechen(neu);
         return FALSE;
     }
     return HaengeFlaechenAn(neu);
@@ -119,6 +125,78 @@ BOOL CMultiPlane::CreateQuader(double x, double y, double z, const CAffineAbbild
     CRefObjectArray<CObjPunkt> oben = Viereck(ecke(0, 0, z), ecke(x, 0, z), ecke(x, y, z), ecke(0, y, z));
     CRefObjectArray<CObjPunkt> unten = Viereck(ecke(0, 0, 0), ecke(x, 0, 0), ecke(x, y, 0), ecke(0, y, 0));
     return CreateAusPolygonen(oben, unten);
+}
+
+BOOL CMultiPlane::CreateQuaderGeprueft(double x, double y, double z, const CAffineAbbildung* pAbbildung)
+{
+    if (pAbbildung != nullptr && !pAbbildung->IsRegulaer())
+        return FALSE;
+    Leeren();
+    if (!(x >= 0.0 && y >= 0.0 && z >= 0.0))
+        return FALSE;
+    CPunkt ecken[] = {{0, 0, 0}, {x, 0, 0}, {x, y, 0}, {0, y, 0}, {0, 0, z}, {x, 0, z}, {x, y, z}, {0, y, z}};
+    if (pAbbildung)
+        for (CPunkt& ecke : ecken)
+            pAbbildung->Abbilden(ecke);
+    // Each face lists its first corner again at the end.
+    static const WORD liste[] = {6, 5, 0, 3, 2, 1, 0, 5, 0, 1, 5, 4, 0, 5, 1, 2, 6, 5, 1,
+                                 5, 2, 3, 7, 6, 2, 5, 3, 0, 4, 7, 3, 5, 4, 5, 6, 7, 4};
+    AddFlaechenAusIndexListe(ecken, 8, liste, static_cast<int>(std::size(liste)), 1);
+    return IsGueltig() && GetAnzahlFlaechen() == 6 && IsGeschlossen();
+}
+
+void CMultiPlane::AddFlaechenAusIndexListe(const CPunkt* pPunkte, int nPunkte, const WORD* pListe, int nListe,
+                                           int nOption)
+{
+    ResetCache();
+    if (pPunkte == nullptr || pListe == nullptr || nListe < 1)
+        return;
+    int nPos = 1;
+    for (int nFlaeche = 0; nFlaeche < pListe[0] && nPos < nListe; ++nFlaeche)
+    {
+        const int nEcken = pListe[nPos++];
+        if (nPos + nEcken > nListe)
+            return;
+        // The builder moves the corners into their plane: each face gets copies of its own.
+        std::vector<CPunkt> ecken;
+        for (int i = 0; i < nEcken; ++i)
+            if (const int k = pListe[nPos + i]; k < nPunkte)
+                ecken.push_back(pPunkte[k]);
+        nPos += nEcken;
+        if (static_cast<int>(ecken.size()) != nEcken)
+            continue;
+        std::vector<CPunkt*> zeiger;
+        for (CPunkt& ecke : ecken)
+            zeiger.push_back(&ecke);
+        const CRefPointer<CFlaeche> flaeche(CreateFlaeche());
+        if (!flaeche->SetPunkteZeiger(zeiger.data(), nEcken, true, true, nOption) || flaeche->IsLeer())
+        {
+            flaeche->Leeren();
+            continue;
+        }
+        m_flaechen.Add(flaeche);
+        flaeche->SetMultiPlane(this);
+    }
+}
+
+BOOL CMultiPlane::CreateEckBlock(CObjPunkt* pEcke, const CFlaeche* pF1, const CFlaeche* pF2,
+                                 const CFlaeche* pF3, double d1, double d2, double d3)
+{
+    if (pEcke == nullptr || pF1 == nullptr || pF2 == nullptr || pF3 == nullptr)
+        return FALSE;
+    // A step of the given length into the body from each face.
+    const CPunkt w1 = -d1 * *pF1->GetNormale();
+    const CPunkt w2 = -d2 * *pF2->GetNormale();
+    const CPunkt w3 = -d3 * *pF3->GetNormale();
+    CRefObjectArray<CObjPunkt> viereck = Viereck(pEcke, new CObjPunkt(*pEcke + w1),
+                                                 new CObjPunkt(*pEcke + w1 + w2), new CObjPunkt(*pEcke + w2));
+    CPunkt normale;
+    double dInhalt = 0.0;
+    if (!GetNormaleUndInhalt(viereck, normale, dInhalt) || !(dInhalt > 0.0))
+        return FALSE;
+    if (normale.Skalarprodukt(w3) < 0.0)
+        viereck.Reverse();
+    return CreateVerschoben(viereck, w3);
 }
 
 BOOL CMultiPlane::Extrudiere(const CPunkt* pPunkte, int n, const CPunkt& w, int nKurvenFlag)

@@ -35,6 +35,22 @@ public:
     T* GetFlaeche(int i) const { return static_cast<T*>(CMultiPlane::GetFlaeche(i)); }
     using CMultiPlane::AddObjFlaeche;
     T* AddObjFlaeche(T& flaeche) { return static_cast<T*>(CMultiPlane::AddObjFlaeche(flaeche)); }
+    T* AddObjFlaeche() { return static_cast<T*>(CMultiPlane::AddObjFlaeche()); }
+    T* AddFlaeche(CRefObjectArray<CObjPunkt>& punkte, BOOL bVorwaerts)
+    {
+        return static_cast<T*>(AddFlaecheAusPunkten(punkte, bVorwaerts));
+    }
+    // A new face of the body's kind with the area's geometry, added; null when it cannot be copied.
+    T* AddFlaecheKopie(const CFlaeche& flaeche)
+    {
+        ResetCache();
+        const CRefPointer<CFlaeche> kopie(CreateFlaeche());
+        if (!kopie->Kopiere(flaeche))
+            return nullptr;
+        return static_cast<T*>(CMultiPlane::AddObjFlaeche(*kopie));
+    }
+    // The faces become copies of the other body's faces.
+    BOOL Zuweisen(const CTMultiPlane* pQuelle) { return AnhaengenKopien(pQuelle); }
 
 private:
     static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
@@ -51,3 +67,26 @@ template <class T> CRuntimeClass* CTMultiPlane<T>::GetThisClass()
 }
 
 using CSimplePlaneMultiPlane = CTMultiPlane<CTFlaeche<CObjKante>>;
+
+// The runtime class of a class whose base is a template instance, which RUNTIME_CLASS cannot name.
+#define TAM_IMPLEMENT_KOERPER(class_name, base_class_name, wSchema)                                          \
+    CObject* class_name::CreateObject()                                                                      \
+    {                                                                                                        \
+        return new class_name;                                                                               \
+    }                                                                                                        \
+    CRuntimeClass class_name::class##class_name = {#class_name,                                              \
+                                                   sizeof(class_name),                                       \
+                                                   wSchema,                                                  \
+                                                   &class_name::CreateObject,                                \
+                                                   base_class_name::GetThisClass(),                          \
+                                                   nullptr};                                                 \
+    static const AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));                                \
+    CRuntimeClass* class_name::GetRuntimeClass() const                                                       \
+    {                                                                                                        \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }                                                                                                        \
+    CArchive& operator>>(CArchive& ar, class_name*& pOb)                                                     \
+    {                                                                                                        \
+        pOb = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));                            \
+        return ar;                                                                                           \
+    }

@@ -3,6 +3,7 @@
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "geometry/tests/MultiPlaneTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
@@ -12,27 +13,6 @@
 
 namespace
 {
-using Koerper = CRefPointer<CMultiPlane>;
-
-Koerper NeuerKoerper()
-{
-    return Koerper(new CSimplePlaneMultiPlane);
-}
-
-// The signed volume by the divergence theorem: positive exactly when the faces point outwards.
-double Volumen(const CMultiPlane& k)
-{
-    double dVolumen = 0.0;
-    for (int i = 1; i <= k.GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche& f = *k.GetFlaeche(i);
-        CPunkt s;
-        EXPECT_TRUE(f.GetSchwerpunkt(s)) << "face " << i;
-        dVolumen += f.GetInhalt() * f.GetNormale()->Skalarprodukt(s) / 3.0;
-    }
-    return dVolumen;
-}
-
 CRefObjectArray<CObjPunkt> Polygon(std::initializer_list<CPunkt> ecken)
 {
     CRefObjectArray<CObjPunkt> punkte(1);
@@ -58,22 +38,6 @@ struct PrismenFall
     double dVolumen;
 };
 
-std::string Speichere(CObject* pObjekt)
-{
-    CMemFile datei;
-    {
-        CArchive ar(&datei, CArchive::store);
-        ar << pObjekt;
-    }
-    return datei.GetData();
-}
-
-CObject* Lade(const std::string& bytes)
-{
-    CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    CArchive ar(&datei, CArchive::load);
-    return ar.ReadObject(RUNTIME_CLASS(CMultiPlane));
-}
 } // namespace
 
 TEST(MultiPlane, PrismsBetweenPolygonsShareTheirEdgesAndFaceOutwards)
@@ -294,4 +258,86 @@ TEST(MultiPlane, UnknownVersionIsRefused)
         EXPECT_EQ(e->m_cause, CArchiveException::badSchema);
         e->Delete();
     }
+}
+
+TEST(MultiPlane, CheckedCuboidIsClosedOrRefused)
+{
+    const CAffineAbbildung drehung(CPunkt(0, 0, 1), M_PI / 2, nullptr);
+    struct Fall
+    {
+        const char* name;
+        double x, y, z;
+        bool bGebaut;
+    };
+    const Fall faelle[] = {
+        {"turned", 2, 3, 4, true},
+        {"flat", 1, 1, 0, false},
+        {"negative", 1, -1, 1, false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        Koerper k = Wuerfel(CPunkt(5, 5, 5));
+        EXPECT_EQ(k->CreateQuaderGeprueft(fall.x, fall.y, fall.z, &drehung), fall.bGebaut);
+        if (!fall.bGebaut)
+            continue;
+        EXPECT_EQ(k->GetAnzahlFlaechen(), 6);
+        EXPECT_EQ(AnzahlKanten(*k), 12);
+        EXPECT_NEAR(Volumen(*k), 24.0, 1e-9);
+        EXPECT_NEAR(k->GetAusdehnungX().m_anfang, -3.0, 1e-9);
+        EXPECT_NEAR(k->GetAusdehnungY().m_ende, 2.0, 1e-9);
+        EXPECT_NEAR(k->GetAusdehnungZ().m_ende, 4.0, 1e-9);
+    }
+    Koerper k = NeuerKoerper();
+    EXPECT_FALSE(k->CreateQuaderGeprueft(1, -1, 1));
+    EXPECT_TRUE(k->IsLeer());
+}
+
+TEST(MultiPlane, IndexListDropsFacesItCannotBuild)
+{
+    const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}};
+    struct Fall
+    {
+        const char* name;
+        std::vector<WORD> liste;
+        int nFlaechen;
+    };
+    const std::vector<Fall> faelle = {
+        {"two faces", {2, 4, 0, 1, 2, 3, 3, 0, 4, 1}, 2},
+        {"a corner outside the points", {2, 4, 0, 1, 2, 9, 3, 0, 4, 1}, 1},
+        {"a collinear face", {2, 3, 0, 1, 1, 3, 0, 4, 1}, 1},
+        {"the list ends early", {3, 3, 0, 4, 1, 4, 0, 1}, 1},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        Koerper k = NeuerKoerper();
+        k->AddFlaechenAusIndexListe(ecken, 5, fall.liste.data(), static_cast<int>(fall.liste.size()), 1);
+        EXPECT_EQ(k->GetAnzahlFlaechen(), fall.nFlaechen);
+        EXPECT_TRUE(k->IsGueltig());
+    }
+}
+
+TEST(MultiPlane, CornerBlockReachesIntoTheBody)
+{
+    Koerper wuerfel = Wuerfel(CPunkt(0, 0, 0));
+    CRefObjectArray<CObjPunkt> punkte(1);
+    wuerfel->GetPunkte(punkte);
+    CObjPunkt* ecke = nullptr;
+    for (int i = 1; i <= punkte.GetSize(); ++i)
+        if (PunktNahe(*punkte.GetAt(i), CPunkt(0, 0, 0)))
+            ecke = punkte.GetAt(i);
+    ASSERT_NE(ecke, nullptr);
+    const CPunkt normalen[3] = {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    CFlaeche* seiten[3] = {};
+    for (int a = 0; a < 3; ++a)
+        ASSERT_GT(wuerfel->FindFlaecheMitNormale(normalen[a], 1, &seiten[a]), 0);
+    Koerper block = NeuerKoerper();
+    ASSERT_TRUE(block->CreateEckBlock(ecke, seiten[0], seiten[1], seiten[2], 0.1, 0.1, 0.1));
+    EXPECT_EQ(block->GetAnzahlFlaechen(), 6);
+    EXPECT_TRUE(block->IsGeschlossen());
+    EXPECT_NEAR(Volumen(*block), 0.001, 1e-12);
+    EXPECT_NEAR(block->GetAusdehnungX().m_ende, 0.1, 1e-12);
+    EXPECT_NEAR(block->GetAusdehnungZ().m_anfang, 0.0, 1e-12);
+    EXPECT_FALSE(block->CreateEckBlock(ecke, seiten[0], nullptr, seiten[2], 0.1, 0.1, 0.1));
 }

@@ -30,8 +30,9 @@ protected:
         return started;
     }
 
-    // Handles messages until the condition holds or the time is up; answers the condition.
-    static bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
+    // Handles messages until the condition holds or the time is up; answers the condition. The
+    // time is generous because a loaded machine can take seconds to show a window.
+    static bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!condition())

@@ -1,0 +1,62 @@
+#include "app/document/DocumentStoreHost.h"
+
+#include "app/model/Bauvorhaben.h"
+#include "app/shell/TamrolDoc.h"
+#include "app/start/KormoApp.h"
+#include "app/start/ProgramFolders.h"
+#include "dialogs/values/ValueArchive.h"
+#include "platform/ui/DocTemplate.h"
+
+void CDocumentStoreHost::SetDocumentModified(BOOL bModified)
+{
+    m_Document.SetModifiedFlag(bModified);
+}
+
+void CDocumentStoreHost::OnProjectPathChanged()
+{
+    m_Document.OnPathChanged();
+}
+
+CString CDocumentStoreHost::GetDocumentTitle() const
+{
+    // A new document has no title yet while its store is made: the template's name for new ones.
+    CString title = m_Document.GetTitle();
+    if (title.IsEmpty() && m_Document.GetDocTemplate())
+        m_Document.GetDocTemplate()->GetDocString(title, CDocTemplate::docName);
+    return title;
+}
+
+CString CDocumentStoreHost::GetProjectExtension() const
+{
+    return m_Document.GetDefaultExtension();
+}
+
+CString CDocumentStoreHost::GetUserDataFolder() const
+{
+    return GetPfad(PFAD_USERDATEN, TRUE);
+}
+
+BOOL CDocumentStoreHost::GetConstructionMode(int& nMode) const
+{
+    const CBauvorhaben* pRoot = m_Document.GetBauvorhaben();
+    if (!pRoot)
+        return FALSE;
+    nMode = pRoot->m_nKonstruktionsModus;
+    return TRUE;
+}
+
+void CDocumentStoreHost::ReleaseLoadedValues()
+{
+    g_WertKopien.RemoveAll();
+}
+
+BOOL CDocumentStoreHost::IsCatchMode() const
+{
+    return IsCatchModeOn();
+}
+
+BOOL IsCatchModeOn()
+{
+    const auto* pApp = dynamic_cast<const CKormoApp*>(AfxGetApp());
+    return pApp && pApp->IsSwitchSet(ESwitch::Catch);
+}

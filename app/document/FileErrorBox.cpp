@@ -1,0 +1,35 @@
+#include "app/document/FileErrorBox.h"
+
+#include "app/shell/TamrolApp.h"
+#include "core/store/DataBaseException.h"
+#include "dialogs/general/LanguageStrings.h"
+#include "dialogs/general/MessageBoxes.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr UINT IDS_FATAL_ERROR = 8007;
+}
+
+void ShowFileError(UINT nTextId, const CString& path, int nCause, const CString& further)
+{
+    CString text = LoadLanguageString(nTextId);
+    text.Replace("%1", path);
+    if (const UINT nCauseId = CDataBaseException::GetTextId(nCause))
+        text += "\n" + LoadLanguageString(nCauseId);
+    if (!further.IsEmpty())
+        text += "\n" + further;
+    TamrolMessageBoxEx(text, LoadLanguageString(IDS_FATAL_ERROR), MB_OK | MB_ICONSTOP, 0);
+}
+
+void SetDataFolderOf(const CString& path)
+{
+    if (CTamrolApp* pApp = GetTamrolApp())
+        pApp->SetCurrentDataFolder(path.Left(LastPathSeparator(path) + 1));
+}
+
+int LastPathSeparator(const CString& path)
+{
+    return std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+}

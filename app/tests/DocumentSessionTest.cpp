@@ -1,0 +1,196 @@
+#include "app/document/ProjectOpening.h"
+#include "app/model/Bauvorhaben.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolApp.h"
+#include "app/shell/TamrolDoc.h"
+#include "app/start/CommandLineDispatch.h"
+#include "app/tests/DocumentTestSupport.h"
+
+#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/tests/UiTestSupport.h"
+#include "platform/ui/Messages.h"
+#include "sprache/common/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace
+{
+// The imports that the Open command hands on, recorded.
+class RecordedImports : public ICommandLineActions
+{
+public:
+    void NewProject() override {}
+    void ImportDXF(const CString& path) override { m_Paths.push_back(path); }
+    void ImportDDSRoof(const CString& path) override { m_Paths.push_back(path); }
+    void ImportASCIIGrundriss(const CString& path) override { m_Paths.push_back(path); }
+    void OpenProject(const CString&) override {}
+    std::vector<CString> m_Paths;
+};
+
+// A window test (named as the window tests are, which the sanitized run leaves out): the main
+// program's application object with its sheet templates and main frame, and a user who
+// answers the file dialogs from a script.
+class UiDocumentSession : public UiTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pApp = new CTamrolApp;
+        UiTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pApp;
+        s_pApp = nullptr;
+    }
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_Library.IsLoaded());
+        if (!s_pApp->GetSheetTemplate(10))
+        {
+            ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
+        }
+        WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, nullptr, nullptr};
+        AfxRegisterClass(&windowClass);
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
+        s_pApp->m_pMainWnd = m_pFrame;
+    }
+    void TearDown() override
+    {
+        if (!m_pFrame)
+            return;
+        s_pApp->CloseAllDocuments(FALSE);
+        m_pFrame->DestroyWindow();
+        s_pApp->m_pMainWnd = nullptr;
+        AfxPumpMessages();
+    }
+
+    // The command as the menu sends it to the main frame.
+    void Command(UINT nId) { m_pFrame->SendMessage(WM_COMMAND, nId); }
+    // The storeys of the open project by name.
+    static std::vector<CString> Storeys()
+    {
+        std::vector<CString> names;
+        if (CBauvorhaben* pRoot = GetBauvorhaben())
+            for (const CBauvorhaben::Geschoss& geschoss : pRoot->GetGeschosse())
+                names.push_back(geschoss.strName);
+        return names;
+    }
+    CString File(const char* name) const { return m_Folder / name; }
+    // The same in the program's own form, as the file dialog answers it.
+    CString ProgramPath(const char* name) const
+    {
+        CString path = File(name);
+        path.Replace('/', '\\');
+        return path;
+    }
+
+    static CTamrolApp* s_pApp;
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    ScratchFolder m_Folder;
+    ScriptedUser m_User;
+    CMainFrame* m_pFrame = nullptr;
+};
+CTamrolApp* UiDocumentSession::s_pApp = nullptr;
+
+TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
+{
+    NewProject(*s_pApp);
+    ASSERT_NE(GetTamrolDoc(), nullptr);
+    GetBauvorhaben()->AddGeschoss({"EG", 1, 1});
+    GetBauvorhaben()->AddGeschoss({"DG", 1, 0});
+
+    m_User.Choose(File("x.tam"), 1);
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(m_User.m_Requests.size(), 1u);
+    EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("x.tam"));
+    EXPECT_EQ(s_pApp->GetCurrentDataFolder(), ProgramPath(""));
+
+    s_pApp->CloseAllDocuments(FALSE);
+    EXPECT_EQ(GetTamrolDoc(), nullptr);
+    ASSERT_NE(OpenProjectFile(*s_pApp, File("x.tam")), nullptr);
+    EXPECT_TRUE(m_User.m_Messages.empty()) << "a project of this version opens without a notice";
+    EXPECT_EQ(Storeys(), (std::vector<CString>{"EG", "DG"}));
+
+    m_User.Choose(File("x.tac"), 2);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("x.tac"));
+    const std::string command =
+        "uncompress -c '" + std::string(File("x.tac")) + "' > '" + std::string(File("y.tam")) + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_NE(OpenProjectFile(*s_pApp, File("y.tam")), nullptr);
+    EXPECT_EQ(Storeys(), (std::vector<CString>{"EG", "DG"}));
+    EXPECT_TRUE(m_User.m_Messages.empty());
+    EXPECT_EQ(FilesIn(m_Folder.Path()), (std::set<std::string>{"x.tac", "x.tam", "y.tam"}))
+        << "no temporary file remains";
+}
+
+TEST_F(UiDocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)
+{
+    std::ofstream(std::string(File("kaputt.tam"))) << "kein Projekt";
+    EXPECT_EQ(OpenProjectFile(*s_pApp, File("kaputt.tam")), nullptr);
+    ASSERT_EQ(m_User.m_Messages.size(), 1u);
+    EXPECT_NE(m_User.m_Messages[0].strText.Find("kaputt.tam"), -1) << m_User.m_Messages[0].strText;
+    ASSERT_NE(GetTamrolDoc(), nullptr);
+    EXPECT_EQ(GetTamrolDoc()->GetPathName(), CString()) << "not under the failed file's name";
+    ASSERT_NE(GetBauvorhaben(), nullptr);
+    EXPECT_EQ(GetBauvorhaben()->GetGeschossInhalt(TRUE), 0);
+}
+
+TEST_F(UiDocumentSession, OpenTurnsBackupsAndArchivesIntoProjectFiles)
+{
+    NewProject(*s_pApp);
+    GetBauvorhaben()->AddGeschoss({"EG", 1, 0});
+    GetTamrolDoc()->SetSaveAsPath(File("Haus.tac"));
+    ASSERT_TRUE(GetTamrolDoc()->DoSave(nullptr));
+    GetTamrolDoc()->SetSaveAsPath(File("Haus.tam"));
+    ASSERT_TRUE(GetTamrolDoc()->DoSave(nullptr));
+    ASSERT_TRUE(GetTamrolDoc()->DoSave(File("Haus.tam"))) << "makes Haus.bak";
+    std::ofstream(std::string(File("Hausbak.tam"))) << "x";
+    RecordedImports imports;
+
+    m_User.Choose(File("Haus.bak"), 3);
+    OpenProjectFromDialog(*s_pApp, imports);
+    EXPECT_EQ(FilesIn(m_Folder.Path()),
+              (std::set<std::string>{"Haus.tac", "Haus.tam", "Hausbak.tam", "Hausbak1.tam"}));
+    ASSERT_NE(GetTamrolDoc(), nullptr);
+    EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("Hausbak1.tam"));
+    EXPECT_EQ(Storeys(), std::vector<CString>{"EG"});
+
+    m_User.Choose(File("Haus.tac"), 4);
+    m_User.Choose(File("Entpackt.tam"));
+    OpenProjectFromDialog(*s_pApp, imports);
+    ASSERT_NE(GetTamrolDoc(), nullptr);
+    EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("Entpackt.tam"));
+    EXPECT_EQ(Storeys(), std::vector<CString>{"EG"});
+    EXPECT_TRUE(imports.m_Paths.empty());
+    EXPECT_TRUE(m_User.m_Messages.empty());
+}
+
+TEST_F(UiDocumentSession, AnArchiveWithoutProjectChangesNoFile)
+{
+    std::ofstream(std::string(File("Haus.tam"))) << "bleibt";
+    std::ofstream(std::string(File("Haus.tac"))) << "kein Archiv";
+    RecordedImports imports;
+    m_User.Choose(File("Haus.tac"), 4);
+    m_User.Choose(File("Haus.tam"));
+    m_User.m_nAnswer = IDYES; // replace Haus.tam
+    OpenProjectFromDialog(*s_pApp, imports);
+    std::ifstream kept(std::string(File("Haus.tam")));
+    std::string content;
+    kept >> content;
+    EXPECT_EQ(content, "bleibt");
+    ASSERT_FALSE(m_User.m_Messages.empty());
+    EXPECT_NE(m_User.m_Messages.back().strText.Find("Invalid file format."), -1)
+        << m_User.m_Messages.back().strText;
+    EXPECT_EQ(FilesIn(m_Folder.Path()), (std::set<std::string>{"Haus.tac", "Haus.tam"}));
+}
+} // namespace

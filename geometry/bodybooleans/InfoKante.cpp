@@ -1,0 +1,55 @@
+#include "geometry/bodybooleans/InfoKante.h"
+
+#include "geometry/Dienste.h"
+
+CInfoKante::CInfoKante(const CPunktRef& a, const CPunktRef& b, CFlaeche* pFlaeche)
+    : CObjKante(a, b, CKante::Strecke)
+{
+    AddFlaeche(pFlaeche);
+}
+
+CInfoKante::CInfoKante(const CPunktRef& a, const CPunktRef& b, int nArt) : CObjKante(a, b, nArt) {}
+
+void CInfoKante::AddFlaeche(CFlaeche* pFlaeche)
+{
+    if (pFlaeche != nullptr)
+        m_flaechen.AddUnique(pFlaeche);
+}
+
+void CInfoKante::AddFlaechen(const CRefObjectArray<CFlaeche>& flaechen)
+{
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+        AddFlaeche(flaechen.GetAt(i));
+}
+
+void CInfoKante::UebernimmAttribute(CRefObjectArray<CObjKante>& kanten)
+{
+    if (kanten.GetSize() == 0)
+        return;
+    if (const auto* pErste = dynamic_cast<const CInfoKante*>(kanten.GetAt(kanten.m_nBase)))
+        AddFlaechen(pErste->m_flaechen);
+}
+
+void CInfoKante::GibAttributeWeiter(CObjKante* pAndere)
+{
+    try
+    {
+        auto& andere = dynamic_cast<CInfoKante&>(*pAndere);
+        andere.m_flaechen.Copy(m_flaechen);
+    }
+    catch (...)
+    {
+        GeoDienste::MeldeGefangeneAusnahme("Fehler in CInfoKante::NotifyMovePunkt");
+    }
+}
+
+CObjKante* CInfoKante::CreateKopie() const
+{
+    // The copy starts where the edge starts as it runs now, on the same point objects.
+    const CPunktRef a(CKante::GetAnfangsPunkt());
+    const CPunktRef b(GetZweitesObjekt());
+    auto* pKopie = new CInfoKante(a, b, GetArt() & 0x07);
+    pKopie->m_flaechen.Copy(m_flaechen);
+    pKopie->m_nKoerperIndex = m_nKoerperIndex;
+    return pKopie;
+}

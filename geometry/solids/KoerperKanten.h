@@ -1,0 +1,27 @@
+// The edge kinds of the member, carrier and roof-outline faces as the bodies need them: model edges
+// of a class of their own, so that a body's set makes, copies and stores edges of its faces' kind.
+// The fields and attributes of each kind belong to its own subsystem, which fills these classes in.
+#pragma once
+
+#include "geometry/ObjKante.h"
+
+// Declares one edge kind: the constructors of the set's edge factory and a copy of its own kind.
+#define TAM_DECLARE_KOERPER_KANTE(class_name)                                                                \
+    class class_name : public CObjKante                                                                      \
+    {                                                                                                        \
+        DECLARE_SERIAL(class_name)                                                                           \
+    public:                                                                                                  \
+        class_name() = default;                                                                              \
+        class_name(const CPunktRef& a, const CPunktRef& b, int nArt) : CObjKante(a, b, nArt) {}              \
+        CObjKante* CreateKopie() const override;                                                             \
+    };                                                                                                       \
+    DECLARE_RUNTIME_CLASS_OF(class_name)
+
+// The member face's edge.
+TAM_DECLARE_KOERPER_KANTE(CHolzKante)
+// The carrier face's edge.
+TAM_DECLARE_KOERPER_KANTE(CTraegerKante)
+// The edge of the roof-outline faces of the ground plan.
+TAM_DECLARE_KOERPER_KANTE(CDachflaechenKantenTyp)
+
+#undef TAM_DECLARE_KOERPER_KANTE

@@ -890,7 +890,6 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
         else if (nFormat & DT_BOTTOM)
             y = lpRect->bottom - lineHeight;
     }
-    CRgn clipRegion;
     const std::optional<RasterRegion> savedClip = m_pImpl->clip;
     if (!(nFormat & DT_NOCLIP))
     {

@@ -299,3 +299,28 @@ TEST(RasterRegions, PolygonFillRulesAndCombinations)
     EXPECT_TRUE(RasterRegion::Combine(region, hole, RGN_DIFF).Contains(9, 9));
     EXPECT_TRUE(RasterRegion::Combine(region, RasterRegion(RECT{20, 20, 30, 30}), RGN_AND).IsEmpty());
 }
+
+// Lines leave out their end point; LineDDA hands out exactly the pixels a thin pen draws.
+TEST(RasterLines, LineDdaMatchesThePenAndLeavesOutTheEnd)
+{
+    static std::vector<POINT> visited;
+    visited.clear();
+    LineDDA(
+        0, 0, 3, 1,
+        [](int x, int y, LPARAM) {
+            visited.push_back({x, y});
+        },
+        0);
+    const std::vector<std::pair<int, int>> expected{{0, 0}, {1, 0}, {2, 1}};
+    ASSERT_EQ(visited.size(), expected.size());
+    RasterMask mask(RECT{0, 0, 4, 2});
+    int phase = 0;
+    mask.Line({0, 0}, {3, 1}, 1, {}, phase);
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(visited[i].x, expected[i].first);
+        EXPECT_EQ(visited[i].y, expected[i].second);
+        EXPECT_EQ(mask.Get(expected[i].first, expected[i].second), RasterMask::Fore);
+    }
+    EXPECT_EQ(mask.Get(3, 1), RasterMask::None);
+}

@@ -37,7 +37,8 @@ BOOL SchreibeKollisionsBericht(LPCTSTR lpszDatei, const CKollisionsArray& kollis
     }
     try
     {
-        datei.WriteString(" Anzahl Kollisionen = " + IntToText(kollisionen.GetSize()) + "  ");
+        datei.WriteString(" Anzahl Kollisionen = " + IntToText(static_cast<int>(kollisionen.GetSize())) +
+                          "  ");
         datei.WriteString("\n\n\n");
         for (int i = kollisionen.m_nBase; i <= kollisionen.GetUpperBound(); ++i)
         {

@@ -9,6 +9,7 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/View.h"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,30 @@ TEST_F(UiPrint, DefaultsWithoutASystemPrinterAreTheFilePrinter)
     EXPECT_TRUE(DeleteDC(dialog.GetPrinterDC()));
     GlobalFree(dialog.m_pd.hDevNames);
     GlobalFree(dialog.m_pd.hDevMode);
+}
+
+TEST_F(UiPrint, PrinterGivesItsDeviceModeWithTheFieldsHandedIn)
+{
+    char device[] = "Print to File";
+    HANDLE hPrinter = nullptr;
+    ASSERT_TRUE(OpenPrinter(device, &hPrinter, nullptr));
+    EXPECT_EQ(DocumentProperties(nullptr, hPrinter, device, nullptr, nullptr, 0),
+              static_cast<LONG>(sizeof(DEVMODE)));
+    // Only the fields marked as set are taken over.
+    DEVMODE input = Mode(DMPAPER_A3, DMORIENT_LANDSCAPE, 600);
+    input.dmFields = DM_ORIENTATION;
+    DEVMODE output{};
+    EXPECT_EQ(DocumentProperties(nullptr, hPrinter, device, &output, &input, DM_OUT_BUFFER | DM_IN_BUFFER),
+              IDOK);
+    EXPECT_EQ(output.dmOrientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(output.dmPaperSize, DMPAPER_A4);
+    EXPECT_EQ(output.dmPrintQuality, 300);
+    EXPECT_EQ(output.dmSize, sizeof(DEVMODE));
+    EXPECT_TRUE(ClosePrinter(hPrinter));
+    EXPECT_FALSE(ClosePrinter(hPrinter));
+    EXPECT_LT(DocumentProperties(nullptr, hPrinter, device, &output, nullptr, DM_OUT_BUFFER), 0);
+    char missing[] = "No such printer";
+    EXPECT_FALSE(OpenPrinter(missing, &hPrinter, nullptr));
 }
 
 TEST_F(UiPrint, DamagedDeviceNamesGiveNoPrinter)

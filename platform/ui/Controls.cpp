@@ -552,8 +552,9 @@ public:
     wxString GetString(unsigned int n) const override { return n < m_texts.size() ? m_texts[n] : wxString(); }
     void SetString(unsigned int n, const wxString& s) override
     {
-        if (n < m_texts.size())
-            m_texts[n] = s;
+        if (n >= m_texts.size())
+            return;
+        m_texts[n] = s;
         RefreshRow(n);
     }
     int GetSelection() const override { return wxVListBox::GetSelection(); }

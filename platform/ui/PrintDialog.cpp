@@ -198,8 +198,8 @@ INT_PTR CPrintDialog::DoModal()
         GlobalUnlock(m_pd.hDevMode);
 
     CWnd* pOwner = m_pd.hwndOwner ? CWnd::FromHandle(m_pd.hwndOwner) : m_pParentWnd;
-    PrintChoiceDialog dialog(TamWxWindow(pOwner), (m_pd.Flags & PD_PRINTSETUP) != 0, m_pd, printers,
-                             current, devMode);
+    PrintChoiceDialog dialog(TamWxWindow(pOwner), (m_pd.Flags & PD_PRINTSETUP) != 0, m_pd, printers, current,
+                             devMode);
     if (dialog.ShowModal() != wxID_OK || dialog.Printer() < 0)
         return IDCANCEL;
     const PrinterName& chosen = printers[static_cast<size_t>(dialog.Printer())];

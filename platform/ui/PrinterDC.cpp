@@ -70,7 +70,6 @@ bool SendToQueue(const PrintJob& job, const CString& file)
         args.push_back("-t");
         args.push_back(job.title);
     }
-    args.push_back("--");
     args.push_back(file);
     DWORD exitCode = 1;
     return AfxStartProgram(args, TRUE, &exitCode) == ERROR_SUCCESS && exitCode == 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/PrinterDevice.h"
 
+#include "platform/base/MessageBox.h" // IDOK
+
 #include "platform/ui/WxBridge.h"
 
 #include <wx/arrstr.h>
@@ -7,7 +9,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -31,6 +35,44 @@ PrinterName QueuePrinter(const CString& queue)
 PrinterName FilePrinter()
 {
     return {kPrintToFileDevice, kPrintToFileDriver, kPrintToFilePort};
+}
+
+// The printers opened by OpenPrinter, so that a stale or foreign handle is refused.
+std::set<PrinterName*>& OpenPrinters()
+{
+    static std::set<PrinterName*> printers;
+    return printers;
+}
+
+PrinterName* OpenedPrinter(HANDLE hPrinter)
+{
+    auto* pPrinter = static_cast<PrinterName*>(hPrinter);
+    return OpenPrinters().count(pPrinter) ? pPrinter : nullptr;
+}
+
+// Takes over the fields that the input marks as set.
+void MergeDevMode(DEVMODE& mode, const DEVMODE& input)
+{
+    const struct
+    {
+        DWORD field;
+        short DEVMODE::*member;
+    } fields[] = {{DM_ORIENTATION, &DEVMODE::dmOrientation},
+                  {DM_PAPERSIZE, &DEVMODE::dmPaperSize},
+                  {DM_PAPERLENGTH, &DEVMODE::dmPaperLength},
+                  {DM_PAPERWIDTH, &DEVMODE::dmPaperWidth},
+                  {DM_SCALE, &DEVMODE::dmScale},
+                  {DM_COPIES, &DEVMODE::dmCopies},
+                  {DM_DEFAULTSOURCE, &DEVMODE::dmDefaultSource},
+                  {DM_PRINTQUALITY, &DEVMODE::dmPrintQuality},
+                  {DM_COLOR, &DEVMODE::dmColor},
+                  {DM_YRESOLUTION, &DEVMODE::dmYResolution}};
+    for (const auto& entry : fields)
+        if (input.dmFields & entry.field)
+        {
+            mode.*entry.member = input.*entry.member;
+            mode.dmFields |= entry.field;
+        }
 }
 
 void CopyName(BYTE* pTarget, size_t nSize, const CString& name)
@@ -169,6 +211,46 @@ bool PrinterReadDevNames(HGLOBAL hDevNames, PrinterName& printer)
     }
     GlobalUnlock(hDevNames);
     return bValid;
+}
+
+BOOL OpenPrinter(LPSTR pPrinterName, HANDLE* phPrinter, void*)
+{
+    PrinterName printer;
+    if (!phPrinter || !pPrinterName || !PrinterFind(pPrinterName, printer))
+        return FALSE;
+    auto* pOpened = new PrinterName(printer);
+    OpenPrinters().insert(pOpened);
+    *phPrinter = pOpened;
+    return TRUE;
+}
+
+BOOL ClosePrinter(HANDLE hPrinter)
+{
+    PrinterName* pPrinter = OpenedPrinter(hPrinter);
+    if (!pPrinter)
+        return FALSE;
+    OpenPrinters().erase(pPrinter);
+    delete pPrinter;
+    return TRUE;
+}
+
+LONG DocumentProperties(HWND, HANDLE hPrinter, LPSTR, LPDEVMODE pDevModeOutput, LPDEVMODE pDevModeInput,
+                        DWORD fMode)
+{
+    const PrinterName* pPrinter = OpenedPrinter(hPrinter);
+    if (!pPrinter)
+        return -1;
+    if (fMode == 0)
+        return static_cast<LONG>(sizeof(DEVMODE));
+    if (!(fMode & DM_OUT_BUFFER))
+        return IDOK;
+    if (!pDevModeOutput)
+        return -1;
+    DEVMODE mode = PrinterDefaultDevMode(pPrinter->device);
+    if ((fMode & DM_IN_BUFFER) && pDevModeInput && pDevModeInput->dmSize >= offsetof(DEVMODE, dmFormName))
+        MergeDevMode(mode, *pDevModeInput);
+    *pDevModeOutput = mode;
+    return IDOK;
 }
 
 SIZE PrinterPaperSize(const DEVMODE& devMode)

@@ -108,6 +108,18 @@ HGLOBAL PrinterMakeDevMode(const DEVMODE& devMode);
 // The names of a device-names block; false for a block that is none or damaged.
 bool PrinterReadDevNames(HGLOBAL hDevNames, PrinterName& printer);
 
+// The printer's own calls. OpenPrinter gives a handle for a device name of the list;
+// DocumentProperties answers the size of the printer's device mode (mode 0) or, with
+// DM_OUT_BUFFER, writes its current settings with the fields that an input mode marks as set
+// (DM_IN_BUFFER) taken over, answering IDOK; a negative answer for a handle that is none.
+constexpr DWORD DM_OUT_BUFFER = 2;
+constexpr DWORD DM_IN_PROMPT = 4;
+constexpr DWORD DM_IN_BUFFER = 8;
+BOOL OpenPrinter(LPSTR pPrinterName, HANDLE* phPrinter, void* pDefault);
+BOOL ClosePrinter(HANDLE hPrinter);
+LONG DocumentProperties(HWND hWnd, HANDLE hPrinter, LPSTR pDeviceName, LPDEVMODE pDevModeOutput,
+                        LPDEVMODE pDevModeInput, DWORD fMode);
+
 // A page's size in tenths of a millimetre (portrait; the orientation swaps it), from the paper
 // size or, without a known one, from the mode's own length and width; A4 for anything else.
 SIZE PrinterPaperSize(const DEVMODE& devMode);

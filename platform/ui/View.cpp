@@ -183,7 +183,9 @@ bool PrintPages(CView& view, CDC* pDC, CPrintInfo& info, const CString& output)
             break;
         }
     }
-    if (bPagesDone ? pDC->EndDoc() != SP_ERROR : (pDC->AbortDoc(), false))
+    if (!bPagesDone)
+        pDC->AbortDoc();
+    else if (pDC->EndDoc() != SP_ERROR)
         return true;
     AfxMessageBox(
         AfxLoadFrameworkString(AFX_IDP_FAILED_TO_FINISH_PRINT, "The printout could not be completed."));

@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -57,7 +58,7 @@ class PrintChoiceDialog : public wxDialog
 public:
     PrintChoiceDialog(wxWindow* pParent, bool bSetup, const PRINTDLG& pd,
                       const std::vector<PrinterName>& printers, const PrinterName& current,
-                      const DEVMODE& devMode)
+                      const DEVMODE& devMode, const RECT* pMargins)
         : wxDialog(pParent, wxID_ANY,
                    bSetup ? Text(AFX_IDS_PRINTSETUP_CAPTION, "Print Setup")
                           : Text(AFX_IDS_PRINT_CAPTION, "Print"))
@@ -95,6 +96,28 @@ public:
                                    wxSP_ARROW_KEYS, 1, 999, std::max(copies, 1));
         row(AFX_IDS_PRINT_COPIES, "Copies:", m_pCopies);
 
+        // Margins in millimetres, kept in hundredths.
+        if (pMargins)
+        {
+            const struct
+            {
+                UINT nID;
+                LPCTSTR lpszFallback;
+                LONG value;
+            } margins[] = {{AFX_IDS_PRINT_MARGIN_LEFT, "Left margin (mm):", pMargins->left},
+                           {AFX_IDS_PRINT_MARGIN_TOP, "Top margin (mm):", pMargins->top},
+                           {AFX_IDS_PRINT_MARGIN_RIGHT, "Right margin (mm):", pMargins->right},
+                           {AFX_IDS_PRINT_MARGIN_BOTTOM, "Bottom margin (mm):", pMargins->bottom}};
+            for (size_t i = 0; i < std::size(margins); ++i)
+            {
+                m_pMargins[i] = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                     wxDefaultSize, wxSP_ARROW_KEYS, 0, 500,
+                                                     std::clamp(margins[i].value / 100.0, 0.0, 500.0), 0.1);
+                m_pMargins[i]->SetDigits(1);
+                row(margins[i].nID, margins[i].lpszFallback, m_pMargins[i]);
+            }
+        }
+
         auto* pColumn = new wxBoxSizer(wxVERTICAL);
         pColumn->Add(pGrid, 0, wxEXPAND | wxALL, 10);
         if (!bSetup && !(pd.Flags & PD_NOPAGENUMS))
@@ -123,6 +146,13 @@ public:
     }
 
     int Printer() const { return m_pPrinter->GetSelection(); }
+    void ApplyMargins(RECT& margins) const
+    {
+        LONG* values[] = {&margins.left, &margins.top, &margins.right, &margins.bottom};
+        for (size_t i = 0; i < std::size(values); ++i)
+            if (m_pMargins[i])
+                *values[i] = std::lround(m_pMargins[i]->GetValue() * 100);
+    }
     void Apply(DEVMODE& devMode, PRINTDLG& pd) const
     {
         devMode.dmPaperSize = kPapers[std::max(m_pPaper->GetSelection(), 0)].code;
@@ -162,7 +192,53 @@ private:
     wxRadioButton* m_pRange = nullptr;
     wxSpinCtrl* m_pFrom = nullptr;
     wxSpinCtrl* m_pTo = nullptr;
+    wxSpinCtrlDouble* m_pMargins[4] = {};
 };
+PrinterName ChosenPrinter(const PRINTDLG& pd)
+{
+    PrinterName printer;
+    if (pd.hDevNames && PrinterReadDevNames(pd.hDevNames, printer) && PrinterFind(printer.device, printer))
+        return printer;
+    return PrinterDefault();
+}
+
+void StoreBlocks(PRINTDLG& pd, const PrinterName& printer, const DEVMODE& devMode, bool bDefault)
+{
+    pd.hDevNames = FillBlock(pd.hDevNames, PrinterMakeDevNames(printer, bDefault));
+    pd.hDevMode = FillBlock(pd.hDevMode, PrinterMakeDevMode(devMode));
+}
+
+// Shows the dialog for the blocks of pd (and the margins, when given); on OK the choice is in
+// the blocks and in pd. False when cancelled or without a screen.
+bool RunPrintChoice(PRINTDLG& pd, CWnd* pOwner, RECT* pMargins)
+{
+    if (!TamToolkitReady())
+        return false;
+    const std::vector<PrinterName> printers = PrinterList();
+    const PrinterName current = ChosenPrinter(pd);
+    DEVMODE devMode = PrinterDefaultDevMode(current.device);
+    if (pd.hDevMode && GlobalSize(pd.hDevMode) >= sizeof(DEVMODE))
+    {
+        std::memcpy(&devMode, GlobalLock(pd.hDevMode), sizeof(DEVMODE));
+        GlobalUnlock(pd.hDevMode);
+    }
+    PrintChoiceDialog dialog(TamWxWindow(pOwner), (pd.Flags & PD_PRINTSETUP) != 0, pd, printers, current,
+                             devMode, pMargins);
+    if (dialog.ShowModal() != wxID_OK || dialog.Printer() < 0)
+        return false;
+    const PrinterName& chosen = printers[static_cast<size_t>(dialog.Printer())];
+    if (chosen.device != current.device)
+    {
+        // Another printer starts from its own settings, with the choices made here.
+        const DEVMODE chosenDefaults = PrinterDefaultDevMode(chosen.device);
+        std::memcpy(devMode.dmDeviceName, chosenDefaults.dmDeviceName, sizeof(devMode.dmDeviceName));
+    }
+    dialog.Apply(devMode, pd);
+    if (pMargins)
+        dialog.ApplyMargins(*pMargins);
+    StoreBlocks(pd, chosen, devMode, chosen.device == PrinterDefault().device);
+    return true;
+}
 } // namespace
 
 CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd) : CCommonDialog(pParentWnd)
@@ -171,46 +247,11 @@ CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd
     m_pd.nFromPage = m_pd.nToPage = m_pd.nMinPage = m_pd.nMaxPage = 1;
 }
 
-PrinterName CPrintDialog::CurrentPrinter() const
-{
-    PrinterName printer;
-    if (m_pd.hDevNames && PrinterReadDevNames(m_pd.hDevNames, printer) &&
-        PrinterFind(printer.device, printer))
-        return printer;
-    return PrinterDefault();
-}
-
-void CPrintDialog::StoreChoice(const PrinterName& printer, const DEVMODE& devMode, bool bDefault)
-{
-    m_pd.hDevNames = FillBlock(m_pd.hDevNames, PrinterMakeDevNames(printer, bDefault));
-    m_pd.hDevMode = FillBlock(m_pd.hDevMode, PrinterMakeDevMode(devMode));
-}
-
 INT_PTR CPrintDialog::DoModal()
 {
-    if (!TamToolkitReady())
-        return IDCANCEL;
-    const std::vector<PrinterName> printers = PrinterList();
-    const PrinterName current = CurrentPrinter();
-    const LPDEVMODE pGiven = GetDevMode();
-    DEVMODE devMode = pGiven ? *pGiven : PrinterDefaultDevMode(current.device);
-    if (pGiven)
-        GlobalUnlock(m_pd.hDevMode);
-
     CWnd* pOwner = m_pd.hwndOwner ? CWnd::FromHandle(m_pd.hwndOwner) : m_pParentWnd;
-    PrintChoiceDialog dialog(TamWxWindow(pOwner), (m_pd.Flags & PD_PRINTSETUP) != 0, m_pd, printers, current,
-                             devMode);
-    if (dialog.ShowModal() != wxID_OK || dialog.Printer() < 0)
+    if (!RunPrintChoice(m_pd, pOwner, nullptr))
         return IDCANCEL;
-    const PrinterName& chosen = printers[static_cast<size_t>(dialog.Printer())];
-    if (chosen.device != current.device)
-    {
-        // Another printer starts from its own settings, with the choices made here.
-        const DEVMODE chosenDefaults = PrinterDefaultDevMode(chosen.device);
-        std::memcpy(devMode.dmDeviceName, chosenDefaults.dmDeviceName, sizeof(devMode.dmDeviceName));
-    }
-    dialog.Apply(devMode, m_pd);
-    StoreChoice(chosen, devMode, chosen.device == PrinterDefault().device);
     if ((m_pd.Flags & PD_RETURNDC) && !(m_pd.Flags & PD_PRINTSETUP))
         CreatePrinterDC();
     return IDOK;
@@ -220,7 +261,7 @@ BOOL CPrintDialog::GetDefaults()
 {
     const PrinterName printer = PrinterDefault();
     if (!m_pd.hDevNames || !m_pd.hDevMode)
-        StoreChoice(printer, PrinterDefaultDevMode(printer.device), true);
+        StoreBlocks(m_pd, printer, PrinterDefaultDevMode(printer.device), true);
     if (!m_pd.hDevNames || !m_pd.hDevMode)
         return FALSE;
     if (m_pd.Flags & PD_RETURNDC)
@@ -281,4 +322,25 @@ int CPrintDialog::GetCopies() const
 BOOL CPrintDialog::PrintToFile() const
 {
     return (m_pd.Flags & PD_PRINTTOFILE) != 0 || PrinterWritesFile(GetDeviceName());
+}
+
+BOOL PageSetupDlg(LPPAGESETUPDLG lppsd)
+{
+    if (!lppsd)
+        return FALSE;
+    PRINTDLG pd;
+    pd.hwndOwner = lppsd->hwndOwner;
+    pd.hDevMode = lppsd->hDevMode;
+    pd.hDevNames = lppsd->hDevNames;
+    pd.Flags = PD_PRINTSETUP | PD_USEDEVMODECOPIES;
+    RECT margins = lppsd->rtMargin;
+    // Without PSD_MARGINS the dialog starts from margins of 10 mm.
+    if (!(lppsd->Flags & PSD_MARGINS))
+        margins = {1000, 1000, 1000, 1000};
+    if (!RunPrintChoice(pd, CWnd::FromHandle(lppsd->hwndOwner), &margins))
+        return FALSE;
+    lppsd->hDevMode = pd.hDevMode;
+    lppsd->hDevNames = pd.hDevNames;
+    lppsd->rtMargin = margins;
+    return TRUE;
 }

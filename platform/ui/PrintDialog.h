@@ -51,6 +51,10 @@ constexpr UINT AFX_IDS_PRINT_PAGESTO = 0xF18A;
 constexpr UINT AFX_IDP_FAILED_TO_START_PRINT = 0xF18B;
 constexpr UINT AFX_IDP_FAILED_TO_FINISH_PRINT = 0xF18C;
 constexpr UINT AFX_IDS_PRINT_FILTER = 0xF18D;
+constexpr UINT AFX_IDS_PRINT_MARGIN_LEFT = 0xF18E;
+constexpr UINT AFX_IDS_PRINT_MARGIN_TOP = 0xF18F;
+constexpr UINT AFX_IDS_PRINT_MARGIN_RIGHT = 0xF190;
+constexpr UINT AFX_IDS_PRINT_MARGIN_BOTTOM = 0xF191;
 
 class CPrintDialog : public CCommonDialog
 {
@@ -88,9 +92,26 @@ public:
     BOOL PrintToFile() const;
     int GetFromPage() const { return PrintRange() ? m_pd.nFromPage : -1; }
     int GetToPage() const { return PrintRange() ? m_pd.nToPage : -1; }
-
-private:
-    // Writes the printer and its settings into the blocks, reusing those large enough.
-    void StoreChoice(const PrinterName& printer, const DEVMODE& devMode, bool bDefault);
-    PrinterName CurrentPrinter() const;
 };
+
+// The page set-up dialog: printer, paper, orientation and the page margins. The margins are in
+// hundredths of a millimetre (the layer knows no other unit); the blocks are filled as above.
+constexpr DWORD PSD_MARGINS = 0x00000002;
+constexpr DWORD PSD_INHUNDREDTHSOFMILLIMETERS = 0x00000008;
+constexpr DWORD PSD_NOWARNING = 0x00000080;
+
+struct PAGESETUPDLG
+{
+    DWORD lStructSize = sizeof(PAGESETUPDLG);
+    HWND hwndOwner = nullptr;
+    HGLOBAL hDevMode = nullptr;
+    HGLOBAL hDevNames = nullptr;
+    DWORD Flags = 0;
+    POINT ptPaperSize{0, 0};
+    RECT rtMinMargin{0, 0, 0, 0};
+    RECT rtMargin{0, 0, 0, 0};
+};
+using LPPAGESETUPDLG = PAGESETUPDLG*;
+
+// TRUE when the user confirmed; without a screen FALSE.
+BOOL PageSetupDlg(LPPAGESETUPDLG lppsd);

@@ -9,6 +9,10 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/View.h"
 
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -105,6 +109,22 @@ private:
 
 class UiPrint : public UiTest
 {
+protected:
+    // Confirms the next modal dialog as soon as it shows.
+    static void ConfirmNextDialog()
+    {
+        wxTheApp->CallAfter(
+            []
+            {
+                for (wxWindow* pWindow : wxTopLevelWindows)
+                    if (auto* pDialog = dynamic_cast<wxDialog*>(pWindow); pDialog && pDialog->IsModal())
+                    {
+                        pDialog->EndModal(wxID_OK);
+                        return;
+                    }
+                ConfirmNextDialog();
+            });
+    }
 };
 
 TEST_F(UiPrint, TwoPageDocumentGoesThroughTheStepsIntoAPdfFile)
@@ -243,6 +263,31 @@ TEST_F(UiPrint, PrinterGivesItsDeviceModeWithTheFieldsHandedIn)
     EXPECT_LT(DocumentProperties(nullptr, hPrinter, device, &output, nullptr, DM_OUT_BUFFER), 0);
     char missing[] = "No such printer";
     EXPECT_FALSE(OpenPrinter(missing, &hPrinter, nullptr));
+}
+
+TEST_F(UiPrint, ConfirmedDialogsFillTheBlocksAndKeepTheMargins)
+{
+    CPrintDialog print(FALSE);
+    ConfirmNextDialog();
+    ASSERT_EQ(print.DoModal(), IDOK);
+    EXPECT_EQ(print.GetDeviceName(), PrinterDefault().device);
+    ASSERT_NE(print.GetPrinterDC(), nullptr);
+    EXPECT_TRUE(DeleteDC(print.GetPrinterDC()));
+
+    // The page set-up fills the blocks handed in and answers the margins in hundredths of a mm.
+    PAGESETUPDLG setup;
+    setup.hDevNames = print.m_pd.hDevNames;
+    setup.hDevMode = print.m_pd.hDevMode;
+    setup.Flags = PSD_MARGINS | PSD_INHUNDREDTHSOFMILLIMETERS | PSD_NOWARNING;
+    setup.rtMargin = {1500, 1000, 1000, 2050};
+    ConfirmNextDialog();
+    ASSERT_TRUE(PageSetupDlg(&setup));
+    EXPECT_EQ(setup.hDevNames, print.m_pd.hDevNames);
+    EXPECT_EQ(setup.hDevMode, print.m_pd.hDevMode);
+    EXPECT_EQ(setup.rtMargin.left, 1500);
+    EXPECT_EQ(setup.rtMargin.bottom, 2050);
+    GlobalFree(setup.hDevNames);
+    GlobalFree(setup.hDevMode);
 }
 
 TEST_F(UiPrint, DamagedDeviceNamesGiveNoPrinter)

@@ -242,20 +242,6 @@ void CToolBar::Rebuild()
         }
     }
     pBar->Realize();
-    FitDock();
-}
-
-void CToolBar::FitDock()
-{
-    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
-    CFrameWnd* pFrame = GetParentFrame();
-    if (!pBar || !pFrame)
-        return;
-    const wxSize size = pBar->GetBestSize();
-    if (CSize(size.x, size.y) == m_sizeDocked)
-        return;
-    m_sizeDocked = CSize(size.x, size.y);
-    pFrame->RecalcLayout();
 }
 
 BOOL CToolBar::SetButtonImage(int nIndex, const BYTE* pRgba, int cx, int cy)
@@ -276,7 +262,6 @@ BOOL CToolBar::SetButtonImage(int nIndex, const BYTE* pRgba, int cx, int cy)
     pBar->SetToolBitmap(id, wxBitmap(image));
     pBar->SetToolBitmapSize(wxSize(cx, cy));
     pBar->Realize();
-    FitDock();
     return TRUE;
 }
 

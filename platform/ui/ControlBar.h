@@ -101,10 +101,7 @@ private:
         UINT nStyle;
     };
     void Rebuild();
-    // A changed size of the buttons re-lays out the frame that docks the bar.
-    void FitDock();
     std::vector<Button> m_buttons;
-    CSize m_sizeDocked;
 };
 
 // Button styles and states of a tool bar.

@@ -359,11 +359,6 @@ void CFrameWnd::RecalcLayout(BOOL)
             m_pFrameImpl->pAui->AddPane(TamWxWindow(pClient), wxAuiPaneInfo().CenterPane().Name("client"));
             m_pFrameImpl->bCenterAdded = true;
         }
-        // A docked bar whose buttons changed keeps its place and takes its new size.
-        for (CControlBar* pBar : m_pFrameImpl->bars)
-            if (wxWindow* pWindow = TamWxWindow(pBar))
-                if (wxAuiPaneInfo& info = m_pFrameImpl->pAui->GetPane(pWindow); info.IsOk())
-                    info.BestSize(pWindow->GetBestSize());
         m_pFrameImpl->pAui->Update();
         return;
     }

@@ -190,11 +190,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (!CreateToolBar(nIndex, dwToolTipStyle))
             return -1;
     EnableDocking(CBRS_ALIGN_ANY);
-    for (CTamrolToolBar& bar : m_wndToolBar)
-    {
-        bar.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
-    }
+    DockToolBarsInRows();
     m_wndDlgBar.EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndDlgBar, AFX_IDW_DOCKBAR_RIGHT);
     if (m_pGeschossBar)
@@ -211,6 +207,34 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
     CDocumentServices::Install(m_pDocumentServices.get());
     return 0;
+}
+
+void CMainFrame::DockToolBarsInRows()
+{
+    // At the top in member order, each beside the one before while the row has room in the window.
+    CRect client;
+    GetClientRect(client);
+    CTamrolToolBar* pPrevious = nullptr;
+    for (CTamrolToolBar& bar : m_wndToolBar)
+    {
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        CRect own;
+        bar.GetWindowRect(own);
+        CRect beside;
+        if (pPrevious)
+        {
+            pPrevious->GetWindowRect(beside);
+            beside.OffsetRect(beside.Width(), 0);
+            beside.right = beside.left + own.Width();
+        }
+        CRect besideInClient = beside;
+        ScreenToClient(besideInClient);
+        if (pPrevious && besideInClient.right <= client.right)
+            DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP, beside);
+        else
+            DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+        pPrevious = &bar;
+    }
 }
 
 void CMainFrame::ApplyToolbarSettings()

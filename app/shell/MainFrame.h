@@ -143,6 +143,7 @@ protected:
 
 private:
     BOOL CreateToolBar(int nIndex, DWORD dwToolTipStyle);
+    void DockToolBarsInRows();
     CTamrolToolBar* SpecialToolBar(int nToolbarId);
     void ToggleControlBar(CControlBar& bar);
     void AskToSave();

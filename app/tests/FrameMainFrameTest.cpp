@@ -8,6 +8,9 @@
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
 
+#include <set>
+#include <vector>
+
 namespace
 {
 class FrameMainFrame : public FrameTest
@@ -301,5 +304,56 @@ TEST_F(FrameMainFrame, AHostedDialogLiesOverTheDialogBarUntilTheBarIsHidden)
     pFrame->HideDialogBar();
     EXPECT_FALSE(pFrame->GetDialogBar().IsWindowVisible());
     dialog.DestroyWindow();
+}
+} // namespace
+
+namespace
+{
+// The shown tool bars, each with its rectangle in the frame's client area.
+std::vector<CRect> ShownToolBars(CMainFrame& frame)
+{
+    std::vector<CRect> rects;
+    for (int i = 0; i < CMainFrame::kToolBarCount; ++i)
+        if (CTamrolToolBar& bar = frame.GetToolBar(i); bar.IsWindowVisible())
+        {
+            CRect rect;
+            bar.GetWindowRect(rect);
+            frame.ScreenToClient(rect);
+            rects.push_back(rect);
+        }
+    return rects;
+}
+
+TEST_F(FrameMainFrame, ToolBarsShareRowsInsideTheWindowAndFollowTheirButtons)
+{
+    CMainFrame* pFrame = OpenFrame();
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SetWindowPos(nullptr, 0, 0, 1200, 700, SWP_NOZORDER);
+    AfxPumpMessages();
+    CRect client;
+    pFrame->GetClientRect(client);
+    std::vector<CRect> bars = ShownToolBars(*pFrame);
+    ASSERT_EQ(bars.size(), 6u);
+    std::set<LONG> rows;
+    for (const CRect& bar : bars)
+    {
+        EXPECT_LE(bar.right, client.right) << "no bar runs out of the window";
+        rows.insert(bar.top);
+    }
+    EXPECT_LT(rows.size(), bars.size()) << "some bars share a row";
+
+    // Large symbols make the buttons bigger; the docked bar grows with them at once.
+    CTamrolToolBar& general = pFrame->GetToolBar(0);
+    CRect small;
+    general.GetWindowRect(small);
+    general.SetMode(FALSE, TRUE);
+    CRect large;
+    general.GetWindowRect(large);
+    EXPECT_GT(large.Height(), small.Height());
+    EXPECT_GT(large.Width(), small.Width());
+    general.SetMode(FALSE, FALSE);
+    CRect back;
+    general.GetWindowRect(back);
+    EXPECT_EQ(back.Size(), small.Size()) << "and shrinks back";
 }
 } // namespace

@@ -479,7 +479,7 @@ void TamRemoveControlBar(CFrameWnd* pFrame, CControlBar* pBar)
         pImpl->pAui->DetachPane(TamWxWindow(pBar));
 }
 
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
 {
     wxAuiManager* pAui = m_pFrameImpl->pAui;
     wxWindow* pWindow = TamWxWindow(pBar);
@@ -521,16 +521,48 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
         info.Bottom();
     else
         info.Top();
-    // Bars docked on one side line up in one row, in the order they were docked.
-    int row = 0;
-    for (CControlBar* pOther : m_pFrameImpl->bars)
+    // Without a rectangle the bar starts a new row behind the side's last one; with one it joins the
+    // row under the rectangle's top-left corner, before the bars that lie beyond that corner.
+    const bool bHorizontal =
+        info.dock_direction == wxAUI_DOCK_TOP || info.dock_direction == wxAUI_DOCK_BOTTOM;
+    wxAuiPaneInfoArray& panes = pAui->GetAllPanes();
+    std::vector<wxAuiPaneInfo*> side;
+    for (std::size_t i = 0; i < panes.GetCount(); ++i)
+        if (wxAuiPaneInfo& other = panes.Item(i); other.window != pWindow && other.IsToolbar() &&
+                                                  other.dock_direction == info.dock_direction &&
+                                                  other.dock_layer == info.dock_layer)
+            side.push_back(&other);
+    int row = -1;
+    int nLastRow = -1;
+    for (const wxAuiPaneInfo* pOther : side)
     {
-        if (pOther == pBar)
-            break;
-        wxAuiPaneInfo& other = pAui->GetPane(TamWxWindow(pOther));
-        if (other.IsOk() && other.dock_direction == info.dock_direction)
-            row = other.dock_row;
+        nLastRow = std::max(nLastRow, pOther->dock_row);
+        if (!lpRect || !pOther->IsShown())
+            continue;
+        const wxRect place = pOther->window->GetScreenRect();
+        const int nAcross = bHorizontal ? lpRect->top : lpRect->left;
+        const int nStart = bHorizontal ? place.y : place.x;
+        if (nAcross >= nStart && nAcross < nStart + (bHorizontal ? place.height : place.width))
+            row = pOther->dock_row;
     }
+    int nPosition = 0;
+    if (row < 0)
+        row = nLastRow + 1;
+    else
+    {
+        const int nAlong = bHorizontal ? lpRect->left : lpRect->top;
+        for (const wxAuiPaneInfo* pOther : side)
+            if (pOther->dock_row == row && pOther->IsShown())
+            {
+                const wxRect place = pOther->window->GetScreenRect();
+                if ((bHorizontal ? place.x : place.y) < nAlong)
+                    nPosition = std::max(nPosition, pOther->dock_pos + 1);
+            }
+        for (wxAuiPaneInfo* pOther : side)
+            if (pOther->dock_row == row && pOther->dock_pos >= nPosition)
+                ++pOther->dock_pos;
+    }
+    info.Position(nPosition);
     info.Row(row).Show(pBar->IsWindowVisible() != FALSE || (pBar->GetStyle() & WS_VISIBLE));
     if (existing.IsOk())
         existing = info;

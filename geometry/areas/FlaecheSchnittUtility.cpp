@@ -511,7 +511,8 @@ int CFlaecheSchnittUtility::KlassifiziereZweiteFlaeche(CSchnittList*& pListe, in
                 nErgebnis += n;
                 const CObjKante* A = kante(r);
                 const CKurve* K = w[static_cast<size_t>(r)]->m_pKurve;
-                if (c >= 0 && c % 2 != 0 && f2.IsBegrenzt())
+                // An odd count tells that P lies inside only for an area closed by segments.
+                if (c >= 0 && c % 2 != 0 && f1.IsBegrenzt())
                     bInnen = true;
                 else if (art(r) == 1 && c == -1)
                 {
@@ -524,8 +525,8 @@ int CFlaecheSchnittUtility::KlassifiziereZweiteFlaeche(CSchnittList*& pListe, in
                                  : Gleich);
                 }
                 else if ((art(r) == 1 || art(r) == 9) && c >= 0)
-                {
-                }
+                    // Met at a vertex of an area that the count cannot decide: its own point test.
+                    bInnen = InnenOhneSchnitt(f1, *e, P, Y);
                 else if (art(r) == 9)
                 {
                     const double v = Y.Skalarprodukt(N1.Kreuzprodukt(Richtung(A, K)));
@@ -808,8 +809,12 @@ void CFlaecheSchnittUtility::BildeKurven(CKetten& ketten, CRefObjectArray<CKurve
         for (int k = 1; k <= pKette->GetSize(); ++k)
         {
             CObjKanteExt* p = pKette->GetAt(k);
-            const bool bGleich = *p->m_pKante->GetAnfangsPunkt() == p->m_anfang;
-            if (p->m_bUmgedreht ? bGleich : !bGleich)
+            // A ray or line has one point to compare; its direction tells how it lies.
+            const bool bGegen =
+                p->m_pKante->IsStrecke()
+                    ? (*p->m_pKante->GetAnfangsPunkt() == p->m_anfang) == (p->m_bUmgedreht != 0)
+                    : p->m_pKante->GetRichtung().Skalarprodukt(p->m_richtung) < 0.0;
+            if (bGegen)
                 p->m_pKante->Umdrehen();
             kanten.Add(p->m_pKante);
         }
@@ -843,6 +848,7 @@ void CFlaecheSchnittUtility::BildeErgebnis(CRefObjectArray<CFlaeche>& ergebnis, 
         CObjKante* e = p->m_pKante;
         gesichert.push_back({e->GetKurveVorwaerts(), e->GetKurveRueckwaerts(), *p->GetAnfangsPunkt()});
         p->m_anfang = *e->GetAnfangsPunkt(p->m_pKurve);
+        p->m_richtung = p->GetRichtung();
         const CRefObject* pKurve = p->m_pKurve;
         if (e->GetKurveVorwaerts() == pKurve)
             e->SetKurveVorwaerts(static_cast<CRefObject*>(nullptr));

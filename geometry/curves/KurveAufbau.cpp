@@ -523,7 +523,8 @@ void TauscheVerknuepfungen(CObjKante* e)
 void CKurve::KorrigiereVerknuepfungen()
 {
     const int n = GetAnzahlKanten();
-    for (int i = 1; i <= n; ++i)
+    // A single edge has no neighbour to be matched with; it keeps its links as they are.
+    for (int i = 1; i <= n && n > 1; ++i)
     {
         CObjKante* e = GetKante(i);
         CObjKante* f = GetKante(i + 1);

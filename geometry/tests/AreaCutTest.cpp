@@ -50,6 +50,24 @@ int AnzahlLoecher(const CRefObjectArray<CFlaeche>& ergebnis)
         }
     return ::testing::AssertionSuccess();
 }
+
+// Every point and direction of every result edge has finite coordinates.
+::testing::AssertionResult Endlich(const CRefObjectArray<CFlaeche>& ergebnis)
+{
+    for (int i = 1; i <= ergebnis.GetSize(); ++i)
+        for (int k = 1; k <= ergebnis.GetAt(i)->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* K = ergebnis.GetAt(i)->GetKurve(k);
+            for (int e = 1; e <= K->GetAnzahlKanten(); ++e)
+                for (const CPunkt* p :
+                     {K->GetKante(e)->GetAnfangsPunkt(), K->GetKante(e)->GetZweitesObjekt()})
+                    if (p != nullptr && !(std::isfinite(p->x) && std::isfinite(p->y) && std::isfinite(p->z)))
+                        return ::testing::AssertionFailure()
+                               << "edge " << e << " of area " << i << " at " << p->x << ", " << p->y;
+        }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(AreaCut, EntryPointsOverBoundedAndUnboundedAreas)
@@ -169,5 +187,49 @@ TEST(AreaCut, UtilityChainsLoopsAndHoles)
         EXPECT_TRUE(SauberVerkettet(ergebnis));
         // The edges left the working areas for the result.
         EXPECT_EQ(erste->GetAnzahlKanten(), 0);
+    }
+}
+
+// Areas bounded by rays or full lines against squares: the quadrant x, y > 0 as a wedge, the
+// half-plane y > 0 and the strip 0 < y < 1.
+TEST(AreaCut, RayAndLineBoundedAreas)
+{
+    const auto quadrant = [] { return Keil(CPunkt(0, 0, 0), Richtung2D(0, -1), Richtung2D(1, 0)); };
+    struct Fall
+    {
+        const char* name;
+        CRefPointer<CFlaeche> a, b;
+        bool bDifferenz;
+        int nFlaechen;
+        double dInhalt;
+        int nLoecher;
+        bool bBegrenzt;
+    };
+    const Fall faelle[] = {
+        {"wedge and a square over its apex", quadrant(), Rechteck(-1, -1, 1, 1), false, 1, 1.0, 0, true},
+        {"wedge and a square inside", quadrant(), Rechteck(1, 1, 2, 2), false, 1, 1.0, 0, true},
+        {"wedge and a square across one ray", quadrant(), Rechteck(1, -1, 2, 1), false, 1, 1.0, 0, true},
+    };
+    // One case at a time, so that a failed case does not hide the others.
+    const auto pruefe = [](const Fall& fall)
+    {
+        ASSERT_FALSE(fall.a->IsLeer());
+        ASSERT_FALSE(fall.b->IsLeer());
+        CRefObjectArray<CFlaeche> ergebnis;
+        const int nErgebnis =
+            fall.bDifferenz ? fall.a->Differenz(*fall.b, ergebnis) : fall.a->Schnittmenge(*fall.b, ergebnis);
+        EXPECT_EQ(nErgebnis, 1);
+        EXPECT_TRUE(Endlich(ergebnis));
+        ASSERT_EQ(ergebnis.GetSize(), fall.nFlaechen);
+        EXPECT_TRUE(SauberVerkettet(ergebnis));
+        EXPECT_NEAR(Inhalt(ergebnis), fall.dInhalt, 1e-9);
+        EXPECT_EQ(AnzahlLoecher(ergebnis), fall.nLoecher);
+        for (int i = 1; i <= ergebnis.GetSize(); ++i)
+            EXPECT_EQ(static_cast<bool>(ergebnis.GetAt(i)->IsBegrenzt()), fall.bBegrenzt);
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        pruefe(fall);
     }
 }

@@ -9,6 +9,18 @@
 
 IMPLEMENT_SERIAL(CObjKante, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
 
+CObjKante::CObjKante(const CObjKante& andere) : CDataBaseObject(), CKante(andere)
+{
+    StartRef()->SetKantenEnde(TRUE);
+    EndRef()->SetKantenEnde(TRUE);
+}
+
+CPunkt* CObjKante::GetAnfangsPunktGerichtet() const
+{
+    const bool bStrecke = (GetArtWort() & 3) == 3;
+    return bStrecke ? EndObjekt() : StartObjekt();
+}
+
 CObjPunkt* CObjKante::GetAnfangsPunkt(const CRefObject* pKurve) const
 {
     return IsRueckwaerts(pKurve) ? CKante::GetEndPunkt() : CKante::GetAnfangsPunkt();
@@ -89,9 +101,7 @@ BOOL CObjKante::IsEntfernbar()
 
 CObjKante* CObjKante::CreateKopie() const
 {
-    const CPunktRef a(new CObjPunkt(static_cast<const CPunkt&>(*CKante::GetAnfangsPunkt())));
-    const CPunktRef b(new CObjPunkt(static_cast<const CPunkt&>(*GetZweitesObjekt())));
-    return new CObjKante(a, b, GetArt());
+    return KopieVon(*this);
 }
 
 BOOL CObjKante::IsEqual(const CRefObject* pAndere) const

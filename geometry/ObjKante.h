@@ -24,7 +24,11 @@ public:
     CObjKante(const CPunkt& a, const CPunkt& b) : CKante(a, b) {}
     // An edge of the given kind on the shared objects a and b.
     CObjKante(const CPunktRef& a, const CPunktRef& b, int nArt) { Setze(nArt, a, b); }
-    CObjKante(const CObjKante&) = delete;
+    // A free copy: new point objects with the other's coordinates (its start in its current
+    // direction becomes this start, unreversed), the same kind word, both ends marked as edge ends,
+    // no curve links and no graphic state. Explicit, so that edges are never copied by accident.
+    // Throws the null-reference exception when an end point is missing.
+    explicit CObjKante(const CObjKante& andere);
     CObjKante& operator=(const CObjKante&) = delete;
 
     CRefObject* GetKurveVorwaerts() const { return m_kurveVorwaerts; }
@@ -48,7 +52,10 @@ public:
     // Start and end as seen from the curve: turned round for the backward curve.
     CObjPunkt* GetAnfangsPunkt(const CRefObject* pKurve) const;
     CObjPunkt* GetEndPunkt(const CRefObject* pKurve) const;
-    CPunkt& GetRichtung(CPunkt& out, const CRefObject* pKurve) const;
+    CPunkt& GetRichtung(CPunkt& out, const CRefObject* pKurve = nullptr) const;
+    // Where a segment ends in its current direction; for the other kinds their base point in the
+    // current orientation. Null when that end is unset.
+    CPunkt* GetAnfangsPunktGerichtet() const;
     double GetWinkelXY(const CRefObject* pKurve) const;
     double GetNeigungswinkel(const CRefObject* pKurve) const;
     using CKante::GetAnfangsPunkt;
@@ -92,6 +99,16 @@ public:
     // The stored-object part, version word 1, the edge, then the forward and backward curve
     // references.
     void Serialize(CArchive& ar) override;
+
+protected:
+    // A copy of the edge in its own class, of its kind only: the copy belongs to no curve, so the
+    // loose bits go too.
+    template <class K> static K* KopieVon(const K& kante)
+    {
+        K* pKopie = new K(kante);
+        pKopie->SetArtWort(kante.GetArt());
+        return pKopie;
+    }
 
 private:
     BOOL HatKurve() const { return m_kurveVorwaerts || m_kurveRueckwaerts; }

@@ -7,8 +7,6 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/start/CommandLineDispatch.h"
 #include "app/start/FileHelpers.h"
-#include "core/compress/Compress.h"
-#include "core/store/DBHeader.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
 #include "platform/base/Exceptions.h"
@@ -19,9 +17,6 @@
 #include "platform/ui/View.h"
 
 #include <array>
-#include <cerrno>
-#include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -49,70 +44,6 @@ struct SplitPath
     // Drive, folder and name, without the extension.
     CString Stem() const { return CString(drive.data()) + dir.data() + name.data(); }
 };
-
-// A new file beside the target with a name nobody can predict; removed unless it took the
-// target's place.
-class CFileBeside
-{
-public:
-    explicit CFileBeside(const CString& target) : m_strTarget(AfxResolvePath(target))
-    {
-        std::string pattern = std::string(m_strTarget.Left(m_strTarget.ReverseFind('/') + 1).GetString()) +
-                              ".tamopen" + "XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0)
-            CFileException::ThrowErrno(errno, target);
-        ::close(fd);
-        m_strPath = CString(pattern);
-    }
-    ~CFileBeside()
-    {
-        if (!m_strPath.IsEmpty())
-            ::unlink(m_strPath);
-    }
-    CFileBeside(const CFileBeside&) = delete;
-    CFileBeside& operator=(const CFileBeside&) = delete;
-
-    const CString& GetPath() const { return m_strPath; }
-    void ReplaceTarget()
-    {
-        if (::rename(m_strPath, m_strTarget) != 0)
-            CFileException::ThrowErrno(errno, m_strTarget);
-        m_strPath.Empty();
-    }
-
-private:
-    CString m_strTarget;
-    CString m_strPath;
-};
-
-// Whether the file starts with the header of a project file and holds data after it.
-bool HoldsProject(const CString& path)
-{
-    CFileStatus status;
-    CDBHeader header;
-    header.InitForRead();
-    return CFile::GetStatus(path, status) && status.m_size > CDBHeader::kFileSize &&
-           ReadProjectHeader(path, header) == 0 && header.Check(0);
-}
-
-// The project of the archive into the project file; the file is replaced only by a whole project.
-int DecompressInto(const CString& archive, const CString& project)
-{
-    try
-    {
-        CFileBeside decompressed(project);
-        const CCompress decompress(AfxResolvePath(archive), decompressed.GetPath(), TRUE);
-        if (decompress.GetStatus() != CCompress::statusOk || !HoldsProject(decompressed.GetPath()))
-            return CDataBaseException::badFormat;
-        decompressed.ReplaceTarget();
-        return CDataBaseException::none;
-    }
-    catch (CException* e)
-    {
-        return CDataBaseException::FromException(e);
-    }
-}
 
 // The wait cursor while an object of this class lives.
 class CWaitCursor
@@ -210,7 +141,7 @@ bool ExtractArchive(CString& path)
     if (dialog.DoModal() != IDOK)
         return false;
     project = dialog.GetPathName();
-    if (const int nCause = DecompressInto(path, project))
+    if (const int nCause = DecompressProjectArchive(path, project))
     {
         ShowFileError(IDS_READ_ERROR, path, nCause);
         return false;

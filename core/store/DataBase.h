@@ -95,4 +95,7 @@ int CheckProjectFile(const CDBFileName& path, BOOL bCreate, CDBHeader& header);
 // 0, or the cause of the failure to open the file.
 int ReadProjectHeader(const CString& strPath, CDBHeader& header);
 BOOL CreateEmptyProjectFile(const CString& strPath);
+// Decompresses a compressed project archive into the project file, replacing it only by a whole
+// project: 0, or the cause (the file is then unchanged).
+int DecompressProjectArchive(const CString& strArchive, const CString& strProject);
 BOOL DeleteProjectFile(LPCTSTR lpszName);

@@ -560,15 +560,19 @@ BOOL CDataBase::LoadCompressed(LPCTSTR lpszArchive, LPCTSTR lpszProject, int* pC
         return Refuse(CDataBaseException::cannotCreate);
     if (!lpszArchive || ::access(AfxResolvePath(lpszArchive), R_OK) != 0)
         return Refuse(CDataBaseException::fileNotFound);
+    if (const int nCause = DecompressProjectArchive(lpszArchive, project.GetPath()))
+        return Refuse(nCause);
+    return Load(project.GetPath(), pCause);
+}
+
+int DecompressProjectArchive(const CString& strArchive, const CString& strProject)
+{
     // Decompressed beside the chosen file first: only a project file takes its place.
     std::unique_ptr<CReplacementFile> pProject;
-    const int nCause = CauseOf([&] { pProject = std::make_unique<CReplacementFile>(project.GetPath()); });
-    if (nCause)
-        return Refuse(CDataBaseException::cannotCreate);
-    const CCompress decompress(AfxResolvePath(lpszArchive), pProject->GetPath(), TRUE);
+    if (CauseOf([&] { pProject = std::make_unique<CReplacementFile>(strProject); }))
+        return CDataBaseException::cannotCreate;
+    const CCompress decompress(AfxResolvePath(strArchive), pProject->GetPath(), TRUE);
     if (decompress.GetStatus() != CCompress::statusOk || !HoldsProject(pProject->GetPath()))
-        return Refuse(CDataBaseException::badFormat);
-    if (const int nCommitCause = CauseOf([&] { pProject->Commit(); }))
-        return Refuse(nCommitCause);
-    return Load(project.GetPath(), pCause);
+        return CDataBaseException::badFormat;
+    return CauseOf([&] { pProject->Commit(); });
 }

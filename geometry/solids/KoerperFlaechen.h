@@ -5,6 +5,7 @@
 
 #include "geometry/solids/KoerperKanten.h"
 #include "geometry/solids/TMultiPlane.h"
+#include "geometry/solids/TraegerFlaeche.h"
 
 #define TAM_DECLARE_KOERPER_FLAECHE(class_name, kante)                                                       \
     class class_name : public CTFlaeche<kante>                                                               \
@@ -23,8 +24,6 @@
 TAM_DECLARE_KOERPER_FLAECHE(CHolzFlaeche, CHolzKante)
 // The roof face.
 TAM_DECLARE_KOERPER_FLAECHE(CDachFlaeche, CObjKante)
-// The carrier plane face.
-TAM_DECLARE_KOERPER_FLAECHE(CTraegerFlaeche, CTraegerKante)
 
 #undef TAM_DECLARE_KOERPER_FLAECHE
 

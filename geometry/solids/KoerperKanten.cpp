@@ -4,9 +4,7 @@
     IMPLEMENT_SERIAL(class_name, CObjKante, VERSIONABLE_SCHEMA | 1)                                          \
     CObjKante* class_name::CreateKopie() const                                                               \
     {                                                                                                        \
-        const CPunktRef a(new CObjPunkt(static_cast<const CPunkt&>(*CKante::GetAnfangsPunkt())));            \
-        const CPunktRef b(new CObjPunkt(static_cast<const CPunkt&>(*GetZweitesObjekt())));                   \
-        return new class_name(a, b, GetArt());                                                               \
+        return KopieVon(*this);                                                                              \
     }
 
 TAM_IMPLEMENT_KOERPER_KANTE(CHolzKante)

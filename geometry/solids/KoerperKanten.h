@@ -13,6 +13,7 @@
     public:                                                                                                  \
         class_name() = default;                                                                              \
         class_name(const CPunktRef& a, const CPunktRef& b, int nArt) : CObjKante(a, b, nArt) {}              \
+        explicit class_name(const class_name& andere) : CObjKante(andere) {}                                 \
         CObjKante* CreateKopie() const override;                                                             \
     };                                                                                                       \
     DECLARE_RUNTIME_CLASS_OF(class_name)

@@ -89,6 +89,76 @@ TEST_F(KantenFixture, CopiesAndHashKeys)
     EXPECT_EQ(strahl->CreateAbbild(CAffineAbbildung()), nullptr);
 }
 
+TEST_F(KantenFixture, ACopyRunsTheOriginalsCurrentWayOnPointsOfItsOwn)
+{
+    const CRefPointer<CObjKante> original(new CObjKante(p, q));
+    original->SetKurveVorwaerts(kurveA);
+    original->SetKurveRueckwaerts(kurveB);
+    original->Umdrehen(); // now runs from q to p
+    const CRefPointer<CObjKante> kopie(new CObjKante(*original));
+    EXPECT_FALSE(kopie->IsUmgedreht());
+    EXPECT_EQ(kopie->GetArtWort(), original->GetArtWort());
+    EXPECT_TRUE(PunktNahe(*kopie->GetAnfangsPunkt(), q));
+    EXPECT_TRUE(PunktNahe(*kopie->GetEndPunkt(), p));
+    for (CObjPunkt* pEnde : {kopie->GetAnfangsPunkt(), kopie->GetEndPunkt()})
+    {
+        EXPECT_TRUE(pEnde->IsKantenEnde());
+        EXPECT_NE(pEnde, original->GetAnfangsPunkt());
+        EXPECT_NE(pEnde, original->GetEndPunkt());
+    }
+    EXPECT_EQ(kopie->GetKurveVorwaerts(), nullptr);
+    EXPECT_EQ(kopie->GetKurveRueckwaerts(), nullptr);
+    EXPECT_FALSE(kopie->IsInDataBase());
+}
+
+TEST(CObjKanteKopie, AnEdgeWithoutEndsCannotBeCopied)
+{
+    const CRefPointer<CObjKante> leer(new CObjKante);
+    EXPECT_THROW(CObjKante kopie(*leer), const char*);
+}
+
+TEST_F(KantenFixture, OrientedStartIsASegmentsEndAndALinesBase)
+{
+    const CPunktRef basis(new CObjPunkt(CPunkt(1, 1, 1)));
+    const CPunktRef richtung(new CObjPunkt(CPunkt(0, 0, 1, FALSE, FALSE)));
+    struct Fall
+    {
+        const char* name;
+        CRefPointer<CObjKante> kante;
+        BOOL bUmdrehen;
+        CPunkt erwartet;
+    };
+    Fall faelle[] = {
+        {"segment", new CObjKante(p, q), FALSE, q},
+        {"segment turned round", new CObjKante(p, q), TRUE, p},
+        {"line", new CObjKante(basis, richtung, CKante::Gerade), FALSE, *basis},
+        {"ray", new CObjKante(basis, richtung, CKante::HalbgeradeAb), FALSE, *basis},
+    };
+    for (Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        if (fall.bUmdrehen)
+            fall.kante->Umdrehen();
+        const CPunkt* pStart = fall.kante->GetAnfangsPunktGerichtet();
+        ASSERT_NE(pStart, nullptr);
+        EXPECT_TRUE(PunktNahe(*pStart, fall.erwartet));
+    }
+    const CRefPointer<CObjKante> leer(new CObjKante);
+    EXPECT_EQ(leer->GetAnfangsPunktGerichtet(), nullptr);
+}
+
+TEST(CObjKanteRichtung, FollowsTheCurrentDirection)
+{
+    const CRefPointer<CObjKante> kante(new CObjKante(CPunkt(0, 0, 0), CPunkt(0, 0, 2)));
+    CPunkt richtung(9, 9, 9);
+    EXPECT_EQ(&kante->GetRichtung(richtung), &richtung);
+    EXPECT_TRUE(PunktNahe(richtung, CPunkt(0, 0, 1)));
+    kante->Umdrehen();
+    EXPECT_TRUE(PunktNahe(kante->GetRichtung(richtung), CPunkt(0, 0, -1)));
+    const CRefPointer<CObjKante> leer(new CObjKante);
+    EXPECT_TRUE(PunktNahe(leer->GetRichtung(richtung), CPunkt(0, 0, 0)));
+}
+
 TEST(CObjPunktTest, KeysAndEquality)
 {
     struct FallSchluessel
@@ -134,4 +204,13 @@ TEST(CObjEbeneTest, EqualityComparesOrientation)
     EXPECT_TRUE(*oben == *unten);
     EXPECT_EQ(oben->HashKey(), 2);
     EXPECT_EQ(unten->HashKey(), static_cast<WORD>(-2));
+}
+
+TEST(CObjEbeneTest, KeepsItsOwnNormalWhenThePlaneChanges)
+{
+    CEbene ebene(CPunkt(0, 0, 1), 2.0);
+    const CRefPointer<CObjEbene> objekt(new CObjEbene(ebene));
+    ebene.Umdrehen();
+    EXPECT_TRUE(PunktNahe(objekt->GetNormale(), CPunkt(0, 0, 1)));
+    EXPECT_DOUBLE_EQ(objekt->GetD(), 2.0);
 }

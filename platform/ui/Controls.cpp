@@ -1,6 +1,8 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/ui/CommonControls.h"
+#include "platform/ui/DCImpl.h"
+#include "platform/ui/PaintBridge.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/button.h>
@@ -8,6 +10,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/odcombo.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -335,6 +338,31 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     return CWnd::Create("Edit", "", dwStyle, rect, pParentWnd, nID);
 }
 
+namespace
+{
+// The parent chooses an edit's colours (WM_CTLCOLOREDIT): its brush gives the background, the
+// context's text colour the text. A parent that answers no brush leaves the toolkit's colours.
+void AskEditColours(wxTextCtrl* pText)
+{
+    CWnd* pEdit = OwnerOf(pText);
+    CWnd* pParent = pEdit ? pEdit->GetParent() : nullptr;
+    CDC dc;
+    if (!pParent || !dc.CreateCompatibleDC(nullptr))
+        return;
+    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    dc.SetBkColor(GetSysColor(COLOR_WINDOW));
+    const auto hBrush = reinterpret_cast<HBRUSH>(pParent->SendMessage(
+        WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(pEdit->m_hWnd)));
+    const CGdiObject* pBrush = CGdiObject::FromHandle(hBrush);
+    if (!pBrush || !pBrush->Data() || pBrush->Data()->kind != GdiKind::Brush)
+        return;
+    auto colour = [](COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); };
+    pText->SetBackgroundColour(colour(pBrush->Data()->brush.lbColor));
+    pText->SetForegroundColour(colour(dc.GetTextColor()));
+    pText->Refresh();
+}
+} // namespace
+
 BOOL CEdit::CreatePeer(CREATESTRUCT& cs)
 {
     wxWindow* pHost = TamWxChildHost(cs.pParent);
@@ -355,7 +383,14 @@ BOOL CEdit::CreatePeer(CREATESTRUCT& cs)
         style |= wxBORDER_NONE;
     auto* pText =
         new wxTextCtrl(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs), TamPeerSize(cs), style);
-    pText->Bind(wxEVT_TEXT, [pText](wxCommandEvent&) { Notify(pText, EN_CHANGE); });
+    pText->Bind(wxEVT_TEXT,
+                [pText](wxCommandEvent&)
+                {
+                    Notify(pText, EN_CHANGE);
+                    AskEditColours(pText);
+                });
+    // Once the parent has finished setting itself up.
+    pText->CallAfter([pText] { AskEditColours(pText); });
     pText->Bind(wxEVT_SET_FOCUS,
                 [pText](wxFocusEvent& e)
                 {
@@ -579,6 +614,71 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     return CWnd::Create("ComboBox", "", dwStyle, rect, pParentWnd, nID);
 }
 
+namespace
+{
+// A drop-down list whose entries the framework measures and draws through the box's parent.
+class OwnerDrawnCombo : public wxOwnerDrawnComboBox
+{
+public:
+    OwnerDrawnCombo(CComboBox* pBox, wxWindow* pHost, const wxPoint& pos, const wxSize& size)
+        : wxOwnerDrawnComboBox(pHost, wxID_ANY, wxString(), pos, size, 0, nullptr, wxCB_READONLY),
+          m_pBox(pBox)
+    {
+    }
+
+protected:
+    void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override
+    {
+        CWnd* pParent = m_pBox->GetParent();
+        if (item < 0 || !pParent || rect.IsEmpty())
+            return;
+        CDC memory;
+        CBitmap picture;
+        if (!memory.CreateCompatibleDC(nullptr) ||
+            !picture.CreateBitmap(rect.width, rect.height, 1, 32, nullptr))
+            return;
+        memory.SelectObject(&picture);
+        // The entry's rectangle is in the box's coordinates; the picture holds just that rectangle.
+        memory.SetViewportOrg(-rect.x, -rect.y);
+        UINT state = 0;
+        if (flags & wxODCB_PAINTING_SELECTED)
+            state |= ODS_SELECTED | ODS_FOCUS;
+        if (flags & wxODCB_PAINTING_CONTROL)
+            state |= ODS_COMBOBOXEDIT;
+        DRAWITEMSTRUCT dis{ODT_COMBOBOX,
+                           static_cast<UINT>(m_pBox->GetDlgCtrlID()),
+                           static_cast<UINT>(item),
+                           ODA_DRAWENTIRE,
+                           state,
+                           m_pBox->m_hWnd,
+                           memory.GetSafeHdc(),
+                           {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height},
+                           m_pBox->GetItemData(item)};
+        pParent->SendMessage(WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        TamBlitSurface(dc, *memory.GetImpl()->surface, {0, 0, rect.width, rect.height}, rect.x, rect.y);
+    }
+
+    wxCoord OnMeasureItem(size_t item) const override
+    {
+        CWnd* pParent = m_pBox->GetParent();
+        const int index = static_cast<int>(item);
+        MEASUREITEMSTRUCT mis{ODT_COMBOBOX,
+                              static_cast<UINT>(m_pBox->GetDlgCtrlID()),
+                              static_cast<UINT>(item),
+                              static_cast<UINT>(GetClientSize().x),
+                              0,
+                              index < m_pBox->GetCount() ? m_pBox->GetItemData(index) : 0};
+        if (pParent)
+            pParent->SendMessage(WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+        return mis.itemHeight ? static_cast<wxCoord>(mis.itemHeight)
+                              : wxOwnerDrawnComboBox::OnMeasureItem(item);
+    }
+
+private:
+    CComboBox* m_pBox;
+};
+} // namespace
+
 BOOL CComboBox::CreatePeer(CREATESTRUCT& cs)
 {
     wxWindow* pHost = TamWxChildHost(cs.pParent);
@@ -587,6 +687,14 @@ BOOL CComboBox::CreatePeer(CREATESTRUCT& cs)
     // The height of a drop-down box is that of its open list; the box itself takes its natural height.
     const DWORD type = cs.style & CBS_TYPEMASK;
     const wxSize size = TamPeerSize(cs, type != CBS_SIMPLE);
+    if (cs.style & CBS_OWNERDRAWFIXED)
+    {
+        auto* pOwnerDrawn = new OwnerDrawnCombo(this, pHost, TamPeerPosition(cs), size);
+        pOwnerDrawn->Bind(wxEVT_COMBOBOX,
+                          [pOwnerDrawn](wxCommandEvent&) { Notify(pOwnerDrawn, CBN_SELCHANGE); });
+        Attach(this, pOwnerDrawn);
+        return TRUE;
+    }
     if (type == CBS_DROPDOWNLIST)
     {
         auto* pChoice = new wxChoice(pHost, wxID_ANY, TamPeerPosition(cs), size);
@@ -639,6 +747,22 @@ int CComboBox::GetLBTextLen(int nIndex) const
 {
     return ValidIndex(this, nIndex) ? ItemText(this, nIndex).GetLength() : CB_ERR;
 }
+void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CComboBox::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_DRAWITEM)
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    else if (message == WM_MEASUREITEM)
+        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    else
+        return FALSE;
+    *pResult = TRUE;
+    return TRUE;
+}
+
 DWORD_PTR CComboBox::GetItemData(int nIndex) const
 {
     return ItemData(this, nIndex);
@@ -666,6 +790,8 @@ void CComboBox::ShowDropDown(BOOL bShowIt)
     wxWindow* pWindow = TamWxWindow(this);
     if (auto* pCombo = dynamic_cast<wxComboBox*>(pWindow))
         bShowIt ? pCombo->Popup() : pCombo->Dismiss();
+    else if (auto* pOwnerDrawn = dynamic_cast<wxComboCtrl*>(pWindow))
+        bShowIt ? pOwnerDrawn->Popup() : pOwnerDrawn->Dismiss();
 }
 
 // ---- template controls

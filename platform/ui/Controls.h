@@ -3,6 +3,7 @@
 // Controls come from dialog templates or are created at run time with their Create functions.
 #pragma once
 
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Wnd.h"
 
 // Styles beyond those of the resources.
@@ -169,6 +170,12 @@ public:
     int FindStringExact(int nStartAfter, LPCTSTR lpszString) const;
     int SelectString(int nStartAfter, LPCTSTR lpszString);
     void ShowDropDown(BOOL bShowIt = TRUE);
+
+    // Owner-drawn boxes (CBS_OWNERDRAWFIXED): the height of the entries and their drawing, when the
+    // parent leaves them to the box.
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     BOOL CreatePeer(CREATESTRUCT& cs) override;

@@ -714,29 +714,8 @@ BOOL LineDDA(int nXStart, int nYStart, int nXEnd, int nYEnd, LINEDDAPROC lpLineF
 {
     if (!lpLineFunc)
         return FALSE;
-    // The same pixels as a thin line, in their order from the start.
-    const int dx = std::abs(nXEnd - nXStart);
-    const int dy = -std::abs(nYEnd - nYStart);
-    const int sx = nXStart < nXEnd ? 1 : -1;
-    const int sy = nYStart < nYEnd ? 1 : -1;
-    int err = dx + dy;
-    int x = nXStart;
-    int y = nYStart;
-    while (x != nXEnd || y != nYEnd)
-    {
-        lpLineFunc(x, y, lpData);
-        const int e2 = 2 * err;
-        if (e2 >= dy)
-        {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx)
-        {
-            err += dx;
-            y += sy;
-        }
-    }
+    // The same pixels as a thin pen draws, in their order from the start.
+    RasterLineSteps({nXStart, nYStart}, {nXEnd, nYEnd}, [&](int x, int y) { lpLineFunc(x, y, lpData); });
     return TRUE;
 }
 
@@ -890,7 +869,6 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
         else if (nFormat & DT_BOTTOM)
             y = lpRect->bottom - lineHeight;
     }
-    CRgn clipRegion;
     const std::optional<RasterRegion> savedClip = m_pImpl->clip;
     if (!(nFormat & DT_NOCLIP))
     {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CWnd;
+class wxDC;
 class wxWindow;
 
 // The window's backing picture at its client size, made on first use; a new or resized picture
@@ -35,3 +36,5 @@ RECT TamUpdateRect(CWnd* pWnd);
 void TamUpdateWindow(CWnd* pWnd);
 // Drops the painting state of a window that goes.
 void TamForgetWindowPaint(CWnd* pWnd);
+// Draws the part of a picture (its box) onto a toolkit context at the point.
+void TamBlitSurface(wxDC& dc, const RasterSurface& surface, const RECT& part, int x, int y);

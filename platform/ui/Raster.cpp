@@ -256,41 +256,24 @@ void RasterMask::Line(POINT from, POINT to, int nWidth, const std::vector<int>& 
     int period = 0;
     for (int d : dashes)
         period += d;
-    const int dx = std::abs(to.x - from.x);
-    const int dy = -std::abs(to.y - from.y);
-    const int sx = from.x < to.x ? 1 : -1;
-    const int sy = from.y < to.y ? 1 : -1;
-    int err = dx + dy;
-    int x = from.x;
-    int y = from.y;
-    while (x != to.x || y != to.y)
-    {
-        bool bOn = true;
-        if (period > 0)
-        {
-            int p = phase % period;
-            size_t i = 0;
-            while (p >= dashes[i])
-                p -= dashes[i++];
-            bOn = (i % 2) == 0;
-            ++phase;
-        }
-        if (bOn)
-            Disc(x, y, nWidth);
-        else
-            Set(x, y, Back);
-        const int e2 = 2 * err;
-        if (e2 >= dy)
-        {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx)
-        {
-            err += dx;
-            y += sy;
-        }
-    }
+    RasterLineSteps(from, to,
+                    [&](int x, int y)
+                    {
+                        bool bOn = true;
+                        if (period > 0)
+                        {
+                            int p = phase % period;
+                            size_t i = 0;
+                            while (p >= dashes[i])
+                                p -= dashes[i++];
+                            bOn = (i % 2) == 0;
+                            ++phase;
+                        }
+                        if (bOn)
+                            Disc(x, y, nWidth);
+                        else
+                            Set(x, y, Back);
+                    });
 }
 
 void RasterMask::Fill(const RasterRegion& region, unsigned char value)

@@ -30,6 +30,34 @@ struct RasterSurface
     COLORREF Stored(COLORREF color) const;
 };
 
+// The pixels of a thin line from one point up to, without, the other, handed in their order to
+// the action.
+template <class Visit> void RasterLineSteps(POINT from, POINT to, Visit visit)
+{
+    const int dx = to.x > from.x ? to.x - from.x : from.x - to.x;
+    const int dy = -(to.y > from.y ? to.y - from.y : from.y - to.y);
+    const int sx = from.x < to.x ? 1 : -1;
+    const int sy = from.y < to.y ? 1 : -1;
+    int err = dx + dy;
+    int x = from.x;
+    int y = from.y;
+    while (x != to.x || y != to.y)
+    {
+        visit(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy)
+        {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx)
+        {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
 // A set of device pixels as disjoint rectangles (the row spans of a polygon, or a single rectangle).
 class RasterRegion
 {

@@ -120,6 +120,7 @@ BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
     if (!lpWndClass || !lpWndClass->lpszClassName || !*lpWndClass->lpszClassName)
         return FALSE;
     RegisteredClasses().insert(lpWndClass->lpszClassName);
+    TamRegisterClassCursor(lpWndClass->lpszClassName, lpWndClass->hCursor);
     return TRUE;
 }
 

@@ -34,25 +34,6 @@ WindowPaint* StateOf(const CWnd* pWnd)
     return it == PaintStates().end() ? nullptr : &it->second;
 }
 
-// Shows the part of the backing picture inside the box.
-void Show(wxDC& dc, const RasterSurface& surface, const wxRect& box)
-{
-    const wxRect part = box.Intersect(wxRect(0, 0, surface.width, surface.height));
-    if (part.IsEmpty())
-        return;
-    wxImage image(part.width, part.height, false);
-    unsigned char* pData = image.GetData();
-    for (int y = part.y; y < part.GetBottom() + 1; ++y)
-        for (int x = part.x; x < part.GetRight() + 1; ++x)
-        {
-            const COLORREF color = surface.At(x, y);
-            *pData++ = GetRValue(color);
-            *pData++ = GetGValue(color);
-            *pData++ = GetBValue(color);
-        }
-    dc.DrawBitmap(wxBitmap(image), part.x, part.y);
-}
-
 void OnPaintEvent(wxPaintEvent&, wxWindow* pWindow)
 {
     wxPaintDC dc(pWindow);
@@ -76,9 +57,29 @@ void OnPaintEvent(wxPaintEvent&, wxWindow* pWindow)
         pState->painting = false;
     }
     surface->dirty = {0, 0, 0, 0};
-    Show(dc, *surface, pWindow->GetUpdateRegion().GetBox());
+    const wxRect box = pWindow->GetUpdateRegion().GetBox();
+    TamBlitSurface(dc, *surface, {box.x, box.y, box.x + box.width, box.y + box.height}, box.x, box.y);
 }
 } // namespace
+
+void TamBlitSurface(wxDC& dc, const RasterSurface& surface, const RECT& part, int x, int y)
+{
+    CRect shown;
+    const CRect all(0, 0, surface.width, surface.height);
+    if (!shown.IntersectRect(&part, &all))
+        return;
+    wxImage image(shown.Width(), shown.Height(), false);
+    unsigned char* pData = image.GetData();
+    for (int row = shown.top; row < shown.bottom; ++row)
+        for (int column = shown.left; column < shown.right; ++column)
+        {
+            const COLORREF color = surface.At(column, row);
+            *pData++ = GetRValue(color);
+            *pData++ = GetGValue(color);
+            *pData++ = GetBValue(color);
+        }
+    dc.DrawBitmap(wxBitmap(image), x + shown.left - part.left, y + shown.top - part.top);
+}
 
 DeviceCaps TamScreenCaps()
 {

@@ -1,9 +1,11 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
 #include "platform/ui/WxBridge.h"
@@ -18,6 +20,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -75,7 +78,41 @@ struct WndImpl
     std::vector<CWnd*> children;
     std::unique_ptr<RemoteWindow> remote;
     CWnd* subclassed = nullptr; // the object that had the window before this one subclassed it
+    HCURSOR classCursor = nullptr;
 };
+
+namespace
+{
+std::map<CString, HCURSOR>& ClassCursors()
+{
+    static auto* cursors = new std::map<CString, HCURSOR>;
+    return *cursors;
+}
+
+HCURSOR ClassCursor(LPCTSTR lpszClassName)
+{
+    if (!lpszClassName)
+        return nullptr;
+    auto it = ClassCursors().find(lpszClassName);
+    return it == ClassCursors().end() ? nullptr : it->second;
+}
+} // namespace
+
+void TamRegisterClassCursor(LPCTSTR lpszClassName, HCURSOR hCursor)
+{
+    if (lpszClassName && *lpszClassName)
+        ClassCursors()[lpszClassName] = hCursor;
+}
+
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, const void* hbrBackground, HICON hIcon)
+{
+    // One name per combination, as the framework names its classes.
+    char name[96];
+    std::snprintf(name, sizeof name, "Afx:%x:%p:%p:%p", nClassStyle, static_cast<const void*>(hCursor),
+                  hbrBackground, static_cast<const void*>(hIcon));
+    TamRegisterClassCursor(name, hCursor);
+    return ClassCursors().find(name)->first;
+}
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -126,6 +163,7 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
     m_dwStyle = cs.style;
     m_nID = cs.nID;
     m_pParent = cs.pParent;
+    m_pImpl->classCursor = ClassCursor(cs.lpszClass);
     if (!CreatePeer(cs))
         return FALSE;
     m_hWnd = reinterpret_cast<HWND>(++g_nextHandle);
@@ -271,7 +309,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!g_messageStack.empty() && g_messageStack.back().pWnd == this &&
         g_messageStack.back().message == message)
@@ -280,6 +318,26 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
     {
     case WM_CLOSE:
         DestroyWindow();
+        break;
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+        // Owner-drawn entries go back to the control they belong to.
+        if (CWnd* pControl = GetDlgItem(static_cast<int>(wParam)))
+        {
+            LRESULT result = 0;
+            if (pControl->OnChildNotify(message, wParam, lParam, &result))
+                return result;
+        }
+        break;
+    case WM_SETCURSOR:
+        // The parent decides first; then the client area shows the class cursor.
+        if ((m_dwStyle & WS_CHILD) && m_pParent && m_pParent->SendMessage(WM_SETCURSOR, wParam, lParam))
+            return TRUE;
+        if (LOWORD(lParam) == HTCLIENT && m_pImpl->classCursor)
+        {
+            ::SetCursor(m_pImpl->classCursor);
+            return TRUE;
+        }
         break;
     case WM_PAINT:
     {
@@ -553,6 +611,11 @@ BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn* prgnUpdate, UINT flags)
     if (flags & RDW_UPDATENOW)
         UpdateWindow();
     return TRUE;
+}
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
 }
 
 BOOL CWnd::OpenClipboard()

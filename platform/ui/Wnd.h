@@ -95,6 +95,13 @@ struct WINDOWPLACEMENT
 // Registers a window class. A top-level window created with a registered class can be found by
 // other processes of the same user through FindWindow.
 BOOL AfxRegisterClass(WNDCLASS* lpWndClass);
+// Registers a class of the style with its cursor (the background and icon are the toolkit's);
+// answers the class name, valid for the program's run.
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, const void* hbrBackground = nullptr,
+                            HICON hIcon = nullptr);
+// For the platform layer: the cursor that windows of the class show in their client area
+// (WM_SETCURSOR's default handling); a class without one leaves the cursor to the toolkit.
+void TamRegisterClassCursor(LPCTSTR lpszClassName, HCURSOR hCursor);
 
 class CWnd : public CCmdTarget
 {
@@ -209,6 +216,10 @@ public:
     // null when none. A window of another process answers only the window services that raise and
     // restore it.
     static CWnd* FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName);
+
+    // A control's chance to answer what its parent was asked about it (drawing and measuring its
+    // entries); answers whether it did.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // For the platform layer: the toolkit window and the window's private state.
     WndImpl* GetImpl() const { return m_pImpl; }

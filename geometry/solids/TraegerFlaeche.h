@@ -1,0 +1,64 @@
+// CTraegerFlaeche: the carrier plane face, a face of the building's carrier body. It keeps its
+// identification, its state in the recomputation, its kind, reference point, number and
+// calculation flag; the rest of the carrier plane belongs to the building computation.
+#pragma once
+
+#include "geometry/areas/TFlaeche.h"
+#include "geometry/solids/KoerperKanten.h"
+
+class CKennungsObjekt;
+class CTraegerKennung;
+
+class CTraegerFlaeche : public CTFlaeche<CTraegerKante>
+{
+    DECLARE_SERIAL(CTraegerFlaeche)
+public:
+    // The face state while its identification recomputes it (bits 0-2 of the flag word).
+    enum Zustand
+    {
+        Unveraendert = 0,
+        Geaendert = 1,
+        Alt = 2, // waiting to be paired, or consumed
+        Neu = 3
+    };
+
+    explicit CTraegerFlaeche(CGeoSet* pSet = nullptr);
+    ~CTraegerFlaeche() override;
+    CFlaeche* CreateFlaeche(CGeoSet* pSet) override;
+
+    int GetZustand() const { return m_nFlags & 0x7; }
+    void SetZustand(int nZustand) { m_nFlags = (m_nFlags & ~0x7) | (nZustand & 0x7); }
+    // Bits 6-11 of the flag word; the sub-kind is bits 3-5.
+    int GetArt() const { return (m_nFlags >> 6) & 0x3F; }
+    int GetUnterArt() const { return (m_nFlags >> 3) & 0x7; }
+    void SetArt(int nUnterArt, int nArt);
+    // The roof kinds 1, 2, 3 and 11.
+    static BOOL IsDachArt(int nArt) { return nArt == 1 || nArt == 2 || nArt == 3 || nArt == 11; }
+    BOOL IsDachflaeche() const { return IsDachArt(GetArt()); }
+
+    const CPunkt& GetBezugspunkt() const { return m_bezugspunkt; }
+    void SetBezugspunkt(const CPunkt& p) { m_bezugspunkt = p; }
+    int GetNummer() const { return m_nNummer; }
+    void SetNummer(int nNummer) { m_nNummer = nNummer; }
+    int GetRechenflag() const { return m_nRechenflag; }
+    void SetRechenflag(int nWert) { m_nRechenflag = nWert; }
+
+    CTraegerKennung* GetKennung() const;
+    void SetKennung(CTraegerKennung* pKennung);
+    // The first source of the face's identification, or null.
+    CKennungsObjekt* GetKennungsObjekt() const;
+
+    // Whether the centroid lies further along the plane's level direction than the other face's;
+    // on a tie, further up the slope.
+    BOOL LiegtHinter(const CTraegerFlaeche& andere) const;
+    // Takes over the other face's geometry: 1 changed, 2 the same already, 0 failed.
+    int BildeAusObjekt(const CTraegerFlaeche& andere);
+
+private:
+    CRefPointer<CTraegerKennung> m_pKennung;
+    int m_nFlags = 0;
+    CPunkt m_bezugspunkt;
+    int m_nNummer = 0;
+    int m_nRechenflag = 0;
+};
+DECLARE_RUNTIME_CLASS_OF(CTraegerFlaeche)

@@ -1,0 +1,152 @@
+#include "model/members/KollisionsBericht.h"
+#include "dialogs/tests/LanguageLibrary.h"
+#include "model/members/KollisionsPruefung.h"
+#include "model/tests/KollisionsTestHilfen.h"
+#include "platform/base/MessageBox.h"
+#include "platform/tests/ScratchFolder.h"
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+// Runs a test in a fresh current folder, where the check writes its report.
+class KollisionsBericht : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_alterOrdner = std::filesystem::current_path();
+        std::filesystem::current_path(m_ordner.Path());
+        s_meldungen.clear();
+        AfxSetMessageBoxHandler(&MerkeMeldung);
+    }
+    void TearDown() override
+    {
+        AfxSetMessageBoxHandler(nullptr);
+        std::filesystem::current_path(m_alterOrdner);
+    }
+
+    std::string Bericht() const { return m_ordner.Get(kKollisionsBericht); }
+    bool HatBericht() const { return std::filesystem::exists(m_ordner.Path() + "/" + kKollisionsBericht); }
+
+    static int MerkeMeldung(HWND, LPCTSTR lpText, LPCTSTR, UINT)
+    {
+        s_meldungen.push_back(lpText);
+        return IDOK;
+    }
+
+    ScratchFolder m_ordner;
+    std::filesystem::path m_alterOrdner;
+    static inline std::vector<std::string> s_meldungen;
+};
+
+// Two pairs collide: the first member of each line is the one standing later in the collection,
+// which starts at the drawing's last object; a part owned by a member stands for that member.
+TEST_F(KollisionsBericht, AllShownMembersAreCheckedOncePerPairAndReported)
+{
+    TestBlatt blatt;
+    CRefPointer<CHolz> a = Balken("A", {0, 0, 0, 4, 0.2, 0.2});
+    CRefPointer<CHolz> b = Balken("B", {1, -1, 0, 1.2, 1, 0.2});
+    CRefPointer<CHolz> c = Balken("C", {3, -1, 0, 3.2, 1, 0.2});
+    CRefPointer<CHolz> d = Balken("D", {10, 0, 0, 11, 1, 1});
+    CRefPointer<CGraphObj> teilVonA(new CHolz);
+    teilVonA->m_pOwner = a;
+    CRefPointer<CGraphObj> fremd(new CGraphObj);
+    for (CGraphObj* p :
+         {static_cast<CGraphObj*>(b), static_cast<CGraphObj*>(teilVonA), static_cast<CGraphObj*>(c),
+          static_cast<CGraphObj*>(a), static_cast<CGraphObj*>(d), static_cast<CGraphObj*>(fremd)})
+        blatt.m_objekte.Add(p);
+
+    CKollisionsPruefung pruefung(blatt);
+
+    EXPECT_EQ(Bericht(), " Anzahl Kollisionen =  2  \r\n\r\n\r\nB  /  A\r\nC  /  A\r\n");
+    ASSERT_EQ(pruefung.GetKollisionen()->GetSize(), 2);
+    EXPECT_NEAR(Volumen(*pruefung.GetKollisionen()->GetAt(1)->m_pKoerper), 0.2 * 0.2 * 0.2, 1e-9);
+    EXPECT_EQ(blatt.m_gezeichnet.GetSize(), 2);
+    EXPECT_EQ(blatt.m_gekennzeichnet.GetSize(), 2);
+    EXPECT_EQ(blatt.m_nNummerierungen, 1);
+    const std::vector<std::pair<int, int>> fortschritt{{0, 4}, {0, 0}, {1, 1}, {2, 2}, {3, 3}};
+    EXPECT_EQ(blatt.m_fortschritt, fortschritt);
+    EXPECT_TRUE(blatt.m_bFortschrittBeendet);
+    EXPECT_EQ(blatt.m_berichte, std::vector<CString>{kKollisionsBericht});
+    EXPECT_EQ(blatt.m_hinweise, std::vector<int>{CKollisionsUmgebung::kHinweisNeuZeichnen});
+}
+
+TEST_F(KollisionsBericht, ReportIsWrittenAndOpenedAlsoWithoutMembers)
+{
+    TestBlatt blatt;
+    CKollisionsPruefung pruefung(blatt);
+    EXPECT_EQ(Bericht(), " Anzahl Kollisionen =  0  \r\n\r\n\r\n");
+    EXPECT_EQ(blatt.m_berichte.size(), 1u);
+}
+
+TEST_F(KollisionsBericht, WithoutDrawingNothingIsDone)
+{
+    TestBlatt blatt;
+    blatt.m_bHatZeichnung = false;
+    CKollisionsPruefung pruefung(blatt);
+    EXPECT_FALSE(HatBericht());
+    EXPECT_TRUE(blatt.m_berichte.empty());
+    EXPECT_TRUE(blatt.m_fortschritt.empty());
+}
+
+TEST_F(KollisionsBericht, EscapeStopsAfterTheCurrentMemberWithWhatWasFound)
+{
+    TestBlatt blatt;
+    blatt.m_nEscapeBeiAbfrage = 1;
+    CRefPointer<CHolz> a = Balken("A", {0, 0, 0, 4, 0.2, 0.2});
+    CRefPointer<CHolz> b = Balken("B", {1, -1, 0, 1.2, 1, 0.2});
+    CRefPointer<CHolz> c = Balken("C", {1.1, -1, 0.1, 1.3, 1, 0.3});
+    for (CHolz* p : {static_cast<CHolz*>(c), static_cast<CHolz*>(b), static_cast<CHolz*>(a)})
+        blatt.m_objekte.Add(p);
+
+    CKollisionsPruefung pruefung(blatt);
+    // Only C, taken first, was checked: against B, then A.
+    EXPECT_EQ(Bericht(), " Anzahl Kollisionen =  2  \r\n\r\n\r\nC  /  B\r\nC  /  A\r\n");
+    EXPECT_TRUE(blatt.m_bFortschrittBeendet);
+    EXPECT_EQ(blatt.m_berichte.size(), 1u);
+}
+
+TEST_F(KollisionsBericht, ReportThatCannotBeWrittenIsToldAndNotShown)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    ASSERT_TRUE(english.IsLoaded());
+    std::filesystem::create_directory(m_ordner.Path() + "/" + kKollisionsBericht);
+    TestBlatt blatt;
+    CRefPointer<CHolz> a = Balken("A", {0, 0, 0, 4, 0.2, 0.2});
+    CRefPointer<CHolz> b = Balken("B", {1, -1, 0, 1.2, 1, 0.2});
+    blatt.m_objekte.Add(a);
+    blatt.m_objekte.Add(b);
+
+    CKollisionsPruefung pruefung(blatt);
+    ASSERT_EQ(s_meldungen.size(), 1u);
+    EXPECT_EQ(s_meldungen[0], "The collision report Kollision.txt could not be written.");
+    EXPECT_TRUE(blatt.m_berichte.empty());
+    EXPECT_TRUE(blatt.m_bFortschrittBeendet);
+    EXPECT_EQ(pruefung.GetKollisionen()->GetSize(), 1);
+}
+
+TEST_F(KollisionsBericht, EditorIsStartedWithoutShellAndItsFailureIsTold)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    ASSERT_TRUE(english.IsLoaded());
+    EXPECT_EQ(GetTextEditor(), "xdg-open");
+
+    // The file name travels as one argument: nothing in it is run.
+    const CString datei = m_ordner / "a; touch pwned";
+    m_ordner.Put("a; touch pwned", "x");
+    EXPECT_TRUE(OeffneImTextEditor("true", datei));
+    EXPECT_TRUE(s_meldungen.empty());
+
+    for (const char* editor : {"/no/such/editor", "no-such-text-editor --new-window"})
+    {
+        s_meldungen.clear();
+        EXPECT_FALSE(OeffneImTextEditor(editor, "Kollision.txt")) << editor;
+        ASSERT_EQ(s_meldungen.size(), 1u) << editor;
+        EXPECT_EQ(s_meldungen[0],
+                  "The text editor " + std::string(editor) + " could not be started to show Kollision.txt.");
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_ordner.Path() + "/pwned"));
+}
+} // namespace

@@ -528,9 +528,11 @@ void CKurve::KorrigiereVerknuepfungen()
     {
         CObjKante* e = GetKante(i);
         CObjKante* f = GetKante(i + 1);
-        if (Zusammen(e->CKante::GetAnfangsPunkt(), f->CKante::GetAnfangsPunkt()))
+        // Only a segment has two ends to tell its direction by; a ray's one point is both its start
+        // and its end here.
+        if (e->IsStrecke() && Zusammen(e->CKante::GetAnfangsPunkt(), f->CKante::GetAnfangsPunkt()))
             TauscheVerknuepfungen(e);
-        else if (Zusammen(e->CKante::GetEndPunkt(), f->CKante::GetEndPunkt()))
+        else if (f->IsStrecke() && Zusammen(e->CKante::GetEndPunkt(), f->CKante::GetEndPunkt()))
             TauscheVerknuepfungen(f);
     }
 }

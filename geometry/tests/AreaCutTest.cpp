@@ -44,7 +44,9 @@ int AnzahlLoecher(const CRefObjectArray<CFlaeche>& ergebnis)
                 const CObjKante* a = K->GetKante(e);
                 if (a->GetArtWort() & FlaechenSchnittMarke::Alle)
                     return ::testing::AssertionFailure() << "marked edge in area " << i;
-                if (*a->GetEndPunkt(K) != *K->GetKante(e + 1)->GetAnfangsPunkt(K))
+                // A boundary that runs out to infinity does not close from its last edge to its first.
+                const bool bUnendlicherSchluss = e == K->GetAnzahlKanten() && !a->IsStrecke();
+                if (!bUnendlicherSchluss && *a->GetEndPunkt(K) != *K->GetKante(e + 1)->GetAnfangsPunkt(K))
                     return ::testing::AssertionFailure() << "gap after edge " << e << " of area " << i;
             }
         }
@@ -190,11 +192,14 @@ TEST(AreaCut, UtilityChainsLoopsAndHoles)
     }
 }
 
-// Areas bounded by rays or full lines against squares: the quadrant x, y > 0 as a wedge, the
-// half-plane y > 0 and the strip 0 < y < 1.
+// Areas bounded by rays or full lines against squares: the quadrant x, y > 0 as a wedge and the
+// strip 0 < y < 1.
 TEST(AreaCut, RayAndLineBoundedAreas)
 {
+    const double pi = std::acos(-1.0);
     const auto quadrant = [] { return Keil(CPunkt(0, 0, 0), Richtung2D(0, -1), Richtung2D(1, 0)); };
+    const auto streifen = [pi] { return LinksVon({{CPunkt(0, 0, 0), 0.0}, {CPunkt(0, 1, 0), pi}}); };
+    const double unendlich = CFlaeche::dUnendlich;
     struct Fall
     {
         const char* name;
@@ -207,8 +212,12 @@ TEST(AreaCut, RayAndLineBoundedAreas)
     };
     const Fall faelle[] = {
         {"wedge and a square over its apex", quadrant(), Rechteck(-1, -1, 1, 1), false, 1, 1.0, 0, true},
+        {"wedge minus a square over its apex", quadrant(), Rechteck(-1, -1, 1, 1), true, 1, unendlich, 0,
+         false},
         {"wedge and a square inside", quadrant(), Rechteck(1, 1, 2, 2), false, 1, 1.0, 0, true},
+        {"wedge minus a square inside", quadrant(), Rechteck(1, 1, 2, 2), true, 1, unendlich, 1, false},
         {"wedge and a square across one ray", quadrant(), Rechteck(1, -1, 2, 1), false, 1, 1.0, 0, true},
+        {"strip and a square inside", streifen(), Rechteck(0.25, 0.25, 0.75, 0.75), false, 1, 0.25, 0, true},
     };
     // One case at a time, so that a failed case does not hide the others.
     const auto pruefe = [](const Fall& fall)

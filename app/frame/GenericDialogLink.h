@@ -2,9 +2,6 @@
 // dialog framework's generated dialog implements it.
 #pragma once
 
-#include "platform/base/Exceptions.h"
-
-class CWnd;
 
 class CGenericDialogLink
 {
@@ -14,12 +11,4 @@ public:
     virtual int GetGenDlgState() const = 0;
     virtual int GetGenDlgContext1() const = 0;
     virtual int GetGenDlgContext2() const = 0;
-};
-
-// Raised for an operation the object does not support in its present state.
-class CNotSupportedException : public CException
-{
-    DECLARE_DYNAMIC(CNotSupportedException)
-public:
-    CNotSupportedException() = default;
 };

@@ -1,3 +1,189 @@
 #include "app/shell/BlattFrame.h"
 
+#include "app/shell/MainFrame.h"
+#include "app/views/ArbeitsBlatt.h"
+#include "app/views/BlattEinpassung.h"
+#include "app/views/ProjektModell.h"
+#include "dialogs/general/LastError.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/ControlBar.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/WinApp.h"
+#include "sprache/common/resource.h"
+
 IMPLEMENT_DYNCREATE(CBlattFrame, CMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(CBlattFrame, CMDIChildWnd)
+ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+namespace
+{
+// The frame styles a sheet frame does without: system menu, minimise and maximise boxes and the
+// document title in the caption.
+constexpr DWORD kOhneStile = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | FWS_ADDTOTITLE;
+
+// A failed step of the menu building is reported and the building goes on.
+void MenuFehler(const CString& text)
+{
+    MessageBox(nullptr, text, "PANIC", MB_OK);
+    ShowLastError();
+}
+
+void PruefeA(bool bOk)
+{
+    if (!bOk)
+        MenuFehler("CreateDynamenu Failed in A_FRAME");
+}
+} // namespace
+
+BOOL CBlattFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style = (cs.style & ~kOhneStile) | WS_MAXIMIZE;
+    return CMDIChildWnd::PreCreateWindow(cs);
+}
+
+BOOL CBlattFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                            CCreateContext* pContext)
+{
+    // The menus of sheet frames are replaced at run time, so a template may name a menu that is gone.
+    if (CDocTemplate* pTemplate = pContext ? pContext->m_pNewDocTemplate : nullptr)
+        if (CMenu* pMenu = pTemplate->GetSharedMenu(); pMenu && !IsMenu(pMenu->GetSafeHmenu()))
+            pTemplate->SetSharedMenu(nullptr);
+    return CMDIChildWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+}
+
+BOOL CBlattFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
+{
+    CWnd* pView = CreateView(pContext, AFX_IDW_PANE_FIRST);
+    if (!pView)
+        return FALSE;
+    m_pBlatt = dynamic_cast<CArbeitsBlatt*>(pView);
+    SetActiveView(static_cast<CView*>(pView));
+    return TRUE;
+}
+
+void CBlattFrame::OnSize(UINT, int cx, int cy)
+{
+    // The frame always fills the main frame's client area; only the view is fitted.
+    FitView(cx, cy);
+}
+
+void CBlattFrame::OnPaint()
+{
+    // White beside a view that keeps its page's aspect.
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(client);
+    dc.FillSolidRect(client, RGB(255, 255, 255));
+}
+
+void CBlattFrame::OnClose()
+{
+    // The dialog over the dialog bar belongs to the sheet that is closing.
+    if (auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        pMain->CancelHostedDialog();
+    CMDIChildWnd::OnClose();
+}
+
+void CBlattFrame::FitView(int cx, int cy)
+{
+    // The main frame's active sheet is fitted, which need not be the one in this frame.
+    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* pAktiv = pMain ? dynamic_cast<CArbeitsBlatt*>(pMain->GetAktivesBlatt()) : nullptr;
+    if (!m_pBlatt || !pAktiv)
+        return;
+    BlattSeite seite;
+    seite.dBreite = pAktiv->GetBlattBreite();
+    seite.dHoehe = pAktiv->GetBlattHoehe();
+    seite.dRandbereich = pAktiv->GetRandbereichBreite();
+    seite.bListe = pAktiv->IsListenBlatt() != FALSE;
+    // An open generated dialog covers a visible margin strip.
+    seite.bRandVerdeckt = pAktiv->HatRandbereich() && pMain->GetGenericDialog() != nullptr;
+    const BlattEinpassung einpassung = EinpassenInFenster(seite, cx, cy);
+    pAktiv->SetZeichenflaeche(einpassung.nFlaecheBreite, einpassung.nFlaecheHoehe);
+    m_pBlatt->SetWindowPos(nullptr, 0, 0, einpassung.nViewBreite, einpassung.nViewHoehe, SWP_NOZORDER);
+}
+
+void CBlattFrame::CreateDynaMenu(UINT nMenuId)
+{
+    auto pMenu = std::make_unique<CMenu>();
+    PruefeA(pMenu->LoadMenu(IDR_MAINFRAME) != FALSE);
+    if (nMenuId != 0)
+    {
+        CMenu sheetMenu;
+        PruefeA(sheetMenu.LoadMenu(nMenuId) != FALSE);
+        // The sheet's pop-ups move over one by one, so the next one is always the first.
+        for (UINT nPos = 0; CMenu* pPopup = sheetMenu.GetSubMenu(0); ++nPos)
+        {
+            PruefeA(pPopup->GetMenuItemCount() != 0);
+            if (nMenuId == kLayoutMenu && nPos == 1)
+                FilterMenu(pPopup, pMenu->GetSubMenu(4), FALSE);
+            const HMENU hPopup = pPopup->GetSafeHmenu();
+            PruefeA(IsMenu(hPopup) != FALSE);
+            CString title;
+            sheetMenu.GetMenuString(0, title, MF_BYPOSITION);
+            sheetMenu.RemoveMenu(0, MF_BYPOSITION);
+            PruefeA(pMenu->InsertMenu(nPos + 2, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(hPopup),
+                                      title) != FALSE);
+        }
+    }
+    m_pMenuShared = pMenu.get();
+    if (CMDIFrameWnd* pMain = GetMDIFrame(); pMain && pMain->MDIGetActive() == this)
+    {
+        pMain->MDISetMenu(m_pMenuShared, nullptr);
+        pMain->DrawMenuBar();
+    }
+    // The menu shown before is not needed once the new one is in place.
+    m_pDynaMenu = std::move(pMenu);
+}
+
+BOOL CBlattFrame::MenuHasText(const CString& text, CMenu* pMenu)
+{
+    const int nCount = pMenu ? pMenu->GetMenuItemCount() : 0;
+    for (int i = 0; i < nCount; ++i)
+    {
+        CString title;
+        pMenu->GetMenuString(static_cast<UINT>(i), title, MF_BYPOSITION);
+        if (title == text || MenuHasText(text, pMenu->GetSubMenu(i)))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CBlattFrame::FilterMenu(CMenu* pMenu, CMenu* pReference, BOOL bNested)
+{
+    if (!pMenu)
+        return;
+    // At the top level the first and the last item stay without a test.
+    const int nLast = bNested ? 0 : 1;
+    for (int i = bNested ? 0 : 1; i < pMenu->GetMenuItemCount() - nLast;)
+    {
+        CString title;
+        pMenu->GetMenuString(static_cast<UINT>(i), title, MF_BYPOSITION);
+        if (!MenuHasText(title, pReference))
+        {
+            pMenu->DeleteMenu(static_cast<UINT>(i), MF_BYPOSITION);
+            continue;
+        }
+        if (CMenu* pPopup = pMenu->GetSubMenu(i))
+            FilterMenu(pPopup, pReference, TRUE);
+        ++i;
+    }
+    if (bNested)
+        return;
+    // The last item (Architecture) lists one section entry per section line of the project.
+    CMenu* pArchitektur = pMenu->GetSubMenu(pMenu->GetMenuItemCount() - 1);
+    CMenu* pSchnitte = pArchitektur ? pArchitektur->GetSubMenu(1) : nullptr;
+    if (!pSchnitte)
+        return;
+    const int nSchnitte = GetProjektModell().GetSchnittlinienAnzahl();
+    if (nSchnitte == 0)
+        pArchitektur->DeleteMenu(1, MF_BYPOSITION);
+    else
+        for (int i = pSchnitte->GetMenuItemCount() - 1; i >= nSchnitte; --i)
+            pSchnitte->DeleteMenu(static_cast<UINT>(i), MF_BYPOSITION);
+}

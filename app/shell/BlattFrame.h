@@ -1,9 +1,48 @@
-// CBlattFrame: the child frame of a sheet inside the main frame.
+// CBlattFrame: the child frame of every sheet inside the main frame. It is always maximised, sizes
+// the sheet's view to the aspect ratio of its page and builds the main frame's menu from the main
+// menu and the sheet's own menu.
 #pragma once
 
 #include "platform/ui/MDIWnd.h"
+#include "platform/ui/Menu.h"
+
+#include <memory>
+
+class CArbeitsBlatt;
 
 class CBlattFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CBlattFrame)
+public:
+    // The sheet menu of the layout sheet, whose Insert pop-up is filtered against the View menu.
+    static constexpr UINT kLayoutMenu = 5895;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+
+    // Builds and shows the main frame's menu for this sheet: the main menu with the top-level
+    // pop-ups of the sheet menu nMenuId (0 for none) inserted after its first two.
+    void CreateDynaMenu(UINT nMenuId);
+    // Sizes the view inside a client area of cx × cy pixels.
+    void FitView(int cx, int cy);
+
+    // Deletes every item of pMenu whose title pReference does not hold; at the top level the first
+    // and last items stay, and the last one's Section pop-up is cut to the project's section lines.
+    static void FilterMenu(CMenu* pMenu, CMenu* pReference, BOOL bNested);
+    // Whether some item of pMenu or of its pop-ups is titled exactly text.
+    static BOOL MenuHasText(const CString& text, CMenu* pMenu);
+
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    void OnSize(UINT nType, int cx, int cy);
+    void OnPaint();
+    void OnClose();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CArbeitsBlatt* m_pBlatt = nullptr;
+    // The menu this frame shows in the main frame; it lives as long as the frame.
+    std::unique_ptr<CMenu> m_pDynaMenu;
 };

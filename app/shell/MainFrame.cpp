@@ -7,8 +7,10 @@
 #include "app/shell/AppServices.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/views/ProjektModell.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/View.h"
@@ -421,7 +423,10 @@ void CMainFrame::UnregisterBlatt(CFrameSheet* pBlatt)
         }
 }
 
-void CMainFrame::RecalculateBuilding() {}
+void CMainFrame::RecalculateBuilding()
+{
+    GetProjektModell().GesamtBerechnung();
+}
 
 CView* CMainFrame::OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible, BOOL bAsk,
                              BOOL bForceNew)

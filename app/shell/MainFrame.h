@@ -16,7 +16,9 @@
 #include <memory>
 #include <vector>
 
+class CArbeitsBlatt;
 class CBauvorhaben;
+class CCmdUI;
 class CDocumentServices;
 class CFrameSheet;
 class CGenericDialogLink;
@@ -69,8 +71,8 @@ public:
     void UnregisterBlatt(CFrameSheet* pBlatt);
     // The way every command opens a sheet; null when the active sheet refuses to be left, the user
     // cancels, no template has that id or the child frame cannot be made.
-    CView* OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible, BOOL bAsk,
-                     BOOL bForceNew);
+    CView* OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible = TRUE, BOOL bAsk = FALSE,
+                     BOOL bForceNew = FALSE);
     CTamrolDoc* GetTamrolDoc() const;
     // The project of the active sheet; null without one.
     CBauvorhaben* GetBauvorhaben() const;
@@ -118,6 +120,13 @@ public:
     CTamDlgBar& GetDialogBar() { return m_wndDlgBar; }
     CGeschossBar* GetGeschossBar() const { return m_pGeschossBar.get(); }
 
+    // The view commands and their command-UI update (MainFrameCommands.cpp, MainFrameCommandUi.cpp).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnViewCommand(UINT nID);
+    void OnListCommand(UINT nID);
+    void OnUpdateViewCommand(CCmdUI* pCmdUI);
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
@@ -126,8 +135,8 @@ protected:
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdatePane(CCmdUI* pCmdUI);
-    // The overall recomputation of the building when a sheet that changes its input is left; the
-    // building computation installs it.
+    // The overall recomputation of the building when a sheet that changes its input is left; throws
+    // the number of a language string on error.
     virtual void RecalculateBuilding();
 
     DECLARE_MESSAGE_MAP()
@@ -137,6 +146,14 @@ private:
     CTamrolToolBar* SpecialToolBar(int nToolbarId);
     void ToggleControlBar(CControlBar& bar);
     void AskToSave();
+
+    // The sheet of a view command: the active one when it is of the class, else OpenBlatt.
+    CArbeitsBlatt* VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pViewClass);
+    void OnInsertCommand(UINT nInsertID, UINT nViewID);
+    void OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass);
+    void OnPlattenplan(BOOL bMaschine);
+    LRESULT OnShowMember(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSendToMachine(WPARAM wParam, LPARAM lParam);
 
     std::array<CTamrolToolBar, kToolBarCount> m_wndToolBar;
     CTamDlgBar m_wndDlgBar;

@@ -1,28 +1,78 @@
 // The sheet templates: one multiple-document template per sheet type, registered in this order;
 // the first is the one the framework uses for New.
 #include "app/shell/BlattFrame.h"
-#include "app/shell/PlaceholderView.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/views/Blaetter.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DocTemplate.h"
 
-#include <array>
-
 namespace
 {
-// The template ids; each sheet's own view takes the placeholder's place as it is built.
-constexpr std::array<UINT, 48> kSheetTemplates = {
-    10, 16, 11, 13, 12, 19, 48, 17, 47, 53, 61, 15, 14, 60, 20, 38, 62, 25, 21, 43, 44, 45, 51, 57,
-    58, 18, 24, 23, 22, 34, 35, 39, 27, 26, 28, 29, 30, 31, 32, 33, 52, 37, 42, 40, 59, 41, 46, 50};
+struct SheetTemplate
+{
+    UINT nId;
+    CRuntimeClass* pViewClass;
+};
+
+const SheetTemplate kSheetTemplates[] = {
+    {10, RUNTIME_CLASS(CBlatt3DAnsicht)},
+    {16, RUNTIME_CLASS(CBlattZeichnungen)},
+    {11, RUNTIME_CLASS(CBlattGrundeingabe)},
+    {13, RUNTIME_CLASS(CBlattHolz)},
+    {12, RUNTIME_CLASS(CBlattGrundeingabeListe)},
+    {19, RUNTIME_CLASS(CBlattDachflaechenListe)},
+    {48, RUNTIME_CLASS(CBlattDachliste)},
+    {17, RUNTIME_CLASS(CBlattGaupen)},
+    {47, RUNTIME_CLASS(CBlattFenster)},
+    {53, RUNTIME_CLASS(CBlattArchitektur)},
+    {61, RUNTIME_CLASS(CBlatt_Koppelpfetten)},
+    {15, RUNTIME_CLASS(CBlattTraufe)},
+    {14, RUNTIME_CLASS(CBlattSparrenListe)},
+    {60, RUNTIME_CLASS(CBlattStahlListe)},
+    {20, RUNTIME_CLASS(CBlattWand)},
+    {38, RUNTIME_CLASS(CBlattBoden)},
+    {62, RUNTIME_CLASS(CBlattBalkenlagenListe)},
+    {25, RUNTIME_CLASS(CDachEditBlatt)},
+    {21, RUNTIME_CLASS(CSchichtEdit)},
+    {43, RUNTIME_CLASS(CBlattZusatzschicht)},
+    {44, RUNTIME_CLASS(CLattenGesamtListe)},
+    {45, RUNTIME_CLASS(CLattenEinzelListe)},
+    {51, RUNTIME_CLASS(CStatikBlatt)},
+    {57, RUNTIME_CLASS(CBlattLastliste)},
+    {58, RUNTIME_CLASS(CWindlastListe)},
+    {18, RUNTIME_CLASS(CBlattSchnitt)},
+    {24, RUNTIME_CLASS(COptEdit)},
+    {23, RUNTIME_CLASS(CBlatt3DHolz)},
+    {22, RUNTIME_CLASS(CBlattHolzedit)},
+    {34, RUNTIME_CLASS(CBlattFreiesHolz)},
+    {35, RUNTIME_CLASS(CBlattWechsel)},
+    {39, RUNTIME_CLASS(CBlattSchalung)},
+    {27, RUNTIME_CLASS(CBlattSchwelle)},
+    {26, RUNTIME_CLASS(CBlattPfosten)},
+    {28, RUNTIME_CLASS(CBlattStrebe)},
+    {29, RUNTIME_CLASS(CBlattRiegel)},
+    {30, RUNTIME_CLASS(CBlattBand)},
+    {31, RUNTIME_CLASS(CBlattBalken)},
+    {32, RUNTIME_CLASS(CBlattRandBalken)},
+    {33, RUNTIME_CLASS(CBlattStich)},
+    {52, RUNTIME_CLASS(CBlattUnterzug)},
+    {37, RUNTIME_CLASS(CBlattWandAnsicht)},
+    {42, RUNTIME_CLASS(CBlattWandHoelzerListe)},
+    {40, RUNTIME_CLASS(CBlattWandFlaechenListe)},
+    {59, RUNTIME_CLASS(CBlattBinder)},
+    {41, RUNTIME_CLASS(CBlattHRB)},
+    {46, RUNTIME_CLASS(CBlattMassenermittlung)},
+    {50, RUNTIME_CLASS(CBlattZV)},
+};
 } // namespace
 
 BOOL CTamrolApp::RegisterSheetTemplates()
 {
     try
     {
-        for (UINT nId : kSheetTemplates)
-            AddSheetTemplate(nId, RUNTIME_CLASS(CPlaceholderView));
+        for (const auto& [nId, pViewClass] : kSheetTemplates)
+            AddSheetTemplate(nId, pViewClass);
     }
     catch (CMemoryException* e)
     {

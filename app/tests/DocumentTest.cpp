@@ -1,9 +1,9 @@
 #include "app/document/DocumentServices.h"
 #include "app/model/Bauvorhaben.h"
 #include "app/shell/BlattFrame.h"
-#include "app/shell/PlaceholderView.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/tests/DocumentTestSupport.h"
+#include "app/views/Blaetter.h"
 
 #include "core/compress/Compress.h"
 #include "core/iter/SimpleIter.h"
@@ -60,7 +60,7 @@ protected:
     ScratchFolder m_Folder;
     ScriptedUser m_User;
     CMultiDocTemplate m_Template{kProjectTemplate, RUNTIME_CLASS(CTamrolDoc), RUNTIME_CLASS(CBlattFrame),
-                                 RUNTIME_CLASS(CPlaceholderView)};
+                                 RUNTIME_CLASS(CBlatt3DAnsicht)};
     CTamrolDoc* m_pDoc = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/frame/GenericDialogLink.h"
 #include "app/shell/AppServices.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
 

@@ -2,12 +2,17 @@
 #include "app/shell/TamrolApp.h"
 
 #include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Menu.h"
 #include "sprache/common/resource.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -30,6 +35,32 @@ protected:
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
 };
 CTamrolApp* StartMainFrame::s_pApp = nullptr;
+
+// A runtime folder of the test's own, so that the frames that other test processes publish at the
+// same time are not found.
+class PrivateRuntimeFolder
+{
+public:
+    PrivateRuntimeFolder()
+    {
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
+            m_old = old;
+        ::setenv("XDG_RUNTIME_DIR", m_Folder.Path().c_str(), 1);
+    }
+    ~PrivateRuntimeFolder()
+    {
+        if (m_old)
+            ::setenv("XDG_RUNTIME_DIR", m_old->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+    PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+private:
+    ScratchFolder m_Folder;
+    std::optional<std::string> m_old;
+};
 
 TEST_F(StartMainFrame, EverySheetTemplateIsRegisteredWithTheProjectTypeFirst)
 {
@@ -58,6 +89,7 @@ TEST_F(StartMainFrame, EverySheetTemplateIsRegisteredWithTheProjectTypeFirst)
 TEST_F(StartMainFrame, TheMainFrameIsTitledFromTheLibraryAndFoundByItsClass)
 {
     ASSERT_TRUE(m_Library.IsLoaded());
+    const PrivateRuntimeFolder runtimeFolder;
     WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, nullptr, nullptr};
     ASSERT_TRUE(AfxRegisterClass(&windowClass));
     auto* pFrame = new CMainFrame;

@@ -14,6 +14,7 @@ class CAbbildung;
 class CAffineAbbildung;
 class CEbene;
 class CKante;
+class CMehrEbenenSchnitt;
 class CMPSchnittpunkt;
 template <class T> class CTSLSortedList;
 
@@ -142,6 +143,12 @@ public:
                                                         CRefObjectArray<CFlaeche>& flaechen) const;
     // The same for the set's vertex equal to the point; none when the set has no such vertex.
     CRefObjectArray<CFlaeche>& GetFlaechenAnPunkt(const CPunkt& p, CRefObjectArray<CFlaeche>& flaechen) const;
+
+    // ---- Plane sections (MultiPlaneEbenenSchnitt.cpp) ----
+    // Runs the prepared cut on this body and appends its result bodies.
+    void SchneideMitEbenen(CMehrEbenenSchnitt& schnitt, CRefObjectArray<CMultiPlane>& ergebnis);
+    // The faces of this body cut by the plane that lie in the plane; none when the cut fails.
+    CRefObjectArray<CFlaeche>& GetSchnittFlaechen(const CEbene& ebene, CRefObjectArray<CFlaeche>& flaechen);
 
     // ---- Closing open edges (MultiPlaneSchliessen.cpp) ----
     // Whether an edge of the set is linked to exactly one curve.

@@ -96,3 +96,31 @@ TEST(MultiPlaneAbfragen, BestMatchingEdge)
     EXPECT_NEAR(e->Abstand(CPunkt(0.5, 0, 0)), 0.0, 1e-12);
     EXPECT_EQ(NeuerKoerper()->GetBesteKante(CPunkt(1, 0, 0), CPunkt(0, 0, 0)), nullptr);
 }
+
+TEST(MultiPlaneAbfragen, SectionFacesLieInTheCuttingPlane)
+{
+    Koerper k = Einheitswuerfel();
+    const struct
+    {
+        const char* name;
+        CEbene ebene;
+        int nAnzahl;
+    } faelle[] = {
+        {"through the middle: the cap of the half that remains", CEbene(CPunkt(0, 0, 1), 0.5), 1},
+        {"beside the body", CEbene(CPunkt(0, 0, 1), 5.0), 0},
+    };
+    for (const auto& fall : faelle)
+    {
+        CRefObjectArray<CFlaeche> flaechen(1);
+        k->GetSchnittFlaechen(fall.ebene, flaechen);
+        EXPECT_EQ(flaechen.GetSize(), fall.nAnzahl) << fall.name;
+        for (int i = 1; i <= flaechen.GetUpperBound(); ++i)
+        {
+            const CFlaeche& f = *flaechen.GetAt(i);
+            ASSERT_NE(f.GetEbene(), nullptr) << fall.name;
+            EXPECT_NEAR(std::abs(f.GetEbene()->AbstandEbene(fall.ebene)), 0.0, 1e-9) << fall.name;
+            EXPECT_NEAR(f.GetInhalt(), 1.0, 1e-9) << fall.name;
+        }
+    }
+    EXPECT_EQ(k->GetAnzahlFlaechen(), 6) << "the body itself stays whole";
+}

@@ -35,6 +35,12 @@ class CUserException : public CException
     DECLARE_DYNAMIC(CUserException)
 };
 
+// Raised for an operation the object does not support in its present state.
+class CNotSupportedException : public CException
+{
+    DECLARE_DYNAMIC(CNotSupportedException)
+};
+
 class CFileException : public CException
 {
     DECLARE_DYNAMIC(CFileException)

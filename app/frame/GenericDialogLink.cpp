@@ -1,3 +1,0 @@
-#include "app/frame/GenericDialogLink.h"
-
-IMPLEMENT_DYNAMIC(CNotSupportedException, CException)

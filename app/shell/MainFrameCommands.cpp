@@ -1,0 +1,329 @@
+// The view commands of the main frame: from a menu or tool-bar command to the open sheet in its
+// view mode, the insert commands of the layout sheet, the list commands and the private messages
+// that show single members or send them to the machine.
+#include "app/model/Bauvorhaben.h"
+#include "app/settings/SettingFunctions.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolDoc.h"
+#include "app/views/BefehlsFragen.h"
+#include "app/views/Blaetter.h"
+#include "app/views/CommandUiRules.h"
+#include "app/views/ProjektModell.h"
+#include "app/views/ViewCommandTable.h"
+#include "platform/base/Exceptions.h"
+
+#include <algorithm>
+
+using namespace viewcmd;
+
+namespace
+{
+// Private messages to the main frame.
+constexpr UINT kMsgZeigeHolz1 = 1027;
+constexpr UINT kMsgZeigeHolz3 = 1029;
+constexpr UINT kMsgAnMaschine = 1030;
+constexpr UINT kMsgOeffne3DAnsicht = 2024;
+
+// View update hint: rebuild the sheet.
+constexpr LPARAM kHintNeuAufbau = 7;
+
+void Nummerieren(int nDurchgang)
+{
+    CProjektModell& modell = GetProjektModell();
+    if (nDurchgang == 8)
+    {
+        modell.Nummerieren(4);
+        modell.Nummerieren(5);
+    }
+    else if (nDurchgang != 0)
+        modell.Nummerieren(nDurchgang);
+}
+
+void Beschriften(CArbeitsBlatt& blatt, Beschriftung art, unsigned nBereiche)
+{
+    DWORD dwSet = 0;
+    switch (art)
+    {
+    case Beschriftung::Keine:
+        return;
+    case Beschriftung::Plain:
+        dwSet = CArbeitsBereich::kMassePlain;
+        break;
+    case Beschriftung::Maschine:
+        dwSet = CArbeitsBereich::kMasseMaschine;
+        break;
+    case Beschriftung::Ohne:
+        break;
+    }
+    const DWORD dwBeide = CArbeitsBereich::kMassePlain | CArbeitsBereich::kMasseMaschine;
+    for (int k = 0; k < CArbeitsBlatt::kBereiche; ++k)
+        if (nBereiche & (1u << k))
+            if (CArbeitsBereich* pBereich = blatt.GetBereich(k))
+                pBereich->SetAnzeigeFlags(dwSet, dwBeide & ~dwSet);
+}
+
+bool IsViewCommandId(UINT nID)
+{
+    switch (nID)
+    {
+    case kOpenGLUmschalten:
+    case kPlattenplan:
+    case kPlattenplanMaschine:
+    case kFreiesHolz:
+    case kFreiesHolzEingabe:
+    case k3DAnsicht:
+    case kGrundeingabe:
+    case kGrafischeGrundeingabe:
+    case kKonstruktionszeichnungen:
+    case kEckverbindung:
+        return true;
+    default:
+        return FindViewCommand(nID) || InsertViewCommand(nID);
+    }
+}
+} // namespace
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    // The sheet, its document and the frame's own handlers come first.
+    if (CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (nCode == CN_UPDATE_COMMAND_UI)
+    {
+        if (!IsCommandUiId(nID))
+            return FALSE;
+        if (!pHandlerInfo)
+            OnUpdateViewCommand(static_cast<CCmdUI*>(pExtra));
+        return TRUE;
+    }
+    if (nCode != CN_COMMAND)
+        return FALSE;
+    const bool bView = IsViewCommandId(nID);
+    if (!bView && !FindListCommand(nID))
+        return FALSE;
+    if (!pHandlerInfo)
+        bView ? OnViewCommand(nID) : OnListCommand(nID);
+    return TRUE;
+}
+
+BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    LRESULT result = 0;
+    if (message >= kMsgZeigeHolz1 && message <= kMsgZeigeHolz3)
+        result = OnShowMember(wParam, lParam);
+    else if (message == kMsgAnMaschine)
+        result = OnSendToMachine(wParam, lParam);
+    else if (message == kMsgOeffne3DAnsicht)
+        OpenBlatt(10, RUNTIME_CLASS(CBlatt3DAnsicht));
+    else
+        return CMDIFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
+    if (pResult)
+        *pResult = result;
+    return TRUE;
+}
+
+CArbeitsBlatt* CMainFrame::VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pViewClass)
+{
+    // The sheet in use is taken as it is, without asking it whether it may be left.
+    if (auto* pAktiv = dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
+        pAktiv && pAktiv->IsKindOf(pViewClass))
+        return pAktiv;
+    CView* pView = OpenBlatt(nTemplate, pViewClass);
+    return pView && pView->IsKindOf(pViewClass) ? static_cast<CArbeitsBlatt*>(pView) : nullptr;
+}
+
+void CMainFrame::OnViewCommand(UINT nID)
+{
+    if (const auto nView = InsertViewCommand(nID))
+    {
+        OnInsertCommand(nID, *nView);
+        return;
+    }
+    auto* pAktiv = dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
+    switch (nID)
+    {
+    case kOpenGLUmschalten:
+        if (CArbeitsBereich* pBereich = pAktiv ? pAktiv->GetAktiverBereich() : nullptr)
+        {
+            const BOOL bOpenGL = !pBereich->GetOpenGL();
+            SetSettingLong("OGL_MODE", bOpenGL);
+            pBereich->SetOpenGL(bOpenGL);
+            pAktiv->OnUpdate(nullptr, kHintNeuAufbau, nullptr);
+        }
+        return;
+    case kPlattenplan:
+    case kPlattenplanMaschine:
+        OnPlattenplan(nID == kPlattenplanMaschine);
+        return;
+    case kFreiesHolz:
+    case kFreiesHolzEingabe:
+        if (!pAktiv || !pAktiv->IsKindOf(RUNTIME_CLASS(CBlattFreiesHolz)))
+            OpenBlatt(34, RUNTIME_CLASS(CBlattFreiesHolz));
+        return;
+    case k3DAnsicht:
+        if (pAktiv && pAktiv->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)))
+        {
+            if (pAktiv->GetAnsicht() != CBlatt3DAnsicht::kAnsicht3D)
+                pAktiv->SetAnsicht(CBlatt3DAnsicht::kAnsicht3D);
+        }
+        else
+            OpenBlatt(10, RUNTIME_CLASS(CBlatt3DAnsicht));
+        return;
+    case kGrundeingabe:
+        OnConstructionSheet(11, RUNTIME_CLASS(CBlattGrundeingabe));
+        return;
+    case kGrafischeGrundeingabe:
+        OnConstructionSheet(20, RUNTIME_CLASS(CBlattWand));
+        return;
+    case kKonstruktionszeichnungen:
+        OpenBlatt(50, RUNTIME_CLASS(CBlattZV), TRUE, TRUE);
+        return;
+    default:
+        break;
+    }
+    const ViewCommand* pRow = FindViewCommand(nID);
+    if (!pRow)
+        return;
+    Nummerieren(pRow->nNummerierung);
+    CArbeitsBlatt* pBlatt = nullptr;
+    if (pRow->zugriff == Zugriff::VerwendenOderOeffnen)
+        pBlatt = VerwendenOderOeffnen(pRow->nTemplate, pRow->pKlasse);
+    else if (CView* pView = OpenBlatt(pRow->nTemplate, pRow->pKlasse);
+             pView && pView->IsKindOf(pRow->pKlasse))
+        pBlatt = static_cast<CArbeitsBlatt*>(pView);
+    if (!pBlatt)
+        return;
+    Beschriften(*pBlatt, pRow->beschriftung, pRow->nBereiche);
+    switch (pRow->danach)
+    {
+    case Danach::Nichts:
+        break;
+    case Danach::Ansicht:
+        pBlatt->SetAnsicht(pRow->nWert);
+        break;
+    case Danach::Befehl:
+        pBlatt->BefehlAusfuehren(nID);
+        break;
+    case Danach::Bereiche:
+        pBlatt->ErzeugeBereiche();
+        break;
+    case Danach::BereicheBefehl:
+        pBlatt->ErzeugeBereiche();
+        pBlatt->BefehlAusfuehren(nID);
+        break;
+    case Danach::EditArt:
+        if (auto* pTraufe = dynamic_cast<CBlattTraufe*>(pBlatt))
+        {
+            pTraufe->SetEditArt(pRow->nWert);
+            pTraufe->SetAnsicht(0);
+        }
+        break;
+    case Danach::WandAnsicht:
+        if (auto* pWandAnsicht = dynamic_cast<CBlattWandAnsicht*>(pBlatt))
+        {
+            pWandAnsicht->BefehlAusfuehren(nID);
+            pWandAnsicht->SetKonstruktion(nID == 36123 || nID == 36125);
+            pWandAnsicht->SetWandAnsichtZustand(2);
+        }
+        break;
+    case Danach::BefehlSenden:
+        pBlatt->PostMessage(WM_COMMAND, static_cast<WPARAM>(pRow->nWert), reinterpret_cast<LPARAM>(m_hWnd));
+        break;
+    }
+}
+
+void CMainFrame::OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass)
+{
+    CBauvorhaben* pProjekt = ::GetBauvorhaben();
+    if (pProjekt && pProjekt->m_nKonstruktionsModus == 0)
+    {
+        const int nModus = GetBefehlsFragen().FrageKonstruktionsModus();
+        if (nModus == 0)
+            return;
+        pProjekt->m_nKonstruktionsModus = nModus;
+        pProjekt->SetModified(TRUE);
+        GetTamrolDoc()->SetModifiedFlag();
+    }
+    OpenBlatt(nTemplate, pViewClass);
+}
+
+void CMainFrame::OnPlattenplan(BOOL bMaschine)
+{
+    const CBauvorhaben* pProjekt = ::GetBauvorhaben();
+    if (!pProjekt)
+        return;
+    // The storeys with ground plans; a ground plan is bounded by its house sides.
+    const auto& geschosse = pProjekt->GetGeschosse();
+    std::vector<CString> namen;
+    for (const CBauvorhaben::Geschoss& g : geschosse)
+        if (g.nGrundrisse > 0)
+            namen.push_back(g.strName);
+    const std::optional<CString> geschoss = GetBefehlsFragen().FrageGeschoss(namen);
+    if (!geschoss || std::none_of(geschosse.begin(), geschosse.end(),
+                                  [&](const CBauvorhaben::Geschoss& g) { return g.strName == *geschoss; }))
+        return;
+    auto* pBlatt =
+        dynamic_cast<CBlattZeichnungen*>(VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen)));
+    if (!pBlatt)
+        return;
+    pBlatt->SetSchwellenplan(bMaschine != FALSE, *geschoss);
+    pBlatt->SetAnsicht(17);
+}
+
+void CMainFrame::OnInsertCommand(UINT, UINT nViewID)
+{
+    CFrameSheet* pLayout = FindBlatt("CBlattZV");
+    SetLayoutInsertMode(TRUE);
+    SendMessage(WM_COMMAND, nViewID);
+    // The view command may have replaced the layout sheet; only a sheet still open is asked.
+    if (pLayout && FindBlatt("CBlattZV") == pLayout)
+        if (auto* pZV = dynamic_cast<CBlattZV*>(pLayout))
+            pZV->EntferneMarkierteZeichnungen();
+}
+
+void CMainFrame::OnListCommand(UINT nID)
+{
+    const ListCommand* pRow = FindListCommand(nID);
+    if (pRow && pRow->pKlasse)
+        OpenBlatt(pRow->nTemplate, pRow->pKlasse);
+}
+
+LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)
+{
+    try
+    {
+        const auto nBefehl = static_cast<UINT>(wParam);
+        if (nBefehl == kEinzelholz2D || nBefehl == kEinzelholz3D)
+        {
+            if (lParam)
+                if (CArbeitsBlatt* pBlatt = VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen)))
+                    pBlatt->BefehlAusfuehren(nBefehl);
+        }
+        else if (nBefehl == kHolz3DAnsicht)
+        {
+            if (CArbeitsBlatt* pBlatt = VerwendenOderOeffnen(23, RUNTIME_CLASS(CBlatt3DHolz)))
+                pBlatt->SetAnsicht(1);
+        }
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+    }
+    return TRUE;
+}
+
+LRESULT CMainFrame::OnSendToMachine(WPARAM, LPARAM lParam)
+{
+    if (!lParam)
+        return 0;
+    try
+    {
+        Nummerieren(8);
+        GetProjektModell().AnMaschineSenden(lParam);
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+    }
+    return 0;
+}

@@ -1,0 +1,383 @@
+#include "app/model/Bauvorhaben.h"
+#include "app/shell/BlattFrame.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolApp.h"
+#include "app/views/BefehlsFragen.h"
+#include "app/views/Blaetter.h"
+#include "app/views/BlattEinpassung.h"
+#include "app/views/PopupMenu.h"
+#include "app/views/ProjektModell.h"
+
+#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/UiTestSupport.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Menu.h"
+#include "sprache/common/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+// A project model that remembers the numbering runs, recomputations and machine transfers.
+class RecordingModel : public CProjektModell
+{
+public:
+    RecordingModel() { SetProjektModell(this); }
+    ~RecordingModel() override { SetProjektModell(nullptr); }
+    void Nummerieren(int nPass) override { passes.push_back(nPass); }
+    void GesamtBerechnung() override { ++nRecomputations; }
+    void AnMaschineSenden(LPARAM lSelection) override { lSent = lSelection; }
+
+    std::vector<int> passes;
+    int nRecomputations = 0;
+    LPARAM lSent = 0;
+};
+
+// The user's answers to the commands' questions; the storeys offered are remembered.
+class Answers : public CBefehlsFragen
+{
+public:
+    Answers() { SetBefehlsFragen(this); }
+    ~Answers() override { SetBefehlsFragen(nullptr); }
+    int FrageKonstruktionsModus() override { return nModus; }
+    std::optional<CString> FrageGeschoss(const std::vector<CString>& namen) override
+    {
+        offered = namen;
+        return geschoss;
+    }
+
+    int nModus = 0;
+    std::optional<CString> geschoss;
+    std::vector<CString> offered;
+};
+
+// The main frame of the program with a new project, whose 3D view is the open sheet.
+class ViewCommandSheet : public UiTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pApp = new CTamrolApp;
+        UiTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pApp;
+        s_pApp = nullptr;
+    }
+
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_Library.IsLoaded());
+        if (!s_pApp->GetSheetTemplate(10))
+        {
+            ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
+        }
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
+        s_pApp->m_pMainWnd = m_pFrame;
+        m_pDoc = s_pApp->GetSheetTemplate(10)->OpenDocumentFile(nullptr);
+        ASSERT_NE(m_pDoc, nullptr);
+        AfxPumpMessages();
+    }
+
+    void TearDown() override
+    {
+        if (m_pFrame)
+        {
+            m_pDoc->SetModifiedFlag(FALSE);
+            m_pFrame->SendMessage(WM_CLOSE);
+            AfxPumpMessages();
+            s_pApp->m_pMainWnd = nullptr;
+        }
+    }
+
+    CArbeitsBlatt* Command(UINT nID)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nID);
+        AfxPumpMessages();
+        return Aktiv();
+    }
+
+    CArbeitsBlatt* Aktiv() const { return dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt()); }
+
+    int OpenViews() const
+    {
+        int n = 0;
+        for (POSITION pos = m_pDoc->GetFirstViewPosition(); pos; m_pDoc->GetNextView(pos))
+            ++n;
+        return n;
+    }
+
+    static CTamrolApp* s_pApp;
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CMainFrame* m_pFrame = nullptr;
+    CDocument* m_pDoc = nullptr;
+};
+CTamrolApp* ViewCommandSheet::s_pApp = nullptr;
+
+TEST_F(ViewCommandSheet, EachCommandReplacesTheOneOpenSheet)
+{
+    ASSERT_TRUE(Aktiv());
+    EXPECT_TRUE(Aktiv()->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
+
+    CArbeitsBlatt* pHolz = Command(33060);
+    ASSERT_TRUE(pHolz && pHolz->IsKindOf(RUNTIME_CLASS(CBlattHolz)));
+    EXPECT_EQ(pHolz->GetAnsicht(), 1);
+    EXPECT_EQ(OpenViews(), 1);
+
+    // Another mode of the member sheet uses the open sheet.
+    EXPECT_EQ(Command(33367), pHolz);
+    EXPECT_EQ(pHolz->GetAnsicht(), 3);
+
+    CArbeitsBlatt* pLayout = Command(36292);
+    ASSERT_TRUE(pLayout && pLayout->IsKindOf(RUNTIME_CLASS(CBlattZV)));
+    EXPECT_EQ(OpenViews(), 1);
+    EXPECT_EQ(m_pFrame->FindBlatt("CBlattHolz"), nullptr);
+
+    // The corner connection has no sheet.
+    EXPECT_EQ(Command(36374), pLayout);
+}
+
+TEST_F(ViewCommandSheet, WallViewsAndEavesGetTheirLabelsAndKinds)
+{
+    auto* pWand = dynamic_cast<CBlattWandAnsicht*>(Command(36125));
+    ASSERT_NE(pWand, nullptr);
+    for (int k : {1, 3})
+        EXPECT_EQ(pWand->GetBereich(k)->GetAnzeigeFlags(), CArbeitsBereich::kMasseMaschine) << k;
+    EXPECT_TRUE(pWand->IsKonstruktion());
+    EXPECT_EQ(pWand->GetWandAnsichtZustand(), 2);
+    EXPECT_EQ(pWand->GetLetzterBefehl(), 36125u);
+
+    // The same sheet is used for the plain wall planes; their labels replace the machine numbers.
+    EXPECT_EQ(Command(34099), pWand);
+    EXPECT_EQ(pWand->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMassePlain);
+    EXPECT_FALSE(pWand->IsKonstruktion());
+    pWand->GetBereich(5)->SetAnzeigeFlags(CArbeitsBereich::kMassePlain, 0);
+    EXPECT_EQ(Command(36281), pWand);
+    EXPECT_EQ(pWand->GetBereich(5)->GetAnzeigeFlags(), 0u) << "the floor plan clears both labels";
+
+    auto* pTraufe = dynamic_cast<CBlattTraufe*>(Command(34271));
+    ASSERT_NE(pTraufe, nullptr);
+    EXPECT_EQ(pTraufe->GetEditArt(), CBlattTraufe::kEditWandflaeche);
+    EXPECT_EQ(Command(33481), pTraufe);
+    EXPECT_EQ(pTraufe->GetEditArt(), CBlattTraufe::kEditTraufe);
+    EXPECT_EQ(pTraufe->GetAnsicht(), 0);
+}
+
+TEST_F(ViewCommandSheet, The3DViewCommandSwitchesBackToThe3DMode)
+{
+    CArbeitsBlatt* pAnsicht = Aktiv();
+    ASSERT_TRUE(pAnsicht);
+    pAnsicht->SetAnsicht(2);
+    EXPECT_EQ(Command(33347), pAnsicht);
+    EXPECT_EQ(pAnsicht->GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);
+    EXPECT_EQ(Command(33347), pAnsicht);
+
+    // The roof with measures re-labels the open 3D view instead of replacing it.
+    RecordingModel model;
+    EXPECT_EQ(Command(33358), pAnsicht);
+    EXPECT_EQ(pAnsicht->GetAnsicht(), 1);
+    EXPECT_EQ(pAnsicht->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMassePlain);
+    EXPECT_EQ(model.passes, std::vector<int>{4});
+    EXPECT_EQ(Command(36280), pAnsicht);
+    EXPECT_EQ(pAnsicht->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMasseMaschine);
+}
+
+TEST_F(ViewCommandSheet, AnInsertCommandBuildsItsViewOnceInInsertMode)
+{
+    Command(36292);
+    ASSERT_FALSE(m_pFrame->IsLayoutInsertMode());
+    RecordingModel model;
+    CArbeitsBlatt* pAnsicht = Command(36303);
+    ASSERT_TRUE(pAnsicht && pAnsicht->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
+    EXPECT_TRUE(m_pFrame->IsLayoutInsertMode());
+    EXPECT_EQ(model.passes, std::vector<int>{4}) << "the view command ran once";
+    EXPECT_EQ(pAnsicht->GetAnsicht(), 1);
+}
+
+TEST_F(ViewCommandSheet, GroundPlanInputAsksForTheConstructionModeFirst)
+{
+    RecordingModel model;
+    Answers answers;
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    pProjekt->m_nKonstruktionsModus = 0;
+    m_pDoc->SetModifiedFlag(FALSE);
+    CArbeitsBlatt* pAnsicht = Aktiv();
+    EXPECT_EQ(Command(33348), pAnsicht) << "Cancel leaves the current sheet";
+    EXPECT_EQ(pProjekt->m_nKonstruktionsModus, 0);
+    EXPECT_FALSE(m_pDoc->IsModified());
+
+    answers.nModus = 2;
+    CArbeitsBlatt* pGrundriss = Command(33348);
+    ASSERT_TRUE(pGrundriss && pGrundriss->IsKindOf(RUNTIME_CLASS(CBlattGrundeingabe)));
+    EXPECT_EQ(pProjekt->m_nKonstruktionsModus, 2);
+    EXPECT_TRUE(m_pDoc->IsModified()) << "the chosen mode is part of the project";
+
+    // Going on to the graphical input continues the same input: no recomputation, no question.
+    answers.nModus = 0;
+    CArbeitsBlatt* pWand = Command(33745);
+    ASSERT_TRUE(pWand && pWand->IsKindOf(RUNTIME_CLASS(CBlattWand)));
+    EXPECT_EQ(model.nRecomputations, 0);
+    // Leaving the wall input for another sheet recomputes the building once.
+    Command(33060);
+    EXPECT_EQ(model.nRecomputations, 1);
+}
+
+TEST_F(ViewCommandSheet, APlatePlanShowsTheChosenStorey)
+{
+    Answers answers;
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    pProjekt->AddGeschoss({"Ground floor", 1, 0});
+    pProjekt->AddGeschoss({"Cellar", 0, 1});
+    pProjekt->AddGeschoss({"Attic", 2, 0});
+    CArbeitsBlatt* pAnsicht = Aktiv();
+    EXPECT_EQ(Command(593), pAnsicht) << "Cancel changes nothing";
+    EXPECT_EQ(answers.offered, (std::vector<CString>{"Ground floor", "Attic"}))
+        << "storeys with ground plans";
+    answers.geschoss = CString("Garage");
+    EXPECT_EQ(Command(593), pAnsicht) << "a storey the project does not have";
+
+    answers.geschoss = CString("Attic");
+    auto* pZeichnungen = dynamic_cast<CBlattZeichnungen*>(Command(593));
+    ASSERT_NE(pZeichnungen, nullptr);
+    EXPECT_EQ(pZeichnungen->GetAnsicht(), 17);
+    EXPECT_TRUE(pZeichnungen->IsSchwellenplanMaschine());
+    EXPECT_EQ(pZeichnungen->GetSchwellenplanGeschoss(), CString("Attic"));
+    EXPECT_EQ(Command(559), pZeichnungen);
+    EXPECT_FALSE(pZeichnungen->IsSchwellenplanMaschine());
+}
+
+TEST_F(ViewCommandSheet, ReplacingSheetsKeepsTheProjectModifiedWithoutAsking)
+{
+    m_pDoc->SetModifiedFlag(TRUE);
+    Command(33060);
+    Command(36292);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(OpenViews(), 1);
+}
+
+TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendToTheMachine)
+{
+    RecordingModel model;
+    Command(33060);
+    EXPECT_EQ(m_pFrame->SendMessage(2024), 0);
+    AfxPumpMessages();
+    ASSERT_TRUE(Aktiv()->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
+
+    EXPECT_EQ(m_pFrame->SendMessage(1030, 0, 0), 0);
+    EXPECT_TRUE(model.passes.empty()) << "nothing to send";
+    int selection = 0;
+    m_pFrame->SendMessage(1030, 0, reinterpret_cast<LPARAM>(&selection));
+    EXPECT_EQ(model.passes, (std::vector<int>{4, 5}));
+    EXPECT_EQ(model.lSent, reinterpret_cast<LPARAM>(&selection));
+
+    EXPECT_TRUE(m_pFrame->SendMessage(1028, 33818, 0));
+    AfxPumpMessages();
+    CArbeitsBlatt* pHolz3D = Aktiv();
+    ASSERT_TRUE(pHolz3D->IsKindOf(RUNTIME_CLASS(CBlatt3DHolz)));
+    EXPECT_EQ(pHolz3D->GetAnsicht(), 1);
+}
+
+TEST_F(ViewCommandSheet, TheFrameAnswersTheMenuUpdateFromItsSheet)
+{
+    struct : CCmdUI
+    {
+        void Enable(BOOL bOn) override
+        {
+            enabled = bOn;
+            m_bEnableChanged = TRUE;
+        }
+        void SetCheck(int n) override { checked = n; }
+        BOOL enabled = -1;
+        int checked = -1;
+    } item;
+    item.m_nID = 33347;
+    item.DoUpdate(m_pFrame, TRUE);
+    EXPECT_EQ(item.enabled, TRUE);
+    EXPECT_EQ(item.checked, 1);
+    item.m_nID = 32788;
+    item.DoUpdate(m_pFrame, TRUE);
+    EXPECT_EQ(item.enabled, FALSE) << "no roof in a new project";
+}
+
+TEST_F(ViewCommandSheet, AContextMenuOfPopupsShowsTheMainMenusStates)
+{
+    CMenu views;
+    views.CreatePopupMenu();
+    views.AppendMenu(MF_STRING, 32788, "Rafter profile");
+    views.AppendMenu(MF_STRING, 33347, "3D View");
+    CMenu edit;
+    edit.CreatePopupMenu();
+    edit.AppendMenu(MF_STRING, 133, "Architecture");
+    CMenu context;
+    context.CreatePopupMenu();
+    context.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(views.Detach()), "View");
+    context.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(edit.Detach()), "Edit");
+
+    CPopupMenu::UpdateEntries(&context, m_pFrame);
+    CMenu* pViews = context.GetSubMenu(0);
+    EXPECT_TRUE(pViews->GetMenuState(0, MF_BYPOSITION) & MF_GRAYED) << "no roof";
+    EXPECT_FALSE(pViews->GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_TRUE(pViews->GetMenuState(1, MF_BYPOSITION) & MF_CHECKED) << "the 3D view is open in its 3D mode";
+    EXPECT_TRUE(context.GetSubMenu(1)->GetMenuState(0, MF_BYPOSITION) & MF_GRAYED) << "no storey content";
+}
+
+TEST_F(ViewCommandSheet, TheSheetFrameFitsItsViewToThePage)
+{
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 420, SWP_NOZORDER);
+    m_pFrame->ShowWindow(SW_SHOW);
+    CArbeitsBlatt* pBlatt = Aktiv();
+    ASSERT_NE(pBlatt, nullptr);
+    auto* pChild = dynamic_cast<CBlattFrame*>(pBlatt->GetParentFrame());
+    ASSERT_NE(pChild, nullptr);
+    CRect client;
+    const auto fitted = [&]
+    {
+        pChild->GetClientRect(client);
+        const BlattEinpassung expected =
+            EinpassenInFenster({pBlatt->GetBlattBreite(), pBlatt->GetBlattHoehe(), 0.0, false, false},
+                               client.Width(), client.Height());
+        CRect view;
+        pBlatt->GetClientRect(view);
+        return client.Width() > 0 && view.Width() == expected.nViewBreite &&
+               view.Height() == expected.nViewHoehe;
+    };
+    ASSERT_TRUE(PumpUntil(fitted));
+    CRect view;
+    pBlatt->GetClientRect(view);
+    EXPECT_LT(view.Width(), client.Width()) << "a wide window keeps the page's aspect";
+    EXPECT_EQ(pBlatt->GetZeichenflaeche(), CSize(view.Width(), view.Height()));
+}
+
+// Counts the cancels it receives and stays open.
+class CancelCountingDialog : public CDialog
+{
+public:
+    void OnCancel() override { ++nCancels; }
+    int nCancels = 0;
+};
+
+TEST_F(ViewCommandSheet, ClosingASheetFrameCancelsTheDialogOverTheDialogBar)
+{
+    CancelCountingDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_ABOUTBOX, m_pFrame));
+    m_pFrame->ShowDialogOverDialogBar(&dialog, TRUE);
+
+    // The next sheet closes the frame of the open one, which cancels the hosted dialog once.
+    ASSERT_NE(Command(33060), nullptr);
+    EXPECT_EQ(dialog.nCancels, 1);
+    ASSERT_NE(Command(36292), nullptr);
+    EXPECT_EQ(dialog.nCancels, 1) << "a cancelled dialog is forgotten";
+    dialog.DestroyWindow();
+}
+} // namespace

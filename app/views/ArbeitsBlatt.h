@@ -1,0 +1,93 @@
+// CArbeitsBlatt: the base of every work sheet, the view of one editing mode. This is the least that
+// the shell needs of a sheet: its view mode, its work areas with their display flags, its page and
+// view centre for the child frame, and what the main frame and its bars ask of the open sheet. Each
+// sheet kind fills it in with its own drawing when it is built.
+#pragma once
+
+#include "app/frame/FrameSheet.h"
+#include "platform/base/Rect.h"
+#include "platform/ui/View.h"
+
+#include <array>
+
+// A work area of a sheet: the display flags that labels use and the 3D (OpenGL) switch.
+class CArbeitsBereich
+{
+public:
+    static constexpr DWORD kMassePlain = 0x100000;    // plain measures
+    static constexpr DWORD kMasseMaschine = 0x200000; // machine numbers
+
+    DWORD GetAnzeigeFlags() const { return m_dwAnzeige; }
+    void SetAnzeigeFlags(DWORD dwSet, DWORD dwClear) { m_dwAnzeige = (m_dwAnzeige & ~dwClear) | dwSet; }
+    BOOL GetOpenGL() const { return m_bOpenGL; }
+    void SetOpenGL(BOOL bOpenGL) { m_bOpenGL = bOpenGL; }
+    // Whether the area's drawing is a 3D drawing.
+    bool IsZeichnung3D() const { return false; }
+
+private:
+    DWORD m_dwAnzeige = 0;
+    BOOL m_bOpenGL = FALSE;
+};
+
+class CArbeitsBlatt : public CView, public CFrameSheet
+{
+    DECLARE_DYNAMIC(CArbeitsBlatt)
+public:
+    static constexpr int kBereiche = 40;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    CView* GetSheetView() override { return this; }
+    CString GetSheetClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+    int CanLeave() override { return 1; }
+    // Ends the sheet's tools; false refuses leaving.
+    bool PrepareLeave() override { return true; }
+    int GetSpecialToolbarId() const override { return 0; }
+    void UpdateScrollBars(bool) override {}
+    void OnSignal(int) override {}
+    int OnGenDlgClosed(int) override { return 0; }
+    int OnFrameClosing(int) override { return 0; }
+    CBauvorhaben* GetBauvorhaben() override;
+    void SetAktuellesGeschoss(const CString&, int) override {}
+    void SetGeschossSichtbar(const CString&, bool) override {}
+    void DiscardDisplayList() override {}
+    bool IsWandBlatt() const override { return GetSheetClassName() == "CBlattWand"; }
+
+    int GetAnsicht() const { return m_nAnsicht; }
+    virtual void SetAnsicht(int nAnsicht) { m_nAnsicht = nAnsicht; }
+    // Work area k, null when the sheet has none of that number.
+    CArbeitsBereich* GetBereich(int k);
+    virtual CArbeitsBereich* GetAktiverBereich() { return nullptr; }
+    // Builds the sheet's work areas anew.
+    virtual void ErzeugeBereiche() {}
+    // The sheet's own operation that a view command names by its id (a profile, a plan, a view
+    // direction); the sheet kinds carry it out as they are built, until then it is remembered.
+    virtual void BefehlAusfuehren(UINT nBefehl) { m_nBefehl = nBefehl; }
+    UINT GetLetzterBefehl() const { return m_nBefehl; }
+    virtual BOOL IsListenBlatt() const { return FALSE; }
+
+    // The page in metres and the margin strip at its right.
+    double GetBlattBreite() const { return m_dBlattBreite; }
+    double GetBlattHoehe() const { return m_dBlattHoehe; }
+    virtual double GetRandbereichBreite() const { return 0.0; }
+    // Whether the margin strip is shown.
+    virtual bool HatRandbereich() const { return false; }
+    void SetZeichenflaeche(int cx, int cy) { m_sizeZeichenflaeche = CSize(cx, cy); }
+    CSize GetZeichenflaeche() const { return m_sizeZeichenflaeche; }
+
+protected:
+    CArbeitsBlatt() = default;
+    void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nAnsicht = 0;
+    UINT m_nBefehl = 0;
+    std::array<CArbeitsBereich, kBereiche> m_Bereiche;
+    // A3 landscape until the printer profiles give each sheet its page.
+    double m_dBlattBreite = 0.42;
+    double m_dBlattHoehe = 0.297;
+    CSize m_sizeZeichenflaeche;
+};

@@ -1,0 +1,24 @@
+// CBefehlsFragen: the questions the view commands ask the user, with the language library's
+// dialogs. Tests install answers of their own with SetBefehlsFragen.
+#pragma once
+
+#include "platform/base/String.h"
+
+#include <optional>
+#include <vector>
+
+class CBefehlsFragen
+{
+public:
+    virtual ~CBefehlsFragen() = default;
+
+    // "Select construction mode" for a project that has none yet: 1 one construction layer,
+    // 2 several layers, 0 when the user cancels.
+    virtual int FrageKonstruktionsModus();
+    // "Select active floor" among the storeys named; none when the user cancels or chooses none.
+    virtual std::optional<CString> FrageGeschoss(const std::vector<CString>& namen);
+};
+
+CBefehlsFragen& GetBefehlsFragen();
+// Null brings back the dialogs. The caller keeps ownership.
+void SetBefehlsFragen(CBefehlsFragen* pFragen);

@@ -1,0 +1,134 @@
+// The sheet kinds, one view class per sheet template. Until a kind is built in its own subsystem it
+// is an empty sheet that keeps what the shell tells it (view mode, area labels, the named operation),
+// so that every command reaches a sheet of the right class.
+#pragma once
+
+#include "app/views/ArbeitsBlatt.h"
+
+#define TAM_SHEET_KIND(name, base)                                                                           \
+    class name : public base                                                                                 \
+    {                                                                                                        \
+        DECLARE_DYNCREATE(name)                                                                              \
+    };
+
+// The list sheets: they fill their window and have no margin strip.
+class CBlattListenBase : public CArbeitsBlatt
+{
+    DECLARE_DYNAMIC(CBlattListenBase)
+public:
+    BOOL IsListenBlatt() const override { return TRUE; }
+};
+
+// The 3D view: its view kind 0 is the 3D mode.
+class CBlatt3DAnsicht : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlatt3DAnsicht)
+public:
+    static constexpr int kAnsicht3D = 0;
+};
+
+// Eaves and wall-plane editing share one sheet; the edit kind tells which.
+class CBlattTraufe : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlattTraufe)
+public:
+    static constexpr int kEditTraufe = 15;
+    static constexpr int kEditWandflaeche = 49;
+    int GetEditArt() const { return m_nEditArt; }
+    void SetEditArt(int nEditArt) { m_nEditArt = nEditArt; }
+
+private:
+    int m_nEditArt = 0;
+};
+
+// The wall view: wall planes, construction drawings, joist and floor plans.
+class CBlattWandAnsicht : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlattWandAnsicht)
+public:
+    bool IsKonstruktion() const { return m_bKonstruktion; }
+    void SetKonstruktion(bool bKonstruktion) { m_bKonstruktion = bKonstruktion; }
+    int GetWandAnsichtZustand() const { return m_nZustand; }
+    void SetWandAnsichtZustand(int nZustand) { m_nZustand = nZustand; }
+
+private:
+    bool m_bKonstruktion = false;
+    int m_nZustand = 0;
+};
+
+// The drawings sheet: profiles, plans and single members.
+class CBlattZeichnungen : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlattZeichnungen)
+public:
+    // The plate plan of a storey, with machine numbers or plain measures.
+    void SetSchwellenplan(bool bMaschine, const CString& geschoss)
+    {
+        m_bSchwellenplanMaschine = bMaschine;
+        m_strSchwellenplanGeschoss = geschoss;
+    }
+    bool IsSchwellenplanMaschine() const { return m_bSchwellenplanMaschine; }
+    const CString& GetSchwellenplanGeschoss() const { return m_strSchwellenplanGeschoss; }
+
+private:
+    bool m_bSchwellenplanMaschine = false;
+    CString m_strSchwellenplanGeschoss;
+};
+
+// The layout sheet of construction drawings.
+class CBlattZV : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlattZV)
+public:
+    // Whether a section of the current page is active (the target of an inserted view).
+    virtual bool HatAktivesTeilblatt() const { return false; }
+    // Removes the drawings of the marked sections on the current page.
+    virtual void EntferneMarkierteZeichnungen() {}
+};
+
+TAM_SHEET_KIND(CBlattGrundeingabe, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattHolz, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattGaupen, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattFenster, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattArchitektur, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattWand, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
+TAM_SHEET_KIND(CDachEditBlatt, CArbeitsBlatt)
+TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
+TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattSchnitt, CArbeitsBlatt)
+TAM_SHEET_KIND(COptEdit, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlatt3DHolz, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattHolzedit, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattFreiesHolz, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattWechsel, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattSchalung, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattSchwelle, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattPfosten, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattStrebe, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattRiegel, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattBand, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattBalken, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattRandBalken, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattStich, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattUnterzug, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattBinder, CArbeitsBlatt)
+TAM_SHEET_KIND(CBlattHRB, CArbeitsBlatt)
+
+TAM_SHEET_KIND(CBlattGrundeingabeListe, CBlattListenBase)
+TAM_SHEET_KIND(CBlattDachflaechenListe, CBlattListenBase)
+TAM_SHEET_KIND(CBlattDachliste, CBlattListenBase)
+TAM_SHEET_KIND(CBlattSparrenListe, CBlattListenBase)
+TAM_SHEET_KIND(CBlattStahlListe, CBlattListenBase)
+TAM_SHEET_KIND(CBlattBalkenlagenListe, CBlattListenBase)
+TAM_SHEET_KIND(CLattenGesamtListe, CBlattListenBase)
+TAM_SHEET_KIND(CLattenEinzelListe, CBlattListenBase)
+TAM_SHEET_KIND(CBlattLastliste, CBlattListenBase)
+TAM_SHEET_KIND(CWindlastListe, CBlattListenBase)
+TAM_SHEET_KIND(CBlattWandHoelzerListe, CBlattListenBase)
+TAM_SHEET_KIND(CBlattWandFlaechenListe, CBlattListenBase)
+TAM_SHEET_KIND(CBlattMassenermittlung, CBlattListenBase)
+
+#undef TAM_SHEET_KIND

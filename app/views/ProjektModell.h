@@ -1,0 +1,41 @@
+// CProjektModell: what the view commands and the command enabling ask of the model beyond the
+// project root (roof, walls, floors, members, the active storey) and of the building computation.
+// The answers of this base are those of an empty project; the model subsystems install their own
+// answer with SetProjektModell as they are built.
+#pragma once
+
+#include "platform/ui/Messages.h"
+
+class CProjektModell
+{
+public:
+    virtual ~CProjektModell() = default;
+
+    virtual bool IsDachVorhanden() const { return false; }
+    // The building computation has a wall carrier plane.
+    virtual bool IsWandTraegerVorhanden() const { return false; }
+    // The roof-ground storey has a house side whose roof plane carries a dormer.
+    virtual bool IsGaupeImGeschoss() const { return false; }
+    virtual bool IsBodenVorhanden() const { return false; }
+    // A shown timber member that has an owning model object.
+    virtual bool IsHolzVorhanden() const { return false; }
+    // The active storey's ground plans and their house sides.
+    virtual int GetGrundrisseAktivesGeschoss() const { return 0; }
+    virtual int GetHausseitenAktivesGeschoss() const { return 0; }
+    virtual bool IsKopfplatteVorhanden() const { return false; }
+    virtual bool IsPfannenSchichtVorhanden() const { return false; }
+    virtual bool IsSchichtDachVorhanden() const { return false; }
+    // The section lines of the project, one entry each in the layout sheet's Insert menu.
+    virtual int GetSchnittlinienAnzahl() const { return 0; }
+
+    // A numbering run of the project's members with one pass (4 or 5).
+    virtual void Nummerieren(int) {}
+    // The overall recomputation of the building; throws the number of a language string on error.
+    virtual void GesamtBerechnung() {}
+    // Sends a selection of members to the default machine.
+    virtual void AnMaschineSenden(LPARAM) {}
+};
+
+CProjektModell& GetProjektModell();
+// Installs the model's answer; null brings back the empty project. The caller keeps ownership.
+void SetProjektModell(CProjektModell* pModell);

@@ -250,8 +250,10 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             else if (IsBegrenztOderLeer(f2))
                 a = c % 2 != 0 ? 1 : 0;
             else
+                // The first piece runs up to the first cut point: it lies inside when it leaves the
+                // other area there, running against that edge's inner side.
                 a = N2.Kreuzprodukt(Richtung(rec[h].m_pKante2, rec[h].m_pKurve2))
-                                .Skalarprodukt(Richtung(stueck(h), C)) > 0.0
+                                .Skalarprodukt(Richtung(stueck(h), C)) < 0.0
                         ? 1
                         : 0;
             if (a == 1)

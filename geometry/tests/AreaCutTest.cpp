@@ -217,6 +217,8 @@ TEST(AreaCut, RayAndLineBoundedAreas)
         {"wedge and a square inside", quadrant(), Rechteck(1, 1, 2, 2), false, 1, 1.0, 0, true},
         {"wedge minus a square inside", quadrant(), Rechteck(1, 1, 2, 2), true, 1, unendlich, 1, false},
         {"wedge and a square across one ray", quadrant(), Rechteck(1, -1, 2, 1), false, 1, 1.0, 0, true},
+        {"square and a wedge", Rechteck(-1, -1, 1, 1), quadrant(), false, 1, 1.0, 0, true},
+        {"square minus a wedge", Rechteck(-1, -1, 1, 1), quadrant(), true, 1, 3.0, 0, true},
         {"strip and a square inside", streifen(), Rechteck(0.25, 0.25, 0.75, 0.75), false, 1, 0.25, 0, true},
     };
     // One case at a time, so that a failed case does not hide the others.

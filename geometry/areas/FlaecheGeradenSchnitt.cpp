@@ -458,15 +458,20 @@ int CFlaeche::IsInnen(const CPunkt& p) const
                  s = s->GetNext())
                 if (s->m_t >= 0.0 || s->GetNext() == nullptr)
                     pTreffer = s;
-            if (pTreffer == nullptr || pTreffer->m_pKante == nullptr ||
-                pTreffer->GetEreignis() != CSchnittpunkt::Kreuzung)
+            if (pTreffer == nullptr || pTreffer->m_pKante == nullptr)
                 continue;
             // p lies left of the boundary edge met when the way to it ahead crosses that edge from
-            // its left, or the way back from its right.
+            // its left, or the way back from its right. At a vertex the edge after it tells, unless
+            // it runs along the line.
             CPunkt e;
             pTreffer->m_pKante->GetRichtung(e, pTreffer->m_pKurve);
+            const double dQuer = quer.Skalarprodukt(n.Kreuzprodukt(e));
+            const short nEreignis = pTreffer->GetEreignis();
+            const bool bEcke = nEreignis == (CSchnittpunkt::Ecke | CSchnittpunkt::Eintritt);
+            if (!(nEreignis == CSchnittpunkt::Kreuzung || (bEcke && std::fabs(dQuer) >= GeoEps())))
+                continue;
             const bool bVoraus = pTreffer->m_t >= 0.0;
-            return (quer.Skalarprodukt(n.Kreuzprodukt(e)) < 0.0) == bVoraus ? 1 : 0;
+            return (dQuer < 0.0) == bVoraus ? 1 : 0;
         }
     }
     return 0;

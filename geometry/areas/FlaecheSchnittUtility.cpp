@@ -160,6 +160,8 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             const CPunkt Y = Richtung(e, C);
             const double Lg = e->GetLaenge();
             const bool bBisPunkt = e->GetArt() == CKante::HalbgeradeBis;
+            // A ray that ends at P and a full line through P both reach back behind P.
+            const bool bVonUnendlich = bBisPunkt || e->GetArt() == CKante::Gerade;
             const int c = f2.SchneideGerade(P, Y, &pListe);
             const int n = pListe != nullptr ? pListe->m_nCount : 0;
             if (c == 0 || n == 0)
@@ -183,7 +185,7 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             { return i >= 0 && i <= n ? rec[i].m_nArt & CSchnittpunkt::EreignisMaske : 0; };
 
             int h = 0;
-            if (!bBisPunkt)
+            if (!bVonUnendlich)
             {
                 while (h < n && rec[h].m_t < -dEps)
                     ++h;
@@ -243,7 +245,7 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             int a = 0;
             if (c == -1)
                 a = -1;
-            else if (bBisPunkt)
+            else if (bVonUnendlich)
                 // The count tells of P, the end of a ray from infinity; its first piece lies before
                 // every cut point.
                 a = f2.IsInnen(P + (rec[h].m_t - 1.0) * Y) == 1 ? 1 : 0;

@@ -192,12 +192,13 @@ TEST(AreaCut, UtilityChainsLoopsAndHoles)
     }
 }
 
-// Areas bounded by rays or full lines against squares: the quadrant x, y > 0 as a wedge and the
-// strip 0 < y < 1.
+// Areas bounded by rays or full lines against squares: the quadrant x, y > 0 as a wedge, the
+// half-plane y > 0 and the strip 0 < y < 1.
 TEST(AreaCut, RayAndLineBoundedAreas)
 {
     const double pi = std::acos(-1.0);
     const auto quadrant = [] { return Keil(CPunkt(0, 0, 0), Richtung2D(0, -1), Richtung2D(1, 0)); };
+    const auto halbebene = [] { return LinksVon({{CPunkt(0, 0, 0), 0.0}}); };
     const auto streifen = [pi] { return LinksVon({{CPunkt(0, 0, 0), 0.0}, {CPunkt(0, 1, 0), pi}}); };
     const double unendlich = CFlaeche::dUnendlich;
     struct Fall
@@ -219,6 +220,10 @@ TEST(AreaCut, RayAndLineBoundedAreas)
         {"wedge and a square across one ray", quadrant(), Rechteck(1, -1, 2, 1), false, 1, 1.0, 0, true},
         {"square and a wedge", Rechteck(-1, -1, 1, 1), quadrant(), false, 1, 1.0, 0, true},
         {"square minus a wedge", Rechteck(-1, -1, 1, 1), quadrant(), true, 1, 3.0, 0, true},
+        {"half-plane and a square", halbebene(), Rechteck(-1, -1, 1, 1), false, 1, 2.0, 0, true},
+        {"half-plane minus a square", halbebene(), Rechteck(-1, -1, 1, 1), true, 1, unendlich, 0, false},
+        {"strip and a square", streifen(), Rechteck(-1, -1, 1, 2), false, 1, 2.0, 0, true},
+        {"square minus a strip", Rechteck(-1, -1, 1, 2), streifen(), true, 2, 4.0, 0, true},
         {"strip and a square inside", streifen(), Rechteck(0.25, 0.25, 0.75, 0.75), false, 1, 0.25, 0, true},
     };
     // One case at a time, so that a failed case does not hide the others.

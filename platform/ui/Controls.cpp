@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/vlbox.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -190,6 +191,63 @@ int SelectItem(CWnd* pWnd, int nSelect)
     }
     pSelect->SetSelection(nSelect);
     return nSelect;
+}
+
+// ---- owner-drawn entries, shared by list and combo boxes
+
+// Draws an entry: the parent (or, when it leaves the request, the box) draws on a picture of the
+// entry's rectangle, which then goes onto the toolkit's context.
+void DrawOwnerItem(CWnd* pBox, UINT nCtlType, wxDC& dc, const wxRect& rect, int item, UINT state,
+                   DWORD_PTR itemData)
+{
+    CWnd* pParent = pBox->GetParent();
+    if (item < 0 || !pParent || rect.IsEmpty())
+        return;
+    CDC memory;
+    CBitmap picture;
+    if (!memory.CreateCompatibleDC(nullptr) || !picture.CreateBitmap(rect.width, rect.height, 1, 32, nullptr))
+        return;
+    memory.SelectObject(&picture);
+    // The entry's rectangle is in the box's coordinates; the picture holds just that rectangle.
+    memory.SetViewportOrg(-rect.x, -rect.y);
+    DRAWITEMSTRUCT dis{nCtlType,
+                       static_cast<UINT>(pBox->GetDlgCtrlID()),
+                       static_cast<UINT>(item),
+                       ODA_DRAWENTIRE,
+                       state,
+                       pBox->m_hWnd,
+                       memory.GetSafeHdc(),
+                       {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height},
+                       itemData};
+    pParent->SendMessage(WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    TamBlitSurface(dc, *memory.GetImpl()->surface, {0, 0, rect.width, rect.height}, rect.x, rect.y);
+}
+
+// The entry's height from the parent (or the box); 0 when neither tells.
+UINT MeasureOwnerItem(CWnd* pBox, UINT nCtlType, size_t item, int width, DWORD_PTR itemData)
+{
+    MEASUREITEMSTRUCT mis{nCtlType,
+                          static_cast<UINT>(pBox->GetDlgCtrlID()),
+                          static_cast<UINT>(item),
+                          static_cast<UINT>(std::max(width, 0)),
+                          0,
+                          itemData};
+    if (CWnd* pParent = pBox->GetParent())
+        pParent->SendMessage(WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+    return mis.itemHeight;
+}
+
+// The requests that the parent leaves come back to the box's own MeasureItem and DrawItem.
+template <class Box> BOOL ReflectOwnerDraw(Box& box, UINT message, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_DRAWITEM)
+        box.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    else if (message == WM_MEASUREITEM)
+        box.MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    else
+        return FALSE;
+    *pResult = TRUE;
+    return TRUE;
 }
 } // namespace
 
@@ -478,11 +536,112 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
     return CWnd::Create("ListBox", "", dwStyle, rect, pParentWnd, nID);
 }
 
+namespace
+{
+// A list whose entries the framework measures and draws through the box's parent. The toolkit's
+// list draws only its own texts, so the entries are kept here, as the item container needs them.
+class OwnerDrawnList : public wxVListBox, public wxItemContainer
+{
+public:
+    OwnerDrawnList(CListBox* pBox, wxWindow* pHost, const wxPoint& pos, const wxSize& size)
+        : wxVListBox(pHost, wxID_ANY, pos, size), m_pBox(pBox)
+    {
+    }
+
+    unsigned int GetCount() const override { return static_cast<unsigned int>(m_texts.size()); }
+    wxString GetString(unsigned int n) const override { return n < m_texts.size() ? m_texts[n] : wxString(); }
+    void SetString(unsigned int n, const wxString& s) override
+    {
+        if (n >= m_texts.size())
+            return;
+        m_texts[n] = s;
+        RefreshRow(n);
+    }
+    int GetSelection() const override { return wxVListBox::GetSelection(); }
+    void SetSelection(int n) override { wxVListBox::SetSelection(n); }
+
+protected:
+    // The entries draw their own background, selected or not.
+    void OnDrawBackground(wxDC&, const wxRect&, size_t) const override {}
+
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t item) const override
+    {
+        const UINT state = IsSelected(item) ? ODS_SELECTED | (HasFocus() ? ODS_FOCUS : 0) : 0;
+        DrawOwnerItem(m_pBox, ODT_LISTBOX, dc, rect, static_cast<int>(item), state,
+                      item < m_data.size() ? reinterpret_cast<DWORD_PTR>(m_data[item]) : 0);
+    }
+
+    // A box of fixed height asks once, for entry 0.
+    wxCoord OnMeasureItem(size_t) const override
+    {
+        if (!m_itemHeight)
+        {
+            const UINT height = MeasureOwnerItem(m_pBox, ODT_LISTBOX, 0, GetClientSize().x,
+                                                 m_data.empty() ? 0 : reinterpret_cast<DWORD_PTR>(m_data[0]));
+            m_itemHeight = height ? static_cast<wxCoord>(height) : GetCharHeight() + 2;
+        }
+        return m_itemHeight;
+    }
+
+    int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
+                      wxClientDataType type) override
+    {
+        for (unsigned int i = 0; i < items.GetCount(); ++i)
+        {
+            m_texts.insert(m_texts.begin() + pos + i, items[i]);
+            m_data.insert(m_data.begin() + pos + i, nullptr);
+            AssignNewItemClientData(pos + i, clientData, i, type);
+        }
+        Resize();
+        return static_cast<int>(pos + items.GetCount()) - 1;
+    }
+    void DoSetItemClientData(unsigned int n, void* clientData) override { m_data[n] = clientData; }
+    void* DoGetItemClientData(unsigned int n) const override { return m_data[n]; }
+    void DoClear() override
+    {
+        m_texts.clear();
+        m_data.clear();
+        Resize();
+    }
+    void DoDeleteOneItem(unsigned int pos) override
+    {
+        m_texts.erase(m_texts.begin() + pos);
+        m_data.erase(m_data.begin() + pos);
+        Resize();
+    }
+
+private:
+    void Resize()
+    {
+        SetItemCount(m_texts.size());
+        Refresh();
+    }
+
+    CListBox* m_pBox;
+    std::vector<wxString> m_texts;
+    std::vector<void*> m_data;
+    mutable wxCoord m_itemHeight = 0;
+};
+} // namespace
+
 BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
 {
     wxWindow* pHost = TamWxChildHost(cs.pParent);
     if (!pHost)
         return FALSE;
+    if (cs.style & LBS_OWNERDRAWFIXED)
+    {
+        auto* pOwnerDrawn = new OwnerDrawnList(this, pHost, TamPeerPosition(cs), TamPeerSize(cs));
+        if (cs.style & LBS_NOTIFY)
+        {
+            pOwnerDrawn->Bind(wxEVT_LISTBOX,
+                              [pOwnerDrawn](wxCommandEvent&) { Notify(pOwnerDrawn, LBN_SELCHANGE); });
+            pOwnerDrawn->Bind(wxEVT_LISTBOX_DCLICK,
+                              [pOwnerDrawn](wxCommandEvent&) { Notify(pOwnerDrawn, LBN_DBLCLK); });
+        }
+        Attach(this, pOwnerDrawn);
+        return TRUE;
+    }
     long style = wxLB_SINGLE;
     if (cs.style & LBS_EXTENDEDSEL)
         style = wxLB_EXTENDED;
@@ -607,6 +766,15 @@ int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const
     return nCount;
 }
 
+void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult)
+{
+    return ReflectOwnerDraw(*this, message, lParam, pResult);
+}
+
 // ---- CComboBox
 
 BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -629,49 +797,20 @@ public:
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override
     {
-        CWnd* pParent = m_pBox->GetParent();
-        if (item < 0 || !pParent || rect.IsEmpty())
-            return;
-        CDC memory;
-        CBitmap picture;
-        if (!memory.CreateCompatibleDC(nullptr) ||
-            !picture.CreateBitmap(rect.width, rect.height, 1, 32, nullptr))
-            return;
-        memory.SelectObject(&picture);
-        // The entry's rectangle is in the box's coordinates; the picture holds just that rectangle.
-        memory.SetViewportOrg(-rect.x, -rect.y);
         UINT state = 0;
         if (flags & wxODCB_PAINTING_SELECTED)
             state |= ODS_SELECTED | ODS_FOCUS;
         if (flags & wxODCB_PAINTING_CONTROL)
             state |= ODS_COMBOBOXEDIT;
-        DRAWITEMSTRUCT dis{ODT_COMBOBOX,
-                           static_cast<UINT>(m_pBox->GetDlgCtrlID()),
-                           static_cast<UINT>(item),
-                           ODA_DRAWENTIRE,
-                           state,
-                           m_pBox->m_hWnd,
-                           memory.GetSafeHdc(),
-                           {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height},
-                           m_pBox->GetItemData(item)};
-        pParent->SendMessage(WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
-        TamBlitSurface(dc, *memory.GetImpl()->surface, {0, 0, rect.width, rect.height}, rect.x, rect.y);
+        DrawOwnerItem(m_pBox, ODT_COMBOBOX, dc, rect, item, state, item >= 0 ? m_pBox->GetItemData(item) : 0);
     }
 
     wxCoord OnMeasureItem(size_t item) const override
     {
-        CWnd* pParent = m_pBox->GetParent();
         const int index = static_cast<int>(item);
-        MEASUREITEMSTRUCT mis{ODT_COMBOBOX,
-                              static_cast<UINT>(m_pBox->GetDlgCtrlID()),
-                              static_cast<UINT>(item),
-                              static_cast<UINT>(GetClientSize().x),
-                              0,
-                              index < m_pBox->GetCount() ? m_pBox->GetItemData(index) : 0};
-        if (pParent)
-            pParent->SendMessage(WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
-        return mis.itemHeight ? static_cast<wxCoord>(mis.itemHeight)
-                              : wxOwnerDrawnComboBox::OnMeasureItem(item);
+        const UINT height = MeasureOwnerItem(m_pBox, ODT_COMBOBOX, item, GetClientSize().x,
+                                             index < m_pBox->GetCount() ? m_pBox->GetItemData(index) : 0);
+        return height ? static_cast<wxCoord>(height) : wxOwnerDrawnComboBox::OnMeasureItem(item);
     }
 
 private:
@@ -753,14 +892,7 @@ void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM)
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    else if (message == WM_MEASUREITEM)
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    else
-        return FALSE;
-    *pResult = TRUE;
-    return TRUE;
+    return ReflectOwnerDraw(*this, message, lParam, pResult);
 }
 
 DWORD_PTR CComboBox::GetItemData(int nIndex) const

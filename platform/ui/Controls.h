@@ -17,6 +17,8 @@ constexpr DWORD CBS_TYPEMASK = 0x0003;
 constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
 constexpr DWORD CBS_HASSTRINGS = 0x0200;
 constexpr DWORD LBS_MULTIPLESEL = 0x0008;
+constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
+constexpr DWORD LBS_HASSTRINGS = 0x0040;
 constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
 constexpr DWORD SS_TYPEMASK = 0x001F;
 
@@ -138,6 +140,12 @@ public:
     int SetSel(int nIndex, BOOL bSelect = TRUE);
     int GetSelCount() const;
     int GetSelItems(int nMaxItems, int* rgIndex) const;
+
+    // Owner-drawn boxes (LBS_OWNERDRAWFIXED, single selection): the height of the entries,
+    // measured once, and their drawing, when the parent leaves them to the box.
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     BOOL CreatePeer(CREATESTRUCT& cs) override;

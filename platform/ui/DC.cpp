@@ -3,6 +3,7 @@
 #include "platform/base/StringArray.h"
 #include "platform/ui/DCImpl.h"
 #include "platform/ui/PaintBridge.h"
+#include "platform/ui/PrintJob.h"
 #include "platform/ui/TextRaster.h"
 #include "platform/ui/Wnd.h"
 
@@ -98,6 +99,7 @@ CDC::CDC() : m_pImpl(new DCImpl)
 
 CDC::~CDC()
 {
+    delete m_pPrintJob;
     delete m_pImpl;
 }
 
@@ -136,6 +138,9 @@ BOOL CDC::DeleteDC()
     if (!m_hDC)
         return FALSE;
     m_hDC = m_hAttribDC = nullptr;
+    delete m_pPrintJob;
+    m_pPrintJob = nullptr;
+    m_pImpl->printing = false;
     m_pImpl->surface.reset();
     m_pImpl->bitmap = {};
     return TRUE;

@@ -12,6 +12,7 @@
 
 class CWnd;
 struct DCImpl;
+struct PrintJob;
 using HDC = struct HDC__*;
 
 // Binary raster operations of pens and brushes.
@@ -101,6 +102,17 @@ constexpr UINT DT_NOCLIP = 0x0100;
 constexpr UINT DT_CALCRECT = 0x0400;
 constexpr UINT DT_NOPREFIX = 0x0800;
 
+// A print job's title and, when the pages go to a file, the file's path.
+struct DOCINFO
+{
+    int cbSize = sizeof(DOCINFO);
+    LPCTSTR lpszDocName = nullptr;
+    LPCTSTR lpszOutput = nullptr;
+    LPCTSTR lpszDatatype = nullptr;
+    DWORD fwType = 0;
+};
+constexpr int SP_ERROR = -1;
+
 class CDC : public CObject
 {
     DECLARE_DYNAMIC(CDC)
@@ -120,6 +132,20 @@ public:
     BOOL CreateCompatibleDC(CDC* pDC);
     BOOL DeleteDC();
     BOOL IsPrinting() const;
+
+    // A printer context for the device (a name of the printer list) with the device mode's paper,
+    // orientation and resolution (the printer's defaults without one); lpszOutput is the file of a
+    // printer that writes files. It draws on one page at a time, which EndPage hands to the job.
+    BOOL CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData);
+    // The job's steps; each answers a positive number, or SP_ERROR when the step cannot be done.
+    // EndDoc writes the file or hands the pages to the printer's queue.
+    int StartDoc(const DOCINFO* lpDocInfo);
+    int StartDoc(LPCTSTR lpszDocName);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    // Drops the pages printed so far; nothing is written.
+    int AbortDoc();
 
     // Drawing objects: selecting answers the object selected before.
     CPen* SelectObject(CPen* pPen);
@@ -222,6 +248,7 @@ protected:
 
 private:
     DCImpl* m_pImpl;
+    PrintJob* m_pPrintJob = nullptr;
 };
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
@@ -269,6 +296,11 @@ public:
 using LINEDDAPROC = void (*)(int x, int y, LPARAM lpData);
 BOOL LineDDA(int nXStart, int nYStart, int nXEnd, int nYEnd, LINEDDAPROC lpLineFunc, LPARAM lpData);
 COLORREF SetPixel(HDC hDC, int x, int y, COLORREF crColor);
+
+// A printer context of its own (CDC::CreateDC on a new context), and its end; DeleteDC answers
+// FALSE for a handle not made by CreateDC.
+HDC CreateDC(LPCTSTR lpszDriver, LPCTSTR lpszDevice, LPCTSTR lpszOutput, const void* lpInitData);
+BOOL DeleteDC(HDC hDC);
 
 // Paint messages in message maps.
 #define ON_WM_PAINT() TAM_ON_WM(WM_PAINT, self->OnPaint(); return 0;)

@@ -1,9 +1,18 @@
 #include "platform/ui/View.h"
 
+#include "platform/base/MessageBox.h"
+#include "platform/base/Process.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrameworkStrings.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/filename.h>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -68,7 +77,12 @@ void CView::OnUpdate(CView*, LPARAM, CObject*)
 
 void CView::OnActivateView(BOOL, CView*, CView*) {}
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
+{
+    // A view that does not tell its last page prints one page.
+    if (pInfo)
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+}
 
 void CView::OnPaint()
 {
@@ -82,4 +96,141 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// ---- printing
+
+namespace
+{
+CString Title(const CDocument* pDocument)
+{
+    return pDocument ? pDocument->GetTitle() : CString();
+}
+} // namespace
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    OnDraw(pDC);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView*)
+{
+    OnEndPrinting(pDC, pInfo);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    CPrintDialog& dialog = *pInfo->m_pPD;
+    dialog.m_pd.hwndOwner = m_hWnd;
+    if (pInfo->m_bPreview || pInfo->m_bDirect)
+    {
+        if (!dialog.m_pd.hDevNames && !dialog.GetDefaults())
+            return FALSE;
+        if (!dialog.m_pd.hDC)
+            dialog.CreatePrinterDC();
+    }
+    else
+    {
+        dialog.m_pd.Flags |= PD_RETURNDC;
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+    }
+    return dialog.m_pd.hDC != nullptr;
+}
+
+namespace
+{
+// Prints the chosen pages on the prepared context into the job; false, with the user told, when
+// the job cannot be started or finished.
+bool PrintPages(CView& view, CDC* pDC, CPrintInfo& info, const CString& output)
+{
+    const CString title = Title(view.GetDocument());
+    DOCINFO doc;
+    doc.lpszDocName = title;
+    doc.lpszOutput = output.IsEmpty() ? nullptr : output.GetString();
+    if (pDC->StartDoc(&doc) == SP_ERROR)
+    {
+        AfxMessageBox(
+            AfxLoadFrameworkString(AFX_IDP_FAILED_TO_START_PRINT, "The print job could not be started."));
+        return false;
+    }
+    bool bPagesDone = true;
+    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage)
+    {
+        view.OnPrepareDC(pDC, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        info.m_rectDraw.SetRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+        pDC->DPtoLP(&info.m_rectDraw);
+        if (pDC->StartPage() == SP_ERROR)
+        {
+            bPagesDone = false;
+            break;
+        }
+        view.OnPrint(pDC, &info);
+        if (pDC->EndPage() == SP_ERROR)
+        {
+            bPagesDone = false;
+            break;
+        }
+    }
+    if (!bPagesDone)
+        pDC->AbortDoc();
+    else if (pDC->EndDoc() != SP_ERROR)
+        return true;
+    AfxMessageBox(
+        AfxLoadFrameworkString(AFX_IDP_FAILED_TO_FINISH_PRINT, "The printout could not be completed."));
+    return false;
+}
+} // namespace
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info))
+        return;
+    CString output;
+    if (info.m_pPD->PrintToFile())
+    {
+        CFileDialog chooser(FALSE, "pdf", Title(m_pDocument) + ".pdf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                            AfxLoadFrameworkString(AFX_IDS_PRINT_FILTER, "PDF files (*.pdf)|*.pdf||"), this);
+        if (chooser.DoModal() != IDOK)
+            return;
+        output = chooser.GetPathName();
+    }
+    CDC* pDC = CDC::FromHandle(info.m_pPD->m_pd.hDC);
+    OnBeginPrinting(pDC, &info);
+    PrintPages(*this, pDC, info, output);
+    OnEndPrinting(pDC, &info);
+}
+
+void CView::OnFilePrintPreview()
+{
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    if (!OnPreparePrinting(&info))
+        return;
+    // The pages go to a new file of the user's own temporary folder, whatever the printer.
+    const CString output = TamFromWx(wxFileName::CreateTempFileName("tampreview"));
+    if (output.IsEmpty())
+    {
+        AfxMessageBox(
+            AfxLoadFrameworkString(AFX_IDP_FAILED_TO_START_PRINT, "The print job could not be started."));
+        return;
+    }
+    CDC* pDC = CDC::FromHandle(info.m_pPD->m_pd.hDC);
+    OnBeginPrinting(pDC, &info);
+    const bool bPrinted = PrintPages(*this, pDC, info, output);
+    OnEndPrintPreview(pDC, &info, POINT{0, 0}, nullptr);
+    if (bPrinted)
+        ShellExecute(nullptr, "open", output, nullptr, nullptr, SW_SHOWNORMAL);
 }

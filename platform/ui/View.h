@@ -6,6 +6,7 @@
 class CDC;
 class CDocument;
 class CPrintInfo;
+class CPreviewView;
 
 class CView : public CWnd
 {
@@ -21,8 +22,18 @@ public:
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnDraw(CDC* pDC) = 0;
-    // Sets up the context before drawing (mapping, origin); the base version does nothing.
+    // Sets up the context before drawing (mapping, origin). When printing, the base version ends
+    // the printout after the first page unless the last page is known.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+
+    // The printing steps: preparing (the base version answers DoPreparePrinting), then with the
+    // printer context the start, each page (OnPrepareDC, OnPrint, which draws with OnDraw) and
+    // the end. The preview ends with OnEndPrintPreview, whose base version calls OnEndPrinting.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Commands go to the view, then to its document.
@@ -37,6 +48,14 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     // Paints through OnPrepareDC and OnDraw.
     void OnPaint();
+
+    // Shows the print dialog (unless printing directly or previewing) and makes the printer
+    // context; FALSE when the user cancels or no printer context can be made.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The handlers of ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW, for the views' message maps. The
+    // preview prints to a PDF file that the desktop's viewer shows.
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
     CDocument* m_pDocument = nullptr;
 

@@ -56,16 +56,19 @@ CEbene& CEbene::operator=(const CEbene& e)
 
 void CEbene::Set(const CPunkt& n, const double& d)
 {
+    // n and d may be this plane's own normal and distance, so both are read before the old normal
+    // object is let go.
+    const double dAbstand = d;
+    const double dLaenge = n.Betrag();
     CObjPunkt* pNormale = new CObjPunkt(n);
     pNormale->SetPosition(FALSE);
     m_normale = pNormale;
-    m_dD = d;
+    m_dD = dAbstand;
     m_nZustand = Ebene;
-    const double dLaenge = n.Betrag();
     if (IsZero(dLaenge - 1.0))
         return;
     if (m_normale->Normiere())
-        m_dD = d / dLaenge;
+        m_dD = dAbstand / dLaenge;
     else
         m_nZustand = Leer;
 }

@@ -148,11 +148,14 @@ CGeradenSchnitt::Ende CGeradenSchnitt::Schluss(const CObjKante& e)
 
 double CGeradenSchnitt::Seite(const Ende& x) const
 {
+    const double dEndlich = (m_p - x.p).Skalarprodukt(m_quer);
     if (x.bEndlich)
-        return (m_p - x.p).Skalarprodukt(m_quer);
+        return dEndlich;
+    // A ray parallel to the line keeps the side of its finite point all the way out; taking its far
+    // end as on the line would turn a ray that never meets the line into a run along it.
     const double s = -x.r.Skalarprodukt(m_quer);
     if (std::fabs(s) < GeoEps2())
-        return 0.0;
+        return dEndlich;
     return s > 0.0 ? DBL_MAX : -DBL_MAX;
 }
 
@@ -169,8 +172,6 @@ void CGeradenSchnitt::GanzeGerade()
 void CGeradenSchnitt::VolleGerade(CObjKante& e)
 {
     const CPunkt d = e.GetRichtung();
-    if (d.Skalarprodukt(m_d) <= GeoEps2())
-        return;
     const CPunkt b = m_n.Kreuzprodukt(d);
     const double dNenner = m_d.Skalarprodukt(b);
     // A line parallel to the cut line never meets it.
@@ -297,13 +298,14 @@ void CGeradenSchnitt::Lauf(int b, int d, double dVorher, double dNeu)
     }
     // The on-line vertices v1 … vm are the ends of edges b … d − 1.
     const auto ecke = [&](int r) { return Schluss(*kurve.GetKante(b + r - 1)).p; };
+    // A vertex lies at infinity only where a ray or line runs out along the line; a ray that ends
+    // on the line gives a finite vertex.
     const auto tVon = [&](int r)
     {
-        if (r == 1 && !IsStrecke(*pB))
-            return -DBL_MAX;
-        if (r == m && !IsStrecke(*kurve.GetKante(d - 1)))
-            return DBL_MAX;
-        return Parameter(ecke(r));
+        const Ende x = Schluss(*kurve.GetKante(b + r - 1));
+        if (!x.bEndlich)
+            return x.r.Skalarprodukt(m_d) < 0.0 ? -DBL_MAX : DBL_MAX;
+        return Parameter(x.p);
     };
     const CPunkt v1 = ecke(1), vm = ecke(m);
     const double t1 = tVon(1), tm = tVon(m);
@@ -447,17 +449,29 @@ int CFlaeche::IsInnen(const CPunkt& p) const
             CSchnittList* pListe = nullptr;
             const int r = SchneideGerade(p, quer, &pListe);
             const std::unique_ptr<CSchnittList> liste(pListe);
-            if (r == 0)
-                continue;
             if (r < 0)
                 return r;
+            // The nearest boundary point ahead, else the nearest behind, decides when the line
+            // crosses an edge there; a vertex or a run along the line leaves it to the next edge.
             const CSchnittpunkt* pTreffer = nullptr;
-            for (const CSchnittpunkt* s = liste->GetErster(); s && !pTreffer; s = s->GetNext())
+            for (const CSchnittpunkt* s = liste ? liste->GetErster() : nullptr; s && !pTreffer;
+                 s = s->GetNext())
                 if (s->m_t >= 0.0 || s->GetNext() == nullptr)
                     pTreffer = s;
             if (pTreffer == nullptr || pTreffer->m_pKante == nullptr)
-                return 0;
-            return quer.Skalarprodukt(n.Kreuzprodukt(pTreffer->m_pKante->GetRichtung())) > 0.0 ? 1 : 0;
+                continue;
+            // p lies left of the boundary edge met when the way to it ahead crosses that edge from
+            // its left, or the way back from its right. At a vertex the edge after it tells, unless
+            // it runs along the line.
+            CPunkt e;
+            pTreffer->m_pKante->GetRichtung(e, pTreffer->m_pKurve);
+            const double dQuer = quer.Skalarprodukt(n.Kreuzprodukt(e));
+            const short nEreignis = pTreffer->GetEreignis();
+            const bool bEcke = nEreignis == (CSchnittpunkt::Ecke | CSchnittpunkt::Eintritt);
+            if (!(nEreignis == CSchnittpunkt::Kreuzung || (bEcke && std::fabs(dQuer) >= GeoEps())))
+                continue;
+            const bool bVoraus = pTreffer->m_t >= 0.0;
+            return (dQuer < 0.0) == bVoraus ? 1 : 0;
         }
     }
     return 0;

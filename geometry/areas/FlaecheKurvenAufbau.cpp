@@ -32,6 +32,36 @@ void InDieEbene(CPunkt& p, const CPunkt& n, double d)
     if (std::fabs(dAnteil) >= GeoEps2())
         p -= dAnteil * n;
 }
+// Newell normal and area of the points; a direction at either end (the boundary comes from or
+// runs to infinity along it) stands for a point far out along it, so that the normal keeps the
+// region on the boundary's left.
+BOOL NormaleDerPunkte(CPunkt** ppPunkte, int n, CPunkt& normale, double& dInhalt)
+{
+    const bool bAnfangRichtung = !ppPunkte[0]->IsPosition(), bEndeRichtung = !ppPunkte[n - 1]->IsPosition();
+    if (!bAnfangRichtung && !bEndeRichtung)
+        return GetNormaleUndInhalt(ppPunkte, n, normale, dInhalt);
+    const int nErste = bAnfangRichtung ? 1 : 0, nLetzte = bEndeRichtung ? n - 2 : n - 1;
+    if (nErste > nLetzte)
+        return FALSE;
+    double dWeite = 1.0;
+    for (int i = nErste; i <= nLetzte; ++i)
+        dWeite += ppPunkte[i]->Betrag();
+    std::vector<CPunkt> punkte;
+    for (int i = 0; i < n; ++i)
+    {
+        CPunkt p = *ppPunkte[i];
+        if (i == 0 && bAnfangRichtung)
+            p = *ppPunkte[1] - dWeite * p;
+        else if (i == n - 1 && bEndeRichtung)
+            p = *ppPunkte[n - 2] + dWeite * p;
+        p.SetPosition(TRUE);
+        punkte.push_back(p);
+    }
+    std::vector<const CPunkt*> zeiger;
+    for (const CPunkt& p : punkte)
+        zeiger.push_back(&p);
+    return GetNormaleUndInhalt(zeiger.data(), n, normale, dInhalt);
+}
 } // namespace
 
 int CFlaeche::Abschliessen(int nArg)
@@ -66,7 +96,7 @@ void CFlaeche::SetPunkteIntern(CPunkt** ppPunkte, int n, bool bSchliessen)
         return;
     CPunkt normale;
     // A polygon without an area has no normal to carry a plane.
-    if (!GetNormaleUndInhalt(ppPunkte, n, normale, m_dInhalt) || !(m_dInhalt > 0.0))
+    if (!NormaleDerPunkte(ppPunkte, n, normale, m_dInhalt) || !(m_dInhalt > 0.0))
         return;
     const double d = normale.Skalarprodukt(*ppPunkte[1]);
     m_pEbene = new CObjEbene(CEbene(normale, d));
@@ -78,6 +108,8 @@ void CFlaeche::SetPunkteIntern(CPunkt** ppPunkte, int n, bool bSchliessen)
     UpdateStatus();
     if (IsLeer() && !kurve->IsEmpty())
         kurve->RemoveAllKanten(TRUE);
+    if (!IsBegrenzt())
+        m_dInhalt = dUnendlich;
     SetGeometrieGesetzt(true);
 }
 

@@ -160,6 +160,8 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             const CPunkt Y = Richtung(e, C);
             const double Lg = e->GetLaenge();
             const bool bBisPunkt = e->GetArt() == CKante::HalbgeradeBis;
+            // A ray that ends at P and a full line through P both reach back behind P.
+            const bool bVonUnendlich = bBisPunkt || e->GetArt() == CKante::Gerade;
             const int c = f2.SchneideGerade(P, Y, &pListe);
             const int n = pListe != nullptr ? pListe->m_nCount : 0;
             if (c == 0 || n == 0)
@@ -183,7 +185,7 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             { return i >= 0 && i <= n ? rec[i].m_nArt & CSchnittpunkt::EreignisMaske : 0; };
 
             int h = 0;
-            if (!bBisPunkt)
+            if (!bVonUnendlich)
             {
                 while (h < n && rec[h].m_t < -dEps)
                     ++h;
@@ -243,15 +245,17 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             int a = 0;
             if (c == -1)
                 a = -1;
-            else if (bBisPunkt)
+            else if (bVonUnendlich)
                 // The count tells of P, the end of a ray from infinity; its first piece lies before
                 // every cut point.
                 a = f2.IsInnen(P + (rec[h].m_t - 1.0) * Y) == 1 ? 1 : 0;
             else if (IsBegrenztOderLeer(f2))
                 a = c % 2 != 0 ? 1 : 0;
             else
+                // The first piece runs up to the first cut point: it lies inside when it leaves the
+                // other area there, running against that edge's inner side.
                 a = N2.Kreuzprodukt(Richtung(rec[h].m_pKante2, rec[h].m_pKurve2))
-                                .Skalarprodukt(Richtung(stueck(h), C)) > 0.0
+                                .Skalarprodukt(Richtung(stueck(h), C)) < 0.0
                         ? 1
                         : 0;
             if (a == 1)
@@ -511,7 +515,8 @@ int CFlaecheSchnittUtility::KlassifiziereZweiteFlaeche(CSchnittList*& pListe, in
                 nErgebnis += n;
                 const CObjKante* A = kante(r);
                 const CKurve* K = w[static_cast<size_t>(r)]->m_pKurve;
-                if (c >= 0 && c % 2 != 0 && f2.IsBegrenzt())
+                // An odd count tells that P lies inside only for an area closed by segments.
+                if (c >= 0 && c % 2 != 0 && f1.IsBegrenzt())
                     bInnen = true;
                 else if (art(r) == 1 && c == -1)
                 {
@@ -524,8 +529,8 @@ int CFlaecheSchnittUtility::KlassifiziereZweiteFlaeche(CSchnittList*& pListe, in
                                  : Gleich);
                 }
                 else if ((art(r) == 1 || art(r) == 9) && c >= 0)
-                {
-                }
+                    // Met at a vertex of an area that the count cannot decide: its own point test.
+                    bInnen = InnenOhneSchnitt(f1, *e, P, Y);
                 else if (art(r) == 9)
                 {
                     const double v = Y.Skalarprodukt(N1.Kreuzprodukt(Richtung(A, K)));
@@ -808,8 +813,12 @@ void CFlaecheSchnittUtility::BildeKurven(CKetten& ketten, CRefObjectArray<CKurve
         for (int k = 1; k <= pKette->GetSize(); ++k)
         {
             CObjKanteExt* p = pKette->GetAt(k);
-            const bool bGleich = *p->m_pKante->GetAnfangsPunkt() == p->m_anfang;
-            if (p->m_bUmgedreht ? bGleich : !bGleich)
+            // A ray or line has one point to compare; its direction tells how it lies.
+            const bool bGegen =
+                p->m_pKante->IsStrecke()
+                    ? (*p->m_pKante->GetAnfangsPunkt() == p->m_anfang) == (p->m_bUmgedreht != 0)
+                    : p->m_pKante->GetRichtung().Skalarprodukt(p->m_richtung) < 0.0;
+            if (bGegen)
                 p->m_pKante->Umdrehen();
             kanten.Add(p->m_pKante);
         }
@@ -843,6 +852,7 @@ void CFlaecheSchnittUtility::BildeErgebnis(CRefObjectArray<CFlaeche>& ergebnis, 
         CObjKante* e = p->m_pKante;
         gesichert.push_back({e->GetKurveVorwaerts(), e->GetKurveRueckwaerts(), *p->GetAnfangsPunkt()});
         p->m_anfang = *e->GetAnfangsPunkt(p->m_pKurve);
+        p->m_richtung = p->GetRichtung();
         const CRefObject* pKurve = p->m_pKurve;
         if (e->GetKurveVorwaerts() == pKurve)
             e->SetKurveVorwaerts(static_cast<CRefObject*>(nullptr));

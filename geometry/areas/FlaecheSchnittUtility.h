@@ -39,8 +39,10 @@ public:
     WORD m_bBenutzt = 0;
     CObjKante* m_pKante;
     CKurve* m_pKurve;
-    // The edge's start as seen from its curve, recorded when the edges leave the working areas.
+    // The edge's start as seen from its curve and its direction along the chain, recorded when the
+    // edges leave the working areas.
     CPunkt m_anfang;
+    CPunkt m_richtung;
 };
 
 // A 1-based, cyclic array of pointers that owns its elements when m_bDeleteAtEnd is set.

@@ -1,8 +1,9 @@
 // Chaining edges into closed loops and closing a body's open boundary with them.
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
-#include "geometry/SetElemente.h"
+#include "geometry/areas/RingFlaechen.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
+#include "geometry/bodybooleans/OffeneKanten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,31 +141,33 @@ void CKoerperOperation::BildeKantenzuege(CObjKanteArray& kanten, std::vector<COb
 void CKoerperOperation::SchliesseKoerper(CMultiPlane& koerper, const CEbene* pEbene, CFlaeche* pVorlage)
 {
     CObjKanteArray offen(1);
-    for (CObjKante* k : SetElemente(koerper.GetKantenSet()))
-    {
-        if (k->GetKurveVorwaerts() == nullptr)
-            k->Umdrehen();
-        if (k->GetKurveVorwaerts() != nullptr && k->GetKurveRueckwaerts() == nullptr)
-            offen.Add(k);
-    }
+    for (CObjKante* k : SammleOffeneKanten(koerper))
+        offen.Add(k);
     if (offen.GetSize() <= 2 || pEbene == nullptr || !pEbene->IsValid())
         return;
     std::vector<CObjKanteArray> zuege;
     BildeKantenzuege(offen, zuege, pEbene->GetNormale(), true);
+    // Through each loop's own corners, run against its edges: the new faces take the open edges'
+    // free sides. A ring that turns the other way about the plane's normal is a hole.
+    std::vector<CRing> ringe;
     for (const CObjKanteArray& zug : zuege)
     {
-        // Through the loop's own corners, run against its edges: the new face takes the open edges'
-        // free sides.
-        CRefObjectArray<CObjPunkt> ecken(1);
+        CRing ecken(1);
         for (int i = zug.GetUpperBound(); i >= zug.m_nBase; --i)
             ecken.Add(zug.GetAt(i)->GetEndPunkt());
-        const CRefPointer<CFlaeche> flaeche(pVorlage != nullptr ? pVorlage->CreateFlaeche(koerper.GetGeoSet())
-                                                                : koerper.CreateFlaeche());
-        if (flaeche->SetPunkte(ecken))
-        {
-            flaeche->VereinigeKanten();
-            if (!flaeche->IsLeer())
-                koerper.AddObjFlaeche(*flaeche);
-        }
+        ringe.push_back(ecken);
+    }
+    CGeoSet* pSet = koerper.GetGeoSet();
+    CRefObjectArray<CFlaeche> deckel(1);
+    BaueFlaechenAusRingen(
+        ringe, pEbene->GetNormale(),
+        [&] { return pVorlage != nullptr ? pVorlage->CreateFlaeche(pSet) : koerper.CreateFlaeche(); },
+        deckel);
+    for (int i = deckel.m_nBase; i <= deckel.GetUpperBound(); ++i)
+    {
+        CFlaeche& flaeche = *deckel.GetAt(i);
+        flaeche.VereinigeKanten();
+        if (!flaeche.IsLeer())
+            koerper.AddObjFlaeche(flaeche);
     }
 }

@@ -523,13 +523,16 @@ void TauscheVerknuepfungen(CObjKante* e)
 void CKurve::KorrigiereVerknuepfungen()
 {
     const int n = GetAnzahlKanten();
-    for (int i = 1; i <= n; ++i)
+    // A single edge has no neighbour to be matched with; it keeps its links as they are.
+    for (int i = 1; i <= n && n > 1; ++i)
     {
         CObjKante* e = GetKante(i);
         CObjKante* f = GetKante(i + 1);
-        if (Zusammen(e->CKante::GetAnfangsPunkt(), f->CKante::GetAnfangsPunkt()))
+        // Only a segment has two ends to tell its direction by; a ray's one point is both its start
+        // and its end here.
+        if (e->IsStrecke() && Zusammen(e->CKante::GetAnfangsPunkt(), f->CKante::GetAnfangsPunkt()))
             TauscheVerknuepfungen(e);
-        else if (Zusammen(e->CKante::GetEndPunkt(), f->CKante::GetEndPunkt()))
+        else if (f->IsStrecke() && Zusammen(e->CKante::GetEndPunkt(), f->CKante::GetEndPunkt()))
             TauscheVerknuepfungen(f);
     }
 }

@@ -4,8 +4,8 @@
 #include "geometry/GeoSet.h"
 #include "geometry/SetElemente.h"
 #include "geometry/areas/Flaeche.h"
-#include "geometry/cuts/OffeneKanten.h"
-#include "geometry/cuts/RingFlaechen.h"
+#include "geometry/areas/RingFlaechen.h"
+#include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/solids/MultiPlane.h"
 
 #include <algorithm>
@@ -13,40 +13,18 @@
 
 namespace
 {
-struct Strecke
+// The loops of the edges, each as a ring of its corners along it.
+std::vector<CRing> Ringe(CObjKanteArray& kanten, const CPunkt& normale)
 {
-    CPunkt a;
-    CPunkt b;
-};
-
-// The segments chained end to start into closed rings; a chain that does not close is dropped.
-std::vector<CRing> Ringe(const std::vector<Strecke>& strecken)
-{
+    std::vector<CObjKanteArray> zuege;
+    CKoerperOperation::BildeKantenzuege(kanten, zuege, normale, true);
     std::vector<CRing> ringe;
-    std::vector<bool> benutzt(strecken.size(), false);
-    for (size_t i = 0; i < strecken.size(); ++i)
+    for (const CObjKanteArray& zug : zuege)
     {
-        if (benutzt[i])
-            continue;
-        benutzt[i] = true;
         CRing ring(1);
-        ring.Add(new CObjPunkt(strecken[i].a));
-        for (CPunkt ende = strecken[i].b;;)
-        {
-            if (ende == strecken[i].a)
-            {
-                ringe.push_back(ring);
-                break;
-            }
-            size_t j = 0;
-            while (j < strecken.size() && (benutzt[j] || !(strecken[j].a == ende)))
-                ++j;
-            if (j == strecken.size())
-                break;
-            benutzt[j] = true;
-            ring.Add(new CObjPunkt(strecken[j].a));
-            ende = strecken[j].b;
-        }
+        for (int i = zug.m_nBase; i <= zug.GetUpperBound(); ++i)
+            ring.Add(zug.GetAt(i)->GetAnfangsPunkt());
+        ringe.push_back(ring);
     }
     return ringe;
 }
@@ -87,21 +65,6 @@ std::vector<int> KlassifiziereFlaechen(const CMultiPlane& koerper, const CEbene&
     }
 }
 
-// Closes the body's open edges, all in the plane, with caps that point along its normal.
-void SchliesseInEbene(CMultiPlane& koerper, const CEbene& ebene, CFlaeche* pVorlage)
-{
-    std::vector<Strecke> strecken;
-    for (const CObjKante* e : SammleOffeneKanten(koerper))
-        strecken.push_back({*e->GetEndPunkt(), *e->GetAnfangsPunkt()});
-    std::vector<CRing> ringe = Ringe(strecken);
-    CGeoSet* pSet = koerper.GetGeoSet();
-    CRefObjectArray<CFlaeche> deckel(1);
-    BaueFlaechenAusRingen(
-        ringe, ebene.GetNormale(),
-        [&] { return pVorlage ? pVorlage->CreateFlaeche(pSet) : koerper.CreateFlaeche(); }, deckel);
-    for (int i = 1; i <= deckel.GetUpperBound(); ++i)
-        koerper.AddObjFlaeche(*deckel.GetAt(i));
-}
 } // namespace
 
 CRefObjectArray<CFlaeche> SchneideFlaecheMitEbene(CFlaeche* pFlaeche, const CEbene* pEbene, CGeoSet* pSet)
@@ -112,7 +75,8 @@ CRefObjectArray<CFlaeche> SchneideFlaecheMitEbene(CFlaeche* pFlaeche, const CEbe
     const CPunkt n = *pFlaeche->GetNormale();
     // Positions along the cut line order its crossings with the boundary.
     const CPunkt linie = pEbene->IsValid() ? n.Kreuzprodukt(pEbene->GetNormale()) : CPunkt();
-    std::vector<Strecke> strecken;
+    CObjKanteArray strecken(1);
+    const auto strecke = [&strecken](const CPunkt& a, const CPunkt& b) { strecken.Add(new CObjKante(a, b)); };
     std::vector<CPunkt> kreuzungen;
     const double eps = GeoEps();
     for (int c = 1; c <= pFlaeche->GetAnzahlKurven(); ++c)
@@ -125,20 +89,20 @@ CRefObjectArray<CFlaeche> SchneideFlaecheMitEbene(CFlaeche* pFlaeche, const CEbe
             const CPunkt b = *k->GetEndPunkt(kurve);
             const double da = pEbene->Abstand(a), db = pEbene->Abstand(b);
             if (da <= 0.0 && db <= 0.0)
-                strecken.push_back({a, b});
+                strecke(a, b);
             else if (da > 0.0 && db <= 0.0)
             {
                 const CPunkt p = a + (da / (da - db)) * (b - a);
                 kreuzungen.push_back(p);
                 if (p.Abstand(b) > eps)
-                    strecken.push_back({p, b});
+                    strecke(p, b);
             }
             else if (da <= 0.0 && db > 0.0)
             {
                 const CPunkt p = a + (-da / (db - da)) * (b - a);
                 kreuzungen.push_back(p);
                 if (p.Abstand(a) > eps)
-                    strecken.push_back({a, p});
+                    strecke(a, p);
             }
         }
     }
@@ -146,8 +110,8 @@ CRefObjectArray<CFlaeche> SchneideFlaecheMitEbene(CFlaeche* pFlaeche, const CEbe
                      [&linie](const CPunkt& p, const CPunkt& q)
                      { return linie.Skalarprodukt(p) < linie.Skalarprodukt(q); });
     for (size_t i = 0; i + 1 < kreuzungen.size(); i += 2)
-        strecken.push_back({kreuzungen[i], kreuzungen[i + 1]});
-    std::vector<CRing> ringe = Ringe(strecken);
+        strecke(kreuzungen[i], kreuzungen[i + 1]);
+    std::vector<CRing> ringe = Ringe(strecken, n);
     BaueFlaechenAusRingen(
         ringe, n, [&] { return pFlaeche->CreateFlaeche(pSet); }, ergebnis);
     return ergebnis;
@@ -180,7 +144,7 @@ CRefObjectArray<CMultiPlane> SchneideKoerperMitEbene(CMultiPlane* pKoerper, cons
         }
     }
     if (ebene.IsValid())
-        SchliesseInEbene(*neu, ebene, pVorlage);
+        CKoerperOperation::SchliesseKoerper(*neu, &ebene, pVorlage);
     ergebnis.Add(neu);
     return ergebnis;
 }

@@ -6,9 +6,9 @@
 #include "geometry/Dienste.h"
 #include "geometry/GeoSet.h"
 #include "geometry/areas/Flaeche.h"
+#include "geometry/areas/RingFlaechen.h"
+#include "geometry/bodybooleans/OffeneKanten.h"
 #include "geometry/cuts/MehrEbenenSchnitt.h"
-#include "geometry/cuts/OffeneKanten.h"
-#include "geometry/cuts/RingFlaechen.h"
 #include "geometry/solids/MultiPlane.h"
 
 namespace

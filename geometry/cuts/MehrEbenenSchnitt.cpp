@@ -194,9 +194,7 @@ void CMehrEbenenSchnitt::VerschiebeEbene(int k, double s)
         return;
     }
     CEbene& e = m_ebenen[static_cast<size_t>(k)];
-    // A copy: setting the plane gives it a new normal object and lets go of the old one.
-    const CPunkt n = e.GetNormale();
-    e.Set(n, e.GetD() + s);
+    e.Set(e.GetNormale(), e.GetD() + s);
     if (m_nLetzteEbene < 1)
         return;
     // The corners on the moved plane follow it along the profile lines of its neighbours.

@@ -44,12 +44,32 @@ int AnzahlLoecher(const CRefObjectArray<CFlaeche>& ergebnis)
                 const CObjKante* a = K->GetKante(e);
                 if (a->GetArtWort() & FlaechenSchnittMarke::Alle)
                     return ::testing::AssertionFailure() << "marked edge in area " << i;
-                if (*a->GetEndPunkt(K) != *K->GetKante(e + 1)->GetAnfangsPunkt(K))
+                // A boundary that runs out to infinity does not close from its last edge to its first.
+                const bool bUnendlicherSchluss = e == K->GetAnzahlKanten() && !a->IsStrecke();
+                if (!bUnendlicherSchluss && *a->GetEndPunkt(K) != *K->GetKante(e + 1)->GetAnfangsPunkt(K))
                     return ::testing::AssertionFailure() << "gap after edge " << e << " of area " << i;
             }
         }
     return ::testing::AssertionSuccess();
 }
+
+// Every point and direction of every result edge has finite coordinates.
+::testing::AssertionResult Endlich(const CRefObjectArray<CFlaeche>& ergebnis)
+{
+    for (int i = 1; i <= ergebnis.GetSize(); ++i)
+        for (int k = 1; k <= ergebnis.GetAt(i)->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* K = ergebnis.GetAt(i)->GetKurve(k);
+            for (int e = 1; e <= K->GetAnzahlKanten(); ++e)
+                for (const CPunkt* p :
+                     {K->GetKante(e)->GetAnfangsPunkt(), K->GetKante(e)->GetZweitesObjekt()})
+                    if (p != nullptr && !(std::isfinite(p->x) && std::isfinite(p->y) && std::isfinite(p->z)))
+                        return ::testing::AssertionFailure()
+                               << "edge " << e << " of area " << i << " at " << p->x << ", " << p->y;
+        }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(AreaCut, EntryPointsOverBoundedAndUnboundedAreas)
@@ -169,5 +189,63 @@ TEST(AreaCut, UtilityChainsLoopsAndHoles)
         EXPECT_TRUE(SauberVerkettet(ergebnis));
         // The edges left the working areas for the result.
         EXPECT_EQ(erste->GetAnzahlKanten(), 0);
+    }
+}
+
+// Areas bounded by rays or full lines against squares: the quadrant x, y > 0 as a wedge, the
+// half-plane y > 0 and the strip 0 < y < 1.
+TEST(AreaCut, RayAndLineBoundedAreas)
+{
+    const double pi = std::acos(-1.0);
+    const auto quadrant = [] { return Keil(CPunkt(0, 0, 0), Richtung2D(0, -1), Richtung2D(1, 0)); };
+    const auto halbebene = [] { return LinksVon({{CPunkt(0, 0, 0), 0.0}}); };
+    const auto streifen = [pi] { return LinksVon({{CPunkt(0, 0, 0), 0.0}, {CPunkt(0, 1, 0), pi}}); };
+    const double unendlich = CFlaeche::dUnendlich;
+    struct Fall
+    {
+        const char* name;
+        CRefPointer<CFlaeche> a, b;
+        bool bDifferenz;
+        int nFlaechen;
+        double dInhalt;
+        int nLoecher;
+        bool bBegrenzt;
+    };
+    const Fall faelle[] = {
+        {"wedge and a square over its apex", quadrant(), Rechteck(-1, -1, 1, 1), false, 1, 1.0, 0, true},
+        {"wedge minus a square over its apex", quadrant(), Rechteck(-1, -1, 1, 1), true, 1, unendlich, 0,
+         false},
+        {"wedge and a square inside", quadrant(), Rechteck(1, 1, 2, 2), false, 1, 1.0, 0, true},
+        {"wedge minus a square inside", quadrant(), Rechteck(1, 1, 2, 2), true, 1, unendlich, 1, false},
+        {"wedge and a square across one ray", quadrant(), Rechteck(1, -1, 2, 1), false, 1, 1.0, 0, true},
+        {"square and a wedge", Rechteck(-1, -1, 1, 1), quadrant(), false, 1, 1.0, 0, true},
+        {"square minus a wedge", Rechteck(-1, -1, 1, 1), quadrant(), true, 1, 3.0, 0, true},
+        {"half-plane and a square", halbebene(), Rechteck(-1, -1, 1, 1), false, 1, 2.0, 0, true},
+        {"half-plane minus a square", halbebene(), Rechteck(-1, -1, 1, 1), true, 1, unendlich, 0, false},
+        {"strip and a square", streifen(), Rechteck(-1, -1, 1, 2), false, 1, 2.0, 0, true},
+        {"square minus a strip", Rechteck(-1, -1, 1, 2), streifen(), true, 2, 4.0, 0, true},
+        {"strip and a square inside", streifen(), Rechteck(0.25, 0.25, 0.75, 0.75), false, 1, 0.25, 0, true},
+    };
+    // One case at a time, so that a failed case does not hide the others.
+    const auto pruefe = [](const Fall& fall)
+    {
+        ASSERT_FALSE(fall.a->IsLeer());
+        ASSERT_FALSE(fall.b->IsLeer());
+        CRefObjectArray<CFlaeche> ergebnis;
+        const int nErgebnis =
+            fall.bDifferenz ? fall.a->Differenz(*fall.b, ergebnis) : fall.a->Schnittmenge(*fall.b, ergebnis);
+        EXPECT_EQ(nErgebnis, 1);
+        EXPECT_TRUE(Endlich(ergebnis));
+        ASSERT_EQ(ergebnis.GetSize(), fall.nFlaechen);
+        EXPECT_TRUE(SauberVerkettet(ergebnis));
+        EXPECT_NEAR(Inhalt(ergebnis), fall.dInhalt, 1e-9);
+        EXPECT_EQ(AnzahlLoecher(ergebnis), fall.nLoecher);
+        for (int i = 1; i <= ergebnis.GetSize(); ++i)
+            EXPECT_EQ(static_cast<bool>(ergebnis.GetAt(i)->IsBegrenzt()), fall.bBegrenzt);
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        pruefe(fall);
     }
 }

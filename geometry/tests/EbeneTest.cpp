@@ -46,6 +46,19 @@ TEST(CEbeneTest, NormalisationOnSet)
     }
 }
 
+TEST(CEbeneTest, SetTakesThePlanesOwnNormalAndDistance)
+{
+    CEbene e(CPunkt(0, 0, 2), 4);
+    e.Set(e.GetNormale(), e.GetD() + 1.0);
+    EXPECT_TRUE(PunktNahe(e.GetNormale(), CPunkt(0, 0, 1), 1e-15));
+    EXPECT_DOUBLE_EQ(e.GetD(), 3.0);
+    const CPunkt& normale = e.GetNormale();
+    e.Set(normale, 2.0 * e.GetD());
+    EXPECT_EQ(e.GetZustand(), CEbene::Ebene);
+    EXPECT_TRUE(PunktNahe(e.GetNormale(), CPunkt(0, 0, 1), 1e-15));
+    EXPECT_DOUBLE_EQ(e.GetD(), 6.0);
+}
+
 TEST(CEbeneTest, DistancesAndCopies)
 {
     const CEbene z2 = Horizontal(2);

@@ -5,6 +5,7 @@
 #include "geometry/tests/GeoTestHilfen.h"
 
 #include <cfloat>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -379,4 +380,51 @@ TEST(FlaecheGeradenSchnitt, SplittingAnEdgeAtCutRecords)
     EXPECT_TRUE(frei.Teile(0, nullptr, CPunkt(0, 0, 0), CPunkt(1, 0, 0), rest));
     CSchnittpunkt s(0.5, &frei, nullptr, CSchnittpunkt::Einzeln);
     EXPECT_FALSE(frei.Teile(1, &s, CPunkt(0, 0, 0), CPunkt(1, 0, 0), rest));
+}
+
+// Areas bounded by rays and full lines: the quadrant x, y > 0 as a wedge, the half-plane y > 0 and
+// the strip 0 < y < 1.
+TEST(FlaecheGeradenSchnitt, PointInRayAndLineBoundedAreas)
+{
+    const double pi = std::acos(-1.0);
+    const auto keil = Keil(CPunkt(0, 0, 0), Richtung2D(0, -1), Richtung2D(1, 0));
+    const auto halbebene = LinksVon({{CPunkt(0, 0, 0), 0.0}});
+    const auto streifen = LinksVon({{CPunkt(0, 0, 0), 0.0}, {CPunkt(0, 1, 0), pi}});
+    EXPECT_EQ(keil->GetInhalt(), CFlaeche::dUnendlich);
+    EXPECT_GT(keil->GetNormale()->z, 0.0);
+    struct Fall
+    {
+        const CFlaeche* f;
+        CPunkt p;
+        int nInnen;
+    };
+    const Fall faelle[] = {
+        {keil, {1, 1, 0}, 1},       {keil, {-1, 1, 0}, 0},      {keil, {1, -1, 0}, 0},
+        {keil, {-1, -1, 0}, 0},     {keil, {0.5, 3, 0}, 1},     {halbebene, {1, 1, 0}, 1},
+        {halbebene, {1, -1, 0}, 0}, {streifen, {1, 0.5, 0}, 1}, {streifen, {1, -1, 0}, 0},
+        {streifen, {1, 2, 0}, 0},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(fall.f->IsInnen(fall.p), fall.nInnen) << fall.p.x << ", " << fall.p.y;
+}
+
+TEST(FlaecheGeradenSchnitt, RaysEndingOnOrRunningBesideTheLine)
+{
+    // The wedge x, y > 0 with its left ray ending at (0, 1) and a segment on to the apex.
+    CPunkt punkte[] = {Richtung2D(0, -1), CPunkt(0, 1, 0), CPunkt(0, 0, 0), Richtung2D(1, 0)};
+    const CRefPointer<CFlaeche> f(new CFlaeche);
+    ASSERT_TRUE(f->SetPunkteArray(punkte, 4, true, false, 0));
+    // A line through the end of the ray crosses there, at a finite parameter.
+    const Schnitt durchsEnde = Schneide(*f, CPunkt(2, 1, 0), CPunkt(-1, 0, 0));
+    ASSERT_NE(durchsEnde.liste, nullptr);
+    EXPECT_EQ(Eintraege(*durchsEnde.liste), (std::vector<Eintrag>{{2.0, 0x1009}}));
+    // A line beside the ray along x, nearly parallel to it: one crossing of the left ray, no run.
+    const Schnitt daneben = Schneide(*f, CPunkt(1, 1, 0), CPunkt(1, 1e-17, 0));
+    ASSERT_NE(daneben.liste, nullptr);
+    ASSERT_EQ(daneben.liste->m_nCount, 1);
+    EXPECT_NEAR(daneben.liste->GetErster()->m_t, -1.0, 1e-9);
+    EXPECT_EQ(daneben.nAnzahl, 0);
+    // A full line is crossed wherever it is met, also at a right angle.
+    const auto halbebene = LinksVon({{CPunkt(0, 0, 0), 0.0}});
+    EXPECT_EQ(Schneide(*halbebene, CPunkt(1, -1, 0), CPunkt(0, 1, 0)).nAnzahl, 1);
 }

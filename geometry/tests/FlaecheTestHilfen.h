@@ -34,3 +34,42 @@ inline void AddLoch(CFlaeche& f, std::initializer_list<CPunkt> ecken)
     auto punkte = PunkteAus(ecken);
     f.AddLochAusPunkten(punkte);
 }
+
+// A direction in the plane z = 0 (position bit clear).
+inline CPunkt Richtung2D(double x, double y)
+{
+    CPunkt r(x, y, 0);
+    r.SetPosition(FALSE);
+    return r;
+}
+
+// The region left of a boundary that comes from infinity along dEin to the apex and leaves along dAus.
+inline CRefPointer<CFlaeche> Keil(const CPunkt& spitze, const CPunkt& dEin, const CPunkt& dAus)
+{
+    CRefPointer<CFlaeche> f(new CFlaeche);
+    const CPunkt punkte[] = {dEin, spitze, dAus};
+    f->SetPunkteArray(punkte, 3, true, false, 0);
+    return f;
+}
+
+struct LinieDurch
+{
+    CPunkt p;
+    double dAzimut;
+};
+
+// The region left of every line (each through p with the given azimuth): a half-plane, a strip.
+inline CRefPointer<CFlaeche> LinksVon(std::initializer_list<LinieDurch> geraden)
+{
+    CRefPointer<CFlaeche> f(new CFlaeche);
+    CRefObjectArray<CKurve> kurven;
+    for (LinieDurch g : geraden)
+    {
+        const CRefPointer<CKurve> k(f->CreateKurve());
+        double dElevation = 0.0;
+        k->SetGerade(g.p, &g.dAzimut, &dElevation, nullptr);
+        kurven.Add(k);
+    }
+    f->SetKurven(kurven, new CObjEbene(CEbene(CPunkt(0, 0, 1), 0.0)), 1, 0, 0);
+    return f;
+}

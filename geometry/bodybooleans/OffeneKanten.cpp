@@ -1,4 +1,4 @@
-#include "geometry/cuts/OffeneKanten.h"
+#include "geometry/bodybooleans/OffeneKanten.h"
 
 #include "geometry/SetElemente.h"
 #include "geometry/solids/MultiPlane.h"

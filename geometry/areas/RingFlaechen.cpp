@@ -1,4 +1,4 @@
-#include "geometry/cuts/RingFlaechen.h"
+#include "geometry/areas/RingFlaechen.h"
 
 #include "geometry/PunktListen.h"
 #include "geometry/areas/Flaeche.h"

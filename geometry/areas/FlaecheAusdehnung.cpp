@@ -4,26 +4,6 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/Poligon.h"
 
-namespace
-{
-// Calls f with the start point of every edge of every curve, each edge read along its curve.
-template <class F> void FuerJedeEcke(const CFlaeche& flaeche, F f)
-{
-    for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
-        if (const CKurve* pKurve = flaeche.GetKurve(k))
-            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
-                f(*pKurve->GetKante(j)->GetAnfangsPunkt());
-}
-
-void Erweitere(double x, double& dMin, double& dMax)
-{
-    if (x > dMax)
-        dMax = x;
-    if (x < dMin)
-        dMin = x;
-}
-} // namespace
-
 void GetFlaechenAusdehnung(const CFlaeche& flaeche, const CPunkt& richtung, double& dMin, double& dMax)
 {
     dMin = dBereichStartMin;

@@ -4,8 +4,26 @@
 
 #include "core/RefObjectArray.h"
 #include "geometry/Ebene.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/curves/Kurve.h"
 
-class CFlaeche;
+// Calls f with the start point of every edge of every curve, each edge read along its curve.
+template <class F> void FuerJedeEcke(const CFlaeche& flaeche, F f)
+{
+    for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
+        if (const CKurve* pKurve = flaeche.GetKurve(k))
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+                f(*pKurve->GetKante(j)->GetAnfangsPunkt());
+}
+
+// Widens the range [dMin, dMax] to take x.
+inline void Erweitere(double x, double& dMin, double& dMax)
+{
+    if (x > dMax)
+        dMax = x;
+    if (x < dMin)
+        dMin = x;
+}
 
 // Range of start·richtung over every edge of every curve; min and max start at 1000000 and
 // −1000000 and stay so without edges.

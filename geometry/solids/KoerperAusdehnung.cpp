@@ -2,6 +2,7 @@
 
 #include "geometry/Ebene.h"
 #include "geometry/SetElemente.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 
 namespace
 {
@@ -12,23 +13,7 @@ constexpr double dStartMax = -1000000.0;
 template <class F> void FuerKantenAnfaenge(const CMultiPlane& koerper, F f)
 {
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche& flaeche = *koerper.GetFlaeche(i);
-        for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
-        {
-            const CKurve& kurve = *flaeche.GetKurve(k);
-            for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
-                f(*kurve.GetKante(j)->GetAnfangsPunkt());
-        }
-    }
-}
-
-void Erweitere(double dWert, double& dMin, double& dMax)
-{
-    if (dWert > dMax)
-        dMax = dWert;
-    if (dWert < dMin)
-        dMin = dWert;
+        FuerJedeEcke(*koerper.GetFlaeche(i), f);
 }
 } // namespace
 

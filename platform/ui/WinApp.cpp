@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <algorithm>
 #include <climits>
@@ -115,6 +116,9 @@ BOOL AfxWinInit(int argc, char* argv[])
         if (!wxEntryStart(wxArgc, argv))
             return FALSE;
         g_toolkitStarted = true;
+        // The toolkit's debug chatter (e.g. asking bar positions before the frame shows) is no
+        // message for the user.
+        wxLog::SetLogLevel(wxLOG_Info);
         wxTheApp->CallOnInit();
     }
     if (CWinApp* pApp = AfxGetApp())

@@ -5,6 +5,7 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/start/CommandLineDispatch.h"
 #include "app/tests/DocumentTestSupport.h"
+#include "app/tests/TamrolAppTest.h"
 
 #include "dialogs/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
@@ -34,19 +35,9 @@ public:
 // A window test (named as the window tests are, which the sanitized run leaves out): the main
 // program's application object with its sheet templates and main frame, and a user who
 // answers the file dialogs from a script.
-class UiDocumentSession : public UiTest
+class UiDocumentSession : public TamrolAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pApp = new CTamrolApp;
-        UiTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pApp;
-        s_pApp = nullptr;
-    }
     void SetUp() override
     {
         UiTest::SetUp();
@@ -93,13 +84,11 @@ protected:
         return path;
     }
 
-    static CTamrolApp* s_pApp;
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     ScratchFolder m_Folder;
     ScriptedUser m_User;
     CMainFrame* m_pFrame = nullptr;
 };
-CTamrolApp* UiDocumentSession::s_pApp = nullptr;
 
 TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
 {

@@ -8,6 +8,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/tests/SettingsTestSupport.h"
+#include "app/tests/TamrolAppTest.h"
 
 #include "dialogs/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
@@ -134,20 +135,9 @@ protected:
     void RecalculateBuilding() override { ++m_nRecalculations; }
 };
 
-class FrameTest : public UiTest
+class FrameTest : public TamrolAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pApp = new CTamrolApp;
-        UiTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pApp;
-        s_pApp = nullptr;
-    }
-
     void SetUp() override
     {
         UiTest::SetUp();
@@ -190,7 +180,6 @@ protected:
         s_pApp->m_pMainWnd = nullptr;
     }
 
-    inline static CTamrolApp* s_pApp = nullptr;
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     SettingsFixture m_Settings;
     CString m_strProfile;

@@ -1,5 +1,6 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/tests/TamrolAppTest.h"
 
 #include "dialogs/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
@@ -17,24 +18,11 @@
 namespace
 {
 // The application object of the main program with the English library as its resources.
-class StartMainFrame : public UiTest
+class StartMainFrame : public TamrolAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pApp = new CTamrolApp;
-        UiTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pApp;
-        s_pApp = nullptr;
-    }
-
-    static CTamrolApp* s_pApp;
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
 };
-CTamrolApp* StartMainFrame::s_pApp = nullptr;
 
 // A runtime folder of the test's own, so that the frames that other test processes publish at the
 // same time are not found.

@@ -2,6 +2,7 @@
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/tests/TamrolAppTest.h"
 #include "app/views/BefehlsFragen.h"
 #include "app/views/Blaetter.h"
 #include "app/views/BlattEinpassung.h"
@@ -56,20 +57,9 @@ public:
 };
 
 // The main frame of the program with a new project, whose 3D view is the open sheet.
-class ViewCommandSheet : public UiTest
+class ViewCommandSheet : public TamrolAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pApp = new CTamrolApp;
-        UiTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pApp;
-        s_pApp = nullptr;
-    }
-
     void SetUp() override
     {
         UiTest::SetUp();
@@ -116,12 +106,10 @@ protected:
         return n;
     }
 
-    static CTamrolApp* s_pApp;
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     CMainFrame* m_pFrame = nullptr;
     CDocument* m_pDoc = nullptr;
 };
-CTamrolApp* ViewCommandSheet::s_pApp = nullptr;
 
 TEST_F(ViewCommandSheet, EachCommandReplacesTheOneOpenSheet)
 {

@@ -13,6 +13,7 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/popupwin.h>
 #include <wx/settings.h>
 #include <wx/textentry.h>
 #include <wx/timer.h>
@@ -191,7 +192,15 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     const wxPoint pos(coord(cs.x), coord(cs.y));
     const wxSize size(coord(cs.cx), coord(cs.cy));
     wxWindow* pWindow = nullptr;
-    if (pParent)
+    if (pParent && (cs.style & WS_POPUP))
+    {
+        // A pop-up owned by a window floats over its owner, outside the owner's client area; a dialog
+        // frame is a raised border.
+        pWindow = new wxPopupWindow(wxGetTopLevelParent(pParent),
+                                    (cs.style & WS_DLGFRAME) ? wxBORDER_RAISED : wxBORDER_NONE);
+        pWindow->SetSize(pos.x, pos.y, size.x, size.y);
+    }
+    else if (pParent)
     {
         // Child windows are painted on the window colour, as the system's view windows are.
         pWindow = new wxWindow(pParent, wxID_ANY, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);

@@ -1042,6 +1042,45 @@ def pic_mirror(p):
         p.line(7.5, y, 7.5, y + 1, 'b', bold=False)
 
 
+# Pictures that stand only in pop-up groups.
+def timber_list_page(p):
+    page(p)
+    for y in (6, 9, 12):
+        p.rect(5, y, 11, y + 1, 't')
+
+
+def pic_timber_list(p):
+    timber_list_page(p)
+
+
+def pic_transfer_visible(p):
+    timber_list_page(p)
+    p.disc(4, 4, 3, 's')
+    p.circle(4, 4, 3, 'k')
+    p.dot(4, 4, 'b')
+
+
+def pic_transfer_all(p):
+    timber_list_page(p)
+    arrow_right(p, 0, 6, 3, 'n')
+
+
+def pic_clipboard(p):
+    p.rect(2, 2, 13, 14, 'T')
+    p.frame(2, 2, 13, 14, 'k')
+    p.rect(4, 4, 11, 13, 'l')
+    p.rect(5, 1, 10, 3, 'G')
+    p.frame(5, 1, 10, 3, 'k')
+    house_front_small(p)
+
+
+def pic_graphic_export(p):
+    p.rect(1, 3, 10, 13, 'w')
+    p.frame(1, 3, 10, 13, 'k')
+    p.poly([(2, 12), (5, 7), (7, 10), (8, 8), (9, 12)], 'n')
+    arrow_right(p, 8, 15, 4)
+
+
 # The strips, in the order of the bars' picture indices.
 TOOLBAR_STRIPS = {
     'toolbar-general': [
@@ -1106,6 +1145,42 @@ def toolbar_strip(name, pictures, large):
     c.save(name + ('-large' if large else ''))
 
 
+# The buttons of the pop-up groups, each a picture of button size (23 x 21 or 33 x 31) with its
+# symbol as on the tool bar, and greyed with a white relief while its command is disabled. The order
+# is that of the resource ids.
+def strip_picture(strip, index):
+    return TOOLBAR_STRIPS[strip][index]
+
+
+POPUP_PICTURES = [
+    (36324, pic_timber_list), (34330, pic_transfer_visible), (34331, pic_transfer_all),
+    (36029, strip_picture('toolbar-general', 3)), (20004, pic_clipboard), (20002, pic_graphic_export),
+] + [(command, strip_picture('toolbar-general', index)) for command, index in (
+    (33940, 5), (34534, 6), (34533, 7), (34540, 8), (33942, 9), (33941, 10), (33361, 11), (406, 12), (36375, 13))
+] + [(command, strip_picture('toolbar-measure', index)) for command, index in (
+    (33511, 0), (33512, 1), (33524, 4), (33525, 5), (33526, 6), (33527, 7), (33528, 8), (33559, 9))
+] + [(command, strip_picture('toolbar-positioning', index)) for command, index in (
+    (20072, 8), (20073, 9), (20074, 10), (20038, 11), (20039, 12), (20076, 13), (20075, 14))
+] + [(command, strip_picture('toolbar-cad', index)) for command, index in (
+    (20115, 0), (20171, 1), (33558, 2), (20117, 3), (20118, 4), (20078, 5), (20089, 6), (20172, 7), (20173, 8),
+    (20168, 12), (20169, 13), (20175, 14))
+]
+
+
+def popup_picture(command, draw, large, disabled):
+    w, h = (33, 31) if large else (23, 21)
+    pic = Pic(large)
+    draw(pic)
+    c = Canvas(w, h, 'g')
+    symbol = [(x, y) for y in range(pic.c.h) for x in range(pic.c.w) if pic.c.px[y][x] != 'g']
+    if disabled:
+        for x, y in symbol:
+            c.set(x + 4, y + 4, 'w')
+    for x, y in symbol:
+        c.set(x + 3, y + 3, 'G' if disabled else pic.c.px[y][x])
+    c.save('popup-%d%s%s' % (command, '-large' if large else '', '-disabled' if disabled else ''))
+
+
 about()
 favourites('fav-search', False, 'search')
 favourites('fav-search-pressed', True, 'search')
@@ -1122,3 +1197,7 @@ icon()
 for name, pictures in TOOLBAR_STRIPS.items():
     toolbar_strip(name, pictures, False)
     toolbar_strip(name, pictures, True)
+for command, draw in POPUP_PICTURES:
+    for large in (False, True):
+        for disabled in (False, True):
+            popup_picture(command, draw, large, disabled)

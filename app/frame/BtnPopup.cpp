@@ -1,5 +1,6 @@
 #include "app/frame/BtnPopup.h"
 
+#include "app/frame/Draw3DFrame.h"
 #include "app/frame/DynaBtn.h"
 #include "app/frame/FrameSheet.h"
 #include "app/frame/MyCmdUI.h"
@@ -209,6 +210,10 @@ BOOL CBtnPopup::OnEraseBkgnd(CDC* pDC)
     CRect rect;
     GetClientRect(&rect);
     pDC->FillSolidRect(&rect, GetSysColor(COLOR_BTNFACE));
+    // Where the platform gives pop-ups no frame of their own, the raised dialog frame is drawn in
+    // the margin round the buttons.
+    if (GetSystemMetrics(SM_CXDLGFRAME) == 0)
+        Draw3DFrame(pDC, rect, k3DFrameDouble, k3DFrameRaised);
     return TRUE;
 }
 

@@ -8,9 +8,14 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/SystemMetrics.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -51,6 +56,30 @@ public:
     std::vector<UINT> m_Commands;
 };
 
+// The mouse pointer is one for every test program on the display: the tests that move it take
+// turns, holding a lock file while they run.
+class PointerTurn
+{
+public:
+    PointerTurn()
+        : m_fd(::open((std::filesystem::temp_directory_path() / "tamrol-ui-pointer.lock").c_str(),
+                      O_CREAT | O_RDWR, 0600))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~PointerTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PointerTurn(const PointerTurn&) = delete;
+    PointerTurn& operator=(const PointerTurn&) = delete;
+
+private:
+    int m_fd;
+};
+
 class UiToolBarPopup : public FrameTest
 {
 protected:
@@ -66,7 +95,11 @@ protected:
         m_pRecording->ShowWindow(SW_SHOW);
         for (int nBar : {kGeneralBar, kMeasureBar, kCadBar})
             Bar(nBar).SetMode(TRUE, FALSE);
-        AfxPumpMessages();
+        // The pointer may still rest where the test before left it, over a button of this frame.
+        MoveOff(Bar(kGeneralBar));
+        PumpUntil([] { return false; }, 100);
+        for (int nBar : {kGeneralBar, kMeasureBar, kCadBar})
+            Bar(nBar).SendMessage(WM_CLOSEPOPUP);
     }
 
     CTamrolToolBar& Bar(int nBar) { return m_pRecording->GetToolBar(nBar); }
@@ -138,6 +171,7 @@ protected:
         SendMouse(popup, WM_LBUTTONUP, ptScreen);
     }
 
+    PointerTurn m_Turn;
     RecordingFrame* m_pRecording = nullptr;
 };
 

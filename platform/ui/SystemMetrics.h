@@ -1,11 +1,10 @@
 // Sizes of the system's window parts.
 #pragma once
 
-#include "platform/base/Types.h"
-
 // The width and height of a dialog frame (the border of a WS_POPUP | WS_DLGFRAME window).
 constexpr int SM_CXDLGFRAME = 7;
 constexpr int SM_CYDLGFRAME = 8;
 
-// The size asked for; 0 for an index the layer does not know.
+// The size asked for; 0 for an index the layer does not know. Pop-up windows of the layer have no
+// frame of their own: a dialog frame is 0 wide, and a window that wants one draws it.
 int GetSystemMetrics(int nIndex);

@@ -194,10 +194,9 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     wxWindow* pWindow = nullptr;
     if (pParent && (cs.style & WS_POPUP))
     {
-        // A pop-up owned by a window floats over its owner, outside the owner's client area; a dialog
-        // frame is a raised border.
-        pWindow = new wxPopupWindow(wxGetTopLevelParent(pParent),
-                                    (cs.style & WS_DLGFRAME) ? wxBORDER_RAISED : wxBORDER_NONE);
+        // A pop-up owned by a window floats over its owner, outside the owner's client area. The
+        // toolkit draws no frame round it (GetSystemMetrics answers 0 for a dialog frame).
+        pWindow = new wxPopupWindow(wxGetTopLevelParent(pParent));
         pWindow->SetSize(pos.x, pos.y, size.x, size.y);
     }
     else if (pParent)

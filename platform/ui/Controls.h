@@ -42,13 +42,6 @@ constexpr WORD CBN_EDITCHANGE = 5;
 constexpr int LB_ERR = -1;
 constexpr int CB_ERR = -1;
 
-// Scroll codes of WM_HSCROLL and WM_VSCROLL.
-constexpr UINT SB_LINEUP = 0;
-constexpr UINT SB_LINEDOWN = 1;
-constexpr UINT SB_THUMBPOSITION = 4;
-constexpr UINT SB_THUMBTRACK = 5;
-constexpr UINT SB_ENDSCROLL = 8;
-
 class CScrollBar : public CWnd
 {
     DECLARE_DYNAMIC(CScrollBar)

@@ -187,7 +187,8 @@ BOOL CFrameWnd::CreatePeer(CREATESTRUCT& cs)
         wxWindow* pParent = cs.pParent ? TamWxChildHost(cs.pParent) : nullptr;
         if (!pParent)
             return FALSE;
-        pWindow = new wxPanel(pParent, wxID_ANY, pos, size, wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
+        pWindow = new wxPanel(pParent, wxID_ANY, pos, size,
+                              wxTAB_TRAVERSAL | wxCLIP_CHILDREN | TamScrollBarStyle(cs.style));
         pWindow->Show(false);
     }
     else

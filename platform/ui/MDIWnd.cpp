@@ -232,7 +232,10 @@ END_MESSAGE_MAP()
 
 BOOL CMDIChildWnd::CreatePeer(CREATESTRUCT& cs)
 {
-    cs.style |= WS_CHILD;
+    // The system gives a window its scroll bars whenever a range is set, the toolkit only when it
+    // creates the window: child frames, whose views scroll through them, have them from the start,
+    // hidden until a range is set.
+    cs.style |= WS_CHILD | WS_HSCROLL | WS_VSCROLL;
     return CFrameWnd::CreatePeer(cs);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
+#include "platform/ui/WndScroll.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/app.h>
@@ -80,6 +81,7 @@ struct WndImpl
     std::unique_ptr<RemoteWindow> remote;
     CWnd* subclassed = nullptr; // the object that had the window before this one subclassed it
     HCURSOR classCursor = nullptr;
+    WndScrollBar scrollBars[2] = {WndScrollBar(SB_HORZ), WndScrollBar(SB_VERT)};
 };
 
 namespace
@@ -169,6 +171,8 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
         return FALSE;
     m_hWnd = reinterpret_cast<HWND>(++g_nextHandle);
     HandleMap()[m_hWnd] = this;
+    if (!(cs.style & WS_CHILD))
+        ApplyMinMaxInfo();
     if (m_pParent)
         m_pParent->m_pImpl->children.push_back(this);
     if (cs.lpszClass && !m_pParent)
@@ -192,6 +196,7 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     const wxPoint pos(coord(cs.x), coord(cs.y));
     const wxSize size(coord(cs.cx), coord(cs.cy));
     wxWindow* pWindow = nullptr;
+    const long scrollBars = TamScrollBarStyle(cs.style);
     if (pParent && (cs.style & WS_POPUP))
     {
         // A pop-up owned by a window floats over its owner, outside the owner's client area. The
@@ -202,7 +207,8 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     else if (pParent)
     {
         // Child windows are painted on the window colour, as the system's view windows are.
-        pWindow = new wxWindow(pParent, wxID_ANY, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+        pWindow =
+            new wxWindow(pParent, wxID_ANY, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | scrollBars);
         pWindow->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     }
     else
@@ -210,7 +216,8 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
         // A window without parent is a top-level window of its own, with a caption when asked.
         const long style =
             (cs.style & WS_CAPTION) ? wxDEFAULT_FRAME_STYLE : (wxBORDER_NONE | wxFRAME_NO_TASKBAR);
-        pWindow = new wxFrame(nullptr, wxID_ANY, TamToWx(cs.lpszName), pos, size, style | wxWANTS_CHARS);
+        pWindow = new wxFrame(nullptr, wxID_ANY, TamToWx(cs.lpszName), pos, size,
+                              style | wxWANTS_CHARS | scrollBars);
     }
     pWindow->Show(false);
     TamAttachWx(this, pWindow);
@@ -769,6 +776,57 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
     return TRUE;
 }
 
+int CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
+{
+    if ((nBar != SB_HORZ && nBar != SB_VERT) || !lpScrollInfo)
+        return 0;
+    return m_pImpl->scrollBars[nBar].Set(m_pImpl->window, *lpScrollInfo, bRedraw != FALSE);
+}
+
+BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask) const
+{
+    if ((nBar != SB_HORZ && nBar != SB_VERT) || !lpScrollInfo)
+        return FALSE;
+    m_pImpl->scrollBars[nBar].Get(*lpScrollInfo, nMask);
+    return TRUE;
+}
+
+void TamScrollTrack(CWnd* pWnd, int nBar, int nToolkitPos)
+{
+    if (nBar == SB_HORZ || nBar == SB_VERT)
+        pWnd->GetImpl()->scrollBars[nBar].Track(nToolkitPos);
+}
+
+void TamScrollDone(CWnd* pWnd, int nBar)
+{
+    if (nBar == SB_HORZ || nBar == SB_VERT)
+        pWnd->GetImpl()->scrollBars[nBar].EndTrack(pWnd->GetImpl()->window);
+}
+
+long TamScrollBarStyle(DWORD dwStyle)
+{
+    return ((dwStyle & WS_HSCROLL) ? wxHSCROLL : 0) | ((dwStyle & WS_VSCROLL) ? wxVSCROLL : 0);
+}
+
+void CWnd::ApplyMinMaxInfo()
+{
+    wxWindow* pWindow = m_pImpl->window;
+    if (!pWindow)
+        return;
+    // The system's defaults: no smaller than the toolkit allows, no larger than the screen.
+    const wxSize screen = wxGetDisplaySize();
+    const wxSize minSize = pWindow->GetMinSize();
+    MINMAXINFO info{};
+    info.ptMaxSize = {screen.x, screen.y};
+    info.ptMinTrackSize = {std::max(minSize.x, 0), std::max(minSize.y, 0)};
+    info.ptMaxTrackSize = {screen.x, screen.y};
+    SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const auto limit = [](LONG v) { return v > 0 ? static_cast<int>(v) : wxDefaultCoord; };
+    pWindow->SetMinSize(wxSize(limit(info.ptMinTrackSize.x), limit(info.ptMinTrackSize.y)));
+    if (info.ptMaxTrackSize.x < screen.x || info.ptMaxTrackSize.y < screen.y)
+        pWindow->SetMaxSize(wxSize(limit(info.ptMaxTrackSize.x), limit(info.ptMaxTrackSize.y)));
+}
+
 void CWnd::SetWindowText(LPCTSTR lpszString)
 {
     wxWindow* pWindow = m_pImpl->window;
@@ -1001,6 +1059,14 @@ void CWnd::OnMenuSelect(UINT, UINT, HMENU)
     Default();
 }
 void CWnd::OnGetMinMaxInfo(MINMAXINFO*)
+{
+    Default();
+}
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*)
+{
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*)
 {
     Default();
 }

@@ -9,6 +9,7 @@
 class CDC;
 class CDocument;
 class CRgn;
+class CScrollBar;
 class CFrameWnd;
 class CMenu;
 class CView;
@@ -81,6 +82,27 @@ struct MINMAXINFO
     POINT ptMinTrackSize;
     POINT ptMaxTrackSize;
 };
+
+// Scroll bars of a window, and what SCROLLINFO's fMask names.
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+constexpr UINT SIF_RANGE = 0x0001;
+constexpr UINT SIF_PAGE = 0x0002;
+constexpr UINT SIF_POS = 0x0004;
+constexpr UINT SIF_TRACKPOS = 0x0010;
+constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+
+struct SCROLLINFO
+{
+    UINT cbSize;
+    UINT fMask;
+    int nMin;
+    int nMax;
+    UINT nPage;
+    int nPos;
+    int nTrackPos;
+};
+using LPSCROLLINFO = SCROLLINFO*;
 
 struct WINDOWPLACEMENT
 {
@@ -181,6 +203,14 @@ public:
     BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
 
+    // The scroll bars of a window created with WS_HSCROLL or WS_VSCROLL (and of child frames), by
+    // SB_HORZ or SB_VERT. The range runs from nMin to nMax, also when nMin is not 0; the position
+    // is kept between nMin and nMax - nPage + 1. A bar is hidden while its page covers the range.
+    // While the user drags the thumb, nTrackPos is where it is; otherwise it is the position.
+    // SetScrollInfo answers the position.
+    int SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL) const;
+
     void SetWindowText(LPCTSTR lpszString);
     void GetWindowText(CString& rString) const;
     DWORD GetStyle() const { return m_dwStyle; }
@@ -229,6 +259,9 @@ protected:
     virtual void PostNcDestroy() {}
     // Creates the toolkit window; frames override it for their kind of top-level window.
     virtual BOOL CreatePeer(CREATESTRUCT& cs);
+    // Asks the window for its size limits (WM_GETMINMAXINFO) and gives them to the toolkit window,
+    // which the user then cannot size beyond them.
+    void ApplyMinMaxInfo();
 
     // The framework's window-message handlers: the base versions do the default handling.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -252,6 +285,8 @@ protected:
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
 
@@ -263,6 +298,14 @@ private:
     friend struct WndImpl;
     WndImpl* m_pImpl = nullptr;
 };
+
+// For the platform layer: the user drags the thumb of a window's bar, which the toolkit shows at
+// nToolkitPos (counted from 0); and the user's action on the bar is over, so the bar shows the
+// window's own position again.
+void TamScrollTrack(CWnd* pWnd, int nBar, int nToolkitPos);
+void TamScrollDone(CWnd* pWnd, int nBar);
+// The toolkit's scroll-bar style flags for WS_HSCROLL and WS_VSCROLL.
+long TamScrollBarStyle(DWORD dwStyle);
 
 // Window services by handle.
 BOOL IsWindow(HWND hWnd);

@@ -10,6 +10,10 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace
 {
 CWnd* OwnerOf(wxEvent& event)
@@ -149,6 +153,53 @@ void OnFocus(wxFocusEvent& event, wxWindow* pWindow)
                 nullptr);
 }
 
+// The window's scroll bars send WM_HSCROLL and WM_VSCROLL with the system's codes. The toolkit
+// moves its bar itself; the framework's bar moves only when the window sets its position, so once
+// the action is over the bar shows the window's position again, and SB_ENDSCROLL follows. A dragged
+// thumb reports its place with SB_THUMBTRACK and, when released, with SB_THUMBPOSITION.
+void OnScrollWin(wxScrollWinEvent& event, wxWindow* pWindow)
+{
+    CWnd* pWnd = DirectOwnerOf(event, pWindow);
+    if (!pWnd)
+    {
+        event.Skip();
+        return;
+    }
+    static const std::pair<wxEventType, UINT> codes[] = {{wxEVT_SCROLLWIN_LINEUP, SB_LINEUP},
+                                                         {wxEVT_SCROLLWIN_LINEDOWN, SB_LINEDOWN},
+                                                         {wxEVT_SCROLLWIN_PAGEUP, SB_PAGEUP},
+                                                         {wxEVT_SCROLLWIN_PAGEDOWN, SB_PAGEDOWN},
+                                                         {wxEVT_SCROLLWIN_TOP, SB_TOP},
+                                                         {wxEVT_SCROLLWIN_BOTTOM, SB_BOTTOM},
+                                                         {wxEVT_SCROLLWIN_THUMBTRACK, SB_THUMBTRACK},
+                                                         {wxEVT_SCROLLWIN_THUMBRELEASE, SB_THUMBPOSITION}};
+    const auto it = std::find_if(std::begin(codes), std::end(codes),
+                                 [&](const auto& code) { return code.first == event.GetEventType(); });
+    if (it == std::end(codes))
+    {
+        event.Skip();
+        return;
+    }
+    const UINT nCode = it->second;
+    const int nBar = event.GetOrientation() == wxHORIZONTAL ? SB_HORZ : SB_VERT;
+    const UINT message = nBar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
+    const HWND hWnd = pWnd->m_hWnd;
+    WORD nThumb = 0;
+    if (nCode == SB_THUMBTRACK || nCode == SB_THUMBPOSITION)
+    {
+        TamScrollTrack(pWnd, nBar, event.GetPosition());
+        SCROLLINFO info{sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
+        pWnd->GetScrollInfo(nBar, &info, SIF_TRACKPOS);
+        nThumb = static_cast<WORD>(info.nTrackPos);
+    }
+    TamDispatch(pWnd, message, MAKEWPARAM(nCode, nThumb), 0, nullptr);
+    // The handler may have closed the window.
+    if (nCode == SB_THUMBTRACK || CWnd::FromHandle(hWnd) != pWnd)
+        return;
+    TamScrollDone(pWnd, nBar);
+    TamDispatch(pWnd, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0, nullptr);
+}
+
 void OnClose(wxCloseEvent& event, wxWindow* pWindow)
 {
     CWnd* pWnd = static_cast<CWnd*>(pWindow->GetClientData());
@@ -177,6 +228,10 @@ void TamBindWindowEvents(CWnd*, wxWindow* pWindow)
     pWindow->Bind(wxEVT_SIZE, [pWindow](wxSizeEvent& e) { OnSize(e, pWindow); });
     pWindow->Bind(wxEVT_SET_FOCUS, [pWindow](wxFocusEvent& e) { OnFocus(e, pWindow); });
     pWindow->Bind(wxEVT_KILL_FOCUS, [pWindow](wxFocusEvent& e) { OnFocus(e, pWindow); });
+    for (const auto& tag : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                            wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                            wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        pWindow->Bind(tag, [pWindow](wxScrollWinEvent& e) { OnScrollWin(e, pWindow); });
     pWindow->Bind(wxEVT_CLOSE_WINDOW, [pWindow](wxCloseEvent& e) { OnClose(e, pWindow); });
     pWindow->Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) { ReleaseCapture(); });
 }

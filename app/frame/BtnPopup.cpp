@@ -146,7 +146,7 @@ void CBtnPopup::Show()
     const int cx = w + 2 * fx + 2 * kMargin;
     const int cy = h + 2 * fy + 2 * kMargin;
     CPoint pos(m_rcButton.left, m_rcButton.bottom);
-    switch (m_pToolBar->GetBarStyle() & CBRS_ALIGN_ANY)
+    switch (m_pToolBar->GetDockingSide())
     {
     case CBRS_ALIGN_BOTTOM:
         pos = CPoint(m_rcButton.left, m_rcButton.top - cy);

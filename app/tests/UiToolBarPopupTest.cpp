@@ -260,6 +260,44 @@ TEST_F(UiToolBarPopup, TheGroupsButtonsStandInTableOrderAndRows)
     EXPECT_EQ(CWnd::GetCapture(), &popup);
 }
 
+TEST_F(UiToolBarPopup, ThePopupOpensOnTheSideAwayFromTheFramesEdge)
+{
+    CTamrolToolBar& bar = Bar(kMeasureBar);
+    struct Case
+    {
+        UINT nDockBar;
+        DWORD dwSide;
+    };
+    for (const Case& c :
+         {Case{AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM}, Case{AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT},
+          Case{AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT}, Case{AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP}})
+    {
+        m_pRecording->DockControlBar(&bar, c.nDockBar);
+        ASSERT_TRUE(PumpUntil([&] { return bar.GetDockingSide() == c.dwSide; })) << c.nDockBar;
+        PumpUntil([] { return false; }, 200);
+        ASSERT_GE(OpenByHovering(bar, 33511), 0) << c.nDockBar;
+        const CRect button = ButtonRect(bar, 33511);
+        CRect popup;
+        bar.GetPopup()->GetWindowRect(&popup);
+        switch (c.dwSide)
+        {
+        case CBRS_ALIGN_BOTTOM:
+            EXPECT_EQ(popup.TopLeft(), CPoint(button.left, button.top - popup.Height()));
+            break;
+        case CBRS_ALIGN_LEFT:
+            EXPECT_EQ(popup.TopLeft(), CPoint(button.right, button.top));
+            break;
+        case CBRS_ALIGN_RIGHT:
+            EXPECT_EQ(popup.TopLeft(), CPoint(button.left - popup.Width(), button.top));
+            break;
+        default:
+            EXPECT_EQ(popup.TopLeft(), CPoint(button.left, button.bottom));
+            break;
+        }
+        bar.SendMessage(WM_CLOSEPOPUP);
+    }
+}
+
 TEST_F(UiToolBarPopup, ASwitchingChoiceTakesOverTheButtonAndRuns)
 {
     CTamrolToolBar& bar = Bar(kCadBar);

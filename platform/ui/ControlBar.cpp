@@ -3,6 +3,7 @@
 #include "platform/res/ImageResource.h"
 #include "platform/res/Resource.h"
 #include "platform/res/ToolBarResource.h"
+#include "platform/ui/FrameImpl.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuData.h"
@@ -113,6 +114,31 @@ void CControlBar::AttachToFrame()
 {
     if (CFrameWnd* pFrame = GetParentFrame())
         TamAddControlBar(pFrame, this);
+}
+
+DWORD CControlBar::GetDockingSide() const
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    wxAuiManager* pAui = pFrame && pFrame->GetFrameImpl() ? pFrame->GetFrameImpl()->pAui : nullptr;
+    wxWindow* pWindow = TamWxWindow(this);
+    if (!pAui || !pWindow)
+        return 0;
+    const wxAuiPaneInfo& pane = pAui->GetPane(pWindow);
+    if (!pane.IsOk() || !pane.IsDocked())
+        return 0;
+    switch (pane.dock_direction)
+    {
+    case wxAUI_DOCK_TOP:
+        return CBRS_ALIGN_TOP;
+    case wxAUI_DOCK_BOTTOM:
+        return CBRS_ALIGN_BOTTOM;
+    case wxAUI_DOCK_LEFT:
+        return CBRS_ALIGN_LEFT;
+    case wxAUI_DOCK_RIGHT:
+        return CBRS_ALIGN_RIGHT;
+    default:
+        return 0;
+    }
 }
 
 BOOL CControlBar::DestroyWindow()

@@ -50,6 +50,9 @@ public:
     void SetBarStyle(DWORD dwStyle);
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
     DWORD GetDockStyle() const { return m_dwDockStyle; }
+    // The frame's side the bar is docked at now (CBRS_ALIGN_TOP, _BOTTOM, _LEFT or _RIGHT); 0 while
+    // it floats or is not docked.
+    DWORD GetDockingSide() const;
     // Brings the bar's items up to their command-UI handlers, routed through pTarget.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
     BOOL DestroyWindow() override;

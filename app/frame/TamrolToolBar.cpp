@@ -1,10 +1,20 @@
 #include "app/frame/TamrolToolBar.h"
 
+#include "app/frame/BtnPopup.h"
 #include "app/frame/PictureStrip.h"
+#include "platform/ui/Cursor.h"
 
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CTamrolToolBar, CToolBar)
+
+BEGIN_MESSAGE_MAP(CTamrolToolBar, CToolBar)
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_TIMER()
+ON_WM_DESTROY()
+ON_MESSAGE(WM_CLOSEPOPUP, &CTamrolToolBar::OnClosePopup)
+END_MESSAGE_MAP()
 
 namespace
 {
@@ -98,4 +108,111 @@ void CTamrolToolBar::SetCommand(int nIndex, int nCommand)
     for (int i = 0; i < GetCount(); ++i)
         ids.push_back(i == nIndex ? static_cast<UINT>(nCommand) : GetItemID(i));
     ApplyButtons(ids);
+}
+
+CTamrolToolBar::~CTamrolToolBar()
+{
+    delete m_pPopup;
+}
+
+int CTamrolToolBar::CommandUnderCursor() const
+{
+    CPoint point;
+    if (!GetCursorPos(&point))
+        return -1;
+    ScreenToClient(&point);
+    const int nIndex = HitTest(point);
+    return nIndex >= 0 ? static_cast<int>(GetItemID(nIndex)) : -1;
+}
+
+void CTamrolToolBar::DrawButtonFrame(const CRect& rcScreen, BOOL bInside)
+{
+    // The toolkit draws the bar's buttons: the raised frame is its highlight of the button under
+    // the mouse, which is given to the button at the rectangle or taken away.
+    CRect rect = rcScreen;
+    ScreenToClient(&rect);
+    SetHotItem(bInside ? HitTest(rect.CenterPoint()) : -1);
+}
+
+void CTamrolToolBar::OnMouseMove(UINT, CPoint)
+{
+    Default();
+    if (!m_pTable)
+        return;
+    const int nCommand = CommandUnderCursor();
+    const ToolButtonEntry* pEntry = FindEntry(nCommand);
+    const int nIndex = CommandToIndex(static_cast<UINT>(nCommand));
+    if (nCommand != m_nHovered && pEntry && nIndex >= 0 && !(GetButtonStyle(nIndex) & TBBS_DISABLED))
+    {
+        KillTimer(kPopupTimer);
+        if (pEntry->nFlags & kToolGroupHead)
+            SetTimer(kPopupTimer, kPopupDelayHead);
+        else if (pEntry->nFlags & kToolSwitching)
+            SetTimer(kPopupTimer, kPopupDelaySwitching);
+    }
+    m_nHovered = nCommand;
+}
+
+void CTamrolToolBar::OnLButtonUp(UINT, CPoint)
+{
+    Default();
+    // A click takes the pending pop-up away.
+    KillTimer(kPopupTimer);
+}
+
+void CTamrolToolBar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kPopupTimer)
+        return;
+    KillTimer(kPopupTimer);
+    OpenPopup();
+}
+
+void CTamrolToolBar::OpenPopup()
+{
+    if (m_nHovered == -1 || CommandUnderCursor() != m_nHovered)
+        return;
+    const int nIndex = CommandToIndex(static_cast<UINT>(m_nHovered));
+    const ToolButtonEntry* pHovered = FindEntry(m_nHovered);
+    CRect rect;
+    GetItemRect(nIndex, &rect);
+    if (!pHovered || rect.IsRectEmpty())
+        return;
+    ClientToScreen(&rect);
+    ClosePopup();
+    m_pPopup = new CBtnPopup;
+    if (!m_pPopup->Create(this, m_nHovered, nIndex, rect))
+    {
+        delete m_pPopup;
+        m_pPopup = nullptr;
+        return;
+    }
+    for (const ToolButtonEntry* pEntry = m_pTable; pEntry->nCommand != -1; ++pEntry)
+        if (pEntry->nGroup == pHovered->nGroup && !(pEntry->nFlags & kToolGroupHead))
+            m_pPopup->AddButton(pEntry->nCommand, pEntry->nPopupBitmap, pEntry->nDisabledBitmap,
+                                (pEntry->nFlags & kToolNewRow) != 0);
+    m_pPopup->Show();
+}
+
+void CTamrolToolBar::ClosePopup()
+{
+    if (!m_pPopup)
+        return;
+    if (m_pPopup->m_hWnd)
+        m_pPopup->DestroyWindow();
+    delete m_pPopup;
+    m_pPopup = nullptr;
+    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CTamrolToolBar::OnDestroy()
+{
+    ClosePopup();
+    CToolBar::OnDestroy();
+}
+
+LRESULT CTamrolToolBar::OnClosePopup(WPARAM, LPARAM)
+{
+    ClosePopup();
+    return 0;
 }

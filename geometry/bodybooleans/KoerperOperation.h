@@ -92,7 +92,10 @@ private:
     // ---- Slab sweep (KoerperOperationSchichten.cpp) ----
     void BerechneHoehen();
     void HoeheEinfuegen(double z);
-    void FlaechenpaarHoehen(CFlaeche& f, CFlaeche& g);
+    // The heights where faces f and g of two bodies meet; a line along which they meet also gives
+    // the heights where it pierces the faces of the third bodies.
+    void FlaechenpaarHoehen(CFlaeche& f, CFlaeche& g, const std::vector<CMultiPlane*>& dritte);
+    void DurchstossHoehen(const CKante& segment, const std::vector<CMultiPlane*>& dritte);
     void BerechneMitten();
     void BeschraenkeHoehen();
     void BerechneSchichten();

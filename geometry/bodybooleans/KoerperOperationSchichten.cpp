@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <unordered_map>
 
 namespace
@@ -94,36 +96,59 @@ std::vector<SchichtSegment> SchneideFlaeche(CFlaeche& f, double h, int nKoerper)
     return segmente;
 }
 
-// The line through the corner of two neighbouring pieces of the faces f and g; vertical when their
-// planes meet in no line that rises.
-Ecklinie Schnittlinie(const CPunkt& p, double h, const CFlaeche* f, const CFlaeche* g)
+// The line through p along which the planes of f and g meet, when it rises.
+std::optional<Ecklinie> Schnittlinie(const CPunkt& p, double h, const CFlaeche* f, const CFlaeche* g)
 {
-    Ecklinie linie{p, CPunkt(0.0, 0.0, 0.0), h};
     if (f == nullptr || g == nullptr || f->GetEbene() == nullptr || g->GetEbene() == nullptr)
-        return linie;
+        return std::nullopt;
     const CPunkt d = f->GetEbene()->GetNormale().Kreuzprodukt(g->GetEbene()->GetNormale());
-    if (std::fabs(d.z) > GeoEps() * std::max(1.0, d.Betrag()))
-        linie.v = (1.0 / d.z) * d;
-    return linie;
+    if (std::fabs(d.z) <= GeoEps() * std::max(1.0, d.Betrag()))
+        return std::nullopt;
+    return Ecklinie{p, (1.0 / d.z) * d, h};
 }
 
-using SegmentIndex = std::unordered_map<const CObjKante*, const SchichtSegment*>;
+// The slab's segments, each findable by its edge, in the order of their sets.
+struct SegmentIndex
+{
+    std::unordered_map<const CObjKante*, const SchichtSegment*> nachKante;
+    std::vector<const SchichtSegment*> alle;
+};
+
+bool LiegtAufSegment(const CPunkt& p, const SchichtSegment& seg)
+{
+    const CPunkt a(*seg.kante->GetAnfangsPunkt()), b(*seg.kante->GetEndPunkt());
+    const CPunkt d = b - a;
+    const double dd = d.BetragQuadrat();
+    if (dd < GeoEps2())
+        return false;
+    const double t = std::clamp((p - a).Skalarprodukt(d) / dd, 0.0, 1.0);
+    return (a + t * d).AbstandQuadrat(p) < GeoEps2();
+}
 
 // The line of a corner: the input edge whose cut gave it, else the meeting line of its two faces.
+// Where one face runs on through the corner (the planar boolean split its edge where the boundary
+// of another body touches it), that body's face through the corner gives the line.
 Ecklinie EckeBestimmen(const CPunkt& p, double h, const std::vector<CObjKante*>& quellen,
                        const std::vector<CObjKante*>& vorherQuellen, const SegmentIndex& index,
                        const CFlaeche* pVorher, const CFlaeche* pFlaeche)
 {
     for (const auto* pListe : {&quellen, &vorherQuellen})
         for (const CObjKante* q : *pListe)
-            if (auto it = index.find(q); it != index.end())
+            if (auto it = index.nachKante.find(q); it != index.nachKante.end())
             {
                 if (it->second->anfang.p.AbstandQuadrat(p) < GeoEps2())
                     return it->second->anfang;
                 if (it->second->ende.p.AbstandQuadrat(p) < GeoEps2())
                     return it->second->ende;
             }
-    return Schnittlinie(p, h, pVorher, pFlaeche);
+    if (const auto linie = Schnittlinie(p, h, pVorher, pFlaeche))
+        return *linie;
+    const CFlaeche* pHier = pFlaeche != nullptr ? pFlaeche : pVorher;
+    for (const SchichtSegment* seg : index.alle)
+        if (LiegtAufSegment(p, *seg))
+            if (const auto linie = Schnittlinie(p, h, pHier, seg->kante->GetUrsprung()))
+                return *linie;
+    return Ecklinie{p, CPunkt(0.0, 0.0, 0.0), h};
 }
 
 // One loop of the planar result as corners, run the given way round (anticlockwise when bAussen).
@@ -255,7 +280,7 @@ void CKoerperOperation::HoeheEinfuegen(double z)
     m_hoehen.insert(it, z);
 }
 
-void CKoerperOperation::FlaechenpaarHoehen(CFlaeche& f, CFlaeche& g)
+void CKoerperOperation::FlaechenpaarHoehen(CFlaeche& f, CFlaeche& g, const std::vector<CMultiPlane*>& dritte)
 {
     if (IsHorizontal(f) || IsHorizontal(g))
         return;
@@ -300,7 +325,21 @@ void CKoerperOperation::FlaechenpaarHoehen(CFlaeche& f, CFlaeche& g)
         const CObjKante& s = *segmente.GetAt(i);
         HoeheEinfuegen(s.GetAnfangsPunkt()->z);
         HoeheEinfuegen(s.GetEndPunkt()->z);
+        if (!IsZero(s.GetAnfangsPunkt()->z - s.GetEndPunkt()->z))
+            DurchstossHoehen(s, dritte);
     }
+}
+
+void CKoerperOperation::DurchstossHoehen(const CKante& segment, const std::vector<CMultiPlane*>& dritte)
+{
+    // Where the line along which two bodies meet enters a third one, the cross-section changes too.
+    for (const CMultiPlane* pKoerper : dritte)
+        for (int h = pKoerper->GetAnzahlFlaechen(); h >= 1; --h)
+        {
+            CPunkt q;
+            if (pKoerper->GetFlaeche(h)->DurchstossPunkt(q, segment, TRUE) == 1)
+                HoeheEinfuegen(q.z);
+        }
 }
 
 void CKoerperOperation::BerechneHoehen()
@@ -320,12 +359,15 @@ void CKoerperOperation::BerechneHoehen()
         {
             if (alle[a] == alle[i] || !alle[a]->PruefeHuellUeberschneidung(*alle[i]))
                 continue;
+            std::vector<CMultiPlane*> dritte;
+            std::copy_if(alle.begin(), alle.end(), std::back_inserter(dritte),
+                         [&](const CMultiPlane* k) { return k != alle[a] && k != alle[i]; });
             for (int f = 1; f <= alle[a]->GetAnzahlFlaechen(); ++f)
                 for (int g = 1; g <= alle[i]->GetAnzahlFlaechen(); ++g)
                 {
                     try
                     {
-                        FlaechenpaarHoehen(*alle[a]->GetFlaeche(f), *alle[i]->GetFlaeche(g));
+                        FlaechenpaarHoehen(*alle[a]->GetFlaeche(f), *alle[i]->GetFlaeche(g), dritte);
                     }
                     catch (...)
                     {
@@ -396,7 +438,10 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
     SegmentIndex index;
     for (const auto* pListe : listen)
         for (const SchichtSegment& seg : *pListe)
-            index[seg.kante] = &seg;
+        {
+            index.nachKante[seg.kante] = &seg;
+            index.alle.push_back(&seg);
+        }
     int nErgebnis = 0;
     try
     {

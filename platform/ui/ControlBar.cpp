@@ -9,6 +9,7 @@
 #include "platform/ui/WxBridge.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -31,6 +32,14 @@ wxBitmap BlankButton()
     std::memset(image.GetAlpha(), 0, kButtonSize * kButtonSize);
     return wxBitmap(image);
 }
+
+// The toolkit's bar, with its highlight of the button under the mouse open to the program.
+class ToolBarPeer : public wxAuiToolBar
+{
+public:
+    using wxAuiToolBar::SetHoverItem;
+    using wxAuiToolBar::wxAuiToolBar;
+};
 
 class ToolCmdUI : public CCmdUI
 {
@@ -153,7 +162,7 @@ BOOL CToolBar::CreatePeer(CREATESTRUCT& cs)
         style |= wxAUI_TB_GRIPPER;
     if (m_dwBarStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT))
         style |= wxAUI_TB_VERTICAL;
-    auto* pBar = new wxAuiToolBar(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    auto* pBar = new ToolBarPeer(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
     pBar->SetToolBitmapSize(wxSize(kButtonSize, kButtonSize));
     TamAttachWx(this, pBar);
     // Clicks go to the frame as commands, like menu commands.
@@ -287,6 +296,36 @@ void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
         return;
     const wxRect rect = pBar->GetToolRect(TamWxMenuId(GetItemID(nIndex)));
     *lpRect = {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+}
+
+int CToolBar::HitTest(POINT point) const
+{
+    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
+    const wxAuiToolBarItem* pItem = pBar ? pBar->FindToolByPosition(point.x, point.y) : nullptr;
+    if (!pItem || pItem->GetKind() == wxITEM_SEPARATOR)
+        return -1;
+    return CommandToIndex(TamCommandId(pItem->GetId()));
+}
+
+void CToolBar::SetHotItem(int nIndex)
+{
+    auto* pBar = static_cast<ToolBarPeer*>(TamWxWindow(this));
+    if (!pBar)
+        return;
+    wxAuiToolBarItem* pItem = nIndex >= 0 && nIndex < GetCount() && !(GetButtonStyle(nIndex) & TBBS_SEPARATOR)
+                                  ? pBar->FindTool(TamWxMenuId(GetItemID(nIndex)))
+                                  : nullptr;
+    pBar->SetHoverItem(pItem);
+}
+
+int CToolBar::GetHotItem() const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this)); pBar && GetItemID(i) != ID_SEPARATOR)
+            if (const wxAuiToolBarItem* pItem = pBar->FindTool(TamWxMenuId(GetItemID(i)));
+                pItem && (pItem->GetState() & wxAUI_BUTTON_STATE_HOVER))
+                return i;
+    return -1;
 }
 
 UINT CToolBar::GetButtonStyle(int nIndex) const

@@ -88,6 +88,11 @@ public:
     void SetButtonStyle(int nIndex, UINT nStyle);
     // Pictures of the buttons: one image per button, drawn by the program.
     BOOL SetButtonImage(int nIndex, const BYTE* pRgba, int cx, int cy);
+    // The index of the button at the point (client coordinates); -1 over a separator or no button.
+    int HitTest(POINT point) const;
+    // The button shown highlighted as under the mouse; -1 for none.
+    void SetHotItem(int nIndex);
+    int GetHotItem() const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 

@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/odcombo.h>
 #include <wx/radiobut.h>
@@ -249,6 +250,76 @@ template <class Box> BOOL ReflectOwnerDraw(Box& box, UINT message, LPARAM lParam
     *pResult = TRUE;
     return TRUE;
 }
+// An owner-drawn button: its face is drawn on each paint through the owner-draw path; it is shown
+// pressed while the left button, pressed on it, is held over it, and clicked when released there.
+class OwnerDrawnButton : public wxWindow
+{
+public:
+    OwnerDrawnButton(wxWindow* pHost, const wxPoint& pos, const wxSize& size)
+        : wxWindow(pHost, wxID_ANY, pos, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &OwnerDrawnButton::OnPaint, this);
+        Bind(wxEVT_LEFT_DOWN, &OwnerDrawnButton::OnLeftDown, this);
+        Bind(wxEVT_LEFT_UP, &OwnerDrawnButton::OnLeftUp, this);
+        Bind(wxEVT_MOTION, &OwnerDrawnButton::OnMotion, this);
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { SetPressed(false); });
+    }
+    bool Enable(bool bEnable = true) override
+    {
+        const bool bChanged = wxWindow::Enable(bEnable);
+        Refresh(false);
+        return bChanged;
+    }
+
+private:
+    void OnPaint(wxPaintEvent&)
+    {
+        wxPaintDC dc(this);
+        UINT state = m_bPressed && m_bOver ? ODS_SELECTED : 0;
+        if (!IsEnabled())
+            state |= ODS_DISABLED;
+        if (HasFocus())
+            state |= ODS_FOCUS;
+        if (CWnd* pButton = OwnerOf(this))
+            DrawOwnerItem(pButton, ODT_BUTTON, dc, wxRect(GetClientSize()), 0, state, 0);
+    }
+    void OnLeftDown(wxMouseEvent& event)
+    {
+        event.Skip();
+        m_bOver = true;
+        SetPressed(true);
+        if (!HasCapture())
+            CaptureMouse();
+    }
+    void OnMotion(wxMouseEvent& event)
+    {
+        event.Skip();
+        const bool bOver = wxRect(GetClientSize()).Contains(event.GetPosition());
+        if (m_bPressed && bOver != m_bOver)
+            Refresh(false);
+        m_bOver = bOver;
+    }
+    void OnLeftUp(wxMouseEvent& event)
+    {
+        event.Skip();
+        if (HasCapture())
+            ReleaseMouse();
+        const bool bClicked = m_bPressed && wxRect(GetClientSize()).Contains(event.GetPosition());
+        SetPressed(false);
+        if (bClicked)
+            Notify(this, BN_CLICKED);
+    }
+    void SetPressed(bool bPressed)
+    {
+        if (m_bPressed != bPressed)
+            Refresh(false);
+        m_bPressed = bPressed;
+    }
+
+    bool m_bPressed = false;
+    bool m_bOver = false;
+};
 } // namespace
 
 // ---- CStatic
@@ -332,6 +403,9 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
         Attach(this, pRadio);
         return TRUE;
     }
+    case BS_OWNERDRAW:
+        Attach(this, new OwnerDrawnButton(pHost, pos, size));
+        return TRUE;
     default:
     {
         auto* pButton = new wxButton(pHost, wxID_ANY, label, pos, size, wxBU_EXACTFIT);
@@ -342,6 +416,17 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
         return TRUE;
     }
     }
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_DRAWITEM || (GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW)
+        return FALSE;
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    *pResult = TRUE;
+    return TRUE;
 }
 
 int CButton::GetCheck() const

@@ -71,6 +71,10 @@ public:
     // Makes a push button the default one (Return presses it) or an ordinary one.
     void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
 
+    // Owner-drawn buttons (BS_OWNERDRAW): their drawing, when the parent leaves it to the button.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
 protected:
     BOOL CreatePeer(CREATESTRUCT& cs) override;
 };

@@ -674,6 +674,16 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)
     FillSolidRect(&rect, clr);
 }
 
+void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight)
+{
+    const int cx = lpRect->right - lpRect->left;
+    const int cy = lpRect->bottom - lpRect->top;
+    FillSolidRect(lpRect->left, lpRect->top, cx - 1, 1, clrTopLeft);
+    FillSolidRect(lpRect->left, lpRect->top, 1, cy - 1, clrTopLeft);
+    FillSolidRect(lpRect->right - 1, lpRect->top, 1, cy, clrBottomRight);
+    FillSolidRect(lpRect->left, lpRect->bottom - 1, cx, 1, clrBottomRight);
+}
+
 BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush)
 {
     if (!pRgn || !pRgn->Data() || !pBrush || !pBrush->Data() || !m_pImpl->surface)

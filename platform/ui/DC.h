@@ -213,6 +213,9 @@ public:
     // Fills with the colour, which becomes the background colour.
     void FillSolidRect(LPCRECT lpRect, COLORREF clr);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
+    // A one-pixel frame just inside the rectangle: top and left lines in the first colour, bottom
+    // and right lines in the second.
+    void Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight);
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush);
     COLORREF SetPixel(int x, int y, COLORREF crColor);
     COLORREF SetPixel(POINT point, COLORREF crColor) { return SetPixel(point.x, point.y, crColor); }

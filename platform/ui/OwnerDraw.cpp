@@ -18,6 +18,18 @@ COLORREF GetSysColor(int nIndex)
     case COLOR_HIGHLIGHTTEXT:
         which = wxSYS_COLOUR_HIGHLIGHTTEXT;
         break;
+    case COLOR_BTNFACE:
+        which = wxSYS_COLOUR_BTNFACE;
+        break;
+    case COLOR_BTNSHADOW:
+        which = wxSYS_COLOUR_BTNSHADOW;
+        break;
+    case COLOR_BTNHIGHLIGHT:
+        which = wxSYS_COLOUR_BTNHIGHLIGHT;
+        break;
+    case COLOR_3DDKSHADOW:
+        which = wxSYS_COLOUR_3DDKSHADOW;
+        break;
     default:
         break;
     }

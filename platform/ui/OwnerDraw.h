@@ -14,10 +14,12 @@ constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 // Control kinds, actions and states of a draw request.
 constexpr UINT ODT_LISTBOX = 2;
 constexpr UINT ODT_COMBOBOX = 3;
+constexpr UINT ODT_BUTTON = 4;
 constexpr UINT ODA_DRAWENTIRE = 0x0001;
 constexpr UINT ODA_SELECT = 0x0002;
 constexpr UINT ODA_FOCUS = 0x0004;
 constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_DISABLED = 0x0004;
 constexpr UINT ODS_FOCUS = 0x0010;
 constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
 
@@ -50,11 +52,15 @@ struct MEASUREITEMSTRUCT
 };
 using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 
-// System colours of the highlighted entry.
+// System colours: of the highlighted entry, and of buttons with their 3D edges.
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_BTNSHADOW = 16;
+constexpr int COLOR_BTNHIGHLIGHT = 20;
+constexpr int COLOR_3DDKSHADOW = 21;
 COLORREF GetSysColor(int nIndex);
 
 #define ON_WM_DRAWITEM()                                                                                     \

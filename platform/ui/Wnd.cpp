@@ -14,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/popupwin.h>
 #include <wx/settings.h>
 #include <wx/textentry.h>
 #include <wx/timer.h>
@@ -197,7 +198,15 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
     const wxSize size(coord(cs.cx), coord(cs.cy));
     wxWindow* pWindow = nullptr;
     const long scrollBars = TamScrollBarStyle(cs.style);
-    if (pParent)
+    if (pParent && (cs.style & WS_POPUP))
+    {
+        // A pop-up owned by a window floats over its owner, outside the owner's client area; a dialog
+        // frame is a raised border.
+        pWindow = new wxPopupWindow(wxGetTopLevelParent(pParent),
+                                    (cs.style & WS_DLGFRAME) ? wxBORDER_RAISED : wxBORDER_NONE);
+        pWindow->SetSize(pos.x, pos.y, size.x, size.y);
+    }
+    else if (pParent)
     {
         // Child windows are painted on the window colour, as the system's view windows are.
         pWindow =

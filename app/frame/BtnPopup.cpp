@@ -1,0 +1,297 @@
+#include "app/frame/BtnPopup.h"
+
+#include "app/frame/DynaBtn.h"
+#include "app/frame/FrameSheet.h"
+#include "app/frame/MyCmdUI.h"
+#include "app/frame/TamrolToolBar.h"
+#include "platform/res/Library.h"
+#include "platform/ui/ControlBar.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+// The class style that keeps the pixels under the window while it is shown.
+constexpr UINT kSaveBitsClassStyle = 0x0800;
+
+// Press states.
+constexpr int kPressNone = 0;
+constexpr int kPressOnToolBarButton = 1;
+constexpr int kPressOnPopupButton = 2;
+
+// The margin round the buttons inside the window.
+constexpr int kMargin = 2;
+
+CSize ButtonSize(const CWnd* pButton)
+{
+    CRect rect;
+    pButton->GetClientRect(&rect);
+    return rect.Size();
+}
+
+// The command is told to the main frame as a menu choice would be, with the pop-up as its sender.
+void PostToMainFrame(int nCommand, const CWnd* pSender)
+{
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->PostMessage(WM_COMMAND, MAKEWPARAM(nCommand, 0), reinterpret_cast<LPARAM>(pSender->m_hWnd));
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CBtnPopup, CWnd)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_KILLFOCUS()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFFFFFF, &CBtnPopup::OnToolTipText)
+END_MESSAGE_MAP()
+
+CBtnPopup::~CBtnPopup()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    for (CDynaBtn* pButton : m_buttons)
+        delete pButton;
+}
+
+BOOL CBtnPopup::Create(CTamrolToolBar* pToolBar, int nCommand, int nButtonIndex, const CRect& rcButton)
+{
+    m_pToolBar = pToolBar;
+    m_nCommand = nCommand;
+    m_nButtonIndex = nButtonIndex;
+    m_rcButton = rcButton;
+    LPCTSTR lpszClass = AfxRegisterWndClass(kSaveBitsClassStyle);
+    // The mouse is taken when the window shows (Show): the toolkit grabs it only for a shown window.
+    return CWnd::CreateEx(0, lpszClass, "xxx", WS_POPUP | WS_DLGFRAME, CRect(0, 0, 0, 0), pToolBar, 0);
+}
+
+BOOL CBtnPopup::AddButton(int nCommand, int nPopupBitmap, int nDisabledBitmap, BOOL bNewRow)
+{
+    auto* pButton = new CDynaBtn;
+    if (!pButton->Create("", WS_CHILD | BS_OWNERDRAW, CRect(0, 0, 0, 0), this, static_cast<UINT>(nCommand)))
+    {
+        delete pButton;
+        return FALSE;
+    }
+    pButton->m_nNewRow = bNewRow ? 1 : 0;
+    pButton->LoadBitmaps(nPopupBitmap > 0 ? static_cast<UINT>(nPopupBitmap) : 0, 0, 0,
+                         nDisabledBitmap > 0 ? static_cast<UINT>(nDisabledBitmap) : 0);
+    pButton->SizeToContent();
+    TamEnableChildToolTips(this);
+
+    // The sheet's handlers decide first, as for a menu item; commands without one stay enabled and
+    // go to the main frame's update.
+    CMyCmdUI state;
+    state.m_nID = static_cast<UINT>(nCommand);
+    state.m_pOther = pButton;
+    if (CFrameSheet* pSheet = GetAktivesBlatt())
+        if (CView* pView = pSheet->GetSheetView())
+            state.DoUpdate(pView, FALSE);
+    if (!state.m_nHandled)
+        if (CWnd* pMain = AfxGetMainWnd())
+            pMain->OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    if (state.m_nChecked)
+        pButton->m_nPressed = 1;
+
+    const CPoint pos = PlaceAfter(GetButtonCount(), bNewRow != FALSE);
+    pButton->SetWindowPos(nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    m_buttons.push_back(pButton);
+    if (nCommand == m_nCommand)
+        pButton->m_nPressed = 1;
+    return TRUE;
+}
+
+CPoint CBtnPopup::PlaceAfter(int nCount, bool bNewRow) const
+{
+    CPoint pos(kMargin, kMargin);
+    for (int i = 0; i < nCount; ++i)
+    {
+        const CDynaBtn* pButton = m_buttons[static_cast<std::size_t>(i)];
+        const CSize size = ButtonSize(pButton);
+        if (pButton->m_nNewRow)
+        {
+            pos.x = size.cx + kMargin;
+            pos.y += size.cy;
+        }
+        else
+            pos.x += size.cx;
+    }
+    if (bNewRow && nCount > 0)
+    {
+        pos.x = kMargin;
+        pos.y += ButtonSize(m_buttons[static_cast<std::size_t>(nCount - 1)]).cy;
+    }
+    return pos;
+}
+
+void CBtnPopup::Show()
+{
+    int w = 0;
+    int h = 0;
+    for (int i = 0; i < GetButtonCount(); ++i)
+    {
+        const CPoint pos = PlaceAfter(i, GetButton(i)->m_nNewRow != 0);
+        const CSize size = ButtonSize(GetButton(i));
+        w = std::max(w, static_cast<int>(pos.x + size.cx));
+        h = std::max(h, static_cast<int>(pos.y + size.cy));
+    }
+    const int fx = GetSystemMetrics(SM_CXDLGFRAME);
+    const int fy = GetSystemMetrics(SM_CYDLGFRAME);
+    const int cx = w + 2 * fx + 2 * kMargin;
+    const int cy = h + 2 * fy + 2 * kMargin;
+    CPoint pos(m_rcButton.left, m_rcButton.bottom);
+    switch (m_pToolBar->GetBarStyle() & CBRS_ALIGN_ANY)
+    {
+    case CBRS_ALIGN_BOTTOM:
+        pos = CPoint(m_rcButton.left, m_rcButton.top - cy);
+        break;
+    case CBRS_ALIGN_LEFT:
+        pos = CPoint(m_rcButton.right, m_rcButton.top);
+        break;
+    case CBRS_ALIGN_RIGHT:
+        pos = CPoint(m_rcButton.left - cx, m_rcButton.top);
+        break;
+    default:
+        break;
+    }
+    SetWindowPos(nullptr, pos.x, pos.y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(SW_SHOWNORMAL);
+    SetCapture();
+}
+
+CDynaBtn* CBtnPopup::ButtonAt(CPoint ptScreen) const
+{
+    for (CDynaBtn* pButton : m_buttons)
+    {
+        CRect rect;
+        pButton->GetWindowRect(&rect);
+        if (rect.PtInRect(ptScreen))
+            return pButton;
+    }
+    return nullptr;
+}
+
+void CBtnPopup::SetHot(CDynaBtn* pButton)
+{
+    if (pButton == m_pHot)
+        return;
+    if (m_pHot)
+    {
+        m_pHot->m_nHot = 0;
+        m_pHot->Invalidate();
+    }
+    m_pHot = pButton;
+    if (m_pHot)
+    {
+        m_pHot->m_nHot = 1;
+        m_pHot->Invalidate();
+    }
+}
+
+void CBtnPopup::PostClose()
+{
+    m_pToolBar->PostMessage(WM_CLOSEPOPUP);
+}
+
+void CBtnPopup::OnPaint()
+{
+    // The buttons draw themselves; the background is the erased button face.
+    CPaintDC dc(this);
+}
+
+BOOL CBtnPopup::OnEraseBkgnd(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    pDC->FillSolidRect(&rect, GetSysColor(COLOR_BTNFACE));
+    return TRUE;
+}
+
+void CBtnPopup::OnKillFocus(CWnd*)
+{
+    PostClose();
+}
+
+void CBtnPopup::OnMouseMove(UINT, CPoint point)
+{
+    if (m_nPressState != kPressNone)
+        return;
+    ClientToScreen(&point);
+    const bool bOnToolBarButton = m_rcButton.PtInRect(point) != FALSE;
+    m_pToolBar->DrawButtonFrame(m_rcButton, bOnToolBarButton);
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    if (bOnToolBarButton)
+        SetHot(nullptr);
+    else if (rcWindow.PtInRect(point))
+        SetHot(ButtonAt(point));
+    else
+    {
+        SetHot(nullptr);
+        ReleaseCapture();
+        PostClose();
+    }
+}
+
+void CBtnPopup::OnLButtonDown(UINT, CPoint point)
+{
+    ClientToScreen(&point);
+    if (m_rcButton.PtInRect(point))
+        m_nPressState = kPressOnToolBarButton;
+    else if (CDynaBtn* pButton = ButtonAt(point))
+    {
+        m_pPressed = pButton;
+        m_nPressState = kPressOnPopupButton;
+    }
+}
+
+void CBtnPopup::OnLButtonUp(UINT, CPoint point)
+{
+    ClientToScreen(&point);
+    if (m_nPressState == kPressOnToolBarButton && m_rcButton.PtInRect(point))
+        PostToMainFrame(m_nCommand, this);
+    else if (m_nPressState == kPressOnPopupButton && m_pPressed && m_pPressed->IsWindowEnabled() &&
+             m_pPressed == ButtonAt(point))
+    {
+        const int nChosen = m_pPressed->GetDlgCtrlID();
+        m_pToolBar->SetCommand(m_nButtonIndex, nChosen);
+        PostToMainFrame(nChosen, this);
+    }
+    ReleaseCapture();
+    m_pPressed = nullptr;
+    m_nPressState = kPressNone;
+    PostClose();
+}
+
+void CBtnPopup::CopyTipText(const CString& commandString, TOOLTIPTEXTA& ttt)
+{
+    const int nBreak = commandString.Find('\n');
+    const CString tip = nBreak >= 0 ? commandString.Mid(nBreak + 1) : CString();
+    const std::size_t nLength =
+        std::min<std::size_t>(static_cast<std::size_t>(tip.GetLength()), sizeof ttt.szText - 1);
+    std::memcpy(ttt.szText, static_cast<LPCTSTR>(tip), nLength);
+    ttt.szText[nLength] = '\0';
+}
+
+BOOL CBtnPopup::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* pTTT = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
+    if (!(pTTT->uFlags & TTF_IDISHWND))
+        return FALSE;
+    const CWnd* pTool = CWnd::FromHandle(reinterpret_cast<HWND>(pNMHDR->idFrom));
+    const UINT nID = pTool ? static_cast<UINT>(pTool->GetDlgCtrlID()) : 0;
+    if (nID != 0)
+    {
+        CString commandString;
+        commandString.LoadString(nID);
+        CopyTipText(commandString, *pTTT);
+        pTTT->hinst = AfxGetResourceHandle();
+    }
+    *pResult = 0;
+    return nID != 0;
+}

@@ -805,6 +805,11 @@ void TamScrollDone(CWnd* pWnd, int nBar)
         pWnd->GetImpl()->scrollBars[nBar].EndTrack(pWnd->GetImpl()->window);
 }
 
+bool TamScrollTracking(const CWnd* pWnd, int nBar)
+{
+    return (nBar == SB_HORZ || nBar == SB_VERT) && pWnd->GetImpl()->scrollBars[nBar].IsTracking();
+}
+
 long TamScrollBarStyle(DWORD dwStyle)
 {
     const long style = ((dwStyle & WS_HSCROLL) ? wxHSCROLL : 0) | ((dwStyle & WS_VSCROLL) ? wxVSCROLL : 0);

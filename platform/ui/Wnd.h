@@ -305,6 +305,7 @@ private:
 // window's own position again.
 void TamScrollTrack(CWnd* pWnd, int nBar, int nToolkitPos);
 void TamScrollDone(CWnd* pWnd, int nBar);
+bool TamScrollTracking(const CWnd* pWnd, int nBar);
 // The toolkit's scroll-bar style flags for WS_HSCROLL and WS_VSCROLL; the bars of a window made
 // with them take their room beside its client area, as the system's do.
 long TamScrollBarStyle(DWORD dwStyle);

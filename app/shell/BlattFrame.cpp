@@ -7,15 +7,23 @@
 #include "dialogs/general/LastError.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/ControlBar.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
 #include "sprache/common/resource.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 IMPLEMENT_DYNCREATE(CBlattFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CBlattFrame, CMDIChildWnd)
 ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
 ON_WM_PAINT()
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
@@ -37,6 +45,22 @@ void PruefeA(bool bOk)
 {
     if (!bOk)
         MenuFehler("CreateDynamenu Failed in A_FRAME");
+}
+
+// The main frame's active sheet, which need not be the one in this frame.
+CArbeitsBlatt* AktivesArbeitsBlatt()
+{
+    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return pMain ? dynamic_cast<CArbeitsBlatt*>(pMain->GetAktivesBlatt()) : nullptr;
+}
+
+// Sheet units to bar units, truncated; beyond what a bar counts the bar's end.
+int ZuScrollEinheiten(double dWert)
+{
+    const double dEinheiten = dWert * CBlattFrame::kScrollEinheiten;
+    if (std::isnan(dEinheiten))
+        return 0;
+    return static_cast<int>(std::clamp(dEinheiten, double(INT_MIN), double(INT_MAX)));
 }
 } // namespace
 
@@ -91,9 +115,8 @@ void CBlattFrame::OnClose()
 
 void CBlattFrame::FitView(int cx, int cy)
 {
-    // The main frame's active sheet is fitted, which need not be the one in this frame.
     auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    auto* pAktiv = pMain ? dynamic_cast<CArbeitsBlatt*>(pMain->GetAktivesBlatt()) : nullptr;
+    CArbeitsBlatt* pAktiv = AktivesArbeitsBlatt();
     if (!m_pBlatt || !pAktiv)
         return;
     BlattSeite seite;
@@ -106,6 +129,111 @@ void CBlattFrame::FitView(int cx, int cy)
     const BlattEinpassung einpassung = EinpassenInFenster(seite, cx, cy);
     pAktiv->SetZeichenflaeche(einpassung.nFlaecheBreite, einpassung.nFlaecheHoehe);
     m_pBlatt->SetWindowPos(nullptr, 0, 0, einpassung.nViewBreite, einpassung.nViewHoehe, SWP_NOZORDER);
+}
+
+void CBlattFrame::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    OnScroll(SB_HORZ, nSBCode);
+    CMDIChildWnd::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CBlattFrame::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    OnScroll(SB_VERT, nSBCode);
+    CMDIChildWnd::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+CBlattFrame::ScrollCentre CBlattFrame::GetScrollCentre(int nBar, UINT nSBCode) const
+{
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(nBar, &info, SIF_ALL);
+    ScrollCentre lage{};
+    lage.dMin = info.nMin / kScrollEinheiten;
+    lage.dMax = info.nMax / kScrollEinheiten;
+    lage.dPage = info.nPage / kScrollEinheiten;
+    int nPos = 0;
+    if (nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK)
+        nPos = info.nTrackPos;
+    else if (nSBCode <= SB_ENDSCROLL)
+        nPos = info.nPos;
+    const double dPos = nPos / kScrollEinheiten;
+    lage.dCentre = nBar == SB_HORZ ? dPos + lage.dPage / 2 : (lage.dMax - lage.dMin) - dPos - lage.dPage / 2;
+    return lage;
+}
+
+void CBlattFrame::SetScrollCentre(int nBar, double dCentre, double dPage, double dMin, double dMax)
+{
+    const double dPos = nBar == SB_HORZ ? dCentre - dPage / 2 : (dMax - dMin) - dCentre - dPage / 2;
+    SCROLLINFO info{sizeof(SCROLLINFO),
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    ZuScrollEinheiten(dMin),
+                    ZuScrollEinheiten(dMax),
+                    static_cast<UINT>(ZuScrollEinheiten(dPage)),
+                    ZuScrollEinheiten(dPos),
+                    0};
+    if (info.nPos < info.nMin)
+        info.nPos = info.nMin;
+    const std::int64_t nPage = static_cast<int>(info.nPage);
+    if (info.nMax < nPage + info.nPos - 5)
+        info.nPos = static_cast<int>(std::clamp<std::int64_t>(info.nMax - nPage + 5, INT_MIN, INT_MAX));
+    SetScrollInfo(nBar, &info, TRUE);
+}
+
+void CBlattFrame::OnScroll(int nBar, UINT nSBCode)
+{
+    CArbeitsBlatt* pBlatt = AktivesArbeitsBlatt();
+    if (!pBlatt)
+        return;
+    const ScrollCentre lage = GetScrollCentre(nBar, nSBCode);
+    CPunkt2D untenLinks;
+    CPunkt2D obenRechts;
+    pBlatt->GetFensterEcken(untenLinks, obenRechts);
+    CPunkt2D mitte = pBlatt->GetMittelpunkt();
+    const bool bHorz = nBar == SB_HORZ;
+    const double dSichtbar = bHorz ? obenRechts.x - untenLinks.x : obenRechts.y - untenLinks.y;
+    const double dZeile = 0.1 * std::fabs(dSichtbar);
+    const double dSeite = 0.9 * std::fabs(dSichtbar);
+    // Up and left move the view towards the top and the left of the sheet, whose y axis points up.
+    const double dHoch = bHorz ? -1.0 : 1.0;
+    double dCentre = lage.dCentre;
+    switch (nSBCode)
+    {
+    case SB_LINEUP:
+        dCentre += dHoch * dZeile;
+        break;
+    case SB_LINEDOWN:
+        dCentre -= dHoch * dZeile;
+        break;
+    case SB_PAGEUP:
+        dCentre += dHoch * dSeite;
+        break;
+    case SB_PAGEDOWN:
+        dCentre -= dHoch * dSeite;
+        break;
+    case SB_THUMBPOSITION:
+        // Read above from the track position.
+        break;
+    case SB_TOP:
+        // The top of the vertical bar is the top of the sheet, its largest y.
+        dCentre = bHorz ? lage.dMin : lage.dMax;
+        break;
+    case SB_BOTTOM:
+        dCentre = bHorz ? lage.dMax : lage.dMin;
+        break;
+    default:
+        // A dragged thumb moves the sheet only when released; the end of an action moves nothing.
+        return;
+    }
+    const bool bListe = pBlatt->IsListenBlatt() != FALSE;
+    if (!bListe)
+        pBlatt->MittelpunktZuFenster(mitte);
+    SetScrollCentre(nBar, dCentre, dSichtbar, lage.dMin, lage.dMax);
+    // Read back from the bar's position, so that its limits hold for the sheet too.
+    (bHorz ? mitte.x : mitte.y) = GetScrollCentre(nBar, SB_ENDSCROLL).dCentre;
+    if (!bListe)
+        pBlatt->FensterZuMittelpunkt(mitte);
+    pBlatt->SetMittelpunkt(mitte, pBlatt->GetMassstabX(), pBlatt->GetMassstabY(), FALSE);
+    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHintMittelpunkt, nullptr);
 }
 
 void CBlattFrame::CreateDynaMenu(UINT nMenuId)

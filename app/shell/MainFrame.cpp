@@ -26,6 +26,7 @@ ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_WM_SIZE()
+ON_WM_GETMINMAXINFO()
 ON_WM_MENUSELECT()
 ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_ANGLE_1, ID_INDICATOR_Y, &CMainFrame::OnUpdatePane)
 END_MESSAGE_MAP()
@@ -578,6 +579,12 @@ int CMainFrame::GetGenDlgContext1() const
 int CMainFrame::GetGenDlgContext2() const
 {
     return m_pGenericDialog ? m_pGenericDialog->GetGenDlgContext2() : 0;
+}
+
+void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    CMDIFrameWnd::OnGetMinMaxInfo(lpMMI);
+    lpMMI->ptMinTrackSize = {kMinBreite, kMinHoehe};
 }
 
 void CMainFrame::OnSize(UINT nType, int cx, int cy)

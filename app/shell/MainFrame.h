@@ -58,6 +58,8 @@ class CMainFrame : public CMDIFrameWnd
     DECLARE_DYNAMIC(CMainFrame)
 public:
     static constexpr int kToolBarCount = 9;
+    static constexpr int kMinBreite = 300;
+    static constexpr int kMinHoehe = 200;
 
     CMainFrame();
     ~CMainFrame() override;
@@ -132,6 +134,8 @@ protected:
     void OnClose();
     void OnTimer(UINT_PTR nIDEvent);
     void OnSize(UINT nType, int cx, int cy);
+    // The frame is never smaller than kMinBreite × kMinHoehe pixels.
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdatePane(CCmdUI* pCmdUI);

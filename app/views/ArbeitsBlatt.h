@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/frame/FrameSheet.h"
+#include "geometry/Punkt2D.h"
 #include "platform/base/Rect.h"
 #include "platform/ui/View.h"
 
@@ -34,6 +35,8 @@ class CArbeitsBlatt : public CView, public CFrameSheet
     DECLARE_DYNAMIC(CArbeitsBlatt)
 public:
     static constexpr int kBereiche = 40;
+    // The update hint after the view centre moved: the sheet is drawn again.
+    static constexpr LPARAM kHintMittelpunkt = 10;
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
@@ -76,9 +79,30 @@ public:
     void SetZeichenflaeche(int cx, int cy) { m_sizeZeichenflaeche = CSize(cx, cy); }
     CSize GetZeichenflaeche() const { return m_sizeZeichenflaeche; }
 
+    // The view centre in sheet coordinates (metres), the centre of the drawing surface; and the
+    // scales in x and y, 1 where the page fills the drawing surface.
+    CPunkt2D GetMittelpunkt() const { return m_Mittelpunkt; }
+    double GetMassstabX() const { return m_dMassstabX; }
+    double GetMassstabY() const { return m_dMassstabY; }
+    // Takes the centre and the scales; bScrollBars sets the frame's scroll bars up again.
+    void SetMittelpunkt(const CPunkt2D& mitte, double dMassstabX, double dMassstabY, BOOL bScrollBars);
+    // The view centre to the centre of the part of the drawing surface that the window shows (its
+    // top-left part when the surface is larger), and back.
+    virtual void MittelpunktZuFenster(CPunkt2D& punkt) const;
+    virtual void FensterZuMittelpunkt(CPunkt2D& punkt) const;
+    // The sheet coordinates of the client area's bottom-left and top-right pixels.
+    void GetFensterEcken(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const;
+
 protected:
     CArbeitsBlatt() = default;
     void OnDestroy();
+
+private:
+    // The drawing surface, or the client area while none is set, and its pixels per metre.
+    CSize GetFlaeche() const;
+    CPunkt2D GetPixelProMeter() const;
+    // From the view centre to the window centre, in metres.
+    CPunkt2D GetFensterVersatz() const;
 
     DECLARE_MESSAGE_MAP()
 
@@ -90,4 +114,7 @@ private:
     double m_dBlattBreite = 0.42;
     double m_dBlattHoehe = 0.297;
     CSize m_sizeZeichenflaeche;
+    CPunkt2D m_Mittelpunkt{m_dBlattBreite / 2, m_dBlattHoehe / 2};
+    double m_dMassstabX = 1.0;
+    double m_dMassstabY = 1.0;
 };

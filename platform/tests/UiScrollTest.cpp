@@ -203,3 +203,23 @@ TEST_F(UiScroll, ADraggedThumbReportsWhereItIsAndMovesTheBarOnlyWhenReleased)
     EXPECT_EQ(m_Wnd.calls, expected) << "the release beyond the last page is the last page";
     EXPECT_EQ(ToolkitPos(wxHORIZONTAL), 1801);
 }
+
+TEST_F(UiScroll, ABarMovedWithoutAButtonHeldPutsTheThumbDownOnceTheEventIsHandled)
+{
+    // The wheel over a window moves its bar as a drag that the toolkit never releases.
+    UserScrolls(wxEVT_SCROLLWIN_THUMBTRACK, wxVERTICAL, 1100);
+    ASSERT_TRUE(PumpUntil([&] { return m_Wnd.calls.size() >= 3; }, 2000));
+    const std::vector<ScrollCall> expected = {
+        {WM_VSCROLL, SB_THUMBTRACK, 600, 600, 100},
+        {WM_VSCROLL, SB_THUMBPOSITION, 600, 600, 100},
+        {WM_VSCROLL, SB_ENDSCROLL, 0, 600, 600},
+    };
+    EXPECT_EQ(m_Wnd.calls, expected);
+    EXPECT_EQ(ToolkitPos(wxVERTICAL), 1100);
+
+    m_Wnd.calls.clear();
+    UserScrolls(wxEVT_SCROLLWIN_THUMBTRACK, wxVERTICAL, 300);
+    UserScrolls(wxEVT_SCROLLWIN_THUMBRELEASE, wxVERTICAL, 300);
+    AfxPumpMessages();
+    EXPECT_EQ(m_Wnd.calls.size(), 3u) << "a released drag is not put down again";
+}

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -803,9 +804,19 @@ void TamScrollDone(CWnd* pWnd, int nBar)
         pWnd->GetImpl()->scrollBars[nBar].EndTrack(pWnd->GetImpl()->window);
 }
 
+bool TamScrollTracking(const CWnd* pWnd, int nBar)
+{
+    return (nBar == SB_HORZ || nBar == SB_VERT) && pWnd->GetImpl()->scrollBars[nBar].IsTracking();
+}
+
 long TamScrollBarStyle(DWORD dwStyle)
 {
-    return ((dwStyle & WS_HSCROLL) ? wxHSCROLL : 0) | ((dwStyle & WS_VSCROLL) ? wxVSCROLL : 0);
+    const long style = ((dwStyle & WS_HSCROLL) ? wxHSCROLL : 0) | ((dwStyle & WS_VSCROLL) ? wxVSCROLL : 0);
+    // Window scroll bars take their room beside the client area, as the system's do, instead of
+    // showing over it only while the mouse is near; a user's own choice stays.
+    if (style)
+        setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+    return style;
 }
 
 void CWnd::ApplyMinMaxInfo()

@@ -259,9 +259,6 @@ protected:
     virtual void PostNcDestroy() {}
     // Creates the toolkit window; frames override it for their kind of top-level window.
     virtual BOOL CreatePeer(CREATESTRUCT& cs);
-    // Asks the window for its size limits (WM_GETMINMAXINFO) and gives them to the toolkit window,
-    // which the user then cannot size beyond them.
-    void ApplyMinMaxInfo();
 
     // The framework's window-message handlers: the base versions do the default handling.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -295,6 +292,10 @@ protected:
     CWnd* m_pParent = nullptr;
 
 private:
+    // Asks the window for its size limits (WM_GETMINMAXINFO) and gives them to the toolkit window,
+    // which the user then cannot size beyond them.
+    void ApplyMinMaxInfo();
+
     friend struct WndImpl;
     WndImpl* m_pImpl = nullptr;
 };
@@ -304,7 +305,9 @@ private:
 // window's own position again.
 void TamScrollTrack(CWnd* pWnd, int nBar, int nToolkitPos);
 void TamScrollDone(CWnd* pWnd, int nBar);
-// The toolkit's scroll-bar style flags for WS_HSCROLL and WS_VSCROLL.
+bool TamScrollTracking(const CWnd* pWnd, int nBar);
+// The toolkit's scroll-bar style flags for WS_HSCROLL and WS_VSCROLL; the bars of a window made
+// with them take their room beside its client area, as the system's do.
 long TamScrollBarStyle(DWORD dwStyle);
 
 // Window services by handle.

@@ -153,10 +153,26 @@ void OnFocus(wxFocusEvent& event, wxWindow* pWindow)
                 nullptr);
 }
 
-// The window's scroll bars send WM_HSCROLL and WM_VSCROLL with the system's codes. The toolkit
-// moves its bar itself; the framework's bar moves only when the window sets its position, so once
-// the action is over the bar shows the window's position again, and SB_ENDSCROLL follows. A dragged
-// thumb reports its place with SB_THUMBTRACK and, when released, with SB_THUMBPOSITION.
+// Sends a scroll code of the window's bar and, unless the thumb is still dragged, ends the action:
+// the bar shows the window's own position again, as only the window moves it, and SB_ENDSCROLL
+// follows.
+void SendScroll(CWnd* pWnd, int nBar, UINT nCode)
+{
+    const UINT message = nBar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
+    const bool bThumb = nCode == SB_THUMBTRACK || nCode == SB_THUMBPOSITION;
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
+    pWnd->GetScrollInfo(nBar, &info, SIF_TRACKPOS);
+    const HWND hWnd = pWnd->m_hWnd;
+    TamDispatch(pWnd, message, MAKEWPARAM(nCode, bThumb ? static_cast<WORD>(info.nTrackPos) : 0), 0, nullptr);
+    // The handler may have closed the window.
+    if (nCode == SB_THUMBTRACK || CWnd::FromHandle(hWnd) != pWnd)
+        return;
+    TamScrollDone(pWnd, nBar);
+    TamDispatch(pWnd, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0, nullptr);
+}
+
+// The toolkit's actions on the window's bars with the system's codes; a dragged thumb reports its
+// place with SB_THUMBTRACK and, when released, with SB_THUMBPOSITION.
 void OnScrollWin(wxScrollWinEvent& event, wxWindow* pWindow)
 {
     CWnd* pWnd = DirectOwnerOf(event, pWindow);
@@ -182,22 +198,20 @@ void OnScrollWin(wxScrollWinEvent& event, wxWindow* pWindow)
     }
     const UINT nCode = it->second;
     const int nBar = event.GetOrientation() == wxHORIZONTAL ? SB_HORZ : SB_VERT;
-    const UINT message = nBar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
-    const HWND hWnd = pWnd->m_hWnd;
-    WORD nThumb = 0;
     if (nCode == SB_THUMBTRACK || nCode == SB_THUMBPOSITION)
-    {
         TamScrollTrack(pWnd, nBar, event.GetPosition());
-        SCROLLINFO info{sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
-        pWnd->GetScrollInfo(nBar, &info, SIF_TRACKPOS);
-        nThumb = static_cast<WORD>(info.nTrackPos);
-    }
-    TamDispatch(pWnd, message, MAKEWPARAM(nCode, nThumb), 0, nullptr);
-    // The handler may have closed the window.
-    if (nCode == SB_THUMBTRACK || CWnd::FromHandle(hWnd) != pWnd)
+    SendScroll(pWnd, nBar, nCode);
+    if (nCode != SB_THUMBTRACK)
         return;
-    TamScrollDone(pWnd, nBar);
-    TamDispatch(pWnd, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0, nullptr);
+    // The toolkit reports moves of its own (the wheel over the window) as a drag that is never
+    // released: once no mouse button is held, the thumb is put down where it is.
+    pWindow->CallAfter(
+        [pWindow, nBar]
+        {
+            auto* pOwner = static_cast<CWnd*>(pWindow->GetClientData());
+            if (pOwner && TamScrollTracking(pOwner, nBar) && !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+                SendScroll(pOwner, nBar, SB_THUMBPOSITION);
+        });
 }
 
 void OnClose(wxCloseEvent& event, wxWindow* pWindow)

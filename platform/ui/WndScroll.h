@@ -18,6 +18,7 @@ public:
     void Get(SCROLLINFO& info, UINT nMask) const;
     void Track(int nToolkitPos);
     void EndTrack(wxWindow* pWindow);
+    bool IsTracking() const { return m_bTracking; }
 
 private:
     int MaxPos() const;

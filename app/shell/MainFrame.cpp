@@ -17,6 +17,7 @@
 #include "sprache/common/resource.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
@@ -71,6 +72,13 @@ constexpr int kCadBar = 8;
 // The later bars, in the order they are created after the storey bar.
 constexpr int kLaterBars[] = {kPositioningBar,  kNavigationBar, kToolboxBar, kTimberBar,
                               kArchitectureBar, kWallBar,       kCadBar};
+// The bars that stay hidden until their sheet shows them.
+constexpr int kSheetBars[] = {kToolboxBar, kTimberBar, kArchitectureBar};
+
+bool IsSheetBar(int nIndex)
+{
+    return std::find(std::begin(kSheetBars), std::end(kSheetBars), nIndex) != std::end(kSheetBars);
+}
 
 constexpr UINT kIndicators[] = {ID_SEPARATOR,         ID_INDICATOR_X,       ID_INDICATOR_Y,
                                 ID_INDICATOR_ANGLE_1, ID_INDICATOR_ANGLE_2, ID_INDICATOR_SCALE,
@@ -203,7 +211,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     DockState(TRUE);
     if (m_pGeschossBar)
         ShowControlBar(m_pGeschossBar.get(), FALSE, FALSE);
-    for (int nIndex : {kToolboxBar, kTimberBar, kArchitectureBar})
+    for (int nIndex : kSheetBars)
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
     CDocumentServices::Install(m_pDocumentServices.get());
@@ -213,12 +221,20 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CMainFrame::DockToolBarsInRows()
 {
     // At the top in member order, each beside the one before while the row has room in the window.
+    // A bar that waits for its sheet gets a row of its own: beside others, its room would stay as a gap
+    // while it is hidden.
     CRect client;
     GetClientRect(client);
     CTamrolToolBar* pPrevious = nullptr;
-    for (CTamrolToolBar& bar : m_wndToolBar)
+    for (int nIndex = 0; nIndex < kToolBarCount; ++nIndex)
     {
+        CTamrolToolBar& bar = GetToolBar(nIndex);
         bar.EnableDocking(CBRS_ALIGN_ANY);
+        if (IsSheetBar(nIndex))
+        {
+            DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+            continue;
+        }
         CRect own;
         bar.GetWindowRect(own);
         CRect beside;

@@ -8,6 +8,7 @@
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -341,6 +342,15 @@ TEST_F(FrameMainFrame, ToolBarsShareRowsInsideTheWindowAndFollowTheirButtons)
         rows.insert(bar.top);
     }
     EXPECT_LT(rows.size(), bars.size()) << "some bars share a row";
+    // The bars hidden until their sheet opens leave no gap in front of the shown ones.
+    std::sort(bars.begin(), bars.end(),
+              [](const CRect& a, const CRect& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    for (std::size_t i = 0; i < bars.size(); ++i)
+    {
+        const bool bFirstInRow = i == 0 || bars[i - 1].top != bars[i].top;
+        const LONG nExpectedLeft = bFirstInRow ? client.left : bars[i - 1].right;
+        EXPECT_LE(bars[i].left - nExpectedLeft, 4) << "bar " << i << " at " << bars[i].left << ", " << bars[i].top;
+    }
 
     // Large symbols make the buttons bigger; the docked bar grows with them at once.
     CTamrolToolBar& general = pFrame->GetToolBar(0);

@@ -1,8 +1,9 @@
-// The tool bars' button tables and their picture strips in the language libraries.
+// The tool bars' button tables, their picture strips and their command texts in the language libraries.
 #include "app/frame/PictureStrip.h"
 #include "app/frame/ToolBarTables.h"
 
 #include "dialogs/tests/LanguageLibrary.h"
+#include "platform/base/String.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,32 @@ std::vector<int> ShownCommands(const ToolButtonEntry* pTable)
     return shown;
 }
 
+// One table of a bar in one mode and symbol size, with its picture strip.
+struct BarTable
+{
+    UINT nBar;
+    bool bLarge;
+    const ToolButtonEntry* pTable;
+    UINT nBitmap;
+};
+
+// The tables of every bar in both modes and both symbol sizes.
+std::vector<BarTable> AllTables()
+{
+    std::vector<BarTable> tables;
+    for (UINT nBar : kBarIDs)
+        for (bool bPopup : {false, true})
+            for (bool bLarge : {false, true})
+            {
+                BarTable table{nBar, bLarge, nullptr, 0};
+                if (FindToolTable(nBar, bPopup, bLarge, table.pTable, table.nBitmap))
+                    tables.push_back(table);
+                else
+                    ADD_FAILURE() << "bar " << nBar << " has no table";
+            }
+    return tables;
+}
+
 const ToolButtonEntry* Table(UINT nBarID, bool bPopupMode)
 {
     const ToolButtonEntry* pTable = nullptr;
@@ -35,29 +62,24 @@ TEST(FrameToolBarTable, EveryPictureOfEveryTableIsInBothStripsOfEveryLanguage)
     {
         ScopedLanguageLibrary language(library);
         ASSERT_TRUE(language.IsLoaded()) << library;
-        for (UINT nBar : kBarIDs)
-            for (bool bPopup : {false, true})
-                for (bool bLarge : {false, true})
+        for (const auto& [nBar, bLarge, pTable, nBitmap] : AllTables())
+        {
+            const std::optional<CPictureStrip> strip =
+                CPictureStrip::Load(nBitmap, bLarge ? 26 : 16, bLarge ? 25 : 15);
+            ASSERT_TRUE(strip) << library << " bitmap " << nBitmap;
+            EXPECT_EQ(strip->GetPictureHeight(), bLarge ? 25 : 15) << nBitmap;
+            for (int i = 0; pTable[i].nCommand != -1; ++i)
+            {
+                const ToolButtonEntry& entry = pTable[i];
+                // Shown buttons and switching members, which can take over the button,
+                // need a picture; members only seen in a pop-up have none.
+                if (IsShownOnBar(pTable, i) || (entry.nFlags & kToolSwitching))
                 {
-                    const ToolButtonEntry* pTable = nullptr;
-                    UINT nBitmap = 0;
-                    ASSERT_TRUE(FindToolTable(nBar, bPopup, bLarge, pTable, nBitmap)) << nBar;
-                    const std::optional<CPictureStrip> strip =
-                        CPictureStrip::Load(nBitmap, bLarge ? 26 : 16, bLarge ? 25 : 15);
-                    ASSERT_TRUE(strip) << library << " bitmap " << nBitmap;
-                    EXPECT_EQ(strip->GetPictureHeight(), bLarge ? 25 : 15) << nBitmap;
-                    for (int i = 0; pTable[i].nCommand != -1; ++i)
-                    {
-                        const ToolButtonEntry& entry = pTable[i];
-                        // Shown buttons and switching members, which can take over the button,
-                        // need a picture; members only seen in a pop-up have none.
-                        if (IsShownOnBar(pTable, i) || (entry.nFlags & kToolSwitching))
-                        {
-                            EXPECT_LT(entry.nImage, strip->GetCount()) << nBar << " " << entry.nCommand;
-                        }
-                        EXPECT_GE(entry.nImage, IsShownOnBar(pTable, i) ? 0 : -1) << entry.nCommand;
-                    }
+                    EXPECT_LT(entry.nImage, strip->GetCount()) << nBar << " " << entry.nCommand;
                 }
+                EXPECT_GE(entry.nImage, IsShownOnBar(pTable, i) ? 0 : -1) << entry.nCommand;
+            }
+        }
     }
 }
 
@@ -100,6 +122,34 @@ TEST(FrameToolBarTable, SeparatorsFollowTheButtonsThatStandOnTheBar)
     const ToolButtonEntry* pTable = nullptr;
     UINT nBitmap = 0;
     EXPECT_FALSE(FindToolTable(59396, false, false, pTable, nBitmap)) << "no bar has that id";
+}
+
+TEST(FrameToolBarTable, EveryCommandHasAPromptAndATipInEveryLanguage)
+{
+    // Every command of every bar and mode, pop-up members and group heads included.
+    std::set<int> commands;
+    for (const BarTable& table : AllTables())
+        for (int i = 0; table.pTable[i].nCommand != -1; ++i)
+            commands.insert(table.pTable[i].nCommand);
+
+    for (const char* library : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        ScopedLanguageLibrary language(library);
+        ASSERT_TRUE(language.IsLoaded()) << library;
+        for (int nCommand : commands)
+        {
+            // "prompt\ntip": the status bar shows the prompt, the tool tip the rest, which the
+            // pop-up's tip buffer holds only below 80 characters.
+            CString text;
+            EXPECT_TRUE(text.LoadString(static_cast<UINT>(nCommand))) << library << " " << nCommand;
+            const int nBreak = text.Find('\n');
+            EXPECT_GT(nBreak, 0) << library << " " << nCommand << ": no prompt before the tip";
+            const CString tip = nBreak >= 0 ? text.Mid(nBreak + 1) : CString();
+            EXPECT_FALSE(tip.IsEmpty()) << library << " " << nCommand << ": no tip";
+            EXPECT_LT(tip.GetLength(), 80) << library << " " << nCommand << ": " << tip.GetString();
+            EXPECT_EQ(tip.Find('\n'), -1) << library << " " << nCommand << ": a third field";
+        }
+    }
 }
 
 TEST(FrameToolBarTable, DamagedStripsAreRefused)

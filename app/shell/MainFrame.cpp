@@ -13,6 +13,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
 #include "sprache/common/resource.h"
 
@@ -28,7 +29,6 @@ ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_WM_SIZE()
 ON_WM_GETMINMAXINFO()
-ON_WM_MENUSELECT()
 ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_ANGLE_1, ID_INDICATOR_Y, &CMainFrame::OnUpdatePane)
 END_MESSAGE_MAP()
 
@@ -664,12 +664,13 @@ void CMainFrame::SetIdleText(const CString& text)
     }
 }
 
-void CMainFrame::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+void CMainFrame::GetMessageString(UINT nID, CString& rMessage) const
 {
-    CMDIFrameWnd::OnMenuSelect(nItemID, nFlags, hSysMenu);
-    // A closed menu shows the frame's own idle text.
-    if (nFlags == 0xFFFF && !hSysMenu)
-        SetMessageText(m_strIdleText);
+    // The frame's own idle text stands for the framework's.
+    if (nID == AFX_IDS_IDLEMESSAGE)
+        rMessage = m_strIdleText;
+    else
+        CMDIFrameWnd::GetMessageString(nID, rMessage);
 }
 
 void CMainFrame::ShowCursorPosition(const CPunkt2D* pPoint)

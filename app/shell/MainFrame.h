@@ -111,6 +111,7 @@ public:
 
     void SetIdleText(const CString& text);
     CString GetIdleText() const { return m_strIdleText; }
+    void GetMessageString(UINT nID, CString& rMessage) const override;
     void ShowCursorPosition(const CPunkt2D* pPoint);
     void ShowMeasureValues(double s, double dFirstAngle, double dSecondAngle);
     void SetPaneTip(int nPane, const CString& text);
@@ -136,7 +137,6 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     // The frame is never smaller than kMinBreite × kMinHoehe pixels.
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
-    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdatePane(CCmdUI* pCmdUI);
     // The overall recomputation of the building when a sheet that changes its input is left; throws

@@ -33,6 +33,7 @@ TEST(ViewCommandFrame, TheViewKeepsThePageRatioUnlessTheWindowIsWithinFivePercen
         {a3, 500, 1000, {500, 353, 500, 353}, "tall window: full width"},
         {liste, 800, 600, {800, 600, 800, 565}, "list sheets fill the window"},
         {verdeckt, 1000, 500, {606, 500, 707, 500}, "covered margin strip lies right of the window"},
+        {a3, 100, 42, {59, 42, 59, 42}, "59 * W / W comes out a hair below 59 and stays 59"},
         {a3, 1000, 0, {1000, 0, 1000, 0}, "no client height"},
         {BlattSeite{0.42, 0.0, 0.0, false, false}, 800, 600, {800, 600, 800, 600}, "page without height"},
         {BlattSeite{0.42, 0.297, 0.42, false, true},

@@ -337,14 +337,14 @@ TEST_F(ViewCommandSheet, TheSheetFrameFitsItsViewToThePage)
                                client.Width(), client.Height());
         CRect view;
         pBlatt->GetClientRect(view);
+        // The drawing surface follows the view once its size message has arrived.
         return client.Width() > 0 && view.Width() == expected.nViewBreite &&
-               view.Height() == expected.nViewHoehe;
+               view.Height() == expected.nViewHoehe && pBlatt->GetZeichenflaeche() == view.Size();
     };
     ASSERT_TRUE(PumpUntil(fitted));
     CRect view;
     pBlatt->GetClientRect(view);
     EXPECT_LT(view.Width(), client.Width()) << "a wide window keeps the page's aspect";
-    EXPECT_EQ(pBlatt->GetZeichenflaeche(), CSize(view.Width(), view.Height()));
 }
 
 // Counts the cancels it receives and stays open.

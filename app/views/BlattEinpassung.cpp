@@ -6,6 +6,12 @@ namespace
 {
 // Within this relative difference of the ratios the whole client area is used.
 constexpr double kGanzesFenster = 0.05;
+
+// Whole pixels of a width that may come out a hair below a whole number: 479 * W / W must stay 479.
+int GanzePixel(double dBreite)
+{
+    return static_cast<int>(std::floor(dBreite + 1e-6));
+}
 } // namespace
 
 BlattEinpassung EinpassenInFenster(const BlattSeite& seite, int cx, int cy)
@@ -33,5 +39,5 @@ BlattEinpassung EinpassenInFenster(const BlattSeite& seite, int cx, int cy)
         B = cx;
         T = cy;
     }
-    return {B, T, static_cast<int>(B * W / (W - S)), T};
+    return {B, T, GanzePixel(B * W / (W - S)), T};
 }

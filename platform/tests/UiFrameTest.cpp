@@ -2,12 +2,19 @@
 #include "ScratchFolder.h"
 #include "UiTestSupport.h"
 
+#include "platform/ui/ControlBar.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/MDIWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WxBridge.h"
 
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +92,14 @@ END_MESSAGE_MAP()
 
 class TestMain : public CMDIFrameWnd
 {
+public:
+    // Prompts that name their command, so that the test needs no string table.
+    void GetMessageString(UINT nID, CString& rMessage) const override
+    {
+        rMessage =
+            nID == AFX_IDS_IDLEMESSAGE ? CString("idle") : CString(("prompt " + std::to_string(nID)).c_str());
+    }
+
 protected:
     void OnCmd(UINT nID) { g_handled.push_back("main " + std::to_string(nID)); }
     DECLARE_MESSAGE_MAP()
@@ -238,6 +253,49 @@ TEST_F(UiFrames, ToolBarButtonsFollowCommandUiAtIdleTime)
     // The bar's button sends its command through the routing.
     pBar->DestroyWindow();
     EXPECT_EQ(pMain->GetControlBar(59394), nullptr);
+    delete pBar;
+}
+
+TEST_F(UiFrames, AFlyByToolBarShowsThePromptOfTheButtonUnderThePointer)
+{
+    auto* pStatus = new CStatusBar;
+    ASSERT_TRUE(pStatus->Create(pMain));
+    const UINT panes[] = {ID_SEPARATOR};
+    ASSERT_TRUE(pStatus->SetIndicators(panes, 1));
+    auto* pBar = new CToolBar;
+    ASSERT_TRUE(pBar->CreateEx(pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_FLYBY,
+                               CRect(0, 0, 0, 0), 59394));
+    const UINT buttons[] = {ID_ALL, ID_SEPARATOR, ID_NOBODY};
+    pBar->SetButtons(buttons, 3);
+    pMain->DockControlBar(pBar);
+    pMain->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+
+    // Points over each button, found along the bar's middle.
+    CRect bar;
+    pBar->GetClientRect(bar);
+    std::map<int, CPoint> over;
+    for (int x = 0; x < bar.Width(); ++x)
+        if (const CPoint point(x, bar.Height() / 2); pBar->HitTest(point) >= 0)
+            over.emplace(pBar->HitTest(point), point);
+    ASSERT_TRUE(over.count(0) && over.count(2));
+
+    const auto move = [&](wxEventType type, CPoint point)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(point.x, point.y));
+        event.SetEventObject(TamWxWindow(pBar));
+        TamWxWindow(pBar)->GetEventHandler()->ProcessEvent(event);
+        return pStatus->GetPaneText(0);
+    };
+    EXPECT_EQ(move(wxEVT_MOTION, over[0]), "prompt " + std::to_string(ID_ALL));
+    EXPECT_EQ(move(wxEVT_MOTION, over[2]), "prompt " + std::to_string(ID_NOBODY));
+    EXPECT_EQ(move(wxEVT_LEAVE_WINDOW, CPoint(-1, -1)), "idle") << "leaving gives the idle text back";
+
+    // Without the style the status bar is left alone.
+    pBar->SetBarStyle(pBar->GetBarStyle() & ~CBRS_FLYBY);
+    EXPECT_EQ(move(wxEVT_MOTION, over[0]), "idle");
+    pBar->DestroyWindow();
     delete pBar;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/res/ToolBarResource.h"
 #include "platform/ui/FrameImpl.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/WxBridge.h"
@@ -198,7 +199,29 @@ BOOL CToolBar::CreatePeer(CREATESTRUCT& cs)
                    if (CFrameWnd* pFrame = GetParentFrame())
                        pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(TamCommandId(event.GetId()), 0), 0);
                });
+    pBar->Bind(wxEVT_MOTION,
+               [this](wxMouseEvent& event)
+               {
+                   event.Skip();
+                   const int nIndex = HitTest(CPoint(event.GetX(), event.GetY()));
+                   ShowFlyByPrompt(nIndex >= 0 ? GetItemID(nIndex) : 0);
+               });
+    pBar->Bind(wxEVT_LEAVE_WINDOW,
+               [this](wxMouseEvent& event)
+               {
+                   event.Skip();
+                   ShowFlyByPrompt(0);
+               });
     return TRUE;
+}
+
+void CToolBar::ShowFlyByPrompt(UINT nID)
+{
+    if (!(GetBarStyle() & CBRS_FLYBY) || nID == m_nFlyByID)
+        return;
+    m_nFlyByID = nID;
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->SendMessage(WM_SETMESSAGESTRING, nID != 0 ? nID : AFX_IDS_IDLEMESSAGE);
 }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource)

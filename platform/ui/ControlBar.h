@@ -109,7 +109,10 @@ private:
         UINT nStyle;
     };
     void Rebuild();
+    // With the fly-by style: the command under the pointer, whose prompt the frame shows; 0 for none.
+    void ShowFlyByPrompt(UINT nID);
     std::vector<Button> m_buttons;
+    UINT m_nFlyByID = 0;
 };
 
 // Button styles and states of a tool bar.

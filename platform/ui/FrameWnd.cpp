@@ -156,6 +156,7 @@ ON_WM_SIZE()
 ON_WM_INITMENUPOPUP()
 ON_WM_MENUSELECT()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() : m_pFrameImpl(new FrameImpl) {}
@@ -644,16 +645,34 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
 
 void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
 {
-    // A closed menu gives the status bar back its idle text; an item shows its prompt, the first
-    // field of the command's string.
+    // A closed menu gives the status bar back its idle text; an item shows its prompt.
     if (nFlags == 0xFFFF && !hSysMenu)
-        SetMessageText(AfxLoadFrameworkString(AFX_IDS_IDLEMESSAGE, ""));
+        SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     else if (nItemID != 0 && !(nFlags & (MF_POPUP | MF_SEPARATOR)))
+        SendMessage(WM_SETMESSAGESTRING, nItemID);
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    if (nID == AFX_IDS_IDLEMESSAGE)
     {
-        CString prompt;
-        prompt.LoadString(nItemID);
-        SetMessageText(prompt.SpanExcluding("\n"));
+        rMessage = AfxLoadFrameworkString(AFX_IDS_IDLEMESSAGE, "");
+        return;
     }
+    CString text;
+    text.LoadString(nID);
+    rMessage = text.SpanExcluding("\n");
+}
+
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
+{
+    CString message;
+    if (wParam != 0)
+        GetMessageString(static_cast<UINT>(wParam), message);
+    else if (lParam != 0)
+        message = reinterpret_cast<LPCTSTR>(lParam);
+    SetMessageText(message);
+    return 0;
 }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)

@@ -59,6 +59,9 @@ public:
     // The window that shows menu prompts and idle texts: the status bar.
     virtual CWnd* GetMessageBar();
     void SetMessageText(LPCTSTR lpszText);
+    // The status text of an id: the idle message for AFX_IDS_IDLEMESSAGE, else the command's prompt,
+    // the first field of its string.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
 
     // Commands go to the active view (and its document), then to the frame, then to the application.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
@@ -82,6 +85,8 @@ protected:
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // WM_SETMESSAGESTRING: the status text of the id in wParam, or the text lParam points to.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
 
     CView* m_pViewActive = nullptr;
     UINT m_nIDHelp = 0;

@@ -1,8 +1,13 @@
 // A window test with the main program's application object, made once for each test suite.
 #pragma once
 
+#include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "dialogs/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "sprache/common/resource.h"
 
 class TamrolAppTest : public UiTest
 {
@@ -19,4 +24,40 @@ protected:
     }
 
     inline static CTamrolApp* s_pApp = nullptr;
+};
+
+// The main frame of the program with a new project, whose 3D view is the open sheet.
+class TamrolSheetTest : public TamrolAppTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_Library.IsLoaded());
+        if (!s_pApp->GetSheetTemplate(10))
+        {
+            ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
+        }
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
+        s_pApp->m_pMainWnd = m_pFrame;
+        m_pDoc = s_pApp->GetSheetTemplate(10)->OpenDocumentFile(nullptr);
+        ASSERT_NE(m_pDoc, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_pFrame)
+        {
+            m_pDoc->SetModifiedFlag(FALSE);
+            m_pFrame->SendMessage(WM_CLOSE);
+            AfxPumpMessages();
+            s_pApp->m_pMainWnd = nullptr;
+        }
+    }
+
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CMainFrame* m_pFrame = nullptr;
+    CDocument* m_pDoc = nullptr;
 };

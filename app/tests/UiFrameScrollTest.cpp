@@ -1,15 +1,9 @@
 // The sheet frame's scroll bars move the open sheet's view centre; the main frame keeps its
 // minimum size.
 #include "app/shell/BlattFrame.h"
-#include "app/shell/MainFrame.h"
-#include "app/shell/TamrolApp.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/ArbeitsBlatt.h"
 
-#include "dialogs/tests/LanguageLibrary.h"
-#include "platform/ui/DocTemplate.h"
-#include "platform/ui/Document.h"
-#include "sprache/common/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +13,14 @@ constexpr double kEinheit = 1.0 / CBlattFrame::kScrollEinheiten;
 
 // The main frame of the program with a new project, whose 3D view is the open sheet, shown in a
 // window large enough to scroll in.
-class UiFrameScroll : public TamrolAppTest
+class UiFrameScroll : public TamrolSheetTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        if (IsSkipped())
+        TamrolSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_Library.IsLoaded());
-        if (!s_pApp->GetSheetTemplate(10))
-        {
-            ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
-        }
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
-        s_pApp->m_pMainWnd = m_pFrame;
-        m_pDoc = s_pApp->GetSheetTemplate(10)->OpenDocumentFile(nullptr);
-        ASSERT_NE(m_pDoc, nullptr);
         m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
         m_pFrame->ShowWindow(SW_SHOW);
         m_pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
@@ -44,17 +28,6 @@ protected:
         m_pChild = dynamic_cast<CBlattFrame*>(m_pBlatt->GetParentFrame());
         ASSERT_NE(m_pChild, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return m_pBlatt->GetZeichenflaeche().cx > 100; }));
-    }
-
-    void TearDown() override
-    {
-        if (m_pFrame)
-        {
-            m_pDoc->SetModifiedFlag(FALSE);
-            m_pFrame->SendMessage(WM_CLOSE);
-            AfxPumpMessages();
-            s_pApp->m_pMainWnd = nullptr;
-        }
     }
 
     SCROLLINFO Info(int nBar) const
@@ -88,9 +61,6 @@ protected:
         return CPunkt2D(obenRechts.x - untenLinks.x, obenRechts.y - untenLinks.y);
     }
 
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CMainFrame* m_pFrame = nullptr;
-    CDocument* m_pDoc = nullptr;
     CArbeitsBlatt* m_pBlatt = nullptr;
     CBlattFrame* m_pChild = nullptr;
 };

@@ -57,36 +57,13 @@ public:
 };
 
 // The main frame of the program with a new project, whose 3D view is the open sheet.
-class ViewCommandSheet : public TamrolAppTest
+class ViewCommandSheet : public TamrolSheetTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_Library.IsLoaded());
-        if (!s_pApp->GetSheetTemplate(10))
-        {
-            ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
-        }
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
-        s_pApp->m_pMainWnd = m_pFrame;
-        m_pDoc = s_pApp->GetSheetTemplate(10)->OpenDocumentFile(nullptr);
-        ASSERT_NE(m_pDoc, nullptr);
+        TamrolSheetTest::SetUp();
         AfxPumpMessages();
-    }
-
-    void TearDown() override
-    {
-        if (m_pFrame)
-        {
-            m_pDoc->SetModifiedFlag(FALSE);
-            m_pFrame->SendMessage(WM_CLOSE);
-            AfxPumpMessages();
-            s_pApp->m_pMainWnd = nullptr;
-        }
     }
 
     CArbeitsBlatt* Command(UINT nID)
@@ -105,10 +82,6 @@ protected:
             ++n;
         return n;
     }
-
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CMainFrame* m_pFrame = nullptr;
-    CDocument* m_pDoc = nullptr;
 };
 
 TEST_F(ViewCommandSheet, EachCommandReplacesTheOneOpenSheet)

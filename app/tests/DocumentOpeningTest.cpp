@@ -1,7 +1,7 @@
 #include "app/document/ProjectOpening.h"
 #include "app/document/ProjectVersion.h"
 
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>

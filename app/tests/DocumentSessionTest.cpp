@@ -7,7 +7,7 @@
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Messages.h"

@@ -9,7 +9,7 @@
 #include "core/iter/SimpleIter.h"
 #include "core/store/DBHeader.h"
 #include "core/store/DataBase.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/DocTemplate.h"
 

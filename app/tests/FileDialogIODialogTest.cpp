@@ -1,7 +1,7 @@
 #include "app/filedialog/IODialog.h"
 #include "app/shell/TamrolApp.h"
 
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/base/MessageBox.h"
 #include "platform/tests/ScratchFolder.h"
 

@@ -10,7 +10,7 @@
 #include "app/tests/SettingsTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
 #include "sprache/common/resource.h"
 

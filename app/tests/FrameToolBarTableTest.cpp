@@ -2,7 +2,7 @@
 #include "app/frame/PictureStrip.h"
 #include "app/frame/ToolBarTables.h"
 
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/base/String.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "app/shell/TamrolApp.h"
 #include "app/tests/TamrolAppTest.h"
 
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DocTemplate.h"

@@ -3,7 +3,7 @@
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"

@@ -1,7 +1,7 @@
 #include "app/shell/BlattFrame.h"
 #include "app/views/BlattEinpassung.h"
 #include "app/views/ProjektModell.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/base/MessageBox.h"
 #include "platform/res/DialogTemplate.h"
 #include "platform/res/Resource.h"

@@ -9,7 +9,7 @@
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
 
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"

@@ -1,5 +1,5 @@
 #include "dialogs/general/DeviceHelpers.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "geometry/NumberFunctions.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "geometry/Parameter.h"
 
 #include <gtest/gtest.h>

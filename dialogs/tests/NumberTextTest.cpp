@@ -1,7 +1,7 @@
 #include "dialogs/numbers/NumberText.h"
 #include "dialogs/numbers/UnitText.h"
 #include "dialogs/numbers/Units.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "dialogs/values/Double.h"
 #include "dialogs/values/Int.h"
 #include "dialogs/values/ValueSettings.h"

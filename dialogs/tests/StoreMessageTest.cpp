@@ -1,6 +1,6 @@
 // The store's failure report and status texts as the German language library gives them.
 #include "core/store/DataBaseException.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/String.h"
 

@@ -1,7 +1,7 @@
 // The dialog-item conveniences on a dialog made at run time: enabling, showing, check states and
 // texts, with missing controls and null windows skipped.
 #include "dialogs/general/DialogItems.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"

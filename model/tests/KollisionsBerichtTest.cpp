@@ -1,5 +1,5 @@
 #include "model/members/KollisionsBericht.h"
-#include "dialogs/tests/LanguageLibrary.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "model/members/KollisionsPruefung.h"
 #include "model/tests/KollisionsTestHilfen.h"
 #include "platform/base/MessageBox.h"

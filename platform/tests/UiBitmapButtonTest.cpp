@@ -1,6 +1,7 @@
 // Owner-drawn and bitmap buttons, and what the pop-up tool groups need of the framework beside
 // them: the tool bar's hit test and highlight, pop-up windows, child tips and 3D rectangles.
 #include "UiTestSupport.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include "platform/res/Library.h"
 #include "platform/ui/BitmapButton.h"
@@ -93,22 +94,13 @@ protected:
         UiTest::SetUp();
         if (IsSkipped())
             return;
-        m_hPrevious = AfxGetResourceHandle();
-        m_hLibrary = LoadLibrary("SpracheE");
-        if (!m_hLibrary)
+        if (!m_Library.IsLoaded())
             GTEST_SKIP() << "no English language library in the program folder";
-        AfxSetResourceHandle(m_hLibrary);
         ASSERT_TRUE(
             m_parent.Create(nullptr, "buttons", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
         m_parent.ShowWindow(SW_SHOW);
     }
-    void TearDown() override
-    {
-        m_parent.DestroyWindow();
-        AfxSetResourceHandle(m_hPrevious);
-        if (m_hLibrary)
-            FreeLibrary(m_hLibrary);
-    }
+    void TearDown() override { m_parent.DestroyWindow(); }
 
     // A mouse button event on the control's toolkit window at the point (client coordinates).
     static void Mouse(CWnd& control, wxEventType type, int x, int y)
@@ -120,8 +112,7 @@ protected:
     }
 
     ButtonParent m_parent;
-    HINSTANCE m_hPrevious = nullptr;
-    HINSTANCE m_hLibrary = nullptr;
+    ScopedLanguageLibrary m_Library{"SpracheE"};
 };
 
 TEST_F(UiButtons, AnOwnerDrawnButtonIsDrawnByItsParentOrElseByItself)

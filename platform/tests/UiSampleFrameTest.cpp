@@ -2,6 +2,7 @@
 // status bar and one child frame. It is laid out, checked and captured as a picture
 // (ui-sample-frame.png in the test's working folder) for a look at the whole.
 #include "UiTestSupport.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
@@ -192,20 +193,10 @@ protected:
         UiTest::SetUp();
         if (IsSkipped())
             return;
-        m_hPrevious = AfxGetResourceHandle();
-        m_hLibrary = LoadLibrary("SpracheE");
-        if (!m_hLibrary)
+        if (!m_Library.IsLoaded())
             GTEST_SKIP() << "no English language library in the program folder";
-        AfxSetResourceHandle(m_hLibrary);
     }
-    void TearDown() override
-    {
-        AfxSetResourceHandle(m_hPrevious);
-        if (m_hLibrary)
-            FreeLibrary(m_hLibrary);
-    }
-    HINSTANCE m_hPrevious = nullptr;
-    HINSTANCE m_hLibrary = nullptr;
+    ScopedLanguageLibrary m_Library{"SpracheE"};
 };
 
 CRect ScreenRect(const CWnd& wnd)

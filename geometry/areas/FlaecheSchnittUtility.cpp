@@ -123,7 +123,8 @@ bool TeileAnPunkt(CObjKante* k, const CPunkt& x)
     Y.SetPosition(FALSE);
     CSchnittpunkt punkt(0.0, nullptr, nullptr, CSchnittpunkt::Einzeln);
     CRefPointer<CObjKante> rest;
-    return k->Teile(1, &punkt, x, Y, rest);
+    // An edge left whole at a point inside it cannot share the pieces on either side.
+    return k->Teile(1, &punkt, x, Y, rest) && static_cast<CObjKante*>(rest) != k;
 }
 
 // Marks e (as its curve C runs it) by where its interior lies against the other area: along one of
@@ -249,6 +250,11 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
                     teilung.push_back(t);
             }
             std::sort(teilung.begin(), teilung.end());
+            int nImInnern = 0;
+            for (size_t i = 0; i < teilung.size(); ++i)
+                if ((bVonUnendlich || teilung[i] > dEps) && teilung[i] < (bBisPunkt ? -dEps : Lg - dEps) &&
+                    (i == 0 || teilung[i] - teilung[i - 1] > dEps))
+                    ++nImInnern;
             const int nVorher = C->GetAnzahlKanten();
             if (!teilung.empty())
             {
@@ -265,8 +271,14 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             }
             if (nErgebnis < 0)
                 break;
-            // The pieces follow one another in C from position m on.
+            // The pieces follow one another in C from position m on; e left whole at a point inside
+            // it could not be classified piece by piece.
             const int nNeu = C->GetAnzahlKanten() - nVorher;
+            if (nNeu < nImInnern)
+            {
+                nErgebnis = -1;
+                break;
+            }
             nErgebnis += nNeu;
             for (int i = 0; i <= nNeu && nErgebnis >= 0; ++i)
                 if (!Klassifiziere(C->GetKante(m + i), C, f2))

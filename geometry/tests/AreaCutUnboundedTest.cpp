@@ -378,3 +378,41 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
             pruefe(fall, bDifferenz);
         }
 }
+
+// Where the cut must split a line at the very point the line is stored through, the result is the
+// right one or the cut reports that it failed, never a wrong area.
+TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreasOrFails)
+{
+    const Fall faelle[] = {
+        {"half-plane, half-plane crossing at its stored point",
+         [] {
+             return LinksVon({{CPunkt(0, 0, 0), 0.0}});
+         },
+         [] {
+             return LinksVon({{CPunkt(0, 0, 0), pi / 3}});
+         }},
+        {"wedge, half-plane through its apex at its stored point", [] { return V(0); },
+         [] {
+             return LinksVon({{CPunkt(0, 0, 0), pi / 6}});
+         }},
+        {"strip, crossing strip at their stored points",
+         [] {
+             return LinksVon({{CPunkt(0, 0, 0), 0.0}, {CPunkt(0, 1, 0), pi}});
+         },
+         [] {
+             return LinksVon({{CPunkt(0, 0, 0), -pi / 2}, {CPunkt(1, 0, 0), pi / 2}});
+         }},
+    };
+    for (const Fall& fall : faelle)
+        for (const bool bDifferenz : {false, true})
+        {
+            SCOPED_TRACE(std::string(fall.name) + (bDifferenz ? ": difference" : ": intersection"));
+            const auto a = fall.a(), b = fall.b();
+            CRefObjectArray<CFlaeche> ergebnis;
+            const int nErgebnis = bDifferenz ? a->Differenz(*b, ergebnis) : a->Schnittmenge(*b, ergebnis);
+            if (nErgebnis == 0)
+                EXPECT_EQ(ergebnis.GetSize(), 0);
+            else
+                EXPECT_EQ(Abweichungen(*a, *b, bDifferenz, ergebnis), "");
+        }
+}

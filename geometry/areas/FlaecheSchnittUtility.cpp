@@ -367,14 +367,15 @@ CObjKanteExt* CFlaecheSchnittUtility::FindeNachfolger(CKandidaten& kandidaten, C
     const bool bGeteilt = pAktuell->GetArt() == CKante::Strecke;
     if (!bGeteilt && !pAktuell->KommtAusUnendlich())
         return nullptr;
-    // A segment ends at a shared point, a ray from infinity at its own point, compared by value.
+    // A segment ends at a shared point, a ray from infinity at its own point, compared by value. A
+    // ray that comes from infinity names its point as its start too, but never continues a chain.
     const CObjPunkt* pEnde = pAktuell->GetEndPunkt();
     std::vector<CObjKanteExt*> passende;
     for (int i = 1; i <= kandidaten.GetSize(); ++i)
     {
         CObjKanteExt* p = kandidaten.GetAt(i);
-        if (bGeteilt ? p->GetAnfangsPunkt() == pEnde
-                     : !p->KommtAusUnendlich() && *p->GetAnfangsPunkt() == *pEnde)
+        if (!p->KommtAusUnendlich() &&
+            (bGeteilt ? p->GetAnfangsPunkt() == pEnde : *p->GetAnfangsPunkt() == *pEnde))
             passende.push_back(p);
     }
     if (passende.size() <= 1)

@@ -2,6 +2,7 @@
 // grid of sample points clear of both boundaries, a point lies in exactly one result area when the
 // point tests of the two inputs put it in A ∩ B (or A − B), and in none otherwise. The result areas
 // are judged from their curves alone, so that a wrong curve cannot hide behind the point test.
+#include "geometry/AffineAbbildung.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 
 #include <cmath>
@@ -349,11 +350,19 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
          [] { return LaengsStreifen(-1, 1); }},
     };
     // One case at a time, so that a failed case does not hide the others.
-    const auto pruefe = [](const Fall& fall, bool bDifferenz)
+    const auto pruefe = [](const Fall& fall, bool bDifferenz, double dDrehung)
     {
         const auto a = fall.a(), b = fall.b();
         ASSERT_FALSE(a->IsLeer());
         ASSERT_FALSE(b->IsLeer());
+        // Turned about the plane's normal, no edge runs along an axis any more.
+        CAffineAbbildung drehung(CPunkt(0, 0, 1), dDrehung, nullptr);
+        // The whole plane turned about its normal stays as it is.
+        for (CFlaeche* f : {static_cast<CFlaeche*>(a), static_cast<CFlaeche*>(b)})
+            if (f->GetAnzahlKanten() > 0)
+            {
+                ASSERT_EQ(f->Transformiere(&drehung, nullptr), 1);
+            }
         CRefObjectArray<CFlaeche> ergebnis;
         int nErgebnis = 0;
         try
@@ -373,10 +382,12 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
     };
     for (const Fall& fall : faelle)
         for (const bool bDifferenz : {false, true})
-        {
-            SCOPED_TRACE(std::string(fall.name) + (bDifferenz ? ": difference" : ": intersection"));
-            pruefe(fall, bDifferenz);
-        }
+            for (const double dDrehung : {0.0, 0.61})
+            {
+                SCOPED_TRACE(std::string(fall.name) + (bDifferenz ? ": difference" : ": intersection") +
+                             (dDrehung != 0.0 ? ", turned" : ""));
+                pruefe(fall, bDifferenz, dDrehung);
+            }
 }
 
 // Where the cut must split a line at the very point the line is stored through, the result is the

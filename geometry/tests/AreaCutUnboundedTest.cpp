@@ -343,6 +343,14 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
              return MitLoechern(Halbebene(0, 0, 0), {Rechteck(-3, 0.5, -2, 1), Rechteck(2, 0.5, 3, 1)});
          },
          [] { return V(-1); }},
+        {"wedge, facing wedge closing a square", [] { return Quadrant(0, 0); },
+         [] { return Keil(CPunkt(2, 2, 0), R(0, 1), R(-1, 0)); }},
+        {"wedge, wedge with the same apex", [] { return Quadrant(0, 0); }, [] { return V(0); }},
+        {"half-plane, square with a hole across its line", [] { return Halbebene(0, 0, 0); },
+         [] { return MitLoechern(Rechteck(-2, -2, 2, 2), {Rechteck(-1, -1, 1, 1)}); }},
+        {"plane with a hole, square over the hole",
+         [] { return MitLoechern(GanzeEbene(), {Rechteck(-1, -1, 1, 1)}); },
+         [] { return Rechteck(-2, -2, 2, 2); }},
         {"strip with holes, crossing strip",
          [] {
              return MitLoechern(QuerStreifen(0, 2), {Rechteck(-3, 0.5, -2, 1), Rechteck(2, 0.5, 3, 1)});

@@ -41,27 +41,49 @@ int ErsteKurve(const CFlaeche& f)
     return f.IsOffen() ? 2 : 1;
 }
 
-// A point inside edge e that starts at P (as its curve runs it) along Y.
-CPunkt InnererPunkt(const CObjKante& e, const CPunkt& P, const CPunkt& Y)
+// An edge as its curve runs it: its start a (the point of a ray or line), unit direction r and the
+// range t0 .. t1 of the parameter t of a + t·r that it covers.
+struct GerichteteKante
 {
-    CPunkt q = P;
-    switch (e.GetArt())
+    CPunkt a, r;
+    double t0, t1;
+
+    static GerichteteKante Von(const CKurve& K, int i)
     {
-    case CKante::Strecke:
-        q = P + 0.5 * e.GetLaenge() * Y;
-        break;
-    case CKante::HalbgeradeAb:
-        q = P + Y;
-        break;
-    case CKante::HalbgeradeBis:
-        q = P - Y;
-        break;
-    default:
-        break;
+        const CObjKante* k = K.GetKante(i, TRUE);
+        GerichteteKante e{*k->GetAnfangsPunkt(&K), Richtung(k, &K), 0.0, DBL_MAX};
+        switch (k->GetArt())
+        {
+        case CKante::Strecke:
+            e.t1 = k->GetLaenge();
+            break;
+        case CKante::Gerade:
+            e.t0 = -DBL_MAX;
+            break;
+        default:
+            // A ray that comes from infinity, as the curve runs it, ends at its point.
+            if ((k->GetArt() == CKante::HalbgeradeBis) != (e.r.Skalarprodukt(k->GetRichtung()) < 0.0))
+            {
+                e.t0 = -DBL_MAX;
+                e.t1 = 0.0;
+            }
+            break;
+        }
+        return e;
     }
-    q.SetPosition(TRUE);
-    return q;
-}
+    // Whether t lies on the edge, its ends included within the tolerance.
+    bool Auf(double t) const { return t >= t0 - GeoEps() && t <= t1 + GeoEps(); }
+    // Whether t lies inside the edge, off its ends.
+    bool ImInnern(double t) const { return t > t0 + GeoEps() && t < t1 - GeoEps(); }
+    // A point inside the edge: the middle of a segment, one unit along a ray, the point of a line.
+    CPunkt InnererPunkt() const
+    {
+        const double t = t1 == DBL_MAX ? (t0 == 0.0 ? 1.0 : 0.0) : (t0 == -DBL_MAX ? -1.0 : 0.5 * t1);
+        CPunkt q = a + t * r;
+        q.SetPosition(TRUE);
+        return q;
+    }
+};
 
 // Whether edge k lies on the line through x with direction Y.
 bool AufGerade(const CObjKante& k, const CPunkt& x, const CPunkt& Y)
@@ -127,14 +149,14 @@ bool TeileAnPunkt(CObjKante* k, const CPunkt& x)
     return k->Teile(1, &punkt, x, Y, rest) && static_cast<CObjKante*>(rest) != k;
 }
 
-// Marks e (as its curve C runs it) by where its interior lies against the other area: along one of
-// that area's edges, the same way or the opposite way, inside, or outside (no mark). An edge run
-// along is split where e ends, so that the two boundaries share the piece. False when a split
-// failed.
-bool Klassifiziere(CObjKante* e, CKurve* C, const CFlaeche& andere)
+// Marks edge m of C by where its interior lies against the other area: along one of that area's
+// edges, the same way or the opposite way, inside, or outside (no mark). An edge run along is split
+// where edge m ends, so that the two boundaries share the piece. False when a split failed.
+bool Klassifiziere(CKurve* C, int m, const CFlaeche& andere)
 {
+    CObjKante* e = C->GetKante(m);
     const CPunkt Y = Richtung(e, C);
-    const CPunkt q = InnererPunkt(*e, *e->GetAnfangsPunkt(C), Y);
+    const CPunkt q = GerichteteKante::Von(*C, m).InnererPunkt();
     CKurve* K = nullptr;
     if (const CObjKante* k = KanteDurch(andere, q, Y, K, false))
     {
@@ -209,7 +231,6 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
 {
     const CFlaeche& f1 = *m_pFlaeche1;
     const CFlaeche& f2 = *m_pFlaeche2;
-    const double dEps = GeoEps();
     int nErgebnis = 0;
     for (int nKurve = ErsteKurve(f1); nKurve <= f1.GetAnzahlKurven() && nErgebnis >= 0; ++nKurve)
     {
@@ -219,13 +240,8 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             CObjKante* e = C->GetKante(m);
             if (Marke(e) != 0)
                 continue;
-            const CPunkt P = *e->GetAnfangsPunkt(C);
-            const CPunkt Y = Richtung(e, C);
-            const double Lg = e->GetLaenge();
-            const bool bBisPunkt = e->GetArt() == CKante::HalbgeradeBis;
-            // A ray that ends at P and a full line through P both reach back behind P.
-            const bool bVonUnendlich = bBisPunkt || e->GetArt() == CKante::Gerade;
-            f2.SchneideGerade(P, Y, &pListe);
+            const GerichteteKante g = GerichteteKante::Von(*C, m);
+            f2.SchneideGerade(g.a, g.r, &pListe);
 
             // The finite cut points on e split it; a run along the line out to infinity gives none.
             std::vector<double> teilung;
@@ -233,27 +249,22 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
                  s = s->GetNext())
             {
                 const double t = s->m_t;
-                if (std::fabs(t) == DBL_MAX || (!bVonUnendlich && t < -dEps) ||
-                    t >= (bBisPunkt ? dEps : Lg + dEps))
+                if (std::fabs(t) == DBL_MAX || !g.Auf(t))
                     continue;
                 // A crossing splits the other area's edge there too.
-                if (s->GetEreignis() == CSchnittpunkt::Kreuzung && !TeileAnPunkt(s->m_pKante, P + t * Y))
+                if (s->GetEreignis() == CSchnittpunkt::Kreuzung && !TeileAnPunkt(s->m_pKante, g.a + t * g.r))
                     nErgebnis = -1;
                 teilung.push_back(t);
             }
             // Where the other boundary runs along e, its corners there split e too: the line cut
             // records no corner of a run that goes on to infinity.
-            for (const CPunkt& x : EckenAufGerade(f2, P, Y))
-            {
-                const double t = (x - P).Skalarprodukt(Y);
-                if ((bVonUnendlich || t >= -dEps) && t < (bBisPunkt ? dEps : Lg + dEps))
+            for (const CPunkt& x : EckenAufGerade(f2, g.a, g.r))
+                if (const double t = (x - g.a).Skalarprodukt(g.r); g.Auf(t))
                     teilung.push_back(t);
-            }
             std::sort(teilung.begin(), teilung.end());
             int nImInnern = 0;
             for (size_t i = 0; i < teilung.size(); ++i)
-                if ((bVonUnendlich || teilung[i] > dEps) && teilung[i] < (bBisPunkt ? -dEps : Lg - dEps) &&
-                    (i == 0 || teilung[i] - teilung[i - 1] > dEps))
+                if (g.ImInnern(teilung[i]) && (i == 0 || teilung[i] - teilung[i - 1] > GeoEps()))
                     ++nImInnern;
             const int nVorher = C->GetAnzahlKanten();
             if (!teilung.empty())
@@ -266,7 +277,7 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
                     punkte[i].m_pNext = i + 1 < n ? &punkte[i + 1] : nullptr;
                 }
                 CRefPointer<CObjKante> rest;
-                if (!e->Teile(static_cast<int>(n), punkte.get(), P, Y, rest))
+                if (!e->Teile(static_cast<int>(n), punkte.get(), g.a, g.r, rest))
                     nErgebnis = -1;
             }
             if (nErgebnis < 0)
@@ -281,7 +292,7 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             }
             nErgebnis += nNeu;
             for (int i = 0; i <= nNeu && nErgebnis >= 0; ++i)
-                if (!Klassifiziere(C->GetKante(m + i), C, f2))
+                if (!Klassifiziere(C, m + i, f2))
                     nErgebnis = -1;
         }
     }
@@ -292,31 +303,20 @@ int CFlaecheSchnittUtility::KlassifiziereZweiteFlaeche(CSchnittList*& pListe, in
 {
     const CFlaeche& f1 = *m_pFlaeche1;
     const CFlaeche& f2 = *m_pFlaeche2;
-    const double dEps = GeoEps();
     for (int nKurve = ErsteKurve(f2); nKurve <= f2.GetAnzahlKurven() && nErgebnis >= 0; ++nKurve)
     {
         CKurve* C = f2.GetKurve(nKurve);
         for (int m = 1; m <= C->GetAnzahlKanten() && nErgebnis >= 0; ++m)
         {
-            CObjKante* e = C->GetKante(m);
-            const CPunkt P = *e->GetAnfangsPunkt(C);
-            const CPunkt Y = Richtung(e, C);
-            const double Lg = e->GetLaenge();
-            const bool bBisPunkt = e->GetArt() == CKante::HalbgeradeBis;
-            const bool bVonUnendlich = bBisPunkt || e->GetArt() == CKante::Gerade;
-            // The first pass split e wherever the first area's boundary crosses it; a crossing left
-            // in its interior means that it failed.
-            f1.SchneideGerade(P, Y, &pListe);
+            // The first pass split the edge wherever the first area's boundary crosses it; a
+            // crossing left inside it means that it failed.
+            const GerichteteKante g = GerichteteKante::Von(*C, m);
+            f1.SchneideGerade(g.a, g.r, &pListe);
             for (const CSchnittpunkt* s = pListe != nullptr ? pListe->GetErster() : nullptr; s;
                  s = s->GetNext())
-            {
-                const double t = s->m_t;
-                const bool bVorAnfang = bVonUnendlich ? t == -DBL_MAX : t <= dEps;
-                const bool bNachEnde = bBisPunkt ? t >= -dEps : t >= Lg - dEps;
-                if (s->GetEreignis() == CSchnittpunkt::Kreuzung && !bVorAnfang && !bNachEnde)
+                if (s->GetEreignis() == CSchnittpunkt::Kreuzung && g.ImInnern(s->m_t))
                     nErgebnis = -1;
-            }
-            if (nErgebnis >= 0 && !Klassifiziere(e, C, f1))
+            if (nErgebnis >= 0 && !Klassifiziere(C, m, f1))
                 nErgebnis = -1;
         }
     }
@@ -664,39 +664,6 @@ void CFlaecheSchnittUtility::BildeErgebnis(CRefObjectArray<CFlaeche>& ergebnis, 
 
 namespace
 {
-// The edge i of a loop as it runs along the loop: its start, direction and the range of the
-// parameter along the direction that it covers.
-struct LoopKante
-{
-    CPunkt a, r;
-    double t0, t1;
-};
-
-LoopKante KanteDerSchleife(const CKurve& K, int i)
-{
-    const CObjKante* k = K.GetKante(i);
-    LoopKante e{*k->GetAnfangsPunkt(&K), Richtung(k, &K), 0.0, DBL_MAX};
-    const bool bGegen = e.r.Skalarprodukt(k->GetRichtung()) < 0.0;
-    switch (k->GetArt())
-    {
-    case CKante::Strecke:
-        e.t1 = k->GetLaenge();
-        break;
-    case CKante::Gerade:
-        e.t0 = -DBL_MAX;
-        break;
-    default:
-        // A ray that comes from infinity, as the loop runs it, ends at its point.
-        if ((k->GetArt() == CKante::HalbgeradeBis) != bGegen)
-        {
-            e.t0 = -DBL_MAX;
-            e.t1 = 0.0;
-        }
-        break;
-    }
-    return e;
-}
-
 // Whether p lies left of the loop about the normal N: 1 left, 0 right, -1 on the loop. The nearest
 // point of the loop decides; at a corner, both edges that meet there.
 int SeiteDerSchleife(const CKurve& K, const CPunkt& p, const CPunkt& N)
@@ -708,7 +675,7 @@ int SeiteDerSchleife(const CKurve& K, const CPunkt& p, const CPunkt& N)
     int nKante = 0, nEcke = 0;
     for (int i = 1; i <= n; ++i)
     {
-        const LoopKante e = KanteDerSchleife(K, i);
+        const GerichteteKante e = GerichteteKante::Von(K, i);
         const double t = std::clamp((p - e.a).Skalarprodukt(e.r), e.t0, e.t1);
         const double d = (e.a + t * e.r).Abstand(p);
         if (d < dBester)
@@ -720,12 +687,12 @@ int SeiteDerSchleife(const CKurve& K, const CPunkt& p, const CPunkt& N)
     }
     if (nKante == 0 || dBester < GeoEps())
         return -1;
-    const LoopKante e = KanteDerSchleife(K, nKante);
+    const GerichteteKante e = GerichteteKante::Von(K, nKante);
     if (nEcke == 0)
         return links(e.a, e.r) ? 1 : 0;
     // The corner between the edge running in and the edge running out.
-    const LoopKante ein = nEcke > 0 ? e : KanteDerSchleife(K, nKante - 1);
-    const LoopKante aus = nEcke > 0 ? KanteDerSchleife(K, nKante + 1) : e;
+    const GerichteteKante ein = nEcke > 0 ? e : GerichteteKante::Von(K, nKante - 1);
+    const GerichteteKante aus = nEcke > 0 ? GerichteteKante::Von(K, nKante + 1) : e;
     const CPunkt ecke = nEcke > 0 ? aus.a : e.a;
     const bool bLinksEin = links(ecke, ein.r), bLinksAus = links(ecke, aus.r);
     const bool bKonvex = N.Skalarprodukt(ein.r.Kreuzprodukt(aus.r)) >= 0.0;
@@ -737,9 +704,8 @@ bool SchleifeLinksVon(const CKurve& a, const CKurve& b, const CPunkt& N)
 {
     for (int i = 1; i <= b.GetAnzahlKanten(); ++i)
     {
-        const LoopKante e = KanteDerSchleife(b, i);
-        const double t = e.t1 == DBL_MAX ? (e.t0 == 0.0 ? 1.0 : 0.0) : (e.t0 == -DBL_MAX ? -1.0 : 0.5 * e.t1);
-        const int nSeite = SeiteDerSchleife(a, e.a + t * e.r, N);
+        const GerichteteKante e = GerichteteKante::Von(b, i);
+        const int nSeite = SeiteDerSchleife(a, e.InnererPunkt(), N);
         if (nSeite >= 0)
             return nSeite == 1;
     }

@@ -719,28 +719,26 @@ std::vector<std::pair<int, int>> OrdneNachStuecken(CRefObjectArray<CKurve>& unbe
 {
     // Two loops bound one piece when each lies left of the other and every other loop has both on
     // the same side: their rows of the table of sides agree.
-    const int n = unbegrenzt.GetSize();
-    const auto schleife = [&](int i) -> const CKurve& { return *unbegrenzt.GetAt(unbegrenzt.m_nBase + i); };
-    std::vector<std::vector<bool>> links(static_cast<size_t>(n),
-                                         std::vector<bool>(static_cast<size_t>(n), true));
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < n; ++k)
+    const size_t n = static_cast<size_t>(unbegrenzt.GetSize());
+    const auto schleife = [&](size_t i)
+    { return unbegrenzt.GetAt(unbegrenzt.m_nBase + static_cast<int>(i)); };
+    std::vector<std::vector<bool>> links(n, std::vector<bool>(n, true));
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = 0; k < n; ++k)
             if (i != k)
-                links[static_cast<size_t>(i)][static_cast<size_t>(k)] =
-                    SchleifeLinksVon(schleife(k), schleife(i), N);
+                links[i][k] = SchleifeLinksVon(*schleife(k), *schleife(i), N);
     std::vector<std::pair<int, int>> stuecke;
-    std::vector<bool> vergeben(static_cast<size_t>(n), false);
-    for (int i = 0; i < n; ++i)
+    std::vector<bool> vergeben(n, false);
+    for (size_t i = 0; i < n; ++i)
     {
-        if (vergeben[static_cast<size_t>(i)])
+        if (vergeben[i])
             continue;
         const int nVon = geordnet.GetSize() + 1;
-        for (int j = i; j < n; ++j)
-            if (!vergeben[static_cast<size_t>(j)] &&
-                links[static_cast<size_t>(j)] == links[static_cast<size_t>(i)])
+        for (size_t j = i; j < n; ++j)
+            if (!vergeben[j] && links[j] == links[i])
             {
-                vergeben[static_cast<size_t>(j)] = true;
-                geordnet.Add(unbegrenzt.GetAt(unbegrenzt.m_nBase + j));
+                vergeben[j] = true;
+                geordnet.Add(schleife(j));
             }
         stuecke.emplace_back(nVon, geordnet.GetSize());
     }

@@ -302,6 +302,8 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
         {"strip, crossing strip", [] { return QuerStreifen(0, 1); }, [] { return LaengsStreifen(0, 1); }},
         {"strip, half-plane along one line", [] { return QuerStreifen(0, 1); },
          [] { return Halbebene(0, 0, 0); }},
+        {"strip, narrower strip inside", [] { return QuerStreifen(0, 3); },
+         [] { return QuerStreifen(1, 2); }},
         {"half-plane, strip inside", [] { return Halbebene(0, 0, 0); }, [] { return QuerStreifen(1, 2); }},
         {"plane, half-plane", GanzeEbene, [] { return Halbebene(0, 0, 45); }},
         {"plane, wedge", GanzeEbene, [] { return Quadrant(0, 0); }},

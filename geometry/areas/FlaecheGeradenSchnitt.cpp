@@ -436,8 +436,11 @@ int CFlaeche::IsInnen(const CPunkt& p) const
     {
         if (GetAnzahlKurven() <= 1)
             return 1;
+        // An edgeless outer curve (the whole plane) counts once for the whole line; the rest are
+        // crossings of the holes.
+        const int nGanzeGerade = GetAussenKurve()->GetAnzahlKanten() == 0 ? 1 : 0;
         const int r = strahl(GetLochKurve(1));
-        return r < 0 ? r : (r % 2 == 0 ? 1 : 0);
+        return r < 0 ? r : ((r - nGanzeGerade) % 2 == 0 ? 1 : 0);
     }
     if (IsUnbegrenzt())
     {

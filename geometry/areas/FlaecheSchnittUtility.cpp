@@ -5,8 +5,12 @@
 #include "geometry/areas/Schnittpunkt.h"
 #include "geometry/booleans/FlaecheSchnitt.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace FlaechenSchnittMarke;
 
@@ -32,60 +36,142 @@ CPunkt Richtung(const CObjKante* k, const CKurve* pKurve)
     return k->GetRichtung(r, pKurve);
 }
 
-// Splits an edge of the other area at P + t·Y.
-bool TeileBei(CObjKante* k, double t, const CPunkt& P, const CPunkt& Y,
-              CRefPointer<CObjKante>* pRest = nullptr)
-{
-    CSchnittpunkt punkt(t, nullptr, nullptr, CSchnittpunkt::Einzeln);
-    CRefPointer<CObjKante> rest;
-    const BOOL bOk = k != nullptr && k->Teile(1, &punkt, P, Y, rest);
-    if (pRest != nullptr)
-        *pRest = rest;
-    return bOk;
-}
-
-// The edge that follows k in its curve.
-CObjKante* Folgekante(CKurve* pKurve, const CObjKante* k, int nSchritt = 1)
-{
-    const int nPos = pKurve != nullptr ? pKurve->FindKante(k, 1) : 0;
-    if (nPos == 0)
-        throw szNullzeiger;
-    return pKurve->GetKante(nPos + nSchritt);
-}
-
 int ErsteKurve(const CFlaeche& f)
 {
     return f.IsOffen() ? 2 : 1;
 }
 
-bool IsBegrenztOderLeer(const CFlaeche& f)
+// An edge as its curve runs it: its start a (the point of a ray or line), unit direction r and the
+// range t0 .. t1 of the parameter t of a + t·r that it covers.
+struct GerichteteKante
 {
-    return f.IsLeer() || f.IsBegrenzt();
+    CPunkt a, r;
+    double t0, t1;
+
+    static GerichteteKante Von(const CKurve& K, int i)
+    {
+        const CObjKante* k = K.GetKante(i, TRUE);
+        GerichteteKante e{*k->GetAnfangsPunkt(&K), Richtung(k, &K), 0.0, DBL_MAX};
+        switch (k->GetArt())
+        {
+        case CKante::Strecke:
+            e.t1 = k->GetLaenge();
+            break;
+        case CKante::Gerade:
+            e.t0 = -DBL_MAX;
+            break;
+        default:
+            // A ray that comes from infinity, as the curve runs it, ends at its point.
+            if ((k->GetArt() == CKante::HalbgeradeBis) != (e.r.Skalarprodukt(k->GetRichtung()) < 0.0))
+            {
+                e.t0 = -DBL_MAX;
+                e.t1 = 0.0;
+            }
+            break;
+        }
+        return e;
+    }
+    // Whether t lies on the edge, its ends included within the tolerance.
+    bool Auf(double t) const { return t >= t0 - GeoEps() && t <= t1 + GeoEps(); }
+    // Whether t lies inside the edge, off its ends.
+    bool ImInnern(double t) const { return t > t0 + GeoEps() && t < t1 - GeoEps(); }
+    // A point inside the edge: the middle of a segment, one unit along a ray, the point of a line.
+    CPunkt InnererPunkt() const
+    {
+        const double t = t1 == DBL_MAX ? (t0 == 0.0 ? 1.0 : 0.0) : (t0 == -DBL_MAX ? -1.0 : 0.5 * t1);
+        CPunkt q = a + t * r;
+        q.SetPosition(TRUE);
+        return q;
+    }
+};
+
+// Whether edge k lies on the line through x with direction Y.
+bool AufGerade(const CObjKante& k, const CPunkt& x, const CPunkt& Y)
+{
+    const double dEps = GeoEps();
+    return k.IsValid() && std::fabs(std::fabs(k.GetRichtung().Skalarprodukt(Y)) - 1.0) < dEps &&
+           k.Abstand(x) < dEps;
 }
 
-// An edge whose line misses the other area's boundary is outside a bounded area; an area bounded by
-// rays or lines may still hold it, which its own point test tells.
-bool InnenOhneSchnitt(const CFlaeche& andere, const CObjKante& e, const CPunkt& P, const CPunkt& Y)
+// The edge of the area that runs along the line of direction Y through q and holds q, with its
+// curve; null when there is none. With bInnen, q must lie inside the edge, off its ends.
+CObjKante* KanteDurch(const CFlaeche& f, const CPunkt& q, const CPunkt& Y, CKurve*& pKurve, bool bInnen)
 {
-    if (IsBegrenztOderLeer(andere) || andere.IsOffen())
-        return false;
-    CPunkt q = P;
-    switch (e.GetArt())
+    for (int i = 1; i <= f.GetAnzahlKurven(); ++i)
     {
-    case CKante::Strecke:
-        q = P + 0.5 * e.GetLaenge() * Y;
-        break;
-    case CKante::HalbgeradeAb:
-        q = P + Y;
-        break;
-    case CKante::HalbgeradeBis:
-        q = P - Y;
-        break;
-    default:
-        break;
+        CKurve* K = f.GetKurve(i);
+        for (int j = 1; j <= K->GetAnzahlKanten(); ++j)
+        {
+            CObjKante* k = K->GetKante(j, TRUE);
+            if (!AufGerade(*k, q, Y) || !k->EnthaeltPunkt(q, 1))
+                continue;
+            if (bInnen && (q == *k->GetAnfangsPunkt() || (k->IsStrecke() && q == *k->GetEndPunkt())))
+                continue;
+            pKurve = K;
+            return k;
+        }
     }
-    q.SetPosition(TRUE);
-    return andere.IsInnen(q) == 1;
+    return nullptr;
+}
+
+// The corners of the area's edges that run along the line through P with direction Y.
+std::vector<CPunkt> EckenAufGerade(const CFlaeche& f, const CPunkt& P, const CPunkt& Y)
+{
+    std::vector<CPunkt> ecken;
+    for (int i = 1; i <= f.GetAnzahlKurven(); ++i)
+    {
+        const CKurve* K = f.GetKurve(i);
+        for (int j = 1; j <= K->GetAnzahlKanten(); ++j)
+        {
+            const CObjKante* k = K->GetKante(j, TRUE);
+            if (!AufGerade(*k, P, Y) || k->GetArt() == CKante::Gerade)
+                continue;
+            ecken.push_back(*k->GetAnfangsPunkt());
+            if (k->IsStrecke())
+                ecken.push_back(*k->GetEndPunkt());
+        }
+    }
+    return ecken;
+}
+
+// Splits an edge at a point of it; nothing to do at its ends.
+bool TeileAnPunkt(CObjKante* k, const CPunkt& x)
+{
+    if (k == nullptr)
+        throw szNullzeiger;
+    if (x == *k->GetAnfangsPunkt() || (k->IsStrecke() && x == *k->GetEndPunkt()))
+        return true;
+    CPunkt Y = k->GetRichtung();
+    Y.SetPosition(FALSE);
+    CSchnittpunkt punkt(0.0, nullptr, nullptr, CSchnittpunkt::Einzeln);
+    CRefPointer<CObjKante> rest;
+    // An edge left whole at a point inside it cannot share the pieces on either side.
+    return k->Teile(1, &punkt, x, Y, rest) && static_cast<CObjKante*>(rest) != k;
+}
+
+// Marks edge m of C by where its interior lies against the other area: along one of that area's
+// edges, the same way or the opposite way, inside, or outside (no mark). An edge run along is split
+// where edge m ends, so that the two boundaries share the piece. False when a split failed.
+bool Klassifiziere(CKurve* C, int m, const CFlaeche& andere)
+{
+    CObjKante* e = C->GetKante(m);
+    const CPunkt Y = Richtung(e, C);
+    const CPunkt q = GerichteteKante::Von(*C, m).InnererPunkt();
+    CKurve* K = nullptr;
+    if (const CObjKante* k = KanteDurch(andere, q, Y, K, false))
+    {
+        Markiere(e, Y.Skalarprodukt(Richtung(k, K)) >= 0.0 ? Gleich : Gegen);
+        if (e->GetArt() == CKante::Gerade)
+            return true;
+        bool bOk = true;
+        for (const CPunkt* pEnde : {e->GetAnfangsPunkt(C), e->GetEndPunkt(C)})
+            if (CObjKante* pLaeuft = KanteDurch(andere, *pEnde, Y, K, true))
+                bOk = TeileAnPunkt(pLaeuft, *pEnde) && bOk;
+        return bOk;
+    }
+    if (andere.IsInnen(q) == 1)
+        Markiere(e, Innen);
+    return true;
 }
 } // namespace
 
@@ -145,8 +231,6 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
 {
     const CFlaeche& f1 = *m_pFlaeche1;
     const CFlaeche& f2 = *m_pFlaeche2;
-    const double dEps = GeoEps();
-    const CPunkt N1 = *f1.GetNormale(), N2 = *f2.GetNormale();
     int nErgebnis = 0;
     for (int nKurve = ErsteKurve(f1); nKurve <= f1.GetAnzahlKurven() && nErgebnis >= 0; ++nKurve)
     {
@@ -156,284 +240,60 @@ int CFlaecheSchnittUtility::KlassifiziereErsteFlaeche(CSchnittList*& pListe)
             CObjKante* e = C->GetKante(m);
             if (Marke(e) != 0)
                 continue;
-            const CPunkt P = *e->GetAnfangsPunkt(C);
-            const CPunkt Y = Richtung(e, C);
-            const double Lg = e->GetLaenge();
-            const bool bBisPunkt = e->GetArt() == CKante::HalbgeradeBis;
-            // A ray that ends at P and a full line through P both reach back behind P.
-            const bool bVonUnendlich = bBisPunkt || e->GetArt() == CKante::Gerade;
-            const int c = f2.SchneideGerade(P, Y, &pListe);
-            const int n = pListe != nullptr ? pListe->m_nCount : 0;
-            if (c == 0 || n == 0)
-            {
-                if (InnenOhneSchnitt(f2, *e, P, Y))
-                    Markiere(e, Innen);
-                continue;
-            }
+            const GerichteteKante g = GerichteteKante::Von(*C, m);
+            f2.SchneideGerade(g.a, g.r, &pListe);
 
-            std::unique_ptr<CSchnittpunkt2[]> rec(new CSchnittpunkt2[static_cast<size_t>(n) + 1]);
-            int j = 0;
-            for (const CSchnittpunkt* s = pListe->GetErster(); s && j < n; s = s->GetNext(), ++j)
+            // The finite cut points on e split it; a run along the line out to infinity gives none.
+            std::vector<double> teilung;
+            for (const CSchnittpunkt* s = pListe != nullptr ? pListe->GetErster() : nullptr; s;
+                 s = s->GetNext())
             {
-                rec[j].Setze(s->m_t, s->m_pKante, s->m_pKurve, s->m_nArt);
-                rec[j].m_pKante2 = s->m_pKante;
-                rec[j].m_pKurve2 = s->m_pKurve;
-            }
-            for (int i = 0; i < n; ++i)
-                rec[i].m_pNext = &rec[i + 1];
-            const auto art = [&](int i)
-            { return i >= 0 && i <= n ? rec[i].m_nArt & CSchnittpunkt::EreignisMaske : 0; };
-
-            int h = 0;
-            if (!bVonUnendlich)
-            {
-                while (h < n && rec[h].m_t < -dEps)
-                    ++h;
-                if (h == n)
+                const double t = s->m_t;
+                if (std::fabs(t) == DBL_MAX || !g.Auf(t))
                     continue;
+                // A crossing splits the other area's edge there too.
+                if (s->GetEreignis() == CSchnittpunkt::Kreuzung && !TeileAnPunkt(s->m_pKante, g.a + t * g.r))
+                    nErgebnis = -1;
+                teilung.push_back(t);
             }
-            int l = h;
-            while (l < n && rec[l].m_t < (bBisPunkt ? dEps : Lg + dEps))
-                ++l;
-
-            if (h == l)
+            // Where the other boundary runs along e, its corners there split e too: the line cut
+            // records no corner of a run that goes on to infinity.
+            for (const CPunkt& x : EckenAufGerade(f2, g.a, g.r))
+                if (const double t = (x - g.a).Skalarprodukt(g.r); g.Auf(t))
+                    teilung.push_back(t);
+            std::sort(teilung.begin(), teilung.end());
+            int nImInnern = 0;
+            for (size_t i = 0; i < teilung.size(); ++i)
+                if (g.ImInnern(teilung[i]) && (i == 0 || teilung[i] - teilung[i - 1] > GeoEps()))
+                    ++nImInnern;
+            const int nVorher = C->GetAnzahlKanten();
+            if (!teilung.empty())
             {
-                if (c == -1)
+                const size_t n = teilung.size();
+                const std::unique_ptr<CSchnittpunkt[]> punkte(new CSchnittpunkt[n]);
+                for (size_t i = 0; i < n; ++i)
                 {
-                    if (h == 0)
-                        continue;
-                    CObjKante* k = rec[h - 1].m_pKante2;
-                    const CKurve* K = rec[h - 1].m_pKurve2;
-                    if (k == nullptr)
-                        throw szNullzeiger;
-                    const CPunkt dirK = Richtung(k, K);
-                    const bool bAufKante =
-                        e->IsStrecke() ? k->EnthaeltPunkt(*e->GetEndPunkt(C), 1) : k->IsParallel(*e);
-                    if (bAufKante)
-                    {
-                        Markiere(e, Y.Skalarprodukt(dirK) >= 0.0 ? Gleich : Gegen);
-                        // The other edge is split where e begins and, for a segment, where it ends.
-                        CSchnittpunkt grenzen[2] = {
-                            CSchnittpunkt(0.0, nullptr, nullptr, CSchnittpunkt::Einzeln),
-                            CSchnittpunkt(Lg, nullptr, nullptr, CSchnittpunkt::Einzeln)};
-                        grenzen[0].m_pNext = &grenzen[1];
-                        CRefPointer<CObjKante> rest;
-                        if (!k->Teile(e->IsStrecke() ? 2 : 1, grenzen, P, Y, rest))
-                            nErgebnis = -1;
-                    }
-                    else if (Y.Skalarprodukt(N1.Kreuzprodukt(dirK)) > 0.0)
-                        Markiere(e, Innen);
+                    punkte[i].m_t = teilung[i];
+                    punkte[i].m_pNext = i + 1 < n ? &punkte[i + 1] : nullptr;
                 }
-                else if (c % 2 != 0)
-                    Markiere(e, Innen);
-                continue;
+                CRefPointer<CObjKante> rest;
+                if (!e->Teile(static_cast<int>(n), punkte.get(), g.a, g.r, rest))
+                    nErgebnis = -1;
             }
-
-            CRefPointer<CObjKante> rest;
-            if (!e->Teile(l - h, &rec[h], P, Y, rest))
+            if (nErgebnis < 0)
+                break;
+            // The pieces follow one another in C from position m on; e left whole at a point inside
+            // it could not be classified piece by piece.
+            const int nNeu = C->GetAnzahlKanten() - nVorher;
+            if (nNeu < nImInnern)
             {
                 nErgebnis = -1;
                 break;
             }
-            rec[l].m_pKante = rest;
-            for (int i = h; i <= l; ++i)
-                rec[i].m_pKurve = C;
-            nErgebnis += l - h;
-            const auto stueck = [&](int i) { return i >= h && i <= l ? rec[i].m_pKante : nullptr; };
-            const auto innen = [&](int i) { Markiere(stueck(i), Innen); };
-
-            int a = 0;
-            if (c == -1)
-                a = -1;
-            else if (bVonUnendlich)
-                // The count tells of P, the end of a ray from infinity; its first piece lies before
-                // every cut point.
-                a = f2.IsInnen(P + (rec[h].m_t - 1.0) * Y) == 1 ? 1 : 0;
-            else if (IsBegrenztOderLeer(f2))
-                a = c % 2 != 0 ? 1 : 0;
-            else
-                // The first piece runs up to the first cut point: it lies inside when it leaves the
-                // other area there, running against that edge's inner side.
-                a = N2.Kreuzprodukt(Richtung(rec[h].m_pKante2, rec[h].m_pKurve2))
-                                .Skalarprodukt(Richtung(stueck(h), C)) < 0.0
-                        ? 1
-                        : 0;
-            if (a == 1)
-                innen(h);
-
-            for (j = h; j < l && nErgebnis >= 0;)
-            {
-                CObjKante* k = rec[j].m_pKante2;
-                CKurve* K = rec[j].m_pKurve2;
-                switch (art(j))
-                {
-                case 1:
-                {
-                    if (art(j + 1) & 1)
-                    {
-                        ++j;
-                        if (a >= 0)
-                            a = 1 - a;
-                    }
-                    if (j + 1 >= l && std::fabs(rec[j].m_t - Lg) < dEps)
-                    {
-                        ++j;
-                        break;
-                    }
-                    int q = j + 1;
-                    while (q < l && ((art(q) & 2) || (!(art(q) & 4) && rec[q].m_t == rec[q - 1].m_t)))
-                        ++q;
-                    if (q > l || rec[j].m_pKante2 == nullptr)
-                    {
-                        nErgebnis = -1;
-                        break;
-                    }
-                    const CPunkt S = Richtung(rec[j].m_pKante2, rec[j].m_pKurve2);
-                    const CPunkt D = Richtung(stueck(j + 1), C);
-                    for (int i = j + 1; i <= std::max(q - 1, j + 1); ++i)
-                        if (!((art(i) & 2) && (art(i - 1) & 2)))
-                            Markiere(stueck(i), D.Skalarprodukt(S) < 0.0 ? Gegen : Gleich);
-                    if (art(q - 1) & 1)
-                    {
-                        if (!TeileBei(rec[q - 1].m_pKante2, Lg, P, Y))
-                            nErgebnis = -1;
-                    }
-                    else if (a == -1 && q - 2 >= 0)
-                    {
-                        CObjKante* k2 = rec[q - 2].m_pKante2;
-                        const CObjKante* kNeben =
-                            Folgekante(rec[q - 2].m_pKurve2, k2, (Marke(k2) & Gegen) ? -1 : 1);
-                        if (N1.Kreuzprodukt(Richtung(kNeben, rec[q - 2].m_pKurve2))
-                                .Skalarprodukt(Richtung(stueck(q - 1), C)) > 0.0)
-                        {
-                            innen(q - 1);
-                            a = 1;
-                        }
-                        else
-                        {
-                            if (q < l)
-                                innen(q);
-                            a = 0;
-                        }
-                    }
-                    else if (q - j > 1 && (art(q - 2) & 2))
-                    {
-                        if (a == 0)
-                            innen(q);
-                        a = 1 - a;
-                    }
-                    else if (a == 1)
-                        innen(q);
-                    j = q;
-                    break;
-                }
-                case 2:
-                {
-                    if (rec[j].m_t < dEps)
-                    {
-                        ++j;
-                        break;
-                    }
-                    if (k == nullptr)
-                        throw szNullzeiger;
-                    Markiere(stueck(j), Y.Skalarprodukt(Richtung(k, K)) < 0.0 ? Gegen : Gleich);
-                    CRefPointer<CObjKante> kAus;
-                    const int i = j + 1;
-                    if (!TeileBei(k, 0.0, P, Y, &kAus))
-                    {
-                        nErgebnis = -1;
-                        break;
-                    }
-                    if (i < l && (art(i) & 2))
-                    {
-                        const CObjKante* kFolge = Folgekante(rec[i].m_pKurve2, kAus);
-                        if (N1.Kreuzprodukt(Richtung(kFolge, rec[i].m_pKurve2))
-                                .Skalarprodukt(Richtung(stueck(i), C)) > 0.0)
-                        {
-                            innen(i);
-                            a = 1;
-                        }
-                        else
-                        {
-                            innen(i + 1);
-                            a = 0;
-                        }
-                        j = i + 1;
-                        break;
-                    }
-                    const bool bAmEnde = i >= l;
-                    if (bAmEnde || rec[i].m_t != rec[i - 1].m_t)
-                    {
-                        const CObjKante* kFolge = Folgekante(rec[bAmEnde ? l - 1 : i].m_pKurve2, kAus);
-                        if (Y.Skalarprodukt(
-                                N1.Kreuzprodukt(Richtung(kFolge, rec[bAmEnde ? l - 1 : i].m_pKurve2))) > 0.0)
-                        {
-                            innen(bAmEnde ? l : i);
-                            a = 1;
-                        }
-                        else
-                        {
-                            if (!bAmEnde)
-                                innen(i + 1);
-                            a = 0;
-                        }
-                    }
-                    j = i;
-                    break;
-                }
-                case 4:
-                {
-                    if (k == nullptr)
-                        throw szNullzeiger;
-                    const bool bWeiteres = stueck(j + 1) != stueck(j);
-                    if (a == -1)
-                    {
-                        if (Y.Skalarprodukt(N1.Kreuzprodukt(Richtung(k, K))) > 0.0)
-                        {
-                            innen(j);
-                            if (bWeiteres)
-                                innen(j + 1);
-                            a = 1;
-                        }
-                        else
-                            a = 0;
-                    }
-                    else if (a == 0)
-                    {
-                        if (bWeiteres)
-                            innen(j + 1);
-                        a = 1;
-                    }
-                    else
-                        a = 0;
-                    if (!TeileBei(k, rec[j].m_t, P, Y))
-                        nErgebnis = -1;
-                    ++j;
-                    break;
-                }
-                case 9:
-                {
-                    if (k == nullptr)
-                        throw szNullzeiger;
-                    if (a == -1)
-                    {
-                        if (Y.Skalarprodukt(N1.Kreuzprodukt(Richtung(k, K))) >= 0.0)
-                        {
-                            a = 1;
-                            innen(j + 1);
-                        }
-                        else
-                            a = 0;
-                    }
-                    if (!TeileBei(k, rec[j].m_t, P, Y))
-                        nErgebnis = -1;
-                    ++j;
-                    break;
-                }
-                default:
-                    ++j;
-                }
-            }
+            nErgebnis += nNeu;
+            for (int i = 0; i <= nNeu && nErgebnis >= 0; ++i)
+                if (!Klassifiziere(C, m + i, f2))
+                    nErgebnis = -1;
         }
     }
     return nErgebnis;
@@ -443,119 +303,21 @@ int CFlaecheSchnittUtility::KlassifiziereZweiteFlaeche(CSchnittList*& pListe, in
 {
     const CFlaeche& f1 = *m_pFlaeche1;
     const CFlaeche& f2 = *m_pFlaeche2;
-    const double dEps = GeoEps();
-    const CPunkt N1 = *f1.GetNormale();
     for (int nKurve = ErsteKurve(f2); nKurve <= f2.GetAnzahlKurven() && nErgebnis >= 0; ++nKurve)
     {
         CKurve* C = f2.GetKurve(nKurve);
         for (int m = 1; m <= C->GetAnzahlKanten() && nErgebnis >= 0; ++m)
         {
-            CObjKante* e = C->GetKante(m);
-            const CPunkt P = *e->GetAnfangsPunkt(C);
-            const CPunkt Y = Richtung(e, C);
-            const double Lg = e->GetLaenge();
-            const bool bBisPunkt = e->GetArt() == CKante::HalbgeradeBis;
-            const int c = f1.SchneideGerade(P, Y, &pListe);
-            const int n = pListe != nullptr ? pListe->m_nCount : 0;
-            if (c == 0 || n == 0)
-            {
-                if (InnenOhneSchnitt(f1, *e, P, Y))
-                    Markiere(e, Innen);
-                continue;
-            }
-            std::vector<const CSchnittpunkt*> w;
-            for (const CSchnittpunkt* s = pListe->GetErster(); s; s = s->GetNext())
-                w.push_back(s);
-            const auto kante = [&](int i)
-            {
-                if (w[static_cast<size_t>(i)]->m_pKante == nullptr)
-                    throw szNullzeiger;
-                return w[static_cast<size_t>(i)]->m_pKante;
-            };
-            const auto art = [&](int i)
-            { return w[static_cast<size_t>(i)]->m_nArt & CSchnittpunkt::EreignisMaske; };
-            const auto t = [&](int i) { return w[static_cast<size_t>(i)]->m_t; };
-
-            int r = 0;
-            if (!bBisPunkt)
-                while (r < n && !(t(r) >= dEps || (std::fabs(t(r)) < dEps && !(art(r) & 2))))
-                    ++r;
-
-            bool bInnen = false;
-            if (r == n || (bBisPunkt && t(0) > -dEps))
-            {
-                const int r1 = r == 0 ? 1 : r;
-                const CObjKante* A = kante(r1 - 1);
-                const CKurve* KA = w[static_cast<size_t>(r1 - 1)]->m_pKurve;
-                if (c == -1)
-                    bInnen = (bBisPunkt && Y.Skalarprodukt(N1.Kreuzprodukt(Richtung(A, KA))) < 0.0) ||
-                             (r1 == n && n % 2 != 0);
-                else
-                    bInnen =
-                        N1.Kreuzprodukt(Richtung(A, KA)).Skalarprodukt(P - *A->GetAnfangsPunkt(KA)) > 0.0;
-            }
-            else if (t(r) >= Lg + dEps)
-            {
-                if (c == -1)
-                {
-                    const int r0 = r == 0 ? 0 : r - 1;
-                    const CObjKante* kFolge = Folgekante(w[static_cast<size_t>(r0)]->m_pKurve, kante(r0));
-                    bInnen = Y.Skalarprodukt(N1.Kreuzprodukt(
-                                 Richtung(kFolge, w[static_cast<size_t>(r0)]->m_pKurve))) > 0.0;
-                }
-                else if (IsBegrenztOderLeer(f1) || w[static_cast<size_t>(r)]->m_pKante == nullptr)
-                    // A whole plane cuts the line at its infinite ends, with no edge to look at.
-                    bInnen = c % 2 != 0;
-                else
-                    bInnen = N1.Kreuzprodukt(Richtung(kante(r), w[static_cast<size_t>(r)]->m_pKurve))
-                                 .Skalarprodukt(Y) < 0.0;
-            }
-            else
-            {
-                nErgebnis += n;
-                const CObjKante* A = kante(r);
-                const CKurve* K = w[static_cast<size_t>(r)]->m_pKurve;
-                // An odd count tells that P lies inside only for an area closed by segments.
-                if (c >= 0 && c % 2 != 0 && f1.IsBegrenzt())
-                    bInnen = true;
-                else if (art(r) == 1 && c == -1)
-                {
-                    int r1 = r;
-                    if (r + 1 < n && (art(r + 1) & 1))
-                        r1 = r + 1;
-                    Markiere(e,
-                             Y.Skalarprodukt(Richtung(kante(r1), w[static_cast<size_t>(r1)]->m_pKurve)) < 0.0
-                                 ? Gegen
-                                 : Gleich);
-                }
-                else if ((art(r) == 1 || art(r) == 9) && c >= 0)
-                    // Met at a vertex of an area that the count cannot decide: its own point test.
-                    bInnen = InnenOhneSchnitt(f1, *e, P, Y);
-                else if (art(r) == 9)
-                {
-                    const double v = Y.Skalarprodukt(N1.Kreuzprodukt(Richtung(A, K)));
-                    bInnen = (v > 0.0 && std::fabs(t(r)) <= dEps) || (v <= 0.0 && std::fabs(t(r)) > dEps);
-                }
-                else if (art(r) == 4 && c >= 0)
-                {
-                    if (IsBegrenztOderLeer(f1))
-                        bInnen = f1.IsBegrenzt() &&
-                                 (std::fabs(t(r) - Lg) > std::fabs(t(r)) ? c % 2 == 0 : c % 2 != 0);
-                    else
-                        bInnen = N1.Kreuzprodukt(Richtung(A, K)).Skalarprodukt(Y) < 0.0;
-                }
-                else if (art(r) == 4)
-                {
-                    if (t(r) >= Lg - dEps || t(r) <= dEps)
-                        bInnen = Y.Skalarprodukt(N1.Kreuzprodukt(Richtung(A, K))) > 0.0;
-                    else
-                        nErgebnis = -1;
-                }
-                else
+            // The first pass split the edge wherever the first area's boundary crosses it; a
+            // crossing left inside it means that it failed.
+            const GerichteteKante g = GerichteteKante::Von(*C, m);
+            f1.SchneideGerade(g.a, g.r, &pListe);
+            for (const CSchnittpunkt* s = pListe != nullptr ? pListe->GetErster() : nullptr; s;
+                 s = s->GetNext())
+                if (s->GetEreignis() == CSchnittpunkt::Kreuzung && g.ImInnern(s->m_t))
                     nErgebnis = -1;
-            }
-            if (bInnen)
-                Markiere(e, Innen);
+            if (nErgebnis >= 0 && !Klassifiziere(C, m, f1))
+                nErgebnis = -1;
         }
     }
     return nErgebnis;
@@ -605,14 +367,15 @@ CObjKanteExt* CFlaecheSchnittUtility::FindeNachfolger(CKandidaten& kandidaten, C
     const bool bGeteilt = pAktuell->GetArt() == CKante::Strecke;
     if (!bGeteilt && !pAktuell->KommtAusUnendlich())
         return nullptr;
-    // A segment ends at a shared point, a ray from infinity at its own point, compared by value.
+    // A segment ends at a shared point, a ray from infinity at its own point, compared by value. A
+    // ray that comes from infinity names its point as its start too, but never continues a chain.
     const CObjPunkt* pEnde = pAktuell->GetEndPunkt();
     std::vector<CObjKanteExt*> passende;
     for (int i = 1; i <= kandidaten.GetSize(); ++i)
     {
         CObjKanteExt* p = kandidaten.GetAt(i);
-        if (bGeteilt ? p->GetAnfangsPunkt() == pEnde
-                     : !p->KommtAusUnendlich() && *p->GetAnfangsPunkt() == *pEnde)
+        if (!p->KommtAusUnendlich() &&
+            (bGeteilt ? p->GetAnfangsPunkt() == pEnde : *p->GetAnfangsPunkt() == *pEnde))
             passende.push_back(p);
     }
     if (passende.size() <= 1)
@@ -662,10 +425,10 @@ CFlaecheSchnittUtility::Ende CFlaecheSchnittUtility::KettenEnde(CKandidaten& kan
 {
     CObjKanteExt* s = kette.GetAt(kette.GetSize());
     const int d = s->GetArt();
+    // A full line closes on itself at infinity: it is a loop of its own, held once.
     if (d == CKante::Gerade)
     {
         s->m_bBenutzt = 1;
-        kette.Add(s);
         return Ende::Fertig;
     }
     if (s->KommtAusUnendlich())
@@ -801,6 +564,25 @@ void CFlaecheSchnittUtility::OrdneKurveEin(CKurve* pKurve, CRefObjectArray<CKurv
         aussen.Add(pKurve);
 }
 
+namespace
+{
+// A loop whose corners all lie on one line (a wedge cut off by a line) has no plane of its own; it
+// is planar when each of its edges lies in the areas' plane.
+bool IsEben(const CKurve& K, const CFlaeche& f)
+{
+    if (K.IsEben())
+        return true;
+    for (int i = 1; i <= K.GetAnzahlKanten(); ++i)
+    {
+        const CObjKante& k = *K.GetKante(i, TRUE);
+        if (!f.GetEbene()->EnthaeltKante(k) ||
+            std::fabs(f.GetNormale()->Skalarprodukt(k.GetRichtung())) >= GeoEps())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void CFlaecheSchnittUtility::BildeKurven(CKetten& ketten, CRefObjectArray<CKurve>& loecher,
                                          CRefObjectArray<CKurve>& aussen, CRefObjectArray<CKurve>& unbegrenzt)
 {
@@ -827,7 +609,7 @@ void CFlaecheSchnittUtility::BildeKurven(CKetten& ketten, CRefObjectArray<CKurve
             throw szNullzeiger;
         kurve->UebernehmeKanten(kanten, nullptr, nullptr);
         // A loop that touches itself is filed as it is: the curves evaluate every loop they take.
-        if (kurve->IsEmpty() || kurve->IsOffen() || !kurve->IsEben())
+        if (kurve->IsEmpty() || kurve->IsOffen() || !IsEben(*kurve, *m_pFlaeche1))
             continue;
         if (kurve->IsBegrenzt())
             OrdneKurveEin(kurve, aussen, loecher);
@@ -880,6 +662,90 @@ void CFlaecheSchnittUtility::BildeErgebnis(CRefObjectArray<CFlaeche>& ergebnis, 
     }
 }
 
+namespace
+{
+// Whether p lies left of the loop about the normal N: 1 left, 0 right, -1 on the loop. The nearest
+// point of the loop decides; at a corner, both edges that meet there.
+int SeiteDerSchleife(const CKurve& K, const CPunkt& p, const CPunkt& N)
+{
+    const int n = K.GetAnzahlKanten();
+    const auto links = [&](const CPunkt& a, const CPunkt& r)
+    { return N.Skalarprodukt(r.Kreuzprodukt(p - a)) > 0.0; };
+    double dBester = DBL_MAX;
+    int nKante = 0, nEcke = 0;
+    for (int i = 1; i <= n; ++i)
+    {
+        const GerichteteKante e = GerichteteKante::Von(K, i);
+        const double t = std::clamp((p - e.a).Skalarprodukt(e.r), e.t0, e.t1);
+        const double d = (e.a + t * e.r).Abstand(p);
+        if (d < dBester)
+        {
+            dBester = d;
+            nKante = i;
+            nEcke = t == e.t1 ? 1 : (t == e.t0 && e.t0 == 0.0 ? -1 : 0);
+        }
+    }
+    if (nKante == 0 || dBester < GeoEps())
+        return -1;
+    const GerichteteKante e = GerichteteKante::Von(K, nKante);
+    if (nEcke == 0)
+        return links(e.a, e.r) ? 1 : 0;
+    // The corner between the edge running in and the edge running out.
+    const GerichteteKante ein = nEcke > 0 ? e : GerichteteKante::Von(K, nKante - 1);
+    const GerichteteKante aus = nEcke > 0 ? GerichteteKante::Von(K, nKante + 1) : e;
+    const CPunkt ecke = nEcke > 0 ? aus.a : e.a;
+    const bool bLinksEin = links(ecke, ein.r), bLinksAus = links(ecke, aus.r);
+    const bool bKonvex = N.Skalarprodukt(ein.r.Kreuzprodukt(aus.r)) >= 0.0;
+    return (bKonvex ? bLinksEin && bLinksAus : bLinksEin || bLinksAus) ? 1 : 0;
+}
+
+// Whether loop b lies left of loop a, judged at the first point of b off a.
+bool SchleifeLinksVon(const CKurve& a, const CKurve& b, const CPunkt& N)
+{
+    for (int i = 1; i <= b.GetAnzahlKanten(); ++i)
+    {
+        const GerichteteKante e = GerichteteKante::Von(b, i);
+        const int nSeite = SeiteDerSchleife(a, e.InnererPunkt(), N);
+        if (nSeite >= 0)
+            return nSeite == 1;
+    }
+    return true;
+}
+
+// Sorts the unbounded loops into geordnet piece by piece, the loops that bound one piece of the
+// result together; one range of positions in geordnet for each piece.
+std::vector<std::pair<int, int>> OrdneNachStuecken(CRefObjectArray<CKurve>& unbegrenzt, const CPunkt& N,
+                                                   CRefObjectArray<CKurve>& geordnet)
+{
+    // Two loops bound one piece when each lies left of the other and every other loop has both on
+    // the same side: their rows of the table of sides agree.
+    const size_t n = static_cast<size_t>(unbegrenzt.GetSize());
+    const auto schleife = [&](size_t i)
+    { return unbegrenzt.GetAt(unbegrenzt.m_nBase + static_cast<int>(i)); };
+    std::vector<std::vector<bool>> links(n, std::vector<bool>(n, true));
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = 0; k < n; ++k)
+            if (i != k)
+                links[i][k] = SchleifeLinksVon(*schleife(k), *schleife(i), N);
+    std::vector<std::pair<int, int>> stuecke;
+    std::vector<bool> vergeben(n, false);
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (vergeben[i])
+            continue;
+        const int nVon = geordnet.GetSize() + 1;
+        for (size_t j = i; j < n; ++j)
+            if (!vergeben[j] && links[j] == links[i])
+            {
+                vergeben[j] = true;
+                geordnet.Add(schleife(j));
+            }
+        stuecke.emplace_back(nVon, geordnet.GetSize());
+    }
+    return stuecke;
+}
+} // namespace
+
 void CFlaecheSchnittUtility::BildeFlaechen(CRefObjectArray<CKurve>& loecher, CRefObjectArray<CKurve>& aussen,
                                            CRefObjectArray<CKurve>& unbegrenzt,
                                            CRefObjectArray<CFlaeche>& ergebnis)
@@ -898,34 +764,42 @@ void CFlaecheSchnittUtility::BildeFlaechen(CRefObjectArray<CKurve>& loecher, CRe
                       (f1.IsUnbegrenzt() && f2.IsUnbegrenzt() && unbegrenzt.GetSize() == 0);
         break;
     case Differenz:
-        bGanzeEbene = f1.IsOffen() && !f2.IsOffen();
+        // The plane less an area that reaches to infinity is bounded by that area's loops.
+        bGanzeEbene = f1.IsOffen() && !f2.IsOffen() && unbegrenzt.GetSize() == 0;
         break;
     default:
         break;
     }
-    if (bGanzeEbene)
-    {
-        const CRefPointer<CFlaeche> ebene(f1.CreateFlaeche(f1.GetGeoSet()));
-        if (ebene == nullptr)
-            throw szNullzeiger;
-        ebene->SetEbene(*f1.GetEbene(), 0);
-        if (!ebene->IsLeer())
-            ergebnis.Add(ebene);
-    }
-    else
-        for (int i = unbegrenzt.m_nBase; i <= unbegrenzt.GetUpperBound(); ++i)
-            (i == unbegrenzt.m_nBase || m_nModus == Vereinigung ? aussen : loecher).Add(unbegrenzt.GetAt(i));
-    unbegrenzt.RemoveAll();
-
-    for (int j = 1; j <= aussen.GetSize(); ++j)
+    // A new area of the first area's kind from the loops nVon .. nBis, or the whole plane for none.
+    const auto neueFlaeche = [&](CRefObjectArray<CKurve>* pKurven, int nVon, int nBis)
     {
         const CRefPointer<CFlaeche> f(f1.CreateFlaeche(f1.GetGeoSet()));
         if (f == nullptr)
             throw szNullzeiger;
-        f->SetKurven(aussen, f1.GetObjEbene(), j, j, 0);
+        if (pKurven == nullptr)
+            f->SetEbene(*f1.GetEbene(), 0);
+        else
+            f->SetKurven(*pKurven, f1.GetObjEbene(), nVon, nBis, 0);
         if (!f->IsLeer())
             ergebnis.Add(f);
+    };
+    if (bGanzeEbene)
+        neueFlaeche(nullptr, 0, 0);
+    else if (m_nModus == Vereinigung)
+        for (int i = unbegrenzt.m_nBase; i <= unbegrenzt.GetUpperBound(); ++i)
+            aussen.Add(unbegrenzt.GetAt(i));
+    else
+    {
+        // Every piece of the result that reaches to infinity becomes an area of its own, bounded by
+        // all of its unbounded loops.
+        CRefObjectArray<CKurve> geordnet;
+        for (const auto& [nVon, nBis] : OrdneNachStuecken(unbegrenzt, *f1.GetNormale(), geordnet))
+            neueFlaeche(&geordnet, nVon, nBis);
     }
+    unbegrenzt.RemoveAll();
+
+    for (int j = 1; j <= aussen.GetSize(); ++j)
+        neueFlaeche(&aussen, j, j);
     for (int i = nVorher + 1; i <= ergebnis.GetSize(); ++i)
         ergebnis.GetAt(i)->UebernimmLoecher(loecher, 1);
 
@@ -973,8 +847,11 @@ void CFlaecheSchnittUtility::BildeFlaechen(CRefObjectArray<CKurve>& loecher, CRe
                     e->SetKurveVorwaerts(K, FALSE);
             }
             K->SetFlaeche(f);
+            // The joining reads a curve as a ring; an unbounded loop would be joined across
+            // infinity, its ray out with its ray in.
+            if (K->IsBegrenzt())
+                K->VereinigeKanten();
         }
-        f->VereinigeKanten();
     }
 }
 

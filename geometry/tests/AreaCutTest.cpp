@@ -8,13 +8,6 @@
 
 namespace
 {
-CRefPointer<CFlaeche> GanzeEbene()
-{
-    CRefPointer<CFlaeche> f(new CFlaeche);
-    f->SetEbene(CEbene(CPunkt(0, 0, 1), 0.0), 0);
-    return f;
-}
-
 // The areas of the result: the outer area (infinite for an open area) less the holes.
 double Inhalt(const CRefObjectArray<CFlaeche>& ergebnis)
 {
@@ -30,44 +23,6 @@ int AnzahlLoecher(const CRefObjectArray<CFlaeche>& ergebnis)
     for (int i = 1; i <= ergebnis.GetSize(); ++i)
         n += ergebnis.GetAt(i)->GetAnzahlKurven() - 1;
     return n;
-}
-
-// Every curve runs head to tail, and no edge keeps a mark of the cutting.
-::testing::AssertionResult SauberVerkettet(const CRefObjectArray<CFlaeche>& ergebnis)
-{
-    for (int i = 1; i <= ergebnis.GetSize(); ++i)
-        for (int k = 1; k <= ergebnis.GetAt(i)->GetAnzahlKurven(); ++k)
-        {
-            const CKurve* K = ergebnis.GetAt(i)->GetKurve(k);
-            for (int e = 1; e <= K->GetAnzahlKanten(); ++e)
-            {
-                const CObjKante* a = K->GetKante(e);
-                if (a->GetArtWort() & FlaechenSchnittMarke::Alle)
-                    return ::testing::AssertionFailure() << "marked edge in area " << i;
-                // A boundary that runs out to infinity does not close from its last edge to its first.
-                const bool bUnendlicherSchluss = e == K->GetAnzahlKanten() && !a->IsStrecke();
-                if (!bUnendlicherSchluss && *a->GetEndPunkt(K) != *K->GetKante(e + 1)->GetAnfangsPunkt(K))
-                    return ::testing::AssertionFailure() << "gap after edge " << e << " of area " << i;
-            }
-        }
-    return ::testing::AssertionSuccess();
-}
-
-// Every point and direction of every result edge has finite coordinates.
-::testing::AssertionResult Endlich(const CRefObjectArray<CFlaeche>& ergebnis)
-{
-    for (int i = 1; i <= ergebnis.GetSize(); ++i)
-        for (int k = 1; k <= ergebnis.GetAt(i)->GetAnzahlKurven(); ++k)
-        {
-            const CKurve* K = ergebnis.GetAt(i)->GetKurve(k);
-            for (int e = 1; e <= K->GetAnzahlKanten(); ++e)
-                for (const CPunkt* p :
-                     {K->GetKante(e)->GetAnfangsPunkt(), K->GetKante(e)->GetZweitesObjekt()})
-                    if (p != nullptr && !(std::isfinite(p->x) && std::isfinite(p->y) && std::isfinite(p->z)))
-                        return ::testing::AssertionFailure()
-                               << "edge " << e << " of area " << i << " at " << p->x << ", " << p->y;
-        }
-    return ::testing::AssertionSuccess();
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 #pragma once
 
 #include "geometry/areas/Flaeche.h"
+#include "geometry/areas/FlaecheSchnittUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <initializer_list>
 
@@ -72,4 +77,50 @@ inline CRefPointer<CFlaeche> LinksVon(std::initializer_list<LinieDurch> geraden)
     }
     f->SetKurven(kurven, new CObjEbene(CEbene(CPunkt(0, 0, 1), 0.0)), 1, 0, 0);
     return f;
+}
+
+// The whole plane z = 0.
+inline CRefPointer<CFlaeche> GanzeEbene()
+{
+    CRefPointer<CFlaeche> f(new CFlaeche);
+    f->SetEbene(CEbene(CPunkt(0, 0, 1), 0.0), 0);
+    return f;
+}
+
+// Every curve runs head to tail, and no edge keeps a mark of the cutting.
+inline ::testing::AssertionResult SauberVerkettet(const CRefObjectArray<CFlaeche>& ergebnis)
+{
+    for (int i = 1; i <= ergebnis.GetSize(); ++i)
+        for (int k = 1; k <= ergebnis.GetAt(i)->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* K = ergebnis.GetAt(i)->GetKurve(k);
+            for (int e = 1; e <= K->GetAnzahlKanten(); ++e)
+            {
+                const CObjKante* a = K->GetKante(e);
+                if (a->GetArtWort() & FlaechenSchnittMarke::Alle)
+                    return ::testing::AssertionFailure() << "marked edge in area " << i;
+                // A boundary that runs out to infinity does not close from its last edge to its first.
+                const bool bUnendlicherSchluss = e == K->GetAnzahlKanten() && !a->IsStrecke();
+                if (!bUnendlicherSchluss && *a->GetEndPunkt(K) != *K->GetKante(e + 1)->GetAnfangsPunkt(K))
+                    return ::testing::AssertionFailure() << "gap after edge " << e << " of area " << i;
+            }
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// Every point and direction of every result edge has finite coordinates.
+inline ::testing::AssertionResult Endlich(const CRefObjectArray<CFlaeche>& ergebnis)
+{
+    for (int i = 1; i <= ergebnis.GetSize(); ++i)
+        for (int k = 1; k <= ergebnis.GetAt(i)->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* K = ergebnis.GetAt(i)->GetKurve(k);
+            for (int e = 1; e <= K->GetAnzahlKanten(); ++e)
+                for (const CPunkt* p :
+                     {K->GetKante(e)->GetAnfangsPunkt(), K->GetKante(e)->GetZweitesObjekt()})
+                    if (p != nullptr && !(std::isfinite(p->x) && std::isfinite(p->y) && std::isfinite(p->z)))
+                        return ::testing::AssertionFailure()
+                               << "edge " << e << " of area " << i << " at " << p->x << ", " << p->y;
+        }
+    return ::testing::AssertionSuccess();
 }

@@ -88,6 +88,10 @@ private:
     void SortiereKoerperAus();
     void SchliesseOperanden();
     void Berechne(Art art);
+    // Under "/KOERPERSCHNITT" the faces of the operands left after pruning and of the result are
+    // copied into the project store.
+    void KopiereEingabeflaechen() const;
+    void KopiereErgebnisflaechen() const;
 
     // ---- Slab sweep (KoerperOperationSchichten.cpp) ----
     void BerechneHoehen();

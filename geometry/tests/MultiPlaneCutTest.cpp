@@ -274,6 +274,31 @@ TEST(MultiPlaneCut, FaceCutByANotchKeepsWhatIsLeftOfItsHole)
         }
 }
 
+TEST(MultiPlaneCut, ASlotThroughAFaceLeavesEachPartItsHole)
+{
+    // The face 0..4 x 0..1 with a hole near each end, across the axis and along it.
+    CRefPointer<CFlaeche> stirn = Stirnseite(0, 4, 0, 1);
+    AddLoch(*stirn, {{0.25, 0, 0.25}, {0.25, 0, 0.75}, {0.75, 0, 0.75}, {0.75, 0, 0.25}});
+    AddLoch(*stirn, {{3.25, 0, 0.25}, {3.25, 0, 0.75}, {3.75, 0, 0.75}, {3.75, 0, 0.25}});
+    CRefPointer<CFlaeche> oben = Rechteck(0, 0, 4, 1);
+    AddLoch(*oben, {{0.25, 0.25, 0}, {0.25, 0.75, 0}, {0.75, 0.75, 0}, {0.75, 0.25, 0}});
+    AddLoch(*oben, {{3.25, 0.25, 0}, {3.25, 0.75, 0}, {3.75, 0.75, 0}, {3.75, 0.25, 0}});
+    for (const CRefPointer<CFlaeche>& flaeche : {stirn, oben})
+    {
+        SCOPED_TRACE(flaeche == stirn ? "across the axis" : "along the axis");
+        auto kette = Schlitz(1.5, 1.0, -1.0);
+        CMehrEbenenSchnitt schnitt(kette, FALSE);
+        CRefObjectArray<CFlaeche> stuecke(1);
+        EXPECT_TRUE(schnitt.EchterMehrEbenenSchnittF(flaeche, nullptr, stuecke)) << schnitt.GetFehlerWort();
+        ASSERT_EQ(stuecke.GetSize(), 2);
+        for (int i = 1; i <= 2; ++i)
+        {
+            EXPECT_NEAR(stuecke.GetAt(i)->GetInhalt(), 1.25, 1e-9);
+            EXPECT_EQ(stuecke.GetAt(i)->GetAnzahlKurven(), 2);
+        }
+    }
+}
+
 TEST(MultiPlaneCut, FaceCutRecordsItsPointsOnTheSurface)
 {
     const CEbene ebene(CPunkt(0.5, 0, 0), X);

@@ -46,8 +46,10 @@ public:
 
     // Splits this edge in its curve at the n points P + t·Y of the linked cut records from pErster
     // on; each record takes the piece that ends at it, rest the piece after the last. Whether all
-    // n splits were made (geometry/areas/FlaechenSchnitt.cpp).
-    BOOL Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y, CRefPointer<CObjKante>& rest);
+    // n splits were made (geometry/areas/FlaechenSchnitt.cpp). Edge kinds with attributes hand
+    // them on to the pieces.
+    virtual BOOL Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
+                       CRefPointer<CObjKante>& rest);
 
     // Start and end as seen from the curve: turned round for the backward curve.
     CObjPunkt* GetAnfangsPunkt(const CRefObject* pKurve) const;

@@ -1,6 +1,9 @@
 #include "geometry/bodybooleans/InfoKante.h"
 
 #include "geometry/Dienste.h"
+#include "geometry/areas/Schnittpunkt.h"
+
+IMPLEMENT_SERIAL(CInfoKante, CObjKante, 1)
 
 CInfoKante::CInfoKante(const CPunktRef& a, const CPunktRef& b, CFlaeche* pFlaeche)
     : CObjKante(a, b, CKante::Strecke)
@@ -41,6 +44,24 @@ void CInfoKante::GibAttributeWeiter(CObjKante* pAndere)
     {
         GeoDienste::MeldeGefangeneAusnahme("Fehler in CInfoKante::NotifyMovePunkt");
     }
+}
+
+BOOL CInfoKante::Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
+                       CRefPointer<CObjKante>& rest)
+{
+    // The curve lets go of this edge while it splits it; its faces must outlive that.
+    const CRefPointer<CObjKante> halter(this);
+    const BOOL bGeteilt = CObjKante::Teile(n, pErster, P, Y, rest);
+    const auto uebernimm = [this](CObjKante* pTeil)
+    {
+        if (auto* pInfo = dynamic_cast<CInfoKante*>(pTeil); pInfo != nullptr && pInfo != this)
+            pInfo->AddFlaechen(m_flaechen);
+    };
+    int i = 0;
+    for (CSchnittpunkt* s = pErster; s != nullptr && i < n; s = s->GetNext(), ++i)
+        uebernimm(s->m_pKante);
+    uebernimm(rest);
+    return bGeteilt;
 }
 
 CObjKante* CInfoKante::CreateKopie() const

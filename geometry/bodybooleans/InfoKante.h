@@ -8,7 +8,9 @@
 
 class CInfoKante : public CObjKante
 {
+    DECLARE_SERIAL(CInfoKante)
 public:
+    CInfoKante() = default;
     // A segment between two shared points, cut from the face.
     CInfoKante(const CPunktRef& a, const CPunktRef& b, CFlaeche* pFlaeche);
     // An edge of the given kind with no faces yet.
@@ -29,9 +31,13 @@ public:
     void UebernimmAttribute(CRefObjectArray<CObjKante>& kanten) override;
     // An edge that replaces this one gets a copy of its face list.
     void GibAttributeWeiter(CObjKante* pAndere) override;
+    // Every piece of a split edge lies in the faces the edge lay in.
+    BOOL Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
+               CRefPointer<CObjKante>& rest) override;
     CObjKante* CreateKopie() const override;
 
 private:
     CRefObjectArray<CFlaeche> m_flaechen{0};
     int m_nKoerperIndex = 0;
 };
+DECLARE_RUNTIME_CLASS_OF(CInfoKante)

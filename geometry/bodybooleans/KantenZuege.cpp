@@ -36,6 +36,33 @@ bool Treffpunkt(const CObjKante& a, const CObjKante& b, double dRadius, CPunkt& 
     out = p + s * u;
     return out.Abstand(q + t * v) < dRadius;
 }
+
+// Whether p lies on an edge of the closed ring.
+bool LiegtAufRing(const CPunkt& p, const CRing& ring)
+{
+    const int n = ring.GetSize();
+    for (int i = 0; i < n; ++i)
+    {
+        const CPunkt a(*ring.GetAt(ring.m_nBase + i)), b(*ring.GetAt(ring.m_nBase + (i + 1) % n));
+        const CPunkt d = b - a;
+        const double dd = d.BetragQuadrat();
+        const double t = dd > 0.0 ? std::clamp((p - a).Skalarprodukt(d) / dd, 0.0, 1.0) : 0.0;
+        if ((a + t * d).AbstandQuadrat(p) < GeoEps2())
+            return true;
+    }
+    return false;
+}
+
+// The same ring, starting at its corner nStart.
+void DreheRing(CRing& ring, int nStart)
+{
+    CRing gedreht(ring.m_nBase);
+    for (int i = nStart; i <= ring.GetUpperBound(); ++i)
+        gedreht.Add(ring.GetAt(i));
+    for (int i = ring.m_nBase; i < nStart; ++i)
+        gedreht.Add(ring.GetAt(i));
+    ring.Copy(gedreht);
+}
 } // namespace
 
 CRefPointer<CObjKante> CKoerperOperation::NaechsteKante(CObjKanteArray& kanten, CObjKante& aktuell,
@@ -138,6 +165,39 @@ void CKoerperOperation::BildeKantenzuege(CObjKanteArray& kanten, std::vector<COb
     }
 }
 
+std::vector<CRing> CKoerperOperation::BildeRinge(CObjKanteArray& kanten, const CPunkt& normale, bool bGegen)
+{
+    std::vector<CObjKanteArray> zuege;
+    BildeKantenzuege(kanten, zuege, normale, true);
+    std::vector<CRing> ringe;
+    for (const CObjKanteArray& zug : zuege)
+    {
+        CRing ring(1);
+        if (bGegen)
+            for (int i = zug.GetUpperBound(); i >= zug.m_nBase; --i)
+                ring.Add(zug.GetAt(i)->GetEndPunkt());
+        else
+            for (int i = zug.m_nBase; i <= zug.GetUpperBound(); ++i)
+                ring.Add(zug.GetAt(i)->GetAnfangsPunkt());
+        ringe.push_back(ring);
+    }
+    for (CRing& ring : ringe)
+    {
+        const auto abseits = [&](const CObjPunkt* p)
+        {
+            return std::none_of(ringe.begin(), ringe.end(),
+                                [&](const CRing& r) { return &r != &ring && LiegtAufRing(*p, r); });
+        };
+        for (int i = ring.m_nBase; i <= ring.GetUpperBound(); ++i)
+            if (abseits(ring.GetAt(i)))
+            {
+                DreheRing(ring, i);
+                break;
+            }
+    }
+    return ringe;
+}
+
 void CKoerperOperation::SchliesseKoerper(CMultiPlane& koerper, const CEbene* pEbene, CFlaeche* pVorlage)
 {
     CObjKanteArray offen(1);
@@ -145,18 +205,9 @@ void CKoerperOperation::SchliesseKoerper(CMultiPlane& koerper, const CEbene* pEb
         offen.Add(k);
     if (offen.GetSize() <= 2 || pEbene == nullptr || !pEbene->IsValid())
         return;
-    std::vector<CObjKanteArray> zuege;
-    BildeKantenzuege(offen, zuege, pEbene->GetNormale(), true);
     // Through each loop's own corners, run against its edges: the new faces take the open edges'
     // free sides. A ring that turns the other way about the plane's normal is a hole.
-    std::vector<CRing> ringe;
-    for (const CObjKanteArray& zug : zuege)
-    {
-        CRing ecken(1);
-        for (int i = zug.GetUpperBound(); i >= zug.m_nBase; --i)
-            ecken.Add(zug.GetAt(i)->GetEndPunkt());
-        ringe.push_back(ecken);
-    }
+    std::vector<CRing> ringe = BildeRinge(offen, pEbene->GetNormale(), true);
     CGeoSet* pSet = koerper.GetGeoSet();
     CRefObjectArray<CFlaeche> deckel(1);
     BaueFlaechenAusRingen(

@@ -1,5 +1,6 @@
 #include "geometry/bodybooleans/KoerperOperation.h"
 
+#include "geometry/bodybooleans/DebugKopien.h"
 #include "geometry/bodybooleans/Schicht.h"
 
 CKoerperOperation::CKoerperOperation(const CKoerperArray* pSet1, const CKoerperArray* pSet2,
@@ -7,6 +8,7 @@ CKoerperOperation::CKoerperOperation(const CKoerperArray* pSet1, const CKoerperA
 {
     Initialisiere({pSet1, pSet2, pSet3, pSet4});
     SchliesseOperanden();
+    KopiereEingabeflaechen();
 }
 
 CKoerperOperation::CKoerperOperation(CMultiPlane* pKoerper1, CMultiPlane* pKoerper3)
@@ -82,6 +84,7 @@ void CKoerperOperation::SortiereKoerperAus()
 CKoerperArray& CKoerperOperation::GetErgebnis(CKoerperArray& out)
 {
     Berechne(Differenz);
+    KopiereErgebnisflaechen();
     out.Copy(m_ergebnis);
     return out;
 }
@@ -89,8 +92,28 @@ CKoerperArray& CKoerperOperation::GetErgebnis(CKoerperArray& out)
 CKoerperArray& CKoerperOperation::GetSchnittmenge(CKoerperArray& out)
 {
     Berechne(Schnittmenge);
+    KopiereErgebnisflaechen();
     out.Copy(m_ergebnis);
     return out;
+}
+
+void CKoerperOperation::KopiereEingabeflaechen() const
+{
+    if (!DebugKoerperschnitt::IsAn())
+        return;
+    for (const auto& set : m_sets)
+        for (int i = set->GetUpperBound(); i >= set->m_nBase; --i)
+            for (int f = set->GetAt(i)->GetAnzahlFlaechen(); f >= 1; --f)
+                DebugKoerperschnitt::Kopiere(*set->GetAt(i)->GetFlaeche(f), CMatheInfo::KoerperEingabe);
+}
+
+void CKoerperOperation::KopiereErgebnisflaechen() const
+{
+    if (!DebugKoerperschnitt::IsAn())
+        return;
+    for (int i = m_ergebnis.m_nBase; i <= m_ergebnis.GetUpperBound(); ++i)
+        for (int f = 1; f <= m_ergebnis.GetAt(i)->GetAnzahlFlaechen(); ++f)
+            DebugKoerperschnitt::Kopiere(*m_ergebnis.GetAt(i)->GetFlaeche(f), CMatheInfo::KoerperErgebnis);
 }
 
 void CKoerperOperation::Berechne(Art art)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
+#include "geometry/areas/RingFlaechen.h"
 #include "geometry/bodybooleans/FlaechenZuordnung.h"
 #include "geometry/solids/MultiPlane.h"
 
@@ -69,6 +70,11 @@ public:
     // round to continue it; without, a loop starts at an edge that is not horizontal.
     static void BildeKantenzuege(CObjKanteArray& kanten, std::vector<CObjKanteArray>& zuege,
                                  const CPunkt& normale, bool bHorizontal);
+    // The edges chained into loops as above (with bHorizontal), each as the ring of its corners:
+    // along its edges, or with bGegen against them, for faces that take the edges' free sides. Each
+    // ring starts at a corner that lies on no other ring, so that a hole touching the boundary of
+    // its face is placed by a corner inside the face.
+    static std::vector<CRing> BildeRinge(CObjKanteArray& kanten, const CPunkt& normale, bool bGegen);
     // The edge of the list that continues aktuell, taken out of the list; null when none does. Gaps up
     // to 25 eps are bridged, the two ends moved onto the lines' meeting point; among several the
     // sharpest turn to the right about the normal wins.
@@ -88,6 +94,10 @@ private:
     void SortiereKoerperAus();
     void SchliesseOperanden();
     void Berechne(Art art);
+    // Under "/KOERPERSCHNITT" the faces of the operands left after pruning and of the result are
+    // copied into the project store.
+    void KopiereEingabeflaechen() const;
+    void KopiereErgebnisflaechen() const;
 
     // ---- Slab sweep (KoerperOperationSchichten.cpp) ----
     void BerechneHoehen();

@@ -4,6 +4,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/Projektion.h"
 #include "geometry/areas/Flaeche.h"
+#include "geometry/bodybooleans/DebugKopien.h"
 #include "geometry/booleans/ErgebnisAufbau.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
@@ -122,6 +123,7 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
     if (bUmdrehen)
         for (auto& k : liste)
             k->Umdrehen();
+    DebugFlaechenschnitt::Eingaben(*pSet);
 }
 
 // One sweep and loop tracing; 0 when any step fails or raises.
@@ -208,6 +210,7 @@ int FlaechenVorbereiten(MultiKistenParam& block, const FlaechenSets& sets, const
     block.m_projektion.SetVerschiebung(block.m_projektion.GetVerschiebung() -
                                        CPunkt(0.0, 0.0, block.m_dEbenenHoehe));
 
+    DebugFlaechenschnitt::NeuerVersuch();
     for (int s = 0; s < MultiKistenParam::AnzahlSets; ++s)
         KantenLaden(block, sets.p[s], s);
     block.AllokiereKoerperFlags();
@@ -268,7 +271,10 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
         for (int nFehlschlaege = 0; nErgebnis == 1;)
         {
             if (Versuch(block, ergebnis, nFehlschlaege + 1))
+            {
+                DebugFlaechenschnitt::Ergebnisse(ergebnis);
                 break;
+            }
             ++nFehlschlaege;
             block.Reset();
             if (nFehlschlaege == 1)

@@ -13,22 +13,6 @@
 
 namespace
 {
-// The loops of the edges, each as a ring of its corners along it.
-std::vector<CRing> Ringe(CObjKanteArray& kanten, const CPunkt& normale)
-{
-    std::vector<CObjKanteArray> zuege;
-    CKoerperOperation::BildeKantenzuege(kanten, zuege, normale, true);
-    std::vector<CRing> ringe;
-    for (const CObjKanteArray& zug : zuege)
-    {
-        CRing ring(1);
-        for (int i = zug.m_nBase; i <= zug.GetUpperBound(); ++i)
-            ring.Add(zug.GetAt(i)->GetAnfangsPunkt());
-        ringe.push_back(ring);
-    }
-    return ringe;
-}
-
 // Side of the edges of a face: 0 wholly positive, -1 wholly negative, 1 crossing the plane.
 int Verbinde(int nAlt, int nSeite)
 {
@@ -79,6 +63,10 @@ CRefObjectArray<CFlaeche> SchneideFlaecheMitEbene(CFlaeche* pFlaeche, const CEbe
     const auto strecke = [&strecken](const CPunkt& a, const CPunkt& b) { strecken.Add(new CObjKante(a, b)); };
     std::vector<CPunkt> kreuzungen;
     const double eps = GeoEps();
+    // A corner on the plane counts as lying on its positive side, as if the plane lay a little into
+    // the negative side: an edge along the plane goes, and the crossings of the edges that leave it
+    // bound the pieces along the cut line, so that a hole touching the line opens into the piece.
+    const auto positiv = [eps](double d) { return d > -eps; };
     for (int c = 1; c <= pFlaeche->GetAnzahlKurven(); ++c)
     {
         const CKurve* kurve = pFlaeche->GetKurve(c);
@@ -88,20 +76,15 @@ CRefObjectArray<CFlaeche> SchneideFlaecheMitEbene(CFlaeche* pFlaeche, const CEbe
             const CPunkt a = *k->GetAnfangsPunkt(kurve);
             const CPunkt b = *k->GetEndPunkt(kurve);
             const double da = pEbene->Abstand(a), db = pEbene->Abstand(b);
-            if (da <= 0.0 && db <= 0.0)
+            if (!positiv(da) && !positiv(db))
                 strecke(a, b);
-            else if (da > 0.0 && db <= 0.0)
+            else if (positiv(da) != positiv(db))
             {
-                const CPunkt p = a + (da / (da - db)) * (b - a);
+                const CPunkt p = a + std::clamp(da / (da - db), 0.0, 1.0) * (b - a);
                 kreuzungen.push_back(p);
-                if (p.Abstand(b) > eps)
+                if (positiv(da) && p.Abstand(b) > eps)
                     strecke(p, b);
-            }
-            else if (da <= 0.0 && db > 0.0)
-            {
-                const CPunkt p = a + (-da / (db - da)) * (b - a);
-                kreuzungen.push_back(p);
-                if (p.Abstand(a) > eps)
+                else if (positiv(db) && p.Abstand(a) > eps)
                     strecke(a, p);
             }
         }
@@ -109,9 +92,17 @@ CRefObjectArray<CFlaeche> SchneideFlaecheMitEbene(CFlaeche* pFlaeche, const CEbe
     std::stable_sort(kreuzungen.begin(), kreuzungen.end(),
                      [&linie](const CPunkt& p, const CPunkt& q)
                      { return linie.Skalarprodukt(p) < linie.Skalarprodukt(q); });
-    for (size_t i = 0; i + 1 < kreuzungen.size(); i += 2)
-        strecke(kreuzungen[i], kreuzungen[i + 1]);
-    std::vector<CRing> ringe = Ringe(strecken, n);
+    // Two crossings in one place, as where a corner touches the line from the negative side, bound
+    // no piece of the line between them.
+    std::vector<CPunkt> grenzen;
+    for (const CPunkt& p : kreuzungen)
+        if (!grenzen.empty() && grenzen.back().Abstand(p) <= eps)
+            grenzen.pop_back();
+        else
+            grenzen.push_back(p);
+    for (size_t i = 0; i + 1 < grenzen.size(); i += 2)
+        strecke(grenzen[i], grenzen[i + 1]);
+    std::vector<CRing> ringe = CKoerperOperation::BildeRinge(strecken, n, false);
     BaueFlaechenAusRingen(
         ringe, n, [&] { return pFlaeche->CreateFlaeche(pSet); }, ergebnis);
     return ergebnis;

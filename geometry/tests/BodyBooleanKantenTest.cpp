@@ -1,3 +1,4 @@
+#include "geometry/areas/TFlaeche.h"
 #include "geometry/bodybooleans/FlaechenZuordnung.h"
 #include "geometry/bodybooleans/InfoKante.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
@@ -57,6 +58,48 @@ TEST(CInfoKante, AttributeGehenNurAnInfoKantenWeiter)
     const CRefPointer<CInfoKante> leer = Segment(nullptr);
     leer->UebernimmAttribute(vereinigt);
     EXPECT_EQ(leer->GetUrsprung(), f);
+}
+
+// A square of face-info edges that all lie in the input face.
+CRefPointer<CFlaeche> InfoQuadrat(CFlaeche* pEingabe)
+{
+    CRefPointer<CFlaeche> f(new CTFlaeche<CInfoKante>);
+    auto punkte = PunkteAus({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    f->SetPunkteBereinigt(punkte, TRUE);
+    for (int i = 1; i <= f->GetAnzahlKanten(); ++i)
+        dynamic_cast<CInfoKante&>(*f->GetKante(i, TRUE)).AddFlaeche(pEingabe);
+    return f;
+}
+
+TEST(CInfoKante, EveryPieceOfASplitEdgeLiesInTheFacesOfTheEdge)
+{
+    struct Fall
+    {
+        const char* name;
+        CRefPointer<CFlaeche> schneidend;
+        int nKanten;
+    };
+    const Fall faelle[] = {
+        // The wall x = 1 splits the bottom and the top edge.
+        {"across", FlaecheAus({{1, -1, -1}, {1, 3, -1}, {1, 3, 1}, {1, -1, 1}}), 6},
+        // The wall x = 1 up to y = 1 splits only the bottom edge.
+        {"into the middle", FlaecheAus({{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}}), 5},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const CRefPointer<CFlaeche> eingabe = Rechteck(0, 0, 2, 2);
+        const CRefPointer<CFlaeche> f = InfoQuadrat(eingabe);
+        CRefObjectArray<CObjKante> teile(1);
+        f->SchneideFlaeche(*fall.schneidend, teile, 1);
+        ASSERT_EQ(f->GetAnzahlKanten(), fall.nKanten);
+        for (int i = 1; i <= f->GetAnzahlKanten(); ++i)
+        {
+            const auto* pKante = dynamic_cast<const CInfoKante*>(f->GetKante(i, TRUE));
+            ASSERT_NE(pKante, nullptr);
+            EXPECT_EQ(pKante->GetUrsprung(), eingabe) << "edge " << i;
+        }
+    }
 }
 
 TEST(dictFlaechenZuordnung, EintraegeBleibenUndNachschlagenFindetDieErgebnisflaeche)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace SchnittTest;
@@ -235,6 +236,69 @@ TEST(MultiPlaneCut, FaceCutKeepsThePiecesOnTheNegativeSideWithTheirHoles)
     }
 }
 
+struct KettenFlaechenFall
+{
+    const char* name;
+    double dEckeX, dEckeZ; // the notch x > dEckeX, z > dEckeZ goes
+    double dInhalt;
+    int nKurven;
+};
+
+TEST(MultiPlaneCut, FaceCutByANotchKeepsWhatIsLeftOfItsHole)
+{
+    // The face 0..4 x 0..1 with the hole 1..2 x 0.25..0.75, facing either way.
+    const KettenFlaechenFall faelle[] = {
+        {"hole wholly kept", 3.0, 0.5, 3.0, 2},
+        {"hole wholly in the notch", 0.5, 0.1, 0.85, 1},
+        {"corner inside the hole", 1.5, 0.5, 2.375, 1},
+        {"hole crossed by the floor of the notch", 0.5, 0.5, 2.0, 1},
+        {"hole crossed by the wall of the notch", 1.5, 0.1, 1.5, 1},
+    };
+    for (const bool bGedreht : {false, true})
+        for (const KettenFlaechenFall& fall : faelle)
+        {
+            SCOPED_TRACE(std::string(fall.name) + (bGedreht ? ", facing +y" : ", facing -y"));
+            CRefPointer<CFlaeche> stirn = Stirnseite(0, 4, 0, 1);
+            AddLoch(*stirn, {{1, 0, 0.25}, {1, 0, 0.75}, {2, 0, 0.75}, {2, 0, 0.25}});
+            if (bGedreht)
+                stirn->Umdrehen();
+            auto kette = Kette(
+                {EbenenFlaeche(CPunkt(fall.dEckeX, 0, 0), X), EbenenFlaeche(CPunkt(0, 0, fall.dEckeZ), Z)});
+            CMehrEbenenSchnitt schnitt(kette, FALSE);
+            CRefObjectArray<CFlaeche> stuecke(1);
+            EXPECT_TRUE(schnitt.EchterMehrEbenenSchnittF(stirn, nullptr, stuecke)) << schnitt.GetFehlerWort();
+            ASSERT_EQ(stuecke.GetSize(), 1);
+            EXPECT_NEAR(Flaechensumme(stuecke), fall.dInhalt, 1e-9);
+            EXPECT_EQ(stuecke.GetAt(1)->GetAnzahlKurven(), fall.nKurven);
+            EXPECT_GT(stuecke.GetAt(1)->GetNormale()->Skalarprodukt(*stirn->GetNormale()), 0.0);
+        }
+}
+
+TEST(MultiPlaneCut, ASlotThroughAFaceLeavesEachPartItsHole)
+{
+    // The face 0..4 x 0..1 with a hole near each end, across the axis and along it.
+    CRefPointer<CFlaeche> stirn = Stirnseite(0, 4, 0, 1);
+    AddLoch(*stirn, {{0.25, 0, 0.25}, {0.25, 0, 0.75}, {0.75, 0, 0.75}, {0.75, 0, 0.25}});
+    AddLoch(*stirn, {{3.25, 0, 0.25}, {3.25, 0, 0.75}, {3.75, 0, 0.75}, {3.75, 0, 0.25}});
+    CRefPointer<CFlaeche> oben = Rechteck(0, 0, 4, 1);
+    AddLoch(*oben, {{0.25, 0.25, 0}, {0.25, 0.75, 0}, {0.75, 0.75, 0}, {0.75, 0.25, 0}});
+    AddLoch(*oben, {{3.25, 0.25, 0}, {3.25, 0.75, 0}, {3.75, 0.75, 0}, {3.75, 0.25, 0}});
+    for (const CRefPointer<CFlaeche>& flaeche : {stirn, oben})
+    {
+        SCOPED_TRACE(flaeche == stirn ? "across the axis" : "along the axis");
+        auto kette = Schlitz(1.5, 1.0, -1.0);
+        CMehrEbenenSchnitt schnitt(kette, FALSE);
+        CRefObjectArray<CFlaeche> stuecke(1);
+        EXPECT_TRUE(schnitt.EchterMehrEbenenSchnittF(flaeche, nullptr, stuecke)) << schnitt.GetFehlerWort();
+        ASSERT_EQ(stuecke.GetSize(), 2);
+        for (int i = 1; i <= 2; ++i)
+        {
+            EXPECT_NEAR(stuecke.GetAt(i)->GetInhalt(), 1.25, 1e-9);
+            EXPECT_EQ(stuecke.GetAt(i)->GetAnzahlKurven(), 2);
+        }
+    }
+}
+
 TEST(MultiPlaneCut, FaceCutRecordsItsPointsOnTheSurface)
 {
     const CEbene ebene(CPunkt(0.5, 0, 0), X);
@@ -323,6 +387,56 @@ TEST(MultiPlaneCut, TwoSidedCutsOfAMemberGiveClosedComplementaryPieces)
         EXPECT_NEAR(Volumen(*erste.GetAt(1)), fall.dErsteSeite, 1e-6);
         EXPECT_NEAR(Volumen(*erste.GetAt(1)) + Volumen(*zweite.GetAt(1)), 0.08, 1e-6);
         EXPECT_EQ(balken->GetAnzahlFlaechen(), 6) << "the body cut stays as it was";
+    }
+}
+
+struct RahmenFall
+{
+    const char* name;
+    std::function<CRefObjectArray<CFlaeche>()> kette;
+    double dErsteSeite; // the second side has the rest of 12
+    // The caps of each side lie in the plane of the chain's area nEbene.
+    int nEbene;
+    Deckel deckel;
+};
+
+TEST(MultiPlaneCut, ACutAcrossAHoleClosesBothSidesWithCapsAroundTheHole)
+{
+    const RahmenFall faelle[] = {
+        {"one plane across", [] { return Kette({EbenenFlaeche(CPunkt(0, 0, 1), Z)}); }, 3.0, 1, {1, 1, 3.0}},
+        {"one plane along, through the hole",
+         [] { return Kette({EbenenFlaeche(CPunkt(0, 1, 0), Y)}); },
+         6.0,
+         1,
+         {2, 0, 4.0}},
+        {"notch whose floor crosses the hole",
+         [] {
+             return Kette({EbenenFlaeche(CPunkt(0.25, 0, 0), X), EbenenFlaeche(CPunkt(0, 0, 1), Z)});
+         },
+         12.0 - 7.5,
+         2,
+         {1, 1, 2.5}},
+    };
+    for (const RahmenFall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        Koerper rahmen = Rahmen();
+        ASSERT_NEAR(Volumen(*rahmen), 12.0, 1e-9);
+        auto kette = fall.kette();
+        const CEbene ebene = *kette.GetAt(fall.nEbene)->GetEbene();
+        CMehrEbenenSchnitt schnitt(kette, FALSE);
+        CRefObjectArray<CMultiPlane> erste(1), zweite(1);
+        ASSERT_TRUE(schnitt.MehrebenenschnittBeidseitig(rahmen, erste, zweite)) << schnitt.GetFehlerWort();
+        ASSERT_EQ(erste.GetSize(), 1);
+        ASSERT_EQ(zweite.GetSize(), 1);
+        EXPECT_NEAR(Volumen(*erste.GetAt(1)), fall.dErsteSeite, 1e-6);
+        EXPECT_NEAR(Volumen(*erste.GetAt(1)) + Volumen(*zweite.GetAt(1)), 12.0, 1e-6);
+        for (CRefObjectArray<CMultiPlane>* pSeite : {&erste, &zweite})
+        {
+            CMultiPlane& teil = *pSeite->GetAt(1);
+            EXPECT_TRUE(teil.IsGeschlossen());
+            ErwarteDeckel(DeckelIn(teil, ebene), fall.deckel);
+        }
     }
 }
 

@@ -20,6 +20,51 @@ inline Koerper Quader(const CPunkt& ecke, double a, double b, double c)
     return k;
 }
 
+// The square frame 0..2 x 0..2 from z = 0 to z = 4 with the square hole 0.5..1.5 x 0.5..1.5
+// through it along z: volume 12.
+inline Koerper Rahmen()
+{
+    Koerper k(new CSimplePlaneMultiPlane);
+    CGeoSet& set = *k->GetGeoSet();
+    const double aussen[4][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const double loch[4][2] = {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}};
+    const auto ecken = [&](const double(&xy)[4][2], double z, bool bRueckwaerts)
+    {
+        CRefObjectArray<CObjPunkt> punkte(1);
+        for (int i = 0; i < 4; ++i)
+        {
+            const double* p = xy[bRueckwaerts ? 3 - i : i];
+            punkte.Add(set.InsertPunkt(CPunkt(p[0], p[1], z)));
+        }
+        return punkte;
+    };
+    const auto viereck = [&](std::initializer_list<CPunkt> eckpunkte)
+    {
+        CRefObjectArray<CObjPunkt> punkte(1);
+        for (const CPunkt& p : eckpunkte)
+            punkte.Add(set.InsertPunkt(p));
+        EXPECT_NE(k->AddFlaecheAusPunkten(punkte, TRUE), nullptr);
+    };
+    for (const double z : {0.0, 4.0})
+    {
+        auto rand = ecken(aussen, z, z == 0.0);
+        CFlaeche* pFlaeche = k->AddFlaecheAusPunkten(rand, TRUE);
+        EXPECT_NE(pFlaeche, nullptr);
+        auto innen = ecken(loch, z, z != 0.0);
+        pFlaeche->AddLochAusPunkten(innen);
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        const double* a = aussen[i];
+        const double* b = aussen[(i + 1) % 4];
+        viereck({CPunkt(a[0], a[1], 0), CPunkt(b[0], b[1], 0), CPunkt(b[0], b[1], 4), CPunkt(a[0], a[1], 4)});
+        const double* c = loch[i];
+        const double* d = loch[(i + 1) % 4];
+        viereck({CPunkt(c[0], c[1], 0), CPunkt(c[0], c[1], 4), CPunkt(d[0], d[1], 4), CPunkt(d[0], d[1], 0)});
+    }
+    return k;
+}
+
 // The whole plane through p with normal n, as the area a caller hands to a cut.
 inline CRefPointer<CFlaeche> EbenenFlaeche(const CPunkt& p, const CPunkt& n)
 {
@@ -56,6 +101,33 @@ inline double Volumen(const CMultiPlane& k)
         dVolumen += f.GetInhalt() * (-f.GetUrsprungsAbstand()) / 3.0;
     }
     return dVolumen;
+}
+
+// The faces of a body in a plane, either way round: the caps of a cut.
+struct Deckel
+{
+    int nAnzahl = 0, nLoecher = 0;
+    double dInhalt = 0.0;
+};
+
+inline Deckel DeckelIn(const CMultiPlane& k, const CEbene& e)
+{
+    Deckel deckel;
+    CFlaeche* pFlaeche = nullptr;
+    for (int i = k.FindFlaecheInEbene(e, 1, &pFlaeche); i > 0; i = k.FindFlaecheInEbene(e, i + 1, &pFlaeche))
+    {
+        ++deckel.nAnzahl;
+        deckel.nLoecher += pFlaeche->GetAnzahlKurven() - 1;
+        deckel.dInhalt += pFlaeche->GetInhalt();
+    }
+    return deckel;
+}
+
+inline void ErwarteDeckel(const Deckel& ist, const Deckel& soll)
+{
+    EXPECT_EQ(ist.nAnzahl, soll.nAnzahl);
+    EXPECT_EQ(ist.nLoecher, soll.nLoecher);
+    EXPECT_NEAR(ist.dInhalt, soll.dInhalt, 1e-9);
 }
 
 // Every vertex of the body lies on the non-positive side of the plane (within the tolerance step).

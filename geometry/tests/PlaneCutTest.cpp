@@ -63,6 +63,53 @@ TEST(PlaneCut, FacePiecesOnTheNegativeSideKeepTheirHoles)
     }
 }
 
+struct BeruehrungsFall
+{
+    const char* name;
+    CEbene ebene;
+    std::initializer_list<CPunkt> loch; // run against the face
+    double dInhalt;                     // of the pieces on the negative side
+    int nKurven;                        // curves of the first of them
+};
+
+TEST(PlaneCut, AHoleTouchingTheCutLineStaysWithThePieceItLiesIn)
+{
+    const CPunkt Y(0, 1, 0);
+    const std::initializer_list<CPunkt> quadrat = {{1, 0.25, 0}, {1, 0.75, 0}, {2, 0.75, 0}, {2, 0.25, 0}};
+    // A diamond whose corner (2.5, 0.5) comes first.
+    const std::initializer_list<CPunkt> raute = {{2.5, 0.5, 0}, {2, 0.25, 0}, {1.5, 0.5, 0}, {2, 0.75, 0}};
+    const BeruehrungsFall faelle[] = {
+        {"hole on the kept side, its edge on the line", CEbene(CPunkt(1, 0, 0), -X), quadrat, 2.5, 1},
+        {"hole on the dropped side, its edge on the line", CEbene(CPunkt(1, 0, 0), X), quadrat, 1.0, 1},
+        {"hole on the kept side, its far edge on the line", CEbene(CPunkt(2, 0, 0), X), quadrat, 1.5, 1},
+        {"hole on the kept side, its bottom on the line", CEbene(CPunkt(0, 0.25, 0), -Y), quadrat, 2.5, 1},
+        {"hole on the kept side, a corner on the line", CEbene(CPunkt(2.5, 0, 0), X), raute, 2.25, 2},
+        {"hole on the dropped side, a corner on the line", CEbene(CPunkt(2.5, 0, 0), -X), raute, 1.5, 1},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const CEbene gegen(-fall.ebene.GetNormale(), -fall.ebene.GetD());
+        double dSumme = 0.0;
+        for (const CEbene* pEbene : {&fall.ebene, &gegen})
+        {
+            CRefPointer<CFlaeche> f = Rechteck(0, 0, 4, 1);
+            AddLoch(*f, fall.loch);
+            const double dGanz = f->GetInhalt();
+            const CRefPointer<CGeoSet> set(new CGeoSet);
+            CRefObjectArray<CFlaeche> stuecke = SchneideFlaecheMitEbene(f, pEbene, set);
+            ASSERT_EQ(stuecke.GetSize(), 1);
+            dSumme += Inhalt(stuecke) / dGanz;
+            if (pEbene == &fall.ebene)
+            {
+                EXPECT_NEAR(Inhalt(stuecke), fall.dInhalt, 1e-9);
+                EXPECT_EQ(stuecke.GetAt(1)->GetAnzahlKurven(), fall.nKurven);
+            }
+        }
+        EXPECT_NEAR(dSumme, 1.0, 1e-9) << "the two sides make up the face";
+    }
+}
+
 TEST(PlaneCut, AFaceCutInTwoGivesTwoPieces)
 {
     // A U-shaped face whose arms the plane cuts off.
@@ -119,4 +166,60 @@ TEST(PlaneCut, TheCapIsMadeLikeTheTemplateFace)
     ASSERT_NE(ergebnis.GetAt(1)->FindFlaecheMitNormale(X, 1, &pDeckel), 0);
     EXPECT_EQ(pDeckel->GetRuntimeClass(), vorlage->GetRuntimeClass());
     EXPECT_NEAR(pDeckel->GetInhalt(), 1.0, 1e-9);
+}
+
+struct RahmenEbenenFall
+{
+    const char* name;
+    CEbene ebene;
+    double dVolumen;    // of the part below the plane; the part above has the rest of 12
+    Deckel unten, oben; // the caps of either part
+};
+
+TEST(PlaneCut, ABodyCutAcrossAHoleIsClosedWithCapsAroundTheHole)
+{
+    const CPunkt schraeg(0.3, 0, 1);
+    const RahmenEbenenFall faelle[] = {
+        {"across the hole", CEbene(CPunkt(0, 0, 1), CPunkt(0, 0, 1)), 3.0, {1, 1, 3.0}, {1, 1, 3.0}},
+        {"obliquely across the hole",
+         CEbene(CPunkt(1, 1, 2), schraeg),
+         6.0,
+         {1, 1, 3.0 * schraeg.Betrag()},
+         {1, 1, 3.0 * schraeg.Betrag()}},
+        {"along the hole, through it",
+         CEbene(CPunkt(0, 1, 0), CPunkt(0, 1, 0)),
+         6.0,
+         {2, 0, 4.0},
+         {2, 0, 4.0}},
+        {"along the hole, beside it",
+         CEbene(CPunkt(0, 0.25, 0), CPunkt(0, 1, 0)),
+         2.0,
+         {1, 0, 8.0},
+         {1, 0, 8.0}},
+        {"in a wall of the hole", CEbene(CPunkt(0.5, 0, 0), X), 4.0, {1, 0, 8.0}, {2, 0, 4.0}},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const CEbene gegen(-fall.ebene.GetNormale(), -fall.ebene.GetD());
+        double dSumme = 0.0;
+        for (const CEbene* pEbene : {&fall.ebene, &gegen})
+        {
+            const bool bUnten = pEbene == &fall.ebene;
+            SCOPED_TRACE(bUnten ? "below" : "above");
+            Koerper rahmen = Rahmen();
+            CRefObjectArray<CMultiPlane> ergebnis = SchneideKoerperMitEbene(rahmen, pEbene, nullptr);
+            ASSERT_EQ(ergebnis.GetSize(), 1);
+            CMultiPlane& teil = *ergebnis.GetAt(1);
+            EXPECT_TRUE(teil.IsGeschlossen());
+            EXPECT_TRUE(LiegtUnter(teil, *pEbene));
+            dSumme += Volumen(teil);
+            if (bUnten)
+            {
+                EXPECT_NEAR(Volumen(teil), fall.dVolumen, 1e-9);
+            }
+            ErwarteDeckel(DeckelIn(teil, *pEbene), bUnten ? fall.unten : fall.oben);
+        }
+        EXPECT_NEAR(dSumme, 12.0, 1e-9);
+    }
 }

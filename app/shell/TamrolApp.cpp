@@ -12,7 +12,6 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/numbers/NumberText.h"
 #include "dialogs/values/FileVersion.h"
-#include "geometry/bodybooleans/DebugKopien.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ShowCommands.h"
@@ -75,8 +74,6 @@ BOOL CTamrolApp::InitInstance()
     if (!FindRunningInstance())
         return FALSE;
     ScanSwitches();
-    DebugKoerperschnitt::Setze(IsSwitchSet(ESwitch::Koerperschnitt));
-    DebugFlaechenschnitt::Setze(IsSwitchSet(ESwitch::Flaechenschnitt));
     SetProfilePath();
     if (!LoadChosenLanguage())
         return FALSE;

@@ -2,6 +2,8 @@
 
 #include "app/start/FileHelpers.h"
 #include "app/start/ProgramFolders.h"
+#include "geometry/Dienste.h"
+#include "geometry/bodybooleans/DebugKopien.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/resource.h"
@@ -37,6 +39,10 @@ void CKormoApp::ScanSwitches()
 {
     m_strFileArgument = m_lpCmdLine ? m_lpCmdLine : "";
     m_Switches.Scan(m_strFileArgument);
+    // The geometry reads its diagnostic switches from flags of its own.
+    DebugKoerperschnitt::Setze(IsSwitchSet(ESwitch::Koerperschnitt));
+    DebugFlaechenschnitt::Setze(IsSwitchSet(ESwitch::Flaechenschnitt));
+    GeoDienste::SetCatchModus(IsSwitchSet(ESwitch::Catch));
 }
 
 void CKormoApp::SetProfilePath()

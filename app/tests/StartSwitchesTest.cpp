@@ -1,8 +1,12 @@
 #include "app/start/CommandLineDispatch.h"
 #include "app/start/CommandLineSwitches.h"
+#include "app/start/KormoApp.h"
+#include "geometry/Dienste.h"
+#include "geometry/bodybooleans/DebugKopien.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace
@@ -46,6 +50,23 @@ TEST(SwitchScan, LeavesOtherFlagsClearAndAPlainPathUntouched)
         EXPECT_FALSE(switches.IsSet(static_cast<ESwitch>(i)))
             << CCommandLineSwitches::Text(static_cast<ESwitch>(i));
     EXPECT_EQ(line, CString("/tmp/Dach Modell.TAM"));
+}
+
+TEST(SwitchScan, TheGeometrysDiagnosticSwitchesFollowTheCommandLine)
+{
+    CKormoApp app;
+    for (const bool bOn : {true, false})
+    {
+        char line[] = "/CATCH /KOERPERSCHNITT /FLAECHENSCHNITT Haus.tam";
+        app.m_lpCmdLine = bOn ? line : line + std::strlen(line) - 8;
+        app.ScanSwitches();
+        EXPECT_EQ(GeoDienste::IsCatchModus() != FALSE, bOn);
+        EXPECT_EQ(DebugKoerperschnitt::IsAn(), bOn);
+        EXPECT_EQ(DebugFlaechenschnitt::IsAn(), bOn);
+        CString rest = app.FileArgument();
+        rest.Trim();
+        EXPECT_EQ(rest, CString("Haus.tam"));
+    }
 }
 
 TEST(SwitchScan, NoSwitchTextContainsAnother)

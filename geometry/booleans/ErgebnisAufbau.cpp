@@ -19,8 +19,9 @@ bool PunktGleich(const CPunkt2D& a, const CPunkt2D& b, double dEps)
 }
 
 // The result edges not yet traced, in the order of their start points. Both end points of every
-// edge are kept in one list sorted by x, so that the edges meeting a point are found by a binary
-// search and a short scan; turning an edge round only changes which of its two points is its start.
+// edge are kept in one list sorted by x and then y, so that the edges meeting a point are found by
+// binary searches and a short scan; turning an edge round only changes which of its two points is its
+// start.
 class CKantenPool
 {
 public:
@@ -42,7 +43,9 @@ public:
             m_enden.push_back({m_kanten[i]->GetAnfang(), i, false});
             m_enden.push_back({m_kanten[i]->GetEnde(), i, true});
         }
-        std::sort(m_enden.begin(), m_enden.end(), [](const Ende& a, const Ende& b) { return a.p.x < b.p.x; });
+        std::sort(m_enden.begin(), m_enden.end(),
+                  [](const Ende& a, const Ende& b)
+                  { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; });
     }
 
     bool IsLeer() const { return m_nFrei == 0; }
@@ -64,10 +67,21 @@ public:
         std::vector<size_t> treffer;
         auto it = std::lower_bound(m_enden.begin(), m_enden.end(), q.x - m_dEps,
                                    [](const Ende& e, double x) { return e.p.x < x; });
-        for (; it != m_enden.end() && it->p.x < q.x + m_dEps; ++it)
-            if (m_frei[it->i] && (it->bZweites != m_umgedreht[it->i]) == bEnde &&
-                PunktGleich(it->p, q, m_dEps))
-                treffer.push_back(it->i);
+        // The end points lie on the strip borders, so a whole border shares one x: each run of one
+        // x is searched by y in a window wider than the tolerance, the point test deciding.
+        while (it != m_enden.end() && it->p.x < q.x + m_dEps)
+        {
+            const double x = it->p.x;
+            const auto ende =
+                std::upper_bound(it, m_enden.end(), x, [](double v, const Ende& e) { return v < e.p.x; });
+            for (it = std::lower_bound(it, ende, q.y - 2.0 * m_dEps,
+                                       [](const Ende&e, double y) { return e.p.y < y; });
+                 it != ende && it->p.y < q.y + 2.0 * m_dEps; ++it)
+                if (m_frei[it->i] && (it->bZweites != m_umgedreht[it->i]) == bEnde &&
+                    PunktGleich(it->p, q, m_dEps))
+                    treffer.push_back(it->i);
+            it = ende;
+        }
         std::sort(treffer.begin(), treffer.end());
         CSchnittKante2DPtrArray kanten;
         for (const size_t i : treffer)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace
 {
@@ -333,29 +334,52 @@ bool Verbindbar(const CSchnittKante2D& a, const CSchnittKante2D& b)
            a.GetQuellKante()->KannVereinigen(b.GetQuellKante());
 }
 
-// Edge a swallows its successor b.
-void Anhaengen(CSchnittKante2D& a, CSchnittKante2D& b)
+// Edge a swallows its successor b: a takes b's end, and b and its coinciding edges join a's
+// coinciding edges unless they are there. The edges already there are kept as a set for the edge
+// that swallowed last, since an edge cut into many strips swallows many pieces in a row.
+class CAnhaenger
 {
-    a.SetEnde(b.GetEnde());
-    a.AddDeckungsgleicheEinmal(&b);
-    for (CSchnittKante2D* p : b.GetDeckungsgleiche())
-        a.AddDeckungsgleicheEinmal(p);
-}
+public:
+    void operator()(CSchnittKante2D& a, CSchnittKante2D& b)
+    {
+        if (&a != m_pSchluckende)
+        {
+            m_pSchluckende = &a;
+            m_bekannt.clear();
+            m_bekannt.insert(a.GetDeckungsgleiche().begin(), a.GetDeckungsgleiche().end());
+        }
+        a.SetEnde(b.GetEnde());
+        Aufnehmen(a, &b);
+        for (CSchnittKante2D* p : b.GetDeckungsgleiche())
+            Aufnehmen(a, p);
+    }
+
+private:
+    void Aufnehmen(CSchnittKante2D& a, CSchnittKante2D* p)
+    {
+        if (m_bekannt.insert(p).second)
+            a.GetDeckungsgleiche().push_back(p);
+    }
+
+    const CSchnittKante2D* m_pSchluckende = nullptr;
+    std::unordered_set<const CSchnittKante2D*> m_bekannt;
+};
 
 // Merges collinear neighbours in one pass; the merged edge lists the ones it swallowed among its
 // coinciding edges. The last edge may swallow the first ones as the loop closes.
 void KollineareVereinigen(CSchnittKante2DPtrArray& schleife)
 {
+    CAnhaenger anhaengen;
     CSchnittKante2DPtrArray vereinigt;
     vereinigt.reserve(schleife.size());
     for (CSchnittKante2D* k : schleife)
         if (!vereinigt.empty() && Verbindbar(*vereinigt.back(), *k))
-            Anhaengen(*vereinigt.back(), *k);
+            anhaengen(*vereinigt.back(), *k);
         else
             vereinigt.push_back(k);
     size_t nErste = 0;
     while (vereinigt.size() - nErste > 2 && Verbindbar(*vereinigt.back(), *vereinigt[nErste]))
-        Anhaengen(*vereinigt.back(), *vereinigt[nErste++]);
+        anhaengen(*vereinigt.back(), *vereinigt[nErste++]);
     schleife.assign(vereinigt.begin() + static_cast<std::ptrdiff_t>(nErste), vereinigt.end());
 }
 

@@ -19,9 +19,9 @@ bool PunktGleich(const CPunkt2D& a, const CPunkt2D& b, double dEps)
 }
 
 // The result edges not yet traced, in the order of their start points, named by their place in
-// that order. Both end points of every edge are kept in one list sorted by x and then y, so that the
-// edges meeting a point or nearest to it are found by binary searches and short scans; turning an
-// edge round only changes which of its two points is its start.
+// that order. Both end points of every edge are kept in one list sorted by x and then y, indexed by
+// its runs of one x, so that the edges meeting a point or nearest to it are found by binary searches
+// and short scans; turning an edge round only changes which of its two points is its start.
 class CKantenPool
 {
 public:
@@ -46,21 +46,29 @@ public:
                           return a.p.x < b.p.x;
                       return a.p.y != b.p.y ? a.p.y < b.p.y : a.nVorher < b.nVorher;
                   });
+        // The edges are read in the order given, which is the order in memory.
+        std::vector<size_t> platz(kanten.size());
         m_kanten.reserve(kanten.size());
-        for (const Schluessel& k : schluessel)
-            m_kanten.push_back(kanten[k.nVorher]);
+        for (size_t i = 0; i < schluessel.size(); ++i)
+        {
+            platz[schluessel[i].nVorher] = i;
+            m_kanten.push_back(kanten[schluessel[i].nVorher]);
+        }
         m_frei.assign(m_kanten.size(), 1);
         m_umgedreht.assign(m_kanten.size(), 0);
         m_nFrei = m_kanten.size();
-        m_enden.reserve(2 * m_kanten.size());
-        for (size_t i = 0; i < m_kanten.size(); ++i)
+        m_enden.reserve(2 * kanten.size());
+        for (size_t j = 0; j < kanten.size(); ++j)
         {
-            m_enden.push_back({m_kanten[i]->GetAnfang(), i, false});
-            m_enden.push_back({m_kanten[i]->GetEnde(), i, true});
+            m_enden.push_back({kanten[j]->GetAnfang(), platz[j], false});
+            m_enden.push_back({kanten[j]->GetEnde(), platz[j], true});
         }
         std::sort(m_enden.begin(), m_enden.end(),
                   [](const Ende& a, const Ende& b)
                   { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; });
+        for (size_t e = 0; e < m_enden.size(); ++e)
+            if (e == 0 || m_enden[e].p.x != m_enden[e - 1].p.x)
+                m_laeufe.push_back({m_enden[e].p.x, e});
     }
 
     bool IsLeer() const { return m_nFrei == 0; }
@@ -81,19 +89,18 @@ public:
     std::vector<size_t> Bei(const CPunkt2D& q, bool bEnde) const
     {
         std::vector<size_t> treffer;
-        auto it = std::lower_bound(m_enden.begin(), m_enden.end(), q.x - m_dEps,
-                                   [](const Ende& e, double x) { return e.p.x < x; });
         // The end points lie on the strip borders, so a whole border shares one x: each run of one
         // x is searched by y in a window wider than the tolerance, the point test deciding.
-        while (it != m_enden.end() && it->p.x < q.x + m_dEps)
+        for (auto r = std::lower_bound(m_laeufe.begin(), m_laeufe.end(), q.x - m_dEps,
+                                       [](const Lauf&l, double x) { return l.x < x; });
+             r != m_laeufe.end() && r->x < q.x + m_dEps; ++r)
         {
-            const auto ende = LaufEnde(it);
-            for (it = std::lower_bound(it, ende, q.y - 2.0 * m_dEps,
-                                       [](const Ende&e, double y) { return e.p.y < y; });
+            const auto [anfang, ende] = Bereich(static_cast<size_t>(r - m_laeufe.begin()));
+            for (auto it = std::lower_bound(anfang, ende, q.y - 2.0 * m_dEps,
+                                            [](const Ende&e, double y) { return e.p.y < y; });
                  it != ende && it->p.y < q.y + 2.0 * m_dEps; ++it)
                 if (m_frei[it->i] && IsEnde(*it) == bEnde && PunktGleich(it->p, q, m_dEps))
                     treffer.push_back(it->i);
-            it = ende;
         }
         std::sort(treffer.begin(), treffer.end());
         return treffer;
@@ -137,27 +144,19 @@ public:
         };
         // Runs of one x outwards from q.x, within each the points outwards from q.y, as long as the
         // distance along an axis alone does not exceed the best distance.
-        const auto mitte = std::lower_bound(m_enden.cbegin(), m_enden.cend(), q.x,
-                                            [](const Ende& e, double x) { return e.p.x < x; });
-        auto rechts = mitte, links = mitte;
+        size_t nRechts =
+            static_cast<size_t>(std::lower_bound(m_laeufe.begin(), m_laeufe.end(), q.x,
+                                                 [](const Lauf& l, double x) { return l.x < x; }) -
+                                m_laeufe.begin());
+        size_t nLinks = nRechts;
         for (;;)
         {
-            const double dRechts = rechts != m_enden.end() ? std::fabs(q.x - rechts->p.x) : dBeste + 1.0;
-            const double dLinks =
-                links != m_enden.begin() ? std::fabs(q.x - std::prev(links)->p.x) : dBeste + 1.0;
+            const double dRechts =
+                nRechts < m_laeufe.size() ? std::fabs(q.x - m_laeufe[nRechts].x) : dBeste + 1.0;
+            const double dLinks = nLinks > 0 ? std::fabs(q.x - m_laeufe[nLinks - 1].x) : dBeste + 1.0;
             if (!(std::min(dRechts, dLinks) <= dBeste))
                 break;
-            EndeIt anfang, ende;
-            if (dRechts <= dLinks)
-            {
-                anfang = rechts;
-                ende = rechts = LaufEnde(rechts);
-            }
-            else
-            {
-                ende = links;
-                anfang = links = LaufAnfang(std::prev(links));
-            }
+            const auto [anfang, ende] = Bereich(dRechts <= dLinks ? nRechts++ : --nLinks);
             const auto oben =
                 std::lower_bound(anfang, ende, q.y, [](const Ende& e, double y) { return e.p.y < y; });
             for (auto it = oben; it != ende && std::fabs(q.y - it->p.y) <= dBeste; ++it)
@@ -179,20 +178,21 @@ private:
         bool bZweites;
     };
     using EndeIt = std::vector<Ende>::const_iterator;
+    // A run of end points sharing one x, by its first place in the list.
+    struct Lauf
+    {
+        double x;
+        size_t nAnfang;
+    };
 
     // Whether the point is the edge's end as the edge now runs.
     bool IsEnde(const Ende& e) const { return e.bZweites != (m_umgedreht[e.i] != 0); }
-    // The end of the run of points sharing the x of the one at it.
-    EndeIt LaufEnde(EndeIt it) const
+    // The points of the run r.
+    std::pair<EndeIt, EndeIt> Bereich(size_t r) const
     {
-        return std::upper_bound(it, m_enden.cend(), it->p.x,
-                                [](double x, const Ende& e) { return x < e.p.x; });
-    }
-    // The start of the run of points sharing the x of the one at it.
-    EndeIt LaufAnfang(EndeIt it) const
-    {
-        return std::lower_bound(m_enden.cbegin(), it, it->p.x,
-                                [](const Ende& e, double x) { return e.p.x < x; });
+        const size_t nEnde = r + 1 < m_laeufe.size() ? m_laeufe[r + 1].nAnfang : m_enden.size();
+        return {m_enden.begin() + static_cast<std::ptrdiff_t>(m_laeufe[r].nAnfang),
+                m_enden.begin() + static_cast<std::ptrdiff_t>(nEnde)};
     }
 
     CSchnittKante2DPtrArray m_kanten;
@@ -202,6 +202,7 @@ private:
     size_t m_nErste = 0;
     double m_dEps;
     std::vector<Ende> m_enden;
+    std::vector<Lauf> m_laeufe;
 };
 
 CPunkt2D Einheit(const CPunkt2D& v)

@@ -247,14 +247,8 @@ void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::ve
     for (size_t l = 1; l < stuecke.size(); ++l)
         zaehler.Umschalten(stuecke[l].m_pKante);
     for (auto it = behalten.rbegin(); it != behalten.rend(); ++it)
-    {
-        CSKasten& kasten = block.m_kaesten.emplace_back();
-        kasten.m_unten = stuecke[it->first];
-        kasten.m_oben = stuecke[it->first + 1];
-        kasten.m_nFlags = it->second;
-        kasten.m_nStreifen = nStreifen;
-        kasten.m_nUntenIndex = static_cast<int>(it->first);
-    }
+        block.m_kaesten.push_back(
+            {stuecke[it->first], stuecke[it->first + 1], it->second, nStreifen, static_cast<int>(it->first)});
 }
 
 void StueckAusgeben(MultiKistenParam& block, const CSSchnittTyp& stueck)

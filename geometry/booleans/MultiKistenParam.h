@@ -14,6 +14,33 @@
 
 using CSchnittKante2DListe = std::vector<std::unique_ptr<CSchnittKante2D>>;
 
+// The kept boxes of a sweep, in blocks of fixed size: a sweep can keep millions of boxes, which one
+// growing array would copy, and map afresh, again and again.
+class CKastenListe
+{
+public:
+    size_t size() const { return m_nAnzahl; }
+    CSKasten& operator[](size_t i) { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
+    const CSKasten& operator[](size_t i) const { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
+    void push_back(const CSKasten& kasten)
+    {
+        if (m_nAnzahl % BlockGroesse == 0)
+            m_bloecke.emplace_back().reserve(BlockGroesse);
+        m_bloecke.back().push_back(kasten);
+        ++m_nAnzahl;
+    }
+    void clear()
+    {
+        m_bloecke.clear();
+        m_nAnzahl = 0;
+    }
+
+private:
+    static constexpr size_t BlockGroesse = 4096;
+    std::vector<std::vector<CSKasten>> m_bloecke;
+    size_t m_nAnzahl = 0;
+};
+
 class MultiKistenParam
 {
 public:
@@ -47,6 +74,6 @@ public:
     std::array<int, AnzahlSets> m_nFlaechen{};
     std::array<std::vector<unsigned char>, AnzahlSets> m_innen;
     CSchnittKante2DListe m_erzeugte;
-    std::vector<CSKasten> m_kaesten;
+    CKastenListe m_kaesten;
     CSchnittKante2DPtrArray m_pool;
 };

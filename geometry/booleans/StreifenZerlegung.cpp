@@ -409,7 +409,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     try
     {
         const double dEps = GeoEps();
-        std::vector<CSKasten>& kaesten = block.m_kaesten;
+        CKastenListe& kaesten = block.m_kaesten;
         for (size_t i = 0; i + 1 < kaesten.size(); ++i)
             if (kaesten[i].m_nStreifen == kaesten[i + 1].m_nStreifen &&
                 std::fabs(kaesten[i].m_oben.m_dMitteY - kaesten[i + 1].m_unten.m_dMitteY) < dEps)
@@ -417,8 +417,8 @@ bool RandKantenErzeugen(MultiKistenParam& block)
                 kaesten[i].m_oben.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
                 kaesten[i + 1].m_unten.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
             }
-        for (const CSKasten& k : kaesten)
-            for (const CSSchnittTyp* pStueck : {&k.m_unten, &k.m_oben})
+        for (size_t i = 0; i < kaesten.size(); ++i)
+            for (const CSSchnittTyp* pStueck : {&kaesten[i].m_unten, &kaesten[i].m_oben})
                 if (pStueck->m_cMarke != CSSchnittTyp::MarkeUnterdrueckt)
                     StueckAusgeben(block, *pStueck);
 

@@ -287,11 +287,11 @@ bool KurveSchliessen(MultiKistenParam& block, CSchnittKante2DPtrArray& schleife,
     const CPunkt2D& start = schleife.front()->GetAnfang();
     if (aktuell.GetEnde().Abstand(start) < 2.0 * GeoEps())
         return true;
-    auto kante = std::make_unique<CSchnittKante2D>(aktuell.GetEnde(), start, -1, -1);
-    SenkrechteZuordnen(*kante, block);
-    if (kante->GetDeckungsgleiche().empty())
+    CSchnittKante2D kante(aktuell.GetEnde(), start, -1, -1);
+    SenkrechteZuordnen(kante, block);
+    if (kante.GetDeckungsgleiche().empty())
         return false;
-    schleife.push_back(block.Erzeuge(std::move(kante)));
+    schleife.push_back(block.Erzeuge(kante));
     return true;
 }
 

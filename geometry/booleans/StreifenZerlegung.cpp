@@ -254,11 +254,11 @@ void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::ve
 void StueckAusgeben(MultiKistenParam& block, const CSSchnittTyp& stueck)
 {
     const CPunkt2D links(stueck.m_dLinksX, stueck.m_dLinksY), rechts(stueck.m_dRechtsX, stueck.m_dRechtsY);
-    auto kante = std::make_unique<CSchnittKante2D>(*stueck.m_pKante);
+    CSchnittKante2D* pKante = block.Erzeuge(*stueck.m_pKante);
     const bool bVorwaerts = (rechts - links).Skalarprodukt(stueck.m_pKante->GetRichtung()) > 0.0;
-    kante->SetAnfang(bVorwaerts ? links : rechts);
-    kante->SetEnde(bVorwaerts ? rechts : links);
-    block.m_pool.push_back(block.Erzeuge(std::move(kante)));
+    pKante->SetAnfang(bVorwaerts ? links : rechts);
+    pKante->SetEnde(bVorwaerts ? rechts : links);
+    block.m_pool.push_back(pKante);
 }
 
 using KastenBereich = std::pair<size_t, size_t>;
@@ -291,8 +291,8 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         {
             if (std::fabs(werte[p + 1] - werte[p]) < dEps)
                 continue;
-            CSchnittKante2D* pKante = block.Erzeuge(
-                std::make_unique<CSchnittKante2D>(CPunkt2D(x, werte[p]), CPunkt2D(x, werte[p + 1]), -1, -1));
+            CSchnittKante2D* pKante =
+                block.Erzeuge(CSchnittKante2D(CPunkt2D(x, werte[p]), CPunkt2D(x, werte[p + 1]), -1, -1));
             block.m_pool.push_back(pKante);
             SenkrechteZuordnen(*pKante, block);
         }

@@ -341,7 +341,8 @@ bool StreifenZerlegen(MultiKistenParam& block)
         std::vector<int> aktiv;
         std::vector<CSSchnittTyp> stuecke;
         // Each edge's y at the last border as its piece left it, so that the piece in the next
-        // strip starts where the last one ended, also where the order was repaired; by position.
+        // strip starts where the last one ended, also where the order was repaired; by position, with
+        // border 0 for none yet.
         std::vector<std::pair<size_t, double>> uebertrag(kanten.size(), {0, 0.0});
         // The position of each piece's edge, and the order of the pieces by height.
         std::vector<int> stueckKanten, ordnung;

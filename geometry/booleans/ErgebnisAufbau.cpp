@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -18,106 +18,155 @@ bool PunktGleich(const CPunkt2D& a, const CPunkt2D& b, double dEps)
     return std::fabs(a.x - b.x) < dEps && std::fabs(a.y - b.y) < dEps;
 }
 
-// The result edges not yet traced, in the order of their start points. Both end points of every
-// edge are kept in one list sorted by x, so that the edges meeting a point are found by a binary
-// search and a short scan; turning an edge round only changes which of its two points is its start.
+// The result edges not yet traced, in the order of their start points, named by their place in
+// that order. Both end points of every edge are kept in one list sorted by x and then y, indexed by
+// its runs of one x, so that the edges meeting a point or nearest to it are found by binary searches
+// and short scans; turning an edge round only changes which of its two points is its start.
 class CKantenPool
 {
 public:
-    CKantenPool(CSchnittKante2DPtrArray kanten, double dEps) : m_kanten(std::move(kanten)), m_dEps(dEps)
+    static constexpr size_t Keine = static_cast<size_t>(-1);
+
+    CKantenPool(const CSchnittKante2DPtrArray& kanten, double dEps) : m_dEps(dEps)
     {
-        std::stable_sort(m_kanten.begin(), m_kanten.end(),
-                         [](const CSchnittKante2D* a, const CSchnittKante2D* b)
-                         {
-                             const CPunkt2D &p = a->GetAnfang(), &q = b->GetAnfang();
-                             return p.x != q.x ? p.x < q.x : p.y < q.y;
-                         });
-        m_frei.assign(m_kanten.size(), true);
-        m_umgedreht.assign(m_kanten.size(), false);
-        m_nFrei = m_kanten.size();
-        m_enden.reserve(2 * m_kanten.size());
-        for (size_t i = 0; i < m_kanten.size(); ++i)
+        // Sorted by start point, ties in the order given; the keys sit together for speed.
+        struct Schluessel
         {
-            m_index[m_kanten[i]] = i;
-            m_enden.push_back({m_kanten[i]->GetAnfang(), i, false});
-            m_enden.push_back({m_kanten[i]->GetEnde(), i, true});
+            CPunkt2D p;
+            size_t nVorher;
+        };
+        std::vector<Schluessel> schluessel;
+        schluessel.reserve(kanten.size());
+        for (size_t i = 0; i < kanten.size(); ++i)
+            schluessel.push_back({kanten[i]->GetAnfang(), i});
+        std::sort(schluessel.begin(), schluessel.end(),
+                  [](const Schluessel& a, const Schluessel& b)
+                  {
+                      if (a.p.x != b.p.x)
+                          return a.p.x < b.p.x;
+                      return a.p.y != b.p.y ? a.p.y < b.p.y : a.nVorher < b.nVorher;
+                  });
+        // The edges are read in the order given, which is the order in memory.
+        std::vector<size_t> platz(kanten.size());
+        m_kanten.reserve(kanten.size());
+        for (size_t i = 0; i < schluessel.size(); ++i)
+        {
+            platz[schluessel[i].nVorher] = i;
+            m_kanten.push_back(kanten[schluessel[i].nVorher]);
         }
-        std::sort(m_enden.begin(), m_enden.end(), [](const Ende& a, const Ende& b) { return a.p.x < b.p.x; });
+        m_frei.assign(m_kanten.size(), 1);
+        m_umgedreht.assign(m_kanten.size(), 0);
+        m_nFrei = m_kanten.size();
+        m_enden.reserve(2 * kanten.size());
+        for (size_t j = 0; j < kanten.size(); ++j)
+        {
+            m_enden.push_back({kanten[j]->GetAnfang(), platz[j], false});
+            m_enden.push_back({kanten[j]->GetEnde(), platz[j], true});
+        }
+        std::sort(m_enden.begin(), m_enden.end(),
+                  [](const Ende& a, const Ende& b)
+                  { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; });
+        for (size_t e = 0; e < m_enden.size(); ++e)
+            if (e == 0 || m_enden[e].p.x != m_enden[e - 1].p.x)
+                m_laeufe.push_back({m_enden[e].p.x, e});
     }
 
     bool IsLeer() const { return m_nFrei == 0; }
+    CSchnittKante2D* Kante(size_t i) const { return m_kanten[i]; }
 
     // The first edge that has a model edge, else the first edge.
-    CSchnittKante2D* ErsteKante()
+    size_t ErsteKante()
     {
         while (m_nErste < m_kanten.size() && !m_frei[m_nErste])
             ++m_nErste;
         for (size_t i = m_nErste; i < m_kanten.size(); ++i)
             if (m_frei[i] && m_kanten[i]->GetQuellKante() != nullptr)
-                return m_kanten[i];
-        return m_nErste < m_kanten.size() ? m_kanten[m_nErste] : nullptr;
+                return i;
+        return m_nErste < m_kanten.size() ? m_nErste : Keine;
     }
 
     // The edges starting (or with bEnde ending) at the point, in pool order.
-    CSchnittKante2DPtrArray Bei(const CPunkt2D& q, bool bEnde) const
+    std::vector<size_t> Bei(const CPunkt2D& q, bool bEnde) const
     {
         std::vector<size_t> treffer;
-        auto it = std::lower_bound(m_enden.begin(), m_enden.end(), q.x - m_dEps,
-                                   [](const Ende& e, double x) { return e.p.x < x; });
-        for (; it != m_enden.end() && it->p.x < q.x + m_dEps; ++it)
-            if (m_frei[it->i] && (it->bZweites != m_umgedreht[it->i]) == bEnde &&
-                PunktGleich(it->p, q, m_dEps))
-                treffer.push_back(it->i);
+        // The end points lie on the strip borders, so a whole border shares one x: each run of one
+        // x is searched by y in a window wider than the tolerance, the point test deciding.
+        for (auto r = std::lower_bound(m_laeufe.begin(), m_laeufe.end(), q.x - m_dEps,
+                                       [](const Lauf&l, double x) { return l.x < x; });
+             r != m_laeufe.end() && r->x < q.x + m_dEps; ++r)
+        {
+            const auto [anfang, ende] = Bereich(static_cast<size_t>(r - m_laeufe.begin()));
+            for (auto it = std::lower_bound(anfang, ende, q.y - 2.0 * m_dEps,
+                                            [](const Ende&e, double y) { return e.p.y < y; });
+                 it != ende && it->p.y < q.y + 2.0 * m_dEps; ++it)
+                if (m_frei[it->i] && IsEnde(*it) == bEnde && PunktGleich(it->p, q, m_dEps))
+                    treffer.push_back(it->i);
+        }
         std::sort(treffer.begin(), treffer.end());
-        CSchnittKante2DPtrArray kanten;
-        for (const size_t i : treffer)
-            kanten.push_back(m_kanten[i]);
-        return kanten;
+        return treffer;
     }
 
-    void Entfernen(CSchnittKante2D* pKante)
+    void Entfernen(size_t i)
     {
-        const size_t i = m_index.at(pKante);
-        if (m_frei[i])
+        if (i < m_kanten.size() && m_frei[i])
         {
-            m_frei[i] = false;
+            m_frei[i] = 0;
             --m_nFrei;
         }
     }
 
-    void Umdrehen(CSchnittKante2D* pKante)
+    void Umdrehen(size_t i)
     {
-        const size_t i = m_index.at(pKante);
-        m_umgedreht[i] = !m_umgedreht[i];
-        pKante->Umdrehen();
+        m_umgedreht[i] ^= 1;
+        m_kanten[i]->Umdrehen();
     }
 
-    // The edge with an end nearest to q, turned to start there; null when none is nearer than 1000.
-    CSchnittKante2D* NaechstesEnde(const CPunkt2D& q, double& dBeste)
+    // The edge with an end nearest to q, turned to start there; Keine when none is nearer than 1000.
+    // Of equal distances the first edge in pool order wins, and of one edge its start.
+    size_t NaechstesEnde(const CPunkt2D& q, double& dBeste)
     {
         dBeste = 1000.0;
-        CSchnittKante2D* pBeste = nullptr;
+        size_t nBeste = Keine;
         bool bUmdrehen = false;
-        for (size_t i = 0; i < m_kanten.size(); ++i)
+        const auto pruefen = [&](const Ende& e)
         {
-            if (!m_frei[i])
-                continue;
-            if (const double d = q.Abstand(m_kanten[i]->GetAnfang()); d < dBeste)
+            if (!m_frei[e.i])
+                return;
+            const double d = q.Abstand(e.p);
+            const bool bIstEnde = IsEnde(e);
+            if (d < dBeste || (d == dBeste && nBeste != Keine &&
+                               (e.i < nBeste || (e.i == nBeste && bUmdrehen && !bIstEnde))))
             {
                 dBeste = d;
-                pBeste = m_kanten[i];
-                bUmdrehen = false;
+                nBeste = e.i;
+                bUmdrehen = bIstEnde;
             }
-            if (const double d = q.Abstand(m_kanten[i]->GetEnde()); d < dBeste)
-            {
-                dBeste = d;
-                pBeste = m_kanten[i];
-                bUmdrehen = true;
-            }
+        };
+        // Runs of one x outwards from q.x, within each the points outwards from q.y, as long as the
+        // distance along an axis alone does not exceed the best distance.
+        size_t nRechts =
+            static_cast<size_t>(std::lower_bound(m_laeufe.begin(), m_laeufe.end(), q.x,
+                                                 [](const Lauf& l, double x) { return l.x < x; }) -
+                                m_laeufe.begin());
+        size_t nLinks = nRechts;
+        for (;;)
+        {
+            const double dRechts =
+                nRechts < m_laeufe.size() ? std::fabs(q.x - m_laeufe[nRechts].x) : dBeste + 1.0;
+            const double dLinks = nLinks > 0 ? std::fabs(q.x - m_laeufe[nLinks - 1].x) : dBeste + 1.0;
+            if (!(std::min(dRechts, dLinks) <= dBeste))
+                break;
+            const auto [anfang, ende] = Bereich(dRechts <= dLinks ? nRechts++ : --nLinks);
+            const auto oben =
+                std::lower_bound(anfang, ende, q.y, [](const Ende& e, double y) { return e.p.y < y; });
+            for (auto it = oben; it != ende && std::fabs(q.y - it->p.y) <= dBeste; ++it)
+                pruefen(*it);
+            for (auto it = oben; it != anfang && std::fabs(q.y - std::prev(it)->p.y) <= dBeste; --it)
+                pruefen(*std::prev(it));
         }
-        if (pBeste != nullptr && bUmdrehen)
-            Umdrehen(pBeste);
-        return pBeste;
+        if (nBeste != Keine && bUmdrehen)
+            Umdrehen(nBeste);
+        return nBeste;
     }
 
 private:
@@ -128,15 +177,32 @@ private:
         size_t i;
         bool bZweites;
     };
+    using EndeIt = std::vector<Ende>::const_iterator;
+    // A run of end points sharing one x, by its first place in the list.
+    struct Lauf
+    {
+        double x;
+        size_t nAnfang;
+    };
+
+    // Whether the point is the edge's end as the edge now runs.
+    bool IsEnde(const Ende& e) const { return e.bZweites != (m_umgedreht[e.i] != 0); }
+    // The points of the run r.
+    std::pair<EndeIt, EndeIt> Bereich(size_t r) const
+    {
+        const size_t nEnde = r + 1 < m_laeufe.size() ? m_laeufe[r + 1].nAnfang : m_enden.size();
+        return {m_enden.begin() + static_cast<std::ptrdiff_t>(m_laeufe[r].nAnfang),
+                m_enden.begin() + static_cast<std::ptrdiff_t>(nEnde)};
+    }
 
     CSchnittKante2DPtrArray m_kanten;
-    std::vector<bool> m_frei;
-    std::vector<bool> m_umgedreht;
+    std::vector<unsigned char> m_frei;
+    std::vector<unsigned char> m_umgedreht;
     size_t m_nFrei = 0;
     size_t m_nErste = 0;
     double m_dEps;
-    std::unordered_map<const CSchnittKante2D*, size_t> m_index;
     std::vector<Ende> m_enden;
+    std::vector<Lauf> m_laeufe;
 };
 
 CPunkt2D Einheit(const CPunkt2D& v)
@@ -172,23 +238,27 @@ CSchnittKante2D* KanteNachWinkelWaehlen(const CSchnittKante2DPtrArray& kandidate
     return pBeste;
 }
 
-CSchnittKante2D* NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool,
-                                     const CSchnittKante2D& aktuell)
+size_t NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool, const CSchnittKante2D& aktuell)
 {
     if (pool.IsLeer())
-        return nullptr;
+        return CKantenPool::Keine;
     const CPunkt2D q = aktuell.GetEnde();
-    CSchnittKante2DPtrArray kandidaten = pool.Bei(q, false);
+    std::vector<size_t> kandidaten = pool.Bei(q, false);
     if (kandidaten.empty())
     {
         // Edges that end here continue the loop turned round.
         kandidaten = pool.Bei(q, true);
-        for (CSchnittKante2D* k : kandidaten)
+        for (const size_t k : kandidaten)
             pool.Umdrehen(k);
     }
     if (kandidaten.size() <= 1)
-        return kandidaten.empty() ? nullptr : kandidaten.front();
-    return KanteNachWinkelWaehlen(kandidaten, block, aktuell);
+        return kandidaten.empty() ? CKantenPool::Keine : kandidaten.front();
+    CSchnittKante2DPtrArray kanten;
+    for (const size_t k : kandidaten)
+        kanten.push_back(pool.Kante(k));
+    const CSchnittKante2D* pGewaehlt = KanteNachWinkelWaehlen(kanten, block, aktuell);
+    return kandidaten[static_cast<size_t>(std::find(kanten.begin(), kanten.end(), pGewaehlt) -
+                                          kanten.begin())];
 }
 
 // Orients the first two edges of a loop to each other.
@@ -217,11 +287,11 @@ bool KurveSchliessen(MultiKistenParam& block, CSchnittKante2DPtrArray& schleife,
     const CPunkt2D& start = schleife.front()->GetAnfang();
     if (aktuell.GetEnde().Abstand(start) < 2.0 * GeoEps())
         return true;
-    auto kante = std::make_unique<CSchnittKante2D>(aktuell.GetEnde(), start, -1, -1);
-    SenkrechteZuordnen(*kante, block);
-    if (kante->GetDeckungsgleiche().empty())
+    CSchnittKante2D kante(aktuell.GetEnde(), start, -1, -1);
+    SenkrechteZuordnen(kante, block);
+    if (kante.GetDeckungsgleiche().empty())
         return false;
-    schleife.push_back(block.Erzeuge(std::move(kante)));
+    schleife.push_back(block.Erzeuge(kante));
     return true;
 }
 
@@ -229,24 +299,25 @@ bool KurveSchliessen(MultiKistenParam& block, CSchnittKante2DPtrArray& schleife,
 bool SchleifeVerfolgen(MultiKistenParam& block, CKantenPool& pool, CSchnittKante2DPtrArray& schleife)
 {
     const double dEps = GeoEps();
-    CSchnittKante2D* pAktuell = pool.ErsteKante();
-    pool.Entfernen(pAktuell);
+    const size_t nErste = pool.ErsteKante();
+    pool.Entfernen(nErste);
+    CSchnittKante2D* pAktuell = pool.Kante(nErste);
     schleife.push_back(pAktuell);
     for (;;)
     {
-        CSchnittKante2D* pNaechste = NaechsteKanteSuchen(block, pool, *pAktuell);
-        if (pNaechste == nullptr)
+        size_t nNaechste = NaechsteKanteSuchen(block, pool, *pAktuell);
+        if (nNaechste == CKantenPool::Keine)
         {
             double dAbstand = 0.0;
-            pNaechste = pool.NaechstesEnde(pAktuell->GetEnde(), dAbstand);
-            if (pNaechste == nullptr || dAbstand > 2.0 * dEps)
+            nNaechste = pool.NaechstesEnde(pAktuell->GetEnde(), dAbstand);
+            if (nNaechste == CKantenPool::Keine || dAbstand > 2.0 * dEps)
                 return KurveSchliessen(block, schleife, *pAktuell);
         }
-        schleife.push_back(pNaechste);
-        pool.Entfernen(pNaechste);
-        pAktuell = pNaechste;
+        pool.Entfernen(nNaechste);
+        pAktuell = pool.Kante(nNaechste);
+        schleife.push_back(pAktuell);
         if (schleife.size() == 2)
-            ErsteKanteAusrichten(*schleife[0], *pNaechste);
+            ErsteKanteAusrichten(*schleife[0], *pAktuell);
         if (PunktGleich(pAktuell->GetEnde(), schleife.front()->GetAnfang(), dEps))
             return true;
         if (pool.IsLeer())
@@ -264,29 +335,52 @@ bool Verbindbar(const CSchnittKante2D& a, const CSchnittKante2D& b)
            a.GetQuellKante()->KannVereinigen(b.GetQuellKante());
 }
 
-// Edge a swallows its successor b.
-void Anhaengen(CSchnittKante2D& a, CSchnittKante2D& b)
+// Edge a swallows its successor b: a takes b's end, and b and its coinciding edges join a's
+// coinciding edges unless they are there. The edges already there are kept as a set for the edge
+// that swallowed last, since an edge cut into many strips swallows many pieces in a row.
+class CAnhaenger
 {
-    a.SetEnde(b.GetEnde());
-    a.AddDeckungsgleicheEinmal(&b);
-    for (CSchnittKante2D* p : b.GetDeckungsgleiche())
-        a.AddDeckungsgleicheEinmal(p);
-}
+public:
+    void operator()(CSchnittKante2D& a, CSchnittKante2D& b)
+    {
+        if (&a != m_pSchluckende)
+        {
+            m_pSchluckende = &a;
+            m_bekannt.clear();
+            m_bekannt.insert(a.GetDeckungsgleiche().begin(), a.GetDeckungsgleiche().end());
+        }
+        a.SetEnde(b.GetEnde());
+        Aufnehmen(a, &b);
+        for (CSchnittKante2D* p : b.GetDeckungsgleiche())
+            Aufnehmen(a, p);
+    }
+
+private:
+    void Aufnehmen(CSchnittKante2D& a, CSchnittKante2D* p)
+    {
+        if (m_bekannt.insert(p).second)
+            a.GetDeckungsgleiche().push_back(p);
+    }
+
+    const CSchnittKante2D* m_pSchluckende = nullptr;
+    std::unordered_set<const CSchnittKante2D*> m_bekannt;
+};
 
 // Merges collinear neighbours in one pass; the merged edge lists the ones it swallowed among its
 // coinciding edges. The last edge may swallow the first ones as the loop closes.
 void KollineareVereinigen(CSchnittKante2DPtrArray& schleife)
 {
+    CAnhaenger anhaengen;
     CSchnittKante2DPtrArray vereinigt;
     vereinigt.reserve(schleife.size());
     for (CSchnittKante2D* k : schleife)
         if (!vereinigt.empty() && Verbindbar(*vereinigt.back(), *k))
-            Anhaengen(*vereinigt.back(), *k);
+            anhaengen(*vereinigt.back(), *k);
         else
             vereinigt.push_back(k);
     size_t nErste = 0;
     while (vereinigt.size() - nErste > 2 && Verbindbar(*vereinigt.back(), *vereinigt[nErste]))
-        Anhaengen(*vereinigt.back(), *vereinigt[nErste++]);
+        anhaengen(*vereinigt.back(), *vereinigt[nErste++]);
     schleife.assign(vereinigt.begin() + static_cast<std::ptrdiff_t>(nErste), vereinigt.end());
 }
 
@@ -382,12 +476,22 @@ int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergeb
         if (ergebnis.GetSize() == 0)
             return 1;
         const CPunkt normale = ArbeitsNormale(block);
-        std::vector<int> flags(static_cast<size_t>(ergebnis.GetSize()), 0);
-        for (int i = 0; i < ergebnis.GetSize(); ++i)
-            for (int j = 0; j < ergebnis.GetSize(); ++j)
-                if (i != j && HatAussenKurve(*ergebnis.GetAt(i)) && HatAussenKurve(*ergebnis.GetAt(j)))
-                    flags[static_cast<size_t>(i)] ^=
-                        KantenFlaeche::IsInnen(PruefPunkt(*ergebnis.GetAt(i)), *ergebnis.GetAt(j), normale);
+        const auto nFlaechen = static_cast<size_t>(ergebnis.GetSize());
+        std::vector<int> flags(nFlaechen, 0);
+        // Test points and boxes once per face, so that the tests of all pairs stay cheap.
+        std::vector<CPunkt> pruefPunkte(nFlaechen), minEcken(nFlaechen), maxEcken(nFlaechen);
+        for (size_t i = 0; i < nFlaechen; ++i)
+            if (const KantenFlaeche& f = *ergebnis.GetAt(static_cast<int>(i)); HatAussenKurve(f))
+            {
+                pruefPunkte[i] = PruefPunkt(f);
+                KantenFlaeche::Ausdehnung(f, minEcken[i], maxEcken[i]);
+            }
+        for (size_t i = 0; i < nFlaechen; ++i)
+            for (size_t j = 0; j < nFlaechen; ++j)
+                if (i != j && HatAussenKurve(*ergebnis.GetAt(static_cast<int>(i))) &&
+                    HatAussenKurve(*ergebnis.GetAt(static_cast<int>(j))))
+                    flags[i] ^= KantenFlaeche::IsInnen(pruefPunkte[i], *ergebnis.GetAt(static_cast<int>(j)),
+                                                       normale, minEcken[j], maxEcken[j]);
         for (int k = 0; k < ergebnis.GetSize();)
         {
             if (!flags[static_cast<size_t>(k)])

@@ -4,6 +4,9 @@
 #include "geometry/PunktListen.h"
 #include "geometry/booleans/PunktInKurve.h"
 
+#include <algorithm>
+#include <limits>
+
 void KantenArray::Umdrehen()
 {
     const int n = GetSize();
@@ -14,22 +17,67 @@ void KantenArray::Umdrehen()
             k->Umdrehen();
 }
 
-int KantenFlaeche::IsInnen(const CPunkt& p, const KantenFlaeche& f, const CPunkt& normale)
+namespace
 {
-    CStrahlZaehler zaehler(p, normale, true);
-    for (int l = 0; l < f.GetSize(); ++l)
+// Calls f with the start and end point of every edge of every loop that has both.
+template <class F> void FuerJedeKante(const KantenFlaeche& flaeche, F f)
+{
+    for (int l = 0; l < flaeche.GetSize(); ++l)
     {
-        const KantenArray* pKurve = f.GetAt(l);
+        const KantenArray* pKurve = flaeche.GetAt(l);
         for (int k = 0; pKurve != nullptr && k < pKurve->GetSize(); ++k)
         {
             const CSchnittKante* pKante = pKurve->GetAt(k);
-            if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr || pKante->GetEndPunkt() == nullptr)
-                continue;
-            if (!zaehler.Kante(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt()))
-                return 0;
+            if (pKante != nullptr && pKante->GetAnfangsPunkt() != nullptr &&
+                pKante->GetEndPunkt() != nullptr && !f(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt()))
+                return;
         }
     }
-    return zaehler.IsInnen() ? 1 : 0;
+}
+
+int Zaehlen(CStrahlZaehler& zaehler, const KantenFlaeche& f)
+{
+    bool bAufKante = false;
+    FuerJedeKante(f,
+                  [&](const CPunkt& a, const CPunkt& b)
+                  {
+                      bAufKante = !zaehler.Kante(a, b);
+                      return !bAufKante;
+                  });
+    return !bAufKante && zaehler.IsInnen() ? 1 : 0;
+}
+} // namespace
+
+int KantenFlaeche::IsInnen(const CPunkt& p, const KantenFlaeche& f, const CPunkt& normale)
+{
+    CStrahlZaehler zaehler(p, normale, true);
+    return Zaehlen(zaehler, f);
+}
+
+int KantenFlaeche::IsInnen(const CPunkt& p, const KantenFlaeche& f, const CPunkt& normale,
+                           const CPunkt& minEcke, const CPunkt& maxEcke)
+{
+    CStrahlZaehler zaehler(p, normale, true);
+    return zaehler.KannTreffen(minEcke, maxEcke) ? Zaehlen(zaehler, f) : 0;
+}
+
+void KantenFlaeche::Ausdehnung(const KantenFlaeche& f, CPunkt& minEcke, CPunkt& maxEcke)
+{
+    const double dUnendlich = std::numeric_limits<double>::infinity();
+    minEcke = CPunkt(dUnendlich, dUnendlich, dUnendlich);
+    maxEcke = -minEcke;
+    FuerJedeKante(f,
+                  [&](const CPunkt& a, const CPunkt& b)
+                  {
+                      for (const CPunkt* q : {&a, &b})
+                      {
+                          minEcke = CPunkt(std::min(minEcke.x, q->x), std::min(minEcke.y, q->y),
+                                           std::min(minEcke.z, q->z));
+                          maxEcke = CPunkt(std::max(maxEcke.x, q->x), std::max(maxEcke.y, q->y),
+                                           std::max(maxEcke.z, q->z));
+                      }
+                      return true;
+                  });
 }
 
 int KantenFlaeche::BerechneNormale(const KantenFlaeche& f, CPunkt& normale, double* pInhalt)

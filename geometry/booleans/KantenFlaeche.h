@@ -44,15 +44,23 @@ public:
         while (GetSize() < n)
             m_elemente.push_back(new T);
     }
-    // Deletes every element once, even when it is listed more than once, and empties the list.
+    // Deletes every element once, even when it is listed more than once, from the back, each at its
+    // last place, and empties the list. A sorted copy marks what is gone, so long loops stay cheap.
     void RemoveAndDeleteAll()
     {
+        std::vector<T*> sortiert(m_elemente);
+        std::sort(sortiert.begin(), sortiert.end());
+        std::vector<bool> geloescht(sortiert.size(), false);
         for (size_t i = m_elemente.size(); i-- > 0;)
             if (T* p = m_elemente[i]; p != nullptr)
             {
-                std::replace(m_elemente.begin(), m_elemente.begin() + static_cast<std::ptrdiff_t>(i), p,
-                             static_cast<T*>(nullptr));
-                delete p;
+                const auto n = static_cast<size_t>(std::lower_bound(sortiert.begin(), sortiert.end(), p) -
+                                                   sortiert.begin());
+                if (!geloescht[n])
+                {
+                    geloescht[n] = true;
+                    delete p;
+                }
             }
         m_elemente.clear();
     }
@@ -93,6 +101,11 @@ public:
 
     // Even-odd test over the edges of all loops; a point on an edge is outside (0).
     static int IsInnen(const CPunkt& p, const KantenFlaeche& f, const CPunkt& normale);
+    // The same with the face's box from Ausdehnung, which decides points far outside it at once.
+    static int IsInnen(const CPunkt& p, const KantenFlaeche& f, const CPunkt& normale, const CPunkt& minEcke,
+                       const CPunkt& maxEcke);
+    // The corners of the box around the end points of all loops of the face.
+    static void Ausdehnung(const KantenFlaeche& f, CPunkt& minEcke, CPunkt& maxEcke);
     // Unit Newell normal of loop 0; with pInhalt also the area of the face (holes subtracted).
     // 0 when a loop has fewer than three points or the normal has no length.
     static int BerechneNormale(const KantenFlaeche& f, CPunkt& normale, double* pInhalt);

@@ -15,8 +15,7 @@ void MultiKistenParam::Reset()
     m_pool.clear();
 }
 
-CSchnittKante2D* MultiKistenParam::Erzeuge(std::unique_ptr<CSchnittKante2D> kante)
+CSchnittKante2D* MultiKistenParam::Erzeuge(const CSchnittKante2D& kante)
 {
-    m_erzeugte.push_back(std::move(kante));
-    return m_erzeugte.back().get();
+    return &m_erzeugte.push_back(kante);
 }

@@ -14,6 +14,38 @@
 
 using CSchnittKante2DListe = std::vector<std::unique_ptr<CSchnittKante2D>>;
 
+// A list whose elements never move, filled in blocks of fixed size: a sweep keeps millions of boxes
+// and makes millions of edges, which one growing array would copy, and map afresh, again and again,
+// and one allocation each would slow down.
+template <class T> class CBlockListe
+{
+public:
+    size_t size() const { return m_nAnzahl; }
+    T& operator[](size_t i) { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
+    const T& operator[](size_t i) const { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
+    // Appends a copy and returns it.
+    T& push_back(const T& t)
+    {
+        if (m_nAnzahl % BlockGroesse == 0)
+            m_bloecke.emplace_back().reserve(BlockGroesse);
+        m_bloecke.back().push_back(t);
+        ++m_nAnzahl;
+        return m_bloecke.back().back();
+    }
+    void clear()
+    {
+        m_bloecke.clear();
+        m_nAnzahl = 0;
+    }
+
+private:
+    static constexpr size_t BlockGroesse = 4096;
+    std::vector<std::vector<T>> m_bloecke;
+    size_t m_nAnzahl = 0;
+};
+
+using CKastenListe = CBlockListe<CSKasten>;
+
 class MultiKistenParam
 {
 public:
@@ -34,8 +66,8 @@ public:
     void AllokiereKoerperFlags();
     // Drops the input and made edges, the boxes and the pool; frame and extra rotation stay.
     void Reset();
-    // Takes over a made edge and returns it.
-    CSchnittKante2D* Erzeuge(std::unique_ptr<CSchnittKante2D> kante);
+    // Keeps a copy of a made edge and returns it.
+    CSchnittKante2D* Erzeuge(const CSchnittKante2D& kante);
 
     int m_nArt = -1;
     CRefPointer<CObjEbene> m_pEbene;
@@ -46,7 +78,7 @@ public:
     std::array<CSchnittKante2DListe, AnzahlSets> m_kanten;
     std::array<int, AnzahlSets> m_nFlaechen{};
     std::array<std::vector<unsigned char>, AnzahlSets> m_innen;
-    CSchnittKante2DListe m_erzeugte;
-    std::vector<CSKasten> m_kaesten;
+    CBlockListe<CSchnittKante2D> m_erzeugte;
+    CKastenListe m_kaesten;
     CSchnittKante2DPtrArray m_pool;
 };

@@ -32,6 +32,14 @@ void CStrahlZaehler::Schiebe(Ab& q) const
         q.a += 2.0 * dEps;
 }
 
+bool CStrahlZaehler::KannTreffen(const CPunkt& minEcke, const CPunkt& maxEcke) const
+{
+    // The ray runs towards smaller b; vertices are moved along a by less than three tolerances.
+    const Ab lo = Koordinaten(minEcke), hi = Koordinaten(maxEcke);
+    const double dRand = 4.0 * GeoEps();
+    return !(hi.a < m_p.a - dRand || lo.a > m_p.a + dRand || lo.b > m_p.b);
+}
+
 bool CStrahlZaehler::Kante(const CPunkt& anfang, const CPunkt& ende)
 {
     Ab prev = Koordinaten(anfang);

@@ -24,6 +24,9 @@ public:
     // The edge from the previous end point to b: the loop runs on.
     bool Weiter(const CPunkt& b) { return Kante(m_vorher, b); }
     bool IsInnen() const { return (m_nKreuzungen & 1) != 0; }
+    // False when no edge with its end points in the box between the corners can be crossed by the
+    // ray or hold the point: the point is outside whatever loop they form.
+    bool KannTreffen(const CPunkt& minEcke, const CPunkt& maxEcke) const;
 
 private:
     struct Ab

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
-#include <unordered_map>
 #include <utility>
 
 namespace
@@ -233,37 +233,32 @@ void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::ve
 {
     const double dEps = GeoEps();
     CInnenZaehler zaehler(block);
-    std::vector<CSKasten> behalten;
+    // The lower piece and the flags of each kept box, top down.
+    std::vector<std::pair<size_t, int>> behalten;
     for (size_t l = stuecke.size() - 1; l-- > 0;)
     {
         zaehler.Umschalten(stuecke[l + 1].m_pKante);
         if (Leer(stuecke[l], stuecke[l + 1], dEps))
             continue;
-        const int nFlags = zaehler.Flags();
-        if (!GehoertZumErgebnis(block.m_nArt, nFlags))
-            continue;
-        CSKasten kasten;
-        kasten.m_unten = stuecke[l];
-        kasten.m_oben = stuecke[l + 1];
-        kasten.m_nFlags = nFlags;
-        kasten.m_nStreifen = nStreifen;
-        kasten.m_nUntenIndex = static_cast<int>(l);
-        behalten.push_back(kasten);
+        if (const int nFlags = zaehler.Flags(); GehoertZumErgebnis(block.m_nArt, nFlags))
+            behalten.emplace_back(l, nFlags);
     }
     // Back to no area counted for the next strip.
     for (size_t l = 1; l < stuecke.size(); ++l)
         zaehler.Umschalten(stuecke[l].m_pKante);
-    block.m_kaesten.insert(block.m_kaesten.end(), behalten.rbegin(), behalten.rend());
+    for (auto it = behalten.rbegin(); it != behalten.rend(); ++it)
+        block.m_kaesten.push_back(
+            {stuecke[it->first], stuecke[it->first + 1], it->second, nStreifen, static_cast<int>(it->first)});
 }
 
 void StueckAusgeben(MultiKistenParam& block, const CSSchnittTyp& stueck)
 {
     const CPunkt2D links(stueck.m_dLinksX, stueck.m_dLinksY), rechts(stueck.m_dRechtsX, stueck.m_dRechtsY);
-    auto kante = std::make_unique<CSchnittKante2D>(*stueck.m_pKante);
+    CSchnittKante2D* pKante = block.Erzeuge(*stueck.m_pKante);
     const bool bVorwaerts = (rechts - links).Skalarprodukt(stueck.m_pKante->GetRichtung()) > 0.0;
-    kante->SetAnfang(bVorwaerts ? links : rechts);
-    kante->SetEnde(bVorwaerts ? rechts : links);
-    block.m_pool.push_back(block.Erzeuge(std::move(kante)));
+    pKante->SetAnfang(bVorwaerts ? links : rechts);
+    pKante->SetEnde(bVorwaerts ? rechts : links);
+    block.m_pool.push_back(pKante);
 }
 
 using KastenBereich = std::pair<size_t, size_t>;
@@ -282,16 +277,22 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         for (size_t b = links.first; b < links.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))
                 werte.insert(werte.end(), {k.m_unten.m_dRechtsY, k.m_oben.m_dRechtsY});
+        const auto mitte = static_cast<std::ptrdiff_t>(werte.size());
         for (size_t b = rechts.first; b < rechts.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))
                 werte.insert(werte.end(), {k.m_unten.m_dLinksY, k.m_oben.m_dLinksY});
-        std::sort(werte.begin(), werte.end());
+        // The boxes of a strip ascend, so each side comes sorted as a rule and a merge suffices.
+        if (std::is_sorted(werte.begin(), werte.begin() + mitte) &&
+            std::is_sorted(werte.begin() + mitte, werte.end()))
+            std::inplace_merge(werte.begin(), werte.begin() + mitte, werte.end());
+        else
+            std::sort(werte.begin(), werte.end());
         for (size_t p = 0; p + 1 < werte.size(); p += 2)
         {
             if (std::fabs(werte[p + 1] - werte[p]) < dEps)
                 continue;
-            CSchnittKante2D* pKante = block.Erzeuge(
-                std::make_unique<CSchnittKante2D>(CPunkt2D(x, werte[p]), CPunkt2D(x, werte[p + 1]), -1, -1));
+            CSchnittKante2D* pKante =
+                block.Erzeuge(CSchnittKante2D(CPunkt2D(x, werte[p]), CPunkt2D(x, werte[p + 1]), -1, -1));
             block.m_pool.push_back(pKante);
             SenkrechteZuordnen(*pKante, block);
         }
@@ -340,40 +341,58 @@ bool StreifenZerlegen(MultiKistenParam& block)
         std::vector<int> aktiv;
         std::vector<CSSchnittTyp> stuecke;
         // Each edge's y at the last border as its piece left it, so that the piece in the next
-        // strip starts where the last one ended, also where the order was repaired.
-        std::unordered_map<const CSchnittKante2D*, std::pair<size_t, double>> uebertrag;
+        // strip starts where the last one ended, also where the order was repaired; by position, with
+        // border 0 for none yet.
+        std::vector<std::pair<size_t, double>> uebertrag(kanten.size(), {0, 0.0});
+        // The position of each piece's edge, and the order of the pieces by height.
+        std::vector<int> stueckKanten, ordnung;
+        std::vector<CSSchnittTyp> ungeordnet;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
             const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
+            std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= dMitte; });
+            // The pieces in the order of the edge lists, so that pieces at one height keep it: the
+            // edges that start are sorted and merged into the sorted ones that go on.
+            const auto nWeiter = static_cast<std::ptrdiff_t>(aktiv.size());
             for (; nNaechste < nachMinX.size() &&
                    MinX(kanten[static_cast<size_t>(nachMinX[nNaechste])]) < dMitte;
                  ++nNaechste)
-                aktiv.push_back(nachMinX[nNaechste]);
-            std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= dMitte; });
-            // The pieces in the order of the edge lists, so that pieces at one height keep it.
-            std::sort(aktiv.begin(), aktiv.end());
-            stuecke.clear();
+                if (MaxX(kanten[static_cast<size_t>(nachMinX[nNaechste])]) > dMitte)
+                    aktiv.push_back(nachMinX[nNaechste]);
+            std::sort(aktiv.begin() + nWeiter, aktiv.end());
+            std::inplace_merge(aktiv.begin(), aktiv.begin() + nWeiter, aktiv.end());
+            ungeordnet.clear();
+            stueckKanten.clear();
             for (const int i : aktiv)
             {
                 CSSchnittTyp stueck(grenzen[k - 1], grenzen[k], kanten[static_cast<size_t>(i)]);
                 if (!stueck.BerechneY())
                     continue;
-                if (const auto it = uebertrag.find(stueck.m_pKante);
-                    it != uebertrag.end() && it->second.first == k - 1)
+                if (const auto& [nGrenze, dY] = uebertrag[static_cast<size_t>(i)];
+                    nGrenze == k - 1 && nGrenze > 0)
                 {
-                    stueck.m_dLinksY = it->second.second;
+                    stueck.m_dLinksY = dY;
                     stueck.m_dMitteY = (stueck.m_dLinksY + stueck.m_dRechtsY) * 0.5;
                 }
-                stuecke.push_back(stueck);
+                ungeordnet.push_back(stueck);
+                stueckKanten.push_back(i);
             }
-            std::stable_sort(stuecke.begin(), stuecke.end(),
-                             [](const CSSchnittTyp& a, const CSSchnittTyp& b)
-                             { return a.m_dMitteY < b.m_dMitteY; });
+            ordnung.resize(ungeordnet.size());
+            std::iota(ordnung.begin(), ordnung.end(), 0);
+            std::stable_sort(ordnung.begin(), ordnung.end(),
+                             [&](int a, int b) {
+                                 return ungeordnet[static_cast<size_t>(a)].m_dMitteY <
+                                        ungeordnet[static_cast<size_t>(b)].m_dMitteY;
+                             });
+            stuecke.clear();
+            for (const int j : ordnung)
+                stuecke.push_back(ungeordnet[static_cast<size_t>(j)]);
             if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps) ||
                 !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps))
                 return false;
-            for (const CSSchnittTyp& stueck : stuecke)
-                uebertrag[stueck.m_pKante] = {k, stueck.m_dRechtsY};
+            for (size_t j = 0; j < stuecke.size(); ++j)
+                uebertrag[static_cast<size_t>(stueckKanten[static_cast<size_t>(ordnung[j])])] = {
+                    k, stuecke[j].m_dRechtsY};
             DeckungsgleicheSammeln(stuecke, dEps);
             if (stuecke.size() > 1)
                 KaestenKlassifizieren(block, static_cast<int>(k), stuecke);
@@ -391,7 +410,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     try
     {
         const double dEps = GeoEps();
-        std::vector<CSKasten>& kaesten = block.m_kaesten;
+        CKastenListe& kaesten = block.m_kaesten;
         for (size_t i = 0; i + 1 < kaesten.size(); ++i)
             if (kaesten[i].m_nStreifen == kaesten[i + 1].m_nStreifen &&
                 std::fabs(kaesten[i].m_oben.m_dMitteY - kaesten[i + 1].m_unten.m_dMitteY) < dEps)
@@ -399,8 +418,8 @@ bool RandKantenErzeugen(MultiKistenParam& block)
                 kaesten[i].m_oben.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
                 kaesten[i + 1].m_unten.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
             }
-        for (const CSKasten& k : kaesten)
-            for (const CSSchnittTyp* pStueck : {&k.m_unten, &k.m_oben})
+        for (size_t i = 0; i < kaesten.size(); ++i)
+            for (const CSSchnittTyp* pStueck : {&kaesten[i].m_unten, &kaesten[i].m_oben})
                 if (pStueck->m_cMarke != CSSchnittTyp::MarkeUnterdrueckt)
                     StueckAusgeben(block, *pStueck);
 

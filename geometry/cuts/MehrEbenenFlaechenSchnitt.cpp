@@ -32,6 +32,19 @@ CRefObjectArray<CObjPunkt> EckenDerSchleife(const KantenArray& schleife)
         ecken.RemoveAt(ecken.GetUpperBound());
     return ecken;
 }
+
+// The corners of all curves of the face.
+std::vector<const CPunkt*> Ecken(const CFlaeche& flaeche)
+{
+    std::vector<const CPunkt*> ecken;
+    for (int c = 1; c <= flaeche.GetAnzahlKurven(); ++c)
+    {
+        const CKurve& kurve = *flaeche.GetKurve(c);
+        for (int e = 1; e <= kurve.GetAnzahlKanten(); ++e)
+            ecken.push_back(kurve.GetKante(e, TRUE)->GetAnfangsPunkt(&kurve));
+    }
+    return ecken;
+}
 } // namespace
 
 std::pair<CPunkt, CPunkt> CMehrEbenenSchnitt::KantenEnden(const CKurve& kurve, int nKante)
@@ -69,6 +82,8 @@ BOOL CMehrEbenenSchnitt::EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* p
     }
     if (!IsGueltig())
         return FALSE;
+    if (m_bErsterDurchgang)
+        EbenenAbruecken(Ecken(*pFlaeche));
     bool bFertig = false;
     SwallowExceptions(
         [&]

@@ -161,17 +161,23 @@ std::vector<CPunkt> CMehrEbenenSchnitt::GetProfil() const
 
 void CMehrEbenenSchnitt::EbenenAbruecken(CMultiPlane& koerper)
 {
+    std::vector<const CPunkt*> ecken;
+    for (const CObjPunkt* p : SetElemente(koerper.GetPunktSet()))
+        if (p->IsKantenEnde())
+            ecken.push_back(p);
+    EbenenAbruecken(ecken);
+}
+
+void CMehrEbenenSchnitt::EbenenAbruecken(const std::vector<const CPunkt*>& ecken)
+{
     const double dSchritt = m_dFangFaktor * GeoEps();
     const double dGrenze = dSchritt / 2.0;
-    const std::vector<CObjPunkt*> punkte = SetElemente(koerper.GetPunktSet());
     bool bVerschoben = false;
     for (bool bNochmal = true; bNochmal;)
     {
         bNochmal = false;
-        for (const CObjPunkt* p : punkte)
+        for (const CPunkt* p : ecken)
         {
-            if (!p->IsKantenEnde())
-                continue;
             for (int k = 0; k <= m_nLetzteEbene && !bNochmal; ++k)
                 if (std::fabs(m_ebenen[static_cast<size_t>(k)].Abstand(*p)) < dGrenze)
                 {

@@ -80,8 +80,10 @@ public:
     const std::vector<CPunktMESchnitt>& GetSchnittpunkte() const { return m_schnittpunkte; }
 
     // ---- Moving the surface ----
-    // Moves the planes off the body's vertices, each by -snap factor x eps as often as needed.
+    // Moves the planes off the body's vertices, or off the given corners, each by -snap factor x
+    // eps as often as needed.
     void EbenenAbruecken(CMultiPlane& koerper);
+    void EbenenAbruecken(const std::vector<const CPunkt*>& ecken);
     // Moves plane k by s along its normal; an index outside the chain adds 1 to the error word.
     void VerschiebeEbene(int k, double s);
     // The profile plane and the corners again from the planes.
@@ -94,7 +96,9 @@ public:
     static void SetzeProjektionsachse(const CPunkt& v);
 
     // ---- Cutting (MehrEbenenFlaechenSchnitt.cpp, MehrEbenenKoerperSchnitt.cpp) ----
-    // Appends the remaining pieces of the face as new faces on pSet (a new set when null).
+    // Appends the remaining pieces of the face as new faces on pSet (a new set when null). In the
+    // first pass the planes are first moved off the face's corners, as a body cut moves them off
+    // the body's vertices; they stay moved for later cuts with this object.
     BOOL EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* pSet, CRefObjectArray<CFlaeche>& ausgabe);
     // 1 when the point lies on the remaining side of the part of the surface a ray from it meets
     // first, 0 on the other side, -1 undecided. q2 is the point in the 2D of the profile points.

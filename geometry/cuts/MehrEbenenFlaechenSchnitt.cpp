@@ -82,8 +82,14 @@ BOOL CMehrEbenenSchnitt::EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* p
     }
     if (!IsGueltig())
         return FALSE;
+    const std::vector<const CPunkt*> ecken = Ecken(*pFlaeche);
     if (m_bErsterDurchgang)
-        EbenenAbruecken(Ecken(*pFlaeche));
+        EbenenAbruecken(ecken);
+    else if (EbeneNahe(ecken) >= 0)
+    {
+        m_nFehlerWort += FehlerEckeAufEbene;
+        return FALSE;
+    }
     bool bFertig = false;
     SwallowExceptions(
         [&]

@@ -170,26 +170,25 @@ void CMehrEbenenSchnitt::EbenenAbruecken(CMultiPlane& koerper)
 
 void CMehrEbenenSchnitt::EbenenAbruecken(const std::vector<const CPunkt*>& ecken)
 {
-    const double dSchritt = m_dFangFaktor * GeoEps();
-    const double dGrenze = dSchritt / 2.0;
+    // Each move takes the plane further against its normal, so no corner triggers it twice.
     bool bVerschoben = false;
-    for (bool bNochmal = true; bNochmal;)
+    for (int k = EbeneNahe(ecken); k >= 0; k = EbeneNahe(ecken))
     {
-        bNochmal = false;
-        for (const CPunkt* p : ecken)
-        {
-            for (int k = 0; k <= m_nLetzteEbene && !bNochmal; ++k)
-                if (std::fabs(m_ebenen[static_cast<size_t>(k)].Abstand(*p)) < dGrenze)
-                {
-                    VerschiebeEbene(k, -dSchritt);
-                    bVerschoben = bNochmal = true;
-                }
-            if (bNochmal)
-                break;
-        }
+        VerschiebeEbene(k, -m_dFangFaktor * GeoEps());
+        bVerschoben = true;
     }
     if (bVerschoben)
         BerechneEckpunkte();
+}
+
+int CMehrEbenenSchnitt::EbeneNahe(const std::vector<const CPunkt*>& ecken) const
+{
+    const double dGrenze = m_dFangFaktor * GeoEps() / 2.0;
+    for (const CPunkt* p : ecken)
+        for (int k = 0; k <= m_nLetzteEbene; ++k)
+            if (std::fabs(m_ebenen[static_cast<size_t>(k)].Abstand(*p)) < dGrenze)
+                return k;
+    return -1;
 }
 
 void CMehrEbenenSchnitt::VerschiebeEbene(int k, double s)

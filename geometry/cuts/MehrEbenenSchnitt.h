@@ -40,7 +40,9 @@ public:
         FehlerParallelUmlauf = 128,
         FehlerBruecke = 256,
         FehlerKeineFolgekante = 1024,
-        FehlerKetteGeschlossen = 2048
+        FehlerKetteGeschlossen = 2048,
+        // A corner of the face lies on a plane that may not move: the pieces would be unsound.
+        FehlerEckeAufEbene = 4096
     };
     // Half-planes of the surface reach this far (model units) beyond the outer corners.
     static constexpr double dProfilReichweite = 1000.0;
@@ -98,7 +100,8 @@ public:
     // ---- Cutting (MehrEbenenFlaechenSchnitt.cpp, MehrEbenenKoerperSchnitt.cpp) ----
     // Appends the remaining pieces of the face as new faces on pSet (a new set when null). In the
     // first pass the planes are first moved off the face's corners, as a body cut moves them off
-    // the body's vertices; they stay moved for later cuts with this object.
+    // the body's vertices; they stay moved for later cuts with this object. In the second pass
+    // they may not move, and a corner closer to a plane than half a snap step fails the cut.
     BOOL EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* pSet, CRefObjectArray<CFlaeche>& ausgabe);
     // 1 when the point lies on the remaining side of the part of the surface a ray from it meets
     // first, 0 on the other side, -1 undecided. q2 is the point in the 2D of the profile points.
@@ -126,6 +129,8 @@ private:
     };
 
     void Initialisiere();
+    // The first plane closer than half a snap step to one of the corners, taken in order; -1.
+    int EbeneNahe(const std::vector<const CPunkt*>& ecken) const;
     // Profile plane through corner 0 with the axis as normal, directions from the single plane.
     void RichteEinzelebeneEin();
     // The segment's end points as the face's curve runs.

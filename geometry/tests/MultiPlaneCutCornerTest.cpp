@@ -1,11 +1,13 @@
-// The cut of one face by planes through corners of the face or of its hole, or along their edges:
-// the pieces must be exactly the part of the face on the remaining side, closed and on the face's
-// side, or the cut must report that it failed.
+// The cut of one face by planes through corners of the face or of its hole, or along their edges.
+// The cut first moves its planes off the face's corners, by snap steps towards the side that
+// remains; the pieces must then be exactly the part of the face on the remaining side of the moved
+// planes, closed and facing as the face does. A hole that the given planes touch thus opens.
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/MultiPlaneCutTest.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,14 +170,21 @@ bool IstGeschlossen(const CFlaeche& f)
     return true;
 }
 
-void PruefeSchnitt(const EckFall& fall, const Lage& lage)
+std::unique_ptr<CMehrEbenenSchnitt> Schnitt(const EckFall& fall, const Lage& lage)
 {
-    const CRefPointer<CFlaeche> flaeche = lage.Flaeche();
     CRefObjectArray<CFlaeche> kette(1);
     for (const Gerade& g : fall.ebenen)
         kette.Add(EbenenFlaeche(lage.Raum(g.p), lage.Raum(g.n, true)));
-    CMehrEbenenSchnitt schnitt(kette, fall.bUmkehren);
-    ASSERT_TRUE(schnitt.IsGueltig());
+    auto schnitt = std::make_unique<CMehrEbenenSchnitt>(kette, fall.bUmkehren);
+    EXPECT_TRUE(schnitt->IsGueltig());
+    return schnitt;
+}
+
+void PruefeSchnitt(const EckFall& fall, const Lage& lage)
+{
+    const CRefPointer<CFlaeche> flaeche = lage.Flaeche();
+    const auto pSchnitt = Schnitt(fall, lage);
+    CMehrEbenenSchnitt& schnitt = *pSchnitt;
     CRefObjectArray<CFlaeche> stuecke(1);
     ASSERT_TRUE(schnitt.EchterMehrEbenenSchnittF(flaeche, nullptr, stuecke))
         << "error word " << schnitt.GetFehlerWort();
@@ -215,21 +224,11 @@ void PruefeSchnitt(const EckFall& fall, const Lage& lage)
     EXPECT_EQ(nLoecher, fall.nLoecher);
 }
 
-void PruefeFaelle(const std::vector<EckFall>& faelle, const std::vector<Lage>& lagenListe)
-{
-    for (const Lage& lage : lagenListe)
-        for (const EckFall& fall : faelle)
-        {
-            SCOPED_TRACE(std::string(fall.name) + ", " + lage.name);
-            PruefeSchnitt(fall, lage);
-        }
-}
-} // namespace
-
-TEST(MultiPlaneCutCorners, OnePlaneThroughCornersOrAlongEdges)
+// One plane through corners of the face or of its hole, or along their edges.
+std::vector<EckFall> EinzelneEbenen()
 {
     const CPunkt o(0, 0), lochEcke(1, 0.5);
-    const std::vector<EckFall> faelle = {
+    return {
         {"through one outer corner, hole kept", {{o, {1, -6}}}, FALSE, 1, 1},
         {"through one outer corner, hole dropped", {{o, {-1, 6}}}, FALSE, 1, 0},
         {"touching an outer corner, face kept", {{{3, 3}, {1, 1}}}, FALSE, 1, 1},
@@ -251,13 +250,13 @@ TEST(MultiPlaneCutCorners, OnePlaneThroughCornersOrAlongEdges)
         {"through an outer corner and a hole corner", {{o, {1, -2}}}, FALSE, 1, 0},
         {"through an outer corner and a hole corner, other side", {{o, {-1, 2}}}, FALSE, 1, 0},
     };
-    PruefeFaelle(faelle, {std::begin(lagen), std::end(lagen)});
 }
 
-TEST(MultiPlaneCutCorners, ChainsCorneredAtCornersOfTheFace)
+// Chains of two planes whose corner lies at a corner of the face or of its hole.
+std::vector<EckFall> Ketten()
 {
     const CPunkt o(0, 0), lochEcke(2, 1.5), ecke(3, 3), rechts(3, 0);
-    const std::vector<EckFall> faelle = {
+    return {
         {"notch cornered at a hole corner", {{lochEcke, {1, 0}}, {lochEcke, {0, 1}}}, FALSE, 1, 0},
         {"block cornered at a hole corner", {{lochEcke, {1, 0}}, {lochEcke, {0, 1}}}, TRUE, 1, 0},
         {"outside a wedge from an outer corner", {{o, {2, -1}}, {o, {-1, 2}}}, FALSE, 2, 0},
@@ -267,11 +266,49 @@ TEST(MultiPlaneCutCorners, ChainsCorneredAtCornersOfTheFace)
         {"along two outer edges, face dropped", {{ecke, {-1, 0}}, {ecke, {0, -1}}}, FALSE, 0, 0},
         {"along two outer edges, face dropped inside", {{ecke, {-1, 0}}, {ecke, {0, -1}}}, TRUE, 0, 0},
         {"touching an outer corner, face kept", {{rechts, {1, 1}}, {rechts, {1, -1}}}, FALSE, 1, 1},
-        {"cornered at an outer corner, one plane crossing",
-         {{rechts, {1, 1}}, {rechts, {1, -1}}},
-         TRUE,
-         1,
-         0},
+        {"cornered at an outer corner, one crossing", {{rechts, {1, 1}}, {rechts, {1, -1}}}, TRUE, 1, 0},
     };
-    PruefeFaelle(faelle, {std::begin(lagen), std::end(lagen)});
+}
+
+void PruefeFaelle(const std::vector<EckFall>& faelle)
+{
+    for (const Lage& lage : lagen)
+        for (const EckFall& fall : faelle)
+        {
+            SCOPED_TRACE(std::string(fall.name) + ", " + lage.name);
+            PruefeSchnitt(fall, lage);
+        }
+}
+} // namespace
+
+TEST(MultiPlaneCutCorners, OnePlaneThroughCornersOrAlongEdges)
+{
+    PruefeFaelle(EinzelneEbenen());
+}
+
+TEST(MultiPlaneCutCorners, ChainsCorneredAtCornersOfTheFace)
+{
+    PruefeFaelle(Ketten());
+}
+
+// Where the planes may not move, a corner on one of them cannot be cut soundly: the cut fails.
+TEST(MultiPlaneCutCorners, PlanesThatMayNotMoveFailOnACorner)
+{
+    std::vector<EckFall> faelle = EinzelneEbenen();
+    const std::vector<EckFall> ketten = Ketten();
+    faelle.insert(faelle.end(), ketten.begin(), ketten.end());
+    for (const Lage& lage : lagen)
+        for (const EckFall& fall : faelle)
+        {
+            SCOPED_TRACE(std::string(fall.name) + ", " + lage.name);
+            const auto schnitt = Schnitt(fall, lage);
+            schnitt->SetErsterDurchgang(FALSE);
+            CRefObjectArray<CFlaeche> stuecke(1);
+            EXPECT_FALSE(schnitt->EchterMehrEbenenSchnittF(lage.Flaeche(), nullptr, stuecke));
+            EXPECT_EQ(schnitt->GetFehlerWort(), CMehrEbenenSchnitt::FehlerEckeAufEbene);
+            EXPECT_EQ(stuecke.GetSize(), 0);
+            const std::vector<Gerade> geraden = GeradenDesSchnitts(*schnitt, lage);
+            for (size_t k = 0; k < geraden.size(); ++k)
+                EXPECT_NEAR(fall.ebenen[k].Abstand(geraden[k].p), 0.0, 1e-12) << "plane " << k;
+        }
 }

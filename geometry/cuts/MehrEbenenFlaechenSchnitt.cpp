@@ -196,6 +196,16 @@ int CMehrEbenenSchnitt::BerechneSchnittpunkte(const CFlaeche& flaeche)
                 info.nKante = e;
                 info.dProfilParameter = Kreuz2(s - a, ende - s) / det;
                 info.dKantenParameter = Kreuz2(s - a, b - a) / det;
+                if (k > 0 && KnickAufKante(info, s, ende))
+                {
+                    // Both segments meet the edge at the bend between them: the profile crosses
+                    // the edge there once, or, coming and going on one side, only touches it.
+                    m_infos.pop_back();
+                    if (Kreuz2(ende - s, m_profil2D[static_cast<size_t>(k) - 1] - s) *
+                            Kreuz2(ende - s, b - s) >
+                        0.0)
+                        continue;
+                }
                 m_infos.push_back(info);
             }
         }
@@ -211,6 +221,19 @@ int CMehrEbenenSchnitt::BerechneSchnittpunkte(const CFlaeche& flaeche)
                                             : a.dProfilParameter < b.dProfilParameter;
                      });
     return static_cast<int>(m_infos.size());
+}
+
+bool CMehrEbenenSchnitt::KnickAufKante(const CSchnittPunktInfo& info, const CPunkt& s,
+                                       const CPunkt& ende) const
+{
+    if (m_infos.empty())
+        return false;
+    const CSchnittPunktInfo& vorher = m_infos.back();
+    const CPunkt& knick = m_profil2D[static_cast<size_t>(info.nSegment)];
+    const auto amKnick = [&](double t) { return (s + t * (ende - s)).AbstandQuadrat(knick) < GeoEps2(); };
+    return vorher.nKurve == info.nKurve && vorher.nKante == info.nKante &&
+           vorher.nSegment == info.nSegment - 1 && amKnick(vorher.dKantenParameter) &&
+           amKnick(info.dKantenParameter);
 }
 
 void CMehrEbenenSchnitt::EntferneUeberzaehligenPunkt()

@@ -145,6 +145,9 @@ private:
     void SchneideFlaeche(CFlaeche& flaeche, CGeoSet& set, CRefObjectArray<CFlaeche>& ausgabe);
     void ProjiziereProfil(const CFlaeche& flaeche);
     int BerechneSchnittpunkte(const CFlaeche& flaeche);
+    // Whether the record, on the edge s-ende in 2D, and the last record before it are the crossings
+    // of two neighbouring segments with that edge at the bend between them.
+    bool KnickAufKante(const CSchnittPunktInfo& info, const CPunkt& s, const CPunkt& ende) const;
     void EntferneUeberzaehligenPunkt();
     void BildeRestflaechen(const CFlaeche& flaeche, int nRest);
     void ErzeugeSchnittlinie(const CFlaeche& flaeche, int& nRest, int q, KantenArray& schleife);

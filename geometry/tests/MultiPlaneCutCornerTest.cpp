@@ -180,11 +180,12 @@ std::unique_ptr<CMehrEbenenSchnitt> Schnitt(const EckFall& fall, const Lage& lag
     return schnitt;
 }
 
-void PruefeSchnitt(const EckFall& fall, const Lage& lage)
+void PruefeSchnitt(const EckFall& fall, const Lage& lage, BOOL bErsterDurchgang)
 {
     const CRefPointer<CFlaeche> flaeche = lage.Flaeche();
     const auto pSchnitt = Schnitt(fall, lage);
     CMehrEbenenSchnitt& schnitt = *pSchnitt;
+    schnitt.SetErsterDurchgang(bErsterDurchgang);
     CRefObjectArray<CFlaeche> stuecke(1);
     ASSERT_TRUE(schnitt.EchterMehrEbenenSchnittF(flaeche, nullptr, stuecke))
         << "error word " << schnitt.GetFehlerWort();
@@ -270,13 +271,25 @@ std::vector<EckFall> Ketten()
     };
 }
 
-void PruefeFaelle(const std::vector<EckFall>& faelle)
+// Chains of two planes whose corner lies on an edge of the face or of its hole, through no corner.
+std::vector<EckFall> KettenAufKanten()
+{
+    const CPunkt rand(3, 2.25), lochRand(1.25, 1.5);
+    return {
+        {"touching an outer edge at its corner", {{rand, {1, 1}}, {rand, {1, -1}}}, FALSE, 1, 1},
+        {"cornered on an outer edge", {{rand, {1, 1}}, {rand, {1, -1}}}, TRUE, 1, 0},
+        {"cornered on a hole edge", {{lochRand, {1, -1}}, {lochRand, {-1, -1}}}, FALSE, 1, 0},
+        {"cornered on a hole edge, inside", {{lochRand, {1, -1}}, {lochRand, {-1, -1}}}, TRUE, 1, 0},
+    };
+}
+
+void PruefeFaelle(const std::vector<EckFall>& faelle, BOOL bErsterDurchgang = TRUE)
 {
     for (const Lage& lage : lagen)
         for (const EckFall& fall : faelle)
         {
             SCOPED_TRACE(std::string(fall.name) + ", " + lage.name);
-            PruefeSchnitt(fall, lage);
+            PruefeSchnitt(fall, lage, bErsterDurchgang);
         }
 }
 } // namespace
@@ -289,6 +302,16 @@ TEST(MultiPlaneCutCorners, OnePlaneThroughCornersOrAlongEdges)
 TEST(MultiPlaneCutCorners, ChainsCorneredAtCornersOfTheFace)
 {
     PruefeFaelle(Ketten());
+}
+
+// No corner lies on a plane: the planes stay, whether they may move or not.
+TEST(MultiPlaneCutCorners, ChainsCorneredOnEdgesOfTheFace)
+{
+    for (const BOOL bErsterDurchgang : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bErsterDurchgang ? "planes may move" : "planes stay");
+        PruefeFaelle(KettenAufKanten(), bErsterDurchgang);
+    }
 }
 
 // Where the planes may not move, a corner on one of them cannot be cut soundly: the cut fails.

@@ -196,16 +196,8 @@ int CMehrEbenenSchnitt::BerechneSchnittpunkte(const CFlaeche& flaeche)
                 info.nKante = e;
                 info.dProfilParameter = Kreuz2(s - a, ende - s) / det;
                 info.dKantenParameter = Kreuz2(s - a, b - a) / det;
-                if (k > 0 && KnickAufKante(info, s, ende))
-                {
-                    // Both segments meet the edge at the bend between them: the profile crosses
-                    // the edge there once, or, coming and going on one side, only touches it.
-                    m_infos.pop_back();
-                    if (Kreuz2(ende - s, m_profil2D[static_cast<size_t>(k) - 1] - s) *
-                            Kreuz2(ende - s, b - s) >
-                        0.0)
-                        continue;
-                }
+                if (k > 0 && !BleibtAmKnick(info, s, ende, m_profil2D[static_cast<size_t>(k) - 1], a, b))
+                    continue;
                 m_infos.push_back(info);
             }
         }
@@ -223,17 +215,24 @@ int CMehrEbenenSchnitt::BerechneSchnittpunkte(const CFlaeche& flaeche)
     return static_cast<int>(m_infos.size());
 }
 
-bool CMehrEbenenSchnitt::KnickAufKante(const CSchnittPunktInfo& info, const CPunkt& s,
-                                       const CPunkt& ende) const
+bool CMehrEbenenSchnitt::BleibtAmKnick(const CSchnittPunktInfo& info, const CPunkt& s, const CPunkt& ende,
+                                       const CPunkt& vor, const CPunkt& knick, const CPunkt& nach)
 {
-    if (m_infos.empty())
-        return false;
-    const CSchnittPunktInfo& vorher = m_infos.back();
-    const CPunkt& knick = m_profil2D[static_cast<size_t>(info.nSegment)];
     const auto amKnick = [&](double t) { return (s + t * (ende - s)).AbstandQuadrat(knick) < GeoEps2(); };
-    return vorher.nKurve == info.nKurve && vorher.nKante == info.nKante &&
-           vorher.nSegment == info.nSegment - 1 && amKnick(vorher.dKantenParameter) &&
-           amKnick(info.dKantenParameter);
+    if (!amKnick(info.dKantenParameter))
+        return true;
+    const auto partner = std::find_if(m_infos.begin(), m_infos.end(),
+                                      [&](const CSchnittPunktInfo& i)
+                                      {
+                                          return i.nSegment == info.nSegment - 1 && i.nKurve == info.nKurve &&
+                                                 i.nKante == info.nKante && amKnick(i.dKantenParameter);
+                                      });
+    if (partner == m_infos.end())
+        return true;
+    // Both segments meet the edge at the bend between them: the profile crosses the edge there
+    // once, or, coming and going on one side, only touches it.
+    m_infos.erase(partner);
+    return Kreuz2(ende - s, vor - s) * Kreuz2(ende - s, nach - s) <= 0.0;
 }
 
 void CMehrEbenenSchnitt::EntferneUeberzaehligenPunkt()
@@ -443,6 +442,9 @@ void CMehrEbenenSchnitt::SchneideParallel(const CFlaeche& flaeche)
                 info.nKante = static_cast<int>(e) + 1;
                 info.dProfilParameter = Kreuz2(p - a, q - p) / det;
                 info.dKantenParameter = Kreuz2(p - a, b - a) / det;
+                if (k > 0 &&
+                    !BleibtAmKnick(info, p, q, MehrEbenen2D::Zu2D(profil[static_cast<size_t>(k) - 1]), a, b))
+                    continue;
                 info.nVorzeichen = nVorzeichen;
                 info.dAchsenKoordinate = PunktVon(flaeche, info).Skalarprodukt(m_achse);
                 m_infos.push_back(info);

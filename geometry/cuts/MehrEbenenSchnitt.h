@@ -145,9 +145,11 @@ private:
     void SchneideFlaeche(CFlaeche& flaeche, CGeoSet& set, CRefObjectArray<CFlaeche>& ausgabe);
     void ProjiziereProfil(const CFlaeche& flaeche);
     int BerechneSchnittpunkte(const CFlaeche& flaeche);
-    // Whether the record, on the edge s-ende in 2D, and the last record before it are the crossings
-    // of two neighbouring segments with that edge at the bend between them.
-    bool KnickAufKante(const CSchnittPunktInfo& info, const CPunkt& s, const CPunkt& ende) const;
+    // Whether the new record of the edge s-ende stays, where it lies at the bend knick between its
+    // segment, coming from vor, and the one before, going on to nach (all in 2D): of the two records
+    // of the bend one stays where the profile crosses the edge there, none where it only touches it.
+    bool BleibtAmKnick(const CSchnittPunktInfo& info, const CPunkt& s, const CPunkt& ende, const CPunkt& vor,
+                       const CPunkt& knick, const CPunkt& nach);
     void EntferneUeberzaehligenPunkt();
     void BildeRestflaechen(const CFlaeche& flaeche, int nRest);
     void ErzeugeSchnittlinie(const CFlaeche& flaeche, int& nRest, int q, KantenArray& schleife);

@@ -292,6 +292,15 @@ void PruefeFaelle(const std::vector<EckFall>& faelle, BOOL bErsterDurchgang = TR
             PruefeSchnitt(fall, lage, bErsterDurchgang);
         }
 }
+struct BiegungsFall
+{
+    const char* name;
+    double dKnickX;  // the bend line x = dKnickX, z = 0 lies in the face
+    double dNeigung; // the second plane's normal is dNeigung x (1, 0, -1); the first's is (1, 0, 1)
+    BOOL bUmkehren;
+    double dInhalt;
+    int nStuecke, nLoecher;
+};
 } // namespace
 
 TEST(MultiPlaneCutCorners, OnePlaneThroughCornersOrAlongEdges)
@@ -333,5 +342,42 @@ TEST(MultiPlaneCutCorners, PlanesThatMayNotMoveFailOnACorner)
             const std::vector<Gerade> geraden = GeradenDesSchnitts(*schnitt, lage);
             for (size_t k = 0; k < geraden.size(); ++k)
                 EXPECT_NEAR(fall.ebenen[k].Abstand(geraden[k].p), 0.0, 1e-12) << "plane " << k;
+        }
+}
+
+// The face z = 0 contains the axis of a chain whose bend line lies in it.
+TEST(MultiPlaneCutCorners, ChainsBentInTheFaceAlongTheirAxis)
+{
+    const BiegungsFall faelle[] = {
+        {"crossing through the hole", 1.5, 1, FALSE, 4.0, 1, 0},
+        {"crossing through the hole, reversed", 1.5, 1, TRUE, 4.0, 1, 0},
+        {"crossing beside the hole", 2.5, 1, FALSE, 6.5, 1, 1},
+        {"touching from above", 1.5, -1, FALSE, 8.0, 1, 1},
+        {"touching from above, reversed", 1.5, -1, TRUE, 0.0, 0, 0},
+        {"touching beside the hole", 2.5, -1, FALSE, 8.0, 1, 1},
+    };
+    for (const Lage& lage : {lagen[2], lagen[3]})
+        for (const BiegungsFall& fall : faelle)
+        {
+            SCOPED_TRACE(std::string(fall.name) + ", " + lage.name);
+            const CPunkt knick(fall.dKnickX, 0, 0);
+            auto kette = Kette({EbenenFlaeche(knick, CPunkt(1, 0, 1)),
+                                EbenenFlaeche(knick, CPunkt(fall.dNeigung, 0, -fall.dNeigung))});
+            CMehrEbenenSchnitt schnitt(kette, fall.bUmkehren);
+            CRefObjectArray<CFlaeche> stuecke(1);
+            ASSERT_TRUE(schnitt.EchterMehrEbenenSchnittF(lage.Flaeche(), nullptr, stuecke))
+                << "error word " << schnitt.GetFehlerWort();
+            EXPECT_EQ(schnitt.GetFehlerAnzahl(), 0);
+            ASSERT_EQ(stuecke.GetSize(), fall.nStuecke);
+            double dInhalt = 0.0;
+            int nLoecher = 0;
+            for (int i = 1; i <= stuecke.GetUpperBound(); ++i)
+            {
+                EXPECT_TRUE(IstGeschlossen(*stuecke.GetAt(i)));
+                dInhalt += stuecke.GetAt(i)->GetInhalt();
+                nLoecher += stuecke.GetAt(i)->GetAnzahlKurven() - 1;
+            }
+            EXPECT_NEAR(dInhalt, fall.dInhalt, 1e-9);
+            EXPECT_EQ(nLoecher, fall.nLoecher);
         }
 }

@@ -292,6 +292,8 @@ void PruefeFaelle(const std::vector<EckFall>& faelle, BOOL bErsterDurchgang = TR
             PruefeSchnitt(fall, lage, bErsterDurchgang);
         }
 }
+
+// A chain bent in the face z = 0, which contains its axis.
 struct BiegungsFall
 {
     const char* name;
@@ -345,7 +347,6 @@ TEST(MultiPlaneCutCorners, PlanesThatMayNotMoveFailOnACorner)
         }
 }
 
-// The face z = 0 contains the axis of a chain whose bend line lies in it.
 TEST(MultiPlaneCutCorners, ChainsBentInTheFaceAlongTheirAxis)
 {
     const BiegungsFall faelle[] = {

@@ -86,10 +86,9 @@ BOOL CMehrEbenenSchnitt::EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* p
     if (m_bErsterDurchgang)
         EbenenAbruecken(ecken);
     else if (EbeneNahe(ecken) >= 0)
-    {
         m_nFehlerWort += FehlerEckeAufEbene;
+    if (m_nFehlerWort != 0)
         return FALSE;
-    }
     bool bFertig = false;
     SwallowExceptions(
         [&]

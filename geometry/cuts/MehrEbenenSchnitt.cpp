@@ -170,11 +170,18 @@ void CMehrEbenenSchnitt::EbenenAbruecken(CMultiPlane& koerper)
 
 void CMehrEbenenSchnitt::EbenenAbruecken(const std::vector<const CPunkt*>& ecken)
 {
-    // Each move takes the plane further against its normal, so no corner triggers it twice.
+    // Each move takes the plane further against its normal, so no corner triggers it twice; but a
+    // step too small to change the plane's distance would trigger it for ever.
     bool bVerschoben = false;
     for (int k = EbeneNahe(ecken); k >= 0; k = EbeneNahe(ecken))
     {
+        const double dVorher = m_ebenen[static_cast<size_t>(k)].GetD();
         VerschiebeEbene(k, -m_dFangFaktor * GeoEps());
+        if (m_ebenen[static_cast<size_t>(k)].GetD() == dVorher)
+        {
+            m_nFehlerWort += FehlerEckeAufEbene;
+            break;
+        }
         bVerschoben = true;
     }
     if (bVerschoben)

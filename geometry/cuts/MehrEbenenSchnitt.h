@@ -41,7 +41,8 @@ public:
         FehlerBruecke = 256,
         FehlerKeineFolgekante = 1024,
         FehlerKetteGeschlossen = 2048,
-        // A corner of the face lies on a plane that may not move: the pieces would be unsound.
+        // A corner lies on a plane that may not move, or that the snap step cannot move: the
+        // pieces would be unsound.
         FehlerEckeAufEbene = 4096
     };
     // Half-planes of the surface reach this far (model units) beyond the outer corners.

@@ -382,3 +382,25 @@ TEST(MultiPlaneCutCorners, ChainsBentInTheFaceAlongTheirAxis)
             EXPECT_EQ(nLoecher, fall.nLoecher);
         }
 }
+
+// A snap step too small to change a plane's distance cannot take it off a corner: the cut fails
+// instead of trying for ever.
+TEST(MultiPlaneCutCorners, AStepTooSmallToMoveAPlaneFailsTheCut)
+{
+    const double dFaktor = 1e-13;
+    const CEbene ebene(CPunkt(0.5, 0, 0), CPunkt(1, 0, 0));
+
+    CMehrEbenenSchnitt flaechenSchnitt(&ebene);
+    flaechenSchnitt.SetFangFaktor(dFaktor);
+    CRefObjectArray<CFlaeche> stuecke(1);
+    EXPECT_FALSE(flaechenSchnitt.EchterMehrEbenenSchnittF(Rechteck(0.5, 0, 2, 1), nullptr, stuecke));
+    EXPECT_EQ(flaechenSchnitt.GetFehlerWort(), CMehrEbenenSchnitt::FehlerEckeAufEbene);
+    EXPECT_EQ(stuecke.GetSize(), 0);
+
+    CMehrEbenenSchnitt koerperSchnitt(&ebene);
+    koerperSchnitt.SetFangFaktor(dFaktor);
+    CRefObjectArray<CMultiPlane> teile(1);
+    EXPECT_FALSE(koerperSchnitt.Mehrebenenschnitt(Quader(CPunkt(0.5, 0, 0), 1, 1, 1), teile));
+    EXPECT_EQ(koerperSchnitt.GetFehlerWort(), CMehrEbenenSchnitt::FehlerEckeAufEbene);
+    EXPECT_EQ(teile.GetSize(), 0);
+}

@@ -7,6 +7,7 @@
 #include "geometry/tests/MultiPlaneCutTest.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +171,36 @@ bool IstGeschlossen(const CFlaeche& f)
     return true;
 }
 
+// The pieces are closed, face as the face does, lie on the side that remains and make up the area.
+void PruefeStuecke(const CRefObjectArray<CFlaeche>& stuecke, const CFlaeche& flaeche, double dSollInhalt,
+                   int nStuecke, int nLoecher, const std::function<bool(const CPunkt&)>& bleibt)
+{
+    ASSERT_EQ(stuecke.GetSize(), nStuecke);
+    double dInhalt = 0.0;
+    int nIstLoecher = 0;
+    for (int i = 1; i <= stuecke.GetUpperBound(); ++i)
+    {
+        const CFlaeche& stueck = *stuecke.GetAt(i);
+        SCOPED_TRACE("piece " + std::to_string(i));
+        EXPECT_TRUE(IstGeschlossen(stueck));
+        EXPECT_GT(stueck.GetNormale()->Skalarprodukt(*flaeche.GetNormale()), 0.0);
+        dInhalt += stueck.GetInhalt();
+        nIstLoecher += stueck.GetAnzahlKurven() - 1;
+        for (int c = 1; c <= stueck.GetAnzahlKurven(); ++c)
+        {
+            const CKurve& kurve = *stueck.GetKurve(c);
+            for (int e = 1; e <= kurve.GetAnzahlKanten(); ++e)
+            {
+                const CPunkt& q = *kurve.GetKante(e, TRUE)->GetAnfangsPunkt(&kurve);
+                EXPECT_TRUE(bleibt(q))
+                    << "corner (" << q.x << ", " << q.y << ", " << q.z << ") of curve " << c;
+            }
+        }
+    }
+    EXPECT_NEAR(dInhalt, dSollInhalt, 1e-9);
+    EXPECT_EQ(nIstLoecher, nLoecher);
+}
+
 std::unique_ptr<CMehrEbenenSchnitt> Schnitt(const EckFall& fall, const Lage& lage)
 {
     CRefObjectArray<CFlaeche> kette(1);
@@ -199,30 +230,8 @@ void PruefeSchnitt(const EckFall& fall, const Lage& lage, BOOL bErsterDurchgang)
         EXPECT_LE(dVersatz, 1e-12) << "plane " << k;
         EXPECT_GE(dVersatz, -3.0 * dSchritt) << "plane " << k;
     }
-    ASSERT_EQ(stuecke.GetSize(), fall.nStuecke);
-    double dInhalt = 0.0;
-    int nLoecher = 0;
-    for (int i = 1; i <= stuecke.GetUpperBound(); ++i)
-    {
-        const CFlaeche& stueck = *stuecke.GetAt(i);
-        SCOPED_TRACE("piece " + std::to_string(i));
-        EXPECT_TRUE(IstGeschlossen(stueck));
-        EXPECT_GT(stueck.GetNormale()->Skalarprodukt(*flaeche->GetNormale()), 0.0);
-        dInhalt += stueck.GetInhalt();
-        nLoecher += stueck.GetAnzahlKurven() - 1;
-        for (int c = 1; c <= stueck.GetAnzahlKurven(); ++c)
-        {
-            const CKurve& kurve = *stueck.GetKurve(c);
-            for (int e = 1; e <= kurve.GetAnzahlKanten(); ++e)
-            {
-                const CPunkt q = lage.Ebene(*kurve.GetKante(e, TRUE)->GetAnfangsPunkt(&kurve));
-                EXPECT_TRUE(Bleibt(geraden, fall.bUmkehren, q))
-                    << "corner (" << q.x << ", " << q.y << ") of curve " << c;
-            }
-        }
-    }
-    EXPECT_NEAR(dInhalt, SollInhalt(geraden, fall.bUmkehren), 1e-9);
-    EXPECT_EQ(nLoecher, fall.nLoecher);
+    PruefeStuecke(stuecke, *flaeche, SollInhalt(geraden, fall.bUmkehren), fall.nStuecke, fall.nLoecher,
+                  [&](const CPunkt& q) { return Bleibt(geraden, fall.bUmkehren, lage.Ebene(q)); });
 }
 
 // One plane through corners of the face or of its hole, or along their edges.
@@ -366,20 +375,12 @@ TEST(MultiPlaneCutCorners, ChainsBentInTheFaceAlongTheirAxis)
                                 EbenenFlaeche(knick, CPunkt(fall.dNeigung, 0, -fall.dNeigung))});
             CMehrEbenenSchnitt schnitt(kette, fall.bUmkehren);
             CRefObjectArray<CFlaeche> stuecke(1);
-            ASSERT_TRUE(schnitt.EchterMehrEbenenSchnittF(lage.Flaeche(), nullptr, stuecke))
+            const CRefPointer<CFlaeche> flaeche = lage.Flaeche();
+            ASSERT_TRUE(schnitt.EchterMehrEbenenSchnittF(flaeche, nullptr, stuecke))
                 << "error word " << schnitt.GetFehlerWort();
             EXPECT_EQ(schnitt.GetFehlerAnzahl(), 0);
-            ASSERT_EQ(stuecke.GetSize(), fall.nStuecke);
-            double dInhalt = 0.0;
-            int nLoecher = 0;
-            for (int i = 1; i <= stuecke.GetUpperBound(); ++i)
-            {
-                EXPECT_TRUE(IstGeschlossen(*stuecke.GetAt(i)));
-                dInhalt += stuecke.GetAt(i)->GetInhalt();
-                nLoecher += stuecke.GetAt(i)->GetAnzahlKurven() - 1;
-            }
-            EXPECT_NEAR(dInhalt, fall.dInhalt, 1e-9);
-            EXPECT_EQ(nLoecher, fall.nLoecher);
+            PruefeStuecke(stuecke, *flaeche, fall.dInhalt, fall.nStuecke, fall.nLoecher,
+                          [&](const CPunkt& q) { return fall.dNeigung < 0.0 || q.x <= fall.dKnickX + 1e-9; });
         }
 }
 

@@ -32,6 +32,19 @@ CRefObjectArray<CObjPunkt> EckenDerSchleife(const KantenArray& schleife)
         ecken.RemoveAt(ecken.GetUpperBound());
     return ecken;
 }
+
+// The corners of all curves of the face.
+std::vector<const CPunkt*> Ecken(const CFlaeche& flaeche)
+{
+    std::vector<const CPunkt*> ecken;
+    for (int c = 1; c <= flaeche.GetAnzahlKurven(); ++c)
+    {
+        const CKurve& kurve = *flaeche.GetKurve(c);
+        for (int e = 1; e <= kurve.GetAnzahlKanten(); ++e)
+            ecken.push_back(kurve.GetKante(e, TRUE)->GetAnfangsPunkt(&kurve));
+    }
+    return ecken;
+}
 } // namespace
 
 std::pair<CPunkt, CPunkt> CMehrEbenenSchnitt::KantenEnden(const CKurve& kurve, int nKante)
@@ -68,6 +81,13 @@ BOOL CMehrEbenenSchnitt::EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* p
         return FALSE;
     }
     if (!IsGueltig())
+        return FALSE;
+    const std::vector<const CPunkt*> ecken = Ecken(*pFlaeche);
+    if (m_bErsterDurchgang)
+        EbenenAbruecken(ecken);
+    else if (EbeneNahe(ecken) >= 0)
+        m_nFehlerWort += FehlerEckeAufEbene;
+    if (m_nFehlerWort != 0)
         return FALSE;
     bool bFertig = false;
     SwallowExceptions(
@@ -175,6 +195,8 @@ int CMehrEbenenSchnitt::BerechneSchnittpunkte(const CFlaeche& flaeche)
                 info.nKante = e;
                 info.dProfilParameter = Kreuz2(s - a, ende - s) / det;
                 info.dKantenParameter = Kreuz2(s - a, b - a) / det;
+                if (k > 0 && !BleibtAmKnick(info, s, ende, m_profil2D[static_cast<size_t>(k) - 1], a, b))
+                    continue;
                 m_infos.push_back(info);
             }
         }
@@ -190,6 +212,26 @@ int CMehrEbenenSchnitt::BerechneSchnittpunkte(const CFlaeche& flaeche)
                                             : a.dProfilParameter < b.dProfilParameter;
                      });
     return static_cast<int>(m_infos.size());
+}
+
+bool CMehrEbenenSchnitt::BleibtAmKnick(const CSchnittPunktInfo& info, const CPunkt& s, const CPunkt& ende,
+                                       const CPunkt& vor, const CPunkt& knick, const CPunkt& nach)
+{
+    const auto amKnick = [&](double t) { return (s + t * (ende - s)).AbstandQuadrat(knick) < GeoEps2(); };
+    if (!amKnick(info.dKantenParameter))
+        return true;
+    const auto partner = std::find_if(m_infos.begin(), m_infos.end(),
+                                      [&](const CSchnittPunktInfo& i)
+                                      {
+                                          return i.nSegment == info.nSegment - 1 && i.nKurve == info.nKurve &&
+                                                 i.nKante == info.nKante && amKnick(i.dKantenParameter);
+                                      });
+    if (partner == m_infos.end())
+        return true;
+    // Both segments meet the edge at the bend between them: the profile crosses the edge there
+    // once, or, coming and going on one side, only touches it.
+    m_infos.erase(partner);
+    return Kreuz2(ende - s, vor - s) * Kreuz2(ende - s, nach - s) <= 0.0;
 }
 
 void CMehrEbenenSchnitt::EntferneUeberzaehligenPunkt()
@@ -399,6 +441,9 @@ void CMehrEbenenSchnitt::SchneideParallel(const CFlaeche& flaeche)
                 info.nKante = static_cast<int>(e) + 1;
                 info.dProfilParameter = Kreuz2(p - a, q - p) / det;
                 info.dKantenParameter = Kreuz2(p - a, b - a) / det;
+                if (k > 0 &&
+                    !BleibtAmKnick(info, p, q, MehrEbenen2D::Zu2D(profil[static_cast<size_t>(k) - 1]), a, b))
+                    continue;
                 info.nVorzeichen = nVorzeichen;
                 info.dAchsenKoordinate = PunktVon(flaeche, info).Skalarprodukt(m_achse);
                 m_infos.push_back(info);

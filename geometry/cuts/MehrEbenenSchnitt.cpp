@@ -161,29 +161,41 @@ std::vector<CPunkt> CMehrEbenenSchnitt::GetProfil() const
 
 void CMehrEbenenSchnitt::EbenenAbruecken(CMultiPlane& koerper)
 {
-    const double dSchritt = m_dFangFaktor * GeoEps();
-    const double dGrenze = dSchritt / 2.0;
-    const std::vector<CObjPunkt*> punkte = SetElemente(koerper.GetPunktSet());
+    std::vector<const CPunkt*> ecken;
+    for (const CObjPunkt* p : SetElemente(koerper.GetPunktSet()))
+        if (p->IsKantenEnde())
+            ecken.push_back(p);
+    EbenenAbruecken(ecken);
+}
+
+void CMehrEbenenSchnitt::EbenenAbruecken(const std::vector<const CPunkt*>& ecken)
+{
+    // Each move takes the plane further against its normal, so no corner triggers it twice; but a
+    // step too small to change the plane's distance would trigger it for ever.
     bool bVerschoben = false;
-    for (bool bNochmal = true; bNochmal;)
+    for (int k = EbeneNahe(ecken); k >= 0; k = EbeneNahe(ecken))
     {
-        bNochmal = false;
-        for (const CObjPunkt* p : punkte)
+        const double dVorher = m_ebenen[static_cast<size_t>(k)].GetD();
+        VerschiebeEbene(k, -m_dFangFaktor * GeoEps());
+        if (m_ebenen[static_cast<size_t>(k)].GetD() == dVorher)
         {
-            if (!p->IsKantenEnde())
-                continue;
-            for (int k = 0; k <= m_nLetzteEbene && !bNochmal; ++k)
-                if (std::fabs(m_ebenen[static_cast<size_t>(k)].Abstand(*p)) < dGrenze)
-                {
-                    VerschiebeEbene(k, -dSchritt);
-                    bVerschoben = bNochmal = true;
-                }
-            if (bNochmal)
-                break;
+            m_nFehlerWort += FehlerEckeAufEbene;
+            break;
         }
+        bVerschoben = true;
     }
     if (bVerschoben)
         BerechneEckpunkte();
+}
+
+int CMehrEbenenSchnitt::EbeneNahe(const std::vector<const CPunkt*>& ecken) const
+{
+    const double dGrenze = m_dFangFaktor * GeoEps() / 2.0;
+    for (const CPunkt* p : ecken)
+        for (int k = 0; k <= m_nLetzteEbene; ++k)
+            if (std::fabs(m_ebenen[static_cast<size_t>(k)].Abstand(*p)) < dGrenze)
+                return k;
+    return -1;
 }
 
 void CMehrEbenenSchnitt::VerschiebeEbene(int k, double s)

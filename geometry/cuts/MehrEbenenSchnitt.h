@@ -40,7 +40,10 @@ public:
         FehlerParallelUmlauf = 128,
         FehlerBruecke = 256,
         FehlerKeineFolgekante = 1024,
-        FehlerKetteGeschlossen = 2048
+        FehlerKetteGeschlossen = 2048,
+        // A corner lies on a plane that may not move, or that the snap step cannot move: the
+        // pieces would be unsound.
+        FehlerEckeAufEbene = 4096
     };
     // Half-planes of the surface reach this far (model units) beyond the outer corners.
     static constexpr double dProfilReichweite = 1000.0;
@@ -80,8 +83,10 @@ public:
     const std::vector<CPunktMESchnitt>& GetSchnittpunkte() const { return m_schnittpunkte; }
 
     // ---- Moving the surface ----
-    // Moves the planes off the body's vertices, each by -snap factor x eps as often as needed.
+    // Moves the planes off the body's vertices, or off the given corners, each by -snap factor x
+    // eps as often as needed.
     void EbenenAbruecken(CMultiPlane& koerper);
+    void EbenenAbruecken(const std::vector<const CPunkt*>& ecken);
     // Moves plane k by s along its normal; an index outside the chain adds 1 to the error word.
     void VerschiebeEbene(int k, double s);
     // The profile plane and the corners again from the planes.
@@ -94,7 +99,10 @@ public:
     static void SetzeProjektionsachse(const CPunkt& v);
 
     // ---- Cutting (MehrEbenenFlaechenSchnitt.cpp, MehrEbenenKoerperSchnitt.cpp) ----
-    // Appends the remaining pieces of the face as new faces on pSet (a new set when null).
+    // Appends the remaining pieces of the face as new faces on pSet (a new set when null). In the
+    // first pass the planes are first moved off the face's corners, as a body cut moves them off
+    // the body's vertices; they stay moved for later cuts with this object. In the second pass
+    // they may not move, and a corner closer to a plane than half a snap step fails the cut.
     BOOL EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* pSet, CRefObjectArray<CFlaeche>& ausgabe);
     // 1 when the point lies on the remaining side of the part of the surface a ray from it meets
     // first, 0 on the other side, -1 undecided. q2 is the point in the 2D of the profile points.
@@ -122,6 +130,8 @@ private:
     };
 
     void Initialisiere();
+    // The first plane closer than half a snap step to one of the corners, taken in order; -1.
+    int EbeneNahe(const std::vector<const CPunkt*>& ecken) const;
     // Profile plane through corner 0 with the axis as normal, directions from the single plane.
     void RichteEinzelebeneEin();
     // The segment's end points as the face's curve runs.
@@ -136,6 +146,11 @@ private:
     void SchneideFlaeche(CFlaeche& flaeche, CGeoSet& set, CRefObjectArray<CFlaeche>& ausgabe);
     void ProjiziereProfil(const CFlaeche& flaeche);
     int BerechneSchnittpunkte(const CFlaeche& flaeche);
+    // Whether the new record of the edge s-ende stays, where it lies at the bend knick between its
+    // segment, coming from vor, and the one before, going on to nach (all in 2D): of the two records
+    // of the bend one stays where the profile crosses the edge there, none where it only touches it.
+    bool BleibtAmKnick(const CSchnittPunktInfo& info, const CPunkt& s, const CPunkt& ende, const CPunkt& vor,
+                       const CPunkt& knick, const CPunkt& nach);
     void EntferneUeberzaehligenPunkt();
     void BildeRestflaechen(const CFlaeche& flaeche, int nRest);
     void ErzeugeSchnittlinie(const CFlaeche& flaeche, int& nRest, int q, KantenArray& schleife);

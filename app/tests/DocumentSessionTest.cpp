@@ -35,25 +35,9 @@ public:
 // A window test (named as the window tests are, which the sanitized run leaves out): the main
 // program's application object with its sheet templates and main frame, and a user who
 // answers the file dialogs from a script.
-class UiDocumentSession : public TamrolAppTest
+class UiDocumentSession : public TamrolFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_Library.IsLoaded());
-        if (!s_pApp->GetSheetTemplate(10))
-        {
-            ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
-        }
-        WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, nullptr, nullptr};
-        AfxRegisterClass(&windowClass);
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
-        s_pApp->m_pMainWnd = m_pFrame;
-    }
     void TearDown() override
     {
         if (!m_pFrame)
@@ -84,10 +68,8 @@ protected:
         return path;
     }
 
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     ScratchFolder m_Folder;
     ScriptedUser m_User;
-    CMainFrame* m_pFrame = nullptr;
 };
 
 TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)

@@ -140,10 +140,9 @@ class FrameTest : public TamrolAppTest
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        if (IsSkipped())
+        TamrolAppTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_Library.IsLoaded());
         m_strProfile = m_Settings.m_Folder / "TAMROL.INI";
         s_pApp->m_pszProfileName = m_strProfile;
         m_Settings.m_Settings.SetProfilePath(m_strProfile);
@@ -180,7 +179,6 @@ protected:
         s_pApp->m_pMainWnd = nullptr;
     }
 
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     SettingsFixture m_Settings;
     CString m_strProfile;
     CountingMainFrame* m_pFrame = nullptr;

@@ -20,8 +20,6 @@ namespace
 // The application object of the main program with the English library as its resources.
 class StartMainFrame : public TamrolAppTest
 {
-protected:
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
 };
 
 // A runtime folder of the test's own, so that the frames that other test processes publish at the

@@ -1,4 +1,5 @@
-// A window test with the main program's application object, made once for each test suite.
+// A window test with the main program's application object, made once for each test suite, and the
+// English language library as the resources.
 #pragma once
 
 #include "app/shell/MainFrame.h"
@@ -22,27 +23,50 @@ protected:
         delete s_pApp;
         s_pApp = nullptr;
     }
-
-    inline static CTamrolApp* s_pApp = nullptr;
-};
-
-// The main frame of the program with a new project, whose 3D view is the open sheet.
-class TamrolSheetTest : public TamrolAppTest
-{
-protected:
     void SetUp() override
     {
         UiTest::SetUp();
         if (IsSkipped())
             return;
         ASSERT_TRUE(m_Library.IsLoaded());
+    }
+
+    inline static CTamrolApp* s_pApp = nullptr;
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+};
+
+// The main frame of the program, made from its resources, with the sheet templates registered.
+class TamrolFrameTest : public TamrolAppTest
+{
+protected:
+    void SetUp() override
+    {
+        TamrolAppTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         if (!s_pApp->GetSheetTemplate(10))
         {
             ASSERT_TRUE(s_pApp->RegisterSheetTemplates());
         }
+        WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, nullptr, nullptr};
+        AfxRegisterClass(&windowClass);
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME));
         s_pApp->m_pMainWnd = m_pFrame;
+    }
+
+    CMainFrame* m_pFrame = nullptr;
+};
+
+// The main frame with a new project, whose 3D view is the open sheet.
+class TamrolSheetTest : public TamrolFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        TamrolFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_pDoc = s_pApp->GetSheetTemplate(10)->OpenDocumentFile(nullptr);
         ASSERT_NE(m_pDoc, nullptr);
     }
@@ -57,7 +81,5 @@ protected:
         }
     }
 
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CMainFrame* m_pFrame = nullptr;
     CDocument* m_pDoc = nullptr;
 };

@@ -400,9 +400,8 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
             }
 }
 
-// Where the cut must split a line at the very point the line is stored through, the result is the
-// right one or the cut reports that it failed, never a wrong area.
-TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreasOrFails)
+// The cut splits a line at the very point the line is stored through as anywhere else.
+TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreas)
 {
     const Fall faelle[] = {
         {"half-plane, half-plane crossing at its stored point",
@@ -430,10 +429,7 @@ TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreasOrFails)
             SCOPED_TRACE(std::string(fall.name) + (bDifferenz ? ": difference" : ": intersection"));
             const auto a = fall.a(), b = fall.b();
             CRefObjectArray<CFlaeche> ergebnis;
-            const int nErgebnis = bDifferenz ? a->Differenz(*b, ergebnis) : a->Schnittmenge(*b, ergebnis);
-            if (nErgebnis == 0)
-                EXPECT_EQ(ergebnis.GetSize(), 0);
-            else
-                EXPECT_EQ(Abweichungen(*a, *b, bDifferenz, ergebnis), "");
+            EXPECT_NE(bDifferenz ? a->Differenz(*b, ergebnis) : a->Schnittmenge(*b, ergebnis), 0);
+            EXPECT_EQ(Abweichungen(*a, *b, bDifferenz, ergebnis), "");
         }
 }

@@ -367,12 +367,8 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
         ASSERT_FALSE(b->IsLeer());
         // Turned about the plane's normal, no edge runs along an axis any more.
         CAffineAbbildung drehung(CPunkt(0, 0, 1), dDrehung, nullptr);
-        // The whole plane turned about its normal stays as it is.
         for (CFlaeche* f : {static_cast<CFlaeche*>(a), static_cast<CFlaeche*>(b)})
-            if (f->GetAnzahlKanten() > 0)
-            {
-                ASSERT_EQ(f->Transformiere(&drehung, nullptr), 1);
-            }
+            ASSERT_EQ(f->Transformiere(&drehung, nullptr), 1);
         CRefObjectArray<CFlaeche> ergebnis;
         int nErgebnis = 0;
         try

@@ -825,10 +825,7 @@ void CFlaecheSchnittUtility::BildeFlaechen(CRefObjectArray<CKurve>& loecher, CRe
                     e->SetKurveVorwaerts(K, FALSE);
             }
             K->SetFlaeche(f);
-            // The joining reads a curve as a ring; an unbounded loop would be joined across
-            // infinity, its ray out with its ray in.
-            if (K->IsBegrenzt())
-                K->VereinigeKanten();
+            K->VereinigeKanten();
         }
     }
 }

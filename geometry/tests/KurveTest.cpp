@@ -362,6 +362,47 @@ TEST_F(KurvenFixture, JoiningSplitEdges)
     }
 }
 
+TEST_F(KurvenFixture, JoiningNeverReachesAcrossInfinity)
+{
+    CPunkt rechts(1, 0, 0), hoch(0, 1, 0), runter(0, -1, 0);
+    for (CPunkt* r : {&rechts, &hoch, &runter})
+        r->SetPosition(FALSE);
+    struct Fall
+    {
+        const char* name;
+        std::vector<CPunkt> punkte;
+        int nVereinigt;
+        std::vector<int> arten;
+    };
+    const int bis = CKante::HalbgeradeBis, ab = CKante::HalbgeradeAb, strecke = CKante::Strecke;
+    const Fall faelle[] = {
+        {"rays along one line through a segment give the line",
+         {rechts, A, B, rechts},
+         3,
+         {CKante::Gerade}},
+        {"rays across a segment bend with it", {runter, A, B, hoch}, 0, {bis, strecke, ab}},
+        {"the last segment and the ray out run on along the first ray",
+         {rechts, A, B, C, CPunkt(-4, 2, 0), CPunkt(-4, 0, 0), CPunkt(-2, 0, 0), rechts},
+         4,
+         {bis, strecke, strecke, strecke, ab}},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        std::vector<CPunkt> kopien(f.punkte);
+        std::vector<CPunkt*> zeiger;
+        for (CPunkt& p : kopien)
+            zeiger.push_back(&p);
+        CRefPointer<CKurve> k(new CKurve(set));
+        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), FALSE, nullptr);
+        EXPECT_EQ(k->VereinigeKanten(), f.nVereinigt);
+        std::vector<int> arten;
+        for (int i = 1; i <= k->GetAnzahlKanten(); ++i)
+            arten.push_back(k->GetKante(i)->GetArt());
+        EXPECT_EQ(arten, f.arten);
+    }
+}
+
 TEST_F(KurvenFixture, MovingVertices)
 {
     struct Fall

@@ -1,6 +1,7 @@
 // Building areas from point lists, curves, a plane and loops of edges, with the degenerate inputs
 // that must leave an area unchanged.
 #include "geometry/areas/Flaeche.h"
+#include "geometry/areas/RingFlaechen.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -218,6 +219,38 @@ TEST_F(AufbauFixture, OneLoopOfEdgesIsAppended)
 
 // An area handed to the polygon booleans as a face and built back from it keeps its loops and size;
 // each cut edge names the edge it came from.
+TEST(FlaechenAusRingen, AHoleTouchingItsFacesBoundaryFindsTheFace)
+{
+    const auto ring = [](std::initializer_list<CPunkt> punkte)
+    {
+        CRing r(1);
+        for (const CPunkt& p : punkte)
+            r.Add(new CObjPunkt(p));
+        return r;
+    };
+    struct Fall
+    {
+        const char* name;
+        CRing loch;
+        int nFehler;
+    };
+    const Fall faelle[] = {
+        {"first corner on the boundary", ring({{2, 0, 0}, {1, 2, 0}, {3, 2, 0}}), 0},
+        {"every corner on the boundary", ring({{2, 0, 0}, {0, 2, 0}, {2, 4, 0}, {4, 2, 0}}), 0},
+        {"outside the face", ring({{5, 1, 0}, {5, 2, 0}, {6, 1, 0}}), 1},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        std::vector<CRing> ringe{ring({A, B, C, D}), fall.loch};
+        CRefObjectArray<CFlaeche> flaechen;
+        EXPECT_EQ(BaueFlaechenAusRingen(ringe, CPunkt(0, 0, 1), [] { return new CFlaeche; }, flaechen),
+                  fall.nFehler);
+        ASSERT_EQ(flaechen.GetSize(), 1);
+        EXPECT_EQ(flaechen.GetAt(1)->GetAnzahlKurven(), fall.nFehler == 0 ? 2 : 1);
+    }
+}
+
 TEST(FlaecheKantenFlaeche, RoundTripThroughAFace)
 {
     const auto quelle = Rechteck(0, 0, 4, 4);

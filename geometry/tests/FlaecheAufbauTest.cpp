@@ -83,6 +83,30 @@ TEST_F(AufbauFixture, DirectionsAtTheEndsMakeAnUnboundedAreaAndInnerPointsArePos
         EXPECT_NEAR(p.IsPosition() ? f->GetEbene()->Abstand(p) : 0.0, 0.0, 1e-9);
 }
 
+TEST_F(AufbauFixture, WedgesBoundedByRaysLieLeftOfTheirRaysSeenFromAbove)
+{
+    struct Fall
+    {
+        const char* name;
+        CPunkt spitze, dEin, dAus;
+    };
+    const Fall faelle[] = {
+        {"convex", CPunkt(0, 0, 0), Richtung(0, -1, 0), Richtung(1, 0, 0)},
+        {"reflex", CPunkt(0, 0, 0), Richtung(0, 1, 0), Richtung(1, 0, 0)},
+        {"a ray with the apex's coordinates", CPunkt(1, 0, 0), Richtung(1, 0, 0), Richtung(0, 1, 0)},
+        {"a ray out with the apex's coordinates", CPunkt(0, 1, 0), Richtung(-1, 0, 0), Richtung(0, 1, 0)},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const auto keil = Keil(fall.spitze, fall.dEin, fall.dAus);
+        ASSERT_TRUE(keil->IsGeometrieGesetzt());
+        EXPECT_TRUE(keil->IsUnbegrenzt());
+        ASSERT_EQ(keil->GetAussenKurve()->GetAnzahlKanten(), 2);
+        EXPECT_TRUE(PunktNahe(*keil->GetNormale(), CPunkt(0, 0, 1)));
+    }
+}
+
 TEST_F(AufbauFixture, DegenerateInputLeavesTheAreaAsItWas)
 {
     const CPunkt gerade[] = {A, B, CPunkt(8, 0, 0)};

@@ -202,8 +202,8 @@ private:
     // Hands the edges from position nAb on to a new curve; false when none could be made.
     BOOL GibKantenAb(int nAb, CKurve** ppNeu);
     void UndoTeilung(int i, CObjKante* e, CObjKante* pTeil1, CObjKante* pTeil2);
-    // Whether the corners and the directions of the rays and lines lie in one plane; at least one
-    // edge of the curve.
+    // Whether the corners and the directions of the rays and lines lie in one plane; for a curve
+    // with edges.
     BOOL IstEben() const;
     // A copy of k of its kind on its objects, entered in the set.
     CObjKante* KopiereInSet(const CObjKante* k);

@@ -6,6 +6,7 @@
 #include "geometry/Dienste.h"
 #include "geometry/curves/TransformStruct.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -98,10 +99,12 @@ int CFlaeche::Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pPunk
     {
         if (pPunkte == nullptr)
         {
+            // An area without points and plane has nothing to map; the whole plane has no points,
+            // only its plane moves.
             const int nPunkte = m_pGeoSet->GetPunktSet().GetAnzahl();
-            if (nPunkte == 0)
+            if (nPunkte == 0 && (m_pEbene == nullptr || !m_pEbene->IsValid()))
                 return 0;
-            eigene = std::make_unique<TransformStruct>(nPunkte);
+            eigene = std::make_unique<TransformStruct>(std::max(nPunkte, 1));
             pPunkte = eigene.get();
         }
         const CRefPointer<CObjEbene> neueEbene(

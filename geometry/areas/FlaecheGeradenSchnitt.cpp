@@ -4,6 +4,7 @@
 
 #include "geometry/Dienste.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -57,6 +58,68 @@ CSchnittpunkt* NeuesFeld(int n)
 short Tausche(short nEreignis, bool bGegen)
 {
     return bGegen ? static_cast<short>(nEreignis ^ Paar) : nEreignis;
+}
+
+// Where p lies against the curves of an area, judged at the boundary point nearest to p: left of
+// the edge there, or, at a corner, left of both edges where the curve turns left and of either
+// where it turns right. 1 left (inside), 0 right, −1 on the boundary.
+int SeiteAmNaechstenRand(const CFlaeche& f, const CPunkt& p)
+{
+    const CPunkt& n = *f.GetNormale();
+    const auto links = [&n, &p](const CPunkt& e, const CPunkt& q)
+    { return n.Skalarprodukt(e.Kreuzprodukt(p - q)) > 0.0; };
+    double dBester = DBL_MAX;
+    bool bLinks = false;
+    for (int nKurve = 1; nKurve <= f.GetAnzahlKurven(); ++nKurve)
+    {
+        const CKurve& K = *f.GetKurve(nKurve);
+        const int nKanten = K.GetAnzahlKanten();
+        const bool bRing = K.IsBegrenzt() && !K.IsOffen();
+        const auto richtung = [&K](int i)
+        {
+            CPunkt e;
+            K.GetKante(i, TRUE)->GetRichtung(e, &K);
+            return e;
+        };
+        for (int i = 1; i <= nKanten; ++i)
+        {
+            const CObjKante* k = K.GetKante(i, TRUE);
+            const CPunkt e = richtung(i);
+            const CPunkt a = *k->GetAnfangsPunkt(&K);
+            // The stretch of the edge's line it covers, as distances from a along e.
+            double dVon = -DBL_MAX, dBis = DBL_MAX;
+            if (k->IsStrecke())
+                dVon = 0.0, dBis = a.Abstand(*k->GetEndPunkt(&K));
+            else if (k->GetArt() != CKante::Gerade)
+            {
+                const bool bGegen = e.Skalarprodukt(k->GetRichtung()) < 0.0;
+                const bool bAnkommend = (k->GetArt() == CKante::HalbgeradeBis) != bGegen;
+                (bAnkommend ? dBis : dVon) = 0.0;
+            }
+            const double t = std::clamp((p - a).Skalarprodukt(e), dVon, dBis);
+            const CPunkt q = a + t * e;
+            const double d = p.AbstandQuadrat(q);
+            if (!(d < dBester))
+                continue;
+            dBester = d;
+            bLinks = links(e, q);
+            // At a corner the edges on both sides of it decide; nVor is the one that arrives there.
+            int nVor = 0;
+            if (t == dVon)
+                nVor = i > 1 ? i - 1 : bRing ? nKanten : 0;
+            else if (t == dBis)
+                nVor = i < nKanten || bRing ? i : 0;
+            if (nVor > 0)
+            {
+                const CPunkt e1 = richtung(nVor), e2 = richtung(nVor % nKanten + 1);
+                const bool b1 = links(e1, q), b2 = links(e2, q);
+                bLinks = n.Skalarprodukt(e1.Kreuzprodukt(e2)) >= 0.0 ? b1 && b2 : b1 || b2;
+            }
+        }
+    }
+    if (dBester < GeoEps2())
+        return -1;
+    return bLinks ? 1 : 0;
 }
 
 // One cut of the line P + s·D with the curves of an area. Tolerance tests use distances along the
@@ -442,41 +505,10 @@ int CFlaeche::IsInnen(const CPunkt& p) const
         const int r = strahl(GetLochKurve(1));
         return r < 0 ? r : ((r - nGanzeGerade) % 2 == 0 ? 1 : 0);
     }
+    // Lines across the boundary would count crossings out to infinity; the nearest boundary point
+    // tells the side without them.
     if (IsUnbegrenzt())
-    {
-        const CKurve* pAussen = GetAussenKurve();
-        const CPunkt& n = *GetNormale();
-        for (int i = 1; i <= pAussen->GetAnzahlKanten(); ++i)
-        {
-            const CPunkt quer = n.Kreuzprodukt(pAussen->GetKante(i)->GetRichtung());
-            CSchnittList* pListe = nullptr;
-            const int r = SchneideGerade(p, quer, &pListe);
-            const std::unique_ptr<CSchnittList> liste(pListe);
-            if (r < 0)
-                return r;
-            // The nearest boundary point ahead, else the nearest behind, decides when the line
-            // crosses an edge there; a vertex or a run along the line leaves it to the next edge.
-            const CSchnittpunkt* pTreffer = nullptr;
-            for (const CSchnittpunkt* s = liste ? liste->GetErster() : nullptr; s && !pTreffer;
-                 s = s->GetNext())
-                if (s->m_t >= 0.0 || s->GetNext() == nullptr)
-                    pTreffer = s;
-            if (pTreffer == nullptr || pTreffer->m_pKante == nullptr)
-                continue;
-            // p lies left of the boundary edge met when the way to it ahead crosses that edge from
-            // its left, or the way back from its right. At a vertex the edge after it tells, unless
-            // it runs along the line.
-            CPunkt e;
-            pTreffer->m_pKante->GetRichtung(e, pTreffer->m_pKurve);
-            const double dQuer = quer.Skalarprodukt(n.Kreuzprodukt(e));
-            const short nEreignis = pTreffer->GetEreignis();
-            const bool bEcke = nEreignis == (CSchnittpunkt::Ecke | CSchnittpunkt::Eintritt);
-            if (!(nEreignis == CSchnittpunkt::Kreuzung || (bEcke && std::fabs(dQuer) >= GeoEps())))
-                continue;
-            const bool bVoraus = pTreffer->m_t >= 0.0;
-            return (dQuer < 0.0) == bVoraus ? 1 : 0;
-        }
-    }
+        return SeiteAmNaechstenRand(*this, p);
     return 0;
 }
 

@@ -32,9 +32,10 @@ void InDieEbene(CPunkt& p, const CPunkt& n, double d)
     if (std::fabs(dAnteil) >= GeoEps2())
         p -= dAnteil * n;
 }
-// Newell normal and area of the points; a direction at either end (the boundary comes from or
-// runs to infinity along it) stands for a point far out along it, so that the normal keeps the
-// region on the boundary's left.
+// Newell normal and area of the points. A direction at either end (the boundary comes from or
+// runs to infinity along it) stands for a point far out along it, which gives the plane; but such
+// a boundary bounds a region on its left seen from either side of that plane, so it is read as
+// seen from above: from +z, and in an upright plane from +y, then from +x.
 BOOL NormaleDerPunkte(CPunkt** ppPunkte, int n, CPunkt& normale, double& dInhalt)
 {
     const bool bAnfangRichtung = !ppPunkte[0]->IsPosition(), bEndeRichtung = !ppPunkte[n - 1]->IsPosition();
@@ -60,7 +61,23 @@ BOOL NormaleDerPunkte(CPunkt** ppPunkte, int n, CPunkt& normale, double& dInhalt
     std::vector<const CPunkt*> zeiger;
     for (const CPunkt& p : punkte)
         zeiger.push_back(&p);
-    return GetNormaleUndInhalt(zeiger.data(), n, normale, dInhalt);
+    if (!GetNormaleUndInhalt(zeiger.data(), n, normale, dInhalt))
+        return FALSE;
+    for (const double dAnteil : {normale.z, normale.y, normale.x})
+        if (std::fabs(dAnteil) >= GeoEps())
+        {
+            if (dAnteil < 0.0)
+                normale = -normale;
+            break;
+        }
+    return TRUE;
+}
+
+// Whether the entry stands for a position: every inner entry does, the first and the last by their
+// position bit (a direction there is a ray's).
+bool IstPosition(CPunkt* const* ppPunkte, int n, int i)
+{
+    return (i > 0 && i < n - 1) || ppPunkte[i]->IsPosition();
 }
 } // namespace
 
@@ -117,9 +134,10 @@ int CFlaeche::SetPunkteZeiger(CPunkt** ppPunkte, int n, bool bVorwaerts, bool bS
 {
     if (IsGeometrieGesetzt() || ppPunkte == nullptr || n <= 0)
         return 0;
+    // A direction never repeats a point, whatever its coordinates.
     std::vector<CPunkt*> punkte{ppPunkte[0]};
     for (int i = 1; i < n; ++i)
-        if (*ppPunkte[i] != *ppPunkte[i - 1])
+        if (!IstPosition(ppPunkte, n, i) || !IstPosition(ppPunkte, n, i - 1) || *ppPunkte[i] != *ppPunkte[i - 1])
             punkte.push_back(ppPunkte[i]);
     if (!bVorwaerts)
         std::reverse(punkte.begin(), punkte.end());

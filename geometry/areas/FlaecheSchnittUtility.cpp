@@ -134,19 +134,16 @@ std::vector<CPunkt> EckenAufGerade(const CFlaeche& f, const CPunkt& P, const CPu
     return ecken;
 }
 
-// Splits an edge at a point of it; nothing to do at its ends.
+// Splits an edge at a point of it; its curves leave it whole at its ends.
 bool TeileAnPunkt(CObjKante* k, const CPunkt& x)
 {
     if (k == nullptr)
         throw szNullzeiger;
-    if (x == *k->GetAnfangsPunkt() || (k->IsStrecke() && x == *k->GetEndPunkt()))
-        return true;
     CPunkt Y = k->GetRichtung();
     Y.SetPosition(FALSE);
     CSchnittpunkt punkt(0.0, nullptr, nullptr, CSchnittpunkt::Einzeln);
     CRefPointer<CObjKante> rest;
-    // An edge left whole at a point inside it cannot share the pieces on either side.
-    return k->Teile(1, &punkt, x, Y, rest) && static_cast<CObjKante*>(rest) != k;
+    return k->Teile(1, &punkt, x, Y, rest);
 }
 
 // Marks edge m of C by where its interior lies against the other area: along one of that area's
@@ -564,25 +561,6 @@ void CFlaecheSchnittUtility::OrdneKurveEin(CKurve* pKurve, CRefObjectArray<CKurv
         aussen.Add(pKurve);
 }
 
-namespace
-{
-// A loop whose corners all lie on one line (a wedge cut off by a line) has no plane of its own; it
-// is planar when each of its edges lies in the areas' plane.
-bool IsEben(const CKurve& K, const CFlaeche& f)
-{
-    if (K.IsEben())
-        return true;
-    for (int i = 1; i <= K.GetAnzahlKanten(); ++i)
-    {
-        const CObjKante& k = *K.GetKante(i, TRUE);
-        if (!f.GetEbene()->EnthaeltKante(k) ||
-            std::fabs(f.GetNormale()->Skalarprodukt(k.GetRichtung())) >= GeoEps())
-            return false;
-    }
-    return true;
-}
-} // namespace
-
 void CFlaecheSchnittUtility::BildeKurven(CKetten& ketten, CRefObjectArray<CKurve>& loecher,
                                          CRefObjectArray<CKurve>& aussen, CRefObjectArray<CKurve>& unbegrenzt)
 {
@@ -609,7 +587,7 @@ void CFlaecheSchnittUtility::BildeKurven(CKetten& ketten, CRefObjectArray<CKurve
             throw szNullzeiger;
         kurve->UebernehmeKanten(kanten, nullptr, nullptr);
         // A loop that touches itself is filed as it is: the curves evaluate every loop they take.
-        if (kurve->IsEmpty() || kurve->IsOffen() || !IsEben(*kurve, *m_pFlaeche1))
+        if (kurve->IsEmpty() || kurve->IsOffen() || !kurve->IsEben())
             continue;
         if (kurve->IsBegrenzt())
             OrdneKurveEin(kurve, aussen, loecher);
@@ -847,10 +825,7 @@ void CFlaecheSchnittUtility::BildeFlaechen(CRefObjectArray<CKurve>& loecher, CRe
                     e->SetKurveVorwaerts(K, FALSE);
             }
             K->SetFlaeche(f);
-            // The joining reads a curve as a ring; an unbounded loop would be joined across
-            // infinity, its ray out with its ray in.
-            if (K->IsBegrenzt())
-                K->VereinigeKanten();
+            K->VereinigeKanten();
         }
     }
 }

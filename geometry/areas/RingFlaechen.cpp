@@ -3,6 +3,27 @@
 #include "geometry/PunktListen.h"
 #include "geometry/areas/Flaeche.h"
 
+namespace
+{
+// Whether the hole ring lies inside the face: decided by the first of its corners, then of the
+// midpoints of its edges, that is off the face's boundary, since a hole may touch that boundary.
+bool LiegtInnen(const CRing& loch, const CFlaeche& f)
+{
+    const int n = loch.GetSize();
+    for (int nDurchgang = 0; nDurchgang < 2; ++nDurchgang)
+        for (int i = 0; i < n; ++i)
+        {
+            CPunkt p(*loch.GetAt(loch.m_nBase + i));
+            if (nDurchgang == 1)
+                p = 0.5 * (p + *loch.GetAt(loch.m_nBase + (i + 1) % n));
+            p.SetPosition(TRUE);
+            if (const int nInnen = f.IsInnen(p); nInnen >= 0)
+                return nInnen == 1;
+        }
+    return false;
+}
+} // namespace
+
 int BaueFlaechenAusRingen(std::vector<CRing>& ringe, const CPunkt& normale,
                           const std::function<CFlaeche*()>& neueFlaeche, CRefObjectArray<CFlaeche>& ausgabe)
 {
@@ -34,8 +55,7 @@ int BaueFlaechenAusRingen(std::vector<CRing>& ringe, const CPunkt& normale,
     for (CRing* pLoch : loecher)
     {
         int i = flaechen.m_nBase;
-        while (i <= flaechen.GetUpperBound() &&
-               flaechen.GetAt(i)->IsInnen(*pLoch->GetAt(pLoch->m_nBase)) != 1)
+        while (i <= flaechen.GetUpperBound() && !LiegtInnen(*pLoch, *flaechen.GetAt(i)))
             ++i;
         if (i > flaechen.GetUpperBound() || !flaechen.GetAt(i)->AddLochAusPunkten(*pLoch))
             ++nFehler;

@@ -5,7 +5,6 @@
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/bodybooleans/OffeneKanten.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -35,33 +34,6 @@ bool Treffpunkt(const CObjKante& a, const CObjKante& b, double dRadius, CPunkt& 
     const double t = (uu * v.Skalarprodukt(w) - uv * u.Skalarprodukt(w)) / nenner;
     out = p + s * u;
     return out.Abstand(q + t * v) < dRadius;
-}
-
-// Whether p lies on an edge of the closed ring.
-bool LiegtAufRing(const CPunkt& p, const CRing& ring)
-{
-    const int n = ring.GetSize();
-    for (int i = 0; i < n; ++i)
-    {
-        const CPunkt a(*ring.GetAt(ring.m_nBase + i)), b(*ring.GetAt(ring.m_nBase + (i + 1) % n));
-        const CPunkt d = b - a;
-        const double dd = d.BetragQuadrat();
-        const double t = dd > 0.0 ? std::clamp((p - a).Skalarprodukt(d) / dd, 0.0, 1.0) : 0.0;
-        if ((a + t * d).AbstandQuadrat(p) < GeoEps2())
-            return true;
-    }
-    return false;
-}
-
-// The same ring, starting at its corner nStart.
-void DreheRing(CRing& ring, int nStart)
-{
-    CRing gedreht(ring.m_nBase);
-    for (int i = nStart; i <= ring.GetUpperBound(); ++i)
-        gedreht.Add(ring.GetAt(i));
-    for (int i = ring.m_nBase; i < nStart; ++i)
-        gedreht.Add(ring.GetAt(i));
-    ring.Copy(gedreht);
 }
 } // namespace
 
@@ -180,20 +152,6 @@ std::vector<CRing> CKoerperOperation::BildeRinge(CObjKanteArray& kanten, const C
             for (int i = zug.m_nBase; i <= zug.GetUpperBound(); ++i)
                 ring.Add(zug.GetAt(i)->GetAnfangsPunkt());
         ringe.push_back(ring);
-    }
-    for (CRing& ring : ringe)
-    {
-        const auto abseits = [&](const CObjPunkt* p)
-        {
-            return std::none_of(ringe.begin(), ringe.end(),
-                                [&](const CRing& r) { return &r != &ring && LiegtAufRing(*p, r); });
-        };
-        for (int i = ring.m_nBase; i <= ring.GetUpperBound(); ++i)
-            if (abseits(ring.GetAt(i)))
-            {
-                DreheRing(ring, i);
-                break;
-            }
     }
     return ringe;
 }

@@ -202,6 +202,9 @@ private:
     // Hands the edges from position nAb on to a new curve; false when none could be made.
     BOOL GibKantenAb(int nAb, CKurve** ppNeu);
     void UndoTeilung(int i, CObjKante* e, CObjKante* pTeil1, CObjKante* pTeil2);
+    // Whether the corners and the directions of the rays and lines lie in one plane; for a curve
+    // with edges.
+    BOOL IstEben() const;
     // A copy of k of its kind on its objects, entered in the set.
     CObjKante* KopiereInSet(const CObjKante* k);
     // Links the pieces of k on the given side to k's curve there, around k in its list.

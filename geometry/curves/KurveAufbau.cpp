@@ -6,6 +6,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -68,21 +69,38 @@ void CKurve::UpdateStatus()
             SetStatusBit(StatusOffen, bErsteStrecke != bLetzteStrecke);
         }
     }
-    SetStatusBit(StatusEben, TRUE);
-    if (n >= 3)
-    {
-        const CObjKante* pErste = GetKante(1);
-        int i = 2;
-        while (i <= n && GetKante(i)->IsParallel(*pErste))
-            ++i;
-        if (i <= n)
-        {
-            const CStartPunkte punkte(*this);
-            CEbene ebene;
-            SetStatusBit(StatusEben, BildeAusgleichsEbene(punkte.Get(), punkte.GetAnzahl(), ebene));
-        }
-    }
+    SetStatusBit(StatusEben, n < 3 || IstEben());
     SetStatusBit(StatusAusgewertet, TRUE);
+}
+
+BOOL CKurve::IstEben() const
+{
+    const int n = GetAnzahlKanten();
+    const CObjKante* pErste = GetKante(1);
+    int i = 2;
+    while (i <= n && GetKante(i)->IsParallel(*pErste))
+        ++i;
+    if (i > n)
+        return TRUE;
+    // The corners fix the plane when they span one; corners on one line (a ray in, a segment and a
+    // ray out along one line) leave it to the directions of the first two edges that cross.
+    const CStartPunkte punkte(*this);
+    CEbene ebene;
+    if (!BildeAusgleichsEbene(punkte.Get(), punkte.GetAnzahl(), ebene))
+    {
+        ebene = CEbene(*pErste->GetAnfangsPunkt(), pErste->GetRichtung(), GetKante(i)->GetRichtung());
+        if (!ebene.IsValid())
+            return FALSE;
+        for (int k = 0; k < punkte.GetAnzahl(); ++k)
+            if (std::fabs(ebene.Abstand(*punkte.Get()[k])) >= GeoEps())
+                return FALSE;
+    }
+    // A ray or line runs in the plane only when its direction does.
+    for (int k = 1; k <= n; ++k)
+        if (const CObjKante* e = GetKante(k);
+            !e->IsStrecke() && std::fabs(ebene.GetNormale().Skalarprodukt(e->GetRichtung())) >= GeoEps())
+            return FALSE;
+    return TRUE;
 }
 
 void CKurve::BaueAusPunkten(CPunkt** pp, int n)

@@ -27,7 +27,9 @@ BOOL CKurve::TeileKante(const CPunkt& punkt, const CKante* k, int nModus, BOOL b
     if (i <= 0)
         return FALSE;
     const CRefPointer<CObjKante> e(GetKante(i));
-    if (p == *e->CKante::GetAnfangsPunkt() || (e->IsStrecke() && p == *e->CKante::GetEndPunkt()))
+    // A full line can be split anywhere, its stored point included; the other kinds end there.
+    if ((e->GetArt() != CKante::Gerade && p == *e->CKante::GetAnfangsPunkt()) ||
+        (e->IsStrecke() && p == *e->CKante::GetEndPunkt()))
     {
         if (pTeil1)
             *pTeil1 = e;

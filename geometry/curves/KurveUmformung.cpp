@@ -21,6 +21,16 @@ BOOL CKurve::KannVereinigen(CObjKante* a, CObjKante* b)
     const CPunkt& ende = *b->GetEndPunkt(this);
     if (anfang == ende)
         return FALSE;
+    // A ray has one point, so the test below holds for any neighbour: a ray or line goes on only
+    // along its own direction.
+    if (!a->IsStrecke() || !b->IsStrecke())
+    {
+        CPunkt ra, rb;
+        a->GetRichtung(ra, this);
+        b->GetRichtung(rb, this);
+        if (!ra.IsParallel(rb) || ra.Skalarprodukt(rb) <= 0.0)
+            return FALSE;
+    }
     const CKante ueber(anfang, ende);
     return ueber.EnthaeltPunkt(*b->GetAnfangsPunkt(this), 1) && a->KannVereinigen(b);
 }
@@ -46,11 +56,18 @@ int CKurve::VereinigeKanten()
     const int n = GetAnzahlKanten();
     if (n < 2)
         return 0;
-    // Start behind the first break, so that no run is cut at the list's start.
-    int c = 1;
-    while (c + 1 <= n && KannVereinigen(GetKante(c), GetKante(c + 1)))
-        ++c;
-    int i = c + 1;
+    // A ring is walked from behind its first break, so that no run is cut at the list's start; any
+    // other curve ends at its last edge, whose successor in the list lies across infinity or a gap.
+    const BOOL bRing = GetKante(1)->IsStrecke() && GetKante(n)->IsStrecke() &&
+                       *GetKante(n)->GetEndPunkt() == *GetKante(1)->GetAnfangsPunkt();
+    int i = 1;
+    if (bRing)
+    {
+        int c = 1;
+        while (c + 1 <= n && KannVereinigen(GetKante(c), GetKante(c + 1)))
+            ++c;
+        i = c + 1;
+    }
     int nBesucht = 0;
     int nVereinigt = 0;
     while (nBesucht < n)

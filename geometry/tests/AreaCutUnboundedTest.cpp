@@ -295,6 +295,14 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
          [] { return Halbebene(0, 0, 90); }},
         {"half-plane, wedge along its line", [] { return Halbebene(0, 0, 0); },
          [] { return Keil(CPunkt(0, 0, 0), R(-1, -1), R(1, 0)); }},
+        {"wedge, reflex wedge with the same apex", [] { return Quadrant(0, 0); },
+         [] { return Keil(CPunkt(0, 0, 0), R(0, 1), R(1, 0)); }},
+        {"reflex wedge, half-plane across it", [] { return Keil(CPunkt(0, 0, 0), R(1, 1), R(1, -1)); },
+         [] { return Halbebene(0, 1, 0); }},
+        {"reflex wedge, square around its apex", [] { return Keil(CPunkt(0, 0, 0), R(1, 1), R(1, -1)); },
+         [] { return Rechteck(-1, -1, 1, 1); }},
+        {"reflex wedge, crossing wedge", [] { return Keil(CPunkt(0, 0, 0), R(0, 1), R(1, 0)); },
+         [] { return V(-2); }},
         {"strip, square across one line", [] { return QuerStreifen(0, 1); },
          [] { return Rechteck(-1, -1, 1, 0.5); }},
         {"square, strip across it", [] { return Rechteck(-1, -1, 1, 2); }, [] { return QuerStreifen(0, 1); }},
@@ -367,12 +375,8 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
         ASSERT_FALSE(b->IsLeer());
         // Turned about the plane's normal, no edge runs along an axis any more.
         CAffineAbbildung drehung(CPunkt(0, 0, 1), dDrehung, nullptr);
-        // The whole plane turned about its normal stays as it is.
         for (CFlaeche* f : {static_cast<CFlaeche*>(a), static_cast<CFlaeche*>(b)})
-            if (f->GetAnzahlKanten() > 0)
-            {
-                ASSERT_EQ(f->Transformiere(&drehung, nullptr), 1);
-            }
+            ASSERT_EQ(f->Transformiere(&drehung, nullptr), 1);
         CRefObjectArray<CFlaeche> ergebnis;
         int nErgebnis = 0;
         try
@@ -400,9 +404,8 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
             }
 }
 
-// Where the cut must split a line at the very point the line is stored through, the result is the
-// right one or the cut reports that it failed, never a wrong area.
-TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreasOrFails)
+// The cut splits a line at the very point the line is stored through as anywhere else.
+TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreas)
 {
     const Fall faelle[] = {
         {"half-plane, half-plane crossing at its stored point",
@@ -430,10 +433,7 @@ TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreasOrFails)
             SCOPED_TRACE(std::string(fall.name) + (bDifferenz ? ": difference" : ": intersection"));
             const auto a = fall.a(), b = fall.b();
             CRefObjectArray<CFlaeche> ergebnis;
-            const int nErgebnis = bDifferenz ? a->Differenz(*b, ergebnis) : a->Schnittmenge(*b, ergebnis);
-            if (nErgebnis == 0)
-                EXPECT_EQ(ergebnis.GetSize(), 0);
-            else
-                EXPECT_EQ(Abweichungen(*a, *b, bDifferenz, ergebnis), "");
+            EXPECT_NE(bDifferenz ? a->Differenz(*b, ergebnis) : a->Schnittmenge(*b, ergebnis), 0);
+            EXPECT_EQ(Abweichungen(*a, *b, bDifferenz, ergebnis), "");
         }
 }

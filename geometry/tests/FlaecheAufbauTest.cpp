@@ -1,6 +1,7 @@
 // Building areas from point lists, curves, a plane and loops of edges, with the degenerate inputs
 // that must leave an area unchanged.
 #include "geometry/areas/Flaeche.h"
+#include "geometry/areas/RingFlaechen.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -80,6 +81,30 @@ TEST_F(AufbauFixture, DirectionsAtTheEndsMakeAnUnboundedAreaAndInnerPointsArePos
     // Every point was moved into the plane of the polygon.
     for (const CPunkt& p : punkte)
         EXPECT_NEAR(p.IsPosition() ? f->GetEbene()->Abstand(p) : 0.0, 0.0, 1e-9);
+}
+
+TEST_F(AufbauFixture, WedgesBoundedByRaysLieLeftOfTheirRaysSeenFromAbove)
+{
+    struct Fall
+    {
+        const char* name;
+        CPunkt spitze, dEin, dAus;
+    };
+    const Fall faelle[] = {
+        {"convex", CPunkt(0, 0, 0), Richtung(0, -1, 0), Richtung(1, 0, 0)},
+        {"reflex", CPunkt(0, 0, 0), Richtung(0, 1, 0), Richtung(1, 0, 0)},
+        {"a ray with the apex's coordinates", CPunkt(1, 0, 0), Richtung(1, 0, 0), Richtung(0, 1, 0)},
+        {"a ray out with the apex's coordinates", CPunkt(0, 1, 0), Richtung(-1, 0, 0), Richtung(0, 1, 0)},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const auto keil = Keil(fall.spitze, fall.dEin, fall.dAus);
+        ASSERT_TRUE(keil->IsGeometrieGesetzt());
+        EXPECT_TRUE(keil->IsUnbegrenzt());
+        ASSERT_EQ(keil->GetAussenKurve()->GetAnzahlKanten(), 2);
+        EXPECT_TRUE(PunktNahe(*keil->GetNormale(), CPunkt(0, 0, 1)));
+    }
 }
 
 TEST_F(AufbauFixture, DegenerateInputLeavesTheAreaAsItWas)
@@ -218,6 +243,38 @@ TEST_F(AufbauFixture, OneLoopOfEdgesIsAppended)
 
 // An area handed to the polygon booleans as a face and built back from it keeps its loops and size;
 // each cut edge names the edge it came from.
+TEST(FlaechenAusRingen, AHoleTouchingItsFacesBoundaryFindsTheFace)
+{
+    const auto ring = [](std::initializer_list<CPunkt> punkte)
+    {
+        CRing r(1);
+        for (const CPunkt& p : punkte)
+            r.Add(new CObjPunkt(p));
+        return r;
+    };
+    struct Fall
+    {
+        const char* name;
+        CRing loch;
+        int nFehler;
+    };
+    const Fall faelle[] = {
+        {"first corner on the boundary", ring({{2, 0, 0}, {1, 2, 0}, {3, 2, 0}}), 0},
+        {"every corner on the boundary", ring({{2, 0, 0}, {0, 2, 0}, {2, 4, 0}, {4, 2, 0}}), 0},
+        {"outside the face", ring({{5, 1, 0}, {5, 2, 0}, {6, 1, 0}}), 1},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        std::vector<CRing> ringe{ring({A, B, C, D}), fall.loch};
+        CRefObjectArray<CFlaeche> flaechen;
+        EXPECT_EQ(BaueFlaechenAusRingen(ringe, CPunkt(0, 0, 1), [] { return new CFlaeche; }, flaechen),
+                  fall.nFehler);
+        ASSERT_EQ(flaechen.GetSize(), 1);
+        EXPECT_EQ(flaechen.GetAt(1)->GetAnzahlKurven(), fall.nFehler == 0 ? 2 : 1);
+    }
+}
+
 TEST(FlaecheKantenFlaeche, RoundTripThroughAFace)
 {
     const auto quelle = Rechteck(0, 0, 4, 4);

@@ -100,6 +100,18 @@ TEST(FlaecheGeometrie, TransformMapsSharedPointsOnceAndRefusesSingularMaps)
     EXPECT_EQ(ohnePunkte->Transformiere(&drehung, nullptr), 0);
 }
 
+TEST(FlaecheGeometrie, TransformingTheWholePlaneMovesItsPlane)
+{
+    const CRefPointer<CFlaeche> ebene(new CFlaeche);
+    ASSERT_TRUE(ebene->SetEbene(CEbene(CPunkt(0, 0, 1), 2.0), 0));
+    CAffineAbbildung drehung(CPunkt(1, 0, 0), GeoDienste::dPiHalbe, nullptr);
+    ASSERT_EQ(ebene->Transformiere(&drehung, nullptr), 1);
+    EXPECT_TRUE(PunktNahe(*ebene->GetNormale(), CPunkt(0, -1, 0), 1e-9));
+    EXPECT_NEAR(ebene->GetEbene()->GetD(), 2.0, 1e-9);
+    EXPECT_TRUE(ebene->IsOffen());
+    EXPECT_EQ(ebene->GetAnzahlKanten(), 0);
+}
+
 namespace
 {
 // A translation whose point images fail from the given call on.

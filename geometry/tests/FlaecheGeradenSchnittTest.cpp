@@ -390,6 +390,8 @@ TEST(FlaecheGeradenSchnitt, PointInRayAndLineBoundedAreas)
     const auto keil = Keil(CPunkt(0, 0, 0), Richtung2D(0, -1), Richtung2D(1, 0));
     const auto halbebene = LinksVon({{CPunkt(0, 0, 0), 0.0}});
     const auto streifen = LinksVon({{CPunkt(0, 0, 0), 0.0}, {CPunkt(0, 1, 0), pi}});
+    // All but the quadrant x > 0, y < 0.
+    const auto reflex = Keil(CPunkt(0, 0, 0), Richtung2D(0, 1), Richtung2D(1, 0));
     EXPECT_EQ(keil->GetInhalt(), CFlaeche::dUnendlich);
     EXPECT_GT(keil->GetNormale()->z, 0.0);
     struct Fall
@@ -402,7 +404,9 @@ TEST(FlaecheGeradenSchnitt, PointInRayAndLineBoundedAreas)
         {keil, {1, 1, 0}, 1},       {keil, {-1, 1, 0}, 0},      {keil, {1, -1, 0}, 0},
         {keil, {-1, -1, 0}, 0},     {keil, {0.5, 3, 0}, 1},     {halbebene, {1, 1, 0}, 1},
         {halbebene, {1, -1, 0}, 0}, {streifen, {1, 0.5, 0}, 1}, {streifen, {1, -1, 0}, 0},
-        {streifen, {1, 2, 0}, 0},
+        {streifen, {1, 2, 0}, 0},   {reflex, {-1, 1, 0}, 1},    {reflex, {1, -1, 0}, 0},
+        {reflex, {-3, -1, 0}, 1},   {reflex, {0, 1, 0}, 1},     {reflex, {2, 0, 0}, -1},
+        {reflex, {0, -1, 0}, -1},
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(fall.f->IsInnen(fall.p), fall.nInnen) << fall.p.x << ", " << fall.p.y;

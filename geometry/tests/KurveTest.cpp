@@ -105,6 +105,43 @@ TEST_F(KurvenFixture, DegeneratePointListsBuildNoZeroEdges)
     EXPECT_TRUE(einer->IsGeometrieGesetzt());
 }
 
+TEST_F(KurvenFixture, FlatnessCountsTheDirectionsOfRays)
+{
+    const auto richtung = [](double x, double y, double z)
+    {
+        CPunkt r(x, y, z);
+        r.SetPosition(FALSE);
+        return r;
+    };
+    struct Fall
+    {
+        const char* name;
+        std::vector<CPunkt> punkte;
+        BOOL bEben;
+    };
+    const Fall faelle[] = {
+        {"rays into and out of a segment, corners on one line",
+         {richtung(0, -1, 0), A, B, richtung(0, 1, 0)},
+         TRUE},
+        {"the ray out leaves the plane of the others", {richtung(0, -1, 0), A, B, richtung(0, 1, 1)}, FALSE},
+        {"ray, segment and ray along one line", {richtung(1, 0, 0), A, B, richtung(1, 0, 0)}, TRUE},
+        {"corners in a plane, the ray out across it", {A, B, C, richtung(0, 0, 1)}, FALSE},
+        {"corners in a plane, the ray out along it", {A, B, C, richtung(-1, 0, 0)}, TRUE},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        std::vector<CPunkt> kopien(f.punkte);
+        std::vector<CPunkt*> zeiger;
+        for (CPunkt& p : kopien)
+            zeiger.push_back(&p);
+        CRefPointer<CKurve> k(new CKurve(set));
+        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), FALSE, nullptr);
+        ASSERT_EQ(k->GetAnzahlKanten(), 3);
+        EXPECT_EQ(k->IsEben(), f.bEben);
+    }
+}
+
 TEST_F(KurvenFixture, RaysAndLinesRoundTripThroughPointLists)
 {
     CPunkt richtung(-1, 0, 0);
@@ -283,6 +320,27 @@ TEST_F(KurvenFixture, SplittingOffTheLineBendsTheCurve)
     EXPECT_NEAR(dFlaeche, 5.0, 1e-12);
 }
 
+TEST_F(KurvenFixture, SplittingALineAtItsStoredPointGivesTwoRays)
+{
+    CRefPointer<CKurve> k(new CKurve(set));
+    double dAzimut = 0.0, dElevation = 0.0;
+    ASSERT_TRUE(k->SetGerade(A, &dAzimut, &dElevation, nullptr));
+    CRefPointer<CObjKante> teil1, teil2;
+    ASSERT_TRUE(k->TeileKante(A, k->GetKante(1), 1, FALSE, &teil1, &teil2));
+    ASSERT_EQ(k->GetAnzahlKanten(), 2);
+    EXPECT_EQ(k->GetKante(1)->GetArt(), CKante::HalbgeradeBis);
+    EXPECT_EQ(k->GetKante(2)->GetArt(), CKante::HalbgeradeAb);
+    for (int i = 1; i <= 2; ++i)
+    {
+        EXPECT_TRUE(PunktNahe(*k->GetKante(i)->GetAnfangsPunkt(), A));
+        CPunkt r;
+        k->GetKante(i)->GetRichtung(r, k);
+        EXPECT_TRUE(PunktNahe(r, CPunkt(1, 0, 0))) << "edge " << i;
+    }
+    EXPECT_FALSE(k->IsOffen());
+    EXPECT_FALSE(k->IsBegrenzt());
+}
+
 TEST_F(KurvenFixture, JoiningSplitEdges)
 {
     const auto quadrat =
@@ -301,6 +359,47 @@ TEST_F(KurvenFixture, JoiningSplitEdges)
         const auto k = Baue({f.a, f.b, f.c}, FALSE);
         ASSERT_EQ(k->GetAnzahlKanten(), 2);
         EXPECT_EQ(k->KannVereinigen(k->GetKante(1), k->GetKante(2)), f.bVereinbar);
+    }
+}
+
+TEST_F(KurvenFixture, JoiningNeverReachesAcrossInfinity)
+{
+    CPunkt rechts(1, 0, 0), hoch(0, 1, 0), runter(0, -1, 0);
+    for (CPunkt* r : {&rechts, &hoch, &runter})
+        r->SetPosition(FALSE);
+    struct Fall
+    {
+        const char* name;
+        std::vector<CPunkt> punkte;
+        int nVereinigt;
+        std::vector<int> arten;
+    };
+    const int bis = CKante::HalbgeradeBis, ab = CKante::HalbgeradeAb, strecke = CKante::Strecke;
+    const Fall faelle[] = {
+        {"rays along one line through a segment give the line",
+         {rechts, A, B, rechts},
+         3,
+         {CKante::Gerade}},
+        {"rays across a segment bend with it", {runter, A, B, hoch}, 0, {bis, strecke, ab}},
+        {"the last segment and the ray out run on along the first ray",
+         {rechts, A, B, C, CPunkt(-4, 2, 0), CPunkt(-4, 0, 0), CPunkt(-2, 0, 0), rechts},
+         4,
+         {bis, strecke, strecke, strecke, ab}},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        std::vector<CPunkt> kopien(f.punkte);
+        std::vector<CPunkt*> zeiger;
+        for (CPunkt& p : kopien)
+            zeiger.push_back(&p);
+        CRefPointer<CKurve> k(new CKurve(set));
+        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), FALSE, nullptr);
+        EXPECT_EQ(k->VereinigeKanten(), f.nVereinigt);
+        std::vector<int> arten;
+        for (int i = 1; i <= k->GetAnzahlKanten(); ++i)
+            arten.push_back(k->GetKante(i)->GetArt());
+        EXPECT_EQ(arten, f.arten);
     }
 }
 

@@ -252,7 +252,8 @@ TEST(BooleanQuellen, MergedEdgeNamesEachSourceOnce)
             if (std::fabs(kante.GetAnfangsPunkt()->y) > 1e-9 || std::fabs(kante.GetEndPunkt()->y) > 1e-9)
                 continue;
             ++nUnten;
-            std::vector<const CObjKante*> quellen(kante.GetQuellKanten().begin(), kante.GetQuellKanten().end());
+            std::vector<const CObjKante*> quellen(kante.GetQuellKanten().begin(),
+                                                  kante.GetQuellKanten().end());
             ASSERT_FALSE(quellen.empty());
             for (const CObjKante* q : quellen)
                 EXPECT_EQ(std::count(quellen.begin(), quellen.end(), q), 1);

@@ -131,6 +131,16 @@ bool IsQuelle(const CObjKante* pKante, const std::vector<const CFlaeche*>& opera
     return false;
 }
 
+// The operation on A alone in set 0 and B alone in set 2.
+int Ausfuehren(Operation op, const CRefPointer<CFlaeche>& a, const CRefPointer<CFlaeche>& b,
+               KantenFlaechenArray& ergebnis)
+{
+    CFlaechenListe setA, setB;
+    setA.Add(a);
+    setB.Add(b);
+    return op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr);
+}
+
 void PruefeErgebnis(const KantenFlaechenArray& ergebnis, const Erwartung& soll, const Lage& lage,
                     const std::vector<const CFlaeche*>& operanden)
 {
@@ -188,11 +198,8 @@ TEST_P(BooleanOperation, AreasFacesHolesAndSources)
     for (const auto& o : operationen)
     {
         SCOPED_TRACE(o.name);
-        CFlaechenListe setA, setB;
-        setA.Add(a);
-        setB.Add(b);
         KantenFlaechenArray ergebnis;
-        ASSERT_EQ(o.op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1);
+        ASSERT_EQ(Ausfuehren(o.op, a, b, ergebnis), 1);
         PruefeErgebnis(ergebnis, o.soll, lage, {a.operator->(), b.operator->()});
         EXPECT_EQ(g_pParameter, &g_StandardParameter);
     }
@@ -201,11 +208,8 @@ TEST_P(BooleanOperation, AreasFacesHolesAndSources)
 TEST(BooleanVereinigung, LeavesNoEdgeOnTheSharedLine)
 {
     const CRefPointer<CFlaeche> a = Flaeche(Rechteck(0, 0, 1, 1)), b = Flaeche(Rechteck(1, 0, 2, 1));
-    CFlaechenListe setA, setB;
-    setA.Add(a);
-    setB.Add(b);
     KantenFlaechenArray ergebnis;
-    ASSERT_EQ(FlaechenVereinigung(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(Ausfuehren(FlaechenVereinigung, a, b, ergebnis), 1);
     ASSERT_EQ(ergebnis.GetSize(), 1);
     ASSERT_EQ(ergebnis.GetAt(0)->GetSize(), 1);
     const KantenArray& kurve = *ergebnis.GetAt(0)->GetAt(0);
@@ -238,11 +242,8 @@ TEST(BooleanQuellen, MergedEdgeNamesEachSourceOnce)
     ASSERT_EQ(unten.size(), 2u);
     for (const Operation op : {FlaechenSchnitt, FlaechenVereinigung})
     {
-        CFlaechenListe setA, setB;
-        setA.Add(a);
-        setB.Add(b);
         KantenFlaechenArray ergebnis;
-        ASSERT_EQ(op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1);
+        ASSERT_EQ(Ausfuehren(op, a, b, ergebnis), 1);
         ASSERT_EQ(ergebnis.GetSize(), 1);
         const KantenArray& kurve = *ergebnis.GetAt(0)->GetAt(0);
         int nUnten = 0;

@@ -384,18 +384,25 @@ void KollineareVereinigen(CSchnittKante2DPtrArray& schleife)
     schleife.assign(vereinigt.begin() + static_cast<std::ptrdiff_t>(nErste), vereinigt.end());
 }
 
-// The loop as cut edges in the working frame; false when an edge names no model edge.
+// The loop as cut edges in the working frame; false when an edge names no model edge. A merged
+// edge swallowed one piece per strip of each model edge under it, so each model edge is named once,
+// where it was first met.
 bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurve)
 {
+    std::unordered_set<const CObjKante*> genannt;
     for (const CSchnittKante2D* u : schleife)
     {
         CSchnittKante kante(CPunkt(u->GetAnfang().x, u->GetAnfang().y, 0.0),
                             CPunkt(u->GetEnde().x, u->GetEnde().y, 0.0), u->GetSetNr());
+        genannt.clear();
+        const auto nennen = [&](CObjKante* pQuelle)
+        {
+            if (pQuelle != nullptr && genannt.insert(pQuelle).second)
+                kante.AddQuellKante(pQuelle);
+        };
         for (const CSchnittKante2D* d : u->GetDeckungsgleiche())
-            if (d->GetQuellKante() != nullptr)
-                kante.AddQuellKante(d->GetQuellKante());
-        if (u->GetQuellKante() != nullptr)
-            kante.AddQuellKante(u->GetQuellKante());
+            nennen(d->GetQuellKante());
+        nennen(u->GetQuellKante());
         if (kante.GetQuellKanten().empty())
             return false;
         kurve.Add(kante);

@@ -148,6 +148,30 @@ bool Deckend(const CSchnittKante2D& a, const CSchnittKante2D& b, double dEps)
     return std::fabs(YBei(a, x0) - YBei(b, x0)) < dEps && std::fabs(YBei(a, x1) - YBei(b, x1)) < dEps;
 }
 
+double XBei(const CSchnittKante2D& k, double y)
+{
+    const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
+    return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+}
+
+// Whether the input edge runs along the vertical line at x somewhere between y0 and y1. Besides the
+// edges flagged vertical, a steep edge does where it stays within the tolerance of the line over
+// the heights they share: a crossing on it closer to a border than the tolerance is moved onto the
+// border, which leaves the edge's short run up to that crossing as a vertical side there.
+bool LaeuftEntlang(const CSchnittKante2D& p, double x, double y0, double y1, double dEps)
+{
+    const double py0 = std::min(p.GetAnfang().y, p.GetEnde().y);
+    const double py1 = std::max(p.GetAnfang().y, p.GetEnde().y);
+    if (!(py0 < y1 && y0 < py1))
+        return false;
+    if (p.IsSenkrecht())
+        return std::fabs(p.GetAnfang().x - x) < dEps;
+    if (MinX(&p) >= x + dEps || MaxX(&p) <= x - dEps)
+        return false;
+    return std::fabs(XBei(p, std::max(y0, py0)) - x) < dEps &&
+           std::fabs(XBei(p, std::min(y1, py1)) - x) < dEps;
+}
+
 // Pieces lying on top of each other share their coinciding edges.
 void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
 {
@@ -452,15 +476,13 @@ bool RandKantenErzeugen(MultiKistenParam& block)
 void SenkrechteZuordnen(CSchnittKante2D& kante, const MultiKistenParam& block)
 {
     const double dEps = GeoEps();
+    const double x = kante.GetAnfang().x;
     const double y0 = std::min(kante.GetAnfang().y, kante.GetEnde().y);
     const double y1 = std::max(kante.GetAnfang().y, kante.GetEnde().y);
     for (const CSchnittKante2DListe& liste : block.m_kanten)
         for (const auto& p : liste)
         {
-            if (!p->IsSenkrecht() || std::fabs(p->GetAnfang().x - kante.GetAnfang().x) >= dEps)
-                continue;
-            if (!(std::min(p->GetAnfang().y, p->GetEnde().y) < y1 &&
-                  y0 < std::max(p->GetAnfang().y, p->GetEnde().y)))
+            if (!LaeuftEntlang(*p, x, y0, y1, dEps))
                 continue;
             if (kante.GetQuellKante() == nullptr && kante.GetRichtung().Skalarprodukt(p->GetRichtung()) < 0.0)
                 kante.Umdrehen();

@@ -184,7 +184,14 @@ TEST(BooleanDriver, CornersAndCrossingsNextToStripBordersSucceedAtTheFirstAttemp
         const char* name;
         Polygon2D a, b;
         double dInhalt;
+        int (*op)(KantenFlaechenArray&, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*,
+                  const CEbene*, const CPunkt*) = FlaechenSchnitt;
     };
+    // A's left tip at the origin with a steep lower edge (x = -y / 2000) that B's top edge crosses
+    // 2.5e-6 to the right, 5e-3 below the tip: the crossing falls onto the tip's border, and the
+    // run of the steep edge from the tip down to it is the vertical side the kept box ends in there.
+    const Polygon2D spitze = {{1, -1}, {0, 0}, {0.001, -2}};
+    const Polygon2D schraeg = {{1, -0.405}, {-1, 0.395}, {0.6, -2}};
     const Fall faelle[] = {
         // B's steep left edge crosses A's bottom edge 5e-6 to the right of A's top corner, which
         // comes first, so the crossing falls onto that corner's strip border and the pieces there
@@ -206,6 +213,10 @@ TEST(BooleanDriver, CornersAndCrossingsNextToStripBordersSucceedAtTheFirstAttemp
          {{0, -1}, {1.1, -1.5}, {4, -1}, {4, 2}, {0, 2}},
          {{1, 0.5}, {3, 0.5}, {3.5, -0.5}, {3.5, 1.5}, {3, 0.5003}},
          0.500375},
+        {"steep edge from a tip, crossed next to its border: union", spitze, schraeg, 1.9399267613929618,
+         FlaechenVereinigung},
+        {"steep edge from a tip, crossed next to its border: difference", spitze, schraeg, 0.1849267613929619,
+         FlaechenDifferenz},
     };
     for (const Fall& fall : faelle)
     {
@@ -215,7 +226,7 @@ TEST(BooleanDriver, CornersAndCrossingsNextToStripBordersSucceedAtTheFirstAttemp
         int nVersuche = 0;
         const VersuchsHaken haken([&](int nVersuch) { nVersuche = nVersuch; });
         KantenFlaechenArray ergebnis;
-        ASSERT_EQ(FlaechenSchnitt(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), 1);
+        ASSERT_EQ(fall.op(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), 1);
         EXPECT_EQ(nVersuche, 1);
         EXPECT_NEAR(Inhalt(ergebnis), fall.dInhalt, 1e-5);
     }

@@ -5,6 +5,7 @@
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/tests/BooleanTestHilfen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -130,6 +131,16 @@ bool IsQuelle(const CObjKante* pKante, const std::vector<const CFlaeche*>& opera
     return false;
 }
 
+// The operation on A alone in set 0 and B alone in set 2.
+int Ausfuehren(Operation op, const CRefPointer<CFlaeche>& a, const CRefPointer<CFlaeche>& b,
+               KantenFlaechenArray& ergebnis)
+{
+    CFlaechenListe setA, setB;
+    setA.Add(a);
+    setB.Add(b);
+    return op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr);
+}
+
 void PruefeErgebnis(const KantenFlaechenArray& ergebnis, const Erwartung& soll, const Lage& lage,
                     const std::vector<const CFlaeche*>& operanden)
 {
@@ -187,11 +198,8 @@ TEST_P(BooleanOperation, AreasFacesHolesAndSources)
     for (const auto& o : operationen)
     {
         SCOPED_TRACE(o.name);
-        CFlaechenListe setA, setB;
-        setA.Add(a);
-        setB.Add(b);
         KantenFlaechenArray ergebnis;
-        ASSERT_EQ(o.op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1);
+        ASSERT_EQ(Ausfuehren(o.op, a, b, ergebnis), 1);
         PruefeErgebnis(ergebnis, o.soll, lage, {a.operator->(), b.operator->()});
         EXPECT_EQ(g_pParameter, &g_StandardParameter);
     }
@@ -200,11 +208,8 @@ TEST_P(BooleanOperation, AreasFacesHolesAndSources)
 TEST(BooleanVereinigung, LeavesNoEdgeOnTheSharedLine)
 {
     const CRefPointer<CFlaeche> a = Flaeche(Rechteck(0, 0, 1, 1)), b = Flaeche(Rechteck(1, 0, 2, 1));
-    CFlaechenListe setA, setB;
-    setA.Add(a);
-    setB.Add(b);
     KantenFlaechenArray ergebnis;
-    ASSERT_EQ(FlaechenVereinigung(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(Ausfuehren(FlaechenVereinigung, a, b, ergebnis), 1);
     ASSERT_EQ(ergebnis.GetSize(), 1);
     ASSERT_EQ(ergebnis.GetAt(0)->GetSize(), 1);
     const KantenArray& kurve = *ergebnis.GetAt(0)->GetAt(0);
@@ -218,6 +223,50 @@ TEST(BooleanVereinigung, LeavesNoEdgeOnTheSharedLine)
                      std::fabs(kante.GetEndPunkt()->x - 1.0) < 1e-9);
         const bool bWaagerecht = std::fabs(kante.GetAnfangsPunkt()->y - kante.GetEndPunkt()->y) < 1e-9;
         EXPECT_EQ(kante.GetQuellKanten().size(), bWaagerecht ? 2u : 1u);
+    }
+}
+
+TEST(BooleanQuellen, MergedEdgeNamesEachSourceOnce)
+{
+    // A's bottom runs along B's; B's zigzag top cuts the shared line into many strips, and the
+    // bottom edge of the result is merged from one piece per strip of each of the two.
+    const CRefPointer<CFlaeche> a = Flaeche(Rechteck(0, 0, 6, 1));
+    const CRefPointer<CFlaeche> b =
+        Flaeche({{3, 0}, {10, 0}, {10, 2}, {9, 3}, {8, 2}, {7, 3}, {6, 2}, {5, 3}, {4, 2}, {3, 3}});
+    std::vector<const CObjKante*> unten;
+    for (const CFlaeche* f : {a.operator->(), b.operator->()})
+        for (int d = 1; d <= f->GetAnzahlKanten(); ++d)
+            if (const CObjKante* k = f->GetKante(d, TRUE);
+                std::fabs(k->GetAnfangsPunkt()->y) < 1e-9 && std::fabs(k->GetEndPunkt()->y) < 1e-9)
+                unten.push_back(k);
+    ASSERT_EQ(unten.size(), 2u);
+    for (const Operation op : {FlaechenSchnitt, FlaechenVereinigung})
+    {
+        KantenFlaechenArray ergebnis;
+        ASSERT_EQ(Ausfuehren(op, a, b, ergebnis), 1);
+        ASSERT_EQ(ergebnis.GetSize(), 1);
+        const KantenArray& kurve = *ergebnis.GetAt(0)->GetAt(0);
+        int nUnten = 0;
+        for (int k = 0; k < kurve.GetSize(); ++k)
+        {
+            const CSchnittKante& kante = *kurve.GetAt(k);
+            if (std::fabs(kante.GetAnfangsPunkt()->y) > 1e-9 || std::fabs(kante.GetEndPunkt()->y) > 1e-9)
+                continue;
+            ++nUnten;
+            std::vector<const CObjKante*> quellen(kante.GetQuellKanten().begin(),
+                                                  kante.GetQuellKanten().end());
+            ASSERT_FALSE(quellen.empty());
+            for (const CObjKante* q : quellen)
+                EXPECT_EQ(std::count(quellen.begin(), quellen.end(), q), 1);
+            for (const CObjKante* q : quellen)
+                EXPECT_NE(std::find(unten.begin(), unten.end(), q), unten.end());
+            if (op == FlaechenVereinigung)
+            {
+                // The union's bottom is made of both areas' bottoms.
+                EXPECT_EQ(quellen.size(), 2u);
+            }
+        }
+        EXPECT_EQ(nUnten, 1);
     }
 }
 

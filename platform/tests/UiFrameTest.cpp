@@ -12,6 +12,7 @@
 #include "platform/ui/WxBridge.h"
 
 #include <wx/event.h>
+#include <wx/statusbr.h>
 #include <wx/window.h>
 
 #include <map>
@@ -297,6 +298,20 @@ TEST_F(UiFrames, AFlyByToolBarShowsThePromptOfTheButtonUnderThePointer)
     EXPECT_EQ(move(wxEVT_MOTION, over[0]), "idle");
     pBar->DestroyWindow();
     delete pBar;
+}
+
+TEST_F(UiFrames, StatusPanesAreSunkenUnlessTheyAskForNoBorderOrARaisedOne)
+{
+    auto* pStatus = new CStatusBar;
+    ASSERT_TRUE(pStatus->Create(pMain));
+    const UINT panes[] = {ID_SEPARATOR, ID_ALL, ID_NOBODY};
+    ASSERT_TRUE(pStatus->SetIndicators(panes, 3));
+    pStatus->SetPaneInfo(2, ID_NOBODY, SBPS_POPOUT, 40);
+    const auto* pBar = dynamic_cast<wxStatusBar*>(TamWxWindow(pStatus));
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->GetStatusStyle(0), wxSB_FLAT) << "the message pane";
+    EXPECT_EQ(pBar->GetStatusStyle(1), wxSB_SUNKEN);
+    EXPECT_EQ(pBar->GetStatusStyle(2), wxSB_RAISED);
 }
 
 TEST_F(UiFrames, ChildFrameMenuReplacesMainMenuWithWindowList)

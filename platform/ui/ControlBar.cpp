@@ -489,21 +489,29 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             {nID, i == 0 ? SBPS_NOBORDERS | SBPS_STRETCH : SBPS_NORMAL, i == 0 ? 0 : cxWidth, text, {}});
     }
     pBar->SetFieldsCount(nIDCount);
-    ApplyWidths();
+    ApplyPaneLayout();
     for (int i = 0; i < nIDCount; ++i)
         pBar->SetStatusText(TamToWx(m_panes[static_cast<std::size_t>(i)].text), i);
     return TRUE;
 }
 
-void CStatusBar::ApplyWidths()
+void CStatusBar::ApplyPaneLayout()
 {
     auto* pBar = static_cast<wxStatusBar*>(TamWxWindow(this));
     if (!pBar || m_panes.empty())
         return;
     std::vector<int> widths;
+    std::vector<int> borders;
     for (const Pane& pane : m_panes)
+    {
         widths.push_back(pane.nStyle & SBPS_STRETCH ? -1 : pane.cxWidth);
+        // Panes are sunken unless they ask for no border or a raised one.
+        borders.push_back(pane.nStyle & SBPS_NOBORDERS ? wxSB_FLAT
+                          : pane.nStyle & SBPS_POPOUT  ? wxSB_RAISED
+                                                       : wxSB_SUNKEN);
+    }
     pBar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+    pBar->SetStatusStyles(static_cast<int>(borders.size()), borders.data());
 }
 
 int CStatusBar::CommandToIndex(UINT nIDFind) const
@@ -554,7 +562,7 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
     pane.nID = nID;
     pane.nStyle = nStyle;
     pane.cxWidth = cxWidth;
-    ApplyWidths();
+    ApplyPaneLayout();
     // A disabled pane shows no text.
     if (bWasDisabled != ((nStyle & SBPS_DISABLED) != 0))
         if (auto* pBar = static_cast<wxStatusBar*>(TamWxWindow(this)))

@@ -155,6 +155,6 @@ private:
         CString text;
         CString tip;
     };
-    void ApplyWidths();
+    void ApplyPaneLayout();
     std::vector<Pane> m_panes;
 };

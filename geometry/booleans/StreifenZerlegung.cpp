@@ -172,7 +172,9 @@ bool LaeuftEntlang(const CSchnittKante2D& p, double x, double y0, double y1, dou
            std::fabs(XBei(p, std::min(y1, py1)) - x) < dEps;
 }
 
-// Pieces lying on top of each other share their coinciding edges.
+// Pieces lying on top of each other share their coinciding edges. The pieces above the lowest one
+// are handed its list together with the lowest edge itself, so that whichever piece of the run
+// becomes a result edge names every input edge lying along it.
 void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
 {
     const size_t n = stuecke.size();
@@ -193,10 +195,11 @@ void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
             for (CSchnittKante2D* p : weitere)
                 pBasis->AddDeckungsgleicheEinmal(p);
         }
-        if (!pBasis->GetDeckungsgleiche().empty())
-            for (size_t m = c + 1; m <= l; ++m)
-                if (stuecke[m].m_pKante != pBasis)
-                    stuecke[m].m_pKante->GetDeckungsgleiche() = pBasis->GetDeckungsgleiche();
+        CSchnittKante2DPtrArray weitergabe = pBasis->GetDeckungsgleiche();
+        if (std::ranges::find(weitergabe, pBasis) == weitergabe.end())
+            weitergabe.push_back(pBasis);
+        for (size_t m = c + 1; m <= l; ++m)
+            stuecke[m].m_pKante->GetDeckungsgleiche() = weitergabe;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace
@@ -131,14 +132,22 @@ bool IsQuelle(const CObjKante* pKante, const std::vector<const CFlaeche*>& opera
     return false;
 }
 
-// The operation on A alone in set 0 and B alone in set 2.
+// The operation on the areas A in set 0 and the areas B in set 2.
+int Ausfuehren(Operation op, const std::vector<CRefPointer<CFlaeche>>& a,
+               const std::vector<CRefPointer<CFlaeche>>& b, KantenFlaechenArray& ergebnis)
+{
+    CFlaechenListe setA, setB;
+    for (const CRefPointer<CFlaeche>& f : a)
+        setA.Add(f);
+    for (const CRefPointer<CFlaeche>& f : b)
+        setB.Add(f);
+    return op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr);
+}
+
 int Ausfuehren(Operation op, const CRefPointer<CFlaeche>& a, const CRefPointer<CFlaeche>& b,
                KantenFlaechenArray& ergebnis)
 {
-    CFlaechenListe setA, setB;
-    setA.Add(a);
-    setB.Add(b);
-    return op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr);
+    return Ausfuehren(op, std::vector{a}, std::vector{b}, ergebnis);
 }
 
 void PruefeErgebnis(const KantenFlaechenArray& ergebnis, const Erwartung& soll, const Lage& lage,
@@ -226,47 +235,80 @@ TEST(BooleanVereinigung, LeavesNoEdgeOnTheSharedLine)
     }
 }
 
+// A segment of the plane, its ends in either order.
+struct Strecke
+{
+    CPunkt2D a, b;
+
+    bool Passt(const CKante& k) const
+    {
+        const auto gleich = [](const CPunkt* p, const CPunkt2D& q)
+        { return std::fabs(p->x - q.x) < 1e-9 && std::fabs(p->y - q.y) < 1e-9; };
+        return (gleich(k.GetAnfangsPunkt(), a) && gleich(k.GetEndPunkt(), b)) ||
+               (gleich(k.GetAnfangsPunkt(), b) && gleich(k.GetEndPunkt(), a));
+    }
+};
+
+struct QuellenFall
+{
+    std::string name;
+    Operation op;
+    std::vector<Polygon2D> a, b;
+    // The result edge along the shared line, and the input edges it lies along as (operand, edge):
+    // operands count through A, then B.
+    Strecke ergebnisKante;
+    std::vector<std::pair<size_t, Strecke>> quellen;
+};
+
 TEST(BooleanQuellen, MergedEdgeNamesEachSourceOnce)
 {
-    // A's bottom runs along B's; B's zigzag top cuts the shared line into many strips, and the
-    // bottom edge of the result is merged from one piece per strip of each of the two.
-    const CRefPointer<CFlaeche> a = Flaeche(Rechteck(0, 0, 6, 1));
-    const CRefPointer<CFlaeche> b =
-        Flaeche({{3, 0}, {10, 0}, {10, 2}, {9, 3}, {8, 2}, {7, 3}, {6, 2}, {5, 3}, {4, 2}, {3, 3}});
-    std::vector<const CObjKante*> unten;
-    for (const CFlaeche* f : {a.operator->(), b.operator->()})
-        for (int d = 1; d <= f->GetAnzahlKanten(); ++d)
-            if (const CObjKante* k = f->GetKante(d, TRUE);
-                std::fabs(k->GetAnfangsPunkt()->y) < 1e-9 && std::fabs(k->GetEndPunkt()->y) < 1e-9)
-                unten.push_back(k);
-    ASSERT_EQ(unten.size(), 2u);
-    for (const Operation op : {FlaechenSchnitt, FlaechenVereinigung})
+    // B's zigzag top cuts the shared bottom into many strips: the result edge along it is merged
+    // from pieces of both areas in every strip.
+    const Polygon2D zickzack = {{3, 0}, {10, 0}, {10, 2}, {9, 3}, {8, 2}, {7, 3}, {6, 2}, {5, 3}, {4, 2}, {3, 3}};
+    const Strecke unterA{{0, 0}, {6, 0}}, unterB{{3, 0}, {10, 0}};
+    const std::vector<QuellenFall> faelle = {
+        {"shared bottom, intersection", FlaechenSchnitt, {Rechteck(0, 0, 6, 1)}, {zickzack},
+         {{3, 0}, {6, 0}}, {{0, unterA}, {1, unterB}}},
+        {"shared bottom, union", FlaechenVereinigung, {Rechteck(0, 0, 6, 1)}, {zickzack},
+         {{0, 0}, {10, 0}}, {{0, unterA}, {1, unterB}}},
+        {"shared part of a sloped edge, intersection", FlaechenSchnitt, {{{0, 0}, {6, 3}, {0, 3}}},
+         {{{2, 1}, {8, 4}, {2, 4}}}, {{2, 1}, {6, 3}}, {{0, {{0, 0}, {6, 3}}}, {1, {{2, 1}, {8, 4}}}}},
+        {"shared part run in opposite directions, difference", FlaechenDifferenz, {Rechteck(0, 0, 4, 2)},
+         {Rechteck(1, -1, 3, 0)}, {{0, 0}, {4, 0}}, {{0, {{0, 0}, {4, 0}}}, {1, {{1, 0}, {3, 0}}}}},
+        {"three areas over one line, intersection", FlaechenSchnitt,
+         {Rechteck(0, 0, 6, 2), Rechteck(2, 0, 8, 1)}, {Rechteck(3, 0, 5, 3)}, {{3, 0}, {5, 0}},
+         {{0, {{0, 0}, {6, 0}}}, {1, {{2, 0}, {8, 0}}}, {2, {{3, 0}, {5, 0}}}}},
+    };
+    for (const QuellenFall& fall : faelle)
     {
-        KantenFlaechenArray ergebnis;
-        ASSERT_EQ(Ausfuehren(op, a, b, ergebnis), 1);
-        ASSERT_EQ(ergebnis.GetSize(), 1);
-        const KantenArray& kurve = *ergebnis.GetAt(0)->GetAt(0);
-        int nUnten = 0;
-        for (int k = 0; k < kurve.GetSize(); ++k)
+        SCOPED_TRACE(fall.name);
+        std::vector<CRefPointer<CFlaeche>> a, b, alle;
+        for (const Polygon2D& p : fall.a)
+            alle.push_back(a.emplace_back(Flaeche(p)));
+        for (const Polygon2D& p : fall.b)
+            alle.push_back(b.emplace_back(Flaeche(p)));
+        std::set<const CObjKante*> soll;
+        for (const auto& [nOperand, strecke] : fall.quellen)
         {
-            const CSchnittKante& kante = *kurve.GetAt(k);
-            if (std::fabs(kante.GetAnfangsPunkt()->y) > 1e-9 || std::fabs(kante.GetEndPunkt()->y) > 1e-9)
-                continue;
-            ++nUnten;
-            std::vector<const CObjKante*> quellen(kante.GetQuellKanten().begin(),
-                                                  kante.GetQuellKanten().end());
-            ASSERT_FALSE(quellen.empty());
-            for (const CObjKante* q : quellen)
-                EXPECT_EQ(std::count(quellen.begin(), quellen.end(), q), 1);
-            for (const CObjKante* q : quellen)
-                EXPECT_NE(std::find(unten.begin(), unten.end(), q), unten.end());
-            if (op == FlaechenVereinigung)
-            {
-                // The union's bottom is made of both areas' bottoms.
-                EXPECT_EQ(quellen.size(), 2u);
-            }
+            const CFlaeche& f = *alle[nOperand];
+            for (int d = 1; d <= f.GetAnzahlKanten(); ++d)
+                if (strecke.Passt(*f.GetKante(d, TRUE)))
+                    soll.insert(f.GetKante(d, TRUE));
         }
-        EXPECT_EQ(nUnten, 1);
+        ASSERT_EQ(soll.size(), fall.quellen.size());
+
+        KantenFlaechenArray ergebnis;
+        ASSERT_EQ(Ausfuehren(fall.op, a, b, ergebnis), 1);
+        std::vector<const CSchnittKante*> treffer;
+        for (int i = 0; i < ergebnis.GetSize(); ++i)
+            for (int j = 0; j < ergebnis.GetAt(i)->GetSize(); ++j)
+                for (int k = 0; k < ergebnis.GetAt(i)->GetAt(j)->GetSize(); ++k)
+                    if (fall.ergebnisKante.Passt(*ergebnis.GetAt(i)->GetAt(j)->GetAt(k)))
+                        treffer.push_back(ergebnis.GetAt(i)->GetAt(j)->GetAt(k));
+        ASSERT_EQ(treffer.size(), 1u);
+        const std::vector<CObjKante*>& quellen = treffer.front()->GetQuellKanten();
+        EXPECT_EQ(std::set<const CObjKante*>(quellen.begin(), quellen.end()), soll);
+        EXPECT_EQ(quellen.size(), soll.size()) << "a source named twice";
     }
 }
 

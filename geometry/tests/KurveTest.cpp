@@ -21,7 +21,7 @@ struct KurvenFixture : ::testing::Test
 {
     CRefPointer<CGeoSet> set{new CGeoSet};
 
-    CRefPointer<CKurve> Baue(std::initializer_list<CPunkt> punkte, BOOL bSchliessen)
+    CRefPointer<CKurve> Baue(const std::vector<CPunkt>& punkte, BOOL bSchliessen)
     {
         std::vector<CPunkt> kopien(punkte);
         std::vector<CPunkt*> zeiger;
@@ -131,12 +131,7 @@ TEST_F(KurvenFixture, FlatnessCountsTheDirectionsOfRays)
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.name);
-        std::vector<CPunkt> kopien(f.punkte);
-        std::vector<CPunkt*> zeiger;
-        for (CPunkt& p : kopien)
-            zeiger.push_back(&p);
-        CRefPointer<CKurve> k(new CKurve(set));
-        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), FALSE, nullptr);
+        const CRefPointer<CKurve> k = Baue(f.punkte, FALSE);
         ASSERT_EQ(k->GetAnzahlKanten(), 3);
         EXPECT_EQ(k->IsEben(), f.bEben);
     }
@@ -389,12 +384,7 @@ TEST_F(KurvenFixture, JoiningNeverReachesAcrossInfinity)
     for (const Fall& f : faelle)
     {
         SCOPED_TRACE(f.name);
-        std::vector<CPunkt> kopien(f.punkte);
-        std::vector<CPunkt*> zeiger;
-        for (CPunkt& p : kopien)
-            zeiger.push_back(&p);
-        CRefPointer<CKurve> k(new CKurve(set));
-        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), FALSE, nullptr);
+        const CRefPointer<CKurve> k = Baue(f.punkte, FALSE);
         EXPECT_EQ(k->VereinigeKanten(), f.nVereinigt);
         std::vector<int> arten;
         for (int i = 1; i <= k->GetAnzahlKanten(); ++i)

@@ -16,8 +16,6 @@ using namespace FlaechenSchnittMarke;
 
 namespace
 {
-const char* const szNullzeiger = " Nullpointeraufruf im Refpointer !!";
-
 int Marke(const CObjKante* e)
 {
     return e->GetArtWort() & Alle;
@@ -138,7 +136,7 @@ std::vector<CPunkt> EckenAufGerade(const CFlaeche& f, const CPunkt& P, const CPu
 bool TeileAnPunkt(CObjKante* k, const CPunkt& x)
 {
     if (k == nullptr)
-        throw szNullzeiger;
+        throw g_szNullRefPointer;
     CPunkt Y = k->GetRichtung();
     Y.SetPosition(FALSE);
     CSchnittpunkt punkt(0.0, nullptr, nullptr, CSchnittpunkt::Einzeln);
@@ -584,7 +582,7 @@ void CFlaecheSchnittUtility::BildeKurven(CKetten& ketten, CRefObjectArray<CKurve
         }
         const CRefPointer<CKurve> kurve(m_pFlaeche1->CreateKurve());
         if (kurve == nullptr)
-            throw szNullzeiger;
+            throw g_szNullRefPointer;
         kurve->UebernehmeKanten(kanten, nullptr, nullptr);
         // A loop that touches itself is filed as it is: the curves evaluate every loop they take.
         if (kurve->IsEmpty() || kurve->IsOffen() || !kurve->IsEben())
@@ -753,7 +751,7 @@ void CFlaecheSchnittUtility::BildeFlaechen(CRefObjectArray<CKurve>& loecher, CRe
     {
         const CRefPointer<CFlaeche> f(f1.CreateFlaeche(f1.GetGeoSet()));
         if (f == nullptr)
-            throw szNullzeiger;
+            throw g_szNullRefPointer;
         if (pKurven == nullptr)
             f->SetEbene(*f1.GetEbene(), 0);
         else
@@ -858,7 +856,7 @@ int Verknuepfe(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis, in
     const CRefPointer<CGeoSet> set(a.CreateGeoSet());
     const CRefPointer<CFlaeche> erste(a.CreateFlaeche(set)), zweite(a.CreateFlaeche(set));
     if (erste == nullptr || zweite == nullptr)
-        throw " Nullpointeraufruf im Refpointer !!";
+        throw g_szNullRefPointer;
     if (!erste->Kopiere(a) || !zweite->Kopiere(b))
         return 0;
     CFlaecheSchnittUtility utility(erste, zweite, nModus);

@@ -1,10 +1,29 @@
 #include "app/frame/ToolBarTables.h"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 
 namespace
 {
 constexpr ToolButtonEntry kEndOfTable{-1, 0, -1, -1, -1, 0};
+
+// The pop-up mode with large symbols differs from the small one only in the pop-up pictures: each large
+// picture follows the small normal and greyed pair of its button.
+template <std::size_t N>
+constexpr std::array<ToolButtonEntry, N> WithLargePictures(const ToolButtonEntry (&small)[N])
+{
+    std::array<ToolButtonEntry, N> large{};
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        large[i] = small[i];
+        if (large[i].nPopupBitmap >= 0)
+            large[i].nPopupBitmap += 2;
+        if (large[i].nDisabledBitmap != 0)
+            large[i].nDisabledBitmap += 2;
+    }
+    return large;
+}
 
 // General functions, standard mode.
 constexpr ToolButtonEntry kStandard59394[] = {
@@ -45,29 +64,7 @@ constexpr ToolButtonEntry kPopup59394[] = {
     {57669, 0, 31, -1, -1, 0},         kEndOfTable,
 };
 
-// General functions, popup mode, large symbols.
-constexpr ToolButtonEntry kPopup59394Large[] = {
-    {57600, 0, 0, -1, -1, 0},          {57601, 0, 1, -1, -1, 0},
-    {57603, 0, 2, -1, -1, 0},          {57607, 4, 4, -1, -1, 0},
-    {34537, 6, 32, -1, 34537, 0},      {36324, 0, -1, 3002, 34537, 3003},
-    {34330, 0, -1, 3006, 34537, 3007}, {34331, 0, -1, 3010, 34537, 3011},
-    {36029, 8, -1, 3014, 34537, 3015}, {20004, 8, -1, 3018, 34537, 3019},
-    {20002, 0, -1, 3022, 34537, 3023}, {34536, 6, 33, -1, 34536, 0},
-    {33940, 0, -1, 3026, 34536, 3027}, {34534, 0, -1, 3030, 34536, 3031},
-    {34533, 0, -1, 3034, 34536, 3035}, {34540, 0, -1, 3038, 34536, 3039},
-    {33942, 0, -1, 3042, 34536, 3043}, {33941, 0, -1, 3046, 34536, 3047},
-    {33361, 8, -1, 3050, 34536, 3051}, {406, 0, -1, 3054, 34536, 3055},
-    {36375, 0, -1, 3058, 34536, 3059}, {33347, 0, 14, -1, -1, 0},
-    {33348, 0, 15, -1, -1, 0},         {33745, 0, 16, -1, -1, 0},
-    {34111, 4, 17, -1, -1, 0},         {33349, 0, 18, -1, -1, 0},
-    {33839, 0, 19, -1, -1, 0},         {33841, 4, 20, -1, -1, 0},
-    {32774, 0, 21, -1, -1, 0},         {32776, 0, 22, -1, -1, 0},
-    {33300, 0, 23, -1, -1, 0},         {32785, 4, 24, -1, -1, 0},
-    {261, 4, 25, -1, -1, 0},           {33343, 4, 26, -1, -1, 0},
-    {33560, 0, 27, -1, -1, 0},         {33561, 4, 28, -1, -1, 0},
-    {20111, 4, 29, -1, -1, 0},         {57666, 0, 30, -1, -1, 0},
-    {57669, 0, 31, -1, -1, 0},         kEndOfTable,
-};
+constexpr auto kPopup59394Large = WithLargePictures(kPopup59394);
 
 // Measure bar, standard mode.
 constexpr ToolButtonEntry kStandard59395[] = {
@@ -99,20 +96,7 @@ constexpr ToolButtonEntry kPopup59395[] = {
     kEndOfTable,
 };
 
-// Measure bar, popup mode, large symbols.
-constexpr ToolButtonEntry kPopup59395Large[] = {
-    {33511, 5, 0, 3062, 33511, 3063},
-    {33512, 1, 1, 3066, 33511, 3067},
-    {33181, 0, 2, -1, -1, 0},
-    {33558, 4, 3, -1, -1, 0},
-    {33524, 1, 4, 3070, 33524, 3071},
-    {33525, 1, 5, 3074, 33524, 3075},
-    {33526, 1, 6, 3078, 33524, 3079},
-    {33527, 1, 7, 3082, 33524, 3083},
-    {33528, 1, 8, 3086, 33524, 3087},
-    {33559, 1, 9, 3090, 33524, 3091},
-    kEndOfTable,
-};
+constexpr auto kPopup59395Large = WithLargePictures(kPopup59395);
 
 // 3D-Toolbox, standard mode.
 constexpr ToolButtonEntry kStandard59397[] = {
@@ -163,26 +147,7 @@ constexpr ToolButtonEntry kPopup59399[] = {
     kEndOfTable,
 };
 
-// Positioning, popup mode, large symbols.
-constexpr ToolButtonEntry kPopup59399Large[] = {
-    {20032, 0, 0, -1, -1, 0},
-    {20033, 0, 1, -1, -1, 0},
-    {20037, 0, 2, -1, -1, 0},
-    {20034, 0, 3, -1, -1, 0},
-    {20077, 0, 4, -1, -1, 0},
-    {20081, 0, 5, -1, -1, 0},
-    {20035, 0, 6, -1, -1, 0},
-    {20036, 4, 7, -1, -1, 0},
-    {34535, 2, 15, -1, 34535, 0},
-    {20072, 0, -1, 3094, 34535, 3095},
-    {20073, 0, -1, 3098, 34535, 3099},
-    {20074, 0, -1, 3102, 34535, 3103},
-    {20038, 8, -1, 3106, 34535, 3107},
-    {20039, 0, -1, 3110, 34535, 3111},
-    {20076, 0, -1, 3114, 34535, 3115},
-    {20075, 0, -1, 3118, 34535, 3119},
-    kEndOfTable,
-};
+constexpr auto kPopup59399Large = WithLargePictures(kPopup59399);
 
 // Navigation, standard mode.
 constexpr ToolButtonEntry kStandard59400[] = {
@@ -248,17 +213,7 @@ constexpr ToolButtonEntry kPopup59403[] = {
     {20175, 1, 14, 3164, 20168, 3165}, kEndOfTable,
 };
 
-// CAD-tools, popup mode, large symbols.
-constexpr ToolButtonEntry kPopup59403Large[] = {
-    {20115, 5, 0, 3122, 20115, 3123},  {20171, 1, 1, 3126, 20115, 3127},
-    {33558, 1, 2, 3130, 20115, 3131},  {20117, 1, 3, 3134, 20115, 3135},
-    {20118, 1, 4, 3138, 20115, 3139},  {20078, 1, 5, 3142, 20078, 3143},
-    {20089, 1, 6, 3146, 20078, 3147},  {20172, 1, 7, 3150, 20078, 3151},
-    {20173, 1, 8, 3154, 20078, 3155},  {20086, 0, 9, -1, 20086, 0},
-    {20087, 0, 10, -1, 20087, 0},      {20170, 4, 11, -1, 20170, 0},
-    {20168, 1, 12, 3158, 20168, 3159}, {20169, 1, 13, 3162, 20168, 3163},
-    {20175, 1, 14, 3166, 20168, 3167}, kEndOfTable,
-};
+constexpr auto kPopup59403Large = WithLargePictures(kPopup59403);
 
 struct ToolBarTables
 {
@@ -273,15 +228,15 @@ struct ToolBarTables
 };
 
 constexpr ToolBarTables kBars[] = {
-    {59394, kStandard59394, kPopup59394, kPopup59394Large, 1269, 1270},
-    {59395, kStandard59395, kPopup59395, kPopup59395Large, 418, 1226},
+    {59394, kStandard59394, kPopup59394, kPopup59394Large.data(), 1269, 1270},
+    {59395, kStandard59395, kPopup59395, kPopup59395Large.data(), 418, 1226},
     {59397, kStandard59397, kStandard59397, kStandard59397, 1288, 1289},
     {59398, kStandard59398, kStandard59398, kStandard59398, 2017, 2018},
-    {59399, kStandard59399, kPopup59399, kPopup59399Large, 1243, 1244},
+    {59399, kStandard59399, kPopup59399, kPopup59399Large.data(), 1243, 1244},
     {59400, kStandard59400, kStandard59400, kStandard59400, 1259, 1260},
     {59401, kStandard59401, kStandard59401, kStandard59401, 2014, 2013},
     {59402, kStandard59402, kStandard59402, kStandard59402, 2015, 2016},
-    {59403, kStandard59403, kPopup59403, kPopup59403Large, 2047, 2048},
+    {59403, kStandard59403, kPopup59403, kPopup59403Large.data(), 2047, 2048},
 };
 } // namespace
 

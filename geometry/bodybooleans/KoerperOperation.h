@@ -71,9 +71,7 @@ public:
     static void BildeKantenzuege(CObjKanteArray& kanten, std::vector<CObjKanteArray>& zuege,
                                  const CPunkt& normale, bool bHorizontal);
     // The edges chained into loops as above (with bHorizontal), each as the ring of its corners:
-    // along its edges, or with bGegen against them, for faces that take the edges' free sides. Each
-    // ring starts at a corner that lies on no other ring, so that a hole touching the boundary of
-    // its face is placed by a corner inside the face.
+    // along its edges, or with bGegen against them, for faces that take the edges' free sides.
     static std::vector<CRing> BildeRinge(CObjKanteArray& kanten, const CPunkt& normale, bool bGegen);
     // The edge of the list that continues aktuell, taken out of the list; null when none does. Gaps up
     // to 25 eps are bridged, the two ends moved onto the lines' meeting point; among several the

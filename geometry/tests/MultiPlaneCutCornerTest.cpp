@@ -2,6 +2,7 @@
 // The cut first moves its planes off the face's corners, by snap steps towards the side that
 // remains; the pieces must then be exactly the part of the face on the remaining side of the moved
 // planes, closed and facing as the face does. A hole that the given planes touch thus opens.
+#include "geometry/bodybooleans/Schicht.h"
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/MultiPlaneCutTest.h"
@@ -16,11 +17,8 @@ using namespace SchnittTest;
 
 namespace
 {
-// Points of the face's own plane as (u, v, 0).
-using Polygon = std::vector<CPunkt>;
-
-// The face: the square 0..3 with the hole 1..2 x 0.5..1.5, off the middle so that the diagonals of
-// the square and of the hole differ. Area 8.
+// The face, in points of its own plane as (u, v, 0): the square 0..3 with the hole 1..2 x 0.5..1.5,
+// off the middle so that the diagonals of the square and of the hole differ. Area 8.
 const Polygon aussen = {{0, 0}, {3, 0}, {3, 3}, {0, 3}};
 const Polygon loch = {{1, 0.5}, {2, 0.5}, {2, 1.5}, {1, 1.5}};
 
@@ -54,14 +52,7 @@ Polygon Klippe(const Polygon& polygon, const Gerade& g)
 
 double Inhalt(const Polygon& polygon)
 {
-    double d = 0.0;
-    for (size_t i = 0; i < polygon.size(); ++i)
-    {
-        const CPunkt& a = polygon[i];
-        const CPunkt& b = polygon[(i + 1) % polygon.size()];
-        d += a.x * b.y - a.y * b.x;
-    }
-    return std::fabs(d) / 2.0;
+    return std::fabs(FlaechenInhaltXY(polygon)) / 2.0;
 }
 
 // The area of the face on the remaining side of all the lines.

@@ -92,6 +92,17 @@ CKoerperArray EckeAbgeschnitten()
     operation.GetErgebnis(ergebnis);
     return ergebnis;
 }
+
+// The planar difference of the square 0..4 and the square 1..2: one face of area 15 with a hole.
+// Answers how many faces it gave.
+int QuadratMitLoch()
+{
+    CRefObjectArray<CFlaeche> aussen(1), innen(1);
+    aussen.Add(Rechteck(0, 0, 4, 4));
+    innen.Add(Rechteck(1, 1, 2, 2));
+    KantenFlaechenArray ergebnis;
+    return FlaechenDifferenz(ergebnis, &aussen, nullptr, &innen, nullptr, nullptr, nullptr);
+}
 } // namespace
 
 TEST_F(DebugKopienTest, BodyBooleanStoresItsInputAndResultFaces)
@@ -131,11 +142,7 @@ TEST_F(DebugKopienTest, PlanarBooleanRecordsEveryAttempt)
                 if (nVersuch <= fall.nFehlversuche)
                     throw 1;
             });
-        CRefObjectArray<CFlaeche> aussen(1), innen(1);
-        aussen.Add(Rechteck(0, 0, 4, 4));
-        innen.Add(Rechteck(1, 1, 2, 2));
-        KantenFlaechenArray ergebnis;
-        ASSERT_EQ(FlaechenDifferenz(ergebnis, &aussen, nullptr, &innen, nullptr, nullptr, nullptr), 1);
+        ASSERT_EQ(QuadratMitLoch(), 1);
 
         const CDebugMathMain* pMain = CDebugMathMain::Finde();
         ASSERT_NE(pMain, nullptr);
@@ -172,11 +179,7 @@ TEST_F(DebugKopienTest, SwitchedOffNothingIsStored)
 TEST_F(DebugKopienTest, RecordsGoIntoTheProjectFileAndComeBack)
 {
     DebugFlaechenschnitt::Setze(true);
-    CRefObjectArray<CFlaeche> aussen(1), innen(1);
-    aussen.Add(Rechteck(0, 0, 4, 4));
-    innen.Add(Rechteck(1, 1, 2, 2));
-    KantenFlaechenArray ergebnis;
-    ASSERT_EQ(FlaechenDifferenz(ergebnis, &aussen, nullptr, &innen, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(QuadratMitLoch(), 1);
     CDebugMathMain* pMain = CDebugMathMain::Finde();
     ASSERT_NE(pMain, nullptr);
 

@@ -19,6 +19,12 @@ double Inhalt(const CRefObjectArray<CFlaeche>& flaechen)
         d += flaechen.GetAt(i)->GetInhalt();
     return d;
 }
+
+// The same plane with its sides swapped.
+CEbene Gegenebene(const CEbene& e)
+{
+    return CEbene(-e.GetNormale(), -e.GetD());
+}
 } // namespace
 
 struct FlaechenEbenenFall
@@ -89,7 +95,7 @@ TEST(PlaneCut, AHoleTouchingTheCutLineStaysWithThePieceItLiesIn)
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.name);
-        const CEbene gegen(-fall.ebene.GetNormale(), -fall.ebene.GetD());
+        const CEbene gegen = Gegenebene(fall.ebene);
         double dSumme = 0.0;
         for (const CEbene* pEbene : {&fall.ebene, &gegen})
         {
@@ -201,7 +207,7 @@ TEST(PlaneCut, ABodyCutAcrossAHoleIsClosedWithCapsAroundTheHole)
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.name);
-        const CEbene gegen(-fall.ebene.GetNormale(), -fall.ebene.GetD());
+        const CEbene gegen = Gegenebene(fall.ebene);
         double dSumme = 0.0;
         for (const CEbene* pEbene : {&fall.ebene, &gegen})
         {

@@ -84,7 +84,7 @@ public:
 
     // ---- Moving the surface ----
     // Moves the planes off the body's vertices, or off the given corners, each by -snap factor x
-    // eps as often as needed.
+    // eps as often as needed; a step too small to move a plane adds FehlerEckeAufEbene instead.
     void EbenenAbruecken(CMultiPlane& koerper);
     void EbenenAbruecken(const std::vector<const CPunkt*>& ecken);
     // Moves plane k by s along its normal; an index outside the chain adds 1 to the error word.

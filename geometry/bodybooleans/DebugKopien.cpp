@@ -46,6 +46,12 @@ template <class F> void ImNeuestenVersuch(F fuegeHinzu)
 }
 } // namespace
 
+void CDebugFlaechenSchnitt::Serialize(CArchive& ar)
+{
+    eingaben.Serialize(ar);
+    ergebnisse.Serialize(ar);
+}
+
 CDebugMathMain* CDebugMathMain::Finde()
 {
     CTypIter<CDebugMathMain> iter(TRUE);
@@ -60,10 +66,7 @@ void CDebugMathMain::Serialize(CArchive& ar)
     {
         ar << wVersion << static_cast<DWORD>(m_versuche.size());
         for (const auto& pVersuch : m_versuche)
-        {
-            pVersuch->eingaben.Serialize(ar);
-            pVersuch->ergebnisse.Serialize(ar);
-        }
+            pVersuch->Serialize(ar);
         return;
     }
     WORD wGelesen = 0;
@@ -76,8 +79,7 @@ void CDebugMathMain::Serialize(CArchive& ar)
     for (DWORD i = 0; i < dwAnzahl; ++i)
     {
         auto pVersuch = std::make_unique<CDebugFlaechenSchnitt>();
-        pVersuch->eingaben.Serialize(ar);
-        pVersuch->ergebnisse.Serialize(ar);
+        pVersuch->Serialize(ar);
         m_versuche.push_back(std::move(pVersuch));
     }
 }

@@ -36,6 +36,8 @@ struct CDebugFlaechenSchnitt
 {
     CRefObjectArray<CFlaeche> eingaben{1};
     CRefObjectArray<CFlaeche> ergebnisse{1};
+    // The input areas, then the result areas.
+    void Serialize(CArchive& ar);
 };
 
 // The records of the planar booleans, one per attempt; at most one lives in the store.

@@ -5,13 +5,9 @@
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/FlaecheSchnittKante.h"
-#include "geometry/areas/Schnittpunkt.h"
 #include "geometry/booleans/FlaecheSchnitt.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <cmath>
-#include <memory>
 #include <utility>
 #include <vector>
 

@@ -241,8 +241,6 @@ TEST_F(AufbauFixture, OneLoopOfEdgesIsAppended)
     EXPECT_EQ(g->GetAnzahlKurven(), 0);
 }
 
-// An area handed to the polygon booleans as a face and built back from it keeps its loops and size;
-// each cut edge names the edge it came from.
 TEST(FlaechenAusRingen, AHoleTouchingItsFacesBoundaryFindsTheFace)
 {
     const auto ring = [](std::initializer_list<CPunkt> punkte)
@@ -275,6 +273,8 @@ TEST(FlaechenAusRingen, AHoleTouchingItsFacesBoundaryFindsTheFace)
     }
 }
 
+// An area handed to the polygon booleans as a face and built back from it keeps its loops and size;
+// each cut edge names the edge it came from.
 TEST(FlaecheKantenFlaeche, RoundTripThroughAFace)
 {
     const auto quelle = Rechteck(0, 0, 4, 4);

@@ -13,14 +13,6 @@ namespace
 {
 const CPunkt A(0, 0, 0), B(4, 0, 0), C(4, 4, 0), D(0, 4, 0);
 
-// A direction (position bit clear).
-CPunkt Richtung(double x, double y, double z)
-{
-    CPunkt r(x, y, z);
-    r.SetPosition(FALSE);
-    return r;
-}
-
 struct AufbauFixture : ::testing::Test
 {
     CRefPointer<CGeoSet> set{new CGeoSet};

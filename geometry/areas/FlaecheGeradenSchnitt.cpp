@@ -3,6 +3,7 @@
 #include "geometry/areas/FlaecheGeradenSchnitt.h"
 
 #include "geometry/Dienste.h"
+#include "geometry/areas/FlaecheSchnittKante.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -58,68 +59,6 @@ CSchnittpunkt* NeuesFeld(int n)
 short Tausche(short nEreignis, bool bGegen)
 {
     return bGegen ? static_cast<short>(nEreignis ^ Paar) : nEreignis;
-}
-
-// Where p lies against the curves of an area, judged at the boundary point nearest to p: left of
-// the edge there, or, at a corner, left of both edges where the curve turns left and of either
-// where it turns right. 1 left (inside), 0 right, −1 on the boundary.
-int SeiteAmNaechstenRand(const CFlaeche& f, const CPunkt& p)
-{
-    const CPunkt& n = *f.GetNormale();
-    const auto links = [&n, &p](const CPunkt& e, const CPunkt& q)
-    { return n.Skalarprodukt(e.Kreuzprodukt(p - q)) > 0.0; };
-    double dBester = DBL_MAX;
-    bool bLinks = false;
-    for (int nKurve = 1; nKurve <= f.GetAnzahlKurven(); ++nKurve)
-    {
-        const CKurve& K = *f.GetKurve(nKurve);
-        const int nKanten = K.GetAnzahlKanten();
-        const bool bRing = K.IsBegrenzt() && !K.IsOffen();
-        const auto richtung = [&K](int i)
-        {
-            CPunkt e;
-            K.GetKante(i, TRUE)->GetRichtung(e, &K);
-            return e;
-        };
-        for (int i = 1; i <= nKanten; ++i)
-        {
-            const CObjKante* k = K.GetKante(i, TRUE);
-            const CPunkt e = richtung(i);
-            const CPunkt a = *k->GetAnfangsPunkt(&K);
-            // The stretch of the edge's line it covers, as distances from a along e.
-            double dVon = -DBL_MAX, dBis = DBL_MAX;
-            if (k->IsStrecke())
-                dVon = 0.0, dBis = a.Abstand(*k->GetEndPunkt(&K));
-            else if (k->GetArt() != CKante::Gerade)
-            {
-                const bool bGegen = e.Skalarprodukt(k->GetRichtung()) < 0.0;
-                const bool bAnkommend = (k->GetArt() == CKante::HalbgeradeBis) != bGegen;
-                (bAnkommend ? dBis : dVon) = 0.0;
-            }
-            const double t = std::clamp((p - a).Skalarprodukt(e), dVon, dBis);
-            const CPunkt q = a + t * e;
-            const double d = p.AbstandQuadrat(q);
-            if (!(d < dBester))
-                continue;
-            dBester = d;
-            bLinks = links(e, q);
-            // At a corner the edges on both sides of it decide; nVor is the one that arrives there.
-            int nVor = 0;
-            if (t == dVon)
-                nVor = i > 1 ? i - 1 : bRing ? nKanten : 0;
-            else if (t == dBis)
-                nVor = i < nKanten || bRing ? i : 0;
-            if (nVor > 0)
-            {
-                const CPunkt e1 = richtung(nVor), e2 = richtung(nVor % nKanten + 1);
-                const bool b1 = links(e1, q), b2 = links(e2, q);
-                bLinks = n.Skalarprodukt(e1.Kreuzprodukt(e2)) >= 0.0 ? b1 && b2 : b1 || b2;
-            }
-        }
-    }
-    if (dBester < GeoEps2())
-        return -1;
-    return bLinks ? 1 : 0;
 }
 
 // One cut of the line P + s·D with the curves of an area. Tolerance tests use distances along the
@@ -508,9 +447,55 @@ int CFlaeche::IsInnen(const CPunkt& p) const
     // Lines across the boundary would count crossings out to infinity; the nearest boundary point
     // tells the side without them.
     if (IsUnbegrenzt())
-        return SeiteAmNaechstenRand(*this, p);
+    {
+        FlaechenSchnittIntern::CSeiteAmRand seite(p, *GetNormale());
+        for (int nKurve = 1; nKurve <= GetAnzahlKurven(); ++nKurve)
+            seite.Kurve(*GetKurve(nKurve));
+        return seite.Seite();
+    }
     return 0;
 }
+
+namespace FlaechenSchnittIntern
+{
+void CSeiteAmRand::Kurve(const CKurve& K)
+{
+    const int n = K.GetAnzahlKanten();
+    const bool bRing = K.IsBegrenzt() && !K.IsOffen();
+    for (int i = 1; i <= n; ++i)
+    {
+        const GerichteteKante e = GerichteteKante::Von(K, i);
+        const double t = std::clamp((m_p - e.a).Skalarprodukt(e.r), e.t0, e.t1);
+        const CPunkt q = e.a + t * e.r;
+        const double d = m_p.AbstandQuadrat(q);
+        if (!(d < m_dBesterQuadrat))
+            continue;
+        m_dBesterQuadrat = d;
+        // At a corner the edges on both sides of it decide; nEin is the one that arrives there.
+        int nEin = 0;
+        if (t == e.t0)
+            nEin = i > 1 ? i - 1 : bRing ? n : 0;
+        else if (t == e.t1)
+            nEin = i < n || bRing ? i : 0;
+        if (nEin == 0)
+        {
+            m_bLinks = Links(q, e.r);
+            continue;
+        }
+        const CPunkt rEin = GerichteteKante::Von(K, nEin).r, rAus = GerichteteKante::Von(K, nEin % n + 1).r;
+        const bool bLinksEin = Links(q, rEin), bLinksAus = Links(q, rAus);
+        m_bLinks = m_normale.Skalarprodukt(rEin.Kreuzprodukt(rAus)) >= 0.0 ? bLinksEin && bLinksAus
+                                                                           : bLinksEin || bLinksAus;
+    }
+}
+
+int CSeiteAmRand::Seite() const
+{
+    if (m_dBesterQuadrat < GeoEps2() || m_dBesterQuadrat == DBL_MAX)
+        return -1;
+    return m_bLinks ? 1 : 0;
+}
+} // namespace FlaechenSchnittIntern
 
 int CFlaeche::DurchstossPunkt(CPunkt& q, const CKante& k, int nOption) const
 {

@@ -5,13 +5,9 @@
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/FlaecheSchnittKante.h"
-#include "geometry/areas/Schnittpunkt.h"
 #include "geometry/booleans/FlaecheSchnitt.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <cmath>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -304,48 +300,15 @@ void CFlaecheSchnittUtility::BildeErgebnis(CRefObjectArray<CFlaeche>& ergebnis, 
 
 namespace
 {
-// Whether p lies left of the loop about the normal N: 1 left, 0 right, -1 on the loop. The nearest
-// point of the loop decides; at a corner, both edges that meet there.
-int SeiteDerSchleife(const CKurve& K, const CPunkt& p, const CPunkt& N)
-{
-    const int n = K.GetAnzahlKanten();
-    const auto links = [&](const CPunkt& a, const CPunkt& r)
-    { return N.Skalarprodukt(r.Kreuzprodukt(p - a)) > 0.0; };
-    double dBester = DBL_MAX;
-    int nKante = 0, nEcke = 0;
-    for (int i = 1; i <= n; ++i)
-    {
-        const GerichteteKante e = GerichteteKante::Von(K, i);
-        const double t = std::clamp((p - e.a).Skalarprodukt(e.r), e.t0, e.t1);
-        const double d = (e.a + t * e.r).Abstand(p);
-        if (d < dBester)
-        {
-            dBester = d;
-            nKante = i;
-            nEcke = t == e.t1 ? 1 : (t == e.t0 && e.t0 == 0.0 ? -1 : 0);
-        }
-    }
-    if (nKante == 0 || dBester < GeoEps())
-        return -1;
-    const GerichteteKante e = GerichteteKante::Von(K, nKante);
-    if (nEcke == 0)
-        return links(e.a, e.r) ? 1 : 0;
-    // The corner between the edge running in and the edge running out.
-    const GerichteteKante ein = nEcke > 0 ? e : GerichteteKante::Von(K, nKante - 1);
-    const GerichteteKante aus = nEcke > 0 ? GerichteteKante::Von(K, nKante + 1) : e;
-    const CPunkt ecke = nEcke > 0 ? aus.a : e.a;
-    const bool bLinksEin = links(ecke, ein.r), bLinksAus = links(ecke, aus.r);
-    const bool bKonvex = N.Skalarprodukt(ein.r.Kreuzprodukt(aus.r)) >= 0.0;
-    return (bKonvex ? bLinksEin && bLinksAus : bLinksEin || bLinksAus) ? 1 : 0;
-}
-
 // Whether loop b lies left of loop a, judged at the first point of b off a.
 bool SchleifeLinksVon(const CKurve& a, const CKurve& b, const CPunkt& N)
 {
     for (int i = 1; i <= b.GetAnzahlKanten(); ++i)
     {
         const GerichteteKante e = GerichteteKante::Von(b, i);
-        const int nSeite = SeiteDerSchleife(a, e.InnererPunkt(), N);
+        CSeiteAmRand seite(e.InnererPunkt(), N);
+        seite.Kurve(a);
+        const int nSeite = seite.Seite();
         if (nSeite >= 0)
             return nSeite == 1;
     }

@@ -1,5 +1,5 @@
 // The edges of the area cutting's working copies as their curves run them; shared by the splitting and
-// classifying of edges and by the building of the result areas.
+// classifying of edges, by the building of the result areas and by the point test of unbounded areas.
 #pragma once
 
 #include "geometry/Parameter.h"
@@ -58,6 +58,29 @@ struct GerichteteKante
         q.SetPosition(TRUE);
         return q;
     }
+};
+
+// Where a point lies against boundary curves, judged at their point nearest to it: left of the edge
+// there about the normal, or, at a corner, left of both edges where the curve turns left and of
+// either where it turns right.
+class CSeiteAmRand
+{
+public:
+    CSeiteAmRand(const CPunkt& p, const CPunkt& normale) : m_p(p), m_normale(normale) {}
+    // Takes the edges of K into the search for the nearest point.
+    void Kurve(const CKurve& K);
+    // 1 left, 0 right, -1 on a curve or when no edge was taken.
+    int Seite() const;
+
+private:
+    bool Links(const CPunkt& q, const CPunkt& r) const
+    {
+        return m_normale.Skalarprodukt(r.Kreuzprodukt(m_p - q)) > 0.0;
+    }
+
+    CPunkt m_p, m_normale;
+    double m_dBesterQuadrat = DBL_MAX;
+    bool m_bLinks = false;
 };
 
 } // namespace FlaechenSchnittIntern

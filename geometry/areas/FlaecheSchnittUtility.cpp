@@ -4,13 +4,11 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/FlaecheSchnittKante.h"
 #include "geometry/areas/Schnittpunkt.h"
-#include "geometry/booleans/FlaecheSchnitt.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using namespace FlaechenSchnittMarke;

@@ -213,29 +213,29 @@ CPunkt2D Einheit(const CPunkt2D& v)
 
 // Among several continuations: the sharpest left turn for intersection and difference, the
 // sharpest right turn for union; the first wins ties.
-CSchnittKante2D* KanteNachWinkelWaehlen(const CSchnittKante2DPtrArray& kandidaten,
-                                        const MultiKistenParam& block, const CSchnittKante2D& aktuell)
+size_t KanteNachWinkelWaehlen(const std::vector<size_t>& kandidaten, const CKantenPool& pool,
+                              const MultiKistenParam& block, const CSchnittKante2D& aktuell)
 {
     const CPunkt2D d0 = Einheit(aktuell.GetRichtung());
     const CPunkt2D links(-d0.y, d0.x);
-    CSchnittKante2D* pBeste = nullptr;
+    size_t nBeste = CKantenPool::Keine;
     double dBester = 0.0;
-    for (CSchnittKante2D* k : kandidaten)
+    for (const size_t k : kandidaten)
     {
-        const CPunkt2D d = Einheit(k->GetRichtung());
+        const CPunkt2D d = Einheit(pool.Kante(k)->GetRichtung());
         const double c = d0.Skalarprodukt(d);
         double dWinkel = c <= -1.0 ? GeoDienste::dPi : (c >= 1.0 ? 0.0 : std::acos(c));
         if (links.Skalarprodukt(d) < 0.0)
             dWinkel = -dWinkel;
         const bool bBesser =
             block.m_nArt == MultiKistenParam::Vereinigung ? dWinkel < dBester : dWinkel > dBester;
-        if (pBeste == nullptr || bBesser)
+        if (nBeste == CKantenPool::Keine || bBesser)
         {
-            pBeste = k;
+            nBeste = k;
             dBester = dWinkel;
         }
     }
-    return pBeste;
+    return nBeste;
 }
 
 size_t NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool, const CSchnittKante2D& aktuell)
@@ -253,12 +253,7 @@ size_t NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool, con
     }
     if (kandidaten.size() <= 1)
         return kandidaten.empty() ? CKantenPool::Keine : kandidaten.front();
-    CSchnittKante2DPtrArray kanten;
-    for (const size_t k : kandidaten)
-        kanten.push_back(pool.Kante(k));
-    const CSchnittKante2D* pGewaehlt = KanteNachWinkelWaehlen(kanten, block, aktuell);
-    return kandidaten[static_cast<size_t>(std::find(kanten.begin(), kanten.end(), pGewaehlt) -
-                                          kanten.begin())];
+    return KanteNachWinkelWaehlen(kandidaten, pool, block, aktuell);
 }
 
 // Orients the first two edges of a loop to each other.

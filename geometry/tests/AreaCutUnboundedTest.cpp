@@ -385,7 +385,7 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
         }
         catch (const char* pText)
         {
-            FAIL() << "exception" << pText;
+            FAIL() << "exception: " << pText;
         }
         EXPECT_EQ(nErgebnis, 1);
         EXPECT_TRUE(Endlich(ergebnis));

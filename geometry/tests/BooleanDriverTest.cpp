@@ -27,8 +27,7 @@ public:
 struct ListenFall
 {
     const char* name;
-    int (*op)(KantenFlaechenArray&, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*,
-              const CEbene*, const CPunkt*);
+    Operation op;
     std::vector<Polygon2D> set0, set1, set2, set3;
     double dInhalt;
     int nFlaechen;
@@ -184,8 +183,7 @@ TEST(BooleanDriver, CornersAndCrossingsNextToStripBordersSucceedAtTheFirstAttemp
         const char* name;
         Polygon2D a, b;
         double dInhalt;
-        int (*op)(KantenFlaechenArray&, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*,
-                  const CEbene*, const CPunkt*) = FlaechenSchnitt;
+        Operation op = FlaechenSchnitt;
     };
     // A's left tip at the origin with a steep lower edge (x = -y / 2000) that B's top edge crosses
     // 2.5e-6 to the right, 5e-3 below the tip: the crossing falls onto the tip's border, and the
@@ -221,12 +219,10 @@ TEST(BooleanDriver, CornersAndCrossingsNextToStripBordersSucceedAtTheFirstAttemp
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.name);
-        CFlaechenListe a = Liste({Flaeche(fall.a)});
-        CFlaechenListe b = Liste({Flaeche(fall.b)});
         int nVersuche = 0;
         const VersuchsHaken haken([&](int nVersuch) { nVersuche = nVersuch; });
         KantenFlaechenArray ergebnis;
-        ASSERT_EQ(fall.op(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), 1);
+        ASSERT_EQ(Ausfuehren(fall.op, Flaeche(fall.a), Flaeche(fall.b), ergebnis), 1);
         EXPECT_EQ(nVersuche, 1);
         EXPECT_NEAR(Inhalt(ergebnis), fall.dInhalt, 1e-5);
     }

@@ -65,14 +65,10 @@ TEST(BooleanEigenschaft, IntersectionAndDifferenceAddUpToTheFirstOperand)
     for (int nPaar = 0; nPaar < 3000; ++nPaar)
     {
         const Polygon2D a = Stern(zufall), b = Stern(zufall);
-        CFlaechenListe setA, setB;
-        setA.Add(Flaeche(a));
-        setB.Add(Flaeche(b));
+        const CRefPointer<CFlaeche> fa = Flaeche(a), fb = Flaeche(b);
         KantenFlaechenArray schnitt, differenz;
-        ASSERT_EQ(FlaechenSchnitt(schnitt, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1)
-            << "pair " << nPaar;
-        ASSERT_EQ(FlaechenDifferenz(differenz, &setA, nullptr, &setB, nullptr, nullptr, nullptr), 1)
-            << "pair " << nPaar;
+        ASSERT_EQ(Ausfuehren(FlaechenSchnitt, fa, fb, schnitt), 1) << "pair " << nPaar;
+        ASSERT_EQ(Ausfuehren(FlaechenDifferenz, fa, fb, differenz), 1) << "pair " << nPaar;
         // Strip borders and crossings closer than the tolerance are merged, which moves the boundary
         // by less than the tolerance.
         const double dToleranz = GeoEps() * (Umfang(a) + Umfang(b));

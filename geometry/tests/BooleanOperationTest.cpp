@@ -13,9 +13,6 @@
 
 namespace
 {
-using Operation = int (*)(KantenFlaechenArray&, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*,
-                          CFlaechenListe*, const CEbene*, const CPunkt*);
-
 struct Erwartung
 {
     double dInhalt;
@@ -130,24 +127,6 @@ bool IsQuelle(const CObjKante* pKante, const std::vector<const CFlaeche*>& opera
             if (f->GetKante(d, TRUE) == pKante)
                 return true;
     return false;
-}
-
-// The operation on the areas A in set 0 and the areas B in set 2.
-int Ausfuehren(Operation op, const std::vector<CRefPointer<CFlaeche>>& a,
-               const std::vector<CRefPointer<CFlaeche>>& b, KantenFlaechenArray& ergebnis)
-{
-    CFlaechenListe setA, setB;
-    for (const CRefPointer<CFlaeche>& f : a)
-        setA.Add(f);
-    for (const CRefPointer<CFlaeche>& f : b)
-        setB.Add(f);
-    return op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr);
-}
-
-int Ausfuehren(Operation op, const CRefPointer<CFlaeche>& a, const CRefPointer<CFlaeche>& b,
-               KantenFlaechenArray& ergebnis)
-{
-    return Ausfuehren(op, std::vector{a}, std::vector{b}, ergebnis);
 }
 
 void PruefeErgebnis(const KantenFlaechenArray& ergebnis, const Erwartung& soll, const Lage& lage,

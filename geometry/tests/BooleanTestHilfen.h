@@ -4,6 +4,7 @@
 
 #include "geometry/Punkt2D.h"
 #include "geometry/areas/Flaeche.h"
+#include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,28 @@
 #include <vector>
 
 using Polygon2D = std::vector<CPunkt2D>;
+
+// One of the planar booleans as the driver offers them.
+using Operation = int (*)(KantenFlaechenArray&, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*,
+                          CFlaechenListe*, const CEbene*, const CPunkt*);
+
+// The operation on the areas A in set 0 and the areas B in set 2.
+inline int Ausfuehren(Operation op, const std::vector<CRefPointer<CFlaeche>>& a,
+                      const std::vector<CRefPointer<CFlaeche>>& b, KantenFlaechenArray& ergebnis)
+{
+    CFlaechenListe setA, setB;
+    for (const CRefPointer<CFlaeche>& f : a)
+        setA.Add(f);
+    for (const CRefPointer<CFlaeche>& f : b)
+        setB.Add(f);
+    return op(ergebnis, &setA, nullptr, &setB, nullptr, nullptr, nullptr);
+}
+
+inline int Ausfuehren(Operation op, const CRefPointer<CFlaeche>& a, const CRefPointer<CFlaeche>& b,
+                      KantenFlaechenArray& ergebnis)
+{
+    return Ausfuehren(op, std::vector{a}, std::vector{b}, ergebnis);
+}
 
 // A plane frame: 2D coordinates (u, v) go to ursprung + u·achseU + v·achseV.
 struct Lage

@@ -13,14 +13,6 @@ namespace
 {
 const CPunkt A(0, 0, 0), B(4, 0, 0), C(4, 4, 0), D(0, 4, 0);
 
-// A direction (position bit clear).
-CPunkt Richtung(double x, double y, double z)
-{
-    CPunkt r(x, y, z);
-    r.SetPosition(FALSE);
-    return r;
-}
-
 struct AufbauFixture : ::testing::Test
 {
     CRefPointer<CGeoSet> set{new CGeoSet};
@@ -241,8 +233,6 @@ TEST_F(AufbauFixture, OneLoopOfEdgesIsAppended)
     EXPECT_EQ(g->GetAnzahlKurven(), 0);
 }
 
-// An area handed to the polygon booleans as a face and built back from it keeps its loops and size;
-// each cut edge names the edge it came from.
 TEST(FlaechenAusRingen, AHoleTouchingItsFacesBoundaryFindsTheFace)
 {
     const auto ring = [](std::initializer_list<CPunkt> punkte)
@@ -275,6 +265,8 @@ TEST(FlaechenAusRingen, AHoleTouchingItsFacesBoundaryFindsTheFace)
     }
 }
 
+// An area handed to the polygon booleans as a face and built back from it keeps its loops and size;
+// each cut edge names the edge it came from.
 TEST(FlaecheKantenFlaeche, RoundTripThroughAFace)
 {
     const auto quelle = Rechteck(0, 0, 4, 4);

@@ -40,12 +40,18 @@ inline void AddLoch(CFlaeche& f, std::initializer_list<CPunkt> ecken)
     f.AddLochAusPunkten(punkte);
 }
 
-// A direction in the plane z = 0 (position bit clear).
-inline CPunkt Richtung2D(double x, double y)
+// A direction (position bit clear).
+inline CPunkt Richtung(double x, double y, double z)
 {
-    CPunkt r(x, y, 0);
+    CPunkt r(x, y, z);
     r.SetPosition(FALSE);
     return r;
+}
+
+// A direction in the plane z = 0.
+inline CPunkt Richtung2D(double x, double y)
+{
+    return Richtung(x, y, 0);
 }
 
 // The region left of a boundary that comes from infinity along dEin to the apex and leaves along dAus.

@@ -3,6 +3,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/curves/TKurve.h"
 #include "geometry/curves/TransformStruct.h"
+#include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -107,12 +108,6 @@ TEST_F(KurvenFixture, DegeneratePointListsBuildNoZeroEdges)
 
 TEST_F(KurvenFixture, FlatnessCountsTheDirectionsOfRays)
 {
-    const auto richtung = [](double x, double y, double z)
-    {
-        CPunkt r(x, y, z);
-        r.SetPosition(FALSE);
-        return r;
-    };
     struct Fall
     {
         const char* name;
@@ -121,12 +116,12 @@ TEST_F(KurvenFixture, FlatnessCountsTheDirectionsOfRays)
     };
     const Fall faelle[] = {
         {"rays into and out of a segment, corners on one line",
-         {richtung(0, -1, 0), A, B, richtung(0, 1, 0)},
+         {Richtung(0, -1, 0), A, B, Richtung(0, 1, 0)},
          TRUE},
-        {"the ray out leaves the plane of the others", {richtung(0, -1, 0), A, B, richtung(0, 1, 1)}, FALSE},
-        {"ray, segment and ray along one line", {richtung(1, 0, 0), A, B, richtung(1, 0, 0)}, TRUE},
-        {"corners in a plane, the ray out across it", {A, B, C, richtung(0, 0, 1)}, FALSE},
-        {"corners in a plane, the ray out along it", {A, B, C, richtung(-1, 0, 0)}, TRUE},
+        {"the ray out leaves the plane of the others", {Richtung(0, -1, 0), A, B, Richtung(0, 1, 1)}, FALSE},
+        {"ray, segment and ray along one line", {Richtung(1, 0, 0), A, B, Richtung(1, 0, 0)}, TRUE},
+        {"corners in a plane, the ray out across it", {A, B, C, Richtung(0, 0, 1)}, FALSE},
+        {"corners in a plane, the ray out along it", {A, B, C, Richtung(-1, 0, 0)}, TRUE},
     };
     for (const Fall& f : faelle)
     {
@@ -359,9 +354,7 @@ TEST_F(KurvenFixture, JoiningSplitEdges)
 
 TEST_F(KurvenFixture, JoiningNeverReachesAcrossInfinity)
 {
-    CPunkt rechts(1, 0, 0), hoch(0, 1, 0), runter(0, -1, 0);
-    for (CPunkt* r : {&rechts, &hoch, &runter})
-        r->SetPosition(FALSE);
+    const CPunkt rechts = Richtung(1, 0, 0), hoch = Richtung(0, 1, 0), runter = Richtung(0, -1, 0);
     struct Fall
     {
         const char* name;

@@ -1,13 +1,8 @@
 // Fixtures of the body boolean tests: boxes and wedges, the volume of a body and its result.
 #pragma once
 
-#include "geometry/AffineAbbildung.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
-#include "geometry/solids/TMultiPlane.h"
-
-#include <gtest/gtest.h>
-
-using Koerper = CRefPointer<CMultiPlane>;
+#include "geometry/tests/KoerperTestHilfen.h"
 
 struct Box
 {
@@ -17,11 +12,7 @@ struct Box
 
 inline Koerper Quader(const Box& b)
 {
-    Koerper k(new CSimplePlaneMultiPlane);
-    const CPunkt ursprung(b.x0, b.y0, b.z0);
-    const CAffineAbbildung verschiebung(CMatrix(), &ursprung);
-    EXPECT_TRUE(k->CreateQuader(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0, &verschiebung));
-    return k;
+    return Quader(CPunkt(b.x0, b.y0, b.z0), b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0);
 }
 
 // The box turned about an axis through its centre by the angle, in radians.
@@ -47,28 +38,6 @@ inline Koerper Keil(double a)
     }
     EXPECT_TRUE(k->CreateAusPolygonen(p, q));
     return k;
-}
-
-// The enclosed volume by the divergence theorem over every curve of every face, holes included.
-inline double Volumen(const CMultiPlane& k)
-{
-    double d = 0.0;
-    for (int i = 1; i <= k.GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche& f = *k.GetFlaeche(i);
-        for (int c = 1; c <= f.GetAnzahlKurven(); ++c)
-        {
-            const CKurve& kurve = *f.GetKurve(c);
-            const CPunkt p0(*kurve.GetKante(1, FALSE)->GetAnfangsPunkt());
-            for (int j = 2; j < kurve.GetAnzahlKanten(); ++j)
-            {
-                const CPunkt a(*kurve.GetKante(j, FALSE)->GetAnfangsPunkt());
-                const CPunkt b(*kurve.GetKante(j + 1, FALSE)->GetAnfangsPunkt());
-                d += p0.Skalarprodukt(a.Kreuzprodukt(b)) / 6.0;
-            }
-        }
-    }
-    return d;
 }
 
 inline double Volumen(const CKoerperArray& koerper)

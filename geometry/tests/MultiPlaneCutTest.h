@@ -1,25 +1,14 @@
 // Shared fixtures of the cut tests: boxes, plane areas and the measures that show a cut body sound.
 #pragma once
 
-#include "geometry/AffineAbbildung.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/solids/TMultiPlane.h"
+#include "geometry/tests/KoerperTestHilfen.h"
 
 #include <gtest/gtest.h>
 
 namespace SchnittTest
 {
-using Koerper = CRefPointer<CMultiPlane>;
-
-// An axis-parallel box from the corner with the given edge lengths.
-inline Koerper Quader(const CPunkt& ecke, double a, double b, double c)
-{
-    Koerper k(new CSimplePlaneMultiPlane);
-    const CAffineAbbildung verschiebung(CMatrix(), &ecke);
-    EXPECT_TRUE(k->CreateQuader(a, b, c, &verschiebung));
-    return k;
-}
-
 // The square frame 0..2 x 0..2 from z = 0 to z = 4 with the square hole 0.5..1.5 x 0.5..1.5
 // through it along z: volume 12.
 inline Koerper Rahmen()
@@ -88,19 +77,6 @@ inline CRefObjectArray<CFlaeche> Schlitz(double a, double w, double z)
     return Kette({EbenenFlaeche(CPunkt(a, 0, 0), CPunkt(1, 0, 0)),
                   EbenenFlaeche(CPunkt(0, 0, z), CPunkt(0, 0, 1)),
                   EbenenFlaeche(CPunkt(a + w, 0, 0), CPunkt(-1, 0, 0))});
-}
-
-// The signed volume by the divergence theorem, holes of faces included; positive exactly when the
-// faces point outwards.
-inline double Volumen(const CMultiPlane& k)
-{
-    double dVolumen = 0.0;
-    for (int i = 1; i <= k.GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche& f = *k.GetFlaeche(i);
-        dVolumen += f.GetInhalt() * (-f.GetUrsprungsAbstand()) / 3.0;
-    }
-    return dVolumen;
 }
 
 // The faces of a body in a plane, either way round: the caps of a cut.

@@ -28,14 +28,6 @@ Koerper Balken()
     return Quader(CPunkt(0, 0, 0), 4.0, 0.2, 0.1);
 }
 
-double Flaechensumme(const CRefObjectArray<CFlaeche>& flaechen)
-{
-    double d = 0.0;
-    for (int i = 1; i <= flaechen.GetUpperBound(); ++i)
-        d += flaechen.GetAt(i)->GetInhalt();
-    return d;
-}
-
 bool HatSchnittpunkt(const CMehrEbenenSchnitt& schnitt, const CPunkt& p, int nEbene)
 {
     for (const CPunktMESchnitt& s : schnitt.GetSchnittpunkte())

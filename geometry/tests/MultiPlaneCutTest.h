@@ -9,6 +9,15 @@
 
 namespace SchnittTest
 {
+// The summed areas of faces held from index 1.
+inline double Flaechensumme(const CRefObjectArray<CFlaeche>& flaechen)
+{
+    double d = 0.0;
+    for (int i = 1; i <= flaechen.GetUpperBound(); ++i)
+        d += flaechen.GetAt(i)->GetInhalt();
+    return d;
+}
+
 // The square frame 0..2 x 0..2 from z = 0 to z = 4 with the square hole 0.5..1.5 x 0.5..1.5
 // through it along z: volume 12.
 inline Koerper Rahmen()

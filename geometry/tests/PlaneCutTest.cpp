@@ -12,14 +12,6 @@ namespace
 {
 const CPunkt X(1, 0, 0);
 
-double Inhalt(const CRefObjectArray<CFlaeche>& flaechen)
-{
-    double d = 0.0;
-    for (int i = 1; i <= flaechen.GetUpperBound(); ++i)
-        d += flaechen.GetAt(i)->GetInhalt();
-    return d;
-}
-
 // The same plane with its sides swapped.
 CEbene Gegenebene(const CEbene& e)
 {
@@ -57,7 +49,7 @@ TEST(PlaneCut, FacePiecesOnTheNegativeSideKeepTheirHoles)
         const CRefPointer<CGeoSet> set(new CGeoSet);
         CRefObjectArray<CFlaeche> stuecke = SchneideFlaecheMitEbene(f, &ebene, set);
         ASSERT_EQ(stuecke.GetSize(), fall.nStuecke);
-        EXPECT_NEAR(Inhalt(stuecke), fall.dInhalt, 1e-4);
+        EXPECT_NEAR(Flaechensumme(stuecke), fall.dInhalt, 1e-4);
         EXPECT_EQ(f->GetAnzahlKurven(), 2) << "the face stays as it was";
         if (fall.nStuecke == 0)
             continue;
@@ -105,10 +97,10 @@ TEST(PlaneCut, AHoleTouchingTheCutLineStaysWithThePieceItLiesIn)
             const CRefPointer<CGeoSet> set(new CGeoSet);
             CRefObjectArray<CFlaeche> stuecke = SchneideFlaecheMitEbene(f, pEbene, set);
             ASSERT_EQ(stuecke.GetSize(), 1);
-            dSumme += Inhalt(stuecke) / dGanz;
+            dSumme += Flaechensumme(stuecke) / dGanz;
             if (pEbene == &fall.ebene)
             {
-                EXPECT_NEAR(Inhalt(stuecke), fall.dInhalt, 1e-9);
+                EXPECT_NEAR(Flaechensumme(stuecke), fall.dInhalt, 1e-9);
                 EXPECT_EQ(stuecke.GetAt(1)->GetAnzahlKurven(), fall.nKurven);
             }
         }
@@ -125,7 +117,7 @@ TEST(PlaneCut, AFaceCutInTwoGivesTwoPieces)
     const CRefPointer<CGeoSet> set(new CGeoSet);
     CRefObjectArray<CFlaeche> stuecke = SchneideFlaecheMitEbene(u, &ebene, set);
     ASSERT_EQ(stuecke.GetSize(), 2);
-    EXPECT_NEAR(Inhalt(stuecke), 1.0, 1e-9);
+    EXPECT_NEAR(Flaechensumme(stuecke), 1.0, 1e-9);
 }
 
 struct KoerperEbenenFall

@@ -16,9 +16,6 @@
 
 namespace
 {
-// The class style that keeps the pixels under the window while it is shown.
-constexpr UINT kSaveBitsClassStyle = 0x0800;
-
 // Press states.
 constexpr int kPressNone = 0;
 constexpr int kPressOnToolBarButton = 1;
@@ -66,7 +63,7 @@ BOOL CBtnPopup::Create(CTamrolToolBar* pToolBar, int nCommand, int nButtonIndex,
     m_nCommand = nCommand;
     m_nButtonIndex = nButtonIndex;
     m_rcButton = rcButton;
-    LPCTSTR lpszClass = AfxRegisterWndClass(kSaveBitsClassStyle);
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS);
     // The mouse is taken when the window shows (Show): the toolkit grabs it only for a shown window.
     return CWnd::CreateEx(0, lpszClass, "xxx", WS_POPUP | WS_DLGFRAME, CRect(0, 0, 0, 0), pToolBar, 0);
 }

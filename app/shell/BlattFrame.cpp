@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 
 IMPLEMENT_DYNCREATE(CBlattFrame, CMDIChildWnd)
 
@@ -171,11 +170,7 @@ void CBlattFrame::SetScrollCentre(int nBar, double dCentre, double dPage, double
                     static_cast<UINT>(ZuScrollEinheiten(dPage)),
                     ZuScrollEinheiten(dPos),
                     0};
-    if (info.nPos < info.nMin)
-        info.nPos = info.nMin;
-    const std::int64_t nPage = static_cast<int>(info.nPage);
-    if (info.nMax < nPage + info.nPos - 5)
-        info.nPos = static_cast<int>(std::clamp<std::int64_t>(info.nMax - nPage + 5, INT_MIN, INT_MAX));
+    // The bar keeps the position within its range.
     SetScrollInfo(nBar, &info, TRUE);
 }
 

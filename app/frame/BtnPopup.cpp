@@ -272,8 +272,7 @@ void CBtnPopup::OnLButtonUp(UINT, CPoint point)
 
 void CBtnPopup::CopyTipText(const CString& commandString, TOOLTIPTEXTA& ttt)
 {
-    const int nBreak = commandString.Find('\n');
-    const CString tip = nBreak >= 0 ? commandString.Mid(nBreak + 1) : CString();
+    const CString tip = TamCommandTip(commandString);
     const std::size_t nLength =
         std::min<std::size_t>(static_cast<std::size_t>(tip.GetLength()), sizeof ttt.szText - 1);
     std::memcpy(ttt.szText, static_cast<LPCTSTR>(tip), nLength);

@@ -277,6 +277,12 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     return TRUE;
 }
 
+CString TamCommandTip(const CString& commandString)
+{
+    const int nBreak = commandString.Find('\n');
+    return nBreak >= 0 ? commandString.Mid(nBreak + 1) : CString();
+}
+
 void CToolBar::Rebuild()
 {
     auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
@@ -290,12 +296,10 @@ void CToolBar::Rebuild()
             pBar->AddSeparator();
         else
         {
-            // The tip is the second field of the command's string ("prompt\ntip").
-            CString prompt;
-            prompt.LoadString(button.nID);
-            const int nl = prompt.Find('\n');
-            const CString tip = nl >= 0 ? prompt.Mid(nl + 1) : CString();
-            pBar->AddTool(TamWxMenuId(button.nID), wxEmptyString, blank, TamToWx(tip),
+            CString commandString;
+            commandString.LoadString(button.nID);
+            pBar->AddTool(TamWxMenuId(button.nID), wxEmptyString, blank,
+                          TamToWx(TamCommandTip(commandString)),
                           (button.nStyle & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL);
         }
     }

@@ -373,8 +373,11 @@ void CToolBar::SetHotItem(int nIndex)
 
 int CToolBar::GetHotItem() const
 {
+    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
+    if (!pBar)
+        return -1;
     for (int i = 0; i < GetCount(); ++i)
-        if (auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this)); pBar && GetItemID(i) != ID_SEPARATOR)
+        if (GetItemID(i) != ID_SEPARATOR)
             if (const wxAuiToolBarItem* pItem = pBar->FindTool(TamWxMenuId(GetItemID(i)));
                 pItem && (pItem->GetState() & wxAUI_BUTTON_STATE_HOVER))
                 return i;

@@ -93,14 +93,12 @@ BOOL CBtnPopup::AddButton(int nCommand, int nPopupBitmap, int nDisabledBitmap, B
     if (!state.m_nHandled)
         if (CWnd* pMain = AfxGetMainWnd())
             pMain->OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
-    if (state.m_nChecked)
-        pButton->m_nPressed = 1;
+    // Checked, or the command the tool-bar button stands for.
+    pButton->m_nPressed = state.m_nChecked || nCommand == m_nCommand ? 1 : 0;
 
     const CPoint pos = PlaceAfter(GetButtonCount(), bNewRow != FALSE);
     pButton->SetWindowPos(nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
     m_buttons.push_back(pButton);
-    if (nCommand == m_nCommand)
-        pButton->m_nPressed = 1;
     return TRUE;
 }
 

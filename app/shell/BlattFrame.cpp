@@ -1,5 +1,6 @@
 #include "app/shell/BlattFrame.h"
 
+#include "app/frame/FrameSheet.h"
 #include "app/shell/MainFrame.h"
 #include "app/views/ArbeitsBlatt.h"
 #include "app/views/BlattEinpassung.h"
@@ -49,8 +50,7 @@ void PruefeA(bool bOk)
 // The main frame's active sheet, which need not be the one in this frame.
 CArbeitsBlatt* AktivesArbeitsBlatt()
 {
-    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    return pMain ? dynamic_cast<CArbeitsBlatt*>(pMain->GetAktivesBlatt()) : nullptr;
+    return dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
 }
 
 // Sheet units to bar units, truncated; beyond what a bar counts the bar's end.

@@ -4,7 +4,6 @@
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/ArbeitsBlatt.h"
 
-
 #include <gtest/gtest.h>
 
 namespace

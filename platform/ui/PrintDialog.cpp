@@ -164,10 +164,10 @@ public:
     }
     void Apply(DEVMODE& devMode, PRINTDLG& pd) const
     {
-        devMode.dmPaperSize = kPapers[std::max(m_pPaper->GetSelection(), 0)].code;
+        const PaperChoice& paper = kPapers[std::max(m_pPaper->GetSelection(), 0)];
+        devMode.dmPaperSize = paper.code;
         std::memset(devMode.dmFormName, 0, sizeof(devMode.dmFormName));
-        std::strcpy(reinterpret_cast<char*>(devMode.dmFormName),
-                    kPapers[std::max(m_pPaper->GetSelection(), 0)].name);
+        std::strcpy(reinterpret_cast<char*>(devMode.dmFormName), paper.name);
         devMode.dmOrientation = m_pOrientation->GetSelection() == 1 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
         devMode.dmFields |= DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
         // The driver makes the copies unless the caller asks to make them itself.

@@ -7,7 +7,6 @@
 #include "app/views/ProjektModell.h"
 #include "dialogs/general/LastError.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/ControlBar.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"

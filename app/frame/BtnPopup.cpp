@@ -98,6 +98,9 @@ BOOL CBtnPopup::AddButton(int nCommand, int nPopupBitmap, int nDisabledBitmap, B
 
     const CPoint pos = PlaceAfter(GetButtonCount(), bNewRow != FALSE);
     pButton->SetWindowPos(nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    const CSize size = ButtonSize(pButton);
+    m_sizeButtons.cx = std::max(m_sizeButtons.cx, pos.x + size.cx);
+    m_sizeButtons.cy = std::max(m_sizeButtons.cy, pos.y + size.cy);
     m_buttons.push_back(pButton);
     return TRUE;
 }
@@ -127,19 +130,10 @@ CPoint CBtnPopup::PlaceAfter(int nCount, bool bNewRow) const
 
 void CBtnPopup::Show()
 {
-    int w = 0;
-    int h = 0;
-    for (int i = 0; i < GetButtonCount(); ++i)
-    {
-        const CPoint pos = PlaceAfter(i, GetButton(i)->m_nNewRow != 0);
-        const CSize size = ButtonSize(GetButton(i));
-        w = std::max(w, static_cast<int>(pos.x + size.cx));
-        h = std::max(h, static_cast<int>(pos.y + size.cy));
-    }
     const int fx = GetSystemMetrics(SM_CXDLGFRAME);
     const int fy = GetSystemMetrics(SM_CYDLGFRAME);
-    const int cx = w + 2 * fx + 2 * kMargin;
-    const int cy = h + 2 * fy + 2 * kMargin;
+    const int cx = m_sizeButtons.cx + 2 * fx + 2 * kMargin;
+    const int cy = m_sizeButtons.cy + 2 * fy + 2 * kMargin;
     CPoint pos(m_rcButton.left, m_rcButton.bottom);
     switch (m_pToolBar->GetDockingSide())
     {

@@ -16,9 +16,6 @@
 
 namespace
 {
-// The class style that keeps the pixels under the window while it is shown.
-constexpr UINT kSaveBitsClassStyle = 0x0800;
-
 // Press states.
 constexpr int kPressNone = 0;
 constexpr int kPressOnToolBarButton = 1;
@@ -66,7 +63,7 @@ BOOL CBtnPopup::Create(CTamrolToolBar* pToolBar, int nCommand, int nButtonIndex,
     m_nCommand = nCommand;
     m_nButtonIndex = nButtonIndex;
     m_rcButton = rcButton;
-    LPCTSTR lpszClass = AfxRegisterWndClass(kSaveBitsClassStyle);
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS);
     // The mouse is taken when the window shows (Show): the toolkit grabs it only for a shown window.
     return CWnd::CreateEx(0, lpszClass, "xxx", WS_POPUP | WS_DLGFRAME, CRect(0, 0, 0, 0), pToolBar, 0);
 }
@@ -96,14 +93,15 @@ BOOL CBtnPopup::AddButton(int nCommand, int nPopupBitmap, int nDisabledBitmap, B
     if (!state.m_nHandled)
         if (CWnd* pMain = AfxGetMainWnd())
             pMain->OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
-    if (state.m_nChecked)
-        pButton->m_nPressed = 1;
+    // Checked, or the command the tool-bar button stands for.
+    pButton->m_nPressed = state.m_nChecked || nCommand == m_nCommand ? 1 : 0;
 
     const CPoint pos = PlaceAfter(GetButtonCount(), bNewRow != FALSE);
     pButton->SetWindowPos(nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    const CSize size = ButtonSize(pButton);
+    m_sizeButtons.cx = std::max(m_sizeButtons.cx, pos.x + size.cx);
+    m_sizeButtons.cy = std::max(m_sizeButtons.cy, pos.y + size.cy);
     m_buttons.push_back(pButton);
-    if (nCommand == m_nCommand)
-        pButton->m_nPressed = 1;
     return TRUE;
 }
 
@@ -132,19 +130,10 @@ CPoint CBtnPopup::PlaceAfter(int nCount, bool bNewRow) const
 
 void CBtnPopup::Show()
 {
-    int w = 0;
-    int h = 0;
-    for (int i = 0; i < GetButtonCount(); ++i)
-    {
-        const CPoint pos = PlaceAfter(i, GetButton(i)->m_nNewRow != 0);
-        const CSize size = ButtonSize(GetButton(i));
-        w = std::max(w, static_cast<int>(pos.x + size.cx));
-        h = std::max(h, static_cast<int>(pos.y + size.cy));
-    }
     const int fx = GetSystemMetrics(SM_CXDLGFRAME);
     const int fy = GetSystemMetrics(SM_CYDLGFRAME);
-    const int cx = w + 2 * fx + 2 * kMargin;
-    const int cy = h + 2 * fy + 2 * kMargin;
+    const int cx = m_sizeButtons.cx + 2 * fx + 2 * kMargin;
+    const int cy = m_sizeButtons.cy + 2 * fy + 2 * kMargin;
     CPoint pos(m_rcButton.left, m_rcButton.bottom);
     switch (m_pToolBar->GetDockingSide())
     {
@@ -275,8 +264,7 @@ void CBtnPopup::OnLButtonUp(UINT, CPoint point)
 
 void CBtnPopup::CopyTipText(const CString& commandString, TOOLTIPTEXTA& ttt)
 {
-    const int nBreak = commandString.Find('\n');
-    const CString tip = nBreak >= 0 ? commandString.Mid(nBreak + 1) : CString();
+    const CString tip = TamCommandTip(commandString);
     const std::size_t nLength =
         std::min<std::size_t>(static_cast<std::size_t>(tip.GetLength()), sizeof ttt.szText - 1);
     std::memcpy(ttt.szText, static_cast<LPCTSTR>(tip), nLength);

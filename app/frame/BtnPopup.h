@@ -59,6 +59,7 @@ private:
     int m_nButtonIndex = -1;
     CRect m_rcButton;
     std::vector<CDynaBtn*> m_buttons; // owned, in creation order
+    CSize m_sizeButtons{0, 0};        // from the client's corner to the far edges of the buttons
     CDynaBtn* m_pHot = nullptr;
     int m_nPressState = 0; // kPress... in the source
     CDynaBtn* m_pPressed = nullptr;

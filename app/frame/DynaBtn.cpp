@@ -5,11 +5,8 @@
 void CDynaBtn::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CBitmapButton::DrawItem(lpDrawItemStruct);
-    if (lpDrawItemStruct->itemState & ODS_DISABLED)
+    if ((lpDrawItemStruct->itemState & ODS_DISABLED) || (!m_nHot && !m_nPressed))
         return;
-    const CRect rect(lpDrawItemStruct->rcItem);
-    if (m_nHot)
-        Draw3DFrame(CDC::FromHandle(lpDrawItemStruct->hDC), rect, k3DFrameThin, k3DFrameRaised);
-    else if (m_nPressed)
-        Draw3DFrame(CDC::FromHandle(lpDrawItemStruct->hDC), rect, k3DFrameThin, k3DFrameSunken);
+    Draw3DFrame(CDC::FromHandle(lpDrawItemStruct->hDC), CRect(lpDrawItemStruct->rcItem), k3DFrameThin,
+                m_nHot ? k3DFrameRaised : k3DFrameSunken);
 }

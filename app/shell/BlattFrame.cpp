@@ -1,12 +1,12 @@
 #include "app/shell/BlattFrame.h"
 
+#include "app/frame/FrameSheet.h"
 #include "app/shell/MainFrame.h"
 #include "app/views/ArbeitsBlatt.h"
 #include "app/views/BlattEinpassung.h"
 #include "app/views/ProjektModell.h"
 #include "dialogs/general/LastError.h"
 #include "platform/base/MessageBox.h"
-#include "platform/ui/ControlBar.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"
@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 
 IMPLEMENT_DYNCREATE(CBlattFrame, CMDIChildWnd)
 
@@ -50,8 +49,7 @@ void PruefeA(bool bOk)
 // The main frame's active sheet, which need not be the one in this frame.
 CArbeitsBlatt* AktivesArbeitsBlatt()
 {
-    auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    return pMain ? dynamic_cast<CArbeitsBlatt*>(pMain->GetAktivesBlatt()) : nullptr;
+    return dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
 }
 
 // Sheet units to bar units, truncated; beyond what a bar counts the bar's end.
@@ -171,11 +169,7 @@ void CBlattFrame::SetScrollCentre(int nBar, double dCentre, double dPage, double
                     static_cast<UINT>(ZuScrollEinheiten(dPage)),
                     ZuScrollEinheiten(dPos),
                     0};
-    if (info.nPos < info.nMin)
-        info.nPos = info.nMin;
-    const std::int64_t nPage = static_cast<int>(info.nPage);
-    if (info.nMax < nPage + info.nPos - 5)
-        info.nPos = static_cast<int>(std::clamp<std::int64_t>(info.nMax - nPage + 5, INT_MIN, INT_MAX));
+    // The bar keeps the position within its range.
     SetScrollInfo(nBar, &info, TRUE);
 }
 

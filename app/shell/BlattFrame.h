@@ -40,8 +40,8 @@ public:
     // The centre of the bar's page: at the thumb's track position for SB_THUMBTRACK and
     // SB_THUMBPOSITION, at the bar's position for the other codes, at 0 for unknown ones.
     ScrollCentre GetScrollCentre(int nBar, UINT nSBCode) const;
-    // Sets range, page and position so that the page lies around dCentre; the position stays
-    // within the range, at most a little beyond the last full page.
+    // Sets range, page and position so that the page lies around dCentre; the bar keeps the
+    // position between the range's start and its last full page.
     void SetScrollCentre(int nBar, double dCentre, double dPage, double dMin, double dMax);
     // Moves the active sheet's view centre by a scroll action; a dragged thumb moves it only when
     // released.

@@ -62,6 +62,12 @@ void Beschriften(CArbeitsBlatt& blatt, Beschriftung art, unsigned nBereiche)
                 pBereich->SetAnzeigeFlags(dwSet, dwBeide & ~dwSet);
 }
 
+// The view that OpenBlatt gave, when it is a sheet of the class asked for.
+CArbeitsBlatt* AlsBlatt(CView* pView, CRuntimeClass* pViewClass)
+{
+    return pView && pView->IsKindOf(pViewClass) ? static_cast<CArbeitsBlatt*>(pView) : nullptr;
+}
+
 bool IsViewCommandId(UINT nID)
 {
     switch (nID)
@@ -128,8 +134,7 @@ CArbeitsBlatt* CMainFrame::VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* p
     if (auto* pAktiv = dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
         pAktiv && pAktiv->IsKindOf(pViewClass))
         return pAktiv;
-    CView* pView = OpenBlatt(nTemplate, pViewClass);
-    return pView && pView->IsKindOf(pViewClass) ? static_cast<CArbeitsBlatt*>(pView) : nullptr;
+    return AlsBlatt(OpenBlatt(nTemplate, pViewClass), pViewClass);
 }
 
 void CMainFrame::OnViewCommand(UINT nID)
@@ -185,12 +190,9 @@ void CMainFrame::OnViewCommand(UINT nID)
     if (!pRow)
         return;
     Nummerieren(pRow->nNummerierung);
-    CArbeitsBlatt* pBlatt = nullptr;
-    if (pRow->zugriff == Zugriff::VerwendenOderOeffnen)
-        pBlatt = VerwendenOderOeffnen(pRow->nTemplate, pRow->pKlasse);
-    else if (CView* pView = OpenBlatt(pRow->nTemplate, pRow->pKlasse);
-             pView && pView->IsKindOf(pRow->pKlasse))
-        pBlatt = static_cast<CArbeitsBlatt*>(pView);
+    CArbeitsBlatt* pBlatt = pRow->zugriff == Zugriff::VerwendenOderOeffnen
+                                ? VerwendenOderOeffnen(pRow->nTemplate, pRow->pKlasse)
+                                : AlsBlatt(OpenBlatt(pRow->nTemplate, pRow->pKlasse), pRow->pKlasse);
     if (!pBlatt)
         return;
     Beschriften(*pBlatt, pRow->beschriftung, pRow->nBereiche);

@@ -4,7 +4,6 @@
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/ArbeitsBlatt.h"
 
-
 #include <gtest/gtest.h>
 
 namespace
@@ -79,7 +78,7 @@ TEST_F(UiFrameScroll, TheCentreOfABarsPageGoesThereAndBack)
     const Case cases[] = {
         {"horizontal", SB_HORZ, 0.625, 0.25, 0.0, 2.0, 5000, 0.625},
         {"vertical, counted from the top", SB_VERT, 1.5, 0.25, 0.0, 2.0, 3750, 1.5},
-        // Set 5 units beyond the last full page, which the bar takes back to 1 unit beyond.
+        // Beyond the last full page, which the bar takes back to its last position.
         {"horizontal beyond the last page", SB_HORZ, 1.9375, 0.25, 0.0, 2.0, 17501, 1.8751},
         {"vertical below the sheet's bottom", SB_VERT, -0.25, 0.25, 0.0, 2.0, 17501, 0.1249},
         {"horizontal before the minimum", SB_HORZ, -1.0, 0.25, 0.5, 3.0, 5000, 0.625},

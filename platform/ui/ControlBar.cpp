@@ -277,6 +277,12 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     return TRUE;
 }
 
+CString TamCommandTip(const CString& commandString)
+{
+    const int nBreak = commandString.Find('\n');
+    return nBreak >= 0 ? commandString.Mid(nBreak + 1) : CString();
+}
+
 void CToolBar::Rebuild()
 {
     auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
@@ -290,12 +296,10 @@ void CToolBar::Rebuild()
             pBar->AddSeparator();
         else
         {
-            // The tip is the second field of the command's string ("prompt\ntip").
-            CString prompt;
-            prompt.LoadString(button.nID);
-            const int nl = prompt.Find('\n');
-            const CString tip = nl >= 0 ? prompt.Mid(nl + 1) : CString();
-            pBar->AddTool(TamWxMenuId(button.nID), wxEmptyString, blank, TamToWx(tip),
+            CString commandString;
+            commandString.LoadString(button.nID);
+            pBar->AddTool(TamWxMenuId(button.nID), wxEmptyString, blank,
+                          TamToWx(TamCommandTip(commandString)),
                           (button.nStyle & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL);
         }
     }
@@ -369,8 +373,11 @@ void CToolBar::SetHotItem(int nIndex)
 
 int CToolBar::GetHotItem() const
 {
+    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
+    if (!pBar)
+        return -1;
     for (int i = 0; i < GetCount(); ++i)
-        if (auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this)); pBar && GetItemID(i) != ID_SEPARATOR)
+        if (GetItemID(i) != ID_SEPARATOR)
             if (const wxAuiToolBarItem* pItem = pBar->FindTool(TamWxMenuId(GetItemID(i)));
                 pItem && (pItem->GetState() & wxAUI_BUTTON_STATE_HOVER))
                 return i;

@@ -69,6 +69,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The tip of a command's string ("prompt\ntip"): all after the first line break, empty without one.
+CString TamCommandTip(const CString& commandString);
+
 // A tool bar: buttons with command ids, separators where the id is ID_SEPARATOR.
 class CToolBar : public CControlBar
 {

@@ -52,6 +52,15 @@ HGLOBAL FillBlock(HGLOBAL hBlock, HGLOBAL hFresh)
     return hBlock;
 }
 
+// The names in a device-names block; empty names without a block or for a damaged one.
+PrinterName NamesIn(HGLOBAL hDevNames)
+{
+    PrinterName printer;
+    if (!hDevNames || !PrinterReadDevNames(hDevNames, printer))
+        return {};
+    return printer;
+}
+
 // The dialog's window: printer, paper, orientation, copies and, when printing, the pages.
 class PrintChoiceDialog : public wxDialog
 {
@@ -155,10 +164,10 @@ public:
     }
     void Apply(DEVMODE& devMode, PRINTDLG& pd) const
     {
-        devMode.dmPaperSize = kPapers[std::max(m_pPaper->GetSelection(), 0)].code;
+        const PaperChoice& paper = kPapers[std::max(m_pPaper->GetSelection(), 0)];
+        devMode.dmPaperSize = paper.code;
         std::memset(devMode.dmFormName, 0, sizeof(devMode.dmFormName));
-        std::strcpy(reinterpret_cast<char*>(devMode.dmFormName),
-                    kPapers[std::max(m_pPaper->GetSelection(), 0)].name);
+        std::strcpy(reinterpret_cast<char*>(devMode.dmFormName), paper.name);
         devMode.dmOrientation = m_pOrientation->GetSelection() == 1 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
         devMode.dmFields |= DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
         // The driver makes the copies unless the caller asks to make them itself.
@@ -271,20 +280,17 @@ BOOL CPrintDialog::GetDefaults()
 
 CString CPrintDialog::GetDeviceName() const
 {
-    PrinterName printer;
-    return m_pd.hDevNames && PrinterReadDevNames(m_pd.hDevNames, printer) ? printer.device : CString();
+    return NamesIn(m_pd.hDevNames).device;
 }
 
 CString CPrintDialog::GetDriverName() const
 {
-    PrinterName printer;
-    return m_pd.hDevNames && PrinterReadDevNames(m_pd.hDevNames, printer) ? printer.driver : CString();
+    return NamesIn(m_pd.hDevNames).driver;
 }
 
 CString CPrintDialog::GetPortName() const
 {
-    PrinterName printer;
-    return m_pd.hDevNames && PrinterReadDevNames(m_pd.hDevNames, printer) ? printer.port : CString();
+    return NamesIn(m_pd.hDevNames).port;
 }
 
 LPDEVMODE CPrintDialog::GetDevMode() const

@@ -2,11 +2,6 @@
 
 #include "platform/ui/PrintDialog.h"
 
-namespace
-{
-constexpr UINT kUnknownLastPage = 0xFFFF;
-}
-
 CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION))
 {
     SetMinPage(1);

@@ -10,6 +10,9 @@ class CPrintDialog;
 class CPrintInfo
 {
 public:
+    // The last page of a printout whose view does not tell its length.
+    static constexpr UINT kUnknownLastPage = 0xFFFF;
+
     CPrintInfo();
     ~CPrintInfo();
     CPrintInfo(const CPrintInfo&) = delete;

@@ -9,7 +9,7 @@
 #include <wx/zstream.h>
 
 #include <cstdio>
-#include <sstream>
+#include <string>
 
 void PrintPdfPages::AddPage(const RasterSurface& surface, int nDpiX, int nDpiY)
 {

@@ -81,7 +81,8 @@ void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
 {
     // A view that does not tell its last page prints one page.
     if (pInfo)
-        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+        pInfo->m_bContinuePrinting =
+            pInfo->GetMaxPage() != CPrintInfo::kUnknownLastPage || pInfo->m_nCurPage == 1;
 }
 
 void CView::OnPaint()

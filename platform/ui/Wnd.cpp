@@ -100,6 +100,12 @@ HCURSOR ClassCursor(LPCTSTR lpszClassName)
     auto it = ClassCursors().find(lpszClassName);
     return it == ClassCursors().end() ? nullptr : it->second;
 }
+
+// The window's bar for SB_HORZ or SB_VERT; null for any other code.
+WndScrollBar* ScrollBarOf(const CWnd* pWnd, int nBar)
+{
+    return nBar == SB_HORZ || nBar == SB_VERT ? &pWnd->GetImpl()->scrollBars[nBar] : nullptr;
+}
 } // namespace
 
 void TamRegisterClassCursor(LPCTSTR lpszClassName, HCURSOR hCursor)
@@ -779,34 +785,37 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
 
 int CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
 {
-    if ((nBar != SB_HORZ && nBar != SB_VERT) || !lpScrollInfo)
+    WndScrollBar* pBar = ScrollBarOf(this, nBar);
+    if (!pBar || !lpScrollInfo)
         return 0;
-    return m_pImpl->scrollBars[nBar].Set(m_pImpl->window, *lpScrollInfo, bRedraw != FALSE);
+    return pBar->Set(m_pImpl->window, *lpScrollInfo, bRedraw != FALSE);
 }
 
 BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask) const
 {
-    if ((nBar != SB_HORZ && nBar != SB_VERT) || !lpScrollInfo)
+    const WndScrollBar* pBar = ScrollBarOf(this, nBar);
+    if (!pBar || !lpScrollInfo)
         return FALSE;
-    m_pImpl->scrollBars[nBar].Get(*lpScrollInfo, nMask);
+    pBar->Get(*lpScrollInfo, nMask);
     return TRUE;
 }
 
 void TamScrollTrack(CWnd* pWnd, int nBar, int nToolkitPos)
 {
-    if (nBar == SB_HORZ || nBar == SB_VERT)
-        pWnd->GetImpl()->scrollBars[nBar].Track(nToolkitPos);
+    if (WndScrollBar* pBar = ScrollBarOf(pWnd, nBar))
+        pBar->Track(nToolkitPos);
 }
 
 void TamScrollDone(CWnd* pWnd, int nBar)
 {
-    if (nBar == SB_HORZ || nBar == SB_VERT)
-        pWnd->GetImpl()->scrollBars[nBar].EndTrack(pWnd->GetImpl()->window);
+    if (WndScrollBar* pBar = ScrollBarOf(pWnd, nBar))
+        pBar->EndTrack(pWnd->GetImpl()->window);
 }
 
 bool TamScrollTracking(const CWnd* pWnd, int nBar)
 {
-    return (nBar == SB_HORZ || nBar == SB_VERT) && pWnd->GetImpl()->scrollBars[nBar].IsTracking();
+    const WndScrollBar* pBar = ScrollBarOf(pWnd, nBar);
+    return pBar && pBar->IsTracking();
 }
 
 long TamScrollBarStyle(DWORD dwStyle)

@@ -27,6 +27,8 @@ constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
 constexpr UINT CS_DBLCLKS = 0x0008;
+// Keeps the pixels under the window while it is shown.
+constexpr UINT CS_SAVEBITS = 0x0800;
 
 // SetWindowPos flags and insert-after handles.
 constexpr UINT SWP_NOSIZE = 0x0001;

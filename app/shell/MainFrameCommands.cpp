@@ -309,6 +309,8 @@ LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)
     }
     catch (CException* e)
     {
+        // A member that cannot be shown is told, not passed over in silence.
+        e->ReportError();
         e->Delete();
     }
     return TRUE;
@@ -325,6 +327,8 @@ LRESULT CMainFrame::OnSendToMachine(WPARAM, LPARAM lParam)
     }
     catch (CException* e)
     {
+        // A transfer that failed must not look like one that went through.
+        e->ReportError();
         e->Delete();
     }
     return 0;

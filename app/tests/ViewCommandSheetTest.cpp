@@ -2,6 +2,7 @@
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/BefehlsFragen.h"
 #include "app/views/Blaetter.h"
@@ -10,6 +11,7 @@
 #include "app/views/ProjektModell.h"
 
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/base/Exceptions.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
@@ -31,8 +33,14 @@ public:
     ~RecordingModel() override { SetProjektModell(nullptr); }
     void Nummerieren(int nPass) override { passes.push_back(nPass); }
     void GesamtBerechnung() override { ++nRecomputations; }
-    void AnMaschineSenden(LPARAM lSelection) override { lSent = lSelection; }
+    void AnMaschineSenden(LPARAM lSelection) override
+    {
+        if (bTransferFails)
+            AfxThrowFileException(CFileException::accessDenied, -1, "/dev/machine");
+        lSent = lSelection;
+    }
 
+    bool bTransferFails = false;
     std::vector<int> passes;
     int nRecomputations = 0;
     LPARAM lSent = 0;
@@ -241,6 +249,14 @@ TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendToTheMachine)
     m_pFrame->SendMessage(1030, 0, reinterpret_cast<LPARAM>(&selection));
     EXPECT_EQ(model.passes, (std::vector<int>{4, 5}));
     EXPECT_EQ(model.lSent, reinterpret_cast<LPARAM>(&selection));
+    {
+        // A failed transfer is told to the user.
+        ScriptedUser user;
+        model.bTransferFails = true;
+        EXPECT_EQ(m_pFrame->SendMessage(1030, 0, reinterpret_cast<LPARAM>(&selection)), 0);
+        EXPECT_EQ(user.m_Messages.size(), 1u);
+        model.bTransferFails = false;
+    }
 
     EXPECT_TRUE(m_pFrame->SendMessage(1028, 33818, 0));
     AfxPumpMessages();

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace
@@ -111,6 +112,9 @@ BOOL AfxWinInit(int argc, char* argv[])
 {
     if (!g_toolkitStarted)
     {
+        // Window scroll bars take their room beside the client area, as the system's do, instead of
+        // showing over it only while the mouse is near; a user's own choice stays.
+        setenv("GTK_OVERLAY_SCROLLING", "0", 0);
         wxApp::SetInstance(new TamWxApp);
         int wxArgc = argc > 0 ? 1 : 0; // the program's own arguments are not the toolkit's
         if (!wxEntryStart(wxArgc, argv))

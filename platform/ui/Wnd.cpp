@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -820,12 +819,7 @@ bool TamScrollTracking(const CWnd* pWnd, int nBar)
 
 long TamScrollBarStyle(DWORD dwStyle)
 {
-    const long style = ((dwStyle & WS_HSCROLL) ? wxHSCROLL : 0) | ((dwStyle & WS_VSCROLL) ? wxVSCROLL : 0);
-    // Window scroll bars take their room beside the client area, as the system's do, instead of
-    // showing over it only while the mouse is near; a user's own choice stays.
-    if (style)
-        setenv("GTK_OVERLAY_SCROLLING", "0", 0);
-    return style;
+    return ((dwStyle & WS_HSCROLL) ? wxHSCROLL : 0) | ((dwStyle & WS_VSCROLL) ? wxVSCROLL : 0);
 }
 
 void CWnd::ApplyMinMaxInfo()

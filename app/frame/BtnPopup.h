@@ -61,6 +61,7 @@ private:
     std::vector<CDynaBtn*> m_buttons; // owned, in creation order
     CSize m_sizeButtons{0, 0};        // from the client's corner to the far edges of the buttons
     CDynaBtn* m_pHot = nullptr;
-    int m_nPressState = 0; // kPress... in the source
+    int m_nPressState = 0; // where the mouse went down: kPressNone, kPressOnToolBarButton or
+                           // kPressOnPopupButton (BtnPopup.cpp)
     CDynaBtn* m_pPressed = nullptr;
 };

@@ -1,8 +1,8 @@
-#include "dialogs/values/BasisWert.h"
+#include "values/BasisWert.h"
 
-#include "dialogs/numbers/Units.h"
-#include "dialogs/values/ValueSettings.h"
 #include "platform/base/Profile.h"
+#include "values/ValueSettings.h"
+#include "values/numbers/Units.h"
 
 namespace
 {

@@ -7,9 +7,9 @@
 
 #include "core/RefObject.h"
 #include "core/RefPointer.h"
-#include "dialogs/target/DialogTarget.h"
 #include "platform/base/String.h"
 #include "platform/base/Variant.h"
+#include "values/target/DialogTarget.h"
 
 class CBasisWert : public CObject, public CBaseRefObject
 {

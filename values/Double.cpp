@@ -1,7 +1,7 @@
-#include "dialogs/values/Double.h"
+#include "values/Double.h"
 
-#include "dialogs/numbers/Units.h"
-#include "dialogs/values/ValueSettings.h"
+#include "values/ValueSettings.h"
+#include "values/numbers/Units.h"
 
 CObject* Double::CreateObject()
 {

@@ -1,7 +1,7 @@
 // Double: a typed length, area or volume in metres, square metres or cubic metres.
 #pragma once
 
-#include "dialogs/values/BasisWert.h"
+#include "values/BasisWert.h"
 
 // A value record taken over from an import: a state code (1 unset, 2 entered, 3 set) and a number.
 struct SImportWert

@@ -1,4 +1,4 @@
-#include "dialogs/values/FileVersion.h"
+#include "values/FileVersion.h"
 
 #include "core/store/DataBase.h"
 

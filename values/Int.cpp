@@ -1,4 +1,4 @@
-#include "dialogs/values/Int.h"
+#include "values/Int.h"
 
 CObject* Int::CreateObject()
 {

@@ -1,7 +1,7 @@
 // Int: a typed 32-bit integer.
 #pragma once
 
-#include "dialogs/values/BasisWert.h"
+#include "values/BasisWert.h"
 
 class Int : public CBasisWert
 {

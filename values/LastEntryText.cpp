@@ -1,15 +1,15 @@
 // The text forms of the typed values in the last-entry memory: integers as " 42", lengths in the
 // current input format, angles as radians with 12 decimals, plain numbers with the angle decimals,
 // texts unchanged. Decimal numbers carry a decimal comma.
-#include "dialogs/numbers/NumberText.h"
-#include "dialogs/numbers/UnitText.h"
-#include "dialogs/numbers/Units.h"
-#include "dialogs/values/Double.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/String.h"
-#include "dialogs/values/ValueSettings.h"
-#include "dialogs/values/Winkel.h"
-#include "dialogs/values/Zahl.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/String.h"
+#include "values/ValueSettings.h"
+#include "values/Winkel.h"
+#include "values/Zahl.h"
+#include "values/numbers/NumberText.h"
+#include "values/numbers/UnitText.h"
+#include "values/numbers/Units.h"
 
 BOOL Int::NeedsIniValue() const
 {

@@ -1,4 +1,4 @@
-#include "dialogs/values/Listptr.h"
+#include "values/Listptr.h"
 
 IMPLEMENT_DYNAMIC(CListEntry, CRefObject)
 

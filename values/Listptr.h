@@ -4,7 +4,7 @@
 
 #include "core/RefObject.h"
 #include "core/RefObjectArray.h"
-#include "dialogs/values/Int.h"
+#include "values/Int.h"
 
 // One entry of a list value: the text shown, the value it stands for, whether it is selected and
 // its state.

@@ -1,4 +1,4 @@
-#include "dialogs/values/String.h"
+#include "values/String.h"
 
 CObject* String::CreateObject()
 {

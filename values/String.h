@@ -1,7 +1,7 @@
 // String: a typed text; PfadString: a String that holds a path (stored and shown as a String).
 #pragma once
 
-#include "dialogs/values/BasisWert.h"
+#include "values/BasisWert.h"
 
 class String : public CBasisWert
 {

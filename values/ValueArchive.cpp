@@ -1,7 +1,7 @@
-#include "dialogs/values/ValueArchive.h"
+#include "values/ValueArchive.h"
 
-#include "dialogs/values/Listptr.h"
 #include "platform/base/Exceptions.h"
+#include "values/Listptr.h"
 
 CRefObjectArray<CBasisWert> g_WertKopien;
 

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
-#include "dialogs/values/Double.h"
-#include "dialogs/values/FileVersion.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/String.h"
-#include "dialogs/values/Winkel.h"
-#include "dialogs/values/Zahl.h"
 #include "platform/base/Archive.h"
+#include "values/Double.h"
+#include "values/FileVersion.h"
+#include "values/Int.h"
+#include "values/String.h"
+#include "values/Winkel.h"
+#include "values/Zahl.h"
 
 // The value objects written or read during one save or load. The archive knows objects by address,
 // so each written copy stays alive until the project store empties the list after the archive is

@@ -1,4 +1,4 @@
-#include "dialogs/values/ValueSettings.h"
+#include "values/ValueSettings.h"
 
 namespace
 {

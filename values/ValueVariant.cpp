@@ -1,10 +1,10 @@
 // The typed values as database field values.
-#include "dialogs/numbers/NumberText.h"
-#include "dialogs/values/Double.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/String.h"
-#include "dialogs/values/Winkel.h"
-#include "dialogs/values/Zahl.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/String.h"
+#include "values/Winkel.h"
+#include "values/Zahl.h"
+#include "values/numbers/NumberText.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "dialogs/values/Winkel.h"
+#include "values/Winkel.h"
 
-#include "dialogs/numbers/Units.h"
 #include "geometry/NumberFunctions.h"
+#include "values/numbers/Units.h"
 
 #include <cmath>
 

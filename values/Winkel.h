@@ -1,8 +1,8 @@
 // Winkel: a typed angle in radians with the same angle in degrees beside it.
 #pragma once
 
-#include "dialogs/values/BasisWert.h"
-#include "dialogs/values/Double.h"
+#include "values/BasisWert.h"
+#include "values/Double.h"
 
 class Winkel : public CBasisWert
 {

@@ -1,4 +1,4 @@
-#include "dialogs/values/Zahl.h"
+#include "values/Zahl.h"
 
 CObject* Zahl::CreateObject()
 {

@@ -1,7 +1,7 @@
 // Zahl: a typed number without unit.
 #pragma once
 
-#include "dialogs/values/BasisWert.h"
+#include "values/BasisWert.h"
 
 class Zahl : public CBasisWert
 {

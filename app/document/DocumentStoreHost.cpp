@@ -4,8 +4,8 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/start/KormoApp.h"
 #include "app/start/ProgramFolders.h"
-#include "dialogs/values/ValueArchive.h"
 #include "platform/ui/DocTemplate.h"
+#include "values/ValueArchive.h"
 
 void CDocumentStoreHost::SetDocumentModified(BOOL bModified)
 {

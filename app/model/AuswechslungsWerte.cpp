@@ -1,8 +1,8 @@
 #include "app/model/AuswechslungsWerte.h"
 
-#include "app/settings/ProfileFormat.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
+#include "values/numbers/ProfileFormat.h"
 
 namespace
 {

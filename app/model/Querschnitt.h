@@ -5,7 +5,7 @@
 
 #include "core/RefObject.h"
 #include "core/RefPointer.h"
-#include "dialogs/values/Double.h"
+#include "values/Double.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 // subsystem takes this over.
 #pragma once
 
-#include "dialogs/values/Double.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/Winkel.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/Winkel.h"
 
 #include <array>
 

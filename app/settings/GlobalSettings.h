@@ -8,10 +8,10 @@
 #include "app/model/Querschnitt.h"
 #include "app/settings/ProgInits.h"
 #include "core/RefPointer.h"
-#include "dialogs/values/Double.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/Winkel.h"
 #include "platform/base/Object.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/Winkel.h"
 
 #include <memory>
 #include <vector>

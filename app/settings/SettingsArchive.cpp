@@ -2,8 +2,8 @@
 // newest first. One table of groups drives both storing and loading.
 #include "app/settings/GlobalSettings.h"
 
-#include "dialogs/values/ValueArchive.h"
 #include "platform/base/Exceptions.h"
+#include "values/ValueArchive.h"
 
 #include <variant>
 

@@ -2,8 +2,8 @@
 // to a record of the material database by the record's designation.
 #include "app/settings/GlobalSettings.h"
 
-#include "dialogs/text/TextUtils.h"
 #include "platform/base/Profile.h"
+#include "values/text/TextUtils.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/settings/GlobalSettings.h"
-#include "dialogs/values/ValueSettings.h"
+#include "values/ValueSettings.h"
 
 class CSettingsValueSource : public CValueSettings
 {

@@ -8,7 +8,6 @@
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ProjektModell.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
 #include "sprache/common/resource.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <iterator>

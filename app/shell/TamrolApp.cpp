@@ -8,16 +8,16 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "dialogs/numbers/NumberText.h"
-#include "dialogs/values/FileVersion.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ShowCommands.h"
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
 #include "sprache/common/resource.h"
+#include "values/FileVersion.h"
+#include "values/numbers/NumberText.h"
+#include "values/text/LanguageStrings.h"
 
 #include <array>
 

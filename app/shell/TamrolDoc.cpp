@@ -10,7 +10,6 @@
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/File.h"
 #include "platform/ui/DocTemplate.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/resource.h"
+#include "values/text/LanguageStrings.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "SettingsTestSupport.h"
 
-#include "dialogs/values/ValueArchive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "app/views/BefehlsFragen.h"
 
 #include "dialogs/general/DialogItems.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WinApp.h"
 #include "sprache/common/resource.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {

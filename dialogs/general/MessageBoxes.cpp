@@ -1,8 +1,8 @@
 #include "dialogs/general/MessageBoxes.h"
 
-#include "dialogs/general/LanguageStrings.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 #include "model/members/KollisionsBericht.h"
 
-#include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "dialogs/numbers/NumberText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/Process.h"
 #include "platform/ui/WinApp.h"
+#include "values/numbers/NumberText.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
-#include "dialogs/numbers/NumberText.h"
+#include "values/numbers/NumberText.h"
 
-#include "dialogs/numbers/Bparser.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/ValueSettings.h"
-#include "dialogs/values/Winkel.h"
-#include "dialogs/values/Zahl.h"
 #include "platform/base/Profile.h"
+#include "values/Int.h"
+#include "values/ValueSettings.h"
+#include "values/Winkel.h"
+#include "values/Zahl.h"
+#include "values/numbers/Bparser.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "app/settings/ProfileFormat.h"
+#include "values/numbers/ProfileFormat.h"
 
 #include <cctype>
 #include <charconv>

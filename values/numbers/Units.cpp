@@ -1,6 +1,6 @@
-#include "dialogs/numbers/Units.h"
+#include "values/numbers/Units.h"
 
-#include "dialogs/values/ValueSettings.h"
+#include "values/ValueSettings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dialogs/numbers/Bparser.h"
+#include "values/numbers/Bparser.h"
 
 #include <gtest/gtest.h>
 

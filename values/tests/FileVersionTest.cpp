@@ -1,12 +1,12 @@
 // The project store as the holder of the file version: a loaded project's header decides the form
 // in which its typed values are read.
-#include "dialogs/values/FileVersion.h"
+#include "values/FileVersion.h"
 #include "core/store/DBHeader.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseObject.h"
 #include "core/store/SetIter.h"
-#include "dialogs/values/ValueArchive.h"
 #include "platform/tests/ScratchFolder.h"
+#include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
 

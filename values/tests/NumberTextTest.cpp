@@ -1,12 +1,12 @@
-#include "dialogs/numbers/NumberText.h"
-#include "dialogs/numbers/UnitText.h"
-#include "dialogs/numbers/Units.h"
+#include "values/numbers/NumberText.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "dialogs/values/Double.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/ValueSettings.h"
-#include "dialogs/values/Winkel.h"
-#include "dialogs/values/Zahl.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/ValueSettings.h"
+#include "values/Winkel.h"
+#include "values/Zahl.h"
+#include "values/numbers/UnitText.h"
+#include "values/numbers/Units.h"
 
 #include <gtest/gtest.h>
 

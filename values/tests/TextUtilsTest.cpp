@@ -1,4 +1,4 @@
-#include "dialogs/text/TextUtils.h"
+#include "values/text/TextUtils.h"
 
 #include <gtest/gtest.h>
 

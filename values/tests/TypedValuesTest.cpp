@@ -1,13 +1,13 @@
 #include "core/RefPointer.h"
-#include "dialogs/numbers/Units.h"
-#include "dialogs/target/DialogTarget.h"
-#include "dialogs/values/Double.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/Listptr.h"
-#include "dialogs/values/String.h"
-#include "dialogs/values/ValueSettings.h"
-#include "dialogs/values/Winkel.h"
-#include "dialogs/values/Zahl.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/Listptr.h"
+#include "values/String.h"
+#include "values/ValueSettings.h"
+#include "values/Winkel.h"
+#include "values/Zahl.h"
+#include "values/numbers/Units.h"
+#include "values/target/DialogTarget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "dialogs/values/ValueArchive.h"
+#include "values/ValueArchive.h"
 
 #include "core/RefPointer.h"
-#include "dialogs/numbers/Units.h"
-#include "dialogs/target/DialogTarget.h"
-#include "dialogs/values/Listptr.h"
+#include "values/Listptr.h"
+#include "values/numbers/Units.h"
+#include "values/target/DialogTarget.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"

@@ -1,4 +1,4 @@
-#include "dialogs/general/LanguageStrings.h"
+#include "values/text/LanguageStrings.h"
 
 BOOL LoadStr(CString* pTarget, UINT nId)
 {

@@ -1,6 +1,6 @@
-#include "dialogs/text/TextUtils.h"
+#include "values/text/TextUtils.h"
 
-#include "dialogs/general/LanguageStrings.h"
+#include "values/text/LanguageStrings.h"
 
 void TrimLeft(CString& text)
 {

@@ -1,9 +1,9 @@
 #include "app/document/DocumentStoreHost.h"
 
-#include "app/model/Bauvorhaben.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/KormoApp.h"
 #include "app/start/ProgramFolders.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/DocTemplate.h"
 #include "values/ValueArchive.h"
 

@@ -3,11 +3,11 @@
 // the main frame and hands the command line on; at shut-down it writes the application state back.
 #pragma once
 
-#include "app/settings/GlobalSettings.h"
-#include "app/settings/SettingsValueSource.h"
 #include "app/start/CommandLineDispatch.h"
 #include "app/start/DataTab.h"
 #include "app/start/KormoApp.h"
+#include "model/settings/GlobalSettings.h"
+#include "model/settings/SettingsValueSource.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "app/document/DocumentServices.h"
-#include "app/model/Bauvorhaben.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/views/Blaetter.h"
+#include "model/groundplan/Bauvorhaben.h"
 
 #include "core/compress/Compress.h"
 #include "core/iter/SimpleIter.h"

@@ -1,8 +1,8 @@
 // The storey bar of the main frame: filling, choosing the edited storey, visibility and snapshots.
 #include "app/tests/FrameTestSupport.h"
 
-#include "app/model/Bauvorhaben.h"
 #include "core/RefPointer.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/Controls.h"
 
 namespace

@@ -4,11 +4,11 @@
 
 #include "app/frame/BarStorey.h"
 #include "app/frame/FrameSheet.h"
-#include "app/settings/SettingFunctions.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
-#include "app/tests/SettingsTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/SettingsTestSupport.h"
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"

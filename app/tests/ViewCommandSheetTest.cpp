@@ -1,4 +1,3 @@
-#include "app/model/Bauvorhaben.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
@@ -9,6 +8,7 @@
 #include "app/views/BlattEinpassung.h"
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
+#include "model/groundplan/Bauvorhaben.h"
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/base/Exceptions.h"

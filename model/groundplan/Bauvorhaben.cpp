@@ -1,4 +1,4 @@
-#include "app/model/Bauvorhaben.h"
+#include "model/groundplan/Bauvorhaben.h"
 
 #include "platform/base/Exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "app/model/Querschnitt.h"
+#include "model/members/Querschnitt.h"
 
 #include "geometry/Dienste.h"
 #include "platform/base/Archive.h"

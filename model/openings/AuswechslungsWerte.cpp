@@ -1,4 +1,4 @@
-#include "app/model/AuswechslungsWerte.h"
+#include "model/openings/AuswechslungsWerte.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"

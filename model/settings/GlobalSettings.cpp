@@ -1,4 +1,4 @@
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 
 #include "platform/base/Profile.h"
 

@@ -4,10 +4,10 @@
 // that fills them: m_<Key>, or m_<Key>_<n> for value n of a list.
 #pragma once
 
-#include "app/model/AuswechslungsWerte.h"
-#include "app/model/Querschnitt.h"
-#include "app/settings/ProgInits.h"
 #include "core/RefPointer.h"
+#include "model/members/Querschnitt.h"
+#include "model/openings/AuswechslungsWerte.h"
+#include "model/settings/ProgInits.h"
 #include "platform/base/Object.h"
 #include "values/Double.h"
 #include "values/Int.h"

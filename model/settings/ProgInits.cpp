@@ -1,4 +1,4 @@
-#include "app/settings/ProgInits.h"
+#include "model/settings/ProgInits.h"
 
 namespace
 {

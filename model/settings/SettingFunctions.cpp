@@ -1,4 +1,4 @@
-#include "app/settings/SettingFunctions.h"
+#include "model/settings/SettingFunctions.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The program-wide access to the application's one settings record and its key table by key.
 #pragma once
 
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 
 // The application installs its record at start-up and removes it (null) at shut-down.
 void InstallGlobalSettings(CGlobalSettings* pSettings);

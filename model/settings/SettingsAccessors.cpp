@@ -1,6 +1,6 @@
 // The accessors through which pages and model classes reach the settings: the timber-macro and
 // timber-frame sets of the member kinds, plain groups, and the default cross-sections.
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 
 #include "geometry/Dienste.h"
 

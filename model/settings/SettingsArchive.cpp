@@ -1,6 +1,6 @@
 // The settings record in the project file: a 16-bit version, then the group that each version added,
 // newest first. One table of groups drives both storing and loading.
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 
 #include "platform/base/Exceptions.h"
 #include "values/ValueArchive.h"

@@ -1,6 +1,6 @@
 // The cross-section lists of the profile: each position ties a default cross-section of the settings
 // to a record of the material database by the record's designation.
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 
 #include "platform/base/Profile.h"
 #include "values/text/TextUtils.h"

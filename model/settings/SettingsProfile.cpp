@@ -1,6 +1,6 @@
 // The fixed-format keys of the settings profile: one table per group names each key's section,
 // formats, default text and the members its values fill; one reader and one writer serve them all.
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 #include "values/numbers/ProfileFormat.h"
 
 #include "geometry/Dienste.h"

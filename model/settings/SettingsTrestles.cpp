@@ -1,10 +1,10 @@
 // The strut-trestle and single-post defaults handed to a trestle pattern and taken back from it.
 // One table names, for each of the pattern's 26 properties, the typed value it receives and the
 // setting of each group it comes from.
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 
-#include "app/model/StrebenBockMuster.h"
 #include "geometry/Dienste.h"
+#include "model/trusses/StrebenBockMuster.h"
 
 #include <variant>
 

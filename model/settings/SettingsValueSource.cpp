@@ -1,4 +1,4 @@
-#include "app/settings/SettingsValueSource.h"
+#include "model/settings/SettingsValueSource.h"
 
 #include "platform/base/Profile.h"
 

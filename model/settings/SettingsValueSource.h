@@ -1,7 +1,7 @@
 // The global settings as the source of the typed values' input format, decimals and data folder.
 #pragma once
 
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 #include "values/ValueSettings.h"
 
 class CSettingsValueSource : public CValueSettings

@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "model/tests/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "SettingsTestSupport.h"
+#include "model/tests/SettingsTestSupport.h"
 
-#include "app/settings/SettingFunctions.h"
-#include "app/settings/SettingsValueSource.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/settings/SettingsValueSource.h"
 
 #include <gtest/gtest.h>
 

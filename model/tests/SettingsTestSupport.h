@@ -1,7 +1,7 @@
 // A settings record over a TAMROL.INI in a scratch folder, and the profile helpers the tests share.
 #pragma once
 
-#include "app/settings/GlobalSettings.h"
+#include "model/settings/GlobalSettings.h"
 
 #include "platform/base/Profile.h"
 #include "platform/tests/ScratchFolder.h"

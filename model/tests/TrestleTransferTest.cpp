@@ -1,6 +1,6 @@
-#include "SettingsTestSupport.h"
+#include "model/tests/SettingsTestSupport.h"
 
-#include "app/model/StrebenBockMuster.h"
+#include "model/trusses/StrebenBockMuster.h"
 
 #include <gtest/gtest.h>
 

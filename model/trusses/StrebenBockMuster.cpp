@@ -1,4 +1,4 @@
-#include "app/model/StrebenBockMuster.h"
+#include "model/trusses/StrebenBockMuster.h"
 
 #include <stdexcept>
 

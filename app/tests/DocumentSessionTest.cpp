@@ -9,8 +9,8 @@
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/resource.h"
 
 #include <gtest/gtest.h>

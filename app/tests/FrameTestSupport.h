@@ -11,7 +11,7 @@
 #include "model/tests/SettingsTestSupport.h"
 
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/resource.h"
 
 #include <memory>

@@ -10,13 +10,13 @@
 #include "app/views/ProjektModell.h"
 #include "model/groundplan/Bauvorhaben.h"
 
-#include "platform/tests/LanguageLibrary.h"
 #include "platform/base/Exceptions.h"
-#include "platform/tests/UiTestSupport.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/resource.h"
 
 #include <gtest/gtest.h>

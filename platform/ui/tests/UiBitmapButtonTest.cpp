@@ -1,7 +1,7 @@
 // Owner-drawn and bitmap buttons, and what the pop-up tool groups need of the framework beside
 // them: the tool bar's hit test and highlight, pop-up windows, child tips and 3D rectangles.
-#include "UiTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/res/Library.h"
 #include "platform/ui/BitmapButton.h"

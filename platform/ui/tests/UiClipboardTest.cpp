@@ -1,6 +1,6 @@
 // The clipboard carries text in Windows-1252 with CR LF line ends and pictures as packed
 // device-independent bitmaps, through the system's clipboard.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dib.h"

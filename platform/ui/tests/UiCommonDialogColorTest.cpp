@@ -1,6 +1,6 @@
 // The colour dialog on the toolkit's chooser, shown and ended by the test: OK answers the colour it
 // started at, Cancel leaves the caller's colour alone.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/ColorDialog.h"
 

@@ -1,8 +1,8 @@
 // The file dialog: its file-type lists, the request it makes of the chooser, the answer as the
 // program reads it (paths with backslashes, default extension, offsets), the checks that send the
 // user back to the chooser, and the toolkit's chooser shown once and ended by the test.
-#include "ScratchFolder.h"
-#include "UiTestSupport.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/base/MessageBox.h"
 #include "platform/ui/FileDialog.h"

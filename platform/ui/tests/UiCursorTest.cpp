@@ -1,5 +1,5 @@
 // WM_SETCURSOR's default handling: the parent decides first, then the window's class cursor.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Wnd.h"

@@ -2,7 +2,7 @@
 // order, a property sheet whose page refuses to be left, a sorted combo box with item data, a
 // tree with images, and pictures of a language library's dialog in each language
 // (ui-dialog-<language>.png in the test's working folder).
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/base/MessageBox.h"
 #include "platform/res/Library.h"

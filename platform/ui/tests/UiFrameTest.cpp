@@ -1,6 +1,6 @@
 // Frames, documents and views: command routing, command-UI updates, menus of child frames.
-#include "ScratchFolder.h"
-#include "UiTestSupport.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/DocTemplate.h"

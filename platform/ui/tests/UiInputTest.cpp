@@ -1,6 +1,6 @@
 // Keyboard and mouse input of the toolkit arrives as the framework's messages with its key codes,
 // key flags and mouse flags.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"

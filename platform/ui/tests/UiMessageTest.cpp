@@ -1,5 +1,5 @@
 // Window messages: sent and posted order, private messages, timers and capture.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/Wnd.h"
 

@@ -1,5 +1,5 @@
 // The size limits a frame answers to WM_GETMINMAXINFO hold for the toolkit window.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/FrameWnd.h"
 

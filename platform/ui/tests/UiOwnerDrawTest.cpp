@@ -1,6 +1,6 @@
 // Owner-drawn combo and list boxes are measured and drawn through their parent, which answers or
 // hands the requests back to the box; edits take the colours their parent chooses.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/OwnerDraw.h"

@@ -1,6 +1,6 @@
 // Device contexts: painting a window through WM_PAINT, inverting rubber bands, block transfers with
 // their raster operations, clip regions, and the exact raster arithmetic behind them.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/DC.h"
 #include "platform/ui/PaintBridge.h"

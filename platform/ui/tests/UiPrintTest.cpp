@@ -1,6 +1,6 @@
 // Printing: the view's steps for a document printed to a PDF file, the printer context's answers
 // and job steps, and the print dialog's defaults on a machine without printers.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/base/File.h"
 #include "platform/ui/DC.h"

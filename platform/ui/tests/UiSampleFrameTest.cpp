@@ -1,8 +1,8 @@
 // A sample main window as the program shows it: menu bar from the language library, a tool bar, a
 // status bar and one child frame. It is laid out, checked and captured as a picture
 // (ui-sample-frame.png in the test's working folder) for a look at the whole.
-#include "UiTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"

@@ -1,6 +1,6 @@
 // Window scroll bars: the range, page and position as the framework counts them, and the toolkit's
 // scroll events turned into WM_HSCROLL and WM_VSCROLL with the system's codes.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Wnd.h"

@@ -1,6 +1,6 @@
 // The single-instance test: a second process finds the first one's window by its class and asks it
 // to come back to the front.
-#include "UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/Wnd.h"
 

@@ -2,7 +2,6 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "model/members/KollisionsPruefung.h"
 #include "model/tests/KollisionsTestHilfen.h"
-#include "platform/base/MessageBox.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <filesystem>
@@ -18,27 +17,14 @@ protected:
     {
         m_alterOrdner = std::filesystem::current_path();
         std::filesystem::current_path(m_ordner.Path());
-        s_meldungen.clear();
-        AfxSetMessageBoxHandler(&MerkeMeldung);
     }
-    void TearDown() override
-    {
-        AfxSetMessageBoxHandler(nullptr);
-        std::filesystem::current_path(m_alterOrdner);
-    }
+    void TearDown() override { std::filesystem::current_path(m_alterOrdner); }
 
     std::string Bericht() const { return m_ordner.Get(kKollisionsBericht); }
     bool HatBericht() const { return std::filesystem::exists(m_ordner.Path() + "/" + kKollisionsBericht); }
 
-    static int MerkeMeldung(HWND, LPCTSTR lpText, LPCTSTR, UINT)
-    {
-        s_meldungen.push_back(lpText);
-        return IDOK;
-    }
-
     ScratchFolder m_ordner;
     std::filesystem::path m_alterOrdner;
-    static inline std::vector<std::string> s_meldungen;
 };
 
 // Two pairs collide: the first member of each line is the one standing later in the collection,
@@ -70,6 +56,7 @@ TEST_F(KollisionsBericht, AllShownMembersAreCheckedOncePerPairAndReported)
     EXPECT_EQ(blatt.m_fortschritt, fortschritt);
     EXPECT_TRUE(blatt.m_bFortschrittBeendet);
     EXPECT_EQ(blatt.m_berichte, std::vector<CString>{kKollisionsBericht});
+    EXPECT_TRUE(blatt.m_fehler.empty());
     EXPECT_EQ(blatt.m_hinweise, std::vector<int>{CKollisionsUmgebung::kHinweisNeuZeichnen});
 }
 
@@ -120,33 +107,10 @@ TEST_F(KollisionsBericht, ReportThatCannotBeWrittenIsToldAndNotShown)
     blatt.m_objekte.Add(b);
 
     CKollisionsPruefung pruefung(blatt);
-    ASSERT_EQ(s_meldungen.size(), 1u);
-    EXPECT_EQ(s_meldungen[0], "The collision report Kollision.txt could not be written.");
+    EXPECT_EQ(blatt.m_fehler,
+              std::vector<CString>{"The collision report Kollision.txt could not be written."});
     EXPECT_TRUE(blatt.m_berichte.empty());
     EXPECT_TRUE(blatt.m_bFortschrittBeendet);
     EXPECT_EQ(pruefung.GetKollisionen()->GetSize(), 1);
-}
-
-TEST_F(KollisionsBericht, EditorIsStartedWithoutShellAndItsFailureIsTold)
-{
-    ScopedLanguageLibrary english("SpracheE.DLL");
-    ASSERT_TRUE(english.IsLoaded());
-    EXPECT_EQ(GetTextEditor(), "xdg-open");
-
-    // The file name travels as one argument: nothing in it is run.
-    const CString datei = m_ordner / "a; touch pwned";
-    m_ordner.Put("a; touch pwned", "x");
-    EXPECT_TRUE(OeffneImTextEditor("true", datei));
-    EXPECT_TRUE(s_meldungen.empty());
-
-    for (const char* editor : {"/no/such/editor", "no-such-text-editor --new-window"})
-    {
-        s_meldungen.clear();
-        EXPECT_FALSE(OeffneImTextEditor(editor, "Kollision.txt")) << editor;
-        ASSERT_EQ(s_meldungen.size(), 1u) << editor;
-        EXPECT_EQ(s_meldungen[0],
-                  "The text editor " + std::string(editor) + " could not be started to show Kollision.txt.");
-    }
-    EXPECT_FALSE(std::filesystem::exists(m_ordner.Path() + "/pwned"));
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ProjektModell.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
@@ -131,9 +132,9 @@ private:
     CMainFrame& m_Frame;
 };
 
-int SettingFlag(int CGlobalSettings::*pMember)
+int SettingFlag(int CAllgemeineEinstellungen::*pMember)
 {
-    const CGlobalSettings* pSettings = GetGlobalSettings();
+    const CAllgemeineEinstellungen* pSettings = GetEinstellungen<CAllgemeineEinstellungen>();
     return pSettings ? pSettings->*pMember : 0;
 }
 } // namespace
@@ -172,7 +173,7 @@ BOOL CMainFrame::CreateToolBar(int nIndex, DWORD dwToolTipStyle)
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     const DWORD dwToolTipStyle =
-        SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_4) ? CBRS_TOOLTIPS | CBRS_FLYBY : 0;
+        SettingFlag(&CAllgemeineEinstellungen::m_Arbeitsumgebung_4) ? CBRS_TOOLTIPS | CBRS_FLYBY : 0;
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (WINDOWPLACEMENT placement{}; ReadPlacement(placement, kSettingsSection, kWindowPosKey))
@@ -263,16 +264,17 @@ void CMainFrame::ApplyToolbarSettings()
     CTamrolToolBar& general = GetToolBar(kGeneralBar);
     if (general.m_hWnd)
     {
-        ShowControlBar(&general, SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_1) != 0, FALSE);
+        ShowControlBar(&general, SettingFlag(&CAllgemeineEinstellungen::m_Arbeitsumgebung_1) != 0, FALSE);
         const DWORD dwTips = CBRS_TOOLTIPS | CBRS_FLYBY;
-        general.SetBarStyle(SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_4)
+        general.SetBarStyle(SettingFlag(&CAllgemeineEinstellungen::m_Arbeitsumgebung_4)
                                 ? general.GetBarStyle() | dwTips
                                 : general.GetBarStyle() & ~dwTips);
     }
     if (m_wndDlgBar.m_hWnd)
         ShowControlBar(&m_wndDlgBar, m_pGenericDialog != nullptr, FALSE);
     if (m_wndStatusBar.m_hWnd)
-        ShowControlBar(&m_wndStatusBar, SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_2) != 0, FALSE);
+        ShowControlBar(&m_wndStatusBar, SettingFlag(&CAllgemeineEinstellungen::m_Arbeitsumgebung_2) != 0,
+                       FALSE);
     RecalcLayout();
     if (CFrameSheet* pSheet = GetAktivesBlatt())
     {
@@ -724,7 +726,7 @@ void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
 void CMainFrame::RestartSaveReminder()
 {
     KillTimer(kSaveReminderTimer);
-    const CGlobalSettings* pSettings = GetGlobalSettings();
+    const CAllgemeineEinstellungen* pSettings = GetEinstellungen<CAllgemeineEinstellungen>();
     if (pSettings && pSettings->m_ErinnernSpeichern_1 && pSettings->m_ErinnernSpeichern_2 > 0)
         SetTimer(kSaveReminderTimer, static_cast<UINT>(pSettings->m_ErinnernSpeichern_2) * 60000u);
 }

@@ -1,6 +1,6 @@
-// The accessors through which pages and model classes reach the settings: the timber-macro and
-// timber-frame sets of the member kinds, plain groups, and the default cross-sections.
-#include "model/settings/GlobalSettings.h"
+// The timber macro's accessors: the roof and timber-frame sets of the member kinds, the nogs, the
+// milling and post division of the timber frame, and the default cross-sections.
+#include "model/settings/HolzmakroEinstellungen.h"
 
 #include "geometry/Dienste.h"
 
@@ -11,7 +11,7 @@
 
 namespace
 {
-using S = CGlobalSettings;
+using S = CHolzmakroEinstellungen;
 using SMember = std::variant<int S::*, double S::*>;
 
 // Value i of a family at index i - 1: the timber-macro member, then the timber-frame member.
@@ -94,138 +94,62 @@ const SMember& Member(S::EFamilie familie, int i, bool hrb)
 }
 } // namespace
 
-int CGlobalSettings::GetInt(EFamilie familie, int i, bool hrb) const
+int CHolzmakroEinstellungen::GetInt(EFamilie familie, int i, bool hrb) const
 {
     return this->*std::get<int S::*>(Member(familie, i, hrb));
 }
 
-void CGlobalSettings::SetInt(EFamilie familie, int i, int nValue, bool hrb)
+void CHolzmakroEinstellungen::SetInt(EFamilie familie, int i, int nValue, bool hrb)
 {
     this->*std::get<int S::*>(Member(familie, i, hrb)) = nValue;
 }
 
-double CGlobalSettings::GetDouble(EFamilie familie, int i, bool hrb) const
+double CHolzmakroEinstellungen::GetDouble(EFamilie familie, int i, bool hrb) const
 {
     return this->*std::get<double S::*>(Member(familie, i, hrb));
 }
 
-void CGlobalSettings::SetDouble(EFamilie familie, int i, double dValue, bool hrb)
+void CHolzmakroEinstellungen::SetDouble(EFamilie familie, int i, double dValue, bool hrb)
 {
     this->*std::get<double S::*>(Member(familie, i, hrb)) = dValue;
 }
 
-void CGlobalSettings::GetHRBBlatten(int& a, int& b, int& c, int& d, int& e, int& f) const
-{
-    a = m_HRBSchwellenBlatten_1;
-    b = m_HRBSchwellenBlatten_2;
-    c = m_HRBSchwellenBlatten_3;
-    d = m_HRBNivellierschwelleBlatten_1;
-    e = m_HRBNivellierschwelleBlatten_2;
-    f = m_HRBNivellierschwelleBlatten_3;
-}
-
-void CGlobalSettings::SetHRBBlatten(int a, int b, int c, int d, int e, int f)
-{
-    m_HRBSchwellenBlatten_1 = a;
-    m_HRBSchwellenBlatten_2 = b;
-    m_HRBSchwellenBlatten_3 = c;
-    m_HRBNivellierschwelleBlatten_1 = d;
-    m_HRBNivellierschwelleBlatten_2 = e;
-    m_HRBNivellierschwelleBlatten_3 = f;
-}
-
-void CGlobalSettings::GetMAUDI123(double& a, double& b, double& c) const
-{
-    a = m_MAUDI_1;
-    b = m_MAUDI_2;
-    c = m_MAUDI_3;
-}
-
-void CGlobalSettings::GetMAUDI456(double& a, double& b, double& c) const
-{
-    a = m_MAUDI_4;
-    b = m_MAUDI_5;
-    c = m_MAUDI_6;
-}
-
-void CGlobalSettings::GetQuerschnittErhalten(Int& out) const
+void CHolzmakroEinstellungen::GetQuerschnittErhalten(Int& out) const
 {
     static_cast<CBasisWert&>(out) = m_Querschnitt_erhalten;
     out.m_Value = m_Querschnitt_erhalten.m_Value;
 }
 
-void CGlobalSettings::SetQuerschnittErhalten(const Int& value)
+void CHolzmakroEinstellungen::SetQuerschnittErhalten(const Int& value)
 {
     static_cast<CBasisWert&>(m_Querschnitt_erhalten) = value;
     m_Querschnitt_erhalten.m_Value = value.m_Value;
 }
 
-void CGlobalSettings::GetRiegelAussen(int* n, double* a, double* b, double* c, double* d) const
+void CHolzmakroEinstellungen::GetRiegelAussen(int* n, double* a, double* b, double* c, double* d) const
 {
     std::tie(*n, *a, *b, *c, *d) =
         std::tie(m_Riegelmakro_1, m_Riegelmakro_2, m_Riegelmakro_3, m_Riegelmakro_4, m_Riegelmakro_5);
 }
 
-void CGlobalSettings::GetRiegelInnen(int* n, double* a, double* b, double* c, double* d) const
+void CHolzmakroEinstellungen::GetRiegelInnen(int* n, double* a, double* b, double* c, double* d) const
 {
     std::tie(*n, *a, *b, *c, *d) =
         std::tie(m_Riegelmakro_6, m_Riegelmakro_7, m_Riegelmakro_8, m_Riegelmakro_9, m_Riegelmakro_10);
 }
 
-void CGlobalSettings::SetRiegelAussen(int n, const double& a, const double& b, const double& c,
+void CHolzmakroEinstellungen::SetRiegelAussen(int n, const double& a, const double& b, const double& c,
                                       const double& d)
 {
     std::tie(m_Riegelmakro_1, m_Riegelmakro_2, m_Riegelmakro_3, m_Riegelmakro_4, m_Riegelmakro_5) =
         std::tie(n, a, b, c, d);
 }
 
-void CGlobalSettings::SetRiegelInnen(int n, const double& a, const double& b, const double& c,
+void CHolzmakroEinstellungen::SetRiegelInnen(int n, const double& a, const double& b, const double& c,
                                      const double& d)
 {
     std::tie(m_Riegelmakro_6, m_Riegelmakro_7, m_Riegelmakro_8, m_Riegelmakro_9, m_Riegelmakro_10) =
         std::tie(n, a, b, c, d);
-}
-
-void CGlobalSettings::GetHRBFenster(int* n, double* a, double* b, double* c, double* d) const
-{
-    std::tie(*n, *a, *b, *c, *d) =
-        std::tie(m_HRBFenster_1, m_HRBFenster_2, m_HRBFenster_3, m_HRBFenster_4, m_HRBFenster_5);
-}
-
-void CGlobalSettings::SetHRBFenster(int n, const double& a, const double& b, const double& c, const double& d)
-{
-    std::tie(m_HRBFenster_1, m_HRBFenster_2, m_HRBFenster_3, m_HRBFenster_4, m_HRBFenster_5) =
-        std::tie(n, a, b, c, d);
-}
-
-void CGlobalSettings::GetHRBTueren(int* n, double* a, double* b, double* c, double* d) const
-{
-    std::tie(*n, *a, *b, *c, *d) =
-        std::tie(m_HRBTueren_1, m_HRBTueren_2, m_HRBTueren_3, m_HRBTueren_4, m_HRBTueren_5);
-}
-
-void CGlobalSettings::SetHRBTueren(int n, const double& a, const double& b, const double& c, const double& d)
-{
-    std::tie(m_HRBTueren_1, m_HRBTueren_2, m_HRBTueren_3, m_HRBTueren_4, m_HRBTueren_5) =
-        std::tie(n, a, b, c, d);
-}
-
-void CGlobalSettings::GetHRBListe(int& a, int& b, int& c, int& d, int& e) const
-{
-    a = m_HRBListe_1;
-    b = m_HRBListe_2;
-    c = m_HRBListe_3;
-    d = m_HRBListeBoden_1;
-    e = m_HRBListeBoden_2;
-}
-
-void CGlobalSettings::SetHRBListe(int a, int b, int c, int d, int e)
-{
-    m_HRBListe_1 = a;
-    m_HRBListe_2 = b;
-    m_HRBListe_3 = c;
-    m_HRBListeBoden_1 = d;
-    m_HRBListeBoden_2 = e;
 }
 
 namespace
@@ -249,7 +173,7 @@ const SFraesungSet& FraesungSet(bool first, bool second)
 }
 } // namespace
 
-void CGlobalSettings::GetFraesungHRB(int& a, int& b, double& depth, bool first, bool second) const
+void CHolzmakroEinstellungen::GetFraesungHRB(int& a, int& b, double& depth, bool first, bool second) const
 {
     const SFraesungSet& set = FraesungSet(first, second);
     a = this->*set.m_pA;
@@ -257,7 +181,7 @@ void CGlobalSettings::GetFraesungHRB(int& a, int& b, double& depth, bool first, 
     depth = this->*set.m_pTiefe;
 }
 
-void CGlobalSettings::SetFraesungHRB(int a, int b, double depth, bool first, bool second)
+void CHolzmakroEinstellungen::SetFraesungHRB(int a, int b, double depth, bool first, bool second)
 {
     const SFraesungSet& set = FraesungSet(first, second);
     this->*set.m_pA = a;
@@ -265,49 +189,21 @@ void CGlobalSettings::SetFraesungHRB(int a, int b, double depth, bool first, boo
     this->*set.m_pTiefe = depth;
 }
 
-void CGlobalSettings::GetPfostenTeilung(int* n, double* start, bool outer) const
+void CHolzmakroEinstellungen::GetPfostenTeilung(int* n, double* start, bool outer) const
 {
     *n = outer ? m_StartPunktPfostenTeilung_1 : m_StartPunktPfostenTeilung_3;
     *start = outer ? m_StartPunktPfostenTeilung_2 : m_StartPunktPfostenTeilung_4;
 }
 
-void CGlobalSettings::SetPfostenTeilung(int n, const double& start, bool outer)
+void CHolzmakroEinstellungen::SetPfostenTeilung(int n, const double& start, bool outer)
 {
     (outer ? m_StartPunktPfostenTeilung_1 : m_StartPunktPfostenTeilung_3) = n;
     (outer ? m_StartPunktPfostenTeilung_2 : m_StartPunktPfostenTeilung_4) = start;
 }
 
-void CGlobalSettings::GetHRBBodenPlatten(int& a, double& b, double& c, int& d, int& e, int& f, Winkel& angle,
-                                         Double& length) const
-{
-    a = m_HRBBodenPlatten_1;
-    b = m_HRBBodenPlatten_2;
-    c = m_HRBBodenPlatten_3;
-    d = m_HRBBodenPlatten_4;
-    e = m_HRBBodenPlatten_5;
-    f = m_HRBBodenPlatten_6;
-    angle.m_Value = m_HRBBodenPlattenWinkel.m_Value;
-    length.m_Value = m_HRBBodenPlattenWert.m_Value;
-}
-
-void CGlobalSettings::SetHRBBodenPlatten(int a, double b, double c, int d, int e, int f, const Winkel& angle,
-                                         const Double& length)
-{
-    m_HRBBodenPlatten_1 = a;
-    m_HRBBodenPlatten_2 = b;
-    m_HRBBodenPlatten_3 = c;
-    m_HRBBodenPlatten_4 = d;
-    m_HRBBodenPlatten_5 = e;
-    m_HRBBodenPlatten_6 = f;
-    static_cast<CBasisWert&>(m_HRBBodenPlattenWinkel) = angle;
-    m_HRBBodenPlattenWinkel.m_Value = angle.m_Value;
-    m_HRBBodenPlattenWinkel.m_Degrees = RadToDeg(angle.m_Value);
-    m_HRBBodenPlattenWert = length;
-}
-
 // ----- Default cross-sections
 
-CRefPointer<Dimension>& CGlobalSettings::QuerschnittMember(EQuerschnitt kind)
+CRefPointer<Dimension>& CHolzmakroEinstellungen::QuerschnittMember(EQuerschnitt kind)
 {
     static constexpr CRefPointer<Dimension> S::*kMembers[] = {
         &S::m_QuerschnittSparren,
@@ -364,7 +260,7 @@ const SSharedKind* SharedKind(S::EQuerschnitt kind)
 }
 } // namespace
 
-void CGlobalSettings::GetQuerschnitt(EQuerschnitt kind, CRefPointer<Dimension>& out)
+void CHolzmakroEinstellungen::GetQuerschnitt(EQuerschnitt kind, CRefPointer<Dimension>& out)
 {
     CRefPointer<Dimension>& member = QuerschnittMember(kind);
     if (const SSharedKind* pShared = SharedKind(kind))
@@ -393,7 +289,7 @@ void CGlobalSettings::GetQuerschnitt(EQuerschnitt kind, CRefPointer<Dimension>& 
     out = Dimension::New(member);
 }
 
-void CGlobalSettings::SetQuerschnitt(EQuerschnitt kind, Dimension* pQuerschnitt)
+void CHolzmakroEinstellungen::SetQuerschnitt(EQuerschnitt kind, Dimension* pQuerschnitt)
 {
     CRefPointer<Dimension>& member = QuerschnittMember(kind);
     if (SharedKind(kind))

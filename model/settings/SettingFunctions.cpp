@@ -1,5 +1,7 @@
 #include "model/settings/SettingFunctions.h"
 
+#include "model/settings/GlobalSettings.h"
+
 namespace
 {
 CGlobalSettings* s_pSettings = nullptr;
@@ -14,6 +16,21 @@ CGlobalSettings* GetGlobalSettings()
 {
     return s_pSettings;
 }
+
+template <class TGruppe> TGruppe* GetEinstellungen()
+{
+    return s_pSettings;
+}
+template CAllgemeineEinstellungen* GetEinstellungen();
+template CZeichnungsEinstellungen* GetEinstellungen();
+template CBauvorhabenEinstellungen* GetEinstellungen();
+template CDachEinstellungen* GetEinstellungen();
+template CMassenEinstellungen* GetEinstellungen();
+template CVerbindungsEinstellungen* GetEinstellungen();
+template CHolzmakroEinstellungen* GetEinstellungen();
+template CHolzrahmenEinstellungen* GetEinstellungen();
+template COeffnungsEinstellungen* GetEinstellungen();
+template CStrebenbockEinstellungen* GetEinstellungen();
 
 CString GetSettingString(const CString& key)
 {

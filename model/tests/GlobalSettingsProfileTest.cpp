@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <typeinfo>
 
 namespace
 {
@@ -252,6 +253,29 @@ TEST_F(SettingsProfile, KeyTableEntries)
     EXPECT_EQ(Get("MailInfo", "KI_Firma"), "Zimmerei Öhler");
     InstallGlobalSettings(nullptr);
     EXPECT_STREQ(GetSettingString("KI_Firma"), "");
+}
+
+// Each group of the installed record is reached through its own header, as part of that record.
+TEST_F(SettingsProfile, GroupsAreThoseOfTheInstalledRecord)
+{
+    const auto expectGroup = [this]<class TGruppe>(TGruppe*)
+    { EXPECT_EQ(GetEinstellungen<TGruppe>(), static_cast<TGruppe*>(&m_Settings)) << typeid(TGruppe).name(); };
+    EXPECT_EQ(GetEinstellungen<CVerbindungsEinstellungen>(), nullptr);
+    InstallGlobalSettings(&m_Settings);
+    expectGroup(static_cast<CAllgemeineEinstellungen*>(nullptr));
+    expectGroup(static_cast<CZeichnungsEinstellungen*>(nullptr));
+    expectGroup(static_cast<CBauvorhabenEinstellungen*>(nullptr));
+    expectGroup(static_cast<CDachEinstellungen*>(nullptr));
+    expectGroup(static_cast<CMassenEinstellungen*>(nullptr));
+    expectGroup(static_cast<CVerbindungsEinstellungen*>(nullptr));
+    expectGroup(static_cast<CHolzmakroEinstellungen*>(nullptr));
+    expectGroup(static_cast<CHolzrahmenEinstellungen*>(nullptr));
+    expectGroup(static_cast<COeffnungsEinstellungen*>(nullptr));
+    expectGroup(static_cast<CStrebenbockEinstellungen*>(nullptr));
+    m_Settings.SetKammtiefe(0.03, true);
+    EXPECT_DOUBLE_EQ(GetEinstellungen<CVerbindungsEinstellungen>()->GetKammtiefe(true), 0.03);
+    InstallGlobalSettings(nullptr);
+    EXPECT_EQ(GetEinstellungen<CHolzmakroEinstellungen>(), nullptr);
 }
 
 TEST_F(SettingsProfile, NumberFormatsComeFromTheProfile)

@@ -10,6 +10,7 @@ packages=(
   libjpeg62-turbo-dev libsqlite3-dev
   xvfb xauth
   ncompress
+  python3
 )
 
 missing=()

@@ -3,8 +3,8 @@
 
 # A target's headers are included by their path from the repository root ("core/RefObject.h"), but
 # its include path holds only its own folders: an include root of its own in the build tree with a
-# link per folder. A folder thus sees the headers of the libraries it links and no others.
-# FOLDERS are paths from the repository root.
+# link per folder. A folder thus sees the headers of the libraries it links and no others. The
+# folders follow the scope, as paths from the repository root.
 function(tam_expose_folders target scope)
   set(root ${CMAKE_BINARY_DIR}/include/${target})
   foreach(folder ${ARGN})

@@ -7,13 +7,21 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/curves/Kurve.h"
 
-// Calls f with the start point of every edge of every curve, each edge read along its curve.
+// Calls f with the start point of every edge of the curve, each edge read along it; an edge
+// without a start point is passed over.
+template <class F> void FuerJedeEcke(const CKurve& kurve, F f)
+{
+    for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
+        if (const CPunkt* p = kurve.GetKante(j)->GetAnfangsPunkt())
+            f(*p);
+}
+
+// The same for every curve of the area.
 template <class F> void FuerJedeEcke(const CFlaeche& flaeche, F f)
 {
     for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
         if (const CKurve* pKurve = flaeche.GetKurve(k))
-            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
-                f(*pKurve->GetKante(j)->GetAnfangsPunkt());
+            FuerJedeEcke(*pKurve, f);
 }
 
 // Widens the range [dMin, dMax] to take x.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace
 {

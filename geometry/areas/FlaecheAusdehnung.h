@@ -39,7 +39,7 @@ void GetFlaechenAusdehnung(const CFlaeche& flaeche, const CPunkt& richtung, doub
 // Range of the signed distances of the same points from the plane.
 void GetFlaechenAbstandsbereich(const CFlaeche& flaeche, const CEbene& ebene, double& dMin, double& dMax);
 // A new area of the same kind on a new set, every corner moved along richtung onto the plane;
-// null when the outer curve gives no area.
+// null when the outer curve gives no area or richtung runs along the plane.
 void ProjiziereFlaecheAufEbene(CFlaeche& flaeche, CFlaeche*& pNeu, const CEbene& ebene,
                                const CPunkt& richtung);
 // 1 inside one of the areas, −1 on a boundary, 0 outside; the point is first moved along richtung

@@ -197,3 +197,17 @@ TEST(TraegerFlaechenSchnitt, CurrentPlaneOfAnIdentification)
     CObArray dach;
     EXPECT_EQ(SammleDachTraegerFlaechen(dach, TRUE), 0);
 }
+
+TEST(TraegerFlaeche, LayerPlanesByKind)
+{
+    CTraegerFlaeche f;
+    for (int nArt : {13, 14, 15, 16, 17, 1, 5})
+        for (int nUnterArt : {0, 5})
+        {
+            f.SetArt(nUnterArt, nArt);
+            EXPECT_EQ(f.IsSchichtflaeche(), nArt >= 14 && nArt <= 16) << nArt << " " << nUnterArt;
+        }
+    CEbene ebene(CPunkt(1, 0, 0), 5.0);
+    f.GetEbene(ebene);
+    EXPECT_TRUE(PunktNahe(ebene.GetNormale(), CPunkt(0, 0, 1))) << "no plane: the level one";
+}

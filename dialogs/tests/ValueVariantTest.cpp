@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace
@@ -202,4 +204,44 @@ TEST(ValueVariant, AngleFromRadiansAsGiven)
     EXPECT_EQ(w.m_Status, CBasisWert::kSet);
     w.SetBogenmass(7.0);
     EXPECT_DOUBLE_EQ(w.m_Value, 7.0) << "not brought into a turn";
+}
+
+TEST(ValueVariant, DatabaseColumnsKeepWholeNumbersOfFloatingColumns)
+{
+    sqlite3* pDb = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &pDb), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(pDb, &sqlite3_close);
+    ASSERT_EQ(
+        sqlite3_exec(pDb,
+                     "CREATE TABLE t(r REAL, n NUMERIC, d DECIMAL(10,2), i INTEGER, s TEXT, o, l INTEGER);"
+                     "INSERT INTO t VALUES(7, 7, 8, 7, 'Kehlbalken \xE4', 7, 5000000000);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_stmt* pAnweisung = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(pDb, "SELECT r, n, d, i, s, o, l, NULL FROM t", -1, &pAnweisung, nullptr),
+              SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> anweisung(pAnweisung, &sqlite3_finalize);
+    ASSERT_EQ(sqlite3_step(pAnweisung), SQLITE_ROW);
+    const struct
+    {
+        const char* name;
+        VARTYPE vt;
+        double dWert;
+    } spalten[] = {
+        {"REAL", VT_R8, 7.0},           {"NUMERIC", VT_R8, 7.0}, {"DECIMAL", VT_R8, 8.0},
+        {"INTEGER", VT_I4, 7.0},        {"TEXT", VT_BSTR, 0.0},  {"no type", VT_I4, 7.0},
+        {"beyond 32 bits", VT_R8, 5e9}, {"NULL", VT_NULL, 0.0},
+    };
+    for (int i = 0; i < 8; ++i)
+    {
+        COleVariant v(CString("old"));
+        SpalteZuVariant(pAnweisung, i, v);
+        EXPECT_EQ(v.vt, spalten[i].vt) << spalten[i].name;
+        const double dWert = v.vt == VT_I4 ? VariantToInt(v) : VariantToDouble(v);
+        EXPECT_EQ(dWert, spalten[i].dWert) << spalten[i].name;
+        if (v.vt == VT_BSTR)
+        {
+            EXPECT_STREQ(VariantToText(v).GetString(), "Kehlbalken \xE4");
+        }
+    }
 }

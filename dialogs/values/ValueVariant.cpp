@@ -8,6 +8,13 @@
 #include "dialogs/values/Winkel.h"
 #include "dialogs/values/Zahl.h"
 
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 void DoubleToVariant(double x, VARIANT& v)
 {
     VariantClear(&v);
@@ -119,6 +126,58 @@ double VariantToDouble(const VARIANT& v)
     }
     default:
         return 0.0;
+    }
+}
+
+namespace
+{
+// Whether SQLite gives a column of this declared type real or numeric affinity: no INT, CHAR,
+// CLOB, TEXT or BLOB in its name, and a name at all.
+bool IsGleitkommaSpalte(const char* pszTyp)
+{
+    if (pszTyp == nullptr || *pszTyp == '\0')
+        return false;
+    std::string typ(pszTyp);
+    for (char& c : typ)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* pszAndere : {"INT", "CHAR", "CLOB", "TEXT", "BLOB"})
+        if (typ.find(pszAndere) != std::string::npos)
+            return false;
+    return true;
+}
+} // namespace
+
+void SpalteZuVariant(sqlite3_stmt* pAnweisung, int nSpalte, VARIANT& v)
+{
+    VariantClear(&v);
+    switch (sqlite3_column_type(pAnweisung, nSpalte))
+    {
+    case SQLITE_NULL:
+        v.vt = VT_NULL;
+        break;
+    case SQLITE_INTEGER:
+    {
+        const std::int64_t n = sqlite3_column_int64(pAnweisung, nSpalte);
+        const bool bPasst = n >= std::numeric_limits<LONG>::min() && n <= std::numeric_limits<LONG>::max();
+        if (bPasst && !IsGleitkommaSpalte(sqlite3_column_decltype(pAnweisung, nSpalte)))
+            IntToVariant(static_cast<int>(n), v);
+        else
+            DoubleToVariant(static_cast<double>(n), v);
+        break;
+    }
+    case SQLITE_FLOAT:
+        DoubleToVariant(sqlite3_column_double(pAnweisung, nSpalte), v);
+        break;
+    case SQLITE_TEXT:
+    {
+        const auto* pText = reinterpret_cast<const char*>(sqlite3_column_text(pAnweisung, nSpalte));
+        v.vt = VT_BSTR;
+        v.bstrVal =
+            SysAllocStringByteLen(pText, static_cast<UINT>(sqlite3_column_bytes(pAnweisung, nSpalte)));
+        break;
+    }
+    default:
+        break;
     }
 }
 

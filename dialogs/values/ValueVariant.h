@@ -6,6 +6,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Variant.h"
 
+struct sqlite3_stmt;
+
 // A double (VT_R8), an integer (VT_I4) or a text (VT_BSTR); whatever the variant held is released
 // first.
 void DoubleToVariant(double x, VARIANT& v);
@@ -23,3 +25,9 @@ int VariantToInt(const VARIANT& v);
 // The single or double, or a string's number (a decimal comma reads as a point, no number gives 0);
 // 0 for every other type: an integer is not widened.
 double VariantToDouble(const VARIANT& v);
+
+// A column of the statement's current row as a variant: NULL as VT_NULL, a text's bytes as a
+// string, a floating value as a double, an integer as a 32-bit integer (a double when it does not
+// fit) - but as a double in a column declared with a floating or numeric type, where SQLite keeps
+// whole numbers as integers; the conversions above would read those as 0. A blob gives VT_EMPTY.
+void SpalteZuVariant(sqlite3_stmt* pAnweisung, int nSpalte, VARIANT& v);

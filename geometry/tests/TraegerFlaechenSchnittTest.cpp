@@ -211,3 +211,18 @@ TEST(TraegerFlaeche, LayerPlanesByKind)
     f.GetEbene(ebene);
     EXPECT_TRUE(PunktNahe(ebene.GetNormale(), CPunkt(0, 0, 1))) << "no plane: the level one";
 }
+
+TEST(TraegerFlaechenSchnitt, PlanesWithoutOutlineStayAsTheyAre)
+{
+    CRefPointer<CTraegerFlaeche> leer(new CTraegerFlaeche);
+    const CTraegerFlaeche* pLeer = leer;
+    BeschneideTraegerFlaeche(leer, xGleich(3), nullptr);
+    EXPECT_EQ(leer, pLeer);
+    KappeTraegerFlaeche(leer, CPunkt(1, 0, 0), CPunkt(0, 1, 0), xGleich(3));
+    EXPECT_EQ(leer, pLeer);
+    CRefObjectArray<CTraegerFlaeche> flaechen;
+    flaechen.Add(new CTraegerFlaeche);
+    flaechen.Add(Rechteck4x2());
+    KappeTraegerFlaechen(flaechen, CPunkt(1, 0, 0), CPunkt(0, 1, 0), xGleich(3));
+    EXPECT_EQ(XBereich(*flaechen.GetAt(2)), std::make_pair(0.0, 3.0));
+}

@@ -103,6 +103,11 @@ void CIntervallKante::Entferne(POSITION pos)
     m_intervalle.RemoveAt(pos);
 }
 
+CObjKante* CIntervallKante::GetQuellkante() const
+{
+    return m_pQuellkante;
+}
+
 void CIntervallKante::GetDaten(CPunkt& anfang, CPunkt& richtung, double& dLaenge) const
 {
     anfang = m_anfangspunkt;

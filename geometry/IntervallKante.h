@@ -53,7 +53,7 @@ public:
     double GetLaenge() const { return m_dLaenge; }
     double GetOffset() const { return m_dOffset; }
     WORD GetKennung() const { return m_nKennung; }
-    CObjKante* GetQuellkante() const { return m_pQuellkante; }
+    CObjKante* GetQuellkante() const;
     const CIntervalListe& GetIntervalle() const { return m_intervalle; }
 
     // Distance of p (null: the origin) from the infinite line.

@@ -2,6 +2,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "geometry/Punkt.h"
 
 #include <cmath>
 #include <utility>
@@ -29,18 +30,12 @@ void Ma_Vektor::Set(double a, double b, double c, BOOL bKugel)
 
 double Ma_Vektor::GetWinkelXY() const
 {
-    if (x == 0.0 && y == 0.0)
-        return 0.0;
-    const double w = std::atan2(y, x);
-    return w < 0.0 ? w + kZweiPi : w;
+    return CPunkt::AzimutVon(x, y);
 }
 
 double Ma_Vektor::GetNeigungswinkel() const
 {
-    const double dWaagerecht = std::sqrt(x * x + y * y);
-    if (z == 0.0 && dWaagerecht == 0.0)
-        return 0.0;
-    return std::atan2(z, dWaagerecht);
+    return CPunkt::ElevationVon(x, y, z);
 }
 
 BOOL Ma_Vektor::Normiere()

@@ -59,25 +59,6 @@ CString MitKomma(double x)
 }
 } // namespace
 
-CString VariantToText(const VARIANT& v)
-{
-    switch (v.vt)
-    {
-    case VT_I2:
-        return Formatiert("%d", static_cast<int>(v.iVal));
-    case VT_I4:
-        return Formatiert("%d", static_cast<int>(v.lVal));
-    case VT_R4:
-        return MitKomma(static_cast<double>(v.fltVal));
-    case VT_R8:
-        return MitKomma(v.dblVal);
-    case VT_BSTR:
-        return StringText(v);
-    default:
-        return CString();
-    }
-}
-
 CString VariantToPlainText(const VARIANT& v)
 {
     switch (v.vt)
@@ -90,6 +71,21 @@ CString VariantToPlainText(const VARIANT& v)
         return StringText(v);
     default:
         return CString();
+    }
+}
+
+CString VariantToText(const VARIANT& v)
+{
+    switch (v.vt)
+    {
+    case VT_I2:
+        return Formatiert("%d", static_cast<int>(v.iVal));
+    case VT_R4:
+        return MitKomma(static_cast<double>(v.fltVal));
+    case VT_R8:
+        return MitKomma(v.dblVal);
+    default:
+        return VariantToPlainText(v);
     }
 }
 

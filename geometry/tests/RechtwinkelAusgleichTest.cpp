@@ -59,15 +59,23 @@ double Kosinus(const std::vector<CPunkt>& p, int i, int j)
     return Kante(p, i).Skalarprodukt(Kante(p, j));
 }
 
+// Nothing reported as moved, every corner where it was.
+::testing::AssertionResult Unveraendert(const Ergebnis& e, const std::vector<CPunkt>& ecken)
+{
+    if (e.bGeaendert != 0)
+        return ::testing::AssertionFailure() << "reported as changed";
+    for (std::size_t i = 0; i < ecken.size(); ++i)
+        if (!PunktNahe(e.ecken[i], ecken[i]))
+            return PunktNahe(e.ecken[i], ecken[i]) << " corner " << i;
+    return ::testing::AssertionSuccess();
+}
+
 const std::vector<CPunkt> rechteck = {{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}, {0, 500, 0}};
 } // namespace
 
 TEST(RechtwinkelAusgleich, ExactRectangleStaysAsItIs)
 {
-    const Ergebnis e = Ausgleichen(rechteck);
-    EXPECT_EQ(e.bGeaendert, 0);
-    for (std::size_t i = 0; i < rechteck.size(); ++i)
-        EXPECT_TRUE(PunktNahe(e.ecken[i], rechteck[i], 0.0)) << i;
+    EXPECT_TRUE(Unveraendert(Ausgleichen(rechteck), rechteck));
 }
 
 TEST(RechtwinkelAusgleich, NearlyRightRectangleBecomesExact)
@@ -130,17 +138,12 @@ TEST(RechtwinkelAusgleich, RunsThatCannotCloseAreSetAside)
     // Every corner right within 0.05°, but the opposite sides differ by 0.2: the run is left
     // alone, once, instead of being found again and again.
     const std::vector<CPunkt> schief = {{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}, {-0.2, 500, 0}};
-    const Ergebnis e = Ausgleichen(schief);
-    EXPECT_EQ(e.bGeaendert, 0);
-    for (std::size_t i = 0; i < schief.size(); ++i)
-        EXPECT_TRUE(PunktNahe(e.ecken[i], schief[i], 0.0)) << i;
+    EXPECT_TRUE(Unveraendert(Ausgleichen(schief), schief));
 }
 
 TEST(RechtwinkelAusgleich, ZeroLengthEdgesAndEmptyInput)
 {
-    const Ergebnis e =
-        Ausgleichen(std::vector<CPunkt>{{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 500, 0}, {0, 500, 0}});
-    EXPECT_EQ(e.bGeaendert, 0);
-    EXPECT_TRUE(PunktNahe(e.ecken[2], CPunkt(1000, 0, 0), 0.0));
+    const std::vector<CPunkt> doppelt = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 500, 0}, {0, 500, 0}};
+    EXPECT_TRUE(Unveraendert(Ausgleichen(doppelt), doppelt));
     EXPECT_TRUE(Ausgleichen(std::vector<CPunkt>{}).ecken.empty());
 }

@@ -1,10 +1,16 @@
-// Private to the platform layer: the state of a device context.
+// Private to the platform layer: the state of a device context, and what its drawing operations
+// share: the mapping to device pixels, the pen as drawn and the parts of the device that drawing
+// may touch.
 #pragma once
 
 #include "platform/ui/DC.h"
 #include "platform/ui/GdiData.h"
+#include "platform/ui/PrintPage.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 // What the device answers through GetDeviceCaps.
 struct DeviceCaps
@@ -27,9 +33,36 @@ struct SelectedObject
     CGdiObject* object = nullptr;
 };
 
+// The selected pen as the device draws it: visible or not, its width in device pixels and the
+// dashes of a thin styled pen.
+struct PenShape
+{
+    bool visible;
+    int width;
+    RasterDashes dashes;
+};
+
+// Every dash pattern's period divides it, so a phase may be kept modulo it.
+constexpr int kDashCycle = 24;
+// The widest pen in device pixels; wider ones are drawn this wide.
+constexpr int kMostPenWidth = 1 << 15;
+
+// The rectangle with its corners ordered.
+inline RECT NormalizedRect(RECT r)
+{
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
 struct DCImpl
 {
+    // What drawing goes to: a picture in memory (a window's backing picture or a bitmap), or for
+    // printers the page in vector form.
     std::shared_ptr<RasterSurface> surface;
+    std::unique_ptr<PrintPage> page;
     CWnd* window = nullptr;
     bool memory = false;
     bool printing = false;
@@ -50,11 +83,32 @@ struct DCImpl
     POINT viewportOrg{0, 0};
     POINT windowOrg{0, 0};
     POINT position{0, 0}; // logical
-    int dashPhase = 0;
+    long long dashPhase = 0;
 
     // The selected clip region and the part being painted, in device pixels, and their meet.
     std::optional<RasterRegion> clip;
     std::optional<RasterRegion> paintClip;
     std::optional<RasterRegion> effectiveClip;
     void UpdateClip();
+    const RasterRegion* Clip() const { return effectiveClip ? &*effectiveClip : nullptr; }
+
+    // The device's pixels: the surface's or the page's; and the part of them that drawing may
+    // touch, cut to the clip region's bounds.
+    RECT Extent() const;
+    RECT DrawBox() const;
+
+    // Device pixels per logical unit, signed (y of the metric modes points up).
+    void Scale(double& sx, double& sy) const;
+    // Points between logical units and device pixels; far points stay at the ends of the range.
+    POINT ToDevice(POINT p) const;
+    POINT ToLogical(POINT p) const;
+    // A logical length as whole device pixels, at least one.
+    int DeviceWidth(int nWidth) const;
+    PenShape Pen() const;
+    bool HasBrush() const { return brush.data->brush.lbStyle != BS_NULL; }
+
+    // On a printed page, draws an operation that reads the pixels below it (a raster operation
+    // the page cannot do) on pictures of the part of the page in the box, in tiles, and places the
+    // pixels it changed back on the page; the operation runs on the raster path meanwhile.
+    void DrawOnPagePicture(const RECT& box, const std::function<void()>& draw);
 };

@@ -4,13 +4,20 @@
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
 
 namespace
 {
-wxFont ToolkitFont(const LOGFONT& logFont)
+wxFont MakeToolkitFont(const LOGFONT& logFont)
 {
     const int pitch = logFont.lfPitchAndFamily & 0x03;
     const int family = logFont.lfPitchAndFamily & 0xF0;
@@ -30,9 +37,42 @@ wxFont ToolkitFont(const LOGFONT& logFont)
     return wxFont(info);
 }
 
-TextPicture Cell(wxMemoryDC& dc, const LOGFONT& logFont, const CString& text)
+// The toolkit's fonts of the last few descriptions: a drawing sets many texts in few fonts.
+const wxFont& ToolkitFont(const LOGFONT& logFont)
 {
-    dc.SetFont(ToolkitFont(logFont));
+    struct Entry
+    {
+        LOGFONT logFont;
+        wxFont font;
+    };
+    static auto* recent = new std::deque<Entry>;
+    for (const Entry& entry : *recent)
+        if (std::memcmp(&entry.logFont, &logFont, sizeof(LOGFONT)) == 0)
+            return entry.font;
+    constexpr size_t kKept = 16;
+    if (recent->size() == kKept)
+        recent->pop_back();
+    recent->push_front({logFont, MakeToolkitFont(logFont)});
+    return recent->front().font;
+}
+
+// A memory context kept for measuring.
+wxMemoryDC& MeasuringContext()
+{
+    struct Measuring
+    {
+        wxBitmap bitmap{1, 1, 24};
+        wxMemoryDC dc{bitmap};
+    };
+    static auto* pMeasuring = new Measuring;
+    return pMeasuring->dc;
+}
+} // namespace
+
+TextPicture TamMeasureText(const LOGFONT& font, const CString& text)
+{
+    wxMemoryDC& dc = MeasuringContext();
+    dc.SetFont(ToolkitFont(font));
     wxCoord width = 0, height = 0, descent = 0;
     dc.GetTextExtent(text.IsEmpty() ? wxString(" ") : TamToWx(text), &width, &height, &descent);
     TextPicture picture;
@@ -41,37 +81,42 @@ TextPicture Cell(wxMemoryDC& dc, const LOGFONT& logFont, const CString& text)
     picture.ascent = height - descent;
     return picture;
 }
-} // namespace
 
-TextPicture TamMeasureText(const LOGFONT& font, const CString& text)
-{
-    wxBitmap scratch(1, 1, 24);
-    wxMemoryDC dc(scratch);
-    return Cell(dc, font, text);
-}
-
-TextPicture TamRenderText(const LOGFONT& font, const CString& text)
+TextPicture TamRenderText(const LOGFONT& font, const CString& text, const RECT& part)
 {
     TextPicture picture = TamMeasureText(font, text);
-    if (picture.width <= 0 || picture.height <= 0)
+    picture.part = CRect(part) & CRect(0, 0, picture.width, picture.height);
+    const int width = picture.part.right - picture.part.left;
+    const int height = picture.part.bottom - picture.part.top;
+    if (width <= 0 || height <= 0)
         return picture;
     // White text on black, read back; smoothed edges count as ink from half coverage on.
-    wxBitmap bitmap(picture.width, picture.height, 24);
+    wxBitmap bitmap(width, height, 24);
     {
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
         dc.SetFont(ToolkitFont(font));
         dc.SetTextForeground(*wxWHITE);
-        dc.DrawText(TamToWx(text), 0, 0);
+        dc.DrawText(TamToWx(text), -picture.part.left, -picture.part.top);
     }
     const wxImage image = bitmap.ConvertToImage();
     const unsigned char* pData = image.GetData();
-    picture.ink.resize(static_cast<size_t>(picture.width) * picture.height);
+    picture.ink.resize(static_cast<size_t>(width) * height);
     for (size_t i = 0; i < picture.ink.size(); ++i)
     {
         const int level = pData[3 * i] + pData[3 * i + 1] + pData[3 * i + 2];
         picture.ink[i] = level >= 3 * 128 ? 1 : 0;
     }
     return picture;
+}
+
+void TamDrawText(cairo_t* pCairo, const LOGFONT& font, const CString& text, COLORREF color)
+{
+    cairo_save(pCairo);
+    const std::unique_ptr<wxGraphicsContext> gc(
+        wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo));
+    gc->SetFont(ToolkitFont(font), wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
+    gc->DrawText(TamToWx(text), 0, 0);
+    cairo_restore(pCairo);
 }

@@ -450,18 +450,22 @@ void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)
 {
-    const CRect rect(x, y, x + cx, y + cy);
+    const CRect rect(x, y, RasterSaturate(1LL * x + cx), RasterSaturate(1LL * y + cy));
     FillSolidRect(&rect, clr);
 }
 
 void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight)
 {
-    const int cx = lpRect->right - lpRect->left;
-    const int cy = lpRect->bottom - lpRect->top;
-    FillSolidRect(lpRect->left, lpRect->top, cx - 1, 1, clrTopLeft);
-    FillSolidRect(lpRect->left, lpRect->top, 1, cy - 1, clrTopLeft);
-    FillSolidRect(lpRect->right - 1, lpRect->top, 1, cy, clrBottomRight);
-    FillSolidRect(lpRect->left, lpRect->bottom - 1, cx, 1, clrBottomRight);
+    const LONG l = lpRect->left, t = lpRect->top;
+    const LONG r = lpRect->right, b = lpRect->bottom;
+    const CRect top(l, t, RasterSaturate(r - 1LL), RasterSaturate(t + 1LL));
+    const CRect left(l, t, RasterSaturate(l + 1LL), RasterSaturate(b - 1LL));
+    const CRect right(RasterSaturate(r - 1LL), t, r, b);
+    const CRect bottom(l, RasterSaturate(b - 1LL), r, b);
+    FillSolidRect(&top, clrTopLeft);
+    FillSolidRect(&left, clrTopLeft);
+    FillSolidRect(&right, clrBottomRight);
+    FillSolidRect(&bottom, clrBottomRight);
 }
 
 BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush)

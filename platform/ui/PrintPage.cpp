@@ -1,7 +1,6 @@
 #include "platform/ui/PrintPage.h"
 
 #include "platform/ui/TextRaster.h"
-#include "platform/ui/WxBridge.h"
 
 #include <cairo.h>
 
@@ -360,7 +359,7 @@ void PrintPage::Arc(const RECT& box, double start, double sweep, const PrintPen&
 void PrintPage::Text(const PrintText& text)
 {
     const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
-    if (!TamToolkitReady() || !reach.Contains(text.origin.x, text.origin.y))
+    if (!reach.Contains(text.origin.x, text.origin.y))
         return;
     // The cell's point (u, v) lies at origin + (u c + v s, -u s + v c) from its reference point.
     cairo_save(m_pCairo);

@@ -71,6 +71,9 @@ wxMemoryDC& MeasuringContext()
 
 TextPicture TamMeasureText(const LOGFONT& font, const CString& text)
 {
+    // Without the toolkit there are no fonts: text takes no room and shows nothing.
+    if (!TamToolkitReady())
+        return {};
     wxMemoryDC& dc = MeasuringContext();
     dc.SetFont(ToolkitFont(font));
     wxCoord width = 0, height = 0, descent = 0;
@@ -113,6 +116,8 @@ TextPicture TamRenderText(const LOGFONT& font, const CString& text, const RECT& 
 
 void TamDrawText(cairo_t* pCairo, const LOGFONT& font, const CString& text, COLORREF color)
 {
+    if (!TamToolkitReady())
+        return;
     cairo_save(pCairo);
     const std::unique_ptr<wxGraphicsContext> gc(
         wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(pCairo));

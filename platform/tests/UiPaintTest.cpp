@@ -21,6 +21,15 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
+std::vector<COLORREF> Pixels(const CDC& dc, int width, int height)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+
 class PaintedWnd : public CWnd
 {
 public:
@@ -240,6 +249,66 @@ TEST_F(UiPaint, MonochromePictureInvertsColourPicture)
     colour.BitBlt(0, 0, 4, 1, &memory, 0, 0, SRCINVERT);
     EXPECT_EQ(colour.GetPixel(0, 0), RGB(0x10, 0x20, 0x30));
     EXPECT_EQ(colour.GetPixel(1, 0), RGB(0xEF, 0xDF, 0xCF));
+}
+
+// Text cut by the clip or by the picture's edge shows the pixels that the whole text shows there,
+// straight or turned; text far away shows nothing.
+TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
+{
+    struct Canvas
+    {
+        CDC dc;
+        CBitmap bitmap;
+        Canvas(int width, int height)
+        {
+            EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
+            EXPECT_TRUE(bitmap.CreateBitmap(width, height, 1, 32, nullptr));
+            dc.SelectObject(&bitmap);
+            dc.FillSolidRect(0, 0, width, height, kWhite);
+        }
+    };
+    const CRect clipBox(40, 30, 150, 70);
+    for (const int escapement : {0, 300})
+        for (const int mode : {TRANSPARENT, OPAQUE})
+        {
+            SCOPED_TRACE(std::to_string(escapement) + " mode " + std::to_string(mode));
+            CFont font;
+            font.CreateFont(-28, 0, escapement, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+            auto write = [&](Canvas& canvas, int dx, CRgn* pClip)
+            {
+                canvas.dc.SelectObject(&font);
+                canvas.dc.SetBkMode(mode);
+                canvas.dc.SetBkColor(RGB(0, 200, 0));
+                canvas.dc.SetTextColor(kBlue);
+                canvas.dc.SetTextAlign(TA_BASELINE | TA_CENTER);
+                canvas.dc.SelectClipRgn(pClip);
+                canvas.dc.TextOut(60 + dx, 70, "Gratsparren");
+            };
+            Canvas whole(400, 120), cut(300, 120), clipped(400, 120);
+            write(whole, 100, nullptr);
+            write(cut, 0, nullptr);
+            CRgn clip;
+            clip.CreateRectRgnIndirect(&clipBox);
+            write(clipped, 100, &clip);
+            int wrong = 0;
+            int ink = 0;
+            for (int y = 0; y < 120; ++y)
+            {
+                for (int x = 0; x < 300; ++x)
+                    wrong += cut.dc.GetPixel(x, y) != whole.dc.GetPixel(x + 100, y);
+                for (int x = 0; x < 400; ++x)
+                {
+                    const COLORREF expected = clipBox.PtInRect(CPoint(x, y)) ? whole.dc.GetPixel(x, y) : kWhite;
+                    wrong += clipped.dc.GetPixel(x, y) != expected;
+                    ink += whole.dc.GetPixel(x, y) == kBlue;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(ink, 100);
+            const std::vector<COLORREF> before = Pixels(whole.dc, 400, 120);
+            whole.dc.TextOut(2000000000, -2000000000, "Gratsparren");
+            EXPECT_EQ(Pixels(whole.dc, 400, 120), before);
+        }
 }
 
 TEST_F(UiPaint, MetricMappingAndDeviceCaps)

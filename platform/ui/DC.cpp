@@ -6,7 +6,6 @@
 #include "platform/ui/Wnd.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -31,30 +30,6 @@ SelectedObject Stock(int nIndex)
     return {StockData(nIndex), CGdiObject::FromHandle(GetStockObject(nIndex))};
 }
 
-// The cosmetic dash patterns of the styled pens, in pixels on and off.
-constexpr std::array<int, 2> kDash{18, 6};
-constexpr std::array<int, 2> kDot{3, 3};
-constexpr std::array<int, 4> kDashDot{9, 6, 3, 6};
-constexpr std::array<int, 6> kDashDotDot{9, 3, 3, 3, 3, 3};
-static_assert(kDashCycle % (18 + 6) == 0 && kDashCycle % (3 + 3) == 0 && kDashCycle % (9 + 6 + 3 + 6) == 0 &&
-              kDashCycle % (9 + 3 + 3 + 3 + 3 + 3) == 0);
-
-RasterDashes Dashes(UINT style)
-{
-    switch (style)
-    {
-    case PS_DASH:
-        return kDash;
-    case PS_DOT:
-        return kDot;
-    case PS_DASHDOT:
-        return kDashDot;
-    case PS_DASHDOTDOT:
-        return kDashDotDot;
-    default:
-        return {};
-    }
-}
 } // namespace
 
 void DCImpl::UpdateClip()
@@ -300,7 +275,7 @@ void DCImpl::Scale(double& sx, double& sy) const
     sy = -caps.logPixelsY / UnitsPerInch(mapMode);
 }
 
-POINT DCImpl::ToDevice(POINT p) const
+POINT DCImpl::ToDeviceScaled(POINT p) const
 {
     double sx, sy;
     Scale(sx, sy);
@@ -323,16 +298,6 @@ int DCImpl::DeviceWidth(int nWidth) const
     return static_cast<int>(std::clamp<long long>(std::llround(nWidth * std::abs(sx)), 1, kMostPenWidth));
 }
 
-PenShape DCImpl::Pen() const
-{
-    const LOGPEN& logPen = pen.data->pen;
-    if (logPen.lopnStyle == PS_NULL)
-        return {false, 0, {}};
-    const int width = logPen.lopnWidth.x <= 1 ? 1 : DeviceWidth(logPen.lopnWidth.x);
-    // Wide pens are solid, as the framework draws them.
-    return {true, width, width == 1 ? Dashes(logPen.lopnStyle) : RasterDashes{}};
-}
-
 RECT DCImpl::Extent() const
 {
     if (surface)
@@ -345,7 +310,7 @@ RECT DCImpl::Extent() const
 RECT DCImpl::DrawBox() const
 {
     const RECT extent = Extent();
-    return effectiveClip ? CRect(extent) & effectiveClip->Bounds() : extent;
+    return effectiveClip ? RasterIntersect(extent, effectiveClip->Bounds()) : extent;
 }
 
 void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const

@@ -22,7 +22,7 @@ public:
     {
         if (&source != &dest)
             return;
-        m_box = CRect(used) & source.Box();
+        m_box = RasterIntersect(used, source.Box());
         const int width = m_box.right - m_box.left;
         m_copy.reserve(static_cast<size_t>(width) * static_cast<size_t>(std::max(0L, 1L * m_box.bottom - m_box.top)));
         for (LONG y = m_box.top; y < m_box.bottom; ++y)
@@ -126,7 +126,7 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
         // A page takes what does not read it: a fill, or the source's picture as an image.
         const RECT used = NormalizedRect(source);
         const bool bSourceInside =
-            !bSource || (!CRect(used).IsRectEmpty() && CRect(used) == (CRect(used) & pSrc->surface->Box()));
+            !bSource || (!CRect(used).IsRectEmpty() && CRect(used) == RasterIntersect(used, pSrc->surface->Box()));
         if (RasterOpUsesDest(dwRop) || !bSourceInside)
         {
             dc.DrawOnPagePicture(dest, [&] { StretchBlt(x, y, nWidth, nHeight, pSrcDC, xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop); });
@@ -155,8 +155,8 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     RasterSurface& target = *dc.surface;
     const long long destW = 1LL * dest.right - dest.left;
     const long long destH = 1LL * dest.bottom - dest.top;
-    const RECT visible = CRect(dest) & dc.DrawBox();
-    if (CRect(visible).IsRectEmpty())
+    const RECT visible = RasterIntersect(dest, dc.DrawBox());
+    if (RasterIsEmpty(visible))
         return TRUE;
     const RasterBlend blend = RasterBlend::Of(dwRop, target.Stored(pattern));
     const bool bCopy = dwRop == SRCCOPY && !colors.monoToColour && !colors.colourToMono && !bFlipX && !bFlipY &&
@@ -214,7 +214,7 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
                     *pPixel = target.Stored(blend(colors(*sourcePixels->Row(sx, sy)), *pPixel));
                 }
             }
-            touched = CRect(touched) | part;
+            touched = RasterUnion(touched, part);
         });
     target.MarkDirty(touched);
     return TRUE;
@@ -228,7 +228,7 @@ void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeL
     RasterRegion last = lpRectLast ? FrameRegion(NormalizedRect(*lpRectLast), sizeLast) : RasterRegion();
     if (dc.page)
     {
-        dc.DrawOnPagePicture(CRect(frame.Bounds()) | last.Bounds(),
+        dc.DrawOnPagePicture(RasterUnion(frame.Bounds(), last.Bounds()),
                              [&] { DrawDragRect(lpRect, size, lpRectLast, sizeLast, pBrush, pBrushLast); });
         return;
     }

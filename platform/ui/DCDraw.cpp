@@ -18,9 +18,9 @@ namespace
 class DevicePoints
 {
 public:
-    DevicePoints(const DCImpl& dc, const POINT* pPoints, int nCount)
-        : m_count(nCount), m_pPoints(m_inline.data())
+    DevicePoints(const DCImpl& dc, const POINT* pPoints, int nCount) : m_count(nCount)
     {
+        m_pPoints = m_inline.data();
         if (nCount > static_cast<int>(m_inline.size()))
         {
             m_heap.resize(static_cast<size_t>(nCount));
@@ -36,10 +36,10 @@ public:
     int Count() const { return m_count; }
 
 private:
-    std::array<POINT, 4> m_inline{};
+    std::array<POINT, 4> m_inline;
     std::vector<POINT> m_heap;
     int m_count;
-    POINT* m_pPoints;
+    POINT* m_pPoints = nullptr;
 };
 
 // The box of the points widened by the margin, right and bottom included, cut to where drawing
@@ -56,14 +56,14 @@ RECT VisibleBox(const DCImpl& dc, const POINT* pPoints, int nCount, int margin)
     }
     const RECT box{RasterSaturate(left - margin), RasterSaturate(top - margin), RasterSaturate(right + margin + 1),
                    RasterSaturate(bottom + margin + 1)};
-    return CRect(box) & dc.DrawBox();
+    return RasterIntersect(box, dc.DrawBox());
 }
 
 RECT WidenedBox(const DCImpl& dc, const RECT& r, int margin)
 {
     const RECT box{RasterSaturate(1LL * r.left - margin), RasterSaturate(1LL * r.top - margin),
                    RasterSaturate(1LL * r.right + margin), RasterSaturate(1LL * r.bottom + margin)};
-    return CRect(box) & dc.DrawBox();
+    return RasterIntersect(box, dc.DrawBox());
 }
 
 RasterWrite Write(const DCImpl& dc, COLORREF color)
@@ -114,7 +114,7 @@ COLORREF PageFill(const DCImpl& dc)
 
 // On a printed page, an operation whose raster operation reads the page goes through pictures of
 // the page; answers whether it went that way.
-bool ThroughPagePicture(DCImpl& dc, const RECT& box, const std::function<void()>& draw)
+template <class Draw> bool ThroughPagePicture(DCImpl& dc, const RECT& box, Draw draw)
 {
     if (!dc.page || !RasterOp2UsesDest(dc.rop2))
         return false;
@@ -138,18 +138,18 @@ void Stroke(DCImpl& dc, const POINT* pPoints, int nCount, bool bClosed, const Pe
     // pixel is written twice or writing twice changes nothing.
     if (pen.width == 1 && ((nCount == 2 && !bClosed) || (pen.dashes.empty() && dash.Idempotent())))
     {
-        const RasterThinPen thin{dash, Write(dc, dc.bkColor), dc.bkMode == OPAQUE, pen.dashes};
-        const int segments = bClosed ? nCount : nCount - 1;
-        for (int i = 0; i < segments; ++i)
+        const bool bGaps = !pen.dashes.empty() && dc.bkMode == OPAQUE;
+        const RasterThinPen thin{dash, bGaps ? Write(dc, dc.bkColor) : RasterWrite{}, bGaps, pen.dashes};
+        for (int i = 0; i + 1 < nCount || (bClosed && i < nCount); ++i)
         {
-            const RasterLine line(pPoints[i], pPoints[(i + 1) % nCount]);
+            const RasterLine line(pPoints[i], pPoints[i + 1 < nCount ? i + 1 : 0]);
             RasterThinLine(*dc.surface, dc.Clip(), line, thin, phase);
             phase += line.Steps();
         }
         return;
     }
     const RECT box = VisibleBox(dc, pPoints, nCount, pen.width);
-    if (CRect(box).IsRectEmpty())
+    if (RasterIsEmpty(box))
         return;
     RasterMask mask(box);
     int maskPhase = static_cast<int>(phase % kDashCycle);
@@ -241,6 +241,21 @@ std::vector<ArcRun> ArcRuns(double cx, double cy, double rx, double ry, double s
     }
     return runs;
 }
+// The polyline of logical points with the selected pen, its dashes from the context's phase.
+BOOL DrawPolyline(DCImpl& dc, const POINT* pPoints, int nCount)
+{
+    if (!pPoints || nCount < 2)
+        return FALSE;
+    const PenShape pen = dc.Pen();
+    if (!pen.visible)
+        return TRUE;
+    const DevicePoints device(dc, pPoints, nCount);
+    if (dc.page && ThroughPagePicture(dc, VisibleBox(dc, device.Data(), nCount, pen.width),
+                                      [&] { DrawPolyline(dc, pPoints, nCount); }))
+        return TRUE;
+    Stroke(dc, device.Data(), nCount, false, pen, dc.dashPhase);
+    return TRUE;
+}
 } // namespace
 
 CPoint CDC::MoveTo(int x, int y)
@@ -258,7 +273,7 @@ BOOL CDC::LineTo(int x, int y)
 {
     const POINT points[2] = {m_pImpl->position, {x, y}};
     const long long phase = m_pImpl->dashPhase;
-    const BOOL bDone = Polyline(points, 2);
+    const BOOL bDone = DrawPolyline(*m_pImpl, points, 2);
     const long long length =
         std::max(std::llabs(1LL * points[1].x - points[0].x), std::llabs(1LL * points[1].y - points[0].y));
     m_pImpl->dashPhase = (phase + length) % kDashCycle;
@@ -268,17 +283,7 @@ BOOL CDC::LineTo(int x, int y)
 
 BOOL CDC::Polyline(const POINT* lpPoints, int nCount)
 {
-    if (!lpPoints || nCount < 2)
-        return FALSE;
-    const PenShape pen = m_pImpl->Pen();
-    if (!pen.visible)
-        return TRUE;
-    const DevicePoints device(*m_pImpl, lpPoints, nCount);
-    if (ThroughPagePicture(*m_pImpl, VisibleBox(*m_pImpl, device.Data(), nCount, pen.width),
-                           [&] { Polyline(lpPoints, nCount); }))
-        return TRUE;
-    Stroke(*m_pImpl, device.Data(), nCount, false, pen, m_pImpl->dashPhase);
-    return TRUE;
+    return DrawPolyline(*m_pImpl, lpPoints, nCount);
 }
 
 BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
@@ -300,7 +305,7 @@ BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
             dc.page->Stroke(device.Data(), nCount, true, PagePen(dc, pen, 0));
         return TRUE;
     }
-    if (!dc.surface || CRect(box).IsRectEmpty())
+    if (!dc.surface || RasterIsEmpty(box))
         return TRUE;
     PaintFigure(
         dc, box,
@@ -336,7 +341,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
             dc.page->Stroke(outline, 4, true, PagePen(dc, pen, 0));
         return TRUE;
     }
-    if (!dc.surface || CRect(box).IsRectEmpty())
+    if (!dc.surface || RasterIsEmpty(box))
         return TRUE;
     if (!dc.HasBrush())
     {
@@ -351,7 +356,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
             int phase = 0;
             AddOutline(mask, outline, 4, true, pen, phase);
         },
-        [&](const RECT& within) { return RasterRegion(CRect(inside) & within); });
+        [&](const RECT& within) { return RasterRegion(RasterIntersect(inside, within)); });
     return TRUE;
 }
 
@@ -361,7 +366,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
     const POINT a = dc.ToDevice({x1, y1});
     const POINT b = dc.ToDevice({x2, y2});
     const RECT r = NormalizedRect({a.x, a.y, b.x, b.y});
-    const RECT box = CRect(r) & dc.DrawBox();
+    const RECT box = RasterIntersect(r, dc.DrawBox());
     if (ThroughPagePicture(dc, box, [&] { Ellipse(x1, y1, x2, y2); }))
         return TRUE;
     const PenShape pen = dc.Pen();
@@ -372,7 +377,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
         dc.page->Ellipse(r, dc.HasBrush() ? &fill : nullptr, pen.visible ? &outline : nullptr);
         return TRUE;
     }
-    if (!dc.surface || CRect(box).IsRectEmpty())
+    if (!dc.surface || RasterIsEmpty(box))
         return TRUE;
     PaintFigure(
         dc, box, [&](RasterMask& mask) { mask.EllipseOutline(r, pen.width); },
@@ -409,7 +414,7 @@ BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         dc.page->Arc(r, start, sweep, PagePen(dc, pen, 0));
         return TRUE;
     }
-    if (!dc.surface || CRect(box).IsRectEmpty())
+    if (!dc.surface || RasterIsEmpty(box))
         return TRUE;
     const RECT near{RasterSaturate(1LL * box.left - pen.width), RasterSaturate(1LL * box.top - pen.width),
                     RasterSaturate(1LL * box.right + pen.width), RasterSaturate(1LL * box.bottom + pen.width)};

@@ -7,6 +7,7 @@
 #include "platform/ui/GdiData.h"
 #include "platform/ui/PrintPage.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,8 +43,34 @@ struct PenShape
     RasterDashes dashes;
 };
 
+// The cosmetic dash patterns of the styled pens, in pixels on and off.
+inline constexpr std::array<int, 2> kDashPattern{18, 6};
+inline constexpr std::array<int, 2> kDotPattern{3, 3};
+inline constexpr std::array<int, 4> kDashDotPattern{9, 6, 3, 6};
+inline constexpr std::array<int, 6> kDashDotDotPattern{9, 3, 3, 3, 3, 3};
+
+inline RasterDashes PenDashes(UINT style)
+{
+    switch (style)
+    {
+    case PS_DASH:
+        return kDashPattern;
+    case PS_DOT:
+        return kDotPattern;
+    case PS_DASHDOT:
+        return kDashDotPattern;
+    case PS_DASHDOTDOT:
+        return kDashDotDotPattern;
+    default:
+        return {};
+    }
+}
+
 // Every dash pattern's period divides it, so a phase may be kept modulo it.
 constexpr int kDashCycle = 24;
+static_assert(kDashCycle % RasterDashPeriod(kDashPattern) == 0 && kDashCycle % RasterDashPeriod(kDotPattern) == 0 &&
+              kDashCycle % RasterDashPeriod(kDashDotPattern) == 0 &&
+              kDashCycle % RasterDashPeriod(kDashDotDotPattern) == 0);
 // The widest pen in device pixels; wider ones are drawn this wide.
 constexpr int kMostPenWidth = 1 << 15;
 
@@ -100,11 +127,27 @@ struct DCImpl
     // Device pixels per logical unit, signed (y of the metric modes points up).
     void Scale(double& sx, double& sy) const;
     // Points between logical units and device pixels; far points stay at the ends of the range.
-    POINT ToDevice(POINT p) const;
+    POINT ToDevice(POINT p) const
+    {
+        if (mapMode != MM_TEXT)
+            return ToDeviceScaled(p);
+        return {RasterSaturate(1LL * p.x - windowOrg.x + viewportOrg.x),
+                RasterSaturate(1LL * p.y - windowOrg.y + viewportOrg.y)};
+    }
+    // The same for the metric modes.
+    POINT ToDeviceScaled(POINT p) const;
     POINT ToLogical(POINT p) const;
     // A logical length as whole device pixels, at least one.
     int DeviceWidth(int nWidth) const;
-    PenShape Pen() const;
+    PenShape Pen() const
+    {
+        const LOGPEN& logPen = pen.data->pen;
+        if (logPen.lopnStyle == PS_NULL)
+            return {false, 0, {}};
+        const int width = logPen.lopnWidth.x <= 1 ? 1 : DeviceWidth(logPen.lopnWidth.x);
+        // Wide pens are solid, as the framework draws them.
+        return {true, width, width == 1 ? PenDashes(logPen.lopnStyle) : RasterDashes{}};
+    }
     bool HasBrush() const { return brush.data->brush.lbStyle != BS_NULL; }
 
     // On a printed page, draws an operation that reads the pixels below it (a raster operation

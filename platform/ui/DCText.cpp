@@ -72,7 +72,8 @@ CellPlacement Place(const DCImpl& dc, POINT origin, const TextPicture& cell)
 
 // The text on a picture: its ink in the text colour and, when opaque, the rest of its cell in the
 // background colour; only the part inside the box is rendered.
-void RenderText(DCImpl& dc, const LOGFONT& font, const CString& text, const CellPlacement& place, const RECT& box)
+void RenderText(DCImpl& dc, const LOGFONT& font, const CString& text, TextPicture& picture,
+                const CellPlacement& place, const RECT& box)
 {
     // The cell's pixels that the box's pixels show, with a pixel to spare for rounding.
     long long u0 = LLONG_MAX, v0 = LLONG_MAX, u1 = LLONG_MIN, v1 = LLONG_MIN;
@@ -86,7 +87,7 @@ void RenderText(DCImpl& dc, const LOGFONT& font, const CString& text, const Cell
         v1 = std::max(v1, v);
     }
     const RECT part{RasterSaturate(u0 - 1), RasterSaturate(v0 - 1), RasterSaturate(u1 + 2), RasterSaturate(v1 + 2)};
-    const TextPicture picture = TamRenderText(font, text, part);
+    TamRenderText(font, text, picture, part);
     RasterSurface& surface = *dc.surface;
     const COLORREF ink = surface.Stored(dc.textColor);
     const COLORREF background = surface.Stored(dc.bkColor);
@@ -121,7 +122,7 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
     const CString text(lpszString, nCount);
     const bool bUpdate = (dc.textAlign & TA_UPDATECP) != 0;
     const LOGFONT font = DeviceFont(dc);
-    const TextPicture cell = TamMeasureText(font, text);
+    TextPicture cell = TamMeasureText(font, text);
     const CellPlacement place = Place(dc, dc.ToDevice(bUpdate ? dc.position : POINT{x, y}), cell);
     // The cell's corners on the device, to bound the text.
     const POINT corners[4] = {place.ToDevice(0, 0), place.ToDevice(cell.width, 0),
@@ -134,17 +135,17 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
         right = std::max<long long>(right, p.x);
         bottom = std::max<long long>(bottom, p.y);
     }
-    const RECT box = CRect(RasterSaturate(left - 1), RasterSaturate(top - 1), RasterSaturate(right + 2),
-                           RasterSaturate(bottom + 2)) &
-                     dc.DrawBox();
-    if (dc.page && !CRect(box).IsRectEmpty())
+    const RECT box = RasterIntersect({RasterSaturate(left - 1), RasterSaturate(top - 1), RasterSaturate(right + 2),
+                                      RasterSaturate(bottom + 2)},
+                                     dc.DrawBox());
+    if (dc.page && !RasterIsEmpty(box))
     {
         if (dc.bkMode == OPAQUE)
             dc.page->FillPolygon(corners, 4, false, dc.bkColor);
         dc.page->Text({font, text, place.origin, place.reference, place.angle, dc.textColor});
     }
-    else if (dc.surface && !CRect(box).IsRectEmpty())
-        RenderText(dc, font, text, place, box);
+    else if (dc.surface && !RasterIsEmpty(box))
+        RenderText(dc, font, text, cell, place, box);
     if (bUpdate)
     {
         SIZE advance{cell.width, 0};

@@ -169,8 +169,8 @@ void DCImpl::DrawOnPagePicture(const RECT& box, const std::function<void()>& dra
 {
     // Tiles keep the pictures small however large the operation.
     constexpr LONG kTile = 1024;
-    const RECT part = CRect(box) & DrawBox();
-    if (CRect(part).IsRectEmpty())
+    const RECT part = RasterIntersect(box, DrawBox());
+    if (RasterIsEmpty(part))
         return;
     // The operation runs on the raster path with the tile's picture as its surface, its device
     // pixels moved to the tile's corner; the state comes back however it ends.

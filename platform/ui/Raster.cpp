@@ -5,15 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <numeric>
 
 namespace
 {
-bool IsEmptyRect(const RECT& r)
-{
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
 // The disc that a wide pen stamps on a pixel, row by row: row k (k = 0 .. width - 1) lies dy = k -
 // width / 2 below the pixel and covers the columns [left, right) beside it. A pixel of the disc's
 // box belongs to it when its centre lies within half the width of the disc's centre, which is the
@@ -83,28 +77,7 @@ void RasterSurface::Resize(int cx, int cy, COLORREF fill)
     dirty = {0, 0, cx, cy};
 }
 
-void RasterSurface::MarkDirty(const RECT& rect)
-{
-    dirty = CRect(dirty) | (CRect(rect) & Box());
-}
-
 // ---- raster operations
-
-COLORREF RasterOp2(int nRop2, COLORREF pen, COLORREF dest)
-{
-    // The code less one is the truth table over (pen, destination) bit pairs.
-    const unsigned table = static_cast<unsigned>(nRop2 - 1) & 0xF;
-    COLORREF result = 0;
-    if (table & 1)
-        result |= ~pen & ~dest;
-    if (table & 2)
-        result |= ~pen & dest;
-    if (table & 4)
-        result |= pen & ~dest;
-    if (table & 8)
-        result |= pen & dest;
-    return result & kRasterWhite;
-}
 
 COLORREF RasterOp3(DWORD dwRop, COLORREF pattern, COLORREF source, COLORREF dest)
 {
@@ -141,14 +114,6 @@ bool RasterOp2UsesDest(int nRop2)
     return ((table >> 1) & 0x5) != (table & 0x5);
 }
 
-RasterWrite RasterWrite::Of(int nRop2, COLORREF pen)
-{
-    // Bit by bit the result is the destination bit kept or inverted, or a constant.
-    const COLORREF onBlack = RasterOp2(nRop2, pen, 0);
-    const COLORREF onWhite = RasterOp2(nRop2, pen, kRasterWhite);
-    return {onBlack ^ onWhite, onBlack};
-}
-
 RasterBlend RasterBlend::Of(DWORD dwRop, COLORREF pattern)
 {
     RasterBlend blend;
@@ -178,51 +143,12 @@ RasterDashWalk::RasterDashWalk(RasterDashes dashes, long long phase) : m_dashes(
     m_left = m_dashes[m_index] - static_cast<int>(p);
 }
 
-int RasterDashPeriod(RasterDashes dashes)
-{
-    return std::accumulate(dashes.begin(), dashes.end(), 0);
-}
-
 // ---- thin lines
-
-void RasterThinLine(RasterSurface& surface, const RasterRegion* pClip, const RasterLine& line,
-                    const RasterThinPen& pen, long long phase)
-{
-    RECT touched{0, 0, 0, 0};
-    COLORREF* const pPixels = surface.pixels.data();
-    const long long stride = surface.width;
-    RasterClipped(surface.Box(), pClip,
-                  [&](const RECT& part)
-                  {
-                      const auto [first, last] = line.StepsIn({part.left, part.top, part.right, part.bottom});
-                      if (first >= last)
-                          return;
-                      RasterLine::Cursor c = line.At(first);
-                      const RasterLine::Cursor start = c;
-                      RasterDashWalk walk(pen.dashes, phase + first);
-                      for (long long n = last - first; n > 0; --n)
-                      {
-                          COLORREF& pixel = pPixels[c.y * stride + c.x];
-                          if (walk.On())
-                              pixel = pen.dash(pixel);
-                          else if (pen.bGaps)
-                              pixel = pen.gap(pixel);
-                          walk.Step();
-                          line.Advance(c);
-                      }
-                      const RasterLine::Cursor end = line.At(last - 1);
-                      const RECT span{static_cast<LONG>(std::min(start.x, end.x)), static_cast<LONG>(std::min(start.y, end.y)),
-                                      static_cast<LONG>(std::max(start.x, end.x) + 1),
-                                      static_cast<LONG>(std::max(start.y, end.y) + 1)};
-                      touched = CRect(touched) | span;
-                  });
-    surface.MarkDirty(touched);
-}
 
 // ---- masks
 
 RasterMask::RasterMask(const RECT& box)
-    : m_box(IsEmptyRect(box) ? RECT{0, 0, 0, 0} : box),
+    : m_box(RasterIsEmpty(box) ? RECT{0, 0, 0, 0} : box),
       m_bits(static_cast<size_t>(m_box.right - m_box.left) * (m_box.bottom - m_box.top), None)
 {
 }
@@ -361,7 +287,15 @@ void RasterMask::EllipseOutline(const RECT& box, int nWidth)
 void RasterPaint(RasterSurface& surface, const RasterMask& mask, const RasterWrites& writes,
                  const RasterRegion* pClip)
 {
-    const RECT box = CRect(mask.Box()) & surface.Box();
+    // The writes as plain values, which the pixels written cannot alias.
+    COLORREF keep[4];
+    COLORREF flip[4];
+    for (size_t i = 0; i < 4; ++i)
+    {
+        keep[i] = writes[i].keep;
+        flip[i] = writes[i].flip;
+    }
+    const RECT box = RasterIntersect(mask.Box(), surface.Box());
     RECT touched{0, 0, 0, 0};
     RasterClipped(box, pClip,
                   [&](const RECT& part)
@@ -371,15 +305,17 @@ void RasterPaint(RasterSurface& surface, const RasterMask& mask, const RasterWri
                           const unsigned char* pMask = mask.Row(y) + (part.left - mask.Box().left);
                           COLORREF* pPixel = surface.Row(y) + part.left;
                           for (LONG n = part.right - part.left; n > 0; --n, ++pMask, ++pPixel)
-                              *pPixel = writes[*pMask](*pPixel);
+                              *pPixel = (*pPixel & keep[*pMask]) ^ flip[*pMask];
                       }
-                      touched = CRect(touched) | part;
+                      touched = RasterUnion(touched, part);
                   });
     surface.MarkDirty(touched);
 }
 
 void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite write, const RasterRegion* pClip)
 {
+    const COLORREF keep = write.keep;
+    const COLORREF flip = write.flip;
     RECT touched{0, 0, 0, 0};
     region.ForEachRect(surface.Box(),
                        [&](const RECT& r)
@@ -390,10 +326,13 @@ void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite 
                                              for (LONG y = part.top; y < part.bottom; ++y)
                                              {
                                                  COLORREF* pPixel = surface.Row(y) + part.left;
-                                                 for (LONG n = part.right - part.left; n > 0; --n, ++pPixel)
-                                                     *pPixel = write(*pPixel);
+                                                 if (keep == 0)
+                                                     std::fill_n(pPixel, part.right - part.left, flip);
+                                                 else
+                                                     for (LONG n = part.right - part.left; n > 0; --n, ++pPixel)
+                                                         *pPixel = (*pPixel & keep) ^ flip;
                                              }
-                                             touched = CRect(touched) | part;
+                                             touched = RasterUnion(touched, part);
                                          });
                        });
     surface.MarkDirty(touched);

@@ -22,6 +22,27 @@ inline LONG RasterSaturate(long long value)
     return static_cast<LONG>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
 }
 
+// The rectangles' meet and the box around both, empty rectangles taking no part.
+inline bool RasterIsEmpty(const RECT& r)
+{
+    return r.right <= r.left || r.bottom <= r.top;
+}
+inline RECT RasterIntersect(const RECT& a, const RECT& b)
+{
+    const RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                 a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    return RasterIsEmpty(r) ? RECT{0, 0, 0, 0} : r;
+}
+inline RECT RasterUnion(const RECT& a, const RECT& b)
+{
+    if (RasterIsEmpty(a))
+        return RasterIsEmpty(b) ? RECT{0, 0, 0, 0} : b;
+    if (RasterIsEmpty(b))
+        return a;
+    return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+            a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
 // A picture in memory: a window's backing picture, a bitmap's pixels or a printer page. A
 // monochrome surface holds only black and white.
 struct RasterSurface
@@ -43,7 +64,7 @@ struct RasterSurface
     const COLORREF* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
     // Keeps the overlapping part, fills the rest with the colour.
     void Resize(int cx, int cy, COLORREF fill);
-    void MarkDirty(const RECT& rect);
+    void MarkDirty(const RECT& rect) { dirty = RasterUnion(dirty, RasterIntersect(rect, Box())); }
     // The colour as this surface stores it: black or white on a monochrome surface.
     COLORREF Stored(COLORREF color) const
     {
@@ -66,7 +87,14 @@ constexpr COLORREF RasterFromXrgb(std::uint32_t pixel)
 }
 
 // Raster operations: binary ones of pens (R2_ codes) and ternary ones of block transfers.
-COLORREF RasterOp2(int nRop2, COLORREF pen, COLORREF dest);
+constexpr COLORREF RasterOp2(int nRop2, COLORREF pen, COLORREF dest)
+{
+    // The code less one is the truth table over (pen, destination) bit pairs.
+    const unsigned table = static_cast<unsigned>(nRop2 - 1) & 0xF;
+    auto where = [table](unsigned entry) -> COLORREF { return (table >> entry) & 1 ? kRasterWhite : 0; };
+    return ((~pen & ~dest & where(0)) | (~pen & dest & where(1)) | (pen & ~dest & where(2)) | (pen & dest & where(3))) &
+           kRasterWhite;
+}
 COLORREF RasterOp3(DWORD dwRop, COLORREF pattern, COLORREF source, COLORREF dest);
 // Whether a ternary operation reads its source, and whether it reads the destination.
 bool RasterOpUsesSource(DWORD dwRop);
@@ -81,7 +109,16 @@ struct RasterWrite
     COLORREF keep = kRasterWhite;
     COLORREF flip = 0;
 
-    static RasterWrite Of(int nRop2, COLORREF pen);
+    static constexpr RasterWrite Of(int nRop2, COLORREF pen)
+    {
+        // Bit by bit the result is the destination bit kept or inverted, or a constant: the
+        // operation on a black and on a white destination.
+        const unsigned table = static_cast<unsigned>(nRop2 - 1) & 0xF;
+        auto where = [table](unsigned entry) -> COLORREF { return (table >> entry) & 1 ? kRasterWhite : 0; };
+        const COLORREF onBlack = ((~pen & where(0)) | (pen & where(2))) & kRasterWhite;
+        const COLORREF onWhite = ((~pen & where(1)) | (pen & where(3))) & kRasterWhite;
+        return {onBlack ^ onWhite, onBlack};
+    }
     COLORREF operator()(COLORREF dest) const { return (dest & keep) ^ flip; }
     // Whether writing a pixel twice gives what writing it once gives.
     bool Idempotent() const { return (keep & flip) == 0; }
@@ -123,14 +160,21 @@ class RasterDashWalk
 public:
     RasterDashWalk(RasterDashes dashes, long long phase);
     bool On() const { return m_dashes.empty() || m_index % 2 == 0; }
-    void Step()
+    // The steps left of the dash or gap (not for a solid pen).
+    int Left() const { return m_left; }
+    // Moves on by steps, at most those left of the dash or gap.
+    void Skip(int steps)
     {
-        if (!m_dashes.empty() && --m_left == 0)
+        if (m_dashes.empty())
+            return;
+        m_left -= steps;
+        if (m_left == 0)
         {
             m_index = (m_index + 1) % m_dashes.size();
             m_left = m_dashes[m_index];
         }
     }
+    void Step() { Skip(1); }
 
 private:
     RasterDashes m_dashes;
@@ -138,7 +182,13 @@ private:
     int m_left = 0;
 };
 // The pattern's period in steps; 0 for a solid pen.
-int RasterDashPeriod(RasterDashes dashes);
+constexpr int RasterDashPeriod(RasterDashes dashes)
+{
+    int period = 0;
+    for (const int length : dashes)
+        period += length;
+    return period;
+}
 
 // A thin line written straight onto the surface: the pixels of its steps inside the surface and
 // the clip, the dashes with the first write and the gaps with the second (none when transparent),
@@ -150,8 +200,87 @@ struct RasterThinPen
     bool bGaps = false;
     RasterDashes dashes;
 };
-void RasterThinLine(RasterSurface& surface, const RasterRegion* pClip, const RasterLine& line,
-                    const RasterThinPen& pen, long long phase);
+// A walk along a line's pixels on the surface, painting them in runs of steps.
+class RasterPixelWalk
+{
+public:
+    RasterPixelWalk(const RasterLine& line, long long first, RasterSurface& surface)
+        : m_line(line), m_moveX(line.StepX()), m_moveY(line.StepY() * static_cast<ptrdiff_t>(surface.width))
+    {
+        const RasterLine::Cursor c = line.At(first);
+        m_err = c.err;
+        m_pPixel = surface.Row(static_cast<int>(c.y)) + c.x;
+    }
+
+    template <class Paint> void Run(long long count, Paint paint)
+    {
+        long long err = m_err;
+        COLORREF* pPixel = m_pPixel;
+        for (; count > 0; --count)
+        {
+            paint(*pPixel);
+            m_line.Step(err, [&] { pPixel += m_moveX; }, [&] { pPixel += m_moveY; });
+        }
+        m_err = err;
+        m_pPixel = pPixel;
+    }
+
+private:
+    const RasterLine& m_line;
+    long long m_err = 0;
+    ptrdiff_t m_moveX;
+    ptrdiff_t m_moveY;
+    COLORREF* m_pPixel = nullptr;
+};
+
+// Hands the action the paint of a write: a plain store when the write sets every bit.
+template <class Action> void RasterWithWrite(RasterWrite write, Action action)
+{
+    const COLORREF keep = write.keep;
+    const COLORREF flip = write.flip;
+    if (keep == 0)
+        action([flip](COLORREF& pixel) { pixel = flip; });
+    else
+        action([keep, flip](COLORREF& pixel) { pixel = (pixel & keep) ^ flip; });
+}
+
+inline void RasterThinLine(RasterSurface& surface, const RasterRegion* pClip, const RasterLine& line,
+                    const RasterThinPen& pen, long long phase)
+{
+    const RasterBox own = line.Box();
+    RECT touched{0, 0, 0, 0};
+    RasterClipped(surface.Box(), pClip,
+                  [&](const RECT& part)
+                  {
+                      const auto [first, last] = line.StepsIn({part.left, part.top, part.right, part.bottom});
+                      if (first >= last)
+                          return;
+                      RasterPixelWalk walk(line, first, surface);
+                      if (pen.dashes.empty())
+                          RasterWithWrite(pen.dash, [&](auto paint) { walk.Run(last - first, paint); });
+                      else
+                      {
+                          // Dash by dash, each a run of one write.
+                          RasterDashWalk dashes(pen.dashes, phase + first);
+                          for (long long left = last - first; left > 0;)
+                          {
+                              const long long run = std::min<long long>(left, dashes.Left());
+                              if (dashes.On() || pen.bGaps)
+                                  RasterWithWrite(dashes.On() ? pen.dash : pen.gap, [&](auto paint) { walk.Run(run, paint); });
+                              else
+                                  walk.Run(run, [](COLORREF&) {});
+                              dashes.Skip(static_cast<int>(run));
+                              left -= run;
+                          }
+                      }
+                      touched = RasterUnion(touched, {static_cast<LONG>(std::max<long long>(own.left, part.left)),
+                                                      static_cast<LONG>(std::max<long long>(own.top, part.top)),
+                                                      static_cast<LONG>(std::min<long long>(own.right, part.right)),
+                                                      static_cast<LONG>(std::min<long long>(own.bottom, part.bottom))});
+                  });
+    surface.MarkDirty(touched);
+}
+
 
 // The pixels one drawing operation touches inside its box: each is left alone, or painted with the
 // foreground (pen, text), the background (gaps of styled lines, opaque text cells) or the fill (the

@@ -5,12 +5,12 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/graphics.h>
-#include <wx/image.h>
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -85,33 +85,35 @@ TextPicture TamMeasureText(const LOGFONT& font, const CString& text)
     return picture;
 }
 
-TextPicture TamRenderText(const LOGFONT& font, const CString& text, const RECT& part)
+void TamRenderText(const LOGFONT& font, const CString& text, TextPicture& picture, const RECT& part)
 {
-    TextPicture picture = TamMeasureText(font, text);
     picture.part = CRect(part) & CRect(0, 0, picture.width, picture.height);
     const int width = picture.part.right - picture.part.left;
     const int height = picture.part.bottom - picture.part.top;
+    picture.ink.clear();
     if (width <= 0 || height <= 0)
-        return picture;
-    // White text on black, read back; smoothed edges count as ink from half coverage on.
-    wxBitmap bitmap(width, height, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxBLACK_BRUSH);
-        dc.Clear();
-        dc.SetFont(ToolkitFont(font));
-        dc.SetTextForeground(*wxWHITE);
-        dc.DrawText(TamToWx(text), -picture.part.left, -picture.part.top);
-    }
-    const wxImage image = bitmap.ConvertToImage();
-    const unsigned char* pData = image.GetData();
+        return;
+    // White text on black; smoothed edges count as ink from half coverage on.
+    cairo_surface_t* pImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* pCairo = cairo_create(pImage);
+    cairo_translate(pCairo, -picture.part.left, -picture.part.top);
+    TamDrawText(pCairo, font, text, RGB(255, 255, 255));
+    cairo_destroy(pCairo);
+    cairo_surface_flush(pImage);
+    const unsigned char* pData = cairo_image_surface_get_data(pImage);
+    const int stride = cairo_image_surface_get_stride(pImage);
     picture.ink.resize(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < picture.ink.size(); ++i)
+    for (int y = 0; y < height; ++y)
     {
-        const int level = pData[3 * i] + pData[3 * i + 1] + pData[3 * i + 2];
-        picture.ink[i] = level >= 3 * 128 ? 1 : 0;
+        const auto* pRow = reinterpret_cast<const std::uint32_t*>(pData + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x)
+        {
+            const std::uint32_t pixel = pRow[x];
+            const unsigned level = (pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF);
+            picture.ink[static_cast<size_t>(y) * width + x] = level >= 3 * 128 ? 1 : 0;
+        }
     }
-    return picture;
+    cairo_surface_destroy(pImage);
 }
 
 void TamDrawText(cairo_t* pCairo, const LOGFONT& font, const CString& text, COLORREF color)

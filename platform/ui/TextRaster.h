@@ -30,10 +30,10 @@ struct TextPicture
     }
 };
 
-// The cell of the text (the font's height in device pixels) with the ink of its part in the box
-// of cell coordinates; a text far larger than any device costs only its part.
-TextPicture TamRenderText(const LOGFONT& font, const CString& text, const RECT& part);
-// The cell only.
+// The cell of the text (the font's height in device pixels), without ink.
 TextPicture TamMeasureText(const LOGFONT& font, const CString& text);
+// Adds to the measured cell the ink of its part in the box of cell coordinates; a text far larger
+// than any device costs only its part.
+void TamRenderText(const LOGFONT& font, const CString& text, TextPicture& picture, const RECT& part);
 // The text in the colour with its cell's top left corner at the context's origin.
 void TamDrawText(cairo_t* pCairo, const LOGFONT& font, const CString& text, COLORREF color);

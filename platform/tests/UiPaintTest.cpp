@@ -311,6 +311,40 @@ TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
         }
 }
 
+// Text far larger than the picture shows the part of its glyphs over it, and the switch to filling
+// glyph outlines for large sizes keeps the text's size and place.
+TEST_F(UiPaint, HugeTextShowsItsPartOverThePicture)
+{
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateBitmap(3600, 1200, 1, 32, nullptr));
+    dc.SelectObject(&bitmap);
+    auto ink = [&](int height, int x, int y, UINT align, LPCTSTR text, const CRect& area)
+    {
+        dc.FillSolidRect(0, 0, 3600, 1200, kWhite);
+        CFont font;
+        font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+        CFont* pOld = dc.SelectObject(&font);
+        dc.SetTextAlign(align);
+        dc.TextOut(x, y, text);
+        dc.SelectObject(pOld);
+        int count = 0;
+        for (int row = area.top; row < area.bottom; ++row)
+            for (int column = area.left; column < area.right; ++column)
+                count += dc.GetPixel(column, row) == kBlack;
+        return count;
+    };
+    const CRect all(0, 0, 3600, 1200);
+    const int toolkit = ink(1024, 10, 10, TA_LEFT | TA_TOP, "Sparren", all);
+    const int outlines = ink(1025, 10, 10, TA_LEFT | TA_TOP, "Sparren", all);
+    EXPECT_NEAR(outlines, toolkit, toolkit / 50);
+    // The stem of an "l" a hundred thousand pixels high covers a window in its middle.
+    const CRect window(1700, 500, 1900, 700);
+    EXPECT_GT(ink(100000, 1800, 40000, TA_CENTER | TA_BASELINE, "l", window), 200 * 200 * 9 / 10);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+}
+
 TEST_F(UiPaint, MetricMappingAndDeviceCaps)
 {
     CClientDC dc(&m_wnd);

@@ -166,16 +166,27 @@ void FillDeviceRegion(DCImpl& dc, const RasterRegion& region, COLORREF color)
         RasterFill(*dc.surface, region, RasterWrite::Of(R2_COPYPEN, dc.surface->Stored(color)), dc.Clip());
 }
 
-// The outline of a figure with the pen and its inside with the brush, through a mask of the box.
-void PaintFigure(DCImpl& dc, const RECT& box, const std::function<void(RasterMask&)>& outline,
-                 const std::function<RasterRegion(const RECT&)>& inside)
+// The outline of a figure with the pen and its inside with the brush. When both write whatever
+// lies below and the outline is a closed path of a thin solid pen, the inside is filled and the
+// path drawn over it, which leaves what the mask leaves; otherwise they go through a mask of the box.
+template <class Outline, class Inside>
+void PaintFigure(DCImpl& dc, const RECT& box, const POINT* pPath, int nPath, Outline outline, Inside inside)
 {
     const PenShape pen = dc.Pen();
+    const RasterWrite fill = Write(dc, dc.brush.data->brush.lbColor);
     if (!pen.visible)
     {
         // Without an outline the inside's spans are the figure's pixels, each painted once.
         if (dc.HasBrush())
-            RasterFill(*dc.surface, inside(box), Write(dc, dc.brush.data->brush.lbColor), dc.Clip());
+            RasterFill(*dc.surface, inside(box), fill, dc.Clip());
+        return;
+    }
+    if (pPath && pen.width == 1 && pen.dashes.empty() && fill.keep == 0 &&
+        Write(dc, dc.pen.data->pen.lopnColor).keep == 0)
+    {
+        if (dc.HasBrush())
+            RasterFill(*dc.surface, inside(box), fill, dc.Clip());
+        Stroke(dc, pPath, nPath, true, pen, 0);
         return;
     }
     RasterMask mask(box);
@@ -308,7 +319,7 @@ BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
     if (!dc.surface || RasterIsEmpty(box))
         return TRUE;
     PaintFigure(
-        dc, box,
+        dc, box, device.Data(), nCount,
         [&](RasterMask& mask)
         {
             int phase = 0;
@@ -350,7 +361,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
         return TRUE;
     }
     PaintFigure(
-        dc, box,
+        dc, box, outline, 4,
         [&](RasterMask& mask)
         {
             int phase = 0;
@@ -380,7 +391,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
     if (!dc.surface || RasterIsEmpty(box))
         return TRUE;
     PaintFigure(
-        dc, box, [&](RasterMask& mask) { mask.EllipseOutline(r, pen.width); },
+        dc, box, nullptr, 0, [&](RasterMask& mask) { mask.EllipseOutline(r, pen.width); },
         [&](const RECT& within) { return RasterRegion::Ellipse(r, &within); });
     return TRUE;
 }

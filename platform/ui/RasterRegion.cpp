@@ -11,6 +11,14 @@
 class RasterRegion::Builder
 {
 public:
+    Builder() = default;
+    // Room for the rows expected.
+    explicit Builder(size_t rows)
+    {
+        m_region.m_bands.reserve(rows);
+        m_region.m_xs.reserve(2 * rows);
+    }
+
     // A span of the row being collected; spans come sorted by their left end and may touch.
     void AddSpan(LONG left, LONG right)
     {
@@ -140,7 +148,7 @@ RasterRegion RasterRegion::Polygon(const POINT* pPoints, int nCount, bool bWindi
         bottom = std::max(bottom, e.bottom);
     std::tie(top, bottom) = RowsWithin(top, bottom, pWithin);
 
-    Builder builder;
+    Builder builder(static_cast<size_t>(std::clamp<long long>(1LL * bottom - top, 0, 4096)));
     std::vector<const Edge*> active;
     std::vector<std::pair<double, int>> crossings;
     size_t next = 0;

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
@@ -56,6 +57,54 @@ const wxFont& ToolkitFont(const LOGFONT& logFont)
     return recent->front().font;
 }
 
+// Glyphs up to this height are set by the toolkit; larger ones, which would be rasterised whole
+// however little of them shows, are filled as outlines.
+constexpr LONG kMostGlyphPixels = 1024;
+
+// The font at the largest size whose glyphs are set, and the factor to the font's own size.
+LOGFONT SetSize(const LOGFONT& font, double& scale)
+{
+    LOGFONT set = font;
+    scale = 1;
+    if (std::abs(font.lfHeight) > kMostGlyphPixels)
+    {
+        scale = std::abs(font.lfHeight) / static_cast<double>(kMostGlyphPixels);
+        set.lfHeight = font.lfHeight < 0 ? -kMostGlyphPixels : kMostGlyphPixels;
+        set.lfWidth = static_cast<LONG>(std::lround(font.lfWidth / scale));
+    }
+    return set;
+}
+
+// The text's glyph outlines filled in white in a cell of the height, its base line at the ascent
+// below the origin. The outlines are taken at the largest size whose glyphs are set, without the
+// context's transformation (the font machinery fails on huge sizes), and scaled up to the cell, so
+// that any size costs only its part.
+void DrawOutlines(cairo_t* pCairo, const LOGFONT& logFont, const CString& text, const TextPicture& cell)
+{
+    double scale = 1;
+    const wxFont& font = ToolkitFont(SetSize(logFont, scale));
+    cairo_save(pCairo);
+    cairo_identity_matrix(pCairo);
+    cairo_select_font_face(pCairo, font.GetFaceName().utf8_str(),
+                           logFont.lfItalic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           logFont.lfWeight >= FW_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(pCairo, kMostGlyphPixels);
+    cairo_font_extents_t extents;
+    cairo_font_extents(pCairo, &extents);
+    scale = cell.height / (extents.ascent + extents.descent);
+    cairo_new_path(pCairo);
+    cairo_move_to(pCairo, 0, cell.ascent / scale);
+    cairo_text_path(pCairo, TamToWx(text).utf8_str());
+    cairo_path_t* pPath = cairo_copy_path(pCairo);
+    cairo_restore(pCairo);
+    cairo_new_path(pCairo);
+    cairo_scale(pCairo, scale, scale);
+    cairo_append_path(pCairo, pPath);
+    cairo_path_destroy(pPath);
+    cairo_set_source_rgb(pCairo, 1, 1, 1);
+    cairo_fill(pCairo);
+}
+
 // A memory context kept for measuring.
 wxMemoryDC& MeasuringContext()
 {
@@ -74,14 +123,17 @@ TextPicture TamMeasureText(const LOGFONT& font, const CString& text)
     // Without the toolkit there are no fonts: text takes no room and shows nothing.
     if (!TamToolkitReady())
         return {};
+    // Fonts larger than glyphs are set are measured at that size and scaled.
+    double scale = 1;
     wxMemoryDC& dc = MeasuringContext();
-    dc.SetFont(ToolkitFont(font));
+    dc.SetFont(ToolkitFont(SetSize(font, scale)));
     wxCoord width = 0, height = 0, descent = 0;
     dc.GetTextExtent(text.IsEmpty() ? wxString(" ") : TamToWx(text), &width, &height, &descent);
+    auto scaled = [scale](wxCoord length) { return static_cast<int>(std::min(length * scale, 1e9)); };
     TextPicture picture;
-    picture.width = text.IsEmpty() ? 0 : width;
-    picture.height = height;
-    picture.ascent = height - descent;
+    picture.width = text.IsEmpty() ? 0 : scaled(width);
+    picture.height = scaled(height);
+    picture.ascent = scaled(height - descent);
     return picture;
 }
 
@@ -97,7 +149,10 @@ void TamRenderText(const LOGFONT& font, const CString& text, TextPicture& pictur
     cairo_surface_t* pImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* pCairo = cairo_create(pImage);
     cairo_translate(pCairo, -picture.part.left, -picture.part.top);
-    TamDrawText(pCairo, font, text, RGB(255, 255, 255));
+    if (std::abs(font.lfHeight) <= kMostGlyphPixels)
+        TamDrawText(pCairo, font, text, RGB(255, 255, 255));
+    else
+        DrawOutlines(pCairo, font, text, picture);
     cairo_destroy(pCairo);
     cairo_surface_flush(pImage);
     const unsigned char* pData = cairo_image_surface_get_data(pImage);

@@ -29,6 +29,9 @@ struct Line
 {
     POINT from;
     POINT to;
+    // The part of the line on the picture, which the reference draws.
+    POINT visibleFrom;
+    POINT visibleTo;
 };
 
 enum class Kind
@@ -38,6 +41,12 @@ enum class Kind
     WindowLong,
     OffScreen
 };
+
+// A line that lies on the picture.
+Line OnPicture(POINT from, POINT to)
+{
+    return {from, to, from, to};
+}
 
 std::vector<Line> Lines(Kind kind, int count)
 {
@@ -52,53 +61,44 @@ std::vector<Line> Lines(Kind kind, int count)
         switch (kind)
         {
         case Kind::Short:
-            lines.push_back({p, inside({p.x + std::uniform_int_distribution<int>(-12, 12)(random),
-                                        p.y + std::uniform_int_distribution<int>(-12, 12)(random)})});
+            lines.push_back(OnPicture(p, inside({p.x + std::uniform_int_distribution<int>(-12, 12)(random),
+                                                 p.y + std::uniform_int_distribution<int>(-12, 12)(random)})));
             break;
         case Kind::Medium:
-            lines.push_back({p, inside({p.x + std::uniform_int_distribution<int>(-300, 300)(random),
-                                        p.y + std::uniform_int_distribution<int>(-300, 300)(random)})});
+            lines.push_back(OnPicture(p, inside({p.x + std::uniform_int_distribution<int>(-300, 300)(random),
+                                                 p.y + std::uniform_int_distribution<int>(-300, 300)(random)})));
             break;
         case Kind::WindowLong:
-            lines.push_back(i % 2 ? Line{{0, y(random)}, {kWidth - 1, y(random)}} : Line{{x(random), 0}, {x(random), kHeight - 1}});
+            lines.push_back(i % 2 ? OnPicture({0, y(random)}, {kWidth - 1, y(random)})
+                                  : OnPicture({x(random), 0}, {x(random), kHeight - 1}));
             break;
         case Kind::OffScreen:
         {
-            // A million pixels long through a point of the picture, its ends far outside.
+            // A million pixels long through a point of the picture, its ends far outside; the
+            // visible part runs from the point to the picture's edges both ways.
             const double a = angle(random);
-            const double half = 500000;
-            lines.push_back({{static_cast<LONG>(p.x - half * std::cos(a)), static_cast<LONG>(p.y - half * std::sin(a))},
-                             {static_cast<LONG>(p.x + half * std::cos(a)), static_cast<LONG>(p.y + half * std::sin(a))}});
+            const double dx = std::cos(a), dy = std::sin(a);
+            auto along = [&](double t) -> POINT
+            { return {static_cast<LONG>(std::lround(p.x + t * dx)), static_cast<LONG>(std::lround(p.y + t * dy))}; };
+            auto toEdge = [&](double sign)
+            {
+                double t = 1e9;
+                if (sign * dx > 0)
+                    t = std::min(t, (kWidth - 1 - p.x) / (sign * dx));
+                if (sign * dx < 0)
+                    t = std::min(t, p.x / -(sign * dx));
+                if (sign * dy > 0)
+                    t = std::min(t, (kHeight - 1 - p.y) / (sign * dy));
+                if (sign * dy < 0)
+                    t = std::min(t, p.y / -(sign * dy));
+                return sign * t;
+            };
+            lines.push_back({along(-500000), along(500000), along(toEdge(-1)), along(toEdge(1))});
             break;
         }
         }
     }
     return lines;
-}
-
-// The part of a line inside the picture, by its ends cut to the picture's edges.
-bool VisiblePart(const Line& line, Line& part)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = line.to.x - line.from.x, dy = line.to.y - line.from.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {line.from.x - 0.0, kWidth - 1.0 - line.from.x, line.from.y - 0.0, kHeight - 1.0 - line.from.y};
-    for (int i = 0; i < 4; ++i)
-    {
-        if (p[i] == 0)
-        {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        (p[i] < 0 ? t0 : t1) = p[i] < 0 ? std::max(t0, t) : std::min(t1, t);
-    }
-    if (t0 > t1)
-        return false;
-    part = {{static_cast<LONG>(std::lround(line.from.x + t0 * dx)), static_cast<LONG>(std::lround(line.from.y + t0 * dy))},
-            {static_cast<LONG>(std::lround(line.from.x + t1 * dx)), static_cast<LONG>(std::lround(line.from.y + t1 * dy))}};
-    return true;
 }
 
 // A memory context drawing on a picture of the benchmark's size.
@@ -116,13 +116,13 @@ struct Picture
 };
 
 // The reference line: Bresenham's, writing each pixel of the picture through the function.
-template <class Write> void Bresenham(COLORREF* pPixels, const Line& line, Write write)
+template <class Write> void Bresenham(COLORREF* pPixels, POINT from, POINT to, Write write)
 {
-    int x = line.from.x, y = line.from.y;
-    const int dx = std::abs(line.to.x - x), dy = -std::abs(line.to.y - y);
-    const int sx = x < line.to.x ? 1 : -1, sy = y < line.to.y ? 1 : -1;
+    int x = from.x, y = from.y;
+    const int dx = std::abs(to.x - x), dy = -std::abs(to.y - y);
+    const int sx = x < to.x ? 1 : -1, sy = y < to.y ? 1 : -1;
     int err = dx + dy;
-    while (x != line.to.x || y != line.to.y)
+    while (x != to.x || y != to.y)
     {
         write(pPixels[static_cast<size_t>(y) * kWidth + x]);
         const int e2 = 2 * err;
@@ -175,9 +175,7 @@ void OurLines(benchmark::State& state, Kind kind, Style style)
 
 void ReferenceLines(benchmark::State& state, Kind kind, Style style)
 {
-    std::vector<Line> lines = Lines(kind, kind == Kind::OffScreen ? 1000 : 50000);
-    if (kind == Kind::OffScreen)
-        std::erase_if(lines, [](Line& line) { return !VisiblePart(line, line); });
+    const std::vector<Line> lines = Lines(kind, kind == Kind::OffScreen ? 1000 : 50000);
     Picture picture;
     COLORREF* pPixels = picture.Pixels();
     const int pattern[2] = {18, 6};
@@ -186,15 +184,15 @@ void ReferenceLines(benchmark::State& state, Kind kind, Style style)
             switch (style)
             {
             case Style::Solid:
-                Bresenham(pPixels, line, [](COLORREF& pixel) { pixel = kInk; });
+                Bresenham(pPixels, line.visibleFrom, line.visibleTo, [](COLORREF& pixel) { pixel = kInk; });
                 break;
             case Style::Inverting:
-                Bresenham(pPixels, line, [](COLORREF& pixel) { pixel ^= 0xFFFFFF; });
+                Bresenham(pPixels, line.visibleFrom, line.visibleTo, [](COLORREF& pixel) { pixel ^= 0xFFFFFF; });
                 break;
             case Style::Dashed:
             {
                 int phase = 0;
-                Bresenham(pPixels, line,
+                Bresenham(pPixels, line.visibleFrom, line.visibleTo,
                           [&](COLORREF& pixel)
                           {
                               if (phase < pattern[0])
@@ -276,7 +274,7 @@ void ReferencePolygons(benchmark::State& state)
                               RGB(230, 200, 140));
             }
             for (size_t i = 0; i < polygon.size(); ++i)
-                Bresenham(pPixels, {polygon[i], polygon[(i + 1) % polygon.size()]}, [](COLORREF& pixel) { pixel = 0; });
+                Bresenham(pPixels, polygon[i], polygon[(i + 1) % polygon.size()], [](COLORREF& pixel) { pixel = 0; });
         }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(polygons.size()));
 }

@@ -1,8 +1,7 @@
 // Drawing that is clipped sets exactly the pixels that unclipped drawing sets inside the clip, for
 // every pen and octant; figures of any size or distance draw their visible part; inverting drawing
 // done twice leaves the picture as it was.
-#include "platform/ui/DC.h"
-#include "platform/ui/GdiData.h"
+#include "MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,31 +15,6 @@
 namespace
 {
 constexpr COLORREF kRed = RGB(255, 0, 0);
-
-// A colour picture in memory with a context drawing on it, filled with a pattern so that
-// inverting and combining operations show.
-class Canvas
-{
-public:
-    Canvas(int width, int height)
-    {
-        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-        EXPECT_TRUE(bitmap.CreateBitmap(width, height, 1, 32, nullptr));
-        dc.SelectObject(&bitmap);
-        unsigned seed = 12345;
-        for (COLORREF& pixel : Pixels())
-        {
-            seed = seed * 1103515245 + 12345;
-            pixel = (seed >> 8) & 0xFFFFFF;
-        }
-    }
-    std::vector<COLORREF>& Pixels() { return bitmap.Data()->bitmap->pixels; }
-    int Width() const { return bitmap.Data()->bitmap->width; }
-    bool IsSet(int x, int y, COLORREF color) { return Pixels()[static_cast<size_t>(y) * Width() + x] == color; }
-
-    CDC dc;
-    CBitmap bitmap;
-};
 
 struct PenCase
 {
@@ -78,7 +52,7 @@ TEST(RasterClip, ClippedLinesSetTheUnclippedPixelsInsideTheClip)
                     SCOPED_TRACE(std::string(pen.name) + " rop " + std::to_string(rop) + " at " +
                                  std::to_string(anchor.x) + "," + std::to_string(anchor.y) + " towards " +
                                  std::to_string(direction.x) + "," + std::to_string(direction.y));
-                    auto draw = [&](Canvas& canvas, CRgn* pClip)
+                    auto draw = [&](MemoryCanvas& canvas, CRgn* pClip)
                     {
                         CPen drawing(pen.style, pen.width, kRed);
                         canvas.dc.SelectObject(&drawing);
@@ -88,7 +62,7 @@ TEST(RasterClip, ClippedLinesSetTheUnclippedPixelsInsideTheClip)
                         DrawCrossing(canvas.dc, anchor, direction);
                         canvas.dc.SelectStockObject(BLACK_PEN);
                     };
-                    Canvas unclipped(240, 240), clipped(240, 240);
+                    MemoryCanvas unclipped(240, 240), clipped(240, 240);
                     const std::vector<COLORREF> before = clipped.Pixels();
                     CRgn clip;
                     clip.CreateRectRgnIndirect(&clipBox);
@@ -118,7 +92,7 @@ TEST(RasterClip, FarLinesSetThePixelsOfTheirWholeWalk)
     for (const auto& [from, to] : lines)
     {
         SCOPED_TRACE(std::to_string(from.x) + "," + std::to_string(from.y));
-        Canvas canvas(200, 150);
+        MemoryCanvas canvas(200, 150);
         const std::vector<COLORREF> before = canvas.Pixels();
         CPen red(PS_SOLID, 1, kRed);
         canvas.dc.SelectObject(&red);
@@ -149,7 +123,7 @@ TEST(RasterClip, FarLinesSetThePixelsOfTheirWholeWalk)
 // Figures reaching to the ends of the coordinate range draw their visible part.
 TEST(RasterClip, FiguresOfAnySizeDrawTheirVisiblePart)
 {
-    Canvas canvas(200, 150);
+    MemoryCanvas canvas(200, 150);
     CDC& dc = canvas.dc;
     CPen red(PS_SOLID, 1, kRed);
     dc.SelectObject(&red);
@@ -216,7 +190,7 @@ TEST(RasterClip, InvertingTwiceLeavesThePicture)
             for (const auto& [name, figure] : figures)
             {
                 SCOPED_TRACE(std::string(name) + " " + pen.name + " clip " + std::to_string(clipKind));
-                Canvas canvas(200, 150);
+                MemoryCanvas canvas(200, 150);
                 const std::vector<COLORREF> before = canvas.Pixels();
                 CRgn clip;
                 if (clipKind == 1)

@@ -1,5 +1,6 @@
 // Device contexts: painting a window through WM_PAINT, inverting rubber bands, block transfers with
 // their raster operations, clip regions, and the exact raster arithmetic behind them.
+#include "MemoryCanvas.h"
 #include "UiTestSupport.h"
 
 #include "platform/ui/DC.h"
@@ -20,15 +21,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-std::vector<COLORREF> Pixels(const CDC& dc, int width, int height)
-{
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels.push_back(dc.GetPixel(x, y));
-    return pixels;
-}
 
 class PaintedWnd : public CWnd
 {
@@ -255,18 +247,6 @@ TEST_F(UiPaint, MonochromePictureInvertsColourPicture)
 // straight or turned; text far away shows nothing.
 TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
 {
-    struct Canvas
-    {
-        CDC dc;
-        CBitmap bitmap;
-        Canvas(int width, int height)
-        {
-            EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-            EXPECT_TRUE(bitmap.CreateBitmap(width, height, 1, 32, nullptr));
-            dc.SelectObject(&bitmap);
-            dc.FillSolidRect(0, 0, width, height, kWhite);
-        }
-    };
     const CRect clipBox(40, 30, 150, 70);
     for (const int escapement : {0, 300})
         for (const int mode : {TRANSPARENT, OPAQUE})
@@ -274,7 +254,7 @@ TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
             SCOPED_TRACE(std::to_string(escapement) + " mode " + std::to_string(mode));
             CFont font;
             font.CreateFont(-28, 0, escapement, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
-            auto write = [&](Canvas& canvas, int dx, CRgn* pClip)
+            auto write = [&](MemoryCanvas& canvas, int dx, CRgn* pClip)
             {
                 canvas.dc.SelectObject(&font);
                 canvas.dc.SetBkMode(mode);
@@ -284,7 +264,7 @@ TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
                 canvas.dc.SelectClipRgn(pClip);
                 canvas.dc.TextOut(60 + dx, 70, "Gratsparren");
             };
-            Canvas whole(400, 120), cut(300, 120), clipped(400, 120);
+            MemoryCanvas whole(400, 120, kWhite), cut(300, 120, kWhite), clipped(400, 120, kWhite);
             write(whole, 100, nullptr);
             write(cut, 0, nullptr);
             CRgn clip;
@@ -305,9 +285,9 @@ TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
             }
             EXPECT_EQ(wrong, 0);
             EXPECT_GT(ink, 100);
-            const std::vector<COLORREF> before = Pixels(whole.dc, 400, 120);
+            const std::vector<COLORREF> before = whole.Pixels();
             whole.dc.TextOut(2000000000, -2000000000, "Gratsparren");
-            EXPECT_EQ(Pixels(whole.dc, 400, 120), before);
+            EXPECT_EQ(whole.Pixels(), before);
         }
 }
 
@@ -315,11 +295,8 @@ TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
 // glyph outlines for large sizes keeps the text's size and place.
 TEST_F(UiPaint, HugeTextShowsItsPartOverThePicture)
 {
-    CDC dc;
-    CBitmap bitmap;
-    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    ASSERT_TRUE(bitmap.CreateBitmap(3600, 1200, 1, 32, nullptr));
-    dc.SelectObject(&bitmap);
+    MemoryCanvas canvas(3600, 1200);
+    CDC& dc = canvas.dc;
     auto ink = [&](int height, int x, int y, UINT align, LPCTSTR text, const CRect& area)
     {
         dc.FillSolidRect(0, 0, 3600, 1200, kWhite);

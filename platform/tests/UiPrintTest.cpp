@@ -127,6 +127,19 @@ int CountPictures(const std::filesystem::path& pdf, const ScratchFolder& folder)
     return RunPdfTool({"pdfimages", pdf.c_str(), prefix.c_str()}) ? folder.CountStartingWith("picture") : -1;
 }
 
+// A printer context of the file printer with the mode, its job going to the file.
+struct FilePrintout
+{
+    FilePrintout(const std::filesystem::path& output, const DEVMODE& mode) : file(output.string())
+    {
+        EXPECT_TRUE(dc.CreateDC(kPrintToFileDriver, kPrintToFileDevice, nullptr, &mode));
+        doc.lpszOutput = file.c_str();
+    }
+    CDC dc;
+    std::string file;
+    DOCINFO doc;
+};
+
 bool IsDark(COLORREF color)
 {
     return GetRValue(color) + GetGValue(color) + GetBValue(color) < 3 * 64;
@@ -233,14 +246,10 @@ TEST_F(UiPrint, PlanOfManyLinesIsASmallVectorPdf)
 {
     ScratchFolder folder;
     const std::filesystem::path output = folder / "plan.pdf";
-    const DEVMODE mode = Mode(DMPAPER_A3, DMORIENT_LANDSCAPE, 600);
-    CDC dc;
-    ASSERT_TRUE(dc.CreateDC(kPrintToFileDriver, kPrintToFileDevice, nullptr, &mode));
+    FilePrintout printout(output, Mode(DMPAPER_A3, DMORIENT_LANDSCAPE, 600));
+    CDC& dc = printout.dc;
     const int width = dc.GetDeviceCaps(HORZRES);
     const int height = dc.GetDeviceCaps(VERTRES);
-    const std::string file = output.string();
-    DOCINFO doc;
-    doc.lpszOutput = file.c_str();
     CFont font;
     font.CreateFont(-80, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Sans");
     CPen thin(PS_SOLID, 1, RGB(0, 0, 0)), dashed(PS_DASH, 1, RGB(0, 0, 160)), wide(PS_SOLID, 6, RGB(160, 0, 0));
@@ -249,7 +258,7 @@ TEST_F(UiPrint, PlanOfManyLinesIsASmallVectorPdf)
     std::mt19937 random(7);
     std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1), step(-600, 600);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_GT(dc.StartDoc(&doc), 0);
+    ASSERT_GT(dc.StartDoc(&printout.doc), 0);
     for (int page = 1; page <= 2; ++page)
     {
         ASSERT_GT(dc.StartPage(), 0);
@@ -305,13 +314,9 @@ TEST_F(UiPrint, RasterOperationsOnAPageArePlacedAsPictures)
 {
     ScratchFolder folder;
     const std::filesystem::path output = folder / "inverted.pdf";
-    const DEVMODE mode = Mode(DMPAPER_A5, DMORIENT_PORTRAIT, 100);
-    CDC dc;
-    ASSERT_TRUE(dc.CreateDC(kPrintToFileDriver, kPrintToFileDevice, nullptr, &mode));
-    const std::string file = output.string();
-    DOCINFO doc;
-    doc.lpszOutput = file.c_str();
-    ASSERT_GT(dc.StartDoc(&doc), 0);
+    FilePrintout printout(output, Mode(DMPAPER_A5, DMORIENT_PORTRAIT, 100));
+    CDC& dc = printout.dc;
+    ASSERT_GT(dc.StartDoc(&printout.doc), 0);
     ASSERT_GT(dc.StartPage(), 0);
     dc.FillSolidRect(0, 0, 200, 200, RGB(0, 0, 0));
     dc.SetBkMode(TRANSPARENT);

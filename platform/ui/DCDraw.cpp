@@ -59,6 +59,14 @@ RECT VisibleBox(const DCImpl& dc, const POINT* pPoints, int nCount, int margin)
     return RasterIntersect(box, dc.DrawBox());
 }
 
+// The rectangle of two logical corners in device pixels, ordered.
+RECT DeviceRect(const DCImpl& dc, int x1, int y1, int x2, int y2)
+{
+    const POINT a = dc.ToDevice({x1, y1});
+    const POINT b = dc.ToDevice({x2, y2});
+    return NormalizedRect({a.x, a.y, b.x, b.y});
+}
+
 RECT WidenedBox(const DCImpl& dc, const RECT& r, int margin)
 {
     const RECT box{RasterSaturate(1LL * r.left - margin), RasterSaturate(1LL * r.top - margin),
@@ -332,9 +340,7 @@ BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 {
     DCImpl& dc = *m_pImpl;
-    const POINT a = dc.ToDevice({x1, y1});
-    const POINT b = dc.ToDevice({x2, y2});
-    const RECT r = NormalizedRect({a.x, a.y, b.x, b.y});
+    const RECT r = DeviceRect(dc, x1, y1, x2, y2);
     const PenShape pen = dc.Pen();
     const RECT box = WidenedBox(dc, r, pen.width);
     if (ThroughPagePicture(dc, box, [&] { Rectangle(x1, y1, x2, y2); }))
@@ -374,9 +380,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 {
     DCImpl& dc = *m_pImpl;
-    const POINT a = dc.ToDevice({x1, y1});
-    const POINT b = dc.ToDevice({x2, y2});
-    const RECT r = NormalizedRect({a.x, a.y, b.x, b.y});
+    const RECT r = DeviceRect(dc, x1, y1, x2, y2);
     const RECT box = RasterIntersect(r, dc.DrawBox());
     if (ThroughPagePicture(dc, box, [&] { Ellipse(x1, y1, x2, y2); }))
         return TRUE;
@@ -399,11 +403,9 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     DCImpl& dc = *m_pImpl;
-    const POINT corner1 = dc.ToDevice({x1, y1});
-    const POINT corner2 = dc.ToDevice({x2, y2});
+    const RECT r = DeviceRect(dc, x1, y1, x2, y2);
     const POINT from = dc.ToDevice({x3, y3});
     const POINT to = dc.ToDevice({x4, y4});
-    const RECT r = NormalizedRect({corner1.x, corner1.y, corner2.x, corner2.y});
     const PenShape pen = dc.Pen();
     const double rx = (static_cast<double>(r.right) - r.left - 1) / 2.0;
     const double ry = (static_cast<double>(r.bottom) - r.top - 1) / 2.0;

@@ -91,6 +91,22 @@ std::vector<Point> ClipPolygon(std::vector<Point> polygon, const Box& box)
     return polygon;
 }
 
+// A cairo picture whose pixels, in cairo's 0xAARRGGBB, the function gives.
+template <class Pixel> cairo_surface_t* MakeImage(cairo_format_t format, int width, int height, Pixel pixel)
+{
+    cairo_surface_t* pImage = cairo_image_surface_create(format, width, height);
+    unsigned char* pData = cairo_image_surface_get_data(pImage);
+    const int stride = cairo_image_surface_get_stride(pImage);
+    for (int y = 0; y < height; ++y)
+    {
+        auto* pRow = reinterpret_cast<std::uint32_t*>(pData + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x)
+            pRow[x] = pixel(x, y);
+    }
+    cairo_surface_mark_dirty(pImage);
+    return pImage;
+}
+
 // Points along the ellipse about the centre from the start angle through the sweep,
 // counter-clockwise on the page, no farther than a quarter pixel from it.
 std::vector<POINT> EllipsePoints(double cx, double cy, double rx, double ry, double start, double sweep)
@@ -376,16 +392,8 @@ void PrintPage::Image(const RasterSurface& picture, const RECT& dest)
     const double height = static_cast<double>(dest.bottom) - dest.top;
     if (picture.width <= 0 || picture.height <= 0 || width == 0 || height == 0)
         return;
-    cairo_surface_t* pImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
-    unsigned char* pData = cairo_image_surface_get_data(pImage);
-    const int stride = cairo_image_surface_get_stride(pImage);
-    for (int y = 0; y < picture.height; ++y)
-    {
-        auto* pRow = reinterpret_cast<std::uint32_t*>(pData + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < picture.width; ++x)
-            pRow[x] = RasterToXrgb(picture.At(x, y));
-    }
-    cairo_surface_mark_dirty(pImage);
+    cairo_surface_t* pImage = MakeImage(CAIRO_FORMAT_RGB24, picture.width, picture.height,
+                                        [&](int x, int y) { return RasterToXrgb(picture.At(x, y)); });
     cairo_pattern_t* pPattern = cairo_pattern_create_for_surface(pImage);
     // From the page to the picture: the picture's pixels spread over the rectangle, mirrored by
     // its signs, each taken whole.
@@ -437,16 +445,10 @@ void PrintPage::PlaceChanges(const RasterSurface& before, const RasterSurface& a
     if (before.width != after.width || before.height != after.height || after.pixels == before.pixels)
         return;
     // The changed pixels opaque, the others transparent, so that the page keeps its own there.
-    cairo_surface_t* pImage = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, after.width, after.height);
-    unsigned char* pData = cairo_image_surface_get_data(pImage);
-    const int stride = cairo_image_surface_get_stride(pImage);
-    for (int y = 0; y < after.height; ++y)
-    {
-        auto* pRow = reinterpret_cast<std::uint32_t*>(pData + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < after.width; ++x)
-            pRow[x] = after.At(x, y) != before.At(x, y) ? 0xFF000000u | RasterToXrgb(after.At(x, y)) : 0;
-    }
-    cairo_surface_mark_dirty(pImage);
+    cairo_surface_t* pImage =
+        MakeImage(CAIRO_FORMAT_ARGB32, after.width, after.height,
+                  [&](int x, int y)
+                  { return after.At(x, y) != before.At(x, y) ? 0xFF000000u | RasterToXrgb(after.At(x, y)) : 0u; });
     cairo_save(m_pCairo);
     cairo_set_source_surface(m_pCairo, pImage, at.x, at.y);
     cairo_paint(m_pCairo);

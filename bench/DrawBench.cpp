@@ -53,7 +53,9 @@ std::vector<Line> Lines(Kind kind, int count)
     std::mt19937 random(static_cast<unsigned>(kind) + 1);
     std::uniform_int_distribution<int> x(0, kWidth - 1), y(0, kHeight - 1);
     std::uniform_real_distribution<double> angle(0, 2 * M_PI);
-    auto inside = [](POINT p) -> POINT { return {std::clamp<LONG>(p.x, 0, kWidth - 1), std::clamp<LONG>(p.y, 0, kHeight - 1)}; };
+    auto inside = [](POINT p) -> POINT {
+        return {std::clamp<LONG>(p.x, 0, kWidth - 1), std::clamp<LONG>(p.y, 0, kHeight - 1)};
+    };
     std::vector<Line> lines;
     for (int i = 0; i < count; ++i)
     {
@@ -61,12 +63,14 @@ std::vector<Line> Lines(Kind kind, int count)
         switch (kind)
         {
         case Kind::Short:
-            lines.push_back(OnPicture(p, inside({p.x + std::uniform_int_distribution<int>(-12, 12)(random),
-                                                 p.y + std::uniform_int_distribution<int>(-12, 12)(random)})));
+            lines.push_back(
+                OnPicture(p, inside({p.x + std::uniform_int_distribution<int>(-12, 12)(random),
+                                     p.y + std::uniform_int_distribution<int>(-12, 12)(random)})));
             break;
         case Kind::Medium:
-            lines.push_back(OnPicture(p, inside({p.x + std::uniform_int_distribution<int>(-300, 300)(random),
-                                                 p.y + std::uniform_int_distribution<int>(-300, 300)(random)})));
+            lines.push_back(
+                OnPicture(p, inside({p.x + std::uniform_int_distribution<int>(-300, 300)(random),
+                                     p.y + std::uniform_int_distribution<int>(-300, 300)(random)})));
             break;
         case Kind::WindowLong:
             lines.push_back(i % 2 ? OnPicture({0, y(random)}, {kWidth - 1, y(random)})
@@ -78,8 +82,10 @@ std::vector<Line> Lines(Kind kind, int count)
             // visible part runs from the point to the picture's edges both ways.
             const double a = angle(random);
             const double dx = std::cos(a), dy = std::sin(a);
-            auto along = [&](double t) -> POINT
-            { return {static_cast<LONG>(std::lround(p.x + t * dx)), static_cast<LONG>(std::lround(p.y + t * dy))}; };
+            auto along = [&](double t) -> POINT {
+                return {static_cast<LONG>(std::lround(p.x + t * dx)),
+                        static_cast<LONG>(std::lround(p.y + t * dy))};
+            };
             auto toEdge = [&](double sign)
             {
                 double t = 1e9;
@@ -187,7 +193,8 @@ void ReferenceLines(benchmark::State& state, Kind kind, Style style)
                 Bresenham(pPixels, line.visibleFrom, line.visibleTo, [](COLORREF& pixel) { pixel = kInk; });
                 break;
             case Style::Inverting:
-                Bresenham(pPixels, line.visibleFrom, line.visibleTo, [](COLORREF& pixel) { pixel ^= 0xFFFFFF; });
+                Bresenham(pPixels, line.visibleFrom, line.visibleTo,
+                          [](COLORREF& pixel) { pixel ^= 0xFFFFFF; });
                 break;
             case Style::Dashed:
             {
@@ -219,8 +226,9 @@ std::vector<std::vector<POINT>> Polygons()
         for (int i = 0; i < n; ++i)
         {
             const double a = 2 * M_PI * i / n, r = radius(random);
-            polygon.push_back({std::clamp<LONG>(centre.x + static_cast<LONG>(r * std::cos(a)), 0, kWidth - 1),
-                               std::clamp<LONG>(centre.y + static_cast<LONG>(r * std::sin(a)), 0, kHeight - 1)});
+            polygon.push_back(
+                {std::clamp<LONG>(centre.x + static_cast<LONG>(r * std::cos(a)), 0, kWidth - 1),
+                 std::clamp<LONG>(centre.y + static_cast<LONG>(r * std::sin(a)), 0, kHeight - 1)});
         }
     }
     return polygons;
@@ -269,12 +277,15 @@ void ReferencePolygons(benchmark::State& state)
                 }
                 std::sort(crossings.begin(), crossings.end());
                 for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-                    std::fill(pPixels + static_cast<size_t>(y) * kWidth + static_cast<LONG>(std::ceil(crossings[i] - 0.5)),
-                              pPixels + static_cast<size_t>(y) * kWidth + static_cast<LONG>(std::ceil(crossings[i + 1] - 0.5)),
+                    std::fill(pPixels + static_cast<size_t>(y) * kWidth +
+                                  static_cast<LONG>(std::ceil(crossings[i] - 0.5)),
+                              pPixels + static_cast<size_t>(y) * kWidth +
+                                  static_cast<LONG>(std::ceil(crossings[i + 1] - 0.5)),
                               RGB(230, 200, 140));
             }
             for (size_t i = 0; i < polygon.size(); ++i)
-                Bresenham(pPixels, polygon[i], polygon[(i + 1) % polygon.size()], [](COLORREF& pixel) { pixel = 0; });
+                Bresenham(pPixels, polygon[i], polygon[(i + 1) % polygon.size()],
+                          [](COLORREF& pixel) { pixel = 0; });
         }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(polygons.size()));
 }
@@ -316,7 +327,8 @@ void OurText(benchmark::State& state)
     const std::vector<Label> labels = Labels();
     Picture picture;
     CFont font;
-    font.CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Sans");
+    font.CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS,
+                    "Sans");
     picture.dc.SelectObject(&font);
     picture.dc.SetBkMode(TRANSPARENT);
     for (auto _ : state)
@@ -427,8 +439,11 @@ void ReferenceRegions(benchmark::State& state, bool bRectangles)
                         crossings[n++] = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
                 }
                 if (n == 2)
-                    std::fill(result.begin() + y * kWidth + static_cast<LONG>(std::ceil(std::min(crossings[0], crossings[1]) - 0.5)),
-                              result.begin() + y * kWidth + static_cast<LONG>(std::ceil(std::max(crossings[0], crossings[1]) - 0.5)), 1);
+                    std::fill(result.begin() + y * kWidth +
+                                  static_cast<LONG>(std::ceil(std::min(crossings[0], crossings[1]) - 0.5)),
+                              result.begin() + y * kWidth +
+                                  static_cast<LONG>(std::ceil(std::max(crossings[0], crossings[1]) - 0.5)),
+                              1);
             }
             std::fill(operand.begin(), operand.end(), 0);
             fillRect(operand, kSquare);
@@ -455,8 +470,10 @@ template <Kind kind, Style style> void ReferenceLinesOf(benchmark::State& state)
 
 const int registered = []
 {
-    Register("Lines/short", OurLinesOf<Kind::Short, Style::Solid>, ReferenceLinesOf<Kind::Short, Style::Solid>);
-    Register("Lines/medium", OurLinesOf<Kind::Medium, Style::Solid>, ReferenceLinesOf<Kind::Medium, Style::Solid>);
+    Register("Lines/short", OurLinesOf<Kind::Short, Style::Solid>,
+             ReferenceLinesOf<Kind::Short, Style::Solid>);
+    Register("Lines/medium", OurLinesOf<Kind::Medium, Style::Solid>,
+             ReferenceLinesOf<Kind::Medium, Style::Solid>);
     Register("Lines/window-long", OurLinesOf<Kind::WindowLong, Style::Solid>,
              ReferenceLinesOf<Kind::WindowLong, Style::Solid>);
     Register("Lines/medium-dashed", OurLinesOf<Kind::Medium, Style::Dashed>,
@@ -467,10 +484,12 @@ const int registered = []
              ReferenceLinesOf<Kind::OffScreen, Style::Solid>);
     Register("Polygons/filled", OurPolygons, ReferencePolygons);
     Register("Text/labels", OurText, ReferenceText);
-    Register("Regions/triangle-or-square", [](benchmark::State& state) { OurRegions(state, false); },
-             [](benchmark::State& state) { ReferenceRegions(state, false); });
-    Register("Regions/500-rectangles", [](benchmark::State& state) { OurRegions(state, true); },
-             [](benchmark::State& state) { ReferenceRegions(state, true); });
+    Register(
+        "Regions/triangle-or-square", [](benchmark::State& state) { OurRegions(state, false); },
+        [](benchmark::State& state) { ReferenceRegions(state, false); });
+    Register(
+        "Regions/500-rectangles", [](benchmark::State& state) { OurRegions(state, true); },
+        [](benchmark::State& state) { ReferenceRegions(state, true); });
     return 0;
 }();
 } // namespace

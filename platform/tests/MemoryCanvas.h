@@ -28,7 +28,10 @@ public:
     }
     std::vector<COLORREF>& Pixels() { return bitmap.Data()->bitmap->pixels; }
     int Width() const { return bitmap.Data()->bitmap->width; }
-    bool IsSet(int x, int y, COLORREF color) { return Pixels()[static_cast<size_t>(y) * Width() + x] == color; }
+    bool IsSet(int x, int y, COLORREF color)
+    {
+        return Pixels()[static_cast<size_t>(y) * Width() + x] == color;
+    }
 
     CDC dc;
     CBitmap bitmap;

@@ -22,8 +22,12 @@ struct PenCase
     int style;
     int width;
 };
-const PenCase kPens[] = {{"solid", PS_SOLID, 1}, {"dash", PS_DASH, 1},           {"dot", PS_DOT, 1},
-                         {"dash-dot", PS_DASHDOT, 1}, {"dash-dot-dot", PS_DASHDOTDOT, 1}, {"wide 3", PS_SOLID, 3},
+const PenCase kPens[] = {{"solid", PS_SOLID, 1},
+                         {"dash", PS_DASH, 1},
+                         {"dot", PS_DOT, 1},
+                         {"dash-dot", PS_DASHDOT, 1},
+                         {"dash-dot-dot", PS_DASHDOTDOT, 1},
+                         {"wide 3", PS_SOLID, 3},
                          {"wide 4", PS_SOLID, 4}};
 
 // A line through a point of each of the clip's sides in each octant, continued by a second line
@@ -85,9 +89,14 @@ TEST(RasterClip, ClippedLinesSetTheUnclippedPixelsInsideTheClip)
 TEST(RasterClip, FarLinesSetThePixelsOfTheirWholeWalk)
 {
     const std::pair<POINT, POINT> lines[] = {
-        {{-1000000, -300000}, {1000000, 400000}}, {{-10000, 57}, {10000, 61}},       {{123, -60000}, {97, 60000}},
-        {{199, 149}, {-70000, -52000}},           {{-500000, 149000}, {90, 3}},      {{30, 70}, {30, 1000000}},
-        {{-40000, 40040}, {40000, -39960}},       {{640000, -100}, {-640000, 250}},
+        {{-1000000, -300000}, {1000000, 400000}},
+        {{-10000, 57}, {10000, 61}},
+        {{123, -60000}, {97, 60000}},
+        {{199, 149}, {-70000, -52000}},
+        {{-500000, 149000}, {90, 3}},
+        {{30, 70}, {30, 1000000}},
+        {{-40000, 40040}, {40000, -39960}},
+        {{640000, -100}, {-640000, 250}},
     };
     for (const auto& [from, to] : lines)
     {
@@ -176,13 +185,34 @@ TEST(RasterClip, InvertingTwiceLeavesThePicture)
 {
     const POINT triangle[3] = {{20, 10}, {190, 40}, {60, 140}};
     const std::vector<std::pair<const char*, std::function<void(CDC&)>>> figures = {
-        {"lines", [](CDC& dc) { dc.MoveTo(-5000, -3000); dc.LineTo(5000, 3100); dc.LineTo(-20, 149); }},
-        {"polyline", [](CDC& dc) { const POINT p[5] = {{0, 0}, {150, 100}, {0, 100}, {150, 0}, {0, 0}}; dc.Polyline(p, 5); }},
+        {"lines",
+         [](CDC& dc)
+         {
+             dc.MoveTo(-5000, -3000);
+             dc.LineTo(5000, 3100);
+             dc.LineTo(-20, 149);
+         }},
+        {"polyline",
+         [](CDC& dc)
+         {
+             const POINT p[5] = {{0, 0}, {150, 100}, {0, 100}, {150, 0}, {0, 0}};
+             dc.Polyline(p, 5);
+         }},
         {"rectangle", [](CDC& dc) { dc.Rectangle(10, 10, 190, 140); }},
         {"ellipse", [](CDC& dc) { dc.Ellipse(-30, 20, 150, 170); }},
-        {"polygon", [](CDC& dc) { const POINT p[5] = {{-100, 70}, {180, -60}, {120, 200}, {100, 20}, {60, 140}}; dc.Polygon(p, 5); }},
+        {"polygon",
+         [](CDC& dc)
+         {
+             const POINT p[5] = {{-100, 70}, {180, -60}, {120, 200}, {100, 20}, {60, 140}};
+             dc.Polygon(p, 5);
+         }},
         {"arc", [](CDC& dc) { dc.Arc(10, 10, 190, 140, 190, 0, 0, 140); }},
-        {"drag rectangle", [](CDC& dc) { const CRect r(15, 25, 160, 120); dc.DrawDragRect(&r, CSize(3, 3), nullptr, CSize(0, 0)); }},
+        {"drag rectangle",
+         [](CDC& dc)
+         {
+             const CRect r(15, 25, 160, 120);
+             dc.DrawDragRect(&r, CSize(3, 3), nullptr, CSize(0, 0));
+         }},
     };
     const PenCase pens[] = {kPens[0], kPens[1], kPens[5]};
     for (const int clipKind : {0, 1, 2})

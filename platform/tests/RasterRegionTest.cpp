@@ -1,8 +1,8 @@
 // Regions as span lists: every combination of random rectangles and polygons holds exactly the
 // pixels that the combination of their pixels, tested one by one, gives; a region of one rectangle
 // is known as one whatever way it was built.
-#include "platform/ui/Rgn.h"
 #include "platform/ui/GdiData.h"
+#include "platform/ui/Rgn.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,8 @@ void MakeOperand(Operand& operand, std::mt19937& random)
     for (POINT& p : polygon)
         p = {coordinate(random), coordinate(random)};
     const bool bWinding = kind(random) == 1;
-    operand.region.CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), bWinding ? WINDING : ALTERNATE);
+    operand.region.CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()),
+                                    bWinding ? WINDING : ALTERNATE);
     operand.pixels = Collect([&](int x, int y) { return InsidePolygon(polygon, bWinding, x, y); });
 }
 
@@ -102,10 +103,8 @@ TEST(RasterRegionCombine, MatchesThePixelByPixelCombination)
 {
     std::mt19937 random(2024);
     const std::pair<int, std::function<bool(bool, bool)>> modes[] = {
-        {RGN_AND, [](bool a, bool b) { return a && b; }},
-        {RGN_OR, [](bool a, bool b) { return a || b; }},
-        {RGN_XOR, [](bool a, bool b) { return a != b; }},
-        {RGN_DIFF, [](bool a, bool b) { return a && !b; }},
+        {RGN_AND, [](bool a, bool b) { return a && b; }}, {RGN_OR, [](bool a, bool b) { return a || b; }},
+        {RGN_XOR, [](bool a, bool b) { return a != b; }}, {RGN_DIFF, [](bool a, bool b) { return a && !b; }},
         {RGN_COPY, [](bool a, bool) { return a; }},
     };
     for (int round = 0; round < 300; ++round)
@@ -131,7 +130,8 @@ TEST(RasterRegionCombine, MatchesThePixelByPixelCombination)
                     if (At(expected, x, y))
                     {
                         bounds.SetRect(std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
-                                       std::max<LONG>(bounds.right, x + 1), std::max<LONG>(bounds.bottom, y + 1));
+                                       std::max<LONG>(bounds.right, x + 1),
+                                       std::max<LONG>(bounds.bottom, y + 1));
                         ++count;
                     }
                 }

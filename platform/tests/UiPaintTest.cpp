@@ -278,7 +278,8 @@ TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
                     wrong += cut.dc.GetPixel(x, y) != whole.dc.GetPixel(x + 100, y);
                 for (int x = 0; x < 400; ++x)
                 {
-                    const COLORREF expected = clipBox.PtInRect(CPoint(x, y)) ? whole.dc.GetPixel(x, y) : kWhite;
+                    const COLORREF expected =
+                        clipBox.PtInRect(CPoint(x, y)) ? whole.dc.GetPixel(x, y) : kWhite;
                     wrong += clipped.dc.GetPixel(x, y) != expected;
                     ink += whole.dc.GetPixel(x, y) == kBlue;
                 }

@@ -251,8 +251,10 @@ TEST_F(UiPrint, PlanOfManyLinesIsASmallVectorPdf)
     const int width = dc.GetDeviceCaps(HORZRES);
     const int height = dc.GetDeviceCaps(VERTRES);
     CFont font;
-    font.CreateFont(-80, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Sans");
-    CPen thin(PS_SOLID, 1, RGB(0, 0, 0)), dashed(PS_DASH, 1, RGB(0, 0, 160)), wide(PS_SOLID, 6, RGB(160, 0, 0));
+    font.CreateFont(-80, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS,
+                    "Sans");
+    CPen thin(PS_SOLID, 1, RGB(0, 0, 0)), dashed(PS_DASH, 1, RGB(0, 0, 160)),
+        wide(PS_SOLID, 6, RGB(160, 0, 0));
     CPen rule(PS_SOLID, 40, RGB(0, 0, 0));
     CBrush wood(RGB(230, 200, 140));
     std::mt19937 random(7);

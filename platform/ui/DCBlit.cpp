@@ -24,7 +24,8 @@ public:
             return;
         m_box = RasterIntersect(used, source.Box());
         const int width = m_box.right - m_box.left;
-        m_copy.reserve(static_cast<size_t>(width) * static_cast<size_t>(std::max(0L, 1L * m_box.bottom - m_box.top)));
+        m_copy.reserve(static_cast<size_t>(width) *
+                       static_cast<size_t>(std::max(0L, 1L * m_box.bottom - m_box.top)));
         for (LONG y = m_box.top; y < m_box.bottom; ++y)
             m_copy.insert(m_copy.end(), source.Row(y) + m_box.left, source.Row(y) + m_box.right);
     }
@@ -39,7 +40,8 @@ public:
     {
         if (m_copy.empty())
             return m_pSurface->Row(static_cast<int>(y)) + x;
-        return m_copy.data() + static_cast<size_t>(y - m_box.top) * static_cast<size_t>(m_box.right - m_box.left) +
+        return m_copy.data() +
+               static_cast<size_t>(y - m_box.top) * static_cast<size_t>(m_box.right - m_box.left) +
                static_cast<size_t>(x - m_box.left);
     }
 
@@ -73,8 +75,9 @@ struct SourceColors
 long long SourceAt(long long i, long long destLength, bool bFlip, LONG sourceStart, LONG sourceEnd)
 {
     const long long fi = bFlip ? destLength - 1 - i : i;
-    return sourceStart + static_cast<long long>(std::floor((fi + 0.5) * (static_cast<double>(sourceEnd) - sourceStart) /
-                                                           static_cast<double>(destLength)));
+    return sourceStart +
+           static_cast<long long>(std::floor((fi + 0.5) * (static_cast<double>(sourceEnd) - sourceStart) /
+                                             static_cast<double>(destLength)));
 }
 
 // Frame of a rectangle: the rectangle less the rectangle shrunk by the size.
@@ -113,23 +116,26 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     if (bSource)
     {
         const POINT s0 = pSrc->ToDevice({xSrc, ySrc});
-        const POINT s1 = pSrc->ToDevice({RasterSaturate(1LL * xSrc + nSrcWidth), RasterSaturate(1LL * ySrc + nSrcHeight)});
+        const POINT s1 =
+            pSrc->ToDevice({RasterSaturate(1LL * xSrc + nSrcWidth), RasterSaturate(1LL * ySrc + nSrcHeight)});
         source = {s0.x, s0.y, s1.x, s1.y};
     }
     const COLORREF pattern = dc.brush.data->brush.lbColor;
     const SourceColors colors{pSrc && pSrc->surface->monochrome && !(dc.surface && dc.surface->monochrome),
-                              pSrc && !pSrc->surface->monochrome && dc.surface && dc.surface->monochrome, dc.bkColor,
-                              dc.textColor, pSrc ? pSrc->bkColor & kRasterWhite : 0};
+                              pSrc && !pSrc->surface->monochrome && dc.surface && dc.surface->monochrome,
+                              dc.bkColor, dc.textColor, pSrc ? pSrc->bkColor & kRasterWhite : 0};
 
     if (dc.page)
     {
         // A page takes what does not read it: a fill, or the source's picture as an image.
         const RECT used = NormalizedRect(source);
-        const bool bSourceInside =
-            !bSource || (!CRect(used).IsRectEmpty() && CRect(used) == RasterIntersect(used, pSrc->surface->Box()));
+        const bool bSourceInside = !bSource || (!CRect(used).IsRectEmpty() &&
+                                                CRect(used) == RasterIntersect(used, pSrc->surface->Box()));
         if (RasterOpUsesDest(dwRop) || !bSourceInside)
         {
-            dc.DrawOnPagePicture(dest, [&] { StretchBlt(x, y, nWidth, nHeight, pSrcDC, xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop); });
+            dc.DrawOnPagePicture(
+                dest,
+                [&] { StretchBlt(x, y, nWidth, nHeight, pSrcDC, xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop); });
             return TRUE;
         }
         if (!bSource)
@@ -140,8 +146,8 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
         RasterSurface picture(used.right - used.left, used.bottom - used.top, false);
         for (int row = 0; row < picture.height; ++row)
             for (int column = 0; column < picture.width; ++column)
-                picture.At(column, row) =
-                    RasterOp3(dwRop, pattern, colors(pSrc->surface->At(used.left + column, used.top + row)), 0);
+                picture.At(column, row) = RasterOp3(
+                    dwRop, pattern, colors(pSrc->surface->At(used.left + column, used.top + row)), 0);
         // The source read backwards, or the destination given backwards, mirrors the picture.
         RECT onPage = dest;
         if (bFlipX != (source.right < source.left))
@@ -159,8 +165,9 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     if (RasterIsEmpty(visible))
         return TRUE;
     const RasterBlend blend = RasterBlend::Of(dwRop, target.Stored(pattern));
-    const bool bCopy = dwRop == SRCCOPY && !colors.monoToColour && !colors.colourToMono && !bFlipX && !bFlipY &&
-                       1LL * source.right - source.left == destW && 1LL * source.bottom - source.top == destH;
+    const bool bCopy = dwRop == SRCCOPY && !colors.monoToColour && !colors.colourToMono && !bFlipX &&
+                       !bFlipY && 1LL * source.right - source.left == destW &&
+                       1LL * source.bottom - source.top == destH;
     // The source columns of the visible destination columns, found once.
     std::vector<long long> columns;
     std::optional<SourcePixels> sourcePixels;
@@ -168,10 +175,12 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     {
         columns.resize(static_cast<size_t>(visible.right - visible.left));
         for (LONG dx = visible.left; dx < visible.right; ++dx)
-            columns[static_cast<size_t>(dx - visible.left)] = SourceAt(dx - dest.left, destW, bFlipX, source.left, source.right);
+            columns[static_cast<size_t>(dx - visible.left)] =
+                SourceAt(dx - dest.left, destW, bFlipX, source.left, source.right);
         const auto [minColumn, maxColumn] = std::minmax_element(columns.begin(), columns.end());
         const long long firstRow = SourceAt(visible.top - dest.top, destH, bFlipY, source.top, source.bottom);
-        const long long lastRow = SourceAt(visible.bottom - 1 - dest.top, destH, bFlipY, source.top, source.bottom);
+        const long long lastRow =
+            SourceAt(visible.bottom - 1 - dest.top, destH, bFlipY, source.top, source.bottom);
         const RECT used{RasterSaturate(*minColumn), RasterSaturate(std::min(firstRow, lastRow)),
                         RasterSaturate(*maxColumn + 1), RasterSaturate(std::max(firstRow, lastRow) + 1)};
         sourcePixels.emplace(*pSrc->surface, target, used);
@@ -248,9 +257,10 @@ void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeL
     {
         // The halftone pattern inverts every other pixel, alternating by row; a brush inverts by its colour.
         const bool bBrush = pStepBrush && pStepBrush->Data();
-        const RasterBlend even = RasterBlend::Of(PATINVERT, surface.Stored(bBrush ? pStepBrush->Data()->brush.lbColor : 0));
-        const RasterBlend odd =
-            RasterBlend::Of(PATINVERT, surface.Stored(bBrush ? pStepBrush->Data()->brush.lbColor : kRasterWhite));
+        const RasterBlend even =
+            RasterBlend::Of(PATINVERT, surface.Stored(bBrush ? pStepBrush->Data()->brush.lbColor : 0));
+        const RasterBlend odd = RasterBlend::Of(
+            PATINVERT, surface.Stored(bBrush ? pStepBrush->Data()->brush.lbColor : kRasterWhite));
         region.ForEachRect(surface.Box(),
                            [&](const RECT& r)
                            {
@@ -261,7 +271,8 @@ void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeL
                                                  {
                                                      COLORREF* pPixel = surface.Row(y) + part.left;
                                                      for (LONG x = part.left; x < part.right; ++x, ++pPixel)
-                                                         *pPixel = surface.Stored(((x + y) & 1 ? odd : even)(0, *pPixel));
+                                                         *pPixel = surface.Stored(
+                                                             ((x + y) & 1 ? odd : even)(0, *pPixel));
                                                  }
                                              });
                            });

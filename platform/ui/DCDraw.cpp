@@ -5,6 +5,7 @@
 #include "platform/ui/DC.h"
 
 #include "platform/ui/DCImpl.h"
+#include "platform/ui/RasterStroke.h"
 
 #include <algorithm>
 #include <array>
@@ -54,8 +55,8 @@ RECT VisibleBox(const DCImpl& dc, const POINT* pPoints, int nCount, int margin)
         right = std::max<long long>(right, pPoints[i].x);
         bottom = std::max<long long>(bottom, pPoints[i].y);
     }
-    const RECT box{RasterSaturate(left - margin), RasterSaturate(top - margin), RasterSaturate(right + margin + 1),
-                   RasterSaturate(bottom + margin + 1)};
+    const RECT box{RasterSaturate(left - margin), RasterSaturate(top - margin),
+                   RasterSaturate(right + margin + 1), RasterSaturate(bottom + margin + 1)};
     return RasterIntersect(box, dc.DrawBox());
 }
 
@@ -91,7 +92,8 @@ RasterWrites MaskWrites(const DCImpl& dc)
     return writes;
 }
 
-void AddOutline(RasterMask& mask, const POINT* pPoints, int nCount, bool bClosed, const PenShape& pen, int& phase)
+void AddOutline(RasterMask& mask, const POINT* pPoints, int nCount, bool bClosed, const PenShape& pen,
+                int& phase)
 {
     for (int i = 0; i + 1 < nCount; ++i)
         mask.Line(pPoints[i], pPoints[i + 1], pen.width, pen.dashes, phase);
@@ -214,10 +216,12 @@ struct ArcRun
     long long phase;
 };
 
-std::vector<ArcRun> ArcRuns(double cx, double cy, double rx, double ry, double start, double sweep, const RECT& box)
+std::vector<ArcRun> ArcRuns(double cx, double cy, double rx, double ry, double start, double sweep,
+                            const RECT& box)
 {
     const long long steps = std::max<long long>(8, static_cast<long long>(sweep * std::max(rx, ry)));
-    auto chebyshev = [](POINT a, POINT b) { return std::max(std::llabs(1LL * a.x - b.x), std::llabs(1LL * a.y - b.y)); };
+    auto chebyshev = [](POINT a, POINT b)
+    { return std::max(std::llabs(1LL * a.x - b.x), std::llabs(1LL * a.y - b.y)); };
     std::vector<ArcRun> runs;
     long long phase = 0;
     POINT last{};
@@ -346,7 +350,8 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
     if (ThroughPagePicture(dc, box, [&] { Rectangle(x1, y1, x2, y2); }))
         return TRUE;
     // The outline runs on the rectangle's outermost pixels, right and bottom excluded.
-    const POINT outline[4] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+    const POINT outline[4] = {
+        {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
     // Without a pen the filled part is one pixel smaller, as the framework fills it.
     const int shrink = pen.visible ? 0 : 1;
     const RECT inside{r.left, r.top, r.right - shrink, r.bottom - shrink};
@@ -430,7 +435,8 @@ BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (!dc.surface || RasterIsEmpty(box))
         return TRUE;
     const RECT near{RasterSaturate(1LL * box.left - pen.width), RasterSaturate(1LL * box.top - pen.width),
-                    RasterSaturate(1LL * box.right + pen.width), RasterSaturate(1LL * box.bottom + pen.width)};
+                    RasterSaturate(1LL * box.right + pen.width),
+                    RasterSaturate(1LL * box.bottom + pen.width)};
     const std::vector<ArcRun> runs = ArcRuns(cx, cy, rx, ry, start, sweep, near);
     if (runs.size() == 1 && runs.front().points.size() < 2)
         return TRUE;

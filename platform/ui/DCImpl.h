@@ -68,7 +68,8 @@ inline RasterDashes PenDashes(UINT style)
 
 // Every dash pattern's period divides it, so a phase may be kept modulo it.
 constexpr int kDashCycle = 24;
-static_assert(kDashCycle % RasterDashPeriod(kDashPattern) == 0 && kDashCycle % RasterDashPeriod(kDotPattern) == 0 &&
+static_assert(kDashCycle % RasterDashPeriod(kDashPattern) == 0 &&
+              kDashCycle % RasterDashPeriod(kDotPattern) == 0 &&
               kDashCycle % RasterDashPeriod(kDashDotPattern) == 0 &&
               kDashCycle % RasterDashPeriod(kDashDotDotPattern) == 0);
 // The widest pen in device pixels; wider ones are drawn this wide.

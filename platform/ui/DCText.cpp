@@ -86,7 +86,8 @@ void RenderText(DCImpl& dc, const LOGFONT& font, const CString& text, TextPictur
         u1 = std::max(u1, u);
         v1 = std::max(v1, v);
     }
-    const RECT part{RasterSaturate(u0 - 1), RasterSaturate(v0 - 1), RasterSaturate(u1 + 2), RasterSaturate(v1 + 2)};
+    const RECT part{RasterSaturate(u0 - 1), RasterSaturate(v0 - 1), RasterSaturate(u1 + 2),
+                    RasterSaturate(v1 + 2)};
     TamRenderText(font, text, picture, part);
     RasterSurface& surface = *dc.surface;
     const COLORREF ink = surface.Stored(dc.textColor);
@@ -135,8 +136,8 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
         right = std::max<long long>(right, p.x);
         bottom = std::max<long long>(bottom, p.y);
     }
-    const RECT box = RasterIntersect({RasterSaturate(left - 1), RasterSaturate(top - 1), RasterSaturate(right + 2),
-                                      RasterSaturate(bottom + 2)},
+    const RECT box = RasterIntersect({RasterSaturate(left - 1), RasterSaturate(top - 1),
+                                      RasterSaturate(right + 2), RasterSaturate(bottom + 2)},
                                      dc.DrawBox());
     if (dc.page && !RasterIsEmpty(box))
     {

@@ -76,13 +76,15 @@ std::vector<Point> ClipPolygon(std::vector<Point> polygon, const Box& box)
     };
     auto atX = [](double x)
     {
-        return [x](const Point& a, const Point& b)
-        { return Point{x, a.second + (x - a.first) * (b.second - a.second) / (b.first - a.first)}; };
+        return [x](const Point& a, const Point& b) {
+            return Point{x, a.second + (x - a.first) * (b.second - a.second) / (b.first - a.first)};
+        };
     };
     auto atY = [](double y)
     {
-        return [y](const Point& a, const Point& b)
-        { return Point{a.first + (y - a.second) * (b.first - a.first) / (b.second - a.second), y}; };
+        return [y](const Point& a, const Point& b) {
+            return Point{a.first + (y - a.second) * (b.first - a.first) / (b.second - a.second), y};
+        };
     };
     cut([&](const Point& p) { return p.first >= box.left; }, atX(box.left));
     cut([&](const Point& p) { return p.first <= box.right; }, atX(box.right));
@@ -163,15 +165,15 @@ void PrintPage::ApplyClip()
     if (!m_clip)
         return;
     cairo_new_path(m_pCairo);
-    m_clip->ForEachRect({-1, -1, m_width + 1, m_height + 1},
-                        [&](const RECT& r)
+    m_clip->ForEachRect({-1, -1, m_width + 1, m_height + 1}, [&](const RECT& r)
                         { cairo_rectangle(m_pCairo, r.left, r.top, r.right - r.left, r.bottom - r.top); });
     cairo_clip(m_pCairo);
 }
 
 void PrintPage::SetColor(COLORREF color)
 {
-    cairo_set_source_rgb(m_pCairo, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+    cairo_set_source_rgb(m_pCairo, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
+                         GetBValue(color) / 255.0);
 }
 
 void PrintPage::Stroke(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen)
@@ -183,7 +185,8 @@ void PrintPage::Stroke(const POINT* pPoints, int nCount, bool bClosed, const Pri
     cairo_set_line_cap(m_pCairo, pen.width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(m_pCairo, pen.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
     const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
-    const bool bWithin = std::all_of(pPoints, pPoints + nCount, [&](const POINT& p) { return reach.Contains(p.x, p.y); });
+    const bool bWithin =
+        std::all_of(pPoints, pPoints + nCount, [&](const POINT& p) { return reach.Contains(p.x, p.y); });
     if (!pen.dashes.empty() || !bWithin)
     {
         StrokeSegments(pPoints, nCount, bClosed, pen);
@@ -234,7 +237,8 @@ void PrintPage::StrokeSegments(const POINT* pPoints, int nCount, bool bClosed, c
                 std::vector<double> lengths(pen.dashes.begin(), pen.dashes.end());
                 for (double& length : lengths)
                     length *= scale;
-                const double offset = std::fmod(static_cast<double>(phase % period) + t0 * steps, period) * scale;
+                const double offset =
+                    std::fmod(static_cast<double>(phase % period) + t0 * steps, period) * scale;
                 cairo_set_dash(m_pCairo, lengths.data(), static_cast<int>(lengths.size()), offset);
             }
             SetColor(pen.color);
@@ -254,7 +258,8 @@ void PrintPage::FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COL
     for (int i = 0; i < nCount; ++i)
         polygon.emplace_back(pPoints[i].x, pPoints[i].y);
     const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
-    if (!std::all_of(polygon.begin(), polygon.end(), [&](const Point& p) { return reach.Contains(p.first, p.second); }))
+    if (!std::all_of(polygon.begin(), polygon.end(),
+                     [&](const Point& p) { return reach.Contains(p.first, p.second); }))
         polygon = ClipPolygon(std::move(polygon), reach);
     if (polygon.size() < 3)
         return;
@@ -271,8 +276,7 @@ void PrintPage::FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COL
 void PrintPage::FillRegion(const RasterRegion& region, COLORREF color)
 {
     cairo_new_path(m_pCairo);
-    region.ForEachRect({-1, -1, m_width + 1, m_height + 1},
-                       [&](const RECT& r)
+    region.ForEachRect({-1, -1, m_width + 1, m_height + 1}, [&](const RECT& r)
                        { cairo_rectangle(m_pCairo, r.left, r.top, r.right - r.left, r.bottom - r.top); });
     cairo_set_fill_rule(m_pCairo, CAIRO_FILL_RULE_WINDING);
     SetColor(color);
@@ -365,7 +369,8 @@ void PrintPage::Arc(const RECT& box, double start, double sweep, const PrintPen&
     if (period > 0)
     {
         const std::vector<double> lengths(pen.dashes.begin(), pen.dashes.end());
-        cairo_set_dash(m_pCairo, lengths.data(), static_cast<int>(lengths.size()), static_cast<double>(pen.phase % period));
+        cairo_set_dash(m_pCairo, lengths.data(), static_cast<int>(lengths.size()),
+                       static_cast<double>(pen.phase % period));
     }
     SetColor(pen.color);
     cairo_stroke(m_pCairo);
@@ -445,10 +450,10 @@ void PrintPage::PlaceChanges(const RasterSurface& before, const RasterSurface& a
     if (before.width != after.width || before.height != after.height || after.pixels == before.pixels)
         return;
     // The changed pixels opaque, the others transparent, so that the page keeps its own there.
-    cairo_surface_t* pImage =
-        MakeImage(CAIRO_FORMAT_ARGB32, after.width, after.height,
-                  [&](int x, int y)
-                  { return after.At(x, y) != before.At(x, y) ? 0xFF000000u | RasterToXrgb(after.At(x, y)) : 0u; });
+    cairo_surface_t* pImage = MakeImage(
+        CAIRO_FORMAT_ARGB32, after.width, after.height,
+        [&](int x, int y)
+        { return after.At(x, y) != before.At(x, y) ? 0xFF000000u | RasterToXrgb(after.At(x, y)) : 0u; });
     cairo_save(m_pCairo);
     cairo_set_source_surface(m_pCairo, pImage, at.x, at.y);
     cairo_paint(m_pCairo);

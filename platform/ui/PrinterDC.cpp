@@ -196,7 +196,8 @@ void DCImpl::DrawOnPagePicture(const RECT& box, const std::function<void()>& dra
     for (LONG top = part.top; top < part.bottom; top += kTile)
         for (LONG left = part.left; left < part.right; left += kTile)
         {
-            const RECT tile{left, top, std::min(left + kTile, part.right), std::min(top + kTile, part.bottom)};
+            const RECT tile{left, top, std::min(left + kTile, part.right),
+                            std::min(top + kTile, part.bottom)};
             surface = std::make_shared<RasterSurface>(restore.page->Picture(tile));
             const RasterSurface before = *surface;
             RasterRegion tileClip = effective ? RasterRegion::Combine(*effective, RasterRegion(tile), RGN_AND)

@@ -51,7 +51,8 @@ std::vector<DiscRow> DiscRows(int nWidth)
 
 RasterBox Widened(const RECT& box, int margin)
 {
-    return {1LL * box.left - margin, 1LL * box.top - margin, 1LL * box.right + margin, 1LL * box.bottom + margin};
+    return {1LL * box.left - margin, 1LL * box.top - margin, 1LL * box.right + margin,
+            1LL * box.bottom + margin};
 }
 } // namespace
 
@@ -312,7 +313,8 @@ void RasterPaint(RasterSurface& surface, const RasterMask& mask, const RasterWri
     surface.MarkDirty(touched);
 }
 
-void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite write, const RasterRegion* pClip)
+void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite write,
+                const RasterRegion* pClip)
 {
     const COLORREF keep = write.keep;
     const COLORREF flip = write.flip;
@@ -329,7 +331,8 @@ void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite 
                                                  if (keep == 0)
                                                      std::fill_n(pPixel, part.right - part.left, flip);
                                                  else
-                                                     for (LONG n = part.right - part.left; n > 0; --n, ++pPixel)
+                                                     for (LONG n = part.right - part.left; n > 0;
+                                                          --n, ++pPixel)
                                                          *pPixel = (*pPixel & keep) ^ flip;
                                              }
                                              touched = RasterUnion(touched, part);

@@ -39,8 +39,8 @@ inline RECT RasterUnion(const RECT& a, const RECT& b)
         return RasterIsEmpty(b) ? RECT{0, 0, 0, 0} : b;
     if (RasterIsEmpty(b))
         return a;
-    return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
-            a.bottom > b.bottom ? a.bottom : b.bottom};
+    return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+            a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
 }
 
 // A picture in memory: a window's backing picture, a bitmap's pixels or a printer page. A
@@ -92,7 +92,8 @@ constexpr COLORREF RasterOp2(int nRop2, COLORREF pen, COLORREF dest)
     // The code less one is the truth table over (pen, destination) bit pairs.
     const unsigned table = static_cast<unsigned>(nRop2 - 1) & 0xF;
     auto where = [table](unsigned entry) -> COLORREF { return (table >> entry) & 1 ? kRasterWhite : 0; };
-    return ((~pen & ~dest & where(0)) | (~pen & dest & where(1)) | (pen & ~dest & where(2)) | (pen & dest & where(3))) &
+    return ((~pen & ~dest & where(0)) | (~pen & dest & where(1)) | (pen & ~dest & where(2)) |
+            (pen & dest & where(3))) &
            kRasterWhite;
 }
 COLORREF RasterOp3(DWORD dwRop, COLORREF pattern, COLORREF source, COLORREF dest);
@@ -119,10 +120,8 @@ struct RasterWrite
         const COLORREF onWhite = ((~pen & where(1)) | (pen & where(3))) & kRasterWhite;
         return {onBlack ^ onWhite, onBlack};
     }
-    COLORREF operator()(COLORREF dest) const { return (dest & keep) ^ flip; }
     // Whether writing a pixel twice gives what writing it once gives.
     bool Idempotent() const { return (keep & flip) == 0; }
-    bool LeavesAlone() const { return keep == kRasterWhite && flip == 0; }
 };
 
 // A ternary raster operation with its pattern fixed: the result from the four combinations of
@@ -190,98 +189,6 @@ constexpr int RasterDashPeriod(RasterDashes dashes)
     return period;
 }
 
-// A thin line written straight onto the surface: the pixels of its steps inside the surface and
-// the clip, the dashes with the first write and the gaps with the second (none when transparent),
-// the pattern continued from the phase.
-struct RasterThinPen
-{
-    RasterWrite dash;
-    RasterWrite gap;
-    bool bGaps = false;
-    RasterDashes dashes;
-};
-// A walk along a line's pixels on the surface, painting them in runs of steps.
-class RasterPixelWalk
-{
-public:
-    RasterPixelWalk(const RasterLine& line, long long first, RasterSurface& surface)
-        : m_line(line), m_moveX(line.StepX()), m_moveY(line.StepY() * static_cast<ptrdiff_t>(surface.width))
-    {
-        const RasterLine::Cursor c = line.At(first);
-        m_err = c.err;
-        m_pPixel = surface.Row(static_cast<int>(c.y)) + c.x;
-    }
-
-    template <class Paint> void Run(long long count, Paint paint)
-    {
-        long long err = m_err;
-        COLORREF* pPixel = m_pPixel;
-        for (; count > 0; --count)
-        {
-            paint(*pPixel);
-            m_line.Step(err, [&] { pPixel += m_moveX; }, [&] { pPixel += m_moveY; });
-        }
-        m_err = err;
-        m_pPixel = pPixel;
-    }
-
-private:
-    const RasterLine& m_line;
-    long long m_err = 0;
-    ptrdiff_t m_moveX;
-    ptrdiff_t m_moveY;
-    COLORREF* m_pPixel = nullptr;
-};
-
-// Hands the action the paint of a write: a plain store when the write sets every bit.
-template <class Action> void RasterWithWrite(RasterWrite write, Action action)
-{
-    const COLORREF keep = write.keep;
-    const COLORREF flip = write.flip;
-    if (keep == 0)
-        action([flip](COLORREF& pixel) { pixel = flip; });
-    else
-        action([keep, flip](COLORREF& pixel) { pixel = (pixel & keep) ^ flip; });
-}
-
-inline void RasterThinLine(RasterSurface& surface, const RasterRegion* pClip, const RasterLine& line,
-                    const RasterThinPen& pen, long long phase)
-{
-    const RasterBox own = line.Box();
-    RECT touched{0, 0, 0, 0};
-    RasterClipped(surface.Box(), pClip,
-                  [&](const RECT& part)
-                  {
-                      const auto [first, last] = line.StepsIn({part.left, part.top, part.right, part.bottom});
-                      if (first >= last)
-                          return;
-                      RasterPixelWalk walk(line, first, surface);
-                      if (pen.dashes.empty())
-                          RasterWithWrite(pen.dash, [&](auto paint) { walk.Run(last - first, paint); });
-                      else
-                      {
-                          // Dash by dash, each a run of one write.
-                          RasterDashWalk dashes(pen.dashes, phase + first);
-                          for (long long left = last - first; left > 0;)
-                          {
-                              const long long run = std::min<long long>(left, dashes.Left());
-                              if (dashes.On() || pen.bGaps)
-                                  RasterWithWrite(dashes.On() ? pen.dash : pen.gap, [&](auto paint) { walk.Run(run, paint); });
-                              else
-                                  walk.Run(run, [](COLORREF&) {});
-                              dashes.Skip(static_cast<int>(run));
-                              left -= run;
-                          }
-                      }
-                      touched = RasterUnion(touched, {static_cast<LONG>(std::max<long long>(own.left, part.left)),
-                                                      static_cast<LONG>(std::max<long long>(own.top, part.top)),
-                                                      static_cast<LONG>(std::min<long long>(own.right, part.right)),
-                                                      static_cast<LONG>(std::min<long long>(own.bottom, part.bottom))});
-                  });
-    surface.MarkDirty(touched);
-}
-
-
 // The pixels one drawing operation touches inside its box: each is left alone, or painted with the
 // foreground (pen, text), the background (gaps of styled lines, opaque text cells) or the fill (the
 // brush inside a figure). Each pixel is painted once, the foreground before the background before
@@ -331,4 +238,5 @@ using RasterWrites = std::array<RasterWrite, 4>;
 void RasterPaint(RasterSurface& surface, const RasterMask& mask, const RasterWrites& writes,
                  const RasterRegion* pClip);
 // Fills a region's pixels with one write, inside the clip region when given.
-void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite write, const RasterRegion* pClip);
+void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite write,
+                const RasterRegion* pClip);

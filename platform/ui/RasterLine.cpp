@@ -32,7 +32,9 @@ template <class Int> long long Moves(long long major, long long minor, long long
 }
 
 // The steps [first, last) after which the shorter axis has moved lo to hi times.
-template <class Int> std::pair<long long, long long> StepsWithMoves(long long major, long long minor, long long lo, long long hi, long long steps)
+template <class Int>
+std::pair<long long, long long> StepsWithMoves(long long major, long long minor, long long lo, long long hi,
+                                               long long steps)
 {
     const Int first = CeilDiv<Int>(Int(2) * major * lo - major, Int(2) * minor);
     const Int last = CeilDiv<Int>(Int(2) * major * hi + major, Int(2) * minor);
@@ -80,11 +82,11 @@ std::pair<long long, long long> RasterLine::StepsCut(const RasterBox& box) const
 {
     if (m_steps == 0 || box.left >= box.right || box.top >= box.bottom)
         return {0, 0};
-    const auto [majorFirst, majorLast] = m_bXMajor ? StepsAlong(m_x0, m_sx, box.left, box.right)
-                                                   : StepsAlong(m_y0, m_sy, box.top, box.bottom);
+    const auto [majorFirst, majorLast] =
+        m_bXMajor ? StepsAlong(m_x0, m_sx, box.left, box.right) : StepsAlong(m_y0, m_sy, box.top, box.bottom);
     // The shorter axis's coordinates in the box, as counts of its moves.
-    const auto [minorFirst, minorLast] = m_bXMajor ? StepsAlong(m_y0, m_sy, box.top, box.bottom)
-                                                   : StepsAlong(m_x0, m_sx, box.left, box.right);
+    const auto [minorFirst, minorLast] =
+        m_bXMajor ? StepsAlong(m_y0, m_sy, box.top, box.bottom) : StepsAlong(m_x0, m_sx, box.left, box.right);
     const auto [first, last] = MajorStepsWithMinor(minorFirst, minorLast - 1);
     return {std::max({first, majorFirst, 0LL}), std::min({last, majorLast, m_steps})};
 }

@@ -85,7 +85,8 @@ public:
     }
     void Advance(Cursor& c) const
     {
-        Step(c.err, [&] { c.x += m_sx; }, [&] { c.y += m_sy; });
+        Step(
+            c.err, [&] { c.x += m_sx; }, [&] { c.y += m_sy; });
     }
 
     int StepX() const { return m_sx; }

@@ -163,7 +163,8 @@ RasterRegion RasterRegion::Polygon(const POINT* pPoints, int nCount, bool bWindi
         {
             const POINT& a = e->a;
             const POINT& b = e->b;
-            const double x = a.x + (cy - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+            const double x =
+                a.x + (cy - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
             crossings.emplace_back(x, b.y > a.y ? 1 : -1);
         }
         std::sort(crossings.begin(), crossings.end());
@@ -225,9 +226,9 @@ RasterRegion RasterRegion::Ellipse(const RECT& box, const RECT* pWithin)
 
 size_t RasterRegion::FirstBandBelow(LONG y) const
 {
-    return static_cast<size_t>(
-        std::partition_point(m_bands.begin(), m_bands.end(), [y](const Band& band) { return band.bottom <= y; }) -
-        m_bands.begin());
+    return static_cast<size_t>(std::partition_point(m_bands.begin(), m_bands.end(),
+                                                    [y](const Band& band) { return band.bottom <= y; }) -
+                               m_bands.begin());
 }
 
 bool RasterRegion::Contains(int x, int y) const

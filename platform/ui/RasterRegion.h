@@ -15,7 +15,8 @@ public:
     RasterRegion() = default;
     explicit RasterRegion(const RECT& rect);
     // The pixels whose centre lies inside the polygon by the fill rule; with a box, only those in it.
-    static RasterRegion Polygon(const POINT* pPoints, int nCount, bool bWinding, const RECT* pWithin = nullptr);
+    static RasterRegion Polygon(const POINT* pPoints, int nCount, bool bWinding,
+                                const RECT* pWithin = nullptr);
     // The pixels whose centre lies inside the ellipse of the box; with a second box, only those in it.
     static RasterRegion Ellipse(const RECT& box, const RECT* pWithin = nullptr);
 

@@ -43,7 +43,8 @@ void Convert(const RasterSurface& surface, const RECT& part, cairo_surface_t* pI
     const int stride = cairo_image_surface_get_stride(pImage);
     for (LONG row = part.top; row < part.bottom; ++row)
     {
-        auto* pOut = reinterpret_cast<std::uint32_t*>(pData + static_cast<ptrdiff_t>(row - part.top + y) * stride) + x;
+        auto* pOut =
+            reinterpret_cast<std::uint32_t*>(pData + static_cast<ptrdiff_t>(row - part.top + y) * stride) + x;
         const COLORREF* pIn = surface.Row(row) + part.left;
         for (LONG n = part.right - part.left; n > 0; --n)
             *pOut++ = RasterToXrgb(*pIn++);
@@ -110,8 +111,8 @@ void OnPaintEvent(wxPaintEvent&, wxWindow* pWindow)
     Convert(*surface, changed, pState->shown.get(), changed.left, changed.top);
     surface->dirty = {0, 0, 0, 0};
     const wxRect box = pWindow->GetUpdateRegion().GetBox();
-    PaintPicture(dc, pState->shown.get(), CRect(box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1) & surface->Box(),
-                 0, 0);
+    PaintPicture(dc, pState->shown.get(),
+                 CRect(box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1) & surface->Box(), 0, 0);
 }
 } // namespace
 

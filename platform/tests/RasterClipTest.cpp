@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -83,6 +84,43 @@ TEST(RasterClip, ClippedLinesSetTheUnclippedPixelsInsideTheClip)
                         }
                     EXPECT_EQ(wrong, 0);
                 }
+}
+
+// A wide line covers the discs of its width on the pixels of its walk, and nothing more.
+TEST(RasterClip, WideLinesCoverTheDiscsOnTheirPixels)
+{
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> coordinate(-20, 80), width(2, 9);
+    for (int round = 0; round < 200; ++round)
+    {
+        const POINT from{coordinate(random), coordinate(random)};
+        const POINT to{coordinate(random), coordinate(random)};
+        const int w = width(random);
+        SCOPED_TRACE(std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) +
+                     "," + std::to_string(to.y) + " width " + std::to_string(w));
+        const RECT box{0, 0, 60, 60};
+        RasterMask line(box), discs(box);
+        int phase = 0;
+        line.Line(from, to, w, {}, phase);
+        struct Stamp
+        {
+            RasterMask* pMask;
+            int width;
+        } stamp{&discs, w};
+        LineDDA(
+            from.x, from.y, to.x, to.y,
+            [](int x, int y, LPARAM data)
+            {
+                const auto* pStamp = reinterpret_cast<const Stamp*>(data);
+                pStamp->pMask->Disc(x, y, pStamp->width);
+            },
+            reinterpret_cast<LPARAM>(&stamp));
+        int wrong = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                wrong += line.Get(x, y) != discs.Get(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // Lines whose ends lie far outside set the pixels that walking the whole line sets.

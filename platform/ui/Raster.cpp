@@ -144,8 +144,6 @@ RasterDashWalk::RasterDashWalk(RasterDashes dashes, long long phase) : m_dashes(
     m_left = m_dashes[m_index] - static_cast<int>(p);
 }
 
-// ---- thin lines
-
 // ---- masks
 
 RasterMask::RasterMask(const RECT& box)
@@ -202,31 +200,37 @@ void RasterMask::Disc(int cx, int cy, int nWidth)
 
 void RasterMask::DiscsAlong(const RasterLine& line, long long first, long long last, int nWidth)
 {
+    if (first >= last)
+        return;
     // The discs on a run of steps cover, in each row, one interval: every disc row contains its
     // centre's column, and the centres of neighbouring steps are neighbours. So each row keeps
     // the outermost ends of the discs that reach it.
     const std::vector<DiscRow> rows = DiscRows(nWidth);
     const int lo = -(nWidth / 2);
-    const int height = m_box.bottom - m_box.top;
-    std::vector<long long> lefts(static_cast<size_t>(height), LLONG_MAX);
-    std::vector<long long> rights(static_cast<size_t>(height), LLONG_MIN);
     RasterLine::Cursor c = line.At(first);
+    const long long lastY = line.At(last - 1).y;
+    const long long top = std::max<long long>(std::min(c.y, lastY) + lo, m_box.top);
+    const long long bottom = std::min<long long>(std::max(c.y, lastY) + lo + nWidth, m_box.bottom);
+    if (top >= bottom)
+        return;
+    std::vector<long long> lefts(static_cast<size_t>(bottom - top), LLONG_MAX);
+    std::vector<long long> rights(static_cast<size_t>(bottom - top), LLONG_MIN);
     for (long long n = last - first; n > 0; --n)
     {
         const long long rowTop = c.y + lo;
-        const long long kFirst = std::max<long long>(0, m_box.top - rowTop);
-        const long long kLast = std::min<long long>(nWidth, m_box.bottom - rowTop);
+        const long long kFirst = std::max<long long>(0, top - rowTop);
+        const long long kLast = std::min<long long>(nWidth, bottom - rowTop);
         for (long long k = kFirst; k < kLast; ++k)
         {
-            const auto row = static_cast<size_t>(rowTop + k - m_box.top);
+            const auto row = static_cast<size_t>(rowTop + k - top);
             lefts[row] = std::min(lefts[row], c.x + rows[static_cast<size_t>(k)].left);
             rights[row] = std::max(rights[row], c.x + rows[static_cast<size_t>(k)].right);
         }
         line.Advance(c);
     }
-    for (int row = 0; row < height; ++row)
-        if (lefts[static_cast<size_t>(row)] < rights[static_cast<size_t>(row)])
-            SetRun(m_box.top + row, lefts[static_cast<size_t>(row)], rights[static_cast<size_t>(row)], Fore);
+    for (size_t row = 0; row < lefts.size(); ++row)
+        if (lefts[row] < rights[row])
+            SetRun(top + static_cast<long long>(row), lefts[row], rights[row], Fore);
 }
 
 void RasterMask::Line(POINT from, POINT to, int nWidth, RasterDashes dashes, int& phase)

@@ -19,7 +19,7 @@ namespace
 class DevicePoints
 {
 public:
-    DevicePoints(const DCImpl& dc, const POINT* pPoints, int nCount) : m_count(nCount)
+    DevicePoints(const DCImpl& dc, const POINT* pPoints, int nCount)
     {
         m_pPoints = m_inline.data();
         if (nCount > static_cast<int>(m_inline.size()))
@@ -34,12 +34,10 @@ public:
     DevicePoints& operator=(const DevicePoints&) = delete;
 
     const POINT* Data() const { return m_pPoints; }
-    int Count() const { return m_count; }
 
 private:
     std::array<POINT, 4> m_inline;
     std::vector<POINT> m_heap;
-    int m_count;
     POINT* m_pPoints = nullptr;
 };
 

@@ -29,6 +29,12 @@ struct Box
 
 using Point = std::pair<double, double>;
 
+// Where coordinates handed to cairo may lie for the page.
+Box Reach(const PrintPage& page)
+{
+    return {-kReach, -kReach, page.Width() + kReach, page.Height() + kReach};
+}
+
 // The part of the segment from a to b inside the box, as the parameters [t0, t1] of its ends;
 // false when none.
 bool ClipSegment(Point a, Point b, const Box& box, double& t0, double& t1)
@@ -164,10 +170,16 @@ void PrintPage::ApplyClip()
     cairo_reset_clip(m_pCairo);
     if (!m_clip)
         return;
-    cairo_new_path(m_pCairo);
-    m_clip->ForEachRect({-1, -1, m_width + 1, m_height + 1}, [&](const RECT& r)
-                        { cairo_rectangle(m_pCairo, r.left, r.top, r.right - r.left, r.bottom - r.top); });
+    RegionPath(*m_clip);
     cairo_clip(m_pCairo);
+}
+
+void PrintPage::RegionPath(const RasterRegion& region)
+{
+    // The region's rectangles on the page; what lies beyond shows nowhere.
+    cairo_new_path(m_pCairo);
+    region.ForEachRect({-1, -1, m_width + 1, m_height + 1}, [&](const RECT& r)
+                       { cairo_rectangle(m_pCairo, r.left, r.top, r.right - r.left, r.bottom - r.top); });
 }
 
 void PrintPage::SetColor(COLORREF color)
@@ -184,7 +196,7 @@ void PrintPage::Stroke(const POINT* pPoints, int nCount, bool bClosed, const Pri
     // Wide pens stamp round discs on the raster path; thin ones end where their pixels end.
     cairo_set_line_cap(m_pCairo, pen.width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(m_pCairo, pen.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-    const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
+    const Box reach = Reach(*this);
     const bool bWithin =
         std::all_of(pPoints, pPoints + nCount, [&](const POINT& p) { return reach.Contains(p.x, p.y); });
     if (!pen.dashes.empty() || !bWithin)
@@ -207,7 +219,7 @@ void PrintPage::StrokeSegments(const POINT* pPoints, int nCount, bool bClosed, c
 {
     // Each segment on its own, cut to the reach; dashes are counted in steps along the longer
     // axis, as the raster path counts them, and laid along the segment's length.
-    const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
+    const Box reach = Reach(*this);
     const int period = RasterDashPeriod(pen.dashes);
     long long phase = pen.phase;
     const int segments = bClosed ? nCount : nCount - 1;
@@ -257,7 +269,7 @@ void PrintPage::FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COL
     polygon.reserve(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i)
         polygon.emplace_back(pPoints[i].x, pPoints[i].y);
-    const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
+    const Box reach = Reach(*this);
     if (!std::all_of(polygon.begin(), polygon.end(),
                      [&](const Point& p) { return reach.Contains(p.first, p.second); }))
         polygon = ClipPolygon(std::move(polygon), reach);
@@ -275,9 +287,7 @@ void PrintPage::FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COL
 
 void PrintPage::FillRegion(const RasterRegion& region, COLORREF color)
 {
-    cairo_new_path(m_pCairo);
-    region.ForEachRect({-1, -1, m_width + 1, m_height + 1}, [&](const RECT& r)
-                       { cairo_rectangle(m_pCairo, r.left, r.top, r.right - r.left, r.bottom - r.top); });
+    RegionPath(region);
     cairo_set_fill_rule(m_pCairo, CAIRO_FILL_RULE_WINDING);
     SetColor(color);
     cairo_fill(m_pCairo);
@@ -291,7 +301,7 @@ void PrintPage::Ellipse(const RECT& box, const COLORREF* pFill, const PrintPen* 
         return;
     const double cx = box.left + rx;
     const double cy = box.top + ry;
-    const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
+    const Box reach = Reach(*this);
     const bool bWithin = reach.Contains(box.left, box.top) && reach.Contains(box.right, box.bottom);
     // The ellipse about the centre with the radii, as a closed path.
     auto path = [&](double ex, double ey)
@@ -349,7 +359,7 @@ void PrintPage::Arc(const RECT& box, double start, double sweep, const PrintPen&
     // Through the centres of the pixels, as the raster path's arc.
     const double cx = box.left + rx + 0.5;
     const double cy = box.top + ry + 0.5;
-    const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
+    const Box reach = Reach(*this);
     if (rx == 0 || ry == 0 || !reach.Contains(box.left, box.top) || !reach.Contains(box.right, box.bottom))
     {
         const std::vector<POINT> points = EllipsePoints(cx - 0.5, cy - 0.5, rx, ry, start, sweep);
@@ -379,7 +389,7 @@ void PrintPage::Arc(const RECT& box, double start, double sweep, const PrintPen&
 
 void PrintPage::Text(const PrintText& text)
 {
-    const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
+    const Box reach = Reach(*this);
     if (!reach.Contains(text.origin.x, text.origin.y))
         return;
     // The cell's point (u, v) lies at origin + (u c + v s, -u s + v c) from its reference point.
@@ -407,7 +417,7 @@ void PrintPage::Image(const RasterSurface& picture, const RECT& dest)
     cairo_matrix_translate(&matrix, -dest.left, -dest.top);
     cairo_pattern_set_matrix(pPattern, &matrix);
     cairo_pattern_set_filter(pPattern, CAIRO_FILTER_NEAREST);
-    const Box reach{-kReach, -kReach, m_width + kReach, m_height + kReach};
+    const Box reach = Reach(*this);
     const double left = std::clamp<double>(std::min(dest.left, dest.right), reach.left, reach.right);
     const double right = std::clamp<double>(std::max(dest.left, dest.right), reach.left, reach.right);
     const double top = std::clamp<double>(std::min(dest.top, dest.bottom), reach.top, reach.bottom);

@@ -79,6 +79,7 @@ public:
 private:
     void Begin();
     void ApplyClip();
+    void RegionPath(const RasterRegion& region);
     void SetColor(COLORREF color);
     void StrokeSegments(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen);
 

@@ -61,42 +61,44 @@ template <class Action> void RasterWithWrite(RasterWrite write, Action action)
         action([keep, flip](COLORREF& pixel) { pixel = (pixel & keep) ^ flip; });
 }
 
+// Writes a thin line's pixels of the steps inside the part of the surface.
+inline void RasterThinPart(RasterSurface& surface, const RECT& part, const RasterLine& line,
+                           const RasterThinPen& pen, long long phase)
+{
+    const auto [first, last] = line.StepsIn({part.left, part.top, part.right, part.bottom});
+    if (first >= last)
+        return;
+    RasterPixelWalk walk(line, first, surface);
+    if (pen.dashes.empty())
+    {
+        RasterWithWrite(pen.dash, [&](auto paint) { walk.Run(last - first, paint); });
+        return;
+    }
+    // Dash by dash, each a run of one write.
+    RasterDashWalk dashes(pen.dashes, phase + first);
+    for (long long left = last - first; left > 0;)
+    {
+        const long long run = std::min<long long>(left, dashes.Left());
+        if (dashes.On() || pen.bGaps)
+            RasterWithWrite(dashes.On() ? pen.dash : pen.gap, [&](auto paint) { walk.Run(run, paint); });
+        else
+            walk.Run(run, [](COLORREF&) {});
+        dashes.Skip(static_cast<int>(run));
+        left -= run;
+    }
+}
+
 // Writes a thin line's pixels inside the surface and the clip.
 inline void RasterThinLine(RasterSurface& surface, const RasterRegion* pClip, const RasterLine& line,
                            const RasterThinPen& pen, long long phase)
 {
+    if (pClip)
+        pClip->ForEachRect(surface.Box(),
+                           [&](const RECT& part) { RasterThinPart(surface, part, line, pen, phase); });
+    else
+        RasterThinPart(surface, surface.Box(), line, pen, phase);
+    // The line's box is what it may have changed.
     const RasterBox own = line.Box();
-    RECT touched{0, 0, 0, 0};
-    RasterClipped(surface.Box(), pClip,
-                  [&](const RECT& part)
-                  {
-                      const auto [first, last] = line.StepsIn({part.left, part.top, part.right, part.bottom});
-                      if (first >= last)
-                          return;
-                      RasterPixelWalk walk(line, first, surface);
-                      if (pen.dashes.empty())
-                          RasterWithWrite(pen.dash, [&](auto paint) { walk.Run(last - first, paint); });
-                      else
-                      {
-                          // Dash by dash, each a run of one write.
-                          RasterDashWalk dashes(pen.dashes, phase + first);
-                          for (long long left = last - first; left > 0;)
-                          {
-                              const long long run = std::min<long long>(left, dashes.Left());
-                              if (dashes.On() || pen.bGaps)
-                                  RasterWithWrite(dashes.On() ? pen.dash : pen.gap,
-                                                  [&](auto paint) { walk.Run(run, paint); });
-                              else
-                                  walk.Run(run, [](COLORREF&) {});
-                              dashes.Skip(static_cast<int>(run));
-                              left -= run;
-                          }
-                      }
-                      touched = RasterUnion(
-                          touched, {static_cast<LONG>(std::max<long long>(own.left, part.left)),
-                                    static_cast<LONG>(std::max<long long>(own.top, part.top)),
-                                    static_cast<LONG>(std::min<long long>(own.right, part.right)),
-                                    static_cast<LONG>(std::min<long long>(own.bottom, part.bottom))});
-                  });
-    surface.MarkDirty(touched);
+    surface.MarkDirty({RasterSaturate(own.left), RasterSaturate(own.top), RasterSaturate(own.right),
+                       RasterSaturate(own.bottom)});
 }

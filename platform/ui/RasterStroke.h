@@ -61,18 +61,19 @@ template <class Action> void RasterWithWrite(RasterWrite write, Action action)
         action([keep, flip](COLORREF& pixel) { pixel = (pixel & keep) ^ flip; });
 }
 
-// Writes a thin line's pixels of the steps inside the part of the surface.
-inline void RasterThinPart(RasterSurface& surface, const RECT& part, const RasterLine& line,
+// Writes a thin line's pixels of the steps inside the part of the surface; answers whether there
+// were any.
+inline bool RasterThinPart(RasterSurface& surface, const RECT& part, const RasterLine& line,
                            const RasterThinPen& pen, long long phase)
 {
     const auto [first, last] = line.StepsIn({part.left, part.top, part.right, part.bottom});
     if (first >= last)
-        return;
+        return false;
     RasterPixelWalk walk(line, first, surface);
     if (pen.dashes.empty())
     {
         RasterWithWrite(pen.dash, [&](auto paint) { walk.Run(last - first, paint); });
-        return;
+        return true;
     }
     // Dash by dash, each a run of one write.
     RasterDashWalk dashes(pen.dashes, phase + first);
@@ -86,17 +87,21 @@ inline void RasterThinPart(RasterSurface& surface, const RECT& part, const Raste
         dashes.Skip(static_cast<int>(run));
         left -= run;
     }
+    return true;
 }
 
 // Writes a thin line's pixels inside the surface and the clip.
 inline void RasterThinLine(RasterSurface& surface, const RasterRegion* pClip, const RasterLine& line,
                            const RasterThinPen& pen, long long phase)
 {
+    bool bPainted = false;
     if (pClip)
-        pClip->ForEachRect(surface.Box(),
-                           [&](const RECT& part) { RasterThinPart(surface, part, line, pen, phase); });
+        pClip->ForEachRect(surface.Box(), [&](const RECT& part)
+                           { bPainted = RasterThinPart(surface, part, line, pen, phase) || bPainted; });
     else
-        RasterThinPart(surface, surface.Box(), line, pen, phase);
+        bPainted = RasterThinPart(surface, surface.Box(), line, pen, phase);
+    if (!bPainted)
+        return;
     // The line's box is what it may have changed.
     const RasterBox own = line.Box();
     surface.MarkDirty({RasterSaturate(own.left), RasterSaturate(own.top), RasterSaturate(own.right),

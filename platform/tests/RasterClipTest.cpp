@@ -2,6 +2,7 @@
 // every pen and octant; figures of any size or distance draw their visible part; inverting drawing
 // done twice leaves the picture as it was.
 #include "MemoryCanvas.h"
+#include "platform/ui/WxBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,18 @@ TEST(RasterClip, FiguresOfAnySizeDrawTheirVisiblePart)
     EXPECT_EQ(canvas.Pixels(), before);
     dc.SelectStockObject(BLACK_PEN);
     dc.SelectStockObject(WHITE_BRUSH);
+}
+
+// Without the toolkit there are no fonts: text takes no room and draws nothing, and nothing fails.
+TEST(RasterClip, TextWithoutTheToolkitDrawsNothing)
+{
+    if (TamToolkitReady())
+        GTEST_SKIP() << "the toolkit runs in this test program";
+    MemoryCanvas canvas(200, 150);
+    const std::vector<COLORREF> before = canvas.Pixels();
+    EXPECT_TRUE(canvas.dc.TextOut(10, 10, "Sparren"));
+    EXPECT_EQ(canvas.dc.GetTextExtent("Sparren"), CSize(0, 0));
+    EXPECT_EQ(canvas.Pixels(), before);
 }
 
 // Inverting drawing done twice leaves every pixel, whatever the clip, pen and figure.

@@ -425,6 +425,13 @@ TEST_F(UiPrint, JobStepsOutOfOrderOrWithoutAFileFail)
     EXPECT_GT(dc.AbortDoc(), 0);
     EXPECT_EQ(dc.EndDoc(), SP_ERROR);
     EXPECT_FALSE(std::filesystem::exists(aborted));
+
+    // A job without a page has nothing to write.
+    const std::string empty = (folder / "empty.pdf").string();
+    doc.lpszOutput = empty.c_str();
+    ASSERT_GT(dc.StartDoc(&doc), 0);
+    EXPECT_EQ(dc.EndDoc(), SP_ERROR);
+    EXPECT_FALSE(std::filesystem::exists(empty));
 }
 
 TEST_F(UiPrint, DefaultsWithoutASystemPrinterAreTheFilePrinter)

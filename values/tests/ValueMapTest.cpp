@@ -4,6 +4,7 @@
 #include "platform/tests/ScratchFolder.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogTarget.h"
+#include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,10 @@
 #include <filesystem>
 #include <string>
 
+using namespace archiv_test;
+
 namespace
 {
-using Bytes = std::string;
-
-Bytes Le16(std::uint16_t v)
-{
-    return Bytes{char(v), char(v >> 8)};
-}
-Bytes Le32(std::uint32_t v)
-{
-    return Bytes{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-}
 // A String value as the value file writes it, after its class tag.
 Bytes StringBody(std::uint32_t nState, const char* pszText)
 {

@@ -1,9 +1,40 @@
-#include "geometry/solids/TraegerMultiPlane.h"
+#include "model/computation/TraegerMultiPlane.h"
+
+#include "geometry/SetElemente.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/MultiPlaneTestHilfen.h"
 
 #include <typeinfo>
 #include <vector>
+
+// A roof-plane definition of a given kind and number, with the point it fixes.
+class CTestDefinition : public CDachflaechenDialogTyp
+{
+    DECLARE_SERIAL(CTestDefinition)
+public:
+    explicit CTestDefinition(int nArt = 0, int nNummer = 0) : m_nArt(nArt), m_nNummer(nNummer) {}
+    int GetKennungsTyp() const override { return m_nArt; }
+    int GetNummer() const override { return m_nNummer; }
+    void GetBezugspunkt(CPunkt& punkt) const override { punkt = m_Bezugspunkt; }
+    void Serialize(CArchive& ar) override
+    {
+        CDachflaechenDialogTyp::Serialize(ar);
+        if (ar.IsStoring())
+            ar << static_cast<LONG>(m_nArt) << static_cast<LONG>(m_nNummer);
+        else
+        {
+            LONG nArt = 0, nNummer = 0;
+            ar >> nArt >> nNummer;
+            m_nArt = nArt;
+            m_nNummer = nNummer;
+        }
+    }
+
+    int m_nArt;
+    int m_nNummer;
+    CPunkt m_Bezugspunkt{0.5, 0.5, 9.0};
+};
+IMPLEMENT_SERIAL(CTestDefinition, CDachflaechenDialogTyp, 1)
 
 namespace
 {
@@ -14,7 +45,7 @@ constexpr int ArtDach = 1;
 struct TraegerFixture : ::testing::Test
 {
     CRefPointer<CTraegerMultiPlane> koerper{new CTraegerMultiPlane};
-    CRefPointer<CKennungsObjekt> dach{new CKennungsObjekt(ArtDach, 7)};
+    CRefPointer<CTestDefinition> dach{new CTestDefinition(ArtDach, 7)};
 
     static CRefObjectArray<CObjPunkt> Streifen(double x0, double x1, double y1 = 1.0)
     {
@@ -23,10 +54,10 @@ struct TraegerFixture : ::testing::Test
             punkte.Add(new CObjPunkt(p));
         return punkte;
     }
-    static CRefObjectArray<CMittlungsEbene> Quellen(std::initializer_list<CKennungsObjekt*> objekte)
+    static CRefObjectArray<CMittlungsEbene> Quellen(std::initializer_list<CDachflaechenDialogTyp*> objekte)
     {
         CRefObjectArray<CMittlungsEbene> quellen(1);
-        for (CKennungsObjekt* pObjekt : objekte)
+        for (CDachflaechenDialogTyp* pObjekt : objekte)
             quellen.Add(new CMittlungsEbene(pObjekt));
         return quellen;
     }
@@ -171,7 +202,7 @@ TEST_F(TraegerFixture, SourcesOfOneFirstSourceMeetInOneIdentification)
 {
     // Computations deliver {dach, a, b}, then {dach, b, c}: the sources become ({dach, a, b} ∩
     // {dach, b, c}) ∪ {dach, b, c} in order.
-    const CRefPointer<CKennungsObjekt> a(new CKennungsObjekt), b(new CKennungsObjekt), c(new CKennungsObjekt);
+    const CRefPointer<CTestDefinition> a(new CTestDefinition), b(new CTestDefinition), c(new CTestDefinition);
     CRefObjectArray<CObjPunkt> erste = Streifen(0, 1), zweite = Streifen(2, 3);
     koerper->BeginneAktualisierung(TRUE);
     ASSERT_TRUE(koerper->AddObjFlaeche(erste, Quellen({dach, a, b})));
@@ -182,17 +213,17 @@ TEST_F(TraegerFixture, SourcesOfOneFirstSourceMeetInOneIdentification)
     CTraegerKennung* pKennung = koerper->GetErsteKennung();
     ASSERT_NE(pKennung, nullptr);
     EXPECT_EQ(pKennung->GetNaechste(), nullptr);
-    ASSERT_EQ(pKennung->GetAnzahlObjekte(), 3);
-    EXPECT_EQ(pKennung->GetObjekt(0), dach);
-    EXPECT_EQ(pKennung->GetObjekt(1), b);
-    EXPECT_EQ(pKennung->GetObjekt(2), c);
+    ASSERT_EQ(pKennung->GetCount(), 3);
+    EXPECT_EQ(pKennung->GetAt(0), dach);
+    EXPECT_EQ(pKennung->GetAt(1), b);
+    EXPECT_EQ(pKennung->GetAt(2), c);
     EXPECT_EQ(koerper->FindKennungsListe(c), koerper->FindKennungsListe(dach));
 }
 
 TEST_F(TraegerFixture, FacesFiledUnderASourceReplaceItsFacesInOrder)
 {
     // A wall computation hands over faces of its own; the next run pairs with them.
-    const CRefPointer<CKennungsObjekt> wand(new CKennungsObjekt(5, 2));
+    const CRefPointer<CTestDefinition> wand(new CTestDefinition(5, 2));
     const Koerper vorlage = AusFlaechen({{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}});
     ASSERT_TRUE(koerper->ZuordnenFlaeche(wand, *vorlage->GetFlaeche(1), TRUE));
     ASSERT_EQ(koerper->GetAnzahlFlaechen(), 1);
@@ -225,7 +256,7 @@ TEST_F(TraegerFixture, StoringRunsPendingUpdatesAndKeepsTheIdentifications)
     CTraegerKennung* pKennung = pGeladen->GetErsteKennung();
     ASSERT_NE(pKennung, nullptr);
     EXPECT_EQ(pKennung->GetBesitzer(), pGeladen);
-    EXPECT_EQ(pKennung->GetArt(), ArtDach);
+    EXPECT_EQ(pKennung->GetKennungsTyp(), ArtDach);
     EXPECT_EQ(pGeladen->GetFlaeche(1)->GetKennung(), pKennung);
     EXPECT_EQ(CTraegerMultiPlane::GetKennungsListe(pGeladen->GetFlaeche(1)), &pKennung->GetFlaechen());
 }
@@ -271,11 +302,11 @@ TEST_F(TraegerFixture, AnUnknownVersionIsRefused)
 
 TEST_F(TraegerFixture, ProfiledPlanesAreUpdatedLastAndLeaveWhenABatchBegins)
 {
-    const CRefPointer<CKennungsObjekt> profil(new CKennungsObjekt(CTraegerKennung::ArtProfiliert, 1));
-    const CRefPointer<CKennungsObjekt> wand(new CKennungsObjekt(5, 2));
+    const CRefPointer<CTestDefinition> profil(new CTestDefinition(CTraegerKennung::ArtProfiliert, 1));
+    const CRefPointer<CTestDefinition> wand(new CTestDefinition(5, 2));
     struct Eintrag
     {
-        CKennungsObjekt* pQuelle;
+        CTestDefinition* pQuelle;
         double x0;
     };
     for (const Eintrag& eintrag : {Eintrag{profil, 0}, Eintrag{dach, 2}, Eintrag{wand, 4}})
@@ -285,13 +316,13 @@ TEST_F(TraegerFixture, ProfiledPlanesAreUpdatedLastAndLeaveWhenABatchBegins)
     }
     std::vector<int> arten;
     for (CTraegerKennung* pKennung = koerper->GetErsteKennung(); pKennung; pKennung = pKennung->GetNaechste())
-        arten.push_back(pKennung->GetArt());
+        arten.push_back(pKennung->GetKennungsTyp());
     EXPECT_EQ(arten, (std::vector<int>{5, ArtDach, CTraegerKennung::ArtProfiliert}));
 
     koerper->BeginneAktualisierung(TRUE);
     arten.clear();
     for (CTraegerKennung* pKennung = koerper->GetErsteKennung(); pKennung; pKennung = pKennung->GetNaechste())
-        arten.push_back(pKennung->GetArt());
+        arten.push_back(pKennung->GetKennungsTyp());
     EXPECT_EQ(arten, (std::vector<int>{5, ArtDach}));
     // The roof plane delivered nothing this time and loses its face; the others keep theirs.
     EXPECT_EQ(koerper->Abschliessen(), 2);
@@ -301,20 +332,19 @@ TEST_F(TraegerFixture, ProfiledPlanesAreUpdatedLastAndLeaveWhenABatchBegins)
 
 TEST_F(TraegerFixture, RoofFacesAndFacesOfAnotherCarrierBody)
 {
-    const CRefPointer<CKennungsObjekt> kehle(new CKennungsObjekt(3, 4));
-    const CRefPointer<CKennungsObjekt> wand(new CKennungsObjekt(5, 2));
-    CKennungsObjekt* const quellen[] = {dach, kehle, wand};
+    const CRefPointer<CTestDefinition> kehle(new CTestDefinition(3, 4));
+    const CRefPointer<CTestDefinition> wand(new CTestDefinition(5, 2));
+    CTestDefinition* const quellen[] = {dach, kehle, wand};
     CTraegerMultiPlane andere;
-    for (CKennungsObjekt* pQuelle : quellen)
+    for (CTestDefinition* pQuelle : quellen)
     {
-        CRefObjectArray<CObjPunkt> punkte =
-            Streifen(pQuelle->GetKennungsArt(), pQuelle->GetKennungsArt() + 1);
+        CRefObjectArray<CObjPunkt> punkte = Streifen(pQuelle->m_nArt, pQuelle->m_nArt + 1);
         ASSERT_TRUE(andere.AddObjFlaeche(punkte, Quellen({pQuelle})));
     }
     koerper->AddFlaechenVon(andere);
     ASSERT_EQ(koerper->GetAnzahlFlaechen(), 3);
     // Each face arrives as a copy filed under its own source.
-    for (CKennungsObjekt* pQuelle : quellen)
+    for (CTestDefinition* pQuelle : quellen)
     {
         const CTraegerPtrArray* pListe = koerper->FindKennungsListe(pQuelle);
         ASSERT_NE(pListe, nullptr);
@@ -339,4 +369,35 @@ TEST_F(TraegerFixture, RoofFacesAndFacesOfAnotherCarrierBody)
     koerper->RemoveAll();
     EXPECT_EQ(koerper->GetAnzahlFlaechen(), 0);
     EXPECT_EQ(koerper->GetErsteKennung(), nullptr);
+}
+
+TEST_F(TraegerFixture, ARoofPlaneDefinitionFixesTheReferencePoint)
+{
+    // The vertical through the definition's point pierces the face; other sources leave the
+    // first corner.
+    CRefObjectArray<CObjPunkt> punkte = Streifen(0, 1);
+    CTraegerFlaeche* pFlaeche = nullptr;
+    ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({dach}), &pFlaeche));
+    EXPECT_TRUE(pFlaeche->GetBezugspunkt() == CPunkt(0.5, 0.5, 0.0));
+
+    const CRefPointer<CKennungsObject> wand(new CKennungsObject);
+    const Koerper vorlage = AusFlaechen({{{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}}});
+    ASSERT_TRUE(koerper->ZuordnenFlaeche(wand, *vorlage->GetFlaeche(1), TRUE));
+    EXPECT_EQ(koerper->FindKennungsListe(wand)->GetAt(0)->GetKennungsObjekt(), wand);
+}
+
+TEST(TraegerKoerper, TheCarrierInstanceMakesCarrierFacesAndEdges)
+{
+    CTMultiPlane<CTraegerFlaeche> koerper;
+    const Koerper klon(koerper.Clone());
+    EXPECT_STREQ(klon->GetRuntimeClass()->m_lpszClassName, "CTMultiPlane_CTraegerFlaeche");
+    ASSERT_TRUE(klon->CreateQuader(1, 2, 3));
+    for (int i = 1; i <= klon->GetAnzahlFlaechen(); ++i)
+        EXPECT_EQ(klon->GetFlaeche(i)->GetRuntimeClass(), RUNTIME_CLASS(CTraegerFlaeche));
+    for (CObjKante* e : SetElemente(klon->GetKantenSet()))
+        EXPECT_EQ(e->GetRuntimeClass(), RUNTIME_CLASS(CTraegerKante));
+    const Koerper geladen(Lade(Speichere(klon)));
+    EXPECT_EQ(geladen->GetRuntimeClass(), klon->GetRuntimeClass());
+    EXPECT_TRUE(geladen->IsGleich(*klon));
+    EXPECT_EQ(geladen->GetFlaeche(1)->GetRuntimeClass(), RUNTIME_CLASS(CTraegerFlaeche));
 }

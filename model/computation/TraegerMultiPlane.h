@@ -4,8 +4,7 @@
 #pragma once
 
 #include "core/RefObjectList.h"
-#include "geometry/solids/KoerperFlaechen.h"
-#include "geometry/solids/TraegerKennung.h"
+#include "model/computation/TraegerKennung.h"
 
 class CTraegerMultiPlane : public CTMultiPlane<CTraegerFlaeche>
 {
@@ -38,13 +37,13 @@ public:
     // The faces of this body in the array (last first) leave it and are filed; with bNeuerLauf the
     // identification's old faces are paired with them. FALSE when the identification ends up
     // without faces, and then it leaves the list.
-    BOOL ZuordnenFlaechen(CKennungsObjekt* pQuelle, CTraegerPtrArray& flaechen, BOOL bNeuerLauf);
-    BOOL ZuordnenFlaechen(CKennungsObjekt* pQuelle, const CRefObjectArray<CTraegerFlaeche>& flaechen,
+    BOOL ZuordnenFlaechen(CKennungsObject* pQuelle, CTraegerPtrArray& flaechen, BOOL bNeuerLauf);
+    BOOL ZuordnenFlaechen(CKennungsObject* pQuelle, const CRefObjectArray<CTraegerFlaeche>& flaechen,
                           BOOL bNeuerLauf);
     // A copy of the face joins the body and the store and is filed.
-    BOOL ZuordnenFlaeche(CKennungsObjekt* pQuelle, const CFlaeche& flaeche, BOOL bNeuerLauf);
+    BOOL ZuordnenFlaeche(CKennungsObject* pQuelle, const CFlaeche& flaeche, BOOL bNeuerLauf);
     // Every face of the source is deleted and its identification leaves the list.
-    BOOL LeereKennung(CKennungsObjekt* pQuelle);
+    BOOL LeereKennung(CKennungsObject* pQuelle);
 
     // ---- The batch of one recomputation ----
     // With bAltMarkieren the roof identifications open their update and the profiled ones leave;
@@ -64,7 +63,7 @@ public:
     // The face array of the face's identification, or null.
     static CTraegerPtrArray* GetKennungsListe(const CTraegerFlaeche* pFlaeche);
     // The faces of the first identification (list order) with faces whose sources hold the object.
-    CTraegerPtrArray* FindKennungsListe(const CKennungsObjekt* pQuelle) const;
+    CTraegerPtrArray* FindKennungsListe(const CKennungsObject* pQuelle) const;
 
     // ---- Face queries and services ----
     // Every face of a roof kind in face order; kind 3 only with bMitArt3.
@@ -76,7 +75,7 @@ public:
 
 private:
     // The identification whose sources hold the object, in list order, or null.
-    CTraegerKennung* FindKennung(const CKennungsObjekt* pQuelle) const;
+    CTraegerKennung* FindKennung(const CKennungsObject* pQuelle) const;
     // The identification of another kind with the same first source takes over the new one's
     // sources; the new one leaves the list. The one to file under.
     CTraegerKennung* VereinigeMitGleicherQuelle(CTraegerKennung* pNeu);

@@ -1,4 +1,4 @@
-#include "geometry/solids/PfannenLage.h"
+#include "model/rooflayers/PfannenLage.h"
 
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"

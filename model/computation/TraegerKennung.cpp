@@ -1,6 +1,6 @@
-#include "geometry/solids/TraegerKennung.h"
+#include "model/computation/TraegerKennung.h"
 
-#include "geometry/solids/TraegerMultiPlane.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -11,15 +11,15 @@ CTraegerKennung::CTraegerKennung()
     Anmelden();
 }
 
-CTraegerKennung::CTraegerKennung(CTraegerMultiPlane* pBesitzer, CKennungsObjekt* pQuelle)
+CTraegerKennung::CTraegerKennung(CTraegerMultiPlane* pBesitzer, CKennungsObject* pQuelle)
     : CKennung(pQuelle), m_pBesitzer(pBesitzer)
 {
     Anmelden();
 }
 
 CTraegerKennung::CTraegerKennung(CTraegerMultiPlane* pBesitzer,
-                                 const CRefObjectArray<CMittlungsEbene>& quellen)
-    : CKennung(quellen), m_pBesitzer(pBesitzer)
+                                 const CRefObjectArray<CMittlungsEbene>& ebenen)
+    : CKennung(ebenen, FALSE), m_pBesitzer(pBesitzer)
 {
     Anmelden();
 }
@@ -33,7 +33,7 @@ void CTraegerKennung::Anmelden()
     CTraegerMultiPlane* pBesitzer = m_pBesitzer;
     if (pBesitzer == nullptr)
         return;
-    if (GetArt() == ArtProfiliert)
+    if (GetKennungsTyp() == ArtProfiliert)
         pBesitzer->GetKennungen().AddTail(this);
     else
         pBesitzer->GetKennungen().AddHead(this);
@@ -210,7 +210,7 @@ int CTraegerKennung::Aktualisiere(CTraegerFlaeche** ppFlaeche, BOOL bVoll)
     if (bGeaendert)
         MeldeLageGeaendert();
     m_dwZustand &= ~AktualisierungAnstehend;
-    if (GetArt() == ArtProfiliert)
+    if (GetKennungsTyp() == ArtProfiliert)
     {
         // The hand-over to the profile segments' identifications belongs to the roof planes.
         if (ppFlaeche && *ppFlaeche && (*ppFlaeche)->GetKennung() == this)

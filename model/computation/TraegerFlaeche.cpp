@@ -1,10 +1,9 @@
-#include "geometry/solids/TraegerFlaeche.h"
+#include "model/computation/TraegerFlaeche.h"
 
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "geometry/curves/Kurve.h"
-#include "geometry/solids/TMultiPlane.h"
-#include "geometry/solids/TraegerKennung.h"
+#include "model/computation/TraegerKennung.h"
 
 #include <cmath>
 
@@ -73,10 +72,10 @@ void CTraegerFlaeche::SetKennung(CTraegerKennung* pKennung)
     m_pKennung = pKennung;
 }
 
-CKennungsObjekt* CTraegerFlaeche::GetKennungsObjekt() const
+CKennungsObject* CTraegerFlaeche::GetKennungsObjekt() const
 {
     const CTraegerKennung* pKennung = m_pKennung;
-    return pKennung ? pKennung->GetErstesObjekt() : nullptr;
+    return pKennung ? pKennung->GetFirst() : nullptr;
 }
 
 BOOL CTraegerFlaeche::LiegtHinter(const CTraegerFlaeche& andere) const

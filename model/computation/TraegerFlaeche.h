@@ -5,8 +5,9 @@
 
 #include "geometry/areas/TFlaeche.h"
 #include "geometry/solids/KoerperKanten.h"
+#include "geometry/solids/TMultiPlane.h"
 
-class CKennungsObjekt;
+class CKennungsObject;
 class CTraegerKennung;
 
 class CTraegerFlaeche : public CTFlaeche<CTraegerKante>
@@ -46,7 +47,7 @@ public:
     CTraegerKennung* GetKennung() const;
     void SetKennung(CTraegerKennung* pKennung);
     // The first source of the face's identification, or null.
-    CKennungsObjekt* GetKennungsObjekt() const;
+    CKennungsObject* GetKennungsObjekt() const;
 
     // Whether the centroid lies further along the plane's level direction than the other face's;
     // on a tie, further up the slope.
@@ -62,3 +63,9 @@ private:
     int m_nRechenflag = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraegerFlaeche)
+
+template <> struct CTMultiPlaneArt<CTraegerFlaeche>
+{
+    static constexpr const char* pszName = "CTMultiPlane_CTraegerFlaeche";
+    using Kante = CTraegerKante;
+};

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "core/FeldPtr.h"
-#include "geometry/solids/Kennung.h"
-#include "geometry/solids/PfannenLage.h"
-#include "geometry/solids/TraegerFlaeche.h"
+#include "model/computation/TraegerFlaeche.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/rooflayers/PfannenLage.h"
+#include "values/identity/Kennung.h"
 
 class CTraegerMultiPlane;
 
@@ -27,8 +28,9 @@ public:
     static constexpr int ArtProfiliert = 4;
 
     CTraegerKennung();
-    CTraegerKennung(CTraegerMultiPlane* pBesitzer, CKennungsObjekt* pQuelle);
-    CTraegerKennung(CTraegerMultiPlane* pBesitzer, const CRefObjectArray<CMittlungsEbene>& quellen);
+    CTraegerKennung(CTraegerMultiPlane* pBesitzer, CKennungsObject* pQuelle);
+    // The sources are the definitions the planes were built from.
+    CTraegerKennung(CTraegerMultiPlane* pBesitzer, const CRefObjectArray<CMittlungsEbene>& ebenen);
     ~CTraegerKennung() override;
 
     // Clears the state word and joins the owner's list: at the tail for the profiled kind, so that

@@ -1,7 +1,8 @@
-#include "geometry/solids/TraegerMultiPlane.h"
+#include "model/computation/TraegerMultiPlane.h"
 
 #include "geometry/Dienste.h"
 #include "geometry/Ebene.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -63,7 +64,7 @@ BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
     CRefPointer<CTraegerFlaeche> neu(pFlaeche);
     const CRefPointer<CTraegerKennung> kennung(new CTraegerKennung(this, quellen));
     CTraegerKennung* pKennung = kennung;
-    if (kennung->GetErstesObjekt() != nullptr)
+    if (kennung->GetFirst() != nullptr)
     {
         pKennung = VereinigeMitGleicherQuelle(kennung);
         pKennung->AddFlaeche(&pFlaeche, TRUE);
@@ -76,7 +77,7 @@ BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
         if (IsInDataBase())
             pFlaeche->AddToDataBase(TRUE);
         pFlaeche->SetNummer(pKennung->GetNummer());
-        pFlaeche->SetArt(0, pKennung->GetArt());
+        pFlaeche->SetArt(0, pKennung->GetKennungsTyp());
     }
     if (ppFlaeche)
         *ppFlaeche = pFlaeche;
@@ -85,18 +86,18 @@ BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
 
 CTraegerKennung* CTraegerMultiPlane::VereinigeMitGleicherQuelle(CTraegerKennung* pNeu)
 {
-    const CKennungsObjekt* pErstes = pNeu->GetErstesObjekt();
+    const CKennungsObject* pErstes = pNeu->GetFirst();
     for (POSITION position = m_kennungen.GetHeadPosition(); position;)
     {
         CTraegerKennung* pVorhanden = m_kennungen.GetNext(position);
-        if (pVorhanden == pNeu || pVorhanden->GetErstesObjekt() != pErstes)
+        if (pVorhanden == pNeu || pVorhanden->GetFirst() != pErstes)
             continue;
         try
         {
             const BOOL bOffen = (pVorhanden->GetZustandsWort() & CTraegerKennung::AktualisierungOffen) != 0;
             if (!(bOffen && pVorhanden->GetAnzahlAlt() < pVorhanden->GetAnzahlFlaechen()))
-                pVorhanden->BehalteGemeinsame(*pNeu);
-            pVorhanden->Vereinige(*pNeu);
+                pVorhanden->IntersectWith(*pNeu);
+            pVorhanden->UnionWith(*pNeu);
         }
         catch (...)
         {
@@ -113,14 +114,18 @@ void CTraegerMultiPlane::SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectAr
     CPunkt bezugspunkt = *punkte.GetAt(punkte.m_nBase);
     try
     {
-        const CKennungsObjekt* pQuelle = flaeche.GetKennungsObjekt();
-        CPunkt definiert;
+        // A roof-plane definition fixes the point: where the vertical through its own point
+        // pierces the face's plane.
+        const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(flaeche.GetKennungsObjekt());
         const CEbene* pEbene = flaeche.GetEbene();
         const CPunkt senkrecht(0.0, 0.0, 1.0, FALSE, FALSE);
-        CPunkt durchstoss;
-        if (pQuelle && pEbene && pQuelle->GetBezugspunkt(definiert) &&
-            pEbene->Durchstosspunkt(definiert, durchstoss, &senkrecht))
-            bezugspunkt = durchstoss;
+        CPunkt definiert, durchstoss;
+        if (pDefinition && pEbene)
+        {
+            pDefinition->GetBezugspunkt(definiert);
+            if (pEbene->Durchstosspunkt(definiert, durchstoss, &senkrecht))
+                bezugspunkt = durchstoss;
+        }
     }
     catch (...)
     {
@@ -129,18 +134,18 @@ void CTraegerMultiPlane::SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectAr
     flaeche.SetBezugspunkt(bezugspunkt);
 }
 
-CTraegerKennung* CTraegerMultiPlane::FindKennung(const CKennungsObjekt* pQuelle) const
+CTraegerKennung* CTraegerMultiPlane::FindKennung(const CKennungsObject* pQuelle) const
 {
     for (POSITION position = m_kennungen.GetHeadPosition(); position;)
     {
         CTraegerKennung* pKennung = m_kennungen.GetNext(position);
-        if (pKennung->Find(pQuelle) >= 0)
+        if (pKennung->IndexOf(pQuelle) >= 0)
             return pKennung;
     }
     return nullptr;
 }
 
-BOOL CTraegerMultiPlane::ZuordnenFlaechen(CKennungsObjekt* pQuelle, CTraegerPtrArray& flaechen,
+BOOL CTraegerMultiPlane::ZuordnenFlaechen(CKennungsObject* pQuelle, CTraegerPtrArray& flaechen,
                                           BOOL bNeuerLauf)
 {
     CRefPointer<CTraegerKennung> kennung(FindKennung(pQuelle));
@@ -173,7 +178,7 @@ BOOL CTraegerMultiPlane::ZuordnenFlaechen(CKennungsObjekt* pQuelle, CTraegerPtrA
     return FALSE;
 }
 
-BOOL CTraegerMultiPlane::ZuordnenFlaechen(CKennungsObjekt* pQuelle,
+BOOL CTraegerMultiPlane::ZuordnenFlaechen(CKennungsObject* pQuelle,
                                           const CRefObjectArray<CTraegerFlaeche>& flaechen, BOOL bNeuerLauf)
 {
     CTraegerPtrArray zeiger;
@@ -182,7 +187,7 @@ BOOL CTraegerMultiPlane::ZuordnenFlaechen(CKennungsObjekt* pQuelle,
     return ZuordnenFlaechen(pQuelle, zeiger, bNeuerLauf);
 }
 
-BOOL CTraegerMultiPlane::ZuordnenFlaeche(CKennungsObjekt* pQuelle, const CFlaeche& flaeche, BOOL bNeuerLauf)
+BOOL CTraegerMultiPlane::ZuordnenFlaeche(CKennungsObject* pQuelle, const CFlaeche& flaeche, BOOL bNeuerLauf)
 {
     CTraegerFlaeche* pKopie = AddFlaecheKopie(flaeche);
     if (pKopie == nullptr)
@@ -194,7 +199,7 @@ BOOL CTraegerMultiPlane::ZuordnenFlaeche(CKennungsObjekt* pQuelle, const CFlaech
     return ZuordnenFlaechen(pQuelle, flaechen, bNeuerLauf);
 }
 
-BOOL CTraegerMultiPlane::LeereKennung(CKennungsObjekt* pQuelle)
+BOOL CTraegerMultiPlane::LeereKennung(CKennungsObject* pQuelle)
 {
     CTraegerPtrArray keine;
     return ZuordnenFlaechen(pQuelle, keine, TRUE);
@@ -209,7 +214,7 @@ void CTraegerMultiPlane::BeginneAktualisierung(BOOL bAltMarkieren)
         {
             const POSITION aktuell = position;
             CTraegerKennung* pKennung = m_kennungen.GetNext(position);
-            const int nArt = pKennung->GetArt();
+            const int nArt = pKennung->GetKennungsTyp();
             if (nArt == CTraegerKennung::ArtProfiliert)
                 m_kennungen.RemoveAt(aktuell);
             else if (CTraegerFlaeche::IsDachArt(nArt))
@@ -274,12 +279,12 @@ CTraegerPtrArray* CTraegerMultiPlane::GetKennungsListe(const CTraegerFlaeche* pF
     return pKennung ? &pKennung->GetFlaechen() : nullptr;
 }
 
-CTraegerPtrArray* CTraegerMultiPlane::FindKennungsListe(const CKennungsObjekt* pQuelle) const
+CTraegerPtrArray* CTraegerMultiPlane::FindKennungsListe(const CKennungsObject* pQuelle) const
 {
     for (POSITION position = m_kennungen.GetHeadPosition(); position;)
     {
         CTraegerKennung* pKennung = m_kennungen.GetNext(position);
-        if (pKennung->GetAnzahlFlaechen() > 0 && pKennung->Find(pQuelle) >= 0)
+        if (pKennung->GetAnzahlFlaechen() > 0 && pKennung->IndexOf(pQuelle) >= 0)
             return &pKennung->GetFlaechen();
     }
     return nullptr;

@@ -7,8 +7,10 @@
 #include "geometry/solids/KoerperKanten.h"
 #include "geometry/solids/TMultiPlane.h"
 
+class CGeschoss;
 class CKennungsObject;
 class CTraegerKennung;
+class CZangenTeilung;
 
 class CTraegerFlaeche : public CTFlaeche<CTraegerKante>
 {
@@ -29,12 +31,29 @@ public:
 
     int GetZustand() const { return m_nFlags & 0x7; }
     void SetZustand(int nZustand) { m_nFlags = (m_nFlags & ~0x7) | (nZustand & 0x7); }
+    // The kinds of carrier planes by what they carry.
+    enum Art
+    {
+        kArtDach = 1,
+        kArtFolgeflaeche = 2, // a roof plane following the one below it
+        kArtDachArt3 = 3,
+        kArtWand = 5,
+        kArtBalkenlage = 6,
+        kArtZangen = 7,
+        kArtAufschiebling = 11,
+        kArtSchichtAussen = 14,
+        kArtSchichtInnen = 15,
+        kArtSchichtKopf = 16
+    };
+
     // Bits 6-11 of the flag word; the sub-kind is bits 3-5.
     int GetArt() const { return (m_nFlags >> 6) & 0x3F; }
     int GetUnterArt() const { return (m_nFlags >> 3) & 0x7; }
     void SetArt(int nUnterArt, int nArt);
-    // The roof kinds 1, 2, 3 and 11.
-    static BOOL IsDachArt(int nArt) { return nArt == 1 || nArt == 2 || nArt == 3 || nArt == 11; }
+    static BOOL IsDachArt(int nArt)
+    {
+        return nArt == kArtDach || nArt == kArtFolgeflaeche || nArt == kArtDachArt3 || nArt == kArtAufschiebling;
+    }
     BOOL IsDachflaeche() const { return IsDachArt(GetArt()); }
 
     const CPunkt& GetBezugspunkt() const { return m_bezugspunkt; }
@@ -48,6 +67,11 @@ public:
     void SetKennung(CTraegerKennung* pKennung);
     // The first source of the face's identification, or null.
     CKennungsObject* GetKennungsObjekt() const;
+    // The tie-beam division lying on a plane of kind 7, or null. The building computation answers.
+    virtual CZangenTeilung* GetZangenTeilung() const { return nullptr; }
+    // The storey the plane belongs to by its identity object, or null. The building computation
+    // answers.
+    virtual CGeschoss* GetGeschoss() const { return nullptr; }
 
     // Whether the centroid lies further along the plane's level direction than the other face's;
     // on a tie, further up the slope.

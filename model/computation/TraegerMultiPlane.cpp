@@ -1,5 +1,6 @@
 #include "model/computation/TraegerMultiPlane.h"
 
+#include "core/iter/SimpleIter.h"
 #include "geometry/Dienste.h"
 #include "geometry/Ebene.h"
 #include "model/roof/DachflaechenDialogTyp.h"
@@ -333,4 +334,13 @@ void CTraegerMultiPlane::Serialize(CArchive& ar)
     for (CTraegerKennung* pKennung = erste; pKennung && !m_kennungen.Find(pKennung);
          pKennung = pKennung->m_pNaechsteAlt)
         m_kennungen.AddTail(pKennung);
+}
+
+CTraegerMultiPlane* GetTraegerMultiPlane()
+{
+    CTypIter<CTraegerMultiPlane> iter;
+    for (CTraegerMultiPlane* pKoerper = iter.GetNext(); pKoerper; pKoerper = iter.GetNext())
+        if (pKoerper->IsTraegerKoerper())
+            return pKoerper;
+    return nullptr;
 }

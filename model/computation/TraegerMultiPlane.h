@@ -85,3 +85,7 @@ private:
     BOOL m_bAufgeschoben = FALSE;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraegerMultiPlane)
+
+// The building's carrier body: the first carrier body in the project store that answers
+// IsTraegerKoerper; null when there is none.
+CTraegerMultiPlane* GetTraegerMultiPlane();

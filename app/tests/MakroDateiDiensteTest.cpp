@@ -1,6 +1,7 @@
 #include "app/shell/MakroDateiDienste.h"
 
 #include "app/pens/PenTable.h"
+#include "app/tests/DocumentTestSupport.h"
 #include "model/macros/Makro.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
@@ -11,82 +12,47 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <vector>
 
 namespace
 {
-// The file chooser and the message boxes replaced by the test; the program's services installed.
+// The user answered by the test; the program's services installed.
 class MakroDateiDiensteTest : public ::testing::Test
 {
 protected:
     MakroDateiDiensteTest() : m_Stifte(LoadLanguageString), m_Dienste(m_Stifte)
     {
-        s_pCurrent = this;
         m_pVorher = CMakroDienste::Install(&m_Dienste);
-        CFileDialog::SetChooser(
-            [](const CFileChooserRequest& request) -> std::optional<CFileChooserAnswer>
-            {
-                s_pCurrent->m_Requests.push_back(request);
-                if (s_pCurrent->m_Answers.empty())
-                    return std::nullopt;
-                CFileChooserAnswer answer = s_pCurrent->m_Answers.front();
-                s_pCurrent->m_Answers.pop_front();
-                return answer;
-            });
-        AfxSetMessageBoxHandler(
-            [](HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
-            {
-                s_pCurrent->m_Boxes.push_back({lpText, lpCaption, uType});
-                return AfxDefaultMessageBoxAnswer(uType);
-            });
     }
-    ~MakroDateiDiensteTest() override
-    {
-        CFileDialog::SetChooser({});
-        AfxSetMessageBoxHandler(nullptr);
-        CMakroDienste::Install(m_pVorher);
-        s_pCurrent = nullptr;
-    }
+    ~MakroDateiDiensteTest() override { CMakroDienste::Install(m_pVorher); }
 
-    struct Box
-    {
-        CString strText, strCaption;
-        UINT nType;
-    };
-
-    static MakroDateiDiensteTest* s_pCurrent;
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     ScratchFolder m_Folder;
+    ScriptedUser m_User;
     CStiftTabelle m_Stifte;
     CTamrolMakroDienste m_Dienste;
     CMakroDienste* m_pVorher = nullptr;
-    std::deque<CFileChooserAnswer> m_Answers;
-    std::vector<CFileChooserRequest> m_Requests;
-    std::vector<Box> m_Boxes;
 };
-MakroDateiDiensteTest* MakroDateiDiensteTest::s_pCurrent = nullptr;
 } // namespace
 
 TEST_F(MakroDateiDiensteTest, TheSaveDialogOffersAllFilesAndSelectsTheMacroFilter)
 {
-    m_Answers.push_back({m_Folder / "Dachfenster", 1});
+    m_User.Choose(m_Folder / "Dachfenster", 1);
     CString strPfad;
     ASSERT_TRUE(FrageDateiName(strPfad, FALSE, 0, 0, CMakro::kFilterFenster, m_Folder.Path().c_str()));
     EXPECT_EQ(AfxResolvePath(strPfad), m_Folder / "Dachfenster.taf");
-    ASSERT_EQ(m_Requests.size(), 1u);
-    const CFileChooserRequest& request = m_Requests[0];
+    ASSERT_EQ(m_User.m_Requests.size(), 1u);
+    const CFileChooserRequest& request = m_User.m_Requests[0];
     EXPECT_FALSE(request.bOpen);
     EXPECT_EQ(request.strFolder, CString(m_Folder.Path()));
     ASSERT_EQ(request.types.size(), 2u);
     EXPECT_EQ(request.nTypeIndex, 1) << "the macro filter is selected, behind All Files";
 
     // A name with another extension is refused, a cancelled dialog gives no name.
-    m_Answers.push_back({m_Folder / "Dachfenster.tae", 1});
+    m_User.Choose(m_Folder / "Dachfenster.tae", 1);
     EXPECT_FALSE(FrageDateiName(strPfad, FALSE, 0, 0, CMakro::kFilterFenster, ""));
     EXPECT_TRUE(strPfad.IsEmpty());
-    ASSERT_EQ(m_Boxes.size(), 1u);
-    EXPECT_NE(m_Boxes[0].strText.Find("\"tae\""), -1) << m_Boxes[0].strText;
+    ASSERT_EQ(m_User.m_Messages.size(), 1u);
+    EXPECT_NE(m_User.m_Messages[0].strText.Find("\"tae\""), -1) << m_User.m_Messages[0].strText;
 }
 
 TEST_F(MakroDateiDiensteTest, TheWarningAndThePenColour)
@@ -94,11 +60,11 @@ TEST_F(MakroDateiDiensteTest, TheWarningAndThePenColour)
     // Texts 271 and 265 stand in for the caller's failure and title texts.
     m_Dienste.ZeigeWarnung(271, 265);
     m_Dienste.ZeigeWarnung(271, 0);
-    ASSERT_EQ(m_Boxes.size(), 2u);
-    EXPECT_EQ(m_Boxes[0].strText, LoadLanguageString(271));
-    EXPECT_EQ(m_Boxes[0].strCaption, LoadLanguageString(265));
-    EXPECT_EQ(m_Boxes[1].strCaption, "Tamrol");
-    for (const Box& box : m_Boxes)
+    ASSERT_EQ(m_User.m_Messages.size(), 2u);
+    EXPECT_EQ(m_User.m_Messages[0].strText, LoadLanguageString(271));
+    EXPECT_EQ(m_User.m_Messages[0].strCaption, LoadLanguageString(265));
+    EXPECT_EQ(m_User.m_Messages[1].strCaption, "Tamrol");
+    for (const ShownMessage& box : m_User.m_Messages)
     {
         EXPECT_EQ(box.nType & MB_ICONMASK, MB_ICONWARNING);
         EXPECT_NE(box.nType & 0x4000, 0u) << "with Help";

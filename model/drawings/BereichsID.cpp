@@ -1,11 +1,10 @@
 #include "model/drawings/BereichsID.h"
 
 #include "core/ReadObjectOf.h"
+#include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "model/drawings/BereichsAnsicht.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
 
 namespace
 {
@@ -93,9 +92,10 @@ void CBereichsID::RemoveAllObjects()
 
 void CBereichsID::Serialize(CArchive& ar)
 {
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
     if (ar.IsStoring())
     {
-        ar << kVersion << static_cast<LONG>(m_nSchnitt);
+        ar << static_cast<LONG>(m_nSchnitt);
         ar.WriteObject(static_cast<CGeschoss*>(m_pGeschoss));
         m_Ebenen.Serialize(ar);
         m_Geschosse.Serialize(ar);
@@ -106,11 +106,6 @@ void CBereichsID::Serialize(CArchive& ar)
         m_TraegerFlaechen.Serialize(ar);
         return;
     }
-    WORD wVersion = 0;
-    ar >> wVersion;
-    // An unknown version cannot be skipped: what follows could not be found in the stream.
-    if (wVersion < 1 || wVersion > kVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
     ReadVersion(ar, wVersion);
 }
 

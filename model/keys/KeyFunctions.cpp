@@ -38,6 +38,17 @@ void TraegerFlaechenOf(const CBasePosition& position, CTraegerFlaeche*& pErste, 
     position.GetTraegerFlaechen(pErste, pZweite);
 }
 
+// The carrier planes of a member's position; FALSE for anything but a member with a position.
+BOOL HolzTraegerFlaechen(CRefObject* pObject, CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite)
+{
+    const CHolz* pHolz = As<CHolz>(pObject);
+    const CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
+    if (!pPosition)
+        return FALSE;
+    TraegerFlaechenOf(*pPosition, pErste, pZweite);
+    return TRUE;
+}
+
 // The division point's division's own carrier plane, or null.
 CTraegerFlaeche* EigeneTraegerFlaeche(const CTeilungsPunkt& punkt)
 {
@@ -109,13 +120,8 @@ BOOL KeyBearbeitungsNummer(CRefObject* pObject, int* pKey)
 
 BOOL KeyDachstufe(CRefObject* pObject, int* pKey)
 {
-    const CHolz* pHolz = As<CHolz>(pObject);
-    const CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
-    if (!pPosition)
-        return FALSE;
     CTraegerFlaeche *pErste, *pZweite;
-    TraegerFlaechenOf(*pPosition, pErste, pZweite);
-    if (!pErste)
+    if (!HolzTraegerFlaechen(pObject, pErste, pZweite) || !pErste)
         return FALSE;
     switch (pErste->GetArt())
     {
@@ -177,14 +183,9 @@ BOOL KeyHoehe(CRefObject* pObject, double* pKey)
 BOOL KeyTraegerFlaeche(CRefObject* pObject, const CTraegerFlaeche** pKey)
 {
     *pKey = nullptr;
-    if (const CHolz* pHolz = As<CHolz>(pObject))
-        if (const CBasePosition* pPosition = pHolz->GetPosition())
-        {
-            CTraegerFlaeche *pErste, *pZweite;
-            TraegerFlaechenOf(*pPosition, pErste, pZweite);
-            if (pErste || pZweite)
-                return Answer<const CTraegerFlaeche*>(pKey, pErste ? pErste : pZweite);
-        }
+    CTraegerFlaeche *pErste, *pZweite;
+    if (HolzTraegerFlaechen(pObject, pErste, pZweite) && (pErste || pZweite))
+        return Answer<const CTraegerFlaeche*>(pKey, pErste ? pErste : pZweite);
     if (const CTeilungsPosition* pPosition = As<CTeilungsPosition>(pObject))
         if (const CTeilung* pTeilung = pPosition->GetTeilung())
             if (const CTraegerFlaeche* pFlaeche = pTeilung->GetEigeneTraegerFlaeche())
@@ -194,7 +195,6 @@ BOOL KeyTraegerFlaeche(CRefObject* pObject, const CTraegerFlaeche** pKey)
             return Answer(pKey, pFlaeche);
     if (const CFlaechenPosition* pPosition = As<CFlaechenPosition>(pObject))
     {
-        CTraegerFlaeche *pErste, *pZweite;
         TraegerFlaechenOf(*pPosition, pErste, pZweite);
         if (pErste)
             return Answer<const CTraegerFlaeche*>(pKey, pErste);
@@ -208,13 +208,8 @@ BOOL KeyTraegerFlaeche(CRefObject* pObject, const CTraegerFlaeche** pKey)
 BOOL KeyZweiteTraegerFlaeche(CRefObject* pObject, const CTraegerFlaeche** pKey)
 {
     *pKey = nullptr;
-    const CHolz* pHolz = As<CHolz>(pObject);
-    const CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
-    if (!pPosition)
-        return FALSE;
     CTraegerFlaeche *pErste, *pZweite;
-    TraegerFlaechenOf(*pPosition, pErste, pZweite);
-    return pZweite && Answer<const CTraegerFlaeche*>(pKey, pZweite);
+    return HolzTraegerFlaechen(pObject, pErste, pZweite) && pZweite && Answer<const CTraegerFlaeche*>(pKey, pZweite);
 }
 
 BOOL KeyTraegerNummer(CRefObject* pObject, int* pKey)
@@ -244,13 +239,11 @@ BOOL KeyGeschoss(CRefObject* pObject, const CGeschoss** pKey)
     if (const CBodenPlatten* pPlatten = As<CBodenPlatten>(pObject))
         return Answer<const CGeschoss*>(pKey, pPlatten->GetGeschoss());
     const CTraegerFlaeche* pFlaeche = nullptr;
-    if (const CHolz* pHolz = As<CHolz>(pObject))
+    CTraegerFlaeche *pErste, *pZweite;
+    if (As<CHolz>(pObject))
     {
-        const CBasePosition* pPosition = pHolz->GetPosition();
-        if (!pPosition)
+        if (!HolzTraegerFlaechen(pObject, pErste, pZweite))
             return FALSE;
-        CTraegerFlaeche *pErste, *pZweite;
-        TraegerFlaechenOf(*pPosition, pErste, pZweite);
         pFlaeche = pZweite ? pZweite : pErste;
     }
     else if (const CAuswechslung* pAuswechslung = As<CAuswechslung>(pObject))

@@ -2,9 +2,9 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/TamArchive.h"
+#include "core/VersionWord.h"
 #include "core/store/DBHeader.h"
 #include "model/macros/MakroDienste.h"
-#include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/ReplacementFile.h"
 #include "values/FileVersion.h"
@@ -60,15 +60,7 @@ CMakro::CMakro(const CMakro& /*other*/) : CMakro(FALSE) {}
 void CMakro::Serialize(CArchive& ar)
 {
     CKennungsObject::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << static_cast<WORD>(1);
-        return;
-    }
-    WORD wVersion = 0;
-    ar >> wVersion;
-    if (wVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    SerializeVersion(ar, 1, 1);
 }
 
 BOOL CMakro::Speichern(const CString& strPfad)

@@ -1,7 +1,6 @@
 #include "values/identity/Kennung.h"
 
-#include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
+#include "core/VersionWord.h"
 
 IMPLEMENT_SERIAL(CKennung, CKennungsObject, VERSIONABLE_SCHEMA | 2)
 
@@ -174,17 +173,11 @@ CKennung& CKennung::operator=(const CKennung& other)
 void CKennung::Serialize(CArchive& ar)
 {
     CKennungsObject::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << static_cast<WORD>(2);
-        m_Objekte.Serialize(ar);
-        return;
-    }
-    WORD wVersion = 0;
-    ar >> wVersion;
-    if (wVersion == 2)
+    if (SerializeVersion(ar, 2, 1) == 2)
     {
         m_Objekte.Serialize(ar);
+        if (ar.IsStoring())
+            return;
         // A damaged file may hold empty entries; null is never a member.
         m_Objekte.m_nBase = 0;
         for (int i = GetCount() - 1; i >= 0; --i)
@@ -192,8 +185,6 @@ void CKennung::Serialize(CArchive& ar)
                 m_Objekte.RemoveAt(i);
         return;
     }
-    if (wVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
     // The older form, the framework's pointer array: a count and the members as object references.
     RemoveAll(FALSE);
     for (DWORD_PTR n = ar.ReadCount(); n > 0; --n)

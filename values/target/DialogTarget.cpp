@@ -1,7 +1,6 @@
 #include "values/target/DialogTarget.h"
 
-#include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
+#include "core/VersionWord.h"
 #include "values/BasisWert.h"
 #include "values/target/ValueMap.h"
 
@@ -15,15 +14,7 @@ CDialogTarget::~CDialogTarget()
 void CDialogTarget::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << static_cast<WORD>(1);
-        return;
-    }
-    WORD wVersion = 0;
-    ar >> wVersion;
-    if (wVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    SerializeVersion(ar, 1, 1);
 }
 
 void CDialogTarget::CreateValueMap()

@@ -63,6 +63,5 @@ private:
     CString m_strBezeichnung;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolz)
-DECLARE_REFOBJECTARRAY_NAME(CHolz, "CRefObjectArray_CHolz")
 
 using CHolzArray = CRefObjectArray<CHolz>;

@@ -45,7 +45,15 @@ TEST_F(StoreTest, AFailedSetStoreLetsTheNextShowItsProgress)
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
-        EXPECT_THROW(set.Serialize(ar), CArchiveException*);
+        try
+        {
+            set.Serialize(ar);
+            ADD_FAILURE() << "stored";
+        }
+        catch (CArchiveException* e)
+        {
+            e->Delete();
+        }
         ar.Abort();
     }
     set.Remove(plate);

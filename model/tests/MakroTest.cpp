@@ -254,4 +254,6 @@ TEST_F(MakroTest, StoredWithTheProjectAsVersion1)
     int nCause = 0;
     EXPECT_EQ(Load<CMakro>(version2, &nCause), nullptr);
     EXPECT_EQ(nCause, CArchiveException::badSchema);
+    for (std::size_t n = 0; n < gespeichert.size(); ++n)
+        EXPECT_EQ(Load<CMakro>(gespeichert.substr(0, n)), nullptr) << n << " bytes";
 }

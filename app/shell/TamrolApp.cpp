@@ -4,6 +4,7 @@
 #include "app/filedialog/IODialog.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/MakroDateiDienste.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
@@ -178,6 +179,8 @@ void CTamrolApp::LoadAppTables()
     // Typed values read their old bare form by the version of the project file being read.
     InstallStoreFileVersionHolder();
     LoadStifte(true);
+    m_pMakroDienste = std::make_unique<CTamrolMakroDienste>(GetStiftTabelle());
+    CMakroDienste::Install(m_pMakroDienste.get());
     GetFontTable().Load(LoadLanguageString);
 }
 
@@ -209,6 +212,8 @@ int CTamrolApp::ExitInstance()
         }
         FreeDataTables();
     }
+    CMakroDienste::Install(nullptr);
+    m_pMakroDienste.reset();
     CValueSettings::Install(nullptr);
     InstallGlobalSettings(nullptr);
     m_pValueSource.reset();

@@ -15,6 +15,8 @@
 class CException;
 class CMultiDocTemplate;
 
+class CTamrolMakroDienste;
+
 class CTamrolApp : public CKormoApp, private ICommandLineActions
 {
 public:
@@ -79,6 +81,7 @@ private:
     std::map<WORD, CMultiDocTemplate*> m_mapTemplates;
     std::unique_ptr<EDataTab> m_pDataTab;
     std::unique_ptr<CSettingsValueSource> m_pValueSource;
+    std::unique_ptr<CTamrolMakroDienste> m_pMakroDienste;
     HMODULE m_hLanguage = nullptr;
 };
 

@@ -1,13 +1,15 @@
 #include "app/settings/SettingFunctions.h"
 
+#include <utility>
+
 namespace
 {
 CGlobalSettings* s_pSettings = nullptr;
 }
 
-void InstallGlobalSettings(CGlobalSettings* pSettings)
+CGlobalSettings* InstallGlobalSettings(CGlobalSettings* pSettings)
 {
-    s_pSettings = pSettings;
+    return std::exchange(s_pSettings, pSettings);
 }
 
 CGlobalSettings* GetGlobalSettings()

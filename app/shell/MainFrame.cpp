@@ -8,6 +8,7 @@
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ProjektModell.h"
+#include "core/ScopedInstall.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/Exceptions.h"
@@ -120,7 +121,8 @@ bool LeavingRecomputes(SheetKind closed, SheetKind opened)
     return false;
 }
 
-// The document starts the frame's save reminder again after New, Open and Save.
+// The document starts the frame's save reminder again after New, Open and Save; in force while the
+// frame keeps it.
 class CFrameDocumentServices : public CDocumentServices
 {
 public:
@@ -129,6 +131,7 @@ public:
 
 private:
     CMainFrame& m_Frame;
+    CScopedInstall<CDocumentServices> m_Install{this};
 };
 
 int SettingFlag(int CGlobalSettings::*pMember)
@@ -140,11 +143,7 @@ int SettingFlag(int CGlobalSettings::*pMember)
 
 CMainFrame::CMainFrame() : m_strIdleText(LoadLanguageString(kIdleText)) {}
 
-CMainFrame::~CMainFrame()
-{
-    if (m_pDocumentServices && &CDocumentServices::Get() == m_pDocumentServices.get())
-        CDocumentServices::Install(nullptr);
-}
+CMainFrame::~CMainFrame() = default;
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -214,7 +213,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int nIndex : kSheetBars)
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
-    CDocumentServices::Install(m_pDocumentServices.get());
     return 0;
 }
 

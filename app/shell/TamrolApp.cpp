@@ -3,11 +3,13 @@
 #include "app/document/ProjectOpening.h"
 #include "app/filedialog/IODialog.h"
 #include "app/settings/SettingFunctions.h"
+#include "app/settings/SettingsValueSource.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
+#include "core/ScopedInstall.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/numbers/NumberText.h"
@@ -42,6 +44,20 @@ HMODULE LoadFirstLanguage(const CString& suffix)
     return IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr;
 }
 } // namespace
+
+struct CTamrolApp::CInstalledSettings
+{
+    CInstalledSettings(CGlobalSettings& settings, const CString& dataFolder)
+        : valueSource(settings, dataFolder), globalSettings(&settings)
+    {
+    }
+
+    CSettingsValueSource valueSource;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> globalSettings;
+    CScopedInstall<const CValueSettings> values{&valueSource};
+    // Typed values read their old bare form by the version of the project file being read.
+    CScopedInstall<CFileVersionHolder> fileVersion{GetStoreFileVersionHolder()};
+};
 
 CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}
 
@@ -172,11 +188,7 @@ void CTamrolApp::LoadAppTables()
 {
     m_Settings.SetProfilePath(m_pszProfileName);
     m_Settings.ReadProfile();
-    InstallGlobalSettings(&m_Settings);
-    m_pValueSource = std::make_unique<CSettingsValueSource>(m_Settings, GetPfad(PFAD_INITS, TRUE));
-    CValueSettings::Install(m_pValueSource.get());
-    // Typed values read their old bare form by the version of the project file being read.
-    InstallStoreFileVersionHolder();
+    m_pInstalledSettings = std::make_unique<CInstalledSettings>(m_Settings, GetPfad(PFAD_INITS, TRUE));
     LoadStifte(true);
     GetFontTable().Load(LoadLanguageString);
 }
@@ -209,9 +221,7 @@ int CTamrolApp::ExitInstance()
         }
         FreeDataTables();
     }
-    CValueSettings::Install(nullptr);
-    InstallGlobalSettings(nullptr);
-    m_pValueSource.reset();
+    m_pInstalledSettings.reset();
     ReleaseLanguageLibrary();
     return CKormoApp::ExitInstance();
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/settings/GlobalSettings.h"
-#include "app/settings/SettingsValueSource.h"
 #include "app/start/CommandLineDispatch.h"
 #include "app/start/DataTab.h"
 #include "app/start/KormoApp.h"
@@ -78,7 +77,9 @@ private:
     CString m_strBuildStamp;
     std::map<WORD, CMultiDocTemplate*> m_mapTemplates;
     std::unique_ptr<EDataTab> m_pDataTab;
-    std::unique_ptr<CSettingsValueSource> m_pValueSource;
+    // The settings that the application installs once they are read, in force until shut-down.
+    struct CInstalledSettings;
+    std::unique_ptr<CInstalledSettings> m_pInstalledSettings;
     HMODULE m_hLanguage = nullptr;
 };
 

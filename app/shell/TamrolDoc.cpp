@@ -63,14 +63,11 @@ END_MESSAGE_MAP()
 CTamrolDoc::CTamrolDoc()
 {
     s_pDocument = this;
-    CStoreHost::Install(&m_StoreHost);
 }
 
 CTamrolDoc::~CTamrolDoc()
 {
     m_pBauvorhaben = nullptr;
-    if (&CStoreHost::Get() == &m_StoreHost)
-        CStoreHost::Install(nullptr);
     if (s_pDocument == this)
         s_pDocument = nullptr;
 }

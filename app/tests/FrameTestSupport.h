@@ -10,11 +10,13 @@
 #include "app/tests/SettingsTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 
+#include "core/ScopedInstall.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
 #include "sprache/common/resource.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,12 +149,12 @@ protected:
         s_pApp->m_pszProfileName = m_strProfile;
         m_Settings.m_Settings.SetProfilePath(m_strProfile);
         m_Settings.m_Settings.ReadProfile();
-        InstallGlobalSettings(&m_Settings.m_Settings);
+        m_SettingsInstall.emplace(&m_Settings.m_Settings);
     }
     void TearDown() override
     {
         CloseFrame();
-        InstallGlobalSettings(nullptr);
+        m_SettingsInstall.reset();
         if (s_pApp)
             s_pApp->m_pszProfileName = nullptr;
     }
@@ -180,6 +182,7 @@ protected:
     }
 
     SettingsFixture m_Settings;
+    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_SettingsInstall;
     CString m_strProfile;
     CountingMainFrame* m_pFrame = nullptr;
 };

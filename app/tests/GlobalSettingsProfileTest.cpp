@@ -2,6 +2,7 @@
 
 #include "app/settings/SettingFunctions.h"
 #include "app/settings/SettingsValueSource.h"
+#include "core/ScopedInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -246,11 +247,12 @@ TEST_F(SettingsProfile, KeyTableEntries)
 
     // The program-wide functions reach the installed record only.
     EXPECT_EQ(GetSettingInt("Fangmode"), 0);
-    InstallGlobalSettings(&m_Settings);
-    EXPECT_EQ(GetSettingInt("Fangmode"), 1);
-    SetSettingString("KI_Firma", "Zimmerei Öhler");
-    EXPECT_EQ(Get("MailInfo", "KI_Firma"), "Zimmerei Öhler");
-    InstallGlobalSettings(nullptr);
+    {
+        const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installed(&m_Settings);
+        EXPECT_EQ(GetSettingInt("Fangmode"), 1);
+        SetSettingString("KI_Firma", "Zimmerei Öhler");
+        EXPECT_EQ(Get("MailInfo", "KI_Firma"), "Zimmerei Öhler");
+    }
     EXPECT_STREQ(GetSettingString("KI_Firma"), "");
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/base/MessageBox.h"
 
+#include <utility>
+
 namespace
 {
 CStoreHost* s_pInstalled = nullptr;
@@ -13,9 +15,9 @@ CStoreHost& CStoreHost::Get()
     return s_pInstalled ? *s_pInstalled : s_plain;
 }
 
-void CStoreHost::Install(CStoreHost* pHost)
+CStoreHost* CStoreHost::Install(CStoreHost* pHost)
 {
-    s_pInstalled = pHost;
+    return std::exchange(s_pInstalled, pHost);
 }
 
 void ReportCaughtFailure(LPCTSTR lpszWhere)

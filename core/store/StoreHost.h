@@ -37,9 +37,10 @@ public:
     // Whether caught internal exceptions are to be shown (the /CATCH switch).
     virtual BOOL IsCatchMode() const { return FALSE; }
 
-    // The host in force; Install(nullptr) returns to the plain host. The caller keeps ownership.
+    // The host in force. Install(nullptr) returns to the plain host and answers the host it
+    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
     static CStoreHost& Get();
-    static void Install(CStoreHost* pHost);
+    static CStoreHost* Install(CStoreHost* pHost);
 };
 
 // Shows a message of the object model in catch mode only: internal failures that are caught and

@@ -1,3 +1,4 @@
+#include "core/ScopedInstall.h"
 #include "dialogs/numbers/Units.h"
 #include "dialogs/values/Double.h"
 #include "dialogs/values/Int.h"
@@ -17,12 +18,12 @@ namespace
 class FormatSettings : public CValueSettings
 {
 public:
-    explicit FormatSettings(int nFormat) : m_nFormat(nFormat) { Install(this); }
-    ~FormatSettings() override { Install(nullptr); }
+    explicit FormatSettings(int nFormat) : m_nFormat(nFormat) {}
     int GetEingabeformat() const override { return m_nFormat; }
 
 private:
     int m_nFormat;
+    CScopedInstall<const CValueSettings> m_Install{this};
 };
 
 CString IniText(const CBasisWert& value)
@@ -129,19 +130,15 @@ public:
     {
         char pattern[] = "/tmp/lastentryXXXXXX";
         m_folder = CString(mkdtemp(pattern)) + "/";
-        Install(this);
     }
-    ~IniFolder() override
-    {
-        Install(nullptr);
-        std::filesystem::remove_all(m_folder.GetString());
-    }
+    ~IniFolder() override { std::filesystem::remove_all(m_folder.GetString()); }
     CString GetDataFolder() const override { return m_folder; }
     int GetEingabeformat() const override { return m_nFormat; }
     int m_nFormat;
 
 private:
     CString m_folder;
+    CScopedInstall<const CValueSettings> m_Install{this};
 };
 
 constexpr LPCTSTR kFile = "LetzteEingabe.ini";

@@ -1,4 +1,5 @@
 #include "core/RefPointer.h"
+#include "core/ScopedInstall.h"
 #include "dialogs/numbers/Units.h"
 #include "dialogs/target/DialogTarget.h"
 #include "dialogs/values/Double.h"
@@ -20,13 +21,13 @@ constexpr double kPiValue = 3.141592653589793;
 class FormatSettings : public CValueSettings
 {
 public:
-    FormatSettings(int nFormat, int nDecimals) : m_nFormat(nFormat), m_nDecimals(nDecimals) { Install(this); }
-    ~FormatSettings() override { Install(nullptr); }
+    FormatSettings(int nFormat, int nDecimals) : m_nFormat(nFormat), m_nDecimals(nDecimals) {}
     int GetEingabeformat() const override { return m_nFormat; }
     int GetZahlNachkomma() const override { return m_nDecimals; }
 
 private:
     int m_nFormat, m_nDecimals;
+    CScopedInstall<const CValueSettings> m_Install{this};
 };
 } // namespace
 

@@ -1,12 +1,14 @@
+#include "core/ScopedInstall.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "geometry/NumberFunctions.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "geometry/Parameter.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -71,8 +73,9 @@ TEST(NumberFunctionsTest, AnglesAndRounding)
 // including it, division refused up to and including it.
 TEST(NumberFunctionsTest, ToleranceTests)
 {
-    CParameter::SetParameter(new CParameter(1e-3));
     const double eps = 1e-3;
+    CParameter grob(eps);
+    std::optional<CScopedInstall<CParameter>> installiert(&grob);
     EXPECT_TRUE(IsZero(0.9 * eps));
     EXPECT_FALSE(IsZero(eps));
     EXPECT_FALSE(IsZero(-1.1 * eps));
@@ -95,7 +98,7 @@ TEST(NumberFunctionsTest, ToleranceTests)
     EXPECT_EQ(SafeDivide(1.0, 0.0), 0.0);
     EXPECT_EQ(SafeDivide(1.0, -eps), 0.0);
     EXPECT_DOUBLE_EQ(SafeDivide(1.0, 1.01 * eps), 1.0 / (1.01 * eps));
-    CParameter::SetParameter(nullptr);
+    installiert.reset();
     EXPECT_FALSE(IsZero(1e-3)); // the standard record is far tighter
 }
 

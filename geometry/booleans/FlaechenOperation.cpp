@@ -1,5 +1,6 @@
 #include "geometry/booleans/FlaechenOperation.h"
 
+#include "core/ScopedInstall.h"
 #include "geometry/Dienste.h"
 #include "geometry/Parameter.h"
 #include "geometry/Projektion.h"
@@ -11,6 +12,7 @@
 #include "geometry/booleans/StreifenZerlegung.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -264,6 +266,9 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
                       const CEbene* pEbene, const CPunkt* pRichtung)
 {
     int nErgebnis = 0;
+    // The later retries run with tolerances of their own; the caller's record comes back at the end.
+    std::unique_ptr<CParameter> pWiederholung;
+    CScopedInstall<CParameter> toleranz(g_pParameter);
     try
     {
         double f = 1.0;
@@ -294,7 +299,9 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
                     f *= 0.5;
                     dEps = 1e-5 * f;
                 }
-                CParameter::SetParameter(new CParameter(dEps));
+                auto pNeu = std::make_unique<CParameter>(dEps);
+                toleranz.Replace(pNeu.get());
+                pWiederholung = std::move(pNeu);
             }
             if (!FlaechenVorbereiten(block, sets, pEbene, pRichtung) || n >= 10)
                 nErgebnis = 0;
@@ -305,6 +312,5 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
         nErgebnis = 0;
         GeoDienste::MeldeGefangeneAusnahme("Exception in Flächenoperation\n");
     }
-    CParameter::SetParameter(nullptr);
     return nErgebnis;
 }

@@ -271,13 +271,3 @@ BOOL CMehrEbenenSchnitt::ParameterAufEcklinie(int k, const CPunkt& p, double& t)
     t = dEntlang;
     return TRUE;
 }
-
-void CMehrEbenenSchnitt::SetzeProjektionsachse(const CPunkt& v)
-{
-    int nAchse = 3;
-    if (std::fabs(v.y) > std::fabs(v.z))
-        nAchse = 2;
-    if (std::fabs(v.x) > std::max(std::fabs(v.y), std::fabs(v.z)))
-        nAchse = 1;
-    MehrEbenen2D::SetProjektionsachse(nAchse);
-}

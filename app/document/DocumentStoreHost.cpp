@@ -49,14 +49,3 @@ void CDocumentStoreHost::ReleaseLoadedValues()
 {
     g_WertKopien.RemoveAll();
 }
-
-BOOL CDocumentStoreHost::IsCatchMode() const
-{
-    return IsCatchModeOn();
-}
-
-BOOL IsCatchModeOn()
-{
-    const auto* pApp = dynamic_cast<const CKormoApp*>(AfxGetApp());
-    return pApp && pApp->IsSwitchSet(ESwitch::Catch);
-}

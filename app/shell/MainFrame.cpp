@@ -8,7 +8,9 @@
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ProjektModell.h"
+#include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/Exceptions.h"
@@ -439,9 +441,10 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
             {
                 RecalculateBuilding();
             }
-            catch (int nError)
+            catch (CLanguageTextException* e)
             {
-                ShowLanguageError(static_cast<UINT>(nError));
+                ShowLanguageError(e->m_nTextId);
+                e->Delete();
             }
     }
     m_Blaetter.push_back(pBlatt);
@@ -742,17 +745,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         return;
     KillTimer(kSaveReminderTimer);
     // A reminder must never end the program: whatever the save raises is dropped.
-    try
-    {
-        AskToSave();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    catch (...)
-    {
-    }
+    SwallowExceptions([this] { AskToSave(); });
     RestartSaveReminder();
 }
 

@@ -22,6 +22,7 @@
 #include "sprache/common/resource.h"
 
 #include <array>
+#include <new>
 
 namespace
 {
@@ -164,14 +165,14 @@ BOOL CTamrolApp::LoadDataTables()
         m_pDataTab = std::make_unique<EDataTab>(path);
         return TRUE;
     }
+    catch (const std::bad_alloc&)
+    {
+        return DataTablesFailed(LoadLanguageString(IDS_OUT_OF_MEMORY));
+    }
     catch (CException* e)
     {
-        m_bInitialised = FALSE;
-        FreeDataTables();
         CString text = LoadLanguageString(IDS_ERROR);
-        if (dynamic_cast<CMemoryException*>(e))
-            text = LoadLanguageString(IDS_OUT_OF_MEMORY);
-        else if (const auto* pFileError = dynamic_cast<CFileException*>(e))
+        if (const auto* pFileError = dynamic_cast<CFileException*>(e))
         {
             CString cause;
             cause.Format(" %i", pFileError->m_cause);
@@ -179,9 +180,16 @@ BOOL CTamrolApp::LoadDataTables()
             text.Replace("%1", cause);
         }
         e->Delete();
-        TamrolMessageBox(text, MB_OK | MB_ICONSTOP, 0);
-        return FALSE;
+        return DataTablesFailed(text);
     }
+}
+
+BOOL CTamrolApp::DataTablesFailed(const CString& text)
+{
+    m_bInitialised = FALSE;
+    FreeDataTables();
+    TamrolMessageBox(text, MB_OK | MB_ICONSTOP, 0);
+    return FALSE;
 }
 
 void CTamrolApp::LoadAppTables()

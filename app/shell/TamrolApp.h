@@ -58,6 +58,8 @@ public:
     BOOL m_bNewProject = TRUE;
 
 private:
+    // Ends a failed LoadDataTables: frees what was allocated and shows the text; FALSE.
+    BOOL DataTablesFailed(const CString& text);
     // Step 5 of the start: the library of the profile's or "Sprache.ini"'s language.
     BOOL LoadChosenLanguage();
     void ReleaseLanguageLibrary();

@@ -37,20 +37,6 @@ constexpr WORD kVersionNotesBelow = 20;
 constexpr const char* kVersionUnknown = " < Version 13.1";
 
 CTamrolDoc* s_pDocument = nullptr;
-
-// Runs an operation; false when it raised anything.
-template <class Operation> bool Succeeds(Operation&& operation)
-{
-    bool bDone = false;
-    SwallowExceptions(
-        [&]
-        {
-            operation();
-            bDone = true;
-        });
-    return bDone;
-}
-
 } // namespace
 
 IMPLEMENT_DYNCREATE(CTamrolDoc, CDocument)
@@ -173,14 +159,14 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
     }
     if (nCause == CDataBaseException::cancelled)
         return FALSE;
-    const bool bOpened = Succeeds(
+    const bool bOpened = SwallowExceptions(
         [&]
         {
             store.CheckBuckets();
             ChooseProjectRoot();
             if (!m_pBauvorhaben)
             {
-                if (IsCatchModeOn())
+                if (IsCatchMode())
                     TamrolMessageBox("Kein gültiges Bauvorhaben vorhanden !!", MB_OK, 0);
                 m_pBauvorhaben = new CBauvorhaben(0);
                 m_pBauvorhaben->AddToDataBase(FALSE);
@@ -217,7 +203,7 @@ void CTamrolDoc::ChooseProjectRoot()
     }
     if (roots.size() < 2)
         return;
-    if (IsCatchModeOn())
+    if (IsCatchMode())
         TamrolMessageBox("Mehrere Bauvorhaben vorhanden !!", MB_OK, 0);
     // The invalid ones go; the last valid one is the project.
     m_pBauvorhaben = nullptr;
@@ -296,7 +282,7 @@ BOOL CTamrolDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     const bool bExisted = FileExists(name);
     if (!CDocument::DoSave(name, bReplace))
     {
-        if (bChosen && !bExisted && FileExists(name) && !Succeeds([&] { CFile::Remove(name); }))
+        if (bChosen && !bExisted && FileExists(name) && !SwallowExceptions([&] { CFile::Remove(name); }))
             TamrolMessageBox("Warning: failed to delete file after failed SaveAs.\n", MB_OK, 0);
         return FALSE;
     }

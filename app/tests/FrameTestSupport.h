@@ -10,6 +10,7 @@
 #include "app/tests/SettingsTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 
+#include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
@@ -132,9 +133,16 @@ class CountingMainFrame : public CMainFrame
 {
 public:
     int m_nRecalculations = 0;
+    // The language text that a recomputation fails with; none when 0.
+    UINT m_nFailingText = 0;
 
 protected:
-    void RecalculateBuilding() override { ++m_nRecalculations; }
+    void RecalculateBuilding() override
+    {
+        ++m_nRecalculations;
+        if (m_nFailingText != 0)
+            ThrowLanguageText(m_nFailingText);
+    }
 };
 
 class FrameTest : public TamrolAppTest

@@ -3,6 +3,7 @@
 #include "app/settings/SettingFunctions.h"
 #include "app/settings/SettingsValueSource.h"
 #include "core/ScopedInstall.h"
+#include "core/tests/Raises.h"
 
 #include <gtest/gtest.h>
 
@@ -311,8 +312,8 @@ TEST_F(SettingsProfile, CrossSectionListsFindRecordsByDesignation)
     // The second position kept the " b" record of the default text: "b" has no leading blank.
     EXPECT_EQ(Get("Settings", "Material_Fachwerk"), ", b,,,,,,,,KVH 8/16");
 
-    // A cross-section without a record throws the null-reference text and leaves the key alone.
+    // A cross-section without a record raises the null-pointer exception and leaves the key alone.
     m_Settings.m_QuerschnittZangen = new Dimension(CBreite(2, 0.1), CStaerke(2, 0.2));
-    EXPECT_THROW(m_Settings.WriteMaterialDachFachwerk(), const char*);
+    EXPECT_TRUE(Raises<CNullPointerException>([&] { m_Settings.WriteMaterialDachFachwerk(); }));
     EXPECT_EQ(Get("Settings", "Material_Dach"), "KVH 6/12,,BSH 10/20,,");
 }

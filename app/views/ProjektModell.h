@@ -30,7 +30,7 @@ public:
 
     // A numbering run of the project's members with one pass (4 or 5).
     virtual void Nummerieren(int) {}
-    // The overall recomputation of the building; throws the number of a language string on error.
+    // The overall recomputation of the building; raises CLanguageTextException on error.
     virtual void GesamtBerechnung() {}
     // Sends a selection of members to the default machine.
     virtual void AnMaschineSenden(LPARAM) {}

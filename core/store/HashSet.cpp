@@ -116,7 +116,7 @@ CRefObject* CHashSet::Add(CRefObject* pElement)
         {
             m_pFirstIter->OnInsert(pElement);
         }
-        catch (CMemoryException*)
+        catch (const std::bad_alloc&)
         {
             Remove(pElement);
             throw;

@@ -19,9 +19,3 @@ CStoreHost* CStoreHost::Install(CStoreHost* pHost)
 {
     return std::exchange(s_pInstalled, pHost);
 }
-
-void ReportCaughtFailure(LPCTSTR lpszWhere)
-{
-    if (CStoreHost::Get().IsCatchMode())
-        MessageBox(nullptr, lpszWhere, AfxGetAppName(), MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-}

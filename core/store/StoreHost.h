@@ -34,15 +34,9 @@ public:
     // Lets go of the typed values that the archive operators kept alive while a file was read or
     // written; called after every load and save.
     virtual void ReleaseLoadedValues() {}
-    // Whether caught internal exceptions are to be shown (the /CATCH switch).
-    virtual BOOL IsCatchMode() const { return FALSE; }
 
     // The host in force. Install(nullptr) returns to the plain host and answers the host it
     // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
     static CStoreHost& Get();
     static CStoreHost* Install(CStoreHost* pHost);
 };
-
-// Shows a message of the object model in catch mode only: internal failures that are caught and
-// dropped.
-void ReportCaughtFailure(LPCTSTR lpszWhere);

@@ -1,8 +1,8 @@
 // The slab sweep: event heights, the cut of every face in the middle of every slab, and the planar
 // boolean of each slab's segments into cross-section loops that know their faces.
 #include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/Dienste.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -374,6 +374,7 @@ void CKoerperOperation::BerechneHoehen()
                     catch (...)
                     {
                         // A face pair that cannot be intersected adds no height; its vertices are in.
+                        DropCaughtException();
                     }
                 }
         }
@@ -485,6 +486,7 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
             catch (...)
             {
                 // A failed attempt; the next one turns the frame further.
+                DropCaughtException();
             }
         }
         if (nErgebnis)
@@ -502,7 +504,7 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
     catch (...)
     {
         nErgebnis = 0;
-        GeoDienste::MeldeGefangeneAusnahme("Exception in Flächenoperation\n");
+        DropCaughtException("Exception in Flächenoperation\n");
     }
     if (!nErgebnis)
         ergebnis.flaechen.clear();

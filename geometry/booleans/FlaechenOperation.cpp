@@ -1,6 +1,7 @@
 #include "geometry/booleans/FlaechenOperation.h"
 
 #include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/Dienste.h"
 #include "geometry/Parameter.h"
 #include "geometry/Projektion.h"
@@ -118,6 +119,7 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
     catch (...)
     {
         // The edges loaded so far stay; the sweep decides whether they suffice.
+        DropCaughtException();
     }
     // Subtracted sets, and B in a difference, run the other way so the result boundary runs one way.
     const bool bUmdrehen =
@@ -139,6 +141,7 @@ int Versuch(MultiKistenParam& block, KantenFlaechenArray& ergebnis, int nVersuch
     }
     catch (...)
     {
+        DropCaughtException();
         return 0;
     }
 }
@@ -259,6 +262,7 @@ void ProjektionDrehen(MultiKistenParam& block, const FlaechenSets& sets)
     catch (...)
     {
         // The frame stays as it was; the later retries turn it further.
+        DropCaughtException();
     }
 }
 
@@ -310,7 +314,7 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
     catch (...)
     {
         nErgebnis = 0;
-        GeoDienste::MeldeGefangeneAusnahme("Exception in Flächenoperation\n");
+        DropCaughtException("Exception in Flächenoperation\n");
     }
     return nErgebnis;
 }

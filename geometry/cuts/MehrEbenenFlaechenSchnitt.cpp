@@ -89,14 +89,7 @@ BOOL CMehrEbenenSchnitt::EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* p
         m_nFehlerWort += FehlerEckeAufEbene;
     if (m_nFehlerWort != 0)
         return FALSE;
-    bool bFertig = false;
-    SwallowExceptions(
-        [&]
-        {
-            SchneideFlaeche(*pFlaeche, *pSet, ausgabe);
-            bFertig = true;
-        });
-    if (!bFertig)
+    if (!SwallowExceptions([&] { SchneideFlaeche(*pFlaeche, *pSet, ausgabe); }))
         m_nFehlerWort = FehlerAusnahme;
     m_profilAufFlaeche.clear();
     m_profil2D.clear();

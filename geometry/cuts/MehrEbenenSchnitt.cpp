@@ -1,5 +1,6 @@
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/GeoSet.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/SetElemente.h"
@@ -92,6 +93,7 @@ CMehrEbenenSchnitt::CMehrEbenenSchnitt(CRefObjectArray<CFlaeche>& kette, BOOL bU
     }
     catch (...)
     {
+        DropCaughtException();
         Initialisiere();
     }
 }
@@ -112,6 +114,7 @@ CMehrEbenenSchnitt::CMehrEbenenSchnitt(const CEbene* pEbene)
     }
     catch (...)
     {
+        DropCaughtException();
         Initialisiere();
     }
 }

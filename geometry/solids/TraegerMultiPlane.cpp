@@ -1,6 +1,6 @@
 #include "geometry/solids/TraegerMultiPlane.h"
 
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -100,7 +100,7 @@ CTraegerKennung* CTraegerMultiPlane::VereinigeMitGleicherQuelle(CTraegerKennung*
         }
         catch (...)
         {
-            GeoDienste::MeldeGefangeneAusnahme("Exception in CTraegerMultiPlane::AddObjFlaeche()");
+            DropCaughtException("Exception in CTraegerMultiPlane::AddObjFlaeche()");
         }
         m_kennungen.Remove(pNeu);
         return pVorhanden;
@@ -124,7 +124,7 @@ void CTraegerMultiPlane::SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectAr
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("Exception in CTraegerMultiPlane::AddObjFlaeche()");
+        DropCaughtException("Exception in CTraegerMultiPlane::AddObjFlaeche()");
     }
     flaeche.SetBezugspunkt(bezugspunkt);
 }

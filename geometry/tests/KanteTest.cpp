@@ -1,5 +1,6 @@
 #include "geometry/Kante.h"
 #include "core/ScopedInstall.h"
+#include "core/tests/Raises.h"
 #include "geometry/Projektion.h"
 #include "geometry/SimpleSet.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -173,7 +174,7 @@ TEST(CKanteTest, SharedCornersAndMoves)
     const CScopedInstall<CParameter> installiert(&bericht);
     punkt.Setze(CKante::Punkt, a, a);
     EXPECT_EQ(bericht.GetFehlerCode(), CParameter::FehlerUngueltigeKonstruktion);
-    EXPECT_THROW(punkt.Setze(CKante::Strecke, a, CPunktRef()), const char*);
+    EXPECT_TRUE(Raises<CNullPointerException>([&] { punkt.Setze(CKante::Strecke, a, CPunktRef()); }));
 }
 
 namespace

@@ -1,0 +1,27 @@
+#include "core/ProgramExceptions.h"
+
+IMPLEMENT_DYNAMIC(CNullPointerException, CException)
+IMPLEMENT_DYNAMIC(CLanguageTextException, CException)
+
+BOOL CNullPointerException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
+{
+    return CopyErrorMessage(m_strText, lpszError, nMaxError, pnHelpContext);
+}
+
+BOOL CLanguageTextException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
+{
+    CString text;
+    if (!text.LoadString(m_nTextId))
+        text.Empty();
+    return !text.IsEmpty() && CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
+}
+
+void ThrowNullPointer(LPCTSTR lpszText)
+{
+    throw new CNullPointerException(lpszText);
+}
+
+void ThrowLanguageText(UINT nTextId)
+{
+    throw new CLanguageTextException(nTextId);
+}

@@ -3,7 +3,7 @@
 #include "core/SwallowExceptions.h"
 
 #include "core/ProgramExceptions.h"
-#include "platform/base/MessageBox.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,6 @@
 
 namespace
 {
-std::vector<std::string>& Shown()
-{
-    static std::vector<std::string> shown;
-    return shown;
-}
-
-int RecordMessage(HWND, LPCTSTR lpText, LPCTSTR, UINT uType)
-{
-    Shown().push_back(lpText);
-    return AfxDefaultMessageBoxAnswer(uType);
-}
-
 class CCountedException : public CNullPointerException
 {
 public:
@@ -35,16 +23,10 @@ public:
 class SwallowExceptionsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Shown().clear();
-        AfxSetMessageBoxHandler(&RecordMessage);
-    }
-    void TearDown() override
-    {
-        SetCatchMode(FALSE);
-        AfxSetMessageBoxHandler(nullptr);
-    }
+    void TearDown() override { SetCatchMode(FALSE); }
+    static std::vector<std::string>& Shown() { return RecordedMessageBoxes::Texts(); }
+
+    RecordedMessageBoxes m_boxes;
 };
 } // namespace
 

@@ -2,7 +2,7 @@
 // new or the framework itself ran out; and a failure that reaches the top of the message loop
 // uncaught is told to the user with its text and freed, whatever was thrown.
 #include "platform/base/Exceptions.h"
-#include "platform/base/MessageBox.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/WinApp.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +14,6 @@
 
 namespace
 {
-std::vector<std::string>& Shown()
-{
-    static std::vector<std::string> shown;
-    return shown;
-}
-
-int RecordMessage(HWND, LPCTSTR lpText, LPCTSTR, UINT uType)
-{
-    Shown().push_back(lpText);
-    return AfxDefaultMessageBoxAnswer(uType);
-}
-
 // A framework exception that counts how often it is freed.
 class CCountedException : public CFileException
 {
@@ -60,7 +48,7 @@ TEST(MemoryException, EveryRunOutOfMemoryIsAStdBadAllocWithTheFrameworksText)
 
 TEST(UncaughtException, IsToldWithItsTextAndFreed)
 {
-    AfxSetMessageBoxHandler(&RecordMessage);
+    const RecordedMessageBoxes boxes;
     const struct
     {
         void (*raise)();
@@ -75,7 +63,7 @@ TEST(UncaughtException, IsToldWithItsTextAndFreed)
     };
     for (const auto& fall : faelle)
     {
-        Shown().clear();
+        boxes.Texts().clear();
         try
         {
             fall.raise();
@@ -84,8 +72,7 @@ TEST(UncaughtException, IsToldWithItsTextAndFreed)
         {
             AfxReportUncaughtException();
         }
-        EXPECT_EQ(Shown(), std::vector<std::string>{fall.text});
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{fall.text});
     }
     EXPECT_EQ(CCountedException::s_nFreed, 1);
-    AfxSetMessageBoxHandler(nullptr);
 }

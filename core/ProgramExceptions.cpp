@@ -11,9 +11,7 @@ BOOL CNullPointerException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PU
 BOOL CLanguageTextException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     CString text;
-    if (!text.LoadString(m_nTextId))
-        text.Empty();
-    return !text.IsEmpty() && CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
+    return text.LoadString(m_nTextId) && CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
 }
 
 void ThrowNullPointer(LPCTSTR lpszText)

@@ -2,7 +2,6 @@
 
 #include "app/model/Bauvorhaben.h"
 #include "app/shell/TamrolDoc.h"
-#include "app/start/KormoApp.h"
 #include "app/start/ProgramFolders.h"
 #include "dialogs/values/ValueArchive.h"
 #include "platform/ui/DocTemplate.h"

@@ -1,7 +1,5 @@
 #include "core/store/StoreHost.h"
 
-#include "platform/base/MessageBox.h"
-
 #include <utility>
 
 namespace

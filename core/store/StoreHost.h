@@ -1,7 +1,7 @@
 // What the project store needs of the application around it: the document it reports to, the
-// status bar it shows its progress on, the current project's construction mode and the catch-mode
-// switch. The application installs its own host; until it does, the plain host answers as a program
-// without document, status bar or project.
+// status bar it shows its progress on and the current project's construction mode. The application
+// installs its own host; until it does, the plain host answers as a program without document,
+// status bar or project.
 #pragma once
 
 #include "platform/base/String.h"

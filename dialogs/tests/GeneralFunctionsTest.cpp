@@ -1,3 +1,4 @@
+#include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
@@ -133,6 +134,12 @@ TEST(LanguageStringsTest, TextsOfTheLanguageLibrary)
     EXPECT_TRUE(LoadStr2(&first, kErrorId, nullptr, kMissingId));
     EXPECT_STREQ(WindowTextOfId(kMissingId), "Error LoadLanguageString");
     EXPECT_STREQ(LoadLanguageString(kMissingId), "");
+
+    // A failure told by a language text has that text as its message, none for a missing one.
+    char message[64];
+    EXPECT_TRUE(CLanguageTextException(kErrorId).GetErrorMessage(message, sizeof message));
+    EXPECT_STREQ(message, "Fehler!");
+    EXPECT_FALSE(CLanguageTextException(kMissingId).GetErrorMessage(message, sizeof message));
 }
 
 TEST_F(MessageBoxTest, IconAndHelpRules)

@@ -8,8 +8,6 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
 
-#include <exception>
-#include <new>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -18,6 +16,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <unistd.h>
 
 namespace

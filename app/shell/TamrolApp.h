@@ -7,7 +7,6 @@
 #include "app/start/DataTab.h"
 #include "app/start/KormoApp.h"
 #include "model/settings/GlobalSettings.h"
-#include "model/settings/SettingsValueSource.h"
 
 #include <map>
 #include <memory>
@@ -15,7 +14,6 @@
 class CException;
 class CMultiDocTemplate;
 
-class CTamrolMakroDienste;
 
 class CTamrolApp : public CKormoApp, private ICommandLineActions
 {
@@ -61,6 +59,8 @@ public:
     BOOL m_bNewProject = TRUE;
 
 private:
+    // Ends a failed LoadDataTables: frees what was allocated and shows the text; FALSE.
+    BOOL DataTablesFailed(const CString& text);
     // Step 5 of the start: the library of the profile's or "Sprache.ini"'s language.
     BOOL LoadChosenLanguage();
     void ReleaseLanguageLibrary();
@@ -80,8 +80,12 @@ private:
     CString m_strBuildStamp;
     std::map<WORD, CMultiDocTemplate*> m_mapTemplates;
     std::unique_ptr<EDataTab> m_pDataTab;
-    std::unique_ptr<CSettingsValueSource> m_pValueSource;
-    std::unique_ptr<CTamrolMakroDienste> m_pMakroDienste;
+    // The settings that the application installs once they are read, in force until shut-down.
+    struct CInstalledSettings;
+    std::unique_ptr<CInstalledSettings> m_pInstalledSettings;
+    // The macro files' dialogs and pens that the application hands the model, in force until shut-down.
+    struct CInstalledMakroDienste;
+    std::unique_ptr<CInstalledMakroDienste> m_pInstalledMakroDienste;
     HMODULE m_hLanguage = nullptr;
 };
 

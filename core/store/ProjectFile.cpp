@@ -141,6 +141,7 @@ template <class Step> int CauseOf(Step step)
     }
     catch (...)
     {
+        // Anything else (memory, an internal failure) is the store's cause without a name.
         return CDataBaseException::generic;
     }
 }

@@ -1,7 +1,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 
+#include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
-#include "geometry/Dienste.h"
 #include "geometry/Ebene.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "platform/base/Archive.h"
@@ -102,7 +102,7 @@ CTraegerKennung* CTraegerMultiPlane::VereinigeMitGleicherQuelle(CTraegerKennung*
         }
         catch (...)
         {
-            GeoDienste::MeldeGefangeneAusnahme("Exception in CTraegerMultiPlane::AddObjFlaeche()");
+            DropCaughtException("Exception in CTraegerMultiPlane::AddObjFlaeche()");
         }
         m_kennungen.Remove(pNeu);
         return pVorhanden;
@@ -130,7 +130,7 @@ void CTraegerMultiPlane::SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectAr
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("Exception in CTraegerMultiPlane::AddObjFlaeche()");
+        DropCaughtException("Exception in CTraegerMultiPlane::AddObjFlaeche()");
     }
     flaeche.SetBezugspunkt(bezugspunkt);
 }

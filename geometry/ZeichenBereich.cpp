@@ -1,5 +1,32 @@
 #include "geometry/ZeichenBereich.h"
 
+#include "core/SwallowExceptions.h"
+
+namespace
+{
+// Below this many pixels a pick point counts as on the object.
+constexpr int kPickPixel = 20;
+} // namespace
+
+CPunkt2D& CZeichenBereich::ModellZuBlatt(CPunkt2D& out, const CPunkt* p) const
+{
+    CPunkt2D zeichnung;
+    out = WeltZuBlatt(Projiziere(zeichnung, p));
+    return out;
+}
+
+BOOL CZeichenBereich::IsInPickAbstand(double dAbstand) const
+{
+    const CZeichenBlatt* pBlatt = GetBlatt();
+    if (!pBlatt)
+        return FALSE;
+    int nPixel = kPickPixel;
+    if (!SwallowExceptions([&] { nPixel = pBlatt->GetPixelLaenge(dAbstand); },
+                           "Fehler in CZeichenBereich::IsInPickAbstand"))
+        return FALSE;
+    return nPixel < kPickPixel;
+}
+
 BOOL GetSichtbarerBlattBereich(const CZeichenBereich* pBereich, CPunkt2D& linksUnten, CPunkt2D& rechtsOben,
                                double& dBreite, double& dHoehe)
 {

@@ -3,11 +3,13 @@
 // implements both; the kernel's drawing, picking and preview operations go through them.
 #pragma once
 
+#include "geometry/Kante2D.h"
 #include "geometry/Punkt.h"
 #include "geometry/Punkt2D.h"
 #include "platform/base/ColorRef.h"
 
 class CDC;
+class CKante;
 class CZeichenBlatt;
 
 class CZeichenBereich
@@ -24,6 +26,10 @@ public:
     // A drawing point in the coordinates of the sheet (of a sub-sheet when the area has one), the
     // coordinates of the pick tests.
     virtual CPunkt2D WeltZuBlatt(const CPunkt2D& p) const = 0;
+    // The edge in drawing coordinates: a segment from its start to its end point, bounded; a line
+    // or ray through its point along its direction, unbounded; an edge without points, the bounded
+    // edge at the origin.
+    CKante2D& ProjiziereKante(CKante2D& out, const CKante& k) const;
     // The model point in sheet coordinates: projected, then taken to the sheet.
     CPunkt2D& ModellZuBlatt(CPunkt2D& out, const CPunkt* p) const;
     // Whether a sheet length is a pick distance: shorter than 20 pixels of the sheet's window. False

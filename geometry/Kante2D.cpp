@@ -62,7 +62,8 @@ BOOL CKante2D::Ueberlappung(CKante2D& r, const CKante2D& k, BOOL bBegrenzt) cons
         return TRUE;
     }
     // The first end whose parameter is the bound; the bound is always one of them.
-    const auto endeBei = [&](double t) -> const CPunkt2D& {
+    const auto endeBei = [&](double t) -> const CPunkt2D&
+    {
         int i = 0;
         while (i < 3 && !CParameter::IsGleich(werte[i], t))
             ++i;

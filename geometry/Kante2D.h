@@ -11,7 +11,9 @@ class CKante2D : public CTKante<CPunkt2D>
 public:
     // The bounded edge from (0, 0) to (0, 0).
     CKante2D() = default;
-    CKante2D(const CPunkt2D& anfang, const CPunkt2D& ende, int nArt = Begrenzt) : CTKante(anfang, ende, nArt) {}
+    CKante2D(const CPunkt2D& anfang, const CPunkt2D& ende, int nArt = Begrenzt) : CTKante(anfang, ende, nArt)
+    {
+    }
 
     // Signed distance of p from the line: positive to the right of the direction a → b, negative to
     // its left; for two equal points the distance from that point.

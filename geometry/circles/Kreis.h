@@ -21,7 +21,8 @@ public:
 
     void SetzeKreis(const CPunkt& mittelpunkt, const double& dRadius);
     // An arc, also when both angles are 0.
-    void SetzeBogen(const CPunkt& mittelpunkt, const double& dStart, const double& dBogen, const double& dRadius);
+    void SetzeBogen(const CPunkt& mittelpunkt, const double& dStart, const double& dBogen,
+                    const double& dRadius);
 
     const CPunkt& GetMittelpunkt() const { return m_mittelpunkt; }
     double GetStartwinkel() const { return m_dStartwinkel; }

@@ -97,7 +97,8 @@ double CKreis2D::GetKuerzesteBogenlaenge(const CPunkt2D& p, const CPunkt2D& q) c
     return m_dRadius * std::min(w, kZweiPi - w);
 }
 
-void CKreis2D::GetBogenlaengen(const CPunkt2D& p, const CPunkt2D& q, double& dGegenUhrzeiger, double& dRest) const
+void CKreis2D::GetBogenlaengen(const CPunkt2D& p, const CPunkt2D& q, double& dGegenUhrzeiger,
+                               double& dRest) const
 {
     dGegenUhrzeiger = m_dRadius * Drehwinkel(p, q);
     dRest = kZweiPi * m_dRadius - dGegenUhrzeiger;

@@ -70,7 +70,8 @@ public:
     // of a short tangent segment through the touching point. False, nothing written, when there is
     // no such tangent (a crossing tangent of overlapping circles, an outer tangent of a circle
     // inside the other, concentric circles).
-    bool GetTangente(const CPunkt2D& p1, const CKreis2D& k, const CPunkt2D& p2, CPunkt2D& t1, CPunkt2D& t2) const;
+    bool GetTangente(const CPunkt2D& p1, const CKreis2D& k, const CPunkt2D& p2, CPunkt2D& t1,
+                     CPunkt2D& t2) const;
 
 private:
     // The point of the circle in the direction dWinkel.

@@ -60,7 +60,8 @@ bool CKreis2D::GetTangente(const CPunkt2D& p1, const CKreis2D& k, const CPunkt2D
     const CPunkt2D n(u.y, -u.x);
     const int s1 = GetSeite(g, p1), s2 = k.GetSeite(g, p2);
     // Touching circles: a tangent segment of length r1 + r2 across the touching point.
-    const auto quer = [&](const CPunkt2D& beruehrung) {
+    const auto quer = [&](const CPunkt2D& beruehrung)
+    {
         t1 = beruehrung + ((r1 + r2) / 2.0) * n;
         t2 = t1 - (r1 + r2) * n;
         return true;

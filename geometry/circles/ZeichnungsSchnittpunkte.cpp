@@ -34,9 +34,11 @@ int SchnittpunkteKanteKreis(const CZeichenBereich& bereich, const CKante& kante,
     const CKreis2D kreis(bereich, referenz);
     CPunkt2D s[2];
     const int n = kreis.SchneideKante(objekt, s[0], s[1], FALSE);
-    return Anhaengen(punkte, s, n, [&](const CPunkt2D& p) {
-        return (!bAufReferenz || kreis.IsAufBogen(p)) && (!bAufObjekt || objekt.IsAufKante(p, TRUE));
-    });
+    return Anhaengen(punkte, s, n,
+                     [&](const CPunkt2D& p) {
+                         return (!bAufReferenz || kreis.IsAufBogen(p)) &&
+                                (!bAufObjekt || objekt.IsAufKante(p, TRUE));
+                     });
 }
 
 int SchnittpunkteKreisKreis(const CZeichenBereich& bereich, const CKreis& kreis, const CKreis& referenz,
@@ -45,9 +47,9 @@ int SchnittpunkteKreisKreis(const CZeichenBereich& bereich, const CKreis& kreis,
     const CKreis2D objekt(bereich, kreis), bezug(bereich, referenz);
     CPunkt2D s[2];
     const int n = objekt.SchneideKreis(bezug, s[0], s[1]);
-    Anhaengen(punkte, s, n, [&](const CPunkt2D& p) {
-        return (!bAufReferenz || bezug.IsAufBogen(p)) && (!bAufObjekt || objekt.IsAufBogen(p));
-    });
+    Anhaengen(punkte, s, n,
+              [&](const CPunkt2D& p)
+              { return (!bAufReferenz || bezug.IsAufBogen(p)) && (!bAufObjekt || objekt.IsAufBogen(p)); });
     return n;
 }
 
@@ -58,9 +60,11 @@ int SchnittpunkteKanteLinie(const CZeichenBereich& bereich, const CKante& kante,
     CPunkt2D s;
     if (!objekt.Schnittpunkt(s, bezug, FALSE))
         return 0;
-    return Anhaengen(punkte, &s, 1, [&](const CPunkt2D& p) {
-        return (!bAufReferenz || bezug.IsAufKante(p, TRUE)) && (!bAufObjekt || objekt.IsAufKante(p, TRUE));
-    });
+    return Anhaengen(punkte, &s, 1,
+                     [&](const CPunkt2D& p) {
+                         return (!bAufReferenz || bezug.IsAufKante(p, TRUE)) &&
+                                (!bAufObjekt || objekt.IsAufKante(p, TRUE));
+                     });
 }
 
 int SchnittpunkteKreisLinie(const CZeichenBereich& bereich, const CKreis& kreis, const CKante& referenz,
@@ -70,9 +74,11 @@ int SchnittpunkteKreisLinie(const CZeichenBereich& bereich, const CKreis& kreis,
     const CKante2D bezug = Projiziert(bereich, referenz);
     CPunkt2D s[2];
     const int n = objekt.SchneideKante(bezug, s[0], s[1], FALSE);
-    Anhaengen(punkte, s, n, [&](const CPunkt2D& p) {
-        return (!bAufReferenz || bezug.IsAufKante(p, TRUE)) && (!bAufObjekt || objekt.IsAufBogen(p));
-    });
+    Anhaengen(punkte, s, n,
+              [&](const CPunkt2D& p) {
+                  return (!bAufReferenz || bezug.IsAufKante(p, TRUE)) &&
+                         (!bAufObjekt || objekt.IsAufBogen(p));
+              });
     return n;
 }
 
@@ -87,13 +93,15 @@ int SchnittpunkteInZeichnung(const CZeichnungsSchnittAuftrag& auftrag)
     {
         const BOOL bRef = auftrag.bAufReferenz, bObj = auftrag.bAufObjekt;
         if (const CKante* pKante = pObjekt->GetKante())
-            nSumme += pLinie ? SchnittpunkteKanteLinie(auftrag.bereich, *pKante, *pLinie, auftrag.punkte, bRef, bObj)
-                             : SchnittpunkteKanteKreis(auftrag.bereich, *pKante, *pKreis, auftrag.punkte, bRef, bObj);
+            nSumme +=
+                pLinie
+                    ? SchnittpunkteKanteLinie(auftrag.bereich, *pKante, *pLinie, auftrag.punkte, bRef, bObj)
+                    : SchnittpunkteKanteKreis(auftrag.bereich, *pKante, *pKreis, auftrag.punkte, bRef, bObj);
         else if (const CKreis* pObjektKreis = pObjekt->GetKreis())
-            nSumme += pLinie
-                          ? SchnittpunkteKreisLinie(auftrag.bereich, *pObjektKreis, *pLinie, auftrag.punkte, bRef, bObj)
-                          : SchnittpunkteKreisKreis(auftrag.bereich, *pObjektKreis, *pKreis, auftrag.punkte, bRef,
-                                                    bObj);
+            nSumme += pLinie ? SchnittpunkteKreisLinie(auftrag.bereich, *pObjektKreis, *pLinie,
+                                                       auftrag.punkte, bRef, bObj)
+                             : SchnittpunkteKreisKreis(auftrag.bereich, *pObjektKreis, *pKreis,
+                                                       auftrag.punkte, bRef, bObj);
     }
     return nSumme;
 }

@@ -25,42 +25,75 @@ template <class T> bool CTGitter<T>::IsImRaster(double w) const
     return std::fabs(w / m_dZellweite) < kGroessterIndex;
 }
 
+template <class T> std::uint64_t CTGitter<T>::Schluessel(int nSpalte, int nZeile)
+{
+    // Offset so that the unsigned order of the halves is the order of the indices.
+    const auto halb = [](int n)
+    { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(n) ^ 0x80000000u); };
+    return halb(nZeile) << 32 | halb(nSpalte);
+}
+
+template <class T> int CTGitter<T>::ZeileVon(std::uint64_t nZelle)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(nZelle >> 32) ^ 0x80000000u);
+}
+
 template <class T> void CTGitter<T>::ClearZellen()
 {
-    m_zeilen.clear();
-    m_bLetzteZeile = false;
+    m_eintraege.clear();
+    m_bGeordnet = true;
 }
 
 template <class T> void CTGitter<T>::EnterZelle(int nSpalte, int nZeile, T* pObjekt)
 {
-    if (!m_bLetzteZeile || m_letzteZeile->first != nZeile)
-    {
-        m_letzteZeile = m_zeilen.try_emplace(nZeile).first;
-        m_bLetzteZeile = true;
-    }
-    m_letzteZeile->second[nSpalte].push_back(pObjekt);
+    m_eintraege.push_back({Schluessel(nSpalte, nZeile), pObjekt});
+    m_bGeordnet = false;
+}
+
+template <class T> void CTGitter<T>::Ordnen() const
+{
+    if (m_bGeordnet)
+        return;
+    std::stable_sort(m_eintraege.begin(), m_eintraege.end(),
+                     [](const Eintrag& a, const Eintrag& b) { return a.nZelle < b.nZelle; });
+    m_bGeordnet = true;
+}
+
+template <class T>
+typename CTGitter<T>::Eintraege::const_iterator CTGitter<T>::ErsterAb(std::uint64_t nZelle) const
+{
+    return std::lower_bound(m_eintraege.cbegin(), m_eintraege.cend(), nZelle,
+                            [](const Eintrag& e, std::uint64_t n) { return e.nZelle < n; });
 }
 
 template <class T> BOOL CTGitter<T>::GetZelle(int nSpalte, int nZeile, Liste& result) const
 {
-    const auto zeile = m_zeilen.find(nZeile);
-    if (zeile == m_zeilen.end())
+    Ordnen();
+    const std::uint64_t nZelle = Schluessel(nSpalte, nZeile);
+    auto eintrag = ErsterAb(nZelle);
+    if (eintrag == m_eintraege.cend() || eintrag->nZelle != nZelle)
         return FALSE;
-    const auto zelle = zeile->second.find(nSpalte);
-    if (zelle == zeile->second.end())
-        return FALSE;
-    result = zelle->second;
+    result.clear();
+    for (; eintrag != m_eintraege.cend() && eintrag->nZelle == nZelle; ++eintrag)
+        result.push_back(eintrag->pObjekt);
     return TRUE;
 }
 
 template <class T> void CTGitter<T>::GetSpalte(int nSpalte, int nZeile1, int nZeile2, Liste& result) const
 {
+    Ordnen();
     const auto [nVon, nBis] = std::minmax(nZeile1, nZeile2);
-    for (auto zeile = m_zeilen.lower_bound(nVon); zeile != m_zeilen.end() && zeile->first <= nBis; ++zeile)
+    // Each search lands on the column's cell in the row, or after it on the next filled row, so
+    // that empty rows are passed over in one step.
+    for (long long nZeile = nVon; nZeile <= nBis;)
     {
-        const auto zelle = zeile->second.find(nSpalte);
-        if (zelle != zeile->second.end())
-            result.insert(result.end(), zelle->second.begin(), zelle->second.end());
+        const std::uint64_t nZelle = Schluessel(nSpalte, static_cast<int>(nZeile));
+        auto eintrag = ErsterAb(nZelle);
+        for (; eintrag != m_eintraege.cend() && eintrag->nZelle == nZelle; ++eintrag)
+            result.push_back(eintrag->pObjekt);
+        if (eintrag == m_eintraege.cend())
+            return;
+        nZeile = std::max(nZeile + 1, static_cast<long long>(ZeileVon(eintrag->nZelle)));
     }
 }
 

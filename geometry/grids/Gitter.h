@@ -1,15 +1,16 @@
 // CTGitter<T>: the spatial index behind picking and snapping on a sheet. Registered grid parts (T:
 // CPunktGitterObj or CKantenGitterObj) are filed in the square cells of a work area's drawing plane
-// that they touch, and a query looks at the 2 × 2 cells nearest to a drawing point only. Rows and
-// cells exist only where something is filed. The cell of a coordinate w is F(w / s): w truncated
-// toward zero, one less when w is negative, so that -s lies in cell -2 — the same everywhere.
-// Registering does not file: owners rebuild the grid for a work area before they query it.
+// that they touch, and a query looks at the 2 × 2 cells nearest to a drawing point only. Only the
+// filings are kept, ordered by row and column, so that an empty sheet costs nothing. The cell of a
+// coordinate w is F(w / s): w truncated toward zero, one less when w is negative, so that -s lies
+// in cell -2 — the same everywhere. Registering does not file: owners rebuild the grid for a work
+// area before they query it.
 #pragma once
 
 #include "core/RefObject.h"
 #include "platform/base/Types.h"
 
-#include <map>
+#include <cstdint>
 #include <vector>
 
 class CPunkt2D;
@@ -62,6 +63,9 @@ protected:
     }
     // Empties the registered list; the parts themselves are the caller's.
     void VergissObjekte() { m_objekte.clear(); }
+    // Sorts the filings by cell, keeping the filing order within each cell; the queries do it
+    // themselves after filings by hand.
+    void Ordnen() const;
 
     CZeichenBereich* m_pBereich = nullptr;
     double m_dZellweite;
@@ -69,14 +73,21 @@ protected:
     mutable Liste m_kandidaten;
 
 private:
-    using Zeile = std::map<int, Liste>; // the cells of a row by column
-    using Zeilen = std::map<int, Zeile>;
+    // One filing: the cell as a key that orders by row, then column, and the part.
+    struct Eintrag
+    {
+        std::uint64_t nZelle;
+        T* pObjekt;
+    };
+    using Eintraege = std::vector<Eintrag>;
 
+    static std::uint64_t Schluessel(int nSpalte, int nZeile);
+    static int ZeileVon(std::uint64_t nZelle);
+    typename Eintraege::const_iterator ErsterAb(std::uint64_t nZelle) const;
     static void NachIdentitaet(Liste& liste);
 
     Liste m_objekte;
-    Zeilen m_zeilen;
-    // The row of the last filing: runs of filings in one row find it without a search.
-    typename Zeilen::iterator m_letzteZeile;
-    bool m_bLetzteZeile = false;
+    // The filings: appended while filing, sorted by cell before the next query reads them.
+    mutable Eintraege m_eintraege;
+    mutable bool m_bGeordnet = true;
 };

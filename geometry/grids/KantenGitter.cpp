@@ -21,6 +21,7 @@ void CKantenGitter::Rebuild(CZeichenBereich* pBereich, BOOL bEindeutig)
     Vorbereiten(pBereich, bEindeutig);
     for (CKantenGitterObj* pObjekt : GetObjekte())
         EnterKante(pObjekt);
+    Ordnen();
 }
 
 CKantenGitterObj* CKantenGitter::FindNaechste(const CPunkt2D& p, WORD wMit, WORD wOhne) const
@@ -61,7 +62,8 @@ void CKantenGitter::EnterKante(CKantenGitterObj* pObjekt)
     if (!m_pBereich || !pKante || !pKante->GetAnfangsPunkt() || !pKante->GetEndPunkt())
         return;
     SwallowExceptions(
-        [&] {
+        [&]
+        {
             CPunkt2D p, q;
             m_pBereich->Projiziere(p, pKante->GetAnfangsPunkt());
             m_pBereich->Projiziere(q, pKante->GetEndPunkt());

@@ -21,6 +21,7 @@ void CPunktGitter::Rebuild(CZeichenBereich* pBereich, double dZellweite, BOOL bE
         if (IsImRaster(p.x) && IsImRaster(p.y))
             EnterZelle(GetIndex(p.x), GetIndex(p.y), pObjekt);
     }
+    Ordnen();
 }
 
 CPunktGitterObj* CPunktGitter::FindNaechste(const CPunkt2D& p, WORD wMit, WORD wOhne) const

@@ -421,7 +421,8 @@ TEST(ArchivTest, CircleOfVersionOne)
 {
     std::ifstream datei(std::string(TAM_TEST_DATA) + "/kreis-v1.bin", std::ios::binary);
     const std::string golden{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-    ASSERT_EQ(golden, Bytes("0100 0100" + dEins + dZwei + dDrei + dHalb + "000000000000f83f" + dZwei + "00000000"));
+    ASSERT_EQ(golden,
+              Bytes("0100 0100" + dEins + dZwei + dDrei + dHalb + "000000000000f83f" + dZwei + "00000000"));
 
     CKreis bogen(CPunkt(1, 2, 3), 0.5, 1.5, 2.0);
     EXPECT_EQ(Speichere([&](CArchive& ar) { bogen.Serialize(ar); }), golden);

@@ -21,8 +21,8 @@ inline ::testing::AssertionResult Punkt2DNahe(const CPunkt2D& ist, const CPunkt2
 {
     if (ist.Abstand(soll) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << ist.x << ", " << ist.y << ") != (" << soll.x << ", " << soll.y
-                                         << ")";
+    return ::testing::AssertionFailure()
+           << "(" << ist.x << ", " << ist.y << ") != (" << soll.x << ", " << soll.y << ")";
 }
 
 // Owns a set result handed out through an out-parameter.

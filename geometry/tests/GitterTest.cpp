@@ -4,8 +4,8 @@
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <utility>
@@ -27,7 +27,8 @@ template <class T> Zellen ZellenVon(const CTGitter<T>& gitter, const T* pObjekt)
     std::vector<T*> inhalt;
     for (int c = -5; c <= 5; ++c)
         for (int r = -5; r <= 5; ++r)
-            if (gitter.GetZelle(c, r, inhalt) && std::find(inhalt.begin(), inhalt.end(), pObjekt) != inhalt.end())
+            if (gitter.GetZelle(c, r, inhalt) &&
+                std::find(inhalt.begin(), inhalt.end(), pObjekt) != inhalt.end())
                 zellen.insert({c, r});
     return zellen;
 }
@@ -68,7 +69,9 @@ TEST_F(GitterTest, AnEdgeIsFiledInEveryCellItCrosses)
         {"flat, two rows", Strecke(0.5, 0.5, 2.5, 1.5), {{0, 0}, {1, 0}, {1, 1}, {2, 1}}},
         {"through the cell corners", Strecke(0.5, 0.5, 2.5, 2.5), {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}}},
         {"drawn the other way", Strecke(2.5, 1.5, 0.5, 0.5), {{0, 0}, {1, 0}, {1, 1}, {2, 1}}},
-        {"steep, falling through a corner", Strecke(0.5, 2.5, 1.5, -0.5), {{0, 2}, {0, 1}, {1, 1}, {1, 0}, {1, -1}}},
+        {"steep, falling through a corner",
+         Strecke(0.5, 2.5, 1.5, -0.5),
+         {{0, 2}, {0, 1}, {1, 1}, {1, 0}, {1, -1}}},
         {"one column", Strecke(0.2, -1.5, 0.7, 1.5), {{0, -2}, {0, -1}, {0, 0}, {0, 1}}},
         {"negative, on a cell border", Strecke(-1.0, -1.0, -0.5, -1.0), {{-2, -2}, {-1, -2}}},
         // Lines and rays take the one cell of their point.
@@ -112,12 +115,14 @@ TEST_F(GitterTest, CandidatesComeFromTheTwoByTwoCellsNearest)
     for (CPunkt& p : punkte)
         gitter.Add(&p);
     gitter.Rebuild(&m_bereich, FALSE);
-    const auto zellenDerKandidaten = [&](const CPunkt2D& p) {
+    const auto zellenDerKandidaten = [&](const CPunkt2D& p)
+    {
         std::vector<CPunktGitterObj*> kandidaten;
         gitter.GetKandidaten(kandidaten, p);
         Zellen zellen;
         for (CPunktGitterObj* k : kandidaten)
-            zellen.insert({static_cast<int>(std::floor(k->GetMathSet()->x)), static_cast<int>(std::floor(k->GetMathSet()->y))});
+            zellen.insert({static_cast<int>(std::floor(k->GetMathSet()->x)),
+                           static_cast<int>(std::floor(k->GetMathSet()->y))});
         return zellen;
     };
     EXPECT_EQ(zellenDerKandidaten({0.7, 0.8}), (Zellen{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
@@ -139,7 +144,9 @@ TEST_F(GitterTest, NearestPointPassingTheMasks)
     for (CPunkt* p : {&a, &b, &c})
         gitter.Add(p);
     gitter.Rebuild(&m_bereich, FALSE);
-    const auto naechster = [&](WORD wMit, WORD wOhne) { return gitter.FindNaechste({0.7, 0.7}, wMit, wOhne); };
+    const auto naechster = [&](WORD wMit, WORD wOhne) {
+        return gitter.FindNaechste({0.7, 0.7}, wMit, wOhne);
+    };
     EXPECT_EQ(naechster(0, 0), static_cast<CPunktGitterObj*>(&c));
     EXPECT_EQ(naechster(1, 0), static_cast<CPunktGitterObj*>(&c)) << "c has bit 0";
     EXPECT_EQ(naechster(0, 1), static_cast<CPunktGitterObj*>(&b)) << "c and a have bit 0";
@@ -229,7 +236,8 @@ TEST_F(GitterTest, DeleteAllDeletesOwnCopiesOnce)
 TEST_F(GitterTest, EdgesFarOutOrTooLongAreNotFiled)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    CKante lang = Strecke(0.5, 0.5, 1e8, 0.7), fern = Strecke(1e300, 0, 1e300, 1), unbestimmt = Strecke(nan, 0, 1, 1);
+    CKante lang = Strecke(0.5, 0.5, 1e8, 0.7), fern = Strecke(1e300, 0, 1e300, 1),
+           unbestimmt = Strecke(nan, 0, 1, 1);
     CKante kurz = Strecke(0.5, 0.5, 0.7, 0.5);
     CKantenGitter gitter(1.0);
     for (CKante* k : {&lang, &fern, &unbestimmt, &kurz})
@@ -250,17 +258,24 @@ TEST_F(GitterTest, EdgesFarOutOrTooLongAreNotFiled)
 
 TEST_F(GitterTest, FilingByHand)
 {
-    CKante kante = Strecke(0, 0, 1, 1);
+    CKante kante = Strecke(0, 0, 1, 1), andere = Strecke(0, 0, 2, 2);
     CKantenGitter gitter(1.0);
     gitter.EnterSpalte(2, 3, 1, &kante);
     gitter.EnterZeile(-1, 1, -1, &kante);
+    gitter.EnterZelle(2, 900, &andere);
+    gitter.EnterZelle(2, 2, &andere);
     EXPECT_EQ(ZellenVon(gitter, static_cast<CKantenGitterObj*>(&kante)),
               (Zellen{{2, 1}, {2, 2}, {2, 3}, {-1, -1}, {0, -1}, {1, -1}}));
     std::vector<CKantenGitterObj*> inhalt{nullptr};
     EXPECT_FALSE(gitter.GetZelle(0, 0, inhalt));
-    gitter.GetSpalte(2, 5, 0, inhalt);
-    EXPECT_EQ(inhalt.size(), 4u) << "appended, cell by cell";
+    ASSERT_TRUE(gitter.GetZelle(2, 2, inhalt));
+    EXPECT_EQ(inhalt, (std::vector<CKantenGitterObj*>{&kante, &andere})) << "in filing order";
+
+    // A column read cell by cell upwards, appended to what the list holds; a range over every row
+    // passes the empty ones at once.
+    inhalt = {nullptr};
+    gitter.GetSpalte(2, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), inhalt);
+    EXPECT_EQ(inhalt, (std::vector<CKantenGitterObj*>{nullptr, &kante, &kante, &andere, &kante, &andere}));
     gitter.ClearZellen();
     EXPECT_FALSE(gitter.GetZelle(2, 1, inhalt));
 }
-

@@ -28,9 +28,18 @@ TEST(CKante2DTest, CrossingPointsOfBoundedAndUnboundedEdges)
         {"collinear, apart", {{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, TRUE, FALSE, {0, 0}},
         // The window is strict: a crossing exactly eps beyond an end misses.
         {"eps beyond the end", {{0, 0}, {1, 0}}, {{1 + 1e-5, -1}, {1 + 1e-5, 1}}, TRUE, FALSE, {1 + 1e-5, 0}},
-        {"within eps of the end", {{0, 0}, {1, 0}}, {{1 + 0.5e-5, -1}, {1 + 0.5e-5, 1}}, TRUE, TRUE, {1 + 0.5e-5, 0}},
+        {"within eps of the end",
+         {{0, 0}, {1, 0}},
+         {{1 + 0.5e-5, -1}, {1 + 0.5e-5, 1}},
+         TRUE,
+         TRUE,
+         {1 + 0.5e-5, 0}},
         // Edges of a few millimetres have a cross product below eps at any angle; they still cross.
-        {"short edges at a right angle", {{0, 0}, {0.003, 0}}, {{0.0015, -0.0015}, {0.0015, 0.0015}}, TRUE, TRUE,
+        {"short edges at a right angle",
+         {{0, 0}, {0.003, 0}},
+         {{0.0015, -0.0015}, {0.0015, 0.0015}},
+         TRUE,
+         TRUE,
          {0.0015, 0}},
     };
     for (const Fall& f : faelle)
@@ -154,7 +163,8 @@ TEST(CTKanteTest, StoredAsTwoPointsAndTheKind)
         CTKante<CPunkt>(CPunkt(1, 2, 3), CPunkt(4, 5, 6)).Serialize(ar);
     }
     EXPECT_EQ(datei.GetData().size(), 16u + 16u + 4u + 26u + 26u + 4u);
-    CMemFile lesen(reinterpret_cast<const BYTE*>(datei.GetData().data()), static_cast<UINT>(datei.GetData().size()));
+    CMemFile lesen(reinterpret_cast<const BYTE*>(datei.GetData().data()),
+                   static_cast<UINT>(datei.GetData().size()));
     CArchive ar(&lesen, CArchive::load);
     CKante2D kante;
     CTKante<CPunkt> raum;
@@ -174,12 +184,12 @@ TEST(CRect2DTest, SegmentsMeetingTheRectangle)
         CPunkt2D a, b;
         BOOL trifft;
     } faelle[] = {
-        {{-1, 0.5}, {3, 0.5}, TRUE},  // across, no end inside
-        {{1, 0.5}, {5, 5}, TRUE},     // one end inside
-        {{-1, 2}, {3, 2}, FALSE},     // above it
-        {{-1, -1}, {3, 3}, TRUE},     // through a corner region
-        {{3, 0}, {3, 1}, FALSE},      // beside it
-        {{-1, 1}, {3, 1}, TRUE},      // along the top side
+        {{-1, 0.5}, {3, 0.5}, TRUE}, // across, no end inside
+        {{1, 0.5}, {5, 5}, TRUE},    // one end inside
+        {{-1, 2}, {3, 2}, FALSE},    // above it
+        {{-1, -1}, {3, 3}, TRUE},    // through a corner region
+        {{3, 0}, {3, 1}, FALSE},     // beside it
+        {{-1, 1}, {3, 1}, TRUE},     // along the top side
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(rechteck.SchneidetStrecke(f.a, f.b), f.trifft) << f.a.x << "," << f.a.y;

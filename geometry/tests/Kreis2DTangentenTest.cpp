@@ -28,7 +28,10 @@ TEST(CKreis2DTangentenTest, TouchingPointOfATangentFromAPoint)
         // The touching point nearer to q is off the quarter arc; the other lies on it.
         {"on the arc", CKreis2D(CPunkt2D(0, 0), 0.0, pi / 2, 5.0), {0, -10}, {2.5, 5 * h}},
         // Neither touching point lies on the arc: its end nearer to q.
-        {"the arc's end", CKreis2D(CPunkt2D(0, 0), 0.75 * pi, 0.5 * pi, 5.0), {0, 10}, CPunkt2D(5.0, 0.75 * pi, TRUE)},
+        {"the arc's end",
+         CKreis2D(CPunkt2D(0, 0), 0.75 * pi, 0.5 * pi, 5.0),
+         {0, 10},
+         CPunkt2D(5.0, 0.75 * pi, TRUE)},
     };
     for (const Fall& f : faelle)
     {
@@ -66,9 +69,19 @@ TEST(CKreis2DTangentenTest, CommonTangentsOfTwoCircles)
         {"outer, equal radii", Kreis(0, 0, 1), {0, 2}, Kreis(4, 0, 1), {4, 2}, {4, 1}, {0, 1}},
         {"crossing", Kreis(4, 0, 1), {4, -2}, Kreis(0, 0, 1), {0, 2}, {0.5, h}, {3.5, -h}},
         // The outer tangent above both runs through (12, 0), where it meets the centre line.
-        {"outer, the larger this", Kreis(0, 0, 2), {0, 3}, Kreis(6, 0, 1), {6, 3}, CPunkt2D(6, 0) + CPunkt2D(1.0, std::acos(1.0 / 6), TRUE),
+        {"outer, the larger this",
+         Kreis(0, 0, 2),
+         {0, 3},
+         Kreis(6, 0, 1),
+         {6, 3},
+         CPunkt2D(6, 0) + CPunkt2D(1.0, std::acos(1.0 / 6), TRUE),
          CPunkt2D(2.0, std::acos(1.0 / 6), TRUE)},
-        {"outer, the larger k", Kreis(6, 0, 1), {6, 3}, Kreis(0, 0, 2), {0, 3}, CPunkt2D(2.0, std::acos(1.0 / 6), TRUE),
+        {"outer, the larger k",
+         Kreis(6, 0, 1),
+         {6, 3},
+         Kreis(0, 0, 2),
+         {0, 3},
+         CPunkt2D(2.0, std::acos(1.0 / 6), TRUE),
          CPunkt2D(6, 0) + CPunkt2D(1.0, std::acos(1.0 / 6), TRUE)},
         {"touching from outside", Kreis(0, 0, 2), {0, 3}, Kreis(5, 0, 3), {5, -4}, {2, 2.5}, {2, -2.5}},
         {"touching from inside", Kreis(0, 0, 5), {0, 6}, Kreis(2, 0, 3), {2, 4}, {5, 4}, {5, -4}},

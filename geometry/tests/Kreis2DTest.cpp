@@ -1,6 +1,6 @@
+#include "geometry/circles/Kreis2D.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/circles/Kreis.h"
-#include "geometry/circles/Kreis2D.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
 

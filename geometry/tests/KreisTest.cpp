@@ -1,5 +1,5 @@
-#include "geometry/AffineAbbildung.h"
 #include "geometry/circles/Kreis.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
 TEST(CKreisTest, FullCirclesAndArcs)

@@ -28,7 +28,10 @@ public:
         rechtsOben = m_rechtsOben;
     }
     double GetBeschriftungsBreite() const override { return m_dBeschriftung; }
-    int GetPixelLaenge(double dLaenge) const override { return static_cast<int>(dLaenge * m_dPixelProEinheit); }
+    int GetPixelLaenge(double dLaenge) const override
+    {
+        return static_cast<int>(dLaenge * m_dPixelProEinheit);
+    }
 
     CZeichenBereich* m_pHaupt = nullptr;
     double m_dBreite = 0.42;

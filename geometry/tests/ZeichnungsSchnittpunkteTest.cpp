@@ -1,6 +1,6 @@
+#include "geometry/circles/ZeichnungsSchnittpunkte.h"
 #include "geometry/Kante.h"
 #include "geometry/circles/Kreis.h"
-#include "geometry/circles/ZeichnungsSchnittpunkte.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
 
@@ -20,7 +20,8 @@ CKante Strecke(double x1, double y1, double x2, double y2)
 class CObjekt : public CZeichnungsObjekt
 {
 public:
-    explicit CObjekt(const CKante* pKante = nullptr, const CKreis* pKreis = nullptr) : m_pKante(pKante), m_pKreis(pKreis)
+    explicit CObjekt(const CKante* pKante = nullptr, const CKreis* pKreis = nullptr)
+        : m_pKante(pKante), m_pKreis(pKreis)
     {
     }
     const CKante* GetKante() const override { return m_pKante; }
@@ -66,11 +67,13 @@ TEST_F(ZeichnungsSchnittpunkteTest, EdgeAndCircleCountWhatTheyAppend)
     EXPECT_EQ(SchnittpunkteKanteKreis(m_bereich, kante, kreis, m_punkte, FALSE, FALSE), 2);
     EXPECT_TRUE(PunkteSind(m_punkte, {{5, 0}, {-5, 0}}));
     m_punkte.RemoveAll();
-    EXPECT_EQ(SchnittpunkteKanteKreis(m_bereich, kante, kreis, m_punkte, FALSE, TRUE), 1) << "only on the edge";
+    EXPECT_EQ(SchnittpunkteKanteKreis(m_bereich, kante, kreis, m_punkte, FALSE, TRUE), 1)
+        << "only on the edge";
     EXPECT_TRUE(PunkteSind(m_punkte, {{5, 0}}));
     m_punkte.RemoveAll();
     const CKreis halbkreis(CPunkt(0, 0, 0), pi / 2, pi, 5.0);
-    EXPECT_EQ(SchnittpunkteKanteKreis(m_bereich, kante, halbkreis, m_punkte, TRUE, FALSE), 1) << "only on the arc";
+    EXPECT_EQ(SchnittpunkteKanteKreis(m_bereich, kante, halbkreis, m_punkte, TRUE, FALSE), 1)
+        << "only on the arc";
     EXPECT_TRUE(PunkteSind(m_punkte, {{-5, 0}}));
 
     // A model line is unbounded in the drawing: both crossings lie on it.
@@ -91,7 +94,9 @@ TEST_F(ZeichnungsSchnittpunkteTest, TwoCirclesCountWhatTheyFind)
     EXPECT_EQ(SchnittpunkteKreisKreis(m_bereich, bogen, referenz, m_punkte, FALSE, FALSE), 2);
     EXPECT_EQ(m_punkte.GetSize(), 2);
     m_punkte.RemoveAll();
-    EXPECT_EQ(SchnittpunkteKreisKreis(m_bereich, CKreis(CPunkt(20, 0, 0), 1.0), referenz, m_punkte, FALSE, FALSE), 0);
+    EXPECT_EQ(
+        SchnittpunkteKreisKreis(m_bereich, CKreis(CPunkt(20, 0, 0), 1.0), referenz, m_punkte, FALSE, FALSE),
+        0);
     EXPECT_EQ(m_punkte.GetSize(), 0);
 }
 

@@ -71,13 +71,25 @@ std::vector<CPunkt2D> Abfragen()
     return abfragen;
 }
 
-void KantenGitterAufbau(benchmark::State& state)
+void Fuelle(CKantenGitter& gitter, const std::vector<std::unique_ptr<CKante>>& kanten)
+{
+    for (const auto& k : kanten)
+        gitter.Add(k.get());
+}
+
+// The points of the grid are the edges' start points.
+void Fuelle(CPunktGitter& gitter, const std::vector<std::unique_ptr<CKante>>& kanten)
+{
+    for (const auto& k : kanten)
+        gitter.Add(k->GetAnfangsPunkt());
+}
+
+template <class Gitter> void Aufbau(benchmark::State& state)
 {
     CBereich bereich;
     const auto kanten = Kanten(static_cast<int>(state.range(0)));
-    CKantenGitter gitter(kZelle);
-    for (const auto& k : kanten)
-        gitter.Add(k.get());
+    Gitter gitter(kZelle);
+    Fuelle(gitter, kanten);
     for (auto _ : state)
     {
         gitter.Rebuild(&bereich, FALSE);
@@ -85,15 +97,15 @@ void KantenGitterAufbau(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(KantenGitterAufbau)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Aufbau, CKantenGitter)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Aufbau, CPunktGitter)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void KantenGitterNaechste(benchmark::State& state)
+template <class Gitter> void Naechste(benchmark::State& state)
 {
     CBereich bereich;
     const auto kanten = Kanten(static_cast<int>(state.range(0)));
-    CKantenGitter gitter(kZelle);
-    for (const auto& k : kanten)
-        gitter.Add(k.get());
+    Gitter gitter(kZelle);
+    Fuelle(gitter, kanten);
     gitter.Rebuild(&bereich, FALSE);
     const auto abfragen = Abfragen();
     std::size_t i = 0;
@@ -101,7 +113,8 @@ void KantenGitterNaechste(benchmark::State& state)
         benchmark::DoNotOptimize(gitter.FindNaechste(abfragen[i++ % abfragen.size()], 0, 0));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(KantenGitterNaechste)->Arg(1000)->Arg(10000);
+BENCHMARK_TEMPLATE(Naechste, CKantenGitter)->Arg(1000)->Arg(10000);
+BENCHMARK_TEMPLATE(Naechste, CPunktGitter)->Arg(1000)->Arg(10000);
 
 // The same pick without the grid: every edge's pick test.
 void KantenOhneGitter(benchmark::State& state)
@@ -126,36 +139,4 @@ void KantenOhneGitter(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(KantenOhneGitter)->Arg(1000)->Arg(10000);
-
-void PunktGitterNaechste(benchmark::State& state)
-{
-    CBereich bereich;
-    const auto kanten = Kanten(static_cast<int>(state.range(0)));
-    CPunktGitter gitter(kZelle);
-    for (const auto& k : kanten)
-        gitter.Add(k->GetAnfangsPunkt());
-    gitter.Rebuild(&bereich, FALSE);
-    const auto abfragen = Abfragen();
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(gitter.FindNaechste(abfragen[i++ % abfragen.size()], 0, 0));
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(PunktGitterNaechste)->Arg(1000)->Arg(10000);
-
-void PunktGitterAufbau(benchmark::State& state)
-{
-    CBereich bereich;
-    const auto kanten = Kanten(static_cast<int>(state.range(0)));
-    CPunktGitter gitter(kZelle);
-    for (const auto& k : kanten)
-        gitter.Add(k->GetAnfangsPunkt());
-    for (auto _ : state)
-    {
-        gitter.Rebuild(&bereich, FALSE);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(PunktGitterAufbau)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 } // namespace

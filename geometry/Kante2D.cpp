@@ -7,12 +7,19 @@
 
 namespace
 {
-// The cross product of the two directions, and whether the two lines cross. Short edges have a
-// small cross product at any angle, so edges whose directions are not parallel cross as well.
-bool Kreuzen(const CPunkt2D& d1, const CPunkt2D& d2, double& f)
+// Where the lines of the edges e and k cross: s along e (0 at its a, 1 at its b), t along k. Short
+// edges have a cross product below eps at any angle, so edges whose directions are not parallel
+// cross as well. False for parallel edges.
+bool Kreuzung(const CKante2D& e, const CKante2D& k, double& s, double& t)
 {
-    f = d2.y * d1.x - d2.x * d1.y;
-    return std::fabs(f) > GeoEps() || !d1.IsParallel(d2);
+    const CPunkt2D d1 = e.GetRichtung(), d2 = k.GetRichtung();
+    const double f = d2.y * d1.x - d2.x * d1.y;
+    if (!(std::fabs(f) > GeoEps()) && d1.IsParallel(d2))
+        return false;
+    const CPunkt2D w = k.a - e.a;
+    s = (d2.y * w.x - d2.x * w.y) / f;
+    t = (d1.y * w.x - d1.x * w.y) / f;
+    return true;
 }
 } // namespace
 
@@ -30,12 +37,10 @@ double CKante2D::AbstandParallel(const CKante2D& k) const
 
 BOOL CKante2D::Ueberlappung(CKante2D& r, const CKante2D& k, BOOL bBegrenzt) const
 {
-    const CPunkt2D d1 = GetRichtung(), d2 = k.GetRichtung();
-    const CPunkt2D w = k.a - a;
-    double f = 0.0;
-    if (Kreuzen(d1, d2, f))
+    const CPunkt2D d1 = GetRichtung();
+    double s = 0.0, t = 0.0;
+    if (Kreuzung(*this, k, s, t))
     {
-        const double s = (d2.y * w.x - d2.x * w.y) / f;
         r.a = r.b = a + s * d1;
         return !bBegrenzt || (s >= -GeoEps() && s <= 1.0 + GeoEps());
     }
@@ -75,14 +80,10 @@ BOOL CKante2D::Ueberlappung(CKante2D& r, const CKante2D& k, BOOL bBegrenzt) cons
 
 BOOL CKante2D::Schnittpunkt(CPunkt2D& p, const CKante2D& k, BOOL bBegrenzt) const
 {
-    const CPunkt2D d1 = GetRichtung(), d2 = k.GetRichtung();
-    const CPunkt2D w = k.a - a;
-    double f = 0.0;
-    if (Kreuzen(d1, d2, f))
+    double s = 0.0, t = 0.0;
+    if (Kreuzung(*this, k, s, t))
     {
-        const double s = (d2.y * w.x - d2.x * w.y) / f;
-        const double t = (d1.y * w.x - d1.x * w.y) / f;
-        p = a + s * d1;
+        p = a + s * GetRichtung();
         const double dEps = GeoEps();
         return !bBegrenzt || (-dEps < s && s < 1.0 + dEps && -dEps < t && t < 1.0 + dEps);
     }

@@ -55,10 +55,7 @@ void CKreis::Serialize(CArchive& ar)
     LONG nVollkreis = 0;
     mittelpunkt.Serialize(ar);
     ar >> dStart >> dBogen >> dRadius >> nVollkreis;
-    m_mittelpunkt = mittelpunkt;
+    SetzeBogen(mittelpunkt, dStart, dBogen, dRadius);
     m_mittelpunkt.SetFlags(mittelpunkt.GetFlags());
-    m_dStartwinkel = dStart;
-    m_dBogenwinkel = dBogen;
-    m_dRadius = dRadius;
     m_bVollkreis = nVollkreis;
 }

@@ -77,44 +77,37 @@ void CKantenGitter::EnterKante(CKantenGitterObj* pObjekt)
             if (std::llabs(static_cast<long long>(c2) - c1) + std::llabs(static_cast<long long>(r2) - r1) >
                 kMeisteZellenJeKante)
                 return;
-            const double s = m_dZellweite;
             if (c1 == c2)
                 EnterSpalte(c1, r1, r2, pObjekt);
             else if (r1 == r2)
                 EnterZeile(r1, c1, c2, pObjekt);
             else if (bSpalten)
-            {
-                // Each column takes the rows between where the edge enters and leaves it.
-                const double dSchritt = (q.y - p.y) * s / (q.x - p.x);
-                double yb = p.y + ((c1 + 1) * s - p.x) * (q.y - p.y) / (q.x - p.x);
-                int r = GetIndex(yb);
-                EnterSpalte(c1, r1, r, pObjekt);
-                for (int c = c1 + 1; c < c2; ++c)
-                {
-                    yb += dSchritt;
-                    const int rNeu = GetIndex(yb);
-                    EnterSpalte(c, r, rNeu, pObjekt);
-                    r = rNeu;
-                }
-                EnterSpalte(c2, r, r2, pObjekt);
-            }
+                Laufen(p.x, p.y, q.x, q.y, c1, r1, c2, r2,
+                       [&](int c, int rVon, int rBis) { EnterSpalte(c, rVon, rBis, pObjekt); });
             else
-            {
-                const double dSchritt = (q.x - p.x) * s / (q.y - p.y);
-                double xb = p.x + ((r1 + 1) * s - p.y) * (q.x - p.x) / (q.y - p.y);
-                int c = GetIndex(xb);
-                EnterZeile(r1, c1, c, pObjekt);
-                for (int r = r1 + 1; r < r2; ++r)
-                {
-                    xb += dSchritt;
-                    const int cNeu = GetIndex(xb);
-                    EnterZeile(r, c, cNeu, pObjekt);
-                    c = cNeu;
-                }
-                EnterZeile(r2, c, c2, pObjekt);
-            }
+                Laufen(p.y, p.x, q.y, q.x, r1, c1, r2, c2,
+                       [&](int r, int cVon, int cBis) { EnterZeile(r, cVon, cBis, pObjekt); });
         },
         "Fehler in CKantenGitter::EnterKante");
+}
+
+template <class Lauf>
+void CKantenGitter::Laufen(double u1, double v1, double u2, double v2, int nU1, int nV1, int nU2, int nV2,
+                           Lauf&& lauf)
+{
+    const double s = m_dZellweite;
+    const double dSchritt = (v2 - v1) * s / (u2 - u1);
+    double vb = v1 + ((nU1 + 1) * s - u1) * (v2 - v1) / (u2 - u1);
+    int v = GetIndex(vb);
+    lauf(nU1, nV1, v);
+    for (int u = nU1 + 1; u < nU2; ++u)
+    {
+        vb += dSchritt;
+        const int vNeu = GetIndex(vb);
+        lauf(u, v, vNeu);
+        v = vNeu;
+    }
+    lauf(nU2, v, nV2);
 }
 
 void CKantenGitter::EnterSpalte(int nSpalte, int nZeile1, int nZeile2, CKantenGitterObj* pObjekt)

@@ -28,4 +28,11 @@ public:
     void EnterSpalte(int nSpalte, int nZeile1, int nZeile2, CKantenGitterObj* pObjekt);
     // Files the part in the cells of one row from column nSpalte1 to nSpalte2 (either order).
     void EnterZeile(int nZeile, int nSpalte1, int nSpalte2, CKantenGitterObj* pObjekt);
+
+private:
+    // Walks the cells along the axis u from the end (u1, v1) in cell (nU1, nV1) to (u2, v2) in cell
+    // (nU2, nV2), u1 < u2: each cell of u takes the run of cells across it between where the edge
+    // enters and leaves it, lauf(u, vFrom, vTo).
+    template <class Lauf>
+    void Laufen(double u1, double v1, double u2, double v2, int nU1, int nV1, int nU2, int nV2, Lauf&& lauf);
 };

@@ -2,11 +2,11 @@
 // status panes and the values it keeps in the settings.
 #include "app/tests/FrameTestSupport.h"
 
-#include "app/frame/GenericDialogLink.h"
 #include "app/shell/AppServices.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
+#include "values/target/GenericDialogLink.h"
 
 #include <algorithm>
 #include <set>
@@ -243,6 +243,10 @@ struct FakeGenericDialog : CGenericDialogLink
     int GetGenDlgState() const override { return 3; }
     int GetGenDlgContext1() const override { return 7; }
     int GetGenDlgContext2() const override { return 9; }
+    int GetCurrentPage() const override { return 0; }
+    void ReRead() override {}
+    void SetCaption(const CString&) override {}
+    void SetButtons(const ExtraButtons&, CWnd*) override {}
 };
 
 TEST_F(FrameMainFrame, OneGeneratedDialogAtATime)
@@ -344,12 +348,14 @@ TEST_F(FrameMainFrame, ToolBarsShareRowsInsideTheWindowAndFollowTheirButtons)
     EXPECT_LT(rows.size(), bars.size()) << "some bars share a row";
     // The bars hidden until their sheet opens leave no gap in front of the shown ones.
     std::sort(bars.begin(), bars.end(),
-              [](const CRect& a, const CRect& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+              [](const CRect& a, const CRect& b)
+              { return a.top != b.top ? a.top < b.top : a.left < b.left; });
     for (std::size_t i = 0; i < bars.size(); ++i)
     {
         const bool bFirstInRow = i == 0 || bars[i - 1].top != bars[i].top;
         const LONG nExpectedLeft = bFirstInRow ? client.left : bars[i - 1].right;
-        EXPECT_LE(bars[i].left - nExpectedLeft, 4) << "bar " << i << " at " << bars[i].left << ", " << bars[i].top;
+        EXPECT_LE(bars[i].left - nExpectedLeft, 4)
+            << "bar " << i << " at " << bars[i].left << ", " << bars[i].top;
     }
 
     // Large symbols make the buttons bigger; the docked bar grows with them at once.

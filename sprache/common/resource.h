@@ -62,6 +62,15 @@
 #define IDB_EXT_ALL 386
 #define IDB_EXT_FRN 387
 #define IDB_EXT_FRS 388
+// The squares of the self-painted check box by focus, check and enabled state
+#define IDB_CHECK_NNN 392
+#define IDB_CHECK_NNE 394
+#define IDB_CHECK_NCN 396
+#define IDB_CHECK_NCE 398
+#define IDB_CHECK_FNN 400
+#define IDB_CHECK_FNE 402
+#define IDB_CHECK_FCN 404
+#define IDB_CHECK_FCE 406
 #define IDC_CURSOR_MAIN 5412
 #define IDI_APPLICATION_ICON 8
 

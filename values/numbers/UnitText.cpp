@@ -230,6 +230,19 @@ BOOL ParseDouble(CString& text, Double* pOut, int nUnitSystem)
     return TRUE;
 }
 
+BOOL ParseDoubleOfKind(CString& text, Double* pOut, int nUnitSystem)
+{
+    if (pOut->m_Unit == kUnitLength)
+        return ParseDouble(text, pOut, nUnitSystem);
+    pOut->m_Value = 0.0;
+    pOut->m_Status = CBasisWert::kSet;
+    double value = 0.0;
+    if (!EvaluateNumberText(text, &value))
+        return FALSE;
+    pOut->m_Value = value / AreaVolumeFactor(ResolveFormat(nUnitSystem), pOut->m_Unit);
+    return TRUE;
+}
+
 double TextToDouble(CString& text, int nUnitSystem)
 {
     Double d;

@@ -20,6 +20,9 @@ CString FeetInchesText(double dMetres);
 // is whether the text was an expression.
 BOOL ParseDouble(CString& text, Double* pOut, int nUnitSystem);
 double TextToDouble(CString& text, int nUnitSystem);
+// As ParseDouble for the kind of *pOut (its unit stays): a length as above, an area or a volume as
+// a number of the unit system's square or cubic unit, the inverse of DoubleToDisplayText.
+BOOL ParseDoubleOfKind(CString& text, Double* pOut, int nUnitSystem);
 
 // The language string id of the input format's unit for a unit kind given by its metre text id.
 UINT UnitTextId(UINT nKindId);

@@ -1,0 +1,17 @@
+#include "dialogs/general/DialogFrame.h"
+
+namespace
+{
+CDialogFrame s_withoutFrame;
+CDialogFrame* s_pInstalled = nullptr;
+} // namespace
+
+CDialogFrame& CDialogFrame::Get()
+{
+    return s_pInstalled ? *s_pInstalled : s_withoutFrame;
+}
+
+void CDialogFrame::Install(CDialogFrame* pFrame)
+{
+    s_pInstalled = pFrame;
+}

@@ -271,6 +271,13 @@ public:
         Refresh(false);
         return bChanged;
     }
+    // The caption, which the button's own drawing shows.
+    void SetLabel(const wxString& label) override
+    {
+        m_label = label;
+        Refresh(false);
+    }
+    wxString GetLabel() const override { return m_label; }
 
 private:
     void OnPaint(wxPaintEvent&)
@@ -319,6 +326,7 @@ private:
 
     bool m_bPressed = false;
     bool m_bOver = false;
+    wxString m_label;
 };
 } // namespace
 
@@ -404,8 +412,12 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
         return TRUE;
     }
     case BS_OWNERDRAW:
-        Attach(this, new OwnerDrawnButton(pHost, pos, size));
+    {
+        auto* pButton = new OwnerDrawnButton(pHost, pos, size);
+        pButton->SetLabel(label);
+        Attach(this, pButton);
         return TRUE;
+    }
     default:
     {
         auto* pButton = new wxButton(pHost, wxID_ANY, label, pos, size, wxBU_EXACTFIT);

@@ -94,3 +94,19 @@ BOOL CAngleEdit::ReadWert(Winkel* pOut)
     GetWert(pOut);
     return TRUE;
 }
+
+BOOL CAngleEdit::ShowTypedValue(const CBasisWert& value)
+{
+    if (!value.IsWinkel())
+        return FALSE;
+    SetWert(static_cast<const Winkel&>(value), TRUE);
+    return TRUE;
+}
+
+BOOL CAngleEdit::ReadTypedValue(CBasisWert* pValue)
+{
+    if (!pValue || !pValue->IsWinkel())
+        return FALSE;
+    GetWert(static_cast<Winkel*>(pValue));
+    return TRUE;
+}

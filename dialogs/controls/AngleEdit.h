@@ -25,6 +25,8 @@ public:
     // The same in degrees (the degree number in the radian field).
     BOOL GetWertDegrees(Winkel* pOut);
     BOOL ReadWert(Winkel* pOut);
+    BOOL ShowTypedValue(const CBasisWert& value) override;
+    BOOL ReadTypedValue(CBasisWert* pValue) override;
 
 protected:
     // Angles stand left, as texts do.

@@ -96,3 +96,19 @@ BOOL CDblEdit::GetDouble(double* pOut)
         *pOut = value.m_Value;
     return TRUE;
 }
+
+BOOL CDblEdit::ShowTypedValue(const CBasisWert& value)
+{
+    if (!value.IsDouble())
+        return FALSE;
+    SetWert(static_cast<const Double&>(value), TRUE);
+    return TRUE;
+}
+
+BOOL CDblEdit::ReadTypedValue(CBasisWert* pValue)
+{
+    if (!pValue || !pValue->IsDouble())
+        return FALSE;
+    GetWert(static_cast<Double*>(pValue));
+    return TRUE;
+}

@@ -25,6 +25,9 @@ public:
     virtual BOOL GetDouble(double* pOut);
     virtual BOOL ReadWert(Double* pOut) { return GetWert(pOut); }
 
+    BOOL ShowTypedValue(const CBasisWert& value) override;
+    BOOL ReadTypedValue(CBasisWert* pValue) override;
+
 protected:
     CBasisWert& Wert() override { return m_Wert; }
     bool ParseNumber(CString& text, double* pNumber) const override;

@@ -68,3 +68,19 @@ BOOL CIntEdit::GetWert(Int* pOut)
         *pOut = m_Wert;
     return bChanged;
 }
+
+BOOL CIntEdit::ShowTypedValue(const CBasisWert& value)
+{
+    if (!value.IsInt())
+        return FALSE;
+    SetWert(static_cast<const Int&>(value), TRUE);
+    return TRUE;
+}
+
+BOOL CIntEdit::ReadTypedValue(CBasisWert* pValue)
+{
+    if (!pValue || !pValue->IsInt())
+        return FALSE;
+    GetWert(static_cast<Int*>(pValue));
+    return TRUE;
+}

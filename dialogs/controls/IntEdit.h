@@ -22,6 +22,9 @@ public:
     BOOL GetWert(Int* pOut);
     BOOL ReadWert(Int* pOut) { return GetWert(pOut); }
 
+    BOOL ShowTypedValue(const CBasisWert& value) override;
+    BOOL ReadTypedValue(CBasisWert* pValue) override;
+
 protected:
     CBasisWert& Wert() override { return m_Wert; }
     bool ParseNumber(CString& text, double* pNumber) const override;

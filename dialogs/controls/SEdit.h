@@ -7,6 +7,8 @@
 #include "platform/ui/Controls.h"
 #include "values/target/EditCallback.h"
 
+class CBasisWert;
+
 class CSEdit : public CEdit
 {
 public:
@@ -55,6 +57,10 @@ public:
     virtual BOOL IsModified() const { return TRUE; }
     virtual void ShowEdit(int nCmdShow);
     virtual void EnableEdit(BOOL bEnable);
+    // A typed value of the edit's kind shown (as the edit's SetWert or SetString does), and what
+    // the edit holds read into one; values of another kind are left alone (FALSE).
+    virtual BOOL ShowTypedValue(const CBasisWert& value) = 0;
+    virtual BOOL ReadTypedValue(CBasisWert* pValue) = 0;
 
     // Takes over dialog item nId (0 when it is missing) or a known window.
     BOOL SubclassDlgItem(UINT nId, CWnd* pDialog);

@@ -113,6 +113,15 @@ BOOL CStringEdit::ReadString(CBasisWert* pOut)
     return TRUE;
 }
 
+BOOL CStringEdit::ShowTypedValue(const CBasisWert& value)
+{
+    if (!value.IsString())
+        return FALSE;
+    SetUnset(value.IsUnset());
+    SetString(static_cast<const String&>(value).m_Text, TRUE);
+    return TRUE;
+}
+
 int CStringEdit::GetUnitSystem() const
 {
     return ResolveFormat(m_UnitSystem);

@@ -29,6 +29,8 @@ public:
     BOOL GetString(CBasisWert* pOut) const;
     // Commits the window's text and hands it out, changed when the user typed; 0 without a window.
     BOOL ReadString(CBasisWert* pOut);
+    BOOL ShowTypedValue(const CBasisWert& value) override;
+    BOOL ReadTypedValue(CBasisWert* pValue) override { return GetString(pValue); }
     // The unit system numbers are shown and read in; the input format for kFormatCurrent.
     int GetUnitSystem() const;
     void SetUnitSystem(int nUnitSystem) { m_UnitSystem = nUnitSystem; }

@@ -71,3 +71,19 @@ BOOL CZahlEdit::GetWert(Zahl* pOut)
         *pOut = m_Wert;
     return bChanged;
 }
+
+BOOL CZahlEdit::ShowTypedValue(const CBasisWert& value)
+{
+    if (!value.IsZahl())
+        return FALSE;
+    SetWert(static_cast<const Zahl&>(value), TRUE);
+    return TRUE;
+}
+
+BOOL CZahlEdit::ReadTypedValue(CBasisWert* pValue)
+{
+    if (!pValue || !pValue->IsZahl())
+        return FALSE;
+    GetWert(static_cast<Zahl*>(pValue));
+    return TRUE;
+}

@@ -19,6 +19,9 @@ public:
     // The value, with what was typed read in; answers whether it changed.
     BOOL GetWert(Zahl* pOut);
 
+    BOOL ShowTypedValue(const CBasisWert& value) override;
+    BOOL ReadTypedValue(CBasisWert* pValue) override;
+
 protected:
     CBasisWert& Wert() override { return m_Wert; }
     bool ParseNumber(CString& text, double* pNumber) const override;

@@ -1,7 +1,7 @@
 // CDialogFrame: what the dialogs need of the main program's frame and tables: the idle text of the
 // status bar, the one generated dialog it hosts over the dialog bar and the sheets it tells, the
-// pens, the hatch lines of the active sheet's work area, and the per-input defaults of the item
-// table. The application installs its own; without it (in tests and tools) the idle text is kept
+// pens, the hatch lines of the active sheet's work area, and the per-input defaults and labels of
+// the item table. The application installs its own; without it (in tests and tools) the idle text is kept
 // here, no generated dialog is hosted, every pen is a black line of one pixel and no input has
 // defaults.
 #pragma once
@@ -50,6 +50,8 @@ public:
 
     // The defaults of an input of the generated dialogs; FALSE when the table has none.
     virtual BOOL GetInputDefaults(UINT /*nValueId*/, SInputDefaults& /*defaults*/) const { return FALSE; }
+    // The label of an input of the generated dialogs; empty when the table has none.
+    virtual CString GetInputText(UINT /*nValueId*/) const { return CString(); }
 
     // The frame in force; Install(nullptr) returns to the one without a frame. The caller keeps
     // ownership.

@@ -99,7 +99,8 @@ BOOL CAngleEdit::ShowTypedValue(const CBasisWert& value)
 {
     if (!value.IsWinkel())
         return FALSE;
-    SetWert(static_cast<const Winkel&>(value), TRUE);
+    // With its unit label, as a field bound to a dialog item.
+    AttachToDlgItem(m_Id, GetParent(), static_cast<const Winkel&>(value), nullptr);
     return TRUE;
 }
 

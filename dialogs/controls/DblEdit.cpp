@@ -101,7 +101,8 @@ BOOL CDblEdit::ShowTypedValue(const CBasisWert& value)
 {
     if (!value.IsDouble())
         return FALSE;
-    SetWert(static_cast<const Double&>(value), TRUE);
+    // With its unit label, as a field bound to a dialog item.
+    AttachToDlgItem(m_Id, GetParent(), static_cast<const Double&>(value), nullptr);
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
@@ -179,6 +180,9 @@ void CTamrolApp::LoadAppTables()
     InstallStoreFileVersionHolder();
     LoadStifte(true);
     GetFontTable().Load(LoadLanguageString);
+    // The dialogs reach the frame, the pens and the item table, and the dialog targets the windows.
+    CDialogFrame::Install(&m_DialogFrame);
+    InstallDialogWindows();
 }
 
 void CTamrolApp::SaveAppState()
@@ -209,6 +213,8 @@ int CTamrolApp::ExitInstance()
         }
         FreeDataTables();
     }
+    CDialogUmgebung::Install(nullptr);
+    CDialogFrame::Install(nullptr);
     CValueSettings::Install(nullptr);
     InstallGlobalSettings(nullptr);
     m_pValueSource.reset();

@@ -3,6 +3,7 @@
 // the main frame and hands the command line on; at shut-down it writes the application state back.
 #pragma once
 
+#include "app/shell/TamrolDialogFrame.h"
 #include "app/start/CommandLineDispatch.h"
 #include "app/start/DataTab.h"
 #include "app/start/KormoApp.h"
@@ -79,6 +80,7 @@ private:
     std::map<WORD, CMultiDocTemplate*> m_mapTemplates;
     std::unique_ptr<EDataTab> m_pDataTab;
     std::unique_ptr<CSettingsValueSource> m_pValueSource;
+    CTamrolDialogFrame m_DialogFrame;
     HMODULE m_hLanguage = nullptr;
 };
 

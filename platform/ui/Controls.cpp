@@ -348,12 +348,21 @@ BOOL CStatic::CreatePeer(CREATESTRUCT& cs)
         Attach(this, new wxStaticLine(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs)));
         return TRUE;
     }
+    if (type == SS_BLACKFRAME)
+    {
+        // A black frame has no text: it is a canvas that shows what its device contexts draw.
+        auto* pCanvas = new wxWindow(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs),
+                                     wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE);
+        Attach(this, pCanvas);
+        TamBindPaint(this, pCanvas);
+        return TRUE;
+    }
     long style = wxST_NO_AUTORESIZE;
     if (type == SS_CENTER)
         style |= wxALIGN_CENTRE_HORIZONTAL;
     else if (type == SS_RIGHT)
         style |= wxALIGN_RIGHT;
-    if (type == SS_BLACKFRAME || (cs.style & SS_SUNKEN))
+    if (cs.style & SS_SUNKEN)
         style |= wxBORDER_SIMPLE;
     Attach(this, new wxStaticText(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs), TamPeerSize(cs),
                                   style));

@@ -2,11 +2,6 @@
 
 #include "values/numbers/NumberText.h"
 
-namespace
-{
-constexpr UINT kUnitLabelOffset = 9999;
-} // namespace
-
 CAngleEdit::CAngleEdit()
 {
     CAngleEdit::Reset();
@@ -20,42 +15,12 @@ void CAngleEdit::Reset()
     m_Mode = 2;
 }
 
-BOOL CAngleEdit::AttachToDlgItem(UINT nId, CWnd* pDialog, const Winkel& value, CEditCallback* pCallback)
-{
-    if (!m_hWnd)
-    {
-        if (!SubclassDlgItem(nId, pDialog))
-            return FALSE;
-        if (pCallback)
-            SetCallback(pCallback);
-    }
-    SetWert(value, TRUE);
-    CreateUnitLabel(pDialog, nId + kUnitLabelOffset, kDegreeLabel);
-    return TRUE;
-}
-
-void CAngleEdit::SetWert(const Winkel& value, BOOL bShow)
-{
-    if (!m_hWnd)
-        return;
-    m_Wert = ToDegreeValue(value);
-    m_InitialWert = m_Wert;
-    ShowWert(bShow);
-}
-
 void CAngleEdit::FormatWert(const Winkel& value, CString* pOut) const
 {
     if (value.IsUnset())
         pOut->Empty();
     else
         WinkelToText(*pOut, value, 0);
-}
-
-CString CAngleEdit::FormatCurrent() const
-{
-    CString text;
-    FormatWert(m_Wert, &text);
-    return text;
 }
 
 bool CAngleEdit::ParseNumber(CString& text, double* pNumber) const
@@ -68,9 +33,8 @@ bool CAngleEdit::ParseNumber(CString& text, double* pNumber) const
 
 void CAngleEdit::TakeNumber(double dNumber)
 {
+    TNumberEdit::TakeNumber(dNumber);
     m_Wert.SetRadians(dNumber); // the degree number, held in the radian field
-    m_Wert.m_Status = CBasisWert::kEntered;
-    m_Wert.m_Changed = true;
 }
 
 BOOL CAngleEdit::GetWertDegrees(Winkel* pOut)
@@ -81,33 +45,8 @@ BOOL CAngleEdit::GetWertDegrees(Winkel* pOut)
     return bChanged;
 }
 
-BOOL CAngleEdit::GetWert(Winkel* pOut)
-{
-    const BOOL bChanged = ReadChange();
-    if (pOut)
-        *pOut = FromDegreeValue(m_Wert);
-    return bChanged;
-}
-
 BOOL CAngleEdit::ReadWert(Winkel* pOut)
 {
     GetWert(pOut);
-    return TRUE;
-}
-
-BOOL CAngleEdit::ShowTypedValue(const CBasisWert& value)
-{
-    if (!value.IsWinkel())
-        return FALSE;
-    // With its unit label, as a field bound to a dialog item.
-    AttachToDlgItem(m_Id, GetParent(), static_cast<const Winkel&>(value), nullptr);
-    return TRUE;
-}
-
-BOOL CAngleEdit::ReadTypedValue(CBasisWert* pValue)
-{
-    if (!pValue || !pValue->IsWinkel())
-        return FALSE;
-    GetWert(static_cast<Winkel*>(pValue));
     return TRUE;
 }

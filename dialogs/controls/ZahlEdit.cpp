@@ -20,33 +20,16 @@ void CZahlEdit::Reset()
 BOOL CZahlEdit::AttachToDlgItem(UINT nId, CWnd* pDialog, const Zahl& value, int nDecimals,
                                 CEditCallback* pCallback)
 {
-    if (!m_hWnd)
-    {
-        if (!SubclassDlgItem(nId, pDialog))
-            return FALSE;
-        if (pCallback)
-            SetCallback(pCallback);
-    }
     m_Decimals = nDecimals;
-    SetWert(value, TRUE);
-    return TRUE;
+    return AttachToDlgItem(nId, pDialog, value, pCallback);
 }
 
-void CZahlEdit::SetWert(const Zahl& value, BOOL bShow)
+void CZahlEdit::FormatWert(const Zahl& value, CString* pOut) const
 {
-    if (!m_hWnd)
-        return;
-    m_Wert = value;
-    m_InitialWert = value;
-    ShowWert(bShow);
-}
-
-CString CZahlEdit::FormatCurrent() const
-{
-    CString text;
-    if (!(m_Wert.IsUnset() && m_Wert.m_Value == 0.0))
-        ZahlToEditText(text, m_Wert, m_Decimals);
-    return text;
+    if (m_Wert.IsUnset() && value.m_Value == 0.0)
+        pOut->Empty();
+    else
+        ZahlToEditText(*pOut, value, m_Decimals);
 }
 
 bool CZahlEdit::ParseNumber(CString& text, double* pNumber) const
@@ -55,35 +38,4 @@ bool CZahlEdit::ParseNumber(CString& text, double* pNumber) const
     const bool ok = ParseZahl(text, &read, FALSE) != FALSE;
     *pNumber = read.m_Value;
     return ok;
-}
-
-void CZahlEdit::TakeNumber(double dNumber)
-{
-    m_Wert.m_Value = dNumber;
-    m_Wert.m_Status = CBasisWert::kEntered;
-    m_Wert.m_Changed = true;
-}
-
-BOOL CZahlEdit::GetWert(Zahl* pOut)
-{
-    const BOOL bChanged = ReadChange();
-    if (pOut)
-        *pOut = m_Wert;
-    return bChanged;
-}
-
-BOOL CZahlEdit::ShowTypedValue(const CBasisWert& value)
-{
-    if (!value.IsZahl())
-        return FALSE;
-    SetWert(static_cast<const Zahl&>(value), TRUE);
-    return TRUE;
-}
-
-BOOL CZahlEdit::ReadTypedValue(CBasisWert* pValue)
-{
-    if (!pValue || !pValue->IsZahl())
-        return FALSE;
-    GetWert(static_cast<Zahl*>(pValue));
-    return TRUE;
 }

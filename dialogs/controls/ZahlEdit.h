@@ -5,31 +5,18 @@
 #include "dialogs/controls/NumberEdit.h"
 #include "values/Zahl.h"
 
-class CZahlEdit : public CNumberEdit
+class CZahlEdit : public TNumberEdit<Zahl>
 {
 public:
     CZahlEdit();
 
     void Reset() override;
-    // Takes over dialog item nId (once) with the callback and shows the value with nDecimals
-    // decimals (0: three).
+    using TNumberEdit::AttachToDlgItem;
+    // As the other binding, the value shown with nDecimals decimals (0: three).
     BOOL AttachToDlgItem(UINT nId, CWnd* pDialog, const Zahl& value, int nDecimals, CEditCallback* pCallback);
-    // Only with a window: the value and the value shown by Restore become the value.
-    void SetWert(const Zahl& value, BOOL bShow);
-    // The value, with what was typed read in; answers whether it changed.
-    BOOL GetWert(Zahl* pOut);
-
-    BOOL ShowTypedValue(const CBasisWert& value) override;
-    BOOL ReadTypedValue(CBasisWert* pValue) override;
+    // Empty for an unset field's 0, else the number with the field's decimals.
+    void FormatWert(const Zahl& value, CString* pOut) const override;
 
 protected:
-    CBasisWert& Wert() override { return m_Wert; }
     bool ParseNumber(CString& text, double* pNumber) const override;
-    CString FormatCurrent() const override;
-    void TakeNumber(double dNumber) override;
-    void RestoreInitial() override { SetWert(m_InitialWert, TRUE); }
-
-private:
-    Zahl m_Wert;
-    Zahl m_InitialWert;
 };

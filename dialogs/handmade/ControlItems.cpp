@@ -18,11 +18,6 @@ constexpr UINT IDS_INTEGER_RANGE = 13227;
 constexpr UINT IDS_TEXT_TOO_SHORT = 13236;
 constexpr UINT IDS_TEXT_TOO_LONG = 13237;
 
-bool Within(double d, double dMin, double dMax)
-{
-    return dMin <= d && d <= dMax;
-}
-
 CString DecimalRange(double dMin, double dMax)
 {
     CString text;
@@ -30,8 +25,17 @@ CString DecimalRange(double dMin, double dMax)
     return text;
 }
 
-// Refuses the entry when it is outside; answers whether it is inside.
-BOOL Check(bool bInside, BOOL bShowMessage, const CString& message, CWnd* pEdit)
+// The entry's number in the model value, with state 2; the rest of the model value kept.
+template <class TValue> TValue ProgramSet(const TValue& model, const TValue& entry)
+{
+    TValue value(model);
+    value.m_Value = entry.m_Value;
+    value.m_Status = CBasisWert::kSet;
+    return value;
+}
+} // namespace
+
+BOOL CControlItemBase::Check(bool bInside, BOOL bShowMessage, const CString& message, CWnd* pEdit)
 {
     if (bInside)
         return TRUE;
@@ -44,83 +48,53 @@ BOOL Check(bool bInside, BOOL bShowMessage, const CString& message, CWnd* pEdit)
     return FALSE;
 }
 
-// The entry as a value of the model: the number with state 2, the rest of the model value kept.
-template <class TValue> TValue ProgramSet(const TValue& model, const TValue& entry)
+template <class TValue, class TEdit> BOOL TControlItemNumber<TValue, TEdit>::Validate(BOOL bShowMessage)
 {
-    TValue value(model);
-    value.m_Value = entry.m_Value;
-    value.m_Status = CBasisWert::kSet;
-    return value;
-}
-} // namespace
-
-CControlItemInt::CControlItemInt(UINT nId, CIntEdit* pEdit, Int* pValue, const Int& min, const Int& max)
-    : CControlItemBase(nId), m_pEdit(pEdit), m_pValue(pValue), m_Min(min), m_Max(max)
-{
-}
-
-BOOL CControlItemInt::Validate(BOOL bShowMessage)
-{
-    Int entry;
+    TValue entry;
     m_pEdit->GetWert(&entry);
-    CString message;
-    message.Format(LoadLanguageString(IDS_INTEGER_RANGE), static_cast<long>(m_Min.m_Value),
-                   static_cast<long>(m_Max.m_Value));
-    if (!Check(m_Min.m_Value <= entry.m_Value && entry.m_Value <= m_Max.m_Value, bShowMessage, message,
+    if (!Check(m_Min.m_Value <= entry.m_Value && entry.m_Value <= m_Max.m_Value, bShowMessage, LimitMessage(),
                m_pEdit))
         return FALSE;
-    *m_pValue = ProgramSet(*m_pValue, entry);
+    *m_pValue = Stored(entry);
     return TRUE;
 }
 
-CControlItemDbl::CControlItemDbl(UINT nId, CDblEdit* pEdit, Double* pValue, const Double& min,
-                                 const Double& max)
-    : CControlItemBase(nId), m_pEdit(pEdit), m_pValue(pValue), m_Min(min), m_Max(max)
+template class TControlItemNumber<Int, CIntEdit>;
+template class TControlItemNumber<Double, CDblEdit>;
+template class TControlItemNumber<Zahl, CZahlEdit>;
+template class TControlItemNumber<Winkel, CAngleEdit>;
+
+CString CControlItemInt::LimitMessage() const
 {
+    CString text;
+    text.Format(LoadLanguageString(IDS_INTEGER_RANGE), static_cast<long>(m_Min.m_Value),
+                static_cast<long>(m_Max.m_Value));
+    return text;
 }
 
-BOOL CControlItemDbl::Validate(BOOL bShowMessage)
+Int CControlItemInt::Stored(const Int& entry) const
 {
-    Double entry;
-    m_pEdit->GetWert(&entry);
-    if (!Check(Within(entry.m_Value, m_Min.m_Value, m_Max.m_Value), bShowMessage,
-               DecimalRange(m_Min.m_Value, m_Max.m_Value), m_pEdit))
-        return FALSE;
-    *m_pValue = ProgramSet(*m_pValue, entry);
-    return TRUE;
+    return ProgramSet(*m_pValue, entry);
 }
 
-CControlItemZahl::CControlItemZahl(UINT nId, CZahlEdit* pEdit, Zahl* pValue, const Zahl& min, const Zahl& max)
-    : CControlItemBase(nId), m_pEdit(pEdit), m_pValue(pValue), m_Min(min), m_Max(max)
+CString CControlItemDbl::LimitMessage() const
 {
+    return DecimalRange(m_Min.m_Value, m_Max.m_Value);
 }
 
-BOOL CControlItemZahl::Validate(BOOL bShowMessage)
+Double CControlItemDbl::Stored(const Double& entry) const
 {
-    Zahl entry;
-    m_pEdit->GetWert(&entry);
-    if (!Check(Within(entry.m_Value, m_Min.m_Value, m_Max.m_Value), bShowMessage,
-               DecimalRange(m_Min.m_Value, m_Max.m_Value), m_pEdit))
-        return FALSE;
-    *m_pValue = entry;
-    return TRUE;
+    return ProgramSet(*m_pValue, entry);
 }
 
-CControlItemWinkel::CControlItemWinkel(UINT nId, CAngleEdit* pEdit, Winkel* pValue, const Winkel& min,
-                                       const Winkel& max)
-    : CControlItemBase(nId), m_pEdit(pEdit), m_pValue(pValue), m_Min(min), m_Max(max)
+CString CControlItemZahl::LimitMessage() const
 {
+    return DecimalRange(m_Min.m_Value, m_Max.m_Value);
 }
 
-BOOL CControlItemWinkel::Validate(BOOL bShowMessage)
+CString CControlItemWinkel::LimitMessage() const
 {
-    Winkel entry;
-    m_pEdit->GetWert(&entry);
-    if (!Check(Within(entry.m_Value, m_Min.m_Value, m_Max.m_Value), bShowMessage,
-               DecimalRange(RadToDeg(m_Min.m_Value), RadToDeg(m_Max.m_Value)), m_pEdit))
-        return FALSE;
-    *m_pValue = entry;
-    return TRUE;
+    return DecimalRange(RadToDeg(m_Min.m_Value), RadToDeg(m_Max.m_Value));
 }
 
 CControlItemStr::CControlItemStr(UINT nId, CStringEdit* pEdit, String* pValue, int nMinLength, int nMaxLength)

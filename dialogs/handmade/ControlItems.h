@@ -13,6 +13,7 @@ class CAngleEdit;
 class CDblEdit;
 class CIntEdit;
 class CStringEdit;
+class CWnd;
 class CZahlEdit;
 
 class CControlItemBase
@@ -30,62 +31,73 @@ public:
     UINT GetId() const { return m_nId; }
 
 protected:
+    // Refuses an entry that is not inside: told with bShowMessage, the focus back in the edit.
+    static BOOL Check(bool bInside, BOOL bShowMessage, const CString& message, CWnd* pEdit);
+
     UINT m_nId;
 };
 
-// Numbers between a minimum and a maximum, both included.
-class CControlItemInt : public CControlItemBase
+// A number between a minimum and a maximum, both included.
+template <class TValue, class TEdit> class TControlItemNumber : public CControlItemBase
 {
 public:
-    CControlItemInt(UINT nId, CIntEdit* pEdit, Int* pValue, const Int& min, const Int& max);
+    TControlItemNumber(UINT nId, TEdit* pEdit, TValue* pValue, const TValue& min, const TValue& max)
+        : CControlItemBase(nId), m_pEdit(pEdit), m_pValue(pValue), m_Min(min), m_Max(max)
+    {
+    }
     BOOL Validate(BOOL bShowMessage) override;
 
-private:
-    CIntEdit* m_pEdit;
-    Int* m_pValue;
-    Int m_Min;
-    Int m_Max;
+protected:
+    // The message of a refused entry, naming the limits.
+    virtual CString LimitMessage() const = 0;
+    // The entry as it goes into the model value.
+    virtual TValue Stored(const TValue& entry) const { return entry; }
+
+    TEdit* m_pEdit;
+    TValue* m_pValue;
+    TValue m_Min;
+    TValue m_Max;
 };
 
-// Lengths between limits in metres.
-class CControlItemDbl : public CControlItemBase
+// Stored as a number the program set (state 2).
+class CControlItemInt : public TControlItemNumber<Int, CIntEdit>
 {
 public:
-    CControlItemDbl(UINT nId, CDblEdit* pEdit, Double* pValue, const Double& min, const Double& max);
-    BOOL Validate(BOOL bShowMessage) override;
+    using TControlItemNumber::TControlItemNumber;
 
-private:
-    CDblEdit* m_pEdit;
-    Double* m_pValue;
-    Double m_Min;
-    Double m_Max;
+protected:
+    CString LimitMessage() const override;
+    Int Stored(const Int& entry) const override;
 };
 
-class CControlItemZahl : public CControlItemBase
+// Lengths in metres, stored as a number the program set (state 2).
+class CControlItemDbl : public TControlItemNumber<Double, CDblEdit>
 {
 public:
-    CControlItemZahl(UINT nId, CZahlEdit* pEdit, Zahl* pValue, const Zahl& min, const Zahl& max);
-    BOOL Validate(BOOL bShowMessage) override;
+    using TControlItemNumber::TControlItemNumber;
 
-private:
-    CZahlEdit* m_pEdit;
-    Zahl* m_pValue;
-    Zahl m_Min;
-    Zahl m_Max;
+protected:
+    CString LimitMessage() const override;
+    Double Stored(const Double& entry) const override;
+};
+
+class CControlItemZahl : public TControlItemNumber<Zahl, CZahlEdit>
+{
+public:
+    using TControlItemNumber::TControlItemNumber;
+
+protected:
+    CString LimitMessage() const override;
 };
 
 // Angles between limits in radians, told in degrees.
-class CControlItemWinkel : public CControlItemBase
+class CControlItemWinkel : public TControlItemNumber<Winkel, CAngleEdit>
 {
 public:
-    CControlItemWinkel(UINT nId, CAngleEdit* pEdit, Winkel* pValue, const Winkel& min, const Winkel& max);
-    BOOL Validate(BOOL bShowMessage) override;
+    using TControlItemNumber::TControlItemNumber;
 
-private:
-    CAngleEdit* m_pEdit;
-    Winkel* m_pValue;
-    Winkel m_Min;
-    Winkel m_Max;
+protected:
+    CString LimitMessage() const override;
 };
 
 // Texts of a minimum and a maximum length in characters; -1 for no limit.

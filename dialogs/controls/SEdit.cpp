@@ -143,6 +143,10 @@ LRESULT CSEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         SelectAll();
         return result;
     }
+    case WM_CUT:
+    case WM_PASTE:
+        SetModified(TRUE);
+        return Default();
     default:
         return CEdit::WindowProc(message, wParam, lParam);
     }

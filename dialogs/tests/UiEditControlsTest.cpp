@@ -274,6 +274,11 @@ TEST_F(UiEditControls, TextCommitsOnEveryTab)
     EXPECT_TRUE(text.IsModified());
     EXPECT_EQ(m_Callback.Calls("OnInvalidInput"), 0);
 
+    // Pasting modifies as typing does.
+    text.SetModified(FALSE);
+    text.SendMessage(WM_PASTE);
+    EXPECT_TRUE(text.IsModified());
+
     text.SetWindowText("neu");
     EXPECT_TRUE(text.ReadString(&value));
     EXPECT_STREQ(value.m_Text, "neu");

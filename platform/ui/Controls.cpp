@@ -567,6 +567,17 @@ BOOL CEdit::CreatePeer(CREATESTRUCT& cs)
                     e.Skip();
                     Notify(pText, EN_KILLFOCUS);
                 });
+    // Cutting and pasting are messages to the edit first; its default handling does them.
+    for (const auto& [type, message] :
+         {std::pair{wxEVT_TEXT_CUT, WM_CUT}, std::pair{wxEVT_TEXT_PASTE, WM_PASTE}})
+        pText->Bind(type,
+                    [pText, message](wxClipboardTextEvent& e)
+                    {
+                        if (CWnd* pEdit = OwnerOf(pText))
+                            TamDispatch(pEdit, message, 0, 0, &e);
+                        else
+                            e.Skip();
+                    });
     Attach(this, pText);
     return TRUE;
 }

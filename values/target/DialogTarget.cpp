@@ -36,7 +36,7 @@ CDialogTarget::CDialogTarget() = default;
 
 CDialogTarget::~CDialogTarget()
 {
-    DeleteOwnMapper();
+    ReleaseOwnDescription();
     DeleteValueMap();
 }
 
@@ -99,7 +99,7 @@ int CDialogTarget::UebernahmeVon(CDialogTarget* pOther)
 {
     if (!MergeValues(pOther))
         return 0;
-    pOther->DeleteOwnMapper();
+    pOther->ReleaseOwnDescription();
     pOther->m_pMapper = static_cast<CDialogMapper5*>(m_pMapper);
     pOther->m_bMapperBorrowed = TRUE;
     return 1;
@@ -138,6 +138,12 @@ void CDialogTarget::DeleteOwnMapper()
         pMapper->ReleaseOwner();
         delete pMapper;
     }
+}
+
+void CDialogTarget::ReleaseOwnDescription()
+{
+    SetMapper(nullptr);
+    DeleteOwnMapper();
 }
 
 void CDialogTarget::CreateMapper(int nLastPage, UINT nTitleId)
@@ -419,8 +425,7 @@ void CDialogTarget::DetachMapper(BOOL bDelete)
         m_pMapperLink = nullptr;
         return;
     }
-    SetMapper(nullptr);
-    DeleteOwnMapper();
+    ReleaseOwnDescription();
     m_bMapperBorrowed = TRUE;
     DeleteValueMap();
 }

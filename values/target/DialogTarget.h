@@ -171,6 +171,8 @@ public:
 private:
     // Unbinds and deletes a description of this target's own.
     void DeleteOwnMapper();
+    // The same with its link; a borrowed description and link are only forgotten.
+    void ReleaseOwnDescription();
     void ClearAllChanged();
     // Warns once per added page when the screen is narrower than the prepared dialogs.
     static void CheckScreen();

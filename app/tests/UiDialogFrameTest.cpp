@@ -10,7 +10,7 @@
 
 namespace
 {
-class FrameDialogFrame : public TamrolFrameTest
+class UiDialogFrame : public TamrolFrameTest
 {
 protected:
     void SetUp() override
@@ -49,7 +49,7 @@ struct OpenDialog : CGenericDialogLink
 };
 } // namespace
 
-TEST_F(FrameDialogFrame, PensByNumber)
+TEST_F(UiDialogFrame, PensByNumber)
 {
     const CDialogFrame& frame = CDialogFrame::Get();
     const StiftDaten& pen0 = s_pApp->GetStiftDaten(0);
@@ -76,7 +76,7 @@ TEST_F(FrameDialogFrame, PensByNumber)
     pens.DestroyWindow();
 }
 
-TEST_F(FrameDialogFrame, StatusTextsComeBackInReverseOrder)
+TEST_F(UiDialogFrame, StatusTextsComeBackInReverseOrder)
 {
     m_pFrame->SetIdleText("Ready");
     {
@@ -91,7 +91,7 @@ TEST_F(FrameDialogFrame, StatusTextsComeBackInReverseOrder)
     EXPECT_STREQ(m_pFrame->GetIdleText(), "Ready");
 }
 
-TEST_F(FrameDialogFrame, TheMainFrameKeepsTheGeneratedDialog)
+TEST_F(UiDialogFrame, TheMainFrameKeepsTheGeneratedDialog)
 {
     OpenDialog dialog;
     CDialogFrame::Get().SetGenericDialog(&dialog);

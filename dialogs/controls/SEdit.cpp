@@ -1,9 +1,6 @@
 #include "dialogs/controls/SEdit.h"
 
 #include "dialogs/controls/PageKey.h"
-#include "dialogs/general/MessageBoxes.h"
-#include "platform/ui/MessageBeep.h"
-#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -81,14 +78,8 @@ int CSEdit::ReportInputError(int nCode)
         return 1;
     int nButton = 0;
     if (nCode == kInvalidInput || nCode == kRefusedChar)
-    {
-        if (m_ErrorMode == kErrorBeep)
-            MessageBeep(MB_ICONEXCLAMATION);
-        else if (m_ErrorMode == kErrorBox)
-            nButton = TamrolMessageBoxEx(
-                LoadLanguageString(nCode == kInvalidInput ? IDS_INVALID_INPUT : IDS_REFUSED_CHAR),
-                AfxGetAppName(), MB_OK | MB_ICONWARNING, 0);
-    }
+        nButton =
+            TellControlError(m_ErrorMode, nCode == kInvalidInput ? IDS_INVALID_INPUT : IDS_REFUSED_CHAR);
     if (m_Refocus && m_hWnd)
     {
         SetFocus();

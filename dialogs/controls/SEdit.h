@@ -4,6 +4,7 @@
 // same dialog, never when it leaves the dialog.
 #pragma once
 
+#include "dialogs/controls/ControlError.h"
 #include "platform/ui/Controls.h"
 #include "values/target/EditCallback.h"
 
@@ -15,13 +16,6 @@ public:
     // Input error codes: a refused character, and any other bad input.
     static constexpr int kInvalidInput = 1795;
     static constexpr int kRefusedChar = 1796;
-    // Error modes: nothing, a warning beep, a warning box.
-    enum EErrorMode
-    {
-        kErrorSilent = 0,
-        kErrorBeep = 1,
-        kErrorBox = 2
-    };
     // Edit kinds.
     enum EEditKind
     {

@@ -1,5 +1,7 @@
 #include "dialogs/controls/SListBox.h"
 
+#include "values/text/LanguageStrings.h"
+
 BOOL CSListBox::CreateAndSubclass(const RECT& rect, CWnd* pDialog, UINT nId, BOOL bSubclass)
 {
     if (!CreateList(CBS_DROPDOWNLIST, rect, pDialog, nId))

@@ -5,13 +5,11 @@
 // OnInvalidInput has handled the report.
 #pragma once
 
+#include "dialogs/controls/ControlError.h"
 #include "dialogs/controls/PageKey.h"
-#include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MessageBeep.h"
 #include "values/Int.h"
 #include "values/target/EditCallback.h"
-#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,12 +20,6 @@ public:
     // Error codes: the list is empty; the list refused an index, an insertion or a deletion.
     static constexpr int kEmptyList = 1793;
     static constexpr int kRefused = 1794;
-    enum EErrorMode
-    {
-        kErrorSilent = 0,
-        kErrorBeep = 1,
-        kErrorBox = 2
-    };
 
     TSListControl() : m_Wert(-1), m_InitialWert(-1) {}
     // Gives a list it took over back to the dialog's own control, so that the dialog keeps it.
@@ -189,13 +181,8 @@ public:
             return 0;
         if (nCode != kEmptyList && nCode != kRefused)
             return 0;
-        if (m_ErrorMode == kErrorBeep)
-            MessageBeep(MB_ICONEXCLAMATION);
-        if (m_ErrorMode != kErrorBox)
-            return 0;
-        const int nButton = TamrolMessageBoxEx(LoadLanguageString(kListErrorText), AfxGetAppName(),
-                                               MB_OK | MB_ICONWARNING, 0);
-        if (m_Refocus && this->m_hWnd)
+        const int nButton = TellControlError(m_ErrorMode, kListErrorText);
+        if (m_ErrorMode == kErrorBox && m_Refocus && this->m_hWnd)
             this->SetFocus();
         return nButton;
     }

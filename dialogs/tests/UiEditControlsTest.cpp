@@ -151,7 +151,7 @@ TEST_F(UiEditControls, BadNumbersKeepThePreviousValue)
     CShownBoxes boxes;
     CDblEdit length;
     length.AttachToDlgItem(IDC_LENGTH, &m_Dialog, Double(2.5), &m_Callback);
-    length.SetErrorMode(CSEdit::kErrorBox);
+    length.SetErrorMode(kErrorBox);
 
     m_Callback.m_Answers["OnInvalidInput"] = 0;
     TypeAndTab(length, "xyz");
@@ -193,7 +193,7 @@ TEST_F(UiEditControls, InvalidInputAnswers)
     CShownBoxes boxes;
     CDblEdit length;
     length.AttachToDlgItem(IDC_LENGTH, &m_Dialog, Double(2.5), &m_Callback);
-    length.SetErrorMode(CSEdit::kErrorBox);
+    length.SetErrorMode(kErrorBox);
     const struct
     {
         int nAnswer;

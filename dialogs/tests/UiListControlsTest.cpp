@@ -10,6 +10,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 
@@ -114,7 +115,7 @@ TEST_F(UiListControls, DropDownListWithKeys)
     CSListBox choice;
     ASSERT_TRUE(choice.SubclassDlgItem(IDC_CHOICE, &m_Dialog));
     choice.SetCallback(&m_Callback);
-    choice.SetErrorMode(CSListBox::kErrorBox);
+    choice.SetErrorMode(kErrorBox);
     EXPECT_FALSE(choice.SetCurSel(0)); // empty
     ASSERT_EQ(boxes.m_Boxes.size(), 1u);
     EXPECT_STREQ(boxes.m_Boxes[0].text, "The list has no such entry.");
@@ -186,7 +187,7 @@ TEST_F(UiListControls, InvalidInputAnswers)
     CSListBox choice;
     choice.SubclassDlgItem(IDC_CHOICE, &m_Dialog);
     choice.SetCallback(&m_Callback);
-    choice.SetErrorMode(CSListBox::kErrorBox);
+    choice.SetErrorMode(kErrorBox);
     const struct
     {
         int nAnswer;

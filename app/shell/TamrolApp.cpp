@@ -5,11 +5,13 @@
 #include "app/shell/AppServices.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
+#include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
 #include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/SettingsValueSource.h"
 #include "platform/base/Exceptions.h"
@@ -67,6 +69,14 @@ struct CTamrolApp::CInstalledMakroDienste
 
     CTamrolMakroDienste dienste;
     CScopedInstall<CMakroDienste> install{&dienste};
+};
+
+struct CTamrolApp::CInstalledDialoge
+{
+    CTamrolDialogFrame frame;
+    CDialogUmgebungFenster fenster;
+    CScopedInstall<CDialogFrame> frameInstall{&frame};
+    CScopedInstall<CDialogUmgebung> fensterInstall{&fenster};
 };
 
 CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}
@@ -209,6 +219,8 @@ void CTamrolApp::LoadAppTables()
     LoadStifte(true);
     m_pInstalledMakroDienste = std::make_unique<CInstalledMakroDienste>(GetStiftTabelle());
     GetFontTable().Load(LoadLanguageString);
+    // The dialogs reach the frame, the pens and the item table, and the dialog targets the windows.
+    m_pInstalledDialoge = std::make_unique<CInstalledDialoge>();
 }
 
 void CTamrolApp::SaveAppState()
@@ -239,6 +251,7 @@ int CTamrolApp::ExitInstance()
         }
         FreeDataTables();
     }
+    m_pInstalledDialoge.reset();
     m_pInstalledMakroDienste.reset();
     m_pInstalledSettings.reset();
     ReleaseLanguageLibrary();

@@ -139,7 +139,11 @@ TEST(NumberTextTest, ParseDoubleInEveryInputFormat)
         {kFormatFeet, "1'6\"", true, 0.4572},
         {kFormatFeet, "5'3\"1/4", true, 1.60655},
         {kFormatFeet, "5'3 1/4\"", true, 5 * 0.3048 + 31.0 / 4 * 0.0254},
-        {kFormatFeet, "12", true, 0.0},
+        {kFormatFeet, "12", true, 12 * 0.3048}, // a plain number is feet, never 0
+        {kFormatFeet, "2*6", true, 12 * 0.3048},
+        {kFormatFeet, "abc", false, 0.0},
+        {kFormatFeet, "x'6\"", false, 0.0},
+        {kFormatFeet, "1'6\"1/x", false, 0.0},
         {kFormatFeet, "6\"", true, 0.1524},
         {kFormatFeet, "1'1/0", false, 0.0},
         {kFormatMetres, "2**", false, 0.0},

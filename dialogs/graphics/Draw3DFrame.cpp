@@ -1,4 +1,4 @@
-#include "app/frame/Draw3DFrame.h"
+#include "dialogs/graphics/Draw3DFrame.h"
 
 #include "platform/ui/DC.h"
 #include "platform/ui/OwnerDraw.h"

@@ -1,9 +1,9 @@
-#include "platform/ui/Bitmap.h"
+#include "platform/gdi/Bitmap.h"
 
+#include "platform/gdi/DCImpl.h"
+#include "platform/gdi/Dib.h"
 #include "platform/res/ImageResource.h"
 #include "platform/res/Resource.h"
-#include "platform/ui/DCImpl.h"
-#include "platform/ui/Dib.h"
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 

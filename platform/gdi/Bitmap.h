@@ -1,7 +1,7 @@
 // CBitmap: a picture in memory that a memory device context draws on.
 #pragma once
 
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
 
 class CDC;
 

@@ -1,9 +1,7 @@
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 
-#include "platform/ui/DCImpl.h"
-#include "platform/ui/PaintBridge.h"
-#include "platform/ui/PrintJob.h"
-#include "platform/ui/Wnd.h"
+#include "platform/gdi/DCImpl.h"
+#include "platform/gdi/PrintJob.h"
 
 #include <algorithm>
 #include <climits>
@@ -64,11 +62,10 @@ CDC* CDC::FromHandle(HDC hDC)
     return reinterpret_cast<CDC*>(hDC);
 }
 
-bool CDC::AttachWindow(CWnd* pWnd)
+bool CDC::AttachScreenSurface(std::shared_ptr<RasterSurface> surface)
 {
-    m_pImpl->window = pWnd;
-    m_pImpl->surface = pWnd ? TamWindowSurface(pWnd) : nullptr;
-    m_pImpl->caps = TamScreenCaps();
+    m_pImpl->surface = std::move(surface);
+    m_pImpl->caps = ScreenDevice::Get().Caps();
     m_hDC = m_hAttribDC = reinterpret_cast<HDC>(this);
     return m_pImpl->surface != nullptr;
 }
@@ -78,7 +75,7 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC)
     if (m_hDC)
         return FALSE;
     m_pImpl->memory = true;
-    m_pImpl->caps = pDC ? pDC->m_pImpl->caps : TamScreenCaps();
+    m_pImpl->caps = pDC ? pDC->m_pImpl->caps : ScreenDevice::Get().Caps();
     m_pImpl->printing = false;
     // The initial bitmap: one monochrome pixel, as the framework's memory contexts start.
     auto initial = std::make_shared<GdiData>(GdiKind::Bitmap);
@@ -94,11 +91,11 @@ BOOL CDC::DeleteDC()
     if (!m_hDC)
         return FALSE;
     m_hDC = m_hAttribDC = nullptr;
-    delete m_pPrintJob;
-    m_pPrintJob = nullptr;
     m_pImpl->printing = false;
     m_pImpl->surface.reset();
-    m_pImpl->page.reset();
+    m_pImpl->page = nullptr;
+    delete m_pPrintJob;
+    m_pPrintJob = nullptr;
     m_pImpl->bitmap = {};
     return TRUE;
 }
@@ -409,39 +406,4 @@ int CDC::GetClipBox(LPRECT lpRect) const
     DPtoLP(&box);
     *lpRect = NormalizedRect(box);
     return CRect(box).IsRectEmpty() ? NULLREGION : SIMPLEREGION;
-}
-
-// ---- window contexts
-
-CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
-{
-    if (!AttachWindow(pWnd))
-        return;
-    bool bErase = false;
-    m_ps.hdc = m_hDC;
-    m_ps.rcPaint = TamBeginPaint(pWnd, &bErase);
-    m_ps.fErase = bErase;
-    GetImpl()->paintClip = RasterRegion(m_ps.rcPaint);
-    GetImpl()->UpdateClip();
-    if (bErase && !pWnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(m_hDC)))
-        m_ps.fErase = TRUE; // the background is still to be erased by the painting
-    else
-        m_ps.fErase = FALSE;
-}
-
-CPaintDC::~CPaintDC()
-{
-    if (m_hDC && IsWindow(m_pWnd->m_hWnd))
-        TamShowWindowSurface(m_pWnd);
-}
-
-CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
-{
-    AttachWindow(pWnd);
-}
-
-CClientDC::~CClientDC()
-{
-    if (m_hDC && IsWindow(m_pWnd->m_hWnd))
-        TamShowWindowSurface(m_pWnd);
 }

@@ -1,18 +1,19 @@
-// Device contexts: drawing on windows, bitmaps in memory and printer pages with the framework's
-// objects, mapping modes and raster operations. Every context draws on a picture in memory (a
-// window's backing picture, a bitmap, a page), so raster operations give exactly the framework's
-// pixels; a window shows its picture when the context is released or the window is painted.
+// Device contexts: drawing on bitmaps in memory, windows and printer pages with the framework's
+// objects, mapping modes and raster operations. A context draws on a picture in memory (a bitmap,
+// a window's backing picture) or on a printed page, so raster operations give exactly the
+// framework's pixels. The contexts of windows are the user-interface layer's (WindowDC.h).
 #pragma once
 
 #include "platform/base/String.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/CmdTarget.h"
-#include "platform/ui/GdiObject.h"
-#include "platform/ui/Rgn.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/Rgn.h"
 
-class CWnd;
+#include <memory>
+
 struct DCImpl;
-struct PrintJob;
+class PrintJob;
+struct RasterSurface;
 using HDC = struct HDC__*;
 
 // Binary raster operations of pens and brushes.
@@ -246,8 +247,9 @@ public:
     DCImpl* GetImpl() const { return m_pImpl; }
 
 protected:
-    // Binds the context to a window's backing picture; answers whether the window has one.
-    bool AttachWindow(CWnd* pWnd);
+    // Binds the context to a picture on the screen (a window's backing picture, null for none);
+    // answers whether there is one.
+    bool AttachScreenSurface(std::shared_ptr<RasterSurface> surface);
 
 private:
     DCImpl* m_pImpl;
@@ -255,45 +257,6 @@ private:
 };
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-
-struct PAINTSTRUCT
-{
-    HDC hdc;
-    BOOL fErase;
-    RECT rcPaint;
-};
-
-// The context of WM_PAINT: clipped to the part to repaint, which it validates; the background is
-// erased first (WM_ERASEBKGND) when the invalidation asked for it.
-class CPaintDC : public CDC
-{
-public:
-    explicit CPaintDC(CWnd* pWnd);
-    ~CPaintDC() override;
-    PAINTSTRUCT m_ps{};
-
-protected:
-    CWnd* m_pWnd;
-};
-
-// A context of a window's client area, drawing at once.
-class CClientDC : public CDC
-{
-public:
-    explicit CClientDC(CWnd* pWnd);
-    ~CClientDC() override;
-
-protected:
-    CWnd* m_pWnd;
-};
-
-// A context of the whole window; the platform's windows have no frame of their own to draw on, so
-// it is the client area.
-class CWindowDC : public CClientDC
-{
-public:
-    explicit CWindowDC(CWnd* pWnd) : CClientDC(pWnd) {}
-};
 
 // The pixels of a line from the start up to, without, the end, each handed to the function.
 using LINEDDAPROC = void (*)(int x, int y, LPARAM lpData);
@@ -304,7 +267,3 @@ COLORREF SetPixel(HDC hDC, int x, int y, COLORREF crColor);
 // FALSE for a handle not made by CreateDC.
 HDC CreateDC(LPCTSTR lpszDriver, LPCTSTR lpszDevice, LPCTSTR lpszOutput, const void* lpInitData);
 BOOL DeleteDC(HDC hDC);
-
-// Paint messages in message maps.
-#define ON_WM_PAINT() TAM_ON_WM(WM_PAINT, self->OnPaint(); return 0;)
-#define ON_WM_ERASEBKGND() TAM_ON_WM(WM_ERASEBKGND, return self->OnEraseBkgnd(CDC::FromHandle((HDC)wParam));)

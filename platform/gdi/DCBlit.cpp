@@ -2,9 +2,9 @@
 // Transfers go row by row over the part of the destination inside the surface and the clip, each
 // source column looked up once; on a printed page a transfer that does not read the page is an
 // image.
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 
-#include "platform/ui/DCImpl.h"
+#include "platform/gdi/DCImpl.h"
 
 #include <algorithm>
 #include <cmath>

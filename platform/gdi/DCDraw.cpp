@@ -2,10 +2,10 @@
 // what it touches inside the surface and the clip: thin lines are written straight onto the
 // surface, figures and wide pens mark a mask no larger than their visible part. On a printed page
 // they become paths, unless their raster operation reads the page.
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 
-#include "platform/ui/DCImpl.h"
-#include "platform/ui/RasterStroke.h"
+#include "platform/gdi/DCImpl.h"
+#include "platform/gdi/RasterStroke.h"
 
 #include <algorithm>
 #include <array>

@@ -3,30 +3,16 @@
 // may touch.
 #pragma once
 
-#include "platform/ui/DC.h"
-#include "platform/ui/GdiData.h"
-#include "platform/ui/PrintPage.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceCaps.h"
+#include "platform/gdi/GdiData.h"
+#include "platform/gdi/PrintPage.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
-
-// What the device answers through GetDeviceCaps.
-struct DeviceCaps
-{
-    int technology = DT_RASDISPLAY;
-    int horzRes = 0;
-    int vertRes = 0;
-    int logPixelsX = 96;
-    int logPixelsY = 96;
-    // The whole paper and the offset of the printable part, for printers.
-    int physicalWidth = 0;
-    int physicalHeight = 0;
-    int physicalOffsetX = 0;
-    int physicalOffsetY = 0;
-};
 
 struct SelectedObject
 {
@@ -88,10 +74,9 @@ inline RECT NormalizedRect(RECT r)
 struct DCImpl
 {
     // What drawing goes to: a picture in memory (a window's backing picture or a bitmap), or for
-    // printers the page in vector form.
+    // printers the page in vector form, which the print job keeps.
     std::shared_ptr<RasterSurface> surface;
-    std::unique_ptr<PrintPage> page;
-    CWnd* window = nullptr;
+    PrintPage* page = nullptr;
     bool memory = false;
     bool printing = false;
     DeviceCaps caps;

@@ -1,11 +1,11 @@
-// Text of device contexts: set by the toolkit in the selected font at its device size, turned by
-// the font's escapement. On a picture in memory only the part of the text's cell inside the
+// Text of device contexts: set by the installed rasterizer in the selected font at its device size,
+// turned by the font's escapement. On a picture in memory only the part of the text's cell inside the
 // surface and the clip is rendered and written; on a printed page the text stays text.
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 
 #include "platform/base/StringArray.h"
-#include "platform/ui/DCImpl.h"
-#include "platform/ui/TextRaster.h"
+#include "platform/gdi/DCImpl.h"
+#include "platform/gdi/TextRaster.h"
 
 #include <algorithm>
 #include <climits>
@@ -72,8 +72,8 @@ CellPlacement Place(const DCImpl& dc, POINT origin, const TextPicture& cell)
 
 // The text on a picture: its ink in the text colour and, when opaque, the rest of its cell in the
 // background colour; only the part inside the box is rendered.
-void RenderText(DCImpl& dc, const LOGFONT& font, const CString& text, TextPicture& picture,
-                const CellPlacement& place, const RECT& box)
+void RenderText(DCImpl& dc, const TextRasterizer& rasterizer, const LOGFONT& font, const CString& text,
+                TextPicture& picture, const CellPlacement& place, const RECT& box)
 {
     // The cell's pixels that the box's pixels show, with a pixel to spare for rounding.
     long long u0 = LLONG_MAX, v0 = LLONG_MAX, u1 = LLONG_MIN, v1 = LLONG_MIN;
@@ -88,7 +88,7 @@ void RenderText(DCImpl& dc, const LOGFONT& font, const CString& text, TextPictur
     }
     const RECT part{RasterSaturate(u0 - 1), RasterSaturate(v0 - 1), RasterSaturate(u1 + 2),
                     RasterSaturate(v1 + 2)};
-    TamRenderText(font, text, picture, part);
+    rasterizer.Render(font, text, picture, part);
     RasterSurface& surface = *dc.surface;
     const COLORREF ink = surface.Stored(dc.textColor);
     const COLORREF background = surface.Stored(dc.bkColor);
@@ -123,7 +123,8 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
     const CString text(lpszString, nCount);
     const bool bUpdate = (dc.textAlign & TA_UPDATECP) != 0;
     const LOGFONT font = DeviceFont(dc);
-    TextPicture cell = TamMeasureText(font, text);
+    const TextRasterizer& rasterizer = TextRasterizer::Get();
+    TextPicture cell = rasterizer.Measure(font, text);
     const CellPlacement place = Place(dc, dc.ToDevice(bUpdate ? dc.position : POINT{x, y}), cell);
     // The cell's corners on the device, to bound the text.
     const POINT corners[4] = {place.ToDevice(0, 0), place.ToDevice(cell.width, 0),
@@ -146,7 +147,7 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
         dc.page->Text({font, text, place.origin, place.reference, place.angle, dc.textColor});
     }
     else if (dc.surface && !RasterIsEmpty(box))
-        RenderText(dc, font, text, cell, place, box);
+        RenderText(dc, rasterizer, font, text, cell, place, box);
     if (bUpdate)
     {
         SIZE advance{cell.width, 0};
@@ -160,7 +161,8 @@ CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
 {
     if (!lpszString || nCount < 0)
         return CSize(0, 0);
-    const TextPicture picture = TamMeasureText(DeviceFont(*m_pImpl), CString(lpszString, nCount));
+    const TextPicture picture =
+        TextRasterizer::Get().Measure(DeviceFont(*m_pImpl), CString(lpszString, nCount));
     SIZE size{picture.width, picture.height};
     DPtoLP(&size);
     return CSize(size);

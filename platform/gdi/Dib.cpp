@@ -1,4 +1,4 @@
-#include "platform/ui/Dib.h"
+#include "platform/gdi/Dib.h"
 
 #include <cstring>
 

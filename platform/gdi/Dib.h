@@ -2,7 +2,7 @@
 // clipboard and the BMP files of the resources, to and from pictures in memory.
 #pragma once
 
-#include "platform/ui/Raster.h"
+#include "platform/gdi/Raster.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 // Private to the platform layer: what a drawing object's handle stands for.
 #pragma once
 
-#include "platform/ui/GdiObject.h"
-#include "platform/ui/Raster.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/Raster.h"
 
 enum class GdiKind
 {

@@ -1,7 +1,7 @@
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/GdiData.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GdiData.h"
 
 #include <algorithm>
 #include <array>

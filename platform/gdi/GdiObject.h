@@ -2,9 +2,9 @@
 // and the framework's constants. Bitmaps and regions have their own headers.
 #pragma once
 
+#include "platform/base/ColorRef.h"
 #include "platform/base/Object.h"
 #include "platform/base/Rect.h"
-#include "platform/base/ColorRef.h"
 
 #include <memory>
 

@@ -1,19 +1,40 @@
-// Private to the platform layer: a printer context's job. Each page, drawn on the context's page in
-// vector form, goes into a PDF document when it ends; the document is written when the job ends,
-// to the chosen file or to a queue of the system's print service.
+// Private to the platform layer: a printer context's job, and the print service that makes jobs.
+// The user-interface layer installs the system's print service when it starts: its jobs write
+// their pages as a PDF document to the chosen file or hand it to a queue of the system. Without it
+// there is no printer, and creating a printer context fails.
 #pragma once
 
-#include "platform/base/String.h"
-#include "platform/ui/PrintPdfPages.h"
-#include "platform/ui/PrinterDevice.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceCaps.h"
+#include "platform/gdi/InstalledService.h"
+#include "platform/gdi/PrintPage.h"
 
-struct PrintJob
+#include <memory>
+
+class PrintJob
 {
-    PrinterName printer;
-    DEVMODE devMode{};
-    CString output; // the file of a printer that writes files
-    CString title;
-    bool started = false;
-    bool pageOpen = false;
-    PrintPdfPages pages;
+public:
+    virtual ~PrintJob() = default;
+    // The printer's answers through GetDeviceCaps.
+    virtual const DeviceCaps& Caps() const = 0;
+    // The page the context draws on, as large as the printer's device pixels.
+    virtual PrintPage& Page() = 0;
+    // The job's steps, as CDC has them; each answers a positive number, or SP_ERROR when the step
+    // cannot be done.
+    virtual int StartDoc(const DOCINFO* pDocInfo) = 0;
+    virtual int StartPage() = 0;
+    virtual int EndPage() = 0;
+    virtual int EndDoc() = 0;
+    virtual int AbortDoc() = 0;
+};
+
+class PrintService : public InstalledService<PrintService>
+{
+public:
+    virtual ~PrintService() = default;
+    // A job for the device (a name of the printer list) with the device mode's paper,
+    // orientation and resolution (the printer's defaults without one); lpszOutput is the file of a
+    // printer that writes files. Null when there is no such printer; the plain service has none.
+    virtual std::unique_ptr<PrintJob> Open(LPCTSTR lpszDeviceName, LPCTSTR lpszOutput,
+                                           const void* lpInitData) const;
 };

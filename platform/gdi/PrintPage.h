@@ -1,19 +1,14 @@
 // Private to the platform layer: a printed page in vector form. A printer context draws on it in
-// the printer's device pixels; lines, figures, text and pictures are kept as paths, glyphs and
-// images, and go into the PDF as such, so that a printout is sharp and small and its text can be
+// the printer's device pixels; the print service behind the context keeps lines, figures, text and
+// pictures as paths, glyphs and images, so that a printout is sharp and small and its text can be
 // selected. Raster operations that read what lies below are not the page's: the printer context
 // does them on a picture of the part of the page (Picture) and places the pixels they changed
 // back on it (PlaceChanges).
 #pragma once
 
 #include "platform/base/String.h"
-#include "platform/ui/GdiObject.h"
-#include "platform/ui/Raster.h"
-
-#include <optional>
-
-using cairo_surface_t = struct _cairo_surface;
-using cairo_t = struct _cairo;
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/Raster.h"
 
 // A pen on the page: its colour and width in device pixels; a thin styled pen has its dashes,
 // counted in steps of the raster path, continued from the phase, and opaque gaps have a colour.
@@ -42,50 +37,38 @@ struct PrintText
 class PrintPage
 {
 public:
-    PrintPage(int width, int height);
-    ~PrintPage();
+    PrintPage(int width, int height) : m_width(width), m_height(height) {}
+    virtual ~PrintPage() = default;
     PrintPage(const PrintPage&) = delete;
     PrintPage& operator=(const PrintPage&) = delete;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     // Blank paper.
-    void Clear();
+    virtual void Clear() = 0;
     // The clip region of the following drawing; null for none.
-    void SetClip(const RasterRegion* pClip);
+    virtual void SetClip(const RasterRegion* pClip) = 0;
 
     // A path through the centres of its pixels.
-    void Stroke(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen);
-    void FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COLORREF color);
-    void FillRegion(const RasterRegion& region, COLORREF color);
+    virtual void Stroke(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen) = 0;
+    virtual void FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COLORREF color) = 0;
+    virtual void FillRegion(const RasterRegion& region, COLORREF color) = 0;
     // The ellipse in the box: filled when a fill is given, outlined inside the box by the pen.
-    void Ellipse(const RECT& box, const COLORREF* pFill, const PrintPen* pPen);
+    virtual void Ellipse(const RECT& box, const COLORREF* pFill, const PrintPen* pPen) = 0;
     // The part of the ellipse through the centres of the box's outermost pixels from the start
     // angle through the sweep, counter-clockwise on the page.
-    void Arc(const RECT& box, double start, double sweep, const PrintPen& pen);
-    void Text(const PrintText& text);
+    virtual void Arc(const RECT& box, double start, double sweep, const PrintPen& pen) = 0;
+    virtual void Text(const PrintText& text) = 0;
     // A picture of final colours stretched onto the rectangle; a rectangle of negative width or
     // height mirrors it.
-    void Image(const RasterSurface& picture, const RECT& dest);
+    virtual void Image(const RasterSurface& picture, const RECT& dest) = 0;
 
     // The page's pixels in the part.
-    RasterSurface Picture(const RECT& part) const;
+    virtual RasterSurface Picture(const RECT& part) const = 0;
     // Places the pixels in which after differs from before, both pictures of the part at the point.
-    void PlaceChanges(const RasterSurface& before, const RasterSurface& after, POINT at);
-
-    // The drawing, to be written into a document.
-    cairo_surface_t* Recording() const { return m_pRecording; }
+    virtual void PlaceChanges(const RasterSurface& before, const RasterSurface& after, POINT at) = 0;
 
 private:
-    void Begin();
-    void ApplyClip();
-    void RegionPath(const RasterRegion& region);
-    void SetColor(COLORREF color);
-    void StrokeSegments(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen);
-
     int m_width;
     int m_height;
-    cairo_surface_t* m_pRecording = nullptr;
-    cairo_t* m_pCairo = nullptr;
-    std::optional<RasterRegion> m_clip;
 };

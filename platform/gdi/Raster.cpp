@@ -1,6 +1,6 @@
-#include "platform/ui/Raster.h"
+#include "platform/gdi/Raster.h"
 
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,10 +4,10 @@
 // visible, masks cover no more than the visible part of their figure, and regions are span lists.
 #pragma once
 
-#include "platform/base/Rect.h"
 #include "platform/base/ColorRef.h"
-#include "platform/ui/RasterLine.h"
-#include "platform/ui/RasterRegion.h"
+#include "platform/base/Rect.h"
+#include "platform/gdi/RasterLine.h"
+#include "platform/gdi/RasterRegion.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/ui/RasterLine.h"
+#include "platform/gdi/RasterLine.h"
 
 #include <algorithm>
 

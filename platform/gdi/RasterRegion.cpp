@@ -1,6 +1,6 @@
-#include "platform/ui/RasterRegion.h"
+#include "platform/gdi/RasterRegion.h"
 
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
 
 #include <algorithm>
 #include <climits>

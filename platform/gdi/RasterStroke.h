@@ -2,7 +2,7 @@
 // along the visible steps of the line, dash by dash, each run with one write.
 #pragma once
 
-#include "platform/ui/Raster.h"
+#include "platform/gdi/Raster.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Rgn.h"
+#include "platform/gdi/Rgn.h"
 
-#include "platform/ui/GdiData.h"
+#include "platform/gdi/GdiData.h"
 
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 

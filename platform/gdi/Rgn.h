@@ -1,7 +1,7 @@
 // CRgn: a set of device pixels, for clipping and hit tests.
 #pragma once
 
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
 
 class CRgn : public CGdiObject
 {

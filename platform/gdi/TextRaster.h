@@ -1,14 +1,13 @@
-// Private to the platform layer: text set in a font by the toolkit, as the ink of its cell for
-// pictures in memory, or as glyphs on a cairo context for printed pages.
+// Private to the platform layer: text set in a font as the ink of its cell, for pictures in memory.
+// Fonts are the toolkit's: the user-interface layer installs its rasterizer when it starts. Until
+// then there are no fonts, and text takes no room and shows nothing.
 #pragma once
 
 #include "platform/base/String.h"
-#include "platform/base/ColorRef.h"
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/InstalledService.h"
 
 #include <vector>
-
-using cairo_t = struct _cairo;
 
 struct TextPicture
 {
@@ -30,10 +29,13 @@ struct TextPicture
     }
 };
 
-// The cell of the text (the font's height in device pixels), without ink.
-TextPicture TamMeasureText(const LOGFONT& font, const CString& text);
-// Adds to the measured cell the ink of its part in the box of cell coordinates; a text far larger
-// than any device costs only its part.
-void TamRenderText(const LOGFONT& font, const CString& text, TextPicture& picture, const RECT& part);
-// The text in the colour with its cell's top left corner at the context's origin.
-void TamDrawText(cairo_t* pCairo, const LOGFONT& font, const CString& text, COLORREF color);
+class TextRasterizer : public InstalledService<TextRasterizer>
+{
+public:
+    virtual ~TextRasterizer() = default;
+    // The cell of the text (the font's height in device pixels), without ink.
+    virtual TextPicture Measure(const LOGFONT&, const CString&) const { return {}; }
+    // Sets the part of the measured cell in the box of cell coordinates and its ink; a text far
+    // larger than any device costs only its part. The plain cell is empty and has none.
+    virtual void Render(const LOGFONT&, const CString&, TextPicture&, const RECT&) const {}
+};

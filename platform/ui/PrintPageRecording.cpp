@@ -1,6 +1,6 @@
-#include "platform/ui/PrintPage.h"
+#include "platform/ui/PrintPageRecording.h"
 
-#include "platform/ui/TextRaster.h"
+#include "platform/ui/ToolkitText.h"
 
 #include <cairo.h>
 
@@ -133,39 +133,39 @@ std::vector<POINT> EllipsePoints(double cx, double cy, double rx, double ry, dou
 }
 } // namespace
 
-PrintPage::PrintPage(int width, int height) : m_width(width), m_height(height)
+PrintPageRecording::PrintPageRecording(int width, int height) : PrintPage(width, height)
 {
     Begin();
 }
 
-PrintPage::~PrintPage()
+PrintPageRecording::~PrintPageRecording()
 {
     cairo_destroy(m_pCairo);
     cairo_surface_destroy(m_pRecording);
 }
 
-void PrintPage::Begin()
+void PrintPageRecording::Begin()
 {
-    const cairo_rectangle_t extents{0, 0, static_cast<double>(m_width), static_cast<double>(m_height)};
+    const cairo_rectangle_t extents{0, 0, static_cast<double>(Width()), static_cast<double>(Height())};
     m_pRecording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     m_pCairo = cairo_create(m_pRecording);
     ApplyClip();
 }
 
-void PrintPage::Clear()
+void PrintPageRecording::Clear()
 {
     cairo_destroy(m_pCairo);
     cairo_surface_destroy(m_pRecording);
     Begin();
 }
 
-void PrintPage::SetClip(const RasterRegion* pClip)
+void PrintPageRecording::SetClip(const RasterRegion* pClip)
 {
     m_clip = pClip ? std::optional<RasterRegion>(*pClip) : std::nullopt;
     ApplyClip();
 }
 
-void PrintPage::ApplyClip()
+void PrintPageRecording::ApplyClip()
 {
     cairo_reset_clip(m_pCairo);
     if (!m_clip)
@@ -174,21 +174,21 @@ void PrintPage::ApplyClip()
     cairo_clip(m_pCairo);
 }
 
-void PrintPage::RegionPath(const RasterRegion& region)
+void PrintPageRecording::RegionPath(const RasterRegion& region)
 {
     // The region's rectangles on the page; what lies beyond shows nowhere.
     cairo_new_path(m_pCairo);
-    region.ForEachRect({-1, -1, m_width + 1, m_height + 1}, [&](const RECT& r)
+    region.ForEachRect({-1, -1, Width() + 1, Height() + 1}, [&](const RECT& r)
                        { cairo_rectangle(m_pCairo, r.left, r.top, r.right - r.left, r.bottom - r.top); });
 }
 
-void PrintPage::SetColor(COLORREF color)
+void PrintPageRecording::SetColor(COLORREF color)
 {
     cairo_set_source_rgb(m_pCairo, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
                          GetBValue(color) / 255.0);
 }
 
-void PrintPage::Stroke(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen)
+void PrintPageRecording::Stroke(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen)
 {
     if (nCount < 2)
         return;
@@ -215,7 +215,7 @@ void PrintPage::Stroke(const POINT* pPoints, int nCount, bool bClosed, const Pri
     cairo_stroke(m_pCairo);
 }
 
-void PrintPage::StrokeSegments(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen)
+void PrintPageRecording::StrokeSegments(const POINT* pPoints, int nCount, bool bClosed, const PrintPen& pen)
 {
     // Each segment on its own, cut to the reach; dashes are counted in steps along the longer
     // axis, as the raster path counts them, and laid along the segment's length.
@@ -261,7 +261,7 @@ void PrintPage::StrokeSegments(const POINT* pPoints, int nCount, bool bClosed, c
     }
 }
 
-void PrintPage::FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COLORREF color)
+void PrintPageRecording::FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COLORREF color)
 {
     if (nCount < 3)
         return;
@@ -285,7 +285,7 @@ void PrintPage::FillPolygon(const POINT* pPoints, int nCount, bool bWinding, COL
     cairo_fill(m_pCairo);
 }
 
-void PrintPage::FillRegion(const RasterRegion& region, COLORREF color)
+void PrintPageRecording::FillRegion(const RasterRegion& region, COLORREF color)
 {
     RegionPath(region);
     cairo_set_fill_rule(m_pCairo, CAIRO_FILL_RULE_WINDING);
@@ -293,7 +293,7 @@ void PrintPage::FillRegion(const RasterRegion& region, COLORREF color)
     cairo_fill(m_pCairo);
 }
 
-void PrintPage::Ellipse(const RECT& box, const COLORREF* pFill, const PrintPen* pPen)
+void PrintPageRecording::Ellipse(const RECT& box, const COLORREF* pFill, const PrintPen* pPen)
 {
     const double rx = (static_cast<double>(box.right) - box.left) / 2;
     const double ry = (static_cast<double>(box.bottom) - box.top) / 2;
@@ -350,7 +350,7 @@ void PrintPage::Ellipse(const RECT& box, const COLORREF* pFill, const PrintPen* 
     Stroke(points.data(), static_cast<int>(points.size()), true, solid);
 }
 
-void PrintPage::Arc(const RECT& box, double start, double sweep, const PrintPen& pen)
+void PrintPageRecording::Arc(const RECT& box, double start, double sweep, const PrintPen& pen)
 {
     const double rx = (static_cast<double>(box.right) - box.left - 1) / 2;
     const double ry = (static_cast<double>(box.bottom) - box.top - 1) / 2;
@@ -387,7 +387,7 @@ void PrintPage::Arc(const RECT& box, double start, double sweep, const PrintPen&
     cairo_set_dash(m_pCairo, nullptr, 0, 0);
 }
 
-void PrintPage::Text(const PrintText& text)
+void PrintPageRecording::Text(const PrintText& text)
 {
     const Box reach = Reach(*this);
     if (!reach.Contains(text.origin.x, text.origin.y))
@@ -401,7 +401,7 @@ void PrintPage::Text(const PrintText& text)
     cairo_restore(m_pCairo);
 }
 
-void PrintPage::Image(const RasterSurface& picture, const RECT& dest)
+void PrintPageRecording::Image(const RasterSurface& picture, const RECT& dest)
 {
     const double width = static_cast<double>(dest.right) - dest.left;
     const double height = static_cast<double>(dest.bottom) - dest.top;
@@ -430,7 +430,7 @@ void PrintPage::Image(const RasterSurface& picture, const RECT& dest)
     cairo_surface_destroy(pImage);
 }
 
-RasterSurface PrintPage::Picture(const RECT& part) const
+RasterSurface PrintPageRecording::Picture(const RECT& part) const
 {
     RasterSurface picture(part.right - part.left, part.bottom - part.top, false);
     if (picture.width == 0 || picture.height == 0)
@@ -455,7 +455,7 @@ RasterSurface PrintPage::Picture(const RECT& part) const
     return picture;
 }
 
-void PrintPage::PlaceChanges(const RasterSurface& before, const RasterSurface& after, POINT at)
+void PrintPageRecording::PlaceChanges(const RasterSurface& before, const RasterSurface& after, POINT at)
 {
     if (before.width != after.width || before.height != after.height || after.pixels == before.pixels)
         return;

@@ -1,5 +1,7 @@
-#include "platform/ui/TextRaster.h"
+// The toolkit's text: its fonts set the device contexts' text and the glyphs of printed pages.
+#include "platform/ui/ToolkitText.h"
 
+#include "platform/gdi/TextRaster.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/dcmemory.h>
@@ -116,9 +118,18 @@ wxMemoryDC& MeasuringContext()
     static auto* pMeasuring = new Measuring;
     return pMeasuring->dc;
 }
+
+// The device contexts' text: the ink of what the toolkit sets.
+class ToolkitTextRasterizer final : public TextRasterizer
+{
+public:
+    TextPicture Measure(const LOGFONT& font, const CString& text) const override;
+    void Render(const LOGFONT& font, const CString& text, TextPicture& picture,
+                const RECT& part) const override;
+};
 } // namespace
 
-TextPicture TamMeasureText(const LOGFONT& font, const CString& text)
+TextPicture ToolkitTextRasterizer::Measure(const LOGFONT& font, const CString& text) const
 {
     // Without the toolkit there are no fonts: text takes no room and shows nothing.
     if (!TamToolkitReady())
@@ -137,7 +148,8 @@ TextPicture TamMeasureText(const LOGFONT& font, const CString& text)
     return picture;
 }
 
-void TamRenderText(const LOGFONT& font, const CString& text, TextPicture& picture, const RECT& part)
+void ToolkitTextRasterizer::Render(const LOGFONT& font, const CString& text, TextPicture& picture,
+                                   const RECT& part) const
 {
     picture.part = CRect(part) & CRect(0, 0, picture.width, picture.height);
     const int width = picture.part.right - picture.part.left;
@@ -181,4 +193,10 @@ void TamDrawText(cairo_t* pCairo, const LOGFONT& font, const CString& text, COLO
     gc->SetFont(ToolkitFont(font), wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
     gc->DrawText(TamToWx(text), 0, 0);
     cairo_restore(pCairo);
+}
+
+void TamInstallToolkitText()
+{
+    static auto* s_pRasterizer = new ToolkitTextRasterizer;
+    TextRasterizer::Install(s_pRasterizer);
 }

@@ -2,8 +2,8 @@
 // one colour, or with a pattern of every colour so that inverting and combining operations show.
 #pragma once
 
-#include "platform/ui/DC.h"
-#include "platform/ui/GdiData.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/GdiData.h"
 
 #include <gtest/gtest.h>
 

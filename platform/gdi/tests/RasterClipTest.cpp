@@ -1,8 +1,7 @@
 // Drawing that is clipped sets exactly the pixels that unclipped drawing sets inside the clip, for
 // every pen and octant; figures of any size or distance draw their visible part; inverting drawing
 // done twice leaves the picture as it was.
-#include "platform/ui/tests/MemoryCanvas.h"
-#include "platform/ui/WxBridge.h"
+#include "platform/gdi/tests/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -222,8 +221,6 @@ TEST(RasterClip, FiguresOfAnySizeDrawTheirVisiblePart)
 // Without the toolkit there are no fonts: text takes no room and draws nothing, and nothing fails.
 TEST(RasterClip, TextWithoutTheToolkitDrawsNothing)
 {
-    if (TamToolkitReady())
-        GTEST_SKIP() << "the toolkit runs in this test program";
     MemoryCanvas canvas(200, 150);
     const std::vector<COLORREF> before = canvas.Pixels();
     EXPECT_TRUE(canvas.dc.TextOut(10, 10, "Sparren"));

@@ -1,8 +1,8 @@
 // Regions as span lists: every combination of random rectangles and polygons holds exactly the
 // pixels that the combination of their pixels, tested one by one, gives; a region of one rectangle
 // is known as one whatever way it was built.
-#include "platform/ui/GdiData.h"
-#include "platform/ui/Rgn.h"
+#include "platform/gdi/GdiData.h"
+#include "platform/gdi/Rgn.h"
 
 #include <gtest/gtest.h>
 

@@ -137,6 +137,7 @@ public:
     // A printer context for the device (a name of the printer list) with the device mode's paper,
     // orientation and resolution (the printer's defaults without one); lpszOutput is the file of a
     // printer that writes files. It draws on one page at a time, which EndPage hands to the job.
+    // The printers are those of the print service in force (PrintJob.h); without one there is none.
     BOOL CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData);
     // The job's steps; each answers a positive number, or SP_ERROR when the step cannot be done.
     // EndDoc writes the file or hands the pages to the printer's queue.

@@ -10,6 +10,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowDC.h"
 
 #include <algorithm>
 #include <cstring>

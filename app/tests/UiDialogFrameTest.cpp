@@ -6,7 +6,7 @@
 #include "core/ScopedInstall.h"
 #include "dialogs/controls/CbPens.h"
 #include "dialogs/general/StatusText.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/gdi/Bitmap.h"
 #include "values/target/GenericDialogLink.h"
 
 #include <optional>

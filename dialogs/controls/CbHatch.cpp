@@ -2,7 +2,7 @@
 
 #include "dialogs/general/DialogFrame.h"
 #include "geometry/areas/Flaeche.h"
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 
 #include <cmath>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/graphics/Draw3DFrame.h"
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 
 static_assert(CCbPens::kStyle == 0x50200013);
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/controls/PageKey.h"
 #include "dialogs/general/DeviceHelpers.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/gdi/Bitmap.h"
 
 namespace
 {

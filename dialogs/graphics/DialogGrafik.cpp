@@ -4,7 +4,7 @@
 #include "dialogs/graphics/Stift.h"
 #include "geometry/ObjKante.h"
 #include "geometry/areas/Flaeche.h"
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/Dialog.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "dialogs/graphics/Draw3DFrame.h"
 
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/OwnerDraw.h"
 
 void Draw3DFrame(CDC* pDC, const CRect& rect, int nKind, int nState)

@@ -1,7 +1,7 @@
 #include "dialogs/graphics/Stift.h"
 
 #include "dialogs/general/DialogFrame.h"
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 
 CStift::CStift(CDC* pDC, int nPen) : m_pDC(pDC), m_nPen(nPen)
 {

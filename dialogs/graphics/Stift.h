@@ -3,7 +3,7 @@
 // with it; they hand a pen's line style to the sheet's own line drawing.)
 #pragma once
 
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
 
 class CDC;
 

@@ -8,7 +8,7 @@
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "values/text/LanguageStrings.h"
 

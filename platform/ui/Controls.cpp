@@ -1,7 +1,7 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/gdi/DCImpl.h"
 #include "platform/ui/CommonControls.h"
-#include "platform/ui/DCImpl.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/WxBridge.h"
 

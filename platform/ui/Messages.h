@@ -4,10 +4,6 @@
 #include "platform/base/Rect.h"
 #include "platform/res/Styles.h"
 
-using WPARAM = UINT_PTR;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
-
 using HMENU = struct HMENU__*;
 using HICON = struct HICON__*;
 using HCURSOR = HICON;

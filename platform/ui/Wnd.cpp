@@ -2,12 +2,12 @@
 
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/DC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WndScroll.h"
 #include "platform/ui/WxBridge.h"
 

@@ -2,8 +2,8 @@
 // device-independent bitmaps, through the system's clipboard.
 #include "platform/ui/tests/UiTestSupport.h"
 
+#include "platform/gdi/Dib.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/ui/Dib.h"
 
 #include <cstring>
 

@@ -246,7 +246,9 @@ void CCompress::ProcessFile(const CString& strSource)
         bDone = false;
     }
     const CString strTemporary(temporary);
-    if (bDone && m_lBytesIn > 0)
+    // An empty source gives the header alone (and an empty archive nothing): the target is replaced
+    // all the same, never left with what it held before.
+    if (bDone)
         FinishTarget(strTarget, strTemporary, source);
     else if (::unlink(strTemporary) != 0)
     {

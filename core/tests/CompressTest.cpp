@@ -59,6 +59,7 @@ struct Sample
 std::vector<Sample> Samples()
 {
     return {
+        {"empty", ""},
         {"tiny", "a"},
         {"two", "ab"},
         {"distinct", DistinctPairs()},
@@ -168,13 +169,15 @@ TEST_F(CompressTest, PlainModeIsReadByGzip)
     EXPECT_TRUE(m_folder.Get("plain") == text);
 }
 
-TEST_F(CompressTest, EmptySourceLeavesNoTarget)
+TEST_F(CompressTest, EmptySourceReplacesTheTarget)
 {
     m_folder.Put("empty");
+    m_folder.Put("empty.tac", "old contents");
     EXPECT_EQ(Compress("empty", "empty.tac"), CCompress::statusOk);
-    EXPECT_FALSE(Exists("empty.tac"));
+    EXPECT_EQ(m_folder.Get("empty.tac"), "\x1F\x9D\x90");
+    m_folder.Put("empty.tam", "old contents");
     EXPECT_EQ(Compress("empty", "empty.tam", TRUE), CCompress::statusOk);
-    EXPECT_FALSE(Exists("empty.tam"));
+    EXPECT_EQ(m_folder.Get("empty.tam"), "");
 }
 
 TEST_F(CompressTest, ForceReplacesTargetAndKeepsLargerResult)

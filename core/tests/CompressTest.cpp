@@ -278,7 +278,8 @@ TEST_F(CompressTest, DamagedArchivesGiveTheirStatusAndNoOutput)
         {"first code 256 (clear)", std::string("\x1F\x9D\x90\x00\x01", 5), CCompress::statusError},
         {"code past the next free", std::string("\x1F\x9D\x90\x61\x04\x03", 6), CCompress::statusError},
         // 'a', then code 300: past the next free code under either numbering of plain mode.
-        {"plain: code past the next free", std::string("\x1F\x9D\x10\x61\x58\x02", 6), CCompress::statusError},
+        {"plain: code past the next free", std::string("\x1F\x9D\x10\x61\x58\x02", 6),
+         CCompress::statusError},
         {"truncated", good.substr(0, good.size() - 7), CCompress::statusError},
         {"trailing bits", good + '\xFF', CCompress::statusError},
     };

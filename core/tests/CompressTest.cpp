@@ -277,7 +277,7 @@ TEST_F(CompressTest, DamagedArchivesGiveTheirStatusAndNoOutput)
         {"first code 257", std::string("\x1F\x9D\x90\x01\x03", 5), CCompress::statusError},
         {"first code 256 (clear)", std::string("\x1F\x9D\x90\x00\x01", 5), CCompress::statusError},
         {"code past the next free", std::string("\x1F\x9D\x90\x61\x04\x03", 6), CCompress::statusError},
-        // 'a', then code 300: past the next free code under either numbering of plain mode.
+        // 'a', then code 300: past the next free code, read as plain or as block mode.
         {"plain: code past the next free", std::string("\x1F\x9D\x10\x61\x58\x02", 6),
          CCompress::statusError},
         {"truncated", good.substr(0, good.size() - 7), CCompress::statusError},

@@ -9,6 +9,7 @@
 #include "dialogs/values/Winkel.h"
 #include "dialogs/values/Zahl.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -86,8 +87,16 @@ double PartValue(const CString& part)
 
 CString FeetInchesText(double dMetres)
 {
-    int feet = static_cast<int>(std::trunc(dMetres * kFeetPerMetre));
-    const double rest = dMetres - feet * kMetresPerFoot;
+    const double dFeet = std::trunc(dMetres * kFeetPerMetre);
+    // From here on a double holds no inches beside the feet: the feet are shown alone, and a value
+    // that is no number as the decimal texts show it.
+    constexpr double kFeetWithoutInches = 1e15;
+    if (!std::isfinite(dFeet))
+        return DoubleToText(dFeet, 0);
+    if (std::fabs(dFeet) >= kFeetWithoutInches)
+        return DoubleToText(dFeet, 0) + "'";
+    auto feet = static_cast<long long>(dFeet);
+    const double rest = dMetres - dFeet * kMetresPerFoot;
     int inches = static_cast<int>(std::trunc(rest * kInchesPerMetre));
     const double sixtyFourths = (rest - inches * kMetresPerInch) * kInchesPerMetre * 64.0;
     int numerator = static_cast<int>(std::trunc(sixtyFourths));
@@ -112,7 +121,7 @@ CString FeetInchesText(double dMetres)
     }
     CString text;
     if (feet != 0)
-        text.AppendFormat("%d%s", feet, "'");
+        text.AppendFormat("%lld%s", feet, "'");
     if (inches != 0)
         text.AppendFormat("%d%s", inches, "\"");
     if (numerator != 0)
@@ -174,6 +183,8 @@ BOOL ParseDouble(CString& text, Double* pOut, int nUnitSystem)
             const double denominator = PartValue(text.Mid(slash + 1, 2));
             metres += numerator / denominator * kMetresPerInch;
         }
+        if (!std::isfinite(metres))
+            return FALSE;
         text.Format("%f", metres);
     }
     double value = 0.0;
@@ -247,7 +258,11 @@ void ValueListText(CString& out, UINT nLabelId, double dValue, int nKind, int nD
 
     CString number;
     if (kind == kIdUnits)
-        number = IntToText(static_cast<int>(dValue));
+    {
+        // A count beyond the integers keeps its integer text form without passing through an int.
+        number = std::fabs(dValue) <= INT_MAX ? IntToText(static_cast<int>(dValue))
+                                              : " " + DoubleToText(std::trunc(dValue), 0);
+    }
     else if (kind == kIdDegree)
         WinkelToText(number, Winkel(dValue), nDecimals);
     else

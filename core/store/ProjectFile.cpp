@@ -399,13 +399,21 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
                 Clear();
                 return TRUE;
             }
-            if (nOpened != 1 || file.GetLength() <= CDBHeader::kFileSize)
+            if (nOpened != 1)
                 AfxThrowFileException(CFileException::fileNotFound, -1, path.GetPath());
+            // A file that ends before its store is there, but damaged.
+            if (file.GetLength() <= CDBHeader::kFileSize)
+                AfxThrowArchiveException(CArchiveException::endOfFile, path.GetPath());
             {
                 CTamArchive ar(&file, CArchive::load, 4096);
                 ar.SetLoadListener(&created);
                 file.Seek(CDBHeader::kFileSize, CFile::begin);
                 Serialize(ar);
+                // A damaged count can be lower than what the file holds: what a load left unread
+                // would be lost to the next save.
+                BYTE byFurther = 0;
+                if (ar.Read(&byFurther, 1) != 0)
+                    AfxThrowArchiveException(CArchiveException::badIndex, path.GetPath());
                 ar.Close();
             }
             ResetIterators(0);

@@ -146,6 +146,9 @@ TEST_F(ProjectFileTest, DamagedFilesGiveTheirCause)
     macro[102] = 31;
     std::string stranger = good;
     stranger.replace(16, 5, "Other");
+    std::string lowCount = good;
+    ASSERT_EQ(lowCount[256], 6); // the store's count of top-level objects
+    lowCount[256] = 1;
 
     struct Case
     {
@@ -154,10 +157,13 @@ TEST_F(ProjectFileTest, DamagedFilesGiveTheirCause)
         int nCause;
     };
     const Case cases[] = {
-        {"Leer.tam", "", 2},
-        {"NurKopf.tam", good.substr(0, 256), 2},
-        {"Kurz.tam", good.substr(0, 100), 2},
+        // Files that exist but end before their store are damaged, not missing.
+        {"Leer.tam", "", 13},
+        {"NurKopf.tam", good.substr(0, 256), 13},
+        {"Kurz.tam", good.substr(0, 100), 13},
         {"Abgeschnitten.tam", good.substr(0, good.size() - 7), 13},
+        // Objects behind the count are never left unread.
+        {"Zaehler.tam", lowCount, 15},
         {"Muell.tam", ExpectedHeader(1) + std::string(64, '\xA5'), 15},
         {"Makro.tam", macro, 18},
         {"Fremd.tam", stranger, 18},

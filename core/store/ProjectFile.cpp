@@ -209,6 +209,14 @@ CString BackupNameOf(const CString& strName)
     const int nDot = strName.ReverseFind('.');
     return (nDot >= 0 ? strName.Left(nDot) : strName) + ".bak";
 }
+
+// Whether a save may put a file under the name: nothing is there, or a file (never a folder or a
+// device, which would be moved away or replaced whole).
+bool HoldsFileOrNothing(const CString& strName)
+{
+    struct stat st;
+    return ::stat(AfxResolvePath(strName), &st) != 0 || S_ISREG(st.st_mode);
+}
 } // namespace
 
 int ReadProjectHeader(const CString& strPath, CDBHeader& header)
@@ -456,6 +464,8 @@ void CDataBase::DropUnreferenced()
 
 void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)
 {
+    if (!HoldsFileOrNothing(strPath) || (bBackup && !HoldsFileOrNothing(BackupNameOf(strPath))))
+        throw CDataBaseException(CDataBaseException::cannotCreate);
     if (!CRemovableDisks::Get().GetDiskRoot(strPath).IsEmpty())
     {
         if (bBackup)

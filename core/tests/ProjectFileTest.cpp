@@ -255,6 +255,38 @@ TEST_F(ProjectFileTest, FailedSaveLeavesThePreviousFileAndBackup)
     pFailing->RemoveFromDataBase();
 }
 
+// A folder under the project's name or its backup's name is neither moved nor replaced.
+TEST_F(ProjectFileTest, SaveOntoAFolderIsRefused)
+{
+    m_store.Load(nullptr);
+    Stored(new CStoredPlate(1));
+    m_folder.Put("Ordner.tam/Inhalt.txt", "kept");
+    m_folder.Put("Haus.tam", "previous");
+    m_folder.Put("Haus.bak/Inhalt.txt", "kept");
+    for (const char* name : {"Ordner.tam", "Haus.tam"})
+    {
+        SCOPED_TRACE(name);
+        try
+        {
+            m_store.Save(Path(name));
+            FAIL() << "no cause raised";
+        }
+        catch (const CDataBaseException& e)
+        {
+            EXPECT_EQ(20, e.m_nCause);
+        }
+        EXPECT_TRUE(m_store.IsModified());
+    }
+    EXPECT_EQ("kept", m_folder.Get("Ordner.tam/Inhalt.txt"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "/Ordner.bak"));
+    EXPECT_EQ("previous", m_folder.Get("Haus.tam"));
+    EXPECT_EQ("kept", m_folder.Get("Haus.bak/Inhalt.txt"));
+    int nEntries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        ++nEntries;
+    EXPECT_EQ(3, nEntries) << "no file is left behind";
+}
+
 TEST_F(ProjectFileTest, ReadOnlyFileStaysAsItWas)
 {
     if (::geteuid() == 0)

@@ -8,6 +8,38 @@
 
 int g_bArchiveOpen = 0;
 
+namespace
+{
+// While an archive reads a shared object, the archive holds one count on it, so that nothing read
+// into it can release it to zero; a failed read deletes it directly, which marks it dying first.
+class CRefObjectKeeper : public CArchiveObjectKeeper
+{
+public:
+    CRefObjectKeeper() { Install(this); }
+    ~CRefObjectKeeper() { Install(nullptr); }
+    CRefObjectKeeper(const CRefObjectKeeper&) = delete;
+    CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
+
+    void Hold(CObject* pOb) noexcept override
+    {
+        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+            pRefPart->AddRef(1);
+    }
+    void HandOver(CObject* pOb) noexcept override
+    {
+        // Given back without a release: a new object that nobody took has count 0, as it should.
+        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+            --pRefPart->m_nRefCount;
+    }
+    void Discard(CObject* pOb) noexcept override
+    {
+        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+            pRefPart->m_nFlags |= CBaseRefObject::flagDying;
+        delete pOb;
+    }
+} s_refObjectKeeper;
+} // namespace
+
 void CBaseRefObject::RemoveFromSet() {}
 
 CBaseRefObject::~CBaseRefObject()

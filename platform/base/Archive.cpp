@@ -14,7 +14,14 @@ namespace
 constexpr std::size_t nMaxClassName = 64;
 // Strings are read in pieces of this size, so a damaged length never allocates more than the file holds.
 constexpr DWORD nStringChunk = 0x10000;
+
+CArchiveObjectKeeper* g_pObjectKeeper = nullptr;
 } // namespace
+
+void CArchiveObjectKeeper::Install(CArchiveObjectKeeper* pKeeper)
+{
+    g_pObjectKeeper = pKeeper;
+}
 
 void CRuntimeClass::Store(CArchive& ar) const
 {
@@ -518,6 +525,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         Fail(CArchiveException::badClass);
     const std::size_t nIndex = m_loadArray.size();
     const UINT nSchemaSaved = m_nObjectSchema;
+    CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
+    if (pKeeper)
+        pKeeper->Hold(pOb);
     try
     {
         // Mapped before its contents are read, so they may refer back to it.
@@ -536,8 +546,13 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
             if (!m_loadArray[i].bClass)
                 m_loadArray[i].p = nullptr;
         m_nObjectSchema = nSchemaSaved;
-        delete pOb;
+        if (pKeeper)
+            pKeeper->Discard(pOb);
+        else
+            delete pOb;
         throw;
     }
+    if (pKeeper)
+        pKeeper->HandOver(pOb);
     return pOb;
 }

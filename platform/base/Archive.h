@@ -25,6 +25,29 @@ protected:
     ~CArchiveLoadListener() = default;
 };
 
+// How a loading archive keeps the objects it creates while their contents are read. Objects that
+// count their holders need one: an object that a nested object took and let go again would die in the
+// middle of its own read, and when a nested read fails, the object that took it could take its
+// holder with it while the archive still means to free that one. Without a keeper an object whose
+// read fails is deleted.
+class CArchiveObjectKeeper
+{
+public:
+    // From the object's creation until its read ends, the archive holds it.
+    virtual void Hold(CObject* pOb) noexcept = 0;
+    // The read succeeded: the archive lets go without freeing it, as a new object held only by
+    // what took it meanwhile.
+    virtual void HandOver(CObject* pOb) noexcept = 0;
+    // The read failed: the object is freed, whoever took it meanwhile.
+    virtual void Discard(CObject* pOb) noexcept = 0;
+
+    // The keeper of every archive; null stops the keeping. The caller keeps ownership.
+    static void Install(CArchiveObjectKeeper* pKeeper);
+
+protected:
+    ~CArchiveObjectKeeper() = default;
+};
+
 class CArchive
 {
 public:

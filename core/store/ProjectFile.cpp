@@ -1,4 +1,5 @@
 // Reading a project file into the store and writing the store back.
+#include "core/OwnershipCycles.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
@@ -16,7 +17,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,41 +31,23 @@ void ReleaseArchiveKeepers()
 }
 
 // Every stored object a load created, followed without holding it, so that what the file created
-// but nobody took (an object only a non-owning link refers to, or one read into an object that the
-// damage then discarded) is freed when the load is over instead of lost.
+// but nobody took (an object only a non-owning link refers to, one read into an object that the
+// damage then discarded, objects that only hold each other) is freed when the load is over instead
+// of lost.
 class CCreatedObjects : public CArchiveLoadListener
 {
 public:
-    CCreatedObjects() = default;
-    CCreatedObjects(const CCreatedObjects&) = delete;
-    CCreatedObjects& operator=(const CCreatedObjects&) = delete;
-
     void OnObjectCreated(CObject* pObject) override
     {
         if (auto* pRefObject = dynamic_cast<CRefObject*>(pObject))
-            m_objects.emplace_back(pRefObject);
+            m_created.Watch(pRefObject);
     }
 
-    // Frees those that neither a count nor a set holds; call once no archive keeps them alive.
-    // An object that dies meanwhile (also through the release of another) empties its entry.
-    void FreeUnowned() noexcept
-    {
-        for (CPtr<CRefObject>& entry : m_objects)
-        {
-            CRefObject* pObject = entry;
-            if (!pObject || pObject->IsDying() || pObject->m_pSet ||
-                pObject->m_nRefCount > pObject->GetInternalRefCount())
-                continue;
-            entry = nullptr;
-            pObject->AddRef(1);
-            SwallowExceptions([&] { pObject->Release(1); });
-        }
-        m_objects.clear();
-    }
+    // Call once no archive keeps them alive.
+    void FreeUnowned() noexcept { m_created.FreeUnheld(); }
 
 private:
-    // A deque, since each entry registers its own address with its object.
-    std::deque<CPtr<CRefObject>> m_objects;
+    COwnershipCycles m_created;
 };
 
 // A new file in the folder of the target, with a name nobody can predict (between the given

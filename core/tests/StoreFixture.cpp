@@ -8,6 +8,7 @@ IMPLEMENT_SERIAL(CStoredRafter, CStoredBeam, 1)
 IMPLEMENT_SERIAL(CStoredPlate, CDataBaseObject, 1)
 IMPLEMENT_SERIAL(CStoredBrace, CDataBaseObject, 1)
 
+int CStoredBeam::s_nAlive = 0;
 int CStoredPlate::s_nAlive = 0;
 
 void CStoredBeam::Serialize(CArchive& ar)

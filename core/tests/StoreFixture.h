@@ -18,13 +18,19 @@ class CStoredBeam : public CDataBaseObject
 {
     DECLARE_SERIAL(CStoredBeam)
 public:
-    explicit CStoredBeam(int nNumber = 0, double dLength = 0) : m_nNumber(nNumber), m_dLength(dLength) {}
+    explicit CStoredBeam(int nNumber = 0, double dLength = 0) : m_nNumber(nNumber), m_dLength(dLength)
+    {
+        ++s_nAlive;
+    }
+    ~CStoredBeam() override { --s_nAlive; }
     void Serialize(CArchive& ar) override;
 
     int m_nNumber;
     double m_dLength;
     CString m_strName;
     CRefPointer<CDataBaseObject> m_pLink;
+    // Beams in existence, to tell a freed beam from a lost one.
+    static int s_nAlive;
 };
 DECLARE_RUNTIME_CLASS_OF(CStoredBeam)
 

@@ -72,6 +72,28 @@ CArchive::~CArchive()
     Abort();
 }
 
+class CArchive::CNestingLevel
+{
+public:
+    explicit CNestingLevel(CArchive& ar) : m_ar(ar)
+    {
+        // The stack grows down on every platform this runs on.
+        const auto* pFrame = static_cast<const char*>(__builtin_frame_address(0));
+        if (m_ar.m_nObjectNesting == 0)
+            m_ar.m_pNestingStackStart = pFrame;
+        if (m_ar.m_nObjectNesting >= nMaxObjectNesting ||
+            m_ar.m_pNestingStackStart - pFrame > static_cast<std::ptrdiff_t>(nMaxObjectNestingStack))
+            m_ar.Fail(CArchiveException::badIndex);
+        ++m_ar.m_nObjectNesting;
+    }
+    ~CNestingLevel() { --m_ar.m_nObjectNesting; }
+    CNestingLevel(const CNestingLevel&) = delete;
+    CNestingLevel& operator=(const CNestingLevel&) = delete;
+
+private:
+    CArchive& m_ar;
+};
+
 void CArchive::Fail(int cause) const
 {
     AfxThrowArchiveException(cause, m_pFile ? m_pFile->GetFilePath() : CString());
@@ -437,6 +459,7 @@ void CArchive::WriteObject(const CObject* pOb)
         WriteReference(it->second, false);
         return;
     }
+    const CNestingLevel level(*this);
     WriteClass(pOb->GetRuntimeClass());
     MapObject(pOb);
     // Storing reads the object only; Serialize is not const for the framework's sake.
@@ -520,6 +543,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         return pOb;
     }
 
+    const CNestingLevel level(*this);
     CObject* pOb = pClass->CreateObject();
     if (!pOb)
         Fail(CArchiveException::badClass);

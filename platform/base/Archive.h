@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 
+#include <cstddef>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +58,13 @@ public:
         load = 1,
         bNoFlushOnDelete = 2
     };
+
+    // Objects nest in a file as deep as the objects that hold each other, and each level costs the
+    // reader and the writer a few frames of the call stack. Deeper nesting, or nesting that has used
+    // this much of the stack, is refused (badIndex) on reading and on writing alike, so that what
+    // is saved can be opened and neither ever runs out of stack.
+    static constexpr int nMaxObjectNesting = 10000;
+    static constexpr std::size_t nMaxObjectNestingStack = std::size_t{4} << 20;
 
     // Tags of the persistent object format.
     static constexpr WORD wNullTag = 0x0000;
@@ -155,6 +163,9 @@ private:
         bool bClass;
     };
 
+    // One level of objects read or written inside another, for as long as it lives.
+    class CNestingLevel;
+
     [[noreturn]] void Fail(int cause) const;
     void CheckOpen() const;
     void CheckCount() const;
@@ -168,6 +179,8 @@ private:
     UINT m_nMode;
     CArchiveLoadListener* m_pLoadListener = nullptr;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
+    int m_nObjectNesting = 0;
+    const char* m_pNestingStackStart = nullptr;
     // Storing: object or class -> index; loading: index -> object or class (index 0 is null).
     std::unordered_map<const void*, DWORD> m_storeMap;
     std::vector<LoadEntry> m_loadArray;

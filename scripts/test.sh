@@ -5,9 +5,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-# Test executables whose code reads files and archives: they also run sanitized. Window tests are
-# left out of that run: they read no files and each pays the toolkit's start-up under the sanitizers.
-sanitized=(platform_tests core_tests app_tests)
+# Test executables whose code reads files, archives and typed texts (the kept fuzzing corpora among
+# them): they also run sanitized. Window tests are left out of that run: they read no files and each
+# pays the toolkit's start-up under the sanitizers.
+sanitized=(platform_tests core_tests dialogs_tests app_tests)
 
 timed() {
   local label=$1 start=$SECONDS

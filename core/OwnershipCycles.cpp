@@ -5,23 +5,11 @@
 #include "platform/base/Exceptions.h"
 
 #include <algorithm>
-#include <vector>
+#include <unordered_set>
 
 namespace
 {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
-// A watched object with the bytes it occupies and what the walk finds out about it.
-struct CWatched
-{
-    CRefObject* pObject = nullptr;
-    const char* pBegin = nullptr;
-    const char* pEnd = nullptr;
-    int nHeldWithin = 0;                // counts held by holders inside watched objects
-    bool bHeldOutside = false;          // in a set that lies outside every watched object
-    std::vector<std::size_t> holdsOnto; // watched objects held by holders inside this one
-    bool bKept = false;
-};
 
 // Whether a holder keeps a count on the object it registered with.
 bool IsOwningHolder(CObject* pReferrer)
@@ -30,36 +18,91 @@ bool IsOwningHolder(CObject* pReferrer)
            dynamic_cast<CBaseRefObjectList*>(pReferrer);
 }
 
-class CHolderMap
+// The bytes of every live shared object, in the order of their addresses, so that a holder's
+// address names the object it lies in.
+class CLiveObjects
 {
 public:
-    explicit CHolderMap(std::vector<CWatched>& watched) : m_watched(watched)
+    CLiveObjects()
     {
-        std::sort(m_watched.begin(), m_watched.end(),
-                  [](const CWatched& a, const CWatched& b) { return a.pBegin < b.pBegin; });
+        for (const CRefObject* pObject : GetLiveRefObjects())
+        {
+            const auto* pBegin = BeginOf(pObject);
+            const std::size_t nSize =
+                std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
+            m_ranges.push_back({pBegin, pBegin + nSize, const_cast<CRefObject*>(pObject), npos});
+        }
+        std::sort(m_ranges.begin(), m_ranges.end(),
+                  [](const CRange& a, const CRange& b) { return a.pBegin < b.pBegin; });
+        // A shared object that is a member of another lies inside it: each range learns the
+        // innermost range around it.
+        std::vector<std::size_t> open;
+        for (std::size_t i = 0; i < m_ranges.size(); ++i)
+        {
+            while (!open.empty() && m_ranges[open.back()].pEnd <= m_ranges[i].pBegin)
+                open.pop_back();
+            m_ranges[i].nEnclosing = open.empty() ? npos : open.back();
+            open.push_back(i);
+        }
     }
 
-    // The watched object whose bytes hold the address; npos for none.
-    std::size_t OwnerOf(const void* pAddress) const
+    std::size_t GetCount() const { return m_ranges.size(); }
+    CRefObject* GetAt(std::size_t n) const { return m_ranges[n].pObject; }
+    // The index of a live object; npos for another address.
+    std::size_t IndexOf(const CRefObject* pObject) const
     {
-        const char* p = static_cast<const char*>(pAddress);
-        const auto it = std::upper_bound(m_watched.begin(), m_watched.end(), p,
-                                         [](const char* q, const CWatched& w) { return q < w.pBegin; });
-        if (it == m_watched.begin())
-            return npos;
-        const CWatched& candidate = *std::prev(it);
-        return p < candidate.pEnd ? static_cast<std::size_t>(std::prev(it) - m_watched.begin()) : npos;
+        const std::size_t n = LastBeginningAtOrBefore(BeginOf(pObject));
+        return n != npos && m_ranges[n].pObject == pObject ? n : npos;
     }
+    // The index of the innermost object whose bytes hold the address; npos for none.
+    std::size_t IndexOfOwner(const void* pAddress) const
+    {
+        const auto* p = static_cast<const char*>(pAddress);
+        std::size_t n = LastBeginningAtOrBefore(p);
+        while (n != npos && m_ranges[n].pEnd <= p)
+            n = m_ranges[n].nEnclosing;
+        return n;
+    }
+    // Whether the object is a member of another: such an object is never deleted by itself.
+    bool IsEmbedded(std::size_t n) const { return m_ranges[n].nEnclosing != npos; }
 
 private:
-    std::vector<CWatched>& m_watched;
+    struct CRange
+    {
+        const char* pBegin;
+        const char* pEnd;
+        CRefObject* pObject;
+        std::size_t nEnclosing;
+    };
+
+    static const char* BeginOf(const CRefObject* pObject)
+    {
+        return static_cast<const char*>(dynamic_cast<const void*>(pObject));
+    }
+    std::size_t LastBeginningAtOrBefore(const char* p) const
+    {
+        const auto it = std::upper_bound(m_ranges.begin(), m_ranges.end(), p,
+                                         [](const char* q, const CRange& r) { return q < r.pBegin; });
+        return it == m_ranges.begin() ? npos : static_cast<std::size_t>(it - m_ranges.begin()) - 1;
+    }
+
+    std::vector<CRange> m_ranges;
 };
+
 } // namespace
 
 void COwnershipCycles::Watch(CRefObject* pObject)
 {
     if (pObject)
         m_objects.emplace_back(pObject);
+}
+
+void COwnershipCycles::Take(CRefObject* pObject)
+{
+    if (!pObject)
+        return;
+    Watch(pObject);
+    m_taken.emplace_back(pObject);
 }
 
 void COwnershipCycles::FreeUnheld() noexcept
@@ -76,85 +119,99 @@ void COwnershipCycles::FreeUnheld() noexcept
     }
     m_objects.clear();
     // Each unheld object gets a count first, so that none dies of another's release while they are
-    // deleted one by one; a direct deletion marks the object dying and empties what refers to it.
+    // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
+    // the pointers of the taken ones too. The others taken are then let go as their holder would.
     for (CRefObject* pObject : unheld)
         pObject->AddRef(1);
     for (CRefObject* pObject : unheld)
         delete pObject;
+    m_taken.clear();
 }
 
 std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
 {
-    std::vector<CWatched> watched;
-    for (const CPtr<CRefObject>& entry : m_objects)
+    // The graph of every live shared object: an edge from each object to those that holders inside
+    // it count, or that a set inside it holds.
+    const CLiveObjects live;
+    const std::size_t nObjects = live.GetCount();
+    std::unordered_set<const CObject*> takenHere;
+    for (const CRefPointer<CRefObject>& pointer : m_taken)
+        takenHere.insert(&pointer);
+    std::vector<std::vector<std::size_t>> holdsOnto(nObjects);
+    std::vector<int> nHeldWithin(nObjects, 0);
+    std::vector<bool> bKept(nObjects, false);
+    for (std::size_t i = 0; i < nObjects; ++i)
     {
-        CRefObject* pObject = entry;
-        if (!pObject || pObject->IsDying())
-            continue;
-        const auto* pBegin = static_cast<const char*>(dynamic_cast<const void*>(pObject));
-        const std::size_t nSize =
-            std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
-        CWatched& item = watched.emplace_back();
-        item.pObject = pObject;
-        item.pBegin = pBegin;
-        item.pEnd = pBegin + nSize;
-    }
-    std::sort(watched.begin(), watched.end(),
-              [](const CWatched& a, const CWatched& b) { return a.pObject < b.pObject; });
-    watched.erase(std::unique(watched.begin(), watched.end(),
-                              [](const CWatched& a, const CWatched& b) { return a.pObject == b.pObject; }),
-                  watched.end());
-    const CHolderMap holders(watched);
-
-    for (std::size_t i = 0; i < watched.size(); ++i)
-    {
-        CWatched& item = watched[i];
-        for (const CReferrerNode* pNode = item.pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+        const CRefObject* pObject = live.GetAt(i);
+        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
         {
             if (!IsOwningHolder(pNode->m_pReferrer))
                 continue;
-            if (const std::size_t nOwner = holders.OwnerOf(pNode->m_pReferrer); nOwner != npos)
+            // The counts taken here hold nothing.
+            if (takenHere.count(pNode->m_pReferrer))
+                ++nHeldWithin[i];
+            else if (const std::size_t nHolder = live.IndexOfOwner(pNode->m_pReferrer); nHolder != npos)
             {
-                ++item.nHeldWithin;
-                watched[nOwner].holdsOnto.push_back(i);
+                holdsOnto[nHolder].push_back(i);
+                ++nHeldWithin[i];
             }
         }
-        if (const CRefObjectSet* pSet = item.pObject->m_pSet)
+        if (pObject->m_pSet)
         {
-            if (const std::size_t nOwner = holders.OwnerOf(pSet); nOwner != npos)
-                watched[nOwner].holdsOnto.push_back(i);
+            const std::size_t nHolder = live.IndexOfOwner(pObject->m_pSet);
+            if (nHolder != npos)
+                holdsOnto[nHolder].push_back(i);
             else
-                item.bHeldOutside = true;
+                bKept[i] = true; // a set outside every shared object
         }
     }
-
-    // Whatever an outside holder keeps stays, and so does everything it holds onto.
-    std::vector<std::size_t> pending;
-    for (std::size_t i = 0; i < watched.size(); ++i)
-    {
-        const CRefObject* pObject = watched[i].pObject;
-        const bool bCounted = pObject->m_nRefCount > pObject->GetInternalRefCount();
-        if (watched[i].bHeldOutside || (bCounted && pObject->m_nRefCount > watched[i].nHeldWithin))
-        {
-            watched[i].bKept = true;
-            pending.push_back(i);
-        }
-    }
-    while (!pending.empty())
-    {
-        const std::size_t nHolder = pending.back();
-        pending.pop_back();
-        for (const std::size_t nHeld : watched[nHolder].holdsOnto)
-            if (!watched[nHeld].bKept)
+    std::vector<bool> bWatched(nObjects, false);
+    std::vector<std::size_t> watched;
+    for (const CPtr<CRefObject>& entry : m_objects)
+        if (CRefObject* pObject = entry; pObject && !pObject->IsDying())
+            if (const std::size_t n = live.IndexOf(pObject); n != npos && !bWatched[n])
             {
-                watched[nHeld].bKept = true;
-                pending.push_back(nHeld);
+                bWatched[n] = true;
+                watched.push_back(n);
             }
-    }
 
+    // What holds a count that no shared object explains stays, and so does what it holds onto; so
+    // does an object nobody counts that was not watched (a static one, one held by a plain pointer),
+    // and a member object, which goes only with the object it lies in.
+    const auto Spread = [&](std::vector<std::size_t> pending, std::vector<bool>& bReached)
+    {
+        while (!pending.empty())
+        {
+            const std::size_t nHolder = pending.back();
+            pending.pop_back();
+            for (const std::size_t nHeld : holdsOnto[nHolder])
+                if (!bReached[nHeld])
+                {
+                    bReached[nHeld] = true;
+                    pending.push_back(nHeld);
+                }
+        }
+    };
+    std::vector<std::size_t> roots;
+    for (std::size_t i = 0; i < nObjects; ++i)
+    {
+        const CRefObject* pObject = live.GetAt(i);
+        const bool bCounted = pObject->m_nRefCount > pObject->GetInternalRefCount();
+        if (bKept[i] || live.IsEmbedded(i) || (!bWatched[i] && !bCounted) ||
+            (bCounted && pObject->m_nRefCount > nHeldWithin[i]))
+        {
+            bKept[i] = true;
+            roots.push_back(i);
+        }
+    }
+    Spread(roots, bKept);
+
+    // Only what the watched objects are and hold is freed.
+    std::vector<bool> bReachedFromWatched = bWatched;
+    Spread(watched, bReachedFromWatched);
     std::vector<CRefObject*> unheld;
-    for (const CWatched& item : watched)
-        if (!item.bKept)
-            unheld.push_back(item.pObject);
+    for (std::size_t i = 0; i < nObjects; ++i)
+        if (bReachedFromWatched[i] && !bKept[i])
+            unheld.push_back(live.GetAt(i));
     return unheld;
 }

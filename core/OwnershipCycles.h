@@ -18,6 +18,10 @@ public:
 
     // Follows the object without holding it; one that dies meanwhile drops out.
     void Watch(CRefObject* pObject);
+    // Follows the object and holds it until FreeUnheld, which weighs it without that count: an
+    // object whose holder is about to let go of it (a store that empties itself) does not die and
+    // take the knowledge of what it holds with it before the cycles are found.
+    void Take(CRefObject* pObject);
 
     // Frees every watched object that no holder outside the watched objects keeps, directly or
     // through a chain of watched objects, and forgets them all. A holder that cannot be told to lie
@@ -30,4 +34,6 @@ private:
 
     // A deque, since each entry registers its own address with its object.
     std::deque<CPtr<CRefObject>> m_objects;
+    // Those of them that are held here.
+    std::deque<CRefPointer<CRefObject>> m_taken;
 };

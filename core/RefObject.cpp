@@ -127,8 +127,33 @@ CObject* CRefObject::CreateObject()
 }
 TAM_IMPLEMENT_RUNTIMECLASS(CRefObject, CObject, 1, CRefObject::CreateObject)
 
+namespace
+{
+std::unordered_set<const CRefObject*>& LiveRefObjects()
+{
+    static std::unordered_set<const CRefObject*> s_live;
+    return s_live;
+}
+} // namespace
+
+const std::unordered_set<const CRefObject*>& GetLiveRefObjects()
+{
+    return LiveRefObjects();
+}
+
+CRefObject::CRefObject()
+{
+    LiveRefObjects().insert(this);
+}
+
+CRefObject::CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other)
+{
+    LiveRefObjects().insert(this);
+}
+
 CRefObject::~CRefObject()
 {
+    LiveRefObjects().erase(this);
     if (m_pSet)
         m_pSet->RemoveNoDelete(this);
 }

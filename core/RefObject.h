@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <new>
+#include <unordered_set>
 
 class CBaseRefObject;
 class CRefObject;
@@ -96,8 +97,8 @@ class CRefObject : public CObject, public CBaseRefObject
 {
     DECLARE_SERIAL(CRefObject)
 public:
-    CRefObject() = default;
-    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) {}
+    CRefObject();
+    CRefObject(const CRefObject& other);
     // The set membership stays with the object.
     CRefObject& operator=(const CRefObject&) { return *this; }
     ~CRefObject() override;
@@ -118,6 +119,10 @@ public:
     CRefObjectSet* m_pSet = nullptr;
 };
 DECLARE_RUNTIME_CLASS_OF(CRefObject)
+
+// Every CRefObject in existence, so that a holder found by its address can be traced to the object
+// it lies in (see OwnershipCycles.h).
+const std::unordered_set<const CRefObject*>& GetLiveRefObjects();
 
 // Number of project archives open. While it is non-zero a CRefObject released to zero is parked
 // in g_DeferredRelease (declared in core/RefObjectArray.h) instead of being deleted, and other

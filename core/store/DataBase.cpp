@@ -139,7 +139,7 @@ void CDataBase::Clear()
         for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
         {
             pNode->m_pElement->m_nFlags |= flagKeep;
-            members.Watch(pNode->m_pElement);
+            members.Take(pNode->m_pElement);
         }
     RemoveAll();
     members.FreeUnheld();

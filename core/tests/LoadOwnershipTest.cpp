@@ -137,3 +137,30 @@ TEST_F(LoadOwnershipTest, StoredObjectsThatOwnEachOtherGoWithTheStore)
     m_store.Clear();
     EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
 }
+
+// A cycle may run through objects outside the store: they go with it, unless held from elsewhere.
+TEST_F(LoadOwnershipTest, CyclesThroughObjectsOutsideTheStoreGoWithIt)
+{
+    const int nBeams = CStoredBeam::s_nAlive;
+    m_store.Load(nullptr);
+    auto* pStored = Stored(new CStoredBeam(1));
+    auto* pOutside = new CStoredBeam(2);
+    pStored->m_pLink = pOutside;
+    pOutside->m_pLink = new CStoredBeam(3);
+    static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside->m_pLink))->m_pLink = pStored;
+    CPtr<CStoredBeam> pWatch = pOutside;
+    m_store.Save(m_folder / "Ring.tam");
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+    EXPECT_EQ(static_cast<CStoredBeam*>(pWatch), nullptr);
+
+    ASSERT_TRUE(m_store.Load(m_folder / "Ring.tam"));
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 3);
+    CHashSetIter iter(&m_store);
+    CRefPointer<CStoredBeam> pHeld = dynamic_cast<CStoredBeam*>(iter.GetNext());
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 3) << "held from outside the store";
+    pHeld->m_pLink = nullptr;
+    pHeld = nullptr;
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+}

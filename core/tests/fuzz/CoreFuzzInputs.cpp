@@ -169,11 +169,11 @@ std::unique_ptr<CReader> MakeReader(std::uint8_t nChoice)
 }
 
 // Reads the bytes into a fresh reader of that choice through a plain or a project archive; null
-// when the read failed (with everything it created freed).
-template <class Archive> std::unique_ptr<CReader> ReadWith(std::uint8_t nChoice, const std::string& bytes)
+// when the read failed. What the read created is the caller's to free once no reader holds it.
+template <class Archive>
+std::unique_ptr<CReader> ReadWith(std::uint8_t nChoice, const std::string& bytes, CCreated& created)
 {
     CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    CCreated created;
     auto pReader = MakeReader(nChoice);
     bool bRead = false;
     {
@@ -198,7 +198,6 @@ template <class Archive> std::unique_ptr<CReader> ReadWith(std::uint8_t nChoice,
     g_DeferredRelease.RemoveAll();
     if (!bRead)
         pReader.reset();
-    created.Free();
     return pReader;
 }
 
@@ -243,21 +242,35 @@ bool FuzzArchive(std::span<const std::uint8_t> data)
         return true;
     const std::string bytes(reinterpret_cast<const char*>(data.data()) + 1, data.size() - 1);
     const std::uint8_t nChoice = data[0];
-    std::unique_ptr<CReader> pReader =
-        nChoice & 0x80 ? ReadWith<CTamArchive>(nChoice, bytes) : ReadWith<CArchive>(nChoice, bytes);
-    if (!pReader)
-        return true;
+    CCreated created;
     std::string written;
-    try
     {
-        written = WrittenBy(*pReader);
+        const std::unique_ptr<CReader> pReader = nChoice & 0x80
+                                                     ? ReadWith<CTamArchive>(nChoice, bytes, created)
+                                                     : ReadWith<CArchive>(nChoice, bytes, created);
+        if (!pReader)
+        {
+            created.Free();
+            return true;
+        }
+        try
+        {
+            written = WrittenBy(*pReader);
+        }
+        catch (CException* e)
+        {
+            e->Delete(); // a refused write (too deep a nesting) is a failure told, not a fault
+            written.clear();
+        }
     }
-    catch (CException* e)
-    {
-        e->Delete(); // a refused write (too deep a nesting) is a failure told, not a fault
+    created.Free();
+    if (written.empty())
         return true;
-    }
-    return ReadWith<CArchive>(nChoice, written) != nullptr;
+    // What was written reads again.
+    CCreated createdAgain;
+    const bool bReadAgain = ReadWith<CArchive>(nChoice, written, createdAgain) != nullptr;
+    createdAgain.Free();
+    return bReadAgain;
 }
 
 bool FuzzDecompress(std::span<const std::uint8_t> data)

@@ -34,7 +34,8 @@ inline std::string PutFuzzFile(const char* name, std::span<const std::uint8_t> d
     const std::string path = FuzzFolder() + "/" + name;
     if (std::FILE* pFile = std::fopen(path.c_str(), "wb"))
     {
-        std::fwrite(data.data(), 1, data.size(), pFile);
+        if (!data.empty())
+            std::fwrite(data.data(), 1, data.size(), pFile);
         std::fclose(pFile);
     }
     return path;

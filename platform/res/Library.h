@@ -12,8 +12,8 @@ struct TamResourceTable;
 
 using FARPROC = void (*)();
 
-// The library, loaded once per process and counted; null when the name is refused or no such
-// library is installed.
+// The library, loaded once per process and counted; null when the name is refused, no such
+// library is installed or its file is cut off or no shared object.
 HMODULE LoadLibrary(LPCTSTR lpszLibFileName);
 // Releases one load; the library is unloaded with its last. FALSE for a null or unknown handle.
 BOOL FreeLibrary(HMODULE hModule);

@@ -58,9 +58,9 @@ std::string LibraryBaseName(const std::string& name)
     return base;
 }
 
-// Whether every part that the headers of a shared object name lies within the file: the loader maps
-// them without looking, and touching a part beyond the end of a cut-off file ends the process.
-bool IsWholeSharedObject(const std::string& path)
+} // namespace
+
+bool AfxIsWholeSharedObject(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     Elf64_Ehdr header{};
@@ -86,6 +86,8 @@ bool IsWholeSharedObject(const std::string& path)
     return true;
 }
 
+namespace
+{
 // The installed file for a base name, matched without regard to letter case.
 std::string FindInstalled(const std::string& base)
 {
@@ -126,7 +128,7 @@ HMODULE LoadLibrary(LPCTSTR lpszLibFileName)
         ++loaded->second.loads;
         return &loaded->second;
     }
-    if (!IsWholeSharedObject(path))
+    if (!AfxIsWholeSharedObject(path))
         return nullptr;
     void* dl = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (dl == nullptr)

@@ -8,6 +8,8 @@
 
 #include "platform/base/Types.h"
 
+#include <string>
+
 struct TamResourceTable;
 
 using FARPROC = void (*)();
@@ -19,6 +21,11 @@ HMODULE LoadLibrary(LPCTSTR lpszLibFileName);
 BOOL FreeLibrary(HMODULE hModule);
 // An exported function of the library; null when it has none by that name.
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpszProcName);
+
+// Whether every part that the headers of a shared object name lies within its file: the system's
+// loader maps them without looking, and touching a part beyond the end of a cut-off file ends the
+// process.
+bool AfxIsWholeSharedObject(const std::string& path);
 
 // The library that resources come from; null before one is set.
 HINSTANCE AfxGetResourceHandle();

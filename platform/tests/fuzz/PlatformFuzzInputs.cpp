@@ -7,6 +7,7 @@
 #include "platform/res/DialogInitData.h"
 #include "platform/res/DialogTemplate.h"
 #include "platform/res/ImageResource.h"
+#include "platform/res/Library.h"
 #include "platform/res/MenuTemplate.h"
 #include "platform/res/ToolBarResource.h"
 #include "platform/tests/fuzz/FuzzSupport.h"
@@ -89,8 +90,11 @@ void QueryRegistry(std::span<const std::uint8_t> data, const std::vector<CIniEnt
 
 void Parse(std::uint8_t nChoice, std::span<const std::uint8_t> data)
 {
-    switch (nChoice % 5)
+    switch (nChoice % 6)
     {
+    case 5:
+        AfxIsWholeSharedObject(PutFuzzFile("Sprache.so", data));
+        break;
     case 0:
         CMenuTemplate::Parse(data);
         break;

@@ -12,6 +12,6 @@ bool FuzzIni(std::span<const std::uint8_t> data);
 // The first byte chooses the reader: a packed bitmap (read, written and read again to the same
 // pixels), or a bitmap, cursor or icon file of the language library.
 bool FuzzPictures(std::span<const std::uint8_t> data);
-// The first byte chooses a parser of the language library's resource data: menu, dialog,
-// accelerators, tool bar or dialog init data.
+// The first byte chooses a parser of the language library's resource data (menu, dialog,
+// accelerators, tool bar or dialog init data) or the check of a library file's headers.
 bool FuzzResources(std::span<const std::uint8_t> data);

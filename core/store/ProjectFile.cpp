@@ -10,9 +10,11 @@
 #include "core/store/DataBaseException.h"
 #include "core/store/DataBaseObject.h"
 #include "core/store/RemovableDisks.h"
+#include "core/store/ReplacementFile.h"
 #include "core/store/SetIter.h"
 #include "core/store/StoreHost.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 
 #include <cerrno>
@@ -23,6 +25,9 @@
 
 namespace
 {
+// "A newer version of %s was recovered from an interrupted save."
+constexpr UINT kRecoveredProjectText = 7144;
+
 // Lets go of what the archive kept alive, once it is closed.
 void ReleaseArchiveKeepers()
 {
@@ -48,66 +53,6 @@ public:
 
 private:
     COwnershipCycles m_created;
-};
-
-// A new file in the folder of the target, with a name nobody can predict (between the given
-// beginning and ending), that takes the target's place once it is complete. Removed again unless
-// Commit or Keep was called.
-class CReplacementFile
-{
-public:
-    explicit CReplacementFile(const CString& strTarget, const CString& strBegin = ".tamsave",
-                              const CString& strEnd = CString())
-        : m_strTarget(AfxResolvePath(strTarget))
-    {
-        const int nSeparator = m_strTarget.ReverseFind('/');
-        std::string pattern = std::string(m_strTarget.Left(nSeparator + 1).GetString()) +
-                              strBegin.GetString() + "XXXXXX" + strEnd.GetString();
-        const int fd = ::mkstemps(pattern.data(), strEnd.GetLength());
-        if (fd < 0)
-            CFileException::ThrowErrno(errno, strTarget);
-        m_strPath = CString(pattern);
-        // The new file gets the permissions of the one it replaces, or the usual ones of a new file.
-        struct stat st;
-        mode_t mode = 0;
-        if (::stat(m_strTarget, &st) == 0)
-            mode = st.st_mode & 07777;
-        else
-        {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(fd, mode);
-        ::close(fd);
-    }
-    ~CReplacementFile()
-    {
-        if (!m_strPath.IsEmpty())
-            ::unlink(m_strPath);
-    }
-    CReplacementFile(const CReplacementFile&) = delete;
-    CReplacementFile& operator=(const CReplacementFile&) = delete;
-
-    const CString& GetPath() const { return m_strPath; }
-    // Leaves the file under its own name instead of removing it; returns that name.
-    CString Keep()
-    {
-        const CString strPath = m_strPath;
-        m_strPath.Empty();
-        return strPath;
-    }
-    // Puts the complete file in the target's place in one step.
-    void Commit()
-    {
-        if (::rename(m_strPath, m_strTarget) != 0)
-            CFileException::ThrowErrno(errno, m_strTarget);
-        m_strPath.Empty();
-    }
-
-private:
-    CString m_strTarget;
-    CString m_strPath;
 };
 
 // The header and the store into an open file, through a project archive.
@@ -185,11 +130,22 @@ template <class Step> int CauseOf(Step step)
         return CDataBaseException::generic;
     }
 }
-// The name with the part from its last "." replaced by ".bak".
-CString BackupNameOf(const CString& strName)
+// The leftovers of killed saves in the folder of a project file go; a complete one that is newer
+// than its project takes its place, and the user is told.
+void RecoverKilledSavesBeside(const CString& strPath, const CString& strSaving = CString())
 {
-    const int nDot = strName.ReverseFind('.');
-    return (nDot >= 0 ? strName.Left(nDot) : strName) + ".bak";
+    const CString strResolved = AfxResolvePath(strPath);
+    const int nSeparator = strResolved.ReverseFind('/');
+    if (nSeparator <= 0)
+        return;
+    for (const CString& strRecovered : RecoverKilledSaves(strResolved.Left(nSeparator), strSaving))
+    {
+        CString strFormat;
+        strFormat.LoadString(kRecoveredProjectText);
+        CString strText;
+        strText.Format(strFormat, strRecovered.GetString());
+        MessageBox(nullptr, strText, AfxGetAppName(), MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 // Whether a save may put a file under the name: nothing is there, or a file (never a folder or a
@@ -348,6 +304,8 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         Clear();
     }
     const CDBFileName path(lpszName ? lpszName : "");
+    if (!path.IsEmpty() && !path.IsDefaulted())
+        RecoverKilledSavesBeside(path.GetPath());
     CCreatedObjects created;
     const BOOL bLoaded = LoadFrom(path, nCause, created);
     if (!bLoaded)
@@ -470,9 +428,11 @@ void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)
     // A read-only project file stays as it is, although its folder would let it be replaced.
     if (::access(AfxResolvePath(strPath), F_OK) == 0 && ::access(AfxResolvePath(strPath), W_OK) != 0)
         AfxThrowFileException(CFileException::accessDenied, EACCES, strPath);
+    RecoverKilledSavesBeside(strPath, strPath);
     // The previous file stays whole until the new one is complete on the disk.
     CReplacementFile replacement(strPath);
     WriteCompleteFile(replacement.GetPath(), *this);
+    replacement.MarkComplete();
     // Only a complete new file moves the previous one to its backup name.
     const BOOL bBackedUp = bBackup && MakeBackup(strPath);
     try

@@ -1,11 +1,13 @@
 #include "model/members/KollisionsBericht.h"
 
+#include "core/store/ReplacementFile.h"
 #include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/numbers/NumberText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/Process.h"
+#include "platform/base/Profile.h"
 #include "platform/ui/WinApp.h"
 
 namespace
@@ -27,16 +29,17 @@ CString Bezeichnung(const CHolz* pHolz)
 }
 } // namespace
 
+CString KollisionsBerichtPfad()
+{
+    return AfxGetProgramConfigFolder(TRUE) + "/" + kKollisionsBericht;
+}
+
 BOOL SchreibeKollisionsBericht(LPCTSTR lpszDatei, const CKollisionsArray& kollisionen)
 {
-    CStdioFile datei;
-    if (!datei.Open(lpszDatei, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
-    {
-        MeldeFehler(kBerichtNichtGeschrieben, lpszDatei);
-        return FALSE;
-    }
     try
     {
+        CReplacementFile neu(lpszDatei, ".Kollision");
+        CStdioFile datei(neu.GetPath(), CFile::modeWrite | CFile::typeText);
         datei.WriteString(" Anzahl Kollisionen = " + IntToText(static_cast<int>(kollisionen.GetSize())) +
                           "  ");
         datei.WriteString("\n\n\n");
@@ -47,11 +50,11 @@ BOOL SchreibeKollisionsBericht(LPCTSTR lpszDatei, const CKollisionsArray& kollis
                               Bezeichnung(pKollision->m_pHolz2) + "\n");
         }
         datei.Close();
+        neu.Commit();
     }
     catch (CException* e)
     {
         e->Delete();
-        datei.Abort();
         MeldeFehler(kBerichtNichtGeschrieben, lpszDatei);
         return FALSE;
     }

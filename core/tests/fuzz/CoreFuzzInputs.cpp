@@ -204,9 +204,13 @@ std::unique_ptr<CReader> ReadWith(std::uint8_t nChoice, const std::string& bytes
 std::string WrittenBy(CReader& reader)
 {
     CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    reader.Write(ar);
-    ar.Close();
+    {
+        CArchive ar(&file, CArchive::store);
+        reader.Write(ar);
+        ar.Close();
+    }
+    // A hash set parks the elements that nobody counts when it is written, as a save does.
+    g_DeferredRelease.RemoveAll();
     return file.GetData();
 }
 } // namespace

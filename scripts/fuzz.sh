@@ -68,8 +68,10 @@ for t in "${targets[@]}"; do
   mkdir -p "$kept" "$corpus" "$crashes"
   log=$work/$t.log
   echo "fuzz: $t for $seconds s"
+  start=$SECONDS
   "$work/build/${t}_fuzz" "$corpus" "$kept" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
     -print_final_stats=1 -close_fd_mask=3 -artifact_prefix="$crashes/" >"$log" 2>&1 || true
+  elapsed=$((SECONDS - start))
   found=0
   for crash in "$crashes"/*; do
     [ -e "$crash" ] || continue
@@ -86,6 +88,6 @@ for t in "${targets[@]}"; do
     cp -n "$merged"/* "$kept/" 2>/dev/null || true
   fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  summary+=("$t: ${executions:-0} executions in $seconds s, $found crashes kept, corpus $(ls "$corpus" | wc -l)")
+  summary+=("$t: ${executions:-0} executions in $elapsed s, $found crashes kept, corpus $(ls "$corpus" | wc -l)")
 done
 printf 'fuzz: %s\n' "${summary[@]}"

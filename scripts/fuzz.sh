@@ -8,8 +8,8 @@
 # Each run starts from the target's kept corpus, <folder>/tests/data/fuzz/<target>, which the
 # folder's test executable replays, and from its working corpus in build-fuzz/corpus/<target>.
 # Every crash is copied into the kept corpus as it was found (crash-, leak-, timeout- or oom- and
-# its hash), so that it stays a regression test. With --keep the working corpus is merged into the
-# kept one, minimised. The last lines give the executions of each target.
+# its hash), so that it stays a regression test. With --keep the inputs of the working corpus that
+# add to what the kept one covers join it. The last lines give the executions of each target.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -79,13 +79,18 @@ for t in "${targets[@]}"; do
     found=$((found + 1))
   done
   if ((keep)); then
+    # The inputs that add to what the kept corpus covers, under their hashes; what it already holds
+    # under another name (the seeds) is not copied again.
     merged=$work/merged/$t
     rm -rf "$merged"
     mkdir -p "$merged"
     "$work/build/${t}_fuzz" -merge=1 -close_fd_mask=3 "$merged" "$kept" "$corpus" >>"$log" 2>&1
-    find "$kept" -maxdepth 1 -type f ! -name 'crash-*' ! -name 'leak-*' ! -name 'timeout-*' ! -name 'oom-*' \
-      ! -name 'seed-*' ! -name 'found-*' -delete
-    cp -n "$merged"/* "$kept/" 2>/dev/null || true
+    held=$(for f in "$kept"/*; do sha1sum <"$f" | cut -c1-40; done)
+    for f in "$merged"/*; do
+      if [ -e "$f" ] && ! grep -qx "$(basename "$f")" <<<"$held"; then
+        cp "$f" "$kept/"
+      fi
+    done
   fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   summary+=("$t: ${executions:-0} executions in $elapsed s, $found crashes kept, corpus $(ls "$corpus" | wc -l)")

@@ -57,7 +57,11 @@ bool FuzzNumbers(std::span<const std::uint8_t> data)
     const std::uint8_t nChoice = data[0];
     const CFuzzValueSettings settings(nChoice % 5, (nChoice >> 3) % 8);
     static const char separators[][2] = {{'.', ','}, {',', '.'}, {' ', ','}, {'\'', '.'}};
-    SetLocaleSeparators(separators[(nChoice >> 6) % 4][0], separators[(nChoice >> 6) % 4][1]);
+    const struct CSeparators
+    {
+        CSeparators(char chThousands, char chDecimal) { SetLocaleSeparators(chThousands, chDecimal); }
+        ~CSeparators() { SetLocaleSeparators('.', ','); }
+    } locale(separators[(nChoice >> 6) % 4][0], separators[(nChoice >> 6) % 4][1]);
     const CString typed(std::string(reinterpret_cast<const char*>(data.data()) + 1, data.size() - 1));
 
     CString text = typed;
@@ -79,6 +83,5 @@ bool FuzzNumbers(std::span<const std::uint8_t> data)
         return false;
     for (double dValue : {static_cast<double>(nValue), number.m_Value, angle.m_Value, length.m_Value})
         ShowEverywhere(dValue);
-    SetLocaleSeparators('.', ',');
     return true;
 }

@@ -22,7 +22,7 @@ timed "set-up" bash scripts/setup.sh
 timed "build" bash scripts/build.sh
 labels=$(IFS='|'; echo "${sanitized[*]//_tests/}")
 # Suites that open real windows stay out: the toolkit's own caches show up as leaks there.
-windowSuites="Ui|StartMainFrame|FrameMainFrame|FrameStoreyBar|FrameTreeCtrl|ViewCommandSheet|ViewCommandFrame"
+windowSuites="Ui|WindowHelpers|StartMainFrame|FrameMainFrame|FrameStoreyBar|FrameTreeCtrl|ViewCommandSheet|ViewCommandFrame"
 timed "sanitized build" bash scripts/build.sh --sanitize "${sanitized[@]}"
 timed "sanitized tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   xvfb-run -a ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L "^($labels)\$" -E "^(${windowSuites})"

@@ -40,13 +40,6 @@ constexpr UINT IDS_TYPE_DDS_TRANSFER = 267;
 constexpr UINT IDS_TYPE_TIMBER_LIST = 43003;
 constexpr UINT IDS_DDS_FOLDER = 2046;
 constexpr const char* kVersion = "Version 20.1.512 ";
-
-// The language library of a suffix read before the profile is known; a suffix that is no language
-// is not even tried there.
-HMODULE LoadFirstLanguage(const CString& suffix)
-{
-    return IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr;
-}
 } // namespace
 
 struct CTamrolApp::CInstalledSettings
@@ -93,11 +86,13 @@ BOOL CTamrolApp::InitApplication()
 {
     // The profile is still the program's default one here; the library loaded from it answers the
     // folder names until the language of TAMROL.INI is known.
-    m_hLanguage = LoadFirstLanguage(GetProfileString("SPRACHE", "SPRACHE", ""));
+    bool bFellBack = false;
+    m_hLanguage = LoadLanguageLibrary(GetProfileString("SPRACHE", "SPRACHE", ""), bFellBack);
     if (!m_hLanguage)
-        m_hLanguage = LoadLibrary(LanguageLibraryName(CString()));
-    if (!m_hLanguage)
+    {
+        MessageBox(nullptr, LanguageMissingMessage(), kLanguageInfoCaption, MB_OK | MB_ICONERROR);
         return FALSE;
+    }
     AfxSetResourceHandle(m_hLanguage);
     WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, LoadCursor(IDC_CURSOR_MAIN), nullptr};
     AfxRegisterClass(&windowClass);
@@ -156,10 +151,13 @@ BOOL CTamrolApp::LoadChosenLanguage()
     // The one-shot choice is kept as the language that is now in force.
     if (bFromOneShot)
         WriteProfileString("Sprache", "Sprache", bFellBack ? CString() : suffix);
+    if (!m_hLanguage)
+    {
+        MessageBox(nullptr, LanguageMissingMessage(), kLanguageInfoCaption, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
     if (bFellBack)
         MessageBox(nullptr, LanguageFallbackMessage(suffix), kLanguageInfoCaption, MB_OK);
-    if (!m_hLanguage)
-        return FALSE;
     AfxSetResourceHandle(m_hLanguage);
     return TRUE;
 }

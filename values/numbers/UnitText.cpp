@@ -9,6 +9,7 @@
 #include "values/numbers/Units.h"
 #include "values/text/LanguageStrings.h"
 
+#include <climits>
 #include <cmath>
 
 namespace
@@ -137,8 +138,16 @@ bool FeetInchesToMetres(const CString& text, double* pMetres)
 
 CString FeetInchesText(double dMetres)
 {
-    int feet = static_cast<int>(std::trunc(dMetres * kFeetPerMetre));
-    const double rest = dMetres - feet * kMetresPerFoot;
+    const double dFeet = std::trunc(dMetres * kFeetPerMetre);
+    // From here on a double holds no inches beside the feet: the feet are shown alone, and a value
+    // that is no number as the decimal texts show it.
+    constexpr double kFeetWithoutInches = 1e15;
+    if (!std::isfinite(dFeet))
+        return DoubleToText(dFeet, 0);
+    if (std::fabs(dFeet) >= kFeetWithoutInches)
+        return DoubleToText(dFeet, 0) + "'";
+    auto feet = static_cast<long long>(dFeet);
+    const double rest = dMetres - dFeet * kMetresPerFoot;
     int inches = static_cast<int>(std::trunc(rest * kInchesPerMetre));
     const double sixtyFourths = (rest - inches * kMetresPerInch) * kInchesPerMetre * 64.0;
     int numerator = static_cast<int>(std::trunc(sixtyFourths));
@@ -163,7 +172,7 @@ CString FeetInchesText(double dMetres)
     }
     CString text;
     if (feet != 0)
-        text.AppendFormat("%d%s", feet, "'");
+        text.AppendFormat("%lld%s", feet, "'");
     if (inches != 0)
         text.AppendFormat("%d%s", inches, "\"");
     if (numerator != 0)
@@ -205,7 +214,7 @@ BOOL ParseDouble(CString& text, Double* pOut, int nUnitSystem)
     if (format == kFormatFeet)
     {
         double metres = 0.0;
-        if (!FeetInchesToMetres(text, &metres))
+        if (!FeetInchesToMetres(text, &metres) || !std::isfinite(metres))
             return FALSE;
         text.Format("%f", metres);
     }
@@ -293,7 +302,11 @@ void ValueListText(CString& out, UINT nLabelId, double dValue, int nKind, int nD
 
     CString number;
     if (kind == kIdUnits)
-        number = IntToText(static_cast<int>(dValue));
+    {
+        // A count beyond the integers keeps its integer text form without passing through an int.
+        number = std::fabs(dValue) <= INT_MAX ? IntToText(static_cast<int>(dValue))
+                                              : " " + DoubleToText(std::trunc(dValue), 0);
+    }
     else if (kind == kIdDegree)
         WinkelToText(number, Winkel(dValue), nDecimals);
     else

@@ -102,8 +102,7 @@ BOOL CKante2D::Schnittpunkt(CPunkt2D& p, const CKante2D& k, BOOL bBegrenzt) cons
 CPunkt2D CKante2D::GetNormale() const
 {
     const CPunkt2D d = GetRichtung();
-    CPunkt2D n(d.y, -d.x);
-    return n.Normiere() ? n : CPunkt2D();
+    return d.Betrag() > GeoEps() ? -d.GetNormale() : CPunkt2D();
 }
 
 BOOL CKante2D::GetLotfusspunkt(const CPunkt2D& p, CPunkt2D& fuss, double& dAbstand) const

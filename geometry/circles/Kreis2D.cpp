@@ -7,17 +7,6 @@
 #include <algorithm>
 #include <cfloat>
 
-namespace
-{
-// The perpendicular of a direction turned clockwise, of unit length where it has one.
-CPunkt2D Rechtsnormale(const CPunkt2D& d)
-{
-    CPunkt2D n(d.y, -d.x);
-    n.Normiere();
-    return n;
-}
-} // namespace
-
 CKreis2D::CKreis2D(const CPunkt2D& mittelpunkt, double dStart, double dBogen, double dRadius)
     : m_mittelpunkt(mittelpunkt), m_dStartwinkel(dStart), m_dBogenwinkel(dBogen), m_dRadius(dRadius),
       m_bVollkreis(std::fabs(dStart) < GeoEps() && std::fabs(dBogen) < GeoEps())
@@ -143,7 +132,7 @@ int CKreis2D::SchneideKreis(const CKreis2D& k, CPunkt2D& s1, CPunkt2D& s2) const
     // a runs from c2 towards c1 to the chord; h is half the chord.
     const double a = (r2 * r2 - r1 * r1 + d * d) / (2.0 * d);
     const double h = std::sqrt(r2 * r2 - a * a);
-    const CPunkt2D n = Rechtsnormale(u);
+    const CPunkt2D n = -u.GetNormale();
     s1 = c2 + a * u + h * n;
     s2 = c2 + a * u - h * n;
     return 2;
@@ -195,8 +184,8 @@ int CKreis2D::SchneideKante(const CKante2D& kante, CPunkt2D& s1, CPunkt2D& s2, B
 void CKreis2D::SetzeBogenDurch(const CPunkt2D& anfang, const CPunkt2D& ende, const CPunkt2D& zwischen)
 {
     const CPunkt2D mitte1 = 0.5 * (anfang + zwischen), mitte2 = 0.5 * (zwischen + ende);
-    const CKante2D halbierende1(mitte1, mitte1 + Rechtsnormale(zwischen - anfang), CKante2D::Unbegrenzt);
-    const CKante2D halbierende2(mitte2, mitte2 + Rechtsnormale(ende - zwischen), CKante2D::Unbegrenzt);
+    const CKante2D halbierende1(mitte1, mitte1 - (zwischen - anfang).GetNormale(), CKante2D::Unbegrenzt);
+    const CKante2D halbierende2(mitte2, mitte2 - (ende - zwischen).GetNormale(), CKante2D::Unbegrenzt);
     CPunkt2D mittelpunkt;
     if (halbierende1.Schnittpunkt(mittelpunkt, halbierende2, FALSE))
         m_mittelpunkt = mittelpunkt;

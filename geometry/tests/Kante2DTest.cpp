@@ -78,6 +78,11 @@ TEST(CKante2DTest, OverlapOfCollinearAndCrossingEdges)
     EXPECT_TRUE(r.a == CPunkt2D(1, 0) && r.b == CPunkt2D(1, 0));
     EXPECT_FALSE(kante.Ueberlappung(r, CKante2D({3, 5}, {3, 6}), TRUE));
     EXPECT_FALSE(kante.Ueberlappung(r, CKante2D({0, 1}, {1, 1}), FALSE)) << "distinct parallels";
+
+    // An edge of one point at k's start has no direction to measure along: it overlaps k in that
+    // point, without dividing by its zero length.
+    ASSERT_TRUE(CKante2D({0, 0}, {0, 0}).Ueberlappung(r, kante, TRUE));
+    EXPECT_TRUE(r.a == CPunkt2D(0, 0) && r.b == CPunkt2D(0, 0));
 }
 
 TEST(CKante2DTest, DistancesNormalAndSides)

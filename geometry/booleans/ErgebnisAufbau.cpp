@@ -325,7 +325,7 @@ bool Verbindbar(const CSchnittKante2D& a, const CSchnittKante2D& b)
 {
     double dAbstand = 0.0, dParameter = 0.0;
     const double dEps = GeoEps();
-    const CKante2D strecke(a.GetAnfang(), b.GetEnde());
+    const CStrecke2D strecke(a.GetAnfang(), b.GetEnde());
     return strecke.LotAbstand(a.GetEnde(), dAbstand, dParameter) && dAbstand < dEps && dParameter >= -dEps &&
            dParameter <= 1.0 + dEps && a.GetQuellKante() != nullptr && b.GetQuellKante() != nullptr &&
            a.GetQuellKante()->KannVereinigen(b.GetQuellKante());

@@ -1,8 +1,8 @@
-#include "geometry/booleans/Kante2D.h"
+#include "geometry/booleans/Strecke2D.h"
 
 #include "geometry/Parameter.h"
 
-bool CKante2D::Schneide(const CKante2D& k, CPunkt2D& out) const
+bool CStrecke2D::Schneide(const CStrecke2D& k, CPunkt2D& out) const
 {
     const CPunkt2D r = GetRichtung();
     const CPunkt2D s = k.GetRichtung();
@@ -22,7 +22,7 @@ bool CKante2D::Schneide(const CKante2D& k, CPunkt2D& out) const
     return true;
 }
 
-bool CKante2D::LotAbstand(const CPunkt2D& p, double& dAbstand, double& dParameter) const
+bool CStrecke2D::LotAbstand(const CPunkt2D& p, double& dAbstand, double& dParameter) const
 {
     const CPunkt2D r = GetRichtung();
     const double dQuadrat = r.Skalarprodukt(r);

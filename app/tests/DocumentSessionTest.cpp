@@ -51,14 +51,7 @@ protected:
     // The command as the menu sends it to the main frame.
     void Command(UINT nId) { m_pFrame->SendMessage(WM_COMMAND, nId); }
     // The storeys of the open project by name.
-    static std::vector<CString> Storeys()
-    {
-        std::vector<CString> names;
-        if (CBauvorhaben* pRoot = GetBauvorhaben())
-            for (const CBauvorhaben::Geschoss& geschoss : pRoot->GetGeschosse())
-                names.push_back(geschoss.strName);
-        return names;
-    }
+    static std::vector<CString> Storeys() { return GeschossNamen(GetBauvorhaben()); }
     CString File(const char* name) const { return m_Folder / name; }
     // The same in the program's own form, as the file dialog answers it.
     CString ProgramPath(const char* name) const
@@ -76,8 +69,8 @@ TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
 {
     NewProject(*s_pApp);
     ASSERT_NE(GetTamrolDoc(), nullptr);
-    GetBauvorhaben()->AddGeschoss({"EG", 1, 1});
-    GetBauvorhaben()->AddGeschoss({"DG", 1, 0});
+    FuegeGeschossHinzu(*GetBauvorhaben(), "EG", 1);
+    FuegeGeschossHinzu(*GetBauvorhaben(), "DG", 1);
 
     m_User.Choose(File("x.tam"), 1);
     Command(ID_FILE_SAVE_AS);
@@ -113,13 +106,13 @@ TEST_F(UiDocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)
     ASSERT_NE(GetTamrolDoc(), nullptr);
     EXPECT_EQ(GetTamrolDoc()->GetPathName(), CString()) << "not under the failed file's name";
     ASSERT_NE(GetBauvorhaben(), nullptr);
-    EXPECT_EQ(GetBauvorhaben()->GetGeschossInhalt(TRUE), 0);
+    EXPECT_EQ(GetBauvorhaben()->GetAnzahlObjekte(TRUE), 0);
 }
 
 TEST_F(UiDocumentSession, OpenTurnsBackupsAndArchivesIntoProjectFiles)
 {
     NewProject(*s_pApp);
-    GetBauvorhaben()->AddGeschoss({"EG", 1, 0});
+    FuegeGeschossHinzu(*GetBauvorhaben(), "EG", 1);
     GetTamrolDoc()->SetSaveAsPath(File("Haus.tac"));
     ASSERT_TRUE(GetTamrolDoc()->DoSave(nullptr));
     GetTamrolDoc()->SetSaveAsPath(File("Haus.tam"));

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <utility>
 
+IMPLEMENT_SERIAL(CBauvorhaben, CDialogTarget, VERSIONABLE_SCHEMA | CBauvorhaben::kDatenVersion)
+
 namespace
 {
 constexpr UINT IDS_KUNDENNAME = 2042;

@@ -45,14 +45,11 @@ template <class T> void UeberspringeFeld(CArchive& ar)
 
 void CBauvorhaben::SerializeEinstellungen(CArchive& ar)
 {
-    if (CGlobalSettings* pEinstellungen = GetGlobalSettings())
-        pEinstellungen->Serialize(ar);
-    else
-    {
-        // Without the application's settings a project still has its settings block.
-        CGlobalSettings standard;
-        standard.Serialize(ar);
-    }
+    // Without the application's settings a project still has its settings block. The record
+    // outlives the archive, which knows the objects it wrote by their addresses.
+    static CGlobalSettings s_standard;
+    CGlobalSettings* pEinstellungen = GetGlobalSettings();
+    (pEinstellungen ? *pEinstellungen : s_standard).Serialize(ar);
 }
 
 void CBauvorhaben::Serialize(CArchive& ar)

@@ -62,6 +62,11 @@ Double& CSchicht::GetStaerke()
     return m_pDatensatz->Staerke;
 }
 
+CString CSchicht::GetName() const
+{
+    return m_pDatensatz ? m_pDatensatz->m_Name.m_Text : CString();
+}
+
 CSchicht* CSchicht::KopiereSchicht() const
 {
     auto* pKopie = new CSchicht;

@@ -74,6 +74,8 @@ public:
 
     // The thickness in the record; throws the null-pointer text without a record.
     Double& GetStaerke();
+    // The layer's name in its record; empty without one.
+    CString GetName() const;
 
     CRefPointer<Datensatz_Schicht> m_pDatensatz;
     Double m_Wert1;
@@ -92,6 +94,8 @@ public:
     CSchichten* m_pSchichten = nullptr;
     // The layer's computed outline is valid.
     BOOL m_bKonturGueltig = FALSE;
+    // Set by the layer filter of a wall: 1 hidden, 0 shown.
+    Int m_Filter{0};
 };
 DECLARE_RUNTIME_CLASS_OF(CSchicht)
 

@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr UINT IDS_UMLAUFSINN_KORRIGIERT = 8080;
-constexpr UINT IDS_FALSCHER_UMLAUFSINN = 8079;
 constexpr UINT ID_HAUSGRUND_LOESCHEN = 33393;
 constexpr LPARAM kHintNeuZeichnen = 7;
 
@@ -50,9 +48,9 @@ void CDocumentGrundrissUmgebung::AnsichtenAktualisieren()
     m_Document.UpdateAllViews(nullptr, kHintNeuZeichnen);
 }
 
-void CDocumentGrundrissUmgebung::MeldeUmlaufsinnKorrigiert()
+void CDocumentGrundrissUmgebung::ZeigeHinweis(UINT nText, UINT nTitel)
 {
-    TamrolMessageBoxIds(IDS_UMLAUFSINN_KORRIGIERT, IDS_FALSCHER_UMLAUFSINN, MB_OK | MB_ICONINFORMATION, 0);
+    TamrolMessageBoxIds(nText, nTitel, MB_OK | MB_ICONINFORMATION, 0);
 }
 
 void CDocumentGrundrissUmgebung::LeerenHausGrundLoeschen()

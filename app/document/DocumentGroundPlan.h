@@ -18,7 +18,7 @@ public:
     // The floor, ground-plan input and wall sheets.
     BOOL IstPruefendesBlattAktiv() const override;
     void AnsichtenAktualisieren() override;
-    void MeldeUmlaufsinnKorrigiert() override;
+    void ZeigeHinweis(UINT nText, UINT nTitel) override;
     // Posts "Delete building ground" to the ground-plan input sheet; a failed post is told.
     void LeerenHausGrundLoeschen() override;
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override;

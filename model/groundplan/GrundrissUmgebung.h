@@ -23,8 +23,8 @@ public:
     virtual BOOL IstPruefendesBlattAktiv() const { return FALSE; }
     // All views redraw the project (hint 7).
     virtual void AnsichtenAktualisieren() {}
-    // The box of a ground plan whose orientation was turned round: text 8080, title 8079.
-    virtual void MeldeUmlaufsinnKorrigiert() {}
+    // An information box of language texts: the text and its title.
+    virtual void ZeigeHinweis(UINT nText, UINT nTitel) { (void)nText, (void)nTitel; }
     // The ground-plan input sheet is asked to delete its ground plan, which lost its last side.
     virtual void LeerenHausGrundLoeschen() {}
 

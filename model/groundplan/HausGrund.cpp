@@ -35,6 +35,8 @@ constexpr UINT IDS_X_POSITION = 4006;
 constexpr UINT IDS_Y_POSITION = 4007;
 constexpr UINT IDS_GEBAEUDEWINKEL = 1003;
 constexpr UINT IDS_GRAD = 40002;
+constexpr UINT IDS_FALSCHER_UMLAUFSINN = 8079;
+constexpr UINT IDS_UMLAUFSINN_KORRIGIERT = 8080;
 
 // The value ids of the ground plan's dialog items.
 constexpr int kIdName = 40061;
@@ -510,7 +512,7 @@ void CHausGrund::PruefeUmlaufsinn()
         dSumme += kPi - NormalizeAngle(GetHausseite(n)->GetWinkel());
     if (dSumme >= 0.0)
         return;
-    CGrundrissUmgebung::Get().MeldeUmlaufsinnKorrigiert();
+    CGrundrissUmgebung::Get().ZeigeHinweis(IDS_UMLAUFSINN_KORRIGIERT, IDS_FALSCHER_UMLAUFSINN);
     for (int n = GetAnzahlHausseiten(); n >= 1; --n)
     {
         CWand* pSeite = GetHausseite(n);

@@ -319,6 +319,9 @@ void CWand::MakeDirty()
     SwallowExceptions(
         [this]
         {
+            // Whether the outline closes may have changed with the side.
+            if (CHausGrund* pHausGrund = GetHausGrund())
+                pHausGrund->VerwerfePruefung();
             if (m_pSchichten)
                 m_pSchichten->GeometrieZuruecksetzen();
             // A side that is dirty already has told its followers.

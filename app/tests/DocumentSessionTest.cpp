@@ -52,6 +52,8 @@ protected:
     void Command(UINT nId) { m_pFrame->SendMessage(WM_COMMAND, nId); }
     // The storeys of the open project by name.
     static std::vector<CString> Storeys() { return GeschossNamen(GetBauvorhaben()); }
+    // The storey that the first sheet of a new project makes for its roof (text 6010).
+    inline static const CString kDachgrund = "Roof Ground";
     CString File(const char* name) const { return m_Folder / name; }
     // The same in the program's own form, as the file dialog answers it.
     CString ProgramPath(const char* name) const
@@ -82,7 +84,7 @@ TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
     EXPECT_EQ(GetTamrolDoc(), nullptr);
     ASSERT_NE(OpenProjectFile(*s_pApp, File("x.tam")), nullptr);
     EXPECT_TRUE(m_User.m_Messages.empty()) << "a project of this version opens without a notice";
-    EXPECT_EQ(Storeys(), (std::vector<CString>{"EG", "DG"}));
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG", "DG"}));
 
     m_User.Choose(File("x.tac"), 2);
     Command(ID_FILE_SAVE_AS);
@@ -91,7 +93,7 @@ TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
         "uncompress -c '" + std::string(File("x.tac")) + "' > '" + std::string(File("y.tam")) + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_NE(OpenProjectFile(*s_pApp, File("y.tam")), nullptr);
-    EXPECT_EQ(Storeys(), (std::vector<CString>{"EG", "DG"}));
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG", "DG"}));
     EXPECT_TRUE(m_User.m_Messages.empty());
     EXPECT_EQ(FilesIn(m_Folder.Path()), (std::set<std::string>{"x.tac", "x.tam", "y.tam"}))
         << "no temporary file remains";
@@ -127,14 +129,14 @@ TEST_F(UiDocumentSession, OpenTurnsBackupsAndArchivesIntoProjectFiles)
               (std::set<std::string>{"Haus.tac", "Haus.tam", "Hausbak.tam", "Hausbak1.tam"}));
     ASSERT_NE(GetTamrolDoc(), nullptr);
     EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("Hausbak1.tam"));
-    EXPECT_EQ(Storeys(), std::vector<CString>{"EG"});
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG"}));
 
     m_User.Choose(File("Haus.tac"), 4);
     m_User.Choose(File("Entpackt.tam"));
     OpenProjectFromDialog(*s_pApp, imports);
     ASSERT_NE(GetTamrolDoc(), nullptr);
     EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("Entpackt.tam"));
-    EXPECT_EQ(Storeys(), std::vector<CString>{"EG"});
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG"}));
     EXPECT_TRUE(imports.m_Paths.empty());
     EXPECT_TRUE(m_User.m_Messages.empty());
 }

@@ -238,7 +238,8 @@ TEST_F(DocumentTest, AnOldProjectNotesTheVersionOfItsFile)
         CString strNote1;
         CString strNote2;
     };
-    for (const Case& test : {Case{19, written, " <= " + written}, Case{20, "", ""}})
+    const CString current = CBauvorhaben::kVersionsText;
+    for (const Case& test : {Case{19, written, " <= " + written}, Case{20, current, current}})
     {
         SCOPED_TRACE(test.nDatenVersion);
         NewProject();

@@ -42,7 +42,7 @@ void MacheAlteProjektVersion(const CString& path, WORD nVersion)
     const std::size_t nVersionWort = nName + 12 + 2 + 2;
     const std::size_t nTexte = nVersionWort + 2 + 12;
     std::size_t nEnde = nTexte;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2 && nVersion < 20; ++i)
         nEnde += 1 + static_cast<unsigned char>(bytes[nEnde]);
     bytes.erase(nTexte, nEnde - nTexte);
     bytes[nVersionWort] = static_cast<char>(nVersion & 0xFF);

@@ -82,6 +82,6 @@ inline std::set<std::string> FilesIn(const std::string& folder)
 void FuegeGeschossHinzu(CBauvorhaben& projekt, const char* pszName, int nHausGruende, int nBoeden = 0);
 // The names of the project's storeys in their order.
 std::vector<CString> GeschossNamen(const CBauvorhaben* pProjekt);
-// Rewrites a saved project file as one whose project record has the older data version (17 to
-// 19), which held neither of the version texts.
+// Rewrites a saved project file as one whose project record has an older data version (17 to 20);
+// below 20 the record held neither of the version texts.
 void MacheAlteProjektVersion(const CString& path, WORD nVersion);

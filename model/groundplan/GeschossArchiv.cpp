@@ -3,6 +3,7 @@
 #include "model/groundplan/Geschoss.h"
 
 #include "core/VersionWord.h"
+#include "model/groundplan/ArchivFlag.h"
 #include "geometry/ObjKante.h"
 #include "geometry/areas/Flaeche.h"
 #include "model/cad/CadObjekte.h"
@@ -18,18 +19,6 @@ namespace
 constexpr WORD kVersion = 16;
 // The name the roof-ground storey had before it was marked by a flag.
 constexpr const char* kAlterDachgrundName = "Dachgrund";
-
-void SchreibeFlag(CArchive& ar, BOOL bFlag)
-{
-    ar << static_cast<LONG>(bFlag ? 1 : 0);
-}
-
-BOOL LiesFlag(CArchive& ar)
-{
-    LONG nFlag = 0;
-    ar >> nFlag;
-    return nFlag != 0;
-}
 } // namespace
 
 void CGeschoss::Serialize(CArchive& ar)
@@ -49,12 +38,12 @@ void CGeschoss::WriteVersion16(CArchive& ar)
     ar << m_AussenwandTyp << m_InnenwandTyp;
     m_CadObjekte.Serialize(ar);
     m_BodenplattenTraeger.Serialize(ar);
-    SchreibeFlag(ar, m_bDachgrund);
+    SchreibeFlag(ar, m_bDachgrund != FALSE);
     ar << m_pWandhoehe << m_Tragrichtung;
-    SchreibeFlag(ar, m_bBearbeiten);
-    SchreibeFlag(ar, m_bAnzeigen);
+    SchreibeFlag(ar, m_bBearbeiten != FALSE);
+    SchreibeFlag(ar, m_bAnzeigen != FALSE);
     m_Kanten.Serialize(ar);
-    SchreibeFlag(ar, m_bNeuBerechnen);
+    SchreibeFlag(ar, m_bNeuBerechnen != FALSE);
     m_Boeden.Serialize(ar);
     // The three heights of the first files live in the wall heights now.
     ar << m_Name << 0.0 << 0.0 << 0.0;

@@ -2,6 +2,7 @@
 #include "model/groundplan/Wand.h"
 
 #include "core/VersionWord.h"
+#include "model/groundplan/ArchivFlag.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerFlaeche.h"
 #include "model/groundplan/HausGrund.h"
@@ -17,18 +18,6 @@
 namespace
 {
 constexpr WORD kVersion = 22;
-
-void SchreibeFlag(CArchive& ar, bool bFlag)
-{
-    ar << static_cast<LONG>(bFlag ? 1 : 0);
-}
-
-bool LiesFlag(CArchive& ar)
-{
-    LONG nFlag = 0;
-    ar >> nFlag;
-    return nFlag != 0;
-}
 } // namespace
 
 void CWand::Serialize(CArchive& ar)

@@ -75,15 +75,33 @@ std::string Hex(const Bytes& bytes)
                                          << Hex(ist.substr(nAb, 48)) << "golden:\n" << Hex(golden.substr(nAb, 48));
 }
 
+// The archive error that reading the bytes as a T raises; none when it succeeds.
+template <class T> int Ursache(const Bytes& bytes)
+{
+    int nCause = CArchiveException::none;
+    Load<T>(bytes, &nCause);
+    return nCause;
+}
+
 // Every truncation of a record is refused with the archive's error.
 template <class T> void JederAbschnittScheitert(const Bytes& record)
 {
     for (std::size_t n = 0; n < record.size(); ++n)
-    {
-        int nCause = CArchiveException::none;
-        Load<T>(record.substr(0, n), &nCause);
-        ASSERT_NE(nCause, CArchiveException::none) << "cut at " << n << " of " << record.size();
-    }
+        ASSERT_NE(Ursache<T>(record.substr(0, n)), CArchiveException::none) << "cut at " << n << " of " << record.size();
+}
+
+// The object is written as the golden record of that name, read back and written again the same;
+// every truncation of the record is refused. Answers the object read.
+template <class T> CRefPointer<T> WieGolden(const T& objekt, const char* pszName)
+{
+    const Bytes golden = Golden(pszName);
+    EXPECT_TRUE(GleichGolden(Store(&objekt), golden)) << pszName;
+    CRefPointer<T> pGelesen = Load<T>(golden);
+    if (!pGelesen)
+        return pGelesen;
+    EXPECT_TRUE(GleichGolden(Store(pGelesen), golden)) << pszName << " read and written again";
+    JederAbschnittScheitert<T>(golden);
+    return pGelesen;
 }
 
 // Writes an object of class T as an older version would have: its class and base part as today,
@@ -166,16 +184,11 @@ TEST_F(GrundrissArchiv, WallHeightsVersion5)
     pWandhoehe->SetDeckenstaerke(0.2);
     pWandhoehe->SetWandhoehe(2.6);
     pWandhoehe->SetInnenwandhoehe(2.4);
-    const Bytes golden = Golden("Wandhoehe-v5.hex");
-    ASSERT_TRUE(GleichGolden(Store(pWandhoehe), golden));
-
-    CRefPointer<CWandhoehe> pGelesen = Load<CWandhoehe>(golden);
+    CRefPointer<CWandhoehe> pGelesen = WieGolden<CWandhoehe>(*pWandhoehe, "Wandhoehe-v5.hex");
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_DOUBLE_EQ(pGelesen->GetUntereHoehe(), 2.5);
     EXPECT_DOUBLE_EQ(pGelesen->GetInnenwandhoehe(), 2.4);
     EXPECT_TRUE(pGelesen->m_DachWandangleich.IsUnset());
-    EXPECT_TRUE(GleichGolden(Store(pGelesen), golden));
-    JederAbschnittScheitert<CWandhoehe>(golden);
 }
 
 TEST_F(GrundrissArchiv, WallHeightsOfOlderVersions)
@@ -221,19 +234,15 @@ TEST_F(GrundrissArchiv, WallHeightsOfOlderVersions)
 
     for (WORD wVersion : {0, 6})
     {
-        int nCause = CArchiveException::none;
-        Load<CWandhoehe>(alt(wVersion, hoehen), &nCause);
-        EXPECT_EQ(nCause, CArchiveException::badSchema) << wVersion;
+        EXPECT_EQ(Ursache<CWandhoehe>(alt(wVersion, hoehen)), CArchiveException::badSchema) << wVersion;
     }
 }
 
 TEST_F(GrundrissArchiv, HouseSideVersion22)
 {
     CRefPointer<CWand> pSeite = Seite();
+    CRefPointer<CWand> pGelesen = WieGolden<CWand>(*pSeite, "Wand-v22.hex");
     const Bytes golden = Golden("Wand-v22.hex");
-    ASSERT_TRUE(GleichGolden(Store(pSeite), golden));
-
-    CRefPointer<CWand> pGelesen = Load<CWand>(golden);
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_DOUBLE_EQ(pGelesen->GetLaenge(), 4.0);
     EXPECT_DOUBLE_EQ(pGelesen->GetWinkel(), kRecht);
@@ -241,8 +250,6 @@ TEST_F(GrundrissArchiv, HouseSideVersion22)
     EXPECT_EQ(pGelesen->m_nNummer, 7);
     EXPECT_FALSE(pGelesen->m_bSchwelle);
     EXPECT_EQ(pGelesen->GetWandhoehe()->m_UntereHoehe.IsUnset(), TRUE);
-    EXPECT_TRUE(GleichGolden(Store(pGelesen), golden));
-    JederAbschnittScheitert<CWand>(golden);
 
     // The carrier planes of an old project are dropped, never written.
     CRefPointer<CWand> pAlt = Seite();
@@ -258,9 +265,7 @@ TEST_F(GrundrissArchiv, HouseSideVersion22)
         const std::size_t nVersion = fassung.find("CWand") + 5 + 4;
         ASSERT_EQ(fassung.substr(nVersion, 2), Le16(22));
         fassung.replace(nVersion, 2, Le16(wVersion));
-        int nCause = CArchiveException::none;
-        Load<CWand>(fassung, &nCause);
-        EXPECT_EQ(nCause, CArchiveException::badSchema) << wVersion;
+        EXPECT_EQ(Ursache<CWand>(fassung), CArchiveException::badSchema) << wVersion;
     }
 }
 
@@ -268,10 +273,7 @@ TEST_F(GrundrissArchiv, GroundPlanVersion4)
 {
     CRefPointer<CGeschoss> pGeschoss(new CGeschoss);
     CRefPointer<CHausGrund> pHausGrund = Quadrat(pGeschoss);
-    const Bytes golden = Golden("HausGrund-v4.hex");
-    ASSERT_TRUE(GleichGolden(Store(pHausGrund), golden));
-
-    CRefPointer<CHausGrund> pGelesen = Load<CHausGrund>(golden);
+    CRefPointer<CHausGrund> pGelesen = WieGolden<CHausGrund>(*pHausGrund, "HausGrund-v4.hex");
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->GetAnzahlHausseiten(), 4);
     EXPECT_EQ(pGelesen->GetHausseite(2)->GetHausGrund(), pGelesen) << "the sides know their ground plan";
@@ -279,12 +281,10 @@ TEST_F(GrundrissArchiv, GroundPlanVersion4)
     EXPECT_EQ(pGelesen->m_nSeriennummer, 3);
     EXPECT_EQ(pGelesen->m_Schalter.m_Value, 0x1234);
     EXPECT_FALSE(pGelesen->IsUngueltig());
-    EXPECT_TRUE(GleichGolden(Store(pGelesen), golden));
-    JederAbschnittScheitert<CHausGrund>(golden);
 
     // A current side past the sides names none.
     const Bytes schalterUndAktuelle = Le16(0x1234) + Le32(4);
-    Bytes fremd = golden;
+    Bytes fremd = Golden("HausGrund-v4.hex");
     const std::size_t nFeld = fremd.find(schalterUndAktuelle);
     ASSERT_NE(nFeld, Bytes::npos);
     for (std::uint32_t nAktuelle : {5u, 0xFFFFFFFFu})
@@ -299,18 +299,13 @@ TEST_F(GrundrissArchiv, GroundPlanVersion4)
 TEST_F(GrundrissArchiv, StoreyVersion16)
 {
     CRefPointer<CGeschoss> pGeschoss = Erdgeschoss();
-    const Bytes golden = Golden("Geschoss-v16.hex");
-    ASSERT_TRUE(GleichGolden(Store(pGeschoss), golden));
-
-    CRefPointer<CGeschoss> pGelesen = Load<CGeschoss>(golden);
+    CRefPointer<CGeschoss> pGelesen = WieGolden<CGeschoss>(*pGeschoss, "Geschoss-v16.hex");
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->GetName(), CString("EG"));
     EXPECT_FALSE(pGelesen->IsDachgrund());
     EXPECT_EQ(pGelesen->GetAnzahlHausseiten(), 4);
     EXPECT_EQ(pGelesen->GetHausGrund(1)->GetGeschoss(), pGelesen);
     EXPECT_DOUBLE_EQ(pGelesen->GetHausseite(1)->GetHoehe(), 2.5);
-    EXPECT_TRUE(GleichGolden(Store(pGelesen), golden));
-    JederAbschnittScheitert<CGeschoss>(golden);
 }
 
 TEST_F(GrundrissArchiv, StoreysOfOlderVersions)
@@ -351,19 +346,14 @@ TEST_F(GrundrissArchiv, StoreysOfOlderVersions)
 
     for (WORD wVersion : {0, 17})
     {
-        int nCause = CArchiveException::none;
-        Load<CGeschoss>(version5(wVersion, "EG"), &nCause);
-        EXPECT_EQ(nCause, CArchiveException::badSchema) << wVersion;
+        EXPECT_EQ(Ursache<CGeschoss>(version5(wVersion, "EG")), CArchiveException::badSchema) << wVersion;
     }
 }
 
 TEST_F(GrundrissArchiv, ProjectRecordVersion21)
 {
     CRefPointer<CBauvorhaben> pProjekt = Projekt();
-    const Bytes golden = Golden("Bauvorhaben-v21.hex");
-    ASSERT_TRUE(GleichGolden(Store(pProjekt), golden));
-
-    CRefPointer<CBauvorhaben> pGelesen = Load<CBauvorhaben>(golden);
+    CRefPointer<CBauvorhaben> pGelesen = WieGolden<CBauvorhaben>(*pProjekt, "Bauvorhaben-v21.hex");
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->m_nDatenVersion, 21);
     EXPECT_EQ(pGelesen->GetKonstruktionsart(), CBauvorhaben::kNichtGewaehlt);
@@ -372,8 +362,6 @@ TEST_F(GrundrissArchiv, ProjectRecordVersion21)
     ASSERT_NE(pGelesen->FindeGeschoss("EG"), nullptr);
     EXPECT_EQ(pGelesen->FindeGeschoss("EG")->GetAnzahlHausseiten(), 4);
     EXPECT_EQ(GetSeriennummer(), 100);
-    EXPECT_TRUE(GleichGolden(Store(pGelesen), golden));
-    JederAbschnittScheitert<CBauvorhaben>(golden);
 }
 
 TEST_F(GrundrissArchiv, SavingKeepsTheMakersVersionAndWritesItsOwn)
@@ -447,8 +435,6 @@ TEST_F(GrundrissArchiv, OlderProjectRecords)
     ASSERT_NE(Load<CBauvorhaben>(AltesProjekt(8, pAlt, nullptr, 2)), nullptr);
     EXPECT_EQ(GetAktuellerHausGrundIndex(), 0);
 
-    int nCause = CArchiveException::none;
-    Load<CBauvorhaben>(AltesProjekt(22, nullptr, nullptr, 0), &nCause);
-    EXPECT_EQ(nCause, CArchiveException::badSchema);
+    EXPECT_EQ(Ursache<CBauvorhaben>(AltesProjekt(22, nullptr, nullptr, 0)), CArchiveException::badSchema);
 }
 } // namespace

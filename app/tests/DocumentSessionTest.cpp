@@ -1,4 +1,5 @@
 #include "app/document/ProjectOpening.h"
+#include "app/frame/GeschossBar.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
@@ -9,7 +10,9 @@
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/resource.h"
 
@@ -97,6 +100,35 @@ TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
     EXPECT_TRUE(m_User.m_Messages.empty());
     EXPECT_EQ(FilesIn(m_Folder.Path()), (std::set<std::string>{"x.tac", "x.tam", "y.tam"}))
         << "no temporary file remains";
+}
+
+TEST_F(UiDocumentSession, TheStoreyBarShowsTheStoreysOfTheOpenedProject)
+{
+    NewProject(*s_pApp);
+    FuegeGeschossHinzu(*GetBauvorhaben(), "EG", 1);
+    FuegeGeschossHinzu(*GetBauvorhaben(), "DG", 2);
+    m_User.Choose(File("Haus.tam"), 1);
+    Command(ID_FILE_SAVE_AS);
+    s_pApp->CloseAllDocuments(FALSE);
+    ASSERT_NE(OpenProjectFile(*s_pApp, File("Haus.tam")), nullptr);
+    AfxPumpMessages();
+
+    CGeschossBar* pBar = m_pFrame->GetGeschossBar();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    for (CListBox* pListe : {pBar->GetEditList(), pBar->GetShowList()})
+    {
+        ASSERT_NE(pListe, nullptr);
+        std::vector<CString> eintraege(static_cast<std::size_t>(pListe->GetCount()));
+        for (int i = 0; i < pListe->GetCount(); ++i)
+            pListe->GetText(i, eintraege[static_cast<std::size_t>(i)]);
+        // A roof ground without ground plans is listed in the wall sheet only.
+        EXPECT_EQ(eintraege, (std::vector<CString>{"EG", "DG"}));
+    }
+    EXPECT_EQ(pBar->GetEditList()->GetCurSel(), 0) << "one storey is edited";
+    m_pFrame->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-storey-bar.png"));
 }
 
 TEST_F(UiDocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)

@@ -251,6 +251,13 @@ TEST_F(GrundrissArchiv, HouseSideVersion22)
     EXPECT_FALSE(pGelesen->m_bSchwelle);
     EXPECT_EQ(pGelesen->GetWandhoehe()->m_UntereHoehe.IsUnset(), TRUE);
 
+    // An object of another class where the wall heights stand is refused.
+    Bytes fremd = golden;
+    const std::size_t nKlasse = fremd.find("CWandhoehe");
+    ASSERT_NE(nKlasse, Bytes::npos);
+    fremd.replace(nKlasse, 10, "CSchichten");
+    EXPECT_NE(Ursache<CWand>(fremd), CArchiveException::none);
+
     // The carrier planes of an old project are dropped, never written.
     CRefPointer<CWand> pAlt = Seite();
     pAlt->GetAltTraegerFlaechen().Add(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche));

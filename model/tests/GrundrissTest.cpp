@@ -13,6 +13,7 @@
 #include "geometry/ObjPunkt.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/StringArray.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,57 @@ TEST_F(Grundriss, TheStoreyNumbersItsSidesThroughAllGroundPlans)
     CRefPointer<CWand> pFremde(new CWand);
     EXPECT_EQ(pGeschoss->GetWandIndex(pFremde), 0);
     EXPECT_EQ(pGeschoss->FindeHausGrund(pZweiter), 2);
+}
+
+TEST_F(Grundriss, TheInformationLinesOfAGroundPlan)
+{
+    CRefPointer<CGeschoss> pGeschoss = Geschoss();
+    HausGrund(*pGeschoss, kQuadrat);
+    CHausGrund* pZweiter = HausGrund(*pGeschoss, kQuadrat);
+    CStringArray zeilen;
+    pZweiter->GetInfoTexte(zeilen);
+    ASSERT_EQ(zeilen.GetSize(), 4);
+    EXPECT_EQ(zeilen[0], CString("Building Ground:2"));
+    EXPECT_EQ(zeilen[1].Left(14), CString("x - Position \t"));
+    EXPECT_EQ(zeilen[2].Left(13), CString("y - Position\t"));
+    EXPECT_EQ(zeilen[3].Left(16), CString("Building angle\t\t"));
+    EXPECT_EQ(zeilen[3].Right(1), CString("\xB0"));
+}
+
+TEST_F(Grundriss, TransformingAStoreyMovesItsGroundPlans)
+{
+    CRefPointer<CGeschoss> pGeschoss = Geschoss(1.0);
+    CHausGrund* pHausGrund = HausGrund(*pGeschoss, kQuadrat);
+    const CPunkt achse(0, 0, 1);
+    const CPunkt zentrum(0, 0, 0);
+    const CAffineAbbildung drehung(achse, kRecht, &zentrum);
+    pGeschoss->Transformieren(&drehung);
+    EXPECT_NEAR(pHausGrund->GetWinkel(), kRecht, 1e-12);
+    EXPECT_TRUE(PunktNahe(Umriss(*pHausGrund)[1], CPunkt(0, 2, 1)));
+    EXPECT_DOUBLE_EQ(pGeschoss->GetWandhoehe()->GetUntereHoehe(), 1.0);
+
+    CAffineAbbildung verschiebung;
+    verschiebung.SetVerschiebung(CPunkt(3, 4, 0.5));
+    pGeschoss->Transformieren(&verschiebung);
+    EXPECT_TRUE(PunktNahe(pHausGrund->GetUrsprung(), CPunkt(3, 4, 1.5)));
+    EXPECT_DOUBLE_EQ(pGeschoss->GetWandhoehe()->GetUntereHoehe(), 1.5);
+}
+
+TEST_F(Grundriss, StoreysWithinAStorey)
+{
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    m_Umgebung.m_pProjekt = pProjekt;
+    CGeschoss* pEG = pProjekt->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5);
+    for (const auto& [pszName, dHoehe] : {std::pair{"KG", -2.5}, {"Podest", 0.1}, {"OG", 2.7}, {"Galerie", 3.4},
+                                          {"DG", 3.6}})
+        pProjekt->NeuesGeschoss(pszName, dHoehe, 0.2, 2.5, 2.5);
+    CRefObjectArray<CGeschoss> imBereich;
+    pEG->GetGeschosseImBereich(imBereich);
+    std::vector<CString> namen;
+    for (int i = imBereich.m_nBase; i <= imBereich.GetUpperBound(); ++i)
+        namen.push_back(imBereich.GetAt(i)->GetName());
+    EXPECT_EQ(namen, (std::vector<CString>{"OG", "Galerie"})) << "above lower + 0.1, below lower + wall height + 1";
+    m_Umgebung.m_pProjekt = nullptr;
 }
 
 TEST_F(Grundriss, LinkNumbersFollowInsertedAndRemovedSides)

@@ -1,6 +1,7 @@
 #include "app/shell/MainFrame.h"
 
 #include "app/document/DocumentServices.h"
+#include "app/document/DocumentStoreys.h"
 #include "app/frame/FrameSheet.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/TamrolApp.h"
@@ -216,6 +217,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int nIndex : kSheetBars)
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
+    m_pGeschosse = std::make_unique<CProjektGeschosse>();
     return 0;
 }
 

@@ -18,6 +18,7 @@
 
 class CArbeitsBlatt;
 class CBauvorhaben;
+class CProjektGeschosse;
 class CCmdUI;
 class CDocumentServices;
 class CFrameSheet;
@@ -172,4 +173,5 @@ private:
     std::unique_ptr<CGeschossBar> m_pGeschossBar;
     int m_nLayoutInsert = 0;
     std::unique_ptr<CDocumentServices> m_pDocumentServices;
+    std::unique_ptr<CProjektGeschosse> m_pGeschosse;
 };

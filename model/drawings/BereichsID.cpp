@@ -1,5 +1,6 @@
 #include "model/drawings/BereichsID.h"
 
+#include "core/GraphObjDaten.h"
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
@@ -9,6 +10,9 @@
 namespace
 {
 constexpr WORD kVersion = 7;
+
+// Stored graphic parts that name the work area they were made for read their identifier back.
+const bool s_bMacherBekannt = (SetBereichsIDMacher([]() -> CObject* { return new CBereichsID; }), true);
 
 // The two unit vectors spanning a projection of the kind; zero vectors for an unknown kind.
 void ProjektionsAchsen(int nArt, CPunkt& p, CPunkt& q)

@@ -78,7 +78,7 @@ void CPrinterProfiles::LoadKind(int nKind)
     CRefPointer<CPrinterSettings> pFirst = new CPrinterSettings(nKind);
     list.Add(pFirst);
     CFile file;
-    if (!file.Open(GetFileName(nKind), CFile::modeRead | CFile::typeBinary))
+    if (m_strFolder.IsEmpty() || !file.Open(GetFileName(nKind), CFile::modeRead | CFile::typeBinary))
         return;
     try
     {
@@ -101,6 +101,9 @@ void CPrinterProfiles::LoadKind(int nKind)
 
 BOOL CPrinterProfiles::Save(int nKind) const
 {
+    // Without a settings folder there is nowhere to keep them.
+    if (m_strFolder.IsEmpty())
+        return FALSE;
     const CPrinterProfileList& list = GetList(nKind);
     int nWritten = 0;
     for (int i = 0; i < list.GetSize(); ++i)

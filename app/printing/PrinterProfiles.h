@@ -9,8 +9,6 @@
 
 #include <array>
 
-using CPrinterProfileList = CRefObjectArray<CPrinterSettings>;
-
 // The page of the layout sheet's insert, which replaces the printer's page while it is placed.
 struct PageInsert
 {

@@ -5,6 +5,7 @@
 #include "app/shell/AppServices.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/start/ProgramFolders.h"
 #include "app/views/ProjektModell.h"
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
@@ -34,6 +35,8 @@ ON_WM_TIMER()
 ON_WM_SIZE()
 ON_WM_GETMINMAXINFO()
 ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_ANGLE_1, ID_INDICATOR_Y, &CMainFrame::OnUpdatePane)
+ON_COMMAND(ID_PRINTER_MANAGER, &CMainFrame::OnPrinterManager)
+ON_COMMAND(ID_LAYOUT_PRINTER_SETUP, &CMainFrame::OnLayoutPrinterSetup)
 END_MESSAGE_MAP()
 
 namespace
@@ -144,7 +147,12 @@ int SettingFlag(int CAllgemeineEinstellungen::*pMember)
 }
 } // namespace
 
-CMainFrame::CMainFrame() : m_strIdleText(LoadLanguageString(kIdleText)) {}
+CMainFrame::CMainFrame()
+    : m_strIdleText(LoadLanguageString(kIdleText)),
+      m_pPrinterProfiles(std::make_unique<CPrinterProfiles>(GetPfad(PFAD_INITS, TRUE)))
+{
+    LoadPrinterProfiles();
+}
 
 CMainFrame::~CMainFrame() = default;
 
@@ -216,6 +224,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int nIndex : kSheetBars)
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
+    ShowPrinterName(kPrinterKindGraphics);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "app/frame/TamDlgBar.h"
 #include "app/frame/TamrolStatusBar.h"
 #include "app/frame/TamrolToolBar.h"
+#include "app/printing/PrinterProfiles.h"
 #include "geometry/Punkt2D.h"
 #include "platform/ui/MDIWnd.h"
 
@@ -118,6 +119,23 @@ public:
 
     void RestartSaveReminder();
 
+    // The printer profiles of the three kinds of printout (MainFramePrinting.cpp).
+    void LoadPrinterProfiles();
+    BOOL SavePrinterProfiles(int nKind);
+    void SelectCurrentProfiles();
+    // Makes the profile at the index the active one of the kind and lets the views know (hint 4).
+    void SetActiveProfile(int nKind, int nIndex);
+    // The current profile of kind 0 or 2, and of kind 1 for any other value.
+    CPrinterSettings* GetPrinterProfile(int nKind) const;
+    PageMargins GetPageMargins(int nKind) const;
+    // The printable page in metres of the kind's printer, or of the insert while one is placed.
+    PageSize GetPageSize(int nKind) const;
+    // The insert of the layout sheet, in metres; its page while the insert mode is on.
+    void SetLayoutInsertPage(double dWidth, double dHeight, BOOL bRotated);
+    // The kind's printer in the status bar's printer pane.
+    void ShowPrinterName(int nKind);
+    CPrinterProfiles& GetPrinterProfiles() { return *m_pPrinterProfiles; }
+
     CTamrolToolBar& GetToolBar(int nIndex) { return m_wndToolBar[static_cast<std::size_t>(nIndex)]; }
     CTamrolStatusBar& GetStatusBar() { return m_wndStatusBar; }
     CTamDlgBar& GetDialogBar() { return m_wndDlgBar; }
@@ -159,6 +177,9 @@ private:
     void OnPlattenplan(BOOL bMaschine);
     LRESULT OnShowMember(WPARAM wParam, LPARAM lParam);
     LRESULT OnSendToMachine(WPARAM wParam, LPARAM lParam);
+    void OnPrinterManager();
+    void OnLayoutPrinterSetup();
+    PageInsert LayoutInsert() const;
 
     std::array<CTamrolToolBar, kToolBarCount> m_wndToolBar;
     CTamDlgBar m_wndDlgBar;
@@ -172,4 +193,7 @@ private:
     std::unique_ptr<CGeschossBar> m_pGeschossBar;
     int m_nLayoutInsert = 0;
     std::unique_ptr<CDocumentServices> m_pDocumentServices;
+    std::unique_ptr<CPrinterProfiles> m_pPrinterProfiles;
+    PageSize m_LayoutInsertPage;
+    BOOL m_bLayoutInsertRotated = FALSE;
 };

@@ -3,7 +3,7 @@
 // device-mode blocks; whoever needs them beyond a call (a print dialog, a printout) takes copies.
 #pragma once
 
-#include "core/RefObject.h"
+#include "core/RefObjectArray.h"
 #include "dialogs/printer/PrinterProfileRecord.h"
 #include "platform/base/Rect.h"
 #include "platform/ui/GlobalMemory.h"
@@ -81,6 +81,9 @@ private:
     CGlobalBlock m_devMode;
 };
 DECLARE_RUNTIME_CLASS_OF_AS(CPrinterSettings, RUNTIME_CLASS(CRefObject))
+
+// A list of profiles of one kind, index base 0.
+using CPrinterProfileList = CRefObjectArray<CPrinterSettings>;
 
 // The name of the profile file of the kind: "list.prs" for lists, "zv.prs" for the layout sheet,
 // "graf.prs" for every other kind.

@@ -136,6 +136,12 @@ public:
     void ShowPrinterName(int nKind);
     CPrinterProfiles& GetPrinterProfiles() { return *m_pPrinterProfiles; }
 
+    // Every help request ends here: the id mapped through the help-id map, the help shown
+    // (MainFrameHelp.cpp).
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd);
+    // 0 while no menu is open, 1 while a pop-up or separator is highlighted, else the command.
+    UINT GetLastMenuItem() const { return m_nLastMenuItem; }
+
     CTamrolToolBar& GetToolBar(int nIndex) { return m_wndToolBar[static_cast<std::size_t>(nIndex)]; }
     CTamrolStatusBar& GetStatusBar() { return m_wndStatusBar; }
     CTamDlgBar& GetDialogBar() { return m_wndDlgBar; }
@@ -177,6 +183,12 @@ private:
     void OnPlattenplan(BOOL bMaschine);
     LRESULT OnShowMember(WPARAM wParam, LPARAM lParam);
     LRESULT OnSendToMachine(WPARAM wParam, LPARAM lParam);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    void OnHelpKey();
+    void OnHelpIndex();
+    void OnHelpIndexTopics();
+    void OnHelpFirstSteps();
+    void OnHelpGlossary();
     void OnPrinterManager();
     void OnLayoutPrinterSetup();
     PageInsert LayoutInsert() const;
@@ -196,4 +208,5 @@ private:
     std::unique_ptr<CPrinterProfiles> m_pPrinterProfiles;
     PageSize m_LayoutInsertPage;
     BOOL m_bLayoutInsertRotated = FALSE;
+    UINT m_nLastMenuItem = 0;
 };

@@ -1,0 +1,74 @@
+// The main frame's help: the help menu, F1 by the highlighted menu item, and the one operation that
+// every help request ends in.
+#include "app/shell/MainFrame.h"
+
+#include "app/help/HelpRequest.h"
+#include "app/help/HilfeMap.h"
+#include "app/start/ProgramFolders.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/WinApp.h"
+
+namespace
+{
+// The highlighted menu item of a menu-select notice.
+UINT MenuItemOf(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    if (nFlags == 0xFFFF && !hSysMenu)
+        return 0;
+    if (nFlags & (MF_POPUP | MF_SEPARATOR))
+        return 1;
+    return nItemID;
+}
+} // namespace
+
+void CMainFrame::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    CMDIFrameWnd::OnMenuSelect(nItemID, nFlags, hSysMenu);
+    m_nLastMenuItem = MenuItemOf(nItemID, nFlags, hSysMenu);
+}
+
+void CMainFrame::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    const DWORD_PTR dwTopic = MapHelpId(HilfeMapFolder(), dwData);
+    const CWinApp* pApp = AfxGetApp();
+    const CString strSuffix = pApp ? pApp->GetProfileString("SPRACHE", "SPRACHE", "") : CString();
+    const CString strDocument = HelpDocument(GetPfad(PFAD_PROGRAMM, TRUE), strSuffix, dwTopic);
+    // Without help files the request shows nothing.
+    if (!strDocument.IsEmpty())
+        CHelpViewer::Get().Show(strDocument, dwTopic, nCmd);
+}
+
+void CMainFrame::OnHelpKey()
+{
+    switch (m_nLastMenuItem)
+    {
+    case 0:
+        OnHelpIndex();
+        break;
+    case 1:
+        break;
+    default:
+        HtmlHelp(m_nLastMenuItem + kHelpIdOffset, kHelpContext);
+        break;
+    }
+}
+
+void CMainFrame::OnHelpIndex()
+{
+    HtmlHelp(kHelpTopicIndex, kHelpDisplayIndex);
+}
+
+void CMainFrame::OnHelpIndexTopics()
+{
+    HtmlHelp(kHelpTopicIndex, kHelpFinder);
+}
+
+void CMainFrame::OnHelpFirstSteps()
+{
+    HtmlHelp(kHelpTopicFirstSteps, kHelpDisplayTopic);
+}
+
+void CMainFrame::OnHelpGlossary()
+{
+    HtmlHelp(kHelpTopicGlossary, kHelpDisplayTopic);
+}

@@ -1,0 +1,101 @@
+// The main frame's help and printer commands: F1 by the highlighted menu item, the help menu's
+// topics, and the printer pane of the status bar.
+#include "app/help/HelpRequest.h"
+#include "app/tests/TamrolAppTest.h"
+#include "core/ScopedInstall.h"
+#include "model/settings/SettingFunctions.h"
+#include "platform/ui/Menu.h"
+
+#include <vector>
+
+namespace
+{
+struct HelpShown
+{
+    DWORD_PTR topic;
+    UINT command;
+};
+
+class CRecordingViewer : public CHelpViewer
+{
+public:
+    BOOL Show(const CString&, DWORD_PTR dwTopic, UINT nCommand) override
+    {
+        m_Shown.push_back({dwTopic, nCommand});
+        return TRUE;
+    }
+    std::vector<HelpShown> m_Shown;
+
+private:
+    CScopedInstall<CHelpViewer> m_Install{this};
+};
+
+class UiFrameCommands : public TamrolFrameTest
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pFrame)
+        {
+            m_pFrame->DestroyWindow();
+            s_pApp->m_pMainWnd = nullptr;
+        }
+    }
+};
+} // namespace
+
+TEST_F(UiFrameCommands, F1AsksForTheHelpOfTheHighlightedMenuItem)
+{
+    CRecordingViewer viewer;
+    m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_EDIT_PROJECT_INFO, MF_STRING), 0);
+    EXPECT_EQ(m_pFrame->GetLastMenuItem(), static_cast<UINT>(ID_EDIT_PROJECT_INFO));
+    m_pFrame->SendMessage(WM_COMMAND, ID_HELP_KEY);
+    ASSERT_EQ(viewer.m_Shown.size(), 1u);
+    EXPECT_EQ(viewer.m_Shown[0].topic, 99003u);
+    EXPECT_EQ(viewer.m_Shown[0].command, kHelpContext);
+
+    // A highlighted pop-up asks for nothing; a closed menu gives the help's contents.
+    m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP), 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_HELP_KEY);
+    EXPECT_EQ(viewer.m_Shown.size(), 1u);
+    m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_HELP_KEY);
+    ASSERT_EQ(viewer.m_Shown.size(), 2u);
+    EXPECT_EQ(viewer.m_Shown[1].topic, kHelpTopicIndex);
+}
+
+TEST_F(UiFrameCommands, TheHelpMenusTopics)
+{
+    CRecordingViewer viewer;
+    const struct
+    {
+        UINT command;
+        DWORD_PTR topic;
+        UINT helpCommand;
+    } cases[] = {{ID_HELP_INDEX_TOPICS, kHelpTopicIndex, kHelpFinder},
+                 {ID_HELP_FIRST_STEPS, kHelpTopicFirstSteps, kHelpDisplayTopic},
+                 {ID_HELP_GLOSSARY, kHelpTopicGlossary, kHelpDisplayTopic},
+                 {ID_HELP_INDEX, kHelpTopicIndex, kHelpDisplayIndex}};
+    for (const auto& c : cases)
+    {
+        viewer.m_Shown.clear();
+        m_pFrame->SendMessage(WM_COMMAND, c.command);
+        ASSERT_EQ(viewer.m_Shown.size(), 1u) << c.command;
+        EXPECT_EQ(viewer.m_Shown[0].topic, c.topic) << c.command;
+        EXPECT_EQ(viewer.m_Shown[0].command, c.helpCommand) << c.command;
+    }
+}
+
+TEST_F(UiFrameCommands, ThePrinterPaneShowsTheCurrentGraphicsPrinter)
+{
+    CTamrolStatusBar& bar = m_pFrame->GetStatusBar();
+    const CString text = bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_PRINTER));
+    // The printer's own name, or the profile's name when the settings ask for that.
+    const CPrinterSettings* pProfile = m_pFrame->GetPrinterProfile(kPrinterKindGraphics);
+    EXPECT_EQ(text, GetSettingInt("OriginalDruckerName") ? pProfile->GetDeviceName() : pProfile->GetName());
+    EXPECT_FALSE(text.IsEmpty());
+    // Every kind has a current profile, and lists keep the proportion 1 : sqrt 2.
+    const PageSize page = m_pFrame->GetPageSize(kPrinterKindLists);
+    EXPECT_GT(page.dWidth, 0.0);
+    EXPECT_LE(page.dWidth * 1.41421356, page.dHeight + 1e-6);
+}

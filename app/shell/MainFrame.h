@@ -139,6 +139,11 @@ public:
     // Every help request ends here: the id mapped through the help-id map, the help shown
     // (MainFrameHelp.cpp).
     virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd);
+    // Opens the file in the word processor (kOfficeWordProcessor) or the spreadsheet; false when
+    // neither the office program nor the desktop's opener could be started (MainFrameTools.cpp).
+    static constexpr int kOfficeWordProcessor = 1;
+    static constexpr int kOfficeSpreadsheet = 2;
+    static BOOL OpenInOfficeProgram(int nProgram, const CString& strFile);
     // 0 while no menu is open, 1 while a pop-up or separator is highlighted, else the command.
     UINT GetLastMenuItem() const { return m_nLastMenuItem; }
 
@@ -189,6 +194,12 @@ private:
     void OnHelpIndexTopics();
     void OnHelpFirstSteps();
     void OnHelpGlossary();
+    void OnMachineTransfer(UINT nID);
+    void OnUpdateMachineTransfer(CCmdUI* pCmdUI);
+    void OnExport(UINT nID);
+    void OnUpdateExport(CCmdUI* pCmdUI);
+    void OnSystemInfo();
+    void OnAppAbout();
     void OnPrinterManager();
     void OnLayoutPrinterSetup();
     PageInsert LayoutInsert() const;

@@ -1,6 +1,15 @@
 // The main frame's help and printer commands: F1 by the highlighted menu item, the help menu's
-// topics, and the printer pane of the status bar.
+// topics, the printer pane of the status bar, the About box and the first-steps dialog (pictures
+// ui-about-<language>.png and ui-first-steps-<language>.png).
 #include "app/help/HelpRequest.h"
+#include "app/shell/AboutDlg.h"
+#include "app/shell/DlgErsteHilfe.h"
+#include "model/settings/AllgemeineEinstellungen.h"
+#include "model/settings/GlobalSettings.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/WindowPicture.h"
 #include "app/tests/TamrolAppTest.h"
 #include "core/ScopedInstall.h"
 #include "model/settings/SettingFunctions.h"
@@ -98,4 +107,68 @@ TEST_F(UiFrameCommands, ThePrinterPaneShowsTheCurrentGraphicsPrinter)
     const PageSize page = m_pFrame->GetPageSize(kPrinterKindLists);
     EXPECT_GT(page.dWidth, 0.0);
     EXPECT_LE(page.dWidth * 1.41421356, page.dHeight + 1e-6);
+}
+
+TEST_F(UiFrameCommands, TheAboutBoxTellsTheVersionAndBothBuildNumbers)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded());
+        CAboutDlg about(m_pFrame);
+        ASSERT_TRUE(about.Create(CAboutDlg::IDD, m_pFrame));
+        CString text;
+        about.GetDlgItemText(CAboutDlg::kDate, text);
+        EXPECT_EQ(text, CString("M\xE4rz 2005"));
+        about.GetDlgItemText(CAboutDlg::kVersion, text);
+        EXPECT_EQ(text, CString("Version 20.1.512 "));
+        about.GetDlgItemText(CAboutDlg::kBuild, text);
+        EXPECT_EQ(text.Left(15), CString("Build-Nr: 00244"));
+        about.ShowWindow(SW_SHOW);
+        AfxPumpMessages();
+        EXPECT_TRUE(SaveWindowPicture(&about, CString("ui-about-") + (*language ? language : "D") + ".png"));
+        about.DestroyWindow();
+    }
+    EXPECT_EQ(AboutBuildText(), CString("Build-Nr: 00244:00235"));
+}
+
+TEST_F(UiFrameCommands, UncheckingTheFirstStepsAndCancellingEndsThemWithoutHelp)
+{
+    CRecordingViewer viewer;
+    ScratchFolder profileHome;
+    const CScopedInstall<CGlobalSettings, InstallGlobalSettings> settings(&s_pApp->GetGlobalSettings());
+    CAllgemeineEinstellungen* pSettings = GetEinstellungen<CAllgemeineEinstellungen>();
+    ASSERT_NE(pSettings, nullptr);
+    const int nBefore = pSettings->m_ERSTESCHRITTE;
+    pSettings->m_ERSTESCHRITTE = 1;
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        CDlgErsteHilfe pictured(m_pFrame);
+        ASSERT_TRUE(pictured.Create(CDlgErsteHilfe::IDD, m_pFrame));
+        pictured.ShowWindow(SW_SHOW);
+        AfxPumpMessages();
+        EXPECT_TRUE(SaveWindowPicture(&pictured, CString("ui-first-steps-") + (*language ? language : "D") + ".png"));
+        pictured.DestroyWindow();
+    }
+
+    CDlgErsteHilfe dialog(m_pFrame);
+    ASSERT_TRUE(dialog.Create(CDlgErsteHilfe::IDD, m_pFrame));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(CDlgErsteHilfe::kAlwaysShow));
+    dialog.CheckDlgButton(CDlgErsteHilfe::kAlwaysShow, BST_UNCHECKED);
+    dialog.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(pSettings->m_ERSTESCHRITTE, 0);
+    dialog.DestroyWindow();
+    // The next start shows nothing, and no help opened.
+    ShowFirstSteps(*m_pFrame);
+    EXPECT_TRUE(viewer.m_Shown.empty());
+
+    // OK with the box set keeps the dialog for the next start.
+    CDlgErsteHilfe again(m_pFrame);
+    again.m_nErsteSchritte = 1;
+    ASSERT_TRUE(again.Create(CDlgErsteHilfe::IDD, m_pFrame));
+    again.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(pSettings->m_ERSTESCHRITTE, 1);
+    again.DestroyWindow();
+    pSettings->m_ERSTESCHRITTE = nBefore;
 }

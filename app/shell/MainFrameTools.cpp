@@ -1,0 +1,60 @@
+// The main frame's commands that belong to no sheet: the transfers to the machines, the exports,
+// the system-information tool, the About box, and opening a file in an office program.
+#include "app/shell/MainFrame.h"
+
+#include "app/commands/FrameCommandServices.h"
+#include "app/shell/AboutDlg.h"
+#include "app/shell/TamrolApp.h"
+#include "app/start/ProgramFolders.h"
+#include "platform/base/Process.h"
+#include "platform/ui/CmdTarget.h"
+
+void CMainFrame::OnMachineTransfer(UINT nID)
+{
+    const int nKind = MachineKindOfCommand(nID);
+    if (CFrameCommandServices::Get().CanTransferToMachine(nKind))
+        CFrameCommandServices::Get().TransferToMachine(nKind, nullptr);
+}
+
+void CMainFrame::OnUpdateMachineTransfer(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CFrameCommandServices::Get().CanTransferToMachine(MachineKindOfCommand(pCmdUI->m_nID)));
+}
+
+void CMainFrame::OnExport(UINT nID)
+{
+    const FrameExport* pExport = FindFrameExport(nID);
+    auto* pApp = static_cast<CTamrolApp*>(AfxGetApp());
+    if (!pExport || !pApp || !CFrameCommandServices::Get().CanExport(nID))
+        return;
+    CString path = pExport->lpszDefaultName;
+    if (pApp->PromptSaveFile(path, pExport->nFileType))
+        CFrameCommandServices::Get().Export(nID, path);
+}
+
+void CMainFrame::OnUpdateExport(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CFrameCommandServices::Get().CanExport(pCmdUI->m_nID));
+}
+
+void CMainFrame::OnSystemInfo()
+{
+    // The report tool beside the program; it runs on by itself, and a missing tool is no error.
+    AfxStartProgram({GetPfad(PFAD_PROGRAMM, TRUE) + "PELNOR.EXE"});
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg dialog(this);
+    dialog.DoModal();
+}
+
+BOOL CMainFrame::OpenInOfficeProgram(int nProgram, const CString& strFile)
+{
+    // The office suite's word processor (1) or spreadsheet (2); the file is one argument, so that
+    // no text in its name can add others.
+    const CString strModule = nProgram == kOfficeWordProcessor ? "--writer" : "--calc";
+    if (AfxStartProgram({"libreoffice", strModule, strFile}) == ERROR_SUCCESS)
+        return TRUE;
+    return AfxStartProgram({"xdg-open", strFile}) == ERROR_SUCCESS;
+}

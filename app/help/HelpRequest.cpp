@@ -1,12 +1,12 @@
 #include "app/help/HelpRequest.h"
 
 #include "app/help/HilfeMap.h"
+#include "app/start/FileHelpers.h"
 #include "platform/base/ErrorCodes.h"
 #include "platform/base/Path.h"
 #include "platform/base/Process.h"
 
 #include <climits>
-#include <sys/stat.h>
 #include <utility>
 
 namespace
@@ -27,11 +27,6 @@ CString PageFolder(const CString& strProgramFolder, const CString& strSuffix)
     return strHelp + "en/";
 }
 
-bool FileExists(const CString& strPath)
-{
-    struct stat st = {};
-    return ::stat(AfxResolvePath(strPath), &st) == 0 && S_ISREG(st.st_mode);
-}
 } // namespace
 
 DWORD_PTR MapHelpId(const CString& strMapFolder, DWORD_PTR dwId)

@@ -200,6 +200,7 @@ private:
     void OnUpdateExport(CCmdUI* pCmdUI);
     void OnSystemInfo();
     void OnAppAbout();
+    void OnMailProject();
     void OnPrinterManager();
     void OnLayoutPrinterSetup();
     PageInsert LayoutInsert() const;

@@ -3,8 +3,11 @@
 #include "app/shell/MainFrame.h"
 
 #include "app/commands/FrameCommandServices.h"
+#include "app/mail/MailCommand.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/TamrolApp.h"
+#include "app/shell/TamrolDoc.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "app/start/ProgramFolders.h"
 #include "platform/base/Process.h"
 #include "platform/ui/CmdTarget.h"
@@ -57,4 +60,14 @@ BOOL CMainFrame::OpenInOfficeProgram(int nProgram, const CString& strFile)
     if (AfxStartProgram({"libreoffice", strModule, strFile}) == ERROR_SUCCESS)
         return TRUE;
     return AfxStartProgram({"xdg-open", strFile}) == ERROR_SUCCESS;
+}
+
+void CMainFrame::OnMailProject()
+{
+    CTamrolDoc* pDoc = GetTamrolDoc();
+    const CBauvorhaben* pProject = pDoc ? pDoc->GetBauvorhaben() : nullptr;
+    CString name = pProject ? pProject->m_strDateiName : CString();
+    if (name.IsEmpty() && pDoc)
+        name = pDoc->GetTitle();
+    MailProject(this, pProject, name);
 }

@@ -1,7 +1,8 @@
 // The main frame's help and printer commands: F1 by the highlighted menu item, the help menu's
-// topics, the printer pane of the status bar, the About box and the first-steps dialog (pictures
-// ui-about-<language>.png and ui-first-steps-<language>.png).
+// topics, the printer pane of the status bar, the About box, the first-steps dialog and the mail
+// dialog (pictures ui-about-, ui-first-steps- and ui-send-mail-<language>.png).
 #include "app/help/HelpRequest.h"
+#include "app/mail/DlgSendMail.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/DlgErsteHilfe.h"
 #include "model/settings/AllgemeineEinstellungen.h"
@@ -171,4 +172,47 @@ TEST_F(UiFrameCommands, UncheckingTheFirstStepsAndCancellingEndsThemWithoutHelp)
     EXPECT_EQ(pSettings->m_ERSTESCHRITTE, 1);
     again.DestroyWindow();
     pSettings->m_ERSTESCHRITTE = nBefore;
+}
+
+TEST_F(UiFrameCommands, TheMailDialogKeepsTheCustomerAndDisablesItForAnyRecipient)
+{
+    ScratchFolder profileHome;
+    const CScopedInstall<CGlobalSettings, InstallGlobalSettings> settings(&s_pApp->GetGlobalSettings());
+    std::vector<CString> before;
+    for (const char* key : MailCustomer::kKeys)
+        before.push_back(GetSettingString(key));
+    {
+        CDlgSendMail dialog(m_pFrame);
+        ASSERT_TRUE(dialog.Create(CDlgSendMail::IDD, m_pFrame));
+        dialog.SetDlgItemText(CDlgSendMail::kFieldEdits[0], "K-17");
+        dialog.SetDlgItemText(CDlgSendMail::kFieldEdits[9], "Frau Huber");
+        dialog.SetDlgItemText(CDlgSendMail::kProblem, "not kept");
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(2315, BN_CLICKED), 0);
+        EXPECT_EQ(dialog.m_Customer.nRecipient, kRecipientUserDefined);
+        EXPECT_FALSE(dialog.GetDlgItem(CDlgSendMail::kFieldEdits[3])->IsWindowEnabled());
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        dialog.DestroyWindow();
+    }
+    EXPECT_EQ(GetSettingString("KI_KuNr"), CString("K-17"));
+    EXPECT_EQ(GetSettingString("KI_Apartner"), CString("Frau Huber"));
+
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        CDlgSendMail again(m_pFrame);
+        ASSERT_TRUE(again.Create(CDlgSendMail::IDD, m_pFrame));
+        CString text;
+        again.GetDlgItemText(CDlgSendMail::kFieldEdits[0], text);
+        EXPECT_EQ(text, CString("K-17"));
+        again.GetDlgItemText(CDlgSendMail::kProblem, text);
+        EXPECT_TRUE(text.IsEmpty());
+        EXPECT_TRUE(again.IsDlgButtonChecked(2313));
+        EXPECT_TRUE(again.GetDlgItem(CDlgSendMail::kFieldEdits[3])->IsWindowEnabled());
+        again.ShowWindow(SW_SHOW);
+        AfxPumpMessages();
+        EXPECT_TRUE(SaveWindowPicture(&again, CString("ui-send-mail-") + (*language ? language : "D") + ".png"));
+        again.DestroyWindow();
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+        SetSettingString(MailCustomer::kKeys[i], before[i]);
 }

@@ -1,7 +1,6 @@
 #include "app/address/AddressBook.h"
 
 #include "app/address/TransferFile.h"
-#include "platform/base/Exceptions.h"
 #include "platform/base/ReplacementFile.h"
 
 namespace
@@ -81,25 +80,19 @@ UINT SaveAdressen(const CString& strPath, const std::vector<CTransferAdresse>& l
 {
     try
     {
-        CReplacementFile replacement(strPath);
-        {
-            CTransferFile file(replacement.GetPath(), true, true);
-            file.WriteInt(static_cast<int>(list.size()));
-            for (const CTransferAdresse& address : list)
-                address.Write(file);
-            file.Close();
-        }
-        replacement.MarkComplete();
-        replacement.Commit();
-        return 0;
+        const bool bWritten = WriteReplacing(strPath,
+                                             [&](const CString& strNewFile)
+                                             {
+                                                 CTransferFile file(strNewFile, true, true);
+                                                 file.WriteInt(static_cast<int>(list.size()));
+                                                 for (const CTransferAdresse& address : list)
+                                                     address.Write(file);
+                                                 file.Close();
+                                             });
+        return bWritten ? 0 : kAddressesNotSaved;
     }
     catch (const CTransferFileError&)
     {
-        return kAddressesNotSaved;
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
         return kAddressesNotSaved;
     }
 }

@@ -189,26 +189,16 @@ void Hilfe_map_Zeilen::MergeResource()
 
 BOOL Hilfe_map_Zeilen::WriteMap()
 {
-    try
-    {
-        CReplacementFile replacement(m_Folder + kMapFile);
-        {
-            CStdioFile file;
-            if (!file.Open(replacement.GetPath(), CFile::modeWrite))
-                return FALSE;
-            for (Hilfe_map_Zeile& entry : m_Entries)
-                file.WriteString(entry.GetMapLine(kWidth) + "\n");
-            file.Close();
-        }
-        replacement.MarkComplete();
-        replacement.Commit();
-        return TRUE;
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        return FALSE;
-    }
+    return WriteReplacing(m_Folder + kMapFile,
+                          [this](const CString& strPath)
+                          {
+                              CStdioFile file;
+                              if (!file.Open(strPath, CFile::modeWrite))
+                                  AfxThrowFileException(CFileException::genericException, -1, strPath);
+                              for (Hilfe_map_Zeile& entry : m_Entries)
+                                  file.WriteString(entry.GetMapLine(kWidth) + "\n");
+                              file.Close();
+                          });
 }
 
 Hilfe_map_Zeile* Hilfe_map_Zeilen::FindByName(const CString& name)

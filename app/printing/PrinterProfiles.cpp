@@ -108,27 +108,16 @@ BOOL CPrinterProfiles::Save(int nKind) const
     int nWritten = 0;
     for (int i = 0; i < list.GetSize(); ++i)
         nWritten += list.GetAt(i)->HasPrinter() ? 1 : 0;
-    try
-    {
-        CReplacementFile replacement(GetFileName(nKind));
-        {
-            CFile file;
-            CFileException error;
-            if (!file.Open(replacement.GetPath(), CFile::modeWrite | CFile::typeBinary, &error))
-                return FALSE;
-            for (int i = 0; i < list.GetSize(); ++i)
-                list.GetAt(i)->Save(file, nWritten);
-            file.Close();
-        }
-        replacement.MarkComplete();
-        replacement.Commit();
-        return TRUE;
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        return FALSE;
-    }
+    return WriteReplacing(GetFileName(nKind),
+                          [&](const CString& strPath)
+                          {
+                              CFile file;
+                              if (!file.Open(strPath, CFile::modeWrite | CFile::typeBinary))
+                                  AfxThrowFileException(CFileException::genericException, -1, strPath);
+                              for (int i = 0; i < list.GetSize(); ++i)
+                                  list.GetAt(i)->Save(file, nWritten);
+                              file.Close();
+                          });
 }
 
 void CPrinterProfiles::SelectCurrent()

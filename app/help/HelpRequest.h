@@ -26,6 +26,13 @@ DWORD_PTR MapHelpId(const CString& strMapFolder, DWORD_PTR dwId);
 // none), else the text help file; empty when neither exists. strProgramFolder ends with a separator.
 CString HelpDocument(const CString& strProgramFolder, const CString& strSuffix, DWORD_PTR dwTopic);
 
+// The name of a help command as the developer's trace shows it ("HH_HELP_CONTEXT"); "-" for a value
+// without one.
+CString HelpCommandName(UINT nCommand);
+// The developer's trace of a request: the document, the last command and topic, this command and topic.
+CString HelpTraceText(const CString& strDocument, UINT nLastCommand, DWORD_PTR dwLastTopic, UINT nCommand,
+                      DWORD_PTR dwTopic);
+
 // Shows a help document; the tests install one that records instead.
 class CHelpViewer
 {

@@ -204,6 +204,8 @@ private:
     void OnPrinterManager();
     void OnLayoutPrinterSetup();
     PageInsert LayoutInsert() const;
+    // The developer's edit of the help-map entry of a request; the topic it maps to afterwards.
+    DWORD_PTR EditHelpMapEntry(const CString& strMapFolder, DWORD_PTR dwId, DWORD_PTR dwTopic);
 
     std::array<CTamrolToolBar, kToolBarCount> m_wndToolBar;
     CTamDlgBar m_wndDlgBar;
@@ -221,4 +223,7 @@ private:
     PageSize m_LayoutInsertPage;
     BOOL m_bLayoutInsertRotated = FALSE;
     UINT m_nLastMenuItem = 0;
+    // The developer's help trace: the last request's command and topic.
+    UINT m_nLastHelpCommand = 0;
+    DWORD_PTR m_dwLastHelpTopic = 4294967295u;
 };

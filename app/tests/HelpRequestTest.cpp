@@ -52,4 +52,20 @@ TEST(HelpRequest, TheLanguagesPageTheIndexOrTheTextFile)
     EXPECT_EQ(HelpDocument(Folder(textOnly), "F", 360), Folder(textOnly) + "TamrolHelpF.txt");
     EXPECT_EQ(HelpDocument(Folder(textOnly), "E", 360), CString());
 }
+TEST(HelpRequest, TheDevelopersTraceNamesTheCommands)
+{
+    const struct
+    {
+        UINT command;
+        const char* name;
+    } cases[] = {{0, "HH_DISPLAY_INDEX"}, {1, "HH_DISPLAY_INDEX"},  {2, "HH_DISPLAY_INDEX"},
+                 {11, "HH_RESERVED2"},    {12, "HH_RESERVED3)"},    {15, "HH_HELP_CONTEXT"},
+                 {26, "-"},               {27, "-"},                {30, "HH_SET_QUERYSERVICE"},
+                 {31, "-"},               {252, "HH_GLOBAL_PROPERTY"}, {253, "HH_PRETRANSLATEMESSAGE"},
+                 {254, "-"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpCommandName(c.command), CString(c.name)) << c.command;
+    EXPECT_EQ(HelpTraceText("/p/Hilfe/de/index.html", 0, 4294967295u, 15, 99003),
+              CString("/p/Hilfe/de/index.html->   HH_DISPLAY_INDEX:4294967295 ,   HH_HELP_CONTEXT:99003"));
+}
 } // namespace

@@ -1,6 +1,7 @@
 // The main frame's help and printer commands: F1 by the highlighted menu item, the help menu's
 // topics, the printer pane of the status bar, the About box, the first-steps dialog and the mail
 // dialog (pictures ui-about-, ui-first-steps- and ui-send-mail-<language>.png).
+#include "app/help/DlgHilfeMap.h"
 #include "app/help/HelpRequest.h"
 #include "app/mail/DlgSendMail.h"
 #include "app/shell/AboutDlg.h"
@@ -215,4 +216,21 @@ TEST_F(UiFrameCommands, TheMailDialogKeepsTheCustomerAndDisablesItForAnyRecipien
     }
     for (size_t i = 0; i < before.size(); ++i)
         SetSettingString(MailCustomer::kKeys[i], before[i]);
+}
+
+TEST_F(UiFrameCommands, TheHelpMapEntryDialogShowsItsThreeValues)
+{
+    CDlg_Hilfe_Map dialog("ID_EDIT_PROJECT_INFO", 99003, 65637);
+    ASSERT_TRUE(dialog.Create(CDlg_Hilfe_Map::IDD, m_pFrame));
+    CString text;
+    dialog.GetDlgItemText(CDlg_Hilfe_Map::kName, text);
+    EXPECT_EQ(text, CString("ID_EDIT_PROJECT_INFO"));
+    dialog.SetDlgItemText(CDlg_Hilfe_Map::kMappedId, "65640");
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(dialog.m_MappedId, 65640);
+    EXPECT_EQ(dialog.m_Id, 99003);
+    dialog.ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "ui-help-map.png"));
+    dialog.DestroyWindow();
 }

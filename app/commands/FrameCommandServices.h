@@ -1,5 +1,5 @@
 // What the main frame's commands need of subsystems that are built later: the transfers to the
-// joinery machines and the file exports. Until a subsystem installs its services, the plain ones
+// joinery machines, the file exports and the insertion of another project. Until a subsystem installs its services, the plain ones
 // have nothing to offer and the frame disables their commands.
 #pragma once
 
@@ -32,6 +32,10 @@ public:
     // The export of the command into the chosen file.
     virtual BOOL CanExport(UINT /*nCommand*/) const { return FALSE; }
     virtual void Export(UINT /*nCommand*/, const CString& /*strPath*/) {}
+    // The insertion of a checked project file into the open project: the insertion point, the
+    // offsets and storeys asked for, the merge.
+    virtual BOOL CanInsertProject() const { return FALSE; }
+    virtual void InsertProject(const CString& /*strPath*/) {}
 
     static CFrameCommandServices& Get();
     static CFrameCommandServices* Install(CFrameCommandServices* pServices);

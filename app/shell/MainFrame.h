@@ -201,6 +201,8 @@ private:
     void OnSystemInfo();
     void OnAppAbout();
     void OnMailProject();
+    void OnOpenIn();
+    void OnUpdateOpenIn(CCmdUI* pCmdUI);
     void OnPrinterManager();
     void OnLayoutPrinterSetup();
     PageInsert LayoutInsert() const;

@@ -3,14 +3,25 @@
 #include "app/shell/MainFrame.h"
 
 #include "app/commands/FrameCommandServices.h"
+#include "app/filedialog/IODialog.h"
 #include "app/mail/MailCommand.h"
+#include "app/openin/OpenInRules.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "app/start/ProgramFolders.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
+#include "sprache/common/resource.h"
 #include "platform/ui/CmdTarget.h"
+
+namespace
+{
+// The project files of the file dialog.
+constexpr UINT kOpenInFileType = 260;
+} // namespace
 
 void CMainFrame::OnMachineTransfer(UINT nID)
 {
@@ -70,4 +81,38 @@ void CMainFrame::OnMailProject()
     if (name.IsEmpty() && pDoc)
         name = pDoc->GetTitle();
     MailProject(this, pProject, name);
+}
+
+void CMainFrame::OnOpenIn()
+{
+    const CBauvorhaben* pProject = GetAktivesBlatt() ? GetBauvorhaben() : nullptr;
+    const int nMode = pProject ? pProject->m_nKonstruktionsModus : 0;
+    // Without a project whose construction is chosen, the command opens a file as File Open does.
+    if (nMode == 0)
+    {
+        SendMessage(WM_COMMAND, ID_FILE_OPEN);
+        return;
+    }
+    CString path;
+    if (!CFrameCommandServices::Get().CanInsertProject() ||
+        !FileDialogInFolder(TRUE, 0, kOpenInFileType, this, PFAD_OPENIN, path))
+        return;
+    switch (CheckOpenInFile(path, nMode))
+    {
+    case EOpenInCheck::Accepted:
+        CFrameCommandServices::Get().InsertProject(path);
+        break;
+    case EOpenInCheck::Refused:
+        TamrolMessageBoxId(kOpenInRefused, MB_OK, 0);
+        break;
+    case EOpenInCheck::Unreadable:
+        break;
+    }
+}
+
+void CMainFrame::OnUpdateOpenIn(CCmdUI* pCmdUI)
+{
+    const CBauvorhaben* pProject = GetAktivesBlatt() ? GetBauvorhaben() : nullptr;
+    pCmdUI->Enable(!pProject || pProject->m_nKonstruktionsModus == 0 ||
+                   CFrameCommandServices::Get().CanInsertProject());
 }

@@ -10,7 +10,6 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
-#include "platform/base/Path.h"
 #include "platform/base/Process.h"
 #include "values/text/LanguageStrings.h"
 
@@ -31,9 +30,7 @@ void ShowResult(int nResult)
 CString MailAttachmentPath(const CString& strDataFolder, const CString& strProjectName)
 {
     const CString strCompressed = strDataFolder + "Compressed/";
-    // Something else than a folder under that name counts as a folder that cannot be made.
-    const bool bFolder = CreateFolderChain(strCompressed) && FolderExists(strCompressed);
-    CString path = (bFolder ? strCompressed : strDataFolder) + strProjectName;
+    CString path = (CreateFolderChain(strCompressed) ? strCompressed : strDataFolder) + strProjectName;
     ChangeExtension("tac", path);
     return path;
 }

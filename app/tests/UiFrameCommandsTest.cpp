@@ -11,6 +11,7 @@
 #include "platform/tests/ScratchFolder.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/WindowPicture.h"
 #include "app/tests/TamrolAppTest.h"
 #include "core/ScopedInstall.h"
@@ -233,4 +234,20 @@ TEST_F(UiFrameCommands, TheHelpMapEntryDialogShowsItsThreeValues)
     AfxPumpMessages();
     EXPECT_TRUE(SaveWindowPicture(&dialog, "ui-help-map.png"));
     dialog.DestroyWindow();
+}
+
+TEST_F(UiFrameCommands, OpenInWithoutAChosenConstructionOpensAFileAsFileOpenDoes)
+{
+    // Without an open sheet there is no project to insert into: the command is File Open.
+    std::vector<CFileChooserRequest> asked;
+    CFileDialog::SetChooser(
+        [&](const CFileChooserRequest& request)
+        {
+            asked.push_back(request);
+            return std::optional<CFileChooserAnswer>();
+        });
+    m_pFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN_IN);
+    CFileDialog::SetChooser(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].bOpen);
 }

@@ -3,6 +3,7 @@
 #include "app/document/ProjectOpening.h"
 #include "app/filedialog/IODialog.h"
 #include "app/shell/AppServices.h"
+#include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
@@ -121,6 +122,7 @@ BOOL CTamrolApp::InitInstance()
     DispatchCommandLine(FileArgument(), *this);
     pMainFrame->ShowWindow(m_nCmdShow);
     pMainFrame->UpdateWindow();
+    ShowFirstSteps(*pMainFrame);
     return TRUE;
 }
 

@@ -47,6 +47,11 @@ public:
         return TRUE;
     }
     void OnDialogCancel() override { ++m_nCancels; }
+    int OnUpdateDataItem(UINT nValueId, int nArgument) override
+    {
+        m_Updates.push_back({nValueId, nArgument});
+        return 0;
+    }
 
     struct SRollBack
     {
@@ -58,6 +63,7 @@ public:
     Winkel m_Neigung;
     String m_Name;
     std::vector<SRollBack> m_RollBacks;
+    std::vector<std::pair<UINT, int>> m_Updates;
     int m_nCancels = 0;
 
 private:

@@ -32,10 +32,10 @@ bool IsWhole(const std::string& word, int& nValue)
     return true;
 }
 
-std::vector<SListEntry> PairEntries(const CString& pairs, const LanguageText& text)
+std::vector<SListChoice> PairEntries(const CString& pairs, const LanguageText& text)
 {
     std::istringstream words{std::string(static_cast<LPCTSTR>(pairs))};
-    std::vector<SListEntry> entries;
+    std::vector<SListChoice> entries;
     std::string textWord, valueWord;
     while (words >> textWord >> valueWord)
     {
@@ -50,10 +50,10 @@ std::vector<SListEntry> PairEntries(const CString& pairs, const LanguageText& te
 }
 } // namespace
 
-std::vector<SListEntry> NamedListSource(const CString& name, const LanguageText& text)
+std::vector<SListChoice> NamedListSource(const CString& name, const LanguageText& text)
 {
     const CDialogFrame& frame = CDialogFrame::Get();
-    std::vector<SListEntry> entries;
+    std::vector<SListChoice> entries;
     if (name == "Rispenband" || name == "Sparrenpfettenanker")
     {
         const std::vector<CString> names = frame.GetMaterialRecordNames(name);
@@ -94,14 +94,14 @@ std::vector<SListEntry> NamedListSource(const CString& name, const LanguageText&
     return entries;
 }
 
-std::vector<SListEntry> ListEntriesOf(const EDataRecord& record, const LanguageText& text)
+std::vector<SListChoice> ListEntriesOf(const EDataRecord& record, const LanguageText& text)
 {
     const DWORD nCount = record.dwListCount;
     if (nCount == kNamedListSource)
         return NamedListSource(record.szListText, text);
     if (nCount >= 1 && nCount <= kLastCountedList)
     {
-        std::vector<SListEntry> entries;
+        std::vector<SListChoice> entries;
         for (DWORD i = 0; i < nCount; ++i)
             entries.push_back({text(record.dwListStringId + i), static_cast<int>(i)});
         return entries;
@@ -109,7 +109,7 @@ std::vector<SListEntry> ListEntriesOf(const EDataRecord& record, const LanguageT
     return PairEntries(text(record.dwListStringId), text);
 }
 
-int IndexOfListValue(const std::vector<SListEntry>& entries, int nValue)
+int IndexOfListValue(const std::vector<SListChoice>& entries, int nValue)
 {
     for (std::size_t i = entries.size(); i-- > 0;)
         if (entries[i].nValue == nValue)

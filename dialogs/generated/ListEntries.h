@@ -10,7 +10,7 @@
 
 struct EDataRecord;
 
-struct SListEntry
+struct SListChoice
 {
     CString text;
     int nValue = 0;
@@ -27,8 +27,8 @@ using LanguageText = std::function<CString(UINT)>;
 // Counts 1 to 8999: the strings from the list string id on, valued from 0; 9999: the named
 // source; any other count: the list string split at blanks into pairs of string id and value
 // (a trailing odd word is ignored).
-std::vector<SListEntry> ListEntriesOf(const EDataRecord& record, const LanguageText& text);
+std::vector<SListChoice> ListEntriesOf(const EDataRecord& record, const LanguageText& text);
 // The entries of a named source; an unknown name gives none.
-std::vector<SListEntry> NamedListSource(const CString& name, const LanguageText& text);
+std::vector<SListChoice> NamedListSource(const CString& name, const LanguageText& text);
 // The index of the last entry of the value; 0 when none has it.
-int IndexOfListValue(const std::vector<SListEntry>& entries, int nValue);
+int IndexOfListValue(const std::vector<SListChoice>& entries, int nValue);

@@ -22,6 +22,8 @@ struct SRowLayout
 {
     static SRowLayout From(const SFontMeasures& m);
 
+    // The top of the first row in the client area.
+    int top = 0;
     int th = 0;
     int b = 0;
     int cw = 0;
@@ -30,7 +32,7 @@ struct SRowLayout
     int NW = 0, NX = 0, GX = 0, UX = 0, GXs = 0, TX = 0, TW = 0, KW = 0;
 
     // Row i of a page, from 0: its top, its label line and its control line.
-    int RowTop(int i) const { return i * (3 * th - 3); }
+    int RowTop(int i) const { return top + i * (3 * th - 3); }
     int LabelY(int i) const { return RowTop(i) + 3 * b; }
     int ControlY(int i) const { return LabelY(i) + th + 5; }
 };

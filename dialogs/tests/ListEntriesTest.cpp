@@ -18,10 +18,10 @@ CString Text(UINT nId)
     return text;
 }
 
-std::vector<std::pair<CString, int>> Pairs(const std::vector<SListEntry>& entries)
+std::vector<std::pair<CString, int>> Pairs(const std::vector<SListChoice>& entries)
 {
     std::vector<std::pair<CString, int>> pairs;
-    for (const SListEntry& entry : entries)
+    for (const SListChoice& entry : entries)
         pairs.emplace_back(entry.text, entry.nValue);
     return pairs;
 }
@@ -65,7 +65,7 @@ TEST(ListEntries, CountedStringsAndPairs)
 
 TEST(ListEntries, TheLaterOfTwoEqualValuesIsChosenAndAMissingOneGivesTheFirst)
 {
-    const std::vector<SListEntry> entries{{"a", 0}, {"b", 5}, {"c", 5}};
+    const std::vector<SListChoice> entries{{"a", 0}, {"b", 5}, {"c", 5}};
     EXPECT_EQ(IndexOfListValue(entries, 5), 2);
     EXPECT_EQ(IndexOfListValue(entries, 0), 0);
     EXPECT_EQ(IndexOfListValue(entries, 7), 0);

@@ -21,6 +21,7 @@
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -538,10 +539,11 @@ void CGenericDialog::PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem)
     {
         CBitmap picture;
         const UINT nId = MarkerBitmapId(name);
-        if (nId && picture.LoadBitmap(nId))
+        BITMAP size{};
+        if (nId && picture.LoadBitmap(nId) && picture.GetBitmap(&size))
         {
             CBitmap* pOld = memory.SelectObject(&picture);
-            const bool bDrawn = blit();
+            const bool bDrawn = blit(CSize(size.bmWidth, size.bmHeight));
             memory.SelectObject(pOld);
             if (bDrawn)
                 return true;
@@ -555,17 +557,20 @@ void CGenericDialog::PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem)
     };
     if (position != EMarkerPosition::None)
         draw(MarkerGroupPicture(m_cBitmapSet, position),
-             [&]
+             [&](CSize)
              {
                  return pDC->StretchBlt(button.left, button.top, button.Width(), button.Height(), &memory, 0, 0,
                                         kGroupPictureWidth, kGroupPictureHeight, SRCCOPY) != FALSE;
              });
     const CPoint origin = MarkerStateOrigin(m_cBitmapSet, button.Size());
     if (!draw(MarkerStatePicture(m_cBitmapSet, cState),
-              [&]
+              [&](CSize picture)
               {
-                  return pDC->BitBlt(button.left + origin.x, button.top + origin.y, button.Width(), button.Height(),
-                                     &memory, 0, 0, SRCCOPY) != FALSE;
+                  // The picture's own size at most: nothing beyond it is copied.
+                  return pDC->BitBlt(button.left + origin.x, button.top + origin.y,
+                                     std::min(button.Width(), static_cast<int>(picture.cx)),
+                                     std::min(button.Height(), static_cast<int>(picture.cy)), &memory, 0, 0,
+                                     SRCCOPY) != FALSE;
               }))
     {
         const char text[] = {cState, '\0'};

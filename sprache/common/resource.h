@@ -99,6 +99,35 @@
 #define IDB_CHECK_FNE 402
 #define IDB_CHECK_FCN 404
 #define IDB_CHECK_FCE 406
+// The state and group markers of the generated dialog, by picture set (K, R, T, U).
+#define IDB_MARKER_U_U 346
+#define IDB_MARKER_U_I 347
+#define IDB_MARKER_K_A 348
+#define IDB_MARKER_U_GT 349
+#define IDB_MARKER_U_GM 350
+#define IDB_MARKER_U_GB 351
+#define IDB_MARKER_K_C 352
+#define IDB_MARKER_U_C 353
+#define IDB_MARKER_U_A 354
+#define IDB_MARKER_T_U 355
+#define IDB_MARKER_T_I 356
+#define IDB_MARKER_T_GT 357
+#define IDB_MARKER_T_GM 358
+#define IDB_MARKER_T_GB 359
+#define IDB_MARKER_T_C 360
+#define IDB_MARKER_T_A 361
+#define IDB_MARKER_R_U 362
+#define IDB_MARKER_R_I 363
+#define IDB_MARKER_R_GT 364
+#define IDB_MARKER_R_GM 365
+#define IDB_MARKER_R_GB 366
+#define IDB_MARKER_R_C 367
+#define IDB_MARKER_R_A 368
+#define IDB_MARKER_K_I 369
+#define IDB_MARKER_K_U 370
+#define IDB_MARKER_K_GT 371
+#define IDB_MARKER_K_GM 372
+#define IDB_MARKER_K_GB 373
 #define IDC_CURSOR_MAIN 5412
 #define IDI_APPLICATION_ICON 8
 

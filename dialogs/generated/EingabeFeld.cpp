@@ -4,6 +4,7 @@
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/controls/IntEdit.h"
 #include "dialogs/controls/SListBox.h"
+#include "dialogs/generated/ItemSettingsDialogs.h"
 #include "dialogs/generated/ListEntries.h"
 #include "dialogs/generated/RowLayout.h"
 #include "platform/ui/Dialog.h"
@@ -270,6 +271,12 @@ bool CEingabeFeld::FailsSoftLimits() const
     return dValue < soft.dMin || dValue > soft.dMax;
 }
 
+void CEingabeFeld::SetSoftLimits(double dMin, double dMax)
+{
+    m_Record.soft.dMin = dMin;
+    m_Record.soft.dMax = dMax;
+}
+
 void CEingabeFeld::KeepValid()
 {
     if (!HasNumber())
@@ -335,6 +342,8 @@ void CEingabeFeld::Redraw()
 
 int CEingabeFeld::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    if (nChar == kSettingsKey)
+        RunItemSettingsDialog(*this, GetEditWindow() ? GetEditWindow()->GetParent() : nullptr);
     return m_pDialogCallback ? m_pDialogCallback->OnKeyDown(nChar, nRepCnt, nFlags) : 1;
 }
 

@@ -99,6 +99,9 @@ public:
     int TestHardLimits() const;
     // Whether the value lies outside soft limits that are set (numbers and integers only).
     bool FailsSoftLimits() const;
+    void SetSoftLimits(double dMin, double dMax);
+    // The key that opens the item's settings dialog (F5).
+    static constexpr UINT kSettingsKey = 116;
     // The value is the last valid one; a value that failed its hard test goes back to it.
     void KeepValid();
     void RestoreValid();

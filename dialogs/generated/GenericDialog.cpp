@@ -2,6 +2,7 @@
 
 #include "dialogs/controls/PageKey.h"
 #include "dialogs/general/DialogFrame.h"
+#include "dialogs/generated/ItemSettingsDialogs.h"
 #include "dialogs/generated/ListEntries.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
@@ -422,6 +423,8 @@ int CGenericDialog::OnChange(UINT nId)
         PostMessage(kActivateMessage);
         return 0;
     }
+    if (pFeld->FailsSoftLimits())
+        CDlgSoftCode(*pFeld, this).DoModal();
     CBasisWert* pValue = pFeld->GetWert();
     CDialogTarget* pOwner = pValue ? static_cast<CDialogTarget*>(pValue->m_Owner) : nullptr;
     CEditCallback* pCallback = pOwner ? static_cast<CEditCallback*>(pOwner) : m_pCallback;

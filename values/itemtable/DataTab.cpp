@@ -127,6 +127,21 @@ void ClearReadOnly(const CString& path)
 }
 } // namespace
 
+EItemPriority PriorityOf(const EDataRecord& record)
+{
+    const bool bLast = record.dwLastEntryFlag != 0;
+    const bool bDefault = record.dwDefaultFlag != 0;
+    if (bLast == bDefault)
+        return EItemPriority::Off;
+    return bLast ? EItemPriority::LastEntry : EItemPriority::Default;
+}
+
+void SetPriority(EDataRecord& record, EItemPriority priority)
+{
+    record.dwLastEntryFlag = priority == EItemPriority::LastEntry ? 1 : 0;
+    record.dwDefaultFlag = priority == EItemPriority::Default ? 1 : 0;
+}
+
 EDataRecord UnpackDataRecord(const EDataRecordBytes& b)
 {
     EDataRecord r;

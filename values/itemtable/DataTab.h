@@ -54,6 +54,18 @@ struct EDataRecord
     DWORD dwDefaultFlag = 0;
 };
 
+// Whether a row is filled from its default value or from the user's last entry. Both flags set or
+// both clear is Off.
+enum class EItemPriority
+{
+    Default,
+    LastEntry,
+    Off
+};
+EItemPriority PriorityOf(const EDataRecord& record);
+// Sets the two flags of the priority; Off clears both.
+void SetPriority(EDataRecord& record, EItemPriority priority);
+
 // The record in the file's form and back. Packing writes the record size as 296 and the reserved
 // values and flags as their low 16 bits.
 using EDataRecordBytes = std::array<BYTE, 296>;

@@ -407,3 +407,7 @@
 #define IDC_SOFTCODE_VALUE 1041
 #define IDC_SOFTCODE_VALUE_INT 1042
 #define IDC_SOFTCODE_VALUE_ANGLE 1043
+// The help-entry dialog: one numbered entry of the plain-text help file.
+#define IDD_TAMROL_HELP 30877
+#define IDC_HELP_ENTRY_NUMBER 2465
+#define IDC_HELP_ENTRY_TEXT 2466

@@ -218,25 +218,22 @@ TEST_F(UiItemSettingsDialogs, PicturesInEveryLanguage)
         ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
         ASSERT_TRUE(library.IsLoaded());
         const CString suffix = CString("-") + (*language ? language : "D") + ".png";
+        auto picture = [&](CDlgItemRecord& dialog, UINT nTemplate, const char* name)
+        {
+            ASSERT_TRUE(dialog.Create(nTemplate));
+            EXPECT_TRUE(Picture(dialog, CString("ui-item-settings-") + name + suffix)) << name;
+            dialog.DestroyWindow();
+        };
         CEingabeFeld angleItem(kAngleId, &angle, nullptr, Record(kAngleId, kItemAngle));
-        CDlgEinstellungen_Control settings(angleItem, nullptr);
-        ASSERT_TRUE(settings.Create(CDlgEinstellungen_Control::IDD));
-        EXPECT_TRUE(Picture(settings, "ui-item-settings-control" + suffix));
-        settings.DestroyWindow();
         CEingabeFeld checkItem(kCheckId, &flag, nullptr, Record(kCheckId, kItemCheck));
-        CDlgEinstellungen_Control_Check check(checkItem, nullptr);
-        ASSERT_TRUE(check.Create(CDlgEinstellungen_Control_Check::IDD));
-        EXPECT_TRUE(Picture(check, "ui-item-settings-check" + suffix));
-        check.DestroyWindow();
         CEingabeFeld listItem(kListId, &flag, nullptr, Record(kListId, kItemList));
+        CDlgEinstellungen_Control settings(angleItem, nullptr);
+        picture(settings, CDlgEinstellungen_Control::IDD, "control");
+        CDlgEinstellungen_Control_Check check(checkItem, nullptr);
+        picture(check, CDlgEinstellungen_Control_Check::IDD, "check");
         CDlgEinstellungen_Control_List list(listItem, nullptr);
-        ASSERT_TRUE(list.Create(CDlgEinstellungen_Control_List::IDD));
-        EXPECT_TRUE(Picture(list, "ui-item-settings-list" + suffix));
-        list.DestroyWindow();
-        CEingabeFeld numberItem(kNumberId, &angle, nullptr, Record(kNumberId, kItemAngle));
-        CDlgSoftCode soft(numberItem, nullptr);
-        ASSERT_TRUE(soft.Create(CDlgSoftCode::IDD));
-        EXPECT_TRUE(Picture(soft, "ui-item-settings-softcode" + suffix));
-        soft.DestroyWindow();
+        picture(list, CDlgEinstellungen_Control_List::IDD, "list");
+        CDlgSoftCode soft(angleItem, nullptr);
+        picture(soft, CDlgSoftCode::IDD, "softcode");
     }
 }

@@ -89,6 +89,8 @@ ON_COMMAND_RANGE(kFirstValueId + kLinkButtonOffset, kLastButtonValueId + kLinkBu
                  &CGenericDialog::OnLinkButton)
 ON_COMMAND_RANGE(CGenericDialog::kFirstExtraButton, CGenericDialog::kFirstExtraButton + 3,
                  &CGenericDialog::OnExtraButton)
+ON_BN_CLICKED(CGenericDialog::kApplyButton, &CGenericDialog::OnApply)
+ON_BN_CLICKED(CGenericDialog::kResetButton, &CGenericDialog::OnReset)
 ON_MESSAGE(CGenericDialog::kActivateMessage, &CGenericDialog::OnActivateMessage)
 END_MESSAGE_MAP()
 
@@ -315,12 +317,15 @@ CEingabeFeld* CGenericDialog::GetFeld(UINT nValueId) const
     return static_cast<CEingabeFeld*>(m_Controls.GetEingabeOfValue(nValueId, m_nPage));
 }
 
-void CGenericDialog::ShowPage(int nPage)
+void CGenericDialog::ShowPage(int nPage, bool bSubPage)
 {
     const CDialogMapper5* pMapper = m_pMapper;
     const CDialogPage* pPage = pMapper ? pMapper->GetPage(nPage) : nullptr;
     if (!pPage)
+    {
+        SetDlgItemText(kPageCaption, "GetPage()-Error:GENDLG:731");
         return;
+    }
     for (const auto& pFeld : m_Felder)
         pFeld->Show(SW_HIDE);
     m_nPage = nPage;
@@ -334,14 +339,27 @@ void CGenericDialog::ShowPage(int nPage)
                 pFocus = pControl;
         }
     SetDlgItemText(kPageCaption, LoadLanguageString(pPage->GetTitleId()));
-    const bool bArrows = pMapper->GetLastPage() > 0;
+    for (int nButton : {kApplyButton, kResetButton})
+        if (CWnd* pButton = GetDlgItem(nButton))
+        {
+            pButton->EnableWindow(bSubPage);
+            pButton->ShowWindow(bSubPage ? SW_SHOW : SW_HIDE);
+        }
+    const bool bArrows = !bSubPage && pMapper->GetLastPage() > 0;
     for (int nArrow : {kNextPageButton, kPrevPageButton})
         if (CWnd* pArrow = GetDlgItem(nArrow))
             pArrow->ShowWindow(bArrows ? SW_SHOW : SW_HIDE);
     if (CWnd* pNext = GetDlgItem(kNextPageButton))
-        pNext->EnableWindow(EnabledPageFrom(nPage, 1) >= 0);
+        pNext->EnableWindow(bArrows && EnabledPageFrom(nPage, 1) >= 0);
     if (CWnd* pPrev = GetDlgItem(kPrevPageButton))
-        pPrev->EnableWindow(EnabledPageFrom(nPage, -1) >= 0);
+        pPrev->EnableWindow(bArrows && EnabledPageFrom(nPage, -1) >= 0);
+    if (!bSubPage && m_hReturnFocus)
+    {
+        // Back from a sub page: the control that opened it takes the focus again.
+        if (CWnd* pReturn = CWnd::FromHandle(m_hReturnFocus); pReturn && pReturn->IsWindowEnabled())
+            pFocus = pReturn;
+        m_hReturnFocus = nullptr;
+    }
     if (pFocus)
         pFocus->SetFocus();
 }
@@ -613,9 +631,33 @@ void CGenericDialog::OnLinkButton(UINT nId)
     const CDialogMapper5* pMapper = m_pMapper;
     const UINT nTarget = pMapper ? pMapper->GetTargetPage(ValueIdOfLinkButton(nId), m_nPage) : 0;
     if (!nTarget)
+    {
+        if (CDialogTarget* pOwner = m_pOwner)
+            pOwner->OnPageApply(static_cast<int>(nId), 0);
+        UpdateControls();
         return;
+    }
     LeavePage();
-    ShowPage(PageOfKey(nTarget));
+    m_nReturnPage = m_nPage;
+    if (CEingabeFeld* pFeld = GetFeld(ValueIdOfLinkButton(nId)))
+        if (CWnd* pControl = pFeld->GetEditWindow())
+            m_hReturnFocus = pControl->m_hWnd;
+    ShowPage(PageOfKey(nTarget), true);
+}
+
+void CGenericDialog::OnApply()
+{
+    if (CDialogTarget* pOwner = m_pOwner)
+        pOwner->OnPageApply(m_nPage, 1);
+    UpdateComputedControls();
+    ShowPage(m_nReturnPage);
+}
+
+void CGenericDialog::OnReset()
+{
+    if (CDialogTarget* pOwner = m_pOwner)
+        pOwner->OnPageApply(m_nPage, 0);
+    ShowPage(m_nReturnPage);
 }
 
 void CGenericDialog::OnExtraButton(UINT nId)

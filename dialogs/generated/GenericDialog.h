@@ -81,13 +81,16 @@ public:
     void UpdateComputedControls();
     // Reloads every value from the undo file and shows them; FALSE (told) when it cannot.
     BOOL RestoreUndoState();
-    void ShowPage(int nPage);
+    // Shows the page; a sub page has Apply and Reset in place of the arrows.
+    void ShowPage(int nPage, bool bSubPage = false);
     void OnNextPage();
     void OnPrevPage();
     void OnGroupButton(UINT nId);
     void OnLinkButton(UINT nId);
     void OnExtraButton(UINT nId);
     void OnCheckClicked(UINT nId);
+    void OnApply();
+    void OnReset();
 
     // The rows report here under their value id.
     int OnSetFocus(UINT nId) override;
@@ -131,6 +134,9 @@ private:
     // The top of the first row, below the page title.
     int m_nRowsTop = 0;
     int m_nPage = -1;
+    // The page a sub page returns to, and the control that had the focus there.
+    int m_nReturnPage = 0;
+    HWND m_hReturnFocus = nullptr;
     int m_nState = kStateMade;
     int m_nChangeDepth = 0;
     char m_cBitmapSet = 'U';

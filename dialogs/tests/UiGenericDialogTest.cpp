@@ -329,6 +329,15 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(kAnzahlId + kLinkButtonOffset)->m_hWnd));
     EXPECT_EQ(pDialog->GetCurrentPage(), 1);
     EXPECT_TRUE(EditOf(*pDialog, kNameId)->IsWindowVisible());
+    // A sub page: Apply and Reset in place of the arrows; Reset goes back without taking it.
+    EXPECT_TRUE(pDialog->GetDlgItem(CGenericDialog::kResetButton)->IsWindowVisible());
+    EXPECT_FALSE(pDialog->GetDlgItem(5008)->IsWindowVisible());
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CGenericDialog::kResetButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(CGenericDialog::kResetButton)->m_hWnd));
+    EXPECT_EQ(pDialog->GetCurrentPage(), 0);
+    EXPECT_EQ(pTarget->m_PageApplies.back(), (std::pair<int, int>{1, 0}));
+    EXPECT_FALSE(pDialog->GetDlgItem(CGenericDialog::kApplyButton)->IsWindowVisible());
+    EXPECT_TRUE(pDialog->GetDlgItem(5008)->IsWindowVisible());
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5009, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5009)->m_hWnd));
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);

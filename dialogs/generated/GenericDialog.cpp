@@ -197,7 +197,8 @@ void CGenericDialog::MeasureLayout()
 {
     CRect client;
     GetClientRect(&client);
-    // Four dialog units across and eight down are the average character's width and height.
+    // The rows are measured in the font their controls show, the template's: four dialog units
+    // across and eight down are its average character's width and height.
     CRect units(0, 0, 4, 8);
     MapDialogRect(&units);
     SFontMeasures measures;

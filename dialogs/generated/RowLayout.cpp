@@ -31,11 +31,6 @@ SRowLayout SRowLayout::From(const SFontMeasures& m)
     return l;
 }
 
-int DialogFontHeight(int nScreenWidth)
-{
-    return nScreenWidth < 1024 ? -8 : -11;
-}
-
 int BottomControlShift(int nClientHeight, int nInfoTop, int nInfoHeight)
 {
     return nClientHeight - nInfoTop - 5 * nInfoHeight / 4;

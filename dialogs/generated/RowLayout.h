@@ -37,8 +37,6 @@ struct SRowLayout
     int ControlY(int i) const { return LabelY(i) + th + 5; }
 };
 
-// The height of the dialog font: smaller on screens narrower than 1024 pixels.
-int DialogFontHeight(int nScreenWidth);
 // How far the template's bottom controls move down: the info line of height h at y ends 5h/4
 // above the client area's bottom.
 int BottomControlShift(int nClientHeight, int nInfoTop, int nInfoHeight);

@@ -27,10 +27,8 @@ TEST(RowLayout, MetricsFollowTheFontAndTheWidth)
     EXPECT_EQ(l.LabelY(2), 2 * 36 + 3);
 }
 
-TEST(RowLayout, FontAndBottomControls)
+TEST(RowLayout, BottomControls)
 {
-    EXPECT_EQ(DialogFontHeight(1024), -11);
-    EXPECT_EQ(DialogFontHeight(1023), -8);
     // The info line 20 high at 500 in a client area 600 high: it ends 25 above the bottom.
     EXPECT_EQ(BottomControlShift(600, 500, 20), 75);
     EXPECT_EQ(BottomControlShift(600, 500, 21), 74) << "5h/4 in whole pixels";

@@ -241,10 +241,10 @@ void CGenericDialog::BuildPages()
             const bool bLink = mapper.GetTargetPage(nValueId, p) != 0;
             EDataRecord record;
             CString longText, shortText;
-            if (pTable)
+            // A value whose record the table lacks (the program's table grows with the
+            // subsystems that describe their items) gets the row of its class.
+            if (pTable && pTable->Read(nValueId, record) && record.dwItemId == nValueId)
             {
-                // A record that cannot be read stays all zero, and so gets no row but a text's.
-                pTable->Read(nValueId, record);
                 longText = LanguageText(record.dwLongTextId, CEingabeFeld::kNoLongText);
                 shortText = LanguageText(record.dwShortTextId, CEingabeFeld::kNoShortText);
             }

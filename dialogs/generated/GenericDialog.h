@@ -72,7 +72,6 @@ public:
 
     // The row of a value on the page shown; null when none.
     CEingabeFeld* GetFeld(UINT nValueId) const;
-    const SRowLayout& GetLayout() const { return m_Layout; }
     // The undo file of this dialog (one per dialog and process).
     const CString& GetUndoFile() const { return m_strUndoFile; }
     // Every control shows its value again; the markers are redrawn.

@@ -48,8 +48,8 @@ std::vector<SListChoice> PairEntries(const CString& pairs, const LanguageText& t
     }
     return entries;
 }
-} // namespace
 
+// The entries of a named source; an unknown name gives none.
 std::vector<SListChoice> NamedListSource(const CString& name, const LanguageText& text)
 {
     const CDialogFrame& frame = CDialogFrame::Get();
@@ -93,6 +93,7 @@ std::vector<SListChoice> NamedListSource(const CString& name, const LanguageText
     }
     return entries;
 }
+} // namespace
 
 std::vector<SListChoice> ListEntriesOf(const EDataRecord& record, const LanguageText& text)
 {

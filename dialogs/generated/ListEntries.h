@@ -28,7 +28,5 @@ using LanguageText = std::function<CString(UINT)>;
 // source; any other count: the list string split at blanks into pairs of string id and value
 // (a trailing odd word is ignored).
 std::vector<SListChoice> ListEntriesOf(const EDataRecord& record, const LanguageText& text);
-// The entries of a named source; an unknown name gives none.
-std::vector<SListChoice> NamedListSource(const CString& name, const LanguageText& text);
 // The index of the last entry of the value; 0 when none has it.
 int IndexOfListValue(const std::vector<SListChoice>& entries, int nValue);

@@ -518,3 +518,32 @@ TEST_F(UiGenericDialog, RoundTripThroughGroupCancelAndOk)
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 4.0);
     EXPECT_EQ(m_Frame.m_Notes.back(), (std::pair<int, int>{2025, IDOK}));
 }
+
+// A picture set without pictures: each missing picture is told once, on standard error, and the
+// markers are drawn without it; painting never waits for a box.
+TEST_F(UiGenericDialog, MissingMarkerPicturesAreToldOnce)
+{
+    if (AfxGetApp())
+        GTEST_SKIP() << "another application object is in place";
+    CWinApp app;
+    const CString profile = m_Scratch / "GenericDialogTest.ini";
+    app.m_pszProfileName = profile;
+    ASSERT_TRUE(app.WriteProfileString("DIALOGMODUS", "BITMAPS", "X"));
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    Describe(*pTarget);
+    pTarget->LinkItems(kAnzahlId, kLaengeId, 0);
+    testing::internal::CaptureStderr();
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        pDialog->Invalidate();
+        EXPECT_TRUE(SaveWindowPicture(pDialog, m_Scratch / "markers.png"));
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_NE(told.find("X_GT_BMP"), std::string::npos);
+    EXPECT_EQ(told.find("X_U_BMP"), told.rfind("X_U_BMP")) << "once, however often it is painted";
+    app.m_pszProfileName = nullptr;
+}

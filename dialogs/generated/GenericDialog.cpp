@@ -31,6 +31,10 @@ namespace
 constexpr int kNotifyGenDlgClosed = 2025;
 // "Please enter a value between %.2lf and %.2lf !"
 constexpr UINT IDS_DECIMAL_RANGE = 13226;
+// The help topics of the extra buttons lie above their command ids.
+constexpr UINT kExtraButtonHelpBase = 0x10000;
+// The control ids of the rows' own controls.
+constexpr UINT kLastValueId = 40999;
 // The template's controls that sit at its bottom and move with the info line.
 constexpr int kBottomControls[] = {CGenericDialog::kInfoLine, IDOK, IDCANCEL, CGenericDialog::kHelpButton,
                                    kNextPageButton, kPrevPageButton, 1218, 1219, 1220, 1221,
@@ -89,6 +93,7 @@ ON_COMMAND_RANGE(kFirstValueId + kLinkButtonOffset, kLastButtonValueId + kLinkBu
                  &CGenericDialog::OnLinkButton)
 ON_COMMAND_RANGE(CGenericDialog::kFirstExtraButton, CGenericDialog::kFirstExtraButton + 3,
                  &CGenericDialog::OnExtraButton)
+ON_BN_CLICKED(CGenericDialog::kHelpButton, &CGenericDialog::OnHelpButton)
 ON_BN_CLICKED(CGenericDialog::kApplyButton, &CGenericDialog::OnApply)
 ON_BN_CLICKED(CGenericDialog::kResetButton, &CGenericDialog::OnReset)
 ON_MESSAGE(CGenericDialog::kActivateMessage, &CGenericDialog::OnActivateMessage)
@@ -157,8 +162,6 @@ BOOL CGenericDialog::OnInitDialog()
     frame.SetGenericDialog(this);
     m_bRegistered = true;
     SetWindowText(LoadLanguageString(pMapper->GetTitleId()));
-    if (CWnd* pHelp = GetDlgItem(kHelpButton))
-        pHelp->EnableWindow(FALSE);
     SetDlgItemText(kNextPageButton, "\xBB");
     SetDlgItemText(kPrevPageButton, "\xAB");
     MoveBottomControls();
@@ -644,6 +647,31 @@ void CGenericDialog::OnLinkButton(UINT nId)
         if (CWnd* pControl = pFeld->GetEditWindow())
             m_hReturnFocus = pControl->m_hWnd;
     ShowPage(PageOfKey(nTarget), true);
+}
+
+UINT CGenericDialog::ContextHelpId(const CWnd* pControl) const
+{
+    const CDialogMapper5* pMapper = m_pMapper;
+    const CDialogPage* pPage = pMapper ? pMapper->GetPage(m_nPage) : nullptr;
+    const int nId = pControl ? pControl->GetDlgCtrlID() : 0;
+    if (nId == IDOK || nId == IDCANCEL || nId == kNextPageButton || nId == kPrevPageButton)
+        return pPage ? pPage->GetTemplateId() : CDialogPage::kStandardTemplate;
+    if (nId >= kFirstExtraButton && nId < kFirstExtraButton + static_cast<int>(m_Buttons.size()))
+        return m_Buttons[static_cast<std::size_t>(nId - kFirstExtraButton)].nId + kExtraButtonHelpBase;
+    if (nId >= static_cast<int>(kFirstValueId) && nId <= static_cast<int>(kLastValueId))
+    {
+        const CEingabeFeld* pFeld = GetFeld(static_cast<UINT>(nId));
+        return pFeld && pFeld->GetRecord().dwInputId ? pFeld->GetRecord().dwInputId : static_cast<UINT>(nId);
+    }
+    if (pPage && pPage->GetHelpId())
+        return pPage->GetHelpId();
+    return pMapper ? pMapper->GetTitleId() : 0;
+}
+
+void CGenericDialog::OnHelpButton()
+{
+    // Any control but those with topics of their own stands for the page.
+    CDialogFrame::Get().ShowHelp(ContextHelpId(GetDlgItem(kPageCaption)));
 }
 
 void CGenericDialog::OnApply()

@@ -90,6 +90,12 @@ public:
     void OnCheckClicked(UINT nId);
     void OnApply();
     void OnReset();
+    // Help on the page shown: its help id, the dialog's (its title id) when the page has none.
+    void OnHelpButton();
+    // The help topic of a control: the page's template for OK, Cancel and the arrows, the command
+    // id + 0x10000 for an extra button, the item's input control for a row's control, else the
+    // page's help.
+    UINT ContextHelpId(const CWnd* pControl) const;
 
     // The rows report here under their value id.
     int OnSetFocus(UINT nId) override;

@@ -48,9 +48,11 @@ public:
     }
     CString GetInputText(UINT nValueId) const override { return nValueId == kAnzahlId ? "Anzahl" : ""; }
     EDataTab* GetDataTab() const override { return m_pTable.get(); }
+    void ShowHelp(UINT nContextId) override { m_HelpIds.push_back(nContextId); }
 
     CGenericDialogLink* m_pDialog = nullptr;
     std::unique_ptr<EDataTab> m_pTable;
+    std::vector<UINT> m_HelpIds;
     std::vector<std::pair<int, int>> m_Notes;
 };
 
@@ -347,6 +349,17 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5008, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5008)->m_hWnd));
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);
+
+    // Help: the page's topic, the dialog's title without one; the controls' own topics.
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CGenericDialog::kHelpButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(CGenericDialog::kHelpButton)->m_hWnd));
+    pTarget->SetPageParam(0, 777);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CGenericDialog::kHelpButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(CGenericDialog::kHelpButton)->m_hWnd));
+    EXPECT_EQ(m_Frame.m_HelpIds, (std::vector<UINT>{kTitle, 777}));
+    EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDOK)), CDialogPage::kStandardTemplate);
+    EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), 34001u + 0x10000);
+    EXPECT_EQ(pDialog->ContextHelpId(EditOf(*pDialog, kAnzahlId)), kAnzahlId);
 
     pTarget->PrepareDialog("Sparren");
     EXPECT_STREQ(TextOf(*pDialog), "Sparren");

@@ -181,7 +181,7 @@ BOOL CTamrolApp::LoadDataTables()
         CString path = GetProfileString("PFADE", "DATATAB", "");
         if (path.IsEmpty())
             path = GetPfad(PFAD_INITS, TRUE) + LoadLanguageString(IDS_DATATAB_FILE);
-        m_pDataTab = std::make_unique<EDataTab>(path);
+        m_pDataTab = std::make_unique<EDataTab>(path, true);
         return TRUE;
     }
     catch (const std::bad_alloc&)

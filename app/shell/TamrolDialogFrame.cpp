@@ -17,6 +17,12 @@ BOOL ReadRecord(UINT nValueId, EDataRecord& record)
 }
 } // namespace
 
+EDataTab* CTamrolDialogFrame::GetDataTab() const
+{
+    const CTamrolApp* pApp = GetTamrolApp();
+    return pApp ? pApp->GetDataTab() : nullptr;
+}
+
 CMainFrame* CTamrolDialogFrame::MainFrame()
 {
     return dynamic_cast<CMainFrame*>(AfxGetMainWnd());

@@ -25,6 +25,7 @@ public:
     CString GetPenName(int nPen) const override;
     BOOL GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const override;
     CString GetInputText(UINT nValueId) const override;
+    EDataTab* GetDataTab() const override;
 
 private:
     // The main frame; null before it is made and after it has gone.

@@ -270,7 +270,7 @@ TEST(LanguageLibraryTest, MissingIdIsReportedEmptyWithoutFallback)
     EXPECT_FALSE(s.LoadString(63000));
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_FALSE(CMenuTemplate::Load(MAKEINTRESOURCE(5940)).has_value());
-    EXPECT_FALSE(CDialogTemplate::Load(MAKEINTRESOURCE(30877)).has_value());
+    EXPECT_FALSE(CDialogTemplate::Load(MAKEINTRESOURCE(30998)).has_value());
     EXPECT_EQ(FindResource(library.get(), MAKEINTRESOURCE(999), RT_BITMAP), nullptr);
     EXPECT_EQ(FindResource(library.get(), "IDR_NOT_THERE", RT_ACCELERATOR), nullptr);
     EXPECT_NE(FindResource(library.get(), "#117", RT_BITMAP), nullptr);

@@ -53,7 +53,7 @@ public:
     virtual BOOL GetInputDefaults(UINT /*nValueId*/, SInputDefaults& /*defaults*/) const { return FALSE; }
     // The label of an input of the generated dialogs; empty when the table has none.
     virtual CString GetInputText(UINT /*nValueId*/) const { return CString(); }
-    // The program's help on the topic of a context id; nothing until the frame has its help.
+    // The program's help on the topic of a context id; nothing without a frame.
     virtual void ShowHelp(UINT /*nContextId*/) {}
     // The item-description table of the generated dialogs; null when none is open.
     virtual EDataTab* GetDataTab() const { return nullptr; }

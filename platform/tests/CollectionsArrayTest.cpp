@@ -119,6 +119,26 @@ TEST(CollectionsArrayTest, GrowsByTheGivenStep)
     EXPECT_TRUE(a.IsEmpty());
 }
 
+TEST(CollectionsArrayTest, GrowingOneAtATimeMovesTheStorageRarely)
+{
+    // Each move copies every element, so a fixed step would make a long array quadratic to build;
+    // with or without a step the storage moves only logarithmically often.
+    for (const INT_PTR nGrowBy : {0, 16})
+    {
+        CPtrArray a;
+        a.SetSize(0, nGrowBy);
+        int nMoves = 0;
+        const void* pData = nullptr;
+        for (int i = 0; i < 200000; ++i)
+        {
+            a.Add(&a);
+            nMoves += a.GetData() != pData ? 1 : 0;
+            pData = a.GetData();
+        }
+        EXPECT_LT(nMoves, 40) << nGrowBy;
+    }
+}
+
 TEST(CollectionsArrayTest, ObjectStringAndTypedArrays)
 {
     struct CItem : CObject

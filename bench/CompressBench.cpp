@@ -42,7 +42,8 @@ std::string Ordner()
 
 void Schreiben(const std::string& strPfad, const std::string& inhalt)
 {
-    std::ofstream(strPfad, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    std::ofstream(strPfad, std::ios::binary)
+        .write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
 }
 
 std::string Lesen(const std::string& strPfad)

@@ -113,7 +113,7 @@ void ReferenzDifferenz(benchmark::State& state)
     Referenz(state, ClipperLib::ctDifference);
 }
 
-#define POLYGONE                                                                                           \
+#define POLYGONE                                                                                             \
     Arg(4)->Arg(8)->Arg(16)->Arg(50)->Arg(100)->Arg(200)->Arg(10000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(Schnitt)->POLYGONE;
 BENCHMARK(ReferenzSchnitt)->POLYGONE;

@@ -157,9 +157,8 @@ void Kennzahlen(benchmark::State& state, const std::string& strPfad, double dSpi
     state.counters["objects"] = static_cast<double>(ObjekteDerDatei(strPfad));
     state.counters["file_MB"] = dBytes / 1e6;
     state.counters["peak_MB"] = dSpitze / 1e6;
-    state.counters["rate"] =
-        benchmark::Counter(dBytes * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate,
-                           benchmark::Counter::kIs1000);
+    state.counters["rate"] = benchmark::Counter(dBytes * static_cast<double>(state.iterations()),
+                                                benchmark::Counter::kIsRate, benchmark::Counter::kIs1000);
 }
 
 void ProjektSpeichern(benchmark::State& state)

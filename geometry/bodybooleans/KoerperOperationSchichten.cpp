@@ -223,10 +223,9 @@ void SchichtVorbereiten(MultiKistenParam& block, const std::vector<SchichtSegmen
             if (bUmdrehen)
                 std::swap(a, b);
             const int nKoerper = seg.kante->GetKoerperIndex();
-            auto kante = std::make_unique<CSchnittKante2D>(a, b, s, nKoerper);
-            kante->SetSenkrecht(std::fabs(a.x - b.x) < dEps);
-            kante->SetQuellKante(seg.kante);
-            block.m_kanten[s].push_back(std::move(kante));
+            CSchnittKante2D& kante = block.m_kanten[s].emplace_back(a, b, s, nKoerper);
+            kante.SetSenkrecht(std::fabs(a.x - b.x) < dEps);
+            kante.SetQuellKante(seg.kante);
             block.m_nFlaechen[s] = std::max(block.m_nFlaechen[s], nKoerper);
         }
     }

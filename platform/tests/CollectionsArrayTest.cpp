@@ -50,7 +50,8 @@ TEST(CollectionsArrayTest, EditsAtTheEdges)
          [](CArray<int>& a) { a.InsertAt(2, &a); },
          {0, 1, 0, 1, 2, 3, 4, 2, 3, 4}},
         {"InsertAt another array in the middle",
-         [](CArray<int>& a) {
+         [](CArray<int>& a)
+         {
              CArray<int> other;
              Fill(other, {7, 8, 9});
              a.InsertAt(1, &other);

@@ -13,8 +13,7 @@ TAM_IMPLEMENT_RUNTIMECLASS(Winkel, CBasisWert, VERSIONABLE_SCHEMA | 1, Winkel::C
 
 Winkel::Winkel(double dRadians)
 {
-    m_Status = kSet;
-    SetRadians(dRadians);
+    SetBogenmass(dRadians);
 }
 
 Winkel::Winkel(const Winkel& other) : CBasisWert(other)
@@ -33,6 +32,13 @@ void Winkel::SetRadians(double dRadians)
 {
     m_Value = dRadians;
     m_Degrees = dRadians / kPi * 180.0;
+}
+
+Winkel& Winkel::SetBogenmass(const double& dRadians)
+{
+    SetRadians(dRadians);
+    m_Status = kSet;
+    return *this;
 }
 
 BOOL Winkel::Normalisieren(double dPeriod)

@@ -30,6 +30,8 @@ public:
     bool operator==(const Winkel& other) const { return NumbersEqual(*this, m_Value, other, other.m_Value); }
 
     void SetRadians(double dRadians);
+    // The angle in radians as given (not brought into a turn), its degrees beside it, state 2.
+    Winkel& SetBogenmass(const double& dRadians);
     // Brings the angle into [0, period); answers whether it changed.
     BOOL Normalisieren(double dPeriod);
     void Uebernehmen(const SImportWert& record);

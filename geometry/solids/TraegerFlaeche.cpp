@@ -2,6 +2,7 @@
 
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/curves/Kurve.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/solids/TraegerKennung.h"
@@ -61,6 +62,30 @@ CFlaeche* CTraegerFlaeche::CreateFlaeche(CGeoSet* pSet)
 void CTraegerFlaeche::SetArt(int nUnterArt, int nArt)
 {
     m_nFlags = (m_nFlags & 0x7) | ((nUnterArt & 0x7) << 3) | ((nArt & 0x3F) << 6);
+}
+
+BOOL CTraegerFlaeche::IsSchichtflaeche() const
+{
+    const int nArt = GetArt();
+    return nArt == 14 || nArt == 15 || nArt == 16;
+}
+
+void CTraegerFlaeche::SetRichtungen(double dRichtung, double dBezugsRichtung)
+{
+    m_dRichtung = dRichtung;
+    m_dBezugsRichtung = dBezugsRichtung;
+}
+
+void CTraegerFlaeche::GetEbene(CEbene& out) const
+{
+    const CEbene* pEbene = GetEbene();
+    out = pEbene ? *pEbene : CEbene(CPunkt(0.0, 0.0, 1.0), 0.0);
+}
+
+void CTraegerFlaeche::GetPunkte(CArray<CPunkt*>& punkte) const
+{
+    if (const CKurve* pKurve = GetAussenKurve())
+        FuerJedeEcke(*pKurve, [&punkte](const CPunkt& p) { punkte.Add(new CPunkt(p)); });
 }
 
 CTraegerKennung* CTraegerFlaeche::GetKennung() const

@@ -35,6 +35,19 @@ public:
     // The roof kinds 1, 2, 3 and 11.
     static BOOL IsDachArt(int nArt) { return nArt == 1 || nArt == 2 || nArt == 3 || nArt == 11; }
     BOOL IsDachflaeche() const { return IsDachArt(GetArt()); }
+    // The layer kinds 14, 15 and 16.
+    BOOL IsSchichtflaeche() const;
+
+    // Plan angles in radians of the plane's horizontal direction and of its reference direction;
+    // the building computation gives them to the plane it builds.
+    double GetRichtung() const { return m_dRichtung; }
+    double GetBezugsRichtung() const { return m_dBezugsRichtung; }
+    void SetRichtungen(double dRichtung, double dBezugsRichtung);
+    // A copy of the geometric plane; the level plane through the origin when there is none.
+    using CFlaeche::GetEbene;
+    void GetEbene(CEbene& out) const;
+    // Appends copies of the outline's corners, which the caller deletes.
+    void GetPunkte(CArray<CPunkt*>& punkte) const;
 
     const CPunkt& GetBezugspunkt() const { return m_bezugspunkt; }
     void SetBezugspunkt(const CPunkt& p) { m_bezugspunkt = p; }
@@ -60,5 +73,7 @@ private:
     CPunkt m_bezugspunkt;
     int m_nNummer = 0;
     int m_nRechenflag = 0;
+    double m_dRichtung = 0.0;
+    double m_dBezugsRichtung = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraegerFlaeche)

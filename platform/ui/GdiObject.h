@@ -4,7 +4,7 @@
 
 #include "platform/base/Object.h"
 #include "platform/base/Rect.h"
-#include "platform/ui/ColorRef.h"
+#include "platform/base/ColorRef.h"
 
 #include <memory>
 

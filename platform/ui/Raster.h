@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/base/Rect.h"
-#include "platform/ui/ColorRef.h"
+#include "platform/base/ColorRef.h"
 
 #include <vector>
 

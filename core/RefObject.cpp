@@ -6,12 +6,88 @@
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
 
+#ifndef NDEBUG
+#include "core/UserInfo.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+#include <unordered_set>
+#endif
+
 int g_bArchiveOpen = 0;
+
+#ifndef NDEBUG
+namespace
+{
+// Debug builds stop where the reference counting is misused, instead of going on with a count
+// clamped to zero or a registration left behind.
+[[noreturn]] void Misused(const char* lpszWhat, const CBaseRefObject* pObject) noexcept
+{
+    std::fprintf(stderr, "Reference counting misused: %s (%s at %p)\n", lpszWhat,
+                 CInfoBase::ClassNameOf(typeid(*pObject)).GetString(), static_cast<const void*>(pObject));
+    std::abort();
+}
+
+// The reference-counted objects alive; those left at exit are reported by class.
+class CLivingObjects
+{
+public:
+    ~CLivingObjects()
+    {
+        if (m_objects.empty())
+            return;
+        std::map<std::string, int> byClass;
+        for (const CBaseRefObject* pObject : m_objects)
+            ++byClass[CInfoBase::ClassNameOf(typeid(*pObject)).GetString()];
+        std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", m_objects.size());
+        for (const auto& [name, nCount] : byClass)
+            std::fprintf(stderr, "  %d %s\n", nCount, name.c_str());
+    }
+    void Add(const CBaseRefObject* pObject)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_objects.insert(pObject);
+    }
+    void Remove(const CBaseRefObject* pObject)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_objects.erase(pObject);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_set<const CBaseRefObject*> m_objects;
+};
+
+CLivingObjects& LivingObjects()
+{
+    static CLivingObjects s_living;
+    return s_living;
+}
+} // namespace
+
+CBaseRefObject::CBaseRefObject() noexcept
+{
+    LivingObjects().Add(this);
+}
+
+CBaseRefObject::CBaseRefObject(const CBaseRefObject&) noexcept
+{
+    LivingObjects().Add(this);
+}
+#endif
 
 void CBaseRefObject::RemoveFromSet() {}
 
 CBaseRefObject::~CBaseRefObject()
 {
+#ifndef NDEBUG
+    LivingObjects().Remove(this);
+#endif
     // Every step of the walk is no-throw, so no referrer is ever left holding this object.
     while (CReferrerNode* pNode = m_pReferrers)
     {
@@ -40,6 +116,10 @@ void CBaseRefObject::Release(int n)
 {
     if (n <= 0 || IsDying())
         return;
+#ifndef NDEBUG
+    if (n > m_nRefCount)
+        Misused("released below zero", this);
+#endif
     m_nRefCount -= n;
     if (m_nRefCount > 0 && m_nRefCount <= GetInternalRefCount())
         m_nRefCount = 0;
@@ -87,6 +167,9 @@ void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
             return;
         }
     }
+#ifndef NDEBUG
+    Misused("unknown referrer removed", this);
+#endif
 }
 
 CObject* CRefObject::CreateObject()

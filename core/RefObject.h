@@ -36,15 +36,25 @@ public:
         flagInStore = 0x0008
     };
 
+#ifdef NDEBUG
     CBaseRefObject() noexcept = default;
     // A copy is a new object: counts and referrers stay with the original.
     CBaseRefObject(const CBaseRefObject&) noexcept {}
-    CBaseRefObject& operator=(const CBaseRefObject&) noexcept { return *this; }
+#else
+    // Debug builds register every object, so that those still alive at exit are reported.
+    CBaseRefObject() noexcept;
+    CBaseRefObject(const CBaseRefObject&) noexcept;
+#endif
+    CBaseRefObject& operator=(const CBaseRefObject&) noexcept
+    {
+        return *this;
+    }
 
     virtual void RemoveFromSet();
     virtual ~CBaseRefObject();
     virtual void AddRef(int n = 1);
-    // At zero the object leaves its set and dies, or is parked while an archive is open.
+    // At zero the object leaves its set and dies, or is parked while an archive is open. Releasing
+    // more than the count stops a debug build; elsewhere it counts as zero.
     virtual void Release(int n = 1);
     // References that the object's own members hold on it.
     virtual int GetInternalRefCount() const;
@@ -54,10 +64,14 @@ public:
 
     // Raises CMemoryException when no node can be had; the list then stays as it was.
     void AddReferrer(CObject* pReferrer);
-    // Removes the newest registration of the referrer; an unknown referrer is ignored.
+    // Removes the newest registration of the referrer. An unknown referrer stops a debug build;
+    // elsewhere it is ignored.
     void RemoveReferrer(CObject* pReferrer) noexcept;
 
-    BOOL IsDying() const { return (m_nFlags & flagDying) != 0; }
+    BOOL IsDying() const
+    {
+        return (m_nFlags & flagDying) != 0;
+    }
 
     CReferrerNode* m_pReferrers = nullptr;
     int m_nRefCount = 0;

@@ -1,5 +1,6 @@
 #include "geometry/IntervallKante.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/ObjKante.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -36,7 +37,7 @@ CIntervallKante::CIntervallKante(const CKante& k, WORD nKennung)
     const CPunkt* pAnfang = k.GetAnfangsPunkt();
     const CPunkt* pEnde = k.GetEndPunkt();
     if (pAnfang == nullptr || pEnde == nullptr)
-        throw g_szNullRefPointer;
+        ThrowNullPointer();
     Setze(*pAnfang, *pEnde);
     m_nKennung = nKennung;
     m_pQuellkante = const_cast<CObjKante*>(dynamic_cast<const CObjKante*>(&k));

@@ -2,10 +2,11 @@
 
 #include "core/store/DataBase.h"
 
+#include <utility>
+
 namespace
 {
-CFileVersionHolder s_plainHolder;
-CFileVersionHolder* s_pHolder = &s_plainHolder;
+CFileVersionHolder* s_pInstalled = nullptr;
 
 class CStoreFileVersionHolder : public CFileVersionHolder
 {
@@ -17,16 +18,17 @@ public:
 
 CFileVersionHolder& CFileVersionHolder::Get()
 {
-    return *s_pHolder;
+    static CFileVersionHolder s_plain;
+    return s_pInstalled ? *s_pInstalled : s_plain;
 }
 
-void CFileVersionHolder::Install(CFileVersionHolder* pHolder)
+CFileVersionHolder* CFileVersionHolder::Install(CFileVersionHolder* pHolder)
 {
-    s_pHolder = pHolder ? pHolder : &s_plainHolder;
+    return std::exchange(s_pInstalled, pHolder);
 }
 
-void InstallStoreFileVersionHolder()
+CFileVersionHolder* GetStoreFileVersionHolder()
 {
     static CStoreFileVersionHolder s_storeHolder;
-    CFileVersionHolder::Install(&s_storeHolder);
+    return &s_storeHolder;
 }

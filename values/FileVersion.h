@@ -1,6 +1,6 @@
 // The version of the project or macro file being read, which decides the form in which typed
 // values are read. The version belongs to the project store, which takes it from the file's
-// header; the application makes the store the holder (InstallStoreFileVersionHolder). Until it
+// header; the application makes the store the holder (GetStoreFileVersionHolder). Until it
 // does (and in tools without a store) a plain holder keeps the version, 0 at program start.
 #pragma once
 
@@ -17,18 +17,18 @@ public:
     virtual LONG GetProjektVersion() const { return m_nVersion; }
     virtual void SetProjektVersion(LONG nVersion) { m_nVersion = nVersion; }
 
-    // The holder in force; Install(nullptr) returns to the plain holder. The caller keeps
-    // ownership.
+    // The holder in force. Install(nullptr) returns to the plain holder and answers the holder it
+    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
     static CFileVersionHolder& Get();
-    static void Install(CFileVersionHolder* pHolder);
+    static CFileVersionHolder* Install(CFileVersionHolder* pHolder);
 
 private:
     LONG m_nVersion = 0;
 };
 
-// Makes the project store the holder: the version is the store's own, which a project load takes
-// from the file's header. The application calls this once at start.
-void InstallStoreFileVersionHolder();
+// The holder over the project store: the version is the store's own, which a project load takes
+// from the file's header. The application installs it at start.
+CFileVersionHolder* GetStoreFileVersionHolder();
 
 // The readers of project and macro files set the version from their headers before they read
 // typed values.

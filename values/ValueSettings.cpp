@@ -1,5 +1,7 @@
 #include "values/ValueSettings.h"
 
+#include <utility>
+
 namespace
 {
 const CValueSettings s_defaults;
@@ -11,7 +13,7 @@ const CValueSettings& CValueSettings::Get()
     return s_pInstalled ? *s_pInstalled : s_defaults;
 }
 
-void CValueSettings::Install(const CValueSettings* pSettings)
+const CValueSettings* CValueSettings::Install(const CValueSettings* pSettings)
 {
-    s_pInstalled = pSettings;
+    return std::exchange(s_pInstalled, pSettings);
 }

@@ -22,9 +22,10 @@ public:
     static constexpr int kDefaultWinkelNachkomma = 3;
     static constexpr int kDefaultZahlNachkomma = 4;
 
-    // The settings in force; Install(nullptr) returns to the defaults. The caller keeps ownership.
+    // The settings in force. Install(nullptr) returns to the defaults and answers the settings it
+    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
     static const CValueSettings& Get();
-    static void Install(const CValueSettings* pSettings);
+    static const CValueSettings* Install(const CValueSettings* pSettings);
 };
 
 inline int GetEingabeformat()

@@ -7,6 +7,9 @@
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ProjektModell.h"
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
@@ -121,7 +124,8 @@ bool LeavingRecomputes(SheetKind closed, SheetKind opened)
     return false;
 }
 
-// The document starts the frame's save reminder again after New, Open and Save.
+// The document starts the frame's save reminder again after New, Open and Save; in force while the
+// frame keeps it.
 class CFrameDocumentServices : public CDocumentServices
 {
 public:
@@ -130,6 +134,7 @@ public:
 
 private:
     CMainFrame& m_Frame;
+    CScopedInstall<CDocumentServices> m_Install{this};
 };
 
 int SettingFlag(int CAllgemeineEinstellungen::*pMember)
@@ -141,11 +146,7 @@ int SettingFlag(int CAllgemeineEinstellungen::*pMember)
 
 CMainFrame::CMainFrame() : m_strIdleText(LoadLanguageString(kIdleText)) {}
 
-CMainFrame::~CMainFrame()
-{
-    if (m_pDocumentServices && &CDocumentServices::Get() == m_pDocumentServices.get())
-        CDocumentServices::Install(nullptr);
-}
+CMainFrame::~CMainFrame() = default;
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -215,7 +216,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int nIndex : kSheetBars)
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
-    CDocumentServices::Install(m_pDocumentServices.get());
     return 0;
 }
 
@@ -443,9 +443,10 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
             {
                 RecalculateBuilding();
             }
-            catch (int nError)
+            catch (CLanguageTextException* e)
             {
-                ShowLanguageError(static_cast<UINT>(nError));
+                ShowLanguageError(e->m_nTextId);
+                e->Delete();
             }
     }
     m_Blaetter.push_back(pBlatt);
@@ -746,17 +747,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         return;
     KillTimer(kSaveReminderTimer);
     // A reminder must never end the program: whatever the save raises is dropped.
-    try
-    {
-        AskToSave();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    catch (...)
-    {
-    }
+    SwallowExceptions([this] { AskToSave(); });
     RestartSaveReminder();
 }
 

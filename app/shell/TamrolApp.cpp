@@ -4,11 +4,14 @@
 #include "app/filedialog/IODialog.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/MakroDateiDienste.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
+#include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "model/settings/SettingFunctions.h"
+#include "model/settings/SettingsValueSource.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ShowCommands.h"
@@ -20,6 +23,7 @@
 #include "values/text/LanguageStrings.h"
 
 #include <array>
+#include <new>
 
 namespace
 {
@@ -42,6 +46,28 @@ HMODULE LoadFirstLanguage(const CString& suffix)
     return IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr;
 }
 } // namespace
+
+struct CTamrolApp::CInstalledSettings
+{
+    CInstalledSettings(CGlobalSettings& settings, const CString& dataFolder)
+        : valueSource(settings, dataFolder), globalSettings(&settings)
+    {
+    }
+
+    CSettingsValueSource valueSource;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> globalSettings;
+    CScopedInstall<const CValueSettings> values{&valueSource};
+    // Typed values read their old bare form by the version of the project file being read.
+    CScopedInstall<CFileVersionHolder> fileVersion{GetStoreFileVersionHolder()};
+};
+
+struct CTamrolApp::CInstalledMakroDienste
+{
+    explicit CInstalledMakroDienste(const CStiftTabelle& stifte) : dienste(stifte) {}
+
+    CTamrolMakroDienste dienste;
+    CScopedInstall<CMakroDienste> install{&dienste};
+};
 
 CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}
 
@@ -148,14 +174,14 @@ BOOL CTamrolApp::LoadDataTables()
         m_pDataTab = std::make_unique<EDataTab>(path);
         return TRUE;
     }
+    catch (const std::bad_alloc&)
+    {
+        return DataTablesFailed(LoadLanguageString(IDS_OUT_OF_MEMORY));
+    }
     catch (CException* e)
     {
-        m_bInitialised = FALSE;
-        FreeDataTables();
         CString text = LoadLanguageString(IDS_ERROR);
-        if (dynamic_cast<CMemoryException*>(e))
-            text = LoadLanguageString(IDS_OUT_OF_MEMORY);
-        else if (const auto* pFileError = dynamic_cast<CFileException*>(e))
+        if (const auto* pFileError = dynamic_cast<CFileException*>(e))
         {
             CString cause;
             cause.Format(" %i", pFileError->m_cause);
@@ -163,21 +189,25 @@ BOOL CTamrolApp::LoadDataTables()
             text.Replace("%1", cause);
         }
         e->Delete();
-        TamrolMessageBox(text, MB_OK | MB_ICONSTOP, 0);
-        return FALSE;
+        return DataTablesFailed(text);
     }
+}
+
+BOOL CTamrolApp::DataTablesFailed(const CString& text)
+{
+    m_bInitialised = FALSE;
+    FreeDataTables();
+    TamrolMessageBox(text, MB_OK | MB_ICONSTOP, 0);
+    return FALSE;
 }
 
 void CTamrolApp::LoadAppTables()
 {
     m_Settings.SetProfilePath(m_pszProfileName);
     m_Settings.ReadProfile();
-    InstallGlobalSettings(&m_Settings);
-    m_pValueSource = std::make_unique<CSettingsValueSource>(m_Settings, GetPfad(PFAD_INITS, TRUE));
-    CValueSettings::Install(m_pValueSource.get());
-    // Typed values read their old bare form by the version of the project file being read.
-    InstallStoreFileVersionHolder();
+    m_pInstalledSettings = std::make_unique<CInstalledSettings>(m_Settings, GetPfad(PFAD_INITS, TRUE));
     LoadStifte(true);
+    m_pInstalledMakroDienste = std::make_unique<CInstalledMakroDienste>(GetStiftTabelle());
     GetFontTable().Load(LoadLanguageString);
 }
 
@@ -209,9 +239,8 @@ int CTamrolApp::ExitInstance()
         }
         FreeDataTables();
     }
-    CValueSettings::Install(nullptr);
-    InstallGlobalSettings(nullptr);
-    m_pValueSource.reset();
+    m_pInstalledMakroDienste.reset();
+    m_pInstalledSettings.reset();
     ReleaseLanguageLibrary();
     return CKormoApp::ExitInstance();
 }

@@ -5,6 +5,7 @@
 #include "app/views/Blaetter.h"
 #include "model/groundplan/Bauvorhaben.h"
 
+#include "core/ScopedInstall.h"
 #include "core/compress/Compress.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DBHeader.h"
@@ -98,8 +99,7 @@ TEST_F(DocumentTest, ADocumentOnItsWayOutLeavesTheNewProjectAlone)
 class RecordedServices : public CDocumentServices
 {
 public:
-    RecordedServices() { Install(this); }
-    ~RecordedServices() override { Install(nullptr); }
+    RecordedServices() = default;
     RecordedServices(const RecordedServices&) = delete;
     RecordedServices& operator=(const RecordedServices&) = delete;
 
@@ -114,6 +114,9 @@ public:
     std::vector<std::string> Take() { return std::exchange(m_Calls, {}); }
 
     std::vector<std::string> m_Calls;
+
+private:
+    CScopedInstall<CDocumentServices> m_Install{this};
 };
 
 TEST_F(DocumentTest, ThePassesOfTheProjectRunAtTheirSteps)

@@ -2,8 +2,11 @@
 #include "app/tests/FrameTestSupport.h"
 
 #include "core/RefPointer.h"
+#include "core/ScopedInstall.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/Controls.h"
+
+#include <optional>
 
 namespace
 {
@@ -21,11 +24,11 @@ protected:
         ASSERT_NE(m_pBar, nullptr);
         m_Sheet.m_pProject = m_pProject;
         m_pMain->RegisterBlatt(&m_Sheet);
-        CGeschossServices::Install(&m_Storeys);
+        m_StoreysInstall.emplace(&m_Storeys);
     }
     void TearDown() override
     {
-        CGeschossServices::Install(nullptr);
+        m_StoreysInstall.reset();
         if (m_pMain)
             m_pMain->UnregisterBlatt(&m_Sheet);
         FrameTest::TearDown();
@@ -47,6 +50,7 @@ protected:
     CGeschossBar* m_pBar = nullptr;
     CRefPointer<CBauvorhaben> m_pProject = new CBauvorhaben(1);
     FakeStoreys m_Storeys;
+    std::optional<CScopedInstall<CGeschossServices>> m_StoreysInstall;
     FakeSheet m_Sheet{"CBlatt3DAnsicht"};
 };
 

@@ -10,11 +10,14 @@
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/SettingsTestSupport.h"
 
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/resource.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,9 +133,16 @@ class CountingMainFrame : public CMainFrame
 {
 public:
     int m_nRecalculations = 0;
+    // The language text that a recomputation fails with; none when 0.
+    UINT m_nFailingText = 0;
 
 protected:
-    void RecalculateBuilding() override { ++m_nRecalculations; }
+    void RecalculateBuilding() override
+    {
+        ++m_nRecalculations;
+        if (m_nFailingText != 0)
+            ThrowLanguageText(m_nFailingText);
+    }
 };
 
 class FrameTest : public TamrolAppTest
@@ -147,12 +157,12 @@ protected:
         s_pApp->m_pszProfileName = m_strProfile;
         m_Settings.m_Settings.SetProfilePath(m_strProfile);
         m_Settings.m_Settings.ReadProfile();
-        InstallGlobalSettings(&m_Settings.m_Settings);
+        m_SettingsInstall.emplace(&m_Settings.m_Settings);
     }
     void TearDown() override
     {
         CloseFrame();
-        InstallGlobalSettings(nullptr);
+        m_SettingsInstall.reset();
         if (s_pApp)
             s_pApp->m_pszProfileName = nullptr;
     }
@@ -180,6 +190,7 @@ protected:
     }
 
     SettingsFixture m_Settings;
+    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_SettingsInstall;
     CString m_strProfile;
     CountingMainFrame* m_pFrame = nullptr;
 };

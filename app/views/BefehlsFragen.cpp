@@ -8,6 +8,8 @@
 #include "sprache/common/resource.h"
 #include "values/text/LanguageStrings.h"
 
+#include <utility>
+
 namespace
 {
 constexpr UINT kGeschossWahlTitel = 13073;
@@ -99,7 +101,7 @@ CBefehlsFragen& GetBefehlsFragen()
     return s_pInstalliert ? *s_pInstalliert : s_Dialoge;
 }
 
-void SetBefehlsFragen(CBefehlsFragen* pFragen)
+CBefehlsFragen* CBefehlsFragen::Install(CBefehlsFragen* pFragen)
 {
-    s_pInstalliert = pFragen;
+    return std::exchange(s_pInstalliert, pFragen);
 }

@@ -1,6 +1,6 @@
 #include "core/iter/SimpleIter.h"
 
-#include "core/store/StoreHost.h"
+#include "core/SwallowExceptions.h"
 #include "platform/base/Exceptions.h"
 
 CSimpleIter::CSimpleIter(const CRuntimeClass* pClass, BOOL bExact, CQueryExpressionPTR& expression)
@@ -113,14 +113,9 @@ void CSimpleIter::SetNextPosition()
         m_nBucket = nBuckets;
         m_pCurrent = m_pPending;
     }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        ReportCaughtFailure("CSimpleIter::SetNextPosition");
-    }
     catch (...)
     {
-        ReportCaughtFailure("CSimpleIter::SetNextPosition");
+        DropCaughtException("CSimpleIter::SetNextPosition");
     }
 }
 

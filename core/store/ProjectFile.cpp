@@ -13,6 +13,7 @@
 #include "core/store/StoreHost.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Path.h"
+#include "platform/base/ReplacementFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -66,66 +67,6 @@ public:
 private:
     // A deque, since each entry registers its own address with its object.
     std::deque<CPtr<CRefObject>> m_objects;
-};
-
-// A new file in the folder of the target, with a name nobody can predict (between the given
-// beginning and ending), that takes the target's place once it is complete. Removed again unless
-// Commit or Keep was called.
-class CReplacementFile
-{
-public:
-    explicit CReplacementFile(const CString& strTarget, const CString& strBegin = ".tamsave",
-                              const CString& strEnd = CString())
-        : m_strTarget(AfxResolvePath(strTarget))
-    {
-        const int nSeparator = m_strTarget.ReverseFind('/');
-        std::string pattern = std::string(m_strTarget.Left(nSeparator + 1).GetString()) +
-                              strBegin.GetString() + "XXXXXX" + strEnd.GetString();
-        const int fd = ::mkstemps(pattern.data(), strEnd.GetLength());
-        if (fd < 0)
-            CFileException::ThrowErrno(errno, strTarget);
-        m_strPath = CString(pattern);
-        // The new file gets the permissions of the one it replaces, or the usual ones of a new file.
-        struct stat st;
-        mode_t mode = 0;
-        if (::stat(m_strTarget, &st) == 0)
-            mode = st.st_mode & 07777;
-        else
-        {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(fd, mode);
-        ::close(fd);
-    }
-    ~CReplacementFile()
-    {
-        if (!m_strPath.IsEmpty())
-            ::unlink(m_strPath);
-    }
-    CReplacementFile(const CReplacementFile&) = delete;
-    CReplacementFile& operator=(const CReplacementFile&) = delete;
-
-    const CString& GetPath() const { return m_strPath; }
-    // Leaves the file under its own name instead of removing it; returns that name.
-    CString Keep()
-    {
-        const CString strPath = m_strPath;
-        m_strPath.Empty();
-        return strPath;
-    }
-    // Puts the complete file in the target's place in one step.
-    void Commit()
-    {
-        if (::rename(m_strPath, m_strTarget) != 0)
-            CFileException::ThrowErrno(errno, m_strTarget);
-        m_strPath.Empty();
-    }
-
-private:
-    CString m_strTarget;
-    CString m_strPath;
 };
 
 // The header and the store into an open file, through a project archive.
@@ -200,6 +141,7 @@ template <class Step> int CauseOf(Step step)
     }
     catch (...)
     {
+        // Anything else (memory, an internal failure) is the store's cause without a name.
         return CDataBaseException::generic;
     }
 }

@@ -61,7 +61,6 @@ void CStoredBrace::Serialize(CArchive& ar)
 void StoreTest::SetUp()
 {
     m_host.m_strFolder = CString(m_folder.Path() + "/");
-    CStoreHost::Install(&m_host);
     m_store.Clear();
     m_store.SetHashSize(17, 20);
 }
@@ -70,7 +69,6 @@ void StoreTest::TearDown()
 {
     m_store.Clear();
     g_DeferredRelease.RemoveAll();
-    CStoreHost::Install(nullptr);
 }
 
 std::vector<int> StoreTest::Numbers(CSetIter& iter)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseObject.h"
 #include "core/store/StoreHost.h"
@@ -105,5 +106,6 @@ public:
 
     ScratchFolder m_folder;
     CTestStoreHost m_host;
+    CScopedInstall<CStoreHost> m_hostInstall{&m_host};
     CDataBase& m_store = *GetDataBase();
 };

@@ -1,3 +1,5 @@
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -69,8 +72,9 @@ TEST(NumberFunctionsTest, AnglesAndRounding)
 // including it, division refused up to and including it.
 TEST(NumberFunctionsTest, ToleranceTests)
 {
-    CParameter::SetParameter(new CParameter(1e-3));
     const double eps = 1e-3;
+    CParameter grob(eps);
+    std::optional<CScopedInstall<CParameter>> installiert(&grob);
     EXPECT_TRUE(IsZero(0.9 * eps));
     EXPECT_FALSE(IsZero(eps));
     EXPECT_FALSE(IsZero(-1.1 * eps));
@@ -93,7 +97,7 @@ TEST(NumberFunctionsTest, ToleranceTests)
     EXPECT_EQ(SafeDivide(1.0, 0.0), 0.0);
     EXPECT_EQ(SafeDivide(1.0, -eps), 0.0);
     EXPECT_DOUBLE_EQ(SafeDivide(1.0, 1.01 * eps), 1.0 / (1.01 * eps));
-    CParameter::SetParameter(nullptr);
+    installiert.reset();
     EXPECT_FALSE(IsZero(1e-3)); // the standard record is far tighter
 }
 

@@ -1,5 +1,6 @@
 #include "geometry/booleans/StreifenZerlegung.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/MultiKistenParam.h"
 
@@ -438,6 +439,7 @@ bool StreifenZerlegen(MultiKistenParam& block)
     }
     catch (...)
     {
+        DropCaughtException();
         return false;
     }
 }
@@ -487,6 +489,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     }
     catch (...)
     {
+        DropCaughtException();
         return false;
     }
 }

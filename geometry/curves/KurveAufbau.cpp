@@ -1,6 +1,7 @@
 // Building curves from points and edges, and the questions about their shape.
 #include "geometry/curves/Kurve.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/GeoSetIndex.h"
 #include "geometry/PunktListen.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace
@@ -161,7 +163,7 @@ void CKurve::BaueAusPunkten(CPunkt** pp, int n)
             m_kanten.Add(e);
         }
     }
-    catch (CMemoryException*)
+    catch (const std::bad_alloc&)
     {
         m_kanten.RemoveAll();
         throw;
@@ -231,6 +233,7 @@ void CKurve::SetPolygon(CRefObjectArray<CObjPunkt>& punkte)
     }
     catch (...)
     {
+        DropCaughtException();
     }
 }
 

@@ -1,6 +1,7 @@
 // Archive forms of the kernel, byte for byte. The expected bytes are written out by hand from the
 // stored layout: little-endian words, IEEE doubles, and the persistent object format's class tags
 // (0xFFFF, schema, name length, name for a new class; 0x8000 | index for a known one).
+#include "core/tests/Raises.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
 #include "geometry/IntervallKante.h"
@@ -223,7 +224,8 @@ TEST(ArchivTest, EdgesWriteTheirPointsOnce)
     CKante leer;
     EXPECT_EQ(Speichere([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000"));
     CKante ohnePunkte;
-    EXPECT_THROW(Lade(Bytes("0300 0000 0000"), [&](CArchive& ar) { ohnePunkte.Serialize(ar); }), const char*);
+    EXPECT_TRUE(Raises<CNullPointerException>(
+        [&] { Lade(Bytes("0300 0000 0000"), [&](CArchive& ar) { ohnePunkte.Serialize(ar); }); }));
 }
 
 TEST(ArchivTest, SharedPointsKeepFlagsAndAcceptAnyVersion)

@@ -1,13 +1,14 @@
 #include "model/members/Querschnitt.h"
 
-#include "geometry/Dienste.h"
+#include "core/ProgramExceptions.h"
+#include "geometry/NumberFunctions.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
 namespace
 {
 constexpr WORD kVersion = 1;
-const char* const kNewWithNull = "Dimension::New mit NULL Pointer";
+constexpr LPCTSTR kNewWithNull = "Dimension::New mit NULL Pointer";
 } // namespace
 
 void CStaerke::Get(LONG& nArt, double& dStaerke, double& dZweiterWert) const
@@ -80,7 +81,7 @@ void Dimension::Serialize(CArchive& ar)
 Dimension* Dimension::New(const Dimension* pSource)
 {
     if (!pSource)
-        throw kNewWithNull;
+        ThrowNullPointer(kNewWithNull);
     auto* pCopy = new Dimension(pSource->m_Breite, pSource->m_Staerke);
     pCopy->m_pDatensatz = pSource->m_pDatensatz;
     return pCopy;

@@ -2,14 +2,16 @@
 
 #include "model/settings/GlobalSettings.h"
 
+#include <utility>
+
 namespace
 {
 CGlobalSettings* s_pSettings = nullptr;
 }
 
-void InstallGlobalSettings(CGlobalSettings* pSettings)
+CGlobalSettings* InstallGlobalSettings(CGlobalSettings* pSettings)
 {
-    s_pSettings = pSettings;
+    return std::exchange(s_pSettings, pSettings);
 }
 
 CGlobalSettings* GetGlobalSettings()

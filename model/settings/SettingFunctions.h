@@ -6,8 +6,10 @@
 
 class CGlobalSettings;
 
-// The application installs its record at start-up and removes it (null) at shut-down.
-void InstallGlobalSettings(CGlobalSettings* pSettings);
+// The application installs its record at start-up and removes it (null) at shut-down; answers the
+// record it replaces. Installed through CScopedInstall<CGlobalSettings, InstallGlobalSettings>
+// (core/ScopedInstall.h).
+CGlobalSettings* InstallGlobalSettings(CGlobalSettings* pSettings);
 // The installed record; null before start-up and after shut-down.
 CGlobalSettings* GetGlobalSettings();
 // One group of the installed record (CHolzmakroEinstellungen, CZeichnungsEinstellungen, ...), for the

@@ -1,6 +1,6 @@
 #include "model/walls/GefachVorschau.h"
 #include "geometry/Vorschau.h"
-#include "geometry/solids/TraegerFlaeche.h"
+#include "model/computation/TraegerFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"

@@ -1,5 +1,7 @@
 #include "model/tests/SettingsTestSupport.h"
 
+#include "core/tests/Raises.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -32,7 +34,7 @@ TEST_F(SettingsAccessors, CopiedCrossSectionsAreCreatedOnceAndNeverShared)
     m_Settings.SetQuerschnitt(Q::Sparren, first);
     EXPECT_NE(static_cast<Dimension*>(m_Settings.m_QuerschnittSparren), static_cast<Dimension*>(first));
     EXPECT_DOUBLE_EQ(m_Settings.m_QuerschnittSparren->m_Breite.m_dBreite, 0.3);
-    EXPECT_THROW(m_Settings.SetQuerschnitt(Q::Sparren, nullptr), const char*);
+    EXPECT_TRUE(Raises<CNullPointerException>([&] { m_Settings.SetQuerschnitt(Q::Sparren, nullptr); }));
     EXPECT_DOUBLE_EQ(m_Settings.m_QuerschnittSparren->m_Breite.m_dBreite, 0.3);
 }
 

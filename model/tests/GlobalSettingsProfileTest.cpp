@@ -1,5 +1,7 @@
 #include "model/tests/SettingsTestSupport.h"
 
+#include "core/ScopedInstall.h"
+#include "core/tests/Raises.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/SettingsValueSource.h"
 
@@ -247,11 +249,12 @@ TEST_F(SettingsProfile, KeyTableEntries)
 
     // The program-wide functions reach the installed record only.
     EXPECT_EQ(GetSettingInt("Fangmode"), 0);
-    InstallGlobalSettings(&m_Settings);
-    EXPECT_EQ(GetSettingInt("Fangmode"), 1);
-    SetSettingString("KI_Firma", "Zimmerei Öhler");
-    EXPECT_EQ(Get("MailInfo", "KI_Firma"), "Zimmerei Öhler");
-    InstallGlobalSettings(nullptr);
+    {
+        const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installed(&m_Settings);
+        EXPECT_EQ(GetSettingInt("Fangmode"), 1);
+        SetSettingString("KI_Firma", "Zimmerei Öhler");
+        EXPECT_EQ(Get("MailInfo", "KI_Firma"), "Zimmerei Öhler");
+    }
     EXPECT_STREQ(GetSettingString("KI_Firma"), "");
 }
 
@@ -333,8 +336,8 @@ TEST_F(SettingsProfile, CrossSectionListsFindRecordsByDesignation)
     // The second position kept the " b" record of the default text: "b" has no leading blank.
     EXPECT_EQ(Get("Settings", "Material_Fachwerk"), ", b,,,,,,,,KVH 8/16");
 
-    // A cross-section without a record throws the null-reference text and leaves the key alone.
+    // A cross-section without a record raises the null-pointer exception and leaves the key alone.
     m_Settings.m_QuerschnittZangen = new Dimension(CBreite(2, 0.1), CStaerke(2, 0.2));
-    EXPECT_THROW(m_Settings.WriteMaterialDachFachwerk(), const char*);
+    EXPECT_TRUE(Raises<CNullPointerException>([&] { m_Settings.WriteMaterialDachFachwerk(); }));
     EXPECT_EQ(Get("Settings", "Material_Dach"), "KVH 6/12,,BSH 10/20,,");
 }

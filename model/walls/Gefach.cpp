@@ -1,7 +1,7 @@
 #include "model/walls/Gefach.h"
 
 #include "geometry/Parameter.h"
-#include "geometry/solids/TraegerFlaeche.h"
+#include "model/computation/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "geometry/HuellQuader.h"
 #include "geometry/Vorschau.h"
-#include "geometry/solids/TraegerFlaeche.h"
-#include "geometry/solids/TraegerRahmen.h"
+#include "model/computation/TraegerFlaeche.h"
+#include "model/computation/TraegerRahmen.h"
 #include "model/members/Holz.h"
 #include "model/walls/Gefach.h"
 

@@ -60,6 +60,8 @@ CArchive::~CArchive()
         }
         catch (...)
         {
+            // A destructor may not throw: an archive left unclosed ends on a path that already
+            // handles a failure, and the data not flushed is lost with it.
         }
     }
     Abort();

@@ -1,6 +1,6 @@
-// Private to the platform layer: a printer context's job. Pages are rendered on the context's
-// picture at the printer's resolution and kept compressed until the job ends, when they are
-// written as a PDF file, to the chosen file or to a queue of the system's print service.
+// Private to the platform layer: a printer context's job. Each page, drawn on the context's page in
+// vector form, goes into a PDF document when it ends; the document is written when the job ends,
+// to the chosen file or to a queue of the system's print service.
 #pragma once
 
 #include "platform/base/String.h"

@@ -1,9 +1,9 @@
-// The printer side of device contexts: creation for a printer and the steps of a print job.
+// The printer side of device contexts: creation for a printer, the steps of a print job, and the
+// raster operations on a printed page.
 #include "platform/base/Process.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DCImpl.h"
 #include "platform/ui/PrintJob.h"
-#include "platform/ui/Raster.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/filefn.h>
@@ -16,10 +16,8 @@
 
 namespace
 {
-constexpr COLORREF kPaper = RGB(255, 255, 255);
-
 // Dots per inch; the negative quality codes (draft to high) and unknown values take the fallback,
-// and the page picture is kept within a size that memory holds.
+// and the resolution stays within what pictures of a page's parts and device coordinates hold.
 int Resolution(short value, int fallback)
 {
     constexpr int kMost = 600;
@@ -40,8 +38,7 @@ DEVMODE ReadDevMode(const void* lpInitData, const CString& device)
     return mode;
 }
 
-// The printer's answers: the whole page is printable, since the pages go out as pictures that
-// fill the paper.
+// The printer's answers: the whole page is printable, since the pages go out at the paper's size.
 DeviceCaps PrinterCaps(const DEVMODE& devMode)
 {
     SIZE paper = PrinterPaperSize(devMode);
@@ -89,7 +86,8 @@ BOOL CDC::CreateDC(LPCTSTR, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const vo
     m_pPrintJob = pJob;
     m_pImpl->printing = true;
     m_pImpl->caps = PrinterCaps(pJob->devMode);
-    m_pImpl->surface = std::make_shared<RasterSurface>(m_pImpl->caps.horzRes, m_pImpl->caps.vertRes, false);
+    m_pImpl->page = std::make_unique<PrintPage>(m_pImpl->caps.horzRes, m_pImpl->caps.vertRes);
+    m_pImpl->page->SetClip(m_pImpl->Clip());
     m_hDC = m_hAttribDC = reinterpret_cast<HDC>(this);
     return TRUE;
 }
@@ -121,8 +119,7 @@ int CDC::StartPage()
 {
     if (!m_pPrintJob || !m_pPrintJob->started || m_pPrintJob->pageOpen)
         return SP_ERROR;
-    RasterSurface& page = *m_pImpl->surface;
-    std::fill(page.pixels.begin(), page.pixels.end(), kPaper);
+    m_pImpl->page->Clear();
     m_pPrintJob->pageOpen = true;
     return 1;
 }
@@ -131,7 +128,7 @@ int CDC::EndPage()
 {
     if (!m_pPrintJob || !m_pPrintJob->pageOpen)
         return SP_ERROR;
-    m_pPrintJob->pages.AddPage(*m_pImpl->surface, m_pImpl->caps.logPixelsX, m_pImpl->caps.logPixelsY);
+    m_pPrintJob->pages.AddPage(*m_pImpl->page, m_pImpl->caps.logPixelsX, m_pImpl->caps.logPixelsY);
     m_pPrintJob->pageOpen = false;
     return 1;
 }
@@ -166,6 +163,54 @@ int CDC::AbortDoc()
     m_pPrintJob->started = m_pPrintJob->pageOpen = false;
     m_pPrintJob->pages = {};
     return 1;
+}
+
+void DCImpl::DrawOnPagePicture(const RECT& box, const std::function<void()>& draw)
+{
+    // Tiles keep the pictures small however large the operation.
+    constexpr LONG kTile = 1024;
+    const RECT part = RasterIntersect(box, DrawBox());
+    if (RasterIsEmpty(part))
+        return;
+    // The operation runs on the raster path with the tile's picture as its surface, its device
+    // pixels moved to the tile's corner; the state comes back however it ends.
+    struct Restore
+    {
+        DCImpl& dc;
+        std::unique_ptr<PrintPage> page;
+        std::optional<RasterRegion> clip;
+        std::optional<RasterRegion> paintClip;
+        POINT viewportOrg;
+        ~Restore()
+        {
+            dc.surface.reset();
+            dc.page = std::move(page);
+            dc.clip = std::move(clip);
+            dc.paintClip = std::move(paintClip);
+            dc.viewportOrg = viewportOrg;
+            dc.UpdateClip();
+        }
+    };
+    const std::optional<RasterRegion> effective = effectiveClip;
+    const Restore restore{*this, std::move(page), clip, paintClip, viewportOrg};
+    for (LONG top = part.top; top < part.bottom; top += kTile)
+        for (LONG left = part.left; left < part.right; left += kTile)
+        {
+            const RECT tile{left, top, std::min(left + kTile, part.right),
+                            std::min(top + kTile, part.bottom)};
+            surface = std::make_shared<RasterSurface>(restore.page->Picture(tile));
+            const RasterSurface before = *surface;
+            RasterRegion tileClip = effective ? RasterRegion::Combine(*effective, RasterRegion(tile), RGN_AND)
+                                              : RasterRegion(tile);
+            tileClip.Offset(-tile.left, -tile.top);
+            clip = std::move(tileClip);
+            paintClip.reset();
+            viewportOrg = {RasterSaturate(1LL * restore.viewportOrg.x - tile.left),
+                           RasterSaturate(1LL * restore.viewportOrg.y - tile.top)};
+            UpdateClip();
+            draw();
+            restore.page->PlaceChanges(before, *surface, {tile.left, tile.top});
+        }
 }
 
 namespace

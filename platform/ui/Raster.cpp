@@ -3,56 +3,56 @@
 #include "platform/ui/GdiObject.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
-constexpr COLORREF kWhite = 0x00FFFFFF;
-
-RECT Intersect(const RECT& a, const RECT& b)
+// The disc that a wide pen stamps on a pixel, row by row: row k (k = 0 .. width - 1) lies dy = k -
+// width / 2 below the pixel and covers the columns [left, right) beside it. A pixel of the disc's
+// box belongs to it when its centre lies within half the width of the disc's centre, which is the
+// pixel's centre for odd widths and its top left corner for even ones.
+struct DiscRow
 {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (r.right <= r.left || r.bottom <= r.top)
-        return {0, 0, 0, 0};
-    return r;
-}
+    int left;
+    int right;
+};
 
-bool IsEmptyRect(const RECT& r)
+std::vector<DiscRow> DiscRows(int nWidth)
 {
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT Union(const RECT& a, const RECT& b)
-{
-    if (IsEmptyRect(a))
-        return b;
-    if (IsEmptyRect(b))
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
-// Row spans of the pixels inside a box for which the test holds.
-template <class Inside> std::vector<RECT> Spans(const RECT& box, Inside inside)
-{
-    std::vector<RECT> rects;
-    for (LONG y = box.top; y < box.bottom; ++y)
+    const double r = nWidth / 2.0;
+    const int lo = -(nWidth / 2);
+    const double shift = nWidth % 2 ? 0.5 : 0.0;
+    std::vector<DiscRow> rows(static_cast<size_t>(nWidth));
+    for (int k = 0; k < nWidth; ++k)
     {
-        LONG x = box.left;
-        while (x < box.right)
+        const double py = lo + k + 0.5 - shift;
+        auto inside = [&](int dx)
         {
-            while (x < box.right && !inside(x, y))
-                ++x;
-            const LONG start = x;
-            while (x < box.right && inside(x, y))
-                ++x;
-            if (x > start)
-                rects.push_back({start, y, x, y + 1});
-        }
+            const double px = dx + 0.5 - shift;
+            return px * px + py * py <= r * r;
+        };
+        // The row is an interval about the centre: guessed by the square root, ends found by the test.
+        const double half = std::sqrt(std::max(0.0, r * r - py * py));
+        int left = std::max(lo, static_cast<int>(std::lround(shift - 0.5 - half)));
+        int right = std::min(lo + nWidth - 1, static_cast<int>(std::lround(shift - 0.5 + half)));
+        while (left <= right && !inside(left))
+            ++left;
+        while (left <= right && !inside(right))
+            --right;
+        while (left > lo && inside(left - 1))
+            --left;
+        while (right < lo + nWidth - 1 && inside(right + 1))
+            ++right;
+        rows[static_cast<size_t>(k)] = {left, right + 1};
     }
-    return rects;
+    return rows;
+}
+
+RasterBox Widened(const RECT& box, int margin)
+{
+    return {1LL * box.left - margin, 1LL * box.top - margin, 1LL * box.right + margin,
+            1LL * box.bottom + margin};
 }
 } // namespace
 
@@ -60,7 +60,7 @@ template <class Inside> std::vector<RECT> Spans(const RECT& box, Inside inside)
 
 RasterSurface::RasterSurface(int cx, int cy, bool bMonochrome)
     : width(std::max(cx, 0)), height(std::max(cy, 0)), monochrome(bMonochrome),
-      pixels(static_cast<size_t>(width) * height, bMonochrome ? 0 : kWhite)
+      pixels(static_cast<size_t>(width) * height, bMonochrome ? 0 : kRasterWhite)
 {
 }
 
@@ -70,147 +70,84 @@ void RasterSurface::Resize(int cx, int cy, COLORREF fill)
     cy = std::max(cy, 0);
     std::vector<COLORREF> resized(static_cast<size_t>(cx) * cy, Stored(fill));
     for (int y = 0; y < std::min(cy, height); ++y)
-        std::copy_n(pixels.begin() + static_cast<size_t>(y) * width, std::min(cx, width),
-                    resized.begin() + static_cast<size_t>(y) * cx);
+        std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y) * width, std::min(cx, width),
+                    resized.begin() + static_cast<ptrdiff_t>(y) * cx);
     pixels.swap(resized);
     width = cx;
     height = cy;
     dirty = {0, 0, cx, cy};
 }
 
-void RasterSurface::MarkDirty(const RECT& rect)
-{
-    dirty = Union(dirty, Intersect(rect, {0, 0, width, height}));
-}
+// ---- raster operations
 
-COLORREF RasterSurface::Stored(COLORREF color) const
+COLORREF RasterOp3(DWORD dwRop, COLORREF pattern, COLORREF source, COLORREF dest)
 {
-    if (!monochrome)
-        return color & kWhite;
-    // The nearer of black and white.
-    const int sum = GetRValue(color) + GetGValue(color) + GetBValue(color);
-    return sum >= 383 ? kWhite : 0;
-}
-
-// ---- regions
-
-RasterRegion::RasterRegion(const RECT& rect)
-{
-    if (!IsEmptyRect(rect))
-        m_rects.push_back(rect);
-}
-
-RasterRegion RasterRegion::Polygon(const POINT* pPoints, int nCount, bool bWinding)
-{
-    RasterRegion region;
-    if (!pPoints || nCount < 3)
-        return region;
-    RECT box{pPoints[0].x, pPoints[0].y, pPoints[0].x, pPoints[0].y};
-    for (int i = 1; i < nCount; ++i)
-        box = {std::min(box.left, pPoints[i].x), std::min(box.top, pPoints[i].y),
-               std::max(box.right, pPoints[i].x), std::max(box.bottom, pPoints[i].y)};
-    // Pixels whose centre lies inside, by crossings of the row through the centres.
-    std::vector<std::pair<double, int>> crossings;
-    for (LONG y = box.top; y < box.bottom; ++y)
+    // The third byte is the truth table over (pattern, source, destination) bit triples.
+    const unsigned table = (dwRop >> 16) & 0xFF;
+    COLORREF result = 0;
+    for (unsigned i = 0; i < 8; ++i)
     {
-        const double cy = y + 0.5;
-        crossings.clear();
-        for (int i = 0; i < nCount; ++i)
-        {
-            const POINT& a = pPoints[i];
-            const POINT& b = pPoints[(i + 1) % nCount];
-            if ((a.y <= cy) == (b.y <= cy))
-                continue;
-            const double x = a.x + (cy - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
-            crossings.emplace_back(x, b.y > a.y ? 1 : -1);
-        }
-        std::sort(crossings.begin(), crossings.end());
-        int winding = 0;
-        for (size_t i = 0; i + 1 < crossings.size(); ++i)
-        {
-            winding += crossings[i].second;
-            const bool bInside = bWinding ? winding != 0 : (i % 2) == 0;
-            if (!bInside)
-                continue;
-            const LONG x0 = static_cast<LONG>(std::ceil(crossings[i].first - 0.5));
-            const LONG x1 = static_cast<LONG>(std::ceil(crossings[i + 1].first - 0.5));
-            if (x1 > x0)
-                region.m_rects.push_back({x0, y, x1, y + 1});
-        }
+        if (!(table & (1u << i)))
+            continue;
+        const COLORREF p = (i & 4) ? pattern : ~pattern;
+        const COLORREF s = (i & 2) ? source : ~source;
+        const COLORREF d = (i & 1) ? dest : ~dest;
+        result |= p & s & d;
     }
-    return region;
+    return result & kRasterWhite;
 }
 
-RasterRegion RasterRegion::Ellipse(const RECT& box)
+bool RasterOpUsesSource(DWORD dwRop)
 {
-    RasterRegion region;
-    const double rx = (box.right - box.left) / 2.0;
-    const double ry = (box.bottom - box.top) / 2.0;
-    if (rx <= 0 || ry <= 0)
-        return region;
-    const double cx = (box.left + box.right) / 2.0;
-    const double cy = (box.top + box.bottom) / 2.0;
-    region.m_rects = Spans(box,
-                           [&](LONG x, LONG y)
-                           {
-                               const double dx = (x + 0.5 - cx) / rx;
-                               const double dy = (y + 0.5 - cy) / ry;
-                               return dx * dx + dy * dy <= 1.0;
-                           });
-    return region;
+    const unsigned table = (dwRop >> 16) & 0xFF;
+    return ((table >> 2) & 0x33) != (table & 0x33);
 }
 
-bool RasterRegion::Contains(int x, int y) const
+bool RasterOpUsesDest(DWORD dwRop)
 {
-    return std::any_of(m_rects.begin(), m_rects.end(),
-                       [x, y](const RECT& r)
-                       { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
+    const unsigned table = (dwRop >> 16) & 0xFF;
+    return ((table >> 1) & 0x55) != (table & 0x55);
 }
 
-RECT RasterRegion::Bounds() const
+bool RasterOp2UsesDest(int nRop2)
 {
-    RECT bounds{0, 0, 0, 0};
-    for (const RECT& r : m_rects)
-        bounds = Union(bounds, r);
-    return bounds;
+    const unsigned table = static_cast<unsigned>(nRop2 - 1) & 0xF;
+    return ((table >> 1) & 0x5) != (table & 0x5);
 }
 
-void RasterRegion::Offset(int dx, int dy)
+RasterBlend RasterBlend::Of(DWORD dwRop, COLORREF pattern)
 {
-    for (RECT& r : m_rects)
-        r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    RasterBlend blend;
+    const unsigned table = (dwRop >> 16) & 0xFF;
+    for (unsigned k = 0; k < 4; ++k)
+    {
+        // Entry k of (source, destination) is entry 4 + k where the pattern's bit is set, else k.
+        const COLORREF withPattern = (table >> (4 + k)) & 1 ? kRasterWhite : 0;
+        const COLORREF withoutPattern = (table >> k) & 1 ? kRasterWhite : 0;
+        blend.terms[k] = (pattern & withPattern) | (~pattern & withoutPattern & kRasterWhite);
+    }
+    return blend;
 }
 
-RasterRegion RasterRegion::Combine(const RasterRegion& a, const RasterRegion& b, int nMode)
+// ---- dashes
+
+RasterDashWalk::RasterDashWalk(RasterDashes dashes, long long phase) : m_dashes(dashes)
 {
-    if (nMode == RGN_COPY)
-        return a;
-    const RECT box = Union(a.Bounds(), b.Bounds());
-    RasterRegion result;
-    result.m_rects = Spans(box,
-                           [&](LONG x, LONG y)
-                           {
-                               const bool inA = a.Contains(x, y);
-                               const bool inB = b.Contains(x, y);
-                               switch (nMode)
-                               {
-                               case RGN_AND:
-                                   return inA && inB;
-                               case RGN_XOR:
-                                   return inA != inB;
-                               case RGN_DIFF:
-                                   return inA && !inB;
-                               default:
-                                   return inA || inB;
-                               }
-                           });
-    return result;
+    const int period = RasterDashPeriod(dashes);
+    if (period == 0)
+        return;
+    long long p = phase % period;
+    if (p < 0)
+        p += period;
+    while (p >= m_dashes[m_index])
+        p -= m_dashes[m_index++];
+    m_left = m_dashes[m_index] - static_cast<int>(p);
 }
 
 // ---- masks
 
 RasterMask::RasterMask(const RECT& box)
-    : m_box(IsEmptyRect(box) ? RECT{0, 0, 0, 0} : box),
+    : m_box(RasterIsEmpty(box) ? RECT{0, 0, 0, 0} : box),
       m_bits(static_cast<size_t>(m_box.right - m_box.left) * (m_box.bottom - m_box.top), None)
 {
 }
@@ -232,6 +169,21 @@ void RasterMask::Set(int x, int y, unsigned char value)
         bit = value;
 }
 
+void RasterMask::SetRun(long long y, long long left, long long right, unsigned char value)
+{
+    if (y < m_box.top || y >= m_box.bottom)
+        return;
+    left = std::max<long long>(left, m_box.left);
+    right = std::min<long long>(right, m_box.right);
+    if (left >= right)
+        return;
+    unsigned char* pBit = m_bits.data() + static_cast<size_t>(y - m_box.top) * (m_box.right - m_box.left) +
+                          static_cast<size_t>(left - m_box.left);
+    for (long long n = right - left; n > 0; --n, ++pBit)
+        if (*pBit == None || value < *pBit)
+            *pBit = value;
+}
+
 void RasterMask::Disc(int cx, int cy, int nWidth)
 {
     if (nWidth <= 1)
@@ -239,129 +191,156 @@ void RasterMask::Disc(int cx, int cy, int nWidth)
         Set(cx, cy, Fore);
         return;
     }
-    const double r = nWidth / 2.0;
+    const std::vector<DiscRow> rows = DiscRows(nWidth);
     const int lo = -(nWidth / 2);
-    for (int dy = lo; dy < lo + nWidth; ++dy)
-        for (int dx = lo; dx < lo + nWidth; ++dx)
-        {
-            const double px = dx + 0.5 - (nWidth % 2 ? 0.5 : 0.0);
-            const double py = dy + 0.5 - (nWidth % 2 ? 0.5 : 0.0);
-            if (px * px + py * py <= r * r)
-                Set(cx + dx, cy + dy, Fore);
-        }
+    for (int k = 0; k < nWidth; ++k)
+        SetRun(1LL * cy + lo + k, 1LL * cx + rows[static_cast<size_t>(k)].left,
+               1LL * cx + rows[static_cast<size_t>(k)].right, Fore);
 }
 
-void RasterMask::Line(POINT from, POINT to, int nWidth, const std::vector<int>& dashes, int& phase)
+void RasterMask::DiscsAlong(const RasterLine& line, long long first, long long last, int nWidth)
 {
-    int period = 0;
-    for (int d : dashes)
-        period += d;
-    RasterLineSteps(from, to,
-                    [&](int x, int y)
-                    {
-                        bool bOn = true;
-                        if (period > 0)
-                        {
-                            int p = phase % period;
-                            size_t i = 0;
-                            while (p >= dashes[i])
-                                p -= dashes[i++];
-                            bOn = (i % 2) == 0;
-                            ++phase;
-                        }
-                        if (bOn)
-                            Disc(x, y, nWidth);
-                        else
-                            Set(x, y, Back);
-                    });
+    if (first >= last)
+        return;
+    // The discs on a run of steps cover, in each row, one interval: every disc row contains its
+    // centre's column, and the centres of neighbouring steps are neighbours. So each row keeps
+    // the outermost ends of the discs that reach it.
+    const std::vector<DiscRow> rows = DiscRows(nWidth);
+    const int lo = -(nWidth / 2);
+    RasterLine::Cursor c = line.At(first);
+    const long long lastY = line.At(last - 1).y;
+    const long long top = std::max<long long>(std::min(c.y, lastY) + lo, m_box.top);
+    const long long bottom = std::min<long long>(std::max(c.y, lastY) + lo + nWidth, m_box.bottom);
+    if (top >= bottom)
+        return;
+    std::vector<long long> lefts(static_cast<size_t>(bottom - top), LLONG_MAX);
+    std::vector<long long> rights(static_cast<size_t>(bottom - top), LLONG_MIN);
+    for (long long n = last - first; n > 0; --n)
+    {
+        const long long rowTop = c.y + lo;
+        const long long kFirst = std::max<long long>(0, top - rowTop);
+        const long long kLast = std::min<long long>(nWidth, bottom - rowTop);
+        for (long long k = kFirst; k < kLast; ++k)
+        {
+            const auto row = static_cast<size_t>(rowTop + k - top);
+            lefts[row] = std::min(lefts[row], c.x + rows[static_cast<size_t>(k)].left);
+            rights[row] = std::max(rights[row], c.x + rows[static_cast<size_t>(k)].right);
+        }
+        line.Advance(c);
+    }
+    for (size_t row = 0; row < lefts.size(); ++row)
+        if (lefts[row] < rights[row])
+            SetRun(top + static_cast<long long>(row), lefts[row], rights[row], Fore);
+}
+
+void RasterMask::Line(POINT from, POINT to, int nWidth, RasterDashes dashes, int& phase)
+{
+    const RasterLine line(from, to);
+    const int period = RasterDashPeriod(dashes);
+    const auto [first, last] = line.StepsIn(Widened(m_box, nWidth > 1 ? nWidth : 0));
+    RasterDashWalk walk(dashes, phase + first);
+    if (nWidth > 1)
+    {
+        // The discs of each dash, as one run of steps.
+        long long runStart = first;
+        for (long long step = first; step < last; ++step)
+        {
+            if (!walk.On())
+            {
+                DiscsAlong(line, runStart, step, nWidth);
+                runStart = step + 1;
+            }
+            walk.Step();
+        }
+        DiscsAlong(line, runStart, last, nWidth);
+    }
+    else
+    {
+        line.Walk(first, last,
+                  [&](int x, int y)
+                  {
+                      Set(x, y, walk.On() ? Fore : Back);
+                      walk.Step();
+                  });
+    }
+    if (period > 0)
+        phase = static_cast<int>((phase + line.Steps()) % period);
 }
 
 void RasterMask::Fill(const RasterRegion& region, unsigned char value)
 {
-    for (const RECT& r : region.Rects())
-    {
-        const RECT part = Intersect(r, m_box);
-        for (LONG y = part.top; y < part.bottom; ++y)
-            for (LONG x = part.left; x < part.right; ++x)
-                Set(x, y, value);
-    }
+    region.ForEachRect(m_box,
+                       [&](const RECT& r)
+                       {
+                           for (LONG y = r.top; y < r.bottom; ++y)
+                               SetRun(y, r.left, r.right, value);
+                       });
 }
 
 void RasterMask::EllipseOutline(const RECT& box, int nWidth)
 {
     const int w = std::max(nWidth, 1);
-    const RasterRegion outer = RasterRegion::Ellipse(box);
-    const RasterRegion inner =
-        RasterRegion::Ellipse({box.left + w, box.top + w, box.right - w, box.bottom - w});
+    const RasterRegion outer = RasterRegion::Ellipse(box, &m_box);
+    const RECT innerBox{RasterSaturate(1LL * box.left + w), RasterSaturate(1LL * box.top + w),
+                        RasterSaturate(1LL * box.right - w), RasterSaturate(1LL * box.bottom - w)};
+    const RasterRegion inner = RasterRegion::Ellipse(innerBox, &m_box);
     Fill(RasterRegion::Combine(outer, inner, RGN_DIFF));
 }
 
-// ---- raster operations
+// ---- painting
 
-COLORREF RasterOp2(int nRop2, COLORREF pen, COLORREF dest)
-{
-    // The code less one is the truth table over (pen, destination) bit pairs.
-    const unsigned table = static_cast<unsigned>(nRop2 - 1) & 0xF;
-    COLORREF result = 0;
-    if (table & 1)
-        result |= ~pen & ~dest;
-    if (table & 2)
-        result |= ~pen & dest;
-    if (table & 4)
-        result |= pen & ~dest;
-    if (table & 8)
-        result |= pen & dest;
-    return result & kWhite;
-}
-
-COLORREF RasterOp3(DWORD dwRop, COLORREF pattern, COLORREF source, COLORREF dest)
-{
-    // The third byte is the truth table over (pattern, source, destination) bit triples.
-    const unsigned table = (dwRop >> 16) & 0xFF;
-    COLORREF result = 0;
-    for (unsigned i = 0; i < 8; ++i)
-    {
-        if (!(table & (1u << i)))
-            continue;
-        const COLORREF p = (i & 4) ? pattern : ~pattern;
-        const COLORREF s = (i & 2) ? source : ~source;
-        const COLORREF d = (i & 1) ? dest : ~dest;
-        result |= p & s & d;
-    }
-    return result & kWhite;
-}
-
-bool RasterOpUsesSource(DWORD dwRop)
-{
-    const unsigned table = (dwRop >> 16) & 0xFF;
-    return ((table >> 2) & 0x33) != (table & 0x33);
-}
-
-void RasterPaint(RasterSurface& surface, const RasterMask& mask, const RasterColors& colors, int nRop2,
+void RasterPaint(RasterSurface& surface, const RasterMask& mask, const RasterWrites& writes,
                  const RasterRegion* pClip)
 {
-    const RECT box = Intersect(mask.Box(), {0, 0, surface.width, surface.height});
-    if (IsEmptyRect(box))
-        return;
-    const COLORREF painted[4] = {0, surface.Stored(colors.fore), surface.Stored(colors.back),
-                                 surface.Stored(colors.fill)};
-    RECT touched{0, 0, 0, 0};
-    auto paintSpan = [&](const RECT& span)
+    // The writes as plain values, which the pixels written cannot alias.
+    COLORREF keep[4];
+    COLORREF flip[4];
+    for (size_t i = 0; i < 4; ++i)
     {
-        for (LONG y = span.top; y < span.bottom; ++y)
-            for (LONG x = span.left; x < span.right; ++x)
-                if (const unsigned char m = mask.Get(x, y))
-                {
-                    COLORREF& pixel = surface.At(x, y);
-                    pixel = surface.Stored(RasterOp2(nRop2, painted[m], pixel));
-                }
-        touched = Union(touched, span);
-    };
-    if (!pClip)
-        paintSpan(box);
-    else
-        for (const RECT& r : pClip->Rects())
-            if (const RECT part = Intersect(r, box); !IsEmptyRect(part))
-                paintSpan(part);
+        keep[i] = writes[i].keep;
+        flip[i] = writes[i].flip;
+    }
+    const RECT box = RasterIntersect(mask.Box(), surface.Box());
+    RECT touched{0, 0, 0, 0};
+    RasterClipped(box, pClip,
+                  [&](const RECT& part)
+                  {
+                      for (LONG y = part.top; y < part.bottom; ++y)
+                      {
+                          const unsigned char* pMask = mask.Row(y) + (part.left - mask.Box().left);
+                          COLORREF* pPixel = surface.Row(y) + part.left;
+                          for (LONG n = part.right - part.left; n > 0; --n, ++pMask, ++pPixel)
+                              *pPixel = (*pPixel & keep[*pMask]) ^ flip[*pMask];
+                      }
+                      touched = RasterUnion(touched, part);
+                  });
+    surface.MarkDirty(touched);
+}
+
+void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite write,
+                const RasterRegion* pClip)
+{
+    const COLORREF keep = write.keep;
+    const COLORREF flip = write.flip;
+    RECT touched{0, 0, 0, 0};
+    region.ForEachRect(surface.Box(),
+                       [&](const RECT& r)
+                       {
+                           RasterClipped(r, pClip,
+                                         [&](const RECT& part)
+                                         {
+                                             for (LONG y = part.top; y < part.bottom; ++y)
+                                             {
+                                                 COLORREF* pPixel = surface.Row(y) + part.left;
+                                                 if (keep == 0)
+                                                     std::fill_n(pPixel, part.right - part.left, flip);
+                                                 else
+                                                     for (LONG n = part.right - part.left; n > 0;
+                                                          --n, ++pPixel)
+                                                         *pPixel = (*pPixel & keep) ^ flip;
+                                             }
+                                             touched = RasterUnion(touched, part);
+                                         });
+                       });
     surface.MarkDirty(touched);
 }

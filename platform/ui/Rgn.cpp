@@ -55,9 +55,9 @@ BOOL CRgn::PtInRegion(int x, int y) const
 
 int CRgn::OffsetRgn(int x, int y)
 {
-    if (!Data())
+    // A region moved out of the coordinate range stays where it is.
+    if (!Data() || !Data()->region.Offset(x, y))
         return ERROR;
-    Data()->region.Offset(x, y);
     return Kind();
 }
 
@@ -74,5 +74,5 @@ int CRgn::Kind() const
     const RasterRegion& region = Data()->region;
     if (region.IsEmpty())
         return NULLREGION;
-    return region.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+    return region.IsRectangle() ? SIMPLEREGION : COMPLEXREGION;
 }

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <unistd.h>
 
 namespace
@@ -47,22 +49,38 @@ public:
         return true;
     }
 
+    // A failure that a command left uncaught is told and the program goes on.
     bool OnExceptionInMainLoop() override
     {
-        try
-        {
-            throw;
-        }
-        catch (CException* e)
-        {
-            if (g_pApp)
-                g_pApp->ProcessWndProcException(e, nullptr);
-            else
-                e->Delete();
-            return true;
-        }
+        AfxReportUncaughtException();
+        return true;
     }
 };
+
+// A failure from outside the framework's family, reported like one of its own.
+class CUncaughtFailure : public CException
+{
+public:
+    explicit CUncaughtFailure(const CString& text) : CException(FALSE), m_strText(text) {}
+    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override
+    {
+        return CopyErrorMessage(m_strText, lpszError, nMaxError, pnHelpContext);
+    }
+
+private:
+    CString m_strText;
+};
+
+void ReportException(CException* e)
+{
+    if (g_pApp)
+        g_pApp->ProcessWndProcException(e, nullptr);
+    else
+    {
+        e->ReportError(MB_ICONSTOP);
+        e->Delete();
+    }
+}
 
 CString ReadProgramPath()
 {
@@ -91,6 +109,33 @@ CWinApp::~CWinApp()
         delete pTemplate;
     if (g_pApp == this)
         g_pApp = nullptr;
+}
+
+void AfxReportUncaughtException()
+{
+    try
+    {
+        throw;
+    }
+    catch (CException* e)
+    {
+        ReportException(e);
+    }
+    catch (const std::bad_alloc&)
+    {
+        CMemoryException memory;
+        ReportException(&memory);
+    }
+    catch (const std::exception& e)
+    {
+        CUncaughtFailure failure(CString("Exception in ") + e.what());
+        ReportException(&failure);
+    }
+    catch (...)
+    {
+        CUncaughtFailure failure("Unbekannter Fehler.");
+        ReportException(&failure);
+    }
 }
 
 CWinApp* AfxGetApp()

@@ -1,6 +1,7 @@
 // The project store as the holder of the file version: a loaded project's header decides the form
 // in which its typed values are read.
 #include "values/FileVersion.h"
+#include "core/ScopedInstall.h"
 #include "core/store/DBHeader.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseObject.h"
@@ -63,14 +64,13 @@ std::string BareHeightProject(const char* pszVersion)
 class StoreFileVersionTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { InstallStoreFileVersionHolder(); }
     void TearDown() override
     {
         m_store.Clear();
         m_store.m_nVersion = m_nVersionBefore;
-        CFileVersionHolder::Install(nullptr);
     }
 
+    CScopedInstall<CFileVersionHolder> m_holderInstall{GetStoreFileVersionHolder()};
     CDataBase& m_store = *GetDataBase();
     const LONG m_nVersionBefore = m_store.m_nVersion;
     ScratchFolder m_folder;

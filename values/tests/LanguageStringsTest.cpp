@@ -1,5 +1,6 @@
 // Texts of the language library by id, with and without a library loaded.
 #include "values/text/LanguageStrings.h"
+#include "core/ProgramExceptions.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,10 @@ TEST(LanguageStringsTest, TextsOfTheLanguageLibrary)
     EXPECT_TRUE(LoadStr2(&first, kErrorId, nullptr, kMissingId));
     EXPECT_STREQ(WindowTextOfId(kMissingId), "Error LoadLanguageString");
     EXPECT_STREQ(LoadLanguageString(kMissingId), "");
+
+    // A failure told by a language text has that text as its message, none for a missing one.
+    char message[64];
+    EXPECT_TRUE(CLanguageTextException(kErrorId).GetErrorMessage(message, sizeof message));
+    EXPECT_STREQ(message, "Fehler!");
+    EXPECT_FALSE(CLanguageTextException(kMissingId).GetErrorMessage(message, sizeof message));
 }

@@ -1,11 +1,12 @@
-#include "platform/base/Profile.h"
+#include "core/ScopedInstall.h"
+#include "values/numbers/Units.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/String.h"
 #include "values/ValueSettings.h"
 #include "values/Winkel.h"
 #include "values/Zahl.h"
-#include "values/numbers/Units.h"
+#include "platform/base/Profile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,12 @@ namespace
 class FormatSettings : public CValueSettings
 {
 public:
-    explicit FormatSettings(int nFormat) : m_nFormat(nFormat) { Install(this); }
-    ~FormatSettings() override { Install(nullptr); }
+    explicit FormatSettings(int nFormat) : m_nFormat(nFormat) {}
     int GetEingabeformat() const override { return m_nFormat; }
 
 private:
     int m_nFormat;
+    CScopedInstall<const CValueSettings> m_Install{this};
 };
 
 CString IniText(const CBasisWert& value)
@@ -129,19 +130,15 @@ public:
     {
         char pattern[] = "/tmp/lastentryXXXXXX";
         m_folder = CString(mkdtemp(pattern)) + "/";
-        Install(this);
     }
-    ~IniFolder() override
-    {
-        Install(nullptr);
-        std::filesystem::remove_all(m_folder.GetString());
-    }
+    ~IniFolder() override { std::filesystem::remove_all(m_folder.GetString()); }
     CString GetDataFolder() const override { return m_folder; }
     int GetEingabeformat() const override { return m_nFormat; }
     int m_nFormat;
 
 private:
     CString m_folder;
+    CScopedInstall<const CValueSettings> m_Install{this};
 };
 
 constexpr LPCTSTR kFile = "LetzteEingabe.ini";

@@ -1,12 +1,13 @@
 #include "values/numbers/NumberText.h"
-#include "platform/tests/LanguageLibrary.h"
+#include "core/ScopedInstall.h"
+#include "values/numbers/UnitText.h"
+#include "values/numbers/Units.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/ValueSettings.h"
 #include "values/Winkel.h"
 #include "values/Zahl.h"
-#include "values/numbers/UnitText.h"
-#include "values/numbers/Units.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,14 @@ namespace
 class TestSettings : public CValueSettings
 {
 public:
-    explicit TestSettings(int nFormat, int nDecimals = 6) : m_nFormat(nFormat), m_nDecimals(nDecimals)
-    {
-        Install(this);
-    }
-    ~TestSettings() override { Install(nullptr); }
+    explicit TestSettings(int nFormat, int nDecimals = 6) : m_nFormat(nFormat), m_nDecimals(nDecimals) {}
     int GetEingabeformat() const override { return m_nFormat; }
     int GetZahlNachkomma() const override { return m_nDecimals; }
 
 private:
     int m_nFormat;
     int m_nDecimals;
+    CScopedInstall<const CValueSettings> m_Install{this};
 };
 } // namespace
 

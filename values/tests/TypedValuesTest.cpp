@@ -1,4 +1,7 @@
 #include "core/RefPointer.h"
+#include "core/ScopedInstall.h"
+#include "values/numbers/Units.h"
+#include "values/target/DialogTarget.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Listptr.h"
@@ -6,8 +9,6 @@
 #include "values/ValueSettings.h"
 #include "values/Winkel.h"
 #include "values/Zahl.h"
-#include "values/numbers/Units.h"
-#include "values/target/DialogTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,13 @@ constexpr double kPiValue = 3.141592653589793;
 class FormatSettings : public CValueSettings
 {
 public:
-    FormatSettings(int nFormat, int nDecimals) : m_nFormat(nFormat), m_nDecimals(nDecimals) { Install(this); }
-    ~FormatSettings() override { Install(nullptr); }
+    FormatSettings(int nFormat, int nDecimals) : m_nFormat(nFormat), m_nDecimals(nDecimals) {}
     int GetEingabeformat() const override { return m_nFormat; }
     int GetZahlNachkomma() const override { return m_nDecimals; }
 
 private:
     int m_nFormat, m_nDecimals;
+    CScopedInstall<const CValueSettings> m_Install{this};
 };
 } // namespace
 

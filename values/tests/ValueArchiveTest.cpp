@@ -1,9 +1,10 @@
 #include "values/ValueArchive.h"
 
 #include "core/RefPointer.h"
-#include "values/Listptr.h"
+#include "core/ScopedInstall.h"
 #include "values/numbers/Units.h"
 #include "values/target/DialogTarget.h"
+#include "values/Listptr.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
@@ -267,10 +268,11 @@ TEST_F(ValueArchiveTest, InstalledVersionHolderDecidesTheForm)
     public:
         LONG GetProjektVersion() const override { return 165000; }
     } store;
-    CFileVersionHolder::Install(&store);
     Int n;
-    Load(Le32(7) + Le16(0x0004), [&](CArchive& ar) { ar >> n; });
-    CFileVersionHolder::Install(nullptr);
+    {
+        const CScopedInstall<CFileVersionHolder> installed(&store);
+        Load(Le32(7) + Le16(0x0004), [&](CArchive& ar) { ar >> n; });
+    }
     EXPECT_EQ(n.m_Value, 7);
     EXPECT_EQ(n.m_Status, CBasisWert::kSet);
     EXPECT_EQ(GetProjektVersion(), kTypedValueObjectVersion);

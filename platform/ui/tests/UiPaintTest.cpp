@@ -1,5 +1,6 @@
 // Device contexts: painting a window through WM_PAINT, inverting rubber bands, block transfers with
 // their raster operations, clip regions, and the exact raster arithmetic behind them.
+#include "platform/ui/tests/MemoryCanvas.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/DC.h"
@@ -240,6 +241,86 @@ TEST_F(UiPaint, MonochromePictureInvertsColourPicture)
     colour.BitBlt(0, 0, 4, 1, &memory, 0, 0, SRCINVERT);
     EXPECT_EQ(colour.GetPixel(0, 0), RGB(0x10, 0x20, 0x30));
     EXPECT_EQ(colour.GetPixel(1, 0), RGB(0xEF, 0xDF, 0xCF));
+}
+
+// Text cut by the clip or by the picture's edge shows the pixels that the whole text shows there,
+// straight or turned; text far away shows nothing.
+TEST_F(UiPaint, TextShowsTheSamePixelsWhereverItIsCut)
+{
+    const CRect clipBox(40, 30, 150, 70);
+    for (const int escapement : {0, 300})
+        for (const int mode : {TRANSPARENT, OPAQUE})
+        {
+            SCOPED_TRACE(std::to_string(escapement) + " mode " + std::to_string(mode));
+            CFont font;
+            font.CreateFont(-28, 0, escapement, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+            auto write = [&](MemoryCanvas& canvas, int dx, CRgn* pClip)
+            {
+                canvas.dc.SelectObject(&font);
+                canvas.dc.SetBkMode(mode);
+                canvas.dc.SetBkColor(RGB(0, 200, 0));
+                canvas.dc.SetTextColor(kBlue);
+                canvas.dc.SetTextAlign(TA_BASELINE | TA_CENTER);
+                canvas.dc.SelectClipRgn(pClip);
+                canvas.dc.TextOut(60 + dx, 70, "Gratsparren");
+            };
+            MemoryCanvas whole(400, 120, kWhite), cut(300, 120, kWhite), clipped(400, 120, kWhite);
+            write(whole, 100, nullptr);
+            write(cut, 0, nullptr);
+            CRgn clip;
+            clip.CreateRectRgnIndirect(&clipBox);
+            write(clipped, 100, &clip);
+            int wrong = 0;
+            int ink = 0;
+            for (int y = 0; y < 120; ++y)
+            {
+                for (int x = 0; x < 300; ++x)
+                    wrong += cut.dc.GetPixel(x, y) != whole.dc.GetPixel(x + 100, y);
+                for (int x = 0; x < 400; ++x)
+                {
+                    const COLORREF expected =
+                        clipBox.PtInRect(CPoint(x, y)) ? whole.dc.GetPixel(x, y) : kWhite;
+                    wrong += clipped.dc.GetPixel(x, y) != expected;
+                    ink += whole.dc.GetPixel(x, y) == kBlue;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(ink, 100);
+            const std::vector<COLORREF> before = whole.Pixels();
+            whole.dc.TextOut(2000000000, -2000000000, "Gratsparren");
+            EXPECT_EQ(whole.Pixels(), before);
+        }
+}
+
+// Text far larger than the picture shows the part of its glyphs over it, and the switch to filling
+// glyph outlines for large sizes keeps the text's size and place.
+TEST_F(UiPaint, HugeTextShowsItsPartOverThePicture)
+{
+    MemoryCanvas canvas(3600, 1200);
+    CDC& dc = canvas.dc;
+    auto ink = [&](int height, int x, int y, UINT align, LPCTSTR text, const CRect& area)
+    {
+        dc.FillSolidRect(0, 0, 3600, 1200, kWhite);
+        CFont font;
+        font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+        CFont* pOld = dc.SelectObject(&font);
+        dc.SetTextAlign(align);
+        dc.TextOut(x, y, text);
+        dc.SelectObject(pOld);
+        int count = 0;
+        for (int row = area.top; row < area.bottom; ++row)
+            for (int column = area.left; column < area.right; ++column)
+                count += dc.GetPixel(column, row) == kBlack;
+        return count;
+    };
+    const CRect all(0, 0, 3600, 1200);
+    const int toolkit = ink(1024, 10, 10, TA_LEFT | TA_TOP, "Sparren", all);
+    const int outlines = ink(1025, 10, 10, TA_LEFT | TA_TOP, "Sparren", all);
+    EXPECT_NEAR(outlines, toolkit, toolkit / 50);
+    // The stem of an "l" a hundred thousand pixels high covers a window in its middle.
+    const CRect window(1700, 500, 1900, 700);
+    EXPECT_GT(ink(100000, 1800, 40000, TA_CENTER | TA_BASELINE, "l", window), 200 * 200 * 9 / 10);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
 }
 
 TEST_F(UiPaint, MetricMappingAndDeviceCaps)

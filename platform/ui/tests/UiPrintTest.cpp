@@ -1,8 +1,10 @@
 // Printing: the view's steps for a document printed to a PDF file, the printer context's answers
-// and job steps, and the print dialog's defaults on a machine without printers.
+// and job steps, printouts read back with the PDF tools (vector content, text, pictures of raster
+// operations), and the print dialog's defaults on a machine without printers.
 #include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/base/File.h"
+#include "platform/base/Process.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PrintDialog.h"
@@ -13,11 +15,15 @@
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <random>
+#include <sstream>
 #include <string>
 
 namespace
@@ -39,14 +45,6 @@ std::string ReadAll(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-int Occurrences(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 class ScratchFolder
 {
 public:
@@ -58,10 +56,94 @@ public:
     }
     ~ScratchFolder() { std::filesystem::remove_all(m_path); }
     std::filesystem::path operator/(const char* name) const { return m_path / name; }
+    // The files whose names begin so.
+    int CountStartingWith(const std::string& prefix) const
+    {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+            count += entry.path().filename().string().rfind(prefix, 0) == 0;
+        return count;
+    }
 
 private:
     std::filesystem::path m_path;
 };
+
+// Runs one of the PDF tools that the set-up installs (poppler-utils); answers whether it succeeded.
+bool RunPdfTool(const std::vector<CString>& args)
+{
+    DWORD exitCode = 1;
+    return AfxStartProgram(args, TRUE, &exitCode) == ERROR_SUCCESS && exitCode == 0;
+}
+
+// A printed page as the PDF tools render it.
+struct RenderedPage
+{
+    int width = 0;
+    int height = 0;
+    std::string rgb;
+
+    COLORREF At(int x, int y) const
+    {
+        const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+        return RGB(static_cast<BYTE>(rgb[i]), static_cast<BYTE>(rgb[i + 1]), static_cast<BYTE>(rgb[i + 2]));
+    }
+};
+
+// The pages of the PDF file rendered at the resolution, in order.
+std::vector<RenderedPage> RenderPages(const std::filesystem::path& pdf, int dpi, const ScratchFolder& folder)
+{
+    const std::string prefix = (folder / "page").string();
+    if (!RunPdfTool({"pdftoppm", "-r", std::to_string(dpi).c_str(), pdf.c_str(), prefix.c_str()}))
+        return {};
+    std::vector<RenderedPage> pages;
+    for (int number = 1;; ++number)
+    {
+        std::ifstream in(prefix + "-" + std::to_string(number) + ".ppm", std::ios::binary);
+        if (!in)
+            return pages;
+        std::string magic;
+        RenderedPage page;
+        int depth = 0;
+        in >> magic >> page.width >> page.height >> depth;
+        in.get();
+        page.rgb.resize(static_cast<size_t>(page.width) * page.height * 3);
+        in.read(page.rgb.data(), static_cast<std::streamsize>(page.rgb.size()));
+        pages.push_back(std::move(page));
+    }
+}
+
+// The text of the PDF file as the PDF tools extract it.
+std::string ExtractText(const std::filesystem::path& pdf, const ScratchFolder& folder)
+{
+    const std::filesystem::path text = folder / "text.txt";
+    return RunPdfTool({"pdftotext", pdf.c_str(), text.c_str()}) ? ReadAll(text) : std::string();
+}
+
+// The number of pictures in the PDF file, each extracted as a file (a soft mask counts as one).
+int CountPictures(const std::filesystem::path& pdf, const ScratchFolder& folder)
+{
+    const std::string prefix = (folder / "picture").string();
+    return RunPdfTool({"pdfimages", pdf.c_str(), prefix.c_str()}) ? folder.CountStartingWith("picture") : -1;
+}
+
+// A printer context of the file printer with the mode, its job going to the file.
+struct FilePrintout
+{
+    FilePrintout(const std::filesystem::path& output, const DEVMODE& mode) : file(output.string())
+    {
+        EXPECT_TRUE(dc.CreateDC(kPrintToFileDriver, kPrintToFileDevice, nullptr, &mode));
+        doc.lpszOutput = file.c_str();
+    }
+    CDC dc;
+    std::string file;
+    DOCINFO doc;
+};
+
+bool IsDark(COLORREF color)
+{
+    return GetRValue(color) + GetGValue(color) + GetBValue(color) < 3 * 64;
+}
 
 // A two-page document on the file printer at a low resolution; each step is noted with its page.
 class TwoPageView : public CView
@@ -145,11 +227,140 @@ TEST_F(UiPrint, TwoPageDocumentGoesThroughTheStepsIntoAPdfFile)
     EXPECT_TRUE(view.pagesHadPrinterContext);
     const std::string pdf = ReadAll(output);
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
-    EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
-    EXPECT_EQ(Occurrences(pdf, "/Type /Page "), 2);
-    // A5 at 36 dots per inch: 148 mm by 210 mm.
-    EXPECT_EQ(Occurrences(pdf, "/Width 209 /Height 297"), 2);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    // A5 at 36 dots per inch: 148 mm by 210 mm, each page with its red square at the corner.
+    const std::vector<RenderedPage> pages = RenderPages(output, 36, folder);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const RenderedPage& page : pages)
+    {
+        EXPECT_EQ(page.width, 209);
+        EXPECT_EQ(page.height, 297);
+        EXPECT_EQ(page.At(5, 5), RGB(255, 0, 0));
+        EXPECT_EQ(page.At(50, 50), RGB(255, 255, 255));
+    }
+}
+
+// A plan of two A3 pages at 600 dots per inch with 10,000 lines each, labels, figures and styled
+// pens: a small PDF of paths and text, without pictures.
+TEST_F(UiPrint, PlanOfManyLinesIsASmallVectorPdf)
+{
+    ScratchFolder folder;
+    const std::filesystem::path output = folder / "plan.pdf";
+    FilePrintout printout(output, Mode(DMPAPER_A3, DMORIENT_LANDSCAPE, 600));
+    CDC& dc = printout.dc;
+    const int width = dc.GetDeviceCaps(HORZRES);
+    const int height = dc.GetDeviceCaps(VERTRES);
+    CFont font;
+    font.CreateFont(-80, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS,
+                    "Sans");
+    CPen thin(PS_SOLID, 1, RGB(0, 0, 0)), dashed(PS_DASH, 1, RGB(0, 0, 160)),
+        wide(PS_SOLID, 6, RGB(160, 0, 0));
+    CPen rule(PS_SOLID, 40, RGB(0, 0, 0));
+    CBrush wood(RGB(230, 200, 140));
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1), step(-600, 600);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_GT(dc.StartDoc(&printout.doc), 0);
+    for (int page = 1; page <= 2; ++page)
+    {
+        ASSERT_GT(dc.StartPage(), 0);
+        CPen* pOld = dc.SelectObject(&thin);
+        for (int i = 0; i < 10000; ++i)
+        {
+            dc.SelectObject(i % 10 == 0 ? &dashed : i % 10 == 1 ? &wide : &thin);
+            const int x0 = x(random), y0 = y(random);
+            dc.MoveTo(x0, y0);
+            dc.LineTo(x0 + step(random), y0 + step(random));
+        }
+        dc.SelectObject(&rule);
+        dc.MoveTo(0, 3500);
+        dc.LineTo(width, 3500);
+        dc.SelectObject(&wood);
+        const POINT roof[3] = {{1000, 6000}, {5000, 4200}, {9000, 6000}};
+        dc.Polygon(roof, 3);
+        dc.Ellipse(4000, 1000, 6000, 2000);
+        CFont* pOldFont = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        for (int label = 0; label < 40; ++label)
+        {
+            const std::string text = "Sparren " + std::to_string(page * 100 + label);
+            dc.TextOut(200 + (label % 8) * 1200, 300 + (label / 8) * 600, text.c_str());
+        }
+        dc.SelectObject(pOldFont);
+        dc.SelectObject(pOld);
+        ASSERT_GT(dc.EndPage(), 0);
+    }
+    ASSERT_GT(dc.EndDoc(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto bytes = std::filesystem::file_size(output);
+    std::cout << "two-page plan of 20,000 lines: " << bytes << " bytes in " << seconds << " s\n";
+    RecordProperty("pdf_bytes", std::to_string(bytes));
+    RecordProperty("pdf_seconds", std::to_string(seconds));
+
+    EXPECT_LT(bytes, 3u * 1024 * 1024);
+    EXPECT_EQ(CountPictures(output, folder), 0);
+    const std::string text = ExtractText(output, folder);
+    EXPECT_NE(text.find("Sparren 117"), std::string::npos);
+    EXPECT_NE(text.find("Sparren 239"), std::string::npos);
+    // At 30 dots per inch the 40 pixels wide rule lies on row 3500 / 20 = 175.
+    const std::vector<RenderedPage> pages = RenderPages(output, 30, folder);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].width, (width + 19) / 20);
+    EXPECT_TRUE(IsDark(pages[1].At(10, 175)));
+    EXPECT_TRUE(IsDark(pages[1].At(pages[1].width - 10, 175)));
+}
+
+// Raster operations that read the page go onto it as pictures of the pixels they change; the rest
+// of the page, its text included, stays as it was drawn. Pictures put on the page are images.
+TEST_F(UiPrint, RasterOperationsOnAPageArePlacedAsPictures)
+{
+    ScratchFolder folder;
+    const std::filesystem::path output = folder / "inverted.pdf";
+    FilePrintout printout(output, Mode(DMPAPER_A5, DMORIENT_PORTRAIT, 100));
+    CDC& dc = printout.dc;
+    ASSERT_GT(dc.StartDoc(&printout.doc), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    dc.FillSolidRect(0, 0, 200, 200, RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(300, 50, "Pfette");
+    EXPECT_EQ(dc.GetPixel(100, 100), RGB(0, 0, 0));
+    // An inverting band across the black square and the white paper.
+    CPen band(PS_SOLID, 9, RGB(0, 0, 0));
+    CPen* pOld = dc.SelectObject(&band);
+    dc.SetROP2(R2_NOT);
+    dc.MoveTo(20, 120);
+    dc.LineTo(400, 120);
+    dc.SetROP2(R2_COPYPEN);
+    dc.SelectObject(pOld);
+    EXPECT_EQ(dc.GetPixel(100, 120), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(300, 120), RGB(0, 0, 0));
+    // A two by two picture stretched onto the page.
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(&dc));
+    CBitmap bits;
+    ASSERT_TRUE(bits.CreateBitmap(2, 2, 1, 32, nullptr));
+    memory.SelectObject(&bits);
+    memory.SetPixel(0, 0, RGB(255, 0, 0));
+    memory.SetPixel(1, 0, RGB(0, 0, 255));
+    memory.SetPixel(0, 1, RGB(0, 255, 0));
+    memory.SetPixel(1, 1, RGB(255, 255, 0));
+    ASSERT_TRUE(dc.StretchBlt(300, 300, 100, 100, &memory, 0, 0, 2, 2, SRCCOPY));
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.EndDoc(), 0);
+
+    EXPECT_GT(CountPictures(output, folder), 1);
+    EXPECT_NE(ExtractText(output, folder).find("Pfette"), std::string::npos);
+    const std::vector<RenderedPage> pages = RenderPages(output, 100, folder);
+    ASSERT_EQ(pages.size(), 1u);
+    const RenderedPage& page = pages[0];
+    EXPECT_EQ(page.At(100, 120), RGB(255, 255, 255));
+    EXPECT_EQ(page.At(300, 120), RGB(0, 0, 0));
+    EXPECT_EQ(page.At(100, 60), RGB(0, 0, 0));
+    EXPECT_EQ(page.At(500, 120), RGB(255, 255, 255));
+    EXPECT_EQ(page.At(320, 320), RGB(255, 0, 0));
+    EXPECT_EQ(page.At(380, 320), RGB(0, 0, 255));
+    EXPECT_EQ(page.At(320, 380), RGB(0, 255, 0));
+    EXPECT_EQ(page.At(380, 380), RGB(255, 255, 0));
 }
 
 TEST_F(UiPrint, PrinterContextAnswersThePagesSizeAndResolution)
@@ -214,6 +425,13 @@ TEST_F(UiPrint, JobStepsOutOfOrderOrWithoutAFileFail)
     EXPECT_GT(dc.AbortDoc(), 0);
     EXPECT_EQ(dc.EndDoc(), SP_ERROR);
     EXPECT_FALSE(std::filesystem::exists(aborted));
+
+    // A job without a page has nothing to write.
+    const std::string empty = (folder / "empty.pdf").string();
+    doc.lpszOutput = empty.c_str();
+    ASSERT_GT(dc.StartDoc(&doc), 0);
+    EXPECT_EQ(dc.EndDoc(), SP_ERROR);
+    EXPECT_FALSE(std::filesystem::exists(empty));
 }
 
 TEST_F(UiPrint, DefaultsWithoutASystemPrinterAreTheFilePrinter)

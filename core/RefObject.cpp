@@ -1,5 +1,6 @@
 #include "core/RefObject.h"
 
+#include "core/ObjectPool.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/RefObjectList.h"
@@ -92,14 +93,21 @@ CBaseRefObject::~CBaseRefObject()
     while (CReferrerNode* pNode = m_pReferrers)
     {
         CObject* pReferrer = pNode->m_pReferrer;
-        if (auto* pPointer = dynamic_cast<CBasePtr*>(pReferrer))
-            pPointer->m_pObject = nullptr;
-        else if (auto* pArray = dynamic_cast<CBaseRefObjectArray*>(pReferrer))
-            pArray->DetachObject(this);
-        else if (auto* pList = dynamic_cast<CBaseRefObjectList*>(pReferrer))
-            pList->DetachObject(this);
-        m_pReferrers = pNode->m_pNext;
-        delete pNode;
+        switch (pNode->m_nKind)
+        {
+        case CReferrerNode::kindPointer:
+            static_cast<CBasePtr*>(pReferrer)->Forget();
+            break;
+        case CReferrerNode::kindArray:
+            static_cast<CBaseRefObjectArray*>(pReferrer)->DetachObject(this);
+            break;
+        case CReferrerNode::kindList:
+            static_cast<CBaseRefObjectList*>(pReferrer)->DetachObject(this);
+            break;
+        case CReferrerNode::kindOther:
+            break;
+        }
+        Unlink(pNode);
     }
     delete m_pLinks;
     m_pLinks = nullptr;
@@ -133,9 +141,10 @@ void CBaseRefObject::Release(int n)
         delete this;
         return;
     }
-    if (auto* pObject = dynamic_cast<CRefObject*>(this))
-        g_DeferredRelease.Add(pObject);
+    Park();
 }
+
+void CBaseRefObject::Park() {}
 
 int CBaseRefObject::GetInternalRefCount() const
 {
@@ -150,26 +159,49 @@ int CBaseRefObject::GetExternalRefCount() const
     return nCount;
 }
 
-void CBaseRefObject::AddReferrer(CObject* pReferrer)
+CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
 {
-    m_pReferrers = new CReferrerNode{pReferrer, m_pReferrers};
+    auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
+    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind};
+    if (m_pReferrers)
+        m_pReferrers->m_ppPrev = &pNode->m_pNext;
+    m_pReferrers = pNode;
+    return pNode;
+}
+
+void CBaseRefObject::Unlink(CReferrerNode* pNode) noexcept
+{
+    *pNode->m_ppPrev = pNode->m_pNext;
+    if (pNode->m_pNext)
+        pNode->m_pNext->m_ppPrev = pNode->m_ppPrev;
+    ObjectPool::Free(pNode, sizeof(CReferrerNode));
 }
 
 void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
 {
-    for (CReferrerNode** ppLink = &m_pReferrers; *ppLink; ppLink = &(*ppLink)->m_pNext)
+    for (CReferrerNode* pNode = m_pReferrers; pNode; pNode = pNode->m_pNext)
     {
-        CReferrerNode* pNode = *ppLink;
         if (pNode->m_pReferrer == pReferrer)
         {
-            *ppLink = pNode->m_pNext;
-            delete pNode;
+            Unlink(pNode);
             return;
         }
     }
 #ifndef NDEBUG
     Misused("unknown referrer removed", this);
 #endif
+}
+
+void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
+{
+#ifndef NDEBUG
+    const CReferrerNode* pKnown = m_pReferrers;
+    while (pKnown && pKnown != pNode)
+        pKnown = pKnown->m_pNext;
+    if (!pKnown)
+        Misused("unknown referrer removed", this);
+#endif
+    Unlink(pNode);
 }
 
 CObject* CRefObject::CreateObject()
@@ -184,12 +216,28 @@ CRefObject::~CRefObject()
         m_pSet->RemoveNoDelete(this);
 }
 
+void* CRefObject::operator new(std::size_t nSize)
+{
+    return ObjectPool::AllocateSized(nSize);
+}
+
+void CRefObject::operator delete(void* p) noexcept
+{
+    ObjectPool::FreeSized(p);
+}
+
 void CRefObject::operator delete(CRefObject* p, std::destroying_delete_t)
 {
     p->m_nFlags |= flagDying;
+    // The whole object's address, which its allocation answered; no type is compared for it.
     void* pBlock = dynamic_cast<void*>(p);
     p->~CRefObject();
-    ::operator delete(pBlock);
+    ObjectPool::FreeSized(pBlock);
+}
+
+void CRefObject::Park()
+{
+    g_DeferredRelease.Add(this);
 }
 
 void CRefObject::Serialize(CArchive&) {}

@@ -11,11 +11,24 @@
 class CBaseRefObject;
 class CRefObject;
 
-// One registration of a pointer, array or list that refers to an object.
+// One registration of a pointer, array or list that refers to an object, with the kind of the
+// referrer, so that a dying object serves each without asking its type. The list links both ways,
+// each node knowing the link that points at it, so that a pointer takes its own registration out
+// at once however many others the object has.
 struct CReferrerNode
 {
+    enum Kind : BYTE
+    {
+        kindOther,
+        kindPointer, // a CBasePtr
+        kindArray,   // a CBaseRefObjectArray
+        kindList     // a CBaseRefObjectList
+    };
+
     CObject* m_pReferrer;
     CReferrerNode* m_pNext;
+    CReferrerNode** m_ppPrev;
+    Kind m_nKind;
 };
 
 // Chain links that the body operations hang on shared edges; the reference part only frees them.
@@ -62,11 +75,15 @@ public:
     // References held by others than the object itself and the store.
     int GetExternalRefCount() const;
 
-    // Raises CMemoryException when no node can be had; the list then stays as it was.
-    void AddReferrer(CObject* pReferrer);
+    // Registers a referrer of the given kind in front and answers its node; raises bad_alloc when
+    // no node can be had, the list then staying as it was.
+    CReferrerNode* AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind = CReferrerNode::kindOther);
     // Removes the newest registration of the referrer. An unknown referrer stops a debug build;
     // elsewhere it is ignored.
     void RemoveReferrer(CObject* pReferrer) noexcept;
+    // Removes a registration of this object that the caller holds; a node of another object stops
+    // a debug build.
+    void RemoveReferrerNode(CReferrerNode* pNode) noexcept;
 
     BOOL IsDying() const
     {
@@ -78,6 +95,14 @@ public:
     int m_nMark = 0;
     CRefObjectLinks* m_pLinks = nullptr;
     WORD m_nFlags = 0;
+
+protected:
+    // What an object released to zero does while a project archive is open: it stays alive with
+    // count 0, held by nobody.
+    virtual void Park();
+
+private:
+    void Unlink(CReferrerNode* pNode) noexcept;
 };
 
 // Whether a container entry holding a T is the object whose reference part is given. Works by T's
@@ -124,12 +149,17 @@ public:
     void RemoveFromSet() override;
 
     // A directly deleted object is marked dying before any destructor runs, so that members that
-    // give back references to it while they die cannot destroy it a second time.
+    // give back references to it while they die cannot destroy it a second time. Shared objects
+    // come and go by the thousand, so their memory comes from the object model's pool.
     static void operator delete(CRefObject* p, std::destroying_delete_t);
-    static void* operator new(std::size_t nSize) { return ::operator new(nSize); }
-    static void operator delete(void* p) { ::operator delete(p); }
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void* p) noexcept;
 
     CRefObjectSet* m_pSet = nullptr;
+
+protected:
+    // Waits in g_DeferredRelease until the archive is closed.
+    void Park() override;
 };
 DECLARE_RUNTIME_CLASS_OF(CRefObject)
 

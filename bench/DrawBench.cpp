@@ -3,8 +3,8 @@
 // region combinations. Each is timed beside a plain reference on the same picture: Bresenham's
 // line, a scanline fill, the toolkit's own text and a combination pixel by pixel. The references
 // live here only.
-#include "platform/ui/DC.h"
-#include "platform/ui/GdiData.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/GdiData.h"
 #include "platform/ui/WinApp.h"
 
 #include <benchmark/benchmark.h>

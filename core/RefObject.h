@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 class CBaseRefObject;
 class CRefObject;
@@ -49,15 +50,11 @@ public:
         flagInStore = 0x0008
     };
 
-#ifdef NDEBUG
-    CBaseRefObject() noexcept = default;
+    // Every object is registered while it lives: holders found by their address are traced to the
+    // objects they lie in, and debug builds report the objects still alive at exit.
+    CBaseRefObject();
     // A copy is a new object: counts and referrers stay with the original.
-    CBaseRefObject(const CBaseRefObject&) noexcept {}
-#else
-    // Debug builds register every object, so that those still alive at exit are reported.
-    CBaseRefObject() noexcept;
-    CBaseRefObject(const CBaseRefObject&) noexcept;
-#endif
+    CBaseRefObject(const CBaseRefObject&);
     CBaseRefObject& operator=(const CBaseRefObject&) noexcept
     {
         return *this;
@@ -162,6 +159,10 @@ protected:
     void Park() override;
 };
 DECLARE_RUNTIME_CLASS_OF(CRefObject)
+
+// The CRefObjects in existence at the call, so that a holder found by its address can be traced to
+// the object it lies in (see OwnershipCycles.h).
+std::vector<const CRefObject*> GetLiveRefObjects();
 
 // Number of project archives open. While it is non-zero a CRefObject released to zero is parked
 // in g_DeferredRelease (declared in core/RefObjectArray.h) instead of being deleted, and other

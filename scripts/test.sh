@@ -5,9 +5,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-# Test executables whose code reads files and archives: they also run sanitized. Window tests are
-# left out of that run: they read no files and each pays the toolkit's start-up under the sanitizers.
-sanitized=(platform_tests core_tests values_tests model_tests app_tests)
+# Test executables whose code reads files, archives and typed texts (the kept fuzzing corpora among
+# them): they also run sanitized. Window tests are left out of that run: they read no files and each
+# pays the toolkit's start-up under the sanitizers.
+sanitized=(platform_tests platform_gdi_tests core_tests values_tests model_tests app_tests)
 
 timed() {
   local label=$1 start=$SECONDS
@@ -21,7 +22,7 @@ timed "set-up" bash scripts/setup.sh
 timed "build" bash scripts/build.sh
 labels=$(IFS='|'; echo "${sanitized[*]//_tests/}")
 # Suites that open real windows stay out: the toolkit's own caches show up as leaks there.
-windowSuites="Ui|StartMainFrame|FrameMainFrame|FrameStoreyBar|FrameTreeCtrl|ViewCommandSheet|ViewCommandFrame"
+windowSuites="Ui|WindowHelpers|StartMainFrame|FrameMainFrame|FrameStoreyBar|FrameTreeCtrl|ViewCommandSheet|ViewCommandFrame"
 timed "sanitized build" bash scripts/build.sh --sanitize "${sanitized[@]}"
 timed "sanitized tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   xvfb-run -a ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L "^($labels)\$" -E "^(${windowSuites})"

@@ -9,7 +9,8 @@
 #include "core/RefPointer.h"
 #include "platform/base/String.h"
 #include "platform/base/Variant.h"
-#include "values/target/DialogTarget.h"
+
+class CDialogTarget;
 
 class CBasisWert : public CObject, public CBaseRefObject
 {

@@ -1,7 +1,7 @@
 #include "app/frame/TamrolStatusBar.h"
 
-#include "platform/ui/DC.h"
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/ui/WindowDC.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>

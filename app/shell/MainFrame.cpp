@@ -2,7 +2,6 @@
 
 #include "app/document/DocumentServices.h"
 #include "app/frame/FrameSheet.h"
-#include "app/frame/GenericDialogLink.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
 #include "sprache/common/resource.h"
+#include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>

@@ -5,11 +5,13 @@
 #include "app/shell/AppServices.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
+#include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
 #include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/SettingsValueSource.h"
 #include "platform/base/Exceptions.h"
@@ -38,13 +40,6 @@ constexpr UINT IDS_TYPE_DDS_TRANSFER = 267;
 constexpr UINT IDS_TYPE_TIMBER_LIST = 43003;
 constexpr UINT IDS_DDS_FOLDER = 2046;
 constexpr const char* kVersion = "Version 20.1.512 ";
-
-// The language library of a suffix read before the profile is known; a suffix that is no language
-// is not even tried there.
-HMODULE LoadFirstLanguage(const CString& suffix)
-{
-    return IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr;
-}
 } // namespace
 
 struct CTamrolApp::CInstalledSettings
@@ -69,6 +64,14 @@ struct CTamrolApp::CInstalledMakroDienste
     CScopedInstall<CMakroDienste> install{&dienste};
 };
 
+struct CTamrolApp::CInstalledDialoge
+{
+    CTamrolDialogFrame frame;
+    CDialogUmgebungFenster fenster;
+    CScopedInstall<CDialogFrame> frameInstall{&frame};
+    CScopedInstall<CDialogUmgebung> fensterInstall{&fenster};
+};
+
 CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}
 
 CTamrolApp::~CTamrolApp() = default;
@@ -83,11 +86,13 @@ BOOL CTamrolApp::InitApplication()
 {
     // The profile is still the program's default one here; the library loaded from it answers the
     // folder names until the language of TAMROL.INI is known.
-    m_hLanguage = LoadFirstLanguage(GetProfileString("SPRACHE", "SPRACHE", ""));
+    bool bFellBack = false;
+    m_hLanguage = LoadLanguageLibrary(GetProfileString("SPRACHE", "SPRACHE", ""), bFellBack);
     if (!m_hLanguage)
-        m_hLanguage = LoadLibrary(LanguageLibraryName(CString()));
-    if (!m_hLanguage)
+    {
+        MessageBox(nullptr, LanguageMissingMessage(), kLanguageInfoCaption, MB_OK | MB_ICONERROR);
         return FALSE;
+    }
     AfxSetResourceHandle(m_hLanguage);
     WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, LoadCursor(IDC_CURSOR_MAIN), nullptr};
     AfxRegisterClass(&windowClass);
@@ -146,10 +151,13 @@ BOOL CTamrolApp::LoadChosenLanguage()
     // The one-shot choice is kept as the language that is now in force.
     if (bFromOneShot)
         WriteProfileString("Sprache", "Sprache", bFellBack ? CString() : suffix);
+    if (!m_hLanguage)
+    {
+        MessageBox(nullptr, LanguageMissingMessage(), kLanguageInfoCaption, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
     if (bFellBack)
         MessageBox(nullptr, LanguageFallbackMessage(suffix), kLanguageInfoCaption, MB_OK);
-    if (!m_hLanguage)
-        return FALSE;
     AfxSetResourceHandle(m_hLanguage);
     return TRUE;
 }
@@ -209,6 +217,8 @@ void CTamrolApp::LoadAppTables()
     LoadStifte(true);
     m_pInstalledMakroDienste = std::make_unique<CInstalledMakroDienste>(GetStiftTabelle());
     GetFontTable().Load(LoadLanguageString);
+    // The dialogs reach the frame, the pens and the item table, and the dialog targets the windows.
+    m_pInstalledDialoge = std::make_unique<CInstalledDialoge>();
 }
 
 void CTamrolApp::SaveAppState()
@@ -239,6 +249,7 @@ int CTamrolApp::ExitInstance()
         }
         FreeDataTables();
     }
+    m_pInstalledDialoge.reset();
     m_pInstalledMakroDienste.reset();
     m_pInstalledSettings.reset();
     ReleaseLanguageLibrary();

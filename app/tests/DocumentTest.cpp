@@ -260,9 +260,10 @@ TEST_F(DocumentTest, ADamagedFileOpensNothingAndTheUserSeesWhy)
         std::uintmax_t nKeep; // bytes of the good file kept
         const char* cause;
     };
+    // A file that ends before its store is damaged, not missing.
     for (const Case& test : {Case{"Kurz.tam", size - 10, "Object data inconsistent."},
-                             Case{"Kopf.tam", CDBHeader::kFileSize, "File cannot be found."},
-                             Case{"Nichts.tam", 0, "File cannot be found."}})
+                             Case{"Kopf.tam", CDBHeader::kFileSize, "Object data inconsistent."},
+                             Case{"Nichts.tam", 0, "Object data inconsistent."}})
     {
         SCOPED_TRACE(test.name);
         const std::string damaged = m_Folder.Path() + "/" + test.name;

@@ -2,13 +2,13 @@
 // status panes and the values it keeps in the settings.
 #include "app/tests/FrameTestSupport.h"
 
-#include "app/frame/GenericDialogLink.h"
 #include "app/shell/AppServices.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "values/text/LanguageStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
+#include "values/target/GenericDialogLink.h"
 
 #include <algorithm>
 #include <set>
@@ -245,6 +245,10 @@ struct FakeGenericDialog : CGenericDialogLink
     int GetGenDlgState() const override { return 3; }
     int GetGenDlgContext1() const override { return 7; }
     int GetGenDlgContext2() const override { return 9; }
+    int GetCurrentPage() const override { return 0; }
+    void ReRead() override {}
+    void SetCaption(const CString&) override {}
+    void SetButtons(const ExtraButtons&, CWnd*) override {}
 };
 
 TEST_F(FrameMainFrame, OneGeneratedDialogAtATime)

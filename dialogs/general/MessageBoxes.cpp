@@ -53,6 +53,12 @@ int TamrolMessageBoxIds(UINT nTextId, UINT nCaptionId, UINT nType, UINT nHelp)
     return TamrolMessageBoxEx(LoadLanguageString(nTextId), LoadLanguageString(nCaptionId), nType, nHelp);
 }
 
+int ShowMessageIds(CWnd* pParent, UINT nTextId, UINT nCaptionId, UINT nType)
+{
+    return MessageBox(pParent ? pParent->GetSafeHwnd() : nullptr, LoadLanguageString(nTextId),
+                      LoadLanguageString(nCaptionId), nType);
+}
+
 int ShowLanguageError(UINT nId)
 {
     return ShowLanguageErrorEx(nId, nullptr);

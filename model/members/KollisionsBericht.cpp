@@ -2,6 +2,8 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "platform/base/Profile.h"
+#include "platform/base/ReplacementFile.h"
 #include "values/numbers/NumberText.h"
 
 namespace
@@ -12,13 +14,17 @@ CString Bezeichnung(const CHolz* pHolz)
 }
 } // namespace
 
+CString KollisionsBerichtPfad()
+{
+    return AfxGetProgramConfigFolder(TRUE) + "/" + kKollisionsBericht;
+}
+
 BOOL SchreibeKollisionsBericht(LPCTSTR lpszDatei, const CKollisionsArray& kollisionen)
 {
-    CStdioFile datei;
-    if (!datei.Open(lpszDatei, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
-        return FALSE;
     try
     {
+        CReplacementFile neu(lpszDatei, ".Kollision");
+        CStdioFile datei(neu.GetPath(), CFile::modeWrite | CFile::typeText);
         datei.WriteString(" Anzahl Kollisionen = " + IntToText(static_cast<int>(kollisionen.GetSize())) +
                           "  ");
         datei.WriteString("\n\n\n");
@@ -29,11 +35,11 @@ BOOL SchreibeKollisionsBericht(LPCTSTR lpszDatei, const CKollisionsArray& kollis
                               Bezeichnung(pKollision->m_pHolz2) + "\n");
         }
         datei.Close();
+        neu.Commit();
     }
     catch (CException* e)
     {
         e->Delete();
-        datei.Abort();
         return FALSE;
     }
     return TRUE;

@@ -156,15 +156,16 @@ void CKollisionsPruefung::PruefeAlle()
 
 void CKollisionsPruefung::BerichteUndZeichne()
 {
-    if (!SchreibeKollisionsBericht(kKollisionsBericht, *m_pKollisionen))
+    const CString strBericht = KollisionsBerichtPfad();
+    if (!SchreibeKollisionsBericht(strBericht, *m_pKollisionen))
     {
         CString text;
-        text.Format(LoadLanguageString(kBerichtNichtGeschrieben), kKollisionsBericht);
+        text.Format(LoadLanguageString(kBerichtNichtGeschrieben), strBericht.GetString());
         m_pUmgebung->ZeigeFehler(text);
         return;
     }
     for (int i = m_pKollisionen->m_nBase; i <= m_pKollisionen->GetUpperBound(); ++i)
         m_pUmgebung->AddGO(m_pKollisionen->GetAt(i)->m_pKoerper);
-    m_pUmgebung->ZeigeBericht(kKollisionsBericht);
+    m_pUmgebung->ZeigeBericht(strBericht);
     m_pUmgebung->OnUpdate(CKollisionsUmgebung::kHinweisNeuZeichnen);
 }

@@ -1,10 +1,12 @@
 #include "model/members/KollisionsBericht.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "model/members/KollisionsPruefung.h"
 #include "model/tests/KollisionsTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -20,8 +22,14 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(m_alterOrdner); }
 
-    std::string Bericht() const { return m_ordner.Get(kKollisionsBericht); }
-    bool HatBericht() const { return std::filesystem::exists(m_ordner.Path() + "/" + kKollisionsBericht); }
+    // The report lies in the user's own folder of the program, which the scratch folder stands for.
+    static std::string BerichtPfad() { return KollisionsBerichtPfad().str(); }
+    std::string Bericht() const
+    {
+        std::ifstream in(BerichtPfad(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static bool HatBericht() { return std::filesystem::exists(BerichtPfad()); }
 
     ScratchFolder m_ordner;
     std::filesystem::path m_alterOrdner;
@@ -55,7 +63,7 @@ TEST_F(KollisionsBericht, AllShownMembersAreCheckedOncePerPairAndReported)
     const std::vector<std::pair<int, int>> fortschritt{{0, 4}, {0, 0}, {1, 1}, {2, 2}, {3, 3}};
     EXPECT_EQ(blatt.m_fortschritt, fortschritt);
     EXPECT_TRUE(blatt.m_bFortschrittBeendet);
-    EXPECT_EQ(blatt.m_berichte, std::vector<CString>{kKollisionsBericht});
+    EXPECT_EQ(blatt.m_berichte, std::vector<CString>{KollisionsBerichtPfad()});
     EXPECT_TRUE(blatt.m_fehler.empty());
     EXPECT_EQ(blatt.m_hinweise, std::vector<int>{CKollisionsUmgebung::kHinweisNeuZeichnen});
 }
@@ -99,7 +107,7 @@ TEST_F(KollisionsBericht, ReportThatCannotBeWrittenIsToldAndNotShown)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     ASSERT_TRUE(english.IsLoaded());
-    std::filesystem::create_directory(m_ordner.Path() + "/" + kKollisionsBericht);
+    std::filesystem::create_directories(BerichtPfad());
     TestBlatt blatt;
     CRefPointer<CHolz> a = Balken("A", {0, 0, 0, 4, 0.2, 0.2});
     CRefPointer<CHolz> b = Balken("B", {1, -1, 0, 1.2, 1, 0.2});
@@ -108,9 +116,29 @@ TEST_F(KollisionsBericht, ReportThatCannotBeWrittenIsToldAndNotShown)
 
     CKollisionsPruefung pruefung(blatt);
     EXPECT_EQ(blatt.m_fehler,
-              std::vector<CString>{"The collision report Kollision.txt could not be written."});
+              std::vector<CString>{("The collision report " + BerichtPfad() + " could not be written.").c_str()});
     EXPECT_TRUE(blatt.m_berichte.empty());
     EXPECT_TRUE(blatt.m_bFortschrittBeendet);
     EXPECT_EQ(pruefung.GetKollisionen()->GetSize(), 1);
+}
+
+// Never the current folder, never through a link: a link that another user put under the report's
+// name is replaced, and the file it points to stays as it was.
+TEST_F(KollisionsBericht, ReportReplacesALinkInsteadOfFollowingIt)
+{
+    const std::string opfer = m_ordner.Put("Opfer.txt", "fremde Daten").str();
+    std::filesystem::create_directories(std::filesystem::path(BerichtPfad()).parent_path());
+    std::filesystem::create_symlink(opfer, BerichtPfad());
+    TestBlatt blatt;
+    CKollisionsPruefung pruefung(blatt);
+    EXPECT_EQ(m_ordner.Get("Opfer.txt"), "fremde Daten");
+    EXPECT_FALSE(std::filesystem::is_symlink(BerichtPfad()));
+    EXPECT_EQ(Bericht(), " Anzahl Kollisionen =  0  \r\n\r\n\r\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / kKollisionsBericht));
+    int nDateien = 0;
+    for ([[maybe_unused]] const auto& eintrag :
+         std::filesystem::directory_iterator(std::filesystem::path(BerichtPfad()).parent_path()))
+        ++nDateien;
+    EXPECT_EQ(nDateien, 1) << "no file of the writing is left";
 }
 } // namespace

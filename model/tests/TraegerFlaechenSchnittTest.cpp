@@ -3,6 +3,7 @@
 #include "model/computation/TraegerFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "core/ProgramExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,17 @@ TEST(TraegerFlaechenSchnitt, NewOutlineKeepsWhatTheEdgesCarried)
     EXPECT_EQ(ErneuereTraegerFlaeche(f, gerade), 0);
     EXPECT_EQ(f, pVorher);
     CRefPointer<CTraegerFlaeche> keine;
-    EXPECT_ANY_THROW(ErneuereTraegerFlaeche(keine, punkte));
+    bool bGeworfen = false;
+    try
+    {
+        ErneuereTraegerFlaeche(keine, punkte);
+    }
+    catch (CNullPointerException* e)
+    {
+        bGeworfen = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(bGeworfen);
 }
 
 TEST(TraegerFlaechenSchnitt, PlanesFromAreasAndCorners)

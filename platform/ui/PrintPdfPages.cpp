@@ -2,7 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
-#include "platform/ui/PrintPage.h"
+#include "platform/ui/PrintPageRecording.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -29,7 +29,7 @@ PrintPdfPages::~PrintPdfPages() = default;
 PrintPdfPages::PrintPdfPages(PrintPdfPages&&) noexcept = default;
 PrintPdfPages& PrintPdfPages::operator=(PrintPdfPages&&) noexcept = default;
 
-void PrintPdfPages::AddPage(const PrintPage& page, int nDpiX, int nDpiY)
+void PrintPdfPages::AddPage(const PrintPageRecording& page, int nDpiX, int nDpiY)
 {
     // PDF measures in points of 1/72 inch.
     const double widthPt = page.Width() * 72.0 / nDpiX;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class PrintPage;
+class PrintPageRecording;
 
 // A PDF document of printed pages in vector form, built in memory page by page.
 class PrintPdfPages
@@ -18,7 +18,7 @@ public:
 
     // The page, drawn in device pixels at the resolution, becomes the document's next page at
     // its paper size.
-    void AddPage(const PrintPage& page, int nDpiX, int nDpiY);
+    void AddPage(const PrintPageRecording& page, int nDpiX, int nDpiY);
     int PageCount() const;
     // Ends the document and writes the file; false with nothing left behind when it cannot be
     // written.

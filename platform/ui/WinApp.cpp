@@ -155,6 +155,11 @@ bool TamToolkitReady()
 
 BOOL AfxWinInit(int argc, char* argv[])
 {
+    // The device contexts set text, ask the screen and print through the user interface from now
+    // on; without a display, text and the screen keep their plain answers.
+    TamInstallToolkitText();
+    TamInstallScreen();
+    TamInstallPrinters();
     if (!g_toolkitStarted)
     {
         // Window scroll bars take their room beside the client area, as the system's do, instead of

@@ -2,7 +2,8 @@
 // shows it. WM_PAINT is sent for the parts invalidated (or never painted), as the framework sends it.
 // The screen takes a copy of the picture in cairo's pixel layout, into which only the changed part
 // is converted; painting the window hands the copy's part to the toolkit's cairo context as it is.
-#include "platform/ui/DCImpl.h"
+// The display is the device contexts' screen.
+#include "platform/gdi/DeviceCaps.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
@@ -114,6 +115,23 @@ void OnPaintEvent(wxPaintEvent&, wxWindow* pWindow)
     PaintPicture(dc, pState->shown.get(),
                  CRect(box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1) & surface->Box(), 0, 0);
 }
+
+// The display as the screen device: its size in pixels.
+class ToolkitScreen final : public ScreenDevice
+{
+public:
+    DeviceCaps Caps() const override
+    {
+        DeviceCaps caps;
+        if (TamToolkitReady())
+        {
+            const wxRect screen = wxDisplay(0u).GetGeometry();
+            caps.horzRes = screen.width;
+            caps.vertRes = screen.height;
+        }
+        return caps;
+    }
+};
 } // namespace
 
 void TamBlitSurface(wxDC& dc, const RasterSurface& surface, const RECT& part, int x, int y)
@@ -128,16 +146,10 @@ void TamBlitSurface(wxDC& dc, const RasterSurface& surface, const RECT& part, in
     PaintPicture(dc, image.get(), {left, top, left + shown.Width(), top + shown.Height()}, left, top);
 }
 
-DeviceCaps TamScreenCaps()
+void TamInstallScreen()
 {
-    DeviceCaps caps;
-    if (TamToolkitReady())
-    {
-        const wxRect screen = wxDisplay(0u).GetGeometry();
-        caps.horzRes = screen.width;
-        caps.vertRes = screen.height;
-    }
-    return caps;
+    static auto* s_pScreen = new ToolkitScreen;
+    ScreenDevice::Install(s_pScreen);
 }
 
 COLORREF TamWindowBackground(CWnd* pWnd)

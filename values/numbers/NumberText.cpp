@@ -8,6 +8,7 @@
 #include "values/numbers/Bparser.h"
 
 #include <climits>
+#include <cmath>
 
 namespace
 {
@@ -210,7 +211,8 @@ BOOL EvaluateNumberText(CString& text, double* pValue)
     text.Replace(',', '.');
     bparser parser;
     bparser::Parse(text);
-    const BOOL ok = parser.m_Error == 0;
+    // 1/0 or sqrt(0-1) is an expression, but no number a field can hold.
+    const BOOL ok = parser.m_Error == 0 && std::isfinite(parser.GetResult());
     *pValue = ok ? parser.GetResult() : 0.0;
     return ok;
 }

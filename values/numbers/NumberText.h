@@ -51,7 +51,8 @@ void ZahlToEditText(CString& out, const Zahl& value, int nDecimals);
 void WinkelToText(CString& out, const Winkel& value, int nDecimals);
 
 // Removes every blank and turns commas into points (the caller's text is changed), then evaluates
-// the expression. Success is whether it was one; on failure the number is 0 (state 2).
+// the expression. Success is whether it was one with a finite value; on failure the number is 0
+// (state 2).
 BOOL EvaluateNumberText(CString& text, double* pValue);
 
 // A plain number: value 0.0 and state 2 first, then the expression's value. With bNormalize and

@@ -9,8 +9,8 @@
 #include "values/numbers/Units.h"
 #include "values/text/LanguageStrings.h"
 
+#include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -77,17 +77,77 @@ double PowerOfFeet(int nFormat, double dMetric, double dFeet)
     return nFormat == kFormatFeet || nFormat == kFormatInches ? dFeet : dMetric;
 }
 
-// A prefix number of a feet-and-inches part; an empty part is 0.
-double PartValue(const CString& part)
+// A part of a feet-and-inches text; an empty part is 0, anything but a number fails.
+bool PartValue(const CString& part, double* pValue)
 {
-    return std::atof(part);
+    *pValue = 0.0;
+    CString text(part);
+    return text.IsEmpty() || EvaluateNumberText(text, pValue);
+}
+
+// Feet, inches and a fraction of an inch (5'3"1/4) in metres. A text without any of the marks is
+// a number of feet.
+bool FeetInchesToMetres(const CString& text, double* pMetres)
+{
+    const int apostrophe = text.Find('\'');
+    const int quote = text.Find('"');
+    const int slash = text.Find('/');
+    if (apostrophe < 0 && quote < 0 && slash < 0)
+    {
+        CString feet(text);
+        double value = 0.0;
+        if (!EvaluateNumberText(feet, &value))
+            return false;
+        *pMetres = value * kMetresPerFoot;
+        return true;
+    }
+    double metres = 0.0;
+    double part = 0.0;
+    int start = 0;
+    if (apostrophe >= 0)
+    {
+        if (!PartValue(text.Left(apostrophe), &part))
+            return false;
+        metres += part * kMetresPerFoot;
+        start = apostrophe + 1;
+    }
+    const int inchMark = text.Find('"', start);
+    const int fraction = text.Find('/', start);
+    if (inchMark >= 0 && (fraction < 0 || inchMark < fraction))
+    {
+        if (!PartValue(text.Mid(start, inchMark - start), &part))
+            return false;
+        metres += part * kMetresPerInch;
+        start = inchMark + 1;
+    }
+    if (fraction >= start)
+    {
+        double numerator = 0.0;
+        double denominator = 0.0;
+        // The denominator is the digits of the two characters after the slash (4 of 4").
+        const CString denominatorText = text.Mid(fraction + 1, 2).SpanIncluding("0123456789");
+        if (!PartValue(text.Mid(start, fraction - start), &numerator) ||
+            !PartValue(denominatorText, &denominator) || denominator == 0.0)
+            return false;
+        metres += numerator / denominator * kMetresPerInch;
+    }
+    *pMetres = metres;
+    return true;
 }
 } // namespace
 
 CString FeetInchesText(double dMetres)
 {
-    int feet = static_cast<int>(std::trunc(dMetres * kFeetPerMetre));
-    const double rest = dMetres - feet * kMetresPerFoot;
+    const double dFeet = std::trunc(dMetres * kFeetPerMetre);
+    // From here on a double holds no inches beside the feet: the feet are shown alone, and a value
+    // that is no number as the decimal texts show it.
+    constexpr double kFeetWithoutInches = 1e15;
+    if (!std::isfinite(dFeet))
+        return DoubleToText(dFeet, 0);
+    if (std::fabs(dFeet) >= kFeetWithoutInches)
+        return DoubleToText(dFeet, 0) + "'";
+    auto feet = static_cast<long long>(dFeet);
+    const double rest = dMetres - dFeet * kMetresPerFoot;
     int inches = static_cast<int>(std::trunc(rest * kInchesPerMetre));
     const double sixtyFourths = (rest - inches * kMetresPerInch) * kInchesPerMetre * 64.0;
     int numerator = static_cast<int>(std::trunc(sixtyFourths));
@@ -112,7 +172,7 @@ CString FeetInchesText(double dMetres)
     }
     CString text;
     if (feet != 0)
-        text.AppendFormat("%d%s", feet, "'");
+        text.AppendFormat("%lld%s", feet, "'");
     if (inches != 0)
         text.AppendFormat("%d%s", inches, "\"");
     if (numerator != 0)
@@ -154,26 +214,8 @@ BOOL ParseDouble(CString& text, Double* pOut, int nUnitSystem)
     if (format == kFormatFeet)
     {
         double metres = 0.0;
-        const int apostrophe = text.Find('\'');
-        int start = 0;
-        if (apostrophe >= 0)
-        {
-            metres += PartValue(text.Left(apostrophe)) * kMetresPerFoot;
-            start = apostrophe + 1;
-        }
-        const int quote = text.Find('"', start);
-        const int slash = text.Find('/', start);
-        if (quote >= 0 && (slash < 0 || quote < slash))
-        {
-            metres += PartValue(text.Mid(start, quote - start)) * kMetresPerInch;
-            start = quote + 1;
-        }
-        if (slash >= start)
-        {
-            const double numerator = PartValue(text.Mid(start, slash - start));
-            const double denominator = PartValue(text.Mid(slash + 1, 2));
-            metres += numerator / denominator * kMetresPerInch;
-        }
+        if (!FeetInchesToMetres(text, &metres) || !std::isfinite(metres))
+            return FALSE;
         text.Format("%f", metres);
     }
     double value = 0.0;
@@ -194,6 +236,19 @@ BOOL ParseDouble(CString& text, Double* pOut, int nUnitSystem)
         break;
     }
     pOut->m_Value = value;
+    return TRUE;
+}
+
+BOOL ParseDoubleOfKind(CString& text, Double* pOut, int nUnitSystem)
+{
+    if (pOut->m_Unit == kUnitLength)
+        return ParseDouble(text, pOut, nUnitSystem);
+    pOut->m_Value = 0.0;
+    pOut->m_Status = CBasisWert::kSet;
+    double value = 0.0;
+    if (!EvaluateNumberText(text, &value))
+        return FALSE;
+    pOut->m_Value = value / AreaVolumeFactor(ResolveFormat(nUnitSystem), pOut->m_Unit);
     return TRUE;
 }
 
@@ -247,7 +302,11 @@ void ValueListText(CString& out, UINT nLabelId, double dValue, int nKind, int nD
 
     CString number;
     if (kind == kIdUnits)
-        number = IntToText(static_cast<int>(dValue));
+    {
+        // A count beyond the integers keeps its integer text form without passing through an int.
+        number = std::fabs(dValue) <= INT_MAX ? IntToText(static_cast<int>(dValue))
+                                              : " " + DoubleToText(std::trunc(dValue), 0);
+    }
     else if (kind == kIdDegree)
         WinkelToText(number, Winkel(dValue), nDecimals);
     else

@@ -15,10 +15,14 @@ void DoubleWertToDisplayText(CString& out, const CBasisWert& value, int nUnitSys
 CString FeetInchesText(double dMetres);
 
 // Reads a length typed in the unit system's unit into metres: blanks removed, commas read as
-// points, in feet 5'3"1/4 resolved, then evaluated as an expression (both the caller's text and
-// the value change). Value 0.0 and state 2 first; success is whether the text was an expression.
+// points, in feet 5'3"1/4 resolved (a plain number counts as feet), then evaluated as an
+// expression (both the caller's text and the value change). Value 0.0 and state 2 first; success
+// is whether the text was an expression.
 BOOL ParseDouble(CString& text, Double* pOut, int nUnitSystem);
 double TextToDouble(CString& text, int nUnitSystem);
+// As ParseDouble for the kind of *pOut (its unit stays): a length as above, an area or a volume as
+// a number of the unit system's square or cubic unit, the inverse of DoubleToDisplayText.
+BOOL ParseDoubleOfKind(CString& text, Double* pOut, int nUnitSystem);
 
 // The language string id of the input format's unit for a unit kind given by its metre text id.
 UINT UnitTextId(UINT nKindId);

@@ -193,6 +193,11 @@ CBasisWert* CValueMap::GetValue(int nIndex) const
     return m_entries.at(static_cast<std::size_t>(nIndex)).m_pWert;
 }
 
+int CValueMap::GetIdAt(int nIndex) const
+{
+    return m_entries.at(static_cast<std::size_t>(nIndex)).m_nId;
+}
+
 int CValueMap::CheckCommand(UINT nID) const
 {
     CDialogTarget* pOwner = m_pOwner;

@@ -44,6 +44,7 @@ public:
     int FindValue(const CBasisWert* pWert) const;
     // The index must lie between 0 and the count less one.
     CBasisWert* GetValue(int nIndex) const;
+    int GetIdAt(int nIndex) const;
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     CDialogTarget* GetOwner() const { return m_pOwner; }
 

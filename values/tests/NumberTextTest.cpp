@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 // Settings of a test: an input format and the configured decimals.
@@ -139,9 +141,12 @@ TEST(NumberTextTest, ParseDoubleInEveryInputFormat)
         {kFormatFeet, "1'6\"", true, 0.4572},
         {kFormatFeet, "5'3\"1/4", true, 1.60655},
         {kFormatFeet, "5'3 1/4\"", true, 5 * 0.3048 + 31.0 / 4 * 0.0254},
-        {kFormatFeet, "12", true, 0.0},
+        {kFormatFeet, "12", true, 12 * 0.3048}, // a plain number is feet, never 0
+        {kFormatFeet, "2*6", true, 12 * 0.3048},
+        {kFormatFeet, "abc", false, 0.0},
+        {kFormatFeet, "x'6\"", false, 0.0},
+        {kFormatFeet, "1'6\"1/x", false, 0.0},
         {kFormatFeet, "6\"", true, 0.1524},
-        {kFormatFeet, "1'1/0", false, 0.0},
         {kFormatMetres, "2**", false, 0.0},
         {kFormatMetres, "", true, 0.0},
     };
@@ -272,4 +277,62 @@ TEST(NumberTextTest, ListLinesWithUnitTextsOfEveryLanguage)
         ValueListText(out, c.labelId, c.value, c.kind, 2);
         EXPECT_STREQ(out, c.want) << c.library << " " << c.kind;
     }
+}
+
+// An expression whose value is infinite or no number is refused by every number field.
+TEST(NumberTextTest, NonFiniteResultsAreRefused)
+{
+    for (const char* typed : {"1/0", "0-1/0", "sqrt(0-1)", "10^400"})
+    {
+        SCOPED_TRACE(typed);
+        CString text(typed);
+        Zahl z(7.0);
+        EXPECT_FALSE(ParseZahl(text, &z, TRUE));
+        EXPECT_EQ(z.m_Value, 0.0);
+        text = typed;
+        Winkel w(7.0);
+        EXPECT_FALSE(ParseWinkel(text, &w, TRUE));
+        EXPECT_EQ(w.m_Value, 0.0);
+        for (int format : {kFormatMetres, kFormatMillimetres, kFormatInches})
+        {
+            text = typed;
+            Double d(7.0);
+            EXPECT_FALSE(ParseDouble(text, &d, format)) << format;
+            EXPECT_EQ(d.m_Value, 0.0) << format;
+        }
+    }
+    // Feet and inches are read as their parts, not as an expression.
+    for (const char* typed : {"1'1/0", "1\"0/0", "1e999'"})
+    {
+        CString text(typed);
+        Double d(7.0);
+        EXPECT_FALSE(ParseDouble(text, &d, kFormatFeet)) << typed;
+        EXPECT_EQ(d.m_Value, 0.0) << typed;
+    }
+}
+
+// Lengths far beyond a building, and values that are no number, are shown without overflow.
+TEST(NumberTextTest, HugeAndNonFiniteValuesAreShownWithoutOverflow)
+{
+    TestSettings settings(kFormatFeet);
+    CString text("-4444444444441'0");
+    Double d;
+    ASSERT_TRUE(ParseDouble(text, &d, kFormatFeet));
+    CString out;
+    DoubleToDisplayText(out, d, kFormatCurrent);
+    EXPECT_STREQ(out.Left(15), "-4444444444441'");
+
+    d.m_Value = 1e300;
+    DoubleToDisplayText(out, d, kFormatCurrent);
+    EXPECT_EQ(out.GetLength(), 302);
+    EXPECT_STREQ(out.Left(4), "3280");
+    EXPECT_EQ(out.Right(1), "'");
+    EXPECT_STREQ(FeetInchesText(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_STREQ(FeetInchesText(-std::numeric_limits<double>::infinity()), "-inf");
+    EXPECT_STREQ(FeetInchesText(std::numeric_limits<double>::quiet_NaN()), "nan");
+
+    ValueListText(out, 0, 1e12, 7013, 0);
+    EXPECT_STREQ(out.Left(14), " 1000000000000");
+    ValueListText(out, 0, std::numeric_limits<double>::quiet_NaN(), 7013, 0);
+    EXPECT_STREQ(out.Left(4), " nan");
 }

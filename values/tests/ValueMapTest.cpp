@@ -26,9 +26,13 @@ Bytes StringBody(std::uint32_t nState, const char* pszText)
 class CTestTarget : public CDialogTarget
 {
 public:
+    void CreateValueMap() override
+    {
+        CDialogTarget::CreateValueMap();
+        RegisterWerte();
+    }
     void RegisterWerte() override
     {
-        CDialogTarget::RegisterWerte();
         for (auto [nId, pWert] : {std::pair<int, CBasisWert*>{101, &m_Anzahl}, {102, &m_Name}, {103, &m_Neigung}})
         {
             AddWert(nId, pWert);

@@ -2,8 +2,8 @@
 // device-independent bitmaps, through the system's clipboard.
 #include "platform/ui/tests/UiTestSupport.h"
 
+#include "platform/gdi/Dib.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/ui/Dib.h"
 
 #include <cstring>
 
@@ -83,6 +83,9 @@ TEST(Dib, ReadsWhatItWritesAndRefusesDamage)
     std::vector<std::uint8_t> huge = dib;
     huge[4] = 0xFF, huge[5] = 0xFF, huge[6] = 0xFF, huge[7] = 0x7F; // width 2^31 - 1
     EXPECT_EQ(DibToSurface(huge), nullptr);
+    std::vector<std::uint8_t> lowest = dib;
+    lowest[8] = 0, lowest[9] = 0, lowest[10] = 0, lowest[11] = 0x80; // height -2^31
+    EXPECT_EQ(DibToSurface(lowest), nullptr);
     std::vector<std::uint8_t> compressed = dib;
     compressed[16] = 1;
     EXPECT_EQ(DibToSurface(compressed), nullptr);

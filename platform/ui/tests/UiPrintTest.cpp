@@ -5,7 +5,7 @@
 
 #include "platform/base/File.h"
 #include "platform/base/Process.h"
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"

@@ -4,11 +4,17 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -136,4 +142,88 @@ TEST_F(UiSingleInstance, WindowOfThisProcessIsFoundByItsRegisteredClass)
     EXPECT_EQ(CWnd::FindWindow(className.c_str(), "other title"), nullptr);
     wnd.DestroyWindow();
     EXPECT_EQ(CWnd::FindWindow(className.c_str(), nullptr), nullptr);
+}
+
+namespace
+{
+// The socket and lock file through which a window of the class is published, as the layer names
+// them in the user's runtime folder.
+std::string PublishedStem(const std::string& className)
+{
+    const char* pszRuntime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string folder =
+        pszRuntime && *pszRuntime ? std::string(pszRuntime) : "/tmp/tamrol-" + std::to_string(getuid());
+    return folder + "/wndclass-" + className;
+}
+
+int ConnectTo(const std::string& path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+    {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+} // namespace
+
+// A first instance that holds its lock but takes no more connections (its queue is full) is no
+// reason to wait: the second start finds nothing within its time limit and goes on by itself.
+TEST_F(UiSingleInstance, AFirstInstanceThatDoesNotAnswerHoldsNothingUp)
+{
+    const std::string className = "UiSilentClass" + std::to_string(getpid());
+    const std::string stem = PublishedStem(className);
+    const int lock = open((stem + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (stem + ".sock").c_str());
+    unlink(addr.sun_path);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    std::vector<int> queued;
+    for (int fd; queued.size() < 64 && (fd = ConnectTo(stem + ".sock")) >= 0;)
+        queued.push_back(fd);
+
+    auto found = std::async(std::launch::async, [&] { return CWnd::FindWindow(className.c_str(), nullptr); });
+    const bool bAnswered = found.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    close(listener); // lets a connection that still waits give up
+    EXPECT_TRUE(bAnswered) << "the second start waits for the first one";
+    EXPECT_EQ(found.get(), nullptr);
+    for (int fd : queued)
+        close(fd);
+    unlink(addr.sun_path);
+    close(lock);
+    unlink((stem + ".lock").c_str());
+}
+
+// A process of the user that sends its request a byte at a time, or never finishes it, holds up
+// neither the window's thread nor the requests of others.
+TEST_F(UiSingleInstance, ASlowRequestDoesNotHoldUpTheWindow)
+{
+    const std::string className = "UiBusyClass" + std::to_string(getpid());
+    WNDCLASS wc{CS_DBLCLKS, className.c_str(), nullptr, nullptr};
+    ASSERT_TRUE(AfxRegisterClass(&wc));
+    CWnd wnd;
+    ASSERT_TRUE(wnd.Create(className.c_str(), "busy", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
+    const std::string socketPath = PublishedStem(className) + ".sock";
+    const int slow = ConnectTo(socketPath);
+    ASSERT_GE(slow, 0);
+    ASSERT_EQ(send(slow, "pi", 2, 0), 2);
+    const auto start = std::chrono::steady_clock::now();
+    PumpUntil([] { return false; }, 500);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500))
+        << "the window's thread waited for the rest of the request";
+
+    ASSERT_EQ(send(slow, "ng\n", 3, 0), 3);
+    char reply[8] = {};
+    EXPECT_TRUE(PumpUntil([&] { return recv(slow, reply, sizeof reply - 1, 0) > 0; }, 3000));
+    EXPECT_STREQ(reply, "ok\n");
+    close(slow);
+    wnd.DestroyWindow();
 }

@@ -8,7 +8,6 @@
 #include "core/SwallowExceptions.h"
 
 #include <mutex>
-#include <unordered_set>
 
 #ifndef NDEBUG
 #include "core/UserInfo.h"
@@ -34,50 +33,66 @@ namespace
     std::abort();
 }
 #endif
+} // namespace
 
-// The reference-counted objects alive. Debug builds report those left at exit by class.
+// The reference-counted objects alive, in one list linked through the objects themselves, so that
+// coming and going costs two links and no allocation. Debug builds report those left at exit by
+// class.
 class CLivingObjects
 {
 public:
 #ifndef NDEBUG
     ~CLivingObjects()
     {
-        if (m_objects.empty())
+        if (!m_pFirst)
             return;
         std::map<std::string, int> byClass;
-        for (const CBaseRefObject* pObject : m_objects)
+        std::size_t nCount = 0;
+        for (const CBaseRefObject* pObject = m_pFirst; pObject; pObject = pObject->m_pNextLiving)
+        {
             ++byClass[CInfoBase::ClassNameOf(typeid(*pObject)).GetString()];
-        std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", m_objects.size());
-        for (const auto& [name, nCount] : byClass)
-            std::fprintf(stderr, "  %d %s\n", nCount, name.c_str());
+            ++nCount;
+        }
+        std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", nCount);
+        for (const auto& [name, nOfClass] : byClass)
+            std::fprintf(stderr, "  %d %s\n", nOfClass, name.c_str());
     }
 #endif
-    void Add(const CBaseRefObject* pObject)
+    void Add(CBaseRefObject* pObject) noexcept
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_objects.insert(pObject);
+        pObject->m_pNextLiving = m_pFirst;
+        if (m_pFirst)
+            m_pFirst->m_pPrevLiving = pObject;
+        m_pFirst = pObject;
     }
-    void Remove(const CBaseRefObject* pObject) noexcept
+    void Remove(CBaseRefObject* pObject) noexcept
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_objects.erase(pObject);
+        if (pObject->m_pPrevLiving)
+            pObject->m_pPrevLiving->m_pNextLiving = pObject->m_pNextLiving;
+        else
+            m_pFirst = pObject->m_pNextLiving;
+        if (pObject->m_pNextLiving)
+            pObject->m_pNextLiving->m_pPrevLiving = pObject->m_pPrevLiving;
     }
     std::vector<const CRefObject*> GetRefObjects()
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<const CRefObject*> objects;
-        objects.reserve(m_objects.size());
-        for (const CBaseRefObject* pObject : m_objects)
-            if (const auto* pRefObject = dynamic_cast<const CRefObject*>(pObject))
-                objects.push_back(pRefObject);
+        for (const CBaseRefObject* pObject = m_pFirst; pObject; pObject = pObject->m_pNextLiving)
+            if (pObject->m_nFlags & CBaseRefObject::flagRefObject)
+                objects.push_back(static_cast<const CRefObject*>(pObject));
         return objects;
     }
 
 private:
     std::mutex m_mutex;
-    std::unordered_set<const CBaseRefObject*> m_objects;
+    CBaseRefObject* m_pFirst = nullptr;
 };
 
+namespace
+{
 CLivingObjects& LivingObjects()
 {
     static CLivingObjects s_living;
@@ -93,6 +108,15 @@ CBaseRefObject::CBaseRefObject()
 CBaseRefObject::CBaseRefObject(const CBaseRefObject&)
 {
     LivingObjects().Add(this);
+}
+
+CBaseRefObject* RefPartOf(CObject* pObject)
+{
+    if (!pObject)
+        return nullptr;
+    if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
+        return static_cast<CRefObject*>(pObject);
+    return dynamic_cast<CBaseRefObject*>(pObject);
 }
 
 std::vector<const CRefObject*> GetLiveRefObjects()
@@ -114,18 +138,18 @@ public:
 
     void Hold(CObject* pOb) noexcept override
     {
-        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+        if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->AddRef(1);
     }
     void HandOver(CObject* pOb) noexcept override
     {
         // Given back without a release: a new object that nobody took has count 0, as it should.
-        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+        if (auto* pRefPart = RefPartOf(pOb))
             --pRefPart->m_nRefCount;
     }
     void Discard(CObject* pOb) noexcept override
     {
-        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+        if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
     }
@@ -144,6 +168,7 @@ CBaseRefObject::~CBaseRefObject()
         switch (pNode->m_nKind)
         {
         case CReferrerNode::kindPointer:
+        case CReferrerNode::kindOwningPointer:
             static_cast<CBasePtr*>(pReferrer)->Forget();
             break;
         case CReferrerNode::kindArray:
@@ -319,7 +344,7 @@ void DiscardRefusedObject(CObject* pObject) noexcept
 {
     // Only parked, never deleted here: without a project archive open a refused object that the
     // archive may still refer back to is left alone rather than freed under it.
-    auto* pRefPart = dynamic_cast<CBaseRefObject*>(pObject);
+    auto* pRefPart = RefPartOf(pObject);
     if (!g_bArchiveOpen || !pRefPart || pRefPart->m_nRefCount != 0 || pRefPart->m_pReferrers)
         return;
     pRefPart->AddRef(1);

@@ -21,10 +21,14 @@ struct CReferrerNode
     enum Kind : BYTE
     {
         kindOther,
-        kindPointer, // a CBasePtr
-        kindArray,   // a CBaseRefObjectArray
-        kindList     // a CBaseRefObjectList
+        kindPointer,        // a CBaseCPtr, which counts nothing
+        kindOwningPointer,  // a CBaseRefPointer
+        kindArray,          // a CBaseRefObjectArray
+        kindList            // a CBaseRefObjectList
     };
+
+    // Whether the referrer keeps a count on the object.
+    bool IsOwning() const { return m_nKind >= kindOwningPointer; }
 
     CObject* m_pReferrer;
     CReferrerNode* m_pNext;
@@ -47,11 +51,13 @@ public:
         flagDying = 0x0001,
         flagModified = 0x0002,
         flagKeep = 0x0004,
-        flagInStore = 0x0008
+        flagInStore = 0x0008,
+        flagRefObject = 0x0010 // the reference part of a CRefObject
     };
 
-    // Every object is registered while it lives: holders found by their address are traced to the
-    // objects they lie in, and debug builds report the objects still alive at exit.
+    // Every object is registered while it lives, linked into one list through the objects
+    // themselves: holders found by their address are traced to the objects they lie in, and debug
+    // builds report the objects still alive at exit.
     CBaseRefObject();
     // A copy is a new object: counts and referrers stay with the original.
     CBaseRefObject(const CBaseRefObject&);
@@ -100,6 +106,11 @@ protected:
 
 private:
     void Unlink(CReferrerNode* pNode) noexcept;
+
+    // The neighbours in the list of living objects.
+    CBaseRefObject* m_pPrevLiving = nullptr;
+    CBaseRefObject* m_pNextLiving = nullptr;
+    friend class CLivingObjects;
 };
 
 // Whether a container entry holding a T is the object whose reference part is given. Works by T's
@@ -132,8 +143,8 @@ class CRefObject : public CObject, public CBaseRefObject
 {
     DECLARE_SERIAL(CRefObject)
 public:
-    CRefObject() = default;
-    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) {}
+    CRefObject() { m_nFlags |= flagRefObject; }
+    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) { m_nFlags |= flagRefObject; }
     // The set membership stays with the object.
     CRefObject& operator=(const CRefObject&) { return *this; }
     ~CRefObject() override;
@@ -159,6 +170,10 @@ protected:
     void Park() override;
 };
 DECLARE_RUNTIME_CLASS_OF(CRefObject)
+
+// The reference part of an object, null for null and for an object without one. Shared objects,
+// the common case, are told by their run-time class without a run-time cast.
+CBaseRefObject* RefPartOf(CObject* pObject);
 
 // The CRefObjects in existence at the call, so that a holder found by its address can be traced to
 // the object it lies in (see OwnershipCycles.h).

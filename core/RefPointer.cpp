@@ -14,7 +14,7 @@ void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPart)
         pRefPart->AddRef(1);
         try
         {
-            pNode = pRefPart->AddReferrer(this, CReferrerNode::kindPointer);
+            pNode = pRefPart->AddReferrer(this, CReferrerNode::kindOwningPointer);
         }
         catch (...)
         {

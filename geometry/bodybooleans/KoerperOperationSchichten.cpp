@@ -169,7 +169,7 @@ SchichtSchleife SchleifeUebernehmen(const KantenArray& kurve, double h, const Se
         const CSchnittKante& s = *kurve.GetAt(k);
         Kante kante{CPunkt(*s.GetAnfangsPunkt()), s.GetQuellKanten(), {}};
         for (CObjKante* q : kante.quellen)
-            if (const auto* pInfo = dynamic_cast<const CInfoKante*>(q))
+            if (const auto* pInfo = KindCast<const CInfoKante>(q))
                 for (int i = pInfo->GetFlaechen().m_nBase; i <= pInfo->GetFlaechen().GetUpperBound(); ++i)
                     if (CFlaeche* f = pInfo->GetFlaechen().GetAt(i);
                         std::find(kante.flaechen.begin(), kante.flaechen.end(), f) == kante.flaechen.end())

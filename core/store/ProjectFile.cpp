@@ -22,6 +22,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -44,8 +45,8 @@ class CCreatedObjects : public CArchiveLoadListener
 public:
     void OnObjectCreated(CObject* pObject) override
     {
-        if (auto* pRefObject = dynamic_cast<CRefObject*>(pObject))
-            m_created.Watch(pRefObject);
+        if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
+            m_created.Watch(static_cast<CRefObject*>(pObject));
     }
 
     // Call once no archive keeps them alive.
@@ -382,25 +383,36 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
 
 void CDataBase::DropUnreferenced()
 {
-    // Whatever only the store holds goes, unless the store is to keep it; each removal may
-    // release further objects, so the walk starts again after it.
-    for (UINT i = 0; i < GetBucketCount(); ++i)
+    // Whatever only the store holds goes, unless the store is to keep it. Each walk gathers all of
+    // them before any goes, since a removal changes the buckets; what their removal lets go of in
+    // turn is found by the next walk, so that the walks are as many as such objects hold each other
+    // in a chain, not as many as there are objects.
+    std::vector<CRefObject*> unreferenced;
+    do
     {
-        for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+        unreferenced.clear();
+        for (UINT i = 0; i < GetBucketCount(); ++i)
         {
-            CRefObject* pObject = pNode->m_pElement;
-            if (auto* pStored = dynamic_cast<CDataBaseObject*>(pObject))
-                pStored->SetModified(FALSE);
-            else
-                pObject->m_nFlags &= static_cast<WORD>(~flagModified);
-            if (!(pObject->m_nFlags & flagKeep) && pObject->m_nRefCount - pObject->GetInternalRefCount() <= 1)
+            for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
             {
-                CHashSet::Remove(pObject);
-                i = static_cast<UINT>(-1);
-                break;
+                CRefObject* pObject = pNode->m_pElement;
+                pObject->m_nFlags &= static_cast<WORD>(~flagModified);
+                if (!(pObject->m_nFlags & flagKeep) && pObject->m_nRefCount - pObject->GetInternalRefCount() <= 1)
+                {
+                    unreferenced.push_back(pObject);
+                    pObject->AddRef(1);
+                }
             }
         }
-    }
+        // Held here until its turn, so that an object whose end takes another out of the store
+        // cannot free it under the walk.
+        for (CRefObject* pObject : unreferenced)
+        {
+            if (Contains(pObject))
+                CHashSet::Remove(pObject);
+            pObject->Release(1);
+        }
+    } while (!unreferenced.empty());
 }
 
 void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)

@@ -131,8 +131,10 @@ std::string Quelle(int nArt, bool bKomprimiert)
     if (::stat(strPfad.c_str(), &st) != 0)
     {
         Schreiben(strPfad, nArt == 0 ? Text() : nArt == 1 ? Binaerdateien() : Zufall());
+        // The tool ends with status 2 when its output is no smaller (random bytes), having written it.
         const std::string strBefehl = "compress -c < '" + strPfad + "' > '" + strPfad + ".Z'";
-        if (std::system(strBefehl.c_str()) != 0)
+        const int nStatus = std::system(strBefehl.c_str());
+        if (!WIFEXITED(nStatus) || (WEXITSTATUS(nStatus) != 0 && WEXITSTATUS(nStatus) != 2))
             std::abort();
     }
     return bKomprimiert ? strPfad + ".Z" : strPfad;
@@ -166,7 +168,7 @@ bool Werkzeug(const std::string& strQuelle, const std::string& strZiel, bool bEn
     int nStatus = 0;
     if (bGestartet)
         ::waitpid(pid, &nStatus, 0);
-    return bGut && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+    return bGut && WIFEXITED(nStatus) && (WEXITSTATUS(nStatus) == 0 || (!bEntpacken && WEXITSTATUS(nStatus) == 2));
 }
 
 // The rate is counted in plain bytes, either way.

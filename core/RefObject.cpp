@@ -7,7 +7,8 @@
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
 
-#include <mutex>
+#include <atomic>
+#include <thread>
 
 #ifndef NDEBUG
 #include "core/UserInfo.h"
@@ -36,10 +37,27 @@ namespace
 } // namespace
 
 // The reference-counted objects alive, in one list linked through the objects themselves, so that
-// coming and going costs two links and no allocation. Debug builds report those left at exit by
-// class.
+// coming and going costs two links and no allocation. The links are held for a few instructions
+// only, so that a spinning lock serves where a mutex would cost more than the linking. Debug builds
+// report those left at exit by class.
 class CLivingObjects
 {
+    class CLock
+    {
+    public:
+        explicit CLock(std::atomic_flag& flag) noexcept : m_flag(flag)
+        {
+            while (m_flag.test_and_set(std::memory_order_acquire))
+                std::this_thread::yield();
+        }
+        ~CLock() { m_flag.clear(std::memory_order_release); }
+        CLock(const CLock&) = delete;
+        CLock& operator=(const CLock&) = delete;
+
+    private:
+        std::atomic_flag& m_flag;
+    };
+
 public:
 #ifndef NDEBUG
     ~CLivingObjects()
@@ -60,7 +78,7 @@ public:
 #endif
     void Add(CBaseRefObject* pObject) noexcept
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const CLock lock(m_lock);
         pObject->m_pNextLiving = m_pFirst;
         if (m_pFirst)
             m_pFirst->m_pPrevLiving = pObject;
@@ -68,7 +86,7 @@ public:
     }
     void Remove(CBaseRefObject* pObject) noexcept
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const CLock lock(m_lock);
         if (pObject->m_pPrevLiving)
             pObject->m_pPrevLiving->m_pNextLiving = pObject->m_pNextLiving;
         else
@@ -78,7 +96,7 @@ public:
     }
     std::vector<const CRefObject*> GetRefObjects()
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const CLock lock(m_lock);
         std::vector<const CRefObject*> objects;
         for (const CBaseRefObject* pObject = m_pFirst; pObject; pObject = pObject->m_pNextLiving)
             if (pObject->m_nFlags & CBaseRefObject::flagRefObject)
@@ -87,7 +105,7 @@ public:
     }
 
 private:
-    std::mutex m_mutex;
+    std::atomic_flag m_lock;
     CBaseRefObject* m_pFirst = nullptr;
 };
 

@@ -22,7 +22,6 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace
 {
@@ -383,36 +382,17 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
 
 void CDataBase::DropUnreferenced()
 {
-    // Whatever only the store holds goes, unless the store is to keep it. Each walk gathers all of
-    // them before any goes, since a removal changes the buckets; what their removal lets go of in
-    // turn is found by the next walk, so that the walks are as many as such objects hold each other
-    // in a chain, not as many as there are objects.
-    std::vector<CRefObject*> unreferenced;
+    // Whatever only the store holds goes, unless the store is to keep it. Each walk takes out all
+    // of them at once; what their removal lets go of in turn is found by the next walk, so that the
+    // walks are as many as such objects hold each other in a chain, not as many as there are objects.
+    const auto heldOnlyHere = [](CRefObject* pObject, DWORD_PTR) -> BOOL
+    { return !(pObject->m_nFlags & flagKeep) && pObject->m_nRefCount - pObject->GetInternalRefCount() <= 1; };
     do
     {
-        unreferenced.clear();
         for (UINT i = 0; i < GetBucketCount(); ++i)
-        {
             for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
-            {
-                CRefObject* pObject = pNode->m_pElement;
-                pObject->m_nFlags &= static_cast<WORD>(~flagModified);
-                if (!(pObject->m_nFlags & flagKeep) && pObject->m_nRefCount - pObject->GetInternalRefCount() <= 1)
-                {
-                    unreferenced.push_back(pObject);
-                    pObject->AddRef(1);
-                }
-            }
-        }
-        // Held here until its turn, so that an object whose end takes another out of the store
-        // cannot free it under the walk.
-        for (CRefObject* pObject : unreferenced)
-        {
-            if (Contains(pObject))
-                CHashSet::Remove(pObject);
-            pObject->Release(1);
-        }
-    } while (!unreferenced.empty());
+                pNode->m_pElement->m_nFlags &= static_cast<WORD>(~flagModified);
+    } while (RemoveWhere(heldOnlyHere, 0) > 0);
 }
 
 void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)

@@ -8,6 +8,7 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
+#include "model/groundplan/WandLinie.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -84,6 +85,38 @@ public:
     virtual void MakeDirty();
     virtual void SetABCDOk() { m_bABCD_Ok = TRUE; }
     virtual CPunkt GetRichtung();
+
+    // ----- Corners of the layer faces
+    // The layer of each wall that a corner is taken on: the outer one on the corner's face (the
+    // first layer for face 0, the last for face 1), the load-bearing layer 0, or a given number.
+    struct SchichtWahl
+    {
+        enum Art { kRand, kTragend, kNummer };
+        Art art = kRand;
+        int nNummer = 0;
+        int Fuer(CWand& wand, int nFlaeche) const;
+    };
+    // The signed offset of face nFlaeche (0 inner, 1 outer) of layer n from the reference line,
+    // positive to the right; 0 without a layer set.
+    double GetFlaechenVersatz(int n, int nFlaeche) const;
+    // The reference line moved by that face's offset.
+    CWandLinie GetFlaechenLinie(int n, int nFlaeche);
+    // Corner 1 to 4 (A, B, C, D) of the chosen layers: A and C where the faces meet those of the
+    // previous side, B and D where they meet the next side's; (0,0,0) for any other number.
+    virtual CPunkt GetEcke(int nEcke, const SchichtWahl& wahl);
+    CPunkt GetA() { return GetEcke(1, {}); }
+    CPunkt GetB() { return GetEcke(2, {}); }
+    CPunkt GetC() { return GetEcke(3, {}); }
+    CPunkt GetD() { return GetEcke(4, {}); }
+    CPunkt GetBezugsA() { return GetEcke(1, {SchichtWahl::kTragend}); }
+    CPunkt GetBezugsB() { return GetEcke(2, {SchichtWahl::kTragend}); }
+    CPunkt GetBezugsC() { return GetEcke(3, {SchichtWahl::kTragend}); }
+    CPunkt GetBezugsD() { return GetEcke(4, {SchichtWahl::kTragend}); }
+    // The corner where face nFlaeche1 of layer n1 of wall 1 meets face nFlaeche2 of layer n2 of
+    // wall 2. Without a crossing (either wall missing, or the two run parallel) it is the end of
+    // wall 1's face line with nWahl 1, else the start of wall 2's; (0,0,0) without either wall.
+    static CPunkt BerechneEckpunkt(int n1, int nFlaeche1, CWand* pWand1, int n2, int nFlaeche2, CWand* pWand2,
+                                   int nWahl);
 
     // ----- Identity
     // The running position among the walls of the storey of the reference ground plan.
@@ -166,6 +199,13 @@ public:
     bool m_bMakroGeaendert = false;
 
 protected:
+    // The cached corners A to D and whether they are valid.
+    CPunkt m_A;
+    CPunkt m_B;
+    CPunkt m_C;
+    CPunkt m_D;
+    BOOL m_bABCD_Ok = FALSE;
+
     // The line cache becomes invalid (value 0, state set).
     void SetLinieUngueltig();
     // Registers the new side with the building computation.
@@ -184,11 +224,6 @@ private:
     BOOL m_bBerechnen = FALSE;
     CRefObjectArray<CBlechMultiPlane> m_BlechKoerper;
     CRefPointer<CWandhoehe> m_pWandhoehe;
-    CPunkt m_A;
-    CPunkt m_B;
-    CPunkt m_C;
-    CPunkt m_D;
-    BOOL m_bABCD_Ok = FALSE;
     CPtr<CTeilung> m_pTeilung;
     CRefPointer<CWandEnde> m_pWandEndeAnfang;
     CRefPointer<CWandEnde> m_pWandEndeEnde;

@@ -5,6 +5,7 @@
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Seriennummer.h"
 #include "model/groundplan/WandFlaeche.h"
 #include "model/groundplan/Wandhoehe.h"
@@ -273,6 +274,86 @@ TEST_F(GrundrissArchiv, HouseSideVersion22)
         ASSERT_EQ(fassung.substr(nVersion, 2), Le16(22));
         fassung.replace(nVersion, 2, Le16(wVersion));
         EXPECT_EQ(Ursache<CWand>(fassung), CArchiveException::badSchema) << wVersion;
+    }
+}
+
+TEST_F(GrundrissArchiv, InnerWallVersion5)
+{
+    CRefPointer<CWand> pSeite = Seite();
+    CRefPointer<CInnenWand> pInnenWand(new CInnenWand(0.2, 3.0, kRecht, pSeite, 2, 1, 0.5, 0.1, TRUE));
+    pInnenWand->m_nNummer = 8;
+    pInnenWand->m_dLaengeSeite0 = 2.5;
+    pInnenWand->m_dLaengeSeite1 = 2.75;
+    pInnenWand->m_AnschlussRichtung = CPunkt(1, 0, 0);
+    pInnenWand->m_EndRichtung = CPunkt(0, 1, 0);
+    pSeite->AddInnenWand(pInnenWand);
+
+    CRefPointer<CWand> pGelesen = WieGolden<CWand>(*pSeite, "InnenWand-v5.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    ASSERT_EQ(pGelesen->GetInnenWaende().GetSize(), 1);
+    const CInnenWand* pGelesenInnen = pGelesen->GetInnenWaende().GetAt(1);
+    EXPECT_EQ(pGelesenInnen->GetParent(), pGelesen);
+    EXPECT_EQ(pGelesenInnen->m_nNummer, 8);
+    EXPECT_EQ(pGelesenInnen->m_nBezugsecke, 2);
+    EXPECT_EQ(pGelesenInnen->m_nBezugsseite, 1);
+    EXPECT_EQ(pGelesenInnen->m_nBezugsseiteGewaehlt, 1);
+    EXPECT_EQ(pGelesenInnen->m_bBisZurWand, 1);
+    EXPECT_DOUBLE_EQ(pGelesenInnen->m_dAbstand, 0.5);
+    EXPECT_DOUBLE_EQ(pGelesenInnen->m_dVersatz, 0.1);
+    EXPECT_DOUBLE_EQ(pGelesenInnen->m_dLaengeSeite0, 2.5);
+    EXPECT_DOUBLE_EQ(pGelesenInnen->m_dLaengeSeite1, 2.75);
+    EXPECT_EQ(pGelesenInnen->m_AnschlussRichtung, CPunkt(1, 0, 0));
+    EXPECT_EQ(pGelesenInnen->m_EndRichtung, CPunkt(0, 1, 0));
+    EXPECT_EQ(pGelesenInnen->m_nFortsetzung, 0);
+}
+
+TEST_F(GrundrissArchiv, InnerWallsOfOlderVersions)
+{
+    // Version 2 stored the chosen face and the placement, no continuation kind: a wall at the
+    // parent's end corner of face 1, without distance or offset, was one.
+    const auto version2 = [](double dAbstand, LONG nBezugsecke)
+    {
+        return AlteFassung<CInnenWand, CWand>(2,
+                                              [=](CArchive& ar)
+                                              {
+                                                  ar << LONG(1);
+                                                  ar.WriteObject(nullptr);
+                                                  ar << LONG(0) << LONG(0) << dAbstand << 0.0 << nBezugsecke << 0.0;
+                                              });
+    };
+    struct Fall
+    {
+        double dAbstand;
+        LONG nBezugsecke;
+        bool bFortsetzung;
+    };
+    for (const Fall& fall : {Fall{0.0, 4, true}, Fall{0.001, 4, false}, Fall{0.0, 2, false}})
+    {
+        CRefPointer<CInnenWand> pWand = Load<CInnenWand>(version2(fall.dAbstand, fall.nBezugsecke));
+        ASSERT_NE(pWand, nullptr);
+        EXPECT_EQ(pWand->IstFortsetzung() != FALSE, fall.bFortsetzung) << fall.dAbstand << " " << fall.nBezugsecke;
+        EXPECT_EQ(pWand->m_nBezugsseiteGewaehlt, 1);
+        EXPECT_EQ(pWand->m_nBezugsseite, 0);
+    }
+
+    // Version 1 had no chosen face: it is the current one.
+    CRefPointer<CInnenWand> pV1 = Load<CInnenWand>(AlteFassung<CInnenWand, CWand>(
+        1,
+        [](CArchive& ar)
+        {
+            ar.WriteObject(nullptr);
+            ar << LONG(1) << LONG(1) << 0.5 << 0.0 << LONG(3) << 2.0;
+        }));
+    ASSERT_NE(pV1, nullptr);
+    EXPECT_EQ(pV1->m_nBezugsseiteGewaehlt, 1);
+    EXPECT_EQ(pV1->m_nBezugsecke, 3);
+    EXPECT_DOUBLE_EQ(pV1->m_dLaengeSeite0, 2.0);
+
+    for (WORD wVersion : {0, 6})
+    {
+        EXPECT_EQ(Ursache<CInnenWand>(AlteFassung<CInnenWand, CWand>(wVersion, [](CArchive&) {})),
+                  CArchiveException::badSchema)
+            << wVersion;
     }
 }
 

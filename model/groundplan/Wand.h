@@ -14,6 +14,9 @@
 #include "values/Winkel.h"
 #include "values/identity/KennungsObject.h"
 
+#include <memory>
+
+class CAltWandDaten;
 class CBlechMultiPlane;
 class CGeschoss;
 class CGiebelTeilung;
@@ -43,6 +46,24 @@ public:
 
     // Stored in version 22; older versions are read by the conversion of old projects.
     void Serialize(CArchive& ar) override;
+
+    // ----- Older stored forms
+    // Reads the items of versions 0 to 21 after the version word; version 5 and versions above
+    // 21 raise the bad-schema error. A roof-plane definition whose side part has version 0 to 4
+    // finds the archive back at that version word after the first call, with the old-data record
+    // made.
+    BOOL LiesAlteVersion(CArchive& ar, WORD wVersion);
+    // The record of a side of versions 0 to 4; null for any other.
+    CAltWandDaten* GetAltDaten() const { return m_pAltDaten.get(); }
+    // The old reference kind as a reference corner: 0 gives 3, 1 gives 4, 2 gives 2, others 1.
+    int GetAltBezugsEcke() const;
+    // The old distance is greater than 0.
+    BOOL HatAltAbstand() const;
+    // Puts the inner wall made from the wall this sub-side stood against into the record.
+    void SetAltInnenWand(CInnenWand* pInnenWand);
+    // Appends the old sub-sides, each followed by its own; the record goes unless it names the wall
+    // the side stood against. A side without record has no sub-sides.
+    virtual void UebernimmAlteTeilwaende(CRefObjectArray<CWand>& seiten);
 
     // ----- Reference line, heights and recomputation
     // The reference line, taken from the ground plan's outline points while its cache is invalid.
@@ -214,6 +235,13 @@ protected:
 private:
     void WriteVersion22(CArchive& ar);
     void ReadVersion22(CArchive& ar);
+    // The steps of LiesAlteVersion for versions 6 to 21 and 0 to 4.
+    void LiesVersion6Bis21(CArchive& ar, WORD wVersion);
+    BOOL LiesVersion0Bis4(CArchive& ar, WORD wVersion);
+    // The carrier planes of versions 7 and 8 become faces of layer 0.
+    void WandeleAlteTraegerFlaechen();
+    // The wall heights of files that set them from the side; missing ones raise the null-pointer text.
+    CWandhoehe& GetAlteWandhoehe() const;
     // Steps of the copy constructor.
     void Copy(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwaende);
 
@@ -229,5 +257,6 @@ private:
     CRefPointer<CWandEnde> m_pWandEndeEnde;
     CRefObjectArray<CGiebelTeilung> m_GiebelTeilungen;
     CRefPointer<CSchwellenMakro> m_pSchwellenMakro;
+    std::unique_ptr<CAltWandDaten> m_pAltDaten;
 };
 DECLARE_RUNTIME_CLASS_OF(CWand)

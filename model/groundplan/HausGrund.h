@@ -163,6 +163,9 @@ public:
     Int m_DachGruppe;
     String m_Name;
 
+    // The edge curve of its roof planes goes; it is made anew from the sides.
+    void VerwerfeDachKurve() { m_pDachKurve = nullptr; }
+
 private:
     // Walks the outline, handing each corner to the visitor; answers the last corner.
     template <class Besucher> CPunkt Umriss(Besucher&& besuche) const;

@@ -391,11 +391,12 @@ Bytes AlteSeite(WORD wVersion, const std::vector<double>& ebenen)
 }
 
 // A side of versions 0 to 4 as those versions wrote it: its class, side part and version word,
-// the graphic part, then (from 4) the wall stood against and the sub-sides (each of version 3),
-// (from 3) serial number 6, then the old placement with reference kind 1 and distance 0.25,
-// length 3, corner angle, thickness 0.2.
-// The sides written stay in the keeper while the archive maps them.
-void SchreibeSehrAlteSeite(CArchive& ar, WORD wVersion, int nTeilwaende, std::vector<CRefPointer<CWand>>& halter)
+// the graphic part, then (from 4) the wall stood against and the sub-sides (each of version 4,
+// standing against this side), (from 3) serial number 6, then the old placement with reference
+// kind 1 and distance 0.25, length 3, corner angle, thickness 0.2. The sides written stay in the
+// keeper while the archive maps them.
+void SchreibeSehrAlteSeite(CArchive& ar, WORD wVersion, int nTeilwaende, std::vector<CRefPointer<CWand>>& halter,
+                           const CWand* pAnschluss = nullptr)
 {
     CRefPointer<CWand> pSeite(new CWand);
     halter.push_back(pSeite);
@@ -406,10 +407,10 @@ void SchreibeSehrAlteSeite(CArchive& ar, WORD wVersion, int nTeilwaende, std::ve
     pSeite->CGraphObj::Serialize(ar);
     if (wVersion >= 4)
     {
-        ar.WriteObject(nullptr);
+        ar.WriteObject(pAnschluss);
         ar.WriteCount(nTeilwaende);
         for (int i = 0; i < nTeilwaende; ++i)
-            SchreibeSehrAlteSeite(ar, 3, 0, halter);
+            SchreibeSehrAlteSeite(ar, 4, 0, halter, pSeite);
         for (int i = 0; i < 4; ++i)
             CPunkt().Serialize(ar);
     }
@@ -488,8 +489,8 @@ TEST_F(GrundrissArchiv, HouseSidesOfVersions0To4)
     EXPECT_EQ(pV3->m_nNummer, 6) << "keeps its number";
     JederAbschnittScheitert<CWand>(v3);
 
-    // A side of version 4 with a sub-side of version 3: the sub-side is handed over and the
-    // record goes, since the side stood against no wall.
+    // A side of version 4 with a sub-side: the sub-side is handed over and the side's record
+    // goes, since the side stood against no wall; the sub-side keeps its own.
     const Bytes v4 = SehrAlteSeite(4, 1);
     CRefPointer<CWand> pV4 = Load<CWand>(v4);
     ASSERT_NE(pV4, nullptr);
@@ -499,13 +500,11 @@ TEST_F(GrundrissArchiv, HouseSidesOfVersions0To4)
     ASSERT_EQ(seiten.GetSize(), 1);
     EXPECT_EQ(seiten.GetAt(seiten.m_nBase)->m_nNummer, 6);
     EXPECT_EQ(pV4->GetAltDaten(), nullptr);
-    // A side that stood against a wall keeps its record for the conversion.
-    CRefPointer<CInnenWand> pInnenWand(new CInnenWand);
-    CRefPointer<CWand> pTeilwand = Load<CWand>(SehrAlteSeite(4));
-    ASSERT_NE(pTeilwand, nullptr);
-    pTeilwand->SetAltInnenWand(pInnenWand);
-    pTeilwand->UebernimmAlteTeilwaende(seiten);
-    EXPECT_NE(pTeilwand->GetAltDaten(), nullptr);
+    ASSERT_NE(seiten.GetAt(seiten.m_nBase)->GetAltDaten(), nullptr);
+    EXPECT_EQ(seiten.GetAt(seiten.m_nBase)->GetAltDaten()->m_pAnschluss, pV4);
+    // A side of version 3 stood against nothing: its record goes.
+    pV3->UebernimmAlteTeilwaende(seiten);
+    EXPECT_EQ(pV3->GetAltDaten(), nullptr);
 
     // A side of today has no record: it has no sub-sides and no old placement.
     CRefPointer<CWand> pNeu = Seite();
@@ -514,6 +513,33 @@ TEST_F(GrundrissArchiv, HouseSidesOfVersions0To4)
     EXPECT_EQ(seiten.GetSize(), nVorher);
     EXPECT_EQ(pNeu->GetAltBezugsEcke(), 1);
     EXPECT_FALSE(pNeu->HatAltAbstand());
+}
+
+TEST_F(GrundrissArchiv, SubSidesOfOldProjectsBecomeInnerWalls)
+{
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben(0));
+    CRefPointer<CGeschoss> pDachgrund(new CGeschoss("Roof Ground", 0.0, 0.2, 2.5, 2.4));
+    ASSERT_TRUE(pDachgrund->IsDachgrund());
+    CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pDachgrund));
+    CRefPointer<CWand> pSeite = Load<CWand>(SehrAlteSeite(4, 1));
+    ASSERT_NE(pSeite, nullptr);
+    pHausGrund->AnhaengenHausseite(pSeite, FALSE);
+    pDachgrund->AddHausGrund(pHausGrund);
+    pProjekt->UebernehmeGeschoss(pDachgrund);
+
+    EXPECT_FALSE(pProjekt->KonvertiereAlteTeilwaende()) << "only after reading an old project";
+    EXPECT_EQ(pSeite->GetInnenWaende().GetSize(), 0);
+    pProjekt->m_bKonvertieren = TRUE;
+    EXPECT_TRUE(pProjekt->KonvertiereAlteTeilwaende());
+    EXPECT_FALSE(pProjekt->m_bKonvertieren);
+    ASSERT_EQ(pSeite->GetInnenWaende().GetSize(), 1);
+    const CInnenWand* pInnenWand = pSeite->GetInnenWaende().GetAt(pSeite->GetInnenWaende().m_nBase);
+    EXPECT_EQ(pInnenWand->GetParent(), pSeite);
+    EXPECT_EQ(pInnenWand->m_nBezugsecke, 4) << "old reference kind 1";
+    EXPECT_DOUBLE_EQ(pInnenWand->m_dAbstand, 0.25);
+    EXPECT_DOUBLE_EQ(pInnenWand->GetLaenge(), 3.0);
+    EXPECT_NEAR(pInnenWand->GetWandstaerke(), 0.2, 1e-12);
+    EXPECT_EQ(pInnenWand->m_nNummer, 1) << "the counter starts again";
 }
 
 TEST_F(GrundrissArchiv, GroundPlanVersion4)

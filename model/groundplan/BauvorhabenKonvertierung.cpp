@@ -77,3 +77,12 @@ BOOL CBauvorhaben::KonvertiereAlteTeilwaende()
     m_bKonvertieren = FALSE;
     return bWar;
 }
+
+void CBauvorhaben::UebertrageBezugAlterInnenwaende()
+{
+    CRefObjectArray<CWand> seiten;
+    GetHausseiten(seiten, FALSE, TRUE);
+    for (int i = seiten.m_nBase; i <= seiten.GetUpperBound(); ++i)
+        if (CWand* pSeite = seiten.GetAt(i))
+            pSeite->UebertrageBezug();
+}

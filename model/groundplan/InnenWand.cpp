@@ -214,6 +214,25 @@ BOOL CInnenWand::SetzeLage(CPunkt a, CPunkt b, CPunkt c, CPunkt d, const CPunkt&
     return TRUE;
 }
 
+void CInnenWand::UebertrageBezug(const CPunkt (&ecken)[8])
+{
+    SwallowExceptions(
+        [&]
+        {
+            const CPunkt& r1 = ecken[0];
+            CPunkt laengs = ecken[1] - r1;
+            CPunkt quer = kOben.Kreuzprodukt(laengs);
+            if (m_nBezugsecke >= 1 && m_nBezugsecke <= 4 && laengs.Normiere() && quer.Normiere())
+            {
+                const CPunkt verschiebung = ecken[3 + m_nBezugsecke] - ecken[m_nBezugsecke - 1];
+                const double dLaengs = verschiebung.Skalarprodukt(laengs);
+                m_dAbstand += m_nBezugsecke % 2 == 1 ? dLaengs : -dLaengs;
+                m_dVersatz += verschiebung.Skalarprodukt(quer);
+            }
+            UebertrageBezug();
+        });
+}
+
 void CInnenWand::TauscheBezugsseite(int a, int b)
 {
     if (a == b || m_nBezugsecke < 1 || m_nBezugsecke > 4)

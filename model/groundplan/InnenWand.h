@@ -55,6 +55,11 @@ public:
     // When the parent's faces swap sides (a differs from b), the reference corner moves to the
     // parent's other face: 1 and 3, 2 and 4 are exchanged.
     void TauscheBezugsseite(int a, int b);
+    // The parent's corners R1 to R4 and K1 to K4 in that order: a placement measured from the
+    // K corner becomes one measured from the R corner, the wall staying where it is; then the
+    // wall hands its own corners on to its children.
+    void UebertrageBezug(const CPunkt (&ecken)[8]);
+    using CWand::UebertrageBezug;
     // Builds the wall from face 0 of its load-bearing layer, without moving it; and back to the
     // face the user chose.
     void BezugAufSeite0();

@@ -139,6 +139,11 @@ public:
     static CPunkt BerechneEckpunkt(int n1, int nFlaeche1, CWand* pWand1, int n2, int nFlaeche2, CWand* pWand2,
                                    int nWahl);
 
+    // The walls of multi-layer projects before version 18 were placed from their parent's
+    // load-bearing layer: the side hands its corners A to D and those of its load-bearing layer
+    // to each inner wall, which measures from the finished faces from then on.
+    virtual void UebertrageBezug();
+
     // ----- Identity
     // The running position among the walls of the storey of the reference ground plan.
     int GetNummer() const override;

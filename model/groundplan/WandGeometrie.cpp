@@ -2,6 +2,7 @@
 #include "model/groundplan/Wand.h"
 
 #include "core/SwallowExceptions.h"
+#include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
 
 int CWand::SchichtWahl::Fuer(CWand& wand, int nFlaeche) const
@@ -64,4 +65,12 @@ CPunkt CWand::GetEcke(int nEcke, const SchichtWahl& wahl)
     if (bAnfang)
         return BerechneEckpunkt(nNachbar, nFlaeche, pNachbar, nEigene, nFlaeche, this, 2);
     return BerechneEckpunkt(nEigene, nFlaeche, this, nNachbar, nFlaeche, pNachbar, 1);
+}
+
+void CWand::UebertrageBezug()
+{
+    const CPunkt ecken[8] = {GetA(), GetB(), GetC(), GetD(), GetBezugsA(), GetBezugsB(), GetBezugsC(), GetBezugsD()};
+    for (int i = m_InnenWaende.m_nBase; i <= m_InnenWaende.GetUpperBound(); ++i)
+        if (CInnenWand* pInnenWand = m_InnenWaende.GetAt(i))
+            pInnenWand->UebertrageBezug(ecken);
 }

@@ -2,6 +2,7 @@
 // placement of inner walls from their parent and its re-expression, and the marking of changes.
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
+#include "model/layers/Schichten.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
@@ -192,6 +193,25 @@ TEST_F(WandGeometrie, SwappingTheReferenceSideMovesTheCornerToTheOtherFace)
         pWand->TauscheBezugsseite(0, 1);
         EXPECT_EQ(pWand->m_nBezugsecke, soll[nEcke - 1]) << nEcke;
     }
+}
+
+TEST_F(WandGeometrie, APlacementFromTheLoadBearingLayerIsTakenOverToTheFinishedFace)
+{
+    // Layer 0 of 0.2 and an inner finish of 0.05: K1 lies 0.2, R1 0.25 left of the line.
+    CRefPointer<CWand> pParent = Parent(0.2);
+    pParent->GetSchichten()->SetStaerke(-1, 0.05);
+    ASSERT_TRUE(PunktNahe(pParent->GetA(), CPunkt(0, 0.25, 0)));
+    ASSERT_TRUE(PunktNahe(pParent->GetBezugsA(), CPunkt(0, 0.2, 0)));
+    CInnenWand* pWand = InnenWand(*pParent, 1, 1.0, 0.3);
+    CInnenWand* pKind = InnenWand(*pWand, 2, 0.5, 0.0);
+
+    pParent->UebertrageBezug();
+    EXPECT_DOUBLE_EQ(pWand->m_dAbstand, 1.0);
+    EXPECT_NEAR(pWand->m_dVersatz, 0.25, 1e-12);
+    pWand->MakeDirty();
+    EXPECT_TRUE(PunktNahe(pWand->GetStartPunkt(), CPunkt(1, 0.5, 0))) << "where K1 placed it";
+    // The child of a wall without layers keeps its placement.
+    EXPECT_DOUBLE_EQ(pKind->m_dAbstand, 0.5);
 }
 
 // A child whose marking fails half way.

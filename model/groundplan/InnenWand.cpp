@@ -183,26 +183,13 @@ BOOL CInnenWand::SetzeLage(CPunkt a, CPunkt b, CPunkt c, CPunkt d, const CPunkt&
         std::swap(b, d);
     }
     // Every case measures the offset to the left of the parent's own direction.
-    CPunkt ursprung;
-    CPunkt p;
-    int nEcke = m_nFortsetzung == 1 ? 4 : m_nBezugsecke;
-    switch (nEcke)
-    {
-    case 1:
-        ursprung = r1, p = r2 - r1;
-        break;
-    case 2:
-        ursprung = r2, p = r1 - r2;
-        break;
-    case 3:
-        ursprung = r3, p = r4 - r3;
-        break;
-    case 4:
-        ursprung = r4, p = r3 - r4;
-        break;
-    default:
+    const int nEcke = m_nFortsetzung == 1 ? 4 : m_nBezugsecke;
+    if (nEcke < 1 || nEcke > 4)
         return FALSE;
-    }
+    // Each corner measures towards the other end of its own face.
+    const CPunkt* ecken[] = {&r1, &r2, &r3, &r4};
+    const CPunkt& ursprung = *ecken[nEcke - 1];
+    CPunkt p = *ecken[nEcke % 2 == 1 ? nEcke : nEcke - 2] - ursprung;
     CPunkt normale = (nEcke % 2 == 1 ? kOben : -kOben).Kreuzprodukt(p);
     // Without a direction along the parent there is nothing to measure by: the old values stay.
     if (!p.Normiere() || !normale.Normiere())

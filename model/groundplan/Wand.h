@@ -144,6 +144,15 @@ public:
     // to each inner wall, which measures from the finished faces from then on.
     virtual void UebertrageBezug();
 
+    // ----- Splitting
+    // Splits the side where the point measured by the distance from corner nEcke of layer 0 (1 A,
+    // 2 B, 0 and 3 C, 4 D; along C to D, backwards from B and D) falls square onto the line C to
+    // D: a new side in front of it takes the part up to there. Nothing without a ground plan or
+    // for a layer 0 without length.
+    virtual void Teilen(double dAbstand, int nEcke);
+    // Moves the side's end point; the ground plan lays out its sides anew.
+    void SetEndpunkt(const CPunkt& punkt);
+
     // ----- Identity
     // The running position among the walls of the storey of the reference ground plan.
     int GetNummer() const override;

@@ -96,6 +96,37 @@ TEST_F(WandGeometrie, SidesTurningStraightBackMeetAtTheEndsOfTheirFaces)
     EXPECT_TRUE(PunktNahe(pErste->GetD(), CPunkt(2, 0, 0)));
 }
 
+TEST_F(WandGeometrie, SplittingASideAndMovingItsEnd)
+{
+    // A square 4 by 4, walls 0.3 thick inside the outline.
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    CWand* pSeite = pHausGrund->GetHausseite(1);
+    // From corner A at distance 0 the split falls square from A onto the outer face C to D.
+    pSeite->Teilen(0.0, 1);
+    ASSERT_EQ(pHausGrund->GetAnzahlHausseiten(), 5);
+    CWand* pNeu = pHausGrund->GetHausseite(1);
+    EXPECT_EQ(pHausGrund->GetHausseite(2), pSeite);
+    EXPECT_TRUE(PunktNahe(pNeu->GetEndPunkt(), CPunkt(0.3, 0, 0)));
+    EXPECT_TRUE(PunktNahe(pSeite->GetStartPunkt(), CPunkt(0.3, 0, 0)));
+    EXPECT_TRUE(PunktNahe(pSeite->GetEndPunkt(), CPunkt(4, 0, 0)));
+    EXPECT_NEAR(pSeite->GetLaenge(), 3.7, 1e-9);
+    EXPECT_EQ(pNeu->m_TeilFlag.m_Value, 1);
+    EXPECT_NEAR(pNeu->GetWandstaerke(), 0.3, 1e-12);
+    EXPECT_FALSE(pHausGrund->IsUngueltig());
+
+    // Moving the end of the last side of a closed outline moves its first point.
+    CWand* pLetzte = pHausGrund->GetHausseite(5);
+    pLetzte->SetEndpunkt(CPunkt(0, 1, 0));
+    const std::vector<CPunkt> umriss = Umriss(*pHausGrund);
+    EXPECT_TRUE(PunktNahe(umriss.front(), CPunkt(0, 1, 0)));
+    EXPECT_TRUE(PunktNahe(pHausGrund->GetHausseite(1)->GetStartPunkt(), CPunkt(0, 1, 0)));
+
+    // A side without ground plan and one whose layer 0 has no length stay as they are.
+    CRefPointer<CWand> pFrei = Parent(0.3);
+    pFrei->Teilen(1.0, 1);
+    EXPECT_TRUE(PunktNahe(pFrei->GetEndPunkt(), CPunkt(4, 0, 0)));
+}
+
 TEST_F(WandGeometrie, AnInnerWallStartsFromItsParentsReferenceCorner)
 {
     CRefPointer<CWand> pParent = Parent(0.0);

@@ -168,9 +168,13 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
             }
             NoteOldVersion();
             services.PrepareLoadedProject();
+            m_pBauvorhaben->KonvertiereAlteTeilwaende();
             if (m_pBauvorhaben->GetKonstruktionsart() == CBauvorhaben::kMehrereSchichten &&
                 m_pBauvorhaben->m_nDatenVersion < kConversionBelow)
+            {
+                m_pBauvorhaben->UebertrageBezugAlterInnenwaende();
                 services.ConvertOldProject();
+            }
             m_pBauvorhaben->GeschosseNachLaden();
             UpdateAllViews(nullptr, kHintRedraw);
         });

@@ -88,6 +88,13 @@ public:
     void EntferneLeereHausseiten();
     // Some storey has a ground plan; the sides of length 0 go first.
     BOOL IsValid();
+    // After reading a project of versions 1 to 7: the sub-sides of the roof-ground sides become
+    // inner walls standing against the walls they stood against, and the old roof body goes.
+    // Answers whether there was anything to convert.
+    BOOL KonvertiereAlteTeilwaende();
+    // For multi-layer projects written before version 18: every house side re-expresses the
+    // placement of its inner walls from its finished faces (CWand::UebertrageBezug).
+    void UebertrageBezugAlterInnenwaende();
     // The storey with the smallest lower height that has a side whose layer 0 is not solid.
     CGeschoss* UnterstesHolzGeschoss() const;
 

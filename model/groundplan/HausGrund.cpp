@@ -537,6 +537,22 @@ int CHausGrund::AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen)
     return m_nAktuelleHausseite;
 }
 
+void CHausGrund::TeileHausseite(int n, const CPunkt& punkt)
+{
+    CWand* pAlt = GetHausseite(n);
+    if (!pAlt)
+        return;
+    const double dHalbe = pAlt->GetLaenge() / 2;
+    CRefPointer<CWand> pNeu(new CWand(pAlt->m_Wandstaerke, dHalbe, pAlt->GetWinkel(), this));
+    pAlt->SetLaenge(dHalbe);
+    pAlt->SetWinkel(kPi);
+    pNeu->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);
+    m_Hausseiten.InsertAt(n, pNeu);
+    VerwerfePruefung();
+    pNeu->SetEndpunkt(punkt);
+    pNeu->SetSchichten(*pAlt->GetSchichten());
+}
+
 void CHausGrund::SetPunkte(const CRefObjectArray<CObjPunkt>& punkte, BOOL bGeschlossen)
 {
     const int nAnzahl = GetAnzahlHausseiten();

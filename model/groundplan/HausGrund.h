@@ -126,6 +126,9 @@ public:
     int AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen);
     // The lengths and angles of the sides from count + 1 points; other counts change nothing.
     void SetPunkte(const CRefObjectArray<CObjPunkt>& punkte, BOOL bGeschlossen);
+    // Splits side n at the point: a new side of its thickness and angle in front of it ends there,
+    // the old one continues straight on; both get the old side's layers.
+    void TeileHausseite(int n, const CPunkt& punkt);
     // Removes the side wherever it is in the array.
     void RemoveHausseite(CWand* pSeite);
     // Removes side n; without bOhneHausgrundLoeschen a ground plan left without sides is deleted
@@ -162,6 +165,9 @@ public:
     // Roofs of ground plans with the same group are united when roofs are intersected jointly.
     Int m_DachGruppe;
     String m_Name;
+
+    // The edge curve of its roof planes goes; it is made anew from the sides.
+    void VerwerfeDachKurve() { m_pDachKurve = nullptr; }
 
 private:
     // Walks the outline, handing each corner to the visitor; answers the last corner.

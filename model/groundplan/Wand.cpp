@@ -10,6 +10,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Seriennummer.h"
 #include "model/groundplan/Wandhoehe.h"

@@ -8,11 +8,15 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
+#include "model/groundplan/WandLinie.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
 #include "values/identity/KennungsObject.h"
 
+#include <memory>
+
+class CAltWandDaten;
 class CBlechMultiPlane;
 class CGeschoss;
 class CGiebelTeilung;
@@ -42,6 +46,24 @@ public:
 
     // Stored in version 22; older versions are read by the conversion of old projects.
     void Serialize(CArchive& ar) override;
+
+    // ----- Older stored forms
+    // Reads the items of versions 0 to 21 after the version word; version 5 and versions above
+    // 21 raise the bad-schema error. A roof-plane definition whose side part has version 0 to 4
+    // finds the archive back at that version word after the first call, with the old-data record
+    // made.
+    BOOL LiesAlteVersion(CArchive& ar, WORD wVersion);
+    // The record of a side of versions 0 to 4; null for any other.
+    CAltWandDaten* GetAltDaten() const { return m_pAltDaten.get(); }
+    // The old reference kind as a reference corner: 0 gives 3, 1 gives 4, 2 gives 2, others 1.
+    int GetAltBezugsEcke() const;
+    // The old distance is greater than 0.
+    BOOL HatAltAbstand() const;
+    // Puts the inner wall made from the wall this sub-side stood against into the record.
+    void SetAltInnenWand(CInnenWand* pInnenWand);
+    // Appends the old sub-sides, each followed by its own; the record goes unless it names the wall
+    // the side stood against. A side without record has no sub-sides.
+    virtual void UebernimmAlteTeilwaende(CRefObjectArray<CWand>& seiten);
 
     // ----- Reference line, heights and recomputation
     // The reference line, taken from the ground plan's outline points while its cache is invalid.
@@ -84,6 +106,52 @@ public:
     virtual void MakeDirty();
     virtual void SetABCDOk() { m_bABCD_Ok = TRUE; }
     virtual CPunkt GetRichtung();
+
+    // ----- Corners of the layer faces
+    // The layer of each wall that a corner is taken on: the outer one on the corner's face (the
+    // first layer for face 0, the last for face 1), the load-bearing layer 0, or a given number.
+    struct SchichtWahl
+    {
+        enum Art { kRand, kTragend, kNummer };
+        Art art = kRand;
+        int nNummer = 0;
+        int Fuer(CWand& wand, int nFlaeche) const;
+    };
+    // The signed offset of face nFlaeche (0 inner, 1 outer) of layer n from the reference line,
+    // positive to the right; 0 without a layer set.
+    double GetFlaechenVersatz(int n, int nFlaeche) const;
+    // The reference line moved by that face's offset.
+    CWandLinie GetFlaechenLinie(int n, int nFlaeche);
+    // Corner 1 to 4 (A, B, C, D) of the chosen layers: A and C where the faces meet those of the
+    // previous side, B and D where they meet the next side's; (0,0,0) for any other number.
+    virtual CPunkt GetEcke(int nEcke, const SchichtWahl& wahl);
+    CPunkt GetA() { return GetEcke(1, {}); }
+    CPunkt GetB() { return GetEcke(2, {}); }
+    CPunkt GetC() { return GetEcke(3, {}); }
+    CPunkt GetD() { return GetEcke(4, {}); }
+    CPunkt GetBezugsA() { return GetEcke(1, {SchichtWahl::kTragend}); }
+    CPunkt GetBezugsB() { return GetEcke(2, {SchichtWahl::kTragend}); }
+    CPunkt GetBezugsC() { return GetEcke(3, {SchichtWahl::kTragend}); }
+    CPunkt GetBezugsD() { return GetEcke(4, {SchichtWahl::kTragend}); }
+    // The corner where face nFlaeche1 of layer n1 of wall 1 meets face nFlaeche2 of layer n2 of
+    // wall 2. Without a crossing (either wall missing, or the two run parallel) it is the end of
+    // wall 1's face line with nWahl 1, else the start of wall 2's; (0,0,0) without either wall.
+    static CPunkt BerechneEckpunkt(int n1, int nFlaeche1, CWand* pWand1, int n2, int nFlaeche2, CWand* pWand2,
+                                   int nWahl);
+
+    // The walls of multi-layer projects before version 18 were placed from their parent's
+    // load-bearing layer: the side hands its corners A to D and those of its load-bearing layer
+    // to each inner wall, which measures from the finished faces from then on.
+    virtual void UebertrageBezug();
+
+    // ----- Splitting
+    // Splits the side where the point measured by the distance from corner nEcke of layer 0 (1 A,
+    // 2 B, 0 and 3 C, 4 D; along C to D, backwards from B and D) falls square onto the line C to
+    // D: a new side in front of it takes the part up to there. Nothing without a ground plan or
+    // for a layer 0 without length.
+    virtual void Teilen(double dAbstand, int nEcke);
+    // Moves the side's end point; the ground plan lays out its sides anew.
+    void SetEndpunkt(const CPunkt& punkt);
 
     // ----- Identity
     // The running position among the walls of the storey of the reference ground plan.
@@ -166,6 +234,13 @@ public:
     bool m_bMakroGeaendert = false;
 
 protected:
+    // The cached corners A to D and whether they are valid.
+    CPunkt m_A;
+    CPunkt m_B;
+    CPunkt m_C;
+    CPunkt m_D;
+    BOOL m_bABCD_Ok = FALSE;
+
     // The line cache becomes invalid (value 0, state set).
     void SetLinieUngueltig();
     // Registers the new side with the building computation.
@@ -174,6 +249,13 @@ protected:
 private:
     void WriteVersion22(CArchive& ar);
     void ReadVersion22(CArchive& ar);
+    // The steps of LiesAlteVersion for versions 6 to 21 and 0 to 4.
+    void LiesVersion6Bis21(CArchive& ar, WORD wVersion);
+    BOOL LiesVersion0Bis4(CArchive& ar, WORD wVersion);
+    // The carrier planes of versions 7 and 8 become faces of layer 0.
+    void WandeleAlteTraegerFlaechen();
+    // The wall heights of files that set them from the side; missing ones raise the null-pointer text.
+    CWandhoehe& GetAlteWandhoehe() const;
     // Steps of the copy constructor.
     void Copy(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwaende);
 
@@ -184,15 +266,11 @@ private:
     BOOL m_bBerechnen = FALSE;
     CRefObjectArray<CBlechMultiPlane> m_BlechKoerper;
     CRefPointer<CWandhoehe> m_pWandhoehe;
-    CPunkt m_A;
-    CPunkt m_B;
-    CPunkt m_C;
-    CPunkt m_D;
-    BOOL m_bABCD_Ok = FALSE;
     CPtr<CTeilung> m_pTeilung;
     CRefPointer<CWandEnde> m_pWandEndeAnfang;
     CRefPointer<CWandEnde> m_pWandEndeEnde;
     CRefObjectArray<CGiebelTeilung> m_GiebelTeilungen;
     CRefPointer<CSchwellenMakro> m_pSchwellenMakro;
+    std::unique_ptr<CAltWandDaten> m_pAltDaten;
 };
 DECLARE_RUNTIME_CLASS_OF(CWand)

@@ -26,12 +26,13 @@ void CWand::Serialize(CArchive& ar)
     // The carrier planes of an old project are never stored again.
     if (ar.IsStoring())
         m_AltTraegerFlaechen.RemoveAll();
-    // Older versions come only from old projects, which their conversion reads.
-    SerializeVersion(ar, kVersion, kVersion);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 0);
     if (ar.IsStoring())
         WriteVersion22(ar);
-    else
+    else if (wVersion == kVersion)
         ReadVersion22(ar);
+    else if (!LiesAlteVersion(ar, wVersion))
+        AfxThrowArchiveException(CArchiveException::badSchema);
 }
 
 void CWand::WriteVersion22(CArchive& ar)

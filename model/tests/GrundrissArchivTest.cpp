@@ -2,12 +2,16 @@
 // records this program writes against golden records, every truncation of them refused, and the
 // older versions read.
 #include "model/computation/TraegerFlaeche.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Seriennummer.h"
 #include "model/groundplan/WandFlaeche.h"
 #include "model/groundplan/Wandhoehe.h"
+#include "model/layers/Schichten.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -264,8 +268,8 @@ TEST_F(GrundrissArchiv, HouseSideVersion22)
     EXPECT_TRUE(GleichGolden(Store(pAlt), golden));
     EXPECT_EQ(pAlt->GetAltTraegerFlaechen().GetSize(), 0);
 
-    // The older versions come with the conversion of old projects; 5 and those above 22 never were.
-    for (WORD wVersion : {5, 21, 23})
+    // Versions 5 and those above 22 never were.
+    for (WORD wVersion : {5, 23})
     {
         Bytes fassung = golden;
         // The version word follows the class name and the dialog-target part.
@@ -274,6 +278,268 @@ TEST_F(GrundrissArchiv, HouseSideVersion22)
         fassung.replace(nVersion, 2, Le16(wVersion));
         EXPECT_EQ(Ursache<CWand>(fassung), CArchiveException::badSchema) << wVersion;
     }
+}
+
+TEST_F(GrundrissArchiv, InnerWallVersion5)
+{
+    CRefPointer<CWand> pSeite = Seite();
+    CRefPointer<CInnenWand> pInnenWand(new CInnenWand(0.2, 3.0, kRecht, pSeite, 2, 1, 0.5, 0.1, TRUE));
+    pInnenWand->m_nNummer = 8;
+    pInnenWand->m_dLaengeSeite0 = 2.5;
+    pInnenWand->m_dLaengeSeite1 = 2.75;
+    pInnenWand->m_AnschlussRichtung = CPunkt(1, 0, 0);
+    pInnenWand->m_EndRichtung = CPunkt(0, 1, 0);
+    pSeite->AddInnenWand(pInnenWand);
+
+    CRefPointer<CWand> pGelesen = WieGolden<CWand>(*pSeite, "InnenWand-v5.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    ASSERT_EQ(pGelesen->GetInnenWaende().GetSize(), 1);
+    const CInnenWand* pGelesenInnen = pGelesen->GetInnenWaende().GetAt(1);
+    EXPECT_EQ(pGelesenInnen->GetParent(), pGelesen);
+    EXPECT_EQ(pGelesenInnen->m_nNummer, 8);
+    EXPECT_EQ(pGelesenInnen->m_nBezugsecke, 2);
+    EXPECT_EQ(pGelesenInnen->m_nBezugsseite, 1);
+    EXPECT_EQ(pGelesenInnen->m_nBezugsseiteGewaehlt, 1);
+    EXPECT_EQ(pGelesenInnen->m_bBisZurWand, 1);
+    EXPECT_DOUBLE_EQ(pGelesenInnen->m_dAbstand, 0.5);
+    EXPECT_DOUBLE_EQ(pGelesenInnen->m_dVersatz, 0.1);
+    EXPECT_DOUBLE_EQ(pGelesenInnen->m_dLaengeSeite0, 2.5);
+    EXPECT_DOUBLE_EQ(pGelesenInnen->m_dLaengeSeite1, 2.75);
+    EXPECT_EQ(pGelesenInnen->m_AnschlussRichtung, CPunkt(1, 0, 0));
+    EXPECT_EQ(pGelesenInnen->m_EndRichtung, CPunkt(0, 1, 0));
+    EXPECT_EQ(pGelesenInnen->m_nFortsetzung, 0);
+}
+
+TEST_F(GrundrissArchiv, InnerWallsOfOlderVersions)
+{
+    // Version 2 stored the chosen face and the placement, no continuation kind: a wall at the
+    // parent's end corner of face 1, without distance or offset, was one.
+    const auto version2 = [](double dAbstand, LONG nBezugsecke)
+    {
+        return AlteFassung<CInnenWand, CWand>(2,
+                                              [=](CArchive& ar)
+                                              {
+                                                  ar << LONG(1);
+                                                  ar.WriteObject(nullptr);
+                                                  ar << LONG(0) << LONG(0) << dAbstand << 0.0 << nBezugsecke << 0.0;
+                                              });
+    };
+    struct Fall
+    {
+        double dAbstand;
+        LONG nBezugsecke;
+        bool bFortsetzung;
+    };
+    for (const Fall& fall : {Fall{0.0, 4, true}, Fall{0.001, 4, false}, Fall{0.0, 2, false}})
+    {
+        CRefPointer<CInnenWand> pWand = Load<CInnenWand>(version2(fall.dAbstand, fall.nBezugsecke));
+        ASSERT_NE(pWand, nullptr);
+        EXPECT_EQ(pWand->IstFortsetzung() != FALSE, fall.bFortsetzung) << fall.dAbstand << " " << fall.nBezugsecke;
+        EXPECT_EQ(pWand->m_nBezugsseiteGewaehlt, 1);
+        EXPECT_EQ(pWand->m_nBezugsseite, 0);
+    }
+
+    // Version 1 had no chosen face: it is the current one.
+    CRefPointer<CInnenWand> pV1 = Load<CInnenWand>(AlteFassung<CInnenWand, CWand>(
+        1,
+        [](CArchive& ar)
+        {
+            ar.WriteObject(nullptr);
+            ar << LONG(1) << LONG(1) << 0.5 << 0.0 << LONG(3) << 2.0;
+        }));
+    ASSERT_NE(pV1, nullptr);
+    EXPECT_EQ(pV1->m_nBezugsseiteGewaehlt, 1);
+    EXPECT_EQ(pV1->m_nBezugsecke, 3);
+    EXPECT_DOUBLE_EQ(pV1->m_dLaengeSeite0, 2.0);
+
+    for (WORD wVersion : {0, 6})
+    {
+        EXPECT_EQ(Ursache<CInnenWand>(AlteFassung<CInnenWand, CWand>(wVersion, [](CArchive&) {})),
+                  CArchiveException::badSchema)
+            << wVersion;
+    }
+}
+
+// A carrier plane of an old side: a rectangle 4 by 2.5 in the vertical plane y = dY.
+CRefPointer<CTraegerFlaeche> AlteTraegerFlaeche(double dY)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    const CPunkt ecken[] = {CPunkt(0, dY, 0), CPunkt(4, dY, 0), CPunkt(4, dY, 2.5), CPunkt(0, dY, 2.5)};
+    pFlaeche->SetPunkteArray(ecken, 4, true, true, 0);
+    return pFlaeche;
+}
+
+// The items of versions 6 to 8 after the version word: old heights (from 8), carrier planes
+// (from 7), no inner walls, corner angle, length 4, thickness 0.3, serial number 9, no ground plan.
+Bytes AlteSeite(WORD wVersion, const std::vector<double>& ebenen)
+{
+    return AlteFassung<CWand, CKennungsObject>(wVersion,
+                                               [&](CArchive& ar)
+                                               {
+                                                   // The planes live while the archive maps them.
+                                                   CRefObjectArray<CTraegerFlaeche> flaechen;
+                                                   for (double dY : ebenen)
+                                                       flaechen.Add(AlteTraegerFlaeche(dY));
+                                                   if (wVersion >= 8)
+                                                       ar << Double(0.5) << Double(2.5);
+                                                   if (wVersion >= 7)
+                                                       flaechen.Serialize(ar);
+                                                   CRefObjectArray<CInnenWand>().Serialize(ar);
+                                                   ar << Winkel(kRecht) << Double(4.0) << Double(0.3) << LONG(9);
+                                                   ar.WriteObject(nullptr);
+                                               });
+}
+
+// A side of versions 0 to 4 as those versions wrote it: its class, side part and version word,
+// the graphic part, then (from 4) the wall stood against and the sub-sides (each of version 4,
+// standing against this side), (from 3) serial number 6, then the old placement with reference
+// kind 1 and distance 0.25, length 3, corner angle, thickness 0.2. The sides written stay in the
+// keeper while the archive maps them.
+void SchreibeSehrAlteSeite(CArchive& ar, WORD wVersion, int nTeilwaende, std::vector<CRefPointer<CWand>>& halter,
+                           const CWand* pAnschluss = nullptr)
+{
+    CRefPointer<CWand> pSeite(new CWand);
+    halter.push_back(pSeite);
+    ar.WriteClass(RUNTIME_CLASS(CWand));
+    ar.MapObject(pSeite);
+    pSeite->CKennungsObject::Serialize(ar);
+    ar << wVersion;
+    pSeite->CGraphObj::Serialize(ar);
+    if (wVersion >= 4)
+    {
+        ar.WriteObject(pAnschluss);
+        ar.WriteCount(nTeilwaende);
+        for (int i = 0; i < nTeilwaende; ++i)
+            SchreibeSehrAlteSeite(ar, 4, 0, halter, pSeite);
+        for (int i = 0; i < 4; ++i)
+            CPunkt().Serialize(ar);
+    }
+    if (wVersion >= 3)
+        ar << LONG(6);
+    ar << Int(1) << Double(0.0) << Double(0.0) << Int(0) << Double(0.0) << Double(3.0) << Winkel(kRecht)
+       << Double(0.0) << Double(0.2) << Double(0.25);
+}
+
+Bytes SehrAlteSeite(WORD wVersion, int nTeilwaende = 0)
+{
+    std::vector<CRefPointer<CWand>> halter;
+    return StoreWith([&](CArchive& ar) { SchreibeSehrAlteSeite(ar, wVersion, nTeilwaende, halter); });
+}
+
+TEST_F(GrundrissArchiv, HouseSidesOfVersions6To21)
+{
+    // The carrier planes of version 8 become faces of layer 0: those in the first one's plane
+    // inner faces, the others outer ones.
+    struct Fall
+    {
+        std::vector<double> ebenen;
+        int nInnen;
+        int nAussen;
+    };
+    for (const Fall& fall : {Fall{{0.0, 0.2}, 1, 1}, Fall{{0.0, 0.0}, 2, 0}, Fall{{}, 0, 0}})
+    {
+        const Bytes record = AlteSeite(8, fall.ebenen);
+        CRefPointer<CWand> pSeite = Load<CWand>(record);
+        ASSERT_NE(pSeite, nullptr);
+        EXPECT_NEAR(pSeite->GetWandstaerke(), 0.3, 1e-12);
+        EXPECT_EQ(pSeite->m_nNummer, 9);
+        EXPECT_DOUBLE_EQ(pSeite->GetUntereHoehe(), 0.5);
+        EXPECT_DOUBLE_EQ(pSeite->GetHoehe(), 2.5);
+        CSchicht* pSchicht = pSeite->GetSchichten()->GetSchicht(0);
+        const auto zaehle = [](const CTraegerMultiPlane* pKoerper, int nArt)
+        {
+            int n = 0;
+            for (int i = 0; pKoerper && i < pKoerper->GetAnzahlFlaechen(); ++i)
+                n += pKoerper->GetFlaeche(i)->GetArt() == nArt;
+            return n;
+        };
+        EXPECT_EQ(zaehle(pSchicht->m_pInnenFlaeche, 14), fall.nInnen);
+        EXPECT_EQ(zaehle(pSchicht->m_pAussenFlaeche, 15), fall.nAussen);
+        // The old planes are read but never stored again.
+        EXPECT_EQ(pSeite->GetAltTraegerFlaechen().GetSize(), static_cast<int>(fall.ebenen.size()));
+        JederAbschnittScheitert<CWand>(record);
+    }
+
+    // Sides before version 15 carry no plates, whatever they are made with.
+    for (WORD wVersion : {6, 7})
+    {
+        CRefPointer<CWand> pSeite = Load<CWand>(AlteSeite(wVersion, {0.0}));
+        ASSERT_NE(pSeite, nullptr) << wVersion;
+        EXPECT_FALSE(pSeite->m_bSchwelle);
+        EXPECT_FALSE(pSeite->m_bRaehm);
+        EXPECT_NEAR(pSeite->GetWandstaerke(), 0.3, 1e-12);
+    }
+}
+
+TEST_F(GrundrissArchiv, HouseSidesOfVersions0To4)
+{
+    SetSeriennummer(40);
+    CRefPointer<CWand> pV2 = Load<CWand>(SehrAlteSeite(2));
+    ASSERT_NE(pV2, nullptr);
+    EXPECT_EQ(pV2->m_nNummer, 41) << "a new number from the counter";
+    EXPECT_DOUBLE_EQ(pV2->GetLaenge(), 3.0);
+    EXPECT_NEAR(pV2->GetWandstaerke(), 0.2, 1e-12);
+    EXPECT_FALSE(pV2->m_bSchwelle);
+    EXPECT_EQ(pV2->GetAltBezugsEcke(), 4);
+    EXPECT_TRUE(pV2->HatAltAbstand());
+
+    const Bytes v3 = SehrAlteSeite(3);
+    CRefPointer<CWand> pV3 = Load<CWand>(v3);
+    ASSERT_NE(pV3, nullptr);
+    EXPECT_EQ(pV3->m_nNummer, 6) << "keeps its number";
+    JederAbschnittScheitert<CWand>(v3);
+
+    // A side of version 4 with a sub-side: the sub-side is handed over and the side's record
+    // goes, since the side stood against no wall; the sub-side keeps its own.
+    const Bytes v4 = SehrAlteSeite(4, 1);
+    CRefPointer<CWand> pV4 = Load<CWand>(v4);
+    ASSERT_NE(pV4, nullptr);
+    JederAbschnittScheitert<CWand>(v4);
+    CRefObjectArray<CWand> seiten;
+    pV4->UebernimmAlteTeilwaende(seiten);
+    ASSERT_EQ(seiten.GetSize(), 1);
+    EXPECT_EQ(seiten.GetAt(seiten.m_nBase)->m_nNummer, 6);
+    EXPECT_EQ(pV4->GetAltDaten(), nullptr);
+    ASSERT_NE(seiten.GetAt(seiten.m_nBase)->GetAltDaten(), nullptr);
+    EXPECT_EQ(seiten.GetAt(seiten.m_nBase)->GetAltDaten()->m_pAnschluss, pV4);
+    // A side of version 3 stood against nothing: its record goes.
+    pV3->UebernimmAlteTeilwaende(seiten);
+    EXPECT_EQ(pV3->GetAltDaten(), nullptr);
+
+    // A side of today has no record: it has no sub-sides and no old placement.
+    CRefPointer<CWand> pNeu = Seite();
+    const int nVorher = seiten.GetSize();
+    pNeu->UebernimmAlteTeilwaende(seiten);
+    EXPECT_EQ(seiten.GetSize(), nVorher);
+    EXPECT_EQ(pNeu->GetAltBezugsEcke(), 1);
+    EXPECT_FALSE(pNeu->HatAltAbstand());
+}
+
+TEST_F(GrundrissArchiv, SubSidesOfOldProjectsBecomeInnerWalls)
+{
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben(0));
+    CRefPointer<CGeschoss> pDachgrund(new CGeschoss("Roof Ground", 0.0, 0.2, 2.5, 2.4));
+    ASSERT_TRUE(pDachgrund->IsDachgrund());
+    CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pDachgrund));
+    CRefPointer<CWand> pSeite = Load<CWand>(SehrAlteSeite(4, 1));
+    ASSERT_NE(pSeite, nullptr);
+    pHausGrund->AnhaengenHausseite(pSeite, FALSE);
+    pDachgrund->AddHausGrund(pHausGrund);
+    pProjekt->UebernehmeGeschoss(pDachgrund);
+
+    EXPECT_FALSE(pProjekt->KonvertiereAlteTeilwaende()) << "only after reading an old project";
+    EXPECT_EQ(pSeite->GetInnenWaende().GetSize(), 0);
+    pProjekt->m_bKonvertieren = TRUE;
+    EXPECT_TRUE(pProjekt->KonvertiereAlteTeilwaende());
+    EXPECT_FALSE(pProjekt->m_bKonvertieren);
+    ASSERT_EQ(pSeite->GetInnenWaende().GetSize(), 1);
+    const CInnenWand* pInnenWand = pSeite->GetInnenWaende().GetAt(pSeite->GetInnenWaende().m_nBase);
+    EXPECT_EQ(pInnenWand->GetParent(), pSeite);
+    EXPECT_EQ(pInnenWand->m_nBezugsecke, 4) << "old reference kind 1";
+    EXPECT_DOUBLE_EQ(pInnenWand->m_dAbstand, 0.25);
+    EXPECT_DOUBLE_EQ(pInnenWand->GetLaenge(), 3.0);
+    EXPECT_NEAR(pInnenWand->GetWandstaerke(), 0.2, 1e-12);
+    EXPECT_EQ(pInnenWand->m_nNummer, 1) << "the counter starts again";
 }
 
 TEST_F(GrundrissArchiv, GroundPlanVersion4)

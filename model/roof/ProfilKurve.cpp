@@ -74,22 +74,23 @@ CProfilKurvenKante* CProfilKurve::GetKante(int i) const
     return GespeicherteKante(i);
 }
 
-int CProfilKurve::IstWaagrecht(int i) const
+int CProfilKurve::Achslage(int i, double (*pKomponente)(double)) const
 {
     const CProfilKurvenKante* pKante = GetKante(i);
     if (pKante == nullptr)
         return 0;
-    const double c = std::cos(pKante->GetWinkelXY());
+    const double c = pKomponente(pKante->GetWinkelXY());
     return 1.0 - std::fabs(c) < GeoEps() ? Sign(c) : 0;
+}
+
+int CProfilKurve::IstWaagrecht(int i) const
+{
+    return Achslage(i, [](double a) { return std::cos(a); });
 }
 
 int CProfilKurve::IstSenkrecht(int i) const
 {
-    const CProfilKurvenKante* pKante = GetKante(i);
-    if (pKante == nullptr)
-        return 0;
-    const double s = std::sin(pKante->GetWinkelXY());
-    return 1.0 - std::fabs(s) < GeoEps() ? Sign(s) : 0;
+    return Achslage(i, [](double a) { return std::sin(a); });
 }
 
 int CProfilKurve::ZaehleKennung(const CKennungsObject* pKennung) const

@@ -76,6 +76,9 @@ private:
 
     CProfilKurvenKante* GespeicherteKante(int i) const;
     BOOL IndexGueltig(int i) const;
+    // The sign of the edge's direction component (cos: along x, sin: along y) when the edge runs
+    // along that axis, else 0.
+    int Achslage(int i, double (*pKomponente)(double)) const;
     CPunkt EndPunkt() const;
     void ErzeugeStartKante(CKennungsObject* pKennung);
     // Appends the segment from the end point to p; null when the set refused it.

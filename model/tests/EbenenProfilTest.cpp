@@ -1,5 +1,5 @@
 #include "model/roof/EbenenProfil.h"
-#include "model/tests/RoofArchivHilfen.h"
+#include "model/tests/ArchivFassungen.h"
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -13,7 +13,7 @@
 namespace
 {
 using namespace archiv_test;
-using namespace roof_archiv;
+using namespace archiv_fassung;
 
 // A plane rising at the slope away from the side along the direction azimuth, through the
 // origin's foot height d; slope pi/2 is the vertical wall plane.
@@ -176,7 +176,7 @@ TEST(CEbenenProfilTest, NodeStoresVersion3AndReadsOlderVersions)
     };
     for (const auto& alt : alte)
     {
-        const Bytes fassung = Fassung<CEbenenKnoten, CRefObject>(
+        const Bytes fassung = AlteFassung<CEbenenKnoten, CRefObject>(
             alt.wVersion, [&](CArchive& ar) { ar.Write(alt.felder.data(), static_cast<UINT>(alt.felder.size())); });
         if (alt.wVersion == 3)
         {
@@ -189,7 +189,7 @@ TEST(CEbenenProfilTest, NodeStoresVersion3AndReadsOlderVersions)
         JederAbschnittScheitert<CEbenenKnoten>(fassung);
     }
     for (WORD wVersion : {0, 4})
-        EXPECT_EQ(Ursache<CEbenenKnoten>(Fassung<CEbenenKnoten, CRefObject>(wVersion, [](CArchive&) {})),
+        EXPECT_EQ(Ursache<CEbenenKnoten>(AlteFassung<CEbenenKnoten, CRefObject>(wVersion, [](CArchive&) {})),
                   CArchiveException::badSchema)
             << wVersion;
 }

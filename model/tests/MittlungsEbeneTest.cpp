@@ -1,5 +1,5 @@
 #include "model/roof/MittlungsEbene.h"
-#include "model/tests/RoofArchivHilfen.h"
+#include "model/tests/ArchivFassungen.h"
 
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
@@ -13,7 +13,7 @@
 namespace
 {
 using namespace archiv_test;
-using namespace roof_archiv;
+using namespace archiv_fassung;
 
 // The unit normal of a plane that rises away from its eaves direction at the given azimuth of
 // its fall line in plan and the given slope; slope pi/2 gives a vertical plane.
@@ -122,7 +122,7 @@ TEST(CMittlungsEbeneTest, StoresVersion3AndReadsOlderVersions)
     ASSERT_EQ(ebene->BestimmeZustand(unten, 0.0), 1);
 
     const Bytes record = Store(ebene);
-    const Bytes kopf = Fassung<CMittlungsEbene, CKennungsObject>(3, [&](CArchive& ar) { ebene->CEbene::Serialize(ar); });
+    const Bytes kopf = AlteFassung<CMittlungsEbene, CKennungsObject>(3, [&](CArchive& ar) { ebene->CEbene::Serialize(ar); });
     EXPECT_EQ(record, kopf + Le32(5) + Le32(7) + Le64(ebene->GetVersatz()) + Le16(0));
     const CRefPointer<CMittlungsEbene> gelesen = Load<CMittlungsEbene>(record);
     ASSERT_TRUE(gelesen);
@@ -134,7 +134,7 @@ TEST(CMittlungsEbeneTest, StoresVersion3AndReadsOlderVersions)
 
     const auto alt = [&](WORD wVersion, const Bytes& felder)
     {
-        return Fassung<CMittlungsEbene, CKennungsObject>(wVersion,
+        return AlteFassung<CMittlungsEbene, CKennungsObject>(wVersion,
                                                          [&](CArchive& ar)
                                                          {
                                                              ebene->CEbene::Serialize(ar);

@@ -1,5 +1,5 @@
-// Stored forms of the roof intersection in tests: records written as older versions would have
-// written them, and every truncation of a record refused.
+// Stored forms of model objects in tests: the error a read raises, every truncation of a record
+// refused, and records written as older versions would have written them.
 #pragma once
 
 #include "values/tests/ArchivTestHilfen.h"
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace roof_archiv
+namespace archiv_fassung
 {
 using archiv_test::Bytes;
 
@@ -20,6 +20,7 @@ template <class T> int Ursache(const Bytes& bytes)
     return nCause;
 }
 
+// Every truncation of a record is refused with the archive's error.
 template <class T> void JederAbschnittScheitert(const Bytes& record)
 {
     for (std::size_t n = 0; n < record.size(); ++n)
@@ -29,7 +30,7 @@ template <class T> void JederAbschnittScheitert(const Bytes& record)
 // An object of class T as the given version wrote it: its class and base part as today, then the
 // version word and what the caller writes of that version.
 template <class T, class Basis>
-Bytes Fassung(WORD wVersion, const std::function<void(CArchive&)>& schreibe)
+Bytes AlteFassung(WORD wVersion, const std::function<void(CArchive&)>& schreibe)
 {
     return archiv_test::StoreWith(
         [&](CArchive& ar)
@@ -42,4 +43,4 @@ Bytes Fassung(WORD wVersion, const std::function<void(CArchive&)>& schreibe)
             schreibe(ar);
         });
 }
-} // namespace roof_archiv
+} // namespace archiv_fassung

@@ -17,7 +17,8 @@ C3DProfil& C3DProfil::operator=(const C3DProfil& anderes)
     if (static_cast<CProfilKurve*>(m_pKurve) != static_cast<CProfilKurve*>(anderes.m_pKurve))
     {
         m_nEigeneKopie = anderes.m_nEigeneKopie;
-        m_pKurve = m_nEigeneKopie ? new CProfilKurve(*anderes.m_pKurve) : static_cast<CProfilKurve*>(anderes.m_pKurve);
+        m_pKurve = m_nEigeneKopie ? new CProfilKurve(*anderes.m_pKurve)
+                                  : static_cast<CProfilKurve*>(anderes.m_pKurve);
     }
     m_pBasis = anderes.m_pBasis;
     m_pRichtung = anderes.m_pRichtung;
@@ -42,6 +43,6 @@ CAffineAbbildung C3DProfil::GetAbbildung() const
 {
     const CPunkt& richtung = *m_pRichtung;
     const CPunkt basis(*m_pBasis);
-    return CAffineAbbildung(richtung.GetWinkelXY() + kPi / 2.0, 0.0, kPi / 2.0 - richtung.GetNeigungswinkel(), &basis,
-                            FALSE);
+    return CAffineAbbildung(richtung.GetWinkelXY() + kPi / 2.0, 0.0, kPi / 2.0 - richtung.GetNeigungswinkel(),
+                            &basis, FALSE);
 }

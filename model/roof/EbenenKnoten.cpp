@@ -22,8 +22,8 @@ CEbenenKnoten::CEbenenKnoten(CEbenenProfil* pProfil, CMittlungsEbene* pEbene, do
     Stapele();
 }
 
-CEbenenKnoten::CEbenenKnoten(CEbenenProfil* pProfil, const CPunkt& normale, double d, CKennungsObject* pBesitzer,
-                             double dStartHoehe)
+CEbenenKnoten::CEbenenKnoten(CEbenenProfil* pProfil, const CPunkt& normale, double d,
+                             CKennungsObject* pBesitzer, double dStartHoehe)
     : CEbenenKnoten(pProfil, new CMittlungsEbene(normale, d, pBesitzer, 0), dStartHoehe)
 {
 }
@@ -127,7 +127,8 @@ void CEbenenKnoten::GleicheHoeheAn()
     {
         if (pNachbar == nullptr || pNachbar == m_pProfil || pNachbar->GetArt() != CEbenenProfil::Traufe)
             continue;
-        const CEbenenKnoten* pZweites = pNachbar->m_pAeltestes ? pNachbar->m_pAeltestes->m_pVorheriges : nullptr;
+        const CEbenenKnoten* pZweites =
+            pNachbar->m_pAeltestes ? pNachbar->m_pAeltestes->m_pVorheriges : nullptr;
         const double a = pZweites ? pZweites->m_dStartHoehe : kHoeheOben;
         const double dDifferenz = a - m_dStartHoehe;
         if (std::fabs(dDifferenz) < GeoEps() || std::fabs(dDifferenz) >= kFangweite)

@@ -4,6 +4,7 @@
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "model/roof/DachKnoten.h"
 
 #include <cmath>
 
@@ -13,8 +14,8 @@ namespace
 {
 constexpr WORD kVersion = 1;
 
-// The roof solver and the roof nodes are stored by their own classes; until a profile refers to
-// them, their places in the record hold the null reference, and anything else is refused.
+// The roof solver is stored by its own class; until a profile refers to it, its place in the
+// record holds the null reference, and anything else is refused.
 void LeseLeereReferenz(CArchive& ar)
 {
     if (CObject* pObjekt = ar.ReadObject(nullptr))
@@ -53,6 +54,19 @@ BOOL CEbenenProfil::SetzeMarke(BOOL bMarke)
     const BOOL bVorher = IstMarkiert();
     m_nFlags = bMarke ? m_nFlags | 1u : m_nFlags & ~1u;
     return bVorher;
+}
+
+void CEbenenProfil::SetStartKnoten(CDachKnoten* pKnoten)
+{
+    if (m_pStartKnoten)
+        m_pStartKnoten->SetBit(CDachKnoten::BitStart, FALSE);
+    m_pStartKnoten = pKnoten;
+    m_dKnotenHoehe = kHoeheUnten;
+    if (pKnoten == nullptr)
+        return;
+    pKnoten->SetBit(CDachKnoten::BitStart, TRUE);
+    if (pKnoten->GetTyp() != CDachKnoten::SpaeterMarkiert)
+        m_dKnotenHoehe = pKnoten->GetHoehe();
 }
 
 double CEbenenProfil::SetzeHoehe(double dHoehe)
@@ -198,8 +212,8 @@ void CEbenenProfil::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nFlags) << m_dAktuelleHoehe << m_dKnotenHoehe << m_dWartenderVersatz
-           << static_cast<const CObject*>(nullptr) << static_cast<const CObject*>(nullptr) << m_pRichtung
-           << m_pVerschiebung << static_cast<const CObject*>(m_pAeltestes)
+           << static_cast<const CObject*>(nullptr) << static_cast<const CObject*>(m_pStartKnoten)
+           << m_pRichtung << m_pVerschiebung << static_cast<const CObject*>(m_pAeltestes)
            << static_cast<const CObject*>(m_pNeuestes) << static_cast<const CObject*>(m_pVorheriges)
            << static_cast<const CObject*>(m_pNaechstes);
         return;
@@ -208,7 +222,7 @@ void CEbenenProfil::Serialize(CArchive& ar)
     ar >> nFlags >> m_dAktuelleHoehe >> m_dKnotenHoehe >> m_dWartenderVersatz;
     m_nFlags = static_cast<unsigned>(nFlags);
     LeseLeereReferenz(ar);
-    LeseLeereReferenz(ar);
+    m_pStartKnoten = ReadObjectOf<CDachKnoten>(ar);
     ar >> m_pRichtung >> m_pVerschiebung;
     m_pAeltestes = ReadObjectOf<CEbenenKnoten>(ar);
     m_pNeuestes = ReadObjectOf<CEbenenKnoten>(ar);

@@ -7,6 +7,8 @@
 #include "geometry/ObjPunkt.h"
 #include "model/roof/EbenenKnoten.h"
 
+class CDachKnoten;
+
 class CEbenenProfil : public CObject
 {
     DECLARE_SERIAL(CEbenenProfil)
@@ -54,6 +56,10 @@ public:
     const CPunkt& GetRichtung() const { return *m_pRichtung; }
     void SetRichtung(const CPunkt& richtung);
     CEbenenKnoten* GetAeltestes() const { return m_pAeltestes; }
+    CDachKnoten* GetStartKnoten() const { return m_pStartKnoten; }
+    double GetKnotenHoehe() const { return m_dKnotenHoehe; }
+    // The node at which the profile's part of the roof starts; it carries the start bit.
+    void SetStartKnoten(CDachKnoten* pKnoten);
     CEbenenKnoten* GetNeuestes() const { return m_pNeuestes; }
 
     // Next and previous profile of the ring; with bUeberspringe inserts are passed over.
@@ -90,6 +96,7 @@ private:
     CEbenenProfil* m_pNaechstes = nullptr;
     CRefPointer<CObjPunkt> m_pRichtung;
     CRefPointer<CObjPunkt> m_pVerschiebung;
+    CDachKnoten* m_pStartKnoten = nullptr;
     double m_dWartenderVersatz = kHoeheUnten;
     double m_dAktuelleHoehe = kHoeheUnten;
     double m_dKnotenHoehe = kHoeheUnten;

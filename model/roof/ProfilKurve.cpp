@@ -171,9 +171,9 @@ void CProfilKurve::ErneuereOffenesEnde()
         return;
     }
     const CProfilKurvenKante* pLetzte = GespeicherteKante(n);
-    m_pOffenesEnde = new CProfilKurvenKante(*pLetzte->GetEndPunkt(), pLetzte->GetWinkelXY(),
-                                            pLetzte->GetNeigungswinkel(), CKante::HalbgeradeAb,
-                                            pLetzte->GetKennung());
+    m_pOffenesEnde =
+        new CProfilKurvenKante(*pLetzte->GetEndPunkt(), pLetzte->GetWinkelXY(), pLetzte->GetNeigungswinkel(),
+                               CKante::HalbgeradeAb, pLetzte->GetKennung());
 }
 
 int CProfilKurve::AddPunkt(double x, double y, CKennungsObject* pKennung)

@@ -44,7 +44,8 @@ BOOL CProfilKurvenKante::Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, c
     const BOOL bGeteilt = CObjKante::Teile(n, pErster, P, Y, rest);
     const auto uebernimm = [this](CObjKante* pTeil)
     {
-        if (auto* pProfilKante = dynamic_cast<CProfilKurvenKante*>(pTeil); pProfilKante && pProfilKante != this)
+        if (auto* pProfilKante = dynamic_cast<CProfilKurvenKante*>(pTeil);
+            pProfilKante && pProfilKante != this)
             pProfilKante->m_pKennung = m_pKennung;
     };
     int i = 0;

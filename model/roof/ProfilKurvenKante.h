@@ -14,7 +14,8 @@ public:
     // An edge of the given kind on shared points, as the point/edge set builds it.
     CProfilKurvenKante(const CPunktRef& a, const CPunktRef& b, int nArt) : CObjKante(a, b, nArt) {}
     // A ray (nArt HalbgeradeAb or HalbgeradeBis) or line from p in the given direction.
-    CProfilKurvenKante(const CPunkt& p, double dAzimut, double dElevation, int nArt, CKennungsObject* pKennung);
+    CProfilKurvenKante(const CPunkt& p, double dAzimut, double dElevation, int nArt,
+                       CKennungsObject* pKennung);
     // The geometry of an existing edge on new points, with the plane.
     CProfilKurvenKante(const CKante& geometrie, CKennungsObject* pKennung);
     CProfilKurvenKante(const CProfilKurvenKante&) = delete;

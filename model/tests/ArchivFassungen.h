@@ -24,7 +24,8 @@ template <class T> int Ursache(const Bytes& bytes)
 template <class T> void JederAbschnittScheitert(const Bytes& record)
 {
     for (std::size_t n = 0; n < record.size(); ++n)
-        ASSERT_NE(Ursache<T>(record.substr(0, n)), CArchiveException::none) << "cut at " << n << " of " << record.size();
+        ASSERT_NE(Ursache<T>(record.substr(0, n)), CArchiveException::none)
+            << "cut at " << n << " of " << record.size();
 }
 
 // An object of class T as the given version wrote it: its class and base part as today, then the

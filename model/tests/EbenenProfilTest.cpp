@@ -41,7 +41,8 @@ TEST(CEbenenProfilTest, CornerKindFromTheDirections)
         int nEckArt;
     } faelle[] = {{0.0, 2}, {kPi, 3}, {kPi / 2, 4}, {-kPi / 2, 5}, {kPi / 4, 4}, {-3 * kPi / 4, 5}};
     for (const auto& fall : faelle)
-        EXPECT_EQ(ost->GetEckArt(Profil(fall.dRichtung, CEbenenProfil::Traufe).get(), 0), fall.nEckArt) << fall.dRichtung;
+        EXPECT_EQ(ost->GetEckArt(Profil(fall.dRichtung, CEbenenProfil::Traufe).get(), 0), fall.nEckArt)
+            << fall.dRichtung;
 
     // With switch bit 2 the other's direction comes from its lowest plane's level lines.
     auto nord = Profil(kPi / 2, CEbenenProfil::Traufe);
@@ -56,7 +57,8 @@ TEST(CEbenenProfilTest, RingOfFourGablesHeadedByTheFirst)
     for (int i = 0; i < 4; ++i)
     {
         CMittlungsEbene* pWand = new CMittlungsEbene(Normale(i * kPi / 2, kPi / 2), 0.0, nullptr, 0);
-        ring.push_back(std::make_unique<CEbenenProfil>(ring.empty() ? nullptr : ring.front().get(), pWand, 0.0));
+        ring.push_back(
+            std::make_unique<CEbenenProfil>(ring.empty() ? nullptr : ring.front().get(), pWand, 0.0));
     }
     for (int i = 0; i < 4; ++i)
     {
@@ -64,7 +66,8 @@ TEST(CEbenenProfilTest, RingOfFourGablesHeadedByTheFirst)
         EXPECT_EQ(ring[i]->GetVorheriges(FALSE), ring[(i + 3) % 4].get()) << i;
         EXPECT_EQ(ring[i]->GetArt(), CEbenenProfil::Giebel);
         EXPECT_EQ(ring[i]->GetAeltestes()->GetZustand(), CMittlungsEbene::SenkrechtErste);
-        EXPECT_TRUE(PunktNahe(ring[i]->GetRichtung(), CPunkt(std::cos(i * kPi / 2), std::sin(i * kPi / 2), 0)));
+        EXPECT_TRUE(
+            PunktNahe(ring[i]->GetRichtung(), CPunkt(std::cos(i * kPi / 2), std::sin(i * kPi / 2), 0)));
     }
     // Inserts are passed over on request.
     ring[1]->SetArt(CEbenenProfil::Einsatz);
@@ -134,7 +137,8 @@ TEST(CEbenenProfilTest, DisplacementIsUndoneBeforeTheNext)
 
 TEST(CEbenenProfilTest, EavesHeightsSnapToTheNeighbourWithinAMillimetre)
 {
-    for (const auto& [dNachbar, dErwartet] : {std::pair{2.0005, 2.0005}, std::pair{2.002, 2.0}, std::pair{2.0, 2.0}})
+    for (const auto& [dNachbar, dErwartet] :
+         {std::pair{2.0005, 2.0005}, std::pair{2.002, 2.0}, std::pair{2.0, 2.0}})
     {
         auto nachbar = Profil(kPi / 2, CEbenenProfil::Traufe);
         new CEbenenKnoten(nachbar.get(), Normale(kPi / 2, kPi / 2), 0.0, nullptr, kHoeheUnten);
@@ -177,7 +181,8 @@ TEST(CEbenenProfilTest, NodeStoresVersion3AndReadsOlderVersions)
     for (const auto& alt : alte)
     {
         const Bytes fassung = AlteFassung<CEbenenKnoten, CRefObject>(
-            alt.wVersion, [&](CArchive& ar) { ar.Write(alt.felder.data(), static_cast<UINT>(alt.felder.size())); });
+            alt.wVersion,
+            [&](CArchive& ar) { ar.Write(alt.felder.data(), static_cast<UINT>(alt.felder.size())); });
         if (alt.wVersion == 3)
         {
             EXPECT_EQ(fassung, record);

@@ -44,12 +44,14 @@ TEST(CMittlungsEbeneTest, StateFollowsThePlaneBelow)
     const Fall faelle[] = {
         {"same facing over vertical", Normale(0, kPi / 2), 1, Normale(0, kPi / 4), 0.0, 1, 3, v},
         {"other facing over vertical", Normale(0, kPi / 2), 1, Normale(kPi / 2, kPi / 4), 0.0, 1, 4, 0.0},
-        {"same facing over sloped", Normale(0, kPi / 4), 2, Normale(0, kPi / 4), g * std::sqrt(0.5), 1, 5, -g},
+        {"same facing over sloped", Normale(0, kPi / 4), 2, Normale(0, kPi / 4), g * std::sqrt(0.5), 1, 5,
+         -g},
         {"other facing over sloped", Normale(0, kPi / 4), 2, Normale(kPi / 2, kPi / 4), 0.0, 0, 0, 0.0},
     };
     for (const Fall& fall : faelle)
     {
-        CRefPointer<CMittlungsEbene> vorgaenger(new CMittlungsEbene(fall.vorgaengerNormale, fall.dVorgaengerD, nullptr, 0));
+        CRefPointer<CMittlungsEbene> vorgaenger(
+            new CMittlungsEbene(fall.vorgaengerNormale, fall.dVorgaengerD, nullptr, 0));
         ASSERT_EQ(vorgaenger->BestimmeZustand(nullptr, v), 1);
         ASSERT_EQ(vorgaenger->GetProfilZustand(), fall.nVorgaengerZustand) << fall.name;
         CRefPointer<CMittlungsEbene> ebene(new CMittlungsEbene(fall.normale, 0.0, nullptr, 0));
@@ -72,8 +74,8 @@ TEST(CMittlungsEbeneTest, FirstPlaneAndParallelStepSign)
     // A lower plane on the inner side of the upper one gives a positive offset; planes closer
     // than the tolerance give none.
     const CPunkt n = Normale(0, kPi / 4);
-    for (const auto& [dUnten, dVersatz] : {std::pair{-0.5, 0.5 * std::sqrt(2.0)}, std::pair{0.5, -0.5 * std::sqrt(2.0)},
-                                           std::pair{1e-7, 0.0}})
+    for (const auto& [dUnten, dVersatz] :
+         {std::pair{-0.5, 0.5 * std::sqrt(2.0)}, std::pair{0.5, -0.5 * std::sqrt(2.0)}, std::pair{1e-7, 0.0}})
     {
         CRefPointer<CMittlungsEbene> unten(new CMittlungsEbene(n, dUnten, nullptr, 0));
         ASSERT_EQ(unten->BestimmeZustand(nullptr, 0.0), 1);
@@ -122,7 +124,8 @@ TEST(CMittlungsEbeneTest, StoresVersion3AndReadsOlderVersions)
     ASSERT_EQ(ebene->BestimmeZustand(unten, 0.0), 1);
 
     const Bytes record = Store(ebene);
-    const Bytes kopf = AlteFassung<CMittlungsEbene, CKennungsObject>(3, [&](CArchive& ar) { ebene->CEbene::Serialize(ar); });
+    const Bytes kopf =
+        AlteFassung<CMittlungsEbene, CKennungsObject>(3, [&](CArchive& ar) { ebene->CEbene::Serialize(ar); });
     EXPECT_EQ(record, kopf + Le32(5) + Le32(7) + Le64(ebene->GetVersatz()) + Le16(0));
     const CRefPointer<CMittlungsEbene> gelesen = Load<CMittlungsEbene>(record);
     ASSERT_TRUE(gelesen);
@@ -135,11 +138,12 @@ TEST(CMittlungsEbeneTest, StoresVersion3AndReadsOlderVersions)
     const auto alt = [&](WORD wVersion, const Bytes& felder)
     {
         return AlteFassung<CMittlungsEbene, CKennungsObject>(wVersion,
-                                                         [&](CArchive& ar)
-                                                         {
-                                                             ebene->CEbene::Serialize(ar);
-                                                             ar.Write(felder.data(), static_cast<UINT>(felder.size()));
-                                                         });
+                                                             [&](CArchive& ar)
+                                                             {
+                                                                 ebene->CEbene::Serialize(ar);
+                                                                 ar.Write(felder.data(),
+                                                                          static_cast<UINT>(felder.size()));
+                                                             });
     };
     const CRefPointer<CMittlungsEbene> v2 = Load<CMittlungsEbene>(alt(2, Le64(0.25) + Le16(0)));
     ASSERT_TRUE(v2);
@@ -150,6 +154,7 @@ TEST(CMittlungsEbeneTest, StoresVersion3AndReadsOlderVersions)
     EXPECT_DOUBLE_EQ(v1->GetVersatz(), 0.0);
     for (WORD wVersion : {0, 4})
         EXPECT_EQ(Ursache<CMittlungsEbene>(alt(wVersion, Le16(0))), CArchiveException::badSchema) << wVersion;
-    EXPECT_NE(Ursache<CMittlungsEbene>(alt(3, Le32(9) + Le32(0) + Le64(0) + Le16(0))), CArchiveException::none);
+    EXPECT_NE(Ursache<CMittlungsEbene>(alt(3, Le32(9) + Le32(0) + Le64(0) + Le16(0))),
+              CArchiveException::none);
 }
 } // namespace

@@ -1,5 +1,5 @@
-#include "model/roof/3DProfil.h"
 #include "model/roof/ProfilKurve.h"
+#include "model/roof/3DProfil.h"
 
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"

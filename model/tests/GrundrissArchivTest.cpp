@@ -13,6 +13,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
 #include "model/settings/SettingFunctions.h"
+#include "model/tests/ArchivFassungen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
@@ -33,6 +34,7 @@
 namespace
 {
 using namespace archiv_test;
+using namespace archiv_fassung;
 
 constexpr double kRecht = kPi / 2;
 
@@ -79,21 +81,6 @@ std::string Hex(const Bytes& bytes)
                                          << Hex(ist.substr(nAb, 48)) << "golden:\n" << Hex(golden.substr(nAb, 48));
 }
 
-// The archive error that reading the bytes as a T raises; none when it succeeds.
-template <class T> int Ursache(const Bytes& bytes)
-{
-    int nCause = CArchiveException::none;
-    Load<T>(bytes, &nCause);
-    return nCause;
-}
-
-// Every truncation of a record is refused with the archive's error.
-template <class T> void JederAbschnittScheitert(const Bytes& record)
-{
-    for (std::size_t n = 0; n < record.size(); ++n)
-        ASSERT_NE(Ursache<T>(record.substr(0, n)), CArchiveException::none) << "cut at " << n << " of " << record.size();
-}
-
 // The object is written as the golden record of that name, read back and written again the same;
 // every truncation of the record is refused. Answers the object read.
 template <class T> CRefPointer<T> WieGolden(const T& objekt, const char* pszName)
@@ -106,23 +93,6 @@ template <class T> CRefPointer<T> WieGolden(const T& objekt, const char* pszName
     EXPECT_TRUE(GleichGolden(Store(pGelesen), golden)) << pszName << " read and written again";
     JederAbschnittScheitert<T>(golden);
     return pGelesen;
-}
-
-// Writes an object of class T as an older version would have: its class and base part as today,
-// then the version word and what the caller writes of that version.
-template <class T, class Basis>
-Bytes AlteFassung(WORD wVersion, const std::function<void(CArchive&)>& schreibe)
-{
-    return StoreWith(
-        [&](CArchive& ar)
-        {
-            CRefPointer<T> pObjekt(new T);
-            ar.WriteClass(CRuntimeClassOf<T>::Get());
-            ar.MapObject(pObjekt);
-            pObjekt->Basis::Serialize(ar);
-            ar << wVersion;
-            schreibe(ar);
-        });
 }
 
 class GrundrissArchiv : public ProjektSpeicherTest, public SettingsFixture

@@ -1,4 +1,5 @@
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "model/tests/ProjektVersion.h"
 
 #include "geometry/SetElemente.h"

@@ -5,25 +5,25 @@
 
 namespace
 {
-CLinienStilZiel* s_pLinienStilZiel = nullptr;
+CAktivesZeichenBlatt* s_pAktivesBlatt = nullptr;
 
 void SetzeLinienStil(int nStil)
 {
-    if (s_pLinienStilZiel)
-        s_pLinienStilZiel->SetLinienStil(nStil);
+    if (s_pAktivesBlatt)
+        s_pAktivesBlatt->SetLinienStil(nStil);
 }
 } // namespace
 
-CLinienStilZiel* CLinienStilZiel::Install(CLinienStilZiel* pZiel)
+CAktivesZeichenBlatt* CAktivesZeichenBlatt::Install(CAktivesZeichenBlatt* pBlatt)
 {
-    CLinienStilZiel* pVorher = s_pLinienStilZiel;
-    s_pLinienStilZiel = pZiel;
+    CAktivesZeichenBlatt* pVorher = s_pAktivesBlatt;
+    s_pAktivesBlatt = pBlatt;
     return pVorher;
 }
 
-CLinienStilZiel* CLinienStilZiel::Get()
+CAktivesZeichenBlatt* CAktivesZeichenBlatt::Get()
 {
-    return s_pLinienStilZiel;
+    return s_pAktivesBlatt;
 }
 
 CStift::CStift(CDC* pDC, int nPen) : CStift(pDC, &CStiftTabelle::Get().GetStiftDaten(nPen)) {}

@@ -9,18 +9,21 @@
 
 class CDC;
 
-// The receiver of the current line style: the active sheet. The main frame installs it; without
-// one the style goes nowhere.
-class CLinienStilZiel
+// What the pens need of the main frame's active sheet. The main frame installs it; without one
+// the style goes nowhere and printing keeps the pens' colours.
+class CAktivesZeichenBlatt
 {
 public:
-    virtual ~CLinienStilZiel() = default;
-    // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; 0 again when the pen goes.
+    virtual ~CAktivesZeichenBlatt() = default;
+    // The current line style: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; 0 again when
+    // the pen goes.
     virtual void SetLinienStil(int nStil) = 0;
+    // Whether the sheet's printer profile prints in black only.
+    virtual BOOL DrucktNurSchwarz() const = 0;
 
-    // Installs the receiver (null: none) and answers the one before.
-    static CLinienStilZiel* Install(CLinienStilZiel* pZiel);
-    static CLinienStilZiel* Get();
+    // Installs the sheet (null: none) and answers the one before.
+    static CAktivesZeichenBlatt* Install(CAktivesZeichenBlatt* pBlatt);
+    static CAktivesZeichenBlatt* Get();
 };
 
 class CStift

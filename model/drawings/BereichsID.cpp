@@ -6,6 +6,8 @@
 #include "geometry/NumberFunctions.h"
 #include "model/drawings/BereichsAnsicht.h"
 
+IMPLEMENT_DYNCREATE(CBereichsID, CObject)
+
 namespace
 {
 constexpr WORD kVersion = 7;
@@ -199,4 +201,18 @@ BOOL CBereichsID::IsSameView(const CBereichsID& other, const CBereichsAnsicht& b
             return FALSE;
     }
     return GleicheAuswahl(other);
+}
+
+CBereichsID* CGraphObj::GetBereichsID() const
+{
+    return GetGraphObjDaten()->GetBereichsIDHalter();
+}
+
+void CGraphObj::SetBereichsID(const CBereichsID& id)
+{
+    CRefPointer<CBereichsID>& halter = GetGraphObjDaten()->GetBereichsIDHalter();
+    if (halter)
+        *halter = id;
+    else
+        halter = new CBereichsID(id);
 }

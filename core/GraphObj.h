@@ -34,7 +34,6 @@ public:
 
     // Writes version 10; reads versions 1 to 10, another version is a bad schema.
     void Serialize(CArchive& ar) override;
-    virtual BOOL IsEqual(const CGraphObj*) const { return 0; }
 
     virtual BOOL IsSameObject(const CGraphObj* pOther) const { return pOther == this; }
     virtual BOOL IstGoiWinkel() const { return FALSE; }

@@ -4,13 +4,12 @@
 #include "core/GraphObjArray.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/Rect2D.h"
-#include "graphics/ArbeitsBereich.h"
+#include "geometry/ZeichenBereich.h"
 #include "graphics/OGLDaten.h"
 #include "graphics/pens/PenTable.h"
 #include "graphics/pens/Stift.h"
 #include "platform/gdi/DC.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace
@@ -139,10 +138,10 @@ BOOL CGraphObj::ErweitereRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
     CRect2D eigenes;
     if (!GetRect(pBereich, &eigenes) || eigenes.GetMaxAusdehnung() >= kMaxAusdehnung)
         return 0;
+    // A rectangle that holds only a text's anchor counts as empty.
     CRect2D ergebnis = eigenes;
     if (!IstLeer(*pRect))
-        ergebnis.Set(std::min(pRect->GetMin().x, eigenes.GetMin().x), std::min(pRect->GetMin().y, eigenes.GetMin().y),
-                     std::max(pRect->GetMax().x, eigenes.GetMax().x), std::max(pRect->GetMax().y, eigenes.GetMax().y));
+        ergebnis.Vereinige(*pRect, eigenes);
     if (ergebnis.GetMaxAusdehnung() < kMaxAusdehnung)
         *pRect = ergebnis;
     return 1;

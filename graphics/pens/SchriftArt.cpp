@@ -2,7 +2,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
-#include "graphics/ArbeitsBereich.h"
+#include "geometry/ZeichenBereich.h"
 #include "graphics/pens/FontTable.h"
 #include "platform/gdi/DC.h"
 

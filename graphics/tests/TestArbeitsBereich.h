@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/GraphObj.h"
-#include "graphics/ArbeitsBereich.h"
+#include "geometry/ZeichenBereich.h"
 
 #include <vector>
 
@@ -32,6 +32,10 @@ public:
     CPunkt RueckProjektion(const CPunkt2D& p, double dTiefe) const override { return {p.x, p.y, dTiefe}; }
     // One pixel is a tenth of a millimetre on the sheet.
     CPunkt2D GeraetZuBlatt(int x, int y) const override { return {x * 0.0001, y * 0.0001}; }
+    POINT ModellZuGeraet(const CPunkt& p) const override
+    {
+        return {static_cast<LONG>(p.x * kPixelJeEinheit), static_cast<LONG>(-p.y * kPixelJeEinheit)};
+    }
     double GetPixelLaenge(CDC*, double dLaenge) const override { return dLaenge * kPixelJeEinheit; }
     BOOL IstFuer(const CGraphObj& objekt) const override { return objekt.GetGraphObjDaten()->m_Tag == m_nTag; }
 

@@ -246,7 +246,7 @@ COGLDaten* CGraphObj::GetOGLDaten()
     return s_pZeichner ? s_pZeichner->GetOGLDaten(*this) : nullptr;
 }
 
-BOOL CGraphObj::IstImBereich(const CArbeitsBereich* pBereich) const
+BOOL CGraphObj::IstImBereich(const CZeichenBereich* pBereich) const
 {
     return s_pZeichner && s_pZeichner->IstImBereich(*this, pBereich);
 }
@@ -266,7 +266,7 @@ namespace
 {
 // The collectors of a composite: every part collects with the caller's area and output.
 template <class Sammle>
-WORD SammleUeberTeile(const CGraphObj& objekt, const CArbeitsBereich* pBereich, Sammle sammle)
+WORD SammleUeberTeile(const CGraphObj& objekt, const CZeichenBereich* pBereich, Sammle sammle)
 {
     CGraphObjArray teile;
     if (!objekt.BuildGOArray(pBereich, &teile))
@@ -278,33 +278,33 @@ WORD SammleUeberTeile(const CGraphObj& objekt, const CArbeitsBereich* pBereich, 
 }
 } // namespace
 
-WORD CGraphObj::SammlePunkte(const CArbeitsBereich* pBereich, CGraphObjArray* pArray)
+WORD CGraphObj::SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
 {
     return SammleUeberTeile(*this, pBereich, [&](CGraphObj* pTeil) { return pTeil->SammlePunkte(pBereich, pArray); });
 }
 
-WORD CGraphObj::SammleKanten(const CArbeitsBereich* pBereich, CGraphObjArray* pArray)
+WORD CGraphObj::SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
 {
     return SammleUeberTeile(*this, pBereich, [&](CGraphObj* pTeil) { return pTeil->SammleKanten(pBereich, pArray); });
 }
 
-WORD CGraphObj::SammleTexte(const CArbeitsBereich* pBereich, CGraphObjArray* pArray)
+WORD CGraphObj::SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
 {
     return SammleUeberTeile(*this, pBereich, [&](CGraphObj* pTeil) { return pTeil->SammleTexte(pBereich, pArray); });
 }
 
-WORD CGraphObj::SammleKreise(const CArbeitsBereich* pBereich, CGraphObjArray* pArray)
+WORD CGraphObj::SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
 {
     return SammleUeberTeile(*this, pBereich, [&](CGraphObj* pTeil)
                             { return pTeil == this ? WORD(0) : pTeil->SammleKreise(pBereich, pArray); });
 }
 
-WORD CGraphObj::SammleFlaechen(const CArbeitsBereich* pBereich, CGraphObjArray* pArray)
+WORD CGraphObj::SammleFlaechen(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
 {
     return SammleUeberTeile(*this, pBereich, [&](CGraphObj* pTeil) { return pTeil->SammleFlaechen(pBereich, pArray); });
 }
 
-BOOL CGraphObj::IstImRechteck(const CArbeitsBereich* pBereich, const CRect2D* pRect, int nModus)
+BOOL CGraphObj::IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int nModus)
 {
     CGraphObjArray teile;
     if (!BuildGOArray(pBereich, &teile))
@@ -315,7 +315,7 @@ BOOL CGraphObj::IstImRechteck(const CArbeitsBereich* pBereich, const CRect2D* pR
     return 0;
 }
 
-BOOL CGraphObj::GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
+BOOL CGraphObj::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
 {
     *pAbstand = std::numeric_limits<double>::max();
     CGraphObjArray teile;
@@ -335,7 +335,7 @@ BOOL CGraphObj::GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPun
     return bGefunden;
 }
 
-int CGraphObj::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL) const
+int CGraphObj::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL) const
 {
     CGraphObjArray teile;
     if (!BuildGOArray(pBereich, &teile))
@@ -345,7 +345,7 @@ int CGraphObj::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL) const
     return 1;
 }
 
-BOOL CGraphObj::GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
+BOOL CGraphObj::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 {
     CGraphObjArray teile;
     if (!BuildGOArray(pBereich, &teile))

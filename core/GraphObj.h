@@ -13,7 +13,7 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 
-class CArbeitsBereich;
+class CZeichenBereich;
 class CBereichsID;
 class CDC;
 class CGraphObjArray;
@@ -56,29 +56,29 @@ public:
     // The menu resource of the object's pop-up menu; 0 for none.
     virtual UINT GetKontextMenue() const { return 0; }
     // Whether the object was made for the area (its area id against the area's).
-    virtual BOOL IstImBereich(const CArbeitsBereich* pBereich) const;
+    virtual BOOL IstImBereich(const CZeichenBereich* pBereich) const;
     // Selects the object's pen (Algorithms of the drawing side); false when bStift is false.
     virtual BOOL SelectStift(CDC* pDC, BOOL bStift) const;
     virtual void ResetStift(CDC* pDC) const;
 
     // Snap geometry into the array; the counts added. A composite answers through its parts.
-    virtual WORD SammlePunkte(const CArbeitsBereich* pBereich, CGraphObjArray* pArray);
-    virtual WORD SammleKanten(const CArbeitsBereich* pBereich, CGraphObjArray* pArray);
-    virtual WORD SammleTexte(const CArbeitsBereich* pBereich, CGraphObjArray* pArray);
-    virtual WORD SammleKreise(const CArbeitsBereich* pBereich, CGraphObjArray* pArray);
-    virtual WORD SammleFlaechen(const CArbeitsBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammleFlaechen(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
     virtual BOOL PasstZu(const CGraphObj*) const { return TRUE; }
     virtual CGraphObj* GetModellObjekt() const { return nullptr; }
     virtual CGraphObj* GetModellObjekt2() const { return nullptr; }
-    virtual BOOL IstImRechteck(const CArbeitsBereich* pBereich, const CRect2D* pRect, int nModus);
+    virtual BOOL IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int nModus);
     // The pick distance; the distance is the largest double when nothing answers.
-    virtual BOOL GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand);
-    virtual BOOL GetAbstand2(const CArbeitsBereich*, const CPunkt2D*, double*) { return 0; }
+    virtual BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand);
+    virtual BOOL GetAbstand2(const CZeichenBereich*, const CPunkt2D*, double*) { return 0; }
     virtual double GetPickFaktor() const { return 1.0; }
-    virtual int Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const;
-    virtual BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect);
+    virtual int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const;
+    virtual BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect);
     // The parts a composite object answers through; false for none.
-    virtual BOOL BuildGOArray(const CArbeitsBereich*, CGraphObjArray*) const { return 0; }
+    virtual BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray*) const { return 0; }
 
     CGraphObjDaten* GetGraphObjDaten() const;
     void SetStift(WORD wStift) { GetGraphObjDaten()->m_Stift = wStift; }
@@ -126,17 +126,17 @@ public:
     // The pen record the object is drawn with, highlighted by its status.
     void GetStiftDaten(StiftDaten& daten) const;
     // Adds the object's rectangle to a running bounding rectangle; 0 when it adds none.
-    BOOL ErweitereRect(const CArbeitsBereich* pBereich, CRect2D* pRect);
+    BOOL ErweitereRect(const CZeichenBereich* pBereich, CRect2D* pRect);
     // A position of the object's coordinate kind in the area's drawing or sheet coordinates.
-    void GetBereichsPunkt(CPunkt2D* pOut, const CArbeitsBereich* pBereich, double x, double y, CDC* pDC) const;
-    void GetBlattPunkt(CPunkt2D* pOut, const CArbeitsBereich* pBereich, const CPunkt& p, double x, double y,
+    void GetBereichsPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, double x, double y, CDC* pDC) const;
+    void GetBlattPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, const CPunkt& p, double x, double y,
                        CDC* pDC) const;
     // Copies the source into the object's OpenGL data, made first when there is none.
     void SetOGLDaten(const COGLDaten* pQuelle);
     static CStift* GetAktStift();
     static COLORREF GetAktStiftFarbe(CDC* pDC);
     // Whether a distance in drawing units is below 20 pixels on the area's sheet.
-    static BOOL IstImPickAbstand(const CArbeitsBereich* pBereich, double dAbstand);
+    static BOOL IstImPickAbstand(const CZeichenBereich* pBereich, double dAbstand);
 
 private:
     friend class CGraphObjZeichner;
@@ -158,8 +158,8 @@ public:
     virtual BOOL SelectStift(const CGraphObj& objekt, CDC* pDC, BOOL bStift) = 0;
     virtual void ResetStift(CDC* pDC) = 0;
     // The union of the parts' rectangles (ErweitereRect from the first to the last).
-    virtual BOOL GetRect(const CGraphObjArray& teile, const CArbeitsBereich* pBereich, CRect2D* pRect) = 0;
-    virtual BOOL IstImBereich(const CGraphObj& objekt, const CArbeitsBereich* pBereich) = 0;
+    virtual BOOL GetRect(const CGraphObjArray& teile, const CZeichenBereich* pBereich, CRect2D* pRect) = 0;
+    virtual BOOL IstImBereich(const CGraphObj& objekt, const CZeichenBereich* pBereich) = 0;
     // The object's OpenGL data, made with the defaults when it has none.
     virtual COGLDaten* GetOGLDaten(CGraphObj& objekt) = 0;
 

@@ -43,27 +43,27 @@ CGraphObjArray& CGraphObjArray::operator+=(const CRefObjectArray<CGraphObj>& oth
     return *this;
 }
 
-WORD CGraphObjArray::SammlePunkteImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const
+WORD CGraphObjArray::SammlePunkteImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const
 {
     return SammleUeberElemente(*this, [&](CGraphObj* p) { return p->SammlePunkte(pBereich, pOut); });
 }
 
-WORD CGraphObjArray::SammleKantenImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const
+WORD CGraphObjArray::SammleKantenImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const
 {
     return SammleUeberElemente(*this, [&](CGraphObj* p) { return p->SammleKanten(pBereich, pOut); });
 }
 
-WORD CGraphObjArray::SammleTexteImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const
+WORD CGraphObjArray::SammleTexteImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const
 {
     return SammleUeberElemente(*this, [&](CGraphObj* p) { return p->SammleTexte(pBereich, pOut); });
 }
 
-WORD CGraphObjArray::SammleKreiseImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const
+WORD CGraphObjArray::SammleKreiseImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const
 {
     return SammleUeberElemente(*this, [&](CGraphObj* p) { return p->SammleKreise(pBereich, pOut); });
 }
 
-WORD CGraphObjArray::SammleFlaechenImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const
+WORD CGraphObjArray::SammleFlaechenImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const
 {
     return SammleUeberElemente(*this, [&](CGraphObj* p) { return p->SammleFlaechen(pBereich, pOut); });
 }
@@ -98,7 +98,7 @@ void CGraphObjArray::BehalteZugehoerige(const CRefObjectArray<CGraphObj>& bezieh
     }
 }
 
-void CGraphObjArray::PaintAlle(const CArbeitsBereich* pBereich, CDC* pDC) const
+void CGraphObjArray::PaintAlle(const CZeichenBereich* pBereich, CDC* pDC) const
 {
     for (int i = 0; i < GetSize(); ++i)
         GetAt(i)->Paint(pBereich, pDC, TRUE);

@@ -22,11 +22,11 @@ public:
     int Find(const CGraphObj* pObjekt) const { return CRefObjectArray<CGraphObj>::Find(pObjekt); }
 
     // Every element collects into the output in the area; the sum of the counts.
-    WORD SammlePunkteImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const;
-    WORD SammleKantenImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const;
-    WORD SammleTexteImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const;
-    WORD SammleKreiseImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const;
-    WORD SammleFlaechenImBereich(const CArbeitsBereich* pBereich, CGraphObjArray* pOut) const;
+    WORD SammlePunkteImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
+    WORD SammleKantenImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
+    WORD SammleTexteImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
+    WORD SammleKreiseImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
+    WORD SammleFlaechenImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
 
     // Clears selected and pre-selected on every element and every object linked with it.
     void Abwaehlen();
@@ -36,5 +36,5 @@ public:
 
     // Paints every element with its pen, from the first to the last; without a device context each
     // draws into the window of the area's sheet.
-    void PaintAlle(const CArbeitsBereich* pBereich, CDC* pDC) const;
+    void PaintAlle(const CZeichenBereich* pBereich, CDC* pDC) const;
 };

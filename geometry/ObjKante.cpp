@@ -161,7 +161,7 @@ void CObjKante::Serialize(CArchive& ar)
 namespace
 {
 // The end points projected into the area; false for an edge without them.
-BOOL ProjizierteEnden(const CObjKante& kante, const CArbeitsBereich* pBereich, CPunkt2D& a, CPunkt2D& b)
+BOOL ProjizierteEnden(const CObjKante& kante, const CZeichenBereich* pBereich, CPunkt2D& a, CPunkt2D& b)
 {
     const CObjPunkt* pAnfang = kante.GetAnfangsPunkt();
     const CObjPunkt* pEnde = kante.GetEndPunkt();
@@ -173,21 +173,21 @@ BOOL ProjizierteEnden(const CObjKante& kante, const CArbeitsBereich* pBereich, C
 }
 } // namespace
 
-int CObjKante::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const
+int CObjKante::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
 {
     const CObjPunkt* pAnfang = GetAnfangsPunkt();
     const CObjPunkt* pEnde = GetEndPunkt();
     if (!pBereich || !pAnfang || !pEnde)
         return 0;
     const BOOL bGewaehlt = SelectStift(pDC, bStift);
-    const_cast<CArbeitsBereich*>(pBereich)->ZeichneLinie(*pAnfang, *pEnde, pDC, CZeichenBereich::kKeinStift, FALSE,
+    const_cast<CZeichenBereich*>(pBereich)->ZeichneLinie(*pAnfang, *pEnde, pDC, CZeichenBereich::kKeinStift, FALSE,
                                                          CZeichenBereich::kStiftfarbe);
     if (bGewaehlt)
         ResetStift(pDC);
     return 1;
 }
 
-BOOL CObjKante::GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
+BOOL CObjKante::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 {
     CPunkt2D a, b;
     if (!ProjizierteEnden(*this, pBereich, a, b))
@@ -196,7 +196,7 @@ BOOL CObjKante::GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
     return TRUE;
 }
 
-BOOL CObjKante::GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
+BOOL CObjKante::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
 {
     *pAbstand = std::numeric_limits<double>::max();
     CPunkt2D a, b, fuss;

@@ -98,9 +98,9 @@ public:
     BOOL IsFlaechenKnick() const;
 
     // Drawn and picked as the segment between its end points in the work area.
-    int Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const override;
-    BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect) override;
-    BOOL GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
+    int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
+    BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
 
     BOOL IsEqual(const CRefObject* pAndere) const override;
     // Length × 100 truncated toward zero, low 16 bits; lines and rays give 0.

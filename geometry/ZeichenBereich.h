@@ -31,29 +31,9 @@ public:
     virtual BOOL IsLayerGesetzt(int nLayer, unsigned nMaske) const = 0;
     // The sheet that holds the area, or null.
     virtual CZeichenBlatt* GetBlatt() const = 0;
-};
 
-class CZeichenBlatt
-{
-public:
-    virtual ~CZeichenBlatt() = default;
-
-    // The work area the sheet treats as its main one, or null.
-    virtual CZeichenBereich* GetHauptBereich() const = 0;
-    // The page width in metres.
-    virtual double GetBlattBreite() const = 0;
-    // The client area's lower-left and upper-right corners in sheet coordinates.
-    virtual void GetSichtbarerBereich(CPunkt2D& linksUnten, CPunkt2D& rechtsOben) const = 0;
-    // The width of the first label strip (legend, title block), 0 without one.
-    virtual double GetBeschriftungsBreite() const = 0;
-};
-
-// The work area as the graphic objects draw and pick in it: the drawing area with the mappings
-// between model, drawing, sheet and device coordinates. The drawings implement it.
-class CArbeitsBereich : public CZeichenBereich
-{
-public:
-    // A length on the sheet in metres in drawing units: times the area's scale.
+    // What graphic objects draw and pick with: the mappings between model, drawing, sheet and device
+    // coordinates. A length on the sheet in metres in drawing units: times the area's scale.
     virtual double BlattZuWeltLaenge(double dLaenge) const = 0;
     virtual CPunkt2D ModellZuBlatt(const CPunkt& p) const = 0;
     virtual CPunkt2D WeltZuBlatt(const CPunkt2D& p) const = 0;
@@ -71,6 +51,21 @@ public:
     virtual BOOL IstFuer(const CGraphObj& objekt) const = 0;
     // Whether the area lies on an upright layout part-sheet (taller than wide).
     virtual BOOL IstAufHochkantTeilblatt() const { return FALSE; }
+};
+
+class CZeichenBlatt
+{
+public:
+    virtual ~CZeichenBlatt() = default;
+
+    // The work area the sheet treats as its main one, or null.
+    virtual CZeichenBereich* GetHauptBereich() const = 0;
+    // The page width in metres.
+    virtual double GetBlattBreite() const = 0;
+    // The client area's lower-left and upper-right corners in sheet coordinates.
+    virtual void GetSichtbarerBereich(CPunkt2D& linksUnten, CPunkt2D& rechtsOben) const = 0;
+    // The width of the first label strip (legend, title block), 0 without one.
+    virtual double GetBeschriftungsBreite() const = 0;
 };
 
 // The part of the sheet its window shows, in sheet coordinates, its right edge limited to the page

@@ -69,7 +69,7 @@ public:
         s_Aktuell.pStift.reset();
     }
 
-    BOOL GetRect(const CGraphObjArray& teile, const CArbeitsBereich* pBereich, CRect2D* pRect) override
+    BOOL GetRect(const CGraphObjArray& teile, const CZeichenBereich* pBereich, CRect2D* pRect) override
     {
         pRect->SetLeer();
         for (int i = 0; i < teile.GetSize(); ++i)
@@ -77,7 +77,7 @@ public:
         return TRUE;
     }
 
-    BOOL IstImBereich(const CGraphObj& objekt, const CArbeitsBereich* pBereich) override
+    BOOL IstImBereich(const CGraphObj& objekt, const CZeichenBereich* pBereich) override
     {
         return pBereich && pBereich->IstFuer(objekt);
     }
@@ -131,7 +131,7 @@ void CGraphObj::GetStiftDaten(StiftDaten& daten) const
         daten.Farbe = kWeiss;
 }
 
-BOOL CGraphObj::ErweitereRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
+BOOL CGraphObj::ErweitereRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 {
     if (GetKettenStatus() & CGraphObjDaten::GO_OHNE_RECHTECK)
         return 0;
@@ -147,7 +147,7 @@ BOOL CGraphObj::ErweitereRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
     return 1;
 }
 
-void CGraphObj::GetBereichsPunkt(CPunkt2D* pOut, const CArbeitsBereich* pBereich, double x, double y,
+void CGraphObj::GetBereichsPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, double x, double y,
                                  CDC*) const
 {
     switch (GetGraphObjDaten()->m_KoordinatenArt)
@@ -172,7 +172,7 @@ void CGraphObj::GetBereichsPunkt(CPunkt2D* pOut, const CArbeitsBereich* pBereich
     }
 }
 
-void CGraphObj::GetBlattPunkt(CPunkt2D* pOut, const CArbeitsBereich* pBereich, const CPunkt& p, double x,
+void CGraphObj::GetBlattPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, const CPunkt& p, double x,
                               double y, CDC*) const
 {
     switch (GetGraphObjDaten()->m_KoordinatenArt)
@@ -225,7 +225,7 @@ COLORREF CGraphObj::GetAktStiftFarbe(CDC* pDC)
     return stift.lopnColor;
 }
 
-BOOL CGraphObj::IstImPickAbstand(const CArbeitsBereich* pBereich, double dAbstand)
+BOOL CGraphObj::IstImPickAbstand(const CZeichenBereich* pBereich, double dAbstand)
 {
     BOOL bImAbstand = FALSE;
     SwallowExceptions([&] { bImAbstand = pBereich->GetPixelLaenge(nullptr, dAbstand) < kPickPixel; });

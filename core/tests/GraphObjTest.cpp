@@ -18,7 +18,7 @@ public:
 class CZweiTeile : public CGraphObj
 {
 public:
-    BOOL BuildGOArray(const CArbeitsBereich*, CGraphObjArray* pArray) const override
+    BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray* pArray) const override
     {
         pArray->Add(m_pErstes);
         pArray->Add(m_pZweites);
@@ -33,7 +33,7 @@ class CAbstandsTeil : public CGraphObj
 {
 public:
     explicit CAbstandsTeil(double dAbstand) : m_dAbstand(dAbstand) {}
-    BOOL GetAbstand(const CArbeitsBereich*, const CPunkt2D*, double* pAbstand) override
+    BOOL GetAbstand(const CZeichenBereich*, const CPunkt2D*, double* pAbstand) override
     {
         *pAbstand = m_dAbstand;
         return m_dAbstand >= 0.0;
@@ -161,7 +161,7 @@ TEST(GraphObjTest, ThePickDistanceIsTheNearestPartThatAnswers)
     class CDreiTeile : public CGraphObj
     {
     public:
-        BOOL BuildGOArray(const CArbeitsBereich*, CGraphObjArray* pArray) const override
+        BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray* pArray) const override
         {
             for (double d : {5.0, -1.0, 2.0})
                 pArray->Add(new CAbstandsTeil(d));

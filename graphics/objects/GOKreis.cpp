@@ -22,13 +22,13 @@ CGOKreis::CGOKreis(CGraphObj* pOwner, const CPunkt& mitte, double dStartWinkel, 
 {
 }
 
-WORD CGOKreis::SammleKreise(const CArbeitsBereich*, CGraphObjArray* pArray)
+WORD CGOKreis::SammleKreise(const CZeichenBereich*, CGraphObjArray* pArray)
 {
     pArray->Add(this);
     return 1;
 }
 
-std::vector<CPunkt2D> CGOKreis::Bogenpunkte(const CArbeitsBereich* pBereich) const
+std::vector<CPunkt2D> CGOKreis::Bogenpunkte(const CZeichenBereich* pBereich) const
 {
     CPunkt2D mitte;
     pBereich->Projiziere(mitte, &m_Mitte);
@@ -42,13 +42,13 @@ std::vector<CPunkt2D> CGOKreis::Bogenpunkte(const CArbeitsBereich* pBereich) con
     return punkte;
 }
 
-int CGOKreis::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const
+int CGOKreis::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
 {
     if (!pBereich)
         return 0;
     const BOOL bGewaehlt = SelectStift(pDC, bStift);
     const std::vector<CPunkt2D> punkte = Bogenpunkte(pBereich);
-    auto* pZiel = const_cast<CArbeitsBereich*>(pBereich);
+    auto* pZiel = const_cast<CZeichenBereich*>(pBereich);
     for (std::size_t i = 1; i < punkte.size(); ++i)
         pZiel->ZeichneLinie(pBereich->RueckProjektion(punkte[i - 1], 0.0), pBereich->RueckProjektion(punkte[i], 0.0),
                             pDC, CZeichenBereich::kKeinStift, FALSE, CZeichenBereich::kStiftfarbe);
@@ -57,7 +57,7 @@ int CGOKreis::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) cons
     return 1;
 }
 
-BOOL CGOKreis::GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
+BOOL CGOKreis::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 {
     if (!pBereich)
         return FALSE;
@@ -68,7 +68,7 @@ BOOL CGOKreis::GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
     return TRUE;
 }
 
-BOOL CGOKreis::GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
+BOOL CGOKreis::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
 {
     *pAbstand = std::numeric_limits<double>::max();
     if (!pBereich)

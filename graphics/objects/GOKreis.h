@@ -14,11 +14,11 @@ public:
     CGOKreis(CGraphObj* pOwner, const CPunkt& mitte, double dStartWinkel, double dOeffnung, double dRadius);
 
     CGraphObj* GetGOKreis() override { return this; }
-    WORD SammleKreise(const CArbeitsBereich* pBereich, CGraphObjArray* pArray) override;
-    int Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const override;
-    BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect) override;
+    WORD SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
     // The distance to the arc; false for a point off its sweep.
-    BOOL GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
+    BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
 
     double GetStartWinkel() const { return m_dStartWinkel; }
     double GetOeffnung() const { return m_dOeffnung; }
@@ -26,7 +26,7 @@ public:
 
 private:
     // The points of the polyline in drawing coordinates.
-    std::vector<CPunkt2D> Bogenpunkte(const CArbeitsBereich* pBereich) const;
+    std::vector<CPunkt2D> Bogenpunkte(const CZeichenBereich* pBereich) const;
 
     CPunkt m_Mitte;
     double m_dStartWinkel;

@@ -26,13 +26,13 @@ double CGOText::GetHoeheAufBlatt() const
     return kHoehen[m_nGroesse >= 0 && m_nGroesse < 3 ? m_nGroesse : 1];
 }
 
-WORD CGOText::SammleTexte(const CArbeitsBereich*, CGraphObjArray* pArray)
+WORD CGOText::SammleTexte(const CZeichenBereich*, CGraphObjArray* pArray)
 {
     pArray->Add(this);
     return 1;
 }
 
-int CGOText::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const
+int CGOText::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
 {
     if (!pBereich || !pDC)
         return 0;
@@ -47,7 +47,7 @@ int CGOText::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const
     return 1;
 }
 
-BOOL CGOText::GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
+BOOL CGOText::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 {
     if (!pBereich)
         return FALSE;
@@ -57,7 +57,7 @@ BOOL CGOText::GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
     return TRUE;
 }
 
-BOOL CGOText::GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
+BOOL CGOText::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
 {
     *pAbstand = std::numeric_limits<double>::max();
     if (!pBereich)

@@ -12,11 +12,11 @@ public:
     CGOText(CGraphObj* pOwner, const CString& text, const CPunkt& position, double dWinkel, int nGroesse,
             int nAnker);
 
-    WORD SammleTexte(const CArbeitsBereich* pBereich, CGraphObjArray* pArray) override;
-    int Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    WORD SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
     // A text adds only its anchor point to a bounding rectangle.
-    BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect) override;
-    BOOL GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
+    BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
+    BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
 
     const CString& GetText() const { return m_Text; }
     const CPunkt& GetPosition() const { return m_Position; }

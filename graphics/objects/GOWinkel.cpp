@@ -134,7 +134,7 @@ void CGOWinkel::SetVerschiebung(const CPunkt& verschiebung)
     SetModified(TRUE);
 }
 
-BOOL CGOWinkel::Schenkel2D(const CArbeitsBereich* pBereich, CPunkt2D& u1, CPunkt2D& u2, double& dWinkel1,
+BOOL CGOWinkel::Schenkel2D(const CZeichenBereich* pBereich, CPunkt2D& u1, CPunkt2D& u2, double& dWinkel1,
                            double& dWinkel2) const
 {
     if (!pBereich)
@@ -159,7 +159,7 @@ BOOL CGOWinkel::Schenkel2D(const CArbeitsBereich* pBereich, CPunkt2D& u1, CPunkt
     return projiziert(m_Schenkel1, u1, dWinkel1) && projiziert(m_Schenkel2, u2, dWinkel2);
 }
 
-BOOL CGOWinkel::GetWinkel2D(const CArbeitsBereich* pBereich, double* pWinkel) const
+BOOL CGOWinkel::GetWinkel2D(const CZeichenBereich* pBereich, double* pWinkel) const
 {
     CPunkt2D u1, u2;
     double dWinkel1 = 0.0, dWinkel2 = 0.0;
@@ -169,7 +169,7 @@ BOOL CGOWinkel::GetWinkel2D(const CArbeitsBereich* pBereich, double* pWinkel) co
     return TRUE;
 }
 
-BOOL CGOWinkel::IstVerborgen(const CArbeitsBereich* pBereich) const
+BOOL CGOWinkel::IstVerborgen(const CZeichenBereich* pBereich) const
 {
     if (CWinkelEinstellungen::Get().Zeige90GradWinkel() || !m_nRechteWinkelVerbergen || m_nImmerZeichnen)
         return FALSE;
@@ -187,7 +187,7 @@ CString CGOWinkel::WinkelText(double dWinkel)
     return text;
 }
 
-WORD CGOWinkel::SammleKanten(const CArbeitsBereich* pBereich, CGraphObjArray* pArray)
+WORD CGOWinkel::SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
 {
     if (!pBereich)
         return 0;
@@ -206,7 +206,7 @@ WORD CGOWinkel::SammleKanten(const CArbeitsBereich* pBereich, CGraphObjArray* pA
     return 2;
 }
 
-WORD CGOWinkel::SammleKreise(const CArbeitsBereich* pBereich, CGraphObjArray* pArray)
+WORD CGOWinkel::SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
 {
     CPunkt2D u1, u2;
     double dWinkel1 = 0.0, dWinkel2 = 0.0;
@@ -219,7 +219,7 @@ WORD CGOWinkel::SammleKreise(const CArbeitsBereich* pBereich, CGraphObjArray* pA
     return 1;
 }
 
-WORD CGOWinkel::SammleTexte(const CArbeitsBereich* pBereich, CGraphObjArray* pArray)
+WORD CGOWinkel::SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
 {
     CPunkt2D u1, u2;
     double dWinkel1 = 0.0, dWinkel2 = 0.0;
@@ -259,7 +259,7 @@ WORD CGOWinkel::SammleTexte(const CArbeitsBereich* pBereich, CGraphObjArray* pAr
     return 1;
 }
 
-void CGOWinkel::SammleTeile(const CArbeitsBereich* pBereich, CGraphObjArray& teile) const
+void CGOWinkel::SammleTeile(const CZeichenBereich* pBereich, CGraphObjArray& teile) const
 {
     auto* pDies = const_cast<CGOWinkel*>(this);
     pDies->SammleKanten(pBereich, &teile);
@@ -267,7 +267,7 @@ void CGOWinkel::SammleTeile(const CArbeitsBereich* pBereich, CGraphObjArray& tei
     pDies->SammleKreise(pBereich, &teile);
 }
 
-int CGOWinkel::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const
+int CGOWinkel::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
 {
     if (IstVerborgen(pBereich))
         return 0;
@@ -283,7 +283,7 @@ int CGOWinkel::Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) con
     return nErgebnis;
 }
 
-BOOL CGOWinkel::GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
+BOOL CGOWinkel::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
 {
     *pAbstand = std::numeric_limits<double>::max();
     CGraphObjArray teile;
@@ -301,7 +301,7 @@ BOOL CGOWinkel::GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPun
     return 0;
 }
 
-BOOL CGOWinkel::GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect)
+BOOL CGOWinkel::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 {
     CGraphObjArray teile;
     SammleTeile(pBereich, teile);

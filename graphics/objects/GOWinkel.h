@@ -43,16 +43,16 @@ public:
     void Serialize(CArchive& ar) override;
 
     UINT GetKontextMenue() const override { return kKontextMenue; }
-    WORD SammleKanten(const CArbeitsBereich* pBereich, CGraphObjArray* pArray) override;
-    WORD SammleTexte(const CArbeitsBereich* pBereich, CGraphObjArray* pArray) override;
-    WORD SammleKreise(const CArbeitsBereich* pBereich, CGraphObjArray* pArray) override;
-    BOOL GetAbstand(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
-    BOOL GetAbstand2(const CArbeitsBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override
+    WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    WORD SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    WORD SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
+    BOOL GetAbstand2(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override
     {
         return GetAbstand(pBereich, pPunkt, pAbstand);
     }
-    int Paint(const CArbeitsBereich* pBereich, CDC* pDC, BOOL bStift) const override;
-    BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D* pRect) override;
+    int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
     // The pen of the object's own display data, not the effective one.
     virtual WORD GetEigenerStift() const { return GetGraphObjDaten()->m_Stift; }
 
@@ -60,9 +60,9 @@ public:
     void SetVerschiebung(const CPunkt& verschiebung);
     // The angle counter-clockwise from the first leg to the second as the area shows them, in
     // [0, 2π); false when a leg shows as a point.
-    BOOL GetWinkel2D(const CArbeitsBereich* pBereich, double* pWinkel) const;
+    BOOL GetWinkel2D(const CZeichenBereich* pBereich, double* pWinkel) const;
     // Right and straight angles are hidden when asked, unless the setting or the object keeps them.
-    BOOL IstVerborgen(const CArbeitsBereich* pBereich) const;
+    BOOL IstVerborgen(const CZeichenBereich* pBereich) const;
     // The angle as the dimension writes it: degrees with the angle decimals and a decimal comma.
     static CString WinkelText(double dWinkel);
 
@@ -75,10 +75,10 @@ public:
 
 private:
     // The legs projected into the area; false when one shows as a point.
-    BOOL Schenkel2D(const CArbeitsBereich* pBereich, CPunkt2D& u1, CPunkt2D& u2, double& dWinkel1,
+    BOOL Schenkel2D(const CZeichenBereich* pBereich, CPunkt2D& u1, CPunkt2D& u2, double& dWinkel1,
                     double& dWinkel2) const;
     // Leg lines, text and arc of the area, in this order.
-    void SammleTeile(const CArbeitsBereich* pBereich, CGraphObjArray& teile) const;
+    void SammleTeile(const CZeichenBereich* pBereich, CGraphObjArray& teile) const;
 
     CPunkt m_Scheitel;
     CKante m_Schenkel1;

@@ -22,14 +22,14 @@ int HundertstelMillimeter(const CFontEntry& eintrag)
 } // namespace
 
 CSchriftArt::CSchriftArt(const CLogfont* pQuelle, WORD wHoehe, const double* pWinkel,
-                         const CArbeitsBereich* pBereich, int nAufrechtModus)
+                         const CZeichenBereich* pBereich, int nAufrechtModus)
     : m_pBereich(pBereich), m_wIndex(kAusLogfont), m_wHoehe(wHoehe), m_pLogfont(new CLogfont(*pQuelle)),
       m_nAufrechtModus(nAufrechtModus)
 {
     Erzeuge(pWinkel);
 }
 
-CSchriftArt::CSchriftArt(int nIndex, WORD wHoehe, const double* pWinkel, const CArbeitsBereich* pBereich,
+CSchriftArt::CSchriftArt(int nIndex, WORD wHoehe, const double* pWinkel, const CZeichenBereich* pBereich,
                          int nAufrechtModus)
     : m_pBereich(pBereich), m_wIndex(static_cast<WORD>(nIndex)), m_wHoehe(wHoehe),
       m_pEintrag(&CFontTable::Get().GetFontInfo(nIndex)), m_nAufrechtModus(nAufrechtModus)
@@ -37,7 +37,7 @@ CSchriftArt::CSchriftArt(int nIndex, WORD wHoehe, const double* pWinkel, const C
     Erzeuge(pWinkel);
 }
 
-CSchriftArt::CSchriftArt(const CArbeitsBereich* pBereich, CDC* pDC, int nIndex, const double* pWinkel,
+CSchriftArt::CSchriftArt(const CZeichenBereich* pBereich, CDC* pDC, int nIndex, const double* pWinkel,
                          int nAufrechtModus)
     : m_pBereich(pBereich), m_wIndex(static_cast<WORD>(nIndex)), m_wHoehe(0),
       m_pEintrag(&CFontTable::Get().GetFontInfo(nIndex)), m_nAufrechtModus(nAufrechtModus)

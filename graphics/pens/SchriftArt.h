@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class CArbeitsBereich;
+class CZeichenBereich;
 class CDC;
 struct CFontEntry;
 
@@ -19,12 +19,12 @@ public:
     static constexpr WORD kAusLogfont = 9;
 
     // A copy of the logical font, at the height and angle.
-    CSchriftArt(const CLogfont* pQuelle, WORD wHoehe, const double* pWinkel, const CArbeitsBereich* pBereich,
+    CSchriftArt(const CLogfont* pQuelle, WORD wHoehe, const double* pWinkel, const CZeichenBereich* pBereich,
                 int nAufrechtModus);
     // The font table record of the index, at the height and angle.
-    CSchriftArt(int nIndex, WORD wHoehe, const double* pWinkel, const CArbeitsBereich* pBereich, int nAufrechtModus);
+    CSchriftArt(int nIndex, WORD wHoehe, const double* pWinkel, const CZeichenBereich* pBereich, int nAufrechtModus);
     // The record's height on the sheet in device pixels of the context, through the area's scale.
-    CSchriftArt(const CArbeitsBereich* pBereich, CDC* pDC, int nIndex, const double* pWinkel, int nAufrechtModus);
+    CSchriftArt(const CZeichenBereich* pBereich, CDC* pDC, int nIndex, const double* pWinkel, int nAufrechtModus);
     virtual ~CSchriftArt();
     CSchriftArt(const CSchriftArt&) = delete;
     CSchriftArt& operator=(const CSchriftArt&) = delete;
@@ -42,7 +42,7 @@ public:
 private:
     void Erzeuge(const double* pWinkel);
 
-    const CArbeitsBereich* m_pBereich;
+    const CZeichenBereich* m_pBereich;
     WORD m_wIndex;
     WORD m_wHoehe;
     double m_dWinkel = 0.0;

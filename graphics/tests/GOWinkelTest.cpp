@@ -36,7 +36,7 @@ CRefPointer<CGOWinkel> Winkel(double dErster, double dZweiter, BOOL bAmSchenkel 
     return new CGOWinkel(7, 3, 12, Strahl(dErster), Strahl(dZweiter), bAmSchenkel, 42, bImmer, 0, bVerbergen, 0);
 }
 
-const CGOText* TextVon(CGOWinkel& winkel, const CArbeitsBereich& bereich, CGraphObjArray& teile)
+const CGOText* TextVon(CGOWinkel& winkel, const CZeichenBereich& bereich, CGraphObjArray& teile)
 {
     EXPECT_EQ(winkel.SammleTexte(&bereich, &teile), 1);
     return teile.GetSize() ? dynamic_cast<const CGOText*>(teile.GetAt(teile.GetUpperBound())) : nullptr;

@@ -45,7 +45,7 @@ class CQuadrat : public CGraphObj
 {
 public:
     CQuadrat(double x, double y, double dSeite) : m_Rect(x, y, x + dSeite, y + dSeite) {}
-    BOOL GetRect(const CArbeitsBereich*, CRect2D* pRect) override
+    BOOL GetRect(const CZeichenBereich*, CRect2D* pRect) override
     {
         *pRect = m_Rect;
         return TRUE;
@@ -56,7 +56,7 @@ public:
 class CZweiQuadrate : public CGraphObj
 {
 public:
-    BOOL BuildGOArray(const CArbeitsBereich*, CGraphObjArray* pArray) const override
+    BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray* pArray) const override
     {
         pArray->Add(m_pA);
         pArray->Add(m_pB);

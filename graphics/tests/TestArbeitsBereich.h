@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class CTestArbeitsBereich : public CArbeitsBereich
+class CTestArbeitsBereich : public CZeichenBereich
 {
 public:
     static constexpr double kMassstab = 100.0;

@@ -2,6 +2,7 @@
 
 #include "core/GraphObjArray.h"
 #include "core/VersionWord.h"
+#include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
@@ -318,4 +319,36 @@ BOOL CGOWinkel::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
         bGefunden = TRUE;
     }
     return bGefunden;
+}
+
+void CGOWinkel::SpeichereWinkel(const CZeichenBereich* pBereich, CRefPointer<CGOWinkel> pNeu)
+{
+    if (!pBereich)
+        return;
+    if (!pNeu)
+        ThrowNullPointer();
+    const int nTag = pNeu->GetGraphObjDaten()->m_Tag;
+    CGOWinkel* pZwilling = nullptr;
+    CTypIter<CGOWinkel> iter;
+    for (CGOWinkel* pAlt = iter.GetNext(); pAlt && !pZwilling; pAlt = iter.GetNext())
+        if (pAlt != pNeu && nTag != 0 && pAlt->GetGraphObjDaten()->m_Tag == nTag && pBereich->IstFuer(*pAlt) &&
+            pBereich->IstFuer(*pNeu) && pAlt->GetBezugsObjekte() == pNeu->GetBezugsObjekte())
+            pZwilling = pAlt;
+    if (pZwilling)
+    {
+        double dAlt = 0.0, dNeu = 0.0;
+        pZwilling->GetWinkel2D(pBereich, &dAlt);
+        pNeu->GetWinkel2D(pBereich, &dNeu);
+        if (std::fabs(dAlt - dNeu) < GeoEps())
+            return;
+        pZwilling->RemoveFromDataBase();
+    }
+    if (!pNeu->IsInDataBase())
+        pNeu->AddToDataBase(FALSE);
+}
+
+void CGOWinkel::SpeichereWinkelListe(const CZeichenBereich* pBereich, CRefObjectArray<CGOWinkel>& winkel)
+{
+    for (int i = winkel.m_nBase; i <= winkel.GetUpperBound(); ++i)
+        SpeichereWinkel(pBereich, winkel.GetAt(i));
 }

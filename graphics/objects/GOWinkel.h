@@ -63,6 +63,11 @@ public:
     BOOL GetWinkel2D(const CZeichenBereich* pBereich, double* pWinkel) const;
     // Right and straight angles are hidden when asked, unless the setting or the object keeps them.
     BOOL IstVerborgen(const CZeichenBereich* pBereich) const;
+    // Puts the new dimension into the project store unless a twin for the area is there: the same
+    // tag (not 0), the same model objects, made for the area. A twin of another angle is replaced,
+    // one of the same angle kept and the new one left out.
+    static void SpeichereWinkel(const CZeichenBereich* pBereich, CRefPointer<CGOWinkel> pNeu);
+    static void SpeichereWinkelListe(const CZeichenBereich* pBereich, CRefObjectArray<CGOWinkel>& winkel);
     // The angle as the dimension writes it: degrees with the angle decimals and a decimal comma.
     static CString WinkelText(double dWinkel);
 

@@ -1,5 +1,6 @@
 #include "core/GraphObjArray.h"
 #include "core/tests/ArchiveBytes.h"
+#include "core/tests/StoreFixture.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/Rect2D.h"
@@ -233,4 +234,38 @@ TEST(GOWinkelTest, StreamsOfEveryVersionAndTheirTruncations)
         CRefPointer<CGOWinkel> pFalsch = new CGOWinkel;
         EXPECT_EQ(LoadCause(bytes, [&](CArchive& ar) { pFalsch->Serialize(ar); }), CArchiveException::badSchema);
     }
+}
+
+class GOWinkelStore : public StoreTest
+{
+};
+
+TEST_F(GOWinkelStore, ATwinIsReplacedOnlyWhenItsAngleDiffers)
+{
+    CTestArbeitsBereich bereich;
+    bereich.m_nTag = 7;
+    CRefPointer<CGOWinkel> pErster = Winkel(0.0, 45.0);
+    CGOWinkel::SpeichereWinkel(&bereich, pErster);
+    EXPECT_TRUE(pErster->IsInDataBase());
+
+    CRefPointer<CGOWinkel> pGleich = Winkel(10.0, 55.0);
+    CGOWinkel::SpeichereWinkel(&bereich, pGleich);
+    EXPECT_FALSE(pGleich->IsInDataBase()) << "the same angle stays as it is";
+    EXPECT_TRUE(pErster->IsInDataBase());
+
+    CRefObjectArray<CGOWinkel> neue;
+    CRefPointer<CGOWinkel> pAnders = Winkel(0.0, 60.0);
+    neue.Add(pAnders);
+    CGOWinkel::SpeichereWinkelListe(&bereich, neue);
+    EXPECT_TRUE(pAnders->IsInDataBase());
+    EXPECT_FALSE(pErster->IsInDataBase()) << "another angle replaces its twin";
+
+    CRefPointer<CGOWinkel> pOhneTag = new CGOWinkel(0, 3, 12, Strahl(0.0), Strahl(60.0), FALSE, 0, FALSE, 0, FALSE, 0);
+    CRefPointer<CGOWinkel> pAuchOhneTag = new CGOWinkel(0, 3, 12, Strahl(0.0), Strahl(60.0), FALSE, 0, FALSE, 0, FALSE, 0);
+    bereich.m_nTag = 0;
+    CGOWinkel::SpeichereWinkel(&bereich, pOhneTag);
+    CGOWinkel::SpeichereWinkel(&bereich, pAuchOhneTag);
+    EXPECT_TRUE(pAuchOhneTag->IsInDataBase()) << "tag 0 has no twins";
+    EXPECT_TRUE(pOhneTag->IsInDataBase());
+    CGOWinkel::SpeichereWinkel(nullptr, Winkel(0.0, 30.0));
 }

@@ -9,6 +9,9 @@
 #include "graphics/objects/GOWinkel.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/gdi/DC.h"
+#include "platform/res/MenuTemplate.h"
+#include "platform/res/Resource.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -268,4 +271,22 @@ TEST_F(GOWinkelStore, ATwinIsReplacedOnlyWhenItsAngleDiffers)
     EXPECT_TRUE(pAuchOhneTag->IsInDataBase()) << "tag 0 has no twins";
     EXPECT_TRUE(pOhneTag->IsInDataBase());
     CGOWinkel::SpeichereWinkel(nullptr, Winkel(0.0, 30.0));
+}
+
+TEST(GOWinkelTest, ItsPopUpMenuMovesAndDeletesInEveryLanguage)
+{
+    for (const auto& [bibliothek, verschieben] : {std::pair{"Sprache.DLL", "Winkel verschieben"},
+                                                  std::pair{"SpracheE.DLL", "Move angle"},
+                                                  std::pair{"SpracheI.DLL", "Sposta angolo"}})
+    {
+        ScopedLanguageLibrary sprache(bibliothek);
+        ASSERT_TRUE(sprache.IsLoaded()) << bibliothek;
+        const auto menue = CMenuTemplate::Load(MAKEINTRESOURCE(CGOWinkel().GetKontextMenue()));
+        ASSERT_TRUE(menue.has_value()) << bibliothek;
+        const auto& eintraege = menue->items.at(0).items;
+        ASSERT_EQ(eintraege.size(), 2u) << bibliothek;
+        EXPECT_EQ(eintraege[0].nID, 20082u);
+        EXPECT_STREQ(eintraege[0].strText, verschieben);
+        EXPECT_EQ(eintraege[1].nID, 33579u);
+    }
 }

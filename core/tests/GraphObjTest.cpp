@@ -208,16 +208,29 @@ struct SGelesen
     COLORREF farbe;
 };
 
+// A read object's references point at objects that a project's store owns; without a store the
+// test frees them.
+void GibBezuegeFrei(CGraphObj& objekt)
+{
+    CRefObjectArray<CDataBaseObject> halter;
+    const Feld_Ptr<CDataBaseObject>& bezuege = objekt.GetBezugsObjekte();
+    for (int i = bezuege.m_nBase; i <= bezuege.GetUpperBound(); ++i)
+        if (CDataBaseObject* pBezug = bezuege.GetAt(i))
+            halter.Add(pBezug);
+}
+
 SGelesen Lies(const std::string& bytes)
 {
     CRefPointer<CGraphObj> pObjekt = new CGraphObj;
     LoadBytes(bytes, [&](CArchive& ar) { pObjekt->Serialize(ar); });
     const CGraphObjDaten* pDaten = pObjekt->GetGraphObjDaten();
+    const int nBezuege = static_cast<int>(pObjekt->GetBezugsObjekte().GetSize());
+    GibBezuegeFrei(*pObjekt);
     return {pDaten->m_Stift,
             pDaten->m_Layer,
             pDaten->m_KoordinatenArt,
             pDaten->m_Tag,
-            static_cast<int>(pObjekt->GetBezugsObjekte().GetSize()),
+            nBezuege,
             pDaten->m_Status,
             pDaten->m_Farbe};
 }
@@ -307,6 +320,7 @@ TEST(GraphObjTest, UnknownVersionsAndEveryTruncationAreRefused)
         {
             CRefPointer<CGraphObj> pFrisch = new CGraphObj;
             const int nCause = LoadCause(bytes.substr(0, nLaenge), [&](CArchive& ar) { pFrisch->Serialize(ar); });
+            GibBezuegeFrei(*pFrisch);
             EXPECT_TRUE(nCause == CArchiveException::endOfFile || nCause == CArchiveException::badClass)
                 << "version " << record.nVersion << ", " << nLaenge << " bytes: cause " << nCause;
         }

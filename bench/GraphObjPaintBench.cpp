@@ -66,7 +66,6 @@ public:
     BOOL IsLayerGesetzt(int nLayer, unsigned) const override { return nLayer != 0; }
     CZeichenBlatt* GetBlatt() const override { return nullptr; }
     double BlattZuWeltLaenge(double dLaenge) const override { return dLaenge; }
-    CPunkt2D ModellZuBlatt(const CPunkt& p) const override { return {p.x, p.y}; }
     CPunkt2D WeltZuBlatt(const CPunkt2D& p) const override { return p; }
     CPunkt2D BlattZuWelt(const CPunkt2D& p) const override { return p; }
     CPunkt RueckProjektion(const CPunkt2D& p, double dTiefe) const override { return {p.x, p.y, dTiefe}; }

@@ -16,7 +16,7 @@ CGraphObjZeichner* s_pZeichner = nullptr;
 
 // Reads the area id's own stream into the holder, making an area id when it has none; the area
 // id's class comes with the drawing framework.
-void LeseBereichsID(CArchive& ar, CRefPointer<CBereichsID>& halter)
+void LeseBereichsID(CArchive& ar, CRefPointer<CObject>& halter)
 {
     if (!halter.GetObject())
     {
@@ -24,7 +24,7 @@ void LeseBereichsID(CArchive& ar, CRefPointer<CBereichsID>& halter)
         CObject* pNeu = pKlasse ? pKlasse->CreateObject() : nullptr;
         if (!pNeu)
             AfxThrowArchiveException(CArchiveException::badClass);
-        halter.SetObject(pNeu);
+        halter = pNeu;
     }
     halter.GetObject()->Serialize(ar);
 }

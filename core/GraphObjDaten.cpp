@@ -32,7 +32,7 @@ int CGraphObjDaten::GetAnzahl()
     return s_nAnzahl;
 }
 
-CRefPointer<CBereichsID>& CGraphObjDaten::GetBereichsIDHalter()
+CRefPointer<CObject>& CGraphObjDaten::GetBereichsIDHalter()
 {
     return HalterVon(m_pBereichsID);
 }

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class CBereichsID;
 class CDataBaseObject;
 class CGraphObj;
 
@@ -39,7 +38,7 @@ public:
     static int GetAnzahl();
 
     // The holder is made on first use; the area id in it may still be null.
-    CRefPointer<CBereichsID>& GetBereichsIDHalter();
+    CRefPointer<CObject>& GetBereichsIDHalter();
     BOOL HatBereichsID() const { return m_pBereichsID && m_pBereichsID->GetObject(); }
     // Index base 1.
     Feld_Ptr<CDataBaseObject>& GetBezugsObjekte();
@@ -56,7 +55,7 @@ public:
     int m_KoordinatenArt = 0;
 
 private:
-    std::unique_ptr<CRefPointer<CBereichsID>> m_pBereichsID;
+    std::unique_ptr<CRefPointer<CObject>> m_pBereichsID;
     std::unique_ptr<Feld_Ptr<CDataBaseObject>> m_pBezugsObjekte;
     std::unique_ptr<CPtr<CGraphObj>> m_pVorgaenger;
     std::unique_ptr<CPtr<CGraphObj>> m_pNachfolger;

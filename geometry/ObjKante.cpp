@@ -112,7 +112,7 @@ BOOL CObjKante::IsEqual(const CRefObject* pAndere) const
 {
     try
     {
-        const auto* pKante = dynamic_cast<const CObjKante*>(pAndere);
+        const auto* pKante = KindCast<const CObjKante>(pAndere);
         if (pKante == nullptr || pKante->GetRuntimeClass() != GetRuntimeClass())
             return FALSE;
         // Edge equality compares point sets, so turning the other edge round first would not

@@ -178,7 +178,7 @@ void CGraphObj::GetBlattPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, c
     switch (GetGraphObjDaten()->m_KoordinatenArt)
     {
     case 0:
-        *pOut = pBereich->ModellZuBlatt(p);
+        pBereich->ModellZuBlatt(*pOut, &p);
         break;
     case 1:
         *pOut = pBereich->WeltZuBlatt(CPunkt2D(x, y));

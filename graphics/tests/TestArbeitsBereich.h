@@ -26,7 +26,6 @@ public:
     CZeichenBlatt* GetBlatt() const override { return nullptr; }
 
     double BlattZuWeltLaenge(double dLaenge) const override { return dLaenge * kMassstab; }
-    CPunkt2D ModellZuBlatt(const CPunkt& p) const override { return {p.x / kMassstab, p.y / kMassstab}; }
     CPunkt2D WeltZuBlatt(const CPunkt2D& p) const override { return {p.x / kMassstab, p.y / kMassstab}; }
     CPunkt2D BlattZuWelt(const CPunkt2D& p) const override { return {p.x * kMassstab, p.y * kMassstab}; }
     CPunkt RueckProjektion(const CPunkt2D& p, double dTiefe) const override { return {p.x, p.y, dTiefe}; }

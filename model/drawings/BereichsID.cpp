@@ -1,5 +1,6 @@
 #include "model/drawings/BereichsID.h"
 
+#include "core/GraphObjDaten.h"
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
@@ -205,14 +206,14 @@ BOOL CBereichsID::IsSameView(const CBereichsID& other, const CBereichsAnsicht& b
 
 CBereichsID* CGraphObj::GetBereichsID() const
 {
-    return GetGraphObjDaten()->GetBereichsIDHalter();
+    return KindCast<CBereichsID>(GetGraphObjDaten()->GetBereichsIDHalter().GetObject());
 }
 
 void CGraphObj::SetBereichsID(const CBereichsID& id)
 {
-    CRefPointer<CBereichsID>& halter = GetGraphObjDaten()->GetBereichsIDHalter();
-    if (halter)
-        *halter = id;
+    CRefPointer<CObject>& halter = GetGraphObjDaten()->GetBereichsIDHalter();
+    if (CBereichsID* pEigene = GetBereichsID())
+        *pEigene = id;
     else
         halter = new CBereichsID(id);
 }

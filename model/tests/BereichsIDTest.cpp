@@ -2,6 +2,7 @@
 
 #include "model/drawings/BereichsAnsicht.h"
 #include "model/tests/ModellAttrappen.h"
+#include "model/tests/ProjektVersion.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,8 @@ Bytes Leer()
 
 struct BereichsIDTest : ::testing::Test
 {
+    // Storeys and roof-plane definitions store typed values.
+    CAktuelleProjektVersion m_Version;
     CRefPointer<FGeschoss> erdgeschoss{new FGeschoss}, dachgeschoss{new FGeschoss};
     CRefPointer<FHolz> sparren{new FHolz}, pfette{new FHolz}, strebe{new FHolz};
     CRefPointer<CObjEbene> ebene{new CObjEbene(CEbene(CPunkt(0, 0, 1), CPunkt(0, 0, 1)))};

@@ -1,0 +1,3 @@
+#include "model/groundplan/InnenWand.h"
+
+IMPLEMENT_DYNAMIC(CInnenWand, CWand)

@@ -1,0 +1,198 @@
+// CWand: a house side, one straight wall of a ground plan. It keeps its input values (thickness,
+// length, the corner angle to the previous side), its layer build-up, its wall heights, the inner
+// walls standing against it, its wall ends, gable divisions, sill macro and member division, and
+// the caches of its reference line and corner points. Inner walls and the roof-plane definitions
+// derive from it.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "geometry/Punkt.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/Winkel.h"
+#include "values/identity/KennungsObject.h"
+
+class CBlechMultiPlane;
+class CGeschoss;
+class CGiebelTeilung;
+class CHausGrund;
+class CInnenWand;
+class CSchichten;
+class CSchwellenMakro;
+class CTeilung;
+class CTraegerFlaeche;
+class CWandEnde;
+class CWandhoehe;
+
+class CWand : public CKennungsObject
+{
+    DECLARE_SERIAL(CWand)
+public:
+    // All fields at their defaults, new wall heights and sill macro, both plate flags set.
+    CWand();
+    // A side of the ground plan from its input values; a thickness, length or angle of 0 stays
+    // unset. The wall height and the lower height are set in the side's wall heights when given.
+    // The side draws the next serial number; its plate flags are cleared.
+    CWand(double dWandstaerke, double dLaenge, double dWinkel, CHausGrund* pHausGrund,
+          const double* pWandhoehe = nullptr, const double* pUntereHoehe = nullptr);
+    // A copy of the side for the ground plan; with bAuchInnenwaende the inner walls too.
+    CWand(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwaende = TRUE);
+    ~CWand() override;
+
+    // Stored in version 22; older versions are read by the conversion of old projects.
+    void Serialize(CArchive& ar) override;
+
+    // ----- Reference line, heights and recomputation
+    // The reference line, taken from the ground plan's outline points while its cache is invalid.
+    virtual CPunkt GetStartPunkt();
+    virtual CPunkt GetEndPunkt();
+    // Throw the null-pointer text without wall heights.
+    virtual double GetHoehe() const;
+    virtual void SetHoehe(double dHoehe);
+    virtual double GetUntereHoehe() const;
+    virtual double GetDeckenstaerke() const;
+    virtual double GetDachWandangleich() const;
+    // With TRUE the side becomes dirty, modified and is reported changed, and so does its ground plan.
+    virtual void SetBerechnen(BOOL bBerechnen);
+    virtual BOOL IsBerechnen() const { return m_bBerechnen; }
+    // 0 for a house side; inner walls answer their depth.
+    virtual int GetKettenNummer() const { return 0; }
+    virtual CHausGrund* GetHausGrund() const;
+    void SetHausGrund(CHausGrund* pHausGrund);
+    // The ground plan the side counts in; a roof plane that follows another answers that one's.
+    virtual CHausGrund* GetBezugsHausGrund() const { return GetHausGrund(); }
+    // The faces of every layer, and those of the attached inner walls, are removed.
+    virtual void EntferneSchichtFlaechen();
+    // Switches the layer set's numbering so that the outermost layer is layer 0, or back.
+    virtual void AusrichtenSchichten(BOOL bModus);
+    // Made on first use.
+    virtual CSchichten* GetSchichten();
+    CSchichten* GetVorhandeneSchichten() const;
+    // The side's direction in the plan, from its corner points when they are valid, else from the
+    // ground plan's start angle and the corner angles up to this side; 0 on a failure.
+    virtual double GetAbsolutenWinkel();
+    // The previous and the next side of the ground plan; with bZyklisch around the ends unless the
+    // ground plan is invalid. Null without ground plan.
+    virtual CWand* GetAnschlussWand(BOOL bZyklisch);
+    virtual CWand* GetNachfolger(BOOL bZyklisch);
+    // Whether layer 0 is solid; TRUE without a layer 0.
+    virtual BOOL IsMassiv();
+    // The ground plan lies in the roof-ground storey and is no dormer.
+    virtual BOOL IsImDachgrund() const;
+    // Drops the cached line and corners and those of the following sides and the inner walls.
+    virtual void MakeDirty();
+    virtual void SetABCDOk() { m_bABCD_Ok = TRUE; }
+    virtual CPunkt GetRichtung();
+
+    // ----- Identity
+    // The running position among the walls of the storey of the reference ground plan.
+    int GetNummer() const override;
+    // Language text 13101 and the number; "W" and the number.
+    void GetBezeichnung(CString& text) const override;
+    void GetKurzBezeichnung(CString& text) const override;
+    virtual CGeschoss* GetGeschoss() const;
+
+    // ----- Input values
+    // The thickness of the whole layer build-up; 0 without one.
+    double GetWandstaerke() const;
+    // Sets layer 0's thickness and the entered thickness (unset for 0).
+    void SetWandstaerke(double dStaerke);
+    double GetWinkel() const { return m_Winkel; }
+    // Keeps the angle's state and degree value.
+    void SetWinkel(double dWinkel);
+    double GetLaenge() const { return m_Laenge; }
+    // A positive length is entered; the line cache is dropped.
+    void SetLaenge(double dLaenge);
+    // The line as the wall sheet places it.
+    void SetLinie(const CPunkt& anfang, const CPunkt& ende, double dAbstand);
+    int GetErsteSchichtNr();
+    int GetLetzteSchichtNr();
+    double GetTragschichtDicke();
+    // Copies the layer set into the side's own and points it at the side.
+    void SetSchichten(const CSchichten& schichten);
+
+    // ----- Position in the ground plan and the storey
+    CWand* GetErsteHausseite() const;
+    CWand* GetLetzteHausseite() const;
+    // The index in the reference ground plan: directly for a dormer, else through the storey's
+    // search; 0 when it is not found.
+    int GetSeitenIndex() const;
+    BOOL IsInnenWand() const;
+
+    // ----- Inner walls
+    void AddInnenWand(CInnenWand* pInnenWand);
+    void RemoveInnenWand(CInnenWand* pInnenWand);
+    // Every attached inner wall, each followed by those attached to it.
+    void SammleInnenWaende(CRefObjectArray<CWand>& waende) const;
+    const CRefObjectArray<CInnenWand>& GetInnenWaende() const { return m_InnenWaende; }
+
+    // ----- Bearing direction
+    // An explicit choice, or whether the side runs along the storey's bearing direction.
+    BOOL LiegtInTragrichtung();
+    // Stores the opposite of the current answer explicitly.
+    void TauscheTragrichtung();
+
+    // ----- Caches
+    // The corner cache is valid and every layer's outline with it.
+    BOOL IsABCDOk();
+
+    // ----- Owned parts
+    CWandhoehe* GetWandhoehe() const;
+    CSchwellenMakro* GetSchwellenMakro() const;
+    CWandEnde* GetWandEndeAnfang();
+    CWandEnde* GetWandEndeEnde();
+    // The carrier planes of old projects, which are never stored again.
+    CRefObjectArray<CTraegerFlaeche>& GetAltTraegerFlaechen() { return m_AltTraegerFlaechen; }
+
+    // Choice of bearing direction: unset automatic, 1 along it, -1 across.
+    Int m_Tragrichtung;
+    // Value 1: m_Anfang and m_Ende are valid.
+    Int m_LinieOk;
+    CPunkt m_Anfang;
+    CPunkt m_Ende;
+    double m_dLinienAbstand = 0.0;
+    Double m_Wandstaerke;
+    Double m_Laenge;
+    // The angle between the previous side and this one; π continues straight on.
+    Winkel m_Winkel;
+    // The serial number of the side.
+    int m_nNummer = 0;
+    // Value 1 on the new side of a split.
+    Int m_TeilFlag;
+    // The side carries bottom plates, head plates; the sill macro changed.
+    bool m_bSchwelle = true;
+    bool m_bRaehm = true;
+    bool m_bMakroGeaendert = false;
+
+protected:
+    // The line cache becomes invalid (value 0, state set).
+    void SetLinieUngueltig();
+    // Registers the new side with the building computation.
+    void MeldeErzeugt();
+
+private:
+    void WriteVersion22(CArchive& ar);
+    void ReadVersion22(CArchive& ar);
+    // Steps of the copy constructor.
+    void Copy(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwaende);
+
+    CPtr<CHausGrund> m_pHausGrund;
+    CRefObjectArray<CInnenWand> m_InnenWaende;
+    CRefPointer<CSchichten> m_pSchichten;
+    CRefObjectArray<CTraegerFlaeche> m_AltTraegerFlaechen;
+    BOOL m_bBerechnen = FALSE;
+    CRefObjectArray<CBlechMultiPlane> m_BlechKoerper;
+    CRefPointer<CWandhoehe> m_pWandhoehe;
+    CPunkt m_A;
+    CPunkt m_B;
+    CPunkt m_C;
+    CPunkt m_D;
+    BOOL m_bABCD_Ok = FALSE;
+    CPtr<CTeilung> m_pTeilung;
+    CRefPointer<CWandEnde> m_pWandEndeAnfang;
+    CRefPointer<CWandEnde> m_pWandEndeEnde;
+    CRefObjectArray<CGiebelTeilung> m_GiebelTeilungen;
+    CRefPointer<CSchwellenMakro> m_pSchwellenMakro;
+};
+DECLARE_RUNTIME_CLASS_OF(CWand)

@@ -1,9 +1,9 @@
 // Painting 50,000 model edges through the graphic-object base (each selects its pen, draws through
 // the work area and gives the pen back) into a 1920 × 1080 memory context, beside the plain
 // MoveTo/LineTo of the same edges as the reference.
+#include "EinheitsBereich.h"
 #include "core/GraphObjArray.h"
 #include "geometry/ObjKante.h"
-#include "geometry/ZeichenBereich.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 
@@ -50,14 +50,9 @@ struct Picture
 };
 
 // A work area whose drawing units are the picture's pixels: the least a sheet does per line.
-class CPixelBereich : public CZeichenBereich
+class CPixelBereich : public CEinheitsBereich
 {
 public:
-    CPunkt2D& Projiziere(CPunkt2D& out, const CPunkt* p) const override
-    {
-        out.Set(p->x, p->y);
-        return out;
-    }
     void ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int, BOOL, COLORREF) override
     {
         pDC->MoveTo(static_cast<int>(p1.x), static_cast<int>(p1.y));
@@ -65,14 +60,6 @@ public:
     }
     BOOL IsLayerGesetzt(int nLayer, unsigned) const override { return nLayer != 0; }
     CZeichenBlatt* GetBlatt() const override { return nullptr; }
-    double BlattZuWeltLaenge(double dLaenge) const override { return dLaenge; }
-    CPunkt2D WeltZuBlatt(const CPunkt2D& p) const override { return p; }
-    CPunkt2D BlattZuWelt(const CPunkt2D& p) const override { return p; }
-    CPunkt RueckProjektion(const CPunkt2D& p, double dTiefe) const override { return {p.x, p.y, dTiefe}; }
-    CPunkt2D GeraetZuBlatt(int x, int y) const override { return {static_cast<double>(x), static_cast<double>(y)}; }
-    POINT ModellZuGeraet(const CPunkt& p) const override { return {static_cast<LONG>(p.x), static_cast<LONG>(p.y)}; }
-    double GetPixelLaenge(CDC*, double dLaenge) const override { return dLaenge; }
-    BOOL IstFuer(const CGraphObj&) const override { return TRUE; }
 };
 
 void GraphicObjects(benchmark::State& state)

@@ -1,8 +1,8 @@
 // The grids serve picking and snapping on every mouse move of a sheet: a query for the nearest edge
 // or point, and the rebuild after the view changed. Beside the query, the same pick made by testing
 // every object shows what the grid saves.
+#include "EinheitsBereich.h"
 #include "geometry/Kante.h"
-#include "geometry/ZeichenBereich.h"
 #include "geometry/grids/KantenGitter.h"
 #include "geometry/grids/PunktGitter.h"
 
@@ -26,15 +26,9 @@ public:
     int GetPixelLaenge(double dLaenge) const override { return static_cast<int>(dLaenge * 100.0); }
 };
 
-class CBereich : public CZeichenBereich
+class CBereich : public CEinheitsBereich
 {
 public:
-    CPunkt2D& Projiziere(CPunkt2D& out, const CPunkt* p) const override
-    {
-        out.Set(p->x, p->y);
-        return out;
-    }
-    CPunkt2D WeltZuBlatt(const CPunkt2D& p) const override { return p; }
     void ZeichneLinie(const CPunkt&, const CPunkt&, CDC*, int, BOOL, COLORREF) override {}
     BOOL IsLayerGesetzt(int, unsigned) const override { return TRUE; }
     CZeichenBlatt* GetBlatt() const override { return const_cast<CBlatt*>(&m_blatt); }

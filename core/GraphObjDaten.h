@@ -1,51 +1,62 @@
-// CGraphObjDaten: the display data of a drawable object, made on first use: pen, drawing layer,
-// custom colour, status bits, the kind of its coordinates, a tag, the model objects it shows and
-// the identifier of the work area it was made for. The stored graphic part of persistent objects
-// carries them; the graphic-objects subsystem draws with them.
+// CGraphObjDaten: the display data of a graphic object: status bits, pen and layer numbers, a colour
+// of its own, the area id it was made for, the model objects it shows and its link chain. A graphic
+// object makes it on first use.
 #pragma once
 
 #include "core/FeldPtr.h"
 #include "core/RefPointer.h"
+#include "platform/base/ColorRef.h"
 
 #include <memory>
 
 class CDataBaseObject;
+class CGraphObj;
 
 class CGraphObjDaten : public CRefObject
 {
 public:
-    // A pen or layer number that takes the owner's.
-    static constexpr WORD kVomOwner = 9999;
+    // Status bits; the ones not named here belong to the classes and sheets that use them.
     enum : DWORD
     {
-        StatusSichtbar = 0x0080,
-        // Objects read from old streams whose flag word was set.
-        StatusAlteFlags = 0x4000
+        GO_AUSGEWAEHLT = 0x0001,
+        GO_GESPERRT = 0x0002,
+        GO_VORAUSGEWAEHLT = 0x0004,
+        GO_ABWAHL = 0x0008,
+        GO_WEISS = 0x0010,
+        GO_SICHTBAR = 0x0080,
+        GO_OHNE_RECHTECK = 0x0800,
+        GO_ALTE_FLAGGEN = 0x4000
     };
+    // Pen numbers beside the table's: record 0 in the object's own colour, and the owner's pen.
+    static constexpr WORD kEigeneFarbe = 9998;
+    static constexpr WORD kVomOwner = 9999;
 
-    CGraphObjDaten() = default;
+    CGraphObjDaten();
     ~CGraphObjDaten() override;
-    CGraphObjDaten(const CGraphObjDaten&) = delete;
-    CGraphObjDaten& operator=(const CGraphObjDaten&) = delete;
 
-    // The model objects the graphic object shows, made on first access.
+    // The records alive in the process.
+    static int GetAnzahl();
+
+    // The holder is made on first use; the area id in it may still be null.
+    CRefPointer<CObject>& GetBereichsIDHalter();
+    BOOL HatBereichsID() const { return m_pBereichsID && m_pBereichsID->GetObject(); }
+    // Index base 1.
     Feld_Ptr<CDataBaseObject>& GetBezugsObjekte();
+    CPtr<CGraphObj>& GetVorgaenger();
+    CPtr<CGraphObj>& GetNachfolger();
 
-    DWORD m_nFarbe = 0;
-    DWORD m_nStatus = StatusSichtbar;
-    WORD m_nStift = kVomOwner;
-    WORD m_nLayer = kVomOwner;
-    LONG m_nMarke = 0;
+    COLORREF m_Farbe = 0;
+    DWORD m_Status = GO_SICHTBAR;
+    WORD m_Stift = kVomOwner;
+    WORD m_Layer = kVomOwner;
+    DWORD m_Extra = 0;
+    int m_Tag = 0;
     // 0 model, 1 drawing, 2 sheet, 3 device pixels.
-    LONG m_nKoordinatenArt = 0;
-    // The identifier of the work area the object was made for (the drawings' CBereichsID), or none.
-    CRefPointer<CObject> m_pBereichsID;
+    int m_KoordinatenArt = 0;
 
 private:
-    std::unique_ptr<Feld_Ptr<CDataBaseObject>> m_pBezuege;
+    std::unique_ptr<CRefPointer<CObject>> m_pBereichsID;
+    std::unique_ptr<Feld_Ptr<CDataBaseObject>> m_pBezugsObjekte;
+    std::unique_ptr<CPtr<CGraphObj>> m_pVorgaenger;
+    std::unique_ptr<CPtr<CGraphObj>> m_pNachfolger;
 };
-
-// The drawings make the work-area identifiers that a stored graphic part reads back; until they
-// register their maker, a stored identifier is refused as an unknown class.
-using BereichsIDMacher = CObject* (*)();
-void SetBereichsIDMacher(BereichsIDMacher pfnMacher);

@@ -7,8 +7,10 @@
 #include "geometry/Punkt.h"
 #include "geometry/Punkt2D.h"
 #include "platform/base/ColorRef.h"
+#include "platform/base/Rect.h"
 
 class CDC;
+class CGraphObj;
 class CKante;
 class CZeichenBlatt;
 
@@ -43,6 +45,24 @@ public:
     virtual BOOL IsLayerGesetzt(int nLayer, unsigned nMaske) const = 0;
     // The sheet that holds the area, or null.
     virtual CZeichenBlatt* GetBlatt() const = 0;
+
+    // What graphic objects draw and pick with: the mappings between model, drawing, sheet and device
+    // coordinates. A length on the sheet in metres in drawing units: times the area's scale.
+    virtual double BlattZuWeltLaenge(double dLaenge) const = 0;
+    virtual CPunkt2D BlattZuWelt(const CPunkt2D& p) const = 0;
+    // A drawing point at a depth back into the model.
+    virtual CPunkt RueckProjektion(const CPunkt2D& p, double dTiefe) const = 0;
+    // A device point of the sheet's window in sheet coordinates, and a model point in device
+    // coordinates of the window.
+    virtual CPunkt2D GeraetZuBlatt(int x, int y) const = 0;
+    virtual POINT ModellZuGeraet(const CPunkt& p) const = 0;
+    // A length in drawing units in device pixels on the context, or without one on the window of
+    // the area's sheet.
+    virtual double GetPixelLaenge(CDC* pDC, double dLaenge) const = 0;
+    // Whether the object was made for this area: its area id against the area's.
+    virtual BOOL IstFuer(const CGraphObj& objekt) const = 0;
+    // Whether the area lies on an upright layout part-sheet (taller than wide).
+    virtual BOOL IstAufHochkantTeilblatt() const { return FALSE; }
 };
 
 class CZeichenBlatt

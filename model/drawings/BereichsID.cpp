@@ -7,12 +7,11 @@
 #include "geometry/NumberFunctions.h"
 #include "model/drawings/BereichsAnsicht.h"
 
+IMPLEMENT_DYNCREATE(CBereichsID, CObject)
+
 namespace
 {
 constexpr WORD kVersion = 7;
-
-// Stored graphic parts that name the work area they were made for read their identifier back.
-const bool s_bMacherBekannt = (SetBereichsIDMacher([]() -> CObject* { return new CBereichsID; }), true);
 
 // The two unit vectors spanning a projection of the kind; zero vectors for an unknown kind.
 void ProjektionsAchsen(int nArt, CPunkt& p, CPunkt& q)
@@ -203,4 +202,18 @@ BOOL CBereichsID::IsSameView(const CBereichsID& other, const CBereichsAnsicht& b
             return FALSE;
     }
     return GleicheAuswahl(other);
+}
+
+CBereichsID* CGraphObj::GetBereichsID() const
+{
+    return KindCast<CBereichsID>(GetGraphObjDaten()->GetBereichsIDHalter().GetObject());
+}
+
+void CGraphObj::SetBereichsID(const CBereichsID& id)
+{
+    CRefPointer<CObject>& halter = GetGraphObjDaten()->GetBereichsIDHalter();
+    if (CBereichsID* pEigene = GetBereichsID())
+        *pEigene = id;
+    else
+        halter = new CBereichsID(id);
 }

@@ -1,6 +1,5 @@
 #include "model/groundplan/Bauvorhaben.h"
 
-#include "core/GraphObjDaten.h"
 #include "core/SwallowExceptions.h"
 #include "core/store/DataBase.h"
 #include "geometry/ObjKante.h"
@@ -42,7 +41,7 @@ CBauvorhaben::CBauvorhaben(int nModus) : m_strErstellVersion(kVersionsText), m_s
 {
     m_Konstruktionsart = Int(kNichtGewaehlt);
     SetStift(kProjektStift);
-    GetGraphObjDaten().m_nLayer = kProjektLayer;
+    SetLayer(kProjektLayer);
     if (nModus != 1)
         return;
     SetModified(FALSE);
@@ -61,7 +60,7 @@ CBauvorhaben::CBauvorhaben(const CBauvorhaben& quelle)
       m_bKundenAdresse(quelle.m_bKundenAdresse), m_nWert37(quelle.m_nWert37), m_bKopie(TRUE)
 {
     SetStift(kProjektStift);
-    GetGraphObjDaten().m_nLayer = kProjektLayer;
+    SetLayer(kProjektLayer);
     VomErsten(quelle.m_Geschosse, [this](CGeschoss& geschoss) { m_Geschosse.Add(new CGeschoss(geschoss)); });
     VomErsten(quelle.m_HoehenschnittGeschosse,
               [this](CGeschoss& geschoss) { m_HoehenschnittGeschosse.Add(new CGeschoss(geschoss)); });

@@ -30,6 +30,11 @@ public:
     // An index outside the filled entries gives entry 0.
     const CFontEntry& GetFontInfo(int nIndex) const;
 
+    // The table the texts are drawn with: the application installs its own (null: none) and gets
+    // the one before; without one, the table of the language library's strings.
+    static CFontTable* Install(CFontTable* pTabelle);
+    static const CFontTable& Get();
+
 private:
     std::array<CFontEntry, kCapacity> m_Entries{};
     int m_nCount = 0;

@@ -1,4 +1,6 @@
-#include "app/start/FontTable.h"
+#include "graphics/pens/FontTable.h"
+
+#include "values/text/LanguageStrings.h"
 
 #include <charconv>
 #include <cstring>
@@ -38,4 +40,29 @@ void CFontTable::Load(const std::function<CString(UINT)>& loadString)
 const CFontEntry& CFontTable::GetFontInfo(int nIndex) const
 {
     return m_Entries[nIndex >= 0 && nIndex < m_nCount ? static_cast<std::size_t>(nIndex) : 0];
+}
+
+namespace
+{
+CFontTable* s_pInstalliert = nullptr;
+} // namespace
+
+CFontTable* CFontTable::Install(CFontTable* pTabelle)
+{
+    CFontTable* pVorher = s_pInstalliert;
+    s_pInstalliert = pTabelle;
+    return pVorher;
+}
+
+const CFontTable& CFontTable::Get()
+{
+    if (s_pInstalliert)
+        return *s_pInstalliert;
+    static const CFontTable eingebaut = []
+    {
+        CFontTable tabelle;
+        tabelle.Load(LoadLanguageString);
+        return tabelle;
+    }();
+    return eingebaut;
 }

@@ -1,4 +1,4 @@
-#include "app/pens/PenTable.h"
+#include "graphics/pens/PenTable.h"
 
 #include "platform/base/IniDocument.h"
 #include "platform/base/Path.h"
@@ -158,6 +158,31 @@ double PrinterLineWidthMm(int nDruckstiftbreite)
 CStiftTabelle::CStiftTabelle(StringSource loadString)
     : m_LoadString(loadString ? std::move(loadString) : StringSource(LoadLanguageString))
 {
+}
+
+namespace
+{
+CStiftTabelle* s_pInstalliert = nullptr;
+} // namespace
+
+CStiftTabelle* CStiftTabelle::Install(CStiftTabelle* pTabelle)
+{
+    CStiftTabelle* pVorher = s_pInstalliert;
+    s_pInstalliert = pTabelle;
+    return pVorher;
+}
+
+CStiftTabelle& CStiftTabelle::Get()
+{
+    if (s_pInstalliert)
+        return *s_pInstalliert;
+    static CStiftTabelle eingebaut = []
+    {
+        CStiftTabelle tabelle;
+        tabelle.LoadStifte(false, {});
+        return tabelle;
+    }();
+    return eingebaut;
 }
 
 const char* CStiftTabelle::SectionName(int nPen)

@@ -2,7 +2,7 @@
 // language library, overridden by the pen file Stifte.ini of the settings folder.
 #pragma once
 
-#include "app/pens/StiftDaten.h"
+#include "graphics/pens/StiftDaten.h"
 
 #include <array>
 #include <functional>
@@ -49,6 +49,11 @@ public:
 
     // The section name of a pen in the pen file.
     static const char* SectionName(int nPen);
+
+    // The table the graphic objects draw with: the application installs its own (null: none) and
+    // gets the one before; without one, a table of the built-in defaults.
+    static CStiftTabelle* Install(CStiftTabelle* pTabelle);
+    static CStiftTabelle& Get();
 
 private:
     void WritePens(const SStiftOrte& orte, bool bAll) const;

@@ -1,4 +1,4 @@
-#include "app/pens/PenTable.h"
+#include "graphics/pens/PenTable.h"
 
 #include "platform/base/Profile.h"
 #include "platform/tests/ScratchFolder.h"

@@ -1,5 +1,6 @@
 #include "model/roof/MittlungsEbene.h"
 
+#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -71,6 +72,9 @@ int CMittlungsEbene::SchnittMitKante(const CKante& kante, CPunkt& punkt, BOOL bB
     }
     catch (...)
     {
+        // A cut the kernel cannot make counts as no crossing; the failure is dropped in the one
+        // place that frees it and shows it under /CATCH.
+        DropCaughtException("CMittlungsEbene::SchnittMitKante");
         punkt = CPunkt(0.0, 0.0, 0.0);
         return 0;
     }

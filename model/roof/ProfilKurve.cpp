@@ -1,5 +1,6 @@
 #include "model/roof/ProfilKurve.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 
@@ -265,7 +266,10 @@ int CProfilKurve::SchneideLinie(const CKante& linie, int nErster, CPunkt& schnit
         }
         catch (...)
         {
+            // A crossing the kernel cannot compute counts as none; the failure is dropped in the
+            // one place that frees it and shows it under /CATCH.
             delete pMenge;
+            DropCaughtException("CProfilKurve::SchneideLinie");
             return 0;
         }
         const std::unique_ptr<CMathSet> menge(pMenge);

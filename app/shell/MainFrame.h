@@ -202,6 +202,7 @@ private:
     void OnSystemInfo();
     void OnAppAbout();
     void OnMailProject();
+    void OnProjectInfo();
     void OnOpenIn();
     void OnUpdateOpenIn(CCmdUI* pCmdUI);
     void OnPrinterManager();

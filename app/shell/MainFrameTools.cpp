@@ -1,6 +1,7 @@
 // The main frame's commands that belong to no sheet: the transfers to the machines, the exports,
 // the system-information tool, the About box, and opening a file in an office program.
 #include "app/shell/MainFrame.h"
+#include "app/address/Projektbeschreibung.h"
 
 #include "app/commands/FrameCommandServices.h"
 #include "app/filedialog/IODialog.h"
@@ -81,6 +82,12 @@ void CMainFrame::OnMailProject()
     if (name.IsEmpty() && pDoc)
         name = pDoc->GetTitle();
     MailProject(this, pProject, name);
+}
+
+void CMainFrame::OnProjectInfo()
+{
+    CProjektbeschreibung dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OnOpenIn()

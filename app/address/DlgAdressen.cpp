@@ -58,7 +58,8 @@ void CDlgAdressen::ShowRecord(CDlgRecord* pRecord)
 {
     const auto* pAdresse = dynamic_cast<CAdressRecord*>(pRecord);
     for (int i = 0; i < CTransferAdresse::kTexte; ++i)
-        SetItemText(kTextEdits[i], pAdresse ? pAdresse->m_Adresse.m_Texte[static_cast<size_t>(i)] : CString());
+        SetItemText(kTextEdits[i],
+                    pAdresse ? pAdresse->m_Adresse.m_Texte[static_cast<size_t>(i)] : CString());
     for (int i = 0; i < CTransferAdresse::kAnzeigen; ++i)
         CheckDlgButton(kShowChecks[i], pAdresse && pAdresse->m_Adresse.m_nAnzeige[static_cast<size_t>(i)]
                                            ? BST_CHECKED
@@ -82,7 +83,8 @@ BOOL CDlgAdressen::OnCommand(WPARAM wParam, LPARAM lParam)
     if (CTransferAdresse* pAdresse = CurrentAdresse())
     {
         const auto* pEdit = std::find(std::begin(kTextEdits), std::end(kTextEdits), nId);
-        const bool bNameEdit = nId == kTextEdits[CTransferAdresse::kName] || nId == kTextEdits[CTransferAdresse::kVorname];
+        const bool bNameEdit =
+            nId == kTextEdits[CTransferAdresse::kName] || nId == kTextEdits[CTransferAdresse::kVorname];
         // An edit keeps its text in the address when it loses the focus; the name and first name,
         // which the list shows, on every change.
         if (pEdit != std::end(kTextEdits) && (nCode == EN_KILLFOCUS || (nCode == EN_CHANGE && bNameEdit)))

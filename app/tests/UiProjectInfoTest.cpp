@@ -87,7 +87,6 @@ protected:
 
     inline static std::vector<CString> s_Messages;
     ScratchFolder m_ProfileHome;
-    ScopedDataFolder m_DataFolder;
 };
 } // namespace
 
@@ -114,8 +113,31 @@ TEST_F(UiProjectInfo, ThePictures)
     }
 }
 
-TEST_F(UiProjectInfo, PickingACompanyAddressAndConfirmingWritesTheProjectAndTheBook)
+// One test, since the data folder beside the test program is shared by the test processes.
+TEST_F(UiProjectInfo, PickingAnAddressAndConfirmingWritesTheProjectAndTheBook)
 {
+    ScopedDataFolder dataFolder;
+    // A missing book is told and the book opens empty.
+    size_t nRecords = 99;
+    {
+        CTestProjektbeschreibung empty(m_pFrame);
+        ASSERT_TRUE(empty.Create(CProjektbeschreibung::IDD, m_pFrame));
+        empty.m_AddressBook = [&](CDlgAdressen& book)
+        {
+            EXPECT_TRUE(book.Create(CDlgAdressen::IDD, &empty));
+            nRecords = static_cast<size_t>(
+                static_cast<CComboBox*>(book.GetDlgItem(CDlgDialogTargetBase::kRecordNames))->GetCount());
+            book.DestroyWindow();
+            return static_cast<INT_PTR>(IDCANCEL);
+        };
+        Command(empty, CProjektbeschreibung::kKundeAendern, BN_CLICKED);
+        empty.DestroyWindow();
+    }
+    ASSERT_EQ(s_Messages.size(), 1u);
+    EXPECT_EQ(s_Messages[0], CString("Addresses could not be loaded!"));
+    EXPECT_EQ(nRecords, 0u);
+    s_Messages.clear();
+
     CBauvorhaben* pProject = GetBauvorhaben();
     ASSERT_NE(pProject, nullptr);
     pProject->m_bFirmenAdresse = 0;
@@ -183,23 +205,4 @@ TEST_F(UiProjectInfo, PickingACompanyAddressAndConfirmingWritesTheProjectAndTheB
     EXPECT_EQ(book[0].GetDisplayText(), CString(" Zimmerei Alt"));
     EXPECT_EQ(book[1].GetDisplayText(), CString("Anna Huber"));
     EXPECT_EQ(book[1].m_nAnzeige[CTransferAdresse::kZeigeStrasse], 0);
-}
-
-TEST_F(UiProjectInfo, AMissingBookIsToldAndTheBookOpensEmpty)
-{
-    CTestProjektbeschreibung info(m_pFrame);
-    ASSERT_TRUE(info.Create(CProjektbeschreibung::IDD, m_pFrame));
-    size_t nRecords = 99;
-    info.m_AddressBook = [&](CDlgAdressen& book)
-    {
-        EXPECT_TRUE(book.Create(CDlgAdressen::IDD, &info));
-        nRecords = static_cast<size_t>(static_cast<CComboBox*>(book.GetDlgItem(CDlgDialogTargetBase::kRecordNames))->GetCount());
-        book.DestroyWindow();
-        return static_cast<INT_PTR>(IDCANCEL);
-    };
-    Command(info, CProjektbeschreibung::kKundeAendern, BN_CLICKED);
-    info.DestroyWindow();
-    ASSERT_EQ(s_Messages.size(), 1u);
-    EXPECT_EQ(s_Messages[0], CString("Addresses could not be loaded!"));
-    EXPECT_EQ(nRecords, 0u);
 }

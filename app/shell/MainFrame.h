@@ -203,6 +203,7 @@ private:
     void OnAppAbout();
     void OnMailProject();
     void OnProjectInfo();
+    void OnWebPage(UINT nCommand);
     void OnOpenIn();
     void OnUpdateOpenIn(CCmdUI* pCmdUI);
     void OnPrinterManager();

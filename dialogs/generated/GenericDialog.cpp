@@ -86,7 +86,7 @@ std::vector<SListChoice> EntriesOfListptr(const Listptr& list)
 BEGIN_MESSAGE_MAP(CGenericDialog, CDialog)
 ON_BN_CLICKED(kNextPageButton, &CGenericDialog::OnNextPage)
 ON_BN_CLICKED(kPrevPageButton, &CGenericDialog::OnPrevPage)
-ON_COMMAND_RANGE(kFirstValueId, kLastButtonValueId, &CGenericDialog::OnCheckClicked)
+ON_COMMAND_RANGE(kFirstValueId, kLastButtonValueId, &CGenericDialog::OnRowButton)
 ON_COMMAND_RANGE(kFirstValueId + kGroupButtonOffset, kLastButtonValueId + kGroupButtonOffset,
                  &CGenericDialog::OnGroupButton)
 ON_COMMAND_RANGE(kFirstValueId + kLinkButtonOffset, kLastButtonValueId + kLinkButtonOffset,
@@ -97,6 +97,7 @@ ON_BN_CLICKED(CGenericDialog::kHelpButton, &CGenericDialog::OnHelpButton)
 ON_BN_CLICKED(CGenericDialog::kApplyButton, &CGenericDialog::OnApply)
 ON_BN_CLICKED(CGenericDialog::kResetButton, &CGenericDialog::OnReset)
 ON_MESSAGE(CGenericDialog::kActivateMessage, &CGenericDialog::OnActivateMessage)
+ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 CGenericDialog::CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
@@ -261,7 +262,7 @@ void CGenericDialog::BuildPages()
             auto pFeld = std::make_unique<CEingabeFeld>(nValueId, pValue, this, record);
             pFeld->ApplyDefault();
             std::vector<SListChoice> entries;
-            if (pFeld->GetKind() == kItemList)
+            if (pFeld->GetKind() == kItemList || pFeld->GetKind() == kItemMultiList)
                 entries = pValue->IsListptr() ? EntriesOfListptr(*static_cast<const Listptr*>(pValue))
                                               : ListEntriesOf(record, [](UINT nId) { return LoadLanguageString(nId); });
             if (mapper.GetGroupKeyOf(nItemKey) != 0 && pValue->m_Status == CBasisWert::kSet)
@@ -604,10 +605,22 @@ void CGenericDialog::PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem)
     }
 }
 
-void CGenericDialog::OnCheckClicked(UINT nId)
+void CGenericDialog::OnRowButton(UINT nId)
 {
-    if (CEingabeFeld* pFeld = GetFeld(nId); pFeld && pFeld->GetKind() == kItemCheck)
+    CEingabeFeld* pFeld = GetFeld(nId);
+    if (pFeld && pFeld->GetKind() == kItemCheck)
         pFeld->OnClicked();
+    else if (pFeld && pFeld->GetKind() == kItemPath)
+        pFeld->OnFindPath(this);
+}
+
+void CGenericDialog::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
+{
+    if (!pScrollBar)
+        return;
+    if (CEingabeFeld* pFeld = GetFeld(static_cast<UINT>(pScrollBar->GetDlgCtrlID()));
+        pFeld && pFeld->GetKind() == kItemSlider)
+        pFeld->OnSliderScroll(nSBCode);
 }
 
 void CGenericDialog::OnGroupButton(UINT nId)

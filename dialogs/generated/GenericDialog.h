@@ -87,7 +87,10 @@ public:
     void OnGroupButton(UINT nId);
     void OnLinkButton(UINT nId);
     void OnExtraButton(UINT nId);
-    void OnCheckClicked(UINT nId);
+    // A check box or a path row's "Find..." button.
+    void OnRowButton(UINT nId);
+    // A slider of the page shown moved.
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnApply();
     void OnReset();
     // Help on the page shown: its help id, the dialog's (its title id) when the page has none.

@@ -5,6 +5,7 @@
 SRowLayout SRowLayout::From(const SFontMeasures& m)
 {
     SRowLayout l;
+    l.W = m.W;
     l.th = m.th;
     l.b = m.b;
     l.cw = m.cw;

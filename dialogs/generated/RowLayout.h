@@ -24,6 +24,7 @@ struct SRowLayout
 
     // The top of the first row in the client area.
     int top = 0;
+    int W = 0;
     int th = 0;
     int b = 0;
     int cw = 0;

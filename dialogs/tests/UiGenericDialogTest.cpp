@@ -11,14 +11,18 @@
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "values/Listptr.h"
+#include "values/RangePos.h"
 #include "values/itemtable/DataTab.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
 #include "values/tests/DialogTargetSupport.h"
 #include "values/text/LanguageStrings.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -72,6 +76,49 @@ public:
     int m_nEndData = 0;
 };
 
+// A target with the values that are not typed in: a transparency on a slider, a texture path and
+// a choice of several storeys. It records who hears of a moved slider or a chosen file.
+class CChoosingTarget : public CTestTarget
+{
+public:
+    enum : UINT
+    {
+        kTransparenzId = 40004,
+        kTexturId = 40005,
+        kGeschosseId = 40006
+    };
+    void RegisterWerte() override
+    {
+        CTestTarget::RegisterWerte();
+        for (auto [nId, pValue] : {std::pair<UINT, CBasisWert*>{kTransparenzId, &m_Transparenz},
+                                   std::pair<UINT, CBasisWert*>{kTexturId, &m_Textur},
+                                   std::pair<UINT, CBasisWert*>{kGeschosseId, &m_Geschosse}})
+        {
+            AddWert(nId, pValue);
+            pValue->m_Owner = this;
+        }
+    }
+    bool OnUpdateDataItemEx(UINT nValueId, int, int, int& nResult) override
+    {
+        m_Told.push_back(nValueId);
+        nResult = 0;
+        return true;
+    }
+    void Describe()
+    {
+        CreateMapper(0, kTitle);
+        AddNextPage(kPageTitle);
+        for (UINT nId : {kTransparenzId, kTexturId, kGeschosseId})
+            AddEingabe(nId, 0);
+        UpdatePage(0);
+    }
+
+    CRangePos m_Transparenz;
+    PfadString m_Textur;
+    Listptr m_Geschosse;
+    std::vector<UINT> m_Told;
+};
+
 // The windows of the dialog targets, with the boxes they would show recorded instead.
 class CQuietFenster : public CDialogUmgebungFenster
 {
@@ -81,20 +128,23 @@ public:
     std::vector<CString> m_Boxes;
 };
 
-// The item records of the test target's values: a length with hard limits 0 to 10, a count chosen
-// from "cm" and "mm", an angle with a default of 90 degrees and a text without texts.
-std::unique_ptr<EDataTab> WriteItemTable(const CString& path)
+EDataRecord ItemRecord(UINT nId, DWORD nKind, UINT nLongText)
 {
-    auto record = [](UINT nId, DWORD nKind, UINT nLongText)
-    {
-        EDataRecord r;
-        r.dwItemId = r.dwInputId = nId;
-        r.dwKind = nKind;
-        r.dwLongTextId = nLongText;
-        r.dwShortTextId = nLongText;
-        r.dwMarkerButtonId = nId + kGroupButtonOffset;
-        return r;
-    };
+    EDataRecord r;
+    r.dwItemId = r.dwInputId = nId;
+    r.dwKind = nKind;
+    r.dwLongTextId = nLongText;
+    r.dwShortTextId = nLongText;
+    r.dwMarkerButtonId = nId + kGroupButtonOffset;
+    return r;
+}
+
+// The item records of the test target's values: a length with hard limits 0 to 10, a count chosen
+// from "cm" and "mm", an angle with a default of 90 degrees and a text without texts; and the
+// further records given.
+std::unique_ptr<EDataTab> WriteItemTable(const CString& path, const std::vector<EDataRecord>& further = {})
+{
+    const auto record = ItemRecord;
     EDataRecord laenge = record(kLaengeId, 1, kPageTitle);
     laenge.hard = {2, 0.0, 10.0, 0, 0};
     EDataRecord anzahl = record(kAnzahlId, 6, kTitle);
@@ -107,6 +157,8 @@ std::unique_ptr<EDataTab> WriteItemTable(const CString& path)
     for (UINT nId = EDataTab::kFirstId; nId <= kNameId; ++nId)
         records.push_back(record(nId, 0, 0));
     for (const EDataRecord& r : {laenge, anzahl, neigung, record(kNameId, 2, 0)})
+        records[r.dwItemId - EDataTab::kFirstId] = r;
+    for (const EDataRecord& r : further)
         records[r.dwItemId - EDataTab::kFirstId] = r;
     std::ofstream file(static_cast<LPCTSTR>(path), std::ios::binary | std::ios::trunc);
     for (const EDataRecord& r : records)
@@ -559,4 +611,123 @@ TEST_F(UiGenericDialog, MissingMarkerPicturesAreToldOnce)
     EXPECT_NE(told.find("X_GT_BMP"), std::string::npos);
     EXPECT_EQ(told.find("X_U_BMP"), told.rfind("X_U_BMP")) << "once, however often it is painted";
     app.m_pszProfileName = nullptr;
+}
+
+TEST(GenericDialogSlider, ShowsItsPositionCutToTheScale)
+{
+    struct Case
+    {
+        double dPos;
+        int nScale;
+        const char* shown;
+    };
+    const Case cases[] = {{37.5, 10, "37.5"}, {37.0, 1, "37"}, {0.05, 100, "0.05"}, {0.999, 100, "0.99"},
+                          {-2.25, 10, "-2.2"}, {12.0, 1000, "12.000"}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(CEingabeFeld::SliderText(c.dPos, c.nScale), c.shown) << c.dPos << " " << c.nScale;
+}
+
+// The rows that are not typed in: a slider on the range text of its record, a path chosen in the
+// file dialog, and a list of several choices whose lines are the flags of the value's entries.
+TEST_F(UiGenericDialog, SliderPathAndMultiListRows)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    EDataRecord slider = ItemRecord(CChoosingTarget::kTransparenzId, 11, 0);
+    std::strcpy(slider.szListText, "0;1;0,05;0,1;Opacity");
+    slider.dwUnitLabelId = CChoosingTarget::kTransparenzId + 500;
+    EDataRecord path = ItemRecord(CChoosingTarget::kTexturId, 12, 0);
+    path.dwUnitLabelId = CChoosingTarget::kTexturId + 500;
+    path.dwShortTextId = 64999; // an empty text: the button's own
+    m_Frame.m_pTable = WriteItemTable(m_Scratch / "a.bdf", {slider, path, ItemRecord(CChoosingTarget::kGeschosseId, 10, 0)});
+    CRefPointer<CChoosingTarget> pTarget = new CChoosingTarget;
+    pTarget->Describe();
+    pTarget->m_Transparenz.m_dPos = 0.37;
+    pTarget->m_Textur = CString("C:\\Texturen\\Holz.bmp");
+    for (const char* storey : {"EG", "OG", "DG"})
+        pTarget->m_Geschosse.AddEntry(storey, 0);
+    pTarget->m_Geschosse.m_Entries.GetAt(2)->m_bSelected = true;
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+
+    // The trackbar counts hundredths of the range 0 to 1 that the record gives.
+    auto* pTrackbar = dynamic_cast<CSliderCtrl*>(EditOf(*pDialog, CChoosingTarget::kTransparenzId));
+    ASSERT_NE(pTrackbar, nullptr);
+    EXPECT_EQ(pDialog->GetFeld(CChoosingTarget::kTransparenzId)->GetKind(), kItemSlider);
+    EXPECT_EQ(pTrackbar->GetRangeMin(), 0);
+    EXPECT_EQ(pTrackbar->GetRangeMax(), 100);
+    EXPECT_EQ(pTrackbar->GetPos(), 37);
+    EXPECT_STREQ(pTarget->m_Transparenz.m_Name, "Opacity");
+    CWnd* pShown = pDialog->GetDlgItem(static_cast<int>(slider.dwUnitLabelId));
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_STREQ(TextOf(*pShown), "0.37");
+    pTrackbar->SetPos(50);
+    pDialog->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 50), reinterpret_cast<LPARAM>(pTrackbar->m_hWnd));
+    EXPECT_DOUBLE_EQ(pTarget->m_Transparenz.m_dPos, 0.5);
+    EXPECT_STREQ(TextOf(*pShown), "0.50");
+    EXPECT_TRUE(pTarget->m_Told.empty()) << "only the end of a move is told";
+    pDialog->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(pTrackbar->m_hWnd));
+    EXPECT_EQ(pTarget->m_Told, std::vector<UINT>{CChoosingTarget::kTransparenzId});
+
+    // "Find...": a cancelled choice keeps the path, a chosen file becomes it.
+    CWnd* pPathEdit = EditOf(*pDialog, CChoosingTarget::kTexturId);
+    ASSERT_NE(pPathEdit, nullptr);
+    EXPECT_EQ(pPathEdit->GetDlgCtrlID(), static_cast<int>(path.dwUnitLabelId));
+    EXPECT_STREQ(TextOf(*pPathEdit), "C:\\Texturen\\Holz.bmp");
+    CWnd* pFind = pDialog->GetDlgItem(static_cast<int>(CChoosingTarget::kTexturId));
+    ASSERT_NE(pFind, nullptr);
+    EXPECT_STREQ(TextOf(*pFind), "Find...");
+    std::vector<CFileChooserRequest> asked;
+    std::optional<CFileChooserAnswer> answer;
+    CFileDialog::SetChooser(
+        [&](const CFileChooserRequest& request)
+        {
+            asked.push_back(request);
+            return answer;
+        });
+    const auto pressFind = [&]
+    {
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CChoosingTarget::kTexturId, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(pFind->m_hWnd));
+    };
+    pressFind();
+    EXPECT_STREQ(pTarget->m_Textur.m_Text, "C:\\Texturen\\Holz.bmp");
+    EXPECT_EQ(pTarget->m_Told.size(), 1u);
+    const CString chosen = m_Scratch / "Eiche.bmp";
+    std::ofstream(static_cast<LPCTSTR>(chosen)).put('B');
+    answer = CFileChooserAnswer{chosen, 0};
+    pressFind();
+    CFileDialog::SetChooser(nullptr);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_STREQ(asked[0].strTitle, LoadLanguageString(CEingabeFeld::kPathTitleText));
+    EXPECT_STREQ(asked[0].strFileName, "Holz.bmp");
+    ASSERT_EQ(asked[0].types.size(), 1u);
+    EXPECT_STREQ(asked[0].types[0].strPattern, "*.bmp");
+    EXPECT_NE(pTarget->m_Textur.m_Text.Find("Eiche.bmp"), -1);
+    EXPECT_STREQ(TextOf(*pPathEdit), pTarget->m_Textur.m_Text);
+    EXPECT_EQ(pTarget->m_Told.back(), CChoosingTarget::kTexturId);
+
+    // The multi-list: one line per entry, selected as the entry is; a changed selection goes into
+    // the entries' flags and reaches the owner.
+    auto* pLines = dynamic_cast<CListBox*>(EditOf(*pDialog, CChoosingTarget::kGeschosseId));
+    ASSERT_NE(pLines, nullptr);
+    EXPECT_EQ(pDialog->GetDlgItem(static_cast<int>(CChoosingTarget::kGeschosseId + kGroupButtonOffset)), nullptr)
+        << "no marker";
+    ASSERT_EQ(pLines->GetCount(), 3);
+    EXPECT_EQ(pLines->GetSel(0), 0);
+    EXPECT_EQ(pLines->GetSel(1), 1);
+    pLines->SetSel(2, TRUE);
+    pLines->SetSel(1, FALSE);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CChoosingTarget::kGeschosseId, LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(pLines->m_hWnd));
+    const Listptr& storeys = pTarget->m_Geschosse;
+    EXPECT_FALSE(storeys.m_Entries.GetAt(2)->m_bSelected);
+    EXPECT_TRUE(storeys.m_Entries.GetAt(3)->m_bSelected);
+    EXPECT_EQ(storeys.m_Entries.GetAt(1)->m_nState, CBasisWert::kSet);
+    EXPECT_EQ(storeys.m_Value, 2) << "the line under the cursor";
+    EXPECT_EQ(storeys.m_Status, CBasisWert::kTakenOver);
+    EXPECT_EQ(pTarget->m_Told.back(), CChoosingTarget::kGeschosseId);
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-choice-rows.png"));
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }

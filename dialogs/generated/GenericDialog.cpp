@@ -42,6 +42,17 @@ constexpr int kBottomControls[] = {CGenericDialog::kInfoLine, IDOK, IDCANCEL, CG
 // The picture set of the markers: the first letter of the profile value.
 constexpr const char* kBitmapSection = "DIALOGMODUS";
 constexpr const char* kBitmapKey = "BITMAPS";
+// Whether a control is one of the page template's own, not of a row.
+bool IsTemplateControl(int nId)
+{
+    return nId == CGenericDialog::kPageCaption || std::find(std::begin(kBottomControls), std::end(kBottomControls), nId) != std::end(kBottomControls);
+}
+// The one brush of the focused edit of every generated dialog.
+CBrush& FocusBrush()
+{
+    static CBrush brush(CGenericDialog::kFocusColour);
+    return brush;
+}
 // The size of the group pictures, stretched over the whole marker.
 constexpr int kGroupPictureWidth = 32;
 constexpr int kGroupPictureHeight = 60;
@@ -97,7 +108,9 @@ ON_BN_CLICKED(CGenericDialog::kHelpButton, &CGenericDialog::OnHelpButton)
 ON_BN_CLICKED(CGenericDialog::kApplyButton, &CGenericDialog::OnApply)
 ON_BN_CLICKED(CGenericDialog::kResetButton, &CGenericDialog::OnReset)
 ON_MESSAGE(CGenericDialog::kActivateMessage, &CGenericDialog::OnActivateMessage)
+ON_MESSAGE(WM_ACTIVATE, &CGenericDialog::OnActivateChange)
 ON_WM_HSCROLL()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CGenericDialog::CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
@@ -168,12 +181,129 @@ BOOL CGenericDialog::OnInitDialog()
     MoveBottomControls();
     MeasureLayout();
     BuildPages();
+    SetRowFonts();
     WriteUndoFile();
     m_nState = kStateIdle;
     // The first active page; the first page when none is.
     const int nFirst = pMapper->GetPage(0) && pMapper->GetPage(0)->IsEnabled() ? 0 : EnabledPageFrom(0, 1);
     ShowPage(nFirst >= 0 ? nFirst : 0);
     return TRUE;
+}
+
+void CGenericDialog::SetRowFonts()
+{
+    const int nScreenWidth = CDialogUmgebung::Get().GetScreenWidth();
+    const LOGFONT normal = RowFont(nScreenWidth, false);
+    const LOGFONT bold = RowFont(nScreenWidth, true);
+    if (!m_Font.GetSafeHandle())
+        m_Font.CreateFontIndirect(&normal);
+    if (!m_BoldFont.GetSafeHandle())
+        m_BoldFont.CreateFontIndirect(&bold);
+    SetFont(&m_Font, FALSE);
+    for (CWnd* pChild = GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT))
+    {
+        const int nId = pChild->GetDlgCtrlID();
+        if (nId == kNextPageButton || nId == kPrevPageButton || IsLinkButton(static_cast<UINT>(nId)))
+            pChild->SetFont(&m_BoldFont, FALSE);
+        else if (!IsTemplateControl(nId))
+            pChild->SetFont(&m_Font, FALSE);
+    }
+}
+
+HBRUSH CGenericDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (nCtlColor != CTLCOLOR_EDIT || !pWnd || pWnd != GetFocus())
+        return nullptr;
+    pDC->SetBkColor(kFocusColour);
+    return static_cast<HBRUSH>(FocusBrush().GetSafeHandle());
+}
+
+CWnd* CGenericDialog::FocusedControl() const
+{
+    for (CWnd* pWnd = GetFocus(); pWnd; pWnd = pWnd->GetParent())
+        if (pWnd->GetParent() == this)
+            return pWnd;
+    return nullptr;
+}
+
+void CGenericDialog::DropPendingInput()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+        ;
+    while (::PeekMessage(&msg, nullptr, WM_SETFOCUS, WM_KILLFOCUS, PM_REMOVE))
+        ;
+}
+
+LRESULT CGenericDialog::OnActivateChange(WPARAM wParam, LPARAM)
+{
+    const WORD nHow = LOWORD(wParam);
+    if (nHow == WA_INACTIVE)
+    {
+        m_nState = kStateInactive;
+        m_Activation = {};
+        if (CWnd* pFocus = FocusedControl())
+        {
+            m_Activation.hFocus = pFocus->m_hWnd;
+            m_Activation.nPage = m_nPage;
+            const UINT nId = static_cast<UINT>(pFocus->GetDlgCtrlID());
+            if (nId >= kFirstValueId && nId <= kLastValueId)
+            {
+                m_Activation.nValueId = nId;
+                m_Activation.pFeld = GetFeld(nId);
+            }
+        }
+        return 0;
+    }
+    if (m_nState == kStateInactive)
+        RestoreActivationFocus(nHow == WA_CLICKACTIVE);
+    return 0;
+}
+
+void CGenericDialog::RestoreActivationFocus(bool bClicked)
+{
+    CWnd* pFocus = m_Activation.hFocus ? CWnd::FromHandle(m_Activation.hFocus) : nullptr;
+    if (bClicked)
+        DropPendingInput();
+    // The click's own focus change must not count as a change of the row.
+    m_nState = bClicked && m_Activation.nValueId ? kStateChecking : kStateIdle;
+    if (pFocus)
+        pFocus->SetFocus();
+    m_nState = kStateIdle;
+    if (bClicked)
+        DropPendingInput();
+    m_Activation = {};
+}
+
+void CGenericDialog::OnReturnIn(CWnd* pFocus)
+{
+    const int nId = pFocus->GetDlgCtrlID();
+    if (nId == kNextPageButton)
+        OnNextPage();
+    else if (nId == kPrevPageButton)
+        OnPrevPage();
+    else if ((nId >= kFirstExtraButton && nId < kFirstExtraButton + 4) || nId == kApplyButton || nId == kResetButton)
+        SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(pFocus->m_hWnd));
+    else
+    {
+        CWnd* pNext = GetNextDlgTabItem(pFocus);
+        if (!pNext || pNext == pFocus)
+            pNext = GetDlgItem(IDOK);
+        else if (IsTemplateControl(pNext->GetDlgCtrlID()))
+            // The rows are made after the template's controls: the tab order has left them.
+            pNext = ButtonAfterTheRows();
+        GotoDlgCtrl(pNext);
+    }
+}
+
+CWnd* CGenericDialog::ButtonAfterTheRows() const
+{
+    if (EnabledPageFrom(m_nPage, 1) >= 0)
+        return GetDlgItem(kNextPageButton);
+    for (std::size_t i = m_Buttons.size(); i-- > 0;)
+        if (m_Buttons[i].nId)
+            return GetDlgItem(kFirstExtraButton + static_cast<int>(i));
+    return GetDlgItem(IDOK);
 }
 
 void CGenericDialog::MoveBottomControls()
@@ -437,15 +567,11 @@ int CGenericDialog::OnChange(UINT nId)
     m_nState = nState;
     if (bOutside)
     {
-        // The value goes back to the last one that kept its limits: nothing outside them ever
-        // reaches the model, and the user reads why.
-        pFeld->RestoreValid();
-        CString text;
-        text.Format(LoadLanguageString(IDS_DECIMAL_RANGE), pFeld->GetRecord().hard.dMin, pFeld->GetRecord().hard.dMax);
-        SetDlgItemText(kInfoLine, text);
-        PostMessage(kActivateMessage);
+        RefuseEntry(*pFeld);
         return 0;
     }
+    if (m_nRefusedId == nId)
+        m_nRefusedId = 0;
     if (pFeld->FailsSoftLimits())
         CDlgSoftCode(*pFeld, this).DoModal();
     CBasisWert* pValue = pFeld->GetWert();
@@ -502,6 +628,18 @@ int CGenericDialog::OnChange(UINT nId)
             DisableComputedMembers(*pGroup, pValue);
     }
     return 1;
+}
+
+void CGenericDialog::RefuseEntry(CEingabeFeld& feld)
+{
+    // The value goes back to the last one that kept its limits: nothing outside them ever reaches
+    // the model, and the user reads why.
+    feld.RestoreValid();
+    m_nRefusedId = feld.GetValueId();
+    CString text;
+    text.Format(LoadLanguageString(IDS_DECIMAL_RANGE), feld.GetRecord().hard.dMin, feld.GetRecord().hard.dMax);
+    SetDlgItemText(kInfoLine, text);
+    PostMessage(kActivateMessage);
 }
 
 void CGenericDialog::DisableComputedMembers(const GroupTabEntry& group, const CBasisWert* pChanged)
@@ -742,21 +880,41 @@ LRESULT CGenericDialog::OnActivateMessage(WPARAM, LPARAM)
 
 void CGenericDialog::OnOK()
 {
-    CDialogMapper5* pMapper = m_pMapper;
-    if (!pMapper || (m_nState != kStateIdle && m_nState != kStateInactive))
+    // Return in a control moves on; only a press on OK itself ends the dialog.
+    if (CWnd* pFocus = FocusedControl(); pFocus && pFocus != GetDlgItem(IDOK))
+    {
+        OnReturnIn(pFocus);
         return;
-    m_nState = kStateIdle;
-    // An entry outside its hard limits is never taken: the dialog shows it and stays.
+    }
+    CDialogMapper5* pMapper = m_pMapper;
+    if (m_nState == kStateInactive)
+    {
+        // The row that had the focus takes what it shows, as if the focus had gone to OK.
+        m_nState = kStateIdle;
+        if (m_Activation.pFeld)
+            if (CWnd* pControl = m_Activation.pFeld->GetEditWindow())
+                pControl->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(m_hWnd));
+        m_Activation = {};
+    }
+    if (!pMapper || m_nState != kStateIdle)
+        return;
+    DropPendingInput();
+    // An entry outside its hard limits is never taken: the dialog shows the row and stays, also
+    // when the entry was refused as the focus left it for OK.
     for (const auto& pFeld : m_Felder)
     {
         pFeld->WriteToValue();
-        if (pFeld->TestHardLimits() != CEingabeFeld::kHardLimitFailed)
+        const bool bOutside = pFeld->TestHardLimits() == CEingabeFeld::kHardLimitFailed;
+        if (!bOutside && pFeld->GetValueId() != m_nRefusedId)
             continue;
-        pFeld->RestoreValid();
         const int nPage = m_Controls.GetPageOfControl(pFeld->GetValueId());
         if (nPage >= 0 && nPage != m_nPage)
             ShowPage(nPage);
-        OnChange(pFeld->GetValueId());
+        if (bOutside)
+            RefuseEntry(*pFeld);
+        m_nRefusedId = 0;
+        if (CWnd* pControl = pFeld->GetEditWindow())
+            GotoDlgCtrl(pControl);
         return;
     }
     m_nState = kStateOk;
@@ -766,6 +924,7 @@ void CGenericDialog::OnOK()
         pItem->SaveLastEntry(pMapper->GetWert(pItem->m_nItemKey));
     }
     CValueMap* pMap = pMapper->GetValueMap();
+    ShowWindow(SW_HIDE);
     if (pMap && pMap->EndData(m_nCBID, m_uData) != 0)
     {
         // The owner refused or failed: the dialog stays with the values as entered.

@@ -32,6 +32,27 @@ SRowLayout SRowLayout::From(const SFontMeasures& m)
     return l;
 }
 
+namespace
+{
+// The output precision, clipping precision and quality that the rows' font asks for.
+constexpr BYTE kStringPrecision = 1;
+constexpr BYTE kStrokeClipPrecision = 2;
+constexpr BYTE kProofQuality = 2;
+} // namespace
+
+LOGFONT RowFont(int nScreenWidth, bool bBold)
+{
+    LOGFONT font{};
+    font.lfHeight = nScreenWidth < 1024 ? -8 : -11;
+    font.lfWeight = bBold ? FW_BOLD : FW_NORMAL;
+    font.lfOutPrecision = kStringPrecision;
+    font.lfClipPrecision = kStrokeClipPrecision;
+    font.lfQuality = kProofQuality;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::strcpy(font.lfFaceName, "MS Sans Serif");
+    return font;
+}
+
 int BottomControlShift(int nClientHeight, int nInfoTop, int nInfoHeight)
 {
     return nClientHeight - nInfoTop - 5 * nInfoHeight / 4;

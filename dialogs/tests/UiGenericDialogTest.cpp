@@ -12,6 +12,8 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/OwnerDraw.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "values/Listptr.h"
@@ -217,7 +219,7 @@ protected:
         CWnd* pOk = dialog.GetDlgItem(IDOK);
         ASSERT_NE(pOk, nullptr);
         dialog.GotoDlgCtrl(pOk);
-        PumpUntil([&] { return CWnd::GetFocus() == pOk; }, 2000);
+        PumpUntil([&] { return CWnd::GetFocus() == pOk; });
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
     }
     void UseItemTable() { m_Frame.m_pTable = WriteItemTable(m_Scratch / "a.bdf"); }
@@ -738,5 +740,133 @@ TEST_F(UiGenericDialog, SliderPathAndMultiListRows)
     EXPECT_EQ(pTarget->m_Told.back(), CChoosingTarget::kGeschosseId);
     AfxPumpMessages();
     EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-choice-rows.png"));
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// Return in a row moves on: to the next row, from the last row to ">" while a later page is active,
+// on the last page to the last extra button in use; Return on ">" turns the page. Only OK itself
+// ends the dialog.
+TEST_F(UiGenericDialog, ReturnMovesOnAndOnlyOkEnds)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    pTarget->CreateMapper(0, kTitle);
+    pTarget->AddNextPage(kPageTitle);
+    pTarget->AddEingabe(kAnzahlId, 0);
+    pTarget->AddEingabe(kLaengeId, 0);
+    pTarget->AddNextPage(kTitle);
+    pTarget->AddEingabe(kNameId, 1);
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    pTarget->SetButtons(34001, "Copy", 34002, "Paste", 0, "", 0, "", nullptr);
+    CWnd* pOk = pDialog->GetDlgItem(IDOK);
+    // Return where the focus is: the platform sends the default button's command. Answers whether
+    // the focus then reaches the expected control.
+    const auto returnIn = [&](CWnd* pControl, CWnd* pExpected)
+    {
+        pDialog->GotoDlgCtrl(pControl);
+        EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pControl; }));
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+        return !pExpected || PumpUntil([&] { return CWnd::GetFocus() == pExpected; });
+    };
+    CWnd* pNext = pDialog->GetDlgItem(5008);
+    EXPECT_TRUE(returnIn(EditOf(*pDialog, kAnzahlId), EditOf(*pDialog, kLaengeId)));
+    EXPECT_TRUE(returnIn(EditOf(*pDialog, kLaengeId), pNext)) << "a later page is active";
+    returnIn(pNext, nullptr);
+    EXPECT_EQ(pDialog->GetCurrentPage(), 1);
+    EXPECT_EQ(DialogOf(*pTarget), pDialog);
+    EXPECT_TRUE(returnIn(EditOf(*pDialog, kNameId), pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton + 1)))
+        << "the last extra button in use";
+    pTarget->SetButtons(0, "", 0, "", 0, "", 0, "", nullptr);
+    EXPECT_TRUE(returnIn(EditOf(*pDialog, kNameId), pOk));
+    EXPECT_EQ(DialogOf(*pTarget), pDialog) << "Return in a row never ends the dialog";
+    returnIn(pOk, nullptr);
+    EXPECT_EQ(DialogOf(*pTarget), nullptr);
+}
+
+// Inactive, the dialog remembers the focused row; activated again it gives the focus back, and after
+// an activation by a click the commands that waited meanwhile are dropped.
+TEST_F(UiGenericDialog, ActivationGivesTheFocusBack)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    Describe(*pTarget);
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    CWnd* pLength = EditOf(*pDialog, kLaengeId);
+    CWnd* pOk = pDialog->GetDlgItem(IDOK);
+    for (const WORD nHow : {WA_ACTIVE, WA_CLICKACTIVE})
+    {
+        pDialog->GotoDlgCtrl(pLength);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pLength; }));
+        pDialog->SendMessage(WM_ACTIVATE, WA_INACTIVE);
+        EXPECT_EQ(pDialog->GetGenDlgState(), CGenericDialog::kStateInactive);
+        pDialog->GotoDlgCtrl(pOk);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pOk; }));
+        pDialog->PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+        pDialog->SendMessage(WM_ACTIVATE, nHow);
+        EXPECT_EQ(pDialog->GetGenDlgState(), CGenericDialog::kStateIdle) << nHow;
+        EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pLength; })) << nHow;
+        AfxPumpMessages();
+        if (nHow == WA_CLICKACTIVE)
+            EXPECT_EQ(DialogOf(*pTarget), pDialog) << "the waiting Cancel was dropped";
+        else
+            EXPECT_TRUE(PumpUntil([&] { return DialogOf(*pTarget) == nullptr; })) << "the waiting Cancel arrives";
+        if (!DialogOf(*pTarget))
+        {
+            Describe(*pTarget);
+            pTarget->ShowDialog(FALSE, 0, nullptr);
+            pDialog = DialogOf(*pTarget);
+            ASSERT_NE(pDialog, nullptr);
+            pLength = EditOf(*pDialog, kLaengeId);
+            pOk = pDialog->GetDlgItem(IDOK);
+        }
+    }
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// The edit with the focus is yellow, the others keep their colours; the rows show the dialog's
+// font, the arrows and the sub-page buttons its bold one.
+TEST_F(UiGenericDialog, FocusedEditIsYellowAndRowsHaveTheirFonts)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    pTarget->CreateMapper(1, kTitle);
+    pTarget->AddNextPage(kPageTitle);
+    pTarget->AddEingabe(kAnzahlId, 0, TRUE, 1);
+    pTarget->AddEingabe(kLaengeId, 0);
+    pTarget->AddNextPage(kTitle);
+    pTarget->AddEingabe(kNameId, 1);
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    CWnd* pCount = EditOf(*pDialog, kAnzahlId);
+    CWnd* pLength = EditOf(*pDialog, kLaengeId);
+    pDialog->GotoDlgCtrl(pLength);
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pLength; }));
+    const auto brushOf = [&](CWnd* pEdit)
+    {
+        CClientDC dc(pEdit);
+        const auto hBrush = reinterpret_cast<HBRUSH>(pDialog->SendMessage(
+            WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(pEdit->m_hWnd)));
+        LOGBRUSH brush{};
+        const CBrush* pBrush = CBrush::FromHandle(hBrush);
+        return pBrush && pBrush->GetLogBrush(&brush) ? std::optional<COLORREF>(brush.lbColor) : std::nullopt;
+    };
+    EXPECT_EQ(brushOf(pLength), std::optional<COLORREF>(CGenericDialog::kFocusColour));
+    EXPECT_EQ(brushOf(pCount), std::nullopt);
+
+    ASSERT_NE(pCount->GetFont(), nullptr);
+    LOGFONT font{};
+    pCount->GetFont()->GetLogFont(&font);
+    EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(font.lfWeight, FW_NORMAL);
+    for (const int nBold : {5008, 5009, static_cast<int>(kAnzahlId + kLinkButtonOffset)})
+    {
+        ASSERT_NE(pDialog->GetDlgItem(nBold)->GetFont(), nullptr) << nBold;
+        pDialog->GetDlgItem(nBold)->GetFont()->GetLogFont(&font);
+        EXPECT_EQ(font.lfWeight, FW_BOLD) << nBold;
+    }
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-focused-edit.png"));
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }

@@ -185,8 +185,7 @@ BOOL CGenericDialog::OnInitDialog()
     WriteUndoFile();
     m_nState = kStateIdle;
     // The first active page; the first page when none is.
-    const int nFirst = pMapper->GetPage(0) && pMapper->GetPage(0)->IsEnabled() ? 0 : EnabledPageFrom(0, 1);
-    ShowPage(nFirst >= 0 ? nFirst : 0);
+    ShowPage(pMapper->GetPage(0) && pMapper->GetPage(0)->IsEnabled() ? 0 : ActivePageFrom(0, 1));
     return TRUE;
 }
 
@@ -298,7 +297,7 @@ void CGenericDialog::OnReturnIn(CWnd* pFocus)
 
 CWnd* CGenericDialog::ButtonAfterTheRows() const
 {
-    if (EnabledPageFrom(m_nPage, 1) >= 0)
+    if (ActivePageFrom(m_nPage, 1) > m_nPage)
         return GetDlgItem(kNextPageButton);
     for (std::size_t i = m_Buttons.size(); i-- > 0;)
         if (m_Buttons[i].nId)
@@ -438,13 +437,17 @@ BOOL CGenericDialog::RestoreUndoState()
     return TRUE;
 }
 
-int CGenericDialog::EnabledPageFrom(int nPage, int nStep) const
+int CGenericDialog::ActivePageFrom(int nPage, int nStep) const
 {
     const CDialogMapper5* pMapper = m_pMapper;
-    for (int p = nPage + nStep; pMapper && p >= 0 && p <= pMapper->GetLastPage(); p += nStep)
+    const int nCount = pMapper ? pMapper->GetLastPage() + 1 : 0;
+    for (int i = 1; i < nCount; ++i)
+    {
+        const int p = ((nPage + i * nStep) % nCount + nCount) % nCount;
         if (const CDialogPage* pPage = pMapper->GetPage(p); pPage && pPage->IsEnabled())
             return p;
-    return -1;
+    }
+    return nPage;
 }
 
 CEingabeFeld* CGenericDialog::GetFeld(UINT nValueId) const
@@ -484,10 +487,6 @@ void CGenericDialog::ShowPage(int nPage, bool bSubPage)
     for (int nArrow : {kNextPageButton, kPrevPageButton})
         if (CWnd* pArrow = GetDlgItem(nArrow))
             pArrow->ShowWindow(bArrows ? SW_SHOW : SW_HIDE);
-    if (CWnd* pNext = GetDlgItem(kNextPageButton))
-        pNext->EnableWindow(bArrows && EnabledPageFrom(nPage, 1) >= 0);
-    if (CWnd* pPrev = GetDlgItem(kPrevPageButton))
-        pPrev->EnableWindow(bArrows && EnabledPageFrom(nPage, -1) >= 0);
     if (!bSubPage && m_hReturnFocus)
     {
         // Back from a sub page: the control that opened it takes the focus again.
@@ -507,26 +506,28 @@ void CGenericDialog::LeavePage()
         pOwner->OnPageApply(m_nPage, 1);
 }
 
+void CGenericDialog::TurnPage(int nStep)
+{
+    const int nPage = ActivePageFrom(m_nPage, nStep);
+    LeavePage();
+    if (CDialogTarget* pOwner = m_pOwner)
+    {
+        if (nStep > 0)
+            pOwner->OnNextPage();
+        else
+            pOwner->OnPrevPage();
+    }
+    ShowPage(nPage);
+}
+
 void CGenericDialog::OnNextPage()
 {
-    const int nNext = EnabledPageFrom(m_nPage, 1);
-    if (nNext < 0)
-        return;
-    LeavePage();
-    ShowPage(nNext);
-    if (CDialogTarget* pOwner = m_pOwner)
-        pOwner->OnNextPage();
+    TurnPage(1);
 }
 
 void CGenericDialog::OnPrevPage()
 {
-    const int nPrev = EnabledPageFrom(m_nPage, -1);
-    if (nPrev < 0)
-        return;
-    LeavePage();
-    ShowPage(nPrev);
-    if (CDialogTarget* pOwner = m_pOwner)
-        pOwner->OnPrevPage();
+    TurnPage(-1);
 }
 
 const GroupTabEntry* CGenericDialog::GroupOf(UINT nValueId) const
@@ -545,6 +546,17 @@ int CGenericDialog::OnSetFocus(UINT nId)
         const UINT nInfo = record.dwInfoTextId ? record.dwInfoTextId : record.dwLongTextId;
         SetDlgItemText(kInfoLine, nInfo ? LoadLanguageString(nInfo) : pFeld->GetLongText());
     }
+    return 1;
+}
+
+int CGenericDialog::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (nChar != VK_F1)
+        return 1;
+    CWnd* pFocus = FocusedControl();
+    CDialogFrame::Get().ShowHelp(ContextHelpId(pFocus));
+    if (pFocus)
+        pFocus->SetFocus();
     return 1;
 }
 

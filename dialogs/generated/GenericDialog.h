@@ -110,6 +110,8 @@ public:
     int OnSetFocus(UINT nId) override;
     int OnChange(UINT nId) override;
     int OnInvalidInput(UINT nId) override;
+    // F1 in a row: help on the topic of the control with the focus, which keeps it.
+    int OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem) override;
     // The yellow of the edit with the focus; other controls keep their colours.
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -141,8 +143,12 @@ private:
     void MeasureLayout();
     void BuildPages();
     void WriteUndoFile();
-    // The next enabled page after (nStep 1) or before (-1) the one shown; -1 when none.
-    int EnabledPageFrom(int nPage, int nStep) const;
+    // The first active page after (nStep 1) or before (-1) the page, walking round past the last
+    // and the first; the page itself when no other is active.
+    int ActivePageFrom(int nPage, int nStep) const;
+    // Leaves the page shown for the next (nStep 1) or previous (-1) active page, or shows it again
+    // when there is none.
+    void TurnPage(int nStep);
     void LeavePage();
     // The group of a row on the page shown; null when it is in none.
     const GroupTabEntry* GroupOf(UINT nValueId) const;

@@ -380,8 +380,8 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     CGenericDialog* pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);
-    EXPECT_FALSE(pDialog->GetDlgItem(5009)->IsWindowEnabled());
-    EXPECT_TRUE(pDialog->GetDlgItem(5008)->IsWindowEnabled());
+    EXPECT_TRUE(pDialog->GetDlgItem(5009)->IsWindowVisible());
+    EXPECT_TRUE(pDialog->GetDlgItem(5008)->IsWindowVisible());
 
     pTarget->SetButtons(34001, "Copy", 0, "", 0, "", 0, "", nullptr);
     EXPECT_TRUE(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)->IsWindowVisible());
@@ -403,11 +403,15 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     EXPECT_EQ(pTarget->m_PageApplies.back(), (std::pair<int, int>{1, 0}));
     EXPECT_FALSE(pDialog->GetDlgItem(CGenericDialog::kApplyButton)->IsWindowVisible());
     EXPECT_TRUE(pDialog->GetDlgItem(5008)->IsWindowVisible());
+    // The arrows walk round: "<" on the first page shows the last, ">" there the first.
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5009, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5009)->m_hWnd));
+    EXPECT_EQ(pDialog->GetCurrentPage(), 1);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5008, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5008)->m_hWnd));
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);
 
-    // A disabled page is skipped.
+    // A disabled page is skipped; with no other page active the page stays.
     pTarget->DisablePage(1);
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5008, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5008)->m_hWnd));
@@ -423,6 +427,11 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDOK)), CDialogPage::kStandardTemplate);
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), 34001u + 0x10000);
     EXPECT_EQ(pDialog->ContextHelpId(EditOf(*pDialog, kAnzahlId)), kAnzahlId);
+    // F1 in a row asks for the topic of the row's control.
+    pDialog->GotoDlgCtrl(EditOf(*pDialog, kAnzahlId));
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == EditOf(*pDialog, kAnzahlId); }));
+    EditOf(*pDialog, kAnzahlId)->SendMessage(WM_KEYDOWN, VK_F1);
+    EXPECT_EQ(m_Frame.m_HelpIds.back(), kAnzahlId);
 
     pTarget->PrepareDialog("Sparren");
     EXPECT_STREQ(TextOf(*pDialog), "Sparren");

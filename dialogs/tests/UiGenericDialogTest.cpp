@@ -196,6 +196,18 @@ protected:
         target.AddEingabe(kNameId, 0);
         target.UpdatePage(0);
     }
+    // Two pages: the count with the link to the second page and the length, then the name.
+    static CGenericDialog* ShowTwoPages(CTestTarget& target)
+    {
+        target.CreateMapper(1, kTitle);
+        target.AddNextPage(kPageTitle);
+        target.AddEingabe(kAnzahlId, 0, TRUE, 1);
+        target.AddEingabe(kLaengeId, 0);
+        target.AddNextPage(kTitle);
+        target.AddEingabe(kNameId, 1);
+        target.ShowDialog(FALSE, 0, nullptr);
+        return DialogOf(target);
+    }
     static CGenericDialog* DialogOf(const CDialogTarget& target)
     {
         return dynamic_cast<CGenericDialog*>(target.GetDialog());
@@ -758,14 +770,7 @@ TEST_F(UiGenericDialog, SliderPathAndMultiListRows)
 TEST_F(UiGenericDialog, ReturnMovesOnAndOnlyOkEnds)
 {
     CRefPointer<CTestTarget> pTarget = new CTestTarget;
-    pTarget->CreateMapper(0, kTitle);
-    pTarget->AddNextPage(kPageTitle);
-    pTarget->AddEingabe(kAnzahlId, 0);
-    pTarget->AddEingabe(kLaengeId, 0);
-    pTarget->AddNextPage(kTitle);
-    pTarget->AddEingabe(kNameId, 1);
-    pTarget->ShowDialog(FALSE, 0, nullptr);
-    CGenericDialog* pDialog = DialogOf(*pTarget);
+    CGenericDialog* pDialog = ShowTwoPages(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     pTarget->SetButtons(34001, "Copy", 34002, "Paste", 0, "", 0, "", nullptr);
     CWnd* pOk = pDialog->GetDlgItem(IDOK);
@@ -839,14 +844,7 @@ TEST_F(UiGenericDialog, ActivationGivesTheFocusBack)
 TEST_F(UiGenericDialog, FocusedEditIsYellowAndRowsHaveTheirFonts)
 {
     CRefPointer<CTestTarget> pTarget = new CTestTarget;
-    pTarget->CreateMapper(1, kTitle);
-    pTarget->AddNextPage(kPageTitle);
-    pTarget->AddEingabe(kAnzahlId, 0, TRUE, 1);
-    pTarget->AddEingabe(kLaengeId, 0);
-    pTarget->AddNextPage(kTitle);
-    pTarget->AddEingabe(kNameId, 1);
-    pTarget->ShowDialog(FALSE, 0, nullptr);
-    CGenericDialog* pDialog = DialogOf(*pTarget);
+    CGenericDialog* pDialog = ShowTwoPages(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     CWnd* pCount = EditOf(*pDialog, kAnzahlId);
     CWnd* pLength = EditOf(*pDialog, kLaengeId);

@@ -264,7 +264,7 @@ void CGenericDialog::RestoreActivationFocus(bool bClicked)
     CWnd* pFocus = m_Activation.hFocus ? CWnd::FromHandle(m_Activation.hFocus) : nullptr;
     if (bClicked)
         DropPendingInput();
-    // The click's own focus change must not count as a change of the row.
+    // After a click the dialog is busy (as while a range is checked) until the row has its focus.
     m_nState = bClicked && m_Activation.nValueId ? kStateChecking : kStateIdle;
     if (pFocus)
         pFocus->SetFocus();

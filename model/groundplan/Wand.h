@@ -8,6 +8,7 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
+#include "model/computation/DachKoerper.h"
 #include "model/groundplan/WandLinie.h"
 #include "values/Double.h"
 #include "values/Int.h"
@@ -26,6 +27,8 @@ class CSchichten;
 class CSchwellenMakro;
 class CTeilung;
 class CTraegerFlaeche;
+class CTraegerMultiPlane;
+struct CWandTraegerBasis;
 class CWandEnde;
 class CWandhoehe;
 
@@ -144,6 +147,15 @@ public:
     // to each inner wall, which measures from the finished faces from then on.
     virtual void UebertrageBezug();
 
+    // Computes A to D afresh into the corner cache, without marking it valid, and answers them.
+    void BerechneABCD(CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d);
+
+    // ----- Carrier planes
+    // The side's wall carrier planes, a rectangle along its outer face up to its height with layer
+    // 0's additions and one a load-bearing layer further in, cut by the roofs, replace its earlier
+    // ones in the carrier body. A side without height or without wall heights keeps none. Always 1.
+    virtual int CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper);
+
     // ----- Splitting
     // Splits the side where the point measured by the distance from corner nEcke of layer 0 (1 A,
     // 2 B, 0 and 3 C, 4 D; along C to D, backwards from B and D) falls square onto the line C to
@@ -247,6 +259,8 @@ protected:
     void MeldeErzeugt();
 
 private:
+    // Where the side's carrier planes stand; false when the side has no height or no wall heights.
+    bool BerechneTraegerBasis(CWandTraegerBasis& basis);
     void WriteVersion22(CArchive& ar);
     void ReadVersion22(CArchive& ar);
     // The steps of LiesAlteVersion for versions 6 to 21 and 0 to 4.

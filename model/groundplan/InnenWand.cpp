@@ -38,12 +38,6 @@ bool IstGespiegelt(const CSchichten& schichten)
     return !schichten.m_GespeicherteErste.IsUnset();
 }
 
-CWand& Nicht0(CWand* pWand)
-{
-    if (!pWand)
-        ThrowNullPointer();
-    return *pWand;
-}
 } // namespace
 
 CInnenWand::CInnenWand(const CInnenWand& quelle, CHausGrund* pHausGrund) : CWand(quelle, pHausGrund)
@@ -80,6 +74,13 @@ void CInnenWand::KopiereFelder(const CInnenWand& quelle)
     m_dLaengeSeite1 = quelle.m_dLaengeSeite1;
     m_AnschlussRichtung = quelle.m_AnschlussRichtung;
     m_EndRichtung = quelle.m_EndRichtung;
+}
+
+CWand& CInnenWand::GetParentPflicht() const
+{
+    if (!m_pAnschlussWand)
+        ThrowNullPointer();
+    return *m_pAnschlussWand;
 }
 
 CWand* CInnenWand::GetAnschlussWand(BOOL /*bZyklisch*/)
@@ -150,14 +151,14 @@ double CInnenWand::GetAbsolutenWinkel()
             if (IsABCDOk())
                 dWinkel = std::atan2(m_D.y - m_C.y, m_D.x - m_C.x);
             else
-                dWinkel = Nicht0(m_pAnschlussWand).GetAbsolutenWinkel() + GetWinkel();
+                dWinkel = GetParentPflicht().GetAbsolutenWinkel() + GetWinkel();
         });
     return bGelaufen ? dWinkel : 0.0;
 }
 
 void CInnenWand::BerechneLage()
 {
-    CWand& parent = Nicht0(m_pAnschlussWand);
+    CWand& parent = GetParentPflicht();
     const CPunkt richtung = parent.GetRichtung();
     const double dWinkel = parent.GetAbsolutenWinkel() + GetWinkel();
     if (m_nFortsetzung == 1 || m_nFortsetzung == 2)
@@ -240,7 +241,7 @@ void CInnenWand::WechsleBezugsseite(int nSeite)
             const CPunkt d = GetEcke(4, tragend);
             m_nBezugsseite = nSeite;
             AusrichtenSchichten(IstGespiegelt(*GetSchichten()));
-            CWand& parent = Nicht0(m_pAnschlussWand);
+            CWand& parent = GetParentPflicht();
             SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
             MakeDirty();
         });
@@ -283,16 +284,6 @@ void CInnenWand::AusrichtenSchichten(BOOL bModus)
             pSchichten->m_nBezugsseite = m_nBezugsseite;
             pSchichten->SetLetzteNull(bModus != FALSE);
         });
-}
-
-CPunkt CInnenWand::GetEcke(int nEcke, const SchichtWahl& wahl)
-{
-    if (nEcke < 1 || nEcke > 4)
-        return CPunkt(0.0, 0.0, 0.0);
-    const int nFlaeche = nEcke <= 2 ? 0 : 1;
-    const int nSchicht = wahl.Fuer(*this, nFlaeche);
-    return nEcke == 1 || nEcke == 3 ? BerechneEckpunkt(0, nFlaeche, nullptr, nSchicht, nFlaeche, this, 2)
-                                    : BerechneEckpunkt(nSchicht, nFlaeche, this, 0, nFlaeche, nullptr, 1);
 }
 
 void CInnenWand::MakeDirty()

@@ -149,6 +149,11 @@ public:
 
     // Computes A to D afresh into the corner cache, without marking it valid, and answers them.
     void BerechneABCD(CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d);
+    // The four corners of layer n.
+    void GetSchichtABCD(int n, CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d);
+    // Corner 1 to 4 (A to D) from the cache; while it is invalid, a side of a ground plan computes
+    // its corners and every layer's outline anew. (0,0,0) for any other number.
+    CPunkt GetEckpunkt(int nEcke);
 
     // ----- Carrier planes
     // The side's wall carrier planes, a rectangle along its outer face up to its height with layer

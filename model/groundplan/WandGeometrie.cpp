@@ -67,6 +67,47 @@ CPunkt CWand::GetEcke(int nEcke, const SchichtWahl& wahl)
     return BerechneEckpunkt(nEigene, nFlaeche, this, nNachbar, nFlaeche, pNachbar, 1);
 }
 
+void CWand::BerechneABCD(CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d)
+{
+    m_A = a = GetA();
+    m_B = b = GetB();
+    m_C = c = GetC();
+    m_D = d = GetD();
+}
+
+void CWand::GetSchichtABCD(int n, CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d)
+{
+    const SchichtWahl schicht{SchichtWahl::kNummer, n};
+    a = GetEcke(1, schicht);
+    b = GetEcke(2, schicht);
+    c = GetEcke(3, schicht);
+    d = GetEcke(4, schicht);
+}
+
+CPunkt CWand::GetEckpunkt(int nEcke)
+{
+    if (nEcke < 1 || nEcke > 4)
+        return CPunkt(0.0, 0.0, 0.0);
+    if (!IsABCDOk())
+    {
+        if (GetHausGrund())
+        {
+            CPunkt a, b, c, d;
+            BerechneABCD(a, b, c, d);
+            CSchichten& schichten = *GetSchichten();
+            for (int n = schichten.GetErsteNr(); n <= schichten.GetLetzteNr(); ++n)
+                if (CSchicht* pSchicht = schichten.GetAt(n))
+                {
+                    GetSchichtABCD(n, pSchicht->m_A, pSchicht->m_B, pSchicht->m_C, pSchicht->m_D);
+                    pSchicht->m_bKonturGueltig = TRUE;
+                }
+        }
+        SetABCDOk();
+    }
+    const CPunkt* ecken[] = {&m_A, &m_B, &m_C, &m_D};
+    return *ecken[nEcke - 1];
+}
+
 void CWand::UebertrageBezug()
 {
     const CPunkt ecken[8] = {GetA(), GetB(), GetC(), GetD(), GetBezugsA(), GetBezugsB(), GetBezugsC(), GetBezugsD()};

@@ -10,14 +10,6 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
 
-void CWand::BerechneABCD(CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d)
-{
-    m_A = a = GetA();
-    m_B = b = GetB();
-    m_C = c = GetC();
-    m_D = d = GetD();
-}
-
 bool CWand::BerechneTraegerBasis(CWandTraegerBasis& basis)
 {
     if (!GetWandhoehe())

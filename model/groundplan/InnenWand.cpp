@@ -33,10 +33,6 @@ private:
 
 constexpr WORD kVersion = 5;
 
-bool IstGespiegelt(const CSchichten& schichten)
-{
-    return !schichten.m_GespeicherteErste.IsUnset();
-}
 
 } // namespace
 
@@ -202,6 +198,34 @@ BOOL CInnenWand::SetzeLage(CPunkt a, CPunkt b, CPunkt c, CPunkt d, const CPunkt&
     return TRUE;
 }
 
+void CInnenWand::NeuPlatzieren(BOOL bFertigeFlaechen)
+{
+    SwallowExceptions(
+        [&]
+        {
+            CPunkt a, b, c, d;
+            if (bFertigeFlaechen)
+            {
+                a = GetA();
+                b = GetB();
+                c = GetC();
+                d = GetD();
+            }
+            else
+            {
+                // The load-bearing layers of a chain meet in their mitres.
+                CInnenWand* pVorher = GetFortgesetzteWand();
+                CInnenWand* pWeiter = GetFortsetzung();
+                a = Eckpunkt(0, 0, pVorher, 0, 0, this);
+                c = Eckpunkt(0, 1, pVorher, 0, 1, this);
+                b = Eckpunkt(0, 0, this, 0, 0, pWeiter);
+                d = Eckpunkt(0, 1, this, 0, 1, pWeiter);
+            }
+            CWand& parent = GetParentPflicht();
+            SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
+        });
+}
+
 void CInnenWand::UebertrageBezug(const CPunkt (&ecken)[8])
 {
     SwallowExceptions(
@@ -240,7 +264,7 @@ void CInnenWand::WechsleBezugsseite(int nSeite)
             const CPunkt c = GetEcke(3, tragend);
             const CPunkt d = GetEcke(4, tragend);
             m_nBezugsseite = nSeite;
-            AusrichtenSchichten(IstGespiegelt(*GetSchichten()));
+            AusrichtenSchichten(GetSchichten()->IstGespiegelt());
             CWand& parent = GetParentPflicht();
             SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
             MakeDirty();

@@ -24,6 +24,13 @@ public:
     // the offset and built from reference face nBezugsseite.
     CInnenWand(double dTragschicht, double dLaenge, double dWinkel, CWand* pParent, int nBezugsecke,
                int nBezugsseite, double dAbstand, double dVersatz, BOOL bBisZurWand);
+    // A wall drawn from start to end against the parent, measured from reference corner
+    // nBezugsecke, built from reference face nBezugsseite with the build-up and then the wall type
+    // of that name, turned by bGespiegelt; nFortsetzung 1 for a drawn continuation, which then
+    // meets the parent's face 1 where it crosses it. The parent holds the new wall.
+    CInnenWand(CWand* pParent, const CPunkt& start, const CPunkt& ende, BOOL bBisZurWand, int nBezugsecke,
+               int nBezugsseite, const CSchichten& aufbau, const CString& aufbauName, BOOL bGespiegelt,
+               int nFortsetzung);
     ~CInnenWand() override;
 
     // Stored in version 5; versions 1 to 5 are read.
@@ -67,6 +74,14 @@ public:
     // wall hands its own corners on to its children.
     void UebertrageBezug(const CPunkt (&ecken)[8]);
     using CWand::UebertrageBezug;
+    // Re-expresses the placement from the wall's present corners: its finished faces with
+    // bFertigeFlaechen, else its load-bearing layer mitred with the walls it continues and that
+    // continue it.
+    void NeuPlatzieren(BOOL bFertigeFlaechen);
+    // Splits the wall where the point measured from corner nEcke of its layer 0 falls square onto
+    // the layer's face 1: this wall ends there and a second piece, hung on it, runs on to the old
+    // end. Nothing without ground plan or for a layer 0 without length.
+    void Teilen(double dAbstand, int nEcke) override;
     // Builds the wall from face 0 of its load-bearing layer, without moving it; and back to the
     // face the user chose.
     void BezugAufSeite0();

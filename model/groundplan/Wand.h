@@ -262,6 +262,10 @@ protected:
     void SetLinieUngueltig();
     // Registers the new side with the building computation.
     void MeldeErzeugt();
+    // The point measured by the distance from corner nEcke of layer 0 (1 A, 2 B, 0 and 3 C, 4 D;
+    // along C to D, backwards from B and D; the start C for other numbers), dropped square onto
+    // the line C to D, and its signed distance from C; false when layer 0 has no length.
+    bool BerechneTeilpunkt(double dAbstand, int nEcke, CPunkt& teilpunkt, double& dLaengs);
 
 private:
     // Where the side's carrier planes stand; false when the side has no height or no wall heights.

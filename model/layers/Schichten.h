@@ -150,6 +150,8 @@ public:
     CWand* GetWand() const;
     void SetWand(CWand* pWand);
 
+    // Whether the numbering is shifted so that the outermost layer is layer 0.
+    bool IstGespiegelt() const { return !m_GespeicherteErste.IsUnset(); }
     // While the numbering is shifted: the negated first number before the shift, set.
     Int m_GespeicherteErste;
     // 0: the outer face of layer 0 is the wall's reference line; 1: its inner face.

@@ -211,6 +211,70 @@ TEST_F(WandGeometrie, PlacementFromPoints)
     EXPECT_FALSE(std::isnan(pWand->GetStartPunkt().x));
 }
 
+TEST_F(WandGeometrie, AWallDrawnBetweenTwoPointsIsMeasuredFromItsParent)
+{
+    CRefPointer<CWand> pParent = Parent(0.3);
+    CSchichten aufbau;
+    aufbau.SetStaerke(0, 0.2);
+    CRefPointer<CInnenWand> pWand(
+        new CInnenWand(pParent, CPunkt(1.5, 0.5, 0), CPunkt(1.5, 3.5, 0), FALSE, 1, 0, aufbau, "", FALSE, 0));
+    ASSERT_EQ(pParent->GetInnenWaende().GetSize(), 1);
+    EXPECT_EQ(pParent->GetInnenWaende().GetAt(1), pWand);
+    EXPECT_NEAR(pWand->m_dAbstand, 1.5, 1e-12);
+    EXPECT_NEAR(pWand->m_dVersatz, 0.2, 1e-12);
+    EXPECT_NEAR(pWand->GetLaenge(), 3.0, 1e-12);
+    EXPECT_NEAR(pWand->GetWinkel(), kRecht, 1e-12);
+    EXPECT_NEAR(pWand->GetTragschichtDicke(), 0.2, 1e-12);
+    EXPECT_TRUE(PunktNahe(pWand->GetStartPunkt(), CPunkt(1.5, 0.5, 0)));
+    EXPECT_TRUE(PunktNahe(pWand->GetEndPunkt(), CPunkt(1.5, 3.5, 0)));
+
+    // Drawn on as a continuation, it is measured from where it crosses the parent's face 1.
+    CRefPointer<CInnenWand> pWeiter(new CInnenWand(pWand, CPunkt(1.5, 3.5, 0), CPunkt(-0.5, 3.5, 0), FALSE, 1, 0,
+                                                   aufbau, "", FALSE, 1));
+    EXPECT_EQ(pWand->GetFortsetzung(), pWeiter);
+    EXPECT_TRUE(PunktNahe(pWeiter->GetStartPunkt(), CPunkt(1.5, 3.5, 0)));
+    EXPECT_NEAR(pWeiter->GetLaenge(), 2.0, 1e-12);
+}
+
+TEST_F(WandGeometrie, ReplacingFromTheWallsOwnCornersKeepsItsPlacement)
+{
+    CRefPointer<CWand> pParent = Parent(0.3);
+    CInnenWand* pWand = InnenWand(*pParent, 2, 0.5, 0.2);
+    pWand->NeuPlatzieren(TRUE);
+    EXPECT_NEAR(pWand->m_dAbstand, 0.5, 1e-12);
+    EXPECT_NEAR(pWand->m_dVersatz, 0.2, 1e-12);
+    EXPECT_NEAR(pWand->GetLaenge(), 3.0, 1e-12);
+    pWand->NeuPlatzieren(FALSE);
+    EXPECT_NEAR(pWand->m_dAbstand, 0.5, 1e-12);
+    EXPECT_NEAR(pWand->m_dVersatz, 0.2, 1e-12);
+}
+
+TEST_F(WandGeometrie, SplittingAnInnerWallHangsTheSecondPieceOnTheFirst)
+{
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    CWand* pSeite = pHausGrund->GetHausseite(1);
+    CInnenWand* pWand = InnenWand(*pSeite, 1, 1.2, 0.0);
+    pWand->m_bBisZurWand = TRUE;
+    const CPunkt ende = pWand->GetEndPunkt();
+    pWand->Teilen(1.0, 3);
+    EXPECT_NEAR(pWand->GetLaenge(), 1.0, 1e-12);
+    EXPECT_FALSE(pWand->m_bBisZurWand);
+    ASSERT_EQ(pWand->GetInnenWaende().GetSize(), 1);
+    CInnenWand* pZweites = pWand->GetInnenWaende().GetAt(1);
+    EXPECT_EQ(pZweites->m_nFortsetzung, 2);
+    EXPECT_TRUE(pZweites->m_bBisZurWand);
+    EXPECT_EQ(pWand->GetFortsetzung(), nullptr);
+    EXPECT_TRUE(PunktNahe(pZweites->GetStartPunkt(), pWand->GetEndPunkt()));
+    EXPECT_TRUE(PunktNahe(pZweites->GetEndPunkt(), ende));
+
+    // Without a ground plan nothing is split.
+    CRefPointer<CWand> pFrei = Parent(0.3);
+    CInnenWand* pFreieWand = InnenWand(*pFrei, 1, 1.0, 0.0);
+    pFreieWand->Teilen(1.0, 3);
+    EXPECT_NEAR(pFreieWand->GetLaenge(), 3.0, 1e-12);
+    EXPECT_EQ(pFreieWand->GetInnenWaende().GetSize(), 0);
+}
+
 TEST_F(WandGeometrie, SwappingTheReferenceSideMovesTheCornerToTheOtherFace)
 {
     CRefPointer<CWand> pParent = Parent(0.0);

@@ -1,5 +1,7 @@
 // The geometry of house sides and inner walls: absolute angles, the corners of the layer faces, the
 // placement of inner walls from their parent and its re-expression, and the marking of changes.
+#include "model/floors/Boden.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
@@ -125,6 +127,49 @@ TEST_F(WandGeometrie, SplittingASideAndMovingItsEnd)
     CRefPointer<CWand> pFrei = Parent(0.3);
     pFrei->Teilen(1.0, 1);
     EXPECT_TRUE(PunktNahe(pFrei->GetEndPunkt(), CPunkt(4, 0, 0)));
+}
+
+TEST_F(WandGeometrie, ACopiedSideTakesTheBuildUpItsNewGroundPlanAsksFor)
+{
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    CWand* pQuelle = pHausGrund->GetHausseite(1);
+    pQuelle->GetSchichten()->SetStaerke(1, 0.1);
+    InnenWand(*pQuelle, 1, 1.0, 0.0);
+
+    // Into another storey's ground plan: the same layers, length, number and inner walls.
+    CRefPointer<CGeschoss> pAnderes(new CGeschoss("OG", 3.0, 0.2, 2.5, 2.4));
+    CRefPointer<CHausGrund> pZiel(new CHausGrund(pAnderes));
+    CRefPointer<CWand> pKopie(new CWand(*pQuelle, pZiel));
+    EXPECT_NEAR(pKopie->GetWandstaerke(), 0.4, 1e-12);
+    EXPECT_NEAR(pKopie->GetLaenge(), 4.0, 1e-12);
+    EXPECT_EQ(pKopie->m_nNummer, pQuelle->m_nNummer);
+    ASSERT_EQ(pKopie->GetInnenWaende().GetSize(), 1);
+    EXPECT_EQ(pKopie->GetInnenWaende().GetAt(1)->GetParent(), pKopie);
+    EXPECT_EQ(CRefPointer<CWand>(new CWand(*pQuelle, pZiel, FALSE))->GetInnenWaende().GetSize(), 0);
+
+    // Into a floor: one layer without thickness.
+    CRefPointer<CBoden> pBoden(new CBoden);
+    CRefPointer<CWand> pBodenKopie(new CWand(*pQuelle, pBoden));
+    EXPECT_NEAR(pBodenKopie->GetWandstaerke(), 0.0, 1e-12);
+    EXPECT_EQ(pBodenKopie->GetErsteSchichtNr(), pBodenKopie->GetLetzteSchichtNr());
+
+    // Into the roof ground of a multi-layer project: the whole build-up as one layer, as long as
+    // the source's outer face.
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
+    m_Umgebung.m_pProjekt = pProjekt;
+    CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4));
+    CRefPointer<CHausGrund> pDachHausGrund(new CHausGrund(pDachgrund));
+    CRefPointer<CWand> pDachKopie(new CWand(*pQuelle, pDachHausGrund));
+    m_Umgebung.m_pProjekt = nullptr;
+    EXPECT_NEAR(pDachKopie->GetWandstaerke(), 0.4, 1e-12);
+    EXPECT_EQ(pDachKopie->GetErsteSchichtNr(), pDachKopie->GetLetzteSchichtNr());
+    const double dAussen = (pQuelle->GetEcke(4, {CWand::SchichtWahl::kNummer, 1})
+                            - pQuelle->GetEcke(3, {CWand::SchichtWahl::kNummer, 1})).Betrag();
+    EXPECT_NEAR(pDachKopie->GetLaenge(), dAussen, 1e-12);
+    EXPECT_GT(dAussen, 4.0);
+    EXPECT_EQ(pDachKopie->m_Laenge.m_Status, CBasisWert::kSet);
+    EXPECT_EQ(pDachKopie->m_Winkel.m_Status, CBasisWert::kEntered);
 }
 
 TEST_F(WandGeometrie, AnInnerWallStartsFromItsParentsReferenceCorner)

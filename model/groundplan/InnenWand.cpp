@@ -113,19 +113,25 @@ int CInnenWand::GetKettenNummer() const
     return nNummer;
 }
 
+std::vector<CInnenWand*> CInnenWand::GetKette()
+{
+    std::vector<CInnenWand*> kette;
+    for (CInnenWand* pWand = this; pWand; pWand = dynamic_cast<CInnenWand*>(pWand->GetParent()))
+    {
+        if (std::find(kette.begin(), kette.end(), pWand) != kette.end())
+            break;
+        kette.push_back(pWand);
+    }
+    return kette;
+}
+
 CPunkt CInnenWand::GetStartPunkt()
 {
     if (m_LinieOk.m_Value == 0)
         SwallowExceptions(
             [this]
             {
-                std::vector<CInnenWand*> kette;
-                for (CInnenWand* pWand = this; pWand; pWand = dynamic_cast<CInnenWand*>(pWand->GetParent()))
-                {
-                    if (std::find(kette.begin(), kette.end(), pWand) != kette.end())
-                        break;
-                    kette.push_back(pWand);
-                }
+                const std::vector<CInnenWand*> kette = GetKette();
                 for (auto it = kette.rbegin(); it != kette.rend(); ++it)
                     (*it)->BerechneLage();
             });

@@ -50,6 +50,8 @@ public:
     CInnenWand* GetFortgesetzteWand() const;
     // 1 for a wall on a house side, one more for every inner wall in between.
     int GetKettenNummer() const override;
+    // This wall and the inner walls it hangs on, each once, the outermost last.
+    std::vector<CInnenWand*> GetKette();
 
     // ----- Placement
     // Re-places this wall and its inner-wall ancestors, outermost first, while its line is invalid.

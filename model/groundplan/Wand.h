@@ -21,6 +21,9 @@ class CAltWandDaten;
 class CBlechMultiPlane;
 class CGeschoss;
 class CGiebelTeilung;
+class CHolz;
+class CObjKante;
+class CPtrArray;
 class CHausGrund;
 class CInnenWand;
 class CSchichten;
@@ -109,6 +112,20 @@ public:
     virtual void MakeDirty();
     virtual void SetABCDOk() { m_bABCD_Ok = TRUE; }
     virtual CPunkt GetRichtung();
+    // The direction turned left by a right angle; its plan angle.
+    CPunkt GetNormale();
+    double GetRichtungsWinkel();
+    // The ground plan's outline edge of the side; null without ground plan.
+    CRefPointer<CObjKante> GetKante();
+    // New edges, which the caller owns: C to D into the outer array, A to B into the inner one.
+    void GetKanten(CPtrArray& aussen, CPtrArray& innen);
+    // The purlins lying in the side's plane: along it, within 0.2 of its load-bearing face 1 and
+    // reaching above its lower height; on a dormer's side only those on dormer roof planes. Throws
+    // the null-pointer text without wall heights.
+    CRefObjectArray<CHolz> GetHoelzer();
+    // The house sides and inner walls of every storey whose plan outline touches this side's
+    // within 0.1, in the project's order.
+    CRefObjectArray<CWand> GetAnliegendeWaende();
 
     // ----- Corners of the layer faces
     // The layer of each wall that a corner is taken on: the outer one on the corner's face (the

@@ -1,6 +1,9 @@
 // The geometry of house sides and inner walls: absolute angles, the corners of the layer faces, the
 // placement of inner walls from their parent and its re-expression, and the marking of changes.
 #include "model/floors/Boden.h"
+#include "model/tests/KollisionsTestHilfen.h"
+#include "geometry/ObjKante.h"
+#include "platform/base/PtrArray.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
@@ -127,6 +130,95 @@ TEST_F(WandGeometrie, SplittingASideAndMovingItsEnd)
     CRefPointer<CWand> pFrei = Parent(0.3);
     pFrei->Teilen(1.0, 1);
     EXPECT_TRUE(PunktNahe(pFrei->GetEndPunkt(), CPunkt(4, 0, 0)));
+}
+
+TEST_F(WandGeometrie, TheLineAndEdgesOfASide)
+{
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    CWand* pSeite = pHausGrund->GetHausseite(2);
+    EXPECT_TRUE(PunktNahe(pSeite->GetNormale(), CPunkt(-1, 0, 0)));
+    EXPECT_NEAR(pSeite->GetRichtungsWinkel(), kRecht, 1e-12);
+    const CRefPointer<CObjKante> pKante = pSeite->GetKante();
+    ASSERT_NE(pKante, nullptr);
+    EXPECT_TRUE(PunktNahe(*pKante->GetAnfangsPunkt(), CPunkt(4, 0, 0)));
+    EXPECT_EQ(Parent(0.3)->GetKante(), nullptr);
+
+    CPtrArray aussen, innen;
+    pSeite->GetKanten(aussen, innen);
+    ASSERT_EQ(aussen.GetSize(), 1);
+    ASSERT_EQ(innen.GetSize(), 1);
+    std::unique_ptr<CKante> pAussen(static_cast<CKante*>(aussen[0]));
+    std::unique_ptr<CKante> pInnen(static_cast<CKante*>(innen[0]));
+    EXPECT_TRUE(PunktNahe(*pAussen->GetAnfangsPunkt(), CPunkt(4, 0, 0)));
+    EXPECT_TRUE(PunktNahe(*pInnen->GetAnfangsPunkt(), CPunkt(3.7, 0.3, 0)));
+}
+
+TEST_F(WandGeometrie, ThePurlinsInASidesPlane)
+{
+    // A member that reports itself a purlin, or another kind.
+    class CTestHolz : public CHolz
+    {
+    public:
+        explicit CTestHolz(UINT nArt) : m_nArt(nArt) {}
+        UINT GetBenutzerBezeichnung() const override { return m_nArt; }
+        UINT m_nArt;
+    };
+    CWand* pSeite = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}))->GetHausseite(1);
+    struct Fall
+    {
+        const char* name;
+        Box box;
+        UINT nArt = 40006;
+        CPunkt laengs{1, 0, 0};
+        bool bGefunden = false;
+    };
+    const Fall faelle[] = {
+        {"in the plane", {0, -0.1, 1, 4, 0.1, 1.2}, 40006, CPunkt(1, 0, 0), true},
+        {"reaching 0.2 off it", {0, -0.2, 1, 4, 0.1, 1.2}},
+        {"beside the plane", {0, 0.5, 1, 4, 0.7, 1.2}},
+        {"not above the lower height", {0, -0.1, -1, 4, 0.1, 0.0}},
+        {"across the plane", {0, -0.1, 1, 4, 0.1, 1.2}, 40006, CPunkt(0, 1, 0)},
+        {"another kind", {0, -0.1, 1, 4, 0.1, 1.2}, 1209},
+    };
+    std::vector<CRefPointer<CHolz>> hoelzer;
+    for (const Fall& fall : faelle)
+    {
+        CRefPointer<CHolz> pHolz = Balken(fall.name, fall.box, 0, new CTestHolz(fall.nArt));
+        pHolz->SetRichtungen(fall.laengs, CPunkt(0, 0, 1), fall.laengs.Kreuzprodukt(CPunkt(0, 0, 1)));
+        pHolz->AddToDataBase(TRUE);
+        hoelzer.push_back(pHolz);
+    }
+    const CRefObjectArray<CHolz> gefunden = pSeite->GetHoelzer();
+    for (size_t i = 0; i < hoelzer.size(); ++i)
+    {
+        bool bDabei = false;
+        for (int k = gefunden.m_nBase; k <= gefunden.GetUpperBound(); ++k)
+            bDabei = bDabei || gefunden.GetAt(k) == hoelzer[i];
+        EXPECT_EQ(bDabei, faelle[i].bGefunden) << faelle[i].name;
+    }
+}
+
+TEST_F(WandGeometrie, TheWallsASidesOutlineTouches)
+{
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    // A second ground plan 10 away.
+    CHausGrund* pFern = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    pFern->SetUrsprung(20.0, 0.0, 0.0);
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    pProjekt->UebernehmeGeschoss(m_pGeschoss);
+    m_Umgebung.m_pProjekt = pProjekt;
+    CWand* pSeite = pHausGrund->GetHausseite(1);
+    const CRefObjectArray<CWand> anliegend = pSeite->GetAnliegendeWaende();
+    m_Umgebung.m_pProjekt = nullptr;
+    std::vector<CWand*> waende;
+    for (int i = anliegend.m_nBase; i <= anliegend.GetUpperBound(); ++i)
+        waende.push_back(anliegend.GetAt(i));
+    const auto dabei = [&](CWand* pWand) { return std::find(waende.begin(), waende.end(), pWand) != waende.end(); };
+    EXPECT_TRUE(dabei(pHausGrund->GetHausseite(2)));
+    EXPECT_TRUE(dabei(pHausGrund->GetHausseite(4)));
+    EXPECT_FALSE(dabei(pSeite));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(dabei(pFern->GetHausseite(i))) << i;
 }
 
 TEST_F(WandGeometrie, ACopiedSideTakesTheBuildUpItsNewGroundPlanAsksFor)

@@ -137,6 +137,10 @@ public:
     // The outline points (count + 1 of them) become the contour of face nFlaeche of layer n: the
     // corners where the sides' faces meet, the ends of an open outline square to its end sides.
     void GetSchichtKontur(CRefObjectArray<CObjPunkt>& punkte, int n, int nFlaeche) const;
+    // The area between face 1 of layer a and face nFlaecheB of layer b around the outline: a ring
+    // with the second contour as its hole on a closed outline, one loop through both contours on an
+    // open one.
+    void GetSchichtRing(CFlaeche& flaeche, int a, int b, int nFlaecheB) const;
     // The outline edges, and the edges of the outline moved in by each side's layer-0 thickness.
     void GetWandKanten(CRefObjectArray<CObjKante>& umriss, CRefObjectArray<CObjKante>& band) const;
     // The closed outline as the area's boundary; FALSE for no points or an open outline.

@@ -5,8 +5,10 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
+#include "geometry/GeoSet.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/WandLinie.h"
@@ -141,6 +143,43 @@ void CHausGrund::GetSchichtKontur(CRefObjectArray<CObjPunkt>& punkte, int n, int
                 punkte.Add(new CObjPunkt(p));
         },
         "void CHausGrund::GetSchichtKontur(CObjPunktArray&, int, int)");
+}
+
+void CHausGrund::GetSchichtRing(CFlaeche& flaeche, int a, int b, int nFlaecheB) const
+{
+    SwallowExceptions(
+        [&]
+        {
+            CRefObjectArray<CObjPunkt> aussenPunkte, innenPunkte;
+            GetEckpunkte(aussenPunkte);
+            GetEckpunkte(innenPunkte);
+            GetSchichtKontur(aussenPunkte, a, 1);
+            GetSchichtKontur(innenPunkte, b, nFlaecheB);
+            std::vector<CPunkt> aussen = Punkte(aussenPunkte);
+            std::vector<CPunkt> innen = Punkte(innenPunkte);
+            if (aussen.empty() || innen.empty())
+                return;
+            std::reverse(innen.begin(), innen.end());
+            std::vector<std::vector<CPunkt>> schleifen;
+            if (aussen.front().AbstandQuadrat(aussen.back()) < GeoEps2())
+                schleifen = {aussen, innen};
+            else
+            {
+                aussen.insert(aussen.end(), innen.begin(), innen.end());
+                aussen.push_back(aussen.front());
+                schleifen = {aussen};
+            }
+            CGeoSet* pSet = flaeche.GetGeoSet();
+            if (!pSet)
+                return;
+            CObjKanteArray kanten;
+            for (const std::vector<CPunkt>& schleife : schleifen)
+                for (size_t i = 1; i < schleife.size(); ++i)
+                    if (!(schleife[i - 1] == schleife[i]))
+                        kanten.Add(pSet->ShareStrecke(schleife[i - 1], schleife[i]));
+            flaeche.SetKanten(kanten, true, 0);
+        },
+        "void CHausGrund::GetSchichtRing(CFlaeche&, int, int, int)");
 }
 
 void CHausGrund::GetWandKanten(CRefObjectArray<CObjKante>& umriss, CRefObjectArray<CObjKante>& band) const

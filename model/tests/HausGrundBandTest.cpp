@@ -7,6 +7,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "geometry/Ebene.h"
+#include "geometry/GeoSet.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
@@ -126,6 +127,20 @@ TEST_F(HausGrundBand, TheContourOfALayerFaceRunsRoundTheOutline)
     fremd.Add(new CObjPunkt(CPunkt(9, 9, 0)));
     pHausGrund->GetSchichtKontur(fremd, 0, 0);
     ErwartePunkte(Punkte(fremd), {CPunkt(9, 9, 0)});
+}
+
+TEST_F(HausGrundBand, TheRingBetweenTwoLayerFaces)
+{
+    CRefPointer<CFlaeche> pRing(new CFlaeche(new CGeoSet));
+    Quadrat()->GetSchichtRing(*pRing, 0, 0, 0);
+    EXPECT_NEAR(pRing->GetInhalt(), 16.0 - 3.4 * 3.4, 1e-9);
+    EXPECT_EQ(pRing->GetAnzahlKurven(), 2);
+
+    // On an open outline the band between the faces is one loop.
+    CRefPointer<CFlaeche> pBand(new CFlaeche(new CGeoSet));
+    HausGrund({{2.0, kRecht}, {2.0, kRecht}})->GetSchichtRing(*pBand, 0, 0, 0);
+    EXPECT_EQ(pBand->GetAnzahlKurven(), 1);
+    EXPECT_NEAR(pBand->GetInhalt(), 2.0 * 0.3 + 1.7 * 0.3, 1e-9);
 }
 
 TEST_F(HausGrundBand, TheBandEdgesFollowTheOutlineAndLayer0)

@@ -27,11 +27,7 @@ protected:
     // A ground plan of the storey with these sides, each 0.3 thick inside the outline.
     CHausGrund* HausGrund(const std::vector<std::pair<double, double>>& seiten)
     {
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
-        for (const auto& [dLaenge, dWinkel] : seiten)
-            pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.3, dLaenge, dWinkel, pHausGrund)), FALSE);
-        m_pGeschoss->AddHausGrund(pHausGrund);
-        return pHausGrund;
+        return NeuerHausGrund(*m_pGeschoss, seiten, 0.3);
     }
     CHausGrund* Quadrat() { return HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht})); }
     static void ErwartePunkte(const std::vector<CPunkt>& ist, const std::vector<CPunkt>& soll)

@@ -27,11 +27,7 @@ protected:
     // A ground plan of the storey with these sides, each 0.3 thick.
     CHausGrund* HausGrund(const std::vector<std::pair<double, double>>& seiten)
     {
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
-        for (const auto& [dLaenge, dWinkel] : seiten)
-            pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.3, dLaenge, dWinkel, pHausGrund)), FALSE);
-        m_pGeschoss->AddHausGrund(pHausGrund);
-        return pHausGrund;
+        return NeuerHausGrund(*m_pGeschoss, seiten, 0.3);
     }
     // A side without ground plan from (0,0,0) to (4,0,0), of that thickness.
     static CRefPointer<CWand> Parent(double dStaerke)

@@ -52,12 +52,8 @@ protected:
     // The first side of a square 4 by 4 whose walls stand 0.3 thick inside the outline.
     CWand* Seite()
     {
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
-        HaengeSeitenAn(*pHausGrund, std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
-        for (int i = 1; i <= 4; ++i)
-            pHausGrund->GetHausseite(i)->SetWandstaerke(0.3);
-        m_pGeschoss->AddHausGrund(pHausGrund);
-        return pHausGrund->GetHausseite(1);
+        return NeuerHausGrund(*m_pGeschoss, std::vector<std::pair<double, double>>(4, {4.0, kRecht}), 0.3)
+            ->GetHausseite(1);
     }
     std::vector<CTraegerFlaeche*> Flaechen(const CWand* pSeite)
     {

@@ -75,6 +75,16 @@ void CHausGrund::GetSchichtEcken(CWand* pWand, int n, CPunkt& a, CPunkt& b, CPun
             if (!pInnenWand)
             {
                 pWand->GetSchichtABCD(n, a, b, c, d);
+                // The layer keeps its outline until the side changes.
+                if (CSchichten* pSchichten = pWand->GetVorhandeneSchichten(); pSchichten && pSchichten->HatSchicht(n))
+                {
+                    CSchicht& schicht = *pSchichten->GetSchicht(n);
+                    schicht.m_A = a;
+                    schicht.m_B = b;
+                    schicht.m_C = c;
+                    schicht.m_D = d;
+                    schicht.m_bKonturGueltig = TRUE;
+                }
                 return;
             }
             if (!pInnenWand->IsABCDOk())

@@ -168,8 +168,8 @@ public:
     void BerechneABCD(CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d);
     // The four corners of layer n.
     void GetSchichtABCD(int n, CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d);
-    // Corner 1 to 4 (A to D) from the cache; while it is invalid, a side of a ground plan computes
-    // its corners and every layer's outline anew. (0,0,0) for any other number.
+    // Corner 1 to 4 (A to D) from the cache; while it is invalid, the ground plan computes them on
+    // the last layer (C, D) and the first (A, B). (0,0,0) for any other number.
     CPunkt GetEckpunkt(int nEcke);
 
     // ----- Carrier planes

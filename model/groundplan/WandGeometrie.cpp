@@ -2,6 +2,7 @@
 #include "model/groundplan/Wand.h"
 
 #include "core/SwallowExceptions.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
 
@@ -90,17 +91,11 @@ CPunkt CWand::GetEckpunkt(int nEcke)
         return CPunkt(0.0, 0.0, 0.0);
     if (!IsABCDOk())
     {
-        if (GetHausGrund())
+        if (CHausGrund* pHausGrund = GetHausGrund())
         {
             CPunkt a, b, c, d;
-            BerechneABCD(a, b, c, d);
-            CSchichten& schichten = *GetSchichten();
-            for (int n = schichten.GetErsteNr(); n <= schichten.GetLetzteNr(); ++n)
-                if (CSchicht* pSchicht = schichten.GetAt(n))
-                {
-                    GetSchichtABCD(n, pSchicht->m_A, pSchicht->m_B, pSchicht->m_C, pSchicht->m_D);
-                    pSchicht->m_bKonturGueltig = TRUE;
-                }
+            pHausGrund->GetSchichtEcken(this, GetLetzteSchichtNr(), a, b, m_C, m_D);
+            pHausGrund->GetSchichtEcken(this, GetErsteSchichtNr(), m_A, m_B, c, d);
         }
         SetABCDOk();
     }

@@ -65,6 +65,16 @@ struct RasterSurface
     // Keeps the overlapping part, fills the rest with the colour.
     void Resize(int cx, int cy, COLORREF fill);
     void MarkDirty(const RECT& rect) { dirty = RasterUnion(dirty, RasterIntersect(rect, Box())); }
+    // The same for a rectangle on the surface, not empty.
+    void GrowDirty(const RECT& rect)
+    {
+        if (RasterIsEmpty(dirty))
+            dirty = rect;
+        else
+            dirty = {rect.left < dirty.left ? rect.left : dirty.left, rect.top < dirty.top ? rect.top : dirty.top,
+                     rect.right > dirty.right ? rect.right : dirty.right,
+                     rect.bottom > dirty.bottom ? rect.bottom : dirty.bottom};
+    }
     // The colour as this surface stores it: black or white on a monochrome surface.
     COLORREF Stored(COLORREF color) const
     {

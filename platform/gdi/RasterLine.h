@@ -22,7 +22,7 @@ class RasterLine
 {
 public:
     RasterLine(POINT from, POINT to)
-        : m_x0(from.x), m_y0(from.y), m_dx(to.x > from.x ? 1LL * to.x - from.x : 1LL * from.x - to.x),
+        : m_x0(from.x), m_y0(from.y), m_x1(to.x), m_y1(to.y), m_dx(to.x > from.x ? 1LL * to.x - from.x : 1LL * from.x - to.x),
           m_dy(to.y > from.y ? 1LL * to.y - from.y : 1LL * from.y - to.y), m_sx(from.x < to.x ? 1 : -1),
           m_sy(from.y < to.y ? 1 : -1), m_bXMajor(m_dx >= m_dy), m_steps(std::max(m_dx, m_dy))
     {
@@ -32,9 +32,7 @@ public:
     // The box of the line's pixels, its end included.
     RasterBox Box() const
     {
-        const long long x1 = m_x0 + m_sx * m_dx;
-        const long long y1 = m_y0 + m_sy * m_dy;
-        return {std::min(m_x0, x1), std::min(m_y0, y1), std::max(m_x0, x1) + 1, std::max(m_y0, y1) + 1};
+        return {std::min(m_x0, m_x1), std::min(m_y0, m_y1), std::max(m_x0, m_x1) + 1, std::max(m_y0, m_y1) + 1};
     }
     // The steps whose pixels lie in the box, as [first, last); empty when first >= last.
     std::pair<long long, long long> StepsIn(const RasterBox& box) const
@@ -69,25 +67,43 @@ public:
     }
 
     // One step on from the error term: the actions move along x and along y, as the step asks.
-    template <class MoveX, class MoveY> void Step(long long& err, MoveX moveX, MoveY moveY) const
+    // Every step moves along the longer axis, the error term decides whether the shorter moves;
+    // walks that know the longer axis step by it.
+    template <bool bXMajor, class MoveX, class MoveY>
+    void StepAlong(long long& err, MoveX moveX, MoveY moveY) const
     {
         const long long e2 = 2 * err;
-        if (e2 >= -m_dy)
+        if constexpr (bXMajor)
         {
             err -= m_dy;
             moveX();
+            if (e2 <= m_dx)
+            {
+                err += m_dx;
+                moveY();
+            }
         }
-        if (e2 <= m_dx)
+        else
         {
             err += m_dx;
             moveY();
+            if (e2 >= -m_dy)
+            {
+                err -= m_dy;
+                moveX();
+            }
         }
     }
     void Advance(Cursor& c) const
     {
-        Step(
-            c.err, [&] { c.x += m_sx; }, [&] { c.y += m_sy; });
+        auto moveX = [&] { c.x += m_sx; };
+        auto moveY = [&] { c.y += m_sy; };
+        if (m_bXMajor)
+            StepAlong<true>(c.err, moveX, moveY);
+        else
+            StepAlong<false>(c.err, moveX, moveY);
     }
+    bool XMajor() const { return m_bXMajor; }
 
     int StepX() const { return m_sx; }
     int StepY() const { return m_sy; }
@@ -100,6 +116,8 @@ private:
 
     long long m_x0;
     long long m_y0;
+    long long m_x1;
+    long long m_y1;
     long long m_dx; // lengths along the axes, not negative
     long long m_dy;
     int m_sx;

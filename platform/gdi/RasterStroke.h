@@ -30,19 +30,27 @@ public:
 
     template <class Paint> void Run(long long count, Paint paint)
     {
+        if (m_line.XMajor())
+            RunAlong<true>(count, paint);
+        else
+            RunAlong<false>(count, paint);
+    }
+
+private:
+    template <bool bXMajor, class Paint> void RunAlong(long long count, Paint paint)
+    {
         long long err = m_err;
         COLORREF* pPixel = m_pPixel;
         for (; count > 0; --count)
         {
             paint(*pPixel);
-            m_line.Step(
+            m_line.StepAlong<bXMajor>(
                 err, [&] { pPixel += m_moveX; }, [&] { pPixel += m_moveY; });
         }
         m_err = err;
         m_pPixel = pPixel;
     }
 
-private:
     const RasterLine& m_line;
     long long m_err = 0;
     ptrdiff_t m_moveX;
@@ -61,19 +69,15 @@ template <class Action> void RasterWithWrite(RasterWrite write, Action action)
         action([keep, flip](COLORREF& pixel) { pixel = (pixel & keep) ^ flip; });
 }
 
-// Writes a thin line's pixels of the steps inside the part of the surface; answers whether there
-// were any.
-inline bool RasterThinPart(RasterSurface& surface, const RECT& part, const RasterLine& line,
-                           const RasterThinPen& pen, long long phase)
+// Writes the pixels of a thin line's steps [first, last), which lie on the surface.
+inline void RasterThinSteps(RasterSurface& surface, const RasterLine& line, long long first, long long last,
+                            const RasterThinPen& pen, long long phase)
 {
-    const auto [first, last] = line.StepsIn({part.left, part.top, part.right, part.bottom});
-    if (first >= last)
-        return false;
     RasterPixelWalk walk(line, first, surface);
     if (pen.dashes.empty())
     {
         RasterWithWrite(pen.dash, [&](auto paint) { walk.Run(last - first, paint); });
-        return true;
+        return;
     }
     // Dash by dash, each a run of one write.
     RasterDashWalk dashes(pen.dashes, phase + first);
@@ -87,6 +91,17 @@ inline bool RasterThinPart(RasterSurface& surface, const RECT& part, const Raste
         dashes.Skip(static_cast<int>(run));
         left -= run;
     }
+}
+
+// Writes a thin line's pixels of the steps inside the part of the surface; answers whether there
+// were any.
+inline bool RasterThinPart(RasterSurface& surface, const RECT& part, const RasterLine& line,
+                           const RasterThinPen& pen, long long phase)
+{
+    const auto [first, last] = line.StepsIn({part.left, part.top, part.right, part.bottom});
+    if (first >= last)
+        return false;
+    RasterThinSteps(surface, line, first, last, pen, phase);
     return true;
 }
 
@@ -94,16 +109,28 @@ inline bool RasterThinPart(RasterSurface& surface, const RECT& part, const Raste
 inline void RasterThinLine(RasterSurface& surface, const RasterRegion* pClip, const RasterLine& line,
                            const RasterThinPen& pen, long long phase)
 {
+    if (line.Steps() == 0)
+        return;
+    // A line inside the surface and a rectangular clip, as most are, is walked whole without
+    // cutting; its box is what it may have changed.
+    const RECT open = !pClip                ? surface.Box()
+                      : pClip->IsRectangle() ? RasterIntersect(surface.Box(), pClip->Bounds())
+                                             : RECT{0, 0, 0, 0};
+    const RasterBox own = line.Box();
+    if (own.left >= open.left && own.top >= open.top && own.right <= open.right && own.bottom <= open.bottom)
+    {
+        RasterThinSteps(surface, line, 0, line.Steps(), pen, phase);
+        surface.GrowDirty({static_cast<LONG>(own.left), static_cast<LONG>(own.top), static_cast<LONG>(own.right),
+                           static_cast<LONG>(own.bottom)});
+        return;
+    }
     bool bPainted = false;
     if (pClip)
         pClip->ForEachRect(surface.Box(), [&](const RECT& part)
                            { bPainted = RasterThinPart(surface, part, line, pen, phase) || bPainted; });
     else
         bPainted = RasterThinPart(surface, surface.Box(), line, pen, phase);
-    if (!bPainted)
-        return;
-    // The line's box is what it may have changed.
-    const RasterBox own = line.Box();
-    surface.MarkDirty({RasterSaturate(own.left), RasterSaturate(own.top), RasterSaturate(own.right),
-                       RasterSaturate(own.bottom)});
+    if (bPainted)
+        surface.MarkDirty({RasterSaturate(own.left), RasterSaturate(own.top), RasterSaturate(own.right),
+                           RasterSaturate(own.bottom)});
 }

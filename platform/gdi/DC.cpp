@@ -319,7 +319,8 @@ void DCImpl::Resolve() const
         shape = {true, width, width == 1 ? PenDashes(logPen.lopnStyle) : RasterDashes{}};
     }
     const bool bGaps = !shape.dashes.empty() && bkMode == OPAQUE;
-    const RasterThinPen thin{Write(logPen.lopnColor), bGaps ? Write(bkColor) : RasterWrite{}, bGaps, shape.dashes};
+    const RasterThinPen thin{Write(logPen.lopnColor), bGaps ? Write(bkColor) : RasterWrite{}, bGaps,
+                             shape.dashes};
     resolvedPen = ResolvedPen{shape, thin};
 }
 

@@ -126,15 +126,6 @@ template <class Draw> bool ThroughPagePicture(DCImpl& dc, const RECT& box, Draw 
     return true;
 }
 
-// A thin pen's line of device points written straight onto the surface, its dashes from the
-// phase; answers its steps.
-long long ThinLine(DCImpl& dc, POINT from, POINT to, long long phase)
-{
-    const RasterLine line(from, to);
-    RasterThinLine(*dc.surface, dc.Clip(), line, dc.ThinPen(), phase);
-    return line.Steps();
-}
-
 // A path of device points with the selected pen, its dashes from the phase.
 void Stroke(DCImpl& dc, const POINT* pPoints, int nCount, bool bClosed, const PenShape& pen, long long phase)
 {
@@ -147,10 +138,12 @@ void Stroke(DCImpl& dc, const POINT* pPoints, int nCount, bool bClosed, const Pe
         return;
     // A thin line written straight onto the surface sets the pixels the mask would, as long as no
     // pixel is written twice or writing twice changes nothing.
-    if (pen.width == 1 && ((nCount == 2 && !bClosed) || (pen.dashes.empty() && dc.ThinPen().dash.Idempotent())))
+    if (pen.width == 1 &&
+        ((nCount == 2 && !bClosed) || (pen.dashes.empty() && dc.ThinPen().dash.Idempotent())))
     {
         for (int i = 0; i + 1 < nCount || (bClosed && i < nCount); ++i)
-            phase += ThinLine(dc, pPoints[i], pPoints[i + 1 < nCount ? i + 1 : 0], phase);
+            phase += RasterThinLine(*dc.surface, dc.Clip(), pPoints[i], pPoints[i + 1 < nCount ? i + 1 : 0],
+                                    dc.ThinPen(), phase);
         return;
     }
     const RECT box = VisibleBox(dc, pPoints, nCount, pen.width);
@@ -186,8 +179,7 @@ void PaintFigure(DCImpl& dc, const RECT& box, const POINT* pPath, int nPath, Out
             RasterFill(*dc.surface, inside(box), fill, dc.Clip());
         return;
     }
-    if (pPath && pen.width == 1 && pen.dashes.empty() && fill.keep == 0 &&
-        dc.ThinPen().dash.keep == 0)
+    if (pPath && pen.width == 1 && pen.dashes.empty() && fill.keep == 0 && dc.ThinPen().dash.keep == 0)
     {
         if (dc.HasBrush())
             RasterFill(*dc.surface, inside(box), fill, dc.Clip());
@@ -274,6 +266,14 @@ BOOL DrawPolyline(DCImpl& dc, const POINT* pPoints, int nCount, long long phase)
     Stroke(dc, device.Data(), nCount, false, pen, phase);
     return TRUE;
 }
+
+// A line of logical points, as polylines draw it; out of line, so that the lines that go straight
+// onto the surface keep their values in registers and store little.
+[[gnu::noinline]] BOOL DrawLine(DCImpl& dc, POINT from, POINT to, long long phase)
+{
+    const POINT points[2] = {from, to};
+    return DrawPolyline(dc, points, 2, phase);
+}
 } // namespace
 
 CPoint CDC::MoveTo(int x, int y)
@@ -290,19 +290,19 @@ CPoint CDC::GetCurrentPosition() const
 BOOL CDC::LineTo(int x, int y)
 {
     DCImpl& dc = *m_pImpl;
-    const POINT points[2] = {dc.position, {x, y}};
+    const POINT from = dc.position;
     const long long phase = dc.dashPhase;
-    const long long length =
-        std::max(std::llabs(1LL * points[1].x - points[0].x), std::llabs(1LL * points[1].y - points[0].y));
+    const long long length = std::max(std::llabs(1LL * x - from.x), std::llabs(1LL * y - from.y));
     dc.dashPhase = (phase + length) % kDashCycle;
-    dc.position = points[1];
+    dc.position = {x, y};
     // Plans draw their lines by the thousand with thin pens onto pictures: those go straight on.
-    if (dc.Pen().width == 1 && dc.surface && !dc.page)
+    if (const RasterThinPen* pThin = dc.ThinPenInPixels())
     {
-        ThinLine(dc, dc.ToDevice(points[0]), dc.ToDevice(points[1]), phase);
+        RasterThinLine(*dc.surface, dc.Clip(), dc.ToDeviceInPixels(from), dc.ToDeviceInPixels({x, y}), *pThin,
+                       phase);
         return TRUE;
     }
-    return DrawPolyline(dc, points, 2, phase);
+    return DrawLine(dc, from, {x, y}, phase);
 }
 
 BOOL CDC::Polyline(const POINT* lpPoints, int nCount)

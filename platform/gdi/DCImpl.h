@@ -114,11 +114,11 @@ struct DCImpl
     // Device pixels per logical unit, signed (y of the metric modes points up).
     void Scale(double& sx, double& sy) const;
     // Points between logical units and device pixels; far points stay at the ends of the range.
-    POINT ToDevice(POINT p) const
+    POINT ToDevice(POINT p) const { return mapMode == MM_TEXT ? ToDeviceInPixels(p) : ToDeviceScaled(p); }
+    // The same when logical units are pixels, which only the origins move.
+    POINT ToDeviceInPixels(POINT p) const
     {
-        if (mapMode != MM_TEXT)
-            return ToDeviceScaled(p);
-        // Most contexts keep both origins together: logical units are device pixels.
+        // Most contexts keep both origins together.
         if (viewportOrg.x == windowOrg.x && viewportOrg.y == windowOrg.y)
             return p;
         return {RasterSaturate(1LL * p.x - windowOrg.x + viewportOrg.x),
@@ -132,6 +132,14 @@ struct DCImpl
     // The selected pen as drawn; thin pens with the writes of their dashes and gaps on the surface.
     const PenShape& Pen() const { return Resolved().shape; }
     const RasterThinPen& ThinPen() const { return Resolved().thin; }
+    // The thin pen when lines in pixels may go straight onto the surface with it and it is
+    // resolved already; null otherwise.
+    const RasterThinPen* ThinPenInPixels() const
+    {
+        return resolvedPen && resolvedPen->shape.width == 1 && surface && !page && mapMode == MM_TEXT
+                   ? &resolvedPen->thin
+                   : nullptr;
+    }
     // The colour's write with the drawing mode, as the surface stores the colour.
     RasterWrite Write(COLORREF color) const
     {

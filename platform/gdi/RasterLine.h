@@ -7,6 +7,7 @@
 #include "platform/base/Rect.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 // A box of device pixels that may reach beyond the 32-bit coordinates, right and bottom excluded.
@@ -22,9 +23,10 @@ class RasterLine
 {
 public:
     RasterLine(POINT from, POINT to)
-        : m_x0(from.x), m_y0(from.y), m_x1(to.x), m_y1(to.y), m_dx(to.x > from.x ? 1LL * to.x - from.x : 1LL * from.x - to.x),
-          m_dy(to.y > from.y ? 1LL * to.y - from.y : 1LL * from.y - to.y), m_sx(from.x < to.x ? 1 : -1),
-          m_sy(from.y < to.y ? 1 : -1), m_bXMajor(m_dx >= m_dy), m_steps(std::max(m_dx, m_dy))
+        : m_x0(from.x), m_y0(from.y), m_x1(to.x), m_y1(to.y), m_dx(std::llabs(m_x1 - m_x0)),
+          m_dy(std::llabs(m_y1 - m_y0)), m_sx(from.x < to.x ? 1 : -1), m_sy(from.y < to.y ? 1 : -1),
+          m_bXMajor(m_dx >= m_dy), m_major(m_bXMajor ? m_dx : m_dy), m_minor(m_bXMajor ? m_dy : m_dx),
+          m_steps(m_major)
     {
     }
 
@@ -32,7 +34,8 @@ public:
     // The box of the line's pixels, its end included.
     RasterBox Box() const
     {
-        return {std::min(m_x0, m_x1), std::min(m_y0, m_y1), std::max(m_x0, m_x1) + 1, std::max(m_y0, m_y1) + 1};
+        return {m_x0 < m_x1 ? m_x0 : m_x1, m_y0 < m_y1 ? m_y0 : m_y1, (m_x0 < m_x1 ? m_x1 : m_x0) + 1,
+                (m_y0 < m_y1 ? m_y1 : m_y0) + 1};
     }
     // The steps whose pixels lie in the box, as [first, last); empty when first >= last.
     std::pair<long long, long long> StepsIn(const RasterBox& box) const
@@ -66,42 +69,32 @@ public:
         }
     }
 
-    // One step on from the error term: the actions move along x and along y, as the step asks.
-    // Every step moves along the longer axis, the error term decides whether the shorter moves;
-    // walks that know the longer axis step by it.
-    template <bool bXMajor, class MoveX, class MoveY>
-    void StepAlong(long long& err, MoveX moveX, MoveY moveY) const
+    // Every step moves along the longer axis; the error term decides whether the shorter one moves
+    // too. Seen from the longer axis (the walk's own term for lines along x, negated for lines
+    // along y) one rule decides for both, so walks step without asking which axis is longer.
+    struct MajorWalk
     {
-        const long long e2 = 2 * err;
-        if constexpr (bXMajor)
+        long long err;
+        long long major; // the lengths along the longer and the shorter axis
+        long long minor;
+
+        // One step on; answers whether the shorter axis moves. Masks rather than branches:
+        // whether it moves is as good as random.
+        bool Step()
         {
-            err -= m_dy;
-            moveX();
-            if (e2 <= m_dx)
-            {
-                err += m_dx;
-                moveY();
-            }
+            const bool bMinor = 2 * err <= major;
+            err += (-static_cast<long long>(bMinor) & major) - minor;
+            return bMinor;
         }
-        else
-        {
-            err += m_dx;
-            moveY();
-            if (e2 >= -m_dy)
-            {
-                err -= m_dy;
-                moveX();
-            }
-        }
-    }
+    };
+    MajorWalk AlongMajor(const Cursor& c) const { return {m_bXMajor ? c.err : -c.err, m_major, m_minor}; }
     void Advance(Cursor& c) const
     {
-        auto moveX = [&] { c.x += m_sx; };
-        auto moveY = [&] { c.y += m_sy; };
-        if (m_bXMajor)
-            StepAlong<true>(c.err, moveX, moveY);
-        else
-            StepAlong<false>(c.err, moveX, moveY);
+        MajorWalk walk = AlongMajor(c);
+        const bool bMinor = walk.Step();
+        c.err = m_bXMajor ? walk.err : -walk.err;
+        c.x += m_bXMajor || bMinor ? m_sx : 0;
+        c.y += !m_bXMajor || bMinor ? m_sy : 0;
     }
     bool XMajor() const { return m_bXMajor; }
 
@@ -123,5 +116,7 @@ private:
     int m_sx;
     int m_sy;
     bool m_bXMajor;
+    long long m_major; // the lengths along the longer and the shorter axis
+    long long m_minor;
     long long m_steps;
 };

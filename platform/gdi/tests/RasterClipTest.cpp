@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -88,27 +89,19 @@ TEST(RasterClip, ClippedLinesSetTheUnclippedPixelsInsideTheClip)
                 }
 }
 
-// The pixels of a thin line by the plain integer line algorithm, its end left out.
+// The pixels of a thin line from their definition: one a step along the longer axis, the shorter
+// one at the exact line rounded half up, the end left out.
 std::vector<POINT> PlainLine(POINT from, POINT to)
 {
+    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+    const int major = std::max(dx, dy), minor = std::min(dx, dy);
+    const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
     std::vector<POINT> pixels;
-    int x = from.x, y = from.y;
-    const int dx = std::abs(to.x - x), dy = -std::abs(to.y - y);
-    const int sx = x < to.x ? 1 : -1, sy = y < to.y ? 1 : -1;
-    for (int err = dx + dy; x != to.x || y != to.y;)
+    for (int step = 0; step < major; ++step)
     {
-        pixels.push_back({x, y});
-        const int e2 = 2 * err;
-        if (e2 >= dy)
-        {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx)
-        {
-            err += dx;
-            y += sy;
-        }
+        const int moved = (2 * minor * step + major) / (2 * major);
+        pixels.push_back(dx >= dy ? POINT{from.x + sx * step, from.y + sy * moved}
+                                  : POINT{from.x + sx * moved, from.y + sy * step});
     }
     return pixels;
 }

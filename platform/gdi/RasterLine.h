@@ -6,7 +6,6 @@
 
 #include "platform/base/Rect.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -25,12 +24,12 @@ public:
     RasterLine(POINT from, POINT to)
         : m_x0(from.x), m_y0(from.y), m_x1(to.x), m_y1(to.y), m_dx(std::llabs(m_x1 - m_x0)),
           m_dy(std::llabs(m_y1 - m_y0)), m_sx(from.x < to.x ? 1 : -1), m_sy(from.y < to.y ? 1 : -1),
-          m_bXMajor(m_dx >= m_dy), m_major(m_bXMajor ? m_dx : m_dy), m_minor(m_bXMajor ? m_dy : m_dx),
-          m_steps(m_major)
+          m_bXMajor(m_dx >= m_dy), m_major(m_bXMajor ? m_dx : m_dy), m_minor(m_bXMajor ? m_dy : m_dx)
     {
     }
 
-    long long Steps() const { return m_steps; }
+    // One pixel a step along the longer axis.
+    long long Steps() const { return m_major; }
     // The box of the line's pixels, its end included.
     RasterBox Box() const
     {
@@ -43,7 +42,7 @@ public:
         // A line from and to points of the box lies in it.
         const RasterBox own = Box();
         if (own.left >= box.left && own.top >= box.top && own.right <= box.right && own.bottom <= box.bottom)
-            return {0, m_steps};
+            return {0, Steps()};
         return StepsCut(box);
     }
 
@@ -118,5 +117,4 @@ private:
     bool m_bXMajor;
     long long m_major; // the lengths along the longer and the shorter axis
     long long m_minor;
-    long long m_steps;
 };

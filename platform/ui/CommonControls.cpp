@@ -467,7 +467,8 @@ BOOL CSliderCtrl::CreatePeer(CREATESTRUCT& cs)
         return FALSE;
     const bool bVertical = (cs.style & TBS_VERT) != 0;
     auto* pSlider = new wxSlider(pHost, wxID_ANY, 0, 0, 100, TamPeerPosition(cs), TamPeerSize(cs),
-                                 bVertical ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+                                 (bVertical ? wxSL_VERTICAL : wxSL_HORIZONTAL) |
+                                     ((cs.style & TBS_AUTOTICKS) ? wxSL_AUTOTICKS : 0));
     auto report = [pSlider, bVertical](UINT nCode)
     {
         CWnd* pWnd = OwnerOf(pSlider);
@@ -516,6 +517,12 @@ void CSliderCtrl::SetLineSize(int nSize)
 {
     if (auto* pSlider = dynamic_cast<wxSlider*>(TamWxWindow(this)))
         pSlider->SetLineSize(nSize);
+}
+void CSliderCtrl::SetTicFreq(int nFreq)
+{
+    m_nTicFreq = nFreq;
+    if (auto* pSlider = dynamic_cast<wxSlider*>(TamWxWindow(this)))
+        pSlider->SetTickFreq(nFreq);
 }
 
 // ---- CSpinButtonCtrl

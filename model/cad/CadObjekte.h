@@ -4,10 +4,18 @@
 #pragma once
 
 #include "core/store/DataBaseObject.h"
+#include "values/Int.h"
 
 class CGOCadObj : public CDataBaseObject
 {
     DECLARE_DYNAMIC(CGOCadObj)
+public:
+    // Whether the element draws its reference point.
+    const Int& GetReferenzpunktZeichnen() const { return m_ReferenzpunktZeichnen; }
+    virtual void SetReferenzpunktZeichnen(const Int& wert) { m_ReferenzpunktZeichnen = wert; }
+
+private:
+    Int m_ReferenzpunktZeichnen{0};
 };
 DECLARE_RUNTIME_CLASS_OF(CGOCadObj)
 

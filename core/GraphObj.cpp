@@ -352,3 +352,14 @@ BOOL CGraphObj::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
         return 0;
     return s_pZeichner && s_pZeichner->GetRect(teile, pBereich, pRect);
 }
+
+void CGraphObj::UebernimmDarstellung(const CGraphObj& quelle)
+{
+    const CGraphObjDaten* pQuelle = quelle.GetGraphObjDaten();
+    CGraphObjDaten* pDaten = GetGraphObjDaten();
+    pDaten->m_Stift = pQuelle->m_Stift;
+    pDaten->m_Layer = pQuelle->m_Layer;
+    pDaten->m_Status = pQuelle->m_Status;
+    pDaten->m_Farbe = pQuelle->m_Farbe;
+    m_pOwner = quelle.m_pOwner;
+}

@@ -99,6 +99,8 @@ public:
     // The status words of the object and every owner ORed.
     DWORD GetKettenStatus() const;
 
+    // The owner and the own pen, layer, status and colour of the source.
+    void UebernimmDarstellung(const CGraphObj& quelle);
     void SetOwner(CGraphObj* pOwner) { m_pOwner = pOwner; }
     CGraphObj* GetOwner() const { return m_pOwner; }
     // The topmost owner; the object itself without one.

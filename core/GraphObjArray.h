@@ -5,6 +5,12 @@
 
 #include "core/GraphObj.h"
 
+class CGOFlaeche;
+class CGOPunkt;
+class CGOText;
+class CObjKante;
+class CString;
+
 class CGraphObjArray : public CRefObjectArray<CGraphObj>
 {
 public:
@@ -27,6 +33,29 @@ public:
     WORD SammleTexteImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
     WORD SammleKreiseImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
     WORD SammleFlaechenImBereich(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
+
+    // The snap points (edges) of every element in the sheet's active area: an element of the
+    // active area collects straight into the output; from another area, what it collects is taken
+    // over the sheet into the active area at depth 0, and an edge that shrinks to a point there is
+    // dropped. The sum of the elements' counts, before taking over.
+    WORD SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
+    WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pOut) const;
+
+    // Each adds the new object and answers it; for coinciding points nothing is made (null).
+    CGOText* AddText(CGraphObj* pOwner, const CString& text, const CPunkt& position, double dWinkel, int nGroesse,
+                     int nAnker);
+    // At p1, turned along the plan direction from p1 to p2.
+    CGOText* AddText(CGraphObj* pOwner, const CString& text, const CPunkt& p1, const CPunkt& p2, int nGroesse,
+                     int nAnker);
+    // A marker at a new point object.
+    CGOPunkt* AddPunkt(CGraphObj* pOwner, const CPunkt& p, WORD wArt);
+    CGOPunkt* AddPunkt(const CGOPunkt& quelle, const CPunkt& p);
+    CGOFlaeche* AddViereck(WORD wStift, WORD wLayer, const CPunkt& p1, const CPunkt& p2, const CPunkt& p3,
+                           const CPunkt& p4);
+    // A model edge drawn as part of the source object, with its pen, layer and status.
+    CObjKante* AddKante(CGraphObj* pQuelle, const CPunkt& p1, const CPunkt& p2);
+    // A model edge with a pen of its own; the line kind is the layer it is drawn on.
+    CObjKante* AddLinie(WORD wStift, WORD wLinienArt, const CPunkt& p1, const CPunkt& p2);
 
     // Clears selected and pre-selected on every element and every object linked with it.
     void Abwaehlen();

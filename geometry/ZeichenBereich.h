@@ -72,6 +72,8 @@ public:
 
     // The work area the sheet treats as its main one, or null.
     virtual CZeichenBereich* GetHauptBereich() const = 0;
+    // The work area the user works in now; a sheet of one area works in its main one.
+    virtual CZeichenBereich* GetAktiverBereich() const { return GetHauptBereich(); }
     // The page width in metres.
     virtual double GetBlattBreite() const = 0;
     // The client area's lower-left and upper-right corners in sheet coordinates.

@@ -207,6 +207,7 @@ private:
     void OnOpenIn();
     void OnUpdateOpenIn(CCmdUI* pCmdUI);
     void OnPrinterManager();
+    void OnSettingsGeneral();
     void OnLayoutPrinterSetup();
     PageInsert LayoutInsert() const;
     // The developer's edit of the help-map entry of a request; the topic it maps to afterwards.

@@ -1,6 +1,7 @@
 #include "graphics/pens/Logfont.h"
 
 #include "core/VersionWord.h"
+#include "platform/gdi/DC.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,6 +36,11 @@ void CLogfont::SetFromFont(const CFont& font)
 {
     m_Daten = ENUMLOGFONTEX{};
     font.GetLogFont(&m_Daten.elfLogFont);
+}
+
+int CLogfont::GetTestBreite(const CDC& dcHauptfenster)
+{
+    return dcHauptfenster.GetTextExtent("Test").cx;
 }
 
 CString CLogfont::GetFullName() const

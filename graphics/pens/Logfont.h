@@ -6,6 +6,8 @@
 #include "platform/base/String.h"
 #include "platform/gdi/GdiObject.h"
 
+class CDC;
+
 class CLogfont : public CRefObject
 {
     DECLARE_SERIAL(CLogfont)
@@ -36,6 +38,10 @@ public:
     void SetItalic(BYTE b) { m_Daten.elfLogFont.lfItalic = b; }
     void SetWeight(LONG l) { m_Daten.elfLogFont.lfWeight = l; }
     void SetEscapement(LONG l) { m_Daten.elfLogFont.lfEscapement = l; }
+
+    // The width of "Test" in the current font of the context (the main window's), in its logical
+    // units: how wide the font lists draw their samples.
+    static int GetTestBreite(const CDC& dcHauptfenster);
 
 private:
     ENUMLOGFONTEX m_Daten{};

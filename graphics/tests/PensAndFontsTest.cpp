@@ -7,11 +7,11 @@
 #include "graphics/pens/Stift.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/TextRaster.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-
 
 namespace
 {
@@ -197,4 +197,46 @@ TEST(LogfontTest, TheStreamKeepsAllBytesAndSkipsAnOverlongBlock)
         EXPECT_EQ(LoadCause(bytes.substr(0, nLaenge), [&](CArchive& ar) { ausLang.Serialize(ar); }),
                   CArchiveException::endOfFile)
             << nLaenge;
+}
+
+namespace
+{
+// Characters as wide as the font is high, so that the measured width shows which font was used.
+class CQuadratSchrift final : public TextRasterizer
+{
+public:
+    CQuadratSchrift() { m_pVorher = Install(this); }
+    ~CQuadratSchrift() override { Install(m_pVorher); }
+    TextPicture Measure(const LOGFONT& font, const CString& text) const override
+    {
+        TextPicture bild;
+        bild.width = std::abs(static_cast<int>(font.lfHeight)) * text.GetLength();
+        bild.height = std::abs(static_cast<int>(font.lfHeight));
+        return bild;
+    }
+    TextRasterizer* m_pVorher;
+};
+} // namespace
+
+TEST(PensAndFontsTest, TestWidthIsTheSampleInTheContextsFontInLogicalUnits)
+{
+    const CQuadratSchrift schrift;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&lf));
+    CFont* pVorher = dc.SelectObject(&font);
+    EXPECT_EQ(CLogfont::GetTestBreite(dc), 48) << "four characters of 12 pixels";
+    dc.SelectObject(pVorher);
+
+    // In tenths of a millimetre: a font 12.7 mm (48 pixels) high gives 4 × 12.7 mm.
+    dc.SetMapMode(MM_LOMETRIC);
+    lf.lfHeight = -127;
+    CFont metrisch;
+    ASSERT_TRUE(metrisch.CreateFontIndirect(&lf));
+    pVorher = dc.SelectObject(&metrisch);
+    EXPECT_EQ(CLogfont::GetTestBreite(dc), 508);
+    dc.SelectObject(pVorher);
 }

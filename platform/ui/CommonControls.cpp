@@ -467,7 +467,8 @@ BOOL CSliderCtrl::CreatePeer(CREATESTRUCT& cs)
         return FALSE;
     const bool bVertical = (cs.style & TBS_VERT) != 0;
     auto* pSlider = new wxSlider(pHost, wxID_ANY, 0, 0, 100, TamPeerPosition(cs), TamPeerSize(cs),
-                                 bVertical ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+                                 (bVertical ? wxSL_VERTICAL : wxSL_HORIZONTAL) |
+                                     ((cs.style & TBS_AUTOTICKS) ? wxSL_AUTOTICKS : 0));
     // A trackbar thinner than the toolkit draws one grows about its middle line.
     const wxSize least = pSlider->GetBestSize();
     wxRect rect = pSlider->GetRect();
@@ -523,6 +524,12 @@ void CSliderCtrl::SetLineSize(int nSize)
 {
     if (auto* pSlider = dynamic_cast<wxSlider*>(TamWxWindow(this)))
         pSlider->SetLineSize(nSize);
+}
+void CSliderCtrl::SetTicFreq(int nFreq)
+{
+    m_nTicFreq = nFreq;
+    if (auto* pSlider = dynamic_cast<wxSlider*>(TamWxWindow(this)))
+        pSlider->SetTickFreq(nFreq);
 }
 
 // ---- CSpinButtonCtrl

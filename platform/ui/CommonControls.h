@@ -17,7 +17,6 @@ constexpr DWORD TVS_HASLINES = 0x0002;
 constexpr DWORD TVS_LINESATROOT = 0x0004;
 constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 constexpr DWORD TBS_VERT = 0x0002;
-constexpr DWORD TBS_AUTOTICKS = 0x0001;
 constexpr DWORD UDS_WRAP = 0x0001;
 constexpr DWORD UDS_SETBUDDYINT = 0x0002;
 constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
@@ -177,9 +176,15 @@ public:
     void SetPos(int nPos);
     void SetPageSize(int nSize);
     void SetLineSize(int nSize);
+    // A tick every n positions, on a slider made with TBS_AUTOTICKS.
+    void SetTicFreq(int nFreq);
+    int GetTicFreq() const { return m_nTicFreq; }
 
 protected:
     BOOL CreatePeer(CREATESTRUCT& cs) override;
+
+private:
+    int m_nTicFreq = 0;
 };
 
 struct NMUPDOWN

@@ -1,0 +1,85 @@
+// The geometry pages of the CAD objects' property sheet that their objects can answer so far:
+// CPropCad6, the hatch, shape and size of a terrain, which it hands to its caller; CPropCad7, the
+// radius and angles of an arc, which reach the arc as soon as an edit is left.
+#pragma once
+
+#include "core/RefPointer.h"
+#include "dialogs/controls/AngleEdit.h"
+#include "dialogs/controls/CbHatch.h"
+#include "dialogs/controls/DblEdit.h"
+#include "dialogs/controls/IntEdit.h"
+#include "model/cad/CadObjekte.h"
+#include "platform/ui/PropertySheet.h"
+
+class CPropCad6 : public CPropertyPage
+{
+public:
+    static constexpr UINT IDD = 30849;
+    static constexpr int kSchraffur = 2243;
+    static constexpr int kLinie = 2255;
+    static constexpr int kRechteck = 2256;
+    static constexpr int kBreite = 1968;
+    static constexpr int kUnterkante = 2242;
+    // The label, edit and unit of each shape's value (the length edit shows its unit itself).
+    static constexpr int kLinienFelder[] = {2257, 1968, 2258};
+    static constexpr int kRechteckFelder[] = {2259, 2242};
+
+    explicit CPropCad6(CRefPointer<CGOCadGelaende> pGelaende);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    // Enables the fields of the shape (0 line, 1 rectangle); with bRadios also checks its radio.
+    void ZeigeGelaendeForm(int nForm, BOOL bRadios);
+
+    // What the caller applies to the terrain after OK.
+    int m_nSchraffur;
+    int m_nForm;
+    double m_dBreite;
+    double m_dUnterkante;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnLinie();
+    void OnRechteck();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CRefPointer<CGOCadGelaende> m_pGelaende;
+    CCbHatch m_Schraffur;
+    CIntEdit m_BreiteEdit;
+    CDblEdit m_UnterkanteEdit;
+};
+
+class CPropCad7 : public CPropertyPage
+{
+public:
+    static constexpr UINT IDD = 30874;
+    static constexpr int kRadius = 2092;
+    static constexpr int kStart = 2435;
+    static constexpr int kEnde = 1018;
+    static constexpr int kGesamt = 1020;
+    static constexpr int kBogenlaenge = 1019;
+
+    explicit CPropCad7(CRefPointer<CGOCadCircle> pKreis);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    void OnRadius();
+    void OnStart();
+    void OnGesamt();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Radius, start and sweep into the arc; whatever changes, the project must be saved again.
+    void SetzeBogen(double dRadius, double dStart, double dBogen);
+    void ZeigeEndeUndLaenge();
+
+    CRefPointer<CGOCadCircle> m_pKreis;
+    CDblEdit m_RadiusEdit;
+    CAngleEdit m_StartEdit;
+    CAngleEdit m_EndeEdit;
+    CAngleEdit m_GesamtEdit;
+    CDblEdit m_BogenlaengeEdit;
+};

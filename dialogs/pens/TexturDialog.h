@@ -1,0 +1,59 @@
+// CTexturDialog: the texture of a pen for 3D views: its picture file, its transparency in percent
+// and its scale factor, each with a slider beside the edit.
+#pragma once
+
+#include "dialogs/controls/IntEdit.h"
+#include "dialogs/controls/StringEdit.h"
+#include "dialogs/controls/ZahlEdit.h"
+#include "dialogs/handmade/DlgTamrol.h"
+#include "graphics/pens/StiftDaten.h"
+#include "platform/ui/CommonControls.h"
+
+class CTexturDialog : public CDlgTamrol
+{
+public:
+    static constexpr UINT IDD = 595;
+    static constexpr int kDatei = 2443;
+    static constexpr int kPfad = 2444;
+    static constexpr int kTransparenzRegler = 2445;
+    static constexpr int kTransparenz = 2446;
+    static constexpr int kFaktorRegler = 2447;
+    static constexpr int kFaktor = 2448;
+    // The title and the file types of the file choice.
+    static constexpr UINT kDateiTitel = 98;
+    static constexpr UINT kDateiTypen = 99;
+
+    // On OK the values go into the pen, or they stay in the dialog for the caller.
+    enum EModus
+    {
+        kInDenStift = 0,
+        kNurWerte = 1
+    };
+
+    CTexturDialog(StiftDaten* pZiel, int nModus, CWnd* pParentWnd);
+
+    BOOL OnInitDialog() override;
+    CSliderCtrl& GetTransparenzRegler() { return m_TransparenzRegler; }
+    CSliderCtrl& GetFaktorRegler() { return m_FaktorRegler; }
+
+    // The values read on OK.
+    CString m_Pfad;
+    int m_nTransparenz;
+    double m_dFaktor;
+
+protected:
+    void OnOK() override;
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnDatei();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    StiftDaten m_Stift;
+    StiftDaten* m_pZiel;
+    int m_nModus;
+    CSliderCtrl m_TransparenzRegler;
+    CSliderCtrl m_FaktorRegler;
+    CStringEdit m_PfadEdit;
+    CIntEdit m_TransparenzEdit;
+    CZahlEdit m_FaktorEdit;
+};

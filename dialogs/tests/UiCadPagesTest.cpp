@@ -1,0 +1,214 @@
+// The pages of the CAD objects: the pen and layer of the object chosen in the lists, headings that
+// cannot be chosen, a pen of its own colour and a layer outside the list kept on OK; the terrain's
+// width in millimetres; the arc changed as soon as an edit is left, and marked changed; a picture
+// of each page in the three languages (ui-cad-<page>-<language>.png).
+#include "core/ProgramExceptions.h"
+#include "core/tests/StoreFixture.h"
+#include "dialogs/cad/PropCad1.h"
+#include "dialogs/cad/PropCadGeometrie.h"
+#include "dialogs/tests/DialogTestSupport.h"
+#include "geometry/NumberFunctions.h"
+#include "values/numbers/Units.h"
+#include "platform/base/MessageBox.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/Throws.h"
+#include "platform/ui/WindowPicture.h"
+#include "platform/ui/tests/UiTestSupport.h"
+
+#include <memory>
+
+namespace
+{
+constexpr const char* kLanguages[] = {"", "E", "I"};
+
+// A page of the object in a sheet of its own.
+template <class TSeite, class TObjekt> struct TSeiteImSheet
+{
+    explicit TSeiteImSheet(TObjekt* pObjekt) : seite(pObjekt), sheet("Object features")
+    {
+        sheet.AddPage(&seite);
+        sheet.Create();
+    }
+    TSeite seite;
+    CPropertySheet sheet;
+};
+using SSeite = TSeiteImSheet<CPropCad1, CGOCadObj>;
+
+// Types into an edit and leaves it.
+void Eingabe(CWnd& seite, int nId, const char* pszText)
+{
+    CWnd* pEdit = seite.GetDlgItem(nId);
+    pEdit->SetWindowText(pszText);
+    seite.SendMessage(WM_COMMAND, MAKEWPARAM(nId, EN_KILLFOCUS), reinterpret_cast<LPARAM>(pEdit->m_hWnd));
+}
+CString TextOf(CWnd& seite, int nId)
+{
+    CString text;
+    seite.GetDlgItem(nId)->GetWindowText(text);
+    text.Trim();
+    return text;
+}
+
+class UiCadPages : public UiTest
+{
+protected:
+    static CRefPointer<CGOCadObj> Objekt(WORD wStift, WORD wLayer)
+    {
+        CRefPointer<CGOCadObj> pObjekt = new CGOCadLine;
+        pObjekt->SetStift(wStift);
+        pObjekt->SetLayer(wLayer);
+        return pObjekt;
+    }
+    static void WaehleLayer(CPropCad1& seite, int nIndex)
+    {
+        seite.GetLayerListe().SetCurSel(nIndex);
+        seite.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad1::kLayer, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(seite.GetLayerListe().m_hWnd));
+    }
+};
+
+// The pages that change stored objects, over the object model's store.
+class UiCadStore : public StoreTest
+{
+protected:
+    struct Toolkit : UiTest
+    {
+        using UiTest::ToolkitStarted;
+    };
+    void SetUp() override
+    {
+        if (!Toolkit::ToolkitStarted())
+            GTEST_SKIP() << "no display";
+        StoreTest::SetUp();
+    }
+};
+} // namespace
+
+TEST_F(UiCadPages, ListsShowThePenAndLayerOfTheObject)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CRefPointer<CGOCadObj> pObjekt = Objekt(12, 1);
+    pObjekt->SetReferenzpunktZeichnen(Int(1));
+    SSeite s(pObjekt);
+    ASSERT_NE(s.seite.m_hWnd, nullptr);
+    EXPECT_EQ(s.seite.GetStiftListe().GetCount(), 67);
+    EXPECT_EQ(s.seite.GetStiftListe().GetCurSel(), 12);
+    EXPECT_EQ(s.seite.GetLayerListe().GetCount(), 63);
+    EXPECT_EQ(s.seite.GetLayerListe().GetCurSel(), 62) << "layer 1, always visible, is the last entry";
+    EXPECT_TRUE(s.seite.IsDlgButtonChecked(CPropCad1::kReferenzpunkt));
+
+    WaehleLayer(s.seite, 14);
+    EXPECT_EQ(s.seite.GetLayerListe().GetCurSel(), 62) << "a heading goes back to the last layer";
+    WaehleLayer(s.seite, 16);
+    WaehleLayer(s.seite, 28);
+    EXPECT_EQ(s.seite.GetLayerListe().GetCurSel(), 16);
+    s.seite.GetStiftListe().SetCurSel(30);
+    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad1::kStift, CBN_SELCHANGE),
+                        reinterpret_cast<LPARAM>(s.seite.GetStiftListe().m_hWnd));
+    s.seite.CheckDlgButton(CPropCad1::kReferenzpunkt, 0);
+    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad1::kReferenzpunkt, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(s.seite.GetDlgItem(CPropCad1::kReferenzpunkt)->m_hWnd));
+    EXPECT_EQ(pObjekt->GetStift(), 12) << "nothing changes before OK";
+    s.sheet.PressButton(IDOK);
+    EXPECT_EQ(pObjekt->GetStift(), 30);
+    EXPECT_EQ(pObjekt->GetLayer(), 6) << "entry 16 is layer 6";
+    EXPECT_EQ(pObjekt->GetReferenzpunktZeichnen().m_Value, 0);
+}
+
+TEST_F(UiCadPages, OwnColourAndUnlistedLayerSurviveOk)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CRefPointer<CGOCadObj> pObjekt = Objekt(CGraphObjDaten::kEigeneFarbe, 15);
+    pObjekt->GetGraphObjDaten()->m_Farbe = 0x123456;
+    SSeite s(pObjekt);
+    EXPECT_EQ(s.seite.GetStiftListe().GetCurSel(), -1);
+    EXPECT_EQ(s.seite.GetLayerListe().GetCurSel(), -1) << "layer 15 is not in the list";
+    s.seite.SetModified();
+    s.sheet.PressButton(IDOK);
+    EXPECT_EQ(pObjekt->GetGraphObjDaten()->m_Stift, CGraphObjDaten::kEigeneFarbe);
+    EXPECT_EQ(pObjekt->GetGraphObjDaten()->m_Farbe, 0x123456u);
+    EXPECT_EQ(pObjekt->GetGraphObjDaten()->m_Layer, 15);
+}
+
+TEST_F(UiCadPages, PageWithoutObjectIsRefused)
+{
+    EXPECT_TRUE(Throws<CNullPointerException>([] { CPropCad1 seite(nullptr); }));
+}
+
+TEST_F(UiCadPages, TerrainWidthIsShownInMillimetresAndHandedBackInMetres)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CFormatSettings metres(kFormatMetres);
+    CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende;
+    pGelaende->m_dBreite = 0.0255;
+    pGelaende->m_dUnterkante = -1.5;
+    pGelaende->m_nSchraffur = 3;
+    TSeiteImSheet<CPropCad6, CGOCadGelaende> s(pGelaende);
+    EXPECT_STREQ(TextOf(s.seite, CPropCad6::kBreite), "25") << "whole millimetres, cut off";
+    EXPECT_TRUE(s.seite.IsDlgButtonChecked(CPropCad6::kLinie));
+    EXPECT_TRUE(s.seite.GetDlgItem(CPropCad6::kBreite)->IsWindowEnabled());
+    EXPECT_FALSE(s.seite.GetDlgItem(CPropCad6::kUnterkante)->IsWindowEnabled());
+
+    s.seite.CheckDlgButton(CPropCad6::kLinie, 0);
+    s.seite.CheckDlgButton(CPropCad6::kRechteck, 1);
+    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad6::kRechteck, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(s.seite.GetDlgItem(CPropCad6::kRechteck)->m_hWnd));
+    EXPECT_FALSE(s.seite.GetDlgItem(CPropCad6::kBreite)->IsWindowEnabled());
+    EXPECT_TRUE(s.seite.GetDlgItem(CPropCad6::kUnterkante)->IsWindowEnabled());
+    s.seite.GetDlgItem(CPropCad6::kBreite)->SetWindowText("40");
+    s.seite.SetModified();
+    s.sheet.PressButton(IDOK);
+    EXPECT_DOUBLE_EQ(s.seite.m_dBreite, 0.04);
+    EXPECT_EQ(s.seite.m_nForm, 1);
+    EXPECT_EQ(s.seite.m_nSchraffur, 3);
+    EXPECT_DOUBLE_EQ(s.seite.m_dUnterkante, -1.5);
+    EXPECT_DOUBLE_EQ(pGelaende->m_dBreite, 0.0255) << "the caller applies the results";
+}
+
+TEST_F(UiCadStore, ArcChangesAtOnceAndIsMarkedChanged)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CFormatSettings metres(kFormatMetres);
+    CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle;
+    pKreis->GetKreis().SetzeBogen(CPunkt(1, 2, 0), 350.0 * kPi / 180.0, 20.0 * kPi / 180.0, 2.0);
+    Stored(pKreis.operator CGOCadCircle*());
+    pKreis->SetModified(FALSE);
+    TSeiteImSheet<CPropCad7, CGOCadCircle> s(pKreis);
+    EXPECT_STREQ(TextOf(s.seite, CPropCad7::kEnde), "10,000") << "350° + 20° ends at 10°";
+
+    Eingabe(s.seite, CPropCad7::kGesamt, "30");
+    EXPECT_NEAR(pKreis->GetKreis().GetBogenwinkel(), 30.0 * kPi / 180.0, 1e-9);
+    EXPECT_STREQ(TextOf(s.seite, CPropCad7::kEnde), "20,000");
+    Eingabe(s.seite, CPropCad7::kRadius, "3");
+    EXPECT_DOUBLE_EQ(pKreis->GetKreis().GetRadius(), 3.0);
+    s.sheet.PressButton(IDCANCEL);
+    EXPECT_DOUBLE_EQ(pKreis->GetKreis().GetRadius(), 3.0) << "what an edit changed stays after Cancel";
+    EXPECT_TRUE(pKreis->IsModified()) << "and the project knows it changed";
+}
+
+TEST_F(UiCadPages, PicturesInEveryLanguage)
+{
+    CFormatSettings metres(kFormatMetres);
+    for (const char* language : kLanguages)
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded()) << language;
+        const CString suffix = CString("-") + (*language ? language : "D") + ".png";
+        const auto bild = [&](CPropertySheet& sheet, const char* name)
+        {
+            sheet.ShowWindow(SW_SHOW);
+            AfxPumpMessages();
+            EXPECT_TRUE(SaveWindowPicture(&sheet, CString("ui-cad-") + name + suffix)) << name;
+        };
+        SSeite stift(Objekt(3, 9));
+        bild(stift.sheet, "pen-layer");
+        CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende;
+        pGelaende->m_dBreite = 0.02;
+        TSeiteImSheet<CPropCad6, CGOCadGelaende> gelaende(pGelaende);
+        bild(gelaende.sheet, "terrain");
+        CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle;
+        pKreis->GetKreis().SetzeBogen(CPunkt(0, 0, 0), 0.0, kPi / 2, 1.5);
+        TSeiteImSheet<CPropCad7, CGOCadCircle> bogen(pKreis);
+        bild(bogen.sheet, "arc");
+    }
+}

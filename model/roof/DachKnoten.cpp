@@ -69,6 +69,12 @@ double CDachKnoten::GetHoehe() const
     return pPunkt ? pPunkt->z : kHoeheUnten;
 }
 
+CPunkt CDachKnoten::GetPunkt() const
+{
+    const CObjPunkt* pPunkt = m_pPunkt;
+    return pPunkt ? CPunkt(*pPunkt) : CPunkt();
+}
+
 void CDachKnoten::SetEbenen(CEbenenKnoten* pSeite1, CEbenenKnoten* pSeite2)
 {
     m_pSeite1 = pSeite1;

@@ -72,6 +72,8 @@ public:
     void SetBit(unsigned nBit, BOOL bAn) { m_nFlags = bAn ? m_nFlags | nBit : m_nFlags & ~nBit; }
 
     CObjPunkt* GetPunktObjekt() const { return m_pPunkt; }
+    // A copy of the point; the origin without one.
+    CPunkt GetPunkt() const;
     // The z of the point; kHoeheUnten without one.
     double GetHoehe() const;
     CEbenenKnoten* GetSeite1() const { return m_pSeite1; }

@@ -7,6 +7,7 @@
 #include "geometry/ObjPunkt.h"
 #include "model/roof/EbenenKnoten.h"
 
+class CAusmittlung;
 class CDachKnoten;
 
 class CEbenenProfil : public CObject
@@ -41,6 +42,13 @@ public:
     CEbenenProfil& operator=(const CEbenenProfil&) = delete;
     // Deletes the planes and leaves the ring.
     ~CEbenenProfil() override;
+
+    // The driver whose ring holds the profile.
+    CAusmittlung* GetAusmittlung() const { return m_pAusmittlung; }
+    void SetAusmittlung(CAusmittlung* pAusmittlung) { m_pAusmittlung = pAusmittlung; }
+    // Drops the computed state before a new computation: the start node's chain, the heights and
+    // a displacement; the mark takes the mode bit.
+    void Reset(BOOL bModus);
 
     int GetArt() const { return static_cast<int>((m_nFlags >> 1) & 7); }
     void SetArt(int nArt) { m_nFlags = (m_nFlags & ~0x0Eu) | ((static_cast<unsigned>(nArt) & 7) << 1); }
@@ -92,6 +100,7 @@ private:
     CPunkt PlanRichtung(BOOL bAusEbene) const;
 
     unsigned m_nFlags = 0;
+    CAusmittlung* m_pAusmittlung = nullptr;
     CEbenenProfil* m_pVorheriges = nullptr;
     CEbenenProfil* m_pNaechstes = nullptr;
     CRefPointer<CObjPunkt> m_pRichtung;

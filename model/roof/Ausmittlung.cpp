@@ -1,0 +1,148 @@
+#include "model/roof/Ausmittlung.h"
+
+#include "core/ProgramExceptions.h"
+#include "geometry/Parameter.h"
+#include "geometry/TGeoSet.h"
+#include "model/roof/AMException.h"
+#include "model/roof/EbenenProfil.h"
+
+#include <cmath>
+
+CAusmittlung::CAusmittlung(CGeoSet* pPunkte, CKennungsObject* pBesitzer, BOOL bMelden)
+    : m_pPunkte(pPunkte), m_pBesitzer(pBesitzer), m_bMelden(bMelden)
+{
+}
+
+CAusmittlung::CAusmittlung(CKennungsObject* pBesitzer, BOOL bMelden)
+    : m_pPunkte(new CTGeoSet<CObjKante>(CGeoSet::nStandardHashSize, CGeoSet::nStandardBlockSize)),
+      m_pBesitzer(pBesitzer), m_bMelden(bMelden)
+{
+}
+
+CAusmittlung::~CAusmittlung()
+{
+    LoescheProfile();
+}
+
+int CAusmittlung::GetProfilAnzahl() const
+{
+    int nAnzahl = 0;
+    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
+    {
+        ++nAnzahl;
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == m_pKopf)
+            break;
+    }
+    return nAnzahl;
+}
+
+CGeoSet& CAusmittlung::GetPunktMenge() const
+{
+    if (m_pPunkte == nullptr)
+        ThrowNullPointer();
+    return *m_pPunkte.operator->();
+}
+
+CObjPunkt* CAusmittlung::GetPunktObjekt(const CPunkt& p) const
+{
+    return GetPunktMenge().AddPunkt(p);
+}
+
+void CAusmittlung::SetzeFehler(int nCode, CKennungsObject* pKennung)
+{
+    m_nFehlerCode = nCode;
+    m_pFehlerObjekt = pKennung;
+    CParameter::SetFehler(nCode, pKennung);
+    if (nCode >= ErsterAbbruch)
+        throw new CAMException(nCode, pKennung);
+}
+
+void CAusmittlung::NimmProfil(CEbenenProfil* pProfil)
+{
+    pProfil->SetAusmittlung(this);
+    if (m_pKopf == nullptr)
+        m_pKopf = pProfil;
+    SetzeProfileZurueck();
+}
+
+int CAusmittlung::AddFlaeche(const CPunkt& basis, double dAzimut, double dUeberstand, CKennungsObject* pKennung)
+{
+    CPunkt normale(std::sin(dAzimut), -std::cos(dAzimut), 0.0);
+    normale.SetPosition(FALSE);
+    const CPunkt aufpunkt = basis + dUeberstand * normale;
+    CRefPointer<CMittlungsEbene> pEbene = new CMittlungsEbene(normale, aufpunkt, pKennung, 0);
+    try
+    {
+        NimmProfil(new CEbenenProfil(m_pKopf, pEbene, dUeberstand));
+    }
+    catch (CAMException* e)
+    {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CAusmittlung::LoescheProfile()
+{
+    while (m_pKopf)
+    {
+        CEbenenProfil* pProfil = m_pKopf;
+        CEbenenProfil* pNaechstes = pProfil->GetNaechstes(FALSE);
+        m_pKopf = pNaechstes == pProfil ? nullptr : pNaechstes;
+        delete pProfil;
+    }
+}
+
+void CAusmittlung::SetzeProfileZurueck()
+{
+    if (!(m_nModus & (ModusProfile | Vorbereitet)))
+        return;
+    const BOOL bModus = (m_nModus & ModusProfile) != 0;
+    m_nModus &= ~(ModusProfile | Vorbereitet | Berechnet);
+    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
+    {
+        pProfil->Reset(bModus);
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == m_pKopf)
+            break;
+    }
+}
+
+int CAusmittlung::Reset(CKennungsObject* pBesitzer)
+{
+    ZustaendeLoeschen();
+    const int bHatte = m_pKopf != nullptr;
+    LoescheProfile();
+    if (pBesitzer)
+        m_pBesitzer = pBesitzer;
+    m_nModus = 0;
+    return bHatte;
+}
+
+void CAusmittlung::ZustaendeLoeschen()
+{
+    if (!(m_nModus & Berechnet))
+        return;
+    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
+    {
+        pProfil->ErneuereZustaende();
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == m_pKopf)
+            break;
+    }
+}
+
+CEbenenKnoten* CAusmittlung::FindeEbenenKnoten(const CMittlungsEbene* pEbene) const
+{
+    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
+    {
+        if (CEbenenKnoten* pKnoten = pProfil->FindeKnoten(pEbene))
+            return pKnoten;
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == m_pKopf)
+            break;
+    }
+    return nullptr;
+}

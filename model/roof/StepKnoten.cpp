@@ -1,0 +1,148 @@
+#include "model/roof/StepKnoten.h"
+
+#include "core/ProgramExceptions.h"
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
+#include "model/roof/EbenenProfil.h"
+
+namespace
+{
+// Whether pProfil comes after pVon and before pBis going forward round the profile ring.
+BOOL LiegtZwischen(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenProfil* pProfil)
+{
+    for (const CEbenenProfil* p = pVon->GetNaechstes(FALSE); p && p != pVon; p = p->GetNaechstes(FALSE))
+    {
+        if (p == pProfil)
+            return TRUE;
+        if (p == pBis)
+            return FALSE;
+    }
+    return FALSE;
+}
+} // namespace
+
+CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKnoten* pEckKnoten,
+                         CDachKnoten* pKette, BOOL bBesuche)
+    : m_pProfil(pProfil), m_pEckKnoten(pEckKnoten), m_pKette(pKette)
+{
+    if (pEintrag == nullptr)
+        return;
+    CStepKnoten* pVor = pEintrag;
+    for (CStepKnoten* p = pEintrag;;)
+    {
+        if (p->m_pNaechstes == p || LiegtZwischen(p->m_pProfil, p->m_pNaechstes->m_pProfil, pProfil))
+        {
+            pVor = p;
+            break;
+        }
+        p = p->m_pNaechstes;
+        if (p == pEintrag)
+            break;
+    }
+    m_pVorheriges = pVor;
+    m_pNaechstes = pVor->m_pNaechstes;
+    pVor->m_pNaechstes = this;
+    m_pNaechstes->m_pVorheriges = this;
+    // The neighbours' events across the new node no longer hold.
+    pVor->m_pRechts = nullptr;
+    m_pNaechstes->m_pLinks = nullptr;
+    (void)bBesuche;
+}
+
+CStepKnoten::~CStepKnoten()
+{
+    CDachKnoten::LoescheKette(m_pKette);
+    LoescheRechts();
+    if (m_pVorheriges != this)
+    {
+        m_pVorheriges->LoescheRechts();
+        m_pVorheriges->m_pNaechstes = m_pNaechstes;
+        m_pNaechstes->m_pVorheriges = m_pVorheriges;
+    }
+}
+
+CAusmittlung& CStepKnoten::GetAusmittlung() const
+{
+    CAusmittlung* pAusmittlung = m_pProfil ? m_pProfil->GetAusmittlung() : nullptr;
+    if (pAusmittlung == nullptr)
+        ThrowNullPointer();
+    return *pAusmittlung;
+}
+
+CPunkt CStepKnoten::GetEckPunkt() const
+{
+    return m_pEckKnoten ? m_pEckKnoten->GetPunkt() : CPunkt();
+}
+
+CObjPunkt* CStepKnoten::GetEckPunktObjekt() const
+{
+    return m_pEckKnoten ? m_pEckKnoten->GetPunktObjekt() : nullptr;
+}
+
+double CStepKnoten::GetHoehe() const
+{
+    return m_pEckKnoten ? m_pEckKnoten->GetHoehe() : kHoeheUnten;
+}
+
+void CStepKnoten::LoescheRechts()
+{
+    m_pRechts = nullptr;
+    m_pNaechstes->m_pLinks = nullptr;
+}
+
+CDachKnoten* CStepKnoten::NimmKette()
+{
+    CDachKnoten* pKette = m_pKette;
+    m_pKette = nullptr;
+    LoescheRechts();
+    m_pVorheriges->LoescheRechts();
+    return pKette;
+}
+
+void CStepKnoten::SetzeKette(CDachKnoten* pKette)
+{
+    CDachKnoten* pAlt = NimmKette();
+    if (pAlt != pKette)
+        CDachKnoten::LoescheKette(pAlt);
+    m_pKette = pKette;
+}
+
+CDachKnoten* CStepKnoten::SetzeEckknoten(CDachKnoten* pKnoten)
+{
+    CDachKnoten* pAlt = m_pEckKnoten;
+    m_pEckKnoten = pKnoten;
+    return pAlt;
+}
+
+CStepKnoten* CStepKnoten::SucheLaufEnde(int nRichtung)
+{
+    if (nRichtung == 1)
+    {
+        for (CStepKnoten* p = m_pVorheriges; p != this; p = p->m_pVorheriges)
+            if (p->m_pLinks != m_pLinks)
+                return p;
+        return nullptr;
+    }
+    for (CStepKnoten* p = m_pNaechstes; p != this; p = p->m_pNaechstes)
+        if (p->m_pRechts != m_pRechts)
+            return p;
+    return nullptr;
+}
+
+BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const
+{
+    const CObjPunkt* pEreignis = m_pRechts;
+    if (pEreignis == nullptr || pLetzter == nullptr || pLetzter->m_pLinks != pEreignis)
+        return FALSE;
+    for (const CStepKnoten* p = m_pNaechstes; p != pLetzter; p = p->m_pNaechstes)
+        if (p == this || p->m_pLinks != pEreignis || p->m_pRechts != pEreignis)
+            return FALSE;
+    return TRUE;
+}
+
+void CStepKnoten::MeldeFehler(int nCode) const
+{
+    const CEbenenKnoten* pUnten = m_pProfil ? m_pProfil->GetAeltestes() : nullptr;
+    const CMittlungsEbene* pEbene = pUnten ? pUnten->GetEbene() : nullptr;
+    GetAusmittlung().SetzeFehler(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
+}

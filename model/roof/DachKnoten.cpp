@@ -348,3 +348,11 @@ CDachKnoten* CDachKnoten::UebernimmUnten(BOOL bLeere)
     }
     return pKopie;
 }
+
+void CDachKnoten::HaengeAn(CDachKnoten* pOben)
+{
+    Abkoppeln(Oben, TRUE);
+    pOben->Abkoppeln(LinkA | LinkB, TRUE);
+    m_pOben = pOben;
+    pOben->m_pLinkA = pOben->m_pLinkB = this;
+}

@@ -110,6 +110,10 @@ public:
     // loses planes and edge.
     CDachKnoten* UebernimmUnten(BOOL bLeere);
 
+    // Hangs the chain from pOben above this node at its point: pOben's lower links become this
+    // node, which keeps its own data.
+    void HaengeAn(CDachKnoten* pOben);
+
     // Chain operations (DachKette.cpp).
     // 1 when set, 0 when a side plane does not hold the point.
     int SetzePunkt(const CPunkt& punkt);

@@ -178,14 +178,20 @@ TEST_F(DachKetteTest, CornerChainsOfTwoHipsMeetAtTheRidge)
     EXPECT_EQ(pNord->ErzeugeEckKnoten(pWest, pHuefte2, nullptr), 0);
     ASSERT_NE(pHuefte1, nullptr);
     ASSERT_NE(pHuefte2, nullptr);
+    // The walls meet in a vertical line from below everything up to the eaves, the hip rises on.
     EXPECT_EQ(pHuefte1->GetKantenArt(), CEbenenProfil::Links);
-    EXPECT_EQ(pHuefte1->GetOben(), nullptr);
-    EXPECT_NEAR(pHuefte1->GetHoehe(), kHoeheUnten, 1e-9);
+    EXPECT_EQ(pHuefte1->GetSenkrechtZahl(), 2);
+    EXPECT_TRUE(PunktNahe(pHuefte1->GetPunkt(), CPunkt(10, 0, kHoeheUnten)));
+    CDachKnoten* pHuefte = pHuefte1->GetOben();
+    ASSERT_NE(pHuefte, nullptr);
+    EXPECT_TRUE(PunktNahe(pHuefte->GetPunkt(), CPunkt(10, 0, 0)));
+    EXPECT_EQ(pHuefte->GetSenkrechtZahl(), 0);
+    EXPECT_EQ(pHuefte->GetOben(), nullptr);
     CPunkt punkt;
     CDachKnoten *pS1 = nullptr, *pS2 = nullptr;
     ASSERT_EQ(pHuefte1->SchneideKetten(pHuefte2, punkt, pS1, pS2, nullptr), 1);
     EXPECT_TRUE(PunktNahe(punkt, CPunkt(6, 4, 4))) << punkt.x << " " << punkt.y << " " << punkt.z;
-    EXPECT_EQ(pS1, pHuefte1);
+    EXPECT_EQ(pS1, pHuefte);
     // Trimmed to 3, the hip ends above (7, 3); trimmed from 5 up, it no longer reaches the other.
     CDachKnoten* pOben = nullptr;
     CDachKnoten::Beschneide(kHoeheUnten, 3.0, pHuefte1, pOben);

@@ -1,5 +1,6 @@
-// Roofs for the tests of the roof intersection: house sides as plane profiles of one sloped plane
-// each, rising to the left of the side, added to a driver in ring order.
+// Roofs for the tests of the roof intersection: house sides as plane profiles of a wall plane from
+// below everything and a roof plane rising from the eaves line at height 0 to the left of the
+// side, added to a driver in ring order.
 #pragma once
 
 #include "model/roof/Ausmittlung.h"
@@ -21,7 +22,8 @@ inline CPunkt Normale(double dAzimut, double dNeigung)
     return n;
 }
 
-// A side from a to b whose roof plane rises from the eaves line at the pitch (pi/2: a gable wall).
+// A side from a to b whose roof plane rises from the eaves line at the pitch (pi/2: a gable wall
+// alone).
 inline CEbenenProfil* AddSeite(CAusmittlung& ausmittlung, const CPunkt& a, const CPunkt& b, double dNeigung)
 {
     const double dAzimut = std::atan2(b.y - a.y, b.x - a.x);
@@ -29,8 +31,14 @@ inline CEbenenProfil* AddSeite(CAusmittlung& ausmittlung, const CPunkt& a, const
     pProfil->SetRichtung(CPunkt(1.0, dAzimut, 0.0, TRUE, FALSE));
     const BOOL bGiebel = std::fabs(dNeigung - kPi / 2) < 1e-12;
     pProfil->SetArt(bGiebel ? CEbenenProfil::Giebel : CEbenenProfil::Traufe);
-    const CPunkt n = Normale(dAzimut, dNeigung);
-    new CEbenenKnoten(pProfil, n, n.Skalarprodukt(a), new CKennungsObject, kHoeheUnten);
+    CKennungsObject* pSeite = new CKennungsObject;
+    const CPunkt wand = Normale(dAzimut, kPi / 2);
+    new CEbenenKnoten(pProfil, wand, wand.Skalarprodukt(a), pSeite, kHoeheUnten);
+    if (!bGiebel)
+    {
+        const CPunkt n = Normale(dAzimut, dNeigung);
+        new CEbenenKnoten(pProfil, n, n.Skalarprodukt(a), pSeite, 0.0);
+    }
     pProfil->Verlinke(ausmittlung.GetErstesProfil(), 0.0);
     ausmittlung.NimmProfil(pProfil);
     return pProfil;

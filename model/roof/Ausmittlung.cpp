@@ -3,8 +3,11 @@
 #include "core/ProgramExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
+#include "core/SwallowExceptions.h"
 #include "model/roof/AMException.h"
+#include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/StepEngine.h"
 
 #include <cmath>
 
@@ -63,7 +66,7 @@ void CAusmittlung::NimmProfil(CEbenenProfil* pProfil)
     pProfil->SetAusmittlung(this);
     if (m_pKopf == nullptr)
         m_pKopf = pProfil;
-    SetzeProfileZurueck();
+    SetzeProfileZurueck(FALSE);
 }
 
 int CAusmittlung::AddFlaeche(const CPunkt& basis, double dAzimut, double dUeberstand, CKennungsObject* pKennung)
@@ -95,9 +98,9 @@ void CAusmittlung::LoescheProfile()
     }
 }
 
-void CAusmittlung::SetzeProfileZurueck()
+void CAusmittlung::SetzeProfileZurueck(BOOL bImmer)
 {
-    if (!(m_nModus & (ModusProfile | Vorbereitet)))
+    if (!bImmer && !(m_nModus & (ModusProfile | Vorbereitet)))
         return;
     const BOOL bModus = (m_nModus & ModusProfile) != 0;
     m_nModus &= ~(ModusProfile | Vorbereitet | Berechnet);
@@ -145,4 +148,87 @@ CEbenenKnoten* CAusmittlung::FindeEbenenKnoten(const CMittlungsEbene* pEbene) co
             break;
     }
     return nullptr;
+}
+
+void CAusmittlung::BereiteEckenVor()
+{
+    CDachKnoten* pErsteTraufe = nullptr;
+    CDachKnoten* pVorherTraufe = nullptr;
+    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
+    {
+        if (pProfil->GetArt() != CEbenenProfil::Einsatz)
+        {
+            CEbenenProfil* pVorher = pProfil->GetVorheriges(TRUE);
+            const CEbenenKnoten* pUnten = pProfil->GetAeltestes();
+            CKennungsObject* pKennung = pUnten && pUnten->GetEbene() ? pUnten->GetEbene()->GetBesitzer() : nullptr;
+            const int nEckArt = pVorher->GetEckArt(pProfil, 3);
+            if (nEckArt == CEbenenProfil::Gerade || nEckArt == CEbenenProfil::Zurueck)
+                SetzeFehler(nEckArt == CEbenenProfil::Gerade ? ParallelGleich : ParallelZurueck, pKennung);
+            CDachKnoten* pKette = nullptr;
+            pVorher->ErzeugeEckKnoten(pProfil, pKette, nullptr);
+            if (pKette == nullptr)
+                SetzeFehler(KeineSteigendeKette, pKennung);
+            auto* pTraufe = new CDachKnoten(*pProfil, pKette->GetPunkt());
+            pTraufe->HaengeAn(pKette);
+            pProfil->SetStartKnoten(pTraufe);
+            if (pVorherTraufe)
+                pVorherTraufe->SchliesseAn(pTraufe, nullptr, nullptr);
+            else
+                pErsteTraufe = pTraufe;
+            pVorherTraufe = pTraufe;
+        }
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == m_pKopf)
+            break;
+    }
+    if (pVorherTraufe && pVorherTraufe != pErsteTraufe)
+        pVorherTraufe->SchliesseAn(pErsteTraufe, nullptr, nullptr);
+    m_nModus |= Vorbereitet;
+}
+
+void CAusmittlung::BereiteVor()
+{
+    SetzeProfileZurueck(TRUE);
+    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
+    {
+        pProfil->ErneuereZustaende();
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == m_pKopf)
+            break;
+    }
+    BereiteEckenVor();
+}
+
+int CAusmittlung::Ausmitteln(int nModus)
+{
+    if (nModus & 0xFF)
+        m_nArt = nModus & 0xFF;
+    else if (m_nArt == 0)
+        m_nArt = 1;
+    m_bMelden = (nModus & 0x100) != 0;
+    m_gipfel.clear();
+    try
+    {
+        BereiteVor();
+        CStepEngine engine(*this);
+        const int nErgebnis = engine.Berechne(TRUE, TRUE);
+        const int nUebrig = engine.GetAnzahl();
+        m_gipfel = engine.GetGipfel();
+        engine.Leere();
+        if (nErgebnis == 0 || nUebrig != 0)
+            SetzeFehler(KeinEreignis, m_pBesitzer);
+        m_nModus |= Berechnet;
+        return 1;
+    }
+    catch (CAMException* e)
+    {
+        e->Delete();
+    }
+    catch (...)
+    {
+        DropCaughtException("CAusmittlung::Ausmitteln");
+        m_nFehlerCode = Ausnahme;
+        m_pFehlerObjekt = m_pBesitzer;
+    }
+    return 0;
 }

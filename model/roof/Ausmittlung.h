@@ -8,6 +8,9 @@
 #include "core/RefPointer.h"
 #include "geometry/GeoSet.h"
 
+#include <vector>
+
+class CDachKnoten;
 class CEbenenKnoten;
 class CEbenenProfil;
 class CKennungsObject;
@@ -84,9 +87,22 @@ public:
     // The profile node holding the plane, searched round the ring.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
 
+    // Drops the last computation and prepares the profiles: plane states, eaves nodes and the
+    // corner chains above them.
+    void BereiteVor();
+    // Prepares the profiles and runs the stepping engine; 1 when the roof graph closed. The low
+    // byte of the mode is 1 (separate) or 2 (joint), 0 keeps the last; bit 8 reports to the user.
+    int Ausmitteln(int nModus);
+    // The roof graph's closed corners of the last run.
+    const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
+
 private:
+    // Creates the eaves node and corner chain of every profile with its predecessor, the eaves
+    // nodes linked into the boundary ring, and makes the eaves node the profile's start node.
+    void BereiteEckenVor();
     void LoescheProfile();
-    void SetzeProfileZurueck();
+    // Resets every profile when the mode asks for it or they were prepared (bImmer: in any case).
+    void SetzeProfileZurueck(BOOL bImmer);
 
     unsigned m_nModus = 0;
     int m_nArt = 0;
@@ -96,4 +112,5 @@ private:
     CKennungsObject* m_pFehlerObjekt = nullptr;
     int m_nFehlerCode = 0;
     BOOL m_bMelden = FALSE;
+    std::vector<CDachKnoten*> m_gipfel;
 };

@@ -4,6 +4,7 @@
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
 #include "geometry/GeoSet.h"
+#include "model/roof/Ausmittlung.h"
 #include "model/roof/EbenenProfil.h"
 
 IMPLEMENT_SERIAL(CDachKnoten, CObject, 1)
@@ -41,26 +42,37 @@ CDachKnoten::CDachKnoten(const CDachKnoten& quelle) : CObject()
     Kopiere(quelle);
 }
 
+CDachKnoten::CDachKnoten(CEbenenProfil& profil, const CPunkt& punkt)
+{
+    CEbenenProfil* pVorher = profil.GetVorheriges(TRUE);
+    m_pSeite1 = pVorher ? pVorher->GetAeltestes() : nullptr;
+    m_pSeite2 = profil.GetAeltestes();
+    m_nFlags = BitStart | BitMarkiert | (Traufknoten << 4);
+    m_pPunkt = GetPunktMenge().AddPunkt(punkt);
+}
+
 CDachKnoten::~CDachKnoten()
 {
-    if (HatBit(BitStart))
-    {
-        CEbenenKnoten* pEbene = m_pSeite2 ? m_pSeite2 : m_pSeite1;
-        if (CEbenenProfil* pErstes = pEbene ? pEbene->GetProfil() : nullptr)
-        {
-            CEbenenProfil* pProfil = pErstes;
-            do
-            {
-                if (pProfil->GetStartKnoten() == this)
-                {
-                    pProfil->SetStartKnoten(nullptr);
-                    break;
-                }
-                pProfil = pProfil->GetNaechstes(FALSE);
-            } while (pProfil && pProfil != pErstes);
-        }
-    }
+    if (CEbenenProfil* pProfil = SucheStartProfil())
+        pProfil->SetStartKnoten(nullptr);
     Abkoppeln(LinkA | LinkB | Oben, TRUE);
+}
+
+CEbenenProfil* CDachKnoten::SucheStartProfil() const
+{
+    if (!HatBit(BitStart))
+        return nullptr;
+    CEbenenKnoten* pEbene = m_pSeite2 ? m_pSeite2 : m_pSeite1;
+    CEbenenProfil* pErstes = pEbene ? pEbene->GetProfil() : nullptr;
+    for (CEbenenProfil* pProfil = pErstes; pProfil;)
+    {
+        if (pProfil->GetStartKnoten() == this)
+            return pProfil;
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == pErstes)
+            break;
+    }
+    return nullptr;
 }
 
 double CDachKnoten::GetHoehe() const
@@ -169,6 +181,15 @@ void CDachKnoten::LoescheKette(CDachKnoten*& pKnoten)
     pKnoten = nullptr;
 }
 
+void CDachKnoten::LoescheEinzeln()
+{
+    for (CDachKnoten* pNachbar : {m_pLinkA, m_pLinkB, m_pOben})
+        if (pNachbar)
+            LoeseRueckverweise(pNachbar);
+    m_pLinkA = m_pLinkB = m_pOben = nullptr;
+    delete this;
+}
+
 int CDachKnoten::SchliesseEcke()
 {
     if (GetTyp() != Verzweigung && GetTyp() != GeschlosseneEcke)
@@ -215,4 +236,123 @@ void CDachKnoten::Serialize(CArchive& ar)
     m_pLinkB = ReadObjectOf<CDachKnoten>(ar);
     m_pLinkA = ReadObjectOf<CDachKnoten>(ar);
     m_pOben = ReadObjectOf<CDachKnoten>(ar);
+}
+
+CGeoSet& CDachKnoten::GetPunktMenge() const
+{
+    const CDachKnoten* pKnoten = this;
+    while (pKnoten->m_pSeite1 == nullptr && pKnoten->m_pSeite2 == nullptr)
+    {
+        const CDachKnoten* pUnten = pKnoten->m_pLinkA ? pKnoten->m_pLinkA : pKnoten->m_pLinkB;
+        if (pUnten == nullptr || pUnten == this)
+            break;
+        pKnoten = pUnten;
+    }
+    const CEbenenKnoten* pEbene = pKnoten->m_pSeite1 ? pKnoten->m_pSeite1 : pKnoten->m_pSeite2;
+    const CEbenenProfil* pProfil = pEbene ? pEbene->GetProfil() : nullptr;
+    CAusmittlung* pAusmittlung = pProfil ? pProfil->GetAusmittlung() : nullptr;
+    if (pAusmittlung == nullptr)
+        ThrowNullPointer();
+    return pAusmittlung->GetPunktMenge();
+}
+
+CEbenenKnoten* CDachKnoten::GetSeitenEbene(int nSeite) const
+{
+    for (const CDachKnoten* pKnoten = nSeite == 1 ? m_pLinkA : m_pLinkB; pKnoten;
+         pKnoten = nSeite == 1 ? pKnoten->m_pLinkA : pKnoten->m_pLinkB)
+    {
+        if (pKnoten->GetTyp() == Traufknoten)
+            return nullptr;
+        if (CEbenenKnoten* pEbene = nSeite == 1 ? pKnoten->m_pSeite1 : pKnoten->m_pSeite2)
+            return pEbene;
+    }
+    return nullptr;
+}
+
+const CDachKnoten* CDachKnoten::SucheEbenenKnoten(int nSeite, BOOL bAbzweig) const
+{
+    const CDachKnoten* pKnoten = this;
+    while (pKnoten->m_pSeite1 == nullptr && pKnoten->m_pSeite2 == nullptr)
+    {
+        const int nTyp = pKnoten->GetTyp();
+        const CDachKnoten* pUnten = nullptr;
+        if (nTyp <= GeschlosseneEcke || nTyp == 8)
+            pUnten = nSeite == 2 ? pKnoten->m_pLinkB : pKnoten->m_pLinkA;
+        else if (nTyp == 5)
+            pUnten = pKnoten->m_pLinkB;
+        else if (nTyp == 6)
+            pUnten = pKnoten->m_pLinkA;
+        else if (nTyp >= 10 && bAbzweig)
+            pUnten = pKnoten->m_pLinkB;
+        if (pUnten == nullptr || pUnten == this)
+            break;
+        pKnoten = pUnten;
+    }
+    return pKnoten;
+}
+
+CEbenenProfil* CDachKnoten::GetSeitenProfil(int nSeite) const
+{
+    const CDachKnoten* pKnoten = SucheEbenenKnoten(nSeite, FALSE);
+    const CEbenenKnoten* pEbene = nSeite == 1 ? pKnoten->m_pSeite1 : pKnoten->m_pSeite2;
+    return pEbene ? pEbene->GetProfil() : nullptr;
+}
+
+CDachKnoten* CDachKnoten::ErsterFreierKnoten(CDachKnoten*& rStart, BOOL bSchneide)
+{
+    CDachKnoten* pFrei = rStart;
+    for (; pFrei; pFrei = pFrei->m_pOben)
+    {
+        const int nArt = pFrei->GetKantenArt();
+        if (nArt != KeineKante && pFrei->GetSenkrechtZahl() != 2 &&
+            (nArt != NichtVerfolgt || pFrei->GetSenkrechtCode() == 0))
+            break;
+    }
+    if (pFrei && bSchneide && pFrei != rStart)
+    {
+        CDachKnoten* pUnten = rStart;
+        pFrei->Abkoppeln(LinkA | LinkB, TRUE);
+        LoescheKette(pUnten);
+        rStart = pFrei;
+    }
+    return pFrei;
+}
+
+void CDachKnoten::SetzeSenkrechtZahl(int nMaske)
+{
+    for (CDachKnoten* pKnoten = this; pKnoten; pKnoten = pKnoten->m_pOben)
+    {
+        if (nMaske & 1)
+            pKnoten->m_pSeite1 = nullptr;
+        if (nMaske & 2)
+            pKnoten->m_pSeite2 = nullptr;
+        pKnoten->AktualisiereSenkrechtZahl();
+        pKnoten->SetBit(BitEbenenGetauscht, TRUE);
+    }
+}
+
+CDachKnoten* CDachKnoten::UebernimmUnten(BOOL bLeere)
+{
+    auto* pKopie = new CDachKnoten(*this);
+    for (CDachKnoten* pUnten : {m_pLinkA, m_pLinkB})
+        if (pUnten && pUnten->m_pOben == this)
+            pUnten->m_pOben = pKopie;
+    pKopie->m_pLinkA = m_pLinkA;
+    pKopie->m_pLinkB = m_pLinkB;
+    m_pLinkA = m_pLinkB = nullptr;
+    SetTyp(Gewoehnlich);
+    if (bLeere)
+    {
+        pKopie->LoescheEbenen();
+        pKopie->LoescheKante();
+    }
+    return pKopie;
+}
+
+void CDachKnoten::HaengeAn(CDachKnoten* pOben)
+{
+    Abkoppeln(Oben, TRUE);
+    pOben->Abkoppeln(LinkA | LinkB, TRUE);
+    m_pOben = pOben;
+    pOben->m_pLinkA = pOben->m_pLinkB = this;
 }

@@ -94,6 +94,15 @@ public:
     int ErneuereZustaende();
     // Bit 1: this profile's direction from its lowest plane, bit 2 the other's likewise.
     int GetEckArt(const CEbenenProfil* pAnderes, int nSchalter) const;
+    // The roof nodes where the planes of this profile and the neighbour pB meet (or, for pB this
+    // profile, its own inner nodes), band by band, the first handed out; 2 for sides running back,
+    // 1 for sides in line, else 0. pBezug names the profile whose planes run without upper end.
+    // Corner nodes, EbenenProfilEcken.cpp.
+    int ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug);
+    // Which plane of this profile the chain from pKette reaches: 1 a point (written out), 2 an edge
+    // lies in the plane, 0 none; the plane and the chain node are handed out for 1 and 2.
+    int FindeEbene(CDachKnoten* pKette, CPunkt& punkt, CEbenenKnoten*& rEbene, CDachKnoten*& rKnoten,
+                   BOOL bNurUnterste) const;
     // Horizontal offset vector of the lowest plane's eaves.
     CPunkt& GetTraufVersatz(CPunkt& versatz) const;
     BOOL IstAufpunktTraufe() const;
@@ -113,6 +122,11 @@ private:
     // when it meets none and the overhang is not 0.
     int SucheErsteEbene(CAusmittlung& ausmittlung, const C3DProfil& profil, const CMittlungsEbene& wand,
                         double dUeberstand, double& dHoehe) const;
+    // The nodes of one band from dBoden to dDecke between the planes a (this profile) and b (pB)
+    // on top of rOben.
+    void ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const CEbenenProfil* pB, int c, double dBoden,
+                           double dDecke, const CEbenenProfil* pBezug, CDachKnoten*& rOben,
+                           CDachKnoten*& rErster) const;
     // The direction of the profile or, with bAusEbene, of its lowest plane's level lines.
     CPunkt PlanRichtung(BOOL bAusEbene) const;
 

@@ -46,7 +46,11 @@ CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKno
     // The neighbours' events across the new node no longer hold.
     pVor->m_pRechts = nullptr;
     m_pNaechstes->m_pLinks = nullptr;
-    (void)bBesuche;
+    if (bBesuche)
+    {
+        Besuche();
+        m_pNaechstes->Besuche();
+    }
 }
 
 CStepKnoten::~CStepKnoten()
@@ -145,4 +149,78 @@ void CStepKnoten::MeldeFehler(int nCode) const
     const CEbenenKnoten* pUnten = m_pProfil ? m_pProfil->GetAeltestes() : nullptr;
     const CMittlungsEbene* pEbene = pUnten ? pUnten->GetEbene() : nullptr;
     GetAusmittlung().SetzeFehler(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
+}
+
+void CStepKnoten::BerechneRechts()
+{
+    LoescheRechts();
+    m_nFlags &= ~BitSchliessend;
+    CStepKnoten* pNaechstes = m_pNaechstes;
+    if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
+        return;
+    CPunkt punkt;
+    CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
+    if (m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr) == 0)
+        return;
+    m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
+    pNaechstes->m_pLinks = m_pRechts;
+    for (const CStepKnoten* p : {this, pNaechstes})
+    {
+        const CObjPunkt* pEcke = p->GetEckPunktObjekt();
+        if (pEcke && pEcke != m_pRechts && *pEcke == punkt)
+            m_nFlags |= BitSchliessend;
+    }
+}
+
+void CStepKnoten::Besuche()
+{
+    if (m_pVorheriges != this)
+        m_pVorheriges->BerechneRechts();
+    BerechneRechts();
+}
+
+int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes) const
+{
+    const CStepKnoten* pKnoten = bNaechstes ? m_pNaechstes : this;
+    CEbenenProfil* pB = pKnoten->m_pProfil;
+    CEbenenProfil* pA = pKnoten->m_pVorheriges->m_pProfil;
+    rKette = nullptr;
+    if (pA == nullptr || pB == nullptr)
+        return 0;
+    if (!bMarke)
+        return pA->ErzeugeEckKnoten(pB, rKette, nullptr);
+    const BOOL bMarkeA = pA->SetzeMarke(TRUE), bMarkeB = pB->SetzeMarke(TRUE);
+    int nErgebnis = 0;
+    try
+    {
+        nErgebnis = pA->ErzeugeEckKnoten(pB, rKette, nullptr);
+    }
+    catch (...)
+    {
+        pA->SetzeMarke(bMarkeA);
+        pB->SetzeMarke(bMarkeB);
+        throw;
+    }
+    pA->SetzeMarke(bMarkeA);
+    pB->SetzeMarke(bMarkeB);
+    return nErgebnis;
+}
+
+int CStepKnoten::PasseEckeAn()
+{
+    const CObjPunkt* pEreignis = m_pRechts;
+    if (pEreignis == nullptr)
+        return 0;
+    for (const CStepKnoten* p : {this, m_pNaechstes})
+    {
+        CObjPunkt* pEcke = p->GetEckPunktObjekt();
+        if (pEcke && *pEcke == *pEreignis)
+        {
+            m_pRechts = pEcke;
+            m_pNaechstes->m_pLinks = pEcke;
+            m_nFlags &= ~BitSchliessend;
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -17,11 +17,9 @@ class CStepKnoten
 public:
     enum : unsigned
     {
-        // The right event was found through the neighbour search.
-        BitNachbar = 1u << 2,
-        // The right event closes the corners and needs their adjustment (PasseEckeAn).
-        BitSchliessend = 1u << 7,
-        BitBesucht = 1u << 0
+        // The right event lies at a corner point without being that point: the corners close
+        // there and need their adjustment (PasseEckeAn).
+        BitSchliessend = 1u << 7
     };
 
     // Inserts the new node into the ring of pEintrag (null: a ring of its own) between the two
@@ -58,6 +56,9 @@ public:
     // Sets the corner node and answers the old one.
     CDachKnoten* SetzeEckknoten(CDachKnoten* pKnoten);
 
+    // Where the pending chains of this node and each neighbour meet: the shared meeting point
+    // becomes the right event of the first and the left event of the second.
+    void Besuche();
     // From this node the first node in the direction (1 backward, 2 forward) whose shared event
     // point differs.
     CStepKnoten* SucheLaufEnde(int nRichtung);
@@ -65,10 +66,18 @@ public:
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
     // Reports the code with the owner of the lowest plane of the node's profile.
     void MeldeFehler(int nCode) const;
+    // The corner chain of the profiles around the node (with bNaechstes around its next node):
+    // the answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles carry
+    // their mark during the call.
+    int BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes) const;
+    // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
+    int PasseEckeAn();
     // Clears the right event point of this node and the left of the next.
     void LoescheRechts();
 
 private:
+    // The meeting point of this node's chain with the next one's as the shared right event.
+    void BerechneRechts();
 
     CEbenenProfil* m_pProfil = nullptr;
     CDachKnoten* m_pEckKnoten = nullptr;

@@ -184,7 +184,7 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
         return 0;
     if (IstPunkt(pP, pA->GetEckPunktObjekt()) || IstPunkt(pP, pA->GetNaechstes()->GetEckPunktObjekt()))
     {
-        const CStepKnoten* pHoeher = pA->GetNaechstes()->GetHoehe() > pA->GetHoehe() ? pA->GetNaechstes() : pA;
+        const CStepKnoten* pHoeher = pA->GetNaechstes()->GetHoehe() > pA->GetHoehe() + tol ? pA->GetNaechstes() : pA;
         pP = pHoeher->GetEckPunktObjekt();
     }
     const CPunkt p = *pP.operator->();

@@ -7,6 +7,7 @@
 #include "geometry/ObjPunkt.h"
 #include "model/roof/EbenenKnoten.h"
 
+class C3DProfil;
 class CAusmittlung;
 class CDachKnoten;
 
@@ -38,6 +39,15 @@ public:
     CEbenenProfil() = default;
     // A gable: the one vertical plane, the direction along it; linked into the ring before pKopf.
     CEbenenProfil(CEbenenProfil* pKopf, CMittlungsEbene* pEbene, double dUeberstand);
+    // A normal or compound profile from the curve over the side and the given lowest plane: with
+    // bEigeneErste clear and a plane along the side that rises inward, the roof planes start where
+    // the wall meets the curve (kind 2, or a gable when nothing is left above); otherwise the
+    // given plane is the lowest and the curve's planes follow (kind 3). Raises the driver's error
+    // 592 when the curve gives no plane; linked into the driver's ring with the overhang.
+    CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil, CMittlungsEbene* pEbene, double dUeberstand,
+                  BOOL bEigeneErste);
+    // An insert: the curve's planes from the given height above the side.
+    CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil, double dStartHoehe);
     CEbenenProfil(const CEbenenProfil&) = delete;
     CEbenenProfil& operator=(const CEbenenProfil&) = delete;
     // Deletes the planes and leaves the ring.
@@ -105,6 +115,13 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // The planes of the curve's edges from nStart up, the first from dStartHoehe (kHoeheUnten: the
+    // base point's height), the others from the heights of their edges.
+    void BaueEbenen(const C3DProfil& profil, int nStart, double dStartHoehe);
+    // The first plane index and its start height where the wall plane meets the curve; error 592
+    // when it meets none and the overhang is not 0.
+    int SucheErsteEbene(CAusmittlung& ausmittlung, const C3DProfil& profil, const CMittlungsEbene& wand,
+                        double dUeberstand, double& dHoehe) const;
     // The nodes of one band from dBoden to dDecke between the planes a (this profile) and b (pB)
     // on top of rOben.
     void ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const CEbenenProfil* pB, int c, double dBoden,

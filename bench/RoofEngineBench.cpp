@@ -23,11 +23,15 @@ void BM_Ausmitteln(benchmark::State& state)
     CAusmittlung ausmittlung(nullptr, FALSE);
     dach_test::AddGrundriss(ausmittlung, Ellipse(static_cast<int>(state.range(0))), {40.0 * kPi / 180});
     for (auto _ : state)
-        if (!ausmittlung.Ausmitteln(1))
+    {
+        // Computed again each time, from the profiles up.
+        ausmittlung.SetModus(ausmittlung.GetModus() & ~CAusmittlung::Berechnet);
+        if (!ausmittlung.Ausmitteln(1, nullptr))
         {
             state.SkipWithError("the roof did not close");
             break;
         }
+    }
 }
 BENCHMARK(BM_Ausmitteln)->Arg(4)->Arg(12)->Arg(40);
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/roof/AMException.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/PlaneBuilder.h"
 #include "model/roof/StepEngine.h"
 
 #include <cmath>
@@ -199,25 +200,33 @@ void CAusmittlung::BereiteVor()
     BereiteEckenVor();
 }
 
-int CAusmittlung::Ausmitteln(int nModus)
+int CAusmittlung::Ausmitteln(int nModus, CMultiPlane* pZiel)
 {
     if (nModus & 0xFF)
         m_nArt = nModus & 0xFF;
     else if (m_nArt == 0)
         m_nArt = 1;
     m_bMelden = (nModus & 0x100) != 0;
-    m_gipfel.clear();
     try
     {
-        BereiteVor();
-        CStepEngine engine(*this);
-        const int nErgebnis = engine.Berechne(TRUE, TRUE);
-        const int nUebrig = engine.GetAnzahl();
-        m_gipfel = engine.GetGipfel();
-        engine.Leere();
-        if (nErgebnis == 0 || nUebrig != 0)
-            SetzeFehler(KeinEreignis, m_pBesitzer);
-        m_nModus |= Berechnet;
+        if (!(m_nModus & Berechnet))
+        {
+            m_gipfel.clear();
+            BereiteVor();
+            CStepEngine engine(*this);
+            const int nErgebnis = engine.Berechne(TRUE, TRUE);
+            const int nUebrig = engine.GetAnzahl();
+            m_gipfel = engine.GetGipfel();
+            engine.Leere();
+            if (nErgebnis == 0 || nUebrig != 0)
+                SetzeFehler(KeinEreignis, m_pBesitzer);
+            m_nModus |= Berechnet;
+        }
+        if (pZiel)
+        {
+            CPlaneBuilder builder(*this);
+            builder.Baue(pZiel, m_nModus & ModusOffen ? CPlaneBuilder::Offen : CPlaneBuilder::Geschlossen);
+        }
         return 1;
     }
     catch (CAMException* e)

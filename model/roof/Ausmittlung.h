@@ -15,6 +15,7 @@ class CEbenenKnoten;
 class CEbenenProfil;
 class CKennungsObject;
 class CMittlungsEbene;
+class CMultiPlane;
 
 class CAusmittlung
 {
@@ -90,9 +91,11 @@ public:
     // Drops the last computation and prepares the profiles: plane states, eaves nodes and the
     // corner chains above them.
     void BereiteVor();
-    // Prepares the profiles and runs the stepping engine; 1 when the roof graph closed. The low
-    // byte of the mode is 1 (separate) or 2 (joint), 0 keeps the last; bit 8 reports to the user.
-    int Ausmitteln(int nModus);
+    // Prepares the profiles and runs the stepping engine unless the graph is computed already;
+    // with a target the plane builder then builds the faces into it, open when mode bit 0 is set.
+    // 1 when the roof graph closed. The low byte of the mode is 1 (separate) or 2 (joint), 0 keeps
+    // the last; bit 8 reports to the user.
+    int Ausmitteln(int nModus, CMultiPlane* pZiel);
     // The roof graph's closed corners of the last run.
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
 

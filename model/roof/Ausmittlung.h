@@ -7,6 +7,7 @@
 
 #include "core/RefPointer.h"
 #include "geometry/GeoSet.h"
+#include "model/roof/EbenenProfil.h"
 
 #include <vector>
 
@@ -99,6 +100,9 @@ public:
     // The roof graph's closed corners of the last run.
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
 
+    // Calls f for every profile of the ring from the head on; f answers true to stop there.
+    template <class F> CEbenenProfil* SucheProfil(F f) const;
+
 private:
     // Creates the eaves node and corner chain of every profile with its predecessor, the eaves
     // nodes linked into the boundary ring, and makes the eaves node the profile's start node.
@@ -117,3 +121,16 @@ private:
     BOOL m_bMelden = FALSE;
     std::vector<CDachKnoten*> m_gipfel;
 };
+
+template <class F> CEbenenProfil* CAusmittlung::SucheProfil(F f) const
+{
+    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
+    {
+        if (f(*pProfil))
+            return pProfil;
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == m_pKopf)
+            break;
+    }
+    return nullptr;
+}

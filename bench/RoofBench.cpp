@@ -59,7 +59,11 @@ void BM_Ausmitteln(benchmark::State& state)
 {
     const std::unique_ptr<CAusmittlung> pAusmittlung = Dach(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(pAusmittlung->Ausmitteln(1));
+    {
+        // Computed again each time, from the profiles up.
+        pAusmittlung->SetModus(pAusmittlung->GetModus() & ~CAusmittlung::Berechnet);
+        benchmark::DoNotOptimize(pAusmittlung->Ausmitteln(1, nullptr));
+    }
     state.counters["sides"] = 4.0 * static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_Ausmitteln)->Arg(1)->Arg(3)->Arg(10);
@@ -67,7 +71,7 @@ BENCHMARK(BM_Ausmitteln)->Arg(1)->Arg(3)->Arg(10);
 void BM_PlaneBuilder(benchmark::State& state)
 {
     const std::unique_ptr<CAusmittlung> pAusmittlung = Dach(static_cast<int>(state.range(0)));
-    if (pAusmittlung->Ausmitteln(1) != 1)
+    if (pAusmittlung->Ausmitteln(1, nullptr) != 1)
     {
         state.SkipWithError("the roof graph did not close");
         return;

@@ -7,6 +7,7 @@
 #include "model/roof/AMException.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/PlaneBuilder.h"
 #include "model/roof/StepEngine.h"
 
 #include <cmath>
@@ -30,13 +31,12 @@ CAusmittlung::~CAusmittlung()
 int CAusmittlung::GetProfilAnzahl() const
 {
     int nAnzahl = 0;
-    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
-    {
-        ++nAnzahl;
-        pProfil = pProfil->GetNaechstes(FALSE);
-        if (pProfil == m_pKopf)
-            break;
-    }
+    SucheProfil(
+        [&](CEbenenProfil&)
+        {
+            ++nAnzahl;
+            return false;
+        });
     return nAnzahl;
 }
 
@@ -104,13 +104,12 @@ void CAusmittlung::SetzeProfileZurueck(BOOL bImmer)
         return;
     const BOOL bModus = (m_nModus & ModusProfile) != 0;
     m_nModus &= ~(ModusProfile | Vorbereitet | Berechnet);
-    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
-    {
-        pProfil->Reset(bModus);
-        pProfil = pProfil->GetNaechstes(FALSE);
-        if (pProfil == m_pKopf)
-            break;
-    }
+    SucheProfil(
+        [&](CEbenenProfil& profil)
+        {
+            profil.Reset(bModus);
+            return false;
+        });
 }
 
 int CAusmittlung::Reset(CKennungsObject* pBesitzer)
@@ -128,59 +127,50 @@ void CAusmittlung::ZustaendeLoeschen()
 {
     if (!(m_nModus & Berechnet))
         return;
-    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
-    {
-        pProfil->ErneuereZustaende();
-        pProfil = pProfil->GetNaechstes(FALSE);
-        if (pProfil == m_pKopf)
-            break;
-    }
+    SucheProfil(
+        [](CEbenenProfil& profil)
+        {
+            profil.ErneuereZustaende();
+            return false;
+        });
 }
 
 CEbenenKnoten* CAusmittlung::FindeEbenenKnoten(const CMittlungsEbene* pEbene) const
 {
-    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
-    {
-        if (CEbenenKnoten* pKnoten = pProfil->FindeKnoten(pEbene))
-            return pKnoten;
-        pProfil = pProfil->GetNaechstes(FALSE);
-        if (pProfil == m_pKopf)
-            break;
-    }
-    return nullptr;
+    const CEbenenProfil* pProfil =
+        SucheProfil([&](CEbenenProfil& profil) { return profil.FindeKnoten(pEbene) != nullptr; });
+    return pProfil ? pProfil->FindeKnoten(pEbene) : nullptr;
 }
 
 void CAusmittlung::BereiteEckenVor()
 {
     CDachKnoten* pErsteTraufe = nullptr;
     CDachKnoten* pVorherTraufe = nullptr;
-    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
-    {
-        if (pProfil->GetArt() != CEbenenProfil::Einsatz)
+    SucheProfil(
+        [&](CEbenenProfil& profil)
         {
-            CEbenenProfil* pVorher = pProfil->GetVorheriges(TRUE);
-            const CEbenenKnoten* pUnten = pProfil->GetAeltestes();
+            if (profil.GetArt() == CEbenenProfil::Einsatz)
+                return false;
+            CEbenenProfil* pVorher = profil.GetVorheriges(TRUE);
+            const CEbenenKnoten* pUnten = profil.GetAeltestes();
             CKennungsObject* pKennung = pUnten && pUnten->GetEbene() ? pUnten->GetEbene()->GetBesitzer() : nullptr;
-            const int nEckArt = pVorher->GetEckArt(pProfil, 3);
+            const int nEckArt = pVorher->GetEckArt(&profil, 3);
             if (nEckArt == CEbenenProfil::Gerade || nEckArt == CEbenenProfil::Zurueck)
                 SetzeFehler(nEckArt == CEbenenProfil::Gerade ? ParallelGleich : ParallelZurueck, pKennung);
             CDachKnoten* pKette = nullptr;
-            pVorher->ErzeugeEckKnoten(pProfil, pKette, nullptr);
+            pVorher->ErzeugeEckKnoten(&profil, pKette, nullptr);
             if (pKette == nullptr)
                 SetzeFehler(KeineSteigendeKette, pKennung);
-            auto* pTraufe = new CDachKnoten(*pProfil, pKette->GetPunkt());
+            auto* pTraufe = new CDachKnoten(profil, pKette->GetPunkt());
             pTraufe->HaengeAn(pKette);
-            pProfil->SetStartKnoten(pTraufe);
+            profil.SetStartKnoten(pTraufe);
             if (pVorherTraufe)
                 pVorherTraufe->SchliesseAn(pTraufe, nullptr, nullptr);
             else
                 pErsteTraufe = pTraufe;
             pVorherTraufe = pTraufe;
-        }
-        pProfil = pProfil->GetNaechstes(FALSE);
-        if (pProfil == m_pKopf)
-            break;
-    }
+            return false;
+        });
     if (pVorherTraufe && pVorherTraufe != pErsteTraufe)
         pVorherTraufe->SchliesseAn(pErsteTraufe, nullptr, nullptr);
     m_nModus |= Vorbereitet;
@@ -189,35 +179,42 @@ void CAusmittlung::BereiteEckenVor()
 void CAusmittlung::BereiteVor()
 {
     SetzeProfileZurueck(TRUE);
-    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
-    {
-        pProfil->ErneuereZustaende();
-        pProfil = pProfil->GetNaechstes(FALSE);
-        if (pProfil == m_pKopf)
-            break;
-    }
+    SucheProfil(
+        [](CEbenenProfil& profil)
+        {
+            profil.ErneuereZustaende();
+            return false;
+        });
     BereiteEckenVor();
 }
 
-int CAusmittlung::Ausmitteln(int nModus)
+int CAusmittlung::Ausmitteln(int nModus, CMultiPlane* pZiel)
 {
     if (nModus & 0xFF)
         m_nArt = nModus & 0xFF;
     else if (m_nArt == 0)
         m_nArt = 1;
     m_bMelden = (nModus & 0x100) != 0;
-    m_gipfel.clear();
     try
     {
-        BereiteVor();
-        CStepEngine engine(*this);
-        const int nErgebnis = engine.Berechne(TRUE, TRUE);
-        const int nUebrig = engine.GetAnzahl();
-        m_gipfel = engine.GetGipfel();
-        engine.Leere();
-        if (nErgebnis == 0 || nUebrig != 0)
-            SetzeFehler(KeinEreignis, m_pBesitzer);
-        m_nModus |= Berechnet;
+        if (!(m_nModus & Berechnet))
+        {
+            m_gipfel.clear();
+            BereiteVor();
+            CStepEngine engine(*this);
+            const int nErgebnis = engine.Berechne(TRUE, TRUE);
+            const int nUebrig = engine.GetAnzahl();
+            m_gipfel = engine.GetGipfel();
+            engine.Leere();
+            if (nErgebnis == 0 || nUebrig != 0)
+                SetzeFehler(KeinEreignis, m_pBesitzer);
+            m_nModus |= Berechnet;
+        }
+        if (pZiel)
+        {
+            CPlaneBuilder builder(*this);
+            builder.Baue(pZiel, m_nModus & ModusOffen ? CPlaneBuilder::Offen : CPlaneBuilder::Geschlossen);
+        }
         return 1;
     }
     catch (CAMException* e)

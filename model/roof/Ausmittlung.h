@@ -7,6 +7,7 @@
 
 #include "core/RefPointer.h"
 #include "geometry/GeoSet.h"
+#include "model/roof/EbenenProfil.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ class CEbenenKnoten;
 class CEbenenProfil;
 class CKennungsObject;
 class CMittlungsEbene;
+class CMultiPlane;
 
 class CAusmittlung
 {
@@ -90,11 +92,16 @@ public:
     // Drops the last computation and prepares the profiles: plane states, eaves nodes and the
     // corner chains above them.
     void BereiteVor();
-    // Prepares the profiles and runs the stepping engine; 1 when the roof graph closed. The low
-    // byte of the mode is 1 (separate) or 2 (joint), 0 keeps the last; bit 8 reports to the user.
-    int Ausmitteln(int nModus);
+    // Prepares the profiles and runs the stepping engine unless the graph is computed already;
+    // with a target the plane builder then builds the faces into it, open when mode bit 0 is set.
+    // 1 when the roof graph closed. The low byte of the mode is 1 (separate) or 2 (joint), 0 keeps
+    // the last; bit 8 reports to the user.
+    int Ausmitteln(int nModus, CMultiPlane* pZiel);
     // The roof graph's closed corners of the last run.
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
+
+    // Calls f for every profile of the ring from the head on; f answers true to stop there.
+    template <class F> CEbenenProfil* SucheProfil(F f) const;
 
 private:
     // Creates the eaves node and corner chain of every profile with its predecessor, the eaves
@@ -114,3 +121,16 @@ private:
     BOOL m_bMelden = FALSE;
     std::vector<CDachKnoten*> m_gipfel;
 };
+
+template <class F> CEbenenProfil* CAusmittlung::SucheProfil(F f) const
+{
+    for (CEbenenProfil* pProfil = m_pKopf; pProfil;)
+    {
+        if (f(*pProfil))
+            return pProfil;
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == m_pKopf)
+            break;
+    }
+    return nullptr;
+}

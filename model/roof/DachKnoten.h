@@ -94,22 +94,6 @@ public:
 
     // The roof's point set, held by the driver of the first side plane found going down.
     CGeoSet& GetPunktMenge() const;
-    // Going down along link a (side 1) or b (side 2), that side's plane of the first node having
-    // one; null when an eaves node or no node comes first.
-    CEbenenKnoten* GetSeitenEbene(int nSeite) const;
-    // The node carrying side planes below this one, by the node types' walking rules.
-    const CDachKnoten* SucheEbenenKnoten(int nSeite, BOOL bAbzweig) const;
-    // The profile of that node's plane on the side; null without one.
-    CEbenenProfil* GetSeitenProfil(int nSeite) const;
-    // From the chain start the first node with an edge not bound to vertical planes; with bSchneide
-    // the chain below it is deleted and rStart set to it.
-    static CDachKnoten* ErsterFreierKnoten(CDachKnoten*& rStart, BOOL bSchneide);
-    // Drops the side 1 (bit 1) and side 2 (bit 2) planes along the chain from this node up.
-    void SetzeSenkrechtZahl(int nMaske);
-    // A copy taking over this node's lower links; this node becomes type 0. With bLeere the copy
-    // loses planes and edge.
-    CDachKnoten* UebernimmUnten(BOOL bLeere);
-
     // Hangs the chain from pOben above this node at its point: pOben's lower links become this
     // node, which keeps its own data.
     void HaengeAn(CDachKnoten* pOben);

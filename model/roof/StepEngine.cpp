@@ -27,23 +27,21 @@ CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
 {
     try
     {
-        CEbenenProfil* pErstes = ausmittlung.GetErstesProfil();
-        for (CEbenenProfil* pProfil = pErstes; pProfil;)
-        {
-            if (CDachKnoten* pOben = pProfil->GetStartKnoten())
+        ausmittlung.SucheProfil(
+            [&](CEbenenProfil& profil)
             {
+                CDachKnoten* pOben = profil.GetStartKnoten();
+                if (pOben == nullptr)
+                    return false;
                 while (pOben->GetOben() && IstTraufKette(pOben->GetOben()))
                     pOben = pOben->GetOben();
                 if (CDachKnoten* pKette = pOben->GetOben())
                 {
                     pOben->Abkoppeln(CDachKnoten::Oben, TRUE);
-                    NeuerStepKnoten(pProfil, pOben, pKette);
+                    NeuerStepKnoten(&profil, pOben, pKette);
                 }
-            }
-            pProfil = pProfil->GetNaechstes(FALSE);
-            if (pProfil == pErstes)
-                break;
-        }
+                return false;
+            });
     }
     catch (...)
     {
@@ -184,7 +182,7 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
         return 0;
     if (IstPunkt(pP, pA->GetEckPunktObjekt()) || IstPunkt(pP, pA->GetNaechstes()->GetEckPunktObjekt()))
     {
-        const CStepKnoten* pHoeher = pA->GetNaechstes()->GetHoehe() > pA->GetHoehe() ? pA->GetNaechstes() : pA;
+        const CStepKnoten* pHoeher = pA->GetNaechstes()->GetHoehe() > pA->GetHoehe() + tol ? pA->GetNaechstes() : pA;
         pP = pHoeher->GetEckPunktObjekt();
     }
     const CPunkt p = *pP.operator->();
@@ -269,7 +267,7 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     if (pK == nullptr || m_nAnzahl < 2)
         return 0;
     CDachKnoten* pKette = nullptr;
-    const int nCode = pK->BerechneKette(pKette, FALSE, FALSE);
+    const int nCode = pK->BerechneKette(pKette);
     if (pKette)
     {
         pK->SetzeKette(nullptr);
@@ -341,7 +339,7 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     }
     pEintrag->SetzeKette(pD);
     CDachKnoten* pNeu = nullptr;
-    pEintrag->BerechneKette(pNeu, FALSE, FALSE);
+    pEintrag->BerechneKette(pNeu);
     CDachKnoten* pOben = nullptr;
     CDachKnoten::Beschneide(h, kHoeheOben, pNeu, pOben);
     if (pNeu == nullptr)

@@ -118,21 +118,6 @@ CDachKnoten* CStepKnoten::SetzeEckknoten(CDachKnoten* pKnoten)
     return pAlt;
 }
 
-CStepKnoten* CStepKnoten::SucheLaufEnde(int nRichtung)
-{
-    if (nRichtung == 1)
-    {
-        for (CStepKnoten* p = m_pVorheriges; p != this; p = p->m_pVorheriges)
-            if (p->m_pLinks != m_pLinks)
-                return p;
-        return nullptr;
-    }
-    for (CStepKnoten* p = m_pNaechstes; p != this; p = p->m_pNaechstes)
-        if (p->m_pRechts != m_pRechts)
-            return p;
-    return nullptr;
-}
-
 BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const
 {
     const CObjPunkt* pEreignis = m_pRechts;
@@ -179,31 +164,11 @@ void CStepKnoten::Besuche()
     BerechneRechts();
 }
 
-int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes) const
+int CStepKnoten::BerechneKette(CDachKnoten*& rKette) const
 {
-    const CStepKnoten* pKnoten = bNaechstes ? m_pNaechstes : this;
-    CEbenenProfil* pB = pKnoten->m_pProfil;
-    CEbenenProfil* pA = pKnoten->m_pVorheriges->m_pProfil;
     rKette = nullptr;
-    if (pA == nullptr || pB == nullptr)
-        return 0;
-    if (!bMarke)
-        return pA->ErzeugeEckKnoten(pB, rKette, nullptr);
-    const BOOL bMarkeA = pA->SetzeMarke(TRUE), bMarkeB = pB->SetzeMarke(TRUE);
-    int nErgebnis = 0;
-    try
-    {
-        nErgebnis = pA->ErzeugeEckKnoten(pB, rKette, nullptr);
-    }
-    catch (...)
-    {
-        pA->SetzeMarke(bMarkeA);
-        pB->SetzeMarke(bMarkeB);
-        throw;
-    }
-    pA->SetzeMarke(bMarkeA);
-    pB->SetzeMarke(bMarkeB);
-    return nErgebnis;
+    CEbenenProfil* pA = m_pVorheriges->m_pProfil;
+    return pA && m_pProfil ? pA->ErzeugeEckKnoten(m_pProfil, rKette, nullptr) : 0;
 }
 
 int CStepKnoten::PasseEckeAn()

@@ -59,17 +59,13 @@ public:
     // Where the pending chains of this node and each neighbour meet: the shared meeting point
     // becomes the right event of the first and the left event of the second.
     void Besuche();
-    // From this node the first node in the direction (1 backward, 2 forward) whose shared event
-    // point differs.
-    CStepKnoten* SucheLaufEnde(int nRichtung);
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
     // Reports the code with the owner of the lowest plane of the node's profile.
     void MeldeFehler(int nCode) const;
-    // The corner chain of the profiles around the node (with bNaechstes around its next node):
-    // the answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles carry
-    // their mark during the call.
-    int BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes) const;
+    // The corner chain of the profile left of the node (its previous node's) and its own: the
+    // answer of CEbenenProfil::ErzeugeEckKnoten and the chain.
+    int BerechneKette(CDachKnoten*& rKette) const;
     // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
     int PasseEckeAn();
     // Clears the right event point of this node and the left of the next.

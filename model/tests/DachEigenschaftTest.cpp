@@ -147,7 +147,7 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         const Grundriss g = Zufallsgrundriss(zufall, nFall);
         CAusmittlung ausmittlung(nullptr, FALSE);
         AddGrundriss(ausmittlung, g.ecken, g.neigungen);
-        const int nErgebnis = ausmittlung.Ausmitteln(1);
+        const int nErgebnis = ausmittlung.Ausmitteln(1, nullptr);
         const int nCode = nErgebnis ? 0 : ausmittlung.GetFehlerCode();
         ++ergebnisse[nCode];
         if (nErgebnis)

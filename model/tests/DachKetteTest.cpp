@@ -148,6 +148,8 @@ TEST_F(DachKetteTest, TrimmingToAHeightRange)
         // Starting more than ten tolerances above the high bound.
         {-5.0, -1.0, false, 0, 0},
         {1.5, 1.0, true, 0.0, -1.0},
+        // Half as far above the high bound: kept.
+        {-5.0, -5e-5, true, 0.0, -1.0},
     };
     for (const auto& fall : faelle)
     {
@@ -203,5 +205,26 @@ TEST_F(DachKetteTest, CornerChainsOfTwoHipsMeetAtTheRidge)
     EXPECT_EQ(pHuefte1->SchneideKetten(pHuefte2, punkt, pS1, pS2, nullptr), 0);
     CDachKnoten::LoescheKette(pHuefte1);
     CDachKnoten::LoescheKette(pHuefte2);
+}
+TEST_F(DachKetteTest, BandsThinnerThanHalfTheToleranceGiveNoNode)
+{
+    // A plane over the east roof that starts 0.3 tolerances above it leaves a band too thin for a
+    // node; one starting at 0.7 tolerances does not.
+    for (const double dDicke : {0.3, 0.7})
+    {
+        CAusmittlung ausmittlung(nullptr, FALSE);
+        CEbenenProfil* pA = AddSeite(ausmittlung, CPunkt(0, 0, 0), CPunkt(10, 0, 0), kPi / 4);
+        CEbenenProfil* pB = AddSeite(ausmittlung, CPunkt(10, 0, 0), CPunkt(10, 8, 0), kPi / 4);
+        CEbenenKnoten* pDuenn = pA->GetNeuestes();
+        const CPunkt n = Normale(0.0, kPi / 3);
+        new CEbenenKnoten(pA, n, 0.0, nullptr, dDicke * GeoEps());
+        CDachKnoten* pKette = nullptr;
+        pA->ErzeugeEckKnoten(pB, pKette, nullptr);
+        bool bDuenn = false;
+        for (const CDachKnoten* k = pKette; k; k = k->GetOben())
+            bDuenn = bDuenn || k->GetSeite1() == pDuenn;
+        EXPECT_EQ(bDuenn, dDicke > 0.5) << dDicke;
+        CDachKnoten::LoescheKette(pKette);
+    }
 }
 } // namespace

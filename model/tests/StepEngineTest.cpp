@@ -4,6 +4,8 @@
 #include "model/roof/StepKnoten.h"
 #include "model/tests/DachTestHilfen.h"
 
+#include "geometry/TGeoSet.h"
+#include "geometry/solids/MultiPlane.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ TEST(CStepEngineTest, RectangleWithFourEqualPitchesCloses)
     CAusmittlung ausmittlung(nullptr, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
     ASSERT_EQ(ausmittlung.GetProfilAnzahl(), 4);
-    ASSERT_EQ(ausmittlung.Ausmitteln(1), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     // The ridge runs from (4, 4, 4) to (6, 4, 4).
     const std::set<const CDachKnoten*> graph = Graph(ausmittlung);
     int nFirst = 0;
@@ -67,7 +69,51 @@ TEST(CStepEngineTest, EngineOnTheRectangleAnswersOneAndEndsEmpty)
     ASSERT_EQ(engine.GetGipfel().size(), 1u);
     EXPECT_NEAR(engine.GetGipfel()[0]->GetHoehe(), 4.0, 1e-9);
     // The driver runs it again from newly prepared profiles.
-    EXPECT_EQ(ausmittlung.Ausmitteln(0), 1);
+    EXPECT_EQ(ausmittlung.Ausmitteln(0, nullptr), 1);
+}
+
+TEST(CStepEngineTest, WithATargetTheDriverBuildsTheFaces)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
+    ausmittlung.SetModus(CAusmittlung::ModusOffen);
+    const CRefPointer<CMultiPlane> pDach(new CMultiPlane(new CTGeoSet<CObjKante>));
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, pDach), 1);
+    EXPECT_EQ(pDach->GetAnzahlFlaechen(), 4);
+    // The graph is kept: built again without computing.
+    const CRefPointer<CMultiPlane> pNochmal(new CMultiPlane(new CTGeoSet<CObjKante>));
+    ASSERT_EQ(ausmittlung.Ausmitteln(0, pNochmal), 1);
+    EXPECT_EQ(pNochmal->GetAnzahlFlaechen(), 4);
+}
+
+TEST(CStepEngineTest, GablesRiseInTheirWallPlanes)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4, kPi / 2, kPi / 4, kPi / 2});
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    // The ridge runs from gable to gable at (0, 4, 4) and (10, 4, 4).
+    int nGiebelSpitzen = 0;
+    for (const CDachKnoten* k : Graph(ausmittlung))
+        nGiebelSpitzen += PunktNahe(k->GetPunkt(), CPunkt(0, 4, 4)) || PunktNahe(k->GetPunkt(), CPunkt(10, 4, 4));
+    EXPECT_GE(nGiebelSpitzen, 2);
+}
+
+TEST(CStepEngineTest, EventsMeetingAtOneHeightCloseInOrder)
+{
+    // A wing on the long side whose ridge ends in the main ridge at the same height; every event
+    // after the first lies at one height.
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, -1, 0}, {3, -1, 0}, {3, 0, 0}, {4, 0, 0}, {4, 3, 0}, {3, 3, 0}, {3, 6, 0}, {0, 6, 0}},
+                 {0.35665280684727602});
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    const double h = 1.5 * std::tan(0.35665280684727602);
+    int nFirst = 0;
+    for (const CDachKnoten* k : Graph(ausmittlung))
+    {
+        EXPECT_LE(k->GetHoehe(), h + 1e-9);
+        nFirst += PunktNahe(k->GetPunkt(), CPunkt(1.5, 1.5, h));
+    }
+    EXPECT_GE(nFirst, 1);
 }
 
 TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)

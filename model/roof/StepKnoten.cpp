@@ -44,7 +44,7 @@ CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKno
     pVor->m_pNaechstes = this;
     m_pNaechstes->m_pVorheriges = this;
     // The neighbours' events across the new node no longer hold.
-    pVor->m_pRechts = nullptr;
+    pVor->LoescheRechts();
     m_pNaechstes->m_pLinks = nullptr;
     if (bBesuche)
     {
@@ -90,6 +90,7 @@ double CStepKnoten::GetHoehe() const
 
 void CStepKnoten::LoescheRechts()
 {
+    m_nFlags &= ~BitAktuell;
     m_pRechts = nullptr;
     m_pNaechstes->m_pLinks = nullptr;
 }
@@ -138,8 +139,10 @@ void CStepKnoten::MeldeFehler(int nCode) const
 
 void CStepKnoten::BerechneRechts()
 {
+    if (m_nFlags & BitAktuell)
+        return;
     LoescheRechts();
-    m_nFlags &= ~BitSchliessend;
+    m_nFlags = (m_nFlags & ~BitSchliessend) | BitAktuell;
     CStepKnoten* pNaechstes = m_pNaechstes;
     if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
         return;

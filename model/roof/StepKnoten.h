@@ -17,6 +17,8 @@ class CStepKnoten
 public:
     enum : unsigned
     {
+        // The right event holds for the chains as they are; cleared whenever either changes.
+        BitAktuell = 1u << 0,
         // The right event lies at a corner point without being that point: the corners close
         // there and need their adjustment (PasseEckeAn).
         BitSchliessend = 1u << 7
@@ -57,7 +59,8 @@ public:
     CDachKnoten* SetzeEckknoten(CDachKnoten* pKnoten);
 
     // Where the pending chains of this node and each neighbour meet: the shared meeting point
-    // becomes the right event of the first and the left event of the second.
+    // becomes the right event of the first and the left event of the second. Events that still
+    // hold are kept.
     void Besuche();
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;

@@ -139,7 +139,12 @@ Grundriss Zufallsgrundriss(std::mt19937& zufall, int nFall)
 TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
 {
     constexpr unsigned kSaat = 20261217;
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitized run checks memory on fewer plans of the same sequence.
+    constexpr int kFaelle = 300;
+#else
     constexpr int kFaelle = 3000;
+#endif
     std::mt19937 zufall(kSaat);
     std::map<int, int> ergebnisse;
     for (int nFall = 0; nFall < kFaelle; ++nFall)

@@ -203,6 +203,22 @@ CFlaeche* CMultiPlane::AddFlaecheAusPunkten(CRefObjectArray<CObjPunkt>& punkte, 
     return flaeche;
 }
 
+BOOL CMultiPlane::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                                       CFlaeche** ppFlaeche)
+{
+    (void)kennung;
+    CFlaeche* pFlaeche = AddFlaecheAusPunkten(punkte, TRUE);
+    if (ppFlaeche)
+        *ppFlaeche = pFlaeche;
+    return pFlaeche != nullptr;
+}
+
+BOOL CMultiPlane::FuegeFlaecheEin(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung)
+{
+    ResetCache();
+    return AddFlaecheMitKennung(punkte, kennung, nullptr);
+}
+
 WORD CMultiPlane::GetPunkte(CRefObjectArray<CObjPunkt>& punkte) const
 {
     WORD n = 0;

@@ -9,6 +9,7 @@
 #include "geometry/GeoSet.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/Schnittpunkt.h"
+#include "platform/base/ObArray.h"
 
 class CAbbildung;
 class CAffineAbbildung;
@@ -78,6 +79,13 @@ public:
     // A new face through the points (bVorwaerts keeps the given order); null when they give no
     // valid face, which is then discarded.
     CFlaeche* AddFlaecheAusPunkten(CRefObjectArray<CObjPunkt>& punkte, BOOL bVorwaerts);
+    // A face through the points in their order that carries the objects it was made from as its
+    // identity; a plain body keeps no identity. Whether a face was added, and which through the
+    // out pointer (null when none was).
+    virtual BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                                      CFlaeche** ppFlaeche);
+    // What a builder of faces hands its faces to: the body is prepared, then the face added as above.
+    BOOL FuegeFlaecheEin(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung);
 
     // ---- The point/edge set ----
     CGeoSet* GetGeoSet() const { return m_pGeoSet; }

@@ -7,6 +7,8 @@
 #include "geometry/ObjPunkt.h"
 #include "model/roof/ProfilKurve.h"
 
+class CSchichtQuelle;
+
 class C3DProfil
 {
 public:
@@ -28,6 +30,10 @@ public:
     void SetLage(const CPunkt* pBasis, const CPunkt* pRichtung);
     // Curve coordinates into the world.
     CAffineAbbildung GetAbbildung() const;
+    // Replaces the curve by the curve offset by the roof layers over its sloped planes; with
+    // bTraufe the eaves point rises by the first layered plane's thickness measured vertically.
+    // 1 when a layer applied; the curve stays as it was otherwise, and when the offset fails.
+    int Aufdoppeln(const CSchichtQuelle& schichten, BOOL bTraufe);
 
 private:
     int m_nEigeneKopie = 1;

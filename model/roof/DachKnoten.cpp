@@ -4,6 +4,7 @@
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
 #include "geometry/GeoSet.h"
+#include "model/roof/Ausmittlung.h"
 #include "model/roof/EbenenProfil.h"
 
 IMPLEMENT_SERIAL(CDachKnoten, CObject, 1)
@@ -41,32 +42,49 @@ CDachKnoten::CDachKnoten(const CDachKnoten& quelle) : CObject()
     Kopiere(quelle);
 }
 
+CDachKnoten::CDachKnoten(CEbenenProfil& profil, const CPunkt& punkt)
+{
+    CEbenenProfil* pVorher = profil.GetVorheriges(TRUE);
+    m_pSeite1 = pVorher ? pVorher->GetAeltestes() : nullptr;
+    m_pSeite2 = profil.GetAeltestes();
+    m_nFlags = BitStart | BitMarkiert | (Traufknoten << 4);
+    m_pPunkt = GetPunktMenge().AddPunkt(punkt);
+}
+
 CDachKnoten::~CDachKnoten()
 {
-    if (HatBit(BitStart))
-    {
-        CEbenenKnoten* pEbene = m_pSeite2 ? m_pSeite2 : m_pSeite1;
-        if (CEbenenProfil* pErstes = pEbene ? pEbene->GetProfil() : nullptr)
-        {
-            CEbenenProfil* pProfil = pErstes;
-            do
-            {
-                if (pProfil->GetStartKnoten() == this)
-                {
-                    pProfil->SetStartKnoten(nullptr);
-                    break;
-                }
-                pProfil = pProfil->GetNaechstes(FALSE);
-            } while (pProfil && pProfil != pErstes);
-        }
-    }
+    if (CEbenenProfil* pProfil = SucheStartProfil())
+        pProfil->SetStartKnoten(nullptr);
     Abkoppeln(LinkA | LinkB | Oben, TRUE);
+}
+
+CEbenenProfil* CDachKnoten::SucheStartProfil() const
+{
+    if (!HatBit(BitStart))
+        return nullptr;
+    CEbenenKnoten* pEbene = m_pSeite2 ? m_pSeite2 : m_pSeite1;
+    CEbenenProfil* pErstes = pEbene ? pEbene->GetProfil() : nullptr;
+    for (CEbenenProfil* pProfil = pErstes; pProfil;)
+    {
+        if (pProfil->GetStartKnoten() == this)
+            return pProfil;
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == pErstes)
+            break;
+    }
+    return nullptr;
 }
 
 double CDachKnoten::GetHoehe() const
 {
     const CObjPunkt* pPunkt = m_pPunkt;
     return pPunkt ? pPunkt->z : kHoeheUnten;
+}
+
+CPunkt CDachKnoten::GetPunkt() const
+{
+    const CObjPunkt* pPunkt = m_pPunkt;
+    return pPunkt ? CPunkt(*pPunkt) : CPunkt();
 }
 
 void CDachKnoten::SetEbenen(CEbenenKnoten* pSeite1, CEbenenKnoten* pSeite2)
@@ -163,6 +181,15 @@ void CDachKnoten::LoescheKette(CDachKnoten*& pKnoten)
     pKnoten = nullptr;
 }
 
+void CDachKnoten::LoescheEinzeln()
+{
+    for (CDachKnoten* pNachbar : {m_pLinkA, m_pLinkB, m_pOben})
+        if (pNachbar)
+            LoeseRueckverweise(pNachbar);
+    m_pLinkA = m_pLinkB = m_pOben = nullptr;
+    delete this;
+}
+
 int CDachKnoten::SchliesseEcke()
 {
     if (GetTyp() != Verzweigung && GetTyp() != GeschlosseneEcke)
@@ -209,4 +236,30 @@ void CDachKnoten::Serialize(CArchive& ar)
     m_pLinkB = ReadObjectOf<CDachKnoten>(ar);
     m_pLinkA = ReadObjectOf<CDachKnoten>(ar);
     m_pOben = ReadObjectOf<CDachKnoten>(ar);
+}
+
+CGeoSet& CDachKnoten::GetPunktMenge() const
+{
+    const CDachKnoten* pKnoten = this;
+    while (pKnoten->m_pSeite1 == nullptr && pKnoten->m_pSeite2 == nullptr)
+    {
+        const CDachKnoten* pUnten = pKnoten->m_pLinkA ? pKnoten->m_pLinkA : pKnoten->m_pLinkB;
+        if (pUnten == nullptr || pUnten == this)
+            break;
+        pKnoten = pUnten;
+    }
+    const CEbenenKnoten* pEbene = pKnoten->m_pSeite1 ? pKnoten->m_pSeite1 : pKnoten->m_pSeite2;
+    const CEbenenProfil* pProfil = pEbene ? pEbene->GetProfil() : nullptr;
+    CAusmittlung* pAusmittlung = pProfil ? pProfil->GetAusmittlung() : nullptr;
+    if (pAusmittlung == nullptr)
+        ThrowNullPointer();
+    return pAusmittlung->GetPunktMenge();
+}
+
+void CDachKnoten::HaengeAn(CDachKnoten* pOben)
+{
+    Abkoppeln(Oben, TRUE);
+    pOben->Abkoppeln(LinkA | LinkB, TRUE);
+    m_pOben = pOben;
+    pOben->m_pLinkA = pOben->m_pLinkB = this;
 }

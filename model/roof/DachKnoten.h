@@ -11,6 +11,7 @@
 #include <memory>
 
 class CEbenenKnoten;
+class CEbenenProfil;
 class CGeoSet;
 
 class CDachKnoten : public CObject
@@ -56,6 +57,12 @@ public:
     // The node at the lower point with its upper node at the upper point; both points from the set.
     CDachKnoten(CGeoSet& punkte, const CPunkt& unten, const CPunkt& oben, CEbenenKnoten* pSeite1,
                 CEbenenKnoten* pSeite2, int nKantenArt);
+    // A node above the top rT of a chain, its point from the roof's point set; a node at rT's
+    // point takes rT's place (rT then moves to its link a). Chain operations, DachKette.cpp.
+    CDachKnoten(CDachKnoten*& rT, const CPunkt& punkt, CEbenenKnoten* pSeite1, CEbenenKnoten* pSeite2,
+                int nKantenArt, double dAzimut, double dElevation);
+    // The eaves node of the profile's corner with its predecessor: type 9, bits 0 and 2.
+    CDachKnoten(CEbenenProfil& profil, const CPunkt& punkt);
     // Point, planes, angles, bit 3, type, edge kind and vertical count; no links.
     explicit CDachKnoten(const CDachKnoten& quelle);
     CDachKnoten& operator=(const CDachKnoten&) = delete;
@@ -72,6 +79,8 @@ public:
     void SetBit(unsigned nBit, BOOL bAn) { m_nFlags = bAn ? m_nFlags | nBit : m_nFlags & ~nBit; }
 
     CObjPunkt* GetPunktObjekt() const { return m_pPunkt; }
+    // A copy of the point; the origin without one.
+    CPunkt GetPunkt() const;
     // The z of the point; kHoeheUnten without one.
     double GetHoehe() const;
     CEbenenKnoten* GetSeite1() const { return m_pSeite1; }
@@ -83,6 +92,37 @@ public:
     double GetAzimut() const { return m_dAzimut; }
     double GetElevation() const { return m_dElevation; }
 
+    // The roof's point set, held by the driver of the first side plane found going down.
+    CGeoSet& GetPunktMenge() const;
+    // Hangs the chain from pOben above this node at its point: pOben's lower links become this
+    // node, which keeps its own data.
+    void HaengeAn(CDachKnoten* pOben);
+
+    // Chain operations (DachKette.cpp).
+    // 1 when set, 0 when a side plane does not hold the point.
+    int SetzePunkt(const CPunkt& punkt);
+    // Joins this node with the next piece rU; 0 when rU was absorbed (rU is then this node) or null.
+    int Verbinde(CDachKnoten*& rU);
+    // Merges the two tops at one point into a junction; 0 when their points differ.
+    int Vereinige(CDachKnoten*& rB);
+    // Reverses the chain from this node down along side nSeite's links to rEnde; 1 when the walk
+    // ended there. bBehalte keeps the sides crosswise, bUeberspringe drops one plane per node.
+    int Umkehren(CDachKnoten*& rEnde, int nSeite, BOOL bBehalte, BOOL bUeberspringe);
+    // Turns the chain from pP to pQ into boundary nodes between this node and pO; answers pP.
+    CDachKnoten* SchliesseAn(CDachKnoten* pO, CDachKnoten* pP, CDachKnoten* pQ);
+    // The node at the point on the edge leading up (a new one between when inside); null when the
+    // point is not on it.
+    CDachKnoten* TeileAnPunkt(const CPunkt& punkt);
+    // The segment of the chain from this node that holds the point; 0 when none does.
+    int SucheAufKette(const CPunkt& punkt, CDachKnoten*& rSegment);
+    // Trims the chain starting at rStart to heights from dUnten to dOben; rStart becomes the new
+    // start (null when nothing is left), rOben the top of the trimmed chain.
+    static void Beschneide(double dUnten, double dOben, CDachKnoten*& rStart, CDachKnoten*& rOben);
+    // Where the chains from this node and pAndere meet: 0 not at all, 1 their edges meet in a
+    // point, 2 they are collinear, 3 the other's edge pierces a plane of this chain.
+    int SchneideKetten(CDachKnoten* pAndere, CPunkt& punkt, CDachKnoten*& rSegment1, CDachKnoten*& rSegment2,
+                       const CPunkt* pAusgenommen);
+
     // How many of the side planes are vertical: 0, 1 or 2.
     int GetSenkrechtCode() const;
     // The edge leading up; null for edge kind 0 or when both ends coincide.
@@ -91,6 +131,8 @@ public:
     // Clears the asked links (LinkA, LinkB, Oben) on both sides; with bReset a node that loses its
     // upward link also loses bit 3, edge kind, vertical count and angles.
     void Abkoppeln(int nMaske, BOOL bReset);
+    // Deletes this node alone: its neighbours lose their links to it, nothing else changes.
+    void LoescheEinzeln();
     // Deletes the chain from the node upward (and the boundary branches off link b) once each.
     static void LoescheKette(CDachKnoten*& pKnoten);
     // A junction or closed corner becomes a closed corner; 1 when it was one of these.
@@ -108,9 +150,18 @@ private:
         m_nFlags = (m_nFlags & ~(nMaske << nAb)) | ((static_cast<unsigned>(nWert) & nMaske) << nAb);
     }
     void AktualisiereSenkrechtZahl() { SetFeld(13, 0x07, GetSenkrechtCode()); }
+    void LoescheEbenen() { m_pSeite1 = m_pSeite2 = nullptr; }
     void SetzeRichtungZu(const CDachKnoten& oben);
+    // The profile that starts at this node, when it carries the start bit.
+    CEbenenProfil* SucheStartProfil() const;
+    // The segment's top height for the chain intersection: its own for a point ray, else the
+    // upper node's (kHoeheOben without one).
+    double GetSegmentOben() const;
+public:
     // Loses bit 3, edge kind, vertical count and angles.
     void LoescheKante();
+
+private:
     // Clears every link of pAnderer that points to this node; answers whether its upward one was.
     BOOL LoeseRueckverweise(CDachKnoten* pAnderer);
 

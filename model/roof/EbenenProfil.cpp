@@ -69,6 +69,17 @@ void CEbenenProfil::SetStartKnoten(CDachKnoten* pKnoten)
         m_dKnotenHoehe = pKnoten->GetHoehe();
 }
 
+void CEbenenProfil::Reset(BOOL bModus)
+{
+    CDachKnoten* pStart = m_pStartKnoten;
+    SetStartKnoten(nullptr);
+    CDachKnoten::LoescheKette(pStart);
+    m_dAktuelleHoehe = m_dKnotenHoehe = kHoeheUnten;
+    SetzeMarke(bModus);
+    if (m_pVerschiebung)
+        Verschiebe(nullptr);
+}
+
 double CEbenenProfil::SetzeHoehe(double dHoehe)
 {
     const double dVorher = m_dAktuelleHoehe;

@@ -7,6 +7,8 @@
 #include "geometry/ObjPunkt.h"
 #include "model/roof/EbenenKnoten.h"
 
+class C3DProfil;
+class CAusmittlung;
 class CDachKnoten;
 
 class CEbenenProfil : public CObject
@@ -37,10 +39,26 @@ public:
     CEbenenProfil() = default;
     // A gable: the one vertical plane, the direction along it; linked into the ring before pKopf.
     CEbenenProfil(CEbenenProfil* pKopf, CMittlungsEbene* pEbene, double dUeberstand);
+    // A normal or compound profile from the curve over the side and the given lowest plane: with
+    // bEigeneErste clear and a plane along the side that rises inward, the roof planes start where
+    // the wall meets the curve (kind 2, or a gable when nothing is left above); otherwise the
+    // given plane is the lowest and the curve's planes follow (kind 3). Raises the driver's error
+    // 592 when the curve gives no plane; linked into the driver's ring with the overhang.
+    CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil, CMittlungsEbene* pEbene, double dUeberstand,
+                  BOOL bEigeneErste);
+    // An insert: the curve's planes from the given height above the side.
+    CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil, double dStartHoehe);
     CEbenenProfil(const CEbenenProfil&) = delete;
     CEbenenProfil& operator=(const CEbenenProfil&) = delete;
     // Deletes the planes and leaves the ring.
     ~CEbenenProfil() override;
+
+    // The driver whose ring holds the profile.
+    CAusmittlung* GetAusmittlung() const { return m_pAusmittlung; }
+    void SetAusmittlung(CAusmittlung* pAusmittlung) { m_pAusmittlung = pAusmittlung; }
+    // Drops the computed state before a new computation: the start node's chain, the heights and
+    // a displacement; the mark takes the mode bit.
+    void Reset(BOOL bModus);
 
     int GetArt() const { return static_cast<int>((m_nFlags >> 1) & 7); }
     void SetArt(int nArt) { m_nFlags = (m_nFlags & ~0x0Eu) | ((static_cast<unsigned>(nArt) & 7) << 1); }
@@ -76,6 +94,15 @@ public:
     int ErneuereZustaende();
     // Bit 1: this profile's direction from its lowest plane, bit 2 the other's likewise.
     int GetEckArt(const CEbenenProfil* pAnderes, int nSchalter) const;
+    // The roof nodes where the planes of this profile and the neighbour pB meet (or, for pB this
+    // profile, its own inner nodes), band by band, the first handed out; 2 for sides running back,
+    // 1 for sides in line, else 0. pBezug names the profile whose planes run without upper end.
+    // Corner nodes, EbenenProfilEcken.cpp.
+    int ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug);
+    // Which plane of this profile the chain from pKette reaches: 1 a point (written out), 2 an edge
+    // lies in the plane, 0 none; the plane and the chain node are handed out for 1 and 2.
+    int FindeEbene(CDachKnoten* pKette, CPunkt& punkt, CEbenenKnoten*& rEbene, CDachKnoten*& rKnoten,
+                   BOOL bNurUnterste) const;
     // Horizontal offset vector of the lowest plane's eaves.
     CPunkt& GetTraufVersatz(CPunkt& versatz) const;
     BOOL IstAufpunktTraufe() const;
@@ -88,10 +115,23 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // The planes of the curve's edges from nStart up, the first from dStartHoehe (kHoeheUnten: the
+    // base point's height), the others from the heights of their edges.
+    void BaueEbenen(const C3DProfil& profil, int nStart, double dStartHoehe);
+    // The first plane index and its start height where the wall plane meets the curve; error 592
+    // when it meets none and the overhang is not 0.
+    int SucheErsteEbene(CAusmittlung& ausmittlung, const C3DProfil& profil, const CMittlungsEbene& wand,
+                        double dUeberstand, double& dHoehe) const;
+    // The nodes of one band from dBoden to dDecke between the planes a (this profile) and b (pB)
+    // on top of rOben.
+    void ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const CEbenenProfil* pB, int c, double dBoden,
+                           double dDecke, const CEbenenProfil* pBezug, CDachKnoten*& rOben,
+                           CDachKnoten*& rErster) const;
     // The direction of the profile or, with bAusEbene, of its lowest plane's level lines.
     CPunkt PlanRichtung(BOOL bAusEbene) const;
 
     unsigned m_nFlags = 0;
+    CAusmittlung* m_pAusmittlung = nullptr;
     CEbenenProfil* m_pVorheriges = nullptr;
     CEbenenProfil* m_pNaechstes = nullptr;
     CRefPointer<CObjPunkt> m_pRichtung;

@@ -39,6 +39,8 @@ public:
     static CTGeoSet<CProfilKurvenKante>* GetKantenSet();
 
     short GetFormZustand() const { return m_nFormZustand; }
+    // The end of the last segment; the origin while only the start edge exists.
+    CPunkt EndPunkt() const;
     // Start point of edge i; null (515) out of range.
     const CPunkt* GetPunkt(int i) const;
     // Edge i; the open end for the last index above 1; null (515) out of range.
@@ -79,7 +81,6 @@ private:
     // The sign of the edge's direction component (cos: along x, sin: along y) when the edge runs
     // along that axis, else 0.
     int Achslage(int i, double (*pKomponente)(double)) const;
-    CPunkt EndPunkt() const;
     void ErzeugeStartKante(CKennungsObject* pKennung);
     // Appends the segment from the end point to p; null when the set refused it.
     CProfilKurvenKante* HaengeAn(const CPunkt& p, CKennungsObject* pKennung);

@@ -1,5 +1,6 @@
 #include "model/roof/ProfilKurve.h"
 #include "model/roof/3DProfil.h"
+#include "model/rooflayers/SchichtQuelle.h"
 
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <vector>
 
 namespace
@@ -218,5 +221,87 @@ TEST_F(ProfilKurveTest, PlacementTurnsTheCurveIntoTheRoof)
     EXPECT_TRUE(PunktNahe(abbildung.GetBild(CPunkt(0, 0, 0)), basis));
     EXPECT_TRUE(PunktNahe(abbildung.GetBild(CPunkt(2, 0, 0)), CPunkt(8, 5, 3)));
     EXPECT_TRUE(PunktNahe(abbildung.GetBild(CPunkt(0, 1, 0)), CPunkt(10, 5, 4)));
+}
+
+// Layers of a fixed thickness and shift over the planes it is given.
+class CFesteSchichten : public CSchichtQuelle
+{
+public:
+    std::map<const CKennungsObject*, std::pair<double, CPunkt>> ebenen;
+    BOOL HatSchichten() const override { return !ebenen.empty(); }
+    BOOL Schichten(const CKennungsObject* pEbene, const CPunkt& normale, double& dDicke,
+                   CPunkt& verschiebung) const override
+    {
+        EXPECT_NEAR(normale.Betrag(), 1.0, 1e-12);
+        const auto it = ebenen.find(pEbene);
+        if (it == ebenen.end())
+            return FALSE;
+        dDicke += it->second.first;
+        verschiebung = verschiebung + it->second.second;
+        return TRUE;
+    }
+};
+
+TEST_F(ProfilKurveTest, LayersOffsetTheSlopedPlanesAndRaiseTheEaves)
+{
+    CRefPointer<CKennungsObject> kehle{new CKennungsObject};
+    const double s = std::sqrt(2.0);
+    // The corner of y = x + 0.1·sqrt(2) and the second plane's line moved up by 0.1 / cos(a).
+    const double dHebung3 = 0.1 / std::cos(std::atan(0.5));
+    const double xEcke = 2.0 * (1.0 + dHebung3 - 0.1 * s);
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> kurve;
+        BOOL bTraufe;
+        int nErgebnis;
+        double dHebung;
+        std::vector<CPunkt> ecken;
+    } faelle[] = {
+        {"one slope, eaves raised", {{2, 2}}, TRUE, 1, 0.1 * s, {{s / 2, s / 2}}},
+        {"two slopes meet at the offset corner",
+         {{2, 2}, {4, 3}},
+         TRUE,
+         1,
+         0.1 * s,
+         {{xEcke, xEcke}, {xEcke + 2 / std::sqrt(5.0), xEcke + 1 / std::sqrt(5.0)}}},
+        {"a step at the eaves stays a step", {{1, 0}, {3, 2}}, TRUE, 1, 0.1 * s, {{1, 0}, {1 + s / 2, s / 2}}},
+        {"without the eaves switch only the shift moves the eaves",
+         {{2, 2}},
+         FALSE,
+         1,
+         0.05,
+         {{0.02, 0}, {0.02 + s / 2, s / 2}}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        C3DProfil profil(wand, nullptr, nullptr);
+        CProfilKurve& kurve = *profil.GetKurve();
+        for (size_t i = 0; i < fall.kurve.size(); ++i)
+            ASSERT_EQ(kurve.AddPunkt(fall.kurve[i].x, fall.kurve[i].y, i == 0 ? dach : kehle), 1);
+        CFesteSchichten schichten;
+        // The shift is given in the world: its z is the curve's height.
+        schichten.ebenen[dach] = {0.1, fall.bTraufe ? CPunkt(0, 0, 0) : CPunkt(0.02, 0, 0.05)};
+        schichten.ebenen[kehle] = {0.1, CPunkt(0, 0, 0)};
+        EXPECT_EQ(profil.Aufdoppeln(schichten, fall.bTraufe), fall.nErgebnis);
+        EXPECT_NEAR(profil.GetBasis().z, fall.dHebung, 1e-9);
+        ErwarteEcken(*profil.GetKurve(), fall.ecken);
+        EXPECT_EQ(profil.GetKurve()->GetKante(1)->GetKennung(), static_cast<CKennungsObject*>(wand));
+    }
+}
+
+TEST_F(ProfilKurveTest, CurveWithoutLayersStaysAsItWas)
+{
+    C3DProfil profil(wand, nullptr, nullptr);
+    ASSERT_EQ(profil.GetKurve()->AddPunkt(2, 2, dach), 1);
+    const CProfilKurve* pVorher = profil.GetKurve();
+    CFesteSchichten keine;
+    EXPECT_EQ(profil.Aufdoppeln(keine, TRUE), 0);
+    CFesteSchichten andere;
+    andere.ebenen[wand] = {0.1, CPunkt(0, 0, 0)}; // only the wall line, which is not sloped
+    EXPECT_EQ(profil.Aufdoppeln(andere, TRUE), 0);
+    EXPECT_EQ(profil.GetKurve(), pVorher);
+    EXPECT_EQ(profil.GetBasis().z, 0.0);
 }
 } // namespace

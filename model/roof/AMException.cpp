@@ -1,0 +1,3 @@
+#include "model/roof/AMException.h"
+
+IMPLEMENT_DYNAMIC(CAMException, CException)

@@ -1,0 +1,250 @@
+// The corner nodes of plane profiles: where the planes of two neighbouring profiles meet, band by
+// band between their start heights, and which plane of a profile a chain of the roof reaches.
+#include "model/roof/EbenenProfil.h"
+
+#include "geometry/NumberFunctions.h"
+#include "geometry/Parameter.h"
+#include "model/roof/DachKnoten.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// A line of the corner: a point with the azimuth and elevation of its rising direction.
+struct Linie
+{
+    CPunkt punkt;
+    CPunkt richtung;
+    double dAzimut = 0.0;
+    double dElevation = 0.0;
+
+    void SetRichtung(const CPunkt& r)
+    {
+        richtung = r;
+        dAzimut = CPunkt::AzimutVon(r.x, r.y);
+        dElevation = CPunkt::ElevationVon(r.x, r.y, r.z);
+    }
+    BOOL PunktAufHoehe(double dZ, CPunkt& out) const
+    {
+        if (std::fabs(richtung.z) < GeoEps2())
+            return FALSE;
+        out = punkt + ((dZ - punkt.z) / richtung.z) * richtung;
+        out.SetPosition(TRUE);
+        return TRUE;
+    }
+};
+
+// The line where the planes n1·x = d1 and n2·x = d2 meet, turned to rise; FALSE when parallel.
+BOOL SchneideEbenen(const CPunkt& n1, double d1, const CPunkt& n2, double d2, Linie& linie)
+{
+    CPunkt u = n1.Kreuzprodukt(n2);
+    const double uu = u.Skalarprodukt(u);
+    if (uu < GeoEps2())
+        return FALSE;
+    linie.punkt = (1.0 / uu) * (d1 * n2.Kreuzprodukt(u) + d2 * u.Kreuzprodukt(n1));
+    linie.punkt.SetPosition(TRUE);
+    u = (1.0 / std::sqrt(uu)) * u;
+    if (u.z < 0.0)
+        u = -u;
+    u.SetPosition(FALSE);
+    linie.SetRichtung(u);
+    return TRUE;
+}
+
+CPunkt EinheitsNormale(const CEbenenKnoten* pEbene)
+{
+    CPunkt n = pEbene->GetNormale();
+    n.Normiere();
+    return n;
+}
+} // namespace
+
+int CEbenenProfil::ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug)
+{
+    rErster = nullptr;
+    const double eps = GeoEps();
+    const BOOL bSelbst = pB == this;
+    const int nSchalter = pB == pBezug ? 2 : this == pBezug ? 1 : 0;
+    const int c = bSelbst ? Links : GetEckArt(pB, nSchalter);
+    const int nErgebnis = c == Zurueck ? 2 : c == Gerade ? 1 : 0;
+    if (m_pAeltestes == nullptr || pB->m_pAeltestes == nullptr)
+        return nErgebnis;
+    CDachKnoten* pOben = nullptr;
+    try
+    {
+        if (bSelbst)
+        {
+            if (GetArt() == Giebel || GetArt() == Einsatz)
+                return 1;
+            const CMittlungsEbene& unten = *m_pAeltestes->GetEbene();
+            if (std::fabs(unten.GetNormale().Skalarprodukt(GetRichtung())) < GeoEps2())
+            {
+                // The inner nodes of a profile: where a vertical line through the lowest plane's
+                // foot point reaches the planes above.
+                CPunkt fuss;
+                unten.GetAufpunkt(fuss);
+                fuss.SetPosition(TRUE);
+                const CKante senkrecht(fuss, 0.0, kPi / 2);
+                for (CEbenenKnoten* q = m_pAeltestes->m_pVorheriges; q; q = q->m_pVorheriges)
+                {
+                    CPunkt punkt;
+                    if (q->GetEbene()->SchnittMitKante(senkrecht, punkt, FALSE) != 0 &&
+                        punkt.z < q->GetObereHoehe() + eps)
+                    {
+                        rErster = new CDachKnoten(pOben, punkt, q, m_pAeltestes, CDachKnoten::Punktstrahl,
+                                                  unten.GetHorizontalWinkel(), 0.0);
+                        return 2;
+                    }
+                }
+                return 0;
+            }
+        }
+        const double f = bSelbst ? kHoeheUnten : std::max(m_dAktuelleHoehe, pB->m_dKnotenHoehe);
+        CEbenenKnoten* b = bSelbst ? m_pAeltestes->m_pVorheriges : pB->m_pAeltestes;
+        for (CEbenenKnoten* a = m_pAeltestes; a && b;)
+        {
+            const double dAUnten = std::max(f, a->GetStartHoehe());
+            const double dADecke = bSelbst || this == pBezug ? kHoeheOben : a->GetObereHoehe();
+            for (; dADecke - dAUnten > eps / 2;)
+            {
+                const double dBStart = bSelbst && b == a->m_pVorheriges ? kHoeheUnten : b->GetStartHoehe();
+                const double dBDecke = pB == pBezug ? kHoeheOben : b->GetObereHoehe();
+                const double dBoden = std::max(dBStart, dAUnten);
+                const double dDecke = std::min(dBDecke, dADecke);
+                if (dDecke - dBoden > eps / 2)
+                    ErzeugeBandKnoten(*a, *b, pB, c, dBoden, dDecke, pBezug, pOben, rErster);
+                CEbenenKnoten* pUeber = b->m_pVorheriges;
+                if (pB == pBezug || pUeber == nullptr || !(pUeber->GetStartHoehe() < dADecke - eps / 2))
+                    break;
+                b = pUeber;
+            }
+            if (bSelbst || this == pBezug)
+                break;
+            a = a->m_pVorheriges;
+        }
+    }
+    catch (...)
+    {
+        CDachKnoten::LoescheKette(rErster);
+        throw;
+    }
+    return nErgebnis;
+}
+
+void CEbenenProfil::ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const CEbenenProfil* pB, int c,
+                                      double dBoden, double dDecke, const CEbenenProfil* pBezug,
+                                      CDachKnoten*& rOben, CDachKnoten*& rErster) const
+{
+    const double eps = GeoEps();
+    const BOOL bASenkrecht = a.IstSenkrecht(), bBSenkrecht = b.IstSenkrecht();
+    CPunkt va(0.0, 0.0, 0.0), vb(0.0, 0.0, 0.0);
+    if (bASenkrecht)
+        GetTraufVersatz(va);
+    if (bBSenkrecht)
+        pB->GetTraufVersatz(vb);
+    const double g = (bASenkrecht && bBSenkrecht && GetArt() != Giebel && pB->GetArt() != Giebel) ||
+                             (bASenkrecht != bBSenkrecht && c == Rechts)
+                         ? 1.0
+                         : 0.0;
+    const CPunkt na = EinheitsNormale(&a), nb = EinheitsNormale(&b);
+    const double da = a.GetEbene()->GetD() + g * na.Skalarprodukt(va);
+    const double db = b.GetEbene()->GetD() + g * nb.Skalarprodukt(vb);
+    Linie linie;
+    const BOOL bLinie = SchneideEbenen(na, da, nb, db, linie);
+    CPunkt punkt;
+    int nArt = c;
+    double dAzimut = linie.dAzimut, dElevation = linie.dElevation;
+    if (c == Gerade || c == Zurueck)
+    {
+        if (!bLinie && !(na.Skalarprodukt(nb) > 0.0 && a.GetEbene()->IsIdentisch(*b.GetEbene())))
+            return;
+        const CMittlungsEbene& p = pB == pBezug ? *a.GetEbene() : *b.GetEbene();
+        const double alpha = p.GetHorizontalWinkel();
+        if (bLinie)
+        {
+            punkt = linie.punkt;
+            dAzimut = alpha;
+            if (std::fabs(std::sin((alpha - linie.dAzimut) / 2)) > eps)
+                dElevation = -dElevation;
+            nArt = CDachKnoten::Punktstrahl;
+        }
+        else
+        {
+            Linie fall;
+            p.GetAufpunkt(fall.punkt);
+            fall.punkt.SetPosition(TRUE);
+            fall.SetRichtung(CPunkt(1.0, alpha + kPi / 2, p.GetNeigungswinkel(), TRUE, FALSE));
+            if (!fall.PunktAufHoehe(dBoden, punkt))
+                return;
+            linie = fall;
+            dAzimut = fall.dAzimut;
+            dElevation = fall.dElevation;
+            nArt = CDachKnoten::InSeitenebene;
+        }
+        if (!(punkt.z > dBoden - eps && punkt.z < dDecke + eps))
+            return;
+    }
+    else if (!bLinie || !linie.PunktAufHoehe(dBoden, punkt))
+        return;
+    auto* pKnoten = new CDachKnoten(rOben, punkt, &a, &b, nArt, dAzimut, dElevation);
+    if (rErster == nullptr)
+        rErster = pKnoten;
+    rOben = pKnoten;
+    CPunkt decke;
+    if (dDecke < kHoeheOben && nArt != CDachKnoten::Punktstrahl && linie.PunktAufHoehe(dDecke, decke))
+        rOben = new CDachKnoten(rOben, decke, nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
+}
+
+int CEbenenProfil::FindeEbene(CDachKnoten* pKette, CPunkt& punkt, CEbenenKnoten*& rEbene, CDachKnoten*& rKnoten,
+                              BOOL bNurUnterste) const
+{
+    const double eps = GeoEps();
+    rEbene = nullptr;
+    rKnoten = nullptr;
+    CDachKnoten* pKnoten = pKette;
+    for (CEbenenKnoten* p = m_pAeltestes; p && pKnoten; p = p->m_pVorheriges)
+    {
+        const double r = bNurUnterste ? kHoeheOben : p->GetObereHoehe();
+        for (;;)
+        {
+            const int nArt = pKnoten->GetKantenArt();
+            const double z = pKnoten->GetHoehe();
+            const BOOL bTest = nArt == CDachKnoten::Punktstrahl || nArt == CDachKnoten::Vorwaerts ||
+                               nArt == CDachKnoten::Rueckwaerts;
+            const double dUnten = std::max(p->GetStartHoehe(), z);
+            const double dOben =
+                nArt == CDachKnoten::Punktstrahl
+                    ? std::min(z, r)
+                    : std::min(pKnoten->GetOben() ? pKnoten->GetOben()->GetHoehe() : kHoeheOben, r);
+            const std::unique_ptr<CKante> linie = bTest && dUnten <= dOben ? pKnoten->GetKantenLinie() : nullptr;
+            if (linie)
+            {
+                int nErgebnis = 0;
+                const int nSchnitt = p->GetEbene()->SchnittMitKante(*linie, punkt, FALSE);
+                if (nSchnitt < 0)
+                {
+                    nErgebnis = 2;
+                    if (nArt == CDachKnoten::Punktstrahl || !linie->GetPunktAufHoehe(dUnten, punkt))
+                        punkt = pKnoten->GetPunkt();
+                }
+                else if (nSchnitt > 0 && punkt.z > dUnten - eps && punkt.z < dOben + eps)
+                    nErgebnis = 1;
+                if (nErgebnis)
+                {
+                    rEbene = p;
+                    rKnoten = pKnoten;
+                    return nErgebnis;
+                }
+            }
+            CDachKnoten* pOben = pKnoten->GetOben();
+            if (pOben == nullptr || !(pOben->GetHoehe() < r))
+                break;
+            pKnoten = pOben;
+        }
+        if (bNurUnterste)
+            break;
+    }
+    punkt = CPunkt(0.0, 0.0, 0.0);
+    return 0;
+}

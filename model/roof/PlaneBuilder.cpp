@@ -1,0 +1,367 @@
+#include "model/roof/PlaneBuilder.h"
+
+#include "core/SwallowExceptions.h"
+#include "geometry/Parameter.h"
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
+#include "model/roof/EbenenProfil.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Node types of marked chains and branch nodes, as the roof graph numbers them.
+constexpr int kKettenStart = 5;
+constexpr int kKettenStartGegen = 6;
+constexpr int kKettenMitte = 8;
+constexpr int kAbzweig = 10;
+constexpr int kAbzweigVonAbzweig = 12;
+
+BOOL IstSenkrecht(const CEbenenKnoten* pEbene)
+{
+    return std::fabs(pEbene->GetNormale().z) < GeoEps2();
+}
+
+// A vertical plane, or the lowest plane of a sloped plane's profile: the wall under the eaves.
+CEbenenKnoten* Wandebene(CEbenenKnoten* pEbene)
+{
+    return pEbene == nullptr || IstSenkrecht(pEbene) ? pEbene : pEbene->GetProfil()->GetAeltestes();
+}
+
+BOOL IstAbzweig(const CDachKnoten* pKnoten)
+{
+    return pKnoten->GetTyp() >= kAbzweig;
+}
+
+// For a branch node the node below it that holds its planes, going down the given link; any
+// other node holds its own.
+CDachKnoten* PlanenKnoten(CDachKnoten* pKnoten, int nAbzweigTyp, BOOL bLinkB)
+{
+    if (pKnoten == nullptr || pKnoten->GetTyp() != nAbzweigTyp)
+        return pKnoten;
+    while (pKnoten->GetSeite1() == nullptr && pKnoten->GetSeite2() == nullptr)
+    {
+        CDachKnoten* pUnten = bLinkB ? pKnoten->GetLinkB() : pKnoten->GetLinkA();
+        if (pUnten == nullptr)
+            break;
+        pKnoten = pUnten;
+    }
+    return pKnoten;
+}
+
+// The start node of the profile for the eaves: the node holding the planes of any branch node.
+CDachKnoten* TraufKnoten(const CEbenenProfil* pProfil)
+{
+    CDachKnoten* pKnoten = pProfil->GetStartKnoten();
+    if (pKnoten && IstAbzweig(pKnoten))
+        return PlanenKnoten(pKnoten, pKnoten->GetTyp(), pKnoten->GetTyp() != kAbzweig);
+    return pKnoten;
+}
+
+CEbenenProfil* ProfilVon(const CEbenenKnoten* pEbene)
+{
+    return pEbene ? pEbene->GetProfil() : nullptr;
+}
+
+// The end of a marked chain: from a node of type 4 to 9, up while the types stay within them.
+CDachKnoten* KettenEnde(CDachKnoten* pKnoten)
+{
+    const auto markiert = [](const CDachKnoten* p)
+    { return p->GetTyp() >= CDachKnoten::SpaeterMarkiert && p->GetTyp() <= CDachKnoten::Traufknoten; };
+    if (!markiert(pKnoten))
+        return nullptr;
+    while (pKnoten->GetOben() && markiert(pKnoten->GetOben()))
+        pKnoten = pKnoten->GetOben();
+    return pKnoten;
+}
+} // namespace
+
+CPlaneBuilder::CPlaneBuilder(CAusmittlung& ausmittlung) : m_pAusmittlung(&ausmittlung) {}
+
+CPlaneBuilder::~CPlaneBuilder() = default;
+
+int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
+{
+    m_pZiel = pZiel;
+    m_nModus = nModus;
+    m_nFlaechen = 0;
+    BOOL bVollstaendig = TRUE;
+    CEbenenProfil* pKopf = m_pAusmittlung->GetErstesProfil();
+    for (CEbenenProfil* pProfil = pKopf; pProfil;)
+    {
+        CDachKnoten* pStart = pProfil->GetStartKnoten();
+        if (pStart == nullptr)
+        {
+            bVollstaendig = FALSE;
+            break;
+        }
+        if (pStart->GetOben())
+            m_profile.push_back(pProfil);
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == pKopf)
+            break;
+    }
+    if (bVollstaendig && pKopf)
+    {
+        if (!m_profile.empty())
+            BaueProfile();
+        else
+            BaueAlle();
+    }
+    m_profile.clear();
+    m_kette.clear();
+    m_reserve.clear();
+    LoescheKanten();
+    return bVollstaendig ? m_nFlaechen : 0;
+}
+
+void CPlaneBuilder::BaueAlle()
+{
+    LoescheKanten();
+    SwallowExceptions(
+        [&]
+        {
+            BOOL bHinzu = FALSE;
+            CEbenenProfil* pKopf = m_pAusmittlung->GetErstesProfil();
+            for (CEbenenProfil* pProfil = pKopf; pProfil;)
+            {
+                bHinzu = TraufKanten(pProfil) || bHinzu;
+                pProfil = pProfil->GetNaechstes(FALSE);
+                if (pProfil == pKopf)
+                    break;
+            }
+            if (bHinzu)
+            {
+                BaueFlaechen();
+                VerarbeiteReserve();
+            }
+        },
+        "CPlaneBuilder::BaueAlle");
+    LoescheKanten();
+}
+
+void CPlaneBuilder::BaueProfile()
+{
+    LoescheKanten();
+    while (!m_profile.empty())
+    {
+        CEbenenProfil* pQ = m_profile.back();
+        m_profile.pop_back();
+        LoescheKanten();
+        BOOL bHinzu = FALSE;
+        SwallowExceptions(
+            [&]
+            {
+                CEbenenProfil* pR = KantenAufwaerts(pQ, bHinzu);
+                if (pR == nullptr || pQ->GetArt() == CEbenenProfil::Einsatz)
+                    return;
+                // Round the eaves to where the walk came down, and down every chain that starts
+                // at a corner on the way.
+                for (;;)
+                {
+                    bHinzu = TraufKanten(pQ) || bHinzu;
+                    pQ = pQ->GetNaechstes(FALSE);
+                    if (pQ == pR)
+                        break;
+                    const CDachKnoten* pStart = TraufKnoten(pQ);
+                    if (pStart && pStart->GetTyp() == CDachKnoten::Traufknoten)
+                        continue;
+                    pQ = KantenAbwaerts(pQ, bHinzu);
+                    if (pQ == nullptr)
+                        break;
+                    std::erase(m_profile, pQ);
+                }
+            },
+            "CPlaneBuilder::BaueProfile");
+        if (bHinzu)
+            BaueFlaechen();
+    }
+    VerarbeiteReserve();
+    LoescheKanten();
+}
+
+BOOL CPlaneBuilder::NeueKante(const CDachKnoten* pO, const CDachKnoten* pT)
+{
+    CObjPunkt* pVon = pO->GetPunktObjekt();
+    CObjPunkt* pBis = pT->GetPunktObjekt();
+    if (pVon == nullptr || pBis == nullptr || *pVon == *pBis)
+        return FALSE;
+    CEbenenKnoten* pEbene = pT == pO->GetOben() ? pO->GetSeite1() : pT->GetSeite2();
+    if (m_nModus == Offen && (pEbene == nullptr || IstSenkrecht(pEbene)))
+        return FALSE;
+    auto pKante = std::make_unique<CMittlungsKante>(pVon, pBis, pEbene);
+    if (pEbene == nullptr)
+        m_kanten.insert(m_kanten.begin(), std::move(pKante));
+    else if (!m_kanten.empty() && m_kanten.back()->HebtAuf(*pKante))
+    {
+        // The two run back over each other: both move to the front, where the edges without plane
+        // stand.
+        std::unique_ptr<CMittlungsKante> pLetzte = std::move(m_kanten.back());
+        m_kanten.pop_back();
+        m_kanten.insert(m_kanten.begin(), std::move(pLetzte));
+        m_kanten.insert(m_kanten.begin(), std::move(pKante));
+    }
+    else
+        m_kanten.push_back(std::move(pKante));
+    return m_nModus == Geschlossen || pEbene != nullptr;
+}
+
+CEbenenProfil* CPlaneBuilder::KantenAufwaerts(CEbenenProfil* pQ, BOOL& bHinzu)
+{
+    CDachKnoten* pN = pQ->GetStartKnoten();
+    pN = PlanenKnoten(pN, kAbzweigVonAbzweig, TRUE);
+    while (pN)
+    {
+        CDachKnoten* pU = pN->GetOben();
+        if (pU == nullptr)
+            return nullptr;
+        bHinzu = NeueKante(pU, pN) || bHinzu;
+        const int nTyp = pU->GetTyp();
+        const BOOL bVerzweigung = nTyp >= CDachKnoten::AlteVerzweigung && nTyp <= CDachKnoten::GeschlosseneEcke;
+        if (bVerzweigung && pU->GetLinkB() && pU->GetLinkB() != pN)
+        {
+            CDachKnoten* pX = pU->GetLinkB();
+            bHinzu = NeueKante(pX, pU) || bHinzu;
+            return AbwaertsVon(pX, bHinzu);
+        }
+        if (nTyp == CDachKnoten::Verzweigung)
+            return AbwaertsVon(pU, bHinzu);
+        // A closed corner: the face below it is built already.
+        if (nTyp == CDachKnoten::GeschlosseneEcke)
+            bHinzu = FALSE;
+        pN = pU;
+    }
+    return nullptr;
+}
+
+CEbenenProfil* CPlaneBuilder::AbwaertsVon(CDachKnoten* pX, BOOL& bHinzu)
+{
+    for (;;)
+    {
+        CDachKnoten* pY = nullptr;
+        switch (pX->GetTyp())
+        {
+        case CDachKnoten::Gewoehnlich:
+        case CDachKnoten::AlteVerzweigung:
+        case CDachKnoten::Verzweigung:
+        // A closed corner is a junction too; its face is closed, the walk goes on below it.
+        case CDachKnoten::GeschlosseneEcke:
+        case kKettenStartGegen:
+        case kKettenMitte:
+        case kAbzweig:
+            pY = pX->GetLinkA();
+            break;
+        case kKettenStart:
+            pY = pX->GetLinkB();
+            break;
+        default:
+            break;
+        }
+        if (pY == nullptr)
+            return ProfilVon(pX->GetSeite2());
+        bHinzu = NeueKante(pY, pX) || bHinzu;
+        pX = pY;
+    }
+}
+
+CEbenenProfil* CPlaneBuilder::KantenAbwaerts(CEbenenProfil* pQ, BOOL& bHinzu)
+{
+    CDachKnoten* pX = PlanenKnoten(pQ->GetStartKnoten(), kAbzweig, FALSE);
+    if (pX == nullptr)
+        return nullptr;
+    for (; pX->GetOben(); pX = pX->GetOben())
+        bHinzu = NeueKante(pX, pX->GetOben()) || bHinzu;
+    if (pX->GetTyp() != CDachKnoten::Verzweigung && pX->GetTyp() != CDachKnoten::GeschlosseneEcke)
+        return ProfilVon(pX->GetSeite2());
+    for (;;)
+    {
+        CDachKnoten* pY = nullptr;
+        const int nTyp = pX->GetTyp();
+        if (nTyp == kKettenStartGegen)
+            pY = pX->GetLinkA();
+        else if (nTyp <= CDachKnoten::GeschlosseneEcke || nTyp == kKettenStart || nTyp == kKettenMitte ||
+                 nTyp == kAbzweigVonAbzweig)
+            pY = pX->GetLinkB();
+        if (pY == nullptr)
+            return ProfilVon(pX->GetSeite2());
+        bHinzu = NeueKante(pX, pY) || bHinzu;
+        pX = pY;
+    }
+}
+
+BOOL CPlaneBuilder::TraufKanten(CEbenenProfil* pQ)
+{
+    const int nArt = pQ->GetArt();
+    if (nArt == CEbenenProfil::Einsatz || (m_nModus == Offen && nArt == CEbenenProfil::Giebel))
+        return FALSE;
+    const size_t nVorher = m_kanten.size();
+    CDachKnoten* pTraufe = TraufKnoten(pQ);
+    if (nArt != CEbenenProfil::Giebel && pTraufe)
+    {
+        CDachKnoten* pS = pTraufe;
+        if (pS->GetTyp() == kKettenStart)
+            if (CDachKnoten* pEnde = KettenEnde(pS); pEnde && pEnde->GetSeite2())
+                pS = pEnde;
+        CEbenenKnoten* pR = Wandebene(pS->GetSeite2());
+        const double eps = GeoEps();
+        for (CDachKnoten* pNaechster = pS->GetLinkB(); pR && pNaechster; pNaechster = pS->GetLinkB())
+        {
+            CObjPunkt* p1 = pS->GetPunktObjekt();
+            CObjPunkt* p2 = pNaechster->GetPunktObjekt();
+            // The eaves of a wall from below everything: the floor closes the wall there.
+            const BOOL bBoden = p1 && p2 && std::max(p1->z, p2->z) <= kHoeheUnten + eps;
+            if (p1 && p2 && *p1 != *p2 && !bBoden)
+            {
+                // The roof plane over the wall that holds the eaves segment within its heights.
+                const CKante segment(*p1, *p2);
+                const double dUnten = std::min(p1->z, p2->z);
+                const double dOben = std::max(p1->z, p2->z);
+                CEbenenKnoten* pDach = pR->GetVorheriges();
+                while (pDach && !(pDach->GetEbene() && pDach->GetEbene()->EnthaeltKante(segment) && dUnten > pDach->GetStartHoehe() - eps &&
+                                  dOben < pDach->GetObereHoehe() + eps))
+                    pDach = pDach->GetVorheriges();
+                if (pDach && (m_nModus == Geschlossen || !IstSenkrecht(pDach)))
+                    m_kanten.push_back(std::make_unique<CMittlungsKante>(p1, p2, pDach));
+                if (m_nModus == Geschlossen)
+                    m_kanten.push_back(std::make_unique<CMittlungsKante>(p2, p1, pR));
+            }
+            pS = pNaechster;
+            if (pS->GetTyp() != CDachKnoten::Traufknoten || pS->HatBit(CDachKnoten::BitStart))
+                break;
+        }
+    }
+    if (m_nModus == Geschlossen)
+    {
+        CDachKnoten* pNaechste = TraufKnoten(pQ->GetNaechstes(FALSE));
+        if (pTraufe && pNaechste && *pTraufe->GetPunktObjekt() != *pNaechste->GetPunktObjekt())
+        {
+            SenkrechteKante(2, pTraufe);
+            SenkrechteKante(1, pNaechste);
+        }
+    }
+    return m_kanten.size() != nVorher;
+}
+
+void CPlaneBuilder::SenkrechteKante(int nSeite, CDachKnoten* pN)
+{
+    if (m_nModus != Geschlossen || IstAbzweig(pN) || !(pN->GetHoehe() > kHoeheUnten))
+        return;
+    CPunkt fuss = *pN->GetPunktObjekt();
+    fuss.z = kHoeheUnten;
+    CObjPunkt* pFuss = m_pAusmittlung->GetPunktObjekt(fuss);
+    CEbenenKnoten* pEbene = Wandebene(nSeite == 1 ? pN->GetSeite1() : pN->GetSeite2());
+    if (nSeite == 1)
+        m_kanten.push_back(std::make_unique<CMittlungsKante>(pFuss, pN->GetPunktObjekt(), pEbene));
+    else
+        m_kanten.push_back(std::make_unique<CMittlungsKante>(pN->GetPunktObjekt(), pFuss, pEbene));
+}
+
+void CPlaneBuilder::VerarbeiteReserve()
+{
+    if (m_reserve.empty())
+        return;
+    LoescheKanten();
+    m_kanten.swap(m_reserve);
+    BaueFlaechen();
+}

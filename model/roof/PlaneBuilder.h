@@ -1,0 +1,83 @@
+// CPlaneBuilder: turns the roof graph that the stepping engine grew into the faces of a body. For
+// every intersection plane it gathers the graph's edges that bound it (eaves, hips, valleys and
+// ridges, and in the closed mode the vertical edges down to the floor level and the floor), traces
+// closed boundaries through them, bridging gaps along the plane's level lines, splits boundary
+// pieces where other boundary points touch them, and hands each closed boundary with its planes to
+// the body. The open mode builds only the sloped planes; the closed mode also the vertical faces
+// below the eaves down to kHoeheUnten and the floor there.
+#pragma once
+
+#include "model/roof/MittlungsKante.h"
+
+#include <memory>
+#include <vector>
+
+class CAusmittlung;
+class CDachKnoten;
+class CEbenenProfil;
+class CMultiPlane;
+
+class CPlaneBuilder : public CObject
+{
+public:
+    enum Modus
+    {
+        Geschlossen = 0,
+        Offen = 1
+    };
+
+    explicit CPlaneBuilder(CAusmittlung& ausmittlung);
+    CPlaneBuilder(const CPlaneBuilder&) = delete;
+    CPlaneBuilder& operator=(const CPlaneBuilder&) = delete;
+    ~CPlaneBuilder() override;
+
+    // Builds the faces of the driver's roof graph into the body; the number of faces delivered.
+    // A profile without a start node ends the run with 0.
+    int Baue(CMultiPlane* pZiel, int nModus);
+
+private:
+    class CBuildHelper;
+    using CKantenListe = std::vector<std::unique_ptr<CMittlungsKante>>;
+
+    // All eaves at once, when no corner of the roof rises.
+    void BaueAlle();
+    // Profile by profile from the rising corners.
+    void BaueProfile();
+    // The edge from node O to node T with the plane it bounds; whether an edge was made that the
+    // mode lets bound a face.
+    BOOL NeueKante(const CDachKnoten* pO, const CDachKnoten* pT);
+    // Up the profile's rising chain and down the next one; the profile where the walk came down,
+    // and through bHinzu whether edges were added.
+    CEbenenProfil* KantenAufwaerts(CEbenenProfil* pQ, BOOL& bHinzu);
+    // Down from X along the lower links; the profile of the side 2 plane where the walk ended.
+    CEbenenProfil* AbwaertsVon(CDachKnoten* pX, BOOL& bHinzu);
+    // Up from the profile's start node to the chain's top and down from a junction there; the
+    // profile to continue with.
+    CEbenenProfil* KantenAbwaerts(CEbenenProfil* pQ, BOOL& bHinzu);
+    // The profile's eaves segments (and in the closed mode the wall tops and the vertical edges at
+    // both ends); whether any edge was added.
+    BOOL TraufKanten(CEbenenProfil* pQ);
+    // In the closed mode the vertical edge from the node down to the floor level.
+    void SenkrechteKante(int nSeite, CDachKnoten* pN);
+
+    // Traces faces until no edge is left.
+    void BaueFlaechen();
+    // A closed boundary from the start edge into m_kette; whether one was found.
+    BOOL VerfolgeKette(CMittlungsKante* pE);
+    // The face of m_kette delivered to the body; whether the body took any.
+    BOOL ErzeugeFlaeche();
+    // The floor: the connecting edges at the floor level traced as faces.
+    void VerarbeiteReserve();
+    void LoescheKanten() { m_kanten.clear(); }
+
+    CAusmittlung* m_pAusmittlung;
+    CMultiPlane* m_pZiel = nullptr;
+    int m_nModus = Geschlossen;
+    int m_nFlaechen = 0;
+    std::vector<CEbenenProfil*> m_profile;
+    CKantenListe m_reserve;
+    // Edges without plane stand at the front, edges with a plane are appended.
+    CKantenListe m_kanten;
+    // The boundary being traced; null marks a gap bridged by a straight connection.
+    std::vector<CMittlungsKante*> m_kette;
+};

@@ -1,0 +1,310 @@
+// Tracing the boundaries of the plane builder's faces and handing them to the body.
+#include "model/roof/PlaneBuilder.h"
+
+#include "core/RefObjectArray.h"
+#include "geometry/Parameter.h"
+#include "geometry/solids/MultiPlane.h"
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/EbenenProfil.h"
+#include "model/rooflayers/KettenBilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The chain builder of one face: the pieces it is given become closed chains, whose start points
+// and planes make the face.
+class CPlaneBuilder::CBuildHelper : public CKettenBilder
+{
+public:
+    CBuildHelper(CRefObjectArray<CObjPunkt>& punkte, CObArray& ebenen) : m_punkte(punkte), m_ebenen(ebenen) {}
+
+    void Zuruecksetzen() override
+    {
+        CKettenBilder::Zuruecksetzen();
+        m_eigene.clear();
+    }
+    void KanteGefunden(CKante& kante, int nFlag) override
+    {
+        if (nFlag != 0)
+            return;
+        m_punkte.Add(kante.GetAnfangsPunkt());
+        const CEbenenKnoten* pKnoten = static_cast<CMittlungsKante&>(kante).GetEbenenKnoten();
+        CObject* pEbene = pKnoten && pKnoten->GetEbene() ? static_cast<CKennungsObject*>(pKnoten->GetEbene()) : nullptr;
+        if (pEbene == nullptr)
+            return;
+        for (INT_PTR i = 0; i < m_ebenen.GetSize(); ++i)
+            if (m_ebenen.GetAt(i) == pEbene)
+                return;
+        m_ebenen.Add(pEbene);
+    }
+    // The points of the roof graph are shared: a corner is one object.
+    BOOL PunktGleich(const CObjPunkt* pA, const CObjPunkt* pB) const override { return pA == pB; }
+
+    // A piece of the boundary made for this face; none between one point object and itself.
+    int NeueKante(CObjPunkt* pVon, CObjPunkt* pBis, CEbenenKnoten* pEbene)
+    {
+        if (pVon == pBis)
+            return 0;
+        m_eigene.push_back(std::make_unique<CMittlungsKante>(pVon, pBis, pEbene));
+        return FuegeKanteEin(m_eigene.back().get());
+    }
+
+private:
+    CRefObjectArray<CObjPunkt>& m_punkte;
+    CObArray& m_ebenen;
+    std::vector<std::unique_ptr<CMittlungsKante>> m_eigene;
+};
+
+namespace
+{
+const CMittlungsEbene* EbeneVon(const CMittlungsKante* pKante)
+{
+    const CEbenenKnoten* pKnoten = pKante ? pKante->GetEbenenKnoten() : nullptr;
+    return pKnoten ? pKnoten->GetEbene() : nullptr;
+}
+
+BOOL Gleich(const CObjPunkt* pA, const CObjPunkt* pB)
+{
+    return pA == pB || static_cast<const CPunkt&>(*pA) == static_cast<const CPunkt&>(*pB);
+}
+
+// One piece of a traced boundary: an edge, or a gap from the end before it to the start after it.
+struct CStueck
+{
+    CObjPunkt* pVon;
+    CObjPunkt* pBis;
+    CMittlungsKante* pKante;
+    // A gap whose straight connection also bounds the face on its other side.
+    BOOL bVerbinden;
+};
+
+// The part of v at right angles to the unit direction u.
+CPunkt Quer(const CPunkt& v, const CPunkt& u)
+{
+    return v - v.Skalarprodukt(u) * u;
+}
+
+// Whether the gap lies in a sloped plane next to the plane of the edge, one up or one down its
+// profile.
+BOOL InNachbarebene(const CMittlungsKante* pKante, const CPunkt& a, const CPunkt& b)
+{
+    const CEbenenKnoten* pKnoten = pKante ? pKante->GetEbenenKnoten() : nullptr;
+    if (pKnoten == nullptr)
+        return FALSE;
+    for (const CEbenenKnoten* pNachbar : {pKnoten->GetVorheriges(), pKnoten->GetNaechstes()})
+    {
+        const CMittlungsEbene* pEbene = pNachbar ? pNachbar->GetEbene() : nullptr;
+        if (pEbene && std::fabs(pEbene->GetNormale().z) >= GeoEps2() && std::fabs(pEbene->Abstand(a)) < GeoEps() &&
+            std::fabs(pEbene->Abstand(b)) < GeoEps())
+            return TRUE;
+    }
+    return FALSE;
+}
+} // namespace
+
+void CPlaneBuilder::BaueFlaechen()
+{
+    while (!m_kanten.empty())
+    {
+        const std::unique_ptr<CMittlungsKante> pE = std::move(m_kanten.back());
+        m_kanten.pop_back();
+        if (VerfolgeKette(pE.get()) && ErzeugeFlaeche())
+        {
+            for (const CMittlungsKante* pKante : m_kette)
+                if (pKante && pKante != pE.get())
+                    std::erase_if(m_kanten, [pKante](const auto& pEigene) { return pEigene.get() == pKante; });
+            ++m_nFlaechen;
+        }
+        else if (const CMittlungsEbene* pEbene = EbeneVon(pE.get()))
+            m_pAusmittlung->SetzeFehler(CAusmittlung::WarnungFlaecheOffen, pEbene->GetBesitzer());
+        m_kette.clear();
+    }
+}
+
+BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
+{
+    const double eps = GeoEps();
+    const CMittlungsEbene* pEbeneE = EbeneVon(pE);
+    const double dMitte = (pE->GetAnfangsPunkt()->z + pE->GetEndPunkt()->z) / 2.0;
+    std::vector<CMittlungsKante*> kandidaten;
+    for (const auto& pKante : m_kanten)
+    {
+        const BOOL bPasst = pEbeneE ? pEbeneE->EnthaeltKante(*pKante)
+                                    : std::fabs(pKante->GetAnfangsPunkt()->z - dMitte) < eps &&
+                                          std::fabs(pKante->GetEndPunkt()->z - dMitte) < eps;
+        if (bPasst)
+            kandidaten.push_back(pKante.get());
+    }
+    kandidaten.push_back(pE);
+
+    m_kette.assign(1, pE);
+    while (!m_kette.empty())
+    {
+        const CMittlungsKante* pT = m_kette.back();
+        const CObjPunkt* f = pT->GetEndPunkt();
+        const CObjPunkt* g = pT->GetAnfangsPunkt();
+        const auto it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), [&](const CMittlungsKante* pK)
+                                     { return Gleich(pK->GetAnfangsPunkt(), f) && !Gleich(pK->GetEndPunkt(), g); });
+        CMittlungsKante* pC = it != kandidaten.rend() ? *it : nullptr;
+        if (pC == nullptr)
+        {
+            // Bridged along the plane's level lines: the nearest start ahead, else the nearest behind.
+            const CMittlungsKante* pMitEbene = EbeneVon(pT) ? pT : pE;
+            const CEbenenKnoten* pKnoten = pMitEbene->GetEbenenKnoten();
+            if (pKnoten && pKnoten->GetEbene())
+            {
+                const double dWinkel = pKnoten->GetEbene()->GetHorizontalWinkel();
+                CPunkt d(std::cos(dWinkel), std::sin(dWinkel), 0.0);
+                // At the top of the plane's range the boundary runs back along the level lines.
+                const double dOben = pKnoten->GetObereHoehe();
+                if (std::fabs(f->z - kHoeheUnten) >= eps && (dOben == kHoeheUnten || std::fabs(f->z - dOben) < eps))
+                    d = -d;
+                CMittlungsKante* pVor = nullptr;
+                CMittlungsKante* pZurueck = nullptr;
+                double dVor = 0.0;
+                double dZurueck = 0.0;
+                for (CMittlungsKante* pK : kandidaten)
+                {
+                    const CPunkt v = *pK->GetAnfangsPunkt() - *f;
+                    const double dAbstand = v.Betrag();
+                    if (dAbstand < eps || std::fabs(v.z) >= eps * dAbstand)
+                        continue;
+                    const double dRichtung = v.Skalarprodukt(d);
+                    if (dRichtung > 0.0 && (pVor == nullptr || dAbstand < dVor))
+                    {
+                        pVor = pK;
+                        dVor = dAbstand;
+                    }
+                    else if (dRichtung < 0.0 && (pZurueck == nullptr || dAbstand < dZurueck))
+                    {
+                        pZurueck = pK;
+                        dZurueck = dAbstand;
+                    }
+                }
+                pC = pVor ? pVor : pZurueck;
+            }
+        }
+        if (pC == nullptr)
+        {
+            // A dead end: the last edge leaves the boundary, and the gap before it.
+            m_kette.pop_back();
+            if (!m_kette.empty() && m_kette.back() == nullptr)
+                m_kette.pop_back();
+            continue;
+        }
+        if (!Gleich(pC->GetAnfangsPunkt(), f))
+            m_kette.push_back(nullptr);
+        if (pC == pE)
+            return m_kette.size() > 2;
+        std::erase(kandidaten, pC);
+        m_kette.push_back(pC);
+    }
+    return FALSE;
+}
+
+BOOL CPlaneBuilder::ErzeugeFlaeche()
+{
+    const size_t n = m_kette.size();
+    if (n < 3)
+        return FALSE;
+    std::vector<CStueck> stuecke;
+    for (size_t i = 0; i < n; ++i)
+    {
+        CMittlungsKante* pKante = m_kette[i];
+        if (pKante)
+        {
+            stuecke.push_back({pKante->GetAnfangsPunkt(), pKante->GetEndPunkt(), pKante, FALSE});
+            continue;
+        }
+        const CMittlungsKante* pVorher = m_kette[(i + n - 1) % n];
+        const CMittlungsKante* pNachher = m_kette[(i + 1) % n];
+        CObjPunkt* pVon = pVorher->GetEndPunkt();
+        CObjPunkt* pBis = pNachher->GetAnfangsPunkt();
+        const BOOL bVerbinden = m_nModus == Geschlossen || InNachbarebene(pNachher, *pVon, *pBis) ||
+                                InNachbarebene(pVorher, *pVon, *pBis);
+        stuecke.push_back({pVon, pBis, nullptr, bVerbinden});
+    }
+
+    // The face normal as the vector area of the boundary.
+    const size_t m = stuecke.size();
+    CPunkt normale(0.0, 0.0, 0.0);
+    normale.SetPosition(FALSE);
+    for (size_t i = 0; i < m; ++i)
+    {
+        const CPunkt& p = *stuecke[i].pVon;
+        const CPunkt& vor = *stuecke[(i + m - 1) % m].pVon;
+        const CPunkt& nach = *stuecke[(i + 1) % m].pVon;
+        normale.x += p.y * (nach.z - vor.z);
+        normale.y += p.z * (nach.x - vor.x);
+        normale.z += p.x * (nach.y - vor.y);
+    }
+
+    // A boundary running against its plane's facing encloses nothing of that plane: it is where
+    // faces of the plane meet from outside.
+    const CMittlungsEbene* pEbene = EbeneVon(m_kette.front());
+    if (pEbene && normale.Skalarprodukt(pEbene->GetNormale()) < 0.0)
+        return FALSE;
+
+    CRefObjectArray<CObjPunkt> punkte;
+    CObArray ebenen;
+    CBuildHelper helfer(punkte, ebenen);
+    const double eps = GeoEps();
+    for (const CStueck& stueck : stuecke)
+    {
+        // Corners of the boundary that touch the piece split it; where the boundary only crosses
+        // the piece's line there, it goes on.
+        const CKante segment(*stueck.pVon, *stueck.pBis);
+        CPunkt u = *stueck.pBis - *stueck.pVon;
+        u.Normiere();
+        std::vector<CObjPunkt*> teilung;
+        for (size_t j = 0; j < m; ++j)
+        {
+            CObjPunkt* pEcke = stuecke[j].pVon;
+            if (Gleich(pEcke, stueck.pVon) || Gleich(pEcke, stueck.pBis) || !segment.EnthaeltPunkt(*pEcke, 1))
+                continue;
+            const CPunkt weiter = Quer(*stuecke[(j + 1) % m].pVon - *pEcke, u);
+            const CPunkt zurueck = Quer(*stuecke[(j + m - 1) % m].pVon - *pEcke, u);
+            if (weiter.Betrag() >= eps && weiter.Skalarprodukt(zurueck) < 0.0)
+                continue;
+            teilung.push_back(pEcke);
+        }
+        std::sort(teilung.begin(), teilung.end(), [&](const CObjPunkt* a, const CObjPunkt* b)
+                  { return (*a - *stueck.pVon).Betrag() < (*b - *stueck.pVon).Betrag(); });
+        teilung.insert(teilung.begin(), stueck.pVon);
+        teilung.push_back(stueck.pBis);
+
+        CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
+        for (size_t j = 0; j + 1 < teilung.size(); ++j)
+        {
+            if (stueck.pKante && teilung.size() == 2)
+                helfer.FuegeKanteEin(stueck.pKante);
+            else
+                helfer.NeueKante(teilung[j], teilung[j + 1], pEbene);
+            if (stueck.bVerbinden && teilung[j] != teilung[j + 1])
+            {
+                // The connection bounds the neighbouring face the other way round; on the floor
+                // level it waits for the floor.
+                auto pZurueck = std::make_unique<CMittlungsKante>(teilung[j + 1], teilung[j], nullptr);
+                if (teilung[j + 1]->z > kHoeheUnten)
+                    m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
+                else
+                    m_reserve.push_back(std::move(pZurueck));
+            }
+        }
+    }
+
+    if (normale.Betrag() <= eps || m_pZiel == nullptr)
+        return FALSE;
+    normale.Normiere();
+    helfer.SetzeNormale(normale);
+    BOOL bAngenommen = FALSE;
+    for (;;)
+    {
+        punkte.RemoveAll();
+        ebenen.RemoveAll();
+        if (!helfer.NaechsteKette())
+            break;
+        bAngenommen = m_pZiel->FuegeFlaecheEin(punkte, ebenen) || bAngenommen;
+    }
+    return bAngenommen;
+}

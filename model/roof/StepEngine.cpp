@@ -1,0 +1,351 @@
+#include "model/roof/StepEngine.h"
+
+#include "geometry/GeoSet.h"
+#include "geometry/Parameter.h"
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
+#include "model/roof/EbenenProfil.h"
+#include "model/roof/StepKnoten.h"
+
+#include <algorithm>
+
+namespace
+{
+BOOL IstTraufKette(const CDachKnoten* pKnoten)
+{
+    const int nTyp = pKnoten->GetTyp();
+    return nTyp >= CDachKnoten::SpaeterMarkiert && nTyp <= CDachKnoten::Traufknoten;
+}
+
+BOOL IstPunkt(const CObjPunkt* pPunkt, const CObjPunkt* pEcke)
+{
+    return pEcke && (pPunkt == pEcke || *pPunkt == *pEcke);
+}
+} // namespace
+
+CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
+{
+    try
+    {
+        ausmittlung.SucheProfil(
+            [&](CEbenenProfil& profil)
+            {
+                CDachKnoten* pOben = profil.GetStartKnoten();
+                if (pOben == nullptr)
+                    return false;
+                while (pOben->GetOben() && IstTraufKette(pOben->GetOben()))
+                    pOben = pOben->GetOben();
+                if (CDachKnoten* pKette = pOben->GetOben())
+                {
+                    pOben->Abkoppeln(CDachKnoten::Oben, TRUE);
+                    NeuerStepKnoten(&profil, pOben, pKette);
+                }
+                return false;
+            });
+    }
+    catch (...)
+    {
+        Leere();
+        throw;
+    }
+}
+
+CStepEngine::~CStepEngine()
+{
+    Leere();
+}
+
+CStepKnoten* CStepEngine::NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette)
+{
+    auto* pNeu = new CStepKnoten(m_pRing, pProfil, pEckKnoten, pKette, FALSE);
+    if (m_pRing == nullptr)
+        m_pRing = pNeu;
+    ++m_nAnzahl;
+    return pNeu;
+}
+
+void CStepEngine::Leere()
+{
+    while (m_pRing)
+    {
+        CStepKnoten* pNaechstes = m_pRing->GetNaechstes();
+        if (pNaechstes == m_pRing)
+            pNaechstes = nullptr;
+        delete m_pRing;
+        m_pRing = pNaechstes;
+    }
+    m_dEbene = kHoeheUnten;
+    m_nAnzahl = 0;
+}
+
+void CStepEngine::Entferne(CStepKnoten* pK)
+{
+    if (m_pRing == pK)
+        m_pRing = pK->GetNaechstes() == pK ? nullptr : pK->GetNaechstes();
+    delete pK;
+    --m_nAnzahl;
+}
+
+void CStepEngine::BesucheAlle()
+{
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        pK->Besuche();
+}
+
+int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
+{
+    if (m_nAnzahl < 2)
+        return m_nAnzahl == 0;
+    BOOL bGefunden = FALSE;
+    do
+    {
+        BesucheAlle();
+        CStepKnoten *pErster = nullptr, *pLetzter = nullptr;
+        bGefunden = SucheEreignis(pErster, pLetzter);
+        if (!bGefunden)
+            break;
+        VerarbeiteEreignis(pErster, pLetzter, bRetro);
+    } while (m_nAnzahl > 1 && bWiederhole);
+    return bGefunden;
+}
+
+void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
+{
+    rErster = rLetzter = nullptr;
+    CStepKnoten* pTiefster = nullptr;
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+    {
+        const CObjPunkt* pRechts = pK->GetRechts();
+        if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
+            (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z))
+            pTiefster = pK;
+    }
+    if (pTiefster == nullptr)
+        return;
+    CStepKnoten* pErster = pTiefster;
+    while (pErster->GetLinks() == pErster->GetRechts())
+    {
+        pErster = pErster->GetVorheriges();
+        if (pErster == pTiefster)
+            break;
+    }
+    CStepKnoten* pLetzter = pErster->GetNaechstes();
+    while (pLetzter->GetRechts() == pErster->GetRechts())
+    {
+        pLetzter = pLetzter->GetNaechstes();
+        if (pLetzter == pErster)
+        {
+            pLetzter = pErster->GetVorheriges();
+            break;
+        }
+    }
+    rErster = pErster;
+    rLetzter = pLetzter;
+}
+
+BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
+{
+    const double tol = GeoEps();
+    double dBoden = kHoeheUnten;
+    for (int nBudget = m_nAnzahl; nBudget > 0;)
+    {
+        SucheTiefstesEreignis(dBoden, rErster, rLetzter);
+        if (rErster == nullptr)
+            return FALSE;
+        const double e = rErster->GetRechts()->z;
+        // The level only rises: an event below it cannot be taken consistently.
+        if (e < m_dEbene - tol)
+            rErster->MeldeFehler(CAusmittlung::KeinEreignis);
+        if (rErster != rLetzter)
+            break;
+        dBoden = e;
+        --nBudget;
+    }
+    if (rErster == nullptr || rErster == rLetzter)
+        return FALSE;
+    if (!rErster->PruefeLauf(rLetzter))
+        rErster->MeldeFehler(CAusmittlung::KeinEreignis);
+    return TRUE;
+}
+
+int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)
+{
+    const double tol = GeoEps();
+    if (pA->HatBit(CStepKnoten::BitSchliessend) && pA->GetRechts() &&
+        !IstPunkt(pA->GetRechts(), pA->GetEckPunktObjekt()) &&
+        !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetEckPunktObjekt()))
+        pA->PasseEckeAn();
+    CRefPointer<CObjPunkt> pP = pA->GetRechts();
+    if (pP == nullptr)
+        return 0;
+    if (IstPunkt(pP, pA->GetEckPunktObjekt()) || IstPunkt(pP, pA->GetNaechstes()->GetEckPunktObjekt()))
+    {
+        const CStepKnoten* pHoeher = pA->GetNaechstes()->GetHoehe() > pA->GetHoehe() + tol ? pA->GetNaechstes() : pA;
+        pP = pHoeher->GetEckPunktObjekt();
+    }
+    const CPunkt p = *pP.operator->();
+    if (bRetro && p.z + tol < m_dEbene)
+        pA->MeldeFehler(CAusmittlung::KeinEreignis);
+    m_dEbene = p.z;
+    CGeoSet& punkte = pA->GetAusmittlung().GetPunktMenge();
+    CDachKnoten* pVorherOben = nullptr;
+    for (CStepKnoten* pK = pA;;)
+    {
+        CDachKnoten* pC = pK->NimmKette();
+        CDachKnoten* pT = nullptr;
+        CDachKnoten* pEcke = pK->GetEckKnoten();
+        if (IstPunkt(pP, pK->GetEckPunktObjekt()))
+        {
+            CDachKnoten::LoescheKette(pC);
+            pT = pEcke;
+        }
+        else
+        {
+            const double h = pK->GetHoehe();
+            CDachKnoten::Beschneide(std::min(p.z, h), std::max(p.z, h), pC, pT);
+            if (pT == pC || pT == nullptr)
+            {
+                CEbenenKnoten* pSeite1 = pC ? pC->GetSeite1() : nullptr;
+                CEbenenKnoten* pSeite2 = pC ? pC->GetSeite2() : nullptr;
+                const int nArt = pC ? pC->GetKantenArt() : CDachKnoten::KeineKante;
+                CDachKnoten::LoescheKette(pC);
+                pC = new CDachKnoten(punkte, pK->GetEckPunkt(), p, pSeite1, pSeite2, nArt);
+                pT = pC->GetOben();
+            }
+            else if (p.z < h)
+            {
+                CDachKnoten* pEnde = pC;
+                pT->Umkehren(pEnde, 1, FALSE, FALSE);
+                pC = pT;
+                pT = pEnde;
+            }
+            if (pC->GetPunkt() != pK->GetEckPunkt())
+                pC->SetzePunkt(pK->GetEckPunkt());
+            pEcke->Verbinde(pC);
+            if (pT->GetPunktObjekt() != pP)
+            {
+                const CEbenenKnoten* pSeite1 = pT->GetSeite1();
+                const CEbenenKnoten* pSeite2 = pT->GetSeite2();
+                pT->SetEbenen(pSeite1 && pSeite1->IstSenkrecht() ? nullptr : pT->GetSeite1(),
+                              pSeite2 && pSeite2->IstSenkrecht() ? nullptr : pT->GetSeite2());
+                if (pT->GetSeite1() && pT->GetSeite2())
+                    pT->SetzePunkt(p);
+                if (pT->GetPunktObjekt() != pP)
+                {
+                    CDachKnoten* pUnter = pT;
+                    pT = new CDachKnoten(pUnter, p, nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
+                }
+            }
+        }
+        if (pVorherOben)
+            pVorherOben->Vereinige(pT);
+        pVorherOben = pT;
+        if (pK == pB)
+            break;
+        CStepKnoten* pNaechstes = pK->GetNaechstes();
+        Entferne(pK);
+        pK = pNaechstes;
+    }
+    pB->SetzeEckknoten(pVorherOben);
+    m_pRing = pB;
+    int nErgebnis = 0;
+    if (m_nAnzahl > 1)
+        nErgebnis = StarteKante(pB);
+    if (m_nAnzahl == 1)
+    {
+        m_gipfel.push_back(m_pRing->GetEckKnoten());
+        Leere();
+        nErgebnis = 1;
+    }
+    return nErgebnis;
+}
+
+int CStepEngine::StarteKante(CStepKnoten* pK)
+{
+    if (pK == nullptr || m_nAnzahl < 2)
+        return 0;
+    CDachKnoten* pKette = nullptr;
+    const int nCode = pK->BerechneKette(pKette);
+    if (pKette)
+    {
+        pK->SetzeKette(nullptr);
+        const CEbenenKnoten* pSeite1 = pKette->GetSeite1();
+        const CEbenenKnoten* pSeite2 = pKette->GetSeite2();
+        if (nCode == 1 &&
+            (!pSeite1 || !pSeite2 || pSeite1->GetNormale().IsParallel(pSeite2->GetNormale())))
+        {
+            EntferneStepKnoten(pK, pKette);
+            return 1;
+        }
+    }
+    if (m_nAnzahl < 2)
+    {
+        CDachKnoten::LoescheKette(pKette);
+        return 0;
+    }
+    CDachKnoten* pSegment = nullptr;
+    if (pKette && !pKette->SucheAufKette(pK->GetEckPunkt(), pSegment))
+        CDachKnoten::LoescheKette(pKette);
+    if (pKette && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)
+    {
+        // A level line between planes of one direction: its point stands for the whole line.
+        if (pSegment != pKette)
+        {
+            pSegment->Abkoppeln(CDachKnoten::LinkA | CDachKnoten::LinkB, TRUE);
+            CDachKnoten::LoescheKette(pKette);
+        }
+        CDachKnoten* pOben = pSegment->GetOben();
+        pSegment->Abkoppeln(CDachKnoten::Oben, FALSE);
+        CDachKnoten::LoescheKette(pOben);
+        pKette = pSegment;
+    }
+    else if (pKette)
+    {
+        // The line rises from the corner on: the part below it is dropped.
+        CDachKnoten* pOben = nullptr;
+        CDachKnoten::Beschneide(pK->GetHoehe(), kHoeheOben, pKette, pOben);
+    }
+    if (pKette == nullptr)
+    {
+        pK->MeldeFehler(CAusmittlung::KeineSteigendeKette);
+        return 0;
+    }
+    pK->SetzeKette(pKette);
+    return 0;
+}
+
+void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
+{
+    CDachKnoten::LoescheKette(pKette);
+    const double h = pK->GetHoehe();
+    pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
+    CDachKnoten* pEcke = pK->GetEckKnoten();
+    pEcke->SchliesseEcke();
+    m_gipfel.push_back(pEcke);
+    CStepKnoten* pEintrag = pK->GetNaechstes();
+    Entferne(pK);
+    m_pRing = pEintrag;
+    CDachKnoten* pD = pEintrag->NimmKette();
+    if (pD == nullptr)
+        pEintrag->MeldeFehler(CAusmittlung::KeineSteigendeKette);
+    CDachKnoten* pU = nullptr;
+    CDachKnoten::Beschneide(kHoeheUnten, h, pD, pU);
+    if (pD && pD != pU && pU && pD->GetPunkt() == pU->GetPunkt())
+    {
+        CDachKnoten::LoescheKette(pD);
+        pU = nullptr;
+    }
+    pEintrag->SetzeKette(pD);
+    CDachKnoten* pNeu = nullptr;
+    pEintrag->BerechneKette(pNeu);
+    CDachKnoten* pOben = nullptr;
+    CDachKnoten::Beschneide(h, kHoeheOben, pNeu, pOben);
+    if (pNeu == nullptr)
+        pEintrag->MeldeFehler(CAusmittlung::KeineSteigendeKette);
+    if (pU)
+        pU->Verbinde(pNeu);
+    else
+        pEintrag->SetzeKette(pNeu);
+}

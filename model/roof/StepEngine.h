@@ -1,0 +1,58 @@
+// CStepEngine: computes the hips, valleys and ridges of one roof by sweeping a rising level over
+// the planes of the driver's profiles. A ring of step nodes holds the corners of the roof outline
+// at the current level, each rising along its pending chain; at the lowest point where the lines
+// of neighbouring corners meet, the face between them closes, the lines join and one corner fewer
+// rises on. When one corner is left the roof graph is closed.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <vector>
+
+class CAusmittlung;
+class CDachKnoten;
+class CEbenenProfil;
+class CObjPunkt;
+class CStepKnoten;
+
+class CStepEngine
+{
+public:
+    // Takes a step node for every profile whose start node has a chain above it.
+    explicit CStepEngine(CAusmittlung& ausmittlung);
+    CStepEngine(const CStepEngine&) = delete;
+    CStepEngine& operator=(const CStepEngine&) = delete;
+    ~CStepEngine();
+
+    int GetAnzahl() const { return m_nAnzahl; }
+    double GetEbene() const { return m_dEbene; }
+    CStepKnoten* GetRing() const { return m_pRing; }
+    const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
+
+    CStepKnoten* NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette);
+    // Deletes every step node; the level goes back below everything.
+    void Leere();
+    // The main loop; 1 when the roof closed. With bRetro events below the level are refused, with
+    // bWiederhole the loop runs until no event is left.
+    int Berechne(BOOL bRetro, BOOL bWiederhole);
+
+    // The next run of corners that vanish in one event; false when there is none.
+    BOOL SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
+    // The lowest event above the floor as a run from rErster to rLetzter.
+    void SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
+    // Closes the run's faces at its event point and starts a new line at its last corner.
+    int VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro);
+    // Starts the rising line of the corner from the planes around it.
+    int StarteKante(CStepKnoten* pK);
+    // Removes a corner whose new line would run between planes of one direction.
+    void EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette);
+
+private:
+    void BesucheAlle();
+    void Entferne(CStepKnoten* pK);
+
+    std::vector<CDachKnoten*> m_gipfel;
+    CStepKnoten* m_pRing = nullptr;
+    double m_dEbene;
+    int m_nAnzahl = 0;
+};

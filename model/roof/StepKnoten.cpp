@@ -1,0 +1,194 @@
+#include "model/roof/StepKnoten.h"
+
+#include "core/ProgramExceptions.h"
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
+#include "model/roof/EbenenProfil.h"
+
+namespace
+{
+// Whether pProfil comes after pVon and before pBis going forward round the profile ring.
+BOOL LiegtZwischen(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenProfil* pProfil)
+{
+    for (const CEbenenProfil* p = pVon->GetNaechstes(FALSE); p && p != pVon; p = p->GetNaechstes(FALSE))
+    {
+        if (p == pProfil)
+            return TRUE;
+        if (p == pBis)
+            return FALSE;
+    }
+    return FALSE;
+}
+} // namespace
+
+CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKnoten* pEckKnoten,
+                         CDachKnoten* pKette, BOOL bBesuche)
+    : m_pProfil(pProfil), m_pEckKnoten(pEckKnoten), m_pKette(pKette)
+{
+    if (pEintrag == nullptr)
+        return;
+    CStepKnoten* pVor = pEintrag;
+    for (CStepKnoten* p = pEintrag;;)
+    {
+        if (p->m_pNaechstes == p || LiegtZwischen(p->m_pProfil, p->m_pNaechstes->m_pProfil, pProfil))
+        {
+            pVor = p;
+            break;
+        }
+        p = p->m_pNaechstes;
+        if (p == pEintrag)
+            break;
+    }
+    m_pVorheriges = pVor;
+    m_pNaechstes = pVor->m_pNaechstes;
+    pVor->m_pNaechstes = this;
+    m_pNaechstes->m_pVorheriges = this;
+    // The neighbours' events across the new node no longer hold.
+    pVor->LoescheRechts();
+    m_pNaechstes->m_pLinks = nullptr;
+    if (bBesuche)
+    {
+        Besuche();
+        m_pNaechstes->Besuche();
+    }
+}
+
+CStepKnoten::~CStepKnoten()
+{
+    CDachKnoten::LoescheKette(m_pKette);
+    LoescheRechts();
+    if (m_pVorheriges != this)
+    {
+        m_pVorheriges->LoescheRechts();
+        m_pVorheriges->m_pNaechstes = m_pNaechstes;
+        m_pNaechstes->m_pVorheriges = m_pVorheriges;
+    }
+}
+
+CAusmittlung& CStepKnoten::GetAusmittlung() const
+{
+    CAusmittlung* pAusmittlung = m_pProfil ? m_pProfil->GetAusmittlung() : nullptr;
+    if (pAusmittlung == nullptr)
+        ThrowNullPointer();
+    return *pAusmittlung;
+}
+
+CPunkt CStepKnoten::GetEckPunkt() const
+{
+    return m_pEckKnoten ? m_pEckKnoten->GetPunkt() : CPunkt();
+}
+
+CObjPunkt* CStepKnoten::GetEckPunktObjekt() const
+{
+    return m_pEckKnoten ? m_pEckKnoten->GetPunktObjekt() : nullptr;
+}
+
+double CStepKnoten::GetHoehe() const
+{
+    return m_pEckKnoten ? m_pEckKnoten->GetHoehe() : kHoeheUnten;
+}
+
+void CStepKnoten::LoescheRechts()
+{
+    m_nFlags &= ~BitAktuell;
+    m_pRechts = nullptr;
+    m_pNaechstes->m_pLinks = nullptr;
+}
+
+CDachKnoten* CStepKnoten::NimmKette()
+{
+    CDachKnoten* pKette = m_pKette;
+    m_pKette = nullptr;
+    LoescheRechts();
+    m_pVorheriges->LoescheRechts();
+    return pKette;
+}
+
+void CStepKnoten::SetzeKette(CDachKnoten* pKette)
+{
+    CDachKnoten* pAlt = NimmKette();
+    if (pAlt != pKette)
+        CDachKnoten::LoescheKette(pAlt);
+    m_pKette = pKette;
+}
+
+CDachKnoten* CStepKnoten::SetzeEckknoten(CDachKnoten* pKnoten)
+{
+    CDachKnoten* pAlt = m_pEckKnoten;
+    m_pEckKnoten = pKnoten;
+    return pAlt;
+}
+
+BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const
+{
+    const CObjPunkt* pEreignis = m_pRechts;
+    if (pEreignis == nullptr || pLetzter == nullptr || pLetzter->m_pLinks != pEreignis)
+        return FALSE;
+    for (const CStepKnoten* p = m_pNaechstes; p != pLetzter; p = p->m_pNaechstes)
+        if (p == this || p->m_pLinks != pEreignis || p->m_pRechts != pEreignis)
+            return FALSE;
+    return TRUE;
+}
+
+void CStepKnoten::MeldeFehler(int nCode) const
+{
+    const CEbenenKnoten* pUnten = m_pProfil ? m_pProfil->GetAeltestes() : nullptr;
+    const CMittlungsEbene* pEbene = pUnten ? pUnten->GetEbene() : nullptr;
+    GetAusmittlung().SetzeFehler(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
+}
+
+void CStepKnoten::BerechneRechts()
+{
+    if (m_nFlags & BitAktuell)
+        return;
+    LoescheRechts();
+    m_nFlags = (m_nFlags & ~BitSchliessend) | BitAktuell;
+    CStepKnoten* pNaechstes = m_pNaechstes;
+    if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
+        return;
+    CPunkt punkt;
+    CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
+    if (m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr) == 0)
+        return;
+    m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
+    pNaechstes->m_pLinks = m_pRechts;
+    for (const CStepKnoten* p : {this, pNaechstes})
+    {
+        const CObjPunkt* pEcke = p->GetEckPunktObjekt();
+        if (pEcke && pEcke != m_pRechts && *pEcke == punkt)
+            m_nFlags |= BitSchliessend;
+    }
+}
+
+void CStepKnoten::Besuche()
+{
+    if (m_pVorheriges != this)
+        m_pVorheriges->BerechneRechts();
+    BerechneRechts();
+}
+
+int CStepKnoten::BerechneKette(CDachKnoten*& rKette) const
+{
+    rKette = nullptr;
+    CEbenenProfil* pA = m_pVorheriges->m_pProfil;
+    return pA && m_pProfil ? pA->ErzeugeEckKnoten(m_pProfil, rKette, nullptr) : 0;
+}
+
+int CStepKnoten::PasseEckeAn()
+{
+    const CObjPunkt* pEreignis = m_pRechts;
+    if (pEreignis == nullptr)
+        return 0;
+    for (const CStepKnoten* p : {this, m_pNaechstes})
+    {
+        CObjPunkt* pEcke = p->GetEckPunktObjekt();
+        if (pEcke && *pEcke == *pEreignis)
+        {
+            m_pRechts = pEcke;
+            m_pNaechstes->m_pLinks = pEcke;
+            m_nFlags &= ~BitSchliessend;
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+// CStepKnoten: a corner of the roof outline at the stepping engine's current level. The step nodes
+// form a ring in the order of their profiles; each holds the profile to its right, its corner roof
+// node (the bottom of the line along which the corner rises), the pending chain of that line above
+// the corner, and the event points where its line meets its neighbours'. The right event point of
+// one step node is the same shared point object as the left one of the next.
+#pragma once
+
+#include "core/RefPointer.h"
+#include "geometry/ObjPunkt.h"
+
+class CAusmittlung;
+class CDachKnoten;
+class CEbenenProfil;
+
+class CStepKnoten
+{
+public:
+    enum : unsigned
+    {
+        // The right event holds for the chains as they are; cleared whenever either changes.
+        BitAktuell = 1u << 0,
+        // The right event lies at a corner point without being that point: the corners close
+        // there and need their adjustment (PasseEckeAn).
+        BitSchliessend = 1u << 7
+    };
+
+    // Inserts the new node into the ring of pEintrag (null: a ring of its own) between the two
+    // step nodes whose profiles enclose pProfil in the profile ring; with bBesuche it computes its
+    // and its neighbours' events.
+    CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette,
+                BOOL bBesuche);
+    CStepKnoten(const CStepKnoten&) = delete;
+    CStepKnoten& operator=(const CStepKnoten&) = delete;
+    // Leaves the ring; deletes the pending chain.
+    ~CStepKnoten();
+
+    CEbenenProfil* GetProfil() const { return m_pProfil; }
+    CStepKnoten* GetVorheriges() const { return m_pVorheriges; }
+    CStepKnoten* GetNaechstes() const { return m_pNaechstes; }
+    CDachKnoten* GetEckKnoten() const { return m_pEckKnoten; }
+    CDachKnoten* GetKette() const { return m_pKette; }
+    CObjPunkt* GetRechts() const { return m_pRechts; }
+    CObjPunkt* GetLinks() const { return m_pLinks; }
+    unsigned GetFlags() const { return m_nFlags; }
+    BOOL HatBit(unsigned nBit) const { return (m_nFlags & nBit) != 0; }
+    // The driver of the profile's ring.
+    CAusmittlung& GetAusmittlung() const;
+
+    // The corner node's point (copy / shared object) and its height; kHoeheUnten without one.
+    CPunkt GetEckPunkt() const;
+    CObjPunkt* GetEckPunktObjekt() const;
+    double GetHoehe() const;
+
+    // Hands out the pending chain and clears it and both event points.
+    CDachKnoten* NimmKette();
+    // Deletes the old pending chain, clears the event points and holds the new chain.
+    void SetzeKette(CDachKnoten* pKette);
+    // Sets the corner node and answers the old one.
+    CDachKnoten* SetzeEckknoten(CDachKnoten* pKnoten);
+
+    // Where the pending chains of this node and each neighbour meet: the shared meeting point
+    // becomes the right event of the first and the left event of the second. Events that still
+    // hold are kept.
+    void Besuche();
+    // Whether every node from this one to pLetzter shares one event point.
+    BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
+    // Reports the code with the owner of the lowest plane of the node's profile.
+    void MeldeFehler(int nCode) const;
+    // The corner chain of the profile left of the node (its previous node's) and its own: the
+    // answer of CEbenenProfil::ErzeugeEckKnoten and the chain.
+    int BerechneKette(CDachKnoten*& rKette) const;
+    // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
+    int PasseEckeAn();
+    // Clears the right event point of this node and the left of the next.
+    void LoescheRechts();
+
+private:
+    // The meeting point of this node's chain with the next one's as the shared right event.
+    void BerechneRechts();
+
+    CEbenenProfil* m_pProfil = nullptr;
+    CDachKnoten* m_pEckKnoten = nullptr;
+    CDachKnoten* m_pKette = nullptr;
+    CRefPointer<CObjPunkt> m_pRechts;
+    CRefPointer<CObjPunkt> m_pLinks;
+    CStepKnoten* m_pVorheriges = this;
+    CStepKnoten* m_pNaechstes = this;
+    unsigned m_nFlags = 0;
+};

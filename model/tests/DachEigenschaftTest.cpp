@@ -1,0 +1,171 @@
+// The roof intersection over thousands of random simple ground plans: it never crashes, ends by
+// its own bounds, and either closes the roof graph or fails with one of its error codes.
+#include "model/roof/DachKnoten.h"
+#include "model/tests/DachTestHilfen.h"
+
+#include "geometry/Parameter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+namespace
+{
+using namespace dach_test;
+
+struct Grundriss
+{
+    std::vector<CPunkt> ecken;
+    std::vector<double> neigungen;
+};
+
+// A polygon star-shaped about the origin, counter-clockwise: angles jittered about equal steps,
+// random radii.
+std::vector<CPunkt> Schief(std::mt19937& zufall, int n)
+{
+    std::uniform_real_distribution<double> versatz(-0.4, 0.4), radius(4.0, 12.0);
+    std::vector<CPunkt> ecken;
+    for (int i = 0; i < n; ++i)
+    {
+        const double a = (i + versatz(zufall)) * 2 * kPi / n;
+        const double r = radius(zufall);
+        ecken.emplace_back(r * std::cos(a), r * std::sin(a), 0.0);
+    }
+    return ecken;
+}
+
+// An orthogonal polygon of columns stepping up and down from a base line: 4 to 40 sides.
+std::vector<CPunkt> Rechtwinklig(std::mt19937& zufall, int nSpalten)
+{
+    std::uniform_int_distribution<int> hoehe(1, 6), breite(1, 4);
+    std::vector<double> x{0.0};
+    std::vector<int> oben, unten;
+    for (int i = 0; i < nSpalten; ++i)
+    {
+        int o = hoehe(zufall), u = hoehe(zufall) - 1;
+        if (i > 0 && o == oben.back() && u == unten.back())
+        {
+            x.back() += breite(zufall);
+            continue;
+        }
+        oben.push_back(o);
+        unten.push_back(u);
+        x.push_back(x.back() + breite(zufall));
+    }
+    std::vector<CPunkt> ecken;
+    for (size_t i = 0; i < oben.size(); ++i)
+        for (double xi : {x[i], x[i + 1]})
+            if (ecken.empty() || ecken.back().y != -unten[i] || ecken.back().x != xi)
+                ecken.emplace_back(xi, -unten[i], 0.0);
+    for (size_t i = oben.size(); i-- > 0;)
+        for (double xi : {x[i + 1], x[i]})
+            ecken.emplace_back(xi, oben[i], 0.0);
+    // Drop corners where the outline runs straight on.
+    std::vector<CPunkt> ohneGerade;
+    for (size_t i = 0; i < ecken.size(); ++i)
+    {
+        const CPunkt& a = ecken[(i + ecken.size() - 1) % ecken.size()];
+        const CPunkt& b = ecken[i];
+        const CPunkt& c = ecken[(i + 1) % ecken.size()];
+        if (std::fabs((b - a).Kreuzprodukt(c - b).z) > 1e-9)
+            ohneGerade.push_back(b);
+    }
+    return ohneGerade;
+}
+
+Grundriss Zufallsgrundriss(std::mt19937& zufall, int nFall)
+{
+    Grundriss g;
+    std::uniform_int_distribution<int> seiten(3, 40), spalten(1, 19);
+    g.ecken = nFall % 2 ? Rechtwinklig(zufall, spalten(zufall)) : Schief(zufall, seiten(zufall));
+    std::uniform_real_distribution<double> neigung(kPi / 9, kPi / 3);
+    if (nFall % 4 < 2)
+        g.neigungen.assign(1, neigung(zufall));
+    else
+        for (size_t i = 0; i < g.ecken.size(); ++i)
+            g.neigungen.push_back(neigung(zufall));
+    return g;
+}
+
+// The graph is closed: its links agree both ways, the eaves nodes form one ring with a node per
+// corner, and every upward walk from the eaves ends at a summit the engine recorded (the roof's
+// top or a corner closed against a face that runs on).
+::testing::AssertionResult GraphGeschlossen(const CAusmittlung& ausmittlung, size_t nEcken)
+{
+    const CDachKnoten* pStart = ausmittlung.GetErstesProfil()->GetStartKnoten();
+    if (pStart == nullptr)
+        return ::testing::AssertionFailure() << "no start node";
+    std::vector<const CDachKnoten*> traufe;
+    const CDachKnoten* p = pStart;
+    do
+    {
+        traufe.push_back(p);
+        if (p->GetLinkB() == nullptr || p->GetLinkB()->GetLinkA() != p || traufe.size() > nEcken)
+            return ::testing::AssertionFailure() << "eaves ring broken";
+        p = p->GetLinkB();
+    } while (p != pStart);
+    if (traufe.size() != nEcken)
+        return ::testing::AssertionFailure() << traufe.size() << " eaves nodes for " << nEcken << " corners";
+    std::set<const CDachKnoten*> spitzen;
+    std::set<const CDachKnoten*> gesehen;
+    for (const CDachKnoten* t : traufe)
+    {
+        size_t nSchritte = 0;
+        for (p = t; p->GetOben(); p = p->GetOben())
+        {
+            const CDachKnoten* o = p->GetOben();
+            if (o->GetLinkA() != p && o->GetLinkB() != p)
+                return ::testing::AssertionFailure() << "upper node does not link back";
+            if (++nSchritte > 4 * nEcken + 8)
+                return ::testing::AssertionFailure() << "cycle above the eaves";
+            gesehen.insert(o);
+        }
+        spitzen.insert(p);
+    }
+    for (const CDachKnoten* k : gesehen)
+        for (const CDachKnoten* u : {k->GetLinkA(), k->GetLinkB()})
+            if (u && u->GetOben() != k)
+                return ::testing::AssertionFailure() << "lower node does not link up";
+    const std::vector<CDachKnoten*>& gipfel = ausmittlung.GetGipfel();
+    for (const CDachKnoten* spitze : spitzen)
+        if (std::find(gipfel.begin(), gipfel.end(), spitze) == gipfel.end())
+            return ::testing::AssertionFailure() << "open top at " << spitze->GetHoehe();
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
+{
+    constexpr unsigned kSaat = 20261217;
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitized run checks memory on fewer plans of the same sequence.
+    constexpr int kFaelle = 300;
+#else
+    constexpr int kFaelle = 3000;
+#endif
+    std::mt19937 zufall(kSaat);
+    std::map<int, int> ergebnisse;
+    for (int nFall = 0; nFall < kFaelle; ++nFall)
+    {
+        const Grundriss g = Zufallsgrundriss(zufall, nFall);
+        CAusmittlung ausmittlung(nullptr, FALSE);
+        AddGrundriss(ausmittlung, g.ecken, g.neigungen);
+        const int nErgebnis = ausmittlung.Ausmitteln(1, nullptr);
+        const int nCode = nErgebnis ? 0 : ausmittlung.GetFehlerCode();
+        ++ergebnisse[nCode];
+        if (nErgebnis)
+            EXPECT_TRUE(GraphGeschlossen(ausmittlung, g.ecken.size())) << "seed " << kSaat << " case " << nFall;
+        else
+            EXPECT_TRUE(nCode == 592 || nCode == 594 || nCode == 595 || nCode == 599 || nCode == 600)
+                << "seed " << kSaat << " case " << nFall << " code " << nCode;
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+    // The seed and how many plans ended with each code (0: closed).
+    std::printf("seed %u:", kSaat);
+    for (const auto& [nCode, nAnzahl] : ergebnisse)
+        std::printf(" %d: %d", nCode, nAnzahl);
+    std::printf("\n");
+}
+} // namespace

@@ -1,0 +1,230 @@
+#include "model/roof/DachKnoten.h"
+
+#include "model/tests/DachTestHilfen.h"
+
+#include "geometry/GeoSet.h"
+#include "geometry/tests/GeoTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace dach_test;
+
+// Two sides of a roof meeting at a left turn at (10, 0), the roof's point set held by the driver.
+struct DachKetteTest : ::testing::Test
+{
+    CAusmittlung ausmittlung{nullptr, FALSE};
+    CEbenenProfil* pOst = AddSeite(ausmittlung, CPunkt(0, 0, 0), CPunkt(10, 0, 0), kPi / 4);
+    CEbenenProfil* pNord = AddSeite(ausmittlung, CPunkt(10, 0, 0), CPunkt(10, 8, 0), kPi / 4);
+    CGeoSet& punkte = ausmittlung.GetPunktMenge();
+
+    CDachKnoten* Kante(const CPunkt& unten, const CPunkt& oben, int nArt = CDachKnoten::Vorwaerts)
+    {
+        return new CDachKnoten(punkte, unten, oben, pOst->GetAeltestes(), pNord->GetAeltestes(), nArt);
+    }
+};
+
+TEST_F(DachKetteTest, TwoTopsAtOnePointMergeIntoAJunctionOverBothLowerEnds)
+{
+    CDachKnoten* pLinks = Kante(CPunkt(0, 0, 0), CPunkt(1, 1, 1));
+    CDachKnoten* pRechts = Kante(CPunkt(2, 0, 0), CPunkt(1, 1, 1));
+    CDachKnoten* pB = pRechts->GetOben();
+    ASSERT_EQ(pLinks->GetOben()->Vereinige(pB), 1);
+    CDachKnoten* pJ = pLinks->GetOben();
+    EXPECT_EQ(pRechts->GetOben(), pJ);
+    EXPECT_EQ(pB, pJ);
+    EXPECT_EQ(pJ->GetTyp(), CDachKnoten::Verzweigung);
+    EXPECT_EQ(pJ->GetLinkA(), pLinks);
+    EXPECT_EQ(pJ->GetLinkB(), pRechts);
+    EXPECT_EQ(pJ->GetKantenArt(), CDachKnoten::KeineKante);
+    EXPECT_EQ(pJ->GetSeite1(), nullptr);
+
+    // Tops at different points are not merged.
+    CDachKnoten* pDritte = Kante(CPunkt(3, 0, 0), CPunkt(1, 2, 1));
+    CDachKnoten* pC = pDritte->GetOben();
+    EXPECT_EQ(pJ->Vereinige(pC), 0);
+    CDachKnoten::LoescheKette(pDritte);
+    delete pJ;
+    delete pLinks;
+    delete pRechts;
+}
+
+TEST_F(DachKetteTest, TwoTopsInUseGetANewJunction)
+{
+    CDachKnoten* pLinks = Kante(CPunkt(0, 0, 0), CPunkt(1, 1, 1));
+    CDachKnoten* pRechts = Kante(CPunkt(2, 0, 0), CPunkt(1, 1, 1));
+    CDachKnoten* pA = pLinks->GetOben();
+    CDachKnoten* pB = pRechts->GetOben();
+    pA->SetTyp(CDachKnoten::GeschlosseneEcke);
+    pB->SetBit(CDachKnoten::BitMarkiert, TRUE);
+    ASSERT_EQ(pA->Vereinige(pB), 1);
+    ASSERT_NE(pB, pA);
+    EXPECT_EQ(pB->GetLinkA(), pA);
+    EXPECT_EQ(pB->GetLinkB(), pRechts->GetOben());
+    EXPECT_EQ(pA->GetOben(), pB);
+    CDachKnoten::LoescheKette(pLinks);
+    delete pRechts->GetOben();
+    delete pRechts;
+}
+
+TEST_F(DachKetteTest, ReversingFlipsTheDirectionAndSwapsForwardAndBackward)
+{
+    const struct
+    {
+        int nArt;
+        BOOL bBehalte;
+        int nErwartet;
+    } faelle[] = {{CDachKnoten::Vorwaerts, FALSE, CDachKnoten::Rueckwaerts},
+                  {CDachKnoten::Rueckwaerts, FALSE, CDachKnoten::Vorwaerts},
+                  {CDachKnoten::Vorwaerts, TRUE, CDachKnoten::Vorwaerts},
+                  {CDachKnoten::InSeitenebene, FALSE, CDachKnoten::InSeitenebene}};
+    for (const auto& fall : faelle)
+    {
+        // A chain of two edges: (0,0,0) to (1,0,1) to (1,1,2).
+        CDachKnoten* pErste = Kante(CPunkt(0, 0, 0), CPunkt(1, 0, 1), fall.nArt);
+        CDachKnoten* pT = pErste->GetOben();
+        new CDachKnoten(pT, CPunkt(1, 1, 2), nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
+        pT->SetEbenen(pOst->GetAeltestes(), pNord->GetAeltestes());
+        pT->SetKantenArt(fall.nArt);
+        CDachKnoten* pSpitze = pErste->GetOben()->GetOben();
+        ASSERT_NE(pSpitze, nullptr);
+        const double dAzimut = pErste->GetOben()->GetAzimut(), dElevation = pErste->GetOben()->GetElevation();
+
+        CDachKnoten* pEnde = pErste;
+        ASSERT_EQ(pSpitze->Umkehren(pEnde, 1, fall.bBehalte, FALSE), 1);
+        // The old top starts the chain, running back down the second edge.
+        EXPECT_EQ(pSpitze->GetKantenArt(), fall.nErwartet);
+        EXPECT_NEAR(pSpitze->GetAzimut(), std::fmod(dAzimut + kPi, 2 * kPi), 1e-12);
+        EXPECT_NEAR(pSpitze->GetElevation(), -dElevation, 1e-12);
+        EXPECT_EQ(pErste->GetOben(), nullptr);
+        EXPECT_EQ(pErste->GetKantenArt(), CDachKnoten::KeineKante);
+        EXPECT_EQ(pErste->GetLinkA(), pErste->GetLinkB());
+        EXPECT_TRUE(PunktNahe(pSpitze->GetOben()->GetPunkt(), CPunkt(1, 0, 1)));
+        if (!fall.bBehalte)
+        {
+            EXPECT_EQ(pSpitze->GetSeite1(), pOst->GetAeltestes());
+            EXPECT_EQ(pSpitze->GetSeite2(), pNord->GetAeltestes());
+        }
+        else
+            EXPECT_EQ(pSpitze->GetSeite1(), pNord->GetAeltestes());
+        CDachKnoten::LoescheKette(pSpitze);
+    }
+}
+
+TEST_F(DachKetteTest, SplittingAnEdge)
+{
+    CDachKnoten* pUnten = Kante(CPunkt(0, 0, 0), CPunkt(2, 0, 2));
+    CDachKnoten* pOben = pUnten->GetOben();
+    EXPECT_EQ(pUnten->TeileAnPunkt(CPunkt(2, 0, 2)), pOben);
+    EXPECT_EQ(pUnten->TeileAnPunkt(CPunkt(0, 0, 0)), pUnten);
+    EXPECT_EQ(pUnten->TeileAnPunkt(CPunkt(1, 1, 1)), nullptr);
+    EXPECT_EQ(pUnten->TeileAnPunkt(CPunkt(3, 0, 3)), nullptr);
+    CDachKnoten* pMitte = pUnten->TeileAnPunkt(CPunkt(1, 0, 1));
+    ASSERT_NE(pMitte, nullptr);
+    EXPECT_EQ(pUnten->GetOben(), pMitte);
+    EXPECT_EQ(pMitte->GetOben(), pOben);
+    EXPECT_EQ(pOben->GetLinkA(), pMitte);
+    EXPECT_EQ(pMitte->GetLinkA(), pUnten);
+    EXPECT_EQ(pMitte->GetKantenArt(), CDachKnoten::Vorwaerts);
+    CDachKnoten* pSegment = nullptr;
+    ASSERT_EQ(pUnten->SucheAufKette(CPunkt(1.5, 0, 1.5), pSegment), 1);
+    EXPECT_EQ(pSegment, pMitte);
+    EXPECT_EQ(pUnten->SucheAufKette(CPunkt(1.5, 0.5, 1.5), pSegment), 0);
+    CDachKnoten::LoescheKette(pUnten);
+}
+
+TEST_F(DachKetteTest, TrimmingToAHeightRange)
+{
+    const struct
+    {
+        double dUnten, dOben;
+        bool bBleibt;
+        double dStart, dSpitze;
+    } faelle[] = {
+        {0.5, 1.5, true, 0.5, 1.5},
+        {-1.0, kHoeheOben, true, 0.0, -1.0},
+        {3.0, kHoeheOben, false, 0, 0},
+        // Starting more than ten tolerances above the high bound.
+        {-5.0, -1.0, false, 0, 0},
+        {1.5, 1.0, true, 0.0, -1.0},
+        // Half as far above the high bound: kept.
+        {-5.0, -5e-5, true, 0.0, -1.0},
+    };
+    for (const auto& fall : faelle)
+    {
+        CDachKnoten* pStart = Kante(CPunkt(0, 0, 0), CPunkt(2, 0, 2));
+        CDachKnoten* pOben = nullptr;
+        CDachKnoten::Beschneide(fall.dUnten, fall.dOben, pStart, pOben);
+        EXPECT_EQ(pStart != nullptr, fall.bBleibt) << fall.dUnten << " " << fall.dOben;
+        if (pStart == nullptr)
+            continue;
+        EXPECT_NEAR(pStart->GetHoehe(), fall.dStart, 1e-9);
+        if (fall.dSpitze >= 0.0)
+        {
+            ASSERT_NE(pOben, nullptr);
+            EXPECT_NEAR(pOben->GetHoehe(), fall.dSpitze, 1e-9);
+            EXPECT_TRUE(PunktNahe(pOben->GetPunkt(), CPunkt(fall.dSpitze, 0, fall.dSpitze)));
+        }
+        CDachKnoten::LoescheKette(pStart);
+    }
+}
+
+TEST_F(DachKetteTest, CornerChainsOfTwoHipsMeetAtTheRidge)
+{
+    CEbenenProfil* pWest = AddSeite(ausmittlung, CPunkt(10, 8, 0), CPunkt(0, 8, 0), kPi / 4);
+    // The hips at (10, 0) and (10, 8) rise at 45 degrees in plan and meet above (6, 4) at 4.
+    CDachKnoten* pHuefte1 = nullptr;
+    CDachKnoten* pHuefte2 = nullptr;
+    EXPECT_EQ(pOst->ErzeugeEckKnoten(pNord, pHuefte1, nullptr), 0);
+    EXPECT_EQ(pNord->ErzeugeEckKnoten(pWest, pHuefte2, nullptr), 0);
+    ASSERT_NE(pHuefte1, nullptr);
+    ASSERT_NE(pHuefte2, nullptr);
+    // The walls meet in a vertical line from below everything up to the eaves, the hip rises on.
+    EXPECT_EQ(pHuefte1->GetKantenArt(), CEbenenProfil::Links);
+    EXPECT_EQ(pHuefte1->GetSenkrechtZahl(), 2);
+    EXPECT_TRUE(PunktNahe(pHuefte1->GetPunkt(), CPunkt(10, 0, kHoeheUnten)));
+    CDachKnoten* pHuefte = pHuefte1->GetOben();
+    ASSERT_NE(pHuefte, nullptr);
+    EXPECT_TRUE(PunktNahe(pHuefte->GetPunkt(), CPunkt(10, 0, 0)));
+    EXPECT_EQ(pHuefte->GetSenkrechtZahl(), 0);
+    EXPECT_EQ(pHuefte->GetOben(), nullptr);
+    CPunkt punkt;
+    CDachKnoten *pS1 = nullptr, *pS2 = nullptr;
+    ASSERT_EQ(pHuefte1->SchneideKetten(pHuefte2, punkt, pS1, pS2, nullptr), 1);
+    EXPECT_TRUE(PunktNahe(punkt, CPunkt(6, 4, 4))) << punkt.x << " " << punkt.y << " " << punkt.z;
+    EXPECT_EQ(pS1, pHuefte);
+    // Trimmed to 3, the hip ends above (7, 3); trimmed from 5 up, it no longer reaches the other.
+    CDachKnoten* pOben = nullptr;
+    CDachKnoten::Beschneide(kHoeheUnten, 3.0, pHuefte1, pOben);
+    ASSERT_NE(pOben, nullptr);
+    EXPECT_TRUE(PunktNahe(pOben->GetPunkt(), CPunkt(7, 3, 3)));
+    CDachKnoten::Beschneide(5.0, kHoeheOben, pHuefte2, pOben);
+    ASSERT_NE(pHuefte2, nullptr);
+    EXPECT_TRUE(PunktNahe(pHuefte2->GetPunkt(), CPunkt(5, 3, 5)));
+    EXPECT_EQ(pHuefte1->SchneideKetten(pHuefte2, punkt, pS1, pS2, nullptr), 0);
+    CDachKnoten::LoescheKette(pHuefte1);
+    CDachKnoten::LoescheKette(pHuefte2);
+}
+TEST_F(DachKetteTest, BandsThinnerThanHalfTheToleranceGiveNoNode)
+{
+    // A plane over the east roof that starts 0.3 tolerances above it leaves a band too thin for a
+    // node; one starting at 0.7 tolerances does not.
+    for (const double dDicke : {0.3, 0.7})
+    {
+        CAusmittlung ausmittlung(nullptr, FALSE);
+        CEbenenProfil* pA = AddSeite(ausmittlung, CPunkt(0, 0, 0), CPunkt(10, 0, 0), kPi / 4);
+        CEbenenProfil* pB = AddSeite(ausmittlung, CPunkt(10, 0, 0), CPunkt(10, 8, 0), kPi / 4);
+        CEbenenKnoten* pDuenn = pA->GetNeuestes();
+        const CPunkt n = Normale(0.0, kPi / 3);
+        new CEbenenKnoten(pA, n, 0.0, nullptr, dDicke * GeoEps());
+        CDachKnoten* pKette = nullptr;
+        pA->ErzeugeEckKnoten(pB, pKette, nullptr);
+        bool bDuenn = false;
+        for (const CDachKnoten* k = pKette; k; k = k->GetOben())
+            bDuenn = bDuenn || k->GetSeite1() == pDuenn;
+        EXPECT_EQ(bDuenn, dDicke > 0.5) << dDicke;
+        CDachKnoten::LoescheKette(pKette);
+    }
+}
+} // namespace

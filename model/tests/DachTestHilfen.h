@@ -1,0 +1,54 @@
+// Roofs for the tests of the roof intersection: house sides as plane profiles of a wall plane from
+// below everything and a roof plane rising from the eaves line at height 0 to the left of the
+// side, added to a driver in ring order.
+#pragma once
+
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/EbenenProfil.h"
+
+#include "geometry/NumberFunctions.h"
+#include "values/identity/KennungsObject.h"
+
+#include <cmath>
+#include <vector>
+
+namespace dach_test
+{
+// The normal of a plane rising at the pitch to the left of a side running at the azimuth.
+inline CPunkt Normale(double dAzimut, double dNeigung)
+{
+    CPunkt n(std::sin(dAzimut) * std::sin(dNeigung), -std::cos(dAzimut) * std::sin(dNeigung), std::cos(dNeigung));
+    n.SetPosition(FALSE);
+    return n;
+}
+
+// A side from a to b whose roof plane rises from the eaves line at the pitch (pi/2: a gable wall
+// alone).
+inline CEbenenProfil* AddSeite(CAusmittlung& ausmittlung, const CPunkt& a, const CPunkt& b, double dNeigung)
+{
+    const double dAzimut = std::atan2(b.y - a.y, b.x - a.x);
+    auto* pProfil = new CEbenenProfil;
+    pProfil->SetRichtung(CPunkt(1.0, dAzimut, 0.0, TRUE, FALSE));
+    const BOOL bGiebel = std::fabs(dNeigung - kPi / 2) < 1e-12;
+    pProfil->SetArt(bGiebel ? CEbenenProfil::Giebel : CEbenenProfil::Traufe);
+    CKennungsObject* pSeite = new CKennungsObject;
+    const CPunkt wand = Normale(dAzimut, kPi / 2);
+    new CEbenenKnoten(pProfil, wand, wand.Skalarprodukt(a), pSeite, kHoeheUnten);
+    if (!bGiebel)
+    {
+        const CPunkt n = Normale(dAzimut, dNeigung);
+        new CEbenenKnoten(pProfil, n, n.Skalarprodukt(a), pSeite, 0.0);
+    }
+    pProfil->Verlinke(ausmittlung.GetErstesProfil(), 0.0);
+    ausmittlung.NimmProfil(pProfil);
+    return pProfil;
+}
+
+// The ring of a ground plan given counter-clockwise, one pitch per side.
+inline void AddGrundriss(CAusmittlung& ausmittlung, const std::vector<CPunkt>& ecken,
+                         const std::vector<double>& neigungen)
+{
+    for (size_t i = 0; i < ecken.size(); ++i)
+        AddSeite(ausmittlung, ecken[i], ecken[(i + 1) % ecken.size()], neigungen[i % neigungen.size()]);
+}
+} // namespace dach_test

@@ -1,0 +1,137 @@
+#include "model/roof/StepEngine.h"
+
+#include "model/roof/DachKnoten.h"
+#include "model/roof/StepKnoten.h"
+#include "model/tests/DachTestHilfen.h"
+
+#include "geometry/TGeoSet.h"
+#include "geometry/solids/MultiPlane.h"
+#include "geometry/tests/GeoTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+using namespace dach_test;
+
+// Every node reachable from the profiles' start nodes.
+std::set<const CDachKnoten*> Graph(const CAusmittlung& ausmittlung)
+{
+    std::set<const CDachKnoten*> knoten;
+    std::vector<const CDachKnoten*> offen;
+    for (CEbenenProfil* p = ausmittlung.GetErstesProfil(); p;)
+    {
+        if (p->GetStartKnoten())
+            offen.push_back(p->GetStartKnoten());
+        p = p->GetNaechstes(FALSE);
+        if (p == ausmittlung.GetErstesProfil())
+            break;
+    }
+    while (!offen.empty())
+    {
+        const CDachKnoten* k = offen.back();
+        offen.pop_back();
+        if (k == nullptr || !knoten.insert(k).second)
+            continue;
+        offen.insert(offen.end(), {k->GetOben(), k->GetLinkA(), k->GetLinkB()});
+    }
+    return knoten;
+}
+
+TEST(CStepEngineTest, RectangleWithFourEqualPitchesCloses)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
+    ASSERT_EQ(ausmittlung.GetProfilAnzahl(), 4);
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    // The ridge runs from (4, 4, 4) to (6, 4, 4).
+    const std::set<const CDachKnoten*> graph = Graph(ausmittlung);
+    int nFirst = 0;
+    for (const CDachKnoten* k : graph)
+        if (PunktNahe(k->GetPunkt(), CPunkt(4, 4, 4)) || PunktNahe(k->GetPunkt(), CPunkt(6, 4, 4)))
+            ++nFirst;
+    EXPECT_GE(nFirst, 2);
+    for (const CDachKnoten* k : graph)
+        EXPECT_LE(k->GetHoehe(), 4.0 + 1e-9);
+}
+
+TEST(CStepEngineTest, EngineOnTheRectangleAnswersOneAndEndsEmpty)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
+    ausmittlung.BereiteVor();
+    CStepEngine engine(ausmittlung);
+    EXPECT_EQ(engine.GetAnzahl(), 4);
+    EXPECT_EQ(engine.Berechne(TRUE, TRUE), 1);
+    EXPECT_EQ(engine.GetAnzahl(), 0);
+    ASSERT_EQ(engine.GetGipfel().size(), 1u);
+    EXPECT_NEAR(engine.GetGipfel()[0]->GetHoehe(), 4.0, 1e-9);
+    // The driver runs it again from newly prepared profiles.
+    EXPECT_EQ(ausmittlung.Ausmitteln(0, nullptr), 1);
+}
+
+TEST(CStepEngineTest, WithATargetTheDriverBuildsTheFaces)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
+    ausmittlung.SetModus(CAusmittlung::ModusOffen);
+    const CRefPointer<CMultiPlane> pDach(new CMultiPlane(new CTGeoSet<CObjKante>));
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, pDach), 1);
+    EXPECT_EQ(pDach->GetAnzahlFlaechen(), 4);
+    // The graph is kept: built again without computing.
+    const CRefPointer<CMultiPlane> pNochmal(new CMultiPlane(new CTGeoSet<CObjKante>));
+    ASSERT_EQ(ausmittlung.Ausmitteln(0, pNochmal), 1);
+    EXPECT_EQ(pNochmal->GetAnzahlFlaechen(), 4);
+}
+
+TEST(CStepEngineTest, GablesRiseInTheirWallPlanes)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4, kPi / 2, kPi / 4, kPi / 2});
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    // The ridge runs from gable to gable at (0, 4, 4) and (10, 4, 4).
+    int nGiebelSpitzen = 0;
+    for (const CDachKnoten* k : Graph(ausmittlung))
+        nGiebelSpitzen += PunktNahe(k->GetPunkt(), CPunkt(0, 4, 4)) || PunktNahe(k->GetPunkt(), CPunkt(10, 4, 4));
+    EXPECT_GE(nGiebelSpitzen, 2);
+}
+
+TEST(CStepEngineTest, EventsMeetingAtOneHeightCloseInOrder)
+{
+    // A wing on the long side whose ridge ends in the main ridge at the same height; every event
+    // after the first lies at one height.
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, -1, 0}, {3, -1, 0}, {3, 0, 0}, {4, 0, 0}, {4, 3, 0}, {3, 3, 0}, {3, 6, 0}, {0, 6, 0}},
+                 {0.35665280684727602});
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    const double h = 1.5 * std::tan(0.35665280684727602);
+    int nFirst = 0;
+    for (const CDachKnoten* k : Graph(ausmittlung))
+    {
+        EXPECT_LE(k->GetHoehe(), h + 1e-9);
+        nFirst += PunktNahe(k->GetPunkt(), CPunkt(1.5, 1.5, h));
+    }
+    EXPECT_GE(nFirst, 1);
+}
+
+TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    CStepEngine leer(ausmittlung);
+    EXPECT_EQ(leer.GetAnzahl(), 0);
+    EXPECT_EQ(leer.Berechne(TRUE, TRUE), 1);
+
+    CEbenenProfil* pProfil = AddSeite(ausmittlung, CPunkt(0, 0, 0), CPunkt(1, 0, 0), kPi / 4);
+    CStepEngine einer(ausmittlung);
+    CDachKnoten* pEcke = new CDachKnoten(*pProfil, CPunkt(0, 0, 0));
+    einer.NeuerStepKnoten(pProfil, pEcke, nullptr);
+    EXPECT_EQ(einer.GetAnzahl(), 1);
+    EXPECT_EQ(einer.Berechne(TRUE, TRUE), 0);
+    einer.Leere();
+    EXPECT_EQ(einer.GetAnzahl(), 0);
+    EXPECT_EQ(einer.GetEbene(), kHoeheUnten);
+    delete pEcke;
+}
+} // namespace

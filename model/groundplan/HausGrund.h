@@ -134,6 +134,15 @@ public:
     // Removes side n; without bOhneHausgrundLoeschen a ground plan left without sides is deleted
     // through the input sheet. 0.
     int RemoveHausseiteAt(int n, BOOL bOhneHausgrundLoeschen);
+    // Removes the sides behind side a; answers a + 1, or a when there are none.
+    int LoescheFolgendeHausseiten(int a);
+    // Replaces the corner at the end of the side by n new sides along an arc: 'A' the corners on a
+    // circle of radius dWert, 'I' the sides touching it, 'E' set back by dWert along both sides.
+    void RundeEcke(char cArt, double dWert, CWand* pSeite, int nSeiten);
+    // Removes side n and the corner at its end, the next side running on to the corner after it;
+    // a triangle or an open ground plan only loses the side.
+    void EntferneEckpunkt(int n);
+    void EntferneEckpunktVon(CWand* pSeite);
 
     // ----- Values
     CWandhoehe* GetWandhoehe() const;

@@ -65,26 +65,27 @@ TEST_F(HausGrundEcken, RoundingACornerBySetback)
 
 TEST_F(HausGrundEcken, RoundingACornerOnACircle)
 {
-    // Radius 1 round the corner (4, 0) of the square: the arc's centre is (3, 1).
+    // Three new sides round a right angle: four turns of pi/8. 'A' puts the arc's points on the
+    // circle of radius 1, so each chord is 2·sin(pi/16); 'I' lets the chords touch it, 2·tan(pi/16).
+    const double f = kPi / 8;
     for (const char cArt : {'A', 'I'})
     {
         CHausGrund* pHausGrund = HausGrund(kQuadrat4);
         pHausGrund->RundeEcke(cArt, 1.0, pHausGrund->GetHausseite(1), 3);
         const std::vector<CPunkt> umriss = Umriss(*pHausGrund);
         ASSERT_EQ(umriss.size(), 8u) << cArt;
-        const CPunkt mitte(3, 1, 0);
-        for (std::size_t i = 1; i <= 4; ++i)
+        const double dSehne = 2 * (cArt == 'A' ? std::sin(f / 2) : std::tan(f / 2));
+        for (std::size_t i = 1; i < 4; ++i)
         {
-            const CPunkt p = umriss[i];
-            const double r = std::hypot(p.x - mitte.x, p.y - mitte.y);
-            if (cArt == 'A')
-                EXPECT_NEAR(r, 1.0, 1e-9) << i;
-            else
-            {
-                // The chords touch the circle: their corners lie outside it at 1 / cos(f/2).
-                EXPECT_GE(r, 1.0 - 1e-9) << i;
-            }
+            const CPunkt& a = umriss[i];
+            const CPunkt& b = umriss[i + 1];
+            EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), dSehne, 1e-9) << cArt << i;
+            EXPECT_NEAR(std::atan2(b.y - a.y, b.x - a.x), f * static_cast<double>(i), 1e-9) << cArt << i;
         }
+        // The arc is set back equally along both sides of the corner.
+        EXPECT_NEAR(umriss[1].y, 0.0, 1e-9) << cArt;
+        EXPECT_NEAR(umriss[4].x, 4.0, 1e-9) << cArt;
+        EXPECT_NEAR(4.0 - umriss[1].x, umriss[4].y, 1e-9) << cArt;
         EXPECT_TRUE(PunktNahe(umriss[5], CPunkt(4, 4, 0))) << cArt;
         EXPECT_FALSE(pHausGrund->IsUngueltig()) << cArt;
     }

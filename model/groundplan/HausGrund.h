@@ -77,6 +77,13 @@ public:
     virtual BOOL IsGaupe() const { return FALSE; }
     // Invalid, or some side's roof plane changed.
     BOOL IsDachGeaendert();
+    // The ground plan is valid, its links close no ring, it has at least three sides and its
+    // outline is a closed curve.
+    BOOL IsBerechenbar();
+    // The link checks of the roof-ground storey, each telling the user: a plane linked onto a gable
+    // (its link is removed) and a chain of links that comes back to its start. The plane, or null.
+    CKonstruktionsDachflaechenDialogTyp* PruefeGiebelVerbund();
+    CKonstruktionsDachflaechenDialogTyp* PruefeVerbundRing();
 
     // ----- Identity and dialog
     // The position in the storey's list (without storey, in the roof-ground storey's list).

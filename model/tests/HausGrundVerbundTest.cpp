@@ -1,5 +1,6 @@
 // The link checks before a ground plan's roof computation: links onto a gable and rings of links
 // in the roof-ground storey.
+#include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/GrundrissTestHilfen.h"
@@ -99,5 +100,34 @@ TEST_F(HausGrundVerbund, OnlyTheRoofGroundStoreyChecksItsLinks)
     EXPECT_EQ(pHausGrund->PruefeGiebelVerbund(), nullptr);
     EXPECT_TRUE(m_Umgebung.m_Texte.empty());
     EXPECT_TRUE(pHausGrund->IsBerechenbar());
+}
+} // namespace
+
+namespace
+{
+TEST(DachFehlerBericht, TextsEndWithThePhase)
+{
+    ScopedLanguageLibrary library{"SpracheE.DLL"};
+    struct Fall
+    {
+        SDachFehler fehler;
+        const char* pszPhase;
+        const char* pszText;
+    };
+    const Fall faelle[] = {
+        {{SDachFehler::kSeiteNichtBerechenbar, 2, 0}, "Ausmittlung.AddProfil",
+         "Building side # 2 cannot be included in computation\nPhase:Ausmittlung.AddProfil"},
+        {{SDachFehler::kVerbundNichtBeruecksichtigt, 3, 7}, "Ausmittlung.AddVerbund VMT",
+         "VMT 7  at building side 3 cannot be considered\nPhase:Ausmittlung.AddVerbund VMT"},
+        {{SDachFehler::kUnerwartet, 1, 0}, "START", "Unexpected error during roof design\nPhase:START"},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(DachFehlerText(fall.fehler, fall.pszPhase), CString(fall.pszText)) << fall.pszText;
+
+    CAufzeichnendeUmgebung umgebung;
+    MeldeDachFehler(faelle[0].fehler, faelle[0].pszPhase);
+    ASSERT_EQ(umgebung.m_Fehler.size(), 1u);
+    EXPECT_EQ(umgebung.m_Fehler.front().first, 8012u);
+    EXPECT_EQ(umgebung.m_Fehler.front().second, CString(faelle[0].pszText));
 }
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -37,9 +37,10 @@ public:
     int BerechneUeberstand();
 
     // Takes the pitch and, when given, the overhang and the eaves height (the eaves height only for
-    // a plane that is not vertical); 0 when the pitch is not strictly between 0 and pi.
+    // a plane inclined inwards, cos a > eps); 0 when the pitch is not strictly between 0 and pi.
     int Setze(double dNeigung, const double* pUeberstand, const double* pTraufhoehe);
-    // Takes every value; a vertical plane keeps only its pitch and overhang. Then H is computed.
+    // Takes every value; a plane not inclined inwards keeps only its pitch and overhang. Then H is
+    // computed.
     int SetzeAlle(double dNeigung, double dU, double dE, double dT, double dR, double dB, double dD);
 
     // Turns the plane so that it passes through the point d from the side line at height h.

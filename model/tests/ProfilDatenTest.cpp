@@ -37,13 +37,23 @@ TEST(CProfilDatenTest, RelationSolvedForEachValueGivesTheOthersBack)
 
 TEST(CProfilDatenTest, PatternThicknessCountsOnlyForPlanesLeaningOutwards)
 {
-    CProfilDaten innen;
-    innen.SetzeAlle(60.0 * kGrad, 0.0, 2.0, 0.0, 0.0, 0.0, 0.3);
-    EXPECT_NEAR(2.0, innen.m_H.m_Value, 1e-12);
+    for (const double dGrad : {60.0, 120.0})
+    {
+        CProfilDaten p;
+        ASSERT_EQ(1, p.Setze(dGrad * kGrad, nullptr, nullptr));
+        p.m_E = Double(2.0);
+        p.m_D = Double(0.3);
+        ASSERT_EQ(1, p.BerechneHoehe());
+        EXPECT_NEAR(dGrad > 90.0 ? 2.3 : 2.0, p.m_H.m_Value, 1e-12) << dGrad;
+    }
 
+    // Taking all values keeps only pitch and overhang of a plane that is not inclined inwards.
     CProfilDaten aussen;
-    aussen.SetzeAlle(120.0 * kGrad, 0.0, 2.0, 0.0, 0.0, 0.0, 0.3);
-    EXPECT_NEAR(2.3, aussen.m_H.m_Value, 1e-12);
+    ASSERT_EQ(1, aussen.SetzeAlle(120.0 * kGrad, 0.5, 2.0, 0.1, 0.1, 0.1, 0.3));
+    EXPECT_TRUE(aussen.m_T.IsUnset());
+    EXPECT_TRUE(aussen.m_D.IsUnset());
+    EXPECT_TRUE(aussen.m_B.IsUnset());
+    EXPECT_FALSE(aussen.m_U.IsUnset());
 }
 
 TEST(CProfilDatenTest, InvalidPitchesAndVerticalPlanes)

@@ -309,7 +309,9 @@ BOOL CPlaneBuilder::TraufKanten(CEbenenProfil* pQ)
         {
             CObjPunkt* p1 = pS->GetPunktObjekt();
             CObjPunkt* p2 = pNaechster->GetPunktObjekt();
-            if (p1 && p2 && *p1 != *p2)
+            // The eaves of a wall from below everything: the floor closes the wall there.
+            const BOOL bBoden = p1 && p2 && std::max(p1->z, p2->z) <= kHoeheUnten + eps;
+            if (p1 && p2 && *p1 != *p2 && !bBoden)
             {
                 // The roof plane over the wall that holds the eaves segment within its heights.
                 const CKante segment(*p1, *p2);

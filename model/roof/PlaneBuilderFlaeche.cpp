@@ -239,6 +239,12 @@ BOOL CPlaneBuilder::ErzeugeFlaeche()
         normale.z += p.x * (nach.y - vor.y);
     }
 
+    // A boundary running against its plane's facing encloses nothing of that plane: it is where
+    // faces of the plane meet from outside.
+    const CMittlungsEbene* pEbene = EbeneVon(m_kette.front());
+    if (pEbene && normale.Skalarprodukt(pEbene->GetNormale()) < 0.0)
+        return FALSE;
+
     CRefObjectArray<CObjPunkt> punkte;
     CObArray ebenen;
     CBuildHelper helfer(punkte, ebenen);

@@ -1,0 +1,90 @@
+// The roof intersection of comb-shaped ground plans of 4, 12 and 40 sides: the driver's run
+// (profile preparation and the stepping engine) and the plane builder on its graph, in the open
+// and the closed mode.
+#include "geometry/NumberFunctions.h"
+#include "geometry/solids/TMultiPlane.h"
+#include "model/roof/3DProfil.h"
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/EbenenProfil.h"
+#include "model/roof/PlaneBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// A comb of k teeth, counter-clockwise: a base 3k - 1 long, teeth 2 wide and 6 high, gaps 3 high;
+// 4k sides.
+std::vector<CPunkt> Kamm(int k)
+{
+    std::vector<CPunkt> ecken{{0, 0, 0}, {3.0 * k - 1, 0, 0}};
+    for (int i = k - 1; i >= 0; --i)
+    {
+        ecken.emplace_back(3.0 * i + 2, 6, 0);
+        ecken.emplace_back(3.0 * i, 6, 0);
+        if (i > 0)
+        {
+            ecken.emplace_back(3.0 * i, 3, 0);
+            ecken.emplace_back(3.0 * i - 1, 3, 0);
+        }
+    }
+    return ecken;
+}
+
+// Every side a wall with a roof plane at 40 degrees from its eaves, as the house sides give them.
+std::unique_ptr<CAusmittlung> Dach(int nZaehne)
+{
+    auto pAusmittlung = std::make_unique<CAusmittlung>(nullptr, FALSE);
+    const std::vector<CPunkt> ecken = Kamm(nZaehne);
+    for (size_t i = 0; i < ecken.size(); ++i)
+    {
+        const CPunkt& a = ecken[i];
+        const CPunkt& b = ecken[(i + 1) % ecken.size()];
+        const double dAzimut = std::atan2(b.y - a.y, b.x - a.x);
+        const CPunkt richtung(std::cos(dAzimut), std::sin(dAzimut), 0.0);
+        C3DProfil profil(nullptr, &a, &richtung);
+        profil.GetKurve()->AddPolar(40.0 * kPi / 180.0, 1.0, nullptr);
+        CPunkt normale(std::sin(dAzimut), -std::cos(dAzimut), 0.0);
+        normale.SetPosition(FALSE);
+        CRefPointer<CMittlungsEbene> pWand = new CMittlungsEbene(normale, a, nullptr, 0);
+        pAusmittlung->NimmProfil(new CEbenenProfil(*pAusmittlung, profil, pWand, 0.0, FALSE));
+    }
+    return pAusmittlung;
+}
+
+void BM_Ausmitteln(benchmark::State& state)
+{
+    const std::unique_ptr<CAusmittlung> pAusmittlung = Dach(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        // Computed again each time, from the profiles up.
+        pAusmittlung->SetModus(pAusmittlung->GetModus() & ~CAusmittlung::Berechnet);
+        benchmark::DoNotOptimize(pAusmittlung->Ausmitteln(1, nullptr));
+    }
+    state.counters["sides"] = 4.0 * static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_Ausmitteln)->Arg(1)->Arg(3)->Arg(10);
+
+void BM_PlaneBuilder(benchmark::State& state)
+{
+    const std::unique_ptr<CAusmittlung> pAusmittlung = Dach(static_cast<int>(state.range(0)));
+    if (pAusmittlung->Ausmitteln(1, nullptr) != 1)
+    {
+        state.SkipWithError("the roof graph did not close");
+        return;
+    }
+    int nFlaechen = 0;
+    for (auto _ : state)
+    {
+        CSimplePlaneMultiPlane koerper;
+        nFlaechen = CPlaneBuilder(*pAusmittlung).Baue(&koerper, static_cast<int>(state.range(1)));
+        benchmark::DoNotOptimize(nFlaechen);
+    }
+    state.counters["sides"] = 4.0 * static_cast<double>(state.range(0));
+    state.counters["faces"] = nFlaechen;
+}
+BENCHMARK(BM_PlaneBuilder)->ArgsProduct({{1, 3, 10}, {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen}});
+} // namespace

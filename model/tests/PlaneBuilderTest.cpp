@@ -1,0 +1,209 @@
+#include "model/roof/PlaneBuilder.h"
+
+#include "model/roof/DachKnoten.h"
+#include "model/tests/DachTestHilfen.h"
+
+#include "geometry/Parameter.h"
+#include "geometry/solids/TMultiPlane.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using namespace dach_test;
+
+// A body that keeps the identity of every face it takes.
+class CKennungsKoerper : public CSimplePlaneMultiPlane
+{
+public:
+    std::vector<std::vector<const CObject*>> kennungen;
+    BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                              CFlaeche** ppFlaeche) override
+    {
+        if (!CSimplePlaneMultiPlane::AddFlaecheMitKennung(punkte, kennung, ppFlaeche))
+            return FALSE;
+        kennungen.emplace_back();
+        for (INT_PTR i = 0; i < kennung.GetSize(); ++i)
+            kennungen.back().push_back(kennung.GetAt(i));
+        return TRUE;
+    }
+};
+
+// The faces of a body by the way they face, and the plan area of the sloped ones.
+struct Flaechen
+{
+    int nGeneigt = 0;
+    int nSenkrecht = 0;
+    int nBoden = 0;
+    double dGrundflaeche = 0.0;
+    double dBoden = 0.0;
+};
+
+Flaechen Zaehle(const CMultiPlane& koerper)
+{
+    Flaechen f;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche* pFlaeche = koerper.GetFlaeche(i);
+        const CPunkt& n = *pFlaeche->GetNormale();
+        if (std::fabs(n.z) < 1e-9)
+            ++f.nSenkrecht;
+        else if (n.z < -1 + 1e-9)
+        {
+            ++f.nBoden;
+            f.dBoden += pFlaeche->GetInhalt();
+        }
+        else
+        {
+            ++f.nGeneigt;
+            f.dGrundflaeche += pFlaeche->GetInhalt() * n.z;
+        }
+    }
+    return f;
+}
+
+double Grundflaeche(const std::vector<CPunkt>& ecken)
+{
+    double a = 0.0;
+    for (size_t i = 0; i < ecken.size(); ++i)
+        a += ecken[i].Kreuzprodukt(ecken[(i + 1) % ecken.size()]).z / 2;
+    return a;
+}
+
+const std::vector<CPunkt> kRechteck = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+constexpr double kGiebel = kPi / 2;
+
+TEST(PlaneBuilderTest, RectangleGivesItsRoofFacesAndClosedTheWallsAndFloor)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<double> neigungen;
+        int nModus;
+        int nGeneigt;
+        int nSenkrecht;
+        int nBoden;
+    } faelle[] = {
+        {"hipped, open", {kPi / 4}, CPlaneBuilder::Offen, 4, 0, 0},
+        {"hipped, closed", {kPi / 4}, CPlaneBuilder::Geschlossen, 4, 4, 1},
+        {"two gables, open: no face for the gables", {kPi / 4, kGiebel}, CPlaneBuilder::Offen, 2, 0, 0},
+        {"two gables, closed", {kPi / 4, kGiebel}, CPlaneBuilder::Geschlossen, 2, 4, 1},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CAusmittlung ausmittlung(nullptr, FALSE);
+        AddGrundriss(ausmittlung, kRechteck, fall.neigungen);
+        ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+        CKennungsKoerper koerper;
+        CPlaneBuilder builder(ausmittlung);
+        const int n = builder.Baue(&koerper, fall.nModus);
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
+        EXPECT_EQ(n, koerper.GetAnzahlFlaechen());
+        const Flaechen f = Zaehle(koerper);
+        EXPECT_EQ(f.nGeneigt, fall.nGeneigt);
+        EXPECT_EQ(f.nSenkrecht, fall.nSenkrecht);
+        EXPECT_EQ(f.nBoden, fall.nBoden);
+        // The roof faces cover the ground plan once; the floor at the floor level covers it too.
+        EXPECT_NEAR(f.dGrundflaeche, 80.0, 1e-6);
+        if (fall.nBoden)
+        {
+            EXPECT_NEAR(f.dBoden, 80.0, 1e-6);
+            EXPECT_TRUE(koerper.IsGeschlossen());
+        }
+        // Every sloped face is made of one roof plane, the floor of none.
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+            EXPECT_EQ(koerper.kennungen[i - 1].size(), f.nBoden && koerper.GetFlaeche(i)->GetNormale()->z < -0.5 ? 0u : 1u);
+    }
+}
+
+TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        std::vector<double> neigungen;
+    } faelle[] = {
+        {"L", {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}}, {kPi / 4}},
+        {"U: collinear sides of one plane", {{0, 0, 0}, {12, 0, 0}, {12, 9, 0}, {9, 9, 0}, {9, 4, 0}, {3, 4, 0}, {3, 9, 0}, {0, 9, 0}}, {kPi / 4}},
+        {"unequal pitches", kRechteck, {kPi / 4, kPi / 3}},
+        {"oblique", {{0, 0, 0}, {9, -1, 0}, {11, 6, 0}, {2, 8, 0}, {-1, 4, 0}}, {kPi / 4}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+        {
+            CAusmittlung ausmittlung(nullptr, FALSE);
+            AddGrundriss(ausmittlung, fall.ecken, fall.neigungen);
+            ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+            CKennungsKoerper koerper;
+            CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
+            const Flaechen f = Zaehle(koerper);
+            EXPECT_GE(f.nGeneigt, static_cast<int>(fall.ecken.size()));
+            EXPECT_NEAR(f.dGrundflaeche, Grundflaeche(fall.ecken), 1e-6);
+            if (nModus == CPlaneBuilder::Geschlossen)
+            {
+                EXPECT_EQ(f.nSenkrecht, static_cast<int>(fall.ecken.size()));
+                EXPECT_NEAR(f.dBoden, Grundflaeche(fall.ecken), 1e-6);
+                EXPECT_TRUE(koerper.IsGeschlossen());
+            }
+        }
+    }
+}
+
+TEST(PlaneBuilderTest, BoundaryAgainstItsPlaneIsNoFace)
+{
+    // Between the valleys of a T, below its stem, the bar's plane is bounded the wrong way round.
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}},
+                 {kPi / 5});
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+    CKennungsKoerper koerper;
+    CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        ASSERT_EQ(koerper.kennungen[i - 1].size(), 1u);
+        const auto* pEbene = dynamic_cast<const CMittlungsEbene*>(koerper.kennungen[i - 1][0]);
+        ASSERT_NE(pEbene, nullptr);
+        EXPECT_GT(koerper.GetFlaeche(i)->GetNormale()->Skalarprodukt(pEbene->GetNormale()), 0.0);
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
+TEST(PlaneBuilderTest, FaceThatCannotCloseIsWarnedAboutAndLeftOut)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+    // The hip over the first corner is lost: the faces on either side of it cannot close, since
+    // only level lines are bridged.
+    CDachKnoten* pEcke = ausmittlung.GetErstesProfil()->GetStartKnoten()->GetOben();
+    ASSERT_NE(pEcke, nullptr);
+    ASSERT_NEAR(pEcke->GetHoehe(), 0.0, 1e-9);
+    pEcke->Abkoppeln(CDachKnoten::Oben, TRUE);
+    CKennungsKoerper koerper;
+    const int n = CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+    EXPECT_EQ(n, koerper.GetAnzahlFlaechen());
+    EXPECT_LT(n, 4);
+    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::WarnungFlaecheOffen);
+    EXPECT_NE(ausmittlung.GetFehlerObjekt(), nullptr);
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
+TEST(PlaneBuilderTest, ProfileWithoutStartNodeBuildsNothing)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+    CKennungsKoerper koerper;
+    EXPECT_EQ(CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen), 0);
+    EXPECT_TRUE(koerper.IsLeer());
+    CAusmittlung leer(nullptr, FALSE);
+    EXPECT_EQ(CPlaneBuilder(leer).Baue(&koerper, CPlaneBuilder::Geschlossen), 0);
+}
+} // namespace

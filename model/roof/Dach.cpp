@@ -1,5 +1,8 @@
 #include "model/roof/Dach.h"
 
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/DachDienste.h"
+
 #include "core/SwallowExceptions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/TGeoSet.h"
@@ -238,4 +241,9 @@ void SetDachModus(int nModus)
 int IstDachVeraltet()
 {
     return s_pDach && s_pDach->m_Zustand.Ist(CDachZustand::kVeraltet) ? 1 : 0;
+}
+
+void CDachDienste::EntferneEinzelDach(CHausGrund* pHausGrund)
+{
+    ::EntferneEinzelDach(pHausGrund);
 }

@@ -71,6 +71,18 @@ TEST_F(Dach, RemovingTheLastSingleRoofDeletesTheDormerRoofsAndResetsTheMode)
     EXPECT_EQ(EntferneEinzelDach(nullptr), 0);
 }
 
+TEST_F(Dach, ADeletedGroundPlanTakesItsRoofWithIt)
+{
+    CEinzelDach* pErster = GetEinzelDach(m_pErster);
+    {
+        CRefPointer<CHausGrund> pKurz(new CHausGrund);
+        ASSERT_NE(GetEinzelDach(pKurz), nullptr);
+        ASSERT_NE(pErster->GetVorheriges(), nullptr);
+    }
+    EXPECT_EQ(pErster->GetVorheriges(), nullptr);
+    EXPECT_EQ(IstDachVeraltet(), 1);
+}
+
 TEST_F(Dach, TheModeWordWithoutAndWithRoofObject)
 {
     EXPECT_EQ(GetDachModus(), 0);

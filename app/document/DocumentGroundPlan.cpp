@@ -53,6 +53,16 @@ void CDocumentGrundrissUmgebung::ZeigeHinweis(UINT nText, UINT nTitel)
     TamrolMessageBoxIds(nText, nTitel, MB_OK | MB_ICONINFORMATION, 0);
 }
 
+void CDocumentGrundrissUmgebung::ZeigeText(const CString& text)
+{
+    TamrolMessageBox(text, MB_OK, 0);
+}
+
+void CDocumentGrundrissUmgebung::ZeigeFehler(UINT nFehler, const CString& text)
+{
+    ShowNumberedError(nFehler, text);
+}
+
 void CDocumentGrundrissUmgebung::LeerenHausGrundLoeschen()
 {
     CFrameSheet* pBlatt = GetAktivesBlatt();

@@ -19,6 +19,8 @@ public:
     BOOL IstPruefendesBlattAktiv() const override;
     void AnsichtenAktualisieren() override;
     void ZeigeHinweis(UINT nText, UINT nTitel) override;
+    void ZeigeText(const CString& text) override;
+    void ZeigeFehler(UINT nFehler, const CString& text) override;
     // Posts "Delete building ground" to the ground-plan input sheet; a failed post is told.
     void LeerenHausGrundLoeschen() override;
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override;

@@ -69,7 +69,12 @@ int ShowLanguageErrorEx(UINT nId, LPCTSTR lpszExtra)
     CString text = LoadLanguageString(nId);
     if (lpszExtra)
         text += lpszExtra;
+    return ShowNumberedError(nId, text);
+}
+
+int ShowNumberedError(UINT nId, LPCTSTR lpszText)
+{
     CString caption;
     caption.Format("%s E:%d", kProductName, static_cast<int>(nId));
-    return TamrolMessageBoxEx(text, caption, kMessageBoxHelp | MB_ICONEXCLAMATION, nId);
+    return TamrolMessageBoxEx(lpszText, caption, kMessageBoxHelp | MB_ICONEXCLAMATION, nId);
 }

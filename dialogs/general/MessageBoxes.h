@@ -22,3 +22,5 @@ int ShowMessageIds(CWnd* pParent, UINT nTextId, UINT nCaptionId, UINT nType);
 // "Tamrol E:<nId>", the exclamation icon and a help button for topic nId.
 int ShowLanguageError(UINT nId);
 int ShowLanguageErrorEx(UINT nId, LPCTSTR lpszExtra);
+// The same box with a text composed by the caller.
+int ShowNumberedError(UINT nId, LPCTSTR lpszText);

@@ -2,8 +2,6 @@
 
 #include "model/computation/TraegerFlaeche.h"
 
-IMPLEMENT_DYNAMIC(CDachKoerper, CRefObject)
-
 void CGesamtBerechnungsDienste::SchneideMitDaechern(typeDachArr& /*dach*/,
                                                     const CRefObjectArray<CTraegerFlaeche>& flaechen,
                                                     CRefObjectArray<CTraegerFlaeche>& teile,

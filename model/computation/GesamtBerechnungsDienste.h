@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/ScopedInstall.h"
-#include "model/computation/DachKoerper.h"
+#include "model/roof/DachKoerper.h"
 #include "platform/base/Object.h"
 
 class CGeschoss;

@@ -25,6 +25,10 @@ public:
     virtual void AnsichtenAktualisieren() {}
     // An information box of language texts: the text and its title.
     virtual void ZeigeHinweis(UINT nText, UINT nTitel) { (void)nText, (void)nTitel; }
+    // A box of a text the model composed, captioned with the program's name.
+    virtual void ZeigeText(const CString& text) { (void)text; }
+    // The numbered error box: captioned with the program's name, " E:" and the number.
+    virtual void ZeigeFehler(UINT nFehler, const CString& text) { (void)nFehler, (void)text; }
     // The ground-plan input sheet is asked to delete its ground plan, which lost its last side.
     virtual void LeerenHausGrundLoeschen() {}
 

@@ -81,6 +81,13 @@ public:
     virtual BOOL IsGaupe() const { return FALSE; }
     // Invalid, or some side's roof plane changed.
     BOOL IsDachGeaendert();
+    // The ground plan is valid, its links close no ring, it has at least three sides and its
+    // outline is a closed curve.
+    BOOL IsBerechenbar();
+    // The link checks of the roof-ground storey, each telling the user: a plane linked onto a gable
+    // (its link is removed) and a chain of links that comes back to its start. The plane, or null.
+    CKonstruktionsDachflaechenDialogTyp* PruefeGiebelVerbund();
+    CKonstruktionsDachflaechenDialogTyp* PruefeVerbundRing();
 
     // ----- Identity and dialog
     // The position in the storey's list (without storey, in the roof-ground storey's list).
@@ -166,6 +173,15 @@ public:
     // Removes side n; without bOhneHausgrundLoeschen a ground plan left without sides is deleted
     // through the input sheet. 0.
     int RemoveHausseiteAt(int n, BOOL bOhneHausgrundLoeschen);
+    // Removes the sides behind side a; answers a + 1, or a when there are none.
+    int LoescheFolgendeHausseiten(int a);
+    // Replaces the corner at the end of the side by n new sides along an arc: 'A' the corners on a
+    // circle of radius dWert, 'I' the sides touching it, 'E' set back by dWert along both sides.
+    void RundeEcke(char cArt, double dWert, CWand* pSeite, int nSeiten);
+    // Removes side n and the corner at its end, the next side running on to the corner after it;
+    // a triangle or an open ground plan only loses the side.
+    void EntferneEckpunkt(int n);
+    void EntferneEckpunktVon(CWand* pSeite);
 
     // ----- Values
     CWandhoehe* GetWandhoehe() const;

@@ -8,7 +8,7 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
-#include "model/computation/DachKoerper.h"
+#include "model/roof/DachKoerper.h"
 #include "model/groundplan/WandLinie.h"
 #include "values/Double.h"
 #include "values/Int.h"

@@ -3,7 +3,7 @@
 // wall's planes of kind 5 in the building's carrier body; and the finders of a wall's planes.
 #pragma once
 
-#include "model/computation/DachKoerper.h"
+#include "model/roof/DachKoerper.h"
 #include "model/computation/TraegerKennung.h"
 
 class CObject;

@@ -1,6 +1,5 @@
-// What the ground plans ask of the roof object before the roof subsystem builds it: computing the
-// single roof of a ground plan and removing single roofs. The roof subsystem installs the roof
-// object; until then there are no roofs to compute or remove.
+// What the ground plans ask of the roof object: computing the single roof of a ground plan (not
+// yet: nothing is computed) and removing single roofs.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -19,6 +18,6 @@ public:
         (void)hausGrund;
         return FALSE;
     }
-    // Removes the ground plan's single roof; null removes every single roof.
-    virtual void EntferneEinzelDach(CHausGrund* pHausGrund) { (void)pHausGrund; }
+    // Removes the ground plan's single roof from the roof object; null removes every roof.
+    virtual void EntferneEinzelDach(CHausGrund* pHausGrund);
 };

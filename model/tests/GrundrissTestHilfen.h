@@ -18,6 +18,8 @@ public:
     CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
     void ZeigeHinweis(UINT nText, UINT nTitel) override { m_Hinweise.emplace_back(nText, nTitel); }
     void LeerenHausGrundLoeschen() override { ++m_nLeereHausGruende; }
+    void ZeigeText(const CString& text) override { m_Texte.push_back(text); }
+    void ZeigeFehler(UINT nFehler, const CString& text) override { m_Fehler.emplace_back(nFehler, text); }
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override
     {
         const auto it = m_Profil.find(section + "/" + key);
@@ -31,6 +33,8 @@ public:
     CBauvorhaben* m_pProjekt = nullptr;
     std::vector<std::pair<UINT, UINT>> m_Hinweise;
     int m_nLeereHausGruende = 0;
+    std::vector<CString> m_Texte;
+    std::vector<std::pair<UINT, CString>> m_Fehler;
     std::map<CString, CString> m_Profil;
 
 private:

@@ -1,0 +1,94 @@
+// The preconditions of a ground plan's roof computation: the links between the roof planes of the
+// roof-ground storey ("VMT" in the user's messages) must neither end on a gable nor run in a ring.
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/GrundrissUmgebung.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+constexpr UINT IDS_VERBUND_AUF_GIEBEL = 8005;
+constexpr UINT IDS_VERBUND_RING = 8006;
+
+CKonstruktionsDachflaechenDialogTyp* Ebene(const CGeschoss& geschoss, int n)
+{
+    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(geschoss.GetHausseite(n));
+}
+
+// The storey whose planes the links number; null unless it is the roof-ground storey.
+const CGeschoss* VerbundGeschoss(const CHausGrund& hausGrund)
+{
+    const CGeschoss* pGeschoss = hausGrund.GetGeschoss();
+    return pGeschoss && pGeschoss->IsDachgrund() ? pGeschoss : nullptr;
+}
+
+// Follows the links from plane n with a budget of one step per plane of the storey: the plane
+// whose link comes back to n, or null when the chain ends, breaks off or runs out of budget.
+CKonstruktionsDachflaechenDialogTyp* RingVon(const CGeschoss& geschoss, int n)
+{
+    CKonstruktionsDachflaechenDialogTyp* pEbene = Ebene(geschoss, n);
+    for (int nBudget = geschoss.GetAnzahlHausseiten(); pEbene && nBudget > 0; --nBudget)
+    {
+        const int nVerbund = pEbene->m_Verbund.m_Value;
+        if (nVerbund == 0)
+            return nullptr;
+        if (nVerbund == n)
+            return pEbene;
+        pEbene = Ebene(geschoss, nVerbund);
+    }
+    return nullptr;
+}
+} // namespace
+
+BOOL CHausGrund::IsBerechenbar()
+{
+    if (IsUngueltig() || PruefeVerbundRing())
+        return FALSE;
+    return GetAnzahlHausseiten() >= 3 && IsKurveGueltig();
+}
+
+CKonstruktionsDachflaechenDialogTyp* CHausGrund::PruefeGiebelVerbund()
+{
+    const CGeschoss* pGeschoss = VerbundGeschoss(*this);
+    if (!pGeschoss)
+        return nullptr;
+    for (int n = pGeschoss->GetAnzahlHausseiten(); n >= 1; --n)
+    {
+        CKonstruktionsDachflaechenDialogTyp* pQuelle = Ebene(*pGeschoss, n);
+        if (!pQuelle || pQuelle->m_Verbund.m_Value == 0)
+            continue;
+        const int nZiel = pQuelle->m_Verbund.m_Value;
+        const CKonstruktionsDachflaechenDialogTyp* pZiel = Ebene(*pGeschoss, nZiel);
+        if (!pZiel || pZiel->m_Art.m_Value != CKonstruktionsDachflaechenDialogTyp::kGiebel)
+            continue;
+        CString text;
+        text.Format("%s\nQuellhausseite =  %d Zielhausseite =  %d",
+                    static_cast<LPCTSTR>(LoadLanguageString(IDS_VERBUND_AUF_GIEBEL)), n, nZiel);
+        CGrundrissUmgebung::Get().ZeigeText(text);
+        pQuelle->m_Verbund = Int();
+        return pQuelle;
+    }
+    return nullptr;
+}
+
+CKonstruktionsDachflaechenDialogTyp* CHausGrund::PruefeVerbundRing()
+{
+    const CGeschoss* pGeschoss = VerbundGeschoss(*this);
+    if (!pGeschoss)
+        return nullptr;
+    if (CKonstruktionsDachflaechenDialogTyp* pGiebel = PruefeGiebelVerbund())
+        return pGiebel;
+    for (int n = pGeschoss->GetAnzahlHausseiten(); n >= 1; --n)
+    {
+        CKonstruktionsDachflaechenDialogTyp* pTreffer = RingVon(*pGeschoss, n);
+        if (!pTreffer)
+            continue;
+        CString text;
+        text.Format(LoadLanguageString(IDS_VERBUND_RING), pGeschoss->GetHausseitenNummer(pTreffer),
+                    pTreffer->m_Verbund.m_Value);
+        CGrundrissUmgebung::Get().ZeigeText(text);
+        return pTreffer;
+    }
+    return nullptr;
+}

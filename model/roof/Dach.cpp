@@ -1,0 +1,249 @@
+#include "model/roof/Dach.h"
+
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/DachDienste.h"
+
+#include "core/SwallowExceptions.h"
+#include "geometry/ObjKante.h"
+#include "geometry/TGeoSet.h"
+#include "values/identity/KennungsObject.h"
+
+namespace
+{
+CRefPointer<CDach> s_pDach;
+
+bool IstGaupe(const CEinzelDach* pDach)
+{
+    return dynamic_cast<const CGaupenDach*>(pDach) != nullptr;
+}
+} // namespace
+
+// ----- The roofs
+
+CEinzelDach::CEinzelDach(CDach& dach, CKennungsObject* pBesitzer, CEinzelDach* pNaechstes)
+    : CAusmittlung(dach.GetKantenSet(), pBesitzer, FALSE), m_pDach(&dach), m_pNaechstes(pNaechstes)
+{
+    if (pNaechstes)
+        pNaechstes->m_pVorheriges = this;
+}
+
+CEinzelDach::~CEinzelDach()
+{
+    if (m_pDach)
+        m_pDach->EinzelDachGeaendert(this, 1);
+    if (m_pVorheriges)
+        m_pVorheriges->m_pNaechstes = m_pNaechstes;
+    if (m_pNaechstes)
+        m_pNaechstes->m_pVorheriges = m_pVorheriges;
+    m_Koerper.Setzen(nullptr);
+}
+
+void CEinzelDach::KoerperVerwerfen()
+{
+    m_bFehler = 0;
+    m_Koerper.Setzen(nullptr);
+}
+
+// ----- The sequences
+
+void CDach::CDachFolge::KoerperVerwerfen()
+{
+    for (CEinzelDach* pDach = m_pErstes; pDach; pDach = pDach->GetNaechstes())
+        pDach->KoerperVerwerfen();
+    m_Koerper.Setzen(nullptr);
+    m_bVerbund = 0;
+}
+
+int CDach::CDachFolge::Entfernen(CEinzelDach* pDach)
+{
+    bool bGeaendert = pDach == nullptr;
+    if (pDach)
+    {
+        for (CEinzelDach* p = m_pErstes; p; p = p->GetNaechstes())
+            if (p == pDach)
+            {
+                --m_nAnzahl;
+                bGeaendert = pDach->GetProfilAnzahl() > 0;
+                break;
+            }
+        if (m_pErstes == pDach)
+            m_pErstes = pDach->GetNaechstes();
+    }
+    if (!bGeaendert || !static_cast<CDachKoerper*>(m_Koerper))
+        return 0;
+    m_Koerper.Setzen(nullptr);
+    m_bVerbund = 0;
+    return 1;
+}
+
+void CDach::CDachFolge::AllesLoeschen()
+{
+    if (m_bVerbund && !static_cast<CDachKoerper*>(m_Koerper))
+        m_bVerbund = 0;
+    // The roof object is emptying itself: the roofs go without reporting back.
+    while (CEinzelDach* pDach = m_pErstes)
+    {
+        m_pErstes = pDach->GetNaechstes();
+        --m_nAnzahl;
+        pDach->m_pDach = nullptr;
+        delete pDach;
+    }
+}
+
+// ----- The roof object
+
+CDach::CDach() : m_pKanten(new CTGeoSet<CObjKante>(17, 10)) {}
+
+CDach::~CDach()
+{
+    AllesLoeschen();
+}
+
+CEinzelDach* CDach::FindeEinzelDach(const CKennungsObject* pBesitzer) const
+{
+    if (!pBesitzer)
+        return nullptr;
+    const int nArt = pBesitzer->GetKennungsTyp();
+    const CDachFolge* pFolge = nArt == CKennungsObject::kHausGrund ? &m_EinzelDaecher
+                               : nArt == CKennungsObject::kGaupe   ? &m_GaupenDaecher
+                                                                   : nullptr;
+    if (!pFolge)
+        return nullptr;
+    for (CEinzelDach* pDach = pFolge->m_pErstes; pDach; pDach = pDach->GetNaechstes())
+        if (pDach->GetBesitzer() == pBesitzer)
+            return pDach;
+    return nullptr;
+}
+
+CEinzelDach* CDach::ErzeugeEinzelDach(CKennungsObject* pBesitzer)
+{
+    if (CEinzelDach* pDach = FindeEinzelDach(pBesitzer))
+        return pDach;
+    if (!pBesitzer)
+        return nullptr;
+    CDachFolge* pFolge = nullptr;
+    CEinzelDach* pNeu = nullptr;
+    if (pBesitzer->GetKennungsTyp() == CKennungsObject::kHausGrund)
+    {
+        pFolge = &m_EinzelDaecher;
+        pNeu = new CEinzelDach(*this, pBesitzer, pFolge->m_pErstes);
+    }
+    else if (pBesitzer->GetKennungsTyp() == CKennungsObject::kGaupe && m_EinzelDaecher.m_pErstes)
+    {
+        pFolge = &m_GaupenDaecher;
+        pNeu = new CGaupenDach(*this, pBesitzer, pFolge->m_pErstes);
+    }
+    if (!pNeu)
+        return nullptr;
+    pFolge->m_pErstes = pNeu;
+    ++pFolge->m_nAnzahl;
+    return pNeu;
+}
+
+int CDach::EntferneEinzelDach(CKennungsObject* pBesitzer)
+{
+    int bEntfernt = 0;
+    if (pBesitzer)
+    {
+        if (CEinzelDach* pDach = FindeEinzelDach(pBesitzer))
+        {
+            delete pDach;
+            bEntfernt = 1;
+        }
+    }
+    else
+    {
+        bEntfernt = m_EinzelDaecher.m_pErstes != nullptr;
+        AllesLoeschen();
+    }
+    if (bEntfernt && m_Zustand.Ist(CDachZustand::kVeraltet))
+        m_Zustand.Setze(CDachZustand::kEntferntWaehrendVeraltet, TRUE);
+    return bEntfernt;
+}
+
+void CDach::EinzelDachGeaendert(CEinzelDach* pDach, int bEntfernt)
+{
+    if (m_Zustand.Ist(CDachZustand::kLaeuft))
+        return;
+    CEinzelDach* pUnlink = bEntfernt ? pDach : nullptr;
+    if (IstGaupe(pDach))
+        m_GaupenDaecher.Entfernen(pUnlink);
+    else if (m_EinzelDaecher.Entfernen(pUnlink))
+        m_GaupenDaecher.KoerperVerwerfen();
+    m_Zustand.Setze(CDachZustand::kVeraltet, TRUE);
+    m_Koerper.Setzen(nullptr);
+    if (!m_EinzelDaecher.m_pErstes)
+        AllesLoeschen();
+}
+
+void CDach::AllesLoeschen()
+{
+    m_EinzelDaecher.AllesLoeschen();
+    m_GaupenDaecher.AllesLoeschen();
+    m_Zustand.SetzeStandardModus();
+    m_Zustand.Setze(CDachZustand::kVeraltet, FALSE);
+}
+
+void CDach::SetModus(int nModus)
+{
+    const int nFolge = m_Zustand.SetModus(nModus);
+    if (nFolge & CDachZustand::kKoerperVerwerfen)
+    {
+        m_EinzelDaecher.KoerperVerwerfen();
+        m_GaupenDaecher.KoerperVerwerfen();
+    }
+    if (nFolge & CDachZustand::kKoerperVeraltet)
+        m_Koerper.Setzen(nullptr);
+}
+
+// ----- The free functions
+
+CEinzelDach* GetEinzelDach(CKennungsObject* pBesitzer)
+{
+    if (!pBesitzer)
+        return nullptr;
+    const int nArt = pBesitzer->GetKennungsTyp();
+    if (nArt != CKennungsObject::kHausGrund && nArt != CKennungsObject::kGaupe)
+        return nullptr;
+    CEinzelDach* pDach = nullptr;
+    SwallowExceptions(
+        [&]
+        {
+            if (!s_pDach)
+                s_pDach = new CDach;
+            pDach = s_pDach->ErzeugeEinzelDach(pBesitzer);
+        },
+        "GetEinzelDach");
+    return pDach;
+}
+
+int EntferneEinzelDach(CKennungsObject* pBesitzer)
+{
+    return s_pDach ? s_pDach->EntferneEinzelDach(pBesitzer) : 0;
+}
+
+void SchliesseDach()
+{
+    s_pDach = nullptr;
+}
+
+int GetDachModus()
+{
+    return s_pDach ? s_pDach->GetModus() : 0;
+}
+
+void SetDachModus(int nModus)
+{
+    if (s_pDach)
+        s_pDach->SetModus(nModus);
+}
+
+int IstDachVeraltet()
+{
+    return s_pDach && s_pDach->m_Zustand.Ist(CDachZustand::kVeraltet) ? 1 : 0;
+}
+
+void CDachDienste::EntferneEinzelDach(CHausGrund* pHausGrund)
+{
+    ::EntferneEinzelDach(pHausGrund);
+}

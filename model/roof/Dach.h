@@ -1,0 +1,77 @@
+// CDach: the project's roof. It knows every single roof (one per ground plan) and every dormer
+// roof, keeps them in two sequences, holds the state and mode word and combines the roofs' bodies.
+// There is at most one; it is made on demand and reached through the free functions below, which
+// answer 0 or null while there is none.
+#pragma once
+
+#include "core/RefObject.h"
+#include "core/RefPointer.h"
+#include "geometry/GeoSet.h"
+#include "model/roof/DachZustand.h"
+#include "model/roof/EinzelDach.h"
+
+class CKennungsObject;
+
+class CDach : public CObject, public CBaseRefObject
+{
+public:
+    class CDachFolge
+    {
+    public:
+        virtual ~CDachFolge() = default;
+
+        // Every roof drops its body and failure flag; so does the sequence.
+        void KoerperVerwerfen();
+        // Unlinks the roof (null: none) from the sequence; 1 when that dropped the sequence's body.
+        int Entfernen(CEinzelDach* pDach);
+        // Deletes every roof of the sequence without their reports.
+        void AllesLoeschen();
+
+        CDachPartPtr m_Koerper;
+        CEinzelDach* m_pErstes = nullptr;
+        // 1 when the body was made by intersecting the roofs jointly.
+        int m_bVerbund = 0;
+        int m_nAnzahl = 0;
+    };
+
+    CDach();
+    // Deletes every roof; the mode goes back to its default.
+    ~CDach() override;
+
+    // The roof of a ground plan (kind 9) or dormer (kind 10); null for any other.
+    CEinzelDach* FindeEinzelDach(const CKennungsObject* pBesitzer) const;
+    // The owner's roof, made in front of its sequence when there is none; a dormer roof only while
+    // some ground plan has a roof.
+    CEinzelDach* ErzeugeEinzelDach(CKennungsObject* pBesitzer);
+    // Deletes the owner's roof, or with null every roof; answers whether one was removed.
+    int EntferneEinzelDach(CKennungsObject* pBesitzer);
+    // A roof's report that its definition was reset (bEntfernt 0) or that it goes (1).
+    void EinzelDachGeaendert(CEinzelDach* pDach, int bEntfernt);
+    // Deletes all roofs of both sequences, sets the default mode and clears the out-of-date bit.
+    void AllesLoeschen();
+
+    int GetModus() const { return m_Zustand.GetModus(); }
+    void SetModus(int nModus);
+    // Whether more than one single roof exists, as commands 34020 and 34021 ask.
+    BOOL HatMehrereEinzelDaecher() const { return m_EinzelDaecher.m_nAnzahl > 1; }
+
+    CGeoSet* GetKantenSet() const { return m_pKanten; }
+
+    CDachFolge m_EinzelDaecher;
+    CDachFolge m_GaupenDaecher;
+    CDachPartPtr m_Koerper;
+    CDachZustand m_Zustand;
+
+private:
+    CRefPointer<CGeoSet> m_pKanten;
+};
+
+// The roof of a ground plan or dormer, making the roof object first; null for other owners or
+// when the roof cannot be made.
+CEinzelDach* GetEinzelDach(CKennungsObject* pBesitzer);
+int EntferneEinzelDach(CKennungsObject* pBesitzer);
+// The roof object goes with its project.
+void SchliesseDach();
+int GetDachModus();
+void SetDachModus(int nModus);
+int IstDachVeraltet();

@@ -1,0 +1,28 @@
+// CDachKoerper: the roof body, a solid of roof faces made by the roof intersection; one per single
+// or dormer roof, one per sequence of roofs and one for the whole roof.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "geometry/solids/KoerperFlaechen.h"
+#include "values/Int.h"
+
+class CDachKoerper : public CTMultiPlane<CDachFlaeche>
+{
+    DECLARE_SERIAL(CDachKoerper)
+public:
+    CDachKoerper() = default;
+    explicit CDachKoerper(CGeoSet* pSet) : CTMultiPlane<CDachFlaeche>(pSet) {}
+
+    // The solid's record, then a version word (1) and nothing more: the group is not stored.
+    void Serialize(CArchive& ar) override;
+    // An empty roof body on this body's point/edge set.
+    CMultiPlane* Clone() const override { return new CDachKoerper(GetGeoSet()); }
+
+    // The roof group of the ground plan whose roof made the body: set before a joint intersection,
+    // unset otherwise.
+    Int m_Gruppe;
+};
+DECLARE_RUNTIME_CLASS_OF(CDachKoerper)
+
+// The roof bodies that the building computation cuts the walls' carrier planes with.
+using typeDachArr = CRefObjectArray<CDachKoerper>;

@@ -537,13 +537,8 @@ bool CCompress::Decompress(int fdIn, int fdOut)
         }
         return true;
     };
-    const auto corrupt = [&](long lCodeBitPos)
+    const auto corrupt = [&]
     {
-        const long lByte = lCodeBitPos >> 3;
-        const auto at = [&](long i) { return i >= 0 && i < lInSize ? work.in[i] : 0; };
-        std::fprintf(stderr, "insize:%ld posbits:%ld inbuf:%02X %02X %02X %02X %02X (%ld)\n", lInSize,
-                     lCodeBitPos, at(lByte - 1), at(lByte), at(lByte + 1), at(lByte + 2), at(lByte + 3),
-                     lCodeBitPos & 7);
         std::fputs("uncompress: corrupt input\n", stderr);
         m_iStatus = statusError;
         return false;
@@ -582,7 +577,7 @@ bool CCompress::Decompress(int fdIn, int fdOut)
         if (lOldCode == -1)
         {
             if (lCode >= 256)
-                return corrupt(lBitPos - nBits);
+                return corrupt();
             lOldCode = lCode;
             finchar = static_cast<BYTE>(lCode);
             if (!put(&finchar, 1))
@@ -605,19 +600,19 @@ bool CCompress::Decompress(int fdIn, int fdOut)
         if (lCode >= lFreeCode)
         {
             if (lCode > lFreeCode)
-                return corrupt(lBitPos - nBits);
+                return corrupt();
             *--pStack = finchar; // the previous string followed by its own first byte
             lCode = lOldCode;
         }
         while (lCode >= 256)
         {
             if (pStack == work.stack)
-                return corrupt(lBitPos - nBits);
+                return corrupt();
             *--pStack = work.suffix[lCode];
             lCode = work.codes[lCode];
         }
         if (pStack == work.stack)
-            return corrupt(lBitPos - nBits);
+            return corrupt();
         *--pStack = finchar = work.suffix[lCode];
         if (!put(pStack, pStackEnd - pStack))
         {

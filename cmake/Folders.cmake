@@ -20,14 +20,15 @@ function(tam_folder_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  # The main of every test program is built once, as tam_test_main.
+  list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/platform/tests/TestMain.cpp)
   set(target ${name}_tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPENDS} tam_test_main)
   target_compile_definitions(${target} PRIVATE
     TAM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${name})
+  # One process per test program, so that the toolkit and the language libraries are loaded once;
+  # the brief output shows the failures only. A program that hangs fails after the time limit.
+  add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES LABELS ${name} TIMEOUT 900)
 endfunction()
-
-include(GoogleTest)

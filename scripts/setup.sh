@@ -9,6 +9,7 @@ packages=(
   libwxgtk3.2-dev libglu1-mesa-dev
   libjpeg62-turbo-dev libsqlite3-dev
   xvfb xauth
+  clang-format
   ncompress
 )
 

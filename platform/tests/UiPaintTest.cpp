@@ -1,6 +1,6 @@
 // Device contexts: painting a window through WM_PAINT, inverting rubber bands, block transfers with
 // their raster operations, clip regions, and the exact raster arithmetic behind them.
-#include "UiTestSupport.h"
+#include "UiDrawing.h"
 
 #include "platform/ui/DC.h"
 #include "platform/ui/PaintBridge.h"
@@ -88,7 +88,7 @@ TEST_F(UiPaint, OnPaintDrawsKnownPixels)
 
     // The screen's picture of the window, for the eye: windows of other tests may share the display
     // and cover it, so its pixels are not compared.
-    PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntilDrawn(m_wnd));
     wxWindow* pWindow = TamWxWindow(&m_wnd);
     const wxPoint origin = pWindow->GetScreenPosition();
     wxScreenDC screen;

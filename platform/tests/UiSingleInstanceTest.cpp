@@ -22,16 +22,26 @@ constexpr const char* kReady = "first-instance-ready";
 
 using UiSingleInstance = UiTest;
 
-// Starts this test program as the first instance; its standard output comes through *pFd.
-pid_t StartFirstInstance(const std::string& className, int* pFd)
+// Starts this test program as the first instance; its standard output comes through *pFd, and it
+// keeps answering until *pDoneFd, its standard input, is closed.
+pid_t StartFirstInstance(const std::string& className, int* pFd, int* pDoneFd)
 {
     int fds[2];
+    int doneFds[2];
     if (pipe(fds) != 0)
         return -1;
+    if (pipe(doneFds) != 0)
+    {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_adddup2(&actions, doneFds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, doneFds[1]);
     std::string filter = "--gtest_filter=UiSingleInstance.ActsAsFirstInstance";
     std::string self = "/proc/self/exe";
     char* argv[] = {self.data(), filter.data(), nullptr};
@@ -48,8 +58,18 @@ pid_t StartFirstInstance(const std::string& className, int* pFd)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
+    close(doneFds[0]);
     *pFd = fds[0];
+    *pDoneFd = doneFds[1];
     return pid;
+}
+
+// Whether the standard input has ended.
+bool InputEnded()
+{
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    char c;
+    return poll(&pfd, 1, 0) > 0 && read(STDIN_FILENO, &c, 1) <= 0;
 }
 
 // Reads the child's output until the marker line appears; false on end or timeout.
@@ -84,9 +104,9 @@ TEST_F(UiSingleInstance, ActsAsFirstInstance)
     EXPECT_FALSE(wnd.IsWindowVisible());
     std::printf("%s\n", kReady);
     std::fflush(stdout);
-    // The second process shows the hidden window again.
-    EXPECT_TRUE(PumpUntil([&] { return wnd.IsWindowVisible() != FALSE; }, 15000));
-    PumpUntil([] { return false; }, 300);
+    // The second process shows the hidden window again, then asks more until it is done.
+    EXPECT_TRUE(PumpUntil([&] { return wnd.IsWindowVisible() != FALSE; }));
+    EXPECT_TRUE(PumpUntil(InputEnded));
 }
 
 TEST_F(UiSingleInstance, SecondProcessFindsTheFirstAndRestoresIt)
@@ -97,7 +117,8 @@ TEST_F(UiSingleInstance, SecondProcessFindsTheFirstAndRestoresIt)
     EXPECT_EQ(CWnd::FindWindow(className.c_str(), nullptr), nullptr) << "nobody shows it yet";
 
     int fd = -1;
-    const pid_t pid = StartFirstInstance(className, &fd);
+    int doneFd = -1;
+    const pid_t pid = StartFirstInstance(className, &fd, &doneFd);
     ASSERT_GT(pid, 0);
     const bool bReady = WaitForLine(fd, kReady, 20000);
     CWnd* pFirst = bReady ? CWnd::FindWindow(className.c_str(), nullptr) : nullptr;
@@ -110,6 +131,7 @@ TEST_F(UiSingleInstance, SecondProcessFindsTheFirstAndRestoresIt)
         EXPECT_EQ(pFirst->GetLastActivePopup(), pFirst);
         EXPECT_FALSE(pFirst->DestroyWindow()) << "another process's window is not ours to destroy";
     }
+    close(doneFd);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     close(fd);

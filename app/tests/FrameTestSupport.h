@@ -135,6 +135,33 @@ protected:
     void RecalculateBuilding() override { ++m_nRecalculations; }
 };
 
+// A scratch TAMROL.INI that the application's profile and the installed settings record use while
+// the object lives.
+class FrameProfile
+{
+public:
+    explicit FrameProfile(CWinApp& app) : m_App(app)
+    {
+        m_App.m_pszProfileName = m_strProfile;
+        m_Settings.m_Settings.SetProfilePath(m_strProfile);
+        m_Settings.m_Settings.ReadProfile();
+        InstallGlobalSettings(&m_Settings.m_Settings);
+    }
+    ~FrameProfile()
+    {
+        InstallGlobalSettings(nullptr);
+        m_App.m_pszProfileName = nullptr;
+    }
+    FrameProfile(const FrameProfile&) = delete;
+    FrameProfile& operator=(const FrameProfile&) = delete;
+
+    SettingsFixture m_Settings;
+    const CString m_strProfile{m_Settings.m_Folder / "TAMROL.INI"};
+
+private:
+    CWinApp& m_App;
+};
+
 class FrameTest : public TamrolAppTest
 {
 protected:
@@ -143,18 +170,12 @@ protected:
         TamrolAppTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_strProfile = m_Settings.m_Folder / "TAMROL.INI";
-        s_pApp->m_pszProfileName = m_strProfile;
-        m_Settings.m_Settings.SetProfilePath(m_strProfile);
-        m_Settings.m_Settings.ReadProfile();
-        InstallGlobalSettings(&m_Settings.m_Settings);
+        m_pProfile = std::make_unique<FrameProfile>(*s_pApp);
     }
     void TearDown() override
     {
         CloseFrame();
-        InstallGlobalSettings(nullptr);
-        if (s_pApp)
-            s_pApp->m_pszProfileName = nullptr;
+        m_pProfile.reset();
     }
 
     CountingMainFrame* OpenFrame()
@@ -179,7 +200,6 @@ protected:
         s_pApp->m_pMainWnd = nullptr;
     }
 
-    SettingsFixture m_Settings;
-    CString m_strProfile;
+    std::unique_ptr<FrameProfile> m_pProfile;
     CountingMainFrame* m_pFrame = nullptr;
 };

@@ -12,6 +12,7 @@ function(tam_folder_library name)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
   endforeach()
   add_library(${name} ${sources})
+  tam_precompile_headers(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
@@ -20,13 +21,15 @@ function(tam_folder_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  # The main of every test program is built once, as tam_test_main.
-  list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/platform/tests/TestMain.cpp)
+  # The support every test program links is built once, as tam_test_support.
+  list(TRANSFORM TAM_TEST_SUPPORT_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE support)
+  list(REMOVE_ITEM sources ${support})
   set(target ${name}_tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPENDS} tam_test_main)
-  target_compile_definitions(${target} PRIVATE
-    TAM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  tam_precompile_headers(${target} TESTS)
+  # The tests drive the libraries' optimised code; their own code compiles fastest unoptimised.
+  target_compile_options(${target} PRIVATE -O0)
+  target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPENDS} tam_test_support)
   # One process per test program, so that the toolkit and the language libraries are loaded once;
   # the brief output shows the failures only. A program that hangs fails after the time limit.
   add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)

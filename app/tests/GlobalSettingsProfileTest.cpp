@@ -2,6 +2,7 @@
 
 #include "app/settings/SettingFunctions.h"
 #include "app/settings/SettingsValueSource.h"
+#include "platform/tests/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ class SettingsProfile : public ::testing::Test, public SettingsFixture
 
 std::string ReadTestData(const char* name)
 {
-    std::ifstream in(std::string(TAM_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ifstream in(TestDataFolder("app") / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 } // namespace

@@ -1,11 +1,12 @@
 // Project files found by fuzzing the reader: each opens with a cause or succeeds, and never crashes.
 #include "core/tests/StoreFixture.h"
+#include "platform/tests/TestData.h"
 
 #include <filesystem>
 
 TEST_F(StoreTest, FoundDamagedProjectFilesNeverCrash)
 {
-    const std::filesystem::path folder = std::filesystem::path(TAM_TEST_DATA) / "projectfiles";
+    const std::filesystem::path folder = TestDataFolder("core") / "projectfiles";
     int nFiles = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
     {

@@ -5,6 +5,7 @@
 #include "dialogs/general/LanguageStrings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/View.h"
+#include "sprache/common/ids/FrameIds.h"
 
 IMPLEMENT_DYNAMIC(CGeschossBar, CDialogBar)
 

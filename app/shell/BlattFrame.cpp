@@ -11,7 +11,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <algorithm>
 #include <climits>

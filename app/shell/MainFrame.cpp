@@ -15,7 +15,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/FrameIds.h"
 
 #include <algorithm>
 #include <iterator>

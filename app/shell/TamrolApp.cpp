@@ -17,7 +17,8 @@
 #include "platform/base/ShowCommands.h"
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <array>
 

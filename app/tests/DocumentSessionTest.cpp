@@ -11,7 +11,7 @@
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Messages.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 

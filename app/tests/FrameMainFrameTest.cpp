@@ -7,6 +7,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <algorithm>
 #include <set>

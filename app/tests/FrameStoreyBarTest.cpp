@@ -4,6 +4,7 @@
 #include "app/model/Bauvorhaben.h"
 #include "core/RefPointer.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/FrameIds.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Menu.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 class TamrolAppTest : public UiTest
 {

@@ -7,6 +7,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/SystemMetrics.h"
+#include "sprache/common/ids/FrameIds.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "app/shell/BlattFrame.h"
 #include "app/views/BlattEinpassung.h"
 #include "app/views/ProjektModell.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "platform/base/MessageBox.h"
 #include "platform/res/DialogTemplate.h"
 #include "platform/res/Resource.h"
-#include "sprache/common/resource.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <gtest/gtest.h>
 

@@ -10,14 +10,14 @@
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
 
-#include "platform/tests/LanguageLibrary.h"
 #include "platform/base/Exceptions.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
 

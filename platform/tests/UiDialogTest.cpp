@@ -384,7 +384,7 @@ TEST_F(UiDialog, TreeWithImagesFromTheLanguageLibrary)
 
 TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
 {
-    constexpr UINT IDD_FIRST_STEPS = 180; // sprache/common/resource.h
+    constexpr UINT IDD_FIRST_STEPS = 180; // sprache/common/ids/ShellIds.h
     constexpr int IDC_FIRST_STEPS_ALWAYS = 1229;
     const HINSTANCE hPrevious = AfxGetResourceHandle();
     for (const char* language : {"", "E", "I"})

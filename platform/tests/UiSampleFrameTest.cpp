@@ -17,7 +17,7 @@
 
 namespace
 {
-// Ids of the language library's main menu (sprache/common/resource.h).
+// Ids of the language library's main menu (sprache/common/ids/CommandIds.h and ShellIds.h).
 constexpr UINT IDR_MAINFRAME = 8;
 constexpr UINT ID_FILE_NEW = 57600;
 constexpr UINT ID_FILE_OPEN = 57601;

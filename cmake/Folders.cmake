@@ -1,9 +1,24 @@
 # One library per top-level folder, one GoogleTest executable per folder's tests/.
 # Sources are collected from the folder tree so that adding a file needs no list edit.
 
-# EXCLUDE names sub-folders (relative to the folder) whose sources belong to other targets.
+# A target's headers are included by their path from the repository root ("core/RefObject.h"), but
+# its include path holds only its own folders: an include root of its own in the build tree with a
+# link per folder. A folder thus sees the headers of the libraries it links and no others. The
+# folders follow the scope, as paths from the repository root.
+function(tam_expose_folders target scope)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  foreach(folder ${ARGN})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# EXCLUDE names sub-folders (relative to the folder) whose sources belong to other targets; FOLDERS
+# the folders the library exposes (paths from the repository root), by default its own folder.
 function(tam_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE;FOLDERS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # Matched below the folder only: the checkout itself may lie in a folder named tests.
@@ -11,9 +26,12 @@ function(tam_folder_library name)
   foreach(excluded ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
   endforeach()
+  if(NOT ARG_FOLDERS)
+    file(RELATIVE_PATH ARG_FOLDERS ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   add_library(${name} ${sources})
+  tam_expose_folders(${name} PUBLIC ${ARG_FOLDERS})
   tam_precompile_headers(${name})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 

@@ -6,12 +6,136 @@
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
 
+#include <mutex>
+#include <unordered_set>
+
+#ifndef NDEBUG
+#include "core/UserInfo.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <typeinfo>
+#endif
+
 int g_bArchiveOpen = 0;
+
+namespace
+{
+#ifndef NDEBUG
+// Debug builds stop where the reference counting is misused, instead of going on with a count
+// clamped to zero or a registration left behind.
+[[noreturn]] void Misused(const char* lpszWhat, const CBaseRefObject* pObject) noexcept
+{
+    std::fprintf(stderr, "Reference counting misused: %s (%s at %p)\n", lpszWhat,
+                 CInfoBase::ClassNameOf(typeid(*pObject)).GetString(), static_cast<const void*>(pObject));
+    std::abort();
+}
+#endif
+
+// The reference-counted objects alive. Debug builds report those left at exit by class.
+class CLivingObjects
+{
+public:
+#ifndef NDEBUG
+    ~CLivingObjects()
+    {
+        if (m_objects.empty())
+            return;
+        std::map<std::string, int> byClass;
+        for (const CBaseRefObject* pObject : m_objects)
+            ++byClass[CInfoBase::ClassNameOf(typeid(*pObject)).GetString()];
+        std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", m_objects.size());
+        for (const auto& [name, nCount] : byClass)
+            std::fprintf(stderr, "  %d %s\n", nCount, name.c_str());
+    }
+#endif
+    void Add(const CBaseRefObject* pObject)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_objects.insert(pObject);
+    }
+    void Remove(const CBaseRefObject* pObject) noexcept
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_objects.erase(pObject);
+    }
+    std::vector<const CRefObject*> GetRefObjects()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<const CRefObject*> objects;
+        objects.reserve(m_objects.size());
+        for (const CBaseRefObject* pObject : m_objects)
+            if (const auto* pRefObject = dynamic_cast<const CRefObject*>(pObject))
+                objects.push_back(pRefObject);
+        return objects;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_set<const CBaseRefObject*> m_objects;
+};
+
+CLivingObjects& LivingObjects()
+{
+    static CLivingObjects s_living;
+    return s_living;
+}
+} // namespace
+
+CBaseRefObject::CBaseRefObject()
+{
+    LivingObjects().Add(this);
+}
+
+CBaseRefObject::CBaseRefObject(const CBaseRefObject&)
+{
+    LivingObjects().Add(this);
+}
+
+std::vector<const CRefObject*> GetLiveRefObjects()
+{
+    return LivingObjects().GetRefObjects();
+}
+
+namespace
+{
+// While an archive reads a shared object, the archive holds one count on it, so that nothing read
+// into it can release it to zero; a failed read deletes it directly, which marks it dying first.
+class CRefObjectKeeper : public CArchiveObjectKeeper
+{
+public:
+    CRefObjectKeeper() { Install(this); }
+    ~CRefObjectKeeper() { Install(nullptr); }
+    CRefObjectKeeper(const CRefObjectKeeper&) = delete;
+    CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
+
+    void Hold(CObject* pOb) noexcept override
+    {
+        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+            pRefPart->AddRef(1);
+    }
+    void HandOver(CObject* pOb) noexcept override
+    {
+        // Given back without a release: a new object that nobody took has count 0, as it should.
+        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+            --pRefPart->m_nRefCount;
+    }
+    void Discard(CObject* pOb) noexcept override
+    {
+        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+            pRefPart->m_nFlags |= CBaseRefObject::flagDying;
+        delete pOb;
+    }
+} s_refObjectKeeper;
+} // namespace
 
 void CBaseRefObject::RemoveFromSet() {}
 
 CBaseRefObject::~CBaseRefObject()
 {
+    LivingObjects().Remove(this);
     // Every step of the walk is no-throw, so no referrer is ever left holding this object.
     while (CReferrerNode* pNode = m_pReferrers)
     {
@@ -40,6 +164,10 @@ void CBaseRefObject::Release(int n)
 {
     if (n <= 0 || IsDying())
         return;
+#ifndef NDEBUG
+    if (n > m_nRefCount)
+        Misused("released below zero", this);
+#endif
     m_nRefCount -= n;
     if (m_nRefCount > 0 && m_nRefCount <= GetInternalRefCount())
         m_nRefCount = 0;
@@ -87,6 +215,9 @@ void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
             return;
         }
     }
+#ifndef NDEBUG
+    Misused("unknown referrer removed", this);
+#endif
 }
 
 CObject* CRefObject::CreateObject()

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 class CBaseRefObject;
 class CRefObject;
@@ -36,15 +37,21 @@ public:
         flagInStore = 0x0008
     };
 
-    CBaseRefObject() noexcept = default;
+    // Every object is registered while it lives: holders found by their address are traced to the
+    // objects they lie in, and debug builds report the objects still alive at exit.
+    CBaseRefObject();
     // A copy is a new object: counts and referrers stay with the original.
-    CBaseRefObject(const CBaseRefObject&) noexcept {}
-    CBaseRefObject& operator=(const CBaseRefObject&) noexcept { return *this; }
+    CBaseRefObject(const CBaseRefObject&);
+    CBaseRefObject& operator=(const CBaseRefObject&) noexcept
+    {
+        return *this;
+    }
 
     virtual void RemoveFromSet();
     virtual ~CBaseRefObject();
     virtual void AddRef(int n = 1);
-    // At zero the object leaves its set and dies, or is parked while an archive is open.
+    // At zero the object leaves its set and dies, or is parked while an archive is open. Releasing
+    // more than the count stops a debug build; elsewhere it counts as zero.
     virtual void Release(int n = 1);
     // References that the object's own members hold on it.
     virtual int GetInternalRefCount() const;
@@ -54,10 +61,14 @@ public:
 
     // Raises CMemoryException when no node can be had; the list then stays as it was.
     void AddReferrer(CObject* pReferrer);
-    // Removes the newest registration of the referrer; an unknown referrer is ignored.
+    // Removes the newest registration of the referrer. An unknown referrer stops a debug build;
+    // elsewhere it is ignored.
     void RemoveReferrer(CObject* pReferrer) noexcept;
 
-    BOOL IsDying() const { return (m_nFlags & flagDying) != 0; }
+    BOOL IsDying() const
+    {
+        return (m_nFlags & flagDying) != 0;
+    }
 
     CReferrerNode* m_pReferrers = nullptr;
     int m_nRefCount = 0;
@@ -118,6 +129,10 @@ public:
     CRefObjectSet* m_pSet = nullptr;
 };
 DECLARE_RUNTIME_CLASS_OF(CRefObject)
+
+// The CRefObjects in existence at the call, so that a holder found by its address can be traced to
+// the object it lies in (see OwnershipCycles.h).
+std::vector<const CRefObject*> GetLiveRefObjects();
 
 // Number of project archives open. While it is non-zero a CRefObject released to zero is parked
 // in g_DeferredRelease (declared in core/RefObjectArray.h) instead of being deleted, and other

@@ -2,6 +2,7 @@
 // element and one registration of the list with it, so an element that dies leaves the list.
 #pragma once
 
+#include "core/ClassNameString.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObject.h"
 #include "platform/base/ObList.h"
@@ -53,6 +54,15 @@ public:
     T* GetFirst() const { return IsEmpty() ? nullptr : static_cast<T*>(CObList::GetHead()); }
     T* GetLast() const { return IsEmpty() ? nullptr : static_cast<T*>(CObList::GetTail()); }
     T* GetNext(POSITION& rPosition) const { return static_cast<T*>(CObList::GetNext(rPosition)); }
+    // The first element from the position on whose run-time class is named className (letter case
+    // included); the position is left behind it, or at the end. Null when none is.
+    T* FindNextOfClass(POSITION& rPosition, const CString& className) const
+    {
+        while (rPosition)
+            if (T* pElement = GetNext(rPosition); pElement && GetClassNameString(pElement) == className)
+                return pElement;
+        return nullptr;
+    }
     T* GetAt(POSITION position) const { return static_cast<T*>(CObList::GetAt(position)); }
 
     // The count (16 bits, 0xFFFF followed by 32 bits for more) and the elements in list order.

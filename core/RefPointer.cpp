@@ -2,8 +2,6 @@
 
 #include <utility>
 
-const char* const g_szNullRefPointer = " Nullpointeraufruf im Refpointer !!";
-
 CBaseRefObject* CBasePtr::RefPartOf(CObject* pObject)
 {
     return dynamic_cast<CBaseRefObject*>(pObject);

@@ -3,6 +3,7 @@
 // its own address: it must never be copied bytewise while it holds a target.
 #pragma once
 
+#include "core/ProgramExceptions.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObject.h"
 
@@ -55,9 +56,6 @@ public:
     }
 };
 
-// The text that dereferencing an empty owning pointer throws (a plain character pointer).
-extern const char* const g_szNullRefPointer;
-
 template <class T> class CRefPointer : public CBaseRefPointer
 {
 public:
@@ -81,7 +79,7 @@ public:
     T* operator->() const
     {
         if (!m_pObject)
-            throw g_szNullRefPointer;
+            ThrowNullPointer();
         return static_cast<T*>(m_pObject);
     }
 

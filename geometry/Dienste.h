@@ -1,5 +1,6 @@
-// The kernel's small services: cyclic indices and the switch that reports caught exceptions. Angle
-// conversion and the tolerance test of single numbers are the general number functions.
+// The kernel's small services: cyclic indices. Angle conversion and the tolerance test of single
+// numbers are the general number functions; dropped failures are reported through
+// core/SwallowExceptions.h.
 #pragma once
 
 #include "geometry/NumberFunctions.h"
@@ -21,10 +22,4 @@ inline int ZyklischerIndex(int i, int n)
     const int r = (i - 1) % n;
     return r < 0 ? r + n : r;
 }
-
-// Whether exceptions caught inside kernel operations are reported (command-line switch /CATCH).
-BOOL IsCatchModus();
-void SetCatchModus(BOOL bAn);
-// Shows the text naming the method that caught an exception, when the catch mode is on.
-void MeldeGefangeneAusnahme(LPCTSTR lpszMethode);
 } // namespace GeoDienste

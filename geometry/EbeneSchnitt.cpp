@@ -1,4 +1,5 @@
 // Intersections and images of planes: set-valued results owned by the caller.
+#include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/BildRang.h"
 #include "geometry/Ebene.h"
@@ -125,6 +126,7 @@ CObjPunkt* CEbene::GetSchnittpunkt(const CKante& k, BOOL bBegrenzt) const
     }
     catch (...)
     {
+        DropCaughtException();
         return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 #include "geometry/GeoSet.h"
 
 #include "core/RefObjectArray.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/SetElemente.h"
 #include "platform/base/Archive.h"
 
@@ -215,6 +216,7 @@ CObjKante* CGeoSet::GetKante(CObjPunkt* a, CObjPunkt* b)
     }
     catch (...)
     {
+        DropCaughtException();
     }
     return e;
 }
@@ -279,6 +281,7 @@ void CGeoSet::SharePunkte(CRefObjectArray<CObjPunkt>& punkte)
     }
     catch (...)
     {
+        DropCaughtException();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "geometry/Kante.h"
 
+#include "core/SwallowExceptions.h"
 #include "platform/base/Archive.h"
 
 #include <cmath>
@@ -294,7 +295,7 @@ BOOL CKante::operator==(const CKante& k) const
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("bool CKante::operator==(const CKante & Kante) const");
+        DropCaughtException("bool CKante::operator==(const CKante & Kante) const");
         return FALSE;
     }
 }

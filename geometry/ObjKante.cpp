@@ -1,5 +1,6 @@
 #include "geometry/ObjKante.h"
 
+#include "core/SwallowExceptions.h"
 #include "core/store/HashSet.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -121,6 +122,7 @@ BOOL CObjKante::IsEqual(const CRefObject* pAndere) const
     }
     catch (...)
     {
+        DropCaughtException();
         return FALSE;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_SERIAL(CParameter, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -19,13 +20,9 @@ CParameter::CParameter() : m_dEps(dStandardEps), m_dEps2(dStandardEps * dStandar
 
 CParameter::CParameter(const double& dEps) : m_dEps(dEps), m_dEps2(dEps * dEps) {}
 
-void CParameter::SetParameter(CParameter* pParameter)
+CParameter* CParameter::Install(CParameter* pParameter)
 {
-    if (g_pParameter != nullptr && g_pParameter != &g_StandardParameter && g_pParameter != pParameter)
-        delete g_pParameter;
-    g_pParameter = pParameter != nullptr ? pParameter : &g_StandardParameter;
-    g_pParameter->m_nFehlerCode = 0;
-    g_pParameter->m_strFehlerText.Empty();
+    return std::exchange(g_pParameter, pParameter != nullptr ? pParameter : &g_StandardParameter);
 }
 
 BOOL CParameter::IsNull(const double& x)

@@ -1,5 +1,7 @@
 // The program-wide geometric tolerance. Exactly one record is current; every comparison reads it
-// afresh, so installing another record changes all later comparisons at once.
+// afresh, so installing another record changes all later comparisons at once. A record is installed
+// through CScopedInstall<CParameter> (core/ScopedInstall.h), which brings back the record that was
+// current before on every path; whoever made a record frees it, never the installation.
 #pragma once
 
 #include "platform/base/Object.h"
@@ -16,14 +18,15 @@ public:
     CParameter();
     explicit CParameter(const double& dEps);
 
-    // Installs a heap record as the current one (null: the default record). The previous record is
-    // destroyed unless it is the default; the installed record's status report is cleared.
-    static void SetParameter(CParameter* pParameter);
+    // Makes the record the current one (null: the default record) and answers the record it
+    // replaces. Nothing is freed: the caller keeps ownership.
+    static CParameter* Install(CParameter* pParameter);
 
     static BOOL IsNull(const double& x);
     static BOOL IsGleich(const double& a, const double& b);
 
-    // Records a status report in the current record; returns the code that was there before.
+    // Records a status report in the current record; returns the code that was there before. A new
+    // record starts without one.
     static int SetFehler(int nCode, const CString* pText);
     static int SetFehler(int nCode, const CObject* pObject);
 

@@ -41,20 +41,32 @@ double CPunkt::GetWinkel(const CPunkt& p) const
     return std::acos(dCos);
 }
 
+double CPunkt::AzimutVon(double dx, double dy)
+{
+    if (dx == 0.0 && dy == 0.0)
+        return 0.0;
+    const double dWinkel = std::atan2(dy, dx);
+    return dWinkel < 0.0 ? dWinkel + kZweiPi : dWinkel;
+}
+
+double CPunkt::ElevationVon(double dx, double dy, double dz)
+{
+    const double dHorizontal = std::sqrt(dx * dx + dy * dy);
+    if (dz == 0.0 && dHorizontal == 0.0)
+        return 0.0;
+    return std::atan2(dz, dHorizontal);
+}
+
 double CPunkt::GetWinkelXY() const
 {
     if (CParameter::IsNull(x) && CParameter::IsNull(y))
         return 0.0;
-    const double dWinkel = std::atan2(y, x);
-    return dWinkel < 0.0 ? dWinkel + kZweiPi : dWinkel;
+    return AzimutVon(x, y);
 }
 
 double CPunkt::GetNeigungswinkel() const
 {
-    const double dHorizontal = std::sqrt(x * x + y * y);
-    if (z == 0.0 && dHorizontal == 0.0)
-        return 0.0;
-    return std::atan2(z, dHorizontal);
+    return ElevationVon(x, y, z);
 }
 
 CPunkt& CPunkt::Abbilden(const CAbbildung& abbildung)

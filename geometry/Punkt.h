@@ -160,6 +160,10 @@ public:
     double GetWinkelXY() const;
     // Elevation in [−π/2, π/2].
     double GetNeigungswinkel() const;
+    // The azimuth of the plan vector (x, y) in [0, 2π), and the elevation of (x, y, z); 0 for the
+    // null vector. Shared with the plain vectors of the machine transfer.
+    static double AzimutVon(double dx, double dy);
+    static double ElevationVon(double dx, double dy, double dz);
 
     // Maps the point in place; the flags word stays as it was.
     CPunkt& Abbilden(const CAbbildung& abbildung);

@@ -72,6 +72,13 @@ public:
     friend CPunkt2D operator*(double f, const CPunkt2D& p) { return CPunkt2D(p.x * f, p.y * f); }
 
     double Skalarprodukt(const CPunkt2D& p) const { return x * p.x + y * p.y; }
+    // The vector turned a quarter turn anticlockwise and scaled to length 1; a vector of length 0
+    // has no normal and gives (0, 0).
+    CPunkt2D GetNormale() const
+    {
+        const double dBetrag = Betrag();
+        return dBetrag > 0.0 ? CPunkt2D(-y / dBetrag, x / dBetrag) : CPunkt2D();
+    }
     double Betrag() const { return std::sqrt(x * x + y * y); }
     double AbstandQuadrat(const CPunkt2D& p) const { return (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y); }
     double Abstand(const CPunkt2D& p) const { return std::sqrt(AbstandQuadrat(p)); }

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev
-  libwxgtk3.2-dev libglu1-mesa-dev
+  libwxgtk3.2-dev libgl-dev libglu1-mesa-dev libcairo2-dev
   libjpeg62-turbo-dev libsqlite3-dev
-  xvfb xauth
+  xvfb xauth poppler-utils
   clang-format
   ncompress
+  python3
 )
 
 missing=()

@@ -9,11 +9,12 @@ cd "$top"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
-# Test programs whose code reads files and archives: they also run sanitized.
-sanitized=(platform_tests core_tests app_tests)
+# Test programs whose code reads files, archives and typed texts (the kept fuzzing corpora among
+# them): they also run sanitized.
+sanitized=(platform_tests platform_gdi_tests core_tests values_tests model_tests app_tests)
 # Suites that open real windows stay out of that run: they read no files, and the toolkit's own
 # caches show up as leaks there.
-windowSuites="Ui*:StartMainFrame.*:FrameMainFrame.*:FrameStoreyBar.*:FrameTreeCtrl.*:ViewCommandSheet.*:ViewCommandFrame.*"
+windowSuites="Ui*:WindowHelpers*:StartMainFrame.*:FrameMainFrame.*:FrameStoreyBar.*:FrameTreeCtrl.*:ViewCommandSheet.*:ViewCommandFrame.*"
 
 times=()
 timed() {

@@ -9,9 +9,6 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
-using WPARAM = UINT_PTR;
-using LPARAM = INT_PTR;
-using LRESULT = INT_PTR;
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using HHOOK = struct HHOOK__*;
 struct OPENFILENAMEA;

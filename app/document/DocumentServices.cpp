@@ -1,5 +1,7 @@
 #include "app/document/DocumentServices.h"
 
+#include <utility>
+
 namespace
 {
 CDocumentServices* s_pInstalled = nullptr;
@@ -11,7 +13,7 @@ CDocumentServices& CDocumentServices::Get()
     return s_pInstalled ? *s_pInstalled : s_plain;
 }
 
-void CDocumentServices::Install(CDocumentServices* pServices)
+CDocumentServices* CDocumentServices::Install(CDocumentServices* pServices)
 {
-    s_pInstalled = pServices;
+    return std::exchange(s_pInstalled, pServices);
 }

@@ -31,8 +31,8 @@ public:
     virtual int UpdateWallItems(CObject* /*pObject*/) { return 0; }
     virtual int CheckDistributions(CObject* /*pObject*/) { return 0; }
 
-    // The services in force; Install(nullptr) returns to the plain services. The caller keeps
-    // ownership.
+    // The services in force. Install(nullptr) returns to the plain services and answers the ones it
+    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
     static CDocumentServices& Get();
-    static void Install(CDocumentServices* pServices);
+    static CDocumentServices* Install(CDocumentServices* pServices);
 };

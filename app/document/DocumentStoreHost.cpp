@@ -1,11 +1,10 @@
 #include "app/document/DocumentStoreHost.h"
 
-#include "app/model/Bauvorhaben.h"
 #include "app/shell/TamrolDoc.h"
-#include "app/start/KormoApp.h"
 #include "app/start/ProgramFolders.h"
-#include "dialogs/values/ValueArchive.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/DocTemplate.h"
+#include "values/ValueArchive.h"
 
 void CDocumentStoreHost::SetDocumentModified(BOOL bModified)
 {
@@ -48,15 +47,4 @@ BOOL CDocumentStoreHost::GetConstructionMode(int& nMode) const
 void CDocumentStoreHost::ReleaseLoadedValues()
 {
     g_WertKopien.RemoveAll();
-}
-
-BOOL CDocumentStoreHost::IsCatchMode() const
-{
-    return IsCatchModeOn();
-}
-
-BOOL IsCatchModeOn()
-{
-    const auto* pApp = dynamic_cast<const CKormoApp*>(AfxGetApp());
-    return pApp && pApp->IsSwitchSet(ESwitch::Catch);
 }

@@ -19,11 +19,7 @@ public:
     CString GetUserDataFolder() const override;
     BOOL GetConstructionMode(int& nMode) const override;
     void ReleaseLoadedValues() override;
-    BOOL IsCatchMode() const override;
 
 private:
     CTamrolDoc& m_Document;
 };
-
-// Whether the /CATCH switch is set.
-BOOL IsCatchModeOn();

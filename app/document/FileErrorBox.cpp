@@ -2,8 +2,8 @@
 
 #include "app/shell/TamrolApp.h"
 #include "core/store/DataBaseException.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 

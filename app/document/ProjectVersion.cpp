@@ -2,7 +2,7 @@
 
 #include "core/store/DBHeader.h"
 #include "core/store/DataBase.h"
-#include "dialogs/general/LanguageStrings.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 #include "app/filedialog/FileNameCheck.h"
 #include "app/shell/TamrolApp.h"
 #include "app/start/ProgramFolders.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,7 @@
 #include "app/frame/BarStorey.h"
 
+#include <utility>
+
 namespace
 {
 CGeschossServices* s_pInstalled = nullptr;
@@ -11,7 +13,7 @@ CGeschossServices& CGeschossServices::Get()
     return s_pInstalled ? *s_pInstalled : s_plain;
 }
 
-void CGeschossServices::Install(CGeschossServices* pServices)
+CGeschossServices* CGeschossServices::Install(CGeschossServices* pServices)
 {
-    s_pInstalled = pServices;
+    return std::exchange(s_pInstalled, pServices);
 }

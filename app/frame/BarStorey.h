@@ -44,8 +44,8 @@ public:
     // Creates a storey of that name and appends it to the project's storeys; null when it cannot.
     virtual CBarStorey* NeuesGeschoss(CBauvorhaben* /*pProject*/, const CString& /*name*/) { return nullptr; }
 
-    // The services in force; Install(nullptr) returns to the plain services. The caller keeps
-    // ownership.
+    // The services in force. Install(nullptr) returns to the plain services and answers the ones it
+    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
     static CGeschossServices& Get();
-    static void Install(CGeschossServices* pServices);
+    static CGeschossServices* Install(CGeschossServices* pServices);
 };

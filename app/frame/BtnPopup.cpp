@@ -1,6 +1,6 @@
 #include "app/frame/BtnPopup.h"
 
-#include "app/frame/Draw3DFrame.h"
+#include "dialogs/graphics/Draw3DFrame.h"
 #include "app/frame/DynaBtn.h"
 #include "app/frame/FrameSheet.h"
 #include "app/frame/MyCmdUI.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowDC.h"
 
 #include <algorithm>
 #include <cstring>

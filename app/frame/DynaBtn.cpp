@@ -1,6 +1,6 @@
 #include "app/frame/DynaBtn.h"
 
-#include "app/frame/Draw3DFrame.h"
+#include "dialogs/graphics/Draw3DFrame.h"
 
 void CDynaBtn::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {

@@ -2,10 +2,10 @@
 
 #include "app/frame/BarStorey.h"
 #include "app/frame/FrameSheet.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/View.h"
 #include "sprache/common/ids/FrameIds.h"
+#include "values/text/LanguageStrings.h"
 
 IMPLEMENT_DYNAMIC(CGeschossBar, CDialogBar)
 

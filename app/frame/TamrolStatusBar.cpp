@@ -1,8 +1,8 @@
 #include "app/frame/TamrolStatusBar.h"
 
-#include "dialogs/general/LanguageStrings.h"
-#include "platform/ui/DC.h"
-#include "platform/ui/GdiObject.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/ui/WindowDC.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 

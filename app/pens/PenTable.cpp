@@ -1,14 +1,14 @@
 #include "app/pens/PenTable.h"
 
-#include "app/settings/ProfileFormat.h"
-#include "dialogs/general/LanguageStrings.h"
-#include "dialogs/numbers/NumberText.h"
-#include "dialogs/text/TextUtils.h"
-#include "dialogs/values/Int.h"
-#include "dialogs/values/Zahl.h"
 #include "platform/base/IniDocument.h"
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
+#include "values/Int.h"
+#include "values/Zahl.h"
+#include "values/numbers/NumberText.h"
+#include "values/numbers/ProfileFormat.h"
+#include "values/text/LanguageStrings.h"
+#include "values/text/TextUtils.h"
 
 #include <filesystem>
 

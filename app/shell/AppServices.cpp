@@ -1,7 +1,7 @@
 #include "app/shell/AppServices.h"
 
-#include "app/settings/ProfileFormat.h"
 #include "platform/ui/WinApp.h"
+#include "values/numbers/ProfileFormat.h"
 
 #include <cstdlib>
 

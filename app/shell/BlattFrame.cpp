@@ -8,9 +8,9 @@
 #include "dialogs/general/LastError.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowDC.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <algorithm>

@@ -2,20 +2,24 @@
 
 #include "app/document/DocumentServices.h"
 #include "app/frame/FrameSheet.h"
-#include "app/frame/GenericDialogLink.h"
-#include "app/settings/SettingFunctions.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ProjektModell.h"
-#include "dialogs/general/LanguageStrings.h"
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "model/settings/AllgemeineEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
 #include "sprache/common/ids/FrameIds.h"
+#include "values/target/GenericDialogLink.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -120,7 +124,8 @@ bool LeavingRecomputes(SheetKind closed, SheetKind opened)
     return false;
 }
 
-// The document starts the frame's save reminder again after New, Open and Save.
+// The document starts the frame's save reminder again after New, Open and Save; in force while the
+// frame keeps it.
 class CFrameDocumentServices : public CDocumentServices
 {
 public:
@@ -129,22 +134,19 @@ public:
 
 private:
     CMainFrame& m_Frame;
+    CScopedInstall<CDocumentServices> m_Install{this};
 };
 
-int SettingFlag(int CGlobalSettings::*pMember)
+int SettingFlag(int CAllgemeineEinstellungen::*pMember)
 {
-    const CGlobalSettings* pSettings = GetGlobalSettings();
+    const CAllgemeineEinstellungen* pSettings = GetEinstellungen<CAllgemeineEinstellungen>();
     return pSettings ? pSettings->*pMember : 0;
 }
 } // namespace
 
 CMainFrame::CMainFrame() : m_strIdleText(LoadLanguageString(kIdleText)) {}
 
-CMainFrame::~CMainFrame()
-{
-    if (m_pDocumentServices && &CDocumentServices::Get() == m_pDocumentServices.get())
-        CDocumentServices::Install(nullptr);
-}
+CMainFrame::~CMainFrame() = default;
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -172,7 +174,7 @@ BOOL CMainFrame::CreateToolBar(int nIndex, DWORD dwToolTipStyle)
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     const DWORD dwToolTipStyle =
-        SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_4) ? CBRS_TOOLTIPS | CBRS_FLYBY : 0;
+        SettingFlag(&CAllgemeineEinstellungen::m_Arbeitsumgebung_4) ? CBRS_TOOLTIPS | CBRS_FLYBY : 0;
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (WINDOWPLACEMENT placement{}; ReadPlacement(placement, kSettingsSection, kWindowPosKey))
@@ -214,7 +216,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int nIndex : kSheetBars)
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
-    CDocumentServices::Install(m_pDocumentServices.get());
     return 0;
 }
 
@@ -263,16 +264,17 @@ void CMainFrame::ApplyToolbarSettings()
     CTamrolToolBar& general = GetToolBar(kGeneralBar);
     if (general.m_hWnd)
     {
-        ShowControlBar(&general, SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_1) != 0, FALSE);
+        ShowControlBar(&general, SettingFlag(&CAllgemeineEinstellungen::m_Arbeitsumgebung_1) != 0, FALSE);
         const DWORD dwTips = CBRS_TOOLTIPS | CBRS_FLYBY;
-        general.SetBarStyle(SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_4)
+        general.SetBarStyle(SettingFlag(&CAllgemeineEinstellungen::m_Arbeitsumgebung_4)
                                 ? general.GetBarStyle() | dwTips
                                 : general.GetBarStyle() & ~dwTips);
     }
     if (m_wndDlgBar.m_hWnd)
         ShowControlBar(&m_wndDlgBar, m_pGenericDialog != nullptr, FALSE);
     if (m_wndStatusBar.m_hWnd)
-        ShowControlBar(&m_wndStatusBar, SettingFlag(&CGlobalSettings::m_Arbeitsumgebung_2) != 0, FALSE);
+        ShowControlBar(&m_wndStatusBar, SettingFlag(&CAllgemeineEinstellungen::m_Arbeitsumgebung_2) != 0,
+                       FALSE);
     RecalcLayout();
     if (CFrameSheet* pSheet = GetAktivesBlatt())
     {
@@ -441,9 +443,10 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
             {
                 RecalculateBuilding();
             }
-            catch (int nError)
+            catch (CLanguageTextException* e)
             {
-                ShowLanguageError(static_cast<UINT>(nError));
+                ShowLanguageError(e->m_nTextId);
+                e->Delete();
             }
     }
     m_Blaetter.push_back(pBlatt);
@@ -724,7 +727,7 @@ void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
 void CMainFrame::RestartSaveReminder()
 {
     KillTimer(kSaveReminderTimer);
-    const CGlobalSettings* pSettings = GetGlobalSettings();
+    const CAllgemeineEinstellungen* pSettings = GetEinstellungen<CAllgemeineEinstellungen>();
     if (pSettings && pSettings->m_ErinnernSpeichern_1 && pSettings->m_ErinnernSpeichern_2 > 0)
         SetTimer(kSaveReminderTimer, static_cast<UINT>(pSettings->m_ErinnernSpeichern_2) * 60000u);
 }
@@ -744,17 +747,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         return;
     KillTimer(kSaveReminderTimer);
     // A reminder must never end the program: whatever the save raises is dropped.
-    try
-    {
-        AskToSave();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    catch (...)
-    {
-    }
+    SwallowExceptions([this] { AskToSave(); });
     RestartSaveReminder();
 }
 

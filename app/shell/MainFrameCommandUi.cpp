@@ -1,12 +1,12 @@
 // The command-UI update of the main frame: the enabling rules asked with the frame's document,
 // sheet, bars and screen.
-#include "app/model/Bauvorhaben.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ArbeitsBlatt.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/ControlBar.h"
 
 namespace

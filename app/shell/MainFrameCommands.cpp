@@ -1,8 +1,6 @@
 // The view commands of the main frame: from a menu or tool-bar command to the open sheet in its
 // view mode, the insert commands of the layout sheet, the list commands and the private messages
 // that show single members or send them to the machine.
-#include "app/model/Bauvorhaben.h"
-#include "app/settings/SettingFunctions.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/BefehlsFragen.h"
@@ -10,6 +8,8 @@
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
 
 #include <algorithm>

@@ -7,6 +7,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DocTemplate.h"
 
+#include <new>
+
 namespace
 {
 struct SheetTemplate
@@ -74,9 +76,8 @@ BOOL CTamrolApp::RegisterSheetTemplates()
         for (const auto& [nId, pViewClass] : kSheetTemplates)
             AddSheetTemplate(nId, pViewClass);
     }
-    catch (CMemoryException* e)
+    catch (const std::bad_alloc&)
     {
-        e->Delete();
         return FALSE;
     }
     return TRUE;

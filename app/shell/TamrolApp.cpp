@@ -2,16 +2,18 @@
 
 #include "app/document/ProjectOpening.h"
 #include "app/filedialog/IODialog.h"
-#include "app/settings/SettingFunctions.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/MakroDateiDienste.h"
+#include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
-#include "dialogs/general/LanguageStrings.h"
+#include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "dialogs/numbers/NumberText.h"
-#include "dialogs/values/FileVersion.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/settings/SettingsValueSource.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ShowCommands.h"
@@ -19,8 +21,12 @@
 #include "platform/ui/DocTemplate.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ShellIds.h"
+#include "values/FileVersion.h"
+#include "values/numbers/NumberText.h"
+#include "values/text/LanguageStrings.h"
 
 #include <array>
+#include <new>
 
 namespace
 {
@@ -35,14 +41,37 @@ constexpr UINT IDS_TYPE_DDS_TRANSFER = 267;
 constexpr UINT IDS_TYPE_TIMBER_LIST = 43003;
 constexpr UINT IDS_DDS_FOLDER = 2046;
 constexpr const char* kVersion = "Version 20.1.512 ";
-
-// The language library of a suffix read before the profile is known; a suffix that is no language
-// is not even tried there.
-HMODULE LoadFirstLanguage(const CString& suffix)
-{
-    return IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr;
-}
 } // namespace
+
+struct CTamrolApp::CInstalledSettings
+{
+    CInstalledSettings(CGlobalSettings& settings, const CString& dataFolder)
+        : valueSource(settings, dataFolder), globalSettings(&settings)
+    {
+    }
+
+    CSettingsValueSource valueSource;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> globalSettings;
+    CScopedInstall<const CValueSettings> values{&valueSource};
+    // Typed values read their old bare form by the version of the project file being read.
+    CScopedInstall<CFileVersionHolder> fileVersion{GetStoreFileVersionHolder()};
+};
+
+struct CTamrolApp::CInstalledMakroDienste
+{
+    explicit CInstalledMakroDienste(const CStiftTabelle& stifte) : dienste(stifte) {}
+
+    CTamrolMakroDienste dienste;
+    CScopedInstall<CMakroDienste> install{&dienste};
+};
+
+struct CTamrolApp::CInstalledDialoge
+{
+    CTamrolDialogFrame frame;
+    CDialogUmgebungFenster fenster;
+    CScopedInstall<CDialogFrame> frameInstall{&frame};
+    CScopedInstall<CDialogUmgebung> fensterInstall{&fenster};
+};
 
 CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}
 
@@ -58,11 +87,13 @@ BOOL CTamrolApp::InitApplication()
 {
     // The profile is still the program's default one here; the library loaded from it answers the
     // folder names until the language of TAMROL.INI is known.
-    m_hLanguage = LoadFirstLanguage(GetProfileString("SPRACHE", "SPRACHE", ""));
+    bool bFellBack = false;
+    m_hLanguage = LoadLanguageLibrary(GetProfileString("SPRACHE", "SPRACHE", ""), bFellBack);
     if (!m_hLanguage)
-        m_hLanguage = LoadLibrary(LanguageLibraryName(CString()));
-    if (!m_hLanguage)
+    {
+        MessageBox(nullptr, LanguageMissingMessage(), kLanguageInfoCaption, MB_OK | MB_ICONERROR);
         return FALSE;
+    }
     AfxSetResourceHandle(m_hLanguage);
     WNDCLASS windowClass{CS_DBLCLKS, kTamrolWindowClass, LoadCursor(IDC_CURSOR_MAIN), nullptr};
     AfxRegisterClass(&windowClass);
@@ -121,10 +152,13 @@ BOOL CTamrolApp::LoadChosenLanguage()
     // The one-shot choice is kept as the language that is now in force.
     if (bFromOneShot)
         WriteProfileString("Sprache", "Sprache", bFellBack ? CString() : suffix);
+    if (!m_hLanguage)
+    {
+        MessageBox(nullptr, LanguageMissingMessage(), kLanguageInfoCaption, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
     if (bFellBack)
         MessageBox(nullptr, LanguageFallbackMessage(suffix), kLanguageInfoCaption, MB_OK);
-    if (!m_hLanguage)
-        return FALSE;
     AfxSetResourceHandle(m_hLanguage);
     return TRUE;
 }
@@ -149,14 +183,14 @@ BOOL CTamrolApp::LoadDataTables()
         m_pDataTab = std::make_unique<EDataTab>(path);
         return TRUE;
     }
+    catch (const std::bad_alloc&)
+    {
+        return DataTablesFailed(LoadLanguageString(IDS_OUT_OF_MEMORY));
+    }
     catch (CException* e)
     {
-        m_bInitialised = FALSE;
-        FreeDataTables();
         CString text = LoadLanguageString(IDS_ERROR);
-        if (dynamic_cast<CMemoryException*>(e))
-            text = LoadLanguageString(IDS_OUT_OF_MEMORY);
-        else if (const auto* pFileError = dynamic_cast<CFileException*>(e))
+        if (const auto* pFileError = dynamic_cast<CFileException*>(e))
         {
             CString cause;
             cause.Format(" %i", pFileError->m_cause);
@@ -164,22 +198,28 @@ BOOL CTamrolApp::LoadDataTables()
             text.Replace("%1", cause);
         }
         e->Delete();
-        TamrolMessageBox(text, MB_OK | MB_ICONSTOP, 0);
-        return FALSE;
+        return DataTablesFailed(text);
     }
+}
+
+BOOL CTamrolApp::DataTablesFailed(const CString& text)
+{
+    m_bInitialised = FALSE;
+    FreeDataTables();
+    TamrolMessageBox(text, MB_OK | MB_ICONSTOP, 0);
+    return FALSE;
 }
 
 void CTamrolApp::LoadAppTables()
 {
     m_Settings.SetProfilePath(m_pszProfileName);
     m_Settings.ReadProfile();
-    InstallGlobalSettings(&m_Settings);
-    m_pValueSource = std::make_unique<CSettingsValueSource>(m_Settings, GetPfad(PFAD_INITS, TRUE));
-    CValueSettings::Install(m_pValueSource.get());
-    // Typed values read their old bare form by the version of the project file being read.
-    InstallStoreFileVersionHolder();
+    m_pInstalledSettings = std::make_unique<CInstalledSettings>(m_Settings, GetPfad(PFAD_INITS, TRUE));
     LoadStifte(true);
+    m_pInstalledMakroDienste = std::make_unique<CInstalledMakroDienste>(GetStiftTabelle());
     GetFontTable().Load(LoadLanguageString);
+    // The dialogs reach the frame, the pens and the item table, and the dialog targets the windows.
+    m_pInstalledDialoge = std::make_unique<CInstalledDialoge>();
 }
 
 void CTamrolApp::SaveAppState()
@@ -210,9 +250,9 @@ int CTamrolApp::ExitInstance()
         }
         FreeDataTables();
     }
-    CValueSettings::Install(nullptr);
-    InstallGlobalSettings(nullptr);
-    m_pValueSource.reset();
+    m_pInstalledDialoge.reset();
+    m_pInstalledMakroDienste.reset();
+    m_pInstalledSettings.reset();
     ReleaseLanguageLibrary();
     return CKormoApp::ExitInstance();
 }

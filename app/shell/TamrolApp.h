@@ -3,17 +3,17 @@
 // the main frame and hands the command line on; at shut-down it writes the application state back.
 #pragma once
 
-#include "app/settings/GlobalSettings.h"
-#include "app/settings/SettingsValueSource.h"
 #include "app/start/CommandLineDispatch.h"
 #include "app/start/DataTab.h"
 #include "app/start/KormoApp.h"
+#include "model/settings/GlobalSettings.h"
 
 #include <map>
 #include <memory>
 
 class CException;
 class CMultiDocTemplate;
+
 
 class CTamrolApp : public CKormoApp, private ICommandLineActions
 {
@@ -59,6 +59,8 @@ public:
     BOOL m_bNewProject = TRUE;
 
 private:
+    // Ends a failed LoadDataTables: frees what was allocated and shows the text; FALSE.
+    BOOL DataTablesFailed(const CString& text);
     // Step 5 of the start: the library of the profile's or "Sprache.ini"'s language.
     BOOL LoadChosenLanguage();
     void ReleaseLanguageLibrary();
@@ -78,7 +80,15 @@ private:
     CString m_strBuildStamp;
     std::map<WORD, CMultiDocTemplate*> m_mapTemplates;
     std::unique_ptr<EDataTab> m_pDataTab;
-    std::unique_ptr<CSettingsValueSource> m_pValueSource;
+    // The settings that the application installs once they are read, in force until shut-down.
+    struct CInstalledSettings;
+    std::unique_ptr<CInstalledSettings> m_pInstalledSettings;
+    // The macro files' dialogs and pens that the application hands the model, in force until shut-down.
+    struct CInstalledMakroDienste;
+    std::unique_ptr<CInstalledMakroDienste> m_pInstalledMakroDienste;
+    // The frame and windows through which the dialogs and dialog targets reach the program.
+    struct CInstalledDialoge;
+    std::unique_ptr<CInstalledDialoge> m_pInstalledDialoge;
     HMODULE m_hLanguage = nullptr;
 };
 

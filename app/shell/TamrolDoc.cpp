@@ -4,20 +4,20 @@
 #include "app/document/FileErrorBox.h"
 #include "app/document/ProjectVersion.h"
 #include "app/filedialog/IODialog.h"
-#include "app/model/Bauvorhaben.h"
 #include "app/start/FileHelpers.h"
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/File.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <vector>
 
@@ -37,20 +37,6 @@ constexpr WORD kVersionNotesBelow = 20;
 constexpr const char* kVersionUnknown = " < Version 13.1";
 
 CTamrolDoc* s_pDocument = nullptr;
-
-// Runs an operation; false when it raised anything.
-template <class Operation> bool Succeeds(Operation&& operation)
-{
-    bool bDone = false;
-    SwallowExceptions(
-        [&]
-        {
-            operation();
-            bDone = true;
-        });
-    return bDone;
-}
-
 } // namespace
 
 IMPLEMENT_DYNCREATE(CTamrolDoc, CDocument)
@@ -63,14 +49,11 @@ END_MESSAGE_MAP()
 CTamrolDoc::CTamrolDoc()
 {
     s_pDocument = this;
-    CStoreHost::Install(&m_StoreHost);
 }
 
 CTamrolDoc::~CTamrolDoc()
 {
     m_pBauvorhaben = nullptr;
-    if (&CStoreHost::Get() == &m_StoreHost)
-        CStoreHost::Install(nullptr);
     if (s_pDocument == this)
         s_pDocument = nullptr;
 }
@@ -176,14 +159,14 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
     }
     if (nCause == CDataBaseException::cancelled)
         return FALSE;
-    const bool bOpened = Succeeds(
+    const bool bOpened = SwallowExceptions(
         [&]
         {
             store.CheckBuckets();
             ChooseProjectRoot();
             if (!m_pBauvorhaben)
             {
-                if (IsCatchModeOn())
+                if (IsCatchMode())
                     TamrolMessageBox("Kein gültiges Bauvorhaben vorhanden !!", MB_OK, 0);
                 m_pBauvorhaben = new CBauvorhaben(0);
                 m_pBauvorhaben->AddToDataBase(FALSE);
@@ -220,7 +203,7 @@ void CTamrolDoc::ChooseProjectRoot()
     }
     if (roots.size() < 2)
         return;
-    if (IsCatchModeOn())
+    if (IsCatchMode())
         TamrolMessageBox("Mehrere Bauvorhaben vorhanden !!", MB_OK, 0);
     // The invalid ones go; the last valid one is the project.
     m_pBauvorhaben = nullptr;
@@ -299,7 +282,7 @@ BOOL CTamrolDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     const bool bExisted = FileExists(name);
     if (!CDocument::DoSave(name, bReplace))
     {
-        if (bChosen && !bExisted && FileExists(name) && !Succeeds([&] { CFile::Remove(name); }))
+        if (bChosen && !bExisted && FileExists(name) && !SwallowExceptions([&] { CFile::Remove(name); }))
             TamrolMessageBox("Warning: failed to delete file after failed SaveAs.\n", MB_OK, 0);
         return FALSE;
     }

@@ -5,6 +5,7 @@
 
 #include "app/document/DocumentStoreHost.h"
 #include "core/RefPointer.h"
+#include "core/ScopedInstall.h"
 #include "platform/ui/Document.h"
 
 class CBauvorhaben;
@@ -54,6 +55,8 @@ private:
     CString m_strPendingSaveName;
     CRefPointer<CBauvorhaben> m_pBauvorhaben;
     CDocumentStoreHost m_StoreHost{*this};
+    // The newest document is the store's host as long as it lives.
+    CScopedInstall<CStoreHost> m_StoreHostInstall{&m_StoreHost};
 };
 
 // The project document while one exists.

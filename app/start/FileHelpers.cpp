@@ -79,19 +79,6 @@ void AppendBackslash(CString& path)
         path += '\\';
 }
 
-bool FolderExists(const CString& path)
-{
-    if (path.IsEmpty())
-        return false;
-    CString folder = path;
-    AppendBackslash(folder);
-    struct stat info
-    {
-    };
-    return ::stat(AfxResolvePath(folder), &info) == 0 && S_ISDIR(info.st_mode) &&
-           ::access(AfxResolvePath(folder), X_OK) == 0;
-}
-
 bool CreateFolderChain(const CString& path)
 {
     CString built;

@@ -2,6 +2,7 @@
 // slashes both separate, and the platform resolves them when a file is touched.
 #pragma once
 
+#include "platform/base/Path.h"
 #include "platform/base/String.h"
 
 // The kinds of file the program opens by extension.
@@ -29,8 +30,6 @@ void ChangeExtensionById(UINT nStringId, CString& path);
 bool EndsWithSeparator(const CString& path);
 // Appends a backslash unless the text is empty or already ends with a separator.
 void AppendBackslash(CString& path);
-// Whether the path names an accessible folder; the empty text never does.
-bool FolderExists(const CString& path);
 // Creates every folder of the path from its first component on; a component without a separator
 // after it is not created. False when a folder cannot be made.
 bool CreateFolderChain(const CString& path);

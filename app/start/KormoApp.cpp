@@ -2,7 +2,7 @@
 
 #include "app/start/FileHelpers.h"
 #include "app/start/ProgramFolders.h"
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
@@ -39,10 +39,10 @@ void CKormoApp::ScanSwitches()
 {
     m_strFileArgument = m_lpCmdLine ? m_lpCmdLine : "";
     m_Switches.Scan(m_strFileArgument);
-    // The geometry reads its diagnostic switches from flags of its own.
+    // The object model and the geometry read their diagnostic switches from flags of their own.
     DebugKoerperschnitt::Setze(IsSwitchSet(ESwitch::Koerperschnitt));
     DebugFlaechenschnitt::Setze(IsSwitchSet(ESwitch::Flaechenschnitt));
-    GeoDienste::SetCatchModus(IsSwitchSet(ESwitch::Catch));
+    SetCatchMode(IsSwitchSet(ESwitch::Catch));
 }
 
 void CKormoApp::SetProfilePath()
@@ -67,8 +67,7 @@ void CKormoApp::FreeTables()
 
 SStiftOrte CKormoApp::StiftOrte() const
 {
-    return {GetPfad(PFAD_INITS, TRUE) + "Stifte.ini", GetPfad(PFAD_TEXTUREN, TRUE),
-            m_strProfilePath};
+    return {GetPfad(PFAD_INITS, TRUE) + "Stifte.ini", GetPfad(PFAD_TEXTUREN, TRUE), m_strProfilePath};
 }
 
 void CKormoApp::LoadStdProfileSettings(int nMaxEntries)

@@ -46,18 +46,34 @@ CString ReadLanguageSuffix(const CString& profile, const CString& spracheIni, bo
     return suffix;
 }
 
+HMODULE LoadLanguageResources(const CString& suffix)
+{
+    HMODULE hLibrary = IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr;
+    if (hLibrary && !AfxGetResourceTable(hLibrary))
+    {
+        FreeLibrary(hLibrary);
+        return nullptr;
+    }
+    return hLibrary;
+}
+
 HMODULE LoadLanguageLibrary(const CString& suffix, bool& bFellBack)
 {
     bFellBack = false;
-    if (HMODULE hLibrary = IsLanguageSuffix(suffix) ? LoadLibrary(LanguageLibraryName(suffix)) : nullptr)
+    if (HMODULE hLibrary = LoadLanguageResources(suffix))
         return hLibrary;
     if (suffix.IsEmpty())
         return nullptr;
     bFellBack = true;
-    return LoadLibrary(LanguageLibraryName(CString()));
+    return LoadLanguageResources(CString());
 }
 
 CString LanguageFallbackMessage(const CString& suffix)
 {
     return LanguageLibraryName(suffix) + " fehlt. Deutsche Version wird geladen.";
+}
+
+CString LanguageMissingMessage()
+{
+    return LanguageLibraryName(CString()) + " fehlt. Das Programm wird beendet.";
 }

@@ -15,9 +15,15 @@ CString LanguageLibraryName(const CString& suffix);
 // bFromOneShot tells which of the two decided.
 CString ReadLanguageSuffix(const CString& profile, const CString& spracheIni, bool& bFromOneShot);
 
-// Loads the library of the suffix; when the suffix is not a language or its library is missing,
-// loads the German library in its place and sets bFellBack. Null when no library can be loaded.
+// The library of the suffix; null when the suffix is not a language, or its library is missing,
+// damaged or holds no resources (every text of the program would be empty).
+HMODULE LoadLanguageResources(const CString& suffix);
+// Loads the library of the suffix; when there is none (LoadLanguageResources), loads the German
+// library in its place and sets bFellBack. Null when no library can be loaded.
 HMODULE LoadLanguageLibrary(const CString& suffix, bool& bFellBack);
 // What the user is told when the German library takes the place of the suffix's library.
 CString LanguageFallbackMessage(const CString& suffix);
+// What the user is told when not even the German library can be loaded. No library gives texts
+// then, so this one is the program's own.
+CString LanguageMissingMessage();
 inline constexpr const char* kLanguageInfoCaption = "Sprach-Info";

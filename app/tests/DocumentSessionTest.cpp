@@ -1,16 +1,16 @@
 #include "app/document/ProjectOpening.h"
-#include "app/model/Bauvorhaben.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/CommandLineDispatch.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
+#include "model/groundplan/Bauvorhaben.h"
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>

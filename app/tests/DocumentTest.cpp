@@ -1,10 +1,11 @@
 #include "app/document/DocumentServices.h"
-#include "app/model/Bauvorhaben.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/views/Blaetter.h"
+#include "model/groundplan/Bauvorhaben.h"
 
+#include "core/ScopedInstall.h"
 #include "core/compress/Compress.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DBHeader.h"
@@ -98,8 +99,7 @@ TEST_F(DocumentTest, ADocumentOnItsWayOutLeavesTheNewProjectAlone)
 class RecordedServices : public CDocumentServices
 {
 public:
-    RecordedServices() { Install(this); }
-    ~RecordedServices() override { Install(nullptr); }
+    RecordedServices() = default;
     RecordedServices(const RecordedServices&) = delete;
     RecordedServices& operator=(const RecordedServices&) = delete;
 
@@ -114,6 +114,9 @@ public:
     std::vector<std::string> Take() { return std::exchange(m_Calls, {}); }
 
     std::vector<std::string> m_Calls;
+
+private:
+    CScopedInstall<CDocumentServices> m_Install{this};
 };
 
 TEST_F(DocumentTest, ThePassesOfTheProjectRunAtTheirSteps)
@@ -257,9 +260,10 @@ TEST_F(DocumentTest, ADamagedFileOpensNothingAndTheUserSeesWhy)
         std::uintmax_t nKeep; // bytes of the good file kept
         const char* cause;
     };
+    // A file that ends before its store is damaged, not missing.
     for (const Case& test : {Case{"Kurz.tam", size - 10, "Object data inconsistent."},
-                             Case{"Kopf.tam", CDBHeader::kFileSize, "File cannot be found."},
-                             Case{"Nichts.tam", 0, "File cannot be found."}})
+                             Case{"Kopf.tam", CDBHeader::kFileSize, "Object data inconsistent."},
+                             Case{"Nichts.tam", 0, "Object data inconsistent."}})
     {
         SCOPED_TRACE(test.name);
         const std::string damaged = m_Folder.Path() + "/" + test.name;

@@ -17,6 +17,7 @@ struct ShownMessage
 {
     CString strText;
     CString strCaption;
+    UINT nType = 0;
 };
 
 // While it lives, the chooser takes its answers from the queue (Cancel when it is empty) and every
@@ -40,7 +41,7 @@ public:
         AfxSetMessageBoxHandler(
             [](HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
             {
-                s_pCurrent->m_Messages.push_back({lpText, lpCaption});
+                s_pCurrent->m_Messages.push_back({lpText, lpCaption, uType});
                 return s_pCurrent->m_nAnswer ? s_pCurrent->m_nAnswer : AfxDefaultMessageBoxAnswer(uType);
             });
     }

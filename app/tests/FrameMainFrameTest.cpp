@@ -2,12 +2,14 @@
 // status panes and the values it keeps in the settings.
 #include "app/tests/FrameTestSupport.h"
 
-#include "app/frame/GenericDialogLink.h"
 #include "app/shell/AppServices.h"
+#include "app/tests/DocumentTestSupport.h"
+#include "values/text/LanguageStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "values/target/GenericDialogLink.h"
 
 #include <algorithm>
 #include <set>
@@ -247,6 +249,10 @@ struct FakeGenericDialog : CGenericDialogLink
     int GetGenDlgState() const override { return 3; }
     int GetGenDlgContext1() const override { return 7; }
     int GetGenDlgContext2() const override { return 9; }
+    int GetCurrentPage() const override { return 0; }
+    void ReRead() override {}
+    void SetCaption(const CString&) override {}
+    void SetButtons(const ExtraButtons&, CWnd*) override {}
 };
 
 TEST_F(FrameMainFrame, OneGeneratedDialogAtATime)
@@ -273,6 +279,25 @@ TEST_F(FrameMainFrame, OneGeneratedDialogAtATime)
     pFrame->SetGenericDialog(&second);
     EXPECT_EQ(pFrame->GetGenericDialog(), &second);
     pFrame->SetGenericDialog(nullptr);
+}
+
+TEST_F(FrameMainFrame, AFailedRecomputationIsShownAsTheNumberedErrorOfItsText)
+{
+    CountingMainFrame* pFrame = OpenFrame();
+    ASSERT_NE(pFrame, nullptr);
+    ScriptedUser user;
+    FakeSheet wall("CBlattWand"), view("CBlatt3DAnsicht");
+    pFrame->RegisterBlatt(&wall);
+    constexpr UINT kErrorText = 8011;
+    pFrame->m_nFailingText = kErrorText;
+    // Leaving the wall input recomputes the building.
+    pFrame->RegisterBlatt(&view);
+    EXPECT_EQ(pFrame->m_nRecalculations, 1);
+    ASSERT_EQ(user.m_Messages.size(), 1u);
+    EXPECT_STREQ(user.m_Messages[0].strCaption, "Tamrol E:8011");
+    EXPECT_STREQ(user.m_Messages[0].strText, LoadLanguageString(kErrorText));
+    EXPECT_EQ(pFrame->GetAktivesBlatt(), &view) << "the sheet opens all the same";
+    pFrame->UnregisterBlatt(&view);
 }
 
 TEST_F(FrameMainFrame, ClosingTellsTheOpenSheet)
@@ -348,12 +373,14 @@ TEST_F(FrameMainFrame, ToolBarsShareRowsInsideTheWindowAndFollowTheirButtons)
     EXPECT_LT(rows.size(), bars.size()) << "some bars share a row";
     // The bars hidden until their sheet opens leave no gap in front of the shown ones.
     std::sort(bars.begin(), bars.end(),
-              [](const CRect& a, const CRect& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+              [](const CRect& a, const CRect& b)
+              { return a.top != b.top ? a.top < b.top : a.left < b.left; });
     for (std::size_t i = 0; i < bars.size(); ++i)
     {
         const bool bFirstInRow = i == 0 || bars[i - 1].top != bars[i].top;
         const LONG nExpectedLeft = bFirstInRow ? client.left : bars[i - 1].right;
-        EXPECT_LE(bars[i].left - nExpectedLeft, 4) << "bar " << i << " at " << bars[i].left << ", " << bars[i].top;
+        EXPECT_LE(bars[i].left - nExpectedLeft, 4)
+            << "bar " << i << " at " << bars[i].left << ", " << bars[i].top;
     }
 
     // Large symbols make the buttons bigger; the docked bar grows with them at once.

@@ -1,10 +1,13 @@
 // The storey bar of the main frame: filling, choosing the edited storey, visibility and snapshots.
 #include "app/tests/FrameTestSupport.h"
 
-#include "app/model/Bauvorhaben.h"
 #include "core/RefPointer.h"
+#include "core/ScopedInstall.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/Controls.h"
 #include "sprache/common/ids/FrameIds.h"
+
+#include <optional>
 
 namespace
 {
@@ -22,11 +25,11 @@ protected:
         ASSERT_NE(m_pBar, nullptr);
         m_Sheet.m_pProject = m_pProject;
         m_pMain->RegisterBlatt(&m_Sheet);
-        CGeschossServices::Install(&m_Storeys);
+        m_StoreysInstall.emplace(&m_Storeys);
     }
     void TearDown() override
     {
-        CGeschossServices::Install(nullptr);
+        m_StoreysInstall.reset();
         if (m_pMain)
             m_pMain->UnregisterBlatt(&m_Sheet);
         FrameTest::TearDown();
@@ -48,6 +51,7 @@ protected:
     CGeschossBar* m_pBar = nullptr;
     CRefPointer<CBauvorhaben> m_pProject = new CBauvorhaben(1);
     FakeStoreys m_Storeys;
+    std::optional<CScopedInstall<CGeschossServices>> m_StoreysInstall;
     FakeSheet m_Sheet{"CBlatt3DAnsicht"};
 };
 

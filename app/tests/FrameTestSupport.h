@@ -4,17 +4,20 @@
 
 #include "app/frame/BarStorey.h"
 #include "app/frame/FrameSheet.h"
-#include "app/settings/SettingFunctions.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
-#include "app/tests/SettingsTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/SettingsTestSupport.h"
 
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,9 +133,16 @@ class CountingMainFrame : public CMainFrame
 {
 public:
     int m_nRecalculations = 0;
+    // The language text that a recomputation fails with; none when 0.
+    UINT m_nFailingText = 0;
 
 protected:
-    void RecalculateBuilding() override { ++m_nRecalculations; }
+    void RecalculateBuilding() override
+    {
+        ++m_nRecalculations;
+        if (m_nFailingText != 0)
+            ThrowLanguageText(m_nFailingText);
+    }
 };
 
 // A scratch TAMROL.INI that the application's profile and the installed settings record use while
@@ -145,13 +155,9 @@ public:
         m_App.m_pszProfileName = m_strProfile;
         m_Settings.m_Settings.SetProfilePath(m_strProfile);
         m_Settings.m_Settings.ReadProfile();
-        InstallGlobalSettings(&m_Settings.m_Settings);
+        m_Install.emplace(&m_Settings.m_Settings);
     }
-    ~FrameProfile()
-    {
-        InstallGlobalSettings(nullptr);
-        m_App.m_pszProfileName = nullptr;
-    }
+    ~FrameProfile() { m_App.m_pszProfileName = nullptr; }
     FrameProfile(const FrameProfile&) = delete;
     FrameProfile& operator=(const FrameProfile&) = delete;
 
@@ -160,6 +166,7 @@ public:
 
 private:
     CWinApp& m_App;
+    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Install;
 };
 
 class FrameTest : public TamrolAppTest

@@ -2,8 +2,8 @@
 #include "app/frame/TamTreeCtrl.h"
 
 #include "core/RefPointer.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 namespace
 {

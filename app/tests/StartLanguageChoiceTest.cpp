@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -67,6 +71,33 @@ TEST_F(LanguageChoice, AMissingOrForeignLanguageFallsBackToGerman)
         EXPECT_TRUE(bFellBack) << suffix;
     }
     EXPECT_EQ(LanguageFallbackMessage("X"), CString("SpracheX.DLL fehlt. Deutsche Version wird geladen."));
+    EXPECT_EQ(LanguageMissingMessage(), CString("Sprache.DLL fehlt. Das Programm wird beendet."));
+}
+
+// A library under a language's name that holds no resources, or is cut off, counts as missing: it
+// would give every message and menu of the program an empty text, or end it while it loads.
+TEST_F(LanguageChoice, ALibraryWithoutResourcesFallsBackToGerman)
+{
+    const std::string folder = AfxGetProgramFolder();
+    const auto Bytes = [&](const char* name)
+    {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // A language of its own, so that tests running beside this one never meet it.
+    std::string suffix = "Q";
+    for (int n = static_cast<int>(::getpid()); n > 0 && suffix.size() < 8; n /= 26)
+        suffix += static_cast<char>('a' + n % 26);
+    const std::string path = folder + "/Sprache" + suffix + ".so";
+    const std::string german = Bytes("Sprache.so");
+    for (const std::string& bytes : {Bytes("libsprache.so"), german.substr(0, german.size() / 2)})
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+        bool bFellBack = false;
+        EXPECT_TRUE(Loads(suffix.c_str(), bFellBack));
+        EXPECT_TRUE(bFellBack);
+    }
+    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>

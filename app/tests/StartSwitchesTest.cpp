@@ -1,7 +1,7 @@
 #include "app/start/CommandLineDispatch.h"
 #include "app/start/CommandLineSwitches.h"
 #include "app/start/KormoApp.h"
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/bodybooleans/DebugKopien.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(SwitchScan, TheGeometrysDiagnosticSwitchesFollowTheCommandLine)
         char line[] = "/CATCH /KOERPERSCHNITT /FLAECHENSCHNITT Haus.tam";
         app.m_lpCmdLine = bOn ? line : line + std::strlen(line) - 8;
         app.ScanSwitches();
-        EXPECT_EQ(GeoDienste::IsCatchModus() != FALSE, bOn);
+        EXPECT_EQ(IsCatchMode() != FALSE, bOn);
         EXPECT_EQ(DebugKoerperschnitt::IsAn(), bOn);
         EXPECT_EQ(DebugFlaechenschnitt::IsAn(), bOn);
         CString rest = app.FileArgument();

@@ -5,9 +5,9 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/ShellIds.h"
 
 class TamrolAppTest : public UiTest

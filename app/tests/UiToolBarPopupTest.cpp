@@ -4,7 +4,7 @@
 #include "app/frame/DynaBtn.h"
 #include "app/frame/TamrolToolBar.h"
 #include "app/tests/FrameTestSupport.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/SystemMetrics.h"
 #include "sprache/common/ids/FrameIds.h"

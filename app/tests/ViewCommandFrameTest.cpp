@@ -1,6 +1,7 @@
 #include "app/shell/BlattFrame.h"
 #include "app/views/BlattEinpassung.h"
 #include "app/views/ProjektModell.h"
+#include "core/ScopedInstall.h"
 #include "platform/base/MessageBox.h"
 #include "platform/res/DialogTemplate.h"
 #include "platform/res/Resource.h"
@@ -56,12 +57,12 @@ TEST(ViewCommandFrame, TheViewKeepsThePageRatioUnlessTheWindowIsWithinFivePercen
 class SectionLines : public CProjektModell
 {
 public:
-    explicit SectionLines(int n) : m_n(n) { SetProjektModell(this); }
-    ~SectionLines() override { SetProjektModell(nullptr); }
+    explicit SectionLines(int n) : m_n(n) {}
     int GetSchnittlinienAnzahl() const override { return m_n; }
 
 private:
     int m_n;
+    CScopedInstall<CProjektModell> m_Install{this};
 };
 
 HMENU Popup(std::initializer_list<const char*> items)

@@ -1,4 +1,3 @@
-#include "app/model/Bauvorhaben.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
@@ -9,10 +8,12 @@
 #include "app/views/BlattEinpassung.h"
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
+#include "model/groundplan/Bauvorhaben.h"
 
+#include "core/ScopedInstall.h"
 #include "platform/base/Exceptions.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/UiTestSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
@@ -29,8 +30,6 @@ namespace
 class RecordingModel : public CProjektModell
 {
 public:
-    RecordingModel() { SetProjektModell(this); }
-    ~RecordingModel() override { SetProjektModell(nullptr); }
     void Nummerieren(int nPass) override { passes.push_back(nPass); }
     void GesamtBerechnung() override { ++nRecomputations; }
     void AnMaschineSenden(LPARAM lSelection) override
@@ -44,14 +43,15 @@ public:
     std::vector<int> passes;
     int nRecomputations = 0;
     LPARAM lSent = 0;
+
+private:
+    CScopedInstall<CProjektModell> m_Install{this};
 };
 
 // The user's answers to the commands' questions; the storeys offered are remembered.
 class Answers : public CBefehlsFragen
 {
 public:
-    Answers() { SetBefehlsFragen(this); }
-    ~Answers() override { SetBefehlsFragen(nullptr); }
     int FrageKonstruktionsModus() override { return nModus; }
     std::optional<CString> FrageGeschoss(const std::vector<CString>& namen) override
     {
@@ -62,6 +62,9 @@ public:
     int nModus = 0;
     std::optional<CString> geschoss;
     std::vector<CString> offered;
+
+private:
+    CScopedInstall<CBefehlsFragen> m_Install{this};
 };
 
 // The main frame of the program with a new project, whose 3D view is the open sheet.

@@ -1,7 +1,7 @@
-#include "app/model/Bauvorhaben.h"
 #include "app/views/Blaetter.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
+#include "model/groundplan/Bauvorhaben.h"
 
 #include <gtest/gtest.h>
 

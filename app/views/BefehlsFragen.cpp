@@ -1,12 +1,14 @@
 #include "app/views/BefehlsFragen.h"
 
 #include "dialogs/general/DialogItems.h"
-#include "dialogs/general/LanguageStrings.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WinApp.h"
 #include "sprache/common/ids/ViewIds.h"
+#include "values/text/LanguageStrings.h"
+
+#include <utility>
 
 namespace
 {
@@ -99,7 +101,7 @@ CBefehlsFragen& GetBefehlsFragen()
     return s_pInstalliert ? *s_pInstalliert : s_Dialoge;
 }
 
-void SetBefehlsFragen(CBefehlsFragen* pFragen)
+CBefehlsFragen* CBefehlsFragen::Install(CBefehlsFragen* pFragen)
 {
-    s_pInstalliert = pFragen;
+    return std::exchange(s_pInstalliert, pFragen);
 }

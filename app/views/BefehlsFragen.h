@@ -1,5 +1,5 @@
 // CBefehlsFragen: the questions the view commands ask the user, with the language library's
-// dialogs. Tests install answers of their own with SetBefehlsFragen.
+// dialogs. Tests install answers of their own with CBefehlsFragen::Install.
 #pragma once
 
 #include "platform/base/String.h"
@@ -17,8 +17,10 @@ public:
     virtual int FrageKonstruktionsModus();
     // "Select active floor" among the storeys named; none when the user cancels or chooses none.
     virtual std::optional<CString> FrageGeschoss(const std::vector<CString>& namen);
+
+    // Null brings back the dialogs. Answers the questions it replaces; the caller keeps
+    // ownership. Installed through CScopedInstall (core/ScopedInstall.h).
+    static CBefehlsFragen* Install(CBefehlsFragen* pFragen);
 };
 
 CBefehlsFragen& GetBefehlsFragen();
-// Null brings back the dialogs. The caller keeps ownership.
-void SetBefehlsFragen(CBefehlsFragen* pFragen);

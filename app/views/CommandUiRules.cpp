@@ -1,9 +1,9 @@
 #include "app/views/CommandUiRules.h"
 
-#include "app/model/Bauvorhaben.h"
 #include "app/views/Blaetter.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
+#include "model/groundplan/Bauvorhaben.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "app/views/ProjektModell.h"
 
+#include <utility>
+
 namespace
 {
 CProjektModell* s_pInstalled = nullptr;
@@ -11,7 +13,7 @@ CProjektModell& GetProjektModell()
     return s_pInstalled ? *s_pInstalled : s_Leer;
 }
 
-void SetProjektModell(CProjektModell* pModell)
+CProjektModell* CProjektModell::Install(CProjektModell* pModell)
 {
-    s_pInstalled = pModell;
+    return std::exchange(s_pInstalled, pModell);
 }

@@ -1,7 +1,7 @@
 // CProjektModell: what the view commands and the command enabling ask of the model beyond the
 // project root (roof, walls, floors, members, the active storey) and of the building computation.
 // The answers of this base are those of an empty project; the model subsystems install their own
-// answer with SetProjektModell as they are built.
+// answer with CProjektModell::Install as they are built.
 #pragma once
 
 #include "platform/ui/Messages.h"
@@ -30,12 +30,14 @@ public:
 
     // A numbering run of the project's members with one pass (4 or 5).
     virtual void Nummerieren(int) {}
-    // The overall recomputation of the building; throws the number of a language string on error.
+    // The overall recomputation of the building; raises CLanguageTextException on error.
     virtual void GesamtBerechnung() {}
     // Sends a selection of members to the default machine.
     virtual void AnMaschineSenden(LPARAM) {}
+
+    // Installs the model's answer; null brings back the empty project. Answers the one it
+    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
+    static CProjektModell* Install(CProjektModell* pModell);
 };
 
 CProjektModell& GetProjektModell();
-// Installs the model's answer; null brings back the empty project. The caller keeps ownership.
-void SetProjektModell(CProjektModell* pModell);

@@ -246,7 +246,9 @@ void CCompress::ProcessFile(const CString& strSource)
         bDone = false;
     }
     const CString strTemporary(temporary);
-    if (bDone && m_lBytesIn > 0)
+    // An empty source gives the header alone (and an empty archive nothing): the target is replaced
+    // all the same, never left with what it held before.
+    if (bDone)
         FinishTarget(strTarget, strTemporary, source);
     else if (::unlink(strTemporary) != 0)
     {
@@ -455,6 +457,29 @@ bool CCompress::Compress(int fdIn, int fdOut)
 
 bool CCompress::Decompress(int fdIn, int fdOut)
 {
+    // Without block mode the decoders of the compress tool and of gzip number new codes from 256 and
+    // know no clear code, while the tool's own encoder writes a block-mode stream under that header.
+    // A plain stream that is inconsistent is read again as that, from the start into an empty target.
+    Decoded result = Decode(fdIn, fdOut, false);
+    if (result == Decoded::inconsistent)
+    {
+        if (::lseek(fdIn, 0, SEEK_SET) != 0)
+        {
+            ReadError();
+            return false;
+        }
+        if (::lseek(fdOut, 0, SEEK_SET) != 0 || ::ftruncate(fdOut, 0) != 0)
+        {
+            WriteError();
+            return false;
+        }
+        result = Decode(fdIn, fdOut, true);
+    }
+    return result == Decoded::ok;
+}
+
+CCompress::Decoded CCompress::Decode(int fdIn, int fdOut, bool bBlockModeAlways)
+{
     if (!m_pWork)
         m_pWork = std::make_unique<CWorkspace>();
     CWorkspace& work = *m_pWork;
@@ -478,32 +503,34 @@ bool CCompress::Decompress(int fdIn, int fdOut)
         if (!refill())
         {
             ReadError();
-            return false;
+            return Decoded::failed;
         }
     }
     if (lInSize < 3 || work.in[0] != kMagic1 || work.in[1] != kMagic2)
     {
         if (lInSize == 0)
-            return true;
+            return Decoded::ok;
         std::fprintf(stderr, "%s: not in compressed format\n", m_strSource.GetString());
         m_iStatus = statusError;
-        return false;
+        return Decoded::failed;
     }
     m_iMaxbits = work.in[2] & kBitsMask;
-    m_iBlockMode = work.in[2] & kBlockModeBit;
+    m_iBlockMode = bBlockModeAlways ? kBlockModeBit : work.in[2] & kBlockModeBit;
     if (m_iMaxbits > kMaxBits)
     {
         std::fprintf(stderr, "%s: compressed with %d bits, can only handle %d bits\n",
                      m_strSource.GetString(), m_iMaxbits, kMaxBits);
         m_iStatus = statusTooManyBits;
-        return false;
+        return Decoded::failed;
     }
     if (m_iMaxbits < kMinBits) // no encoder writes this
     {
         std::fprintf(stderr, "%s: not in compressed format\n", m_strSource.GetString());
         m_iStatus = statusError;
-        return false;
+        return Decoded::failed;
     }
+    // A plain stream is still to be tried as a block-mode one when it turns out inconsistent.
+    const bool bBlockModeToTry = !m_iBlockMode;
 
     const long lTableSize = 1L << m_iMaxbits;
     long lBitPos = kHeaderBits; // in the input buffer
@@ -539,9 +566,11 @@ bool CCompress::Decompress(int fdIn, int fdOut)
     };
     const auto corrupt = [&]
     {
+        if (bBlockModeToTry)
+            return Decoded::inconsistent;
         std::fputs("uncompress: corrupt input\n", stderr);
         m_iStatus = statusError;
-        return false;
+        return Decoded::failed;
     };
 
     for (;;)
@@ -556,7 +585,7 @@ bool CCompress::Decompress(int fdIn, int fdOut)
             if (!refill())
             {
                 ReadError();
-                return false;
+                return Decoded::failed;
             }
             continue;
         }
@@ -583,7 +612,7 @@ bool CCompress::Decompress(int fdIn, int fdOut)
             if (!put(&finchar, 1))
             {
                 WriteError();
-                return false;
+                return Decoded::failed;
             }
             continue;
         }
@@ -617,7 +646,7 @@ bool CCompress::Decompress(int fdIn, int fdOut)
         if (!put(pStack, pStackEnd - pStack))
         {
             WriteError();
-            return false;
+            return Decoded::failed;
         }
         if (lFreeCode < lTableSize)
         {
@@ -632,18 +661,14 @@ bool CCompress::Decompress(int fdIn, int fdOut)
     // cut-off or damaged stream.
     const long lLeft = lInSize * 8 - lBitPos;
     if (lLeft < 0 || lLeft >= 8 || (lLeft > 0 && (work.in[lInSize - 1] >> (8 - lLeft)) != 0))
-    {
-        std::fputs("uncompress: corrupt input\n", stderr);
-        m_iStatus = statusError;
-        return false;
-    }
+        return corrupt();
     if (!WriteAll(fdOut, work.out, lOutPos))
     {
         WriteError();
-        return false;
+        return Decoded::failed;
     }
     m_lBytesOut += lOutPos;
-    return true;
+    return Decoded::ok;
 }
 
 void CCompress::ReadError()

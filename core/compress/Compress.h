@@ -43,6 +43,15 @@ private:
     void FinishTarget(const CString& strTarget, const CString& strTemporary, const struct stat& source);
     bool Compress(int fdIn, int fdOut);
     bool Decompress(int fdIn, int fdOut);
+    enum class Decoded
+    {
+        ok,
+        failed,
+        inconsistent // a stream marked without block mode that is not one
+    };
+    // One decoding from the start of the source; with bBlockModeAlways a stream marked without block
+    // mode is read as one with it.
+    Decoded Decode(int fdIn, int fdOut, bool bBlockModeAlways);
     void ReadError();
     void WriteError();
     static void PrintRatio(long lAmount, long lTotal);

@@ -13,13 +13,17 @@ public:
     explicit CDataBaseIter(CQueryExpressionPTR& expression) : CSetIter(GetDataBase()), m_Query(expression) {}
     // Works on a clone of the query.
     explicit CDataBaseIter(const CQuery& query) : CSetIter(GetDataBase()), m_Query(query) {}
+    // Walks another hash set, without a query.
+    explicit CDataBaseIter(CHashSet* pSet) : CSetIter(pSet) {}
 
     // The objects of the store that the iterator selects, wherever it stands.
     virtual int Count() = 0;
 
 protected:
-    // The store, or null once it is gone.
-    CDataBase* Store() const { return static_cast<CDataBase*>(m_pSet); }
+    // The set walked, or null once it is gone.
+    CHashSet* Store() const { return m_pSet; }
+    // The project store: only an iterator over it selects classes exactly.
+    CDataBase* ProjectStore() const { return static_cast<CDataBase*>(m_pSet); }
 
     CQuery m_Query;
 };

@@ -1,6 +1,6 @@
 #include "core/iter/SimpleIter.h"
 
-#include "core/store/StoreHost.h"
+#include "core/SwallowExceptions.h"
 #include "platform/base/Exceptions.h"
 
 CSimpleIter::CSimpleIter(const CRuntimeClass* pClass, BOOL bExact, CQueryExpressionPTR& expression)
@@ -10,6 +10,11 @@ CSimpleIter::CSimpleIter(const CRuntimeClass* pClass, BOOL bExact, CQueryExpress
 }
 
 CSimpleIter::CSimpleIter(const CQuery& query) : CSimpleIter(nullptr, FALSE, query) {}
+
+CSimpleIter::CSimpleIter(CHashSet* pSet) : CDataBaseIter(pSet), m_bExact(FALSE), m_pClass(nullptr)
+{
+    Reset(0);
+}
 
 CSimpleIter::CSimpleIter(const CRuntimeClass* pClass, BOOL bExact, const CQuery& query)
     : CDataBaseIter(query), m_bExact(bExact), m_pClass(pClass)
@@ -53,7 +58,7 @@ CRefObject* CSimpleIter::GetCurrent()
 
 void CSimpleIter::SetNextPosition()
 {
-    CDataBase* pStore = Store();
+    CHashSet* pStore = Store();
     if (!pStore || (!m_pCurrent && m_bRead))
         return;
     try
@@ -83,7 +88,7 @@ void CSimpleIter::SetNextPosition()
             {
                 if (m_nBucket == -1)
                 {
-                    m_nBucket = pStore->GetClassIndex(m_pClass);
+                    m_nBucket = ProjectStore()->GetClassIndex(m_pClass);
                     m_pCurrent = pStore->GetBucketHead(static_cast<UINT>(m_nBucket));
                 }
                 if (!m_pCurrent)
@@ -108,14 +113,9 @@ void CSimpleIter::SetNextPosition()
         m_nBucket = nBuckets;
         m_pCurrent = m_pPending;
     }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        ReportCaughtFailure("CSimpleIter::SetNextPosition");
-    }
     catch (...)
     {
-        ReportCaughtFailure("CSimpleIter::SetNextPosition");
+        DropCaughtException("CSimpleIter::SetNextPosition");
     }
 }
 
@@ -125,19 +125,19 @@ void CSimpleIter::Reset(int nMode)
     FreePending();
     m_nBucket = -1;
     m_pCurrent = nullptr;
-    if (Store() && !Store()->IsEmpty())
+    if (Store() && Store()->GetAnzahl() != 0)
         SetNextPosition();
 }
 
 int CSimpleIter::Count()
 {
-    CDataBase* pStore = Store();
+    CHashSet* pStore = Store();
     if (!pStore)
         return 0;
     int nCount = 0;
     for (UINT i = 0; i < pStore->GetBucketCount(); ++i)
     {
-        if (m_bExact && i != pStore->GetClassIndex(m_pClass))
+        if (m_bExact && i != ProjectStore()->GetClassIndex(m_pClass))
             continue;
         CHashSetNode* pNode = pStore->GetBucketHead(i);
         if (!pNode || !ClassMatches(pNode->m_pElement))

@@ -18,6 +18,8 @@ public:
     }
     // Every class, with a clone of the query.
     explicit CSimpleIter(const CQuery& query);
+    // Every object of the given hash set (the sets of a project being inserted).
+    explicit CSimpleIter(CHashSet* pSet);
     CSimpleIter(const CRuntimeClass* pClass, BOOL bExact, const CQuery& query);
     ~CSimpleIter() override;
 

@@ -184,17 +184,16 @@ private:
     CQueryExpression* m_pSecond = nullptr;
 };
 
-template <class K>
-CQueryExpressionPTR QueryGleich(typename CValueQuery<CCompare<K>>::KeyFunction pfnKey, const K& value)
+// The key type comes from the key function; the value is converted to it.
+template <class K, class V> CQueryExpressionPTR QueryGleich(BOOL (*pfnKey)(CRefObject*, K*), const V& value)
 {
-    return CQueryExpressionPTR(new CValueQuery<CCompare<K>>(pfnKey, value, CValueQuery<CCompare<K>>::equal));
+    return CQueryExpressionPTR(new CValueQuery<CCompare<K>>(pfnKey, K(value), CValueQuery<CCompare<K>>::equal));
 }
 
-template <class K>
-CQueryExpressionPTR QueryUngleich(typename CValueQuery<CCompare<K>>::KeyFunction pfnKey, const K& value)
+template <class K, class V> CQueryExpressionPTR QueryUngleich(BOOL (*pfnKey)(CRefObject*, K*), const V& value)
 {
     return CQueryExpressionPTR(
-        new CValueQuery<CCompare<K>>(pfnKey, value, CValueQuery<CCompare<K>>::notEqual));
+        new CValueQuery<CCompare<K>>(pfnKey, K(value), CValueQuery<CCompare<K>>::notEqual));
 }
 
 // The expression an iterator owns: its own, or a clone of one it was given.

@@ -1,5 +1,6 @@
 #include "core/store/DBFile.h"
 
+#include "core/SwallowExceptions.h"
 #include "core/store/DataBaseException.h"
 #include "core/store/RemovableDisks.h"
 #include "core/store/StoreHost.h"
@@ -38,20 +39,10 @@ CDBFile::CDBFile(LPCTSTR lpszFileName, UINT nOpenFlags)
 
 CDBFile::~CDBFile()
 {
+    // A destructor may not throw: a file still open here ends on a path that already handles a
+    // failure.
     if (!m_strTarget.IsEmpty())
-    {
-        try
-        {
-            Close();
-        }
-        catch (const CDataBaseException&)
-        {
-        }
-        catch (CException* pException)
-        {
-            pException->Delete();
-        }
-    }
+        SwallowExceptions([this] { Close(); });
     if (m_bTemporary)
         CleanUp(TRUE);
 }
@@ -308,11 +299,12 @@ void CDBFile::CleanUp(BOOL bRemoveTemporary) noexcept
     }
     catch (CException* pException)
     {
+        // A temporary file that cannot be removed stays behind; the disks hold the project.
         pException->Delete();
     }
     catch (...)
     {
-        ReportCaughtFailure("Exception in CDBFile::CleanUp()");
+        DropCaughtException("Exception in CDBFile::CleanUp()");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/store/DataBase.h"
 
+#include "core/OwnershipCycles.h"
 #include "core/ReadObjectOf.h"
 #include "core/store/DBHeader.h"
 #include "core/store/DataBaseException.h"
@@ -131,10 +132,17 @@ void CDataBase::NotifyModified(CRefObject* pObject)
 void CDataBase::Clear()
 {
     CSetIter* pIters = DetachIterators();
+    // Objects that own each other outlive the store's own references; they go too, unless something
+    // outside the store still holds one of them.
+    COwnershipCycles members;
     for (UINT i = 0; i < GetBucketCount(); ++i)
         for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+        {
             pNode->m_pElement->m_nFlags |= flagKeep;
+            members.Take(pNode->m_pElement);
+        }
     RemoveAll();
+    members.FreeUnheld();
     m_ClassIndex.RemoveAll();
     m_Path.Clear();
     m_wModified = 0;

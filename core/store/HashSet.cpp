@@ -7,7 +7,12 @@
 
 #include <new>
 
-int g_nHashSetSaveDepth = 0;
+namespace
+{
+// The nesting depth of sets being stored; only the outermost shows progress. A store runs in one
+// thread, so another thread's store keeps a depth of its own.
+thread_local int t_nSaveDepth = 0;
+} // namespace
 
 // A block of nodes with its own node count, so that blocks made before the block size changed are
 // still examined whole.
@@ -111,7 +116,7 @@ CRefObject* CHashSet::Add(CRefObject* pElement)
         {
             m_pFirstIter->OnInsert(pElement);
         }
-        catch (CMemoryException*)
+        catch (const std::bad_alloc&)
         {
             Remove(pElement);
             throw;
@@ -457,12 +462,12 @@ void CHashSet::Serialize(CArchive& ar)
         // all the same, so that later stores show theirs.
         struct CSaveDepth
         {
-            CSaveDepth() { ++g_nHashSetSaveDepth; }
+            CSaveDepth() { ++t_nSaveDepth; }
             ~CSaveDepth()
             {
                 if (bProgress)
                     CStoreHost::Get().EndProgress();
-                --g_nHashSetSaveDepth;
+                --t_nSaveDepth;
             }
             bool bProgress = false;
         } depth;
@@ -470,7 +475,7 @@ void CHashSet::Serialize(CArchive& ar)
         ar << static_cast<DWORD>(m_nCount) << static_cast<WORD>(m_nBlockSize)
            << static_cast<WORD>(m_nBuckets);
         CStoreHost& host = CStoreHost::Get();
-        if (g_nHashSetSaveDepth == 1)
+        if (t_nSaveDepth == 1)
         {
             depth.bProgress = true;
             host.SetStatusText(6012);

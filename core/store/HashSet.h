@@ -99,9 +99,6 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CHashSet)
 
-// The nesting depth of sets being stored; only the outermost shows progress.
-extern int g_nHashSetSaveDepth;
-
 // A set of T, for the geometry kernel's shared points and edges.
 template <class T> class CTHashSet : public CHashSet
 {

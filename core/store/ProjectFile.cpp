@@ -1,4 +1,5 @@
 // Reading a project file into the store and writing the store back.
+#include "core/OwnershipCycles.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
@@ -12,17 +13,21 @@
 #include "core/store/SetIter.h"
 #include "core/store/StoreHost.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "platform/base/ReplacementFile.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
+// "A newer version of %s was recovered from an interrupted save."
+constexpr UINT kRecoveredProjectText = 7144;
+
 // Lets go of what the archive kept alive, once it is closed.
 void ReleaseArchiveKeepers()
 {
@@ -31,101 +36,23 @@ void ReleaseArchiveKeepers()
 }
 
 // Every stored object a load created, followed without holding it, so that what the file created
-// but nobody took (an object only a non-owning link refers to, or one read into an object that the
-// damage then discarded) is freed when the load is over instead of lost.
+// but nobody took (an object only a non-owning link refers to, one read into an object that the
+// damage then discarded, objects that only hold each other) is freed when the load is over instead
+// of lost.
 class CCreatedObjects : public CArchiveLoadListener
 {
 public:
-    CCreatedObjects() = default;
-    CCreatedObjects(const CCreatedObjects&) = delete;
-    CCreatedObjects& operator=(const CCreatedObjects&) = delete;
-
     void OnObjectCreated(CObject* pObject) override
     {
         if (auto* pRefObject = dynamic_cast<CRefObject*>(pObject))
-            m_objects.emplace_back(pRefObject);
+            m_created.Watch(pRefObject);
     }
 
-    // Frees those that neither a count nor a set holds; call once no archive keeps them alive.
-    // An object that dies meanwhile (also through the release of another) empties its entry.
-    void FreeUnowned() noexcept
-    {
-        for (CPtr<CRefObject>& entry : m_objects)
-        {
-            CRefObject* pObject = entry;
-            if (!pObject || pObject->IsDying() || pObject->m_pSet ||
-                pObject->m_nRefCount > pObject->GetInternalRefCount())
-                continue;
-            entry = nullptr;
-            pObject->AddRef(1);
-            SwallowExceptions([&] { pObject->Release(1); });
-        }
-        m_objects.clear();
-    }
+    // Call once no archive keeps them alive.
+    void FreeUnowned() noexcept { m_created.FreeUnheld(); }
 
 private:
-    // A deque, since each entry registers its own address with its object.
-    std::deque<CPtr<CRefObject>> m_objects;
-};
-
-// A new file in the folder of the target, with a name nobody can predict (between the given
-// beginning and ending), that takes the target's place once it is complete. Removed again unless
-// Commit or Keep was called.
-class CReplacementFile
-{
-public:
-    explicit CReplacementFile(const CString& strTarget, const CString& strBegin = ".tamsave",
-                              const CString& strEnd = CString())
-        : m_strTarget(AfxResolvePath(strTarget))
-    {
-        const int nSeparator = m_strTarget.ReverseFind('/');
-        std::string pattern = std::string(m_strTarget.Left(nSeparator + 1).GetString()) +
-                              strBegin.GetString() + "XXXXXX" + strEnd.GetString();
-        const int fd = ::mkstemps(pattern.data(), strEnd.GetLength());
-        if (fd < 0)
-            CFileException::ThrowErrno(errno, strTarget);
-        m_strPath = CString(pattern);
-        // The new file gets the permissions of the one it replaces, or the usual ones of a new file.
-        struct stat st;
-        mode_t mode = 0;
-        if (::stat(m_strTarget, &st) == 0)
-            mode = st.st_mode & 07777;
-        else
-        {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(fd, mode);
-        ::close(fd);
-    }
-    ~CReplacementFile()
-    {
-        if (!m_strPath.IsEmpty())
-            ::unlink(m_strPath);
-    }
-    CReplacementFile(const CReplacementFile&) = delete;
-    CReplacementFile& operator=(const CReplacementFile&) = delete;
-
-    const CString& GetPath() const { return m_strPath; }
-    // Leaves the file under its own name instead of removing it; returns that name.
-    CString Keep()
-    {
-        const CString strPath = m_strPath;
-        m_strPath.Empty();
-        return strPath;
-    }
-    // Puts the complete file in the target's place in one step.
-    void Commit()
-    {
-        if (::rename(m_strPath, m_strTarget) != 0)
-            CFileException::ThrowErrno(errno, m_strTarget);
-        m_strPath.Empty();
-    }
-
-private:
-    CString m_strTarget;
-    CString m_strPath;
+    COwnershipCycles m_created;
 };
 
 // The header and the store into an open file, through a project archive.
@@ -200,14 +127,34 @@ template <class Step> int CauseOf(Step step)
     }
     catch (...)
     {
+        // Anything else (memory, an internal failure) is the store's cause without a name.
         return CDataBaseException::generic;
     }
 }
-// The name with the part from its last "." replaced by ".bak".
-CString BackupNameOf(const CString& strName)
+// The leftovers of killed saves in the folder of a project file go; a complete one that is newer
+// than its project takes its place, and the user is told.
+void RecoverKilledSavesBeside(const CString& strPath, const CString& strSaving = CString())
 {
-    const int nDot = strName.ReverseFind('.');
-    return (nDot >= 0 ? strName.Left(nDot) : strName) + ".bak";
+    const CString strResolved = AfxResolvePath(strPath);
+    const int nSeparator = strResolved.ReverseFind('/');
+    if (nSeparator <= 0)
+        return;
+    for (const CString& strRecovered : RecoverKilledSaves(strResolved.Left(nSeparator), strSaving))
+    {
+        CString strFormat;
+        strFormat.LoadString(kRecoveredProjectText);
+        CString strText;
+        strText.Format(strFormat, strRecovered.GetString());
+        MessageBox(nullptr, strText, AfxGetAppName(), MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+// Whether a save may put a file under the name: nothing is there, or a file (never a folder or a
+// device, which would be moved away or replaced whole).
+bool HoldsFileOrNothing(const CString& strName)
+{
+    struct stat st;
+    return ::stat(AfxResolvePath(strName), &st) != 0 || S_ISREG(st.st_mode);
 }
 } // namespace
 
@@ -358,6 +305,8 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         Clear();
     }
     const CDBFileName path(lpszName ? lpszName : "");
+    if (!path.IsEmpty() && !path.IsDefaulted())
+        RecoverKilledSavesBeside(path.GetPath());
     CCreatedObjects created;
     const BOOL bLoaded = LoadFrom(path, nCause, created);
     if (!bLoaded)
@@ -399,13 +348,21 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
                 Clear();
                 return TRUE;
             }
-            if (nOpened != 1 || file.GetLength() <= CDBHeader::kFileSize)
+            if (nOpened != 1)
                 AfxThrowFileException(CFileException::fileNotFound, -1, path.GetPath());
+            // A file that ends before its store is there, but damaged.
+            if (file.GetLength() <= CDBHeader::kFileSize)
+                AfxThrowArchiveException(CArchiveException::endOfFile, path.GetPath());
             {
                 CTamArchive ar(&file, CArchive::load, 4096);
                 ar.SetLoadListener(&created);
                 file.Seek(CDBHeader::kFileSize, CFile::begin);
                 Serialize(ar);
+                // A damaged count can be lower than what the file holds: what a load left unread
+                // would be lost to the next save.
+                BYTE byFurther = 0;
+                if (ar.Read(&byFurther, 1) != 0)
+                    AfxThrowArchiveException(CArchiveException::badIndex, path.GetPath());
                 ar.Close();
             }
             ResetIterators(0);
@@ -448,6 +405,8 @@ void CDataBase::DropUnreferenced()
 
 void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)
 {
+    if (!HoldsFileOrNothing(strPath) || (bBackup && !HoldsFileOrNothing(BackupNameOf(strPath))))
+        throw CDataBaseException(CDataBaseException::cannotCreate);
     if (!CRemovableDisks::Get().GetDiskRoot(strPath).IsEmpty())
     {
         if (bBackup)
@@ -470,9 +429,11 @@ void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)
     // A read-only project file stays as it is, although its folder would let it be replaced.
     if (::access(AfxResolvePath(strPath), F_OK) == 0 && ::access(AfxResolvePath(strPath), W_OK) != 0)
         AfxThrowFileException(CFileException::accessDenied, EACCES, strPath);
+    RecoverKilledSavesBeside(strPath, strPath);
     // The previous file stays whole until the new one is complete on the disk.
     CReplacementFile replacement(strPath);
     WriteCompleteFile(replacement.GetPath(), *this);
+    replacement.MarkComplete();
     // Only a complete new file moves the previous one to its backup name.
     const BOOL bBackedUp = bBackup && MakeBackup(strPath);
     try

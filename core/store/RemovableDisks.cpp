@@ -2,6 +2,8 @@
 
 #include "platform/base/MessageBox.h"
 
+#include <utility>
+
 namespace
 {
 CRemovableDisks* s_pInstalled = nullptr;
@@ -18,7 +20,7 @@ CRemovableDisks& CRemovableDisks::Get()
     return s_pInstalled ? *s_pInstalled : s_plain;
 }
 
-void CRemovableDisks::Install(CRemovableDisks* pDisks)
+CRemovableDisks* CRemovableDisks::Install(CRemovableDisks* pDisks)
 {
-    s_pInstalled = pDisks;
+    return std::exchange(s_pInstalled, pDisks);
 }

@@ -20,6 +20,7 @@ public:
     virtual int PromptForDisk(const CString& strText, const CString& strTitle);
 
     static CRemovableDisks& Get();
-    // Install(nullptr) returns to the plain answer; the caller keeps ownership.
-    static void Install(CRemovableDisks* pDisks);
+    // Install(nullptr) returns to the plain answer and answers the drives it replaces; the caller
+    // keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
+    static CRemovableDisks* Install(CRemovableDisks* pDisks);
 };

@@ -1,6 +1,6 @@
 #include "core/store/StoreHost.h"
 
-#include "platform/base/MessageBox.h"
+#include <utility>
 
 namespace
 {
@@ -13,13 +13,7 @@ CStoreHost& CStoreHost::Get()
     return s_pInstalled ? *s_pInstalled : s_plain;
 }
 
-void CStoreHost::Install(CStoreHost* pHost)
+CStoreHost* CStoreHost::Install(CStoreHost* pHost)
 {
-    s_pInstalled = pHost;
-}
-
-void ReportCaughtFailure(LPCTSTR lpszWhere)
-{
-    if (CStoreHost::Get().IsCatchMode())
-        MessageBox(nullptr, lpszWhere, AfxGetAppName(), MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    return std::exchange(s_pInstalled, pHost);
 }

@@ -1,7 +1,7 @@
 // What the project store needs of the application around it: the document it reports to, the
-// status bar it shows its progress on, the current project's construction mode and the catch-mode
-// switch. The application installs its own host; until it does, the plain host answers as a program
-// without document, status bar or project.
+// status bar it shows its progress on and the current project's construction mode. The application
+// installs its own host; until it does, the plain host answers as a program without document,
+// status bar or project.
 #pragma once
 
 #include "platform/base/String.h"
@@ -34,14 +34,9 @@ public:
     // Lets go of the typed values that the archive operators kept alive while a file was read or
     // written; called after every load and save.
     virtual void ReleaseLoadedValues() {}
-    // Whether caught internal exceptions are to be shown (the /CATCH switch).
-    virtual BOOL IsCatchMode() const { return FALSE; }
 
-    // The host in force; Install(nullptr) returns to the plain host. The caller keeps ownership.
+    // The host in force. Install(nullptr) returns to the plain host and answers the host it
+    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
     static CStoreHost& Get();
-    static void Install(CStoreHost* pHost);
+    static CStoreHost* Install(CStoreHost* pHost);
 };
-
-// Shows a message of the object model in catch mode only: internal failures that are caught and
-// dropped.
-void ReportCaughtFailure(LPCTSTR lpszWhere);

@@ -1,10 +1,12 @@
 #include "core/compress/Compress.h"
 #include "platform/base/Process.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/tests/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <fstream>
 #include <random>
 #include <sys/stat.h>
 
@@ -59,6 +61,7 @@ struct Sample
 std::vector<Sample> Samples()
 {
     return {
+        {"empty", ""},
         {"tiny", "a"},
         {"two", "ab"},
         {"distinct", DistinctPairs()},
@@ -68,6 +71,12 @@ std::vector<Sample> Samples()
         // Fills the 16-bit table, then turns incompressible: the ratio falls and the table is reset.
         {"reset", WordSalad(1500000, 3) + RandomBytes(300000, 4)},
     };
+}
+
+std::string ReadDataFile(const std::string& name)
+{
+    std::ifstream in(TestDataFolder("core") / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Runs a program from its argument vector in the folder; false when it is not installed.
@@ -150,7 +159,8 @@ TEST_F(CompressTest, OtherWidthsMatchTheTool)
     }
 }
 
-// The compress tool numbers new codes from 257 even without block mode, which no decoder reads;
+// The compress tool numbers new codes from 257 even without block mode, which neither its decoder nor
+// gzip reads;
 // here they start at 256 and gzip reads the result.
 TEST_F(CompressTest, PlainModeIsReadByGzip)
 {
@@ -168,13 +178,43 @@ TEST_F(CompressTest, PlainModeIsReadByGzip)
     EXPECT_TRUE(m_folder.Get("plain") == text);
 }
 
-TEST_F(CompressTest, EmptySourceLeavesNoTarget)
+// The compress tool's own plain mode writes a block-mode stream (codes numbered from 257, clear codes
+// where the ratio falls) under the plain header; its decoder and gzip read plain streams with codes
+// from 256, so neither reads such a file back. The file was made with ncompress 4.2.4.6, "compress -C"
+// of the text below (6135 bytes), and holds codes of 9 and 10 bits; the second case, with a table of
+// 10 bits that is cleared, is the encoder's own block-mode output with the header byte of -C -b10.
+TEST_F(CompressTest, PlainModeOfTheToolIsReadToo)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "Sparren " + std::to_string(i) + " liegt auf Pfette " + std::to_string(i * 7 % 13) + "\n";
+    const std::string packed = ReadDataFile("compress/plain-numbered-from-257.Z");
+    ASSERT_EQ(packed.substr(0, 3), "\x1F\x9D\x10");
+    m_folder.Put("tool.Z", packed);
+    ASSERT_EQ(Compress("tool.Z", "back", TRUE), CCompress::statusOk);
+    EXPECT_TRUE(m_folder.Get("back") == text);
+
+    const std::string salad = WordSalad(400000, 11) + RandomBytes(100000, 12);
+    m_folder.Put("salad", salad);
+    ASSERT_EQ(CCompress({"compress", "-fq", "-b10", m_folder / "salad"}, m_folder / "cleared.Z").GetStatus(),
+              CCompress::statusOk);
+    std::string cleared = m_folder.Get("cleared.Z");
+    ASSERT_EQ(cleared.substr(0, 3), "\x1F\x9D\x8A");
+    cleared[2] = '\x0A';
+    m_folder.Put("cleared.Z", cleared);
+    ASSERT_EQ(Compress("cleared.Z", "back", TRUE), CCompress::statusOk);
+    EXPECT_TRUE(m_folder.Get("back") == salad);
+}
+
+TEST_F(CompressTest, EmptySourceReplacesTheTarget)
 {
     m_folder.Put("empty");
+    m_folder.Put("empty.tac", "old contents");
     EXPECT_EQ(Compress("empty", "empty.tac"), CCompress::statusOk);
-    EXPECT_FALSE(Exists("empty.tac"));
+    EXPECT_EQ(m_folder.Get("empty.tac"), "\x1F\x9D\x90");
+    m_folder.Put("empty.tam", "old contents");
     EXPECT_EQ(Compress("empty", "empty.tam", TRUE), CCompress::statusOk);
-    EXPECT_FALSE(Exists("empty.tam"));
+    EXPECT_EQ(m_folder.Get("empty.tam"), "");
 }
 
 TEST_F(CompressTest, ForceReplacesTargetAndKeepsLargerResult)
@@ -238,6 +278,9 @@ TEST_F(CompressTest, DamagedArchivesGiveTheirStatusAndNoOutput)
         {"first code 257", std::string("\x1F\x9D\x90\x01\x03", 5), CCompress::statusError},
         {"first code 256 (clear)", std::string("\x1F\x9D\x90\x00\x01", 5), CCompress::statusError},
         {"code past the next free", std::string("\x1F\x9D\x90\x61\x04\x03", 6), CCompress::statusError},
+        // 'a', then code 300: past the next free code, read as plain or as block mode.
+        {"plain: code past the next free", std::string("\x1F\x9D\x10\x61\x58\x02", 6),
+         CCompress::statusError},
         {"truncated", good.substr(0, good.size() - 7), CCompress::statusError},
         {"trailing bits", good + '\xFF', CCompress::statusError},
     };

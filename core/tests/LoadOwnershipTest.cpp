@@ -1,6 +1,7 @@
 // Objects that a project file creates but nothing in the project owns: a plate that a brace only
-// leans on through a non-owning link and that never got a store entry of its own. Whether the load
-// succeeds or fails, such a plate is freed once the load is over, never lost.
+// leans on through a non-owning link and that never got a store entry of its own, beams that only
+// hold each other. Whether the load succeeds or fails, they are freed once the load is over, never
+// lost; and stored objects that own each other go when the store is cleared.
 #include "core/store/SetIter.h"
 #include "core/tests/StoreFixture.h"
 
@@ -23,6 +24,20 @@ protected:
         m_store.Save(strPath);
         m_store.Clear();
         return m_folder.Get("Strebe.tam");
+    }
+    // Saves a brace leaning on one of two beams outside the store that hold each other, and an
+    // older brace after them.
+    std::string SaveBraceOnBeamCycle()
+    {
+        CRefPointer<CStoredBeam> pFirst = new CStoredBeam(1);
+        pFirst->m_pLink = new CStoredBeam(2);
+        static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pFirst->m_pLink))->m_pLink = pFirst;
+        Stored(new CStoredBrace)->m_nNumber = 1;
+        Stored(new CStoredBrace)->m_pSupport = static_cast<CStoredBeam*>(pFirst);
+        m_store.Save(m_folder / "Ring.tam");
+        m_store.Clear();
+        pFirst->m_pLink = nullptr; // the test's own cycle ends here
+        return m_folder.Get("Ring.tam");
     }
 };
 } // namespace
@@ -79,4 +94,73 @@ TEST_F(LoadOwnershipTest, PlateInTheStoreOutlivesTheLoad)
     ASSERT_NE(pSupport, nullptr);
     EXPECT_EQ(pSupport->m_nNumber, 4);
     EXPECT_TRUE(m_store.Contains(pSupport));
+}
+
+TEST_F(LoadOwnershipTest, BeamsThatOnlyHoldEachOtherGoAfterTheLoad)
+{
+    std::string bytes = SaveBraceOnBeamCycle();
+    const int nBeams = CStoredBeam::s_nAlive;
+    ASSERT_TRUE(m_store.Load(m_folder.Put("Geladen.tam", bytes)));
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+    m_store.Clear();
+
+    bytes.resize(bytes.size() - 2); // the older brace loses its link
+    EXPECT_FALSE(m_store.Load(m_folder.Put("Beschaedigt.tam", bytes)));
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+}
+
+TEST_F(LoadOwnershipTest, StoredObjectsThatOwnEachOtherGoWithTheStore)
+{
+    const int nBeams = CStoredBeam::s_nAlive;
+    m_store.Load(nullptr);
+    const auto StoredRing = [this](int nFirst)
+    {
+        auto* pFirst = Stored(new CStoredBeam(nFirst));
+        auto* pSecond = Stored(new CStoredBeam(nFirst + 1));
+        pFirst->m_pLink = pSecond;
+        pSecond->m_pLink = pFirst;
+        return pFirst;
+    };
+    StoredRing(1);
+    // A ring that something outside the store holds stays with it.
+    CRefPointer<CStoredBeam> pHeld = StoredRing(3);
+    m_store.Save(m_folder / "Ringe.tam");
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 2);
+    ASSERT_NE(pHeld->m_pLink, nullptr);
+    pHeld->m_pLink = nullptr;
+    pHeld = nullptr;
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+
+    ASSERT_TRUE(m_store.Load(m_folder / "Ringe.tam"));
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 4);
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+}
+
+// A cycle may run through objects outside the store: they go with it, unless held from elsewhere.
+TEST_F(LoadOwnershipTest, CyclesThroughObjectsOutsideTheStoreGoWithIt)
+{
+    const int nBeams = CStoredBeam::s_nAlive;
+    m_store.Load(nullptr);
+    auto* pStored = Stored(new CStoredBeam(1));
+    auto* pOutside = new CStoredBeam(2);
+    pStored->m_pLink = pOutside;
+    pOutside->m_pLink = new CStoredBeam(3);
+    static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside->m_pLink))->m_pLink = pStored;
+    CPtr<CStoredBeam> pWatch = pOutside;
+    m_store.Save(m_folder / "Ring.tam");
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+    EXPECT_EQ(static_cast<CStoredBeam*>(pWatch), nullptr);
+
+    ASSERT_TRUE(m_store.Load(m_folder / "Ring.tam"));
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 3);
+    CHashSetIter iter(&m_store);
+    CRefPointer<CStoredBeam> pHeld = dynamic_cast<CStoredBeam*>(iter.GetNext());
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 3) << "held from outside the store";
+    pHeld->m_pLink = nullptr;
+    pHeld = nullptr;
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
 }

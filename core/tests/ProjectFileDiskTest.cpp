@@ -1,3 +1,4 @@
+#include "core/ScopedInstall.h"
 #include "core/store/DataBaseException.h"
 #include "core/store/RemovableDisks.h"
 #include "core/store/SetIter.h"
@@ -47,17 +48,11 @@ public:
         StoreTest::SetUp();
         m_folder.Put("A/.keep");
         m_drive.m_strRoot = CString(m_folder.Path() + "/A/");
-        CRemovableDisks::Install(&m_drive);
         for (int i = 1; i <= 12; ++i)
         {
             auto* pBeam = Stored(new CStoredBeam(i, i));
             pBeam->m_strName = CString(std::string(90, static_cast<char>('a' + i)));
         }
-    }
-    void TearDown() override
-    {
-        CRemovableDisks::Install(nullptr);
-        StoreTest::TearDown();
     }
     std::vector<int> AllNumbers()
     {
@@ -68,6 +63,7 @@ public:
     }
 
     CFakeDrive m_drive;
+    CScopedInstall<CRemovableDisks> m_driveInstall{&m_drive};
 };
 } // namespace
 

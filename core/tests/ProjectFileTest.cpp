@@ -2,11 +2,16 @@
 #include "core/store/DataBaseException.h"
 #include "core/store/SetIter.h"
 #include "core/tests/StoreFixture.h"
+#include "platform/base/MessageBox.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,6 +151,9 @@ TEST_F(ProjectFileTest, DamagedFilesGiveTheirCause)
     macro[102] = 31;
     std::string stranger = good;
     stranger.replace(16, 5, "Other");
+    std::string lowCount = good;
+    ASSERT_EQ(lowCount[256], 6); // the store's count of top-level objects
+    lowCount[256] = 1;
 
     struct Case
     {
@@ -154,10 +162,13 @@ TEST_F(ProjectFileTest, DamagedFilesGiveTheirCause)
         int nCause;
     };
     const Case cases[] = {
-        {"Leer.tam", "", 2},
-        {"NurKopf.tam", good.substr(0, 256), 2},
-        {"Kurz.tam", good.substr(0, 100), 2},
+        // Files that exist but end before their store are damaged, not missing.
+        {"Leer.tam", "", 13},
+        {"NurKopf.tam", good.substr(0, 256), 13},
+        {"Kurz.tam", good.substr(0, 100), 13},
         {"Abgeschnitten.tam", good.substr(0, good.size() - 7), 13},
+        // Objects behind the count are never left unread.
+        {"Zaehler.tam", lowCount, 15},
         {"Muell.tam", ExpectedHeader(1) + std::string(64, '\xA5'), 15},
         {"Makro.tam", macro, 18},
         {"Fremd.tam", stranger, 18},
@@ -247,6 +258,38 @@ TEST_F(ProjectFileTest, FailedSaveLeavesThePreviousFileAndBackup)
     EXPECT_TRUE(m_store.IsModified());
     EXPECT_TRUE(m_store.GetPath().IsDefaulted());
     pFailing->RemoveFromDataBase();
+}
+
+// A folder under the project's name or its backup's name is neither moved nor replaced.
+TEST_F(ProjectFileTest, SaveOntoAFolderIsRefused)
+{
+    m_store.Load(nullptr);
+    Stored(new CStoredPlate(1));
+    m_folder.Put("Ordner.tam/Inhalt.txt", "kept");
+    m_folder.Put("Haus.tam", "previous");
+    m_folder.Put("Haus.bak/Inhalt.txt", "kept");
+    for (const char* name : {"Ordner.tam", "Haus.tam"})
+    {
+        SCOPED_TRACE(name);
+        try
+        {
+            m_store.Save(Path(name));
+            FAIL() << "no cause raised";
+        }
+        catch (const CDataBaseException& e)
+        {
+            EXPECT_EQ(20, e.m_nCause);
+        }
+        EXPECT_TRUE(m_store.IsModified());
+    }
+    EXPECT_EQ("kept", m_folder.Get("Ordner.tam/Inhalt.txt"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "/Ordner.bak"));
+    EXPECT_EQ("previous", m_folder.Get("Haus.tam"));
+    EXPECT_EQ("kept", m_folder.Get("Haus.bak/Inhalt.txt"));
+    int nEntries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        ++nEntries;
+    EXPECT_EQ(3, nEntries) << "no file is left behind";
 }
 
 TEST_F(ProjectFileTest, ReadOnlyFileStaysAsItWas)
@@ -454,4 +497,131 @@ TEST(DataBaseExceptionTest, CausesAndTheirTexts)
     EXPECT_EQ(0u, CDataBaseException::GetTextId(23));
     EXPECT_TRUE(CDataBaseException(0).ReportError());
     EXPECT_FALSE(CDataBaseException(23).ReportError());
+}
+
+namespace
+{
+// What a killed save leaves behind, made by hand: the hidden files of the save in the folder.
+class KilledSaveTest : public ProjectFileTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjectFileTest::SetUp();
+        s_messages.clear();
+        AfxSetMessageBoxHandler(&NoteMessage);
+    }
+    void TearDown() override
+    {
+        AfxSetMessageBoxHandler(nullptr);
+        ProjectFileTest::TearDown();
+    }
+    // A project of one plate with that number, saved under the name.
+    std::string ProjectOfPlate(int nNumber)
+    {
+        m_store.Clear();
+        m_store.Load(nullptr);
+        Stored(new CStoredPlate(nNumber));
+        m_store.Save(Path("Stand.tam"));
+        m_store.Clear();
+        const std::string bytes = m_folder.Get("Stand.tam");
+        std::filesystem::remove(m_folder.Path() + "/Stand.tam");
+        return bytes;
+    }
+    // The number of the plate of the project that the store holds; 0 for none.
+    int PlateNumber()
+    {
+        CHashSetIter iter(&m_store);
+        auto* pPlate = dynamic_cast<CStoredPlate*>(iter.GetNext());
+        return pPlate ? pPlate->m_nNumber : 0;
+    }
+    // The plate number of a backup, opened under a project name of its own.
+    int PlateOfBackup(const char* name)
+    {
+        m_folder.Put("Sicherung.tam", m_folder.Get(name));
+        m_store.Clear();
+        const int nNumber = m_store.Load(Path("Sicherung.tam")) ? PlateNumber() : 0;
+        m_store.Clear();
+        std::filesystem::remove(m_folder.Path() + "/Sicherung.tam");
+        return nNumber;
+    }
+    std::vector<std::string> HiddenFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+            if (entry.path().filename().string()[0] == '.')
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+    static int NoteMessage(HWND, LPCTSTR lpText, LPCTSTR, UINT)
+    {
+        s_messages.push_back(lpText);
+        return IDOK;
+    }
+    static inline std::vector<std::string> s_messages;
+};
+} // namespace
+
+// Killed between its two renames, a save leaves the new project complete beside the backup; the
+// next open in the folder finishes it and says so.
+TEST_F(KilledSaveTest, TheNextOpenFinishesASaveKilledBetweenItsRenames)
+{
+    m_folder.Put("Haus.bak", ProjectOfPlate(1));
+    m_folder.Put(".tamsave-Haus.tam", ProjectOfPlate(2));
+    const ScopedLanguageLibrary language("Sprache.DLL");
+    ASSERT_TRUE(m_store.Load(Path("Haus.tam")));
+    EXPECT_EQ(PlateNumber(), 2);
+    ASSERT_EQ(s_messages.size(), 1u);
+    EXPECT_EQ(s_messages[0], "Aus einer abgebrochenen Speicherung wurde ein neuerer Stand von " +
+                                 m_folder.Path() + "/Haus.tam wiederhergestellt.");
+    EXPECT_TRUE(HiddenFiles().empty());
+    m_store.Clear();
+    EXPECT_EQ(PlateOfBackup("Haus.bak"), 1);
+}
+
+// Killed before its renames, a save leaves its new project beside the old one: the newer one takes
+// the old one's place, which becomes the backup; an older one, and one written only in part, go.
+TEST_F(KilledSaveTest, LeftoversAreFinishedWhenNewerAndRemovedOtherwise)
+{
+    m_folder.Put("Alt.tam", ProjectOfPlate(3));
+    m_folder.Put(".tamsave-Alt.tam", ProjectOfPlate(4));
+    m_folder.Put(".tamsaveAb12Cd", "half a project");
+    m_folder.Put(".tamsaveAb12Cd.Xy34Zw", "half a decompressed project");
+    ASSERT_TRUE(m_store.Load(Path("Alt.tam")));
+    EXPECT_EQ(PlateNumber(), 4);
+    EXPECT_EQ(s_messages.size(), 1u);
+    EXPECT_TRUE(HiddenFiles().empty());
+    m_store.Clear();
+    EXPECT_EQ(PlateOfBackup("Alt.bak"), 3);
+
+    const std::string older = ProjectOfPlate(5);
+    m_folder.Put(".tamsave-Alt.tam", older);
+    const auto past = std::filesystem::last_write_time(m_folder.Path() + "/Alt.tam") - std::chrono::hours(1);
+    std::filesystem::last_write_time(m_folder.Path() + "/.tamsave-Alt.tam", past);
+    s_messages.clear();
+    ASSERT_TRUE(m_store.Load(Path("Alt.tam")));
+    EXPECT_EQ(PlateNumber(), 4);
+    EXPECT_TRUE(s_messages.empty());
+    EXPECT_TRUE(HiddenFiles().empty());
+}
+
+// A save in the folder clears the leftovers too; the new project of its own target that a killed
+// save left is outdated by it and goes without a word, and a file a running save holds stays.
+TEST_F(KilledSaveTest, ASaveClearsTheLeftoversAndSparesARunningSave)
+{
+    m_folder.Put(".tamsave-Haus.tam", ProjectOfPlate(6));
+    m_folder.Put(".tamsaveQw12Er", "half a project");
+    const CString strRunning = m_folder.Put(".tamsaveRu12Nn", "a save in progress");
+    const int nRunning = ::open(strRunning, O_RDONLY);
+    ASSERT_EQ(::flock(nRunning, LOCK_EX), 0);
+    m_store.Load(nullptr);
+    Stored(new CStoredPlate(7));
+    m_store.Save(Path("Haus.tam"));
+    EXPECT_TRUE(s_messages.empty());
+    EXPECT_EQ(HiddenFiles(), std::vector<std::string>{".tamsaveRu12Nn"});
+    ::close(nRunning);
+    m_store.Clear();
+    ASSERT_TRUE(m_store.Load(Path("Haus.tam")));
+    EXPECT_EQ(PlateNumber(), 7);
+    EXPECT_TRUE(HiddenFiles().empty());
 }

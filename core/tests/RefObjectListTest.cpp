@@ -125,3 +125,26 @@ TEST_F(RefObjectListTest, StoredListComesBackWithItsSharedElements)
     EXPECT_TRUE(refused.IsEmpty());
 }
 } // namespace
+
+// Elements of one class are found by its name, letter case included, from a position on.
+TEST_F(RefObjectListTest, FindNextOfClassWalksOnFromThePosition)
+{
+    CRefObjectList<CRefObject> list;
+    CRefPointer<CTestItem> pFirst = new CTestItem(1);
+    CRefPointer<CTestItem> pSecond = new CTestItem(2);
+    list.AddTail(new CRefObject);
+    list.AddTail(pFirst);
+    list.AddTail(new CRefObject);
+    list.AddTail(pSecond);
+
+    POSITION position = list.GetHeadPosition();
+    EXPECT_EQ(list.FindNextOfClass(position, "CTestItem"), pFirst);
+    EXPECT_EQ(list.GetAt(position), list.GetAt(list.FindIndex(2)));
+    EXPECT_EQ(list.FindNextOfClass(position, "CTestItem"), pSecond);
+    EXPECT_EQ(position, nullptr);
+    EXPECT_EQ(list.FindNextOfClass(position, "CTestItem"), nullptr);
+
+    position = list.GetHeadPosition();
+    EXPECT_EQ(list.FindNextOfClass(position, "ctestitem"), nullptr);
+    EXPECT_EQ(position, nullptr);
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 class RefObjectTest : public ::testing::Test
@@ -56,13 +58,37 @@ TEST_F(RefObjectTest, ReleaseToZeroDestroysAndIgnoresNonPositiveCounts)
     EXPECT_EQ(Destroyed(), std::vector<int>{1});
 }
 
-TEST_F(RefObjectTest, UnbalancedReleaseCountsAsZero)
+// Misuse stops a debug build where it happens; elsewhere the program goes on as best it can.
+TEST_F(RefObjectTest, UnbalancedReleaseStopsADebugBuildAndCountsAsZeroElsewhere)
 {
     auto* pItem = new CTestItem(2);
     pItem->AddRef(1);
-    pItem->Release(5);
+    EXPECT_DEBUG_DEATH(pItem->Release(5), "released below zero");
+    if (Destroyed().empty())
+        pItem->Release(1); // the release that died in a debug build's test process
     EXPECT_EQ(Destroyed(), std::vector<int>{2});
 }
+
+TEST_F(RefObjectTest, RemovingAReferrerThatWasNeverAddedStopsADebugBuild)
+{
+    CRefPointer<CTestItem> pItem = new CTestItem(3);
+    CTestItem stranger;
+    EXPECT_DEBUG_DEATH(pItem->RemoveReferrer(&stranger), "unknown referrer removed");
+    ASSERT_NE(pItem->m_pReferrers, nullptr);
+    EXPECT_EQ(pItem->m_pReferrers->m_pNext, nullptr) << "the pointer's own registration stays";
+}
+
+#ifndef NDEBUG
+TEST_F(RefObjectTest, ADebugBuildReportsTheObjectsStillAliveAtExit)
+{
+    EXPECT_EXIT(
+        {
+            static_cast<void>(new CTestItem(4));
+            std::exit(0);
+        },
+        [](int) { return true; }, "still alive at exit.* class CTestItem");
+}
+#endif
 
 TEST_F(RefObjectTest, ObjectDiesWhenOnlyItsOwnMembersHoldIt)
 {

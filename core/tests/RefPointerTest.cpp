@@ -44,9 +44,12 @@ TEST_F(RefPointerTest, EmptyOwningPointerThrowsOnDereference)
         (void)pEmpty->m_nId;
         FAIL() << "no exception";
     }
-    catch (const char* pszText)
+    catch (CNullPointerException* e)
     {
-        EXPECT_STREQ(pszText, " Nullpointeraufruf im Refpointer !!");
+        char text[64];
+        EXPECT_TRUE(e->GetErrorMessage(text, sizeof text));
+        EXPECT_STREQ(text, " Nullpointeraufruf im Refpointer !!");
+        e->Delete();
     }
 }
 

@@ -157,6 +157,7 @@ TEST_F(StoreTest, RemoveGivesBackTheStoreReference)
 
 TEST_F(StoreTest, ClearEmptiesObjectsThatHoldEachOther)
 {
+    const int nBeams = CStoredBeam::s_nAlive;
     auto* pFirst = Stored(new CStoredBeam(1));
     auto* pSecond = new CStoredBeam(2);
     pSecond->AddToDataBase(TRUE);
@@ -169,8 +170,7 @@ TEST_F(StoreTest, ClearEmptiesObjectsThatHoldEachOther)
     EXPECT_TRUE(m_store.GetPath().IsEmpty());
     EXPECT_EQ(123, m_store.m_nVersion);
     EXPECT_EQ(nullptr, iter.GetNext());
-    // The two hold each other, so they outlive the store; undo the cycle.
-    pFirst->m_pLink = nullptr;
+    EXPECT_EQ(nBeams, CStoredBeam::s_nAlive) << "holding each other, they go with the store all the same";
 }
 
 TEST_F(StoreTest, CheckBucketsFindsNothingInAConsistentStore)

@@ -1,3 +1,4 @@
+#include "core/iter/SimpleIter.h"
 #include "core/store/HashSet.h"
 #include "core/store/SetIter.h"
 #include "core/tests/TestObjects.h"
@@ -251,4 +252,28 @@ TEST_F(HashSetTest, FreeUnusedBlocksKeepsBlocksInUse)
     auto ids = Walk(iter);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ((std::vector<int>{5, 6}), ids);
+}
+
+TEST_F(HashSetTest, SimpleIteratorWalksAPlainSet)
+{
+    CHashSet set(4, 2);
+    auto held = Fill(set, 6);
+    CSimpleIter iter(&set);
+    EXPECT_EQ(6, iter.Count());
+    // Bucket by bucket, each chain from its head.
+    EXPECT_EQ((std::vector<int>{4, 5, 1, 6, 2, 3}), Walk(iter));
+
+    // An object entering behind the walk still comes before the walk ends.
+    iter.Restart();
+    EXPECT_EQ(4, static_cast<CTestItem*>(iter.GetNext())->m_nId);
+    EXPECT_EQ(5, static_cast<CTestItem*>(iter.GetNext())->m_nId);
+    CRefPointer<CKeyItem> spaet(new CKeyItem(7, 4));
+    set.Add(spaet);
+    std::vector<int> rest = Walk(iter);
+    std::sort(rest.begin(), rest.end());
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 6, 7}), rest);
+
+    CHashSet leer(3, 1);
+    CSimpleIter nichts(&leer);
+    EXPECT_EQ(nullptr, nichts.GetNext());
 }

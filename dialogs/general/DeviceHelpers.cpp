@@ -1,7 +1,7 @@
 #include "dialogs/general/DeviceHelpers.h"
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/DC.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 
 #include <cmath>
 #include <cstring>

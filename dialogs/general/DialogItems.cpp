@@ -1,8 +1,8 @@
 #include "dialogs/general/DialogItems.h"
 
-#include "dialogs/general/LanguageStrings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Wnd.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {

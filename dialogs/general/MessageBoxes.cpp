@@ -1,8 +1,8 @@
 #include "dialogs/general/MessageBoxes.h"
 
-#include "dialogs/general/LanguageStrings.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -51,6 +51,12 @@ int TamrolMessageBoxId(UINT nStringId, UINT nType, UINT nHelp)
 int TamrolMessageBoxIds(UINT nTextId, UINT nCaptionId, UINT nType, UINT nHelp)
 {
     return TamrolMessageBoxEx(LoadLanguageString(nTextId), LoadLanguageString(nCaptionId), nType, nHelp);
+}
+
+int ShowMessageIds(CWnd* pParent, UINT nTextId, UINT nCaptionId, UINT nType)
+{
+    return MessageBox(pParent ? pParent->GetSafeHwnd() : nullptr, LoadLanguageString(nTextId),
+                      LoadLanguageString(nCaptionId), nType);
 }
 
 int ShowLanguageError(UINT nId)

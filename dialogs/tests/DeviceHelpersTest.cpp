@@ -1,7 +1,7 @@
 #include "dialogs/general/DeviceHelpers.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/DC.h"
 
 #include <gtest/gtest.h>
 

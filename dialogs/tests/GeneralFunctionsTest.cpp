@@ -1,12 +1,14 @@
-#include "dialogs/general/LanguageStrings.h"
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "geometry/NumberFunctions.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "geometry/Parameter.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -34,8 +36,7 @@ protected:
 
 constexpr UINT kMissingId = 64999;
 // Texts of the German library.
-constexpr UINT kFatalErrorId = 8007; // "Schwerer Fehler!"
-constexpr UINT kErrorId = 8011;      // "Fehler!"
+constexpr UINT kErrorId = 8011; // "Fehler!"
 constexpr UINT kProjectChangedId = 9020;
 } // namespace
 
@@ -71,8 +72,9 @@ TEST(NumberFunctionsTest, AnglesAndRounding)
 // including it, division refused up to and including it.
 TEST(NumberFunctionsTest, ToleranceTests)
 {
-    CParameter::SetParameter(new CParameter(1e-3));
     const double eps = 1e-3;
+    CParameter grob(eps);
+    std::optional<CScopedInstall<CParameter>> installiert(&grob);
     EXPECT_TRUE(IsZero(0.9 * eps));
     EXPECT_FALSE(IsZero(eps));
     EXPECT_FALSE(IsZero(-1.1 * eps));
@@ -95,41 +97,8 @@ TEST(NumberFunctionsTest, ToleranceTests)
     EXPECT_EQ(SafeDivide(1.0, 0.0), 0.0);
     EXPECT_EQ(SafeDivide(1.0, -eps), 0.0);
     EXPECT_DOUBLE_EQ(SafeDivide(1.0, 1.01 * eps), 1.0 / (1.01 * eps));
-    CParameter::SetParameter(nullptr);
+    installiert.reset();
     EXPECT_FALSE(IsZero(1e-3)); // the standard record is far tighter
-}
-
-TEST(LanguageStringsTest, MissingStringsAndNullTargets)
-{
-    EXPECT_TRUE(LoadStr2(nullptr, 5, nullptr, 6));
-    CString kept("unchanged");
-    EXPECT_FALSE(LoadStr(&kept, 64999));
-    EXPECT_STREQ(kept, "unchanged");
-    EXPECT_FALSE(LoadStr3(nullptr, 1, &kept, 64999, nullptr, 2));
-    EXPECT_STREQ(LoadLanguageString(64999), "");
-    EXPECT_STREQ(WindowTextOfId(64999), "Error LoadLanguageString");
-}
-
-TEST(LanguageStringsTest, TextsOfTheLanguageLibrary)
-{
-    ScopedLanguageLibrary german("Sprache.DLL");
-    ASSERT_TRUE(german.IsLoaded());
-
-    CString text;
-    EXPECT_TRUE(LoadStr(&text, kErrorId));
-    EXPECT_STREQ(text, "Fehler!");
-    EXPECT_STREQ(LoadLanguageString(kFatalErrorId), "Schwerer Fehler!");
-    EXPECT_STREQ(WindowTextOfId(kErrorId), "Fehler!");
-
-    // A gap in the library: the present texts still load, the missing one keeps its target.
-    CString first, second("kept"), third;
-    EXPECT_FALSE(LoadStr3(&first, kFatalErrorId, &second, kMissingId, &third, kErrorId));
-    EXPECT_STREQ(first, "Schwerer Fehler!");
-    EXPECT_STREQ(second, "kept");
-    EXPECT_STREQ(third, "Fehler!");
-    EXPECT_TRUE(LoadStr2(&first, kErrorId, nullptr, kMissingId));
-    EXPECT_STREQ(WindowTextOfId(kMissingId), "Error LoadLanguageString");
-    EXPECT_STREQ(LoadLanguageString(kMissingId), "");
 }
 
 TEST_F(MessageBoxTest, IconAndHelpRules)

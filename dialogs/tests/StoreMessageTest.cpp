@@ -1,8 +1,8 @@
 // The store's failure report and status texts as the German language library gives them.
 #include "core/store/DataBaseException.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/String.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // texts, with missing controls and null windows skipped.
 #include "dialogs/general/DialogItems.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 namespace
 {

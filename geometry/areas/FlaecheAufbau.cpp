@@ -1,7 +1,7 @@
 // Building an area from points, and its measures.
 #include "geometry/areas/Flaeche.h"
 
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/PunktListen.h"
 
 namespace
@@ -44,7 +44,7 @@ int CFlaeche::SetPunkte(CRefObjectArray<CObjPunkt>& punkte)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("CFlaeche::SetPunkte");
+        DropCaughtException("CFlaeche::SetPunkte");
     }
     return m_dInhalt > 0.0;
 }

@@ -35,7 +35,12 @@ void ProjiziereFlaecheAufEbene(CFlaeche& flaeche, CFlaeche*& pNeu, const CEbene&
             for (int j = 1; pKurve && j <= pKurve->GetAnzahlKanten(); ++j)
             {
                 CPunkt bild = *pKurve->GetKante(j)->GetAnfangsPunkt();
-                ebene.Durchstosspunkt(bild, bild, &richtung);
+                // A direction along the plane reaches it nowhere: no area rather than stray corners.
+                if (!ebene.Durchstosspunkt(bild, bild, &richtung))
+                {
+                    delete pFlaeche;
+                    return;
+                }
                 bild.SetPosition(TRUE);
                 punkte.Add(new CObjPunkt(bild));
             }

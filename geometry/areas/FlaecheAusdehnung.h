@@ -7,13 +7,21 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/curves/Kurve.h"
 
-// Calls f with the start point of every edge of every curve, each edge read along its curve.
+// Calls f with the start point of every edge of the curve, each edge read along it; an edge
+// without a start point is passed over.
+template <class F> void FuerJedeEcke(const CKurve& kurve, F f)
+{
+    for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
+        if (const CPunkt* p = kurve.GetKante(j)->GetAnfangsPunkt())
+            f(*p);
+}
+
+// The same for every curve of the area.
 template <class F> void FuerJedeEcke(const CFlaeche& flaeche, F f)
 {
     for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
         if (const CKurve* pKurve = flaeche.GetKurve(k))
-            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
-                f(*pKurve->GetKante(j)->GetAnfangsPunkt());
+            FuerJedeEcke(*pKurve, f);
 }
 
 // Widens the range [dMin, dMax] to take x.
@@ -31,7 +39,7 @@ void GetFlaechenAusdehnung(const CFlaeche& flaeche, const CPunkt& richtung, doub
 // Range of the signed distances of the same points from the plane.
 void GetFlaechenAbstandsbereich(const CFlaeche& flaeche, const CEbene& ebene, double& dMin, double& dMax);
 // A new area of the same kind on a new set, every corner moved along richtung onto the plane;
-// null when the outer curve gives no area.
+// null when the outer curve gives no area or richtung runs along the plane.
 void ProjiziereFlaecheAufEbene(CFlaeche& flaeche, CFlaeche*& pNeu, const CEbene& ebene,
                                const CPunkt& richtung);
 // 1 inside one of the areas, −1 on a boundary, 0 outside; the point is first moved along richtung

@@ -2,8 +2,8 @@
 // moving one boundary edge, and finding edges and neighbouring areas.
 #include "geometry/areas/Flaeche.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/Dienste.h"
 #include "geometry/curves/TransformStruct.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ bool CFlaeche::GetSchwerpunkt(CPunkt& s) const
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CFlaeche::GetSchwerpunkt"));
+        DropCaughtException(_T("CFlaeche::GetSchwerpunkt"));
         s = CPunkt(0, 0, 0);
         return false;
     }
@@ -121,7 +121,7 @@ int CFlaeche::Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pPunk
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CFlaeche::Transformiere"));
+        DropCaughtException(_T("CFlaeche::Transformiere"));
         VerwerfeGeometrie(false);
         return 0;
     }
@@ -168,7 +168,7 @@ int CFlaeche::Umdrehen()
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CFlaeche::Umdrehen"));
+        DropCaughtException(_T("CFlaeche::Umdrehen"));
     }
     try
     {
@@ -177,6 +177,7 @@ int CFlaeche::Umdrehen()
     }
     catch (...)
     {
+        DropCaughtException();
         Leeren();
         Initialisiere();
     }

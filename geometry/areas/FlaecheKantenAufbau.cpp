@@ -3,7 +3,7 @@
 // in both directions.
 #include "geometry/areas/Flaeche.h"
 
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/PunktListen.h"
 #include "geometry/booleans/KantenFlaeche.h"
 
@@ -209,7 +209,7 @@ int CFlaeche::DataTransfer(const KantenFlaeche& f)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("EXCEPTION CAUGHT in CFlaeche::DataTransfer\r\n");
+        DropCaughtException("EXCEPTION CAUGHT in CFlaeche::DataTransfer\r\n");
         return 0;
     }
 }
@@ -235,6 +235,7 @@ int CFlaeche::GetKantenFlaeche(KantenFlaeche& f) const
     }
     catch (...)
     {
+        DropCaughtException();
         return 0;
     }
 }

@@ -3,8 +3,8 @@
 // ones of the set.
 #include "geometry/areas/Flaeche.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/Dienste.h"
 #include "geometry/PunktListen.h"
 
 #include <memory>
@@ -39,6 +39,7 @@ int CFlaeche::Kopiere(const CFlaeche& quelle)
     }
     catch (...)
     {
+        DropCaughtException();
         bErfolg = FALSE;
     }
     if (!bErfolg || quelle.m_pEbene == nullptr)
@@ -163,7 +164,7 @@ bool CFlaeche::KopiereTransformiert(CAffineAbbildung* pAbbildung, CRefPointer<CF
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("CFlaeche::KopiereTransformiert");
+        DropCaughtException("CFlaeche::KopiereTransformiert");
         ziel = nullptr;
     }
     return ziel != nullptr;
@@ -192,7 +193,7 @@ int CFlaeche::AddLoch(const CKurve& k)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("CFlaeche::AddLoch");
+        DropCaughtException("CFlaeche::AddLoch");
         return 0;
     }
 }
@@ -210,7 +211,7 @@ int CFlaeche::AddLochAusKanten(CObjKanteArray& kanten)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("CFlaeche::AddLochAusKanten");
+        DropCaughtException("CFlaeche::AddLochAusKanten");
         return 0;
     }
 }

@@ -2,6 +2,7 @@
 // and the entry points of the area.
 #include "geometry/areas/FlaecheSchnittUtility.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/FlaecheSchnittKante.h"
@@ -242,7 +243,7 @@ void CFlaecheSchnittUtility::BildeKurven(CKetten& ketten, CRefObjectArray<CKurve
         }
         const CRefPointer<CKurve> kurve(m_pFlaeche1->CreateKurve());
         if (kurve == nullptr)
-            throw g_szNullRefPointer;
+            ThrowNullPointer();
         kurve->UebernehmeKanten(kanten, nullptr, nullptr);
         // A loop that touches itself is filed as it is: the curves evaluate every loop they take.
         if (kurve->IsEmpty() || kurve->IsOffen() || !kurve->IsEben())
@@ -378,7 +379,7 @@ void CFlaecheSchnittUtility::BildeFlaechen(CRefObjectArray<CKurve>& loecher, CRe
     {
         const CRefPointer<CFlaeche> f(f1.CreateFlaeche(f1.GetGeoSet()));
         if (f == nullptr)
-            throw g_szNullRefPointer;
+            ThrowNullPointer();
         if (pKurven == nullptr)
             f->SetEbene(*f1.GetEbene(), 0);
         else
@@ -483,7 +484,7 @@ int Verknuepfe(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis, in
     const CRefPointer<CGeoSet> set(a.CreateGeoSet());
     const CRefPointer<CFlaeche> erste(a.CreateFlaeche(set)), zweite(a.CreateFlaeche(set));
     if (erste == nullptr || zweite == nullptr)
-        throw g_szNullRefPointer;
+        ThrowNullPointer();
     if (!erste->Kopiere(a) || !zweite->Kopiere(b))
         return 0;
     CFlaecheSchnittUtility utility(erste, zweite, nModus);

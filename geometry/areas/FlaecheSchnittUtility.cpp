@@ -1,5 +1,6 @@
 #include "geometry/areas/FlaecheSchnittUtility.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/FlaecheSchnittKante.h"
@@ -85,7 +86,7 @@ std::vector<CPunkt> EckenAufGerade(const CFlaeche& f, const CPunkt& P, const CPu
 bool TeileAnPunkt(CObjKante* k, const CPunkt& x)
 {
     if (k == nullptr)
-        throw g_szNullRefPointer;
+        ThrowNullPointer();
     CPunkt Y = k->GetRichtung();
     Y.SetPosition(FALSE);
     CSchnittpunkt punkt(0.0, nullptr, nullptr, CSchnittpunkt::Einzeln);

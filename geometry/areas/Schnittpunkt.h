@@ -5,6 +5,7 @@
 
 #include "core/RefObject.h"
 #include "core/SortedList.h"
+#include "geometry/Intervall.h"
 
 class CObjKante;
 class CKurve;
@@ -106,14 +107,6 @@ public:
 
 private:
     T* m_p;
-};
-
-template <class T> class CTIntervall : public CRefObject
-{
-public:
-    CTIntervall(const T& anfang, const T& ende) : m_anfang(anfang), m_ende(ende) {}
-    T m_anfang;
-    T m_ende;
 };
 
 // A stretch of the line inside an area between two cut points that a cut list owns.

@@ -1,6 +1,6 @@
 #include "geometry/bodybooleans/InfoKante.h"
 
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/areas/Schnittpunkt.h"
 
 IMPLEMENT_SERIAL(CInfoKante, CObjKante, 1)
@@ -42,7 +42,7 @@ void CInfoKante::GibAttributeWeiter(CObjKante* pAndere)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("Fehler in CInfoKante::NotifyMovePunkt");
+        DropCaughtException("Fehler in CInfoKante::NotifyMovePunkt");
     }
 }
 

@@ -1,7 +1,8 @@
 // The slab sweep: event heights, the cut of every face in the middle of every slab, and the planar
 // boolean of each slab's segments into cross-section loops that know their faces.
+#include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/Dienste.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -372,6 +374,7 @@ void CKoerperOperation::BerechneHoehen()
                     catch (...)
                     {
                         // A face pair that cannot be intersected adds no height; its vertices are in.
+                        DropCaughtException();
                     }
                 }
         }
@@ -443,6 +446,9 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
             index.alle.push_back(&seg);
         }
     int nErgebnis = 0;
+    // The later attempts run with tolerances of their own; the caller's record comes back at the end.
+    std::unique_ptr<CParameter> pWiederholung;
+    CScopedInstall<CParameter> toleranz(g_pParameter);
     try
     {
         MultiKistenParam block;
@@ -462,7 +468,9 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
             {
                 if (nVersuch % 2 == 0)
                     f *= 0.5;
-                CParameter::SetParameter(new CParameter(nVersuch % 2 == 0 ? 1e-5 * f : 1e-5 / f));
+                auto pNeu = std::make_unique<CParameter>(nVersuch % 2 == 0 ? 1e-5 * f : 1e-5 / f);
+                toleranz.Replace(pNeu.get());
+                pWiederholung = std::move(pNeu);
             }
             SchichtVorbereiten(block, listen, h);
             try
@@ -478,6 +486,7 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
             catch (...)
             {
                 // A failed attempt; the next one turns the frame further.
+                DropCaughtException();
             }
         }
         if (nErgebnis)
@@ -495,9 +504,8 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
     catch (...)
     {
         nErgebnis = 0;
-        GeoDienste::MeldeGefangeneAusnahme("Exception in Flächenoperation\n");
+        DropCaughtException("Exception in Flächenoperation\n");
     }
-    CParameter::SetParameter(nullptr);
     if (!nErgebnis)
         ergebnis.flaechen.clear();
     return nErgebnis;

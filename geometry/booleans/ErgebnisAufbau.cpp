@@ -1,5 +1,6 @@
 #include "geometry/booleans/ErgebnisAufbau.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/Dienste.h"
 #include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
@@ -509,7 +510,7 @@ int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergeb
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("Fehler in FehlkurvenZuordnen()");
+        DropCaughtException("Fehler in FehlkurvenZuordnen()");
         return 0;
     }
 }

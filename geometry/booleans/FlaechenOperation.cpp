@@ -1,5 +1,7 @@
 #include "geometry/booleans/FlaechenOperation.h"
 
+#include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/Dienste.h"
 #include "geometry/Parameter.h"
 #include "geometry/Projektion.h"
@@ -11,6 +13,7 @@
 #include "geometry/booleans/StreifenZerlegung.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -116,6 +119,7 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
     catch (...)
     {
         // The edges loaded so far stay; the sweep decides whether they suffice.
+        DropCaughtException();
     }
     // Subtracted sets, and B in a difference, run the other way so the result boundary runs one way.
     const bool bUmdrehen =
@@ -137,6 +141,7 @@ int Versuch(MultiKistenParam& block, KantenFlaechenArray& ergebnis, int nVersuch
     }
     catch (...)
     {
+        DropCaughtException();
         return 0;
     }
 }
@@ -257,6 +262,7 @@ void ProjektionDrehen(MultiKistenParam& block, const FlaechenSets& sets)
     catch (...)
     {
         // The frame stays as it was; the later retries turn it further.
+        DropCaughtException();
     }
 }
 
@@ -264,6 +270,9 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
                       const CEbene* pEbene, const CPunkt* pRichtung)
 {
     int nErgebnis = 0;
+    // The later retries run with tolerances of their own; the caller's record comes back at the end.
+    std::unique_ptr<CParameter> pWiederholung;
+    CScopedInstall<CParameter> toleranz(g_pParameter);
     try
     {
         double f = 1.0;
@@ -294,7 +303,9 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
                     f *= 0.5;
                     dEps = 1e-5 * f;
                 }
-                CParameter::SetParameter(new CParameter(dEps));
+                auto pNeu = std::make_unique<CParameter>(dEps);
+                toleranz.Replace(pNeu.get());
+                pWiederholung = std::move(pNeu);
             }
             if (!FlaechenVorbereiten(block, sets, pEbene, pRichtung) || n >= 10)
                 nErgebnis = 0;
@@ -303,8 +314,7 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
     catch (...)
     {
         nErgebnis = 0;
-        GeoDienste::MeldeGefangeneAusnahme("Exception in Flächenoperation\n");
+        DropCaughtException("Exception in Flächenoperation\n");
     }
-    CParameter::SetParameter(nullptr);
     return nErgebnis;
 }

@@ -34,7 +34,7 @@ struct FlaechenSets
 };
 
 // The driver: attempts the sweep, and after a failure turns the working frame and from the seventh
-// attempt on changes the tolerance; the default tolerance is in force again when it returns.
+// attempt on changes the tolerance; the caller's tolerance record is in force again when it returns.
 int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, const FlaechenSets& sets,
                       const CEbene* pEbene, const CPunkt* pRichtung);
 // The working frame and the input edges; 0 when no plane can be found.

@@ -10,18 +10,18 @@
 #include <vector>
 
 // An owning list of pointers; null entries are allowed and dropped when it is cleared.
-template <class T> class Feld
+template <class T> class BesitzFeld
 {
 public:
-    Feld() = default;
-    Feld(const Feld& f)
+    BesitzFeld() = default;
+    BesitzFeld(const BesitzFeld& f)
     {
         m_elemente.reserve(f.m_elemente.size());
         for (const T* p : f.m_elemente)
             m_elemente.push_back(p ? new T(*p) : nullptr);
     }
-    Feld& operator=(const Feld&) = delete;
-    ~Feld() { RemoveAndDeleteAll(); }
+    BesitzFeld& operator=(const BesitzFeld&) = delete;
+    ~BesitzFeld() { RemoveAndDeleteAll(); }
 
     int GetSize() const { return static_cast<int>(m_elemente.size()); }
     T* GetAt(int i) const { return m_elemente[static_cast<size_t>(i)]; }
@@ -84,7 +84,7 @@ public:
     void Umdrehen();
 
 private:
-    Feld<CSchnittKante> m_kanten;
+    BesitzFeld<CSchnittKante> m_kanten;
 };
 
 class KantenFlaeche : public CRefObject
@@ -111,7 +111,7 @@ public:
     static int BerechneNormale(const KantenFlaeche& f, CPunkt& normale, double* pInhalt);
 
 private:
-    Feld<KantenArray> m_kurven;
+    BesitzFeld<KantenArray> m_kurven;
 };
 
 class KantenFlaechenArray : public CRefObject
@@ -129,5 +129,5 @@ public:
     void RemoveAndDeleteAll() { m_flaechen.RemoveAndDeleteAll(); }
 
 private:
-    Feld<KantenFlaeche> m_flaechen;
+    BesitzFeld<KantenFlaeche> m_flaechen;
 };

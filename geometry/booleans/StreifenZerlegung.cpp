@@ -1,5 +1,6 @@
 #include "geometry/booleans/StreifenZerlegung.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/MultiKistenParam.h"
 
@@ -428,6 +429,7 @@ bool StreifenZerlegen(MultiKistenParam& block)
     }
     catch (...)
     {
+        DropCaughtException();
         return false;
     }
 }
@@ -472,6 +474,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     }
     catch (...)
     {
+        DropCaughtException();
         return false;
     }
 }

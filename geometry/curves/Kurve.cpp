@@ -1,6 +1,6 @@
 #include "geometry/curves/Kurve.h"
 
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/areas/Flaeche.h"
 
 #include "platform/base/Archive.h"
@@ -152,7 +152,7 @@ CObjKante* CKurve::ErzeugeKante(Teilen teilen, Einfuegen einfuegen, LPCTSTR lpsz
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(lpszMethode);
+        DropCaughtException(lpszMethode);
     }
     return e;
 }

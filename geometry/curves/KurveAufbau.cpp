@@ -1,6 +1,7 @@
 // Building curves from points and edges, and the questions about their shape.
 #include "geometry/curves/Kurve.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/PunktListen.h"
 
 #include "platform/base/Exceptions.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace
@@ -160,7 +162,7 @@ void CKurve::BaueAusPunkten(CPunkt** pp, int n)
             m_kanten.Add(e);
         }
     }
-    catch (CMemoryException*)
+    catch (const std::bad_alloc&)
     {
         m_kanten.RemoveAll();
         throw;
@@ -228,6 +230,7 @@ void CKurve::SetPolygon(CRefObjectArray<CObjPunkt>& punkte)
     }
     catch (...)
     {
+        DropCaughtException();
     }
 }
 

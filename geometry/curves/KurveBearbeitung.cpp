@@ -5,6 +5,8 @@
 #include "geometry/Parameter.h"
 #include "platform/base/Exceptions.h"
 
+#include <new>
+
 namespace
 {
 double Azimut(const CPunkt& r)
@@ -95,7 +97,7 @@ BOOL CKurve::TeileKante(const CPunkt& punkt, const CKante* k, int nModus, BOOL b
         {
             bErgebnis = e->ErsetzeDurchTeile(this, teil1, teil2);
         }
-        catch (CMemoryException*)
+        catch (const std::bad_alloc&)
         {
             UndoTeilung(i, e, teil1, teil2);
             throw;

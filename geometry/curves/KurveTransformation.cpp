@@ -2,8 +2,8 @@
 // another curve or onto another point/edge set.
 #include "geometry/curves/Kurve.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/Dienste.h"
 #include "geometry/curves/TransformStruct.h"
 
 #include <memory>
@@ -145,6 +145,7 @@ BOOL CKurve::Kopiere(const CKurve* pQuelle)
     }
     catch (...)
     {
+        DropCaughtException();
         bErfolg = FALSE;
     }
     // All or nothing: either the old edges or the new ones leave, the last first.
@@ -174,7 +175,7 @@ BOOL CKurve::SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap)
         }
         catch (...)
         {
-            GeoDienste::MeldeGefangeneAusnahme("if((pKantenMap == NULL)&& !IsEmpty())");
+            DropCaughtException("if((pKantenMap == NULL)&& !IsEmpty())");
             return FALSE;
         }
     }
@@ -196,7 +197,7 @@ BOOL CKurve::SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap)
         }
         catch (...)
         {
-            GeoDienste::MeldeGefangeneAusnahme("if(pKantenMap != NULL && !IsEmpty())");
+            DropCaughtException("if(pKantenMap != NULL && !IsEmpty())");
             return FALSE;
         }
     }

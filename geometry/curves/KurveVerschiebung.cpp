@@ -2,7 +2,7 @@
 // outline stays closed, and the replacements carry the attributes of the edges they replace.
 #include "geometry/curves/Kurve.h"
 
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/areas/Flaeche.h"
 
@@ -142,7 +142,7 @@ BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CKurve::VerschiebeKante"));
+        DropCaughtException(_T("CKurve::VerschiebeKante"));
     }
     for (int j = eingefuegt.m_nBase; j <= eingefuegt.GetUpperBound(); ++j)
         RemoveKante(eingefuegt.GetAt(j));
@@ -243,7 +243,7 @@ BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("CKurve::VerschiebeKanteParallel"));
+        DropCaughtException(_T("CKurve::VerschiebeKanteParallel"));
     }
     for (int j = eingefuegt.m_nBase; j <= eingefuegt.GetUpperBound(); ++j)
         RemoveKante(eingefuegt.GetAt(j));
@@ -273,6 +273,7 @@ BOOL CKurve::VerschiebeKanteUm(const CKante* k, CPunkt vektor, BOOL bWeiter)
     }
     catch (...)
     {
+        DropCaughtException();
         return FALSE;
     }
 }

@@ -1,6 +1,6 @@
 #include "geometry/curves/TransformStruct.h"
 
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,7 +40,7 @@ CPunktTransformMap::~CPunktTransformMap()
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme("Fehler in CPunktTransformMap::RemoveAllAndDestroyValues");
+        DropCaughtException("Fehler in CPunktTransformMap::RemoveAllAndDestroyValues");
     }
 }
 

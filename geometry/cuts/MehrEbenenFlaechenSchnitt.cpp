@@ -89,14 +89,7 @@ BOOL CMehrEbenenSchnitt::EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* p
         m_nFehlerWort += FehlerEckeAufEbene;
     if (m_nFehlerWort != 0)
         return FALSE;
-    bool bFertig = false;
-    SwallowExceptions(
-        [&]
-        {
-            SchneideFlaeche(*pFlaeche, *pSet, ausgabe);
-            bFertig = true;
-        });
-    if (!bFertig)
+    if (!SwallowExceptions([&] { SchneideFlaeche(*pFlaeche, *pSet, ausgabe); }))
         m_nFehlerWort = FehlerAusnahme;
     m_profilAufFlaeche.clear();
     m_profil2D.clear();
@@ -163,7 +156,7 @@ void CMehrEbenenSchnitt::ProjiziereProfil(const CFlaeche& flaeche)
     m_rahmenU = n.Kreuzprodukt(hilfe);
     m_rahmenU.Normiere();
     m_rahmenV = n.Kreuzprodukt(m_rahmenU);
-    MehrEbenen2D::SetProjektionsachse(3);
+    m_projektion = CProjektionsachse();
     m_profil2D.clear();
     for (const CPunkt& q : m_profilAufFlaeche)
         m_profil2D.emplace_back(SeitenPunkt2D(q, false));
@@ -389,7 +382,7 @@ void CMehrEbenenSchnitt::SchneideParallel(const CFlaeche& flaeche)
     m_profil2D.clear();
     for (const CPunkt& p : profil)
         m_profil2D.emplace_back(p);
-    SetzeProjektionsachse(m_achse);
+    m_projektion = CProjektionsachse::Entlang(m_achse);
     const double eps = GeoEps();
     const double d = m_profilEbene.GetD();
     // Each curve's edge starts projected onto the profile plane, where the face is a line.
@@ -415,15 +408,15 @@ void CMehrEbenenSchnitt::SchneideParallel(const CFlaeche& flaeche)
                                                                                                        : -1;
         if (m_bZweiterDurchgang)
             nVorzeichen = -nVorzeichen;
-        const CPunkt a = MehrEbenen2D::Zu2D(profil[static_cast<size_t>(k)]);
-        const CPunkt b = MehrEbenen2D::Zu2D(profil[static_cast<size_t>(k) + 1]);
+        const CPunkt a = m_projektion.Zu2D(profil[static_cast<size_t>(k)]);
+        const CPunkt b = m_projektion.Zu2D(profil[static_cast<size_t>(k) + 1]);
         for (size_t c = 0; c < projektionen.size(); ++c)
         {
             auto& liste = projektionen[c];
             for (size_t e = 0; e < liste.size(); ++e)
             {
-                const CPunkt p = MehrEbenen2D::Zu2D(liste[e]);
-                const CPunkt q = MehrEbenen2D::Zu2D(liste[(e + 1) % liste.size()]);
+                const CPunkt p = m_projektion.Zu2D(liste[e]);
+                const CPunkt q = m_projektion.Zu2D(liste[(e + 1) % liste.size()]);
                 // An edge along the axis projects to a point.
                 if (IsZero((q - p).BetragQuadrat()) || !StreckenSchneidenSich2D(a, b, p, q))
                     continue;
@@ -442,7 +435,7 @@ void CMehrEbenenSchnitt::SchneideParallel(const CFlaeche& flaeche)
                 info.dProfilParameter = Kreuz2(p - a, q - p) / det;
                 info.dKantenParameter = Kreuz2(p - a, b - a) / det;
                 if (k > 0 &&
-                    !BleibtAmKnick(info, p, q, MehrEbenen2D::Zu2D(profil[static_cast<size_t>(k) - 1]), a, b))
+                    !BleibtAmKnick(info, p, q, m_projektion.Zu2D(profil[static_cast<size_t>(k) - 1]), a, b))
                     continue;
                 info.nVorzeichen = nVorzeichen;
                 info.dAchsenKoordinate = PunktVon(flaeche, info).Skalarprodukt(m_achse);
@@ -628,27 +621,25 @@ int CMehrEbenenSchnitt::SeiteDesPunktes(const std::vector<CPunktMESchnitt>& prof
 int CMehrEbenenSchnitt::SchneideStrahlMitStrecke(const CPunkt& q, const CPunkt& r, const CPunkt& s1,
                                                  const CPunkt& s2, double& dStrahl, double& dStrecke) const
 {
-    using MehrEbenen2D::Kreuz;
-    const double det = Kreuz(r - q, s2 - s1);
+    const double det = m_projektion.Kreuz(r - q, s2 - s1);
     if (std::fabs(det) < GeoEps())
         return 0;
-    dStrahl = Kreuz(s1 - q, s2 - s1) / det;
-    dStrecke = Kreuz(s1 - q, r - q) / det;
+    dStrahl = m_projektion.Kreuz(s1 - q, s2 - s1) / det;
+    dStrecke = m_projektion.Kreuz(s1 - q, r - q) / det;
     return 1;
 }
 
 int CMehrEbenenSchnitt::LiegtAufGerade(const CPunkt& q, const CPunkt& r, const CPunkt& v) const
 {
-    using MehrEbenen2D::Kreuz;
     const double a = r.AbstandQuadrat(v), b = q.AbstandQuadrat(v), c = q.AbstandQuadrat(r);
     if (std::min({a, b, c}) < GeoEps2())
         return -1;
     double dKreuz;
     if (a < std::min(b, c))
-        dKreuz = Kreuz(q - r, q - v);
+        dKreuz = m_projektion.Kreuz(q - r, q - v);
     else if (b < c)
-        dKreuz = Kreuz(q - r, r - v);
+        dKreuz = m_projektion.Kreuz(q - r, r - v);
     else
-        dKreuz = Kreuz(q - v, r - v);
+        dKreuz = m_projektion.Kreuz(q - v, r - v);
     return std::fabs(dKreuz) < GeoEps() ? 1 : 0;
 }

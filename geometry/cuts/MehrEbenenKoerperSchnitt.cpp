@@ -3,7 +3,6 @@
 // the chain closes them with cap faces (with holes where the cut passes through an opening of the
 // body), bridged along the corner lines where the caps of two planes meet.
 #include "core/SwallowExceptions.h"
-#include "geometry/Dienste.h"
 #include "geometry/GeoSet.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/RingFlaechen.h"
@@ -23,21 +22,6 @@ void Ausrichten(CObjKante* e)
 bool GleicherPunkt(const CObjPunkt* a, const CObjPunkt* b)
 {
     return a == b || (a != nullptr && b != nullptr && a->AbstandQuadrat(*b) < GeoEps2());
-}
-
-// Runs the operation; false, with the text shown under /CATCH, when it threw.
-template <class Operation> bool OhneAusnahme(LPCTSTR lpszMeldung, Operation&& operation)
-{
-    bool bFertig = false;
-    SwallowExceptions(
-        [&]
-        {
-            operation();
-            bFertig = true;
-        });
-    if (!bFertig)
-        GeoDienste::MeldeGefangeneAusnahme(lpszMeldung);
-    return bFertig;
 }
 } // namespace
 
@@ -65,8 +49,8 @@ BOOL CMehrEbenenSchnitt::Mehrebenenschnitt(CMultiPlane* pKoerper, CRefObjectArra
     for (int i = 1; i <= nFlaechen && m_nFehlerWort == 0; ++i)
     {
         CRefObjectArray<CFlaeche> arbeit(1);
-        if (!OhneAusnahme("Exeption in EchterMehrEbenenSchnittF",
-                          [&] { EchterMehrEbenenSchnittF(pKoerper->GetFlaeche(i), &set, arbeit); }))
+        if (!SwallowExceptions([&] { EchterMehrEbenenSchnittF(pKoerper->GetFlaeche(i), &set, arbeit); },
+                               "Exeption in EchterMehrEbenenSchnittF"))
         {
             ++m_nFehlerAnzahl;
             arbeit.RemoveAll();
@@ -78,7 +62,7 @@ BOOL CMehrEbenenSchnitt::Mehrebenenschnitt(CMultiPlane* pKoerper, CRefObjectArra
     for (int k = 0; k <= m_nLetzteEbene && m_nFehlerWort == 0; ++k)
     {
         CRefObjectArray<CFlaeche> arbeit(1);
-        if (!OhneAusnahme("Exeption in SchliessenAnEbene", [&] { SchliessenAnEbene(k, set, arbeit); }))
+        if (!SwallowExceptions([&] { SchliessenAnEbene(k, set, arbeit); }, "Exeption in SchliessenAnEbene"))
         {
             ++m_nFehlerAnzahl;
             arbeit.RemoveAll();
@@ -88,7 +72,7 @@ BOOL CMehrEbenenSchnitt::Mehrebenenschnitt(CMultiPlane* pKoerper, CRefObjectArra
     m_bZweiterDurchgang = FALSE;
     LoescheKantenInfos();
     if (m_nFehlerAnzahl != 0 || m_nFehlerWort != 0)
-        GeoDienste::MeldeGefangeneAusnahme("Fehler in Mehrebenenschnitt");
+        ReportCaughtFailure("Fehler in Mehrebenenschnitt");
     if (m_nFehlerWort == 0 && m_nFehlerAnzahl == 0)
         ausgabe.Add(neu);
     return m_nFehlerWort == 0;

@@ -1,5 +1,6 @@
 #include "geometry/cuts/MehrEbenenSchnitt.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/GeoSet.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/SetElemente.h"
@@ -92,6 +93,7 @@ CMehrEbenenSchnitt::CMehrEbenenSchnitt(CRefObjectArray<CFlaeche>& kette, BOOL bU
     }
     catch (...)
     {
+        DropCaughtException();
         Initialisiere();
     }
 }
@@ -112,6 +114,7 @@ CMehrEbenenSchnitt::CMehrEbenenSchnitt(const CEbene* pEbene)
     }
     catch (...)
     {
+        DropCaughtException();
         Initialisiere();
     }
 }
@@ -270,14 +273,4 @@ BOOL CMehrEbenenSchnitt::ParameterAufEcklinie(int k, const CPunkt& p, double& t)
         return FALSE;
     t = dEntlang;
     return TRUE;
-}
-
-void CMehrEbenenSchnitt::SetzeProjektionsachse(const CPunkt& v)
-{
-    int nAchse = 3;
-    if (std::fabs(v.y) > std::fabs(v.z))
-        nAchse = 2;
-    if (std::fabs(v.x) > std::max(std::fabs(v.y), std::fabs(v.z)))
-        nAchse = 1;
-    MehrEbenen2D::SetProjektionsachse(nAchse);
 }

@@ -95,8 +95,6 @@ public:
     CKante* GetProfilKante(int k) const;
     // Whether p lies on corner line k (through corner k along the axis); t its position along it.
     BOOL ParameterAufEcklinie(int k, const CPunkt& p, double& t) const;
-    // The 2D tests drop the coordinate in which v is largest (z, then y, then x on ties).
-    static void SetzeProjektionsachse(const CPunkt& v);
 
     // ---- Cutting (MehrEbenenFlaechenSchnitt.cpp, MehrEbenenKoerperSchnitt.cpp) ----
     // Appends the remaining pieces of the face as new faces on pSet (a new set when null). In the
@@ -206,6 +204,8 @@ private:
     double m_dAchseNormale = 0.0;
     std::vector<CPunkt> m_profilAufFlaeche;
     std::vector<CPunktMESchnitt> m_profil2D;
+    // The coordinate that the 2D tests of the face drop.
+    CProjektionsachse m_projektion;
     KantenFlaechenArray m_neueSchleifen;
     std::vector<CSchnittPunktInfo> m_infos;
     // The face's own plane frame: origin and two unit directions with u x v = n.

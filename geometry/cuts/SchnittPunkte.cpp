@@ -1,25 +1,21 @@
 #include "geometry/cuts/SchnittPunkte.h"
 
-namespace MehrEbenen2D
+#include <algorithm>
+#include <cmath>
+
+CProjektionsachse CProjektionsachse::Entlang(const CPunkt& v)
 {
-namespace
-{
-int g_nProjektionsachse = 3;
+    int nAchse = 3;
+    if (std::fabs(v.y) > std::fabs(v.z))
+        nAchse = 2;
+    if (std::fabs(v.x) > std::max(std::fabs(v.y), std::fabs(v.z)))
+        nAchse = 1;
+    return CProjektionsachse(nAchse);
 }
 
-int GetProjektionsachse()
+double CProjektionsachse::U(const CPunkt& p) const
 {
-    return g_nProjektionsachse;
-}
-
-void SetProjektionsachse(int nAchse)
-{
-    g_nProjektionsachse = (nAchse >= 1 && nAchse <= 3) ? nAchse : 3;
-}
-
-double U(const CPunkt& p)
-{
-    switch (g_nProjektionsachse)
+    switch (m_nAchse)
     {
     case 1:
         return p.y;
@@ -30,9 +26,9 @@ double U(const CPunkt& p)
     }
 }
 
-double V(const CPunkt& p)
+double CProjektionsachse::V(const CPunkt& p) const
 {
-    switch (g_nProjektionsachse)
+    switch (m_nAchse)
     {
     case 1:
         return p.z;
@@ -42,17 +38,6 @@ double V(const CPunkt& p)
         return p.y;
     }
 }
-
-double Kreuz(const CPunkt& a, const CPunkt& b)
-{
-    return U(a) * V(b) - V(a) * U(b);
-}
-
-CPunkt Zu2D(const CPunkt& p)
-{
-    return CPunkt(U(p), V(p), 0.0);
-}
-} // namespace MehrEbenen2D
 
 int Orientierung2D(const CPunkt& p0, const CPunkt& p1, const CPunkt& p2)
 {

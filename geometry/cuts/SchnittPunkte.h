@@ -1,7 +1,7 @@
 // The small records of the multi-plane cut: a point on the cut surface with the plane it lies on
 // (CPunktMESchnitt), one crossing of the cut profile with a face edge (CSchnittPunktInfo), and the
-// 2D tests of the cut, which read two coordinates of a 3D point chosen by the one shared projection
-// selector.
+// 2D tests of the cut, which read two coordinates of a 3D point chosen by a projection selector that
+// each cut keeps for the face it is cutting.
 #pragma once
 
 #include "geometry/Punkt.h"
@@ -50,19 +50,28 @@ struct CSchnittPunktInfo
     double dAchsenKoordinate = 0.0;
 };
 
-namespace MehrEbenen2D
+// The coordinate that the 2D tests drop: 1 x, 2 y, 3 z (the plain x-y plane).
+class CProjektionsachse
 {
-// The coordinate the 2D tests drop: 1 x, 2 y, 3 z. Shared by every cut, so cuts run one at a time.
-int GetProjektionsachse();
-void SetProjektionsachse(int nAchse);
-// The two remaining coordinates of p in their order: (y, z), (z, x) or (x, y).
-double U(const CPunkt& p);
-double V(const CPunkt& p);
-// The 2D cross product of a and b.
-double Kreuz(const CPunkt& a, const CPunkt& b);
-// (U, V, 0): the point as the x-y tests below read it.
-CPunkt Zu2D(const CPunkt& p);
-} // namespace MehrEbenen2D
+public:
+    CProjektionsachse() = default;
+    // An axis outside 1 to 3 drops z.
+    explicit CProjektionsachse(int nAchse) : m_nAchse(nAchse >= 1 && nAchse <= 3 ? nAchse : 3) {}
+    // The coordinate in which v is largest (z, then y, then x on ties).
+    static CProjektionsachse Entlang(const CPunkt& v);
+
+    int GetAchse() const { return m_nAchse; }
+    // The two remaining coordinates of p in their order: (y, z), (z, x) or (x, y).
+    double U(const CPunkt& p) const;
+    double V(const CPunkt& p) const;
+    // The 2D cross product of a and b.
+    double Kreuz(const CPunkt& a, const CPunkt& b) const { return U(a) * V(b) - V(a) * U(b); }
+    // (U, V, 0): the point as the x-y tests below read it.
+    CPunkt Zu2D(const CPunkt& p) const { return CPunkt(U(p), V(p), 0.0); }
+
+private:
+    int m_nAchse = 3;
+};
 
 // Orientation of p2 against the directed line p0 -> p1 in x and y: +1 left, -1 right; collinear
 // points give -1 behind p0, 0 within the reach of p1 and +1 beyond it. No tolerance.

@@ -1,7 +1,7 @@
 #include "geometry/solids/BohrMultiPlane.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/Dienste.h"
 
 #include <climits>
 #include <cmath>
@@ -49,7 +49,7 @@ BOOL CBohrMultiPlane::CreateBohrung(const CPunkt& start, const CPunkt& ende, dou
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("Fehler in CreateBohrung"));
+        DropCaughtException(_T("Fehler in CreateBohrung"));
         return FALSE;
     }
 }

@@ -1,5 +1,6 @@
 #include "geometry/solids/KoerperAusdehnung.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/SetElemente.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
@@ -33,6 +34,7 @@ BOOL GetKoerperAusdehnung(const CMultiPlane& koerper, const CPunkt& richtung, do
     }
     catch (...)
     {
+        DropCaughtException();
         return FALSE;
     }
     if (nPunkte == 0)

@@ -1,11 +1,10 @@
-// The faces of member, roof and carrier bodies as the bodies need them: typed areas of a class of
+// The faces of member and roof bodies as the bodies need them: typed areas of a class of
 // their own, each made on the set of the body it is made for, and the body instances they give.
 // Their fields and operations belong to their own subsystems, which fill these classes in.
 #pragma once
 
 #include "geometry/solids/KoerperKanten.h"
 #include "geometry/solids/TMultiPlane.h"
-#include "geometry/solids/TraegerFlaeche.h"
 
 #define TAM_DECLARE_KOERPER_FLAECHE(class_name, kante)                                                       \
     class class_name : public CTFlaeche<kante>                                                               \
@@ -37,12 +36,6 @@ template <> struct CTMultiPlaneArt<CDachFlaeche>
 {
     static constexpr const char* pszName = "CTMultiPlane_CDachFlaeche";
     using Kante = CObjKante;
-};
-
-template <> struct CTMultiPlaneArt<CTraegerFlaeche>
-{
-    static constexpr const char* pszName = "CTMultiPlane_CTraegerFlaeche";
-    using Kante = CTraegerKante;
 };
 
 template <> struct CTMultiPlaneArt<CTFlaeche<CDachflaechenKantenTyp>>

@@ -2,7 +2,7 @@
 // shells with triangles.
 #include "geometry/solids/KoerperTool.h"
 
-#include "geometry/Dienste.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/PunktListen.h"
 #include "geometry/booleans/FlaechenOperation.h"
@@ -111,7 +111,7 @@ int CKoerperTool::GetDefekteKoerper()
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("Fehler in CKoerperTool::GetDefekteKoerper"));
+        DropCaughtException(_T("Fehler in CKoerperTool::GetDefekteKoerper"));
         return -1;
     }
 }

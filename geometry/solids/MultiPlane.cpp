@@ -2,8 +2,8 @@
 // the affine transform and the archive form.
 #include "geometry/solids/MultiPlane.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/Dienste.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/SetElemente.h"
@@ -117,6 +117,7 @@ BOOL CMultiPlane::HaengeKopienAn(const CMultiPlane& quelle)
     }
     catch (...)
     {
+        DropCaughtException();
         VerwerfeFlaechen(kopien);
         return FALSE;
     }
@@ -169,7 +170,7 @@ CFlaeche* CMultiPlane::AddObjFlaeche(CFlaeche& flaeche)
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("Fehler in CMultiPlane::AddObjFlaeche(CFlaeche&)"));
+        DropCaughtException(_T("Fehler in CMultiPlane::AddObjFlaeche(CFlaeche&)"));
         return nullptr;
     }
 }
@@ -186,7 +187,7 @@ CFlaeche* CMultiPlane::AddObjFlaeche()
     }
     catch (...)
     {
-        GeoDienste::MeldeGefangeneAusnahme(_T("Fehler in CMultiPlane::AddObjFlaeche()"));
+        DropCaughtException(_T("Fehler in CMultiPlane::AddObjFlaeche()"));
         return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 // What a body answers about its geometry: the cut points of a line, the edge best matching a
 // segment and the faces meeting at a point.
+#include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/solids/MPSchnittpunkt.h"
 #include "geometry/solids/MultiPlane.h"
@@ -51,6 +52,7 @@ CRefObjectArray<CObjPunkt>& CMultiPlane::GetSchnittpunkte(const CKante& k,
     catch (...)
     {
         // What was collected stands.
+        DropCaughtException();
     }
     return punkte;
 }

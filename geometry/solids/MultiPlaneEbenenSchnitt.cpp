@@ -1,3 +1,4 @@
+#include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "geometry/cuts/MehrEbenenSchnitt.h"
@@ -59,6 +60,7 @@ CRefObjectArray<CFlaeche>& CMultiPlane::GetSchnittFlaechen(const CEbene& ebene,
     catch (...)
     {
         // A failed section answers the faces found so far.
+        DropCaughtException();
     }
     return flaechen;
 }

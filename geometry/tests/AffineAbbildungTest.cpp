@@ -1,4 +1,5 @@
 #include "geometry/AffineAbbildung.h"
+#include "core/ScopedInstall.h"
 #include "geometry/Ebene.h"
 #include "geometry/Projektion.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -167,11 +168,11 @@ TEST(CProjektionTest, FailedParallelProjectionIsTheIdentity)
     const CPunkt richtungen[] = {CPunkt(1, 1, 0), CPunkt(0, 0, 0)};
     for (const CPunkt& d : richtungen)
     {
-        CParameter::SetParameter(nullptr);
+        CParameter bericht;
+        const CScopedInstall<CParameter> installiert(&bericht);
         const CParaProjektion m(z1, d);
-        EXPECT_EQ(g_pParameter->GetFehlerCode(), CParameter::FehlerUngueltigeKonstruktion);
+        EXPECT_EQ(bericht.GetFehlerCode(), CParameter::FehlerUngueltigeKonstruktion);
         EXPECT_TRUE(PunktNahe(m.GetBild(CPunkt(5, 6, 7)), CPunkt(5, 6, 7)));
         EXPECT_TRUE(PunktNahe(m.GetRichtung(), d));
     }
-    CParameter::SetParameter(nullptr);
 }

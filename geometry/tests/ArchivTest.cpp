@@ -1,8 +1,10 @@
 // Archive forms of the kernel, byte for byte. The expected bytes are written out by hand from the
 // stored layout: little-endian words, IEEE doubles, and the persistent object format's class tags
 // (0xFFFF, schema, name length, name for a new class; 0x8000 | index for a known one).
+#include "core/tests/Raises.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
+#include "geometry/IntervallKante.h"
 #include "geometry/ObjEbene.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt2D.h"
@@ -222,7 +224,8 @@ TEST(ArchivTest, EdgesWriteTheirPointsOnce)
     CKante leer;
     EXPECT_EQ(Speichere([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000"));
     CKante ohnePunkte;
-    EXPECT_THROW(Lade(Bytes("0300 0000 0000"), [&](CArchive& ar) { ohnePunkte.Serialize(ar); }), const char*);
+    EXPECT_TRUE(Raises<CNullPointerException>(
+        [&] { Lade(Bytes("0300 0000 0000"), [&](CArchive& ar) { ohnePunkte.Serialize(ar); }); }));
 }
 
 TEST(ArchivTest, SharedPointsKeepFlagsAndAcceptAnyVersion)
@@ -371,4 +374,38 @@ TEST(ArchivTest, TruncatedRecordsFailCleanly)
                              [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CParameter)); }),
                   -1)
             << n;
+}
+
+TEST(ArchivTest, IntervalEdgeKeepsItsLineTagAndRanges)
+{
+    const CRefPointer<CObjKante> quelle(new CObjKante(CPunkt(1, 2, 0), CPunkt(1, 5, 0)));
+    CIntervallKante kante(*quelle, 7);
+    const std::string dFuenf = "0000000000001440";
+    const std::string koerper = "0100" + dEins + dNull + dNull + "0000" + dNull + dEins + dNull + dDrei +
+                                "0700 01000000" + dZwei + dFuenf;
+    const std::string tag = "ffff 0200 0f00 " + Name("CIntervallKante");
+    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << &kante; });
+    ASSERT_EQ(gespeichert, Bytes(tag + "0200" + dZwei + koerper));
+
+    const CRefPointer<CIntervallKante> geladen(LadeObjekt<CIntervallKante>(gespeichert));
+    EXPECT_DOUBLE_EQ(geladen->GetOffset(), 2.0);
+    EXPECT_TRUE(PunktNahe(geladen->GetAnfangspunkt(), CPunkt(1, 0, 0)));
+    EXPECT_TRUE(PunktNahe(geladen->GetRichtung(), CPunkt(0, 1, 0)));
+    EXPECT_DOUBLE_EQ(geladen->GetLaenge(), 3.0);
+    EXPECT_EQ(geladen->GetKennung(), 7);
+    EXPECT_EQ(geladen->GetQuellkante(), nullptr);
+    ASSERT_EQ(geladen->GetIntervalle().GetCount(), 1);
+    EXPECT_DOUBLE_EQ(geladen->GetIntervalle().GetHead()->m_anfang, 2.0);
+    EXPECT_DOUBLE_EQ(geladen->GetIntervalle().GetHead()->m_ende, 5.0);
+
+    // Version 1 has no offset; a loaded edge keeps the one it had.
+    const CRefPointer<CIntervallKante> alt(
+        LadeObjekt<CIntervallKante>(Bytes(NeueKlasse("CIntervallKante") + "0100" + koerper)));
+    EXPECT_DOUBLE_EQ(alt->GetOffset(), 0.0);
+    EXPECT_EQ(alt->GetKennung(), 7);
+
+    const auto lies = [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CIntervallKante)); };
+    EXPECT_EQ(LadeFehler(Bytes(tag + "0300" + dZwei + koerper), lies), CArchiveException::badSchema);
+    for (std::size_t n = 0; n < gespeichert.size(); ++n)
+        EXPECT_NE(LadeFehler(gespeichert.substr(0, n), lies), -1) << n;
 }

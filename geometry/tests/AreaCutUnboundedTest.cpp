@@ -383,9 +383,10 @@ TEST(AreaCutUnbounded, ResultAreasCoverExactlyTheIntersectionOrDifference)
         {
             nErgebnis = bDifferenz ? a->Differenz(*b, ergebnis) : a->Schnittmenge(*b, ergebnis);
         }
-        catch (const char* pText)
+        catch (CException* e)
         {
-            FAIL() << "exception: " << pText;
+            e->Delete();
+            FAIL() << "exception";
         }
         EXPECT_EQ(nErgebnis, 1);
         EXPECT_TRUE(Endlich(ergebnis));

@@ -1,5 +1,6 @@
 // The inspection copies of the body and planar booleans: with their switches on, the faces of each
 // operation land in the project store, each tagged with what it was; with them off, nothing does.
+#include "core/ScopedInstall.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/StoreHost.h"
@@ -35,7 +36,6 @@ protected:
     void SetUp() override
     {
         m_host.m_strFolder = CString(m_folder.Path() + "/");
-        CStoreHost::Install(&m_host);
         m_store.Clear();
     }
     void TearDown() override
@@ -45,7 +45,6 @@ protected:
         SetFlaechenVersuchsHaken(nullptr);
         m_store.Clear();
         g_DeferredRelease.RemoveAll();
-        CStoreHost::Install(nullptr);
     }
 
     static int Wert(const CFlaeche& f)
@@ -79,6 +78,7 @@ protected:
 
     ScratchFolder m_folder;
     Host m_host;
+    CScopedInstall<CStoreHost> m_hostInstall{&m_host};
     CDataBase& m_store = *GetDataBase();
 };
 

@@ -1,3 +1,4 @@
+#include "core/ScopedInstall.h"
 #include "geometry/Parameter.h"
 #include "geometry/tests/BodyBooleanTestHilfen.h"
 
@@ -46,6 +47,9 @@ TEST_F(SchichtVersuche, NachFehlversuchenGelingtDieSchichtMitDerDefaultToleranzD
 
 TEST_F(SchichtVersuche, EineGescheiterteSchichtGehtInDerDarunterAuf)
 {
+    // The caller's own record, which no attempt may replace or free.
+    CParameter eigene(1e-4);
+    const CScopedInstall<CParameter> installiert(&eigene);
     int nVersuche = 0;
     SetSchichtVersuchsHaken(
         [&](int nSchicht, int)
@@ -58,7 +62,8 @@ TEST_F(SchichtVersuche, EineGescheiterteSchichtGehtInDerDarunterAuf)
         });
     const CKoerperArray ergebnis = EckeAbziehen();
     EXPECT_EQ(nVersuche, 11);
-    EXPECT_EQ(GeoEps(), 1e-5);
+    EXPECT_EQ(g_pParameter, &eigene);
+    EXPECT_EQ(GeoEps(), 1e-4);
     // The slab below reaches over the failed one: no gap, the notch is lost with it.
     EXPECT_NEAR(Volumen(ergebnis), 8.0, 1e-9);
     EXPECT_TRUE(AlleGeschlossen(ergebnis));

@@ -1,8 +1,11 @@
 // The driver of the planar booleans: the four input sets, the working plane and direction, the
-// retries after failed attempts and the tolerance that is always the default again afterwards.
+// retries after failed attempts and the caller's tolerance record, which is in force again
+// afterwards, whatever happened.
+#include "core/ScopedInstall.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/tests/BooleanTestHilfen.h"
+#include "platform/base/Exceptions.h"
 
 #include <functional>
 
@@ -138,40 +141,50 @@ TEST(BooleanDriver, ProjectsAlongTheGivenDirectionOntoTheGivenPlane)
     EXPECT_NEAR(xMax, 3.0, 1e-9);
 }
 
-TEST(BooleanDriver, RetriesTurnTheFrameAndChangeTheToleranceThenRestoreTheDefault)
+TEST(BooleanDriver, RetriesTurnTheFrameAndChangeTheToleranceThenRestoreTheCallersRecord)
 {
     const struct
     {
         int nFehlschlaege;
         int nErgebnis;
     } faelle[] = {{0, 1}, {1, 1}, {2, 1}, {6, 1}, {8, 1}, {10, 1}, {11, 0}, {100, 0}};
-    for (const auto& fall : faelle)
+    const struct
     {
-        SCOPED_TRACE(fall.nFehlschlaege);
-        std::vector<double> toleranzen;
-        const VersuchsHaken haken(
-            [&](int nVersuch)
-            {
-                toleranzen.push_back(GeoEps());
-                if (nVersuch <= fall.nFehlschlaege)
-                    throw 1;
-            });
-        // A caller's own tolerance is replaced by the default, as after every call.
-        CParameter::SetParameter(new CParameter(1e-3));
-        CFlaechenListe a = Liste({Flaeche(Rechteck(0, 0, 2, 2))});
-        CFlaechenListe b = Liste({Flaeche(Rechteck(1, 1, 3, 3))});
-        KantenFlaechenArray ergebnis;
-        EXPECT_EQ(FlaechenDifferenz(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), fall.nErgebnis);
-        EXPECT_EQ(g_pParameter, &g_StandardParameter);
-        EXPECT_NEAR(Inhalt(ergebnis), fall.nErgebnis ? 3.0 : 0.0, 1e-9);
-        const std::vector<double> folge = {1e-3, 1e-3, 1e-3, 1e-3,   1e-3, 1e-3,
-                                           1e-5, 5e-6, 2e-5, 2.5e-6, 4e-5};
-        const size_t nVersuche = std::min<size_t>(static_cast<size_t>(fall.nFehlschlaege) + 1, 11);
-        ASSERT_EQ(toleranzen.size(), nVersuche);
-        for (size_t i = 0; i < nVersuche; ++i)
-            EXPECT_DOUBLE_EQ(toleranzen[i], folge[i]) << "attempt " << i + 1;
-    }
+        const char* name;
+        Operation op;
+        double dInhalt;
+    } operationen[] = {{"intersection", FlaechenSchnitt, 1.0}, {"difference", FlaechenDifferenz, 3.0}};
+    for (const auto& fall : faelle)
+        for (const auto& o : operationen)
+        {
+            SCOPED_TRACE(testing::Message() << o.name << " after " << fall.nFehlschlaege << " failures");
+            std::vector<double> toleranzen;
+            const VersuchsHaken haken(
+                [&](int nVersuch)
+                {
+                    toleranzen.push_back(GeoEps());
+                    if (nVersuch <= fall.nFehlschlaege)
+                        AfxThrowUserException();
+                });
+            // The caller's own record, which no operation may replace or free.
+            CParameter eigene(1e-3);
+            const CScopedInstall<CParameter> installiert(&eigene);
+            CFlaechenListe a = Liste({Flaeche(Rechteck(0, 0, 2, 2))});
+            CFlaechenListe b = Liste({Flaeche(Rechteck(1, 1, 3, 3))});
+            KantenFlaechenArray ergebnis;
+            EXPECT_EQ(o.op(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), fall.nErgebnis);
+            EXPECT_EQ(g_pParameter, &eigene);
+            EXPECT_DOUBLE_EQ(GeoEps(), 1e-3);
+            EXPECT_NEAR(Inhalt(ergebnis), fall.nErgebnis ? o.dInhalt : 0.0, 1e-9);
+            const std::vector<double> folge = {1e-3, 1e-3, 1e-3, 1e-3,   1e-3, 1e-3,
+                                               1e-5, 5e-6, 2e-5, 2.5e-6, 4e-5};
+            const size_t nVersuche = std::min<size_t>(static_cast<size_t>(fall.nFehlschlaege) + 1, 11);
+            ASSERT_EQ(toleranzen.size(), nVersuche);
+            for (size_t i = 0; i < nVersuche; ++i)
+                EXPECT_DOUBLE_EQ(toleranzen[i], folge[i]) << "attempt " << i + 1;
+        }
 }
+
 } // namespace
 
 // Places where the sweep meets a strip border within the tolerance; each must succeed at the first

@@ -56,13 +56,13 @@ struct Gezaehlt
 TEST(BooleanKanten, ClearingDropsNullEntriesAndDeletesRepeatedElementsOnce)
 {
     {
-        Feld<Gezaehlt> feld;
+        BesitzFeld<Gezaehlt> feld;
         auto* p = new Gezaehlt;
         feld.Add(p);
         feld.Add(nullptr);
         feld.Add(p);
         feld.Add(new Gezaehlt);
-        Feld<Gezaehlt> kopie(feld);
+        BesitzFeld<Gezaehlt> kopie(feld);
         EXPECT_EQ(Gezaehlt::nLebend, 5);
         feld.RemoveAndDeleteAll();
         EXPECT_EQ(feld.GetSize(), 0);

@@ -52,6 +52,10 @@ TEST(FlaecheAusdehnung, ProjectingOntoASlopedPlane)
     EXPECT_FALSE(dach.ProjiziereFlaeche(*leer, pNichts, CPunkt(0, 0, 1)));
     EXPECT_EQ(pNichts, nullptr);
     EXPECT_FALSE(CEbene().ProjiziereFlaeche(*f, pNichts, CPunkt(0, 0, 1)));
+    // A direction along the plane reaches it nowhere: no area, not one of stray corners.
+    pNichts = f;
+    EXPECT_FALSE(dach.ProjiziereFlaeche(*f, pNichts, CPunkt(1, 0, 1)));
+    EXPECT_EQ(pNichts, nullptr);
 }
 
 TEST(FlaecheAusdehnung, PointAgainstAreas)

@@ -1,6 +1,7 @@
 // Cutting a line with an area: classified cut points, point in area, piercing points, the pieces of
 // an edge inside an area and overlapping inside intervals.
 #include "geometry/areas/FlaecheGeradenSchnitt.h"
+#include "core/tests/Raises.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
@@ -294,7 +295,7 @@ TEST(FlaecheGeradenSchnitt, WhereTwoAreasMeet)
     CRefObjectArray<CObjKante> ergebnis;
     EXPECT_EQ(boden->SchneideFlaeche(*decke, ergebnis, 0), 0);
     const CRefPointer<CFlaeche> ohneEbene(new CFlaeche);
-    EXPECT_THROW(ohneEbene->SchneideFlaeche(*boden, ergebnis, 0), const char*);
+    EXPECT_TRUE(Raises<CNullPointerException>([&] { ohneEbene->SchneideFlaeche(*boden, ergebnis, 0); }));
 }
 
 TEST(FlaecheGeradenSchnitt, MeetingOfTwoAreas)

@@ -1,4 +1,6 @@
 #include "geometry/Kante.h"
+#include "core/ScopedInstall.h"
+#include "core/tests/Raises.h"
 #include "geometry/Projektion.h"
 #include "geometry/SimpleSet.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -168,11 +170,11 @@ TEST(CKanteTest, SharedCornersAndMoves)
     degeneriert.Verschiebe(CPunkt(0, 0, 1));
     EXPECT_TRUE(PunktNahe(*a, CPunkt(0, 0, 1)));
     CKante punkt;
-    CParameter::SetParameter(nullptr);
+    CParameter bericht;
+    const CScopedInstall<CParameter> installiert(&bericht);
     punkt.Setze(CKante::Punkt, a, a);
-    EXPECT_EQ(g_pParameter->GetFehlerCode(), CParameter::FehlerUngueltigeKonstruktion);
-    EXPECT_THROW(punkt.Setze(CKante::Strecke, a, CPunktRef()), const char*);
-    CParameter::SetParameter(nullptr);
+    EXPECT_EQ(bericht.GetFehlerCode(), CParameter::FehlerUngueltigeKonstruktion);
+    EXPECT_TRUE(Raises<CNullPointerException>([&] { punkt.Setze(CKante::Strecke, a, CPunktRef()); }));
 }
 
 namespace
@@ -277,7 +279,8 @@ TEST(CKanteTest, NarrowIntersections)
 
 TEST(CKanteTest, ImagesUnderMaps)
 {
-    CParameter::SetParameter(nullptr);
+    CParameter bericht;
+    const CScopedInstall<CParameter> installiert(&bericht);
     const COrthProjektion aufXY(0);
     const MengePtr punkt(Strecke(CPunkt(0, 0, 0), CPunkt(0, 0, 1)).CreateAbbild(aufXY));
     ASSERT_TRUE(punkt);
@@ -292,12 +295,11 @@ TEST(CKanteTest, ImagesUnderMaps)
     const auto* k = static_cast<CKante*>(kurz.get());
     EXPECT_EQ(k->GetArt(), CKante::Punkt);
     EXPECT_EQ(k->GetAnfangsPunkt(), k->GetZweitesObjekt());
-    EXPECT_EQ(g_pParameter->GetFehlerCode(), CParameter::FehlerUngueltigeKonstruktion);
+    EXPECT_EQ(bericht.GetFehlerCode(), CParameter::FehlerUngueltigeKonstruktion);
 
     const CAffineAbbildung skalierung(CMatrix(3.0), nullptr);
     const MengePtr gestreckt(Gerade(CPunkt(1, 0, 0), CPunkt(0, 1, 0)).CreateAbbild(skalierung));
     EXPECT_TRUE(PunktNahe(static_cast<CKante*>(gestreckt.get())->GetRichtung(), CPunkt(0, 1, 0)));
     EXPECT_TRUE(PunktNahe(*static_cast<CKante*>(gestreckt.get())->GetAnfangsPunkt(), CPunkt(3, 0, 0)));
     EXPECT_EQ(CKante().CreateAbbild(skalierung), nullptr);
-    CParameter::SetParameter(nullptr);
 }

@@ -98,8 +98,6 @@ TEST(KoerperArten, EachInstanceMakesItsOwnFacesAndEdges)
          RUNTIME_CLASS(CHolzKante)},
         {Koerper(new CTMultiPlane<CDachFlaeche>), "CTMultiPlane_CDachFlaeche", RUNTIME_CLASS(CDachFlaeche),
          RUNTIME_CLASS(CObjKante)},
-        {Koerper(new CTMultiPlane<CTraegerFlaeche>), "CTMultiPlane_CTraegerFlaeche",
-         RUNTIME_CLASS(CTraegerFlaeche), RUNTIME_CLASS(CTraegerKante)},
         {Koerper(new CTMultiPlane<CTFlaeche<CDachflaechenKantenTyp>>), "CTMultiPlane_HausgrundFlaeche",
          CTFlaeche<CDachflaechenKantenTyp>::GetThisClass(), RUNTIME_CLASS(CDachflaechenKantenTyp)},
         {Koerper(new CBohrMultiPlane), "CBohrMultiPlane", RUNTIME_CLASS(CHolzFlaeche),

@@ -1,4 +1,5 @@
 #include "geometry/Matrix.h"
+#include "core/ScopedInstall.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
 #include <numbers>
@@ -71,10 +72,10 @@ TEST(CMatrixTest, InverseOfGeneralOrthonormalAndSingularMatrices)
     const auto rotInv = rot.CreateInverse();
     EXPECT_TRUE(rot * *rotInv == CMatrix());
 
-    CParameter::SetParameter(nullptr);
+    CParameter bericht;
+    const CScopedInstall<CParameter> installiert(&bericht);
     EXPECT_FALSE(CMatrix(0.0).CreateInverse());
-    EXPECT_EQ(g_pParameter->GetFehlerCode(), CParameter::FehlerSingulaereMatrix);
-    CParameter::SetParameter(nullptr);
+    EXPECT_EQ(bericht.GetFehlerCode(), CParameter::FehlerSingulaereMatrix);
 }
 
 TEST(CMatrixTest, SolvingGivesOneSolutionOrNone)

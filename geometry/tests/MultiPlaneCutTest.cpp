@@ -158,10 +158,7 @@ TEST(MultiPlaneCut, ProjectionSelectorAndTwoDimensionalTests)
                                              {CPunkt(2, 2, 1), 2},
                                              {CPunkt(0, 0, 0), 3}};
     for (const auto& [v, nAchse] : achsen)
-    {
-        CMehrEbenenSchnitt::SetzeProjektionsachse(v);
-        EXPECT_EQ(MehrEbenen2D::GetProjektionsachse(), nAchse);
-    }
+        EXPECT_EQ(CProjektionsachse::Entlang(v).GetAchse(), nAchse);
     const CPunkt a(0, 0), b(2, 0);
     EXPECT_EQ(Orientierung2D(a, b, CPunkt(1, 1)), 1);
     EXPECT_EQ(Orientierung2D(a, b, CPunkt(1, -1)), -1);

@@ -1,7 +1,9 @@
-// Shared helpers of the body tests: bodies from face corner lists, volume and edge counts.
+// Shared helpers of the body tests: bodies from face corner lists and edge counts, beside the volume
+// of KoerperTestHilfen.h.
 #pragma once
 
 #include "geometry/solids/TMultiPlane.h"
+#include "geometry/tests/KoerperTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-using Koerper = CRefPointer<CMultiPlane>;
 using Ecken = std::vector<CPunkt>;
 
 inline Koerper NeuerKoerper()
@@ -49,20 +50,6 @@ inline std::vector<Ecken> Kiste(const CPunkt& a, const CPunkt& b)
         {{a.x, a.y, a.z}, {a.x, a.y, b.z}, {a.x, b.y, b.z}, {a.x, b.y, a.z}},
         {{b.x, a.y, a.z}, {b.x, b.y, a.z}, {b.x, b.y, b.z}, {b.x, a.y, b.z}},
     };
-}
-
-// The signed volume by the divergence theorem: positive exactly when the faces point outwards.
-inline double Volumen(const CMultiPlane& k)
-{
-    double dVolumen = 0.0;
-    for (int i = 1; i <= k.GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche& f = *k.GetFlaeche(i);
-        CPunkt s;
-        EXPECT_TRUE(f.GetSchwerpunkt(s)) << "face " << i;
-        dVolumen += f.GetInhalt() * f.GetNormale()->Skalarprodukt(s) / 3.0;
-    }
-    return dVolumen;
 }
 
 inline int AnzahlKanten(const CMultiPlane& k)

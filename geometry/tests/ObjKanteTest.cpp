@@ -1,4 +1,5 @@
 #include "geometry/ObjKante.h"
+#include "core/tests/Raises.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/ObjEbene.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -114,7 +115,7 @@ TEST_F(KantenFixture, ACopyRunsTheOriginalsCurrentWayOnPointsOfItsOwn)
 TEST(CObjKanteKopie, AnEdgeWithoutEndsCannotBeCopied)
 {
     const CRefPointer<CObjKante> leer(new CObjKante);
-    EXPECT_THROW(CObjKante kopie(*leer), const char*);
+    EXPECT_TRUE(Raises<CNullPointerException>([&] { const CObjKante kopie(*leer); }));
 }
 
 TEST_F(KantenFixture, OrientedStartIsASegmentsEndAndALinesBase)

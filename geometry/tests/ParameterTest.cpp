@@ -1,19 +1,13 @@
 #include "geometry/Parameter.h"
 
+#include "core/ScopedInstall.h"
 #include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Restores the default record after each test.
-class ParameterTest : public ::testing::Test
-{
-protected:
-    void TearDown() override { CParameter::SetParameter(nullptr); }
-};
-
-// Counts destroyed records, to see which installation frees which record.
+// Counts destroyed records, to see that no installation frees one.
 struct ZaehlenderParameter : CParameter
 {
     explicit ZaehlenderParameter(double eps, int* pZerstoert) : CParameter(eps), m_pZerstoert(pZerstoert) {}
@@ -22,7 +16,7 @@ struct ZaehlenderParameter : CParameter
 };
 } // namespace
 
-TEST_F(ParameterTest, ComparisonsAreStrictAtTheDefaultTolerance)
+TEST(ParameterTest, ComparisonsAreStrictAtTheDefaultTolerance)
 {
     struct Fall
     {
@@ -43,51 +37,57 @@ TEST_F(ParameterTest, ComparisonsAreStrictAtTheDefaultTolerance)
     EXPECT_DOUBLE_EQ(GeoEps2(), 1e-10);
 }
 
-TEST_F(ParameterTest, InstallingRecordsDestroysThePreviousOneButNeverTheDefault)
+TEST(ParameterTest, InstalledRecordsAreLentAndTheOneBeforeComesBack)
 {
     int nZerstoert = 0;
-    CParameter::SetParameter(new ZaehlenderParameter(1e-3, &nZerstoert));
-    EXPECT_DOUBLE_EQ(GeoEps(), 1e-3);
-    EXPECT_DOUBLE_EQ(GeoEps2(), 1e-6);
-    EXPECT_TRUE(CParameter::IsNull(0.5e-3));
-    CParameter::SetParameter(new ZaehlenderParameter(1e-4, &nZerstoert));
-    EXPECT_EQ(nZerstoert, 1);
-    CParameter::SetParameter(nullptr);
+    {
+        ZaehlenderParameter grob(1e-3, &nZerstoert);
+        const CScopedInstall<CParameter> aussen(&grob);
+        EXPECT_DOUBLE_EQ(GeoEps(), 1e-3);
+        EXPECT_DOUBLE_EQ(GeoEps2(), 1e-6);
+        EXPECT_TRUE(CParameter::IsNull(0.5e-3));
+        {
+            ZaehlenderParameter fein(1e-4, &nZerstoert);
+            const CScopedInstall<CParameter> innen(&fein);
+            EXPECT_DOUBLE_EQ(GeoEps(), 1e-4);
+            {
+                // The default installed over a record, and the same record again.
+                const CScopedInstall<CParameter> standard(nullptr);
+                EXPECT_EQ(g_pParameter, &g_StandardParameter);
+                const CScopedInstall<CParameter> nochmals(&fein);
+                EXPECT_EQ(g_pParameter, &fein);
+            }
+            EXPECT_EQ(g_pParameter, &fein);
+        }
+        EXPECT_EQ(nZerstoert, 1) << "only its owner's scope ends a record";
+        EXPECT_EQ(g_pParameter, &grob);
+    }
     EXPECT_EQ(nZerstoert, 2);
     EXPECT_EQ(g_pParameter, &g_StandardParameter);
-    CParameter::SetParameter(nullptr);
-    EXPECT_EQ(g_pParameter, &g_StandardParameter);
 }
 
-TEST_F(ParameterTest, InstallingTheCurrentRecordAgainKeepsIt)
+TEST(ParameterTest, StatusReportKeepsThePreviousCodeAndStaysWithItsRecord)
 {
-    int nZerstoert = 0;
-    auto* pRecord = new ZaehlenderParameter(1e-3, &nZerstoert);
-    CParameter::SetParameter(pRecord);
-    CParameter::SetParameter(pRecord);
-    EXPECT_EQ(nZerstoert, 0);
-    EXPECT_DOUBLE_EQ(GeoEps(), 1e-3);
-}
-
-TEST_F(ParameterTest, StatusReportKeepsThePreviousCodeAndIsClearedByInstallation)
-{
+    CParameter eigene;
+    const CScopedInstall<CParameter> installiert(&eigene);
     EXPECT_EQ(CParameter::SetFehler(0x102, static_cast<const CString*>(nullptr)), 0);
-    EXPECT_TRUE(g_pParameter->GetFehlerText().IsEmpty());
+    EXPECT_TRUE(eigene.GetFehlerText().IsEmpty());
     EXPECT_EQ(CParameter::SetFehler(0x102, static_cast<const CString*>(nullptr)), 0x102);
     const CString text("Dachfläche");
     CParameter::SetFehler(0x101, &text);
-    EXPECT_STREQ(g_pParameter->GetFehlerText(), "Dachfläche");
+    EXPECT_STREQ(eigene.GetFehlerText(), "Dachfläche");
 
     const CUserException objekt;
     CParameter::SetFehler(0x203, &objekt);
     CString erwartet;
     erwartet.Format("Adresse: %p -- Art: ", static_cast<const void*>(&objekt));
     erwartet += "CUserException";
-    EXPECT_STREQ(g_pParameter->GetFehlerText(), erwartet);
+    EXPECT_STREQ(eigene.GetFehlerText(), erwartet);
     EXPECT_EQ(CParameter::SetFehler(0x201, static_cast<const CObject*>(nullptr)), 0x203);
-    EXPECT_TRUE(g_pParameter->GetFehlerText().IsEmpty());
+    EXPECT_TRUE(eigene.GetFehlerText().IsEmpty());
 
-    CParameter::SetParameter(nullptr);
-    EXPECT_EQ(g_pParameter->GetFehlerCode(), 0);
-    EXPECT_TRUE(g_pParameter->GetFehlerText().IsEmpty());
+    // A new record starts without a report; the one reported to keeps its own.
+    CParameter neue;
+    EXPECT_EQ(neue.GetFehlerCode(), 0);
+    EXPECT_EQ(eigene.GetFehlerCode(), 0x201);
 }

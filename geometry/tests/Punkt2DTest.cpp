@@ -104,3 +104,14 @@ TEST(CRect2DTest, AspectRatioWidensAboutTheCentre)
     EXPECT_FALSE(PasseSeitenverhaeltnisAn(CRect2D(0, 0, 0, 1), t));
     EXPECT_TRUE(t.GetMax() == CPunkt2D(1, 1));
 }
+
+TEST(CPunkt2DTest, NormalIsTheUnitVectorAQuarterTurnAnticlockwise)
+{
+    const CPunkt2D normale = CPunkt2D(3.0, 4.0).GetNormale();
+    EXPECT_DOUBLE_EQ(normale.x, -0.8);
+    EXPECT_DOUBLE_EQ(normale.y, 0.6);
+    EXPECT_DOUBLE_EQ(CPunkt2D(0.0, -2.0).GetNormale().x, 1.0);
+    const CPunkt2D keine = CPunkt2D(0.0, 0.0).GetNormale();
+    EXPECT_EQ(keine.x, 0.0);
+    EXPECT_EQ(keine.y, 0.0);
+}

@@ -4,9 +4,12 @@
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/members/KollisionsBericht.h"
 #include "model/members/KollisionsUmgebung.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
+constexpr UINT kBerichtNichtGeschrieben = 7142;
+
 CHolz* HolzHinter(CGraphObj* pObjekt)
 {
     CGraphObj* pWurzel = pObjekt;
@@ -153,10 +156,16 @@ void CKollisionsPruefung::PruefeAlle()
 
 void CKollisionsPruefung::BerichteUndZeichne()
 {
-    if (!SchreibeKollisionsBericht(kKollisionsBericht, *m_pKollisionen))
+    const CString strBericht = KollisionsBerichtPfad();
+    if (!SchreibeKollisionsBericht(strBericht, *m_pKollisionen))
+    {
+        CString text;
+        text.Format(LoadLanguageString(kBerichtNichtGeschrieben), strBericht.GetString());
+        m_pUmgebung->ZeigeFehler(text);
         return;
+    }
     for (int i = m_pKollisionen->m_nBase; i <= m_pKollisionen->GetUpperBound(); ++i)
         m_pUmgebung->AddGO(m_pKollisionen->GetAt(i)->m_pKoerper);
-    m_pUmgebung->ZeigeBericht(kKollisionsBericht);
+    m_pUmgebung->ZeigeBericht(strBericht);
     m_pUmgebung->OnUpdate(CKollisionsUmgebung::kHinweisNeuZeichnen);
 }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/RefPointer.h"
-#include "dialogs/values/Int.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "model/members/Kollisionskoerper.h"
+#include "values/Int.h"
 
 class CKollisionsUmgebung;
 

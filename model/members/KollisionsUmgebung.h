@@ -1,6 +1,6 @@
 // What the collision check needs of the program around it: the drawing of the active sheet, the
-// status bar's progress display, the member numbering, the display of collision bodies and the
-// text editor. The sheet that starts the check supplies it.
+// status bar's progress display, the member numbering, the display of collision bodies, the report
+// and the user's messages. The sheet that starts the check supplies it.
 #pragma once
 
 #include "core/GraphObj.h"
@@ -35,6 +35,9 @@ public:
     // extra display value 3.
     virtual void KennzeichneKollisionskoerper(CMultiPlane& koerper) = 0;
 
-    // Opens the report in the text editor of the settings; failures reach the user as a message.
-    virtual void ZeigeBericht(LPCTSTR lpszDatei);
+    // Shows the written report to the user (the sheets open it in the text editor,
+    // dialogs/general/TextEditor.h).
+    virtual void ZeigeBericht(LPCTSTR lpszDatei) = 0;
+    // Tells the user of a failure.
+    virtual void ZeigeFehler(const CString& text) = 0;
 };

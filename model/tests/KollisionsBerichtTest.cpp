@@ -1,11 +1,12 @@
 #include "model/members/KollisionsBericht.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "model/members/KollisionsPruefung.h"
 #include "model/tests/KollisionsTestHilfen.h"
-#include "platform/base/MessageBox.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -18,27 +19,20 @@ protected:
     {
         m_alterOrdner = std::filesystem::current_path();
         std::filesystem::current_path(m_ordner.Path());
-        s_meldungen.clear();
-        AfxSetMessageBoxHandler(&MerkeMeldung);
     }
-    void TearDown() override
-    {
-        AfxSetMessageBoxHandler(nullptr);
-        std::filesystem::current_path(m_alterOrdner);
-    }
+    void TearDown() override { std::filesystem::current_path(m_alterOrdner); }
 
-    std::string Bericht() const { return m_ordner.Get(kKollisionsBericht); }
-    bool HatBericht() const { return std::filesystem::exists(m_ordner.Path() + "/" + kKollisionsBericht); }
-
-    static int MerkeMeldung(HWND, LPCTSTR lpText, LPCTSTR, UINT)
+    // The report lies in the user's own folder of the program, which the scratch folder stands for.
+    static std::string BerichtPfad() { return KollisionsBerichtPfad().str(); }
+    std::string Bericht() const
     {
-        s_meldungen.push_back(lpText);
-        return IDOK;
+        std::ifstream in(BerichtPfad(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    static bool HatBericht() { return std::filesystem::exists(BerichtPfad()); }
 
     ScratchFolder m_ordner;
     std::filesystem::path m_alterOrdner;
-    static inline std::vector<std::string> s_meldungen;
 };
 
 // Two pairs collide: the first member of each line is the one standing later in the collection,
@@ -69,7 +63,8 @@ TEST_F(KollisionsBericht, AllShownMembersAreCheckedOncePerPairAndReported)
     const std::vector<std::pair<int, int>> fortschritt{{0, 4}, {0, 0}, {1, 1}, {2, 2}, {3, 3}};
     EXPECT_EQ(blatt.m_fortschritt, fortschritt);
     EXPECT_TRUE(blatt.m_bFortschrittBeendet);
-    EXPECT_EQ(blatt.m_berichte, std::vector<CString>{kKollisionsBericht});
+    EXPECT_EQ(blatt.m_berichte, std::vector<CString>{KollisionsBerichtPfad()});
+    EXPECT_TRUE(blatt.m_fehler.empty());
     EXPECT_EQ(blatt.m_hinweise, std::vector<int>{CKollisionsUmgebung::kHinweisNeuZeichnen});
 }
 
@@ -112,7 +107,7 @@ TEST_F(KollisionsBericht, ReportThatCannotBeWrittenIsToldAndNotShown)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     ASSERT_TRUE(english.IsLoaded());
-    std::filesystem::create_directory(m_ordner.Path() + "/" + kKollisionsBericht);
+    std::filesystem::create_directories(BerichtPfad());
     TestBlatt blatt;
     CRefPointer<CHolz> a = Balken("A", {0, 0, 0, 4, 0.2, 0.2});
     CRefPointer<CHolz> b = Balken("B", {1, -1, 0, 1.2, 1, 0.2});
@@ -120,33 +115,30 @@ TEST_F(KollisionsBericht, ReportThatCannotBeWrittenIsToldAndNotShown)
     blatt.m_objekte.Add(b);
 
     CKollisionsPruefung pruefung(blatt);
-    ASSERT_EQ(s_meldungen.size(), 1u);
-    EXPECT_EQ(s_meldungen[0], "The collision report Kollision.txt could not be written.");
+    EXPECT_EQ(blatt.m_fehler,
+              std::vector<CString>{("The collision report " + BerichtPfad() + " could not be written.").c_str()});
     EXPECT_TRUE(blatt.m_berichte.empty());
     EXPECT_TRUE(blatt.m_bFortschrittBeendet);
     EXPECT_EQ(pruefung.GetKollisionen()->GetSize(), 1);
 }
 
-TEST_F(KollisionsBericht, EditorIsStartedWithoutShellAndItsFailureIsTold)
+// Never the current folder, never through a link: a link that another user put under the report's
+// name is replaced, and the file it points to stays as it was.
+TEST_F(KollisionsBericht, ReportReplacesALinkInsteadOfFollowingIt)
 {
-    ScopedLanguageLibrary english("SpracheE.DLL");
-    ASSERT_TRUE(english.IsLoaded());
-    EXPECT_EQ(GetTextEditor(), "xdg-open");
-
-    // The file name travels as one argument: nothing in it is run.
-    const CString datei = m_ordner / "a; touch pwned";
-    m_ordner.Put("a; touch pwned", "x");
-    EXPECT_TRUE(OeffneImTextEditor("true", datei));
-    EXPECT_TRUE(s_meldungen.empty());
-
-    for (const char* editor : {"/no/such/editor", "no-such-text-editor --new-window"})
-    {
-        s_meldungen.clear();
-        EXPECT_FALSE(OeffneImTextEditor(editor, "Kollision.txt")) << editor;
-        ASSERT_EQ(s_meldungen.size(), 1u) << editor;
-        EXPECT_EQ(s_meldungen[0],
-                  "The text editor " + std::string(editor) + " could not be started to show Kollision.txt.");
-    }
-    EXPECT_FALSE(std::filesystem::exists(m_ordner.Path() + "/pwned"));
+    const std::string opfer = m_ordner.Put("Opfer.txt", "fremde Daten").str();
+    std::filesystem::create_directories(std::filesystem::path(BerichtPfad()).parent_path());
+    std::filesystem::create_symlink(opfer, BerichtPfad());
+    TestBlatt blatt;
+    CKollisionsPruefung pruefung(blatt);
+    EXPECT_EQ(m_ordner.Get("Opfer.txt"), "fremde Daten");
+    EXPECT_FALSE(std::filesystem::is_symlink(BerichtPfad()));
+    EXPECT_EQ(Bericht(), " Anzahl Kollisionen =  0  \r\n\r\n\r\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / kKollisionsBericht));
+    int nDateien = 0;
+    for ([[maybe_unused]] const auto& eintrag :
+         std::filesystem::directory_iterator(std::filesystem::path(BerichtPfad()).parent_path()))
+        ++nDateien;
+    EXPECT_EQ(nDateien, 1) << "no file of the writing is left";
 }
 } // namespace

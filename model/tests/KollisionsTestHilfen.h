@@ -46,6 +46,7 @@ public:
     void NummeriereHoelzer() override { ++m_nNummerierungen; }
     void KennzeichneKollisionskoerper(CMultiPlane& koerper) override { m_gekennzeichnet.Add(&koerper); }
     void ZeigeBericht(LPCTSTR lpszDatei) override { m_berichte.push_back(lpszDatei); }
+    void ZeigeFehler(const CString& text) override { m_fehler.push_back(text); }
 
     CRefObjectArray<CGraphObj> m_objekte;
     bool m_bHatZeichnung = true;
@@ -58,4 +59,5 @@ public:
     bool m_bFortschrittBeendet = false;
     int m_nNummerierungen = 0;
     std::vector<CString> m_berichte;
+    std::vector<CString> m_fehler;
 };

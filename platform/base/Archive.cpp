@@ -14,7 +14,14 @@ namespace
 constexpr std::size_t nMaxClassName = 64;
 // Strings are read in pieces of this size, so a damaged length never allocates more than the file holds.
 constexpr DWORD nStringChunk = 0x10000;
+
+CArchiveObjectKeeper* g_pObjectKeeper = nullptr;
 } // namespace
+
+void CArchiveObjectKeeper::Install(CArchiveObjectKeeper* pKeeper)
+{
+    g_pObjectKeeper = pKeeper;
+}
 
 void CRuntimeClass::Store(CArchive& ar) const
 {
@@ -60,10 +67,34 @@ CArchive::~CArchive()
         }
         catch (...)
         {
+            // A destructor may not throw: an archive left unclosed ends on a path that already
+            // handles a failure, and the data not flushed is lost with it.
         }
     }
     Abort();
 }
+
+class CArchive::CNestingLevel
+{
+public:
+    explicit CNestingLevel(CArchive& ar) : m_ar(ar)
+    {
+        // The stack grows down on every platform this runs on.
+        const auto* pFrame = static_cast<const char*>(__builtin_frame_address(0));
+        if (m_ar.m_nObjectNesting == 0)
+            m_ar.m_pNestingStackStart = pFrame;
+        if (m_ar.m_nObjectNesting >= nMaxObjectNesting ||
+            m_ar.m_pNestingStackStart - pFrame > static_cast<std::ptrdiff_t>(nMaxObjectNestingStack))
+            m_ar.Fail(CArchiveException::badIndex);
+        ++m_ar.m_nObjectNesting;
+    }
+    ~CNestingLevel() { --m_ar.m_nObjectNesting; }
+    CNestingLevel(const CNestingLevel&) = delete;
+    CNestingLevel& operator=(const CNestingLevel&) = delete;
+
+private:
+    CArchive& m_ar;
+};
 
 void CArchive::Fail(int cause) const
 {
@@ -430,6 +461,7 @@ void CArchive::WriteObject(const CObject* pOb)
         WriteReference(it->second, false);
         return;
     }
+    const CNestingLevel level(*this);
     WriteClass(pOb->GetRuntimeClass());
     MapObject(pOb);
     // Storing reads the object only; Serialize is not const for the framework's sake.
@@ -513,11 +545,15 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         return pOb;
     }
 
+    const CNestingLevel level(*this);
     CObject* pOb = pClass->CreateObject();
     if (!pOb)
         Fail(CArchiveException::badClass);
     const std::size_t nIndex = m_loadArray.size();
     const UINT nSchemaSaved = m_nObjectSchema;
+    CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
+    if (pKeeper)
+        pKeeper->Hold(pOb);
     try
     {
         // Mapped before its contents are read, so they may refer back to it.
@@ -536,8 +572,13 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
             if (!m_loadArray[i].bClass)
                 m_loadArray[i].p = nullptr;
         m_nObjectSchema = nSchemaSaved;
-        delete pOb;
+        if (pKeeper)
+            pKeeper->Discard(pOb);
+        else
+            delete pOb;
         throw;
     }
+    if (pKeeper)
+        pKeeper->HandOver(pOb);
     return pOb;
 }

@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 
+#include <cstddef>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,29 @@ protected:
     ~CArchiveLoadListener() = default;
 };
 
+// How a loading archive keeps the objects it creates while their contents are read. Objects that
+// count their holders need one: an object that a nested object took and let go again would die in the
+// middle of its own read, and when a nested read fails, the object that took it could take its
+// holder with it while the archive still means to free that one. Without a keeper an object whose
+// read fails is deleted.
+class CArchiveObjectKeeper
+{
+public:
+    // From the object's creation until its read ends, the archive holds it.
+    virtual void Hold(CObject* pOb) noexcept = 0;
+    // The read succeeded: the archive lets go without freeing it, as a new object held only by
+    // what took it meanwhile.
+    virtual void HandOver(CObject* pOb) noexcept = 0;
+    // The read failed: the object is freed, whoever took it meanwhile.
+    virtual void Discard(CObject* pOb) noexcept = 0;
+
+    // The keeper of every archive; null stops the keeping. The caller keeps ownership.
+    static void Install(CArchiveObjectKeeper* pKeeper);
+
+protected:
+    ~CArchiveObjectKeeper() = default;
+};
+
 class CArchive
 {
 public:
@@ -34,6 +58,13 @@ public:
         load = 1,
         bNoFlushOnDelete = 2
     };
+
+    // Objects nest in a file as deep as the objects that hold each other, and each level costs the
+    // reader and the writer a few frames of the call stack. Deeper nesting, or nesting that has used
+    // this much of the stack, is refused (badIndex) on reading and on writing alike, so that what
+    // is saved can be opened and neither ever runs out of stack.
+    static constexpr int nMaxObjectNesting = 10000;
+    static constexpr std::size_t nMaxObjectNestingStack = std::size_t{4} << 20;
 
     // Tags of the persistent object format.
     static constexpr WORD wNullTag = 0x0000;
@@ -132,6 +163,9 @@ private:
         bool bClass;
     };
 
+    // One level of objects read or written inside another, for as long as it lives.
+    class CNestingLevel;
+
     [[noreturn]] void Fail(int cause) const;
     void CheckOpen() const;
     void CheckCount() const;
@@ -145,6 +179,8 @@ private:
     UINT m_nMode;
     CArchiveLoadListener* m_pLoadListener = nullptr;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
+    int m_nObjectNesting = 0;
+    const char* m_pNestingStackStart = nullptr;
     // Storing: object or class -> index; loading: index -> object or class (index 0 is null).
     std::unordered_map<const void*, DWORD> m_storeMap;
     std::vector<LoadEntry> m_loadArray;

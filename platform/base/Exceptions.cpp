@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
@@ -17,17 +17,7 @@ IMPLEMENT_DYNAMIC(CArchiveException, CException)
 
 namespace
 {
-BOOL CopyMessage(const CString& text, LPTSTR lpszError, UINT nMaxError)
-{
-    if (!lpszError || nMaxError == 0)
-        return FALSE;
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(text.GetLength()), nMaxError - 1);
-    std::memcpy(lpszError, text.GetString(), n);
-    lpszError[n] = '\0';
-    return TRUE;
-}
-
-// Allocation failures raise the framework's memory exception, as the model code expects.
+// Every failing new raises the framework's memory exception, which is a std::bad_alloc.
 void ThrowMemoryOnNewFailure()
 {
     AfxThrowMemoryException();
@@ -38,6 +28,18 @@ const struct InstallNewHandler
     InstallNewHandler() { std::set_new_handler(ThrowMemoryOnNewFailure); }
 } g_installNewHandler;
 } // namespace
+
+BOOL CException::CopyErrorMessage(const CString& text, LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext)
+{
+    if (pnHelpContext)
+        *pnHelpContext = 0;
+    if (!lpszError || nMaxError == 0)
+        return FALSE;
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(text.GetLength()), nMaxError - 1);
+    std::memcpy(lpszError, text.GetString(), n);
+    lpszError[n] = '\0';
+    return TRUE;
+}
 
 void CException::Delete()
 {
@@ -64,9 +66,7 @@ int CException::ReportError(UINT nType, UINT) const
 
 BOOL CMemoryException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    if (pnHelpContext)
-        *pnHelpContext = 0;
-    return CopyMessage("Nicht genügend Arbeitsspeicher.", lpszError, nMaxError);
+    return CopyErrorMessage("Nicht genügend Arbeitsspeicher.", lpszError, nMaxError, pnHelpContext);
 }
 
 CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszFileName)
@@ -78,27 +78,38 @@ int CFileException::ErrnoToException(int nErrno)
 {
     switch (nErrno)
     {
-    case 0: return none;
-    case ENOENT: return fileNotFound;
+    case 0:
+        return none;
+    case ENOENT:
+        return fileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return badPath;
+    case ELOOP:
+        return badPath;
     case EMFILE:
-    case ENFILE: return tooManyOpenFiles;
+    case ENFILE:
+        return tooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case EEXIST: return accessDenied;
+    case EEXIST:
+        return accessDenied;
     case EBADF:
-    case EINVAL: return invalidFile;
-    case EBUSY: return sharingViolation;
-    case ESPIPE: return badSeek;
-    case EIO: return hardIO;
+    case EINVAL:
+        return invalidFile;
+    case EBUSY:
+        return sharingViolation;
+    case ESPIPE:
+        return badSeek;
+    case EIO:
+        return hardIO;
     case ENOSPC:
     case EFBIG:
-    case EDQUOT: return diskFull;
-    default: return genericException;
+    case EDQUOT:
+        return diskFull;
+    default:
+        return genericException;
     }
 }
 
@@ -126,16 +137,15 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnH
         "Der Datenträger ist voll",
         "Das Dateiende wurde unerwartet erreicht",
     };
-    if (pnHelpContext)
-        *pnHelpContext = 0;
-    const char* reason = m_cause >= 0 && m_cause < static_cast<int>(std::size(reasons)) ? reasons[m_cause]
-                                                                                        : reasons[genericException];
+    const char* reason = m_cause >= 0 && m_cause < static_cast<int>(std::size(reasons))
+                             ? reasons[m_cause]
+                             : reasons[genericException];
     CString text;
     if (m_strFileName.IsEmpty())
         text.Format("%s.", reason);
     else
         text.Format("%s: %s.", reason, m_strFileName);
-    return CopyMessage(text, lpszError, nMaxError);
+    return CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
 }
 
 CArchiveException::CArchiveException(int cause, LPCTSTR lpszArchiveName)
@@ -155,22 +165,20 @@ BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT 
         "Das Archiv enthält ein Objekt einer unerwarteten Klasse",
         "Das Archiv enthält ein Objekt einer unbekannten Version",
     };
-    if (pnHelpContext)
-        *pnHelpContext = 0;
-    const char* reason = m_cause >= 0 && m_cause < static_cast<int>(std::size(reasons)) ? reasons[m_cause]
-                                                                                        : reasons[genericException];
+    const char* reason = m_cause >= 0 && m_cause < static_cast<int>(std::size(reasons))
+                             ? reasons[m_cause]
+                             : reasons[genericException];
     CString text;
     if (m_strFileName.IsEmpty())
         text.Format("%s.", reason);
     else
         text.Format("%s: %s.", reason, m_strFileName);
-    return CopyMessage(text, lpszError, nMaxError);
+    return CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
 }
 
 void AfxThrowMemoryException()
 {
-    static CMemoryException s_memoryException;
-    throw &s_memoryException;
+    throw CMemoryException();
 }
 
 void AfxThrowUserException()

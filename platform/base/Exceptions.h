@@ -1,9 +1,12 @@
 // The framework's exception objects. They are thrown as pointers and freed with Delete(), as the
-// model code expects: catch (CFileException* e) { ...; e->Delete(); }
+// model code expects: catch (CFileException* e) { ...; e->Delete(); }. The one exception to this is
+// the memory exception, thrown by value (below). docs/errors.md holds the whole convention.
 #pragma once
 
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
+
+#include <new>
 
 class CException : public CObject
 {
@@ -19,10 +22,17 @@ public:
     virtual int ReportError(UINT nType = 0, UINT nMessageID = 0) const;
 
 protected:
+    // GetErrorMessage of a text: copied as far as it fits, no help context.
+    static BOOL CopyErrorMessage(const CString& text, LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext);
+
     BOOL m_bAutoDelete;
 };
 
-class CMemoryException : public CException
+// Memory is exhausted. Thrown by value, by the framework's allocations and by every failing new (the
+// new-handler), so that it is a std::bad_alloc as the standard library and new (nothrow) need:
+// catch it as const std::bad_alloc&, which takes the standard library's own too. Its report is the
+// framework's; it is never freed (Delete() leaves it alone).
+class CMemoryException : public CException, public std::bad_alloc
 {
     DECLARE_DYNAMIC(CMemoryException)
 public:

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace
 {
@@ -18,6 +19,16 @@ constexpr LPCTSTR kBlanks = " \t";
 bool SameName(const CString& strName, LPCTSTR lpszName)
 {
     return strName.CompareNoCase(lpszName) == 0;
+}
+
+// What two names have in common when SameName takes them for one: their letters in one case, up to
+// a byte 0.
+std::string NameKey(const CString& strName)
+{
+    std::string key;
+    for (const char* p = strName.GetString(); *p; ++p)
+        key += static_cast<char>(AfxToLower1252(static_cast<BYTE>(*p)));
+    return key;
 }
 
 bool WriteAll(int fd, const std::string& data)
@@ -194,9 +205,10 @@ BOOL CIniDocument::HasSection(LPCTSTR lpszSection) const
 std::vector<CString> CIniDocument::GetSectionNames() const
 {
     std::vector<CString> names;
-    for (Index i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].kind == Line::Kind::section && FindSection(m_lines[i].strName) == i)
-            names.push_back(m_lines[i].strName);
+    std::unordered_set<std::string> seen;
+    for (const Line& line : m_lines)
+        if (line.kind == Line::Kind::section && seen.insert(NameKey(line.strName)).second)
+            names.push_back(line.strName);
     return names;
 }
 
@@ -206,9 +218,10 @@ std::vector<CString> CIniDocument::GetKeyNames(LPCTSTR lpszSection) const
     const Index nHeader = FindSection(lpszSection);
     if (nHeader == npos)
         return names;
+    std::unordered_set<std::string> seen;
     const Index nEnd = SectionEnd(nHeader);
     for (Index i = nHeader + 1; i < nEnd; ++i)
-        if (m_lines[i].kind == Line::Kind::entry && FindKey(nHeader, m_lines[i].strName) == i)
+        if (m_lines[i].kind == Line::Kind::entry && seen.insert(NameKey(m_lines[i].strName)).second)
             names.push_back(m_lines[i].strName);
     return names;
 }

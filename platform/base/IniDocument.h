@@ -26,7 +26,7 @@ public:
     // Names compare without regard to letter case; of two equal names the first counts.
     const CString* FindValue(LPCTSTR lpszSection, LPCTSTR lpszKey) const;
     BOOL HasSection(LPCTSTR lpszSection) const;
-    // Each name once, in the order of the file.
+    // Each name once, in the order of the file; in time linear in the file.
     std::vector<CString> GetSectionNames() const;
     std::vector<CString> GetKeyNames(LPCTSTR lpszSection) const;
 

@@ -192,3 +192,18 @@ CString AfxCreateTempFile(LPCTSTR lpszPrefix)
     ::close(fd);
     return CString(pattern);
 }
+
+bool FolderExists(const CString& path)
+{
+    if (path.IsEmpty())
+        return false;
+    // The trailing separator makes the resolution treat the path as a folder.
+    CString folder = path;
+    if (!IsSeparator(folder[folder.GetLength() - 1]))
+        folder += '\\';
+    const CString resolved = AfxResolvePath(folder);
+    struct stat info
+    {
+    };
+    return ::stat(resolved, &info) == 0 && S_ISDIR(info.st_mode) && ::access(resolved, X_OK) == 0;
+}

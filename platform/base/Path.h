@@ -34,6 +34,9 @@ void _splitpath(LPCTSTR lpszPath, LPTSTR lpszDrive, LPTSTR lpszDir, LPTSTR lpszN
 // result is cut to _MAX_PATH bytes with its NUL.
 void _makepath(LPTSTR lpszPath, LPCTSTR lpszDrive, LPCTSTR lpszDir, LPCTSTR lpszName, LPCTSTR lpszExt);
 
+// Whether the path names an accessible folder (one that can be entered); the empty text never does.
+bool FolderExists(const CString& path);
+
 // Creates a new empty file with a unique name starting with the prefix in the temporary folder
 // ($TMPDIR, else /tmp) and answers its path; an empty string when it cannot be created.
 CString AfxCreateTempFile(LPCTSTR lpszPrefix);

@@ -315,7 +315,7 @@ BOOL CloseHandle(HANDLE hObject)
     return hObject != nullptr;
 }
 
-HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory, int)
+HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR, LPCSTR lpDirectory, int)
 {
     if (!lpFile || !*lpFile)
         return ShellResult(SE_ERR_FNF);
@@ -327,16 +327,11 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParame
         const CString strTool = strFile.Left(7).CompareNoCase("mailto:") == 0 ? "xdg-email" : "xdg-open";
         return ShellResult(Start(strTool, {strTool, strFile}, FALSE, nullptr, lpDirectory));
     }
-    if (!FindProgram(strFile).IsEmpty())
-    {
-        std::vector<CString> args{strFile};
-        for (const CString& strArg : AfxSplitCommandLine(lpParameters, FALSE))
-            args.push_back(strArg);
-        return ShellResult(Start(strFile, args, FALSE, nullptr, lpDirectory));
-    }
-    const CString strDocument = AfxResolvePath(lpFile);
+    // A document is only ever handed to the desktop's opener, never run itself, even when it is an
+    // executable file; its full path cannot be taken for an option of the opener.
+    const CString strDocument = AfxFullPath(lpFile);
     struct stat st = {};
-    if (::stat(strDocument, &st) != 0)
+    if (strDocument.IsEmpty() || ::stat(strDocument, &st) != 0)
         return ShellResult(SE_ERR_FNF);
     return ShellResult(Start("xdg-open", {"xdg-open", strDocument}, FALSE, nullptr, lpDirectory));
 }

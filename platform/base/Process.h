@@ -58,8 +58,9 @@ constexpr int SE_ERR_ACCESSDENIED = 5;
 constexpr int SE_ERR_OOM = 8;
 constexpr int SE_ERR_NOASSOC = 31;
 
-// Only the "open" verb (or none): a program is started with lpParameters split into its arguments;
-// "mailto:" addresses go to xdg-email, other addresses and documents to xdg-open. Above 32 when started,
+// Only the "open" verb (or none): "mailto:" addresses go to xdg-email, other addresses and existing
+// documents to xdg-open. A document is opened, never run, even an executable one; programs are started
+// with AfxStartProgram, WinExec or CreateProcess, so lpParameters is not used. Above 32 when started,
 // else an SE_ERR_ number.
 HINSTANCE ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory,
                         int nShowCmd);

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -83,6 +84,8 @@ bool KeyExists(const CIniDocument& doc, const CString& strPath)
 {
     if (strPath.Find('\\') < 0)
         return true; // a predefined key
+    if (doc.HasSection(strPath))
+        return true;
     for (const CString& strSection : doc.GetSectionNames())
         if (IsWithin(strSection, strPath))
             return true;
@@ -133,15 +136,65 @@ CString RegistryFile(BOOL bCreateFolder)
     return AfxGetProgramConfigFolder(bCreateFolder) + "/registry.ini";
 }
 
-LONG Load(CIniDocument& doc)
+// The registry file as last read or written, kept until the file changes: another process or the
+// user may edit it between two calls, and an edit shows in the file's identity, size or times.
+struct CRegistryCache
 {
-    return doc.Load(RegistryFile(FALSE)) == CIniDocument::LoadResult::unreadable ? ERROR_CANTREAD
-                                                                                 : ERROR_SUCCESS;
+    CString strPath;
+    bool bValid = false;
+    bool bExisted = false;
+    struct stat st = {};
+    CIniDocument doc;
+};
+CRegistryCache g_cache;
+
+bool SameFileState(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Notes the state of the file that the cached document now stands for.
+void NoteFileState(const CString& strPath)
+{
+    g_cache.strPath = strPath;
+    g_cache.bExisted = ::stat(strPath, &g_cache.st) == 0;
+    g_cache.bValid = true;
+}
+
+// The registry, read again only when its file changed; null (with the error) when it cannot be read.
+const CIniDocument* Load(LONG& nError)
+{
+    const CString strPath = RegistryFile(FALSE);
+    struct stat st = {};
+    const bool bExists = ::stat(strPath, &st) == 0;
+    if (g_cache.bValid && g_cache.strPath == strPath && g_cache.bExisted == bExists &&
+        (!bExists || SameFileState(st, g_cache.st)))
+        return &g_cache.doc;
+    g_cache.bValid = false;
+    if (g_cache.doc.Load(strPath) == CIniDocument::LoadResult::unreadable)
+    {
+        nError = ERROR_CANTREAD;
+        return nullptr;
+    }
+    // The state seen before reading: a change while it was read makes the next call read again.
+    g_cache.strPath = strPath;
+    g_cache.bExisted = bExists;
+    g_cache.st = st;
+    g_cache.bValid = true;
+    return &g_cache.doc;
 }
 
 LONG Save(const CIniDocument& doc)
 {
-    return doc.Save(RegistryFile(TRUE)) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    const CString strPath = RegistryFile(TRUE);
+    g_cache.bValid = false;
+    if (!doc.Save(strPath))
+        return ERROR_CANTWRITE;
+    g_cache.doc = doc;
+    NoteFileState(strPath);
+    return ERROR_SUCCESS;
 }
 // An edit of the registry file through a key opened for writing: the handle and access checks, one
 // load and one save under the lock. The edit answers an error code, or ERROR_SUCCESS to save.
@@ -154,11 +207,13 @@ template <class Edit> LONG EditThroughWritableKey(HKEY hKey, Edit edit)
         return ERROR_INVALID_HANDLE;
     if (!(pKey->access & KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
-    CIniDocument doc;
-    if (const LONG nError = Load(doc))
+    LONG nError = ERROR_SUCCESS;
+    const CIniDocument* pRegistry = Load(nError);
+    if (!pRegistry)
         return nError;
-    if (const LONG nError = edit(*pKey, doc))
-        return nError;
+    CIniDocument doc = *pRegistry;
+    if (const LONG nEditError = edit(*pKey, doc))
+        return nEditError;
     return Save(doc);
 }
 } // namespace
@@ -173,10 +228,11 @@ LONG RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, PHKEY p
     if (!pBase)
         return ERROR_INVALID_HANDLE;
     const CString strPath = SubKeyPath(pBase->strPath, lpSubKey);
-    CIniDocument doc;
-    if (const LONG nError = Load(doc))
+    LONG nError = ERROR_SUCCESS;
+    const CIniDocument* pRegistry = Load(nError);
+    if (!pRegistry)
         return nError;
-    if (!KeyExists(doc, strPath))
+    if (!KeyExists(*pRegistry, strPath))
         return ERROR_FILE_NOT_FOUND;
     *phkResult = AddOpenKey(strPath, samDesired);
     return ERROR_SUCCESS;
@@ -193,17 +249,19 @@ LONG RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM sam
     if (!pBase)
         return ERROR_INVALID_HANDLE;
     const CString strPath = SubKeyPath(pBase->strPath, lpSubKey);
-    CIniDocument doc;
-    if (const LONG nError = Load(doc))
+    LONG nError = ERROR_SUCCESS;
+    const CIniDocument* pRegistry = Load(nError);
+    if (!pRegistry)
         return nError;
-    const bool bExists = KeyExists(doc, strPath);
+    const bool bExists = KeyExists(*pRegistry, strPath);
     if (!bExists)
     {
         if (!(pBase->access & KEY_CREATE_SUB_KEY))
             return ERROR_ACCESS_DENIED;
+        CIniDocument doc = *pRegistry;
         doc.AddSection(strPath);
-        if (const LONG nError = Save(doc))
-            return nError;
+        if (const LONG nSaveError = Save(doc))
+            return nSaveError;
     }
     if (lpdwDisposition)
         *lpdwDisposition = bExists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
@@ -230,10 +288,11 @@ LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD, LPDWORD lpType, LP
         return ERROR_INVALID_HANDLE;
     if (!(pKey->access & KEY_QUERY_VALUE))
         return ERROR_ACCESS_DENIED;
-    CIniDocument doc;
-    if (const LONG nError = Load(doc))
+    LONG nError = ERROR_SUCCESS;
+    const CIniDocument* pRegistry = Load(nError);
+    if (!pRegistry)
         return nError;
-    const CString* pRaw = doc.FindValue(pKey->strPath, ValueName(lpValueName));
+    const CString* pRaw = pRegistry->FindValue(pKey->strPath, ValueName(lpValueName));
     if (!pRaw)
         return ERROR_FILE_NOT_FOUND;
 

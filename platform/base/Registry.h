@@ -2,8 +2,8 @@
 // (AfxGetProgramConfigFolder()/registry.ini): each key is a section named by its full path
 // ("[HKEY_LOCAL_MACHINE\SOFTWARE\...]"), each value a line of that section: strings in double quotes,
 // numbers as "dword:" and eight hexadecimal digits, the key's default value under the name "@".
-// Key paths and value names ignore letter case. Each call reads the file afresh and each change replaces it
-// at once, so a user may edit the file between calls.
+// Key paths and value names ignore letter case. The file is read again whenever it changed since it was
+// last read, and each change replaces it at once, so a user may edit the file between calls.
 #pragma once
 
 #include "platform/base/ErrorCodes.h"

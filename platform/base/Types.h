@@ -24,6 +24,10 @@ using PUINT = UINT*;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using DWORD_PTR = std::uintptr_t;
+// The parameters and result of messages and callbacks.
+using WPARAM = UINT_PTR;
+using LPARAM = INT_PTR;
+using LRESULT = INT_PTR;
 using HWND = struct HWND__*;
 using HANDLE = void*;
 using HINSTANCE = struct HINSTANCE__*;

@@ -1,5 +1,7 @@
 #include "platform/base/Variant.h"
 
+#include "platform/base/Exceptions.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -15,7 +17,7 @@ BSTR SysAllocStringByteLen(const char* bytes, UINT len)
 {
     auto* block = static_cast<char*>(std::malloc(kLengthPrefix + len + 1));
     if (block == nullptr)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     std::memcpy(block, &len, kLengthPrefix);
     char* text = block + kLengthPrefix;
     if (bytes != nullptr)

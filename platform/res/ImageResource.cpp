@@ -3,6 +3,8 @@
 #include "platform/res/Resource.h"
 #include "platform/res/ResourceReader.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -29,11 +31,12 @@ std::optional<CImageResource> CImageResource::Parse(Kind kind, std::span<const s
         in.Bytes(12);
         const std::uint32_t headerSize = in.U32();
         image.nWidth = in.I32();
-        image.nHeight = in.I32();
-        if (image.nHeight < 0) // a top-down bitmap
-            image.nHeight = -image.nHeight;
-        if (!signature || headerSize < 40 || in.Failed() || image.nWidth <= 0 || image.nHeight <= 0)
+        const std::int32_t nRawHeight = in.I32();
+        // A top-down bitmap has a negative height; the most negative one has no positive counterpart.
+        if (!signature || headerSize < 40 || in.Failed() || image.nWidth <= 0 || nRawHeight == 0 ||
+            nRawHeight == std::numeric_limits<std::int32_t>::min())
             return std::nullopt;
+        image.nHeight = nRawHeight < 0 ? -nRawHeight : nRawHeight;
         return image;
     }
     const bool header = in.U16() == 0 && in.U16() == (kind == Kind::Cursor ? 2 : 1);

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -55,6 +58,36 @@ std::string LibraryBaseName(const std::string& name)
     return base;
 }
 
+} // namespace
+
+bool AfxIsWholeSharedObject(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    Elf64_Ehdr header{};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header))
+        return false;
+    file.seekg(0, std::ios::end);
+    const auto nSize = static_cast<std::uint64_t>(file.tellg());
+    const auto Within = [nSize](std::uint64_t nOffset, std::uint64_t nLength)
+    { return nOffset <= nSize && nLength <= nSize - nOffset; };
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+        header.e_type != ET_DYN || header.e_phentsize != sizeof(Elf64_Phdr) ||
+        !Within(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr)) ||
+        (header.e_shoff != 0 && !Within(header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize)))
+        return false;
+    file.seekg(static_cast<std::streamoff>(header.e_phoff));
+    for (unsigned i = 0; i < header.e_phnum; ++i)
+    {
+        Elf64_Phdr segment{};
+        if (!file.read(reinterpret_cast<char*>(&segment), sizeof segment) ||
+            !Within(segment.p_offset, segment.p_filesz))
+            return false;
+    }
+    return true;
+}
+
+namespace
+{
 // The installed file for a base name, matched without regard to letter case.
 std::string FindInstalled(const std::string& base)
 {
@@ -95,6 +128,8 @@ HMODULE LoadLibrary(LPCTSTR lpszLibFileName)
         ++loaded->second.loads;
         return &loaded->second;
     }
+    if (!AfxIsWholeSharedObject(path))
+        return nullptr;
     void* dl = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (dl == nullptr)
         return nullptr;

@@ -8,17 +8,24 @@
 
 #include "platform/base/Types.h"
 
+#include <string>
+
 struct TamResourceTable;
 
 using FARPROC = void (*)();
 
-// The library, loaded once per process and counted; null when the name is refused or no such
-// library is installed.
+// The library, loaded once per process and counted; null when the name is refused, no such
+// library is installed or its file is cut off or no shared object.
 HMODULE LoadLibrary(LPCTSTR lpszLibFileName);
 // Releases one load; the library is unloaded with its last. FALSE for a null or unknown handle.
 BOOL FreeLibrary(HMODULE hModule);
 // An exported function of the library; null when it has none by that name.
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpszProcName);
+
+// Whether every part that the headers of a shared object name lies within its file: the system's
+// loader maps them without looking, and touching a part beyond the end of a cut-off file ends the
+// process.
+bool AfxIsWholeSharedObject(const std::string& path);
 
 // The library that resources come from; null before one is set.
 HINSTANCE AfxGetResourceHandle();

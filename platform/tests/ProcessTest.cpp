@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
@@ -108,15 +110,38 @@ TEST(ProcessTest, PlatformCallsStartWithoutWaiting)
     EXPECT_FALSE(CreateProcess(nullptr, strMissing.GetBuffer(0), nullptr, nullptr, FALSE,
                                NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &info));
 
-    const CString strParameters = "\"" + (folder / "von ShellExecute") + "\"";
-    EXPECT_GT(
-        reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", "touch", strParameters, nullptr, SW_SHOW)),
-        32);
-    EXPECT_TRUE(AppearsSoon(folder / "von ShellExecute"));
     EXPECT_EQ(
         reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", (folder / "fehlt.txt"), nullptr, nullptr, 1)),
         SE_ERR_FNF);
     EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "print", "touch", nullptr, nullptr, 1)),
               SE_ERR_NOASSOC);
     EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", "", nullptr, nullptr, 1)), SE_ERR_FNF);
+}
+
+// Opening a document hands it to the desktop's opener, here one that notes its arguments; an
+// executable document is not run, and a program's name is no document.
+TEST(ProcessTest, OpeningNeverRunsTheDocument)
+{
+    ScratchFolder folder;
+    folder.Put("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + folder.Path() + "/opened\"\n");
+    folder.Put("Skript.sh", "#!/bin/sh\ntouch \"" + folder.Path() + "/ran\"\n");
+    for (const char* name : {"xdg-open", "Skript.sh"})
+        std::filesystem::permissions(folder.Path() + "/" + name, std::filesystem::perms::owner_all);
+    const char* pszPath = std::getenv("PATH");
+    const std::string oldPath = pszPath ? pszPath : "";
+    ::setenv("PATH", (folder.Path() + ":" + oldPath).c_str(), 1);
+
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", "touch",
+                                                     CString("\"" + (folder / "von ShellExecute") + "\""),
+                                                     nullptr, SW_SHOW)),
+              SE_ERR_FNF);
+    EXPECT_GT(
+        reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", folder / "Skript.sh", nullptr, nullptr, 1)),
+        32);
+    ::setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(AppearsSoon(folder / "opened"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(folder.Get("opened"), folder.Path() + "/Skript.sh\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/ran"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/von ShellExecute"));
 }

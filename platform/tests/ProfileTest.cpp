@@ -72,6 +72,10 @@ TEST(ProfileTest, ReadsAProfileWrittenByAWindowsProgram)
                             "Semi=a;b\r\n"
                             "daten=second\r\n"
                             "\r\n"
+                            "[Öffnungen]\r\n"
+                            "[pfade]\r\n"
+                            "Daten=third\r\n"
+                            "[öFFNUNGEN]\r\n"
                             "[ Leer ]\r\n"
                             "Last=no line end");
     const CString strFile = (folder / "Pfade.ini");
@@ -103,8 +107,9 @@ TEST(ProfileTest, ReadsAProfileWrittenByAWindowsProgram)
     EXPECT_EQ(ReadString("Pfade", "Daten", "default", (folder / "Missing.ini")), "default");
 
     DWORD nResult = 0;
-    EXPECT_EQ(ReadList(nullptr, strFile, 32, nResult).substr(0, 12), "Pfade\0Leer\0\0"s);
-    EXPECT_EQ(nResult, 11u);
+    // A name that stands twice, in any letter case, is listed once where it first stands.
+    EXPECT_EQ(ReadList(nullptr, strFile, 32, nResult).substr(0, 22), "Pfade\0Öffnungen\0Leer\0\0"s);
+    EXPECT_EQ(nResult, 21u);
     const std::string keys = "Daten\0Quoted\0Single\0Half\0Empty\0Semi\0\0"s;
     EXPECT_EQ(ReadList("PFADE", strFile, 64, nResult).substr(0, keys.size()), keys);
     EXPECT_EQ(nResult, keys.size() - 1);

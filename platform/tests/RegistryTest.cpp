@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -152,4 +153,37 @@ TEST(RegistryTest, ReadsAndEditsAHandWrittenFile)
     EXPECT_EQ(folder.Get("platform_tests/registry.ini"), "; install folders\r\n"
                                                          "[HKEY_CLASSES_ROOT\\http\\shell\\open\\command]\r\n"
                                                          "@=\"\"/usr/bin/browser\" \"%1\"\"\r\n");
+}
+
+// The registry is read once and kept while its file stays as it is; a file changed or removed from
+// outside between two calls is read anew.
+TEST(RegistryTest, SeesTheFileChangedBetweenCalls)
+{
+    ScratchFolder folder;
+    const auto Query = []
+    {
+        HKEY hKey = nullptr;
+        std::string value;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Kormo", 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+            return std::string("<no key>");
+        if (QueryString(hKey, "Name", value) != ERROR_SUCCESS)
+            value = "<no value>";
+        RegCloseKey(hKey);
+        return value;
+    };
+    folder.Put("platform_tests/registry.ini", "[HKEY_CURRENT_USER\\Software\\Kormo]\r\nName=\"eins\"\r\n");
+    EXPECT_EQ(Query(), "eins");
+    EXPECT_EQ(Query(), "eins");
+    folder.Put("platform_tests/registry.ini", "[HKEY_CURRENT_USER\\Software\\Kormo]\r\nName=\"zwei!\"\r\n");
+    EXPECT_EQ(Query(), "zwei!");
+    std::filesystem::remove(folder.Path() + "/platform_tests/registry.ini");
+    EXPECT_EQ(Query(), "<no key>");
+    HKEY hKey = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Kormo", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &hKey, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(SetString(hKey, "Name", "drei"), ERROR_SUCCESS);
+    RegCloseKey(hKey);
+    EXPECT_EQ(Query(), "drei");
+    EXPECT_NE(folder.Get("platform_tests/registry.ini").find("Name=\"drei\""), std::string::npos);
 }

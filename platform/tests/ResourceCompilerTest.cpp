@@ -298,6 +298,12 @@ TEST(ResourceCompilerTest, DamagedResourceDataIsRefused)
         EXPECT_FALSE(CDialogInitData::Parse(init.first(cut)).has_value()) << cut;
     const std::uint8_t notABitmap[60] = {'B', 'X'};
     EXPECT_FALSE(CImageResource::Parse(CImageResource::Kind::Bitmap, notABitmap).has_value());
+    // Header size 40, width 1 and the most negative height, which has no top-down counterpart.
+    std::uint8_t lowestHeight[60] = {'B', 'M'};
+    lowestHeight[14] = 40;
+    lowestHeight[18] = 1;
+    lowestHeight[25] = 0x80;
+    EXPECT_FALSE(CImageResource::Parse(CImageResource::Kind::Bitmap, lowestHeight).has_value());
     const std::uint8_t shortIcon[10] = {0, 0, 1, 0, 1, 0};
     EXPECT_FALSE(CImageResource::Parse(CImageResource::Kind::Icon, shortIcon).has_value());
 }

@@ -1,6 +1,6 @@
 #include "platform/ui/BitmapButton.h"
 
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 
 IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
 

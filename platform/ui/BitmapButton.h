@@ -2,7 +2,7 @@
 // library: normal, selected (pressed), focused and disabled.
 #pragma once
 
-#include "platform/ui/Bitmap.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/Controls.h"
 
 class CBitmapButton : public CButton

@@ -1,6 +1,6 @@
 #include "platform/ui/Clipboard.h"
 
-#include "platform/ui/Dib.h"
+#include "platform/gdi/Dib.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/clipbrd.h>

@@ -3,7 +3,7 @@
 // left them.
 #pragma once
 
-#include "platform/ui/ColorRef.h"
+#include "platform/base/ColorRef.h"
 #include "platform/ui/CommonDialog.h"
 
 constexpr DWORD CC_RGBINIT = 0x00000001;

@@ -3,7 +3,7 @@
 // controls also through WM_HSCROLL/WM_VSCROLL).
 #pragma once
 
-#include "platform/ui/ColorRef.h"
+#include "platform/base/ColorRef.h"
 #include "platform/ui/Wnd.h"
 
 // Template classes of the common controls.

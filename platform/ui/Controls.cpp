@@ -1,7 +1,7 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/gdi/DCImpl.h"
 #include "platform/ui/CommonControls.h"
-#include "platform/ui/DCImpl.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/WxBridge.h"
 
@@ -271,6 +271,13 @@ public:
         Refresh(false);
         return bChanged;
     }
+    // The caption, which the button's own drawing shows.
+    void SetLabel(const wxString& label) override
+    {
+        m_label = label;
+        Refresh(false);
+    }
+    wxString GetLabel() const override { return m_label; }
 
 private:
     void OnPaint(wxPaintEvent&)
@@ -319,6 +326,7 @@ private:
 
     bool m_bPressed = false;
     bool m_bOver = false;
+    wxString m_label;
 };
 } // namespace
 
@@ -340,12 +348,21 @@ BOOL CStatic::CreatePeer(CREATESTRUCT& cs)
         Attach(this, new wxStaticLine(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs)));
         return TRUE;
     }
+    if (type == SS_BLACKFRAME)
+    {
+        // A black frame has no text: it is a canvas that shows what its device contexts draw.
+        auto* pCanvas = new wxWindow(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs),
+                                     wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE);
+        Attach(this, pCanvas);
+        TamBindPaint(this, pCanvas);
+        return TRUE;
+    }
     long style = wxST_NO_AUTORESIZE;
     if (type == SS_CENTER)
         style |= wxALIGN_CENTRE_HORIZONTAL;
     else if (type == SS_RIGHT)
         style |= wxALIGN_RIGHT;
-    if (type == SS_BLACKFRAME || (cs.style & SS_SUNKEN))
+    if (cs.style & SS_SUNKEN)
         style |= wxBORDER_SIMPLE;
     Attach(this, new wxStaticText(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs), TamPeerSize(cs),
                                   style));
@@ -404,8 +421,12 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
         return TRUE;
     }
     case BS_OWNERDRAW:
-        Attach(this, new OwnerDrawnButton(pHost, pos, size));
+    {
+        auto* pButton = new OwnerDrawnButton(pHost, pos, size);
+        pButton->SetLabel(label);
+        Attach(this, pButton);
         return TRUE;
+    }
     default:
     {
         auto* pButton = new wxButton(pHost, wxID_ANY, label, pos, size, wxBU_EXACTFIT);
@@ -546,6 +567,17 @@ BOOL CEdit::CreatePeer(CREATESTRUCT& cs)
                     e.Skip();
                     Notify(pText, EN_KILLFOCUS);
                 });
+    // Cutting and pasting are messages to the edit first; its default handling does them.
+    for (const auto& [type, message] :
+         {std::pair{wxEVT_TEXT_CUT, WM_CUT}, std::pair{wxEVT_TEXT_PASTE, WM_PASTE}})
+        pText->Bind(type,
+                    [pText, message](wxClipboardTextEvent& e)
+                    {
+                        if (CWnd* pEdit = OwnerOf(pText))
+                            TamDispatch(pEdit, message, 0, 0, &e);
+                        else
+                            e.Skip();
+                    });
     Attach(this, pText);
     return TRUE;
 }

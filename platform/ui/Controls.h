@@ -47,6 +47,7 @@ class CScrollBar : public CWnd
     DECLARE_DYNAMIC(CScrollBar)
 };
 
+// A static of the black-frame style (SS_BLACKFRAME) is a canvas: what is drawn on it stays shown.
 class CStatic : public CWnd
 {
     DECLARE_DYNAMIC(CStatic)

@@ -4,10 +4,6 @@
 #include "platform/base/Rect.h"
 #include "platform/res/Styles.h"
 
-using WPARAM = UINT_PTR;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
-
 using HMENU = struct HMENU__*;
 using HICON = struct HICON__*;
 using HCURSOR = HICON;
@@ -69,6 +65,9 @@ constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_MDIACTIVATE = 0x0222;
 constexpr UINT WM_MDISETMENU = 0x0230;
+// Cutting and pasting in an edit, before the edit does it.
+constexpr UINT WM_CUT = 0x0300;
+constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_USER = 0x0400;
 // The framework's own messages, above the range that windows use among themselves.
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;

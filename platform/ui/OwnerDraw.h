@@ -3,7 +3,7 @@
 // unless it answers itself, the request goes back to the control's own MeasureItem and DrawItem.
 #pragma once
 
-#include "platform/ui/DC.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/Messages.h"
 
 constexpr UINT WM_DRAWITEM = 0x002B;

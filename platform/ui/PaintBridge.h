@@ -2,7 +2,7 @@
 // the toolkit's painting.
 #pragma once
 
-#include "platform/ui/Raster.h"
+#include "platform/gdi/Raster.h"
 
 #include <memory>
 
@@ -23,9 +23,6 @@ void TamShowWindowSurface(CWnd* pWnd);
 // picture onto the screen.
 void TamBindPaint(CWnd* pWnd, wxWindow* pWindow);
 
-struct DeviceCaps;
-// The screen as a device.
-DeviceCaps TamScreenCaps();
 // Adds to the window's invalid part (all of it when null) and has the toolkit paint it.
 void TamInvalidate(CWnd* pWnd, const RECT* pRect, bool bErase);
 // Takes away from the window's invalid part (all of it when null).

@@ -3,8 +3,8 @@
 // the blocks handed in stay the caller's and are filled in place where they are large enough.
 #pragma once
 
+#include "platform/gdi/DC.h"
 #include "platform/ui/CommonDialog.h"
-#include "platform/ui/DC.h"
 #include "platform/ui/PrinterDevice.h"
 
 constexpr DWORD PD_ALLPAGES = 0x00000000;

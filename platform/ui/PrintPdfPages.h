@@ -3,29 +3,28 @@
 
 #include "platform/base/String.h"
 
-#include <string>
-#include <vector>
+#include <memory>
 
-struct RasterSurface;
+class PrintPageRecording;
 
-// A PDF file of page pictures, each page one image that fills it.
+// A PDF document of printed pages in vector form, built in memory page by page.
 class PrintPdfPages
 {
 public:
-    // The page's pixels at the resolution: the picture becomes the page's full size.
-    void AddPage(const RasterSurface& surface, int nDpiX, int nDpiY);
-    int PageCount() const { return static_cast<int>(m_pages.size()); }
-    // Writes the file; false with nothing left behind when it cannot be written.
-    bool Write(const CString& path) const;
+    PrintPdfPages();
+    ~PrintPdfPages();
+    PrintPdfPages(PrintPdfPages&&) noexcept;
+    PrintPdfPages& operator=(PrintPdfPages&&) noexcept;
+
+    // The page, drawn in device pixels at the resolution, becomes the document's next page at
+    // its paper size.
+    void AddPage(const PrintPageRecording& page, int nDpiX, int nDpiY);
+    int PageCount() const;
+    // Ends the document and writes the file; false with nothing left behind when it cannot be
+    // written.
+    bool Write(const CString& path);
 
 private:
-    struct Page
-    {
-        int width = 0;
-        int height = 0;
-        double widthPt = 0;
-        double heightPt = 0;
-        std::string compressed; // RGB rows, deflated
-    };
-    std::vector<Page> m_pages;
+    struct Document;
+    std::unique_ptr<Document> m_pDocument;
 };

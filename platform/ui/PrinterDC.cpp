@@ -1,9 +1,11 @@
-// The printer side of device contexts: creation for a printer and the steps of a print job.
+// The system's print service under printer contexts: a job draws each page on a cairo recording,
+// which goes into a PDF document when the page ends; the document is written when the job ends,
+// to the chosen file or to a queue of the system's print service.
 #include "platform/base/Process.h"
-#include "platform/ui/DC.h"
-#include "platform/ui/DCImpl.h"
-#include "platform/ui/PrintJob.h"
-#include "platform/ui/Raster.h"
+#include "platform/gdi/PrintJob.h"
+#include "platform/ui/PrintPageRecording.h"
+#include "platform/ui/PrintPdfPages.h"
+#include "platform/ui/PrinterDevice.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/filefn.h>
@@ -12,14 +14,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <set>
 
 namespace
 {
-constexpr COLORREF kPaper = RGB(255, 255, 255);
-
 // Dots per inch; the negative quality codes (draft to high) and unknown values take the fallback,
-// and the page picture is kept within a size that memory holds.
+// and the resolution stays within what pictures of a page's parts and device coordinates hold.
 int Resolution(short value, int fallback)
 {
     constexpr int kMost = 600;
@@ -40,8 +39,7 @@ DEVMODE ReadDevMode(const void* lpInitData, const CString& device)
     return mode;
 }
 
-// The printer's answers: the whole page is printable, since the pages go out as pictures that
-// fill the paper.
+// The printer's answers: the whole page is printable, since the pages go out at the paper's size.
 DeviceCaps PrinterCaps(const DEVMODE& devMode)
 {
     SIZE paper = PrinterPaperSize(devMode);
@@ -58,143 +56,129 @@ DeviceCaps PrinterCaps(const DEVMODE& devMode)
     return caps;
 }
 
-// Hands a finished PDF to the print service's queue.
-bool SendToQueue(const PrintJob& job, const CString& file)
+class SystemPrintJob final : public PrintJob
 {
-    std::vector<CString> args{"lp", "-d", job.printer.device, "-n"};
-    CString copies;
-    copies.Format("%d", std::max<int>(job.devMode.dmCopies, 1));
-    args.push_back(copies);
-    if (!job.title.IsEmpty())
+public:
+    SystemPrintJob(const PrinterName& printer, const DEVMODE& devMode, LPCTSTR lpszOutput)
+        : m_printer(printer), m_devMode(devMode), m_caps(PrinterCaps(devMode)),
+          m_page(m_caps.horzRes, m_caps.vertRes)
     {
-        args.push_back("-t");
-        args.push_back(job.title);
+        if (lpszOutput && CString(lpszOutput) != kPrintToFilePort)
+            m_output = lpszOutput;
     }
-    args.push_back(file);
-    DWORD exitCode = 1;
-    return AfxStartProgram(args, TRUE, &exitCode) == ERROR_SUCCESS && exitCode == 0;
-}
+
+    const DeviceCaps& Caps() const override { return m_caps; }
+    PrintPage& Page() override { return m_page; }
+
+    int StartDoc(const DOCINFO* lpDocInfo) override
+    {
+        if (m_bStarted)
+            return SP_ERROR;
+        m_title = lpDocInfo && lpDocInfo->lpszDocName ? lpDocInfo->lpszDocName : "";
+        if (lpDocInfo && lpDocInfo->lpszOutput && *lpDocInfo->lpszOutput)
+            m_output = lpDocInfo->lpszOutput;
+        // A printer that writes files needs to know which.
+        if (PrinterWritesFile(m_printer.device) && m_output.IsEmpty())
+            return SP_ERROR;
+        m_bStarted = true;
+        m_pages = {};
+        return 1;
+    }
+
+    int StartPage() override
+    {
+        if (!m_bStarted || m_bPageOpen)
+            return SP_ERROR;
+        m_page.Clear();
+        m_bPageOpen = true;
+        return 1;
+    }
+
+    int EndPage() override
+    {
+        if (!m_bPageOpen)
+            return SP_ERROR;
+        m_pages.AddPage(m_page, m_caps.logPixelsX, m_caps.logPixelsY);
+        m_bPageOpen = false;
+        return 1;
+    }
+
+    int EndDoc() override
+    {
+        if (!m_bStarted)
+            return SP_ERROR;
+        if (m_bPageOpen)
+            EndPage();
+        m_bStarted = false;
+        bool bDone = false;
+        if (!m_output.IsEmpty())
+            bDone = m_pages.Write(m_output);
+        else
+        {
+            const wxString temporary = wxFileName::CreateTempFileName("tamprint");
+            bDone = !temporary.empty() && m_pages.Write(TamFromWx(temporary)) &&
+                    SendToQueue(TamFromWx(temporary));
+            if (!temporary.empty() && wxFileExists(temporary))
+                wxRemoveFile(temporary);
+        }
+        m_pages = {};
+        return bDone ? 1 : SP_ERROR;
+    }
+
+    int AbortDoc() override
+    {
+        if (!m_bStarted)
+            return SP_ERROR;
+        m_bStarted = m_bPageOpen = false;
+        m_pages = {};
+        return 1;
+    }
+
+private:
+    // Hands a finished PDF to the print service's queue.
+    bool SendToQueue(const CString& file) const
+    {
+        std::vector<CString> args{"lp", "-d", m_printer.device, "-n"};
+        CString copies;
+        copies.Format("%d", std::max<int>(m_devMode.dmCopies, 1));
+        args.push_back(copies);
+        if (!m_title.IsEmpty())
+        {
+            args.push_back("-t");
+            args.push_back(m_title);
+        }
+        args.push_back(file);
+        DWORD exitCode = 1;
+        return AfxStartProgram(args, TRUE, &exitCode) == ERROR_SUCCESS && exitCode == 0;
+    }
+
+    PrinterName m_printer;
+    DEVMODE m_devMode;
+    CString m_output; // the file of a printer that writes files
+    CString m_title;
+    bool m_bStarted = false;
+    bool m_bPageOpen = false;
+    DeviceCaps m_caps;
+    PrintPageRecording m_page;
+    PrintPdfPages m_pages;
+};
+
+class SystemPrinters final : public PrintService
+{
+public:
+    std::unique_ptr<PrintJob> Open(LPCTSTR lpszDeviceName, LPCTSTR lpszOutput,
+                                   const void* lpInitData) const override
+    {
+        PrinterName printer;
+        if (!PrinterFind(lpszDeviceName, printer))
+            return nullptr;
+        return std::make_unique<SystemPrintJob>(printer, ReadDevMode(lpInitData, printer.device), lpszOutput);
+    }
+};
 } // namespace
 
-BOOL CDC::CreateDC(LPCTSTR, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData)
+void TamInstallPrinters()
 {
-    PrinterName printer;
-    if (m_hDC || !lpszDeviceName || !PrinterFind(lpszDeviceName, printer))
-        return FALSE;
-    auto* pJob = new PrintJob;
-    pJob->printer = printer;
-    pJob->devMode = ReadDevMode(lpInitData, printer.device);
-    if (lpszOutput && CString(lpszOutput) != kPrintToFilePort)
-        pJob->output = lpszOutput;
-    m_pPrintJob = pJob;
-    m_pImpl->printing = true;
-    m_pImpl->caps = PrinterCaps(pJob->devMode);
-    m_pImpl->surface = std::make_shared<RasterSurface>(m_pImpl->caps.horzRes, m_pImpl->caps.vertRes, false);
-    m_hDC = m_hAttribDC = reinterpret_cast<HDC>(this);
-    return TRUE;
-}
-
-int CDC::StartDoc(const DOCINFO* lpDocInfo)
-{
-    if (!m_pPrintJob || m_pPrintJob->started)
-        return SP_ERROR;
-    PrintJob& job = *m_pPrintJob;
-    job.title = lpDocInfo && lpDocInfo->lpszDocName ? lpDocInfo->lpszDocName : "";
-    if (lpDocInfo && lpDocInfo->lpszOutput && *lpDocInfo->lpszOutput)
-        job.output = lpDocInfo->lpszOutput;
-    // A printer that writes files needs to know which.
-    if (PrinterWritesFile(job.printer.device) && job.output.IsEmpty())
-        return SP_ERROR;
-    job.started = true;
-    job.pages = {};
-    return 1;
-}
-
-int CDC::StartDoc(LPCTSTR lpszDocName)
-{
-    DOCINFO info;
-    info.lpszDocName = lpszDocName;
-    return StartDoc(&info);
-}
-
-int CDC::StartPage()
-{
-    if (!m_pPrintJob || !m_pPrintJob->started || m_pPrintJob->pageOpen)
-        return SP_ERROR;
-    RasterSurface& page = *m_pImpl->surface;
-    std::fill(page.pixels.begin(), page.pixels.end(), kPaper);
-    m_pPrintJob->pageOpen = true;
-    return 1;
-}
-
-int CDC::EndPage()
-{
-    if (!m_pPrintJob || !m_pPrintJob->pageOpen)
-        return SP_ERROR;
-    m_pPrintJob->pages.AddPage(*m_pImpl->surface, m_pImpl->caps.logPixelsX, m_pImpl->caps.logPixelsY);
-    m_pPrintJob->pageOpen = false;
-    return 1;
-}
-
-int CDC::EndDoc()
-{
-    if (!m_pPrintJob || !m_pPrintJob->started)
-        return SP_ERROR;
-    PrintJob& job = *m_pPrintJob;
-    if (job.pageOpen)
-        EndPage();
-    job.started = false;
-    bool bDone = false;
-    if (!job.output.IsEmpty())
-        bDone = job.pages.Write(job.output);
-    else
-    {
-        const wxString temporary = wxFileName::CreateTempFileName("tamprint");
-        bDone = !temporary.empty() && job.pages.Write(TamFromWx(temporary)) &&
-                SendToQueue(job, TamFromWx(temporary));
-        if (!temporary.empty() && wxFileExists(temporary))
-            wxRemoveFile(temporary);
-    }
-    job.pages = {};
-    return bDone ? 1 : SP_ERROR;
-}
-
-int CDC::AbortDoc()
-{
-    if (!m_pPrintJob || !m_pPrintJob->started)
-        return SP_ERROR;
-    m_pPrintJob->started = m_pPrintJob->pageOpen = false;
-    m_pPrintJob->pages = {};
-    return 1;
-}
-
-namespace
-{
-// The contexts made by CreateDC, so that DeleteDC never frees one it did not make.
-std::set<CDC*>& MadeContexts()
-{
-    static std::set<CDC*> contexts;
-    return contexts;
-}
-} // namespace
-
-HDC CreateDC(LPCTSTR lpszDriver, LPCTSTR lpszDevice, LPCTSTR lpszOutput, const void* lpInitData)
-{
-    auto* pDC = new CDC;
-    if (!pDC->CreateDC(lpszDriver, lpszDevice, lpszOutput, lpInitData))
-    {
-        delete pDC;
-        return nullptr;
-    }
-    MadeContexts().insert(pDC);
-    return pDC->GetSafeHdc();
-}
-
-BOOL DeleteDC(HDC hDC)
-{
-    CDC* pDC = CDC::FromHandle(hDC);
-    if (!pDC || MadeContexts().erase(pDC) == 0)
-        return FALSE;
-    delete pDC;
-    return TRUE;
+    static auto* s_pPrinters = new SystemPrinters;
+    PrintService::Install(s_pPrinters);
 }

@@ -7,8 +7,10 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -24,7 +26,20 @@
 namespace
 {
 constexpr int kPollIntervalMs = 100;
-constexpr int kReplyTimeoutMs = 2000;
+// The whole of one request, from connecting to the reply, for either side: a process that does not
+// answer within it counts as not there, and one that does not finish its request is dropped.
+constexpr int kRequestTimeoutMs = 1000;
+constexpr std::size_t kMaxRequest = 64;
+// Connections waiting for the rest of their request; more are closed at once.
+constexpr std::size_t kMaxPending = 8;
+
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsLeft(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
 
 std::set<std::string>& RegisteredClasses()
 {
@@ -72,35 +87,50 @@ bool MakeAddress(const std::string& path, sockaddr_un& addr)
     return true;
 }
 
-// Reads one line within the time limit; empty on timeout, error or end.
-std::string ReadLine(int fd, int timeoutMs)
+// Waits for the descriptor to become ready before the deadline.
+bool WaitFor(int fd, short events, Clock::time_point deadline)
+{
+    pollfd pfd{fd, events, 0};
+    return poll(&pfd, 1, MillisecondsLeft(deadline)) > 0 && (pfd.revents & events);
+}
+
+// Connects without blocking: a process whose queue of connections is full is tried again until the
+// deadline.
+bool ConnectBefore(int fd, const sockaddr_un& addr, Clock::time_point deadline)
+{
+    for (;;)
+    {
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) == 0)
+            return true;
+        if (errno == EINPROGRESS)
+            return WaitFor(fd, POLLOUT, deadline);
+        if (errno != EAGAIN || MillisecondsLeft(deadline) == 0)
+            return false;
+        poll(nullptr, 0, std::min(20, MillisecondsLeft(deadline)));
+    }
+}
+
+// Reads one line before the deadline; empty on timeout, error or end.
+std::string ReadLineBefore(int fd, Clock::time_point deadline)
 {
     std::string line;
-    char c = 0;
-    while (line.size() < 64)
+    char chunk[kMaxRequest];
+    while (line.size() < kMaxRequest && WaitFor(fd, POLLIN, deadline))
     {
-        pollfd pfd{fd, POLLIN, 0};
-        if (poll(&pfd, 1, timeoutMs) <= 0)
+        const ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0)
             return {};
-        if (read(fd, &c, 1) != 1)
-            return {};
-        if (c == '\n')
-            return line;
-        line += c;
+        line.append(chunk, static_cast<std::size_t>(n));
+        if (const std::size_t end = line.find('\n'); end != std::string::npos)
+            return line.substr(0, end);
     }
     return {};
 }
 
-void WriteAll(int fd, const std::string& text)
+// Sends without waiting; a reply is a few bytes, which a socket always takes at once.
+void SendReply(int fd, const char* pszReply)
 {
-    std::size_t done = 0;
-    while (done < text.size())
-    {
-        const ssize_t n = send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-        if (n <= 0)
-            return;
-        done += static_cast<std::size_t>(n);
-    }
+    send(fd, pszReply, std::strlen(pszReply), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 // Whether another process of this user holds the class's lock.
@@ -124,6 +154,14 @@ BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
     return TRUE;
 }
 
+// A connection whose request has not arrived whole yet.
+struct RemoteWindow::Pending
+{
+    int fd;
+    std::string request;
+    Clock::time_point deadline;
+};
+
 class RemoteWindow::Poller : public wxTimer
 {
 public:
@@ -139,6 +177,8 @@ RemoteWindow::RemoteWindow(CString className, CWnd* pWnd) : m_className(std::mov
 RemoteWindow::~RemoteWindow()
 {
     m_poller.reset();
+    for (const Pending& pending : m_pending)
+        close(pending.fd);
     if (m_listenFd >= 0)
     {
         const std::string sockPath = RuntimeFolder() + "/" + FileStem(m_className) + ".sock";
@@ -197,16 +237,16 @@ CString RemoteWindow::Request(LPCTSTR lpszRequest) const
     sockaddr_un addr{};
     if (!MakeAddress(RuntimeFolder() + "/" + FileStem(m_className) + ".sock", addr))
         return {};
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return {};
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
     std::string reply;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0)
+    if (ConnectBefore(fd, addr, deadline))
     {
-        CString line(lpszRequest);
-        line += '\n';
-        WriteAll(fd, line.str());
-        reply = ReadLine(fd, kReplyTimeoutMs);
+        const std::string line = CString(lpszRequest).str() + '\n';
+        if (send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size()))
+            reply = ReadLineBefore(fd, deadline);
     }
     close(fd);
     return CString(reply);
@@ -214,40 +254,65 @@ CString RemoteWindow::Request(LPCTSTR lpszRequest) const
 
 void RemoteWindow::Serve()
 {
+    // Requests are read as far as they have come, never waited for: a process that sends slowly,
+    // or not at all, cannot hold up the user-interface thread.
     for (;;)
     {
-        const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0)
-            return;
+            break;
         // Only processes of the same user may move our window.
         ucred cred{};
         socklen_t len = sizeof(cred);
-        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == getuid())
+        if (m_pending.size() >= kMaxPending || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 ||
+            cred.uid != getuid())
         {
-            const std::string request = ReadLine(fd, kReplyTimeoutMs);
-            const char* reply = "0\n";
-            if (request == "ping")
-                reply = "ok\n";
-            else if (request == "iconic")
-                reply = m_pWnd->IsIconic() ? "1\n" : "0\n";
-            else if (request.rfind("show ", 0) == 0)
-            {
-                m_pWnd->ShowWindow(std::atoi(request.c_str() + 5));
-                reply = "1\n";
-            }
-            else if (request == "raise")
-            {
-                m_pWnd->SetForegroundWindow();
-                // The window's open dialogs stay above it.
-                for (wxWindow* pTop : wxTopLevelWindows)
-                    if (pTop->IsShown() && dynamic_cast<wxDialog*>(pTop))
-                        pTop->Raise();
-                reply = "1\n";
-            }
-            WriteAll(fd, reply);
+            close(fd);
+            continue;
         }
-        close(fd);
+        m_pending.push_back({fd, {}, Clock::now() + std::chrono::milliseconds(kRequestTimeoutMs)});
     }
+    for (auto it = m_pending.begin(); it != m_pending.end();)
+    {
+        char chunk[kMaxRequest];
+        const ssize_t n = recv(it->fd, chunk, sizeof chunk, 0);
+        const bool bOpen = n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+        if (n > 0)
+            it->request.append(chunk, static_cast<std::size_t>(n));
+        const std::size_t end = it->request.find('\n');
+        if (end != std::string::npos)
+            SendReply(it->fd, Answer(it->request.substr(0, end)));
+        else if (bOpen && it->request.size() < kMaxRequest && Clock::now() < it->deadline)
+        {
+            ++it;
+            continue;
+        }
+        close(it->fd);
+        it = m_pending.erase(it);
+    }
+}
+
+const char* RemoteWindow::Answer(const std::string& request)
+{
+    if (request == "ping")
+        return "ok\n";
+    if (request == "iconic")
+        return m_pWnd->IsIconic() ? "1\n" : "0\n";
+    if (request.rfind("show ", 0) == 0)
+    {
+        m_pWnd->ShowWindow(std::atoi(request.c_str() + 5));
+        return "1\n";
+    }
+    if (request == "raise")
+    {
+        m_pWnd->SetForegroundWindow();
+        // The window's open dialogs stay above it.
+        for (wxWindow* pTop : wxTopLevelWindows)
+            if (pTop->IsShown() && dynamic_cast<wxDialog*>(pTop))
+                pTop->Raise();
+        return "1\n";
+    }
+    return "0\n";
 }
 
 BOOL RemoteWindow::Raise()

@@ -8,6 +8,8 @@
 #include "platform/ui/Messages.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class CWnd;
 
@@ -33,13 +35,18 @@ public:
 
 private:
     RemoteWindow(CString className, CWnd* pWnd);
+    // Asks the window's process; empty when it gives no answer within the time limit.
     CString Request(LPCTSTR lpszRequest) const;
+    // Takes the connections that came in and answers the requests that arrived whole.
     void Serve();
+    const char* Answer(const std::string& request);
     class Poller;
+    struct Pending;
 
     CString m_className;
     CWnd* m_pWnd;
     int m_lockFd = -1;
     int m_listenFd = -1;
     std::unique_ptr<Poller> m_poller;
+    std::vector<Pending> m_pending;
 };

@@ -1,7 +1,17 @@
 #include "platform/ui/SystemMetrics.h"
 
-int GetSystemMetrics(int)
+#include <wx/settings.h>
+
+int GetSystemMetrics(int nIndex)
 {
-    // The dialog frame is the one size the layer is asked for, and its pop-ups have none.
-    return 0;
+    switch (nIndex)
+    {
+    case SM_CXSCREEN:
+        return wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    case SM_CYSCREEN:
+        return wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    default:
+        // The dialog frame is the other size the layer is asked for, and its pop-ups have none.
+        return 0;
+    }
 }

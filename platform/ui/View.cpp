@@ -2,7 +2,6 @@
 
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
-#include "platform/ui/DC.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FileDialog.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/filename.h>

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <unistd.h>
 
 namespace
@@ -47,22 +49,38 @@ public:
         return true;
     }
 
+    // A failure that a command left uncaught is told and the program goes on.
     bool OnExceptionInMainLoop() override
     {
-        try
-        {
-            throw;
-        }
-        catch (CException* e)
-        {
-            if (g_pApp)
-                g_pApp->ProcessWndProcException(e, nullptr);
-            else
-                e->Delete();
-            return true;
-        }
+        AfxReportUncaughtException();
+        return true;
     }
 };
+
+// A failure from outside the framework's family, reported like one of its own.
+class CUncaughtFailure : public CException
+{
+public:
+    explicit CUncaughtFailure(const CString& text) : CException(FALSE), m_strText(text) {}
+    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override
+    {
+        return CopyErrorMessage(m_strText, lpszError, nMaxError, pnHelpContext);
+    }
+
+private:
+    CString m_strText;
+};
+
+void ReportException(CException* e)
+{
+    if (g_pApp)
+        g_pApp->ProcessWndProcException(e, nullptr);
+    else
+    {
+        e->ReportError(MB_ICONSTOP);
+        e->Delete();
+    }
+}
 
 CString ReadProgramPath()
 {
@@ -93,6 +111,33 @@ CWinApp::~CWinApp()
         g_pApp = nullptr;
 }
 
+void AfxReportUncaughtException()
+{
+    try
+    {
+        throw;
+    }
+    catch (CException* e)
+    {
+        ReportException(e);
+    }
+    catch (const std::bad_alloc&)
+    {
+        CMemoryException memory;
+        ReportException(&memory);
+    }
+    catch (const std::exception& e)
+    {
+        CUncaughtFailure failure(CString("Exception in ") + e.what());
+        ReportException(&failure);
+    }
+    catch (...)
+    {
+        CUncaughtFailure failure("Unbekannter Fehler.");
+        ReportException(&failure);
+    }
+}
+
 CWinApp* AfxGetApp()
 {
     return g_pApp;
@@ -110,6 +155,11 @@ bool TamToolkitReady()
 
 BOOL AfxWinInit(int argc, char* argv[])
 {
+    // The device contexts set text, ask the screen and print through the user interface from now
+    // on; without a display, text and the screen keep their plain answers.
+    TamInstallToolkitText();
+    TamInstallScreen();
+    TamInstallPrinters();
     if (!g_toolkitStarted)
     {
         // Window scroll bars take their room beside the client area, as the system's do, instead of

@@ -79,6 +79,11 @@ private:
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 
+// Inside a catch (...) handler at the top of the message loop: tells the user of the failure being
+// handled and frees it. Framework exceptions and exhausted memory go to the application's
+// ProcessWndProcException, anything else with its own text ("Exception in " and what it says).
+void AfxReportUncaughtException();
+
 // Starts the toolkit and fills the application's command line and program name.
 BOOL AfxWinInit(int argc, char* argv[]);
 // The whole life of an interactive program; its answer is the program's exit code.

@@ -1,26 +1,71 @@
 // The backing pictures of windows: every device context of a window draws on it, and the window
 // shows it. WM_PAINT is sent for the parts invalidated (or never painted), as the framework sends it.
-#include "platform/ui/DCImpl.h"
+// The screen takes a copy of the picture in cairo's pixel layout, into which only the changed part
+// is converted; painting the window hands the copy's part to the toolkit's cairo context as it is.
+// The display is the device contexts' screen.
+#include "platform/gdi/DeviceCaps.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
-#include <wx/image.h>
+#include <wx/graphics.h>
 #include <wx/window.h>
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <unordered_map>
 
 namespace
 {
+struct CairoSurfaceRelease
+{
+    void operator()(cairo_surface_t* pSurface) const { cairo_surface_destroy(pSurface); }
+};
+using CairoPicture = std::unique_ptr<cairo_surface_t, CairoSurfaceRelease>;
+
 struct WindowPaint
 {
     std::shared_ptr<RasterSurface> surface;
+    // The picture as the screen takes it, up to date but for the surface's changed part.
+    CairoPicture shown;
     CRect invalid;
     bool erase = false;
     bool painting = false;
 };
+
+// Converts the part of the picture into the cairo picture at the point.
+void Convert(const RasterSurface& surface, const RECT& part, cairo_surface_t* pImage, int x, int y)
+{
+    cairo_surface_flush(pImage);
+    unsigned char* pData = cairo_image_surface_get_data(pImage);
+    const int stride = cairo_image_surface_get_stride(pImage);
+    for (LONG row = part.top; row < part.bottom; ++row)
+    {
+        auto* pOut =
+            reinterpret_cast<std::uint32_t*>(pData + static_cast<ptrdiff_t>(row - part.top + y) * stride) + x;
+        const COLORREF* pIn = surface.Row(row) + part.left;
+        for (LONG n = part.right - part.left; n > 0; --n)
+            *pOut++ = RasterToXrgb(*pIn++);
+    }
+    cairo_surface_mark_dirty(pImage);
+}
+
+// Paints the box of the cairo picture, placed at the point, onto a toolkit context.
+void PaintPicture(wxDC& dc, cairo_surface_t* pImage, const RECT& box, int x, int y)
+{
+    wxGraphicsContext* pContext = dc.GetGraphicsContext();
+    if (!pContext)
+        return;
+    auto* pCairo = static_cast<cairo_t*>(pContext->GetNativeContext());
+    cairo_save(pCairo);
+    cairo_set_source_surface(pCairo, pImage, x, y);
+    cairo_rectangle(pCairo, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    cairo_fill(pCairo);
+    cairo_restore(pCairo);
+}
 
 std::unordered_map<const CWnd*, WindowPaint>& PaintStates()
 {
@@ -56,41 +101,55 @@ void OnPaintEvent(wxPaintEvent&, wxWindow* pWindow)
             return;
         pState->painting = false;
     }
+    // The screen's copy takes the changed part, then shows the part to paint.
+    if (!pState->shown || cairo_image_surface_get_width(pState->shown.get()) != surface->width ||
+        cairo_image_surface_get_height(pState->shown.get()) != surface->height)
+    {
+        pState->shown.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->width, surface->height));
+        surface->dirty = surface->Box();
+    }
+    const RECT changed = surface->dirty;
+    Convert(*surface, changed, pState->shown.get(), changed.left, changed.top);
     surface->dirty = {0, 0, 0, 0};
     const wxRect box = pWindow->GetUpdateRegion().GetBox();
-    TamBlitSurface(dc, *surface, {box.x, box.y, box.x + box.width, box.y + box.height}, box.x, box.y);
+    PaintPicture(dc, pState->shown.get(),
+                 CRect(box.x, box.y, box.GetRight() + 1, box.GetBottom() + 1) & surface->Box(), 0, 0);
 }
+
+// The display as the screen device: its size in pixels.
+class ToolkitScreen final : public ScreenDevice
+{
+public:
+    DeviceCaps Caps() const override
+    {
+        DeviceCaps caps;
+        if (TamToolkitReady())
+        {
+            const wxRect screen = wxDisplay(0u).GetGeometry();
+            caps.horzRes = screen.width;
+            caps.vertRes = screen.height;
+        }
+        return caps;
+    }
+};
 } // namespace
 
 void TamBlitSurface(wxDC& dc, const RasterSurface& surface, const RECT& part, int x, int y)
 {
-    CRect shown;
-    const CRect all(0, 0, surface.width, surface.height);
-    if (!shown.IntersectRect(&part, &all))
+    const CRect shown = CRect(part) & surface.Box();
+    if (shown.IsRectEmpty())
         return;
-    wxImage image(shown.Width(), shown.Height(), false);
-    unsigned char* pData = image.GetData();
-    for (int row = shown.top; row < shown.bottom; ++row)
-        for (int column = shown.left; column < shown.right; ++column)
-        {
-            const COLORREF color = surface.At(column, row);
-            *pData++ = GetRValue(color);
-            *pData++ = GetGValue(color);
-            *pData++ = GetBValue(color);
-        }
-    dc.DrawBitmap(wxBitmap(image), x + shown.left - part.left, y + shown.top - part.top);
+    const CairoPicture image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, shown.Width(), shown.Height()));
+    Convert(surface, shown, image.get(), 0, 0);
+    const int left = x + shown.left - part.left;
+    const int top = y + shown.top - part.top;
+    PaintPicture(dc, image.get(), {left, top, left + shown.Width(), top + shown.Height()}, left, top);
 }
 
-DeviceCaps TamScreenCaps()
+void TamInstallScreen()
 {
-    DeviceCaps caps;
-    if (TamToolkitReady())
-    {
-        const wxRect screen = wxDisplay(0u).GetGeometry();
-        caps.horzRes = screen.width;
-        caps.vertRes = screen.height;
-    }
-    return caps;
+    static auto* s_pScreen = new ToolkitScreen;
+    ScreenDevice::Install(s_pScreen);
 }
 
 COLORREF TamWindowBackground(CWnd* pWnd)
@@ -146,10 +205,10 @@ void TamShowWindowSurface(CWnd* pWnd)
     wxWindow* pWindow = TamWxWindow(pWnd);
     if (!pState || !pState->surface || !pWindow || pState->painting)
         return;
+    // The changed part stays marked until the paint takes it into the screen's copy.
     const RECT dirty = pState->surface->dirty;
     if (CRect(dirty).IsRectEmpty())
         return;
-    pState->surface->dirty = {0, 0, 0, 0};
     pWindow->RefreshRect(wxRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top),
                          false);
 }

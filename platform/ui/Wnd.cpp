@@ -2,13 +2,13 @@
 
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Cursor.h"
-#include "platform/ui/DC.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WndScroll.h"
 #include "platform/ui/WxBridge.h"
 
@@ -315,6 +315,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // A control hears its own notification first and may keep it from this window.
+    if (CWnd* pControl = lParam ? FromHandle(reinterpret_cast<HWND>(lParam)) : nullptr;
+        pControl && pControl->GetParent() == this)
+    {
+        LRESULT result = 0;
+        if (pControl->OnChildNotify(WM_COMMAND, wParam, lParam, &result))
+            return TRUE;
+    }
     // A control's notification carries its code; menus and accelerators are plain commands.
     const int nCode = lParam ? static_cast<int>(HIWORD(wParam)) : CN_COMMAND;
     return OnCmdMsg(LOWORD(wParam), nCode, nullptr, nullptr);

@@ -250,7 +250,8 @@ public:
     static CWnd* FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName);
 
     // A control's chance to answer what its parent was asked about it (drawing and measuring its
-    // entries); answers whether it did.
+    // entries) and to hear its own notifications (WM_COMMAND) before the parent; answers whether
+    // it handled the message, which then goes no further.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // For the platform layer: the toolkit window and the window's private state.

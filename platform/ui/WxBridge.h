@@ -49,6 +49,12 @@ void TamRemoveControlBar(CFrameWnd* pFrame, CControlBar* pBar);
 // Installs the toolkit's message box as the program's message box; the toolkit style of a box
 // type, and the framework's answer for the toolkit's.
 void TamInstallMessageBox();
+
+// Install the services under the device contexts when the user interface starts: the toolkit's
+// text, the display's answers and the system's printers.
+void TamInstallToolkitText();
+void TamInstallScreen();
+void TamInstallPrinters();
 long TamMessageBoxStyle(UINT uType);
 int TamMessageBoxAnswer(UINT uType, int wxAnswer);
 

@@ -173,6 +173,27 @@ def type_frame(name, colour):
     c.save(name)
 
 
+def check_box(focus, checked, enabled):
+    """The square of the self-painted check box: sunken, white while enabled, grey when not, a
+    check mark when checked and a blue frame while it has the focus."""
+    c = Canvas(13, 13, 'g')
+    c.rect(2, 2, 10, 10, 'w' if enabled else 'g')
+    c.line(0, 0, 12, 0, 'G')
+    c.line(0, 0, 0, 12, 'G')
+    c.line(1, 1, 11, 1, 'k')
+    c.line(1, 1, 1, 11, 'k')
+    c.line(12, 0, 12, 12, 'w')
+    c.line(0, 12, 12, 12, 'w')
+    if checked:
+        mark = 'k' if enabled else 'G'
+        for x, y in ((3, 6), (4, 7), (5, 8), (6, 7), (7, 6), (8, 5), (9, 4)):
+            c.line(x, y, x, y + 1, mark)
+    if focus:
+        c.frame(2, 2, 10, 10, 'b')
+    name = 'check-%s%s%s' % ('f' if focus else 'n', 'c' if checked else 'n', 'e' if enabled else 'n')
+    c.save(name)
+
+
 def cursor():
     c = Canvas(32, 32, '.')
     for (x0, y0, x1, y1) in ((15, 2, 15, 12), (15, 18, 15, 29), (2, 15, 12, 15), (18, 15, 29, 15)):
@@ -1192,6 +1213,10 @@ for name, shape in (('ext-tgs', 'shed'), ('ext-tgf', 'flat'), ('ext-tgd', 'trian
     file_type(name, shape)
 type_frame('ext-frn', 'G')
 type_frame('ext-frs', 'b')
+for focus in (False, True):
+    for checked in (False, True):
+        for enabled in (False, True):
+            check_box(focus, checked, enabled)
 cursor()
 icon()
 for name, pictures in TOOLBAR_STRIPS.items():

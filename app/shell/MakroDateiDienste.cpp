@@ -1,0 +1,29 @@
+#include "app/shell/MakroDateiDienste.h"
+
+#include "app/filedialog/IODialog.h"
+#include "app/pens/PenTable.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "platform/ui/WinApp.h"
+
+CString CTamrolMakroDienste::FrageDateiName(BOOL bOeffnen, UINT nTitel, UINT nFilter, const CString& strOrdner)
+{
+    CIODialog dialog(bOeffnen, nTitel, 0, strOrdner.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strOrdner), nullptr,
+                     AfxGetMainWnd());
+    dialog.SetCheckOptions(TRUE, FALSE);
+    dialog.SetFileTypes(TRUE, {nFilter});
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+void CTamrolMakroDienste::ZeigeWarnung(UINT nText, UINT nTitel)
+{
+    const UINT nType = MB_OK | MB_ICONWARNING;
+    if (nTitel)
+        TamrolMessageBoxIds(nText, nTitel, nType, nText);
+    else
+        TamrolMessageBoxId(nText, nType, nText);
+}
+
+DWORD CTamrolMakroDienste::GetStiftFarbe(int nStift) const
+{
+    return m_Stifte.GetPenColor(nStift);
+}

@@ -1,0 +1,111 @@
+#include "app/shell/TamrolDialogFrame.h"
+
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolApp.h"
+#include "values/target/DialogUmgebung.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+// The record of an input of the item table; FALSE without a table or record.
+BOOL ReadRecord(UINT nValueId, EDataRecord& record)
+{
+    CTamrolApp* pApp = GetTamrolApp();
+    EDataTab* pTable = pApp ? pApp->GetDataTab() : nullptr;
+    // A record of the table's own id only: an id equal to the record count reads as zeros.
+    return pTable && pTable->Read(nValueId, record) && record.dwItemId == nValueId;
+}
+} // namespace
+
+CMainFrame* CTamrolDialogFrame::MainFrame()
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
+CString CTamrolDialogFrame::GetIdleText() const
+{
+    const CMainFrame* pFrame = MainFrame();
+    return pFrame ? pFrame->GetIdleText() : CDialogFrame::GetIdleText();
+}
+
+void CTamrolDialogFrame::SetIdleText(const CString& text)
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->SetIdleText(text);
+    else
+        CDialogFrame::SetIdleText(text);
+}
+
+CGenericDialogLink* CTamrolDialogFrame::GetGenericDialog() const
+{
+    const CMainFrame* pFrame = MainFrame();
+    return pFrame ? pFrame->GetGenericDialog() : nullptr;
+}
+
+void CTamrolDialogFrame::SetGenericDialog(CGenericDialogLink* pDialog)
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->SetGenericDialog(pDialog);
+}
+
+void CTamrolDialogFrame::NotifyBlaetter(int nCode, int nArgument)
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->NotifyBlaetter(nCode, nArgument);
+}
+
+void CTamrolDialogFrame::SignalAktivesBlatt(int nCode)
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->SignalAktivesBlatt(nCode);
+}
+
+void CTamrolDialogFrame::ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember)
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->ShowDialogOverDialogBar(pDialog, bRemember);
+}
+
+void CTamrolDialogFrame::HideDialogBar()
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->HideDialogBar();
+}
+
+DWORD CTamrolDialogFrame::GetPenColor(int nPen) const
+{
+    CTamrolApp* pApp = GetTamrolApp();
+    return pApp && pApp->HasTables() ? pApp->GetStiftDaten(nPen).Farbe : CDialogFrame::GetPenColor(nPen);
+}
+
+int CTamrolDialogFrame::GetPenWidth(int nPen) const
+{
+    CTamrolApp* pApp = GetTamrolApp();
+    return pApp && pApp->HasTables() ? pApp->GetStiftDaten(nPen).Stiftbreite
+                                     : CDialogFrame::GetPenWidth(nPen);
+}
+
+CString CTamrolDialogFrame::GetPenName(int nPen) const
+{
+    CTamrolApp* pApp = GetTamrolApp();
+    return pApp && pApp->HasTables() ? pApp->GetStiftDaten(nPen).Bezeichnung : CString();
+}
+
+BOOL CTamrolDialogFrame::GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const
+{
+    EDataRecord record;
+    if (!ReadRecord(nValueId, record))
+        return FALSE;
+    defaults = {static_cast<int>(record.dwInputId), static_cast<int>(record.dwLastEntryFlag),
+                static_cast<int>(record.dwDefaultFlag)};
+    return TRUE;
+}
+
+CString CTamrolDialogFrame::GetInputText(UINT nValueId) const
+{
+    EDataRecord record;
+    if (!ReadRecord(nValueId, record))
+        return CString();
+    const CString text = record.dwLongTextId ? LoadLanguageString(record.dwLongTextId) : CString();
+    return text.IsEmpty() ? CString(record.szName) : text;
+}

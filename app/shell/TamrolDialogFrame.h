@@ -1,0 +1,32 @@
+// CTamrolDialogFrame: the main program's frame and tables as the dialogs meet them (CDialogFrame):
+// the main frame's idle text, its one generated dialog, its sheets and dialog bar, the pens of the
+// application and the item table a.bdf, whose records give an input its label and where its last
+// entry is remembered (key: the input's control id; remembered: the last-entry flag; further: the
+// default flag). The application installs it while it runs.
+#pragma once
+
+#include "dialogs/general/DialogFrame.h"
+
+class CMainFrame;
+
+class CTamrolDialogFrame : public CDialogFrame
+{
+public:
+    CString GetIdleText() const override;
+    void SetIdleText(const CString& text) override;
+    CGenericDialogLink* GetGenericDialog() const override;
+    void SetGenericDialog(CGenericDialogLink* pDialog) override;
+    void NotifyBlaetter(int nCode, int nArgument) override;
+    void SignalAktivesBlatt(int nCode) override;
+    void ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember) override;
+    void HideDialogBar() override;
+    DWORD GetPenColor(int nPen) const override;
+    int GetPenWidth(int nPen) const override;
+    CString GetPenName(int nPen) const override;
+    BOOL GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const override;
+    CString GetInputText(UINT nValueId) const override;
+
+private:
+    // The main frame; null before it is made and after it has gone.
+    static CMainFrame* MainFrame();
+};

@@ -1,0 +1,39 @@
+// Freeing shared objects that own each other in cycles. Counting alone never frees two objects that
+// hold each other once nothing else holds them; this finds them among a group of watched objects
+// (the objects a store held, the objects a file created) by the owning pointers, arrays, lists and
+// sets that lie inside the watched objects themselves.
+#pragma once
+
+#include "core/RefPointer.h"
+
+#include <deque>
+#include <vector>
+
+class COwnershipCycles
+{
+public:
+    COwnershipCycles() = default;
+    COwnershipCycles(const COwnershipCycles&) = delete;
+    COwnershipCycles& operator=(const COwnershipCycles&) = delete;
+
+    // Follows the object without holding it; one that dies meanwhile drops out.
+    void Watch(CRefObject* pObject);
+    // Follows the object and holds it until FreeUnheld, which weighs it without that count: an
+    // object whose holder is about to let go of it (a store that empties itself) does not die and
+    // take the knowledge of what it holds with it before the cycles are found.
+    void Take(CRefObject* pObject);
+
+    // Frees every watched object that no holder outside the watched objects keeps, directly or
+    // through a chain of watched objects, and forgets them all. A holder that cannot be told to lie
+    // inside a watched object counts as outside, so nothing that is still held is ever freed. An
+    // object whose count is no more than its own internal references counts as unheld.
+    void FreeUnheld() noexcept;
+
+private:
+    std::vector<CRefObject*> FindUnheld() const;
+
+    // A deque, since each entry registers its own address with its object.
+    std::deque<CPtr<CRefObject>> m_objects;
+    // Those of them that are held here.
+    std::deque<CRefPointer<CRefObject>> m_taken;
+};

@@ -1,0 +1,54 @@
+// CScopedInstall: installs a service (the tolerance record, the store host, the settings the typed
+// values read, ...) for the lifetime of the guard and, on every path out, puts back exactly the
+// one that was in force before it. Install(p) of the service installs p (null: its plain answer)
+// and answers the one it replaces; the caller keeps ownership, and no guard frees anything.
+//
+// Guards of one service may end in any order: one that ends while a later guard is still in force
+// hands what it would have restored to that later guard, so that the service that comes back is
+// always one whose guard is still alive (a document on its way out after the next one was made).
+#pragma once
+
+template <class Service, Service* (*Install)(Service*) = &Service::Install> class CScopedInstall
+{
+public:
+    explicit CScopedInstall(Service* pService) : m_pBelow(s_pTop)
+    {
+        m_pPrevious = Install(pService);
+        if (m_pBelow)
+            m_pBelow->m_pAbove = this;
+        s_pTop = this;
+    }
+    ~CScopedInstall()
+    {
+        if (m_pAbove)
+        {
+            m_pAbove->m_pPrevious = m_pPrevious;
+            m_pAbove->m_pBelow = m_pBelow;
+        }
+        else
+        {
+            Install(m_pPrevious);
+            s_pTop = m_pBelow;
+        }
+        if (m_pBelow)
+            m_pBelow->m_pAbove = m_pAbove;
+    }
+    CScopedInstall(const CScopedInstall&) = delete;
+    CScopedInstall& operator=(const CScopedInstall&) = delete;
+
+    // Puts another service in the guard's place; the one before the guard still comes back.
+    void Replace(Service* pService)
+    {
+        if (m_pAbove)
+            m_pAbove->m_pPrevious = pService;
+        else
+            Install(pService);
+    }
+
+private:
+    inline static CScopedInstall* s_pTop = nullptr;
+
+    Service* m_pPrevious = nullptr;
+    CScopedInstall* m_pBelow;
+    CScopedInstall* m_pAbove = nullptr;
+};

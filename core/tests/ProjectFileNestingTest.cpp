@@ -1,0 +1,100 @@
+// Objects that hold each other in long chains: a file nests them inside each other, and reading
+// them recursively must never run out of stack. Nesting deeper than the archive allows is refused
+// on opening and on saving alike, so that what is saved can be opened.
+#include "core/ReadObjectOf.h"
+#include "core/store/DataBaseException.h"
+#include "core/store/SetIter.h"
+#include "core/tests/StoreFixture.h"
+
+// A link of a chain. Its stored form is its base part and the next link inside it; it writes the
+// links that follow it in a loop, as a file holds them, so that a chain of any length is written
+// without recursion (and so without the archive's nesting check).
+class CChainLink : public CDataBaseObject
+{
+    DECLARE_SERIAL(CChainLink)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        CDataBaseObject::Serialize(ar);
+        if (ar.IsStoring())
+        {
+            // The chain's class is the first class of the file: reference 1.
+            for (int i = 0; i < m_nFollowing; ++i)
+            {
+                ar << static_cast<WORD>(CArchive::wClassTag | 1);
+                CChainLink().CDataBaseObject::Serialize(ar);
+            }
+            ar << CArchive::wNullTag;
+            return;
+        }
+        m_pNext = ReadObjectOf<CChainLink>(ar);
+    }
+
+    int m_nFollowing = 0; // only written
+    CRefPointer<CChainLink> m_pNext;
+};
+DECLARE_RUNTIME_CLASS_OF(CChainLink)
+IMPLEMENT_SERIAL(CChainLink, CDataBaseObject, 1)
+
+namespace
+{
+class ProjectFileNestingTest : public StoreTest
+{
+protected:
+    // A project file whose one stored object heads a chain of that many links.
+    CString SaveChain(int nLinks)
+    {
+        m_store.Load(nullptr);
+        Stored(new CChainLink)->m_nFollowing = nLinks - 1;
+        const CString path = m_folder / "Kette.tam";
+        m_store.Save(path);
+        m_store.Clear();
+        return path;
+    }
+};
+} // namespace
+
+TEST_F(ProjectFileNestingTest, ChainsWithinTheNestingLimitOpen)
+{
+    const CString path = SaveChain(5000);
+    ASSERT_TRUE(m_store.Load(path));
+    CHashSetIter iter(&m_store);
+    auto* pLink = dynamic_cast<CChainLink*>(iter.GetNext());
+    int nLinks = 0;
+    for (; pLink; pLink = pLink->m_pNext)
+        ++nLinks;
+    EXPECT_EQ(nLinks, 5000);
+    m_store.Clear();
+}
+
+TEST_F(ProjectFileNestingTest, DeeperChainsAreRefusedAsDamaged)
+{
+    int nCause = -1;
+    EXPECT_FALSE(m_store.Load(SaveChain(70000), &nCause));
+    EXPECT_EQ(nCause, 15);
+    EXPECT_TRUE(m_store.IsEmpty());
+}
+
+TEST_F(ProjectFileNestingTest, DeeperChainsAreNotSaved)
+{
+    m_store.Load(nullptr);
+    auto* pHead = Stored(new CStoredBeam(0));
+    CStoredBeam* pLast = pHead;
+    for (int i = 1; i <= 10000; ++i)
+    {
+        auto* pNext = new CStoredBeam(i);
+        pLast->m_pLink = pNext;
+        pLast = pNext;
+    }
+    m_folder.Put("Kette.tam", "previous");
+    try
+    {
+        m_store.Save(m_folder / "Kette.tam");
+        FAIL() << "no cause raised";
+    }
+    catch (const CDataBaseException& e)
+    {
+        EXPECT_EQ(e.m_nCause, 15);
+    }
+    EXPECT_EQ(m_folder.Get("Kette.tam"), "previous");
+}

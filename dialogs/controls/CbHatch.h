@@ -1,0 +1,28 @@
+// CCbHatch: the drop-down list of a settings page that picks a hatch pattern; each entry shows a
+// small preview of the pattern, drawn by the hatch computation of the drawings.
+#pragma once
+
+#include "platform/ui/Controls.h"
+
+#include <array>
+
+class CCbHatch : public CComboBox
+{
+public:
+    // The pattern codes offered, in entry order (6, 7, 8, 10, 14 and 20 are not).
+    static constexpr std::array<int, 25> kCodes = {0,  1,  2,  3,  4,  5,  9,  11, 12, 13, 15, 16, 17,
+                                                   18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    // The pen the preview lines are computed with.
+    static constexpr int kPreviewPen = 17;
+    static constexpr UINT kEntryHeight = 30;
+
+    // Appends the 25 entries and selects the one of the code; none when no entry has it.
+    void Fill(int nCode);
+    // The code of the selected entry; 0 without one.
+    int GetSelCode() const;
+
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+    // Even entries on white, odd ones on light grey, the selected one on the highlight colour; the
+    // pattern over a preview area of five units wide, framed, when the active sheet has a work area.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+};

@@ -1,0 +1,16 @@
+// The page shortcut of dialogs with pages: Page Down and Page Up in a control move the dialog to
+// its next or previous page when it has an enabled ">" button (control 5008).
+#pragma once
+
+#include "platform/base/Types.h"
+
+class CWnd;
+
+// The ">" and "<" buttons of a paged dialog.
+inline constexpr int kNextPageButton = 5008;
+inline constexpr int kPrevPageButton = 5009;
+
+// For Page Down (0x22) or Page Up (0x21) in a control whose parent has an enabled control 5008:
+// the focus goes to 5008 and the command 5008 or 5009 is posted to the parent with the control's
+// window; answers 1 (the key is consumed). Any other key, or no enabled 5008, answers 0.
+int HandlePageKey(CWnd* pControl, UINT nKey);

@@ -1,0 +1,14 @@
+#include "dialogs/controls/SMultiListBox.h"
+
+int CSMultiListBox::AddItem(const SListEntry& entry, int nKey)
+{
+    const int nIndex = CListBox::AddString(entry.text);
+    if (nIndex < 0)
+    {
+        ReportListError(kRefused);
+        return -1;
+    }
+    InsertEntry(nIndex, nKey == -1 ? entry.nIndex : nKey);
+    SetSel(nIndex, entry.bSelected);
+    return nIndex;
+}

@@ -1,0 +1,63 @@
+// CDialogFrame: what the dialogs need of the main program's frame and tables: the idle text of the
+// status bar, the one generated dialog it hosts over the dialog bar and the sheets it tells, the
+// pens, the hatch lines of the active sheet's work area, and the per-input defaults and labels of
+// the item table. The application installs its own; without it (in tests and tools) the idle text is kept
+// here, no generated dialog is hosted, every pen is a black line of one pixel and no input has
+// defaults.
+#pragma once
+
+#include "geometry/Punkt.h"
+#include "platform/base/String.h"
+
+#include <vector>
+
+class CFlaeche;
+class CGenericDialogLink;
+class CWnd;
+struct SInputDefaults;
+
+class CDialogFrame
+{
+public:
+    virtual ~CDialogFrame() = default;
+
+    virtual CString GetIdleText() const { return m_IdleText; }
+    virtual void SetIdleText(const CString& text) { m_IdleText = text; }
+
+    // The generated dialog that is open; null when none. Registering a second one raises
+    // CNotSupportedException.
+    virtual CGenericDialogLink* GetGenericDialog() const { return nullptr; }
+    virtual void SetGenericDialog(CGenericDialogLink* /*pDialog*/) {}
+    virtual void NotifyBlaetter(int /*nCode*/, int /*nArgument*/) {}
+    virtual void SignalAktivesBlatt(int /*nCode*/) {}
+    // Places a modeless dialog exactly over the dialog bar, and hides the bar.
+    virtual void ShowDialogOverDialogBar(CWnd* /*pDialog*/, BOOL /*bRemember*/) {}
+    virtual void HideDialogBar() {}
+
+    // The pen of a number (its low 16 bits; 9998 and numbers outside the table are pen 0).
+    virtual DWORD GetPenColor(int /*nPen*/) const { return 0; }
+    virtual int GetPenWidth(int /*nPen*/) const { return 1; }
+    virtual CString GetPenName(int /*nPen*/) const { return CString(); }
+
+    // The end points of the lines of hatch pattern nCode over the area, two per line, in the area's
+    // coordinates, computed for the active sheet's work area; FALSE when there is no active sheet
+    // or it has no work area.
+    virtual BOOL GetHatchLines(int /*nCode*/, const CFlaeche& /*area*/, int /*nPen*/,
+                               std::vector<CPunkt>& /*points*/) const
+    {
+        return FALSE;
+    }
+
+    // The defaults of an input of the generated dialogs; FALSE when the table has none.
+    virtual BOOL GetInputDefaults(UINT /*nValueId*/, SInputDefaults& /*defaults*/) const { return FALSE; }
+    // The label of an input of the generated dialogs; empty when the table has none.
+    virtual CString GetInputText(UINT /*nValueId*/) const { return CString(); }
+
+    // The frame in force; Install(nullptr) returns to the one without a frame. The caller keeps
+    // ownership.
+    static CDialogFrame& Get();
+    static CDialogFrame* Install(CDialogFrame* pFrame);
+
+private:
+    CString m_IdleText;
+};

@@ -1,0 +1,36 @@
+#include "dialogs/general/TextEditor.h"
+
+#include "dialogs/general/MessageBoxes.h"
+#include "platform/base/Process.h"
+#include "platform/ui/WinApp.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+constexpr UINT kEditorNichtGestartet = 7143;
+constexpr LPCTSTR kStandardEditor = "xdg-open";
+} // namespace
+
+CString GetTextEditor()
+{
+    CString strEditor;
+    if (const CWinApp* pApp = AfxGetApp())
+        strEditor = pApp->GetProfileString("Allgemein", "TextEditor", "");
+    strEditor.Trim();
+    return strEditor.IsEmpty() ? CString(kStandardEditor) : strEditor;
+}
+
+BOOL OeffneImTextEditor(const CString& strEditor, LPCTSTR lpszDatei)
+{
+    std::vector<CString> args = AfxSplitCommandLine(strEditor);
+    if (!args.empty())
+    {
+        args.push_back(lpszDatei);
+        if (AfxStartProgram(args) == ERROR_SUCCESS)
+            return TRUE;
+    }
+    CString text;
+    text.Format(LoadLanguageString(kEditorNichtGestartet), static_cast<LPCTSTR>(strEditor), lpszDatei);
+    TamrolMessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
+    return FALSE;
+}

@@ -1,0 +1,120 @@
+#include "dialogs/handmade/ControlItems.h"
+
+#include "dialogs/controls/AngleEdit.h"
+#include "dialogs/controls/DblEdit.h"
+#include "dialogs/controls/IntEdit.h"
+#include "dialogs/controls/ZahlEdit.h"
+#include "geometry/NumberFunctions.h"
+#include "platform/base/MessageBox.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+constexpr UINT IDS_INPUT_ERROR = 40223;
+// "Please enter a value between %.2lf and %.2lf !" and the same for integers.
+constexpr UINT IDS_DECIMAL_RANGE = 13226;
+constexpr UINT IDS_INTEGER_RANGE = 13227;
+// "Text must have at least %ld letters!", "Text can have at most %ld letters!"
+constexpr UINT IDS_TEXT_TOO_SHORT = 13236;
+constexpr UINT IDS_TEXT_TOO_LONG = 13237;
+
+CString DecimalRange(double dMin, double dMax)
+{
+    CString text;
+    text.Format(LoadLanguageString(IDS_DECIMAL_RANGE), dMin, dMax);
+    return text;
+}
+
+// The entry's number in the model value, with state 2; the rest of the model value kept.
+template <class TValue> TValue ProgramSet(const TValue& model, const TValue& entry)
+{
+    TValue value(model);
+    value.m_Value = entry.m_Value;
+    value.m_Status = CBasisWert::kSet;
+    return value;
+}
+} // namespace
+
+BOOL CControlItemBase::Check(bool bInside, BOOL bShowMessage, const CString& message, CWnd* pEdit)
+{
+    if (bInside)
+        return TRUE;
+    if (bShowMessage)
+    {
+        MessageBox(nullptr, message, LoadLanguageString(IDS_INPUT_ERROR), MB_OK);
+        if (pEdit && pEdit->m_hWnd)
+            pEdit->SetFocus();
+    }
+    return FALSE;
+}
+
+template <class TValue, class TEdit> BOOL TControlItemNumber<TValue, TEdit>::Validate(BOOL bShowMessage)
+{
+    TValue entry;
+    m_pEdit->GetWert(&entry);
+    if (!Check(m_Min.m_Value <= entry.m_Value && entry.m_Value <= m_Max.m_Value, bShowMessage, LimitMessage(),
+               m_pEdit))
+        return FALSE;
+    *m_pValue = Stored(entry);
+    return TRUE;
+}
+
+template class TControlItemNumber<Int, CIntEdit>;
+template class TControlItemNumber<Double, CDblEdit>;
+template class TControlItemNumber<Zahl, CZahlEdit>;
+template class TControlItemNumber<Winkel, CAngleEdit>;
+
+CString CControlItemInt::LimitMessage() const
+{
+    CString text;
+    text.Format(LoadLanguageString(IDS_INTEGER_RANGE), static_cast<long>(m_Min.m_Value),
+                static_cast<long>(m_Max.m_Value));
+    return text;
+}
+
+Int CControlItemInt::Stored(const Int& entry) const
+{
+    return ProgramSet(*m_pValue, entry);
+}
+
+CString CControlItemDbl::LimitMessage() const
+{
+    return DecimalRange(m_Min.m_Value, m_Max.m_Value);
+}
+
+Double CControlItemDbl::Stored(const Double& entry) const
+{
+    return ProgramSet(*m_pValue, entry);
+}
+
+CString CControlItemZahl::LimitMessage() const
+{
+    return DecimalRange(m_Min.m_Value, m_Max.m_Value);
+}
+
+CString CControlItemWinkel::LimitMessage() const
+{
+    return DecimalRange(RadToDeg(m_Min.m_Value), RadToDeg(m_Max.m_Value));
+}
+
+CControlItemStr::CControlItemStr(UINT nId, CStringEdit* pEdit, String* pValue, int nMinLength, int nMaxLength)
+    : CControlItemBase(nId), m_pEdit(pEdit), m_pValue(pValue), m_nMinLength(nMinLength),
+      m_nMaxLength(nMaxLength)
+{
+}
+
+BOOL CControlItemStr::Validate(BOOL bShowMessage)
+{
+    String entry;
+    m_pEdit->ReadString(&entry);
+    const int nLength = entry.m_Text.GetLength();
+    const bool bTooShort = m_nMinLength != -1 && nLength < m_nMinLength;
+    const bool bTooLong = m_nMaxLength != -1 && nLength > m_nMaxLength;
+    CString message;
+    message.Format(LoadLanguageString(bTooShort ? IDS_TEXT_TOO_SHORT : IDS_TEXT_TOO_LONG),
+                   static_cast<long>(bTooShort ? m_nMinLength : m_nMaxLength));
+    if (!Check(!bTooShort && !bTooLong, bShowMessage, message, m_pEdit))
+        return FALSE;
+    *m_pValue = entry;
+    return TRUE;
+}

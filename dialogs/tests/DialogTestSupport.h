@@ -1,0 +1,121 @@
+// What the dialog tests share: dialogs made at run time from a list of controls, a callback that
+// counts its calls and answers as told, the input format and decimals of the typed values, and the
+// message boxes that would have been shown.
+#pragma once
+
+#include "platform/base/MessageBox.h"
+#include "platform/res/DialogTemplate.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "values/ValueSettings.h"
+#include "values/target/EditCallback.h"
+
+#include <map>
+#include <vector>
+
+inline CDialogItemTemplate DialogItem(LPCTSTR lpszClass, LPCTSTR lpszText, int nId, DWORD dwStyle, short x,
+                                      short y, short cx, short cy)
+{
+    CDialogItemTemplate item;
+    item.strClass = lpszClass;
+    item.strText = lpszText;
+    item.nID = nId;
+    item.style = dwStyle | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+    item.x = x, item.y = y, item.cx = cx, item.cy = cy;
+    return item;
+}
+
+inline CDialogTemplate DialogOf(LPCTSTR lpszCaption, short cx, short cy,
+                                std::vector<CDialogItemTemplate> items)
+{
+    CDialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE;
+    t.cx = cx, t.cy = cy;
+    t.nPointSize = 8;
+    t.strFaceName = "MS Sans Serif";
+    t.strCaption = lpszCaption;
+    t.items = std::move(items);
+    return t;
+}
+
+// Counts every call by slot name and answers with the answer set for it (1 unless told).
+class CRecordingCallback : public CEditCallback
+{
+public:
+    int OnButton(UINT) override { return Call("OnButton"); }
+    int OnKeyDown(UINT, UINT, UINT) override { return Call("OnKeyDown"); }
+    int OnSetFocus(UINT) override { return Call("OnSetFocus"); }
+    int OnChange(UINT) override { return Call("OnChange"); }
+    int OnChar(UINT, UINT, UINT, UINT) override { return Call("OnChar"); }
+    int OnSelChange(UINT) override { return Call("OnSelChange"); }
+    int OnInvalidInput(UINT) override { return Call("OnInvalidInput"); }
+
+    int Calls(const char* slot) const
+    {
+        const auto it = m_Calls.find(slot);
+        return it == m_Calls.end() ? 0 : it->second;
+    }
+    std::map<CString, int> m_Answers;
+
+private:
+    int Call(const char* slot)
+    {
+        ++m_Calls[slot];
+        const auto it = m_Answers.find(slot);
+        return it == m_Answers.end() ? 1 : it->second;
+    }
+    std::map<CString, int> m_Calls;
+};
+
+// The input format and length decimals of the typed values while the object lives.
+class CFormatSettings : public CValueSettings
+{
+public:
+    explicit CFormatSettings(int nFormat, int nDecimals = kDefaultZahlNachkomma)
+        : m_nFormat(nFormat), m_nDecimals(nDecimals)
+    {
+        Install(this);
+    }
+    ~CFormatSettings() override { Install(nullptr); }
+    int GetEingabeformat() const override { return m_nFormat; }
+    int GetZahlNachkomma() const override { return m_nDecimals; }
+
+private:
+    int m_nFormat;
+    int m_nDecimals;
+};
+
+// The boxes shown while the object lives, answered with OK.
+class CShownBoxes
+{
+public:
+    struct SBox
+    {
+        CString text;
+        CString caption;
+        UINT nType;
+    };
+
+    CShownBoxes()
+    {
+        s_pCurrent = this;
+        AfxSetMessageBoxHandler(&Record);
+    }
+    ~CShownBoxes()
+    {
+        AfxSetMessageBoxHandler(nullptr);
+        s_pCurrent = nullptr;
+    }
+    CShownBoxes(const CShownBoxes&) = delete;
+    CShownBoxes& operator=(const CShownBoxes&) = delete;
+
+    std::vector<SBox> m_Boxes;
+
+private:
+    static int Record(HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
+    {
+        s_pCurrent->m_Boxes.push_back({lpText, lpCaption, uType});
+        return IDOK;
+    }
+    static inline CShownBoxes* s_pCurrent = nullptr;
+};

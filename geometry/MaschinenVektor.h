@@ -1,0 +1,80 @@
+// The plain vector of the machine transfer (no flags, no virtual operations), the machining plane
+// it cuts with, and the angle conversions of a cut given by two angles in degrees: carried from
+// reference side 1 of a rectangular member to another side, and restated in a machine's
+// convention. The member frame: the axis is x, the cross-section lies in y (height h) and z
+// (width w); sides 1 to 4 have the reference corners (x, 0, 0), (x, h, 0), (x, h, w), (x, 0, w).
+#pragma once
+
+#include "platform/base/Types.h"
+
+class Ma_Vektor
+{
+public:
+    Ma_Vektor() = default;
+    Ma_Vektor(double dx, double dy, double dz) : x(dx), y(dy), z(dz) {}
+    Ma_Vektor(const Ma_Vektor&) = default;
+    Ma_Vektor& operator=(const Ma_Vektor&) = default;
+
+    void Leere() { x = y = z = 0.0; }
+    // Spherical: a is the length, b the azimuth and c the elevation in radians.
+    void Set(double a, double b, double c, BOOL bKugel);
+
+    friend Ma_Vektor operator*(double f, const Ma_Vektor& v) { return {f * v.x, f * v.y, f * v.z}; }
+    friend Ma_Vektor operator+(const Ma_Vektor& a, const Ma_Vektor& b)
+    {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+    friend Ma_Vektor operator-(const Ma_Vektor& a, const Ma_Vektor& b)
+    {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
+    double Skalarprodukt(const Ma_Vektor& v) const { return x * v.x + y * v.y + z * v.z; }
+    // this × v.
+    Ma_Vektor Kreuzprodukt(const Ma_Vektor& v) const
+    {
+        return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
+    }
+    // Azimuth in [0, 2π); 0 for a vector without plan part.
+    double GetWinkelXY() const;
+    // Elevation; 0 for the null vector.
+    double GetNeigungswinkel() const;
+    // Scales to length 1; a vector not longer than the tolerance stays and the answer is false.
+    BOOL Normiere();
+
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// The machining plane through P with the normal (−sin a·sin b, cos a·sin b, cos b), angles in radians.
+class Ma_Ebene
+{
+public:
+    Ma_Ebene(const Ma_Vektor& p, double a, double b);
+    // Where the line through q along r meets the plane; false, result untouched, when it runs
+    // parallel to it.
+    BOOL Schneide(Ma_Vektor& ergebnis, const Ma_Vektor& q, const Ma_Vektor& r) const;
+
+private:
+    Ma_Vektor m_normale;
+    double m_dAbstand;
+};
+
+// Degrees and radians, with π/4 taken as atan2(1, 1).
+double GradZuBogen(double dGrad);
+double BogenZuGrad(double dBogen);
+// The reference side 1 … 4 that n names cyclically.
+int ZyklischeSeite(int n);
+
+// Carries the cut through P with the angles α and β (degrees; mode 3 takes α negated for the plane)
+// from side 1 to side s: the side's reference corner, the cut's position along the member (y and z
+// cleared), and the angles on that side, which also replace α and β. Any s but 2, 3, 4 is side 1.
+void UebertrageAufSeite(int s, const Ma_Vektor& P, Ma_Vektor& bezugsEcke, Ma_Vektor& schnittPosition,
+                        double h, double w, double& alpha, double& beta, double& alphaNeu, double& betaNeu,
+                        int nModus);
+// One quarter turn of the transfer: the angles on the next side, with the lengths A and u of the
+// construction.
+void SeitenWinkel(double h, double w, double alpha, double beta, double& alphaNeu, double& betaNeu, double& A,
+                  double& u);
+// The angles in a machine's convention: mode 0 or 1; any other mode leaves the results.
+void MaschinenWinkel(double alpha, double beta, double& alphaNeu, double& betaNeu, int nModus);

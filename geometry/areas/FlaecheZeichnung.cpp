@@ -1,0 +1,99 @@
+#include "geometry/areas/FlaecheZeichnung.h"
+
+#include "geometry/SetElemente.h"
+#include "geometry/ZeichenBereich.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/solids/MultiPlane.h"
+
+namespace
+{
+FlaechenGrafikFabrik g_fabrik = nullptr;
+
+// The largest extent a drawn area may have; a larger one comes from a broken projection.
+constexpr double dGroessteAusdehnung = 100.0;
+
+// Calls f with the start and end point of every edge of every curve, each read along its curve.
+template <class F> void FuerJedeKante(const CFlaeche& flaeche, F f)
+{
+    for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
+        if (const CKurve* pKurve = flaeche.GetKurve(k))
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+            {
+                const CObjKante* e = pKurve->GetKante(j);
+                const CPunkt* pAnfang = e->GetAnfangsPunkt();
+                const CPunkt* pEnde = e->GetEndPunkt();
+                if (pAnfang != nullptr && pEnde != nullptr)
+                    f(*pAnfang, *pEnde);
+            }
+}
+} // namespace
+
+void SetFlaechenGrafikFabrik(FlaechenGrafikFabrik fabrik)
+{
+    g_fabrik = fabrik;
+}
+
+BOOL GetProjektionsRechteckKoerper(const CMultiPlane& koerper, const CZeichenBereich& bereich,
+                                   CRect2D& rechteck)
+{
+    rechteck.SetLeer();
+    if (koerper.GetGeoSet() == nullptr)
+        return FALSE;
+    bool bErster = true;
+    for (const CObjPunkt* p : SetElemente(koerper.GetPunktSet()))
+        if (p->IsKantenEnde())
+        {
+            CPunkt2D q;
+            bereich.Projiziere(q, p);
+            if (bErster)
+                rechteck.Set(q, q);
+            else
+                rechteck.Erweitere(q);
+            bErster = false;
+        }
+    return !rechteck.IsLeer();
+}
+
+BOOL GetProjektionsRechteckFlaeche(const CFlaeche* pFlaeche, const CZeichenBereich* pBereich,
+                                   CRect2D& rechteck)
+{
+    if (pFlaeche != nullptr && pBereich != nullptr)
+    {
+        bool bErster = true;
+        rechteck.SetLeer();
+        FuerJedeKante(*pFlaeche,
+                      [&](const CPunkt& anfang, const CPunkt&)
+                      {
+                          CPunkt2D q;
+                          pBereich->Projiziere(q, &anfang);
+                          if (bErster)
+                              rechteck.Set(q, q);
+                          else
+                              rechteck.Erweitere(q);
+                          bErster = false;
+                      });
+        if (rechteck.GetMaxAusdehnung() > dGroessteAusdehnung)
+            rechteck.SetLeer();
+    }
+    return !rechteck.IsLeer();
+}
+
+int ZeichneFlaechenKanten(const CFlaeche& flaeche, CZeichenBereich& bereich, CDC* pDC)
+{
+    FuerJedeKante(flaeche,
+                  [&](const CPunkt& anfang, const CPunkt& ende)
+                  {
+                      bereich.ZeichneLinie(anfang, ende, pDC, CZeichenBereich::kKeinStift, FALSE,
+                                           CZeichenBereich::kStiftfarbe);
+                  });
+    return 1;
+}
+
+BOOL GetPickAbstandFlaeche(CFlaeche& flaeche, const CZeichenBereich* pBereich, const CPunkt2D* pPunkt,
+                           double* pAbstand)
+{
+    if (g_fabrik == nullptr)
+        return FALSE;
+    const CRefPointer<CFlaechenGrafik> grafik(g_fabrik(5, 1, &flaeche, nullptr));
+    return grafik != nullptr && grafik->GetAbstand(pBereich, pPunkt, pAbstand);
+}

@@ -1,0 +1,61 @@
+// A work area and its sheet for the drawing tests: a plain top view (x, y of the model point) that
+// keeps the lines it was asked to draw.
+#pragma once
+
+#include "geometry/ZeichenBereich.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+struct GezeichneteLinie
+{
+    CPunkt a, b;
+    int nStift;
+    BOOL bInvertieren;
+    COLORREF nFarbe;
+};
+
+class CTestBlatt : public CZeichenBlatt
+{
+public:
+    CZeichenBereich* GetHauptBereich() const override { return m_pHaupt; }
+    double GetBlattBreite() const override { return m_dBreite; }
+    void GetSichtbarerBereich(CPunkt2D& linksUnten, CPunkt2D& rechtsOben) const override
+    {
+        linksUnten = m_linksUnten;
+        rechtsOben = m_rechtsOben;
+    }
+    double GetBeschriftungsBreite() const override { return m_dBeschriftung; }
+
+    CZeichenBereich* m_pHaupt = nullptr;
+    double m_dBreite = 0.42;
+    CPunkt2D m_linksUnten, m_rechtsOben;
+    double m_dBeschriftung = 0.0;
+};
+
+class CTestBereich : public CZeichenBereich
+{
+public:
+    CPunkt2D& Projiziere(CPunkt2D& out, const CPunkt* p) const override
+    {
+        out.Set(p->x, p->y);
+        return out;
+    }
+    void ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift, BOOL bInvertieren,
+                      COLORREF nFarbe) override
+    {
+        EXPECT_EQ(pDC, m_pDC);
+        m_linien.push_back({p1, p2, nStift, bInvertieren, nFarbe});
+    }
+    BOOL IsLayerGesetzt(int nLayer, unsigned) const override
+    {
+        return nLayer == 1 || (nLayer > 1 && (m_nLayer & (1u << nLayer)) != 0);
+    }
+    CZeichenBlatt* GetBlatt() const override { return m_pBlatt; }
+
+    CDC* m_pDC = nullptr;
+    unsigned m_nLayer = 0;
+    CZeichenBlatt* m_pBlatt = nullptr;
+    std::vector<GezeichneteLinie> m_linien;
+};

@@ -1,0 +1,5 @@
+#include "model/computation/Teilung.h"
+
+IMPLEMENT_DYNAMIC(CTeilung, CKennungsObject)
+IMPLEMENT_DYNAMIC(CZangenTeilung, CTeilung)
+IMPLEMENT_DYNAMIC(CKnaggenTeilung, CTeilung)

@@ -1,0 +1,35 @@
+// CTeilungsPosition: the position of members at one place of a division, and CTeilungsPunkt, a
+// point that refers to such a position. This is the least that the member keys read of them; the
+// building computation fills them in.
+#pragma once
+
+#include "model/positions/BasePosition.h"
+
+class CTeilung;
+
+class CTeilungsPosition : public CBasePosition
+{
+    DECLARE_DYNAMIC(CTeilungsPosition)
+public:
+    // The division the position belongs to, or null.
+    virtual CTeilung* GetTeilung() const { return nullptr; }
+    // The position's value along its division.
+    virtual double GetPosition() const { return 0.0; }
+
+    // The division's own carrier plane, and no second one.
+    void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
+};
+DECLARE_RUNTIME_CLASS_OF(CTeilungsPosition)
+
+class CTeilungsPunkt : public CDialogTarget
+{
+    DECLARE_DYNAMIC(CTeilungsPunkt)
+public:
+    // The division position the point refers to, or null.
+    virtual CTeilungsPosition* GetTeilungsPosition() const { return nullptr; }
+    // That position's division; null without position or division.
+    CTeilung* GetTeilung() const;
+    // That position's value; 0 without position.
+    double GetPosition() const;
+};
+DECLARE_RUNTIME_CLASS_OF(CTeilungsPunkt)

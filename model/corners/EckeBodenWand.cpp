@@ -1,0 +1,3 @@
+#include "model/corners/EckeBodenWand.h"
+
+IMPLEMENT_DYNAMIC(CEckeBodenWand, CKennungsObject)

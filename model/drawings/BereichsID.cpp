@@ -1,0 +1,202 @@
+#include "model/drawings/BereichsID.h"
+
+#include "core/ReadObjectOf.h"
+#include "core/VersionWord.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/NumberFunctions.h"
+#include "model/drawings/BereichsAnsicht.h"
+
+namespace
+{
+constexpr WORD kVersion = 7;
+
+// The two unit vectors spanning a projection of the kind; zero vectors for an unknown kind.
+void ProjektionsAchsen(int nArt, CPunkt& p, CPunkt& q)
+{
+    const CPunkt x(1.0, 0.0, 0.0), y(0.0, 1.0, 0.0), z(0.0, 0.0, 1.0), null(0.0, 0.0, 0.0);
+    switch (nArt)
+    {
+    case 0:
+        p = x, q = y;
+        break;
+    case 1:
+        p = y, q = z;
+        break;
+    case 2:
+        p = z, q = x;
+        break;
+    case 3:
+        p = x, q = z;
+        break;
+    default:
+        p = null, q = null;
+        break;
+    }
+}
+
+// Every plane of the one selection equals some plane of the other, and the counts agree.
+bool GleicheEbenen(const Feld_Ptr<CObjEbene>& a, const Feld_Ptr<CObjEbene>& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (int i = a.m_nBase; i <= a.GetUpperBound(); ++i)
+    {
+        const CObjEbene* pEbene = a.GetAt(i);
+        bool bGefunden = false;
+        for (int j = b.m_nBase; j <= b.GetUpperBound() && !bGefunden; ++j)
+        {
+            const CObjEbene* pAndere = b.GetAt(j);
+            bGefunden = pEbene && pAndere && static_cast<const CEbene&>(*pEbene) == *pAndere;
+        }
+        if (!bGefunden)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+CBereichsID::CBereichsID(int nArt, const double& dWinkel1, const double& dWinkel2, const double& dWinkel3,
+                         CGeschoss* pGeschoss)
+    : m_nArt(nArt), m_dWinkel1(dWinkel1), m_dWinkel2(dWinkel2), m_dWinkel3(dWinkel3), m_pGeschoss(pGeschoss)
+{
+}
+
+CBereichsID& CBereichsID::operator=(const CBereichsID& other)
+{
+    if (&other == this)
+        return *this;
+    m_pGeschoss = static_cast<CGeschoss*>(other.m_pGeschoss);
+    m_dWinkel1 = other.m_dWinkel1;
+    m_dWinkel2 = other.m_dWinkel2;
+    m_dWinkel3 = other.m_dWinkel3;
+    m_nSchnitt = other.m_nSchnitt;
+    m_nArt = other.m_nArt;
+    m_Hoelzer = other.m_Hoelzer;
+    m_Gaupen = other.m_Gaupen;
+    m_StrebenBoecke = other.m_StrebenBoecke;
+    m_TraegerFlaechen = other.m_TraegerFlaechen;
+    m_Ebenen = other.m_Ebenen;
+    m_Geschosse = other.m_Geschosse;
+    return *this;
+}
+
+void CBereichsID::RemoveAllObjects()
+{
+    m_Hoelzer.RemoveAll();
+    m_Gaupen.RemoveAll();
+    m_StrebenBoecke.RemoveAll();
+    m_TraegerFlaechen.RemoveAll();
+    m_Ebenen.RemoveAll();
+    m_Geschosse.RemoveAll();
+}
+
+void CBereichsID::Serialize(CArchive& ar)
+{
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(m_nSchnitt);
+        ar.WriteObject(static_cast<CGeschoss*>(m_pGeschoss));
+        m_Ebenen.Serialize(ar);
+        m_Geschosse.Serialize(ar);
+        ar << static_cast<LONG>(m_nArt) << m_dWinkel1 << m_dWinkel2 << m_dWinkel3;
+        m_Hoelzer.Serialize(ar);
+        m_Gaupen.Serialize(ar);
+        m_StrebenBoecke.Serialize(ar);
+        m_TraegerFlaechen.Serialize(ar);
+        return;
+    }
+    ReadVersion(ar, wVersion);
+}
+
+void CBereichsID::ReadVersion(CArchive& ar, WORD wVersion)
+{
+    auto LeseArtUndWinkel = [&]
+    {
+        LONG nArt = 0;
+        ar >> nArt >> m_dWinkel1 >> m_dWinkel2 >> m_dWinkel3;
+        m_nArt = nArt;
+    };
+    if (wVersion == 1)
+    {
+        LeseArtUndWinkel();
+        return;
+    }
+    if (wVersion >= 4)
+    {
+        if (wVersion >= 7)
+        {
+            LONG nSchnitt = 0;
+            ar >> nSchnitt;
+            m_nSchnitt = nSchnitt;
+        }
+        if (wVersion >= 6)
+            m_pGeschoss = ReadObjectOf<CGeschoss>(ar);
+        if (wVersion >= 5)
+            m_Ebenen.Serialize(ar);
+        else
+        {
+            // The old form: the planes themselves, each made a shared plane of its own.
+            DWORD dwAnzahl = 0;
+            ar >> dwAnzahl;
+            for (; dwAnzahl > 0; --dwAnzahl)
+            {
+                CEbene ebene;
+                ebene.Serialize(ar);
+                CObjEbene* pEbene = new CObjEbene(ebene);
+                m_AlteEbenen.Add(pEbene);
+                m_Ebenen.Add(pEbene);
+            }
+        }
+    }
+    if (wVersion != 2)
+        m_Geschosse.Serialize(ar);
+    LeseArtUndWinkel();
+    m_Hoelzer.Serialize(ar);
+    m_Gaupen.Serialize(ar);
+    m_StrebenBoecke.Serialize(ar);
+    m_TraegerFlaechen.Serialize(ar);
+    if (wVersion <= 3)
+    {
+        Feld_Ptr<CObjPunkt> punkte; // no longer used
+        punkte.Serialize(ar);
+    }
+}
+
+bool CBereichsID::operator==(const CBereichsID& other) const
+{
+    return IsZero(m_dWinkel1 - other.m_dWinkel1) && IsZero(m_dWinkel2 - other.m_dWinkel2) &&
+           IsZero(m_dWinkel3 - other.m_dWinkel3) && m_nArt == other.m_nArt && GleicheAuswahl(other);
+}
+
+bool CBereichsID::GleicheAuswahl(const CBereichsID& other) const
+{
+    const CGeschoss* pGeschoss = m_pGeschoss;
+    const CGeschoss* pAnderes = other.m_pGeschoss;
+    return m_Hoelzer == other.m_Hoelzer && m_Gaupen == other.m_Gaupen && m_StrebenBoecke == other.m_StrebenBoecke &&
+           m_TraegerFlaechen == other.m_TraegerFlaechen && m_Geschosse == other.m_Geschosse &&
+           GleicheEbenen(m_Ebenen, other.m_Ebenen) && (pGeschoss == pAnderes || !pGeschoss || !pAnderes) &&
+           m_nSchnitt == other.m_nSchnitt;
+}
+
+BOOL CBereichsID::IsSameView(const CBereichsID& other, const CBereichsAnsicht& bereich) const
+{
+    if (m_nArt != other.m_nArt)
+        return FALSE;
+    const bool bGleicheWinkel = IsZero(m_dWinkel1 - other.m_dWinkel1) && IsZero(m_dWinkel2 - other.m_dWinkel2) &&
+                                IsZero(m_dWinkel3 - other.m_dWinkel3);
+    if (!bGleicheWinkel)
+    {
+        const CAffineAbbildung ansicht(m_dWinkel1, m_dWinkel2, m_dWinkel3, nullptr, FALSE);
+        CPunkt x, y, z;
+        if (!bereich.GetAchsen(&x, &y, &z))
+            return FALSE;
+        CPunkt p, q;
+        ProjektionsAchsen(bereich.GetProjektionsArt(), p, q);
+        ansicht.Abbilden(p);
+        ansicht.Abbilden(q);
+        if (!(p.Kreuzprodukt(q) == x))
+            return FALSE;
+    }
+    return GleicheAuswahl(other);
+}

@@ -1,0 +1,3 @@
+#include "model/floors/BodenPlatten.h"
+
+IMPLEMENT_DYNAMIC(CBodenPlatten, CKennungsObject)

@@ -1,0 +1,3 @@
+#include "model/floors/UnterzugGeschossPosition.h"
+
+IMPLEMENT_DYNAMIC(CUnterzug_Geschoss_Position, CBasePosition)

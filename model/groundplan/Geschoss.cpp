@@ -1,0 +1,3 @@
+#include "model/groundplan/Geschoss.h"
+
+IMPLEMENT_DYNAMIC(CGeschoss, CDataBaseObject)

@@ -1,0 +1,3 @@
+#include "model/groundplan/HausGrund.h"
+
+IMPLEMENT_DYNAMIC(CHausGrund, CKennungsObject)

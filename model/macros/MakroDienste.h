@@ -1,0 +1,35 @@
+// CMakroDienste: what the macro files need of the user interface: the program's file dialog, the
+// warning box of a failed save and the colour of a pen. The application installs its own; until
+// it does, the plain services choose no file, show nothing and answer black.
+#pragma once
+
+#include "platform/base/String.h"
+
+class CMakroDienste
+{
+public:
+    virtual ~CMakroDienste() = default;
+
+    // Asks for the name of a file to open or to save in the program's file dialog, titled by the
+    // language text nTitel (the dialog's own title for 0), starting in the folder (the default
+    // folder when empty), with "All Files" and the filter text nFilter, whose extension a typed
+    // name must carry. The chosen full path, empty when the user cancelled.
+    virtual CString FrageDateiName(BOOL bOeffnen, UINT nTitel, UINT nFilter, const CString& strOrdner)
+    {
+        (void)bOeffnen, (void)nTitel, (void)nFilter, (void)strOrdner;
+        return CString();
+    }
+    // A warning box with OK and Help: the language text nText, the caption nTitel.
+    virtual void ZeigeWarnung(UINT nText, UINT nTitel) { (void)nText, (void)nTitel; }
+    // The colour (0x00BBGGRR) of a pen of the program's pen table.
+    virtual DWORD GetStiftFarbe(int nStift) const
+    {
+        (void)nStift;
+        return 0;
+    }
+
+    // The services in force; Install(nullptr) returns to the plain ones. Answers the services it
+    // replaces; the caller keeps ownership.
+    static CMakroDienste& Get();
+    static CMakroDienste* Install(CMakroDienste* pDienste);
+};

@@ -1,8 +1,0 @@
-#include "model/members/KollisionsUmgebung.h"
-
-#include "model/members/KollisionsBericht.h"
-
-void CKollisionsUmgebung::ZeigeBericht(LPCTSTR lpszDatei)
-{
-    OeffneImTextEditor(GetTextEditor(), lpszDatei);
-}

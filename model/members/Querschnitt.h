@@ -1,0 +1,106 @@
+// The least of a cross-section that the settings need: the width and thickness objects with their
+// kind codes, the cross-section record of the material database, and the rectangular cross-section
+// shape. The timber member core and the material databases take these over.
+#pragma once
+
+#include "core/RefObject.h"
+#include "core/RefPointer.h"
+#include "values/Double.h"
+
+#include <vector>
+
+class CBreite
+{
+public:
+    CBreite() = default;
+    // A set width of the given kind code.
+    CBreite(LONG nArt, double dBreite) : m_nArt(nArt), m_dBreite(dBreite), m_bGesetzt(true) {}
+
+    LONG m_nArt = 0;
+    double m_dBreite = 0.0;
+    bool m_bGesetzt = false;
+};
+
+class CStaerke
+{
+public:
+    CStaerke() = default;
+    CStaerke(LONG nArt, double dStaerke) : m_nArt(nArt), m_dStaerke(dStaerke), m_bGesetzt(true) {}
+
+    void Get(LONG& nArt, double& dStaerke, double& dZweiterWert) const;
+    // Stores the three numbers and marks the thickness set.
+    void Set(LONG nArt, double dStaerke, double dZweiterWert);
+    // Set and not zero within the model tolerance.
+    bool IsValid() const;
+
+    LONG m_nArt = 0;
+    double m_dStaerke = 0.0;
+    double m_dZweiterWert = 0.0;
+    bool m_bGesetzt = false;
+};
+
+// A cross-section record of the material database.
+class Datensatz_Querschnitt : public CRefObject
+{
+    DECLARE_SERIAL(Datensatz_Querschnitt)
+public:
+    Datensatz_Querschnitt() = default;
+    Datensatz_Querschnitt(const CString& bez, double dBreite, double dStaerke);
+
+    void Serialize(CArchive& ar) override;
+
+    // The designation ("BEZ") by which the settings' cross-section lists name the record.
+    CString m_BEZ;
+    Double m_Breite;
+    // The column "Stärke".
+    Double m_Staerke;
+};
+DECLARE_RUNTIME_CLASS_OF(Datensatz_Querschnitt)
+
+// A rectangular cross-section: width, thickness and the record it was built from.
+class Dimension : public CRefObject
+{
+    DECLARE_SERIAL(Dimension)
+public:
+    // The default rectangle with an empty record of its own.
+    Dimension();
+    Dimension(const CBreite& breite, const CStaerke& staerke);
+
+    void Serialize(CArchive& ar) override;
+
+    // A new cross-section of the source's class with its values; a null source throws the text
+    // "Dimension::New mit NULL Pointer".
+    static Dimension* New(const Dimension* pSource);
+    // A cross-section of the record's dimensions with the template's kind codes, linked to the
+    // record; null when the record lacks a width or a thickness.
+    static Dimension* NeuAusQuerschnitt(Datensatz_Querschnitt* pRecord, const Dimension& vorlage);
+
+    bool HasSameValues(const Dimension& other) const;
+
+    CBreite m_Breite;
+    CStaerke m_Staerke;
+    CRefPointer<Datensatz_Querschnitt> m_pDatensatz;
+};
+DECLARE_RUNTIME_CLASS_OF(Dimension)
+
+// Every cross-section record of the material database, in the database's order.
+class Datensatz_Array_Querschnitt
+{
+public:
+    void Add(Datensatz_Querschnitt* pRecord) { m_Records.emplace_back(pRecord); }
+    // The first record whose designation equals bez byte for byte; null when none does.
+    Datensatz_Querschnitt* Find(const CString& bez) const;
+    bool IsEmpty() const { return m_Records.empty(); }
+
+private:
+    std::vector<CRefPointer<Datensatz_Querschnitt>> m_Records;
+};
+
+// Where the settings load the cross-section records from; the material database fills it later.
+class IQuerschnittQuelle
+{
+public:
+    virtual ~IQuerschnittQuelle() = default;
+    // Every record; an empty array when the database cannot be opened.
+    virtual void LoadAll(Datensatz_Array_Querschnitt& records) const = 0;
+};

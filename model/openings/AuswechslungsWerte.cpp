@@ -1,0 +1,77 @@
+#include "model/openings/AuswechslungsWerte.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/Profile.h"
+#include "values/numbers/ProfileFormat.h"
+
+namespace
+{
+constexpr WORD kVersion = 1;
+const char* const kFormat = "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d,%lf,%lf,%lf,%d,%d,%lf,%lf,%lf,%d";
+constexpr DWORD kProfileBuffer = 1024;
+} // namespace
+
+CAuswechslungsWerte::CAuswechslungsWerte()
+{
+    m_Werte[9] = 1;
+    m_Werte[14] = 1;
+}
+
+void CAuswechslungsWerte::SetWert(int nIndex, double dValue)
+{
+    m_Werte[static_cast<std::size_t>(nIndex)] = IsInteger(nIndex) ? static_cast<int>(dValue) : dValue;
+}
+
+void CAuswechslungsWerte::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << kVersion;
+        for (int i = 0; i < kCount; ++i)
+        {
+            if (IsInteger(i))
+                ar << static_cast<LONG>(m_Werte[static_cast<std::size_t>(i)]);
+            else
+                ar << m_Werte[static_cast<std::size_t>(i)];
+        }
+        return;
+    }
+    WORD wVersion = 0;
+    ar >> wVersion;
+    if (wVersion != kVersion)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    for (int i = 0; i < kCount; ++i)
+    {
+        if (IsInteger(i))
+        {
+            LONG n = 0;
+            ar >> n;
+            m_Werte[static_cast<std::size_t>(i)] = n;
+        }
+        else
+            ar >> m_Werte[static_cast<std::size_t>(i)];
+    }
+}
+
+void CAuswechslungsWerte::ReadProfile(const CString& section, const CString& key, const CString& defaultText,
+                                      const CString& profile)
+{
+    char buffer[kProfileBuffer];
+    GetPrivateProfileString(section, key, defaultText, buffer, kProfileBuffer, profile);
+    const std::vector<SProfileNumber> values = ScanProfileValues(buffer, kFormat);
+    for (std::size_t i = 0; i < values.size() && i < m_Werte.size(); ++i)
+        SetWert(static_cast<int>(i), values[i].AsDecimal());
+}
+
+void CAuswechslungsWerte::WriteProfile(const CString& section, const CString& key,
+                                       const CString& profile) const
+{
+    std::vector<SProfileNumber> values;
+    for (int i = 0; i < kCount; ++i)
+    {
+        const double d = m_Werte[static_cast<std::size_t>(i)];
+        values.push_back(IsInteger(i) ? SProfileNumber::Integer(static_cast<long>(d))
+                                      : SProfileNumber::Decimal(d));
+    }
+    WritePrivateProfileString(section, key, FormatProfileValues(kFormat, values), profile);
+}

@@ -1,0 +1,3 @@
+#include "model/openings/Gaupe.h"
+
+IMPLEMENT_DYNAMIC(CGaupe, CHausGrund)

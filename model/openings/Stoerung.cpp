@@ -1,0 +1,14 @@
+#include "model/openings/Stoerung.h"
+
+void CStoerung::GetKonturPunkte(CRefObjectArray<CObjPunkt>& punkte, const CRefObject* /*pTraeger*/) const
+{
+    for (int i = m_kontur.m_nBase; i <= m_kontur.GetUpperBound(); ++i)
+        punkte.Add(new CObjPunkt(CPunkt(*m_kontur.GetAt(i))));
+}
+
+void CStoerung::SetKontur(const CRefObjectArray<CObjPunkt>& kontur)
+{
+    m_kontur.RemoveAll();
+    for (int i = kontur.m_nBase; i <= kontur.GetUpperBound(); ++i)
+        m_kontur.Add(kontur.GetAt(i));
+}

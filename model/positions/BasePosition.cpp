@@ -1,0 +1,42 @@
+#include "model/positions/BasePosition.h"
+
+#include "model/computation/TraegerFlaeche.h"
+
+IMPLEMENT_DYNAMIC(CBasePosition, CDialogTarget)
+IMPLEMENT_DYNAMIC(CFlaechenPosition, CBasePosition)
+IMPLEMENT_DYNAMIC(CKantenPosition, CBasePosition)
+
+void CBasePosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const
+{
+    pErste = nullptr;
+    pZweite = nullptr;
+}
+
+CTraegerFlaeche* CBasePosition::GetTraegerFlaeche() const
+{
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    GetTraegerFlaechen(pErste, pZweite);
+    return pErste;
+}
+
+BOOL CBasePosition::IstImDach() const
+{
+    if (const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche())
+        return pFlaeche->IsDachflaeche() || pFlaeche->GetArt() == CTraegerFlaeche::kArtZangen ||
+               GetNameID() == kKnagge;
+    const UINT nName = GetNameID();
+    return nName == kRandsparren || nName == kGratsparren || nName == kPfette;
+}
+
+BOOL CBasePosition::IstInBalkenlage() const
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    return pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtBalkenlage;
+}
+
+BOOL CBasePosition::IstInWand() const
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    return pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtWand;
+}

@@ -1,0 +1,62 @@
+// CBasePosition: the position that makes members of a pattern on carrier planes or edges, and the
+// surface and edge positions. This is the least that the member keys, the previews and the machine
+// transfer read of them: the pattern a position owns, the first point of its local frame and the
+// tests of where it lies; the member-kinds subsystem fills them in.
+#pragma once
+
+#include "geometry/Punkt.h"
+#include "model/positions/HolzMuster.h"
+#include "values/target/DialogTarget.h"
+
+#include <array>
+
+class CTraegerFlaeche;
+
+class CBasePosition : public CDialogTarget
+{
+    DECLARE_DYNAMIC(CBasePosition)
+public:
+    // The kind-name ids of positions the tests below know.
+    static constexpr UINT kRandsparren = 1180;
+    static constexpr UINT kGratsparren = 1188;
+    static constexpr UINT kPfette = 40006;
+    static constexpr UINT kKnagge = 40015;
+
+    // The up to two carrier planes of the position; none here.
+    virtual void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const;
+    // The carrier plane of the position: the first of the two, or null.
+    virtual CTraegerFlaeche* GetTraegerFlaeche() const;
+    // The position's member pattern, which it owns; null without one.
+    virtual CHolzMuster* GetMuster() const { return m_pMuster; }
+    void SetMuster(CHolzMuster* pMuster) { m_pMuster = pMuster; }
+    // A copy of the first point of the local frame, the member's length direction.
+    CPunkt GetErsterPunkt() const { return m_rahmen[0]; }
+    void SetRahmen(const std::array<CPunkt, 4>& rahmen) { m_rahmen = rahmen; }
+
+    // With a carrier plane: a roof plane, a tie-beam plane (kind 7) or a cleat position; without
+    // one: edge rafters, hip rafters and purlins.
+    BOOL IstImDach() const;
+    // On a joist layer (kind 6).
+    BOOL IstInBalkenlage() const;
+    // In a wall plane (kind 5). Layer planes of wall layers join them once the layers are built.
+    BOOL IstInWand() const;
+
+private:
+    CRefPointer<CHolzMuster> m_pMuster;
+    std::array<CPunkt, 4> m_rahmen;
+};
+DECLARE_RUNTIME_CLASS_OF(CBasePosition)
+
+// A position on a carrier plane.
+class CFlaechenPosition : public CBasePosition
+{
+    DECLARE_DYNAMIC(CFlaechenPosition)
+};
+DECLARE_RUNTIME_CLASS_OF(CFlaechenPosition)
+
+// A position along a carrier edge.
+class CKantenPosition : public CBasePosition
+{
+    DECLARE_DYNAMIC(CKantenPosition)
+};
+DECLARE_RUNTIME_CLASS_OF(CKantenPosition)

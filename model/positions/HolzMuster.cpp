@@ -1,0 +1,5 @@
+#include "model/positions/HolzMuster.h"
+
+IMPLEMENT_DYNAMIC(CHolzMuster, CDialogTarget)
+IMPLEMENT_DYNAMIC(CAufPunktHolz, CHolzMuster)
+IMPLEMENT_DYNAMIC(COrthogonalHolz, CAufPunktHolz)

@@ -1,0 +1,29 @@
+// CHolzMuster: a member pattern, the kind and values from which a position makes its members, and
+// the point-based patterns CAufPunktHolz and COrthogonalHolz. This is the least that the member
+// keys read of them; the member-kinds subsystem fills them in.
+#pragma once
+
+#include "values/target/DialogTarget.h"
+
+class CHolzMuster : public CDialogTarget
+{
+    DECLARE_DYNAMIC(CHolzMuster)
+};
+DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
+
+// A pattern placed by a reference point that it keeps as three values.
+class CAufPunktHolz : public CHolzMuster
+{
+    DECLARE_DYNAMIC(CAufPunktHolz)
+public:
+    // The height of the reference point.
+    virtual double GetAufpunktZ() const { return 0.0; }
+};
+DECLARE_RUNTIME_CLASS_OF(CAufPunktHolz)
+
+// A member standing square to its carrier plane.
+class COrthogonalHolz : public CAufPunktHolz
+{
+    DECLARE_DYNAMIC(COrthogonalHolz)
+};
+DECLARE_RUNTIME_CLASS_OF(COrthogonalHolz)

@@ -1,0 +1,3 @@
+#include "model/roof/DachflaechenDialogTyp.h"
+
+IMPLEMENT_DYNAMIC(CDachflaechenDialogTyp, CKennungsObject)

@@ -1,0 +1,171 @@
+// Fakes of the model classes that the key and test functions, the area identifier and the corner
+// records read, with the answers set by the test.
+#pragma once
+
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerFlaeche.h"
+#include "model/computation/TraegerKennung.h"
+#include "model/floors/BodenPlatten.h"
+#include "model/floors/UnterzugGeschossPosition.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/members/Holz.h"
+#include "model/openings/Auswechslung.h"
+#include "model/positions/HolzMuster.h"
+#include "model/roof/DachflaechenDialogTyp.h"
+#include "model/timberframe/Schwelle.h"
+#include "model/trusses/Rispenband.h"
+#include "model/trusses/StrebenBock.h"
+
+// A storey that can be stored.
+class FGeschoss : public CGeschoss
+{
+    DECLARE_SERIAL(FGeschoss)
+};
+DECLARE_RUNTIME_CLASS_OF(FGeschoss)
+
+// A carrier plane of a kind and number, with its identity object, storey and tie-beam division.
+class FTraegerFlaeche : public CTraegerFlaeche
+{
+public:
+    explicit FTraegerFlaeche(int nArt, int nNummer = 0, CKennungsObject* pKennungsObjekt = nullptr)
+    {
+        SetArt(0, nArt);
+        SetNummer(nNummer);
+        if (pKennungsObjekt)
+            SetKennung(new CTraegerKennung(nullptr, pKennungsObjekt));
+    }
+    CZangenTeilung* GetZangenTeilung() const override { return m_pZangenTeilung; }
+    CGeschoss* GetGeschoss() const override { return m_pGeschoss; }
+
+    CPtr<CZangenTeilung> m_pZangenTeilung;
+    CPtr<CGeschoss> m_pGeschoss;
+};
+
+class FDefinition : public CDachflaechenDialogTyp
+{
+public:
+    explicit FDefinition(int nKettenIndex) : m_nKettenIndex(nKettenIndex) {}
+    int GetKettenIndex() const override { return m_nKettenIndex; }
+    int m_nKettenIndex;
+};
+
+class FTeilung : public CTeilung
+{
+public:
+    CTraegerFlaeche* GetEigeneTraegerFlaeche() const override { return m_pFlaeche; }
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+};
+
+class FZangenTeilung : public CZangenTeilung
+{
+public:
+    double GetHoehe() const override { return m_dHoehe; }
+    CTraegerFlaeche* GetBezugsTraegerFlaeche() const override { return m_pBezug; }
+    double m_dHoehe = 0.0;
+    CPtr<CTraegerFlaeche> m_pBezug;
+};
+
+// A position of class Base with its kind-name id, pattern and up to two carrier planes.
+template <class Base> class FPosition : public Base
+{
+public:
+    explicit FPosition(UINT nNameID = 0, CTraegerFlaeche* pErste = nullptr, CTraegerFlaeche* pZweite = nullptr)
+        : m_nNameID(nNameID), m_pErste(pErste), m_pZweite(pZweite)
+    {
+    }
+    UINT GetNameID() const override { return m_nNameID; }
+    CHolzMuster* GetMuster() const override { return m_pMuster; }
+    void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override
+    {
+        pErste = m_pErste;
+        pZweite = m_pZweite;
+    }
+
+    UINT m_nNameID;
+    CPtr<CTraegerFlaeche> m_pErste;
+    CPtr<CTraegerFlaeche> m_pZweite;
+    CRefPointer<CHolzMuster> m_pMuster;
+};
+
+class FTeilungsPosition : public CTeilungsPosition
+{
+public:
+    FTeilungsPosition(CTeilung* pTeilung, double dPosition) : m_pTeilung(pTeilung), m_dPosition(dPosition) {}
+    CTeilung* GetTeilung() const override { return m_pTeilung; }
+    double GetPosition() const override { return m_dPosition; }
+    CPtr<CTeilung> m_pTeilung;
+    double m_dPosition;
+};
+
+class FUnterzugPosition : public CUnterzug_Geschoss_Position
+{
+public:
+    CGeschoss* GetGeschoss() const override { return m_pGeschoss; }
+    CPtr<CGeschoss> m_pGeschoss;
+};
+
+class FTeilungsPunkt : public CTeilungsPunkt
+{
+public:
+    CTeilungsPosition* GetTeilungsPosition() const override { return m_pPosition; }
+    CRefPointer<CTeilungsPosition> m_pPosition;
+};
+
+// A member with its position, its name and its material test; it is stored in the store.
+class FHolz : public CHolz
+{
+    DECLARE_SERIAL(FHolz)
+public:
+    explicit FHolz(CBasePosition* pPosition = nullptr, const char* pszName = "") : m_pPosition(pPosition)
+    {
+        SetBezeichnung(pszName);
+    }
+    CBasePosition* GetPosition() const override { return m_pPosition; }
+    BOOL IstWerkstoff2() const override { return m_bWerkstoff2; }
+    UINT GetNameID() const override { return m_nNameID; }
+
+    CRefPointer<CBasePosition> m_pPosition;
+    BOOL m_bWerkstoff2 = FALSE;
+    UINT m_nNameID = 0;
+};
+DECLARE_RUNTIME_CLASS_OF(FHolz)
+
+template <class Base> class FTraegerObjekt : public Base
+{
+public:
+    explicit FTraegerObjekt(CTraegerFlaeche* pFlaeche = nullptr) : m_pFlaeche(pFlaeche) {}
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+};
+using FAuswechslung = FTraegerObjekt<CAuswechslung>;
+using FZangenWechsel = FTraegerObjekt<CZangenWechsel>;
+using FRispenband = FTraegerObjekt<CRispenband>;
+
+class FStrebenBock : public CStrebenBock
+{
+public:
+    double GetPositionsWert() const override { return m_dWert; }
+    CHolz* GetErstesHolz() const override { return m_pHolz; }
+    double m_dWert = 0.0;
+    CRefPointer<CHolz> m_pHolz;
+};
+
+class FBodenPlatten : public CBodenPlatten
+{
+public:
+    CGeschoss* GetGeschoss() const override { return m_pGeschoss; }
+    CPtr<CGeschoss> m_pGeschoss;
+};
+
+class FSchwelle : public CSchwelle
+{
+public:
+    UINT GetSchwellenNameID() const override { return 2070; }
+};
+
+class FOrthogonalHolz : public COrthogonalHolz
+{
+public:
+    double GetAufpunktZ() const override { return 2.75; }
+};

@@ -1,0 +1,43 @@
+// A fixture whose tests put model objects into the project store: an unnamed store that makes its
+// project file in a scratch user-data folder, emptied before and after each test.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "core/store/DataBase.h"
+#include "core/store/StoreHost.h"
+#include "platform/tests/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+class ProjektSpeicherTest : public ::testing::Test
+{
+protected:
+    class CHost : public CStoreHost
+    {
+    public:
+        explicit CHost(const ScratchFolder& folder) : m_strFolder(CString(folder.Path() + "/")) {}
+        BOOL HasDocument() const override { return TRUE; }
+        CString GetDocumentTitle() const override { return "Projekt"; }
+        CString GetProjectExtension() const override { return ".tam"; }
+        CString GetUserDataFolder() const override { return m_strFolder; }
+
+    private:
+        CString m_strFolder;
+    };
+
+    void SetUp() override
+    {
+        CStoreHost::Install(&m_host);
+        GetDataBase()->Clear();
+        GetDataBase()->SetHashSize(17, 20);
+    }
+    void TearDown() override
+    {
+        GetDataBase()->Clear();
+        g_DeferredRelease.RemoveAll();
+        CStoreHost::Install(nullptr);
+    }
+
+    ScratchFolder m_folder;
+    CHost m_host{m_folder};
+};

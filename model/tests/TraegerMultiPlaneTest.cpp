@@ -1,0 +1,403 @@
+#include "model/computation/TraegerMultiPlane.h"
+
+#include "geometry/SetElemente.h"
+#include "geometry/tests/GeoTestHilfen.h"
+#include "geometry/tests/MultiPlaneTestHilfen.h"
+
+#include <typeinfo>
+#include <vector>
+
+// A roof-plane definition of a given kind and number, with the point it fixes.
+class CTestDefinition : public CDachflaechenDialogTyp
+{
+    DECLARE_SERIAL(CTestDefinition)
+public:
+    explicit CTestDefinition(int nArt = 0, int nNummer = 0) : m_nArt(nArt), m_nNummer(nNummer) {}
+    int GetKennungsTyp() const override { return m_nArt; }
+    int GetNummer() const override { return m_nNummer; }
+    void GetBezugspunkt(CPunkt& punkt) const override { punkt = m_Bezugspunkt; }
+    void Serialize(CArchive& ar) override
+    {
+        CDachflaechenDialogTyp::Serialize(ar);
+        if (ar.IsStoring())
+            ar << static_cast<LONG>(m_nArt) << static_cast<LONG>(m_nNummer);
+        else
+        {
+            LONG nArt = 0, nNummer = 0;
+            ar >> nArt >> nNummer;
+            m_nArt = nArt;
+            m_nNummer = nNummer;
+        }
+    }
+
+    int m_nArt;
+    int m_nNummer;
+    CPunkt m_Bezugspunkt{0.5, 0.5, 9.0};
+};
+IMPLEMENT_SERIAL(CTestDefinition, CDachflaechenDialogTyp, 1)
+
+namespace
+{
+constexpr int ArtDach = 1;
+
+// A roof-plane computation: each run delivers the level unit-deep strips [x0, x1] × [0, 1] of its
+// source into the carrier body, as the building computation does in one batch.
+struct TraegerFixture : ::testing::Test
+{
+    CRefPointer<CTraegerMultiPlane> koerper{new CTraegerMultiPlane};
+    CRefPointer<CTestDefinition> dach{new CTestDefinition(ArtDach, 7)};
+
+    static CRefObjectArray<CObjPunkt> Streifen(double x0, double x1, double y1 = 1.0)
+    {
+        CRefObjectArray<CObjPunkt> punkte(1);
+        for (const CPunkt& p : {CPunkt(x0, 0, 0), CPunkt(x1, 0, 0), CPunkt(x1, y1, 0), CPunkt(x0, y1, 0)})
+            punkte.Add(new CObjPunkt(p));
+        return punkte;
+    }
+    static CRefObjectArray<CMittlungsEbene> Quellen(std::initializer_list<CDachflaechenDialogTyp*> objekte)
+    {
+        CRefObjectArray<CMittlungsEbene> quellen(1);
+        for (CDachflaechenDialogTyp* pObjekt : objekte)
+            quellen.Add(new CMittlungsEbene(pObjekt));
+        return quellen;
+    }
+    // One batch; the faces as AddObjFlaeche handed them back.
+    std::vector<CTraegerFlaeche*> Lauf(const std::vector<std::pair<double, double>>& streifen,
+                                       double y1 = 1.0)
+    {
+        koerper->BeginneAktualisierung(TRUE);
+        std::vector<CTraegerFlaeche*> flaechen;
+        for (const auto& [x0, x1] : streifen)
+        {
+            CRefObjectArray<CObjPunkt> punkte = Streifen(x0, x1, y1);
+            CTraegerFlaeche* pFlaeche = nullptr;
+            EXPECT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({dach}), &pFlaeche));
+            flaechen.push_back(pFlaeche);
+        }
+        koerper->AktualisiereKennungen(FALSE, TRUE);
+        return flaechen;
+    }
+    std::vector<CTraegerFlaeche*> Flaechen() const
+    {
+        std::vector<CTraegerFlaeche*> flaechen;
+        for (int i = 1; i <= koerper->GetAnzahlFlaechen(); ++i)
+            flaechen.push_back(koerper->GetFlaeche(i));
+        return flaechen;
+    }
+    static double SchwerpunktX(const CFlaeche* pFlaeche)
+    {
+        CPunkt s;
+        EXPECT_TRUE(pFlaeche->GetSchwerpunkt(s));
+        return s.x;
+    }
+};
+} // namespace
+
+TEST_F(TraegerFixture, ARecomputedRoofPlaneKeepsItsFaceObjectsInOrder)
+{
+    // The second run delivers the strips in another order; pairing goes by position along the plane.
+    const std::vector<CTraegerFlaeche*> erste = Lauf({{2, 3}, {0, 1}, {4, 5}});
+    ASSERT_EQ(koerper->Abschliessen(), 3);
+    for (CTraegerFlaeche* pFlaeche : erste)
+    {
+        EXPECT_EQ(pFlaeche->GetArt(), ArtDach);
+        EXPECT_EQ(pFlaeche->GetNummer(), 7);
+        EXPECT_EQ(pFlaeche->GetKennungsObjekt(), dach);
+    }
+    struct Fall
+    {
+        const char* name;
+        std::vector<std::pair<double, double>> streifen;
+        double y1;
+        int nZustand;
+    };
+    const Fall faelle[] = {
+        {"the same faces again", {{4, 5}, {0, 1}, {2, 3}}, 1.0, CTraegerFlaeche::Unveraendert},
+        {"every face grown", {{0, 1}, {2, 3}, {4, 5}}, 2.0, CTraegerFlaeche::Geaendert},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        const std::vector<CTraegerFlaeche*> zweite = Lauf(fall.streifen, fall.y1);
+        EXPECT_EQ(Flaechen(), (std::vector<CTraegerFlaeche*>{erste[0], erste[1], erste[2]}));
+        for (CTraegerFlaeche* pFlaeche : zweite)
+            EXPECT_EQ(koerper->FindFlaeche(pFlaeche), 0) << "the new face objects are consumed";
+        for (CTraegerFlaeche* pFlaeche : Flaechen())
+        {
+            EXPECT_EQ(pFlaeche->GetZustand(), fall.nZustand);
+            EXPECT_NEAR(pFlaeche->GetInhalt(), fall.y1, 1e-9);
+        }
+        EXPECT_NEAR(SchwerpunktX(erste[0]), 2.5, 1e-9);
+        EXPECT_NEAR(SchwerpunktX(erste[1]), 0.5, 1e-9);
+        koerper->Abschliessen();
+    }
+}
+
+TEST_F(TraegerFixture, FewerOrMoreFacesDeleteTheLastOldOnesOrAddNewOnes)
+{
+    const std::vector<CTraegerFlaeche*> erste = Lauf({{0, 1}, {2, 3}, {4, 5}});
+    koerper->Abschliessen();
+    CTraegerPtrArray* pListe = CTraegerMultiPlane::GetKennungsListe(erste[0]);
+    ASSERT_NE(pListe, nullptr);
+    const CRefPointer<CPfannenLage> lage(new CPfannenLage);
+    erste[0]->GetKennung()->SetPfannenLage(lage);
+
+    Lauf({{0, 1}, {2, 3}});
+    EXPECT_EQ(Flaechen(), (std::vector<CTraegerFlaeche*>{erste[0], erste[1]}));
+    EXPECT_EQ(koerper->FindFlaeche(erste[2]), 0);
+    EXPECT_TRUE(lage->IsGeaendert()) << "the tiles lay on the lost face";
+    koerper->Abschliessen();
+
+    const std::vector<CTraegerFlaeche*> dritte = Lauf({{0, 1}, {2, 3}, {6, 7}});
+    CTraegerFlaeche* pNeu = dritte[2];
+    EXPECT_EQ(Flaechen(), (std::vector<CTraegerFlaeche*>{erste[0], erste[1], pNeu}));
+    EXPECT_EQ(pNeu->GetZustand(), CTraegerFlaeche::Neu);
+    // The identification keeps its faces in order along the plane.
+    pListe = CTraegerMultiPlane::GetKennungsListe(pNeu);
+    ASSERT_NE(pListe, nullptr);
+    ASSERT_EQ(pListe->GetSize(), 3);
+    EXPECT_EQ(pListe->GetAt(2), pNeu);
+    EXPECT_EQ(koerper->Abschliessen(), 3);
+    EXPECT_EQ(pNeu->GetZustand(), CTraegerFlaeche::Unveraendert);
+}
+
+TEST_F(TraegerFixture, EmptyingASourceDeletesItsFacesAndIdentification)
+{
+    Lauf({{0, 1}, {2, 3}, {4, 5}});
+    koerper->Abschliessen();
+    ASSERT_NE(koerper->GetErsteKennung(), nullptr);
+    EXPECT_FALSE(koerper->LeereKennung(dach));
+    EXPECT_EQ(koerper->GetAnzahlFlaechen(), 0);
+    EXPECT_EQ(koerper->GetErsteKennung(), nullptr);
+    EXPECT_EQ(koerper->FindKennungsListe(dach), nullptr);
+}
+
+TEST_F(TraegerFixture, ADegenerateFaceIsNotFiled)
+{
+    struct Fall
+    {
+        const char* name;
+        std::vector<CPunkt> ecken;
+    };
+    const Fall faelle[] = {
+        {"collinear", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}},
+        {"one point", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        CRefObjectArray<CObjPunkt> punkte(1);
+        for (const CPunkt& p : fall.ecken)
+            punkte.Add(new CObjPunkt(p));
+        CTraegerFlaeche dummy;
+        CTraegerFlaeche* pFlaeche = &dummy;
+        EXPECT_FALSE(koerper->AddObjFlaeche(punkte, Quellen({dach}), &pFlaeche));
+        EXPECT_EQ(pFlaeche, nullptr);
+        EXPECT_EQ(koerper->GetAnzahlFlaechen(), 0);
+        EXPECT_EQ(koerper->GetErsteKennung(), nullptr);
+    }
+}
+
+TEST_F(TraegerFixture, SourcesOfOneFirstSourceMeetInOneIdentification)
+{
+    // Computations deliver {dach, a, b}, then {dach, b, c}: the sources become ({dach, a, b} ∩
+    // {dach, b, c}) ∪ {dach, b, c} in order.
+    const CRefPointer<CTestDefinition> a(new CTestDefinition), b(new CTestDefinition), c(new CTestDefinition);
+    CRefObjectArray<CObjPunkt> erste = Streifen(0, 1), zweite = Streifen(2, 3);
+    koerper->BeginneAktualisierung(TRUE);
+    ASSERT_TRUE(koerper->AddObjFlaeche(erste, Quellen({dach, a, b})));
+    koerper->AktualisiereKennungen(TRUE, TRUE);
+    ASSERT_TRUE(koerper->AddObjFlaeche(zweite, Quellen({dach, b, c})));
+    koerper->Abschliessen();
+
+    CTraegerKennung* pKennung = koerper->GetErsteKennung();
+    ASSERT_NE(pKennung, nullptr);
+    EXPECT_EQ(pKennung->GetNaechste(), nullptr);
+    ASSERT_EQ(pKennung->GetCount(), 3);
+    EXPECT_EQ(pKennung->GetAt(0), dach);
+    EXPECT_EQ(pKennung->GetAt(1), b);
+    EXPECT_EQ(pKennung->GetAt(2), c);
+    EXPECT_EQ(koerper->FindKennungsListe(c), koerper->FindKennungsListe(dach));
+}
+
+TEST_F(TraegerFixture, FacesFiledUnderASourceReplaceItsFacesInOrder)
+{
+    // A wall computation hands over faces of its own; the next run pairs with them.
+    const CRefPointer<CTestDefinition> wand(new CTestDefinition(5, 2));
+    const Koerper vorlage = AusFlaechen({{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}});
+    ASSERT_TRUE(koerper->ZuordnenFlaeche(wand, *vorlage->GetFlaeche(1), TRUE));
+    ASSERT_EQ(koerper->GetAnzahlFlaechen(), 1);
+    CTraegerFlaeche* pAlt = koerper->GetFlaeche(1);
+    EXPECT_NE(pAlt->GetGeoSet(), vorlage->GetGeoSet());
+    ASSERT_TRUE(koerper->ZuordnenFlaeche(wand, *vorlage->GetFlaeche(1), TRUE));
+    EXPECT_EQ(Flaechen(), (std::vector<CTraegerFlaeche*>{pAlt}));
+    EXPECT_EQ(pAlt->GetZustand(), CTraegerFlaeche::Unveraendert);
+}
+
+TEST_F(TraegerFixture, StoringRunsPendingUpdatesAndKeepsTheIdentifications)
+{
+    const std::vector<CTraegerFlaeche*> erste = Lauf({{0, 1}, {2, 3}});
+    koerper->Abschliessen();
+    // Left open: the old faces wait for pairing with the new one.
+    koerper->BeginneAktualisierung(TRUE);
+    CRefObjectArray<CObjPunkt> punkte = Streifen(0, 1);
+    ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({dach})));
+    ASSERT_TRUE(koerper->IsAufgeschoben());
+    ASSERT_EQ(koerper->GetAnzahlFlaechen(), 3);
+
+    const std::string bytes = Speichere(koerper);
+    EXPECT_FALSE(koerper->IsAufgeschoben());
+    EXPECT_EQ(Flaechen(), (std::vector<CTraegerFlaeche*>{erste[0]}));
+
+    const CRefPointer<CMultiPlane> geladen(Lade(bytes));
+    auto* pGeladen = dynamic_cast<CTraegerMultiPlane*>(static_cast<CMultiPlane*>(geladen));
+    ASSERT_NE(pGeladen, nullptr);
+    ASSERT_EQ(pGeladen->GetAnzahlFlaechen(), 1);
+    CTraegerKennung* pKennung = pGeladen->GetErsteKennung();
+    ASSERT_NE(pKennung, nullptr);
+    EXPECT_EQ(pKennung->GetBesitzer(), pGeladen);
+    EXPECT_EQ(pKennung->GetKennungsTyp(), ArtDach);
+    EXPECT_EQ(pGeladen->GetFlaeche(1)->GetKennung(), pKennung);
+    EXPECT_EQ(CTraegerMultiPlane::GetKennungsListe(pGeladen->GetFlaeche(1)), &pKennung->GetFlaechen());
+}
+
+TEST_F(TraegerFixture, AnUnknownVersionIsRefused)
+{
+    Lauf({{0, 1}});
+    koerper->Abschliessen();
+    const std::string bytes = Speichere(koerper);
+    const std::string::size_type nName = bytes.find("CTraegerKennung");
+    ASSERT_NE(nName, std::string::npos);
+    // The body's version word stands before its list: count, new-class tag, schema, name length.
+    const std::string::size_type nKoerper = nName - 10;
+    // The identification's version word is followed by the empty tile layout and one face.
+    const std::string::size_type nKennung =
+        bytes.find(std::string("\x03\x00\x00\x00\x01\x00\x00\x00", 8), nName);
+    ASSERT_NE(nKennung, std::string::npos);
+    struct Fall
+    {
+        const char* name;
+        std::string::size_type nVersion;
+        char cGespeichert;
+    };
+    const Fall faelle[] = {{"carrier body", nKoerper, 2}, {"identification", nKennung, 3}};
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.name);
+        std::string verdorben = bytes;
+        ASSERT_EQ(verdorben[fall.nVersion], fall.cGespeichert);
+        verdorben[fall.nVersion] = 9;
+        try
+        {
+            const CRefPointer<CMultiPlane> geladen(Lade(verdorben));
+            ADD_FAILURE() << "loaded";
+        }
+        catch (CArchiveException* e)
+        {
+            EXPECT_EQ(e->m_cause, CArchiveException::badSchema);
+            e->Delete();
+        }
+    }
+}
+
+TEST_F(TraegerFixture, ProfiledPlanesAreUpdatedLastAndLeaveWhenABatchBegins)
+{
+    const CRefPointer<CTestDefinition> profil(new CTestDefinition(CTraegerKennung::ArtProfiliert, 1));
+    const CRefPointer<CTestDefinition> wand(new CTestDefinition(5, 2));
+    struct Eintrag
+    {
+        CTestDefinition* pQuelle;
+        double x0;
+    };
+    for (const Eintrag& eintrag : {Eintrag{profil, 0}, Eintrag{dach, 2}, Eintrag{wand, 4}})
+    {
+        CRefObjectArray<CObjPunkt> punkte = Streifen(eintrag.x0, eintrag.x0 + 1);
+        ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({eintrag.pQuelle})));
+    }
+    std::vector<int> arten;
+    for (CTraegerKennung* pKennung = koerper->GetErsteKennung(); pKennung; pKennung = pKennung->GetNaechste())
+        arten.push_back(pKennung->GetKennungsTyp());
+    EXPECT_EQ(arten, (std::vector<int>{5, ArtDach, CTraegerKennung::ArtProfiliert}));
+
+    koerper->BeginneAktualisierung(TRUE);
+    arten.clear();
+    for (CTraegerKennung* pKennung = koerper->GetErsteKennung(); pKennung; pKennung = pKennung->GetNaechste())
+        arten.push_back(pKennung->GetKennungsTyp());
+    EXPECT_EQ(arten, (std::vector<int>{5, ArtDach}));
+    // The roof plane delivered nothing this time and loses its face; the others keep theirs.
+    EXPECT_EQ(koerper->Abschliessen(), 2);
+    EXPECT_EQ(koerper->FindKennungsListe(dach), nullptr);
+    EXPECT_NE(koerper->FindKennungsListe(wand), nullptr);
+}
+
+TEST_F(TraegerFixture, RoofFacesAndFacesOfAnotherCarrierBody)
+{
+    const CRefPointer<CTestDefinition> kehle(new CTestDefinition(3, 4));
+    const CRefPointer<CTestDefinition> wand(new CTestDefinition(5, 2));
+    CTestDefinition* const quellen[] = {dach, kehle, wand};
+    CTraegerMultiPlane andere;
+    for (CTestDefinition* pQuelle : quellen)
+    {
+        CRefObjectArray<CObjPunkt> punkte = Streifen(pQuelle->m_nArt, pQuelle->m_nArt + 1);
+        ASSERT_TRUE(andere.AddObjFlaeche(punkte, Quellen({pQuelle})));
+    }
+    koerper->AddFlaechenVon(andere);
+    ASSERT_EQ(koerper->GetAnzahlFlaechen(), 3);
+    // Each face arrives as a copy filed under its own source.
+    for (CTestDefinition* pQuelle : quellen)
+    {
+        const CTraegerPtrArray* pListe = koerper->FindKennungsListe(pQuelle);
+        ASSERT_NE(pListe, nullptr);
+        ASSERT_EQ(pListe->GetSize(), 1);
+        EXPECT_NE(koerper->FindFlaeche(pListe->GetAt(0)), 0);
+        EXPECT_EQ(andere.FindFlaeche(pListe->GetAt(0)), 0);
+    }
+    struct Fall
+    {
+        BOOL bMitArt3;
+        int nAnzahl;
+    };
+    for (const Fall& fall : {Fall{FALSE, 1}, Fall{TRUE, 2}})
+    {
+        CObArray dachflaechen;
+        andere.GetDachFlaechen(dachflaechen, fall.bMitArt3);
+        EXPECT_EQ(dachflaechen.GetSize(), fall.nAnzahl) << fall.bMitArt3;
+    }
+    const Koerper einfach = NeuerKoerper();
+    EXPECT_THROW(koerper->AddFlaechenVon(*einfach), std::bad_cast);
+
+    koerper->RemoveAll();
+    EXPECT_EQ(koerper->GetAnzahlFlaechen(), 0);
+    EXPECT_EQ(koerper->GetErsteKennung(), nullptr);
+}
+
+TEST_F(TraegerFixture, ARoofPlaneDefinitionFixesTheReferencePoint)
+{
+    // The vertical through the definition's point pierces the face; other sources leave the
+    // first corner.
+    CRefObjectArray<CObjPunkt> punkte = Streifen(0, 1);
+    CTraegerFlaeche* pFlaeche = nullptr;
+    ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({dach}), &pFlaeche));
+    EXPECT_TRUE(pFlaeche->GetBezugspunkt() == CPunkt(0.5, 0.5, 0.0));
+
+    const CRefPointer<CKennungsObject> wand(new CKennungsObject);
+    const Koerper vorlage = AusFlaechen({{{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}}});
+    ASSERT_TRUE(koerper->ZuordnenFlaeche(wand, *vorlage->GetFlaeche(1), TRUE));
+    EXPECT_EQ(koerper->FindKennungsListe(wand)->GetAt(0)->GetKennungsObjekt(), wand);
+}
+
+TEST(TraegerKoerper, TheCarrierInstanceMakesCarrierFacesAndEdges)
+{
+    CTMultiPlane<CTraegerFlaeche> koerper;
+    const Koerper klon(koerper.Clone());
+    EXPECT_STREQ(klon->GetRuntimeClass()->m_lpszClassName, "CTMultiPlane_CTraegerFlaeche");
+    ASSERT_TRUE(klon->CreateQuader(1, 2, 3));
+    for (int i = 1; i <= klon->GetAnzahlFlaechen(); ++i)
+        EXPECT_EQ(klon->GetFlaeche(i)->GetRuntimeClass(), RUNTIME_CLASS(CTraegerFlaeche));
+    for (CObjKante* e : SetElemente(klon->GetKantenSet()))
+        EXPECT_EQ(e->GetRuntimeClass(), RUNTIME_CLASS(CTraegerKante));
+    const Koerper geladen(Lade(Speichere(klon)));
+    EXPECT_EQ(geladen->GetRuntimeClass(), klon->GetRuntimeClass());
+    EXPECT_TRUE(geladen->IsGleich(*klon));
+    EXPECT_EQ(geladen->GetFlaeche(1)->GetRuntimeClass(), RUNTIME_CLASS(CTraegerFlaeche));
+}

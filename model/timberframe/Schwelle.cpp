@@ -1,0 +1,3 @@
+#include "model/timberframe/Schwelle.h"
+
+IMPLEMENT_DYNAMIC(CSchwelle, CHolzMuster)

@@ -1,0 +1,3 @@
+#include "model/trusses/Rispenband.h"
+
+IMPLEMENT_DYNAMIC(CRispenband, CBaseBearbeitung)

@@ -1,0 +1,3 @@
+#include "model/trusses/StrebenBock.h"
+
+IMPLEMENT_DYNAMIC(CStrebenBock, CDialogTarget)

@@ -1,0 +1,53 @@
+#include "model/walls/Gefach.h"
+
+#include "geometry/Parameter.h"
+#include "model/computation/TraegerFlaeche.h"
+#include "model/members/Holz.h"
+
+#include <cmath>
+
+BOOL CRiegel::IsSteigend() const
+{
+    return m_h1 + GeoEps() < m_h2;
+}
+
+BOOL CRiegel::IsFallend() const
+{
+    return m_h2 + GeoEps() < m_h1;
+}
+
+BOOL CRiegel::IsWaagerecht() const
+{
+    return std::fabs(m_h1 - m_h2) < GeoEps();
+}
+
+CGefach* CGefachPosition::GetGefach() const
+{
+    return m_pGefach;
+}
+
+void CGefachPosition::SetGefach(CGefach* pGefach)
+{
+    m_pGefach = pGefach;
+}
+
+CHolz* CGefachPosition::GetHolz() const
+{
+    return m_pHolz;
+}
+
+void CGefachPosition::SetHolz(CHolz* pHolz)
+{
+    m_pHolz = pHolz;
+}
+
+CHolz* CBandLage::GetHolz() const
+{
+    return m_pHolz;
+}
+
+void CBandLage::Setze(CHolzMuster* pMuster, CHolz* pHolz)
+{
+    m_pMuster = pMuster;
+    m_pHolz = pHolz;
+}

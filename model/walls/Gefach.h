@@ -1,0 +1,93 @@
+// The bays of a timber-frame wall and what stands in them, as far as the placement previews read
+// them: a bay's carrier plane, face and ranges; the bay member patterns (nogs and braces) with their
+// slope questions and choices; the positions of bay members and the rows of braces. The
+// timber-frame walls subsystem fills these classes in.
+#pragma once
+
+#include "values/Double.h"
+#include "values/Int.h"
+#include "geometry/areas/Flaeche.h"
+#include "model/positions/BasePosition.h"
+
+class CHolz;
+class CTraegerFlaeche;
+
+// A bay: its ranges along the wall (x) and in height (z) in its carrier plane's frame; the height
+// range may be empty and the x range zero-wide, and the face then tells the extent.
+class CGefach : public CRefObject
+{
+public:
+    CPtr<CTraegerFlaeche> Traeger;
+    CRefPointer<CFlaeche> Flaeche;
+    double XVon = 0.0;
+    double ZVon = 0.0;
+    double XBis = 0.0;
+    double ZBis = 0.0;
+};
+DECLARE_RUNTIME_CLASS_OF_AS(CGefach, RUNTIME_CLASS(CRefObject))
+
+// A member pattern that fills bays.
+class CGefachHolz : public CHolzMuster
+{
+public:
+    virtual BOOL IsSteigend() const { return FALSE; }
+    virtual BOOL IsFallend() const { return FALSE; }
+    virtual BOOL IsWaagerecht() const { return FALSE; }
+};
+
+// A nog pattern with its heights at the left end h1 and the right end h2.
+class CRiegel : public CGefachHolz
+{
+public:
+    CRiegel(double h1, double h2) : m_h1(h1), m_h2(h2) {}
+    BOOL IsSteigend() const override;
+    BOOL IsFallend() const override;
+    BOOL IsWaagerecht() const override;
+
+private:
+    Double m_h1;
+    Double m_h2;
+};
+
+// A brace pattern: at the top of the bays (height choice 0) or at their bottom, on both sides of
+// the member (side choice 0), on its left only (1) or on its right only (2).
+class CBand : public CGefachHolz
+{
+public:
+    CBand(int nHoehenwahl, int nSeitenwahl) : m_hoehenwahl(nHoehenwahl), m_seitenwahl(nSeitenwahl) {}
+    BOOL IsOben() const { return m_hoehenwahl.m_Value == 0; }
+    Int GetSeitenwahl() const { return m_seitenwahl; }
+
+private:
+    Int m_hoehenwahl;
+    Int m_seitenwahl;
+};
+
+// The position of a member in a bay (for a brace: beside a stud).
+class CGefachPosition : public CBasePosition
+{
+public:
+    CGefach* GetGefach() const;
+    void SetGefach(CGefach* pGefach);
+    // The member the position refers to (for a brace the stud), or null.
+    CHolz* GetHolz() const;
+    void SetHolz(CHolz* pHolz);
+
+private:
+    CRefPointer<CGefach> m_pGefach;
+    CPtr<CHolz> m_pHolz;
+};
+
+// A row of braces beside one member.
+class CBandLage : public CRefObject
+{
+public:
+    // The row's pattern when it is a brace pattern, else null.
+    CBand* GetBand() const { return dynamic_cast<CBand*>(static_cast<CHolzMuster*>(m_pMuster)); }
+    CHolz* GetHolz() const;
+    void Setze(CHolzMuster* pMuster, CHolz* pHolz);
+
+private:
+    CRefPointer<CHolzMuster> m_pMuster;
+    CPtr<CHolz> m_pHolz;
+};

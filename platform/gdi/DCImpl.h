@@ -1,0 +1,143 @@
+// Private to the platform layer: the state of a device context, and what its drawing operations
+// share: the mapping to device pixels, the pen as drawn and the parts of the device that drawing
+// may touch.
+#pragma once
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceCaps.h"
+#include "platform/gdi/GdiData.h"
+#include "platform/gdi/PrintPage.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+struct SelectedObject
+{
+    std::shared_ptr<GdiData> data;
+    CGdiObject* object = nullptr;
+};
+
+// The selected pen as the device draws it: visible or not, its width in device pixels and the
+// dashes of a thin styled pen.
+struct PenShape
+{
+    bool visible;
+    int width;
+    RasterDashes dashes;
+};
+
+// The cosmetic dash patterns of the styled pens, in pixels on and off.
+inline constexpr std::array<int, 2> kDashPattern{18, 6};
+inline constexpr std::array<int, 2> kDotPattern{3, 3};
+inline constexpr std::array<int, 4> kDashDotPattern{9, 6, 3, 6};
+inline constexpr std::array<int, 6> kDashDotDotPattern{9, 3, 3, 3, 3, 3};
+
+inline RasterDashes PenDashes(UINT style)
+{
+    switch (style)
+    {
+    case PS_DASH:
+        return kDashPattern;
+    case PS_DOT:
+        return kDotPattern;
+    case PS_DASHDOT:
+        return kDashDotPattern;
+    case PS_DASHDOTDOT:
+        return kDashDotDotPattern;
+    default:
+        return {};
+    }
+}
+
+// Every dash pattern's period divides it, so a phase may be kept modulo it.
+constexpr int kDashCycle = 24;
+static_assert(kDashCycle % RasterDashPeriod(kDashPattern) == 0 &&
+              kDashCycle % RasterDashPeriod(kDotPattern) == 0 &&
+              kDashCycle % RasterDashPeriod(kDashDotPattern) == 0 &&
+              kDashCycle % RasterDashPeriod(kDashDotDotPattern) == 0);
+// The widest pen in device pixels; wider ones are drawn this wide.
+constexpr int kMostPenWidth = 1 << 15;
+
+// The rectangle with its corners ordered.
+inline RECT NormalizedRect(RECT r)
+{
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
+struct DCImpl
+{
+    // What drawing goes to: a picture in memory (a window's backing picture or a bitmap), or for
+    // printers the page in vector form, which the print job keeps.
+    std::shared_ptr<RasterSurface> surface;
+    PrintPage* page = nullptr;
+    bool memory = false;
+    bool printing = false;
+    DeviceCaps caps;
+
+    SelectedObject pen;
+    SelectedObject brush;
+    SelectedObject font;
+    SelectedObject bitmap;
+
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    int polyFillMode = ALTERNATE;
+    int mapMode = MM_TEXT;
+    POINT viewportOrg{0, 0};
+    POINT windowOrg{0, 0};
+    POINT position{0, 0}; // logical
+    long long dashPhase = 0;
+
+    // The selected clip region and the part being painted, in device pixels, and their meet.
+    std::optional<RasterRegion> clip;
+    std::optional<RasterRegion> paintClip;
+    std::optional<RasterRegion> effectiveClip;
+    void UpdateClip();
+    const RasterRegion* Clip() const { return effectiveClip ? &*effectiveClip : nullptr; }
+
+    // The device's pixels: the surface's or the page's; and the part of them that drawing may
+    // touch, cut to the clip region's bounds.
+    RECT Extent() const;
+    RECT DrawBox() const;
+
+    // Device pixels per logical unit, signed (y of the metric modes points up).
+    void Scale(double& sx, double& sy) const;
+    // Points between logical units and device pixels; far points stay at the ends of the range.
+    POINT ToDevice(POINT p) const
+    {
+        if (mapMode != MM_TEXT)
+            return ToDeviceScaled(p);
+        return {RasterSaturate(1LL * p.x - windowOrg.x + viewportOrg.x),
+                RasterSaturate(1LL * p.y - windowOrg.y + viewportOrg.y)};
+    }
+    // The same for the metric modes.
+    POINT ToDeviceScaled(POINT p) const;
+    POINT ToLogical(POINT p) const;
+    // A logical length as whole device pixels, at least one.
+    int DeviceWidth(int nWidth) const;
+    PenShape Pen() const
+    {
+        const LOGPEN& logPen = pen.data->pen;
+        if (logPen.lopnStyle == PS_NULL)
+            return {false, 0, {}};
+        const int width = logPen.lopnWidth.x <= 1 ? 1 : DeviceWidth(logPen.lopnWidth.x);
+        // Wide pens are solid, as the framework draws them.
+        return {true, width, width == 1 ? PenDashes(logPen.lopnStyle) : RasterDashes{}};
+    }
+    bool HasBrush() const { return brush.data->brush.lbStyle != BS_NULL; }
+
+    // On a printed page, draws an operation that reads the pixels below it (a raster operation
+    // the page cannot do) on pictures of the part of the page in the box, in tiles, and places the
+    // pixels it changed back on the page; the operation runs on the raster path meanwhile.
+    void DrawOnPagePicture(const RECT& box, const std::function<void()>& draw);
+};

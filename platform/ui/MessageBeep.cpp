@@ -1,0 +1,9 @@
+#include "platform/ui/MessageBeep.h"
+
+#include <wx/utils.h>
+
+BOOL MessageBeep(UINT)
+{
+    wxBell();
+    return TRUE;
+}

@@ -1,0 +1,58 @@
+#include "platform/ui/WindowPicture.h"
+
+#include "platform/ui/Wnd.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/window.h>
+
+#include <dlfcn.h>
+
+namespace
+{
+// The window drawn by the toolkit into a picture of its own, at once and whatever the display has
+// shown yet; the toolkit's drawing libraries are loaded with it, so their functions are found in
+// the program.
+wxBitmap PictureOf(wxWindow& window)
+{
+    using CreateSurface = void* (*)(int, int, int);
+    using CreateContext = void* (*)(void*);
+    using Destroy = void (*)(void*);
+    using DrawWidget = void (*)(void*, void*);
+    using PixbufFromSurface = GdkPixbuf* (*)(void*, int, int, int, int);
+    constexpr int kArgb32 = 0; // cairo's format of 32-bit pixels with alpha
+    const auto createSurface =
+        reinterpret_cast<CreateSurface>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
+    const auto createContext = reinterpret_cast<CreateContext>(dlsym(RTLD_DEFAULT, "cairo_create"));
+    const auto destroyContext = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
+    const auto destroySurface = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
+    const auto drawWidget = reinterpret_cast<DrawWidget>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
+    const auto pixbufFromSurface =
+        reinterpret_cast<PixbufFromSurface>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_surface"));
+    if (!createSurface || !createContext || !destroyContext || !destroySurface || !drawWidget ||
+        !pixbufFromSurface)
+        return wxBitmap();
+    const wxSize size = window.GetSize();
+    void* pSurface = createSurface(kArgb32, size.x, size.y);
+    void* pContext = createContext(pSurface);
+    drawWidget(window.GetHandle(), pContext);
+    destroyContext(pContext);
+    GdkPixbuf* pPixbuf = pixbufFromSurface(pSurface, 0, 0, size.x, size.y);
+    destroySurface(pSurface);
+    return pPixbuf ? wxBitmap(pPixbuf) : wxBitmap();
+}
+} // namespace
+
+BOOL SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszPath)
+{
+    wxWindow* pWindow = pWnd ? TamWxWindow(pWnd) : nullptr;
+    if (!pWindow || !pWindow->IsShownOnScreen())
+        return FALSE;
+    const wxBitmap picture = PictureOf(*pWindow);
+    if (!picture.IsOk())
+        return FALSE;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    return picture.SaveFile(lpszPath, wxBITMAP_TYPE_PNG);
+}

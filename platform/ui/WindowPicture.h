@@ -1,0 +1,10 @@
+// The picture of a shown window, drawn by the toolkit as the display would show it, saved as a PNG
+// file: for a look at a window, as the window tests leave them in their working folder.
+#pragma once
+
+#include "platform/base/Types.h"
+
+class CWnd;
+
+// FALSE when the window is not shown or the file cannot be written.
+BOOL SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszPath);

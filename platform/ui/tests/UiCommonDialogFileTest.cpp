@@ -1,0 +1,274 @@
+// The file dialog: its file-type lists, the request it makes of the chooser, the answer as the
+// program reads it (paths with backslashes, default extension, offsets), the checks that send the
+// user back to the chooser, and the toolkit's chooser shown once and ended by the test.
+#include "platform/tests/ScratchFolder.h"
+#include "platform/ui/tests/UiTestSupport.h"
+
+#include "platform/base/MessageBox.h"
+#include "platform/ui/FileDialog.h"
+
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+
+#include <vector>
+
+namespace
+{
+CString ProgramPath(CString path)
+{
+    path.Replace('/', '\\');
+    return path;
+}
+
+std::vector<CString> g_messages;
+int RecordMessage(HWND, LPCTSTR lpText, LPCTSTR, UINT uType)
+{
+    g_messages.emplace_back(lpText);
+    return AfxDefaultMessageBoxAnswer(uType);
+}
+
+// Answers the chooser from a script, one answer per showing, and keeps the requests.
+class ScriptedChooser
+{
+public:
+    explicit ScriptedChooser(std::vector<std::optional<CFileChooserAnswer>> answers)
+        : m_answers(std::move(answers))
+    {
+        CFileDialog::SetChooser(
+            [this](const CFileChooserRequest& request) -> std::optional<CFileChooserAnswer>
+            {
+                m_requests.push_back(request);
+                if (m_requests.size() > m_answers.size())
+                    return std::nullopt;
+                return m_answers[m_requests.size() - 1];
+            });
+    }
+    ~ScriptedChooser() { CFileDialog::SetChooser(nullptr); }
+    const std::vector<CFileChooserRequest>& Requests() const { return m_requests; }
+
+private:
+    std::vector<std::optional<CFileChooserAnswer>> m_answers;
+    std::vector<CFileChooserRequest> m_requests;
+};
+
+class FileDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_messages.clear();
+        AfxSetMessageBoxHandler(&RecordMessage);
+    }
+    void TearDown() override { AfxSetMessageBoxHandler(nullptr); }
+    ScratchFolder m_folder;
+};
+
+// Refuses the first name it is offered.
+class RefusingDialog : public CFileDialog
+{
+public:
+    using CFileDialog::CFileDialog;
+    int m_nChecks = 0;
+
+protected:
+    BOOL OnFileNameOK() override { return ++m_nChecks == 1; }
+};
+} // namespace
+
+TEST(FileDialogTypes, ListsInTheFrameworksForms)
+{
+    const struct
+    {
+        const char* filter; // bars stand for terminators
+        std::vector<std::pair<const char*, const char*>> types;
+    } cases[] = {
+        {"Tamrol (*.tam)|*.tam|All Files (*.*)|*.*||",
+         {{"Tamrol (*.tam)", "*.tam"}, {"All Files (*.*)", "*.*"}}},
+        {"Pictures|*.bmp;*.png||", {{"Pictures", "*.bmp;*.png"}}},
+        {"Broken|", {}}, // a description without its pattern
+        {"|", {}},
+    };
+    for (const auto& c : cases)
+    {
+        CString list = c.filter;
+        list += '|';
+        std::vector<char> bytes(static_cast<LPCTSTR>(list),
+                                static_cast<LPCTSTR>(list) + list.GetLength() + 1);
+        for (char& ch : bytes)
+            if (ch == '|')
+                ch = '\0';
+        const std::vector<CFileType> types = CFileDialog::ParseFileTypes(bytes.data());
+        ASSERT_EQ(types.size(), c.types.size()) << c.filter;
+        for (std::size_t i = 0; i < types.size(); ++i)
+        {
+            EXPECT_EQ(types[i].strDescription, CString(c.types[i].first)) << c.filter;
+            EXPECT_EQ(types[i].strPattern, CString(c.types[i].second)) << c.filter;
+        }
+    }
+    EXPECT_TRUE(CFileDialog::ParseFileTypes(nullptr).empty());
+}
+
+TEST_F(FileDialogTest, SaveDialogAnswersTheChosenNameWithItsDefaultExtension)
+{
+    const CString folder = ProgramPath(CString(m_folder.Path().c_str()));
+    const struct
+    {
+        const char* chosen;
+        const char* path;
+        const char* ext;
+        bool bDifferent;
+    } cases[] = {
+        {"roof", "roof.tam", "tam", false},
+        {"roof.TAM", "roof.TAM", "TAM", false},
+        {"roof.tac", "roof.tac", "tac", true},
+        {"roof.v1.dxf", "roof.v1.dxf", "dxf", true},
+    };
+    for (const auto& c : cases)
+    {
+        ScriptedChooser chooser({CFileChooserAnswer{CString(m_folder.Path().c_str()) + "/" + c.chosen, 1}});
+        CFileDialog dlg(FALSE, "tam", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                        "All Files (*.*)|*.*|Tamrol (*.tam)|*.tam||");
+        dlg.m_ofn.lpstrInitialDir = folder;
+        dlg.m_ofn.nFilterIndex = 2;
+        ASSERT_EQ(dlg.DoModal(), IDOK) << c.chosen;
+
+        const CFileChooserRequest& request = chooser.Requests().at(0);
+        EXPECT_FALSE(request.bOpen);
+        EXPECT_EQ(request.strTitle, CString("Save As")) << "the framework's caption without a title";
+        EXPECT_EQ(request.strFolder, CString(m_folder.Path().c_str()))
+            << "the folder as the file system names it";
+        EXPECT_EQ(request.nTypeIndex, 1);
+        ASSERT_EQ(request.types.size(), 2u);
+
+        EXPECT_EQ(dlg.GetPathName(), folder + "\\" + c.path);
+        EXPECT_EQ(dlg.GetFileName(), CString(c.path));
+        EXPECT_EQ(dlg.GetFileExt(), CString(c.ext));
+        EXPECT_EQ(CString(dlg.m_ofn.lpstrFile + dlg.m_ofn.nFileOffset), CString(c.path));
+        EXPECT_EQ(CString(dlg.m_ofn.lpstrFile + dlg.m_ofn.nFileExtension), CString(c.ext));
+        EXPECT_EQ(CString(dlg.m_ofn.lpstrFileTitle), CString(c.path));
+        EXPECT_EQ((dlg.m_ofn.Flags & OFN_EXTENSIONDIFFERENT) != 0, c.bDifferent) << c.chosen;
+        EXPECT_EQ(dlg.m_ofn.nFilterIndex, 2u);
+    }
+    EXPECT_TRUE(g_messages.empty());
+}
+
+TEST_F(FileDialogTest, CancelAnswersIdCancelAndLeavesTheNameAsItWas)
+{
+    ScriptedChooser chooser({std::nullopt});
+    CFileDialog dlg(TRUE, nullptr, "\\plans\\old.tam");
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.GetPathName(), CString("\\plans\\old.tam"));
+    const CFileChooserRequest& request = chooser.Requests().at(0);
+    EXPECT_EQ(request.strTitle, CString("Open"));
+    EXPECT_EQ(request.strFolder, CString("/plans/")) << "a name with a folder starts there";
+    EXPECT_EQ(request.strFileName, CString("old.tam"));
+    EXPECT_TRUE(request.types.empty());
+}
+
+TEST_F(FileDialogTest, RefusedOrFailingNamesBringTheChooserBackWithTheName)
+{
+    const CString base = CString(m_folder.Path().c_str());
+    m_folder.Put("wall.tam");
+    const CFileChooserAnswer wall{base + "/wall", 0};
+    const CFileChooserAnswer floor{base + "/floor", 0};
+    const struct
+    {
+        const char* what;
+        BOOL bOpen;
+        DWORD flags;
+        int nShowings;
+        const char* message; // the first words of the message shown, or none
+    } cases[] = {
+        // The extension made a name that exists: asked to replace, the default answer is No.
+        {"replace", FALSE, OFN_OVERWRITEPROMPT, 2, "wall.tam already exists."},
+        {"no prompt", FALSE, 0, 1, nullptr},
+        // The extension made a name that does not exist.
+        {"missing", TRUE, OFN_FILEMUSTEXIST, 2, "floor.tam\nFile not found."},
+    };
+    for (const auto& c : cases)
+    {
+        g_messages.clear();
+        const CFileChooserAnswer first = c.bOpen ? floor : wall;
+        ScriptedChooser chooser({first, std::nullopt});
+        CFileDialog dlg(c.bOpen, "tam", nullptr, c.flags);
+        const INT_PTR result = dlg.DoModal();
+        EXPECT_EQ(static_cast<int>(chooser.Requests().size()), c.nShowings) << c.what;
+        EXPECT_EQ(result, c.nShowings == 1 ? IDOK : IDCANCEL) << c.what;
+        if (c.message)
+        {
+            ASSERT_EQ(g_messages.size(), 1u) << c.what;
+            EXPECT_EQ(g_messages[0].Find(c.message), 0) << static_cast<LPCTSTR>(g_messages[0]);
+            EXPECT_EQ(chooser.Requests()[1].strFileName, CString(c.bOpen ? "floor.tam" : "wall.tam"))
+                << c.what;
+            EXPECT_EQ(chooser.Requests()[1].strFolder, base + "/") << c.what;
+        }
+        else
+            EXPECT_TRUE(g_messages.empty()) << c.what;
+    }
+
+    // A name the dialog's own check refuses comes back once; the next one is taken.
+    ScriptedChooser chooser({floor, wall});
+    RefusingDialog dlg(FALSE, "tam", nullptr, 0);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nChecks, 2);
+    EXPECT_EQ(chooser.Requests()[1].strFileName, CString("floor.tam"));
+    EXPECT_EQ(dlg.GetFileName(), CString("wall.tam"));
+}
+
+class UiFileDialog : public UiTest
+{
+};
+
+// Notes what the toolkit's chooser shows and cancels it once its own loop runs.
+class ChooserCloser : public wxModalDialogHook
+{
+public:
+    ChooserCloser() { Register(); }
+    ~ChooserCloser() override { Unregister(); }
+
+    bool m_bShown = false;
+    wxString m_title, m_folder, m_wildcard;
+    int m_nType = -1;
+
+private:
+    int Enter(wxDialog* pDialog) override
+    {
+        // The chooser's own ShowModal and the dialog's it calls both announce it.
+        auto* pChooser = dynamic_cast<wxFileDialog*>(pDialog);
+        if (pChooser && pChooser != m_pChooser)
+        {
+            m_pChooser = pChooser;
+            m_title = pChooser->GetMessage();
+            m_folder = pChooser->GetDirectory();
+            m_wildcard = pChooser->GetWildcard();
+            m_nType = pChooser->GetFilterIndex();
+            pChooser->CallAfter(
+                [this, pChooser]
+                {
+                    m_bShown = pChooser->IsShown();
+                    pChooser->EndModal(wxID_CANCEL);
+                });
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    wxFileDialog* m_pChooser = nullptr;
+};
+
+TEST_F(UiFileDialog, ToolkitChooserShowsTheRequestAndEndsOnCancel)
+{
+    ScratchFolder folder;
+    const CString programFolder = ProgramPath(CString(folder.Path().c_str()));
+    CFileDialog dlg(TRUE, "tam", nullptr, OFN_FILEMUSTEXIST, "Tamrol (*.tam)|*.tam|All Files (*.*)|*.*||");
+    dlg.m_ofn.lpstrInitialDir = programFolder;
+    dlg.m_ofn.lpstrTitle = "Open project";
+    dlg.m_ofn.nFilterIndex = 2;
+
+    ChooserCloser closer;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_TRUE(closer.m_bShown);
+    EXPECT_EQ(closer.m_title, wxString("Open project"));
+    EXPECT_EQ(closer.m_folder, wxString(folder.Path()));
+    EXPECT_EQ(closer.m_wildcard, wxString("Tamrol (*.tam)|*.tam|All Files (*.*)|*.*"));
+    EXPECT_EQ(closer.m_nType, 1);
+}

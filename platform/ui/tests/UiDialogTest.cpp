@@ -1,0 +1,423 @@
+// Dialogs from templates: data exchange with validation in a modal dialog, radio groups in tab
+// order, a property sheet whose page refuses to be left, a sorted combo box with item data, a
+// tree with images, and pictures of a language library's dialog in each language
+// (ui-dialog-<language>.png in the test's working folder).
+#include "platform/ui/tests/UiDrawing.h"
+
+#include "platform/base/MessageBox.h"
+#include "platform/res/Library.h"
+#include "platform/ui/CommonControls.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/WindowPicture.h"
+#include "platform/ui/WxBridge.h"
+
+#include <vector>
+
+namespace
+{
+constexpr int IDC_COUNT = 1001;
+constexpr int IDC_WIDTH = 1002;
+constexpr int IDC_KIND_A = 1010; // first group: three buttons
+constexpr int IDC_KIND_C = 1012;
+constexpr int IDC_SIDE_L = 1020; // second group: two buttons
+constexpr int IDC_SIDE_R = 1021;
+constexpr int IDC_COMBO = 1030;
+constexpr int IDC_TREE = 1040;
+constexpr UINT WM_NEXT_STEP = WM_USER + 1;
+
+CDialogItemTemplate Item(LPCTSTR cls, LPCTSTR text, int id, DWORD style, short x, short y, short cx, short cy)
+{
+    CDialogItemTemplate item;
+    item.strClass = cls;
+    item.strText = text;
+    item.nID = id;
+    item.style = style | WS_CHILD | WS_VISIBLE;
+    item.x = x, item.y = y, item.cx = cx, item.cy = cy;
+    return item;
+}
+
+CDialogTemplate Template(LPCTSTR caption, short cx, short cy, std::vector<CDialogItemTemplate> items)
+{
+    CDialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    t.cx = cx, t.cy = cy;
+    t.nPointSize = 8;
+    t.strFaceName = "MS Sans Serif";
+    t.strCaption = caption;
+    t.items = std::move(items);
+    return t;
+}
+
+CDialogTemplate ValuesTemplate()
+{
+    return Template(
+        "Values", 180, 110,
+        {Item("Static", "Count:", -1, SS_LEFT, 7, 9, 50, 8),
+         Item("Edit", "", IDC_COUNT, ES_RIGHT | WS_BORDER | WS_TABSTOP, 60, 7, 50, 14),
+         Item("Static", "Width:", -1, SS_LEFT, 7, 27, 50, 8),
+         Item("Edit", "", IDC_WIDTH, ES_RIGHT | WS_BORDER | WS_TABSTOP, 60, 25, 50, 14),
+         Item("Button", "&A", IDC_KIND_A, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 7, 45, 30, 10),
+         Item("Button", "&B", IDC_KIND_A + 1, BS_AUTORADIOBUTTON, 40, 45, 30, 10),
+         Item("Button", "&C", IDC_KIND_C, BS_AUTORADIOBUTTON, 73, 45, 30, 10),
+         Item("Button", "&Left", IDC_SIDE_L, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 7, 60, 40, 10),
+         Item("Button", "&Right", IDC_SIDE_R, BS_AUTORADIOBUTTON, 50, 60, 40, 10),
+         Item("Button", "OK", IDOK, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 70, 89, 50, 14),
+         Item("Button", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 123, 89, 50, 14)});
+}
+
+std::vector<CString>& Messages()
+{
+    static std::vector<CString> messages;
+    return messages;
+}
+
+int RecordMessage(HWND, LPCTSTR lpText, LPCTSTR, UINT)
+{
+    Messages().push_back(lpText);
+    return IDOK;
+}
+
+class ValuesDialog : public CDialog
+{
+public:
+    int m_nCount = 3;
+    double m_dWidth = 0.5;
+    int m_nKind = 2;
+    int m_nSide = 0;
+    std::vector<bool> m_openAtStep;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, IDC_COUNT, m_nCount);
+        DDV_MinMaxInt(pDX, m_nCount, 1, 10);
+        DDX_Text(pDX, IDC_WIDTH, m_dWidth);
+        DDV_MinMaxDouble(pDX, m_dWidth, 0.0, 2.5);
+        DDX_Radio(pDX, IDC_KIND_A, m_nKind);
+        DDX_Radio(pDX, IDC_SIDE_L, m_nSide);
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        // The user types a count out of range and presses OK; then corrects it and presses OK again.
+        SetDlgItemText(IDC_COUNT, "42");
+        CheckRadioButton(IDC_SIDE_L, IDC_SIDE_R, IDC_SIDE_R);
+        PostMessage(WM_COMMAND, IDOK);
+        PostMessage(WM_NEXT_STEP);
+        return TRUE;
+    }
+    LRESULT OnNextStep(WPARAM, LPARAM)
+    {
+        m_openAtStep.push_back(IsWindowVisible() != FALSE);
+        SetDlgItemText(IDC_COUNT, " 7 ");
+        SetDlgItemText(IDC_WIDTH, "1.25");
+        PostMessage(WM_COMMAND, IDOK);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(ValuesDialog, CDialog)
+ON_MESSAGE(WM_NEXT_STEP, &ValuesDialog::OnNextStep)
+END_MESSAGE_MAP()
+
+class UiDialog : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        Messages().clear();
+        AfxSetMessageBoxHandler(&RecordMessage);
+    }
+    void TearDown() override { AfxSetMessageBoxHandler(nullptr); }
+};
+} // namespace
+
+TEST_F(UiDialog, ModalDialogKeepsOutOfRangeValueOpenWithTheFrameworksMessage)
+{
+    ValuesDialog dlg;
+    dlg.InitModalIndirect(ValuesTemplate());
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(dlg.m_openAtStep, std::vector<bool>{true}) << "the first OK left the dialog open";
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], CString("Please enter an integer between 1 and 10."));
+    EXPECT_EQ(dlg.m_nCount, 7);
+    EXPECT_DOUBLE_EQ(dlg.m_dWidth, 1.25);
+    EXPECT_EQ(dlg.m_nKind, 2) << "loaded into the radio group and read back";
+    EXPECT_EQ(dlg.m_nSide, 1);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST_F(UiDialog, DataExchangeRejectsTextsThatAreNoNumbersAndFocusesTheControl)
+{
+    struct Case
+    {
+        LPCTSTR count;
+        LPCTSTR width;
+        LPCTSTR message;
+    };
+    const Case cases[] = {
+        {"12abc", "1", "Please enter an integer."},
+        {"", "1", "Please enter an integer."},
+        {"99999999999", "1", "Please enter an integer."},
+        {"4", "1,5", "Please enter a number."},
+        {"4", "3", "Please enter a number between 0 and 2.5."},
+    };
+    for (const Case& c : cases)
+    {
+        ValuesDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+        dlg.ShowWindow(SW_SHOW);
+        Messages().clear();
+        dlg.SetDlgItemText(IDC_COUNT, c.count);
+        dlg.SetDlgItemText(IDC_WIDTH, c.width);
+        EXPECT_FALSE(dlg.UpdateData(TRUE)) << c.count << " " << c.width;
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], CString(c.message));
+        const int nFaulty = CString(c.message).Find("integer") >= 0 ? IDC_COUNT : IDC_WIDTH;
+        PumpUntil([&] { return CWnd::GetFocus() == dlg.GetDlgItem(nFaulty); }, 1000);
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(nFaulty));
+        dlg.DestroyWindow();
+    }
+}
+
+TEST_F(UiDialog, RadioGroupsFollowTheTabOrderAndEndAtTheNextGroup)
+{
+    ValuesDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+    dlg.ShowWindow(SW_SHOW);
+    // The second button of the first group and the first of the second group.
+    dlg.CheckRadioButton(IDC_KIND_A, IDC_KIND_C, IDC_KIND_A + 1);
+    dlg.CheckRadioButton(IDC_SIDE_L, IDC_SIDE_R, IDC_SIDE_L);
+    dlg.SetDlgItemText(IDC_COUNT, "5");
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.m_nKind, 1);
+    EXPECT_EQ(dlg.m_nSide, 0);
+    EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_KIND_A, IDC_KIND_C), IDC_KIND_A + 1);
+
+    // Tab order is template order: the edits, then the first button of each group, then OK.
+    EXPECT_EQ(dlg.GetDlgItem(IDC_KIND_A)->GetWindow(GW_HWNDNEXT), dlg.GetDlgItem(IDC_KIND_A + 1));
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(IDC_WIDTH));
+    PumpUntil([&] { return CWnd::GetFocus() == dlg.GetDlgItem(IDC_WIDTH); }, 1000);
+    dlg.NextDlgCtrl();
+    PumpUntil([&] { return CWnd::GetFocus() == dlg.GetDlgItem(IDC_KIND_A); }, 1000);
+    EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_KIND_A));
+    dlg.NextDlgCtrl();
+    PumpUntil([&] { return CWnd::GetFocus() == dlg.GetDlgItem(IDC_SIDE_L); }, 1000);
+    EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_SIDE_L));
+    EXPECT_EQ(LOWORD(dlg.GetDefID()), IDOK);
+}
+
+namespace
+{
+class RefusingPage : public CPropertyPage
+{
+public:
+    explicit RefusingPage(LPCTSTR caption) : CPropertyPage(0)
+    {
+        InitModalIndirect(
+            Template(caption, 160, 80, {Item("Edit", "", IDC_COUNT, WS_BORDER | WS_TABSTOP, 7, 7, 60, 14)}));
+    }
+    BOOL m_bMayLeave = FALSE;
+    int m_nApplied = 0;
+    int m_nHelp = 0;
+    BOOL OnKillActive() override { return m_bMayLeave; }
+    BOOL OnApply() override
+    {
+        ++m_nApplied;
+        return TRUE;
+    }
+
+protected:
+    void OnHelp() { ++m_nHelp; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(RefusingPage, CPropertyPage)
+ON_COMMAND(ID_HELP, &RefusingPage::OnHelp)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(UiDialog, PropertySheetPageThatRefusesToBeLeftStaysActive)
+{
+    RefusingPage first("General"), second("Project");
+    CPropertySheet sheet("Settings");
+    sheet.m_psh.dwFlags |= PSH_HASHELP;
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    ASSERT_TRUE(sheet.Create());
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(second.m_hWnd, nullptr) << "pages are made when first shown";
+
+    EXPECT_FALSE(sheet.SetActivePage(1));
+    EXPECT_EQ(sheet.GetActivePage(), &first);
+
+    first.m_bMayLeave = TRUE;
+    EXPECT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(sheet.GetActivePage(), &second);
+    EXPECT_NE(second.m_hWnd, nullptr);
+
+    // Apply goes to the modified pages only, after the active one agreed to be left.
+    first.SetModified();
+    second.m_bMayLeave = FALSE;
+    sheet.PressButton(ID_APPLY_NOW);
+    EXPECT_EQ(first.m_nApplied, 0) << "the active page refused, nothing applied";
+    second.m_bMayLeave = TRUE;
+    sheet.PressButton(ID_APPLY_NOW);
+    EXPECT_EQ(first.m_nApplied, 1);
+    EXPECT_EQ(second.m_nApplied, 0);
+    EXPECT_FALSE(first.IsModified());
+
+    sheet.PressButton(ID_HELP);
+    EXPECT_EQ(second.m_nHelp, 1) << "help goes to the active page";
+
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(sheet.m_hWnd, nullptr) << "a modeless sheet goes on OK";
+}
+
+TEST_F(UiDialog, SortedComboKeepsItemDataWithItsEntries)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(
+        Template("Combo", 160, 60,
+                 {Item("ComboBox", "", IDC_COMBO, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 7, 7,
+                       100, 80)})));
+    auto* pCombo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(IDC_COMBO));
+    ASSERT_NE(pCombo, nullptr);
+    for (const auto& [text, data] : {std::pair{"Rafter", 30}, {"purlin", 10}, {"Beam", 20}, {"ridge", 40}})
+        pCombo->SetItemData(pCombo->AddString(text), static_cast<DWORD_PTR>(data));
+    ASSERT_EQ(pCombo->GetCount(), 4);
+    const char* expected[] = {"Beam", "purlin", "Rafter", "ridge"};
+    const DWORD_PTR data[] = {20, 10, 30, 40};
+    for (int i = 0; i < 4; ++i)
+    {
+        CString text;
+        pCombo->GetLBText(i, text);
+        EXPECT_EQ(text, CString(expected[i]));
+        EXPECT_EQ(pCombo->GetItemData(i), data[i]);
+    }
+    EXPECT_EQ(pCombo->SelectString(-1, "RAF"), 2);
+    EXPECT_EQ(pCombo->GetCurSel(), 2);
+    CString shown;
+    pCombo->GetWindowText(shown);
+    EXPECT_EQ(shown, CString("Rafter"));
+    EXPECT_EQ(pCombo->DeleteString(0), 3);
+    EXPECT_EQ(pCombo->GetItemData(0), 10u) << "data moves with its entry";
+    EXPECT_EQ(pCombo->GetItemData(7), static_cast<DWORD_PTR>(CB_ERR));
+    EXPECT_EQ(pCombo->SetCurSel(-1), CB_ERR);
+    EXPECT_EQ(pCombo->GetCurSel(), CB_ERR);
+}
+
+namespace
+{
+class TreeDialog : public CDialog
+{
+public:
+    std::vector<CString> m_selected;
+
+protected:
+    void OnSelChanged(NMHDR* pNMHDR, LRESULT*)
+    {
+        auto* pNM = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
+        m_selected.push_back(static_cast<CTreeCtrl*>(GetDlgItem(IDC_TREE))->GetItemText(pNM->itemNew.hItem));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TreeDialog, CDialog)
+ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, &TreeDialog::OnSelChanged)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(UiDialog, TreeWithImagesFromTheLanguageLibrary)
+{
+    const HINSTANCE hPrevious = AfxGetResourceHandle();
+    const HINSTANCE hLibrary = LoadLibrary("SpracheE");
+    if (!hLibrary)
+        GTEST_SKIP() << "no English language library in the program folder";
+    AfxSetResourceHandle(hLibrary);
+    {
+        CImageList images;
+        // The dormer-type pictures are 32 x 32; the favourites picture is a strip of one 16 x 15.
+        ASSERT_TRUE(images.Create(377, 32, 1, RGB(255, 0, 255)));
+        EXPECT_EQ(images.Add(378, RGB(255, 0, 255)), 1);
+        EXPECT_EQ(images.Add(374, RGB(255, 0, 255)), -1) << "a picture of another height does not fit";
+        EXPECT_EQ(images.GetImageCount(), 2);
+
+        TreeDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(
+            Template("Tree", 160, 120,
+                     {Item(WC_TREEVIEW, "", IDC_TREE,
+                           TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER, 7, 7, 146, 106)})));
+        auto* pTree = dynamic_cast<CTreeCtrl*>(dlg.GetDlgItem(IDC_TREE));
+        ASSERT_NE(pTree, nullptr);
+        pTree->SetImageList(&images, TVSIL_NORMAL);
+        const HTREEITEM hRoof = pTree->InsertItem("Roof", 0, 1);
+        const HTREEITEM hWall = pTree->InsertItem("Wall", 1, 1);
+        const HTREEITEM hRafter = pTree->InsertItem("Rafter", 1, 0, hRoof);
+        const HTREEITEM hBeam = pTree->InsertItem("Beam", 0, 0, hRoof, TVI_SORT);
+        pTree->SetItemData(hRafter, 4711);
+        EXPECT_EQ(pTree->GetCount(), 4u);
+        EXPECT_EQ(pTree->GetRootItem(), hRoof);
+        EXPECT_EQ(pTree->GetNextSiblingItem(hRoof), hWall);
+        EXPECT_EQ(pTree->GetParentItem(hRoof), nullptr);
+        EXPECT_EQ(pTree->GetChildItem(hRoof), hBeam) << "sorted in before Rafter";
+        EXPECT_EQ(pTree->GetParentItem(hRafter), hRoof);
+        EXPECT_EQ(pTree->GetItemData(hRafter), 4711u);
+        int nImage = -1, nSelected = -1;
+        ASSERT_TRUE(pTree->GetItemImage(hRafter, nImage, nSelected));
+        EXPECT_EQ(nImage, 1);
+        EXPECT_EQ(nSelected, 0);
+        EXPECT_EQ(pTree->GetImageList(TVSIL_NORMAL), &images);
+
+        dlg.ShowWindow(SW_SHOW);
+        pTree->Expand(hRoof, TVE_EXPAND);
+        pTree->SelectItem(hRafter);
+        EXPECT_EQ(pTree->GetSelectedItem(), hRafter);
+        ASSERT_FALSE(dlg.m_selected.empty());
+        EXPECT_EQ(dlg.m_selected.back(), CString("Rafter"));
+        dlg.DestroyWindow();
+    }
+    AfxSetResourceHandle(hPrevious);
+    FreeLibrary(hLibrary);
+}
+
+TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
+{
+    constexpr UINT IDD_FIRST_STEPS = 180; // sprache/common/ids/ShellIds.h
+    constexpr int IDC_FIRST_STEPS_ALWAYS = 1229;
+    const HINSTANCE hPrevious = AfxGetResourceHandle();
+    for (const char* language : {"", "E", "I"})
+    {
+        const CString name = CString("Sprache") + language;
+        const HINSTANCE hLibrary = LoadLibrary(name);
+        if (!hLibrary)
+            GTEST_SKIP() << "no language library " << static_cast<LPCTSTR>(name);
+        AfxSetResourceHandle(hLibrary);
+        {
+            CDialog dlg;
+            ASSERT_TRUE(dlg.Create(IDD_FIRST_STEPS));
+            dlg.ShowWindow(SW_SHOW);
+            dlg.UpdateWindow();
+            ASSERT_TRUE(WaitUntilDrawn(dlg));
+            // The check box lies between the wide default button and Cancel, all inside the dialog.
+            CRect dialog, ok, always, cancel;
+            dlg.GetWindowRect(dialog);
+            dlg.GetDlgItem(IDOK)->GetWindowRect(ok);
+            dlg.GetDlgItem(IDC_FIRST_STEPS_ALWAYS)->GetWindowRect(always);
+            dlg.GetDlgItem(IDCANCEL)->GetWindowRect(cancel);
+            EXPECT_LE(ok.bottom, always.top);
+            EXPECT_LE(always.bottom, cancel.top);
+            EXPECT_LE(cancel.right, dialog.right);
+            EXPECT_EQ(LOWORD(dlg.GetDefID()), IDOK);
+
+            const CString file = CString("ui-dialog-") + (*language ? language : "D") + ".png";
+            ASSERT_TRUE(SaveWindowPicture(&dlg, file));
+            dlg.DestroyWindow();
+            AfxPumpMessages();
+        }
+        AfxSetResourceHandle(hPrevious);
+        FreeLibrary(hLibrary);
+    }
+}

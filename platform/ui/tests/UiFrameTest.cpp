@@ -1,0 +1,414 @@
+// Frames, documents and views: command routing, command-UI updates, menus of child frames.
+#include "platform/tests/ScratchFolder.h"
+#include "platform/ui/tests/UiTestSupport.h"
+
+#include "platform/ui/ControlBar.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FrameworkStrings.h"
+#include "platform/ui/MDIWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WxBridge.h"
+
+#include <wx/event.h>
+#include <wx/statusbr.h>
+#include <wx/window.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Each command is handled by the targets from one level of the routing order up to the
+// application; the first target in the order must get it.
+enum : UINT
+{
+    ID_ALL = 30001,
+    ID_FROM_DOC,
+    ID_FROM_CHILD,
+    ID_FROM_MAIN,
+    ID_APP_ONLY,
+    ID_NOBODY,
+    ID_DISABLED_BY_VIEW,
+    ID_CHECKED_BY_DOC,
+    IDR_SHEET = 30100,
+};
+
+std::vector<std::string> g_handled;
+
+class TestDoc : public CDocument
+{
+    DECLARE_DYNCREATE(TestDoc)
+protected:
+    void OnCmd(UINT nID) { g_handled.push_back("doc " + std::to_string(nID)); }
+    void OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+    void OnCheckedCmd() {}
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TestDoc, CDocument)
+BEGIN_MESSAGE_MAP(TestDoc, CDocument)
+ON_COMMAND_RANGE(ID_ALL, ID_FROM_DOC, &TestDoc::OnCmd)
+ON_COMMAND(ID_CHECKED_BY_DOC, &TestDoc::OnCheckedCmd)
+ON_UPDATE_COMMAND_UI(ID_CHECKED_BY_DOC, &TestDoc::OnUpdateChecked)
+END_MESSAGE_MAP()
+
+class TestView : public CView
+{
+    DECLARE_DYNCREATE(TestView)
+public:
+    void OnDraw(CDC*) override {}
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject*) override
+    {
+        hints.push_back(lHint);
+        senders.push_back(pSender);
+    }
+    std::vector<LPARAM> hints;
+    std::vector<CView*> senders;
+
+protected:
+    void OnCmd(UINT nID) { g_handled.push_back("view " + std::to_string(nID)); }
+    void OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TestView, CView)
+BEGIN_MESSAGE_MAP(TestView, CView)
+ON_COMMAND_RANGE(ID_ALL, ID_ALL, &TestView::OnCmd)
+ON_COMMAND_RANGE(ID_DISABLED_BY_VIEW, ID_DISABLED_BY_VIEW, &TestView::OnCmd)
+ON_UPDATE_COMMAND_UI(ID_DISABLED_BY_VIEW, &TestView::OnUpdateDisabled)
+END_MESSAGE_MAP()
+
+class TestChild : public CMDIChildWnd
+{
+    DECLARE_DYNCREATE(TestChild)
+protected:
+    void OnCmd(UINT nID) { g_handled.push_back("child " + std::to_string(nID)); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TestChild, CMDIChildWnd)
+BEGIN_MESSAGE_MAP(TestChild, CMDIChildWnd)
+ON_COMMAND_RANGE(ID_ALL, ID_FROM_CHILD, &TestChild::OnCmd)
+END_MESSAGE_MAP()
+
+class TestMain : public CMDIFrameWnd
+{
+public:
+    // Prompts that name their command, so that the test needs no string table.
+    void GetMessageString(UINT nID, CString& rMessage) const override
+    {
+        rMessage =
+            nID == AFX_IDS_IDLEMESSAGE ? CString("idle") : CString(("prompt " + std::to_string(nID)).c_str());
+    }
+
+protected:
+    void OnCmd(UINT nID) { g_handled.push_back("main " + std::to_string(nID)); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TestMain, CMDIFrameWnd)
+ON_COMMAND_RANGE(ID_ALL, ID_FROM_MAIN, &TestMain::OnCmd)
+END_MESSAGE_MAP()
+
+class TestApp : public CWinApp
+{
+protected:
+    void OnCmd(UINT nID) { g_handled.push_back("app " + std::to_string(nID)); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TestApp, CWinApp)
+ON_COMMAND_RANGE(ID_ALL, ID_APP_ONLY, &TestApp::OnCmd)
+END_MESSAGE_MAP()
+
+TestApp theApp;
+
+// A menu bar of popups, each a list of (text, id) items; id 0 is a separator.
+struct PopupSpec
+{
+    const char* title;
+    std::vector<std::pair<const char*, UINT>> items;
+};
+CMenu* BuildMenu(const std::vector<PopupSpec>& popups)
+{
+    auto* pMenu = new CMenu;
+    pMenu->CreateMenu();
+    for (const PopupSpec& popup : popups)
+    {
+        CMenu sub;
+        sub.CreatePopupMenu();
+        for (const auto& [text, id] : popup.items)
+            sub.AppendMenu(id ? MF_STRING : MF_SEPARATOR, id, text);
+        pMenu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()), popup.title);
+    }
+    return pMenu;
+}
+
+class UiFrames : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        g_handled.clear();
+        if (!pTemplate)
+        {
+            pTemplate = new CMultiDocTemplate(IDR_SHEET, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestChild),
+                                              RUNTIME_CLASS(TestView));
+            pTemplate->SetSharedMenu(BuildMenu({{"&File", {{"&Close", ID_FROM_CHILD}}},
+                                                {"&Edit", {{"&Undo", ID_ALL}}},
+                                                {"&Window", {{"&Next", ID_FROM_MAIN}}},
+                                                {"&Help", {{"&About", ID_APP_ONLY}}}}));
+            theApp.AddDocTemplate(pTemplate);
+        }
+        pMain = new TestMain;
+        pMain->m_pMenuDefault =
+            BuildMenu({{"&File", {{"&New", ID_APP_ONLY}}}, {"&Help", {{"&About", ID_APP_ONLY}}}});
+        ASSERT_TRUE(pMain->Create(nullptr, "Routing", WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                                  CRect(0, 0, 640, 480), nullptr, pMain->m_pMenuDefault));
+        theApp.m_pMainWnd = pMain;
+    }
+    void TearDown() override
+    {
+        if (theApp.m_pMainWnd)
+            theApp.m_pMainWnd->SendMessage(WM_CLOSE);
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr) << "closing the main frame ends it";
+        AfxPumpMessages();
+    }
+    TestDoc* OpenSheet() { return static_cast<TestDoc*>(pTemplate->OpenDocumentFile(nullptr)); }
+
+    static inline CMultiDocTemplate* pTemplate = nullptr;
+    TestMain* pMain = nullptr;
+};
+} // namespace
+
+TEST_F(UiFrames, CommandGoesToViewDocumentChildFrameMainFrameApplicationInThatOrder)
+{
+    ASSERT_NE(OpenSheet(), nullptr);
+    const struct
+    {
+        UINT nID;
+        const char* handler;
+    } cases[] = {
+        {ID_ALL, "view"},       {ID_FROM_DOC, "doc"}, {ID_FROM_CHILD, "child"},
+        {ID_FROM_MAIN, "main"}, {ID_APP_ONLY, "app"},
+    };
+    for (const auto& c : cases)
+    {
+        g_handled.clear();
+        EXPECT_TRUE(pMain->SendMessage(WM_COMMAND, MAKEWPARAM(c.nID, 0), 0)) << c.handler;
+        EXPECT_EQ(g_handled,
+                  (std::vector<std::string>{std::string(c.handler) + " " + std::to_string(c.nID)}));
+    }
+    g_handled.clear();
+    EXPECT_FALSE(pMain->SendMessage(WM_COMMAND, MAKEWPARAM(ID_NOBODY, 0), 0));
+    EXPECT_TRUE(g_handled.empty());
+}
+
+TEST_F(UiFrames, WithoutSheetCommandsStartAtTheMainFrame)
+{
+    EXPECT_TRUE(pMain->SendMessage(WM_COMMAND, MAKEWPARAM(ID_ALL, 0), 0));
+    EXPECT_EQ(g_handled, (std::vector<std::string>{"main " + std::to_string(ID_ALL)}));
+}
+
+TEST_F(UiFrames, MenuItemsAreEnabledCheckedAndGreyedByCommandUi)
+{
+    ASSERT_NE(OpenSheet(), nullptr);
+    CMenu popup;
+    popup.CreatePopupMenu();
+    for (UINT nID : {ID_ALL, ID_APP_ONLY, ID_NOBODY, ID_DISABLED_BY_VIEW, ID_CHECKED_BY_DOC})
+        popup.AppendMenu(MF_STRING | MF_GRAYED, nID, "item");
+    popup.AppendMenu(MF_SEPARATOR);
+    pMain->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup.m_hMenu), 0);
+
+    const struct
+    {
+        UINT nID;
+        UINT state;
+    } expected[] = {
+        {ID_ALL, MF_ENABLED},
+        {ID_APP_ONLY, MF_ENABLED},
+        {ID_NOBODY, MF_GRAYED},
+        {ID_DISABLED_BY_VIEW, MF_GRAYED},
+        {ID_CHECKED_BY_DOC, MF_ENABLED | MF_CHECKED},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(popup.GetMenuState(e.nID, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED), e.state) << e.nID;
+}
+
+TEST_F(UiFrames, ToolBarButtonsFollowCommandUiAtIdleTime)
+{
+    ASSERT_NE(OpenSheet(), nullptr);
+    auto* pBar = new CToolBar;
+    ASSERT_TRUE(
+        pBar->CreateEx(pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), 59394));
+    const UINT buttons[] = {ID_ALL, ID_SEPARATOR, ID_NOBODY, ID_DISABLED_BY_VIEW, ID_CHECKED_BY_DOC};
+    pBar->SetButtons(buttons, 5);
+    pMain->DockControlBar(pBar);
+    pMain->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(PumpUntil([&] { return (pBar->GetButtonStyle(2) & TBBS_DISABLED) != 0; }));
+    EXPECT_EQ(pBar->GetButtonStyle(0) & TBBS_DISABLED, 0u);
+    EXPECT_NE(pBar->GetButtonStyle(3) & TBBS_DISABLED, 0u);
+    EXPECT_NE(pBar->GetButtonStyle(4) & TBBS_CHECKED, 0u);
+    EXPECT_EQ(pMain->GetControlBar(59394), pBar);
+    // The bar's button sends its command through the routing.
+    pBar->DestroyWindow();
+    EXPECT_EQ(pMain->GetControlBar(59394), nullptr);
+    delete pBar;
+}
+
+TEST_F(UiFrames, AFlyByToolBarShowsThePromptOfTheButtonUnderThePointer)
+{
+    auto* pStatus = new CStatusBar;
+    ASSERT_TRUE(pStatus->Create(pMain));
+    const UINT panes[] = {ID_SEPARATOR};
+    ASSERT_TRUE(pStatus->SetIndicators(panes, 1));
+    auto* pBar = new CToolBar;
+    ASSERT_TRUE(pBar->CreateEx(pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_FLYBY,
+                               CRect(0, 0, 0, 0), 59394));
+    const UINT buttons[] = {ID_ALL, ID_SEPARATOR, ID_NOBODY};
+    pBar->SetButtons(buttons, 3);
+    pMain->DockControlBar(pBar);
+    pMain->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+
+    // Points over each button, found along the bar's middle.
+    CRect bar;
+    pBar->GetClientRect(bar);
+    std::map<int, CPoint> over;
+    for (int x = 0; x < bar.Width(); ++x)
+        if (const CPoint point(x, bar.Height() / 2); pBar->HitTest(point) >= 0)
+            over.emplace(pBar->HitTest(point), point);
+    ASSERT_TRUE(over.count(0) && over.count(2));
+
+    const auto move = [&](wxEventType type, CPoint point)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(point.x, point.y));
+        event.SetEventObject(TamWxWindow(pBar));
+        TamWxWindow(pBar)->GetEventHandler()->ProcessEvent(event);
+        return pStatus->GetPaneText(0);
+    };
+    EXPECT_EQ(move(wxEVT_MOTION, over[0]), "prompt " + std::to_string(ID_ALL));
+    EXPECT_EQ(move(wxEVT_MOTION, over[2]), "prompt " + std::to_string(ID_NOBODY));
+    EXPECT_EQ(move(wxEVT_LEAVE_WINDOW, CPoint(-1, -1)), "idle") << "leaving gives the idle text back";
+
+    // Without the style the status bar is left alone.
+    pBar->SetBarStyle(pBar->GetBarStyle() & ~CBRS_FLYBY);
+    EXPECT_EQ(move(wxEVT_MOTION, over[0]), "idle");
+    pBar->DestroyWindow();
+    delete pBar;
+}
+
+TEST_F(UiFrames, StatusPanesAreSunkenUnlessTheyAskForNoBorderOrARaisedOne)
+{
+    auto* pStatus = new CStatusBar;
+    ASSERT_TRUE(pStatus->Create(pMain));
+    const UINT panes[] = {ID_SEPARATOR, ID_ALL, ID_NOBODY};
+    ASSERT_TRUE(pStatus->SetIndicators(panes, 3));
+    pStatus->SetPaneInfo(2, ID_NOBODY, SBPS_POPOUT, 40);
+    const auto* pBar = dynamic_cast<wxStatusBar*>(TamWxWindow(pStatus));
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->GetStatusStyle(0), wxSB_FLAT) << "the message pane";
+    EXPECT_EQ(pBar->GetStatusStyle(1), wxSB_SUNKEN);
+    EXPECT_EQ(pBar->GetStatusStyle(2), wxSB_RAISED);
+}
+
+TEST_F(UiFrames, ChildFrameMenuReplacesMainMenuWithWindowList)
+{
+    CMenu* pDefault = pMain->m_pMenuDefault;
+    EXPECT_EQ(pMain->GetMenu(), pDefault);
+    TestDoc* pDoc = OpenSheet();
+    ASSERT_NE(pDoc, nullptr);
+    CMenu* pMenu = pMain->GetMenu();
+    ASSERT_EQ(pMenu, pTemplate->GetSharedMenu());
+    CMenu* pWindowMenu = pMain->GetWindowMenuPopup(pMenu);
+    ASSERT_NE(pWindowMenu, nullptr);
+    ASSERT_EQ(pWindowMenu->GetMenuItemCount(), 2);
+    CString text;
+    pWindowMenu->GetMenuString(1, text, MF_BYPOSITION);
+    EXPECT_EQ(text, CString("&1 ") + pDoc->GetTitle());
+    EXPECT_EQ(pWindowMenu->GetMenuState(AFX_IDM_FIRST_MDICHILD, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+
+    TestDoc* pSecond = OpenSheet();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pWindowMenu->GetMenuItemCount(), 3);
+    EXPECT_EQ(pMain->GetActiveDocument(), pSecond);
+    // Choosing the first child in the window list activates it.
+    pMain->SendMessage(WM_COMMAND, MAKEWPARAM(AFX_IDM_FIRST_MDICHILD, 0), 0);
+    EXPECT_EQ(pMain->GetActiveDocument(), pDoc);
+
+    pDoc->OnCloseDocument();
+    pSecond->OnCloseDocument();
+    EXPECT_EQ(pMain->MDIGetActive(), nullptr);
+    EXPECT_EQ(pMain->GetMenu(), pDefault) << "the main frame's own menu returns with the last child";
+    EXPECT_EQ(pWindowMenu->GetMenuItemCount(), 1) << "the window list leaves the child menu";
+}
+
+TEST_F(UiFrames, DocumentUpdatesEveryViewButTheSender)
+{
+    TestDoc* pDoc = OpenSheet();
+    ASSERT_NE(pDoc, nullptr);
+    POSITION pos = pDoc->GetFirstViewPosition();
+    auto* pView = static_cast<TestView*>(pDoc->GetNextView(pos));
+    EXPECT_EQ(pos, nullptr);
+    ASSERT_EQ(pView->hints, (std::vector<LPARAM>{0})) << "the initial update";
+    pDoc->UpdateAllViews(nullptr, 7);
+    pDoc->UpdateAllViews(pView, 10);
+    EXPECT_EQ(pView->hints, (std::vector<LPARAM>{0, 7}));
+    EXPECT_EQ(pMain->GetActiveView(), pView);
+}
+
+TEST_F(UiFrames, MainFrameTitleCarriesTheActiveDocument)
+{
+    CString title;
+    pMain->GetWindowText(title);
+    EXPECT_EQ(title, CString("Routing"));
+    TestDoc* pDoc = OpenSheet();
+    ASSERT_NE(pDoc, nullptr);
+    pMain->GetWindowText(title);
+    EXPECT_EQ(title, CString("Routing - ") + pDoc->GetTitle());
+}
+
+TEST_F(UiFrames, FrameDeletedWhileItsWindowLivesClosesTheWindowOnce)
+{
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, "short-lived"));
+    auto* pBar = new CStatusBar;
+    ASSERT_TRUE(pBar->Create(pFrame));
+    const HWND hFrame = pFrame->m_hWnd;
+    const HWND hBar = pBar->m_hWnd;
+    delete pFrame;
+    EXPECT_FALSE(IsWindow(hFrame));
+    EXPECT_FALSE(IsWindow(hBar));
+    delete pBar;
+    AfxPumpMessages();
+}
+
+TEST_F(UiFrames, BarLayoutComesBackFromTheProfile)
+{
+    ScratchFolder folder;
+    const CString profile = folder / "TEST.INI";
+    LPCTSTR previousProfile = theApp.m_pszProfileName;
+    theApp.m_pszProfileName = profile;
+    auto* pBar = new CToolBar;
+    ASSERT_TRUE(
+        pBar->CreateEx(pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), 59395));
+    const UINT buttons[] = {ID_ALL, ID_FROM_MAIN};
+    pBar->SetButtons(buttons, 2);
+    pMain->DockControlBar(pBar);
+    pMain->ShowWindow(SW_SHOW);
+    pMain->ShowControlBar(pBar, FALSE, FALSE);
+    pMain->SaveBarState("Settings");
+    EXPECT_NE(folder.Get("TEST.INI").find("[Settings-Summary]"), std::string::npos);
+
+    pMain->ShowControlBar(pBar, TRUE, FALSE);
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    pMain->LoadBarState("Settings");
+    EXPECT_FALSE(pBar->IsWindowVisible()) << "hidden as it was saved";
+    pMain->LoadBarState("Unknown");
+    EXPECT_FALSE(pBar->IsWindowVisible()) << "no saved layout changes nothing";
+    theApp.m_pszProfileName = previousProfile;
+    pBar->DestroyWindow();
+    delete pBar;
+}

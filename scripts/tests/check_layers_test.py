@@ -1,0 +1,120 @@
+"""The layer check on small planted trees: what it lets through and what it refuses."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+sys.path.insert(0, SCRIPTS)
+
+import check_layers  # noqa: E402
+
+MAP = '''# Architecture as built
+
+## Layers
+Some words before the list.
+
+1. `platform/base` — the toolkit-free platform, with `Types.h` named in the text.
+2. `core` — the object model.
+3. `values` — the vocabulary.
+4. `model` — the building model.
+5. `platform/ui` — the platform over the toolkit.
+6. `app`, `programs` — the application and its executables.
+
+## `core/`
+1. `app` — a numbered line of another section is no layer.
+'''
+
+# A tree that keeps every rule; each test plants one more file in it.
+CLEAN = {
+    'platform/base/Types.h': '#pragma once\n#include <cstdint>\n',
+    'platform/base/MessageBox.h': '#include "platform/base/Types.h"\n',
+    'platform/ui/Wnd.h': '#include "platform/base/Types.h"\n',
+    'platform/ui/Wnd.cpp': '#include "platform/ui/Wnd.h"\n#include <wx/window.h>\n',
+    'platform/ui/tests/UiTest.cpp': '#include <gtk/gtk.h>\n',
+    'core/Object.h': '#include "platform/base/Types.h"\n',
+    'core/Object.cpp': '#include "Object.h"\n',
+    'core/tests/Helper.h': '#include "core/Object.h"\n',
+    'core/tests/ObjectTest.cpp': '#include "core/tests/Helper.h"\n#include "platform/base/MessageBox.h"\n',
+    'model/Holz.h': '#include "core/Object.h"\n#include "values/Wert.h"\n',
+    'model/tests/HolzTest.cpp': '#include "platform/base/MessageBox.h"\n',
+    'values/Wert.h': '#include "core/Object.h"\n',
+    'app/App.h': '#include "platform/ui/Wnd.h"\n#include "model/Holz.h"\n#include "platform/base/MessageBox.h"\n',
+    'programs/main.cpp': '#include "app/App.h"\n',
+    'build/generated.cpp': '#include "app/App.h"\n',
+}
+
+
+class LayerCheck(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = self.folder.name
+        self.put('docs/architecture.md', MAP)
+        for path, text in CLEAN.items():
+            self.put(path, text)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def put(self, path, text):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w', encoding='utf-8') as f:
+            f.write(text)
+
+    def problems(self):
+        return check_layers.check(self.root)[0]
+
+    def test_map_is_read_in_order_from_its_own_section(self):
+        layers = check_layers.read_layers(self.root)
+        self.assertEqual([name for name, _ in layers],
+                         ['platform/base', 'core', 'values', 'model', 'platform/ui', 'app'])
+        self.assertEqual(layers[5][1], ['app', 'programs'])
+
+    def test_clean_tree_passes(self):
+        self.assertEqual(self.problems(), [])
+
+    def test_refused_includes(self):
+        cases = [
+            ('core/Bad.cpp', '#include "app/App.h"\n', 'above its own layer 2 (core)'),
+            ('core/Bad.h', '\n#include "model/Holz.h"\n', 'core/Bad.h:2: includes "model/Holz.h" of layer 4'),
+            ('values/Bad.cpp', '#include "../model/Holz.h"\n', 'of layer 4 (model)'),
+            ('model/Bad.cpp', '#include "platform/ui/Wnd.h"\n', 'of layer 5 (platform/ui)'),
+            ('model/Bad.cpp', '#include <wx/string.h>\n', 'toolkit header <wx/string.h>'),
+            ('core/Bad.cpp', '#  include <X11/Xlib.h>\n', 'toolkit header <X11/Xlib.h>'),
+            ('platform/base/Bad.cpp', '#include <cairo.h>\n', 'toolkit header <cairo.h>'),
+            ('platform/ui/Bad.h', '#include <gdk/gdk.h>\n', 'toolkit header <gdk/gdk.h>'),
+            ('core/Bad.cpp', '#include "core/tests/Helper.h"\n', 'test header'),
+            ('model/Bad.cpp', '#include "platform/base/MessageBox.h"\n', 'services it is handed'),
+            ('values/Bad.cpp', '#include "platform/base/AppProfile.h"\n', 'services it is handed'),
+            ('tools/Bad.cpp', '\n', 'lies in no layer'),
+        ]
+        self.put('platform/base/AppProfile.h', '\n')
+        for path, text, expected in cases:
+            with self.subTest(path=path, include=text.strip()):
+                self.put(path, text)
+                problems = self.problems()
+                os.remove(os.path.join(self.root, path))
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(expected, problems[0])
+                self.assertTrue(problems[0].startswith(path + ':'), problems[0])
+
+    def test_missing_map_is_an_error(self):
+        self.put('docs/architecture.md', '# Architecture as built\n\nNo layers here.\n')
+        with self.assertRaises(check_layers.MapError):
+            check_layers.read_layers(self.root)
+
+    def test_command_fails_on_a_planted_upward_include_and_passes_without_it(self):
+        command = [sys.executable, os.path.join(SCRIPTS, 'check_layers.py'), '--root', self.root]
+        passed = subprocess.run(command, capture_output=True, text=True)
+        self.assertEqual(passed.returncode, 0, passed.stderr)
+        self.put('core/Upward.cpp', '#include "model/Holz.h"\n')
+        failed = subprocess.run(command, capture_output=True, text=True)
+        self.assertEqual(failed.returncode, 1)
+        self.assertIn('core/Upward.cpp:1: includes "model/Holz.h"', failed.stderr)
+
+
+if __name__ == '__main__':
+    unittest.main()

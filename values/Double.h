@@ -1,0 +1,56 @@
+// Double: a typed length, area or volume in metres, square metres or cubic metres.
+#pragma once
+
+#include "values/BasisWert.h"
+
+// A value record taken over from an import: a state code (1 unset, 2 entered, 3 set) and a number.
+struct SImportWert
+{
+    LONG m_nStatus = 0;
+    double m_dValue = 0.0;
+};
+
+class Double : public CBasisWert
+{
+    DECLARE_DYNCREATE(Double)
+public:
+    Double() = default;
+    // A program-set length (unit 1, state 2).
+    Double(const double& dValue);
+    Double(const Double& other) = default;
+    Double& operator=(const Double& other) = default;
+
+    BOOL IsDouble() const override { return TRUE; }
+    void Serialize(CArchive& ar) override;
+
+    BOOL NeedsIniValue() const override;
+    BOOL GetIniText(CString& text) const override;
+    BOOL SetFromIniText(const CString& text) override;
+    void TakeIniDefault(const CBasisWert& defaultValue) override;
+    void GetVariant(VARIANT& v) const override;
+    void SetVariant(const VARIANT& v) override;
+
+    operator double&() { return m_Value; }
+    operator double() const { return m_Value; }
+
+    // Equal when both are unset, or neither is and their numbers are equal.
+    bool operator==(const Double& other) const { return NumbersEqual(*this, m_Value, other, other.m_Value); }
+
+    // Products: state 2, flags clear, unit kind the sum of the factors' kinds (length x length gives
+    // an area, area x area the kind 4). A plain number counts as a length.
+    Double operator*(const Double& other) const;
+    Double operator*(const double& d) const;
+    Double operator*(const int& n) const;
+    Double& operator*=(const double& d);
+
+    // This length, area or volume in the unit of the input format (unit kind 1, state 2).
+    Double InEingabeEinheit() const;
+    Double InEingabeEinheitFlaeche() const;
+    Double InEingabeEinheitVolumen() const;
+
+    // Takes the number of an imported record and maps its state code.
+    void Uebernehmen(const SImportWert& record);
+
+    double m_Value = 0.0;
+    LONG m_Unit = 1;
+};

@@ -1,0 +1,228 @@
+#include "values/ValueArchive.h"
+
+#include "platform/base/Exceptions.h"
+#include "values/Listptr.h"
+
+CRefObjectArray<CBasisWert> g_WertKopien;
+
+namespace
+{
+// Reads a class's version word; any other version than the known ones is a bad schema.
+WORD ReadVersion(CArchive& ar, WORD nHighest, WORD nLowest)
+{
+    WORD version = 0;
+    ar >> version;
+    if (version < nLowest || version > nHighest)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    return version;
+}
+
+// The old flag word after a bare number: 0x0002 entered, 0x0004 set (winning), 0x0001 or 0x0080
+// changed, 0x0100 clears the second flag; other bits mean nothing.
+void ReadOldFlags(CArchive& ar, CBasisWert& value)
+{
+    WORD flags = 0;
+    ar >> flags;
+    value.m_Status = (flags & 0x0004)   ? CBasisWert::kSet
+                     : (flags & 0x0002) ? CBasisWert::kEntered
+                                        : CBasisWert::kUnset;
+    if (flags & (0x0001 | 0x0080))
+        value.m_Changed = true;
+    if (flags & 0x0100)
+        value.m_Flag = false;
+}
+
+template <class T> CArchive& WriteCopy(CArchive& ar, const T& value)
+{
+    T* pCopy = new T(value);
+    try
+    {
+        g_WertKopien.Add(pCopy);
+    }
+    catch (...)
+    {
+        delete pCopy;
+        throw;
+    }
+    ar.WriteObject(pCopy);
+    return ar;
+}
+
+// Reads the object form; a stored null leaves the member unchanged.
+template <class T> const T* ReadObjectForm(CArchive& ar, const CRuntimeClass* pClass)
+{
+    T* pRead = static_cast<T*>(ar.ReadObject(pClass));
+    if (pRead)
+        g_WertKopien.Add(pRead);
+    return pRead;
+}
+} // namespace
+
+void CBasisWert::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << WORD(1) << LONG(m_Status) << LONG(m_Changed ? 1 : 0) << LONG(m_Flag ? 1 : 0);
+        return;
+    }
+    ReadVersion(ar, 1, 1);
+    LONG status = 0, changed = 0, flag = 0;
+    ar >> status >> changed >> flag;
+    m_Status = status;
+    m_Changed = changed != 0;
+    m_Flag = flag != 0;
+}
+
+void Int::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << LONG(m_Value);
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Value;
+    }
+}
+
+void Listptr::Serialize(CArchive& ar)
+{
+    Int::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << LONG(m_Value);
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Value;
+    }
+}
+
+void Double::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << WORD(2) << LONG(m_Unit) << m_Value;
+        return;
+    }
+    // Version 1 held only the number.
+    if (ReadVersion(ar, 2, 1) == 2)
+        ar >> m_Unit;
+    ar >> m_Value;
+}
+
+void Winkel::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << m_Value;
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Value;
+    }
+    SetRadians(m_Value);
+}
+
+void Zahl::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << m_Value;
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Value;
+    }
+}
+
+void String::Serialize(CArchive& ar)
+{
+    CBasisWert::Serialize(ar);
+    if (ar.IsStoring())
+        ar << WORD(1) << m_Text;
+    else
+    {
+        ReadVersion(ar, 1, 1);
+        ar >> m_Text;
+    }
+}
+
+CArchive& operator<<(CArchive& ar, const Int& value)
+{
+    return WriteCopy(ar, value);
+}
+CArchive& operator<<(CArchive& ar, const Double& value)
+{
+    return WriteCopy(ar, value);
+}
+CArchive& operator<<(CArchive& ar, const Winkel& value)
+{
+    return WriteCopy(ar, value);
+}
+CArchive& operator<<(CArchive& ar, const Zahl& value)
+{
+    return WriteCopy(ar, value);
+}
+CArchive& operator<<(CArchive& ar, const String& value)
+{
+    return WriteCopy(ar, value);
+}
+
+namespace
+{
+// Files older than 165210 hold the bare value and its flags; newer ones the value as a whole object.
+template <class T, class ReadBare>
+CArchive& ReadValue(CArchive& ar, T& value, const CRuntimeClass* pClass, ReadBare readBare)
+{
+    if (IsAlteProjektVersion())
+    {
+        readBare();
+        ReadOldFlags(ar, value);
+    }
+    else if (const T* pRead = ReadObjectForm<T>(ar, pClass))
+        value = *pRead;
+    return ar;
+}
+} // namespace
+
+CArchive& operator>>(CArchive& ar, Int& value)
+{
+    return ReadValue(ar, value, RUNTIME_CLASS(Int), [&] { ar >> value.m_Value; });
+}
+
+CArchive& operator>>(CArchive& ar, Double& value)
+{
+    return ReadValue(ar, value, RUNTIME_CLASS(Double), [&] { ar >> value.m_Value; });
+}
+
+CArchive& operator>>(CArchive& ar, Winkel& value)
+{
+    return ReadValue(ar, value, RUNTIME_CLASS(Winkel),
+                     [&]
+                     {
+                         double radians = 0.0;
+                         ar >> radians;
+                         value.SetRadians(radians);
+                     });
+}
+
+CArchive& operator>>(CArchive& ar, Zahl& value)
+{
+    return ReadValue(ar, value, RUNTIME_CLASS(Zahl), [&] { ar >> value.m_Value; });
+}
+
+CArchive& operator>>(CArchive& ar, String& value)
+{
+    if (IsAlteProjektVersion())
+    {
+        ar >> value.m_Text;
+        ReadOldFlags(ar, value);
+    }
+    else if (const String* pRead = ReadObjectForm<String>(ar, RUNTIME_CLASS(String)))
+    {
+        value.CBasisWert::operator=(*pRead);
+        value.m_Text = pRead->m_Text;
+    }
+    return ar;
+}

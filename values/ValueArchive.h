@@ -1,0 +1,29 @@
+// The typed values as members of persistent objects. A member is written as an object of its own
+// class; it is read in that form or, from project and macro files older than version 165210, as
+// the bare number followed by the old 16-bit flag word.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "platform/base/Archive.h"
+#include "values/Double.h"
+#include "values/FileVersion.h"
+#include "values/Int.h"
+#include "values/String.h"
+#include "values/Winkel.h"
+#include "values/Zahl.h"
+
+// The value objects written or read during one save or load. The archive knows objects by address,
+// so each written copy stays alive until the project store empties the list after the archive is
+// closed; no two values of one save share an address.
+extern CRefObjectArray<CBasisWert> g_WertKopien;
+
+CArchive& operator<<(CArchive& ar, const Int& value);
+CArchive& operator<<(CArchive& ar, const Double& value);
+CArchive& operator<<(CArchive& ar, const Winkel& value);
+CArchive& operator<<(CArchive& ar, const Zahl& value);
+CArchive& operator<<(CArchive& ar, const String& value);
+CArchive& operator>>(CArchive& ar, Int& value);
+CArchive& operator>>(CArchive& ar, Double& value);
+CArchive& operator>>(CArchive& ar, Winkel& value);
+CArchive& operator>>(CArchive& ar, Zahl& value);
+CArchive& operator>>(CArchive& ar, String& value);

@@ -1,0 +1,57 @@
+// CDialogUmgebung: what dialog targets and their descriptions need of the windows above them: the
+// generated dialog that shows a description, the one generated dialog the main frame keeps open,
+// the active sheet, the screen, the user's messages and the per-input defaults of the item table.
+// The dialog framework installs its windows here and the application adds the main frame and the
+// table; without them nothing is shown, no box appears and no input has defaults.
+#pragma once
+
+#include "platform/base/String.h"
+
+class CDialogMapper5;
+class CEditCallback;
+class CGenericDialogLink;
+
+// The per-input defaults of a value id: where its last entry is remembered and whether it is.
+struct SInputDefaults
+{
+    int nKeyNumber = 0;
+    int nRemember = 0;
+    int nFurther = 0;
+};
+
+class CDialogUmgebung
+{
+public:
+    virtual ~CDialogUmgebung() = default;
+
+    // Makes the generated dialog of the description, reporting to the callback; null when it
+    // cannot be made.
+    virtual CGenericDialogLink* CreateGenericDialog(CDialogMapper5& /*mapper*/, BOOL /*bModal*/,
+                                                    UINT /*nCBID*/, void* /*uData*/,
+                                                    CEditCallback* /*pCallback*/)
+    {
+        return nullptr;
+    }
+    // Starts a dialog made above. A modal one has run and is gone when this returns, and so may be
+    // its description; a modeless one stays open, or is gone when it may not open now.
+    virtual void RunGenericDialog(CGenericDialogLink* /*pDialog*/, BOOL /*bModal*/) {}
+    // The generated dialog the main frame keeps open; null when none.
+    virtual CGenericDialogLink* GetGenericDialog() const { return nullptr; }
+    // Signals the active sheet (the main frame's SignalAktivesBlatt).
+    virtual void SignalAktivesBlatt(int /*nCode*/) {}
+    // The width of the primary screen in pixels.
+    virtual int GetScreenWidth() const { return 1024; }
+    // A box with the program's caption and an OK button.
+    virtual void ReportFault(LPCTSTR /*lpszText*/) {}
+    // A box with the caption, an OK button and the error icon.
+    virtual void ShowWarning(LPCTSTR /*lpszText*/, LPCTSTR /*lpszCaption*/) {}
+    // The program's message box of that type and help topic; answers the button.
+    virtual int ShowMessage(LPCTSTR /*lpszText*/, UINT /*nType*/, UINT /*nHelp*/) { return 1; }
+    // The defaults of the value id; FALSE, leaving them untouched, when the table has none.
+    virtual BOOL GetInputDefaults(UINT /*nValueId*/, SInputDefaults& /*defaults*/) const { return FALSE; }
+
+    // The environment in force; Install(nullptr) returns to the one without windows. The caller
+    // keeps ownership.
+    static CDialogUmgebung& Get();
+    static CDialogUmgebung* Install(CDialogUmgebung* pUmgebung);
+};

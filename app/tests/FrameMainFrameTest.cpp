@@ -4,12 +4,12 @@
 
 #include "app/shell/AppServices.h"
 #include "app/tests/DocumentTestSupport.h"
-#include "values/text/LanguageStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "values/target/GenericDialogLink.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <set>

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-inline void ReplayFuzzCorpus(const std::filesystem::path& folder, bool (*input)(std::span<const std::uint8_t>))
+inline void ReplayFuzzCorpus(const std::filesystem::path& folder,
+                             bool (*input)(std::span<const std::uint8_t>))
 {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

@@ -6,11 +6,10 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiData.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/bench/ToolkitTextReference.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <wx/dcmemory.h>
-#include <wx/font.h>
 
 #include <algorithm>
 #include <cmath>
@@ -347,12 +346,10 @@ void ReferenceText(benchmark::State& state)
         return;
     }
     const std::vector<Label> labels = Labels();
-    wxBitmap bitmap(kWidth, kHeight, 24);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(wxFont(wxFontInfo(wxSize(0, 14)).Family(wxFONTFAMILY_SWISS).FaceName("Sans")));
+    CToolkitTextReference reference(kWidth, kHeight, 14);
     for (auto _ : state)
         for (const Label& label : labels)
-            dc.DrawText(label.text, label.at.x, label.at.y);
+            reference.DrawText(label.text.c_str(), label.at.x, label.at.y);
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(labels.size()));
 }
 

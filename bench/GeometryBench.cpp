@@ -3,6 +3,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/GeoSet.h"
 #include "geometry/SimpleSet.h"
+#include "geometry/areas/Flaeche.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,30 @@ void PunktKantenSetFuellen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 4 * n * n);
 }
 BENCHMARK(PunktKantenSetFuellen)->Arg(8)->Arg(32);
+
+// An area of n corners on a set of its own, as an outline is drawn or imported: every corner is
+// merged into the set's points and every side asked of its edges.
+void FlaecheBauen(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<CPunkt> ecken;
+    for (int i = 0; i < n; ++i)
+    {
+        const double w = 2.0 * M_PI * i / n;
+        ecken.emplace_back(100.0 * std::cos(w), 100.0 * std::sin(w), 0.0);
+    }
+    for (auto _ : state)
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& e : ecken)
+            punkte.Add(new CObjPunkt(e));
+        CRefPointer<CFlaeche> f(new CFlaeche);
+        if (!f->SetPunkteBereinigt(punkte, TRUE) || f->GetAnzahlKanten() != n)
+            state.SkipWithError("the area was not built");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(FlaecheBauen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Pairs of sloped planes, as roof planes meet in hips and valleys.
 void EbenenSchneiden(benchmark::State& state)

@@ -1,5 +1,6 @@
-// The planar polygon booleans on polygons of 10 to 10,000 corners, timed beside the same operations
-// of the Clipper library as a reference for speed. Clipper is used here only, never by the product.
+// The planar polygon booleans on polygons of 4 to 200 corners, the sizes of drawn outlines, timed
+// beside the same operations of the Clipper library as a reference for speed, and at 10,000 corners
+// for the cost of the sweep's pieces. Clipper is used here only, never by the product.
 #include "geometry/areas/Flaeche.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
@@ -70,7 +71,6 @@ void Boolesch(benchmark::State& state, Operation op)
             state.SkipWithError("the boolean failed");
         benchmark::DoNotOptimize(ergebnis.GetSize());
     }
-    state.SetComplexityN(n);
 }
 
 void Referenz(benchmark::State& state, ClipperLib::ClipType art)
@@ -86,7 +86,6 @@ void Referenz(benchmark::State& state, ClipperLib::ClipType art)
         clipper.Execute(art, ergebnis);
         benchmark::DoNotOptimize(ergebnis.Total());
     }
-    state.SetComplexityN(n);
 }
 
 void Schnitt(benchmark::State& state)
@@ -114,7 +113,8 @@ void ReferenzDifferenz(benchmark::State& state)
     Referenz(state, ClipperLib::ctDifference);
 }
 
-#define POLYGONE RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond)->Complexity()
+#define POLYGONE                                                                                             \
+    Arg(4)->Arg(8)->Arg(16)->Arg(50)->Arg(100)->Arg(200)->Arg(10000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(Schnitt)->POLYGONE;
 BENCHMARK(ReferenzSchnitt)->POLYGONE;
 BENCHMARK(Vereinigung)->POLYGONE;

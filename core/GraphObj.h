@@ -1,26 +1,172 @@
-// CGraphObj: the drawable-object base between CRefObject and the stored objects, with the members
-// the object model relies on. The graphic-objects subsystem fills in the drawing itself.
+// CGraphObj: the drawable object. Every graphic object and, through CDataBaseObject, every stored
+// model object derives from it, so that anything can be drawn, picked, highlighted and put on a
+// layer. Its display data (CGraphObjDaten) is made on first use; pen, layer and status are
+// inherited along the chain of owners.
+//
+// The class lives with the object model because the store and the geometry's stored objects derive
+// from it. What needs the drawing side (pens, device contexts, work areas) is defined with the
+// graphic objects in graphics/ (GraphObjZeichnen.cpp); its virtual defaults reach that through the
+// installed CGraphObjZeichner, so that the object model links no drawing code.
 #pragma once
 
+#include "core/GraphObjDaten.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 
-class CGraphObjDaten;
+class CZeichenBereich;
+class CBereichsID;
+class CDC;
+class CGraphObjArray;
 class COGLDaten;
+class CPunkt;
+class CPunkt2D;
+class CRect2D;
+class CStift;
+struct StiftDaten;
 
 class CGraphObj : public CRefObject
 {
 public:
     CGraphObj() = default;
-    // Members die in reverse order: the owner is emptied first, then the OpenGL data and then the
-    // display data are released, before the CRefObject part dies.
-    ~CGraphObj() override = default;
+    // Sets the owner and makes display data with the status and coordinate kind given.
+    CGraphObj(CGraphObj* pOwner, DWORD dwStatus, int nKoordinatenArt);
+    ~CGraphObj() override;
 
-    // Display data, made on first use by the graphic-object code.
-    CRefPointer<CGraphObjDaten> m_pDaten;
+    // Writes version 10; reads versions 1 to 10, another version is a bad schema.
+    void Serialize(CArchive& ar) override;
+
+    virtual BOOL IsSameObject(const CGraphObj* pOther) const { return pOther == this; }
+    virtual BOOL IstGoiWinkel() const { return FALSE; }
+    virtual CGraphObj* GetGOPunkt() { return nullptr; }
+    virtual CGraphObj* GetGOKante() { return nullptr; }
+    virtual CGraphObj* GetGOKreis() { return nullptr; }
+
+    // One bit of the status word (a GO_ constant of CGraphObjDaten); the display data is made
+    // first. The deselection mark 0x8 has no toggle.
+    virtual void SetStatusBit(DWORD dwBit);
+    virtual void ClearStatusBit(DWORD dwBit);
+    virtual void ToggleStatusBit(DWORD dwBit);
+
+    // The pen and layer used when neither the object nor an owner has one.
+    virtual WORD GetDefaultStift() const { return 0; }
+    virtual WORD GetDefaultLayer() const { return 1; }
+    virtual COGLDaten* GetOGLDaten();
+    virtual int HatOGLDarstellung() const { return 0; }
+    virtual void DrawOGL(void* /*pParameter*/) {}
+    // The menu resource of the object's pop-up menu; 0 for none.
+    virtual UINT GetKontextMenue() const { return 0; }
+    // Whether the object was made for the area (its area id against the area's).
+    virtual BOOL IstImBereich(const CZeichenBereich* pBereich) const;
+    // Selects the object's pen (Algorithms of the drawing side); false when bStift is false.
+    virtual BOOL SelectStift(CDC* pDC, BOOL bStift) const;
+    virtual void ResetStift(CDC* pDC) const;
+
+    // Snap geometry into the array; the counts added. A composite answers through its parts.
+    virtual WORD SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual WORD SammleFlaechen(const CZeichenBereich* pBereich, CGraphObjArray* pArray);
+    virtual BOOL PasstZu(const CGraphObj*) const { return TRUE; }
+    virtual CGraphObj* GetModellObjekt() const { return nullptr; }
+    virtual CGraphObj* GetModellObjekt2() const { return nullptr; }
+    virtual BOOL IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int nModus);
+    // The pick distance; the distance is the largest double when nothing answers.
+    virtual BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand);
+    virtual BOOL GetAbstand2(const CZeichenBereich*, const CPunkt2D*, double*) { return 0; }
+    virtual double GetPickFaktor() const { return 1.0; }
+    virtual int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const;
+    virtual BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect);
+    // The parts a composite object answers through; false for none.
+    virtual BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray*) const { return 0; }
+
+    CGraphObjDaten* GetGraphObjDaten() const;
+    void SetStift(WORD wStift) { GetGraphObjDaten()->m_Stift = wStift; }
+    // The effective pen: 9999 takes the owner's, at the root the class default; a number of 67 or
+    // more other than 9998 gives 0.
+    WORD GetStift() const;
+    // The effective layer: 9999 takes the owner's, at the root the class default; unbounded.
+    WORD GetLayer() const;
+    void SetLayer(WORD wLayer) { GetGraphObjDaten()->m_Layer = wLayer; }
+    // Replaces the status word; answers the one before.
+    DWORD SetStatus(DWORD dwStatus);
+    DWORD GetStatus() const { return GetGraphObjDaten()->m_Status; }
+    // The own status with the owners': visibility (0x80 in the mask) is ANDed along the chain, the
+    // other bits ORed. True when the mask meets it.
+    BOOL GetGesamtStatus(DWORD dwMaske) const;
+    BOOL IstAbwahl() const { return (GetKettenStatus() & CGraphObjDaten::GO_ABWAHL) != 0; }
+    BOOL IstWeiss() const { return (GetKettenStatus() & CGraphObjDaten::GO_WEISS) != 0; }
+    // The status words of the object and every owner ORed.
+    DWORD GetKettenStatus() const;
+
+    void SetOwner(CGraphObj* pOwner) { m_pOwner = pOwner; }
+    CGraphObj* GetOwner() const { return m_pOwner; }
+    // The topmost owner; the object itself without one.
+    CGraphObj* GetRootObjekt() const;
+
+    // Null when the object has none; both defined with the area id (model/drawings).
+    CBereichsID* GetBereichsID() const;
+    // Copies into the object's area id, or makes one.
+    void SetBereichsID(const CBereichsID& id);
+    Feld_Ptr<CDataBaseObject>& GetBezugsObjekte() const { return GetGraphObjDaten()->GetBezugsObjekte(); }
+    BOOL IstBezugsObjekt(const CDataBaseObject* pObjekt) const;
+
+    // The link chain of objects picked together; the neighbours of an unlinked object keep their
+    // pointers to it.
+    void Verknuepfe(CGraphObj* pAnderes);
+    void Entknuepfe();
+    CGraphObj* GetErstesGlied() const;
+    CGraphObj* GetLetztesGlied() const;
+    WORD GetGliederAnzahl() const;
+    BOOL IstVerknuepftMit(const CGraphObj* pObjekt) const;
+
+    // The drawing side, defined in graphics/GraphObjZeichnen.cpp.
+    // Null when the object has no OpenGL data.
+    COGLDaten* GetOGLDatenOhneAnlegen() const;
+    // The pen record the object is drawn with, highlighted by its status.
+    void GetStiftDaten(StiftDaten& daten) const;
+    // Adds the object's rectangle to a running bounding rectangle; 0 when it adds none.
+    BOOL ErweitereRect(const CZeichenBereich* pBereich, CRect2D* pRect);
+    // A position of the object's coordinate kind in the area's drawing or sheet coordinates.
+    void GetBereichsPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, double x, double y, CDC* pDC) const;
+    void GetBlattPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, const CPunkt& p, double x, double y,
+                       CDC* pDC) const;
+    // Copies the source into the object's OpenGL data, made first when there is none.
+    void SetOGLDaten(const COGLDaten* pQuelle);
+    static CStift* GetAktStift();
+    static COLORREF GetAktStiftFarbe(CDC* pDC);
+    // Whether a distance in drawing units is below 20 pixels on the area's sheet.
+    static BOOL IstImPickAbstand(const CZeichenBereich* pBereich, double dAbstand);
+
+private:
+    friend class CGraphObjZeichner;
+
+    mutable CRefPointer<CGraphObjDaten> m_pDaten;
     CRefPointer<COGLDaten> m_pOGLDaten;
     CPtr<CGraphObj> m_pOwner;
 };
 // It has no run-time class of its own; its arrays keep a name of their own.
 DECLARE_RUNTIME_CLASS_OF_AS(CGraphObj, RUNTIME_CLASS(CRefObject))
 DECLARE_REFOBJECTARRAY_NAME(CGraphObj, "CRefObjectArray_CGraphObj")
+
+// The drawing side of the virtual defaults, installed by the graphic objects (graphics/); without
+// it nothing is drawn or selected and no object has a rectangle or OpenGL data.
+class CGraphObjZeichner
+{
+public:
+    virtual ~CGraphObjZeichner() = default;
+    virtual BOOL SelectStift(const CGraphObj& objekt, CDC* pDC, BOOL bStift) = 0;
+    virtual void ResetStift(CDC* pDC) = 0;
+    // The union of the parts' rectangles (ErweitereRect from the first to the last).
+    virtual BOOL GetRect(const CGraphObjArray& teile, const CZeichenBereich* pBereich, CRect2D* pRect) = 0;
+    virtual BOOL IstImBereich(const CGraphObj& objekt, const CZeichenBereich* pBereich) = 0;
+    // The object's OpenGL data, made with the defaults when it has none.
+    virtual COGLDaten* GetOGLDaten(CGraphObj& objekt) = 0;
+
+    // Installs the drawing side (null: none) and answers the one before.
+    static CGraphObjZeichner* Install(CGraphObjZeichner* pZeichner);
+    static CGraphObjZeichner* Get();
+
+protected:
+    static CRefPointer<COGLDaten>& OGLDatenVon(CGraphObj& objekt) { return objekt.m_pOGLDaten; }
+};

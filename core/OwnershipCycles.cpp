@@ -1,22 +1,14 @@
 #include "core/OwnershipCycles.h"
 
-#include "core/RefObjectArray.h"
-#include "core/RefObjectList.h"
 #include "platform/base/Exceptions.h"
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace
 {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
-// Whether a holder keeps a count on the object it registered with.
-bool IsOwningHolder(CObject* pReferrer)
-{
-    return dynamic_cast<CBaseRefPointer*>(pReferrer) || dynamic_cast<CBaseRefObjectArray*>(pReferrer) ||
-           dynamic_cast<CBaseRefObjectList*>(pReferrer);
-}
 
 // The bytes of every live shared object, in the order of their addresses, so that a holder's
 // address names the object it lies in.
@@ -137,7 +129,8 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     std::unordered_set<const CObject*> takenHere;
     for (const CRefPointer<CRefObject>& pointer : m_taken)
         takenHere.insert(&pointer);
-    std::vector<std::vector<std::size_t>> holdsOnto(nObjects);
+    // Gathered as pairs of holder and held, then laid out by holder in one array.
+    std::vector<std::pair<std::size_t, std::size_t>> holdings;
     std::vector<int> nHeldWithin(nObjects, 0);
     std::vector<bool> bKept(nObjects, false);
     for (std::size_t i = 0; i < nObjects; ++i)
@@ -145,14 +138,14 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
         const CRefObject* pObject = live.GetAt(i);
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
         {
-            if (!IsOwningHolder(pNode->m_pReferrer))
+            if (!pNode->IsOwning())
                 continue;
             // The counts taken here hold nothing.
             if (takenHere.count(pNode->m_pReferrer))
                 ++nHeldWithin[i];
             else if (const std::size_t nHolder = live.IndexOfOwner(pNode->m_pReferrer); nHolder != npos)
             {
-                holdsOnto[nHolder].push_back(i);
+                holdings.emplace_back(nHolder, i);
                 ++nHeldWithin[i];
             }
         }
@@ -160,10 +153,21 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
         {
             const std::size_t nHolder = live.IndexOfOwner(pObject->m_pSet);
             if (nHolder != npos)
-                holdsOnto[nHolder].push_back(i);
+                holdings.emplace_back(nHolder, i);
             else
                 bKept[i] = true; // a set outside every shared object
         }
+    }
+    std::vector<std::size_t> firstHeld(nObjects + 1, 0);
+    for (const auto& holding : holdings)
+        ++firstHeld[holding.first + 1];
+    for (std::size_t i = 0; i < nObjects; ++i)
+        firstHeld[i + 1] += firstHeld[i];
+    std::vector<std::size_t> held(holdings.size());
+    {
+        std::vector<std::size_t> next(firstHeld.begin(), firstHeld.end() - 1);
+        for (const auto& [nHolder, nHeld] : holdings)
+            held[next[nHolder]++] = nHeld;
     }
     std::vector<bool> bWatched(nObjects, false);
     std::vector<std::size_t> watched;
@@ -184,8 +188,8 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
         {
             const std::size_t nHolder = pending.back();
             pending.pop_back();
-            for (const std::size_t nHeld : holdsOnto[nHolder])
-                if (!bReached[nHeld])
+            for (std::size_t k = firstHeld[nHolder]; k < firstHeld[nHolder + 1]; ++k)
+                if (const std::size_t nHeld = held[k]; !bReached[nHeld])
                 {
                     bReached[nHeld] = true;
                     pending.push_back(nHeld);

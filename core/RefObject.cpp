@@ -1,13 +1,14 @@
 #include "core/RefObject.h"
 
+#include "core/ObjectPool.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/RefObjectList.h"
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
 
-#include <mutex>
-#include <unordered_set>
+#include <atomic>
+#include <thread>
 
 #ifndef NDEBUG
 #include "core/UserInfo.h"
@@ -33,50 +34,83 @@ namespace
     std::abort();
 }
 #endif
+} // namespace
 
-// The reference-counted objects alive. Debug builds report those left at exit by class.
+// The reference-counted objects alive, in one list linked through the objects themselves, so that
+// coming and going costs two links and no allocation. The links are held for a few instructions
+// only, so that a spinning lock serves where a mutex would cost more than the linking. Debug builds
+// report those left at exit by class.
 class CLivingObjects
 {
+    class CLock
+    {
+    public:
+        explicit CLock(std::atomic_flag& flag) noexcept : m_flag(flag)
+        {
+            while (m_flag.test_and_set(std::memory_order_acquire))
+                std::this_thread::yield();
+        }
+        ~CLock() { m_flag.clear(std::memory_order_release); }
+        CLock(const CLock&) = delete;
+        CLock& operator=(const CLock&) = delete;
+
+    private:
+        std::atomic_flag& m_flag;
+    };
+
 public:
 #ifndef NDEBUG
     ~CLivingObjects()
     {
-        if (m_objects.empty())
+        if (!m_pFirst)
             return;
         std::map<std::string, int> byClass;
-        for (const CBaseRefObject* pObject : m_objects)
+        std::size_t nCount = 0;
+        for (const CBaseRefObject* pObject = m_pFirst; pObject; pObject = pObject->m_pNextLiving)
+        {
             ++byClass[CInfoBase::ClassNameOf(typeid(*pObject)).GetString()];
-        std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", m_objects.size());
-        for (const auto& [name, nCount] : byClass)
-            std::fprintf(stderr, "  %d %s\n", nCount, name.c_str());
+            ++nCount;
+        }
+        std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", nCount);
+        for (const auto& [name, nOfClass] : byClass)
+            std::fprintf(stderr, "  %d %s\n", nOfClass, name.c_str());
     }
 #endif
-    void Add(const CBaseRefObject* pObject)
+    void Add(CBaseRefObject* pObject) noexcept
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_objects.insert(pObject);
+        const CLock lock(m_lock);
+        pObject->m_pNextLiving = m_pFirst;
+        if (m_pFirst)
+            m_pFirst->m_pPrevLiving = pObject;
+        m_pFirst = pObject;
     }
-    void Remove(const CBaseRefObject* pObject) noexcept
+    void Remove(CBaseRefObject* pObject) noexcept
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_objects.erase(pObject);
+        const CLock lock(m_lock);
+        if (pObject->m_pPrevLiving)
+            pObject->m_pPrevLiving->m_pNextLiving = pObject->m_pNextLiving;
+        else
+            m_pFirst = pObject->m_pNextLiving;
+        if (pObject->m_pNextLiving)
+            pObject->m_pNextLiving->m_pPrevLiving = pObject->m_pPrevLiving;
     }
     std::vector<const CRefObject*> GetRefObjects()
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const CLock lock(m_lock);
         std::vector<const CRefObject*> objects;
-        objects.reserve(m_objects.size());
-        for (const CBaseRefObject* pObject : m_objects)
-            if (const auto* pRefObject = dynamic_cast<const CRefObject*>(pObject))
-                objects.push_back(pRefObject);
+        for (const CBaseRefObject* pObject = m_pFirst; pObject; pObject = pObject->m_pNextLiving)
+            if (pObject->m_nFlags & CBaseRefObject::flagRefObject)
+                objects.push_back(static_cast<const CRefObject*>(pObject));
         return objects;
     }
 
 private:
-    std::mutex m_mutex;
-    std::unordered_set<const CBaseRefObject*> m_objects;
+    std::atomic_flag m_lock;
+    CBaseRefObject* m_pFirst = nullptr;
 };
 
+namespace
+{
 CLivingObjects& LivingObjects()
 {
     static CLivingObjects s_living;
@@ -92,6 +126,15 @@ CBaseRefObject::CBaseRefObject()
 CBaseRefObject::CBaseRefObject(const CBaseRefObject&)
 {
     LivingObjects().Add(this);
+}
+
+CBaseRefObject* RefPartOf(CObject* pObject)
+{
+    if (!pObject)
+        return nullptr;
+    if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
+        return static_cast<CRefObject*>(pObject);
+    return dynamic_cast<CBaseRefObject*>(pObject);
 }
 
 std::vector<const CRefObject*> GetLiveRefObjects()
@@ -113,18 +156,18 @@ public:
 
     void Hold(CObject* pOb) noexcept override
     {
-        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+        if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->AddRef(1);
     }
     void HandOver(CObject* pOb) noexcept override
     {
         // Given back without a release: a new object that nobody took has count 0, as it should.
-        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+        if (auto* pRefPart = RefPartOf(pOb))
             --pRefPart->m_nRefCount;
     }
     void Discard(CObject* pOb) noexcept override
     {
-        if (auto* pRefPart = dynamic_cast<CBaseRefObject*>(pOb))
+        if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
     }
@@ -140,14 +183,22 @@ CBaseRefObject::~CBaseRefObject()
     while (CReferrerNode* pNode = m_pReferrers)
     {
         CObject* pReferrer = pNode->m_pReferrer;
-        if (auto* pPointer = dynamic_cast<CBasePtr*>(pReferrer))
-            pPointer->m_pObject = nullptr;
-        else if (auto* pArray = dynamic_cast<CBaseRefObjectArray*>(pReferrer))
-            pArray->DetachObject(this);
-        else if (auto* pList = dynamic_cast<CBaseRefObjectList*>(pReferrer))
-            pList->DetachObject(this);
-        m_pReferrers = pNode->m_pNext;
-        delete pNode;
+        switch (pNode->m_nKind)
+        {
+        case CReferrerNode::kindPointer:
+        case CReferrerNode::kindOwningPointer:
+            static_cast<CBasePtr*>(pReferrer)->Forget();
+            break;
+        case CReferrerNode::kindArray:
+            static_cast<CBaseRefObjectArray*>(pReferrer)->DetachObject(this);
+            break;
+        case CReferrerNode::kindList:
+            static_cast<CBaseRefObjectList*>(pReferrer)->DetachObject(this);
+            break;
+        case CReferrerNode::kindOther:
+            break;
+        }
+        Unlink(pNode);
     }
     delete m_pLinks;
     m_pLinks = nullptr;
@@ -181,9 +232,10 @@ void CBaseRefObject::Release(int n)
         delete this;
         return;
     }
-    if (auto* pObject = dynamic_cast<CRefObject*>(this))
-        g_DeferredRelease.Add(pObject);
+    Park();
 }
+
+void CBaseRefObject::Park() {}
 
 int CBaseRefObject::GetInternalRefCount() const
 {
@@ -198,26 +250,49 @@ int CBaseRefObject::GetExternalRefCount() const
     return nCount;
 }
 
-void CBaseRefObject::AddReferrer(CObject* pReferrer)
+CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
 {
-    m_pReferrers = new CReferrerNode{pReferrer, m_pReferrers};
+    auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
+    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind};
+    if (m_pReferrers)
+        m_pReferrers->m_ppPrev = &pNode->m_pNext;
+    m_pReferrers = pNode;
+    return pNode;
+}
+
+void CBaseRefObject::Unlink(CReferrerNode* pNode) noexcept
+{
+    *pNode->m_ppPrev = pNode->m_pNext;
+    if (pNode->m_pNext)
+        pNode->m_pNext->m_ppPrev = pNode->m_ppPrev;
+    ObjectPool::Free(pNode, sizeof(CReferrerNode));
 }
 
 void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
 {
-    for (CReferrerNode** ppLink = &m_pReferrers; *ppLink; ppLink = &(*ppLink)->m_pNext)
+    for (CReferrerNode* pNode = m_pReferrers; pNode; pNode = pNode->m_pNext)
     {
-        CReferrerNode* pNode = *ppLink;
         if (pNode->m_pReferrer == pReferrer)
         {
-            *ppLink = pNode->m_pNext;
-            delete pNode;
+            Unlink(pNode);
             return;
         }
     }
 #ifndef NDEBUG
     Misused("unknown referrer removed", this);
 #endif
+}
+
+void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
+{
+#ifndef NDEBUG
+    const CReferrerNode* pKnown = m_pReferrers;
+    while (pKnown && pKnown != pNode)
+        pKnown = pKnown->m_pNext;
+    if (!pKnown)
+        Misused("unknown referrer removed", this);
+#endif
+    Unlink(pNode);
 }
 
 CObject* CRefObject::CreateObject()
@@ -232,12 +307,28 @@ CRefObject::~CRefObject()
         m_pSet->RemoveNoDelete(this);
 }
 
+void* CRefObject::operator new(std::size_t nSize)
+{
+    return ObjectPool::AllocateSized(nSize);
+}
+
+void CRefObject::operator delete(void* p) noexcept
+{
+    ObjectPool::FreeSized(p);
+}
+
 void CRefObject::operator delete(CRefObject* p, std::destroying_delete_t)
 {
     p->m_nFlags |= flagDying;
+    // The whole object's address, which its allocation answered; no type is compared for it.
     void* pBlock = dynamic_cast<void*>(p);
     p->~CRefObject();
-    ::operator delete(pBlock);
+    ObjectPool::FreeSized(pBlock);
+}
+
+void CRefObject::Park()
+{
+    g_DeferredRelease.Add(this);
 }
 
 void CRefObject::Serialize(CArchive&) {}
@@ -271,7 +362,7 @@ void DiscardRefusedObject(CObject* pObject) noexcept
 {
     // Only parked, never deleted here: without a project archive open a refused object that the
     // archive may still refer back to is left alone rather than freed under it.
-    auto* pRefPart = dynamic_cast<CBaseRefObject*>(pObject);
+    auto* pRefPart = RefPartOf(pObject);
     if (!g_bArchiveOpen || !pRefPart || pRefPart->m_nRefCount != 0 || pRefPart->m_pReferrers)
         return;
     pRefPart->AddRef(1);

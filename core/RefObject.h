@@ -12,11 +12,28 @@
 class CBaseRefObject;
 class CRefObject;
 
-// One registration of a pointer, array or list that refers to an object.
+// One registration of a pointer, array or list that refers to an object, with the kind of the
+// referrer, so that a dying object serves each without asking its type. The list links both ways,
+// each node knowing the link that points at it, so that a pointer takes its own registration out
+// at once however many others the object has.
 struct CReferrerNode
 {
+    enum Kind : BYTE
+    {
+        kindOther,
+        kindPointer,        // a CBaseCPtr, which counts nothing
+        kindOwningPointer,  // a CBaseRefPointer
+        kindArray,          // a CBaseRefObjectArray
+        kindList            // a CBaseRefObjectList
+    };
+
+    // Whether the referrer keeps a count on the object.
+    bool IsOwning() const { return m_nKind >= kindOwningPointer; }
+
     CObject* m_pReferrer;
     CReferrerNode* m_pNext;
+    CReferrerNode** m_ppPrev;
+    Kind m_nKind;
 };
 
 // Chain links that the body operations hang on shared edges; the reference part only frees them.
@@ -34,11 +51,13 @@ public:
         flagDying = 0x0001,
         flagModified = 0x0002,
         flagKeep = 0x0004,
-        flagInStore = 0x0008
+        flagInStore = 0x0008,
+        flagRefObject = 0x0010 // the reference part of a CRefObject
     };
 
-    // Every object is registered while it lives: holders found by their address are traced to the
-    // objects they lie in, and debug builds report the objects still alive at exit.
+    // Every object is registered while it lives, linked into one list through the objects
+    // themselves: holders found by their address are traced to the objects they lie in, and debug
+    // builds report the objects still alive at exit.
     CBaseRefObject();
     // A copy is a new object: counts and referrers stay with the original.
     CBaseRefObject(const CBaseRefObject&);
@@ -59,11 +78,15 @@ public:
     // References held by others than the object itself and the store.
     int GetExternalRefCount() const;
 
-    // Raises CMemoryException when no node can be had; the list then stays as it was.
-    void AddReferrer(CObject* pReferrer);
+    // Registers a referrer of the given kind in front and answers its node; raises bad_alloc when
+    // no node can be had, the list then staying as it was.
+    CReferrerNode* AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind = CReferrerNode::kindOther);
     // Removes the newest registration of the referrer. An unknown referrer stops a debug build;
     // elsewhere it is ignored.
     void RemoveReferrer(CObject* pReferrer) noexcept;
+    // Removes a registration of this object that the caller holds; a node of another object stops
+    // a debug build.
+    void RemoveReferrerNode(CReferrerNode* pNode) noexcept;
 
     BOOL IsDying() const
     {
@@ -75,6 +98,19 @@ public:
     int m_nMark = 0;
     CRefObjectLinks* m_pLinks = nullptr;
     WORD m_nFlags = 0;
+
+protected:
+    // What an object released to zero does while a project archive is open: it stays alive with
+    // count 0, held by nobody.
+    virtual void Park();
+
+private:
+    void Unlink(CReferrerNode* pNode) noexcept;
+
+    // The neighbours in the list of living objects.
+    CBaseRefObject* m_pPrevLiving = nullptr;
+    CBaseRefObject* m_pNextLiving = nullptr;
+    friend class CLivingObjects;
 };
 
 // Whether a container entry holding a T is the object whose reference part is given. Works by T's
@@ -107,8 +143,8 @@ class CRefObject : public CObject, public CBaseRefObject
 {
     DECLARE_SERIAL(CRefObject)
 public:
-    CRefObject() = default;
-    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) {}
+    CRefObject() { m_nFlags |= flagRefObject; }
+    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) { m_nFlags |= flagRefObject; }
     // The set membership stays with the object.
     CRefObject& operator=(const CRefObject&) { return *this; }
     ~CRefObject() override;
@@ -121,14 +157,23 @@ public:
     void RemoveFromSet() override;
 
     // A directly deleted object is marked dying before any destructor runs, so that members that
-    // give back references to it while they die cannot destroy it a second time.
+    // give back references to it while they die cannot destroy it a second time. Shared objects
+    // come and go by the thousand, so their memory comes from the object model's pool.
     static void operator delete(CRefObject* p, std::destroying_delete_t);
-    static void* operator new(std::size_t nSize) { return ::operator new(nSize); }
-    static void operator delete(void* p) { ::operator delete(p); }
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void* p) noexcept;
 
     CRefObjectSet* m_pSet = nullptr;
+
+protected:
+    // Waits in g_DeferredRelease until the archive is closed.
+    void Park() override;
 };
 DECLARE_RUNTIME_CLASS_OF(CRefObject)
+
+// The reference part of an object, null for null and for an object without one. Shared objects,
+// the common case, are told by their run-time class without a run-time cast.
+CBaseRefObject* RefPartOf(CObject* pObject);
 
 // The CRefObjects in existence at the call, so that a holder found by its address can be traced to
 // the object it lies in (see OwnershipCycles.h).

@@ -211,7 +211,7 @@ template <class T> CRefObjectArray<T>::~CRefObjectArray()
 template <class T> void CRefObjectArray<T>::Hold(T* pElement)
 {
     CBaseRefObject* pRefPart = pElement;
-    pRefPart->AddReferrer(Referrer());
+    pRefPart->AddReferrer(Referrer(), CReferrerNode::kindArray);
     pRefPart->AddRef(1);
 }
 

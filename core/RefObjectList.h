@@ -106,7 +106,7 @@ private:
         pRefPart->AddRef(1);
         try
         {
-            pRefPart->AddReferrer(Referrer());
+            pRefPart->AddReferrer(Referrer(), CReferrerNode::kindList);
             try
             {
                 return (this->*pfnLink)(ToEntry(pElement));

@@ -2,77 +2,61 @@
 
 #include <utility>
 
-CBaseRefObject* CBasePtr::RefPartOf(CObject* pObject)
-{
-    return dynamic_cast<CBaseRefObject*>(pObject);
-}
-
-void CBaseRefPointer::SetObject(CObject* pObject)
+void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPart)
 {
     if (pObject == m_pObject)
         return;
-    CBaseRefObject* pNew = RefPartOf(pObject);
-    CBaseRefObject* pOld = RefPartOf(m_pObject);
-    if (pNew)
+    CBaseRefObject* pOld = m_pRefPart;
+    CReferrerNode* pOldNode = m_pNode;
+    CReferrerNode* pNode = nullptr;
+    if (pRefPart)
     {
-        pNew->AddRef(1);
+        pRefPart->AddRef(1);
         try
         {
-            pNew->AddReferrer(this);
+            pNode = pRefPart->AddReferrer(this, CReferrerNode::kindOwningPointer);
         }
         catch (...)
         {
-            --pNew->m_nRefCount; // undone without Release: the caller still owns a new object
+            --pRefPart->m_nRefCount; // undone without Release: the caller still owns a new object
             throw;
         }
     }
     m_pObject = pObject;
+    m_pRefPart = pRefPart;
+    m_pNode = pNode;
     if (pOld)
     {
-        if (pOld->m_pReferrers)
-            pOld->RemoveReferrer(this);
+        if (pOldNode)
+            pOld->RemoveReferrerNode(pOldNode);
         pOld->Release(1);
     }
 }
 
-void CBaseRefPointer::Swap(CBaseRefPointer& other)
+void CBaseRefPointer::Swap(CBaseRefPointer& other) noexcept
 {
-    CBaseRefObject* pA = RefPartOf(other.m_pObject);
-    CBaseRefObject* pB = RefPartOf(m_pObject);
-    if (pA == pB)
+    if (m_pRefPart == other.m_pRefPart)
         return;
-    // Both new registrations first, so that a failing allocation leaves both pointers as they were.
-    if (pB)
-        pB->AddReferrer(&other);
-    if (pA)
-    {
-        try
-        {
-            pA->AddReferrer(this);
-        }
-        catch (...)
-        {
-            if (pB)
-                pB->RemoveReferrer(&other);
-            throw;
-        }
-    }
-    if (pA)
-        pA->RemoveReferrer(&other);
-    if (pB)
-        pB->RemoveReferrer(this);
+    // Each registration stays where it is in its target's list and changes hands.
+    if (m_pNode)
+        m_pNode->m_pReferrer = &other;
+    if (other.m_pNode)
+        other.m_pNode->m_pReferrer = this;
     std::swap(m_pObject, other.m_pObject);
+    std::swap(m_pRefPart, other.m_pRefPart);
+    std::swap(m_pNode, other.m_pNode);
 }
 
-void CBaseCPtr::SetObject(CObject* pObject)
+void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart)
 {
-    CBaseRefObject* pNew = RefPartOf(pObject);
-    CBaseRefObject* pOld = RefPartOf(m_pObject);
-    if (pNew)
-        pNew->AddReferrer(this);
+    if (pObject == m_pObject)
+        return;
+    CReferrerNode* pNode = pRefPart ? pRefPart->AddReferrer(this, CReferrerNode::kindPointer) : nullptr;
+    if (m_pNode)
+        m_pRefPart->RemoveReferrerNode(m_pNode);
     m_pObject = pObject;
-    if (pOld && pOld->m_pReferrers)
-        pOld->RemoveReferrer(this);
+    m_pRefPart = pRefPart;
+    m_pNode = pNode;
 }
 
 CArchive& operator<<(CArchive& ar, const CBasePtr& pointer)

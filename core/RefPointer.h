@@ -7,6 +7,18 @@
 #include "core/ReadObjectOf.h"
 #include "core/RefObject.h"
 
+#include <type_traits>
+
+// The reference part of a pointer's target: by a static conversion where the type shows it, at run
+// time for a target typed only as a CObject.
+template <class T> CBaseRefObject* ReferencePartOf(T* pObject)
+{
+    if constexpr (std::is_convertible_v<T*, CBaseRefObject*>)
+        return pObject;
+    else
+        return RefPartOf(pObject);
+}
+
 class CBasePtr : public CObject
 {
 public:
@@ -17,12 +29,20 @@ protected:
     CBasePtr(const CBasePtr&) = delete;
     CBasePtr& operator=(const CBasePtr&) = delete;
 
-    // The reference part of a target; null for null.
-    static CBaseRefObject* RefPartOf(CObject* pObject);
-
+    // The target, its reference part (which the typed pointers find by a static conversion) and
+    // the pointer's registration with it.
     CObject* m_pObject = nullptr;
+    CBaseRefObject* m_pRefPart = nullptr;
+    CReferrerNode* m_pNode = nullptr;
 
-    // A dying target empties the pointer without any release.
+private:
+    // A dying target empties the pointer without any release; its registration goes with it.
+    void Forget() noexcept
+    {
+        m_pObject = nullptr;
+        m_pRefPart = nullptr;
+        m_pNode = nullptr;
+    }
     friend class CBaseRefObject;
 };
 
@@ -30,48 +50,41 @@ protected:
 class CBaseRefPointer : public CBasePtr
 {
 public:
-    // Counts the new target before it releases the old one, so that a part of the old target can
-    // be taken over safely.
-    void SetObject(CObject* pObject);
     // Exchanges the targets; counts stay, only the registrations move.
-    void Swap(CBaseRefPointer& other);
+    void Swap(CBaseRefPointer& other) noexcept;
 
-    CBaseRefPointer& operator=(CObject* pObject)
-    {
-        SetObject(pObject);
-        return *this;
-    }
+protected:
+    // Counts the new target (pRefPart its reference part) before it releases the old one, so that a
+    // part of the old target can be taken over safely.
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart);
 };
 
 // The non-owning kind: registered with its target, never counting it.
 class CBaseCPtr : public CBasePtr
 {
-public:
-    void SetObject(CObject* pObject);
-
-    CBaseCPtr& operator=(CObject* pObject)
-    {
-        SetObject(pObject);
-        return *this;
-    }
+protected:
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart);
 };
 
 template <class T> class CRefPointer : public CBaseRefPointer
 {
 public:
     CRefPointer() = default;
-    CRefPointer(T* pObject) { SetObject(ToObject(pObject)); }
-    CRefPointer(const CRefPointer& other) : CBaseRefPointer() { SetObject(other.m_pObject); }
-    ~CRefPointer() override { SetObject(nullptr); }
+    CRefPointer(T* pObject) { Set(pObject); }
+    CRefPointer(const CRefPointer& other) : CBaseRefPointer()
+    {
+        SetObject(other.m_pObject, other.m_pRefPart);
+    }
+    ~CRefPointer() override { SetObject(nullptr, nullptr); }
 
     CRefPointer& operator=(T* pObject)
     {
-        SetObject(ToObject(pObject));
+        Set(pObject);
         return *this;
     }
     CRefPointer& operator=(const CRefPointer& other)
     {
-        SetObject(other.m_pObject);
+        SetObject(other.m_pObject, other.m_pRefPart);
         return *this;
     }
 
@@ -84,25 +97,25 @@ public:
     }
 
 private:
-    static CObject* ToObject(T* pObject) { return pObject; }
+    void Set(T* pObject) { SetObject(pObject, ReferencePartOf(pObject)); }
 };
 
 template <class T> class CPtr : public CBaseCPtr
 {
 public:
     CPtr() = default;
-    CPtr(T* pObject) { SetObject(ToObject(pObject)); }
-    CPtr(const CPtr& other) : CBaseCPtr() { SetObject(other.m_pObject); }
-    ~CPtr() override { SetObject(nullptr); }
+    CPtr(T* pObject) { Set(pObject); }
+    CPtr(const CPtr& other) : CBaseCPtr() { SetObject(other.m_pObject, other.m_pRefPart); }
+    ~CPtr() override { SetObject(nullptr, nullptr); }
 
     CPtr& operator=(T* pObject)
     {
-        SetObject(ToObject(pObject));
+        Set(pObject);
         return *this;
     }
     CPtr& operator=(const CPtr& other)
     {
-        SetObject(other.m_pObject);
+        SetObject(other.m_pObject, other.m_pRefPart);
         return *this;
     }
 
@@ -110,7 +123,7 @@ public:
     T* operator->() const { return static_cast<T*>(m_pObject); }
 
 private:
-    static CObject* ToObject(T* pObject) { return pObject; }
+    void Set(T* pObject) { SetObject(pObject, ReferencePartOf(pObject)); }
 };
 
 // Stores the target of either kind in the persistent object format: in full the first time, as a

@@ -6,8 +6,12 @@
 
 #include "platform/base/Object.h"
 
+#include <type_traits>
+
 template <class T> struct CRuntimeClassOf
 {
+    // Whether the class is T's own, so that an object of it or of a class derived from it is a T.
+    static constexpr bool bOwnClass = false;
     static CRuntimeClass* Get()
     {
         static_assert(
@@ -16,12 +20,25 @@ template <class T> struct CRuntimeClassOf
     }
 };
 
-// A class without a run-time class of its own names that of its nearest base that has one.
-#define DECLARE_RUNTIME_CLASS_OF_AS(type, runtime_class)                                                     \
+#define TAM_RUNTIME_CLASS_OF(type, runtime_class, own)                                                       \
     template <> struct CRuntimeClassOf<type>                                                                 \
     {                                                                                                        \
+        static constexpr bool bOwnClass = own;                                                               \
         static CRuntimeClass* Get() { return runtime_class; }                                                \
     };
 
-#define DECLARE_RUNTIME_CLASS_OF(class_name)                                                                 \
-    DECLARE_RUNTIME_CLASS_OF_AS(class_name, RUNTIME_CLASS(class_name))
+// A class without a run-time class of its own names that of its nearest base that has one.
+#define DECLARE_RUNTIME_CLASS_OF_AS(type, runtime_class) TAM_RUNTIME_CLASS_OF(type, runtime_class, false)
+
+#define DECLARE_RUNTIME_CLASS_OF(class_name) TAM_RUNTIME_CLASS_OF(class_name, RUNTIME_CLASS(class_name), true)
+
+// The object as a T, or null when it is none. Where T has a run-time class of its own the class
+// records tell it by comparing pointers along the chain of bases; otherwise a run-time cast does.
+template <class T, class U> T* KindCast(U* pObject)
+{
+    using Class = std::remove_const_t<T>;
+    if constexpr (CRuntimeClassOf<Class>::bOwnClass)
+        return pObject && pObject->IsKindOf(CRuntimeClassOf<Class>::Get()) ? static_cast<T*>(pObject) : nullptr;
+    else
+        return dynamic_cast<T*>(pObject);
+}

@@ -52,3 +52,26 @@ private:
     CScopedInstall* m_pBelow;
     CScopedInstall* m_pAbove = nullptr;
 };
+
+// The home of an installable service's Get and Install: a service class T derives from
+// CInstallierbar<T>; Get answers the installed service or, while none is, a plain T, and Install
+// puts another in place (null: the plain one) and answers the one it replaces. The caller keeps
+// ownership; installs go through CScopedInstall<T>.
+template <class T> class CInstallierbar
+{
+public:
+    static T& Get()
+    {
+        static T s_schlicht;
+        return s_pInstalliert ? *s_pInstalliert : s_schlicht;
+    }
+    static T* Install(T* pDienst)
+    {
+        T* pVorher = s_pInstalliert;
+        s_pInstalliert = pDienst;
+        return pVorher;
+    }
+
+private:
+    inline static T* s_pInstalliert = nullptr;
+};

@@ -2,6 +2,7 @@
 
 #include "core/RefObjectArray.h"
 #include "core/SwallowExceptions.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/SetElemente.h"
 #include "platform/base/Archive.h"
 
@@ -37,14 +38,19 @@ CPunktRef CGeoSet::GeteilterPunkt(const CPunkt& p)
 {
     CPunktRef kopie(new CObjPunkt(p));
     kopie->SetKantenEnde(TRUE);
-    kopie = m_punkte.AddUnique(kopie); // a copy not taken in dies here
+    kopie = PunktVereinigen(kopie); // a copy not taken in dies here
     return kopie;
+}
+
+CObjPunkt* CGeoSet::PunktVereinigen(CObjPunkt* p)
+{
+    return m_pIndex ? m_pIndex->PunktVereinigen(p) : m_punkte.AddUnique(p);
 }
 
 CObjPunkt* CGeoSet::AddPunkt(const CPunkt& p)
 {
     CObjPunkt* pNeu = new CObjPunkt(p);
-    CObjPunkt* pErgebnis = m_punkte.AddUnique(pNeu);
+    CObjPunkt* pErgebnis = PunktVereinigen(pNeu);
     if (pErgebnis != pNeu)
         delete pNeu;
     return pErgebnis;
@@ -194,6 +200,11 @@ CObjKante* CGeoSet::InsertKante(const CKante& k)
 
 CObjKante* CGeoSet::FindGegenkante(CObjPunkt* a, CObjPunkt* b)
 {
+    return m_pIndex ? m_pIndex->FindGegenkante(a, b) : GegenkanteSuchen(a, b);
+}
+
+CObjKante* CGeoSet::GegenkanteSuchen(CObjPunkt* a, CObjPunkt* b)
+{
     for (CObjKante* e : SetElemente(m_kanten))
         if (e->GetZweitesObjekt() == a && e->GetAnfangsPunkt() == b && e->GetKurveRueckwaerts() == nullptr)
         {
@@ -274,7 +285,7 @@ void CGeoSet::SharePunkte(CRefObjectArray<CObjPunkt>& punkte)
                 continue;
             p->SetPosition(TRUE);
             p->SetKantenEnde(TRUE);
-            CObjPunkt* r = m_punkte.AddUnique(p);
+            CObjPunkt* r = PunktVereinigen(p);
             if (r != p)
                 punkte.SetAt(i, r);
         }
@@ -317,7 +328,7 @@ int CGeoSet::SharePunkteAus(CTHashSet<CObjPunkt>* pQuelle, CTMergeMap<CObjPunkt>
             CObjPunkt* c = new CObjPunkt(static_cast<const CPunkt&>(*s));
             CObjPunkt* r = c;
             if (nModus == 1)
-                r = m_punkte.AddUnique(c);
+                r = PunktVereinigen(c);
             else
                 m_punkte.Add(c);
             if (r != c)

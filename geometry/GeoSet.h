@@ -8,6 +8,8 @@
 #include "geometry/MergeMap.h"
 #include "geometry/ObjKante.h"
 
+class CGeoSetIndex;
+
 class CGeoSet : public CRefObject
 {
     DECLARE_SERIAL(CGeoSet)
@@ -88,8 +90,16 @@ private:
     // A copy of p with the edge-end bit, merged into the point set.
     CPunktRef GeteilterPunkt(const CPunkt& p);
 
+    // Merges p into the point set, through the index while a builder holds one.
+    CObjPunkt* PunktVereinigen(CObjPunkt* p);
+    // FindGegenkante as a walk over the whole edge set.
+    CObjKante* GegenkanteSuchen(CObjPunkt* a, CObjPunkt* b);
+
     // Destroyed in reverse order: the points leave their set first, then the edges die.
     CTHashSet<CObjKante> m_kanten;
     CTHashSet<CObjPunkt> m_punkte;
+    // The index of a builder that asks many questions at once (CGeoSetIndex), while it lives.
+    CGeoSetIndex* m_pIndex = nullptr;
+    friend class CGeoSetIndex;
 };
 DECLARE_RUNTIME_CLASS_OF(CGeoSet)

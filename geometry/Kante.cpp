@@ -1,6 +1,7 @@
 #include "geometry/Kante.h"
 
 #include "core/SwallowExceptions.h"
+#include "geometry/ZeichenBereich.h"
 #include "platform/base/Archive.h"
 
 #include <cmath>
@@ -411,4 +412,16 @@ void CKante::Serialize(CArchive& ar)
     EndRef() = pEnde;
     StartRef()->SetKantenEnde(TRUE);
     EndRef()->SetKantenEnde(TRUE);
+}
+
+BOOL CKante::IsGetroffen(const CZeichenBereich& bereich, const CPunkt2D& p, double& dAbstand) const
+{
+    const CObjPunkt* pAnfang = GetAnfangsPunkt();
+    const CObjPunkt* pEnde = GetEndPunkt();
+    if (!pAnfang || !pEnde)
+        return FALSE;
+    CPunkt2D a, b, fuss;
+    bereich.ModellZuBlatt(a, pAnfang);
+    bereich.ModellZuBlatt(b, pEnde);
+    return p.AbstandZurStrecke(a, b, fuss, dAbstand) && bereich.IsInPickAbstand(dAbstand);
 }

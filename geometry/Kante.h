@@ -1,13 +1,18 @@
 // CKante: the one linear object of the kernel (empty, a point, a full line, a segment or a ray),
-// held through two shared point objects so that edges meeting at a corner share that corner.
+// held through two shared point objects so that edges meeting at a corner share that corner. Its
+// grid part lets edge grids file it.
 #pragma once
 
+#include "geometry/GitterObj.h"
 #include "geometry/MathSet.h"
 #include "geometry/ObjPunkt.h"
 
 #include <cfloat>
 
-class CKante : public CMathSet
+class CPunkt2D;
+class CZeichenBereich;
+
+class CKante : public CMathSet, public CKantenGitterObj
 {
 public:
     // The kind is the low three bits of the kind word.
@@ -56,6 +61,7 @@ public:
     int GetDimension() const override;
     // The image under the map; null for an empty or point edge.
     CMathSet* CreateAbbild(const CAbbildung& abbildung) const override;
+    CKante* GetMathSet() override { return this; }
 
     CPunkt GetRichtung() const;
     double GetLaenge() const;
@@ -89,6 +95,11 @@ public:
     // Sets the start (end) slot in the current direction and marks the object as an edge end.
     void SetAnfangsPunkt(CObjPunkt* p);
     void SetEndPunkt(CObjPunkt* p);
+
+    // The pick test of a drawing: whether the pick point p (sheet coordinates) lies beside the sheet
+    // segment from the start to the end point and closer than the pick distance; the distance, in
+    // sheet units, is written out.
+    virtual BOOL IsGetroffen(const CZeichenBereich& bereich, const CPunkt2D& p, double& dAbstand) const;
 
     // The kind word's low 16 bits, then, unless empty, the start and end objects in directed order.
     virtual void Serialize(CArchive& ar);

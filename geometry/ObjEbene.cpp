@@ -8,7 +8,7 @@ IMPLEMENT_SERIAL(CObjEbene, CRefObject, VERSIONABLE_SCHEMA | 1)
 
 BOOL CObjEbene::IsEqual(const CRefObject* pAndere) const
 {
-    const auto* pEbene = dynamic_cast<const CObjEbene*>(pAndere);
+    const auto* pEbene = KindCast<const CObjEbene>(pAndere);
     if (pEbene == nullptr || !(*this == *pEbene))
         return FALSE;
     return GetNormale().Skalarprodukt(pEbene->GetNormale()) >= 0.0;

@@ -2,10 +2,13 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/store/HashSet.h"
+#include "geometry/Rect2D.h"
+#include "geometry/ZeichenBereich.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 IMPLEMENT_SERIAL(CObjKante, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
@@ -109,7 +112,7 @@ BOOL CObjKante::IsEqual(const CRefObject* pAndere) const
 {
     try
     {
-        const auto* pKante = dynamic_cast<const CObjKante*>(pAndere);
+        const auto* pKante = KindCast<const CObjKante>(pAndere);
         if (pKante == nullptr || pKante->GetRuntimeClass() != GetRuntimeClass())
             return FALSE;
         // Edge equality compares point sets, so turning the other edge round first would not
@@ -153,4 +156,53 @@ void CObjKante::Serialize(CArchive& ar)
         AfxThrowArchiveException(CArchiveException::badSchema);
     m_kurveVorwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));
     m_kurveRueckwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));
+}
+
+namespace
+{
+// The end points projected into the area; false for an edge without them.
+BOOL ProjizierteEnden(const CObjKante& kante, const CZeichenBereich* pBereich, CPunkt2D& a, CPunkt2D& b)
+{
+    const CObjPunkt* pAnfang = kante.GetAnfangsPunkt();
+    const CObjPunkt* pEnde = kante.GetEndPunkt();
+    if (!pBereich || !pAnfang || !pEnde)
+        return FALSE;
+    pBereich->Projiziere(a, pAnfang);
+    pBereich->Projiziere(b, pEnde);
+    return TRUE;
+}
+} // namespace
+
+int CObjKante::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
+{
+    const CObjPunkt* pAnfang = GetAnfangsPunkt();
+    const CObjPunkt* pEnde = GetEndPunkt();
+    if (!pBereich || !pAnfang || !pEnde)
+        return 0;
+    const BOOL bGewaehlt = SelectStift(pDC, bStift);
+    const_cast<CZeichenBereich*>(pBereich)->ZeichneLinie(*pAnfang, *pEnde, pDC, CZeichenBereich::kKeinStift, FALSE,
+                                                         CZeichenBereich::kStiftfarbe);
+    if (bGewaehlt)
+        ResetStift(pDC);
+    return 1;
+}
+
+BOOL CObjKante::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
+{
+    CPunkt2D a, b;
+    if (!ProjizierteEnden(*this, pBereich, a, b))
+        return FALSE;
+    pRect->Set(a, b);
+    return TRUE;
+}
+
+BOOL CObjKante::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
+{
+    *pAbstand = std::numeric_limits<double>::max();
+    CPunkt2D a, b, fuss;
+    double dAbstand = 0.0;
+    if (!ProjizierteEnden(*this, pBereich, a, b) || !pPunkt->AbstandZurStrecke(a, b, fuss, dAbstand))
+        return FALSE;
+    *pAbstand = dAbstand;
+    return TRUE;
 }

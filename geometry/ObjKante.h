@@ -29,6 +29,8 @@ public:
     // no curve links and no graphic state. Explicit, so that edges are never copied by accident.
     // Throws the null-reference exception when an end point is missing.
     explicit CObjKante(const CObjKante& andere);
+    // The segment from start to end on new point objects, a part of the owner's drawing.
+    CObjKante(const CPunkt& start, const CPunkt& ende, CGraphObj* pOwner) : CKante(start, ende) { SetOwner(pOwner); }
     CObjKante& operator=(const CObjKante&) = delete;
 
     CRefObject* GetKurveVorwaerts() const { return m_kurveVorwaerts; }
@@ -94,6 +96,11 @@ public:
     CFlaeche* GetNachbarFlaeche(const CFlaeche* f, BOOL bErzwingen) const;
     // Whether both areas exist and fold sharply against each other at this edge.
     BOOL IsFlaechenKnick() const;
+
+    // Drawn and picked as the segment between its end points in the work area.
+    int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
+    BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
 
     BOOL IsEqual(const CRefObject* pAndere) const override;
     // Length × 100 truncated toward zero, low 16 bits; lines and rays give 0.

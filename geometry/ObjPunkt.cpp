@@ -17,7 +17,7 @@ WORD CObjPunkt::HashKey() const
 
 BOOL CObjPunkt::IsEqual(const CRefObject* pAnderer) const
 {
-    const auto* pPunkt = dynamic_cast<const CObjPunkt*>(pAnderer);
+    const auto* pPunkt = KindCast<const CObjPunkt>(pAnderer);
     if (pPunkt == nullptr)
         return FALSE;
     const bool bNahe = pPunkt == this || AbstandQuadrat(*pPunkt) < GeoEps2();

@@ -1,8 +1,10 @@
 // CPunkt: the one 3D point and vector type. The position bit tells a point, which affine maps
-// translate, from a direction, which they only turn and scale.
+// translate, from a direction, which they only turn and scale. Its grid part lets point grids file
+// it; the grid word is 0 after every constructor but the copy.
 #pragma once
 
 #include "geometry/Dienste.h"
+#include "geometry/GitterObj.h"
 #include "geometry/MathSet.h"
 #include "geometry/Parameter.h"
 
@@ -12,7 +14,7 @@
 class CArchive;
 class CPunkt2D;
 
-class CPunkt : public CMathSet
+class CPunkt : public CMathSet, public CPunktGitterObj
 {
 public:
     enum : WORD
@@ -38,7 +40,7 @@ public:
     {
         if (this != &p)
         {
-            m_nGitterWort = p.m_nGitterWort;
+            SetGitterWort(p.GetGitterWort());
             m_nFlags = static_cast<WORD>((m_nFlags & ~FlagsPunkt) | (p.m_nFlags & FlagsPunkt));
             x = p.x;
             y = p.y;
@@ -78,8 +80,6 @@ public:
     void SetPosition(BOOL bPosition) { SetFlag(FlagPosition, bPosition); }
     BOOL IsKantenEnde() const { return (m_nFlags & FlagKantenEnde) != 0; }
     void SetKantenEnde(BOOL bEnde) { SetFlag(FlagKantenEnde, bEnde); }
-    WORD GetGitterWort() const { return m_nGitterWort; }
-    void SetGitterWort(WORD nWort) { m_nGitterWort = nWort; }
 
     // Arithmetic; results carry grid word 0 and a clear edge-end bit.
     friend CPunkt operator+(const CPunkt& a, const CPunkt& b)
@@ -172,6 +172,7 @@ public:
     BOOL IsEmpty() const override { return FALSE; }
     int GetDimension() const override { return DimensionPunkt; }
     CMathSet* CreateAbbild(const CAbbildung& abbildung) const override;
+    CPunkt* GetMathSet() override { return this; }
 
     // Flags word, then x, y, z (26 bytes); the grid word is not stored.
     virtual void Serialize(CArchive& ar);
@@ -191,7 +192,6 @@ private:
     // Cosine of the angle between two vectors, both longer than eps.
     double Kosinus(const CPunkt& p) const { return Skalarprodukt(p) / (Betrag() * p.Betrag()); }
 
-    WORD m_nGitterWort = 0;
     WORD m_nFlags;
 
 public:

@@ -11,6 +11,15 @@ BOOL CPunkt2D::IsParallel(const CPunkt2D& p) const
     return std::fabs(1.0 - std::fabs(Skalarprodukt(p) / (a * b))) < GeoEps2();
 }
 
+BOOL CPunkt2D::Normiere()
+{
+    const double dLaenge = Betrag();
+    if (!(dLaenge > GeoEps()))
+        return FALSE;
+    *this /= dLaenge;
+    return TRUE;
+}
+
 double CPunkt2D::GetWinkel() const
 {
     if (std::fabs(x) < dToleranz && std::fabs(y) < dToleranz)

@@ -82,6 +82,8 @@ public:
     double Betrag() const { return std::sqrt(x * x + y * y); }
     double AbstandQuadrat(const CPunkt2D& p) const { return (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y); }
     double Abstand(const CPunkt2D& p) const { return std::sqrt(AbstandQuadrat(p)); }
+    // Scales to length 1; a vector not longer than eps stays as it is and the answer is false.
+    BOOL Normiere();
 
     // With the program-wide tolerance, as for 3D vectors.
     BOOL IsParallel(const CPunkt2D& p) const;

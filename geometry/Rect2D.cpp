@@ -1,8 +1,10 @@
 #include "geometry/Rect2D.h"
 
+#include "geometry/Kante2D.h"
 #include "geometry/Parameter.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -95,6 +97,22 @@ BOOL CRect2D::Enthaelt(const CPunkt2D& p, BOOL bInklusive) const
     if (bInklusive)
         return m_min.x <= p.x && p.x <= m_max.x && m_min.y <= p.y && p.y <= m_max.y;
     return m_min.x < p.x && p.x < m_max.x && m_min.y < p.y && p.y < m_max.y;
+}
+
+BOOL CRect2D::SchneidetStrecke(const CPunkt2D& a, const CPunkt2D& b) const
+{
+    if (IsLeer())
+        return FALSE;
+    if (Enthaelt(a, TRUE) || Enthaelt(b, TRUE))
+        return TRUE;
+    const CKante2D strecke(a, b);
+    const CKante2D seiten[] = {{GetLinksUnten(), GetLinksOben()},
+                               {GetLinksOben(), GetRechtsOben()},
+                               {GetRechtsOben(), GetRechtsUnten()},
+                               {GetRechtsUnten(), GetLinksUnten()}};
+    CPunkt2D p;
+    return std::any_of(std::begin(seiten), std::end(seiten),
+                       [&](const CKante2D& seite) { return strecke.Schnittpunkt(p, seite, TRUE); });
 }
 
 BOOL CRect2D::Schneide(const CRect2D& r1, const CRect2D& r2)

@@ -44,6 +44,8 @@ public:
     // Grows by dx and dy about the centre; false when empty afterwards.
     BOOL Vergroessere(double dx, double dy);
     BOOL Enthaelt(const CPunkt2D& p, BOOL bInklusive) const;
+    // Whether the segment from a to b meets the rectangle, its sides included; false when empty.
+    BOOL SchneidetStrecke(const CPunkt2D& a, const CPunkt2D& b) const;
     // This becomes the overlap of r1 and r2; all zeros and false when they do not overlap.
     BOOL Schneide(const CRect2D& r1, const CRect2D& r2);
     // This becomes the union when both extents are below 250; false when empty afterwards.

@@ -1,5 +1,57 @@
 #include "geometry/ZeichenBereich.h"
 
+#include "core/SwallowExceptions.h"
+#include "geometry/Kante.h"
+
+namespace
+{
+// Below this many pixels a pick point counts as on the object.
+constexpr int kPickPixel = 20;
+} // namespace
+
+CKante2D& CZeichenBereich::ProjiziereKante(CKante2D& out, const CKante& k) const
+{
+    const CObjPunkt* pAnfang = k.GetAnfangsPunkt();
+    if (!pAnfang || !k.GetZweitesObjekt())
+    {
+        out = CKante2D();
+        return out;
+    }
+    Projiziere(out.a, pAnfang);
+    if (k.IsStrecke())
+    {
+        Projiziere(out.b, k.GetEndPunkt());
+        out.SetArt(CKante2D::Begrenzt);
+    }
+    else
+    {
+        // The second object of a line or ray is its direction, no point: a point along it stands in.
+        const CPunkt weiter = *pAnfang + k.GetRichtung();
+        Projiziere(out.b, &weiter);
+        out.SetArt(CKante2D::Unbegrenzt);
+    }
+    return out;
+}
+
+CPunkt2D& CZeichenBereich::ModellZuBlatt(CPunkt2D& out, const CPunkt* p) const
+{
+    CPunkt2D zeichnung;
+    out = WeltZuBlatt(Projiziere(zeichnung, p));
+    return out;
+}
+
+BOOL CZeichenBereich::IsInPickAbstand(double dAbstand) const
+{
+    const CZeichenBlatt* pBlatt = GetBlatt();
+    if (!pBlatt)
+        return FALSE;
+    int nPixel = kPickPixel;
+    if (!SwallowExceptions([&] { nPixel = pBlatt->GetPixelLaenge(dAbstand); },
+                           "Fehler in CZeichenBereich::IsInPickAbstand"))
+        return FALSE;
+    return nPixel < kPickPixel;
+}
+
 BOOL GetSichtbarerBlattBereich(const CZeichenBereich* pBereich, CPunkt2D& linksUnten, CPunkt2D& rechtsOben,
                                double& dBreite, double& dHoehe)
 {

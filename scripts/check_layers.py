@@ -5,7 +5,7 @@ The map there lists the layers from the bottom up, one numbered line each, namin
 in backticks before the dash. A file may include headers of its own layer and of the layers below it
 (earlier in the list). Beside that order:
 - toolkit headers (wx, GTK, GDK, X11, cairo, Pango, GLib) only in the .cpp files of the platform's
-  user-interface layer, and in the benchmarks, which measure against them;
+  user-interface layer (the drawing benchmark's toolkit reference among them);
 - headers of a tests/ folder only in tests;
 - the model's vocabulary and the model include neither the message boxes nor the application
   profile: they reach the user and the application's choices through the services they are handed.
@@ -23,9 +23,6 @@ MAP_HEADING = '## Layers'
 SOURCE_SUFFIXES = ('.h', '.cpp', '.cc')
 TOOLKIT_PREFIXES = ('wx/', 'gtk/', 'gdk/', 'gdk-pixbuf/', 'X11/', 'cairo', 'pango/', 'glib', 'gio/')
 TOOLKIT_FOLDER = 'platform/ui'
-# The benchmarks measure the program's code beside reference libraries, the toolkit's own drawing among
-# them; they are no part of the programs.
-REFERENCE_FOLDER = 'bench'
 SERVICE_HEADERS = ('platform/base/MessageBox.h', 'platform/base/AppProfile.h')
 SERVICE_LAYERS = ('values', 'model')
 
@@ -111,9 +108,7 @@ def check_file(root, source, layers):
         name = m.group(2)
         where = f'{source}:{number}'
         if name.startswith(TOOLKIT_PREFIXES):
-            toolkit_allowed = (layer_name == TOOLKIT_FOLDER and source.endswith('.cpp')) or \
-                source.startswith(REFERENCE_FOLDER + '/')
-            if not toolkit_allowed:
+            if not (layer_name == TOOLKIT_FOLDER and source.endswith('.cpp')):
                 problems.append(f'{where}: toolkit header <{name}> outside the .cpp files of {TOOLKIT_FOLDER}')
             continue
         target = resolve(root, source, name)

@@ -40,7 +40,7 @@ BOOL CDocumentStoreHost::GetConstructionMode(int& nMode) const
     const CBauvorhaben* pRoot = m_Document.GetBauvorhaben();
     if (!pRoot)
         return FALSE;
-    nMode = pRoot->m_nKonstruktionsModus;
+    nMode = pRoot->GetKonstruktionsart();
     return TRUE;
 }
 

@@ -2,7 +2,7 @@
 // closest to a colour, window placements and integers in the profile, the database names.
 #pragma once
 
-#include "app/pens/PenTable.h"
+#include "graphics/pens/PenTable.h"
 #include "platform/ui/Wnd.h"
 
 // The pen whose colour is closest to rgb (squared distance of the three channels, the lower

@@ -1,10 +1,12 @@
 #include "app/shell/MainFrame.h"
 
 #include "app/document/DocumentServices.h"
+#include "app/document/DocumentStoreys.h"
 #include "app/frame/FrameSheet.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/start/ProgramFolders.h"
 #include "app/views/ProjektModell.h"
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
 #include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
@@ -34,6 +37,43 @@ ON_WM_TIMER()
 ON_WM_SIZE()
 ON_WM_GETMINMAXINFO()
 ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_ANGLE_1, ID_INDICATOR_Y, &CMainFrame::OnUpdatePane)
+ON_COMMAND(ID_PRINTER_MANAGER, &CMainFrame::OnPrinterManager)
+ON_WM_MENUSELECT()
+ON_COMMAND_RANGE(34220, 34220, &CMainFrame::OnMachineTransfer)
+ON_UPDATE_COMMAND_UI(34220, &CMainFrame::OnUpdateMachineTransfer)
+ON_COMMAND_RANGE(34221, 34221, &CMainFrame::OnMachineTransfer)
+ON_UPDATE_COMMAND_UI(34221, &CMainFrame::OnUpdateMachineTransfer)
+ON_COMMAND_RANGE(34076, 34076, &CMainFrame::OnMachineTransfer)
+ON_UPDATE_COMMAND_UI(34076, &CMainFrame::OnUpdateMachineTransfer)
+ON_COMMAND_RANGE(675, 675, &CMainFrame::OnMachineTransfer)
+ON_UPDATE_COMMAND_UI(675, &CMainFrame::OnUpdateMachineTransfer)
+ON_COMMAND_RANGE(572, 572, &CMainFrame::OnMachineTransfer)
+ON_UPDATE_COMMAND_UI(572, &CMainFrame::OnUpdateMachineTransfer)
+ON_COMMAND_RANGE(34086, 34086, &CMainFrame::OnMachineTransfer)
+ON_UPDATE_COMMAND_UI(34086, &CMainFrame::OnUpdateMachineTransfer)
+ON_COMMAND_RANGE(34077, 34077, &CMainFrame::OnMachineTransfer)
+ON_UPDATE_COMMAND_UI(34077, &CMainFrame::OnUpdateMachineTransfer)
+ON_COMMAND_RANGE(34362, 34362, &CMainFrame::OnMachineTransfer)
+ON_UPDATE_COMMAND_UI(34362, &CMainFrame::OnUpdateMachineTransfer)
+ON_COMMAND_RANGE(34035, 34035, &CMainFrame::OnExport)
+ON_UPDATE_COMMAND_UI(34035, &CMainFrame::OnUpdateExport)
+ON_COMMAND_RANGE(34272, 34272, &CMainFrame::OnExport)
+ON_UPDATE_COMMAND_UI(34272, &CMainFrame::OnUpdateExport)
+ON_COMMAND_RANGE(13240, 13240, &CMainFrame::OnExport)
+ON_UPDATE_COMMAND_UI(13240, &CMainFrame::OnUpdateExport)
+ON_COMMAND(ID_SYSTEM_INFO, &CMainFrame::OnSystemInfo)
+ON_COMMAND(ID_APP_ABOUT, &CMainFrame::OnAppAbout)
+ON_COMMAND(ID_MAIL_PROJECT, &CMainFrame::OnMailProject)
+ON_COMMAND(ID_FILE_OPEN_IN, &CMainFrame::OnOpenIn)
+ON_UPDATE_COMMAND_UI(ID_FILE_OPEN_IN, &CMainFrame::OnUpdateOpenIn)
+ON_COMMAND(ID_HELP_KEY, &CMainFrame::OnHelpKey)
+ON_COMMAND(ID_HELP_INDEX, &CMainFrame::OnHelpIndex)
+ON_COMMAND(ID_HELP_FINDER, &CMainFrame::OnHelpIndex)
+ON_COMMAND(ID_DEFAULT_HELP, &CMainFrame::OnHelpIndex)
+ON_COMMAND(ID_HELP_INDEX_TOPICS, &CMainFrame::OnHelpIndexTopics)
+ON_COMMAND(ID_HELP_FIRST_STEPS, &CMainFrame::OnHelpFirstSteps)
+ON_COMMAND(ID_HELP_GLOSSARY, &CMainFrame::OnHelpGlossary)
+ON_COMMAND(ID_LAYOUT_PRINTER_SETUP, &CMainFrame::OnLayoutPrinterSetup)
 END_MESSAGE_MAP()
 
 namespace
@@ -144,7 +184,12 @@ int SettingFlag(int CAllgemeineEinstellungen::*pMember)
 }
 } // namespace
 
-CMainFrame::CMainFrame() : m_strIdleText(LoadLanguageString(kIdleText)) {}
+CMainFrame::CMainFrame()
+    : m_strIdleText(LoadLanguageString(kIdleText)),
+      m_pPrinterProfiles(std::make_unique<CPrinterProfiles>(GetPfad(PFAD_INITS, TRUE)))
+{
+    LoadPrinterProfiles();
+}
 
 CMainFrame::~CMainFrame() = default;
 
@@ -216,6 +261,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int nIndex : kSheetBars)
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
+    m_pGeschosse = std::make_unique<CProjektGeschosse>();
+    ShowPrinterName(kPrinterKindGraphics);
     return 0;
 }
 

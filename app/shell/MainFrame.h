@@ -9,6 +9,7 @@
 #include "app/frame/TamDlgBar.h"
 #include "app/frame/TamrolStatusBar.h"
 #include "app/frame/TamrolToolBar.h"
+#include "app/printing/PrinterProfiles.h"
 #include "geometry/Punkt2D.h"
 #include "platform/ui/MDIWnd.h"
 
@@ -18,6 +19,7 @@
 
 class CArbeitsBlatt;
 class CBauvorhaben;
+class CProjektGeschosse;
 class CCmdUI;
 class CDocumentServices;
 class CFrameSheet;
@@ -118,6 +120,34 @@ public:
 
     void RestartSaveReminder();
 
+    // The printer profiles of the three kinds of printout (MainFramePrinting.cpp).
+    void LoadPrinterProfiles();
+    BOOL SavePrinterProfiles(int nKind);
+    void SelectCurrentProfiles();
+    // Makes the profile at the index the active one of the kind and lets the views know (hint 4).
+    void SetActiveProfile(int nKind, int nIndex);
+    // The current profile of kind 0 or 2, and of kind 1 for any other value.
+    CPrinterSettings* GetPrinterProfile(int nKind) const;
+    PageMargins GetPageMargins(int nKind) const;
+    // The printable page in metres of the kind's printer, or of the insert while one is placed.
+    PageSize GetPageSize(int nKind) const;
+    // The insert of the layout sheet, in metres; its page while the insert mode is on.
+    void SetLayoutInsertPage(double dWidth, double dHeight, BOOL bRotated);
+    // The kind's printer in the status bar's printer pane.
+    void ShowPrinterName(int nKind);
+    CPrinterProfiles& GetPrinterProfiles() { return *m_pPrinterProfiles; }
+
+    // Every help request ends here: the id mapped through the help-id map, the help shown
+    // (MainFrameHelp.cpp).
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd);
+    // Opens the file in the word processor (kOfficeWordProcessor) or the spreadsheet; false when
+    // neither the office program nor the desktop's opener could be started (MainFrameTools.cpp).
+    static constexpr int kOfficeWordProcessor = 1;
+    static constexpr int kOfficeSpreadsheet = 2;
+    static BOOL OpenInOfficeProgram(int nProgram, const CString& strFile);
+    // 0 while no menu is open, 1 while a pop-up or separator is highlighted, else the command.
+    UINT GetLastMenuItem() const { return m_nLastMenuItem; }
+
     CTamrolToolBar& GetToolBar(int nIndex) { return m_wndToolBar[static_cast<std::size_t>(nIndex)]; }
     CTamrolStatusBar& GetStatusBar() { return m_wndStatusBar; }
     CTamDlgBar& GetDialogBar() { return m_wndDlgBar; }
@@ -159,6 +189,26 @@ private:
     void OnPlattenplan(BOOL bMaschine);
     LRESULT OnShowMember(WPARAM wParam, LPARAM lParam);
     LRESULT OnSendToMachine(WPARAM wParam, LPARAM lParam);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    void OnHelpKey();
+    void OnHelpIndex();
+    void OnHelpIndexTopics();
+    void OnHelpFirstSteps();
+    void OnHelpGlossary();
+    void OnMachineTransfer(UINT nID);
+    void OnUpdateMachineTransfer(CCmdUI* pCmdUI);
+    void OnExport(UINT nID);
+    void OnUpdateExport(CCmdUI* pCmdUI);
+    void OnSystemInfo();
+    void OnAppAbout();
+    void OnMailProject();
+    void OnOpenIn();
+    void OnUpdateOpenIn(CCmdUI* pCmdUI);
+    void OnPrinterManager();
+    void OnLayoutPrinterSetup();
+    PageInsert LayoutInsert() const;
+    // The developer's edit of the help-map entry of a request; the topic it maps to afterwards.
+    DWORD_PTR EditHelpMapEntry(const CString& strMapFolder, DWORD_PTR dwId, DWORD_PTR dwTopic);
 
     std::array<CTamrolToolBar, kToolBarCount> m_wndToolBar;
     CTamDlgBar m_wndDlgBar;
@@ -172,4 +222,12 @@ private:
     std::unique_ptr<CGeschossBar> m_pGeschossBar;
     int m_nLayoutInsert = 0;
     std::unique_ptr<CDocumentServices> m_pDocumentServices;
+    std::unique_ptr<CProjektGeschosse> m_pGeschosse;
+    std::unique_ptr<CPrinterProfiles> m_pPrinterProfiles;
+    PageSize m_LayoutInsertPage;
+    BOOL m_bLayoutInsertRotated = FALSE;
+    UINT m_nLastMenuItem = 0;
+    // The developer's help trace: the last request's command and topic.
+    UINT m_nLastHelpCommand = 0;
+    DWORD_PTR m_dwLastHelpTopic = 4294967295u;
 };

@@ -9,6 +9,7 @@
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
 
@@ -237,12 +238,12 @@ void CMainFrame::OnViewCommand(UINT nID)
 void CMainFrame::OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass)
 {
     CBauvorhaben* pProjekt = ::GetBauvorhaben();
-    if (pProjekt && pProjekt->m_nKonstruktionsModus == 0)
+    if (pProjekt && pProjekt->GetKonstruktionsart() == CBauvorhaben::kNichtGewaehlt)
     {
         const int nModus = GetBefehlsFragen().FrageKonstruktionsModus();
         if (nModus == 0)
             return;
-        pProjekt->m_nKonstruktionsModus = nModus;
+        pProjekt->m_Konstruktionsart = Int(nModus);
         pProjekt->SetModified(TRUE);
         GetTamrolDoc()->SetModifiedFlag();
     }
@@ -255,14 +256,14 @@ void CMainFrame::OnPlattenplan(BOOL bMaschine)
     if (!pProjekt)
         return;
     // The storeys with ground plans; a ground plan is bounded by its house sides.
-    const auto& geschosse = pProjekt->GetGeschosse();
+    CRefObjectArray<CGeschoss> geschosse;
+    pProjekt->GetGeschosse(geschosse, FALSE);
     std::vector<CString> namen;
-    for (const CBauvorhaben::Geschoss& g : geschosse)
-        if (g.nGrundrisse > 0)
-            namen.push_back(g.strName);
+    for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
+        if (geschosse.GetAt(i)->GetAnzahlHausGruende() > 0)
+            namen.push_back(geschosse.GetAt(i)->GetName());
     const std::optional<CString> geschoss = GetBefehlsFragen().FrageGeschoss(namen);
-    if (!geschoss || std::none_of(geschosse.begin(), geschosse.end(),
-                                  [&](const CBauvorhaben::Geschoss& g) { return g.strName == *geschoss; }))
+    if (!geschoss || std::find(namen.begin(), namen.end(), *geschoss) == namen.end())
         return;
     auto* pBlatt =
         dynamic_cast<CBlattZeichnungen*>(VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen)));

@@ -1,7 +1,7 @@
 #include "app/shell/MakroDateiDienste.h"
 
 #include "app/filedialog/IODialog.h"
-#include "app/pens/PenTable.h"
+#include "graphics/pens/PenTable.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/WinApp.h"
 

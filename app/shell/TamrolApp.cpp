@@ -3,6 +3,7 @@
 #include "app/document/ProjectOpening.h"
 #include "app/filedialog/IODialog.h"
 #include "app/shell/AppServices.h"
+#include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
@@ -122,6 +123,7 @@ BOOL CTamrolApp::InitInstance()
     DispatchCommandLine(FileArgument(), *this);
     pMainFrame->ShowWindow(m_nCmdShow);
     pMainFrame->UpdateWindow();
+    ShowFirstSteps(*pMainFrame);
     return TRUE;
 }
 
@@ -180,7 +182,7 @@ BOOL CTamrolApp::LoadDataTables()
         CString path = GetProfileString("PFADE", "DATATAB", "");
         if (path.IsEmpty())
             path = GetPfad(PFAD_INITS, TRUE) + LoadLanguageString(IDS_DATATAB_FILE);
-        m_pDataTab = std::make_unique<EDataTab>(path);
+        m_pDataTab = std::make_unique<EDataTab>(path, true);
         return TRUE;
     }
     catch (const std::bad_alloc&)

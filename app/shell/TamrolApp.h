@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/start/CommandLineDispatch.h"
-#include "app/start/DataTab.h"
+#include "values/itemtable/DataTab.h"
 #include "app/start/KormoApp.h"
 #include "model/settings/GlobalSettings.h"
 

@@ -1,5 +1,6 @@
 #include "app/shell/TamrolDialogFrame.h"
 
+#include "app/help/HelpRequest.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "values/target/DialogUmgebung.h"
@@ -16,6 +17,12 @@ BOOL ReadRecord(UINT nValueId, EDataRecord& record)
     return pTable && pTable->Read(nValueId, record) && record.dwItemId == nValueId;
 }
 } // namespace
+
+EDataTab* CTamrolDialogFrame::GetDataTab() const
+{
+    const CTamrolApp* pApp = GetTamrolApp();
+    return pApp ? pApp->GetDataTab() : nullptr;
+}
 
 CMainFrame* CTamrolDialogFrame::MainFrame()
 {
@@ -108,4 +115,10 @@ CString CTamrolDialogFrame::GetInputText(UINT nValueId) const
         return CString();
     const CString text = record.dwLongTextId ? LoadLanguageString(record.dwLongTextId) : CString();
     return text.IsEmpty() ? CString(record.szName) : text;
+}
+
+void CTamrolDialogFrame::ShowHelp(UINT nContextId)
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->HtmlHelp(nContextId, kHelpContext);
 }

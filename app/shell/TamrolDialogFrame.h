@@ -25,6 +25,8 @@ public:
     CString GetPenName(int nPen) const override;
     BOOL GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const override;
     CString GetInputText(UINT nValueId) const override;
+    EDataTab* GetDataTab() const override;
+    void ShowHelp(UINT nContextId) override;
 
 private:
     // The main frame; null before it is made and after it has gone.

@@ -68,11 +68,6 @@ CBauvorhaben* CTamrolDoc::GetBauvorhaben() const
     return m_pBauvorhaben;
 }
 
-CBauvorhaben* GetBauvorhaben()
-{
-    return s_pDocument ? s_pDocument->GetBauvorhaben() : nullptr;
-}
-
 BOOL CTamrolDoc::OnNewDocument()
 {
     CDocumentServices& services = CDocumentServices::Get();
@@ -173,9 +168,13 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
             }
             NoteOldVersion();
             services.PrepareLoadedProject();
-            if (m_pBauvorhaben->m_nKonstruktionsModus == 2 &&
+            m_pBauvorhaben->KonvertiereAlteTeilwaende();
+            if (m_pBauvorhaben->GetKonstruktionsart() == CBauvorhaben::kMehrereSchichten &&
                 m_pBauvorhaben->m_nDatenVersion < kConversionBelow)
+            {
+                m_pBauvorhaben->UebertrageBezugAlterInnenwaende();
                 services.ConvertOldProject();
+            }
             m_pBauvorhaben->GeschosseNachLaden();
             UpdateAllViews(nullptr, kHintRedraw);
         });
@@ -225,17 +224,17 @@ void CTamrolDoc::NoteOldVersion()
     const CString versionText = storePath.IsEmpty() ? CString() : ReadHeaderVersionText(storePath);
     if (versionText.IsEmpty())
     {
-        m_pBauvorhaben->m_strVersionsNotiz1 = kVersionUnknown;
-        m_pBauvorhaben->m_strVersionsNotiz2 = kVersionUnknown;
+        m_pBauvorhaben->m_strErstellVersion = kVersionUnknown;
+        m_pBauvorhaben->m_strSpeicherVersion = kVersionUnknown;
         return;
     }
-    m_pBauvorhaben->m_strVersionsNotiz1 = versionText;
-    m_pBauvorhaben->m_strVersionsNotiz2 = " <= " + versionText;
+    m_pBauvorhaben->m_strErstellVersion = versionText;
+    m_pBauvorhaben->m_strSpeicherVersion = " <= " + versionText;
 }
 
 BOOL CTamrolDoc::HoldsNothing() const
 {
-    return !m_pBauvorhaben || m_pBauvorhaben->GetGeschossInhalt(TRUE) == 0;
+    return !m_pBauvorhaben || m_pBauvorhaben->GetAnzahlObjekte(TRUE) == 0;
 }
 
 BOOL CTamrolDoc::SaveModified()

@@ -3,6 +3,7 @@
 // every sheet is a view of it.
 #pragma once
 
+#include "app/document/DocumentGroundPlan.h"
 #include "app/document/DocumentStoreHost.h"
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
@@ -57,6 +58,9 @@ private:
     CDocumentStoreHost m_StoreHost{*this};
     // The newest document is the store's host as long as it lives.
     CScopedInstall<CStoreHost> m_StoreHostInstall{&m_StoreHost};
+    // ... and the building model's environment.
+    CDocumentGrundrissUmgebung m_GrundrissUmgebung{*this};
+    CScopedInstall<CGrundrissUmgebung> m_GrundrissInstall{&m_GrundrissUmgebung};
 };
 
 // The project document while one exists.

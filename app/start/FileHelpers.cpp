@@ -91,7 +91,8 @@ bool CreateFolderChain(const CString& path)
         start = i + 1;
         if (built.GetLength() == 1)
             continue; // the root
-        if (::mkdir(AfxResolvePath(built), 0777) != 0 && errno != EEXIST)
+        // A file standing where a folder should be is no folder of the chain.
+        if (::mkdir(AfxResolvePath(built), 0777) != 0 && (errno != EEXIST || !FolderExists(built)))
             return false;
     }
     return true;

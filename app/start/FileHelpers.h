@@ -31,7 +31,8 @@ bool EndsWithSeparator(const CString& path);
 // Appends a backslash unless the text is empty or already ends with a separator.
 void AppendBackslash(CString& path);
 // Creates every folder of the path from its first component on; a component without a separator
-// after it is not created. False when a folder cannot be made.
+// after it is not created. False when a folder cannot be made, or something else than a folder
+// stands under its name.
 bool CreateFolderChain(const CString& path);
 bool FileExists(const CString& path);
 // Deletes the file when it exists; answers whether it existed.

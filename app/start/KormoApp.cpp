@@ -56,11 +56,15 @@ BOOL CKormoApp::AllocTables()
 {
     m_pStifte = std::make_unique<CStiftTabelle>();
     m_pFonts = std::make_unique<CFontTable>();
+    CStiftTabelle::Install(m_pStifte.get());
+    CFontTable::Install(m_pFonts.get());
     return TRUE;
 }
 
 void CKormoApp::FreeTables()
 {
+    CStiftTabelle::Install(nullptr);
+    CFontTable::Install(nullptr);
     m_pStifte.reset();
     m_pFonts.reset();
 }

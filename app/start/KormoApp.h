@@ -3,9 +3,9 @@
 // the pens and the font table, and the recent-file list.
 #pragma once
 
-#include "app/pens/PenTable.h"
+#include "graphics/pens/PenTable.h"
 #include "app/start/CommandLineSwitches.h"
-#include "app/start/FontTable.h"
+#include "graphics/pens/FontTable.h"
 #include "platform/base/StringArray.h"
 #include "platform/ui/WinApp.h"
 

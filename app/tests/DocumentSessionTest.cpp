@@ -1,4 +1,5 @@
 #include "app/document/ProjectOpening.h"
+#include "app/frame/GeschossBar.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
@@ -9,7 +10,9 @@
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/CommandIds.h"
 
@@ -51,14 +54,9 @@ protected:
     // The command as the menu sends it to the main frame.
     void Command(UINT nId) { m_pFrame->SendMessage(WM_COMMAND, nId); }
     // The storeys of the open project by name.
-    static std::vector<CString> Storeys()
-    {
-        std::vector<CString> names;
-        if (CBauvorhaben* pRoot = GetBauvorhaben())
-            for (const CBauvorhaben::Geschoss& geschoss : pRoot->GetGeschosse())
-                names.push_back(geschoss.strName);
-        return names;
-    }
+    static std::vector<CString> Storeys() { return GeschossNamen(GetBauvorhaben()); }
+    // The storey that the first sheet of a new project makes for its roof (text 6010).
+    inline static const CString kDachgrund = "Roof Ground";
     CString File(const char* name) const { return m_Folder / name; }
     // The same in the program's own form, as the file dialog answers it.
     CString ProgramPath(const char* name) const
@@ -76,8 +74,8 @@ TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
 {
     NewProject(*s_pApp);
     ASSERT_NE(GetTamrolDoc(), nullptr);
-    GetBauvorhaben()->AddGeschoss({"EG", 1, 1});
-    GetBauvorhaben()->AddGeschoss({"DG", 1, 0});
+    FuegeGeschossHinzu(*GetBauvorhaben(), "EG", 1);
+    FuegeGeschossHinzu(*GetBauvorhaben(), "DG", 1);
 
     m_User.Choose(File("x.tam"), 1);
     Command(ID_FILE_SAVE_AS);
@@ -89,7 +87,7 @@ TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
     EXPECT_EQ(GetTamrolDoc(), nullptr);
     ASSERT_NE(OpenProjectFile(*s_pApp, File("x.tam")), nullptr);
     EXPECT_TRUE(m_User.m_Messages.empty()) << "a project of this version opens without a notice";
-    EXPECT_EQ(Storeys(), (std::vector<CString>{"EG", "DG"}));
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG", "DG"}));
 
     m_User.Choose(File("x.tac"), 2);
     Command(ID_FILE_SAVE_AS);
@@ -98,10 +96,39 @@ TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
         "uncompress -c '" + std::string(File("x.tac")) + "' > '" + std::string(File("y.tam")) + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_NE(OpenProjectFile(*s_pApp, File("y.tam")), nullptr);
-    EXPECT_EQ(Storeys(), (std::vector<CString>{"EG", "DG"}));
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG", "DG"}));
     EXPECT_TRUE(m_User.m_Messages.empty());
     EXPECT_EQ(FilesIn(m_Folder.Path()), (std::set<std::string>{"x.tac", "x.tam", "y.tam"}))
         << "no temporary file remains";
+}
+
+TEST_F(UiDocumentSession, TheStoreyBarShowsTheStoreysOfTheOpenedProject)
+{
+    NewProject(*s_pApp);
+    FuegeGeschossHinzu(*GetBauvorhaben(), "EG", 1);
+    FuegeGeschossHinzu(*GetBauvorhaben(), "DG", 2);
+    m_User.Choose(File("Haus.tam"), 1);
+    Command(ID_FILE_SAVE_AS);
+    s_pApp->CloseAllDocuments(FALSE);
+    ASSERT_NE(OpenProjectFile(*s_pApp, File("Haus.tam")), nullptr);
+    AfxPumpMessages();
+
+    CGeschossBar* pBar = m_pFrame->GetGeschossBar();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    for (CListBox* pListe : {pBar->GetEditList(), pBar->GetShowList()})
+    {
+        ASSERT_NE(pListe, nullptr);
+        std::vector<CString> eintraege(static_cast<std::size_t>(pListe->GetCount()));
+        for (int i = 0; i < pListe->GetCount(); ++i)
+            pListe->GetText(i, eintraege[static_cast<std::size_t>(i)]);
+        // A roof ground without ground plans is listed in the wall sheet only.
+        EXPECT_EQ(eintraege, (std::vector<CString>{"EG", "DG"}));
+    }
+    EXPECT_EQ(pBar->GetEditList()->GetCurSel(), 0) << "one storey is edited";
+    m_pFrame->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-storey-bar.png"));
 }
 
 TEST_F(UiDocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)
@@ -113,13 +140,13 @@ TEST_F(UiDocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)
     ASSERT_NE(GetTamrolDoc(), nullptr);
     EXPECT_EQ(GetTamrolDoc()->GetPathName(), CString()) << "not under the failed file's name";
     ASSERT_NE(GetBauvorhaben(), nullptr);
-    EXPECT_EQ(GetBauvorhaben()->GetGeschossInhalt(TRUE), 0);
+    EXPECT_EQ(GetBauvorhaben()->GetAnzahlObjekte(TRUE), 0);
 }
 
 TEST_F(UiDocumentSession, OpenTurnsBackupsAndArchivesIntoProjectFiles)
 {
     NewProject(*s_pApp);
-    GetBauvorhaben()->AddGeschoss({"EG", 1, 0});
+    FuegeGeschossHinzu(*GetBauvorhaben(), "EG", 1);
     GetTamrolDoc()->SetSaveAsPath(File("Haus.tac"));
     ASSERT_TRUE(GetTamrolDoc()->DoSave(nullptr));
     GetTamrolDoc()->SetSaveAsPath(File("Haus.tam"));
@@ -134,14 +161,14 @@ TEST_F(UiDocumentSession, OpenTurnsBackupsAndArchivesIntoProjectFiles)
               (std::set<std::string>{"Haus.tac", "Haus.tam", "Hausbak.tam", "Hausbak1.tam"}));
     ASSERT_NE(GetTamrolDoc(), nullptr);
     EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("Hausbak1.tam"));
-    EXPECT_EQ(Storeys(), std::vector<CString>{"EG"});
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG"}));
 
     m_User.Choose(File("Haus.tac"), 4);
     m_User.Choose(File("Entpackt.tam"));
     OpenProjectFromDialog(*s_pApp, imports);
     ASSERT_NE(GetTamrolDoc(), nullptr);
     EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("Entpackt.tam"));
-    EXPECT_EQ(Storeys(), std::vector<CString>{"EG"});
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG"}));
     EXPECT_TRUE(imports.m_Paths.empty());
     EXPECT_TRUE(m_User.m_Messages.empty());
 }

@@ -6,6 +6,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 
 #include "core/ScopedInstall.h"
+#include "values/FileVersion.h"
 #include "core/compress/Compress.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DBHeader.h"
@@ -41,7 +42,7 @@ protected:
     {
         EXPECT_TRUE(m_pDoc->OnNewDocument());
         CBauvorhaben* pRoot = m_pDoc->GetBauvorhaben();
-        pRoot->AddGeschoss({"EG", 1, 2});
+        FuegeGeschossHinzu(*pRoot, "EG", 1);
         return pRoot;
     }
     // The project of the file into a closed document; answers whether it opened.
@@ -58,6 +59,8 @@ protected:
     std::set<std::string> Files() { return FilesIn(m_Folder.Path()); }
 
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    // Typed values are read in the form of the project file's version, as in the program.
+    CScopedInstall<CFileVersionHolder> m_FileVersion{GetStoreFileVersionHolder()};
     ScratchFolder m_Folder;
     ScriptedUser m_User;
     CMultiDocTemplate m_Template{kProjectTemplate, RUNTIME_CLASS(CTamrolDoc), RUNTIME_CLASS(CBlattFrame),
@@ -73,7 +76,7 @@ TEST_F(DocumentTest, ANewProjectHasAnEmptyRootAndClosesWithoutAQuestion)
     ASSERT_NE(pRoot, nullptr);
     EXPECT_EQ(GetBauvorhaben(), pRoot);
     EXPECT_TRUE(pRoot->IsInDataBase());
-    EXPECT_EQ(pRoot->m_nKonstruktionsModus, 1);
+    EXPECT_EQ(pRoot->GetKonstruktionsart(), CBauvorhaben::kNichtGewaehlt);
     EXPECT_EQ(m_pDoc->GetDefaultExtension(), CString(".tam"));
     EXPECT_TRUE(m_pDoc->SaveModified());
     EXPECT_TRUE(m_User.m_Messages.empty()) << "an empty project is not worth the question";
@@ -125,11 +128,11 @@ TEST_F(DocumentTest, ThePassesOfTheProjectRunAtTheirSteps)
     NewProject();
     EXPECT_EQ(services.Take(), (std::vector<std::string>{"reminder", "reset", "new"}));
     CBauvorhaben* pRoot = m_pDoc->GetBauvorhaben();
-    pRoot->m_nKonstruktionsModus = 2;
-    pRoot->m_nDatenVersion = 17;
+    pRoot->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
     const CString path = m_Folder / "Alt.tam";
     ASSERT_TRUE(m_pDoc->DoSave(path));
     EXPECT_EQ(services.Take(), (std::vector<std::string>{"reminder", "save"}));
+    MacheAlteProjektVersion(path, 17);
     ASSERT_TRUE(Reopen(path));
     EXPECT_EQ(services.Take(), (std::vector<std::string>{"reset", "reminder", "reset", "loaded", "convert"}))
         << "a project of several layers below data version 18 is converted";
@@ -148,15 +151,15 @@ TEST_F(DocumentTest, SavingAgainKeepsThePreviousFileAsBackup)
     ASSERT_TRUE(m_pDoc->DoSave(path));
     EXPECT_EQ(pRoot->m_strDateiName, CString("Haus")) << "the root follows the store's file name";
     EXPECT_FALSE(m_pDoc->IsModified());
-    pRoot->AddGeschoss({"OG", 1, 0});
+    FuegeGeschossHinzu(*pRoot, "OG", 0);
     ASSERT_TRUE(m_pDoc->DoSave(path));
     EXPECT_EQ(Files(), (std::set<std::string>{"Haus.bak", "Haus.tam"}));
 
     ASSERT_TRUE(Reopen(path));
-    EXPECT_EQ(m_pDoc->GetBauvorhaben()->GetGeschosse().size(), 2u);
+    EXPECT_EQ(GeschossNamen(m_pDoc->GetBauvorhaben()).size(), 2u);
     std::filesystem::copy_file(m_Folder.Path() + "/Haus.bak", m_Folder.Path() + "/Alt.tam");
     ASSERT_TRUE(Reopen(m_Folder / "Alt.tam"));
-    EXPECT_EQ(m_pDoc->GetBauvorhaben()->GetGeschosse().size(), 1u) << "the backup holds the save before";
+    EXPECT_EQ(GeschossNamen(m_pDoc->GetBauvorhaben()).size(), 1u) << "the backup holds the save before";
 }
 
 TEST_F(DocumentTest, AnArchiveIsSavedWhateverItsLetterCaseAndLeavesNoOtherFile)
@@ -173,8 +176,7 @@ TEST_F(DocumentTest, AnArchiveIsSavedWhateverItsLetterCaseAndLeavesNoOtherFile)
         const CString project = m_Folder / "Ausgepackt.tam";
         ASSERT_EQ(CCompress(archive, project, TRUE).GetStatus(), CCompress::statusOk);
         ASSERT_TRUE(Reopen(project));
-        ASSERT_EQ(m_pDoc->GetBauvorhaben()->GetGeschosse().size(), 1u);
-        EXPECT_EQ(m_pDoc->GetBauvorhaben()->GetGeschosse()[0].strName, CString("EG"));
+        EXPECT_EQ(GeschossNamen(m_pDoc->GetBauvorhaben()), std::vector<CString>{"EG"});
         m_pDoc->DeleteContents();
         std::filesystem::remove(std::string(project));
         std::filesystem::remove(std::string(archive));
@@ -222,7 +224,7 @@ TEST_F(DocumentTest, OpeningAFileWithoutRootMakesAnEmptyOne)
     ASSERT_TRUE(Reopen(path));
     ASSERT_NE(m_pDoc->GetBauvorhaben(), nullptr);
     EXPECT_EQ(RootsInStore(), 1);
-    EXPECT_EQ(m_pDoc->GetBauvorhaben()->GetGeschossInhalt(TRUE), 0);
+    EXPECT_EQ(m_pDoc->GetBauvorhaben()->GetAnzahlObjekte(TRUE), 0);
 }
 
 TEST_F(DocumentTest, AnOldProjectNotesTheVersionOfItsFile)
@@ -236,15 +238,17 @@ TEST_F(DocumentTest, AnOldProjectNotesTheVersionOfItsFile)
         CString strNote1;
         CString strNote2;
     };
-    for (const Case& test : {Case{19, written, " <= " + written}, Case{20, "", ""}})
+    const CString current = CBauvorhaben::kVersionsText;
+    for (const Case& test : {Case{19, written, " <= " + written}, Case{20, current, current}})
     {
         SCOPED_TRACE(test.nDatenVersion);
-        NewProject()->m_nDatenVersion = test.nDatenVersion;
+        NewProject();
         const CString path = m_Folder / "Alt.tam";
         ASSERT_TRUE(m_pDoc->DoSave(path));
+        MacheAlteProjektVersion(path, test.nDatenVersion);
         ASSERT_TRUE(Reopen(path));
-        EXPECT_EQ(m_pDoc->GetBauvorhaben()->m_strVersionsNotiz1, test.strNote1);
-        EXPECT_EQ(m_pDoc->GetBauvorhaben()->m_strVersionsNotiz2, test.strNote2);
+        EXPECT_EQ(m_pDoc->GetBauvorhaben()->m_strErstellVersion, test.strNote1);
+        EXPECT_EQ(m_pDoc->GetBauvorhaben()->m_strSpeicherVersion, test.strNote2);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/MessageBox.h"
+#include "platform/base/String.h"
 #include "platform/ui/FileDialog.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class CBauvorhaben;
 
 struct ShownMessage
 {
@@ -74,3 +77,11 @@ inline std::set<std::string> FilesIn(const std::string& folder)
         names.insert(entry.path().filename().string());
     return names;
 }
+
+// A storey of that name with as many square ground plans and floors.
+void FuegeGeschossHinzu(CBauvorhaben& projekt, const char* pszName, int nHausGruende, int nBoeden = 0);
+// The names of the project's storeys in their order.
+std::vector<CString> GeschossNamen(const CBauvorhaben* pProjekt);
+// Rewrites a saved project file as one whose project record has an older data version (17 to 20);
+// below 20 the record held neither of the version texts.
+void MacheAlteProjektVersion(const CString& path, WORD nVersion);

@@ -54,6 +54,8 @@ TEST(FileHelpers, FoldersAndFiles)
     EXPECT_TRUE(FolderExists(scratch / "a/b/c"));
     EXPECT_TRUE(CreateFolderChain(scratch / "a/b/d")) << "the last component has no separator";
     EXPECT_FALSE(FolderExists(scratch / "a/b/d"));
+    scratch.Put("a/plain", "x");
+    EXPECT_FALSE(CreateFolderChain(scratch / "a/plain/e/")) << "a file where a folder should be";
     AppendBackslash(folder);
     EXPECT_EQ(folder, scratch / "a\\");
     AppendBackslash(folder);

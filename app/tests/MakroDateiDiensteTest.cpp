@@ -1,6 +1,6 @@
 #include "app/shell/MakroDateiDienste.h"
 
-#include "app/pens/PenTable.h"
+#include "graphics/pens/PenTable.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "model/macros/Makro.h"
 #include "platform/base/MessageBox.h"

@@ -1,5 +1,5 @@
 #include "app/shell/AppServices.h"
-#include "app/start/FontTable.h"
+#include "graphics/pens/FontTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "core/ScopedInstall.h"
+#include "values/FileVersion.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
@@ -33,6 +35,8 @@ protected:
 
     inline static CTamrolApp* s_pApp = nullptr;
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    // Typed values are read in the form of the project file's version, as the program has them.
+    CScopedInstall<CFileVersionHolder> m_FileVersion{GetStoreFileVersionHolder()};
 };
 
 // The main frame of the program, made from its resources, with the sheet templates registered.

@@ -181,17 +181,17 @@ TEST_F(ViewCommandSheet, GroundPlanInputAsksForTheConstructionModeFirst)
     Answers answers;
     CBauvorhaben* pProjekt = GetBauvorhaben();
     ASSERT_NE(pProjekt, nullptr);
-    pProjekt->m_nKonstruktionsModus = 0;
+    pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kNichtGewaehlt);
     m_pDoc->SetModifiedFlag(FALSE);
     CArbeitsBlatt* pAnsicht = Aktiv();
     EXPECT_EQ(Command(33348), pAnsicht) << "Cancel leaves the current sheet";
-    EXPECT_EQ(pProjekt->m_nKonstruktionsModus, 0);
+    EXPECT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kNichtGewaehlt);
     EXPECT_FALSE(m_pDoc->IsModified());
 
     answers.nModus = 2;
     CArbeitsBlatt* pGrundriss = Command(33348);
     ASSERT_TRUE(pGrundriss && pGrundriss->IsKindOf(RUNTIME_CLASS(CBlattGrundeingabe)));
-    EXPECT_EQ(pProjekt->m_nKonstruktionsModus, 2);
+    EXPECT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kMehrereSchichten);
     EXPECT_TRUE(m_pDoc->IsModified()) << "the chosen mode is part of the project";
 
     // Going on to the graphical input continues the same input: no recomputation, no question.
@@ -209,9 +209,9 @@ TEST_F(ViewCommandSheet, APlatePlanShowsTheChosenStorey)
     Answers answers;
     CBauvorhaben* pProjekt = GetBauvorhaben();
     ASSERT_NE(pProjekt, nullptr);
-    pProjekt->AddGeschoss({"Ground floor", 1, 0});
-    pProjekt->AddGeschoss({"Cellar", 0, 1});
-    pProjekt->AddGeschoss({"Attic", 2, 0});
+    FuegeGeschossHinzu(*pProjekt, "Ground floor", 1);
+    FuegeGeschossHinzu(*pProjekt, "Cellar", 0, 1);
+    FuegeGeschossHinzu(*pProjekt, "Attic", 2);
     CArbeitsBlatt* pAnsicht = Aktiv();
     EXPECT_EQ(Command(593), pAnsicht) << "Cancel changes nothing";
     EXPECT_EQ(answers.offered, (std::vector<CString>{"Ground floor", "Attic"}))

@@ -3,6 +3,8 @@
 #include "app/views/ProjektModell.h"
 #include "model/groundplan/Bauvorhaben.h"
 
+#include "app/tests/DocumentTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,7 +121,7 @@ TEST(ViewCommandUi, TheConstructionModeSwitchesTimberFramingAgainstTheTimberMacr
     for (int nModus : {1, 2})
     {
         Lage lage;
-        lage.projekt.m_nKonstruktionsModus = nModus;
+        lage.projekt.m_Konstruktionsart = Int(nModus);
         lage.modell.nHausseiten = 4;
         lage.pBlatt = std::make_unique<CBlatt3DAnsicht>();
         EXPECT_EQ(Update(34205, lage).enabled, nModus == 2) << nModus;
@@ -131,7 +133,7 @@ TEST(ViewCommandUi, TheConstructionModeSwitchesTimberFramingAgainstTheTimberMacr
 TEST(ViewCommandUi, StoreyContentOpensArchitectureAndPlatePlans)
 {
     Lage lage;
-    lage.projekt.AddGeschoss({"Ground floor", 1, 0});
+    FuegeGeschossHinzu(lage.projekt, "Ground floor", 1);
     for (UINT nID : {133u, 559u, 593u})
         EXPECT_EQ(Update(nID, lage).enabled, true) << nID;
     EXPECT_EQ(Update(133, lage).checked, 0) << "the architecture sheet is not open";

@@ -1,9 +1,12 @@
 #include "app/views/ArbeitsBlatt.h"
 
+#include "app/frame/BarStorey.h"
+#include "app/frame/GeschossBar.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "platform/ui/WinApp.h"
+#include "values/text/LanguageStrings.h"
 
 IMPLEMENT_DYNAMIC(CArbeitsBlatt, CView)
 
@@ -13,6 +16,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
+constexpr UINT IDS_DACHGRUND = 6010;
+
 CMainFrame* MainFrame()
 {
     return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
@@ -28,6 +33,35 @@ void CArbeitsBlatt::OnInitialUpdate()
     if (auto* pBlattFrame = dynamic_cast<CBlattFrame*>(GetParentFrame()))
         pBlattFrame->CreateDynaMenu(0);
     CView::OnInitialUpdate();
+    FuelleGeschossBar(0, nullptr);
+    if (CMainFrame* pFrame = MainFrame(); pFrame && pFrame->GetGeschossBar())
+    {
+        pFrame->ShowControlBar(pFrame->GetGeschossBar(), TRUE, FALSE);
+        pFrame->GetGeschossBar()->EnableControls(TRUE);
+    }
+}
+
+void CArbeitsBlatt::FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt)
+{
+    CMainFrame* pFrame = MainFrame();
+    CGeschossBar* pBar = pFrame ? pFrame->GetGeschossBar() : nullptr;
+    if (!pProjekt)
+        pProjekt = GetBauvorhaben();
+    if (!pBar)
+        return;
+    pBar->ClearGeschossListe(nModus);
+    if (!pProjekt)
+        return;
+    CGeschossServices& geschosse = CGeschossServices::Get();
+    CBarStorey* pAktuelles = geschosse.GetDachgrundGeschoss(pProjekt);
+    if (!pAktuelles)
+        pAktuelles = geschosse.NeuesGeschoss(pProjekt, LoadLanguageString(IDS_DACHGRUND));
+    pBar->AddGeschoss(pAktuelles, TRUE, TRUE);
+    for (CBarStorey* pGeschoss : geschosse.GetGeschosse(pProjekt, false))
+        if (pGeschoss != pAktuelles)
+            pBar->AddGeschoss(pGeschoss, TRUE, TRUE);
+    if (pAktuelles)
+        pBar->SetEditGeschoss(pAktuelles->GetName());
 }
 
 void CArbeitsBlatt::OnDestroy()

@@ -38,8 +38,14 @@ public:
     // The update hint after the view centre moved: the sheet is drawn again.
     static constexpr LPARAM kHintMittelpunkt = 10;
 
+    // Registers the sheet with the main frame and shows the storey bar filled from its project.
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
+
+    // Fills the main frame's storey bar from the project (the sheet's when null): the roof-ground
+    // storey, made when the project has none, then every other storey in the project's order; a
+    // non-zero mode locks the Edit list.
+    virtual void FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt);
 
     CView* GetSheetView() override { return this; }
     CString GetSheetClassName() const override { return GetRuntimeClass()->m_lpszClassName; }

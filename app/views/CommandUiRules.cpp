@@ -20,7 +20,7 @@ public:
     bool D() const { return m_Lage.HatDokument(); }
     const CBauvorhaben* BV() const { return m_Lage.GetBauvorhaben(); }
     bool P() const { return D() && BV(); }
-    bool Inhalt() const { return BV() && BV()->GetGeschossInhalt(TRUE) > 0; }
+    bool Inhalt() const { return BV() && BV()->GetAnzahlObjekte(TRUE) > 0; }
     CArbeitsBlatt* S() const { return m_Lage.GetAktivesBlatt(); }
     bool SIst(CRuntimeClass* pKlasse) const { return S() && S()->IsKindOf(pKlasse); }
     const CProjektModell& M() const { return m_Modell; }
@@ -29,7 +29,7 @@ public:
     bool Wand() const { return m_Modell.IsWandTraegerVorhanden(); }
     bool Boden() const { return m_Modell.IsBodenVorhanden(); }
     bool Holz() const { return m_Modell.IsHolzVorhanden(); }
-    bool Modus2() const { return BV() && BV()->m_nKonstruktionsModus == 2; }
+    bool Modus2() const { return BV() && BV()->GetKonstruktionsart() == CBauvorhaben::kMehrereSchichten; }
 
 private:
     const CCommandUiLage& m_Lage;

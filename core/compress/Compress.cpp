@@ -23,11 +23,16 @@ constexpr int kMinBits = 9;
 constexpr int kMaxBits = 16;
 constexpr long kClear = 256;
 constexpr long kFirstFree = 257;
-constexpr long kHashSize = 69001; // a prime above 2^16 with room to spare
+// Twice the codes there can be, so that a full table is half empty and a search ends after a
+// probe or two; a power of two, so that the probe wraps by a mask.
+constexpr int kHashBits = 17;
+constexpr long kHashSize = 1L << kHashBits;
+constexpr long kHashMask = kHashSize - 1;
 constexpr long kCheckGap = 10000;
-constexpr int kInputPiece = 512;
+// The file is read and written in pieces of this size, so that system calls are few.
+constexpr int kInputPiece = 64 * 1024;
 constexpr int kInputReserve = 64;
-constexpr int kOutputPiece = 512;
+constexpr int kOutputPiece = 64 * 1024;
 
 // The next free code at which the encoder widens its codes: one past the largest code of the width,
 // except at the widest, where every code of the width is used.
@@ -329,6 +334,8 @@ bool CCompress::Compress(int fdIn, int fdOut)
     long lCheckpoint = kCheckGap;
     long lBestRatio = 0;
     long lPrefix = -1;
+    // Counted locally: the output's byte stores could alias a member and force it to memory.
+    long lBytesIn = 0;
 
     const auto output = [&](long lCode)
     {
@@ -367,15 +374,15 @@ bool CCompress::Compress(int fdIn, int fdOut)
             else
                 bAddCodes = false;
         }
-        if (!bAddCodes && m_iBlockMode && m_lBytesIn >= lCheckpoint)
+        if (!bAddCodes && m_iBlockMode && lBytesIn >= lCheckpoint)
         {
-            lCheckpoint = m_lBytesIn + kCheckGap;
+            lCheckpoint = lBytesIn + kCheckGap;
             const long lOut = m_lBytesOut + (lBitPos >> 3);
             long lRatio;
-            if (m_lBytesIn > 0x007FFFFF)
-                lRatio = (lOut >> 8) == 0 ? 0x7FFFFFFF : m_lBytesIn / (lOut >> 8);
+            if (lBytesIn > 0x007FFFFF)
+                lRatio = (lOut >> 8) == 0 ? 0x7FFFFFFF : lBytesIn / (lOut >> 8);
             else
-                lRatio = (m_lBytesIn << 8) / lOut;
+                lRatio = (lBytesIn << 8) / lOut;
             if (lRatio >= lBestRatio)
                 lBestRatio = lRatio;
             else
@@ -406,24 +413,18 @@ bool CCompress::Compress(int fdIn, int fdOut)
         for (long i = 0; i < lRead; ++i)
         {
             const long c = work.in[i];
-            ++m_lBytesIn;
+            ++lBytesIn;
             if (lPrefix < 0)
             {
                 lPrefix = c;
                 continue;
             }
             const std::int32_t key = static_cast<std::int32_t>((lPrefix << 8) | c);
-            long lSlot = (c << 8) ^ lPrefix;
-            if (work.hash[lSlot] != key && work.hash[lSlot] != -1)
-            {
-                const long lStep = kHashSize - lSlot - 1;
-                do
-                {
-                    lSlot -= lStep;
-                    if (lSlot < 0)
-                        lSlot += kHashSize;
-                } while (work.hash[lSlot] != key && work.hash[lSlot] != -1);
-            }
+            // A multiplicative hash spreads the prefix and byte over the whole table, so that the
+            // next slot is as likely free as any: a collision moves on to it.
+            long lSlot = static_cast<long>((static_cast<std::uint32_t>(key) * 0x9E3779B1u) >> (32 - kHashBits));
+            while (work.hash[lSlot] != key && work.hash[lSlot] != -1)
+                lSlot = (lSlot + 1) & kHashMask;
             if (work.hash[lSlot] == key)
             {
                 lPrefix = work.codes[lSlot];
@@ -443,7 +444,8 @@ bool CCompress::Compress(int fdIn, int fdOut)
             }
         }
     }
-    if (m_lBytesIn > 0)
+    m_lBytesIn = lBytesIn;
+    if (lBytesIn > 0)
         output(lPrefix);
     const long lRest = (lBitPos + 7) >> 3;
     if (!WriteAll(fdOut, work.out, lRest))

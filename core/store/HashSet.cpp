@@ -6,6 +6,8 @@
 #include "core/store/StoreHost.h"
 
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -319,6 +321,44 @@ int CHashSet::RemoveUnreferenced(BOOL bCompact)
     if (bCompact)
         FreeUnusedBlocks();
     return nRemoved;
+}
+
+int CHashSet::RemoveWhere(ElementTest pfnTest, DWORD_PTR dwData)
+{
+    // Each taken element with whether the set deletes it.
+    std::vector<std::pair<CRefObject*, BOOL>> taken;
+    for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
+    {
+        for (CHashSetNode** ppLink = &m_pBuckets[i]; *ppLink;)
+        {
+            CHashSetNode* pNode = *ppLink;
+            CRefObject* pElement = pNode->m_pElement;
+            if (!pfnTest(pElement, dwData))
+            {
+                ppLink = &pNode->m_pNext;
+                continue;
+            }
+            taken.emplace_back(pElement, FALSE);
+            pElement->AddRef(1);
+            if (m_pFirstIter)
+                m_pFirstIter->OnRemove(pElement, FALSE);
+            taken.back().second = OnRemove(pElement);
+            *ppLink = pNode->m_pNext;
+            FreeNode(pNode);
+            --m_nCount;
+        }
+    }
+    for (const auto& [pElement, bDelete] : taken)
+    {
+        if (!bDelete)
+        {
+            pElement->Release(1);
+            continue;
+        }
+        --pElement->m_nRefCount; // the count held here, given back without a release
+        delete pElement;
+    }
+    return static_cast<int>(taken.size());
 }
 
 int CHashSet::Update(CRefObject* pElement)

@@ -47,6 +47,9 @@ public:
     void RemoveAll();
     // Takes out every element that nobody holds, parking it for release; answers how many.
     int RemoveUnreferenced(BOOL bCompact);
+    // Takes out, in one walk over the chains, every element that the test picks; each is held
+    // until the walk is over, so that what its end releases finds the set whole. Answers how many.
+    int RemoveWhere(ElementTest pfnTest, DWORD_PTR dwData);
     // Searches the key's bucket and its two neighbours.
     CRefObject* Find(const CRefObject* pKey, const CRefObject* pAfter = nullptr) const;
     CRefObject* FindFirst(ElementTest pfnTest, DWORD_PTR dwData) const;

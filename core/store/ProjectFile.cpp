@@ -44,8 +44,8 @@ class CCreatedObjects : public CArchiveLoadListener
 public:
     void OnObjectCreated(CObject* pObject) override
     {
-        if (auto* pRefObject = dynamic_cast<CRefObject*>(pObject))
-            m_created.Watch(pRefObject);
+        if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
+            m_created.Watch(static_cast<CRefObject*>(pObject));
     }
 
     // Call once no archive keeps them alive.
@@ -382,25 +382,17 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
 
 void CDataBase::DropUnreferenced()
 {
-    // Whatever only the store holds goes, unless the store is to keep it; each removal may
-    // release further objects, so the walk starts again after it.
-    for (UINT i = 0; i < GetBucketCount(); ++i)
+    // Whatever only the store holds goes, unless the store is to keep it. Each walk takes out all
+    // of them at once; what their removal lets go of in turn is found by the next walk, so that the
+    // walks are as many as such objects hold each other in a chain, not as many as there are objects.
+    const auto heldOnlyHere = [](CRefObject* pObject, DWORD_PTR) -> BOOL
+    { return !(pObject->m_nFlags & flagKeep) && pObject->m_nRefCount - pObject->GetInternalRefCount() <= 1; };
+    do
     {
-        for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
-        {
-            CRefObject* pObject = pNode->m_pElement;
-            if (auto* pStored = dynamic_cast<CDataBaseObject*>(pObject))
-                pStored->SetModified(FALSE);
-            else
-                pObject->m_nFlags &= static_cast<WORD>(~flagModified);
-            if (!(pObject->m_nFlags & flagKeep) && pObject->m_nRefCount - pObject->GetInternalRefCount() <= 1)
-            {
-                CHashSet::Remove(pObject);
-                i = static_cast<UINT>(-1);
-                break;
-            }
-        }
-    }
+        for (UINT i = 0; i < GetBucketCount(); ++i)
+            for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+                pNode->m_pElement->m_nFlags &= static_cast<WORD>(~flagModified);
+    } while (RemoveWhere(heldOnlyHere, 0) > 0);
 }
 
 void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)

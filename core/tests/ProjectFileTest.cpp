@@ -322,7 +322,19 @@ TEST_F(ProjectFileTest, SaveDropsWhatOnlyTheStoreHolds)
     (new CStoredPlate(2))->AddToDataBase(TRUE);
     CRefPointer<CStoredPlate> pHeld(new CStoredPlate(3));
     pHeld->AddToDataBase(TRUE);
+    // A chain of droppable beams, each held only by the one before it: each goes once the one
+    // before it has gone.
+    CDataBaseObject* pVorne = nullptr;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* pBeam = new CStoredBeam(10 + i);
+        pBeam->AddToDataBase(TRUE);
+        pBeam->m_pLink = pVorne;
+        pVorne = pBeam;
+    }
+    const int nBeamsAlive = CStoredBeam::s_nAlive;
     m_store.Save(Path("Haus.tam"));
+    EXPECT_EQ(nBeamsAlive - 3, CStoredBeam::s_nAlive);
     EXPECT_EQ(2u, m_store.GetAnzahl());
     EXPECT_TRUE(pHeld->IsInDataBase());
     EXPECT_FALSE(pHeld->IsModified());

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CFlaeche;
+class EDataTab;
 class CGenericDialogLink;
 class CWnd;
 struct SInputDefaults;
@@ -52,6 +53,17 @@ public:
     virtual BOOL GetInputDefaults(UINT /*nValueId*/, SInputDefaults& /*defaults*/) const { return FALSE; }
     // The label of an input of the generated dialogs; empty when the table has none.
     virtual CString GetInputText(UINT /*nValueId*/) const { return CString(); }
+    // The program's help on the topic of a context id; nothing without a frame.
+    virtual void ShowHelp(UINT /*nContextId*/) {}
+    // The item-description table of the generated dialogs; null when none is open.
+    virtual EDataTab* GetDataTab() const { return nullptr; }
+
+    // The sources of the generated dialogs' lists, empty until their subsystems answer: the names
+    // of the building-material records of a kind ("Rispenband", "Sparrenpfettenanker") in the
+    // database's order, the name of a drawing layer, the current project's storeys in order.
+    virtual std::vector<CString> GetMaterialRecordNames(const CString& /*kind*/) const { return {}; }
+    virtual CString GetLayerName(int /*nLayer*/) const { return CString(); }
+    virtual std::vector<CString> GetStoreyNames() const { return {}; }
 
     // The frame in force; Install(nullptr) returns to the one without a frame. The caller keeps
     // ownership.

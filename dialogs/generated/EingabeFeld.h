@@ -1,37 +1,110 @@
-// CEingabeFeld: one input of a shown generated dialog: its label, the edit of its value's kind, and
-// the group and page-link buttons it may have. It is the edit's callback: a committed value goes
-// into the typed value before the dialog's callback (the dialog target) hears of it, under the
-// value id.
+// CEingabeFeld: one input item of a shown generated dialog, the row of one typed value. Its item
+// record says what the row holds: a number, integer, angle or text edit, a drop-down list or a check
+// box, with the label of its long text, the static of its short text, the owner-drawn marker of its
+// state (value id + 5000) and, for number and text rows, the "»" button of its sub page (value id +
+// 4000). The item writes its control into the value, carries the record's hard and soft limits, and
+// reports the control's events to the dialog under the value id.
 #pragma once
 
-#include "dialogs/controls/SEdit.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/OwnerDraw.h"
+#include "values/itemtable/DataTab.h"
 #include "values/target/EditCallback.h"
 #include "values/target/Eingabe.h"
 
 #include <memory>
+#include <vector>
 
 class CBasisWert;
-class CButton;
+class CSEdit;
+class CSListBox;
 class CStatic;
+struct SListChoice;
+struct SRowLayout;
+
+// The item kinds of the records.
+enum EItemKind : DWORD
+{
+    kItemNone = 0,
+    kItemNumber = 1,
+    kItemText = 2,
+    kItemInteger = 3,
+    kItemAngle = 4,
+    kItemList = 6,
+    kItemCheck = 8,
+    kItemMultiList = 10,
+    kItemSlider = 11,
+    kItemPath = 12
+};
+
+// Who paints the markers: the dialog, which knows the groups and the picture set.
+class CMarkerPainter
+{
+public:
+    virtual ~CMarkerPainter() = default;
+    virtual void PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem) = 0;
+};
+
+// The owner-drawn marker of a row.
+class CMarkerButton : public CButton
+{
+public:
+    CMarkerButton(CMarkerPainter& painter, UINT nValueId) : m_Painter(painter), m_nValueId(nValueId) {}
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override { m_Painter.PaintMarker(m_nValueId, *lpDrawItemStruct); }
+
+private:
+    CMarkerPainter& m_Painter;
+    UINT m_nValueId;
+};
 
 class CEingabeFeld : public CEingabe, public CEditCallback
 {
 public:
-    // The edit of the value's kind; null for a value no edit shows.
-    static std::unique_ptr<CSEdit> CreateEditFor(const CBasisWert& value);
+    // The soft-limit test's answer when the value lies outside soft limits that are in force.
+    static constexpr int kHardLimitFailed = 2;
+    // Texts of rows whose record names no text.
+    static constexpr const char* kNoLongText = "????????????????";
+    static constexpr const char* kNoShortText = "???";
 
-    CEingabeFeld(UINT nValueId, CBasisWert* pValue, CEditCallback* pDialogCallback);
+    // The kind of the row for the value's class and the record's kind; kItemNone when the pair
+    // gets no row.
+    static DWORD RowKind(const CBasisWert& value, DWORD dwRecordKind);
+    // The record kind that stands in for a value when there is no item table.
+    static DWORD KindOfValue(const CBasisWert& value);
+
+    CEingabeFeld(UINT nValueId, CBasisWert* pValue, CEditCallback* pDialogCallback, const EDataRecord& record);
     ~CEingabeFeld() override;
 
-    // Makes the windows in the row (pixels of the dialog): label, edit (id = value id), and the
-    // group (value id + 5000) and page-link (value id + 4000) buttons when asked; a computed input
-    // starts disabled. FALSE when the value has no edit.
-    BOOL Create(CWnd* pDialog, const CRect& row, const CString& label, BOOL bGroupButton, BOOL bLinkButton);
+    // A free number, integer or angle takes the record's default when the record asks for it.
+    void ApplyDefault();
+    // Makes the row's windows (hidden) in row nRow of the layout; FALSE when the value gets no row.
+    BOOL Create(CWnd* pDialog, CMarkerPainter& painter, const SRowLayout& layout, int nRow, const CString& longText,
+                const CString& shortText, const std::vector<SListChoice>& entries);
+    DWORD GetKind() const { return m_nKind; }
+    UINT GetValueId() const { return m_nValueId; }
+    CBasisWert* GetWert() const { return m_pValue; }
+    const EDataRecord& GetRecord() const { return m_Record; }
+    // The control that takes the focus; null when the row has none.
     CWnd* GetEditWindow() const;
-    // The edit shows the value again.
+    CWnd* GetMarkerButton() const;
+    CString GetLongText() const { return m_LongText; }
+
+    // The control shows the value again.
     void Load();
-    // What the edit holds goes into the value.
-    void Commit();
+    // What the control holds goes into the value.
+    void WriteToValue();
+    // The number the limits are tested on: the value's number, radians for an angle, the index
+    // of a list; 0 for a text.
+    double GetValue() const;
+    int TestHardLimits() const;
+    // Whether the value lies outside soft limits that are set (numbers and integers only).
+    bool FailsSoftLimits() const;
+    void SetSoftLimits(double dMin, double dMax);
+    // The key that opens the item's settings dialog (F5).
+    static constexpr UINT kSettingsKey = 116;
+    // The value is the last valid one; a value that failed its hard test goes back to it.
+    void KeepValid();
+    void RestoreValid();
 
     void Enable() override;
     void Disable() override;
@@ -39,20 +112,36 @@ public:
     void SetMode(int nMode) override { m_nMode = nMode; }
     int GetMode() const override { return m_nMode; }
     void Redraw() override;
+    bool IsControlEnabled() const;
 
     int OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     int OnSetFocus(UINT nId) override;
     int OnChange(UINT nId) override;
+    int OnSelChange(UINT nId) override;
     int OnChar(UINT nId, UINT nChar, UINT nRepCnt, UINT nFlags) override;
     int OnInvalidInput(UINT nId) override;
+    // A click on a check box.
+    void OnClicked();
 
 private:
+    bool HasNumber() const;
+
     UINT m_nValueId;
     CBasisWert* m_pValue;
     CEditCallback* m_pDialogCallback;
+    EDataRecord m_Record;
+    DWORD m_nKind;
     int m_nMode;
+    CString m_LongText;
+    std::vector<int> m_ListValues;
+    // The last valid number of the value and its state.
+    double m_dValid = 0;
+    long m_nValidStatus = 0;
     std::unique_ptr<CStatic> m_pLabel;
+    std::unique_ptr<CStatic> m_pShortText;
     std::unique_ptr<CSEdit> m_pEdit;
-    std::unique_ptr<CButton> m_pGroupButton;
+    std::unique_ptr<CSListBox> m_pList;
+    std::unique_ptr<CButton> m_pCheck;
+    std::unique_ptr<CMarkerButton> m_pMarker;
     std::unique_ptr<CButton> m_pLinkButton;
 };

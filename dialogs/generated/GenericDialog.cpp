@@ -2,38 +2,101 @@
 
 #include "dialogs/controls/PageKey.h"
 #include "dialogs/general/DialogFrame.h"
-#include "dialogs/generated/EingabeFeld.h"
+#include "dialogs/generated/ItemSettingsDialogs.h"
+#include "dialogs/generated/ListEntries.h"
+#include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowDC.h"
+#include "values/Listptr.h"
+#include "values/itemtable/DataTab.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogTarget.h"
+#include "values/target/DialogUmgebung.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace
 {
-// The rows of the inputs in dialog units: below the page caption, above the extra buttons.
-constexpr int kRowLeft = 4;
-constexpr int kRowRight = 151;
-constexpr int kFirstRowTop = 18;
-constexpr int kRowHeight = 12;
-constexpr int kRowStep = 15;
 // The notification of the sheets when a generated dialog closes.
 constexpr int kNotifyGenDlgClosed = 2025;
+// "Please enter a value between %.2lf and %.2lf !"
+constexpr UINT IDS_DECIMAL_RANGE = 13226;
+// The help topics of the extra buttons lie above their command ids.
+constexpr UINT kExtraButtonHelpBase = 0x10000;
+// The control ids of the rows' own controls.
+constexpr UINT kLastValueId = 40999;
+// The template's controls that sit at its bottom and move with the info line.
+constexpr int kBottomControls[] = {CGenericDialog::kInfoLine, IDOK, IDCANCEL, CGenericDialog::kHelpButton,
+                                   kNextPageButton, kPrevPageButton, 1218, 1219, 1220, 1221,
+                                   CGenericDialog::kApplyButton, CGenericDialog::kResetButton};
+// The picture set of the markers: the first letter of the profile value.
+constexpr const char* kBitmapSection = "DIALOGMODUS";
+constexpr const char* kBitmapKey = "BITMAPS";
+// The size of the group pictures, stretched over the whole marker.
+constexpr int kGroupPictureWidth = 32;
+constexpr int kGroupPictureHeight = 60;
+
+// Counts a change notification while it runs, so that one arriving meanwhile is let pass.
+class CChangeScope
+{
+public:
+    explicit CChangeScope(int& nDepth) : m_nDepth(nDepth) { ++m_nDepth; }
+    ~CChangeScope() { --m_nDepth; }
+    CChangeScope(const CChangeScope&) = delete;
+    CChangeScope& operator=(const CChangeScope&) = delete;
+
+private:
+    int& m_nDepth;
+};
+
+// The record a row takes when there is no item table: the kind of its value, buttons by the
+// description.
+EDataRecord StandInRecord(UINT nValueId, const CBasisWert& value, bool bLink)
+{
+    EDataRecord record;
+    record.dwItemId = nValueId;
+    record.dwKind = CEingabeFeld::KindOfValue(value);
+    record.dwInputId = nValueId;
+    record.dwLinkButtonFlag = bLink ? 1 : 0;
+    record.dwLinkButtonId = nValueId + kLinkButtonOffset;
+    record.dwMarkerButtonId = nValueId + kGroupButtonOffset;
+    return record;
+}
+
+std::vector<SListChoice> EntriesOfListptr(const Listptr& list)
+{
+    std::vector<SListChoice> entries;
+    for (int i = 1; i <= list.m_Entries.GetUpperBound(); ++i)
+        if (const CListEntry* pEntry = list.m_Entries.GetAt(i))
+            entries.push_back({pEntry->m_Text, pEntry->m_nValue});
+    return entries;
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CGenericDialog, CDialog)
 ON_BN_CLICKED(kNextPageButton, &CGenericDialog::OnNextPage)
 ON_BN_CLICKED(kPrevPageButton, &CGenericDialog::OnPrevPage)
+ON_COMMAND_RANGE(kFirstValueId, kLastButtonValueId, &CGenericDialog::OnCheckClicked)
 ON_COMMAND_RANGE(kFirstValueId + kGroupButtonOffset, kLastButtonValueId + kGroupButtonOffset,
                  &CGenericDialog::OnGroupButton)
 ON_COMMAND_RANGE(kFirstValueId + kLinkButtonOffset, kLastButtonValueId + kLinkButtonOffset,
                  &CGenericDialog::OnLinkButton)
 ON_COMMAND_RANGE(CGenericDialog::kFirstExtraButton, CGenericDialog::kFirstExtraButton + 3,
                  &CGenericDialog::OnExtraButton)
+ON_BN_CLICKED(CGenericDialog::kHelpButton, &CGenericDialog::OnHelpButton)
+ON_BN_CLICKED(CGenericDialog::kApplyButton, &CGenericDialog::OnApply)
+ON_BN_CLICKED(CGenericDialog::kResetButton, &CGenericDialog::OnReset)
+ON_MESSAGE(CGenericDialog::kActivateMessage, &CGenericDialog::OnActivateMessage)
 END_MESSAGE_MAP()
 
 CGenericDialog::CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
@@ -41,6 +104,12 @@ CGenericDialog::CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& ma
     : CDialog(CDialogPage::kStandardTemplate, pParentWnd), m_bModal(bModal), m_nCBID(nCBID), m_uData(uData),
       m_pMapper(&mapper), m_pOwner(mapper.GetOwner()), m_pCallback(pCallback)
 {
+    if (CWinApp* pApp = AfxGetApp())
+    {
+        const CString set = pApp->GetProfileString(kBitmapSection, kBitmapKey, "U");
+        if (!set.IsEmpty())
+            m_cBitmapSet = set[0];
+    }
 }
 
 CGenericDialog::~CGenericDialog()
@@ -51,19 +120,25 @@ CGenericDialog::~CGenericDialog()
     if (CDialogTarget* pOwner = m_pOwner)
         if (CDialogMapper* pLink = pOwner->GetMapperLink(); pLink && pLink->GetDialog() == this)
             pLink->SetDialog(nullptr);
-    // The inputs go before the window, which their edits were made in; the window does not delete
-    // the dialog a second time.
+    // The rows go before the window, which their controls were made in; the window does not
+    // delete the dialog a second time.
     m_Felder.clear();
     m_bSelfDeleting = false;
     if (m_hWnd)
         DestroyWindow();
+    if (!m_strUndoFile.IsEmpty())
+    {
+        CFileStatus status;
+        if (CFile::GetStatus(m_strUndoFile, status))
+            std::remove(m_strUndoFile);
+    }
 }
 
 BOOL CGenericDialog::Open()
 {
     if (!Create(CDialogPage::kStandardTemplate, m_pParentWnd))
         return FALSE;
-    if (m_nState != kOpen)
+    if (m_nState != kStateIdle)
     {
         DestroyWindow();
         return FALSE;
@@ -86,19 +161,75 @@ BOOL CGenericDialog::OnInitDialog()
     }
     frame.SetGenericDialog(this);
     m_bRegistered = true;
-    m_nState = kOpen;
     SetWindowText(LoadLanguageString(pMapper->GetTitleId()));
-    if (CWnd* pHelp = GetDlgItem(kHelpButton))
-        pHelp->EnableWindow(FALSE);
-    CreateInputs();
-    ShowPage(EnabledPageFrom(-1, 1));
+    SetDlgItemText(kNextPageButton, "\xBB");
+    SetDlgItemText(kPrevPageButton, "\xAB");
+    MoveBottomControls();
+    MeasureLayout();
+    BuildPages();
+    WriteUndoFile();
+    m_nState = kStateIdle;
+    // The first active page; the first page when none is.
+    const int nFirst = pMapper->GetPage(0) && pMapper->GetPage(0)->IsEnabled() ? 0 : EnabledPageFrom(0, 1);
+    ShowPage(nFirst >= 0 ? nFirst : 0);
     return TRUE;
 }
 
-void CGenericDialog::CreateInputs()
+void CGenericDialog::MoveBottomControls()
+{
+    CWnd* pInfo = GetDlgItem(kInfoLine);
+    if (!pInfo)
+        return;
+    CRect client, info;
+    GetClientRect(&client);
+    pInfo->GetWindowRect(&info);
+    ScreenToClient(&info);
+    const int nShift = BottomControlShift(client.Height(), info.top, info.Height());
+    for (int nId : kBottomControls)
+        if (CWnd* pControl = GetDlgItem(nId))
+        {
+            CRect rect;
+            pControl->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            rect.OffsetRect(0, nShift);
+            pControl->MoveWindow(&rect, FALSE);
+        }
+}
+
+void CGenericDialog::MeasureLayout()
+{
+    CRect client;
+    GetClientRect(&client);
+    // The rows are measured in the font their controls show, the template's: four dialog units
+    // across and eight down are its average character's width and height.
+    CRect units(0, 0, 4, 8);
+    MapDialogRect(&units);
+    SFontMeasures measures;
+    measures.cw = units.Width();
+    measures.th = units.Height();
+    CClientDC dc(this);
+    measures.mcw = std::max(measures.cw, static_cast<int>(dc.GetTextExtent("W").cx));
+    measures.W = client.Width();
+    m_Layout = SRowLayout::From(measures);
+    if (CWnd* pTitle = GetDlgItem(kPageCaption))
+    {
+        CRect title;
+        pTitle->GetWindowRect(&title);
+        ScreenToClient(&title);
+        m_Layout.top = title.bottom + m_Layout.B2;
+    }
+}
+
+CString CGenericDialog::LanguageText(UINT nId, const char* placeholder) const
+{
+    return nId ? LoadLanguageString(nId) : CString(placeholder);
+}
+
+void CGenericDialog::BuildPages()
 {
     CDialogMapper5& mapper = *m_pMapper;
     const CDialogFrame& frame = CDialogFrame::Get();
+    EDataTab* pTable = frame.GetDataTab();
     for (int p = 0; p <= mapper.GetLastPage(); ++p)
     {
         const CDialogPage* pPage = mapper.GetPage(p);
@@ -106,27 +237,74 @@ void CGenericDialog::CreateInputs()
         {
             const UINT nValueId = pPage->GetId(i);
             CBasisWert* pValue = pPage->GetValue(i);
-            const UINT nItemKey = ItemKey(p, nValueId);
-            const BOOL bGroup = mapper.GetGroupKeyOf(nItemKey) != 0;
-            auto pFeld = std::make_unique<CEingabeFeld>(nValueId, pValue, m_pCallback);
-            if (bGroup && pValue && pValue->m_Status == CBasisWert::kSet)
-                pFeld->SetMode(CEingabe::kModeComputed);
-            CRect row(kRowLeft, kFirstRowTop + i * kRowStep, kRowRight,
-                      kFirstRowTop + i * kRowStep + kRowHeight);
-            MapDialogRect(&row);
-            CString label = frame.GetInputText(nValueId);
-            if (label.IsEmpty())
-                label.Format("%u", nValueId);
-            if (!pFeld->Create(this, row, label, bGroup, mapper.GetTargetPage(nValueId, p) != 0))
+            if (!pValue)
                 continue;
-            pFeld->Show(SW_HIDE);
-            CWnd* pEdit = pFeld->GetEditWindow();
-            mapper.BindControl(nItemKey, pEdit ? pEdit->m_hWnd : nullptr, pFeld.get());
+            pValue->m_Changed = false;
+            const UINT nItemKey = ItemKey(p, nValueId);
+            const bool bLink = mapper.GetTargetPage(nValueId, p) != 0;
+            EDataRecord record;
+            CString longText, shortText;
+            // A value whose record the table lacks (the program's table grows with the
+            // subsystems that describe their items) gets the row of its class.
+            if (pTable && pTable->Read(nValueId, record) && record.dwItemId == nValueId)
+            {
+                longText = LanguageText(record.dwLongTextId, CEingabeFeld::kNoLongText);
+                shortText = LanguageText(record.dwShortTextId, CEingabeFeld::kNoShortText);
+            }
+            else
+            {
+                record = StandInRecord(nValueId, *pValue, bLink);
+                longText = frame.GetInputText(nValueId);
+                if (longText.IsEmpty())
+                    longText.Format("%u", nValueId);
+            }
+            auto pFeld = std::make_unique<CEingabeFeld>(nValueId, pValue, this, record);
+            pFeld->ApplyDefault();
+            std::vector<SListChoice> entries;
+            if (pFeld->GetKind() == kItemList)
+                entries = pValue->IsListptr() ? EntriesOfListptr(*static_cast<const Listptr*>(pValue))
+                                              : ListEntriesOf(record, [](UINT nId) { return LoadLanguageString(nId); });
+            if (mapper.GetGroupKeyOf(nItemKey) != 0 && pValue->m_Status == CBasisWert::kSet)
+                pFeld->SetMode(CEingabe::kModeComputed);
+            if (!pFeld->Create(this, *this, m_Layout, i, longText, shortText, entries))
+                continue;
+            if (pFeld->GetMode() == CEingabe::kModeComputed)
+                pFeld->Disable();
+            CWnd* pControl = pFeld->GetEditWindow();
+            mapper.BindControl(nItemKey, pControl ? pControl->m_hWnd : nullptr, pFeld.get());
             if (ItemTabEntry* pItem = mapper.GetItem(nItemKey))
                 m_Controls.Add({nValueId, pItem->m_nValueIndex, p, nValueId, pFeld.get()});
             m_Felder.push_back(std::move(pFeld));
         }
     }
+}
+
+void CGenericDialog::WriteUndoFile()
+{
+    const CDialogMapper5* pMapper = m_pMapper;
+    CValueMap* pMap = pMapper ? pMapper->GetValueMap() : nullptr;
+    if (!pMap)
+        return;
+    // One file per dialog and process: running copies of the program never share it.
+    m_strUndoFile = AfxCreateTempFile("SAVEBUF");
+    if (m_strUndoFile.IsEmpty() || !pMap->Save(m_strUndoFile))
+        CDialogUmgebung::Get().ShowWarning(LoadLanguageString(kUndoNotSaved), LoadLanguageString(CValueMap::kErrorTextId));
+}
+
+BOOL CGenericDialog::RestoreUndoState()
+{
+    const CDialogMapper5* pMapper = m_pMapper;
+    CValueMap* pMap = pMapper ? pMapper->GetValueMap() : nullptr;
+    if (!pMap)
+        return FALSE;
+    if (m_strUndoFile.IsEmpty() || !pMap->Load(m_strUndoFile))
+    {
+        CDialogUmgebung::Get().ShowWarning(LoadLanguageString(kUndoNotRestored),
+                                           LoadLanguageString(CValueMap::kErrorTextId));
+        return FALSE;
+    }
+    UpdateControls();
+    return TRUE;
 }
 
 int CGenericDialog::EnabledPageFrom(int nPage, int nStep) const
@@ -143,12 +321,15 @@ CEingabeFeld* CGenericDialog::GetFeld(UINT nValueId) const
     return static_cast<CEingabeFeld*>(m_Controls.GetEingabeOfValue(nValueId, m_nPage));
 }
 
-void CGenericDialog::ShowPage(int nPage)
+void CGenericDialog::ShowPage(int nPage, bool bSubPage)
 {
     const CDialogMapper5* pMapper = m_pMapper;
     const CDialogPage* pPage = pMapper ? pMapper->GetPage(nPage) : nullptr;
     if (!pPage)
+    {
+        SetDlgItemText(kPageCaption, "GetPage()-Error:GENDLG:731");
         return;
+    }
     for (const auto& pFeld : m_Felder)
         pFeld->Show(SW_HIDE);
     m_nPage = nPage;
@@ -157,15 +338,32 @@ void CGenericDialog::ShowPage(int nPage)
         if (CEingabeFeld* pFeld = GetFeld(pPage->GetId(i)))
         {
             pFeld->Show(SW_SHOW);
-            CWnd* pEdit = pFeld->GetEditWindow();
-            if (!pFocus && pEdit && pEdit->IsWindowEnabled())
-                pFocus = pEdit;
+            CWnd* pControl = pFeld->GetEditWindow();
+            if (!pFocus && pControl && pControl->IsWindowEnabled())
+                pFocus = pControl;
         }
     SetDlgItemText(kPageCaption, LoadLanguageString(pPage->GetTitleId()));
+    for (int nButton : {kApplyButton, kResetButton})
+        if (CWnd* pButton = GetDlgItem(nButton))
+        {
+            pButton->EnableWindow(bSubPage);
+            pButton->ShowWindow(bSubPage ? SW_SHOW : SW_HIDE);
+        }
+    const bool bArrows = !bSubPage && pMapper->GetLastPage() > 0;
+    for (int nArrow : {kNextPageButton, kPrevPageButton})
+        if (CWnd* pArrow = GetDlgItem(nArrow))
+            pArrow->ShowWindow(bArrows ? SW_SHOW : SW_HIDE);
     if (CWnd* pNext = GetDlgItem(kNextPageButton))
-        pNext->EnableWindow(EnabledPageFrom(nPage, 1) >= 0);
+        pNext->EnableWindow(bArrows && EnabledPageFrom(nPage, 1) >= 0);
     if (CWnd* pPrev = GetDlgItem(kPrevPageButton))
-        pPrev->EnableWindow(EnabledPageFrom(nPage, -1) >= 0);
+        pPrev->EnableWindow(bArrows && EnabledPageFrom(nPage, -1) >= 0);
+    if (!bSubPage && m_hReturnFocus)
+    {
+        // Back from a sub page: the control that opened it takes the focus again.
+        if (CWnd* pReturn = CWnd::FromHandle(m_hReturnFocus); pReturn && pReturn->IsWindowEnabled())
+            pFocus = pReturn;
+        m_hReturnFocus = nullptr;
+    }
     if (pFocus)
         pFocus->SetFocus();
 }
@@ -173,7 +371,7 @@ void CGenericDialog::ShowPage(int nPage)
 void CGenericDialog::LeavePage()
 {
     for (const auto& pFeld : m_Felder)
-        pFeld->Commit();
+        pFeld->WriteToValue();
     if (CDialogTarget* pOwner = m_pOwner)
         pOwner->OnPageApply(m_nPage, 1);
 }
@@ -200,18 +398,236 @@ void CGenericDialog::OnPrevPage()
         pOwner->OnPrevPage();
 }
 
+const GroupTabEntry* CGenericDialog::GroupOf(UINT nValueId) const
+{
+    const CDialogMapper5* pMapper = m_pMapper;
+    return pMapper ? pMapper->GetGroup(pMapper->GetGroupOfValue(nValueId, m_nPage)) : nullptr;
+}
+
+int CGenericDialog::OnSetFocus(UINT nId)
+{
+    if (m_pCallback)
+        m_pCallback->OnSetFocus(nId);
+    if (const CEingabeFeld* pFeld = GetFeld(nId))
+    {
+        const EDataRecord& record = pFeld->GetRecord();
+        const UINT nInfo = record.dwInfoTextId ? record.dwInfoTextId : record.dwLongTextId;
+        SetDlgItemText(kInfoLine, nInfo ? LoadLanguageString(nInfo) : pFeld->GetLongText());
+    }
+    return 1;
+}
+
+int CGenericDialog::OnInvalidInput(UINT nId)
+{
+    return m_pCallback ? m_pCallback->OnInvalidInput(nId) : 0;
+}
+
+int CGenericDialog::OnChange(UINT nId)
+{
+    CEingabeFeld* pFeld = GetFeld(nId);
+    // A change that arrives while another is handled is let pass.
+    if (m_nChangeDepth > 0 || !pFeld)
+        return 1;
+    CChangeScope scope(m_nChangeDepth);
+    pFeld->WriteToValue();
+    const int nState = m_nState;
+    m_nState = kStateChecking;
+    const bool bOutside = pFeld->TestHardLimits() == CEingabeFeld::kHardLimitFailed;
+    m_nState = nState;
+    if (bOutside)
+    {
+        // The value goes back to the last one that kept its limits: nothing outside them ever
+        // reaches the model, and the user reads why.
+        pFeld->RestoreValid();
+        CString text;
+        text.Format(LoadLanguageString(IDS_DECIMAL_RANGE), pFeld->GetRecord().hard.dMin, pFeld->GetRecord().hard.dMax);
+        SetDlgItemText(kInfoLine, text);
+        PostMessage(kActivateMessage);
+        return 0;
+    }
+    if (pFeld->FailsSoftLimits())
+        CDlgSoftCode(*pFeld, this).DoModal();
+    CBasisWert* pValue = pFeld->GetWert();
+    CDialogTarget* pOwner = pValue ? static_cast<CDialogTarget*>(pValue->m_Owner) : nullptr;
+    CEditCallback* pCallback = pOwner ? static_cast<CEditCallback*>(pOwner) : m_pCallback;
+    const GroupTabEntry* pGroup = GroupOf(nId);
+    const CDialogMapper5& mapper = *m_pMapper;
+    // The members that were given while the group was complete, in group order.
+    std::vector<bool> wasGiven;
+    bool bRefresh = false;
+    if (pGroup && pGroup->CheckGroup(mapper, nullptr, bRefresh))
+        for (UINT nKey : pGroup->m_Members)
+        {
+            const CBasisWert* pMember = nKey ? mapper.GetWert(nKey) : nullptr;
+            wasGiven.push_back(pMember && pMember->m_Status == CBasisWert::kEntered);
+        }
+    if (bRefresh)
+        UpdateControls();
+    const int nAnswer = pCallback ? pCallback->OnChange(nId) : 1;
+    if (nAnswer == 0)
+        return 0;
+    pFeld->KeepValid();
+    if (pGroup && pCallback->OnNotify(CDialogTarget::kNotifyGroupMemberSelect, static_cast<int>(pGroup->m_nKey),
+                                      static_cast<int>(nId)))
+    {
+        bool bChanged = false;
+        if (!pGroup->CheckGroup(mapper, pValue, bChanged))
+            DisableComputedMembers(*pGroup, pValue);
+        else if (pCallback->OnNotify(CDialogTarget::kNotifyGroupSwitch, static_cast<int>(pGroup->m_nKey),
+                                     static_cast<int>(nId)))
+            for (std::size_t i = 0; i < pGroup->m_Members.size(); ++i)
+            {
+                const UINT nKey = pGroup->m_Members[i];
+                CBasisWert* pMember = nKey ? mapper.GetWert(nKey) : nullptr;
+                CEingabe* pItem = nKey ? mapper.GetEingabe(nKey) : nullptr;
+                if (!pMember || !pItem || pMember->m_Status == CBasisWert::kEntered)
+                    continue;
+                if (i < wasGiven.size() && wasGiven[i])
+                {
+                    pMember->m_Status = CBasisWert::kEntered;
+                    pMember->m_Changed = true;
+                    pItem->Enable();
+                }
+                else
+                    pItem->Disable();
+            }
+        if (bChanged)
+            UpdateControls();
+    }
+    if (m_nState == kStateIdle)
+    {
+        UpdateComputedControls();
+        if (pGroup)
+            DisableComputedMembers(*pGroup, pValue);
+    }
+    return 1;
+}
+
+void CGenericDialog::DisableComputedMembers(const GroupTabEntry& group, const CBasisWert* pChanged)
+{
+    const CDialogMapper5& mapper = *m_pMapper;
+    bool bRefresh = false;
+    if (!group.CheckGroup(mapper, pChanged, bRefresh))
+        return;
+    for (UINT nKey : group.m_Members)
+    {
+        const CBasisWert* pMember = nKey ? mapper.GetWert(nKey) : nullptr;
+        CEingabe* pItem = nKey ? mapper.GetEingabe(nKey) : nullptr;
+        if (pMember && pItem && pMember->m_Status == CBasisWert::kSet)
+            pItem->Disable();
+    }
+}
+
+void CGenericDialog::UpdateControls()
+{
+    for (const auto& pFeld : m_Felder)
+    {
+        pFeld->Load();
+        pFeld->KeepValid();
+        if (CWnd* pMarker = pFeld->GetMarkerButton())
+            pMarker->Invalidate();
+    }
+}
+
+void CGenericDialog::UpdateComputedControls()
+{
+    for (const auto& pFeld : m_Felder)
+        if (const CBasisWert* pValue = pFeld->GetWert(); pValue && pValue->m_Status == CBasisWert::kSet)
+        {
+            pFeld->Load();
+            pFeld->KeepValid();
+        }
+    for (const auto& pFeld : m_Felder)
+        if (CWnd* pMarker = pFeld->GetMarkerButton())
+            pMarker->Invalidate();
+}
+
+void CGenericDialog::PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem)
+{
+    CDC* pDC = CDC::FromHandle(drawItem.hDC);
+    const CEingabeFeld* pFeld = GetFeld(nValueId);
+    const CDialogMapper5* pMapper = m_pMapper;
+    if (!pDC || !pFeld || !pMapper)
+        return;
+    const CRect button(drawItem.rcItem);
+    pDC->FillSolidRect(&button, GetSysColor(COLOR_BTNFACE));
+    BOOL bLast = FALSE;
+    const EMarkerPosition position = MarkerPosition(pMapper->GetGroupPosition(nValueId, m_nPage, &bLast), bLast != FALSE);
+    const CBasisWert* pValue = pFeld->GetWert();
+    const char cState = MarkerState(pFeld->GetKind() == kItemCheck || pFeld->GetKind() == kItemList,
+                                    pValue ? pValue->m_Status : CBasisWert::kUnset);
+    CDC memory;
+    memory.CreateCompatibleDC(pDC);
+    // A picture that is missing is told once and the marker drawn without it; painting never
+    // stops for a box.
+    auto draw = [&](const CString& name, auto&& blit)
+    {
+        CBitmap picture;
+        const UINT nId = MarkerBitmapId(name);
+        BITMAP size{};
+        if (nId && picture.LoadBitmap(nId) && picture.GetBitmap(&size))
+        {
+            CBitmap* pOld = memory.SelectObject(&picture);
+            const bool bDrawn = blit(CSize(size.bmWidth, size.bmHeight));
+            memory.SelectObject(pOld);
+            if (bDrawn)
+                return true;
+        }
+        if (std::find(m_MissingPictures.begin(), m_MissingPictures.end(), name) == m_MissingPictures.end())
+        {
+            m_MissingPictures.push_back(name);
+            std::fprintf(stderr, "Marker picture %s cannot be drawn\n", static_cast<LPCTSTR>(name));
+        }
+        return false;
+    };
+    if (position != EMarkerPosition::None)
+        draw(MarkerGroupPicture(m_cBitmapSet, position),
+             [&](CSize)
+             {
+                 return pDC->StretchBlt(button.left, button.top, button.Width(), button.Height(), &memory, 0, 0,
+                                        kGroupPictureWidth, kGroupPictureHeight, SRCCOPY) != FALSE;
+             });
+    const CPoint origin = MarkerStateOrigin(m_cBitmapSet, button.Size());
+    if (!draw(MarkerStatePicture(m_cBitmapSet, cState),
+              [&](CSize picture)
+              {
+                  // The picture's own size at most: nothing beyond it is copied.
+                  return pDC->BitBlt(button.left + origin.x, button.top + origin.y,
+                                     std::min(button.Width(), static_cast<int>(picture.cx)),
+                                     std::min(button.Height(), static_cast<int>(picture.cy)), &memory, 0, 0,
+                                     SRCCOPY) != FALSE;
+              }))
+    {
+        const char text[] = {cState, '\0'};
+        pDC->SetBkColor(GetSysColor(COLOR_BTNFACE));
+        pDC->TextOut(button.left + button.Width() / 2 - 3, button.top + button.Height() / 2 - 6, text, 1);
+    }
+}
+
+void CGenericDialog::OnCheckClicked(UINT nId)
+{
+    if (CEingabeFeld* pFeld = GetFeld(nId); pFeld && pFeld->GetKind() == kItemCheck)
+        pFeld->OnClicked();
+}
+
 void CGenericDialog::OnGroupButton(UINT nId)
 {
     CDialogMapper5* pMapper = m_pMapper;
     if (!pMapper)
         return;
     const UINT nValueId = ValueIdOfGroupButton(nId);
-    const GroupTabEntry* pGroup = pMapper->GetGroup(pMapper->GetGroupOfValue(nValueId, m_nPage));
+    const GroupTabEntry* pGroup = GroupOf(nValueId);
     CEingabeFeld* pFeld = GetFeld(nValueId);
     if (!pGroup || !pFeld)
         return;
-    pFeld->Commit();
+    pFeld->WriteToValue();
     pGroup->Toggle(*pMapper, pFeld, pMapper->GetWert(nValueId, m_nPage));
+    if (pFeld->IsControlEnabled())
+        if (CWnd* pControl = pFeld->GetEditWindow())
+            pControl->SetFocus();
+    for (const auto& pRow : m_Felder)
+        if (CWnd* pMarker = pRow->GetMarkerButton())
+            pMarker->Invalidate();
 }
 
 void CGenericDialog::OnLinkButton(UINT nId)
@@ -219,9 +635,58 @@ void CGenericDialog::OnLinkButton(UINT nId)
     const CDialogMapper5* pMapper = m_pMapper;
     const UINT nTarget = pMapper ? pMapper->GetTargetPage(ValueIdOfLinkButton(nId), m_nPage) : 0;
     if (!nTarget)
+    {
+        if (CDialogTarget* pOwner = m_pOwner)
+            pOwner->OnPageApply(static_cast<int>(nId), 0);
+        UpdateControls();
         return;
+    }
     LeavePage();
-    ShowPage(PageOfKey(nTarget));
+    m_nReturnPage = m_nPage;
+    if (CEingabeFeld* pFeld = GetFeld(ValueIdOfLinkButton(nId)))
+        if (CWnd* pControl = pFeld->GetEditWindow())
+            m_hReturnFocus = pControl->m_hWnd;
+    ShowPage(PageOfKey(nTarget), true);
+}
+
+UINT CGenericDialog::ContextHelpId(const CWnd* pControl) const
+{
+    const CDialogMapper5* pMapper = m_pMapper;
+    const CDialogPage* pPage = pMapper ? pMapper->GetPage(m_nPage) : nullptr;
+    const int nId = pControl ? pControl->GetDlgCtrlID() : 0;
+    if (nId == IDOK || nId == IDCANCEL || nId == kNextPageButton || nId == kPrevPageButton)
+        return pPage ? pPage->GetTemplateId() : CDialogPage::kStandardTemplate;
+    if (nId >= kFirstExtraButton && nId < kFirstExtraButton + static_cast<int>(m_Buttons.size()))
+        return m_Buttons[static_cast<std::size_t>(nId - kFirstExtraButton)].nId + kExtraButtonHelpBase;
+    if (nId >= static_cast<int>(kFirstValueId) && nId <= static_cast<int>(kLastValueId))
+    {
+        const CEingabeFeld* pFeld = GetFeld(static_cast<UINT>(nId));
+        return pFeld && pFeld->GetRecord().dwInputId ? pFeld->GetRecord().dwInputId : static_cast<UINT>(nId);
+    }
+    if (pPage && pPage->GetHelpId())
+        return pPage->GetHelpId();
+    return pMapper ? pMapper->GetTitleId() : 0;
+}
+
+void CGenericDialog::OnHelpButton()
+{
+    // Any control but those with topics of their own stands for the page.
+    CDialogFrame::Get().ShowHelp(ContextHelpId(GetDlgItem(kPageCaption)));
+}
+
+void CGenericDialog::OnApply()
+{
+    if (CDialogTarget* pOwner = m_pOwner)
+        pOwner->OnPageApply(m_nPage, 1);
+    UpdateComputedControls();
+    ShowPage(m_nReturnPage);
+}
+
+void CGenericDialog::OnReset()
+{
+    if (CDialogTarget* pOwner = m_pOwner)
+        pOwner->OnPageApply(m_nPage, 0);
+    ShowPage(m_nReturnPage);
 }
 
 void CGenericDialog::OnExtraButton(UINT nId)
@@ -232,13 +697,7 @@ void CGenericDialog::OnExtraButton(UINT nId)
     if (!nCommand || (pMap && pMap->CheckCommand(nCommand)))
         return;
     if (CWnd* pTarget = m_pCommandTarget ? m_pCommandTarget : AfxGetMainWnd())
-        pTarget->PostMessage(WM_COMMAND, nCommand);
-}
-
-void CGenericDialog::ReRead()
-{
-    for (const auto& pFeld : m_Felder)
-        pFeld->Load();
+        pTarget->PostMessage(WM_COMMAND, nCommand, reinterpret_cast<LPARAM>(m_hWnd));
 }
 
 void CGenericDialog::SetCaption(const CString& caption)
@@ -262,13 +721,32 @@ void CGenericDialog::SetButtons(const ExtraButtons& buttons, CWnd* pCommandTarge
         }
 }
 
+LRESULT CGenericDialog::OnActivateMessage(WPARAM, LPARAM)
+{
+    SetForegroundWindow();
+    return 0;
+}
+
 void CGenericDialog::OnOK()
 {
     CDialogMapper5* pMapper = m_pMapper;
-    if (!pMapper)
+    if (!pMapper || (m_nState != kStateIdle && m_nState != kStateInactive))
         return;
+    m_nState = kStateIdle;
+    // An entry outside its hard limits is never taken: the dialog shows it and stays.
     for (const auto& pFeld : m_Felder)
-        pFeld->Commit();
+    {
+        pFeld->WriteToValue();
+        if (pFeld->TestHardLimits() != CEingabeFeld::kHardLimitFailed)
+            continue;
+        pFeld->RestoreValid();
+        const int nPage = m_Controls.GetPageOfControl(pFeld->GetValueId());
+        if (nPage >= 0 && nPage != m_nPage)
+            ShowPage(nPage);
+        OnChange(pFeld->GetValueId());
+        return;
+    }
+    m_nState = kStateOk;
     for (int i = 0; i < pMapper->GetItemCount(); ++i)
     {
         const ItemTabEntry* pItem = pMapper->GetItemAt(i);
@@ -277,7 +755,8 @@ void CGenericDialog::OnOK()
     CValueMap* pMap = pMapper->GetValueMap();
     if (pMap && pMap->EndData(m_nCBID, m_uData) != 0)
     {
-        // The owner refused: the dialog stays with the values as entered.
+        // The owner refused or failed: the dialog stays with the values as entered.
+        m_nState = kStateIdle;
         ShowWindow(SW_SHOW);
         return;
     }
@@ -286,9 +765,13 @@ void CGenericDialog::OnOK()
 
 void CGenericDialog::OnCancel()
 {
+    if (m_nState == kStateEnded)
+        return;
+    m_nState = kStateCancel;
     if (CDialogTarget* pOwner = m_pOwner)
     {
         pOwner->OnDialogCancel();
+        RestoreUndoState();
         const CDialogMapper5* pMapper = m_pMapper;
         if (CValueMap* pMap = pMapper ? pMapper->GetValueMap() : nullptr)
             pMap->RollBack(m_nCBID, m_uData);
@@ -308,7 +791,6 @@ void CGenericDialog::Unregister()
 
 void CGenericDialog::Close(int nResult)
 {
-    m_nState = kClosed;
     Unregister();
     CDialogFrame& frame = CDialogFrame::Get();
     frame.NotifyBlaetter(kNotifyGenDlgClosed, nResult);
@@ -316,6 +798,7 @@ void CGenericDialog::Close(int nResult)
         frame.HideDialogBar();
     if (CDialogTarget* pOwner = m_pOwner)
         pOwner->DetachMapper(TRUE);
+    m_nState = kStateEnded;
     if (m_bModal)
         EndDialog(nResult);
     else

@@ -1,37 +1,57 @@
-// CGenericDialog: the dialog that shows a dialog description (CDialogMapper5) on the standard page
-// template: for each input a label, the edit of its value's kind and, where the description asks,
-// a group button (value id + 5000) and a page-link button (value id + 4000); ">" and "<" move
-// between the enabled pages. Only one generated dialog is open at a time: it registers with the
-// main frame and refuses to open (3) while another is registered. On OK every input's value is
-// taken, remembered as its last entry and handed to the owner's EndData, which may keep the dialog
-// open; on Cancel the owner rolls back. Either way the owner's description goes with the dialog.
-// The fuller generated dialog (info line, Apply and Reset, help, exclusive choices) builds on it.
+// CGenericDialog: the dialog through which the user edits the typed values of a dialog target. It is
+// made at run time from the target's description (CDialogMapper5) on the standard page template:
+// one row per value of every page, laid out by the metrics of RowLayout.h and described by the
+// value's record in the item-description table. Every change of a control goes into its value at
+// once, is held to the record's hard limits and reaches the value's owner; dependency groups free
+// and disable their members as they fill. Only one generated dialog is open at a time: it
+// registers with the main frame and refuses to open (3) while another is registered. OK remembers
+// the last entries and asks the owner's EndData, which may keep the dialog open; Cancel puts every
+// value back from the undo file written when the dialog was first shown and lets the owner roll
+// back. Either way the owner's description goes with the dialog.
 #pragma once
 
 #include "core/RefPointer.h"
 #include "dialogs/generated/DialogMapper2.h"
+#include "dialogs/generated/EingabeFeld.h"
+#include "dialogs/generated/RowLayout.h"
 #include "platform/ui/Dialog.h"
+#include "values/target/EditCallback.h"
 #include "values/target/GenericDialogLink.h"
 
 #include <memory>
 #include <vector>
 
+class CBrush;
 class CDialogMapper;
 class CDialogMapper5;
 class CDialogTarget;
-class CEditCallback;
-class CEingabeFeld;
+class GroupTabEntry;
 
-class CGenericDialog : public CDialog, public CGenericDialogLink
+class CGenericDialog : public CDialog, public CGenericDialogLink, public CEditCallback, public CMarkerPainter
 {
 public:
     // Control ids of the standard page.
     static constexpr int kInfoLine = 5001;
     static constexpr int kPageCaption = 1018;
     static constexpr int kHelpButton = 5003;
+    static constexpr int kApplyButton = 1149;
+    static constexpr int kResetButton = 1150;
     static constexpr int kFirstExtraButton = 1218;
     // The answer of a dialog that may not open now.
     static constexpr int kRefused = 3;
+    // The dialog's states.
+    static constexpr int kStateMade = -2;
+    static constexpr int kStateIdle = -1;
+    static constexpr int kStateChecking = -3;
+    static constexpr int kStateInactive = -4;
+    static constexpr int kStateOk = 1;
+    static constexpr int kStateCancel = 2;
+    static constexpr int kStateEnded = 0;
+    // The private message that makes the dialog the active window after a refused entry.
+    static constexpr UINT kActivateMessage = 0x0400 + 5027;
+    // Language texts of the undo file's failures.
+    static constexpr UINT kUndoNotSaved = 8031;
+    static constexpr UINT kUndoNotRestored = 8032;
 
     CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
                    CEditCallback* pCallback);
@@ -46,39 +66,66 @@ public:
     int GetGenDlgContext1() const override { return 0; }
     int GetGenDlgContext2() const override { return 0; }
     int GetCurrentPage() const override { return m_nPage; }
-    void ReRead() override;
+    void ReRead() override { UpdateControls(); }
     void SetCaption(const CString& caption) override;
     void SetButtons(const ExtraButtons& buttons, CWnd* pCommandTarget) override;
 
-    // The input of a value on the page shown; null when none.
+    // The row of a value on the page shown; null when none.
     CEingabeFeld* GetFeld(UINT nValueId) const;
-    void ShowPage(int nPage);
+    // The undo file of this dialog (one per dialog and process).
+    const CString& GetUndoFile() const { return m_strUndoFile; }
+    // Every control shows its value again; the markers are redrawn.
+    void UpdateControls();
+    // Only the computed values.
+    void UpdateComputedControls();
+    // Reloads every value from the undo file and shows them; FALSE (told) when it cannot.
+    BOOL RestoreUndoState();
+    // Shows the page; a sub page has Apply and Reset in place of the arrows.
+    void ShowPage(int nPage, bool bSubPage = false);
     void OnNextPage();
     void OnPrevPage();
     void OnGroupButton(UINT nId);
     void OnLinkButton(UINT nId);
     void OnExtraButton(UINT nId);
+    void OnCheckClicked(UINT nId);
+    void OnApply();
+    void OnReset();
+    // Help on the page shown: its help id, the dialog's (its title id) when the page has none.
+    void OnHelpButton();
+    // The help topic of a control: the page's template for OK, Cancel and the arrows, the command
+    // id + 0x10000 for an extra button, the item's input control for a row's control, else the
+    // page's help.
+    UINT ContextHelpId(const CWnd* pControl) const;
+
+    // The rows report here under their value id.
+    int OnSetFocus(UINT nId) override;
+    int OnChange(UINT nId) override;
+    int OnInvalidInput(UINT nId) override;
+    void PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem) override;
 
 protected:
     void OnOK() override;
     void OnCancel() override;
     void PostNcDestroy() override;
+    LRESULT OnActivateMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    enum EState
-    {
-        kMade = 0,
-        kOpen = 1,
-        kClosed = 2
-    };
-    void CreateInputs();
+    void MoveBottomControls();
+    void MeasureLayout();
+    void BuildPages();
+    void WriteUndoFile();
     // The next enabled page after (nStep 1) or before (-1) the one shown; -1 when none.
     int EnabledPageFrom(int nPage, int nStep) const;
     void LeavePage();
+    // The group of a row on the page shown; null when it is in none.
+    const GroupTabEntry* GroupOf(UINT nValueId) const;
+    // The members of a complete group whose values are computed are disabled.
+    void DisableComputedMembers(const GroupTabEntry& group, const CBasisWert* pChanged);
     // Unregisters, tells the sheets and lets the owner's description go.
     void Close(int nResult);
     void Unregister();
+    CString LanguageText(UINT nId, const char* placeholder) const;
 
     BOOL m_bModal;
     UINT m_nCBID;
@@ -88,8 +135,19 @@ private:
     CEditCallback* m_pCallback;
     CDialogMapper2 m_Controls;
     std::vector<std::unique_ptr<CEingabeFeld>> m_Felder;
+    SRowLayout m_Layout;
+    // The top of the first row, below the page title.
+    int m_nRowsTop = 0;
     int m_nPage = -1;
-    int m_nState = kMade;
+    // The page a sub page returns to, and the control that had the focus there.
+    int m_nReturnPage = 0;
+    HWND m_hReturnFocus = nullptr;
+    int m_nState = kStateMade;
+    int m_nChangeDepth = 0;
+    char m_cBitmapSet = 'U';
+    // Marker pictures that could not be drawn are told once each.
+    std::vector<CString> m_MissingPictures;
+    CString m_strUndoFile;
     bool m_bRegistered = false;
     // An open modeless dialog deletes itself when its window goes.
     bool m_bSelfDeleting = false;

@@ -1,7 +1,7 @@
 #include "dialogs/graphics/DialogGrafik.h"
 
 #include "core/SwallowExceptions.h"
-#include "dialogs/graphics/Stift.h"
+#include "graphics/pens/Stift.h"
 #include "geometry/ObjKante.h"
 #include "geometry/areas/Flaeche.h"
 #include "platform/gdi/DC.h"
@@ -109,17 +109,19 @@ POINT CDialogGrafik::MapPoint(const CPunkt& p) const
 
 void CDialogGrafik::DrawObjects(CDC& dc) const
 {
-    std::unique_ptr<CStift> pPen = std::make_unique<CStift>(&dc, 0);
+    int nCurrentPen = 0;
+    std::unique_ptr<CStift> pPen = std::make_unique<CStift>(&dc, nCurrentPen);
     for (const auto& [pKante, nPen] : EdgesToDraw())
     {
         const CObjPunkt* pStart = pKante->GetAnfangsPunkt();
         const CObjPunkt* pEnd = pKante->GetEndPunkt();
         if (!pStart || !pEnd)
             continue;
-        if (nPen != pPen->GetPenNumber())
+        if (nPen != nCurrentPen)
         {
             pPen.reset();
-            pPen = std::make_unique<CStift>(&dc, nPen);
+            nCurrentPen = nPen;
+            pPen = std::make_unique<CStift>(&dc, nCurrentPen);
         }
         dc.MoveTo(MapPoint(*pStart));
         dc.LineTo(MapPoint(*pEnd));

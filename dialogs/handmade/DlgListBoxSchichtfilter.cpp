@@ -17,14 +17,14 @@ CDlg_ListBox_Schichtfilter::CDlg_ListBox_Schichtfilter(CWnd* pParentWnd, const C
 BOOL CDlg_ListBox_Schichtfilter::OnInitDialog()
 {
     m_Entries.clear();
-    for (int i = m_pSchichten->GetFirstIndex(); i <= m_pSchichten->GetLastIndex(); ++i)
+    for (int i = m_pSchichten->GetErsteNr(); i <= m_pSchichten->GetLetzteNr(); ++i)
     {
         const CSchicht* pSchicht = m_pSchichten->GetSchicht(i);
         CString text(kSeparator);
         if (i != 0)
         {
             IntWertToText(text, Int(i));
-            text += "- " + pSchicht->m_Name.m_Text;
+            text += "- " + pSchicht->GetName();
         }
         AddEntry(text, pSchicht->m_Filter.m_Value == 0);
     }
@@ -36,9 +36,9 @@ BOOL CDlg_ListBox_Schichtfilter::OnInitDialog()
 void CDlg_ListBox_Schichtfilter::OnOK()
 {
     CDlgListBox::OnOK();
-    for (int i = m_pSchichten->GetFirstIndex(); i <= m_pSchichten->GetLastIndex(); ++i)
+    for (int i = m_pSchichten->GetErsteNr(); i <= m_pSchichten->GetLetzteNr(); ++i)
         m_pSchichten->GetSchicht(i)->m_Filter = Int(1);
     for (int j : m_Selection)
-        if (CSchicht* pSchicht = m_pSchichten->GetSchicht(m_pSchichten->GetFirstIndex() + j))
-            pSchicht->m_Filter = Int(0);
+        if (const int n = m_pSchichten->GetErsteNr() + j; m_pSchichten->HatSchicht(n))
+            m_pSchichten->GetSchicht(n)->m_Filter = Int(0);
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "graphics/pens/PenTable.h"
 #include "geometry/ObjKante.h"
 #include "geometry/areas/Flaeche.h"
 #include "platform/ui/WindowPicture.h"
@@ -20,12 +21,20 @@ SPreviewObject Edge(double x0, double y0, double x1, double y1, int nPen)
 }
 
 // Pen 1 red, every other pen black.
-class CRedPen : public CDialogFrame
+class CRedPen : public CStiftTabelle
 {
 public:
-    CRedPen() { Install(this); }
-    ~CRedPen() override { Install(nullptr); }
-    DWORD GetPenColor(int nPen) const override { return nPen == 1 ? RGB(255, 0, 0) : RGB(0, 0, 0); }
+    CRedPen()
+    {
+        LoadStifte(false, {});
+        for (int nPen = 0; nPen < kCount; ++nPen)
+            GetStiftDaten(nPen).Farbe = nPen == 1 ? RGB(255, 0, 0) : RGB(0, 0, 0);
+        m_pVorher = Install(this);
+    }
+    ~CRedPen() { Install(m_pVorher); }
+
+private:
+    CStiftTabelle* m_pVorher;
 };
 } // namespace
 

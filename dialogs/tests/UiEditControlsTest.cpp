@@ -301,6 +301,45 @@ TEST_F(UiEditControls, PlainNumbers)
     EXPECT_STREQ(TextOf(number), "0,250");
 }
 
+// The plain-number edit's decimals, expressions, empty field and the callback's veto.
+TEST_F(UiEditControls, PlainNumbersShowTheirDecimalsAndAskTheCallback)
+{
+    const struct
+    {
+        double dValue;
+        int nDecimals;
+        const char* shown;
+    } shown[] = {{2.5, 2, "2,50"}, {2.5, 0, "2,500"}, {12, 4, "12,0000"}};
+    for (const auto& c : shown)
+    {
+        CZahlEdit number;
+        ASSERT_TRUE(number.AttachToDlgItem(IDC_NUMBER, &m_Dialog, Zahl(c.dValue), c.nDecimals, &m_Callback));
+        EXPECT_STREQ(TextOf(number), c.shown) << c.dValue << " with " << c.nDecimals;
+        number.UnsubclassWindow();
+    }
+
+    CZahlEdit fresh;
+    ASSERT_TRUE(fresh.SubclassDlgItem(IDC_NUMBER, &m_Dialog));
+    fresh.SetWert(Zahl(0.0), TRUE);
+    EXPECT_STREQ(TextOf(fresh), "0,0000") << "a computed 0 is shown";
+    fresh.UnsubclassWindow();
+
+    CZahlEdit number;
+    ASSERT_TRUE(number.AttachToDlgItem(IDC_NUMBER, &m_Dialog, Zahl(1.0), 4, &m_Callback));
+    TypeAndTab(number, "3*4");
+    EXPECT_EQ(m_Callback.Calls("OnChange"), 1);
+    EXPECT_STREQ(TextOf(number), "12,0000");
+    Zahl value;
+    number.GetWert(&value);
+    EXPECT_DOUBLE_EQ(value.m_Value, 12.0);
+
+    m_Callback.m_Answers["OnChange"] = 0;
+    number.SetFocus();
+    TypeAndTab(number, "5");
+    EXPECT_EQ(m_Callback.Calls("OnChange"), 2);
+    EXPECT_EQ(CWnd::GetFocus(), &number) << "a refused change keeps the focus in the field";
+}
+
 TEST_F(UiEditControls, PageKeysMoveToTheNextPage)
 {
     CDialog paged;

@@ -10,13 +10,18 @@
 #include "dialogs/tests/DialogTestSupport.h"
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "values/itemtable/DataTab.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
 #include "values/tests/DialogTargetSupport.h"
 #include "values/text/LanguageStrings.h"
 
+#include <filesystem>
+#include <fstream>
+#include <numbers>
 #include <optional>
 
 namespace
@@ -42,23 +47,76 @@ public:
         return TRUE;
     }
     CString GetInputText(UINT nValueId) const override { return nValueId == kAnzahlId ? "Anzahl" : ""; }
+    EDataTab* GetDataTab() const override { return m_pTable.get(); }
+    void ShowHelp(UINT nContextId) override { m_HelpIds.push_back(nContextId); }
 
     CGenericDialogLink* m_pDialog = nullptr;
+    std::unique_ptr<EDataTab> m_pTable;
+    std::vector<UINT> m_HelpIds;
     std::vector<std::pair<int, int>> m_Notes;
 };
 
-// A target whose OK can be refused.
+// A target whose OK can be refused or fail.
 class CRefusingTarget : public CTestTarget
 {
 public:
     int EndData(UINT nCBID, void* uData) override
     {
         ++m_nEndData;
+        if (m_bThrow)
+            AfxThrowArchiveException(CArchiveException::genericException);
         return m_bRefuse ? 1 : CTestTarget::EndData(nCBID, uData);
     }
     bool m_bRefuse = false;
+    bool m_bThrow = false;
     int m_nEndData = 0;
 };
+
+// The windows of the dialog targets, with the boxes they would show recorded instead.
+class CQuietFenster : public CDialogUmgebungFenster
+{
+public:
+    void ReportFault(LPCTSTR lpszText) override { m_Boxes.push_back(lpszText); }
+    void ShowWarning(LPCTSTR lpszText, LPCTSTR) override { m_Boxes.push_back(lpszText); }
+    std::vector<CString> m_Boxes;
+};
+
+// The item records of the test target's values: a length with hard limits 0 to 10, a count chosen
+// from "cm" and "mm", an angle with a default of 90 degrees and a text without texts.
+std::unique_ptr<EDataTab> WriteItemTable(const CString& path)
+{
+    auto record = [](UINT nId, DWORD nKind, UINT nLongText)
+    {
+        EDataRecord r;
+        r.dwItemId = r.dwInputId = nId;
+        r.dwKind = nKind;
+        r.dwLongTextId = nLongText;
+        r.dwShortTextId = nLongText;
+        r.dwMarkerButtonId = nId + kGroupButtonOffset;
+        return r;
+    };
+    EDataRecord laenge = record(kLaengeId, 1, kPageTitle);
+    laenge.hard = {2, 0.0, 10.0, 0, 0};
+    EDataRecord anzahl = record(kAnzahlId, 6, kTitle);
+    anzahl.dwListCount = 2;
+    anzahl.dwListStringId = 2285; // "cm", "mm"
+    EDataRecord neigung = record(kNeigungId, 4, kTitle);
+    neigung.dDefault = std::numbers::pi / 2;
+    neigung.dwDefaultFlag = 1;
+    std::vector<EDataRecord> records;
+    for (UINT nId = EDataTab::kFirstId; nId <= kNameId; ++nId)
+        records.push_back(record(nId, 0, 0));
+    for (const EDataRecord& r : {laenge, anzahl, neigung, record(kNameId, 2, 0)})
+        records[r.dwItemId - EDataTab::kFirstId] = r;
+    std::ofstream file(static_cast<LPCTSTR>(path), std::ios::binary | std::ios::trunc);
+    for (const EDataRecord& r : records)
+    {
+        const EDataRecordBytes bytes = PackDataRecord(r);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    file.close();
+    return std::make_unique<EDataTab>(path, true);
+}
 
 class UiGenericDialog : public UiTest
 {
@@ -72,7 +130,7 @@ protected:
     }
     void TearDown() override { m_Install.reset(); }
 
-    CDialogUmgebungFenster m_Fenster;
+    CQuietFenster m_Fenster;
     std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
 
     static void Describe(CTestTarget& target)
@@ -93,6 +151,15 @@ protected:
         CEingabeFeld* pFeld = dialog.GetFeld(nValueId);
         return pFeld ? pFeld->GetEditWindow() : nullptr;
     }
+    // The user leaves the edit for the OK button: its text is committed.
+    static void Leave(CGenericDialog& dialog, UINT nValueId, const char* text)
+    {
+        CWnd* pEdit = EditOf(dialog, nValueId);
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->SetWindowText(text);
+        pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
+    }
+    void UseItemTable() { m_Frame.m_pTable = WriteItemTable(m_Scratch / "a.bdf"); }
     static CString TextOf(const CWnd& wnd)
     {
         CString text;
@@ -104,6 +171,7 @@ protected:
     ScopedLanguageLibrary m_German{"Sprache.DLL"};
     CTestFrame m_Frame;
     CScratchSettings m_Settings;
+    ScratchFolder m_Scratch;
 };
 } // namespace
 
@@ -263,6 +331,15 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(kAnzahlId + kLinkButtonOffset)->m_hWnd));
     EXPECT_EQ(pDialog->GetCurrentPage(), 1);
     EXPECT_TRUE(EditOf(*pDialog, kNameId)->IsWindowVisible());
+    // A sub page: Apply and Reset in place of the arrows; Reset goes back without taking it.
+    EXPECT_TRUE(pDialog->GetDlgItem(CGenericDialog::kResetButton)->IsWindowVisible());
+    EXPECT_FALSE(pDialog->GetDlgItem(5008)->IsWindowVisible());
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CGenericDialog::kResetButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(CGenericDialog::kResetButton)->m_hWnd));
+    EXPECT_EQ(pDialog->GetCurrentPage(), 0);
+    EXPECT_EQ(pTarget->m_PageApplies.back(), (std::pair<int, int>{1, 0}));
+    EXPECT_FALSE(pDialog->GetDlgItem(CGenericDialog::kApplyButton)->IsWindowVisible());
+    EXPECT_TRUE(pDialog->GetDlgItem(5008)->IsWindowVisible());
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5009, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5009)->m_hWnd));
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);
@@ -272,6 +349,17 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5008, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5008)->m_hWnd));
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);
+
+    // Help: the page's topic, the dialog's title without one; the controls' own topics.
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CGenericDialog::kHelpButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(CGenericDialog::kHelpButton)->m_hWnd));
+    pTarget->SetPageParam(0, 777);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CGenericDialog::kHelpButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(CGenericDialog::kHelpButton)->m_hWnd));
+    EXPECT_EQ(m_Frame.m_HelpIds, (std::vector<UINT>{kTitle, 777}));
+    EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDOK)), CDialogPage::kStandardTemplate);
+    EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), 34001u + 0x10000);
+    EXPECT_EQ(pDialog->ContextHelpId(EditOf(*pDialog, kAnzahlId)), kAnzahlId);
 
     pTarget->PrepareDialog("Sparren");
     EXPECT_STREQ(TextOf(*pDialog), "Sparren");
@@ -300,4 +388,175 @@ TEST_F(UiGenericDialog, StandardPageInEveryLanguage)
         EXPECT_TRUE(SaveWindowPicture(pDialog, file));
         pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     }
+}
+
+// The rows follow their records: the kinds, the placeholder texts, the list entries, the default.
+TEST_F(UiGenericDialog, RowsFollowTheirItemRecords)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    UseItemTable();
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    Describe(*pTarget);
+    pTarget->AddEingabe(kNeigungId, 0);
+    pTarget->m_Anzahl = Int(7); // matches no entry
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->GetFeld(kAnzahlId), nullptr);
+    EXPECT_EQ(pDialog->GetFeld(kAnzahlId)->GetKind(), kItemList);
+    auto* pList = dynamic_cast<CComboBox*>(EditOf(*pDialog, kAnzahlId));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->GetCount(), 2);
+    EXPECT_EQ(pList->GetCurSel(), 0) << "a value that matches no entry shows the first";
+    EXPECT_EQ(pTarget->m_Anzahl.m_Value, 7) << "and keeps its value";
+    EXPECT_STREQ(pDialog->GetFeld(kNameId)->GetLongText(), CEingabeFeld::kNoLongText);
+    EXPECT_DOUBLE_EQ(pTarget->m_Neigung.m_Value, std::numbers::pi / 2) << "the record's default";
+    EXPECT_EQ(TextOf(*EditOf(*pDialog, kNeigungId)).Find("90,0"), 0) << "shown in degrees";
+    EXPECT_FALSE(pDialog->GetDlgItem(5008)->IsWindowVisible()) << "one page has no arrows";
+    EXPECT_FALSE(pDialog->GetDlgItem(5009)->IsWindowVisible());
+
+    pList->CComboBox::SetCurSel(1);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(kAnzahlId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pList->m_hWnd));
+    EXPECT_EQ(pTarget->m_Anzahl.m_Value, 1);
+    EXPECT_EQ(pTarget->m_Anzahl.m_Status, CBasisWert::kEntered);
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// A value beyond its hard limits never stays in the model: the last valid one comes back, the
+// owner hears nothing of it, and OK cannot take it.
+TEST_F(UiGenericDialog, HardLimitsKeepTheLastValidValue)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    UseItemTable();
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    Describe(*pTarget);
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    Leave(*pDialog, kLaengeId, "10");
+    EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0) << "a limit itself passes";
+    EXPECT_EQ(pTarget->m_Updates.size(), 1u);
+    Leave(*pDialog, kLaengeId, "10,000001");
+    EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
+    EXPECT_EQ(pTarget->m_Updates.size(), 1u) << "the owner is not told of a refused value";
+    EXPECT_NE(TextOf(*pDialog->GetDlgItem(CGenericDialog::kInfoLine)).Find("10.00"), -1);
+
+    EditOf(*pDialog, kLaengeId)->SetWindowText("11");
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(DialogOf(*pTarget), pDialog) << "OK does not take a value beyond its limits";
+    EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(DialogOf(*pTarget), nullptr);
+    EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
+}
+
+TEST_F(UiGenericDialog, FailingOkIsToldAndKeepsTheDialogOpen)
+{
+    CRefPointer<CRefusingTarget> pTarget = new CRefusingTarget;
+    Describe(*pTarget);
+    pTarget->m_bThrow = true;
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(pTarget->m_nEndData, 1);
+    EXPECT_EQ(DialogOf(*pTarget), pDialog);
+    EXPECT_EQ(m_Fenster.m_Boxes.size(), 1u);
+    EXPECT_EQ(pDialog->GetGenDlgState(), CGenericDialog::kStateIdle);
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// The whole road: edits reach the owner, a dependency group moves its computed member, Cancel puts
+// every value of the map back from the dialog's own undo file, and OK takes what was entered.
+TEST_F(UiGenericDialog, RoundTripThroughGroupCancelAndOk)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    CRefPointer<CTestTarget> pOther = new CTestTarget;
+    auto describe = [&]
+    {
+        pTarget->CreateMapper(0, kTitle);
+        pTarget->AddNextPage(kPageTitle);
+        pTarget->BeginGruppe();
+        pTarget->AddGruppenEingabe(&pTarget->m_Laenge);
+        pTarget->AddGruppenEingabe(&pTarget->m_Anzahl);
+        pTarget->EndGruppe(1);
+        pTarget->AddEingabe(kNameId, 0);
+    };
+    describe();
+    pTarget->m_Laenge = Double(1.0);
+    pTarget->m_Laenge.m_Status = CBasisWert::kEntered;
+    pTarget->m_Anzahl = Int(3); // computed
+    pTarget->m_Name = String(CString("Sparren"));
+    pTarget->m_Name.m_Owner = pOther; // a value of another owner in the same map
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    const CString undoFile = pDialog->GetUndoFile();
+    EXPECT_NE(undoFile.Find("SAVEBUF"), -1);
+    EXPECT_TRUE(std::filesystem::exists(static_cast<LPCTSTR>(undoFile)));
+    EXPECT_FALSE(EditOf(*pDialog, kAnzahlId)->IsWindowEnabled()) << "the computed member";
+
+    Leave(*pDialog, kLaengeId, "2,5");
+    EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 2.5);
+    EXPECT_EQ(pTarget->m_Updates, (std::vector<std::pair<UINT, int>>{{kLaengeId, 0}}));
+    Leave(*pDialog, kNameId, "Pfette");
+    EXPECT_STREQ(pTarget->m_Name.m_Text, "Pfette");
+    EXPECT_EQ(pOther->m_Updates, (std::vector<std::pair<UINT, int>>{{kNameId, 0}})) << "its own owner hears of it";
+
+    // The marker of the computed member makes it given and the other one computed.
+    CWnd* pMarker = pDialog->GetDlgItem(kAnzahlId + kGroupButtonOffset);
+    ASSERT_NE(pMarker, nullptr);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(kAnzahlId + kGroupButtonOffset, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pMarker->m_hWnd));
+    EXPECT_EQ(pTarget->m_Anzahl.m_Status, CBasisWert::kEntered);
+    EXPECT_EQ(pTarget->m_Laenge.m_Status, CBasisWert::kSet);
+    EXPECT_TRUE(EditOf(*pDialog, kAnzahlId)->IsWindowEnabled());
+    EXPECT_FALSE(EditOf(*pDialog, kLaengeId)->IsWindowEnabled());
+
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(DialogOf(*pTarget), nullptr);
+    EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 1.0);
+    EXPECT_EQ(pTarget->m_Laenge.m_Status, CBasisWert::kEntered);
+    EXPECT_EQ(pTarget->m_Anzahl.m_Status, CBasisWert::kSet);
+    EXPECT_STREQ(pTarget->m_Name.m_Text, "Sparren") << "other owners' values come back too";
+    EXPECT_FALSE(std::filesystem::exists(static_cast<LPCTSTR>(undoFile))) << "the undo file goes with the dialog";
+
+    describe();
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    EditOf(*pDialog, kLaengeId)->SetWindowText("4");
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(DialogOf(*pTarget), nullptr);
+    EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 4.0);
+    EXPECT_EQ(m_Frame.m_Notes.back(), (std::pair<int, int>{2025, IDOK}));
+}
+
+// A picture set without pictures: each missing picture is told once, on standard error, and the
+// markers are drawn without it; painting never waits for a box.
+TEST_F(UiGenericDialog, MissingMarkerPicturesAreToldOnce)
+{
+    if (AfxGetApp())
+        GTEST_SKIP() << "another application object is in place";
+    CWinApp app;
+    const CString profile = m_Scratch / "GenericDialogTest.ini";
+    app.m_pszProfileName = profile;
+    ASSERT_TRUE(app.WriteProfileString("DIALOGMODUS", "BITMAPS", "X"));
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    Describe(*pTarget);
+    pTarget->LinkItems(kAnzahlId, kLaengeId, 0);
+    testing::internal::CaptureStderr();
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        pDialog->Invalidate();
+        EXPECT_TRUE(SaveWindowPicture(pDialog, m_Scratch / "markers.png"));
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_NE(told.find("X_GT_BMP"), std::string::npos);
+    EXPECT_EQ(told.find("X_U_BMP"), told.rfind("X_U_BMP")) << "once, however often it is painted";
+    app.m_pszProfileName = nullptr;
 }

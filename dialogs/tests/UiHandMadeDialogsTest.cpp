@@ -88,6 +88,16 @@ CDialogTemplate RecordsTemplate()
          DialogItem("Button", "OK", IDOK, BS_DEFPUSHBUTTON, 163, 42, 50, 14)});
 }
 
+// A wall's layer set numbered from nErste, one named layer after the other.
+CRefPointer<CSchichten> Schichten(int nErste, std::initializer_list<const char*> namen)
+{
+    CRefPointer<CSchichten> pSchichten = new CSchichten;
+    pSchichten->m_nBase = nErste;
+    for (const char* name : namen)
+        pSchichten->GetSchicht(pSchichten->GetLetzteNr() + 1)->m_pDatensatz->m_Name = String(name);
+    return pSchichten;
+}
+
 class UiHandMadeDialogs : public UiTest
 {
 protected:
@@ -380,9 +390,7 @@ TEST_F(UiHandMadeDialogs, MoveToThePresetPositions)
 TEST_F(UiHandMadeDialogs, LayerFilterHidesWhatIsNotSelected)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
-    CRefPointer<CSchichten> pSchichten = new CSchichten(1);
-    for (const char* name : {"Lattung", "Konterlattung", "Dämmung"})
-        pSchichten->Add(new CSchicht(name));
+    CRefPointer<CSchichten> pSchichten = Schichten(1, {"Lattung", "Konterlattung", "Dämmung"});
     pSchichten->GetSchicht(2)->m_Filter = Int(1);
     CDlg_ListBox_Schichtfilter dialog(nullptr, "Layers", "Layer", pSchichten);
     ASSERT_TRUE(dialog.Create(CDlg_ListBox_Schichtfilter::IDD));
@@ -405,9 +413,7 @@ TEST_F(UiHandMadeDialogs, LayerFilterHidesWhatIsNotSelected)
     dialog.DestroyWindow();
 
     // Nothing selected hides every layer; a set counted from 0 lists its layer 0 as a line.
-    CRefPointer<CSchichten> pFromZero = new CSchichten(0);
-    pFromZero->Add(new CSchicht("Fuß"));
-    pFromZero->Add(new CSchicht("Kopf"));
+    CRefPointer<CSchichten> pFromZero = Schichten(0, {"Fuß", "Kopf"});
     CDlg_ListBox_Schichtfilter zero(nullptr, "Layers", "Layer", pFromZero);
     ASSERT_TRUE(zero.Create(CDlg_ListBox_Schichtfilter::IDD));
     auto& zeroList = *static_cast<CListBox*>(zero.GetDlgItem(CDlgListBox::kMultipleList));
@@ -446,10 +452,7 @@ TEST_F(UiHandMadeDialogs, PicturesInEveryLanguage)
                                pDialog->Create(CDlgSparrenPosition::IDD);
                                return std::unique_ptr<CDialog>(std::move(pDialog));
                            });
-    static CRefPointer<CSchichten> pSchichten = new CSchichten(1);
-    if (pSchichten->GetCount() == 0)
-        for (const char* name : {"Lattung", "Konterlattung", "Dämmung"})
-            pSchichten->Add(new CSchicht(name));
+    static CRefPointer<CSchichten> pSchichten = Schichten(1, {"Lattung", "Konterlattung", "Dämmung"});
     PictureInEveryLanguage("layer-filter",
                            []
                            {

@@ -250,8 +250,8 @@ bool CFlaeche::GetNachbarFlaeche(int n, CFlaeche*& pNachbar) const
     if (GetAnzahlKanten() == 0)
         return false;
     const CObjKante* e = GetKante(n, FALSE);
-    const auto* pVor = dynamic_cast<const CKurve*>(e->GetKurveVorwaerts());
-    const auto* pRueck = dynamic_cast<const CKurve*>(e->GetKurveRueckwaerts());
+    const auto* pVor = KindCast<const CKurve>(e->GetKurveVorwaerts());
+    const auto* pRueck = KindCast<const CKurve>(e->GetKurveRueckwaerts());
     if (pRueck && pRueck->GetFlaeche() == this)
         pNachbar = pVor ? pVor->GetFlaeche() : nullptr;
     else if (pVor && pVor->GetFlaeche() == this && pRueck)

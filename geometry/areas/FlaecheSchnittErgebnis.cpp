@@ -499,12 +499,12 @@ int Verknuepfe(CFlaeche& a, CFlaeche& b, CRefObjectArray<CFlaeche>& ergebnis, in
 
 int CFlaeche::Schnittmenge(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis)
 {
-    return Verknuepfe(*this, andere, ergebnis, CFlaecheSchnittUtility::Schnitt);
+    return ::Verknuepfe(*this, andere, ergebnis, CFlaecheSchnittUtility::Schnitt);
 }
 
 int CFlaeche::Differenz(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis)
 {
-    return Verknuepfe(*this, andere, ergebnis, CFlaecheSchnittUtility::Differenz);
+    return ::Verknuepfe(*this, andere, ergebnis, CFlaecheSchnittUtility::Differenz);
 }
 
 int CFlaeche::Verschneide(CFlaeche& andere, CRefObjectArray<CFlaeche>& ergebnis)

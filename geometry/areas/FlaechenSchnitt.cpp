@@ -11,9 +11,9 @@
 BOOL CObjKante::Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
                       CRefPointer<CObjKante>& rest)
 {
-    CKurve* pKurve = dynamic_cast<CKurve*>(GetKurveVorwaerts());
+    CKurve* pKurve = KindCast<CKurve>(GetKurveVorwaerts());
     if (pKurve == nullptr)
-        pKurve = dynamic_cast<CKurve*>(GetKurveRueckwaerts());
+        pKurve = KindCast<CKurve>(GetKurveRueckwaerts());
     if (pKurve == nullptr)
         return n <= 0;
     if (n <= 0 || pErster == nullptr)

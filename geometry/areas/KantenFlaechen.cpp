@@ -6,7 +6,7 @@ namespace
 {
 CFlaeche* FlaecheVon(const CRefObject* pKurve)
 {
-    const auto* k = dynamic_cast<const CKurve*>(pKurve);
+    const auto* k = KindCast<const CKurve>(pKurve);
     return k ? k->GetFlaeche() : nullptr;
 }
 } // namespace

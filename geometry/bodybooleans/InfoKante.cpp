@@ -29,7 +29,7 @@ void CInfoKante::UebernimmAttribute(CRefObjectArray<CObjKante>& kanten)
 {
     if (kanten.GetSize() == 0)
         return;
-    if (const auto* pErste = dynamic_cast<const CInfoKante*>(kanten.GetAt(kanten.m_nBase)))
+    if (const auto* pErste = KindCast<const CInfoKante>(kanten.GetAt(kanten.m_nBase)))
         AddFlaechen(pErste->m_flaechen);
 }
 
@@ -54,7 +54,7 @@ BOOL CInfoKante::Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPu
     const BOOL bGeteilt = CObjKante::Teile(n, pErster, P, Y, rest);
     const auto uebernimm = [this](CObjKante* pTeil)
     {
-        if (auto* pInfo = dynamic_cast<CInfoKante*>(pTeil); pInfo != nullptr && pInfo != this)
+        if (auto* pInfo = KindCast<CInfoKante>(pTeil); pInfo != nullptr && pInfo != this)
             pInfo->AddFlaechen(m_flaechen);
     };
     int i = 0;

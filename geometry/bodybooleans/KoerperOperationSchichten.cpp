@@ -169,7 +169,7 @@ SchichtSchleife SchleifeUebernehmen(const KantenArray& kurve, double h, const Se
         const CSchnittKante& s = *kurve.GetAt(k);
         Kante kante{CPunkt(*s.GetAnfangsPunkt()), s.GetQuellKanten(), {}};
         for (CObjKante* q : kante.quellen)
-            if (const auto* pInfo = dynamic_cast<const CInfoKante*>(q))
+            if (const auto* pInfo = KindCast<const CInfoKante>(q))
                 for (int i = pInfo->GetFlaechen().m_nBase; i <= pInfo->GetFlaechen().GetUpperBound(); ++i)
                     if (CFlaeche* f = pInfo->GetFlaechen().GetAt(i);
                         std::find(kante.flaechen.begin(), kante.flaechen.end(), f) == kante.flaechen.end())
@@ -225,10 +225,9 @@ void SchichtVorbereiten(MultiKistenParam& block, const std::vector<SchichtSegmen
             if (bUmdrehen)
                 std::swap(a, b);
             const int nKoerper = seg.kante->GetKoerperIndex();
-            auto kante = std::make_unique<CSchnittKante2D>(a, b, s, nKoerper);
-            kante->SetSenkrecht(std::fabs(a.x - b.x) < dEps);
-            kante->SetQuellKante(seg.kante);
-            block.m_kanten[s].push_back(std::move(kante));
+            CSchnittKante2D& kante = block.m_kanten[s].emplace_back(a, b, s, nKoerper);
+            kante.SetSenkrecht(std::fabs(a.x - b.x) < dEps);
+            kante.SetQuellKante(seg.kante);
             block.m_nFlaechen[s] = std::max(block.m_nFlaechen[s], nKoerper);
         }
     }

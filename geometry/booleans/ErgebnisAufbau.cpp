@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory_resource>
 #include <unordered_set>
 
 namespace
@@ -74,6 +75,8 @@ public:
 
     bool IsLeer() const { return m_nFrei == 0; }
     CSchnittKante2D* Kante(size_t i) const { return m_kanten[i]; }
+    // Room for the candidates of one step of a loop.
+    std::vector<size_t>& Kandidaten() { return m_kandidaten; }
 
     // The first edge that has a model edge, else the first edge.
     size_t ErsteKante()
@@ -86,10 +89,10 @@ public:
         return m_nErste < m_kanten.size() ? m_nErste : Keine;
     }
 
-    // The edges starting (or with bEnde ending) at the point, in pool order.
-    std::vector<size_t> Bei(const CPunkt2D& q, bool bEnde) const
+    // The edges starting (or with bEnde ending) at the point, in pool order, into treffer.
+    void Bei(const CPunkt2D& q, bool bEnde, std::vector<size_t>& treffer) const
     {
-        std::vector<size_t> treffer;
+        treffer.clear();
         // The end points lie on the strip borders, so a whole border shares one x: each run of one
         // x is searched by y in a window wider than the tolerance, the point test deciding.
         for (auto r = std::lower_bound(m_laeufe.begin(), m_laeufe.end(), q.x - m_dEps,
@@ -104,7 +107,6 @@ public:
                     treffer.push_back(it->i);
         }
         std::sort(treffer.begin(), treffer.end());
-        return treffer;
     }
 
     void Entfernen(size_t i)
@@ -204,6 +206,7 @@ private:
     double m_dEps;
     std::vector<Ende> m_enden;
     std::vector<Lauf> m_laeufe;
+    std::vector<size_t> m_kandidaten;
 };
 
 CPunkt2D Einheit(const CPunkt2D& v)
@@ -244,11 +247,12 @@ size_t NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool, con
     if (pool.IsLeer())
         return CKantenPool::Keine;
     const CPunkt2D q = aktuell.GetEnde();
-    std::vector<size_t> kandidaten = pool.Bei(q, false);
+    std::vector<size_t>& kandidaten = pool.Kandidaten();
+    pool.Bei(q, false, kandidaten);
     if (kandidaten.empty())
     {
         // Edges that end here continue the loop turned round.
-        kandidaten = pool.Bei(q, true);
+        pool.Bei(q, true, kandidaten);
         for (const size_t k : kandidaten)
             pool.Umdrehen(k);
     }
@@ -325,7 +329,7 @@ bool Verbindbar(const CSchnittKante2D& a, const CSchnittKante2D& b)
 {
     double dAbstand = 0.0, dParameter = 0.0;
     const double dEps = GeoEps();
-    const CKante2D strecke(a.GetAnfang(), b.GetEnde());
+    const CStrecke2D strecke(a.GetAnfang(), b.GetEnde());
     return strecke.LotAbstand(a.GetEnde(), dAbstand, dParameter) && dAbstand < dEps && dParameter >= -dEps &&
            dParameter <= 1.0 + dEps && a.GetQuellKante() != nullptr && b.GetQuellKante() != nullptr &&
            a.GetQuellKante()->KannVereinigen(b.GetQuellKante());
@@ -333,7 +337,8 @@ bool Verbindbar(const CSchnittKante2D& a, const CSchnittKante2D& b)
 
 // Edge a swallows its successor b: a takes b's end, and b and its coinciding edges join a's
 // coinciding edges unless they are there. The edges already there are kept as a set for the edge
-// that swallowed last, since an edge cut into many strips swallows many pieces in a row.
+// that swallowed last, since an edge cut into many strips swallows many pieces in a row; the set's
+// nodes come from one growing block.
 class CAnhaenger
 {
 public:
@@ -359,7 +364,8 @@ private:
     }
 
     const CSchnittKante2D* m_pSchluckende = nullptr;
-    std::unordered_set<const CSchnittKante2D*> m_bekannt;
+    std::pmr::monotonic_buffer_resource m_knoten;
+    std::pmr::unordered_set<const CSchnittKante2D*> m_bekannt{&m_knoten};
 };
 
 // Merges collinear neighbours in one pass; the merged edge lists the ones it swallowed among its
@@ -382,18 +388,17 @@ void KollineareVereinigen(CSchnittKante2DPtrArray& schleife)
 
 // The loop as cut edges in the working frame; false when an edge names no model edge. A merged
 // edge swallowed one piece per strip of each model edge under it, so each model edge is named once,
-// where it was first met.
+// where it was first met; the model edges under one edge are few.
 bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurve)
 {
-    std::unordered_set<const CObjKante*> genannt;
     for (const CSchnittKante2D* u : schleife)
     {
-        CSchnittKante kante(CPunkt(u->GetAnfang().x, u->GetAnfang().y, 0.0),
-                            CPunkt(u->GetEnde().x, u->GetEnde().y, 0.0), u->GetSetNr());
-        genannt.clear();
+        CSchnittKante& kante = kurve.AddNeu(CPunkt(u->GetAnfang().x, u->GetAnfang().y, 0.0),
+                                            CPunkt(u->GetEnde().x, u->GetEnde().y, 0.0), u->GetSetNr());
         const auto nennen = [&](CObjKante* pQuelle)
         {
-            if (pQuelle != nullptr && genannt.insert(pQuelle).second)
+            if (pQuelle != nullptr &&
+                std::ranges::find(kante.GetQuellKanten(), pQuelle) == kante.GetQuellKanten().end())
                 kante.AddQuellKante(pQuelle);
         };
         for (const CSchnittKante2D* d : u->GetDeckungsgleiche())
@@ -401,7 +406,6 @@ bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurv
         nennen(u->GetQuellKante());
         if (kante.GetQuellKanten().empty())
             return false;
-        kurve.Add(kante);
     }
     return true;
 }
@@ -529,13 +533,14 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     }
     for (CSchnittKante2DPtrArray& schleife : schleifen)
         KollineareVereinigen(schleife);
+    // Each loop is written straight into its face.
     ergebnis.SetSize(static_cast<int>(schleifen.size()));
     for (size_t l = 0; l < schleifen.size(); ++l)
     {
-        KantenArray kurve;
-        if (!SchleifeAusgeben(schleifen[l], kurve))
+        KantenFlaeche& flaeche = *ergebnis.GetAt(static_cast<int>(l));
+        flaeche.SetSize(1);
+        if (!SchleifeAusgeben(schleifen[l], *flaeche.GetAt(0)))
             return 0;
-        ergebnis.GetAt(static_cast<int>(l))->Add(kurve);
     }
     if (!FehlkurvenZuordnen(block, ergebnis))
         return 0;

@@ -109,10 +109,9 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
                                 CPunkt b = block.m_projektion.GetBild(*pKante->GetEndPunkt());
                                 if (bGegen)
                                     std::swap(a, b);
-                                auto kante = std::make_unique<CSchnittKante2D>(a, b, nSet, nFlaeche);
-                                kante->SetSenkrecht(std::fabs(a.x - b.x) < dEps);
-                                kante->SetQuellKante(pKante);
-                                liste.push_back(std::move(kante));
+                                CSchnittKante2D& kante = liste.emplace_back(a, b, nSet, nFlaeche);
+                                kante.SetSenkrecht(std::fabs(a.x - b.x) < dEps);
+                                kante.SetQuellKante(pKante);
                             }
                         });
     }
@@ -125,8 +124,8 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
     const bool bUmdrehen =
         block.m_nArt == MultiKistenParam::Differenz ? (nSet == 1 || nSet == 2) : (nSet == 1 || nSet == 3);
     if (bUmdrehen)
-        for (auto& k : liste)
-            k->Umdrehen();
+        for (CSchnittKante2D& k : liste)
+            k.Umdrehen();
     DebugFlaechenschnitt::Eingaben(*pSet);
 }
 

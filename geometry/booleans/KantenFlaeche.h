@@ -7,6 +7,7 @@
 #include "geometry/booleans/SchnittKante.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 // An owning list of pointers; null entries are allowed and dropped when it is cleared.
@@ -76,6 +77,13 @@ public:
     KantenArray(const KantenArray& k) : CRefObject(k), m_kanten(k.m_kanten) {}
 
     void Add(const CSchnittKante& k) { m_kanten.Add(new CSchnittKante(k)); }
+    // Appends a new edge from a to b cut from the set and returns it.
+    CSchnittKante& AddNeu(const CPunkt& a, const CPunkt& b, int nSetNr)
+    {
+        auto pKante = std::make_unique<CSchnittKante>(a, b, nSetNr);
+        m_kanten.Add(pKante.get());
+        return *pKante.release();
+    }
     void InsertAt(int i, const CSchnittKante& k) { m_kanten.InsertAt(i, new CSchnittKante(k)); }
     CSchnittKante* GetAt(int i) const { return m_kanten.GetAt(i); }
     int GetSize() const { return m_kanten.GetSize(); }

@@ -8,42 +8,71 @@
 #include "geometry/booleans/SchnittKante.h"
 #include "geometry/booleans/SchnittTyp.h"
 
+#include <algorithm>
 #include <array>
-#include <memory>
+#include <bit>
+#include <utility>
 #include <vector>
-
-using CSchnittKante2DListe = std::vector<std::unique_ptr<CSchnittKante2D>>;
 
 // A list whose elements never move, filled in blocks of fixed size: a sweep keeps millions of boxes
 // and makes millions of edges, which one growing array would copy, and map afresh, again and again,
-// and one allocation each would slow down.
+// and one allocation each would slow down. A block holds about 16 KiB, so that a small operation
+// needs few and small blocks.
 template <class T> class CBlockListe
 {
+    static constexpr size_t BlockGroesse = std::bit_floor(std::max<size_t>(16, 16384 / sizeof(T)));
+
 public:
     size_t size() const { return m_nAnzahl; }
+    bool empty() const { return m_nAnzahl == 0; }
     T& operator[](size_t i) { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
     const T& operator[](size_t i) const { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
-    // Appends a copy and returns it.
-    T& push_back(const T& t)
+    // Appends an element made of the arguments and returns it.
+    template <class... Args> T& emplace_back(Args&&... args)
     {
         if (m_nAnzahl % BlockGroesse == 0)
             m_bloecke.emplace_back().reserve(BlockGroesse);
-        m_bloecke.back().push_back(t);
+        m_bloecke.back().emplace_back(std::forward<Args>(args)...);
         ++m_nAnzahl;
         return m_bloecke.back().back();
     }
+    T& push_back(const T& t) { return emplace_back(t); }
     void clear()
     {
         m_bloecke.clear();
         m_nAnzahl = 0;
     }
 
+    // Walks the elements in the order they were added.
+    template <class Liste, class Element> class Iterator
+    {
+    public:
+        Iterator(Liste* pListe, size_t i) : m_pListe(pListe), m_i(i) {}
+        Element& operator*() const { return (*m_pListe)[m_i]; }
+        Element* operator->() const { return &(*m_pListe)[m_i]; }
+        Iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return m_i != other.m_i; }
+
+    private:
+        Liste* m_pListe;
+        size_t m_i;
+    };
+    Iterator<CBlockListe, T> begin() { return {this, 0}; }
+    Iterator<CBlockListe, T> end() { return {this, m_nAnzahl}; }
+    Iterator<const CBlockListe, const T> begin() const { return {this, 0}; }
+    Iterator<const CBlockListe, const T> end() const { return {this, m_nAnzahl}; }
+
 private:
-    static constexpr size_t BlockGroesse = 4096;
     std::vector<std::vector<T>> m_bloecke;
     size_t m_nAnzahl = 0;
 };
 
+// The input edges of one set.
+using CSchnittKante2DListe = CBlockListe<CSchnittKante2D>;
 using CKastenListe = CBlockListe<CSKasten>;
 
 class MultiKistenParam

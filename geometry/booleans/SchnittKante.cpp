@@ -22,7 +22,7 @@ CSchnittKante& CSchnittKante::operator=(const CSchnittKante& k)
 }
 
 CSchnittKante2D::CSchnittKante2D(const CPunkt2D& a, const CPunkt2D& b, int nSetNr, int nFlaechenNr)
-    : CKante2D(a, b), m_nFlaechenNr(nFlaechenNr), m_nSetNr(nSetNr)
+    : CStrecke2D(a, b), m_nFlaechenNr(nFlaechenNr), m_nSetNr(nSetNr)
 {
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/RefObject.h"
 #include "geometry/Kante.h"
-#include "geometry/booleans/Kante2D.h"
+#include "geometry/booleans/Strecke2D.h"
 
 #include <vector>
 
@@ -33,7 +33,7 @@ class CSchnittKante2D;
 // Never owns its elements.
 using CSchnittKante2DPtrArray = std::vector<CSchnittKante2D*>;
 
-class CSchnittKante2D : public CKante2D
+class CSchnittKante2D : public CStrecke2D
 {
 public:
     CSchnittKante2D(const CPunkt2D& a, const CPunkt2D& b, int nSetNr, int nFlaechenNr);

@@ -6,21 +6,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstddef>
+#include <memory_resource>
 #include <numeric>
 #include <set>
 #include <utility>
 
 namespace
 {
-// The edges that give pieces, set 0 first, each list in its order.
-std::vector<CSchnittKante2D*> NichtSenkrechteKanten(const MultiKistenParam& block)
+// The edges that give pieces, set 0 first, each list in its order; const edges of a const block.
+template <class Block> auto NichtSenkrechteKanten(Block& block)
 {
-    std::vector<CSchnittKante2D*> kanten;
-    for (const CSchnittKante2DListe& liste : block.m_kanten)
-        for (const auto& k : liste)
-            if (!k->IsSenkrecht())
-                kanten.push_back(k.get());
+    std::vector<decltype(&block.m_kanten[0][0])> kanten;
+    for (auto& liste : block.m_kanten)
+        for (auto& k : liste)
+            if (!k.IsSenkrecht())
+                kanten.push_back(&k);
     return kanten;
 }
 
@@ -34,7 +35,7 @@ double MaxX(const CSchnittKante2D* k)
 }
 
 // Positions of the edges in ascending order of their smallest x.
-std::vector<int> NachMinX(const std::vector<CSchnittKante2D*>& kanten)
+template <class Kante> std::vector<int> NachMinX(const std::vector<Kante*>& kanten)
 {
     std::vector<int> index(kanten.size());
     for (size_t i = 0; i < index.size(); ++i)
@@ -61,7 +62,7 @@ struct Kreuzung
 };
 
 // The crossings of edges of different areas whose boxes overlap, found by a sweep over x.
-std::vector<Kreuzung> Kreuzungen(const std::vector<CSchnittKante2D*>& kanten)
+std::vector<Kreuzung> Kreuzungen(const std::vector<const CSchnittKante2D*>& kanten)
 {
     std::vector<Kreuzung> kreuzungen;
     std::vector<int> aktiv;
@@ -92,28 +93,37 @@ double Steigung(const CSchnittKante2D& k)
     return std::fabs(d.y / d.x);
 }
 
+// A run of pieces out of order at one border, by the sum of their values and their number.
+struct Lauf
+{
+    double dSumme;
+    size_t nAnzahl;
+};
+
 // The y values at one border of the sorted pieces must rise. Pieces out of order there cross less
 // than the tolerance away from the border, or a crossing was missed: within the tolerance in x,
 // which for steep edges is more in y, the crossing is moved onto the border, every run of pieces out
 // of order meeting at the mean of their values; beyond it the attempt fails.
-bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, double dEps)
+bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, double dEps,
+                std::vector<Lauf>& laeufe)
 {
     const CSSchnittTyp* pHoechstes = nullptr;
+    bool bGeordnet = true;
     for (const CSSchnittTyp& s : stuecke)
     {
         if (pHoechstes != nullptr &&
             pHoechstes->*pY - s.*pY > dEps * (1.0 + Steigung(*pHoechstes->m_pKante) + Steigung(*s.m_pKante)))
             return false;
+        if (pHoechstes != nullptr && s.*pY < pHoechstes->*pY)
+            bGeordnet = false;
         if (pHoechstes == nullptr || s.*pY > pHoechstes->*pY)
             pHoechstes = &s;
     }
+    // Rising values, as a rule, form no run.
+    if (bGeordnet)
+        return true;
     // Runs that fall are merged with their predecessors until the means rise.
-    struct Lauf
-    {
-        double dSumme;
-        size_t nAnzahl;
-    };
-    std::vector<Lauf> laeufe;
+    laeufe.clear();
     for (const CSSchnittTyp& s : stuecke)
     {
         laeufe.push_back({s.*pY, 1});
@@ -256,13 +266,14 @@ bool Leer(const CSSchnittTyp& unten, const CSSchnittTyp& oben, double dEps)
            std::fabs(oben.m_dRechtsY - unten.m_dRechtsY) < dEps;
 }
 
-// Classifies the boxes of one strip from the top down and appends the kept ones bottom to top.
-void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::vector<CSSchnittTyp>& stuecke)
+// Classifies the boxes of one strip from the top down and appends the kept ones bottom to top;
+// behalten receives the lower piece and the flags of each kept box, top down.
+void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::vector<CSSchnittTyp>& stuecke,
+                           std::vector<std::pair<size_t, int>>& behalten)
 {
     const double dEps = GeoEps();
     CInnenZaehler zaehler(block);
-    // The lower piece and the flags of each kept box, top down.
-    std::vector<std::pair<size_t, int>> behalten;
+    behalten.clear();
     for (size_t l = stuecke.size() - 1; l-- > 0;)
     {
         zaehler.Umschalten(stuecke[l + 1].m_pKante);
@@ -292,8 +303,9 @@ void StueckAusgeben(MultiKistenParam& block, const CSSchnittTyp& stueck)
 using KastenBereich = std::pair<size_t, size_t>;
 
 // Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
-// one side.
-void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x)
+// one side. werte is room for the heights.
+void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
+                          std::vector<double>& werte)
 {
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
@@ -301,7 +313,7 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
     {
         const auto passt = [&](const CSKasten& k)
         { return bVereinigung ? k.m_nFlags != 0 : k.m_nFlags == i; };
-        std::vector<double> werte;
+        werte.clear();
         for (size_t b = links.first; b < links.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))
                 werte.insert(werte.end(), {k.m_unten.m_dRechtsY, k.m_oben.m_dRechtsY});
@@ -328,22 +340,15 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 }
 } // namespace
 
-void WertEinfuegen(std::set<double>& werte, double dWert, double dToleranz)
-{
-    const auto it = werte.lower_bound(dWert);
-    if (it != werte.end() && *it - dWert < dToleranz)
-        return;
-    if (it != werte.begin() && dWert - *std::prev(it) < dToleranz)
-        return;
-    werte.insert(it, dWert);
-}
-
 int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenParam& block)
 {
     const double dEps = GeoEps();
-    const std::vector<CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
+    const std::vector<const CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
     const std::vector<Kreuzung> kreuzungen = Kreuzungen(kanten);
-    std::set<double> werte;
+    // The set's nodes come from one growing block, so that its values cost no allocation each.
+    std::byte anfang[4096];
+    std::pmr::monotonic_buffer_resource knoten(anfang, sizeof anfang);
+    std::pmr::set<double> werte(&knoten);
     size_t k = 0;
     for (size_t i = 0; i < kanten.size(); ++i)
     {
@@ -375,6 +380,8 @@ bool StreifenZerlegen(MultiKistenParam& block)
         // The position of each piece's edge, and the order of the pieces by height.
         std::vector<int> stueckKanten, ordnung;
         std::vector<CSSchnittTyp> ungeordnet;
+        std::vector<Lauf> laeufe;
+        std::vector<std::pair<size_t, int>> behalten;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
             const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
@@ -405,25 +412,28 @@ bool StreifenZerlegen(MultiKistenParam& block)
                 ungeordnet.push_back(stueck);
                 stueckKanten.push_back(i);
             }
+            // By height, pieces of one height in the order of the edge lists.
             ordnung.resize(ungeordnet.size());
             std::iota(ordnung.begin(), ordnung.end(), 0);
-            std::stable_sort(ordnung.begin(), ordnung.end(),
-                             [&](int a, int b) {
-                                 return ungeordnet[static_cast<size_t>(a)].m_dMitteY <
-                                        ungeordnet[static_cast<size_t>(b)].m_dMitteY;
-                             });
+            std::sort(ordnung.begin(), ordnung.end(),
+                      [&](int a, int b)
+                      {
+                          const double ya = ungeordnet[static_cast<size_t>(a)].m_dMitteY;
+                          const double yb = ungeordnet[static_cast<size_t>(b)].m_dMitteY;
+                          return ya < yb || (!(yb < ya) && a < b);
+                      });
             stuecke.clear();
             for (const int j : ordnung)
                 stuecke.push_back(ungeordnet[static_cast<size_t>(j)]);
-            if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps) ||
-                !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps))
+            if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, laeufe) ||
+                !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, laeufe))
                 return false;
             for (size_t j = 0; j < stuecke.size(); ++j)
                 uebertrag[static_cast<size_t>(stueckKanten[static_cast<size_t>(ordnung[j])])] = {
                     k, stuecke[j].m_dRechtsY};
             DeckungsgleicheSammeln(stuecke, dEps);
             if (stuecke.size() > 1)
-                KaestenKlassifizieren(block, static_cast<int>(k), stuecke);
+                KaestenKlassifizieren(block, static_cast<int>(k), stuecke, behalten);
         }
         return true;
     }
@@ -452,23 +462,28 @@ bool RandKantenErzeugen(MultiKistenParam& block)
                 if (pStueck->m_cMarke != CSSchnittTyp::MarkeUnterdrueckt)
                     StueckAusgeben(block, *pStueck);
 
-        // The boxes of one strip are contiguous and the strips ascend.
-        std::map<int, KastenBereich> streifen;
+        // The boxes of one strip are contiguous and the strips ascend: the strips with boxes, each
+        // with its range.
+        std::vector<std::pair<int, KastenBereich>> streifen;
         for (size_t i = 0; i < kaesten.size(); ++i)
         {
-            auto [it, bNeu] = streifen.try_emplace(kaesten[i].m_nStreifen, i, i + 1);
-            if (!bNeu)
-                it->second.second = i + 1;
+            if (streifen.empty() || streifen.back().first != kaesten[i].m_nStreifen)
+                streifen.push_back({kaesten[i].m_nStreifen, {i, i + 1}});
+            else
+                streifen.back().second.second = i + 1;
         }
         const KastenBereich leer(0, 0);
-        for (const auto& [nStreifen, bereich] : streifen)
+        std::vector<double> werte;
+        for (size_t s = 0; s < streifen.size(); ++s)
         {
             // Each border once: to the left of every strip, and to the right where no strip follows.
-            const auto vorher = streifen.find(nStreifen - 1);
-            SenkrechteRandKanten(block, vorher != streifen.end() ? vorher->second : leer, bereich,
-                                 kaesten[bereich.first].m_unten.m_dLinksX);
-            if (!streifen.contains(nStreifen + 1))
-                SenkrechteRandKanten(block, bereich, leer, kaesten[bereich.first].m_unten.m_dRechtsX);
+            const auto& [nStreifen, bereich] = streifen[s];
+            const bool bVorher = s > 0 && streifen[s - 1].first == nStreifen - 1;
+            const bool bNachher = s + 1 < streifen.size() && streifen[s + 1].first == nStreifen + 1;
+            SenkrechteRandKanten(block, bVorher ? streifen[s - 1].second : leer, bereich,
+                                 kaesten[bereich.first].m_unten.m_dLinksX, werte);
+            if (!bNachher)
+                SenkrechteRandKanten(block, bereich, leer, kaesten[bereich.first].m_unten.m_dRechtsX, werte);
         }
         return true;
     }
@@ -479,22 +494,22 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     }
 }
 
-void SenkrechteZuordnen(CSchnittKante2D& kante, const MultiKistenParam& block)
+void SenkrechteZuordnen(CSchnittKante2D& kante, MultiKistenParam& block)
 {
     const double dEps = GeoEps();
     const double x = kante.GetAnfang().x;
     const double y0 = std::min(kante.GetAnfang().y, kante.GetEnde().y);
     const double y1 = std::max(kante.GetAnfang().y, kante.GetEnde().y);
-    for (const CSchnittKante2DListe& liste : block.m_kanten)
-        for (const auto& p : liste)
+    for (CSchnittKante2DListe& liste : block.m_kanten)
+        for (CSchnittKante2D& p : liste)
         {
-            if (!LaeuftEntlang(*p, x, y0, y1, dEps))
+            if (!LaeuftEntlang(p, x, y0, y1, dEps))
                 continue;
-            if (kante.GetQuellKante() == nullptr && kante.GetRichtung().Skalarprodukt(p->GetRichtung()) < 0.0)
+            if (kante.GetQuellKante() == nullptr && kante.GetRichtung().Skalarprodukt(p.GetRichtung()) < 0.0)
                 kante.Umdrehen();
-            const CSchnittKante2DPtrArray weitere = p->GetDeckungsgleiche();
+            const CSchnittKante2DPtrArray& weitere = p.GetDeckungsgleiche();
             kante.GetDeckungsgleiche().insert(kante.GetDeckungsgleiche().end(), weitere.begin(),
                                               weitere.end());
-            kante.GetDeckungsgleiche().push_back(p.get());
+            kante.GetDeckungsgleiche().push_back(&p);
         }
 }

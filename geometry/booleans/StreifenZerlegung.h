@@ -4,7 +4,7 @@
 // result from non-result become the result edges in the block's pool.
 #pragma once
 
-#include <set>
+#include <iterator>
 #include <vector>
 
 class MultiKistenParam;
@@ -18,7 +18,15 @@ bool RandKantenErzeugen(MultiKistenParam& block);
 // The ascending strip borders, no two closer than the tolerance.
 int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenParam& block);
 // Inserts the value unless one closer than the tolerance is there already.
-void WertEinfuegen(std::set<double>& werte, double dWert, double dToleranz);
+template <class Menge> void WertEinfuegen(Menge& werte, double dWert, double dToleranz)
+{
+    const auto it = werte.lower_bound(dWert);
+    if (it != werte.end() && *it - dWert < dToleranz)
+        return;
+    if (it != werte.begin() && dWert - *std::prev(it) < dToleranz)
+        return;
+    werte.insert(it, dWert);
+}
 // Links a made edge with the vertical input edges of the list lying under it: it takes their
 // direction when it has no source of its own and lists them among its coinciding edges.
-void SenkrechteZuordnen(CSchnittKante2D& kante, const MultiKistenParam& block);
+void SenkrechteZuordnen(CSchnittKante2D& kante, MultiKistenParam& block);

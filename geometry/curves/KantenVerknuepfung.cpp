@@ -7,7 +7,7 @@ namespace
 {
 CKurve* AlsKurve(CRefObject* pObjekt)
 {
-    return dynamic_cast<CKurve*>(pObjekt);
+    return KindCast<CKurve>(pObjekt);
 }
 } // namespace
 

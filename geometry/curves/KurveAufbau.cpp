@@ -2,6 +2,7 @@
 #include "geometry/curves/Kurve.h"
 
 #include "core/SwallowExceptions.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/PunktListen.h"
 
 #include "platform/base/Exceptions.h"
@@ -211,6 +212,8 @@ void CKurve::SetPolygon(CRefObjectArray<CObjPunkt>& punkte)
         return;
     try
     {
+        // A long outline asks the set for each of its corners and sides.
+        const CGeoSetIndex index(*m_pGeoSet, static_cast<int>(punkte.GetSize()));
         m_pGeoSet->SharePunkte(punkte);
         const int n = static_cast<int>(punkte.GetSize());
         for (int i = 1; i <= n; ++i)

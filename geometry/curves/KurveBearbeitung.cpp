@@ -157,7 +157,7 @@ CObjKante* CKurve::KopiereInSet(const CObjKante* k)
 
 void CKurve::FuegeStueckeEin(CObjKante* k, CObjKante* pVorn, CObjKante* pHinten, BOOL bVorwaerts)
 {
-    CKurve* g = dynamic_cast<CKurve*>(bVorwaerts ? k->GetKurveVorwaerts() : k->GetKurveRueckwaerts());
+    CKurve* g = KindCast<CKurve>(bVorwaerts ? k->GetKurveVorwaerts() : k->GetKurveRueckwaerts());
     if (g == nullptr)
         return;
     const BOOL bLose = bVorwaerts ? k->IsVorwaertsLose() : k->IsRueckwaertsLose();
@@ -196,7 +196,7 @@ void CKurve::EntferneStuecke(CObjKante* k, CObjKante* pVorn, CObjKante* pHinten)
             continue;
         const CRefPointer<CObjKante> halter(pStueck);
         for (CRefObject* pSeite : {pStueck->GetKurveVorwaerts(), pStueck->GetKurveRueckwaerts()})
-            if (CKurve* g = dynamic_cast<CKurve*>(pSeite))
+            if (CKurve* g = KindCast<CKurve>(pSeite))
                 g->RemoveKante(pStueck);
         pStueck->SetKurveVorwaerts(nullptr, FALSE);
         pStueck->SetKurveRueckwaerts(nullptr, FALSE);
@@ -268,7 +268,7 @@ void CKurve::UebernimmPartner(CObjKante* k, CObjKante* pPartner)
 {
     if (*pPartner->CKante::GetEndPunkt() != *k->CKante::GetAnfangsPunkt())
         pPartner->Umdrehen();
-    CKurve* h = dynamic_cast<CKurve*>(pPartner->GetKurveVorwaerts());
+    CKurve* h = KindCast<CKurve>(pPartner->GetKurveVorwaerts());
     if (h == nullptr)
         return;
     const CRefPointer<CObjKante> halter(pPartner);

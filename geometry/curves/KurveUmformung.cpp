@@ -110,9 +110,9 @@ int CKurve::VereinigeKanten()
             lauf.Add(GetKante(i + j));
         pNeu->UebernimmAttribute(lauf);
         // The run in the forward curve of q, then in its backward curve, where it lies in front of q.
-        auto* pVorwaerts = q->IsVorwaertsLose() ? nullptr : dynamic_cast<CKurve*>(q->GetKurveVorwaerts());
+        auto* pVorwaerts = q->IsVorwaertsLose() ? nullptr : KindCast<CKurve>(q->GetKurveVorwaerts());
         auto* pRueckwaerts =
-            q->IsRueckwaertsLose() ? nullptr : dynamic_cast<CKurve*>(q->GetKurveRueckwaerts());
+            q->IsRueckwaertsLose() ? nullptr : KindCast<CKurve>(q->GetKurveRueckwaerts());
         if (pVorwaerts)
             pVorwaerts->ErsetzeLauf(lauf, TRUE, pNeu);
         if (pRueckwaerts)

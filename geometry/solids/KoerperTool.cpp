@@ -19,7 +19,7 @@ CKurve* AndereSeite(const CObjKante& e, const CKurve* k)
 {
     CRefObject* pAndere = e.GetKurveVorwaerts() == static_cast<const CRefObject*>(k) ? e.GetKurveRueckwaerts()
                                                                                      : e.GetKurveVorwaerts();
-    return dynamic_cast<CKurve*>(pAndere);
+    return KindCast<CKurve>(pAndere);
 }
 
 CRefObjectArray<CObjPunkt> Ecken(const KantenArray& schleife)

@@ -30,7 +30,7 @@ CKurve* EigeneKurve(CObjKante& e)
 {
     if (e.GetKurveVorwaerts() == nullptr)
         e.Umdrehen();
-    return dynamic_cast<CKurve*>(e.GetKurveVorwaerts());
+    return KindCast<CKurve>(e.GetKurveVorwaerts());
 }
 
 void HaengeAn(KantenListe& liste, const CRefPointer<CObjKante>& e)
@@ -68,7 +68,7 @@ BOOL CMultiPlane::SchliesseKanten()
             e->Umdrehen();
         if (e->GetKurveRueckwaerts() == nullptr || e->GetKurveVorwaerts() != nullptr)
             continue;
-        const auto* kurve = dynamic_cast<CKurve*>(e->GetKurveRueckwaerts());
+        const auto* kurve = KindCast<CKurve>(e->GetKurveRueckwaerts());
         const CFlaeche* f = kurve ? kurve->GetFlaeche() : nullptr;
         if (f != nullptr && f->GetMultiPlane() == this)
             offen.Add(e);

@@ -11,12 +11,16 @@
 #include "geometry/Projektion.h"
 #include "geometry/Rect2D.h"
 #include "geometry/areas/Flaeche.h"
+#include "geometry/circles/Kreis.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "platform/tests/TestData.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 DECLARE_RUNTIME_CLASS_OF(CParameter)
@@ -408,4 +412,45 @@ TEST(ArchivTest, IntervalEdgeKeepsItsLineTagAndRanges)
     EXPECT_EQ(LadeFehler(Bytes(tag + "0300" + dZwei + koerper), lies), CArchiveException::badSchema);
     for (std::size_t n = 0; n < gespeichert.size(); ++n)
         EXPECT_NE(LadeFehler(gespeichert.substr(0, n), lies), -1) << n;
+}
+
+// tests/data/kreis-v1.bin is the arc of radius 2 about (1, 2, 3) from 0.5 over 1.5, stored as
+// version 1. It was written from its layout (version word, the centre's flags word and x, y, z,
+// start, sweep and radius as little-endian doubles, the full-circle flag as a 32-bit integer: 56
+// bytes) and checked against the bytes the circle stores.
+TEST(ArchivTest, CircleOfVersionOne)
+{
+    std::ifstream datei(TestDataFolder("geometry") / "kreis-v1.bin", std::ios::binary);
+    const std::string golden{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(golden,
+              Bytes("0100 0100" + dEins + dZwei + dDrei + dHalb + "000000000000f83f" + dZwei + "00000000"));
+
+    CKreis bogen(CPunkt(1, 2, 3), 0.5, 1.5, 2.0);
+    EXPECT_EQ(Speichere([&](CArchive& ar) { bogen.Serialize(ar); }), golden);
+
+    CKreis geladen;
+    Lade(golden, [&](CArchive& ar) { geladen.Serialize(ar); });
+    EXPECT_TRUE(PunktNahe(geladen.GetMittelpunkt(), CPunkt(1, 2, 3), 0.0));
+    EXPECT_EQ(geladen.GetMittelpunkt().GetFlags(), CPunkt::FlagPosition);
+    EXPECT_EQ(geladen.GetStartwinkel(), 0.5);
+    EXPECT_EQ(geladen.GetBogenwinkel(), 1.5);
+    EXPECT_EQ(geladen.GetRadius(), 2.0);
+    EXPECT_FALSE(geladen.IsVollkreis());
+
+    // A full circle keeps its flag; any other version is refused instead of misreading what follows.
+    CKreis voll(CPunkt(0, 0, 0), 4.0);
+    CKreis zurueck;
+    Lade(Speichere([&](CArchive& ar) { voll.Serialize(ar); }), [&](CArchive& ar) { zurueck.Serialize(ar); });
+    EXPECT_TRUE(zurueck.IsVollkreis());
+    EXPECT_EQ(zurueck.GetRadius(), 4.0);
+    CKreis rest(CPunkt(7, 7, 7), 9.0);
+    const auto lies = [&](CArchive& ar) { rest.Serialize(ar); };
+    EXPECT_EQ(LadeFehler(Bytes("0200") + golden.substr(2), lies), CArchiveException::badSchema);
+    EXPECT_EQ(LadeFehler(Bytes("0000") + golden.substr(2), lies), CArchiveException::badSchema);
+    for (std::size_t n = 0; n < golden.size(); ++n)
+        EXPECT_NE(LadeFehler(golden.substr(0, n), lies), -1) << n;
+    // A refused record leaves the circle as it was.
+    EXPECT_TRUE(PunktNahe(rest.GetMittelpunkt(), CPunkt(7, 7, 7), 0.0));
+    EXPECT_EQ(rest.GetRadius(), 9.0);
+    EXPECT_TRUE(rest.IsVollkreis());
 }

@@ -154,8 +154,8 @@ TEST(BooleanKanten, StripOrderIsRepairedWithinTheToleranceAndFailsBeyondIt)
         MultiKistenParam block;
         block.m_nArt = MultiKistenParam::Vereinigung;
         block.m_nFlaechen[0] = 1;
-        block.m_kanten[0].push_back(std::make_unique<CSchnittKante2D>(CPunkt2D(0, 0), CPunkt2D(10, 0), 0, 1));
-        block.m_kanten[0].push_back(std::make_unique<CSchnittKante2D>(fall.anfang, fall.ende, 0, 1));
+        block.m_kanten[0].emplace_back(CPunkt2D(0, 0), CPunkt2D(10, 0), 0, 1);
+        block.m_kanten[0].emplace_back(fall.anfang, fall.ende, 0, 1);
         block.AllokiereKoerperFlags();
         EXPECT_EQ(StreifenZerlegen(block), fall.bOk);
     }

@@ -1,9 +1,14 @@
+#include "geometry/GeoSetIndex.h"
+#include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
+#include <map>
 #include <numbers>
+#include <optional>
+#include <random>
 
 namespace
 {
@@ -242,4 +247,67 @@ TEST_F(GeoSetFixture, TurningASharedRayKeepsItsDirectionInTheSet)
     EXPECT_TRUE(PunktNahe(*a->GetZweitesObjekt(), CPunkt(-1, 0, 0), 1e-12));
     EXPECT_TRUE(set->GetPunktSet().Contains(a->GetZweitesObjekt()));
     EXPECT_EQ(a->GetArt(), CKante::HalbgeradeBis);
+}
+
+TEST(GeoSetIndex, AnswersAsTheSetsOwnSearch)
+{
+    // A cloud with repeats within the tolerance, near misses just beyond it, points on both sides of
+    // key and grid borders, directions among positions and far-away points: each is merged into one
+    // set through the index and into another by the set's own search, and each must come out as the
+    // same input point. The same for the reverse edges of a chain through the merged corners.
+    std::vector<CPunkt> wolke;
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> ort(-3.0, 3.0);
+    std::uniform_int_distribution<int> wahl(0, 7);
+    const double e = std::sqrt(GeoEps2());
+    for (int i = 0; i < 3000; ++i)
+    {
+        if (wolke.empty() || wahl(zufall) < 3)
+        {
+            wolke.emplace_back(ort(zufall), ort(zufall), ort(zufall));
+            continue;
+        }
+        CPunkt p = wolke[static_cast<size_t>(zufall() % wolke.size())];
+        const double f[] = {0.3, 0.999, 1.001, 2.5, 3.9, 4.1, 0.0, 1e20};
+        const double d = e * f[wahl(zufall)];
+        p = CPunkt(p.x + d * (wahl(zufall) - 3.5) / 3.5, p.y + d, p.z - d, wahl(zufall) != 0 ? TRUE : FALSE);
+        wolke.push_back(p);
+    }
+    const auto bauen = [&](bool bIndex)
+    {
+        CRefPointer<CGeoSet> set(new CGeoSet);
+        std::optional<CGeoSetIndex> index;
+        if (bIndex)
+            index.emplace(*set, static_cast<int>(wolke.size()));
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : wolke)
+            punkte.Add(new CObjPunkt(p));
+        set->SharePunkte(punkte);
+        // The merged corners as numbers: the first input point each stands for.
+        std::map<const CObjPunkt*, int> nummer;
+        std::vector<int> ecken;
+        for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+            ecken.push_back(nummer.try_emplace(punkte.GetAt(i), i).first->second);
+        // Sides between corners, some asked twice or reversed, some with two reverse edges waiting,
+        // and the edges each gets.
+        std::map<const CObjKante*, int> kante;
+        for (int i = punkte.m_nBase; i < punkte.GetUpperBound(); i += 7)
+            for (int k = 0; k < 2; ++k)
+                kante.try_emplace(
+                    set->InsertStrecke(CPunktRef(punkte.GetAt(i + 1)), CPunktRef(punkte.GetAt(i))), -i - k);
+        std::vector<int> seiten;
+        for (int i = punkte.m_nBase; i < punkte.GetUpperBound(); ++i)
+        {
+            const int j = i % 5 == 0 ? i - 1 : i + 1;
+            CObjKante* pKante = set->GetKante(punkte.GetAt(i), punkte.GetAt(j));
+            if (pKante != nullptr && i % 3 == 0)
+                pKante->SetKurveRueckwaerts(set.operator->());
+            seiten.push_back(pKante ? kante.try_emplace(pKante, i).first->second : -1);
+        }
+        return std::pair(ecken, seiten);
+    };
+    const auto ohne = bauen(false);
+    const auto mit = bauen(true);
+    EXPECT_EQ(mit.first, ohne.first);
+    EXPECT_EQ(mit.second, ohne.second);
 }

@@ -3,6 +3,7 @@
 
 #include "geometry/MathSet.h"
 #include "geometry/Punkt.h"
+#include "geometry/Punkt2D.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,14 @@ inline ::testing::AssertionResult PunktNahe(const CPunkt& ist, const CPunkt& sol
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << ist.x << ", " << ist.y << ", " << ist.z << ") != ("
                                          << soll.x << ", " << soll.y << ", " << soll.z << ")";
+}
+
+inline ::testing::AssertionResult Punkt2DNahe(const CPunkt2D& ist, const CPunkt2D& soll, double tol = 1e-9)
+{
+    if (ist.Abstand(soll) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << ist.x << ", " << ist.y << ") != (" << soll.x << ", " << soll.y << ")";
 }
 
 // Owns a set result handed out through an out-parameter.

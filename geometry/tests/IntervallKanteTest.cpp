@@ -1,6 +1,8 @@
 #include "geometry/IntervallKante.h"
 #include "geometry/ObjKante.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "core/ProgramExceptions.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +74,7 @@ TEST(IntervallKante, ModelEdgeBecomesSourceWithItsTag)
     EXPECT_EQ(BereicheVon(kopie), (Bereiche{{-3, -1}}));
 
     const CKante leer;
-    EXPECT_ANY_THROW(CIntervallKante(leer, 1));
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { CIntervallKante(leer, 1); }));
 }
 
 TEST(IntervallKante, SplittingNeedsAnInteriorPoint)

@@ -4,6 +4,7 @@
 #include "geometry/Projektion.h"
 #include "geometry/SimpleSet.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "geometry/tests/ZeichenBereichTestHilfen.h"
 
 #include <numbers>
 
@@ -302,4 +303,34 @@ TEST(CKanteTest, ImagesUnderMaps)
     EXPECT_TRUE(PunktNahe(static_cast<CKante*>(gestreckt.get())->GetRichtung(), CPunkt(0, 1, 0)));
     EXPECT_TRUE(PunktNahe(*static_cast<CKante*>(gestreckt.get())->GetAnfangsPunkt(), CPunkt(3, 0, 0)));
     EXPECT_EQ(CKante().CreateAbbild(skalierung), nullptr);
+}
+
+TEST(CKanteTest, PickedWithinTwentyPixelsBesideTheSegment)
+{
+    CTestBlatt blatt; // 100 pixels a sheet unit
+    CTestBereich bereich;
+    bereich.m_pBlatt = &blatt;
+    bereich.m_blattVersatz = CPunkt2D(10, 0);
+    const CKante kante = Strecke(CPunkt(0, 0, 0), CPunkt(2, 0, 0)); // on the sheet from (10, 0) to (12, 0)
+    struct Fall
+    {
+        CPunkt2D p;
+        BOOL getroffen;
+        double abstand;
+    } faelle[] = {
+        {{11, 0.1}, TRUE, 0.1},   // 10 pixels
+        {{11, -0.3}, FALSE, 0.3}, // 30 pixels: the distance is told all the same
+        {{13, 0}, FALSE, 0.0},    // on the line beyond the end
+    };
+    for (const Fall& f : faelle)
+    {
+        double abstand = -1;
+        EXPECT_EQ(kante.IsGetroffen(bereich, f.p, abstand), f.getroffen) << f.p.x << "," << f.p.y;
+        EXPECT_NEAR(abstand, f.abstand, 1e-12);
+    }
+    double abstand = -1;
+    bereich.m_pBlatt = nullptr;
+    EXPECT_FALSE(kante.IsGetroffen(bereich, {11, 0.1}, abstand)) << "without a sheet there are no pixels";
+    bereich.m_pBlatt = &blatt;
+    EXPECT_FALSE(CKante().IsGetroffen(bereich, {11, 0.1}, abstand));
 }

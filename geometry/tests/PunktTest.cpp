@@ -65,6 +65,11 @@ TEST(CPunktTest, AssignmentCopiesOnlyThePointBits)
     EXPECT_EQ(ziel.GetGitterWort(), 7);
     const CPunkt kopie(quelle);
     EXPECT_EQ(kopie.GetFlags(), quelle.GetFlags());
+    EXPECT_EQ(kopie.GetGitterWort(), 7);
+    EXPECT_EQ((quelle + kopie).GetGitterWort(), 0) << "results of arithmetic start without a grid word";
+    CPunktGitterObj* pTeil = new CPunkt(quelle);
+    EXPECT_EQ(pTeil->GetMathSet()->GetGitterWort(), 7);
+    delete pTeil;
 }
 
 TEST(CPunktTest, NormalisingAShortVectorFails)

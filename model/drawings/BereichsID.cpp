@@ -1,10 +1,13 @@
 #include "model/drawings/BereichsID.h"
 
+#include "core/GraphObjDaten.h"
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "model/drawings/BereichsAnsicht.h"
+
+IMPLEMENT_DYNCREATE(CBereichsID, CObject)
 
 namespace
 {
@@ -199,4 +202,18 @@ BOOL CBereichsID::IsSameView(const CBereichsID& other, const CBereichsAnsicht& b
             return FALSE;
     }
     return GleicheAuswahl(other);
+}
+
+CBereichsID* CGraphObj::GetBereichsID() const
+{
+    return KindCast<CBereichsID>(GetGraphObjDaten()->GetBereichsIDHalter().GetObject());
+}
+
+void CGraphObj::SetBereichsID(const CBereichsID& id)
+{
+    CRefPointer<CObject>& halter = GetGraphObjDaten()->GetBereichsIDHalter();
+    if (CBereichsID* pEigene = GetBereichsID())
+        *pEigene = id;
+    else
+        halter = new CBereichsID(id);
 }

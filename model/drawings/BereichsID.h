@@ -19,6 +19,8 @@ class CBereichsAnsicht;
 
 class CBereichsID : public CObject, public CBaseRefObject
 {
+    // Made by name when a graphic object reads the area id it was made for.
+    DECLARE_DYNCREATE(CBereichsID)
 public:
     // Section number -1, no storey, empty selections; kind and angles 0.
     CBereichsID() = default;

@@ -1,58 +1,166 @@
-// CBauvorhaben: the project root, as far as the project document needs it. It is a stored object of
-// the project file with its data version, construction mode, the two version notes of an old
-// project, the project's file name and its storeys by name with the number of their ground plans
-// and floors. The ground-plan subsystem takes this class over with the storeys themselves.
+// CBauvorhaben: the project record, the root of one project. It holds the storeys and the
+// height-section storeys, the building's wall faces, the firm's and the customer's address, the
+// construction mode, the version texts of the programs that made and last saved the project and
+// the project's description. It writes itself into the project file and reads every older version.
 #pragma once
 
-#include "core/RuntimeClassOf.h"
-#include "core/store/DataBaseObject.h"
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "geometry/solids/KoerperFlaechen.h"
+#include "model/lists/TransferAdresse.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/Winkel.h"
+#include "values/target/DialogTarget.h"
 
-#include <vector>
+#include <array>
 
-class CBauvorhaben : public CDataBaseObject
+class CBoden;
+class CGeschoss;
+class CHausGrund;
+class CWand;
+class CWandFlaeche;
+
+class CBauvorhaben : public CDialogTarget
 {
     DECLARE_SERIAL(CBauvorhaben)
 public:
-    // The version of the project data this program writes.
+    // The version of the project record this program writes.
     static constexpr WORD kDatenVersion = 21;
-
-    // What a storey holds, as far as the document asks.
-    struct Geschoss
+    // The version text of this program, which a new project and every save record.
+    static constexpr const char* kVersionsText = "Tamrol\nVersion 20.1.512 ";
+    // The construction modes: not chosen, one construction layer, several layers.
+    enum Konstruktionsart
     {
-        CString strName;
-        int nGrundrisse = 0;
-        int nBoeden = 0;
+        kNichtGewaehlt = 0,
+        kEineSchicht = 1,
+        kMehrereSchichten = 2
     };
+    // The description texts in their stored order: texts 1 to 5, 6 (stored apart), 7 to 10 (the
+    // last the free customer text) and 11.
+    static constexpr int kBeschreibungen = 11;
+    static constexpr int kKundenText = 9;
 
-    // Mode 1 is a new empty project; mode 0 the initial root of a file that held none.
+    // With nModus 1 a new project: the firm's address from the application profile, both
+    // addresses in use, the project name from the store.
     explicit CBauvorhaben(int nModus = 0);
+    // The copy that the wall sheet works on: mode, addresses, version texts and copies of the storeys.
+    CBauvorhaben(const CBauvorhaben& quelle);
+    ~CBauvorhaben() override;
+    CBauvorhaben& operator=(const CBauvorhaben&) = delete;
 
+    // Stored in version 21; versions 1 to 21 are read.
     void Serialize(CArchive& ar) override;
+    void CreateValueMap() override;
 
-    // Whether some storey has ground plans.
-    BOOL IsValid() const;
-    // With bVoll: the storeys' ground plans and floors; 0 for an empty project.
-    int GetGeschossInhalt(BOOL bVoll) const;
-    void AddGeschoss(const Geschoss& geschoss) { m_Geschosse.push_back(geschoss); }
-    const std::vector<Geschoss>& GetGeschosse() const { return m_Geschosse; }
+    // ----- Storeys
+    // The first storey with the roof-ground flag.
+    CGeschoss* GetDachgrundGeschoss() const;
+    // The storeys, with bMitSchnitten followed by the height-section storeys; the array's count.
+    int GetGeschosse(CRefObjectArray<CGeschoss>& geschosse, BOOL bMitSchnitten) const;
+    int GetHoehenschnittGeschosse(CRefObjectArray<CGeschoss>& geschosse) const;
+    BOOL IsHoehenschnittGeschoss(const CGeschoss* pGeschoss) const;
+    // The first storey of that name, else the first height-section storey of it.
+    CGeschoss* FindeGeschoss(const CString& name) const;
+    CGeschoss* NeuesGeschoss(const CString& name, double dUntereHoehe, double dDeckenstaerke, double dWandhoehe,
+                             double dInnenwandhoehe);
+    void NeuesHoehenschnittGeschoss(const CString& name, double dUntereHoehe, double dDeckenstaerke,
+                                    double dWandhoehe, double dInnenwandhoehe, const CObjKanteArray& kanten);
+    void EntferneGeschoss(CGeschoss* pGeschoss);
+    // A storey of another project joins this one; its walls draw new serial numbers.
+    void UebernehmeGeschoss(CGeschoss* pGeschoss);
+    // The truss storey, appended when missing and bErzeugen is set.
+    CGeschoss* GetBinderGeschoss(BOOL bErzeugen);
+
+    // ----- Walls and floors of all storeys (last first); the array's count
+    int GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bSchnitte) const;
+    int GetInnenwaende(CRefObjectArray<CWand>& waende) const;
+    int GetAlleWaende(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bSchnitte) const;
+    // Without bAlle the roof-ground storey's floors are left out; the height sections' come last.
+    int GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bAlle, BOOL bArt0, BOOL bArt1, BOOL bArt2) const;
+    // The wall of that serial number.
+    CWand* FindeWand(int nNummer) const;
+    // The side's running position in its storey; 0 without ground plan or storey.
+    int GetWandNummer(const CWand* pSeite) const;
+    // With bAlle: height-section storeys, ground plans and floors; without: the ground plans and
+    // floors of every storey but the roof ground. Whether the project has content.
+    int GetAnzahlObjekte(BOOL bAlle) const;
+    void EntferneLeereHausseiten();
+    // Some storey has a ground plan; the sides of length 0 go first.
+    BOOL IsValid();
+    // After reading a project of versions 1 to 7: the sub-sides of the roof-ground sides become
+    // inner walls standing against the walls they stood against, and the old roof body goes.
+    // Answers whether there was anything to convert.
+    BOOL KonvertiereAlteTeilwaende();
+    // For multi-layer projects written before version 18: every house side re-expresses the
+    // placement of its inner walls from its finished faces (CWand::UebertrageBezug).
+    void UebertrageBezugAlterInnenwaende();
+    // The storey with the smallest lower height that has a side whose layer 0 is not solid.
+    CGeschoss* UnterstesHolzGeschoss() const;
+
+    // ----- Addresses and texts
+    // Text 2042, a colon, and the customer address's lines shown, or the free text's first line.
+    void GetKundenText(CString& text) const;
+    // The firm's address back into the application profile.
+    void SchreibeFirmenAdresse() const;
+    int GetKonstruktionsart() const { return m_Konstruktionsart.m_Value; }
 
     // The passes after loading: over the storeys and ground plans of a valid root, and once over
-    // the storeys at the end of an open. Their work comes with the storeys.
+    // the storeys at the end of an open. Their work comes with the later parts of the ground plan.
     virtual void PruefeKonsistenz() {}
     virtual void GeschosseNachLaden() {}
 
+    // The version text of the program that made the project ("-" when it is older than version
+    // 20) and of the one that saved it last.
+    CString m_strErstellVersion;
+    CString m_strSpeicherVersion;
+    // The record's version as last read; kDatenVersion for a new project.
     WORD m_nDatenVersion = kDatenVersion;
-    // 0 not chosen, 1 one construction layer, 2 several layers.
-    int m_nKonstruktionsModus = 0;
-    CString m_strVersionsNotiz1;
-    CString m_strVersionsNotiz2;
+    Int m_Konstruktionsart;
     // The project file's name without folder and extension.
     CString m_strDateiName;
+    std::array<CString, kBeschreibungen> m_Beschreibung;
+    CTransferAdresse m_FirmenAdresse;
+    LONG m_bFirmenAdresse = 0;
+    CTransferAdresse m_KundenAdresse;
+    LONG m_bKundenAdresse = 0;
+    Double m_UrsprungX;
+    Double m_UrsprungY;
+    Double m_Zahl;
+    Winkel m_Winkel;
+    // While not 0 the roof body counts as missing.
+    LONG m_nDachFlag = 0;
+    WORD m_nWert8 = 0;
+    // The application's value carried from save to load.
+    LONG m_nAnwendungsWert = 0;
+    LONG m_nWert37 = 0;
+    // Set after reading a project of version 1 to 7 until its conversion.
+    BOOL m_bKonvertieren = FALSE;
+    BOOL m_bKopie = FALSE;
 
 private:
-    std::vector<Geschoss> m_Geschosse;
+    void ReadVersion(CArchive& ar, WORD wVersion, CRefObjectArray<CHausGrund>& alteHausGruende);
+    void WriteVersion21(CArchive& ar);
+    void SerializeEinstellungen(CArchive& ar);
+    void LiesFirmenAdresse();
+
+    CRefObjectArray<CGeschoss> m_Geschosse;
+    CRefObjectArray<CWandFlaeche> m_WandFlaechen;
+    CRefObjectArray<CGeschoss> m_HoehenschnittGeschosse;
+    // The roof faces of projects older than version 8, dropped once they are converted.
+    CRefPointer<CTMultiPlane<CTFlaeche<CDachflaechenKantenTyp>>> m_pAlterDachKoerper;
 };
 DECLARE_RUNTIME_CLASS_OF(CBauvorhaben)
 
-// The project root of the current document; null when there is none.
+// The project of the document; null when there is none.
 CBauvorhaben* GetBauvorhaben();
+// A project exists and its construction mode is 2, several layers.
+BOOL IstBauvorhabenArt2();
+// The same for the project of the active sheet first, else the document's.
+BOOL IsProjektArt2();
+// The roof-ground storey of the document's project.
+CGeschoss* GetDachgrundGeschoss();
+// The ground-plan input sheet's index of its current ground plan in the roof-ground storey; it
+// travels with the project.
+int GetAktuellerHausGrundIndex();
+void SetAktuellerHausGrundIndex(int nIndex);

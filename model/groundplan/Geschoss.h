@@ -1,11 +1,175 @@
-// CGeschoss: a storey of the project. This is the least that storey links and selections need of
-// it; the ground-plan subsystem fills it in with its ground plans, heights and stored form.
+// CGeschoss: one storey of the building. It owns the ground plans entered on it, its floors, its
+// wall heights, its floor layer set, the names of the wall types offered for new walls, the CAD
+// objects drawn on it, stair bodies, floor-plate carrier arrays and the model edges of a height
+// section. It numbers the house sides of its ground plans one after the other and removes sides,
+// ground plans and floors in cascade. One storey of each project is the roof-ground storey, whose
+// ground plans carry the roof planes.
 #pragma once
 
-#include "core/store/DataBaseObject.h"
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "geometry/curves/Kurve.h"
+#include "platform/base/String.h"
+#include "values/Double.h"
+#include "values/Int.h"
+
+class CAbbildung;
+class CBoden;
+class CBodenplatten_Traegerflaeche_Array;
+class CBodenschichten;
+class CFlaeche;
+class CGOCadObj;
+class CGaupe;
+class CHausGrund;
+class CSchichten;
+class CTraegerFlaeche;
+class CTreppenMultiPlane;
+class CWand;
+class CWandhoehe;
 
 class CGeschoss : public CDataBaseObject
 {
-    DECLARE_DYNAMIC(CGeschoss)
+    DECLARE_SERIAL(CGeschoss)
+public:
+    // Where a wall is among the storey's sides: the index of the ground plan and of the side in it,
+    // and for a side of a dormer on one of its roof planes the dormer too, the index then counting
+    // in the dormer. Index 0 when not found.
+    struct CSeitenFund
+    {
+        int nHausGrund = 0;
+        int nSeite = 0;
+        CGaupe* pGaupe = nullptr;
+    };
+
+    CGeschoss();
+    // The storey of a record: its name and heights, each set; the roof-ground storey when the name
+    // is the language's name of it.
+    CGeschoss(const CString& name, double dUntereHoehe, double dDeckenstaerke, double dWandhoehe,
+              double dInnenwandhoehe);
+    // A copy with copies of the ground plans and floors, sharing the model edges. A failure
+    // reaches the caller, and the half-made copy is gone with the constructor.
+    CGeschoss(const CGeschoss& quelle);
+    ~CGeschoss() override;
+    CGeschoss& operator=(const CGeschoss&) = delete;
+
+    // Stored in version 16; versions 1 to 16 are read.
+    void Serialize(CArchive& ar) override;
+    virtual BOOL IsBinderGeschoss() const { return FALSE; }
+
+    // ----- Queries (collections append and answer the array's count)
+    CString GetName() const { return m_Name; }
+    BOOL IsDachgrund() const { return m_bDachgrund; }
+    int GetHausGruende(CRefObjectArray<CHausGrund>& hausGruende) const;
+    CHausGrund* GetHausGrund(int n) const;
+    int GetAnzahlHausGruende() const { return static_cast<int>(m_HausGruende.GetSize()); }
+    // The floors of the kinds switched on; the number appended.
+    int GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bArt0, BOOL bArt1, BOOL bArt2) const;
+    // The position among the floors of kinds 0 and 2; 0 when not among them.
+    int GetBodenIndex(const CBoden* pBoden) const;
+    // The sides of every ground plan (last first), on the roof ground with bGaupen the sides of the
+    // dormers on its roof planes after each ground plan's, then with bBoeden the floors' sides.
+    int GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const;
+    int GetInnenwaende(CRefObjectArray<CWand>& waende) const;
+    int GetAlleWaende(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const;
+    // The inner walls in ascending order of their serial numbers.
+    void GetInnenwaendeSortiert(CRefObjectArray<CWand>& waende) const;
+    int GetAnzahlHausseiten() const;
+    BOOL HatHausseiten() const;
+    BOOL HatGueltigenHausGrund() const;
+    // Side n counted through all ground plans in order; null for 0 and past the end.
+    CWand* GetHausseite(int n) const;
+    // The inverse: the sides of the ground plans before the side's own plus its index there.
+    int GetHausseitenNummer(const CWand* pSeite) const;
+    CHausGrund* GetHausGrundVonSeite(const CWand* pSeite) const;
+    // The 1-based index of the ground plan; 0 when it is not in the storey.
+    int FindeHausGrund(const CHausGrund* pHausGrund) const;
+    CSeitenFund FindeHausseite(const CWand* pWand) const;
+    // The running position of a wall: house sides in order, then the inner walls by serial
+    // number; 0 for neither.
+    int GetWandIndex(const CWand* pWand) const;
+    // The first wall with that serial number.
+    CWand* GetWandMitNummer(int nNummer) const;
+    // Only on the roof ground: every dormer on every roof plane.
+    BOOL GetGaupen(CRefObjectArray<CGaupe>& gaupen) const;
+    // The carrier planes of the building's carrier body on this storey of the kinds asked for.
+    int GetTraegerFlaechen(CRefObjectArray<CTraegerFlaeche>& flaechen, BOOL bDach, BOOL bWand,
+                           BOOL bBalkenlage) const;
+    BOOL HatWandTraeger() const;
+    BOOL HatBalkenlage() const;
+    int GetCadObjekte(CRefObjectArray<CGOCadObj>& objekte) const;
+    BOOL RemoveCadObjekt(CGOCadObj* pObjekt);
+    int GetKanten(CObjKanteArray& kanten) const;
+    void AddKanten(const CObjKanteArray& kanten);
+    // Made for this storey on first use.
+    CBodenschichten* GetBodenschichten();
+    // The project of the active sheet has a height-section storey of this name.
+    BOOL IstHoehenschnitt() const;
+    // The storeys and height-section storeys of the project that lie within this storey.
+    void GetGeschosseImBereich(CRefObjectArray<CGeschoss>& geschosse) const;
+    CWandhoehe* GetWandhoehe() const;
+
+    // ----- Changes
+    // The ground plan joins the storey; its walls draw new serial numbers.
+    void AddHausGrund(CHausGrund* pHausGrund);
+    // A copy of the ground plan joins the storey; the roof ground's wall heights become 0.
+    CHausGrund* NeuerHausGrund(const CHausGrund& quelle, BOOL bNeueSeitenNummern);
+    // Takes the other storey's ground plans over and joins their roof planes' compounds again.
+    void HausGruendeUebernehmen(CGeschoss& anderes);
+    BOOL RemoveHausGrund(CHausGrund* pHausGrund);
+    // The floor joins the storey.
+    void AddBoden(CBoden* pBoden);
+    int RemoveBoden(CBoden* pBoden);
+    // Removes an inner wall, a floor's side, a side of a ground plan or of a dormer on one of its
+    // roof planes, and a ground plan left without sides.
+    void RemoveHausseite(CWand* pWand);
+    void SetNeuBerechnen(BOOL bNeuBerechnen);
+    void AlleWaendeDirtySetzen();
+    // The roof of every valid ground plan; TRUE.
+    BOOL BerechneDaecher();
+    void PruefeUmlaufsinn();
+    // Every side of length 0 goes; the walk starts again whenever a ground plan went with it.
+    void EntferneLeereHausseiten();
+    // Keeps the compounds of roof planes pointing at the same sides when nAnzahl side numbers
+    // from nVon on are inserted or removed; answers the number of planes whose link was looked at.
+    int VerbundNummernVerschieben(BOOL bEinfuegen, int nVon, int nAnzahl);
+    void Transformieren(const CAbbildung* pAbbildung);
+    // A regular ground plan of n sides of length s, placed by its centre (1) or the middle of its
+    // first side (2) at (x, y); null for fewer than 3 sides or a side length not above zero.
+    CHausGrund* NeuerPolygonHausGrund(int n, double x, double y, double dWinkel, double s,
+                                      const CSchichten* pSchichten, int nPlatzierung);
+
+    // The wall types offered for new exterior and inner walls.
+    CString m_AussenwandTyp;
+    CString m_InnenwandTyp;
+    // Selected in the storey bar's "Edit:" and "Show:" lists.
+    BOOL m_bBearbeiten = FALSE;
+    BOOL m_bAnzeigen = TRUE;
+    // The storey's bearing direction.
+    Double m_Tragrichtung;
+
+private:
+    void ReadVersion(CArchive& ar, WORD wVersion);
+    void WriteVersion16(CArchive& ar);
+    // Joins the roof planes taken over from another project to their compounds again.
+    void VerbindeUebernommeneVerbuende();
+
+    CRefPointer<CBodenschichten> m_pBodenschichten;
+    CString m_Name;
+    CRefObjectArray<CHausGrund> m_HausGruende;
+    CRefObjectArray<CBoden> m_Boeden;
+    CObjKanteArray m_Kanten;
+    CRefObjectArray<CGOCadObj> m_CadObjekte;
+    CRefPointer<CRefObjectArray<CFlaeche>> m_pFlaechen;
+    BOOL m_bNeuBerechnen = FALSE;
+    WORD m_nReserve11 = 0;
+    LONG m_nReserve12 = 0;
+    Int m_Reserve13;
+    CRefObjectArray<CTreppenMultiPlane> m_Treppen;
+    CRefObjectArray<CBodenplatten_Traegerflaeche_Array> m_BodenplattenTraeger;
+    CRefPointer<CWandhoehe> m_pWandhoehe;
+    BOOL m_bDachgrund = FALSE;
 };
 DECLARE_RUNTIME_CLASS_OF(CGeschoss)
+
+// The language's name of the roof-ground storey.
+CString DachgrundName();

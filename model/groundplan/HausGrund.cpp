@@ -1,3 +1,635 @@
 #include "model/groundplan/HausGrund.h"
 
-IMPLEMENT_DYNAMIC(CHausGrund, CKennungsObject)
+#include "core/SwallowExceptions.h"
+#include "geometry/GeoSet.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/ObjKante.h"
+#include "geometry/ObjPunkt.h"
+#include "model/computation/GesamtBerechnungsDienste.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/GrundrissUmgebung.h"
+#include "model/groundplan/Seriennummer.h"
+#include "model/groundplan/Wand.h"
+#include "model/groundplan/Wandhoehe.h"
+#include "model/layers/Schichten.h"
+#include "model/roof/DachDienste.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/base/StringArray.h"
+#include "values/numbers/NumberText.h"
+#include "values/ValueSettings.h"
+#include "values/numbers/UnitText.h"
+#include "values/target/ValueMap.h"
+#include "values/text/LanguageStrings.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CHausGrund, CKennungsObject, VERSIONABLE_SCHEMA | 4)
+
+namespace
+{
+constexpr UINT IDS_HAUSGRUND = 40012;
+constexpr UINT IDS_X_POSITION = 4006;
+constexpr UINT IDS_Y_POSITION = 4007;
+constexpr UINT IDS_GEBAEUDEWINKEL = 1003;
+constexpr UINT IDS_GRAD = 40002;
+constexpr UINT IDS_FALSCHER_UMLAUFSINN = 8079;
+constexpr UINT IDS_UMLAUFSINN_KORRIGIERT = 8080;
+
+// The value ids of the ground plan's dialog items.
+constexpr int kIdName = 40061;
+constexpr int kIdUrsprungX = 40018;
+constexpr int kIdUrsprungY = 40019;
+constexpr int kIdLaenge = 40020;
+constexpr int kIdWinkel = 40052;
+constexpr int kIdZahl = 40010;
+constexpr int kIdDachGruppe = 40649;
+constexpr int kIdSchalter = 40663;
+
+CString NummerText(int n)
+{
+    CString text;
+    text.Format("%d", n);
+    return text;
+}
+
+CString KoordinatenZeile(UINT nText, const Double& wert)
+{
+    return LoadLanguageString(nText) + "\t\t" +
+           DoubleToText(wert.InEingabeEinheit(), wert.GetNachkommastellen()) + "\t" + GetEingabeEinheitText();
+}
+} // namespace
+
+CHausGrund::CHausGrund()
+{
+    Initialisiere();
+}
+
+CHausGrund::CHausGrund(CGeschoss* pGeschoss)
+{
+    Initialisiere();
+    m_pGeschoss = pGeschoss;
+}
+
+void CHausGrund::Initialisiere()
+{
+    m_nSeriennummer = NaechsteSeriennummer();
+    m_pWandhoehe = new CWandhoehe(this);
+}
+
+CHausGrund::CHausGrund(const CHausGrund& quelle, CGeschoss* pGeschoss, BOOL bNeueSeitenNummern, BOOL bNeueNummer)
+    : CKennungsObject(), m_bDachAusstehend(quelle.m_bDachAusstehend), m_bDialogOffen(quelle.m_bDialogOffen),
+      m_nReserve6(quelle.m_nReserve6), m_bDachBerechnen(quelle.m_bDachBerechnen),
+      m_nSeriennummer(bNeueNummer ? NaechsteSeriennummer() : quelle.m_nSeriennummer),
+      m_Schalter(quelle.m_Schalter), m_Ausrichtung(quelle.m_Ausrichtung), m_UrsprungX(quelle.m_UrsprungX),
+      m_UrsprungY(quelle.m_UrsprungY), m_Winkel(quelle.m_Winkel), m_pGeschoss(pGeschoss),
+      m_pWandhoehe(new CWandhoehe(this))
+{
+    for (int i = 1; i <= quelle.GetAnzahlHausseiten(); ++i)
+    {
+        const CWand* pSeite = quelle.GetHausseite(i);
+        if (!pSeite)
+            continue;
+        CRefPointer<CWand> pNeu;
+        auto* pEbene = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pSeite);
+        if (pEbene)
+            pNeu = new CKonstruktionsDachflaechenDialogTyp(*pEbene, this);
+        else
+            pNeu = new CWand(*pSeite, this);
+        if (bNeueSeitenNummern)
+        {
+            if (!pEbene)
+                pNeu->GetSchichten()->GeometrieZuruecksetzen();
+            pNeu->m_nNummer = NaechsteSeriennummer();
+        }
+        pNeu->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);
+        m_nAktuelleHausseite = m_Hausseiten.Add(pNeu);
+    }
+    SetBerechnen(quelle.IsBerechnen());
+}
+
+CHausGrund::~CHausGrund()
+{
+    SwallowExceptions(
+        [this]
+        {
+            CDachDienste::Get().EntferneEinzelDach(this);
+            for (int n = GetAnzahlHausseiten(); n >= 1; --n)
+            {
+                const CRefPointer<CWand> pSeite = GetHausseite(n);
+                if (!pSeite)
+                    continue;
+                RemoveHausseite(pSeite);
+                if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
+                    pKoerper->LeereKennung(pSeite);
+            }
+        });
+}
+
+// ----- Recomputation
+
+void CHausGrund::SetBerechnen(BOOL bBerechnen)
+{
+    // Every edit that asks for a recomputation may change whether the outline closes.
+    VerwerfePruefung();
+    if (!CGesamtBerechnungsDienste::Get().IsAktiv())
+        return;
+    m_bBerechnen = bBerechnen;
+    CRefObjectArray<CWand> waende;
+    GetAlleWaende(waende);
+    if (bBerechnen)
+    {
+        SetModified(TRUE);
+        if (CGeschoss* pGeschoss = GetGeschoss())
+            pGeschoss->SetNeuBerechnen(TRUE);
+    }
+    for (int i = waende.GetUpperBound(); i >= waende.m_nBase; --i)
+    {
+        CWand* pWand = waende.GetAt(i);
+        if (bBerechnen)
+        {
+            pWand->MakeDirty();
+            pWand->m_LinieOk = Int(0);
+        }
+        else
+            pWand->SetBerechnen(FALSE);
+    }
+}
+
+// ----- Placement
+
+CWandhoehe* CHausGrund::GetWandhoehe() const
+{
+    return m_pWandhoehe;
+}
+
+CGeschoss* CHausGrund::GetGeschoss() const
+{
+    return m_pGeschoss;
+}
+
+void CHausGrund::SetGeschoss(CGeschoss* pGeschoss)
+{
+    m_pGeschoss = pGeschoss;
+}
+
+CPunkt CHausGrund::GetUrsprung() const
+{
+    CRefPointer<CWandhoehe> pWandhoehe = m_pWandhoehe;
+    return CPunkt(m_UrsprungX, m_UrsprungY, pWandhoehe->GetUntereHoehe());
+}
+
+int CHausGrund::SetUrsprung(const CPunkt& ursprung)
+{
+    const CPunkt d(m_UrsprungX - ursprung.x, m_UrsprungY - ursprung.y, 0.0);
+    m_UrsprungX = Double(ursprung.x);
+    m_UrsprungY = Double(ursprung.y);
+    CRefPointer<CWandhoehe> pWandhoehe = m_pWandhoehe;
+    pWandhoehe->SetUntereHoehe(ursprung.z);
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (CWand* pSeite = GetHausseite(i))
+        {
+            pSeite->m_Anfang = pSeite->m_Anfang + d;
+            pSeite->m_Ende = pSeite->m_Ende + d;
+            pSeite->SetBerechnen(TRUE);
+        }
+    return GetAnzahlHausseiten();
+}
+
+int CHausGrund::SetUrsprung(double x, double y, double z)
+{
+    return SetUrsprung(CPunkt(x, y, z));
+}
+
+void CHausGrund::Transformieren(const CAbbildung* pAbbildung)
+{
+    SetBerechnen(TRUE);
+    const auto* pAffin = dynamic_cast<const CAffineAbbildung*>(pAbbildung);
+    if (!pAffin)
+        return;
+    SetUrsprung(pAffin->GetBild(GetUrsprung()));
+    double a1 = 0.0, a2 = 0.0, a3 = 0.0;
+    if (pAffin->GetDrehwinkel(a1, a2, a3, FALSE))
+        m_Winkel.SetRadians(m_Winkel.m_Value + a1);
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (CWand* pSeite = GetHausseite(i))
+            pSeite->GetSchichten()->Transformiere(*pAffin);
+}
+
+// ----- Validity
+
+template <class Besucher> CPunkt CHausGrund::Umriss(Besucher&& besuche) const
+{
+    double a = GetWinkel();
+    CPunkt p = GetUrsprung();
+    besuche(p);
+    const int nAnzahl = GetAnzahlHausseiten();
+    for (int i = 2; i <= nAnzahl; ++i)
+    {
+        const CWand* pVorige = GetHausseite(i - 1);
+        p = p + pVorige->GetLaenge() * CPunkt(std::cos(a), std::sin(a), 0.0);
+        besuche(p);
+        a = a + kPi - GetHausseite(i)->GetWinkel();
+    }
+    p = p + GetHausseite(nAnzahl)->GetLaenge() * CPunkt(std::cos(a), std::sin(a), 0.0);
+    besuche(p);
+    return p;
+}
+
+BOOL CHausGrund::IsGeschlossen() const
+{
+    if (GetAnzahlHausseiten() <= 2)
+        return FALSE;
+    BOOL bGeschlossen = FALSE;
+    SwallowExceptions(
+        [&]
+        {
+            CPunkt anfang;
+            bool bErster = true;
+            const CPunkt ende = Umriss(
+                [&](const CPunkt& p)
+                {
+                    if (bErster)
+                        anfang = p;
+                    bErster = false;
+                });
+            bGeschlossen = (ende - anfang).BetragQuadrat() < GeoEps2();
+        });
+    return bGeschlossen;
+}
+
+BOOL CHausGrund::IsUngueltig()
+{
+    if (GetAnzahlHausseiten() < 3)
+        return TRUE;
+    // The sheets that edit ground plans ask again on every call.
+    if (CGrundrissUmgebung::Get().IstPruefendesBlattAktiv())
+    {
+        VerwerfePruefung();
+        return !IsGeschlossen();
+    }
+    if (m_Ungeschlossen.IsUnset())
+        m_Ungeschlossen = Int(IsGeschlossen() ? 0 : 1);
+    return m_Ungeschlossen.m_Value == 1;
+}
+
+// ----- Texts
+
+CString CHausGrund::GetBezeichnung() const
+{
+    return LoadLanguageString(IDS_HAUSGRUND) + ":" + GetNummerText();
+}
+
+CString CHausGrund::GetNummerText() const
+{
+    return NummerText(GetNummer());
+}
+
+void CHausGrund::GetInfoTexte(CStringArray& zeilen) const
+{
+    zeilen.RemoveAll();
+    zeilen.Add(GetBezeichnung());
+    zeilen.Add(KoordinatenZeile(IDS_X_POSITION, m_UrsprungX));
+    zeilen.Add(KoordinatenZeile(IDS_Y_POSITION, m_UrsprungY));
+    zeilen.Add(LoadLanguageString(IDS_GEBAEUDEWINKEL) + "\t\t" + DoubleToText(m_Winkel.m_Degrees, GetWinkelNachkomma()) +
+               "\t" + LoadLanguageString(IDS_GRAD));
+}
+
+// ----- Roof
+
+BOOL CHausGrund::BerechneDach()
+{
+    return CDachDienste::Get().BerechneDach(*this);
+}
+
+BOOL CHausGrund::IsDachGeaendert()
+{
+    if (IsUngueltig())
+        return TRUE;
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (const CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i); pEbene && pEbene->IsGeaendert())
+            return TRUE;
+    return FALSE;
+}
+
+// ----- Identity and dialog
+
+int CHausGrund::GetNummer() const
+{
+    const CGeschoss* pGeschoss = GetGeschoss();
+    if (!pGeschoss)
+        if (const CBauvorhaben* pProjekt = GetBauvorhaben())
+            pGeschoss = pProjekt->GetDachgrundGeschoss();
+    return pGeschoss ? pGeschoss->FindeHausGrund(this) : 0;
+}
+
+void CHausGrund::CreateValueMap()
+{
+    CKennungsObject::CreateValueMap();
+    for (const auto& [nId, pWert] : std::initializer_list<std::pair<int, CBasisWert*>>{
+             {kIdName, &m_Name},
+             {kIdUrsprungX, &m_UrsprungX},
+             {kIdUrsprungY, &m_UrsprungY},
+             {kIdLaenge, &m_Laenge},
+             {kIdWinkel, &m_Winkel},
+             {kIdZahl, &m_Zahl},
+             {kIdDachGruppe, &m_DachGruppe},
+             {kIdSchalter, &m_Schalter}})
+    {
+        AddWert(nId, pWert);
+        pWert->m_Owner = this;
+    }
+}
+
+int CHausGrund::EndData(UINT /*nCBID*/, void* /*uData*/)
+{
+    const auto eingegeben = [](const CBasisWert& wert) { return wert.m_Status == CBasisWert::kEntered; };
+    if (eingegeben(m_UrsprungX) || eingegeben(m_UrsprungY) || eingegeben(m_Winkel))
+    {
+        SetBerechnen(TRUE);
+        if (!IsUngueltig())
+        {
+            for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+                if (CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i))
+                    pEbene->SetGeaendert(TRUE);
+            m_bDachBerechnen = TRUE;
+            BerechneDach();
+        }
+    }
+    m_bDialogOffen = FALSE;
+    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+    return 0;
+}
+
+// ----- Sides
+
+CWand* CHausGrund::GetHausseite(int n) const
+{
+    return n >= 1 && n <= GetAnzahlHausseiten() ? m_Hausseiten.GetAt(n) : nullptr;
+}
+
+CKonstruktionsDachflaechenDialogTyp* CHausGrund::GetDachflaechenTyp(int n) const
+{
+    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetHausseite(n));
+}
+
+CWand* CHausGrund::SetAktuelleHausseite(int n)
+{
+    if (n >= 1 && n <= GetAnzahlHausseiten())
+        m_nAktuelleHausseite = n;
+    return GetHausseite(m_nAktuelleHausseite);
+}
+
+int CHausGrund::NaechsteHausseite()
+{
+    m_nAktuelleHausseite = m_nAktuelleHausseite >= GetAnzahlHausseiten() ? 1 : m_nAktuelleHausseite + 1;
+    return m_nAktuelleHausseite;
+}
+
+int CHausGrund::VorherigeHausseite()
+{
+    m_nAktuelleHausseite = m_nAktuelleHausseite <= 1 ? GetAnzahlHausseiten() : m_nAktuelleHausseite - 1;
+    return m_nAktuelleHausseite;
+}
+
+CKonstruktionsDachflaechenDialogTyp* CHausGrund::GetAktuellenDachflaechenTyp() const
+{
+    return GetDachflaechenTyp(m_nAktuelleHausseite);
+}
+
+int CHausGrund::FindeHausseite(const CWand* pSeite) const
+{
+    return std::max(m_Hausseiten.Find(pSeite), 0);
+}
+
+CWand* CHausGrund::GetErsteHausseite() const
+{
+    return GetHausseite(1);
+}
+
+CWand* CHausGrund::GetLetzteHausseite() const
+{
+    return GetHausseite(GetAnzahlHausseiten());
+}
+
+CWand* CHausGrund::GetVorgaenger(const CWand* pSeite, BOOL bRing)
+{
+    const int n = FindeHausseite(pSeite);
+    if (n == 0)
+        return nullptr;
+    if (n > 1)
+        return GetHausseite(n - 1);
+    return bRing && !IsUngueltig() ? GetLetzteHausseite() : nullptr;
+}
+
+CWand* CHausGrund::GetNachfolger(const CWand* pSeite, BOOL bRing)
+{
+    const int n = FindeHausseite(pSeite);
+    if (n == 0)
+        return nullptr;
+    if (n < GetAnzahlHausseiten())
+        return GetHausseite(n + 1);
+    return bRing && !IsUngueltig() ? GetErsteHausseite() : nullptr;
+}
+
+int CHausGrund::GetHausseiten(CRefObjectArray<CWand>& waende) const
+{
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (!GetHausseite(i))
+            return 0;
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        waende.Add(GetHausseite(i));
+    return static_cast<int>(waende.GetSize());
+}
+
+int CHausGrund::GetInnenwaende(CRefObjectArray<CWand>& waende) const
+{
+    SwallowExceptions(
+        [&]
+        {
+            for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+                if (const CWand* pSeite = GetHausseite(i))
+                    pSeite->SammleInnenWaende(waende);
+        });
+    return static_cast<int>(waende.GetSize());
+}
+
+int CHausGrund::GetAlleWaende(CRefObjectArray<CWand>& waende) const
+{
+    if (SwallowExceptions([&] { GetHausseiten(waende); }))
+        GetInnenwaende(waende);
+    return static_cast<int>(waende.GetSize());
+}
+
+int CHausGrund::ZyklischerIndex(int n, int nAnzahl)
+{
+    return (n - 1) % nAnzahl + 1;
+}
+
+// ----- Outline
+
+void CHausGrund::GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const
+{
+    if (GetAnzahlHausseiten() == 0)
+        return;
+    Umriss([&](const CPunkt& p) { punkte.Add(new CObjPunkt(p)); });
+}
+
+void CHausGrund::GetKanten(CRefObjectArray<CObjKante>& kanten) const
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    GetEckpunkte(punkte);
+    for (int i = punkte.m_nBase + 1; i <= punkte.GetUpperBound(); ++i)
+    {
+        const CPunkt& von = *punkte.GetAt(i - 1);
+        CPunkt bis = *punkte.GetAt(i);
+        // No edge may have length 0.
+        if (von == bis)
+            bis.x += 5.0 * GeoEps();
+        kanten.Add(new CObjKante(von, bis));
+    }
+}
+
+BOOL CHausGrund::IsKurveGueltig() const
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    GetEckpunkte(punkte);
+    if (punkte.GetSize() < 3)
+        return TRUE;
+    const CRefPointer<CKurve> kurve(new CTKurve<CObjKante>(new CTGeoSet<CObjKante>(17, 10)));
+    kurve->SetPunkte(punkte, FALSE, nullptr);
+    return kurve->IsBegrenzt() && !kurve->IsOffen() && !kurve->IsEmpty();
+}
+
+void CHausGrund::PruefeUmlaufsinn()
+{
+    if (IsUngueltig())
+        return;
+    double dSumme = 0.0;
+    for (int n = GetAnzahlHausseiten(); n >= 2; --n)
+        dSumme += kPi - NormalizeAngle(GetHausseite(n)->GetWinkel());
+    if (dSumme >= 0.0)
+        return;
+    CGrundrissUmgebung::Get().ZeigeHinweis(IDS_UMLAUFSINN_KORRIGIERT, IDS_FALSCHER_UMLAUFSINN);
+    for (int n = GetAnzahlHausseiten(); n >= 1; --n)
+    {
+        CWand* pSeite = GetHausseite(n);
+        pSeite->m_Winkel.SetRadians(kZweiPi - pSeite->GetWinkel());
+        pSeite->MakeDirty();
+    }
+    VerwerfePruefung();
+}
+
+// ----- Editing the sides
+
+int CHausGrund::AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen)
+{
+    pSeite->SetHausGrund(this);
+    pSeite->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);
+    m_nAktuelleHausseite = m_Hausseiten.Add(pSeite);
+    if (auto* pEbene = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pSeite))
+        pEbene->m_nBezugsModus = 0;
+    VerwerfePruefung();
+    if (bBerechnen)
+        BerechneDach();
+    return m_nAktuelleHausseite;
+}
+
+void CHausGrund::TeileHausseite(int n, const CPunkt& punkt)
+{
+    CWand* pAlt = GetHausseite(n);
+    if (!pAlt)
+        return;
+    const double dHalbe = pAlt->GetLaenge() / 2;
+    CRefPointer<CWand> pNeu(new CWand(pAlt->m_Wandstaerke, dHalbe, pAlt->GetWinkel(), this));
+    pAlt->SetLaenge(dHalbe);
+    pAlt->SetWinkel(kPi);
+    pNeu->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);
+    m_Hausseiten.InsertAt(n, pNeu);
+    VerwerfePruefung();
+    pNeu->SetEndpunkt(punkt);
+    pNeu->SetSchichten(*pAlt->GetSchichten());
+}
+
+void CHausGrund::SetPunkte(const CRefObjectArray<CObjPunkt>& punkte, BOOL bGeschlossen)
+{
+    const int nAnzahl = GetAnzahlHausseiten();
+    if (punkte.GetSize() != nAnzahl + 1)
+        return;
+    const auto punkt = [&](int n) -> CPunkt { return *punkte.GetAt(punkte.m_nBase + n - 1); };
+    m_UrsprungX = Double(punkt(1).x);
+    m_UrsprungY = Double(punkt(1).y);
+    m_Winkel = Winkel((punkt(2) - punkt(1)).GetWinkelXY());
+    double dVorige = 0.0;
+    for (int e = 1; e <= nAnzahl; ++e)
+    {
+        const CPunkt von = punkt(e);
+        const CPunkt bis = bGeschlossen && e + 1 == nAnzahl + 1 ? punkt(1) : punkt(e + 1);
+        const CPunkt d(bis.x - von.x, bis.y - von.y, 0.0);
+        const double dRichtung = d.GetWinkelXY();
+        CWand* pSeite = GetHausseite(e);
+        pSeite->SetLaenge(d.Betrag());
+        pSeite->m_Winkel = Winkel(e == 1 ? 0.0 : NormalizeAngle(kPi - (dRichtung - dVorige)));
+        dVorige = dRichtung;
+    }
+    VerwerfePruefung();
+}
+
+void CHausGrund::RemoveHausseite(CWand* pSeite)
+{
+    CGesamtBerechnungsDienste::Get().MeldeAenderung(pSeite, CGesamtBerechnungsDienste::kGeloescht);
+    const CRefPointer<CWand> halten(pSeite);
+    for (int n = GetAnzahlHausseiten(); n >= 1; --n)
+    {
+        if (GetHausseite(n) != pSeite)
+            continue;
+        if (CSchichten* pSchichten = pSeite->GetVorhandeneSchichten())
+            pSchichten->RemoveAndDeleteAll();
+        if (dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pSeite))
+            RemoveHausseiteAt(n, TRUE);
+        else
+        {
+            m_Hausseiten.RemoveAt(n);
+            m_nAktuelleHausseite = std::min(m_nAktuelleHausseite, GetAnzahlHausseiten());
+            VerwerfePruefung();
+            SetBerechnen(TRUE);
+        }
+    }
+}
+
+int CHausGrund::RemoveHausseiteAt(int n, BOOL bOhneHausgrundLoeschen)
+{
+    SwallowExceptions(
+        [&]
+        {
+            if (n < 1 || n > GetAnzahlHausseiten())
+                return;
+            m_nAktuelleHausseite = n;
+            const CRefPointer<CWand> pSeite = GetHausseite(n);
+            if (auto* pEbene = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(static_cast<CWand*>(pSeite)))
+                pEbene->LoescheGaupen();
+            CDachDienste::Get().EntferneEinzelDach(this);
+            // The roof-ground storey numbers its planes; a ground plan that has left it takes no
+            // numbers with it.
+            CGeschoss* pDachgrund = nullptr;
+            if (const CBauvorhaben* pProjekt = GetBauvorhaben())
+                pDachgrund = pProjekt->GetDachgrundGeschoss();
+            const bool bNummeriert = pDachgrund && pDachgrund == GetGeschoss() && !IsGaupe() &&
+                                     pDachgrund->FindeHausGrund(this) > 0;
+            const int nNummer = bNummeriert ? pDachgrund->GetHausseitenNummer(pSeite) : 0;
+            m_Hausseiten.RemoveAt(n);
+            VerwerfePruefung();
+            if (m_nAktuelleHausseite > GetAnzahlHausseiten())
+                --m_nAktuelleHausseite;
+            if (bNummeriert)
+                pDachgrund->VerbundNummernVerschieben(FALSE, nNummer, 1);
+            if (GetAnzahlHausseiten() == 0 && !bOhneHausgrundLoeschen)
+                CGrundrissUmgebung::Get().LeerenHausGrundLoeschen();
+            if (CWand* pNaechste = GetHausseite(n))
+                pNaechste->MakeDirty();
+        },
+        "Fehler in CHausGrund::RemoveHausseiteAt(int nIndex , BOOL bOhneHausgrundLoeschen)");
+    return 0;
+}

@@ -1,45 +1,159 @@
-// The layer set of a wall as far as the dialogs need it so far: its layers in order from a first
-// index (0 or 1), each with its name and the filter flag that the layer filter sets (1 hidden,
-// 0 shown). The layer build-ups fill in the layers' materials and bodies.
+// The layer build-up of a wall as far as the ground plan needs it: CSchichten, the layers of one
+// wall numbered through 0 (the load-bearing layer 0, the inner layers negative, the outer ones
+// positive), each layer CSchicht with its material record Datensatz_Schicht, which holds its
+// thickness; and their stored forms. The layer subsystem fills in the faces, outlines, divisions,
+// the layer kinds and the material database.
 #pragma once
 
-#include "core/RefObject.h"
+#include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "values/Double.h"
 #include "values/Int.h"
 #include "values/String.h"
 
-#include <vector>
+class CAbbildung;
+class CKennungsObject;
+class CSchichten;
+class CTraegerMultiPlane;
+class CWand;
 
+// The material record of one layer; stored as version 2 and read from versions 1 and 2.
+class Datensatz_Schicht : public CRefObject
+{
+    DECLARE_SERIAL(Datensatz_Schicht)
+public:
+    // Both colours 17, set; everything else unset.
+    Datensatz_Schicht();
+    Datensatz_Schicht(const Datensatz_Schicht& quelle) = default;
+    Datensatz_Schicht& operator=(const Datensatz_Schicht& quelle) = default;
+
+    void Serialize(CArchive& ar) override;
+
+    Int m_Schichttyp;
+    Int ID_Wand;
+    Int NR;
+    Int ID_Schicht;
+    Int ID_TYP;
+    String BEZ;
+    Double Staerke;
+    String m_Name;
+    int Muster = 0;
+    Int m_Farbe;
+    int ArchMuster = 0;
+    Int m_ArchFarbe;
+    String Eigenschaft21;
+    Int Daemmung;
+    Int ID_KAT1;
+};
+DECLARE_RUNTIME_CLASS_OF(Datensatz_Schicht)
+
+// One layer; stored as version 8 and read from versions 7 and 8. Layers of older files and of
+// the other layer kinds come with the layer subsystem.
 class CSchicht : public CRefObject
 {
+    DECLARE_SERIAL(CSchicht)
 public:
-    explicit CSchicht(const CString& name) : m_Name(name) {}
+    CSchicht();
+    // A layer of that thickness (state set).
+    explicit CSchicht(double dStaerke);
+    ~CSchicht() override;
+    CSchicht(const CSchicht&) = delete;
+    CSchicht& operator=(const CSchicht&) = delete;
 
-    String m_Name;
-    // 1 hidden, 0 shown.
+    void Serialize(CArchive& ar) override;
+
+    // A new layer of this kind with this layer's values and record contents.
+    virtual CSchicht* KopiereSchicht() const;
+    // The layer kinds the ground plan asks about.
+    virtual BOOL IsMassivschicht() const { return FALSE; }
+    virtual BOOL IsBlockbohlenschicht() const { return FALSE; }
+    // Applies an affine map to the layer's bodies; other maps change nothing.
+    virtual void Transformiere(const CAbbildung& abbildung);
+    // The layer lets go of its bodies and their faces.
+    void RemoveFlaechen();
+
+    // The thickness in the record; throws the null-pointer text without a record.
+    Double& GetStaerke();
+    // The layer's name in its record; empty without one.
+    CString GetName() const;
+
+    CRefPointer<Datensatz_Schicht> m_pDatensatz;
+    Double m_Wert1;
+    Double m_Wert2;
+    Double m_Wert3;
+    Double m_Wert4;
+    // The bodies that hold the carrier faces of the layer's inner, outer and head side.
+    CRefPointer<CTraegerMultiPlane> m_pInnenFlaeche;
+    CRefPointer<CTraegerMultiPlane> m_pAussenFlaeche;
+    CRefPointer<CTraegerMultiPlane> m_pKopfFlaeche;
+    // The identities under which the faces are filed in their bodies.
+    CRefPointer<CKennungsObject> m_pAussenKennung;
+    CRefPointer<CKennungsObject> m_pInnenKennung;
+    CRefPointer<CKennungsObject> m_pKopfKennung;
+    // The set that holds the layer; it sets the pointer when it takes the layer in.
+    CSchichten* m_pSchichten = nullptr;
+    // The layer's computed outline is valid.
+    BOOL m_bKonturGueltig = FALSE;
+    // Set by the layer filter of a wall: 1 hidden, 0 shown.
     Int m_Filter{0};
 };
+DECLARE_RUNTIME_CLASS_OF(CSchicht)
 
-class CSchichten : public CRefObject
+// The layers of one wall, numbered from the first number m_nBase; stored as version 6, read from
+// version 6.
+class CSchichten : public CRefObjectArray<CSchicht>
 {
+    DECLARE_SERIAL(CSchichten)
 public:
-    // nFirst is the index of the first layer: 0 or 1.
-    explicit CSchichten(int nFirst = 1) : m_nFirst(nFirst) {}
+    CSchichten();
+    explicit CSchichten(CWand* pWand);
+    CSchichten(const CSchichten& quelle, CWand* pWand);
+    ~CSchichten() override;
+    CSchichten& operator=(const CSchichten& quelle);
 
-    void Add(CSchicht* pSchicht) { m_Schichten.emplace_back(pSchicht); }
-    int GetFirstIndex() const { return m_nFirst; }
-    int GetLastIndex() const { return m_nFirst + GetCount() - 1; }
-    int GetCount() const { return static_cast<int>(m_Schichten.size()); }
-    // The layer of index i (from the first index); null outside.
-    CSchicht* GetSchicht(int i) const
-    {
-        const int nPosition = i - m_nFirst;
-        return nPosition >= 0 && nPosition < GetCount()
-                   ? static_cast<CSchicht*>(m_Schichten[static_cast<std::size_t>(nPosition)])
-                   : nullptr;
-    }
+    void Serialize(CArchive& ar) override;
+
+    int GetErsteNr() const { return m_nBase; }
+    int GetLetzteNr() const { return GetUpperBound(); }
+    BOOL HatSchicht(int n) const { return GetSize() > 0 && n >= GetErsteNr() && n <= GetLetzteNr(); }
+    // Layer n; layers of thickness 0 are added at either end until n is in range.
+    CSchicht* GetSchicht(int n);
+    // A copy of layer n's thickness; 0 (set) outside the range, where no layer is made.
+    Double GetStaerke(int n) const;
+    void SetStaerke(int n, double dStaerke);
+    // The distance of layer n's outer or inner face from the wall's reference line: with the
+    // reference side 0 the outer face of layer 0 lies at 0, with side 1 its inner face.
+    virtual double GetFlaechenLage(int n, bool bAussen) const;
+    // Outer face of the last layer minus inner face of the first.
+    double GetGesamtStaerke() const;
+
+    // Empties the set: no layers, first number 0, no name, no numbering shift.
+    void RemoveAndDeleteAll();
+    // Loads the wall type of that name from the material database; without it nothing changes.
+    void SetWandtyp(const CString& name);
+    // Switches the numbering so that the outermost layer is layer 0, or back.
+    void SetLetzteNull(bool bAn);
+    void Transformiere(const CAbbildung& abbildung);
+    // Every layer lets go of its faces.
+    void RemoveFlaechen();
+    // Every layer forgets its computed outline.
+    void GeometrieZuruecksetzen();
+    // Every layer's outline is valid.
+    BOOL IsKonturGueltig() const;
+
+    CWand* GetWand() const;
+    void SetWand(CWand* pWand);
+
+    // While the numbering is shifted: the negated first number before the shift, set.
+    Int m_GespeicherteErste;
+    // 0: the outer face of layer 0 is the wall's reference line; 1: its inner face.
+    LONG m_nBezugsseite = 0;
+    String m_Name;
 
 private:
-    int m_nFirst;
-    std::vector<CRefPointer<CSchicht>> m_Schichten;
+    // Takes the layer in and points it at this set.
+    void Uebernimm(int nIndex, CSchicht* pSchicht);
+
+    CPtr<CWand> m_pWand;
 };
+DECLARE_RUNTIME_CLASS_OF(CSchichten)

@@ -12,10 +12,7 @@ constexpr UINT kBerichtNichtGeschrieben = 7142;
 
 CHolz* HolzHinter(CGraphObj* pObjekt)
 {
-    CGraphObj* pWurzel = pObjekt;
-    while (pWurzel && pWurzel->m_pOwner)
-        pWurzel = pWurzel->m_pOwner;
-    return dynamic_cast<CHolz*>(pWurzel);
+    return pObjekt ? dynamic_cast<CHolz*>(pObjekt->GetRootObjekt()) : nullptr;
 }
 
 // Logs ask the checked member, every other member answers itself.

@@ -9,5 +9,6 @@ class CGaupe : public CHausGrund
     DECLARE_DYNAMIC(CGaupe)
 public:
     int GetKennungsTyp() const override { return kGaupe; }
+    BOOL IsGaupe() const override { return TRUE; }
 };
 DECLARE_RUNTIME_CLASS_OF(CGaupe)

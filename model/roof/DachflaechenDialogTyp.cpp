@@ -1,3 +1,3 @@
 #include "model/roof/DachflaechenDialogTyp.h"
 
-IMPLEMENT_DYNAMIC(CDachflaechenDialogTyp, CKennungsObject)
+IMPLEMENT_DYNAMIC(CDachflaechenDialogTyp, CWand)

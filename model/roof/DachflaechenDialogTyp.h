@@ -1,15 +1,20 @@
-// CDachflaechenDialogTyp: the definition of a roof plane that a house side carries. This is the
-// least that the carrier planes and the member keys read of it; the roof subsystem computes the
-// answers from the definition's values.
+// CDachflaechenDialogTyp: the definition of a roof plane, which is itself a house side of a ground
+// plan on the roof-ground storey. This is the least that the carrier planes, the member keys and
+// the ground plans read of it; the roof subsystem computes the answers from the definition's values.
 #pragma once
 
 #include "geometry/Punkt.h"
-#include "values/identity/KennungsObject.h"
+#include "model/groundplan/Wand.h"
 
-class CDachflaechenDialogTyp : public CKennungsObject
+class CDachflaechenDialogTyp : public CWand
 {
     DECLARE_DYNAMIC(CDachflaechenDialogTyp)
 public:
+    CDachflaechenDialogTyp() = default;
+    CDachflaechenDialogTyp(const CDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund) : CWand(quelle, pHausGrund)
+    {
+    }
+
     // The index of the definition in the chain of definitions below its roof plane, the first
     // added 1.
     virtual int GetKettenIndex() const { return 1; }

@@ -2,6 +2,7 @@
 
 #include "model/drawings/BereichsAnsicht.h"
 #include "model/tests/ModellAttrappen.h"
+#include "model/tests/ProjektVersion.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,8 @@ Bytes Leer()
 
 struct BereichsIDTest : ::testing::Test
 {
+    // Storeys and roof-plane definitions store typed values.
+    CAktuelleProjektVersion m_Version;
     CRefPointer<FGeschoss> erdgeschoss{new FGeschoss}, dachgeschoss{new FGeschoss};
     CRefPointer<FHolz> sparren{new FHolz}, pfette{new FHolz}, strebe{new FHolz};
     CRefPointer<CObjEbene> ebene{new CObjEbene(CEbene(CPunkt(0, 0, 1), CPunkt(0, 0, 1)))};
@@ -254,4 +257,37 @@ TEST_F(BereichsIDTest, SameViewLooksAlongTheSameDirection)
     }
     CBereichsID andereArt(3, kNull, kNull, kNull, nullptr);
     EXPECT_FALSE(ansicht.IsSameView(andereArt, FBereich(0, z)));
+}
+
+TEST_F(BereichsIDTest, AGraphicObjectKeepsItsAreaIdThroughItsStream)
+{
+    CRefPointer<CGraphObj> pObjekt = new CGraphObj;
+    EXPECT_EQ(pObjekt->GetBereichsID(), nullptr);
+    const double a = 0.5, b = 0.25, c = 1.5;
+    pObjekt->SetBereichsID(CBereichsID(4, a, b, c, nullptr));
+    CBereichsID* pID = pObjekt->GetBereichsID();
+    ASSERT_NE(pID, nullptr);
+    pObjekt->SetBereichsID(CBereichsID(5, a, b, c, nullptr));
+    EXPECT_EQ(pObjekt->GetBereichsID(), pID) << "copied into the area id the object has";
+    pObjekt->SetStift(12);
+    pObjekt->SetLayer(5);
+    pObjekt->GetGraphObjDaten()->m_Tag = 9;
+
+    const Bytes bytes = StoreWith([&](CArchive& ar) { pObjekt->Serialize(ar); });
+    CRefPointer<CGraphObj> pGelesen = new CGraphObj;
+    ASSERT_EQ(LoadWith(bytes, [&](CArchive& ar) { pGelesen->Serialize(ar); }), CArchiveException::none);
+    ASSERT_NE(pGelesen->GetBereichsID(), nullptr);
+    EXPECT_EQ(pGelesen->GetBereichsID()->m_nArt, 5);
+    EXPECT_TRUE(*pGelesen->GetBereichsID() == *pID);
+    EXPECT_EQ(pGelesen->GetStift(), 12);
+    EXPECT_EQ(pGelesen->GetGraphObjDaten()->m_Tag, 9);
+    EXPECT_EQ(pGelesen->GetStatus(), 0x80u);
+    for (std::size_t nLaenge = 0; nLaenge < bytes.size(); ++nLaenge)
+    {
+        CRefPointer<CGraphObj> pTeil = new CGraphObj;
+        EXPECT_NE(LoadWith(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nLaenge)),
+                           [&](CArchive& ar) { pTeil->Serialize(ar); }),
+                  CArchiveException::none)
+            << nLaenge;
+    }
 }

@@ -45,7 +45,7 @@ TEST_F(KollisionsBericht, AllShownMembersAreCheckedOncePerPairAndReported)
     CRefPointer<CHolz> c = Balken("C", {3, -1, 0, 3.2, 1, 0.2});
     CRefPointer<CHolz> d = Balken("D", {10, 0, 0, 11, 1, 1});
     CRefPointer<CGraphObj> teilVonA(new CHolz);
-    teilVonA->m_pOwner = a;
+    teilVonA->SetOwner(a);
     CRefPointer<CGraphObj> fremd(new CGraphObj);
     for (CGraphObj* p :
          {static_cast<CGraphObj*>(b), static_cast<CGraphObj*>(teilVonA), static_cast<CGraphObj*>(c),

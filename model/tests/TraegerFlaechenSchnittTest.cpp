@@ -3,6 +3,7 @@
 #include "model/computation/TraegerFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "platform/tests/Throws.h"
 #include "core/ProgramExceptions.h"
 
 #include <gtest/gtest.h>
@@ -144,17 +145,7 @@ TEST(TraegerFlaechenSchnitt, NewOutlineKeepsWhatTheEdgesCarried)
     EXPECT_EQ(ErneuereTraegerFlaeche(f, gerade), 0);
     EXPECT_EQ(f, pVorher);
     CRefPointer<CTraegerFlaeche> keine;
-    bool bGeworfen = false;
-    try
-    {
-        ErneuereTraegerFlaeche(keine, punkte);
-    }
-    catch (CNullPointerException* e)
-    {
-        bGeworfen = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(bGeworfen);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { ErneuereTraegerFlaeche(keine, punkte); }));
 }
 
 TEST(TraegerFlaechenSchnitt, PlanesFromAreasAndCorners)

@@ -1,4 +1,6 @@
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/roof/DachflaechenDialogTyp.h"
+#include "model/tests/ProjektVersion.h"
 
 #include "geometry/SetElemente.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -44,6 +46,8 @@ constexpr int ArtDach = 1;
 // source into the carrier body, as the building computation does in one batch.
 struct TraegerFixture : ::testing::Test
 {
+    // Storeys and roof-plane definitions store typed values.
+    CAktuelleProjektVersion m_Version;
     CRefPointer<CTraegerMultiPlane> koerper{new CTraegerMultiPlane};
     CRefPointer<CTestDefinition> dach{new CTestDefinition(ArtDach, 7)};
 

@@ -109,7 +109,7 @@ void CArchive::CheckOpen() const
 
 DWORD CArchive::MapCount() const
 {
-    return static_cast<DWORD>(IsStoring() ? m_storeMap.size() + 1 : m_loadArray.size());
+    return static_cast<DWORD>(IsStoring() ? m_storeMap.GetCount() + 1 : m_loadArray.size());
 }
 
 void CArchive::CheckCount() const
@@ -205,21 +205,35 @@ void CArchive::Abort()
     m_nBufPos = m_nBufEnd = 0;
 }
 
+// Numbers are the most of what an archive carries: while the buffer has room or holds enough, they
+// go straight into it or come straight out of it; only at its end do they take the general way.
 template <class T> void CArchive::StoreLittleEndian(T value)
 {
     BYTE bytes[sizeof(T)];
+    const bool bDirect = IsStoring() && m_pFile && m_nBufEnd + sizeof(T) <= m_buffer.size();
+    BYTE* pBytes = bDirect ? m_buffer.data() + m_nBufEnd : bytes;
     for (std::size_t i = 0; i < sizeof(T); ++i)
-        bytes[i] = static_cast<BYTE>(value >> (8 * i));
-    Write(bytes, sizeof bytes);
+        pBytes[i] = static_cast<BYTE>(value >> (8 * i));
+    if (bDirect)
+        m_nBufEnd += sizeof(T);
+    else
+        Write(bytes, sizeof bytes);
 }
 
 template <class T> T CArchive::LoadLittleEndian()
 {
     BYTE bytes[sizeof(T)];
-    ReadExact(bytes, sizeof bytes);
+    const BYTE* pBytes = bytes;
+    if (IsLoading() && m_pFile && m_nBufEnd - m_nBufPos >= sizeof(T))
+    {
+        pBytes = m_buffer.data() + m_nBufPos;
+        m_nBufPos += sizeof(T);
+    }
+    else
+        ReadExact(bytes, sizeof bytes);
     T value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
-        value |= static_cast<T>(static_cast<T>(bytes[i]) << (8 * i));
+        value |= static_cast<T>(static_cast<T>(pBytes[i]) << (8 * i));
     return value;
 }
 
@@ -420,11 +434,11 @@ void CArchive::MapObject(const CObject* pOb)
         return;
     if (IsStoring())
     {
-        if (m_storeMap.contains(pOb))
+        if (m_storeMap.Contains(pOb))
             return;
         CheckCount();
         const DWORD nIndex = MapCount();
-        m_storeMap.emplace(pOb, nIndex);
+        m_storeMap.Insert(pOb, nIndex);
     }
     else
     {
@@ -437,16 +451,16 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 {
     if (!pClassRef || pClassRef->m_wSchema == NOT_SERIAL_SCHEMA)
         Fail(CArchiveException::badClass);
-    if (const auto it = m_storeMap.find(pClassRef); it != m_storeMap.end())
+    if (const DWORD* pIndex = m_storeMap.Find(pClassRef))
     {
-        WriteReference(it->second, true);
+        WriteReference(*pIndex, true);
         return;
     }
     CheckCount();
     *this << wNewClassTag;
     pClassRef->Store(*this);
     const DWORD nIndex = MapCount();
-    m_storeMap.emplace(pClassRef, nIndex);
+    m_storeMap.Insert(pClassRef, nIndex);
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -456,9 +470,9 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << wNullTag;
         return;
     }
-    if (const auto it = m_storeMap.find(pOb); it != m_storeMap.end())
+    if (const DWORD* pIndex = m_storeMap.Find(pOb))
     {
-        WriteReference(it->second, false);
+        WriteReference(*pIndex, false);
         return;
     }
     const CNestingLevel level(*this);

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "platform/base/Object.h"
+#include "platform/base/PointerIndex.h"
 #include "platform/base/String.h"
 
 #include <cstddef>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 class CFile;
@@ -182,7 +182,7 @@ private:
     int m_nObjectNesting = 0;
     const char* m_pNestingStackStart = nullptr;
     // Storing: object or class -> index; loading: index -> object or class (index 0 is null).
-    std::unordered_map<const void*, DWORD> m_storeMap;
+    CPointerIndex m_storeMap;
     std::vector<LoadEntry> m_loadArray;
     // Classes read with a schema other than their own (versionable classes only).
     std::map<const CRuntimeClass*, UINT> m_schemaMap;

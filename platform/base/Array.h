@@ -170,9 +170,10 @@ private:
         return static_cast<std::size_t>(nIndex);
     }
 
-    // Makes room for nNewSize elements the way the framework grows: on the first allocation
-    // max(nNewSize, grow-by), later by grow-by or, when that is 0, by an eighth of the size
-    // between 4 and 1024 elements.
+    // Makes room for nNewSize elements: on the first allocation max(nNewSize, grow-by), later by
+    // at least half the room there is (and at least grow-by, or 4 when that is 0), so that adding
+    // one element at a time costs constant time however long the array grows. Callers never see
+    // the room, only the size.
     void Reserve(std::size_t nNewSize)
     {
         const std::size_t nMax = m_data.capacity();
@@ -184,8 +185,8 @@ private:
         std::size_t nNewMax = std::max(nNewSize, nGrowBy);
         if (nMax > 0)
         {
-            const std::size_t nStep = nGrowBy ? nGrowBy : std::clamp<std::size_t>(m_data.size() / 8, 4, 1024);
-            nNewMax = std::max(nNewSize, nMax + nStep);
+            const std::size_t nStep = std::max(nGrowBy ? nGrowBy : 4, nMax / 2);
+            nNewMax = std::max(nNewSize, nMax + std::min(nStep, m_data.max_size() - nMax));
         }
         m_data.reserve(std::min(nNewMax, m_data.max_size()));
     }

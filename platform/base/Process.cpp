@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
@@ -97,8 +98,25 @@ void WaitForEnd(pid_t pid)
 
 // Starts strProgram with args as its argument vector. A program not waited for is reaped by a thread of
 // its own, so that it leaves no zombie behind, and gets a session of its own, so that it outlives this one.
+// Reads what the program writes on the pipe until it closes its end.
+std::string DrainPipe(int nFd)
+{
+    std::string output;
+    char buffer[4096];
+    for (;;)
+    {
+        const ssize_t nRead = ::read(nFd, buffer, sizeof(buffer));
+        if (nRead > 0)
+            output.append(buffer, static_cast<std::size_t>(nRead));
+        else if (nRead == 0 || errno != EINTR)
+            return output;
+    }
+}
+
+// With pOutput the program's standard output is read into it and its error output dropped (only
+// while waiting for its end).
 LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWait, DWORD* pExitCode,
-           LPCTSTR lpszFolder, pid_t* pPid = nullptr)
+           LPCTSTR lpszFolder, pid_t* pPid = nullptr, CString* pOutput = nullptr)
 {
     const CString strPath = FindProgram(strProgram);
     if (strPath.IsEmpty())
@@ -118,6 +136,19 @@ LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWa
     const CString strFolder = lpszFolder && *lpszFolder ? AfxResolvePath(lpszFolder) : CString();
     if (!strFolder.IsEmpty())
         posix_spawn_file_actions_addchdir_np(&actions, strFolder);
+    int outputPipe[2] = {-1, -1};
+    if (pOutput && bWait)
+    {
+        if (::pipe2(outputPipe, O_CLOEXEC) != 0)
+        {
+            posix_spawnattr_destroy(&attr);
+            posix_spawn_file_actions_destroy(&actions);
+            return ErrorFromErrno(errno);
+        }
+        posix_spawn_file_actions_adddup2(&actions, outputPipe[1], STDOUT_FILENO);
+        // Its complaints are no output of ours.
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     sigset_t noSignals, allSignals;
     sigemptyset(&noSignals);
@@ -130,6 +161,12 @@ LONG Start(const CString& strProgram, const std::vector<CString>& args, BOOL bWa
     const int nError = posix_spawn(&pid, strPath, &actions, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
+    if (outputPipe[1] >= 0)
+        ::close(outputPipe[1]);
+    if (nError == 0 && outputPipe[0] >= 0)
+        *pOutput = CString(DrainPipe(outputPipe[0]).c_str());
+    if (outputPipe[0] >= 0)
+        ::close(outputPipe[0]);
     if (nError != 0)
         return ErrorFromErrno(nError);
     if (pPid)
@@ -283,6 +320,14 @@ LONG AfxStartProgram(const std::vector<CString>& args, BOOL bWait, DWORD* pExitC
     if (args.empty())
         return ERROR_FILE_NOT_FOUND;
     return Start(args[0], args, bWait, pExitCode, lpszFolder);
+}
+
+LONG AfxReadProgramOutput(const std::vector<CString>& args, CString& rOutput, DWORD* pExitCode)
+{
+    rOutput.Empty();
+    if (args.empty())
+        return ERROR_FILE_NOT_FOUND;
+    return Start(args[0], args, TRUE, pExitCode, nullptr, nullptr, &rOutput);
 }
 
 UINT WinExec(LPCSTR lpCmdLine, UINT)

@@ -22,6 +22,10 @@ std::vector<CString> AfxSplitCommandLine(LPCTSTR lpszCommandLine, BOOL bProgramF
 LONG AfxStartProgram(const std::vector<CString>& args, BOOL bWait = FALSE, DWORD* pExitCode = nullptr,
                      LPCTSTR lpszFolder = nullptr);
 
+// Runs args[0] as AfxStartProgram does with bWait, and answers what it wrote on its standard output
+// in rOutput (empty when it could not start).
+LONG AfxReadProgramOutput(const std::vector<CString>& args, CString& rOutput, DWORD* pExitCode = nullptr);
+
 // Above 31 when the program started, else the error number.
 UINT WinExec(LPCSTR lpCmdLine, UINT uCmdShow);
 

@@ -169,3 +169,20 @@ std::vector<CString> RecoverKilledSaves(const CString& strFolder, const CString&
         SyncFolder(strResolved);
     return recovered;
 }
+
+bool WriteReplacing(const CString& strTarget, const std::function<void(const CString& strPath)>& write)
+{
+    try
+    {
+        CReplacementFile replacement(strTarget);
+        write(replacement.GetPath());
+        replacement.MarkComplete();
+        replacement.Commit();
+        return true;
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+        return false;
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "platform/base/String.h"
 
+#include <functional>
 #include <vector>
 
 class CReplacementFile
@@ -38,6 +39,11 @@ private:
     CString m_strPath;
     int m_nLock = -1;
 };
+
+// Writes a file in one step: write fills the new file at the path it is given, which then takes
+// the target's place. False, with the target as it was, when write or the replacement raise a
+// CException; other exceptions pass through, the target again untouched.
+bool WriteReplacing(const CString& strTarget, const std::function<void(const CString& strPath)>& write);
 
 // Synchronises a folder, so that the renames in it last when the system stops.
 void SyncFolder(const CString& strFolder);

@@ -117,6 +117,18 @@ struct LOGFONT
 };
 using LPLOGFONT = LOGFONT*;
 
+// A font as the font enumeration describes it: the logical font with its full name, style and
+// script; 188 bytes, the layout stored in project files.
+constexpr int LF_FULLFACESIZE = 64;
+struct ENUMLOGFONTEX
+{
+    LOGFONT elfLogFont;
+    char elfFullName[LF_FULLFACESIZE];
+    char elfStyle[LF_FACESIZE];
+    char elfScript[LF_FACESIZE];
+};
+static_assert(sizeof(LOGFONT) == 60 && sizeof(ENUMLOGFONTEX) == 188);
+
 // The base of the drawing objects: a handle shared by the object and the device contexts it is
 // selected into, so that deleting a selected object never leaves a context drawing with freed data.
 class CGdiObject : public CObject

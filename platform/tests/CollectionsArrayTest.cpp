@@ -50,7 +50,8 @@ TEST(CollectionsArrayTest, EditsAtTheEdges)
          [](CArray<int>& a) { a.InsertAt(2, &a); },
          {0, 1, 0, 1, 2, 3, 4, 2, 3, 4}},
         {"InsertAt another array in the middle",
-         [](CArray<int>& a) {
+         [](CArray<int>& a)
+         {
              CArray<int> other;
              Fill(other, {7, 8, 9});
              a.InsertAt(1, &other);
@@ -117,6 +118,26 @@ TEST(CollectionsArrayTest, GrowsByTheGivenStep)
     EXPECT_EQ(a.GetAt(23), 23.0);
     a.SetSize(0);
     EXPECT_TRUE(a.IsEmpty());
+}
+
+TEST(CollectionsArrayTest, GrowingOneAtATimeMovesTheStorageRarely)
+{
+    // Each move copies every element, so a fixed step would make a long array quadratic to build;
+    // with or without a step the storage moves only logarithmically often.
+    for (const INT_PTR nGrowBy : {0, 16})
+    {
+        CPtrArray a;
+        a.SetSize(0, nGrowBy);
+        int nMoves = 0;
+        const void* pData = nullptr;
+        for (int i = 0; i < 200000; ++i)
+        {
+            a.Add(&a);
+            nMoves += a.GetData() != pData ? 1 : 0;
+            pData = a.GetData();
+        }
+        EXPECT_LT(nMoves, 40) << nGrowBy;
+    }
 }
 
 TEST(CollectionsArrayTest, ObjectStringAndTypedArrays)

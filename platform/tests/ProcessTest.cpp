@@ -82,6 +82,21 @@ TEST(ProcessTest, StartsProgramsWithTheirArgumentsIntact)
     EXPECT_EQ(AfxStartProgram({"no-such-program.exe"}), ERROR_FILE_NOT_FOUND);
 }
 
+TEST(ProcessTest, ReadsAProgramsOutputAndDropsItsComplaints)
+{
+    CString output;
+    DWORD dwExit = 99;
+    // A large output, so that a program blocked on a full pipe would hang the call.
+    ASSERT_EQ(AfxReadProgramOutput({"sh", "-c", "seq 1 20000; echo oops >&2; exit 3"}, output, &dwExit),
+              ERROR_SUCCESS);
+    EXPECT_EQ(dwExit, 3u);
+    EXPECT_EQ(output.Left(4), CString("1\n2\n"));
+    EXPECT_EQ(output.Right(6), CString("20000\n"));
+    EXPECT_EQ(output.Find("oops"), -1);
+    EXPECT_EQ(AfxReadProgramOutput({"no-such-program"}, output), ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(output.IsEmpty());
+}
+
 TEST(ProcessTest, PlatformCallsStartWithoutWaiting)
 {
     ScratchFolder folder;

@@ -63,3 +63,8 @@ HGLOBAL GlobalFree(HGLOBAL hMem)
 {
     return Blocks().erase(hMem) ? nullptr : hMem;
 }
+
+size_t GlobalBlocksInUse()
+{
+    return Blocks().size();
+}

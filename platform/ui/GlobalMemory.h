@@ -16,3 +16,42 @@ BOOL GlobalUnlock(HGLOBAL hMem);
 size_t GlobalSize(HGLOBAL hMem);
 // Frees the block; answers null when done, the handle when it was no block.
 HGLOBAL GlobalFree(HGLOBAL hMem);
+// The blocks allocated and not yet freed, so that a leak of handles shows.
+size_t GlobalBlocksInUse();
+
+// The one owner of a block: frees it when it goes or takes another.
+class CGlobalBlock
+{
+public:
+    CGlobalBlock() = default;
+    explicit CGlobalBlock(HGLOBAL hMem) : m_hMem(hMem) {}
+    ~CGlobalBlock() { Reset(); }
+    CGlobalBlock(CGlobalBlock&& other) noexcept : m_hMem(other.Release()) {}
+    CGlobalBlock& operator=(CGlobalBlock&& other) noexcept
+    {
+        if (this != &other)
+            Reset(other.Release());
+        return *this;
+    }
+    CGlobalBlock(const CGlobalBlock&) = delete;
+    CGlobalBlock& operator=(const CGlobalBlock&) = delete;
+
+    HGLOBAL Get() const { return m_hMem; }
+    explicit operator bool() const { return m_hMem != nullptr; }
+    void Reset(HGLOBAL hMem = nullptr)
+    {
+        if (m_hMem && m_hMem != hMem)
+            GlobalFree(m_hMem);
+        m_hMem = hMem;
+    }
+    // Hands the block over without freeing it.
+    HGLOBAL Release()
+    {
+        const HGLOBAL hMem = m_hMem;
+        m_hMem = nullptr;
+        return hMem;
+    }
+
+private:
+    HGLOBAL m_hMem = nullptr;
+};

@@ -36,13 +36,18 @@ wxString Text(UINT nID, LPCTSTR lpszFallback)
     return TamToWx(AfxLoadFrameworkString(nID, lpszFallback));
 }
 
-// Copies the bytes into the block when it holds them, else into a new block; answers the block.
+// Copies the bytes into the block when it holds them, else answers the new block in its place and
+// frees the one it replaces, which nobody else can reach any more.
 HGLOBAL FillBlock(HGLOBAL hBlock, HGLOBAL hFresh)
 {
     if (!hFresh)
         return hBlock;
     if (!hBlock || GlobalSize(hBlock) < GlobalSize(hFresh))
+    {
+        if (hBlock)
+            GlobalFree(hBlock);
         return hFresh;
+    }
     void* pTarget = GlobalLock(hBlock);
     const void* pSource = GlobalLock(hFresh);
     std::memcpy(pTarget, pSource, GlobalSize(hFresh));

@@ -1,5 +1,6 @@
 #include "platform/ui/PrintInfo.h"
 
+#include "platform/ui/GlobalMemory.h"
 #include "platform/ui/PrintDialog.h"
 
 CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION))
@@ -12,6 +13,10 @@ CPrintInfo::~CPrintInfo()
 {
     if (m_pPD->m_pd.hDC)
         DeleteDC(m_pPD->m_pd.hDC);
+    // The printout owns the blocks its dialog holds: copies of the printer profile's, or the
+    // defaults the dialog made.
+    GlobalFree(m_pPD->m_pd.hDevMode);
+    GlobalFree(m_pPD->m_pd.hDevNames);
     delete m_pPD;
 }
 

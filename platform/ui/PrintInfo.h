@@ -18,7 +18,8 @@ public:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    // The dialog, its blocks and the printer context, which goes with the print info.
+    // The dialog, its blocks and the printer context, which go with the print info: blocks put
+    // into it are the printout's to free.
     CPrintDialog* m_pPD;
     // Print without showing the dialog, on the printer already chosen.
     BOOL m_bDirect = FALSE;

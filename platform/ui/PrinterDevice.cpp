@@ -1,12 +1,7 @@
 #include "platform/ui/PrinterDevice.h"
 
 #include "platform/base/MessageBox.h" // IDOK
-
-#include "platform/ui/WxBridge.h"
-
-#include <wx/arrstr.h>
-#include <wx/log.h>
-#include <wx/utils.h>
+#include "platform/base/Process.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,14 +12,26 @@ namespace
 {
 constexpr short kDefaultResolution = 300;
 
-// The output lines of the print service's status program; none when it is not installed.
-wxArrayString PrintServiceLines(const char* option)
+// The output lines of the print service's status program; none when it is not installed (the
+// machine then has no print service).
+std::vector<CString> PrintServiceLines(const char* option)
 {
-    wxArrayString output;
-    const wxLogNull quiet; // a missing program is no error: the machine has no print service
-    // A fixed command: the toolkit splits it into arguments itself, no shell reads it.
-    wxExecute(wxString("lpstat ") + option, output, wxEXEC_SYNC | wxEXEC_NOEVENTS | wxEXEC_HIDE_CONSOLE);
-    return output;
+    CString output;
+    AfxReadProgramOutput({"lpstat", option}, output);
+    std::vector<CString> lines;
+    int nStart = 0;
+    while (nStart < output.GetLength())
+    {
+        int nEnd = output.Find('\n', nStart);
+        if (nEnd < 0)
+            nEnd = output.GetLength();
+        CString line = output.Mid(nStart, nEnd - nStart);
+        line.Trim();
+        if (!line.IsEmpty())
+            lines.push_back(line);
+        nStart = nEnd + 1;
+    }
+    return lines;
 }
 
 PrinterName QueuePrinter(const CString& queue)
@@ -85,12 +92,8 @@ void CopyName(BYTE* pTarget, size_t nSize, const CString& name)
 std::vector<PrinterName> PrinterList()
 {
     std::vector<PrinterName> printers;
-    for (const wxString& line : PrintServiceLines("-e"))
-    {
-        const CString queue = TamFromWx(line.Strip(wxString::both));
-        if (!queue.IsEmpty())
-            printers.push_back(QueuePrinter(queue));
-    }
+    for (const CString& queue : PrintServiceLines("-e"))
+        printers.push_back(QueuePrinter(queue));
     printers.push_back(FilePrinter());
     return printers;
 }
@@ -98,13 +101,15 @@ std::vector<PrinterName> PrinterList()
 PrinterName PrinterDefault()
 {
     // "system default destination: NAME", or "no system default destination".
-    for (const wxString& line : PrintServiceLines("-d"))
+    for (const CString& line : PrintServiceLines("-d"))
     {
         const int colon = line.Find(':');
-        if (colon == wxNOT_FOUND)
+        if (colon < 0)
             continue;
+        CString device = line.Mid(colon + 1);
+        device.Trim();
         PrinterName printer;
-        if (PrinterFind(TamFromWx(line.Mid(colon + 1).Strip(wxString::both)), printer))
+        if (PrinterFind(device, printer))
             return printer;
     }
     return FilePrinter();

@@ -15,3 +15,7 @@ endforeach()
 if(NOT EXISTS ${PROGRAM_DIR}/inits/a.bdf)
   file(TOUCH ${PROGRAM_DIR}/inits/a.bdf)
 endif()
+
+# The help pages are the program's own: they replace those of an earlier build.
+file(REMOVE_RECURSE ${PROGRAM_DIR}/Hilfe)
+file(COPY ${HELP_DIR}/ DESTINATION ${PROGRAM_DIR}/Hilfe)

@@ -11,6 +11,13 @@ sys.path.insert(0, SCRIPTS)
 
 import check_layers  # noqa: E402
 
+# Toolkit headers named through the checker's own prefixes, so that this file includes none itself.
+WX, GTK, GDK, _, X11, CAIRO = check_layers.TOOLKIT_PREFIXES[:6]
+
+
+def toolkit_include(header, spacing=''):
+    return '#' + spacing + 'include <' + header + '>\n'
+
 MAP = '''# Architecture as built
 
 ## Layers
@@ -32,8 +39,8 @@ CLEAN = {
     'platform/base/Types.h': '#pragma once\n#include <cstdint>\n',
     'platform/base/MessageBox.h': '#include "platform/base/Types.h"\n',
     'platform/ui/Wnd.h': '#include "platform/base/Types.h"\n',
-    'platform/ui/Wnd.cpp': '#include "platform/ui/Wnd.h"\n#include <wx/window.h>\n',
-    'platform/ui/tests/UiTest.cpp': '#include <gtk/gtk.h>\n',
+    'platform/ui/Wnd.cpp': '#include "platform/ui/Wnd.h"\n' + toolkit_include(WX + 'window.h'),
+    'platform/ui/tests/UiTest.cpp': toolkit_include(GTK + 'gtk.h'),
     'core/Object.h': '#include "platform/base/Types.h"\n',
     'core/Object.cpp': '#include "Object.h"\n',
     'core/tests/Helper.h': '#include "core/Object.h"\n',
@@ -82,10 +89,10 @@ class LayerCheck(unittest.TestCase):
             ('core/Bad.h', '\n#include "model/Holz.h"\n', 'core/Bad.h:2: includes "model/Holz.h" of layer 4'),
             ('values/Bad.cpp', '#include "../model/Holz.h"\n', 'of layer 4 (model)'),
             ('model/Bad.cpp', '#include "platform/ui/Wnd.h"\n', 'of layer 5 (platform/ui)'),
-            ('model/Bad.cpp', '#include <wx/string.h>\n', 'toolkit header <wx/string.h>'),
-            ('core/Bad.cpp', '#  include <X11/Xlib.h>\n', 'toolkit header <X11/Xlib.h>'),
-            ('platform/base/Bad.cpp', '#include <cairo.h>\n', 'toolkit header <cairo.h>'),
-            ('platform/ui/Bad.h', '#include <gdk/gdk.h>\n', 'toolkit header <gdk/gdk.h>'),
+            ('model/Bad.cpp', toolkit_include(WX + 'string.h'), 'toolkit header <' + WX + 'string.h>'),
+            ('core/Bad.cpp', toolkit_include(X11 + 'Xlib.h', '  '), 'toolkit header <' + X11 + 'Xlib.h>'),
+            ('platform/base/Bad.cpp', toolkit_include(CAIRO + '.h'), 'toolkit header <' + CAIRO + '.h>'),
+            ('platform/ui/Bad.h', toolkit_include(GDK + 'gdk.h'), 'toolkit header <' + GDK + 'gdk.h>'),
             ('core/Bad.cpp', '#include "core/tests/Helper.h"\n', 'test header'),
             ('model/Bad.cpp', '#include "platform/base/MessageBox.h"\n', 'services it is handed'),
             ('values/Bad.cpp', '#include "platform/base/AppProfile.h"\n', 'services it is handed'),

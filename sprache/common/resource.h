@@ -7,5 +7,7 @@
 #include "ids/DialogIds.h"
 #include "ids/FileDialogIds.h"
 #include "ids/FrameIds.h"
+#include "ids/GraphicsIds.h"
+#include "ids/ServiceIds.h"
 #include "ids/ShellIds.h"
 #include "ids/ViewIds.h"

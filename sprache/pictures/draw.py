@@ -194,6 +194,44 @@ def check_box(focus, checked, enabled):
     c.save(name)
 
 
+MARKER_SETS = {'U': ((32, 32), 'b'), 'T': ((24, 24), 't'), 'K': ((16, 20), 'G'), 'R': ((16, 20), 'r')}
+
+
+def marker_state(picture_set, state):
+    """The state of a generated dialog's value: given a filled disc, computed a ring with an equals
+    sign, free an empty grey ring, a choice (check or list) a small down-pointing triangle."""
+    (w, h), colour = MARKER_SETS[picture_set]
+    c = Canvas(w, h, 'g')
+    cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) * 3 // 8
+    for y in range(h):
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if state == 'I' and d <= r:
+                c.set(x, y, colour)
+            elif state in 'CU' and r - 1.2 <= d <= r:
+                c.set(x, y, colour if state == 'C' else 'G')
+    if state == 'C':
+        half = max(2, r // 2)
+        for dy in (-1 - r // 5, 1 + r // 5):
+            c.line(int(cx - half), int(cy + dy), int(cx + half), int(cy + dy), colour)
+    if state == 'A':
+        c.polygon([(int(cx - r), int(cy - r // 2)), (int(cx + r), int(cy - r // 2)), (int(cx), int(cy + r // 2 + 1))],
+                  colour)
+    c.save('marker-%s-%s' % (picture_set.lower(), state.lower()))
+
+
+def marker_group(picture_set, position):
+    """A value's place in a dependency group: a bracket along the left edge that opens at the
+    first member (T), runs through the middle ones (M) and closes at the last (B)."""
+    _, colour = MARKER_SETS[picture_set]
+    c = Canvas(32, 60, 'g')
+    top, bottom = {'T': (30, 59), 'M': (0, 59), 'B': (0, 30)}[position]
+    c.rect(3, top, 5, bottom, colour)
+    if position != 'M':
+        c.rect(3, 29, 12, 31, colour)
+    c.save('marker-%s-g%s' % (picture_set.lower(), position.lower()))
+
+
 def cursor():
     c = Canvas(32, 32, '.')
     for (x0, y0, x1, y1) in ((15, 2, 15, 12), (15, 18, 15, 29), (2, 15, 12, 15), (18, 15, 29, 15)):
@@ -1217,6 +1255,11 @@ for focus in (False, True):
     for checked in (False, True):
         for enabled in (False, True):
             check_box(focus, checked, enabled)
+for picture_set in MARKER_SETS:
+    for state in 'ACIU':
+        marker_state(picture_set, state)
+    for position in 'TMB':
+        marker_group(picture_set, position)
 cursor()
 icon()
 for name, pictures in TOOLBAR_STRIPS.items():

@@ -184,7 +184,12 @@ TEST(LanguageLibraryTest, MainMenuHasItsPopupsAndCommands)
     const auto& settings = options->items.at(0);
     EXPECT_STREQ(settings.strText, "Settings");
     EXPECT_EQ(settings.items.at(0).nID, 33832u);
-    EXPECT_TRUE(file.items.at(4).IsSeparator());
+    const auto& printer = options->items.at(1);
+    EXPECT_STREQ(printer.strText, "Printer");
+    EXPECT_EQ(printer.items.at(0).nID, 495u);
+    EXPECT_EQ(printer.items.at(1).nID, 34332u);
+    EXPECT_EQ(file.items.at(4).nID, 524u);
+    EXPECT_TRUE(file.items.at(5).IsSeparator());
 
     const auto favourites = CMenuTemplate::Load(MAKEINTRESOURCE(132));
     ASSERT_TRUE(favourites.has_value());
@@ -250,7 +255,8 @@ TEST(LanguageLibraryTest, PicturesCursorIconAndAcceleratorsArePresent)
         const auto keys = CAcceleratorTable::Load(MAKEINTRESOURCE(8));
         ASSERT_TRUE(keys.has_value());
         EXPECT_EQ(keys->FindCommand(FVIRTKEY | FCONTROL, 'S'), 57603);
-        EXPECT_EQ(keys->FindCommand(FVIRTKEY, VK_F1), 57667);
+        // F1 asks for the help of the highlighted menu item.
+        EXPECT_EQ(keys->FindCommand(FVIRTKEY, VK_F1), 57670);
     }
 }
 
@@ -264,7 +270,7 @@ TEST(LanguageLibraryTest, MissingIdIsReportedEmptyWithoutFallback)
     EXPECT_FALSE(s.LoadString(63000));
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_FALSE(CMenuTemplate::Load(MAKEINTRESOURCE(5940)).has_value());
-    EXPECT_FALSE(CDialogTemplate::Load(MAKEINTRESOURCE(30877)).has_value());
+    EXPECT_FALSE(CDialogTemplate::Load(MAKEINTRESOURCE(30998)).has_value());
     EXPECT_EQ(FindResource(library.get(), MAKEINTRESOURCE(999), RT_BITMAP), nullptr);
     EXPECT_EQ(FindResource(library.get(), "IDR_NOT_THERE", RT_ACCELERATOR), nullptr);
     EXPECT_NE(FindResource(library.get(), "#117", RT_BITMAP), nullptr);

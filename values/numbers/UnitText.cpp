@@ -358,3 +358,18 @@ CString AlignNumberText(const CString& text, int nBefore, int /*nAfter: no effec
         blanks = 10;
     return CString(' ', blanks) + text;
 }
+
+CString GetEingabeEinheitText()
+{
+    switch (GetEingabeformat())
+    {
+    case kFormatMetres:
+        return LoadLanguageString(7012);
+    case kFormatCentimetres:
+        return LoadLanguageString(2285);
+    case kFormatMillimetres:
+        return LoadLanguageString(2286);
+    default:
+        return LoadLanguageString(2617);
+    }
+}

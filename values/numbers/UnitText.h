@@ -26,6 +26,9 @@ BOOL ParseDoubleOfKind(CString& text, Double* pOut, int nUnitSystem);
 
 // The language string id of the input format's unit for a unit kind given by its metre text id.
 UINT UnitTextId(UINT nKindId);
+// The short name of the input format's length unit as information lines show it: "m", "cm", "mm",
+// and "ft" for both imperial formats.
+CString GetEingabeEinheitText();
 
 // One line of a value list: label, tab, number, tab, unit, tab (the number alone when label and
 // unit are both empty). nKind is 1, 2 or 3 (length, area, volume without unit text) or a unit

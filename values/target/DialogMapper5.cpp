@@ -88,6 +88,52 @@ void GroupTabEntry::Toggle(CDialogMapper5& mapper, CEingabe* pClicked, CBasisWer
         pClicked->Enable();
 }
 
+bool GroupTabEntry::CheckGroup(const CDialogMapper5& mapper, const CBasisWert* pValue, bool& bRefresh) const
+{
+    bRefresh = false;
+    std::vector<CBasisWert*> values;
+    for (UINT nKey : m_Members)
+        if (CBasisWert* pMember = nKey ? mapper.GetWert(nKey) : nullptr)
+            values.push_back(pMember);
+    const int n = GetRequiredGiven();
+    auto count = [&](LONG nStatus)
+    { return static_cast<int>(std::count_if(values.begin(), values.end(), [&](const CBasisWert* p) { return p->m_Status == nStatus; })); };
+    int g = count(CBasisWert::kEntered);
+    int f = count(CBasisWert::kUnset);
+    if (g == n)
+        return true;
+    bool bFreed = false;
+    // Frees the first member of the state that the filter lets through; false when none is left.
+    auto freeFirst = [&](LONG nStatus, const CBasisWert* pSpared)
+    {
+        const auto it = std::find_if(values.begin(), values.end(),
+                                     [&](const CBasisWert* p) { return p->m_Status == nStatus && p != pSpared; });
+        if (it == values.end())
+            return false;
+        (*it)->m_Status = CBasisWert::kUnset;
+        bFreed = true;
+        ++f;
+        return true;
+    };
+    auto wrong = [&] { return n >= g + f || n < g; };
+    while (wrong() && freeFirst(CBasisWert::kSet, nullptr))
+    {
+    }
+    for (const CBasisWert* pSpared : {pValue, static_cast<const CBasisWert*>(nullptr)})
+        while (wrong() && freeFirst(CBasisWert::kEntered, pSpared))
+            --g;
+    const auto given = std::find_if(values.begin(), values.end(),
+                                    [](const CBasisWert* p) { return p->m_Status == CBasisWert::kEntered; });
+    if (bFreed && given != values.end())
+    {
+        if (CDialogTarget* pOwner = (*given)->m_Owner)
+            if (CValueMap* pMap = pOwner->GetValueMap())
+                pOwner->OnUpdateDataItem(static_cast<UINT>(pMap->GetId(*given)), 0);
+        bRefresh = true;
+    }
+    return false;
+}
+
 CDialogMapper5::CDialogMapper5(CDialogTarget* pOwner) : m_pOwner(pOwner)
 {
     m_PageMap.InitHashTable(kPageBuckets);

@@ -72,6 +72,15 @@ public:
     // an entered one; a clicked computed member becomes entered and the next entered member after
     // it computed.
     void Toggle(CDialogMapper5& mapper, CEingabe* pClicked, CBasisWert* pValue) const;
+
+    // The number of members that the user gives; the target computes the others.
+    int GetRequiredGiven() const { return m_nKind; }
+    // Whether exactly the required number of members is given. When too many or too few are,
+    // computed members and then given ones other than pValue, then pValue itself, are made free
+    // until the count can come right; when any was freed and one is still given, that member's
+    // owner is told of it (OnUpdateDataItem with 0) and bRefresh set, so that every control
+    // shows its value again. Members without a value are skipped.
+    bool CheckGroup(const CDialogMapper5& mapper, const CBasisWert* pValue, bool& bRefresh) const;
 };
 
 // One page number of the description.

@@ -7,7 +7,10 @@
 #include "values/ValueArchive.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogTarget.h"
+#include "values/target/DialogUmgebung.h"
+#include "values/text/LanguageStrings.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -210,15 +213,25 @@ int CValueMap::EndData(UINT nCBID, void* uData)
     if (!pOwner)
         return 0;
     int nResult = 0;
-    BOOL bAnswered = FALSE;
-    SwallowExceptions(
-        [&]
-        {
-            nResult = pOwner->EndData(nCBID, uData);
-            bAnswered = TRUE;
-        });
-    if (!bAnswered)
-        return 0;
+    try
+    {
+        nResult = pOwner->EndData(nCBID, uData);
+    }
+    catch (CException* e)
+    {
+        // A failed OK is no OK: the user hears why and the dialog stays with the entries.
+        char szText[512] = {};
+        if (!e->GetErrorMessage(szText, sizeof szText) || !szText[0])
+            std::snprintf(szText, sizeof szText, "%s", static_cast<LPCTSTR>(LoadLanguageString(kErrorTextId)));
+        e->Delete();
+        CDialogUmgebung::Get().ReportFault(szText);
+        return kEndDataFailed;
+    }
+    catch (...)
+    {
+        CDialogUmgebung::Get().ReportFault(LoadLanguageString(kErrorTextId));
+        return kEndDataFailed;
+    }
     if (nResult != 0)
         return nResult;
     pOwner->m_bInDialog = FALSE;

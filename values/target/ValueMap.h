@@ -50,8 +50,12 @@ public:
 
     // The owner's answer whether the command may not run (0: it may); 0 without an owner.
     int CheckCommand(UINT nID) const;
-    // The user confirmed: the owner's EndData. A non-zero answer keeps the dialog open; with 0 (or
-    // a failure) the owner leaves the dialog.
+    // The answer of an EndData that failed; the failure has been told to the user.
+    static constexpr int kEndDataFailed = -1;
+    // The language text told when a failure has no text of its own ("Error!").
+    static constexpr UINT kErrorTextId = 8011;
+    // The user confirmed: the owner's EndData. A non-zero answer, a failure among them, keeps the
+    // dialog open; with 0 the owner leaves the dialog.
     int EndData(UINT nCBID, void* uData);
     // The user cancelled: the owner undoes and drops its value map, normally this one, which must
     // not be used afterwards. The owner's answer; 0 without an owner.

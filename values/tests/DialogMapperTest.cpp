@@ -188,6 +188,52 @@ TEST_F(DialogMapperTest, LinkedInputsShareOneGroup)
     EXPECT_EQ(Mapper().GetGroup(GroupKey(0, 1))->m_nKind, 1);
 }
 
+TEST_F(DialogMapperTest, CheckGroupFreesMembersUntilTheRequiredNumberCanBeGiven)
+{
+    struct Case
+    {
+        int nRequired;
+        LONG nLaenge, nAnzahl;
+        bool bComplete;
+        LONG nLaengeAfter, nAnzahlAfter;
+        // The value id whose owner is told, 0 for none.
+        UINT nTold;
+    };
+    constexpr LONG U = CBasisWert::kUnset, I = CBasisWert::kEntered, C = CBasisWert::kSet;
+    const Case cases[] = {
+        // Both given, the length changed: the other member is freed, the length's owner told.
+        {1, I, I, false, I, U, kLaengeId},
+        // None may be given: both are freed and nobody is told.
+        {0, I, I, false, U, U, 0},
+        {1, I, C, true, I, C, 0},
+        // Too few given: the computed member is freed, then the given one.
+        {2, I, C, false, U, U, 0},
+        {1, U, C, false, U, U, 0},
+    };
+    for (const Case& c : cases)
+    {
+        m_pTarget->CreateMapper(0, kTitle);
+        for (UINT nId : {kLaengeId, kAnzahlId})
+            m_pTarget->AddEingabe(nId, 0);
+        const UINT nGroup = m_pTarget->AddGroupTab(PageKey(0), 2, c.nRequired, 0);
+        m_pTarget->AddToGroup(nGroup, m_pTarget->GetItemKey(kLaengeId, PageKey(0)), 0);
+        m_pTarget->AddToGroup(nGroup, m_pTarget->GetItemKey(kAnzahlId, PageKey(0)), 0);
+        m_pTarget->m_Laenge.m_Status = c.nLaenge;
+        m_pTarget->m_Anzahl.m_Status = c.nAnzahl;
+        m_pTarget->m_Updates.clear();
+        bool bRefresh = true;
+        EXPECT_EQ(Mapper().GetGroup(nGroup)->CheckGroup(Mapper(), &m_pTarget->m_Laenge, bRefresh), c.bComplete)
+            << c.nRequired << c.nLaenge << c.nAnzahl;
+        EXPECT_EQ(m_pTarget->m_Laenge.m_Status, c.nLaengeAfter);
+        EXPECT_EQ(m_pTarget->m_Anzahl.m_Status, c.nAnzahlAfter);
+        EXPECT_EQ(bRefresh, c.nTold != 0);
+        if (c.nTold)
+            EXPECT_EQ(m_pTarget->m_Updates, (std::vector<std::pair<UINT, int>>{{c.nTold, 0}}));
+        else
+            EXPECT_TRUE(m_pTarget->m_Updates.empty());
+    }
+}
+
 TEST_F(DialogMapperTest, ExclusionsAlwaysListEighteenPlaces)
 {
     m_pTarget->CreateMapper(0, kTitle);

@@ -47,6 +47,12 @@ public:
         return TRUE;
     }
     void OnDialogCancel() override { ++m_nCancels; }
+    void OnPageApply(int nPage, int bTaken) override { m_PageApplies.push_back({nPage, bTaken}); }
+    int OnUpdateDataItem(UINT nValueId, int nArgument) override
+    {
+        m_Updates.push_back({nValueId, nArgument});
+        return 0;
+    }
 
     struct SRollBack
     {
@@ -58,6 +64,8 @@ public:
     Winkel m_Neigung;
     String m_Name;
     std::vector<SRollBack> m_RollBacks;
+    std::vector<std::pair<UINT, int>> m_Updates;
+    std::vector<std::pair<int, int>> m_PageApplies;
     int m_nCancels = 0;
 
 private:

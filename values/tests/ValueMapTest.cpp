@@ -5,6 +5,7 @@
 #include "values/ValueArchive.h"
 #include "values/target/DialogTarget.h"
 #include "values/tests/ArchivTestHilfen.h"
+#include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +137,10 @@ TEST_F(ValueMapTest, EndOfTheDialogGoesToTheOwner)
     };
     const Fall faelle[] = {
         {"refused", 5, false, 5, TRUE},
-        {"failed", 0, true, 0, TRUE},
+        {"failed", 0, true, CValueMap::kEndDataFailed, TRUE},
         {"taken over", 0, false, 0, FALSE},
     };
+    CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.name);
@@ -149,6 +151,7 @@ TEST_F(ValueMapTest, EndOfTheDialogGoesToTheOwner)
         EXPECT_EQ(Map().EndData(1, nullptr), fall.nExpected);
         EXPECT_EQ(m_target->m_bInDialog, fall.bStillInDialog);
     }
+    EXPECT_EQ(umgebung.m_Boxes.size(), 1u) << "the failure is told once";
     EXPECT_FALSE(m_target->m_Name.m_Changed) << "the base's EndData clears the changed flags";
     EXPECT_EQ(Map().CheckCommand(7), 1);
     EXPECT_EQ(Map().CheckCommand(8), 0);

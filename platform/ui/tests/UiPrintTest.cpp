@@ -158,9 +158,9 @@ public:
         steps.push_back("prepare");
         pInfo->m_bDirect = TRUE;
         pInfo->SetMaxPage(2);
-        m_hDevNames = pInfo->m_pPD->m_pd.hDevNames = PrinterMakeDevNames(kFilePrinter, false);
-        m_hDevMode = pInfo->m_pPD->m_pd.hDevMode =
-            PrinterMakeDevMode(Mode(DMPAPER_A5, DMORIENT_PORTRAIT, 36));
+        // The printout owns the blocks from here on.
+        pInfo->m_pPD->m_pd.hDevNames = PrinterMakeDevNames(kFilePrinter, false);
+        pInfo->m_pPD->m_pd.hDevMode = PrinterMakeDevMode(Mode(DMPAPER_A5, DMORIENT_PORTRAIT, 36));
         return DoPreparePrinting(pInfo);
     }
     void OnBeginPrinting(CDC*, CPrintInfo*) override { steps.push_back("begin"); }
@@ -176,17 +176,8 @@ public:
         pagesHadPrinterContext = pagesHadPrinterContext && pDC->IsPrinting();
         CView::OnPrint(pDC, pInfo);
     }
-    void OnEndPrinting(CDC*, CPrintInfo*) override
-    {
-        steps.push_back("end");
-        GlobalFree(m_hDevNames);
-        GlobalFree(m_hDevMode);
-    }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { steps.push_back("end"); }
     using CView::OnFilePrint;
-
-private:
-    HGLOBAL m_hDevNames = nullptr;
-    HGLOBAL m_hDevMode = nullptr;
 };
 
 class UiPrint : public UiTest
@@ -217,9 +208,11 @@ TEST_F(UiPrint, TwoPageDocumentGoesThroughTheStepsIntoAPdfFile)
         [&](const CFileChooserRequest& request) {
             return std::optional<CFileChooserAnswer>({output.c_str(), request.nTypeIndex});
         });
+    const size_t nBlocksBefore = GlobalBlocksInUse();
     TwoPageView view;
     view.OnFilePrint();
     CFileDialog::SetChooser(nullptr);
+    EXPECT_EQ(GlobalBlocksInUse(), nBlocksBefore) << "the printout freed its printer blocks";
 
     const std::vector<std::string> expected{"prepare",     "begin",   "prepareDC 1", "print 1",
                                             "prepareDC 2", "print 2", "end"};

@@ -1,0 +1,46 @@
+#include "app/address/AddressBook.h"
+
+#include "model/lists/TransferFile.h"
+#include "platform/base/ReplacementFile.h"
+
+UINT LoadAdressen(const CString& strPath, std::vector<CTransferAdresse>& rList)
+{
+    rList.clear();
+    try
+    {
+        CTransferFile file(strPath, false, false);
+        const int nCount = file.ReadInt();
+        for (int i = 0; i < nCount; ++i)
+        {
+            CTransferAdresse address;
+            address.Read(file);
+            rList.push_back(address);
+        }
+        return 0;
+    }
+    catch (const CTransferFileError&)
+    {
+        return kAddressesNotLoaded;
+    }
+}
+
+UINT SaveAdressen(const CString& strPath, const std::vector<CTransferAdresse>& list)
+{
+    try
+    {
+        const bool bWritten = WriteReplacing(strPath,
+                                             [&](const CString& strNewFile)
+                                             {
+                                                 CTransferFile file(strNewFile, true, true);
+                                                 file.WriteInt(static_cast<int>(list.size()));
+                                                 for (const CTransferAdresse& address : list)
+                                                     address.Write(file);
+                                                 file.Close();
+                                             });
+        return bWritten ? 0 : kAddressesNotSaved;
+    }
+    catch (const CTransferFileError&)
+    {
+        return kAddressesNotSaved;
+    }
+}

@@ -1,0 +1,87 @@
+#include "app/document/DocumentGroundPlan.h"
+
+#include "app/frame/FrameSheet.h"
+#include "app/shell/TamrolDoc.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+
+namespace
+{
+constexpr UINT ID_HAUSGRUND_LOESCHEN = 33393;
+constexpr LPARAM kHintNeuZeichnen = 7;
+
+// The application's value that a project carries; it lives as long as the program.
+LONG s_nAnwendungsWert = 0;
+
+bool IstBlatt(const CFrameSheet* pBlatt, std::initializer_list<const char*> klassen)
+{
+    if (!pBlatt)
+        return false;
+    const CString name = pBlatt->GetSheetClassName();
+    for (const char* pszKlasse : klassen)
+        if (name == pszKlasse)
+            return true;
+    return false;
+}
+} // namespace
+
+CBauvorhaben* CDocumentGrundrissUmgebung::GetBauvorhaben() const
+{
+    return m_Document.GetBauvorhaben();
+}
+
+CBauvorhaben* CDocumentGrundrissUmgebung::GetBlattBauvorhaben() const
+{
+    CFrameSheet* pBlatt = GetAktivesBlatt();
+    return pBlatt ? pBlatt->GetBauvorhaben() : nullptr;
+}
+
+BOOL CDocumentGrundrissUmgebung::IstPruefendesBlattAktiv() const
+{
+    return IstBlatt(GetAktivesBlatt(), {"CBlattBoden", "CBlattGrundeingabe", "CBlattWand"});
+}
+
+void CDocumentGrundrissUmgebung::AnsichtenAktualisieren()
+{
+    m_Document.UpdateAllViews(nullptr, kHintNeuZeichnen);
+}
+
+void CDocumentGrundrissUmgebung::ZeigeHinweis(UINT nText, UINT nTitel)
+{
+    TamrolMessageBoxIds(nText, nTitel, MB_OK | MB_ICONINFORMATION, 0);
+}
+
+void CDocumentGrundrissUmgebung::LeerenHausGrundLoeschen()
+{
+    CFrameSheet* pBlatt = GetAktivesBlatt();
+    if (!IstBlatt(pBlatt, {"CBlattGrundeingabe"}))
+        return;
+    CView* pView = pBlatt->GetSheetView();
+    if (!pView || !pView->PostMessage(WM_COMMAND, ID_HAUSGRUND_LOESCHEN, 0))
+        TamrolMessageBox("PostMessage:Leeren Hausgrund l\xF6schen fehlgeschlagen", MB_OK, 0);
+}
+
+CString CDocumentGrundrissUmgebung::GetProfileString(const CString& section, const CString& key,
+                                                     const CString& standard) const
+{
+    CWinApp* pApp = AfxGetApp();
+    return pApp ? pApp->GetProfileString(section, key, standard) : standard;
+}
+
+void CDocumentGrundrissUmgebung::WriteProfileString(const CString& section, const CString& key, const CString& value)
+{
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WriteProfileString(section, key, value);
+}
+
+LONG CDocumentGrundrissUmgebung::GetAnwendungsWert() const
+{
+    return s_nAnwendungsWert;
+}
+
+void CDocumentGrundrissUmgebung::SetAnwendungsWert(LONG nWert)
+{
+    s_nAnwendungsWert = nWert;
+}

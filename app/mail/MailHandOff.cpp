@@ -1,0 +1,169 @@
+#include "app/mail/MailHandOff.h"
+
+#include "model/settings/SettingFunctions.h"
+#include "values/text/LanguageStrings.h"
+
+#include <algorithm>
+#include <string>
+
+const std::array<const char*, MailCustomer::kKeptFields> MailCustomer::kKeys = {
+    "KI_KuNr", "KI_Firma", "KI_Strasse", "KI_PLZ", "KI_Ort",
+    "KI_Telefon", "KI_Fax", "KI_Email", "KI_Homepage", "KI_Apartner"};
+
+namespace
+{
+constexpr const char* kLabels[MailCustomer::kKeptFields] = {
+    "\n           Kundennr:", "\n         Firmenname:", "\n            Strasse:", "\n       Postleitzahl:",
+    "\n                Ort:", "\n            Telefon:", "\n                Fax:", "\n             E-Mail:",
+    "\n           Homepage:", "\n    Ansprechpartner:"};
+constexpr LPCTSTR kSendingVersion = "Tamrol\nVersion 20.1.512 ";
+constexpr UINT kMapiErrorTitle = 8094;
+constexpr UINT kInfoTitle = 9043;
+// The address strings of the recipients 0 to 2.
+constexpr UINT kRecipientAddresses[] = {166, 168, 170};
+
+struct ResultText
+{
+    EMailCall call;
+    int nResult;
+    UINT nText;
+};
+constexpr ResultText kResultTexts[] = {
+    {EMailCall::Logon, 1, 8102},   {EMailCall::Logon, 2, 8098},   {EMailCall::Logon, 3, 8100},
+    {EMailCall::Logon, 5, 8099},   {EMailCall::Logon, 8, 8101},   {EMailCall::Logoff, 2, 8095},
+    {EMailCall::Logoff, 5, 8096},  {EMailCall::Logoff, 19, 8097}, {EMailCall::Send, 0, 8123},
+    {EMailCall::Send, 1, 8122},    {EMailCall::Send, 2, 8114},    {EMailCall::Send, 3, 8117},
+    {EMailCall::Send, 5, 8115},    {EMailCall::Send, 9, 8119},    {EMailCall::Send, 10, 8120},
+    {EMailCall::Send, 11, 8111},   {EMailCall::Send, 12, 8112},   {EMailCall::Send, 14, 8121},
+    {EMailCall::Send, 15, 8113},   {EMailCall::Send, 18, 8118},   {EMailCall::Send, 21, 8110},
+    {EMailCall::Send, 25, 8116},
+};
+
+// The Windows-1252 text in UTF-8, the form the mail program's opener is told to expect.
+CString Utf8Of(const CString& text)
+{
+    // 0x80 to 0x9F of Windows-1252; 0 where the code page has no character.
+    static constexpr unsigned short kHigh[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string out;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const unsigned code = byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+        if (code == 0)
+            out += '?';
+        else if (code < 0x80)
+            out += static_cast<char>(code);
+        else if (code < 0x800)
+        {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else
+        {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return CString(out.c_str());
+}
+
+CString Dashed(CString text)
+{
+    text.Replace("\n", "-");
+    return text;
+}
+} // namespace
+
+void MailCustomer::LoadKept()
+{
+    for (int i = 0; i < kKeptFields; ++i)
+        fields[static_cast<size_t>(i)] = GetSettingString(kKeys[static_cast<size_t>(i)]);
+}
+
+void MailCustomer::StoreKept() const
+{
+    for (int i = 0; i < kKeptFields; ++i)
+        SetSettingString(kKeys[static_cast<size_t>(i)], fields[static_cast<size_t>(i)]);
+}
+
+CString BuildMailNote(const MailCustomer& customer, const CString& strCreatedWith, const CString& strSavedWith)
+{
+    if (customer.nRecipient == kRecipientUserDefined)
+        return CString();
+    CString note;
+    for (int i = 0; i < MailCustomer::kKeptFields; ++i)
+        note += kLabels[i] + customer.fields[static_cast<size_t>(i)];
+    note += "\n       angelegt mit:" + Dashed(strCreatedWith);
+    note += "\n    gespeichert mit:" + Dashed(strSavedWith);
+    note += "\n       gesendet mit:" + Dashed(kSendingVersion);
+    note += "\n\n\nProblembeschreibung:\n" + customer.problem;
+    return note;
+}
+
+CString MailSubject(const CString& strAttachment)
+{
+    const int nSlash = std::max(strAttachment.ReverseFind('\\'), strAttachment.ReverseFind('/'));
+    const CString name = nSlash < 0 || nSlash + 1 == strAttachment.GetLength() ? strAttachment
+                                                                               : strAttachment.Mid(nSlash + 1);
+    CString subject;
+    subject.Format("Bauvorhaben: %s", name.GetString());
+    return subject;
+}
+
+UINT MailResultText(EMailCall call, int nResult, UINT& rTitle)
+{
+    for (const ResultText& entry : kResultTexts)
+        if (entry.call == call && entry.nResult == nResult)
+        {
+            rTitle = call == EMailCall::Send && nResult == kMailSuccess ? kInfoTitle : kMapiErrorTitle;
+            return entry.nText;
+        }
+    return 0;
+}
+
+int MailResultOfOpener(LONG nStartError, DWORD dwExitCode)
+{
+    if (nStartError != 0)
+        return kMailFailure;
+    switch (dwExitCode)
+    {
+    case 0:
+        return kMailSuccess;
+    case 2: // a file given does not exist
+        return kMailAttachmentNotFound;
+    default:
+        return kMailFailure;
+    }
+}
+
+std::vector<CString> MailCommand(const CString& strAttachment, const CString& strSubject, const CString& strNote,
+                                 const CString& strMailbox)
+{
+    std::vector<CString> args{"xdg-email", "--utf8", "--subject", Utf8Of(strSubject), "--attach", strAttachment};
+    if (!strNote.IsEmpty())
+    {
+        args.push_back("--body");
+        args.push_back(Utf8Of(strNote));
+    }
+    // The address is the last argument; "--" ends the options, so that no address can be one.
+    if (!strMailbox.IsEmpty())
+    {
+        args.push_back("--");
+        args.push_back(strMailbox);
+    }
+    return args;
+}
+
+CString RecipientMailbox(int nRecipient)
+{
+    if (nRecipient < 0 || nRecipient >= kRecipientUserDefined)
+        return CString();
+    CString address = LoadLanguageString(kRecipientAddresses[nRecipient]);
+    if (address.Left(5).CompareNoCase("SMTP:") == 0)
+        address = address.Mid(5);
+    return address.Trim();
+}

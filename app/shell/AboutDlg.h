@@ -1,0 +1,21 @@
+// CAboutDlg: the release date, version and build numbers of the program and of the loaded language
+// library.
+#pragma once
+
+#include "platform/ui/Dialog.h"
+
+class CAboutDlg : public CDialog
+{
+public:
+    static constexpr UINT IDD = 100;
+    static constexpr int kDate = 1029;
+    static constexpr int kVersion = 1030;
+    static constexpr int kBuild = 1033;
+
+    explicit CAboutDlg(CWnd* pParentWnd = nullptr);
+    BOOL OnInitDialog() override;
+};
+
+// "Build-Nr: " and the program's build number, with ":" and the language library's when it tells
+// its own.
+CString AboutBuildText();

@@ -1,0 +1,118 @@
+// The main frame's commands that belong to no sheet: the transfers to the machines, the exports,
+// the system-information tool, the About box, and opening a file in an office program.
+#include "app/shell/MainFrame.h"
+
+#include "app/commands/FrameCommandServices.h"
+#include "app/filedialog/IODialog.h"
+#include "app/mail/MailCommand.h"
+#include "app/openin/OpenInRules.h"
+#include "app/shell/AboutDlg.h"
+#include "app/shell/TamrolApp.h"
+#include "app/shell/TamrolDoc.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "app/start/ProgramFolders.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Process.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "platform/ui/CmdTarget.h"
+
+namespace
+{
+// The project files of the file dialog.
+constexpr UINT kOpenInFileType = 260;
+} // namespace
+
+void CMainFrame::OnMachineTransfer(UINT nID)
+{
+    const int nKind = MachineKindOfCommand(nID);
+    if (CFrameCommandServices::Get().CanTransferToMachine(nKind))
+        CFrameCommandServices::Get().TransferToMachine(nKind, nullptr);
+}
+
+void CMainFrame::OnUpdateMachineTransfer(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CFrameCommandServices::Get().CanTransferToMachine(MachineKindOfCommand(pCmdUI->m_nID)));
+}
+
+void CMainFrame::OnExport(UINT nID)
+{
+    const FrameExport* pExport = FindFrameExport(nID);
+    auto* pApp = static_cast<CTamrolApp*>(AfxGetApp());
+    if (!pExport || !pApp || !CFrameCommandServices::Get().CanExport(nID))
+        return;
+    CString path = pExport->lpszDefaultName;
+    if (pApp->PromptSaveFile(path, pExport->nFileType))
+        CFrameCommandServices::Get().Export(nID, path);
+}
+
+void CMainFrame::OnUpdateExport(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CFrameCommandServices::Get().CanExport(pCmdUI->m_nID));
+}
+
+void CMainFrame::OnSystemInfo()
+{
+    // The report tool beside the program; it runs on by itself, and a missing tool is no error.
+    AfxStartProgram({GetPfad(PFAD_PROGRAMM, TRUE) + "PELNOR.EXE"});
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg dialog(this);
+    dialog.DoModal();
+}
+
+BOOL CMainFrame::OpenInOfficeProgram(int nProgram, const CString& strFile)
+{
+    // The office suite's word processor (1) or spreadsheet (2); the file is one argument, so that
+    // no text in its name can add others.
+    const CString strModule = nProgram == kOfficeWordProcessor ? "--writer" : "--calc";
+    if (AfxStartProgram({"libreoffice", strModule, strFile}) == ERROR_SUCCESS)
+        return TRUE;
+    return AfxStartProgram({"xdg-open", strFile}) == ERROR_SUCCESS;
+}
+
+void CMainFrame::OnMailProject()
+{
+    CTamrolDoc* pDoc = GetTamrolDoc();
+    const CBauvorhaben* pProject = pDoc ? pDoc->GetBauvorhaben() : nullptr;
+    CString name = pProject ? pProject->m_strDateiName : CString();
+    if (name.IsEmpty() && pDoc)
+        name = pDoc->GetTitle();
+    MailProject(this, pProject, name);
+}
+
+void CMainFrame::OnOpenIn()
+{
+    const CBauvorhaben* pProject = GetAktivesBlatt() ? GetBauvorhaben() : nullptr;
+    const int nMode = pProject ? pProject->GetKonstruktionsart() : 0;
+    // Without a project whose construction is chosen, the command opens a file as File Open does.
+    if (nMode == 0)
+    {
+        SendMessage(WM_COMMAND, ID_FILE_OPEN);
+        return;
+    }
+    CString path;
+    if (!CFrameCommandServices::Get().CanInsertProject() ||
+        !FileDialogInFolder(TRUE, 0, kOpenInFileType, this, PFAD_OPENIN, path))
+        return;
+    switch (CheckOpenInFile(path, nMode))
+    {
+    case EOpenInCheck::Accepted:
+        CFrameCommandServices::Get().InsertProject(path);
+        break;
+    case EOpenInCheck::Refused:
+        TamrolMessageBoxId(kOpenInRefused, MB_OK, 0);
+        break;
+    case EOpenInCheck::Unreadable:
+        break;
+    }
+}
+
+void CMainFrame::OnUpdateOpenIn(CCmdUI* pCmdUI)
+{
+    const CBauvorhaben* pProject = GetAktivesBlatt() ? GetBauvorhaben() : nullptr;
+    pCmdUI->Enable(!pProject || pProject->GetKonstruktionsart() == 0 ||
+                   CFrameCommandServices::Get().CanInsertProject());
+}

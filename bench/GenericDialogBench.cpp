@@ -1,0 +1,127 @@
+// Opening the generated dialog: a model object with 60 lengths on one page, each row described by
+// its record in an item-description table, made and shown over the standard page template and
+// closed again. Runs on a display (xvfb-run -a).
+#include "core/ScopedInstall.h"
+#include "dialogs/general/DialogFrame.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/res/Library.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
+#include "values/Double.h"
+#include "values/itemtable/DataTab.h"
+#include "values/target/DialogKeys.h"
+#include "values/target/DialogMapper5.h"
+#include "values/target/DialogTarget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <memory>
+
+namespace
+{
+constexpr int kRows = 60;
+// Texts of the German language library: a title and a page caption.
+constexpr UINT kTitle = 13073;
+constexpr UINT kPageTitle = 13074;
+
+class CRowsTarget : public CDialogTarget
+{
+public:
+    void CreateValueMap() override
+    {
+        CDialogTarget::CreateValueMap();
+        RegisterWerte();
+    }
+    void RegisterWerte() override
+    {
+        for (std::size_t i = 0; i < m_Werte.size(); ++i)
+        {
+            AddWert(kFirstValueId + static_cast<UINT>(i), &m_Werte[i]);
+            m_Werte[i].m_Owner = this;
+        }
+    }
+    void Describe()
+    {
+        CreateMapper(0, kTitle);
+        AddNextPage(kPageTitle);
+        for (int i = 0; i < kRows; ++i)
+            AddEingabe(kFirstValueId + static_cast<UINT>(i), 0);
+    }
+
+    std::deque<Double> m_Werte{kRows, Double(2.5)};
+};
+
+// The main frame as the dialog meets it: the table of the rows, no panel.
+class CBenchFrame : public CDialogFrame
+{
+public:
+    EDataTab* GetDataTab() const override { return m_pTable.get(); }
+    std::unique_ptr<EDataTab> m_pTable;
+};
+
+std::unique_ptr<EDataTab> NumberRecords(const CString& path)
+{
+    std::ofstream file(static_cast<LPCTSTR>(path), std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < kRows; ++i)
+    {
+        EDataRecord record;
+        record.dwItemId = record.dwInputId = kFirstValueId + static_cast<UINT>(i);
+        record.dwKind = 1;
+        record.dwLongTextId = kPageTitle;
+        record.dwShortTextId = kTitle;
+        record.dwMarkerButtonId = record.dwItemId + kGroupButtonOffset;
+        record.hard = {2, 0.0, 100.0, 0, 0};
+        const EDataRecordBytes bytes = PackDataRecord(record);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    file.close();
+    return std::make_unique<EDataTab>(path, true);
+}
+
+void GeneratedDialogOpens60Rows(benchmark::State& state)
+{
+    static char name[] = "generic_dialog_bench";
+    static char* argv[] = {name, nullptr};
+    static const bool bStarted = AfxWinInit(1, argv) != FALSE;
+    if (!bStarted)
+    {
+        state.SkipWithError("no display");
+        return;
+    }
+    HMODULE hLanguage = LoadLibrary("Sprache.DLL");
+    if (!hLanguage)
+    {
+        state.SkipWithError("no language library");
+        return;
+    }
+    AfxSetResourceHandle(hLanguage);
+    CDialogUmgebungFenster fenster;
+    CScopedInstall<CDialogUmgebung> installFenster(&fenster);
+    CBenchFrame frame;
+    CScopedInstall<CDialogFrame> installFrame(&frame);
+    const CString path = AfxCreateTempFile("a.bdf");
+    frame.m_pTable = NumberRecords(path);
+    CRefPointer<CRowsTarget> pTarget = new CRowsTarget;
+    for (auto _ : state)
+    {
+        pTarget->Describe();
+        pTarget->ShowDialog(FALSE, 0, nullptr);
+        CGenericDialogLink* pDialog = pTarget->GetDialog();
+        state.PauseTiming();
+        if (auto* pWnd = dynamic_cast<CWnd*>(pDialog))
+            pWnd->SendMessage(WM_COMMAND, IDCANCEL);
+        else
+            state.SkipWithError("the dialog did not open");
+        state.ResumeTiming();
+    }
+    frame.m_pTable.reset();
+    std::remove(path);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(GeneratedDialogOpens60Rows)->Unit(benchmark::kMillisecond);
+} // namespace

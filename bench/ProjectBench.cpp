@@ -1,0 +1,269 @@
+// Saving and opening a project of member bodies, with about 100,000 and 1,000,000 stored and
+// shared objects, beside writing (with the file synced to the disk, as a save does) and reading the
+// same bytes without the object model, as the reference for speed. Each benchmark reports the file's
+// size, its objects, the rate and the peak memory it needed beyond what was in use when it started.
+// A save of a project that also holds older objects which only the store still holds shows what
+// dropping those costs.
+#include "core/RefPointer.h"
+#include "core/store/DataBase.h"
+#include "core/store/StoreHost.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/solids/TMultiPlane.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// A document named "Bench" whose user-data folder is a temporary folder of its own.
+class CBenchHost : public CStoreHost
+{
+public:
+    CBenchHost()
+    {
+        char szPattern[] = "/tmp/tam-project-bench-XXXXXX";
+        if (::mkdtemp(szPattern) == nullptr)
+            std::abort();
+        m_strFolder = szPattern;
+    }
+    ~CBenchHost() override { std::system(("rm -rf '" + m_strFolder + "'").c_str()); }
+    CBenchHost(const CBenchHost&) = delete;
+    CBenchHost& operator=(const CBenchHost&) = delete;
+
+    BOOL HasDocument() const override { return TRUE; }
+    CString GetDocumentTitle() const override { return "Bench"; }
+    CString GetProjectExtension() const override { return ".tam"; }
+    CString GetUserDataFolder() const override { return CString(m_strFolder + "/"); }
+
+    std::string Path(const char* pszName) const { return m_strFolder + "/" + pszName; }
+
+private:
+    std::string m_strFolder;
+};
+
+CBenchHost& Host()
+{
+    static CBenchHost s_host;
+    CStoreHost::Install(&s_host);
+    return s_host;
+}
+
+// The resident memory now and at its peak, in bytes; Reset makes the peak the present.
+struct Speicher
+{
+    static long Kilobytes(const char* pszField)
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind(pszField, 0) == 0)
+                return std::atol(line.c_str() + std::string(pszField).size());
+        return 0;
+    }
+    // Freed memory goes back to the system first, so that the peak counts what is needed anew.
+    static void Reset()
+    {
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    static double Jetzt() { return 1024.0 * static_cast<double>(Kilobytes("VmRSS:")); }
+    static double Spitze() { return 1024.0 * static_cast<double>(Kilobytes("VmHWM:")); }
+};
+
+// An empty project under the document's name.
+CDataBase& LeeresProjekt()
+{
+    CDataBase& store = *GetDataBase();
+    store.Clear();
+    g_DeferredRelease.RemoveAll();
+    store.Load(nullptr);
+    return store;
+}
+
+// Rafter-like bodies in places of their own, each kept by the store.
+void ProjektBauen(int nKoerper)
+{
+    LeeresProjekt();
+    for (int i = 0; i < nKoerper; ++i)
+    {
+        CRefPointer<CMultiPlane> k(new CSimplePlaneMultiPlane);
+        const CPunkt ursprung(0.625 * (i % 40), 4.0 * (i / 40), 0.1 * (i % 7));
+        const CAffineAbbildung lage(CPunkt(0, 0, 1), 0.01 * (i % 13), &ursprung);
+        k->CreateQuader(3.0 + 0.001 * (i % 3000), 0.08, 0.2, &lage);
+        k->AddToDataBase(FALSE);
+    }
+}
+
+// Counts the objects a read creates.
+class CZaehler : public CArchiveLoadListener
+{
+public:
+    void OnObjectCreated(CObject*) override { ++m_nObjekte; }
+    long m_nObjekte = 0;
+};
+
+// The objects of the project file, counted by reading it into a store of its own.
+long ObjekteDerDatei(const std::string& strPfad)
+{
+    CFile file(strPfad.c_str(), CFile::modeRead);
+    file.Seek(256, CFile::begin);
+    CZaehler zaehler;
+    {
+        CDataBase leser;
+        CArchive ar(&file, CArchive::load);
+        ar.SetLoadListener(&zaehler);
+        leser.Serialize(ar);
+        ar.Close();
+        leser.Clear();
+    }
+    g_DeferredRelease.RemoveAll();
+    return zaehler.m_nObjekte;
+}
+
+long Dateigroesse(const std::string& strPfad)
+{
+    std::ifstream datei(strPfad, std::ios::binary | std::ios::ate);
+    return static_cast<long>(datei.tellg());
+}
+
+// Bodies of 46 objects each (body, set, faces, curves, planes, edges and corners).
+int KoerperFuer(long nObjekte)
+{
+    return static_cast<int>(nObjekte / 46);
+}
+
+// The project of the benchmark's size, saved once; the path of its file.
+std::string GespeichertesProjekt(benchmark::State& state)
+{
+    CBenchHost& host = Host();
+    const std::string strPfad = host.Path("Projekt.tam");
+    ProjektBauen(KoerperFuer(state.range(0)));
+    GetDataBase()->Save(strPfad.c_str());
+    return strPfad;
+}
+
+void Kennzahlen(benchmark::State& state, const std::string& strPfad, double dSpitze)
+{
+    const double dBytes = static_cast<double>(Dateigroesse(strPfad));
+    state.counters["objects"] = static_cast<double>(ObjekteDerDatei(strPfad));
+    state.counters["file_MB"] = dBytes / 1e6;
+    state.counters["peak_MB"] = dSpitze / 1e6;
+    state.counters["rate"] = benchmark::Counter(dBytes * static_cast<double>(state.iterations()),
+                                                benchmark::Counter::kIsRate, benchmark::Counter::kIs1000);
+}
+
+void ProjektSpeichern(benchmark::State& state)
+{
+    const std::string strPfad = GespeichertesProjekt(state);
+    CDataBase& store = *GetDataBase();
+    Speicher::Reset();
+    const double dVorher = Speicher::Jetzt();
+    for (auto _ : state)
+        store.Save(strPfad.c_str());
+    const double dSpitze = Speicher::Spitze() - dVorher;
+    Kennzahlen(state, strPfad, dSpitze);
+    store.Clear();
+}
+
+void ProjektLaden(benchmark::State& state)
+{
+    const std::string strPfad = GespeichertesProjekt(state);
+    CDataBase& store = *GetDataBase();
+    store.Clear();
+    Speicher::Reset();
+    const double dVorher = Speicher::Jetzt();
+    double dSpitze = 0.0;
+    for (auto _ : state)
+    {
+        if (!store.Load(strPfad.c_str()))
+            state.SkipWithError("the project did not load");
+        state.PauseTiming();
+        dSpitze = std::max(dSpitze, Speicher::Spitze() - dVorher);
+        store.Clear();
+        state.ResumeTiming();
+    }
+    Kennzahlen(state, strPfad, dSpitze);
+}
+
+// The file's bytes written to a new file and synced to the disk, without the object model.
+void ReferenzSchreiben(benchmark::State& state)
+{
+    const std::string strPfad = GespeichertesProjekt(state);
+    GetDataBase()->Clear();
+    std::vector<char> bytes(static_cast<size_t>(Dateigroesse(strPfad)));
+    std::ifstream(strPfad, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::string strZiel = Host().Path("Kopie.tam");
+    for (auto _ : state)
+    {
+        const int fd = ::open(strZiel.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (size_t n = 0; n < bytes.size();)
+        {
+            const ssize_t k = ::write(fd, bytes.data() + n, std::min<size_t>(bytes.size() - n, 4096));
+            if (k <= 0)
+            {
+                state.SkipWithError("the copy could not be written");
+                break;
+            }
+            n += static_cast<size_t>(k);
+        }
+        ::fsync(fd);
+        ::close(fd);
+    }
+    Kennzahlen(state, strPfad, 0.0);
+}
+
+// The file's bytes read without the object model.
+void ReferenzLesen(benchmark::State& state)
+{
+    const std::string strPfad = GespeichertesProjekt(state);
+    GetDataBase()->Clear();
+    std::vector<char> puffer(4096);
+    for (auto _ : state)
+    {
+        const int fd = ::open(strPfad.c_str(), O_RDONLY);
+        long nGelesen = 0;
+        for (ssize_t k; (k = ::read(fd, puffer.data(), puffer.size())) > 0;)
+            nGelesen += k;
+        ::close(fd);
+        benchmark::DoNotOptimize(nGelesen);
+    }
+    Kennzahlen(state, strPfad, 0.0);
+}
+
+// A save that first drops 4,000 older model edges which only the store holds, beside 100,000 kept
+// ones; each iteration starts from the full project, which is not timed.
+void SpeichernMitAltlasten(benchmark::State& state)
+{
+    const std::string strPfad = Host().Path("Altlasten.tam");
+    const int nAltlasten = static_cast<int>(state.range(0));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        CDataBase& store = LeeresProjekt();
+        for (int i = 0; i < nAltlasten + 100000; ++i)
+        {
+            const CPunkt a(0.5 * (i % 200), 0.5 * (i / 200), 0.0);
+            (new CObjKante(a, a + CPunkt(0.25, 0.0, 0.0)))->AddToDataBase(i < nAltlasten);
+        }
+        state.ResumeTiming();
+        store.Save(strPfad.c_str());
+    }
+    GetDataBase()->Clear();
+}
+
+#define PROJEKTE Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(ProjektSpeichern)->PROJEKTE;
+BENCHMARK(ReferenzSchreiben)->PROJEKTE;
+BENCHMARK(ProjektLaden)->PROJEKTE;
+BENCHMARK(ReferenzLesen)->PROJEKTE;
+BENCHMARK(SpeichernMitAltlasten)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+} // namespace

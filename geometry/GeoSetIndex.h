@@ -1,0 +1,44 @@
+// CGeoSetIndex: hash indexes of a point/edge set for a builder that asks it many questions at once,
+// an outline of thousands of corners. Merging a point then looks at the points within the tolerance
+// of it instead of three whole buckets, and the search for the reverse edge at the edges between its
+// two corners instead of every edge; each answers exactly as the set's own search would, the same
+// object among several candidates included. The index hears of every point and edge the set takes
+// in or lets go, like an iterator; its holder must not move points or change an edge's corners
+// while it lives.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <memory>
+
+class CGeoSet;
+class CObjKante;
+class CObjPunkt;
+
+class CGeoSetIndex
+{
+public:
+    // nFragen: about how many points and edges the holder will ask for. The indexes are made, each
+    // when it is first needed, only when that many questions over a set of that size pay for them.
+    CGeoSetIndex(CGeoSet& set, int nFragen);
+    ~CGeoSetIndex();
+    CGeoSetIndex(const CGeoSetIndex&) = delete;
+    CGeoSetIndex& operator=(const CGeoSetIndex&) = delete;
+
+    // The set's merge of p into its points (CHashSet::AddUnique): p itself when the set holds it,
+    // else the equal point the set's search would find, else p after entering it.
+    CObjPunkt* PunktVereinigen(CObjPunkt* p);
+    // CGeoSet::FindGegenkante.
+    CObjKante* FindGegenkante(CObjPunkt* a, CObjPunkt* b);
+
+private:
+    class CPunktIndex;
+    class CKantenIndex;
+
+    CGeoSet& m_set;
+    // The index the set had before this one, put back at the end.
+    CGeoSetIndex* m_pVorher;
+    int m_nFragen;
+    std::unique_ptr<CPunktIndex> m_pPunkte;
+    std::unique_ptr<CKantenIndex> m_pKanten;
+};

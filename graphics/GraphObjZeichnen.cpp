@@ -1,0 +1,233 @@
+// The drawing side of CGraphObj: the pen an object is drawn with, the program-wide current pen,
+// bounding rectangles, coordinate kinds, the pick tolerance and OpenGL data. Installed into the
+// object model when the library loads, so that every program that draws has it.
+#include "core/GraphObjArray.h"
+#include "core/SwallowExceptions.h"
+#include "geometry/Rect2D.h"
+#include "geometry/ZeichenBereich.h"
+#include "graphics/OGLDaten.h"
+#include "graphics/pens/PenTable.h"
+#include "graphics/pens/Stift.h"
+#include "platform/gdi/DC.h"
+
+#include <memory>
+
+namespace
+{
+constexpr WORD kStiftVorUndAuswahl = 60;
+constexpr WORD kStiftVorauswahl = 58;
+constexpr WORD kStiftAuswahl = 59;
+constexpr WORD kStiftSperre = 61;
+constexpr int kHervorhebungsBreite = 2;
+constexpr COLORREF kWeiss = 0xFFFFFF;
+// Rectangles this large come from objects far off the drawing (lost points, stray text).
+constexpr double kMaxAusdehnung = 250.0;
+constexpr double kLeer = 0.00001;
+constexpr double kPickPixel = 20.0;
+
+// The one pen that SelectStift makes current for the whole program, with its record and the text
+// colour it replaced.
+struct SAktuellerStift
+{
+    StiftDaten daten;
+    std::unique_ptr<CStift> pStift;
+    COLORREF vorherigeTextFarbe = 0;
+};
+SAktuellerStift s_Aktuell;
+
+BOOL IstLeer(const CRect2D& rect)
+{
+    return rect.GetBreite() < kLeer && rect.GetHoehe() < kLeer;
+}
+
+class CGrafikZeichner : public CGraphObjZeichner
+{
+public:
+    CGrafikZeichner() { Install(this); }
+
+    BOOL SelectStift(const CGraphObj& objekt, CDC* pDC, BOOL bStift) override
+    {
+        if (!bStift)
+            return FALSE;
+        if (s_Aktuell.pStift)
+            return TRUE;
+        objekt.GetStiftDaten(s_Aktuell.daten);
+        const CAktivesZeichenBlatt* pBlatt = CAktivesZeichenBlatt::Get();
+        const COLORREF textFarbe =
+            (pDC->IsPrinting() && pBlatt && pBlatt->DrucktNurSchwarz()) ? 0 : s_Aktuell.daten.Farbe;
+        s_Aktuell.pStift = std::make_unique<CStift>(pDC, &s_Aktuell.daten);
+        s_Aktuell.pStift->SetColor(textFarbe);
+        s_Aktuell.vorherigeTextFarbe = pDC->SetTextColor(textFarbe);
+        return TRUE;
+    }
+
+    void ResetStift(CDC* pDC) override
+    {
+        if (!s_Aktuell.pStift)
+            return;
+        pDC->SetTextColor(s_Aktuell.vorherigeTextFarbe);
+        s_Aktuell.pStift.reset();
+    }
+
+    BOOL GetRect(const CGraphObjArray& teile, const CZeichenBereich* pBereich, CRect2D* pRect) override
+    {
+        pRect->SetLeer();
+        for (int i = 0; i < teile.GetSize(); ++i)
+            teile.GetAt(i)->ErweitereRect(pBereich, pRect);
+        return TRUE;
+    }
+
+    BOOL IstImBereich(const CGraphObj& objekt, const CZeichenBereich* pBereich) override
+    {
+        return pBereich && pBereich->IstFuer(objekt);
+    }
+
+    COGLDaten* GetOGLDaten(CGraphObj& objekt) override
+    {
+        CRefPointer<COGLDaten>& pDaten = OGLDatenVon(objekt);
+        if (!pDaten)
+            objekt.SetOGLDaten(nullptr);
+        return pDaten;
+    }
+
+    static CRefPointer<COGLDaten>& OGLDaten(const CGraphObj& objekt)
+    {
+        return OGLDatenVon(const_cast<CGraphObj&>(objekt));
+    }
+};
+CGrafikZeichner s_Zeichner;
+} // namespace
+
+void CGraphObj::GetStiftDaten(StiftDaten& daten) const
+{
+    const WORD wStift = GetStift();
+    const CStiftTabelle& tabelle = CStiftTabelle::Get();
+    daten = tabelle.GetStiftDaten(wStift);
+    if (wStift == CGraphObjDaten::kEigeneFarbe)
+        daten.Farbe = GetGraphObjDaten()->m_Farbe;
+
+    // Highlights change the copy only: drawing never writes into the pen table.
+    const DWORD dwStatus = GetKettenStatus();
+    const auto hervorheben = [&](WORD wTabellenStift)
+    {
+        daten = tabelle.GetStiftDaten(wTabellenStift);
+        daten.Stiftbreite = kHervorhebungsBreite;
+    };
+    if ((dwStatus & CGraphObjDaten::GO_VORAUSGEWAEHLT) && (dwStatus & CGraphObjDaten::GO_AUSGEWAEHLT))
+        hervorheben(kStiftVorUndAuswahl);
+    else if (dwStatus & CGraphObjDaten::GO_VORAUSGEWAEHLT)
+        hervorheben(kStiftVorauswahl);
+    else if (dwStatus & CGraphObjDaten::GO_AUSGEWAEHLT)
+        hervorheben(kStiftAuswahl);
+    else if (dwStatus & CGraphObjDaten::GO_ABWAHL)
+    {
+        daten.Farbe = kWeiss;
+        daten.Bezeichnung = "Abwahl";
+        daten.Stiftbreite = kHervorhebungsBreite;
+    }
+    else if (GetGesamtStatus(CGraphObjDaten::GO_GESPERRT))
+        daten = tabelle.GetStiftDaten(kStiftSperre);
+    else if (dwStatus & CGraphObjDaten::GO_WEISS)
+        daten.Farbe = kWeiss;
+}
+
+BOOL CGraphObj::ErweitereRect(const CZeichenBereich* pBereich, CRect2D* pRect)
+{
+    if (GetKettenStatus() & CGraphObjDaten::GO_OHNE_RECHTECK)
+        return 0;
+    CRect2D eigenes;
+    if (!GetRect(pBereich, &eigenes) || eigenes.GetMaxAusdehnung() >= kMaxAusdehnung)
+        return 0;
+    // A rectangle that holds only a text's anchor counts as empty.
+    CRect2D ergebnis = eigenes;
+    if (!IstLeer(*pRect))
+        ergebnis.Vereinige(*pRect, eigenes);
+    if (ergebnis.GetMaxAusdehnung() < kMaxAusdehnung)
+        *pRect = ergebnis;
+    return 1;
+}
+
+void CGraphObj::GetBereichsPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, double x, double y,
+                                 CDC*) const
+{
+    switch (GetGraphObjDaten()->m_KoordinatenArt)
+    {
+    case 0:
+    {
+        const CPunkt modell(x, y, 0.0);
+        pBereich->Projiziere(*pOut, &modell);
+        break;
+    }
+    case 1:
+        pOut->Set(x, y);
+        break;
+    case 2:
+        *pOut = pBereich->BlattZuWelt(CPunkt2D(x, y));
+        break;
+    case 3:
+        *pOut = pBereich->BlattZuWelt(pBereich->GeraetZuBlatt(static_cast<int>(x), static_cast<int>(y)));
+        break;
+    default:
+        pOut->Set(0.0, 0.0);
+    }
+}
+
+void CGraphObj::GetBlattPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, const CPunkt& p, double x,
+                              double y, CDC*) const
+{
+    switch (GetGraphObjDaten()->m_KoordinatenArt)
+    {
+    case 0:
+        pBereich->ModellZuBlatt(*pOut, &p);
+        break;
+    case 1:
+        *pOut = pBereich->WeltZuBlatt(CPunkt2D(x, y));
+        break;
+    case 2:
+        pOut->Set(x, y);
+        break;
+    case 3:
+        *pOut = pBereich->GeraetZuBlatt(static_cast<int>(x), static_cast<int>(y));
+        break;
+    default:
+        pOut->Set(0.0, 0.0);
+    }
+}
+
+COGLDaten* CGraphObj::GetOGLDatenOhneAnlegen() const
+{
+    return CGrafikZeichner::OGLDaten(*this);
+}
+
+void CGraphObj::SetOGLDaten(const COGLDaten* pQuelle)
+{
+    CRefPointer<COGLDaten>& pDaten = CGrafikZeichner::OGLDaten(*this);
+    if (!pDaten)
+        pDaten = pQuelle ? new COGLDaten(*pQuelle) : new COGLDaten;
+    else if (pQuelle)
+        *pDaten = *pQuelle;
+}
+
+CStift* CGraphObj::GetAktStift()
+{
+    return s_Aktuell.pStift.get();
+}
+
+COLORREF CGraphObj::GetAktStiftFarbe(CDC* pDC)
+{
+    CGdiObject* pVorher = pDC->SelectStockObject(NULL_PEN);
+    LOGPEN stift{};
+    if (pVorher)
+    {
+        static_cast<CPen*>(pVorher)->GetLogPen(&stift);
+        pDC->SelectObject(pVorher);
+    }
+    return stift.lopnColor;
+}
+
+BOOL CGraphObj::IstImPickAbstand(const CZeichenBereich* pBereich, double dAbstand)
+{
+    BOOL bImAbstand = FALSE;
+    SwallowExceptions([&] { bImAbstand = pBereich->GetPixelLaenge(nullptr, dAbstand) < kPickPixel; });
+    return bImAbstand;
+}

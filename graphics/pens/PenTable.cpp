@@ -1,0 +1,326 @@
+#include "graphics/pens/PenTable.h"
+
+#include "platform/base/IniDocument.h"
+#include "platform/base/Path.h"
+#include "platform/base/Profile.h"
+#include "values/Int.h"
+#include "values/Zahl.h"
+#include "values/numbers/NumberText.h"
+#include "values/numbers/ProfileFormat.h"
+#include "values/text/LanguageStrings.h"
+#include "values/text/TextUtils.h"
+
+#include <filesystem>
+
+namespace
+{
+struct SPenDefinition
+{
+    const char* m_pszSection;
+    UINT m_nNameId;
+    // Style, screen width, red, green, blue, printer width, texture, transparency, factor.
+    const char* m_pszDefault;
+};
+
+constexpr SPenDefinition kPens[CStiftTabelle::kCount] = {
+    {"StiftNormal", 852, "0?1?0?0?0?1?Holz.bmp?100?1"},
+    {"StiftRaster", 853, "2?1?255?128?255?1?Holz.bmp?100?1"},
+    {"StiftPfette", 854, "0?1?0?0?255?1?Holz002.bmp?100?1"},
+    {"StiftSparren", 855, "0?1?0?128?64?1?Holz.bmp?100?1"},
+    {"StiftFachwerk", 856, "0?1?128?0?128?1?Holz.bmp?100?1"},
+    {"StiftDachfläche", 857, "0?1?0?0?0?1?dach.bmp?40?1"},
+    {"StiftGrund", 858, "0?1?0?0?0?1?Holz.bmp?100?1"},
+    {"StiftGratsparren", 859, "0?1?128?0?0?1?Holz005.bmp?100?1"},
+    {"StiftZange", 860, "0?1?128?0?255?1?Holz.bmp?100?1"},
+    {"StiftFlugsparren", 861, "0?1?255?128?0?1?Holz.bmp?100?1"},
+    {"StiftFreiesHolz", 862, "0?1?128?128?0?1?Holz.bmp?100?1"},
+    {"StiftFreierWechsel", 863, "0?1?0?128?64?1?Holz.bmp?100?1"},
+    {"StiftSchwelle/Rähm", 864, "0?1?128?0?0?1?Holz.bmp?100?1"},
+    {"StiftWand", 865, "0?1?0?0?0?1?wand.bmp?100?.5"},
+    {"StiftKamin", 866, "0?1?0?255?255?1?wand.bmp?40?1"},
+    {"StiftFenster", 867, "0?1?0?128?128?1?Holz.bmp?100?1"},
+    {"StiftBohrung", 885, "0?1?0?128?64?1?Holz.bmp?100?1"},
+    {"StiftSchwarz", 868, "0?1?0?0?0?0?Holz.bmp?100?1"},
+    {"StiftWeiss", 869, "0?1?255?255?255?0?Holz.bmp?100?1"},
+    {"StiftRot", 870, "0?1?255?0?0?0?Holz.bmp?100?1"},
+    {"StiftGrün", 871, "0?1?0?128?0?0?Holz.bmp?100?1"},
+    {"StiftBlau", 872, "0?1?0?0?255?0?Holz.bmp?100?1"},
+    {"StiftMagenta", 873, "0?1?255?0?255?0?Holz.bmp?100?1"},
+    {"StiftCyan", 874, "0?1?0?255?255?0?Holz.bmp?100?1"},
+    {"StiftGelb", 875, "0?1?255?255?0?0?Holz.bmp?100?1"},
+    {"StiftNormalDash", 876, "1?1?0?0?0?0?Holz.bmp?100?1"},
+    {"StiftSchwarzDash", 877, "1?1?0?0?0?0?Holz.bmp?100?1"},
+    {"StiftWeissDash", 878, "1?1?255?255?255?0?Holz.bmp?100?1"},
+    {"StiftRotDash", 879, "1?1?255?0?0?0?Holz.bmp?100?1"},
+    {"StiftGrünDash", 880, "1?1?0?128?0?0?Holz.bmp?100?1"},
+    {"StiftBlauDash", 881, "1?1?0?0?255?0?Holz.bmp?100?1"},
+    {"StiftMagentaDash", 882, "1?1?255?0?255?0?Holz.bmp?100?1"},
+    {"StiftCyanDash", 883, "1?1?0?255?255?0?Holz.bmp?100?1"},
+    {"StiftGelbDash", 884, "1?1?255?255?0?0?Holz.bmp?100?1"},
+    {"StiftBalken", 886, "0?1?0?0?255?1?Holz.bmp?100?1"},
+    {"StiftRandbalken", 887, "0?1?0?0?255?1?Holz.bmp?100?1"},
+    {"StiftStiche", 888, "0?1?128?64?0?1?Holz.bmp?100?1"},
+    {"StiftPfosten", 889, "0?1?0?128?64?1?Holz002.bmp?100?1"},
+    {"StiftEckpfosten", 890, "0?1?0?128?64?1?Holz005.bmp?100?1"},
+    {"StiftStreben", 891, "0?1?128?0?255?1?Holz.bmp?100?1"},
+    {"StiftBänder", 892, "0?1?0?0?0?1?Holz.bmp?100?1"},
+    {"StiftRiegel", 893, "0?1?255?128?0?1?Holz.bmp?100?1"},
+    {"StiftKnagge", 894, "0?1?255?128?0?1?Holz.bmp?100?1"},
+    {"StiftDecke", 895, "0?1?0?0?255?1?Holz.bmp?100?1"},
+    {"StiftDachschicht", 896, "0?1?255?0?0?1?Holz.bmp?100?1"},
+    {"StiftLatte", 897, "0?1?128?128?0?1?Holz.bmp?100?1"},
+    {"StiftPfanne", 898, "0?1?0?0?255?1?Holz.bmp?100?1"},
+    {"StiftLagenfläche", 899, "1?1?255?0?0?1?Holz.bmp?100?1"},
+    {"StiftGrenzlatte", 900, "0?1?128?64?0?1?Holz.bmp?100?1"},
+    {"StiftRandpfanne", 901, "0?1?0?255?255?1?Holz.bmp?100?1"},
+    {"StiftPlatten", 927, "0?1?0?255?255?1?Holz.bmp?100?1"},
+    {"StiftHilfsobjekte", 930, "2?1?0?0?128?1?Holz.bmp?100?1"},
+    {"StiftMetall", 932, "0?1?0?0?0?1?Metall.bmp?100?1"},
+    {"StiftUnterzug", 935, "0?1?0?0?0?1?Holz.bmp?100?1"},
+    {"StiftPlattenDecke", 953, "0?1?0?255?255?1?Holz.bmp?100?1"},
+    {"Gelände", 956, "0?1?0?0?0?1?Holz.bmp?100?1"},
+    {"Entwässerung", 957, "0?3?0?0?0?6?Holz.bmp?100?1"},
+    {"Symbole", 955, "0?1?0?0?0?1?Holz.bmp?100?1"},
+    {"Vorauswahl", 968, "0?1?0?255?0?0?Holz.bmp?100?1"},
+    {"Auswahl", 969, "0?1?255?0?0?0?Holz.bmp?100?1"},
+    {"Vor_Auswahl", 970, "0?1?255?255?0?0?Holz.bmp?100?1"},
+    {"Sperrfarbe", 971, "0?1?255?0?255?0?Holz.bmp?100?1"},
+    {"Nivellierschwelle", 973, "0?1?128?0?0?1?Holz.bmp?100?1"},
+    {"Blockbohle", 974, "0?1?128?0?0?1?Holz002.bmp?100?1"},
+    {"Hobelflaechen", 975, "0?1?255?192?0?1?Holz.bmp?100?1"},
+    {"StiftKoppelpfetten", 139, "0?1?0?0?0?1?Holz002.bmp?100?1"},
+    {"StiftInnenwände", 976, "0?1?0?0?0?1?Tapete_weiss.bmp?100?1"},
+};
+
+// The fixed colour pens, written only when the pen file is created.
+constexpr int kFirstFixedPen = 17;
+constexpr int kLastFixedPen = 33;
+
+constexpr UINT kOldPenSectionId = 511;
+constexpr UINT kSheetColourId = 5064;
+const char* const kSettings = "Settings";
+const char* const kBlattFarbe = "BlattFarbe";
+
+int FieldInt(const CString& text, int nField)
+{
+    CString field = GetField(text, nField, '?');
+    return TextToInt(field);
+}
+
+// Digits are removed: language libraries may hold names such as "0 1 0 0 0 1 Standard".
+CString CleanName(CString name)
+{
+    for (char digit = '0'; digit <= '9'; ++digit)
+        RemoveChar(name, digit);
+    Trim(name);
+    return name;
+}
+
+CString IntText(int nValue)
+{
+    CString text;
+    Int(nValue).GetIniText(text);
+    return text;
+}
+
+CString FactorText(double dFactor)
+{
+    CString text;
+    Zahl(dFactor).GetIniText(text);
+    return text;
+}
+
+// A value as the pen file's reader sees it: "default" stands for a missing key.
+const CString* FindPenValue(const CIniDocument& file, const char* pszSection, const char* pszKey)
+{
+    const CString* pValue = file.FindValue(pszSection, pszKey);
+    return (pValue && pValue->Compare("default") != 0) ? pValue : nullptr;
+}
+
+int ReadPenInt(const CIniDocument& file, const char* pszSection, const char* pszKey)
+{
+    const CString* pValue = FindPenValue(file, pszSection, pszKey);
+    Int value;
+    if (pValue)
+        value.SetFromIniText(CIniDocument::Unquote(*pValue));
+    return value.m_Value;
+}
+} // namespace
+
+double PrinterLineWidthMm(int nDruckstiftbreite)
+{
+    static constexpr double kWidths[] = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0};
+    if (nDruckstiftbreite < 0 || nDruckstiftbreite >= static_cast<int>(std::size(kWidths)))
+        return 0.0;
+    return kWidths[nDruckstiftbreite];
+}
+
+CStiftTabelle::CStiftTabelle(StringSource loadString)
+    : m_LoadString(loadString ? std::move(loadString) : StringSource(LoadLanguageString))
+{
+}
+
+namespace
+{
+CStiftTabelle* s_pInstalliert = nullptr;
+} // namespace
+
+CStiftTabelle* CStiftTabelle::Install(CStiftTabelle* pTabelle)
+{
+    CStiftTabelle* pVorher = s_pInstalliert;
+    s_pInstalliert = pTabelle;
+    return pVorher;
+}
+
+CStiftTabelle& CStiftTabelle::Get()
+{
+    if (s_pInstalliert)
+        return *s_pInstalliert;
+    static CStiftTabelle eingebaut = []
+    {
+        CStiftTabelle tabelle;
+        tabelle.LoadStifte(false, {});
+        return tabelle;
+    }();
+    return eingebaut;
+}
+
+const char* CStiftTabelle::SectionName(int nPen)
+{
+    return kPens[nPen].m_pszSection;
+}
+
+StiftDaten& CStiftTabelle::GetStiftDaten(int nPen)
+{
+    const int nIndex = nPen & 0xFFFF;
+    return (nPen == kStandardPen || nIndex >= kCount) ? m_Pens[0] : m_Pens[static_cast<std::size_t>(nIndex)];
+}
+
+const StiftDaten& CStiftTabelle::GetStiftDaten(int nPen) const
+{
+    return const_cast<CStiftTabelle*>(this)->GetStiftDaten(nPen);
+}
+
+DWORD CStiftTabelle::GetPenColor(int nPen) const
+{
+    const int nIndex = nPen & 0xFFFF;
+    return m_Pens[static_cast<std::size_t>(nIndex < kCount ? nIndex : 0)].Farbe;
+}
+
+void CStiftTabelle::LoadStifte(bool fromFiles, const SStiftOrte& orte)
+{
+    const CString oldSection = m_LoadString(kOldPenSectionId);
+    std::error_code ignored;
+    const bool bPenFileMissing = !std::filesystem::exists(AfxResolvePath(orte.m_PenFile).str(), ignored);
+    for (int i = 0; i < kCount; ++i)
+    {
+        const SPenDefinition& def = kPens[i];
+        StiftDaten& pen = m_Pens[static_cast<std::size_t>(i)];
+        CString name = m_LoadString(def.m_nNameId);
+        if (bPenFileMissing && fromFiles)
+        {
+            char buffer[1000];
+            GetPrivateProfileString(oldSection, def.m_pszSection, name, buffer, sizeof buffer,
+                                    orte.m_Profile);
+            name = buffer;
+        }
+        pen.Bezeichnung = CleanName(name);
+        pen.Style = FieldInt(def.m_pszDefault, 1);
+        pen.Stiftbreite = FieldInt(def.m_pszDefault, 2);
+        pen.Farbe = MakeRgb(FieldInt(def.m_pszDefault, 3), FieldInt(def.m_pszDefault, 4),
+                            FieldInt(def.m_pszDefault, 5));
+        pen.Druckstiftbreite = FieldInt(def.m_pszDefault, 6);
+        pen.Texturpfad = orte.m_TextureFolder + GetField(def.m_pszDefault, 7, '?');
+        pen.Transparenz = FieldInt(def.m_pszDefault, 8);
+        CString factor = GetField(def.m_pszDefault, 9, '?');
+        pen.Faktor = TextToZahl(factor);
+    }
+
+    CString sheetColour = m_LoadString(kSheetColourId);
+    if (fromFiles)
+    {
+        if (!ReadStifteIni(orte))
+        {
+            for (int i = 0; i < kCount; ++i)
+                WritePrivateProfileString(oldSection, kPens[i].m_pszSection, nullptr, orte.m_Profile);
+        }
+        char buffer[256];
+        GetPrivateProfileString(kSettings, kBlattFarbe, sheetColour, buffer, sizeof buffer, orte.m_Profile);
+        sheetColour = buffer;
+    }
+    const std::vector<SProfileNumber> rgb = ScanProfileValues(sheetColour, "%hu %hu %hu");
+    auto component = [&](std::size_t i)
+    { return i < rgb.size() ? static_cast<unsigned>(rgb[i].AsInteger()) : 0u; };
+    m_BlattFarbe = MakeRgb(component(0), component(1), component(2));
+}
+
+bool CStiftTabelle::ReadStifteIni(const SStiftOrte& orte)
+{
+    CIniDocument file;
+    const CIniDocument::LoadResult result = file.Load(orte.m_PenFile);
+    if (result == CIniDocument::LoadResult::missing)
+    {
+        WritePens(orte, true);
+        return false;
+    }
+    if (result != CIniDocument::LoadResult::read)
+        return true;
+    for (int i = 0; i < kCount; ++i)
+    {
+        const char* pszSection = kPens[i].m_pszSection;
+        const CString* pName = FindPenValue(file, pszSection, "Bezeichnung");
+        if (!pName || pName->IsEmpty())
+            continue;
+        StiftDaten& pen = m_Pens[static_cast<std::size_t>(i)];
+        pen.Bezeichnung = CIniDocument::Unquote(*pName);
+        pen.Style = ReadPenInt(file, pszSection, "Style");
+        pen.Stiftbreite = ReadPenInt(file, pszSection, "Stiftbreite");
+        pen.Druckstiftbreite = ReadPenInt(file, pszSection, "Druckstiftbreite");
+        pen.Farbe = MakeRgb(ReadPenInt(file, pszSection, "Farbe R"), ReadPenInt(file, pszSection, "Farbe G"),
+                            ReadPenInt(file, pszSection, "Farbe B"));
+        const CString* pTexture = FindPenValue(file, pszSection, "Texturpfad");
+        pen.Texturpfad = pTexture ? CIniDocument::Unquote(*pTexture) : CString();
+        pen.Transparenz = ReadPenInt(file, pszSection, "Transparenz");
+        if (const CString* pFactor = FindPenValue(file, pszSection, "Faktor"))
+        {
+            Zahl factor;
+            if (factor.SetFromIniText(CIniDocument::Unquote(*pFactor)))
+                pen.Faktor = factor.m_Value;
+        }
+    }
+    return true;
+}
+
+void CStiftTabelle::SaveStifte(const SStiftOrte& orte) const
+{
+    WritePens(orte, false);
+    WritePrivateProfileString(kSettings, kBlattFarbe, "255 255 255", orte.m_Profile);
+}
+
+void CStiftTabelle::WritePens(const SStiftOrte& orte, bool bAll) const
+{
+    // One read and one write of the whole file: the other sections and lines stay as they were.
+    CIniDocument file;
+    if (file.Load(orte.m_PenFile) == CIniDocument::LoadResult::unreadable)
+        return;
+    for (int i = 0; i < kCount; ++i)
+    {
+        if (!bAll && i >= kFirstFixedPen && i <= kLastFixedPen)
+            continue;
+        const StiftDaten& pen = m_Pens[static_cast<std::size_t>(i)];
+        const char* pszSection = kPens[i].m_pszSection;
+        if (!pen.Bezeichnung.IsEmpty())
+            file.SetValue(pszSection, "Bezeichnung", pen.Bezeichnung);
+        file.SetValue(pszSection, "Style", IntText(pen.Style));
+        file.SetValue(pszSection, "Stiftbreite", IntText(pen.Stiftbreite));
+        file.SetValue(pszSection, "Druckstiftbreite", IntText(pen.Druckstiftbreite));
+        file.SetValue(pszSection, "Farbe R", IntText(static_cast<int>(RgbRed(pen.Farbe))));
+        file.SetValue(pszSection, "Farbe G", IntText(static_cast<int>(RgbGreen(pen.Farbe))));
+        file.SetValue(pszSection, "Farbe B", IntText(static_cast<int>(RgbBlue(pen.Farbe))));
+        if (!pen.Texturpfad.IsEmpty())
+            file.SetValue(pszSection, "Texturpfad", pen.Texturpfad);
+        file.SetValue(pszSection, "Transparenz", IntText(pen.Transparenz));
+        file.SetValue(pszSection, "Faktor", FactorText(pen.Faktor));
+    }
+    file.Save(orte.m_PenFile);
+}

@@ -1,0 +1,3 @@
+#include "model/floors/Boden.h"
+
+IMPLEMENT_DYNAMIC(CBoden, CHausGrund)

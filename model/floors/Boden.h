@@ -1,0 +1,35 @@
+// CBoden: a floor plate of a storey, a ground plan of its own kind. This is the least the storey
+// needs of it: its floor kind, its recompute mark and its copy; the floor subsystem fills in the
+// floor, its carriers and its stored form.
+#pragma once
+
+#include "model/groundplan/HausGrund.h"
+
+class CBoden : public CHausGrund
+{
+    DECLARE_DYNAMIC(CBoden)
+public:
+    // Series of joists, opening, massive ceiling.
+    enum Art
+    {
+        kBalkenlage = 0,
+        kOeffnung = 1,
+        kMassivdecke = 2
+    };
+
+    explicit CBoden(int nArt = kBalkenlage) : m_nArt(nArt) {}
+    // A copy of the floor for the storey.
+    CBoden(const CBoden& quelle, CGeschoss* pGeschoss)
+        : CHausGrund(quelle, pGeschoss, FALSE, FALSE), m_nArt(quelle.m_nArt)
+    {
+    }
+
+    int GetArt() const { return m_nArt; }
+
+    // Its carriers are to be computed again.
+    BOOL m_bNeuBerechnen = FALSE;
+
+private:
+    int m_nArt;
+};
+DECLARE_RUNTIME_CLASS_OF(CBoden)

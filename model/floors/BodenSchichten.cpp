@@ -1,0 +1,40 @@
+#include "model/floors/BodenSchichten.h"
+
+#include "core/VersionWord.h"
+#include "model/groundplan/Geschoss.h"
+
+IMPLEMENT_DYNAMIC(CBodenaufbauschichten, CSchichten)
+IMPLEMENT_DYNAMIC(CUnterbauschichten, CSchichten)
+IMPLEMENT_SERIAL(CBodenschichten, CSchichten, VERSIONABLE_SCHEMA | 2)
+IMPLEMENT_DYNAMIC(CBodenplatten_Traegerflaeche_Array, CRefObject)
+
+namespace
+{
+constexpr WORD kVersion = 2;
+} // namespace
+
+CBodenschichten::CBodenschichten(CGeschoss* pGeschoss) : m_pGeschoss(pGeschoss) {}
+
+CBodenschichten::~CBodenschichten() = default;
+
+void CBodenschichten::Serialize(CArchive& ar)
+{
+    CSchichten::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    if (wVersion >= 2)
+    {
+        m_Bodenaufbauten.Serialize(ar);
+        m_Unterbauten.Serialize(ar);
+    }
+    if (ar.IsStoring())
+        ar << m_pGeschoss;
+    else
+        ar >> m_pGeschoss;
+}
+
+void CBodenschichten::Leeren()
+{
+    RemoveAndDeleteAll();
+    m_Bodenaufbauten.RemoveAll();
+    m_Unterbauten.RemoveAll();
+}

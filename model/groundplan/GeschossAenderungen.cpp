@@ -1,0 +1,316 @@
+// The changes of a storey: ground plans and floors joining and leaving it, sides removed in
+// cascade, the compounds of roof planes kept in step with the side numbers, moving the storey and
+// the regular polygon.
+#include "model/groundplan/Geschoss.h"
+
+#include "core/SwallowExceptions.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/NumberFunctions.h"
+#include "model/computation/GesamtBerechnungsDienste.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/floors/Boden.h"
+#include "model/floors/BodenSchichten.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/FeldSchleifen.h"
+#include "model/groundplan/GrundrissUmgebung.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/InnenWand.h"
+#include "model/groundplan/Seriennummer.h"
+#include "model/groundplan/Wandhoehe.h"
+#include "model/layers/Schichten.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/DachDienste.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+#include <cmath>
+
+namespace
+{
+CKonstruktionsDachflaechenDialogTyp* AlsDachflaeche(CWand* pWand)
+{
+    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pWand);
+}
+} // namespace
+
+void CGeschoss::AddHausGrund(CHausGrund* pHausGrund)
+{
+    pHausGrund->SetGeschoss(this);
+    CRefObjectArray<CWand> waende;
+    pHausGrund->GetAlleWaende(waende);
+    VomErsten(waende, [](CWand& wand) { wand.m_nNummer = NaechsteSeriennummer(); });
+    m_HausGruende.Add(pHausGrund);
+}
+
+CHausGrund* CGeschoss::NeuerHausGrund(const CHausGrund& quelle, BOOL bNeueSeitenNummern)
+{
+    const CRefPointer<CHausGrund> pKopie(new CHausGrund(quelle, this, bNeueSeitenNummern, FALSE));
+    AddHausGrund(pKopie);
+    if (m_bDachgrund)
+    {
+        m_pWandhoehe->SetWandhoehe(0.0);
+        m_pWandhoehe->SetInnenwandhoehe(0.0);
+    }
+    return pKopie;
+}
+
+void CGeschoss::HausGruendeUebernehmen(CGeschoss& anderes)
+{
+    CRefObjectArray<CHausGrund> hausGruende;
+    anderes.GetHausGruende(hausGruende);
+    VomErsten(hausGruende,
+              [this](CHausGrund& hausGrund)
+              {
+                  CDachDienste::Get().EntferneEinzelDach(&hausGrund);
+                  AddHausGrund(&hausGrund);
+              });
+    VerbindeUebernommeneVerbuende();
+}
+
+void CGeschoss::VerbindeUebernommeneVerbuende()
+{
+    // The planes taken over carry their running wall number as a mark and the running wall number
+    // of the linked side as their link.
+    const CBauvorhaben* pProjekt = CGrundrissUmgebung::Get().GetBlattBauvorhaben();
+    CGeschoss* pDachgrund = pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
+    if (!pDachgrund)
+        return;
+    CRefObjectArray<CWand> seiten;
+    pDachgrund->GetHausseiten(seiten, FALSE, FALSE);
+    VomErsten(seiten,
+              [&](CWand& seite)
+              {
+                  CKonstruktionsDachflaechenDialogTyp* pEbene = AlsDachflaeche(&seite);
+                  if (!pEbene || pEbene->m_nMark == 0 || pEbene->m_Verbund.m_Value <= 0)
+                      return;
+                  for (int i = seiten.m_nBase; i <= seiten.GetUpperBound(); ++i)
+                      if (const CKonstruktionsDachflaechenDialogTyp* pZiel = AlsDachflaeche(seiten.GetAt(i));
+                          pZiel && pZiel->m_nMark == pEbene->m_Verbund.m_Value)
+                      {
+                          pEbene->m_Verbund = Int(pDachgrund->GetHausseitenNummer(pZiel));
+                          break;
+                      }
+              });
+    VomErsten(seiten, [](CWand& seite) { seite.m_nMark = 0; });
+}
+
+BOOL CGeschoss::RemoveHausGrund(CHausGrund* pHausGrund)
+{
+    BOOL bEntfernt = FALSE;
+    SwallowExceptions(
+        [&]
+        {
+            const int nIndex = FindeHausGrund(pHausGrund);
+            if (nIndex == 0)
+                return;
+            if (m_bDachgrund)
+            {
+                if (CWand* pErste = pHausGrund->GetErsteHausseite(); pErste && AlsDachflaeche(pErste))
+                    VerbundNummernVerschieben(FALSE, GetHausseitenNummer(pErste), pHausGrund->GetAnzahlHausseiten());
+                CDachDienste::Get().EntferneEinzelDach(pHausGrund);
+            }
+            m_HausGruende.RemoveAt(nIndex);
+            if (m_bDachgrund)
+                EntferneLeereHausseiten();
+            bEntfernt = TRUE;
+        });
+    return bEntfernt;
+}
+
+void CGeschoss::EntferneLeereHausseiten()
+{
+    for (bool bNochmal = true; bNochmal;)
+    {
+        bNochmal = false;
+        for (int g = GetAnzahlHausGruende(); g >= 1 && !bNochmal; --g)
+        {
+            const CHausGrund* pHausGrund = GetHausGrund(g);
+            for (int s = pHausGrund ? pHausGrund->GetAnzahlHausseiten() : 0; s >= 1; --s)
+            {
+                CWand* pSeite = pHausGrund->GetHausseite(s);
+                if (!pSeite || !IsZero(pSeite->GetLaenge()))
+                    continue;
+                const int nVorher = GetAnzahlHausGruende();
+                RemoveHausseite(pSeite);
+                // The walk starts again at the last ground plan once one has gone.
+                if (GetAnzahlHausGruende() != nVorher)
+                {
+                    bNochmal = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void CGeschoss::AddBoden(CBoden* pBoden)
+{
+    pBoden->SetGeschoss(this);
+    m_Boeden.Add(pBoden);
+}
+
+int CGeschoss::RemoveBoden(CBoden* pBoden)
+{
+    int nErgebnis = 0;
+    SwallowExceptions(
+        [&]
+        {
+            if (m_pBodenschichten)
+                m_pBodenschichten->Leeren();
+            nErgebnis = 1;
+            const int nIndex = m_Boeden.Find(pBoden);
+            if (nIndex < m_Boeden.m_nBase)
+                return;
+            if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
+                pKoerper->LeereKennung(pBoden);
+            m_Boeden.RemoveAt(nIndex);
+        });
+    return nErgebnis;
+}
+
+void CGeschoss::RemoveHausseite(CWand* pWand)
+{
+    if (!pWand)
+        return;
+    SwallowExceptions(
+        [&]
+        {
+            const CRefPointer<CWand> halten(pWand);
+            pWand->MakeDirty();
+            if (auto* pInnenWand = dynamic_cast<CInnenWand*>(pWand))
+            {
+                CGesamtBerechnungsDienste::Get().MeldeAenderung(pInnenWand, CGesamtBerechnungsDienste::kGeloescht);
+                if (CWand* pParent = pInnenWand->GetParent())
+                    pParent->RemoveInnenWand(pInnenWand);
+                return;
+            }
+            if (auto* pBoden = dynamic_cast<CBoden*>(pWand->GetHausGrund()); pBoden && pBoden->GetGeschoss() == this)
+            {
+                pBoden->RemoveHausseite(pWand);
+                if (pBoden->GetAnzahlHausseiten() == 0)
+                    RemoveBoden(pBoden);
+                return;
+            }
+            const CSeitenFund fund = FindeHausseite(pWand);
+            // A side of a dormer leaves the dormer, never a ground plan of the storey.
+            CHausGrund* pZiel = fund.pGaupe ? fund.pGaupe : GetHausGrund(fund.nHausGrund);
+            if (!pZiel || fund.nSeite == 0)
+                return;
+            if (fund.nSeite >= 2)
+                if (CWand* pVorige = pZiel->GetHausseite(fund.nSeite - 1))
+                    pVorige->SetBerechnen(TRUE);
+            pZiel->RemoveHausseite(pWand);
+            if (!fund.pGaupe && pZiel->GetAnzahlHausseiten() == 0)
+                RemoveHausGrund(pZiel);
+        },
+        "Fehler in void CGeschoss::RemoveHausseite(CWand* pWand)");
+}
+
+void CGeschoss::SetNeuBerechnen(BOOL bNeuBerechnen)
+{
+    m_pFlaechen = nullptr;
+    m_bNeuBerechnen = bNeuBerechnen;
+    if (bNeuBerechnen)
+        VomLetzten(m_Boeden, [](CBoden& boden) { boden.m_bNeuBerechnen = TRUE; });
+    else
+        VomLetzten(m_HausGruende, [](CHausGrund& hausGrund) { hausGrund.SetBerechnen(FALSE); });
+}
+
+void CGeschoss::AlleWaendeDirtySetzen()
+{
+    SwallowExceptions(
+        [this]
+        {
+            CRefObjectArray<CWand> waende;
+            GetAlleWaende(waende, FALSE, FALSE);
+            VomErsten(waende, [](CWand& wand) { wand.SetBerechnen(TRUE); });
+        },
+        "Fehler in  void CGeschoss::AlleWaendeDirtySetzen()");
+}
+
+BOOL CGeschoss::BerechneDaecher()
+{
+    SwallowExceptions(
+        [this]
+        {
+            VomLetzten(m_HausGruende,
+                       [](CHausGrund& hausGrund)
+                       {
+                           if (!hausGrund.IsUngueltig())
+                               hausGrund.BerechneDach();
+                       });
+        });
+    return TRUE;
+}
+
+void CGeschoss::PruefeUmlaufsinn()
+{
+    VomLetzten(m_HausGruende, [](CHausGrund& hausGrund) { hausGrund.PruefeUmlaufsinn(); });
+}
+
+int CGeschoss::VerbundNummernVerschieben(BOOL bEinfuegen, int nVon, int nAnzahl)
+{
+    if (nVon == 0 || nAnzahl == 0)
+        return 0;
+    int nGezaehlt = 0;
+    VomErsten(m_HausGruende,
+              [&](CHausGrund& hausGrund)
+              {
+                  for (int s = 1; s <= hausGrund.GetAnzahlHausseiten(); ++s)
+                  {
+                      CKonstruktionsDachflaechenDialogTyp* pEbene = hausGrund.GetDachflaechenTyp(s);
+                      if (!pEbene || pEbene->m_Verbund.m_Value < nVon)
+                          continue;
+                      ++nGezaehlt;
+                      int& nVerbund = pEbene->m_Verbund.m_Value;
+                      if (bEinfuegen)
+                          nVerbund += nAnzahl;
+                      else if (nVerbund < nVon + nAnzahl)
+                          pEbene->m_Verbund = Int();
+                      else
+                          nVerbund -= nAnzahl;
+                  }
+              });
+    return nGezaehlt;
+}
+
+void CGeschoss::Transformieren(const CAbbildung* pAbbildung)
+{
+    const auto* pAffin = dynamic_cast<const CAffineAbbildung*>(pAbbildung);
+    if (!pAffin)
+        return;
+    VomLetzten(m_HausGruende, [&](CHausGrund& hausGrund) { hausGrund.Transformieren(pAffin); });
+    VomLetzten(m_Boeden, [&](CBoden& boden) { boden.Transformieren(pAffin); });
+    const double dz = pAffin->HatVerschiebung() ? pAffin->GetVerschiebung().z : 0.0;
+    // The roof ground's height lies in the entered eaves heights of its roof planes.
+    if (!m_bDachgrund)
+        m_pWandhoehe->SetUntereHoehe(m_pWandhoehe->GetUntereHoehe() + dz);
+}
+
+CHausGrund* CGeschoss::NeuerPolygonHausGrund(int n, double x, double y, double dWinkel, double s,
+                                             const CSchichten* pSchichten, int nPlatzierung)
+{
+    if (n < 3 || IsZero(s) || s < 0.0)
+        return nullptr;
+    const double a = (n - 2) * kPi / n;
+    const double R = 0.5 * s / std::sin(kPi / n);
+    CPunkt ecke(x, y, 0.0);
+    if (nPlatzierung == 1)
+        ecke = ecke - R * CPunkt(std::cos(dWinkel + a / 2), std::sin(dWinkel + a / 2), 0.0);
+    else if (nPlatzierung == 2)
+        ecke = ecke - (s / 2) * CPunkt(std::cos(dWinkel), std::sin(dWinkel), 0.0);
+    auto* pHausGrund = new CHausGrund(this);
+    m_HausGruende.Add(pHausGrund);
+    pHausGrund->m_Winkel = Winkel(dWinkel);
+    pHausGrund->m_UrsprungX = Double(ecke.x);
+    pHausGrund->m_UrsprungY = Double(ecke.y);
+    for (int i = 0; i < n; ++i)
+    {
+        const CRefPointer<CWand> pSeite(new CWand(0.0, s, a, pHausGrund));
+        if (pSchichten)
+            pSeite->SetSchichten(*pSchichten);
+        pSeite->GetSchichten()->SetWandtyp(m_AussenwandTyp);
+        pSeite->SetBerechnen(TRUE);
+        pHausGrund->AnhaengenHausseite(pSeite, FALSE);
+    }
+    return pHausGrund;
+}

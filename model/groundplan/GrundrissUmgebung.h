@@ -1,0 +1,44 @@
+// CGrundrissUmgebung: what the project record, its storeys and ground plans need of the program
+// around them: the project of the document and of the active sheet, whether the active sheet is
+// one that checks ground plans afresh on every call (floor, ground-plan input and wall sheets), the
+// redrawing of the views, the user's messages, the application profile and the application's value
+// that travels with a project. The document installs its own; the plain one answers as a program
+// without document, sheet, profile or user.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "platform/base/String.h"
+
+class CBauvorhaben;
+
+class CGrundrissUmgebung : public CInstallierbar<CGrundrissUmgebung>
+{
+public:
+    virtual ~CGrundrissUmgebung() = default;
+
+    // The project of the document; null without one.
+    virtual CBauvorhaben* GetBauvorhaben() const { return nullptr; }
+    // The project of the active sheet; null without a sheet.
+    virtual CBauvorhaben* GetBlattBauvorhaben() const { return nullptr; }
+    virtual BOOL IstPruefendesBlattAktiv() const { return FALSE; }
+    // All views redraw the project (hint 7).
+    virtual void AnsichtenAktualisieren() {}
+    // An information box of language texts: the text and its title.
+    virtual void ZeigeHinweis(UINT nText, UINT nTitel) { (void)nText, (void)nTitel; }
+    // The ground-plan input sheet is asked to delete its ground plan, which lost its last side.
+    virtual void LeerenHausGrundLoeschen() {}
+
+    // The application profile; the plain one reads the defaults and keeps nothing.
+    virtual CString GetProfileString(const CString& section, const CString& key, const CString& standard) const
+    {
+        (void)section, (void)key;
+        return standard;
+    }
+    virtual void WriteProfileString(const CString& section, const CString& key, const CString& value)
+    {
+        (void)section, (void)key, (void)value;
+    }
+    // The application's value that a project carries from save to load.
+    virtual LONG GetAnwendungsWert() const { return 0; }
+    virtual void SetAnwendungsWert(LONG nWert) { (void)nWert; }
+};

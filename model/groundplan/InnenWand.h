@@ -1,0 +1,103 @@
+// CInnenWand: an inner wall, standing against a house side or against another inner wall, its
+// parent. It holds no coordinates of its own: its start is derived from one of the parent's four
+// corners by a distance along the parent and a sideways offset, its direction from the parent's
+// by a relative angle, so that it follows the parent wherever the parent goes.
+#pragma once
+
+#include "model/groundplan/Wand.h"
+
+class CInnenWand : public CWand
+{
+    DECLARE_SERIAL(CInnenWand)
+public:
+    CInnenWand() = default;
+    CInnenWand(const CInnenWand& quelle, CHausGrund* pHausGrund);
+    // A wall of that load-bearing thickness, length and relative angle (each applied when not 0)
+    // in the parent's ground plan, placed from reference corner nBezugsecke by the distance and
+    // the offset and built from reference face nBezugsseite.
+    CInnenWand(double dTragschicht, double dLaenge, double dWinkel, CWand* pParent, int nBezugsecke,
+               int nBezugsseite, double dAbstand, double dVersatz, BOOL bBisZurWand);
+    ~CInnenWand() override;
+
+    // Stored in version 5; versions 1 to 5 are read.
+    void Serialize(CArchive& ar) override;
+
+    // ----- The parent and the chain
+    CWand* GetParent() const { return m_pAnschlussWand; }
+    void SetParent(CWand* pParent) { m_pAnschlussWand = pParent; }
+    // The parent, whatever is asked; an inner wall has no next side.
+    CWand* GetAnschlussWand(BOOL bZyklisch) override;
+    CWand* GetNachfolger(BOOL bZyklisch) override;
+    // A continuation: a further piece of a bent wall, mitred to its parent.
+    BOOL IstFortsetzung() const { return m_nFortsetzung == 1; }
+    // The first child that continues this wall; null if none.
+    CInnenWand* GetFortsetzung() const;
+    // The parent when this wall is the parent's continuation.
+    CInnenWand* GetFortgesetzteWand() const;
+    // 1 for a wall on a house side, one more for every inner wall in between.
+    int GetKettenNummer() const override;
+
+    // ----- Placement
+    // Re-places this wall and its inner-wall ancestors, outermost first, while its line is invalid.
+    CPunkt GetStartPunkt() override;
+    CPunkt GetEndPunkt() override;
+    // The parent's absolute angle plus the relative angle, or the direction of C to D when the
+    // corners are valid; 0 on a failure.
+    double GetAbsolutenWinkel() override;
+    // The start from the parent's reference corner (at the parent's end for a continuation or the
+    // second piece of a split), the end from the length and the absolute angle.
+    void BerechneLage();
+    // Re-expresses where the wall stands (its points A to D) as distance, offset and length from
+    // the parent's corners R1 to R4, without moving it. Corners too close together to measure
+    // along keep the old values; answers whether the placement was taken.
+    BOOL SetzeLage(CPunkt a, CPunkt b, CPunkt c, CPunkt d, const CPunkt& r1, const CPunkt& r2,
+                   const CPunkt& r3, const CPunkt& r4);
+    // When the parent's faces swap sides (a differs from b), the reference corner moves to the
+    // parent's other face: 1 and 3, 2 and 4 are exchanged.
+    void TauscheBezugsseite(int a, int b);
+    // The parent's corners R1 to R4 and K1 to K4 in that order: a placement measured from the
+    // K corner becomes one measured from the R corner, the wall staying where it is; then the
+    // wall hands its own corners on to its children.
+    void UebertrageBezug(const CPunkt (&ecken)[8]);
+    using CWand::UebertrageBezug;
+    // Builds the wall from face 0 of its load-bearing layer, without moving it; and back to the
+    // face the user chose.
+    void BezugAufSeite0();
+    void BezugZurueck();
+
+    // ----- Height and build-up
+    // The interior wall height of the wall heights.
+    double GetHoehe() const override;
+    void SetHoehe(double dHoehe) override;
+    void AusrichtenSchichten(BOOL bModus) override;
+    // Its own faces only, squared off at both ends, until the wall's own geometry is computed.
+    CPunkt GetEcke(int nEcke, const SchichtWahl& wahl) override;
+
+    // Drops the placement and the corners of this wall, its children and, for a continuation, its
+    // parent; every wall once per change.
+    void MakeDirty() override;
+
+    int m_nBezugsseite = 0;
+    int m_nBezugsseiteGewaehlt = 0;
+    int m_bBisZurWand = 0;
+    double m_dAbstand = 0.0;
+    double m_dVersatz = 0.0;
+    int m_nBezugsecke = 0;
+    double m_dLaengeSeite0 = 0.0;
+    double m_dLaengeSeite1 = 0.0;
+    // 0 free, 1 continuation of the parent, 2 second piece of a split.
+    int m_nFortsetzung = 0;
+    // Unit directions of the start and end edges; zero while square or not computed.
+    CPunkt m_AnschlussRichtung;
+    CPunkt m_EndRichtung;
+
+private:
+    void KopiereFelder(const CInnenWand& quelle);
+    // Builds the wall from that reference face where its load-bearing layer stands now.
+    void WechsleBezugsseite(int nSeite);
+
+    CPtr<CWand> m_pAnschlussWand;
+    // How deep MakeDirty is nested in this wall; not stored.
+    int m_nAenderungsTiefe = 0;
+};
+DECLARE_RUNTIME_CLASS_OF(CInnenWand)

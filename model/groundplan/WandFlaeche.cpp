@@ -1,0 +1,3 @@
+#include "model/groundplan/WandFlaeche.h"
+
+IMPLEMENT_DYNAMIC(CWandFlaeche, CFlaeche)

@@ -1,0 +1,291 @@
+#include "model/layers/Schichten.h"
+
+#include "core/VersionWord.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/solids/TMultiPlane.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Wand.h"
+#include "values/ValueArchive.h"
+#include "values/identity/KennungsObject.h"
+
+IMPLEMENT_SERIAL(Datensatz_Schicht, CRefObject, VERSIONABLE_SCHEMA | 2)
+IMPLEMENT_SERIAL(CSchicht, CRefObject, VERSIONABLE_SCHEMA | 8)
+TAM_IMPLEMENT_KOERPER(CSchichten, CRefObjectArray<CSchicht>, VERSIONABLE_SCHEMA | 6)
+
+namespace
+{
+constexpr WORD kDatensatzVersion = 2;
+constexpr WORD kSchichtVersion = 8;
+// Layers of version 7 hold everything but the face identities.
+constexpr WORD kSchichtAelteste = 7;
+constexpr WORD kSchichtenVersion = 6;
+constexpr int kStandardFarbe = 17;
+
+Int Gesetzt(int nWert)
+{
+    return Int(nWert);
+}
+} // namespace
+
+Datensatz_Schicht::Datensatz_Schicht() : m_Farbe(Gesetzt(kStandardFarbe)), m_ArchFarbe(Gesetzt(kStandardFarbe)) {}
+
+void Datensatz_Schicht::Serialize(CArchive& ar)
+{
+    const WORD wVersion = SerializeVersion(ar, kDatensatzVersion, 1);
+    if (ar.IsStoring())
+    {
+        ar << m_Farbe << m_ArchFarbe << m_Schichttyp << ID_Wand << NR << ID_Schicht << ID_TYP << BEZ << Staerke
+           << m_Name << static_cast<LONG>(Muster) << static_cast<LONG>(ArchMuster) << Eigenschaft21 << Daemmung
+           << ID_KAT1;
+        return;
+    }
+    if (wVersion >= 2)
+        ar >> m_Farbe >> m_ArchFarbe;
+    LONG nMuster = 0, nArchMuster = 0;
+    ar >> m_Schichttyp >> ID_Wand >> NR >> ID_Schicht >> ID_TYP >> BEZ >> Staerke >> m_Name >> nMuster >>
+        nArchMuster >> Eigenschaft21 >> Daemmung >> ID_KAT1;
+    Muster = static_cast<int>(nMuster);
+    ArchMuster = static_cast<int>(nArchMuster);
+}
+
+CSchicht::CSchicht() : m_pDatensatz(new Datensatz_Schicht) {}
+
+CSchicht::CSchicht(double dStaerke) : CSchicht()
+{
+    m_pDatensatz->Staerke = Double(dStaerke);
+}
+
+CSchicht::~CSchicht() = default;
+
+Double& CSchicht::GetStaerke()
+{
+    return m_pDatensatz->Staerke;
+}
+
+CString CSchicht::GetName() const
+{
+    return m_pDatensatz ? m_pDatensatz->m_Name.m_Text : CString();
+}
+
+CSchicht* CSchicht::KopiereSchicht() const
+{
+    auto* pKopie = new CSchicht;
+    pKopie->m_Wert1 = m_Wert1;
+    pKopie->m_Wert2 = m_Wert2;
+    pKopie->m_Wert3 = m_Wert3;
+    pKopie->m_Wert4 = m_Wert4;
+    if (m_pDatensatz)
+        *pKopie->m_pDatensatz = *m_pDatensatz;
+    return pKopie;
+}
+
+void CSchicht::Transformiere(const CAbbildung& abbildung)
+{
+    const auto* pAffin = dynamic_cast<const CAffineAbbildung*>(&abbildung);
+    if (!pAffin)
+        return;
+    for (CTraegerMultiPlane* pKoerper : {m_pInnenFlaeche, m_pAussenFlaeche, m_pKopfFlaeche})
+        if (pKoerper)
+        {
+            CAffineAbbildung kopie(*pAffin);
+            pKoerper->Transformiere(&kopie);
+        }
+}
+
+void CSchicht::RemoveFlaechen()
+{
+    m_pInnenFlaeche = nullptr;
+    m_pAussenFlaeche = nullptr;
+    m_pKopfFlaeche = nullptr;
+}
+
+void CSchicht::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kSchichtVersion, kSchichtAelteste);
+    if (ar.IsStoring())
+    {
+        ar << m_pAussenKennung << m_pInnenKennung << m_pKopfKennung << m_pDatensatz;
+        ar.WriteObject(m_pSchichten);
+        ar << m_Wert1 << m_Wert2 << m_Wert3 << m_Wert4 << m_pKopfFlaeche << m_pInnenFlaeche << m_pAussenFlaeche;
+        return;
+    }
+    if (wVersion >= 8)
+        ar >> m_pAussenKennung >> m_pInnenKennung >> m_pKopfKennung;
+    // A layer always keeps a record: a stored null leaves the one it has.
+    if (Datensatz_Schicht* pDatensatz = ReadObjectOf<Datensatz_Schicht>(ar))
+        m_pDatensatz = pDatensatz;
+    // The stored set is the one that reads the layer, which points the layer at itself.
+    ReadObjectOf<CSchichten>(ar);
+    ar >> m_Wert1 >> m_Wert2 >> m_Wert3 >> m_Wert4 >> m_pKopfFlaeche >> m_pInnenFlaeche >> m_pAussenFlaeche;
+}
+
+CSchichten::CSchichten() : CRefObjectArray<CSchicht>(0) {}
+
+CSchichten::CSchichten(CWand* pWand) : CSchichten()
+{
+    m_pWand = pWand;
+}
+
+CSchichten::CSchichten(const CSchichten& quelle, CWand* pWand) : CSchichten(pWand)
+{
+    *this = quelle;
+}
+
+CSchichten::~CSchichten()
+{
+    RemoveAndDeleteAll();
+}
+
+CSchichten& CSchichten::operator=(const CSchichten& quelle)
+{
+    if (&quelle == this)
+        return *this;
+    RemoveAndDeleteAll();
+    m_Name = quelle.m_Name;
+    m_nBase = quelle.m_nBase;
+    m_GespeicherteErste = quelle.m_GespeicherteErste;
+    m_nBezugsseite = quelle.m_nBezugsseite;
+    for (int n = quelle.GetErsteNr(); n <= quelle.GetLetzteNr(); ++n)
+        if (const CSchicht* pSchicht = quelle.GetAt(n))
+            Uebernimm(n, pSchicht->KopiereSchicht());
+    return *this;
+}
+
+CWand* CSchichten::GetWand() const
+{
+    return m_pWand;
+}
+
+void CSchichten::SetWand(CWand* pWand)
+{
+    m_pWand = pWand;
+}
+
+void CSchichten::Uebernimm(int nIndex, CSchicht* pSchicht)
+{
+    const CRefPointer<CSchicht> halten(pSchicht);
+    pSchicht->m_pSchichten = this;
+    if (nIndex > GetLetzteNr())
+        SetAtGrow(nIndex, pSchicht);
+    else
+        InsertAt(nIndex, pSchicht);
+}
+
+CSchicht* CSchichten::GetSchicht(int n)
+{
+    while (n < GetErsteNr())
+    {
+        --m_nBase;
+        Uebernimm(m_nBase, new CSchicht(0.0));
+    }
+    while (n > GetLetzteNr() || GetSize() == 0)
+        Uebernimm(GetLetzteNr() + 1, new CSchicht(0.0));
+    return GetAt(n);
+}
+
+Double CSchichten::GetStaerke(int n) const
+{
+    CSchicht* pSchicht = HatSchicht(n) ? GetAt(n) : nullptr;
+    return pSchicht ? pSchicht->GetStaerke() : Double(0.0);
+}
+
+void CSchichten::SetStaerke(int n, double dStaerke)
+{
+    GetSchicht(n)->GetStaerke() = Double(dStaerke);
+}
+
+double CSchichten::GetFlaechenLage(int n, bool bAussen) const
+{
+    double dLage = 0.0;
+    if (n > 0)
+        for (int i = 1; i <= n; ++i)
+            dLage += GetStaerke(i);
+    else
+        for (int i = n + 1; i <= 0; ++i)
+            dLage -= GetStaerke(i);
+    if (!bAussen)
+        dLage -= GetStaerke(n);
+    if (m_nBezugsseite == 1)
+        dLage += GetStaerke(0);
+    return dLage;
+}
+
+double CSchichten::GetGesamtStaerke() const
+{
+    return GetFlaechenLage(GetLetzteNr(), true) - GetFlaechenLage(GetErsteNr(), false);
+}
+
+void CSchichten::RemoveAndDeleteAll()
+{
+    m_Name = String();
+    RemoveAll();
+    m_nBase = 0;
+    m_GespeicherteErste = Int();
+}
+
+void CSchichten::SetWandtyp(const CString& /*name*/) {}
+
+void CSchichten::SetLetzteNull(bool bAn)
+{
+    const bool bVerschoben = !m_GespeicherteErste.IsUnset();
+    if (bAn && !bVerschoben)
+    {
+        m_GespeicherteErste = Int(-m_nBase);
+        m_nBase = 1 - static_cast<int>(GetSize());
+    }
+    else if (!bAn && bVerschoben)
+    {
+        m_nBase = -m_GespeicherteErste.m_Value;
+        m_GespeicherteErste = Int();
+    }
+}
+
+void CSchichten::Transformiere(const CAbbildung& abbildung)
+{
+    for (int n = GetErsteNr(); n <= GetLetzteNr(); ++n)
+        if (CSchicht* pSchicht = GetAt(n))
+            pSchicht->Transformiere(abbildung);
+}
+
+void CSchichten::RemoveFlaechen()
+{
+    for (int n = GetErsteNr(); n <= GetLetzteNr(); ++n)
+        if (CSchicht* pSchicht = GetAt(n))
+            pSchicht->RemoveFlaechen();
+}
+
+void CSchichten::GeometrieZuruecksetzen()
+{
+    for (int n = GetErsteNr(); n <= GetLetzteNr(); ++n)
+        if (CSchicht* pSchicht = GetAt(n))
+            pSchicht->m_bKonturGueltig = FALSE;
+}
+
+BOOL CSchichten::IsKonturGueltig() const
+{
+    for (int n = GetErsteNr(); n <= GetLetzteNr(); ++n)
+        if (const CSchicht* pSchicht = GetAt(n); !pSchicht || !pSchicht->m_bKonturGueltig)
+            return FALSE;
+    return TRUE;
+}
+
+void CSchichten::Serialize(CArchive& ar)
+{
+    SerializeVersion(ar, kSchichtenVersion, kSchichtenVersion);
+    if (ar.IsStoring())
+    {
+        CRefObjectArray<CSchicht>::Serialize(ar);
+        ar.WriteObject(static_cast<CWand*>(m_pWand));
+        ar << m_nBezugsseite << m_Name << static_cast<LONG>(m_nBase);
+        return;
+    }
+    CRefObjectArray<CSchicht>::Serialize(ar);
+    for (int n = GetErsteNr(); n <= GetLetzteNr(); ++n)
+        if (CSchicht* pSchicht = GetAt(n))
+            pSchicht->m_pSchichten = this;
+    m_pWand = ReadObjectOf<CWand>(ar);
+    LONG nErste = 0;
+    ar >> m_nBezugsseite >> m_Name >> nErste;
+    m_nBase = static_cast<int>(nErste);
+}

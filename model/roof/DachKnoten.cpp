@@ -1,0 +1,212 @@
+#include "model/roof/DachKnoten.h"
+
+#include "core/ProgramExceptions.h"
+#include "core/ReadObjectOf.h"
+#include "core/VersionWord.h"
+#include "geometry/GeoSet.h"
+#include "model/roof/EbenenProfil.h"
+
+IMPLEMENT_SERIAL(CDachKnoten, CObject, 1)
+
+namespace
+{
+constexpr WORD kVersion = 1;
+constexpr int kHoechsterTyp = 12;
+} // namespace
+
+CDachKnoten::CDachKnoten(CGeoSet& punkte, const CPunkt& unten, const CPunkt& oben, CEbenenKnoten* pSeite1,
+                         CEbenenKnoten* pSeite2, int nKantenArt)
+    : m_pSeite1(pSeite1), m_pSeite2(pSeite2)
+{
+    auto* pOben = new CDachKnoten;
+    try
+    {
+        pOben->m_pPunkt = punkte.AddPunkt(oben);
+        m_pPunkt = punkte.AddPunkt(unten);
+    }
+    catch (...)
+    {
+        delete pOben;
+        throw;
+    }
+    pOben->m_pLinkA = pOben->m_pLinkB = this;
+    m_pOben = pOben;
+    SetKantenArt(nKantenArt & 0x0F);
+    AktualisiereSenkrechtZahl();
+    SetzeRichtungZu(*pOben);
+}
+
+CDachKnoten::CDachKnoten(const CDachKnoten& quelle) : CObject()
+{
+    Kopiere(quelle);
+}
+
+CDachKnoten::~CDachKnoten()
+{
+    if (HatBit(BitStart))
+    {
+        CEbenenKnoten* pEbene = m_pSeite2 ? m_pSeite2 : m_pSeite1;
+        if (CEbenenProfil* pErstes = pEbene ? pEbene->GetProfil() : nullptr)
+        {
+            CEbenenProfil* pProfil = pErstes;
+            do
+            {
+                if (pProfil->GetStartKnoten() == this)
+                {
+                    pProfil->SetStartKnoten(nullptr);
+                    break;
+                }
+                pProfil = pProfil->GetNaechstes(FALSE);
+            } while (pProfil && pProfil != pErstes);
+        }
+    }
+    Abkoppeln(LinkA | LinkB | Oben, TRUE);
+}
+
+double CDachKnoten::GetHoehe() const
+{
+    const CObjPunkt* pPunkt = m_pPunkt;
+    return pPunkt ? pPunkt->z : kHoeheUnten;
+}
+
+void CDachKnoten::SetEbenen(CEbenenKnoten* pSeite1, CEbenenKnoten* pSeite2)
+{
+    m_pSeite1 = pSeite1;
+    m_pSeite2 = pSeite2;
+    AktualisiereSenkrechtZahl();
+}
+
+int CDachKnoten::GetSenkrechtCode() const
+{
+    return (m_pSeite1 && m_pSeite1->IstSenkrecht()) + (m_pSeite2 && m_pSeite2->IstSenkrecht());
+}
+
+std::unique_ptr<CKante> CDachKnoten::GetKantenLinie() const
+{
+    const int nArt = GetKantenArt();
+    if (nArt == KeineKante)
+        return nullptr;
+    const CPunkt punkt(*m_pPunkt.operator->());
+    if (nArt == Punktstrahl)
+        return std::make_unique<CKante>(punkt, m_dAzimut, m_dElevation);
+    if (m_pOben == nullptr)
+        return std::make_unique<CKante>(punkt, m_dAzimut, m_dElevation, FALSE);
+    const CPunkt oben(*m_pOben->m_pPunkt.operator->());
+    if (oben == punkt)
+        return nullptr;
+    return std::make_unique<CKante>(punkt, oben);
+}
+
+void CDachKnoten::SetzeRichtungZu(const CDachKnoten& oben)
+{
+    const CPunkt v = *oben.m_pPunkt.operator->() - *m_pPunkt.operator->();
+    m_dAzimut = CPunkt::AzimutVon(v.x, v.y);
+    m_dElevation = CPunkt::ElevationVon(v.x, v.y, v.z);
+}
+
+void CDachKnoten::LoescheKante()
+{
+    SetBit(BitEbenenGetauscht, FALSE);
+    SetKantenArt(KeineKante);
+    SetFeld(13, 0x07, 0);
+    m_dAzimut = m_dElevation = 0.0;
+}
+
+BOOL CDachKnoten::LoeseRueckverweise(CDachKnoten* pAnderer)
+{
+    if (pAnderer->m_pLinkA == this)
+        pAnderer->m_pLinkA = nullptr;
+    if (pAnderer->m_pLinkB == this)
+        pAnderer->m_pLinkB = nullptr;
+    if (pAnderer->m_pOben != this)
+        return FALSE;
+    pAnderer->m_pOben = nullptr;
+    return TRUE;
+}
+
+void CDachKnoten::Abkoppeln(int nMaske, BOOL bReset)
+{
+    // A node reached by both lower links is let go once.
+    if ((nMaske & (LinkA | LinkB)) && m_pLinkA && m_pLinkA == m_pLinkB)
+        m_pLinkB = nullptr;
+    const struct
+    {
+        int nBit;
+        CDachKnoten*& pLink;
+    } links[] = {{LinkA, m_pLinkA}, {LinkB, m_pLinkB}, {Oben, m_pOben}};
+    for (const auto& link : links)
+    {
+        if (!(nMaske & link.nBit) || link.pLink == nullptr)
+            continue;
+        if (LoeseRueckverweise(link.pLink) && bReset)
+            link.pLink->LoescheKante();
+        link.pLink = nullptr;
+        if (link.nBit == Oben && bReset)
+            LoescheKante();
+    }
+}
+
+void CDachKnoten::LoescheKette(CDachKnoten*& pKnoten)
+{
+    if (pKnoten == nullptr || pKnoten->HatBit(BitLoeschen))
+        return;
+    pKnoten->SetBit(BitLoeschen, TRUE);
+    if (CDachKnoten* pRand = pKnoten->m_pLinkB)
+    {
+        const int nTyp = pRand->GetTyp();
+        if (nTyp == Traufknoten || nTyp == 11 || nTyp == 12)
+            LoescheKette(pRand);
+    }
+    CDachKnoten* pOben = pKnoten->m_pOben;
+    LoescheKette(pOben);
+    delete pKnoten;
+    pKnoten = nullptr;
+}
+
+int CDachKnoten::SchliesseEcke()
+{
+    if (GetTyp() != Verzweigung && GetTyp() != GeschlosseneEcke)
+        return 0;
+    SetTyp(GeschlosseneEcke);
+    return 1;
+}
+
+void CDachKnoten::Kopiere(const CDachKnoten& quelle)
+{
+    if (&quelle == this)
+        return;
+    constexpr unsigned kDaten = BitEbenenGetauscht | (0x1Fu << 4) | (0x0Fu << 9) | (0x07u << 13);
+    m_nFlags = (m_nFlags & ~kDaten) | (quelle.m_nFlags & kDaten);
+    m_pSeite1 = quelle.m_pSeite1;
+    m_pSeite2 = quelle.m_pSeite2;
+    m_pPunkt = quelle.m_pPunkt;
+    m_dAzimut = quelle.m_dAzimut;
+    m_dElevation = quelle.m_dElevation;
+    m_pOben = m_pLinkA = m_pLinkB = nullptr;
+}
+
+void CDachKnoten::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    SerializeVersion(ar, kVersion, kVersion);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<const CObject*>(m_pSeite2) << static_cast<const CObject*>(m_pSeite1)
+           << static_cast<LONG>(m_nFlags) << m_pPunkt << m_dAzimut << m_dElevation
+           << static_cast<const CObject*>(m_pLinkB) << static_cast<const CObject*>(m_pLinkA)
+           << static_cast<const CObject*>(m_pOben);
+        return;
+    }
+    m_pSeite2 = ReadObjectOf<CEbenenKnoten>(ar);
+    m_pSeite1 = ReadObjectOf<CEbenenKnoten>(ar);
+    LONG nFlags = 0;
+    ar >> nFlags;
+    m_nFlags = static_cast<unsigned>(nFlags);
+    // Only the types, kinds and counts a roof graph holds.
+    if (GetTyp() > kHoechsterTyp || GetKantenArt() > Rueckwaerts || GetSenkrechtZahl() > 2)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    ar >> m_pPunkt >> m_dAzimut >> m_dElevation;
+    m_pLinkB = ReadObjectOf<CDachKnoten>(ar);
+    m_pLinkA = ReadObjectOf<CDachKnoten>(ar);
+    m_pOben = ReadObjectOf<CDachKnoten>(ar);
+}

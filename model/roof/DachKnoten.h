@@ -1,0 +1,127 @@
+// CDachKnoten: a node of the roof graph, a point where eaves, hips, valleys, ridges and gable lines
+// meet. A node has at most one edge leading up (to its upper node) and up to two links down (the
+// lower ends of the edges arriving at it); along the eaves the links run sideways as a closed
+// boundary chain. The edge knows the planes on its two sides, its kind and its direction.
+#pragma once
+
+#include "core/RefPointer.h"
+#include "geometry/Kante.h"
+#include "geometry/ObjPunkt.h"
+
+#include <memory>
+
+class CEbenenKnoten;
+class CGeoSet;
+
+class CDachKnoten : public CObject
+{
+    DECLARE_SERIAL(CDachKnoten)
+public:
+    // Flag bits; the node type, edge kind and vertical count are fields of the flag word.
+    enum : unsigned
+    {
+        BitStart = 1u << 0,
+        BitLoeschen = 1u << 1,
+        BitMarkiert = 1u << 2,
+        BitEbenenGetauscht = 1u << 3
+    };
+    enum Typ
+    {
+        Gewoehnlich = 0,
+        AlteVerzweigung = 1,
+        Verzweigung = 2,
+        GeschlosseneEcke = 3,
+        // A marked chain's start whose upward chain is marked again later.
+        SpaeterMarkiert = 4,
+        Traufknoten = 9
+    };
+    enum KantenArt
+    {
+        KeineKante = 0,
+        NichtVerfolgt = 1,
+        InSeitenebene = 2,
+        Punktstrahl = 3,
+        Vorwaerts = 4,
+        Rueckwaerts = 5
+    };
+    // Masks of Abkoppeln.
+    enum : int
+    {
+        LinkA = 1,
+        LinkB = 2,
+        Oben = 4
+    };
+
+    CDachKnoten() = default;
+    // The node at the lower point with its upper node at the upper point; both points from the set.
+    CDachKnoten(CGeoSet& punkte, const CPunkt& unten, const CPunkt& oben, CEbenenKnoten* pSeite1,
+                CEbenenKnoten* pSeite2, int nKantenArt);
+    // Point, planes, angles, bit 3, type, edge kind and vertical count; no links.
+    explicit CDachKnoten(const CDachKnoten& quelle);
+    CDachKnoten& operator=(const CDachKnoten&) = delete;
+    // Unlinks the node from all its neighbours.
+    ~CDachKnoten() override;
+
+    unsigned GetFlags() const { return m_nFlags; }
+    int GetTyp() const { return static_cast<int>((m_nFlags >> 4) & 0x1F); }
+    void SetTyp(int nTyp) { SetFeld(4, 0x1F, nTyp); }
+    int GetKantenArt() const { return static_cast<int>((m_nFlags >> 9) & 0x0F); }
+    void SetKantenArt(int nArt) { SetFeld(9, 0x0F, nArt); }
+    int GetSenkrechtZahl() const { return static_cast<int>((m_nFlags >> 13) & 0x07); }
+    BOOL HatBit(unsigned nBit) const { return (m_nFlags & nBit) != 0; }
+    void SetBit(unsigned nBit, BOOL bAn) { m_nFlags = bAn ? m_nFlags | nBit : m_nFlags & ~nBit; }
+
+    CObjPunkt* GetPunktObjekt() const { return m_pPunkt; }
+    // The z of the point; kHoeheUnten without one.
+    double GetHoehe() const;
+    CEbenenKnoten* GetSeite1() const { return m_pSeite1; }
+    CEbenenKnoten* GetSeite2() const { return m_pSeite2; }
+    void SetEbenen(CEbenenKnoten* pSeite1, CEbenenKnoten* pSeite2);
+    CDachKnoten* GetOben() const { return m_pOben; }
+    CDachKnoten* GetLinkA() const { return m_pLinkA; }
+    CDachKnoten* GetLinkB() const { return m_pLinkB; }
+    double GetAzimut() const { return m_dAzimut; }
+    double GetElevation() const { return m_dElevation; }
+
+    // How many of the side planes are vertical: 0, 1 or 2.
+    int GetSenkrechtCode() const;
+    // The edge leading up; null for edge kind 0 or when both ends coincide.
+    std::unique_ptr<CKante> GetKantenLinie() const;
+
+    // Clears the asked links (LinkA, LinkB, Oben) on both sides; with bReset a node that loses its
+    // upward link also loses bit 3, edge kind, vertical count and angles.
+    void Abkoppeln(int nMaske, BOOL bReset);
+    // Deletes the chain from the node upward (and the boundary branches off link b) once each.
+    static void LoescheKette(CDachKnoten*& pKnoten);
+    // A junction or closed corner becomes a closed corner; 1 when it was one of these.
+    int SchliesseEcke();
+    // Takes over the other's data and clears the own links.
+    void Kopiere(const CDachKnoten& quelle);
+
+    // Version 1: side 2 and side 1 plane, flags, point, azimuth, elevation, link b, link a, upper
+    // node.
+    void Serialize(CArchive& ar) override;
+
+private:
+    void SetFeld(int nAb, unsigned nMaske, int nWert)
+    {
+        m_nFlags = (m_nFlags & ~(nMaske << nAb)) | ((static_cast<unsigned>(nWert) & nMaske) << nAb);
+    }
+    void AktualisiereSenkrechtZahl() { SetFeld(13, 0x07, GetSenkrechtCode()); }
+    void SetzeRichtungZu(const CDachKnoten& oben);
+    // Loses bit 3, edge kind, vertical count and angles.
+    void LoescheKante();
+    // Clears every link of pAnderer that points to this node; answers whether its upward one was.
+    BOOL LoeseRueckverweise(CDachKnoten* pAnderer);
+
+    unsigned m_nFlags = 0;
+    CRefPointer<CObjPunkt> m_pPunkt;
+    CEbenenKnoten* m_pSeite1 = nullptr;
+    CEbenenKnoten* m_pSeite2 = nullptr;
+    CDachKnoten* m_pOben = nullptr;
+    CDachKnoten* m_pLinkA = nullptr;
+    CDachKnoten* m_pLinkB = nullptr;
+    double m_dAzimut = 0.0;
+    double m_dElevation = 0.0;
+};
+DECLARE_RUNTIME_CLASS_OF(CDachKnoten)

@@ -1,0 +1,231 @@
+#include "model/roof/EbenenProfil.h"
+
+#include "core/ReadObjectOf.h"
+#include "core/VersionWord.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/Parameter.h"
+#include "model/roof/DachKnoten.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(CEbenenProfil, CObject, 1)
+
+namespace
+{
+constexpr WORD kVersion = 1;
+
+// The roof solver is stored by its own class; until a profile refers to it, its place in the
+// record holds the null reference, and anything else is refused.
+void LeseLeereReferenz(CArchive& ar)
+{
+    if (CObject* pObjekt = ar.ReadObject(nullptr))
+    {
+        DiscardRefusedObject(pObjekt);
+        AfxThrowArchiveException(CArchiveException::badClass);
+    }
+}
+} // namespace
+
+CEbenenProfil::CEbenenProfil(CEbenenProfil* pKopf, CMittlungsEbene* pEbene, double dUeberstand)
+{
+    SetRichtung(CPunkt(1.0, pEbene->GetHorizontalWinkel(), 0.0, TRUE, FALSE));
+    SetArt(Giebel);
+    new CEbenenKnoten(this, pEbene, kHoeheUnten);
+    Verlinke(pKopf, dUeberstand);
+}
+
+CEbenenProfil::~CEbenenProfil()
+{
+    EntferneEbenen();
+    if (m_pVorheriges && m_pVorheriges != this)
+        m_pVorheriges->m_pNaechstes = m_pNaechstes;
+    if (m_pNaechstes && m_pNaechstes != this)
+        m_pNaechstes->m_pVorheriges = m_pVorheriges;
+}
+
+void CEbenenProfil::SetRichtung(const CPunkt& richtung)
+{
+    m_pRichtung = new CObjPunkt(richtung);
+    m_pRichtung->SetPosition(FALSE);
+}
+
+BOOL CEbenenProfil::SetzeMarke(BOOL bMarke)
+{
+    const BOOL bVorher = IstMarkiert();
+    m_nFlags = bMarke ? m_nFlags | 1u : m_nFlags & ~1u;
+    return bVorher;
+}
+
+void CEbenenProfil::SetStartKnoten(CDachKnoten* pKnoten)
+{
+    if (m_pStartKnoten)
+        m_pStartKnoten->SetBit(CDachKnoten::BitStart, FALSE);
+    m_pStartKnoten = pKnoten;
+    m_dKnotenHoehe = kHoeheUnten;
+    if (pKnoten == nullptr)
+        return;
+    pKnoten->SetBit(CDachKnoten::BitStart, TRUE);
+    if (pKnoten->GetTyp() != CDachKnoten::SpaeterMarkiert)
+        m_dKnotenHoehe = pKnoten->GetHoehe();
+}
+
+double CEbenenProfil::SetzeHoehe(double dHoehe)
+{
+    const double dVorher = m_dAktuelleHoehe;
+    m_dAktuelleHoehe = dHoehe;
+    return dVorher;
+}
+
+CEbenenProfil* CEbenenProfil::GetNaechstes(BOOL bUeberspringe) const
+{
+    CEbenenProfil* pProfil = m_pNaechstes;
+    while (bUeberspringe && pProfil && pProfil != this && pProfil->GetArt() == Einsatz)
+        pProfil = pProfil->m_pNaechstes;
+    return pProfil;
+}
+
+CEbenenProfil* CEbenenProfil::GetVorheriges(BOOL bUeberspringe) const
+{
+    CEbenenProfil* pProfil = m_pVorheriges;
+    while (bUeberspringe && pProfil && pProfil != this && pProfil->GetArt() == Einsatz)
+        pProfil = pProfil->m_pVorheriges;
+    return pProfil;
+}
+
+void CEbenenProfil::Verlinke(CEbenenProfil* pKopf, double dUeberstand)
+{
+    if (m_pAeltestes)
+        m_pAeltestes->BestimmeZustaende(dUeberstand);
+    if (pKopf && pKopf != this)
+    {
+        m_pVorheriges = pKopf->m_pVorheriges;
+        m_pNaechstes = pKopf;
+        m_pVorheriges->m_pNaechstes = this;
+        pKopf->m_pVorheriges = this;
+    }
+    else
+        m_pVorheriges = m_pNaechstes = this;
+    if (GetArt() == Traufe && m_pAeltestes && m_pAeltestes->m_pVorheriges)
+        m_pAeltestes->m_pVorheriges->GleicheHoeheAn();
+}
+
+CEbenenKnoten* CEbenenProfil::FindeKnoten(const CMittlungsEbene* pEbene) const
+{
+    if (pEbene == nullptr)
+        return nullptr;
+    for (CEbenenKnoten* pKnoten = m_pAeltestes; pKnoten; pKnoten = pKnoten->m_pVorheriges)
+        if (pKnoten->GetEbene() == pEbene)
+            return pKnoten;
+    return nullptr;
+}
+
+double CEbenenProfil::GetVersatz() const
+{
+    return m_pAeltestes && !IstMarkiert() && GetArt() != Einsatz ? m_pAeltestes->GetVersatz() : 0.0;
+}
+
+int CEbenenProfil::ErneuereZustaende()
+{
+    if (m_pAeltestes == nullptr || m_dWartenderVersatz <= kHoeheUnten)
+        return 0;
+    const int nErgebnis = GetArt() == Einsatz || m_dWartenderVersatz == 0.0
+                              ? m_pAeltestes->ErneuereZustaende()
+                              : m_pAeltestes->BestimmeZustaende(m_dWartenderVersatz);
+    if (GetArt() != Einsatz)
+        m_dWartenderVersatz = kHoeheUnten;
+    return nErgebnis;
+}
+
+CPunkt CEbenenProfil::PlanRichtung(BOOL bAusEbene) const
+{
+    CPunkt richtung = bAusEbene && m_pAeltestes
+                          ? CPunkt(1.0, m_pAeltestes->GetEbene()->GetHorizontalWinkel(), 0.0, TRUE, FALSE)
+                          : GetRichtung();
+    richtung.z = 0.0;
+    richtung.Normiere();
+    return richtung;
+}
+
+int CEbenenProfil::GetEckArt(const CEbenenProfil* pAnderes, int nSchalter) const
+{
+    const BOOL bVerschieden = pAnderes != this;
+    const CPunkt p = PlanRichtung(bVerschieden && (nSchalter & 1));
+    const CPunkt q = pAnderes->PlanRichtung(bVerschieden && (nSchalter & 2));
+    if (p == q || p == -q)
+        return p.Skalarprodukt(q) > 0.0 ? Gerade : Zurueck;
+    return p.Kreuzprodukt(q).z > 0.0 ? Links : Rechts;
+}
+
+CPunkt& CEbenenProfil::GetTraufVersatz(CPunkt& versatz) const
+{
+    versatz = CPunkt(0.0, 0.0, 0.0);
+    versatz.SetPosition(FALSE);
+    if (IstMarkiert() || GetArt() == Einsatz || m_pAeltestes == nullptr)
+        return versatz;
+    const double az = GetRichtung().GetWinkelXY();
+    const double v = m_pAeltestes->GetVersatz();
+    versatz.x = -std::sin(az) * v;
+    versatz.y = std::cos(az) * v;
+    return versatz;
+}
+
+BOOL CEbenenProfil::IstAufpunktTraufe() const
+{
+    if (GetArt() == Traufe)
+        return TRUE;
+    if (GetArt() != Frei || m_pAeltestes == nullptr)
+        return FALSE;
+    const CPunkt& n = m_pAeltestes->GetNormale();
+    return std::fabs(n.Skalarprodukt(GetRichtung())) < GeoEps2() && n.Kreuzprodukt(GetRichtung()).z > 0.0;
+}
+
+int CEbenenProfil::Verschiebe(const CPunkt* p)
+{
+    CPunkt vektor(0.0, 0.0, 0.0);
+    vektor.SetPosition(FALSE);
+    if (m_pVerschiebung)
+    {
+        vektor = vektor - *m_pVerschiebung;
+        m_pVerschiebung = nullptr;
+    }
+    if (p)
+    {
+        vektor = vektor + *p;
+        m_pVerschiebung = new CObjPunkt(*p);
+    }
+    int nErgebnis = 1;
+    for (CEbenenKnoten* pKnoten = m_pAeltestes; pKnoten; pKnoten = pKnoten->m_pVorheriges)
+        nErgebnis = pKnoten->Verschiebe(vektor) && nErgebnis;
+    return nErgebnis;
+}
+
+void CEbenenProfil::EntferneEbenen()
+{
+    while (m_pNeuestes)
+        delete m_pNeuestes;
+}
+
+void CEbenenProfil::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    SerializeVersion(ar, kVersion, kVersion);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(m_nFlags) << m_dAktuelleHoehe << m_dKnotenHoehe << m_dWartenderVersatz
+           << static_cast<const CObject*>(nullptr) << static_cast<const CObject*>(m_pStartKnoten)
+           << m_pRichtung << m_pVerschiebung << static_cast<const CObject*>(m_pAeltestes)
+           << static_cast<const CObject*>(m_pNeuestes) << static_cast<const CObject*>(m_pVorheriges)
+           << static_cast<const CObject*>(m_pNaechstes);
+        return;
+    }
+    LONG nFlags = 0;
+    ar >> nFlags >> m_dAktuelleHoehe >> m_dKnotenHoehe >> m_dWartenderVersatz;
+    m_nFlags = static_cast<unsigned>(nFlags);
+    LeseLeereReferenz(ar);
+    m_pStartKnoten = ReadObjectOf<CDachKnoten>(ar);
+    ar >> m_pRichtung >> m_pVerschiebung;
+    m_pAeltestes = ReadObjectOf<CEbenenKnoten>(ar);
+    m_pNeuestes = ReadObjectOf<CEbenenKnoten>(ar);
+    m_pVorheriges = ReadObjectOf<CEbenenProfil>(ar);
+    m_pNaechstes = ReadObjectOf<CEbenenProfil>(ar);
+}

@@ -1,0 +1,55 @@
+// What the ground-plan tests share: a recording environment in place of the document, and ground
+// plans laid out from their sides.
+#pragma once
+
+#include "model/groundplan/GrundrissUmgebung.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+// Records the boxes the model shows and keeps a profile of its own; answers with its project.
+class CAufzeichnendeUmgebung : public CGrundrissUmgebung
+{
+public:
+    CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
+    void ZeigeHinweis(UINT nText, UINT nTitel) override { m_Hinweise.emplace_back(nText, nTitel); }
+    void LeerenHausGrundLoeschen() override { ++m_nLeereHausGruende; }
+    CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override
+    {
+        const auto it = m_Profil.find(section + "/" + key);
+        return it == m_Profil.end() ? standard : it->second;
+    }
+    void WriteProfileString(const CString& section, const CString& key, const CString& value) override
+    {
+        m_Profil[section + "/" + key] = value;
+    }
+
+    CBauvorhaben* m_pProjekt = nullptr;
+    std::vector<std::pair<UINT, UINT>> m_Hinweise;
+    int m_nLeereHausGruende = 0;
+    std::map<CString, CString> m_Profil;
+
+private:
+    CScopedInstall<CGrundrissUmgebung> m_Install{this};
+};
+
+// Appends sides of these lengths, each at the corner angle to the side before it.
+inline void HaengeSeitenAn(CHausGrund& hausGrund, const std::vector<std::pair<double, double>>& seiten)
+{
+    for (const auto& [dLaenge, dWinkel] : seiten)
+        hausGrund.AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.0, dLaenge, dWinkel, &hausGrund)), FALSE);
+}
+
+// The outline of the ground plan as plain points.
+inline std::vector<CPunkt> Umriss(const CHausGrund& hausGrund)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    hausGrund.GetEckpunkte(punkte);
+    std::vector<CPunkt> umriss;
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        umriss.push_back(*punkte.GetAt(i));
+    return umriss;
+}

@@ -1,0 +1,20 @@
+// For the scope of a test, typed values are read in the object form of current project files, as
+// the project store has them read while it loads a project.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "values/FileVersion.h"
+#include "values/ValueArchive.h"
+
+class CAktuelleProjektVersion : public CFileVersionHolder
+{
+public:
+    CAktuelleProjektVersion() { SetProjektVersion(kTypedValueObjectVersion); }
+    // The copies the archive kept of the values written and read go with the test.
+    ~CAktuelleProjektVersion() override { g_WertKopien.RemoveAll(); }
+    CAktuelleProjektVersion(const CAktuelleProjektVersion&) = delete;
+    CAktuelleProjektVersion& operator=(const CAktuelleProjektVersion&) = delete;
+
+private:
+    CScopedInstall<CFileVersionHolder> m_Install{this};
+};

@@ -1,0 +1,278 @@
+// The geometry of house sides and inner walls: absolute angles, the corners of the layer faces, the
+// placement of inner walls from their parent and its re-expression, and the marking of changes.
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/InnenWand.h"
+#include "model/layers/Schichten.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+
+#include "geometry/NumberFunctions.h"
+#include "geometry/tests/GeoTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr double kRecht = kPi / 2;
+
+class WandGeometrie : public ProjektSpeicherTest
+{
+protected:
+    // A ground plan of the storey with these sides, each 0.3 thick.
+    CHausGrund* HausGrund(const std::vector<std::pair<double, double>>& seiten)
+    {
+        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
+        for (const auto& [dLaenge, dWinkel] : seiten)
+            pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.3, dLaenge, dWinkel, pHausGrund)), FALSE);
+        m_pGeschoss->AddHausGrund(pHausGrund);
+        return pHausGrund;
+    }
+    // A side without ground plan from (0,0,0) to (4,0,0), of that thickness.
+    static CRefPointer<CWand> Parent(double dStaerke)
+    {
+        CRefPointer<CWand> pParent(new CWand);
+        if (dStaerke > 0.0)
+            pParent->SetWandstaerke(dStaerke);
+        pParent->SetLinie(CPunkt(0, 0, 0), CPunkt(4, 0, 0), 0.0);
+        return pParent;
+    }
+    // An inner wall of length 3 at a right angle to the parent, hung on it.
+    static CInnenWand* InnenWand(CWand& parent, int nBezugsecke, double dAbstand, double dVersatz,
+                                 double dTragschicht = 0.0, int nBezugsseite = 0)
+    {
+        CRefPointer<CInnenWand> pWand(
+            new CInnenWand(dTragschicht, 3.0, kRecht, &parent, nBezugsecke, nBezugsseite, dAbstand, dVersatz, FALSE));
+        parent.AddInnenWand(pWand);
+        return pWand;
+    }
+
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CAufzeichnendeUmgebung m_Umgebung;
+    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
+};
+
+TEST_F(WandGeometrie, AbsoluteAnglesFollowTheCornerAnglesFromTheStartAngle)
+{
+    CHausGrund* pQuadrat = HausGrund(std::vector<std::pair<double, double>>(4, {2.0, kRecht}));
+    const double soll[] = {0.0, kRecht, kPi, 3 * kRecht};
+    for (int i = 1; i <= 4; ++i)
+    {
+        CWand* pSeite = pQuadrat->GetHausseite(i);
+        ASSERT_FALSE(pSeite->IsABCDOk());
+        EXPECT_NEAR(pSeite->GetAbsolutenWinkel(), soll[i - 1], 1e-12) << "side " << i;
+    }
+}
+
+TEST_F(WandGeometrie, CornersOfTheFacesWithTheNeighbouringSides)
+{
+    // A rectangle 4 by 2 whose first side is split in two collinear halves.
+    CHausGrund* pHausGrund = HausGrund({{2.0, kRecht}, {2.0, kPi}, {2.0, kRecht}, {4.0, kRecht}, {2.0, kRecht}});
+    ASSERT_FALSE(pHausGrund->IsUngueltig());
+    CWand* pErste = pHausGrund->GetHausseite(1);
+    CWand* pZweite = pHausGrund->GetHausseite(2);
+    // Face 0 lies 0.3 inside, face 1 on the outline.
+    EXPECT_TRUE(PunktNahe(pErste->GetA(), CPunkt(0.3, 0.3, 0)));
+    EXPECT_TRUE(PunktNahe(pErste->GetC(), CPunkt(0, 0, 0)));
+    // Collinear sides meet at the plain ends of their own face lines.
+    EXPECT_TRUE(PunktNahe(pErste->GetB(), CPunkt(2, 0.3, 0)));
+    EXPECT_TRUE(PunktNahe(pErste->GetD(), CPunkt(2, 0, 0)));
+    EXPECT_TRUE(PunktNahe(pZweite->GetA(), CPunkt(2, 0.3, 0)));
+    EXPECT_TRUE(PunktNahe(pZweite->GetC(), CPunkt(2, 0, 0)));
+    EXPECT_TRUE(PunktNahe(pZweite->GetB(), CPunkt(3.7, 0.3, 0)));
+    EXPECT_TRUE(PunktNahe(pErste->GetBezugsA(), pErste->GetA()));
+    EXPECT_TRUE(PunktNahe(pErste->GetEcke(5, {}), CPunkt(0, 0, 0)));
+}
+
+TEST_F(WandGeometrie, SidesTurningStraightBackMeetAtTheEndsOfTheirFaces)
+{
+    // The second side runs back along the first: their face lines are parallel and never cross.
+    CHausGrund* pHausGrund = HausGrund({{2.0, kRecht}, {1.0, 0.0}});
+    CWand* pErste = pHausGrund->GetHausseite(1);
+    CWand* pZweite = pHausGrund->GetHausseite(2);
+    EXPECT_NEAR(pZweite->GetAbsolutenWinkel() - pErste->GetAbsolutenWinkel(), kPi, 1e-12);
+    EXPECT_TRUE(PunktNahe(pErste->GetB(), CPunkt(2, 0.3, 0)));
+    EXPECT_TRUE(PunktNahe(pZweite->GetA(), CPunkt(2, -0.3, 0)));
+    EXPECT_TRUE(PunktNahe(pErste->GetD(), CPunkt(2, 0, 0)));
+}
+
+TEST_F(WandGeometrie, SplittingASideAndMovingItsEnd)
+{
+    // A square 4 by 4, walls 0.3 thick inside the outline.
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    CWand* pSeite = pHausGrund->GetHausseite(1);
+    // From corner A at distance 0 the split falls square from A onto the outer face C to D.
+    pSeite->Teilen(0.0, 1);
+    ASSERT_EQ(pHausGrund->GetAnzahlHausseiten(), 5);
+    CWand* pNeu = pHausGrund->GetHausseite(1);
+    EXPECT_EQ(pHausGrund->GetHausseite(2), pSeite);
+    EXPECT_TRUE(PunktNahe(pNeu->GetEndPunkt(), CPunkt(0.3, 0, 0)));
+    EXPECT_TRUE(PunktNahe(pSeite->GetStartPunkt(), CPunkt(0.3, 0, 0)));
+    EXPECT_TRUE(PunktNahe(pSeite->GetEndPunkt(), CPunkt(4, 0, 0)));
+    EXPECT_NEAR(pSeite->GetLaenge(), 3.7, 1e-9);
+    EXPECT_EQ(pNeu->m_TeilFlag.m_Value, 1);
+    EXPECT_NEAR(pNeu->GetWandstaerke(), 0.3, 1e-12);
+    EXPECT_FALSE(pHausGrund->IsUngueltig());
+
+    // Moving the end of the last side of a closed outline moves its first point.
+    CWand* pLetzte = pHausGrund->GetHausseite(5);
+    pLetzte->SetEndpunkt(CPunkt(0, 1, 0));
+    const std::vector<CPunkt> umriss = Umriss(*pHausGrund);
+    EXPECT_TRUE(PunktNahe(umriss.front(), CPunkt(0, 1, 0)));
+    EXPECT_TRUE(PunktNahe(pHausGrund->GetHausseite(1)->GetStartPunkt(), CPunkt(0, 1, 0)));
+
+    // A side without ground plan and one whose layer 0 has no length stay as they are.
+    CRefPointer<CWand> pFrei = Parent(0.3);
+    pFrei->Teilen(1.0, 1);
+    EXPECT_TRUE(PunktNahe(pFrei->GetEndPunkt(), CPunkt(4, 0, 0)));
+}
+
+TEST_F(WandGeometrie, AnInnerWallStartsFromItsParentsReferenceCorner)
+{
+    CRefPointer<CWand> pParent = Parent(0.0);
+    CInnenWand* pWand = InnenWand(*pParent, 1, 1.5, 0.2);
+    EXPECT_TRUE(PunktNahe(pWand->GetStartPunkt(), CPunkt(1.5, 0.2, 0)));
+    EXPECT_TRUE(PunktNahe(pWand->GetEndPunkt(), CPunkt(1.5, 3.2, 0)));
+    EXPECT_NEAR(pWand->GetAbsolutenWinkel(), kRecht, 1e-12);
+
+    // Face 0 of a parent 0.3 thick lies on its left, face 1 on its reference line. From the end
+    // corners the distance runs back; the offset is always to the parent's left.
+    struct Fall
+    {
+        int nEcke;
+        CPunkt start;
+    };
+    const Fall faelle[] = {{1, CPunkt(0.5, 0.5, 0)}, {2, CPunkt(3.5, 0.5, 0)}, {3, CPunkt(0.5, 0.2, 0)},
+                           {4, CPunkt(3.5, 0.2, 0)}};
+    CRefPointer<CWand> pDick = Parent(0.3);
+    for (const Fall& fall : faelle)
+    {
+        CInnenWand* pAmDicken = InnenWand(*pDick, fall.nEcke, 0.5, 0.2);
+        EXPECT_TRUE(PunktNahe(pAmDicken->GetStartPunkt(), fall.start)) << "corner " << fall.nEcke;
+    }
+
+    // A continuation starts at its parent's end, wherever its corner points.
+    CInnenWand* pFortsetzung = InnenWand(*pWand, 1, 1.0, 1.0);
+    pFortsetzung->m_nFortsetzung = 1;
+    EXPECT_TRUE(PunktNahe(pFortsetzung->GetStartPunkt(), CPunkt(1.5, 3.2, 0)));
+    EXPECT_TRUE(PunktNahe(pFortsetzung->GetEndPunkt(), CPunkt(-1.5, 3.2, 0)));
+    EXPECT_EQ(pWand->GetKettenNummer(), 1);
+    EXPECT_EQ(pFortsetzung->GetKettenNummer(), 2);
+    EXPECT_EQ(pWand->GetFortsetzung(), pFortsetzung);
+    EXPECT_EQ(pFortsetzung->GetFortgesetzteWand(), pWand);
+    EXPECT_EQ(pFortsetzung->GetNachfolger(TRUE), nullptr);
+    // The second piece of a split starts there too but is no continuation.
+    pFortsetzung->m_nFortsetzung = 2;
+    EXPECT_EQ(pWand->GetFortsetzung(), nullptr);
+
+    // Moving the parent carries the wall along.
+    pParent->SetLinie(CPunkt(1, 0, 0), CPunkt(5, 0, 0), 0.0);
+    pWand->MakeDirty();
+    EXPECT_TRUE(PunktNahe(pWand->GetStartPunkt(), CPunkt(2.5, 0.2, 0)));
+}
+
+TEST_F(WandGeometrie, ChangingTheReferenceFaceKeepsTheWallWhereItStands)
+{
+    CRefPointer<CWand> pParent = Parent(0.0);
+    CInnenWand* pWand = InnenWand(*pParent, 2, 1.0, 0.0, 0.2, 1);
+    pWand->AusrichtenSchichten(FALSE);
+    const CPunkt start = pWand->GetStartPunkt();
+    const CPunkt ende = pWand->GetEndPunkt();
+
+    pWand->BezugAufSeite0();
+    EXPECT_EQ(pWand->m_nBezugsseite, 0);
+    // Now the wall is built from the other face of its load-bearing layer, 0.2 to its right.
+    EXPECT_TRUE(PunktNahe(pWand->GetStartPunkt(), start + CPunkt(0.2, 0, 0)));
+    EXPECT_NEAR(pWand->GetLaenge(), 3.0, 1e-12);
+
+    pWand->BezugZurueck();
+    EXPECT_EQ(pWand->m_nBezugsseite, 1);
+    EXPECT_TRUE(PunktNahe(pWand->GetStartPunkt(), start));
+    EXPECT_TRUE(PunktNahe(pWand->GetEndPunkt(), ende));
+    EXPECT_NEAR(pWand->GetLaenge(), 3.0, 1e-12);
+}
+
+TEST_F(WandGeometrie, PlacementFromPoints)
+{
+    CRefPointer<CWand> pParent = Parent(0.0);
+    CInnenWand* pWand = InnenWand(*pParent, 2, 0.0, 0.0);
+    const CPunkt r1(0, 0, 0), r2(4, 0, 0);
+    // Two points of the wall give its distance back from R2, its offset and its length.
+    ASSERT_TRUE(pWand->SetzeLage(CPunkt(3, 1, 0), CPunkt(3, 3, 0), CPunkt(3, 1, 0), CPunkt(3, 3, 0), r1, r2, r1, r2));
+    EXPECT_NEAR(pWand->m_dAbstand, 1.0, 1e-12);
+    EXPECT_NEAR(pWand->m_dVersatz, 1.0, 1e-12);
+    EXPECT_NEAR(pWand->GetLaenge(), 2.0, 1e-12);
+
+    // A parent whose corners coincide has no direction to measure along: nothing is taken.
+    EXPECT_FALSE(pWand->SetzeLage(CPunkt(9, 9, 0), CPunkt(9, 8, 0), CPunkt(9, 9, 0), CPunkt(9, 8, 0), r1, r1, r1, r1));
+    EXPECT_NEAR(pWand->m_dAbstand, 1.0, 1e-12);
+    EXPECT_NEAR(pWand->m_dVersatz, 1.0, 1e-12);
+    EXPECT_NEAR(pWand->GetLaenge(), 2.0, 1e-12);
+    EXPECT_FALSE(std::isnan(pWand->GetStartPunkt().x));
+}
+
+TEST_F(WandGeometrie, SwappingTheReferenceSideMovesTheCornerToTheOtherFace)
+{
+    CRefPointer<CWand> pParent = Parent(0.0);
+    CInnenWand* pWand = InnenWand(*pParent, 2, 0.0, 0.0);
+    pWand->TauscheBezugsseite(1, 1);
+    EXPECT_EQ(pWand->m_nBezugsecke, 2);
+    const int soll[] = {3, 4, 1, 2};
+    for (int nEcke = 1; nEcke <= 4; ++nEcke)
+    {
+        pWand->m_nBezugsecke = nEcke;
+        pWand->TauscheBezugsseite(0, 1);
+        EXPECT_EQ(pWand->m_nBezugsecke, soll[nEcke - 1]) << nEcke;
+    }
+}
+
+TEST_F(WandGeometrie, APlacementFromTheLoadBearingLayerIsTakenOverToTheFinishedFace)
+{
+    // Layer 0 of 0.2 and an inner finish of 0.05: K1 lies 0.2, R1 0.25 left of the line.
+    CRefPointer<CWand> pParent = Parent(0.2);
+    pParent->GetSchichten()->SetStaerke(-1, 0.05);
+    ASSERT_TRUE(PunktNahe(pParent->GetA(), CPunkt(0, 0.25, 0)));
+    ASSERT_TRUE(PunktNahe(pParent->GetBezugsA(), CPunkt(0, 0.2, 0)));
+    CInnenWand* pWand = InnenWand(*pParent, 1, 1.0, 0.3);
+    CInnenWand* pKind = InnenWand(*pWand, 2, 0.5, 0.0);
+
+    pParent->UebertrageBezug();
+    EXPECT_DOUBLE_EQ(pWand->m_dAbstand, 1.0);
+    EXPECT_NEAR(pWand->m_dVersatz, 0.25, 1e-12);
+    pWand->MakeDirty();
+    EXPECT_TRUE(PunktNahe(pWand->GetStartPunkt(), CPunkt(1, 0.5, 0))) << "where K1 placed it";
+    // The child of a wall without layers keeps its placement.
+    EXPECT_DOUBLE_EQ(pKind->m_dAbstand, 0.5);
+}
+
+// A child whose marking fails half way.
+class CScheiterndeInnenWand : public CInnenWand
+{
+public:
+    void MakeDirty() override { AfxThrowArchiveException(CArchiveException::genericException); }
+};
+
+TEST_F(WandGeometrie, AFailedMarkingLeavesTheWallMarkableAgain)
+{
+    CRefPointer<CWand> pParent = Parent(0.0);
+    CInnenWand* pWand = InnenWand(*pParent, 1, 1.0, 0.0);
+    pWand->AddInnenWand(CRefPointer<CInnenWand>(new CScheiterndeInnenWand));
+    pWand->GetStartPunkt();
+    pWand->MakeDirty();
+    EXPECT_EQ(pWand->m_LinieOk.m_Value, 0);
+    pWand->GetStartPunkt();
+    ASSERT_EQ(pWand->m_LinieOk.m_Value, 1);
+    // The failure of the first marking did not leave the wall believing it is still marking.
+    pWand->MakeDirty();
+    EXPECT_EQ(pWand->m_LinieOk.m_Value, 0);
+
+    // A continuation and its parent mark each other once and end.
+    CInnenWand* pFortsetzung = InnenWand(*pWand, 4, 0.0, 0.0);
+    pFortsetzung->m_nFortsetzung = 1;
+    pWand->GetStartPunkt();
+    pFortsetzung->GetStartPunkt();
+    pFortsetzung->MakeDirty();
+    EXPECT_EQ(pWand->m_LinieOk.m_Value, 0);
+    EXPECT_EQ(pFortsetzung->m_LinieOk.m_Value, 0);
+}
+} // namespace

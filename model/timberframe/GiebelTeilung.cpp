@@ -1,0 +1,3 @@
+#include "model/timberframe/GiebelTeilung.h"
+
+IMPLEMENT_DYNAMIC(CGiebelTeilung, CDialogTarget)

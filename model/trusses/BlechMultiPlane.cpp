@@ -1,0 +1,3 @@
+#include "model/trusses/BlechMultiPlane.h"
+
+IMPLEMENT_DYNAMIC(CBlechMultiPlane, CHolzMultiPlane)

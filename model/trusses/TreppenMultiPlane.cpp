@@ -1,0 +1,3 @@
+#include "model/trusses/TreppenMultiPlane.h"
+
+IMPLEMENT_DYNAMIC(CTreppenMultiPlane, CHolzMultiPlane)

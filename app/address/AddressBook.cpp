@@ -1,7 +1,24 @@
 #include "app/address/AddressBook.h"
 
+#include "dialogs/general/InstallFolder.h"
 #include "model/lists/TransferFile.h"
 #include "platform/base/ReplacementFile.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+constexpr UINT kAddressBookName = 48312;
+} // namespace
+
+BOOL GetAddressBookPath(CString* pOut)
+{
+    CString folder;
+    if (!GetDataFolder(&folder, TRUE))
+        return FALSE;
+    if (pOut)
+        *pOut = folder + LoadLanguageString(kAddressBookName);
+    return TRUE;
+}
 
 UINT LoadAdressen(const CString& strPath, std::vector<CTransferAdresse>& rList)
 {

@@ -12,6 +12,10 @@ constexpr UINT kAddressesNotLoaded = 8049;
 constexpr UINT kAddressesNotSaved = 8084;
 constexpr UINT kAddressFileErrorTitle = 8048;
 
+// The book's file "ADRESSEN.DAT" (language string 48312) in the data folder; FALSE, the user told,
+// when the data folder is missing: the command that needed it stops and nothing else is lost.
+BOOL GetAddressBookPath(CString* pOut);
+
 // Reads the book into the list (emptied first); the records read before a failure stay. Answers 0
 // or the language string of the failure.
 UINT LoadAdressen(const CString& strPath, std::vector<CTransferAdresse>& rList);

@@ -25,6 +25,19 @@ int MachineKindOfCommand(UINT nCommand)
     return -1;
 }
 
+UINT WebPageOfCommand(UINT nCommand)
+{
+    switch (nCommand)
+    {
+    case 88:
+        return 171;
+    case 556:
+        return 172;
+    default:
+        return 0;
+    }
+}
+
 const FrameExport* FindFrameExport(UINT nCommand)
 {
     for (const FrameExport& entry : kExports)

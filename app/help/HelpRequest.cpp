@@ -2,6 +2,7 @@
 
 #include "app/help/HilfeMap.h"
 #include "app/start/FileHelpers.h"
+#include "dialogs/handmade/TamrolHelpDlg.h"
 #include "platform/base/ErrorCodes.h"
 #include "platform/base/Path.h"
 #include "platform/base/Process.h"
@@ -50,8 +51,8 @@ CString HelpDocument(const CString& strProgramFolder, const CString& strSuffix, 
         return strPage;
     if (FileExists(strPages + "index.html"))
         return strPages + "index.html";
-    const CString strText = strProgramFolder + "TamrolHelp" + strSuffix + ".txt";
-    return FileExists(strText) ? strText : CString();
+    const CString strText = CTamrolHelpDlg::HelpFilePath(strProgramFolder, strSuffix);
+    return !strText.IsEmpty() && FileExists(strText) ? strText : CString();
 }
 
 CString HelpCommandName(UINT nCommand)

@@ -202,6 +202,8 @@ private:
     void OnSystemInfo();
     void OnAppAbout();
     void OnMailProject();
+    void OnProjectInfo();
+    void OnWebPage(UINT nCommand);
     void OnOpenIn();
     void OnUpdateOpenIn(CCmdUI* pCmdUI);
     void OnPrinterManager();

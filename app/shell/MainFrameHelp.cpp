@@ -7,6 +7,7 @@
 #include "app/help/HilfeMap.h"
 #include "app/start/KormoApp.h"
 #include "app/start/ProgramFolders.h"
+#include "dialogs/handmade/TamrolHelpDlg.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
@@ -46,8 +47,14 @@ void CMainFrame::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
         m_nLastHelpCommand = nCmd;
         m_dwLastHelpTopic = dwTopic;
     }
-    // Without help files the request shows nothing.
-    if (!strDocument.IsEmpty())
+    // Without help files the request shows nothing; the text help file shows the topic's entry in
+    // a help window of its own, which authors of help texts (developer switch 7) may save.
+    if (strDocument.IsEmpty())
+        return;
+    if (strDocument == CTamrolHelpDlg::HelpFilePath(GetPfad(PFAD_PROGRAMM, TRUE), strSuffix))
+        CTamrolHelpDlg::Show(static_cast<int>(dwTopic), strDocument,
+                             pApp && pApp->IsSwitchSet(ESwitch::Diagnostics), this);
+    else
         CHelpViewer::Get().Show(strDocument, dwTopic, nCmd);
 }
 

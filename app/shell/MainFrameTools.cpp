@@ -1,7 +1,9 @@
 // The main frame's commands that belong to no sheet: the transfers to the machines, the exports,
-// the system-information tool, the About box, and opening a file in an office program.
+// the project description, the web pages, the system-information tool, the About box, and opening a
+// file in an office program.
 #include "app/shell/MainFrame.h"
 
+#include "app/address/Projektbeschreibung.h"
 #include "app/commands/FrameCommandServices.h"
 #include "app/filedialog/IODialog.h"
 #include "app/mail/MailCommand.h"
@@ -9,13 +11,14 @@
 #include "app/shell/AboutDlg.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
-#include "model/groundplan/Bauvorhaben.h"
 #include "app/start/ProgramFolders.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
-#include "sprache/common/ids/CommandIds.h"
 #include "platform/ui/CmdTarget.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -57,6 +60,13 @@ void CMainFrame::OnSystemInfo()
     AfxStartProgram({GetPfad(PFAD_PROGRAMM, TRUE) + "PELNOR.EXE"});
 }
 
+void CMainFrame::OnWebPage(UINT nCommand)
+{
+    // The desktop's browser with the address as one argument; a missing browser is no error.
+    if (const UINT nAddress = WebPageOfCommand(nCommand))
+        AfxStartProgram({"xdg-open", LoadLanguageString(nAddress)});
+}
+
 void CMainFrame::OnAppAbout()
 {
     CAboutDlg dialog(this);
@@ -81,6 +91,12 @@ void CMainFrame::OnMailProject()
     if (name.IsEmpty() && pDoc)
         name = pDoc->GetTitle();
     MailProject(this, pProject, name);
+}
+
+void CMainFrame::OnProjectInfo()
+{
+    CProjektbeschreibung dialog(this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OnOpenIn()

@@ -32,7 +32,7 @@ BOOL CDlgDialogTargetBase::OnInitDialog()
     if (m_pNames && m_pRecords)
     {
         for (const auto& pRecord : *m_pRecords)
-            m_pNames->AddString(pRecord->GetName());
+            AddEntry(pRecord.get());
         if (!m_pRecords->empty())
             SelectEntry(0);
     }
@@ -46,10 +46,10 @@ void CDlgDialogTargetBase::OnSelectRecord()
     m_pCurrent = nullptr;
     if (m_nCurrent >= 0 && m_pRecords)
     {
-        CString name;
-        m_pNames->GetLBText(m_nCurrent, name);
+        // The entry names its own record: two records of one name stay apart.
+        auto* pEntry = static_cast<CDlgRecord*>(m_pNames->GetItemDataPtr(m_nCurrent));
         const auto it = std::find_if(m_pRecords->begin(), m_pRecords->end(),
-                                     [&](const auto& pRecord) { return pRecord->GetName() == name; });
+                                     [pEntry](const auto& pRecord) { return pRecord.get() == pEntry; });
         if (it != m_pRecords->end())
         {
             m_pCurrent = it->get();
@@ -116,11 +116,7 @@ void CDlgDialogTargetBase::OnNewRecord()
         return;
     }
     m_pRecords->emplace_back(pRecord);
-    const CString name = pRecord->GetName();
-    if (m_pNames)
-        m_pNames->AddString(name);
-    SelectComboItemString(kRecordNames, name);
-    OnSelectRecord();
+    SelectEntry(AddEntry(pRecord));
 }
 
 void CDlgDialogTargetBase::RefreshCurrentName()
@@ -129,7 +125,18 @@ void CDlgDialogTargetBase::RefreshCurrentName()
         return;
     m_pNames->DeleteString(static_cast<UINT>(m_nCurrent));
     m_pNames->InsertString(m_nCurrent, m_pCurrent->GetName());
+    m_pNames->SetItemDataPtr(m_nCurrent, m_pCurrent);
     m_pNames->SetCurSel(m_nCurrent);
+}
+
+int CDlgDialogTargetBase::AddEntry(CDlgRecord* pRecord)
+{
+    if (!m_pNames)
+        return -1;
+    const int nIndex = m_pNames->AddString(pRecord->GetName());
+    if (nIndex >= 0)
+        m_pNames->SetItemDataPtr(nIndex, pRecord);
+    return nIndex;
 }
 
 BOOL CDlgDialogTargetBase::IsNameUsed(CDlgRecord* pRecord)

@@ -64,6 +64,8 @@ protected:
 private:
     // Selects the entry (none for -1) and shows its record.
     void SelectEntry(int nIndex);
+    // The record's entry in the combo box, which keeps the record with it; its index, -1 for none.
+    int AddEntry(CDlgRecord* pRecord);
 
     CDlgRecord* m_pCurrent = nullptr;
     int m_nCurrent = -1;

@@ -271,11 +271,15 @@ TEST_F(UiHandMadeDialogs, RecordListSteppingAndDeleting)
     EXPECT_EQ(dialog.GetCurrentIndex(), 1);
     EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
 
-    // A new record with a name another one has selects the first of that name.
+    // A new record with a name another one has is the one shown, and each entry keeps its own
+    // record (two new addresses in a row both have an empty name).
     dialog.m_NewName = "Oak";
     Click(dialog, CDlgDialogTargetBase::kNewRecord);
     EXPECT_EQ(records.size(), 3u);
-    EXPECT_EQ(dialog.GetCurrentIndex(), 0);
+    EXPECT_EQ(dialog.GetCurrentIndex(), 2);
+    EXPECT_EQ(dialog.GetCurrentRecord(), records[2].get());
+    Click(dialog, CDlgDialogTargetBase::kPrevRecord);
+    Click(dialog, CDlgDialogTargetBase::kPrevRecord);
     EXPECT_EQ(dialog.GetCurrentRecord(), records[0].get());
     dialog.m_NewName.Empty();
     Click(dialog, CDlgDialogTargetBase::kNewRecord);

@@ -39,7 +39,20 @@ public:
     // The description texts in their stored order: texts 1 to 5, 6 (stored apart), 7 to 10 (the
     // last the free customer text) and 11.
     static constexpr int kBeschreibungen = 11;
-    static constexpr int kKundenText = 9;
+    // What the project description (Edit > Project Info) keeps in them; text 10 is the free
+    // customer text.
+    enum Beschreibung
+    {
+        kText = 0,
+        kProjektInfo = 1,
+        kErstelltAm = 2,
+        kErstelltVon = 3,
+        kGeaendertAm = 4,
+        kGeaendertVon = 5,
+        kTermin = 6,
+        kDatei = 7,
+        kKundenText = 9
+    };
 
     // With nModus 1 a new project: the firm's address from the application profile, both
     // addresses in use, the project name from the store.

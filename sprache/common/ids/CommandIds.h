@@ -46,6 +46,8 @@
 #define ID_SYSTEM_INFO 34232
 #define ID_FILE_OPEN_IN 524
 #define ID_MAIL_PROJECT 36031
+#define ID_WEB_SITE 88
+#define ID_WEB_UPDATES 556
 #define ID_LAYOUT_PRINTER_SETUP 34332
 
 // Commands of the help menu

@@ -1,0 +1,53 @@
+// CDlgAdressen: the address book (dialog 111). It edits the addresses of "ADRESSEN.DAT" one at a
+// time; OK writes the whole book back. The project description picks its firm's and its client's
+// address from it.
+#pragma once
+
+#include "dialogs/handmade/DlgDialogTargetBase.h"
+#include "model/lists/TransferAdresse.h"
+
+#include <vector>
+
+// An address as an entry of the book's list: it is listed by first name and name.
+class CAdressRecord : public CDlgRecord
+{
+public:
+    explicit CAdressRecord(const CTransferAdresse& adresse = CTransferAdresse()) : m_Adresse(adresse) {}
+    CString GetName(CString* pOut = nullptr) const override;
+
+    CTransferAdresse m_Adresse;
+};
+
+// The book's addresses as the dialog's records, and back.
+CDlgRecordList AddressRecords(const std::vector<CTransferAdresse>& book);
+std::vector<CTransferAdresse> AddressesOf(const CDlgRecordList& records);
+
+class CDlgAdressen : public CDlgDialogTargetBase
+{
+public:
+    static constexpr UINT IDD = 111;
+    // The text edits in the order of CTransferAdresse::Text.
+    static constexpr int kTextEdits[CTransferAdresse::kTexte] = {1006, 1003, 1014, 1015, 1004, 1005,
+                                                                 1016, 1007, 1017, 1008, 1018, 1009};
+    // The check boxes of the shown lines in the order of CTransferAdresse::Anzeige.
+    static constexpr int kShowChecks[CTransferAdresse::kAnzeigen] = {140, 1020, 1021, 1022};
+
+    // The records (loaded by the caller) outlive the dialog; OK writes them to the book's file.
+    CDlgAdressen(CDlgRecordList* pRecords, const CString& strBookPath, CWnd* pParentWnd);
+
+    CDlgRecord* CreateRecord() override;
+    void ShowRecord(CDlgRecord* pRecord) override;
+    void UpdateButtons() override;
+    // The address shown, or null.
+    const CTransferAdresse* GetAdresse() const;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
+
+private:
+    CTransferAdresse* CurrentAdresse() const;
+
+    CDlgRecordList* m_pRecords;
+    CString m_strBookPath;
+};

@@ -17,10 +17,6 @@ export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=true
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-# Precompiled headers: the cache hashes the header's compiled form instead of its time stamps, and
-# keeps the hashes of files it has read, so that a large compiled header is not read for every unit.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_INODECACHE=true
 
 cmake -S . -B "$dir" -G Ninja "${cmake_args[@]}" >/dev/null
 targets=()

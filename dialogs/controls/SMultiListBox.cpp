@@ -12,3 +12,10 @@ int CSMultiListBox::AddItem(const SListEntry& entry, int nKey)
     SetSel(nIndex, entry.bSelected);
     return nIndex;
 }
+
+BOOL CSMultiListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == LBN_SELCHANGE && m_Callback)
+        m_Callback->OnSelChange(m_Id);
+    return CListBox::OnChildNotify(message, wParam, lParam, pResult);
+}

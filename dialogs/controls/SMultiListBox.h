@@ -1,5 +1,6 @@
 // CSMultiListBox: the list of the program's dialogs, bound to an existing list of a dialog, its
-// entries mapped to keys and selected as they come.
+// entries mapped to keys and selected as they come. It tells its callback of every change of
+// the selection.
 #pragma once
 
 #include "dialogs/controls/SListControl.h"
@@ -21,4 +22,6 @@ public:
     int AddItem(const SListEntry& entry, int nKey);
     // The list has no remembered entries; answers 1.
     virtual int Reload() { return 1; }
+    // Every change of the selection is told to the callback.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

@@ -4,25 +4,49 @@
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/controls/IntEdit.h"
 #include "dialogs/controls/SListBox.h"
+#include "dialogs/controls/SMultiListBox.h"
 #include "dialogs/generated/ItemSettingsDialogs.h"
 #include "dialogs/generated/ListEntries.h"
 #include "dialogs/generated/RowLayout.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FileDialog.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Listptr.h"
+#include "values/RangePos.h"
 #include "values/String.h"
 #include "values/Winkel.h"
 #include "values/target/DialogKeys.h"
+#include "values/target/DialogTarget.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
 // The caption of the "»" button of a sub page.
 constexpr const char* kLinkCaption = "\xB1";
-// The drop-down part of a list row, in control lines.
+// The drop-down part of a list row and a multi-list, in control lines.
 constexpr int kListLines = 8;
+// The id of a static the record names none for.
+constexpr UINT kNoControlId = 0xFFFF;
+
+// A slider or a path edit tells its item when it takes the focus.
+template <class TWnd> class TFocusTelling : public TWnd
+{
+public:
+    explicit TFocusTelling(CEditCallback& item) : m_Item(item) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETFOCUS)
+            m_Item.OnSetFocus(static_cast<UINT>(this->GetDlgCtrlID()));
+        return TWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    CEditCallback& m_Item;
+};
 
 std::unique_ptr<CSEdit> EditOfKind(DWORD nKind)
 {
@@ -100,6 +124,8 @@ DWORD CEingabeFeld::KindOfValue(const CBasisWert& value)
         return kItemNumber;
     if (value.IsWinkel())
         return kItemAngle;
+    if (value.IsRangePos())
+        return kItemSlider;
     return kItemNone;
 }
 
@@ -129,16 +155,43 @@ BOOL CEingabeFeld::Create(CWnd* pDialog, CMarkerPainter& painter, const SRowLayo
                           const CString& longText, const CString& shortText, const std::vector<SListChoice>& entries)
 {
     const bool bNumber = m_nKind == kItemNumber || m_nKind == kItemInteger || m_nKind == kItemAngle;
-    if (!bNumber && m_nKind != kItemText && m_nKind != kItemList && m_nKind != kItemCheck)
+    if (m_nKind == kItemNone || !m_pValue)
         return FALSE;
     m_LongText = longText;
+    if (m_nKind == kItemPath && m_LongText.IsEmpty())
+        m_LongText = kPathLongText;
+    if (m_nKind == kItemSlider)
+    {
+        // The record's range text sets the range and the steps, never the position.
+        auto* pRange = static_cast<CRangePos*>(m_pValue);
+        CRangePos range(*pRange);
+        if (m_Record.szListText[0] && range.Parse(m_Record.szListText))
+        {
+            range.m_dPos = pRange->m_dPos;
+            *pRange = range;
+        }
+        if (m_LongText.IsEmpty())
+            m_LongText = pRange->m_Name;
+    }
     const int y = l.ControlY(nRow);
     m_pLabel = std::make_unique<CStatic>();
-    m_pLabel->Create(longText, WS_CHILD | SS_LEFT, CRect(l.LX, l.LabelY(nRow), l.LX + l.FW - 3 * l.b, l.LabelY(nRow) + l.CH),
-                     pDialog, m_Record.dwLongLabelId ? m_Record.dwLongLabelId : 0xFFFF);
-    m_pMarker = std::make_unique<CMarkerButton>(painter, m_nValueId);
-    m_pMarker->Create("", WS_CHILD | BS_OWNERDRAW, CRect(5 * l.b, l.RowTop(nRow), 5 * l.b + l.MW, l.RowTop(nRow) + l.MH),
-                      pDialog, m_nValueId + kGroupButtonOffset);
+    m_pLabel->Create(m_LongText, WS_CHILD | SS_LEFT,
+                     CRect(l.LX, l.LabelY(nRow), l.LX + l.FW - 3 * l.b, l.LabelY(nRow) + l.CH), pDialog,
+                     m_Record.dwLongLabelId ? m_Record.dwLongLabelId : kNoControlId);
+    // Sliders, paths and multi-lists are never members of a group: they have no marker.
+    if (bNumber || m_nKind == kItemText || m_nKind == kItemCheck || m_nKind == kItemList)
+    {
+        m_pMarker = std::make_unique<CMarkerButton>(painter, m_nValueId);
+        m_pMarker->Create("", WS_CHILD | BS_OWNERDRAW,
+                          CRect(5 * l.b, l.RowTop(nRow), 5 * l.b + l.MW, l.RowTop(nRow) + l.MH), pDialog,
+                          m_nValueId + kGroupButtonOffset);
+    }
+    if (m_nKind == kItemSlider && !CreateSlider(pDialog, l, nRow))
+        return FALSE;
+    if (m_nKind == kItemPath && !CreatePath(pDialog, l, nRow, shortText))
+        return FALSE;
+    if (m_nKind == kItemMultiList && !CreateMultiList(pDialog, l, nRow, entries))
+        return FALSE;
     if (bNumber || m_nKind == kItemText)
     {
         m_pShortText = std::make_unique<CStatic>();
@@ -164,7 +217,7 @@ BOOL CEingabeFeld::Create(CWnd* pDialog, CMarkerPainter& painter, const SRowLayo
         m_pCheck->Create(shortText, WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX,
                          CRect(l.LX, y, l.LX + l.FW - l.X6 - 3 * l.b, y + l.CH), pDialog, m_nValueId);
     }
-    else
+    else if (m_nKind == kItemList)
     {
         m_pList = std::make_unique<CSListBox>();
         if (!m_pList->CreateAndSubclass(CRect(l.LX, y, l.LX + l.KW, y + kListLines * l.CH), pDialog, m_nValueId, TRUE))
@@ -180,14 +233,151 @@ BOOL CEingabeFeld::Create(CWnd* pDialog, CMarkerPainter& painter, const SRowLayo
     return TRUE;
 }
 
+BOOL CEingabeFeld::CreateSlider(CWnd* pDialog, const SRowLayout& l, int nRow)
+{
+    const int y = l.ControlY(nRow);
+    const int nWidth = l.FW - l.NW / 6;
+    m_pSlider = std::make_unique<TFocusTelling<CSliderCtrl>>(*this);
+    if (!m_pSlider->Create(WS_CHILD | WS_TABSTOP, CRect(l.B3, y, l.B3 + nWidth, y + l.CH), pDialog, m_nValueId))
+        return FALSE;
+    m_pCompanion = std::make_unique<CEdit>();
+    const int x = l.B3 + l.FW + l.B2 - l.NW / 6;
+    m_pCompanion->Create(WS_CHILD | WS_BORDER | ES_READONLY, CRect(x, y, x + 32 + 2 * l.cw, y + l.CH), pDialog,
+                         CompanionId());
+    const auto& range = *static_cast<const CRangePos*>(m_pValue);
+    m_nScale = std::max(range.m_nScale, 1);
+    m_pSlider->SetRange(static_cast<int>(range.m_dMin * m_nScale), static_cast<int>(range.m_dMax * m_nScale), TRUE);
+    m_pSlider->SetLineSize(static_cast<int>(range.m_dLine * m_nScale));
+    m_pSlider->SetPageSize(static_cast<int>(range.m_dPage * m_nScale));
+    m_pSlider->SetPos(static_cast<int>(range.m_dPos * m_nScale));
+    OnSliderScroll(0);
+    return TRUE;
+}
+
+BOOL CEingabeFeld::CreatePath(CWnd* pDialog, const SRowLayout& l, int nRow, const CString& shortText)
+{
+    const int y = l.ControlY(nRow);
+    const int nWidth = l.FW - l.NW / 4;
+    m_pCompanion = std::make_unique<TFocusTelling<CEdit>>(*this);
+    if (!m_pCompanion->Create(WS_CHILD | WS_BORDER | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL,
+                              CRect(l.B3, y, l.B3 + nWidth, y + l.CH), pDialog, CompanionId()))
+        return FALSE;
+    m_pCompanion->SetWindowText(static_cast<const String*>(m_pValue)->m_Text);
+    m_pFindButton = std::make_unique<CButton>();
+    const int x = l.B3 + l.FW + l.B2 - l.NW / 4;
+    return m_pFindButton->Create(shortText.IsEmpty() ? CString(kPathButtonText) : shortText,
+                                 WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, CRect(x, y, x + 32 + 3 * l.cw, y + l.CH),
+                                 pDialog, m_nValueId);
+}
+
+BOOL CEingabeFeld::CreateMultiList(CWnd* pDialog, const SRowLayout& l, int nRow, const std::vector<SListChoice>& entries)
+{
+    const int y = l.ControlY(nRow);
+    m_pMultiList = std::make_unique<CSMultiListBox>();
+    if (!m_pMultiList->CreateList(WS_TABSTOP | LBS_MULTIPLESEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                                  CRect(5 * l.b, y, l.W - l.b - 6, y + kListLines * l.CH), pDialog, m_nValueId))
+        return FALSE;
+    m_pMultiList->SetWindowText("");
+    m_pMultiList->SetCallback(this);
+    // The lines stand for the value's entries in order; a line's value is its index.
+    const auto& list = *static_cast<const Listptr*>(m_pValue);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const CListEntry* pEntry = list.m_Entries.GetAt(static_cast<int>(i) + 1);
+        if (m_pMultiList->AddItem({entries[i].text, static_cast<int>(i), pEntry && pEntry->m_bSelected},
+                                  static_cast<int>(i)) >= 0)
+            m_ListValues.push_back(static_cast<int>(i));
+    }
+    return TRUE;
+}
+
+UINT CEingabeFeld::CompanionId() const
+{
+    return m_Record.dwUnitLabelId ? m_Record.dwUnitLabelId : kNoControlId;
+}
+
+CString CEingabeFeld::SliderText(double dPos, int nScale)
+{
+    int nDecimals = 0;
+    for (int n = nScale; n >= 10; n /= 10)
+        ++nDecimals;
+    char text[64] = {};
+    std::snprintf(text, sizeof text, "%f", dPos);
+    CString shown(text);
+    const int nPoint = shown.Find('.');
+    if (nPoint >= 0)
+        shown = shown.Left(nDecimals > 0 ? std::min(shown.GetLength(), nPoint + 1 + nDecimals) : nPoint);
+    return shown;
+}
+
+void CEingabeFeld::OnSliderScroll(UINT nCode)
+{
+    if (!m_pSlider || !m_pSlider->m_hWnd || !m_pValue)
+        return;
+    auto& range = *static_cast<CRangePos*>(m_pValue);
+    range.m_dPos = GetValue();
+    if (m_pCompanion && m_pCompanion->m_hWnd)
+        m_pCompanion->SetWindowText(SliderText(range.m_dPos, m_nScale));
+    if (nCode != kEndOfMove)
+        return;
+    CDialogTarget* pTarget = range.m_pNotifyTarget ? range.m_pNotifyTarget : static_cast<CDialogTarget*>(range.m_Owner);
+    int nResult = 0;
+    if (pTarget)
+        pTarget->OnUpdateDataItemEx(m_nValueId, 0, 0, nResult);
+}
+
+void CEingabeFeld::OnFindPath(CWnd* pParent)
+{
+    if (m_nKind != kItemPath || !m_pValue || !m_pCompanion || !m_pCompanion->m_hWnd)
+        return;
+    auto& path = *static_cast<String*>(m_pValue);
+    // The language library's file types come one to a line: description, then pattern.
+    CString types = LoadLanguageString(kPathFilterText);
+    types.Replace('\n', '|');
+    types += "||";
+    CFileDialog dialog(TRUE, nullptr, path.m_Text, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, types, pParent);
+    const CString title = LoadLanguageString(kPathTitleText);
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() == IDOK)
+    {
+        m_pCompanion->SetWindowText(dialog.GetPathName());
+        path.m_Text = dialog.GetPathName();
+        if (auto* pOwner = static_cast<CDialogTarget*>(path.m_Owner))
+        {
+            int nResult = 0;
+            pOwner->OnUpdateDataItemEx(m_nValueId, 0, 0, nResult);
+        }
+    }
+    m_pCompanion->SetFocus();
+    CString shown;
+    m_pCompanion->GetWindowText(shown);
+    m_pCompanion->SetSel(shown.GetLength(), shown.GetLength());
+}
+
+void CEingabeFeld::TakeMultiSelection()
+{
+    auto& list = *static_cast<Listptr*>(m_pValue);
+    for (int i = 1; i <= list.m_Entries.GetUpperBound(); ++i)
+        if (CListEntry* pEntry = list.m_Entries.GetAt(i))
+        {
+            pEntry->m_bSelected = false;
+            pEntry->m_nState = CBasisWert::kSet;
+        }
+    for (int nLine = 0; nLine < m_pMultiList->GetCount(); ++nLine)
+        if (m_pMultiList->GetSel(nLine) > 0 && nLine + 1 <= list.m_Entries.GetUpperBound())
+            if (CListEntry* pEntry = list.m_Entries.GetAt(nLine + 1))
+                pEntry->m_bSelected = true;
+    list.m_Status = CBasisWert::kEntered;
+    list.m_Changed = true;
+}
+
 CWnd* CEingabeFeld::GetEditWindow() const
 {
-    if (m_pEdit && m_pEdit->m_hWnd)
-        return m_pEdit.get();
-    if (m_pList && m_pList->m_hWnd)
-        return m_pList.get();
-    if (m_pCheck && m_pCheck->m_hWnd)
-        return m_pCheck.get();
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pEdit.get()), static_cast<CWnd*>(m_pList.get()),
+                       static_cast<CWnd*>(m_pCheck.get()), static_cast<CWnd*>(m_pMultiList.get()),
+                       static_cast<CWnd*>(m_pSlider.get()), static_cast<CWnd*>(m_pCompanion.get())})
+        if (pWnd && pWnd->m_hWnd)
+            return pWnd;
     return nullptr;
 }
 
@@ -205,6 +395,15 @@ void CEingabeFeld::Load()
     const int nValue = m_pValue->IsInt() || m_pValue->IsListptr() ? static_cast<const Int*>(m_pValue)->m_Value : 0;
     if (m_pCheck && m_pCheck->m_hWnd)
         m_pCheck->SetCheck(nValue != 0 ? 1 : 0);
+    if (m_pMultiList && m_pMultiList->m_hWnd && m_pValue->IsListptr())
+    {
+        const auto& list = *static_cast<const Listptr*>(m_pValue);
+        for (int nLine = 0; nLine < m_pMultiList->GetCount(); ++nLine)
+        {
+            const CListEntry* pEntry = nLine + 1 <= list.m_Entries.GetUpperBound() ? list.m_Entries.GetAt(nLine + 1) : nullptr;
+            m_pMultiList->SetSel(nLine, pEntry && pEntry->m_bSelected);
+        }
+    }
     if (m_pList && m_pList->m_hWnd && !m_ListValues.empty())
     {
         std::vector<SListChoice> entries;
@@ -226,6 +425,14 @@ void CEingabeFeld::WriteToValue()
         pInt->m_Value = m_pCheck->GetCheck();
         pInt->m_Status = CBasisWert::kTakenOver;
         pInt->m_Changed = true;
+    }
+    if (m_pMultiList && m_pMultiList->m_hWnd && pInt)
+    {
+        // The line under the selection cursor is the value's integer.
+        const int nCursor = m_pMultiList->GetCurSel();
+        if (nCursor >= 0 && static_cast<std::size_t>(nCursor) < m_ListValues.size())
+            pInt->m_Value = m_ListValues[static_cast<std::size_t>(nCursor)];
+        pInt->m_Status = CBasisWert::kTakenOver;
     }
     if (m_pList && m_pList->m_hWnd && pInt)
     {
@@ -249,6 +456,12 @@ double CEingabeFeld::GetValue() const
 {
     if (m_pList && m_pList->m_hWnd)
         return m_pList->GetCurSel();
+    if (m_pMultiList && m_pMultiList->m_hWnd)
+        return m_pMultiList->GetCurSel();
+    if (m_pSlider && m_pSlider->m_hWnd)
+        return static_cast<double>(m_pSlider->GetPos()) / m_nScale;
+    if (m_nKind == kItemPath)
+        return 0;
     double dNumber = 0;
     if (m_pValue)
         NumberOf(*m_pValue, dNumber);
@@ -300,6 +513,10 @@ void CEingabeFeld::Enable()
         m_pEdit->EnableEdit(TRUE);
     else if (CWnd* pControl = GetEditWindow())
         pControl->EnableWindow(TRUE);
+    if (m_pFindButton && m_pFindButton->m_hWnd)
+        m_pFindButton->EnableWindow(TRUE);
+    if (m_pSlider && m_pCompanion && m_pCompanion->m_hWnd)
+        m_pCompanion->EnableWindow(TRUE);
 }
 
 void CEingabeFeld::Disable()
@@ -314,6 +531,10 @@ void CEingabeFeld::Disable()
         m_pEdit->EnableEdit(FALSE);
     else
         pControl->EnableWindow(FALSE);
+    if (m_pFindButton && m_pFindButton->m_hWnd)
+        m_pFindButton->EnableWindow(FALSE);
+    if (m_pSlider && m_pCompanion && m_pCompanion->m_hWnd)
+        m_pCompanion->EnableWindow(FALSE);
 }
 
 bool CEingabeFeld::IsControlEnabled() const
@@ -326,7 +547,9 @@ void CEingabeFeld::Show(int nShowCommand)
 {
     for (CWnd* pWnd : {static_cast<CWnd*>(m_pLabel.get()), static_cast<CWnd*>(m_pShortText.get()),
                        static_cast<CWnd*>(m_pMarker.get()), static_cast<CWnd*>(m_pLinkButton.get()),
-                       static_cast<CWnd*>(m_pList.get()), static_cast<CWnd*>(m_pCheck.get())})
+                       static_cast<CWnd*>(m_pList.get()), static_cast<CWnd*>(m_pCheck.get()),
+                       static_cast<CWnd*>(m_pMultiList.get()), static_cast<CWnd*>(m_pSlider.get()),
+                       static_cast<CWnd*>(m_pCompanion.get()), static_cast<CWnd*>(m_pFindButton.get())})
         if (pWnd && pWnd->m_hWnd)
             pWnd->ShowWindow(nShowCommand);
     if (m_pEdit)
@@ -354,6 +577,8 @@ int CEingabeFeld::OnSetFocus(UINT)
 
 int CEingabeFeld::OnChange(UINT)
 {
+    if (m_pMultiList && m_pMultiList->m_hWnd && m_pValue && m_pValue->IsListptr())
+        TakeMultiSelection();
     return m_pDialogCallback ? m_pDialogCallback->OnChange(m_nValueId) : 1;
 }
 

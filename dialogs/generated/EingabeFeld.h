@@ -1,11 +1,14 @@
 // CEingabeFeld: one input item of a shown generated dialog, the row of one typed value. Its item
-// record says what the row holds: a number, integer, angle or text edit, a drop-down list or a check
-// box, with the label of its long text, the static of its short text, the owner-drawn marker of its
-// state (value id + 5000) and, for number and text rows, the "»" button of its sub page (value id +
-// 4000). The item writes its control into the value, carries the record's hard and soft limits, and
-// reports the control's events to the dialog under the value id.
+// record says what the row holds: a number, integer, angle or text edit, a drop-down list, a check
+// box, a list of several choices, a slider with its position beside it, or a path with its "Find..."
+// button; with the label of its long text and, for edits, lists and check boxes, the owner-drawn
+// marker of its state (value id + 5000); number and text rows have the static of their short text
+// and may have the "»" button of their sub page (value id + 4000). The item writes its control into
+// the value, carries the record's hard and soft limits, and reports the control's events to the
+// dialog under the value id.
 #pragma once
 
+#include "platform/ui/CommonControls.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/OwnerDraw.h"
 #include "values/itemtable/DataTab.h"
@@ -18,6 +21,7 @@
 class CBasisWert;
 class CSEdit;
 class CSListBox;
+class CSMultiListBox;
 class CStatic;
 struct SListChoice;
 struct SRowLayout;
@@ -122,9 +126,32 @@ public:
     int OnInvalidInput(UINT nId) override;
     // A click on a check box.
     void OnClicked();
+    // A slider row's trackbar moved: its position goes into the value and shows beside it; at the
+    // end of a move (kEndOfMove) the value's notify target, else its owner, hears of it.
+    void OnSliderScroll(UINT nCode);
+    static constexpr UINT kEndOfMove = 8;
+    // The text beside a slider: the position with as many decimals as the scale has tens, cut, not
+    // rounded.
+    static CString SliderText(double dPos, int nScale);
+    // A path row's "Find..." button: the file chosen in the file dialog becomes the path and the
+    // value's owner hears of it; the path edit takes the focus either way.
+    void OnFindPath(CWnd* pParent);
+    // The defaults of a path row without texts.
+    static constexpr const char* kPathLongText = "Texture";
+    static constexpr const char* kPathButtonText = "Find...";
+    // The language texts of the path row's file dialog: its title and its file types.
+    static constexpr UINT kPathTitleText = 98;
+    static constexpr UINT kPathFilterText = 99;
 
 private:
     bool HasNumber() const;
+    BOOL CreateSlider(CWnd* pDialog, const SRowLayout& l, int nRow);
+    BOOL CreatePath(CWnd* pDialog, const SRowLayout& l, int nRow, const CString& shortText);
+    BOOL CreateMultiList(CWnd* pDialog, const SRowLayout& l, int nRow, const std::vector<SListChoice>& entries);
+    // The lines selected in a multi-list go into the flags of its value's entries.
+    void TakeMultiSelection();
+    // The control id of a slider's or a path's own edit.
+    UINT CompanionId() const;
 
     UINT m_nValueId;
     CBasisWert* m_pValue;
@@ -144,4 +171,11 @@ private:
     std::unique_ptr<CButton> m_pCheck;
     std::unique_ptr<CMarkerButton> m_pMarker;
     std::unique_ptr<CButton> m_pLinkButton;
+    std::unique_ptr<CSMultiListBox> m_pMultiList;
+    std::unique_ptr<CSliderCtrl> m_pSlider;
+    // The edit beside a slider that shows its position; the edit of a path row.
+    std::unique_ptr<CEdit> m_pCompanion;
+    std::unique_ptr<CButton> m_pFindButton;
+    // The slider's steps per unit of its value.
+    int m_nScale = 1;
 };

@@ -42,6 +42,17 @@ constexpr int kBottomControls[] = {CGenericDialog::kInfoLine, IDOK, IDCANCEL, CG
 // The picture set of the markers: the first letter of the profile value.
 constexpr const char* kBitmapSection = "DIALOGMODUS";
 constexpr const char* kBitmapKey = "BITMAPS";
+// Whether a control is one of the page template's own, not of a row.
+bool IsTemplateControl(int nId)
+{
+    return nId == CGenericDialog::kPageCaption || std::find(std::begin(kBottomControls), std::end(kBottomControls), nId) != std::end(kBottomControls);
+}
+// The one brush of the focused edit of every generated dialog.
+CBrush& FocusBrush()
+{
+    static CBrush brush(CGenericDialog::kFocusColour);
+    return brush;
+}
 // The size of the group pictures, stretched over the whole marker.
 constexpr int kGroupPictureWidth = 32;
 constexpr int kGroupPictureHeight = 60;
@@ -86,7 +97,7 @@ std::vector<SListChoice> EntriesOfListptr(const Listptr& list)
 BEGIN_MESSAGE_MAP(CGenericDialog, CDialog)
 ON_BN_CLICKED(kNextPageButton, &CGenericDialog::OnNextPage)
 ON_BN_CLICKED(kPrevPageButton, &CGenericDialog::OnPrevPage)
-ON_COMMAND_RANGE(kFirstValueId, kLastButtonValueId, &CGenericDialog::OnCheckClicked)
+ON_COMMAND_RANGE(kFirstValueId, kLastButtonValueId, &CGenericDialog::OnRowButton)
 ON_COMMAND_RANGE(kFirstValueId + kGroupButtonOffset, kLastButtonValueId + kGroupButtonOffset,
                  &CGenericDialog::OnGroupButton)
 ON_COMMAND_RANGE(kFirstValueId + kLinkButtonOffset, kLastButtonValueId + kLinkButtonOffset,
@@ -97,6 +108,9 @@ ON_BN_CLICKED(CGenericDialog::kHelpButton, &CGenericDialog::OnHelpButton)
 ON_BN_CLICKED(CGenericDialog::kApplyButton, &CGenericDialog::OnApply)
 ON_BN_CLICKED(CGenericDialog::kResetButton, &CGenericDialog::OnReset)
 ON_MESSAGE(CGenericDialog::kActivateMessage, &CGenericDialog::OnActivateMessage)
+ON_MESSAGE(WM_ACTIVATE, &CGenericDialog::OnActivateChange)
+ON_WM_HSCROLL()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CGenericDialog::CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
@@ -167,12 +181,128 @@ BOOL CGenericDialog::OnInitDialog()
     MoveBottomControls();
     MeasureLayout();
     BuildPages();
+    SetRowFonts();
     WriteUndoFile();
     m_nState = kStateIdle;
     // The first active page; the first page when none is.
-    const int nFirst = pMapper->GetPage(0) && pMapper->GetPage(0)->IsEnabled() ? 0 : EnabledPageFrom(0, 1);
-    ShowPage(nFirst >= 0 ? nFirst : 0);
+    ShowPage(pMapper->GetPage(0) && pMapper->GetPage(0)->IsEnabled() ? 0 : ActivePageFrom(0, 1));
     return TRUE;
+}
+
+void CGenericDialog::SetRowFonts()
+{
+    const int nScreenWidth = CDialogUmgebung::Get().GetScreenWidth();
+    const LOGFONT normal = RowFont(nScreenWidth, false);
+    const LOGFONT bold = RowFont(nScreenWidth, true);
+    if (!m_Font.GetSafeHandle())
+        m_Font.CreateFontIndirect(&normal);
+    if (!m_BoldFont.GetSafeHandle())
+        m_BoldFont.CreateFontIndirect(&bold);
+    SetFont(&m_Font, FALSE);
+    for (CWnd* pChild = GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT))
+    {
+        const int nId = pChild->GetDlgCtrlID();
+        if (nId == kNextPageButton || nId == kPrevPageButton || IsLinkButton(static_cast<UINT>(nId)))
+            pChild->SetFont(&m_BoldFont, FALSE);
+        else if (!IsTemplateControl(nId))
+            pChild->SetFont(&m_Font, FALSE);
+    }
+}
+
+HBRUSH CGenericDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (nCtlColor != CTLCOLOR_EDIT || !pWnd || pWnd != GetFocus())
+        return nullptr;
+    pDC->SetBkColor(kFocusColour);
+    return static_cast<HBRUSH>(FocusBrush().GetSafeHandle());
+}
+
+CWnd* CGenericDialog::FocusedControl() const
+{
+    for (CWnd* pWnd = GetFocus(); pWnd; pWnd = pWnd->GetParent())
+        if (pWnd->GetParent() == this)
+            return pWnd;
+    return nullptr;
+}
+
+void CGenericDialog::DropPendingInput()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+        ;
+    while (::PeekMessage(&msg, nullptr, WM_SETFOCUS, WM_KILLFOCUS, PM_REMOVE))
+        ;
+}
+
+LRESULT CGenericDialog::OnActivateChange(WPARAM wParam, LPARAM)
+{
+    const WORD nHow = LOWORD(wParam);
+    if (nHow == WA_INACTIVE)
+    {
+        m_nState = kStateInactive;
+        m_Activation = {};
+        if (CWnd* pFocus = FocusedControl())
+        {
+            m_Activation.hFocus = pFocus->m_hWnd;
+            m_Activation.nPage = m_nPage;
+            const UINT nId = static_cast<UINT>(pFocus->GetDlgCtrlID());
+            if (nId >= kFirstValueId && nId <= kLastValueId)
+            {
+                m_Activation.nValueId = nId;
+                m_Activation.pFeld = GetFeld(nId);
+            }
+        }
+        return 0;
+    }
+    if (m_nState == kStateInactive)
+        RestoreActivationFocus(nHow == WA_CLICKACTIVE);
+    return 0;
+}
+
+void CGenericDialog::RestoreActivationFocus(bool bClicked)
+{
+    CWnd* pFocus = m_Activation.hFocus ? CWnd::FromHandle(m_Activation.hFocus) : nullptr;
+    if (bClicked)
+        DropPendingInput();
+    // After a click the dialog is busy (as while a range is checked) until the row has its focus.
+    m_nState = bClicked && m_Activation.nValueId ? kStateChecking : kStateIdle;
+    if (pFocus)
+        pFocus->SetFocus();
+    m_nState = kStateIdle;
+    if (bClicked)
+        DropPendingInput();
+    m_Activation = {};
+}
+
+void CGenericDialog::OnReturnIn(CWnd* pFocus)
+{
+    const int nId = pFocus->GetDlgCtrlID();
+    if (nId == kNextPageButton)
+        OnNextPage();
+    else if (nId == kPrevPageButton)
+        OnPrevPage();
+    else if ((nId >= kFirstExtraButton && nId < kFirstExtraButton + 4) || nId == kApplyButton || nId == kResetButton)
+        SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(pFocus->m_hWnd));
+    else
+    {
+        CWnd* pNext = GetNextDlgTabItem(pFocus);
+        if (!pNext || pNext == pFocus)
+            pNext = GetDlgItem(IDOK);
+        else if (IsTemplateControl(pNext->GetDlgCtrlID()))
+            // The rows are made after the template's controls: the tab order has left them.
+            pNext = ButtonAfterTheRows();
+        GotoDlgCtrl(pNext);
+    }
+}
+
+CWnd* CGenericDialog::ButtonAfterTheRows() const
+{
+    if (ActivePageFrom(m_nPage, 1) > m_nPage)
+        return GetDlgItem(kNextPageButton);
+    for (std::size_t i = m_Buttons.size(); i-- > 0;)
+        if (m_Buttons[i].nId)
+            return GetDlgItem(kFirstExtraButton + static_cast<int>(i));
+    return GetDlgItem(IDOK);
 }
 
 void CGenericDialog::MoveBottomControls()
@@ -261,7 +391,7 @@ void CGenericDialog::BuildPages()
             auto pFeld = std::make_unique<CEingabeFeld>(nValueId, pValue, this, record);
             pFeld->ApplyDefault();
             std::vector<SListChoice> entries;
-            if (pFeld->GetKind() == kItemList)
+            if (pFeld->GetKind() == kItemList || pFeld->GetKind() == kItemMultiList)
                 entries = pValue->IsListptr() ? EntriesOfListptr(*static_cast<const Listptr*>(pValue))
                                               : ListEntriesOf(record, [](UINT nId) { return LoadLanguageString(nId); });
             if (mapper.GetGroupKeyOf(nItemKey) != 0 && pValue->m_Status == CBasisWert::kSet)
@@ -307,13 +437,17 @@ BOOL CGenericDialog::RestoreUndoState()
     return TRUE;
 }
 
-int CGenericDialog::EnabledPageFrom(int nPage, int nStep) const
+int CGenericDialog::ActivePageFrom(int nPage, int nStep) const
 {
     const CDialogMapper5* pMapper = m_pMapper;
-    for (int p = nPage + nStep; pMapper && p >= 0 && p <= pMapper->GetLastPage(); p += nStep)
+    const int nCount = pMapper ? pMapper->GetLastPage() + 1 : 0;
+    for (int i = 1; i < nCount; ++i)
+    {
+        const int p = ((nPage + i * nStep) % nCount + nCount) % nCount;
         if (const CDialogPage* pPage = pMapper->GetPage(p); pPage && pPage->IsEnabled())
             return p;
-    return -1;
+    }
+    return nPage;
 }
 
 CEingabeFeld* CGenericDialog::GetFeld(UINT nValueId) const
@@ -353,10 +487,6 @@ void CGenericDialog::ShowPage(int nPage, bool bSubPage)
     for (int nArrow : {kNextPageButton, kPrevPageButton})
         if (CWnd* pArrow = GetDlgItem(nArrow))
             pArrow->ShowWindow(bArrows ? SW_SHOW : SW_HIDE);
-    if (CWnd* pNext = GetDlgItem(kNextPageButton))
-        pNext->EnableWindow(bArrows && EnabledPageFrom(nPage, 1) >= 0);
-    if (CWnd* pPrev = GetDlgItem(kPrevPageButton))
-        pPrev->EnableWindow(bArrows && EnabledPageFrom(nPage, -1) >= 0);
     if (!bSubPage && m_hReturnFocus)
     {
         // Back from a sub page: the control that opened it takes the focus again.
@@ -376,26 +506,28 @@ void CGenericDialog::LeavePage()
         pOwner->OnPageApply(m_nPage, 1);
 }
 
+void CGenericDialog::TurnPage(int nStep)
+{
+    const int nPage = ActivePageFrom(m_nPage, nStep);
+    LeavePage();
+    if (CDialogTarget* pOwner = m_pOwner)
+    {
+        if (nStep > 0)
+            pOwner->OnNextPage();
+        else
+            pOwner->OnPrevPage();
+    }
+    ShowPage(nPage);
+}
+
 void CGenericDialog::OnNextPage()
 {
-    const int nNext = EnabledPageFrom(m_nPage, 1);
-    if (nNext < 0)
-        return;
-    LeavePage();
-    ShowPage(nNext);
-    if (CDialogTarget* pOwner = m_pOwner)
-        pOwner->OnNextPage();
+    TurnPage(1);
 }
 
 void CGenericDialog::OnPrevPage()
 {
-    const int nPrev = EnabledPageFrom(m_nPage, -1);
-    if (nPrev < 0)
-        return;
-    LeavePage();
-    ShowPage(nPrev);
-    if (CDialogTarget* pOwner = m_pOwner)
-        pOwner->OnPrevPage();
+    TurnPage(-1);
 }
 
 const GroupTabEntry* CGenericDialog::GroupOf(UINT nValueId) const
@@ -414,6 +546,17 @@ int CGenericDialog::OnSetFocus(UINT nId)
         const UINT nInfo = record.dwInfoTextId ? record.dwInfoTextId : record.dwLongTextId;
         SetDlgItemText(kInfoLine, nInfo ? LoadLanguageString(nInfo) : pFeld->GetLongText());
     }
+    return 1;
+}
+
+int CGenericDialog::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (nChar != VK_F1)
+        return 1;
+    CWnd* pFocus = FocusedControl();
+    CDialogFrame::Get().ShowHelp(ContextHelpId(pFocus));
+    if (pFocus)
+        pFocus->SetFocus();
     return 1;
 }
 
@@ -436,15 +579,11 @@ int CGenericDialog::OnChange(UINT nId)
     m_nState = nState;
     if (bOutside)
     {
-        // The value goes back to the last one that kept its limits: nothing outside them ever
-        // reaches the model, and the user reads why.
-        pFeld->RestoreValid();
-        CString text;
-        text.Format(LoadLanguageString(IDS_DECIMAL_RANGE), pFeld->GetRecord().hard.dMin, pFeld->GetRecord().hard.dMax);
-        SetDlgItemText(kInfoLine, text);
-        PostMessage(kActivateMessage);
+        RefuseEntry(*pFeld);
         return 0;
     }
+    if (m_nRefusedId == nId)
+        m_nRefusedId = 0;
     if (pFeld->FailsSoftLimits())
         CDlgSoftCode(*pFeld, this).DoModal();
     CBasisWert* pValue = pFeld->GetWert();
@@ -501,6 +640,18 @@ int CGenericDialog::OnChange(UINT nId)
             DisableComputedMembers(*pGroup, pValue);
     }
     return 1;
+}
+
+void CGenericDialog::RefuseEntry(CEingabeFeld& feld)
+{
+    // The value goes back to the last one that kept its limits: nothing outside them ever reaches
+    // the model, and the user reads why.
+    feld.RestoreValid();
+    m_nRefusedId = feld.GetValueId();
+    CString text;
+    text.Format(LoadLanguageString(IDS_DECIMAL_RANGE), feld.GetRecord().hard.dMin, feld.GetRecord().hard.dMax);
+    SetDlgItemText(kInfoLine, text);
+    PostMessage(kActivateMessage);
 }
 
 void CGenericDialog::DisableComputedMembers(const GroupTabEntry& group, const CBasisWert* pChanged)
@@ -604,10 +755,22 @@ void CGenericDialog::PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem)
     }
 }
 
-void CGenericDialog::OnCheckClicked(UINT nId)
+void CGenericDialog::OnRowButton(UINT nId)
 {
-    if (CEingabeFeld* pFeld = GetFeld(nId); pFeld && pFeld->GetKind() == kItemCheck)
+    CEingabeFeld* pFeld = GetFeld(nId);
+    if (pFeld && pFeld->GetKind() == kItemCheck)
         pFeld->OnClicked();
+    else if (pFeld && pFeld->GetKind() == kItemPath)
+        pFeld->OnFindPath(this);
+}
+
+void CGenericDialog::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
+{
+    if (!pScrollBar)
+        return;
+    if (CEingabeFeld* pFeld = GetFeld(static_cast<UINT>(pScrollBar->GetDlgCtrlID()));
+        pFeld && pFeld->GetKind() == kItemSlider)
+        pFeld->OnSliderScroll(nSBCode);
 }
 
 void CGenericDialog::OnGroupButton(UINT nId)
@@ -729,21 +892,41 @@ LRESULT CGenericDialog::OnActivateMessage(WPARAM, LPARAM)
 
 void CGenericDialog::OnOK()
 {
-    CDialogMapper5* pMapper = m_pMapper;
-    if (!pMapper || (m_nState != kStateIdle && m_nState != kStateInactive))
+    // Return in a control moves on; only a press on OK itself ends the dialog.
+    if (CWnd* pFocus = FocusedControl(); pFocus && pFocus != GetDlgItem(IDOK))
+    {
+        OnReturnIn(pFocus);
         return;
-    m_nState = kStateIdle;
-    // An entry outside its hard limits is never taken: the dialog shows it and stays.
+    }
+    CDialogMapper5* pMapper = m_pMapper;
+    if (m_nState == kStateInactive)
+    {
+        // The row that had the focus takes what it shows, as if the focus had gone to OK.
+        m_nState = kStateIdle;
+        if (m_Activation.pFeld)
+            if (CWnd* pControl = m_Activation.pFeld->GetEditWindow())
+                pControl->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(m_hWnd));
+        m_Activation = {};
+    }
+    if (!pMapper || m_nState != kStateIdle)
+        return;
+    DropPendingInput();
+    // An entry outside its hard limits is never taken: the dialog shows the row and stays, also
+    // when the entry was refused as the focus left it for OK.
     for (const auto& pFeld : m_Felder)
     {
         pFeld->WriteToValue();
-        if (pFeld->TestHardLimits() != CEingabeFeld::kHardLimitFailed)
+        const bool bOutside = pFeld->TestHardLimits() == CEingabeFeld::kHardLimitFailed;
+        if (!bOutside && pFeld->GetValueId() != m_nRefusedId)
             continue;
-        pFeld->RestoreValid();
         const int nPage = m_Controls.GetPageOfControl(pFeld->GetValueId());
         if (nPage >= 0 && nPage != m_nPage)
             ShowPage(nPage);
-        OnChange(pFeld->GetValueId());
+        if (bOutside)
+            RefuseEntry(*pFeld);
+        m_nRefusedId = 0;
+        if (CWnd* pControl = pFeld->GetEditWindow())
+            GotoDlgCtrl(pControl);
         return;
     }
     m_nState = kStateOk;
@@ -753,6 +936,7 @@ void CGenericDialog::OnOK()
         pItem->SaveLastEntry(pMapper->GetWert(pItem->m_nItemKey));
     }
     CValueMap* pMap = pMapper->GetValueMap();
+    ShowWindow(SW_HIDE);
     if (pMap && pMap->EndData(m_nCBID, m_uData) != 0)
     {
         // The owner refused or failed: the dialog stays with the values as entered.

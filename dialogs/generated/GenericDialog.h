@@ -7,13 +7,17 @@
 // registers with the main frame and refuses to open (3) while another is registered. OK remembers
 // the last entries and asks the owner's EndData, which may keep the dialog open; Cancel puts every
 // value back from the undo file written when the dialog was first shown and lets the owner roll
-// back. Either way the owner's description goes with the dialog.
+// back. Either way the owner's description goes with the dialog. Return in a row moves on to the
+// next control: only a press on OK itself ends the dialog. While another window is active the
+// dialog remembers its focused control and gives it the focus back. The edit with the focus is
+// yellow.
 #pragma once
 
 #include "core/RefPointer.h"
 #include "dialogs/generated/DialogMapper2.h"
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/RowLayout.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/ui/Dialog.h"
 #include "values/target/EditCallback.h"
 #include "values/target/GenericDialogLink.h"
@@ -49,6 +53,8 @@ public:
     static constexpr int kStateEnded = 0;
     // The private message that makes the dialog the active window after a refused entry.
     static constexpr UINT kActivateMessage = 0x0400 + 5027;
+    // The background of the edit with the focus.
+    static constexpr COLORREF kFocusColour = 0x00FFFF;
     // Language texts of the undo file's failures.
     static constexpr UINT kUndoNotSaved = 8031;
     static constexpr UINT kUndoNotRestored = 8032;
@@ -87,7 +93,10 @@ public:
     void OnGroupButton(UINT nId);
     void OnLinkButton(UINT nId);
     void OnExtraButton(UINT nId);
-    void OnCheckClicked(UINT nId);
+    // A check box or a path row's "Find..." button.
+    void OnRowButton(UINT nId);
+    // A slider of the page shown moved.
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnApply();
     void OnReset();
     // Help on the page shown: its help id, the dialog's (its title id) when the page has none.
@@ -101,7 +110,13 @@ public:
     int OnSetFocus(UINT nId) override;
     int OnChange(UINT nId) override;
     int OnInvalidInput(UINT nId) override;
+    // F1 in a row: help on the topic of the control with the focus, which keeps it.
+    int OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem) override;
+    // The yellow of the edit with the focus; other controls keep their colours.
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    // Losing the activation remembers the focused control, getting it back gives it the focus.
+    LRESULT OnActivateChange(WPARAM wParam, LPARAM lParam);
 
 protected:
     void OnOK() override;
@@ -111,15 +126,35 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The fonts of the rows and of the arrows.
+    void SetRowFonts();
+    // Return in a control other than OK: the arrows and the buttons act, a row passes the focus on.
+    void OnReturnIn(CWnd* pFocus);
+    // Where the focus goes from the last row of the page: to ">" when a later page is active, else
+    // to the last extra button in use, else to OK.
+    CWnd* ButtonAfterTheRows() const;
+    // The control of this dialog with the focus; null when the focus is elsewhere.
+    CWnd* FocusedControl() const;
+    // Commands and focus changes that wait in the queue for this dialog are dropped.
+    void DropPendingInput();
+    // Gives the focus back to the control remembered while the dialog was inactive.
+    void RestoreActivationFocus(bool bClicked);
     void MoveBottomControls();
     void MeasureLayout();
     void BuildPages();
     void WriteUndoFile();
-    // The next enabled page after (nStep 1) or before (-1) the one shown; -1 when none.
-    int EnabledPageFrom(int nPage, int nStep) const;
+    // The first active page after (nStep 1) or before (-1) the page, walking round past the last
+    // and the first; the page itself when no other is active.
+    int ActivePageFrom(int nPage, int nStep) const;
+    // Leaves the page shown for the next (nStep 1) or previous (-1) active page, or shows it again
+    // when there is none.
+    void TurnPage(int nStep);
     void LeavePage();
     // The group of a row on the page shown; null when it is in none.
     const GroupTabEntry* GroupOf(UINT nValueId) const;
+    // An entry beyond the hard limits of its row: the row's last valid value comes back, the info
+    // line tells the limits, and the next OK only shows the row.
+    void RefuseEntry(CEingabeFeld& feld);
     // The members of a complete group whose values are computed are disabled.
     void DisableComputedMembers(const GroupTabEntry& group, const CBasisWert* pChanged);
     // Unregisters, tells the sheets and lets the owner's description go.
@@ -144,6 +179,8 @@ private:
     HWND m_hReturnFocus = nullptr;
     int m_nState = kStateMade;
     int m_nChangeDepth = 0;
+    // The row whose entry was refused last; 0 when it has taken a valid one since.
+    UINT m_nRefusedId = 0;
     char m_cBitmapSet = 'U';
     // Marker pictures that could not be drawn are told once each.
     std::vector<CString> m_MissingPictures;
@@ -153,4 +190,16 @@ private:
     bool m_bSelfDeleting = false;
     ExtraButtons m_Buttons;
     CWnd* m_pCommandTarget = nullptr;
+    CFont m_Font;
+    CFont m_BoldFont;
+    // The focus while the dialog is inactive: the control, its page and, for a row's control, its
+    // value id and row.
+    struct SActivation
+    {
+        HWND hFocus = nullptr;
+        int nPage = 0;
+        UINT nValueId = 0;
+        CEingabeFeld* pFeld = nullptr;
+    };
+    SActivation m_Activation;
 };

@@ -5,6 +5,7 @@
 SRowLayout SRowLayout::From(const SFontMeasures& m)
 {
     SRowLayout l;
+    l.W = m.W;
     l.th = m.th;
     l.b = m.b;
     l.cw = m.cw;
@@ -29,6 +30,27 @@ SRowLayout SRowLayout::From(const SFontMeasures& m)
     l.TW = m.W - 10 - m.mcw - 14 * m.b - 4 * m.cw - 32;
     l.KW = m.W - 15 * m.b - 32;
     return l;
+}
+
+namespace
+{
+// The output precision, clipping precision and quality that the rows' font asks for.
+constexpr BYTE kStringPrecision = 1;
+constexpr BYTE kStrokeClipPrecision = 2;
+constexpr BYTE kProofQuality = 2;
+} // namespace
+
+LOGFONT RowFont(int nScreenWidth, bool bBold)
+{
+    LOGFONT font{};
+    font.lfHeight = nScreenWidth < 1024 ? -8 : -11;
+    font.lfWeight = bBold ? FW_BOLD : FW_NORMAL;
+    font.lfOutPrecision = kStringPrecision;
+    font.lfClipPrecision = kStrokeClipPrecision;
+    font.lfQuality = kProofQuality;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::strcpy(font.lfFaceName, "MS Sans Serif");
+    return font;
 }
 
 int BottomControlShift(int nClientHeight, int nInfoTop, int nInfoHeight)

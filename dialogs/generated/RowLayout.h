@@ -6,6 +6,7 @@
 
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
+#include "platform/gdi/GdiObject.h"
 
 // The font measures and the client width the metrics come from: b the width of a window border,
 // cw the average and mcw the greatest character width, th the character height, W the width.
@@ -24,6 +25,7 @@ struct SRowLayout
 
     // The top of the first row in the client area.
     int top = 0;
+    int W = 0;
     int th = 0;
     int b = 0;
     int cw = 0;
@@ -36,6 +38,10 @@ struct SRowLayout
     int LabelY(int i) const { return RowTop(i) + 3 * b; }
     int ControlY(int i) const { return LabelY(i) + th + 5; }
 };
+
+// The font of the rows: -8 on a screen narrower than 1024 pixels, else -11, in "MS Sans Serif",
+// normal or bold.
+LOGFONT RowFont(int nScreenWidth, bool bBold);
 
 // How far the template's bottom controls move down: the info line of height h at y ends 5h/4
 // above the client area's bottom.

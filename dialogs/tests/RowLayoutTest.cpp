@@ -60,3 +60,23 @@ TEST(RowLayout, MarkersNameTheirPictures)
     EXPECT_EQ(MarkerStateOrigin('K', CSize(32, 38)), CPoint(16, 9));
 }
 } // namespace
+
+TEST(RowLayout, RowFontFollowsTheScreenWidth)
+{
+    struct Case
+    {
+        int nScreenWidth;
+        bool bBold;
+        LONG nHeight;
+        LONG nWeight;
+    };
+    for (const Case& c : {Case{800, false, -8, FW_NORMAL}, Case{1023, true, -8, FW_BOLD}, Case{1024, false, -11, FW_NORMAL},
+                          Case{1920, true, -11, FW_BOLD}})
+    {
+        const LOGFONT font = RowFont(c.nScreenWidth, c.bBold);
+        EXPECT_EQ(font.lfHeight, c.nHeight) << c.nScreenWidth;
+        EXPECT_EQ(font.lfWeight, c.nWeight) << c.nScreenWidth;
+        EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+        EXPECT_EQ(font.lfPitchAndFamily, VARIABLE_PITCH | FF_SWISS);
+    }
+}

@@ -11,14 +11,20 @@
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/OwnerDraw.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "values/Listptr.h"
+#include "values/RangePos.h"
 #include "values/itemtable/DataTab.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
 #include "values/tests/DialogTargetSupport.h"
 #include "values/text/LanguageStrings.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -72,6 +78,49 @@ public:
     int m_nEndData = 0;
 };
 
+// A target with the values that are not typed in: a transparency on a slider, a texture path and
+// a choice of several storeys. It records who hears of a moved slider or a chosen file.
+class CChoosingTarget : public CTestTarget
+{
+public:
+    enum : UINT
+    {
+        kTransparenzId = 40004,
+        kTexturId = 40005,
+        kGeschosseId = 40006
+    };
+    void RegisterWerte() override
+    {
+        CTestTarget::RegisterWerte();
+        for (auto [nId, pValue] : {std::pair<UINT, CBasisWert*>{kTransparenzId, &m_Transparenz},
+                                   std::pair<UINT, CBasisWert*>{kTexturId, &m_Textur},
+                                   std::pair<UINT, CBasisWert*>{kGeschosseId, &m_Geschosse}})
+        {
+            AddWert(nId, pValue);
+            pValue->m_Owner = this;
+        }
+    }
+    bool OnUpdateDataItemEx(UINT nValueId, int, int, int& nResult) override
+    {
+        m_Told.push_back(nValueId);
+        nResult = 0;
+        return true;
+    }
+    void Describe()
+    {
+        CreateMapper(0, kTitle);
+        AddNextPage(kPageTitle);
+        for (UINT nId : {kTransparenzId, kTexturId, kGeschosseId})
+            AddEingabe(nId, 0);
+        UpdatePage(0);
+    }
+
+    CRangePos m_Transparenz;
+    PfadString m_Textur;
+    Listptr m_Geschosse;
+    std::vector<UINT> m_Told;
+};
+
 // The windows of the dialog targets, with the boxes they would show recorded instead.
 class CQuietFenster : public CDialogUmgebungFenster
 {
@@ -81,20 +130,23 @@ public:
     std::vector<CString> m_Boxes;
 };
 
-// The item records of the test target's values: a length with hard limits 0 to 10, a count chosen
-// from "cm" and "mm", an angle with a default of 90 degrees and a text without texts.
-std::unique_ptr<EDataTab> WriteItemTable(const CString& path)
+EDataRecord ItemRecord(UINT nId, DWORD nKind, UINT nLongText)
 {
-    auto record = [](UINT nId, DWORD nKind, UINT nLongText)
-    {
-        EDataRecord r;
-        r.dwItemId = r.dwInputId = nId;
-        r.dwKind = nKind;
-        r.dwLongTextId = nLongText;
-        r.dwShortTextId = nLongText;
-        r.dwMarkerButtonId = nId + kGroupButtonOffset;
-        return r;
-    };
+    EDataRecord r;
+    r.dwItemId = r.dwInputId = nId;
+    r.dwKind = nKind;
+    r.dwLongTextId = nLongText;
+    r.dwShortTextId = nLongText;
+    r.dwMarkerButtonId = nId + kGroupButtonOffset;
+    return r;
+}
+
+// The item records of the test target's values: a length with hard limits 0 to 10, a count chosen
+// from "cm" and "mm", an angle with a default of 90 degrees and a text without texts; and the
+// further records given.
+std::unique_ptr<EDataTab> WriteItemTable(const CString& path, const std::vector<EDataRecord>& further = {})
+{
+    const auto record = ItemRecord;
     EDataRecord laenge = record(kLaengeId, 1, kPageTitle);
     laenge.hard = {2, 0.0, 10.0, 0, 0};
     EDataRecord anzahl = record(kAnzahlId, 6, kTitle);
@@ -107,6 +159,8 @@ std::unique_ptr<EDataTab> WriteItemTable(const CString& path)
     for (UINT nId = EDataTab::kFirstId; nId <= kNameId; ++nId)
         records.push_back(record(nId, 0, 0));
     for (const EDataRecord& r : {laenge, anzahl, neigung, record(kNameId, 2, 0)})
+        records[r.dwItemId - EDataTab::kFirstId] = r;
+    for (const EDataRecord& r : further)
         records[r.dwItemId - EDataTab::kFirstId] = r;
     std::ofstream file(static_cast<LPCTSTR>(path), std::ios::binary | std::ios::trunc);
     for (const EDataRecord& r : records)
@@ -142,6 +196,18 @@ protected:
         target.AddEingabe(kNameId, 0);
         target.UpdatePage(0);
     }
+    // Two pages: the count with the link to the second page and the length, then the name.
+    static CGenericDialog* ShowTwoPages(CTestTarget& target)
+    {
+        target.CreateMapper(1, kTitle);
+        target.AddNextPage(kPageTitle);
+        target.AddEingabe(kAnzahlId, 0, TRUE, 1);
+        target.AddEingabe(kLaengeId, 0);
+        target.AddNextPage(kTitle);
+        target.AddEingabe(kNameId, 1);
+        target.ShowDialog(FALSE, 0, nullptr);
+        return DialogOf(target);
+    }
     static CGenericDialog* DialogOf(const CDialogTarget& target)
     {
         return dynamic_cast<CGenericDialog*>(target.GetDialog());
@@ -158,6 +224,15 @@ protected:
         ASSERT_NE(pEdit, nullptr);
         pEdit->SetWindowText(text);
         pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
+    }
+    // The user presses OK: the button takes the focus, then its command arrives.
+    static void PressOk(CGenericDialog& dialog)
+    {
+        CWnd* pOk = dialog.GetDlgItem(IDOK);
+        ASSERT_NE(pOk, nullptr);
+        dialog.GotoDlgCtrl(pOk);
+        PumpUntil([&] { return CWnd::GetFocus() == pOk; });
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
     }
     void UseItemTable() { m_Frame.m_pTable = WriteItemTable(m_Scratch / "a.bdf"); }
     static CString TextOf(const CWnd& wnd)
@@ -193,7 +268,7 @@ TEST_F(UiGenericDialog, OkRemembersTheLastEntry)
     EXPECT_EQ(pCount->GetDlgCtrlID(), static_cast<int>(kAnzahlId));
 
     pCount->SetWindowText("12");
-    pDialog->SendMessage(WM_COMMAND, IDOK);
+    PressOk(*pDialog);
     EXPECT_EQ(m_Frame.m_pDialog, nullptr);
     EXPECT_EQ(m_Frame.m_Notes, (std::vector<std::pair<int, int>>{{2025, IDOK}}));
     EXPECT_EQ(pTarget->GetMapper(), nullptr);
@@ -239,13 +314,13 @@ TEST_F(UiGenericDialog, RefusedOkKeepsTheDialogOpen)
     CGenericDialog* pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     EditOf(*pDialog, kLaengeId)->SetWindowText("2,5");
-    pDialog->SendMessage(WM_COMMAND, IDOK);
+    PressOk(*pDialog);
     EXPECT_EQ(pTarget->m_nEndData, 1);
     ASSERT_EQ(DialogOf(*pTarget), pDialog);
     EXPECT_TRUE(pDialog->IsWindowVisible());
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 2.5);
     pTarget->m_bRefuse = false;
-    pDialog->SendMessage(WM_COMMAND, IDOK);
+    PressOk(*pDialog);
     EXPECT_EQ(pTarget->GetMapper(), nullptr);
 }
 
@@ -317,8 +392,8 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     CGenericDialog* pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);
-    EXPECT_FALSE(pDialog->GetDlgItem(5009)->IsWindowEnabled());
-    EXPECT_TRUE(pDialog->GetDlgItem(5008)->IsWindowEnabled());
+    EXPECT_TRUE(pDialog->GetDlgItem(5009)->IsWindowVisible());
+    EXPECT_TRUE(pDialog->GetDlgItem(5008)->IsWindowVisible());
 
     pTarget->SetButtons(34001, "Copy", 0, "", 0, "", 0, "", nullptr);
     EXPECT_TRUE(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)->IsWindowVisible());
@@ -340,11 +415,15 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     EXPECT_EQ(pTarget->m_PageApplies.back(), (std::pair<int, int>{1, 0}));
     EXPECT_FALSE(pDialog->GetDlgItem(CGenericDialog::kApplyButton)->IsWindowVisible());
     EXPECT_TRUE(pDialog->GetDlgItem(5008)->IsWindowVisible());
+    // The arrows walk round: "<" on the first page shows the last, ">" there the first.
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5009, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5009)->m_hWnd));
+    EXPECT_EQ(pDialog->GetCurrentPage(), 1);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5008, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5008)->m_hWnd));
     EXPECT_EQ(pDialog->GetCurrentPage(), 0);
 
-    // A disabled page is skipped.
+    // A disabled page is skipped; with no other page active the page stays.
     pTarget->DisablePage(1);
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(5008, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(5008)->m_hWnd));
@@ -360,6 +439,11 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDOK)), CDialogPage::kStandardTemplate);
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), 34001u + 0x10000);
     EXPECT_EQ(pDialog->ContextHelpId(EditOf(*pDialog, kAnzahlId)), kAnzahlId);
+    // F1 in a row asks for the topic of the row's control.
+    pDialog->GotoDlgCtrl(EditOf(*pDialog, kAnzahlId));
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == EditOf(*pDialog, kAnzahlId); }));
+    EditOf(*pDialog, kAnzahlId)->SendMessage(WM_KEYDOWN, VK_F1);
+    EXPECT_EQ(m_Frame.m_HelpIds.back(), kAnzahlId);
 
     pTarget->PrepareDialog("Sparren");
     EXPECT_STREQ(TextOf(*pDialog), "Sparren");
@@ -442,10 +526,10 @@ TEST_F(UiGenericDialog, HardLimitsKeepTheLastValidValue)
     EXPECT_NE(TextOf(*pDialog->GetDlgItem(CGenericDialog::kInfoLine)).Find("10.00"), -1);
 
     EditOf(*pDialog, kLaengeId)->SetWindowText("11");
-    pDialog->SendMessage(WM_COMMAND, IDOK);
+    PressOk(*pDialog);
     EXPECT_EQ(DialogOf(*pTarget), pDialog) << "OK does not take a value beyond its limits";
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
-    pDialog->SendMessage(WM_COMMAND, IDOK);
+    PressOk(*pDialog);
     EXPECT_EQ(DialogOf(*pTarget), nullptr);
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
 }
@@ -458,7 +542,7 @@ TEST_F(UiGenericDialog, FailingOkIsToldAndKeepsTheDialogOpen)
     pTarget->ShowDialog(FALSE, 0, nullptr);
     CGenericDialog* pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
-    pDialog->SendMessage(WM_COMMAND, IDOK);
+    PressOk(*pDialog);
     EXPECT_EQ(pTarget->m_nEndData, 1);
     EXPECT_EQ(DialogOf(*pTarget), pDialog);
     EXPECT_EQ(m_Fenster.m_Boxes.size(), 1u);
@@ -526,7 +610,7 @@ TEST_F(UiGenericDialog, RoundTripThroughGroupCancelAndOk)
     pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     EditOf(*pDialog, kLaengeId)->SetWindowText("4");
-    pDialog->SendMessage(WM_COMMAND, IDOK);
+    PressOk(*pDialog);
     EXPECT_EQ(DialogOf(*pTarget), nullptr);
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 4.0);
     EXPECT_EQ(m_Frame.m_Notes.back(), (std::pair<int, int>{2025, IDOK}));
@@ -559,4 +643,237 @@ TEST_F(UiGenericDialog, MissingMarkerPicturesAreToldOnce)
     EXPECT_NE(told.find("X_GT_BMP"), std::string::npos);
     EXPECT_EQ(told.find("X_U_BMP"), told.rfind("X_U_BMP")) << "once, however often it is painted";
     app.m_pszProfileName = nullptr;
+}
+
+TEST(GenericDialogSlider, ShowsItsPositionCutToTheScale)
+{
+    struct Case
+    {
+        double dPos;
+        int nScale;
+        const char* shown;
+    };
+    const Case cases[] = {{37.5, 10, "37.5"}, {37.0, 1, "37"}, {0.05, 100, "0.05"}, {0.999, 100, "0.99"},
+                          {-2.25, 10, "-2.2"}, {12.0, 1000, "12.000"}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(CEingabeFeld::SliderText(c.dPos, c.nScale), c.shown) << c.dPos << " " << c.nScale;
+}
+
+// The rows that are not typed in: a slider on the range text of its record, a path chosen in the
+// file dialog, and a list of several choices whose lines are the flags of the value's entries.
+TEST_F(UiGenericDialog, SliderPathAndMultiListRows)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    EDataRecord slider = ItemRecord(CChoosingTarget::kTransparenzId, 11, 0);
+    std::strcpy(slider.szListText, "0;1;0,05;0,1;Opacity");
+    slider.dwUnitLabelId = CChoosingTarget::kTransparenzId + 500;
+    EDataRecord path = ItemRecord(CChoosingTarget::kTexturId, 12, 0);
+    path.dwUnitLabelId = CChoosingTarget::kTexturId + 500;
+    path.dwShortTextId = 64999; // an empty text: the button's own
+    m_Frame.m_pTable = WriteItemTable(m_Scratch / "a.bdf", {slider, path, ItemRecord(CChoosingTarget::kGeschosseId, 10, 0)});
+    CRefPointer<CChoosingTarget> pTarget = new CChoosingTarget;
+    pTarget->Describe();
+    pTarget->m_Transparenz.m_dPos = 0.37;
+    pTarget->m_Textur = CString("C:\\Texturen\\Holz.bmp");
+    for (const char* storey : {"EG", "OG", "DG"})
+        pTarget->m_Geschosse.AddEntry(storey, 0);
+    pTarget->m_Geschosse.m_Entries.GetAt(2)->m_bSelected = true;
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+
+    // The trackbar counts hundredths of the range 0 to 1 that the record gives.
+    auto* pTrackbar = dynamic_cast<CSliderCtrl*>(EditOf(*pDialog, CChoosingTarget::kTransparenzId));
+    ASSERT_NE(pTrackbar, nullptr);
+    EXPECT_EQ(pDialog->GetFeld(CChoosingTarget::kTransparenzId)->GetKind(), kItemSlider);
+    EXPECT_EQ(pTrackbar->GetRangeMin(), 0);
+    EXPECT_EQ(pTrackbar->GetRangeMax(), 100);
+    EXPECT_EQ(pTrackbar->GetPos(), 37);
+    EXPECT_STREQ(pTarget->m_Transparenz.m_Name, "Opacity");
+    CWnd* pShown = pDialog->GetDlgItem(static_cast<int>(slider.dwUnitLabelId));
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_STREQ(TextOf(*pShown), "0.37");
+    pTrackbar->SetPos(50);
+    pDialog->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 50), reinterpret_cast<LPARAM>(pTrackbar->m_hWnd));
+    EXPECT_DOUBLE_EQ(pTarget->m_Transparenz.m_dPos, 0.5);
+    EXPECT_STREQ(TextOf(*pShown), "0.50");
+    EXPECT_TRUE(pTarget->m_Told.empty()) << "only the end of a move is told";
+    pDialog->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(pTrackbar->m_hWnd));
+    EXPECT_EQ(pTarget->m_Told, std::vector<UINT>{CChoosingTarget::kTransparenzId});
+
+    // "Find...": a cancelled choice keeps the path, a chosen file becomes it.
+    CWnd* pPathEdit = EditOf(*pDialog, CChoosingTarget::kTexturId);
+    ASSERT_NE(pPathEdit, nullptr);
+    EXPECT_EQ(pPathEdit->GetDlgCtrlID(), static_cast<int>(path.dwUnitLabelId));
+    EXPECT_STREQ(TextOf(*pPathEdit), "C:\\Texturen\\Holz.bmp");
+    CWnd* pFind = pDialog->GetDlgItem(static_cast<int>(CChoosingTarget::kTexturId));
+    ASSERT_NE(pFind, nullptr);
+    EXPECT_STREQ(TextOf(*pFind), "Find...");
+    std::vector<CFileChooserRequest> asked;
+    std::optional<CFileChooserAnswer> answer;
+    CFileDialog::SetChooser(
+        [&](const CFileChooserRequest& request)
+        {
+            asked.push_back(request);
+            return answer;
+        });
+    const auto pressFind = [&]
+    {
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CChoosingTarget::kTexturId, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(pFind->m_hWnd));
+    };
+    pressFind();
+    EXPECT_STREQ(pTarget->m_Textur.m_Text, "C:\\Texturen\\Holz.bmp");
+    EXPECT_EQ(pTarget->m_Told.size(), 1u);
+    const CString chosen = m_Scratch / "Eiche.bmp";
+    std::ofstream(static_cast<LPCTSTR>(chosen)).put('B');
+    answer = CFileChooserAnswer{chosen, 0};
+    pressFind();
+    CFileDialog::SetChooser(nullptr);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_STREQ(asked[0].strTitle, LoadLanguageString(CEingabeFeld::kPathTitleText));
+    EXPECT_STREQ(asked[0].strFileName, "Holz.bmp");
+    ASSERT_EQ(asked[0].types.size(), 1u);
+    EXPECT_STREQ(asked[0].types[0].strPattern, "*.bmp");
+    EXPECT_NE(pTarget->m_Textur.m_Text.Find("Eiche.bmp"), -1);
+    EXPECT_STREQ(TextOf(*pPathEdit), pTarget->m_Textur.m_Text);
+    EXPECT_EQ(pTarget->m_Told.back(), CChoosingTarget::kTexturId);
+
+    // The multi-list: one line per entry, selected as the entry is; a changed selection goes into
+    // the entries' flags and reaches the owner.
+    auto* pLines = dynamic_cast<CListBox*>(EditOf(*pDialog, CChoosingTarget::kGeschosseId));
+    ASSERT_NE(pLines, nullptr);
+    EXPECT_EQ(pDialog->GetDlgItem(static_cast<int>(CChoosingTarget::kGeschosseId + kGroupButtonOffset)), nullptr)
+        << "no marker";
+    ASSERT_EQ(pLines->GetCount(), 3);
+    EXPECT_EQ(pLines->GetSel(0), 0);
+    EXPECT_EQ(pLines->GetSel(1), 1);
+    pLines->SetSel(2, TRUE);
+    pLines->SetSel(1, FALSE);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CChoosingTarget::kGeschosseId, LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(pLines->m_hWnd));
+    const Listptr& storeys = pTarget->m_Geschosse;
+    EXPECT_FALSE(storeys.m_Entries.GetAt(2)->m_bSelected);
+    EXPECT_TRUE(storeys.m_Entries.GetAt(3)->m_bSelected);
+    EXPECT_EQ(storeys.m_Entries.GetAt(1)->m_nState, CBasisWert::kSet);
+    EXPECT_EQ(storeys.m_Value, 2) << "the line under the cursor";
+    EXPECT_EQ(storeys.m_Status, CBasisWert::kTakenOver);
+    EXPECT_EQ(pTarget->m_Told.back(), CChoosingTarget::kGeschosseId);
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-choice-rows.png"));
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// Return in a row moves on: to the next row, from the last row to ">" while a later page is active,
+// on the last page to the last extra button in use; Return on ">" turns the page. Only OK itself
+// ends the dialog.
+TEST_F(UiGenericDialog, ReturnMovesOnAndOnlyOkEnds)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    CGenericDialog* pDialog = ShowTwoPages(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    pTarget->SetButtons(34001, "Copy", 34002, "Paste", 0, "", 0, "", nullptr);
+    CWnd* pOk = pDialog->GetDlgItem(IDOK);
+    // Return where the focus is: the platform sends the default button's command. Answers whether
+    // the focus then reaches the expected control.
+    const auto returnIn = [&](CWnd* pControl, CWnd* pExpected)
+    {
+        pDialog->GotoDlgCtrl(pControl);
+        EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pControl; }));
+        pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+        return !pExpected || PumpUntil([&] { return CWnd::GetFocus() == pExpected; });
+    };
+    CWnd* pNext = pDialog->GetDlgItem(5008);
+    EXPECT_TRUE(returnIn(EditOf(*pDialog, kAnzahlId), EditOf(*pDialog, kLaengeId)));
+    EXPECT_TRUE(returnIn(EditOf(*pDialog, kLaengeId), pNext)) << "a later page is active";
+    returnIn(pNext, nullptr);
+    EXPECT_EQ(pDialog->GetCurrentPage(), 1);
+    EXPECT_EQ(DialogOf(*pTarget), pDialog);
+    EXPECT_TRUE(returnIn(EditOf(*pDialog, kNameId), pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton + 1)))
+        << "the last extra button in use";
+    pTarget->SetButtons(0, "", 0, "", 0, "", 0, "", nullptr);
+    EXPECT_TRUE(returnIn(EditOf(*pDialog, kNameId), pOk));
+    EXPECT_EQ(DialogOf(*pTarget), pDialog) << "Return in a row never ends the dialog";
+    returnIn(pOk, nullptr);
+    EXPECT_EQ(DialogOf(*pTarget), nullptr);
+}
+
+// Inactive, the dialog remembers the focused row; activated again it gives the focus back, and after
+// an activation by a click the commands that waited meanwhile are dropped.
+TEST_F(UiGenericDialog, ActivationGivesTheFocusBack)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    Describe(*pTarget);
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    CWnd* pLength = EditOf(*pDialog, kLaengeId);
+    CWnd* pOk = pDialog->GetDlgItem(IDOK);
+    for (const WORD nHow : {WA_ACTIVE, WA_CLICKACTIVE})
+    {
+        pDialog->GotoDlgCtrl(pLength);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pLength; }));
+        pDialog->SendMessage(WM_ACTIVATE, WA_INACTIVE);
+        EXPECT_EQ(pDialog->GetGenDlgState(), CGenericDialog::kStateInactive);
+        pDialog->GotoDlgCtrl(pOk);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pOk; }));
+        pDialog->PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+        pDialog->SendMessage(WM_ACTIVATE, nHow);
+        EXPECT_EQ(pDialog->GetGenDlgState(), CGenericDialog::kStateIdle) << nHow;
+        EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pLength; })) << nHow;
+        AfxPumpMessages();
+        if (nHow == WA_CLICKACTIVE)
+            EXPECT_EQ(DialogOf(*pTarget), pDialog) << "the waiting Cancel was dropped";
+        else
+            EXPECT_TRUE(PumpUntil([&] { return DialogOf(*pTarget) == nullptr; })) << "the waiting Cancel arrives";
+        if (!DialogOf(*pTarget))
+        {
+            Describe(*pTarget);
+            pTarget->ShowDialog(FALSE, 0, nullptr);
+            pDialog = DialogOf(*pTarget);
+            ASSERT_NE(pDialog, nullptr);
+            pLength = EditOf(*pDialog, kLaengeId);
+            pOk = pDialog->GetDlgItem(IDOK);
+        }
+    }
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// The edit with the focus is yellow, the others keep their colours; the rows show the dialog's
+// font, the arrows and the sub-page buttons its bold one.
+TEST_F(UiGenericDialog, FocusedEditIsYellowAndRowsHaveTheirFonts)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    CGenericDialog* pDialog = ShowTwoPages(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    CWnd* pCount = EditOf(*pDialog, kAnzahlId);
+    CWnd* pLength = EditOf(*pDialog, kLaengeId);
+    pDialog->GotoDlgCtrl(pLength);
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pLength; }));
+    const auto brushOf = [&](CWnd* pEdit)
+    {
+        CClientDC dc(pEdit);
+        const auto hBrush = reinterpret_cast<HBRUSH>(pDialog->SendMessage(
+            WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(pEdit->m_hWnd)));
+        LOGBRUSH brush{};
+        const CBrush* pBrush = CBrush::FromHandle(hBrush);
+        return pBrush && pBrush->GetLogBrush(&brush) ? std::optional<COLORREF>(brush.lbColor) : std::nullopt;
+    };
+    EXPECT_EQ(brushOf(pLength), std::optional<COLORREF>(CGenericDialog::kFocusColour));
+    EXPECT_EQ(brushOf(pCount), std::nullopt);
+
+    ASSERT_NE(pCount->GetFont(), nullptr);
+    LOGFONT font{};
+    pCount->GetFont()->GetLogFont(&font);
+    EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(font.lfWeight, FW_NORMAL);
+    for (const int nBold : {5008, 5009, static_cast<int>(kAnzahlId + kLinkButtonOffset)})
+    {
+        ASSERT_NE(pDialog->GetDlgItem(nBold)->GetFont(), nullptr) << nBold;
+        pDialog->GetDlgItem(nBold)->GetFont()->GetLogFont(&font);
+        EXPECT_EQ(font.lfWeight, FW_BOLD) << nBold;
+    }
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-focused-edit.png"));
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }

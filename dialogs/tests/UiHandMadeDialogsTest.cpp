@@ -10,6 +10,7 @@
 #include "dialogs/handmade/DlgSparrenPosition.h"
 #include "dialogs/handmade/DlgStrebenBock.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WindowPicture.h"
@@ -20,7 +21,6 @@
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
 constexpr int IDC_COUNT = 1001;
 constexpr int IDC_NAME = 1002;
 constexpr int IDC_ANGLE = 1003;

@@ -1,13 +1,17 @@
 // What the building model tells the building computation and asks of it: walls and other objects
-// made, changed or going, storeys going or needing their floor carriers again, and whether the
-// computation is switched on. The building computation installs itself; until then nobody listens
-// and the computation counts as switched off.
+// made, changed or going, storeys going or needing their floor carriers again, whether the
+// computation is switched on, and the cut of a wall's carrier planes by the roofs. The building
+// computation installs itself; until then nobody listens, the computation counts as switched off
+// and there are no roofs to cut by.
 #pragma once
 
 #include "core/ScopedInstall.h"
+#include "model/computation/DachKoerper.h"
 #include "platform/base/Object.h"
 
 class CGeschoss;
+class CKennungsObject;
+class CTraegerFlaeche;
 
 class CGesamtBerechnungsDienste : public CInstallierbar<CGesamtBerechnungsDienste>
 {
@@ -32,4 +36,15 @@ public:
     {
         (void)pGeschoss, (void)nEreignis;
     }
+    // Cuts every face by the roof bodies and puts the pieces into teile (emptied first). The layer
+    // code picks the owner's layer whose thickness enters the cut: -99 to 99 that layer in the
+    // first mode, 901 to 1099 layer code - 1000 in the second, 1901 to 2099 layer code - 2000 in
+    // the third, -999 with bBesitzerSchicht the owner's load-bearing layer. The plain answer: the
+    // faces themselves, whole.
+    virtual void SchneideMitDaechern(typeDachArr& dach, const CRefObjectArray<CTraegerFlaeche>& flaechen,
+                                     CRefObjectArray<CTraegerFlaeche>& teile, CKennungsObject* pBesitzer,
+                                     BOOL bBesitzerSchicht, int nSchichtCode) const;
 };
+
+// Joins the faces of the second array onto the end of the first.
+void VereinigeTraegerArrays(CRefObjectArray<CTraegerFlaeche>& flaechen, const CRefObjectArray<CTraegerFlaeche>& dazu);

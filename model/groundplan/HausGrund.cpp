@@ -481,11 +481,18 @@ void CHausGrund::GetKanten(CRefObjectArray<CObjKante>& kanten) const
 {
     CRefObjectArray<CObjPunkt> punkte;
     GetEckpunkte(punkte);
-    for (int i = punkte.m_nBase + 1; i <= punkte.GetUpperBound(); ++i)
+    std::vector<CPunkt> ecken;
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        ecken.push_back(*punkte.GetAt(i));
+    VerbindePunkte(ecken, kanten);
+}
+
+void CHausGrund::VerbindePunkte(const std::vector<CPunkt>& punkte, CRefObjectArray<CObjKante>& kanten)
+{
+    for (size_t i = 1; i < punkte.size(); ++i)
     {
-        const CPunkt& von = *punkte.GetAt(i - 1);
-        CPunkt bis = *punkte.GetAt(i);
-        // No edge may have length 0.
+        const CPunkt& von = punkte[i - 1];
+        CPunkt bis = punkte[i];
         if (von == bis)
             bis.x += 5.0 * GeoEps();
         kanten.Add(new CObjKante(von, bis));

@@ -15,7 +15,11 @@
 #include "values/Winkel.h"
 #include "values/identity/KennungsObject.h"
 
+#include <vector>
+
 class CAbbildung;
+class CEbene;
+class CFlaeche;
 class CGeschoss;
 class CKonstruktionsDachflaechenDialogTyp;
 class CObjKante;
@@ -121,6 +125,34 @@ public:
     // Drops the cached validity.
     void VerwerfePruefung() { m_Ungeschlossen = Int(); }
 
+    // ----- Wall band
+    // The walls before and after the side along the outline: none at the ends of an open outline,
+    // and none where the neighbour runs straight on in the side's direction. Whether the side
+    // belongs to the ground plan.
+    BOOL GetAnschlusswaende(const CWand* pSeite, CWand*& pVorher, CWand*& pNachher, BOOL& bAnfangOffen,
+                            BOOL& bEndeOffen) const;
+    // The corners A to D of layer n of a side or inner wall where its faces meet its neighbours'.
+    // An inner wall's chain computes its geometry first while its corners are invalid.
+    void GetSchichtEcken(CWand* pWand, int n, CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d);
+    // The outline points (count + 1 of them) become the contour of face nFlaeche of layer n: the
+    // corners where the sides' faces meet, the ends of an open outline square to its end sides.
+    void GetSchichtKontur(CRefObjectArray<CObjPunkt>& punkte, int n, int nFlaeche) const;
+    // The area between face 1 of layer a and face nFlaecheB of layer b around the outline: a ring
+    // with the second contour as its hole on a closed outline, one loop through both contours on an
+    // open one.
+    void GetSchichtRing(CFlaeche& flaeche, int a, int b, int nFlaecheB) const;
+    // The outline edges, and the edges of the outline moved in by each side's layer-0 thickness.
+    void GetWandKanten(CRefObjectArray<CObjKante>& umriss, CRefObjectArray<CObjKante>& band) const;
+    // The closed outline as the area's boundary; FALSE for no points or an open outline.
+    BOOL GetUmriss(CFlaeche& flaeche) const;
+    // Every inner wall is built from face 0 of its load-bearing layer (bSeite0) or from the face
+    // the user chose, without moving; the outermost walls of each chain last.
+    void SetzeInnenwandBezug(BOOL bSeite0);
+    // Each side hands its corners on to its inner walls.
+    void HausseitenAktualisieren();
+    // A copy on the same storey mirrored at the plane, its sides running the other way round.
+    CRefPointer<CHausGrund> Spiegeln(const CEbene& ebene) const;
+
     // ----- Editing the sides
     // Appends the side; it becomes the current one.
     int AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen);
@@ -170,6 +202,14 @@ public:
     void VerwerfeDachKurve() { m_pDachKurve = nullptr; }
 
 private:
+    // One edge from each point to the next; a repeated point is moved on a little in x, so that no
+    // edge has length 0.
+    static void VerbindePunkte(const std::vector<CPunkt>& punkte, CRefObjectArray<CObjKante>& kanten);
+    // The outline points (count + 1) with each side's line moved by its offset: the corners where
+    // the moved lines meet, the ends of an open outline square to the end sides; empty when the
+    // points do not fit the sides.
+    template <class Versatz>
+    std::vector<CPunkt> VersetzterUmriss(const CRefObjectArray<CObjPunkt>& punkte, Versatz&& versatz) const;
     // Walks the outline, handing each corner to the visitor; answers the last corner.
     template <class Besucher> CPunkt Umriss(Besucher&& besuche) const;
     BOOL IsGeschlossen() const;

@@ -33,17 +33,7 @@ private:
 
 constexpr WORD kVersion = 5;
 
-bool IstGespiegelt(const CSchichten& schichten)
-{
-    return !schichten.m_GespeicherteErste.IsUnset();
-}
 
-CWand& Nicht0(CWand* pWand)
-{
-    if (!pWand)
-        ThrowNullPointer();
-    return *pWand;
-}
 } // namespace
 
 CInnenWand::CInnenWand(const CInnenWand& quelle, CHausGrund* pHausGrund) : CWand(quelle, pHausGrund)
@@ -82,6 +72,13 @@ void CInnenWand::KopiereFelder(const CInnenWand& quelle)
     m_EndRichtung = quelle.m_EndRichtung;
 }
 
+CWand& CInnenWand::GetParentPflicht() const
+{
+    if (!m_pAnschlussWand)
+        ThrowNullPointer();
+    return *m_pAnschlussWand;
+}
+
 CWand* CInnenWand::GetAnschlussWand(BOOL /*bZyklisch*/)
 {
     return m_pAnschlussWand;
@@ -116,19 +113,25 @@ int CInnenWand::GetKettenNummer() const
     return nNummer;
 }
 
+std::vector<CInnenWand*> CInnenWand::GetKette()
+{
+    std::vector<CInnenWand*> kette;
+    for (CInnenWand* pWand = this; pWand; pWand = dynamic_cast<CInnenWand*>(pWand->GetParent()))
+    {
+        if (std::find(kette.begin(), kette.end(), pWand) != kette.end())
+            break;
+        kette.push_back(pWand);
+    }
+    return kette;
+}
+
 CPunkt CInnenWand::GetStartPunkt()
 {
     if (m_LinieOk.m_Value == 0)
         SwallowExceptions(
             [this]
             {
-                std::vector<CInnenWand*> kette;
-                for (CInnenWand* pWand = this; pWand; pWand = dynamic_cast<CInnenWand*>(pWand->GetParent()))
-                {
-                    if (std::find(kette.begin(), kette.end(), pWand) != kette.end())
-                        break;
-                    kette.push_back(pWand);
-                }
+                const std::vector<CInnenWand*> kette = GetKette();
                 for (auto it = kette.rbegin(); it != kette.rend(); ++it)
                     (*it)->BerechneLage();
             });
@@ -150,14 +153,14 @@ double CInnenWand::GetAbsolutenWinkel()
             if (IsABCDOk())
                 dWinkel = std::atan2(m_D.y - m_C.y, m_D.x - m_C.x);
             else
-                dWinkel = Nicht0(m_pAnschlussWand).GetAbsolutenWinkel() + GetWinkel();
+                dWinkel = GetParentPflicht().GetAbsolutenWinkel() + GetWinkel();
         });
     return bGelaufen ? dWinkel : 0.0;
 }
 
 void CInnenWand::BerechneLage()
 {
-    CWand& parent = Nicht0(m_pAnschlussWand);
+    CWand& parent = GetParentPflicht();
     const CPunkt richtung = parent.GetRichtung();
     const double dWinkel = parent.GetAbsolutenWinkel() + GetWinkel();
     if (m_nFortsetzung == 1 || m_nFortsetzung == 2)
@@ -201,6 +204,34 @@ BOOL CInnenWand::SetzeLage(CPunkt a, CPunkt b, CPunkt c, CPunkt d, const CPunkt&
     return TRUE;
 }
 
+void CInnenWand::NeuPlatzieren(BOOL bFertigeFlaechen)
+{
+    SwallowExceptions(
+        [&]
+        {
+            CPunkt a, b, c, d;
+            if (bFertigeFlaechen)
+            {
+                a = GetA();
+                b = GetB();
+                c = GetC();
+                d = GetD();
+            }
+            else
+            {
+                // The load-bearing layers of a chain meet in their mitres.
+                CInnenWand* pVorher = GetFortgesetzteWand();
+                CInnenWand* pWeiter = GetFortsetzung();
+                a = Eckpunkt(0, 0, pVorher, 0, 0, this);
+                c = Eckpunkt(0, 1, pVorher, 0, 1, this);
+                b = Eckpunkt(0, 0, this, 0, 0, pWeiter);
+                d = Eckpunkt(0, 1, this, 0, 1, pWeiter);
+            }
+            CWand& parent = GetParentPflicht();
+            SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
+        });
+}
+
 void CInnenWand::UebertrageBezug(const CPunkt (&ecken)[8])
 {
     SwallowExceptions(
@@ -239,8 +270,8 @@ void CInnenWand::WechsleBezugsseite(int nSeite)
             const CPunkt c = GetEcke(3, tragend);
             const CPunkt d = GetEcke(4, tragend);
             m_nBezugsseite = nSeite;
-            AusrichtenSchichten(IstGespiegelt(*GetSchichten()));
-            CWand& parent = Nicht0(m_pAnschlussWand);
+            AusrichtenSchichten(GetSchichten()->IstGespiegelt());
+            CWand& parent = GetParentPflicht();
             SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
             MakeDirty();
         });
@@ -283,16 +314,6 @@ void CInnenWand::AusrichtenSchichten(BOOL bModus)
             pSchichten->m_nBezugsseite = m_nBezugsseite;
             pSchichten->SetLetzteNull(bModus != FALSE);
         });
-}
-
-CPunkt CInnenWand::GetEcke(int nEcke, const SchichtWahl& wahl)
-{
-    if (nEcke < 1 || nEcke > 4)
-        return CPunkt(0.0, 0.0, 0.0);
-    const int nFlaeche = nEcke <= 2 ? 0 : 1;
-    const int nSchicht = wahl.Fuer(*this, nFlaeche);
-    return nEcke == 1 || nEcke == 3 ? BerechneEckpunkt(0, nFlaeche, nullptr, nSchicht, nFlaeche, this, 2)
-                                    : BerechneEckpunkt(nSchicht, nFlaeche, this, 0, nFlaeche, nullptr, 1);
 }
 
 void CInnenWand::MakeDirty()

@@ -6,6 +6,13 @@
 
 #include "model/groundplan/Wand.h"
 
+#include <vector>
+
+class CSchnittKante;
+
+// The faces of a storey's walls that run-on walls stop at, each tagged with its wall's number.
+using CWandKantenListe = std::vector<CSchnittKante>;
+
 class CInnenWand : public CWand
 {
     DECLARE_SERIAL(CInnenWand)
@@ -17,6 +24,13 @@ public:
     // the offset and built from reference face nBezugsseite.
     CInnenWand(double dTragschicht, double dLaenge, double dWinkel, CWand* pParent, int nBezugsecke,
                int nBezugsseite, double dAbstand, double dVersatz, BOOL bBisZurWand);
+    // A wall drawn from start to end against the parent, measured from reference corner
+    // nBezugsecke, built from reference face nBezugsseite with the build-up and then the wall type
+    // of that name, turned by bGespiegelt; nFortsetzung 1 for a drawn continuation, which then
+    // meets the parent's face 1 where it crosses it. The parent holds the new wall.
+    CInnenWand(CWand* pParent, const CPunkt& start, const CPunkt& ende, BOOL bBisZurWand, int nBezugsecke,
+               int nBezugsseite, const CSchichten& aufbau, const CString& aufbauName, BOOL bGespiegelt,
+               int nFortsetzung);
     ~CInnenWand() override;
 
     // Stored in version 5; versions 1 to 5 are read.
@@ -36,6 +50,8 @@ public:
     CInnenWand* GetFortgesetzteWand() const;
     // 1 for a wall on a house side, one more for every inner wall in between.
     int GetKettenNummer() const override;
+    // This wall and the inner walls it hangs on, each once, the outermost last.
+    std::vector<CInnenWand*> GetKette();
 
     // ----- Placement
     // Re-places this wall and its inner-wall ancestors, outermost first, while its line is invalid.
@@ -60,6 +76,14 @@ public:
     // wall hands its own corners on to its children.
     void UebertrageBezug(const CPunkt (&ecken)[8]);
     using CWand::UebertrageBezug;
+    // Re-expresses the placement from the wall's present corners: its finished faces with
+    // bFertigeFlaechen, else its load-bearing layer mitred with the walls it continues and that
+    // continue it.
+    void NeuPlatzieren(BOOL bFertigeFlaechen);
+    // Splits the wall where the point measured from corner nEcke of its layer 0 falls square onto
+    // the layer's face 1: this wall ends there and a second piece, hung on it, runs on to the old
+    // end. Nothing without ground plan or for a layer 0 without length.
+    void Teilen(double dAbstand, int nEcke) override;
     // Builds the wall from face 0 of its load-bearing layer, without moving it; and back to the
     // face the user chose.
     void BezugAufSeite0();
@@ -70,8 +94,39 @@ public:
     double GetHoehe() const override;
     void SetHoehe(double dHoehe) override;
     void AusrichtenSchichten(BOOL bModus) override;
-    // Its own faces only, squared off at both ends, until the wall's own geometry is computed.
+    // Start corners on the start edge, end corners on the end edge of the last computation, each
+    // square to the wall while that edge is not known; the start corners of a numbered layer
+    // where its faces meet the parent's faces of that number.
     CPunkt GetEcke(int nEcke, const SchichtWahl& wahl) override;
+
+    // ----- Geometry
+    // The corner where face fA of layer nA of wall A meets face fB of layer nB of wall B. Without
+    // wall A it lies on wall B's face where the start edge crosses it, without wall B on wall A's
+    // face where the end edge crosses it (the plain end of the face while that edge is unknown).
+    // A wall B that turns straight back is no partner; the origin without either wall.
+    CPunkt Eckpunkt(int nA, int fA, CWand* pA, int nB, int fB, CWand* pB);
+    // Lays out every layer of the wall from its reference point to its length: each starts on
+    // the parent's face it abuts (or its end face for a continuation or second piece, square when
+    // the start lies outside the parent) and ends square, mitred with its continuation, or along
+    // the wall it runs on to. Fills the layers' outlines, the corners A to D and the start and end
+    // directions; on a failure the corners stay invalid.
+    void BerechneGeometrie();
+    // Whether the point lies in the wall's footprint, within 0.011.
+    static BOOL PunktInWand(CWand& wand, const CPunkt& punkt);
+
+    // ----- Carrier planes and run-on length
+    // The wall's carrier planes on its face 1 from its lower height up to its height, cut by the
+    // roofs, replace its earlier ones; the number made, 0 for a wall without height.
+    int CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper) override;
+    // A wall that runs on to the next wall takes its length and face lengths from rays along it
+    // against the faces in the list (10.0 where a ray meets none); every wall then adds its own
+    // two faces to the list.
+    void BestimmeLaengeBisWand(CWandKantenListe& kanten);
+    // The nearest face that the half-line from the point at the plan angle meets, farther than
+    // 0.01 and nearer than 100000, skipping the two given faces: its distance, or false.
+    static BOOL SucheNaechsteKante(const CPunkt& punkt, double dWinkel, const CWandKantenListe& kanten,
+                                   const CSchnittKante& auslassen1, const CSchnittKante& auslassen2,
+                                   double& dAbstand);
 
     // Drops the placement and the corners of this wall, its children and, for a continuation, its
     // parent; every wall once per change.
@@ -92,6 +147,8 @@ public:
     CPunkt m_EndRichtung;
 
 private:
+    // The parent; the null-pointer text without one.
+    CWand& GetParentPflicht() const;
     void KopiereFelder(const CInnenWand& quelle);
     // Builds the wall from that reference face where its load-bearing layer stands now.
     void WechsleBezugsseite(int nSeite);

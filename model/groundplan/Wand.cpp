@@ -105,18 +105,29 @@ void CWand::Copy(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwae
             SetSchichten(CSchichten());
             const CGeschoss* pGeschoss = pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
             const bool bDachgrund = pGeschoss && pGeschoss->IsDachgrund();
-            // The roof ground of a multi-layer project keeps the whole build-up as its one layer.
+            // The roof ground of a multi-layer project keeps the whole build-up as its one layer,
+            // as long as the source's outer face.
             if (bDachgrund && !pHausGrund->IsGaupe() && IsProjektArt2())
+            {
                 GetSchichten()->SetStaerke(0, quelle.GetWandstaerke());
-            else if (dynamic_cast<const CBoden*>(pHausGrund))
-                GetSchichten()->SetStaerke(0, 0.0);
+                // The corner queries refresh the source's caches; its data stay as they are.
+                CWand& quelleEcken = const_cast<CWand&>(quelle);
+                const SchichtWahl aussen{SchichtWahl::kNummer, quelleEcken.GetLetzteSchichtNr()};
+                m_Laenge = Double((quelleEcken.GetEcke(4, aussen) - quelleEcken.GetEcke(3, aussen)).Betrag());
+                m_Laenge.m_Status = CBasisWert::kSet;
+            }
             else
             {
-                if (quelle.m_pSchichten)
-                    SetSchichten(*quelle.m_pSchichten);
-                m_pWandhoehe = new CWandhoehe(this, quelle.m_pWandhoehe);
+                if (dynamic_cast<const CBoden*>(pHausGrund))
+                    GetSchichten()->SetStaerke(0, 0.0);
+                else
+                {
+                    if (quelle.m_pSchichten)
+                        SetSchichten(*quelle.m_pSchichten);
+                    m_pWandhoehe = new CWandhoehe(this, quelle.m_pWandhoehe);
+                }
+                m_Laenge = quelle.m_Laenge;
             }
-            m_Laenge = quelle.m_Laenge;
             m_Winkel = quelle.m_Winkel;
             if (bDachgrund)
                 m_Winkel.m_Status = CBasisWert::kEntered;

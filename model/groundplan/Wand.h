@@ -8,6 +8,7 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
+#include "model/computation/DachKoerper.h"
 #include "model/groundplan/WandLinie.h"
 #include "values/Double.h"
 #include "values/Int.h"
@@ -20,12 +21,17 @@ class CAltWandDaten;
 class CBlechMultiPlane;
 class CGeschoss;
 class CGiebelTeilung;
+class CHolz;
+class CObjKante;
+class CPtrArray;
 class CHausGrund;
 class CInnenWand;
 class CSchichten;
 class CSchwellenMakro;
 class CTeilung;
 class CTraegerFlaeche;
+class CTraegerMultiPlane;
+struct CWandTraegerBasis;
 class CWandEnde;
 class CWandhoehe;
 
@@ -106,6 +112,20 @@ public:
     virtual void MakeDirty();
     virtual void SetABCDOk() { m_bABCD_Ok = TRUE; }
     virtual CPunkt GetRichtung();
+    // The direction turned left by a right angle; its plan angle.
+    CPunkt GetNormale();
+    double GetRichtungsWinkel();
+    // The ground plan's outline edge of the side; null without ground plan.
+    CRefPointer<CObjKante> GetKante();
+    // New edges, which the caller owns: C to D into the outer array, A to B into the inner one.
+    void GetKanten(CPtrArray& aussen, CPtrArray& innen);
+    // The purlins lying in the side's plane: along it, within 0.2 of its load-bearing face 1 and
+    // reaching above its lower height; on a dormer's side only those on dormer roof planes. Throws
+    // the null-pointer text without wall heights.
+    CRefObjectArray<CHolz> GetHoelzer();
+    // The house sides and inner walls of every storey whose plan outline touches this side's
+    // within 0.1, in the project's order.
+    CRefObjectArray<CWand> GetAnliegendeWaende();
 
     // ----- Corners of the layer faces
     // The layer of each wall that a corner is taken on: the outer one on the corner's face (the
@@ -143,6 +163,20 @@ public:
     // load-bearing layer: the side hands its corners A to D and those of its load-bearing layer
     // to each inner wall, which measures from the finished faces from then on.
     virtual void UebertrageBezug();
+
+    // Computes A to D afresh into the corner cache, without marking it valid, and answers them.
+    void BerechneABCD(CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d);
+    // The four corners of layer n.
+    void GetSchichtABCD(int n, CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d);
+    // Corner 1 to 4 (A to D) from the cache; while it is invalid, the ground plan computes them on
+    // the last layer (C, D) and the first (A, B). (0,0,0) for any other number.
+    CPunkt GetEckpunkt(int nEcke);
+
+    // ----- Carrier planes
+    // The side's wall carrier planes, a rectangle along its outer face up to its height with layer
+    // 0's additions and one a load-bearing layer further in, cut by the roofs, replace its earlier
+    // ones in the carrier body. A side without height or without wall heights keeps none. Always 1.
+    virtual int CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper);
 
     // ----- Splitting
     // Splits the side where the point measured by the distance from corner nEcke of layer 0 (1 A,
@@ -245,8 +279,14 @@ protected:
     void SetLinieUngueltig();
     // Registers the new side with the building computation.
     void MeldeErzeugt();
+    // The point measured by the distance from corner nEcke of layer 0 (1 A, 2 B, 0 and 3 C, 4 D;
+    // along C to D, backwards from B and D; the start C for other numbers), dropped square onto
+    // the line C to D, and its signed distance from C; false when layer 0 has no length.
+    bool BerechneTeilpunkt(double dAbstand, int nEcke, CPunkt& teilpunkt, double& dLaengs);
 
 private:
+    // Where the side's carrier planes stand; false when the side has no height or no wall heights.
+    bool BerechneTraegerBasis(CWandTraegerBasis& basis);
     void WriteVersion22(CArchive& ar);
     void ReadVersion22(CArchive& ar);
     // The steps of LiesAlteVersion for versions 6 to 21 and 0 to 4.

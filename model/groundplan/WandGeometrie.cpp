@@ -2,6 +2,7 @@
 #include "model/groundplan/Wand.h"
 
 #include "core/SwallowExceptions.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
 
@@ -65,6 +66,41 @@ CPunkt CWand::GetEcke(int nEcke, const SchichtWahl& wahl)
     if (bAnfang)
         return BerechneEckpunkt(nNachbar, nFlaeche, pNachbar, nEigene, nFlaeche, this, 2);
     return BerechneEckpunkt(nEigene, nFlaeche, this, nNachbar, nFlaeche, pNachbar, 1);
+}
+
+void CWand::BerechneABCD(CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d)
+{
+    m_A = a = GetA();
+    m_B = b = GetB();
+    m_C = c = GetC();
+    m_D = d = GetD();
+}
+
+void CWand::GetSchichtABCD(int n, CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d)
+{
+    const SchichtWahl schicht{SchichtWahl::kNummer, n};
+    a = GetEcke(1, schicht);
+    b = GetEcke(2, schicht);
+    c = GetEcke(3, schicht);
+    d = GetEcke(4, schicht);
+}
+
+CPunkt CWand::GetEckpunkt(int nEcke)
+{
+    if (nEcke < 1 || nEcke > 4)
+        return CPunkt(0.0, 0.0, 0.0);
+    if (!IsABCDOk())
+    {
+        if (CHausGrund* pHausGrund = GetHausGrund())
+        {
+            CPunkt a, b, c, d;
+            pHausGrund->GetSchichtEcken(this, GetLetzteSchichtNr(), a, b, m_C, m_D);
+            pHausGrund->GetSchichtEcken(this, GetErsteSchichtNr(), m_A, m_B, c, d);
+        }
+        SetABCDOk();
+    }
+    const CPunkt* ecken[] = {&m_A, &m_B, &m_C, &m_D};
+    return *ecken[nEcke - 1];
 }
 
 void CWand::UebertrageBezug()

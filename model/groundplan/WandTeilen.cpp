@@ -6,17 +6,14 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
 
-void CWand::Teilen(double dAbstand, int nEcke)
+bool CWand::BerechneTeilpunkt(double dAbstand, int nEcke, CPunkt& teilpunkt, double& dLaengs)
 {
-    CHausGrund* pHausGrund = GetHausGrund();
-    if (!pHausGrund)
-        return;
     const SchichtWahl tragend{SchichtWahl::kTragend};
     const CPunkt c = GetEcke(3, tragend);
     const CPunkt d = GetEcke(4, tragend);
     CPunkt u = d - c;
     if (!u.Normiere())
-        return;
+        return false;
     CPunkt messpunkt(0.0, 0.0, 0.0);
     switch (nEcke)
     {
@@ -36,7 +33,18 @@ void CWand::Teilen(double dAbstand, int nEcke)
     default:
         break;
     }
-    const CPunkt teilpunkt = c + (messpunkt - c).Skalarprodukt(u) * u;
+    dLaengs = (messpunkt - c).Skalarprodukt(u);
+    teilpunkt = c + dLaengs * u;
+    return true;
+}
+
+void CWand::Teilen(double dAbstand, int nEcke)
+{
+    CHausGrund* pHausGrund = GetHausGrund();
+    CPunkt teilpunkt;
+    double dLaengs = 0.0;
+    if (!pHausGrund || !BerechneTeilpunkt(dAbstand, nEcke, teilpunkt, dLaengs))
+        return;
     const int nIndex = pHausGrund->FindeHausseite(this);
     pHausGrund->TeileHausseite(nIndex, teilpunkt);
     if (CWand* pNeu = pHausGrund->GetHausseite(nIndex); pNeu && pNeu != this)

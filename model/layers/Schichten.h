@@ -7,6 +7,7 @@
 
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "geometry/Punkt.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/String.h"
@@ -92,7 +93,12 @@ public:
     CRefPointer<CKennungsObject> m_pKopfKennung;
     // The set that holds the layer; it sets the pointer when it takes the layer in.
     CSchichten* m_pSchichten = nullptr;
-    // The layer's computed outline is valid.
+    // The layer's computed outline: the start and end of its face 0 (A, B) and of its face 1 (C, D),
+    // and whether it is valid.
+    CPunkt m_A;
+    CPunkt m_B;
+    CPunkt m_C;
+    CPunkt m_D;
     BOOL m_bKonturGueltig = FALSE;
     // Set by the layer filter of a wall: 1 hidden, 0 shown.
     Int m_Filter{0};
@@ -144,6 +150,8 @@ public:
     CWand* GetWand() const;
     void SetWand(CWand* pWand);
 
+    // Whether the numbering is shifted so that the outermost layer is layer 0.
+    bool IstGespiegelt() const { return !m_GespeicherteErste.IsUnset(); }
     // While the numbering is shifted: the negated first number before the shift, set.
     Int m_GespeicherteErste;
     // 0: the outer face of layer 0 is the wall's reference line; 1: its inner face.

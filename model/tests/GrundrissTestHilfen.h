@@ -2,6 +2,7 @@
 // plans laid out from their sides.
 #pragma once
 
+#include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
@@ -36,11 +37,22 @@ private:
     CScopedInstall<CGrundrissUmgebung> m_Install{this};
 };
 
-// Appends sides of these lengths, each at the corner angle to the side before it.
-inline void HaengeSeitenAn(CHausGrund& hausGrund, const std::vector<std::pair<double, double>>& seiten)
+// Appends sides of these lengths, each at the corner angle to the side before it, of that thickness.
+inline void HaengeSeitenAn(CHausGrund& hausGrund, const std::vector<std::pair<double, double>>& seiten,
+                           double dStaerke = 0.0)
 {
     for (const auto& [dLaenge, dWinkel] : seiten)
-        hausGrund.AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.0, dLaenge, dWinkel, &hausGrund)), FALSE);
+        hausGrund.AnhaengenHausseite(CRefPointer<CWand>(new CWand(dStaerke, dLaenge, dWinkel, &hausGrund)), FALSE);
+}
+
+// A new ground plan of the storey with these sides, of that thickness; the storey holds it.
+inline CHausGrund* NeuerHausGrund(CGeschoss& geschoss, const std::vector<std::pair<double, double>>& seiten,
+                                  double dStaerke)
+{
+    CRefPointer<CHausGrund> pHausGrund(new CHausGrund(&geschoss));
+    HaengeSeitenAn(*pHausGrund, seiten, dStaerke);
+    geschoss.AddHausGrund(pHausGrund);
+    return pHausGrund;
 }
 
 // The outline of the ground plan as plain points.

@@ -1,5 +1,10 @@
 // The geometry of house sides and inner walls: absolute angles, the corners of the layer faces, the
 // placement of inner walls from their parent and its re-expression, and the marking of changes.
+#include "model/floors/Boden.h"
+#include "model/tests/KollisionsTestHilfen.h"
+#include "geometry/ObjKante.h"
+#include "platform/base/PtrArray.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
@@ -22,11 +27,7 @@ protected:
     // A ground plan of the storey with these sides, each 0.3 thick.
     CHausGrund* HausGrund(const std::vector<std::pair<double, double>>& seiten)
     {
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
-        for (const auto& [dLaenge, dWinkel] : seiten)
-            pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.3, dLaenge, dWinkel, pHausGrund)), FALSE);
-        m_pGeschoss->AddHausGrund(pHausGrund);
-        return pHausGrund;
+        return NeuerHausGrund(*m_pGeschoss, seiten, 0.3);
     }
     // A side without ground plan from (0,0,0) to (4,0,0), of that thickness.
     static CRefPointer<CWand> Parent(double dStaerke)
@@ -127,6 +128,138 @@ TEST_F(WandGeometrie, SplittingASideAndMovingItsEnd)
     EXPECT_TRUE(PunktNahe(pFrei->GetEndPunkt(), CPunkt(4, 0, 0)));
 }
 
+TEST_F(WandGeometrie, TheLineAndEdgesOfASide)
+{
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    CWand* pSeite = pHausGrund->GetHausseite(2);
+    EXPECT_TRUE(PunktNahe(pSeite->GetNormale(), CPunkt(-1, 0, 0)));
+    EXPECT_NEAR(pSeite->GetRichtungsWinkel(), kRecht, 1e-12);
+    const CRefPointer<CObjKante> pKante = pSeite->GetKante();
+    ASSERT_NE(pKante, nullptr);
+    EXPECT_TRUE(PunktNahe(*pKante->GetAnfangsPunkt(), CPunkt(4, 0, 0)));
+    EXPECT_EQ(Parent(0.3)->GetKante(), nullptr);
+
+    CPtrArray aussen, innen;
+    pSeite->GetKanten(aussen, innen);
+    ASSERT_EQ(aussen.GetSize(), 1);
+    ASSERT_EQ(innen.GetSize(), 1);
+    std::unique_ptr<CKante> pAussen(static_cast<CKante*>(aussen[0]));
+    std::unique_ptr<CKante> pInnen(static_cast<CKante*>(innen[0]));
+    EXPECT_TRUE(PunktNahe(*pAussen->GetAnfangsPunkt(), CPunkt(4, 0, 0)));
+    EXPECT_TRUE(PunktNahe(*pInnen->GetAnfangsPunkt(), CPunkt(3.7, 0.3, 0)));
+}
+
+TEST_F(WandGeometrie, ThePurlinsInASidesPlane)
+{
+    // A member that reports itself a purlin, or another kind.
+    class CTestHolz : public CHolz
+    {
+    public:
+        explicit CTestHolz(UINT nArt) : m_nArt(nArt) {}
+        UINT GetBenutzerBezeichnung() const override { return m_nArt; }
+        UINT m_nArt;
+    };
+    CWand* pSeite = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}))->GetHausseite(1);
+    struct Fall
+    {
+        const char* name;
+        Box box;
+        UINT nArt = 40006;
+        CPunkt laengs{1, 0, 0};
+        bool bGefunden = false;
+    };
+    const Fall faelle[] = {
+        {"in the plane", {0, -0.1, 1, 4, 0.1, 1.2}, 40006, CPunkt(1, 0, 0), true},
+        {"reaching 0.2 off it", {0, -0.2, 1, 4, 0.1, 1.2}},
+        {"beside the plane", {0, 0.5, 1, 4, 0.7, 1.2}},
+        {"not above the lower height", {0, -0.1, -1, 4, 0.1, 0.0}},
+        {"across the plane", {0, -0.1, 1, 4, 0.1, 1.2}, 40006, CPunkt(0, 1, 0)},
+        {"another kind", {0, -0.1, 1, 4, 0.1, 1.2}, 1209},
+    };
+    std::vector<CRefPointer<CHolz>> hoelzer;
+    for (const Fall& fall : faelle)
+    {
+        CRefPointer<CHolz> pHolz = Balken(fall.name, fall.box, 0, new CTestHolz(fall.nArt));
+        pHolz->SetRichtungen(fall.laengs, CPunkt(0, 0, 1), fall.laengs.Kreuzprodukt(CPunkt(0, 0, 1)));
+        pHolz->AddToDataBase(TRUE);
+        hoelzer.push_back(pHolz);
+    }
+    const CRefObjectArray<CHolz> gefunden = pSeite->GetHoelzer();
+    for (size_t i = 0; i < hoelzer.size(); ++i)
+    {
+        bool bDabei = false;
+        for (int k = gefunden.m_nBase; k <= gefunden.GetUpperBound(); ++k)
+            bDabei = bDabei || gefunden.GetAt(k) == hoelzer[i];
+        EXPECT_EQ(bDabei, faelle[i].bGefunden) << faelle[i].name;
+    }
+}
+
+TEST_F(WandGeometrie, TheWallsASidesOutlineTouches)
+{
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    // A second ground plan 10 away.
+    CHausGrund* pFern = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    pFern->SetUrsprung(20.0, 0.0, 0.0);
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    pProjekt->UebernehmeGeschoss(m_pGeschoss);
+    m_Umgebung.m_pProjekt = pProjekt;
+    CWand* pSeite = pHausGrund->GetHausseite(1);
+    const CRefObjectArray<CWand> anliegend = pSeite->GetAnliegendeWaende();
+    m_Umgebung.m_pProjekt = nullptr;
+    std::vector<CWand*> waende;
+    for (int i = anliegend.m_nBase; i <= anliegend.GetUpperBound(); ++i)
+        waende.push_back(anliegend.GetAt(i));
+    const auto dabei = [&](CWand* pWand) { return std::find(waende.begin(), waende.end(), pWand) != waende.end(); };
+    EXPECT_TRUE(dabei(pHausGrund->GetHausseite(2)));
+    EXPECT_TRUE(dabei(pHausGrund->GetHausseite(4)));
+    EXPECT_FALSE(dabei(pSeite));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(dabei(pFern->GetHausseite(i))) << i;
+}
+
+TEST_F(WandGeometrie, ACopiedSideTakesTheBuildUpItsNewGroundPlanAsksFor)
+{
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    CWand* pQuelle = pHausGrund->GetHausseite(1);
+    pQuelle->GetSchichten()->SetStaerke(1, 0.1);
+    InnenWand(*pQuelle, 1, 1.0, 0.0);
+
+    // Into another storey's ground plan: the same layers, length, number and inner walls.
+    CRefPointer<CGeschoss> pAnderes(new CGeschoss("OG", 3.0, 0.2, 2.5, 2.4));
+    CRefPointer<CHausGrund> pZiel(new CHausGrund(pAnderes));
+    CRefPointer<CWand> pKopie(new CWand(*pQuelle, pZiel));
+    EXPECT_NEAR(pKopie->GetWandstaerke(), 0.4, 1e-12);
+    EXPECT_NEAR(pKopie->GetLaenge(), 4.0, 1e-12);
+    EXPECT_EQ(pKopie->m_nNummer, pQuelle->m_nNummer);
+    ASSERT_EQ(pKopie->GetInnenWaende().GetSize(), 1);
+    EXPECT_EQ(pKopie->GetInnenWaende().GetAt(1)->GetParent(), pKopie);
+    EXPECT_EQ(CRefPointer<CWand>(new CWand(*pQuelle, pZiel, FALSE))->GetInnenWaende().GetSize(), 0);
+
+    // Into a floor: one layer without thickness.
+    CRefPointer<CBoden> pBoden(new CBoden);
+    CRefPointer<CWand> pBodenKopie(new CWand(*pQuelle, pBoden));
+    EXPECT_NEAR(pBodenKopie->GetWandstaerke(), 0.0, 1e-12);
+    EXPECT_EQ(pBodenKopie->GetErsteSchichtNr(), pBodenKopie->GetLetzteSchichtNr());
+
+    // Into the roof ground of a multi-layer project: the whole build-up as one layer, as long as
+    // the source's outer face.
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
+    m_Umgebung.m_pProjekt = pProjekt;
+    CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4));
+    CRefPointer<CHausGrund> pDachHausGrund(new CHausGrund(pDachgrund));
+    CRefPointer<CWand> pDachKopie(new CWand(*pQuelle, pDachHausGrund));
+    m_Umgebung.m_pProjekt = nullptr;
+    EXPECT_NEAR(pDachKopie->GetWandstaerke(), 0.4, 1e-12);
+    EXPECT_EQ(pDachKopie->GetErsteSchichtNr(), pDachKopie->GetLetzteSchichtNr());
+    const double dAussen = (pQuelle->GetEcke(4, {CWand::SchichtWahl::kNummer, 1})
+                            - pQuelle->GetEcke(3, {CWand::SchichtWahl::kNummer, 1})).Betrag();
+    EXPECT_NEAR(pDachKopie->GetLaenge(), dAussen, 1e-12);
+    EXPECT_GT(dAussen, 4.0);
+    EXPECT_EQ(pDachKopie->m_Laenge.m_Status, CBasisWert::kSet);
+    EXPECT_EQ(pDachKopie->m_Winkel.m_Status, CBasisWert::kEntered);
+}
+
 TEST_F(WandGeometrie, AnInnerWallStartsFromItsParentsReferenceCorner)
 {
     CRefPointer<CWand> pParent = Parent(0.0);
@@ -209,6 +342,70 @@ TEST_F(WandGeometrie, PlacementFromPoints)
     EXPECT_NEAR(pWand->m_dVersatz, 1.0, 1e-12);
     EXPECT_NEAR(pWand->GetLaenge(), 2.0, 1e-12);
     EXPECT_FALSE(std::isnan(pWand->GetStartPunkt().x));
+}
+
+TEST_F(WandGeometrie, AWallDrawnBetweenTwoPointsIsMeasuredFromItsParent)
+{
+    CRefPointer<CWand> pParent = Parent(0.3);
+    CSchichten aufbau;
+    aufbau.SetStaerke(0, 0.2);
+    CRefPointer<CInnenWand> pWand(
+        new CInnenWand(pParent, CPunkt(1.5, 0.5, 0), CPunkt(1.5, 3.5, 0), FALSE, 1, 0, aufbau, "", FALSE, 0));
+    ASSERT_EQ(pParent->GetInnenWaende().GetSize(), 1);
+    EXPECT_EQ(pParent->GetInnenWaende().GetAt(1), pWand);
+    EXPECT_NEAR(pWand->m_dAbstand, 1.5, 1e-12);
+    EXPECT_NEAR(pWand->m_dVersatz, 0.2, 1e-12);
+    EXPECT_NEAR(pWand->GetLaenge(), 3.0, 1e-12);
+    EXPECT_NEAR(pWand->GetWinkel(), kRecht, 1e-12);
+    EXPECT_NEAR(pWand->GetTragschichtDicke(), 0.2, 1e-12);
+    EXPECT_TRUE(PunktNahe(pWand->GetStartPunkt(), CPunkt(1.5, 0.5, 0)));
+    EXPECT_TRUE(PunktNahe(pWand->GetEndPunkt(), CPunkt(1.5, 3.5, 0)));
+
+    // Drawn on as a continuation, it is measured from where it crosses the parent's face 1.
+    CRefPointer<CInnenWand> pWeiter(new CInnenWand(pWand, CPunkt(1.5, 3.5, 0), CPunkt(-0.5, 3.5, 0), FALSE, 1, 0,
+                                                   aufbau, "", FALSE, 1));
+    EXPECT_EQ(pWand->GetFortsetzung(), pWeiter);
+    EXPECT_TRUE(PunktNahe(pWeiter->GetStartPunkt(), CPunkt(1.5, 3.5, 0)));
+    EXPECT_NEAR(pWeiter->GetLaenge(), 2.0, 1e-12);
+}
+
+TEST_F(WandGeometrie, ReplacingFromTheWallsOwnCornersKeepsItsPlacement)
+{
+    CRefPointer<CWand> pParent = Parent(0.3);
+    CInnenWand* pWand = InnenWand(*pParent, 2, 0.5, 0.2);
+    pWand->NeuPlatzieren(TRUE);
+    EXPECT_NEAR(pWand->m_dAbstand, 0.5, 1e-12);
+    EXPECT_NEAR(pWand->m_dVersatz, 0.2, 1e-12);
+    EXPECT_NEAR(pWand->GetLaenge(), 3.0, 1e-12);
+    pWand->NeuPlatzieren(FALSE);
+    EXPECT_NEAR(pWand->m_dAbstand, 0.5, 1e-12);
+    EXPECT_NEAR(pWand->m_dVersatz, 0.2, 1e-12);
+}
+
+TEST_F(WandGeometrie, SplittingAnInnerWallHangsTheSecondPieceOnTheFirst)
+{
+    CHausGrund* pHausGrund = HausGrund(std::vector<std::pair<double, double>>(4, {4.0, kRecht}));
+    CWand* pSeite = pHausGrund->GetHausseite(1);
+    CInnenWand* pWand = InnenWand(*pSeite, 1, 1.2, 0.0);
+    pWand->m_bBisZurWand = TRUE;
+    const CPunkt ende = pWand->GetEndPunkt();
+    pWand->Teilen(1.0, 3);
+    EXPECT_NEAR(pWand->GetLaenge(), 1.0, 1e-12);
+    EXPECT_FALSE(pWand->m_bBisZurWand);
+    ASSERT_EQ(pWand->GetInnenWaende().GetSize(), 1);
+    CInnenWand* pZweites = pWand->GetInnenWaende().GetAt(1);
+    EXPECT_EQ(pZweites->m_nFortsetzung, 2);
+    EXPECT_TRUE(pZweites->m_bBisZurWand);
+    EXPECT_EQ(pWand->GetFortsetzung(), nullptr);
+    EXPECT_TRUE(PunktNahe(pZweites->GetStartPunkt(), pWand->GetEndPunkt()));
+    EXPECT_TRUE(PunktNahe(pZweites->GetEndPunkt(), ende));
+
+    // Without a ground plan nothing is split.
+    CRefPointer<CWand> pFrei = Parent(0.3);
+    CInnenWand* pFreieWand = InnenWand(*pFrei, 1, 1.0, 0.0);
+    pFreieWand->Teilen(1.0, 3);
+    EXPECT_NEAR(pFreieWand->GetLaenge(), 3.0, 1e-12);
+    EXPECT_EQ(pFreieWand->GetInnenWaende().GetSize(), 0);
 }
 
 TEST_F(WandGeometrie, SwappingTheReferenceSideMovesTheCornerToTheOtherFace)

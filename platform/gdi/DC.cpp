@@ -28,6 +28,14 @@ SelectedObject Stock(int nIndex)
     return {StockData(nIndex), CGdiObject::FromHandle(GetStockObject(nIndex))};
 }
 
+// Sets an attribute that the drawn pen follows from; answers the old value.
+template <class Value> Value SetPenAttribute(DCImpl& dc, Value& attribute, Value value)
+{
+    if (attribute != value)
+        dc.PenChanged();
+    return std::exchange(attribute, value);
+}
+
 } // namespace
 
 void DCImpl::UpdateClip()
@@ -66,6 +74,7 @@ bool CDC::AttachScreenSurface(std::shared_ptr<RasterSurface> surface)
 {
     m_pImpl->surface = std::move(surface);
     m_pImpl->caps = ScreenDevice::Get().Caps();
+    m_pImpl->PenChanged();
     m_hDC = m_hAttribDC = reinterpret_cast<HDC>(this);
     return m_pImpl->surface != nullptr;
 }
@@ -82,6 +91,7 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC)
     initial->bitmap = std::make_shared<RasterSurface>(1, 1, true);
     m_pImpl->bitmap = {initial, nullptr};
     m_pImpl->surface = initial->bitmap;
+    m_pImpl->PenChanged();
     m_hDC = m_hAttribDC = reinterpret_cast<HDC>(this);
     return TRUE;
 }
@@ -93,6 +103,7 @@ BOOL CDC::DeleteDC()
     m_hDC = m_hAttribDC = nullptr;
     m_pImpl->printing = false;
     m_pImpl->surface.reset();
+    m_pImpl->PenChanged();
     m_pImpl->page = nullptr;
     delete m_pPrintJob;
     m_pPrintJob = nullptr;
@@ -137,6 +148,8 @@ CGdiObject* CDC::SelectObject(CGdiObject* pObject)
     }
     CGdiObject* pOld = pSlot->object;
     *pSlot = {data, pObject};
+    if (pSlot == &m_pImpl->pen || pSlot == &m_pImpl->bitmap)
+        m_pImpl->PenChanged();
     return pOld;
 }
 
@@ -191,7 +204,7 @@ COLORREF CDC::GetTextColor() const
 }
 COLORREF CDC::SetBkColor(COLORREF crColor)
 {
-    return std::exchange(m_pImpl->bkColor, crColor);
+    return SetPenAttribute(*m_pImpl, m_pImpl->bkColor, crColor);
 }
 COLORREF CDC::GetBkColor() const
 {
@@ -201,7 +214,7 @@ int CDC::SetBkMode(int nBkMode)
 {
     if (nBkMode != TRANSPARENT && nBkMode != OPAQUE)
         return 0;
-    return std::exchange(m_pImpl->bkMode, nBkMode);
+    return SetPenAttribute(*m_pImpl, m_pImpl->bkMode, nBkMode);
 }
 int CDC::GetBkMode() const
 {
@@ -211,7 +224,7 @@ int CDC::SetROP2(int nDrawMode)
 {
     if (nDrawMode < R2_BLACK || nDrawMode > R2_WHITE)
         return 0;
-    return std::exchange(m_pImpl->rop2, nDrawMode);
+    return SetPenAttribute(*m_pImpl, m_pImpl->rop2, nDrawMode);
 }
 int CDC::GetROP2() const
 {
@@ -238,7 +251,7 @@ int CDC::SetMapMode(int nMapMode)
 {
     if (nMapMode != MM_TEXT && nMapMode != MM_LOMETRIC && nMapMode != MM_HIMETRIC)
         return 0;
-    return std::exchange(m_pImpl->mapMode, nMapMode);
+    return SetPenAttribute(*m_pImpl, m_pImpl->mapMode, nMapMode);
 }
 int CDC::GetMapMode() const
 {
@@ -293,6 +306,22 @@ int DCImpl::DeviceWidth(int nWidth) const
     double sx, sy;
     Scale(sx, sy);
     return static_cast<int>(std::clamp<long long>(std::llround(nWidth * std::abs(sx)), 1, kMostPenWidth));
+}
+
+void DCImpl::Resolve() const
+{
+    const LOGPEN& logPen = pen.data->pen;
+    PenShape shape{false, 0, {}};
+    if (logPen.lopnStyle != PS_NULL)
+    {
+        const int width = logPen.lopnWidth.x <= 1 ? 1 : DeviceWidth(logPen.lopnWidth.x);
+        // Wide pens are solid, as the framework draws them.
+        shape = {true, width, width == 1 ? PenDashes(logPen.lopnStyle) : RasterDashes{}};
+    }
+    const bool bGaps = !shape.dashes.empty() && bkMode == OPAQUE;
+    const RasterThinPen thin{Write(logPen.lopnColor), bGaps ? Write(bkColor) : RasterWrite{}, bGaps,
+                             shape.dashes};
+    resolvedPen = ResolvedPen{shape, thin};
 }
 
 RECT DCImpl::Extent() const

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 
 namespace
@@ -21,11 +22,10 @@ class DevicePoints
 public:
     DevicePoints(const DCImpl& dc, const POINT* pPoints, int nCount)
     {
-        m_pPoints = m_inline.data();
         if (nCount > static_cast<int>(m_inline.size()))
         {
-            m_heap.resize(static_cast<size_t>(nCount));
-            m_pPoints = m_heap.data();
+            m_heap.reset(new POINT[static_cast<size_t>(nCount)]);
+            m_pPoints = m_heap.get();
         }
         for (int i = 0; i < nCount; ++i)
             m_pPoints[i] = dc.ToDevice(pPoints[i]);
@@ -37,8 +37,8 @@ public:
 
 private:
     std::array<POINT, 4> m_inline;
-    std::vector<POINT> m_heap;
-    POINT* m_pPoints = nullptr;
+    std::unique_ptr<POINT[]> m_heap;
+    POINT* m_pPoints = m_inline.data();
 };
 
 // The box of the points widened by the margin, right and bottom included, cut to where drawing
@@ -73,20 +73,15 @@ RECT WidenedBox(const DCImpl& dc, const RECT& r, int margin)
     return RasterIntersect(box, dc.DrawBox());
 }
 
-RasterWrite Write(const DCImpl& dc, COLORREF color)
-{
-    return RasterWrite::Of(dc.rop2, dc.surface->Stored(color));
-}
-
 // The writes of a figure's mask: the pen on its pixels, the background on the gaps of styled lines
 // when opaque, the brush inside.
 RasterWrites MaskWrites(const DCImpl& dc)
 {
     RasterWrites writes;
-    writes[RasterMask::Fore] = Write(dc, dc.pen.data->pen.lopnColor);
+    writes[RasterMask::Fore] = dc.ThinPen().dash;
     if (dc.bkMode == OPAQUE)
-        writes[RasterMask::Back] = Write(dc, dc.bkColor);
-    writes[RasterMask::Filled] = Write(dc, dc.brush.data->brush.lbColor);
+        writes[RasterMask::Back] = dc.Write(dc.bkColor);
+    writes[RasterMask::Filled] = dc.Write(dc.brush.data->brush.lbColor);
     return writes;
 }
 
@@ -141,19 +136,14 @@ void Stroke(DCImpl& dc, const POINT* pPoints, int nCount, bool bClosed, const Pe
     }
     if (!dc.surface)
         return;
-    const RasterWrite dash = Write(dc, dc.pen.data->pen.lopnColor);
     // A thin line written straight onto the surface sets the pixels the mask would, as long as no
     // pixel is written twice or writing twice changes nothing.
-    if (pen.width == 1 && ((nCount == 2 && !bClosed) || (pen.dashes.empty() && dash.Idempotent())))
+    if (pen.width == 1 &&
+        ((nCount == 2 && !bClosed) || (pen.dashes.empty() && dc.ThinPen().dash.Idempotent())))
     {
-        const bool bGaps = !pen.dashes.empty() && dc.bkMode == OPAQUE;
-        const RasterThinPen thin{dash, bGaps ? Write(dc, dc.bkColor) : RasterWrite{}, bGaps, pen.dashes};
         for (int i = 0; i + 1 < nCount || (bClosed && i < nCount); ++i)
-        {
-            const RasterLine line(pPoints[i], pPoints[i + 1 < nCount ? i + 1 : 0]);
-            RasterThinLine(*dc.surface, dc.Clip(), line, thin, phase);
-            phase += line.Steps();
-        }
+            phase += RasterThinLine(*dc.surface, dc.Clip(), pPoints[i], pPoints[i + 1 < nCount ? i + 1 : 0],
+                                    dc.ThinPen(), phase);
         return;
     }
     const RECT box = VisibleBox(dc, pPoints, nCount, pen.width);
@@ -181,7 +171,7 @@ template <class Outline, class Inside>
 void PaintFigure(DCImpl& dc, const RECT& box, const POINT* pPath, int nPath, Outline outline, Inside inside)
 {
     const PenShape pen = dc.Pen();
-    const RasterWrite fill = Write(dc, dc.brush.data->brush.lbColor);
+    const RasterWrite fill = dc.Write(dc.brush.data->brush.lbColor);
     if (!pen.visible)
     {
         // Without an outline the inside's spans are the figure's pixels, each painted once.
@@ -189,8 +179,7 @@ void PaintFigure(DCImpl& dc, const RECT& box, const POINT* pPath, int nPath, Out
             RasterFill(*dc.surface, inside(box), fill, dc.Clip());
         return;
     }
-    if (pPath && pen.width == 1 && pen.dashes.empty() && fill.keep == 0 &&
-        Write(dc, dc.pen.data->pen.lopnColor).keep == 0)
+    if (pPath && pen.width == 1 && pen.dashes.empty() && fill.keep == 0 && dc.ThinPen().dash.keep == 0)
     {
         if (dc.HasBrush())
             RasterFill(*dc.surface, inside(box), fill, dc.Clip());
@@ -262,8 +251,8 @@ std::vector<ArcRun> ArcRuns(double cx, double cy, double rx, double ry, double s
     }
     return runs;
 }
-// The polyline of logical points with the selected pen, its dashes from the context's phase.
-BOOL DrawPolyline(DCImpl& dc, const POINT* pPoints, int nCount)
+// The polyline of logical points with the selected pen, its dashes from the phase.
+BOOL DrawPolyline(DCImpl& dc, const POINT* pPoints, int nCount, long long phase)
 {
     if (!pPoints || nCount < 2)
         return FALSE;
@@ -272,10 +261,18 @@ BOOL DrawPolyline(DCImpl& dc, const POINT* pPoints, int nCount)
         return TRUE;
     const DevicePoints device(dc, pPoints, nCount);
     if (dc.page && ThroughPagePicture(dc, VisibleBox(dc, device.Data(), nCount, pen.width),
-                                      [&] { DrawPolyline(dc, pPoints, nCount); }))
+                                      [&] { DrawPolyline(dc, pPoints, nCount, phase); }))
         return TRUE;
-    Stroke(dc, device.Data(), nCount, false, pen, dc.dashPhase);
+    Stroke(dc, device.Data(), nCount, false, pen, phase);
     return TRUE;
+}
+
+// A line of logical points, as polylines draw it; out of line, so that the lines that go straight
+// onto the surface keep their values in registers and store little.
+[[gnu::noinline]] BOOL DrawLine(DCImpl& dc, POINT from, POINT to, long long phase)
+{
+    const POINT points[2] = {from, to};
+    return DrawPolyline(dc, points, 2, phase);
 }
 } // namespace
 
@@ -292,19 +289,25 @@ CPoint CDC::GetCurrentPosition() const
 
 BOOL CDC::LineTo(int x, int y)
 {
-    const POINT points[2] = {m_pImpl->position, {x, y}};
-    const long long phase = m_pImpl->dashPhase;
-    const BOOL bDone = DrawPolyline(*m_pImpl, points, 2);
-    const long long length =
-        std::max(std::llabs(1LL * points[1].x - points[0].x), std::llabs(1LL * points[1].y - points[0].y));
-    m_pImpl->dashPhase = (phase + length) % kDashCycle;
-    m_pImpl->position = {x, y};
-    return bDone;
+    DCImpl& dc = *m_pImpl;
+    const POINT from = dc.position;
+    const long long phase = dc.dashPhase;
+    const long long length = std::max(std::llabs(1LL * x - from.x), std::llabs(1LL * y - from.y));
+    dc.dashPhase = (phase + length) % kDashCycle;
+    dc.position = {x, y};
+    // Plans draw their lines by the thousand with thin pens onto pictures: those go straight on.
+    if (const RasterThinPen* pThin = dc.ThinPenInPixels())
+    {
+        RasterThinLine(*dc.surface, dc.Clip(), dc.ToDeviceInPixels(from), dc.ToDeviceInPixels({x, y}), *pThin,
+                       phase);
+        return TRUE;
+    }
+    return DrawLine(dc, from, {x, y}, phase);
 }
 
 BOOL CDC::Polyline(const POINT* lpPoints, int nCount)
 {
-    return DrawPolyline(*m_pImpl, lpPoints, nCount);
+    return DrawPolyline(*m_pImpl, lpPoints, nCount, m_pImpl->dashPhase);
 }
 
 BOOL CDC::Polygon(const POINT* lpPoints, int nCount)

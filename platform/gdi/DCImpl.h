@@ -7,6 +7,7 @@
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/GdiData.h"
 #include "platform/gdi/PrintPage.h"
+#include "platform/gdi/RasterStroke.h"
 
 #include <array>
 #include <functional>
@@ -113,10 +114,13 @@ struct DCImpl
     // Device pixels per logical unit, signed (y of the metric modes points up).
     void Scale(double& sx, double& sy) const;
     // Points between logical units and device pixels; far points stay at the ends of the range.
-    POINT ToDevice(POINT p) const
+    POINT ToDevice(POINT p) const { return mapMode == MM_TEXT ? ToDeviceInPixels(p) : ToDeviceScaled(p); }
+    // The same when logical units are pixels, which only the origins move.
+    POINT ToDeviceInPixels(POINT p) const
     {
-        if (mapMode != MM_TEXT)
-            return ToDeviceScaled(p);
+        // Most contexts keep both origins together.
+        if (viewportOrg.x == windowOrg.x && viewportOrg.y == windowOrg.y)
+            return p;
         return {RasterSaturate(1LL * p.x - windowOrg.x + viewportOrg.x),
                 RasterSaturate(1LL * p.y - windowOrg.y + viewportOrg.y)};
     }
@@ -125,14 +129,21 @@ struct DCImpl
     POINT ToLogical(POINT p) const;
     // A logical length as whole device pixels, at least one.
     int DeviceWidth(int nWidth) const;
-    PenShape Pen() const
+    // The selected pen as drawn; thin pens with the writes of their dashes and gaps on the surface.
+    const PenShape& Pen() const { return Resolved().shape; }
+    const RasterThinPen& ThinPen() const { return Resolved().thin; }
+    // The thin pen when lines in pixels may go straight onto the surface with it and it is
+    // resolved already; null otherwise.
+    const RasterThinPen* ThinPenInPixels() const
     {
-        const LOGPEN& logPen = pen.data->pen;
-        if (logPen.lopnStyle == PS_NULL)
-            return {false, 0, {}};
-        const int width = logPen.lopnWidth.x <= 1 ? 1 : DeviceWidth(logPen.lopnWidth.x);
-        // Wide pens are solid, as the framework draws them.
-        return {true, width, width == 1 ? PenDashes(logPen.lopnStyle) : RasterDashes{}};
+        return resolvedPen && resolvedPen->shape.width == 1 && surface && !page && mapMode == MM_TEXT
+                   ? &resolvedPen->thin
+                   : nullptr;
+    }
+    // The colour's write with the drawing mode, as the surface stores the colour.
+    RasterWrite Write(COLORREF color) const
+    {
+        return RasterWrite::Of(rop2, surface ? surface->Stored(color) : color & kRasterWhite);
     }
     bool HasBrush() const { return brush.data->brush.lbStyle != BS_NULL; }
 
@@ -140,4 +151,25 @@ struct DCImpl
     // the page cannot do) on pictures of the part of the page in the box, in tiles, and places the
     // pixels it changed back on the page; the operation runs on the raster path meanwhile.
     void DrawOnPagePicture(const RECT& box, const std::function<void()>& draw);
+
+    // To be called whenever the pen, the surface or an attribute the drawn pen follows from
+    // changes: the drawing mode, the background, the mapping or the device's resolution.
+    void PenChanged() { resolvedPen.reset(); }
+
+private:
+    // The pen resolved for drawing: lines are drawn by the thousand between changes of the pen or
+    // the attributes.
+    struct ResolvedPen
+    {
+        PenShape shape;
+        RasterThinPen thin;
+    };
+    const ResolvedPen& Resolved() const
+    {
+        if (!resolvedPen)
+            Resolve();
+        return *resolvedPen;
+    }
+    void Resolve() const;
+    mutable std::optional<ResolvedPen> resolvedPen;
 };

@@ -22,6 +22,7 @@ BOOL CDC::CreateDC(LPCTSTR, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const vo
         return FALSE;
     m_pImpl->printing = true;
     m_pImpl->caps = job->Caps();
+    m_pImpl->PenChanged();
     m_pImpl->page = &job->Page();
     m_pImpl->page->SetClip(m_pImpl->Clip());
     m_pPrintJob = job.release();
@@ -80,6 +81,7 @@ void DCImpl::DrawOnPagePicture(const RECT& box, const std::function<void()>& dra
         ~Restore()
         {
             dc.surface.reset();
+            dc.PenChanged();
             dc.page = page;
             dc.clip = std::move(clip);
             dc.paintClip = std::move(paintClip);
@@ -95,6 +97,7 @@ void DCImpl::DrawOnPagePicture(const RECT& box, const std::function<void()>& dra
             const RECT tile{left, top, std::min(left + kTile, part.right),
                             std::min(top + kTile, part.bottom)};
             surface = std::make_shared<RasterSurface>(restore.page->Picture(tile));
+            PenChanged();
             const RasterSurface before = *surface;
             RasterRegion tileClip = effective ? RasterRegion::Combine(*effective, RasterRegion(tile), RGN_AND)
                                               : RasterRegion(tile);

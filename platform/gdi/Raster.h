@@ -65,6 +65,24 @@ struct RasterSurface
     // Keeps the overlapping part, fills the rest with the colour.
     void Resize(int cx, int cy, COLORREF fill);
     void MarkDirty(const RECT& rect) { dirty = RasterUnion(dirty, RasterIntersect(rect, Box())); }
+    // The same for a rectangle on the surface, not empty. Once the changed part covers what is
+    // drawn, nothing is written: a store per line would hold up drawing.
+    void GrowDirty(const RECT& rect)
+    {
+        if (RasterIsEmpty(dirty))
+        {
+            dirty = rect;
+            return;
+        }
+        if (rect.left < dirty.left)
+            dirty.left = rect.left;
+        if (rect.top < dirty.top)
+            dirty.top = rect.top;
+        if (rect.right > dirty.right)
+            dirty.right = rect.right;
+        if (rect.bottom > dirty.bottom)
+            dirty.bottom = rect.bottom;
+    }
     // The colour as this surface stores it: black or white on a monochrome surface.
     COLORREF Stored(COLORREF color) const
     {

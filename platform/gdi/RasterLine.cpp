@@ -53,10 +53,9 @@ std::pair<long long, long long> StepsAlong(long long start, int sign, long long 
 
 RasterLine::Cursor RasterLine::AtStep(long long step) const
 {
-    const long long major = m_bXMajor ? m_dx : m_dy;
-    const long long minor = m_bXMajor ? m_dy : m_dx;
-    const bool bNarrow = m_steps < kNarrow;
-    const long long moves = bNarrow ? Moves<long long>(major, minor, step) : Moves<Wide>(major, minor, step);
+    const bool bNarrow = Steps() < kNarrow;
+    const long long moves =
+        bNarrow ? Moves<long long>(m_major, m_minor, step) : Moves<Wide>(m_major, m_minor, step);
     const long long i = m_bXMajor ? step : moves;
     const long long j = m_bXMajor ? moves : step;
     const long long err = bNarrow ? m_dx * (j + 1) - m_dy * (i + 1)
@@ -66,21 +65,19 @@ RasterLine::Cursor RasterLine::AtStep(long long step) const
 
 std::pair<long long, long long> RasterLine::MajorStepsWithMinor(long long lo, long long hi) const
 {
-    const long long major = m_bXMajor ? m_dx : m_dy;
-    const long long minor = m_bXMajor ? m_dy : m_dx;
     lo = std::max(lo, 0LL);
-    hi = std::min(hi, minor);
+    hi = std::min(hi, m_minor);
     if (lo > hi)
         return {0, 0};
-    if (minor == 0)
-        return {0, m_steps};
-    return m_steps < kNarrow ? StepsWithMoves<long long>(major, minor, lo, hi, m_steps)
-                             : StepsWithMoves<Wide>(major, minor, lo, hi, m_steps);
+    if (m_minor == 0)
+        return {0, Steps()};
+    return Steps() < kNarrow ? StepsWithMoves<long long>(m_major, m_minor, lo, hi, Steps())
+                             : StepsWithMoves<Wide>(m_major, m_minor, lo, hi, Steps());
 }
 
 std::pair<long long, long long> RasterLine::StepsCut(const RasterBox& box) const
 {
-    if (m_steps == 0 || box.left >= box.right || box.top >= box.bottom)
+    if (Steps() == 0 || box.left >= box.right || box.top >= box.bottom)
         return {0, 0};
     const auto [majorFirst, majorLast] =
         m_bXMajor ? StepsAlong(m_x0, m_sx, box.left, box.right) : StepsAlong(m_y0, m_sy, box.top, box.bottom);
@@ -88,5 +85,5 @@ std::pair<long long, long long> RasterLine::StepsCut(const RasterBox& box) const
     const auto [minorFirst, minorLast] =
         m_bXMajor ? StepsAlong(m_y0, m_sy, box.top, box.bottom) : StepsAlong(m_x0, m_sx, box.left, box.right);
     const auto [first, last] = MajorStepsWithMinor(minorFirst, minorLast - 1);
-    return {std::max({first, majorFirst, 0LL}), std::min({last, majorLast, m_steps})};
+    return {std::max({first, majorFirst, 0LL}), std::min({last, majorLast, Steps()})};
 }

@@ -6,7 +6,7 @@
 
 #include "platform/base/Rect.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 // A box of device pixels that may reach beyond the 32-bit coordinates, right and bottom excluded.
@@ -22,19 +22,19 @@ class RasterLine
 {
 public:
     RasterLine(POINT from, POINT to)
-        : m_x0(from.x), m_y0(from.y), m_dx(to.x > from.x ? 1LL * to.x - from.x : 1LL * from.x - to.x),
-          m_dy(to.y > from.y ? 1LL * to.y - from.y : 1LL * from.y - to.y), m_sx(from.x < to.x ? 1 : -1),
-          m_sy(from.y < to.y ? 1 : -1), m_bXMajor(m_dx >= m_dy), m_steps(std::max(m_dx, m_dy))
+        : m_x0(from.x), m_y0(from.y), m_x1(to.x), m_y1(to.y), m_dx(std::llabs(m_x1 - m_x0)),
+          m_dy(std::llabs(m_y1 - m_y0)), m_sx(from.x < to.x ? 1 : -1), m_sy(from.y < to.y ? 1 : -1),
+          m_bXMajor(m_dx >= m_dy), m_major(m_bXMajor ? m_dx : m_dy), m_minor(m_bXMajor ? m_dy : m_dx)
     {
     }
 
-    long long Steps() const { return m_steps; }
+    // One pixel a step along the longer axis.
+    long long Steps() const { return m_major; }
     // The box of the line's pixels, its end included.
     RasterBox Box() const
     {
-        const long long x1 = m_x0 + m_sx * m_dx;
-        const long long y1 = m_y0 + m_sy * m_dy;
-        return {std::min(m_x0, x1), std::min(m_y0, y1), std::max(m_x0, x1) + 1, std::max(m_y0, y1) + 1};
+        return {m_x0 < m_x1 ? m_x0 : m_x1, m_y0 < m_y1 ? m_y0 : m_y1, (m_x0 < m_x1 ? m_x1 : m_x0) + 1,
+                (m_y0 < m_y1 ? m_y1 : m_y0) + 1};
     }
     // The steps whose pixels lie in the box, as [first, last); empty when first >= last.
     std::pair<long long, long long> StepsIn(const RasterBox& box) const
@@ -42,7 +42,7 @@ public:
         // A line from and to points of the box lies in it.
         const RasterBox own = Box();
         if (own.left >= box.left && own.top >= box.top && own.right <= box.right && own.bottom <= box.bottom)
-            return {0, m_steps};
+            return {0, Steps()};
         return StepsCut(box);
     }
 
@@ -68,26 +68,34 @@ public:
         }
     }
 
-    // One step on from the error term: the actions move along x and along y, as the step asks.
-    template <class MoveX, class MoveY> void Step(long long& err, MoveX moveX, MoveY moveY) const
+    // Every step moves along the longer axis; the error term decides whether the shorter one moves
+    // too. Seen from the longer axis (the walk's own term for lines along x, negated for lines
+    // along y) one rule decides for both, so walks step without asking which axis is longer.
+    struct MajorWalk
     {
-        const long long e2 = 2 * err;
-        if (e2 >= -m_dy)
+        long long err;
+        long long major; // the lengths along the longer and the shorter axis
+        long long minor;
+
+        // One step on; answers whether the shorter axis moves. Masks rather than branches:
+        // whether it moves is as good as random.
+        bool Step()
         {
-            err -= m_dy;
-            moveX();
+            const bool bMinor = 2 * err <= major;
+            err += (-static_cast<long long>(bMinor) & major) - minor;
+            return bMinor;
         }
-        if (e2 <= m_dx)
-        {
-            err += m_dx;
-            moveY();
-        }
-    }
+    };
+    MajorWalk AlongMajor(const Cursor& c) const { return {m_bXMajor ? c.err : -c.err, m_major, m_minor}; }
     void Advance(Cursor& c) const
     {
-        Step(
-            c.err, [&] { c.x += m_sx; }, [&] { c.y += m_sy; });
+        MajorWalk walk = AlongMajor(c);
+        const bool bMinor = walk.Step();
+        c.err = m_bXMajor ? walk.err : -walk.err;
+        c.x += m_bXMajor || bMinor ? m_sx : 0;
+        c.y += !m_bXMajor || bMinor ? m_sy : 0;
     }
+    bool XMajor() const { return m_bXMajor; }
 
     int StepX() const { return m_sx; }
     int StepY() const { return m_sy; }
@@ -100,10 +108,13 @@ private:
 
     long long m_x0;
     long long m_y0;
+    long long m_x1;
+    long long m_y1;
     long long m_dx; // lengths along the axes, not negative
     long long m_dy;
     int m_sx;
     int m_sy;
     bool m_bXMajor;
-    long long m_steps;
+    long long m_major; // the lengths along the longer and the shorter axis
+    long long m_minor;
 };

@@ -468,6 +468,13 @@ BOOL CSliderCtrl::CreatePeer(CREATESTRUCT& cs)
     const bool bVertical = (cs.style & TBS_VERT) != 0;
     auto* pSlider = new wxSlider(pHost, wxID_ANY, 0, 0, 100, TamPeerPosition(cs), TamPeerSize(cs),
                                  bVertical ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+    // A trackbar thinner than the toolkit draws one grows about its middle line.
+    const wxSize least = pSlider->GetBestSize();
+    wxRect rect = pSlider->GetRect();
+    if (!bVertical && rect.height < least.y)
+        pSlider->SetSize(rect.x, rect.y - (least.y - rect.height) / 2, rect.width, least.y);
+    else if (bVertical && rect.width < least.x)
+        pSlider->SetSize(rect.x - (least.x - rect.width) / 2, rect.y, least.x, rect.height);
     auto report = [pSlider, bVertical](UINT nCode)
     {
         CWnd* pWnd = OwnerOf(pSlider);

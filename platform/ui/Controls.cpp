@@ -504,8 +504,9 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 
 namespace
 {
-// The parent chooses an edit's colours (WM_CTLCOLOREDIT): its brush gives the background, the
-// context's text colour the text. A parent that answers no brush leaves the toolkit's colours.
+// The parent chooses an edit's colours (WM_CTLCOLOREDIT) when it is made, when its text changes and
+// when it takes or loses the focus: its brush gives the background, the context's text colour the
+// text. A parent that answers no brush leaves the toolkit's colours.
 void AskEditColours(wxTextCtrl* pText)
 {
     CWnd* pEdit = OwnerOf(pText);
@@ -519,7 +520,17 @@ void AskEditColours(wxTextCtrl* pText)
         WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(pEdit->m_hWnd)));
     const CGdiObject* pBrush = CGdiObject::FromHandle(hBrush);
     if (!pBrush || !pBrush->Data() || pBrush->Data()->kind != GdiKind::Brush)
+    {
+        // Colours chosen before, for example while the edit had the focus, give way to the
+        // toolkit's.
+        if (pText->UseBackgroundColour() || pText->UseForegroundColour())
+        {
+            pText->SetBackgroundColour(wxNullColour);
+            pText->SetForegroundColour(wxNullColour);
+            pText->Refresh();
+        }
         return;
+    }
     auto colour = [](COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); };
     pText->SetBackgroundColour(colour(pBrush->Data()->brush.lbColor));
     pText->SetForegroundColour(colour(dc.GetTextColor()));
@@ -559,13 +570,20 @@ BOOL CEdit::CreatePeer(CREATESTRUCT& cs)
                 [pText](wxFocusEvent& e)
                 {
                     e.Skip();
-                    pText->CallAfter([pText] { Notify(pText, EN_SETFOCUS); });
+                    pText->CallAfter(
+                        [pText]
+                        {
+                            Notify(pText, EN_SETFOCUS);
+                            AskEditColours(pText);
+                        });
                 });
     pText->Bind(wxEVT_KILL_FOCUS,
                 [pText](wxFocusEvent& e)
                 {
                     e.Skip();
                     Notify(pText, EN_KILLFOCUS);
+                    // Once the focus has gone.
+                    pText->CallAfter([pText] { AskEditColours(pText); });
                 });
     // Cutting and pasting are messages to the edit first; its default handling does them.
     for (const auto& [type, message] :

@@ -332,6 +332,11 @@ CWnd* CDialog::NextTabStop(CWnd* pFrom, bool bForward) const
     return stops[bForward ? (n + 1) % stops.size() : (n + stops.size() - 1) % stops.size()];
 }
 
+CWnd* CDialog::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
+{
+    return NextTabStop(pWndCtl, !bPrevious);
+}
+
 void CDialog::NextDlgCtrl() const
 {
     if (CWnd* pNext = NextTabStop(GetFocus(), true))

@@ -41,6 +41,9 @@ public:
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     void NextDlgCtrl() const;
+    // The control after (before) the given one in the tab order, wrapping round; the control
+    // itself when it is the only one.
+    CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
     void PrevDlgCtrl() const;
     void GotoDlgCtrl(CWnd* pWndCtrl);
     void SetDefID(UINT nID);

@@ -38,6 +38,23 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
+BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
+{
+    const bool bAnyMessage = wMsgFilterMin == 0 && wMsgFilterMax == 0;
+    for (auto it = g_posted.begin(); it != g_posted.end(); ++it)
+    {
+        if ((hWnd && it->hwnd != hWnd) ||
+            (!bAnyMessage && (it->message < wMsgFilterMin || it->message > wMsgFilterMax)))
+            continue;
+        if (pMsg)
+            *pMsg = *it;
+        if (wRemoveMsg & PM_REMOVE)
+            g_posted.erase(it);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void PostQuitMessage(int nExitCode)
 {
     g_posted.push_back({nullptr, WM_QUIT, static_cast<WPARAM>(nExitCode), 0});

@@ -200,3 +200,8 @@ void TamInstallToolkitText()
     static auto* s_pRasterizer = new ToolkitTextRasterizer;
     TextRasterizer::Install(s_pRasterizer);
 }
+
+const wxFont& TamToolkitFont(const LOGFONT& logFont)
+{
+    return ToolkitFont(logFont);
+}

@@ -7,6 +7,10 @@
 #include "platform/gdi/GdiObject.h"
 
 using cairo_t = struct _cairo;
+class wxFont;
 
 // The text in the colour with its cell's top left corner at the context's origin.
 void TamDrawText(cairo_t* pCairo, const LOGFONT& font, const CString& text, COLORREF color);
+
+// The toolkit's font of a description (of the last few asked for, kept).
+const wxFont& TamToolkitFont(const LOGFONT& logFont);

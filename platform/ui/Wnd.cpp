@@ -8,6 +8,7 @@
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/ToolkitText.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndScroll.h"
 #include "platform/ui/WxBridge.h"
@@ -71,6 +72,7 @@ struct WndImpl
     std::unique_ptr<RemoteWindow> remote;
     CWnd* subclassed = nullptr; // the object that had the window before this one subclassed it
     HCURSOR classCursor = nullptr;
+    CFont* font = nullptr;
     WndScrollBar scrollBars[2] = {WndScrollBar(SB_HORZ), WndScrollBar(SB_VERT)};
 };
 
@@ -849,6 +851,23 @@ void CWnd::SetWindowText(LPCTSTR lpszString)
         pChoice->SetStringSelection(TamToWx(lpszString));
     else
         pWindow->SetLabel(TamToWx(lpszString));
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    m_pImpl->font = pFont;
+    LOGFONT logFont{};
+    wxWindow* pWindow = m_pImpl->window;
+    if (!pWindow || !pFont || !pFont->GetLogFont(&logFont))
+        return;
+    pWindow->SetFont(TamToolkitFont(logFont));
+    if (bRedraw)
+        pWindow->Refresh();
+}
+
+CFont* CWnd::GetFont() const
+{
+    return m_pImpl->font;
 }
 
 void CWnd::GetWindowText(CString& rString) const

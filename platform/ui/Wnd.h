@@ -7,6 +7,7 @@
 #include "platform/ui/CmdTarget.h"
 
 class CDC;
+class CFont;
 class CDocument;
 class CRgn;
 class CScrollBar;
@@ -215,6 +216,10 @@ public:
 
     void SetWindowText(LPCTSTR lpszString);
     void GetWindowText(CString& rString) const;
+    // The font the window's text is shown in; the font object is not copied and must live as long
+    // as the window shows it. GetFont answers null until a font is set.
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
     DWORD GetStyle() const { return m_dwStyle; }
 
     CWnd* GetParent() const { return m_pParent; }
@@ -317,6 +322,12 @@ long TamScrollBarStyle(DWORD dwStyle);
 BOOL IsWindow(HWND hWnd);
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The first posted message still waiting for the window (any window when null) between the two
+// message numbers (any message when both are 0); with PM_REMOVE it leaves the queue. FALSE when
+// none waits.
+constexpr UINT PM_NOREMOVE = 0x0000;
+constexpr UINT PM_REMOVE = 0x0001;
+BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 // Ends the message loop once the current message is handled.
 void PostQuitMessage(int nExitCode);
 BOOL ReleaseCapture();

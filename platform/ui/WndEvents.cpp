@@ -153,6 +153,16 @@ void OnFocus(wxFocusEvent& event, wxWindow* pWindow)
                 nullptr);
 }
 
+// A top-level window that gains or loses the activation. The toolkit does not tell whether a click
+// activated it.
+void OnActivate(wxActivateEvent& event, wxWindow* pWindow)
+{
+    CWnd* pWnd = DirectOwnerOf(event, pWindow);
+    event.Skip();
+    if (pWnd)
+        TamDispatch(pWnd, WM_ACTIVATE, event.GetActive() ? WA_ACTIVE : WA_INACTIVE, 0, nullptr);
+}
+
 // Sends a scroll code of the window's bar and, unless the thumb is still dragged, ends the action:
 // the bar shows the window's own position again, as only the window moves it, and SB_ENDSCROLL
 // follows.
@@ -247,6 +257,7 @@ void TamBindWindowEvents(CWnd*, wxWindow* pWindow)
                             wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
         pWindow->Bind(tag, [pWindow](wxScrollWinEvent& e) { OnScrollWin(e, pWindow); });
     pWindow->Bind(wxEVT_CLOSE_WINDOW, [pWindow](wxCloseEvent& e) { OnClose(e, pWindow); });
+    pWindow->Bind(wxEVT_ACTIVATE, [pWindow](wxActivateEvent& e) { OnActivate(e, pWindow); });
     pWindow->Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) { ReleaseCapture(); });
 }
 

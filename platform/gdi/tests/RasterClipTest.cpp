@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -84,6 +87,147 @@ TEST(RasterClip, ClippedLinesSetTheUnclippedPixelsInsideTheClip)
                         }
                     EXPECT_EQ(wrong, 0);
                 }
+}
+
+// The pixels of a thin line from their definition: one a step along the longer axis, the shorter
+// one at the exact line rounded half up, the end left out.
+std::vector<POINT> PlainLine(POINT from, POINT to)
+{
+    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+    const int major = std::max(dx, dy), minor = std::min(dx, dy);
+    const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    std::vector<POINT> pixels;
+    for (int step = 0; step < major; ++step)
+    {
+        const int moved = (2 * minor * step + major) / (2 * major);
+        pixels.push_back(dx >= dy ? POINT{from.x + sx * step, from.y + sy * moved}
+                                  : POINT{from.x + sx * moved, from.y + sy * step});
+    }
+    return pixels;
+}
+
+// Lines in pixels go straight onto the picture when they lie inside it and inside a rectangular
+// clip, and are cut otherwise: both ways, and with the origins together or apart, they set the
+// pixels of the plain line inside the clip. The lines end on, and one past, each side of the clip.
+TEST(RasterClip, LinesInPixelsSetThePlainLineWhereverTheyLie)
+{
+    const CRect clipBox(40, 30, 160, 120);
+    std::vector<std::pair<POINT, POINT>> lines;
+    for (const LONG x : {clipBox.left, clipBox.right - 1, clipBox.right})
+        for (const LONG y : {clipBox.top, clipBox.bottom - 1, clipBox.bottom})
+            for (const POINT from : {POINT{100, 75}, POINT{clipBox.left - 1, 50}, POINT{90, clipBox.top}})
+                lines.push_back({from, {x, y}});
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> coordinate(20, 180), step(-13, 13);
+    for (int i = 0; i < 300; ++i)
+    {
+        const POINT from{coordinate(random), coordinate(random) * 3 / 4};
+        lines.push_back({from, {from.x + step(random), from.y + step(random)}});
+    }
+    struct Mapping
+    {
+        const char* name;
+        POINT viewportOrg;
+        POINT windowOrg;
+    };
+    const Mapping mappings[] = {
+        {"origins together", {0, 0}, {0, 0}}, {"origins moved alike", {-25, 40}, {-25, 40}},
+        {"viewport moved", {7, -5}, {0, 0}},  {"window moved", {0, 0}, {-7, 5}},
+        {"moved down only", {0, 9}, {0, 0}},
+    };
+    for (const Mapping& mapping : mappings)
+        for (const bool bClipped : {false, true})
+        {
+            SCOPED_TRACE(std::string(mapping.name) + (bClipped ? ", clipped" : ""));
+            MemoryCanvas canvas(200, 150);
+            const std::vector<COLORREF> before = canvas.Pixels();
+            CRgn clip;
+            clip.CreateRectRgnIndirect(&clipBox);
+            canvas.dc.SelectClipRgn(bClipped ? &clip : nullptr);
+            canvas.dc.SetViewportOrg(mapping.viewportOrg.x, mapping.viewportOrg.y);
+            canvas.dc.SetWindowOrg(mapping.windowOrg.x, mapping.windowOrg.y);
+            CPen red(PS_SOLID, 1, kRed);
+            canvas.dc.SelectObject(&red);
+            const CRect visible = bClipped ? clipBox : CRect(0, 0, 200, 150);
+            std::vector<COLORREF> expected = before;
+            for (const auto& [from, to] : lines)
+            {
+                canvas.dc.MoveTo(from);
+                canvas.dc.LineTo(to);
+                const POINT offset{mapping.viewportOrg.x - mapping.windowOrg.x,
+                                   mapping.viewportOrg.y - mapping.windowOrg.y};
+                for (const POINT& p :
+                     PlainLine({from.x + offset.x, from.y + offset.y}, {to.x + offset.x, to.y + offset.y}))
+                    if (visible.PtInRect(CPoint(p)))
+                        expected[static_cast<size_t>(p.y) * 200 + p.x] = kRed;
+            }
+            int wrong = 0;
+            for (size_t i = 0; i < expected.size(); ++i)
+                wrong += canvas.Pixels()[i] != expected[i];
+            EXPECT_EQ(wrong, 0);
+            canvas.dc.SelectStockObject(BLACK_PEN);
+        }
+}
+
+// The pen as lines draw it follows every change of the pen and of the attributes it depends on:
+// a line drawn after a change sets what a context set up that way from the start sets.
+TEST(RasterClip, LinesFollowEveryChangeOfThePen)
+{
+    std::vector<std::unique_ptr<CBitmap>> monochromes;
+    const std::vector<std::pair<const char*, std::function<void(CDC&)>>> changes = {
+        {"another pen", [](CDC& dc) { dc.SelectStockObject(WHITE_PEN); }},
+        {"drawing mode", [](CDC& dc) { dc.SetROP2(R2_NOT); }},
+        {"background mode", [](CDC& dc) { dc.SetBkMode(OPAQUE); }},
+        {"background colour", [](CDC& dc) { dc.SetBkColor(RGB(0, 0, 255)); }},
+        {"no pen", [](CDC& dc) { dc.SelectStockObject(NULL_PEN); }},
+        {"metric mapping", [](CDC& dc) { dc.SetMapMode(MM_LOMETRIC); }},
+        {"monochrome bitmap",
+         [&](CDC& dc)
+         {
+             monochromes.push_back(std::make_unique<CBitmap>());
+             monochromes.back()->CreateBitmap(200, 150, 1, 1, nullptr);
+             dc.SelectObject(monochromes.back().get());
+         }},
+    };
+    auto picture = [](CDC& dc)
+    { return static_cast<CBitmap*>(dc.GetCurrentBitmap())->Data()->bitmap->pixels; };
+    const PenCase pens[] = {kPens[0], kPens[1]};
+    for (const PenCase& pen : pens)
+        for (const auto& [name, change] : changes)
+        {
+            SCOPED_TRACE(std::string(name) + " after " + pen.name);
+            auto setUp = [&](CDC& dc, CPen& drawing)
+            {
+                dc.SelectObject(&drawing);
+                dc.SetBkColor(RGB(0, 200, 0));
+                dc.SetBkMode(TRANSPARENT);
+            };
+            // The first line resolves the pen, the change comes before the second.
+            MemoryCanvas changed(200, 150);
+            CPen drawing(pen.style, 1, kRed);
+            setUp(changed.dc, drawing);
+            changed.dc.MoveTo(5, 5);
+            changed.dc.LineTo(190, 140);
+            change(changed.dc);
+            changed.dc.MoveTo(10, 140);
+            changed.dc.LineTo(180, 20);
+            // The same lines, the second by a context set up with the change from the start.
+            MemoryCanvas fresh(200, 150);
+            CPen same(pen.style, 1, kRed);
+            setUp(fresh.dc, same);
+            fresh.dc.MoveTo(5, 5);
+            fresh.dc.LineTo(190, 140);
+            CDC second;
+            second.CreateCompatibleDC(nullptr);
+            second.SelectObject(&fresh.bitmap);
+            setUp(second, same);
+            change(second);
+            second.MoveTo(10, 140);
+            second.LineTo(180, 20);
+            EXPECT_EQ(picture(changed.dc), picture(second));
+            second.SelectStockObject(BLACK_PEN);
+            changed.dc.SelectStockObject(BLACK_PEN);
+        }
 }
 
 // A wide line covers the discs of its width on the pixels of its walk, and nothing more.

@@ -1,0 +1,21 @@
+#include "model/computation/GesamtBerechnungsDienste.h"
+
+#include "model/computation/TraegerFlaeche.h"
+
+IMPLEMENT_DYNAMIC(CDachKoerper, CRefObject)
+
+void CGesamtBerechnungsDienste::SchneideMitDaechern(typeDachArr& /*dach*/,
+                                                    const CRefObjectArray<CTraegerFlaeche>& flaechen,
+                                                    CRefObjectArray<CTraegerFlaeche>& teile,
+                                                    CKennungsObject* /*pBesitzer*/, BOOL /*bBesitzerSchicht*/,
+                                                    int /*nSchichtCode*/) const
+{
+    teile.RemoveAll();
+    VereinigeTraegerArrays(teile, flaechen);
+}
+
+void VereinigeTraegerArrays(CRefObjectArray<CTraegerFlaeche>& flaechen, const CRefObjectArray<CTraegerFlaeche>& dazu)
+{
+    for (int i = dazu.m_nBase; i <= dazu.GetUpperBound(); ++i)
+        flaechen.Add(dazu.GetAt(i));
+}

@@ -21,7 +21,8 @@ function(tam_folder_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE;FOLDERS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/tests/")
+  # Matched below the folder only: the checkout itself may lie in a folder named tests.
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(.*/)?tests/")
   foreach(excluded ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
   endforeach()
@@ -37,14 +38,16 @@ function(tam_folder_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  # The support every test program links is built once, as tam_test_support.
+  list(TRANSFORM TAM_TEST_SUPPORT_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE support)
+  list(REMOVE_ITEM sources ${support})
   set(target ${name}_tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE
-    TAM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${name})
+  # The tests drive the libraries' optimised code; their own code compiles fastest unoptimised.
+  target_compile_options(${target} PRIVATE -O0)
+  target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPENDS} tam_test_support)
+  # One process per test program, so that the toolkit and the language libraries are loaded once;
+  # the brief output shows the failures only. A program that hangs fails after the time limit.
+  add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES LABELS ${name} TIMEOUT 900)
 endfunction()
-
-include(GoogleTest)

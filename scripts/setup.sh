@@ -9,6 +9,7 @@ packages=(
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev libcairo2-dev
   libjpeg62-turbo-dev libsqlite3-dev
   xvfb xauth poppler-utils
+  clang-format
   ncompress
   python3
 )

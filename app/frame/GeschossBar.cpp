@@ -4,6 +4,7 @@
 #include "app/frame/FrameSheet.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/View.h"
+#include "sprache/common/ids/FrameIds.h"
 #include "values/text/LanguageStrings.h"
 
 IMPLEMENT_DYNAMIC(CGeschossBar, CDialogBar)

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/ui/DialogBar.h"
-#include "sprache/common/resource.h"
 
 #include <memory>
 #include <vector>

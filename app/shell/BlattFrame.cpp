@@ -11,7 +11,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <algorithm>
 #include <climits>

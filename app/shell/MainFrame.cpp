@@ -19,7 +19,8 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FrameIds.h"
 #include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
 

@@ -6,7 +6,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/WindowDC.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/FrameIds.h"
 
 namespace
 {

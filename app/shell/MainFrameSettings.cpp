@@ -3,7 +3,6 @@
 
 #include "app/shell/TamrolApp.h"
 #include "dialogs/pens/PropertyStifte.h"
-#include "sprache/common/resource.h"
 
 namespace
 {

@@ -17,7 +17,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/ui/CmdTarget.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace

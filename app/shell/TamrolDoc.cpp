@@ -16,7 +16,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <vector>

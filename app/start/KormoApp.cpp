@@ -6,7 +6,7 @@
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/CommandIds.h"
 
 namespace
 {

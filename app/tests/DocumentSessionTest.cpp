@@ -14,7 +14,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,12 @@
 
 #include "app/shell/AppServices.h"
 #include "app/tests/DocumentTestSupport.h"
-#include "values/text/LanguageStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/target/GenericDialogLink.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <set>
@@ -19,7 +20,10 @@ namespace
 class FrameMainFrame : public FrameTest
 {
 protected:
-    std::string Profile(const char* section, const char* key) { return m_Settings.Get(section, key); }
+    std::string Profile(const char* section, const char* key)
+    {
+        return m_pProfile->m_Settings.Get(section, key);
+    }
 };
 
 TEST_F(FrameMainFrame, CreationMakesEveryBarWithItsIdCaptionAndVisibility)
@@ -98,7 +102,7 @@ TEST_F(FrameMainFrame, ClosingKeepsThePlacementAndALayoutForNineBars)
     CloseFrame();
 
     // A layout saved for another number of tool bars is never applied.
-    m_Settings.Put("Settings", "ToolbarAnzahl", "8");
+    m_pProfile->m_Settings.Put("Settings", "ToolbarAnzahl", "8");
     pFrame = OpenFrame();
     ASSERT_NE(pFrame, nullptr);
     EXPECT_TRUE(pFrame->GetToolBar(1).IsWindowVisible());
@@ -106,7 +110,7 @@ TEST_F(FrameMainFrame, ClosingKeepsThePlacementAndALayoutForNineBars)
 
 TEST_F(FrameMainFrame, APlacementWithoutAllTenNumbersIsNotApplied)
 {
-    m_Settings.Put("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,20,310,220");
+    m_pProfile->m_Settings.Put("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,20,310,220");
     CMainFrame* pFrame = OpenFrame();
     ASSERT_NE(pFrame, nullptr);
     CRect rect;
@@ -114,7 +118,7 @@ TEST_F(FrameMainFrame, APlacementWithoutAllTenNumbersIsNotApplied)
     EXPECT_EQ(rect.Width(), 300);
     CloseFrame();
 
-    m_Settings.Put("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,20,310");
+    m_pProfile->m_Settings.Put("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,20,310");
     pFrame = OpenFrame();
     ASSERT_NE(pFrame, nullptr);
     pFrame->GetWindowRect(rect);
@@ -177,10 +181,10 @@ TEST_F(FrameMainFrame, TheSheetsSpecialToolBarIsToggledAndRemembered)
     EXPECT_TRUE(timberBar.IsWindowVisible()) << "a state of 1 shows";
 
     pFrame->LeaveSpecialToolbar(385, TRUE);
-    EXPECT_EQ(m_Settings.Get("Settings", "SpecialToolbar385"), "1");
+    EXPECT_EQ(m_pProfile->m_Settings.Get("Settings", "SpecialToolbar385"), "1");
     EXPECT_FALSE(timberBar.IsWindowVisible());
     pFrame->LeaveSpecialToolbar(385, TRUE);
-    EXPECT_EQ(m_Settings.Get("Settings", "SpecialToolbar385"), "0");
+    EXPECT_EQ(m_pProfile->m_Settings.Get("Settings", "SpecialToolbar385"), "0");
 
     pFrame->ToggleBar(ID_VIEW_STATUS_BAR_TOGGLE, -1);
     EXPECT_FALSE(pFrame->GetStatusBar().IsWindowVisible());

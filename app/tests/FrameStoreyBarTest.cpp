@@ -5,6 +5,7 @@
 #include "core/ScopedInstall.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/FrameIds.h"
 
 #include <optional>
 

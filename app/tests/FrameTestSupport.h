@@ -14,7 +14,7 @@
 #include "core/ScopedInstall.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <memory>
 #include <optional>
@@ -145,6 +145,30 @@ protected:
     }
 };
 
+// A scratch TAMROL.INI that the application's profile and the installed settings record use while
+// the object lives.
+class FrameProfile
+{
+public:
+    explicit FrameProfile(CWinApp& app) : m_App(app)
+    {
+        m_App.m_pszProfileName = m_strProfile;
+        m_Settings.m_Settings.SetProfilePath(m_strProfile);
+        m_Settings.m_Settings.ReadProfile();
+        m_Install.emplace(&m_Settings.m_Settings);
+    }
+    ~FrameProfile() { m_App.m_pszProfileName = nullptr; }
+    FrameProfile(const FrameProfile&) = delete;
+    FrameProfile& operator=(const FrameProfile&) = delete;
+
+    SettingsFixture m_Settings;
+    const CString m_strProfile{m_Settings.m_Folder / "TAMROL.INI"};
+
+private:
+    CWinApp& m_App;
+    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_Install;
+};
+
 class FrameTest : public TamrolAppTest
 {
 protected:
@@ -153,18 +177,12 @@ protected:
         TamrolAppTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_strProfile = m_Settings.m_Folder / "TAMROL.INI";
-        s_pApp->m_pszProfileName = m_strProfile;
-        m_Settings.m_Settings.SetProfilePath(m_strProfile);
-        m_Settings.m_Settings.ReadProfile();
-        m_SettingsInstall.emplace(&m_Settings.m_Settings);
+        m_pProfile = std::make_unique<FrameProfile>(*s_pApp);
     }
     void TearDown() override
     {
         CloseFrame();
-        m_SettingsInstall.reset();
-        if (s_pApp)
-            s_pApp->m_pszProfileName = nullptr;
+        m_pProfile.reset();
     }
 
     CountingMainFrame* OpenFrame()
@@ -189,8 +207,6 @@ protected:
         s_pApp->m_pMainWnd = nullptr;
     }
 
-    SettingsFixture m_Settings;
-    std::optional<CScopedInstall<CGlobalSettings, InstallGlobalSettings>> m_SettingsInstall;
-    CString m_strProfile;
+    std::unique_ptr<FrameProfile> m_pProfile;
     CountingMainFrame* m_pFrame = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "dialogs/printer/PrinterProfileRecord.h"
 #include "platform/base/File.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/tests/TestData.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/PrinterDevice.h"
@@ -22,7 +23,7 @@ namespace
 {
 std::string ReadDataFile(const std::string& name)
 {
-    std::ifstream in(std::string(TAM_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ifstream in(TestDataFolder("app") / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/tests/UiTestSupport.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "core/ScopedInstall.h"
-#include "values/FileVersion.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/tests/UiTestSupport.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "values/FileVersion.h"
 
 class TamrolAppTest : public UiTest
 {

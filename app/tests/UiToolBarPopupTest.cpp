@@ -7,15 +7,10 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/SystemMetrics.h"
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include "sprache/common/ids/FrameIds.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -56,51 +51,63 @@ public:
     std::vector<UINT> m_Commands;
 };
 
-// The mouse pointer is one for every test program on the display: the tests that move it take
-// turns, holding a lock file while they run.
-class PointerTurn
-{
-public:
-    PointerTurn()
-        : m_fd(::open((std::filesystem::temp_directory_path() / "tamrol-ui-pointer.lock").c_str(),
-                      O_CREAT | O_RDWR, 0600))
-    {
-        if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
-    }
-    ~PointerTurn()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    PointerTurn(const PointerTurn&) = delete;
-    PointerTurn& operator=(const PointerTurn&) = delete;
-
-private:
-    int m_fd;
-};
-
-class UiToolBarPopup : public FrameTest
+// The tests share one main frame and leave it as they found it.
+class UiToolBarPopup : public TamrolAppTest
 {
 protected:
+    static void TearDownTestSuite()
+    {
+        s_pShared.reset();
+        TamrolAppTest::TearDownTestSuite();
+    }
     void SetUp() override
     {
-        FrameTest::SetUp();
-        if (IsSkipped())
+        TamrolAppTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        m_pRecording = new RecordingFrame;
-        ASSERT_TRUE(m_pRecording->LoadFrame(IDR_MAINFRAME));
-        s_pApp->m_pMainWnd = m_pRecording;
-        m_pFrame = m_pRecording;
-        m_pRecording->ShowWindow(SW_SHOW);
+        if (!s_pShared)
+            s_pShared = std::make_unique<SharedFrame>(*s_pApp);
+        m_pRecording = s_pShared->m_pFrame;
+        ASSERT_NE(m_pRecording, nullptr);
+        m_pRecording->m_Disabled.clear();
+        m_pRecording->m_Checked.clear();
+        m_pRecording->m_Commands.clear();
         for (int nBar : {kGeneralBar, kMeasureBar, kCadBar})
-            Bar(nBar).SetMode(TRUE, FALSE);
-        // The pointer may still rest where the test before left it, over a button of this frame.
-        MoveOff(Bar(kGeneralBar));
-        PumpUntil([] { return false; }, 100);
-        for (int nBar : {kGeneralBar, kMeasureBar, kCadBar})
+        {
             Bar(nBar).SendMessage(WM_CLOSEPOPUP);
+            Bar(nBar).SetMode(TRUE, FALSE);
+        }
+        m_pRecording->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+        MoveOff(Bar(kGeneralBar));
     }
+
+    // The frame with the library and the profile it was made with.
+    struct SharedFrame
+    {
+        explicit SharedFrame(CTamrolApp& app) : m_App(app), m_Profile(app)
+        {
+            auto* pFrame = new RecordingFrame;
+            if (!pFrame->LoadFrame(IDR_MAINFRAME))
+                return;
+            m_pFrame = pFrame;
+            m_App.m_pMainWnd = m_pFrame;
+            m_pFrame->ShowWindow(SW_SHOW);
+        }
+        ~SharedFrame()
+        {
+            if (!m_pFrame)
+                return;
+            m_pFrame->SendMessage(WM_CLOSE);
+            AfxPumpMessages();
+            m_App.m_pMainWnd = nullptr;
+        }
+
+        CTamrolApp& m_App;
+        ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+        FrameProfile m_Profile;
+        RecordingFrame* m_pFrame = nullptr;
+    };
+    inline static std::unique_ptr<SharedFrame> s_pShared;
 
     CTamrolToolBar& Bar(int nBar) { return m_pRecording->GetToolBar(nBar); }
 
@@ -116,46 +123,39 @@ protected:
     // The mouse comes to rest on the button.
     static void MoveOnto(CTamrolToolBar& bar, UINT nCommand)
     {
-        const CPoint centre = ButtonRect(bar, nCommand).CenterPoint();
-        SetCursorPos(centre.x, centre.y);
-        CPoint client = centre;
-        bar.ScreenToClient(&client);
-        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+        CPoint centre = ButtonRect(bar, nCommand).CenterPoint();
+        bar.ScreenToClient(&centre);
+        SendMouse(bar, WM_MOUSEMOVE, centre);
     }
 
     // The mouse leaves the bar's buttons, as it does before it comes back to a button.
     static void MoveOff(CTamrolToolBar& bar)
     {
         CRect rect;
-        bar.GetWindowRect(&rect);
-        SetCursorPos(rect.left + 5, rect.bottom + 100);
-        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, rect.Height() + 100));
+        bar.GetClientRect(&rect);
+        SendMouse(bar, WM_MOUSEMOVE, CPoint(5, rect.Height() + 100));
     }
 
-    // Rests on the button until its pop-up opens; answers the milliseconds it took.
-    static long OpenByHovering(CTamrolToolBar& bar, UINT nCommand)
+    // Rests on the button for the longest delay of a pop-up; answers whether its pop-up opened.
+    bool OpenByHovering(CTamrolToolBar& bar, UINT nCommand)
     {
         MoveOff(bar);
-        const auto start = std::chrono::steady_clock::now();
         MoveOnto(bar, nCommand);
-        if (!PumpUntil([&] { return bar.GetPopup() != nullptr; }))
-            return -1;
-        return static_cast<long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                .count());
+        return OpensWithin(bar, 500);
     }
 
     // Whether a pop-up opens while the time passes.
-    static bool OpensWithin(CTamrolToolBar& bar, int nMilliseconds)
+    bool OpensWithin(CTamrolToolBar& bar, UINT nMilliseconds)
     {
-        return PumpUntil([&] { return bar.GetPopup() != nullptr; }, nMilliseconds);
+        m_Clock.Advance(nMilliseconds);
+        return bar.GetPopup() != nullptr;
     }
 
     // A mouse message to the pop-up at a point in screen coordinates.
-    static void SendMouse(CBtnPopup& popup, UINT message, CPoint ptScreen)
+    static void SendMouseAt(CBtnPopup& popup, UINT message, CPoint ptScreen)
     {
         popup.ScreenToClient(&ptScreen);
-        popup.SendMessage(message, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+        SendMouse(popup, message, ptScreen);
     }
 
     static CPoint ButtonCentre(CWnd& button)
@@ -167,11 +167,11 @@ protected:
 
     static void Click(CBtnPopup& popup, CPoint ptScreen)
     {
-        SendMouse(popup, WM_LBUTTONDOWN, ptScreen);
-        SendMouse(popup, WM_LBUTTONUP, ptScreen);
+        SendMouseAt(popup, WM_LBUTTONDOWN, ptScreen);
+        SendMouseAt(popup, WM_LBUTTONUP, ptScreen);
     }
 
-    PointerTurn m_Turn;
+    UiTestClock m_Clock;
     RecordingFrame* m_pRecording = nullptr;
 };
 
@@ -186,16 +186,9 @@ TEST_F(UiToolBarPopup, AHeadOpensAfter50MsAndASwitchingMemberAfter500Ms)
     for (const Case& c : {Case{kGeneralBar, 34537, 50}, Case{kCadBar, 20115, 500}})
     {
         CTamrolToolBar& bar = Bar(c.nBar);
-        const auto start = std::chrono::steady_clock::now();
         MoveOnto(bar, c.nCommand);
-        // Nothing opens before the time is up, however slowly the messages come.
-        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(c.nDelay - 10))
-        {
-            AfxPumpMessages();
-            ASSERT_EQ(bar.GetPopup(), nullptr) << c.nCommand;
-        }
-        ASSERT_TRUE(OpensWithin(bar, 15000)) << c.nCommand;
-        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.nDelay));
+        EXPECT_FALSE(OpensWithin(bar, static_cast<UINT>(c.nDelay - 1))) << c.nCommand;
+        EXPECT_TRUE(OpensWithin(bar, 1)) << c.nCommand;
         bar.SendMessage(WM_CLOSEPOPUP);
     }
 }
@@ -224,7 +217,7 @@ TEST_F(UiToolBarPopup, TheGroupsButtonsStandInTableOrderAndRows)
 {
     CTamrolToolBar& bar = Bar(kGeneralBar);
     m_pRecording->m_Checked.insert(34331);
-    ASSERT_GE(OpenByHovering(bar, 34537), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 34537));
     CBtnPopup& popup = *bar.GetPopup();
     // [36324, 34330, 34331 / 36029 / 20004, 20002], small buttons of 23 x 21.
     struct Expected
@@ -263,6 +256,9 @@ TEST_F(UiToolBarPopup, TheGroupsButtonsStandInTableOrderAndRows)
 TEST_F(UiToolBarPopup, ThePopupOpensOnTheSideAwayFromTheFramesEdge)
 {
     CTamrolToolBar& bar = Bar(kMeasureBar);
+    // Back at the top the bar joins its own row again, for the tests that share the frame.
+    CRect home;
+    bar.GetWindowRect(&home);
     struct Case
     {
         UINT nDockBar;
@@ -272,10 +268,18 @@ TEST_F(UiToolBarPopup, ThePopupOpensOnTheSideAwayFromTheFramesEdge)
          {Case{AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM}, Case{AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT},
           Case{AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT}, Case{AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP}})
     {
-        m_pRecording->DockControlBar(&bar, c.nDockBar);
-        ASSERT_TRUE(PumpUntil([&] { return bar.GetDockingSide() == c.dwSide; })) << c.nDockBar;
-        PumpUntil([] { return false; }, 200);
-        ASSERT_GE(OpenByHovering(bar, 33511), 0) << c.nDockBar;
+        m_pRecording->DockControlBar(&bar, c.nDockBar, c.dwSide == CBRS_ALIGN_TOP ? &home : nullptr);
+        // Until the toolkit has laid the bar out along its new side.
+        const bool bUpright = (c.dwSide & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                CRect rect;
+                bar.GetWindowRect(&rect);
+                return bar.GetDockingSide() == c.dwSide && (rect.Height() > rect.Width()) == bUpright;
+            }))
+            << c.nDockBar;
+        ASSERT_TRUE(OpenByHovering(bar, 33511)) << c.nDockBar;
         const CRect button = ButtonRect(bar, 33511);
         CRect popup;
         bar.GetPopup()->GetWindowRect(&popup);
@@ -302,7 +306,7 @@ TEST_F(UiToolBarPopup, ASwitchingChoiceTakesOverTheButtonAndRuns)
 {
     CTamrolToolBar& bar = Bar(kCadBar);
     const int nIndex = bar.CommandToIndex(20115);
-    ASSERT_GE(OpenByHovering(bar, 20115), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 20115));
     CBtnPopup* pPopup = bar.GetPopup();
     ASSERT_EQ(pPopup->GetButtonCount(), 5);
     EXPECT_EQ(pPopup->GetButton(0)->m_nPressed, 1) << "the command on the tool-bar button";
@@ -314,7 +318,7 @@ TEST_F(UiToolBarPopup, ASwitchingChoiceTakesOverTheButtonAndRuns)
     EXPECT_EQ(m_pRecording->m_Commands, std::vector<UINT>{20171});
 
     // The next pop-up shows the chosen member pressed.
-    ASSERT_GE(OpenByHovering(bar, 20171), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 20171));
     EXPECT_EQ(bar.GetPopup()->GetButton(0)->m_nPressed, 0);
     EXPECT_EQ(bar.GetPopup()->GetButton(1)->m_nPressed, 1);
     bar.SendMessage(WM_CLOSEPOPUP);
@@ -328,14 +332,14 @@ TEST_F(UiToolBarPopup, AHeadChoiceRunsButLeavesTheHeadAndADisabledButtonIgnoresC
     CTamrolToolBar& bar = Bar(kGeneralBar);
     const int nIndex = bar.CommandToIndex(34537);
     m_pRecording->m_Disabled.insert(34330);
-    ASSERT_GE(OpenByHovering(bar, 34537), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 34537));
     CBtnPopup* pPopup = bar.GetPopup();
     EXPECT_FALSE(pPopup->GetButton(1)->IsWindowEnabled());
     Click(*pPopup, ButtonCentre(*pPopup->GetButton(1)));
     ASSERT_TRUE(PumpUntil([&] { return bar.GetPopup() == nullptr; })) << "the pop-up closes all the same";
     EXPECT_TRUE(m_pRecording->m_Commands.empty());
 
-    ASSERT_GE(OpenByHovering(bar, 34537), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 34537));
     pPopup = bar.GetPopup();
     Click(*pPopup, ButtonCentre(*pPopup->GetButton(4)));
     ASSERT_TRUE(PumpUntil([&] { return bar.GetPopup() == nullptr; }));
@@ -346,16 +350,16 @@ TEST_F(UiToolBarPopup, AHeadChoiceRunsButLeavesTheHeadAndADisabledButtonIgnoresC
 TEST_F(UiToolBarPopup, TheMouseHighlightsButtonsAndLeavingClosesWithoutACommand)
 {
     CTamrolToolBar& bar = Bar(kCadBar);
-    ASSERT_GE(OpenByHovering(bar, 20115), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 20115));
     CBtnPopup& popup = *bar.GetPopup();
     CDynaBtn& second = *popup.GetButton(1);
-    SendMouse(popup, WM_MOUSEMOVE, ButtonCentre(second));
+    SendMouseAt(popup, WM_MOUSEMOVE, ButtonCentre(second));
     EXPECT_EQ(popup.GetHotButton(), &second);
     EXPECT_EQ(second.m_nHot, 1);
     EXPECT_EQ(bar.GetHotItem(), -1);
     // Back on the tool-bar button: no pop-up button is highlighted, the tool-bar button is.
     const CRect rcButton = ButtonRect(bar, 20115);
-    SendMouse(popup, WM_MOUSEMOVE, rcButton.CenterPoint());
+    SendMouseAt(popup, WM_MOUSEMOVE, rcButton.CenterPoint());
     EXPECT_EQ(popup.GetHotButton(), nullptr);
     EXPECT_EQ(second.m_nHot, 0);
     EXPECT_EQ(bar.GetHotItem(), bar.CommandToIndex(20115));
@@ -366,10 +370,10 @@ TEST_F(UiToolBarPopup, TheMouseHighlightsButtonsAndLeavingClosesWithoutACommand)
 
     // Outside both: closed, nothing run, the mouse given back.
     m_pRecording->m_Commands.clear();
-    ASSERT_GE(OpenByHovering(bar, 20115), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 20115));
     CRect rcPopup;
     bar.GetPopup()->GetWindowRect(&rcPopup);
-    SendMouse(*bar.GetPopup(), WM_MOUSEMOVE, CPoint(rcPopup.right + 40, rcPopup.bottom + 40));
+    SendMouseAt(*bar.GetPopup(), WM_MOUSEMOVE, CPoint(rcPopup.right + 40, rcPopup.bottom + 40));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     ASSERT_TRUE(PumpUntil([&] { return bar.GetPopup() == nullptr; }));
     AfxPumpMessages();
@@ -379,7 +383,7 @@ TEST_F(UiToolBarPopup, TheMouseHighlightsButtonsAndLeavingClosesWithoutACommand)
 TEST_F(UiToolBarPopup, TheCloseMessageDestroysAndForgetsThePopup)
 {
     CTamrolToolBar& bar = Bar(kMeasureBar);
-    ASSERT_GE(OpenByHovering(bar, 33511), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 33511));
     const HWND hPopup = bar.GetPopup()->m_hWnd;
     EXPECT_EQ(bar.SendMessage(WM_CLOSEPOPUP), 0);
     EXPECT_EQ(bar.GetPopup(), nullptr);
@@ -390,7 +394,7 @@ TEST_F(UiToolBarPopup, TheCloseMessageDestroysAndForgetsThePopup)
 TEST_F(UiToolBarPopup, AButtonsTipIsTheSecondPartOfItsCommandString)
 {
     CTamrolToolBar& bar = Bar(kMeasureBar);
-    ASSERT_GE(OpenByHovering(bar, 33511), 0);
+    ASSERT_TRUE(OpenByHovering(bar, 33511));
     CBtnPopup& popup = *bar.GetPopup();
     // A command string with its prompt, a line break and the tip.
     ASSERT_TRUE(popup.AddButton(61744, -1, 0, FALSE));

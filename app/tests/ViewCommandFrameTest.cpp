@@ -6,7 +6,7 @@
 #include "platform/res/DialogTemplate.h"
 #include "platform/res/Resource.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <gtest/gtest.h>
 

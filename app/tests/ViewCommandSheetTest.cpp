@@ -13,13 +13,12 @@
 #include "core/ScopedInstall.h"
 #include "platform/base/Exceptions.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/ui/tests/UiTestSupport.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/tests/UiTestSupport.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
 

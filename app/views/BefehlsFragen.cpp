@@ -5,7 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WinApp.h"
-#include "sprache/common/resource.h"
+#include "sprache/common/ids/ViewIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <utility>

@@ -566,15 +566,10 @@ CCompress::Decoded CCompress::Decode(int fdIn, int fdOut, bool bBlockModeAlways)
         }
         return true;
     };
-    const auto corrupt = [&](long lCodeBitPos)
+    const auto corrupt = [&]
     {
         if (bBlockModeToTry)
             return Decoded::inconsistent;
-        const long lByte = lCodeBitPos >> 3;
-        const auto at = [&](long i) { return i >= 0 && i < lInSize ? work.in[i] : 0; };
-        std::fprintf(stderr, "insize:%ld posbits:%ld inbuf:%02X %02X %02X %02X %02X (%ld)\n", lInSize,
-                     lCodeBitPos, at(lByte - 1), at(lByte), at(lByte + 1), at(lByte + 2), at(lByte + 3),
-                     lCodeBitPos & 7);
         std::fputs("uncompress: corrupt input\n", stderr);
         m_iStatus = statusError;
         return Decoded::failed;
@@ -613,7 +608,7 @@ CCompress::Decoded CCompress::Decode(int fdIn, int fdOut, bool bBlockModeAlways)
         if (lOldCode == -1)
         {
             if (lCode >= 256)
-                return corrupt(lBitPos - nBits);
+                return corrupt();
             lOldCode = lCode;
             finchar = static_cast<BYTE>(lCode);
             if (!put(&finchar, 1))
@@ -636,19 +631,19 @@ CCompress::Decoded CCompress::Decode(int fdIn, int fdOut, bool bBlockModeAlways)
         if (lCode >= lFreeCode)
         {
             if (lCode > lFreeCode)
-                return corrupt(lBitPos - nBits);
+                return corrupt();
             *--pStack = finchar; // the previous string followed by its own first byte
             lCode = lOldCode;
         }
         while (lCode >= 256)
         {
             if (pStack == work.stack)
-                return corrupt(lBitPos - nBits);
+                return corrupt();
             *--pStack = work.suffix[lCode];
             lCode = work.codes[lCode];
         }
         if (pStack == work.stack)
-            return corrupt(lBitPos - nBits);
+            return corrupt();
         *--pStack = finchar = work.suffix[lCode];
         if (!put(pStack, pStackEnd - pStack))
         {
@@ -668,7 +663,7 @@ CCompress::Decoded CCompress::Decode(int fdIn, int fdOut, bool bBlockModeAlways)
     // cut-off or damaged stream.
     const long lLeft = lInSize * 8 - lBitPos;
     if (lLeft < 0 || lLeft >= 8 || (lLeft > 0 && (work.in[lInSize - 1] >> (8 - lLeft)) != 0))
-        return corrupt(lBitPos);
+        return corrupt();
     if (!WriteAll(fdOut, work.out, lOutPos))
     {
         WriteError();

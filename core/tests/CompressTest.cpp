@@ -1,6 +1,7 @@
 #include "core/compress/Compress.h"
 #include "platform/base/Process.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/tests/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ std::vector<Sample> Samples()
 
 std::string ReadDataFile(const std::string& name)
 {
-    std::ifstream in(std::string(TAM_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ifstream in(TestDataFolder("core") / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

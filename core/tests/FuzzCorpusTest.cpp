@@ -4,15 +4,15 @@
 
 TEST(FuzzCorpusTest, ProjectFiles)
 {
-    ReplayFuzzCorpus(TAM_FUZZ_CORPUS("projectfile"), &FuzzProjectFile);
+    ReplayFuzzCorpus(FuzzCorpusFolder("core", "projectfile"), &FuzzProjectFile);
 }
 
 TEST(FuzzCorpusTest, Archives)
 {
-    ReplayFuzzCorpus(TAM_FUZZ_CORPUS("archive"), &FuzzArchive);
+    ReplayFuzzCorpus(FuzzCorpusFolder("core", "archive"), &FuzzArchive);
 }
 
 TEST(FuzzCorpusTest, CompressedArchives)
 {
-    ReplayFuzzCorpus(TAM_FUZZ_CORPUS("decompress"), &FuzzDecompress);
+    ReplayFuzzCorpus(FuzzCorpusFolder("core", "decompress"), &FuzzDecompress);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "platform/tests/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace
 {
 std::string ReadDataFile(const std::string& name)
 {
-    std::ifstream in(std::string(TAM_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ifstream in(TestDataFolder("dialogs") / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

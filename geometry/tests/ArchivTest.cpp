@@ -16,6 +16,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "platform/tests/TestData.h"
 
 #include <fstream>
 #include <functional>
@@ -419,7 +420,7 @@ TEST(ArchivTest, IntervalEdgeKeepsItsLineTagAndRanges)
 // bytes) and checked against the bytes the circle stores.
 TEST(ArchivTest, CircleOfVersionOne)
 {
-    std::ifstream datei(std::string(TAM_TEST_DATA) + "/kreis-v1.bin", std::ios::binary);
+    std::ifstream datei(TestDataFolder("geometry") / "kreis-v1.bin", std::ios::binary);
     const std::string golden{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
     ASSERT_EQ(golden,
               Bytes("0100 0100" + dEins + dZwei + dDrei + dHalb + "000000000000f83f" + dZwei + "00000000"));

@@ -4,6 +4,7 @@
 #include "core/tests/Raises.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/SettingsValueSource.h"
+#include "platform/tests/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class SettingsProfile : public ::testing::Test, public SettingsFixture
 
 std::string ReadTestData(const char* name)
 {
-    std::ifstream in(std::string(TAM_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ifstream in(TestDataFolder("model") / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 } // namespace

@@ -22,6 +22,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/TestData.h"
 #include "values/ValueArchive.h"
 #include "values/tests/ArchivTestHilfen.h"
 
@@ -41,7 +42,7 @@ constexpr double kRecht = kPi / 2;
 // A golden record of tests/data: hex bytes separated by blanks; lines from "#" on are comments.
 Bytes Golden(const char* pszName)
 {
-    std::ifstream in(std::string(TAM_TEST_DATA) + "/" + pszName);
+    std::ifstream in(TestDataFolder("model") / pszName);
     EXPECT_TRUE(in.good()) << pszName;
     Bytes bytes;
     for (std::string zeile; std::getline(in, zeile);)

@@ -4,10 +4,10 @@
 
 TEST(FuzzCorpusTest, IniFiles)
 {
-    ReplayFuzzCorpus(TAM_FUZZ_CORPUS("ini"), &FuzzIni);
+    ReplayFuzzCorpus(FuzzCorpusFolder("platform", "ini"), &FuzzIni);
 }
 
 TEST(FuzzCorpusTest, Resources)
 {
-    ReplayFuzzCorpus(TAM_FUZZ_CORPUS("resources"), &FuzzResources);
+    ReplayFuzzCorpus(FuzzCorpusFolder("platform", "resources"), &FuzzResources);
 }

@@ -8,18 +8,24 @@
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
-// A program not waited for has done its work once its file appears.
+// A program not waited for has done its work once its file appears. The time limit only ends a
+// test that fails: a loaded machine may start a program late.
 bool AppearsSoon(const CString& strPath)
 {
-    for (int i = 0; i < 200; ++i)
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!std::filesystem::exists(strPath.GetString()))
     {
-        if (std::filesystem::exists(strPath.GetString()))
-            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
+    return true;
 }
 } // namespace
 
@@ -94,9 +100,13 @@ TEST(ProcessTest, ReadsAProgramsOutputAndDropsItsComplaints)
 TEST(ProcessTest, PlatformCallsStartWithoutWaiting)
 {
     ScratchFolder folder;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_GT(WinExec("sleep 2", SW_SHOW), 31u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // The program waits for a writer on a pipe that only this test opens, after WinExec answered.
+    const CString strPipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(strPipe, 0600), 0);
+    ASSERT_GT(WinExec("cat \"" + strPipe + "\"", SW_SHOW), 31u);
+    const int fdPipe = open(strPipe, O_WRONLY);
+    EXPECT_GE(fdPipe, 0);
+    close(fdPipe);
     EXPECT_GT(WinExec("\\bin\\true", SW_SHOWDEFAULT), 31u);
     EXPECT_EQ(WinExec("\"C:\\Programme\\Fehlt\\QORVIN\" \"x.hlz\"", SW_SHOW), 2u);
     // The suite's own programs are named in capitals with ".EXE" and found under their Linux names.

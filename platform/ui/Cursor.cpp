@@ -14,6 +14,7 @@
 #include <wx/window.h>
 
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -25,6 +26,12 @@ struct CursorEntry
 
 CWnd* g_pCursorTarget = nullptr;
 HCURSOR g_hCurrent = nullptr;
+std::optional<wxPoint> g_simulatedPointer;
+
+wxPoint PointerPosition()
+{
+    return g_simulatedPointer ? *g_simulatedPointer : wxGetMousePosition();
+}
 
 wxStockCursor StockOf(UINT_PTR id)
 {
@@ -118,7 +125,7 @@ HCURSOR SetCursor(HCURSOR hCursor)
         return hOld;
     wxWindow* pWindow = TamWxWindow(g_pCursorTarget ? g_pCursorTarget : CWnd::GetCapture());
     if (!pWindow)
-        pWindow = wxFindWindowAtPoint(wxGetMousePosition());
+        pWindow = wxFindWindowAtPoint(PointerPosition());
     if (pWindow)
     {
         const auto* pEntry = reinterpret_cast<const CursorEntry*>(hCursor);
@@ -134,19 +141,32 @@ HCURSOR GetCursor()
 
 BOOL GetCursorPos(LPPOINT lpPoint)
 {
-    if (!TamToolkitReady())
+    if (!g_simulatedPointer && !TamToolkitReady())
         return FALSE;
-    const wxPoint pt = wxGetMousePosition();
+    const wxPoint pt = PointerPosition();
     *lpPoint = {pt.x, pt.y};
     return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y)
 {
+    if (g_simulatedPointer)
+    {
+        g_simulatedPointer = wxPoint(x, y);
+        return TRUE;
+    }
     wxWindow* pTop = TamToolkitReady() ? wxTheApp->GetTopWindow() : nullptr;
     if (!pTop)
         return FALSE;
     const wxPoint client = pTop->ScreenToClient(wxPoint(x, y));
     pTop->WarpPointer(client.x, client.y);
     return TRUE;
+}
+
+void AfxSimulatePointer(BOOL bSimulate)
+{
+    if (!bSimulate)
+        g_simulatedPointer.reset();
+    else if (!g_simulatedPointer)
+        g_simulatedPointer = wxPoint(0, 0);
 }

@@ -32,3 +32,7 @@ HCURSOR SetCursor(HCURSOR hCursor);
 HCURSOR GetCursor();
 BOOL GetCursorPos(LPPOINT lpPoint);
 BOOL SetCursorPos(int x, int y);
+// For tests, which send their mouse messages to the windows instead of moving the display's one
+// pointer: while on, the pointer is a position of the layer's own that SetCursorPos moves and
+// GetCursorPos answers.
+void AfxSimulatePointer(BOOL bSimulate);

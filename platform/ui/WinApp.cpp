@@ -238,10 +238,26 @@ void AfxPumpMessages()
         wxTheApp->ProcessPendingEvents();
     }
     TamDrainPostedMessages();
-    if (TamToolkitReady())
-        wxTheApp->ProcessIdle();
-    else
+    // Idle work that wants more time gets it from the toolkit's loop, as it would without this pass.
+    if (TamToolkitReady() && wxTheApp->ProcessIdle())
+        wxTheApp->WakeUpIdle();
+    else if (!TamToolkitReady())
         RunIdle();
+}
+
+BOOL AfxWaitMessages(UINT nTimeoutMs)
+{
+    BOOL bArrived = FALSE;
+    if (TamToolkitReady())
+    {
+        wxEventLoopGuarantor guarantor;
+        wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
+        // Posted messages wait as pending events of the toolkit.
+        bArrived = pLoop->Pending() || wxTheApp->HasPendingEvents() ||
+                   pLoop->DispatchTimeout(static_cast<unsigned long>(nTimeoutMs)) != -1;
+    }
+    AfxPumpMessages();
+    return bArrived;
 }
 
 BOOL CWinApp::InitApplication()

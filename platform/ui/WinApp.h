@@ -91,3 +91,7 @@ int AfxWinMain(int argc, char* argv[]);
 // Handles everything that is waiting (toolkit events, posted messages) and runs one idle pass;
 // never waits. Long operations call it to keep the windows alive.
 void AfxPumpMessages();
+// Blocks in the toolkit's loop until an event or a posted message arrives, at most nTimeoutMs, then
+// handles everything that is waiting as AfxPumpMessages does. Answers FALSE when the time ran out
+// (at once without the toolkit: nothing can arrive then).
+BOOL AfxWaitMessages(UINT nTimeoutMs);

@@ -7,6 +7,7 @@
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
+#include "platform/ui/Timers.h"
 #include "platform/ui/ToolkitText.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndScroll.h"
@@ -18,7 +19,6 @@
 #include <wx/popupwin.h>
 #include <wx/settings.h>
 #include <wx/textentry.h>
-#include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -61,23 +61,13 @@ struct CurrentMessage
 };
 std::vector<CurrentMessage> g_messageStack;
 
-class WndTimer : public wxTimer
-{
-public:
-    WndTimer(CWnd* pWnd, UINT_PTR nID) : m_pWnd(pWnd), m_nID(nID) {}
-    void Notify() override { TamDispatch(m_pWnd, WM_TIMER, m_nID, 0, nullptr); }
-
-private:
-    CWnd* m_pWnd;
-    UINT_PTR m_nID;
-};
 } // namespace
 
 struct WndImpl
 {
     wxWindow* window = nullptr;
     wxWindow* childHost = nullptr;
-    std::map<UINT_PTR, std::unique_ptr<WndTimer>> timers;
+    std::map<UINT_PTR, std::unique_ptr<CTimerClock::CTimer>> timers;
     std::vector<CWnd*> children;
     std::unique_ptr<RemoteWindow> remote;
     CWnd* subclassed = nullptr; // the object that had the window before this one subclassed it
@@ -431,10 +421,8 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
 {
     if (!m_hWnd || nIDEvent == 0)
         return 0;
-    auto& timer = m_pImpl->timers[nIDEvent];
-    if (!timer)
-        timer = std::make_unique<WndTimer>(this, nIDEvent);
-    timer->Start(static_cast<int>(std::max(nElapse, 1u)));
+    m_pImpl->timers[nIDEvent] = AfxGetTimerClock().Start(
+        nElapse, [this, nIDEvent] { TamDispatch(this, WM_TIMER, nIDEvent, 0, nullptr); });
     return nIDEvent;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/tests/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ std::string ReadBytes(const CString& path)
 
 std::string Golden(const char* name)
 {
-    return ReadBytes(CString(TAM_TEST_DATA "/itemtable/") + name);
+    return ReadBytes((TestDataFolder("values") / "itemtable" / name).c_str());
 }
 
 unsigned At16(const std::string& bytes, std::size_t at)

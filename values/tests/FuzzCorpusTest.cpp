@@ -4,5 +4,5 @@
 
 TEST(FuzzCorpusTest, NumberTexts)
 {
-    ReplayFuzzCorpus(TAM_FUZZ_CORPUS("numbers"), &FuzzNumbers);
+    ReplayFuzzCorpus(FuzzCorpusFolder("values", "numbers"), &FuzzNumbers);
 }

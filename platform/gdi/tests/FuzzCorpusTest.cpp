@@ -4,5 +4,5 @@
 
 TEST(FuzzCorpusTest, Pictures)
 {
-    ReplayFuzzCorpus(TAM_FUZZ_CORPUS("pictures"), &FuzzPictures);
+    ReplayFuzzCorpus(FuzzCorpusFolder("platform/gdi", "pictures"), &FuzzPictures);
 }

@@ -3,6 +3,8 @@
 // The corpus of a target lies in the folder's tests/data/fuzz/<target>.
 #pragma once
 
+#include "platform/tests/TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,8 @@
 #include <string>
 #include <vector>
 
-inline void ReplayFuzzCorpus(const std::string& folder, bool (*input)(std::span<const std::uint8_t>))
+inline void ReplayFuzzCorpus(const std::filesystem::path& folder,
+                             bool (*input)(std::span<const std::uint8_t>))
 {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -28,8 +31,11 @@ inline void ReplayFuzzCorpus(const std::string& folder, bool (*input)(std::span<
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         EXPECT_TRUE(input(bytes));
     }
-    EXPECT_FALSE(files.empty()) << "no corpus in " << folder;
+    EXPECT_FALSE(files.empty()) << "no corpus in " << folder.string();
 }
 
-// The corpus folder of a target of the test executable's folder.
-#define TAM_FUZZ_CORPUS(target) (std::string(TAM_TEST_DATA) + "/fuzz/" target)
+// The corpus folder of a target of a source folder: FuzzCorpusFolder("core", "archive").
+inline std::filesystem::path FuzzCorpusFolder(const char* folder, const char* target)
+{
+    return TestDataFolder(folder) / "fuzz" / target;
+}

@@ -20,7 +20,7 @@
 
 namespace
 {
-// Pictures of the English language library (sprache/common/resource.h): 16 x 15 each.
+// Pictures of the English language library (sprache/common/ids/FileDialogIds.h): 16 x 15 each.
 constexpr UINT kFavAdd = 374;
 constexpr UINT kFavAddPressed = 1199;
 constexpr UINT kExtAll = 386;

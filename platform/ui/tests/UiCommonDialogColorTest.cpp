@@ -6,12 +6,11 @@
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
-#include <wx/timer.h>
 
 namespace
 {
-// Ends every modal dialog a moment after it appears with the given answer.
-class ModalEnder : public wxModalDialogHook, private wxTimer
+// Ends every modal dialog with the given answer once its own loop runs.
+class ModalEnder : public wxModalDialogHook
 {
 public:
     explicit ModalEnder(int nAnswer) : m_nAnswer(nAnswer) { Register(); }
@@ -21,16 +20,19 @@ public:
 private:
     int Enter(wxDialog* pDialog) override
     {
+        // A chooser's own ShowModal and the dialog's it calls may both announce it.
+        if (pDialog == m_pDialog)
+            return wxID_NONE;
         m_pDialog = pDialog;
-        StartOnce(300);
+        pDialog->CallAfter(
+            [this, pDialog]
+            {
+                m_nShown += pDialog->IsShown() ? 1 : 0;
+                pDialog->EndModal(m_nAnswer);
+            });
         return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
-    void Notify() override
-    {
-        m_nShown += m_pDialog->IsShown() ? 1 : 0;
-        m_pDialog->EndModal(m_nAnswer);
-    }
     int m_nAnswer;
     wxDialog* m_pDialog = nullptr;
 };

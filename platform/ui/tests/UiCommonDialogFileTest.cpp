@@ -9,7 +9,6 @@
 
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
-#include <wx/timer.h>
 
 #include <vector>
 
@@ -220,8 +219,8 @@ class UiFileDialog : public UiTest
 {
 };
 
-// Notes what the toolkit's chooser shows and cancels it a moment after it appears.
-class ChooserCloser : public wxModalDialogHook, private wxTimer
+// Notes what the toolkit's chooser shows and cancels it once its own loop runs.
+class ChooserCloser : public wxModalDialogHook
 {
 public:
     ChooserCloser() { Register(); }
@@ -234,23 +233,25 @@ public:
 private:
     int Enter(wxDialog* pDialog) override
     {
-        if (auto* pChooser = dynamic_cast<wxFileDialog*>(pDialog))
+        // The chooser's own ShowModal and the dialog's it calls both announce it.
+        auto* pChooser = dynamic_cast<wxFileDialog*>(pDialog);
+        if (pChooser && pChooser != m_pChooser)
         {
             m_pChooser = pChooser;
             m_title = pChooser->GetMessage();
             m_folder = pChooser->GetDirectory();
             m_wildcard = pChooser->GetWildcard();
             m_nType = pChooser->GetFilterIndex();
-            StartOnce(300);
+            pChooser->CallAfter(
+                [this, pChooser]
+                {
+                    m_bShown = pChooser->IsShown();
+                    pChooser->EndModal(wxID_CANCEL);
+                });
         }
         return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
-    void Notify() override
-    {
-        m_bShown = m_pChooser->IsShown();
-        m_pChooser->EndModal(wxID_CANCEL);
-    }
     wxFileDialog* m_pChooser = nullptr;
 };
 

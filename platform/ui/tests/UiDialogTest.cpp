@@ -2,7 +2,7 @@
 // order, a property sheet whose page refuses to be left, a sorted combo box with item data, a
 // tree with images, and pictures of a language library's dialog in each language
 // (ui-dialog-<language>.png in the test's working folder).
-#include "platform/ui/tests/UiTestSupport.h"
+#include "platform/ui/tests/UiDrawing.h"
 
 #include "platform/base/MessageBox.h"
 #include "platform/res/Library.h"
@@ -11,13 +11,8 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/WindowPicture.h"
 #include "platform/ui/WxBridge.h"
-
-#include <wx/bitmap.h>
-#include <wx/window.h>
-
-#include <dlfcn.h>
-#include <wx/image.h>
 
 #include <vector>
 
@@ -42,22 +37,6 @@ CDialogItemTemplate Item(LPCTSTR cls, LPCTSTR text, int id, DWORD style, short x
     item.style = style | WS_CHILD | WS_VISIBLE;
     item.x = x, item.y = y, item.cx = cx, item.cy = cy;
     return item;
-}
-
-// The pixels of a shown window, read from the display server by the toolkit's drawing library,
-// which the toolkit has loaded: a grab of the screen is not refreshed for a later window.
-wxBitmap WindowPicture(wxWindow& window)
-{
-    using WidgetWindow = void* (*)(void*);
-    using PixbufFromWindow = GdkPixbuf* (*)(void*, int, int, int, int);
-    const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    const auto pixbufFromWindow =
-        reinterpret_cast<PixbufFromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
-    if (!widgetWindow || !pixbufFromWindow)
-        return wxBitmap();
-    const wxSize size = window.GetSize();
-    GdkPixbuf* pPixbuf = pixbufFromWindow(widgetWindow(window.GetHandle()), 0, 0, size.x, size.y);
-    return pPixbuf ? wxBitmap(pPixbuf) : wxBitmap();
 }
 
 CDialogTemplate Template(LPCTSTR caption, short cx, short cy, std::vector<CDialogItemTemplate> items)
@@ -406,7 +385,7 @@ TEST_F(UiDialog, TreeWithImagesFromTheLanguageLibrary)
 
 TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
 {
-    constexpr UINT IDD_FIRST_STEPS = 180; // sprache/common/resource.h
+    constexpr UINT IDD_FIRST_STEPS = 180; // sprache/common/ids/ShellIds.h
     constexpr int IDC_FIRST_STEPS_ALWAYS = 1229;
     const HINSTANCE hPrevious = AfxGetResourceHandle();
     for (const char* language : {"", "E", "I"})
@@ -421,7 +400,7 @@ TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
             ASSERT_TRUE(dlg.Create(IDD_FIRST_STEPS));
             dlg.ShowWindow(SW_SHOW);
             dlg.UpdateWindow();
-            PumpUntil([] { return false; }, 800);
+            ASSERT_TRUE(WaitUntilDrawn(dlg));
             // The check box lies between the wide default button and Cancel, all inside the dialog.
             CRect dialog, ok, always, cancel;
             dlg.GetWindowRect(dialog);
@@ -433,14 +412,10 @@ TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
             EXPECT_LE(cancel.right, dialog.right);
             EXPECT_EQ(LOWORD(dlg.GetDefID()), IDOK);
 
-            const wxBitmap bitmap = WindowPicture(*TamWxWindow(&dlg));
-            ASSERT_TRUE(bitmap.IsOk());
-            if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-                wxImage::AddHandler(new wxPNGHandler);
             const CString file = CString("ui-dialog-") + (*language ? language : "D") + ".png";
-            bitmap.SaveFile(static_cast<LPCTSTR>(file), wxBITMAP_TYPE_PNG);
+            ASSERT_TRUE(SaveWindowPicture(&dlg, file));
             dlg.DestroyWindow();
-            PumpUntil([] { return false; }, 300);
+            AfxPumpMessages();
         }
         AfxSetResourceHandle(hPrevious);
         FreeLibrary(hLibrary);

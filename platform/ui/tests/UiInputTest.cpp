@@ -175,7 +175,7 @@ TEST_F(UiInput, WindowPlacementComesBackAsWritten)
     placement.rcNormalPosition = {40, 30, 440, 330};
     ASSERT_TRUE(m_parent.SetWindowPlacement(&placement));
     m_parent.ShowWindow(SW_SHOW);
-    PumpUntil([] { return false; }, 200);
+    AfxPumpMessages();
     WINDOWPLACEMENT read{};
     ASSERT_TRUE(m_parent.GetWindowPlacement(&read));
     EXPECT_EQ(read.flags, 0u);

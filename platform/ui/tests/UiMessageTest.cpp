@@ -103,13 +103,32 @@ TEST_F(UiMessages, TimerFiresWithItsIdUntilKilled)
     EXPECT_EQ(wnd.timers.front(), 34068u);
     EXPECT_TRUE(wnd.KillTimer(34068));
     EXPECT_FALSE(wnd.KillTimer(34068)) << "a timer is killed once";
-    const std::size_t fired = wnd.timers.size();
-    PumpUntil([] { return false; }, 100);
-    EXPECT_EQ(wnd.timers.size(), fired);
+    // A slower timer fires while the killed one, had it gone on, would have fired several times.
+    const std::vector<UINT_PTR> fired = wnd.timers;
+    wnd.SetTimer(2, 50);
+    ASSERT_TRUE(PumpUntil([&] { return wnd.timers.back() == 2; }));
+    EXPECT_EQ(wnd.timers.size(), fired.size() + 1);
+}
+
+TEST_F(UiMessages, TimersOfAClockFireInTheOrderOfTheirTimes)
+{
+    UiTestClock clock;
+    RecordingWnd wnd;
+    ASSERT_TRUE(wnd.CreateChildless());
+    wnd.SetTimer(1, 30);
+    wnd.SetTimer(2, 20);
+    clock.Advance(19);
+    EXPECT_TRUE(wnd.timers.empty());
+    clock.Advance(41);
+    EXPECT_EQ(wnd.timers, (std::vector<UINT_PTR>{2, 1, 2, 1, 2}));
+    wnd.SetTimer(2, 100);
+    clock.Advance(30);
+    EXPECT_EQ(wnd.timers, (std::vector<UINT_PTR>{2, 1, 2, 1, 2, 1})) << "setting an id again starts it anew";
 }
 
 TEST_F(UiMessages, DestroyingAWindowStopsItsTimersAndReleasesCapture)
 {
+    UiTestClock clock;
     auto wnd = std::make_unique<RecordingWnd>();
     ASSERT_TRUE(wnd->CreateChildless());
     wnd->ShowWindow(SW_SHOW);
@@ -118,7 +137,8 @@ TEST_F(UiMessages, DestroyingAWindowStopsItsTimersAndReleasesCapture)
     EXPECT_EQ(CWnd::GetCapture(), wnd.get());
     wnd->DestroyWindow();
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_TRUE(wnd->timers.empty());
     wnd.reset();
-    PumpUntil([] { return false; }, 50);
+    clock.Advance(50); // a timer left running would call the deleted window
     EXPECT_EQ(GetCapture(), nullptr);
 }

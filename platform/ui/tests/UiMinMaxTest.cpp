@@ -27,18 +27,19 @@ END_MESSAGE_MAP()
 class UiMinMax : public UiTest
 {
 protected:
-    // The toolkit sizes a shown window a little later: the size it settles on within a second.
+    // The size the toolkit gives the shown window, which it may do a little later.
     static CSize SizeAfterSizing(CFrameWnd& frame, int cx, int cy)
     {
-        frame.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
         CRect rect;
+        frame.GetWindowRect(rect);
+        const CSize before = rect.Size();
+        frame.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
         PumpUntil(
             [&]
             {
                 frame.GetWindowRect(rect);
-                return rect.Size() == CSize(cx, cy);
-            },
-            1000);
+                return rect.Size() != before;
+            });
         return rect.Size();
     }
 };

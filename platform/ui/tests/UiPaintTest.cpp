@@ -2,7 +2,7 @@
 // bands, block transfers with their raster operations, clip regions, text set by the toolkit and
 // the screen's answers.
 #include "platform/gdi/tests/MemoryCanvas.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "platform/ui/tests/UiDrawing.h"
 
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/WindowDC.h"
@@ -89,7 +89,7 @@ TEST_F(UiPaint, OnPaintDrawsKnownPixels)
 
     // The screen's picture of the window, for the eye: windows of other tests may share the display
     // and cover it, so its pixels are not compared.
-    PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntilDrawn(m_wnd));
     wxWindow* pWindow = TamWxWindow(&m_wnd);
     const wxPoint origin = pWindow->GetScreenPosition();
     wxScreenDC screen;

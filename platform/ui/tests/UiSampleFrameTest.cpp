@@ -2,7 +2,7 @@
 // status bar and one child frame. It is laid out, checked and captured as a picture
 // (ui-sample-frame.png in the test's working folder) for a look at the whole.
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "platform/ui/tests/UiDrawing.h"
 
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
@@ -10,10 +10,7 @@
 #include "platform/ui/MDIWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/View.h"
-
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
+#include "platform/ui/WindowPicture.h"
 
 #include <array>
 #include <cstdlib>
@@ -21,7 +18,7 @@
 
 namespace
 {
-// Ids of the language library's main menu (sprache/common/resource.h).
+// Ids of the language library's main menu (sprache/common/ids/CommandIds.h and ShellIds.h).
 constexpr UINT IDR_MAINFRAME = 8;
 constexpr UINT ID_FILE_NEW = 57600;
 constexpr UINT ID_FILE_OPEN = 57601;
@@ -205,18 +202,6 @@ CRect ScreenRect(const CWnd& wnd)
     wnd.GetWindowRect(rect);
     return rect;
 }
-
-void SaveScreen(const CRect& rect, const char* path)
-{
-    wxScreenDC screen;
-    wxBitmap bitmap(rect.Width(), rect.Height());
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.Width(), rect.Height(), &screen, rect.left, rect.top);
-    memory.SelectObject(wxNullBitmap);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
-}
 } // namespace
 
 TEST_F(UiSampleFrame, MainWindowWithMenuToolBarStatusBarAndChildFrame)
@@ -251,7 +236,7 @@ TEST_F(UiSampleFrame, MainWindowWithMenuToolBarStatusBarAndChildFrame)
 
     pMain->SetWindowPos(nullptr, 0, 0, 900, 560, SWP_NOZORDER);
     pMain->ShowWindow(SW_SHOW);
-    PumpUntil([] { return false; }, 600);
+    ASSERT_TRUE(WaitUntilDrawn(*pMain));
 
     // Tool bar across the top, status bar along the bottom, the child frame between them.
     const CRect frame = ScreenRect(*pMain);
@@ -268,7 +253,7 @@ TEST_F(UiSampleFrame, MainWindowWithMenuToolBarStatusBarAndChildFrame)
 
     EXPECT_EQ(pMain->m_wndStatusBar.GetPaneText(0), CString("Press F1 for help.")) << "no menu was opened";
 
-    SaveScreen(frame, "ui-sample-frame.png");
+    EXPECT_TRUE(SaveWindowPicture(pMain, "ui-sample-frame.png"));
 
     pMain->SendMessage(WM_CLOSE);
     EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr);

@@ -28,16 +28,26 @@ constexpr const char* kReady = "first-instance-ready";
 
 using UiSingleInstance = UiTest;
 
-// Starts this test program as the first instance; its standard output comes through *pFd.
-pid_t StartFirstInstance(const std::string& className, int* pFd)
+// Starts this test program as the first instance; its standard output comes through *pFd, and it
+// keeps answering until *pDoneFd, its standard input, is closed.
+pid_t StartFirstInstance(const std::string& className, int* pFd, int* pDoneFd)
 {
     int fds[2];
+    int doneFds[2];
     if (pipe(fds) != 0)
         return -1;
+    if (pipe(doneFds) != 0)
+    {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_adddup2(&actions, doneFds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, doneFds[1]);
     std::string filter = "--gtest_filter=UiSingleInstance.ActsAsFirstInstance";
     std::string self = "/proc/self/exe";
     char* argv[] = {self.data(), filter.data(), nullptr};
@@ -54,8 +64,18 @@ pid_t StartFirstInstance(const std::string& className, int* pFd)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
+    close(doneFds[0]);
     *pFd = fds[0];
+    *pDoneFd = doneFds[1];
     return pid;
+}
+
+// Whether the standard input has ended.
+bool InputEnded()
+{
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    char c;
+    return poll(&pfd, 1, 0) > 0 && read(STDIN_FILENO, &c, 1) <= 0;
 }
 
 // Reads the child's output until the marker line appears; false on end or timeout.
@@ -90,9 +110,9 @@ TEST_F(UiSingleInstance, ActsAsFirstInstance)
     EXPECT_FALSE(wnd.IsWindowVisible());
     std::printf("%s\n", kReady);
     std::fflush(stdout);
-    // The second process shows the hidden window again.
-    EXPECT_TRUE(PumpUntil([&] { return wnd.IsWindowVisible() != FALSE; }, 15000));
-    PumpUntil([] { return false; }, 300);
+    // The second process shows the hidden window again, then asks more until it is done.
+    EXPECT_TRUE(PumpUntil([&] { return wnd.IsWindowVisible() != FALSE; }));
+    EXPECT_TRUE(PumpUntil(InputEnded));
 }
 
 TEST_F(UiSingleInstance, SecondProcessFindsTheFirstAndRestoresIt)
@@ -103,7 +123,8 @@ TEST_F(UiSingleInstance, SecondProcessFindsTheFirstAndRestoresIt)
     EXPECT_EQ(CWnd::FindWindow(className.c_str(), nullptr), nullptr) << "nobody shows it yet";
 
     int fd = -1;
-    const pid_t pid = StartFirstInstance(className, &fd);
+    int doneFd = -1;
+    const pid_t pid = StartFirstInstance(className, &fd, &doneFd);
     ASSERT_GT(pid, 0);
     const bool bReady = WaitForLine(fd, kReady, 20000);
     CWnd* pFirst = bReady ? CWnd::FindWindow(className.c_str(), nullptr) : nullptr;
@@ -116,6 +137,7 @@ TEST_F(UiSingleInstance, SecondProcessFindsTheFirstAndRestoresIt)
         EXPECT_EQ(pFirst->GetLastActivePopup(), pFirst);
         EXPECT_FALSE(pFirst->DestroyWindow()) << "another process's window is not ours to destroy";
     }
+    close(doneFd);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     close(fd);
@@ -215,10 +237,15 @@ TEST_F(UiSingleInstance, ASlowRequestDoesNotHoldUpTheWindow)
     const int slow = ConnectTo(socketPath);
     ASSERT_GE(slow, 0);
     ASSERT_EQ(send(slow, "pi", 2, 0), 2);
-    const auto start = std::chrono::steady_clock::now();
-    PumpUntil([] { return false; }, 500);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500))
+    // Another process's whole request is answered while the slow one is unfinished.
+    const int other = ConnectTo(socketPath);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(send(other, "ping\n", 5, 0), 5);
+    char otherReply[8] = {};
+    EXPECT_TRUE(PumpUntil([&] { return recv(other, otherReply, sizeof otherReply - 1, 0) > 0; }))
         << "the window's thread waited for the rest of the request";
+    EXPECT_STREQ(otherReply, "ok\n");
+    close(other);
 
     ASSERT_EQ(send(slow, "ng\n", 3, 0), 3);
     char reply[8] = {};

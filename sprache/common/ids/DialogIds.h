@@ -1,0 +1,134 @@
+// Resource ids of the dialog framework's templates: the standard page of the generated dialogs and
+// their per-item settings, the small value dialogs, the text and help-entry dialogs, the list dialogs,
+// the printer manager and the pictures of the self-painted check box and the markers.
+#pragma once
+
+// The standard page of the generated dialogs
+#define IDD_STANDARD_PAGE 30844
+#define IDC_PAGE_INFO 5001
+#define IDC_PAGE_CAPTION 1018
+#define IDC_PAGE_APPLY 1149
+#define IDC_PAGE_RESET 1150
+#define IDC_PAGE_NEXT 5008
+#define IDC_PAGE_PREV 5009
+#define IDC_PAGE_HELP 5003
+#define IDC_PAGE_BUTTON1 1218
+#define IDC_PAGE_BUTTON2 1219
+#define IDC_PAGE_BUTTON3 1220
+#define IDC_PAGE_BUTTON4 1221
+
+// The per-item settings dialogs of the generated dialogs and their controls
+#define IDD_ITEM_SETTINGS 30863
+#define IDD_ITEM_SOFTCODE 30864
+#define IDD_ITEM_SETTINGS_LIST 30865
+#define IDD_ITEM_SETTINGS_CHECK 30866
+#define IDC_ITEM_SOFT_MIN 2356
+#define IDC_ITEM_SOFT_MAX 2357
+#define IDC_ITEM_DEFAULT_VALUE 2358
+#define IDC_ITEM_PRIORITY_DEFAULT 2360
+#define IDC_ITEM_PRIORITY_LAST 2361
+#define IDC_ITEM_PRIORITY_OFF 2362
+#define IDC_ITEM_SOFT_MIN_INT 2363
+#define IDC_ITEM_DEFAULT_VALUE_INT 2365
+#define IDC_ITEM_SOFT_MIN_ANGLE 2366
+#define IDC_ITEM_SOFT_MAX_ANGLE 2367
+#define IDC_ITEM_DEFAULT_VALUE_ANGLE 2368
+#define IDC_ITEM_SOFT_MAX_INT 2371
+#define IDC_ITEM_LIST_LAST_ON 2375
+#define IDC_ITEM_LIST_LAST_OFF 2376
+#define IDC_ITEM_CHECK_STANDARD 2377
+#define IDC_ITEM_CHECK_LAST 2378
+#define IDC_ITEM_CHECK_OFF 2379
+#define IDC_ITEM_CHECK_ON_DEFAULT 2380
+#define IDC_ITEM_CHECK_OFF_DEFAULT 2381
+#define IDC_SOFTCODE_NAME 2371
+#define IDC_SOFTCODE_MIN 2372
+#define IDC_SOFTCODE_MAX 2373
+#define IDC_SOFTCODE_MIN_INT 2374
+#define IDC_SOFTCODE_MAX_INT 2375
+#define IDC_SOFTCODE_MIN_ANGLE 2376
+#define IDC_SOFTCODE_MAX_ANGLE 2377
+#define IDC_SOFTCODE_VALUE 1041
+#define IDC_SOFTCODE_VALUE_INT 1042
+#define IDC_SOFTCODE_VALUE_ANGLE 1043
+
+// The small value dialogs
+#define IDD_STREBENBOCK 125
+#define IDD_SPARREN_POSITION 186
+#define IDD_STREBENBOCK_PUNKT 30826
+#define IDD_SCHICHTFILTER 30858
+#define IDC_STREBENBOCK_DISTANCE 1038
+#define IDC_SPARREN_OLD 1498
+#define IDC_SPARREN_CURSOR 1499
+#define IDC_SPARREN_NEW 1506
+#define IDC_SPARREN_NUMBER 2261
+
+// The text dialog (its caption is the caller's) and the help-entry dialog: one numbered entry of the
+// plain-text help file
+#define IDD_TEXT_EDIT 30788
+#define IDC_TEXT_EDIT 1000
+#define IDD_TAMROL_HELP 30877
+#define IDC_HELP_ENTRY_NUMBER 2465
+#define IDC_HELP_ENTRY_TEXT 2466
+
+// The list dialogs
+#define IDC_LIST_SINGLE 1589
+#define IDC_LIST_COLUMN 1590
+#define IDC_LIST_MULTIPLE 1592
+#define IDC_LIST_HELP 57670
+
+// The printer manager, with the graphics printers or the list printers only
+#define IDD_DRUCKERVERWALTUNG 493
+#define IDD_DRUCKERVERWALTUNG_LISTEN 30871
+#define IDC_PRINTER_GRAPHICS_LIST 2385
+#define IDC_PRINTER_GRAPHICS_SETUP 2386
+#define IDC_PRINTER_GRAPHICS_NEW 2387
+#define IDC_PRINTER_GRAPHICS_DELETE 2388
+#define IDC_PRINTER_GRAPHICS_NAME 2393
+#define IDC_PRINTER_GRAPHICS_ACTIVATE 1226
+#define IDC_PRINTER_LISTS_LIST 2389
+#define IDC_PRINTER_LISTS_NEW 2390
+#define IDC_PRINTER_LISTS_DELETE 2391
+#define IDC_PRINTER_LISTS_SETUP 2392
+#define IDC_PRINTER_LISTS_NAME 1936
+#define IDC_PRINTER_LISTS_ACTIVATE 1227
+
+// The squares of the self-painted check box by focus, check and enabled state
+#define IDB_CHECK_NNN 392
+#define IDB_CHECK_NNE 394
+#define IDB_CHECK_NCN 396
+#define IDB_CHECK_NCE 398
+#define IDB_CHECK_FNN 400
+#define IDB_CHECK_FNE 402
+#define IDB_CHECK_FCN 404
+#define IDB_CHECK_FCE 406
+
+// The state and group markers of the generated dialog, by picture set (K, R, T, U)
+#define IDB_MARKER_U_U 346
+#define IDB_MARKER_U_I 347
+#define IDB_MARKER_K_A 348
+#define IDB_MARKER_U_GT 349
+#define IDB_MARKER_U_GM 350
+#define IDB_MARKER_U_GB 351
+#define IDB_MARKER_K_C 352
+#define IDB_MARKER_U_C 353
+#define IDB_MARKER_U_A 354
+#define IDB_MARKER_T_U 355
+#define IDB_MARKER_T_I 356
+#define IDB_MARKER_T_GT 357
+#define IDB_MARKER_T_GM 358
+#define IDB_MARKER_T_GB 359
+#define IDB_MARKER_T_C 360
+#define IDB_MARKER_T_A 361
+#define IDB_MARKER_R_U 362
+#define IDB_MARKER_R_I 363
+#define IDB_MARKER_R_GT 364
+#define IDB_MARKER_R_GM 365
+#define IDB_MARKER_R_GB 366
+#define IDB_MARKER_R_C 367
+#define IDB_MARKER_R_A 368
+#define IDB_MARKER_K_I 369
+#define IDB_MARKER_K_U 370
+#define IDB_MARKER_K_GT 371
+#define IDB_MARKER_K_GM 372
+#define IDB_MARKER_K_GB 373

@@ -1,0 +1,55 @@
+// Resource ids of the graphic objects: the pop-up menu of an angle dimension and its commands, the
+// pen page with the pen and texture dialogs, and the CAD objects' pages.
+#pragma once
+
+#define IDR_WINKEL_PROPERTY 5707
+#define ID_WINKEL_VERSCHIEBEN 20082
+#define ID_WINKEL_LOESCHEN 33579
+
+// The pen page, the pen dialog with its line-style list and the texture dialog.
+#define IDD_STIFTE 104
+#define IDC_STIFTE_STANDARD 4
+#define IDD_STIFT_NEU 130
+#define IDC_STIFT_BREITE_1 1641
+#define IDC_STIFT_BREITE_2 1642
+#define IDC_STIFT_BREITE_3 1500
+#define IDC_STIFT_BREITE_4 1501
+#define IDC_STIFT_BREITE_5 1502
+#define IDC_STIFT_DRUCK_013 30726
+#define IDC_STIFT_DRUCK_018 1504
+#define IDC_STIFT_DRUCK_025 1505
+#define IDC_STIFT_DRUCK_035 1506
+#define IDC_STIFT_DRUCK_050 1507
+#define IDC_STIFT_DRUCK_070 1508
+#define IDC_STIFT_DRUCK_100 1509
+#define IDC_STIFT_FARBE 1028
+#define IDC_STIFT_FARBE_AENDERN 1644
+#define IDC_STIFT_TEXTUR 1645
+#define IDD_TEXTUR 595
+#define IDC_TEXTUR_DATEI 2443
+#define IDC_TEXTUR_PFAD 2444
+#define IDC_TEXTUR_TRANSPARENZ_REGLER 2445
+#define IDC_TEXTUR_TRANSPARENZ 2446
+#define IDC_TEXTUR_FAKTOR_REGLER 2447
+#define IDC_TEXTUR_FAKTOR 2448
+// The pen and layer page of the CAD objects' property sheet.
+#define IDD_PROP_CAD1 30818
+#define IDC_CAD_STIFT 2088
+#define IDC_CAD_LAYER 2089
+#define IDC_CAD_REFERENZPUNKT 2090
+// The geometry pages of the CAD objects: terrain and arc.
+#define IDD_PROP_CAD6 30849
+#define IDC_CAD_SCHRAFFUR 2243
+#define IDC_CAD_LINIE 2255
+#define IDC_CAD_RECHTECK 2256
+#define IDC_CAD_BREITE_TEXT 2257
+#define IDC_CAD_BREITE 1968
+#define IDC_CAD_BREITE_EINHEIT 2258
+#define IDC_CAD_UNTERKANTE_TEXT 2259
+#define IDC_CAD_UNTERKANTE 2242
+#define IDD_PROP_CAD7 30874
+#define IDC_CAD_RADIUS 2092
+#define IDC_CAD_STARTWINKEL 2435
+#define IDC_CAD_ENDWINKEL 1018
+#define IDC_CAD_GESAMTWINKEL 1020
+#define IDC_CAD_BOGENLAENGE 1019

@@ -1,0 +1,64 @@
+// Resource ids of the main program's services to the user: the project description with the address
+// book it picks addresses from, sending a project by mail and the map of help ids.
+#pragma once
+
+// The mail dialog
+#define IDD_SEND_MAIL 30827
+#define IDC_MAIL_CUSTOMER 2099
+#define IDC_MAIL_COMPANY 2100
+#define IDC_MAIL_STREET 1493
+#define IDC_MAIL_ZIP 1041
+#define IDC_MAIL_CITY 1495
+#define IDC_MAIL_PHONE 2101
+#define IDC_MAIL_FAX 1497
+#define IDC_MAIL_EMAIL 1498
+#define IDC_MAIL_HOMEPAGE 2102
+#define IDC_MAIL_CONTACT 1499
+#define IDC_MAIL_PROBLEM 2104
+#define IDC_MAIL_HOTLINE 2313
+#define IDC_MAIL_TF_HOTLINE 2314
+#define IDC_MAIL_USER 2315
+#define IDC_MAIL_MACHINE_HOTLINE 2316
+
+// The help map: which help id a dialog of an older version had
+#define IDD_HILFE_MAP 579
+#define IDC_HILFE_MAP_NAME 1038
+#define IDC_HILFE_MAP_ID 1041
+#define IDC_HILFE_MAP_MAPPED 1042
+
+// The project description and the address book it picks addresses from
+#define IDD_ADRESSEN 111
+#define IDD_PROJEKTBESCHREIBUNG 116
+#define IDC_PB_FILE 1244
+#define IDC_PB_TEXT 1247
+#define IDC_PB_INFO 1248
+#define IDC_PB_CREATED_DATE 1249
+#define IDC_PB_CREATED_NAME 1250
+#define IDC_PB_CHANGED_DATE 1251
+#define IDC_PB_CHANGED_NAME 1252
+#define IDC_PB_APPOINTMENT 1253
+#define IDC_PB_COMPANY 1254
+#define IDC_PB_CLIENT 1255
+#define IDC_PB_EDIT_COMPANY 1841
+#define IDC_PB_EDIT_CLIENT 1842
+#define IDC_ADR_LIST 1000
+#define IDC_ADR_COMPANY_FORM 1003
+#define IDC_ADR_STREET 1004
+#define IDC_ADR_ZIP 1005
+#define IDC_ADR_CUSTOMER_NUMBER 1006
+#define IDC_ADR_PHONE1 1007
+#define IDC_ADR_FAX 1008
+#define IDC_ADR_CONTACT 1009
+#define IDC_ADR_NAME 1014
+#define IDC_ADR_FIRST_NAME 1015
+#define IDC_ADR_CITY 1016
+#define IDC_ADR_PHONE2 1017
+#define IDC_ADR_EMAIL 1018
+#define IDC_ADR_SHOW_COMPANY_FORM 140
+#define IDC_ADR_SHOW_NAME 1020
+#define IDC_ADR_SHOW_STREET 1021
+#define IDC_ADR_SHOW_CITY 1022
+#define IDC_ADR_NEXT 3
+#define IDC_ADR_PREV 4
+#define IDC_ADR_NEW 6
+#define IDC_ADR_DELETE 7

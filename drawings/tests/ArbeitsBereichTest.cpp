@@ -122,14 +122,19 @@ TEST(ArbeitsBereichAusschnitt, CoupledAreasShareARangeAndTheSmallerScaleAdopts)
     ExpectRechteck(a.GetAusschnitt(), 100, 100, 105, 105);
 
     b.SetAusschnitt(CRect2D(0, 0, 20, 20));
-    // b has the larger scale; whichever of the two is called, a (the smaller scale) takes b's range.
+    // a shows less per paper metre; whichever of the two is called, a takes b's x range and the
+    // fit to its square rectangle then gives both one scale.
     for (CArbeitsBereich* pRufer : {&a, &b})
     {
         a.SetAusschnitt(CRect2D(50, 50, 60, 60));
         pRufer->KoppleAusschnitt(pRufer == &a ? &b : &a, 3, pRufer->GetAusschnitt());
-        ExpectRechteck(a.GetAusschnitt(), 0, 0, 20, 20);
+        ExpectRechteck(a.GetAusschnitt(), 0, 45, 20, 65);
+        ExpectRechteck(b.GetAusschnitt(), 0, 0, 20, 20);
     }
-    a.KoppleAusschnitt(nullptr, 1, a.GetAusschnitt());
+    // Equal scales: the partner adopts the calling area's range.
+    b.KoppleAusschnitt(&a, 4, b.GetAusschnitt());
+    ExpectRechteck(a.GetAusschnitt(), 0, 0, 20, 20);
+    a.KoppleAusschnitt(nullptr, 1, CRect2D(7, 7, 8, 8));
     ExpectRechteck(a.GetAusschnitt(), 0, 0, 20, 20);
 }
 
@@ -163,15 +168,13 @@ TEST(ArbeitsBereichAbbildung, BackProjectionUndoesTheProjectionInEveryViewMode)
     {
         CArbeitsBereich b(100, &blatt, 0.0, 0.0, 0.0, 0.0, 0.3, 0.0, nAnsicht, CArbeitsBereich::BEREICH_WINKEL1);
         b.SetAnsichtWinkel(0.3, 0.2, -0.4, TRUE);
-        CPunkt x, y, z;
-        b.GetAnsichtsAchsen(x, y, z);
-        // The depth of the point is its coordinate along the view's depth axis before the rotation.
-        CAffineAbbildung drehung(0.3, 0.2, -0.4, nullptr, TRUE);
-        const double dTiefe = drehung.GetBild(p).Skalarprodukt(z);
+        // The depth is the rotated point's coordinate that the view mode leaves out: z, x, y, y.
+        const CPunkt gedreht = CAffineAbbildung(0.3, 0.2, -0.4, nullptr, TRUE).GetBild(p);
+        const double dTiefe[] = {gedreht.z, gedreht.x, gedreht.y, gedreht.y};
         CPunkt2D w;
         b.Projiziere(w, &p);
         SCOPED_TRACE(nAnsicht);
-        ExpectPunkt(b.RueckProjektion(w, dTiefe), p);
+        ExpectPunkt(b.RueckProjektion(w, dTiefe[nAnsicht]), p);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(Griffe, WhereSquaresOverlapTheFirstInTestOrderAnswers)
 
 TEST_F(Griffe, TheDroppedFrameCountsFromTheLeftAndBottomSides)
 {
-    m_Bereich.SetBlattRechteck(-0.287, -0.19, -0.087, -0.13);
+    m_Bereich.SetBlattRechteck(-0.287, -0.08, -0.087, -0.02);
     Starte(9);
     ExpectGeraet(10, 20, 210, 80);
     m_Bereich.ZieheGriff({110, 60}, 9);

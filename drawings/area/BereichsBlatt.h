@@ -17,6 +17,8 @@ public:
     // A sheet point in device pixels of the sheet's window, and back.
     virtual POINT BlattZuGeraet(const CPunkt2D& p) const = 0;
     virtual CPunkt2D GeraetZuBlatt(int x, int y) const = 0;
+    // Whether the drawings of the sheet rebuild their graphic objects when they paint.
+    virtual BOOL IsNeuAufbau() const = 0;
     // The application profile, or null when the program has none (the settings then stay unsaved).
     virtual CAppProfile* GetProfil() const = 0;
 };

@@ -40,10 +40,12 @@ public:
         return {x / kPixelJeMeter, m_dHoehe - y / kPixelJeMeter};
     }
     CAppProfile* GetProfil() const override { return &m_Profil; }
+    BOOL IsNeuAufbau() const override { return m_bNeuAufbau; }
 
     double m_dBreite = 0.297;
     double m_dHoehe = 0.21;
     BOOL m_bDruck = FALSE;
+    BOOL m_bNeuAufbau = TRUE;
     CZeichenBereich* m_pHaupt = nullptr;
 
 private:

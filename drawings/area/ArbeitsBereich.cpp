@@ -1,6 +1,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 
 #include "drawings/area/BereichsBlatt.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/Parameter.h"
 #include "platform/base/AppProfile.h"
 
@@ -186,6 +187,15 @@ void CArbeitsBereich::UpdateAusschnitt(const CRect2D& zeichnungsRechteck, BOOL b
         KoppleAusschnitt(m_pGekoppelt, m_nKopplung, m_rAusschnitt);
         SetAusschnitt(m_rAusschnitt);
     }
+}
+
+BOOL CArbeitsBereich::Paint(CDC* pDC) { return m_pZeichnung ? m_pZeichnung->Paint(this, pDC) : TRUE; }
+
+void CArbeitsBereich::UpdateAusschnitt()
+{
+    CRect2D r;
+    const BOOL bBeantwortet = m_pZeichnung ? m_pZeichnung->GetRect(this, r) : FALSE;
+    UpdateAusschnitt(r, bBeantwortet);
 }
 
 void CArbeitsBereich::SetKopplung(CArbeitsBereich* pAnderer, int nKopplung)

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 
+class CArbeitsZeichnung;
 class CBereichsBlatt;
 
 class CArbeitsBereich : public CZeichenBereich
@@ -140,6 +141,15 @@ public:
     // Whether the area's drawing is a 3D drawing; none is until the 3D drawings are built.
     bool IsZeichnung3D() const { return false; }
 
+    // The drawing shown, not owned; null for none.
+    CArbeitsZeichnung* GetZeichnung() const { return m_pZeichnung; }
+    void SetZeichnung(CArbeitsZeichnung* pZeichnung) { m_pZeichnung = pZeichnung; }
+    // Lets the drawing paint itself; 1 without a drawing.
+    virtual BOOL Paint(CDC* pDC);
+    // The window refitted to the drawing's extent (its display list's), or to the standard
+    // rectangle without a drawing.
+    void UpdateAusschnitt();
+
     // Extra areas (legend, icon, title block) sit at the page's right edge.
     virtual BOOL IsZusatzBereich() const { return FALSE; }
     virtual short GetBereichsArt() const { return 0; }
@@ -173,6 +183,7 @@ private:
 
     int m_nAnsichtsArt = 0;
     CBereichsBlatt* m_pBlatt = nullptr;
+    CArbeitsZeichnung* m_pZeichnung = nullptr;
     int m_nRasterModus = 0;
     int m_nFangModus = 2;
     CRect2D m_rAusschnitt = StandardAusschnitt();

@@ -23,6 +23,8 @@ BOOL CZusatzBereich::IsEingeblendet() const
     return pHaupt && pHaupt->IsLayerGesetzt(GetSchalterLayer(), CLayer::ZEICHNEN);
 }
 
+BOOL CZusatzBereich::Paint(CDC* pDC) { return IsEingeblendet() ? CArbeitsBereich::Paint(pDC) : FALSE; }
+
 CBereichLegende::CBereichLegende(int nAnsichtsArt, CBereichsBlatt* pBlatt, BOOL bMitIcon)
     : CZusatzBereich(nAnsichtsArt, pBlatt, -kBreite, bMitIcon ? kBeschriftungHoehe + kIconHoehe : kBeschriftungHoehe,
                      kBuendig, kBuendig, 0.0, 0.0, 0, kRahmenClipHintergrund)

@@ -15,6 +15,8 @@ public:
     using CArbeitsBereich::CArbeitsBereich;
     BOOL IsZusatzBereich() const override { return TRUE; }
     BOOL IsEingeblendet() const override;
+    // Nothing, answering 0, while the area is not shown.
+    BOOL Paint(CDC* pDC) override;
 
 protected:
     // The layer entry of the main area that switches this kind on.

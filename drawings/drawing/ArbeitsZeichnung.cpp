@@ -21,6 +21,25 @@ BOOL CArbeitsZeichnung::BuildGOArray(const CArbeitsBereich*)
 
 BOOL CArbeitsZeichnung::BuildMassGO(const CArbeitsBereich*) { return 0; }
 
+BOOL CArbeitsZeichnung::GetRect(const CArbeitsBereich* pBereich, CRect2D& rect)
+{
+    rect.SetLeer();
+    bool bErstes = true;
+    for (int i = 0; i < m_AnzeigeListe.GetSize(); ++i)
+    {
+        CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
+        if (!pObjekt || !pObjekt->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR))
+            continue;
+        if (bErstes)
+            bErstes = !pObjekt->GetRect(pBereich, &rect);
+        else
+            pObjekt->ErweitereRect(pBereich, &rect);
+    }
+    if (rect.GetBreite() < 1e-5 && rect.GetHoehe() < 1e-5)
+        GetStandardRect(rect);
+    return TRUE;
+}
+
 void CArbeitsZeichnung::GetStandardRect(CRect2D& rect) const { rect = CRect2D(-1.0, -1.0, 20.0, 20.0); }
 
 void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)

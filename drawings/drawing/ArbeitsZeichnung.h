@@ -49,6 +49,8 @@ public:
     // Paints the display list: on screen the switched-off objects first, underneath the others;
     // printed, never. A failing object is shown in catch mode and skipped.
     virtual BOOL Paint(const CArbeitsBereich* pBereich, CDC* pDC);
+    // The extent of the display list in the area, the standard rectangle when it has none; TRUE.
+    virtual BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D& rect);
     // The window of a drawing without extent.
     virtual void GetStandardRect(CRect2D& rect) const;
 

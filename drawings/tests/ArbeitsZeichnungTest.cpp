@@ -128,10 +128,19 @@ TEST_F(Zeichnung, OnScreenTheSwitchedOffObjectsLieUnderneath)
     EXPECT_EQ(m_Protokoll, (std::vector<const CGraphObj*>{pAus, pA, pB}));
 }
 
-TEST_F(Zeichnung, AnEmptyDrawingHasTheStandardRectangle)
+TEST_F(Zeichnung, AnEmptyDrawingFitsItsAreaToTheStandardRectangle)
 {
     CRect2D r;
-    m_Zeichnung.GetStandardRect(r);
+    EXPECT_TRUE(m_Zeichnung.GetRect(&m_Bereich, r));
     EXPECT_EQ(r.GetMin(), CPunkt2D(-1, -1));
     EXPECT_EQ(r.GetMax(), CPunkt2D(20, 20));
+
+    m_Bereich.SetZeichnung(&m_Zeichnung);
+    m_Bereich.SetAusschnitt(CRect2D(0, 0, 1, 1));
+    m_Bereich.UpdateAusschnitt();
+    // 21 high on the A4 landscape page: the width grows about the centre to the page's aspect.
+    const CRect2D& a = m_Bereich.GetAusschnitt();
+    EXPECT_NEAR(a.GetMin().y, -1.0, 1e-12);
+    EXPECT_NEAR(a.GetMax().y, 20.0, 1e-12);
+    EXPECT_NEAR(a.GetBreite(), 21.0 * 0.297 / 0.21, 1e-9);
 }

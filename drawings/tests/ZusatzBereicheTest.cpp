@@ -1,5 +1,7 @@
 #include "drawings/area/ZusatzBereiche.h"
 
+#include "drawings/drawing/ArbeitsZeichnung.h"
+
 #include "drawings/tests/TestBlatt.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +60,41 @@ TEST(ZusatzBereiche, TheMainAreaSwitchesThemOnScreenAndPrintingAlwaysShowsThem)
     blatt.m_bDruck = FALSE;
     blatt.m_pHaupt = nullptr;
     EXPECT_FALSE(titel.IsEingeblendet()) << "a sheet without a main area shows them only in print";
+}
+
+namespace
+{
+// A drawing that notes that it was asked to paint.
+class CMerkZeichnung : public CArbeitsZeichnung
+{
+public:
+    BOOL Paint(const CArbeitsBereich*, CDC*) override
+    {
+        ++m_nGemalt;
+        return TRUE;
+    }
+    int m_nGemalt = 0;
+};
+} // namespace
+
+TEST(ZusatzBereiche, HiddenLegendAndIconPaintNothingOnScreenButPaintWhenPrinted)
+{
+    CTestBlatt blatt;
+    CArbeitsBereich haupt(100, &blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0);
+    haupt.ClearLayerFlag(3, CLayer::ZEICHNEN);
+    blatt.m_pHaupt = &haupt;
+    CMerkZeichnung zeichnung;
+    CBereichIcon icon(1, &blatt);
+    CBereichLegende legende(1, &blatt, TRUE);
+    icon.SetZeichnung(&zeichnung);
+    legende.SetZeichnung(&zeichnung);
+
+    EXPECT_FALSE(icon.Paint(nullptr));
+    EXPECT_FALSE(legende.Paint(nullptr));
+    EXPECT_EQ(zeichnung.m_nGemalt, 0);
+
+    blatt.m_bDruck = TRUE;
+    EXPECT_TRUE(icon.Paint(nullptr));
+    EXPECT_TRUE(legende.Paint(nullptr));
+    EXPECT_EQ(zeichnung.m_nGemalt, 2);
 }

@@ -9,14 +9,6 @@
 
 namespace
 {
-void ExpectRechteck(const CRect2D& r, double x1, double y1, double x2, double y2)
-{
-    EXPECT_NEAR(r.GetMin().x, x1, 1e-12);
-    EXPECT_NEAR(r.GetMin().y, y1, 1e-12);
-    EXPECT_NEAR(r.GetMax().x, x2, 1e-12);
-    EXPECT_NEAR(r.GetMax().y, y2, 1e-12);
-}
-
 void ExpectPunkt(const CPunkt& a, const CPunkt& b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-9);

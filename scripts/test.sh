@@ -8,7 +8,7 @@ cd "$top"
 # Test executables whose code reads files, archives and typed texts (the kept fuzzing corpora among
 # them): they also run sanitized. Window tests are left out of that run: they read no files and each
 # pays the toolkit's start-up under the sanitizers.
-sanitized=(platform_tests platform_gdi_tests core_tests geometry_tests values_tests graphics_tests model_tests app_tests)
+sanitized=(platform_tests platform_gdi_tests core_tests geometry_tests values_tests graphics_tests drawings_tests model_tests app_tests)
 
 timed() {
   local label=$1 start=$SECONDS

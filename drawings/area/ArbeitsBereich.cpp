@@ -57,10 +57,10 @@ CArbeitsBereich::CArbeitsBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, doubl
 
 CArbeitsBereich::~CArbeitsBereich()
 {
+    RestauriereLayer();
     CAppProfile* pProfil = m_pBlatt ? m_pBlatt->GetProfil() : nullptr;
     if (!pProfil)
         return;
-    RestauriereLayer();
     m_Layer.Speichere(static_cast<UINT>(m_nAnsichtsArt), *pProfil);
     CString s;
     s.Format(kRasterFormat, static_cast<long>(m_nRasterModus), static_cast<long>(m_nFangModus), 0.0, 0.0, 0.0,

@@ -11,7 +11,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
 # Test programs whose code reads files, archives and typed texts (the kept fuzzing corpora among
 # them): they also run sanitized.
-sanitized=(platform_tests platform_gdi_tests core_tests geometry_tests values_tests graphics_tests model_tests app_tests)
+sanitized=(platform_tests platform_gdi_tests core_tests geometry_tests values_tests graphics_tests drawings_tests model_tests app_tests)
 # Suites that open real windows stay out of that run: they read no files, and the toolkit's own
 # caches show up as leaks there.
 windowSuites="Ui*:WindowHelpers*:StartMainFrame.*:FrameMainFrame.*:FrameStoreyBar.*:FrameTreeCtrl.*:ViewCommandSheet.*:ViewCommandFrame.*"

@@ -48,19 +48,22 @@ void Beschriften(CArbeitsBlatt& blatt, Beschriftung art, unsigned nBereiche)
     case Beschriftung::Keine:
         return;
     case Beschriftung::Plain:
-        dwSet = CArbeitsBereich::kMassePlain;
+        dwSet = CArbeitsBereich::BEREICH_MASSE_EIGEN;
         break;
     case Beschriftung::Maschine:
-        dwSet = CArbeitsBereich::kMasseMaschine;
+        dwSet = CArbeitsBereich::BEREICH_MASCHINE;
         break;
     case Beschriftung::Ohne:
         break;
     }
-    const DWORD dwBeide = CArbeitsBereich::kMassePlain | CArbeitsBereich::kMasseMaschine;
+    const DWORD dwBeide = CArbeitsBereich::BEREICH_MASSE_EIGEN | CArbeitsBereich::BEREICH_MASCHINE;
     for (int k = 0; k < CArbeitsBlatt::kBereiche; ++k)
         if (nBereiche & (1u << k))
             if (CArbeitsBereich* pBereich = blatt.GetBereich(k))
-                pBereich->SetAnzeigeFlags(dwSet, dwBeide & ~dwSet);
+            {
+                pBereich->ClearFlags(dwBeide & ~dwSet);
+                pBereich->SetFlags(dwSet);
+            }
 }
 
 // The view that OpenBlatt gave, when it is a sheet of the class asked for.

@@ -123,18 +123,18 @@ TEST_F(ViewCommandSheet, WallViewsAndEavesGetTheirLabelsAndKinds)
     auto* pWand = dynamic_cast<CBlattWandAnsicht*>(Command(36125));
     ASSERT_NE(pWand, nullptr);
     for (int k : {1, 3})
-        EXPECT_EQ(pWand->GetBereich(k)->GetAnzeigeFlags(), CArbeitsBereich::kMasseMaschine) << k;
+        EXPECT_EQ(pWand->GetBereich(k)->GetFlags(), CArbeitsBereich::BEREICH_MASCHINE) << k;
     EXPECT_TRUE(pWand->IsKonstruktion());
     EXPECT_EQ(pWand->GetWandAnsichtZustand(), 2);
     EXPECT_EQ(pWand->GetLetzterBefehl(), 36125u);
 
     // The same sheet is used for the plain wall planes; their labels replace the machine numbers.
     EXPECT_EQ(Command(34099), pWand);
-    EXPECT_EQ(pWand->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMassePlain);
+    EXPECT_EQ(pWand->GetBereich(1)->GetFlags(), CArbeitsBereich::BEREICH_MASSE_EIGEN);
     EXPECT_FALSE(pWand->IsKonstruktion());
-    pWand->GetBereich(5)->SetAnzeigeFlags(CArbeitsBereich::kMassePlain, 0);
+    pWand->GetBereich(5)->SetFlags(CArbeitsBereich::BEREICH_MASSE_EIGEN);
     EXPECT_EQ(Command(36281), pWand);
-    EXPECT_EQ(pWand->GetBereich(5)->GetAnzeigeFlags(), 0u) << "the floor plan clears both labels";
+    EXPECT_EQ(pWand->GetBereich(5)->GetFlags(), 0u) << "the floor plan clears both labels";
 
     auto* pTraufe = dynamic_cast<CBlattTraufe*>(Command(34271));
     ASSERT_NE(pTraufe, nullptr);
@@ -157,10 +157,10 @@ TEST_F(ViewCommandSheet, The3DViewCommandSwitchesBackToThe3DMode)
     RecordingModel model;
     EXPECT_EQ(Command(33358), pAnsicht);
     EXPECT_EQ(pAnsicht->GetAnsicht(), 1);
-    EXPECT_EQ(pAnsicht->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMassePlain);
+    EXPECT_EQ(pAnsicht->GetBereich(1)->GetFlags(), CArbeitsBereich::BEREICH_MASSE_EIGEN);
     EXPECT_EQ(model.passes, std::vector<int>{4});
     EXPECT_EQ(Command(36280), pAnsicht);
-    EXPECT_EQ(pAnsicht->GetBereich(1)->GetAnzeigeFlags(), CArbeitsBereich::kMasseMaschine);
+    EXPECT_EQ(pAnsicht->GetBereich(1)->GetFlags(), CArbeitsBereich::BEREICH_MASCHINE);
 }
 
 TEST_F(ViewCommandSheet, AnInsertCommandBuildsItsViewOnceInInsertMode)

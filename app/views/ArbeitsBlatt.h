@@ -5,30 +5,12 @@
 #pragma once
 
 #include "app/frame/FrameSheet.h"
+#include "drawings/area/ArbeitsBereich.h"
 #include "geometry/Punkt2D.h"
 #include "platform/base/Rect.h"
 #include "platform/ui/View.h"
 
 #include <array>
-
-// A work area of a sheet: the display flags that labels use and the 3D (OpenGL) switch.
-class CArbeitsBereich
-{
-public:
-    static constexpr DWORD kMassePlain = 0x100000;    // plain measures
-    static constexpr DWORD kMasseMaschine = 0x200000; // machine numbers
-
-    DWORD GetAnzeigeFlags() const { return m_dwAnzeige; }
-    void SetAnzeigeFlags(DWORD dwSet, DWORD dwClear) { m_dwAnzeige = (m_dwAnzeige & ~dwClear) | dwSet; }
-    BOOL GetOpenGL() const { return m_bOpenGL; }
-    void SetOpenGL(BOOL bOpenGL) { m_bOpenGL = bOpenGL; }
-    // Whether the area's drawing is a 3D drawing.
-    bool IsZeichnung3D() const { return false; }
-
-private:
-    DWORD m_dwAnzeige = 0;
-    BOOL m_bOpenGL = FALSE;
-};
 
 class CArbeitsBlatt : public CView, public CFrameSheet
 {

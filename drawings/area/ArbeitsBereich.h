@@ -1,0 +1,212 @@
+// CArbeitsBereich: one rectangle of a work sheet that shows a drawing. It carries the view (three
+// angles and a view mode), the drawing window, the place on the page as four edge distances each
+// anchored to one side of the page, the area's layer switches and the grid settings of its view
+// kind, and it maps points both ways between model, drawing, sheet and device coordinates. The
+// eight handles with which the user moves and resizes an area work on its device rectangle.
+#pragma once
+
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Projektion.h"
+#include "geometry/Rect2D.h"
+#include "geometry/ZeichenBereich.h"
+#include "graphics/layers/Layer.h"
+
+#include <array>
+#include <memory>
+
+class CArbeitsZeichnung;
+class CBereichsBlatt;
+
+class CArbeitsBereich : public CZeichenBereich
+{
+public:
+    enum : DWORD
+    {
+        BEREICH_RAHMEN = 0x1,
+        BEREICH_ZOOM = 0x2,
+        BEREICH_CLIP = 0x4,
+        BEREICH_AKTIV = 0x8,
+        BEREICH_WINKEL1 = 0x10,
+        BEREICH_WINKEL3 = 0x20,
+        BEREICH_HINTERGRUND = 0x200,
+        BEREICH_CLIP_LINKS = 0x1000,
+        BEREICH_CLIP_RECHTS = 0x2000,
+        BEREICH_CLIP_OBEN = 0x4000,
+        BEREICH_CLIP_UNTEN = 0x8000,
+        BEREICH_GEMEINSAME_WINKEL = 0x20000,
+        BEREICH_BEZUGSPUNKT = 0x40000,
+        BEREICH_GESCHOSS = 0x80000,
+        // Members and openings add their own annotations; machine-drawing mode.
+        BEREICH_MASSE_EIGEN = 0x100000,
+        BEREICH_MASCHINE = 0x200000,
+        BEREICH_GROESSE_AENDERBAR = 0x400000,
+        BEREICH_MASSSTAB_TEXT = 0x800000,
+        BEREICH_RAHMEN_BILDSCHIRM = 0x1000000
+    };
+    // Handle 9 moves the whole area; bit n-1 of the mask offers handle n.
+    static constexpr int kGriffVerschieben = 9;
+    static constexpr int kAlleGriffe = 511;
+    static constexpr int kMindestPixel = 32;
+    // The drawing window of a new area and of a drawing without extent.
+    static CRect2D StandardAusschnitt() { return CRect2D(-1.0, -1.0, 20.0, 20.0); }
+
+    // An area of no sheet: the sheets' table of areas until each sheet builds its own.
+    CArbeitsBereich();
+    // Rectangle by four signed edge values (see SetBlattRechteck).
+    CArbeitsBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, double dLinks, double dUnten, double dRechts,
+                    double dOben, double dWinkel1, double dWinkel3, int nAnsicht, DWORD dwFlags);
+    // Rectangle by a signed lower-left corner and a size (see SetBlattPosition).
+    CArbeitsBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, double dX, double dY, const CPunkt2D& groesse,
+                    double dWinkel1, double dWinkel3, int nAnsicht, DWORD dwFlags);
+    CArbeitsBereich(const CArbeitsBereich&) = delete;
+    CArbeitsBereich& operator=(const CArbeitsBereich&) = delete;
+    // Writes the grid settings and the layer switches of the view kind to the profile.
+    ~CArbeitsBereich() override;
+
+    // Place on the sheet. A negative left or bottom value counts from the page's right or top side,
+    // a positive right or top value from its left or bottom side, zero or negative from its right
+    // or top side; the threshold is 0.0001.
+    void SetBlattRechteck(double dLinks, double dUnten, double dRechts, double dOben);
+    // The lower-left corner, signed as above, and a size that stays wherever the corner is anchored.
+    void SetBlattPosition(double dX, double dY, const CPunkt2D& groesse);
+    // Sheet corners; all four edges then count from the page's left and bottom sides.
+    void SetBlattEcken(const CPunkt2D* pUntenLinks, const CPunkt2D* pObenRechts);
+    CRect2D GetBlattRechteck() const;
+
+    // The drawing window, fitted to the sheet rectangle's aspect; a fixed window ignores SetAusschnitt.
+    void SetAusschnitt(const CRect2D& r);
+    void SetAusschnittFest(const CRect2D& r);
+    const CRect2D& GetAusschnitt() const { return m_rAusschnitt; }
+    // Drawing metres per paper metre: 50 means 1:50.
+    double GetMassstab() const;
+    void SetMassstab(double dMassstab);
+    // The window refitted to the drawing's extent, the standard rectangle when it has none; when the
+    // drawing gave no answer for its extent, the coupled area's range.
+    void UpdateAusschnitt(const CRect2D& zeichnungsRechteck, BOOL bRechteckBeantwortet);
+    // Codes 1 and 2: the partner's x or y range; 3 and 4: the same, taken by the area of the
+    // smaller scale.
+    void SetKopplung(CArbeitsBereich* pAnderer, int nKopplung);
+    void KoppleAusschnitt(CArbeitsBereich* pAnderer, int nKopplung, CRect2D r);
+
+    // The view: angles in radians and the mode of the orthogonal projection (0 xy, 1 yz, 2 zx, 3 xz).
+    BOOL SetAnsichtWinkel(double a1, double a2, double a3, BOOL bErzwingen);
+    double GetAnsichtWinkel(int n) const { return m_Winkel.at(static_cast<std::size_t>(n - 1)); }
+    int GetAnsicht() const { return m_nAnsicht; }
+    void UpdateAbbildung();
+    // The model unit vectors that become drawing x, drawing y and depth.
+    void GetAnsichtsAchsen(CPunkt& x, CPunkt& y, CPunkt& z) const;
+    // The stand-in for the rotation of a layout section the area lies on (a quarter turn about the
+    // section's centre), null for areas of ordinary sheets.
+    void SetLayoutDrehung(std::unique_ptr<CAffineAbbildung> pDrehung);
+
+    // Coordinate conversions.
+    CPunkt2D& Projiziere(CPunkt2D& w, const CPunkt* p) const override;
+    CPunkt RueckProjektion(const CPunkt2D& w, double dTiefe) const override;
+    CPunkt2D WeltZuBlatt(const CPunkt2D& w) const override;
+    CPunkt2D BlattZuWelt(const CPunkt2D& s) const override;
+    double BlattZuWeltLaenge(double dLaenge) const override { return dLaenge * GetMassstab(); }
+    double WeltZuBlattLaenge(double dLaenge) const { return dLaenge / GetMassstab(); }
+    CPunkt2D GeraetZuBlatt(int x, int y) const override;
+    POINT ModellZuGeraet(const CPunkt& p) const override;
+    double GetPixelLaenge(CDC* pDC, double dLaenge) const override;
+    void ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift, BOOL bInvertieren,
+                      COLORREF nFarbe) override;
+    BOOL IsLayerGesetzt(int nLayer, unsigned nMaske) const override;
+    CZeichenBlatt* GetBlatt() const override;
+    BOOL IstFuer(const CGraphObj& objekt) const override;
+    CBereichsBlatt* GetBereichsBlatt() const { return m_pBlatt; }
+
+    // State.
+    DWORD GetFlags() const { return m_dwFlags; }
+    DWORD SetFlags(DWORD dwFlags) { return m_dwFlags |= dwFlags; }
+    void ClearFlags(DWORD dwFlags) { m_dwFlags &= ~dwFlags; }
+    DWORD GetAnzeigeFilter() const { return m_dwAnzeigeFilter; }
+    void SetAnzeigeFilter(DWORD dwFilter) { m_dwAnzeigeFilter = dwFilter; }
+    void SetAktiv(BOOL bAktiv);
+    BOOL IsLayerFlag(int nIndex, DWORD dwBit) const { return (m_Layer.GetWort(nIndex) & dwBit) != 0; }
+    void SetLayerFlag(int nIndex, DWORD dwBits) { m_Layer.SetWort(nIndex, m_Layer.GetWort(nIndex) | dwBits); }
+    void ClearLayerFlag(int nIndex, DWORD dwBits) { m_Layer.SetWort(nIndex, m_Layer.GetWort(nIndex) & ~dwBits); }
+    const CLayer& GetLayer() const { return m_Layer; }
+    CLayer& GetLayer() { return m_Layer; }
+    void SichereLayer();
+    void RestauriereLayer();
+    int GetAnsichtsArt() const { return m_nAnsichtsArt; }
+    int GetRasterModus() const { return m_nRasterModus; }
+    int GetFangModus() const { return m_nFangModus; }
+    void SetRasterModus(int nModus) { m_nRasterModus = nModus; }
+    void SetFangModus(int nModus) { m_nFangModus = nModus; }
+    // The sheet's 3D switch for this area, as the view command toggles it.
+    BOOL GetOpenGL() const { return m_bOpenGL; }
+    void SetOpenGL(BOOL bOpenGL) { m_bOpenGL = bOpenGL; }
+    // Whether the area's drawing is a 3D drawing; none is until the 3D drawings are built.
+    bool IsZeichnung3D() const { return false; }
+
+    // The drawing shown, not owned; null for none.
+    CArbeitsZeichnung* GetZeichnung() const { return m_pZeichnung; }
+    void SetZeichnung(CArbeitsZeichnung* pZeichnung) { m_pZeichnung = pZeichnung; }
+    // Lets the drawing paint itself; 1 without a drawing.
+    virtual BOOL Paint(CDC* pDC);
+    // The window refitted to the drawing's extent (its display list's), or to the standard
+    // rectangle without a drawing.
+    void UpdateAusschnitt();
+
+    // Extra areas (legend, icon, title block) sit at the page's right edge.
+    virtual BOOL IsZusatzBereich() const { return FALSE; }
+    virtual short GetBereichsArt() const { return 0; }
+    virtual BOOL IsEingeblendet() const { return FALSE; }
+    virtual void OnSetSelected(BOOL) {}
+    virtual void OnRahmenGeaendert() {}
+
+    // Handles: 1 top, clockwise to 8 top-left; 9 moves the area.
+    int GetGriffMaske() const { return m_nGriffMaske; }
+    void SetGriffMaske(int nMaske) { m_nGriffMaske = nMaske; }
+    int GetZiehGriff() const { return m_nZiehGriff; }
+    const RECT& GetGeraetRechteck() const { return m_rGeraet; }
+    // The eight squares in the order top-left, top, top-right, left, right, bottom-left, bottom,
+    // bottom-right.
+    std::array<RECT, 8> GetGriffRechtecke() const;
+    // Starts a drag of handle n at the mouse point (device pixels), or ends it with 0.
+    void ZeigeGriffe(const POINT& maus, int nGriff);
+    // The handle at a device point: the first square in test order, else 9 inside the window.
+    int GetGriffAn(const POINT& pt) const;
+    // Follows the mouse; a resized area stays at least 32 pixels wide and high.
+    void ZieheGriff(const POINT& pt, int nGriff);
+    // Places the area where the drag left its device rectangle.
+    void EndeGriffZiehen(int nGriff);
+    // The cursor resource of the handle at the point.
+    int GetMauszeigerId(const POINT& pt) const;
+
+private:
+    void Init(int nAnsichtsArt, DWORD dwFlags);
+    void PasseAusschnittAn();
+    CRect2D GetBlattRechteckRoh() const;
+
+    int m_nAnsichtsArt = 0;
+    CBereichsBlatt* m_pBlatt = nullptr;
+    CArbeitsZeichnung* m_pZeichnung = nullptr;
+    int m_nRasterModus = 0;
+    int m_nFangModus = 2;
+    CRect2D m_rAusschnitt = StandardAusschnitt();
+    int m_nZiehGriff = 0;
+    int m_nGriffMaske = 0;
+    RECT m_rGeraet{};
+    std::unique_ptr<POINT> m_pMausPunkt;
+    std::array<double, 3> m_Winkel{};
+    CAffineAbbildung m_Drehung;
+    CAffineAbbildung m_DrehungInvers;
+    COrthProjektion m_Projektion;
+    std::unique_ptr<CAffineAbbildung> m_pLayoutDrehung;
+    std::unique_ptr<CAffineAbbildung> m_pLayoutDrehungInvers;
+    int m_nAnsicht = 0;
+    double m_dLinks = 0.0, m_dRechts = 0.0, m_dUnten = 0.0, m_dOben = 0.0;
+    bool m_bLinksVonRechts = false, m_bRechtsVonLinks = false, m_bUntenVonOben = false, m_bObenVonUnten = false;
+    DWORD m_dwFlags = 0;
+    DWORD m_dwAnzeigeFilter = 0xFFFFFFFF;
+    CLayer m_Layer;
+    CLayer m_LayerGesichert;
+    bool m_bLayerGesichert = false;
+    CArbeitsBereich* m_pGekoppelt = nullptr;
+    int m_nKopplung = 0;
+    bool m_bAusschnittFest = false;
+    BOOL m_bOpenGL = FALSE;
+};

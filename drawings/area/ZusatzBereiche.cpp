@@ -1,0 +1,48 @@
+#include "drawings/area/ZusatzBereiche.h"
+
+#include "drawings/area/BereichsBlatt.h"
+
+#include <limits>
+
+namespace
+{
+// Flush with the page's right and top side: zero counted from the far side.
+constexpr double kBuendig = -std::numeric_limits<double>::min();
+constexpr DWORD kRahmenClip = CArbeitsBereich::BEREICH_RAHMEN | CArbeitsBereich::BEREICH_CLIP;
+constexpr DWORD kRahmenClipHintergrund = kRahmenClip | CArbeitsBereich::BEREICH_HINTERGRUND;
+} // namespace
+
+BOOL CZusatzBereich::IsEingeblendet() const
+{
+    const CBereichsBlatt* pBlatt = GetBereichsBlatt();
+    if (!pBlatt)
+        return FALSE;
+    if (pBlatt->IsDruckAusgabe())
+        return TRUE;
+    const CZeichenBereich* pHaupt = pBlatt->GetHauptBereich();
+    return pHaupt && pHaupt->IsLayerGesetzt(GetSchalterLayer(), CLayer::ZEICHNEN);
+}
+
+BOOL CZusatzBereich::Paint(CDC* pDC) { return IsEingeblendet() ? CArbeitsBereich::Paint(pDC) : FALSE; }
+
+CBereichLegende::CBereichLegende(int nAnsichtsArt, CBereichsBlatt* pBlatt, BOOL bMitIcon)
+    : CZusatzBereich(nAnsichtsArt, pBlatt, -kBreite, bMitIcon ? kBeschriftungHoehe + kIconHoehe : kBeschriftungHoehe,
+                     kBuendig, kBuendig, 0.0, 0.0, 0, kRahmenClipHintergrund)
+{
+    SetFlags(BEREICH_AKTIV);
+}
+
+CBereichIcon::CBereichIcon(int nAnsichtsArt, CBereichsBlatt* pBlatt)
+    : CZusatzBereich(nAnsichtsArt, pBlatt, -kBreite, kBeschriftungHoehe, CPunkt2D(kBreite, kIconHoehe), 0.0, 0.0, 0,
+                     kRahmenClipHintergrund)
+{
+    SetFlags(BEREICH_AKTIV);
+    SetAnzeigeFilter(0);
+}
+
+CBereichZeichnungsbeschriftung::CBereichZeichnungsbeschriftung(int nAnsichtsArt, CBereichsBlatt* pBlatt)
+    : CZusatzBereich(nAnsichtsArt, pBlatt, -kBreite, 0.0, CPunkt2D(kBreite, kBeschriftungHoehe), 0.0, 0.0, 0,
+                     kRahmenClip)
+{
+    SetFlags(BEREICH_AKTIV);
+}

@@ -1,0 +1,146 @@
+#include "drawings/drawing/ArbeitsZeichnung.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/tests/TestBlatt.h"
+#include "platform/gdi/DC.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+// An object that notes the order it was painted in, on a layer, optionally switched off.
+class CNotierObjekt : public CGraphObj
+{
+public:
+    CNotierObjekt(std::vector<const CGraphObj*>& protokoll, WORD wLayer, DWORD dwStatus = 0) : m_Protokoll(protokoll)
+    {
+        SetLayer(wLayer);
+        SetStatus(GetStatus() | dwStatus);
+    }
+    int Paint(const CZeichenBereich*, CDC*, BOOL) const override
+    {
+        m_Protokoll.push_back(this);
+        return 1;
+    }
+
+private:
+    std::vector<const CGraphObj*>& m_Protokoll;
+};
+
+// A drawing that builds one object per layer it is given and counts its builds.
+class CTestZeichnung : public CArbeitsZeichnung
+{
+public:
+    BOOL BuildGOArray(const CArbeitsBereich*) override
+    {
+        ++m_nAufbauten;
+        for (const CRefPointer<CGraphObj>& p : m_Objekte)
+            GetGOListe().Add(p);
+        return TRUE;
+    }
+    std::vector<CRefPointer<CGraphObj>> m_Objekte;
+    int m_nAufbauten = 0;
+};
+
+class Zeichnung : public ::testing::Test
+{
+protected:
+    Zeichnung() : m_Bereich(100, &m_Blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0) {}
+    CGraphObj* Neu(WORD wLayer, DWORD dwStatus = 0)
+    {
+        m_Zeichnung.m_Objekte.push_back(new CNotierObjekt(m_Protokoll, wLayer, dwStatus));
+        return m_Zeichnung.m_Objekte.back();
+    }
+
+    CTestBlatt m_Blatt;
+    CArbeitsBereich m_Bereich;
+    CTestZeichnung m_Zeichnung;
+    std::vector<const CGraphObj*> m_Protokoll;
+    CDC m_DC;
+};
+} // namespace
+
+TEST_F(Zeichnung, WithoutTheSheetsRebuildFlagPaintingReusesTheObjects)
+{
+    Neu(4);
+    m_Zeichnung.Paint(&m_Bereich, &m_DC);
+    EXPECT_EQ(m_Zeichnung.m_nAufbauten, 1);
+    m_Blatt.m_bNeuAufbau = FALSE;
+    m_Zeichnung.Paint(&m_Bereich, &m_DC);
+    m_Zeichnung.Paint(&m_Bereich, &m_DC);
+    EXPECT_EQ(m_Zeichnung.m_nAufbauten, 1);
+    EXPECT_EQ(m_Protokoll.size(), 3u);
+}
+
+TEST_F(Zeichnung, HiddenLineModeKeepsLayersFourteenToSeventeenOutAndTheSwitchesAsTheyWere)
+{
+    m_Bereich.SetLayerFlag(CArbeitsZeichnung::kLayerVerdeckt, CLayer::ZEICHNEN);
+    std::vector<CGraphObj*> verdeckt;
+    for (WORD w = 14; w <= 17; ++w)
+    {
+        m_Bereich.SetLayerFlag(w, CLayer::ZEICHNEN);
+        verdeckt.push_back(Neu(w));
+    }
+    const CGraphObj* pSichtbar = Neu(4);
+    std::vector<DWORD> vorher;
+    for (int n = 0; n < CLayer::kAnzahl; ++n)
+        vorher.push_back(m_Bereich.GetLayer().GetWort(n));
+
+    m_Zeichnung.ForceGO(&m_Bereich);
+    const CGraphObjArray& anzeige = m_Zeichnung.GetAnzeigeListe();
+    for (const CGraphObj* p : verdeckt)
+        EXPECT_EQ(anzeige.Find(p), -1) << p->GetLayer();
+    EXPECT_NE(anzeige.Find(pSichtbar), -1);
+    for (int n = 0; n < CLayer::kAnzahl; ++n)
+        EXPECT_EQ(m_Bereich.GetLayer().GetWort(n), vorher[static_cast<std::size_t>(n)]) << n;
+
+    // Out of hidden-line mode the same layers pass.
+    m_Bereich.ClearLayerFlag(CArbeitsZeichnung::kLayerVerdeckt, CLayer::ZEICHNEN);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 5);
+}
+
+TEST_F(Zeichnung, TheLayerFilterPassesLayerOneNeverLayerZeroAndEverythingWithoutTheFilterBit)
+{
+    m_Bereich.GetLayer().SetzeAlle(0);
+    const CGraphObj* pEins = Neu(1);
+    Neu(0);
+    Neu(5);
+    const CGraphObj* pNichtGezeigt = Neu(1, CArbeitsZeichnung::STATUS_NICHT_GEZEIGT);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    ASSERT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 1);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetAt(0), pEins);
+
+    m_Bereich.SetAnzeigeFilter(0);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 4);
+    EXPECT_NE(m_Zeichnung.GetAnzeigeListe().Find(pNichtGezeigt), -1);
+}
+
+TEST_F(Zeichnung, OnScreenTheSwitchedOffObjectsLieUnderneath)
+{
+    const CGraphObj* pA = Neu(4);
+    const CGraphObj* pAus = Neu(4, CArbeitsZeichnung::STATUS_AUS);
+    const CGraphObj* pB = Neu(4);
+    EXPECT_TRUE(m_Zeichnung.Paint(&m_Bereich, &m_DC));
+    EXPECT_EQ(m_Protokoll, (std::vector<const CGraphObj*>{pAus, pA, pB}));
+}
+
+TEST_F(Zeichnung, AnEmptyDrawingFitsItsAreaToTheStandardRectangle)
+{
+    CRect2D r;
+    EXPECT_TRUE(m_Zeichnung.GetRect(&m_Bereich, r));
+    EXPECT_EQ(r.GetMin(), CPunkt2D(-1, -1));
+    EXPECT_EQ(r.GetMax(), CPunkt2D(20, 20));
+
+    m_Bereich.SetZeichnung(&m_Zeichnung);
+    m_Bereich.SetAusschnitt(CRect2D(0, 0, 1, 1));
+    m_Bereich.UpdateAusschnitt();
+    // 21 high on the A4 landscape page: the width grows about the centre to the page's aspect.
+    const CRect2D& a = m_Bereich.GetAusschnitt();
+    EXPECT_NEAR(a.GetMin().y, -1.0, 1e-12);
+    EXPECT_NEAR(a.GetMax().y, 20.0, 1e-12);
+    EXPECT_NEAR(a.GetBreite(), 21.0 * 0.297 / 0.21, 1e-9);
+}

@@ -1,0 +1,66 @@
+// A work sheet for the drawing tests: an A4 landscape page shown at 1000 pixels per metre with the
+// page's top left corner at pixel (0, 0), and a profile in a scratch folder.
+#pragma once
+
+#include "drawings/area/BereichsBlatt.h"
+#include "platform/base/AppProfile.h"
+#include "geometry/Rect2D.h"
+#include "platform/tests/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+class CTestBlatt : public CBereichsBlatt
+{
+public:
+    static constexpr double kPixelJeMeter = 1000.0;
+
+    CTestBlatt()
+    {
+        m_Folder.Put("TAMROL.INI", "");
+        m_Profil.SetProfileName(CString(m_Folder / "TAMROL.INI"));
+    }
+
+    CZeichenBereich* GetHauptBereich() const override { return m_pHaupt; }
+    double GetBlattBreite() const override { return m_dBreite; }
+    double GetBlattHoehe() const override { return m_dHoehe; }
+    void GetSichtbarerBereich(CPunkt2D& linksUnten, CPunkt2D& rechtsOben) const override
+    {
+        linksUnten = CPunkt2D();
+        rechtsOben = CPunkt2D(m_dBreite, m_dHoehe);
+    }
+    double GetBeschriftungsBreite() const override { return 0.0; }
+    int GetPixelLaenge(double dLaenge) const override { return static_cast<int>(dLaenge * kPixelJeMeter); }
+    BOOL IsDruckAusgabe() const override { return m_bDruck; }
+    POINT BlattZuGeraet(const CPunkt2D& p) const override
+    {
+        return {static_cast<LONG>(std::lround(p.x * kPixelJeMeter)),
+                static_cast<LONG>(std::lround((m_dHoehe - p.y) * kPixelJeMeter))};
+    }
+    CPunkt2D GeraetZuBlatt(int x, int y) const override
+    {
+        return {x / kPixelJeMeter, m_dHoehe - y / kPixelJeMeter};
+    }
+    CAppProfile* GetProfil() const override { return &m_Profil; }
+    BOOL IsNeuAufbau() const override { return m_bNeuAufbau; }
+
+    double m_dBreite = 0.297;
+    double m_dHoehe = 0.21;
+    BOOL m_bDruck = FALSE;
+    BOOL m_bNeuAufbau = TRUE;
+    CZeichenBereich* m_pHaupt = nullptr;
+
+private:
+    ScratchFolder m_Folder;
+    mutable CAppProfile m_Profil;
+};
+
+// The rectangle's corners within a picometre.
+inline void ExpectRechteck(const CRect2D& r, double x1, double y1, double x2, double y2)
+{
+    EXPECT_NEAR(r.GetMin().x, x1, 1e-12);
+    EXPECT_NEAR(r.GetMin().y, y1, 1e-12);
+    EXPECT_NEAR(r.GetMax().x, x2, 1e-12);
+    EXPECT_NEAR(r.GetMax().y, y2, 1e-12);
+}

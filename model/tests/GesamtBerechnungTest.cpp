@@ -63,10 +63,12 @@ struct FAnzeige : CFortschrittsAnzeige
     void SetProgress(double dWert) override { m_Aufrufe.push_back("Wert " + Zahl(dWert)); }
     void EndProgress() override { m_Aufrufe.push_back("Ende"); }
     void SetText(const CString& strText) override { m_strText = strText.GetString(); }
+    void Melde(const CString& strText) override { m_strMeldung = strText.GetString(); }
     static std::string Zahl(double d) { return std::to_string(static_cast<int>(d)); }
 
     std::vector<std::string> m_Aufrufe;
     std::string m_strText = "<nie>";
+    std::string m_strMeldung;
 };
 
 struct GesamtBerechnungTest : ::testing::Test
@@ -219,7 +221,7 @@ TEST_F(GesamtBerechnungTest, AFailedPhaseDoesNotStopTheRunAndIsToldOnce)
     EXPECT_EQ(m_Phasen.m_Lauf.back(), "Bearbeitungen");
     ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
     EXPECT_STREQ(m_Berechnung.GetFehler()[0], "BerechneWaende");
-    EXPECT_EQ(m_Anzeige.m_strText, LoadLanguageString(7145).GetString());
+    EXPECT_EQ(m_Anzeige.m_strMeldung, LoadLanguageString(7145).GetString());
     EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
 
     m_Phasen.m_strWirft.clear();

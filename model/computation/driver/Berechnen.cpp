@@ -139,5 +139,5 @@ void CGesamtBerechnung::BerechneHoelzer()
 void CGesamtBerechnung::MeldeFehler()
 {
     if (!m_Fehler.IsEmpty())
-        CFortschrittsAnzeige::Get().SetText(LoadLanguageString(kBerechnungUnvollstaendig));
+        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(kBerechnungUnvollstaendig));
 }

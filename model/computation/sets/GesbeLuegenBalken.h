@@ -16,6 +16,8 @@ public:
     virtual void SetProgress(double dWert) { (void)dWert; }
     virtual void EndProgress() {}
     virtual void SetText(const CString& strText) { (void)strText; }
+    // A message that stays after the progress ended.
+    virtual void Melde(const CString& strText) { (void)strText; }
 };
 
 class CGesbeLuegenBalken

@@ -2,6 +2,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/ModellAttrappen.h"
+#include "model/tests/ProjektSpeicherTest.h"
 
 #include "core/FeldPtr.h"
 #include "core/store/DataBase.h"
@@ -71,18 +72,10 @@ struct FAnzeige : CFortschrittsAnzeige
     std::string m_strMeldung;
 };
 
-struct GesamtBerechnungTest : ::testing::Test
+struct GesamtBerechnungTest : ProjektSpeicherTest
 {
-    GesamtBerechnungTest() { EXPECT_TRUE(GetDataBase()->IsEmpty()) << "an earlier test left objects in the store"; }
-
     // One object in the store, so that a run does not stop at an empty project.
     void FuelleSpeicher() { m_pImSpeicher->AddToDataBase(FALSE); }
-    ~GesamtBerechnungTest() override
-    {
-        m_pImSpeicher->RemoveFromDataBase();
-        if (CTraegerMultiPlane* pKoerper = m_Berechnung.GetTraegerMultiPlane())
-            pKoerper->RemoveFromDataBase();
-    }
 
     CGesamtBerechnung m_Berechnung;
     FPhasen m_Phasen{m_Berechnung};

@@ -29,7 +29,7 @@ TEST_F(IniDatei, AMissingFileReadsAsDefaultAndAsZero)
 TEST_F(IniDatei, WritingIntoAMissingFileMakesFileSectionAndKey)
 {
     ASSERT_TRUE(SchreibeIniText(Pfad(), "Allgemein", "Winkel", "3"));
-    EXPECT_EQ(m_Ordner.Get("Pfade.ini"), "[Allgemein]\nWinkel=3\n");
+    EXPECT_EQ(m_Ordner.Get("Pfade.ini"), "[Allgemein]\r\nWinkel=3\r\n");
     CString strText;
     EXPECT_EQ(LeseIniText(Pfad(), "Allgemein", "Winkel", strText), 1);
     EXPECT_STREQ(strText, "3");
@@ -80,5 +80,5 @@ TEST_F(IniDatei, LineBreaksCannotAddKeys)
         EXPECT_FALSE(SchreibeIniText(Pfad(), "Eingabe", "Breite", pszWert));
     EXPECT_FALSE(SchreibeIniText(Pfad(), "Eingabe", "Breite\nZiel", "2"));
     EXPECT_FALSE(SchreibeIniText(Pfad(), "Eingabe]\n[Neu", "Breite", "2"));
-    EXPECT_EQ(m_Ordner.Get("Pfade.ini"), "[Eingabe]\nBreite=1\n");
+    EXPECT_EQ(m_Ordner.Get("Pfade.ini"), "[Eingabe]\r\nBreite=1\r\n");
 }

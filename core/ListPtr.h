@@ -42,6 +42,21 @@ public:
         while (!this->IsEmpty())
             delete Base::RemoveHead();
     }
+    // Removes the nodes whose object died, starting again from the head after each removal; the
+    // head that is left.
+    POSITION EntferneTote()
+    {
+        for (POSITION position = this->GetHeadPosition(); position;)
+        {
+            POSITION current = position;
+            if (!*Base::GetNext(position))
+            {
+                RemoveAt(current);
+                position = this->GetHeadPosition();
+            }
+        }
+        return this->GetHeadPosition();
+    }
     // Keeps only the first node naming each object.
     void RemoveDuplicates()
     {

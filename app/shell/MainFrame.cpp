@@ -12,6 +12,7 @@
 #include "core/ScopedInstall.h"
 #include "core/SwallowExceptions.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
@@ -168,15 +169,29 @@ bool LeavingRecomputes(SheetKind closed, SheetKind opened)
     return false;
 }
 
-// The document starts the frame's save reminder again after New, Open and Save; in force while the
-// frame keeps it.
+// The document starts the frame's save reminder again after New, Open and Save, and switches the
+// building computation on with a project and off when its contents go; in force while the frame
+// keeps it. Switching on stands for the computation's start-up, which is not built yet.
 class CFrameDocumentServices : public CDocumentServices
 {
 public:
     explicit CFrameDocumentServices(CMainFrame& frame) : m_Frame(frame) {}
     void RestartSaveReminder() override { m_Frame.RestartSaveReminder(); }
+    void PrepareNewProject() override { Einschalten(); }
+    void PrepareLoadedProject() override { Einschalten(); }
+    void ResetComputation() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->Abschalten();
+    }
 
 private:
+    static void Einschalten()
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->Einschalten();
+    }
+
     CMainFrame& m_Frame;
     CScopedInstall<CDocumentServices> m_Install{this};
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/frame/GeschossBar.h"
+#include "app/frame/StatusBarFortschritt.h"
 #include "app/frame/TamDlgBar.h"
 #include "app/frame/TamrolStatusBar.h"
 #include "app/frame/TamrolToolBar.h"
@@ -216,6 +217,9 @@ private:
     std::array<CTamrolToolBar, kToolBarCount> m_wndToolBar;
     CTamDlgBar m_wndDlgBar;
     CTamrolStatusBar m_wndStatusBar;
+    // The building computation reports into the status bar for as long as the frame lives.
+    CStatusBarFortschritt m_Fortschritt{m_wndStatusBar};
+    CScopedInstall<CFortschrittsAnzeige> m_FortschrittInstall{&m_Fortschritt};
     CWnd* m_pHostedDialog = nullptr;
     CString m_strIdleText;
     std::vector<CString> m_BlattKlassen;

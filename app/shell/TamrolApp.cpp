@@ -13,6 +13,7 @@
 #include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/SettingsValueSource.h"
 #include "platform/base/Exceptions.h"
@@ -252,6 +253,7 @@ int CTamrolApp::ExitInstance()
         }
         FreeDataTables();
     }
+    LoescheGesamtBerechnung();
     m_pInstalledDialoge.reset();
     m_pInstalledMakroDienste.reset();
     m_pInstalledSettings.reset();

@@ -1,5 +1,7 @@
 #include "app/views/ProjektModell.h"
 
+#include "model/computation/object/GesamtBerechnung.h"
+
 #include <utility>
 
 namespace
@@ -16,4 +18,12 @@ CProjektModell& GetProjektModell()
 CProjektModell* CProjektModell::Install(CProjektModell* pModell)
 {
     return std::exchange(s_pInstalled, pModell);
+}
+
+void CProjektModell::GesamtBerechnung()
+{
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        pBerechnung->BerechneBereich(CGesamtBerechnung::kBereichDaecher | CGesamtBerechnung::kBereichWaende |
+                                         CGesamtBerechnung::kBereichDecken,
+                                     FALSE, nullptr, TRUE, TRUE);
 }

@@ -30,8 +30,9 @@ public:
 
     // A numbering run of the project's members with one pass (4 or 5).
     virtual void Nummerieren(int) {}
-    // The overall recomputation of the building; raises CLanguageTextException on error.
-    virtual void GesamtBerechnung() {}
+    // The overall recomputation of the building (roofs, walls and ceilings, with their default and
+    // layer members); raises CLanguageTextException on error.
+    virtual void GesamtBerechnung();
     // Sends a selection of members to the default machine.
     virtual void AnMaschineSenden(LPARAM) {}
 

@@ -117,6 +117,15 @@ BOOL CTraegerFlaeche::LiegtHinter(const CTraegerFlaeche& andere) const
     return d.Skalarprodukt(steigend) > GeoEps();
 }
 
+void CTraegerFlaeche::Kopieren(const CTraegerFlaeche& andere)
+{
+    Kopiere(andere);
+    m_pKennung = andere.m_pKennung;
+    m_nFlags = andere.m_nFlags;
+    m_bezugspunkt = andere.m_bezugspunkt;
+    m_nNummer = andere.m_nNummer;
+}
+
 int CTraegerFlaeche::BildeAusObjekt(const CTraegerFlaeche& andere)
 {
     if (GleicheGeometrie(*this, andere))

@@ -91,6 +91,8 @@ public:
     BOOL LiegtHinter(const CTraegerFlaeche& andere) const;
     // Takes over the other face's geometry: 1 changed, 2 the same already, 0 failed.
     int BildeAusObjekt(const CTraegerFlaeche& andere);
+    // Takes over the other plane's geometry, identification, kind word, reference point and number.
+    void Kopieren(const CTraegerFlaeche& andere);
 
 private:
     CRefPointer<CTraegerKennung> m_pKennung;

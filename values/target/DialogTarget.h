@@ -69,6 +69,10 @@ public:
     // Set while the target's generated dialog is shown; the value map clears it when the dialog
     // takes the values over.
     BOOL m_bInDialog = FALSE;
+    // The building computation's marks: 1 while the change buffer counts the object, and how the
+    // object is to be recomputed. Neither is stored.
+    int m_nMarkiert = 0;
+    BYTE m_byModus = 0;
 
     // ---- the description; every operation does nothing and answers 0 or null without a mapper
     void CreateMapper(int nLastPage, UINT nTitleId);

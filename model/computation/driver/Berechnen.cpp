@@ -1,0 +1,143 @@
+// The run of the building computation: scope, phases in their fixed order, and the message about
+// failures that the phases met.
+#include "model/computation/object/GesamtBerechnung.h"
+
+#include "core/RefObjectArray.h"
+#include "core/SwallowExceptions.h"
+#include "core/store/DataBase.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+constexpr UINT kBerechnungUnvollstaendig = 7145;
+
+// Runs one phase; a failure ends only the phase and is remembered under its name.
+template <class Schritt> void Phase(CStringArray& fehler, LPCTSTR pszName, Schritt&& schritt)
+{
+    if (!SwallowExceptions(schritt, pszName))
+        fehler.Add(pszName);
+}
+} // namespace
+
+void CGesamtBerechnung::SetBereich(int nBereich, BOOL bArt2, CGeschoss* pGeschoss)
+{
+    if (nBereich & kBereichWaende)
+        m_dwFlags |= kWaende;
+    if (nBereich & kBereichDecken)
+        m_dwFlags |= kDecken;
+    if (nBereich & kBereichDaecher)
+        m_dwFlags |= kDaecher;
+    if (bArt2)
+        m_dwFlags |= kArt2;
+    if ((m_dwFlags & kWaende) && !bArt2)
+        if (CBauvorhaben* pProjekt = GetBauvorhaben())
+        {
+            CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss();
+            CRefObjectArray<CGeschoss> geschosse;
+            pProjekt->GetGeschosse(geschosse, TRUE);
+            for (int i = 0; i < geschosse.GetSize(); ++i)
+                if (CGeschoss* pAnderes = geschosse.GetAt(i); pAnderes && pAnderes != pAktuell)
+                {
+                    pAnderes->SetNeuBerechnen(TRUE);
+                    pAnderes->AlleWaendeDirtySetzen();
+                }
+        }
+    if (pGeschoss && nBereich == kBereichWaende)
+    {
+        pGeschoss->SetNeuBerechnen(TRUE);
+        pGeschoss->AlleWaendeDirtySetzen();
+    }
+}
+
+void CGesamtBerechnung::BerechneBereich(int nBereich, BOOL bArt2, CGeschoss* pGeschoss, BOOL bStandardHoelzer,
+                                        BOOL bSchichtHoelzer)
+{
+    SetBereich(nBereich, bArt2, pGeschoss);
+    if (m_dwFlags & (kWaende | kDecken))
+    {
+        if (bStandardHoelzer)
+            m_dwFlags |= kStandardHoelzer;
+        if (bSchichtHoelzer)
+            m_dwFlags |= kSchichtHoelzer;
+    }
+    Berechnen(FALSE, bStandardHoelzer, bSchichtHoelzer);
+}
+
+void CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer)
+{
+    if (m_bLaeuft)
+    {
+        m_bNachlauf = TRUE;
+        m_bNachlaufArgumente[0] |= bDachGeometrie;
+        m_bNachlaufArgumente[1] |= bStandardHoelzer;
+        m_bNachlaufArgumente[2] |= bSchichtHoelzer;
+        return;
+    }
+    m_Fehler.RemoveAll();
+    m_bLaeuft = TRUE;
+    for (BOOL bNochmal = TRUE; bNochmal;)
+    {
+        m_bNachlauf = FALSE;
+        m_bNachlaufArgumente[0] = m_bNachlaufArgumente[1] = m_bNachlaufArgumente[2] = FALSE;
+        try
+        {
+            BerechneEinmal(bDachGeometrie, bStandardHoelzer, bSchichtHoelzer);
+        }
+        catch (...)
+        {
+            m_bLaeuft = FALSE;
+            throw;
+        }
+        bNochmal = m_bNachlauf;
+        bDachGeometrie = m_bNachlaufArgumente[0];
+        bStandardHoelzer = m_bNachlaufArgumente[1];
+        bSchichtHoelzer = m_bNachlaufArgumente[2];
+    }
+    m_bLaeuft = FALSE;
+    MeldeFehler();
+}
+
+void CGesamtBerechnung::BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer)
+{
+    if (!IsAktiv())
+        return;
+    CDataBase* pDataBase = GetDataBase();
+    if (!pDataBase || pDataBase->IsEmpty())
+        return;
+    if (bDachGeometrie)
+        m_dwFlags |= kDachGeometrie;
+    CBerechnungsPhasen& phasen = CBerechnungsPhasen::Get();
+    phasen.ResetSparrenCache();
+    // The storeys' own failures end only their step, as before every other phase.
+    SwallowExceptions([&] { phasen.AktualisiereGeschosse(); });
+    Phase(m_Fehler, "BerechneGeometrie", [&] { phasen.BerechneGeometrie(bDachGeometrie); });
+    Phase(m_Fehler, "BerechneWaende", [&] { phasen.BerechneWaende(bStandardHoelzer, bSchichtHoelzer); });
+    Phase(m_Fehler, "BerechneDecken", [&] { phasen.BerechneDecken(bStandardHoelzer, bSchichtHoelzer); });
+    m_Buffer.LoescheZaehler();
+    Phase(m_Fehler, "AutomatischeBearbeitungen", [&] { phasen.AutomatischeBearbeitungen(); });
+    m_LuegenBalken.Start(CString(), 1);
+    m_LuegenBalken.Ende();
+    if (m_pTraegerMultiPlane)
+        Phase(m_Fehler, "Abschliessen", [&] { m_pTraegerMultiPlane->Abschliessen(); });
+    m_dwFlags &= kAn;
+}
+
+void CGesamtBerechnung::BerechneHoelzer()
+{
+    CBerechnungsPhasen& phasen = CBerechnungsPhasen::Get();
+    m_Fehler.RemoveAll();
+    Phase(m_Fehler, "BerechneDachHoelzer", [&] { phasen.BerechneDachHoelzer(); });
+    Phase(m_Fehler, "BerechneWandHoelzer", [&] { phasen.BerechneWandHoelzer(); });
+    Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { phasen.BerechneDeckenHoelzer(); });
+    m_Buffer.LoescheAlleZaehler();
+    MeldeFehler();
+}
+
+void CGesamtBerechnung::MeldeFehler()
+{
+    if (!m_Fehler.IsEmpty())
+        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(kBerechnungUnvollstaendig));
+}

@@ -1,0 +1,123 @@
+#include "model/computation/object/GesamtBerechnung.h"
+
+#include "core/FeldPtr.h"
+#include "core/SwallowExceptions.h"
+#include "core/store/DataBase.h"
+#include "core/iter/SimpleIter.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/positions/BasePosition.h"
+
+#include <new>
+
+namespace
+{
+CGesamtBerechnung* s_pGesamtBerechnung = nullptr;
+}
+
+CGesamtBerechnung* GetGesamtBerechnung()
+{
+    if (!s_pGesamtBerechnung)
+        s_pGesamtBerechnung = new (std::nothrow) CGesamtBerechnung;
+    return s_pGesamtBerechnung;
+}
+
+void LoescheGesamtBerechnung()
+{
+    delete s_pGesamtBerechnung;
+    s_pGesamtBerechnung = nullptr;
+}
+
+CGesamtBerechnung::CGesamtBerechnung() : m_pHolzListe(std::make_unique<CTypedHolzList>()) {}
+
+CGesamtBerechnung::~CGesamtBerechnung() = default;
+
+// ---- marking
+
+void CGesamtBerechnung::SetGeaendert(CDialogTarget* pObjekt, BYTE byModus)
+{
+    if (!pObjekt)
+        return;
+    m_Buffer.MarkiereGeaendert(*pObjekt);
+    pObjekt->m_byModus = byModus;
+}
+
+void CGesamtBerechnung::SetGeaendertListe(const Feld_Ptr<CDialogTarget>& objekte, BYTE byModus)
+{
+    for (int i = objekte.GetUpperBound(); i >= objekte.GetUpperBound() + 1 - static_cast<int>(objekte.GetSize()); --i)
+        SetGeaendert(objekte.GetAt(i), byModus);
+}
+
+void CGesamtBerechnung::SetBerechnen(CTeilung* pTeilung, BYTE byModus)
+{
+    if (!pTeilung)
+        return;
+    CTeilung* pMarkiert = pTeilung;
+    if (pTeilung->IsKindOf(RUNTIME_CLASS(CKnaggenTeilung)))
+        pMarkiert = CBerechnungsPhasen::Get().GetTeilungUnterKnaggen(*pTeilung);
+    if (pMarkiert)
+        m_Buffer.MarkiereBerechnen(*pMarkiert);
+    pTeilung->m_byModus = byModus;
+}
+
+void CGesamtBerechnung::SetSchichtGeaendert(CDialogTarget* pSchicht)
+{
+    if (pSchicht)
+        m_Buffer.MarkiereSchicht(*pSchicht);
+}
+
+void CGesamtBerechnung::SetHausGrundGeaendert(CDialogTarget* pHausGrund, BYTE byModus)
+{
+    if (!pHausGrund)
+        return;
+    m_Buffer.MarkiereHausGrund(*pHausGrund);
+    pHausGrund->m_byModus = byModus;
+}
+
+// ---- the member queue
+
+void CGesamtBerechnung::AddHolz(CHolz* pHolz)
+{
+    if (!pHolz || m_pHolzListe->Enthaelt(pHolz))
+        return;
+    if (CBasePosition* pPosition = pHolz->GetPosition())
+        pPosition->m_nMarkiert = 1;
+    m_pHolzListe->AddTail(pHolz);
+}
+
+// ---- the carrier body
+
+CTraegerMultiPlane* CGesamtBerechnung::GetTraegerMultiPlane()
+{
+    if (m_pTraegerMultiPlane || !IsAktiv())
+        return m_pTraegerMultiPlane;
+    CTypIter<CTraegerMultiPlane> iter(TRUE);
+    for (CTraegerMultiPlane* pKoerper = iter.GetNext(); pKoerper && !m_pTraegerMultiPlane; pKoerper = iter.GetNext())
+        if (pKoerper->IsGueltig())
+            m_pTraegerMultiPlane = pKoerper;
+    if (!m_pTraegerMultiPlane)
+    {
+        m_pTraegerMultiPlane = new CTraegerMultiPlane;
+        m_pTraegerMultiPlane->AddToDataBase(0);
+    }
+    return m_pTraegerMultiPlane;
+}
+
+// ---- the document
+
+void CGesamtBerechnung::Abschalten()
+{
+    m_dwFlags &= ~kAn;
+    CBerechnungsPhasen::Get().LoescheAbhaengigeObjekte();
+    if (m_pTraegerMultiPlane)
+        m_pTraegerMultiPlane->RemoveFromDataBase();
+    m_pTraegerMultiPlane = nullptr;
+    m_dwFlags &= ~kAn;
+}
+
+void CGesamtBerechnung::NachSpeichern()
+{
+    Berechnen(FALSE, TRUE, TRUE);
+}

@@ -1,0 +1,138 @@
+// CGesamtBerechnung: the one building computation of the program. An edit marks what it changed
+// (SetGeaendert, SetBerechnen, SetHausGrundGeaendert, SetSchichtGeaendert); Berechnen then brings
+// the building up to date in fixed phases and ends with only the on switch left in its flag word.
+// The phases themselves belong to the subsystems that CBerechnungsPhasen stands for; the
+// computation runs them, shows their progress and collects their failures into one message.
+// It is not stored; it lives from its first use until the program ends.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "model/computation/driver/GesbeBuffer.h"
+#include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/members/TypedHolzList.h"
+#include "platform/base/String.h"
+#include "platform/base/StringArray.h"
+
+#include <memory>
+
+class CDialogTarget;
+class CGeschoss;
+class CTeilung;
+class CTraegerMultiPlane;
+template <class T> class Feld_Ptr;
+
+// The phases of a recomputation, filled by the subsystems of roofs, walls, ceilings and machinings;
+// until they are installed each phase does nothing. A phase may throw; the computation goes on with
+// the next one and reports the failure after the run.
+class CBerechnungsPhasen : public CInstallierbar<CBerechnungsPhasen>
+{
+public:
+    virtual ~CBerechnungsPhasen() = default;
+    // Drops the rafter pattern's shared cache.
+    virtual void ResetSparrenCache() {}
+    // Recomputes the storeys marked for it.
+    virtual void AktualisiereGeschosse() {}
+    // Roof carrier planes and what hangs on them, ending with the roof members.
+    virtual void BerechneGeometrie(BOOL bDachGeometrie) { (void)bDachGeometrie; }
+    virtual void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
+    virtual void BerechneDecken(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
+    // The member phases alone: roof members, wall members, ceiling members.
+    virtual void BerechneDachHoelzer() {}
+    virtual void BerechneWandHoelzer() {}
+    virtual void BerechneDeckenHoelzer() {}
+    // The automatic machinings of the queued members.
+    virtual void AutomatischeBearbeitungen() {}
+    // The storey whose edits the sheets show.
+    virtual CGeschoss* GetAktuellesGeschoss() { return nullptr; }
+    // The division lying on the carrier plane of a cleat division, or null.
+    virtual CTeilung* GetTeilungUnterKnaggen(CTeilung& knaggenTeilung) { (void)knaggenTeilung; return nullptr; }
+    // Takes the dependent objects of the project away when the document is emptied.
+    virtual void LoescheAbhaengigeObjekte() {}
+};
+
+class CGesamtBerechnung
+{
+public:
+    // The flag word.
+    static constexpr DWORD kAn = 0x01;
+    static constexpr DWORD kDachGeometrie = 0x02;
+    static constexpr DWORD kDaecher = 0x04;
+    static constexpr DWORD kWaende = 0x08;
+    static constexpr DWORD kDecken = 0x10;
+    static constexpr DWORD kArt2 = 0x20;
+    static constexpr DWORD kStandardHoelzer = 0x40;
+    static constexpr DWORD kSchichtHoelzer = 0x80;
+    // The scopes of SetBereich.
+    static constexpr int kBereichDaecher = 1;
+    static constexpr int kBereichWaende = 2;
+    static constexpr int kBereichDecken = 4;
+
+    CGesamtBerechnung();
+    virtual ~CGesamtBerechnung();
+    CGesamtBerechnung(const CGesamtBerechnung&) = delete;
+    CGesamtBerechnung& operator=(const CGesamtBerechnung&) = delete;
+
+    // ---- the run
+    // Nothing while switched off or while the store is empty; the flag word and the marks then
+    // wait for the next run. A call made while a run is going (a message box or the status bar
+    // letting another command in) is not run inside it but once more after it, with its arguments
+    // joined to any others that came.
+    void Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    void BerechneBereich(int nBereich, BOOL bArt2, CGeschoss* pGeschoss, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    void SetBereich(int nBereich, BOOL bArt2, CGeschoss* pGeschoss);
+    // Only the member phases, then all four counts cleared.
+    void BerechneHoelzer();
+    BOOL IsAktiv() const { return (m_dwFlags & kAn) != 0; }
+    void Einschalten() { m_dwFlags |= kAn; }
+    DWORD GetFlags() const { return m_dwFlags; }
+    // The phases that failed in the last run; the status bar tells of them once after it.
+    const CStringArray& GetFehler() const { return m_Fehler; }
+
+    // ---- marking
+    void SetGeaendert(CDialogTarget* pObjekt, BYTE byModus);
+    // From the last entry to the first.
+    void SetGeaendertListe(const Feld_Ptr<CDialogTarget>& objekte, BYTE byModus);
+    // A cleat division marks the division on its carrier plane instead, but takes the mode itself.
+    void SetBerechnen(CTeilung* pTeilung, BYTE byModus);
+    void SetSchichtGeaendert(CDialogTarget* pSchicht);
+    void SetHausGrundGeaendert(CDialogTarget* pHausGrund, BYTE byModus);
+    CGesbeBuffer& GetBuffer() { return m_Buffer; }
+    CGesbeLuegenBalken& GetLuegenBalken() { return m_LuegenBalken; }
+
+    // ---- members waiting for their machinings
+    // Each member once; its position is marked without counting it. The member needs a position.
+    void AddHolz(CHolz* pHolz);
+    CTypedHolzList& GetHolzListe() { return *m_pHolzListe; }
+
+    // ---- the carrier body
+    // Found in the store or made while switched on; null while switched off.
+    CTraegerMultiPlane* GetTraegerMultiPlane();
+    // The geometry phase looks the body up afresh.
+    void VergissTraegerMultiPlane() { m_pTraegerMultiPlane = nullptr; }
+
+    // ---- the document
+    // The document was emptied: switched off, dependent objects and the carrier body gone.
+    void Abschalten();
+    // The document was saved.
+    void NachSpeichern();
+
+private:
+    void BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    void MeldeFehler();
+
+    CGesbeBuffer m_Buffer;
+    CGesbeLuegenBalken m_LuegenBalken;
+    DWORD m_dwFlags = 0;
+    std::unique_ptr<CTypedHolzList> m_pHolzListe;
+    CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;
+    CStringArray m_Fehler;
+    // Re-entry: a run is going, and the joined arguments of the calls that came during it.
+    BOOL m_bLaeuft = FALSE;
+    BOOL m_bNachlauf = FALSE;
+    BOOL m_bNachlaufArgumente[3] = {FALSE, FALSE, FALSE};
+};
+
+// The single computation, made on first use; null when it cannot be made.
+CGesamtBerechnung* GetGesamtBerechnung();
+// Deletes it; the program's exit.
+void LoescheGesamtBerechnung();

@@ -877,3 +877,37 @@ TEST_F(UiGenericDialog, FocusedEditIsYellowAndRowsHaveTheirFonts)
     EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-focused-edit.png"));
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
+
+// The marker of the row with the focus is checked; a row that excludes another unchecks its marker.
+// The checked markers are drawn pressed in (ui-marker-check.png).
+TEST_F(UiGenericDialog, FocusChecksTheMarkerAndUnchecksTheExcludedOnes)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    Describe(*pTarget);
+    pTarget->ShowDialog(FALSE, 0, nullptr);
+    CGenericDialog* pDialog = DialogOf(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    CDialogPage& page = *pTarget->GetMapper()->GetPage(0);
+    page.SetExclusion(page.IndexOfId(kLaengeId), page.IndexOfId(kAnzahlId), TRUE);
+    const auto focus = [&](UINT nValueId)
+    {
+        CWnd* pEdit = EditOf(*pDialog, nValueId);
+        ASSERT_NE(pEdit, nullptr);
+        pDialog->GotoDlgCtrl(pEdit);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pEdit; }));
+        AfxPumpMessages();
+    };
+    const auto checked = [&](UINT nValueId) { return page.IsMarkerChecked(page.IndexOfId(nValueId)) != FALSE; };
+
+    focus(kAnzahlId);
+    EXPECT_TRUE(checked(kAnzahlId));
+    EXPECT_FALSE(checked(kLaengeId));
+    focus(kNameId);
+    EXPECT_TRUE(checked(kAnzahlId)) << "a row without links leaves the other markers";
+    focus(kLaengeId);
+    EXPECT_TRUE(checked(kLaengeId));
+    EXPECT_FALSE(checked(kAnzahlId));
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-marker-check.png"));
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}

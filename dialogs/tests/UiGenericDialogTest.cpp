@@ -907,7 +907,11 @@ TEST_F(UiGenericDialog, FocusChecksTheMarkerAndUnchecksTheExcludedOnes)
     focus(kLaengeId);
     EXPECT_TRUE(checked(kLaengeId));
     EXPECT_FALSE(checked(kAnzahlId));
-    AfxPumpMessages();
-    EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-marker-check.png"));
+    // The first picture after the focus changes may come before the page has drawn itself again.
+    for (int i = 0; i < 2; ++i)
+    {
+        AfxPumpMessages();
+        EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-marker-check.png"));
+    }
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }

@@ -196,6 +196,13 @@ protected:
         target.AddEingabe(kNameId, 0);
         target.UpdatePage(0);
     }
+    // The one page of Describe, shown.
+    static CGenericDialog* ShowDescribed(CTestTarget& target)
+    {
+        Describe(target);
+        target.ShowDialog(FALSE, 0, nullptr);
+        return DialogOf(target);
+    }
     // Two pages: the count with the link to the second page and the length, then the name.
     static CGenericDialog* ShowTwoPages(CTestTarget& target)
     {
@@ -803,9 +810,7 @@ TEST_F(UiGenericDialog, ReturnMovesOnAndOnlyOkEnds)
 TEST_F(UiGenericDialog, ActivationGivesTheFocusBack)
 {
     CRefPointer<CTestTarget> pTarget = new CTestTarget;
-    Describe(*pTarget);
-    pTarget->ShowDialog(FALSE, 0, nullptr);
-    CGenericDialog* pDialog = DialogOf(*pTarget);
+    CGenericDialog* pDialog = ShowDescribed(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     CWnd* pLength = EditOf(*pDialog, kLaengeId);
     CWnd* pOk = pDialog->GetDlgItem(IDOK);
@@ -883,9 +888,7 @@ TEST_F(UiGenericDialog, FocusedEditIsYellowAndRowsHaveTheirFonts)
 TEST_F(UiGenericDialog, FocusChecksTheMarkerAndUnchecksTheExcludedOnes)
 {
     CRefPointer<CTestTarget> pTarget = new CTestTarget;
-    Describe(*pTarget);
-    pTarget->ShowDialog(FALSE, 0, nullptr);
-    CGenericDialog* pDialog = DialogOf(*pTarget);
+    CGenericDialog* pDialog = ShowDescribed(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     CDialogPage& page = *pTarget->GetMapper()->GetPage(0);
     page.SetExclusion(page.IndexOfId(kLaengeId), page.IndexOfId(kAnzahlId), TRUE);

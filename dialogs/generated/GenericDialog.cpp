@@ -545,6 +545,13 @@ int CGenericDialog::OnSetFocus(UINT nId)
         const EDataRecord& record = pFeld->GetRecord();
         const UINT nInfo = record.dwInfoTextId ? record.dwInfoTextId : record.dwLongTextId;
         SetDlgItemText(kInfoLine, nInfo ? LoadLanguageString(nInfo) : pFeld->GetLongText());
+        if (CDialogPage* pPage = m_pMapper ? m_pMapper->GetPage(m_nPage) : nullptr)
+        {
+            pPage->CheckMarker(pPage->IndexOfId(nId));
+            for (const auto& pRow : m_Felder)
+                if (CWnd* pMarker = pRow->GetMarkerButton())
+                    pMarker->Invalidate();
+        }
     }
     return 1;
 }
@@ -752,6 +759,15 @@ void CGenericDialog::PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem)
         const char text[] = {cState, '\0'};
         pDC->SetBkColor(GetSysColor(COLOR_BTNFACE));
         pDC->TextOut(button.left + button.Width() / 2 - 3, button.top + button.Height() / 2 - 6, text, 1);
+    }
+    // A checked marker (its row has or last had the focus) looks pressed in.
+    const CDialogPage* pPage = pMapper->GetPage(m_nPage);
+    if (pPage && pPage->IsMarkerChecked(pPage->IndexOfId(nValueId)))
+    {
+        CRect edge = button;
+        pDC->Draw3dRect(&edge, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+        edge.DeflateRect(1, 1);
+        pDC->Draw3dRect(&edge, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE));
     }
 }
 

@@ -196,6 +196,13 @@ protected:
         target.AddEingabe(kNameId, 0);
         target.UpdatePage(0);
     }
+    // The one page of Describe, shown.
+    static CGenericDialog* ShowDescribed(CTestTarget& target)
+    {
+        Describe(target);
+        target.ShowDialog(FALSE, 0, nullptr);
+        return DialogOf(target);
+    }
     // Two pages: the count with the link to the second page and the length, then the name.
     static CGenericDialog* ShowTwoPages(CTestTarget& target)
     {
@@ -803,9 +810,7 @@ TEST_F(UiGenericDialog, ReturnMovesOnAndOnlyOkEnds)
 TEST_F(UiGenericDialog, ActivationGivesTheFocusBack)
 {
     CRefPointer<CTestTarget> pTarget = new CTestTarget;
-    Describe(*pTarget);
-    pTarget->ShowDialog(FALSE, 0, nullptr);
-    CGenericDialog* pDialog = DialogOf(*pTarget);
+    CGenericDialog* pDialog = ShowDescribed(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     CWnd* pLength = EditOf(*pDialog, kLaengeId);
     CWnd* pOk = pDialog->GetDlgItem(IDOK);
@@ -875,5 +880,41 @@ TEST_F(UiGenericDialog, FocusedEditIsYellowAndRowsHaveTheirFonts)
     }
     AfxPumpMessages();
     EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-focused-edit.png"));
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// The marker of the row with the focus is checked; a row that excludes another unchecks its marker.
+// The checked markers are drawn pressed in (ui-marker-check.png).
+TEST_F(UiGenericDialog, FocusChecksTheMarkerAndUnchecksTheExcludedOnes)
+{
+    CRefPointer<CTestTarget> pTarget = new CTestTarget;
+    CGenericDialog* pDialog = ShowDescribed(*pTarget);
+    ASSERT_NE(pDialog, nullptr);
+    CDialogPage& page = *pTarget->GetMapper()->GetPage(0);
+    page.SetExclusion(page.IndexOfId(kLaengeId), page.IndexOfId(kAnzahlId), TRUE);
+    const auto focus = [&](UINT nValueId)
+    {
+        CWnd* pEdit = EditOf(*pDialog, nValueId);
+        ASSERT_NE(pEdit, nullptr);
+        pDialog->GotoDlgCtrl(pEdit);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pEdit; }));
+        AfxPumpMessages();
+    };
+    const auto checked = [&](UINT nValueId) { return page.IsMarkerChecked(page.IndexOfId(nValueId)) != FALSE; };
+
+    focus(kAnzahlId);
+    EXPECT_TRUE(checked(kAnzahlId));
+    EXPECT_FALSE(checked(kLaengeId));
+    focus(kNameId);
+    EXPECT_TRUE(checked(kAnzahlId)) << "a row without links leaves the other markers";
+    focus(kLaengeId);
+    EXPECT_TRUE(checked(kLaengeId));
+    EXPECT_FALSE(checked(kAnzahlId));
+    // The first picture after the focus changes may come before the page has drawn itself again.
+    for (int i = 0; i < 2; ++i)
+    {
+        AfxPumpMessages();
+        EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-marker-check.png"));
+    }
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }

@@ -7,6 +7,7 @@ void CDialogPage::Prepare(int nPage, UINT nTemplateId, BOOL bStandard)
     m_bStandard = bStandard;
     m_bEnabled = TRUE;
     m_ExclusionTable = {};
+    m_MarkerChecks.clear();
     m_nComplete = 0;
 }
 
@@ -79,4 +80,23 @@ BOOL CDialogPage::HasExclusionsAt(int nPosition) const
         if (entry != 0)
             return TRUE;
     return FALSE;
+}
+
+void CDialogPage::CheckMarker(int nPosition)
+{
+    if (nPosition < 0 || nPosition > LastIndex())
+        return;
+    m_MarkerChecks.resize(m_ValueIds.size(), false);
+    m_MarkerChecks[static_cast<std::size_t>(nPosition)] = true;
+    if (!InExclusions(nPosition))
+        return;
+    for (int j = 0; j < kExclusions && j <= LastIndex(); ++j)
+        if (m_ExclusionTable[static_cast<std::size_t>(nPosition)][static_cast<std::size_t>(j)] != 0)
+            m_MarkerChecks[static_cast<std::size_t>(j)] = false;
+}
+
+BOOL CDialogPage::IsMarkerChecked(int nPosition) const
+{
+    return nPosition >= 0 && static_cast<std::size_t>(nPosition) < m_MarkerChecks.size() &&
+           m_MarkerChecks[static_cast<std::size_t>(nPosition)];
 }

@@ -63,6 +63,11 @@ public:
     BOOL HasExclusions(UINT nValueId) const { return HasExclusionsAt(IndexOfId(nValueId)); }
     BOOL HasExclusionsAt(int nPosition) const;
 
+    // The marker of the input at a position is checked (the input has the focus) and the markers
+    // of the inputs it excludes are unchecked; a position outside the inputs changes nothing.
+    void CheckMarker(int nPosition);
+    BOOL IsMarkerChecked(int nPosition) const;
+
 private:
     static bool InExclusions(int nPosition) { return nPosition >= 0 && nPosition < kExclusions; }
 
@@ -71,6 +76,7 @@ private:
     std::vector<HWND> m_Windows;
     HWND m_hFocus = nullptr;
     std::array<std::array<int, kExclusions>, kExclusions> m_ExclusionTable{};
+    std::vector<bool> m_MarkerChecks;
     int m_nComplete = 0;
     UINT m_nTitleId = 0;
     int m_nPage = 0;

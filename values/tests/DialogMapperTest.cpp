@@ -256,6 +256,35 @@ TEST_F(DialogMapperTest, ExclusionsAlwaysListEighteenPlaces)
     EXPECT_FALSE(page.HasExclusions(kAnzahlId));
 }
 
+TEST_F(DialogMapperTest, CheckingAMarkerUnchecksOnlyTheMarkersItExcludes)
+{
+    m_pTarget->CreateMapper(0, kTitle);
+    for (UINT nId : {kLaengeId, kAnzahlId, kNeigungId})
+        m_pTarget->AddEingabe(nId, 0);
+    CDialogPage& page = *Mapper().GetPage(0);
+    page.SetExclusion(2, 0, TRUE);
+
+    page.CheckMarker(0);
+    page.CheckMarker(1);
+    EXPECT_TRUE(page.IsMarkerChecked(0));
+    EXPECT_TRUE(page.IsMarkerChecked(1));
+    EXPECT_FALSE(page.IsMarkerChecked(2));
+
+    // Only the excluded input loses its check; the link is one-way.
+    page.CheckMarker(2);
+    EXPECT_FALSE(page.IsMarkerChecked(0));
+    EXPECT_TRUE(page.IsMarkerChecked(1));
+    EXPECT_TRUE(page.IsMarkerChecked(2));
+
+    for (int nOutside : {-1, 3})
+    {
+        page.CheckMarker(nOutside);
+        EXPECT_FALSE(page.IsMarkerChecked(nOutside));
+    }
+    page.Prepare(0, CDialogPage::kStandardTemplate, TRUE);
+    EXPECT_FALSE(page.IsMarkerChecked(1));
+}
+
 TEST_F(DialogMapperTest, LastEntriesAreSavedWithoutAndLoadedWithTheRememberFlag)
 {
     CScratchSettings settings;

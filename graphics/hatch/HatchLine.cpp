@@ -1,5 +1,6 @@
 #include "graphics/hatch/HatchLine.h"
 
+#include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 
 #include <algorithm>
@@ -83,4 +84,33 @@ std::vector<double> CHatchLine::Striche(const std::vector<double>& pieces, long 
         }
     }
     return drawn;
+}
+
+std::vector<double> HatchKreuzungen(const HatchKurven& kurven, double& x)
+{
+    for (bool bVerschoben = true; bVerschoben;)
+    {
+        bVerschoben = false;
+        for (const auto& kurve : kurven)
+            for (const auto& p : kurve)
+                if (IsZero((p.first - x) / 4.0))
+                    bVerschoben = true;
+        if (bVerschoben)
+            x += 5.0 * GeoEps();
+    }
+    std::vector<double> werte;
+    for (const auto& kurve : kurven)
+        for (size_t k = 0; k < kurve.size(); ++k)
+        {
+            const auto& von = kurve[k];
+            const auto& bis = kurve[(k + 1) % kurve.size()];
+            const double dx = bis.first - von.first;
+            if (IsZero(dx))
+                continue;
+            const double t = (x - von.first) / dx;
+            if (t > 0.0 && t < 1.0)
+                werte.push_back(von.second + t * (bis.second - von.second));
+        }
+    std::sort(werte.begin(), werte.end());
+    return werte;
 }

@@ -3,6 +3,7 @@
 // which the family's lines are the lines x = position.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 struct CHatchLine
@@ -31,3 +32,11 @@ struct CHatchLine
     // (an unpaired last value is dropped); answers the drawn pieces, again as pairs.
     std::vector<double> Striche(const std::vector<double>& pieces, long i) const;
 };
+
+// The face laid flat in the family's frame: each curve's vertices in order, closed implicitly.
+using HatchKurven = std::vector<std::vector<std::pair<double, double>>>;
+
+// Where the line x crosses the curves, sorted along it. The line is first moved on by 5ε for as
+// long as it would pass within 4ε of a vertex, so that no crossing is counted twice or lost; x
+// answers the line's final place. Edges along the line are skipped.
+std::vector<double> HatchKreuzungen(const HatchKurven& kurven, double& x);

@@ -107,3 +107,27 @@ TEST(Daemmung, PeriodsFillTheLongestEdgeAcrossTheLayer)
     DaemmungsPunkte({CPunkt(0, 0.3, 0), CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(1, 0.3, 0)}, punkte);
     EXPECT_EQ(punkte.size(), 56u);
 }
+
+TEST(HatchLine, CrossingsAvoidVerticesAndSkipEdgesAlongTheLine)
+{
+    const HatchKurven rechteck = {{{0.0, 0.0}, {1.0, 0.0}, {1.0, 0.2}, {0.0, 0.2}}};
+    double x = 0.5;
+    EXPECT_EQ(HatchKreuzungen(rechteck, x), (std::vector<double>{0.0, 0.2}));
+    EXPECT_EQ(x, 0.5);
+    // A line through the corners is moved on by 5ε and crosses both long edges once.
+    x = 1.0 - 1e-5;
+    const std::vector<double> amRand = HatchKreuzungen(rechteck, x);
+    EXPECT_NEAR(x, 1.0 + 4e-5, 1e-12);
+    EXPECT_TRUE(amRand.empty());
+    x = 0.0;
+    const std::vector<double> links = HatchKreuzungen(rechteck, x);
+    EXPECT_NEAR(x, 5e-5, 1e-12);
+    ASSERT_EQ(links.size(), 2u);
+    // A hole gives four crossings, sorted along the line.
+    const HatchKurven mitLoch = {rechteck[0], {{0.25, 0.05}, {0.75, 0.05}, {0.75, 0.15}, {0.25, 0.15}}};
+    x = 0.5;
+    const std::vector<double> vier = HatchKreuzungen(mitLoch, x);
+    ASSERT_EQ(vier.size(), 4u);
+    EXPECT_NEAR(vier[1], 0.05, 1e-12);
+    EXPECT_NEAR(vier[2], 0.15, 1e-12);
+}

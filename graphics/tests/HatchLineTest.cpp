@@ -1,5 +1,11 @@
 #include "graphics/hatch/Daemmung.h"
+#include "graphics/hatch/HatchFlaeche.h"
 #include "graphics/hatch/HatchLine.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/curves/Kurve.h"
+#include "geometry/tests/FlaecheTestHilfen.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -130,4 +136,32 @@ TEST(HatchLine, CrossingsAvoidVerticesAndSkipEdgesAlongTheLine)
     ASSERT_EQ(vier.size(), 4u);
     EXPECT_NEAR(vier[1], 0.05, 1e-12);
     EXPECT_NEAR(vier[2], 0.15, 1e-12);
+}
+
+TEST(HatchFlaeche, RectangleGivesOnePairPerCrossingLine)
+{
+    const auto rechteck = Rechteck(0, 0, 1, 0.2, 0.5);
+    std::vector<CPunkt> punkte;
+    CHatchLine familie = Family({0.1});
+    HatchLinien(*rechteck, {familie, Family({}), Family({0.0})}, punkte);
+    // Lines 0 … 9: the line through the left corners moved inside, the right one moved out.
+    ASSERT_EQ(punkte.size(), 20u);
+    for (size_t k = 0; k < punkte.size(); k += 2)
+    {
+        EXPECT_NEAR(punkte[k].x, punkte[k + 1].x, 1e-9);
+        EXPECT_NEAR(std::fabs(punkte[k].y - punkte[k + 1].y), 0.2, 1e-9);
+        EXPECT_NEAR(punkte[k].z, 0.5, 1e-9);
+    }
+    // The shared face is left as it was.
+    EXPECT_NEAR(rechteck->GetKurve(1)->GetKante(2)->GetAnfangsPunkt()->x, 1.0, 1e-12);
+}
+
+TEST(HatchFlaeche, FacesTooSmallGiveNothing)
+{
+    std::vector<CPunkt> punkte;
+    HatchLinien(*Rechteck(0, 0, 0.03, 0.03), {Family({0.001})}, punkte);
+    HatchDaemmung(*Rechteck(0, 0, 0.03, 0.03), punkte);
+    EXPECT_TRUE(punkte.empty());
+    HatchDaemmung(*Rechteck(0, 0, 1, 0.3), punkte);
+    EXPECT_EQ(punkte.size(), 56u);
 }

@@ -1,8 +1,10 @@
 // The area output's hot paths: splitting outlines with many corners into polyface faces, as the
-// DXF export does for every face of a model, and hatching an area with many lines.
+// DXF export does for every face of a model, and hatching an area with many lines (the drawings'
+// hatch families beside the plain area hatching, at the same spacing).
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/FlaecheSchraffur.h"
 #include "geometry/areas/FlaecheZerlegung.h"
+#include "graphics/hatch/HatchFlaeche.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,4 +52,20 @@ void Schraffieren(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Schraffieren)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void HatchFamilie(benchmark::State& state)
+{
+    const CRefPointer<CFlaeche> f = Stern(200);
+    CHatchLine familie;
+    familie.m_dAngle = 0.3;
+    familie.m_Spacings = {2.0 / static_cast<double>(state.range(0))};
+    for (auto _ : state)
+    {
+        std::vector<CPunkt> punkte;
+        HatchLinien(*f, {familie}, punkte);
+        benchmark::DoNotOptimize(punkte.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(HatchFamilie)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 } // namespace

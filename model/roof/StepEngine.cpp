@@ -8,6 +8,7 @@
 #include "model/roof/StepKnoten.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -20,6 +21,31 @@ BOOL IstTraufKette(const CDachKnoten* pKnoten)
 BOOL IstPunkt(const CObjPunkt* pPunkt, const CObjPunkt* pEcke)
 {
     return pEcke && (pPunkt == pEcke || *pPunkt == *pEcke);
+}
+
+// How far the corner's line runs past its events: the larger distance of the two event heights
+// from the corner, less their difference. Negative when the corner lies between its events.
+double Absenkung(const CStepKnoten& k)
+{
+    const double h = k.GetHoehe();
+    const double dRechts = k.GetRechts()->z;
+    const double dLinks = k.GetLinks()->z;
+    return std::max(std::fabs(dRechts - h), std::fabs(dLinks - h)) - std::fabs(dRechts - dLinks);
+}
+
+// Of the two end corners of a run below the level, the one above the event with both events;
+// the last is preferred only when it lies between its events and the first does not.
+CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
+{
+    CStepKnoten* pKandidat = nullptr;
+    for (CStepKnoten* pK : {pErster, pLetzter})
+    {
+        if (pK->GetHoehe() <= e || pK->GetRechts() == nullptr || pK->GetLinks() == nullptr)
+            continue;
+        if (pKandidat == nullptr || (Absenkung(*pKandidat) >= 0.0 && Absenkung(*pK) < 0.0))
+            pKandidat = pK;
+    }
+    return pKandidat;
 }
 } // namespace
 
@@ -149,18 +175,28 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
     const double tol = GeoEps();
     double dBoden = kHoeheUnten;
+    double dLetzteEbene = m_dEbene;
     for (int nBudget = m_nAnzahl; nBudget > 0;)
     {
         SucheTiefstesEreignis(dBoden, rErster, rLetzter);
         if (rErster == nullptr)
             return FALSE;
         const double e = rErster->GetRechts()->z;
-        // The level only rises: an event below it cannot be taken consistently.
-        if (e < m_dEbene - tol)
-            rErster->MeldeFehler(CAusmittlung::KeinEreignis);
+        if (rErster->GetVorheriges() != rLetzter && e < dLetzteEbene - tol)
+        {
+            // An event below the level is passed over for the events above it while an end
+            // corner of its run still stands above it; otherwise it is taken as a step back.
+            dLetzteEbene = e;
+            CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
+            if (pKandidat == nullptr)
+                continue;
+            dBoden = e;
+            if (Absenkung(*pKandidat) >= 0.0)
+                m_pRing = pKandidat == rErster ? rErster->GetVorheriges() : rLetzter;
+            continue;
+        }
         if (rErster != rLetzter)
             break;
-        dBoden = e;
         --nBudget;
     }
     if (rErster == nullptr || rErster == rLetzter)

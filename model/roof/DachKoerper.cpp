@@ -1,17 +1,11 @@
 #include "model/roof/DachKoerper.h"
 
+#include "core/VersionWord.h"
+
 TAM_IMPLEMENT_KOERPER(CDachKoerper, CTMultiPlane<CDachFlaeche>, 1)
 
 void CDachKoerper::Serialize(CArchive& ar)
 {
     CMultiPlane::Serialize(ar);
-    WORD nVersion = 1;
-    if (ar.IsStoring())
-    {
-        ar << nVersion;
-        return;
-    }
-    ar >> nVersion;
-    if (nVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    SerializeVersion(ar, 1, 1);
 }

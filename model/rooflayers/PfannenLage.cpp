@@ -1,7 +1,6 @@
 #include "model/rooflayers/PfannenLage.h"
 
-#include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
+#include "core/VersionWord.h"
 
 IMPLEMENT_SERIAL(CPfannenLage, CRefObject, VERSIONABLE_SCHEMA | 1)
 
@@ -14,14 +13,7 @@ void CPfannenLage::SetGeaendert(int nModus)
 void CPfannenLage::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
-    WORD nVersion = 1;
-    if (ar.IsStoring())
-    {
-        ar << nVersion;
-        return;
-    }
-    ar >> nVersion;
-    if (nVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
-    m_bGeaendert = TRUE; // a loaded layout is laid anew on its faces
+    SerializeVersion(ar, 1, 1);
+    if (ar.IsLoading())
+        m_bGeaendert = TRUE; // a loaded layout is laid anew on its faces
 }

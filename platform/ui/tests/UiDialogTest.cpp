@@ -1,7 +1,7 @@
 // Dialogs from templates: data exchange with validation in a modal dialog, radio groups in tab
-// order, a dialog that sees keys before its focused control, a property sheet whose page refuses to be left, a sorted combo box with item data, a
-// tree with images, and pictures of a language library's dialog in each language
-// (ui-dialog-<language>.png in the test's working folder).
+// order, a dialog that sees keys before its focused control, a property sheet whose page refuses to be left,
+// a sorted combo box with item data, a tree with images, and pictures of a language library's dialog in each
+// language (ui-dialog-<language>.png in the test's working folder).
 #include "platform/ui/tests/UiDrawing.h"
 
 #include "platform/base/MessageBox.h"
@@ -264,7 +264,8 @@ void PressKey(CWnd& control, int keyCode)
 TEST_F(UiDialog, DialogSeesAKeyBeforeItsFocusedControl)
 {
     CWnd host;
-    ASSERT_TRUE(host.Create(nullptr, "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(
+        host.Create(nullptr, "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     CDialogTemplate popup = ValuesTemplate();
     CDialogTemplate child = ValuesTemplate();
     child.style = WS_CHILD | WS_VISIBLE;
@@ -279,7 +280,8 @@ TEST_F(UiDialog, DialogSeesAKeyBeforeItsFocusedControl)
         ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &edit; }));
         PressKey(edit, WXK_F1);
         PressKey(edit, WXK_F5);
-        EXPECT_EQ(dlg.m_HelpFor, std::vector<HWND>{edit.m_hWnd}) << "the dialog kept F1 and named the control";
+        EXPECT_EQ(dlg.m_HelpFor, std::vector<HWND>{edit.m_hWnd})
+            << "the dialog kept F1 and named the control";
         EXPECT_EQ(edit.m_Keys, std::vector<UINT>{VK_F5}) << "other keys reach the control";
         dlg.DestroyWindow();
     }

@@ -556,15 +556,12 @@ int CGenericDialog::OnSetFocus(UINT nId)
     return 1;
 }
 
-int CGenericDialog::OnKeyDown(UINT nChar, UINT, UINT)
+BOOL CGenericDialog::PreTranslateMessage(MSG* pMsg)
 {
-    if (nChar != VK_F1)
-        return 1;
-    CWnd* pFocus = FocusedControl();
-    CDialogFrame::Get().ShowHelp(ContextHelpId(pFocus));
-    if (pFocus)
-        pFocus->SetFocus();
-    return 1;
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F1)
+        return CDialog::PreTranslateMessage(pMsg);
+    CDialogFrame::Get().ShowHelp(ContextHelpId(FocusedControl()));
+    return TRUE;
 }
 
 int CGenericDialog::OnInvalidInput(UINT nId)

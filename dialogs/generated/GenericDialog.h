@@ -105,13 +105,13 @@ public:
     // id + 0x10000 for an extra button, the item's input control for a row's control, else the
     // page's help.
     UINT ContextHelpId(const CWnd* pControl) const;
+    // F1 anywhere in the dialog: help on the topic of the control with the focus, which keeps it.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The rows report here under their value id.
     int OnSetFocus(UINT nId) override;
     int OnChange(UINT nId) override;
     int OnInvalidInput(UINT nId) override;
-    // F1 in a row: help on the topic of the control with the focus, which keeps it.
-    int OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void PaintMarker(UINT nValueId, const DRAWITEMSTRUCT& drawItem) override;
     // The yellow of the edit with the focus; other controls keep their colours.
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

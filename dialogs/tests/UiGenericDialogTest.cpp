@@ -446,11 +446,29 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDOK)), CDialogPage::kStandardTemplate);
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), 34001u + 0x10000);
     EXPECT_EQ(pDialog->ContextHelpId(EditOf(*pDialog, kAnzahlId)), kAnzahlId);
-    // F1 in a row asks for the topic of the row's control.
-    pDialog->GotoDlgCtrl(EditOf(*pDialog, kAnzahlId));
-    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == EditOf(*pDialog, kAnzahlId); }));
-    EditOf(*pDialog, kAnzahlId)->SendMessage(WM_KEYDOWN, VK_F1);
-    EXPECT_EQ(m_Frame.m_HelpIds.back(), kAnzahlId);
+    // F1 anywhere in the dialog asks for the topic of the control with the focus, which keeps
+    // both the key and the focus from it.
+    struct F1Case
+    {
+        CWnd* pControl;
+        UINT nTopic;
+    };
+    const F1Case f1Cases[] = {
+        {EditOf(*pDialog, kAnzahlId), kAnzahlId},
+        {pDialog->GetDlgItem(IDOK), CDialogPage::kStandardTemplate},
+        {pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton), 34001u + 0x10000},
+    };
+    for (const F1Case& f1 : f1Cases)
+    {
+        pDialog->GotoDlgCtrl(f1.pControl);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == f1.pControl; }));
+        MSG key{f1.pControl->m_hWnd, WM_KEYDOWN, VK_F1, 0};
+        EXPECT_TRUE(pDialog->PreTranslateMessage(&key));
+        EXPECT_EQ(m_Frame.m_HelpIds.back(), f1.nTopic);
+        EXPECT_EQ(CWnd::GetFocus(), f1.pControl);
+    }
+    MSG other{pDialog->GetDlgItem(IDOK)->m_hWnd, WM_KEYDOWN, VK_F5, 0};
+    EXPECT_FALSE(pDialog->PreTranslateMessage(&other));
 
     pTarget->PrepareDialog("Sparren");
     EXPECT_STREQ(TextOf(*pDialog), "Sparren");

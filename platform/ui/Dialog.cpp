@@ -52,6 +52,19 @@ CSize BaseUnits(const wxFont& font)
     return CSize((letters.x / 26 + 1) / 2, letters.y);
 }
 
+// The key of the toolkit's event as a key message to the control with the focus, shown to the
+// dialog first; true when the dialog kept it.
+bool PreTranslateKey(CDialog& dialog, const wxKeyEvent& event)
+{
+    const UINT vk = TamVirtualKey(event);
+    if (!vk)
+        return false;
+    const CWnd* pFocus = CWnd::GetFocus();
+    MSG msg{pFocus ? pFocus->m_hWnd : dialog.m_hWnd, event.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, vk,
+            TamKeyFlags(event, false)};
+    return dialog.PreTranslateMessage(&msg) != FALSE;
+}
+
 bool IsTabStop(const CWnd* pWnd)
 {
     return (pWnd->GetStyle() & WS_TABSTOP) && pWnd->IsWindowVisible() && pWnd->IsWindowEnabled();
@@ -178,6 +191,14 @@ BOOL CDialog::CreatePeer(CREATESTRUCT& cs)
         if (!pParent)
             return FALSE;
         pWindow = new wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        // The toolkit hands a key to the windows round the focus, from the inside out, before the
+        // focused control: a dialog inside another window sees it there too.
+        pWindow->Bind(wxEVT_CHAR_HOOK,
+                      [this](wxKeyEvent& e)
+                      {
+                          if (!PreTranslateKey(*this, e))
+                              e.Skip();
+                      });
     }
     else
     {
@@ -191,6 +212,8 @@ BOOL CDialog::CreatePeer(CREATESTRUCT& cs)
         pWindow->Bind(wxEVT_CHAR_HOOK,
                       [this](wxKeyEvent& e)
                       {
+                          if (PreTranslateKey(*this, e))
+                              return;
                           if (e.GetKeyCode() == WXK_ESCAPE)
                               SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                           else if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) &&

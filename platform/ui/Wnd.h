@@ -158,6 +158,9 @@ public:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // A key pressed in a dialog, shown to the dialog before the control with the focus (the
+    // message's window) gets it; TRUE keeps it from the control.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
     // The default handling of the message being handled now.
     LRESULT Default();
 

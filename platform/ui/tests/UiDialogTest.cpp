@@ -1,7 +1,7 @@
 // Dialogs from templates: data exchange with validation in a modal dialog, radio groups in tab
-// order, a property sheet whose page refuses to be left, a sorted combo box with item data, a
-// tree with images, and pictures of a language library's dialog in each language
-// (ui-dialog-<language>.png in the test's working folder).
+// order, a dialog that sees keys before its focused control, a property sheet whose page refuses to be left,
+// a sorted combo box with item data, a tree with images, and pictures of a language library's dialog in each
+// language (ui-dialog-<language>.png in the test's working folder).
 #include "platform/ui/tests/UiDrawing.h"
 
 #include "platform/base/MessageBox.h"
@@ -13,6 +13,9 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/WxBridge.h"
+
+#include <wx/event.h>
+#include <wx/window.h>
 
 #include <vector>
 
@@ -209,6 +212,79 @@ TEST_F(UiDialog, RadioGroupsFollowTheTabOrderAndEndAtTheNextGroup)
     PumpUntil([&] { return CWnd::GetFocus() == dlg.GetDlgItem(IDC_SIDE_L); }, 1000);
     EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_SIDE_L));
     EXPECT_EQ(LOWORD(dlg.GetDefID()), IDOK);
+}
+
+namespace
+{
+// An edit that records the keys it gets.
+class KeyEdit : public CEdit
+{
+public:
+    std::vector<UINT> m_Keys;
+
+protected:
+    void OnKeyDown(UINT nChar, UINT, UINT) { m_Keys.push_back(nChar); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(KeyEdit, CEdit)
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+// A dialog that keeps F1 from its controls and records which control had the focus.
+class HelpKeyDialog : public CDialog
+{
+public:
+    std::vector<HWND> m_HelpFor;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F1)
+            return FALSE;
+        m_HelpFor.push_back(pMsg->hwnd);
+        return TRUE;
+    }
+};
+
+// A key pressed on a window as the toolkit delivers it: first the hook on the way from the window
+// out to its top-level window, then, unless a window there kept it, the key to the window itself.
+void PressKey(CWnd& control, int keyCode)
+{
+    wxWindow* pWindow = TamWxWindow(&control);
+    ASSERT_NE(pWindow, nullptr);
+    wxKeyEvent hook(wxEVT_CHAR_HOOK);
+    hook.m_keyCode = keyCode;
+    hook.SetEventObject(pWindow);
+    if (pWindow->HandleWindowEvent(hook))
+        return;
+    wxKeyEvent key(wxEVT_KEY_DOWN, hook);
+    pWindow->HandleWindowEvent(key);
+}
+} // namespace
+
+TEST_F(UiDialog, DialogSeesAKeyBeforeItsFocusedControl)
+{
+    CWnd host;
+    ASSERT_TRUE(
+        host.Create(nullptr, "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CDialogTemplate popup = ValuesTemplate();
+    CDialogTemplate child = ValuesTemplate();
+    child.style = WS_CHILD | WS_VISIBLE;
+    for (const CDialogTemplate* pTemplate : {&popup, &child})
+    {
+        HelpKeyDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(*pTemplate, &host));
+        dlg.ShowWindow(SW_SHOW);
+        KeyEdit edit;
+        ASSERT_TRUE(edit.SubclassDlgItem(IDC_WIDTH, &dlg));
+        dlg.GotoDlgCtrl(&edit);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &edit; }));
+        PressKey(edit, WXK_F1);
+        PressKey(edit, WXK_F5);
+        EXPECT_EQ(dlg.m_HelpFor, std::vector<HWND>{edit.m_hWnd})
+            << "the dialog kept F1 and named the control";
+        EXPECT_EQ(edit.m_Keys, std::vector<UINT>{VK_F5}) << "other keys reach the control";
+        dlg.DestroyWindow();
+    }
 }
 
 namespace

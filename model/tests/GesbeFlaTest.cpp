@@ -1,12 +1,8 @@
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/sets/GesbeFlaArten.h"
-#include "model/tests/ModellAttrappen.h"
-#include "model/tests/ProjektSpeicherTest.h"
-#include "model/tests/TraegerTestHilfen.h"
+#include "model/tests/TraegerKoerperTest.h"
 
 #include "core/FeldPtr.h"
 #include "geometry/solids/KopfMuster.h"
-#include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/floors/UnterzugGeschossPosition.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +13,6 @@
 
 namespace
 {
-// A position of class Base that takes a plane out of every plane it is asked about.
-template <class Base> class FFehlPosition : public FPosition<Base>
-{
-public:
-    FFehlPosition(UINT nNameID, CTraegerFlaeche* pErste, CTraegerFlaeche* pZweite = nullptr)
-        : FPosition<Base>(nNameID, pErste, pZweite)
-    {
-    }
-    void FehlFlaechen_Pos(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pTF) const override
-    {
-        m_pGefragt = pTF;
-        fehlFlaechen.Add(m_pFehl);
-    }
-    CRefPointer<CTraegerFlaeche> m_pFehl{TraegerRechteck(1, 2)};
-    mutable CPtr<CTraegerFlaeche> m_pGefragt;
-};
-
 // The layers of the planes as the test sets them.
 struct FSchichten : CGesbeFlaSchichten
 {
@@ -54,47 +33,8 @@ struct FDeckenSet : CGesbeFla_Decke
     int m_nVorbereitungen = 0;
 };
 
-struct FUmgebung : CTraegerUmgebung
+struct GesbeFlaTest : TraegerKoerperTest
 {
-    CTraegerMultiPlane* GetTraegerMultiPlane() const override { return m_pKoerper; }
-    CTraegerMultiPlane* m_pKoerper = nullptr;
-};
-
-struct GesbeFlaTest : ProjektSpeicherTest
-{
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        m_Umgebung.m_pKoerper = m_pKoerper;
-        CTraegerUmgebung::Install(&m_Umgebung);
-    }
-    void TearDown() override
-    {
-        CTraegerUmgebung::Install(nullptr);
-        ProjektSpeicherTest::TearDown();
-    }
-
-    // A level plane over [x0, x1] × [0, 1] of the kind, filed in the carrier body under the source.
-    CTraegerFlaeche* Ablegen(CKennungsObject* pQuelle, int nArt, double x0 = 0.0, double x1 = 4.0)
-    {
-        EXPECT_TRUE(m_pKoerper->ZuordnenFlaeche(pQuelle, *TraegerRechteck(x0, x1), FALSE));
-        const CTraegerPtrArray* pListe = m_pKoerper->FindKennungsListe(pQuelle);
-        CTraegerFlaeche* pFlaeche = pListe->GetAt(pListe->GetUpperBound());
-        pFlaeche->SetArt(0, nArt);
-        return pFlaeche;
-    }
-    template <class T> T* Speichern(T* pObjekt)
-    {
-        m_Objekte.Add(pObjekt);
-        pObjekt->AddToDataBase(FALSE);
-        return pObjekt;
-    }
-
-    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
-    FUmgebung m_Umgebung;
-    CRefPointer<CKennungsObject> m_pWand{new CKennungsObject};
-    CRefPointer<CKennungsObject> m_pDecke{new CKennungsObject};
-    CRefObjectArray<CDialogTarget> m_Objekte;
 };
 
 std::unique_ptr<CGesbeFla> Erzeuge(CTraegerFlaeche* pFlaeche, DWORD dwStufe)

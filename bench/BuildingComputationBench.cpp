@@ -74,8 +74,8 @@ public:
     void Ablegen(BOOL bNeuerLauf)
     {
         for (int i = 1; i <= m_Dachflaechen.GetAnzahlFlaechen(); ++i)
-            m_pKoerper->ZuordnenFlaeche(m_Seiten.GetAt(m_Seiten.m_nBase + i - 1), *m_Dachflaechen.GetFlaeche(i),
-                                        bNeuerLauf);
+            m_pKoerper->ZuordnenFlaeche(m_Seiten.GetAt(m_Seiten.m_nBase + i - 1),
+                                        *m_Dachflaechen.GetFlaeche(i), bNeuerLauf);
     }
     // A 1.0 m by 1.2 m window about the middle of each roof plane.
     void Fenster(const CTraegerFlaeche& flaeche, CTraegerArray& fenster) const
@@ -135,7 +135,8 @@ void BM_SparrenSetsSammeln(benchmark::State& state)
     for (auto _ : state)
     {
         buffer.WaehleTeilungen(&haus.m_TeilungsZeiger, 1203, TRUE);
-        nSets = buffer.ErzeugeFlaechenSets(CGesbeFla::kStufeUebernehmen, TRUE, berechnung.GetLuegenBalken()).GetSize();
+        nSets = buffer.ErzeugeFlaechenSets(CGesbeFla::kStufeUebernehmen, TRUE, berechnung.GetLuegenBalken())
+                    .GetSize();
         buffer.Reset();
     }
     state.counters["sets"] = static_cast<double>(nSets);
@@ -159,7 +160,8 @@ void BM_FensterAusschneiden(benchmark::State& state)
         for (size_t i = 0; i < fenster.size(); ++i)
         {
             CTraegerFlaeche* pFlaeche =
-                haus.m_TeilungsZeiger.GetAt(haus.m_TeilungsZeiger.m_nBase + static_cast<int>(i))->GetEigeneTraegerFlaeche();
+                haus.m_TeilungsZeiger.GetAt(haus.m_TeilungsZeiger.m_nBase + static_cast<int>(i))
+                    ->GetEigeneTraegerFlaeche();
             const std::unique_ptr<CGesbeFla> pSet(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
             pSet->VerschneideFlaechen(*fenster[i]);
             dInhalt += pSet->GetInhalt();

@@ -10,9 +10,5 @@ class CTraegerPtrArray : public Feld_Ptr<CTraegerFlaeche>
 public:
     CTraegerPtrArray() : Feld_Ptr<CTraegerFlaeche>(0) {}
     CTraegerPtrArray(const CTraegerPtrArray&) = delete;
-    CTraegerPtrArray& operator=(const CTraegerPtrArray& other)
-    {
-        Feld_Ptr<CTraegerFlaeche>::operator=(other);
-        return *this;
-    }
+    CTraegerPtrArray& operator=(const CTraegerPtrArray&) = delete;
 };

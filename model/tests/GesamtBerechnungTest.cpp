@@ -1,7 +1,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/TraegerMultiPlane.h"
-#include "model/positions/BasePosition.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/positions/BasePosition.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -172,7 +172,8 @@ TEST_F(GesamtBerechnungTest, AWallScopeMarksItsStoreyAndWithoutTheSwitchEveryOth
     std::vector<CGeschoss*> geschosse;
     for (const char* pszName : {"EG", "OG", "DG"})
     {
-        geschosse.push_back(pProjekt->NeuesGeschoss(pszName, 2.7 * static_cast<double>(geschosse.size()), 0.2, 2.5, 2.5));
+        geschosse.push_back(
+            pProjekt->NeuesGeschoss(pszName, 2.7 * static_cast<double>(geschosse.size()), 0.2, 2.5, 2.5));
         NeuerHausGrund(*geschosse.back(), std::vector<std::pair<double, double>>(4, {8.0, kPi / 2}), 0.3);
     }
     m_Phasen.m_pAktuell = geschosse[0];

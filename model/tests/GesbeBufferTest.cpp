@@ -17,11 +17,7 @@ namespace
 class FArtTeilung : public FTeilung
 {
 public:
-    FArtTeilung(UINT nNameID, CTraegerFlaeche* pFlaeche)
-        : m_nNameID(nNameID)
-    {
-        m_pFlaeche = pFlaeche;
-    }
+    FArtTeilung(UINT nNameID, CTraegerFlaeche* pFlaeche) : m_nNameID(nNameID) { m_pFlaeche = pFlaeche; }
     UINT GetNameID() const override { return m_nNameID; }
     void VorbereitenVerteilung() override { m_Arbeit.push_back("vorbereiten"); }
     void Verteilen(CGesbeFla& set) override { Mit("verteilen", set); }
@@ -73,7 +69,10 @@ struct FPhasen : CBerechnungsPhasen
 struct FFortschritt : CFortschrittsAnzeige
 {
     FFortschritt() : m_installiert(this) {}
-    void StartProgress(double dVon, double dBis) override { m_Aufrufe.push_back("Start " + Zahl(dVon) + " " + Zahl(dBis)); }
+    void StartProgress(double dVon, double dBis) override
+    {
+        m_Aufrufe.push_back("Start " + Zahl(dVon) + " " + Zahl(dBis));
+    }
     void SetProgress(double dWert) override { m_Aufrufe.push_back("Wert " + Zahl(dWert)); }
     void EndProgress() override { m_Aufrufe.push_back("Ende"); }
     void SetText(const CString& strText) override { m_Texte.push_back(strText.GetString()); }
@@ -155,7 +154,8 @@ TEST_F(GesbeBufferTest, ADivisionWhosePlaneLostItsIdentityIsDeletedWhenScannedAn
     auto* pAufWand = Speichern(new FArtTeilung(1199, pWand));
     auto* pOhneFlaeche = Speichern(new FArtTeilung(1199, nullptr));
     auto* pVerwaist = Speichern(new FArtTeilung(1199, &verwaist));
-    for (CTeilung* p : {static_cast<CTeilung*>(pAufWand), static_cast<CTeilung*>(pOhneFlaeche), static_cast<CTeilung*>(pVerwaist)})
+    for (CTeilung* p : {static_cast<CTeilung*>(pAufWand), static_cast<CTeilung*>(pOhneFlaeche),
+                        static_cast<CTeilung*>(pVerwaist)})
         p->m_nMarkiert = 1;
 
     Feld_Ptr<CTeilung> kandidaten;
@@ -186,7 +186,8 @@ TEST_F(GesbeBufferTest, OneSetPerIdentityAndAResetKeepsCountsAndMarks)
 
     FFortschritt fortschritt;
     m_Buffer.WaehleFlaechenPositionen(&kandidaten, 1202, TRUE);
-    Feld_Ptr<CGesbeFla>& sets = m_Buffer.ErzeugeFlaechenSets(CGesbeFla::kStufeUebernehmen, TRUE, m_Berechnung.GetLuegenBalken());
+    Feld_Ptr<CGesbeFla>& sets =
+        m_Buffer.ErzeugeFlaechenSets(CGesbeFla::kStufeUebernehmen, TRUE, m_Berechnung.GetLuegenBalken());
     ASSERT_EQ(sets.GetSize(), 2) << "the layer plane has a set of its own";
     EXPECT_EQ(sets.GetAt(0)->GetSize(), 2) << "the planes are gathered last first and walked back";
     EXPECT_EQ(sets.GetAt(1)->GetSize(), 0);
@@ -223,12 +224,14 @@ TEST_F(GesbeBufferTest, DivisionsAreWorkedOffOnTheSetsTheirPlanesBelongTo)
     m_Berechnung.BearbeiteWandOeffnungen(&liste, 2218, 1199);
     fortschritt.m_Aufrufe.clear();
     m_Berechnung.BerechneTeilungen(&liste, 2218, 1199);
-    const std::vector<std::string> arbeit{"vorbereiten", "verteilen", "uebernehmen", "oeffnungen", "berechnen"};
+    const std::vector<std::string> arbeit{"vorbereiten", "verteilen", "uebernehmen", "oeffnungen",
+                                          "berechnen"};
     EXPECT_EQ(pAufWand->m_Arbeit, arbeit);
     EXPECT_EQ(pAufDecke->m_Arbeit, arbeit);
     EXPECT_EQ(pOhneSet->m_Arbeit, std::vector<std::string>{"oeffnungen"}) << "a plane of no set's kind";
     EXPECT_NEAR(pAufWand->m_dInhalt, 3.0, 1e-9) << "the opening was cut out first";
-    EXPECT_EQ(Ab(fortschritt.m_Aufrufe, "Start 0 3"), (std::vector<std::string>{"Start 0 3", "Wert 1", "Wert 2", "Ende"}));
+    EXPECT_EQ(Ab(fortschritt.m_Aufrufe, "Start 0 3"),
+              (std::vector<std::string>{"Start 0 3", "Wert 1", "Wert 2", "Ende"}));
     EXPECT_EQ(m_Buffer.GetFlaechenSets().GetSize(), 0) << "no set outlives the work-off";
 }
 
@@ -251,7 +254,8 @@ TEST_F(GesbeBufferTest, PositionsAreComputedOnEachSetTheyBelongTo)
     EXPECT_TRUE(pAndereArt->m_Sets.empty());
     EXPECT_EQ(pAufWand->m_nMarkiert, 0);
     EXPECT_EQ(m_Phasen.m_nBearbeitungen, 0);
-    EXPECT_EQ(Ab(fortschritt.m_Aufrufe, "Start 0 3"), (std::vector<std::string>{"Start 0 3", "Wert 1", "Wert 2", "Ende"}))
+    EXPECT_EQ(Ab(fortschritt.m_Aufrufe, "Start 0 3"),
+              (std::vector<std::string>{"Start 0 3", "Wert 1", "Wert 2", "Ende"}))
         << "two positions and one, a step per set";
 
     EXPECT_EQ(m_Berechnung.BerechneKantenPositionen(2262, 1180, CGesbeFla::kStufeBerechnen, nullptr), 0)

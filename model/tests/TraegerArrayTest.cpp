@@ -94,7 +94,8 @@ TEST(TraegerArray, AResultIsRebuiltAsPlanesOfKind8FacingTheBasePlane)
     {
         // A unit square whose normal makes the product with the base plane's normal (0, 0, 1).
         const CPunkt v(0.0, fall.dProdukt, std::sqrt(1.0 - fall.dProdukt * fall.dProdukt));
-        CRefPointer<CTraegerFlaeche> pQuelle = TraegerRechteck(0, 1, 0, 1, CPunkt(0, 0, 0), CPunkt(1, 0, 0), v);
+        CRefPointer<CTraegerFlaeche> pQuelle =
+            TraegerRechteck(0, 1, 0, 1, CPunkt(0, 0, 0), CPunkt(1, 0, 0), v);
         KantenFlaeche teil;
         ASSERT_TRUE(pQuelle->GetKantenFlaeche(teil));
         KantenFlaechenArray ergebnis;
@@ -105,7 +106,8 @@ TEST(TraegerArray, AResultIsRebuiltAsPlanesOfKind8FacingTheBasePlane)
         Mit(flaechen, {Rechteck(5, 6)});
         ASSERT_EQ(flaechen.SetzeAusErgebnis(ergebnis), 1) << fall.dProdukt;
         const CTraegerFlaeche& neu = *flaechen.GetAt(1);
-        EXPECT_NEAR(neu.GetNormale()->z, fall.bGedreht ? -fall.dProdukt : fall.dProdukt, 1e-9) << fall.dProdukt;
+        EXPECT_NEAR(neu.GetNormale()->z, fall.bGedreht ? -fall.dProdukt : fall.dProdukt, 1e-9)
+            << fall.dProdukt;
         EXPECT_EQ(neu.GetArt(), CTraegerFlaeche::kArtErgebnis);
         EXPECT_EQ(neu.GetUnterArt(), 0);
     }

@@ -68,4 +68,3 @@ struct TraegerKoerperTest : ProjektSpeicherTest
     CRefPointer<CKennungsObject> m_pDecke{new CKennungsObject};
     CRefObjectArray<CDialogTarget> m_Objekte;
 };
-

@@ -12,11 +12,13 @@
 // The carrier plane over [x0, x1] × [y0, y1] of the frame at o with the axes u and v (level by
 // default, facing up).
 inline CRefPointer<CTraegerFlaeche> TraegerRechteck(double x0, double x1, double y0 = 0.0, double y1 = 1.0,
-                                                    const CPunkt& o = CPunkt(0, 0, 0), const CPunkt& u = CPunkt(1, 0, 0),
+                                                    const CPunkt& o = CPunkt(0, 0, 0),
+                                                    const CPunkt& u = CPunkt(1, 0, 0),
                                                     const CPunkt& v = CPunkt(0, 1, 0))
 {
     CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    auto punkte = PunkteAus({o + x0 * u + y0 * v, o + x1 * u + y0 * v, o + x1 * u + y1 * v, o + x0 * u + y1 * v});
+    auto punkte =
+        PunkteAus({o + x0 * u + y0 * v, o + x1 * u + y0 * v, o + x1 * u + y1 * v, o + x0 * u + y1 * v});
     pFlaeche->SetPunkteBereinigt(punkte, TRUE);
     return pFlaeche;
 }

@@ -12,8 +12,8 @@ void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 }
 
 template <class ProPaar>
-void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez, DWORD dwStufe,
-                                           ProPaar&& proPaar)
+void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez,
+                                           DWORD dwStufe, ProPaar&& proPaar)
 {
     m_Buffer.Reset();
     const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, nBez, TRUE);
@@ -50,7 +50,8 @@ void CGesamtBerechnung::BerechneTeilungspunkte(const Feld_Ptr<CTeilung>* pListe,
 void CGesamtBerechnung::UebernimmTeilungen(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez)
 {
     ArbeiteTeilungenAb(pListe, nTextId, nBez, CGesbeFla::kStufeUebernehmen,
-                       [](CGesbeFla& set, CTraegerFlaeche&, CTeilung& teilung) { teilung.UebernimmAenderungen(set); });
+                       [](CGesbeFla& set, CTraegerFlaeche&, CTeilung& teilung)
+                       { teilung.UebernimmAenderungen(set); });
 }
 
 void CGesamtBerechnung::BerechneTeilungen(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez)
@@ -80,8 +81,8 @@ void CGesamtBerechnung::BearbeiteWandOeffnungen(const Feld_Ptr<CTeilung>* pListe
     m_Buffer.Reset();
 }
 
-void CGesamtBerechnung::BerechnePositionen(const Feld_Ptr<CBasePosition>& positionen, const Feld_Ptr<CGesbeFla>& sets,
-                                           UINT nTextId)
+void CGesamtBerechnung::BerechnePositionen(const Feld_Ptr<CBasePosition>& positionen,
+                                           const Feld_Ptr<CGesbeFla>& sets, UINT nTextId)
 {
     if (positionen.GetSize() == 0 || sets.GetSize() == 0)
         return;
@@ -94,7 +95,8 @@ void CGesamtBerechnung::BerechnePositionen(const Feld_Ptr<CBasePosition>& positi
         if (const CTraegerFlaeche* pBezug = pSet->GetBezugsFlaeche())
             m_LuegenBalken.SetObjektText(pBezug->GetKennungsObjekt());
         for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
-            if (CBasePosition* pPosition = positionen.GetAt(p); pPosition && pSet->IsPositionZugehoerig(*pPosition))
+            if (CBasePosition* pPosition = positionen.GetAt(p);
+                pPosition && pSet->IsPositionZugehoerig(*pPosition))
                 pPosition->BerechneHoelzer(*pSet);
         m_LuegenBalken.Schritt();
     }

@@ -26,14 +26,16 @@ BOOL LiegtAufKennung(const CBasePosition& position)
 // The candidates of the kind that pass the test, or the store's marked objects of the class (and
 // subclasses) that do.
 template <class Klasse, class Element, class Test>
-void Waehle(Feld_Ptr<Element>& ziel, const Feld_Ptr<Element>* pKandidaten, UINT nBez, BOOL bLeeren, Test&& test)
+void Waehle(Feld_Ptr<Element>& ziel, const Feld_Ptr<Element>* pKandidaten, UINT nBez, BOOL bLeeren,
+            Test&& test)
 {
     if (bLeeren)
         ziel.RemoveAll();
     if (pKandidaten)
     {
         for (int i = pKandidaten->m_nBase; i <= pKandidaten->GetUpperBound(); ++i)
-            if (Element* pKandidat = pKandidaten->GetAt(i); pKandidat && pKandidat->GetNameID() == nBez && test(*pKandidat))
+            if (Element* pKandidat = pKandidaten->GetAt(i);
+                pKandidat && pKandidat->GetNameID() == nBez && test(*pKandidat))
                 ziel.Add(pKandidat);
         return;
     }
@@ -77,28 +79,30 @@ BOOL CGesbeBuffer::IsLeer() const
 
 // ---- Selections
 
-Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleFlaechenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
-                                                                BOOL bLeeren)
+Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleFlaechenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
+                                                                UINT nBez, BOOL bLeeren)
 {
     Waehle<CFlaechenPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung);
     return m_Positionen;
 }
 
-Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleKantenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
-                                                              BOOL bLeeren)
+Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleKantenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
+                                                              UINT nBez, BOOL bLeeren)
 {
-    Waehle<CKantenPosition>(m_Positionen, pKandidaten, nBez, bLeeren, [](const CBasePosition&) { return TRUE; });
+    Waehle<CKantenPosition>(m_Positionen, pKandidaten, nBez, bLeeren,
+                            [](const CBasePosition&) { return TRUE; });
     return m_Positionen;
 }
 
-Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleTeilungsPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
-                                                                BOOL bLeeren)
+Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleTeilungsPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
+                                                                UINT nBez, BOOL bLeeren)
 {
     Waehle<CTeilungsPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung);
     return m_Positionen;
 }
 
-Feld_Ptr<CTeilung>& CGesbeBuffer::WaehleTeilungen(const Feld_Ptr<CTeilung>* pKandidaten, UINT nBez, BOOL bLeeren)
+Feld_Ptr<CTeilung>& CGesbeBuffer::WaehleTeilungen(const Feld_Ptr<CTeilung>* pKandidaten, UINT nBez,
+                                                  BOOL bLeeren)
 {
     std::vector<CTeilung*> verwaist;
     Waehle<CTeilung>(m_Teilungen, pKandidaten, nBez, bLeeren,
@@ -122,7 +126,8 @@ Feld_Ptr<CTeilung>& CGesbeBuffer::WaehleTeilungen(const Feld_Ptr<CTeilung>* pKan
 
 // ---- Sets
 
-Feld_Ptr<CGesbeFla>& CGesbeBuffer::ErzeugeFlaechenSets(DWORD dwStufe, BOOL bLeeren, CGesbeLuegenBalken& fortschritt)
+Feld_Ptr<CGesbeFla>& CGesbeBuffer::ErzeugeFlaechenSets(DWORD dwStufe, BOOL bLeeren,
+                                                       CGesbeLuegenBalken& fortschritt)
 {
     fortschritt.Start("Berechnung initialisieren", 1);
     if (bLeeren)

@@ -46,9 +46,12 @@ public:
     // kind is taken, marked or not; without one the store is scanned for marked objects of the
     // class and its subclasses. Positions need a carrier plane with an identity object, edge
     // positions excepted.
-    Feld_Ptr<CBasePosition>& WaehleFlaechenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez, BOOL bLeeren);
-    Feld_Ptr<CBasePosition>& WaehleKantenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez, BOOL bLeeren);
-    Feld_Ptr<CBasePosition>& WaehleTeilungsPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez, BOOL bLeeren);
+    Feld_Ptr<CBasePosition>& WaehleFlaechenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
+                                                      BOOL bLeeren);
+    Feld_Ptr<CBasePosition>& WaehleKantenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
+                                                    BOOL bLeeren);
+    Feld_Ptr<CBasePosition>& WaehleTeilungsPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
+                                                      BOOL bLeeren);
     // A division is taken without carrier plane or with one that has an identity object. A marked
     // division found by the scan whose plane lost its identity is deleted, and the deletion noted
     // as a failure of the run; a candidate of that sort is only left out.

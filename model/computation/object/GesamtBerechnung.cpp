@@ -2,8 +2,8 @@
 
 #include "core/FeldPtr.h"
 #include "core/SwallowExceptions.h"
-#include "core/store/DataBase.h"
 #include "core/iter/SimpleIter.h"
+#include "core/store/DataBase.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"

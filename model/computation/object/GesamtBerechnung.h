@@ -128,11 +128,14 @@ public:
     void BearbeiteWandOeffnungen(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez);
     // Each set, first to last, lets the positions that belong to it compute their members; a step
     // per set over a range of the position count plus one.
-    void BerechnePositionen(const Feld_Ptr<CBasePosition>& positionen, const Feld_Ptr<CGesbeFla>& sets, UINT nTextId);
+    void BerechnePositionen(const Feld_Ptr<CBasePosition>& positionen, const Feld_Ptr<CGesbeFla>& sets,
+                            UINT nTextId);
     // The edge or surface positions of the kind on the sets of the stage; 0 when there were none.
     // With a list the queued members get their automatic machinings afterwards.
-    int BerechneKantenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe);
-    int BerechneFlaechenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe);
+    int BerechneKantenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                 const Feld_Ptr<CBasePosition>* pListe);
+    int BerechneFlaechenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                   const Feld_Ptr<CBasePosition>* pListe);
     // The openings' missing planes, and those of their members' positions, cut out of the set;
     // nothing more once the set is gone.
     void FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung);
@@ -159,10 +162,12 @@ private:
     void BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
     // The divisions of the kind paired with the sets of the stage, each pair handed on.
     template <class ProPaar>
-    void ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez, DWORD dwStufe, ProPaar&& proPaar);
+    void ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez, DWORD dwStufe,
+                            ProPaar&& proPaar);
     // Positions of the kind chosen by waehle, computed on the sets of the stage.
     template <class Waehle>
-    int ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe, Waehle&& waehle);
+    int ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe,
+                            Waehle&& waehle);
     void MeldeFehler();
 
     CGesbeBuffer m_Buffer;

@@ -15,8 +15,10 @@
 
 namespace
 {
-constexpr LPCTSTR kFF_BasePos = "void CGesbeFla::FF_BasePos(CTraegerArray& FehlFlaechen , CArray<DWORD , DWORD>& BezArr)";
-constexpr LPCTSTR kFF_GeschossPos = "void CGesbeFla::FF_GeschossPos(CTraegerArray& FehlFlaechen , DWORD /*dwBez*/)const";
+constexpr LPCTSTR kFF_BasePos =
+    "void CGesbeFla::FF_BasePos(CTraegerArray& FehlFlaechen , CArray<DWORD , DWORD>& BezArr)";
+constexpr LPCTSTR kFF_GeschossPos =
+    "void CGesbeFla::FF_GeschossPos(CTraegerArray& FehlFlaechen , DWORD /*dwBez*/)const";
 
 // Runs a step of the set whose failure ends only that step; the failure is noted for the run.
 template <class Schritt> bool Versuche(LPCTSTR pszName, Schritt&& schritt)
@@ -78,7 +80,8 @@ int CGesbeFla::InitKennung(CKennungsObject* pKennungsObjekt, DWORD dwStufe)
     Leeren();
     m_pKennungsObjekt = pKennungsObjekt;
     const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
-    const CTraegerPtrArray* pListe = pKoerper && pKennungsObjekt ? pKoerper->FindKennungsListe(pKennungsObjekt) : nullptr;
+    const CTraegerPtrArray* pListe =
+        pKoerper && pKennungsObjekt ? pKoerper->FindKennungsListe(pKennungsObjekt) : nullptr;
     return pListe ? InitListe(pKennungsObjekt, *pListe, dwStufe) : 0;
 }
 
@@ -201,7 +204,8 @@ void CGesbeFla::FF_GeschossPos(CTraegerArray& fehlFlaechen) const
              [&]
              {
                  CTypIter<CUnterzug_Geschoss_Position> iter(TRUE);
-                 for (CUnterzug_Geschoss_Position* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+                 for (CUnterzug_Geschoss_Position* pPosition = iter.GetNext(); pPosition;
+                      pPosition = iter.GetNext())
                      pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
              });
 }

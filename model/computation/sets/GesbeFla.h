@@ -74,8 +74,8 @@ public:
 protected:
     // The stage's own search for missing planes; the roof, wall, ceiling and tie-beam sets know
     // their stages, the plain set none.
-    virtual void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen, const Feld_Ptr<CHolz>* pNachbarHolzArr,
-                                    int nSeite)
+    virtual void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                                    const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite)
     {
         (void)dwStufe, (void)fehlFlaechen, (void)pNachbarHolzArr, (void)nSeite;
     }

@@ -15,7 +15,8 @@ std::unique_ptr<CGesbeFla> NeuesSet(const CTraegerFlaeche& flaeche)
     const BOOL bSchichtFlaeche = flaeche.IsSchichtflaeche();
     if (bSchichtFlaeche && nSchicht == CGesbeFlaSchichten::kKoppelpfettenSchicht)
         return std::make_unique<CGesbeFla_Koppelpfette>();
-    if (schichten.IsPfannenFlaeche(flaeche) || (bSchichtFlaeche && nSchicht == CGesbeFlaSchichten::kDachSchicht))
+    if (schichten.IsPfannenFlaeche(flaeche) ||
+        (bSchichtFlaeche && nSchicht == CGesbeFlaSchichten::kDachSchicht))
         return std::make_unique<CGesbeFla_Dach_Lattung>();
     if (flaeche.IsDachflaeche())
         return std::make_unique<CGesbeFla_Dach>();

@@ -75,7 +75,7 @@ public:
     {
         kKeineSchicht,
         kKoppelpfettenSchicht,
-        kDachSchicht,      // covering, battens, counter-battens
+        kDachSchicht,       // covering, battens, counter-battens
         kWandLattenSchicht, // wall laths, installation laths, boarding, log planks
         kBodendeckelSchicht
     };

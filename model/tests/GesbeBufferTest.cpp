@@ -205,6 +205,34 @@ TEST_F(GesbeBufferTest, OneSetPerIdentityAndAResetKeepsCountsAndMarks)
     EXPECT_EQ(b.m_nMarkiert, 1);
 }
 
+TEST_F(GesbeBufferTest, MarkingByAPlanesIdentityReachesEveryPlaneOfIt)
+{
+    CTraegerFlaeche* pErste = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 2);
+    CTraegerFlaeche* pZweite = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 3, 4);
+    CTraegerFlaeche* pDecke = Ablegen(m_pDecke, CTraegerFlaeche::kArtBalkenlage);
+    auto* pTeilungA = Speichern(new FArtTeilung(1199, pErste));
+    auto* pTeilungB = Speichern(new FArtTeilung(1199, pZweite));
+    auto* pAndereArt = Speichern(new FArtTeilung(1172, pErste));
+    auto* pFremd = Speichern(new FArtTeilung(1199, pDecke));
+    auto* pPosition = Speichern(new FPosition<CKantenPosition>(40006, pZweite));
+    auto* pPositionFremd = Speichern(new FPosition<CFlaechenPosition>(40006, pDecke));
+    FTraegerFlaeche ohneKennung(CTraegerFlaeche::kArtWand);
+
+    m_Buffer.MarkiereTeilungen(&ohneKennung, 1199);
+    m_Buffer.MarkiereTeilungen(nullptr, 1199);
+    EXPECT_TRUE(m_Buffer.IsLeer());
+    m_Buffer.MarkiereTeilungen(pErste, 1199);
+    m_Buffer.MarkierePositionen(pErste, 40006);
+    EXPECT_EQ(m_Buffer.GetBerechnenAnzahl(), 2);
+    EXPECT_EQ(m_Buffer.GetGeaendertAnzahl(), 1);
+    for (const CDialogTarget* p : {static_cast<CDialogTarget*>(pTeilungA), static_cast<CDialogTarget*>(pTeilungB),
+                                   static_cast<CDialogTarget*>(pPosition)})
+        EXPECT_EQ(p->m_nMarkiert, 1);
+    for (const CDialogTarget* p : {static_cast<CDialogTarget*>(pAndereArt), static_cast<CDialogTarget*>(pFremd),
+                                   static_cast<CDialogTarget*>(pPositionFremd)})
+        EXPECT_EQ(p->m_nMarkiert, 0);
+}
+
 TEST_F(GesbeBufferTest, DivisionsAreWorkedOffOnTheSetsTheirPlanesBelongTo)
 {
     FFortschritt fortschritt;

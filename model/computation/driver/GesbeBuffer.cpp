@@ -18,6 +18,16 @@ BOOL HatKennung(const CTraegerFlaeche* pFlaeche)
     return pFlaeche && pFlaeche->GetKennungsObjekt();
 }
 
+const CTraegerFlaeche* TraegerFlaecheVon(const CBasePosition& position)
+{
+    return position.GetTraegerFlaeche();
+}
+
+const CTraegerFlaeche* TraegerFlaecheVon(const CTeilung& teilung)
+{
+    return teilung.GetEigeneTraegerFlaeche();
+}
+
 BOOL LiegtAufKennung(const CBasePosition& position)
 {
     return HatKennung(position.GetTraegerFlaeche());
@@ -43,6 +53,22 @@ void Waehle(Feld_Ptr<Element>& ziel, const Feld_Ptr<Element>* pKandidaten, UINT 
     for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
         if (pObjekt->m_nMarkiert != 0 && pObjekt->GetNameID() == nBez && test(*pObjekt))
             ziel.Add(pObjekt);
+}
+// Every object of the class (and subclasses) of the kind whose carrier plane has the plane's
+// identity object.
+template <class Klasse, class Markiere>
+void MarkiereAufKennung(const CTraegerFlaeche* pFlaeche, UINT nBez, Markiere&& markiere)
+{
+    const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
+    if (!pKennung)
+        return;
+    CTypIter<Klasse> iter(FALSE);
+    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+    {
+        const CTraegerFlaeche* pEigene = TraegerFlaecheVon(*pObjekt);
+        if (pObjekt->GetNameID() == nBez && pEigene && pEigene->GetKennungsObjekt() == pKennung)
+            markiere(*pObjekt);
+    }
 }
 } // namespace
 
@@ -70,6 +96,16 @@ void CGesbeBuffer::MarkiereHausGrund(CDialogTarget& hausGrund)
         return;
     hausGrund.m_nMarkiert = 1;
     ++m_nHausGruende;
+}
+
+void CGesbeBuffer::MarkiereTeilungen(const CTraegerFlaeche* pFlaeche, UINT nBez)
+{
+    MarkiereAufKennung<CTeilung>(pFlaeche, nBez, [this](CTeilung& teilung) { MarkiereBerechnen(teilung); });
+}
+
+void CGesbeBuffer::MarkierePositionen(const CTraegerFlaeche* pFlaeche, UINT nBez)
+{
+    MarkiereAufKennung<CBasePosition>(pFlaeche, nBez, [this](CBasePosition& position) { MarkiereGeaendert(position); });
 }
 
 BOOL CGesbeBuffer::IsLeer() const

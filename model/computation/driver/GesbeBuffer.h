@@ -27,6 +27,11 @@ public:
     void MarkiereSchicht(CDialogTarget& objekt) { Markiere(objekt, m_nSchichten); }
     void MarkiereHausGrund(CDialogTarget& hausGrund);
 
+    // Every division (for recomputation) or position (as changed) of the kind whose carrier plane
+    // has the identity object of the given plane; nothing when that plane has none.
+    void MarkiereTeilungen(const CTraegerFlaeche* pFlaeche, UINT nBez);
+    void MarkierePositionen(const CTraegerFlaeche* pFlaeche, UINT nBez);
+
     BOOL IsLeer() const;
     // The counts of changed objects, objects to recompute and ground plans; layer objects keep theirs.
     void LoescheZaehler() { m_nGeaendert = m_nBerechnen = m_nHausGruende = 0; }

@@ -225,11 +225,13 @@ TEST_F(GesbeBufferTest, MarkingByAPlanesIdentityReachesEveryPlaneOfIt)
     m_Buffer.MarkierePositionen(pErste, 40006);
     EXPECT_EQ(m_Buffer.GetBerechnenAnzahl(), 2);
     EXPECT_EQ(m_Buffer.GetGeaendertAnzahl(), 1);
-    for (const CDialogTarget* p : {static_cast<CDialogTarget*>(pTeilungA), static_cast<CDialogTarget*>(pTeilungB),
-                                   static_cast<CDialogTarget*>(pPosition)})
+    for (const CDialogTarget* p :
+         {static_cast<CDialogTarget*>(pTeilungA), static_cast<CDialogTarget*>(pTeilungB),
+          static_cast<CDialogTarget*>(pPosition)})
         EXPECT_EQ(p->m_nMarkiert, 1);
-    for (const CDialogTarget* p : {static_cast<CDialogTarget*>(pAndereArt), static_cast<CDialogTarget*>(pFremd),
-                                   static_cast<CDialogTarget*>(pPositionFremd)})
+    for (const CDialogTarget* p :
+         {static_cast<CDialogTarget*>(pAndereArt), static_cast<CDialogTarget*>(pFremd),
+          static_cast<CDialogTarget*>(pPositionFremd)})
         EXPECT_EQ(p->m_nMarkiert, 0);
 }
 

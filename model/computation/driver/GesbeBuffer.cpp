@@ -105,7 +105,8 @@ void CGesbeBuffer::MarkiereTeilungen(const CTraegerFlaeche* pFlaeche, UINT nBez)
 
 void CGesbeBuffer::MarkierePositionen(const CTraegerFlaeche* pFlaeche, UINT nBez)
 {
-    MarkiereAufKennung<CBasePosition>(pFlaeche, nBez, [this](CBasePosition& position) { MarkiereGeaendert(position); });
+    MarkiereAufKennung<CBasePosition>(pFlaeche, nBez,
+                                      [this](CBasePosition& position) { MarkiereGeaendert(position); });
 }
 
 BOOL CGesbeBuffer::IsLeer() const

@@ -62,7 +62,6 @@ public:
     // as a failure of the run; a candidate of that sort is only left out.
     Feld_Ptr<CTeilung>& WaehleTeilungen(const Feld_Ptr<CTeilung>* pKandidaten, UINT nBez, BOOL bLeeren);
     Feld_Ptr<CBasePosition>& GetPositionen() { return m_Positionen; }
-    Feld_Ptr<CTeilung>& GetTeilungen() { return m_Teilungen; }
 
     // One set per identity object of the selection's carrier planes (positions, then divisions,
     // each last to first), made for the stage; with bLeeren the earlier sets go first. The buffer

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -128,7 +130,9 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
     {
         BesucheAlle();
         CStepKnoten *pErster = nullptr, *pLetzter = nullptr;
+        if (std::getenv("ROOFDBG")) { CStepKnoten* q = m_pRing; for (int i = 0; i < m_nAnzahl; ++i, q = q->GetNaechstes()) { CPunkt e = q->GetEckPunkt(); std::fprintf(stderr, "  K%p ecke (%.3f %.3f %.3f) L %p R %p (%.4f %.4f %.6f) kette %d\n", (void*)q, e.x, e.y, e.z, (void*)q->GetLinks(), (void*)q->GetRechts(), q->GetRechts() ? q->GetRechts()->x : 0.0, q->GetRechts() ? q->GetRechts()->y : 0.0, q->GetRechts() ? q->GetRechts()->z : 0.0, q->GetKette() ? q->GetKette()->GetKantenArt() : -1); } }
         bGefunden = SucheEreignis(pErster, pLetzter);
+        if (std::getenv("ROOFDBG")) std::fprintf(stderr, "event %p .. %p\n", (void*)pErster, (void*)pLetzter);
         if (!bGefunden)
             break;
         VerarbeiteEreignis(pErster, pLetzter, bRetro);
@@ -150,25 +154,12 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
     }
     if (pTiefster == nullptr)
         return;
-    CStepKnoten* pErster = pTiefster;
-    while (pErster->GetLinks() == pErster->GetRechts())
-    {
-        pErster = pErster->GetVorheriges();
-        if (pErster == pTiefster)
-            break;
-    }
-    CStepKnoten* pLetzter = pErster->GetNaechstes();
-    while (pLetzter->GetRechts() == pErster->GetRechts())
-    {
-        pLetzter = pLetzter->GetNaechstes();
-        if (pLetzter == pErster)
-        {
-            pLetzter = pErster->GetVorheriges();
-            break;
-        }
-    }
+    CStepKnoten* pErster = pTiefster->SucheLaufEnde(CStepKnoten::SeiteErster);
+    if (pErster == nullptr)
+        pErster = pTiefster;
+    CStepKnoten* pLetzter = pErster->SucheLaufEnde(CStepKnoten::SeiteLetzter);
     rErster = pErster;
-    rLetzter = pLetzter;
+    rLetzter = pLetzter ? pLetzter : pErster->GetVorheriges();
 }
 
 BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
@@ -196,6 +187,9 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
             continue;
         }
         if (rErster != rLetzter)
+            PasseLaufAn(rErster, rLetzter);
+        dBoden = rErster->GetRechts() ? rErster->GetRechts()->z : rLetzter->GetLinks()->z;
+        if (rErster != rLetzter)
             break;
         --nBudget;
     }
@@ -204,6 +198,27 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
     if (!rErster->PruefeLauf(rLetzter))
         rErster->MeldeFehler(CAusmittlung::KeinEreignis);
     return TRUE;
+}
+
+void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
+{
+    CStepKnoten* pK = rErster->PasseLaufAn(rLetzter, CStepKnoten::SeiteErster);
+    if (pK != rErster)
+    {
+        CStepKnoten* pEnde = pK->SucheLaufEnde(CStepKnoten::SeiteLetzter);
+        if (pEnde == nullptr)
+            return;
+        rLetzter = pEnde;
+        rErster = pK;
+    }
+    if (rLetzter == rErster)
+        return;
+    CStepKnoten* pK2 = rLetzter->PasseLaufAn(rErster, CStepKnoten::SeiteLetzter);
+    if (pK2 == rLetzter)
+        return;
+    rLetzter = pK2;
+    if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster))
+        rErster = pAnfang;
 }
 
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)

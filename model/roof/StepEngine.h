@@ -48,6 +48,9 @@ public:
     void EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette);
 
 private:
+    // Moves a run whose event is a level line running into its collinear neighbour to a run at the
+    // same height where lines meet in a point.
+    static void PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
     void BesucheAlle();
     void Entferne(CStepKnoten* pK);
 

@@ -1,9 +1,12 @@
 #include "model/roof/StepKnoten.h"
 
 #include "core/ProgramExceptions.h"
+#include "geometry/Parameter.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
+
+#include <cmath>
 
 namespace
 {
@@ -117,6 +120,47 @@ CDachKnoten* CStepKnoten::SetzeEckknoten(CDachKnoten* pKnoten)
     CDachKnoten* pAlt = m_pEckKnoten;
     m_pEckKnoten = pKnoten;
     return pAlt;
+}
+
+CStepKnoten* CStepKnoten::SucheLaufEnde(int nSeite)
+{
+    CStepKnoten* pK = this;
+    if (nSeite == SeiteErster)
+    {
+        while (pK->m_pLinks == pK->m_pRechts)
+        {
+            pK = pK->m_pVorheriges;
+            if (pK == this)
+                return nullptr;
+        }
+        return pK;
+    }
+    const CObjPunkt* pEreignis = m_pRechts;
+    for (pK = m_pNaechstes; pK->m_pRechts == pEreignis; pK = pK->m_pNaechstes)
+        if (pK == this)
+            return nullptr;
+    return pK;
+}
+
+BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const
+{
+    const double tol = GeoEps();
+    const CObjPunkt* pEcke = GetEckPunktObjekt();
+    if (pNah == nullptr || pFern == nullptr || pNah == pFern || pEcke == nullptr)
+        return FALSE;
+    if (std::fabs(pEcke->z - pFern->z) >= tol || std::fabs(pNah->z - pFern->z) >= tol)
+        return FALSE;
+    return pEcke->Abstand(*pNah) < pEcke->Abstand(*pFern) - tol;
+}
+
+CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
+{
+    if (pAndere == nullptr || pAndere == this)
+        return this;
+    // The other end's line runs level at the event's height: it reaches its nearer event first.
+    if (nSeite == SeiteErster)
+        return pAndere->ErreichtZuerst(pAndere->m_pRechts, pAndere->m_pLinks) ? pAndere : this;
+    return pAndere->ErreichtZuerst(pAndere->m_pLinks, pAndere->m_pRechts) ? pAndere : this;
 }
 
 BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const

@@ -62,6 +62,20 @@ public:
     // becomes the right event of the first and the left event of the second. Events that still
     // hold are kept.
     void Besuche();
+    // Sides of a run: 1 its first node (the event is its right point), 2 its last (its left).
+    enum Seite
+    {
+        SeiteErster = 1,
+        SeiteLetzter = 2
+    };
+    // The end of the run through this node: going back (SeiteErster) the first node whose left
+    // and right events differ, going forward (SeiteLetzter) the first node whose right event is
+    // not this node's; null when the walk comes round without one.
+    CStepKnoten* SucheLaufEnde(int nSeite);
+    // The adjusted end of the run from this end to pAndere: when pAndere's line runs level at
+    // the event's height and its event on the far side lies nearer to its corner, pAndere (whose
+    // run there comes first), else this node.
+    CStepKnoten* PasseLaufAn(CStepKnoten* pAndere, int nSeite);
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
     // Reports the code with the owner of the lowest plane of the node's profile.
@@ -75,6 +89,9 @@ public:
     void LoescheRechts();
 
 private:
+    // Whether the node's corner stands at the height of both points and its line, running level,
+    // reaches pNah before pFern.
+    BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;
     // The meeting point of this node's chain with the next one's as the shared right event.
     void BerechneRechts();
 

@@ -123,6 +123,12 @@ public:
     int SchneideKetten(CDachKnoten* pAndere, CPunkt& punkt, CDachKnoten*& rSegment1, CDachKnoten*& rSegment2,
                        const CPunkt* pAusgenommen);
 
+    // The nearest plane on the side: this node's side 1 (side 2) plane, else that of the first node
+    // reached going down along link a (link b) that has it; null when an eaves node or no node is
+    // reached first.
+    CEbenenKnoten* GetSeitenEbene(int nSeite) const;
+    // The profile of that plane; null without one.
+    CEbenenProfil* GetSeitenProfil(int nSeite) const;
     // How many of the side planes are vertical: 0, 1 or 2.
     int GetSenkrechtCode() const;
     // The edge leading up; null for edge kind 0 or when both ends coincide.

@@ -150,6 +150,8 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
     for (int nFall = 0; nFall < kFaelle; ++nFall)
     {
         const Grundriss g = Zufallsgrundriss(zufall, nFall);
+        if (std::getenv("PLANLISTE")) { FILE* f = fopen(std::getenv("PLANLISTE"), "a"); bool konvex = true; size_t m = g.ecken.size(); for (size_t i = 0; i < m; ++i) if ((g.ecken[(i+1)%m] - g.ecken[i]).Kreuzprodukt(g.ecken[(i+2)%m] - g.ecken[(i+1)%m]).z < 0) konvex = false;
+          fprintf(f, "%s%s%s %zu", nFall % 2 ? "ortho" : "schief", konvex ? "K" : "", g.neigungen.size() == 1 ? "-gleich" : "-ungleich", m); for (auto& p : g.ecken) fprintf(f, " %.17g %.17g", p.x, p.y); for (double n : g.neigungen) fprintf(f, " %.17g", n); fprintf(f, "\n"); fclose(f); }
         CAusmittlung ausmittlung(nullptr, FALSE);
         AddGrundriss(ausmittlung, g.ecken, g.neigungen);
         const int nErgebnis = ausmittlung.Ausmitteln(1, nullptr);

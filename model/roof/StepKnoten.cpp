@@ -192,7 +192,9 @@ void CStepKnoten::BerechneRechts()
         return;
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
-    if (m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr) == 0)
+    // Lines meeting at the floor level meet below everything: the walls' feet, no event.
+    if (m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr) == 0 ||
+        punkt.z < kHoeheUnten + GeoEps())
         return;
     m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
     pNaechstes->m_pLinks = m_pRechts;

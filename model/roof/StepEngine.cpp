@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace
 {
@@ -130,9 +128,7 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
     {
         BesucheAlle();
         CStepKnoten *pErster = nullptr, *pLetzter = nullptr;
-        if (std::getenv("ROOFDBG")) { CStepKnoten* q = m_pRing; for (int i = 0; i < m_nAnzahl; ++i, q = q->GetNaechstes()) { CPunkt e = q->GetEckPunkt(); std::fprintf(stderr, "  K%p ecke (%.3f %.3f %.3f) L %p R %p (%.4f %.4f %.6f) kette %d\n", (void*)q, e.x, e.y, e.z, (void*)q->GetLinks(), (void*)q->GetRechts(), q->GetRechts() ? q->GetRechts()->x : 0.0, q->GetRechts() ? q->GetRechts()->y : 0.0, q->GetRechts() ? q->GetRechts()->z : 0.0, q->GetKette() ? q->GetKette()->GetKantenArt() : -1); } }
         bGefunden = SucheEreignis(pErster, pLetzter);
-        if (std::getenv("ROOFDBG")) std::fprintf(stderr, "event %p .. %p\n", (void*)pErster, (void*)pLetzter);
         if (!bGefunden)
             break;
         VerarbeiteEreignis(pErster, pLetzter, bRetro);

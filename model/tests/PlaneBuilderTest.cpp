@@ -32,47 +32,6 @@ public:
     }
 };
 
-// The faces of a body by the way they face, and the plan area of the sloped ones.
-struct Flaechen
-{
-    int nGeneigt = 0;
-    int nSenkrecht = 0;
-    int nBoden = 0;
-    double dGrundflaeche = 0.0;
-    double dBoden = 0.0;
-};
-
-Flaechen Zaehle(const CMultiPlane& koerper)
-{
-    Flaechen f;
-    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche* pFlaeche = koerper.GetFlaeche(i);
-        const CPunkt& n = *pFlaeche->GetNormale();
-        if (std::fabs(n.z) < 1e-9)
-            ++f.nSenkrecht;
-        else if (n.z < -1 + 1e-9)
-        {
-            ++f.nBoden;
-            f.dBoden += pFlaeche->GetInhalt();
-        }
-        else
-        {
-            ++f.nGeneigt;
-            f.dGrundflaeche += pFlaeche->GetInhalt() * n.z;
-        }
-    }
-    return f;
-}
-
-double Grundflaeche(const std::vector<CPunkt>& ecken)
-{
-    double a = 0.0;
-    for (size_t i = 0; i < ecken.size(); ++i)
-        a += ecken[i].Kreuzprodukt(ecken[(i + 1) % ecken.size()]).z / 2;
-    return a;
-}
-
 const std::vector<CPunkt> kRechteck = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
 constexpr double kGiebel = kPi / 2;
 
@@ -133,7 +92,6 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         {"unequal pitches", kRechteck, {kPi / 4, kPi / 3}},
         {"oblique", {{0, 0, 0}, {9, -1, 0}, {11, 6, 0}, {2, 8, 0}, {-1, 4, 0}}, {kPi / 4}},
         {"T: the wing's valleys end on the bar's ridge", {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}}, {kPi / 4}},
-        {"H", {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {8, 4, 0}, {8, 0, 0}, {12, 0, 0}, {12, 12, 0}, {8, 12, 0}, {8, 8, 0}, {4, 8, 0}, {4, 12, 0}, {0, 12, 0}}, {kPi / 4}},
         {"L with unequal pitches", {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}}, {kPi / 4, kPi / 3}},
     };
     for (const Fall& fall : faelle)

@@ -113,6 +113,12 @@ public:
     // The node at the point on the edge leading up (a new one between when inside); null when the
     // point is not on it.
     CDachKnoten* TeileAnPunkt(const CPunkt& punkt);
+    // Takes the top pGipfel, standing inside the level edge leading up from this node, into the
+    // chain: the edge is split at the top's point, and the new node becomes a junction of the
+    // edge's lower part (link a) and the top (link b). Where the top's faces lie in the plane of
+    // one of the edge's sides, each part of the edge takes the plane whose eaves lie on its side
+    // of the top. Answers the junction; null when the top does not stand inside the edge.
+    CDachKnoten* NimmGipfelAuf(CDachKnoten* pGipfel);
     // The segment of the chain from this node that holds the point; 0 when none does.
     int SucheAufKette(const CPunkt& punkt, CDachKnoten*& rSegment);
     // Trims the chain starting at rStart to heights from dUnten to dOben; rStart becomes the new

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -133,6 +134,8 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
             break;
         VerarbeiteEreignis(pErster, pLetzter, bRetro);
     } while (m_nAnzahl > 1 && bWiederhole);
+    if (m_nAnzahl == 0)
+        VerbindeGipfel();
     return bGefunden;
 }
 
@@ -498,4 +501,35 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche)
     if (bBesuche)
         BesucheAlle();
     return 1;
+}
+
+void CStepEngine::VerbindeGipfel()
+{
+    // Every node below the summits, once.
+    std::vector<CDachKnoten*> knoten;
+    std::set<CDachKnoten*> gesehen;
+    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
+    while (!offen.empty())
+    {
+        CDachKnoten* p = offen.back();
+        offen.pop_back();
+        if (p == nullptr || p->GetTyp() == CDachKnoten::Traufknoten || !gesehen.insert(p).second)
+            continue;
+        knoten.push_back(p);
+        offen.push_back(p->GetLinkA());
+        offen.push_back(p->GetLinkB());
+    }
+    for (size_t i = m_gipfel.size(); i-- > 0;)
+    {
+        CDachKnoten* pGipfel = m_gipfel[i];
+        if (pGipfel->GetTyp() != CDachKnoten::GeschlosseneEcke)
+            continue;
+        for (CDachKnoten* pUnten : knoten)
+            if (CDachKnoten* pJ = pUnten->NimmGipfelAuf(pGipfel))
+            {
+                knoten.push_back(pJ);
+                m_gipfel.erase(m_gipfel.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+    }
 }

@@ -60,6 +60,8 @@ private:
     // Down from the node along its lower link nSeite (1: link a, 2: link b) to the first node that
     // is not a plain chain node, which loses its upward link; the nodes passed are deleted.
     static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite);
+    // Links every closed corner that stands inside a level edge of the closed roof into that edge.
+    void VerbindeGipfel();
     void BesucheAlle();
     void Entferne(CStepKnoten* pK);
 

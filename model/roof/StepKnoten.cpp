@@ -153,14 +153,37 @@ BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) 
     return pEcke->Abstand(*pNah) < pEcke->Abstand(*pFern) - tol;
 }
 
+BOOL CStepKnoten::SteigtZumEreignis() const
+{
+    const double tol = GeoEps();
+    const CObjPunkt* pEreignis = m_pRechts;
+    return pEreignis && GetHoehe() < pEreignis->z - tol && m_pNaechstes->GetHoehe() < pEreignis->z - tol;
+}
+
 CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
 {
     if (pAndere == nullptr || pAndere == this)
         return this;
+    if (nSeite == SeiteLetzter)
+        return pAndere->ErreichtZuerst(pAndere->m_pLinks, pAndere->m_pRechts) ? pAndere : this;
     // The other end's line runs level at the event's height: it reaches its nearer event first.
-    if (nSeite == SeiteErster)
-        return pAndere->ErreichtZuerst(pAndere->m_pRechts, pAndere->m_pLinks) ? pAndere : this;
-    return pAndere->ErreichtZuerst(pAndere->m_pLinks, pAndere->m_pRechts) ? pAndere : this;
+    if (pAndere->ErreichtZuerst(pAndere->m_pRechts, pAndere->m_pLinks))
+        return pAndere;
+    // Where lines rise to an event at the same height, that event comes first: the level lines it
+    // starts may end at this one.
+    const double tol = GeoEps();
+    if (SteigtZumEreignis() || m_pRechts == nullptr)
+        return this;
+    for (CStepKnoten* pK = m_pNaechstes; pK != this; pK = pK->m_pNaechstes)
+    {
+        if (!pK->SteigtZumEreignis() || pK->m_pLinks == pK->m_pRechts || std::fabs(pK->m_pRechts->z - m_pRechts->z) >= tol)
+            continue;
+        // Unless that run's last end reaches a nearer event first.
+        const CStepKnoten* pEnde = pK->SucheLaufEnde(SeiteLetzter);
+        if (pEnde == nullptr || !pEnde->ErreichtZuerst(pEnde->m_pRechts, pEnde->m_pLinks))
+            return pK;
+    }
+    return this;
 }
 
 BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const
@@ -193,9 +216,11 @@ void CStepKnoten::BerechneRechts()
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
     // Lines meeting at the floor level meet below everything: the walls' feet, no event.
-    if (m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr) == 0 ||
-        punkt.z < kHoeheUnten + GeoEps())
+    const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
+    if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps())
         return;
+    if (nSchnitt == 2)
+        punkt = TreffpunktAufStrecke(punkt);
     m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
     pNaechstes->m_pLinks = m_pRechts;
     for (const CStepKnoten* p : {this, pNaechstes})
@@ -204,6 +229,31 @@ void CStepKnoten::BerechneRechts()
         if (pEcke && pEcke != m_pRechts && *pEcke == punkt)
             m_nFlags |= BitSchliessend;
     }
+}
+
+CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
+{
+    // Two level lines on one line, running against each other, meet all along the stretch between
+    // their corners; where a neighbour's line reaches that stretch, they are joined.
+    const double tol = GeoEps();
+    const CObjPunkt* pA = GetEckPunktObjekt();
+    const CObjPunkt* pB = m_pNaechstes->GetEckPunktObjekt();
+    if (pA == nullptr || pB == nullptr || std::fabs(pA->z - punkt.z) >= tol || std::fabs(pB->z - punkt.z) >= tol)
+        return punkt;
+    const double dStrecke = pA->Abstand(*pB);
+    for (const CStepKnoten* pLinks : {m_pVorheriges, m_pNaechstes})
+    {
+        const CStepKnoten* pRechts = pLinks->m_pNaechstes;
+        if (pLinks == this || pRechts == this || !pLinks->m_pKette || !pRechts->m_pKette)
+            continue;
+        CPunkt treffer;
+        CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
+        if (pLinks->m_pKette->SchneideKetten(pRechts->m_pKette, treffer, pSegment1, pSegment2, nullptr) == 1 &&
+            std::fabs(treffer.z - punkt.z) < tol && treffer != *pA && treffer != *pB &&
+            pA->Abstand(treffer) + treffer.Abstand(*pB) < dStrecke + tol)
+            return treffer;
+    }
+    return punkt;
 }
 
 void CStepKnoten::Besuche()

@@ -74,7 +74,8 @@ public:
     CStepKnoten* SucheLaufEnde(int nSeite);
     // The adjusted end of the run from this end to pAndere: when pAndere's line runs level at
     // the event's height and its event on the far side lies nearer to its corner, pAndere (whose
-    // run there comes first), else this node.
+    // run there comes first); for a first end whose event a level line reaches, the first end of
+    // a run at the same height where two lines rise to their event; else this node.
     CStepKnoten* PasseLaufAn(CStepKnoten* pAndere, int nSeite);
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
@@ -89,6 +90,11 @@ public:
     void LoescheRechts();
 
 private:
+    // For collinear level lines of this node and the next, running against each other: the point
+    // where a neighbour's line reaches the stretch between their corners, else punkt.
+    CPunkt TreffpunktAufStrecke(const CPunkt& punkt) const;
+    // Whether the lines of this node and the next rise from below to their shared event.
+    BOOL SteigtZumEreignis() const;
     // Whether the node's corner stands at the height of both points and its line, running level,
     // reaches pNah before pFern.
     BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;

@@ -92,6 +92,8 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         {"unequal pitches", kRechteck, {kPi / 4, kPi / 3}},
         {"oblique", {{0, 0, 0}, {9, -1, 0}, {11, 6, 0}, {2, 8, 0}, {-1, 4, 0}}, {kPi / 4}},
         {"T: the wing's valleys end on the bar's ridge", {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}}, {kPi / 4}},
+        {"H: the wings' ridges end on the bars' ridges", {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {8, 4, 0}, {8, 0, 0}, {12, 0, 0}, {12, 12, 0}, {8, 12, 0}, {8, 8, 0}, {4, 8, 0}, {4, 12, 0}, {0, 12, 0}}, {kPi / 4}},
+        {"a wing on a narrow neck: its valleys meet below the level reached", {{0, -5, 0}, {3, -5, 0}, {3, 0, 0}, {5, 0, 0}, {5, 3, 0}, {3, 3, 0}, {3, 1, 0}, {0, 1, 0}}, {0.42}},
         {"L with unequal pitches", {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}}, {kPi / 4, kPi / 3}},
     };
     for (const Fall& fall : faelle)

@@ -388,7 +388,8 @@ CDachKnoten* CDachKnoten::NimmGipfelAuf(CDachKnoten* pGipfel)
         const CEbenenProfil* pNaechstes = pProfil ? pProfil->GetNaechstes(FALSE) : nullptr;
         if (!pProfil || !pNaechstes || !pProfil->GetStartKnoten() || !pNaechstes->GetStartKnoten())
             return 0.0;
-        const CPunkt mitte = 0.5 * (pProfil->GetStartKnoten()->GetPunkt() + pNaechstes->GetStartKnoten()->GetPunkt());
+        const CPunkt mitte =
+            0.5 * (pProfil->GetStartKnoten()->GetPunkt() + pNaechstes->GetStartKnoten()->GetPunkt());
         return (mitte - punkt).Skalarprodukt(richtung);
     };
     for (CEbenenKnoten** ppSeite : {&m_pSeite1, &m_pSeite2})

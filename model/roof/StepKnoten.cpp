@@ -176,7 +176,8 @@ CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
         return this;
     for (CStepKnoten* pK = m_pNaechstes; pK != this; pK = pK->m_pNaechstes)
     {
-        if (!pK->SteigtZumEreignis() || pK->m_pLinks == pK->m_pRechts || std::fabs(pK->m_pRechts->z - m_pRechts->z) >= tol)
+        if (!pK->SteigtZumEreignis() || pK->m_pLinks == pK->m_pRechts ||
+            std::fabs(pK->m_pRechts->z - m_pRechts->z) >= tol)
             continue;
         // Unless that run's last end reaches a nearer event first.
         const CStepKnoten* pEnde = pK->SucheLaufEnde(SeiteLetzter);
@@ -238,7 +239,8 @@ CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
     const double tol = GeoEps();
     const CObjPunkt* pA = GetEckPunktObjekt();
     const CObjPunkt* pB = m_pNaechstes->GetEckPunktObjekt();
-    if (pA == nullptr || pB == nullptr || std::fabs(pA->z - punkt.z) >= tol || std::fabs(pB->z - punkt.z) >= tol)
+    if (pA == nullptr || pB == nullptr || std::fabs(pA->z - punkt.z) >= tol ||
+        std::fabs(pB->z - punkt.z) >= tol)
         return punkt;
     const double dStrecke = pA->Abstand(*pB);
     for (const CStepKnoten* pLinks : {m_pVorheriges, m_pNaechstes})
@@ -248,8 +250,9 @@ CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
             continue;
         CPunkt treffer;
         CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
-        if (pLinks->m_pKette->SchneideKetten(pRechts->m_pKette, treffer, pSegment1, pSegment2, nullptr) == 1 &&
-            std::fabs(treffer.z - punkt.z) < tol && treffer != *pA && treffer != *pB &&
+        const int nSchnitt =
+            pLinks->m_pKette->SchneideKetten(pRechts->m_pKette, treffer, pSegment1, pSegment2, nullptr);
+        if (nSchnitt == 1 && std::fabs(treffer.z - punkt.z) < tol && treffer != *pA && treffer != *pB &&
             pA->Abstand(treffer) + treffer.Abstand(*pB) < dStrecke + tol)
             return treffer;
     }

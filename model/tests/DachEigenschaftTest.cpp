@@ -190,7 +190,8 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         const BOOL bKonvex = IstKonvex(g.ecken);
         const BOOL bGleich = g.neigungen.size() == 1;
         const std::string art = std::string(nFall % 2 ? "orthogonal" : "oblique") +
-                                (bKonvex ? ", convex" : "") + (bGleich ? ", equal pitches" : ", unequal pitches");
+                                (bKonvex ? ", convex" : "") +
+                                (bGleich ? ", equal pitches" : ", unequal pitches");
         Bilanz& bilanz = bilanzen[art];
         ++bilanz.nFaelle;
         CAusmittlung ausmittlung(nullptr, FALSE);

@@ -98,8 +98,8 @@ inline double Grundflaeche(const std::vector<CPunkt>& ecken)
 }
 
 // The roof faces cover the plan once; a closed body also has the floor under the whole plan.
-inline ::testing::AssertionResult DeckenGrundriss(const CMultiPlane& koerper, const std::vector<CPunkt>& ecken,
-                                                  BOOL bGeschlossen)
+inline ::testing::AssertionResult DeckenGrundriss(const CMultiPlane& koerper,
+                                                  const std::vector<CPunkt>& ecken, BOOL bGeschlossen)
 {
     const Flaechen f = Zaehle(koerper);
     const double dSoll = Grundflaeche(ecken);

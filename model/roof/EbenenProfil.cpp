@@ -4,6 +4,7 @@
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
 
 #include <cmath>
@@ -13,17 +14,6 @@ IMPLEMENT_SERIAL(CEbenenProfil, CObject, 1)
 namespace
 {
 constexpr WORD kVersion = 1;
-
-// The roof solver is stored by its own class; until a profile refers to it, its place in the
-// record holds the null reference, and anything else is refused.
-void LeseLeereReferenz(CArchive& ar)
-{
-    if (CObject* pObjekt = ar.ReadObject(nullptr))
-    {
-        DiscardRefusedObject(pObjekt);
-        AfxThrowArchiveException(CArchiveException::badClass);
-    }
-}
 } // namespace
 
 CEbenenProfil::CEbenenProfil(CEbenenProfil* pKopf, CMittlungsEbene* pEbene, double dUeberstand)
@@ -223,7 +213,7 @@ void CEbenenProfil::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nFlags) << m_dAktuelleHoehe << m_dKnotenHoehe << m_dWartenderVersatz
-           << static_cast<const CObject*>(nullptr) << static_cast<const CObject*>(m_pStartKnoten)
+           << static_cast<const CObject*>(m_pAusmittlung) << static_cast<const CObject*>(m_pStartKnoten)
            << m_pRichtung << m_pVerschiebung << static_cast<const CObject*>(m_pAeltestes)
            << static_cast<const CObject*>(m_pNeuestes) << static_cast<const CObject*>(m_pVorheriges)
            << static_cast<const CObject*>(m_pNaechstes);
@@ -232,7 +222,7 @@ void CEbenenProfil::Serialize(CArchive& ar)
     LONG nFlags = 0;
     ar >> nFlags >> m_dAktuelleHoehe >> m_dKnotenHoehe >> m_dWartenderVersatz;
     m_nFlags = static_cast<unsigned>(nFlags);
-    LeseLeereReferenz(ar);
+    m_pAusmittlung = ReadObjectOf<CAusmittlung>(ar);
     m_pStartKnoten = ReadObjectOf<CDachKnoten>(ar);
     ar >> m_pRichtung >> m_pVerschiebung;
     m_pAeltestes = ReadObjectOf<CEbenenKnoten>(ar);

@@ -14,6 +14,7 @@
 #include "model/roof/StepEngine.h"
 
 #include <cmath>
+#include <unordered_set>
 
 IMPLEMENT_SERIAL(CAusmittlung, CDataBaseObject, 1)
 
@@ -96,6 +97,7 @@ void CAusmittlung::SetzeFehler(int nCode, CKennungsObject* pKennung)
 
 void CAusmittlung::NimmProfil(CEbenenProfil* pProfil)
 {
+    pProfil->AddRef();
     pProfil->SetAusmittlung(this);
     if (m_pKopf == nullptr)
         m_pKopf = pProfil;
@@ -361,6 +363,19 @@ int CAusmittlung::Ausmitteln(int nModus, CMultiPlane* pZiel)
     return 0;
 }
 
+void CAusmittlung::PruefeRing(const CEbenenProfil* pKopf) const
+{
+    std::unordered_set<const CEbenenProfil*> gesehen;
+    for (const CEbenenProfil* p = pKopf; p && gesehen.insert(p).second;)
+    {
+        const CEbenenProfil* pNaechstes = p->GetNaechstes(FALSE);
+        if (p->GetAusmittlung() != this || pNaechstes == nullptr || pNaechstes->GetVorheriges(FALSE) != p ||
+            (pNaechstes != pKopf && gesehen.count(pNaechstes)))
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        p = pNaechstes;
+    }
+}
+
 void CAusmittlung::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
@@ -389,7 +404,14 @@ void CAusmittlung::Serialize(CArchive& ar)
     CEbenenProfil* pKopf = ReadObjectOf<CEbenenProfil>(ar);
     LONG nModus = 0;
     ar >> nModus;
+    PruefeRing(pKopf);
     LoescheProfile();
     m_pKopf = pKopf;
+    SucheProfil(
+        [](CEbenenProfil& profil)
+        {
+            profil.AddRef();
+            return false;
+        });
     m_nModus = static_cast<unsigned>(nModus);
 }

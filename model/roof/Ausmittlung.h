@@ -139,6 +139,9 @@ private:
     // PruefeProfil with its refusal recorded: 592 on the section at fault, 593 on pGanzes (or the
     // first section's identity) for a degenerate profile. TRUE when the profile can be taken.
     BOOL ProfilAnnehmbar(const C3DProfil& profil, CKennungsObject* pGanzes);
+    // Refuses a loaded ring that is not closed through both links or holds profiles of another
+    // driver.
+    void PruefeRing(const CEbenenProfil* pKopf) const;
     // Builds a profile into the ring; FALSE when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
     // Creates the eaves node and corner chain of every profile with its predecessor, the eaves
@@ -152,8 +155,9 @@ private:
     int m_nArt = 0;
     CRefPointer<CGeoSet> m_pPunkte;
     CEbenenProfil* m_pKopf = nullptr;
-    // Not owned: a ground plan removes its roof when it goes, which an owning roof would prevent.
-    CKennungsObject* m_pBesitzer = nullptr;
+    // Not owned (a ground plan removes its roof when it goes, which an owning roof would
+    // prevent); it forgets an owner that goes without.
+    CPtr<CKennungsObject> m_pBesitzer;
     CRefPointer<CKennungsObject> m_pFehlerObjekt;
     int m_nFehlerCode = 0;
     BOOL m_bMelden = FALSE;

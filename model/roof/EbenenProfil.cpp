@@ -8,8 +8,9 @@
 #include "model/roof/DachKnoten.h"
 
 #include <cmath>
+#include <unordered_set>
 
-IMPLEMENT_SERIAL(CEbenenProfil, CObject, 1)
+IMPLEMENT_SERIAL(CEbenenProfil, CRefObject, 1)
 
 namespace
 {
@@ -208,7 +209,7 @@ void CEbenenProfil::EntferneEbenen()
 
 void CEbenenProfil::Serialize(CArchive& ar)
 {
-    CObject::Serialize(ar);
+    CRefObject::Serialize(ar);
     SerializeVersion(ar, kVersion, kVersion);
     if (ar.IsStoring())
     {
@@ -227,6 +228,14 @@ void CEbenenProfil::Serialize(CArchive& ar)
     ar >> m_pRichtung >> m_pVerschiebung;
     m_pAeltestes = ReadObjectOf<CEbenenKnoten>(ar);
     m_pNeuestes = ReadObjectOf<CEbenenKnoten>(ar);
+    // The stack holds its nodes; a damaged record may close it into a ring.
+    std::unordered_set<const CEbenenKnoten*> gestapelt;
+    for (CEbenenKnoten* pKnoten = m_pAeltestes; pKnoten; pKnoten = pKnoten->GetVorheriges())
+    {
+        if (!gestapelt.insert(pKnoten).second)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        pKnoten->AddRef();
+    }
     m_pVorheriges = ReadObjectOf<CEbenenProfil>(ar);
     m_pNaechstes = ReadObjectOf<CEbenenProfil>(ar);
 }

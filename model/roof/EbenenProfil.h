@@ -11,7 +11,9 @@ class C3DProfil;
 class CAusmittlung;
 class CDachKnoten;
 
-class CEbenenProfil : public CObject
+// Shared so that the archive frees the profiles of a damaged record; the driver's ring holds its
+// profiles and deletes them.
+class CEbenenProfil : public CRefObject
 {
     DECLARE_SERIAL(CEbenenProfil)
 public:

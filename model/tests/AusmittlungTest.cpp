@@ -298,3 +298,93 @@ TEST_F(AusmittlungTest, StepNodesFollowTheRingOrderOfTheirProfiles)
     delete pEintrag;
 }
 } // namespace
+
+namespace
+{
+using namespace archiv_test;
+using namespace archiv_fassung;
+
+TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncation)
+{
+    CRefPointer<CAusmittlung> pLeer(new CAusmittlung(nullptr, TRUE));
+    pLeer->SetFehler(CAusmittlung::WarnungStufenbeginn, nullptr);
+    pLeer->SetModus(3);
+    const Bytes record = Store(pLeer);
+    EXPECT_EQ(record, (AlteFassung<CAusmittlung, CDataBaseObject>(
+                          1,
+                          [&](CArchive& ar)
+                          {
+                              const Bytes felder = Le16(0) + Le32(529) + Le32(1) + Store(&pLeer->GetPunktMenge()) +
+                                                   Le16(0) + Le16(0) + Le32(3);
+                              ar.Write(felder.data(), static_cast<UINT>(felder.size()));
+                          })));
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+
+    // A ring of four gables with its owner and the side at fault.
+    CRefPointer<CKennungsObject> pBesitzer(new CKennungsObject);
+    CRefPointer<CAusmittlung> pRing(new CAusmittlung(pBesitzer, FALSE));
+    const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    CRefPointer<CKennungsObject> seiten[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        seiten[i] = new CKennungsObject;
+        ASSERT_TRUE(pRing->AddFlaeche(ecken[i], i * kPi / 2, 0.0, seiten[i]));
+    }
+    pRing->SetFehler(CAusmittlung::WarnungFlaecheOffen, seiten[2]);
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+    const Bytes ring = Store(pRing);
+    for (const Bytes* pRecord : {&record, &ring})
+    {
+        {
+            const CRefPointer<CAusmittlung> pGelesen = Load<CAusmittlung>(*pRecord);
+            ASSERT_TRUE(pGelesen);
+            if (pRecord == &record)
+                EXPECT_EQ(Store(pGelesen), record) << "read as it was stored";
+            else
+            {
+                ASSERT_EQ(pGelesen->GetProfilAnzahl(), 4);
+                EXPECT_TRUE(pGelesen->SucheProfil([&](CEbenenProfil& p) { return p.GetAusmittlung() != pGelesen; }) ==
+                            nullptr);
+                // The project holds the owner, not its roof: read alone, it goes and is forgotten.
+                EXPECT_EQ(pGelesen->GetBesitzer(), nullptr);
+                EXPECT_EQ(pGelesen->GetFehlerCode(), 530);
+                EXPECT_NE(pGelesen->GetFehlerObjekt(), nullptr);
+            }
+        }
+        JederAbschnittScheitert<CAusmittlung>(*pRecord);
+    }
+    for (WORD wVersion : {0, 2})
+    {
+        const Bytes fassung = AlteFassung<CAusmittlung, CDataBaseObject>(
+            wVersion,
+            [](CArchive& ar)
+            {
+                const Bytes fehler = Le16(0) + Le32(0) + Le32(0);
+                ar.Write(fehler.data(), static_cast<UINT>(fehler.size()));
+            });
+        EXPECT_EQ(Ursache<CAusmittlung>(fassung), CArchiveException::badSchema) << wVersion;
+    }
+}
+
+TEST(CAusmittlungArchivTest, AfterLoadingEveryProfileTakesItsPendingOffset)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    EXPECT_EQ(ausmittlung.PruefeProfile(), 0) << "no profiles";
+    const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    CRefPointer<CKennungsObject> seite(new CKennungsObject);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(ausmittlung.AddFlaeche(ecken[i], i * kPi / 2, 0.0, seite));
+    ausmittlung.SucheProfil(
+        [](CEbenenProfil& profil)
+        {
+            profil.SetWartenderVersatz(0.25);
+            return false;
+        });
+    EXPECT_EQ(ausmittlung.PruefeProfile(), 1);
+    // The offsets are taken once; a profile without one fails the check.
+    EXPECT_EQ(ausmittlung.GetErstesProfil()->GetVersatz(), 0.25);
+    ausmittlung.GetErstesProfil()->SetWartenderVersatz(0.5);
+    EXPECT_EQ(ausmittlung.PruefeProfile(), 0);
+    EXPECT_EQ(ausmittlung.GetErstesProfil()->GetVersatz(), 0.5);
+}
+} // namespace

@@ -28,6 +28,11 @@ CEbenenKnoten::CEbenenKnoten(CEbenenProfil* pProfil, const CPunkt& normale, doub
 {
 }
 
+CEbenenProfil* CEbenenKnoten::GetProfil() const
+{
+    return m_pProfil;
+}
+
 void CEbenenKnoten::Stapele()
 {
     if (m_pProfil == nullptr)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
-#include "geometry/solids/KoerperFlaechen.h"
+#include "model/roof/DachFlaeche.h"
 #include "values/Int.h"
 
 class CDachKoerper : public CTMultiPlane<CDachFlaeche>
@@ -17,6 +17,10 @@ public:
     void Serialize(CArchive& ar) override;
     // An empty roof body on this body's point/edge set.
     CMultiPlane* Clone() const override { return new CDachKoerper(GetGeoSet()); }
+    // A roof face from the points whose identity is the list of planes it was made from; FALSE,
+    // with nothing added, when the points give no valid face.
+    BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                              CFlaeche** ppFlaeche) override;
 
     // The roof group of the ground plan whose roof made the body: set before a joint intersection,
     // unset otherwise.

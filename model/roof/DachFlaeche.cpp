@@ -2,6 +2,7 @@
 
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
+#include "geometry/booleans/KantenFlaeche.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 
@@ -97,4 +98,20 @@ void CDachFlaeche::Serialize(CArchive& ar)
     alt.Serialize(ar);
     m_Kennung.Copy(alt);
     m_Kennung.OnChanged();
+}
+
+int CDachFlaeche::DataTransfer(const KantenFlaeche& f)
+{
+    if (!CTFlaeche<CObjKante>::DataTransfer(f))
+        return 0;
+    for (int l = f.GetSize() - 1; l >= 0; --l)
+    {
+        const KantenArray& schleife = *f.GetAt(l);
+        for (int k = schleife.GetSize() - 1; k >= 0; --k)
+            for (const CObjKante* pQuelle : schleife.GetAt(k)->GetQuellKanten())
+                for (CFlaeche* pSeite : {pQuelle->GetFlaecheVorwaerts(FALSE), pQuelle->GetFlaecheRueckwaerts(FALSE)})
+                    if (const auto* pDach = dynamic_cast<const CDachFlaeche*>(pSeite); pDach && pDach != this)
+                        m_Kennung.UnionWith(pDach->m_Kennung);
+    }
+    return 1;
 }

@@ -33,6 +33,10 @@ public:
     // The outline exists and has no edge; such a face passes none of the tests.
     int IstOhneKanten() const;
 
+    // After the area's own transfer, the roof faces whose edges made the new outline add their
+    // identities to this face's.
+    int DataTransfer(const KantenFlaeche& f) override;
+
     // The area's record, then version 2 and the identity; version 1 held a plain identity, whose
     // offset and vertical flag are derived from its planes.
     void Serialize(CArchive& ar) override;

@@ -22,6 +22,10 @@ public:
     BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
                               CFlaeche** ppFlaeche) override;
 
+    // Unites the roof faces that lie in one plane facing one way; the united faces carry the
+    // identities of the faces they were made from. 1 when faces were united.
+    int FlaechenVerschmelzen();
+
     // The roof group of the ground plan whose roof made the body: set before a joint intersection,
     // unset otherwise.
     Int m_Gruppe;

@@ -158,3 +158,30 @@ TEST(DachFlaecheTest, FaceStoresVersion2AndDerivesAVersion1Identity)
     EXPECT_EQ(pAlt->GetKennung().IstSenkrecht(), 1);
 }
 } // namespace
+
+namespace
+{
+TEST(DachFlaecheTest, CoplanarRoofFacesFacingOneWayMergeWithBothIdentities)
+{
+    const CRefPointer<CMittlungsEbene> links = Ebene(CPunkt(0, -s, s), 0.0, 0);
+    const CRefPointer<CMittlungsEbene> rechts = Ebene(CPunkt(0, -s, s), 0.0, 0);
+    const CRefPointer<CMittlungsEbene> gegen = Ebene(CPunkt(0, s, -s), 0.0, 0);
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+    Flaeche(*pKoerper, {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}}, {links});
+    Flaeche(*pKoerper, {{1, 0, 0}, {2, 0, 0}, {2, 1, 1}, {1, 1, 1}}, {rechts});
+    ASSERT_EQ(pKoerper->GetAnzahlFlaechen(), 2);
+    EXPECT_EQ(pKoerper->FlaechenVerschmelzen(), 1);
+    ASSERT_EQ(pKoerper->GetAnzahlFlaechen(), 1);
+    const auto* pVereint = dynamic_cast<const CDachFlaeche*>(pKoerper->GetFlaeche(1));
+    ASSERT_NE(pVereint, nullptr);
+    EXPECT_NEAR(pVereint->GetInhalt(), 2 * std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(pVereint->GetKennung().GetCount(), 2);
+    EXPECT_GE(pVereint->GetKennung().IndexOf(links), 0);
+    EXPECT_GE(pVereint->GetKennung().IndexOf(rechts), 0);
+
+    // Facing the other way, a face of the same plane stays apart.
+    Flaeche(*pKoerper, {{0, 1, 1}, {2, 1, 1}, {2, 0, 0}, {0, 0, 0}}, {gegen});
+    EXPECT_EQ(pKoerper->FlaechenVerschmelzen(), 0);
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 2);
+}
+} // namespace

@@ -3,6 +3,7 @@
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/KantenFlaeche.h"
+#include "model/roof/MittlungsEbene.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 
@@ -114,4 +115,22 @@ int CDachFlaeche::DataTransfer(const KantenFlaeche& f)
                         m_Kennung.UnionWith(pDach->m_Kennung);
     }
     return 1;
+}
+
+int CDachFlaeche::AnTraegerUebergeben(CMultiPlane& traeger) const
+{
+    const CKurve* pAussen = GetAussenKurve();
+    if (!pAussen)
+        return 0;
+    CObArray ebenen;
+    for (int i = 0; i < m_Kennung.GetCount(); ++i)
+        if (auto* pEbene = dynamic_cast<CMittlungsEbene*>(m_Kennung.GetAt(i)))
+            ebenen.Add(pEbene);
+    // The carrier solid gets points of its own.
+    CRefObjectArray<CObjPunkt> umriss;
+    pAussen->GetPunkte(umriss, nullptr);
+    CRefObjectArray<CObjPunkt> punkte;
+    for (int i = umriss.m_nBase; i <= umriss.GetUpperBound(); ++i)
+        punkte.Add(new CObjPunkt(static_cast<const CPunkt&>(*umriss.GetAt(i))));
+    return traeger.FuegeFlaecheEin(punkte, ebenen);
 }

@@ -33,6 +33,10 @@ public:
     // The outline exists and has no edge; such a face passes none of the tests.
     int IstOhneKanten() const;
 
+    // Hands the face's outline with the planes of its identity to the carrier solid, which makes
+    // or extends a carrier face from it; whether it made one.
+    int AnTraegerUebergeben(CMultiPlane& traeger) const;
+
     // After the area's own transfer, the roof faces whose edges made the new outline add their
     // identities to this face's.
     int DataTransfer(const KantenFlaeche& f) override;

@@ -92,3 +92,13 @@ int CDachKoerper::FlaechenVerschmelzen()
     }
     return bVerschmolzen;
 }
+
+int CDachKoerper::AnTraegerUebergeben(CMultiPlane& traeger, int bAlle) const
+{
+    int bUebergeben = 0;
+    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+        if (const auto* pFlaeche = dynamic_cast<const CDachFlaeche*>(GetFlaeche(i));
+            pFlaeche && (bAlle || pFlaeche->IstTraegerFlaeche()))
+            bUebergeben |= pFlaeche->AnTraegerUebergeben(traeger);
+    return bUebergeben;
+}

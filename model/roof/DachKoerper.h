@@ -22,6 +22,9 @@ public:
     BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
                               CFlaeche** ppFlaeche) override;
 
+    // Hands every roof face larger than the smallest carrying area (with bAlle every face) to the
+    // carrier solid; whether any carrier face was made.
+    int AnTraegerUebergeben(CMultiPlane& traeger, int bAlle) const;
     // Unites the roof faces that lie in one plane facing one way; the united faces carry the
     // identities of the faces they were made from. 1 when faces were united.
     int FlaechenVerschmelzen();

@@ -97,6 +97,14 @@ TEST(DachFlaecheTest, OnlyFacesLargerThanTheMinimalAreaCarryMembers)
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
     einstellungen.m_Settings.m_Minimalinhalt = pKlein->GetInhalt();
     EXPECT_EQ(pKlein->IstTraegerFlaeche(), 0);
+    einstellungen.m_Settings.m_Minimalinhalt = pKlein->GetInhalt();
+    // Only the larger face goes to the carriers, unless every face is asked for.
+    for (const int bAlle : {0, 1})
+    {
+        CSimplePlaneMultiPlane traeger;
+        EXPECT_EQ(pKoerper->AnTraegerUebergeben(traeger, bAlle), 1);
+        EXPECT_EQ(traeger.GetAnzahlFlaechen(), bAlle ? 2 : 1) << bAlle;
+    }
     einstellungen.m_Settings.m_Minimalinhalt = pKlein->GetInhalt() - 1e-9;
     EXPECT_EQ(pKlein->IstTraegerFlaeche(), 1);
 }

@@ -59,8 +59,9 @@ private:
 
     // Forgets a profile that goes first, as a damaged record's may.
     CPtr<CEbenenProfil> m_pProfil;
-    CEbenenKnoten* m_pVorheriges = nullptr;
-    CEbenenKnoten* m_pNaechstes = nullptr;
+    // The stack forgets a neighbour that goes first, as those of a damaged record may.
+    CPtr<CEbenenKnoten> m_pVorheriges;
+    CPtr<CEbenenKnoten> m_pNaechstes;
     CRefPointer<CMittlungsEbene> m_pEbene;
     double m_dStartHoehe = kHoeheUnten;
 

@@ -38,8 +38,9 @@ private:
     friend class CDach;
     // Forgets a roof object that goes first.
     CPtr<CDach> m_pDach;
-    CEinzelDach* m_pVorheriges = nullptr;
-    CEinzelDach* m_pNaechstes = nullptr;
+    // The sequence forgets a neighbour that goes first, as those of a damaged record may.
+    CPtr<CEinzelDach> m_pVorheriges;
+    CPtr<CEinzelDach> m_pNaechstes;
 };
 
 class CGaupenDach : public CEinzelDach

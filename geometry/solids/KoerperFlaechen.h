@@ -1,6 +1,7 @@
-// The faces of member and roof bodies as the bodies need them: typed areas of a class of
-// their own, each made on the set of the body it is made for, and the body instances they give.
-// Their fields and operations belong to their own subsystems, which fill these classes in.
+// The faces of member bodies as the bodies need them: typed areas of a class of their own, each
+// made on the set of the body it is made for, and the body instances they give. Their fields and
+// operations belong to their own subsystem, which fills these classes in; the roof face lives with
+// the roof solver.
 #pragma once
 
 #include "geometry/solids/KoerperKanten.h"
@@ -21,8 +22,6 @@
 
 // The member face.
 TAM_DECLARE_KOERPER_FLAECHE(CHolzFlaeche, CHolzKante)
-// The roof face.
-TAM_DECLARE_KOERPER_FLAECHE(CDachFlaeche, CObjKante)
 
 #undef TAM_DECLARE_KOERPER_FLAECHE
 
@@ -30,12 +29,6 @@ template <> struct CTMultiPlaneArt<CHolzFlaeche>
 {
     static constexpr const char* pszName = "CTMultiPlane_CHolzFlaeche";
     using Kante = CHolzKante;
-};
-
-template <> struct CTMultiPlaneArt<CDachFlaeche>
-{
-    static constexpr const char* pszName = "CTMultiPlane_CDachFlaeche";
-    using Kante = CObjKante;
 };
 
 template <> struct CTMultiPlaneArt<CTFlaeche<CDachflaechenKantenTyp>>

@@ -96,8 +96,6 @@ TEST(KoerperArten, EachInstanceMakesItsOwnFacesAndEdges)
     const Fall faelle[] = {
         {Koerper(new CTMultiPlane<CHolzFlaeche>), "CTMultiPlane_CHolzFlaeche", RUNTIME_CLASS(CHolzFlaeche),
          RUNTIME_CLASS(CHolzKante)},
-        {Koerper(new CTMultiPlane<CDachFlaeche>), "CTMultiPlane_CDachFlaeche", RUNTIME_CLASS(CDachFlaeche),
-         RUNTIME_CLASS(CObjKante)},
         {Koerper(new CTMultiPlane<CTFlaeche<CDachflaechenKantenTyp>>), "CTMultiPlane_HausgrundFlaeche",
          CTFlaeche<CDachflaechenKantenTyp>::GetThisClass(), RUNTIME_CLASS(CDachflaechenKantenTyp)},
         {Koerper(new CBohrMultiPlane), "CBohrMultiPlane", RUNTIME_CLASS(CHolzFlaeche),

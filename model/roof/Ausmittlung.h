@@ -1,16 +1,18 @@
 // CAusmittlung: the roof intersection driver of one roof. It holds the ring of plane profiles (one
 // per house side, headed by the first added), the shared point set of the roof graph, the owner
-// identity and the error state; it prepares the profiles' corners, runs the stepping engine once
-// and records what went wrong. Codes from 592 upward abort the roof with CAMException, lower codes
-// are warnings.
+// identity and the error state; it takes the house sides' profiles in, prepares the profiles'
+// corners, runs the stepping engine once and records what went wrong. Codes from 592 upward abort
+// the roof with CAMException, lower codes are warnings.
 #pragma once
 
 #include "core/RefPointer.h"
+#include "core/store/DataBaseObject.h"
 #include "geometry/GeoSet.h"
 #include "model/roof/EbenenProfil.h"
 
 #include <vector>
 
+class C3DProfil;
 class CDachKnoten;
 class CEbenenKnoten;
 class CEbenenProfil;
@@ -18,8 +20,9 @@ class CKennungsObject;
 class CMittlungsEbene;
 class CMultiPlane;
 
-class CAusmittlung
+class CAusmittlung : public CDataBaseObject
 {
+    DECLARE_SERIAL(CAusmittlung)
 public:
     // Bits of the mode word.
     enum : unsigned
@@ -34,6 +37,8 @@ public:
     // Error codes of the roof intersection.
     enum Fehler
     {
+        // An insert started below the eaves and was raised.
+        WarnungEinsatzAngehoben = 528,
         // A profile starts above two horizontal and vertical edges.
         WarnungStufenbeginn = 529,
         // The face of a plane did not close.
@@ -41,6 +46,7 @@ public:
         // Codes from here on abort the roof.
         ErsterAbbruch = 592,
         ZuWenigKanten = 592,
+        ProfilEntartet = 593,
         ParallelGleich = 594,
         ParallelZurueck = 595,
         KeinEreignis = 599,
@@ -57,7 +63,7 @@ public:
     CAusmittlung(const CAusmittlung&) = delete;
     CAusmittlung& operator=(const CAusmittlung&) = delete;
     // Deletes the profiles.
-    virtual ~CAusmittlung();
+    ~CAusmittlung() override;
 
     unsigned GetModus() const { return m_nModus; }
     void SetModus(unsigned nModus) { m_nModus = nModus; }
@@ -72,8 +78,10 @@ public:
     int GetFehlerCode() const { return m_nFehlerCode; }
     CKennungsObject* GetFehlerObjekt() const { return m_pFehlerObjekt; }
     BOOL IsMelden() const { return m_bMelden; }
-    // Records the code and the identity it concerns (also in the kernel's error status); codes
-    // from ErsterAbbruch upward then throw CAMException.
+    // Records the code and the identity it concerns (also in the kernel's error status; code 0
+    // clears both) and answers the previous code.
+    int SetFehler(int nCode, CKennungsObject* pKennung);
+    // Records like SetFehler; codes from ErsterAbbruch upward then throw CAMException.
     void SetzeFehler(int nCode, CKennungsObject* pKennung);
 
     // Takes a new profile into the ring; the first becomes the head.
@@ -81,6 +89,26 @@ public:
     // Adds a gable: the vertical plane through the base point moved out by the overhang, with the
     // normal (sin a, -cos a, 0); FALSE when it could not be taken.
     int AddFlaeche(const CPunkt& basis, double dAzimut, double dUeberstand, CKennungsObject* pKennung);
+    // Adds the normal profile of a side: its lowest plane runs along the profile's ground direction
+    // turned by dDeltaTraufe, moved out by the overhang when turned, else by the ledge of a
+    // horizontal second section. The add operations answer FALSE, with the error recorded and no
+    // profile added, when the profile is refused or cannot be built.
+    int AddProfil(C3DProfil& profil, double dDeltaTraufe, double dUeberstand);
+    // Adds the profile of linked sides placed on the eaves line of another side (base point and
+    // azimuth) with its overhang; nFlag is handed to the profile (with it the given plane is the
+    // lowest).
+    int AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double dAzimut, double dUeberstand,
+                   CKennungsObject* pKennung, int nFlag);
+    // Adds an insert starting at dStartHoehe above the side; the profile is built at the side's
+    // foot (warning 528 when that moved its base point) and keeps its own base point.
+    int AddEinsatzprofil(C3DProfil& profil, double dStartHoehe);
+    // 0 when the profile can be intersected; -1 when it has fewer than two sections or its ground
+    // direction is null or not horizontal; else the section that starts lower than the one before
+    // or is a horizontal last section.
+    static int PruefeProfil(const C3DProfil& profil);
+    // After loading: every profile takes its pending offset into its planes' states; 1 only when
+    // there are profiles and every one did.
+    int PruefeProfile();
     // Deletes every profile, takes the owner when given, clears the mode word; answers whether
     // there were profiles.
     int Reset(CKennungsObject* pBesitzer);
@@ -103,7 +131,19 @@ public:
     // Calls f for every profile of the ring from the head on; f answers true to stop there.
     template <class F> CEbenenProfil* SucheProfil(F f) const;
 
+    // Version 1: the error (identity, code, report switch), the point set, the owner, the head of
+    // the ring (the profiles store the ring) and the mode word.
+    void Serialize(CArchive& ar) override;
+
 private:
+    // PruefeProfil with its refusal recorded: 592 on the section at fault, 593 on pGanzes (or the
+    // first section's identity) for a degenerate profile. TRUE when the profile can be taken.
+    BOOL ProfilAnnehmbar(const C3DProfil& profil, CKennungsObject* pGanzes);
+    // Refuses a loaded ring that is not closed through both links or holds profiles of another
+    // driver.
+    void PruefeRing(const CEbenenProfil* pKopf) const;
+    // Builds a profile into the ring; FALSE when its construction aborted the roof.
+    template <class Bau> int NimmNeuesProfil(Bau bau);
     // Creates the eaves node and corner chain of every profile with its predecessor, the eaves
     // nodes linked into the boundary ring, and makes the eaves node the profile's start node.
     void BereiteEckenVor();
@@ -115,12 +155,16 @@ private:
     int m_nArt = 0;
     CRefPointer<CGeoSet> m_pPunkte;
     CEbenenProfil* m_pKopf = nullptr;
-    CKennungsObject* m_pBesitzer = nullptr;
-    CKennungsObject* m_pFehlerObjekt = nullptr;
+    // Not owned (a ground plan removes its roof when it goes, which an owning roof would
+    // prevent); it forgets an owner that goes without.
+    CPtr<CKennungsObject> m_pBesitzer;
+    CRefPointer<CKennungsObject> m_pFehlerObjekt;
     int m_nFehlerCode = 0;
     BOOL m_bMelden = FALSE;
     std::vector<CDachKnoten*> m_gipfel;
 };
+
+DECLARE_RUNTIME_CLASS_OF(CAusmittlung)
 
 template <class F> CEbenenProfil* CAusmittlung::SucheProfil(F f) const
 {

@@ -3,14 +3,24 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/DachDienste.h"
 
+#include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"
+#include "core/VersionWord.h"
 #include "geometry/ObjKante.h"
 #include "geometry/TGeoSet.h"
 #include "values/identity/KennungsObject.h"
 
+IMPLEMENT_SERIAL(CEinzelDach, CAusmittlung, 1)
+IMPLEMENT_SERIAL(CGaupenDach, CEinzelDach, 1)
+IMPLEMENT_SERIAL(CDach, CDataBaseObject, 1)
+
 namespace
 {
 CRefPointer<CDach> s_pDach;
+
+constexpr WORD kEinzelDachVersion = 1;
+constexpr WORD kGaupenDachVersion = 1;
+constexpr WORD kDachVersion = 4;
 
 bool IstGaupe(const CEinzelDach* pDach)
 {
@@ -42,6 +52,30 @@ void CEinzelDach::KoerperVerwerfen()
 {
     m_bFehler = 0;
     m_Koerper.Setzen(nullptr);
+}
+
+void CEinzelDach::Serialize(CArchive& ar)
+{
+    CAusmittlung::Serialize(ar);
+    SerializeVersion(ar, kEinzelDachVersion, kEinzelDachVersion);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(m_bFehler) << m_pDach << m_Koerper << static_cast<const CObject*>(m_pVorheriges)
+           << static_cast<const CObject*>(m_pNaechstes);
+        return;
+    }
+    LONG nFehler = 0;
+    ar >> nFehler >> m_pDach;
+    m_bFehler = nFehler != 0;
+    m_Koerper.SetzenStill(ReadObjectOf<CDachKoerper>(ar));
+    m_pVorheriges = ReadObjectOf<CEinzelDach>(ar);
+    m_pNaechstes = ReadObjectOf<CEinzelDach>(ar);
+}
+
+void CGaupenDach::Serialize(CArchive& ar)
+{
+    CEinzelDach::Serialize(ar);
+    SerializeVersion(ar, kGaupenDachVersion, kGaupenDachVersion);
 }
 
 // ----- The sequences
@@ -76,6 +110,46 @@ int CDach::CDachFolge::Entfernen(CEinzelDach* pDach)
     return 1;
 }
 
+void CDach::CDachFolge::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_Koerper << static_cast<const CObject*>(m_pErstes) << static_cast<LONG>(m_nAnzahl)
+           << static_cast<LONG>(m_bVerbund);
+        return;
+    }
+    m_Koerper.SetzenStill(ReadObjectOf<CDachKoerper>(ar));
+    m_pErstes = ReadObjectOf<CEinzelDach>(ar);
+    LONG nAnzahl = 0;
+    LONG nVerbund = 0;
+    ar >> nAnzahl >> nVerbund;
+    m_nAnzahl = nAnzahl;
+    m_bVerbund = nVerbund != 0;
+}
+
+void CDach::CDachFolge::PruefeGeladen(const CDach& dach, BOOL bGaupen)
+{
+    int nAnzahl = 0;
+    for (CEinzelDach* pDach = m_pErstes; pDach; pDach = pDach->GetNaechstes())
+    {
+        // A ring of roofs would run past the count.
+        if (++nAnzahl > m_nAnzahl || pDach->GetDach() != &dach || (IstGaupe(pDach) != static_cast<bool>(bGaupen)) ||
+            (pDach->GetNaechstes() && pDach->GetNaechstes()->GetVorheriges() != pDach) ||
+            (pDach == m_pErstes) != (pDach->GetVorheriges() == nullptr))
+            AfxThrowArchiveException(CArchiveException::badIndex);
+    }
+    if (nAnzahl != m_nAnzahl)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    for (CEinzelDach* pDach = m_pErstes; pDach; pDach = pDach->GetNaechstes())
+        pDach->AddRef();
+}
+
+void CDach::CDachFolge::PruefeNachLaden()
+{
+    for (CEinzelDach* pDach = m_pErstes; pDach; pDach = pDach->GetNaechstes())
+        pDach->PruefeProfile();
+}
+
 void CDach::CDachFolge::AllesLoeschen()
 {
     if (m_bVerbund && !static_cast<CDachKoerper*>(m_Koerper))
@@ -92,7 +166,15 @@ void CDach::CDachFolge::AllesLoeschen()
 
 // ----- The roof object
 
-CDach::CDach() : m_pKanten(new CTGeoSet<CObjKante>(17, 10)) {}
+CDach::CDach()
+{
+    s_pDach = this;
+}
+
+CDach::CDach(CGeoSet* pKanten) : m_pKanten(pKanten)
+{
+    s_pDach = this;
+}
 
 CDach::~CDach()
 {
@@ -135,6 +217,8 @@ CEinzelDach* CDach::ErzeugeEinzelDach(CKennungsObject* pBesitzer)
     }
     if (!pNeu)
         return nullptr;
+    // The sequence holds its roofs.
+    pNeu->AddRef();
     pFolge->m_pErstes = pNeu;
     ++pFolge->m_nAnzahl;
     return pNeu;
@@ -176,6 +260,31 @@ void CDach::EinzelDachGeaendert(CEinzelDach* pDach, int bEntfernt)
         AllesLoeschen();
 }
 
+void CDach::Serialize(CArchive& ar)
+{
+    CDataBaseObject::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kDachVersion, 1);
+    m_EinzelDaecher.Serialize(ar);
+    m_GaupenDaecher.Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << m_pKanten << m_Koerper << static_cast<DWORD>(m_Zustand.GetWort());
+        return;
+    }
+    m_pKanten = ReadObjectOf<CTGeoSet<CObjKante>>(ar);
+    m_Koerper.SetzenStill(ReadObjectOf<CDachKoerper>(ar));
+    DWORD nWort = 0;
+    ar >> nWort;
+    m_Zustand.SetWort(CDachZustand::AusVersion(wVersion, nWort));
+    m_EinzelDaecher.PruefeGeladen(*this, FALSE);
+    m_GaupenDaecher.PruefeGeladen(*this, TRUE);
+    if (wVersion < 3)
+    {
+        m_EinzelDaecher.PruefeNachLaden();
+        m_GaupenDaecher.PruefeNachLaden();
+    }
+}
+
 void CDach::AllesLoeschen()
 {
     m_EinzelDaecher.AllesLoeschen();
@@ -210,7 +319,7 @@ CEinzelDach* GetEinzelDach(CKennungsObject* pBesitzer)
         [&]
         {
             if (!s_pDach)
-                s_pDach = new CDach;
+                new CDach(new CTGeoSet<CObjKante>(17, 10));
             pDach = s_pDach->ErzeugeEinzelDach(pBesitzer);
         },
         "GetEinzelDach");
@@ -220,6 +329,11 @@ CEinzelDach* GetEinzelDach(CKennungsObject* pBesitzer)
 int EntferneEinzelDach(CKennungsObject* pBesitzer)
 {
     return s_pDach ? s_pDach->EntferneEinzelDach(pBesitzer) : 0;
+}
+
+CDach* GetDachObjekt()
+{
+    return s_pDach;
 }
 
 void SchliesseDach()

@@ -4,21 +4,32 @@
 // answer 0 or null while there is none.
 #pragma once
 
-#include "core/RefObject.h"
 #include "core/RefPointer.h"
+#include "core/store/DataBaseObject.h"
 #include "geometry/GeoSet.h"
 #include "model/roof/DachZustand.h"
 #include "model/roof/EinzelDach.h"
 
 class CKennungsObject;
 
-class CDach : public CObject, public CBaseRefObject
+class CDach : public CDataBaseObject
 {
+    DECLARE_SERIAL(CDach)
 public:
     class CDachFolge
     {
     public:
         virtual ~CDachFolge() = default;
+
+        // The body, the first roof (the roofs store their links), the count and the joint flag;
+        // the body is taken without telling editors.
+        void Serialize(CArchive& ar);
+        // Every roof of a loaded sequence must be of the sequence's kind, belong to the roof
+        // object and link back to its neighbour, and the count must match; the sequence then
+        // holds its roofs.
+        void PruefeGeladen(const CDach& dach, BOOL bGaupen);
+        // Files older than version 3: every roof takes its profiles' pending offsets.
+        void PruefeNachLaden();
 
         // Every roof drops its body and failure flag; so does the sequence.
         void KoerperVerwerfen();
@@ -34,9 +45,17 @@ public:
         int m_nAnzahl = 0;
     };
 
+    // Made for loading: no point set yet. Either constructor makes the new object the project's
+    // roof object.
     CDach();
+    // Made for use, on its own point set.
+    explicit CDach(CGeoSet* pKanten);
     // Deletes every roof; the mode goes back to its default.
     ~CDach() override;
+
+    // Version 4: both sequences, the point set, the body and the state word; versions 1 to 3
+    // convert their state word, 1 and 2 also check the roofs' profiles.
+    void Serialize(CArchive& ar) override;
 
     // The roof of a ground plan (kind 9) or dormer (kind 10); null for any other.
     CEinzelDach* FindeEinzelDach(const CKennungsObject* pBesitzer) const;
@@ -66,10 +85,14 @@ private:
     CRefPointer<CGeoSet> m_pKanten;
 };
 
+DECLARE_RUNTIME_CLASS_OF(CDach)
+
 // The roof of a ground plan or dormer, making the roof object first; null for other owners or
 // when the roof cannot be made.
 CEinzelDach* GetEinzelDach(CKennungsObject* pBesitzer);
 int EntferneEinzelDach(CKennungsObject* pBesitzer);
+// The project's roof object; null while there is none.
+CDach* GetDachObjekt();
 // The roof object goes with its project.
 void SchliesseDach();
 int GetDachModus();

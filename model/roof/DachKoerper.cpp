@@ -1,6 +1,12 @@
 #include "model/roof/DachKoerper.h"
 
+#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "geometry/booleans/FlaechenOperation.h"
+#include "geometry/booleans/KantenFlaeche.h"
+
+#include <algorithm>
+#include <vector>
 
 TAM_IMPLEMENT_KOERPER(CDachKoerper, CTMultiPlane<CDachFlaeche>, 1)
 
@@ -8,4 +14,91 @@ void CDachKoerper::Serialize(CArchive& ar)
 {
     CMultiPlane::Serialize(ar);
     SerializeVersion(ar, 1, 1);
+}
+
+BOOL CDachKoerper::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                                        CFlaeche** ppFlaeche)
+{
+    CFlaeche* pFlaeche = nullptr;
+    const bool bFertig = SwallowExceptions(
+        [&]
+        {
+            pFlaeche = AddFlaecheAusPunkten(punkte, TRUE);
+            if (auto* pDachFlaeche = dynamic_cast<CDachFlaeche*>(pFlaeche))
+                pDachFlaeche->GetKennung() = CDachKennung(kennung);
+        },
+        "CDachKoerper::AddFlaecheMitKennung");
+    // A face without its identity is no roof face.
+    if (!bFertig && pFlaeche)
+    {
+        RemoveFlaeche(pFlaeche);
+        pFlaeche = nullptr;
+    }
+    if (ppFlaeche)
+        *ppFlaeche = pFlaeche;
+    return pFlaeche != nullptr;
+}
+
+namespace
+{
+// Unites the faces of one plane into the body; FALSE when the union failed.
+int Vereinige(CDachKoerper& koerper, const std::vector<CDachFlaeche*>& gruppe)
+{
+    CFlaechenListe liste;
+    for (CDachFlaeche* pFlaeche : gruppe)
+        liste.Add(pFlaeche);
+    KantenFlaechenArray ergebnis;
+    if (!FlaechenVereinigung(ergebnis, &liste, nullptr, nullptr, nullptr, gruppe.back()->GetEbene(), nullptr))
+        return 0;
+    // The new faces take their edges and identities while the faces they come from are there.
+    std::vector<CRefPointer<CFlaeche>> neu;
+    for (int i = ergebnis.GetSize() - 1; i >= 0; --i)
+    {
+        neu.emplace_back(koerper.CreateFlaeche());
+        neu.back()->SetAusFlaeche(*ergebnis.GetAt(i), 0);
+    }
+    for (CDachFlaeche* pFlaeche : gruppe)
+        koerper.RemoveFlaeche(pFlaeche);
+    for (const CRefPointer<CFlaeche>& pFlaeche : neu)
+        if (pFlaeche->IsGueltig())
+            koerper.AddObjFlaeche(*pFlaeche);
+    return 1;
+}
+} // namespace
+
+int CDachKoerper::FlaechenVerschmelzen()
+{
+    // The roof faces, last face first.
+    std::vector<CDachFlaeche*> gesammelt;
+    for (int i = GetAnzahlFlaechen(); i >= 1; --i)
+        if (auto* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i)); pFlaeche && pFlaeche->IstDachFlaeche())
+            gesammelt.push_back(pFlaeche);
+    int bVerschmolzen = 0;
+    while (gesammelt.size() > 1)
+    {
+        const CDachFlaeche* pBezug = gesammelt.back();
+        const CEbene* pEbene = pBezug->GetEbene();
+        std::vector<CDachFlaeche*> gruppe;
+        for (auto it = gesammelt.rbegin(); it != gesammelt.rend(); ++it)
+        {
+            const CEbene* pAndere = (*it)->GetEbene();
+            if (*it == pBezug || (pEbene && pAndere && pEbene->IsIdentisch(*pAndere) &&
+                                  pEbene->GetNormale().Skalarprodukt(pAndere->GetNormale()) > 0.0))
+                gruppe.push_back(*it);
+        }
+        std::erase_if(gesammelt, [&](CDachFlaeche* p) { return std::ranges::find(gruppe, p) != gruppe.end(); });
+        if (gruppe.size() > 1)
+            bVerschmolzen |= Vereinige(*this, gruppe);
+    }
+    return bVerschmolzen;
+}
+
+int CDachKoerper::AnTraegerUebergeben(CMultiPlane& traeger, int bAlle) const
+{
+    int bUebergeben = 0;
+    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+        if (const auto* pFlaeche = dynamic_cast<const CDachFlaeche*>(GetFlaeche(i));
+            pFlaeche && (bAlle || pFlaeche->IstTraegerFlaeche()))
+            bUebergeben |= pFlaeche->AnTraegerUebergeben(traeger);
+    return bUebergeben;
 }

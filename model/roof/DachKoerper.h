@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
-#include "geometry/solids/KoerperFlaechen.h"
+#include "model/roof/DachFlaeche.h"
 #include "values/Int.h"
 
 class CDachKoerper : public CTMultiPlane<CDachFlaeche>
@@ -17,6 +17,17 @@ public:
     void Serialize(CArchive& ar) override;
     // An empty roof body on this body's point/edge set.
     CMultiPlane* Clone() const override { return new CDachKoerper(GetGeoSet()); }
+    // A roof face from the points whose identity is the list of planes it was made from; FALSE,
+    // with nothing added, when the points give no valid face.
+    BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                              CFlaeche** ppFlaeche) override;
+
+    // Hands every roof face larger than the smallest carrying area (with bAlle every face) to the
+    // carrier solid; whether any carrier face was made.
+    int AnTraegerUebergeben(CMultiPlane& traeger, int bAlle) const;
+    // Unites the roof faces that lie in one plane facing one way; the united faces carry the
+    // identities of the faces they were made from. 1 when faces were united.
+    int FlaechenVerschmelzen();
 
     // The roof group of the ground plan whose roof made the body: set before a joint intersection,
     // unset otherwise.

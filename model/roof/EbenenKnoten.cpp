@@ -28,10 +28,17 @@ CEbenenKnoten::CEbenenKnoten(CEbenenProfil* pProfil, const CPunkt& normale, doub
 {
 }
 
+CEbenenProfil* CEbenenKnoten::GetProfil() const
+{
+    return m_pProfil;
+}
+
 void CEbenenKnoten::Stapele()
 {
     if (m_pProfil == nullptr)
         return;
+    // The stack holds its nodes, so that a reference taken for a while never ends a node.
+    AddRef();
     m_pNaechstes = m_pProfil->m_pNeuestes;
     if (m_pNaechstes)
         m_pNaechstes->m_pVorheriges = this;

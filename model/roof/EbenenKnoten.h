@@ -26,7 +26,7 @@ public:
     // Unlinks the node from its profile's stack.
     ~CEbenenKnoten() override;
 
-    CEbenenProfil* GetProfil() const { return m_pProfil; }
+    CEbenenProfil* GetProfil() const;
     // The node above (the next higher plane) and below.
     CEbenenKnoten* GetVorheriges() const { return m_pVorheriges; }
     CEbenenKnoten* GetNaechstes() const { return m_pNaechstes; }
@@ -57,9 +57,11 @@ private:
     void Stapele();
     CEbenenKnoten* GetAeltestes();
 
-    CEbenenProfil* m_pProfil = nullptr;
-    CEbenenKnoten* m_pVorheriges = nullptr;
-    CEbenenKnoten* m_pNaechstes = nullptr;
+    // Forgets a profile that goes first, as a damaged record's may.
+    CPtr<CEbenenProfil> m_pProfil;
+    // The stack forgets a neighbour that goes first, as those of a damaged record may.
+    CPtr<CEbenenKnoten> m_pVorheriges;
+    CPtr<CEbenenKnoten> m_pNaechstes;
     CRefPointer<CMittlungsEbene> m_pEbene;
     double m_dStartHoehe = kHoeheUnten;
 

@@ -4,26 +4,17 @@
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
 
 #include <cmath>
+#include <unordered_set>
 
-IMPLEMENT_SERIAL(CEbenenProfil, CObject, 1)
+IMPLEMENT_SERIAL(CEbenenProfil, CRefObject, 1)
 
 namespace
 {
 constexpr WORD kVersion = 1;
-
-// The roof solver is stored by its own class; until a profile refers to it, its place in the
-// record holds the null reference, and anything else is refused.
-void LeseLeereReferenz(CArchive& ar)
-{
-    if (CObject* pObjekt = ar.ReadObject(nullptr))
-    {
-        DiscardRefusedObject(pObjekt);
-        AfxThrowArchiveException(CArchiveException::badClass);
-    }
-}
 } // namespace
 
 CEbenenProfil::CEbenenProfil(CEbenenProfil* pKopf, CMittlungsEbene* pEbene, double dUeberstand)
@@ -218,12 +209,12 @@ void CEbenenProfil::EntferneEbenen()
 
 void CEbenenProfil::Serialize(CArchive& ar)
 {
-    CObject::Serialize(ar);
+    CRefObject::Serialize(ar);
     SerializeVersion(ar, kVersion, kVersion);
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nFlags) << m_dAktuelleHoehe << m_dKnotenHoehe << m_dWartenderVersatz
-           << static_cast<const CObject*>(nullptr) << static_cast<const CObject*>(m_pStartKnoten)
+           << static_cast<const CObject*>(m_pAusmittlung) << static_cast<const CObject*>(m_pStartKnoten)
            << m_pRichtung << m_pVerschiebung << static_cast<const CObject*>(m_pAeltestes)
            << static_cast<const CObject*>(m_pNeuestes) << static_cast<const CObject*>(m_pVorheriges)
            << static_cast<const CObject*>(m_pNaechstes);
@@ -232,11 +223,19 @@ void CEbenenProfil::Serialize(CArchive& ar)
     LONG nFlags = 0;
     ar >> nFlags >> m_dAktuelleHoehe >> m_dKnotenHoehe >> m_dWartenderVersatz;
     m_nFlags = static_cast<unsigned>(nFlags);
-    LeseLeereReferenz(ar);
+    m_pAusmittlung = ReadObjectOf<CAusmittlung>(ar);
     m_pStartKnoten = ReadObjectOf<CDachKnoten>(ar);
     ar >> m_pRichtung >> m_pVerschiebung;
     m_pAeltestes = ReadObjectOf<CEbenenKnoten>(ar);
     m_pNeuestes = ReadObjectOf<CEbenenKnoten>(ar);
+    // The stack holds its nodes; a damaged record may close it into a ring.
+    std::unordered_set<const CEbenenKnoten*> gestapelt;
+    for (CEbenenKnoten* pKnoten = m_pAeltestes; pKnoten; pKnoten = pKnoten->GetVorheriges())
+    {
+        if (!gestapelt.insert(pKnoten).second)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        pKnoten->AddRef();
+    }
     m_pVorheriges = ReadObjectOf<CEbenenProfil>(ar);
     m_pNaechstes = ReadObjectOf<CEbenenProfil>(ar);
 }

@@ -11,7 +11,9 @@ class C3DProfil;
 class CAusmittlung;
 class CDachKnoten;
 
-class CEbenenProfil : public CObject
+// Shared so that the archive frees the profiles of a damaged record; the driver's ring holds its
+// profiles and deletes them.
+class CEbenenProfil : public CRefObject
 {
     DECLARE_SERIAL(CEbenenProfil)
 public:
@@ -132,8 +134,9 @@ private:
 
     unsigned m_nFlags = 0;
     CAusmittlung* m_pAusmittlung = nullptr;
-    CEbenenProfil* m_pVorheriges = nullptr;
-    CEbenenProfil* m_pNaechstes = nullptr;
+    // The ring forgets a neighbour that goes first, as those of a damaged record may.
+    CPtr<CEbenenProfil> m_pVorheriges;
+    CPtr<CEbenenProfil> m_pNaechstes;
     CRefPointer<CObjPunkt> m_pRichtung;
     CRefPointer<CObjPunkt> m_pVerschiebung;
     CDachKnoten* m_pStartKnoten = nullptr;

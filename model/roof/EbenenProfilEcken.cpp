@@ -101,7 +101,7 @@ int CEbenenProfil::ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, co
             }
         }
         const double f = bSelbst ? kHoeheUnten : std::max(m_dAktuelleHoehe, pB->m_dKnotenHoehe);
-        CEbenenKnoten* b = bSelbst ? m_pAeltestes->m_pVorheriges : pB->m_pAeltestes;
+        CEbenenKnoten* b = bSelbst ? m_pAeltestes->GetVorheriges() : pB->m_pAeltestes;
         for (CEbenenKnoten* a = m_pAeltestes; a && b;)
         {
             const double dAUnten = std::max(f, a->GetStartHoehe());

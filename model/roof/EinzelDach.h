@@ -10,7 +10,10 @@ class CDach;
 
 class CEinzelDach : public CAusmittlung
 {
+    DECLARE_SERIAL(CEinzelDach)
 public:
+    // An empty roof, as the store makes it for loading.
+    CEinzelDach() = default;
     // A roof on the roof object's point set, in front of pNaechstes.
     CEinzelDach(CDach& dach, CKennungsObject* pBesitzer, CEinzelDach* pNaechstes);
     // Reports its removal to the roof object, closes the gap in its sequence and releases its
@@ -21,6 +24,11 @@ public:
     void KoerperVerwerfen();
     CEinzelDach* GetVorheriges() const { return m_pVorheriges; }
     CEinzelDach* GetNaechstes() const { return m_pNaechstes; }
+    CDach* GetDach() const { return m_pDach; }
+
+    // The driver's record, then version 1: the failure flag, the roof object, the body and the
+    // neighbours in the sequence.
+    void Serialize(CArchive& ar) override;
 
     CDachPartPtr m_Koerper;
     // 1 when the last computation failed or recorded an error code.
@@ -28,13 +36,22 @@ public:
 
 private:
     friend class CDach;
-    CDach* m_pDach = nullptr;
-    CEinzelDach* m_pVorheriges = nullptr;
-    CEinzelDach* m_pNaechstes = nullptr;
+    // Forgets a roof object that goes first.
+    CPtr<CDach> m_pDach;
+    // The sequence forgets a neighbour that goes first, as those of a damaged record may.
+    CPtr<CEinzelDach> m_pVorheriges;
+    CPtr<CEinzelDach> m_pNaechstes;
 };
 
 class CGaupenDach : public CEinzelDach
 {
+    DECLARE_SERIAL(CGaupenDach)
 public:
     using CEinzelDach::CEinzelDach;
+    CGaupenDach() = default;
+
+    // The single roof's record, then version 1 without data.
+    void Serialize(CArchive& ar) override;
 };
+DECLARE_RUNTIME_CLASS_OF(CEinzelDach)
+DECLARE_RUNTIME_CLASS_OF(CGaupenDach)

@@ -1,15 +1,22 @@
+#include "model/roof/3DProfil.h"
 #include "model/roof/AMException.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/PlaneBuilder.h"
 #include "model/roof/StepKnoten.h"
+#include "model/tests/ArchivFassungen.h"
 
+#include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "geometry/TGeoSet.h"
+#include "geometry/solids/TMultiPlane.h"
 #include "platform/tests/Throws.h"
 #include "values/identity/KennungsObject.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -29,6 +36,185 @@ struct AusmittlungTest : ::testing::Test
             ASSERT_TRUE(ausmittlung.AddFlaeche(ecken[i], i * kPi / 2, 0.0, seiten[i]));
     }
 };
+
+// The house sides of a ground plan given counter-clockwise as the ground plan hands them over: a
+// profile curve of one slope at its pitch over the eaves point, or a gable for a pitch of 90°.
+struct SeitenTest : ::testing::Test
+{
+    CParameter bericht;
+    CScopedInstall<CParameter> installiert{&bericht};
+    CAusmittlung ausmittlung{nullptr, FALSE};
+    std::vector<CRefPointer<CKennungsObject>> seiten;
+
+    // The profile of the side from a to b at the eaves height, its slope rising at the pitch.
+    C3DProfil& Profil(C3DProfil& profil, const CPunkt& a, const CPunkt& b, double dTraufe, double dNeigung)
+    {
+        const CPunkt basis(a.x, a.y, dTraufe);
+        CPunkt richtung = b - a;
+        richtung.Normiere();
+        profil.SetLage(&basis, &richtung);
+        seiten.emplace_back(new CKennungsObject);
+        profil.GetKurve()->Leeren(seiten.back());
+        EXPECT_EQ(profil.GetKurve()->AddPunkt(1.0, std::tan(dNeigung), seiten.back()), 1);
+        return profil;
+    }
+    // Every side through AddProfil or AddVerbund, at 90° through AddFlaeche.
+    void Grundriss(const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen, BOOL bVerbund)
+    {
+        for (size_t i = 0; i < ecken.size(); ++i)
+        {
+            const CPunkt& a = ecken[i];
+            const CPunkt& b = ecken[(i + 1) % ecken.size()];
+            const double dNeigung = neigungen[i % neigungen.size()];
+            if (std::fabs(dNeigung - kPi / 2) < 1e-12)
+            {
+                seiten.emplace_back(new CKennungsObject);
+                ASSERT_TRUE(ausmittlung.AddFlaeche(CPunkt(a.x, a.y, 3.0), std::atan2(b.y - a.y, b.x - a.x), 0.0,
+                                                   seiten.back()));
+                continue;
+            }
+            C3DProfil profil;
+            Profil(profil, a, b, 3.0, dNeigung);
+            const int bAngenommen =
+                bVerbund ? ausmittlung.AddVerbund(profil, profil.GetBasis(), std::atan2(b.y - a.y, b.x - a.x), 0.0,
+                                                  seiten.back(), 0)
+                         : ausmittlung.AddProfil(profil, 0.0, 0.0);
+            ASSERT_TRUE(bAngenommen) << ausmittlung.GetFehlerCode();
+        }
+    }
+};
+
+const std::vector<CPunkt> kRechteck = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+
+TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<double> neigungen;
+        BOOL bVerbund;
+        int nFlaechen;
+        CPunkt firstA;
+        CPunkt firstB;
+    } faelle[] = {
+        {"hipped", {kPi / 4}, FALSE, 4, {4, 4, 7}, {6, 4, 7}},
+        {"hipped from compounds on their own sides", {kPi / 4}, TRUE, 4, {4, 4, 7}, {6, 4, 7}},
+        {"gables on sides 2 and 4", {kPi / 4, kPi / 2}, FALSE, 2, {0, 4, 7}, {10, 4, 7}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        Grundriss(kRechteck, fall.neigungen, fall.bVerbund);
+        ASSERT_EQ(ausmittlung.GetProfilAnzahl(), 4);
+        ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        CSimplePlaneMultiPlane koerper;
+        CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+        ASSERT_EQ(koerper.GetAnzahlFlaechen(), fall.nFlaechen);
+        // The faces cover the plan once and meet in the ridge at 3 + 4.
+        double dGrundflaeche = 0.0;
+        int nFirstPunkte = 0;
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        {
+            const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+            dGrundflaeche += flaeche.GetInhalt() * flaeche.GetNormale()->z;
+            for (int k = 1; k <= flaeche.GetAnzahlKanten(); ++k)
+            {
+                const CPunkt& p = *flaeche.GetKante(k, FALSE)->GetAnfangsPunkt();
+                EXPECT_LE(p.z, 7.0 + 1e-9);
+                nFirstPunkte += p.Abstand(fall.firstA) < 1e-6 || p.Abstand(fall.firstB) < 1e-6;
+            }
+        }
+        EXPECT_NEAR(dGrundflaeche, 80.0, 1e-6);
+        EXPECT_EQ(nFirstPunkte, fall.nFlaechen == 4 ? 6 : 4) << "both ends of the ridge";
+    }
+}
+
+TEST_F(SeitenTest, RefusedProfilesNameTheSectionAtFaultAndAddNothing)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> punkte;
+        CPunkt richtung;
+        int nErgebnis;
+        int nCode;
+    } faelle[] = {
+        {"one section", {}, {1, 0, 0}, -1, 593},
+        {"no ground direction", {{1, 1}}, {0, 0, 0}, -1, 593},
+        {"inclined ground direction", {{1, 1}}, {1, 0, 1}, -1, 593},
+        {"section 3 starts lower", {{1, -0.5}, {2, 1}}, {1, 0, 0}, 3, 592},
+        {"section 4 starts lower", {{1, 1}, {2, 0.5}, {3, 2}}, {1, 0, 0}, 4, 592},
+        {"horizontal last section", {{1, 1}, {2, 1}}, {1, 0, 0}, 3, 592},
+        {"a drop within the tolerance", {{1, 1}, {2, 1 - 1e-6}, {3, 2}}, {1, 0, 0}, 0, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CRefPointer<CKennungsObject> wand(new CKennungsObject);
+        std::vector<CRefPointer<CKennungsObject>> abschnitte;
+        C3DProfil profil(wand, nullptr, &fall.richtung);
+        for (const CPunkt& p : fall.punkte)
+        {
+            abschnitte.emplace_back(new CKennungsObject);
+            ASSERT_EQ(profil.GetKurve()->AddPunkt(p.x, p.y, abschnitte.back()), 1);
+        }
+        EXPECT_EQ(CAusmittlung::PruefeProfil(profil), fall.nErgebnis);
+        if (fall.nErgebnis == 0)
+            continue;
+        // The section's own identity, or the first section's (the wall's) for the whole profile.
+        const CKennungsObject* pErwartet = fall.nErgebnis > 0 ? abschnitte[fall.nErgebnis - 2] : wand;
+        EXPECT_FALSE(ausmittlung.AddProfil(profil, 0.0, 0.0));
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
+        EXPECT_EQ(ausmittlung.GetFehlerObjekt(), pErwartet);
+        // A compound names its side for a degenerate profile.
+        CRefPointer<CKennungsObject> seite(new CKennungsObject);
+        EXPECT_FALSE(ausmittlung.AddVerbund(profil, CPunkt(0, 0, 0), 0.0, 0.0, seite, 1));
+        EXPECT_EQ(ausmittlung.GetFehlerObjekt(), fall.nErgebnis > 0 ? pErwartet : static_cast<CKennungsObject*>(seite));
+        EXPECT_FALSE(ausmittlung.AddEinsatzprofil(profil, 1.0));
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
+        EXPECT_EQ(ausmittlung.GetProfilAnzahl(), 0);
+    }
+}
+
+TEST_F(SeitenTest, InsertIsBuiltAtTheFootOfItsSideAndKeepsTheCallersBasePoint)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> punkte;
+        CPunkt basis;
+        int bAngenommen;
+        int nCode;
+        double dAussenHoehe;
+    } faelle[] = {
+        {"moved to the foot", {{1, 1}}, {1, 2, 0.5}, TRUE, 528, 0.5},
+        {"raised to the eaves level", {{1, 1}}, {0, 0, -0.2}, TRUE, 528, 0.0},
+        {"at the foot already", {{1, 1}}, {0, 0, 0.5}, TRUE, 0, 0.5},
+        {"a ledge at the eaves level", {{1, 0}, {2, 1}}, {0, 0, 0.0}, FALSE, 592, 0.0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        ausmittlung.SetFehler(0, nullptr);
+        CRefPointer<CKennungsObject> wand(new CKennungsObject);
+        C3DProfil profil(wand, &fall.basis, nullptr);
+        for (const CPunkt& p : fall.punkte)
+            ASSERT_EQ(profil.GetKurve()->AddPunkt(p.x, p.y, wand), 1);
+        EXPECT_EQ(ausmittlung.AddEinsatzprofil(profil, 2.0), fall.bAngenommen);
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
+        EXPECT_EQ(ausmittlung.GetFehlerObjekt(), fall.nCode ? static_cast<CKennungsObject*>(wand) : nullptr);
+        EXPECT_EQ(profil.GetBasis(), fall.basis);
+        ASSERT_EQ(ausmittlung.GetProfilAnzahl(), fall.bAngenommen ? 1 : 0);
+        if (!fall.bAngenommen)
+            continue;
+        // The slope goes through the foot at the height it was built at.
+        const CEbenenProfil& einsatz = *ausmittlung.GetErstesProfil();
+        EXPECT_EQ(einsatz.GetArt(), CEbenenProfil::Einsatz);
+        EXPECT_NEAR(einsatz.GetNeuestes()->GetEbene()->Abstand(CPunkt(0, 0, fall.dAussenHoehe)), 0.0, 1e-12);
+    }
+}
 
 TEST_F(AusmittlungTest, CodesFromTheAbortOnThrowLowerOnesAreWarnings)
 {
@@ -110,5 +296,95 @@ TEST_F(AusmittlungTest, StepNodesFollowTheRingOrderOfTheirProfiles)
     while (pEintrag->GetNaechstes() != pEintrag)
         delete pEintrag->GetNaechstes();
     delete pEintrag;
+}
+} // namespace
+
+namespace
+{
+using namespace archiv_test;
+using namespace archiv_fassung;
+
+TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncation)
+{
+    CRefPointer<CAusmittlung> pLeer(new CAusmittlung(nullptr, TRUE));
+    pLeer->SetFehler(CAusmittlung::WarnungStufenbeginn, nullptr);
+    pLeer->SetModus(3);
+    const Bytes record = Store(pLeer);
+    EXPECT_EQ(record, (AlteFassung<CAusmittlung, CDataBaseObject>(
+                          1,
+                          [&](CArchive& ar)
+                          {
+                              const Bytes felder = Le16(0) + Le32(529) + Le32(1) + Store(&pLeer->GetPunktMenge()) +
+                                                   Le16(0) + Le16(0) + Le32(3);
+                              ar.Write(felder.data(), static_cast<UINT>(felder.size()));
+                          })));
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+
+    // A ring of four gables with its owner and the side at fault.
+    CRefPointer<CKennungsObject> pBesitzer(new CKennungsObject);
+    CRefPointer<CAusmittlung> pRing(new CAusmittlung(pBesitzer, FALSE));
+    const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    CRefPointer<CKennungsObject> seiten[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        seiten[i] = new CKennungsObject;
+        ASSERT_TRUE(pRing->AddFlaeche(ecken[i], i * kPi / 2, 0.0, seiten[i]));
+    }
+    pRing->SetFehler(CAusmittlung::WarnungFlaecheOffen, seiten[2]);
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+    const Bytes ring = Store(pRing);
+    for (const Bytes* pRecord : {&record, &ring})
+    {
+        {
+            const CRefPointer<CAusmittlung> pGelesen = Load<CAusmittlung>(*pRecord);
+            ASSERT_TRUE(pGelesen);
+            if (pRecord == &record)
+                EXPECT_EQ(Store(pGelesen), record) << "read as it was stored";
+            else
+            {
+                ASSERT_EQ(pGelesen->GetProfilAnzahl(), 4);
+                EXPECT_TRUE(pGelesen->SucheProfil([&](CEbenenProfil& p) { return p.GetAusmittlung() != pGelesen; }) ==
+                            nullptr);
+                // The project holds the owner, not its roof: read alone, it goes and is forgotten.
+                EXPECT_EQ(pGelesen->GetBesitzer(), nullptr);
+                EXPECT_EQ(pGelesen->GetFehlerCode(), 530);
+                EXPECT_NE(pGelesen->GetFehlerObjekt(), nullptr);
+            }
+        }
+        JederAbschnittScheitert<CAusmittlung>(*pRecord);
+    }
+    for (WORD wVersion : {0, 2})
+    {
+        const Bytes fassung = AlteFassung<CAusmittlung, CDataBaseObject>(
+            wVersion,
+            [](CArchive& ar)
+            {
+                const Bytes fehler = Le16(0) + Le32(0) + Le32(0);
+                ar.Write(fehler.data(), static_cast<UINT>(fehler.size()));
+            });
+        EXPECT_EQ(Ursache<CAusmittlung>(fassung), CArchiveException::badSchema) << wVersion;
+    }
+}
+
+TEST(CAusmittlungArchivTest, AfterLoadingEveryProfileTakesItsPendingOffset)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    EXPECT_EQ(ausmittlung.PruefeProfile(), 0) << "no profiles";
+    const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    CRefPointer<CKennungsObject> seite(new CKennungsObject);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(ausmittlung.AddFlaeche(ecken[i], i * kPi / 2, 0.0, seite));
+    ausmittlung.SucheProfil(
+        [](CEbenenProfil& profil)
+        {
+            profil.SetWartenderVersatz(0.25);
+            return false;
+        });
+    EXPECT_EQ(ausmittlung.PruefeProfile(), 1);
+    // The offsets are taken once; a profile without one fails the check.
+    EXPECT_EQ(ausmittlung.GetErstesProfil()->GetVersatz(), 0.25);
+    ausmittlung.GetErstesProfil()->SetWartenderVersatz(0.5);
+    EXPECT_EQ(ausmittlung.PruefeProfile(), 0);
+    EXPECT_EQ(ausmittlung.GetErstesProfil()->GetVersatz(), 0.5);
 }
 } // namespace

@@ -2,6 +2,9 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/tests/ArchivFassungen.h"
+
+#include "geometry/TGeoSet.h"
 
 #include <gtest/gtest.h>
 
@@ -114,5 +117,112 @@ TEST_F(Dach, ChangingTheIntersectionModeDropsEveryRoofsBody)
     pErster->m_Koerper.Setzen(new CDachKoerper);
     SetDachModus(0x100);
     EXPECT_NE(static_cast<CDachKoerper*>(pErster->m_Koerper), nullptr) << "only cleaning changed";
+}
+
+using namespace archiv_test;
+using namespace archiv_fassung;
+
+// The roof object with its two empty sequences as version v stored it.
+Bytes LeererDach(WORD wVersion, DWORD nWort)
+{
+    CRefPointer<CGeoSet> pKanten(new CTGeoSet<CObjKante>(17, 10));
+    const Bytes leereFolge = Le16(0) + Le16(0) + Le32(0) + Le32(0);
+    const Bytes felder = leereFolge + leereFolge + Store(pKanten) + Le16(0) + Le32(nWort);
+    return AlteFassung<CDach, CDataBaseObject>(
+        wVersion, [&](CArchive& ar) { ar.Write(felder.data(), static_cast<UINT>(felder.size())); });
+}
+
+TEST_F(Dach, StoresVersion4WithItsSequencesAndReadsOlderStateWords)
+{
+    GetEinzelDach(m_pErster);
+    EntferneEinzelDach(nullptr);
+    SetDachModus(0x10);
+    CRefPointer<CDach> pLeer(GetDachObjekt());
+    ASSERT_TRUE(pLeer);
+    const DWORD nWort = pLeer->m_Zustand.GetWort();
+    EXPECT_EQ(Store(pLeer), LeererDach(4, nWort));
+    JederAbschnittScheitert<CDach>(LeererDach(4, nWort));
+
+    // A loaded roof object is the project's; older state words come to today's meaning.
+    const struct
+    {
+        WORD wVersion;
+        DWORD nGespeichert;
+        int nModus;
+        int bVeraltet;
+    } alte[] = {
+        {1, 0x02, 0x1D0, 1}, {1, 0x00, 0x1D0, 0}, {2, 0x49, 0x1D0, 1}, {3, 0x08, 0x190, 0}, {4, 0x00, 0x000, 0},
+    };
+    for (const auto& alt : alte)
+    {
+        ASSERT_TRUE(Load<CDach>(LeererDach(alt.wVersion, alt.nGespeichert))) << alt.wVersion;
+        EXPECT_EQ(GetDachModus(), alt.nModus) << alt.wVersion;
+        EXPECT_EQ(IstDachVeraltet(), alt.bVeraltet) << alt.wVersion;
+    }
+    // Issue cases: a version-1 word 0x02 becomes 0xED, 0 becomes 0xE8.
+    for (const auto& [nGespeichert, nErwartet] : {std::pair<DWORD, DWORD>{0x02, 0xED}, {0x00, 0xE8}})
+    {
+        ASSERT_TRUE(Load<CDach>(LeererDach(1, nGespeichert)));
+        EXPECT_EQ(GetDachObjekt()->m_Zustand.GetWort(), nErwartet);
+    }
+    for (WORD wVersion : {0, 5})
+        EXPECT_EQ(Ursache<CDach>(LeererDach(wVersion, 0)), CArchiveException::badSchema) << wVersion;
+}
+
+} // namespace
+
+// An owner that answers as a ground plan and stores only its identity.
+class CGrundAttrappe : public CKennungsObject
+{
+    DECLARE_SERIAL(CGrundAttrappe)
+public:
+    int GetKennungsTyp() const override { return kHausGrund; }
+};
+IMPLEMENT_SERIAL(CGrundAttrappe, CKennungsObject, 1)
+
+namespace
+{
+TEST_F(Dach, StoredRoofsComeBackInTheirSequences)
+{
+    // Dormers cannot store themselves yet, so their roofs stay out of this record.
+    CRefPointer<CKennungsObject> pErster(new CGrundAttrappe);
+    CRefPointer<CKennungsObject> pZweiter(new CGrundAttrappe);
+    GetEinzelDach(pErster);
+    GetEinzelDach(pZweiter);
+    CRefPointer<CDach> pDach(GetDachObjekt());
+    const Bytes record = Store(pDach);
+    {
+        int nUrsache = 0;
+        const CRefPointer<CDach> pGelesen = Load<CDach>(record, &nUrsache);
+        ASSERT_TRUE(pGelesen) << nUrsache;
+        EXPECT_EQ(GetDachObjekt(), pGelesen) << "the project's roof object now";
+        ASSERT_EQ(pGelesen->m_EinzelDaecher.m_nAnzahl, 2);
+        const CEinzelDach* pErstes = pGelesen->m_EinzelDaecher.m_pErstes;
+        ASSERT_NE(pErstes, nullptr);
+        ASSERT_NE(pErstes->GetNaechstes(), nullptr);
+        EXPECT_EQ(pErstes->GetNaechstes()->GetVorheriges(), pErstes);
+        EXPECT_EQ(pErstes->GetNaechstes()->GetDach(), pGelesen);
+        EXPECT_EQ(&pErstes->GetPunktMenge(), pGelesen->GetKantenSet()) << "the roofs share the object's set";
+        EXPECT_EQ(pGelesen->m_GaupenDaecher.m_pErstes, nullptr);
+    }
+    JederAbschnittScheitert<CDach>(record);
+}
+
+TEST_F(Dach, ALoadedSequenceThatDoesNotHoldTogetherIsRefused)
+{
+    GetEinzelDach(m_pErster);
+    GetEinzelDach(m_pZweiter);
+    CRefPointer<CDach> pDach(GetDachObjekt());
+    // A count that does not match the roofs linked.
+    ++pDach->m_EinzelDaecher.m_nAnzahl;
+    EXPECT_EQ(Ursache<CDach>(Store(pDach)), CArchiveException::badIndex);
+    --pDach->m_EinzelDaecher.m_nAnzahl;
+    // The single roofs stored as dormer roofs.
+    pDach->m_GaupenDaecher.m_pErstes = pDach->m_EinzelDaecher.m_pErstes;
+    pDach->m_GaupenDaecher.m_nAnzahl = 2;
+    const Bytes falsch = Store(pDach);
+    pDach->m_GaupenDaecher.m_pErstes = nullptr;
+    pDach->m_GaupenDaecher.m_nAnzahl = 0;
+    EXPECT_EQ(Ursache<CDach>(falsch), CArchiveException::badIndex);
 }
 } // namespace

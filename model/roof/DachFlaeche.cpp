@@ -1,0 +1,136 @@
+#include "model/roof/DachFlaeche.h"
+
+#include "core/VersionWord.h"
+#include "geometry/Parameter.h"
+#include "geometry/booleans/KantenFlaeche.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/settings/AllgemeineEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
+
+#include <cmath>
+
+TAM_IMPLEMENT_KOERPER(CDachFlaeche, CTFlaeche<CObjKante>, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+constexpr WORD kVersion = 2;
+// The area that the settings give when none are installed.
+constexpr double kMinimalinhaltStandard = 0.0625;
+} // namespace
+
+CFlaeche* CDachFlaeche::CreateFlaeche(CGeoSet* pSet)
+{
+    CGeoSet* pZiel = pSet ? pSet : GetGeoSet();
+    if (!dynamic_cast<CTGeoSet<CObjKante>*>(pZiel))
+        return nullptr;
+    return new CDachFlaeche(pZiel);
+}
+
+double CDachFlaeche::GetMinimalinhalt()
+{
+    const CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
+    return pEinstellungen ? pEinstellungen->m_Minimalinhalt : kMinimalinhaltStandard;
+}
+
+int CDachFlaeche::IstOhneKanten() const
+{
+    const CKurve* pAussen = GetAussenKurve();
+    return pAussen && pAussen->GetAnzahlKanten() == 0;
+}
+
+double CDachFlaeche::Steigung() const
+{
+    return IstOhneKanten() ? -1.0 : std::fabs(GetNormale()->z);
+}
+
+int CDachFlaeche::IstDachFlaeche() const
+{
+    const double z = Steigung();
+    return z >= GeoEps() && std::fabs(1.0 - z) >= GeoEps2() && !m_Kennung.HatMarkierteEbene();
+}
+
+int CDachFlaeche::IstTraegerFlaeche() const
+{
+    return IstDachFlaeche() && GetInhalt() > GetMinimalinhalt();
+}
+
+int CDachFlaeche::IstSenkrechteFlaeche() const
+{
+    const double z = Steigung();
+    return z >= 0.0 && z < GeoEps2() && m_Kennung.IstSenkrecht();
+}
+
+int CDachFlaeche::IstWaagrechteFlaeche() const
+{
+    const double z = Steigung();
+    return z >= 0.0 && std::fabs(1.0 - z) < GeoEps2();
+}
+
+int CDachFlaeche::IstBodenFlaeche() const
+{
+    const CEbene* pEbene = GetEbene();
+    if (!pEbene || !pEbene->IsValid() || !IstWaagrechteFlaeche())
+        return 0;
+    // The height of a horizontal plane n.x = d with n = (0, 0, +-1).
+    const double dHoehe = pEbene->GetD() / pEbene->GetNormale().z;
+    return dHoehe < -100.0 + GeoEps();
+}
+
+int CDachFlaeche::IstKoplanar(const CDachFlaeche& andere) const
+{
+    if (&andere == this)
+        return 1;
+    const CEbene* pEbene = GetEbene();
+    const CEbene* pAndere = andere.GetEbene();
+    return pEbene && pAndere && pEbene->IsIdentisch(*pAndere) &&
+           pEbene->GetNormale().Skalarprodukt(pAndere->GetNormale()) >= 0.0;
+}
+
+void CDachFlaeche::Serialize(CArchive& ar)
+{
+    CTFlaeche<CObjKante>::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    if (wVersion >= 2)
+    {
+        m_Kennung.Serialize(ar);
+        return;
+    }
+    CKennung alt;
+    alt.Serialize(ar);
+    m_Kennung.Copy(alt);
+    m_Kennung.OnChanged();
+}
+
+int CDachFlaeche::DataTransfer(const KantenFlaeche& f)
+{
+    if (!CTFlaeche<CObjKante>::DataTransfer(f))
+        return 0;
+    for (int l = f.GetSize() - 1; l >= 0; --l)
+    {
+        const KantenArray& schleife = *f.GetAt(l);
+        for (int k = schleife.GetSize() - 1; k >= 0; --k)
+            for (const CObjKante* pQuelle : schleife.GetAt(k)->GetQuellKanten())
+                for (CFlaeche* pSeite : {pQuelle->GetFlaecheVorwaerts(FALSE), pQuelle->GetFlaecheRueckwaerts(FALSE)})
+                    if (const auto* pDach = dynamic_cast<const CDachFlaeche*>(pSeite); pDach && pDach != this)
+                        m_Kennung.UnionWith(pDach->m_Kennung);
+    }
+    return 1;
+}
+
+int CDachFlaeche::AnTraegerUebergeben(CMultiPlane& traeger) const
+{
+    const CKurve* pAussen = GetAussenKurve();
+    if (!pAussen)
+        return 0;
+    CObArray ebenen;
+    for (int i = 0; i < m_Kennung.GetCount(); ++i)
+        if (auto* pEbene = dynamic_cast<CMittlungsEbene*>(m_Kennung.GetAt(i)))
+            ebenen.Add(pEbene);
+    // The carrier solid gets points of its own.
+    CRefObjectArray<CObjPunkt> umriss;
+    pAussen->GetPunkte(umriss, nullptr);
+    CRefObjectArray<CObjPunkt> punkte;
+    for (int i = umriss.m_nBase; i <= umriss.GetUpperBound(); ++i)
+        punkte.Add(new CObjPunkt(static_cast<const CPunkt&>(*umriss.GetAt(i))));
+    return traeger.FuegeFlaecheEin(punkte, ebenen);
+}

@@ -1,0 +1,63 @@
+// CDachFlaeche: a face of a roof body with its identity. The face tests tell roof faces from the
+// gables, walls and floor the roof intersection also makes, and which roof faces are large enough
+// to carry members.
+#pragma once
+
+#include "geometry/solids/TMultiPlane.h"
+#include "model/roof/DachKennung.h"
+
+class CDachFlaeche : public CTFlaeche<CObjKante>
+{
+    DECLARE_SERIAL(CDachFlaeche)
+public:
+    explicit CDachFlaeche(CGeoSet* pSet = nullptr) : CTFlaeche<CObjKante>(pSet) {}
+    // A new empty roof face on the given set, or on this face's own; null for a set of another
+    // edge kind.
+    CFlaeche* CreateFlaeche(CGeoSet* pSet) override;
+
+    CDachKennung& GetKennung() { return m_Kennung; }
+    const CDachKennung& GetKennung() const { return m_Kennung; }
+    double GetMaxVersatz() const { return m_Kennung.GetMaxVersatz(); }
+
+    // Sloped (neither vertical nor horizontal) and made from no tagged plane.
+    int IstDachFlaeche() const;
+    // A roof face larger than the smallest area that carries members ("Minimalinhalt").
+    int IstTraegerFlaeche() const;
+    // Vertical and made from a vertical first plane: a gable or wall of the roof body.
+    int IstSenkrechteFlaeche() const;
+    int IstWaagrechteFlaeche() const;
+    // The horizontal face at the roof intersection's lower bound.
+    int IstBodenFlaeche() const;
+    // The other face is this one, or lies in its plane facing the same side.
+    int IstKoplanar(const CDachFlaeche& andere) const;
+    // The outline exists and has no edge; such a face passes none of the tests.
+    int IstOhneKanten() const;
+
+    // Hands the face's outline with the planes of its identity to the carrier solid, which makes
+    // or extends a carrier face from it; whether it made one.
+    int AnTraegerUebergeben(CMultiPlane& traeger) const;
+
+    // After the area's own transfer, the roof faces whose edges made the new outline add their
+    // identities to this face's.
+    int DataTransfer(const KantenFlaeche& f) override;
+
+    // The area's record, then version 2 and the identity; version 1 held a plain identity, whose
+    // offset and vertical flag are derived from its planes.
+    void Serialize(CArchive& ar) override;
+
+    // The smallest area of a face that carries members, from the general settings.
+    static double GetMinimalinhalt();
+
+private:
+    // |n.z| of the face's normal; -1 for a face without edges.
+    double Steigung() const;
+
+    CDachKennung m_Kennung;
+};
+DECLARE_RUNTIME_CLASS_OF(CDachFlaeche)
+
+template <> struct CTMultiPlaneArt<CDachFlaeche>
+{
+    static constexpr const char* pszName = "CTMultiPlane_CDachFlaeche";
+    using Kante = CObjKante;
+};

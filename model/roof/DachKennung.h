@@ -1,0 +1,31 @@
+// CDachKennung: the identity of a roof face, the intersection planes (and through them the roof
+// planes of the house sides) it was made from. It keeps whether one of them is the vertical first
+// plane of its profile, and the largest offset of those, so that gables and walls of the roof body
+// are told from the roof faces.
+#pragma once
+
+#include "values/identity/Kennung.h"
+
+class CDachKennung : public CKennung
+{
+    DECLARE_SERIAL(CDachKennung)
+public:
+    CDachKennung() = default;
+    // The identity of the objects in list order (objects other than identity objects are passed).
+    explicit CDachKennung(const CObArray& objekte);
+
+    double GetMaxVersatz() const { return m_dMaxVersatz; }
+    int IstSenkrecht() const { return m_bSenkrecht; }
+    // Some plane of the list carries a tag.
+    int HatMarkierteEbene() const;
+    // The two own fields follow the list.
+    void OnChanged() override;
+
+    // The identity's record, then version 1: the largest offset and the vertical flag.
+    void Serialize(CArchive& ar) override;
+
+private:
+    double m_dMaxVersatz = 0.0;
+    int m_bSenkrecht = 0;
+};
+DECLARE_RUNTIME_CLASS_OF(CDachKennung)

@@ -1,0 +1,195 @@
+// Roof faces and their identities: the face tests, the carrier-sized faces and the stored forms.
+#include "model/roof/DachKoerper.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/ArchivFassungen.h"
+#include "model/tests/SettingsTestSupport.h"
+
+#include "core/ScopedInstall.h"
+#include "geometry/Parameter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using namespace archiv_test;
+using namespace archiv_fassung;
+
+// A plane of the roof intersection; with a state of its own when given.
+CRefPointer<CMittlungsEbene> Ebene(const CPunkt& normale, double d, int nMarke, double dSenkrechtVersatz = -1.0)
+{
+    CRefPointer<CMittlungsEbene> pEbene(new CMittlungsEbene(normale, d, nullptr, nMarke));
+    if (dSenkrechtVersatz >= 0.0)
+        pEbene->BestimmeZustand(nullptr, dSenkrechtVersatz);
+    return pEbene;
+}
+
+// Adds the face with these corners and planes to the body.
+CDachFlaeche* Flaeche(CDachKoerper& koerper, const std::vector<CPunkt>& ecken,
+                      const std::vector<CMittlungsEbene*>& ebenen)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& p : ecken)
+        punkte.Add(new CObjPunkt(p));
+    CObArray kennung;
+    for (CMittlungsEbene* pEbene : ebenen)
+        kennung.Add(pEbene);
+    CFlaeche* pFlaeche = nullptr;
+    EXPECT_TRUE(koerper.AddFlaecheMitKennung(punkte, kennung, &pFlaeche));
+    return dynamic_cast<CDachFlaeche*>(pFlaeche);
+}
+
+const double s = std::sqrt(0.5);
+
+TEST(DachFlaecheTest, FaceTestsTellRoofFacesGablesAndTheFloorApart)
+{
+    const CRefPointer<CMittlungsEbene> dach = Ebene(CPunkt(0, -s, s), 0.0, 0);
+    const CRefPointer<CMittlungsEbene> markiert = Ebene(CPunkt(0, -s, s), 0.0, 11);
+    const CRefPointer<CMittlungsEbene> giebel = Ebene(CPunkt(0, -1, 0), 0.0, 0, 0.5);
+    const CRefPointer<CMittlungsEbene> boden = Ebene(CPunkt(0, 0, -1), 100.0, 0);
+    const std::vector<CPunkt> schraeg = {{0, 0, 0}, {2, 0, 0}, {2, 1, 1}, {0, 1, 1}};
+    const std::vector<CPunkt> senkrecht = {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {0, 0, 1}};
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        std::vector<CMittlungsEbene*> ebenen;
+        int bDach, bSenkrecht, bWaagrecht, bBoden;
+    } faelle[] = {
+        {"sloped", schraeg, {dach}, 1, 0, 0, 0},
+        {"sloped from a tagged plane", schraeg, {dach, markiert}, 0, 0, 0, 0},
+        {"a gable from a vertical first plane", senkrecht, {giebel}, 0, 1, 0, 0},
+        {"vertical from another plane", senkrecht, {dach}, 0, 0, 0, 0},
+        {"the floor at the lower bound", {{0, 0, -100}, {0, 1, -100}, {1, 1, -100}, {1, 0, -100}}, {boden}, 0, 0, 1, 1},
+        {"horizontal above it", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}, 0, 0, 1, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+        const CDachFlaeche* pFlaeche = Flaeche(*pKoerper, fall.ecken, fall.ebenen);
+        ASSERT_NE(pFlaeche, nullptr);
+        EXPECT_EQ(pFlaeche->GetKennung().GetCount(), static_cast<int>(fall.ebenen.size()));
+        EXPECT_EQ(pFlaeche->IstDachFlaeche(), fall.bDach);
+        EXPECT_EQ(pFlaeche->IstSenkrechteFlaeche(), fall.bSenkrecht);
+        EXPECT_EQ(pFlaeche->IstWaagrechteFlaeche(), fall.bWaagrecht);
+        EXPECT_EQ(pFlaeche->IstBodenFlaeche(), fall.bBoden);
+        EXPECT_EQ(pFlaeche->IstOhneKanten(), 0);
+    }
+}
+
+TEST(DachFlaecheTest, OnlyFacesLargerThanTheMinimalAreaCarryMembers)
+{
+    const CRefPointer<CMittlungsEbene> dach = Ebene(CPunkt(0, -s, s), 0.0, 0);
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+    // 0.0625 wide along the eaves, one metre up the slope.
+    const CDachFlaeche* pKlein = Flaeche(*pKoerper, {{0, 0, 0}, {0.0625, 0, 0}, {0.0625, s, s}, {0, s, s}}, {dach});
+    const CDachFlaeche* pGross = Flaeche(*pKoerper, {{1, 0, 0}, {1.0626, 0, 0}, {1.0626, s, s}, {1, s, s}}, {dach});
+    ASSERT_TRUE(pKlein && pGross);
+    ASSERT_NEAR(pKlein->GetInhalt(), 0.0625, 1e-12);
+    EXPECT_EQ(CDachFlaeche::GetMinimalinhalt(), 0.0625) << "the default without settings";
+    EXPECT_EQ(pGross->IstTraegerFlaeche(), 1);
+    // A face exactly as large as the minimum carries nothing.
+    SettingsFixture einstellungen;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
+    einstellungen.m_Settings.m_Minimalinhalt = pKlein->GetInhalt();
+    EXPECT_EQ(pKlein->IstTraegerFlaeche(), 0);
+    einstellungen.m_Settings.m_Minimalinhalt = pKlein->GetInhalt();
+    // Only the larger face goes to the carriers, unless every face is asked for.
+    for (const int bAlle : {0, 1})
+    {
+        CSimplePlaneMultiPlane traeger;
+        EXPECT_EQ(pKoerper->AnTraegerUebergeben(traeger, bAlle), 1);
+        EXPECT_EQ(traeger.GetAnzahlFlaechen(), bAlle ? 2 : 1) << bAlle;
+    }
+    einstellungen.m_Settings.m_Minimalinhalt = pKlein->GetInhalt() - 1e-9;
+    EXPECT_EQ(pKlein->IstTraegerFlaeche(), 1);
+}
+
+TEST(DachFlaecheTest, IdentityKeepsTheLargestOffsetOfItsVerticalFirstPlanes)
+{
+    const CRefPointer<CMittlungsEbene> wand1 = Ebene(CPunkt(0, -1, 0), 0.0, 0, 0.25);
+    const CRefPointer<CMittlungsEbene> wand2 = Ebene(CPunkt(1, 0, 0), 0.0, 0, 0.75);
+    const CRefPointer<CMittlungsEbene> dach = Ebene(CPunkt(0, -s, s), 0.0, 0);
+    CObArray liste;
+    liste.Add(wand1);
+    liste.Add(dach);
+    CDachKennung kennung(liste);
+    EXPECT_EQ(kennung.IstSenkrecht(), 1);
+    EXPECT_EQ(kennung.GetMaxVersatz(), 0.25);
+    kennung.Insert(wand2, TRUE);
+    EXPECT_EQ(kennung.GetMaxVersatz(), 0.75);
+    kennung.RemoveAll(TRUE);
+    EXPECT_EQ(kennung.IstSenkrecht(), 0);
+    EXPECT_EQ(kennung.GetMaxVersatz(), 0.0);
+}
+
+TEST(DachFlaecheTest, FaceStoresVersion2AndDerivesAVersion1Identity)
+{
+    const CRefPointer<CMittlungsEbene> wand = Ebene(CPunkt(0, -1, 0), 0.0, 0, 0.5);
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+    CDachFlaeche* pFlaeche = Flaeche(*pKoerper, {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {0, 0, 1}}, {wand});
+    ASSERT_NE(pFlaeche, nullptr);
+    const Bytes record = Store(pFlaeche);
+    {
+        const CRefPointer<CDachFlaeche> pGelesen = Load<CDachFlaeche>(record);
+        ASSERT_TRUE(pGelesen);
+        EXPECT_EQ(pGelesen->GetKennung().GetCount(), 1);
+        EXPECT_EQ(pGelesen->GetMaxVersatz(), 0.5);
+        EXPECT_EQ(pGelesen->IstSenkrechteFlaeche(), 1);
+    }
+    JederAbschnittScheitert<CDachFlaeche>(record);
+
+    // The record ends in the identity's version 1, its offset and flag.
+    const Bytes ende = Le16(1) + Le64(0.5) + Le32(1);
+    ASSERT_EQ(record.substr(record.size() - ende.size()), ende);
+    // A stored identity of version 2 is refused.
+    Bytes falsch = record;
+    falsch[record.size() - ende.size()] = 2;
+    EXPECT_EQ(Ursache<CDachFlaeche>(falsch), CArchiveException::badSchema);
+
+    // Version 1 stored a plain identity; the own fields are derived from its planes.
+    const Bytes alt = AlteFassung<CDachFlaeche, CTFlaeche<CObjKante>>(
+        1,
+        [&](CArchive& ar)
+        {
+            CKennung kennung;
+            kennung.Copy(pFlaeche->GetKennung());
+            kennung.Serialize(ar);
+        });
+    const CRefPointer<CDachFlaeche> pAlt = Load<CDachFlaeche>(alt);
+    ASSERT_TRUE(pAlt);
+    EXPECT_EQ(pAlt->GetMaxVersatz(), 0.5);
+    EXPECT_EQ(pAlt->GetKennung().IstSenkrecht(), 1);
+}
+} // namespace
+
+namespace
+{
+TEST(DachFlaecheTest, CoplanarRoofFacesFacingOneWayMergeWithBothIdentities)
+{
+    const CRefPointer<CMittlungsEbene> links = Ebene(CPunkt(0, -s, s), 0.0, 0);
+    const CRefPointer<CMittlungsEbene> rechts = Ebene(CPunkt(0, -s, s), 0.0, 0);
+    const CRefPointer<CMittlungsEbene> gegen = Ebene(CPunkt(0, s, -s), 0.0, 0);
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+    Flaeche(*pKoerper, {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}}, {links});
+    Flaeche(*pKoerper, {{1, 0, 0}, {2, 0, 0}, {2, 1, 1}, {1, 1, 1}}, {rechts});
+    ASSERT_EQ(pKoerper->GetAnzahlFlaechen(), 2);
+    EXPECT_EQ(pKoerper->FlaechenVerschmelzen(), 1);
+    ASSERT_EQ(pKoerper->GetAnzahlFlaechen(), 1);
+    const auto* pVereint = dynamic_cast<const CDachFlaeche*>(pKoerper->GetFlaeche(1));
+    ASSERT_NE(pVereint, nullptr);
+    EXPECT_NEAR(pVereint->GetInhalt(), 2 * std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(pVereint->GetKennung().GetCount(), 2);
+    EXPECT_GE(pVereint->GetKennung().IndexOf(links), 0);
+    EXPECT_GE(pVereint->GetKennung().IndexOf(rechts), 0);
+
+    // Facing the other way, a face of the same plane stays apart.
+    Flaeche(*pKoerper, {{0, 1, 1}, {2, 1, 1}, {2, 0, 0}, {0, 0, 0}}, {gegen});
+    EXPECT_EQ(pKoerper->FlaechenVerschmelzen(), 0);
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 2);
+}
+} // namespace

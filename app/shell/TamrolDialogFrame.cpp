@@ -1,8 +1,11 @@
 #include "app/shell/TamrolDialogFrame.h"
 
 #include "app/help/HelpRequest.h"
+#include "app/frame/FrameSheet.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/View.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 
@@ -65,6 +68,26 @@ void CTamrolDialogFrame::SignalAktivesBlatt(int nCode)
 {
     if (CMainFrame* pFrame = MainFrame())
         pFrame->SignalAktivesBlatt(nCode);
+}
+
+void CTamrolDialogFrame::UpdateBars()
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->ApplyToolbarSettings();
+}
+
+void CTamrolDialogFrame::UpdateAktivesBlatt(LPARAM lHint, CObject* pHint)
+{
+    CFrameSheet* pSheet = GetAktivesBlatt();
+    CView* pView = pSheet ? pSheet->GetSheetView() : nullptr;
+    if (CDocument* pDoc = pView ? pView->GetDocument() : nullptr)
+        pDoc->UpdateAllViews(nullptr, lHint, pHint);
+}
+
+CBauvorhaben* CTamrolDialogFrame::GetBauvorhaben() const
+{
+    const CMainFrame* pFrame = MainFrame();
+    return pFrame ? pFrame->GetBauvorhaben() : nullptr;
 }
 
 void CTamrolDialogFrame::ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember)

@@ -1,7 +1,7 @@
 #include "app/shell/TamrolDialogFrame.h"
 
-#include "app/help/HelpRequest.h"
 #include "app/frame/FrameSheet.h"
+#include "app/help/HelpRequest.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "platform/ui/Document.h"

@@ -30,12 +30,14 @@ CPropertyAllgemeineEinstellung::CPropertyAllgemeineEinstellung(CGlobalSettings& 
     : CPropTamrol(IDD_PROP_ALLGEMEIN), m_Settings(settings), m_nZwischenmass(settings.m_Grundeinstellung2_1),
       m_nSchifterAbbund(settings.m_Grundeinstellung2_2), m_nKoordinaten(settings.m_Grundeinstellung2_3),
       m_nDxfExport(settings.m_DXF_EXPORT), m_nErinnern(settings.m_ErinnernSpeichern_1),
-      m_nErinnernMinuten(settings.m_ErinnernSpeichern_2), m_nEingabeformat(settings.GetEntryInt("Eingabeformat")),
+      m_nErinnernMinuten(settings.m_ErinnernSpeichern_2),
+      m_nEingabeformat(settings.GetEntryInt("Eingabeformat")),
       m_LaengenNachkomma(Gesetzt(settings.GetEntryInt("Zahl_Nachkomma"))),
       m_WinkelNachkomma(Gesetzt(settings.GetEntryInt("Winkel_Nachkomma")))
 {
     char letter[16] = {};
-    GetPrivateProfileString(kSpracheSection, kSpracheKey, "", letter, sizeof letter, settings.GetProfilePath());
+    GetPrivateProfileString(kSpracheSection, kSpracheKey, "", letter, sizeof letter,
+                            settings.GetProfilePath());
     m_nSprache = SprachIndex(letter);
 }
 
@@ -66,7 +68,8 @@ BOOL CPropertyAllgemeineEinstellung::OnInitDialog()
     m_nErinnernMinuten = std::max(m_nErinnernMinuten, kMinuten);
     m_LaengenEdit.BindIntEdit(IDC_ALLG_NACHKOMMA_LAENGE, this, m_LaengenNachkomma, nullptr);
     m_WinkelEdit.BindIntEdit(IDC_ALLG_NACHKOMMA_WINKEL, this, m_WinkelNachkomma, nullptr);
-    SetCheck(IDC_ALLG_DRUCKERNAME, m_Settings.GetEntryInt("OriginalDruckerName") ? BST_CHECKED : BST_UNCHECKED);
+    SetCheck(IDC_ALLG_DRUCKERNAME,
+             m_Settings.GetEntryInt("OriginalDruckerName") ? BST_CHECKED : BST_UNCHECKED);
     SetCheck(IDC_ALLG_OPENGL_LINIEN, m_Settings.GetEntryInt("OpenGL_mit_Line") ? BST_CHECKED : BST_UNCHECKED);
     if (auto* pFormat = dynamic_cast<CComboBox*>(GetDlgItem(IDC_ALLG_EINGABEFORMAT)))
         pFormat->SetCurSel(m_nEingabeformat);
@@ -114,7 +117,8 @@ BOOL CPropertyAllgemeineEinstellung::OnKillActive()
     m_Settings.m_ErinnernSpeichern_1 = m_nErinnern;
     m_Settings.m_ErinnernSpeichern_2 = m_nErinnernMinuten;
 
-    WritePrivateProfileString(kSpracheSection, kSpracheKey, kSprachen[m_nSprache], m_Settings.GetProfilePath());
+    WritePrivateProfileString(kSpracheSection, kSpracheKey, kSprachen[m_nSprache],
+                              m_Settings.GetProfilePath());
     m_Settings.WriteAllgemein();
     AnnounceChanges(nFlags);
     return TRUE;

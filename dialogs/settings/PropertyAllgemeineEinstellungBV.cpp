@@ -40,10 +40,12 @@ BOOL CPropertyAllgemeineEinstellung_BV::OnInitDialog()
         SetDlgItemText(IDC_BV_GESPEICHERT, pProjekt->m_strSpeicherVersion);
     }
     for (std::size_t i = 0; i < kWerte.size(); ++i)
-        BindNumberEdit(kWerte[i].nId, m_Edits[i], m_Werte[i], nullptr, kWerte[i].bFlaeche ? kFlaeche : kLaenge);
+        BindNumberEdit(kWerte[i].nId, m_Edits[i], m_Werte[i], nullptr,
+                       kWerte[i].bFlaeche ? kFlaeche : kLaenge);
     // The mode is chosen once: a project whose mode is not yet chosen shows one layer.
     const int nModus = pProjekt ? pProjekt->GetKonstruktionsart() : -1;
-    SetCheck(IDC_BV_EINSCHICHTIG, nModus == CBauvorhaben::kNichtGewaehlt || nModus == CBauvorhaben::kEineSchicht);
+    SetCheck(IDC_BV_EINSCHICHTIG,
+             nModus == CBauvorhaben::kNichtGewaehlt || nModus == CBauvorhaben::kEineSchicht);
     SetCheck(IDC_BV_MEHRSCHICHTIG, nModus == CBauvorhaben::kMehrereSchichten);
     EnableItem(IDC_BV_EINSCHICHTIG, nModus == CBauvorhaben::kNichtGewaehlt);
     EnableItem(IDC_BV_MEHRSCHICHTIG, nModus == CBauvorhaben::kNichtGewaehlt);

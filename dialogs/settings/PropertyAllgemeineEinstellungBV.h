@@ -24,7 +24,7 @@ public:
     struct SWert
     {
         int nId;
-        double CGlobalSettings::* pMember;
+        double CGlobalSettings::*pMember;
         bool bFlaeche;
     };
     static const std::array<SWert, 7> kWerte;

@@ -1,0 +1,298 @@
+// The settings sheets over a TAMROL.INI of their own: every page of a sheet opened, a value changed,
+// the page left and the value read back from the profile; what is left stays stored when the sheet
+// is cancelled; the change flags the active sheet hears; the refused reminder interval; the
+// project's construction mode chosen once; pictures of each sheet in the three languages
+// (ui-settings-<sheet>-<language>.png).
+#include "dialogs/general/DialogFrame.h"
+#include "dialogs/settings/DataChangedParam.h"
+#include "dialogs/settings/SettingsSheets.h"
+#include "dialogs/tests/DialogTestSupport.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/tests/SettingsTestSupport.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/WindowPicture.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/SettingsIds.h"
+#include "values/numbers/Units.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+// The frame as the pages meet it: the bars refreshed, the hints the active sheet hears, a project.
+class CRecordingFrame : public CDialogFrame
+{
+public:
+    CRecordingFrame() : m_pPrevious(Install(this)) {}
+    ~CRecordingFrame() override { Install(m_pPrevious); }
+    CRecordingFrame(const CRecordingFrame&) = delete;
+    CRecordingFrame& operator=(const CRecordingFrame&) = delete;
+
+    void UpdateBars() override { ++m_nBars; }
+    void UpdateAktivesBlatt(LPARAM lHint, CObject* pHint) override
+    {
+        const auto* pParam = dynamic_cast<const CDataChangedParam*>(pHint);
+        m_Hints.push_back({lHint, pParam ? pParam->m_nFlags : -1});
+    }
+    CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
+
+    int m_nBars = 0;
+    std::vector<std::pair<LPARAM, int>> m_Hints;
+    CBauvorhaben* m_pProjekt = nullptr;
+
+private:
+    CDialogFrame* m_pPrevious;
+};
+
+class UiSettingsSheets : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Settings.m_Settings.ReadProfile();
+    }
+
+    COptionPropertySheet& OpenGeneral()
+    {
+        m_pGeneral = std::make_unique<COptionPropertySheet>(nullptr, m_Settings.m_Settings, m_Stifte,
+                                                            [this] { ++m_nStifteUebernommen; });
+        m_pGeneral->Create();
+        return *m_pGeneral;
+    }
+    COptionBVPropertySheet& OpenProject()
+    {
+        m_pProject = std::make_unique<COptionBVPropertySheet>(nullptr, m_Settings.m_Settings);
+        m_pProject->Create();
+        return *m_pProject;
+    }
+    static void Click(CWnd& page, int nId)
+    {
+        auto* pButton = dynamic_cast<CButton*>(page.GetDlgItem(nId));
+        ASSERT_NE(pButton, nullptr) << nId;
+        // A radio button checks itself and unchecks the others of its group.
+        page.CheckRadioButton(nId, nId, nId);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(pButton->m_hWnd));
+    }
+    static void Check(CWnd& page, int nId, BOOL bCheck) { page.CheckDlgButton(nId, bCheck); }
+
+    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
+    CFormatSettings m_Metres{kFormatMetres};
+    SettingsFixture m_Settings;
+    CRecordingFrame m_Frame;
+    CStiftTabelle m_Stifte{[](UINT) { return CString(); }};
+    int m_nStifteUebernommen = 0;
+    std::unique_ptr<COptionPropertySheet> m_pGeneral;
+    std::unique_ptr<COptionBVPropertySheet> m_pProject;
+};
+} // namespace
+
+TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
+{
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_EQ(sheet.GetPageCount(), 2);
+    CPropertyPage& general = *sheet.GetActivePage();
+    EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
+    EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
+    EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DRUCKERNAME));
+    CString text;
+    general.GetDlgItemText(IDC_ALLG_EINGABEFORMAT, text);
+    EXPECT_STREQ(text, "m");
+    general.GetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, text);
+    EXPECT_STREQ(text, "30");
+
+    Click(general, IDC_ALLG_RUSSISCH);
+    Click(general, IDC_ALLG_SCHIFTER_WAAGERECHT);
+    general.SetDlgItemText(IDC_ALLG_NACHKOMMA_LAENGE, "3");
+    general.SetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, "15");
+    dynamic_cast<CComboBox*>(general.GetDlgItem(IDC_ALLG_EINGABEFORMAT))->SetCurSel(2);
+    Check(general, IDC_ALLG_DRUCKERNAME, FALSE);
+    ASSERT_TRUE(sheet.SetActivePage(1)) << "the pens page";
+    ASSERT_NE(sheet.GetActivePage(), &general);
+
+    EXPECT_EQ(m_Settings.Get("SPRACHE", "SPRACHE"), "R");
+    EXPECT_EQ(m_Settings.Get("Settings", "Grundeinstellung2"), "0,2,0");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "Zahl_Nachkomma"), "3");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "Eingabeformat"), "2");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "OriginalDruckerName"), "0");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "ErinnernSpeichern"), "1,15");
+    EXPECT_EQ(m_Settings.m_Settings.m_Zahl_Nachkomma, 3);
+    EXPECT_EQ(m_Frame.m_Hints,
+              (std::vector<std::pair<LPARAM, int>>{{8, CDataChangedParam::kSchifterAbbund}}));
+    EXPECT_EQ(m_Frame.m_nBars, 1);
+
+    // Cancel keeps what the first page stored when it was left.
+    sheet.PressButton(IDCANCEL);
+    EXPECT_EQ(m_Settings.Get("Settings", "Grundeinstellung2"), "0,2,0");
+    EXPECT_EQ(m_nStifteUebernommen, 0) << "the pens page stores only on OK";
+    CGlobalSettings reread(m_Settings.m_Folder / "TAMROL.INI");
+    reread.ReadProfile();
+    EXPECT_EQ(reread.m_Grundeinstellung2_2, 2);
+    EXPECT_EQ(reread.m_ErinnernSpeichern_2, 15);
+
+    // A new opening starts from the stored values; OK stores the page shown last.
+    COptionPropertySheet& again = OpenGeneral();
+    CPropertyPage& page = *again.GetActivePage();
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ALLG_RUSSISCH));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_WAAGERECHT));
+    ASSERT_TRUE(again.SetActivePage(1));
+    again.PressButton(IDOK);
+    EXPECT_EQ(m_nStifteUebernommen, 1);
+}
+
+TEST_F(UiSettingsSheets, GeneralPageTellsTheActiveSheetOnlyOfSettingsThatAffectDrawing)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(CWnd& page);
+        int nFlags; // -1: no hint
+    };
+    const Case cases[] = {
+        {"nothing", [](CWnd&) {}, -1},
+        {"decimals only", [](CWnd& page) { page.SetDlgItemText(IDC_ALLG_NACHKOMMA_WINKEL, "5"); }, -1},
+        {"jack rafter", [](CWnd& page) { Click(page, IDC_ALLG_SCHIFTER_IN_SCHRAEGE); },
+         CDataChangedParam::kSchifterAbbund},
+        {"intermediate measure", [](CWnd& page) { Check(page, IDC_ALLG_ZWISCHENMASS, TRUE); },
+         CDataChangedParam::kZwischenmass},
+        {"coordinates", [](CWnd& page) { Click(page, IDC_ALLG_RELATIV); }, CDataChangedParam::kKoordinaten},
+        {"dxf and coordinates",
+         [](CWnd& page)
+         {
+             Check(page, IDC_ALLG_DXF_LINIEN, FALSE);
+             Click(page, IDC_ALLG_RELATIV);
+         },
+         CDataChangedParam::kKoordinaten | CDataChangedParam::kDxfMehrflaechen},
+    };
+    for (const Case& c : cases)
+    {
+        m_Settings.m_Settings.ReadProfile();
+        m_Frame.m_Hints.clear();
+        m_Frame.m_nBars = 0;
+        COptionPropertySheet& sheet = OpenGeneral();
+        c.change(*sheet.GetActivePage());
+        ASSERT_TRUE(sheet.SetActivePage(1)) << c.name;
+        const auto expected = c.nFlags < 0 ? std::vector<std::pair<LPARAM, int>>{}
+                                           : std::vector<std::pair<LPARAM, int>>{{8, c.nFlags}};
+        EXPECT_EQ(m_Frame.m_Hints, expected) << c.name;
+        EXPECT_EQ(m_Frame.m_nBars, 1) << c.name << ": the bars are refreshed in any case";
+        sheet.PressButton(IDCANCEL);
+        // The next case starts from the profile's defaults.
+        std::remove(m_Settings.m_Folder / "TAMROL.INI");
+    }
+}
+
+TEST_F(UiSettingsSheets, LanguageLettersOfTheProfile)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"", IDC_ALLG_DEUTSCH},      {"E", IDC_ALLG_ENGLISCH}, {"F", IDC_ALLG_FRANZOESISCH},
+        {"I", IDC_ALLG_ITALIENISCH}, {"R", IDC_ALLG_RUSSISCH}, {"X", IDC_ALLG_DEUTSCH},
+    };
+    for (const auto& [letter, nButton] : cases)
+    {
+        m_Settings.Put("SPRACHE", "SPRACHE", letter);
+        COptionPropertySheet& sheet = OpenGeneral();
+        EXPECT_TRUE(sheet.GetActivePage()->IsDlgButtonChecked(nButton)) << letter;
+        sheet.PressButton(IDOK);
+        const std::string stored = m_Settings.Get("SPRACHE", "SPRACHE");
+        EXPECT_EQ(stored, std::string(letter) == "X" ? "" : letter) << "written back by index";
+    }
+}
+
+TEST_F(UiSettingsSheets, ReminderIntervalBelowAMinuteOrNoNumberKeepsThePage)
+{
+    for (const char* interval : {"abc", "0", "-5"})
+    {
+        CShownBoxes boxes;
+        COptionPropertySheet& sheet = OpenGeneral();
+        CPropertyPage* pGeneral = sheet.GetActivePage();
+        pGeneral->SetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, interval);
+        EXPECT_FALSE(sheet.SetActivePage(1)) << interval;
+        EXPECT_EQ(sheet.GetActivePage(), pGeneral);
+        EXPECT_EQ(boxes.m_Boxes.size(), 1u) << interval;
+        EXPECT_EQ(m_Settings.Get("Allgemein", "ErinnernSpeichern"), "<missing>") << "nothing stored";
+        sheet.PressButton(IDCANCEL);
+    }
+}
+
+TEST_F(UiSettingsSheets, ProjectSheetWritesTheIntegersOfItsProfileValueAsZero)
+{
+    m_Settings.Put("Settings", "Grundeinstellung", "3,7,7,7,7,0.2,7");
+    m_Settings.m_Settings.ReadProfile();
+    COptionBVPropertySheet& sheet = OpenProject();
+    CPropertyPage& page = *sheet.GetActivePage();
+    CString text;
+    page.GetDlgItemText(IDC_BV_OEFFNUNG_WAND, text);
+    EXPECT_STREQ(text.Trim(), "3,0000");
+    page.GetDlgItemText(IDC_BV_ZUGABE_DOPPELZANGE, text);
+    EXPECT_STREQ(text.Trim(), "0,2000");
+    page.GetDlgItemText(IDC_BV_VERSION, text);
+    EXPECT_STREQ(text, "Tamrol\nVersion 20.1.512 ");
+    page.GetDlgItemText(IDC_BV_ERSTELLT, text);
+    EXPECT_STREQ(text, "-") << "no project";
+    EXPECT_FALSE(page.IsDlgButtonChecked(IDC_BV_MEHRSCHICHTIG));
+    EXPECT_FALSE(page.GetDlgItem(IDC_BV_EINSCHICHTIG)->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(IDC_BV_MEHRSCHICHTIG)->IsWindowEnabled());
+
+    page.SetDlgItemText(IDC_BV_INNENWAND, "0,175");
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(m_Settings.Get("Settings", "Grundeinstellung"), "3.000000,0,0,0,0,0.200000,0");
+    EXPECT_EQ(m_Settings.Get("Settings", "Mauerbreiten"), "0.365000,0.175000");
+    EXPECT_TRUE(m_Frame.m_Hints.empty()) << "neither the opening areas nor the allowance changed";
+
+    COptionBVPropertySheet& again = OpenProject();
+    again.GetActivePage()->SetDlgItemText(IDC_BV_OEFFNUNG_BODEN, "0,75");
+    again.PressButton(IDOK);
+    EXPECT_EQ(m_Settings.Get("Settings", "AbzugsflächeBoden"), "0.750000");
+    EXPECT_EQ(m_Frame.m_Hints,
+              (std::vector<std::pair<LPARAM, int>>{{8, CDataChangedParam::kOeffnungsflaeche}}));
+}
+
+TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
+{
+    CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
+    pProjekt->m_strErstellVersion = "Tamrol 19";
+    m_Frame.m_pProjekt = pProjekt;
+    ASSERT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kNichtGewaehlt);
+
+    COptionBVPropertySheet& sheet = OpenProject();
+    CPropertyPage& page = *sheet.GetActivePage();
+    CString text;
+    page.GetDlgItemText(IDC_BV_ERSTELLT, text);
+    EXPECT_STREQ(text, "Tamrol 19");
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_BV_EINSCHICHTIG));
+    EXPECT_TRUE(page.GetDlgItem(IDC_BV_EINSCHICHTIG)->IsWindowEnabled());
+    EXPECT_TRUE(page.GetDlgItem(IDC_BV_MEHRSCHICHTIG)->IsWindowEnabled());
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kEineSchicht);
+    EXPECT_EQ(pProjekt->m_Konstruktionsart.m_Status, CBasisWert::kEntered);
+
+    COptionBVPropertySheet& again = OpenProject();
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_BV_EINSCHICHTIG));
+    EXPECT_FALSE(again.GetActivePage()->GetDlgItem(IDC_BV_EINSCHICHTIG)->IsWindowEnabled());
+    EXPECT_FALSE(again.GetActivePage()->GetDlgItem(IDC_BV_MEHRSCHICHTIG)->IsWindowEnabled());
+    again.PressButton(IDCANCEL);
+    m_Frame.m_pProjekt = nullptr;
+}
+
+TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded()) << language;
+        const CString suffix = CString("-") + (*language ? language : "D") + ".png";
+        const auto picture = [&](CPropertySheet& sheet, const char* name)
+        {
+            sheet.ShowWindow(SW_SHOW);
+            AfxPumpMessages();
+            EXPECT_TRUE(SaveWindowPicture(&sheet, CString("ui-settings-") + name + suffix)) << name;
+            sheet.PressButton(IDCANCEL);
+        };
+        picture(OpenGeneral(), "general");
+        picture(OpenProject(), "project");
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "app/shell/TamrolApp.h"
 #include "dialogs/settings/SettingsSheets.h"
+#include "model/settings/SettingFunctions.h"
 
 namespace
 {
@@ -13,9 +14,10 @@ constexpr LPARAM kHintStifte = 10;
 void CMainFrame::OnSettingsGeneral()
 {
     auto* pApp = dynamic_cast<CTamrolApp*>(AfxGetApp());
-    if (!pApp)
+    CGlobalSettings* pSettings = GetGlobalSettings();
+    if (!pApp || !pApp->HasTables() || !pSettings)
         return;
-    COptionPropertySheet sheet(this, pApp->GetGlobalSettings(), pApp->GetStiftTabelle(),
+    COptionPropertySheet sheet(this, *pSettings, pApp->GetStiftTabelle(),
                                [this, pApp]
                                {
                                    pApp->SaveStifte();
@@ -26,9 +28,9 @@ void CMainFrame::OnSettingsGeneral()
 
 void CMainFrame::OnSettingsProject()
 {
-    auto* pApp = dynamic_cast<CTamrolApp*>(AfxGetApp());
-    if (!pApp)
-        return;
-    COptionBVPropertySheet sheet(this, pApp->GetGlobalSettings());
-    sheet.DoModal();
+    if (CGlobalSettings* pSettings = GetGlobalSettings())
+    {
+        COptionBVPropertySheet sheet(this, *pSettings);
+        sheet.DoModal();
+    }
 }

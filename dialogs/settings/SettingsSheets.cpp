@@ -2,9 +2,12 @@
 
 COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                                            std::function<void()> nachStiften)
-    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_Stifte(stifte, std::move(nachStiften))
+    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_Grundeinstellung(settings),
+      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften))
 {
     AddPage(&m_Allgemein);
+    AddPage(&m_Grundeinstellung);
+    AddPage(&m_Zeichnung);
     AddPage(&m_Stifte);
 }
 

@@ -7,6 +7,8 @@
 #include "dialogs/pens/PropertyStifte.h"
 #include "dialogs/settings/PropertyAllgemeineEinstellung.h"
 #include "dialogs/settings/PropertyAllgemeineEinstellungBV.h"
+#include "dialogs/settings/PropertyGrundEinstellung.h"
+#include "dialogs/settings/PropertyZeichnung.h"
 
 class COptionPropertySheet : public CPropertySheet
 {
@@ -19,6 +21,8 @@ public:
 
 private:
     CPropertyAllgemeineEinstellung m_Allgemein;
+    CPropertyGrundEinstellung m_Grundeinstellung;
+    CPropertyZeichnung m_Zeichnung;
     CPropertyStifte m_Stifte;
 };
 

@@ -5,6 +5,7 @@
 // (ui-settings-<sheet>-<language>.png).
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
+#include "dialogs/settings/PropertyZeichnung.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -93,7 +94,7 @@ protected:
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_EQ(sheet.GetPageCount(), 2);
+    ASSERT_EQ(sheet.GetPageCount(), 4) << "general, program, drawing, pens";
     CPropertyPage& general = *sheet.GetActivePage();
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
@@ -110,7 +111,7 @@ TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCa
     general.SetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, "15");
     dynamic_cast<CComboBox*>(general.GetDlgItem(IDC_ALLG_EINGABEFORMAT))->SetCurSel(2);
     Check(general, IDC_ALLG_DRUCKERNAME, FALSE);
-    ASSERT_TRUE(sheet.SetActivePage(1)) << "the pens page";
+    ASSERT_TRUE(sheet.SetActivePage(1));
     ASSERT_NE(sheet.GetActivePage(), &general);
 
     EXPECT_EQ(m_Settings.Get("SPRACHE", "SPRACHE"), "R");
@@ -138,7 +139,7 @@ TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCa
     CPropertyPage& page = *again.GetActivePage();
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ALLG_RUSSISCH));
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_WAAGERECHT));
-    ASSERT_TRUE(again.SetActivePage(1));
+    ASSERT_TRUE(again.SetActivePage(3)) << "the pens page";
     again.PressButton(IDOK);
     EXPECT_EQ(m_nStifteUebernommen, 1);
 }
@@ -218,6 +219,70 @@ TEST_F(UiSettingsSheets, ReminderIntervalBelowAMinuteOrNoNumberKeepsThePage)
     }
 }
 
+TEST_F(UiSettingsSheets, ProgramPageStoresTheWorkEnvironmentAndRebuildsTheBars)
+{
+    m_Settings.Put("Settings", "Arbeitsumgebung", "1,1,1,1,0,1,1");
+    m_Settings.m_Settings.ReadProfile();
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    m_Frame.m_nBars = 0;
+    CPropertyPage& page = *sheet.GetActivePage();
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_GRUND_STATUSLEISTE));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_GRUND_KLASSISCH));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_GRUND_KLEIN));
+    Check(page, IDC_GRUND_STATUSLEISTE, FALSE);
+    Click(page, IDC_GRUND_GROSS);
+    ASSERT_TRUE(sheet.SetActivePage(2));
+    EXPECT_EQ(m_Settings.Get("Settings", "Arbeitsumgebung"), "1,0,1,1,0,1,1") << "item 5 is not the page's";
+    EXPECT_EQ(m_Settings.Get("Allgemein", "SymbSiz"), "1");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "DynaToolbars"), "0");
+    EXPECT_EQ(m_Frame.m_nBars, 1) << "the bars are rebuilt at once";
+    EXPECT_TRUE(m_Frame.m_Hints.empty());
+    sheet.PressButton(IDCANCEL);
+}
+
+TEST_F(UiSettingsSheets, DrawingPageStoresItsValuesAndTellsOnlyWhatChangesTheDrawing)
+{
+    m_Settings.Put("Settings", "Kehlbohlenrasterung", "0");
+    m_Settings.Put("Settings", "Schriftgrößen", "0,2");
+    m_Settings.m_Settings.ReadProfile();
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(2));
+    m_Frame.m_Hints.clear();
+    CPropertyPage& page = *sheet.GetActivePage();
+    CString text;
+    page.GetDlgItemText(IDC_ZEICH_KEHLBOHLEN, text);
+    EXPECT_STREQ(text.Trim(), "0,0100") << "raised to the smallest grid";
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZEICH_MASS_45)) << "0 is the largest size";
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZEICH_HOLZ_25));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZEICH_VERDECKT_FARBE));
+
+    // Only the user measures: stored, no hint.
+    Check(page, IDC_ZEICH_DRAUF_KAMINE, FALSE);
+    Click(page, IDC_ZEICH_MASS_35);
+    ASSERT_TRUE(sheet.SetActivePage(3));
+    EXPECT_EQ(m_Settings.Get("Settings", "Draufmaß"), "1,1,1,0,1");
+    EXPECT_EQ(m_Settings.Get("Settings", "Kehlbohlenrasterung"), "0.010000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Schriftgrößen"), "1,2");
+    EXPECT_TRUE(m_Frame.m_Hints.empty());
+
+    // Purlin measuring, hidden-line colour and notches: one hint with their flags.
+    ASSERT_TRUE(sheet.SetActivePage(2));
+    Click(page, IDC_ZEICH_SENKRECHT);
+    Check(page, IDC_ZEICH_VERDECKT_FARBE, FALSE);
+    Check(page, IDC_ZEICH_KERVEN_IMMER, FALSE);
+    Check(page, IDC_ZEICH_RASTER_DRUCKEN, TRUE);
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(m_Frame.m_Hints,
+              (std::vector<std::pair<LPARAM, int>>{{8, CDataChangedParam::kPfettenMessung |
+                                                           CDataChangedParam::kVerdeckteFarbe |
+                                                           CDataChangedParam::kKervenImmer}}));
+    EXPECT_EQ(m_Settings.Get("Settings", "Obholzvermassung"), "2");
+    EXPECT_EQ(m_Settings.Get("Settings", "HiddenLine"), "0,0");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "KERVEN"), "0");
+    EXPECT_EQ(m_Settings.Get("Raster", "PrintGrid"), "1");
+}
+
 TEST_F(UiSettingsSheets, ProjectSheetWritesTheIntegersOfItsProfileValueAsZero)
 {
     m_Settings.Put("Settings", "Grundeinstellung", "3,7,7,7,7,0.2,7");
@@ -293,6 +358,12 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
             sheet.PressButton(IDCANCEL);
         };
         picture(OpenGeneral(), "general");
+        for (const auto& [nPage, name] : {std::pair{1, "program"}, std::pair{2, "drawing"}})
+        {
+            COptionPropertySheet& sheet = OpenGeneral();
+            sheet.SetActivePage(nPage);
+            picture(sheet, name);
+        }
         picture(OpenProject(), "project");
     }
 }

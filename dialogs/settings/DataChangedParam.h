@@ -29,5 +29,11 @@ public:
 
     explicit CDataChangedParam(int nFlags) : m_nFlags(nFlags) {}
 
+    // The flag when the page's value differs from the setting's, else 0.
+    template <class T> static int IfChanged(const T& page, const T& setting, int nFlag)
+    {
+        return page != setting ? nFlag : 0;
+    }
+
     int m_nFlags;
 };

@@ -78,16 +78,11 @@ BOOL CPropertyAllgemeineEinstellung::OnInitDialog()
 
 int CPropertyAllgemeineEinstellung::ChangeFlags() const
 {
-    int nFlags = 0;
-    if (m_nSchifterAbbund != m_Settings.m_Grundeinstellung2_2)
-        nFlags |= CDataChangedParam::kSchifterAbbund;
-    if (m_nZwischenmass != m_Settings.m_Grundeinstellung2_1)
-        nFlags |= CDataChangedParam::kZwischenmass;
-    if (m_nKoordinaten != m_Settings.m_Grundeinstellung2_3)
-        nFlags |= CDataChangedParam::kKoordinaten;
-    if (m_nDxfExport != m_Settings.m_DXF_EXPORT)
-        nFlags |= CDataChangedParam::kDxfMehrflaechen;
-    return nFlags;
+    using P = CDataChangedParam;
+    return P::IfChanged(m_nSchifterAbbund, m_Settings.m_Grundeinstellung2_2, P::kSchifterAbbund) |
+           P::IfChanged(m_nZwischenmass, m_Settings.m_Grundeinstellung2_1, P::kZwischenmass) |
+           P::IfChanged(m_nKoordinaten, m_Settings.m_Grundeinstellung2_3, P::kKoordinaten) |
+           P::IfChanged(m_nDxfExport, m_Settings.m_DXF_EXPORT, P::kDxfMehrflaechen);
 }
 
 BOOL CPropertyAllgemeineEinstellung::OnKillActive()

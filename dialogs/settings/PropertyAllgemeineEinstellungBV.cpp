@@ -58,11 +58,10 @@ BOOL CPropertyAllgemeineEinstellung_BV::OnKillActive()
         m_Werte[i] = GetNumberFromEdit(m_Edits[i]);
     if (!CPropTamrol::OnKillActive())
         return FALSE;
-    int nFlags = 0;
-    if (m_Werte[0] != m_Settings.m_Grundeinstellung_1 || m_Werte[1] != m_Settings.m_AbzugsflaecheBoden)
-        nFlags |= CDataChangedParam::kOeffnungsflaeche;
-    if (m_Werte[2] != m_Settings.m_Grundeinstellung_6)
-        nFlags |= CDataChangedParam::kDoppelzangenZugabe;
+    using P = CDataChangedParam;
+    const int nFlags = P::IfChanged(m_Werte[0], m_Settings.m_Grundeinstellung_1, P::kOeffnungsflaeche) |
+                       P::IfChanged(m_Werte[1], m_Settings.m_AbzugsflaecheBoden, P::kOeffnungsflaeche) |
+                       P::IfChanged(m_Werte[2], m_Settings.m_Grundeinstellung_6, P::kDoppelzangenZugabe);
     for (std::size_t i = 0; i < kWerte.size(); ++i)
         m_Settings.*kWerte[i].pMember = m_Werte[i];
     m_Settings.WriteGrundeinstellung();

@@ -80,17 +80,12 @@ BOOL CPropertyZeichnung::OnKillActive()
         return FALSE;
     m_Settings.SetEntryLong("PrintGrid", m_nRasterDrucken);
 
-    int nFlags = 0;
-    if (m_nPfettenMessung != m_Settings.m_Obholzvermassung)
-        nFlags |= CDataChangedParam::kPfettenMessung;
-    if (m_nKervenDetail != m_Settings.m_KERVENDETAIL)
-        nFlags |= CDataChangedParam::kKervenDetails;
-    if (m_nKervenImmer != m_Settings.m_KERVEN)
-        nFlags |= CDataChangedParam::kKervenImmer;
-    if (m_nVerdecktFarbe != m_Settings.m_HiddenLine_1)
-        nFlags |= CDataChangedParam::kVerdeckteFarbe;
-    if (m_nVerdecktGebrochen != m_Settings.m_HiddenLine_2)
-        nFlags |= CDataChangedParam::kVerdecktGebrochen;
+    using P = CDataChangedParam;
+    const int nFlags = P::IfChanged(m_nPfettenMessung, m_Settings.m_Obholzvermassung, P::kPfettenMessung) |
+                       P::IfChanged(m_nKervenDetail, m_Settings.m_KERVENDETAIL, P::kKervenDetails) |
+                       P::IfChanged(m_nKervenImmer, m_Settings.m_KERVEN, P::kKervenImmer) |
+                       P::IfChanged(m_nVerdecktFarbe, m_Settings.m_HiddenLine_1, P::kVerdeckteFarbe) |
+                       P::IfChanged(m_nVerdecktGebrochen, m_Settings.m_HiddenLine_2, P::kVerdecktGebrochen);
 
     m_Settings.m_HiddenLine_1 = m_nVerdecktFarbe;
     m_Settings.m_HiddenLine_2 = m_nVerdecktGebrochen;

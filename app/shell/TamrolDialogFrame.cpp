@@ -4,6 +4,7 @@
 #include "app/help/HelpRequest.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/start/ProgramFolders.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/View.h"
 #include "values/target/DialogUmgebung.h"
@@ -82,6 +83,11 @@ void CTamrolDialogFrame::UpdateAktivesBlatt(LPARAM lHint, CObject* pHint)
     CView* pView = pSheet ? pSheet->GetSheetView() : nullptr;
     if (CDocument* pDoc = pView ? pView->GetDocument() : nullptr)
         pDoc->UpdateAllViews(nullptr, lHint, pHint);
+}
+
+CString CTamrolDialogFrame::GetPfad(int nKind, BOOL bSeparator) const
+{
+    return ::GetPfad(nKind, bSeparator);
 }
 
 CBauvorhaben* CTamrolDialogFrame::GetBauvorhaben() const

@@ -21,6 +21,7 @@ public:
     void UpdateBars() override;
     void UpdateAktivesBlatt(LPARAM lHint, CObject* pHint) override;
     CBauvorhaben* GetBauvorhaben() const override;
+    CString GetPfad(int nKind, BOOL bSeparator) const override;
     void ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember) override;
     void HideDialogBar() override;
     DWORD GetPenColor(int nPen) const override;

@@ -38,6 +38,9 @@ public:
     virtual void UpdateBars() {}
     // The views of the active sheet are updated with the hint and its object; nothing without one.
     virtual void UpdateAktivesBlatt(LPARAM /*lHint*/, CObject* /*pHint*/) {}
+    // The folder of a kind (0 the program folder, 1 the settings folder INITS, the data folders of
+    // Pfade.ini), with a closing backslash when asked; empty without a frame.
+    virtual CString GetPfad(int /*nKind*/, BOOL /*bSeparator*/) const { return CString(); }
     // The project root of the current document; null without one.
     virtual CBauvorhaben* GetBauvorhaben() const { return nullptr; }
     // Places a modeless dialog exactly over the dialog bar, and hides the bar.

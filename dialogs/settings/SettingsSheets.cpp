@@ -9,6 +9,7 @@ COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& setti
     AddPage(&m_Grundeinstellung);
     AddPage(&m_Zeichnung);
     AddPage(&m_Stifte);
+    AddPage(&m_Pfade);
 }
 
 COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings)

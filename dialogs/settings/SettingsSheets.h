@@ -8,6 +8,7 @@
 #include "dialogs/settings/PropertyAllgemeineEinstellung.h"
 #include "dialogs/settings/PropertyAllgemeineEinstellungBV.h"
 #include "dialogs/settings/PropertyGrundEinstellung.h"
+#include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 
 class COptionPropertySheet : public CPropertySheet
@@ -24,6 +25,7 @@ private:
     CPropertyGrundEinstellung m_Grundeinstellung;
     CPropertyZeichnung m_Zeichnung;
     CPropertyStifte m_Stifte;
+    CPropertyPfade m_Pfade;
 };
 
 class COptionBVPropertySheet : public CPropertySheet

@@ -5,18 +5,22 @@
 // (ui-settings-<sheet>-<language>.png).
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
+#include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/SettingsIds.h"
 #include "values/numbers/Units.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace
@@ -37,10 +41,16 @@ public:
         m_Hints.push_back({lHint, pParam ? pParam->m_nFlags : -1});
     }
     CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
+    CString GetPfad(int nKind, BOOL bSeparator) const override
+    {
+        const auto it = m_Pfade.find(nKind);
+        return it == m_Pfade.end() ? CString() : it->second + (bSeparator ? "\\" : "");
+    }
 
     int m_nBars = 0;
     std::vector<std::pair<LPARAM, int>> m_Hints;
     CBauvorhaben* m_pProjekt = nullptr;
+    std::map<int, CString> m_Pfade;
 
 private:
     CDialogFrame* m_pPrevious;
@@ -94,7 +104,7 @@ protected:
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_EQ(sheet.GetPageCount(), 4) << "general, program, drawing, pens";
+    ASSERT_EQ(sheet.GetPageCount(), 5) << "general, program, drawing, pens, paths";
     CPropertyPage& general = *sheet.GetActivePage();
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
@@ -283,6 +293,69 @@ TEST_F(UiSettingsSheets, DrawingPageStoresItsValuesAndTellsOnlyWhatChangesTheDra
     EXPECT_EQ(m_Settings.Get("Raster", "PrintGrid"), "1");
 }
 
+TEST_F(UiSettingsSheets, PathPageWritesAnExistingFolderToPfadeIniAtOnce)
+{
+    ScratchFolder scratch;
+    scratch.Put("Programm/INITS/Pfade.ini", "[Pfade]\n");
+    scratch.Put("Programm/Symbole/s.sym");
+    scratch.Put("Eigene/Mixed Case/x.txt");
+    CString root(scratch.Path().c_str());
+    root.Replace('/', '\\');
+    m_Frame.m_Pfade = {
+        {0, root + "\\Programm"}, {1, root + "\\Programm\\INITS"}, {8, root + "\\Programm\\Symbole"}};
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(4));
+    auto& page = dynamic_cast<CPropertyPfade&>(*sheet.GetActivePage());
+    auto* pNamen = dynamic_cast<CListBox*>(page.GetDlgItem(IDC_PFADE_NAMEN));
+    auto* pOrdner = dynamic_cast<CListBox*>(page.GetDlgItem(IDC_PFADE_ORDNER));
+    ASSERT_TRUE(pNamen && pOrdner);
+    ASSERT_EQ(pOrdner->GetCount(), 13);
+    CString text;
+    pNamen->GetText(6, text);
+    EXPECT_EQ(text, CString("Symbols"));
+    pOrdner->GetText(6, text);
+    EXPECT_EQ(text, root + "\\Programm\\Symbole");
+    EXPECT_EQ(pOrdner->GetCurSel(), 0);
+
+    CShownBoxes boxes;
+    struct Case
+    {
+        CString folder;
+        UINT nRefusal; // 0: taken
+    };
+    const Case cases[] = {
+        {root + "\\Nirgends\\", 8088},
+        {root + "\\Programm\\", 8089},
+        {root + "\\Programm\\Symbole\\..\\INITS", 8089},
+        {root + "\\Eigene\\Mixed Case\\", 0},
+    };
+    for (const Case& c : cases)
+    {
+        boxes.m_Boxes.clear();
+        page.TakeFolder(c.folder);
+        ASSERT_EQ(boxes.m_Boxes.size(), c.nRefusal ? 1u : 0u) << static_cast<LPCTSTR>(c.folder);
+        if (c.nRefusal)
+        {
+            CString expected;
+            expected.Format(LoadLanguageString(c.nRefusal),
+                            static_cast<LPCTSTR>(
+                                c.folder.Left(c.folder.GetLength() - (c.folder.Right(1) == "\\" ? 1 : 0))));
+            EXPECT_EQ(boxes.m_Boxes[0].text, expected);
+        }
+    }
+    const std::string pfadeIni = scratch.Get("Programm/INITS/Pfade.ini");
+    char stored[512] = {};
+    GetPrivateProfileString("Pfade", "UserDaten", "", stored, sizeof stored,
+                            (scratch / "Programm/INITS/Pfade.ini"));
+    EXPECT_EQ(CString(stored), root + "\\Eigene\\Mixed Case") << "the letter case kept, no closing backslash";
+    pOrdner->GetText(0, text);
+    EXPECT_EQ(text, root + "\\Eigene\\Mixed Case");
+    EXPECT_EQ(pOrdner->GetCurSel(), 0);
+    sheet.PressButton(IDCANCEL);
+    EXPECT_EQ(scratch.Get("Programm/INITS/Pfade.ini"), pfadeIni) << "kept after Cancel";
+    m_Frame.m_Pfade.clear();
+}
+
 TEST_F(UiSettingsSheets, ProjectSheetWritesTheIntegersOfItsProfileValueAsZero)
 {
     m_Settings.Put("Settings", "Grundeinstellung", "3,7,7,7,7,0.2,7");
@@ -358,7 +431,8 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
             sheet.PressButton(IDCANCEL);
         };
         picture(OpenGeneral(), "general");
-        for (const auto& [nPage, name] : {std::pair{1, "program"}, std::pair{2, "drawing"}})
+        for (const auto& [nPage, name] :
+             {std::pair{1, "program"}, std::pair{2, "drawing"}, std::pair{4, "paths"}})
         {
             COptionPropertySheet& sheet = OpenGeneral();
             sheet.SetActivePage(nPage);

@@ -76,3 +76,9 @@
 #define IDC_ZEICH_HOLZ_45 1301
 #define IDC_ZEICH_RASTER_DRUCKEN 2279
 #define IDC_ZEICH_KERVEN_IMMER 1409
+
+// The path page of the general settings
+#define IDD_PROP_PFADE 285
+#define IDC_PFADE_NAMEN 1589
+#define IDC_PFADE_ORDNER 1590
+#define IDC_PFADE_SUCHEN 1929

@@ -1,7 +1,7 @@
 // CDialogFrame: what the dialogs need of the main program's frame and tables: the idle text of the
 // status bar, the one generated dialog it hosts over the dialog bar and the sheets it tells, its
-// bars and the current project as the settings pages meet them, the pens, the hatch lines of the
-// active sheet's work area, and the per-input defaults and labels of the item table. The
+// bars, folders and the current project as the settings pages meet them, the pens, the hatch lines
+// of the active sheet's work area, and the per-input defaults and labels of the item table. The
 // application installs its own; without it (in tests and tools) the idle text is kept here, no
 // generated dialog is hosted, there is no project, every pen is a black line of one pixel and no
 // input has defaults.

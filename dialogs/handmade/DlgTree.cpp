@@ -3,6 +3,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "values/text/LanguageStrings.h"
+#include "values/text/TextUtils.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,10 +22,9 @@ constexpr int kCancelFromRight = 167;
 constexpr int kButtonsFromBottom = 30;
 
 // The last component of a path, without a closing backslash.
-CString LastComponent(CString path)
+CString LastComponent(const CString& pfad)
 {
-    if (!path.IsEmpty() && path[path.GetLength() - 1] == '\\')
-        path = path.Left(path.GetLength() - 1);
+    const CString path = WithoutClosingBackslash(pfad);
     const int nSlash = path.ReverseFind('\\');
     return nSlash < 0 ? path : path.Mid(nSlash + 1);
 }
@@ -54,8 +54,7 @@ void ReadEntries(const CString& folder, std::vector<CString>& folders, std::vect
 
 bool CTreeItem::IsFolder() const
 {
-    const CString path = GetPfad();
-    return !path.IsEmpty() && path[path.GetLength() - 1] == '\\';
+    return EndsWithBackslash(GetPfad());
 }
 
 BEGIN_MESSAGE_MAP(CDlgTree, CDlgTamrol)
@@ -104,10 +103,7 @@ void CDlgTree::AddFolder(const CString& start, const CString& pattern, int nMode
     AddItem(pRoot, FALSE);
     if (nMode != kReadOnOpen)
     {
-        CString folder = start;
-        if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == '\\')
-            folder = folder.Left(folder.GetLength() - 1);
-        ListFolder(folder);
+        ListFolder(WithoutClosingBackslash(start));
     }
 }
 
@@ -200,10 +196,7 @@ CString CDlgTree::GetItemPath(HTREEITEM hNode) const
     const auto* pItem = hNode ? reinterpret_cast<const CTreeItem*>(GetTree()->GetItemData(hNode)) : nullptr;
     if (!pItem)
         return CString();
-    CString path = pItem->GetPfad();
-    if (pItem->IsFolder())
-        path = path.Left(path.GetLength() - 1);
-    return path;
+    return WithoutClosingBackslash(pItem->GetPfad());
 }
 
 BOOL CDlgTree::OnInitDialog()

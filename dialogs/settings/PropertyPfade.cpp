@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "sprache/common/ids/SettingsIds.h"
 #include "values/text/LanguageStrings.h"
+#include "values/text/TextUtils.h"
 
 namespace
 {
@@ -17,19 +18,11 @@ constexpr UINT kTreeTitle = 44032;
 constexpr UINT kNotFound = 8088;
 constexpr UINT kNotValid = 8089;
 
-CString WithoutClosingBackslash(CString path)
-{
-    if (!path.IsEmpty() && path[path.GetLength() - 1] == '\\')
-        path = path.Left(path.GetLength() - 1);
-    return path;
-}
-
 // Two folders are the same when their full, resolved paths are, whatever the spelling.
 bool SameFolder(const CString& a, const CString& b)
 {
     return !a.IsEmpty() && !b.IsEmpty() &&
-           WithoutClosingBackslash(AfxFullPath(AfxResolvePath(a + "\\"))) ==
-               WithoutClosingBackslash(AfxFullPath(AfxResolvePath(b + "\\")));
+           AfxFullPath(AfxResolvePath(a + "\\")) == AfxFullPath(AfxResolvePath(b + "\\"));
 }
 
 void Tell(UINT nTextId, const CString& folder)

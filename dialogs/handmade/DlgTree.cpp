@@ -238,7 +238,8 @@ void CDlgTree::ReadFolder(HTREEITEM hNode)
     ReadEntries(folder, folders, files);
     for (const CString& name : folders)
     {
-        if ((name == "." && m_bSkipDot) || (name == ".." && m_bSkipDotDot))
+        // A folder an entry's path has already placed keeps its node.
+        if ((name == "." && m_bSkipDot) || (name == ".." && m_bSkipDotDot) || FindChild(hNode, name))
             continue;
         auto* pFolder = new CTreeDefaultNode(folder + "\\" + name + "\\");
         m_Items.emplace_back(pFolder);

@@ -1,12 +1,15 @@
 // The tree selection dialog: entries of one folder share its node, a folder is read only when it is
-// first opened, and OK takes only what the flags let be chosen.
+// first opened, and OK takes only what the flags let be chosen (picture ui-dlg-tree.png).
 #include "dialogs/handmade/DlgTree.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace
 {
@@ -77,6 +80,9 @@ TEST_F(UiDlgTree, FolderIsReadWhenItIsFirstOpened)
     EXPECT_EQ(caption, CString("Select path"));
     CTreeCtrl& tree = *dialog.GetTree();
     EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), CString("/")) << "the file system's root";
+    const std::vector<CString> top = Children(tree, tree.GetRootItem());
+    const CString first(std::next(std::filesystem::path(scratch.Path()).begin())->string().c_str());
+    EXPECT_EQ(std::count(top.begin(), top.end(), first), 1) << "the entry's folder listed once";
     const HTREEITEM hDaten = tree.GetSelectedItem();
     ASSERT_NE(hDaten, nullptr);
     EXPECT_EQ(Children(tree, hDaten), std::vector<CString>{CDlgTree::kPlaceholder}) << "not read yet";
@@ -91,6 +97,9 @@ TEST_F(UiDlgTree, FolderIsReadWhenItIsFirstOpened)
     EXPECT_EQ(Children(tree, hDaten), (std::vector<CString>{"Dach", "b.txt"})) << "read once";
 
     tree.SelectItem(hDach);
+    dialog.ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "ui-dlg-tree.png"));
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(dialog.GetPfad(), daten + "Dach\\");
     EXPECT_EQ(dialog.GetChosenItem(), nullptr);

@@ -13,7 +13,8 @@ COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& setti
 }
 
 COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings)
-    : CPropertySheet(kTitel, pParent), m_Allgemein(settings)
+    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_PfettenSparren(settings)
 {
     AddPage(&m_Allgemein);
+    AddPage(&m_PfettenSparren);
 }

@@ -9,6 +9,7 @@
 #include "dialogs/settings/PropertyAllgemeineEinstellungBV.h"
 #include "dialogs/settings/PropertyGrundEinstellung.h"
 #include "dialogs/settings/PropertyPfade.h"
+#include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 
 class COptionPropertySheet : public CPropertySheet
@@ -37,4 +38,5 @@ public:
 
 private:
     CPropertyAllgemeineEinstellung_BV m_Allgemein;
+    CPropertyPfettenSparren m_PfettenSparren;
 };

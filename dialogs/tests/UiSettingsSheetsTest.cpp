@@ -6,6 +6,7 @@
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
 #include "dialogs/settings/PropertyPfade.h"
+#include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "dialogs/tests/DialogTestSupport.h"
@@ -389,6 +390,39 @@ TEST_F(UiSettingsSheets, ProjectSheetWritesTheIntegersOfItsProfileValueAsZero)
               (std::vector<std::pair<LPARAM, int>>{{8, CDataChangedParam::kOeffnungsflaeche}}));
 }
 
+TEST_F(UiSettingsSheets, PurlinRafterPageTellsTheMaskOfWhatChanged)
+{
+    const auto open = [&]() -> CPropertyPage&
+    {
+        COptionBVPropertySheet& sheet = OpenProject();
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        m_Frame.m_Hints.clear();
+        return *sheet.GetActivePage();
+    };
+    // Unchanged: nothing stored is told.
+    CPropertyPage& unchanged = open();
+    EXPECT_TRUE(unchanged.IsDlgButtonChecked(IDC_PS_BEZUG_KEINE)) << "the default reference";
+    EXPECT_TRUE(unchanged.IsDlgButtonChecked(IDC_PS_ORTGANG_EIN));
+    m_pProject->PressButton(IDOK);
+    EXPECT_TRUE(m_Frame.m_Hints.empty());
+    EXPECT_EQ(m_Settings.Get("FSWAND", "PfettenAnGiebelSchalter"), "3");
+
+    // Only the valley purlins: hint 9 with their bit.
+    open().SetDlgItemText(IDC_PS_KEHLEN, "0,25");
+    m_pProject->PressButton(IDOK);
+    EXPECT_EQ(m_Frame.m_Hints, (std::vector<std::pair<LPARAM, int>>{{9, 0x1000}}));
+    EXPECT_EQ(m_Settings.Get("FSWAND", "PfettenAnKehlen"), "0.250000");
+
+    // An apply bit and the reference: their bits; none of the first three references checked is 3.
+    CPropertyPage& page = open();
+    Check(page, IDC_PS_IW_LINKS_EIN, TRUE);
+    Click(page, IDC_PS_BEZUG_AUSSEN);
+    m_pProject->PressButton(IDOK);
+    EXPECT_EQ(m_Frame.m_Hints, (std::vector<std::pair<LPARAM, int>>{{9, 0x20 | 0x8000}}));
+    EXPECT_EQ(m_Settings.Get("FSWAND", "FSWAND_IWlinks_einbauen"), "1");
+    EXPECT_EQ(m_Settings.Get("FSWAND", "PfettenAnGiebelSchalter"), "1");
+}
+
 TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
 {
     CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
@@ -439,5 +473,8 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
             picture(sheet, name);
         }
         picture(OpenProject(), "project");
+        COptionBVPropertySheet& project = OpenProject();
+        project.SetActivePage(1);
+        picture(project, "purlins");
     }
 }

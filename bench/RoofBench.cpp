@@ -1,16 +1,12 @@
 // The roof intersection of comb-shaped ground plans of 4, 12 and 40 sides: the driver's run
 // (profile preparation and the stepping engine) and the plane builder on its graph, in the open
 // and the closed mode.
-#include "geometry/NumberFunctions.h"
+#include "DachAusEcken.h"
 #include "geometry/solids/TMultiPlane.h"
-#include "model/roof/3DProfil.h"
-#include "model/roof/Ausmittlung.h"
-#include "model/roof/EbenenProfil.h"
 #include "model/roof/PlaneBuilder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -34,25 +30,10 @@ std::vector<CPunkt> Kamm(int k)
     return ecken;
 }
 
-// Every side a wall with a roof plane at 40 degrees from its eaves, as the house sides give them.
+// Every side with a roof plane at 40 degrees.
 std::unique_ptr<CAusmittlung> Dach(int nZaehne)
 {
-    auto pAusmittlung = std::make_unique<CAusmittlung>(nullptr, FALSE);
-    const std::vector<CPunkt> ecken = Kamm(nZaehne);
-    for (size_t i = 0; i < ecken.size(); ++i)
-    {
-        const CPunkt& a = ecken[i];
-        const CPunkt& b = ecken[(i + 1) % ecken.size()];
-        const double dAzimut = std::atan2(b.y - a.y, b.x - a.x);
-        const CPunkt richtung(std::cos(dAzimut), std::sin(dAzimut), 0.0);
-        C3DProfil profil(nullptr, &a, &richtung);
-        profil.GetKurve()->AddPolar(40.0 * kPi / 180.0, 1.0, nullptr);
-        CPunkt normale(std::sin(dAzimut), -std::cos(dAzimut), 0.0);
-        normale.SetPosition(FALSE);
-        CRefPointer<CMittlungsEbene> pWand = new CMittlungsEbene(normale, a, nullptr, 0);
-        pAusmittlung->NimmProfil(new CEbenenProfil(*pAusmittlung, profil, pWand, 0.0, FALSE));
-    }
-    return pAusmittlung;
+    return DachAusEcken(Kamm(nZaehne), 40.0);
 }
 
 void BM_Ausmitteln(benchmark::State& state)

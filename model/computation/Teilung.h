@@ -4,6 +4,7 @@
 
 #include "values/identity/KennungsObject.h"
 
+class CGesbeFla;
 class CTraegerFlaeche;
 
 class CTeilung : public CKennungsObject
@@ -12,6 +13,20 @@ class CTeilung : public CKennungsObject
 public:
     // The carrier plane the division holds by its own pointer, or null.
     virtual CTraegerFlaeche* GetEigeneTraegerFlaeche() const { return nullptr; }
+
+    // The building computation's work on the division, which the division subsystem fills in: the
+    // division points placed and the positions distributed on the set, changes taken over from the
+    // set, the openings of its wall worked in, and its members computed on the set (which clears
+    // its mark; here only the mark).
+    virtual void VorbereitenVerteilung() {}
+    virtual void Verteilen(CGesbeFla& set) { (void)set; }
+    virtual void UebernimmAenderungen(CGesbeFla& set) { (void)set; }
+    virtual void BearbeiteWandOeffnungen() {}
+    virtual void Berechnen(CGesbeFla& set)
+    {
+        (void)set;
+        m_nMarkiert = 0;
+    }
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilung)
 

@@ -117,6 +117,18 @@ BOOL CTraegerFlaeche::LiegtHinter(const CTraegerFlaeche& andere) const
     return d.Skalarprodukt(steigend) > GeoEps();
 }
 
+std::vector<CTraegerKante*> CTraegerFlaeche::GetTraegerKanten() const
+{
+    std::vector<CTraegerKante*> kanten;
+    for (int k = 1; k <= GetAnzahlKurven(); ++k)
+        if (const CKurve* pKurve = GetKurve(k))
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+                if (auto* e = dynamic_cast<CTraegerKante*>(pKurve->GetKante(j)))
+                    if (e->GetAnfangsPunkt() != nullptr && e->GetEndPunkt() != nullptr)
+                        kanten.push_back(e);
+    return kanten;
+}
+
 void CTraegerFlaeche::Kopieren(const CTraegerFlaeche& andere)
 {
     Kopiere(andere);

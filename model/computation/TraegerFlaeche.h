@@ -7,6 +7,8 @@
 #include "geometry/solids/KoerperKanten.h"
 #include "geometry/solids/TMultiPlane.h"
 
+#include <vector>
+
 class CGeschoss;
 class CKennungsObject;
 class CTraegerKennung;
@@ -40,6 +42,7 @@ public:
         kArtWand = 5,
         kArtBalkenlage = 6,
         kArtZangen = 7,
+        kArtErgebnis = 8, // a piece rebuilt from a planar boolean
         kArtAufschiebling = 11,
         kArtSchichtAussen = 14,
         kArtSchichtInnen = 15,
@@ -68,6 +71,8 @@ public:
     void GetEbene(CEbene& out) const;
     // Appends copies of the outline's corners, which the caller deletes.
     void GetPunkte(CArray<CPunkt*>& punkte) const;
+    // The carrier edges over all curves, each read along its curve; edges without both ends left out.
+    std::vector<CTraegerKante*> GetTraegerKanten() const;
 
     const CPunkt& GetBezugspunkt() const { return m_bezugspunkt; }
     void SetBezugspunkt(const CPunkt& p) { m_bezugspunkt = p; }
@@ -86,6 +91,11 @@ public:
     // answers.
     virtual CGeschoss* GetGeschoss() const { return nullptr; }
 
+    // The plane this one is paired with, which keeps both out of the computation's plane sets; not
+    // owned, forgotten when it dies.
+    CTraegerFlaeche* GetPartner() const { return m_pPartner; }
+    void SetPartner(CTraegerFlaeche* pPartner) { m_pPartner = pPartner; }
+
     // Whether the centroid lies further along the plane's level direction than the other face's;
     // on a tie, further up the slope.
     BOOL LiegtHinter(const CTraegerFlaeche& andere) const;
@@ -102,6 +112,7 @@ private:
     int m_nRechenflag = 0;
     double m_dRichtung = 0.0;
     double m_dBezugsRichtung = 0.0;
+    CPtr<CTraegerFlaeche> m_pPartner;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraegerFlaeche)
 

@@ -16,19 +16,6 @@ namespace
 const CTraegerUmgebung g_schlicht;
 const CTraegerUmgebung* g_pUmgebung = &g_schlicht;
 
-// The edges of the plane over all its curves, each read along its curve, as carrier edges.
-std::vector<CTraegerKante*> Kanten(const CFlaeche& flaeche)
-{
-    std::vector<CTraegerKante*> kanten;
-    for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
-        if (const CKurve* pKurve = flaeche.GetKurve(k))
-            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
-                if (auto* e = dynamic_cast<CTraegerKante*>(pKurve->GetKante(j)))
-                    if (e->GetAnfangsPunkt() != nullptr && e->GetEndPunkt() != nullptr)
-                        kanten.push_back(e);
-    return kanten;
-}
-
 // Where the cutting plane meets the edge (within its bounds when bBegrenzt).
 bool Schnittpunkt(const CEbene& ebene, const CKante& k, BOOL bBegrenzt, CPunkt& out)
 {
@@ -62,7 +49,7 @@ double KopfWinkel(const CTraegerFlaeche& flaeche, const CTraegerKante& t, const 
 
 void SetzeKopfMuster(CTraegerFlaeche& flaeche, const CEbene& ebene, const double* pWinkel)
 {
-    for (CTraegerKante* t : Kanten(flaeche))
+    for (CTraegerKante* t : flaeche.GetTraegerKanten())
         if (ebene.EnthaeltKante(*t))
         {
             const double v = pWinkel ? *pWinkel : CTraegerUmgebung::Get().GetStabRichtung(flaeche);
@@ -135,8 +122,8 @@ int ErneuereTraegerFlaeche(CRefPointer<CTraegerFlaeche>& flaeche, CRefObjectArra
     neu->SetPunkteBereinigt(punkte, TRUE);
     if (neu->IsLeer())
         return 0;
-    const std::vector<CTraegerKante*> alteKanten = Kanten(alt);
-    for (CTraegerKante* e : Kanten(*neu))
+    const std::vector<CTraegerKante*> alteKanten = alt.GetTraegerKanten();
+    for (CTraegerKante* e : neu->GetTraegerKanten())
         for (const CTraegerKante* a : alteKanten)
             if (e->IsKollinear(*a))
             {
@@ -174,7 +161,7 @@ void BeschneideTraegerFlaeche(CRefPointer<CTraegerFlaeche>& flaeche, const CEben
     if (flaeche == nullptr)
         return;
     const double eps = GeoEps();
-    const std::vector<CTraegerKante*> kanten = Kanten(*flaeche);
+    const std::vector<CTraegerKante*> kanten = flaeche->GetTraegerKanten();
     const int n = static_cast<int>(kanten.size());
     int s = -1;
     bool bNichtUnten = false;

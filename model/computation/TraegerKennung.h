@@ -3,15 +3,13 @@
 // had take over the new geometry in order, so that whatever hangs on a face survives.
 #pragma once
 
-#include "core/FeldPtr.h"
 #include "model/computation/TraegerFlaeche.h"
+#include "model/computation/TraegerPtrArray.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/rooflayers/PfannenLage.h"
 #include "values/identity/Kennung.h"
 
 class CTraegerMultiPlane;
-
-using CTraegerPtrArray = Feld_Ptr<CTraegerFlaeche>;
 
 class CTraegerKennung : public CKennung
 {

@@ -10,6 +10,8 @@
 
 #include <array>
 
+class CGesbeFla;
+class CTraegerArray;
 class CTraegerFlaeche;
 
 class CBasePosition : public CDialogTarget
@@ -17,6 +19,7 @@ class CBasePosition : public CDialogTarget
     DECLARE_DYNAMIC(CBasePosition)
 public:
     // The kind-name ids of positions the tests below know.
+    static constexpr UINT kRundholz = 1153;
     static constexpr UINT kRandsparren = 1180;
     static constexpr UINT kGratsparren = 1188;
     static constexpr UINT kPfette = 40006;
@@ -40,6 +43,19 @@ public:
     BOOL IstInBalkenlage() const;
     // In a wall plane (kind 5). Layer planes of wall layers join them once the layers are built.
     BOOL IstInWand() const;
+
+    // The building computation's calls; the member kinds fill them in. Appends the carrier planes
+    // that the position's members take out of the plane pTF; none here.
+    virtual void FehlFlaechen_Pos(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pTF) const
+    {
+        (void)fehlFlaechen, (void)pTF;
+    }
+    // Computes the position's members on the set, which clears its mark; here only the mark.
+    virtual void BerechneHoelzer(CGesbeFla& set)
+    {
+        (void)set;
+        m_nMarkiert = 0;
+    }
 
 private:
     CRefPointer<CHolzMuster> m_pMuster;

@@ -352,6 +352,73 @@ CDachKnoten* CDachKnoten::TeileAnPunkt(const CPunkt& punkt)
     return pKopie;
 }
 
+CDachKnoten* CDachKnoten::NimmGipfelAuf(CDachKnoten* pGipfel)
+{
+    const double tol = GeoEps();
+    if (pGipfel == nullptr || pGipfel->m_pOben || m_pOben == nullptr || pGipfel == this || pGipfel == m_pOben)
+        return nullptr;
+    const CPunkt unten = GetPunkt(), oben = m_pOben->GetPunkt(), punkt = pGipfel->GetPunkt();
+    const BOOL bWaagrecht = std::fabs(unten.z - punkt.z) < tol && std::fabs(oben.z - punkt.z) < tol;
+    if (!bWaagrecht || punkt == unten || punkt == oben ||
+        !(unten.Abstand(punkt) + punkt.Abstand(oben) < unten.Abstand(oben) + tol))
+        return nullptr;
+    CDachKnoten* pOberes = m_pOben;
+    auto* pJ = new CDachKnoten(*this);
+    pJ->m_pPunkt = GetPunktMenge().AddPunkt(punkt);
+    if (pOberes->m_pLinkA == this)
+        pOberes->m_pLinkA = pJ;
+    if (pOberes->m_pLinkB == this)
+        pOberes->m_pLinkB = pJ;
+    pJ->m_pOben = pOberes;
+    pJ->m_pLinkA = this;
+    pJ->m_pLinkB = pGipfel;
+    pJ->SetTyp(AlteVerzweigung);
+    m_pOben = pJ;
+    pGipfel->m_pOben = pJ;
+    pGipfel->SetTyp(AlteVerzweigung);
+    SetzeRichtungZu(*pJ);
+
+    // The top's planes that lie in one plane with a side of the edge: the lower part takes the one
+    // whose eaves lie behind the top, the upper part the one ahead of it.
+    CPunkt richtung = oben - unten;
+    richtung.Normiere();
+    const auto lage = [&](const CEbenenKnoten* pEbene)
+    {
+        const CEbenenProfil* pProfil = pEbene->GetProfil();
+        const CEbenenProfil* pNaechstes = pProfil ? pProfil->GetNaechstes(FALSE) : nullptr;
+        if (!pProfil || !pNaechstes || !pProfil->GetStartKnoten() || !pNaechstes->GetStartKnoten())
+            return 0.0;
+        const CPunkt mitte =
+            0.5 * (pProfil->GetStartKnoten()->GetPunkt() + pNaechstes->GetStartKnoten()->GetPunkt());
+        return (mitte - punkt).Skalarprodukt(richtung);
+    };
+    for (CEbenenKnoten** ppSeite : {&m_pSeite1, &m_pSeite2})
+    {
+        CEbenenKnoten* pKante = *ppSeite;
+        if (pKante == nullptr || pKante->GetEbene() == nullptr)
+            continue;
+        CEbenenKnoten* pHinten = nullptr;
+        CEbenenKnoten* pVorn = nullptr;
+        for (CEbenenKnoten* pEbene : {pKante, pGipfel->GetSeitenEbene(1), pGipfel->GetSeitenEbene(2)})
+        {
+            if (pEbene == nullptr || pEbene->GetEbene() == nullptr ||
+                !pEbene->GetEbene()->IsIdentisch(*pKante->GetEbene()))
+                continue;
+            if (pHinten == nullptr || lage(pEbene) < lage(pHinten))
+                pHinten = pEbene;
+            if (pVorn == nullptr || lage(pEbene) > lage(pVorn))
+                pVorn = pEbene;
+        }
+        if (pHinten == pVorn)
+            continue;
+        *ppSeite = pHinten;
+        (ppSeite == &m_pSeite1 ? pJ->m_pSeite1 : pJ->m_pSeite2) = pVorn;
+    }
+    AktualisiereSenkrechtZahl();
+    pJ->AktualisiereSenkrechtZahl();
+    return pJ;
+}
+
 int CDachKnoten::SucheAufKette(const CPunkt& punkt, CDachKnoten*& rSegment)
 {
     const double tol = GeoEps();

@@ -94,6 +94,24 @@ void CDachKnoten::SetEbenen(CEbenenKnoten* pSeite1, CEbenenKnoten* pSeite2)
     AktualisiereSenkrechtZahl();
 }
 
+CEbenenKnoten* CDachKnoten::GetSeitenEbene(int nSeite) const
+{
+    for (const CDachKnoten* p = this; p; p = nSeite == 1 ? p->m_pLinkA : p->m_pLinkB)
+    {
+        if (p != this && p->GetTyp() == Traufknoten)
+            return nullptr;
+        if (CEbenenKnoten* pEbene = nSeite == 1 ? p->m_pSeite1 : p->m_pSeite2)
+            return pEbene;
+    }
+    return nullptr;
+}
+
+CEbenenProfil* CDachKnoten::GetSeitenProfil(int nSeite) const
+{
+    const CEbenenKnoten* pEbene = GetSeitenEbene(nSeite);
+    return pEbene ? pEbene->GetProfil() : nullptr;
+}
+
 int CDachKnoten::GetSenkrechtCode() const
 {
     return (m_pSeite1 && m_pSeite1->IstSenkrecht()) + (m_pSeite2 && m_pSeite2->IstSenkrecht());

@@ -113,6 +113,12 @@ public:
     // The node at the point on the edge leading up (a new one between when inside); null when the
     // point is not on it.
     CDachKnoten* TeileAnPunkt(const CPunkt& punkt);
+    // Takes the top pGipfel, standing inside the level edge leading up from this node, into the
+    // chain: the edge is split at the top's point, and the new node becomes a junction of the
+    // edge's lower part (link a) and the top (link b). Where the top's faces lie in the plane of
+    // one of the edge's sides, each part of the edge takes the plane whose eaves lie on its side
+    // of the top. Answers the junction; null when the top does not stand inside the edge.
+    CDachKnoten* NimmGipfelAuf(CDachKnoten* pGipfel);
     // The segment of the chain from this node that holds the point; 0 when none does.
     int SucheAufKette(const CPunkt& punkt, CDachKnoten*& rSegment);
     // Trims the chain starting at rStart to heights from dUnten to dOben; rStart becomes the new
@@ -123,6 +129,12 @@ public:
     int SchneideKetten(CDachKnoten* pAndere, CPunkt& punkt, CDachKnoten*& rSegment1, CDachKnoten*& rSegment2,
                        const CPunkt* pAusgenommen);
 
+    // The nearest plane on the side: this node's side 1 (side 2) plane, else that of the first node
+    // reached going down along link a (link b) that has it; null when an eaves node or no node is
+    // reached first.
+    CEbenenKnoten* GetSeitenEbene(int nSeite) const;
+    // The profile of that plane; null without one.
+    CEbenenProfil* GetSeitenProfil(int nSeite) const;
     // How many of the side planes are vertical: 0, 1 or 2.
     int GetSenkrechtCode() const;
     // The edge leading up; null for edge kind 0 or when both ends coincide.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -133,6 +134,8 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
             break;
         VerarbeiteEreignis(pErster, pLetzter, bRetro);
     } while (m_nAnzahl > 1 && bWiederhole);
+    if (m_nAnzahl == 0)
+        VerbindeGipfel();
     return bGefunden;
 }
 
@@ -150,25 +153,12 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
     }
     if (pTiefster == nullptr)
         return;
-    CStepKnoten* pErster = pTiefster;
-    while (pErster->GetLinks() == pErster->GetRechts())
-    {
-        pErster = pErster->GetVorheriges();
-        if (pErster == pTiefster)
-            break;
-    }
-    CStepKnoten* pLetzter = pErster->GetNaechstes();
-    while (pLetzter->GetRechts() == pErster->GetRechts())
-    {
-        pLetzter = pLetzter->GetNaechstes();
-        if (pLetzter == pErster)
-        {
-            pLetzter = pErster->GetVorheriges();
-            break;
-        }
-    }
+    CStepKnoten* pErster = pTiefster->SucheLaufEnde(CStepKnoten::SeiteErster);
+    if (pErster == nullptr)
+        pErster = pTiefster;
+    CStepKnoten* pLetzter = pErster->SucheLaufEnde(CStepKnoten::SeiteLetzter);
     rErster = pErster;
-    rLetzter = pLetzter;
+    rLetzter = pLetzter ? pLetzter : pErster->GetVorheriges();
 }
 
 BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
@@ -196,6 +186,9 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
             continue;
         }
         if (rErster != rLetzter)
+            PasseLaufAn(rErster, rLetzter);
+        dBoden = rErster->GetRechts() ? rErster->GetRechts()->z : rLetzter->GetLinks()->z;
+        if (rErster != rLetzter)
             break;
         --nBudget;
     }
@@ -204,6 +197,27 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
     if (!rErster->PruefeLauf(rLetzter))
         rErster->MeldeFehler(CAusmittlung::KeinEreignis);
     return TRUE;
+}
+
+void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
+{
+    CStepKnoten* pK = rErster->PasseLaufAn(rLetzter, CStepKnoten::SeiteErster);
+    if (pK != rErster)
+    {
+        CStepKnoten* pEnde = pK->SucheLaufEnde(CStepKnoten::SeiteLetzter);
+        if (pEnde == nullptr)
+            return;
+        rLetzter = pEnde;
+        rErster = pK;
+    }
+    if (rLetzter == rErster)
+        return;
+    CStepKnoten* pK2 = rLetzter->PasseLaufAn(rErster, CStepKnoten::SeiteLetzter);
+    if (pK2 == rLetzter)
+        return;
+    rLetzter = pK2;
+    if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster))
+        rErster = pAnfang;
 }
 
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)
@@ -223,7 +237,7 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
     }
     const CPunkt p = *pP.operator->();
     if (bRetro && p.z + tol < m_dEbene)
-        pA->MeldeFehler(CAusmittlung::KeinEreignis);
+        Rueckschritt(pA, pB, p.z);
     m_dEbene = p.z;
     CGeoSet& punkte = pA->GetAusmittlung().GetPunktMenge();
     CDachKnoten* pVorherOben = nullptr;
@@ -337,12 +351,6 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
         CDachKnoten::LoescheKette(pOben);
         pKette = pSegment;
     }
-    else if (pKette)
-    {
-        // The line rises from the corner on: the part below it is dropped.
-        CDachKnoten* pOben = nullptr;
-        CDachKnoten::Beschneide(pK->GetHoehe(), kHoeheOben, pKette, pOben);
-    }
     if (pKette == nullptr)
     {
         pK->MeldeFehler(CAusmittlung::KeineSteigendeKette);
@@ -384,4 +392,144 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
         pU->Verbinde(pNeu);
     else
         pEintrag->SetzeKette(pNeu);
+}
+
+namespace
+{
+// Whether pProfil lies in the profile ring from pVon to pBis, both included.
+BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenProfil* pProfil)
+{
+    for (const CEbenenProfil* p = pVon; p;)
+    {
+        if (p == pProfil)
+            return TRUE;
+        if (p == pBis)
+            return FALSE;
+        p = p->GetNaechstes(FALSE);
+        if (p == pVon)
+            return FALSE;
+    }
+    return FALSE;
+}
+} // namespace
+
+void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
+{
+    const double tol = GeoEps();
+    for (CStepKnoten* pK = pA;; pK = pK->GetNaechstes())
+    {
+        if (CDachKnoten* pEcke = pK->GetEckKnoten())
+            pEcke->SetBit(CDachKnoten::BitMarkiert, TRUE);
+        if (pK == pB || pK->GetNaechstes() == pA)
+            break;
+    }
+    const CEbenenProfil* q = pA->GetEckKnoten() ? pA->GetEckKnoten()->GetSeitenProfil(1) : nullptr;
+    const CEbenenProfil* r = pB->GetEckKnoten() ? pB->GetEckKnoten()->GetSeitenProfil(2) : nullptr;
+    if (q && r)
+    {
+        // Closed corners above the event on the far side of the run come back into the ring.
+        for (size_t i = m_gipfel.size(); i-- > 0;)
+        {
+            CDachKnoten* pGipfel = m_gipfel[i];
+            if (pGipfel->HatBit(CDachKnoten::BitMarkiert) || !(pGipfel->GetHoehe() > e + tol))
+                continue;
+            CEbenenProfil* pProfil = pGipfel->GetSeitenProfil(2);
+            if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil))
+                pGipfel->SetBit(CDachKnoten::BitMarkiert, TRUE);
+            else
+                NeuerStepKnoten(pProfil, pGipfel, nullptr);
+        }
+    }
+    // Every corner outside the run that stands above the event is opened down to it.
+    const int nGrenze = 4 * (m_nAnzahl + static_cast<int>(m_gipfel.size())) + 4;
+    CStepKnoten* pK = pA->GetVorheriges();
+    for (int n = 0; n < nGrenze && pK != pA && pK != pB->GetVorheriges(); ++n)
+    {
+        while (pK->GetHoehe() > e + tol && OeffneGipfel(pK, FALSE))
+        {
+        }
+        if (pK->GetNaechstes()->GetKette() == nullptr)
+            StarteKante(pK->GetNaechstes());
+        pK = pK->GetVorheriges();
+    }
+    BesucheAlle();
+}
+
+CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite)
+{
+    std::vector<CDachKnoten*> passiert;
+    CDachKnoten* pUnten = nSeite == 1 ? pEcke->GetLinkA() : pEcke->GetLinkB();
+    while (pUnten && pUnten->GetTyp() == CDachKnoten::Gewoehnlich)
+    {
+        passiert.push_back(pUnten);
+        pUnten = pUnten->GetLinkA();
+    }
+    if (pUnten)
+        pUnten->Abkoppeln(CDachKnoten::Oben, TRUE);
+    for (CDachKnoten* p : passiert)
+        p->LoescheEinzeln();
+    return pUnten;
+}
+
+int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche)
+{
+    CDachKnoten* pEcke = pK->GetEckKnoten();
+    if (pEcke == nullptr || pEcke->HatBit(CDachKnoten::BitMarkiert))
+        return 0;
+    const int nTyp = pEcke->GetTyp();
+    if (nTyp < CDachKnoten::AlteVerzweigung || nTyp > CDachKnoten::GeschlosseneEcke)
+        return 0;
+    CEbenenProfil* pProfil = pEcke->GetLinkA() ? pEcke->GetLinkA()->GetSeitenProfil(2) : nullptr;
+    if (pProfil == nullptr)
+        return 0;
+    pK->SetzeKette(nullptr);
+    // The node below on link b is reached before link a's side is cut off.
+    CDachKnoten* pUntenA = OeffneAbwaerts(pEcke, 1);
+    CDachKnoten* pUntenB = OeffneAbwaerts(pEcke, 2);
+    if (pUntenA)
+    {
+        CStepKnoten* pNeu = NeuerStepKnoten(pProfil, pUntenA, nullptr);
+        if (bBesuche)
+            StarteKante(pNeu);
+    }
+    pK->SetzeEckknoten(pUntenB);
+    if (bBesuche)
+        StarteKante(pK);
+    if (nTyp != CDachKnoten::AlteVerzweigung)
+        m_gipfel.erase(std::remove(m_gipfel.begin(), m_gipfel.end(), pEcke), m_gipfel.end());
+    pEcke->LoescheEinzeln();
+    if (bBesuche)
+        BesucheAlle();
+    return 1;
+}
+
+void CStepEngine::VerbindeGipfel()
+{
+    // Every node below the summits, once.
+    std::vector<CDachKnoten*> knoten;
+    std::set<CDachKnoten*> gesehen;
+    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
+    while (!offen.empty())
+    {
+        CDachKnoten* p = offen.back();
+        offen.pop_back();
+        if (p == nullptr || p->GetTyp() == CDachKnoten::Traufknoten || !gesehen.insert(p).second)
+            continue;
+        knoten.push_back(p);
+        offen.push_back(p->GetLinkA());
+        offen.push_back(p->GetLinkB());
+    }
+    for (size_t i = m_gipfel.size(); i-- > 0;)
+    {
+        CDachKnoten* pGipfel = m_gipfel[i];
+        if (pGipfel->GetTyp() != CDachKnoten::GeschlosseneEcke)
+            continue;
+        for (CDachKnoten* pUnten : knoten)
+            if (CDachKnoten* pJ = pUnten->NimmGipfelAuf(pGipfel))
+            {
+                knoten.push_back(pJ);
+                m_gipfel.erase(m_gipfel.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+    }
 }

@@ -46,8 +46,22 @@ public:
     int StarteKante(CStepKnoten* pK);
     // Removes a corner whose new line would run between planes of one direction.
     void EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette);
+    // Goes back below the level to an event at height e of the run from pA to pB: the closed
+    // corners above e around the run are opened again and their lines start anew.
+    void Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e);
+    // Opens the closed corner of the step node again: its two lower lines become corners rising
+    // anew; 1 when opened. With bBesuche the lines start and the events are computed at once.
+    int OeffneGipfel(CStepKnoten* pK, BOOL bBesuche);
 
 private:
+    // Moves a run whose event is a level line running into its collinear neighbour to a run at the
+    // same height where lines meet in a point.
+    static void PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
+    // Down from the node along its lower link nSeite (1: link a, 2: link b) to the first node that
+    // is not a plain chain node, which loses its upward link; the nodes passed are deleted.
+    static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite);
+    // Links every closed corner that stands inside a level edge of the closed roof into that edge.
+    void VerbindeGipfel();
     void BesucheAlle();
     void Entferne(CStepKnoten* pK);
 

@@ -1,9 +1,12 @@
 #include "model/roof/StepKnoten.h"
 
 #include "core/ProgramExceptions.h"
+#include "geometry/Parameter.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
+
+#include <cmath>
 
 namespace
 {
@@ -119,6 +122,71 @@ CDachKnoten* CStepKnoten::SetzeEckknoten(CDachKnoten* pKnoten)
     return pAlt;
 }
 
+CStepKnoten* CStepKnoten::SucheLaufEnde(int nSeite)
+{
+    CStepKnoten* pK = this;
+    if (nSeite == SeiteErster)
+    {
+        while (pK->m_pLinks == pK->m_pRechts)
+        {
+            pK = pK->m_pVorheriges;
+            if (pK == this)
+                return nullptr;
+        }
+        return pK;
+    }
+    const CObjPunkt* pEreignis = m_pRechts;
+    for (pK = m_pNaechstes; pK->m_pRechts == pEreignis; pK = pK->m_pNaechstes)
+        if (pK == this)
+            return nullptr;
+    return pK;
+}
+
+BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const
+{
+    const double tol = GeoEps();
+    const CObjPunkt* pEcke = GetEckPunktObjekt();
+    if (pNah == nullptr || pFern == nullptr || pNah == pFern || pEcke == nullptr)
+        return FALSE;
+    if (std::fabs(pEcke->z - pFern->z) >= tol || std::fabs(pNah->z - pFern->z) >= tol)
+        return FALSE;
+    return pEcke->Abstand(*pNah) < pEcke->Abstand(*pFern) - tol;
+}
+
+BOOL CStepKnoten::SteigtZumEreignis() const
+{
+    const double tol = GeoEps();
+    const CObjPunkt* pEreignis = m_pRechts;
+    return pEreignis && GetHoehe() < pEreignis->z - tol && m_pNaechstes->GetHoehe() < pEreignis->z - tol;
+}
+
+CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
+{
+    if (pAndere == nullptr || pAndere == this)
+        return this;
+    if (nSeite == SeiteLetzter)
+        return pAndere->ErreichtZuerst(pAndere->m_pLinks, pAndere->m_pRechts) ? pAndere : this;
+    // The other end's line runs level at the event's height: it reaches its nearer event first.
+    if (pAndere->ErreichtZuerst(pAndere->m_pRechts, pAndere->m_pLinks))
+        return pAndere;
+    // Where lines rise to an event at the same height, that event comes first: the level lines it
+    // starts may end at this one.
+    const double tol = GeoEps();
+    if (SteigtZumEreignis() || m_pRechts == nullptr)
+        return this;
+    for (CStepKnoten* pK = m_pNaechstes; pK != this; pK = pK->m_pNaechstes)
+    {
+        if (!pK->SteigtZumEreignis() || pK->m_pLinks == pK->m_pRechts ||
+            std::fabs(pK->m_pRechts->z - m_pRechts->z) >= tol)
+            continue;
+        // Unless that run's last end reaches a nearer event first.
+        const CStepKnoten* pEnde = pK->SucheLaufEnde(SeiteLetzter);
+        if (pEnde == nullptr || !pEnde->ErreichtZuerst(pEnde->m_pRechts, pEnde->m_pLinks))
+            return pK;
+    }
+    return this;
+}
+
 BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const
 {
     const CObjPunkt* pEreignis = m_pRechts;
@@ -148,8 +216,12 @@ void CStepKnoten::BerechneRechts()
         return;
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
-    if (m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr) == 0)
+    // Lines meeting at the floor level meet below everything: the walls' feet, no event.
+    const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
+    if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps())
         return;
+    if (nSchnitt == 2)
+        punkt = TreffpunktAufStrecke(punkt);
     m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
     pNaechstes->m_pLinks = m_pRechts;
     for (const CStepKnoten* p : {this, pNaechstes})
@@ -158,6 +230,33 @@ void CStepKnoten::BerechneRechts()
         if (pEcke && pEcke != m_pRechts && *pEcke == punkt)
             m_nFlags |= BitSchliessend;
     }
+}
+
+CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
+{
+    // Two level lines on one line, running against each other, meet all along the stretch between
+    // their corners; where a neighbour's line reaches that stretch, they are joined.
+    const double tol = GeoEps();
+    const CObjPunkt* pA = GetEckPunktObjekt();
+    const CObjPunkt* pB = m_pNaechstes->GetEckPunktObjekt();
+    if (pA == nullptr || pB == nullptr || std::fabs(pA->z - punkt.z) >= tol ||
+        std::fabs(pB->z - punkt.z) >= tol)
+        return punkt;
+    const double dStrecke = pA->Abstand(*pB);
+    for (const CStepKnoten* pLinks : {m_pVorheriges, m_pNaechstes})
+    {
+        const CStepKnoten* pRechts = pLinks->m_pNaechstes;
+        if (pLinks == this || pRechts == this || !pLinks->m_pKette || !pRechts->m_pKette)
+            continue;
+        CPunkt treffer;
+        CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
+        const int nSchnitt =
+            pLinks->m_pKette->SchneideKetten(pRechts->m_pKette, treffer, pSegment1, pSegment2, nullptr);
+        if (nSchnitt == 1 && std::fabs(treffer.z - punkt.z) < tol && treffer != *pA && treffer != *pB &&
+            pA->Abstand(treffer) + treffer.Abstand(*pB) < dStrecke + tol)
+            return treffer;
+    }
+    return punkt;
 }
 
 void CStepKnoten::Besuche()

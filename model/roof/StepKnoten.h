@@ -62,6 +62,21 @@ public:
     // becomes the right event of the first and the left event of the second. Events that still
     // hold are kept.
     void Besuche();
+    // Sides of a run: 1 its first node (the event is its right point), 2 its last (its left).
+    enum Seite
+    {
+        SeiteErster = 1,
+        SeiteLetzter = 2
+    };
+    // The end of the run through this node: going back (SeiteErster) the first node whose left
+    // and right events differ, going forward (SeiteLetzter) the first node whose right event is
+    // not this node's; null when the walk comes round without one.
+    CStepKnoten* SucheLaufEnde(int nSeite);
+    // The adjusted end of the run from this end to pAndere: when pAndere's line runs level at
+    // the event's height and its event on the far side lies nearer to its corner, pAndere (whose
+    // run there comes first); for a first end whose event a level line reaches, the first end of
+    // a run at the same height where two lines rise to their event; else this node.
+    CStepKnoten* PasseLaufAn(CStepKnoten* pAndere, int nSeite);
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
     // Reports the code with the owner of the lowest plane of the node's profile.
@@ -75,6 +90,14 @@ public:
     void LoescheRechts();
 
 private:
+    // For collinear level lines of this node and the next, running against each other: the point
+    // where a neighbour's line reaches the stretch between their corners, else punkt.
+    CPunkt TreffpunktAufStrecke(const CPunkt& punkt) const;
+    // Whether the lines of this node and the next rise from below to their shared event.
+    BOOL SteigtZumEreignis() const;
+    // Whether the node's corner stands at the height of both points and its line, running level,
+    // reaches pNah before pFern.
+    BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;
     // The meeting point of this node's chain with the next one's as the shared right event.
     void BerechneRechts();
 

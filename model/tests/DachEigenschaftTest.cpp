@@ -1,9 +1,12 @@
 // The roof intersection over thousands of random simple ground plans: it never crashes, ends by
-// its own bounds, and either closes the roof graph or fails with one of its error codes.
+// its own bounds, and either closes the roof graph or fails with one of its error codes. Every
+// convex plan closes and its bodies cover the plan in both modes.
 #include "model/roof/DachKnoten.h"
+#include "model/roof/PlaneBuilder.h"
 #include "model/tests/DachTestHilfen.h"
 
 #include "geometry/Parameter.h"
+#include "geometry/solids/TMultiPlane.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -136,6 +140,39 @@ Grundriss Zufallsgrundriss(std::mt19937& zufall, int nFall)
     return ::testing::AssertionSuccess();
 }
 
+BOOL IstKonvex(const std::vector<CPunkt>& ecken)
+{
+    const size_t n = ecken.size();
+    for (size_t i = 0; i < n; ++i)
+        if ((ecken[(i + 1) % n] - ecken[i]).Kreuzprodukt(ecken[(i + 2) % n] - ecken[(i + 1) % n]).z < 0.0)
+            return FALSE;
+    return TRUE;
+}
+
+// How the plans of one kind ended: closed graphs, among them those whose bodies cover the plan in
+// both modes, and the failures by code.
+struct Bilanz
+{
+    int nFaelle = 0;
+    int nGeschlossen = 0;
+    int nKoerper = 0;
+    std::map<int, int> fehler;
+};
+
+// The bodies of a closed graph in both modes cover the plan once; the closed one is closed.
+BOOL KoerperStimmen(CAusmittlung& ausmittlung, const std::vector<CPunkt>& ecken)
+{
+    for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+    {
+        CSimplePlaneMultiPlane koerper;
+        CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
+        const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
+        if (!DeckenGrundriss(koerper, ecken, bGeschlossen) || (bGeschlossen && !koerper.IsGeschlossen()))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
 {
     constexpr unsigned kSaat = 20261217;
@@ -146,26 +183,45 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
     constexpr int kFaelle = 3000;
 #endif
     std::mt19937 zufall(kSaat);
-    std::map<int, int> ergebnisse;
+    std::map<std::string, Bilanz> bilanzen;
     for (int nFall = 0; nFall < kFaelle; ++nFall)
     {
         const Grundriss g = Zufallsgrundriss(zufall, nFall);
+        const BOOL bKonvex = IstKonvex(g.ecken);
+        const BOOL bGleich = g.neigungen.size() == 1;
+        const std::string art = std::string(nFall % 2 ? "orthogonal" : "oblique") +
+                                (bKonvex ? ", convex" : "") +
+                                (bGleich ? ", equal pitches" : ", unequal pitches");
+        Bilanz& bilanz = bilanzen[art];
+        ++bilanz.nFaelle;
         CAusmittlung ausmittlung(nullptr, FALSE);
         AddGrundriss(ausmittlung, g.ecken, g.neigungen);
         const int nErgebnis = ausmittlung.Ausmitteln(1, nullptr);
-        const int nCode = nErgebnis ? 0 : ausmittlung.GetFehlerCode();
-        ++ergebnisse[nCode];
-        if (nErgebnis)
-            EXPECT_TRUE(GraphGeschlossen(ausmittlung, g.ecken.size())) << "seed " << kSaat << " case " << nFall;
-        else
+        if (nErgebnis == 0)
+        {
+            const int nCode = ausmittlung.GetFehlerCode();
+            ++bilanz.fehler[nCode];
+            EXPECT_FALSE(bKonvex) << "seed " << kSaat << " case " << nFall << " code " << nCode;
             EXPECT_TRUE(nCode == 592 || nCode == 594 || nCode == 595 || nCode == 599 || nCode == 600)
                 << "seed " << kSaat << " case " << nFall << " code " << nCode;
+            continue;
+        }
+        ++bilanz.nGeschlossen;
+        EXPECT_TRUE(GraphGeschlossen(ausmittlung, g.ecken.size())) << "seed " << kSaat << " case " << nFall;
+        const BOOL bKoerper = KoerperStimmen(ausmittlung, g.ecken);
+        bilanz.nKoerper += bKoerper;
+        EXPECT_TRUE(bKoerper || !bKonvex) << "seed " << kSaat << " case " << nFall;
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
-    // The seed and how many plans ended with each code (0: closed).
-    std::printf("seed %u:", kSaat);
-    for (const auto& [nCode, nAnzahl] : ergebnisse)
-        std::printf(" %d: %d", nCode, nAnzahl);
-    std::printf("\n");
+    std::printf("seed %u\n", kSaat);
+    for (const auto& [art, bilanz] : bilanzen)
+    {
+        std::printf("  %-38s %4d plans: %5.1f %% close, %5.1f %% of them with bodies covering the plan;",
+                    art.c_str(), bilanz.nFaelle, 100.0 * bilanz.nGeschlossen / bilanz.nFaelle,
+                    bilanz.nGeschlossen ? 100.0 * bilanz.nKoerper / bilanz.nGeschlossen : 0.0);
+        for (const auto& [nCode, nAnzahl] : bilanz.fehler)
+            std::printf(" %d: %d", nCode, nAnzahl);
+        std::printf("\n");
+    }
 }
 } // namespace

@@ -112,6 +112,38 @@ TEST_F(DachKetteTest, ReversingFlipsTheDirectionAndSwapsForwardAndBackward)
     }
 }
 
+TEST_F(DachKetteTest, ATopInsideALevelEdgeIsTakenIntoIt)
+{
+    CDachKnoten* pFirst = Kante(CPunkt(2, 0, 1), CPunkt(8, 0, 1), CDachKnoten::Punktstrahl);
+    CDachKnoten* pFirstEnde = pFirst->GetOben();
+    CDachKnoten* pKehle = Kante(CPunkt(5, -1, 0), CPunkt(5, 0, 1));
+    CDachKnoten* pGipfel = pKehle->GetOben();
+    CDachKnoten* pAussen = Kante(CPunkt(9, -1, 0), CPunkt(9, 0, 1));
+    CDachKnoten* pSteil = Kante(CPunkt(0, 0, 0), CPunkt(2, 0, 2));
+    // Only a top strictly inside a level edge is taken.
+    EXPECT_EQ(pFirst->NimmGipfelAuf(pAussen->GetOben()), nullptr);
+    EXPECT_EQ(pSteil->NimmGipfelAuf(pGipfel), nullptr);
+    EXPECT_EQ(pFirst->NimmGipfelAuf(pFirstEnde), nullptr);
+
+    CDachKnoten* pJ = pFirst->NimmGipfelAuf(pGipfel);
+    ASSERT_NE(pJ, nullptr);
+    EXPECT_TRUE(PunktNahe(pJ->GetPunkt(), CPunkt(5, 0, 1)));
+    EXPECT_EQ(pFirst->GetOben(), pJ);
+    EXPECT_EQ(pJ->GetLinkA(), pFirst);
+    EXPECT_EQ(pJ->GetLinkB(), pGipfel);
+    EXPECT_EQ(pGipfel->GetOben(), pJ);
+    EXPECT_EQ(pJ->GetOben(), pFirstEnde);
+    EXPECT_TRUE(pFirstEnde->GetLinkA() == pJ && pFirstEnde->GetLinkB() == pJ);
+    EXPECT_EQ(pGipfel->GetTyp(), CDachKnoten::AlteVerzweigung);
+    // Without faces of one plane the parts keep the edge's planes.
+    EXPECT_EQ(pJ->GetSeite1(), pFirst->GetSeite1());
+    EXPECT_EQ(pJ->GetSeite2(), pFirst->GetSeite2());
+    CDachKnoten::LoescheKette(pFirst);
+    CDachKnoten::LoescheKette(pKehle);
+    CDachKnoten::LoescheKette(pAussen);
+    CDachKnoten::LoescheKette(pSteil);
+}
+
 TEST_F(DachKetteTest, SplittingAnEdge)
 {
     CDachKnoten* pUnten = Kante(CPunkt(0, 0, 0), CPunkt(2, 0, 2));

@@ -7,8 +7,12 @@
 #include "model/roof/EbenenProfil.h"
 
 #include "geometry/NumberFunctions.h"
+#include "geometry/solids/MultiPlane.h"
 #include "values/identity/KennungsObject.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -50,5 +54,60 @@ inline void AddGrundriss(CAusmittlung& ausmittlung, const std::vector<CPunkt>& e
 {
     for (size_t i = 0; i < ecken.size(); ++i)
         AddSeite(ausmittlung, ecken[i], ecken[(i + 1) % ecken.size()], neigungen[i % neigungen.size()]);
+}
+
+// The faces of a body by the way they face, and the plan area of the sloped ones.
+struct Flaechen
+{
+    int nGeneigt = 0;
+    int nSenkrecht = 0;
+    int nBoden = 0;
+    double dGrundflaeche = 0.0;
+    double dBoden = 0.0;
+};
+
+inline Flaechen Zaehle(const CMultiPlane& koerper)
+{
+    Flaechen f;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche* pFlaeche = koerper.GetFlaeche(i);
+        const CPunkt& n = *pFlaeche->GetNormale();
+        if (std::fabs(n.z) < 1e-9)
+            ++f.nSenkrecht;
+        else if (n.z < -1 + 1e-9)
+        {
+            ++f.nBoden;
+            f.dBoden += pFlaeche->GetInhalt();
+        }
+        else
+        {
+            ++f.nGeneigt;
+            f.dGrundflaeche += pFlaeche->GetInhalt() * n.z;
+        }
+    }
+    return f;
+}
+
+inline double Grundflaeche(const std::vector<CPunkt>& ecken)
+{
+    double a = 0.0;
+    for (size_t i = 0; i < ecken.size(); ++i)
+        a += ecken[i].Kreuzprodukt(ecken[(i + 1) % ecken.size()]).z / 2;
+    return a;
+}
+
+// The roof faces cover the plan once; a closed body also has the floor under the whole plan.
+inline ::testing::AssertionResult DeckenGrundriss(const CMultiPlane& koerper,
+                                                  const std::vector<CPunkt>& ecken, BOOL bGeschlossen)
+{
+    const Flaechen f = Zaehle(koerper);
+    const double dSoll = Grundflaeche(ecken);
+    const double dToleranz = 1e-6 * std::max(1.0, dSoll);
+    if (std::fabs(f.dGrundflaeche - dSoll) > dToleranz)
+        return ::testing::AssertionFailure() << "roof faces cover " << f.dGrundflaeche << " of " << dSoll;
+    if (bGeschlossen && std::fabs(f.dBoden - dSoll) > dToleranz)
+        return ::testing::AssertionFailure() << "floor covers " << f.dBoden << " of " << dSoll;
+    return ::testing::AssertionSuccess();
 }
 } // namespace dach_test

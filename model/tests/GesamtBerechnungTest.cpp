@@ -1,11 +1,14 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/positions/BasePosition.h"
+#include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "core/FeldPtr.h"
 #include "core/store/DataBase.h"
+#include "geometry/NumberFunctions.h"
 #include "values/tests/ArchivTestHilfen.h"
 #include "values/text/LanguageStrings.h"
 
@@ -43,6 +46,7 @@ struct FPhasen : CBerechnungsPhasen
     void BerechneWandHoelzer() override { Lauf("WandHoelzer"); }
     void BerechneDeckenHoelzer() override { Lauf("DeckenHoelzer"); }
     void AutomatischeBearbeitungen() override { Lauf("Bearbeitungen"); }
+    CGeschoss* GetAktuellesGeschoss() override { return m_pAktuell; }
     CTeilung* GetTeilungUnterKnaggen(CTeilung& knaggen) override
     {
         return &knaggen == m_pKnaggen ? m_pUnterKnaggen : nullptr;
@@ -55,6 +59,7 @@ struct FPhasen : CBerechnungsPhasen
     std::string m_strVerschachtelt;
     CTeilung* m_pKnaggen = nullptr;
     CTeilung* m_pUnterKnaggen = nullptr;
+    CGeschoss* m_pAktuell = nullptr;
 };
 
 // The status bar as a list of calls.
@@ -157,6 +162,46 @@ TEST_F(GesamtBerechnungTest, ScopesSetTheirFlagBits)
         EXPECT_EQ(m_Phasen.m_Flags.front(), fall.dwFlags | CGesamtBerechnung::kAn) << fall.nBereich;
         EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
     }
+}
+
+TEST_F(GesamtBerechnungTest, AWallScopeMarksItsStoreyAndWithoutTheSwitchEveryOtherButTheCurrentOne)
+{
+    CAufzeichnendeUmgebung umgebung;
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    umgebung.m_pProjekt = pProjekt;
+    std::vector<CGeschoss*> geschosse;
+    for (const char* pszName : {"EG", "OG", "DG"})
+    {
+        geschosse.push_back(
+            pProjekt->NeuesGeschoss(pszName, 2.7 * static_cast<double>(geschosse.size()), 0.2, 2.5, 2.5));
+        NeuerHausGrund(*geschosse.back(), std::vector<std::pair<double, double>>(4, {8.0, kPi / 2}), 0.3);
+    }
+    m_Phasen.m_pAktuell = geschosse[0];
+    m_Berechnung.Einschalten();
+    FuelleSpeicher();
+    // Whether every wall of each storey is to be computed again; all are cleared after.
+    const auto markiert = [&]
+    {
+        std::vector<bool> ergebnis;
+        for (CGeschoss* pGeschoss : geschosse)
+        {
+            CRefObjectArray<CWand> waende;
+            pGeschoss->GetAlleWaende(waende, FALSE, FALSE);
+            bool bAlle = waende.GetSize() > 0;
+            for (int i = waende.m_nBase; i <= waende.GetUpperBound(); ++i)
+            {
+                bAlle = bAlle && waende.GetAt(i)->IsBerechnen();
+                waende.GetAt(i)->SetBerechnen(FALSE);
+            }
+            ergebnis.push_back(bAlle);
+        }
+        return ergebnis;
+    };
+    markiert();
+    m_Berechnung.BerechneBereich(CGesamtBerechnung::kBereichWaende, TRUE, geschosse[1], TRUE, TRUE);
+    EXPECT_EQ(markiert(), (std::vector<bool>{false, true, false}));
+    m_Berechnung.BerechneBereich(CGesamtBerechnung::kBereichWaende, FALSE, geschosse[1], TRUE, TRUE);
+    EXPECT_EQ(markiert(), (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(GesamtBerechnungTest, RepeatedMarksRaiseAClearedCountExceptForGroundPlans)

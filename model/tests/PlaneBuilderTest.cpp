@@ -32,47 +32,6 @@ public:
     }
 };
 
-// The faces of a body by the way they face, and the plan area of the sloped ones.
-struct Flaechen
-{
-    int nGeneigt = 0;
-    int nSenkrecht = 0;
-    int nBoden = 0;
-    double dGrundflaeche = 0.0;
-    double dBoden = 0.0;
-};
-
-Flaechen Zaehle(const CMultiPlane& koerper)
-{
-    Flaechen f;
-    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-    {
-        const CFlaeche* pFlaeche = koerper.GetFlaeche(i);
-        const CPunkt& n = *pFlaeche->GetNormale();
-        if (std::fabs(n.z) < 1e-9)
-            ++f.nSenkrecht;
-        else if (n.z < -1 + 1e-9)
-        {
-            ++f.nBoden;
-            f.dBoden += pFlaeche->GetInhalt();
-        }
-        else
-        {
-            ++f.nGeneigt;
-            f.dGrundflaeche += pFlaeche->GetInhalt() * n.z;
-        }
-    }
-    return f;
-}
-
-double Grundflaeche(const std::vector<CPunkt>& ecken)
-{
-    double a = 0.0;
-    for (size_t i = 0; i < ecken.size(); ++i)
-        a += ecken[i].Kreuzprodukt(ecken[(i + 1) % ecken.size()]).z / 2;
-    return a;
-}
-
 const std::vector<CPunkt> kRechteck = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
 constexpr double kGiebel = kPi / 2;
 
@@ -129,9 +88,43 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         std::vector<double> neigungen;
     } faelle[] = {
         {"L", {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}}, {kPi / 4}},
-        {"U: collinear sides of one plane", {{0, 0, 0}, {12, 0, 0}, {12, 9, 0}, {9, 9, 0}, {9, 4, 0}, {3, 4, 0}, {3, 9, 0}, {0, 9, 0}}, {kPi / 4}},
+        {"U: collinear sides of one plane",
+         {{0, 0, 0}, {12, 0, 0}, {12, 9, 0}, {9, 9, 0}, {9, 4, 0}, {3, 4, 0}, {3, 9, 0}, {0, 9, 0}},
+         {kPi / 4}},
         {"unequal pitches", kRechteck, {kPi / 4, kPi / 3}},
         {"oblique", {{0, 0, 0}, {9, -1, 0}, {11, 6, 0}, {2, 8, 0}, {-1, 4, 0}}, {kPi / 4}},
+        {"T: the wing's valleys end on the bar's ridge",
+         {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}},
+         {kPi / 4}},
+        {"H: the wings' ridges end on the bars' ridges",
+         {{0, 0, 0},
+          {4, 0, 0},
+          {4, 4, 0},
+          {8, 4, 0},
+          {8, 0, 0},
+          {12, 0, 0},
+          {12, 12, 0},
+          {8, 12, 0},
+          {8, 8, 0},
+          {4, 8, 0},
+          {4, 12, 0},
+          {0, 12, 0}},
+         {kPi / 4}},
+        {"a wing on a narrow neck: its valleys meet below the level reached",
+         {{0, -5, 0}, {3, -5, 0}, {3, 0, 0}, {5, 0, 0}, {5, 3, 0}, {3, 3, 0}, {3, 1, 0}, {0, 1, 0}},
+         {0.42}},
+        {"a wing beside a bar: a corner closed above a later event opens again",
+         {{0, -5, 0}, {4, -5, 0}, {4, -2, 0}, {8, -2, 0}, {8, 3, 0}, {4, 3, 0}, {4, 1, 0}, {0, 1, 0}},
+         {0.86464238070614274}},
+        {"a comb whose closed corners open again when the engine steps back below them",
+         {{0, 0, 0},   {6, 0, 0},   {6, -1, 0},  {9, -1, 0},  {9, -4, 0},  {10, -4, 0}, {10, -3, 0},
+          {14, -3, 0}, {14, -1, 0}, {16, -1, 0}, {16, -5, 0}, {21, -5, 0}, {21, 0, 0},  {22, 0, 0},
+          {22, 6, 0},  {21, 6, 0},  {21, 2, 0},  {20, 2, 0},  {20, 4, 0},  {14, 4, 0},  {14, 1, 0},
+          {10, 1, 0},  {10, 3, 0},  {9, 3, 0},   {9, 4, 0},   {6, 4, 0},   {6, 5, 0},   {0, 5, 0}},
+         {0.47741118471532795}},
+        {"L with unequal pitches",
+         {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
+         {kPi / 4, kPi / 3}},
     };
     for (const Fall& fall : faelle)
     {

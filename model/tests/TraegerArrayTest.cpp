@@ -1,18 +1,25 @@
 #include "model/computation/object/TraegerArray.h"
+#include "model/tests/TraegerTestHilfen.h"
 
-#include "geometry/tests/FlaecheTestHilfen.h"
+#include "geometry/booleans/KantenFlaeche.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
 // A level carrier plane over the rectangle [x0, x1] × [0, h].
 CRefPointer<CTraegerFlaeche> Rechteck(double x0, double x1, double h = 1.0)
 {
-    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    auto punkte = PunkteAus({{x0, 0, 0}, {x1, 0, 0}, {x1, h, 0}, {x0, h, 0}});
-    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
-    return pFlaeche;
+    return TraegerRechteck(x0, x1, 0.0, h);
+}
+
+CTraegerArray& Mit(CTraegerArray& flaechen, std::initializer_list<CRefPointer<CTraegerFlaeche>> liste)
+{
+    for (const CRefPointer<CTraegerFlaeche>& p : liste)
+        flaechen.Add(p);
+    return flaechen;
 }
 } // namespace
 
@@ -73,4 +80,92 @@ TEST(TraegerArray, PlanesAreOrderedAlongADirection)
     flaechen.SortiereNachRichtung(CPunkt(-1, 0, 0));
     EXPECT_EQ(flaechen.GetAt(1), pDrei);
     EXPECT_EQ(flaechen.GetAt(4), pEins);
+}
+
+TEST(TraegerArray, AResultIsRebuiltAsPlanesOfKind8FacingTheBasePlane)
+{
+    CRefPointer<CTraegerFlaeche> pBezug = Rechteck(0, 1);
+    struct Fall
+    {
+        double dProdukt;
+        bool bGedreht;
+    };
+    for (const Fall& fall : {Fall{0.05, true}, Fall{0.1, false}, Fall{-0.5, true}, Fall{1.0, false}})
+    {
+        // A unit square whose normal makes the product with the base plane's normal (0, 0, 1).
+        const CPunkt v(0.0, fall.dProdukt, std::sqrt(1.0 - fall.dProdukt * fall.dProdukt));
+        CRefPointer<CTraegerFlaeche> pQuelle =
+            TraegerRechteck(0, 1, 0, 1, CPunkt(0, 0, 0), CPunkt(1, 0, 0), v);
+        KantenFlaeche teil;
+        ASSERT_TRUE(pQuelle->GetKantenFlaeche(teil));
+        KantenFlaechenArray ergebnis;
+        ergebnis.Add(teil);
+
+        CTraegerArray flaechen;
+        flaechen.SetBezugsFlaeche(pBezug);
+        Mit(flaechen, {Rechteck(5, 6)});
+        ASSERT_EQ(flaechen.SetzeAusErgebnis(ergebnis), 1) << fall.dProdukt;
+        const CTraegerFlaeche& neu = *flaechen.GetAt(1);
+        EXPECT_NEAR(neu.GetNormale()->z, fall.bGedreht ? -fall.dProdukt : fall.dProdukt, 1e-9)
+            << fall.dProdukt;
+        EXPECT_EQ(neu.GetArt(), CTraegerFlaeche::kArtErgebnis);
+        EXPECT_EQ(neu.GetUnterArt(), 0);
+    }
+}
+
+TEST(TraegerArray, AreaOperationsOnEmptyArraysRunNoBoolean)
+{
+    FlaechenFehlschlaege fehlschlaege(0);
+    CTraegerArray a, b, leer;
+    Mit(b, {Rechteck(0, 2)});
+    EXPECT_EQ(VereinigeFlaechen(a, b), 1);
+    EXPECT_EQ(a.GetAt(1), b.GetAt(1)) << "an empty array takes the other's planes as they are";
+    EXPECT_EQ(VereinigeFlaechen(a, leer), 1);
+    EXPECT_EQ(BehalteGemeinsames(leer, b), 0);
+    EXPECT_EQ(BehalteGemeinsames(a, leer), 0);
+    EXPECT_EQ(a.GetSize(), 0) << "nothing is common with no plane";
+    CTraegerArray ziel;
+    Mit(ziel, {Rechteck(7, 8)});
+    leer.SchneideMitFlaeche(b.GetAt(1), ziel);
+    b.SchneideMitFlaeche(nullptr, ziel);
+    EXPECT_EQ(ziel.GetSize(), 1);
+    EXPECT_EQ(fehlschlaege.GetOperationen(), 0);
+}
+
+TEST(TraegerArray, AreaOperationsRebuildFromTheBoolean)
+{
+    CTraegerArray a, b;
+    Mit(a, {Rechteck(0, 2), Rechteck(4, 5)});
+    Mit(b, {Rechteck(1, 3)});
+    EXPECT_EQ(VereinigeFlaechen(a, b), 2);
+    EXPECT_NEAR(a.GetInhalt(), 4.0, 1e-9);
+
+    CTraegerArray c;
+    Mit(c, {Rechteck(0, 2), Rechteck(4, 5)});
+    EXPECT_EQ(BehalteGemeinsames(c, b), 1);
+    EXPECT_NEAR(c.GetInhalt(), 1.0, 1e-9);
+    EXPECT_EQ(c.GetAt(1)->GetArt(), CTraegerFlaeche::kArtErgebnis);
+
+    CTraegerArray teile;
+    b.SchneideMitFlaeche(Rechteck(2, 6), teile);
+    EXPECT_EQ(teile.GetSize(), 1);
+    EXPECT_NEAR(teile.GetInhalt(), 1.0, 1e-9);
+}
+
+TEST(TraegerArray, AFailedBooleanLeavesTheTargetAndIsTold)
+{
+    FMeldungen meldungen;
+    FlaechenFehlschlaege fehlschlaege(3);
+    CTraegerArray a, b;
+    Mit(a, {Rechteck(0, 2)});
+    Mit(b, {Rechteck(1, 3)});
+    CTraegerFlaeche* pVorher = a.GetAt(1);
+    EXPECT_EQ(VereinigeFlaechen(a, b), 1);
+    EXPECT_EQ(BehalteGemeinsames(a, b), 1);
+    CTraegerArray ziel;
+    b.SchneideMitFlaeche(pVorher, ziel);
+    EXPECT_EQ(a.GetAt(1), pVorher);
+    EXPECT_EQ(ziel.GetSize(), 0);
+    EXPECT_EQ(fehlschlaege.GetOperationen(), 3);
+    EXPECT_EQ(meldungen.m_nMeldungen, 3);
 }

@@ -78,6 +78,8 @@ void CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BO
     }
     m_Fehler.RemoveAll();
     m_bLaeuft = TRUE;
+    CGesamtBerechnung* const pVorige = s_pLaufende;
+    s_pLaufende = this;
     for (BOOL bNochmal = TRUE; bNochmal;)
     {
         m_bNachlauf = FALSE;
@@ -89,6 +91,7 @@ void CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BO
         catch (...)
         {
             m_bLaeuft = FALSE;
+            s_pLaufende = pVorige;
             throw;
         }
         bNochmal = m_bNachlauf;
@@ -97,6 +100,7 @@ void CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BO
         bSchichtHoelzer = m_bNachlaufArgumente[2];
     }
     m_bLaeuft = FALSE;
+    s_pLaufende = pVorige;
     MeldeFehler();
 }
 
@@ -129,11 +133,22 @@ void CGesamtBerechnung::BerechneHoelzer()
 {
     CBerechnungsPhasen& phasen = CBerechnungsPhasen::Get();
     m_Fehler.RemoveAll();
+    CGesamtBerechnung* const pVorige = s_pLaufende;
+    s_pLaufende = this;
     Phase(m_Fehler, "BerechneDachHoelzer", [&] { phasen.BerechneDachHoelzer(); });
     Phase(m_Fehler, "BerechneWandHoelzer", [&] { phasen.BerechneWandHoelzer(); });
     Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { phasen.BerechneDeckenHoelzer(); });
+    s_pLaufende = pVorige;
     m_Buffer.LoescheAlleZaehler();
     MeldeFehler();
+}
+
+void VermerkeBerechnungsFehler(LPCTSTR pszWas)
+{
+    if (CGesamtBerechnung* pLaufende = CGesamtBerechnung::GetLaufende())
+        pLaufende->m_Fehler.Add(pszWas);
+    else
+        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(kBerechnungUnvollstaendig));
 }
 
 void CGesamtBerechnung::MeldeFehler()

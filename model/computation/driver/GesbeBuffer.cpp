@@ -1,6 +1,83 @@
 #include "model/computation/driver/GesbeBuffer.h"
 
+#include "core/iter/SimpleIter.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFlaArten.h"
+#include "model/computation/sets/GesbeLuegenBalken.h"
 #include "values/target/DialogTarget.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+BOOL HatKennung(const CTraegerFlaeche* pFlaeche)
+{
+    return pFlaeche && pFlaeche->GetKennungsObjekt();
+}
+
+const CTraegerFlaeche* TraegerFlaecheVon(const CBasePosition& position)
+{
+    return position.GetTraegerFlaeche();
+}
+
+const CTraegerFlaeche* TraegerFlaecheVon(const CTeilung& teilung)
+{
+    return teilung.GetEigeneTraegerFlaeche();
+}
+
+BOOL LiegtAufKennung(const CBasePosition& position)
+{
+    return HatKennung(position.GetTraegerFlaeche());
+}
+
+// The candidates of the kind that pass the test, or the store's marked objects of the class (and
+// subclasses) that do.
+template <class Klasse, class Element, class Test>
+void Waehle(Feld_Ptr<Element>& ziel, const Feld_Ptr<Element>* pKandidaten, UINT nBez, BOOL bLeeren,
+            Test&& test)
+{
+    if (bLeeren)
+        ziel.RemoveAll();
+    if (pKandidaten)
+    {
+        for (int i = pKandidaten->m_nBase; i <= pKandidaten->GetUpperBound(); ++i)
+            if (Element* pKandidat = pKandidaten->GetAt(i);
+                pKandidat && pKandidat->GetNameID() == nBez && test(*pKandidat))
+                ziel.Add(pKandidat);
+        return;
+    }
+    CTypIter<Klasse> iter(FALSE);
+    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+        if (pObjekt->m_nMarkiert != 0 && pObjekt->GetNameID() == nBez && test(*pObjekt))
+            ziel.Add(pObjekt);
+}
+// Every object of the class (and subclasses) of the kind whose carrier plane has the plane's
+// identity object.
+template <class Klasse, class Markiere>
+void MarkiereAufKennung(const CTraegerFlaeche* pFlaeche, UINT nBez, Markiere&& markiere)
+{
+    const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
+    if (!pKennung)
+        return;
+    CTypIter<Klasse> iter(FALSE);
+    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+    {
+        const CTraegerFlaeche* pEigene = TraegerFlaecheVon(*pObjekt);
+        if (pObjekt->GetNameID() == nBez && pEigene && pEigene->GetKennungsObjekt() == pKennung)
+            markiere(*pObjekt);
+    }
+}
+} // namespace
+
+CGesbeBuffer::CGesbeBuffer() = default;
+
+CGesbeBuffer::~CGesbeBuffer()
+{
+    Reset();
+}
 
 void CGesbeBuffer::Markiere(CDialogTarget& objekt, int& nZaehler)
 {
@@ -21,7 +98,115 @@ void CGesbeBuffer::MarkiereHausGrund(CDialogTarget& hausGrund)
     ++m_nHausGruende;
 }
 
+void CGesbeBuffer::MarkiereTeilungen(const CTraegerFlaeche* pFlaeche, UINT nBez)
+{
+    MarkiereAufKennung<CTeilung>(pFlaeche, nBez, [this](CTeilung& teilung) { MarkiereBerechnen(teilung); });
+}
+
+void CGesbeBuffer::MarkierePositionen(const CTraegerFlaeche* pFlaeche, UINT nBez)
+{
+    MarkiereAufKennung<CBasePosition>(pFlaeche, nBez,
+                                      [this](CBasePosition& position) { MarkiereGeaendert(position); });
+}
+
 BOOL CGesbeBuffer::IsLeer() const
 {
     return m_nGeaendert <= 0 && m_nBerechnen <= 0 && m_nHausGruende <= 0 && m_nSchichten <= 0;
+}
+
+// ---- Selections
+
+Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleFlaechenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
+                                                                UINT nBez, BOOL bLeeren)
+{
+    Waehle<CFlaechenPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung);
+    return m_Positionen;
+}
+
+Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleKantenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
+                                                              UINT nBez, BOOL bLeeren)
+{
+    Waehle<CKantenPosition>(m_Positionen, pKandidaten, nBez, bLeeren,
+                            [](const CBasePosition&) { return TRUE; });
+    return m_Positionen;
+}
+
+Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleTeilungsPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
+                                                                UINT nBez, BOOL bLeeren)
+{
+    Waehle<CTeilungsPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung);
+    return m_Positionen;
+}
+
+Feld_Ptr<CTeilung>& CGesbeBuffer::WaehleTeilungen(const Feld_Ptr<CTeilung>* pKandidaten, UINT nBez,
+                                                  BOOL bLeeren)
+{
+    std::vector<CTeilung*> verwaist;
+    Waehle<CTeilung>(m_Teilungen, pKandidaten, nBez, bLeeren,
+                     [&](CTeilung& teilung)
+                     {
+                         const CTraegerFlaeche* pFlaeche = teilung.GetEigeneTraegerFlaeche();
+                         if (!pFlaeche || HatKennung(pFlaeche))
+                             return TRUE;
+                         if (!pKandidaten)
+                             verwaist.push_back(&teilung);
+                         return FALSE;
+                     });
+    // Deleted once the scan is over, which must not lose its place in the store.
+    for (CTeilung* pTeilung : verwaist)
+    {
+        CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
+        VermerkeBerechnungsFehler("CGesbeBuffer::WaehleTeilungen");
+    }
+    return m_Teilungen;
+}
+
+// ---- Sets
+
+Feld_Ptr<CGesbeFla>& CGesbeBuffer::ErzeugeFlaechenSets(DWORD dwStufe, BOOL bLeeren,
+                                                       CGesbeLuegenBalken& fortschritt)
+{
+    fortschritt.Start("Berechnung initialisieren", 1);
+    if (bLeeren)
+        LoescheSets();
+    Feld_Ptr<CTraegerFlaeche> flaechen;
+    for (int i = m_Positionen.GetUpperBound(); i >= m_Positionen.m_nBase; --i)
+        if (const CBasePosition* pPosition = m_Positionen.GetAt(i))
+            flaechen.Add(pPosition->GetTraegerFlaeche());
+    for (int i = m_Teilungen.GetUpperBound(); i >= m_Teilungen.m_nBase; --i)
+        if (const CTeilung* pTeilung = m_Teilungen.GetAt(i))
+            flaechen.Add(pTeilung->GetEigeneTraegerFlaeche());
+    for (int i = flaechen.GetUpperBound(); i >= flaechen.m_nBase; --i)
+    {
+        CTraegerFlaeche* pFlaeche = flaechen.GetAt(i);
+        if (!HatKennung(pFlaeche))
+            continue;
+        BOOL bZugehoerig = FALSE;
+        for (int k = m_Sets.GetUpperBound(); k >= m_Sets.m_nBase && !bZugehoerig; --k)
+            bZugehoerig = m_Sets.GetAt(k) && m_Sets.GetAt(k)->IsFlaecheZugehoerig(pFlaeche);
+        if (bZugehoerig)
+            continue;
+        std::unique_ptr<CGesbeFla> pSet(ErzeugeGesbeFla(pFlaeche, dwStufe));
+        if (pSet)
+        {
+            m_Sets.Add(pSet.get());
+            pSet.release();
+        }
+    }
+    fortschritt.Ende();
+    return m_Sets;
+}
+
+void CGesbeBuffer::LoescheSets()
+{
+    for (int i = m_Sets.GetUpperBound(); i >= m_Sets.m_nBase; --i)
+        delete m_Sets.GetAt(i);
+    m_Sets.RemoveAll();
+}
+
+void CGesbeBuffer::Reset()
+{
+    m_Positionen.RemoveAll();
+    m_Teilungen.RemoveAll();
+    LoescheSets();
 }

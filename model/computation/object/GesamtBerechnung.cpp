@@ -2,9 +2,10 @@
 
 #include "core/FeldPtr.h"
 #include "core/SwallowExceptions.h"
-#include "core/store/DataBase.h"
 #include "core/iter/SimpleIter.h"
+#include "core/store/DataBase.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -15,17 +16,33 @@
 namespace
 {
 CGesamtBerechnung* s_pGesamtBerechnung = nullptr;
-}
+
+// The carrier-plane functions and sets reach the building's carrier body through the computation.
+class CBerechnungsUmgebung : public CTraegerUmgebung
+{
+public:
+    CTraegerMultiPlane* GetTraegerMultiPlane() const override
+    {
+        return s_pGesamtBerechnung ? s_pGesamtBerechnung->GetTraegerMultiPlane() : nullptr;
+    }
+};
+const CBerechnungsUmgebung s_umgebung;
+} // namespace
 
 CGesamtBerechnung* GetGesamtBerechnung()
 {
     if (!s_pGesamtBerechnung)
+    {
         s_pGesamtBerechnung = new (std::nothrow) CGesamtBerechnung;
+        if (s_pGesamtBerechnung)
+            CTraegerUmgebung::Install(&s_umgebung);
+    }
     return s_pGesamtBerechnung;
 }
 
 void LoescheGesamtBerechnung()
 {
+    CTraegerUmgebung::Install(nullptr);
     delete s_pGesamtBerechnung;
     s_pGesamtBerechnung = nullptr;
 }

@@ -15,11 +15,13 @@
 
 #include <memory>
 
+class CAuswechslung;
+class CBasePosition;
 class CDialogTarget;
 class CGeschoss;
 class CTeilung;
+class CTraegerArray;
 class CTraegerMultiPlane;
-template <class T> class Feld_Ptr;
 
 // The phases of a recomputation, filled by the subsystems of roofs, walls, ceilings and machinings;
 // until they are installed each phase does nothing. A phase may throw; the computation goes on with
@@ -48,6 +50,20 @@ public:
     virtual CTeilung* GetTeilungUnterKnaggen(CTeilung& knaggenTeilung) { (void)knaggenTeilung; return nullptr; }
     // Takes the dependent objects of the project away when the document is emptied.
     virtual void LoescheAbhaengigeObjekte() {}
+    // Deletes a division with what hangs on it; here it only leaves the store.
+    virtual void LoescheTeilung(CTeilung& teilung);
+    // The missing planes an opening makes on the set, into fehlFlaechen; FALSE when it makes none.
+    virtual BOOL BerechneOeffnungsFlaechen(CAuswechslung& oeffnung, CGesbeFla& set, CTraegerFlaeche& flaeche,
+                                           CTeilung& teilung, CTraegerArray& fehlFlaechen)
+    {
+        (void)oeffnung, (void)set, (void)flaeche, (void)teilung, (void)fehlFlaechen;
+        return FALSE;
+    }
+    // The positions of an opening's members, appended.
+    virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
+    {
+        (void)oeffnung, (void)positionen;
+    }
 };
 
 class CGesamtBerechnung
@@ -87,6 +103,8 @@ public:
     DWORD GetFlags() const { return m_dwFlags; }
     // The phases that failed in the last run; the status bar tells of them once after it.
     const CStringArray& GetFehler() const { return m_Fehler; }
+    // The computation whose run is going, or null.
+    static CGesamtBerechnung* GetLaufende() { return s_pLaufende; }
 
     // ---- marking
     void SetGeaendert(CDialogTarget* pObjekt, BYTE byModus);
@@ -98,6 +116,29 @@ public:
     void SetHausGrundGeaendert(CDialogTarget* pHausGrund, BYTE byModus);
     CGesbeBuffer& GetBuffer() { return m_Buffer; }
     CGesbeLuegenBalken& GetLuegenBalken() { return m_LuegenBalken; }
+
+    // ---- working off one member kind (the phases call these)
+    // The divisions of the kind (from the list, else the marked ones), each with the set of the
+    // stage its plane belongs to: distributed anew (stage 200), changes taken over (100), or
+    // computed once the openings were cut out of the set (1000). A step per pair.
+    void BerechneTeilungspunkte(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez);
+    void UebernimmTeilungen(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez);
+    void BerechneTeilungen(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez);
+    // Without sets: each division works its wall's openings in.
+    void BearbeiteWandOeffnungen(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez);
+    // Each set, first to last, lets the positions that belong to it compute their members; a step
+    // per set over a range of the position count plus one.
+    void BerechnePositionen(const Feld_Ptr<CBasePosition>& positionen, const Feld_Ptr<CGesbeFla>& sets,
+                            UINT nTextId);
+    // The edge or surface positions of the kind on the sets of the stage; 0 when there were none.
+    // With a list the queued members get their automatic machinings afterwards.
+    int BerechneKantenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                 const Feld_Ptr<CBasePosition>* pListe);
+    int BerechneFlaechenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                   const Feld_Ptr<CBasePosition>* pListe);
+    // The openings' missing planes, and those of their members' positions, cut out of the set;
+    // nothing more once the set is gone.
+    void FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung);
 
     // ---- members waiting for their machinings
     // Each member once; its position is marked without counting it. The member needs a position.
@@ -117,7 +158,16 @@ public:
     void NachSpeichern();
 
 private:
+    friend void VermerkeBerechnungsFehler(LPCTSTR pszWas);
     void BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    // The divisions of the kind paired with the sets of the stage, each pair handed on.
+    template <class ProPaar>
+    void ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez, DWORD dwStufe,
+                            ProPaar&& proPaar);
+    // Positions of the kind chosen by waehle, computed on the sets of the stage.
+    template <class Waehle>
+    int ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe,
+                            Waehle&& waehle);
     void MeldeFehler();
 
     CGesbeBuffer m_Buffer;
@@ -126,6 +176,7 @@ private:
     std::unique_ptr<CTypedHolzList> m_pHolzListe;
     CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;
     CStringArray m_Fehler;
+    static inline CGesamtBerechnung* s_pLaufende = nullptr;
     // Re-entry: a run is going, and the joined arguments of the calls that came during it.
     BOOL m_bLaeuft = FALSE;
     BOOL m_bNachlauf = FALSE;
@@ -136,3 +187,7 @@ private:
 CGesamtBerechnung* GetGesamtBerechnung();
 // Deletes it; the program's exit.
 void LoescheGesamtBerechnung();
+// A step that went wrong without stopping its caller (planes that could not be cut, a division
+// removed as a repair): told with the running computation's other failures after its run, or at
+// once through the status bar outside a run.
+void VermerkeBerechnungsFehler(LPCTSTR pszWas);

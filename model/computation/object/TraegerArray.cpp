@@ -1,5 +1,10 @@
 #include "model/computation/object/TraegerArray.h"
 
+#include "core/ProgramExceptions.h"
+#include "geometry/booleans/FlaechenOperation.h"
+#include "geometry/booleans/KantenFlaeche.h"
+#include "model/computation/object/GesamtBerechnung.h"
+
 #include <cmath>
 
 void CTraegerArray::Uebernehme(const CRefObjectArray<CTraegerFlaeche>& quelle, BOOL bKopie)
@@ -50,4 +55,99 @@ void CTraegerArray::SortiereNachRichtung(const CPunkt& richtung)
         for (int j = i + 1; j <= GetUpperBound(); ++j)
             if (produkt(j) < produkt(i))
                 Swap(i, j);
+}
+
+// ---- Rebuilding from the planar booleans
+
+namespace
+{
+constexpr double kGleichSinnig = 0.09;
+
+using Operation = int (*)(KantenFlaechenArray&, CFlaechenListe*, CFlaechenListe*, CFlaechenListe*,
+                          CFlaechenListe*, const CEbene*, const CPunkt*);
+
+// Runs the boolean on set 0 and set 2 and rebuilds the target from its result; a failure leaves
+// the target and is noted under the operation's name.
+void Ausfuehren(Operation operation, CFlaechenListe& set0, CFlaechenListe* pSet2, CTraegerArray& ziel,
+                LPCTSTR pszName)
+{
+    KantenFlaechenArray ergebnis;
+    if (operation(ergebnis, &set0, nullptr, pSet2, nullptr, nullptr, nullptr))
+        ziel.SetzeAusErgebnis(ergebnis);
+    else
+        VermerkeBerechnungsFehler(pszName);
+}
+} // namespace
+
+void CTraegerArray::AlsFlaechenListe(CFlaechenListe& liste) const
+{
+    for (int i = m_nBase; i <= GetUpperBound(); ++i)
+        if (CTraegerFlaeche* pFlaeche = GetAt(i))
+            liste.Add(pFlaeche);
+}
+
+int CTraegerArray::SetzeAusErgebnis(const KantenFlaechenArray& ergebnis)
+{
+    const CTraegerFlaeche* pBezug = GetBezugsFlaeche();
+    CRefObjectArray<CTraegerFlaeche> neu(1);
+    for (int i = 0; i < ergebnis.GetSize(); ++i)
+    {
+        const KantenFlaeche* pTeil = ergebnis.GetAt(i);
+        if (!pTeil)
+            ThrowNullPointer();
+        CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+        pFlaeche->SetAusFlaeche(*pTeil, 0);
+        if (pFlaeche->IsLeer())
+            continue;
+        if (pBezug && pBezug->GetNormale()->Skalarprodukt(*pFlaeche->GetNormale()) < kGleichSinnig)
+            pFlaeche->Umdrehen();
+        pFlaeche->SetArt(0, CTraegerFlaeche::kArtErgebnis);
+        neu.Add(pFlaeche);
+    }
+    RemoveAll();
+    for (int i = neu.m_nBase; i <= neu.GetUpperBound(); ++i)
+        Add(neu.GetAt(i));
+    return static_cast<int>(GetSize());
+}
+
+void CTraegerArray::SchneideMitFlaeche(CTraegerFlaeche* pFlaeche, CTraegerArray& ziel) const
+{
+    if (!pFlaeche || GetSize() == 0)
+        return;
+    CFlaechenListe set0, set2;
+    set0.Add(pFlaeche);
+    AlsFlaechenListe(set2);
+    Ausfuehren(FlaechenSchnitt, set0, &set2, ziel, "CTraegerArray::SchneideMitFlaeche");
+}
+
+int VereinigeFlaechen(CTraegerArray& a, const CTraegerArray& b)
+{
+    if (b.GetSize() == 0)
+        return static_cast<int>(a.GetSize());
+    if (a.GetSize() == 0)
+    {
+        a.Uebernehme(b, FALSE);
+        return static_cast<int>(a.GetSize());
+    }
+    CFlaechenListe alle;
+    a.AlsFlaechenListe(alle);
+    b.AlsFlaechenListe(alle);
+    Ausfuehren(FlaechenDifferenz, alle, nullptr, a, "VereinigeFlaechen");
+    return static_cast<int>(a.GetSize());
+}
+
+int BehalteGemeinsames(CTraegerArray& a, const CTraegerArray& b)
+{
+    if (a.GetSize() == 0)
+        return 0;
+    if (b.GetSize() == 0)
+    {
+        a.RemoveAll();
+        return 0;
+    }
+    CFlaechenListe set0, set2;
+    a.AlsFlaechenListe(set0);
+    b.AlsFlaechenListe(set2);
+    Ausfuehren(FlaechenSchnitt, set0, &set2, a, "BehalteGemeinsames");
+    return static_cast<int>(a.GetSize());
 }

@@ -7,6 +7,8 @@
 #include "core/RefPointer.h"
 #include "model/computation/TraegerFlaeche.h"
 
+class KantenFlaechenArray;
+
 class CTraegerArray : public CRefObjectArray<CTraegerFlaeche>
 {
 public:
@@ -30,7 +32,25 @@ public:
     // is swapped when the product at j is strictly smaller.
     void SortiereNachRichtung(const CPunkt& richtung);
 
+    // ---- Rebuilding from the planar booleans ----
+    // The planes become the result's non-empty areas, each of kind 8 and sub-kind 0, turned over
+    // when it faces away from the base plane (normals' product below 0.09). The new count. The
+    // array changes only once every area has become a plane.
+    int SetzeAusErgebnis(const KantenFlaechenArray& ergebnis);
+    // The parts of the plane that this array's planes cover, into ziel; ziel is left as it was
+    // without plane, without planes here, or when the boolean fails (noted as a failure).
+    void SchneideMitFlaeche(CTraegerFlaeche* pFlaeche, CTraegerArray& ziel) const;
+
+    // The planes as one list of the planar booleans, appended to liste.
+    void AlsFlaechenListe(CRefObjectArray<CFlaeche>& liste) const;
+
 private:
     CPtr<CTraegerFlaeche> m_pBezugsFlaeche;
     CRefObjectArray<CTraegerFlaeche> m_ZweiteFlaechen{1};
 };
+
+// The union of a's and b's planes into a; b's planes are taken over as they are when a is empty.
+// a is left as it was when the boolean fails (noted as a failure). a's count.
+int VereinigeFlaechen(CTraegerArray& a, const CTraegerArray& b);
+// What a's planes and b's planes both cover, into a; a is emptied when b is. a's count.
+int BehalteGemeinsames(CTraegerArray& a, const CTraegerArray& b);

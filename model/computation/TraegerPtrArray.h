@@ -1,0 +1,14 @@
+// CTraegerPtrArray: the non-owning array of carrier planes, indexed from 0. An entry whose plane
+// dies stays in place, empty. Its stored form is the count and the planes (Feld_Ptr).
+#pragma once
+
+#include "core/FeldPtr.h"
+#include "model/computation/TraegerFlaeche.h"
+
+class CTraegerPtrArray : public Feld_Ptr<CTraegerFlaeche>
+{
+public:
+    CTraegerPtrArray() : Feld_Ptr<CTraegerFlaeche>(0) {}
+    CTraegerPtrArray(const CTraegerPtrArray&) = delete;
+    CTraegerPtrArray& operator=(const CTraegerPtrArray&) = delete;
+};

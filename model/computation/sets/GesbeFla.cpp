@@ -1,0 +1,259 @@
+#include "model/computation/sets/GesbeFla.h"
+
+#include "core/FeldPtr.h"
+#include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
+#include "geometry/booleans/FlaechenOperation.h"
+#include "geometry/booleans/KantenFlaeche.h"
+#include "model/computation/TraegerFlaechenSchnitt.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/floors/UnterzugGeschossPosition.h"
+#include "model/positions/BasePosition.h"
+
+#include <vector>
+
+namespace
+{
+constexpr LPCTSTR kFF_BasePos =
+    "void CGesbeFla::FF_BasePos(CTraegerArray& FehlFlaechen , CArray<DWORD , DWORD>& BezArr)";
+constexpr LPCTSTR kFF_GeschossPos =
+    "void CGesbeFla::FF_GeschossPos(CTraegerArray& FehlFlaechen , DWORD /*dwBez*/)const";
+
+// Runs a step of the set whose failure ends only that step; the failure is noted for the run.
+template <class Schritt> bool Versuche(LPCTSTR pszName, Schritt&& schritt)
+{
+    if (SwallowExceptions(schritt, pszName))
+        return true;
+    VermerkeBerechnungsFehler(pszName);
+    return false;
+}
+
+BOOL IsNurSammeln(DWORD dwStufe)
+{
+    return dwStufe == CGesbeFla::kStufeUebernehmen || dwStufe == CGesbeFla::kStufeVerteilen;
+}
+} // namespace
+
+// ---- Filling
+
+void CGesbeFla::Leeren()
+{
+    RemoveAll();
+    SetBezugsFlaeche(nullptr);
+}
+
+int CGesbeFla::Init(CTraegerFlaeche* pFlaeche, DWORD dwStufe)
+{
+    int nErgebnis = 0;
+    Versuche("CGesbeFla::Init",
+             [&]
+             {
+                 Leeren();
+                 if (!pFlaeche)
+                     return;
+                 m_pKennungsObjekt = pFlaeche->GetKennungsObjekt();
+                 const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+                 if (!pKoerper || !m_pKennungsObjekt)
+                     return;
+                 if (const CTraegerPtrArray* pListe = pKoerper->FindKennungsListe(m_pKennungsObjekt))
+                     nErgebnis = Fuelle(*pListe, dwStufe, TRUE);
+             });
+    return nErgebnis;
+}
+
+int CGesbeFla::InitListe(CKennungsObject* pKennungsObjekt, const CTraegerPtrArray& liste, DWORD dwStufe)
+{
+    int nErgebnis = 0;
+    Versuche("CGesbeFla::InitListe",
+             [&]
+             {
+                 Leeren();
+                 m_pKennungsObjekt = pKennungsObjekt;
+                 nErgebnis = Fuelle(liste, dwStufe, FALSE);
+             });
+    return nErgebnis;
+}
+
+int CGesbeFla::InitKennung(CKennungsObject* pKennungsObjekt, DWORD dwStufe)
+{
+    Leeren();
+    m_pKennungsObjekt = pKennungsObjekt;
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+    const CTraegerPtrArray* pListe =
+        pKoerper && pKennungsObjekt ? pKoerper->FindKennungsListe(pKennungsObjekt) : nullptr;
+    return pListe ? InitListe(pKennungsObjekt, *pListe, dwStufe) : 0;
+}
+
+int CGesbeFla::Fuelle(const CTraegerPtrArray& liste, DWORD dwStufe, BOOL bKopfMusterDanach)
+{
+    CTraegerFlaeche* pErste = liste.GetSize() > 0 ? liste.GetAt(liste.m_nBase) : nullptr;
+    if (!pErste || !IsTraegerArt(*pErste))
+        return 0;
+    SetBezugsFlaeche(pErste);
+    for (int i = liste.m_nBase; i <= liste.GetUpperBound(); ++i)
+        if (CTraegerFlaeche* pFlaeche = liste.GetAt(i))
+            Add(pFlaeche);
+    if (!IsNurSammeln(dwStufe))
+    {
+        SetzeKopfMuster();
+        Prepare(dwStufe, nullptr, 0);
+        if (bKopfMusterDanach)
+            SetzeKopfMuster();
+    }
+    return 1;
+}
+
+void CGesbeFla::Prepare(DWORD dwStufe, const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite)
+{
+    CTraegerArray fehlFlaechen;
+    SammleFehlFlaechen(dwStufe, fehlFlaechen, pNachbarHolzArr, nSeite);
+    if (fehlFlaechen.GetSize() > 0)
+        VerschneideFlaechen(fehlFlaechen);
+}
+
+void CGesbeFla::LoescheKopfMuster()
+{
+    for (int i = m_nBase; i <= GetUpperBound(); ++i)
+        if (const CTraegerFlaeche* pFlaeche = GetAt(i))
+            for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+                pKante->SetKopfMuster(nullptr);
+}
+
+// ---- Membership
+
+BOOL CGesbeFla::IsFlaecheZugehoerig(const CTraegerFlaeche* pFlaeche) const
+{
+    return pFlaeche && pFlaeche->GetKennungsObjekt() == m_pKennungsObjekt && !pFlaeche->IsSchichtflaeche();
+}
+
+BOOL CGesbeFla::IsPositionZugehoerig(const CBasePosition& position) const
+{
+    const UINT nBez = position.GetNameID();
+    if (nBez != CBasePosition::kGratsparren && nBez != CBasePosition::kRundholz)
+        return IsFlaecheZugehoerig(position.GetTraegerFlaeche());
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    position.GetTraegerFlaechen(pErste, pZweite);
+    return IsFlaecheZugehoerig(pErste) || IsFlaecheZugehoerig(pZweite);
+}
+
+// ---- Missing planes
+
+void CGesbeFla::FF_KantenPos(CTraegerArray& fehlFlaechen, DWORD dwBez) const
+{
+    CTraegerFlaeche* pTF = GetBezugsFlaeche();
+    if (!pTF)
+        return;
+    CTypIter<CKantenPosition> iter(TRUE);
+    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+        if (pPosition->GetNameID() == dwBez && IsPositionZugehoerig(*pPosition))
+            pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
+}
+
+void CGesbeFla::FF_FlaechenPos(CTraegerArray& fehlFlaechen, DWORD dwBez) const
+{
+    CTraegerFlaeche* pTF = GetBezugsFlaeche();
+    if (!pTF)
+        return;
+    CTraegerArray gefunden;
+    CTypIter<CFlaechenPosition> iter(TRUE);
+    for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+        if (pPosition->GetNameID() == dwBez && IsPositionZugehoerig(*pPosition))
+            pPosition->FehlFlaechen_Pos(gefunden, pTF);
+    for (int i = gefunden.m_nBase; i <= gefunden.GetUpperBound(); ++i)
+    {
+        CTraegerFlaeche* pFlaeche = gefunden.GetAt(i);
+        if (!pFlaeche)
+            continue;
+        const std::vector<CTraegerKante*> kanten = pFlaeche->GetTraegerKanten();
+        for (auto it = kanten.rbegin(); it != kanten.rend(); ++it)
+            (*it)->SetKopfMuster(nullptr);
+        fehlFlaechen.Add(pFlaeche);
+    }
+}
+
+void CGesbeFla::FF_BasePos(CTraegerArray& fehlFlaechen, const CArray<DWORD>& bezArr) const
+{
+    CTraegerFlaeche* pTF = GetBezugsFlaeche();
+    if (!pTF || bezArr.GetSize() == 0)
+        return;
+    const auto istGesucht = [&](UINT nBez)
+    {
+        for (INT_PTR i = bezArr.GetSize() - 1; i >= 0; --i)
+            if (bezArr.GetAt(i) == nBez)
+                return true;
+        return false;
+    };
+    Versuche(kFF_BasePos,
+             [&]
+             {
+                 CTypIter<CBasePosition> iter(FALSE);
+                 for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+                     if (IsPositionZugehoerig(*pPosition) && istGesucht(pPosition->GetNameID()))
+                         pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
+             });
+}
+
+void CGesbeFla::FF_GeschossPos(CTraegerArray& fehlFlaechen) const
+{
+    CTraegerFlaeche* pTF = GetBezugsFlaeche();
+    if (!pTF)
+        return;
+    Versuche(kFF_GeschossPos,
+             [&]
+             {
+                 CTypIter<CUnterzug_Geschoss_Position> iter(TRUE);
+                 for (CUnterzug_Geschoss_Position* pPosition = iter.GetNext(); pPosition;
+                      pPosition = iter.GetNext())
+                     pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
+             });
+}
+
+// ---- Cutting
+
+int CGesbeFla::VerschneideFlaechen(const CTraegerArray& b)
+{
+    if (IsLeer() || b.GetSize() == 0)
+        return static_cast<int>(GetSize());
+    Versuche("CGesbeFla::VerschneideFlaechen",
+             [&]
+             {
+                 CFlaechenListe erste, zweite;
+                 AlsFlaechenListe(erste);
+                 b.AlsFlaechenListe(zweite);
+                 const INT_PTR nAbzuziehen = zweite.GetSize();
+                 for (;;)
+                 {
+                     KantenFlaechenArray ergebnis;
+                     if (FlaechenDifferenz(ergebnis, &erste, nullptr, &zweite, nullptr, nullptr, nullptr))
+                     {
+                         if (zweite.GetSize() < nAbzuziehen)
+                             VermerkeBerechnungsFehler("CGesbeFla::VerschneideFlaechen");
+                         SetzeAusErgebnis(ergebnis);
+                         return;
+                     }
+                     // The smallest area is the likeliest sliver to have failed the boolean.
+                     for (int i = zweite.m_nBase; i < zweite.GetUpperBound(); ++i)
+                         for (int j = i + 1; j <= zweite.GetUpperBound(); ++j)
+                             if (!(zweite.GetAt(j)->BerechneInhalt() > zweite.GetAt(i)->BerechneInhalt()))
+                                 zweite.Swap(i, j);
+                     zweite.RemoveAt(zweite.m_nBase);
+                     if (zweite.GetSize() == 0)
+                     {
+                         VermerkeBerechnungsFehler("CGesbeFla::VerschneideFlaechen");
+                         return;
+                     }
+                 }
+             });
+    return static_cast<int>(GetSize());
+}
+
+int CGesbeFla::VerschneideMitPositionen(const Feld_Ptr<CBasePosition>& positionen)
+{
+    CTraegerArray fehlFlaechen;
+    for (int i = positionen.GetUpperBound(); i >= positionen.m_nBase; --i)
+        if (const CBasePosition* pPosition = positionen.GetAt(i))
+            pPosition->FehlFlaechen_Pos(fehlFlaechen, GetBezugsFlaeche());
+    return VerschneideFlaechen(fehlFlaechen);
+}

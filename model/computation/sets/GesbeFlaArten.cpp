@@ -1,0 +1,61 @@
+#include "model/computation/sets/GesbeFlaArten.h"
+
+#include "core/SwallowExceptions.h"
+#include "model/computation/object/GesamtBerechnung.h"
+
+#include <memory>
+
+namespace
+{
+// A new set of the class the plane asks for, or null.
+std::unique_ptr<CGesbeFla> NeuesSet(const CTraegerFlaeche& flaeche)
+{
+    const CGesbeFlaSchichten& schichten = CGesbeFlaSchichten::Get();
+    const CGesbeFlaSchichten::SchichtArt nSchicht = schichten.GetSchichtArt(flaeche);
+    const BOOL bSchichtFlaeche = flaeche.IsSchichtflaeche();
+    if (bSchichtFlaeche && nSchicht == CGesbeFlaSchichten::kKoppelpfettenSchicht)
+        return std::make_unique<CGesbeFla_Koppelpfette>();
+    if (schichten.IsPfannenFlaeche(flaeche) ||
+        (bSchichtFlaeche && nSchicht == CGesbeFlaSchichten::kDachSchicht))
+        return std::make_unique<CGesbeFla_Dach_Lattung>();
+    if (flaeche.IsDachflaeche())
+        return std::make_unique<CGesbeFla_Dach>();
+    switch (flaeche.GetArt())
+    {
+    case CTraegerFlaeche::kArtWand:
+        return std::make_unique<CGesbeFla_Wand>();
+    case CTraegerFlaeche::kArtBalkenlage:
+        return std::make_unique<CGesbeFla_Decke>();
+    case CTraegerFlaeche::kArtZangen:
+        return std::make_unique<CGesbeFla_Zange>();
+    default:
+        break;
+    }
+    if (nSchicht == CGesbeFlaSchichten::kWandLattenSchicht)
+        return std::make_unique<CGesbeFla_Wand_Lattung>();
+    if (nSchicht == CGesbeFlaSchichten::kBodendeckelSchicht)
+        return std::make_unique<CGesbeFla_Bodendeckel>();
+    return nullptr;
+}
+} // namespace
+
+CGesbeFla* ErzeugeGesbeFla(CTraegerFlaeche* pFlaeche, DWORD dwStufe)
+{
+    if (!pFlaeche || pFlaeche->GetPartner())
+        return nullptr;
+    std::unique_ptr<CGesbeFla> pSet;
+    constexpr LPCTSTR kName = "ErzeugeGesbeFla";
+    if (!SwallowExceptions(
+            [&]
+            {
+                pSet = NeuesSet(*pFlaeche);
+                if (pSet)
+                    pSet->Init(pFlaeche, dwStufe);
+            },
+            kName))
+    {
+        VermerkeBerechnungsFehler(kName);
+        return nullptr;
+    }
+    return pSet.release();
+}

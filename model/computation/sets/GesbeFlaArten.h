@@ -1,0 +1,100 @@
+// The carrier-plane sets by kind of plane, and the factory that picks the set for a plane. The
+// roof, wall, ceiling and tie-beam sets know the stages of their own member kinds; the lath,
+// coupled-purlin and floor-cover sets refine their roof or wall set for the layers.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "model/computation/sets/GesbeFla.h"
+
+// Roof planes (kinds 1, 2, 3, 11).
+class CGesbeFla_Dach : public CGesbeFla
+{
+public:
+    BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override { return flaeche.IsDachflaeche(); }
+};
+
+// Roof planes that carry laths or pantiles.
+class CGesbeFla_Dach_Lattung : public CGesbeFla_Dach
+{
+};
+
+// Layer planes of coupled purlins.
+class CGesbeFla_Koppelpfette : public CGesbeFla_Dach
+{
+};
+
+// Wall planes (kind 5); members end square on their edges.
+class CGesbeFla_Wand : public CGesbeFla
+{
+public:
+    BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override
+    {
+        return flaeche.GetArt() == CTraegerFlaeche::kArtWand;
+    }
+    void SetzeKopfMuster() override { LoescheKopfMuster(); }
+};
+
+// Wall lath, installation lath, boarding and log-plank layers.
+class CGesbeFla_Wand_Lattung : public CGesbeFla_Wand
+{
+};
+
+// Floor-cover layers.
+class CGesbeFla_Bodendeckel : public CGesbeFla_Wand
+{
+};
+
+// Joist layers of ceilings (kind 6); members end square on their edges.
+class CGesbeFla_Decke : public CGesbeFla
+{
+public:
+    BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override
+    {
+        return flaeche.GetArt() == CTraegerFlaeche::kArtBalkenlage;
+    }
+    void SetzeKopfMuster() override { LoescheKopfMuster(); }
+};
+
+// Tie-beam planes (kind 7).
+class CGesbeFla_Zange : public CGesbeFla
+{
+public:
+    BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override
+    {
+        return flaeche.GetArt() == CTraegerFlaeche::kArtZangen;
+    }
+};
+
+// What the factory asks of the layers about a plane; the layer subsystem installs its own, and
+// until then no plane belongs to a layer.
+class CGesbeFlaSchichten : public CInstallierbar<CGesbeFlaSchichten>
+{
+public:
+    // The layer a layer carrier plane belongs to, by the set it needs.
+    enum SchichtArt
+    {
+        kKeineSchicht,
+        kKoppelpfettenSchicht,
+        kDachSchicht,       // covering, battens, counter-battens
+        kWandLattenSchicht, // wall laths, installation laths, boarding, log planks
+        kBodendeckelSchicht
+    };
+
+    virtual ~CGesbeFlaSchichten() = default;
+    virtual SchichtArt GetSchichtArt(const CTraegerFlaeche& flaeche) const
+    {
+        (void)flaeche;
+        return kKeineSchicht;
+    }
+    // Whether a pantile layer of the project lists the plane among its planes.
+    virtual BOOL IsPfannenFlaeche(const CTraegerFlaeche& flaeche) const
+    {
+        (void)flaeche;
+        return FALSE;
+    }
+};
+
+// The set that fits the plane, filled for the stage; the caller owns it. Null for no plane, a plane
+// paired with another, a plane no set fits, or a failure on the way (noted as a failure). A set
+// whose identity has no planes comes back empty.
+CGesbeFla* ErzeugeGesbeFla(CTraegerFlaeche* pFlaeche, DWORD dwStufe);

@@ -1,0 +1,299 @@
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFlaArten.h"
+#include "model/tests/TraegerKoerperTest.h"
+
+#include "core/FeldPtr.h"
+#include "model/openings/Auswechslung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A division of a kind on its plane that records the work done on it.
+class FArtTeilung : public FTeilung
+{
+public:
+    FArtTeilung(UINT nNameID, CTraegerFlaeche* pFlaeche) : m_nNameID(nNameID) { m_pFlaeche = pFlaeche; }
+    UINT GetNameID() const override { return m_nNameID; }
+    void VorbereitenVerteilung() override { m_Arbeit.push_back("vorbereiten"); }
+    void Verteilen(CGesbeFla& set) override { Mit("verteilen", set); }
+    void UebernimmAenderungen(CGesbeFla& set) override { Mit("uebernehmen", set); }
+    void BearbeiteWandOeffnungen() override { m_Arbeit.push_back("oeffnungen"); }
+    void Berechnen(CGesbeFla& set) override
+    {
+        Mit("berechnen", set);
+        m_dInhalt = set.GetInhalt();
+    }
+    void Mit(const char* pszArbeit, CGesbeFla& set)
+    {
+        EXPECT_TRUE(set.Enthaelt(m_pFlaeche) || set.GetBezugsFlaeche() == m_pFlaeche) << pszArbeit;
+        m_Arbeit.push_back(pszArbeit);
+    }
+
+    UINT m_nNameID;
+    std::vector<std::string> m_Arbeit;
+    double m_dInhalt = 0.0;
+};
+
+// A position of a kind that counts the sets it computed its members on.
+template <class Base> class FRechnendePosition : public FPosition<Base>
+{
+public:
+    using FPosition<Base>::FPosition;
+    void BerechneHoelzer(CGesbeFla& set) override
+    {
+        m_Sets.push_back(&set);
+        CBasePosition::BerechneHoelzer(set);
+    }
+    std::vector<const CGesbeFla*> m_Sets;
+};
+
+// An opening that takes [1, 2] × [0, 1] out of every set, and the machinings asked for.
+struct FPhasen : CBerechnungsPhasen
+{
+    BOOL BerechneOeffnungsFlaechen(CAuswechslung&, CGesbeFla&, CTraegerFlaeche&, CTeilung&,
+                                   CTraegerArray& fehlFlaechen) override
+    {
+        fehlFlaechen.Add(TraegerRechteck(1, 2));
+        return TRUE;
+    }
+    void AutomatischeBearbeitungen() override { ++m_nBearbeitungen; }
+    int m_nBearbeitungen = 0;
+};
+
+// The progress calls of the status bar.
+struct FFortschritt : CFortschrittsAnzeige
+{
+    FFortschritt() : m_installiert(this) {}
+    void StartProgress(double dVon, double dBis) override
+    {
+        m_Aufrufe.push_back("Start " + Zahl(dVon) + " " + Zahl(dBis));
+    }
+    void SetProgress(double dWert) override { m_Aufrufe.push_back("Wert " + Zahl(dWert)); }
+    void EndProgress() override { m_Aufrufe.push_back("Ende"); }
+    void SetText(const CString& strText) override { m_Texte.push_back(strText.GetString()); }
+    static std::string Zahl(double d) { return std::to_string(static_cast<int>(d)); }
+    std::vector<std::string> m_Aufrufe;
+    std::vector<std::string> m_Texte;
+    CScopedInstall<CFortschrittsAnzeige> m_installiert;
+};
+
+// Every layer plane is one of a roof layer.
+struct FSchichtenDach : CGesbeFlaSchichten
+{
+    FSchichtenDach() : m_installiert(this) {}
+    SchichtArt GetSchichtArt(const CTraegerFlaeche& flaeche) const override
+    {
+        return flaeche.IsSchichtflaeche() ? kDachSchicht : kKeineSchicht;
+    }
+    CScopedInstall<CGesbeFlaSchichten> m_installiert;
+};
+
+// The calls from the section of that range on.
+std::vector<std::string> Ab(const std::vector<std::string>& aufrufe, const std::string& strStart)
+{
+    const auto it = std::find(aufrufe.begin(), aufrufe.end(), strStart);
+    return std::vector<std::string>(it, aufrufe.end());
+}
+
+struct GesbeBufferTest : TraegerKoerperTest
+{
+    CGesamtBerechnung m_Berechnung;
+    CGesbeBuffer& m_Buffer = m_Berechnung.GetBuffer();
+    FPhasen m_Phasen;
+    CScopedInstall<CBerechnungsPhasen> m_PhasenInstall{&m_Phasen};
+};
+
+template <class T> void Fuelle(Feld_Ptr<T>& liste, std::initializer_list<T*> objekte)
+{
+    for (T* p : objekte)
+        liste.Add(p);
+}
+} // namespace
+
+TEST_F(GesbeBufferTest, SelectionsTakeMarkedObjectsOfTheStoreOrAnyCandidateOfTheKind)
+{
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    FTraegerFlaeche ohneKennung(CTraegerFlaeche::kArtWand);
+    auto* pMarkiert = Speichern(new FPosition<CFlaechenPosition>(1202, pWand));
+    auto* pUnmarkiert = Speichern(new FPosition<CFlaechenPosition>(1202, pWand));
+    auto* pAndereArt = Speichern(new FPosition<CFlaechenPosition>(1199, pWand));
+    auto* pOhneKennung = Speichern(new FPosition<CFlaechenPosition>(1202, &ohneKennung));
+    auto* pKante = Speichern(new FPosition<CKantenPosition>(1202));
+    for (CDialogTarget* p : {static_cast<CDialogTarget*>(pMarkiert), static_cast<CDialogTarget*>(pAndereArt),
+                             static_cast<CDialogTarget*>(pOhneKennung), static_cast<CDialogTarget*>(pKante)})
+        p->m_nMarkiert = 1;
+
+    Feld_Ptr<CBasePosition>& auswahl = m_Buffer.WaehleFlaechenPositionen(nullptr, 1202, TRUE);
+    ASSERT_EQ(auswahl.GetSize(), 1);
+    EXPECT_EQ(auswahl.GetAt(0), pMarkiert);
+
+    Feld_Ptr<CBasePosition> kandidaten;
+    Fuelle<CBasePosition>(kandidaten, {pUnmarkiert, nullptr, pAndereArt, pOhneKennung, pMarkiert});
+    m_Buffer.WaehleFlaechenPositionen(&kandidaten, 1202, TRUE);
+    ASSERT_EQ(auswahl.GetSize(), 2);
+    EXPECT_EQ(auswahl.GetAt(0), pUnmarkiert) << "a candidate need not be marked";
+    EXPECT_EQ(auswahl.GetAt(1), pMarkiert);
+
+    // Edge positions need no carrier plane; without the clear switch the selection grows.
+    m_Buffer.WaehleKantenPositionen(nullptr, 1202, FALSE);
+    ASSERT_EQ(auswahl.GetSize(), 3);
+    EXPECT_EQ(auswahl.GetAt(2), pKante);
+    EXPECT_EQ(m_Buffer.WaehleTeilungsPositionen(nullptr, 1202, TRUE).GetSize(), 0);
+}
+
+TEST_F(GesbeBufferTest, ADivisionWhosePlaneLostItsIdentityIsDeletedWhenScannedAndToldOf)
+{
+    FMeldungen meldungen;
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    FTraegerFlaeche verwaist(CTraegerFlaeche::kArtWand);
+    auto* pAufWand = Speichern(new FArtTeilung(1199, pWand));
+    auto* pOhneFlaeche = Speichern(new FArtTeilung(1199, nullptr));
+    auto* pVerwaist = Speichern(new FArtTeilung(1199, &verwaist));
+    for (CTeilung* p : {static_cast<CTeilung*>(pAufWand), static_cast<CTeilung*>(pOhneFlaeche),
+                        static_cast<CTeilung*>(pVerwaist)})
+        p->m_nMarkiert = 1;
+
+    Feld_Ptr<CTeilung> kandidaten;
+    Fuelle<CTeilung>(kandidaten, {pVerwaist, pAufWand});
+    EXPECT_EQ(m_Buffer.WaehleTeilungen(&kandidaten, 1199, TRUE).GetSize(), 1);
+    EXPECT_TRUE(pVerwaist->IsInDataBase()) << "a candidate is only left out";
+    EXPECT_EQ(meldungen.m_nMeldungen, 0);
+
+    const Feld_Ptr<CTeilung>& auswahl = m_Buffer.WaehleTeilungen(nullptr, 1199, TRUE);
+    EXPECT_EQ(auswahl.GetSize(), 2);
+    EXPECT_TRUE(auswahl.Contains(pAufWand));
+    EXPECT_TRUE(auswahl.Contains(pOhneFlaeche));
+    EXPECT_FALSE(pVerwaist->IsInDataBase());
+    EXPECT_EQ(meldungen.m_nMeldungen, 1) << "the repair is not silent";
+}
+
+TEST_F(GesbeBufferTest, OneSetPerIdentityAndAResetKeepsCountsAndMarks)
+{
+    FSchichtenDach schichten;
+    CTraegerFlaeche* pErste = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 2);
+    CTraegerFlaeche* pZweite = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 3, 4);
+    FTraegerFlaeche schicht(CTraegerFlaeche::kArtSchichtAussen, 0, m_pWand);
+    FPosition<CFlaechenPosition> a(1202, pErste), b(1202, pZweite), c(1202, &schicht);
+    Feld_Ptr<CBasePosition> kandidaten;
+    Fuelle<CBasePosition>(kandidaten, {&a, &b, &c});
+    m_Berechnung.SetGeaendert(&a, 1);
+    m_Berechnung.SetSchichtGeaendert(&b);
+
+    FFortschritt fortschritt;
+    m_Buffer.WaehleFlaechenPositionen(&kandidaten, 1202, TRUE);
+    Feld_Ptr<CGesbeFla>& sets =
+        m_Buffer.ErzeugeFlaechenSets(CGesbeFla::kStufeUebernehmen, TRUE, m_Berechnung.GetLuegenBalken());
+    ASSERT_EQ(sets.GetSize(), 2) << "the layer plane has a set of its own";
+    EXPECT_EQ(sets.GetAt(0)->GetSize(), 2) << "the planes are gathered last first and walked back";
+    EXPECT_EQ(sets.GetAt(1)->GetSize(), 0);
+    EXPECT_NE(std::find(fortschritt.m_Texte.begin(), fortschritt.m_Texte.end(), "Berechnung initialisieren "),
+              fortschritt.m_Texte.end());
+
+    CPtr<CGesbeFla> pSet(sets.GetAt(0));
+    m_Buffer.Reset();
+    EXPECT_EQ(pSet, nullptr);
+    EXPECT_EQ(sets.GetSize(), 0);
+    EXPECT_EQ(m_Buffer.GetPositionen().GetSize(), 0);
+    EXPECT_EQ(m_Buffer.GetGeaendertAnzahl(), 1);
+    EXPECT_EQ(m_Buffer.GetSchichtAnzahl(), 1);
+    EXPECT_EQ(a.m_nMarkiert, 1);
+    EXPECT_EQ(b.m_nMarkiert, 1);
+}
+
+TEST_F(GesbeBufferTest, MarkingByAPlanesIdentityReachesEveryPlaneOfIt)
+{
+    CTraegerFlaeche* pErste = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 2);
+    CTraegerFlaeche* pZweite = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 3, 4);
+    CTraegerFlaeche* pDecke = Ablegen(m_pDecke, CTraegerFlaeche::kArtBalkenlage);
+    auto* pTeilungA = Speichern(new FArtTeilung(1199, pErste));
+    auto* pTeilungB = Speichern(new FArtTeilung(1199, pZweite));
+    auto* pAndereArt = Speichern(new FArtTeilung(1172, pErste));
+    auto* pFremd = Speichern(new FArtTeilung(1199, pDecke));
+    auto* pPosition = Speichern(new FPosition<CKantenPosition>(40006, pZweite));
+    auto* pPositionFremd = Speichern(new FPosition<CFlaechenPosition>(40006, pDecke));
+    FTraegerFlaeche ohneKennung(CTraegerFlaeche::kArtWand);
+
+    m_Buffer.MarkiereTeilungen(&ohneKennung, 1199);
+    m_Buffer.MarkiereTeilungen(nullptr, 1199);
+    EXPECT_TRUE(m_Buffer.IsLeer());
+    m_Buffer.MarkiereTeilungen(pErste, 1199);
+    m_Buffer.MarkierePositionen(pErste, 40006);
+    EXPECT_EQ(m_Buffer.GetBerechnenAnzahl(), 2);
+    EXPECT_EQ(m_Buffer.GetGeaendertAnzahl(), 1);
+    for (const CDialogTarget* p :
+         {static_cast<CDialogTarget*>(pTeilungA), static_cast<CDialogTarget*>(pTeilungB),
+          static_cast<CDialogTarget*>(pPosition)})
+        EXPECT_EQ(p->m_nMarkiert, 1);
+    for (const CDialogTarget* p :
+         {static_cast<CDialogTarget*>(pAndereArt), static_cast<CDialogTarget*>(pFremd),
+          static_cast<CDialogTarget*>(pPositionFremd)})
+        EXPECT_EQ(p->m_nMarkiert, 0);
+}
+
+TEST_F(GesbeBufferTest, DivisionsAreWorkedOffOnTheSetsTheirPlanesBelongTo)
+{
+    FFortschritt fortschritt;
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 4);
+    CTraegerFlaeche* pDecke = Ablegen(m_pDecke, CTraegerFlaeche::kArtBalkenlage, 0, 4);
+    const CRefPointer<CKennungsObject> pFremd(new CKennungsObject);
+    FTraegerFlaeche ohneSet(8, 0, pFremd);
+    auto* pAufWand = Speichern(new FArtTeilung(1199, pWand));
+    auto* pAufDecke = Speichern(new FArtTeilung(1199, pDecke));
+    auto* pOhneSet = Speichern(new FArtTeilung(1199, &ohneSet));
+    Speichern(new FTraegerObjekt<CAuswechslung>(pWand));
+    Feld_Ptr<CTeilung> liste;
+    Fuelle<CTeilung>(liste, {pAufWand, pAufDecke, pOhneSet});
+
+    m_Berechnung.BerechneTeilungspunkte(&liste, 2218, 1199);
+    m_Berechnung.UebernimmTeilungen(&liste, 2218, 1199);
+    m_Berechnung.BearbeiteWandOeffnungen(&liste, 2218, 1199);
+    fortschritt.m_Aufrufe.clear();
+    m_Berechnung.BerechneTeilungen(&liste, 2218, 1199);
+    const std::vector<std::string> arbeit{"vorbereiten", "verteilen", "uebernehmen", "oeffnungen",
+                                          "berechnen"};
+    EXPECT_EQ(pAufWand->m_Arbeit, arbeit);
+    EXPECT_EQ(pAufDecke->m_Arbeit, arbeit);
+    EXPECT_EQ(pOhneSet->m_Arbeit, std::vector<std::string>{"oeffnungen"}) << "a plane of no set's kind";
+    EXPECT_NEAR(pAufWand->m_dInhalt, 3.0, 1e-9) << "the opening was cut out first";
+    EXPECT_EQ(Ab(fortschritt.m_Aufrufe, "Start 0 3"),
+              (std::vector<std::string>{"Start 0 3", "Wert 1", "Wert 2", "Ende"}));
+    EXPECT_EQ(m_Buffer.GetFlaechenSets().GetSize(), 0) << "no set outlives the work-off";
+}
+
+TEST_F(GesbeBufferTest, PositionsAreComputedOnEachSetTheyBelongTo)
+{
+    FFortschritt fortschritt;
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 4);
+    CTraegerFlaeche* pDecke = Ablegen(m_pDecke, CTraegerFlaeche::kArtBalkenlage, 0, 4);
+    auto* pAufWand = Speichern(new FRechnendePosition<CKantenPosition>(1180, pWand));
+    auto* pAufDecke = Speichern(new FRechnendePosition<CKantenPosition>(1180, pDecke));
+    auto* pAndereArt = Speichern(new FRechnendePosition<CKantenPosition>(1188, pDecke));
+    for (CBasePosition* p : {static_cast<CBasePosition*>(pAufWand), static_cast<CBasePosition*>(pAufDecke),
+                             static_cast<CBasePosition*>(pAndereArt)})
+        p->m_nMarkiert = 1;
+
+    EXPECT_EQ(m_Berechnung.BerechneKantenPositionen(2262, 1180, CGesbeFla::kStufeBerechnen, nullptr), 1);
+    EXPECT_EQ(pAufWand->m_Sets.size(), 1u);
+    EXPECT_EQ(pAufDecke->m_Sets.size(), 1u);
+    EXPECT_NE(pAufWand->m_Sets.front(), pAufDecke->m_Sets.front());
+    EXPECT_TRUE(pAndereArt->m_Sets.empty());
+    EXPECT_EQ(pAufWand->m_nMarkiert, 0);
+    EXPECT_EQ(m_Phasen.m_nBearbeitungen, 0);
+    EXPECT_EQ(Ab(fortschritt.m_Aufrufe, "Start 0 3"),
+              (std::vector<std::string>{"Start 0 3", "Wert 1", "Wert 2", "Ende"}))
+        << "two positions and one, a step per set";
+
+    EXPECT_EQ(m_Berechnung.BerechneKantenPositionen(2262, 1180, CGesbeFla::kStufeBerechnen, nullptr), 0)
+        << "nothing marked any more";
+    Feld_Ptr<CBasePosition> liste;
+    Fuelle<CBasePosition>(liste, {pAufWand});
+    EXPECT_EQ(m_Berechnung.BerechneKantenPositionen(2262, 1180, CGesbeFla::kStufeBerechnen, &liste), 1);
+    EXPECT_EQ(pAufWand->m_Sets.size(), 2u);
+    EXPECT_EQ(m_Phasen.m_nBearbeitungen, 1) << "a given list gets its machinings";
+    EXPECT_EQ(m_Berechnung.BerechneFlaechenPositionen(2262, 1180, CGesbeFla::kStufeBerechnen, nullptr), 0);
+}

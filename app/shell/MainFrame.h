@@ -209,6 +209,7 @@ private:
     void OnUpdateOpenIn(CCmdUI* pCmdUI);
     void OnPrinterManager();
     void OnSettingsGeneral();
+    void OnSettingsProject();
     void OnLayoutPrinterSetup();
     PageInsert LayoutInsert() const;
     // The developer's edit of the help-map entry of a request; the topic it maps to afterwards.

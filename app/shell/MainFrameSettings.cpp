@@ -1,12 +1,12 @@
-// The main frame's settings command: the general settings sheet with the pen page.
+// The main frame's settings commands: the general and the project settings sheets.
 #include "app/shell/MainFrame.h"
 
 #include "app/shell/TamrolApp.h"
-#include "dialogs/pens/PropertyStifte.h"
+#include "dialogs/settings/SettingsSheets.h"
+#include "model/settings/SettingFunctions.h"
 
 namespace
 {
-constexpr UINT kTitel = 13034;
 // Views redraw everything after the pens changed.
 constexpr LPARAM kHintStifte = 10;
 } // namespace
@@ -14,15 +14,23 @@ constexpr LPARAM kHintStifte = 10;
 void CMainFrame::OnSettingsGeneral()
 {
     auto* pApp = dynamic_cast<CTamrolApp*>(AfxGetApp());
-    if (!pApp)
+    CGlobalSettings* pSettings = GetGlobalSettings();
+    if (!pApp || !pApp->HasTables() || !pSettings)
         return;
-    CPropertyStifte stifte(pApp->GetStiftTabelle(),
-                           [this, pApp]
-                           {
-                               pApp->SaveStifte();
-                               UpdateAllViews(nullptr, kHintStifte, nullptr);
-                           });
-    CPropertySheet sheet(kTitel, this);
-    sheet.AddPage(&stifte);
+    COptionPropertySheet sheet(this, *pSettings, pApp->GetStiftTabelle(),
+                               [this, pApp]
+                               {
+                                   pApp->SaveStifte();
+                                   UpdateAllViews(nullptr, kHintStifte, nullptr);
+                               });
     sheet.DoModal();
+}
+
+void CMainFrame::OnSettingsProject()
+{
+    if (CGlobalSettings* pSettings = GetGlobalSettings())
+    {
+        COptionBVPropertySheet sheet(this, *pSettings);
+        sheet.DoModal();
+    }
 }

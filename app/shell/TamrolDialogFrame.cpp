@@ -1,8 +1,12 @@
 #include "app/shell/TamrolDialogFrame.h"
 
+#include "app/frame/FrameSheet.h"
 #include "app/help/HelpRequest.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/start/ProgramFolders.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/View.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 
@@ -65,6 +69,31 @@ void CTamrolDialogFrame::SignalAktivesBlatt(int nCode)
 {
     if (CMainFrame* pFrame = MainFrame())
         pFrame->SignalAktivesBlatt(nCode);
+}
+
+void CTamrolDialogFrame::UpdateBars()
+{
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->ApplyToolbarSettings();
+}
+
+void CTamrolDialogFrame::UpdateAktivesBlatt(LPARAM lHint, CObject* pHint)
+{
+    CFrameSheet* pSheet = GetAktivesBlatt();
+    CView* pView = pSheet ? pSheet->GetSheetView() : nullptr;
+    if (CDocument* pDoc = pView ? pView->GetDocument() : nullptr)
+        pDoc->UpdateAllViews(nullptr, lHint, pHint);
+}
+
+CString CTamrolDialogFrame::GetPfad(int nKind, BOOL bSeparator) const
+{
+    return ::GetPfad(nKind, bSeparator);
+}
+
+CBauvorhaben* CTamrolDialogFrame::GetBauvorhaben() const
+{
+    const CMainFrame* pFrame = MainFrame();
+    return pFrame ? pFrame->GetBauvorhaben() : nullptr;
 }
 
 void CTamrolDialogFrame::ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember)

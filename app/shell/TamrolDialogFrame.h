@@ -18,6 +18,10 @@ public:
     void SetGenericDialog(CGenericDialogLink* pDialog) override;
     void NotifyBlaetter(int nCode, int nArgument) override;
     void SignalAktivesBlatt(int nCode) override;
+    void UpdateBars() override;
+    void UpdateAktivesBlatt(LPARAM lHint, CObject* pHint) override;
+    CBauvorhaben* GetBauvorhaben() const override;
+    CString GetPfad(int nKind, BOOL bSeparator) const override;
     void ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember) override;
     void HideDialogBar() override;
     DWORD GetPenColor(int nPen) const override;

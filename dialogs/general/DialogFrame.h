@@ -1,9 +1,10 @@
 // CDialogFrame: what the dialogs need of the main program's frame and tables: the idle text of the
-// status bar, the one generated dialog it hosts over the dialog bar and the sheets it tells, the
-// pens, the hatch lines of the active sheet's work area, and the per-input defaults and labels of
-// the item table. The application installs its own; without it (in tests and tools) the idle text is kept
-// here, no generated dialog is hosted, every pen is a black line of one pixel and no input has
-// defaults.
+// status bar, the one generated dialog it hosts over the dialog bar and the sheets it tells, its
+// bars, folders and the current project as the settings pages meet them, the pens, the hatch lines
+// of the active sheet's work area, and the per-input defaults and labels of the item table. The
+// application installs its own; without it (in tests and tools) the idle text is kept here, no
+// generated dialog is hosted, there is no project, every pen is a black line of one pixel and no
+// input has defaults.
 #pragma once
 
 #include "geometry/Punkt.h"
@@ -11,7 +12,9 @@
 
 #include <vector>
 
+class CBauvorhaben;
 class CFlaeche;
+class CObject;
 class EDataTab;
 class CGenericDialogLink;
 class CWnd;
@@ -31,6 +34,15 @@ public:
     virtual void SetGenericDialog(CGenericDialogLink* /*pDialog*/) {}
     virtual void NotifyBlaetter(int /*nCode*/, int /*nArgument*/) {}
     virtual void SignalAktivesBlatt(int /*nCode*/) {}
+    // Settings changed: the main frame's bars take them up again.
+    virtual void UpdateBars() {}
+    // The views of the active sheet are updated with the hint and its object; nothing without one.
+    virtual void UpdateAktivesBlatt(LPARAM /*lHint*/, CObject* /*pHint*/) {}
+    // The folder of a kind (0 the program folder, 1 the settings folder INITS, the data folders of
+    // Pfade.ini), with a closing backslash when asked; empty without a frame.
+    virtual CString GetPfad(int /*nKind*/, BOOL /*bSeparator*/) const { return CString(); }
+    // The project root of the current document; null without one.
+    virtual CBauvorhaben* GetBauvorhaben() const { return nullptr; }
     // Places a modeless dialog exactly over the dialog bar, and hides the bar.
     virtual void ShowDialogOverDialogBar(CWnd* /*pDialog*/, BOOL /*bRemember*/) {}
     virtual void HideDialogBar() {}

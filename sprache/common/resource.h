@@ -9,5 +9,6 @@
 #include "ids/FrameIds.h"
 #include "ids/GraphicsIds.h"
 #include "ids/ServiceIds.h"
+#include "ids/SettingsIds.h"
 #include "ids/ShellIds.h"
 #include "ids/ViewIds.h"

@@ -169,3 +169,13 @@ void SetTaggedField(CString& text, unsigned int n, const CString& value)
     else if (next >= 0)
         text = text.Left(close + 1) + value + text.Mid(next);
 }
+
+bool EndsWithBackslash(const CString& path)
+{
+    return !path.IsEmpty() && path[path.GetLength() - 1] == '\\';
+}
+
+CString WithoutClosingBackslash(const CString& path)
+{
+    return EndsWithBackslash(path) ? path.Left(path.GetLength() - 1) : path;
+}

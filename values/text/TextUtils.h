@@ -22,6 +22,10 @@ void FillChar(CString& text, TCHAR ch, int nCount);
 // The first index at or after nStart where the pattern occurs (case-sensitive), or -1.
 int FindText(const CString& text, int nStart, const CString& pattern);
 
+// Whether a path ends with a backslash (names a folder), and the path without that one backslash.
+bool EndsWithBackslash(const CString& path);
+CString WithoutClosingBackslash(const CString& path);
+
 // Language string nId, a tab and the value or text.
 CString LabelTabInt(UINT nId, int nValue);
 CString LabelTabText(UINT nId, const CString& text);

@@ -66,6 +66,11 @@
 // The text dialog (its caption is the caller's) and the help-entry dialog: one numbered entry of the
 // plain-text help file
 #define IDD_TEXT_EDIT 30788
+// The multi-value edit dialog: OK and Cancel only, its fields are made at run time
+#define IDD_DLG_EDITS 139
+// The tree selection dialog
+#define IDD_DLG_TREE 30807
+#define IDC_DLG_TREE 2039
 #define IDC_TEXT_EDIT 1000
 #define IDD_TAMROL_HELP 30877
 #define IDC_HELP_ENTRY_NUMBER 2465

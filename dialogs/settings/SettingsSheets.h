@@ -1,0 +1,42 @@
+// The settings sheets: the general settings (command 33832) and the project settings (command
+// 34467). A sheet owns its pages and is made fresh for every opening, so each opening starts from
+// the current settings; a page stores what it shows when it is left, also when the sheet is
+// cancelled afterwards.
+#pragma once
+
+#include "dialogs/pens/PropertyStifte.h"
+#include "dialogs/settings/PropertyAllgemeineEinstellung.h"
+#include "dialogs/settings/PropertyAllgemeineEinstellungBV.h"
+#include "dialogs/settings/PropertyGrundEinstellung.h"
+#include "dialogs/settings/PropertyPfade.h"
+#include "dialogs/settings/PropertyPfettenSparren.h"
+#include "dialogs/settings/PropertyZeichnung.h"
+
+class COptionPropertySheet : public CPropertySheet
+{
+public:
+    static constexpr UINT kTitel = 13034;
+
+    // The pen page works on a copy of the table; nachStiften runs when it handed its pens back.
+    COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
+                         std::function<void()> nachStiften);
+
+private:
+    CPropertyAllgemeineEinstellung m_Allgemein;
+    CPropertyGrundEinstellung m_Grundeinstellung;
+    CPropertyZeichnung m_Zeichnung;
+    CPropertyStifte m_Stifte;
+    CPropertyPfade m_Pfade;
+};
+
+class COptionBVPropertySheet : public CPropertySheet
+{
+public:
+    static constexpr UINT kTitel = 13191;
+
+    COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings);
+
+private:
+    CPropertyAllgemeineEinstellung_BV m_Allgemein;
+    CPropertyPfettenSparren m_PfettenSparren;
+};

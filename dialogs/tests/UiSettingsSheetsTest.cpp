@@ -1,0 +1,480 @@
+// The settings sheets over a TAMROL.INI of their own: every page of a sheet opened, a value changed,
+// the page left and the value read back from the profile; what is left stays stored when the sheet
+// is cancelled; the change flags the active sheet hears; the refused reminder interval; the
+// project's construction mode chosen once; pictures of each sheet in the three languages
+// (ui-settings-<sheet>-<language>.png).
+#include "dialogs/general/DialogFrame.h"
+#include "dialogs/settings/DataChangedParam.h"
+#include "dialogs/settings/PropertyPfade.h"
+#include "dialogs/settings/PropertyPfettenSparren.h"
+#include "dialogs/settings/PropertyZeichnung.h"
+#include "dialogs/settings/SettingsSheets.h"
+#include "dialogs/tests/DialogTestSupport.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/tests/SettingsTestSupport.h"
+#include "platform/base/Profile.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/WindowPicture.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/SettingsIds.h"
+#include "values/numbers/Units.h"
+#include "values/text/LanguageStrings.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace
+{
+// The frame as the pages meet it: the bars refreshed, the hints the active sheet hears, a project.
+class CRecordingFrame : public CDialogFrame
+{
+public:
+    CRecordingFrame() : m_pPrevious(Install(this)) {}
+    ~CRecordingFrame() override { Install(m_pPrevious); }
+    CRecordingFrame(const CRecordingFrame&) = delete;
+    CRecordingFrame& operator=(const CRecordingFrame&) = delete;
+
+    void UpdateBars() override { ++m_nBars; }
+    void UpdateAktivesBlatt(LPARAM lHint, CObject* pHint) override
+    {
+        const auto* pParam = dynamic_cast<const CDataChangedParam*>(pHint);
+        m_Hints.push_back({lHint, pParam ? pParam->m_nFlags : -1});
+    }
+    CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
+    CString GetPfad(int nKind, BOOL bSeparator) const override
+    {
+        const auto it = m_Pfade.find(nKind);
+        return it == m_Pfade.end() ? CString() : it->second + (bSeparator ? "\\" : "");
+    }
+
+    int m_nBars = 0;
+    std::vector<std::pair<LPARAM, int>> m_Hints;
+    CBauvorhaben* m_pProjekt = nullptr;
+    std::map<int, CString> m_Pfade;
+
+private:
+    CDialogFrame* m_pPrevious;
+};
+
+class UiSettingsSheets : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Settings.m_Settings.ReadProfile();
+    }
+
+    COptionPropertySheet& OpenGeneral()
+    {
+        m_pGeneral = std::make_unique<COptionPropertySheet>(nullptr, m_Settings.m_Settings, m_Stifte,
+                                                            [this] { ++m_nStifteUebernommen; });
+        m_pGeneral->Create();
+        return *m_pGeneral;
+    }
+    COptionBVPropertySheet& OpenProject()
+    {
+        m_pProject = std::make_unique<COptionBVPropertySheet>(nullptr, m_Settings.m_Settings);
+        m_pProject->Create();
+        return *m_pProject;
+    }
+    static void Click(CWnd& page, int nId)
+    {
+        auto* pButton = dynamic_cast<CButton*>(page.GetDlgItem(nId));
+        ASSERT_NE(pButton, nullptr) << nId;
+        // A radio button checks itself and unchecks the others of its group.
+        page.CheckRadioButton(nId, nId, nId);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(pButton->m_hWnd));
+    }
+    static void Check(CWnd& page, int nId, BOOL bCheck) { page.CheckDlgButton(nId, bCheck); }
+
+    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
+    CFormatSettings m_Metres{kFormatMetres};
+    SettingsFixture m_Settings;
+    CRecordingFrame m_Frame;
+    CStiftTabelle m_Stifte{[](UINT) { return CString(); }};
+    int m_nStifteUebernommen = 0;
+    std::unique_ptr<COptionPropertySheet> m_pGeneral;
+    std::unique_ptr<COptionBVPropertySheet> m_pProject;
+};
+} // namespace
+
+TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
+{
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_EQ(sheet.GetPageCount(), 5) << "general, program, drawing, pens, paths";
+    CPropertyPage& general = *sheet.GetActivePage();
+    EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
+    EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
+    EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DRUCKERNAME));
+    CString text;
+    general.GetDlgItemText(IDC_ALLG_EINGABEFORMAT, text);
+    EXPECT_STREQ(text, "m");
+    general.GetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, text);
+    EXPECT_STREQ(text, "30");
+
+    Click(general, IDC_ALLG_RUSSISCH);
+    Click(general, IDC_ALLG_SCHIFTER_WAAGERECHT);
+    general.SetDlgItemText(IDC_ALLG_NACHKOMMA_LAENGE, "3");
+    general.SetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, "15");
+    dynamic_cast<CComboBox*>(general.GetDlgItem(IDC_ALLG_EINGABEFORMAT))->SetCurSel(2);
+    Check(general, IDC_ALLG_DRUCKERNAME, FALSE);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    ASSERT_NE(sheet.GetActivePage(), &general);
+
+    EXPECT_EQ(m_Settings.Get("SPRACHE", "SPRACHE"), "R");
+    EXPECT_EQ(m_Settings.Get("Settings", "Grundeinstellung2"), "0,2,0");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "Zahl_Nachkomma"), "3");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "Eingabeformat"), "2");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "OriginalDruckerName"), "0");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "ErinnernSpeichern"), "1,15");
+    EXPECT_EQ(m_Settings.m_Settings.m_Zahl_Nachkomma, 3);
+    EXPECT_EQ(m_Frame.m_Hints,
+              (std::vector<std::pair<LPARAM, int>>{{8, CDataChangedParam::kSchifterAbbund}}));
+    EXPECT_EQ(m_Frame.m_nBars, 1);
+
+    // Cancel keeps what the first page stored when it was left.
+    sheet.PressButton(IDCANCEL);
+    EXPECT_EQ(m_Settings.Get("Settings", "Grundeinstellung2"), "0,2,0");
+    EXPECT_EQ(m_nStifteUebernommen, 0) << "the pens page stores only on OK";
+    CGlobalSettings reread(m_Settings.m_Folder / "TAMROL.INI");
+    reread.ReadProfile();
+    EXPECT_EQ(reread.m_Grundeinstellung2_2, 2);
+    EXPECT_EQ(reread.m_ErinnernSpeichern_2, 15);
+
+    // A new opening starts from the stored values; OK stores the page shown last.
+    COptionPropertySheet& again = OpenGeneral();
+    CPropertyPage& page = *again.GetActivePage();
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ALLG_RUSSISCH));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_WAAGERECHT));
+    ASSERT_TRUE(again.SetActivePage(3)) << "the pens page";
+    again.PressButton(IDOK);
+    EXPECT_EQ(m_nStifteUebernommen, 1);
+}
+
+TEST_F(UiSettingsSheets, GeneralPageTellsTheActiveSheetOnlyOfSettingsThatAffectDrawing)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(CWnd& page);
+        int nFlags; // -1: no hint
+    };
+    const Case cases[] = {
+        {"nothing", [](CWnd&) {}, -1},
+        {"decimals only", [](CWnd& page) { page.SetDlgItemText(IDC_ALLG_NACHKOMMA_WINKEL, "5"); }, -1},
+        {"jack rafter", [](CWnd& page) { Click(page, IDC_ALLG_SCHIFTER_IN_SCHRAEGE); },
+         CDataChangedParam::kSchifterAbbund},
+        {"intermediate measure", [](CWnd& page) { Check(page, IDC_ALLG_ZWISCHENMASS, TRUE); },
+         CDataChangedParam::kZwischenmass},
+        {"coordinates", [](CWnd& page) { Click(page, IDC_ALLG_RELATIV); }, CDataChangedParam::kKoordinaten},
+        {"dxf and coordinates",
+         [](CWnd& page)
+         {
+             Check(page, IDC_ALLG_DXF_LINIEN, FALSE);
+             Click(page, IDC_ALLG_RELATIV);
+         },
+         CDataChangedParam::kKoordinaten | CDataChangedParam::kDxfMehrflaechen},
+    };
+    for (const Case& c : cases)
+    {
+        m_Settings.m_Settings.ReadProfile();
+        m_Frame.m_Hints.clear();
+        m_Frame.m_nBars = 0;
+        COptionPropertySheet& sheet = OpenGeneral();
+        c.change(*sheet.GetActivePage());
+        ASSERT_TRUE(sheet.SetActivePage(1)) << c.name;
+        const auto expected = c.nFlags < 0 ? std::vector<std::pair<LPARAM, int>>{}
+                                           : std::vector<std::pair<LPARAM, int>>{{8, c.nFlags}};
+        EXPECT_EQ(m_Frame.m_Hints, expected) << c.name;
+        EXPECT_EQ(m_Frame.m_nBars, 1) << c.name << ": the bars are refreshed in any case";
+        sheet.PressButton(IDCANCEL);
+        // The next case starts from the profile's defaults.
+        std::remove(m_Settings.m_Folder / "TAMROL.INI");
+    }
+}
+
+TEST_F(UiSettingsSheets, LanguageLettersOfTheProfile)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"", IDC_ALLG_DEUTSCH},      {"E", IDC_ALLG_ENGLISCH}, {"F", IDC_ALLG_FRANZOESISCH},
+        {"I", IDC_ALLG_ITALIENISCH}, {"R", IDC_ALLG_RUSSISCH}, {"X", IDC_ALLG_DEUTSCH},
+    };
+    for (const auto& [letter, nButton] : cases)
+    {
+        m_Settings.Put("SPRACHE", "SPRACHE", letter);
+        COptionPropertySheet& sheet = OpenGeneral();
+        EXPECT_TRUE(sheet.GetActivePage()->IsDlgButtonChecked(nButton)) << letter;
+        sheet.PressButton(IDOK);
+        const std::string stored = m_Settings.Get("SPRACHE", "SPRACHE");
+        EXPECT_EQ(stored, std::string(letter) == "X" ? "" : letter) << "written back by index";
+    }
+}
+
+TEST_F(UiSettingsSheets, ReminderIntervalBelowAMinuteOrNoNumberKeepsThePage)
+{
+    for (const char* interval : {"abc", "0", "-5"})
+    {
+        CShownBoxes boxes;
+        COptionPropertySheet& sheet = OpenGeneral();
+        CPropertyPage* pGeneral = sheet.GetActivePage();
+        pGeneral->SetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, interval);
+        EXPECT_FALSE(sheet.SetActivePage(1)) << interval;
+        EXPECT_EQ(sheet.GetActivePage(), pGeneral);
+        EXPECT_EQ(boxes.m_Boxes.size(), 1u) << interval;
+        EXPECT_EQ(m_Settings.Get("Allgemein", "ErinnernSpeichern"), "<missing>") << "nothing stored";
+        sheet.PressButton(IDCANCEL);
+    }
+}
+
+TEST_F(UiSettingsSheets, ProgramPageStoresTheWorkEnvironmentAndRebuildsTheBars)
+{
+    m_Settings.Put("Settings", "Arbeitsumgebung", "1,1,1,1,0,1,1");
+    m_Settings.m_Settings.ReadProfile();
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    m_Frame.m_nBars = 0;
+    CPropertyPage& page = *sheet.GetActivePage();
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_GRUND_STATUSLEISTE));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_GRUND_KLASSISCH));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_GRUND_KLEIN));
+    Check(page, IDC_GRUND_STATUSLEISTE, FALSE);
+    Click(page, IDC_GRUND_GROSS);
+    ASSERT_TRUE(sheet.SetActivePage(2));
+    EXPECT_EQ(m_Settings.Get("Settings", "Arbeitsumgebung"), "1,0,1,1,0,1,1") << "item 5 is not the page's";
+    EXPECT_EQ(m_Settings.Get("Allgemein", "SymbSiz"), "1");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "DynaToolbars"), "0");
+    EXPECT_EQ(m_Frame.m_nBars, 1) << "the bars are rebuilt at once";
+    EXPECT_TRUE(m_Frame.m_Hints.empty());
+    sheet.PressButton(IDCANCEL);
+}
+
+TEST_F(UiSettingsSheets, DrawingPageStoresItsValuesAndTellsOnlyWhatChangesTheDrawing)
+{
+    m_Settings.Put("Settings", "Kehlbohlenrasterung", "0");
+    m_Settings.Put("Settings", "Schriftgrößen", "0,2");
+    m_Settings.m_Settings.ReadProfile();
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(2));
+    m_Frame.m_Hints.clear();
+    CPropertyPage& page = *sheet.GetActivePage();
+    CString text;
+    page.GetDlgItemText(IDC_ZEICH_KEHLBOHLEN, text);
+    EXPECT_STREQ(text.Trim(), "0,0100") << "raised to the smallest grid";
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZEICH_MASS_45)) << "0 is the largest size";
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZEICH_HOLZ_25));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZEICH_VERDECKT_FARBE));
+
+    // Only the user measures: stored, no hint.
+    Check(page, IDC_ZEICH_DRAUF_KAMINE, FALSE);
+    Click(page, IDC_ZEICH_MASS_35);
+    ASSERT_TRUE(sheet.SetActivePage(3));
+    EXPECT_EQ(m_Settings.Get("Settings", "Draufmaß"), "1,1,1,0,1");
+    EXPECT_EQ(m_Settings.Get("Settings", "Kehlbohlenrasterung"), "0.010000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Schriftgrößen"), "1,2");
+    EXPECT_TRUE(m_Frame.m_Hints.empty());
+
+    // Purlin measuring, hidden-line colour and notches: one hint with their flags.
+    ASSERT_TRUE(sheet.SetActivePage(2));
+    Click(page, IDC_ZEICH_SENKRECHT);
+    Check(page, IDC_ZEICH_VERDECKT_FARBE, FALSE);
+    Check(page, IDC_ZEICH_KERVEN_IMMER, FALSE);
+    Check(page, IDC_ZEICH_RASTER_DRUCKEN, TRUE);
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(m_Frame.m_Hints,
+              (std::vector<std::pair<LPARAM, int>>{{8, CDataChangedParam::kPfettenMessung |
+                                                           CDataChangedParam::kVerdeckteFarbe |
+                                                           CDataChangedParam::kKervenImmer}}));
+    EXPECT_EQ(m_Settings.Get("Settings", "Obholzvermassung"), "2");
+    EXPECT_EQ(m_Settings.Get("Settings", "HiddenLine"), "0,0");
+    EXPECT_EQ(m_Settings.Get("Allgemein", "KERVEN"), "0");
+    EXPECT_EQ(m_Settings.Get("Raster", "PrintGrid"), "1");
+}
+
+TEST_F(UiSettingsSheets, PathPageWritesAnExistingFolderToPfadeIniAtOnce)
+{
+    ScratchFolder scratch;
+    scratch.Put("Programm/INITS/Pfade.ini", "[Pfade]\n");
+    scratch.Put("Programm/Symbole/s.sym");
+    scratch.Put("Eigene/Mixed Case/x.txt");
+    CString root(scratch.Path().c_str());
+    root.Replace('/', '\\');
+    m_Frame.m_Pfade = {
+        {0, root + "\\Programm"}, {1, root + "\\Programm\\INITS"}, {8, root + "\\Programm\\Symbole"}};
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(4));
+    auto& page = dynamic_cast<CPropertyPfade&>(*sheet.GetActivePage());
+    auto* pNamen = dynamic_cast<CListBox*>(page.GetDlgItem(IDC_PFADE_NAMEN));
+    auto* pOrdner = dynamic_cast<CListBox*>(page.GetDlgItem(IDC_PFADE_ORDNER));
+    ASSERT_TRUE(pNamen && pOrdner);
+    ASSERT_EQ(pOrdner->GetCount(), 13);
+    CString text;
+    pNamen->GetText(6, text);
+    EXPECT_EQ(text, CString("Symbols"));
+    pOrdner->GetText(6, text);
+    EXPECT_EQ(text, root + "\\Programm\\Symbole");
+    EXPECT_EQ(pOrdner->GetCurSel(), 0);
+
+    CShownBoxes boxes;
+    struct Case
+    {
+        CString folder;
+        UINT nRefusal; // 0: taken
+    };
+    const Case cases[] = {
+        {root + "\\Nirgends\\", 8088},
+        {root + "\\Programm\\", 8089},
+        {root + "\\Programm\\Symbole\\..\\INITS", 8089},
+        {root + "\\Eigene\\Mixed Case\\", 0},
+    };
+    for (const Case& c : cases)
+    {
+        boxes.m_Boxes.clear();
+        page.TakeFolder(c.folder);
+        ASSERT_EQ(boxes.m_Boxes.size(), c.nRefusal ? 1u : 0u) << static_cast<LPCTSTR>(c.folder);
+        if (c.nRefusal)
+        {
+            CString expected;
+            expected.Format(LoadLanguageString(c.nRefusal),
+                            static_cast<LPCTSTR>(
+                                c.folder.Left(c.folder.GetLength() - (c.folder.Right(1) == "\\" ? 1 : 0))));
+            EXPECT_EQ(boxes.m_Boxes[0].text, expected);
+        }
+    }
+    const std::string pfadeIni = scratch.Get("Programm/INITS/Pfade.ini");
+    char stored[512] = {};
+    GetPrivateProfileString("Pfade", "UserDaten", "", stored, sizeof stored,
+                            (scratch / "Programm/INITS/Pfade.ini"));
+    EXPECT_EQ(CString(stored), root + "\\Eigene\\Mixed Case") << "the letter case kept, no closing backslash";
+    pOrdner->GetText(0, text);
+    EXPECT_EQ(text, root + "\\Eigene\\Mixed Case");
+    EXPECT_EQ(pOrdner->GetCurSel(), 0);
+    sheet.PressButton(IDCANCEL);
+    EXPECT_EQ(scratch.Get("Programm/INITS/Pfade.ini"), pfadeIni) << "kept after Cancel";
+    m_Frame.m_Pfade.clear();
+}
+
+TEST_F(UiSettingsSheets, ProjectSheetWritesTheIntegersOfItsProfileValueAsZero)
+{
+    m_Settings.Put("Settings", "Grundeinstellung", "3,7,7,7,7,0.2,7");
+    m_Settings.m_Settings.ReadProfile();
+    COptionBVPropertySheet& sheet = OpenProject();
+    CPropertyPage& page = *sheet.GetActivePage();
+    CString text;
+    page.GetDlgItemText(IDC_BV_OEFFNUNG_WAND, text);
+    EXPECT_STREQ(text.Trim(), "3,0000");
+    page.GetDlgItemText(IDC_BV_ZUGABE_DOPPELZANGE, text);
+    EXPECT_STREQ(text.Trim(), "0,2000");
+    page.GetDlgItemText(IDC_BV_VERSION, text);
+    EXPECT_STREQ(text, "Tamrol\nVersion 20.1.512 ");
+    page.GetDlgItemText(IDC_BV_ERSTELLT, text);
+    EXPECT_STREQ(text, "-") << "no project";
+    EXPECT_FALSE(page.IsDlgButtonChecked(IDC_BV_MEHRSCHICHTIG));
+    EXPECT_FALSE(page.GetDlgItem(IDC_BV_EINSCHICHTIG)->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(IDC_BV_MEHRSCHICHTIG)->IsWindowEnabled());
+
+    page.SetDlgItemText(IDC_BV_INNENWAND, "0,175");
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(m_Settings.Get("Settings", "Grundeinstellung"), "3.000000,0,0,0,0,0.200000,0");
+    EXPECT_EQ(m_Settings.Get("Settings", "Mauerbreiten"), "0.365000,0.175000");
+    EXPECT_TRUE(m_Frame.m_Hints.empty()) << "neither the opening areas nor the allowance changed";
+
+    COptionBVPropertySheet& again = OpenProject();
+    again.GetActivePage()->SetDlgItemText(IDC_BV_OEFFNUNG_BODEN, "0,75");
+    again.PressButton(IDOK);
+    EXPECT_EQ(m_Settings.Get("Settings", "AbzugsflächeBoden"), "0.750000");
+    EXPECT_EQ(m_Frame.m_Hints,
+              (std::vector<std::pair<LPARAM, int>>{{8, CDataChangedParam::kOeffnungsflaeche}}));
+}
+
+TEST_F(UiSettingsSheets, PurlinRafterPageTellsTheMaskOfWhatChanged)
+{
+    const auto open = [&]() -> CPropertyPage&
+    {
+        COptionBVPropertySheet& sheet = OpenProject();
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        m_Frame.m_Hints.clear();
+        return *sheet.GetActivePage();
+    };
+    // Unchanged: nothing stored is told.
+    CPropertyPage& unchanged = open();
+    EXPECT_TRUE(unchanged.IsDlgButtonChecked(IDC_PS_BEZUG_KEINE)) << "the default reference";
+    EXPECT_TRUE(unchanged.IsDlgButtonChecked(IDC_PS_ORTGANG_EIN));
+    m_pProject->PressButton(IDOK);
+    EXPECT_TRUE(m_Frame.m_Hints.empty());
+    EXPECT_EQ(m_Settings.Get("FSWAND", "PfettenAnGiebelSchalter"), "3");
+
+    // Only the valley purlins: hint 9 with their bit.
+    open().SetDlgItemText(IDC_PS_KEHLEN, "0,25");
+    m_pProject->PressButton(IDOK);
+    EXPECT_EQ(m_Frame.m_Hints, (std::vector<std::pair<LPARAM, int>>{{9, 0x1000}}));
+    EXPECT_EQ(m_Settings.Get("FSWAND", "PfettenAnKehlen"), "0.250000");
+
+    // An apply bit and the reference: their bits; none of the first three references checked is 3.
+    CPropertyPage& page = open();
+    Check(page, IDC_PS_IW_LINKS_EIN, TRUE);
+    Click(page, IDC_PS_BEZUG_AUSSEN);
+    m_pProject->PressButton(IDOK);
+    EXPECT_EQ(m_Frame.m_Hints, (std::vector<std::pair<LPARAM, int>>{{9, 0x20 | 0x8000}}));
+    EXPECT_EQ(m_Settings.Get("FSWAND", "FSWAND_IWlinks_einbauen"), "1");
+    EXPECT_EQ(m_Settings.Get("FSWAND", "PfettenAnGiebelSchalter"), "1");
+}
+
+TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
+{
+    CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
+    pProjekt->m_strErstellVersion = "Tamrol 19";
+    m_Frame.m_pProjekt = pProjekt;
+    ASSERT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kNichtGewaehlt);
+
+    COptionBVPropertySheet& sheet = OpenProject();
+    CPropertyPage& page = *sheet.GetActivePage();
+    CString text;
+    page.GetDlgItemText(IDC_BV_ERSTELLT, text);
+    EXPECT_STREQ(text, "Tamrol 19");
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_BV_EINSCHICHTIG));
+    EXPECT_TRUE(page.GetDlgItem(IDC_BV_EINSCHICHTIG)->IsWindowEnabled());
+    EXPECT_TRUE(page.GetDlgItem(IDC_BV_MEHRSCHICHTIG)->IsWindowEnabled());
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kEineSchicht);
+    EXPECT_EQ(pProjekt->m_Konstruktionsart.m_Status, CBasisWert::kEntered);
+
+    COptionBVPropertySheet& again = OpenProject();
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_BV_EINSCHICHTIG));
+    EXPECT_FALSE(again.GetActivePage()->GetDlgItem(IDC_BV_EINSCHICHTIG)->IsWindowEnabled());
+    EXPECT_FALSE(again.GetActivePage()->GetDlgItem(IDC_BV_MEHRSCHICHTIG)->IsWindowEnabled());
+    again.PressButton(IDCANCEL);
+    m_Frame.m_pProjekt = nullptr;
+}
+
+TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded()) << language;
+        const CString suffix = CString("-") + (*language ? language : "D") + ".png";
+        const auto picture = [&](CPropertySheet& sheet, const char* name)
+        {
+            sheet.ShowWindow(SW_SHOW);
+            AfxPumpMessages();
+            EXPECT_TRUE(SaveWindowPicture(&sheet, CString("ui-settings-") + name + suffix)) << name;
+            sheet.PressButton(IDCANCEL);
+        };
+        picture(OpenGeneral(), "general");
+        for (const auto& [nPage, name] :
+             {std::pair{1, "program"}, std::pair{2, "drawing"}, std::pair{4, "paths"}})
+        {
+            COptionPropertySheet& sheet = OpenGeneral();
+            sheet.SetActivePage(nPage);
+            picture(sheet, name);
+        }
+        picture(OpenProject(), "project");
+        COptionBVPropertySheet& project = OpenProject();
+        project.SetActivePage(1);
+        picture(project, "purlins");
+    }
+}

@@ -37,7 +37,8 @@ TEST_F(UiRahmen, OutlinesNestInwardsByTheWidth)
     ZeichneRahmen(&m_dc, CRect(0, 0, 10, 10), rot, 0);
     EXPECT_EQ(At(0, 0), kPapier);
     ZeichneRahmen(&m_dc, CRect(0, 0, 10, 10), rot, 2);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{9, 9}, std::pair{1, 5}, std::pair{8, 1}, std::pair{5, 8}})
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{9, 9}, std::pair{1, 5}, std::pair{8, 1}, std::pair{5, 8}})
         EXPECT_EQ(At(x, y), rot) << x << "," << y;
     EXPECT_EQ(At(2, 2), kPapier);
     EXPECT_EQ(At(7, 5), kPapier);

@@ -1,8 +1,11 @@
 #include "app/shell/TamrolDialogFrame.h"
 
+#include "app/frame/FrameSheet.h"
 #include "app/help/HelpRequest.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/View.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 
@@ -65,6 +68,19 @@ void CTamrolDialogFrame::SignalAktivesBlatt(int nCode)
 {
     if (CMainFrame* pFrame = MainFrame())
         pFrame->SignalAktivesBlatt(nCode);
+}
+
+CWnd* CTamrolDialogFrame::GetAktivesBlattFenster() const
+{
+    CFrameSheet* pBlatt = GetAktivesBlatt();
+    return pBlatt ? pBlatt->GetSheetView() : nullptr;
+}
+
+void CTamrolDialogFrame::AktualisiereAktivesBlatt(int nHinweis)
+{
+    CView* pView = GetAktivesBlatt() ? GetAktivesBlatt()->GetSheetView() : nullptr;
+    if (pView && pView->GetDocument())
+        pView->GetDocument()->UpdateAllViews(nullptr, nHinweis);
 }
 
 void CTamrolDialogFrame::ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember)

@@ -18,6 +18,8 @@ public:
     void SetGenericDialog(CGenericDialogLink* pDialog) override;
     void NotifyBlaetter(int nCode, int nArgument) override;
     void SignalAktivesBlatt(int nCode) override;
+    CWnd* GetAktivesBlattFenster() const override;
+    void AktualisiereAktivesBlatt(int nHinweis) override;
     void ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember) override;
     void HideDialogBar() override;
     DWORD GetPenColor(int nPen) const override;

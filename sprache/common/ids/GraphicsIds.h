@@ -61,3 +61,6 @@
 #define IDS_BILD_UNBEKANNTES_FORMAT 2964
 #define IDS_BILD_KONVERTIERUNGSFEHLER 2965
 #define IDS_SCHRAFFUREN 2966
+// The hatch picker's cursors while a hatch is dragged: over the sheet, over the picker.
+#define IDC_SCHRAFFUR_AUF_BLATT 28015
+#define IDC_SCHRAFFUR_IM_FENSTER 28016

@@ -4,8 +4,8 @@
 #
 #   scripts/fuzz.sh [--keep] [seconds per target] [target ...]     (300 s and every target by default)
 #
-# Targets: projectfile archive decompress (core), ini resources (platform), pictures (platform/gdi),
-# numbers (values).
+# Targets: projectfile archive decompress (core), ini resources (platform), pictures picturefiles
+# (platform/gdi), numbers (values).
 # Each run starts from the target's kept corpus, <folder>/tests/data/fuzz/<target>, which the
 # folder's test executable replays, and from its working corpus in build-fuzz/corpus/<target>.
 # Every crash is copied into the kept corpus as it was found (crash-, leak-, timeout- or oom- and
@@ -26,9 +26,9 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   shift
 fi
 declare -A folder=([projectfile]=core [archive]=core [decompress]=core [ini]=platform [pictures]=platform/gdi
-                   [resources]=platform [numbers]=values)
+                   [picturefiles]=platform/gdi [resources]=platform [numbers]=values)
 targets=("$@")
-((${#targets[@]})) || targets=(projectfile archive decompress ini pictures resources numbers)
+((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers)
 for t in "${targets[@]}"; do
   [ -n "${folder[$t]:-}" ] || { echo "fuzz: no target $t" >&2; exit 2; }
 done

@@ -1,6 +1,6 @@
 #include "app/frame/BtnPopup.h"
 
-#include "dialogs/graphics/Draw3DFrame.h"
+#include "dialogs/graphics/Rahmen.h"
 #include "app/frame/DynaBtn.h"
 #include "app/frame/FrameSheet.h"
 #include "app/frame/MyCmdUI.h"
@@ -203,7 +203,7 @@ BOOL CBtnPopup::OnEraseBkgnd(CDC* pDC)
     // Where the platform gives pop-ups no frame of their own, the raised dialog frame is drawn in
     // the margin round the buttons.
     if (GetSystemMetrics(SM_CXDLGFRAME) == 0)
-        Draw3DFrame(pDC, rect, k3DFrameDouble, k3DFrameRaised);
+        Zeichne3DRand(pDC, rect, k3DRandDoppelt, k3DRandErhaben);
     return TRUE;
 }
 

@@ -96,6 +96,12 @@ CBauvorhaben* CTamrolDialogFrame::GetBauvorhaben() const
     return pFrame ? pFrame->GetBauvorhaben() : nullptr;
 }
 
+CWnd* CTamrolDialogFrame::GetAktivesBlattFenster() const
+{
+    CFrameSheet* pBlatt = GetAktivesBlatt();
+    return pBlatt ? pBlatt->GetSheetView() : nullptr;
+}
+
 void CTamrolDialogFrame::ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember)
 {
     if (CMainFrame* pFrame = MainFrame())

@@ -22,6 +22,7 @@ public:
     void UpdateAktivesBlatt(LPARAM lHint, CObject* pHint) override;
     CBauvorhaben* GetBauvorhaben() const override;
     CString GetPfad(int nKind, BOOL bSeparator) const override;
+    CWnd* GetAktivesBlattFenster() const override;
     void ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember) override;
     void HideDialogBar() override;
     DWORD GetPenColor(int nPen) const override;

@@ -72,6 +72,11 @@ void CCbHatch::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 
 void CCbHatch::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
+    DrawHatchEntry(lpDrawItemStruct, RGB(0, 0, 0));
+}
+
+void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, COLORREF lineColour)
+{
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     const CRect item(lpDrawItemStruct->rcItem);
     if (!pDC || item.Width() <= 0 || item.Height() <= 0)
@@ -79,17 +84,14 @@ void CCbHatch::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     const COLORREF previousBk = pDC->GetBkColor();
     CPen* pPreviousPen = pDC->GetCurrentPen();
     const DWORD_PTR nTableIndex = lpDrawItemStruct->itemData;
+    const auto& kCodes = CCbHatch::kCodes;
     const bool bSelected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
+    CPen linePen(PS_SOLID, 1, bSelected ? RGB(255, 255, 255) : lineColour);
     if (bSelected)
-    {
         pDC->FillSolidRect(&item, GetSysColor(COLOR_HIGHLIGHT));
-        pDC->SelectStockObject(WHITE_PEN);
-    }
     else
-    {
         pDC->FillSolidRect(&item, nTableIndex % 2 == 0 ? kEvenEntry : kOddEntry);
-        pDC->SelectStockObject(BLACK_PEN);
-    }
+    pDC->SelectObject(&linePen);
     // A request for no entry (an empty list) shows the background only.
     std::vector<CPunkt> points;
     const SItemBox box{item.left, item.top, item.Width(), item.Height()};

@@ -26,3 +26,8 @@ public:
     // pattern over a preview area of five units wide, framed, when the active sheet has a work area.
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 };
+
+// An entry of a list of hatch patterns, its item data the index into CCbHatch::kCodes: the pattern
+// in the line colour on white or light grey by turns, in white on the highlight colour when
+// selected.
+void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, COLORREF lineColour);

@@ -1,7 +1,7 @@
 #include "dialogs/controls/CbPens.h"
 
 #include "dialogs/general/DialogFrame.h"
-#include "dialogs/graphics/Draw3DFrame.h"
+#include "dialogs/graphics/Rahmen.h"
 #include "platform/gdi/DC.h"
 
 static_assert(CCbPens::kStyle == 0x50200013);
@@ -44,5 +44,5 @@ void CCbPens::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pDC->FillSolidRect(&item,
                        CDialogFrame::Get().GetPenColor(PenOf(m_Pens[static_cast<std::size_t>(nEntry)])));
     if ((lpDrawItemStruct->itemState & ODS_SELECTED) && !(lpDrawItemStruct->itemState & ODS_COMBOBOXEDIT))
-        Draw3DFrame(pDC, item, k3DFrameDouble, k3DFrameRaised);
+        Zeichne3DRand(pDC, item, k3DRandDoppelt, k3DRandErhaben);
 }

@@ -47,6 +47,12 @@ public:
     virtual void ShowDialogOverDialogBar(CWnd* /*pDialog*/, BOOL /*bRemember*/) {}
     virtual void HideDialogBar() {}
 
+    // The window of the active sheet, which the floating windows tell of their closing and the
+    // hatch picker offers its hatch; null when no sheet is open.
+    virtual CWnd* GetAktivesBlattFenster() const { return nullptr; }
+    // Ends the active sheet's current tool at once with the result.
+    virtual void BeendeWerkzeug(int /*nErgebnis*/) {}
+
     // The pen of a number (its low 16 bits; 9998 and numbers outside the table are pen 0).
     virtual DWORD GetPenColor(int /*nPen*/) const { return 0; }
     virtual int GetPenWidth(int /*nPen*/) const { return 1; }

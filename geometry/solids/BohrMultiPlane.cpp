@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
+#include "geometry/areas/Flaeche.h"
 
 #include <climits>
 #include <cmath>
@@ -52,4 +53,14 @@ BOOL CBohrMultiPlane::CreateBohrung(const CPunkt& start, const CPunkt& ende, dou
         DropCaughtException(_T("Fehler in CreateBohrung"));
         return FALSE;
     }
+}
+
+BOOL CBohrMultiPlane::GetStartPunkt(CPunkt& out) const
+{
+    return !IsLeer() && GetFlaeche(1)->GetSchwerpunkt(out);
+}
+
+BOOL CBohrMultiPlane::GetEndPunkt(CPunkt& out) const
+{
+    return !IsLeer() && GetFlaeche(GetAnzahlFlaechen())->GetSchwerpunkt(out);
 }

@@ -20,5 +20,10 @@ public:
     // and nothing built, for a diameter or axis of zero length.
     BOOL CreateBohrung(const CPunkt& start, const CPunkt& ende, double d, int nKurvenFlag,
                        BOOL bHalberSchritt);
+
+    // The ends of the drilling axis: the centres of the circle faces around the start (the body's
+    // first face) and around the end (its last); false for a body without faces.
+    BOOL GetStartPunkt(CPunkt& out) const;
+    BOOL GetEndPunkt(CPunkt& out) const;
 };
 DECLARE_RUNTIME_CLASS_OF(CBohrMultiPlane)

@@ -56,6 +56,19 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
     return Attach(MakeBitmap(std::move(surface)));
 }
 
+BOOL CBitmap::SetDIBits(std::span<const std::uint8_t> packedDib)
+{
+    const std::shared_ptr<GdiData> data = Data();
+    RasterSurface* pTarget = data && data->kind == GdiKind::Bitmap ? data->bitmap.get() : nullptr;
+    const std::shared_ptr<RasterSurface> pSource = DibToSurface(packedDib);
+    if (!pTarget || !pSource || pSource->width != pTarget->width || pSource->height != pTarget->height)
+        return FALSE;
+    for (size_t i = 0; i < pTarget->pixels.size(); ++i)
+        pTarget->pixels[i] = pTarget->Stored(pSource->pixels[i]);
+    pTarget->MarkDirty(pTarget->Box());
+    return TRUE;
+}
+
 BOOL CBitmap::LoadBitmap(UINT nIDResource)
 {
     return LoadBitmap(MAKEINTRESOURCE(nIDResource));

@@ -3,6 +3,9 @@
 
 #include "platform/gdi/GdiObject.h"
 
+#include <cstdint>
+#include <span>
+
 class CDC;
 
 struct BITMAP
@@ -28,6 +31,9 @@ public:
     // A bitmap of the resource handle's pictures.
     BOOL LoadBitmap(UINT nIDResource);
     BOOL LoadBitmap(LPCTSTR lpszResourceName);
+    // Replaces the pixels by those of a packed bitmap of the same size (Dib.h); FALSE, with the
+    // pixels unchanged, for a damaged one or one of another size.
+    BOOL SetDIBits(std::span<const std::uint8_t> packedDib);
     int GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
     static CBitmap* FromHandle(HBITMAP hBitmap)
     {

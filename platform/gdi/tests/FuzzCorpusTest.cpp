@@ -6,3 +6,8 @@ TEST(FuzzCorpusTest, Pictures)
 {
     ReplayFuzzCorpus(FuzzCorpusFolder("platform/gdi", "pictures"), &FuzzPictures);
 }
+
+TEST(FuzzCorpusTest, PictureFiles)
+{
+    ReplayFuzzCorpus(FuzzCorpusFolder("platform/gdi", "picturefiles"), &FuzzPictureFiles);
+}

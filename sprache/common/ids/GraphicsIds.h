@@ -53,3 +53,14 @@
 #define IDC_CAD_ENDWINKEL 1018
 #define IDC_CAD_GESAMTWINKEL 1020
 #define IDC_CAD_BOGENLAENGE 1019
+// The pictures' reports and the hatch picker's caption.
+#define IDS_BILD_ZU_WENIG_SPEICHER 2960
+#define IDS_BILD_FEHLER 2961
+#define IDS_BILD_KEIN_STRETCHBLT 2962
+#define IDS_BILD_STRETCHBLT_FEHLER 2963
+#define IDS_BILD_UNBEKANNTES_FORMAT 2964
+#define IDS_BILD_KONVERTIERUNGSFEHLER 2965
+#define IDS_SCHRAFFUREN 2966
+// The hatch picker's cursors while a hatch is dragged: over the sheet, over the picker.
+#define IDC_SCHRAFFUR_AUF_BLATT 28015
+#define IDC_SCHRAFFUR_IM_FENSTER 28016

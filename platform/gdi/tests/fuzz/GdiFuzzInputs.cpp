@@ -1,6 +1,7 @@
 #include "platform/gdi/tests/fuzz/GdiFuzzInputs.h"
 
 #include "platform/gdi/Dib.h"
+#include "platform/gdi/PictureFile.h"
 #include "platform/gdi/Raster.h"
 #include "platform/res/ImageResource.h"
 
@@ -32,4 +33,12 @@ bool FuzzPictures(std::span<const std::uint8_t> data)
         CImageResource::Parse(CImageResource::Kind::Icon, bytes);
         return true;
     }
+}
+
+bool FuzzPictureFiles(std::span<const std::uint8_t> data)
+{
+    const std::shared_ptr<RasterSurface> pSurface = PictureFileToSurface(data);
+    return !pSurface || (pSurface->width > 0 && pSurface->width <= kMaxPictureSide && pSurface->height > 0 &&
+                         pSurface->height <= kMaxPictureSide &&
+                         pSurface->pixels.size() == static_cast<size_t>(pSurface->width) * pSurface->height);
 }

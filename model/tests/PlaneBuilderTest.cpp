@@ -150,6 +150,45 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
     }
 }
 
+TEST(PlaneBuilderTest, ClosedCornerInsideTheFaceOfCollinearSidesIsCutOutOfIt)
+{
+    // A stub splits the west side of a bar; the stub's valleys close on the bar's west plane below
+    // its ridge. The two west sides share one face with the stub's notch cut out, and one wall each.
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        double dNeigung;
+        int nGeneigt;
+        int nSenkrecht;
+    } faelle[] = {
+        {"a stub on a bar's side",
+         {{0, 0, 0}, {1, 0, 0}, {1, -2, 0}, {3, -2, 0}, {3, 5, 0}, {1, 5, 0}, {1, 1, 0}, {0, 1, 0}},
+         0.49236194150763618,
+         7,
+         8},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+        {
+            const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
+            CAusmittlung ausmittlung(nullptr, FALSE);
+            AddGrundriss(ausmittlung, fall.ecken, {fall.dNeigung});
+            ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+            CKennungsKoerper koerper;
+            CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
+            const Flaechen f = Zaehle(koerper);
+            EXPECT_EQ(f.nGeneigt, fall.nGeneigt);
+            EXPECT_EQ(f.nSenkrecht, bGeschlossen ? fall.nSenkrecht : 0);
+            EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
+            EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
+        }
+    }
+}
+
 TEST(PlaneBuilderTest, BoundaryAgainstItsPlaneIsNoFace)
 {
     // Between the valleys of a T, below its stem, the bar's plane is bounded the wrong way round.

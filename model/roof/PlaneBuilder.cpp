@@ -166,7 +166,10 @@ void CPlaneBuilder::BaueProfile()
                         break;
                     const CDachKnoten* pStart = TraufKnoten(pQ);
                     if (pStart && pStart->GetTyp() == CDachKnoten::Traufknoten)
+                    {
+                        KantenZurInnerenEcke(pQ, bHinzu);
                         continue;
+                    }
                     pQ = KantenAbwaerts(pQ, bHinzu);
                     if (pQ == nullptr)
                         break;
@@ -233,6 +236,22 @@ CEbenenProfil* CPlaneBuilder::KantenAufwaerts(CEbenenProfil* pQ, BOOL& bHinzu)
         pN = pU;
     }
     return nullptr;
+}
+
+void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, BOOL& bHinzu)
+{
+    CDachKnoten* pN = PlanenKnoten(pQ->GetStartKnoten(), kAbzweigVonAbzweig, TRUE);
+    if (pN == nullptr)
+        return;
+    CDachKnoten* pStart = pN;
+    CDachKnoten* pU = pN->GetOben();
+    for (; pU && pU->GetTyp() == CDachKnoten::Gewoehnlich; pU = pU->GetOben())
+        pN = pU;
+    if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() || pU->GetLinkB() != pN)
+        return;
+    for (CDachKnoten* pK = pStart; pK != pU; pK = pK->GetOben())
+        bHinzu = NeueKante(pK->GetOben(), pK) || bHinzu;
+    AbwaertsVon(pU, bHinzu);
 }
 
 CEbenenProfil* CPlaneBuilder::AbwaertsVon(CDachKnoten* pX, BOOL& bHinzu)

@@ -86,6 +86,8 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         const char* pszName;
         std::vector<CPunkt> ecken;
         std::vector<double> neigungen;
+        // The sloped faces where collinear sides share one; else at least one per side.
+        int nGeneigt = 0;
     } faelle[] = {
         {"L", {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}}, {kPi / 4}},
         {"U: collinear sides of one plane",
@@ -125,6 +127,10 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         {"L with unequal pitches",
          {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
          {kPi / 4, kPi / 3}},
+        {"a stub splitting a bar's side: its valleys close inside the face the two sides share",
+         {{0, 0, 0}, {1, 0, 0}, {1, -2, 0}, {3, -2, 0}, {3, 5, 0}, {1, 5, 0}, {1, 1, 0}, {0, 1, 0}},
+         {0.49236194150763618},
+         7},
     };
     for (const Fall& fall : faelle)
     {
@@ -138,11 +144,15 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
             CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
             EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
             const Flaechen f = Zaehle(koerper);
-            EXPECT_GE(f.nGeneigt, static_cast<int>(fall.ecken.size()));
+            const int nSeiten = static_cast<int>(fall.ecken.size());
+            if (fall.nGeneigt)
+                EXPECT_EQ(f.nGeneigt, fall.nGeneigt);
+            else
+                EXPECT_GE(f.nGeneigt, nSeiten);
             EXPECT_NEAR(f.dGrundflaeche, Grundflaeche(fall.ecken), 1e-6);
             if (nModus == CPlaneBuilder::Geschlossen)
             {
-                EXPECT_EQ(f.nSenkrecht, static_cast<int>(fall.ecken.size()));
+                EXPECT_EQ(f.nSenkrecht, nSeiten);
                 EXPECT_NEAR(f.dBoden, Grundflaeche(fall.ecken), 1e-6);
                 EXPECT_TRUE(koerper.IsGeschlossen());
             }

@@ -5,14 +5,19 @@
 #include "geometry/Kante.h"
 #include "model/computation/FehlFlaechenQuelle.h"
 #include "geometry/solids/KopfMuster.h"
+#include "core/ProgramExceptions.h"
+#include "core/SwallowExceptions.h"
 #include "model/floors/UnterzugGeschossPosition.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 namespace
 {
@@ -217,6 +222,34 @@ TEST_F(GesbeFlaTest, MissingPlaneSearchesVisitTheirClassesAndKinds)
     ohneBasis.FF_BasePos(nichts, bezeichnungen);
     ohneBasis.FF_GeschossPos(nichts);
     EXPECT_EQ(nichts.GetSize(), 0);
+}
+
+TEST_F(GesbeFlaTest, AFailingPositionEndsTheSearchAndShowsItsPlaceUnderCatch)
+{
+    // A position whose missing planes cannot be made.
+    struct FKaputt : FFehlPosition<CUnterzug_Geschoss_Position>
+    {
+        using FFehlPosition<CUnterzug_Geschoss_Position>::FFehlPosition;
+        void FehlFlaechen_Pos(CTraegerArray&, CTraegerFlaeche*) const override { ThrowNullPointer(); }
+    };
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    Speichern(new FKaputt(1297, pWand));
+    CGesbeFla_Wand set;
+    ASSERT_EQ(set.Init(pWand, CGesbeFla::kStufeUebernehmen), 1);
+    CArray<DWORD> bezeichnungen;
+    bezeichnungen.Add(1297);
+
+    RecordedMessageBoxes boxen;
+    SetCatchMode(TRUE);
+    CTraegerArray fehlFlaechen;
+    set.FF_BasePos(fehlFlaechen, bezeichnungen);
+    set.FF_GeschossPos(fehlFlaechen);
+    SetCatchMode(FALSE);
+    EXPECT_EQ(RecordedMessageBoxes::Texts(),
+              (std::vector<std::string>{
+                  "void CGesbeFla::FF_BasePos(CTraegerArray& FehlFlaechen , CArray<DWORD , DWORD>& BezArr)",
+                  "void CGesbeFla::FF_GeschossPos(CTraegerArray& FehlFlaechen , DWORD /*dwBez*/)const"}));
+    EXPECT_EQ(fehlFlaechen.GetSize(), 0);
 }
 
 TEST_F(GesbeFlaTest, CuttingDropsTheSmallestAreaOfAFailingBooleanAndKeepsThePlanesWhenNoneIsLeft)

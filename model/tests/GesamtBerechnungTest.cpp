@@ -137,6 +137,13 @@ TEST_F(GesamtBerechnungTest, ARunGoesThroughItsPhasesAndKeepsOnlyTheOnSwitch)
 
     m_Berechnung.BerechneHoelzer();
     EXPECT_TRUE(m_Berechnung.GetBuffer().IsLeer());
+
+    m_Phasen.m_Lauf.clear();
+    m_Berechnung.NachSpeichern();
+    EXPECT_EQ(m_Phasen.m_Lauf,
+              (std::vector<std::string>{"Sparren", "Geschosse", "Geometrie", "Waende", "Decken", "Bearbeitungen"}))
+        << "after saving, the roof geometry is kept";
+    EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
 }
 
 TEST_F(GesamtBerechnungTest, ScopesSetTheirFlagBits)

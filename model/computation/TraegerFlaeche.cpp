@@ -6,6 +6,7 @@
 #include "geometry/curves/Kurve.h"
 #include "model/computation/TraegerKennung.h"
 
+#include <algorithm>
 #include <cmath>
 
 TAM_IMPLEMENT_KOERPER(CTraegerFlaeche, CTFlaeche<CTraegerKante>, VERSIONABLE_SCHEMA | 1)
@@ -85,6 +86,54 @@ void CTraegerFlaeche::GetPunkte(CArray<CPunkt*>& punkte) const
 {
     if (const CKurve* pKurve = GetAussenKurve())
         FuerJedeEcke(*pKurve, [&punkte](const CPunkt& p) { punkte.Add(new CPunkt(p)); });
+}
+
+BOOL CTraegerFlaeche::GetAbstandsBereich(const CEbene& e, double& dMin, double& dMax) const
+{
+    const CKurve* pKurve = GetAussenKurve();
+    if (!pKurve)
+        return FALSE;
+    bool bErste = true;
+    FuerJedeEcke(*pKurve,
+                 [&](const CPunkt& p)
+                 {
+                     const double d = e.Abstand(p);
+                     dMin = bErste ? d : std::min(dMin, d);
+                     dMax = bErste ? d : std::max(dMax, d);
+                     bErste = false;
+                 });
+    return bErste ? FALSE : TRUE;
+}
+
+BOOL CTraegerFlaeche::GetAusdehnung(double& dXMin, double& dXMax, double& dYMin, double& dYMax,
+                                    const CPunkt* pUrsprung) const
+{
+    const CKurve* pKurve = GetAussenKurve();
+    if (!pKurve || !GetNormale())
+        return FALSE;
+    CPunkt waagerecht, steigend;
+    Richtungen(*GetNormale(), waagerecht, steigend);
+    CPunkt hinten, vorn;
+    bool bErste = true;
+    FuerJedeEcke(*pKurve,
+                 [&](const CPunkt& p)
+                 {
+                     if (bErste || p.Skalarprodukt(waagerecht) < hinten.Skalarprodukt(waagerecht))
+                         hinten = p;
+                     if (bErste || p.Skalarprodukt(waagerecht) > vorn.Skalarprodukt(waagerecht))
+                         vorn = p;
+                     bErste = false;
+                 });
+    if (bErste)
+        return FALSE;
+    const CPunkt& ursprung = pUrsprung ? *pUrsprung : m_bezugspunkt;
+    const CPunkt a = hinten - ursprung;
+    const CPunkt b = vorn - ursprung;
+    dXMin = std::min(a.Skalarprodukt(waagerecht), b.Skalarprodukt(waagerecht));
+    dXMax = std::max(a.Skalarprodukt(waagerecht), b.Skalarprodukt(waagerecht));
+    dYMin = std::min(a.Skalarprodukt(steigend), b.Skalarprodukt(steigend));
+    dYMax = std::max(a.Skalarprodukt(steigend), b.Skalarprodukt(steigend));
+    return TRUE;
 }
 
 CTraegerKennung* CTraegerFlaeche::GetKennung() const

@@ -71,6 +71,15 @@ public:
     void GetEbene(CEbene& out) const;
     // Appends copies of the outline's corners, which the caller deletes.
     void GetPunkte(CArray<CPunkt*>& punkte) const;
+    // The smallest and largest signed distance of the outline's corners from the plane e; FALSE,
+    // the outputs untouched, without outline.
+    BOOL GetAbstandsBereich(const CEbene& e, double& dMin, double& dMax) const;
+    // The x and y extents of the two corners furthest back and forth along the plane's level
+    // direction, in the frame at the reference point with the level and the up-slope directions as
+    // axes; FALSE, the outputs untouched, without outline. pUrsprung stands in for the reference
+    // point when given.
+    BOOL GetAusdehnung(double& dXMin, double& dXMax, double& dYMin, double& dYMax,
+                       const CPunkt* pUrsprung = nullptr) const;
     // The carrier edges over all curves, each read along its curve; edges without both ends left out.
     std::vector<CTraegerKante*> GetTraegerKanten() const;
 

@@ -1,5 +1,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/TraegerPtrArray.h"
+#include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/GrundrissTestHilfen.h"
@@ -135,6 +137,13 @@ TEST_F(GesamtBerechnungTest, ARunGoesThroughItsPhasesAndKeepsOnlyTheOnSwitch)
 
     m_Berechnung.BerechneHoelzer();
     EXPECT_TRUE(m_Berechnung.GetBuffer().IsLeer());
+
+    m_Phasen.m_Lauf.clear();
+    m_Berechnung.NachSpeichern();
+    EXPECT_EQ(m_Phasen.m_Lauf,
+              (std::vector<std::string>{"Sparren", "Geschosse", "Geometrie", "Waende", "Decken", "Bearbeitungen"}))
+        << "after saving, the roof geometry is kept";
+    EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
 }
 
 TEST_F(GesamtBerechnungTest, ScopesSetTheirFlagBits)
@@ -336,11 +345,38 @@ TEST_F(GesamtBerechnungTest, QueuedMembersAreHeldOnceAndStoredWithTheDeadAsNull)
                                                });
     EXPECT_EQ(nUrsache, CArchiveException::none);
     EXPECT_EQ(belegt, (std::vector<bool>{true, false, true}));
+    for (size_t n = 0; n < bytes.size(); ++n)
+        EXPECT_NE(archiv_test::LoadWith(bytes.substr(0, n), [](CArchive& ar) { CTypedHolzList().Serialize(ar); }),
+                  CArchiveException::none)
+            << n;
 
     liste.EntferneTote();
     EXPECT_EQ(liste.GetCount(), 2);
     EXPECT_EQ(*liste.GetHead(), static_cast<CHolz*>(pErstes));
     EXPECT_EQ(*liste.GetTail(), static_cast<CHolz*>(pDrittes));
+}
+
+TEST_F(GesamtBerechnungTest, AForgedCountOfAStoredListIsRefusedWithoutFillingTheList)
+{
+    const archiv_test::Bytes nullen = archiv_test::Le16(0) + archiv_test::Le16(0) + archiv_test::Le16(0);
+
+    CTypedHolzList liste;
+    EXPECT_EQ(archiv_test::LoadWith(archiv_test::Le32(0xFFFFFFFF) + nullen, [&](CArchive& ar) { liste.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(liste.GetCount(), 0) << "refused before any node is made";
+    EXPECT_EQ(archiv_test::LoadWith(archiv_test::Le32(3) + nullen, [&](CArchive& ar) { liste.Serialize(ar); }),
+              CArchiveException::none);
+    EXPECT_EQ(liste.GetCount(), 3) << "a count the file holds is read";
+
+    // The carrier-plane arrays grow with what they read, so a forged count ends at the file's end.
+    CTraegerArray flaechen;
+    EXPECT_EQ(archiv_test::LoadWith(archiv_test::Le16(0xFFFF) + archiv_test::Le32(1) + archiv_test::Le16(0xFFFE) +
+                                        archiv_test::Le32(1) + nullen,
+                                    [&](CArchive& ar) { flaechen.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    CTraegerPtrArray zeiger;
+    EXPECT_EQ(archiv_test::LoadWith(archiv_test::Le32(0xFFFFFFFF) + nullen, [&](CArchive& ar) { zeiger.Serialize(ar); }),
+              CArchiveException::endOfFile);
 }
 
 TEST_F(GesamtBerechnungTest, TheProgressDisplayDrivesTheStatusBar)

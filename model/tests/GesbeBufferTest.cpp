@@ -4,6 +4,9 @@
 
 #include "core/FeldPtr.h"
 #include "model/openings/Auswechslung.h"
+#include "model/walls/FachwerkLage.h"
+#include "model/walls/Gefach.h"
+#include "model/walls/WandPlatten.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,16 @@ public:
         CBasePosition::BerechneHoelzer(set);
     }
     std::vector<const CGesbeFla*> m_Sets;
+};
+
+// A timber-frame layer of a kind on its plane.
+struct FLage : CFachwerkLage
+{
+    FLage(UINT nNameID, CTraegerFlaeche* pFlaeche) : m_nNameID(nNameID), m_pFlaeche(pFlaeche) {}
+    UINT GetNameID() const override { return m_nNameID; }
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    UINT m_nNameID;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 
 // An opening that takes [1, 2] × [0, 1] out of every set, and the machinings asked for.
@@ -144,6 +157,86 @@ TEST_F(GesbeBufferTest, SelectionsTakeMarkedObjectsOfTheStoreOrAnyCandidateOfThe
     ASSERT_EQ(auswahl.GetSize(), 3);
     EXPECT_EQ(auswahl.GetAt(2), pKante);
     EXPECT_EQ(m_Buffer.WaehleTeilungsPositionen(nullptr, 1202, TRUE).GetSize(), 0);
+}
+
+TEST_F(GesbeBufferTest, InfillPositionsAndFrameLayersAreSelectedAndGetSetsOfTheirOwn)
+{
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    CTraegerFlaeche* pDecke = Ablegen(m_pDecke, CTraegerFlaeche::kArtBalkenlage);
+    FTraegerFlaeche ohneKennung(CTraegerFlaeche::kArtWand);
+    auto* pRiegel = Speichern(new FPosition<CGefachPosition>(1170, pWand));
+    auto* pRiegelUnmarkiert = Speichern(new FPosition<CGefachPosition>(1170, pWand));
+    auto* pRiegelOhneKennung = Speichern(new FPosition<CGefachPosition>(1170, &ohneKennung));
+    auto* pFlaeche = Speichern(new FPosition<CFlaechenPosition>(1170, pWand));
+    auto* pLage = Speichern(new FLage(1181, pDecke));
+    auto* pLageUnmarkiert = Speichern(new FLage(1181, pDecke));
+    auto* pLageOhneKennung = Speichern(new FLage(1181, &ohneKennung));
+    for (CDialogTarget* p : {static_cast<CDialogTarget*>(pRiegel), static_cast<CDialogTarget*>(pRiegelOhneKennung),
+                             static_cast<CDialogTarget*>(pFlaeche), static_cast<CDialogTarget*>(pLage),
+                             static_cast<CDialogTarget*>(pLageOhneKennung)})
+        p->m_nMarkiert = 1;
+
+    const Feld_Ptr<CBasePosition>& positionen = m_Buffer.WaehleGefachPositionen(nullptr, 1170, TRUE);
+    ASSERT_EQ(positionen.GetSize(), 1);
+    EXPECT_EQ(positionen.GetAt(0), pRiegel);
+    Feld_Ptr<CBasePosition> kandidaten;
+    Fuelle<CBasePosition>(kandidaten, {pRiegelUnmarkiert, nullptr, pRiegelOhneKennung});
+    m_Buffer.WaehleGefachPositionen(&kandidaten, 1170, FALSE);
+    ASSERT_EQ(positionen.GetSize(), 2);
+    EXPECT_EQ(positionen.GetAt(1), pRiegelUnmarkiert);
+
+    const Feld_Ptr<CFachwerkLage>& lagen = m_Buffer.WaehleFachwerkLagen(nullptr, 1181, TRUE);
+    ASSERT_EQ(lagen.GetSize(), 1);
+    EXPECT_EQ(lagen.GetAt(0), pLage);
+    Feld_Ptr<CFachwerkLage> lagenKandidaten;
+    Fuelle<CFachwerkLage>(lagenKandidaten, {pLageUnmarkiert, pLageOhneKennung});
+    EXPECT_EQ(m_Buffer.WaehleFachwerkLagen(&lagenKandidaten, 1181, TRUE).GetAt(0), pLageUnmarkiert);
+
+    FFortschritt fortschritt;
+    const Feld_Ptr<CGesbeFla>& sets =
+        m_Buffer.ErzeugeFlaechenSets(CGesbeFla::kStufeUebernehmen, TRUE, m_Berechnung.GetLuegenBalken());
+    ASSERT_EQ(sets.GetSize(), 2);
+    EXPECT_EQ(sets.GetAt(0)->GetBezugsFlaeche(), pDecke) << "the layers' planes are walked first";
+    EXPECT_EQ(sets.GetAt(1)->GetBezugsFlaeche(), pWand);
+    m_Buffer.Reset();
+    EXPECT_EQ(m_Buffer.WaehleFachwerkLagen(nullptr, 0, FALSE).GetSize(), 0) << "the reset empties the layers";
+}
+
+TEST_F(GesbeBufferTest, InfillPositionsOfAPlanesIdentityAreMarkedChanged)
+{
+    CTraegerFlaeche* pErste = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 2);
+    CTraegerFlaeche* pZweite = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 3, 4);
+    auto* pStrebe = Speichern(new FPosition<CGefachPosition>(1205, pZweite));
+    auto* pAndereArt = Speichern(new FPosition<CGefachPosition>(1170, pZweite));
+    auto* pFlaeche = Speichern(new FPosition<CFlaechenPosition>(1205, pErste));
+
+    m_Buffer.MarkiereGefachPositionen(pErste, 1205);
+    EXPECT_EQ(m_Buffer.GetGeaendertAnzahl(), 1);
+    EXPECT_EQ(pStrebe->m_nMarkiert, 1);
+    EXPECT_EQ(pAndereArt->m_nMarkiert, 0);
+    EXPECT_EQ(pFlaeche->m_nMarkiert, 0) << "only infill positions";
+}
+
+TEST_F(GesbeBufferTest, MarkedPanelsAreCollectedAndFloorPanelsOnlyOnce)
+{
+    auto* pWandMarkiert = Speichern(new CWandPlatten);
+    Speichern(new CWandPlatten);
+    auto* pBodenMarkiert = Speichern(new FBodenPlatten);
+    Speichern(new FBodenPlatten);
+    pWandMarkiert->m_nMarkiert = 1;
+    pBodenMarkiert->m_nMarkiert = 1;
+
+    Feld_Ptr<CWandPlatten> wand;
+    m_Buffer.SammleWandPlatten(wand);
+    m_Buffer.SammleWandPlatten(wand);
+    ASSERT_EQ(wand.GetSize(), 2);
+    EXPECT_EQ(wand.GetAt(wand.m_nBase), pWandMarkiert);
+
+    Feld_Ptr<CBodenPlatten> boden;
+    m_Buffer.SammleBodenPlatten(boden);
+    m_Buffer.SammleBodenPlatten(boden);
+    ASSERT_EQ(boden.GetSize(), 1);
+    EXPECT_EQ(boden.GetAt(boden.m_nBase), pBodenMarkiert);
 }
 
 TEST_F(GesbeBufferTest, ADivisionWhosePlaneLostItsIdentityIsDeletedWhenScannedAndToldOf)

@@ -2,14 +2,22 @@
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "core/FeldPtr.h"
+#include "geometry/Kante.h"
+#include "model/computation/FehlFlaechenQuelle.h"
 #include "geometry/solids/KopfMuster.h"
+#include "core/ProgramExceptions.h"
+#include "core/SwallowExceptions.h"
 #include "model/floors/UnterzugGeschossPosition.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 namespace
 {
@@ -216,6 +224,34 @@ TEST_F(GesbeFlaTest, MissingPlaneSearchesVisitTheirClassesAndKinds)
     EXPECT_EQ(nichts.GetSize(), 0);
 }
 
+TEST_F(GesbeFlaTest, AFailingPositionEndsTheSearchAndShowsItsPlaceUnderCatch)
+{
+    // A position whose missing planes cannot be made.
+    struct FKaputt : FFehlPosition<CUnterzug_Geschoss_Position>
+    {
+        using FFehlPosition<CUnterzug_Geschoss_Position>::FFehlPosition;
+        void FehlFlaechen_Pos(CTraegerArray&, CTraegerFlaeche*) const override { ThrowNullPointer(); }
+    };
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    Speichern(new FKaputt(1297, pWand));
+    CGesbeFla_Wand set;
+    ASSERT_EQ(set.Init(pWand, CGesbeFla::kStufeUebernehmen), 1);
+    CArray<DWORD> bezeichnungen;
+    bezeichnungen.Add(1297);
+
+    RecordedMessageBoxes boxen;
+    SetCatchMode(TRUE);
+    CTraegerArray fehlFlaechen;
+    set.FF_BasePos(fehlFlaechen, bezeichnungen);
+    set.FF_GeschossPos(fehlFlaechen);
+    SetCatchMode(FALSE);
+    EXPECT_EQ(RecordedMessageBoxes::Texts(),
+              (std::vector<std::string>{
+                  "void CGesbeFla::FF_BasePos(CTraegerArray& FehlFlaechen , CArray<DWORD , DWORD>& BezArr)",
+                  "void CGesbeFla::FF_GeschossPos(CTraegerArray& FehlFlaechen , DWORD /*dwBez*/)const"}));
+    EXPECT_EQ(fehlFlaechen.GetSize(), 0);
+}
+
 TEST_F(GesbeFlaTest, CuttingDropsTheSmallestAreaOfAFailingBooleanAndKeepsThePlanesWhenNoneIsLeft)
 {
     FMeldungen meldungen;
@@ -268,4 +304,56 @@ TEST_F(GesbeFlaTest, PositionsCutTheirMissingPlanesOutOfTheSet)
     EXPECT_EQ(set.VerschneideMitPositionen(positionen), 3);
     EXPECT_NEAR(set.GetInhalt(), 2.5, 1e-9);
     EXPECT_EQ(erste.m_pGefragt, pWand);
+}
+
+TEST_F(GesbeFlaTest, AnObjectCutsItsMissingPlanesOnTheBasePlaneOutOfTheSet)
+{
+    struct FOeffnung : CFehlFlaechenQuelle
+    {
+        void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pTF) const override
+        {
+            m_pGefragt = pTF;
+            fehlFlaechen.Add(TraegerRechteck(1, 2, 0.25, 0.75));
+        }
+        mutable CTraegerFlaeche* m_pGefragt = nullptr;
+    } oeffnung;
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 4);
+    CGesbeFla_Wand set;
+    ASSERT_EQ(set.Init(pWand, CGesbeFla::kStufeUebernehmen), 1);
+    EXPECT_EQ(set.VerschneideMitObjekt(oeffnung), 1);
+    EXPECT_EQ(oeffnung.m_pGefragt, pWand);
+    EXPECT_NEAR(set.GetInhalt(), 3.5, 1e-9);
+}
+
+TEST_F(GesbeFlaTest, EdgesAlongALineAreMovedOnCopiesOfThePlanes)
+{
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 0, 4);
+    CRefPointer<CKopfMuster> pMuster(new CKopfMuster(0.5));
+    // The right end of the wall, and a piece of it only: both reach the whole edge.
+    const CKante ende(CPunkt(4, -1, 0), CPunkt(4, 2, 0));
+    const CKante teil(CPunkt(4, 0.25, 0), CPunkt(4, 0.5, 0));
+    const CKante daneben(CPunkt(5, 0, 0), CPunkt(5, 1, 0));
+    struct Fall
+    {
+        const CKante* pLinie;
+        double dAbstand;
+        CKopfMuster* pMuster;
+        double dInhalt;
+    };
+    // A positive distance moves an edge into the plane.
+    for (const Fall& fall : {Fall{&ende, 0.5, pMuster, 3.5}, Fall{&teil, -1.0, nullptr, 5.0},
+                             Fall{&daneben, 0.5, pMuster, 4.0}})
+    {
+        CGesbeFla_Wand set;
+        ASSERT_EQ(set.Init(pWand, CGesbeFla::kStufeUebernehmen), 1);
+        set.VerschiebeKanten(*fall.pLinie, fall.dAbstand, fall.pMuster);
+        ASSERT_EQ(set.GetSize(), 1);
+        EXPECT_NE(set.GetAt(1), pWand) << "the set's planes are copies";
+        EXPECT_NEAR(std::fabs(set.GetInhalt()), fall.dInhalt, 1e-9) << fall.dAbstand;
+        EXPECT_NEAR(pWand->BerechneInhalt(), 4.0, 1e-9) << "the carrier body's plane stays";
+        int nMitMuster = 0;
+        for (const CTraegerKante* pKante : set.GetAt(1)->GetTraegerKanten())
+            nMitMuster += pKante->GetKopfMuster() == pMuster ? 1 : 0;
+        EXPECT_EQ(nMitMuster, fall.pMuster && fall.dInhalt != 4.0 ? 1 : 0) << fall.dAbstand;
+    }
 }

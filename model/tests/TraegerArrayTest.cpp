@@ -1,6 +1,7 @@
 #include "model/computation/object/TraegerArray.h"
 #include "model/tests/TraegerTestHilfen.h"
 
+#include "geometry/Ebene.h"
 #include "geometry/booleans/KantenFlaeche.h"
 
 #include <gtest/gtest.h>
@@ -168,4 +169,91 @@ TEST(TraegerArray, AFailedBooleanLeavesTheTargetAndIsTold)
     EXPECT_EQ(ziel.GetSize(), 0);
     EXPECT_EQ(fehlschlaege.GetOperationen(), 3);
     EXPECT_EQ(meldungen.m_nMeldungen, 3);
+}
+
+namespace
+{
+// A level carrier plane through the corners, counter-clockwise seen from above.
+CRefPointer<CTraegerFlaeche> Vieleck(std::initializer_list<CPunkt> ecken)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    auto punkte = PunkteAus(ecken);
+    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
+    return pFlaeche;
+}
+} // namespace
+
+TEST(TraegerArray, TheDistanceRangeSpansEveryCornerAndPlanesWithoutOutlineGiveNone)
+{
+    const CEbene hoehe1(CPunkt(0, 0, 1), 1.0);
+    const CPunkt x(1, 0, 0), z(0, 0, 1);
+    double dMin = 42.0, dMax = 43.0;
+
+    CTraegerArray flaechen;
+    EXPECT_FALSE(flaechen.GetAbstandsBereich(dMin, dMax, hoehe1));
+    flaechen.Add(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche));
+    EXPECT_FALSE(flaechen.GetAbstandsBereich(dMin, dMax, hoehe1));
+    EXPECT_EQ(dMin, 42.0);
+    EXPECT_EQ(dMax, 43.0);
+
+    flaechen.Add(TraegerRechteck(0, 1, 3, 5, CPunkt(0, 0, 0), x, z));
+    ASSERT_TRUE(flaechen.GetAbstandsBereich(dMin, dMax, hoehe1));
+    EXPECT_NEAR(dMin, 2.0, 1e-9) << "set from the first plane that answers";
+    EXPECT_NEAR(dMax, 4.0, 1e-9);
+    flaechen.Add(TraegerRechteck(0, 1, 0, 0.5, CPunkt(0, 0, 0), x, z));
+    ASSERT_TRUE(flaechen.GetAbstandsBereich(dMin, dMax, hoehe1));
+    EXPECT_NEAR(dMin, -1.0, 1e-9);
+    EXPECT_NEAR(dMax, 4.0, 1e-9);
+}
+
+TEST(TraegerArray, ExtentsAreTakenFromTheBasePlanesReferencePoint)
+{
+    double x0 = 9, x1 = 9, y0 = 9, y1 = 9;
+    CTraegerArray flaechen;
+    EXPECT_FALSE(flaechen.GetAusdehnung(x0, x1, y0, y1));
+    EXPECT_EQ(x0, 0.0);
+    EXPECT_EQ(x1, 0.0);
+    EXPECT_EQ(y0, 0.0);
+    EXPECT_EQ(y1, 0.0);
+
+    // The corners furthest back and forth along x are (0, 0) and (4, 1), and (10, 5) and (12, 6).
+    CRefPointer<CTraegerFlaeche> pBasis = Vieleck({{0, 0, 0}, {4, 1, 0}, {3, 3, 0}, {1, 2, 0}});
+    CRefPointer<CTraegerFlaeche> pDreieck = Vieleck({{10, 5, 0}, {12, 6, 0}, {11, 8, 0}});
+    pBasis->SetBezugspunkt(CPunkt(1, 1, 0));
+    pDreieck->SetBezugspunkt(CPunkt(7, 7, 7));
+    flaechen.Add(pBasis);
+    flaechen.Add(pDreieck);
+
+    ASSERT_TRUE(flaechen.GetAusdehnung(x0, x1, y0, y1));
+    EXPECT_NEAR(x0, 0.0, 1e-9) << "without base plane the origin is the reference point";
+    EXPECT_NEAR(x1, 12.0, 1e-9);
+    EXPECT_NEAR(y0, 0.0, 1e-9);
+    EXPECT_NEAR(y1, 6.0, 1e-9);
+
+    flaechen.SetBezugsFlaeche(pBasis);
+    ASSERT_TRUE(flaechen.GetAusdehnung(x0, x1, y0, y1));
+    EXPECT_NEAR(x0, -1.0, 1e-9);
+    EXPECT_NEAR(x1, 11.0, 1e-9);
+    EXPECT_NEAR(y0, -1.0, 1e-9);
+    EXPECT_NEAR(y1, 5.0, 1e-9);
+    EXPECT_EQ(pDreieck->GetBezugspunkt(), CPunkt(7, 7, 7)) << "each plane keeps its own reference point";
+}
+
+TEST(TraegerArray, AnArrayMadeFromASetTakesItsBasePlaneAndPlanes)
+{
+    CTraegerArray quelle;
+    quelle.Add(Rechteck(0, 2));
+    quelle.Add(Rechteck(3, 4));
+    quelle.SetBezugsFlaeche(quelle.GetAt(1));
+
+    CTraegerArray geteilt(quelle, FALSE);
+    EXPECT_EQ(geteilt.GetBezugsFlaeche(), quelle.GetAt(1));
+    ASSERT_EQ(geteilt.GetSize(), 2);
+    EXPECT_EQ(geteilt.GetAt(2), quelle.GetAt(2));
+
+    CTraegerArray kopiert(quelle, TRUE);
+    EXPECT_EQ(kopiert.GetBezugsFlaeche(), quelle.GetAt(1)) << "the base plane is the source's, not a copy";
+    ASSERT_EQ(kopiert.GetSize(), 2);
+    EXPECT_NE(kopiert.GetAt(2), quelle.GetAt(2));
+    EXPECT_NEAR(kopiert.GetInhalt(), 3.0, 1e-9);
 }

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+IMPLEMENT_DYNAMIC(CGefachPosition, CBasePosition)
+
 BOOL CRiegel::IsSteigend() const
 {
     return m_h1 + GeoEps() < m_h2;

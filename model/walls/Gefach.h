@@ -66,6 +66,7 @@ private:
 // The position of a member in a bay (for a brace: beside a stud).
 class CGefachPosition : public CBasePosition
 {
+    DECLARE_DYNAMIC(CGefachPosition)
 public:
     CGefach* GetGefach() const;
     void SetGefach(CGefach* pGefach);
@@ -77,6 +78,7 @@ private:
     CRefPointer<CGefach> m_pGefach;
     CPtr<CHolz> m_pHolz;
 };
+DECLARE_RUNTIME_CLASS_OF(CGefachPosition)
 
 // A row of braces beside one member.
 class CBandLage : public CRefObject

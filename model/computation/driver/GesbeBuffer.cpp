@@ -6,6 +6,10 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/floors/BodenPlatten.h"
+#include "model/walls/FachwerkLage.h"
+#include "model/walls/Gefach.h"
+#include "model/walls/WandPlatten.h"
 #include "values/target/DialogTarget.h"
 
 #include <memory>
@@ -28,14 +32,19 @@ const CTraegerFlaeche* TraegerFlaecheVon(const CTeilung& teilung)
     return teilung.GetEigeneTraegerFlaeche();
 }
 
-BOOL LiegtAufKennung(const CBasePosition& position)
+const CTraegerFlaeche* TraegerFlaecheVon(const CFachwerkLage& lage)
 {
-    return HatKennung(position.GetTraegerFlaeche());
+    return lage.GetTraegerFlaeche();
+}
+
+template <class Element> BOOL LiegtAufKennung(const Element& element)
+{
+    return HatKennung(TraegerFlaecheVon(element));
 }
 
 // The candidates of the kind that pass the test, or the store's marked objects of the class (and
-// subclasses) that do.
-template <class Klasse, class Element, class Test>
+// subclasses, unless bExakt) that do.
+template <class Klasse, BOOL bExakt = FALSE, class Element, class Test>
 void Waehle(Feld_Ptr<Element>& ziel, const Feld_Ptr<Element>* pKandidaten, UINT nBez, BOOL bLeeren,
             Test&& test)
 {
@@ -49,20 +58,20 @@ void Waehle(Feld_Ptr<Element>& ziel, const Feld_Ptr<Element>* pKandidaten, UINT 
                 ziel.Add(pKandidat);
         return;
     }
-    CTypIter<Klasse> iter(FALSE);
+    CTypIter<Klasse> iter(bExakt);
     for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
         if (pObjekt->m_nMarkiert != 0 && pObjekt->GetNameID() == nBez && test(*pObjekt))
             ziel.Add(pObjekt);
 }
 // Every object of the class (and subclasses) of the kind whose carrier plane has the plane's
-// identity object.
-template <class Klasse, class Markiere>
+// identity object (of exactly the class with bExakt).
+template <class Klasse, BOOL bExakt = FALSE, class Markiere>
 void MarkiereAufKennung(const CTraegerFlaeche* pFlaeche, UINT nBez, Markiere&& markiere)
 {
     const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
     if (!pKennung)
         return;
-    CTypIter<Klasse> iter(FALSE);
+    CTypIter<Klasse> iter(bExakt);
     for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
     {
         const CTraegerFlaeche* pEigene = TraegerFlaecheVon(*pObjekt);
@@ -109,6 +118,12 @@ void CGesbeBuffer::MarkierePositionen(const CTraegerFlaeche* pFlaeche, UINT nBez
                                       [this](CBasePosition& position) { MarkiereGeaendert(position); });
 }
 
+void CGesbeBuffer::MarkiereGefachPositionen(const CTraegerFlaeche* pFlaeche, UINT nBez)
+{
+    MarkiereAufKennung<CGefachPosition, TRUE>(pFlaeche, nBez,
+                                              [this](CGefachPosition& position) { MarkiereGeaendert(position); });
+}
+
 BOOL CGesbeBuffer::IsLeer() const
 {
     return m_nGeaendert <= 0 && m_nBerechnen <= 0 && m_nHausGruende <= 0 && m_nSchichten <= 0;
@@ -119,7 +134,7 @@ BOOL CGesbeBuffer::IsLeer() const
 Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleFlaechenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
                                                                 UINT nBez, BOOL bLeeren)
 {
-    Waehle<CFlaechenPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung);
+    Waehle<CFlaechenPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung<CBasePosition>);
     return m_Positionen;
 }
 
@@ -134,8 +149,44 @@ Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleKantenPositionen(const Feld_Ptr<CBa
 Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleTeilungsPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
                                                                 UINT nBez, BOOL bLeeren)
 {
-    Waehle<CTeilungsPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung);
+    Waehle<CTeilungsPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung<CBasePosition>);
     return m_Positionen;
+}
+
+Feld_Ptr<CBasePosition>& CGesbeBuffer::WaehleGefachPositionen(const Feld_Ptr<CBasePosition>* pKandidaten,
+                                                              UINT nBez, BOOL bLeeren)
+{
+    Waehle<CGefachPosition>(m_Positionen, pKandidaten, nBez, bLeeren, LiegtAufKennung<CBasePosition>);
+    return m_Positionen;
+}
+
+Feld_Ptr<CFachwerkLage>& CGesbeBuffer::WaehleFachwerkLagen(const Feld_Ptr<CFachwerkLage>* pKandidaten, UINT nBez,
+                                                          BOOL bLeeren)
+{
+    Waehle<CFachwerkLage, TRUE>(m_Lagen, pKandidaten, nBez, bLeeren, LiegtAufKennung<CFachwerkLage>);
+    return m_Lagen;
+}
+
+namespace
+{
+// The store's marked objects of exactly the class, appended unless bEinmal finds them there.
+template <class Klasse> void SammleMarkierte(Feld_Ptr<Klasse>& ziel, BOOL bEinmal)
+{
+    CTypIter<Klasse> iter(TRUE);
+    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+        if (pObjekt->m_nMarkiert != 0 && !(bEinmal && ziel.Contains(pObjekt)))
+            ziel.Add(pObjekt);
+}
+} // namespace
+
+void CGesbeBuffer::SammleWandPlatten(Feld_Ptr<CWandPlatten>& platten) const
+{
+    SammleMarkierte(platten, FALSE);
+}
+
+void CGesbeBuffer::SammleBodenPlatten(Feld_Ptr<CBodenPlatten>& platten) const
+{
+    SammleMarkierte(platten, TRUE);
 }
 
 Feld_Ptr<CTeilung>& CGesbeBuffer::WaehleTeilungen(const Feld_Ptr<CTeilung>* pKandidaten, UINT nBez,
@@ -176,6 +227,9 @@ Feld_Ptr<CGesbeFla>& CGesbeBuffer::ErzeugeFlaechenSets(DWORD dwStufe, BOOL bLeer
     for (int i = m_Teilungen.GetUpperBound(); i >= m_Teilungen.m_nBase; --i)
         if (const CTeilung* pTeilung = m_Teilungen.GetAt(i))
             flaechen.Add(pTeilung->GetEigeneTraegerFlaeche());
+    for (int i = m_Lagen.GetUpperBound(); i >= m_Lagen.m_nBase; --i)
+        if (const CFachwerkLage* pLage = m_Lagen.GetAt(i))
+            flaechen.Add(pLage->GetTraegerFlaeche());
     for (int i = flaechen.GetUpperBound(); i >= flaechen.m_nBase; --i)
     {
         CTraegerFlaeche* pFlaeche = flaechen.GetAt(i);
@@ -208,5 +262,6 @@ void CGesbeBuffer::Reset()
 {
     m_Positionen.RemoveAll();
     m_Teilungen.RemoveAll();
+    m_Lagen.RemoveAll();
     LoescheSets();
 }

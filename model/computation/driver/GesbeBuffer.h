@@ -10,9 +10,12 @@
 #include "model/computation/sets/GesbeFla.h"
 #include "model/positions/BasePosition.h"
 
+class CBodenPlatten;
 class CDialogTarget;
+class CFachwerkLage;
 class CGesbeLuegenBalken;
 class CTeilung;
+class CWandPlatten;
 
 class CGesbeBuffer
 {
@@ -31,6 +34,8 @@ public:
     // has the identity object of the given plane; nothing when that plane has none.
     void MarkiereTeilungen(const CTraegerFlaeche* pFlaeche, UINT nBez);
     void MarkierePositionen(const CTraegerFlaeche* pFlaeche, UINT nBez);
+    // The same for the infill positions of exactly that class, as changed.
+    void MarkiereGefachPositionen(const CTraegerFlaeche* pFlaeche, UINT nBez);
 
     BOOL IsLeer() const;
     // The counts of changed objects, objects to recompute and ground plans; layer objects keep theirs.
@@ -55,16 +60,26 @@ public:
                                                       BOOL bLeeren);
     Feld_Ptr<CBasePosition>& WaehleKantenPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
                                                     BOOL bLeeren);
+    Feld_Ptr<CBasePosition>& WaehleGefachPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
+                                                    BOOL bLeeren);
     Feld_Ptr<CBasePosition>& WaehleTeilungsPositionen(const Feld_Ptr<CBasePosition>* pKandidaten, UINT nBez,
                                                       BOOL bLeeren);
     // A division is taken without carrier plane or with one that has an identity object. A marked
     // division found by the scan whose plane lost its identity is deleted, and the deletion noted
     // as a failure of the run; a candidate of that sort is only left out.
     Feld_Ptr<CTeilung>& WaehleTeilungen(const Feld_Ptr<CTeilung>* pKandidaten, UINT nBez, BOOL bLeeren);
+    // Timber-frame layers of exactly that class, on a carrier plane with an identity object.
+    Feld_Ptr<CFachwerkLage>& WaehleFachwerkLagen(const Feld_Ptr<CFachwerkLage>* pKandidaten, UINT nBez,
+                                                BOOL bLeeren);
     Feld_Ptr<CBasePosition>& GetPositionen() { return m_Positionen; }
 
+    // The store's marked wall or floor panels (exactly those classes) are appended; a floor panel
+    // already in the array is not added again.
+    void SammleWandPlatten(Feld_Ptr<CWandPlatten>& platten) const;
+    void SammleBodenPlatten(Feld_Ptr<CBodenPlatten>& platten) const;
+
     // One set per identity object of the selection's carrier planes (positions, then divisions,
-    // each last to first), made for the stage; with bLeeren the earlier sets go first. The buffer
+    // then timber-frame layers, each last to first), made for the stage; with bLeeren the earlier sets go first. The buffer
     // owns the sets.
     Feld_Ptr<CGesbeFla>& ErzeugeFlaechenSets(DWORD dwStufe, BOOL bLeeren, CGesbeLuegenBalken& fortschritt);
     Feld_Ptr<CGesbeFla>& GetFlaechenSets() { return m_Sets; }
@@ -82,5 +97,6 @@ private:
     int m_nSchichten = 0;
     Feld_Ptr<CBasePosition> m_Positionen;
     Feld_Ptr<CTeilung> m_Teilungen;
+    Feld_Ptr<CFachwerkLage> m_Lagen;
     Feld_Ptr<CGesbeFla> m_Sets;
 };

@@ -5,6 +5,7 @@
 #include "geometry/booleans/KantenFlaeche.h"
 #include "model/computation/object/GesamtBerechnung.h"
 
+#include <algorithm>
 #include <cmath>
 
 void CTraegerArray::Uebernehme(const CRefObjectArray<CTraegerFlaeche>& quelle, BOOL bKopie)
@@ -41,6 +42,49 @@ double CTraegerArray::GetAussenInhalt() const
                 if (pFlaeche->GetKurve(k) == pFlaeche->GetAussenKurve())
                     dSumme += std::fabs(pFlaeche->KurvenInhalt(k));
     return dSumme;
+}
+
+namespace
+{
+// Widens [dMin, dMax] by [dVon, dBis]; the first range sets it.
+void Erweitere(bool bErster, double& dMin, double& dMax, double dVon, double dBis)
+{
+    dMin = bErster ? dVon : std::min(dMin, dVon);
+    dMax = bErster ? dBis : std::max(dMax, dBis);
+}
+} // namespace
+
+BOOL CTraegerArray::GetAbstandsBereich(double& dMin, double& dMax, const CEbene& e) const
+{
+    bool bGefunden = false;
+    for (int i = m_nBase; i <= GetUpperBound(); ++i)
+    {
+        double dVon = 0.0, dBis = 0.0;
+        if (const CTraegerFlaeche* pFlaeche = GetAt(i); pFlaeche && pFlaeche->GetAbstandsBereich(e, dVon, dBis))
+        {
+            Erweitere(!bGefunden, dMin, dMax, dVon, dBis);
+            bGefunden = true;
+        }
+    }
+    return bGefunden ? TRUE : FALSE;
+}
+
+BOOL CTraegerArray::GetAusdehnung(double& dXMin, double& dXMax, double& dYMin, double& dYMax) const
+{
+    const CPunkt ursprung = m_pBezugsFlaeche ? m_pBezugsFlaeche->GetBezugspunkt() : CPunkt(0.0, 0.0, 0.0);
+    dXMin = dXMax = dYMin = dYMax = 0.0;
+    bool bGefunden = false;
+    for (int i = m_nBase; i <= GetUpperBound(); ++i)
+    {
+        double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+        if (const CTraegerFlaeche* pFlaeche = GetAt(i); pFlaeche && pFlaeche->GetAusdehnung(x0, x1, y0, y1, &ursprung))
+        {
+            Erweitere(!bGefunden, dXMin, dXMax, x0, x1);
+            Erweitere(!bGefunden, dYMin, dYMax, y0, y1);
+            bGefunden = true;
+        }
+    }
+    return bGefunden ? TRUE : FALSE;
 }
 
 void CTraegerArray::SortiereNachRichtung(const CPunkt& richtung)

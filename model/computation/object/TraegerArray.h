@@ -7,12 +7,19 @@
 #include "core/RefPointer.h"
 #include "model/computation/TraegerFlaeche.h"
 
+class CEbene;
 class KantenFlaechenArray;
 
 class CTraegerArray : public CRefObjectArray<CTraegerFlaeche>
 {
 public:
     CTraegerArray() : CRefObjectArray<CTraegerFlaeche>(1) {}
+    // The source's base plane and planes (a set's, mostly), shared or, with bKopie, copied.
+    CTraegerArray(const CTraegerArray& quelle, BOOL bKopie) : CTraegerArray()
+    {
+        SetBezugsFlaeche(quelle.GetBezugsFlaeche());
+        Uebernehme(quelle, bKopie);
+    }
     CTraegerArray(const CTraegerArray&) = delete;
     CTraegerArray& operator=(const CTraegerArray&) = delete;
 
@@ -28,6 +35,12 @@ public:
     double GetInhalt() const;
     // The sum of the areas inside the planes' outer outlines.
     double GetAussenInhalt() const;
+    // The smallest and largest signed distance of the planes' corners from the plane e; FALSE, the
+    // outputs untouched, when no plane has an outline.
+    BOOL GetAbstandsBereich(double& dMin, double& dMax, const CEbene& e) const;
+    // The planes' extents, each in its own frame moved to the base plane's reference point (the
+    // origin without base plane); FALSE and all four 0 when no plane has an outline.
+    BOOL GetAusdehnung(double& dXMin, double& dXMax, double& dYMin, double& dYMax) const;
     // Orders the planes by their centroids along the direction, smallest first: every pair i < j
     // is swapped when the product at j is strictly smaller.
     void SortiereNachRichtung(const CPunkt& richtung);

@@ -5,6 +5,7 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
+#include "model/computation/FehlFlaechenQuelle.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -256,4 +257,40 @@ int CGesbeFla::VerschneideMitPositionen(const Feld_Ptr<CBasePosition>& positione
         if (const CBasePosition* pPosition = positionen.GetAt(i))
             pPosition->FehlFlaechen_Pos(fehlFlaechen, GetBezugsFlaeche());
     return VerschneideFlaechen(fehlFlaechen);
+}
+
+int CGesbeFla::VerschneideMitObjekt(const CFehlFlaechenQuelle& objekt)
+{
+    CTraegerArray fehlFlaechen;
+    objekt.FehlFlaechen(fehlFlaechen, GetBezugsFlaeche());
+    return VerschneideFlaechen(fehlFlaechen);
+}
+
+void CGesbeFla::VerschiebeKanten(const CKante& e, double dAbstand, CKopfMuster* pMuster)
+{
+    CTraegerArray kopien(*this, TRUE);
+    for (int i = kopien.m_nBase; i <= kopien.GetUpperBound(); ++i)
+    {
+        CTraegerFlaeche* pFlaeche = kopien.GetAt(i);
+        if (!pFlaeche)
+            continue;
+        // A move can replace the neighbouring edges: they are read again after each one.
+        for (size_t k = 0; k < pFlaeche->GetTraegerKanten().size(); ++k)
+        {
+            CTraegerKante* pKante = pFlaeche->GetTraegerKanten()[k];
+            CMathSet* pGemeinsam = nullptr;
+            if (!pKante->GetUeberlappung(pGemeinsam, e, 1))
+                continue;
+            delete pGemeinsam;
+            if (pMuster)
+                pKante->SetKopfMuster(pMuster);
+            // The moved edge can be a new one, which has to carry the pattern as well.
+            CObjKante* pNeu = nullptr;
+            if (pFlaeche->VerschiebeKante(pKante, dAbstand, &pNeu) && pMuster)
+                if (auto* pNeueKante = dynamic_cast<CTraegerKante*>(pNeu))
+                    pNeueKante->SetKopfMuster(pMuster);
+        }
+    }
+    RemoveAll();
+    Uebernehme(kopien, FALSE);
 }

@@ -10,7 +10,10 @@
 #include "platform/base/Array.h"
 
 class CBasePosition;
+class CFehlFlaechenQuelle;
 class CHolz;
+class CKante;
+class CKopfMuster;
 class CKennungsObject;
 class CTraegerPtrArray;
 template <class T> class Feld_Ptr;
@@ -70,6 +73,11 @@ public:
     // Every position, last to first, puts its missing planes on the base plane together; they are
     // taken out of the set's planes.
     int VerschneideMitPositionen(const Feld_Ptr<CBasePosition>& positionen);
+    // The object's missing planes on the base plane are taken out of the set's planes.
+    int VerschneideMitObjekt(const CFehlFlaechenQuelle& objekt);
+    // The set's planes become copies whose edges lying along e are moved parallel by dAbstand,
+    // given the head pattern pMuster when there is one.
+    void VerschiebeKanten(const CKante& e, double dAbstand, CKopfMuster* pMuster);
 
 protected:
     // The stage's own search for missing planes; the roof, wall, ceiling and tie-beam sets know

@@ -1,0 +1,3 @@
+#include "model/walls/FachwerkLage.h"
+
+IMPLEMENT_DYNAMIC(CFachwerkLage, CDialogTarget)

@@ -1,0 +1,16 @@
+// CFachwerkLage: a timber-frame layer, the framing of a wall on one carrier plane. This is the
+// least that the building computation selects it by; the timber-frame subsystem fills it in.
+#pragma once
+
+#include "values/target/DialogTarget.h"
+
+class CTraegerFlaeche;
+
+class CFachwerkLage : public CDialogTarget
+{
+    DECLARE_DYNAMIC(CFachwerkLage)
+public:
+    // The carrier plane the layer lies on, or null.
+    virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
+};
+DECLARE_RUNTIME_CLASS_OF(CFachwerkLage)

@@ -1,0 +1,3 @@
+#include "model/walls/WandPlatten.h"
+
+IMPLEMENT_DYNAMIC(CWandPlatten, CKennungsObject)

@@ -2,11 +2,21 @@
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/tests/TestBlatt.h"
+#include "graphics/objects/GOText.h"
+#include "graphics/objects/GOWinkel.h"
+#include "model/cad/CadObjekte.h"
 #include "platform/gdi/DC.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+// A dimension object.
+class TMass : public CDataBaseObject
+{
+    DECLARE_DYNAMIC(TMass)
+};
+IMPLEMENT_DYNAMIC(TMass, CDataBaseObject)
 
 namespace
 {
@@ -37,7 +47,7 @@ public:
     {
         ++m_nAufbauten;
         for (const CRefPointer<CGraphObj>& p : m_Objekte)
-            GetGOListe().Add(p);
+            AddGO(nullptr, p);
         return TRUE;
     }
     std::vector<CRefPointer<CGraphObj>> m_Objekte;
@@ -143,4 +153,59 @@ TEST_F(Zeichnung, AnEmptyDrawingFitsItsAreaToTheStandardRectangle)
     EXPECT_NEAR(a.GetMin().y, -1.0, 1e-12);
     EXPECT_NEAR(a.GetMax().y, 20.0, 1e-12);
     EXPECT_NEAR(a.GetBreite(), 21.0 * 0.297 / 0.21, 1e-9);
+}
+
+TEST_F(Zeichnung, UpdatingOnlyDimensionsKeepsEveryOtherKind)
+{
+    CArbeitsZeichnung::SetMassKlasse(RUNTIME_CLASS(TMass));
+    m_Zeichnung.m_Objekte.push_back(new TMass);
+    const CGraphObj* pAltesMass = m_Zeichnung.m_Objekte.back();
+    m_Zeichnung.m_Objekte.push_back(new CGOText(nullptr, CString("A"), CPunkt(), 0.0, 0, 0));
+    const CGraphObj* pText = m_Zeichnung.m_Objekte.back();
+    m_Zeichnung.m_Objekte.push_back(new CGOCadLine);
+    const CGraphObj* pCad = m_Zeichnung.m_Objekte.back();
+    const CGraphObj* pLinie = Neu(4);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    // The dimension went to the dimension list, and shows there only.
+    EXPECT_EQ(m_Zeichnung.GetMassListe().Find(pAltesMass), 0);
+    EXPECT_EQ(m_Zeichnung.GetGOListe().Find(pAltesMass), -1);
+    const int nAnzeige = m_Zeichnung.GetAnzeigeListe().GetSize();
+
+    // The model now builds a new dimension and a new line; only the dimension is taken.
+    m_Zeichnung.m_Objekte.clear();
+    m_Zeichnung.m_Objekte.push_back(new TMass);
+    const CGraphObj* pNeuesMass = m_Zeichnung.m_Objekte.back();
+    const CGraphObj* pNeueLinie = Neu(4);
+    m_Zeichnung.UpdateExclusive(&m_Bereich, CArbeitsZeichnung::ART_MASS);
+    const CGraphObjArray& go = m_Zeichnung.GetGOListe();
+    EXPECT_NE(go.Find(pText), -1);
+    EXPECT_NE(go.Find(pCad), -1);
+    EXPECT_NE(go.Find(pLinie), -1);
+    EXPECT_EQ(go.Find(pNeueLinie), -1);
+    ASSERT_EQ(m_Zeichnung.GetMassListe().GetSize(), 1);
+    EXPECT_EQ(m_Zeichnung.GetMassListe().GetAt(0), pNeuesMass);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), nAnzeige);
+    CArbeitsZeichnung::SetMassKlasse(nullptr);
+}
+
+TEST_F(Zeichnung, AModelObjectThatBuildsGraphicObjectsAddsThoseInstead)
+{
+    // A model object whose own build gives two pieces.
+    class CModell : public CGraphObj
+    {
+    public:
+        BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray* pZiel) const override
+        {
+            pZiel->Add(new CGraphObj);
+            pZiel->Add(new CGraphObj);
+            return TRUE;
+        }
+    };
+    CRefPointer<CGraphObj> pModell(new CModell);
+    CGraphObjArray ziel;
+    m_Zeichnung.AddGO(&m_Bereich, pModell, &ziel);
+    m_Zeichnung.AddGO(&m_Bereich, nullptr, &ziel);
+    EXPECT_EQ(ziel.GetSize(), 2);
+    EXPECT_EQ(ziel.Find(pModell), -1);
+    EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0);
 }

@@ -138,19 +138,7 @@ void CBereichsID::ReadVersion(CArchive& ar, WORD wVersion)
         if (wVersion >= 5)
             m_Ebenen.Serialize(ar);
         else
-        {
-            // The old form: the planes themselves, each made a shared plane of its own.
-            DWORD dwAnzahl = 0;
-            ar >> dwAnzahl;
-            for (; dwAnzahl > 0; --dwAnzahl)
-            {
-                CEbene ebene;
-                ebene.Serialize(ar);
-                CObjEbene* pEbene = new CObjEbene(ebene);
-                m_AlteEbenen.Add(pEbene);
-                m_Ebenen.Add(pEbene);
-            }
-        }
+            CObjEbene::LeseAlteEbenen(ar, m_AlteEbenen, m_Ebenen);
     }
     if (wVersion != 2)
         m_Geschosse.Serialize(ar);

@@ -144,8 +144,33 @@ public:
     // The drawing shown, not owned; null for none.
     CArbeitsZeichnung* GetZeichnung() const { return m_pZeichnung; }
     void SetZeichnung(CArbeitsZeichnung* pZeichnung) { m_pZeichnung = pZeichnung; }
-    // Lets the drawing paint itself; 1 without a drawing.
+    // Paints the area: background, the drawing clipped to the area, frame and scale text, all
+    // through the device map of the context; the drawing's answer, 1 without a drawing.
     virtual BOOL Paint(CDC* pDC);
+
+    // The page in device pixels: its size and where its top-left corner lies on the device.
+    struct GeraeteSeite
+    {
+        int nBreite = 0;
+        int nHoehe = 0;
+        int nLinks = 0;
+        int nOben = 0;
+    };
+    // The printed page: the page's metres at the printer's pixels per inch, moved by the left and
+    // top margins; each value cut to whole pixels.
+    static GeraeteSeite DruckSeite(int nPixelJeZollX, int nPixelJeZollY, double dBreite, double dHoehe,
+                                   const CPunkt2D& raender);
+    // Composes the maps from sheet and from drawing coordinates to the device pixels of the context:
+    // printed, the page at the printer's resolution inside its margins; on screen, the page the
+    // sheet keeps, through its zoom and scroll when the area follows them (BEREICH_ZOOM). Until
+    // ResetAbbildung, model points reach the device through it.
+    void SetzeAbbildung(CDC* pDC);
+    void ResetAbbildung() { m_pGeraeteAbbildung.reset(); }
+    // The composed map from drawing coordinates to device pixels; null outside painting.
+    const CAffineAbbildung* GetGeraeteAbbildung() const
+    {
+        return m_pGeraeteAbbildung ? &m_pGeraeteAbbildung->welt : nullptr;
+    }
     // The window refitted to the drawing's extent (its display list's), or to the standard
     // rectangle without a drawing.
     void UpdateAusschnitt();
@@ -177,7 +202,19 @@ public:
     int GetMauszeigerId(const POINT& pt) const;
 
 private:
+    // The maps of one painting: sheet to device, and drawing to device through it.
+    struct GeraeteAbbildung
+    {
+        CAffineAbbildung blatt;
+        CAffineAbbildung welt;
+    };
+
     void Init(int nAnsichtsArt, DWORD dwFlags);
+    // The steps of painting the area itself around its drawing.
+    CRect2D GetBlattRechteckGedreht() const;
+    RECT ZuGeraet(const CRect2D& blatt) const;
+    void SetzeClip(CDC* pDC) const;
+    void PaintMassstab(CDC* pDC) const;
     void PasseAusschnittAn();
     CRect2D GetBlattRechteckRoh() const;
 
@@ -197,6 +234,7 @@ private:
     COrthProjektion m_Projektion;
     std::unique_ptr<CAffineAbbildung> m_pLayoutDrehung;
     std::unique_ptr<CAffineAbbildung> m_pLayoutDrehungInvers;
+    std::unique_ptr<GeraeteAbbildung> m_pGeraeteAbbildung;
     int m_nAnsicht = 0;
     double m_dLinks = 0.0, m_dRechts = 0.0, m_dUnten = 0.0, m_dOben = 0.0;
     bool m_bLinksVonRechts = false, m_bRechtsVonLinks = false, m_bUntenVonOben = false, m_bObenVonUnten = false;

@@ -190,13 +190,18 @@ public:
     // The eight squares in the order top-left, top, top-right, left, right, bottom-left, bottom,
     // bottom-right.
     std::array<RECT, 8> GetGriffRechtecke() const;
-    // Starts a drag of handle n at the mouse point (device pixels), or ends it with 0.
-    void ZeigeGriffe(const POINT& maus, int nGriff);
+    // Starts a drag of handle n at the mouse point (device pixels), showing the frame, or ends it
+    // with 0, wiping the frame; without a context nothing is drawn.
+    void ZeigeGriffe(CDC* pDC, const POINT& maus, int nGriff);
+    // Draws the frame of a drag with its handle marks, inverting, so that drawing it again wipes it;
+    // only on screen, for an area that can be resized.
+    void ZeichneGriffe(CDC* pDC) const;
     // The handle at a device point: the first square in test order, else 9 inside the window.
     int GetGriffAn(const POINT& pt) const;
-    // Follows the mouse; a resized area stays at least 32 pixels wide and high.
-    void ZieheGriff(const POINT& pt, int nGriff);
-    // Places the area where the drag left its device rectangle.
+    // Follows the mouse, the frame wiped and drawn again; a resized area stays at least 32 pixels
+    // wide and high.
+    void ZieheGriff(CDC* pDC, const POINT& pt, int nGriff);
+    // Places the area where the drag left its device rectangle and lets the sheet update.
     void EndeGriffZiehen(int nGriff);
     // The cursor resource of the handle at the point.
     int GetMauszeigerId(const POINT& pt) const;

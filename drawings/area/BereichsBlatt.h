@@ -10,6 +10,9 @@ class CAppProfile;
 class CBereichsBlatt : public CZeichenBlatt
 {
 public:
+    // The update hint after the user moved or resized an area.
+    static constexpr int kHinweisRahmen = 10;
+
     // The page height in metres.
     virtual double GetBlattHoehe() const = 0;
     // Whether the sheet prints or shows a print preview.
@@ -38,4 +41,6 @@ public:
     virtual COLORREF GetHintergrundFarbe() const = 0;
     // Whether every area draws its frame (the program's switch for checking the layout).
     virtual BOOL IsAlleRahmen() const = 0;
+    // Updates the sheet's views for the hint.
+    virtual void Aktualisiere(int nHinweis) = 0;
 };

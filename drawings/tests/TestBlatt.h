@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 class CTestBlatt : public CBereichsBlatt
 {
@@ -58,6 +59,7 @@ public:
     BOOL IsStiftPlotter() const override { return FALSE; }
     COLORREF GetHintergrundFarbe() const override { return kHintergrund; }
     BOOL IsAlleRahmen() const override { return FALSE; }
+    void Aktualisiere(int nHinweis) override { m_Hinweise.push_back(nHinweis); }
 
     double m_dBreite = 0.297;
     double m_dHoehe = 0.21;
@@ -66,6 +68,7 @@ public:
     BOOL m_bZoom = FALSE;
     double m_dZoom = 1.0;
     CPunkt2D m_ZoomPunkt;
+    std::vector<int> m_Hinweise;
     CZeichenBereich* m_pHaupt = nullptr;
 
 private:

@@ -39,6 +39,7 @@ public:
     BOOL IsStiftPlotter() const override { return FALSE; }
     COLORREF GetHintergrundFarbe() const override { return RGB(255, 255, 255); }
     BOOL IsAlleRahmen() const override { return FALSE; }
+    int ZeigtAusgeschalteteHoelzer() const override { return 0; }
     void Aktualisiere(int) override {}
     BOOL m_bNeuAufbau = TRUE;
 };

@@ -5,11 +5,15 @@
 #include "core/VersionWord.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/area/BereichsBlatt.h"
+#include "drawings/drawing/VerdecktRechner.h"
 #include "geometry/ObjPunkt.h"
 #include "graphics/objects/GOText.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/cad/CadObjekte.h"
+#include "platform/base/AppProfile.h"
 #include "platform/gdi/DC.h"
+
+#include <cstdio>
 
 IMPLEMENT_SERIAL(CArbeitsZeichnung, CDataBaseObject, VERSIONABLE_SCHEMA | 5)
 IMPLEMENT_SERIAL(CArbeitsZeichnung_mit_Serialize, CArbeitsZeichnung, VERSIONABLE_SCHEMA | 1)
@@ -22,7 +26,42 @@ constexpr WORD kVersion = 5;
 constexpr WORD kVersionMitSerialize = 1;
 // The growth step of the object lists.
 constexpr int kListenSchritt = 50;
+// The area flags that hidden-line removal reads.
+constexpr DWORD kVerdecktFlag10000 = 0x10000;
+constexpr DWORD kVerdecktFlag800 = 0x800;
+
+CVerdecktRechner* s_pVerdecktRechner = nullptr;
+
+// The two numbers of the profile entry, "1,0" when it is missing or unreadable.
+CVerdecktRechner::Parameter VerdecktParameter(const CArbeitsBereich& bereich)
+{
+    CVerdecktRechner::Parameter parameter;
+    const CBereichsBlatt* pBlatt = bereich.GetBereichsBlatt();
+    const CAppProfile* pProfil = pBlatt ? pBlatt->GetProfil() : nullptr;
+    if (pProfil)
+    {
+        const CString wert = pProfil->GetProfileString("Settings", "HiddenLine", "1,0");
+        int nErste = 0, nZweite = 0;
+        if (std::sscanf(static_cast<LPCTSTR>(wert), "%d,%d", &nErste, &nZweite) == 2)
+        {
+            parameter.nErste = nErste;
+            parameter.nZweite = nZweite;
+        }
+    }
+    parameter.bFlag10000 = (bereich.GetFlags() & kVerdecktFlag10000) != 0;
+    parameter.bFlag800 = (bereich.GetFlags() & kVerdecktFlag800) != 0;
+    return parameter;
+}
 } // namespace
+
+CVerdecktRechner* CVerdecktRechner::Install(CVerdecktRechner* pRechner)
+{
+    CVerdecktRechner* pVorher = s_pVerdecktRechner;
+    s_pVerdecktRechner = pRechner;
+    return pVorher;
+}
+
+CVerdecktRechner* CVerdecktRechner::Get() { return s_pVerdecktRechner; }
 
 CArbeitsZeichnung::CArbeitsZeichnung()
 {
@@ -288,10 +327,40 @@ void CArbeitsZeichnung::UpdateAnzeige(const CArbeitsBereich* pBereich)
         FiltereLayer(*pBereich);
     else
         m_AnzeigeListe.Append(m_GOListe);
+    const CBereichsBlatt* pBlatt = pBereich ? pBereich->GetBereichsBlatt() : nullptr;
+    if ((dwFilter & FILTER_AUSGESCHALTETE_HOELZER) && pBlatt && pBlatt->ZeigtAusgeschalteteHoelzer() != 1)
+        for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
+        {
+            const auto* pHolz = dynamic_cast<const CHolz*>(m_AnzeigeListe.GetAt(i)->GetRootObjekt());
+            if (pHolz && (pHolz->GetStatus() & STATUS_AUS))
+                m_AnzeigeListe.RemoveAt(i);
+        }
     if (dwFilter & FILTER_NICHT_GEZEIGT)
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
             if (m_AnzeigeListe.GetAt(i)->GetGesamtStatus(STATUS_NICHT_GEZEIGT))
                 m_AnzeigeListe.RemoveAt(i);
+    if (pBereich && pBereich->IsLayerFlag(kLayerVerdeckt, CLayer::ZEICHNEN) && CVerdecktRechner::Get())
+        ZeigeVerdeckt(*pBereich);
+}
+
+void CArbeitsZeichnung::ZeigeVerdeckt(const CArbeitsBereich& bereich)
+{
+    const CBereichsBlatt* pBlatt = bereich.GetBereichsBlatt();
+    if (pBlatt && pBlatt->IsNeuAufbau())
+    {
+        m_VerdecktListe.RemoveAll();
+        CGraphObjArray flaechen;
+        for (int i = 0; i < m_AnzeigeListe.GetSize(); ++i)
+            m_AnzeigeListe.GetAt(i)->SammleFlaechen(&bereich, &flaechen);
+        CVerdecktRechner::Get()->Berechne(bereich, flaechen, VerdecktParameter(bereich), m_VerdecktListe);
+    }
+    for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
+    {
+        const CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
+        if (!IsArt(pObjekt, ART_MASS | ART_TEXT | ART_WINKEL) && !pObjekt->GetGesamtStatus(STATUS_BLEIBT_VERDECKT))
+            m_AnzeigeListe.RemoveAt(i);
+    }
+    m_AnzeigeListe.Append(m_VerdecktListe);
 }
 
 void CArbeitsZeichnung::PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const

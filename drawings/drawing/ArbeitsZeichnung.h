@@ -29,13 +29,15 @@ public:
     {
         STATUS_AUS = 0x2,          // switched off: greyed on screen, never printed
         STATUS_NICHT_GEZEIGT = 0x20,
+        STATUS_BLEIBT_VERDECKT = 0x100, // kept whole through hidden-line removal
         STATUS_WIE_MASS = 0x4000   // filtered like a dimension
     };
     // Bits of the area's display-filter word.
     enum : DWORD
     {
         FILTER_LAYER = 0x1,
-        FILTER_NICHT_GEZEIGT = 0x2
+        FILTER_NICHT_GEZEIGT = 0x2,
+        FILTER_AUSGESCHALTETE_HOELZER = 0x8
     };
     // Object kinds of UpdateExclusive and IsArt.
     enum : DWORD
@@ -148,6 +150,9 @@ private:
     // 17 are off for its duration.
     void FiltereLayer(const CArbeitsBereich& bereich);
     bool LaesstLayerDurch(const CArbeitsBereich& bereich, const CGraphObj& objekt) const;
+    // Hidden-line mode: the faces shown give way to their visible edges, computed anew while the
+    // sheet asks for a rebuild; texts, dimensions and objects kept whole stay.
+    void ZeigeVerdeckt(const CArbeitsBereich& bereich);
     void PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const;
 
     static const CRuntimeClass* s_pMassKlasse;

@@ -1,10 +1,12 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/VerdecktRechner.h"
 #include "drawings/tests/TestBlatt.h"
 #include "graphics/objects/GOText.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/cad/CadObjekte.h"
+#include "model/members/Holz.h"
 #include "platform/gdi/DC.h"
 
 #include <gtest/gtest.h>
@@ -208,4 +210,89 @@ TEST_F(Zeichnung, AModelObjectThatBuildsGraphicObjectsAddsThoseInstead)
     EXPECT_EQ(ziel.GetSize(), 2);
     EXPECT_EQ(ziel.Find(pModell), -1);
     EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0);
+}
+
+TEST_F(Zeichnung, SwitchedOffMembersLeaveTheDisplayUnlessTheSheetShowsThem)
+{
+    CRefPointer<CHolz> pHolz(new CHolz);
+    pHolz->SetStatusBit(CArbeitsZeichnung::STATUS_AUS);
+    CGraphObj* pKante = Neu(4);
+    pKante->SetOwner(pHolz);
+    const CGraphObj* pAndere = Neu(4);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    ASSERT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 1);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetAt(0), pAndere);
+
+    m_Blatt.m_nAusgeschalteteHoelzer = 1;
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 2);
+    pKante->SetOwner(nullptr);
+}
+
+namespace
+{
+// A face that offers itself to hidden-line removal.
+class CTestFlaeche : public CGraphObj
+{
+public:
+    WORD SammleFlaechen(const CZeichenBereich*, CGraphObjArray* pArray) override
+    {
+        pArray->Add(this);
+        return 1;
+    }
+};
+
+// A solver that notes what it was given and answers one visible edge per face.
+class CTestVerdeckt : public CVerdecktRechner
+{
+public:
+    CTestVerdeckt() : m_pVorher(Install(this)) {}
+    ~CTestVerdeckt() override { Install(m_pVorher); }
+    void Berechne(const CArbeitsBereich&, const CGraphObjArray& flaechen, const Parameter& parameter,
+                  CGraphObjArray& sichtbar) override
+    {
+        ++m_nAufrufe;
+        m_nFlaechen = flaechen.GetSize();
+        m_Parameter = parameter;
+        for (int i = 0; i < flaechen.GetSize(); ++i)
+            sichtbar.Add(new CGraphObj);
+    }
+    CVerdecktRechner* m_pVorher;
+    int m_nAufrufe = 0;
+    int m_nFlaechen = 0;
+    Parameter m_Parameter;
+};
+} // namespace
+
+TEST_F(Zeichnung, InHiddenLineModeTheVisibleEdgesReplaceAllButAnnotationsAndKeptObjects)
+{
+    CTestVerdeckt rechner;
+    m_Bereich.SetLayerFlag(CArbeitsZeichnung::kLayerVerdeckt, CLayer::ZEICHNEN);
+    m_Bereich.SetFlags(0x10000);
+    m_Blatt.GetProfil()->WriteProfileString("Settings", "HiddenLine", "3,1");
+    m_Zeichnung.m_Objekte.push_back(new CTestFlaeche);
+    m_Zeichnung.m_Objekte.push_back(new CTestFlaeche);
+    m_Zeichnung.m_Objekte.push_back(new CGOText(nullptr, CString("A"), CPunkt(), 0.0, 0, 0));
+    const CGraphObj* pText = m_Zeichnung.m_Objekte.back();
+    const CGraphObj* pBleibt = Neu(4, CArbeitsZeichnung::STATUS_BLEIBT_VERDECKT);
+    Neu(4);
+
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(rechner.m_nAufrufe, 1);
+    EXPECT_EQ(rechner.m_nFlaechen, 2);
+    EXPECT_EQ(rechner.m_Parameter.nErste, 3);
+    EXPECT_EQ(rechner.m_Parameter.nZweite, 1);
+    EXPECT_TRUE(rechner.m_Parameter.bFlag10000);
+    EXPECT_FALSE(rechner.m_Parameter.bFlag800);
+    const CGraphObjArray& anzeige = m_Zeichnung.GetAnzeigeListe();
+    ASSERT_EQ(anzeige.GetSize(), 4);
+    EXPECT_EQ(anzeige.GetAt(0), pText);
+    EXPECT_EQ(anzeige.GetAt(1), pBleibt);
+    EXPECT_EQ(anzeige.GetAt(2), m_Zeichnung.GetVerdecktListe().GetAt(0));
+
+    // Without the rebuild flag the edges of before are shown again, not computed anew.
+    m_Blatt.m_bNeuAufbau = FALSE;
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(rechner.m_nAufrufe, 1);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 4);
 }

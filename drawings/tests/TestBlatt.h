@@ -59,6 +59,7 @@ public:
     BOOL IsStiftPlotter() const override { return FALSE; }
     COLORREF GetHintergrundFarbe() const override { return kHintergrund; }
     BOOL IsAlleRahmen() const override { return FALSE; }
+    int ZeigtAusgeschalteteHoelzer() const override { return m_nAusgeschalteteHoelzer; }
     void Aktualisiere(int nHinweis) override { m_Hinweise.push_back(nHinweis); }
 
     double m_dBreite = 0.297;
@@ -69,6 +70,7 @@ public:
     double m_dZoom = 1.0;
     CPunkt2D m_ZoomPunkt;
     std::vector<int> m_Hinweise;
+    int m_nAusgeschalteteHoelzer = 0;
     CZeichenBereich* m_pHaupt = nullptr;
 
 private:

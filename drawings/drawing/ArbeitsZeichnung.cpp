@@ -81,24 +81,19 @@ void CArbeitsZeichnung::Serialize(CArchive& ar)
     CDataBaseObject::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, kVersion, 1);
     if (wVersion == 5)
-        m_Ebenen.Serialize(ar);
+        m_Bezuege.m_Ebenen.Serialize(ar);
     else if (wVersion == 4)
-        CObjEbene::LeseAlteEbenen(ar, m_AlteEbenen, m_Ebenen);
+        CObjEbene::LeseAlteEbenen(ar, m_AlteEbenen, m_Bezuege.m_Ebenen);
     if (wVersion >= 3)
     {
         // A ground-plan drawing keeps the storey it dimensions in its storey list, once.
         CGeschoss* pMassGeschoss = ar.IsStoring() ? GetMassGeschoss() : nullptr;
-        if (pMassGeschoss && !m_Geschosse.Contains(pMassGeschoss))
-            m_Geschosse.Add(pMassGeschoss);
-        m_Geschosse.Serialize(ar);
+        if (pMassGeschoss && !m_Bezuege.m_Geschosse.Contains(pMassGeschoss))
+            m_Bezuege.m_Geschosse.Add(pMassGeschoss);
+        m_Bezuege.m_Geschosse.Serialize(ar);
     }
     if (wVersion >= 2)
-    {
-        m_Hoelzer.Serialize(ar);
-        m_Gaupen.Serialize(ar);
-        m_StrebenBoecke.Serialize(ar);
-        m_TraegerFlaechen.Serialize(ar);
-    }
+        m_Bezuege.SerializeHolzListen(ar);
     if (wVersion == 2)
     {
         Feld_Ptr<CObjPunkt> punkte; // no longer used
@@ -111,28 +106,6 @@ void CArbeitsZeichnung_mit_Serialize::Serialize(CArchive& ar)
     CArbeitsZeichnung::Serialize(ar);
     if (SerializeVersion(ar, kVersionMitSerialize, kVersionMitSerialize) != kVersionMitSerialize)
         AfxThrowArchiveException(CArchiveException::badSchema);
-}
-
-void CArbeitsZeichnung::ResetGO()
-{
-    m_Hoelzer.RemoveAll();
-    m_Gaupen.RemoveAll();
-    m_StrebenBoecke.RemoveAll();
-    m_TraegerFlaechen.RemoveAll();
-    m_Ebenen.RemoveAll();
-    m_Geschosse.RemoveAll();
-}
-
-void CArbeitsZeichnung::UebernimmBezuege(const CArbeitsZeichnung& other)
-{
-    if (&other == this)
-        return;
-    m_Hoelzer = other.m_Hoelzer;
-    m_Gaupen = other.m_Gaupen;
-    m_StrebenBoecke = other.m_StrebenBoecke;
-    m_TraegerFlaechen = other.m_TraegerFlaechen;
-    m_Geschosse = other.m_Geschosse;
-    m_Ebenen = other.m_Ebenen;
 }
 
 BOOL CArbeitsZeichnung::IsArt(const CGraphObj* pObjekt, DWORD nArten)

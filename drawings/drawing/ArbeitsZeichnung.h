@@ -5,17 +5,11 @@
 // painted), and the visible edges of hidden-line removal.
 #pragma once
 
-#include "core/FeldPtr.h"
 #include "core/GraphObjArray.h"
 #include "core/RefPointer.h"
 #include "core/store/DataBaseObject.h"
-#include "geometry/ObjEbene.h"
 #include "geometry/Rect2D.h"
-#include "model/computation/TraegerFlaeche.h"
-#include "model/groundplan/Geschoss.h"
-#include "model/members/Holz.h"
-#include "model/openings/Gaupe.h"
-#include "model/trusses/StrebenBock.h"
+#include "model/drawings/BezugsListen.h"
 
 class CArbeitsBereich;
 class CDC;
@@ -115,22 +109,17 @@ public:
     void AddMass(CGraphObj* pMass);
 
     // The subject lists: what the drawing is about.
-    void MerkeHolz(CHolz* pHolz) { m_Hoelzer.Add(pHolz); }
-    void MerkeGaupe(CGaupe* pGaupe) { m_Gaupen.Add(pGaupe); }
-    void MerkeStrebenBock(CStrebenBock* pBock) { m_StrebenBoecke.Add(pBock); }
-    void MerkeTraegerFlaeche(CTraegerFlaeche* pFlaeche) { m_TraegerFlaechen.Add(pFlaeche); }
-    void MerkeEbene(CObjEbene* pEbene) { m_Ebenen.Add(pEbene); }
-    void MerkeGeschoss(CGeschoss* pGeschoss) { m_Geschosse.Add(pGeschoss); }
+    void MerkeHolz(CHolz* pHolz) { m_Bezuege.m_Hoelzer.Add(pHolz); }
+    void MerkeGaupe(CGaupe* pGaupe) { m_Bezuege.m_Gaupen.Add(pGaupe); }
+    void MerkeStrebenBock(CStrebenBock* pBock) { m_Bezuege.m_StrebenBoecke.Add(pBock); }
+    void MerkeTraegerFlaeche(CTraegerFlaeche* pFlaeche) { m_Bezuege.m_TraegerFlaechen.Add(pFlaeche); }
+    void MerkeEbene(CObjEbene* pEbene) { m_Bezuege.m_Ebenen.Add(pEbene); }
+    void MerkeGeschoss(CGeschoss* pGeschoss) { m_Bezuege.m_Geschosse.Add(pGeschoss); }
     // Empties the six subject lists.
-    void ResetGO();
+    void ResetGO() { m_Bezuege.RemoveAllObjects(); }
     // The other drawing's subject lists in place of these; what Clone copies.
-    void UebernimmBezuege(const CArbeitsZeichnung& other);
-    const Feld_Ptr<CHolz>& GetHoelzer() const { return m_Hoelzer; }
-    const Feld_Ptr<CGaupe>& GetGaupen() const { return m_Gaupen; }
-    const Feld_Ptr<CStrebenBock>& GetStrebenBoecke() const { return m_StrebenBoecke; }
-    const Feld_Ptr<CTraegerFlaeche>& GetTraegerFlaechen() const { return m_TraegerFlaechen; }
-    const Feld_Ptr<CObjEbene>& GetEbenen() const { return m_Ebenen; }
-    const Feld_Ptr<CGeschoss>& GetGeschosse() const { return m_Geschosse; }
+    void UebernimmBezuege(const CArbeitsZeichnung& other) { m_Bezuege = other.m_Bezuege; }
+    const CBezugsListen& GetBezuege() const { return m_Bezuege; }
 
     const CGraphObjArray& GetGOListe() const { return m_GOListe; }
     CGraphObjArray& GetGOListe() { return m_GOListe; }
@@ -161,12 +150,7 @@ private:
     CGraphObjArray m_AnzeigeListe;
     CGraphObjArray m_MassListe;
     CGraphObjArray m_VerdecktListe;
-    Feld_Ptr<CHolz> m_Hoelzer;
-    Feld_Ptr<CGaupe> m_Gaupen;
-    Feld_Ptr<CStrebenBock> m_StrebenBoecke;
-    Feld_Ptr<CTraegerFlaeche> m_TraegerFlaechen;
-    Feld_Ptr<CObjEbene> m_Ebenen;
-    Feld_Ptr<CGeschoss> m_Geschosse;
+    CBezugsListen m_Bezuege;
     // The planes read from the old stored form, which the plane list only points to.
     CRefObjectArray<CObjEbene> m_AlteEbenen{0};
 };

@@ -115,15 +115,15 @@ template <class Z = CArbeitsZeichnung> Gelesen Lies(const Bytes& bytes)
                           [&](CArchive& ar)
                           {
                               pZeichnung->Serialize(ar);
-                              g.hoelzer = Marken(pZeichnung->GetHoelzer());
-                              g.gaupen = Marken(pZeichnung->GetGaupen());
-                              g.boecke = Marken(pZeichnung->GetStrebenBoecke());
-                              g.flaechen = Marken(pZeichnung->GetTraegerFlaechen());
-                              g.geschosse = Marken(pZeichnung->GetGeschosse());
+                              g.hoelzer = Marken(pZeichnung->GetBezuege().m_Hoelzer);
+                              g.gaupen = Marken(pZeichnung->GetBezuege().m_Gaupen);
+                              g.boecke = Marken(pZeichnung->GetBezuege().m_StrebenBoecke);
+                              g.flaechen = Marken(pZeichnung->GetBezuege().m_TraegerFlaechen);
+                              g.geschosse = Marken(pZeichnung->GetBezuege().m_Geschosse);
                           });
-    g.nEbenen = static_cast<int>(pZeichnung->GetEbenen().GetSize());
+    g.nEbenen = static_cast<int>(pZeichnung->GetBezuege().m_Ebenen.GetSize());
     for (int i = 0; i < g.nEbenen; ++i)
-        g.bEbenenDa = g.bEbenenDa && pZeichnung->GetEbenen().GetAt(i);
+        g.bEbenenDa = g.bEbenenDa && pZeichnung->GetBezuege().m_Ebenen.GetAt(i);
     g.nObjekte = pZeichnung->GetGOListe().GetSize() + pZeichnung->GetAnzeigeListe().GetSize() +
                  pZeichnung->GetMassListe().GetSize() + pZeichnung->GetVerdecktListe().GetSize();
     return g;
@@ -275,17 +275,17 @@ TEST_F(ZeichnungArchiv, AGroundPlanDrawingStoresItsDimensionStoreyOnce)
     CRefPointer<CGrundrissZeichnung> p(new CGrundrissZeichnung);
     p->m_pMassGeschoss = erdgeschoss;
     Gespeichert(*p);
-    EXPECT_EQ(Marken(p->GetGeschosse()), std::vector<LONG>{6});
+    EXPECT_EQ(Marken(p->GetBezuege().m_Geschosse), std::vector<LONG>{6});
     // Saving again adds no second entry.
     const Bytes gespeichert = Gespeichert(*p);
-    EXPECT_EQ(Marken(p->GetGeschosse()), std::vector<LONG>{6});
+    EXPECT_EQ(Marken(p->GetBezuege().m_Geschosse), std::vector<LONG>{6});
     EXPECT_EQ(Lies(gespeichert).geschosse, std::vector<LONG>{6});
 
     // A storey list that holds other storeys gets the dimension storey behind them.
     p->ResetGO();
     p->MerkeGeschoss(dachgeschoss);
     Gespeichert(*p);
-    EXPECT_EQ(Marken(p->GetGeschosse()), (std::vector<LONG>{7, 6}));
+    EXPECT_EQ(Marken(p->GetBezuege().m_Geschosse), (std::vector<LONG>{7, 6}));
 }
 
 TEST_F(ZeichnungArchiv, TakingOverTheSubjectsOfAnotherDrawing)
@@ -293,13 +293,13 @@ TEST_F(ZeichnungArchiv, TakingOverTheSubjectsOfAnotherDrawing)
     CRefPointer<CArbeitsZeichnung> p(new CArbeitsZeichnung);
     p->MerkeHolz(sparren);
     p->UebernimmBezuege(*Voll());
-    EXPECT_EQ(Marken(p->GetHoelzer()), (std::vector<LONG>{2, 1}));
-    EXPECT_EQ(Marken(p->GetGeschosse()), (std::vector<LONG>{7, 6}));
-    EXPECT_EQ(p->GetEbenen().GetSize(), 1);
+    EXPECT_EQ(Marken(p->GetBezuege().m_Hoelzer), (std::vector<LONG>{2, 1}));
+    EXPECT_EQ(Marken(p->GetBezuege().m_Geschosse), (std::vector<LONG>{7, 6}));
+    EXPECT_EQ(p->GetBezuege().m_Ebenen.GetSize(), 1);
 
     CRefPointer<CArbeitsZeichnung> leer(new CArbeitsZeichnung);
     p->UebernimmBezuege(*leer);
-    for (const INT_PTR n : {p->GetHoelzer().GetSize(), p->GetGaupen().GetSize(), p->GetStrebenBoecke().GetSize(),
-                            p->GetTraegerFlaechen().GetSize(), p->GetEbenen().GetSize(), p->GetGeschosse().GetSize()})
+    for (const INT_PTR n : {p->GetBezuege().m_Hoelzer.GetSize(), p->GetBezuege().m_Gaupen.GetSize(), p->GetBezuege().m_StrebenBoecke.GetSize(),
+                            p->GetBezuege().m_TraegerFlaechen.GetSize(), p->GetBezuege().m_Ebenen.GetSize(), p->GetBezuege().m_Geschosse.GetSize()})
         EXPECT_EQ(n, 0);
 }

@@ -33,7 +33,8 @@ void CObjEbene::Serialize(CArchive& ar)
     CEbene::Serialize(ar);
 }
 
-void CObjEbene::LeseAlteEbenen(CArchive& ar, CRefObjectArray<CObjEbene>& eigentuemer, Feld_Ptr<CObjEbene>& ebenen)
+void CObjEbene::LeseAlteEbenen(CArchive& ar, CRefObjectArray<CObjEbene>& eigentuemer,
+                               Feld_Ptr<CObjEbene>& ebenen)
 {
     DWORD dwAnzahl = 0;
     ar >> dwAnzahl;

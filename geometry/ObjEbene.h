@@ -23,6 +23,7 @@ public:
 
     // Reads the old stored form of a plane selection, a 32-bit count and the planes themselves:
     // each becomes a new shared plane, held by the owner and appended to the selection.
-    static void LeseAlteEbenen(CArchive& ar, CRefObjectArray<CObjEbene>& eigentuemer, Feld_Ptr<CObjEbene>& ebenen);
+    static void LeseAlteEbenen(CArchive& ar, CRefObjectArray<CObjEbene>& eigentuemer,
+                               Feld_Ptr<CObjEbene>& ebenen);
 };
 DECLARE_RUNTIME_CLASS_OF(CObjEbene)

@@ -5,7 +5,10 @@
 // eight handles with which the user moves and resizes an area work on its device rectangle.
 #pragma once
 
+#include "core/GraphObjArray.h"
+#include "core/RefPointer.h"
 #include "geometry/AffineAbbildung.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/Projektion.h"
 #include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"
@@ -203,6 +206,16 @@ public:
     void ZieheGriff(CDC* pDC, const POINT& pt, int nGriff);
     // Places the area where the drag left its device rectangle and lets the sheet update.
     void EndeGriffZiehen(int nGriff);
+    // The area's own objects, which tools catch: points and edges on new shared points and edges.
+    void AddPunktObjekt(int nStift, int nLayer, const CPunkt& p, int nArt);
+    void AddKantenObjekt(int nStift, int nLayer, const CPunkt& a, const CPunkt& b);
+    void LoescheObjekte() { m_Objekte.RemoveAll(); }
+    const CGraphObjArray& GetObjekte() const { return m_Objekte; }
+    // Appends what tools may catch in the area to its drawing's build list: the reference point
+    // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge. A failure ends the
+    // collection, and what was appended stays. Answers how many.
+    int AddBereichsObjekte(CGraphObjArray& a) const;
+
     // The cursor resource of the handle at the point.
     int GetMauszeigerId(const POINT& pt) const;
 
@@ -240,6 +253,8 @@ private:
     std::unique_ptr<CAffineAbbildung> m_pLayoutDrehung;
     std::unique_ptr<CAffineAbbildung> m_pLayoutDrehungInvers;
     std::unique_ptr<GeraeteAbbildung> m_pGeraeteAbbildung;
+    CRefPointer<CObjPunkt> m_pBezugspunkt{new CObjPunkt};
+    CGraphObjArray m_Objekte;
     int m_nAnsicht = 0;
     double m_dLinks = 0.0, m_dRechts = 0.0, m_dUnten = 0.0, m_dOben = 0.0;
     bool m_bLinksVonRechts = false, m_bRechtsVonLinks = false, m_bUntenVonOben = false, m_bObenVonUnten = false;

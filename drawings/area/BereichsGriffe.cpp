@@ -105,7 +105,8 @@ void CArbeitsBereich::ZeigeGriffe(CDC* pDC, const POINT& maus, int nGriff)
 
 void CArbeitsBereich::ZeichneGriffe(CDC* pDC) const
 {
-    if (!pDC || pDC->IsPrinting() || !m_pBlatt || !(m_dwFlags & BEREICH_GROESSE_AENDERBAR) || m_nZiehGriff == 0)
+    if (!pDC || pDC->IsPrinting() || !m_pBlatt || !(m_dwFlags & BEREICH_GROESSE_AENDERBAR) ||
+        m_nZiehGriff == 0)
         return;
     CGdiObject* pAlterStift = pDC->SelectStockObject(BLACK_PEN);
     CGdiObject* pAlterPinsel = pDC->SelectStockObject(NULL_BRUSH);

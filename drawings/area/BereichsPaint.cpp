@@ -48,8 +48,9 @@ int Pixel(int nPixelJeZoll, double dMeter)
 }
 } // namespace
 
-CArbeitsBereich::GeraeteSeite CArbeitsBereich::DruckSeite(int nPixelJeZollX, int nPixelJeZollY, double dBreite,
-                                                          double dHoehe, const CPunkt2D& raender)
+CArbeitsBereich::GeraeteSeite CArbeitsBereich::DruckSeite(int nPixelJeZollX, int nPixelJeZollY,
+                                                          double dBreite, double dHoehe,
+                                                          const CPunkt2D& raender)
 {
     return {Pixel(nPixelJeZollX, dBreite), Pixel(nPixelJeZollY, dHoehe), Pixel(nPixelJeZollX, raender.x),
             Pixel(nPixelJeZollY, raender.y)};
@@ -78,16 +79,19 @@ void CArbeitsBereich::SetzeAbbildung(CDC* pDC)
     }
     // An area that follows the zoom shows the zoom point at the centre, enlarged; the others, and
     // every area of a whole-page print, centre the page at its own size.
-    const bool bZoom = (m_dwFlags & BEREICH_ZOOM) && m_pBlatt->IsZoomAn() && !(bDruck && m_pBlatt->IsGanzeSeite());
+    const bool bZoom =
+        (m_dwFlags & BEREICH_ZOOM) && m_pBlatt->IsZoomAn() && !(bDruck && m_pBlatt->IsGanzeSeite());
     const double dZoom = bZoom ? m_pBlatt->GetZoomFaktor() : 1.0;
     const CPunkt2D mitte = bZoom ? m_pBlatt->GetZoomPunkt() : CPunkt2D(dBreite / 2.0, dHoehe / 2.0);
     const double sx = seite.nBreite / dBreite * dZoom;
     const double sy = seite.nHoehe / dHoehe * dZoom;
     // Device y runs downwards.
-    const CAffineAbbildung blatt = Skalierung(
-        sx, -sy, CPunkt2D(seite.nBreite / 2.0 + seite.nLinks - sx * mitte.x, seite.nHoehe / 2.0 + seite.nOben + sy * mitte.y));
+    const CAffineAbbildung blatt = Skalierung(sx, -sy,
+                                              CPunkt2D(seite.nBreite / 2.0 + seite.nLinks - sx * mitte.x,
+                                                       seite.nHoehe / 2.0 + seite.nOben + sy * mitte.y));
     const double k = 1.0 / dMassstab;
-    const CAffineAbbildung weltZuBlatt = Skalierung(k, k, GetBlattRechteck().GetMin() - m_rAusschnitt.GetMin() * k);
+    const CAffineAbbildung weltZuBlatt =
+        Skalierung(k, k, GetBlattRechteck().GetMin() - m_rAusschnitt.GetMin() * k);
     m_pGeraeteAbbildung.reset(new GeraeteAbbildung{blatt, blatt});
     if (m_pLayoutDrehung)
         m_pGeraeteAbbildung->welt.Verketten(*m_pLayoutDrehung);
@@ -106,8 +110,10 @@ RECT CArbeitsBereich::ZuGeraet(const CRect2D& blatt) const
 {
     const CPunkt2D a = Bild2D(m_pGeraeteAbbildung->blatt, blatt.GetMin());
     const CPunkt2D b = Bild2D(m_pGeraeteAbbildung->blatt, blatt.GetMax());
-    return {static_cast<LONG>(std::lround(std::min(a.x, b.x))), static_cast<LONG>(std::lround(std::min(a.y, b.y))),
-            static_cast<LONG>(std::lround(std::max(a.x, b.x))), static_cast<LONG>(std::lround(std::max(a.y, b.y)))};
+    return {static_cast<LONG>(std::lround(std::min(a.x, b.x))),
+            static_cast<LONG>(std::lround(std::min(a.y, b.y))),
+            static_cast<LONG>(std::lround(std::max(a.x, b.x))),
+            static_cast<LONG>(std::lround(std::max(a.y, b.y)))};
 }
 
 void CArbeitsBereich::SetzeClip(CDC* pDC) const
@@ -157,8 +163,8 @@ void CArbeitsBereich::PaintMassstab(CDC* pDC) const
     CPunkt2D ecke = m_rAusschnitt.GetMin();
     if (m_pLayoutDrehung)
         ecke = Bild2D(*m_pLayoutDrehung, ecke);
-    const CRefPointer<CGOText> pText(
-        new CGOText(nullptr, LoadLanguageString(kMassstabText) + zahl, RueckProjektion(ecke, 0.0), 0.0, 1, 0));
+    const CRefPointer<CGOText> pText(new CGOText(nullptr, LoadLanguageString(kMassstabText) + zahl,
+                                                 RueckProjektion(ecke, 0.0), 0.0, 1, 0));
     pText->SetStift(kMassstabStift);
     pText->SetLayer(kMassstabLayer);
     pText->Paint(this, pDC, TRUE);

@@ -61,7 +61,10 @@ CVerdecktRechner* CVerdecktRechner::Install(CVerdecktRechner* pRechner)
     return pVorher;
 }
 
-CVerdecktRechner* CVerdecktRechner::Get() { return s_pVerdecktRechner; }
+CVerdecktRechner* CVerdecktRechner::Get()
+{
+    return s_pVerdecktRechner;
+}
 
 CArbeitsZeichnung::CArbeitsZeichnung()
 {
@@ -196,6 +199,7 @@ void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
                 BuildGOArray(pBereich);
                 BuildMassGO(pBereich);
                 SortiereMasseAus();
+                pBereich->AddBereichsObjekte(m_GOListe);
             }
         }
         UpdateAnzeige(pBereich);
@@ -233,6 +237,8 @@ void CArbeitsZeichnung::UpdateExclusive(const CArbeitsBereich* pBereich, DWORD n
         BuildGOArray(pBereich);
         BuildMassGO(pBereich);
         SortiereMasseAus();
+        if (pBereich)
+            pBereich->AddBereichsObjekte(m_GOListe);
         for (CGraphObjArray* pListe : {&m_GOListe, &m_MassListe})
             for (int i = pListe->GetSize() - 1; i >= 0; --i)
                 if (!IsArt(pListe->GetAt(i), nArten))
@@ -330,7 +336,8 @@ void CArbeitsZeichnung::ZeigeVerdeckt(const CArbeitsBereich& bereich)
     for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
     {
         const CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
-        if (!IsArt(pObjekt, ART_MASS | ART_TEXT | ART_WINKEL) && !pObjekt->GetGesamtStatus(STATUS_BLEIBT_VERDECKT))
+        if (!IsArt(pObjekt, ART_MASS | ART_TEXT | ART_WINKEL) &&
+            !pObjekt->GetGesamtStatus(STATUS_BLEIBT_VERDECKT))
             m_AnzeigeListe.RemoveAt(i);
     }
     m_AnzeigeListe.Append(m_VerdecktListe);

@@ -21,10 +21,10 @@ public:
     // Status bits of the objects that the pipeline reads.
     enum : DWORD
     {
-        STATUS_AUS = 0x2,          // switched off: greyed on screen, never printed
+        STATUS_AUS = 0x2, // switched off: greyed on screen, never printed
         STATUS_NICHT_GEZEIGT = 0x20,
         STATUS_BLEIBT_VERDECKT = 0x100, // kept whole through hidden-line removal
-        STATUS_WIE_MASS = 0x4000   // filtered like a dimension
+        STATUS_WIE_MASS = 0x4000        // filtered like a dimension
     };
     // Bits of the area's display-filter word.
     enum : DWORD

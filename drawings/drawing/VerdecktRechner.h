@@ -21,8 +21,8 @@ public:
 
     virtual ~CVerdecktRechner() = default;
     // Appends to sichtbar the visible edges of the faces, each carrying its face's pen and layer.
-    virtual void Berechne(const CArbeitsBereich& bereich, const CGraphObjArray& flaechen, const Parameter& parameter,
-                          CGraphObjArray& sichtbar) = 0;
+    virtual void Berechne(const CArbeitsBereich& bereich, const CGraphObjArray& flaechen,
+                          const Parameter& parameter, CGraphObjArray& sichtbar) = 0;
 
     // Installs the solver and answers the one installed before; null removes it.
     static CVerdecktRechner* Install(CVerdecktRechner* pRechner);

@@ -3,6 +3,8 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/VerdecktRechner.h"
 #include "drawings/tests/TestBlatt.h"
+#include "geometry/ObjKante.h"
+#include "graphics/objects/GOPunkt.h"
 #include "graphics/objects/GOText.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/cad/CadObjekte.h"
@@ -295,4 +297,41 @@ TEST_F(Zeichnung, InHiddenLineModeTheVisibleEdgesReplaceAllButAnnotationsAndKept
     m_Zeichnung.ForceGO(&m_Bereich);
     EXPECT_EQ(rechner.m_nAufrufe, 1);
     EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 4);
+}
+
+TEST_F(Zeichnung, TheAreasOwnObjectsFollowTheBuiltOnesForToolsToCatch)
+{
+    m_Bereich.AddPunktObjekt(3, 5, CPunkt(1, 2, 0), 7);
+    m_Bereich.AddKantenObjekt(4, 6, CPunkt(0, 0, 0), CPunkt(1, 0, 0));
+    const CGraphObj* pModell = Neu(4);
+    CGraphObjArray gesammelt;
+    EXPECT_EQ(m_Bereich.AddBereichsObjekte(gesammelt), 2);
+
+    m_Bereich.SetFlags(CArbeitsBereich::BEREICH_BEZUGSPUNKT);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    const CGraphObjArray& go = m_Zeichnung.GetGOListe();
+    ASSERT_EQ(go.GetSize(), 4);
+    EXPECT_EQ(go.GetAt(0), pModell);
+    // The reference point, at the origin.
+    const auto* pBezug = dynamic_cast<const CGOPunkt*>(go.GetAt(1));
+    ASSERT_NE(pBezug, nullptr);
+    EXPECT_EQ(pBezug->GetArt(), 15);
+    EXPECT_EQ(pBezug->GetStift(), 0);
+    EXPECT_EQ(pBezug->GetLayer(), 71);
+    EXPECT_EQ(static_cast<const CPunkt&>(*pBezug->GetPunkt()), CPunkt(0, 0, 0));
+    // The own point as a copy of kind 2 on a point of its own; the edge itself.
+    const auto* pKopie = dynamic_cast<const CGOPunkt*>(go.GetAt(2));
+    const auto* pEigener = dynamic_cast<const CGOPunkt*>(m_Bereich.GetObjekte().GetAt(0));
+    ASSERT_NE(pKopie, nullptr);
+    EXPECT_EQ(pKopie->GetArt(), 2);
+    EXPECT_EQ(pKopie->GetStift(), 3);
+    EXPECT_EQ(pKopie->GetLayer(), 5);
+    EXPECT_NE(pKopie->GetPunkt(), pEigener->GetPunkt());
+    EXPECT_EQ(static_cast<const CPunkt&>(*pKopie->GetPunkt()), CPunkt(1, 2, 0));
+    EXPECT_EQ(go.GetAt(3), m_Bereich.GetObjekte().GetAt(1));
+    EXPECT_NE(dynamic_cast<const CObjKante*>(go.GetAt(3)), nullptr);
+
+    m_Bereich.LoescheObjekte();
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 2);
 }

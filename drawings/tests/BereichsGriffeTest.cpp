@@ -134,7 +134,8 @@ TEST_F(Griffe, TheFrameIsDrawnInvertedSoThatDrawingItAgainWipesIt)
     m_Bereich.ZeigeGriffe(&dc, {100, 50}, 9);
     // The frame three pixels wide, the mark of the top-left handle along its square's inner sides
     // (13..21, 23..31), nothing inside.
-    for (const POINT p : {POINT{10, 20}, POINT{12, 22}, POINT{209, 79}, POINT{207, 77}, POINT{15, 31}, POINT{21, 25}})
+    for (const POINT p :
+         {POINT{10, 20}, POINT{12, 22}, POINT{209, 79}, POINT{207, 77}, POINT{15, 31}, POINT{21, 25}})
         EXPECT_EQ(dc.GetPixel(p), invertiert) << p.x << ", " << p.y;
     for (const POINT p : {POINT{13, 23}, POINT{60, 50}, POINT{9, 20}, POINT{13, 50}})
         EXPECT_EQ(dc.GetPixel(p), RGB(40, 80, 120)) << p.x << ", " << p.y;

@@ -97,7 +97,8 @@ TEST(BereichsAbbildung, APrintedPageIsCutToWholePixelsAtThePrintersResolution)
 TEST_F(BereichsPaint, BackgroundClipAndFrameLieOnTheAreasRectangle)
 {
     // From 50 to 150 pixels across and from 110 to 160 down.
-    CArbeitsBereich bereich(100, &m_Blatt, 0.05, 0.05, 0.15, 0.1, 0.0, 0.0, 0, CArbeitsBereich::BEREICH_HINTERGRUND);
+    CArbeitsBereich bereich(100, &m_Blatt, 0.05, 0.05, 0.15, 0.1, 0.0, 0.0, 0,
+                            CArbeitsBereich::BEREICH_HINTERGRUND);
     EXPECT_TRUE(bereich.Paint(&m_DC));
     EXPECT_EQ(m_DC.GetPixel(100, 135), CTestBlatt::kHintergrund);
     EXPECT_EQ(m_DC.GetPixel(40, 135), kWeiss);

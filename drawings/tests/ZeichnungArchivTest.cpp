@@ -168,9 +168,10 @@ TEST_F(ZeichnungArchiv, StoredFormOfVersion5)
     einzeln->MerkeGaupe(gaupe);
     einzeln->MerkeStrebenBock(bock);
     einzeln->MerkeTraegerFlaeche(flaeche);
-    EXPECT_EQ(Gespeichert(*einzeln), Le16(0) + Le16(5) + Leer() + Le32(1) + Subjekt("TGeschoss", 6) + Le32(1) +
-                                         Subjekt("THolz", 1) + Le32(1) + Subjekt("TGaupe", 3) + Le32(1) +
-                                         Subjekt("TStrebenBock", 4) + Le32(1) + Subjekt("TTraegerFlaeche", 5));
+    EXPECT_EQ(Gespeichert(*einzeln), Le16(0) + Le16(5) + Leer() + Le32(1) + Subjekt("TGeschoss", 6) +
+                                         Le32(1) + Subjekt("THolz", 1) + Le32(1) + Subjekt("TGaupe", 3) +
+                                         Le32(1) + Subjekt("TStrebenBock", 4) + Le32(1) +
+                                         Subjekt("TTraegerFlaeche", 5));
 
     const CRefPointer<CArbeitsZeichnung> voll = Voll();
     voll->GetGOListe().Add(new CGraphObj);
@@ -189,8 +190,8 @@ TEST_F(ZeichnungArchiv, StoredFormOfVersion5)
 
 TEST_F(ZeichnungArchiv, OlderVersionsReadWhatTheyHold)
 {
-    const Bytes subjekte =
-        Le32(1) + Subjekt("THolz", 1) + Le32(1) + Subjekt("TGaupe", 3) + Leer() + Le32(1) + Subjekt("TTraegerFlaeche", 5);
+    const Bytes subjekte = Le32(1) + Subjekt("THolz", 1) + Le32(1) + Subjekt("TGaupe", 3) + Leer() + Le32(1) +
+                           Subjekt("TTraegerFlaeche", 5);
     const Bytes geschosse = Le32(1) + Subjekt("TGeschoss", 6);
     // Version 4 held the planes themselves.
     const Bytes ebenen = StoreWith(
@@ -266,7 +267,8 @@ TEST_F(ZeichnungArchiv, TheVersionWordOfTheSerializingDrawing)
                   CArchiveException::badSchema)
             << wVersion;
     for (std::size_t n = 0; n < gespeichert.size(); ++n)
-        EXPECT_NE(Lies<CArbeitsZeichnung_mit_Serialize>(gespeichert.substr(0, n)).nUrsache, CArchiveException::none)
+        EXPECT_NE(Lies<CArbeitsZeichnung_mit_Serialize>(gespeichert.substr(0, n)).nUrsache,
+                  CArchiveException::none)
             << n << " bytes";
 }
 
@@ -299,7 +301,9 @@ TEST_F(ZeichnungArchiv, TakingOverTheSubjectsOfAnotherDrawing)
 
     CRefPointer<CArbeitsZeichnung> leer(new CArbeitsZeichnung);
     p->UebernimmBezuege(*leer);
-    for (const INT_PTR n : {p->GetBezuege().m_Hoelzer.GetSize(), p->GetBezuege().m_Gaupen.GetSize(), p->GetBezuege().m_StrebenBoecke.GetSize(),
-                            p->GetBezuege().m_TraegerFlaechen.GetSize(), p->GetBezuege().m_Ebenen.GetSize(), p->GetBezuege().m_Geschosse.GetSize()})
+    for (const INT_PTR n :
+         {p->GetBezuege().m_Hoelzer.GetSize(), p->GetBezuege().m_Gaupen.GetSize(),
+          p->GetBezuege().m_StrebenBoecke.GetSize(), p->GetBezuege().m_TraegerFlaechen.GetSize(),
+          p->GetBezuege().m_Ebenen.GetSize(), p->GetBezuege().m_Geschosse.GetSize()})
         EXPECT_EQ(n, 0);
 }

@@ -107,8 +107,7 @@ void CArbeitsZeichnung::Serialize(CArchive& ar)
 void CArbeitsZeichnung_mit_Serialize::Serialize(CArchive& ar)
 {
     CArbeitsZeichnung::Serialize(ar);
-    if (SerializeVersion(ar, kVersionMitSerialize, kVersionMitSerialize) != kVersionMitSerialize)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    SerializeVersion(ar, kVersionMitSerialize, kVersionMitSerialize);
 }
 
 BOOL CArbeitsZeichnung::IsArt(const CGraphObj* pObjekt, DWORD nArten)

@@ -30,6 +30,17 @@ public:
     CPunkt2D GeraetZuBlatt(int, int) const override { return {}; }
     BOOL IsNeuAufbau() const override { return m_bNeuAufbau; }
     CAppProfile* GetProfil() const override { return nullptr; }
+    SIZE GetSeitenPixel() const override { return {420, 297}; }
+    BOOL IsZoomAn() const override { return FALSE; }
+    double GetZoomFaktor() const override { return 1.0; }
+    CPunkt2D GetZoomPunkt() const override { return {}; }
+    BOOL IsGanzeSeite() const override { return FALSE; }
+    CPunkt2D GetDruckRaender() const override { return {}; }
+    BOOL IsStiftPlotter() const override { return FALSE; }
+    COLORREF GetHintergrundFarbe() const override { return RGB(255, 255, 255); }
+    BOOL IsAlleRahmen() const override { return FALSE; }
+    int ZeigtAusgeschalteteHoelzer() const override { return 0; }
+    void Aktualisiere(int) override {}
     BOOL m_bNeuAufbau = TRUE;
 };
 

@@ -32,3 +32,18 @@ void CObjEbene::Serialize(CArchive& ar)
         ar >> nVersion; // every version holds the same plane form
     CEbene::Serialize(ar);
 }
+
+void CObjEbene::LeseAlteEbenen(CArchive& ar, CRefObjectArray<CObjEbene>& eigentuemer,
+                               Feld_Ptr<CObjEbene>& ebenen)
+{
+    DWORD dwAnzahl = 0;
+    ar >> dwAnzahl;
+    for (; dwAnzahl > 0; --dwAnzahl)
+    {
+        CEbene ebene;
+        ebene.Serialize(ar);
+        CObjEbene* pEbene = new CObjEbene(ebene);
+        eigentuemer.Add(pEbene);
+        ebenen.Add(pEbene);
+    }
+}

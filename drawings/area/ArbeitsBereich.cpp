@@ -189,8 +189,6 @@ void CArbeitsBereich::UpdateAusschnitt(const CRect2D& zeichnungsRechteck, BOOL b
     }
 }
 
-BOOL CArbeitsBereich::Paint(CDC* pDC) { return m_pZeichnung ? m_pZeichnung->Paint(this, pDC) : TRUE; }
-
 void CArbeitsBereich::UpdateAusschnitt()
 {
     CRect2D r;
@@ -337,7 +335,13 @@ CPunkt2D CArbeitsBereich::GeraetZuBlatt(int x, int y) const
 POINT CArbeitsBereich::ModellZuGeraet(const CPunkt& p) const
 {
     CPunkt2D w;
-    return m_pBlatt ? m_pBlatt->BlattZuGeraet(WeltZuBlatt(Projiziere(w, &p))) : POINT{0, 0};
+    Projiziere(w, &p);
+    if (m_pGeraeteAbbildung)
+    {
+        const CPunkt d = Bild(m_pGeraeteAbbildung->welt, w);
+        return {static_cast<LONG>(std::lround(d.x)), static_cast<LONG>(std::lround(d.y))};
+    }
+    return m_pBlatt ? m_pBlatt->BlattZuGeraet(WeltZuBlatt(w)) : POINT{0, 0};
 }
 
 double CArbeitsBereich::GetPixelLaenge(CDC*, double dLaenge) const

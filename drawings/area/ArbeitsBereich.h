@@ -5,7 +5,10 @@
 // eight handles with which the user moves and resizes an area work on its device rectangle.
 #pragma once
 
+#include "core/GraphObjArray.h"
+#include "core/RefPointer.h"
 #include "geometry/AffineAbbildung.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/Projektion.h"
 #include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"
@@ -144,8 +147,33 @@ public:
     // The drawing shown, not owned; null for none.
     CArbeitsZeichnung* GetZeichnung() const { return m_pZeichnung; }
     void SetZeichnung(CArbeitsZeichnung* pZeichnung) { m_pZeichnung = pZeichnung; }
-    // Lets the drawing paint itself; 1 without a drawing.
+    // Paints the area: background, the drawing clipped to the area, frame and scale text, all
+    // through the device map of the context; the drawing's answer, 1 without a drawing.
     virtual BOOL Paint(CDC* pDC);
+
+    // The page in device pixels: its size and where its top-left corner lies on the device.
+    struct GeraeteSeite
+    {
+        int nBreite = 0;
+        int nHoehe = 0;
+        int nLinks = 0;
+        int nOben = 0;
+    };
+    // The printed page: the page's metres at the printer's pixels per inch, moved by the left and
+    // top margins; each value cut to whole pixels.
+    static GeraeteSeite DruckSeite(int nPixelJeZollX, int nPixelJeZollY, double dBreite, double dHoehe,
+                                   const CPunkt2D& raender);
+    // Composes the maps from sheet and from drawing coordinates to the device pixels of the context:
+    // printed, the page at the printer's resolution inside its margins; on screen, the page the
+    // sheet keeps, through its zoom and scroll when the area follows them (BEREICH_ZOOM). Until
+    // ResetAbbildung, model points reach the device through it.
+    void SetzeAbbildung(CDC* pDC);
+    void ResetAbbildung() { m_pGeraeteAbbildung.reset(); }
+    // The composed map from drawing coordinates to device pixels; null outside painting.
+    const CAffineAbbildung* GetGeraeteAbbildung() const
+    {
+        return m_pGeraeteAbbildung ? &m_pGeraeteAbbildung->welt : nullptr;
+    }
     // The window refitted to the drawing's extent (its display list's), or to the standard
     // rectangle without a drawing.
     void UpdateAusschnitt();
@@ -165,19 +193,46 @@ public:
     // The eight squares in the order top-left, top, top-right, left, right, bottom-left, bottom,
     // bottom-right.
     std::array<RECT, 8> GetGriffRechtecke() const;
-    // Starts a drag of handle n at the mouse point (device pixels), or ends it with 0.
-    void ZeigeGriffe(const POINT& maus, int nGriff);
+    // Starts a drag of handle n at the mouse point (device pixels), showing the frame, or ends it
+    // with 0, wiping the frame; without a context nothing is drawn.
+    void ZeigeGriffe(CDC* pDC, const POINT& maus, int nGriff);
+    // Draws the frame of a drag with its handle marks, inverting, so that drawing it again wipes it;
+    // only on screen, for an area that can be resized.
+    void ZeichneGriffe(CDC* pDC) const;
     // The handle at a device point: the first square in test order, else 9 inside the window.
     int GetGriffAn(const POINT& pt) const;
-    // Follows the mouse; a resized area stays at least 32 pixels wide and high.
-    void ZieheGriff(const POINT& pt, int nGriff);
-    // Places the area where the drag left its device rectangle.
+    // Follows the mouse, the frame wiped and drawn again; a resized area stays at least 32 pixels
+    // wide and high.
+    void ZieheGriff(CDC* pDC, const POINT& pt, int nGriff);
+    // Places the area where the drag left its device rectangle and lets the sheet update.
     void EndeGriffZiehen(int nGriff);
+    // The area's own objects, which tools catch: points and edges on new shared points and edges.
+    void AddPunktObjekt(int nStift, int nLayer, const CPunkt& p, int nArt);
+    void AddKantenObjekt(int nStift, int nLayer, const CPunkt& a, const CPunkt& b);
+    void LoescheObjekte() { m_Objekte.RemoveAll(); }
+    const CGraphObjArray& GetObjekte() const { return m_Objekte; }
+    // Appends what tools may catch in the area to its drawing's build list: the reference point
+    // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge. A failure ends the
+    // collection, and what was appended stays. Answers how many.
+    int AddBereichsObjekte(CGraphObjArray& a) const;
+
     // The cursor resource of the handle at the point.
     int GetMauszeigerId(const POINT& pt) const;
 
 private:
+    // The maps of one painting: sheet to device, and drawing to device through it.
+    struct GeraeteAbbildung
+    {
+        CAffineAbbildung blatt;
+        CAffineAbbildung welt;
+    };
+
     void Init(int nAnsichtsArt, DWORD dwFlags);
+    // The steps of painting the area itself around its drawing.
+    CRect2D GetBlattRechteckGedreht() const;
+    RECT ZuGeraet(const CRect2D& blatt) const;
+    void SetzeClip(CDC* pDC) const;
+    void PaintMassstab(CDC* pDC) const;
     void PasseAusschnittAn();
     CRect2D GetBlattRechteckRoh() const;
 
@@ -197,6 +252,9 @@ private:
     COrthProjektion m_Projektion;
     std::unique_ptr<CAffineAbbildung> m_pLayoutDrehung;
     std::unique_ptr<CAffineAbbildung> m_pLayoutDrehungInvers;
+    std::unique_ptr<GeraeteAbbildung> m_pGeraeteAbbildung;
+    CRefPointer<CObjPunkt> m_pBezugspunkt{new CObjPunkt};
+    CGraphObjArray m_Objekte;
     int m_nAnsicht = 0;
     double m_dLinks = 0.0, m_dRechts = 0.0, m_dUnten = 0.0, m_dOben = 0.0;
     bool m_bLinksVonRechts = false, m_bRechtsVonLinks = false, m_bUntenVonOben = false, m_bObenVonUnten = false;

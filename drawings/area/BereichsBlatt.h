@@ -1,6 +1,6 @@
 // What a drawing area needs of the work sheet that owns it: the page, the mapping between sheet and
-// device coordinates, whether it prints, and the application profile that keeps each view kind's
-// grid settings. The work sheets implement it.
+// device coordinates, whether it prints, its zoom, the printer profile of its output, and the
+// application profile that keeps each view kind's grid settings. The work sheets implement it.
 #pragma once
 
 #include "geometry/ZeichenBereich.h"
@@ -10,6 +10,9 @@ class CAppProfile;
 class CBereichsBlatt : public CZeichenBlatt
 {
 public:
+    // The update hint after the user moved or resized an area.
+    static constexpr int kHinweisRahmen = 10;
+
     // The page height in metres.
     virtual double GetBlattHoehe() const = 0;
     // Whether the sheet prints or shows a print preview.
@@ -19,6 +22,27 @@ public:
     virtual CPunkt2D GeraetZuBlatt(int x, int y) const = 0;
     // Whether the drawings of the sheet rebuild their graphic objects when they paint.
     virtual BOOL IsNeuAufbau() const = 0;
+    // 1 when the sheet shows switched-off members too (the member editing sheet does).
+    virtual int ZeigtAusgeschalteteHoelzer() const = 0;
     // The application profile, or null when the program has none (the settings then stay unsaved).
     virtual CAppProfile* GetProfil() const = 0;
+
+    // The page's width and height in pixels of the sheet's window, as the sheet keeps them.
+    virtual SIZE GetSeitenPixel() const = 0;
+    // The sheet's zoom: whether it is on, its factor, and the sheet point its view centres.
+    virtual BOOL IsZoomAn() const = 0;
+    virtual double GetZoomFaktor() const = 0;
+    virtual CPunkt2D GetZoomPunkt() const = 0;
+    // Whether the sheet prints the whole page, its zoom and the window's range aside.
+    virtual BOOL IsGanzeSeite() const = 0;
+    // The printer profile of the sheet's output: the left (x) and top (y) margins in metres, and
+    // whether it drives a pen plotter, which fills no background.
+    virtual CPunkt2D GetDruckRaender() const = 0;
+    virtual BOOL IsStiftPlotter() const = 0;
+    // The colour that areas with a background are filled with.
+    virtual COLORREF GetHintergrundFarbe() const = 0;
+    // Whether every area draws its frame (the program's switch for checking the layout).
+    virtual BOOL IsAlleRahmen() const = 0;
+    // Updates the sheet's views for the hint.
+    virtual void Aktualisiere(int nHinweis) = 0;
 };

@@ -1,15 +1,140 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 
+#include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"
+#include "core/VersionWord.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/area/BereichsBlatt.h"
+#include "drawings/drawing/VerdecktRechner.h"
+#include "geometry/ObjPunkt.h"
 #include "graphics/objects/GOText.h"
 #include "graphics/objects/GOWinkel.h"
+#include "model/cad/CadObjekte.h"
+#include "platform/base/AppProfile.h"
 #include "platform/gdi/DC.h"
 
-CArbeitsZeichnung::CArbeitsZeichnung() = default;
+#include <cstdio>
 
-CArbeitsZeichnung::~CArbeitsZeichnung() = default;
+IMPLEMENT_SERIAL(CArbeitsZeichnung, CDataBaseObject, VERSIONABLE_SCHEMA | 5)
+IMPLEMENT_SERIAL(CArbeitsZeichnung_mit_Serialize, CArbeitsZeichnung, VERSIONABLE_SCHEMA | 1)
+
+const CRuntimeClass* CArbeitsZeichnung::s_pMassKlasse = nullptr;
+
+namespace
+{
+constexpr WORD kVersion = 5;
+constexpr WORD kVersionMitSerialize = 1;
+// The growth step of the object lists.
+constexpr int kListenSchritt = 50;
+// The area flags that hidden-line removal reads.
+constexpr DWORD kVerdecktFlag10000 = 0x10000;
+constexpr DWORD kVerdecktFlag800 = 0x800;
+
+CVerdecktRechner* s_pVerdecktRechner = nullptr;
+
+// The two numbers of the profile entry, "1,0" when it is missing or unreadable.
+CVerdecktRechner::Parameter VerdecktParameter(const CArbeitsBereich& bereich)
+{
+    CVerdecktRechner::Parameter parameter;
+    const CBereichsBlatt* pBlatt = bereich.GetBereichsBlatt();
+    const CAppProfile* pProfil = pBlatt ? pBlatt->GetProfil() : nullptr;
+    if (pProfil)
+    {
+        const CString wert = pProfil->GetProfileString("Settings", "HiddenLine", "1,0");
+        int nErste = 0, nZweite = 0;
+        if (std::sscanf(static_cast<LPCTSTR>(wert), "%d,%d", &nErste, &nZweite) == 2)
+        {
+            parameter.nErste = nErste;
+            parameter.nZweite = nZweite;
+        }
+    }
+    parameter.bFlag10000 = (bereich.GetFlags() & kVerdecktFlag10000) != 0;
+    parameter.bFlag800 = (bereich.GetFlags() & kVerdecktFlag800) != 0;
+    return parameter;
+}
+} // namespace
+
+CVerdecktRechner* CVerdecktRechner::Install(CVerdecktRechner* pRechner)
+{
+    CVerdecktRechner* pVorher = s_pVerdecktRechner;
+    s_pVerdecktRechner = pRechner;
+    return pVorher;
+}
+
+CVerdecktRechner* CVerdecktRechner::Get()
+{
+    return s_pVerdecktRechner;
+}
+
+CArbeitsZeichnung::CArbeitsZeichnung()
+{
+    for (CGraphObjArray* pListe : {&m_GOListe, &m_AnzeigeListe, &m_MassListe, &m_VerdecktListe})
+        pListe->SetSize(0, kListenSchritt);
+}
+
+CArbeitsZeichnung::~CArbeitsZeichnung()
+{
+    // The lists that own the objects let them go first, before the lists that only show them.
+    m_GOListe.RemoveAll();
+    m_VerdecktListe.RemoveAll();
+}
+
+void CArbeitsZeichnung::Serialize(CArchive& ar)
+{
+    CDataBaseObject::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    if (wVersion == 5)
+        m_Bezuege.m_Ebenen.Serialize(ar);
+    else if (wVersion == 4)
+        CObjEbene::LeseAlteEbenen(ar, m_AlteEbenen, m_Bezuege.m_Ebenen);
+    if (wVersion >= 3)
+    {
+        // A ground-plan drawing keeps the storey it dimensions in its storey list, once.
+        CGeschoss* pMassGeschoss = ar.IsStoring() ? GetMassGeschoss() : nullptr;
+        if (pMassGeschoss && !m_Bezuege.m_Geschosse.Contains(pMassGeschoss))
+            m_Bezuege.m_Geschosse.Add(pMassGeschoss);
+        m_Bezuege.m_Geschosse.Serialize(ar);
+    }
+    if (wVersion >= 2)
+        m_Bezuege.SerializeHolzListen(ar);
+    if (wVersion == 2)
+    {
+        Feld_Ptr<CObjPunkt> punkte; // no longer used
+        punkte.Serialize(ar);
+    }
+}
+
+void CArbeitsZeichnung_mit_Serialize::Serialize(CArchive& ar)
+{
+    CArbeitsZeichnung::Serialize(ar);
+    SerializeVersion(ar, kVersionMitSerialize, kVersionMitSerialize);
+}
+
+BOOL CArbeitsZeichnung::IsArt(const CGraphObj* pObjekt, DWORD nArten)
+{
+    if (!pObjekt)
+        return FALSE;
+    return ((nArten & ART_MASS) && s_pMassKlasse && pObjekt->IsKindOf(s_pMassKlasse)) ||
+           ((nArten & ART_TEXT) && dynamic_cast<const CGOText*>(pObjekt)) ||
+           ((nArten & ART_WINKEL) && dynamic_cast<const CGOWinkel*>(pObjekt)) ||
+           ((nArten & ART_CAD) && dynamic_cast<const CGOCadObj*>(pObjekt));
+}
+
+void CArbeitsZeichnung::AddGO(const CArbeitsBereich* pBereich, CGraphObj* pObjekt, CGraphObjArray* pGO)
+{
+    if (!pObjekt)
+        return;
+    const CRefPointer<CGraphObj> halten(pObjekt);
+    CGraphObjArray& ziel = pGO ? *pGO : m_GOListe;
+    if (!pObjekt->BuildGOArray(pBereich, &ziel))
+        ziel.Add(pObjekt);
+}
+
+void CArbeitsZeichnung::AddMass(CGraphObj* pMass)
+{
+    if (pMass)
+        m_MassListe.Add(pMass);
+}
 
 BOOL CArbeitsZeichnung::BuildGOEigen(const CArbeitsBereich*) { return 0; }
 
@@ -42,6 +167,22 @@ BOOL CArbeitsZeichnung::GetRect(const CArbeitsBereich* pBereich, CRect2D& rect)
 
 void CArbeitsZeichnung::GetStandardRect(CRect2D& rect) const { rect = CRect2D(-1.0, -1.0, 20.0, 20.0); }
 
+void CArbeitsZeichnung::SortiereMasseAus()
+{
+    for (int i = m_GOListe.GetSize() - 1; i >= 0; --i)
+    {
+        CGraphObj* pObjekt = m_GOListe.GetAt(i);
+        SwallowExceptions(
+            [&]
+            {
+                if (IsArt(pObjekt, ART_MASS))
+                    m_MassListe.Add(pObjekt);
+                if (IsArt(pObjekt, ART_MASS | ART_WINKEL))
+                    m_GOListe.RemoveAt(i);
+            });
+    }
+}
+
 void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
 {
     try
@@ -56,11 +197,8 @@ void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
             {
                 BuildGOArray(pBereich);
                 BuildMassGO(pBereich);
-                // Angle dimensions leave the build list; their reconciliation with the project
-                // keeps them apart from the drawing.
-                for (int i = m_GOListe.GetSize() - 1; i >= 0; --i)
-                    if (dynamic_cast<CGOWinkel*>(m_GOListe.GetAt(i)))
-                        m_GOListe.RemoveAt(i);
+                SortiereMasseAus();
+                pBereich->AddBereichsObjekte(m_GOListe);
             }
         }
         UpdateAnzeige(pBereich);
@@ -72,14 +210,60 @@ void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
     }
 }
 
+void CArbeitsZeichnung::UpdateExclusive(const CArbeitsBereich* pBereich, DWORD nArten)
+{
+    try
+    {
+        // What stays from before: every object of the other kinds, and the hidden-line result.
+        auto OhneArten = [nArten](const CGraphObjArray& liste)
+        {
+            CGraphObjArray kopie;
+            for (int i = 0; i < liste.GetSize(); ++i)
+                if (!IsArt(liste.GetAt(i), nArten))
+                    kopie.Add(liste.GetAt(i));
+            return kopie;
+        };
+        const CGraphObjArray altGO = OhneArten(m_GOListe);
+        const CGraphObjArray altAnzeige = OhneArten(m_AnzeigeListe);
+        const CGraphObjArray altMasse = OhneArten(m_MassListe);
+        CGraphObjArray altVerdeckt;
+        altVerdeckt.Append(m_VerdecktListe);
+        m_GOListe.RemoveAll();
+        m_MassListe.RemoveAll();
+        m_AnzeigeListe.RemoveAll();
+        m_VerdecktListe.RemoveAll();
+
+        BuildGOArray(pBereich);
+        BuildMassGO(pBereich);
+        SortiereMasseAus();
+        if (pBereich)
+            pBereich->AddBereichsObjekte(m_GOListe);
+        for (CGraphObjArray* pListe : {&m_GOListe, &m_MassListe})
+            for (int i = pListe->GetSize() - 1; i >= 0; --i)
+                if (!IsArt(pListe->GetAt(i), nArten))
+                    pListe->RemoveAt(i);
+        UpdateAnzeige(pBereich);
+
+        m_GOListe.Append(altGO);
+        m_AnzeigeListe.Append(altAnzeige);
+        m_MassListe.Append(altMasse);
+        m_VerdecktListe.Append(altVerdeckt);
+    }
+    catch (...)
+    {
+        ReportCaughtFailure("Exception in CArbeitsZeichnung::UpdateExclusive\n");
+        throw;
+    }
+}
+
 bool CArbeitsZeichnung::LaesstLayerDurch(const CArbeitsBereich& bereich, const CGraphObj& objekt) const
 {
     const int nLayer = objekt.GetLayer();
     if (!bereich.IsLayerGesetzt(nLayer, CLayer::ZEICHNEN))
         return false;
-    if (objekt.GetGesamtStatus(STATUS_WIE_MASS) || dynamic_cast<const CGOWinkel*>(&objekt))
+    if (objekt.GetGesamtStatus(STATUS_WIE_MASS) || IsArt(&objekt, ART_MASS | ART_WINKEL))
         return bereich.IsLayerGesetzt(nLayer, CLayer::BEMASSEN) != FALSE;
-    if (dynamic_cast<const CGOText*>(&objekt))
+    if (IsArt(&objekt, ART_TEXT))
         return bereich.IsLayerGesetzt(nLayer, CLayer::BESCHRIFTEN) != FALSE;
     const CGraphObj* pOwner = objekt.GetOwner() ? objekt.GetRootObjekt() : nullptr;
     return objekt.GetStift() != kStiftVomOwnerLayer || !pOwner ||
@@ -121,10 +305,41 @@ void CArbeitsZeichnung::UpdateAnzeige(const CArbeitsBereich* pBereich)
         FiltereLayer(*pBereich);
     else
         m_AnzeigeListe.Append(m_GOListe);
+    const CBereichsBlatt* pBlatt = pBereich ? pBereich->GetBereichsBlatt() : nullptr;
+    if ((dwFilter & FILTER_AUSGESCHALTETE_HOELZER) && pBlatt && pBlatt->ZeigtAusgeschalteteHoelzer() != 1)
+        for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
+        {
+            const auto* pHolz = dynamic_cast<const CHolz*>(m_AnzeigeListe.GetAt(i)->GetRootObjekt());
+            if (pHolz && (pHolz->GetStatus() & STATUS_AUS))
+                m_AnzeigeListe.RemoveAt(i);
+        }
     if (dwFilter & FILTER_NICHT_GEZEIGT)
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
             if (m_AnzeigeListe.GetAt(i)->GetGesamtStatus(STATUS_NICHT_GEZEIGT))
                 m_AnzeigeListe.RemoveAt(i);
+    if (pBereich && pBereich->IsLayerFlag(kLayerVerdeckt, CLayer::ZEICHNEN) && CVerdecktRechner::Get())
+        ZeigeVerdeckt(*pBereich);
+}
+
+void CArbeitsZeichnung::ZeigeVerdeckt(const CArbeitsBereich& bereich)
+{
+    const CBereichsBlatt* pBlatt = bereich.GetBereichsBlatt();
+    if (pBlatt && pBlatt->IsNeuAufbau())
+    {
+        m_VerdecktListe.RemoveAll();
+        CGraphObjArray flaechen;
+        for (int i = 0; i < m_AnzeigeListe.GetSize(); ++i)
+            m_AnzeigeListe.GetAt(i)->SammleFlaechen(&bereich, &flaechen);
+        CVerdecktRechner::Get()->Berechne(bereich, flaechen, VerdecktParameter(bereich), m_VerdecktListe);
+    }
+    for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
+    {
+        const CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
+        if (!IsArt(pObjekt, ART_MASS | ART_TEXT | ART_WINKEL) &&
+            !pObjekt->GetGesamtStatus(STATUS_BLEIBT_VERDECKT))
+            m_AnzeigeListe.RemoveAt(i);
+    }
+    m_AnzeigeListe.Append(m_VerdecktListe);
 }
 
 void CArbeitsZeichnung::PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const

@@ -1,12 +1,26 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/VerdecktRechner.h"
 #include "drawings/tests/TestBlatt.h"
+#include "geometry/ObjKante.h"
+#include "graphics/objects/GOPunkt.h"
+#include "graphics/objects/GOText.h"
+#include "graphics/objects/GOWinkel.h"
+#include "model/cad/CadObjekte.h"
+#include "model/members/Holz.h"
 #include "platform/gdi/DC.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+// A dimension object.
+class TMass : public CDataBaseObject
+{
+    DECLARE_DYNAMIC(TMass)
+};
+IMPLEMENT_DYNAMIC(TMass, CDataBaseObject)
 
 namespace
 {
@@ -37,7 +51,7 @@ public:
     {
         ++m_nAufbauten;
         for (const CRefPointer<CGraphObj>& p : m_Objekte)
-            GetGOListe().Add(p);
+            AddGO(nullptr, p);
         return TRUE;
     }
     std::vector<CRefPointer<CGraphObj>> m_Objekte;
@@ -143,4 +157,181 @@ TEST_F(Zeichnung, AnEmptyDrawingFitsItsAreaToTheStandardRectangle)
     EXPECT_NEAR(a.GetMin().y, -1.0, 1e-12);
     EXPECT_NEAR(a.GetMax().y, 20.0, 1e-12);
     EXPECT_NEAR(a.GetBreite(), 21.0 * 0.297 / 0.21, 1e-9);
+}
+
+TEST_F(Zeichnung, UpdatingOnlyDimensionsKeepsEveryOtherKind)
+{
+    CArbeitsZeichnung::SetMassKlasse(RUNTIME_CLASS(TMass));
+    m_Zeichnung.m_Objekte.push_back(new TMass);
+    const CGraphObj* pAltesMass = m_Zeichnung.m_Objekte.back();
+    m_Zeichnung.m_Objekte.push_back(new CGOText(nullptr, CString("A"), CPunkt(), 0.0, 0, 0));
+    const CGraphObj* pText = m_Zeichnung.m_Objekte.back();
+    m_Zeichnung.m_Objekte.push_back(new CGOCadLine);
+    const CGraphObj* pCad = m_Zeichnung.m_Objekte.back();
+    const CGraphObj* pLinie = Neu(4);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    // The dimension went to the dimension list, and shows there only.
+    EXPECT_EQ(m_Zeichnung.GetMassListe().Find(pAltesMass), 0);
+    EXPECT_EQ(m_Zeichnung.GetGOListe().Find(pAltesMass), -1);
+    const int nAnzeige = m_Zeichnung.GetAnzeigeListe().GetSize();
+
+    // The model now builds a new dimension and a new line; only the dimension is taken.
+    m_Zeichnung.m_Objekte.clear();
+    m_Zeichnung.m_Objekte.push_back(new TMass);
+    const CGraphObj* pNeuesMass = m_Zeichnung.m_Objekte.back();
+    const CGraphObj* pNeueLinie = Neu(4);
+    m_Zeichnung.UpdateExclusive(&m_Bereich, CArbeitsZeichnung::ART_MASS);
+    const CGraphObjArray& go = m_Zeichnung.GetGOListe();
+    EXPECT_NE(go.Find(pText), -1);
+    EXPECT_NE(go.Find(pCad), -1);
+    EXPECT_NE(go.Find(pLinie), -1);
+    EXPECT_EQ(go.Find(pNeueLinie), -1);
+    ASSERT_EQ(m_Zeichnung.GetMassListe().GetSize(), 1);
+    EXPECT_EQ(m_Zeichnung.GetMassListe().GetAt(0), pNeuesMass);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), nAnzeige);
+    CArbeitsZeichnung::SetMassKlasse(nullptr);
+}
+
+TEST_F(Zeichnung, AModelObjectThatBuildsGraphicObjectsAddsThoseInstead)
+{
+    // A model object whose own build gives two pieces.
+    class CModell : public CGraphObj
+    {
+    public:
+        BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray* pZiel) const override
+        {
+            pZiel->Add(new CGraphObj);
+            pZiel->Add(new CGraphObj);
+            return TRUE;
+        }
+    };
+    CRefPointer<CGraphObj> pModell(new CModell);
+    CGraphObjArray ziel;
+    m_Zeichnung.AddGO(&m_Bereich, pModell, &ziel);
+    m_Zeichnung.AddGO(&m_Bereich, nullptr, &ziel);
+    EXPECT_EQ(ziel.GetSize(), 2);
+    EXPECT_EQ(ziel.Find(pModell), -1);
+    EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0);
+}
+
+TEST_F(Zeichnung, SwitchedOffMembersLeaveTheDisplayUnlessTheSheetShowsThem)
+{
+    CRefPointer<CHolz> pHolz(new CHolz);
+    pHolz->SetStatusBit(CArbeitsZeichnung::STATUS_AUS);
+    CGraphObj* pKante = Neu(4);
+    pKante->SetOwner(pHolz);
+    const CGraphObj* pAndere = Neu(4);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    ASSERT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 1);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetAt(0), pAndere);
+
+    m_Blatt.m_nAusgeschalteteHoelzer = 1;
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 2);
+    pKante->SetOwner(nullptr);
+}
+
+namespace
+{
+// A face that offers itself to hidden-line removal.
+class CTestFlaeche : public CGraphObj
+{
+public:
+    WORD SammleFlaechen(const CZeichenBereich*, CGraphObjArray* pArray) override
+    {
+        pArray->Add(this);
+        return 1;
+    }
+};
+
+// A solver that notes what it was given and answers one visible edge per face.
+class CTestVerdeckt : public CVerdecktRechner
+{
+public:
+    CTestVerdeckt() : m_pVorher(Install(this)) {}
+    ~CTestVerdeckt() override { Install(m_pVorher); }
+    void Berechne(const CArbeitsBereich&, const CGraphObjArray& flaechen, const Parameter& parameter,
+                  CGraphObjArray& sichtbar) override
+    {
+        ++m_nAufrufe;
+        m_nFlaechen = flaechen.GetSize();
+        m_Parameter = parameter;
+        for (int i = 0; i < flaechen.GetSize(); ++i)
+            sichtbar.Add(new CGraphObj);
+    }
+    CVerdecktRechner* m_pVorher;
+    int m_nAufrufe = 0;
+    int m_nFlaechen = 0;
+    Parameter m_Parameter;
+};
+} // namespace
+
+TEST_F(Zeichnung, InHiddenLineModeTheVisibleEdgesReplaceAllButAnnotationsAndKeptObjects)
+{
+    CTestVerdeckt rechner;
+    m_Bereich.SetLayerFlag(CArbeitsZeichnung::kLayerVerdeckt, CLayer::ZEICHNEN);
+    m_Bereich.SetFlags(0x10000);
+    m_Blatt.GetProfil()->WriteProfileString("Settings", "HiddenLine", "3,1");
+    m_Zeichnung.m_Objekte.push_back(new CTestFlaeche);
+    m_Zeichnung.m_Objekte.push_back(new CTestFlaeche);
+    m_Zeichnung.m_Objekte.push_back(new CGOText(nullptr, CString("A"), CPunkt(), 0.0, 0, 0));
+    const CGraphObj* pText = m_Zeichnung.m_Objekte.back();
+    const CGraphObj* pBleibt = Neu(4, CArbeitsZeichnung::STATUS_BLEIBT_VERDECKT);
+    Neu(4);
+
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(rechner.m_nAufrufe, 1);
+    EXPECT_EQ(rechner.m_nFlaechen, 2);
+    EXPECT_EQ(rechner.m_Parameter.nErste, 3);
+    EXPECT_EQ(rechner.m_Parameter.nZweite, 1);
+    EXPECT_TRUE(rechner.m_Parameter.bFlag10000);
+    EXPECT_FALSE(rechner.m_Parameter.bFlag800);
+    const CGraphObjArray& anzeige = m_Zeichnung.GetAnzeigeListe();
+    ASSERT_EQ(anzeige.GetSize(), 4);
+    EXPECT_EQ(anzeige.GetAt(0), pText);
+    EXPECT_EQ(anzeige.GetAt(1), pBleibt);
+    EXPECT_EQ(anzeige.GetAt(2), m_Zeichnung.GetVerdecktListe().GetAt(0));
+
+    // Without the rebuild flag the edges of before are shown again, not computed anew.
+    m_Blatt.m_bNeuAufbau = FALSE;
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(rechner.m_nAufrufe, 1);
+    EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 4);
+}
+
+TEST_F(Zeichnung, TheAreasOwnObjectsFollowTheBuiltOnesForToolsToCatch)
+{
+    m_Bereich.AddPunktObjekt(3, 5, CPunkt(1, 2, 0), 7);
+    m_Bereich.AddKantenObjekt(4, 6, CPunkt(0, 0, 0), CPunkt(1, 0, 0));
+    const CGraphObj* pModell = Neu(4);
+    CGraphObjArray gesammelt;
+    EXPECT_EQ(m_Bereich.AddBereichsObjekte(gesammelt), 2);
+
+    m_Bereich.SetFlags(CArbeitsBereich::BEREICH_BEZUGSPUNKT);
+    m_Zeichnung.ForceGO(&m_Bereich);
+    const CGraphObjArray& go = m_Zeichnung.GetGOListe();
+    ASSERT_EQ(go.GetSize(), 4);
+    EXPECT_EQ(go.GetAt(0), pModell);
+    // The reference point, at the origin.
+    const auto* pBezug = dynamic_cast<const CGOPunkt*>(go.GetAt(1));
+    ASSERT_NE(pBezug, nullptr);
+    EXPECT_EQ(pBezug->GetArt(), 15);
+    EXPECT_EQ(pBezug->GetStift(), 0);
+    EXPECT_EQ(pBezug->GetLayer(), 71);
+    EXPECT_EQ(static_cast<const CPunkt&>(*pBezug->GetPunkt()), CPunkt(0, 0, 0));
+    // The own point as a copy of kind 2 on a point of its own; the edge itself.
+    const auto* pKopie = dynamic_cast<const CGOPunkt*>(go.GetAt(2));
+    const auto* pEigener = dynamic_cast<const CGOPunkt*>(m_Bereich.GetObjekte().GetAt(0));
+    ASSERT_NE(pKopie, nullptr);
+    EXPECT_EQ(pKopie->GetArt(), 2);
+    EXPECT_EQ(pKopie->GetStift(), 3);
+    EXPECT_EQ(pKopie->GetLayer(), 5);
+    EXPECT_NE(pKopie->GetPunkt(), pEigener->GetPunkt());
+    EXPECT_EQ(static_cast<const CPunkt&>(*pKopie->GetPunkt()), CPunkt(1, 2, 0));
+    EXPECT_EQ(go.GetAt(3), m_Bereich.GetObjekte().GetAt(1));
+    EXPECT_NE(dynamic_cast<const CObjKante*>(go.GetAt(3)), nullptr);
+
+    m_Bereich.LoescheObjekte();
+    m_Zeichnung.ForceGO(&m_Bereich);
+    EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 2);
 }

@@ -1,6 +1,8 @@
 #include "drawings/area/ArbeitsBereich.h"
 
 #include "drawings/tests/TestBlatt.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@ protected:
                     CArbeitsBereich::BEREICH_GROESSE_AENDERBAR)
     {
     }
-    void Starte(int nGriff, POINT maus = {100, 50}) { m_Bereich.ZeigeGriffe(maus, nGriff); }
+    void Starte(int nGriff, POINT maus = {100, 50}) { m_Bereich.ZeigeGriffe(nullptr, maus, nGriff); }
     void ExpectGeraet(LONG l, LONG t, LONG r, LONG b)
     {
         const RECT& g = m_Bereich.GetGeraetRechteck();
@@ -49,7 +51,7 @@ TEST_F(Griffe, EveryHandleStopsThirtyTwoPixelsShortOfTheOppositeSide)
         SCOPED_TRACE(f.nGriff);
         Starte(f.nGriff);
         ExpectGeraet(10, 20, 210, 80);
-        m_Bereich.ZieheGriff(f.ziel, f.nGriff);
+        m_Bereich.ZieheGriff(nullptr, f.ziel, f.nGriff);
         ExpectGeraet(f.l, f.t, f.r, f.b);
         Starte(0);
     }
@@ -98,8 +100,9 @@ TEST_F(Griffe, TheDroppedFrameCountsFromTheLeftAndBottomSides)
     m_Bereich.SetBlattRechteck(-0.287, -0.08, -0.087, -0.02);
     Starte(9);
     ExpectGeraet(10, 20, 210, 80);
-    m_Bereich.ZieheGriff({110, 60}, 9);
+    m_Bereich.ZieheGriff(nullptr, {110, 60}, 9);
     m_Bereich.EndeGriffZiehen(9);
+    EXPECT_EQ(m_Blatt.m_Hinweise, std::vector<int>{CBereichsBlatt::kHinweisRahmen});
     const CRect2D r = m_Bereich.GetBlattRechteck();
     EXPECT_NEAR(r.GetMin().x, 0.02, 1e-12);
     EXPECT_NEAR(r.GetMax().y, 0.18, 1e-12);
@@ -107,4 +110,46 @@ TEST_F(Griffe, TheDroppedFrameCountsFromTheLeftAndBottomSides)
     m_Blatt.m_dHoehe = 0.5;
     EXPECT_NEAR(m_Bereich.GetBlattRechteck().GetMin().x, 0.02, 1e-12);
     EXPECT_NEAR(m_Bereich.GetBlattRechteck().GetMax().y, 0.18, 1e-12);
+}
+
+TEST_F(Griffe, TheFrameIsDrawnInvertedSoThatDrawingItAgainWipesIt)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bild;
+    ASSERT_TRUE(bild.CreateBitmap(297, 210, 1, 32, nullptr));
+    dc.SelectObject(&bild);
+    dc.FillSolidRect(0, 0, 297, 210, RGB(40, 80, 120));
+    auto Bild = [&]
+    {
+        std::vector<COLORREF> pixel;
+        for (int y = 0; y < 210; ++y)
+            for (int x = 0; x < 297; ++x)
+                pixel.push_back(dc.GetPixel(x, y));
+        return pixel;
+    };
+    const std::vector<COLORREF> vorher = Bild();
+    const COLORREF invertiert = RGB(255 - 40, 255 - 80, 255 - 120);
+
+    m_Bereich.ZeigeGriffe(&dc, {100, 50}, 9);
+    // The frame three pixels wide, the mark of the top-left handle along its square's inner sides
+    // (13..21, 23..31), nothing inside.
+    for (const POINT p :
+         {POINT{10, 20}, POINT{12, 22}, POINT{209, 79}, POINT{207, 77}, POINT{15, 31}, POINT{21, 25}})
+        EXPECT_EQ(dc.GetPixel(p), invertiert) << p.x << ", " << p.y;
+    for (const POINT p : {POINT{13, 23}, POINT{60, 50}, POINT{9, 20}, POINT{13, 50}})
+        EXPECT_EQ(dc.GetPixel(p), RGB(40, 80, 120)) << p.x << ", " << p.y;
+
+    // Dragging wipes the old frame and draws the new one; ending wipes that.
+    m_Bereich.ZieheGriff(&dc, {130, 40}, 9);
+    EXPECT_EQ(dc.GetPixel(10, 20), RGB(40, 80, 120));
+    EXPECT_EQ(dc.GetPixel(40, 10), invertiert);
+    m_Bereich.ZeigeGriffe(&dc, {130, 40}, 0);
+    EXPECT_EQ(Bild(), vorher);
+
+    // An area that cannot be resized draws no frame.
+    m_Bereich.ClearFlags(CArbeitsBereich::BEREICH_GROESSE_AENDERBAR);
+    m_Bereich.ZeigeGriffe(&dc, {100, 50}, 9);
+    EXPECT_EQ(Bild(), vorher);
+    m_Bereich.ZeigeGriffe(&dc, {100, 50}, 0);
 }

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 class CTestBlatt : public CBereichsBlatt
 {
 public:
     static constexpr double kPixelJeMeter = 1000.0;
+    static constexpr COLORREF kHintergrund = RGB(255, 255, 0);
 
     CTestBlatt()
     {
@@ -44,11 +46,31 @@ public:
     }
     CAppProfile* GetProfil() const override { return &m_Profil; }
     BOOL IsNeuAufbau() const override { return m_bNeuAufbau; }
+    SIZE GetSeitenPixel() const override
+    {
+        return {static_cast<LONG>(std::lround(m_dBreite * kPixelJeMeter)),
+                static_cast<LONG>(std::lround(m_dHoehe * kPixelJeMeter))};
+    }
+    BOOL IsZoomAn() const override { return m_bZoom; }
+    double GetZoomFaktor() const override { return m_dZoom; }
+    CPunkt2D GetZoomPunkt() const override { return m_ZoomPunkt; }
+    BOOL IsGanzeSeite() const override { return FALSE; }
+    CPunkt2D GetDruckRaender() const override { return {}; }
+    BOOL IsStiftPlotter() const override { return FALSE; }
+    COLORREF GetHintergrundFarbe() const override { return kHintergrund; }
+    BOOL IsAlleRahmen() const override { return FALSE; }
+    int ZeigtAusgeschalteteHoelzer() const override { return m_nAusgeschalteteHoelzer; }
+    void Aktualisiere(int nHinweis) override { m_Hinweise.push_back(nHinweis); }
 
     double m_dBreite = 0.297;
     double m_dHoehe = 0.21;
     BOOL m_bDruck = FALSE;
     BOOL m_bNeuAufbau = TRUE;
+    BOOL m_bZoom = FALSE;
+    double m_dZoom = 1.0;
+    CPunkt2D m_ZoomPunkt;
+    std::vector<int> m_Hinweise;
+    int m_nAusgeschalteteHoelzer = 0;
     CZeichenBereich* m_pHaupt = nullptr;
 
 private:

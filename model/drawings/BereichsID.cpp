@@ -74,23 +74,8 @@ CBereichsID& CBereichsID::operator=(const CBereichsID& other)
     m_dWinkel3 = other.m_dWinkel3;
     m_nSchnitt = other.m_nSchnitt;
     m_nArt = other.m_nArt;
-    m_Hoelzer = other.m_Hoelzer;
-    m_Gaupen = other.m_Gaupen;
-    m_StrebenBoecke = other.m_StrebenBoecke;
-    m_TraegerFlaechen = other.m_TraegerFlaechen;
-    m_Ebenen = other.m_Ebenen;
-    m_Geschosse = other.m_Geschosse;
+    CBezugsListen::operator=(other);
     return *this;
-}
-
-void CBereichsID::RemoveAllObjects()
-{
-    m_Hoelzer.RemoveAll();
-    m_Gaupen.RemoveAll();
-    m_StrebenBoecke.RemoveAll();
-    m_TraegerFlaechen.RemoveAll();
-    m_Ebenen.RemoveAll();
-    m_Geschosse.RemoveAll();
 }
 
 void CBereichsID::Serialize(CArchive& ar)
@@ -103,10 +88,7 @@ void CBereichsID::Serialize(CArchive& ar)
         m_Ebenen.Serialize(ar);
         m_Geschosse.Serialize(ar);
         ar << static_cast<LONG>(m_nArt) << m_dWinkel1 << m_dWinkel2 << m_dWinkel3;
-        m_Hoelzer.Serialize(ar);
-        m_Gaupen.Serialize(ar);
-        m_StrebenBoecke.Serialize(ar);
-        m_TraegerFlaechen.Serialize(ar);
+        SerializeHolzListen(ar);
         return;
     }
     ReadVersion(ar, wVersion);
@@ -138,27 +120,12 @@ void CBereichsID::ReadVersion(CArchive& ar, WORD wVersion)
         if (wVersion >= 5)
             m_Ebenen.Serialize(ar);
         else
-        {
-            // The old form: the planes themselves, each made a shared plane of its own.
-            DWORD dwAnzahl = 0;
-            ar >> dwAnzahl;
-            for (; dwAnzahl > 0; --dwAnzahl)
-            {
-                CEbene ebene;
-                ebene.Serialize(ar);
-                CObjEbene* pEbene = new CObjEbene(ebene);
-                m_AlteEbenen.Add(pEbene);
-                m_Ebenen.Add(pEbene);
-            }
-        }
+            CObjEbene::LeseAlteEbenen(ar, m_AlteEbenen, m_Ebenen);
     }
     if (wVersion != 2)
         m_Geschosse.Serialize(ar);
     LeseArtUndWinkel();
-    m_Hoelzer.Serialize(ar);
-    m_Gaupen.Serialize(ar);
-    m_StrebenBoecke.Serialize(ar);
-    m_TraegerFlaechen.Serialize(ar);
+    SerializeHolzListen(ar);
     if (wVersion <= 3)
     {
         Feld_Ptr<CObjPunkt> punkte; // no longer used

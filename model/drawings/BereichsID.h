@@ -5,19 +5,13 @@
 // an object of the store: its holder calls Serialize inside its own stored form.
 #pragma once
 
-#include "core/FeldPtr.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
-#include "geometry/ObjEbene.h"
-#include "model/computation/TraegerFlaeche.h"
-#include "model/groundplan/Geschoss.h"
-#include "model/members/Holz.h"
-#include "model/openings/Gaupe.h"
-#include "model/trusses/StrebenBock.h"
+#include "model/drawings/BezugsListen.h"
 
 class CBereichsAnsicht;
 
-class CBereichsID : public CObject, public CBaseRefObject
+class CBereichsID : public CObject, public CBaseRefObject, public CBezugsListen
 {
     // Made by name when a graphic object reads the area id it was made for.
     DECLARE_DYNCREATE(CBereichsID)
@@ -26,7 +20,7 @@ public:
     CBereichsID() = default;
     CBereichsID(int nArt, const double& dWinkel1, const double& dWinkel2, const double& dWinkel3,
                 CGeschoss* pGeschoss);
-    CBereichsID(const CBereichsID& other) : CObject(), CBaseRefObject() { *this = other; }
+    CBereichsID(const CBereichsID& other) : CObject(), CBaseRefObject(), CBezugsListen() { *this = other; }
     CBereichsID& operator=(const CBereichsID& other);
     ~CBereichsID() override = default;
 
@@ -42,9 +36,6 @@ public:
     // projection; then the rest of the equality.
     BOOL IsSameView(const CBereichsID& other, const CBereichsAnsicht& bereich) const;
 
-    // Empties the six selections; kind, angles, storey and section stay.
-    void RemoveAllObjects();
-
     int m_nArt = 0;
     double m_dWinkel1 = 0.0;
     double m_dWinkel2 = 0.0;
@@ -52,12 +43,6 @@ public:
     CPtr<CGeschoss> m_pGeschoss;
     // -1 when the area shows no section; the index of the chosen section ("A-A" 0) otherwise.
     int m_nSchnitt = -1;
-    Feld_Ptr<CHolz> m_Hoelzer;
-    Feld_Ptr<CGaupe> m_Gaupen;
-    Feld_Ptr<CStrebenBock> m_StrebenBoecke;
-    Feld_Ptr<CTraegerFlaeche> m_TraegerFlaechen;
-    Feld_Ptr<CObjEbene> m_Ebenen;
-    Feld_Ptr<CGeschoss> m_Geschosse;
 
 private:
     // The rest of the equality after kind and angles.

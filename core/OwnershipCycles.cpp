@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 
@@ -21,7 +22,7 @@ public:
     struct CHolding
     {
         const void* pHolder;
-        std::size_t nHeld;
+        std::uint32_t nHeld;
         bool bSet;
     };
 
@@ -62,7 +63,6 @@ private:
         const char* pEnd;
         CRefObject* pObject;
         std::size_t nEnclosing;
-        std::size_t nFound; // the place in the walk
         int nRefCount;
         int nInternalRefCount;
         bool bDying;
@@ -75,7 +75,8 @@ private:
 
     void Add(const CRefObject* pObject)
     {
-        const std::size_t nFound = m_objects.size();
+        // Indices of 32 bits keep the holdings small; no store comes near four billion objects.
+        const auto nFound = static_cast<std::uint32_t>(m_objects.size());
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
             if (pNode->IsOwning())
                 m_holdings.push_back({pNode->m_pReferrer, nFound, false});
@@ -85,32 +86,35 @@ private:
         const std::size_t nSize =
             std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
         m_begins.push_back(pBegin);
-        m_objects.push_back({pBegin + nSize, const_cast<CRefObject*>(pObject), npos, nFound,
-                             pObject->m_nRefCount, pObject->GetInternalRefCount(),
-                             pObject->IsDying() != FALSE});
+        m_objects.push_back({pBegin + nSize, const_cast<CRefObject*>(pObject), npos, pObject->m_nRefCount,
+                             pObject->GetInternalRefCount(), pObject->IsDying() != FALSE});
     }
 
     // Sorts the objects by address and renumbers the holdings after them.
     void Order()
     {
-        std::vector<std::size_t> order(m_objects.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(),
-                  [this](std::size_t a, std::size_t b) { return m_begins[a] < m_begins[b]; });
-        std::vector<const char*> begins(order.size());
-        std::vector<CLiveObject> objects(order.size());
-        std::vector<std::size_t> place(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
+        std::vector<std::uint32_t> place(m_objects.size());
         {
-            begins[i] = m_begins[order[i]];
-            objects[i] = m_objects[order[i]];
-            place[order[i]] = i;
+            std::vector<std::uint32_t> order(m_objects.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = static_cast<std::uint32_t>(i);
+            std::sort(order.begin(), order.end(),
+                      [this](std::uint32_t a, std::uint32_t b) { return m_begins[a] < m_begins[b]; });
+            for (std::size_t i = 0; i < order.size(); ++i)
+                place[order[i]] = static_cast<std::uint32_t>(i);
         }
-        m_begins = std::move(begins);
-        m_objects = std::move(objects);
         for (CHolding& holding : m_holdings)
             holding.nHeld = place[holding.nHeld];
+        // Each object moves to its place along the cycles of the order, so that the objects are
+        // never held twice.
+        for (std::size_t i = 0; i < place.size(); ++i)
+            while (place[i] != i)
+            {
+                const std::uint32_t n = place[i];
+                std::swap(m_objects[i], m_objects[n]);
+                std::swap(m_begins[i], m_begins[n]);
+                std::swap(place[i], place[n]);
+            }
         // A shared object that is a member of another lies inside it: each object learns the
         // innermost one around it.
         std::vector<std::size_t> open;
@@ -184,7 +188,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     for (const CRefPointer<CRefObject>& pointer : m_taken)
         takenHere.insert(&pointer);
     // Gathered as pairs of holder and held, then laid out by holder in one array.
-    std::vector<std::pair<std::size_t, std::size_t>> holdings;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> holdings;
     std::vector<int> nHeldWithin(nObjects, 0);
     std::vector<bool> bKept(nObjects, false);
     for (const CLiveObjects::CHolding& holding : live.GetHoldings())
@@ -194,7 +198,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
         {
             const std::size_t nHolder = live.IndexOfOwner(holding.pHolder);
             if (nHolder != npos)
-                holdings.emplace_back(nHolder, i);
+                holdings.emplace_back(static_cast<std::uint32_t>(nHolder), holding.nHeld);
             else
                 bKept[i] = true; // a set outside every shared object
         }
@@ -203,7 +207,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
             ++nHeldWithin[i];
         else if (const std::size_t nHolder = live.IndexOfOwner(holding.pHolder); nHolder != npos)
         {
-            holdings.emplace_back(nHolder, i);
+            holdings.emplace_back(static_cast<std::uint32_t>(nHolder), holding.nHeld);
             ++nHeldWithin[i];
         }
     }
@@ -212,7 +216,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
         ++firstHeld[holding.first + 1];
     for (std::size_t i = 0; i < nObjects; ++i)
         firstHeld[i + 1] += firstHeld[i];
-    std::vector<std::size_t> held(holdings.size());
+    std::vector<std::uint32_t> held(holdings.size());
     {
         std::vector<std::size_t> next(firstHeld.begin(), firstHeld.end() - 1);
         for (const auto& [nHolder, nHeld] : holdings)

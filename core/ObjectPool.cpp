@@ -68,6 +68,10 @@ void* ObjectPool::Allocate(std::size_t nSize)
         Nachfuellen(nKlasse);
     CFreiesStueck* pStueck = pFrei;
     pFrei = pStueck->m_pNaechstes;
+    // Pieces given back come back scattered: fetching the next one now keeps the next call from
+    // waiting on memory, since each piece names the one after it.
+    if (pFrei)
+        __builtin_prefetch(pFrei, 1);
     return pStueck;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 
@@ -10,75 +11,132 @@ namespace
 {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-// The bytes of every live shared object, in the order of their addresses, so that a holder's
-// address names the object it lies in.
+// Every live shared object in the order of its address, so that a holder's address names the
+// object it lies in, with what each one's search needs: its counts and the holders that count on it.
+// One walk over the objects reads all of it, since each object and each registration is a trip to
+// memory of its own.
 class CLiveObjects
 {
 public:
+    // A holder that keeps a count on an object, or the set an object belongs to.
+    struct CHolding
+    {
+        const void* pHolder;
+        std::uint32_t nHeld;
+        bool bSet;
+    };
+
     CLiveObjects()
     {
-        for (const CRefObject* pObject : GetLiveRefObjects())
-        {
-            const auto* pBegin = BeginOf(pObject);
-            const std::size_t nSize =
-                std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
-            m_ranges.push_back({pBegin, pBegin + nSize, const_cast<CRefObject*>(pObject), npos});
-        }
-        std::sort(m_ranges.begin(), m_ranges.end(),
-                  [](const CRange& a, const CRange& b) { return a.pBegin < b.pBegin; });
-        // A shared object that is a member of another lies inside it: each range learns the
-        // innermost range around it.
-        std::vector<std::size_t> open;
-        for (std::size_t i = 0; i < m_ranges.size(); ++i)
-        {
-            while (!open.empty() && m_ranges[open.back()].pEnd <= m_ranges[i].pBegin)
-                open.pop_back();
-            m_ranges[i].nEnclosing = open.empty() ? npos : open.back();
-            open.push_back(i);
-        }
+        ForEachLiveRefObject([this](const CRefObject* pObject) { Add(pObject); });
+        Order();
     }
 
-    std::size_t GetCount() const { return m_ranges.size(); }
-    CRefObject* GetAt(std::size_t n) const { return m_ranges[n].pObject; }
+    std::size_t GetCount() const { return m_objects.size(); }
+    CRefObject* GetAt(std::size_t n) const { return m_objects[n].pObject; }
+    const std::vector<CHolding>& GetHoldings() const { return m_holdings; }
+    // Whether the object has counts that its own members do not explain.
+    bool IsCounted(std::size_t n) const { return m_objects[n].nRefCount > m_objects[n].nInternalRefCount; }
+    int GetRefCount(std::size_t n) const { return m_objects[n].nRefCount; }
+    bool IsDying(std::size_t n) const { return m_objects[n].bDying; }
     // The index of a live object; npos for another address.
     std::size_t IndexOf(const CRefObject* pObject) const
     {
         const std::size_t n = LastBeginningAtOrBefore(BeginOf(pObject));
-        return n != npos && m_ranges[n].pObject == pObject ? n : npos;
+        return n != npos && m_objects[n].pObject == pObject ? n : npos;
     }
     // The index of the innermost object whose bytes hold the address; npos for none.
     std::size_t IndexOfOwner(const void* pAddress) const
     {
         const auto* p = static_cast<const char*>(pAddress);
         std::size_t n = LastBeginningAtOrBefore(p);
-        while (n != npos && m_ranges[n].pEnd <= p)
-            n = m_ranges[n].nEnclosing;
+        while (n != npos && m_objects[n].pEnd <= p)
+            n = m_objects[n].nEnclosing;
         return n;
     }
     // Whether the object is a member of another: such an object is never deleted by itself.
-    bool IsEmbedded(std::size_t n) const { return m_ranges[n].nEnclosing != npos; }
+    bool IsEmbedded(std::size_t n) const { return m_objects[n].nEnclosing != npos; }
 
 private:
-    struct CRange
+    struct CLiveObject
     {
-        const char* pBegin;
         const char* pEnd;
         CRefObject* pObject;
         std::size_t nEnclosing;
+        int nRefCount;
+        int nInternalRefCount;
+        bool bDying;
     };
 
     static const char* BeginOf(const CRefObject* pObject)
     {
         return static_cast<const char*>(dynamic_cast<const void*>(pObject));
     }
-    std::size_t LastBeginningAtOrBefore(const char* p) const
+
+    void Add(const CRefObject* pObject)
     {
-        const auto it = std::upper_bound(m_ranges.begin(), m_ranges.end(), p,
-                                         [](const char* q, const CRange& r) { return q < r.pBegin; });
-        return it == m_ranges.begin() ? npos : static_cast<std::size_t>(it - m_ranges.begin()) - 1;
+        // Indices of 32 bits keep the holdings small; no store comes near four billion objects.
+        const auto nFound = static_cast<std::uint32_t>(m_objects.size());
+        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+            if (pNode->IsOwning())
+                m_holdings.push_back({pNode->m_pReferrer, nFound, false});
+        if (pObject->m_pSet)
+            m_holdings.push_back({pObject->m_pSet, nFound, true});
+        const char* pBegin = BeginOf(pObject);
+        const std::size_t nSize =
+            std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
+        m_begins.push_back(pBegin);
+        m_objects.push_back({pBegin + nSize, const_cast<CRefObject*>(pObject), npos, pObject->m_nRefCount,
+                             pObject->GetInternalRefCount(), pObject->IsDying() != FALSE});
     }
 
-    std::vector<CRange> m_ranges;
+    // Sorts the objects by address and renumbers the holdings after them.
+    void Order()
+    {
+        std::vector<std::uint32_t> place(m_objects.size());
+        {
+            std::vector<std::uint32_t> order(m_objects.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = static_cast<std::uint32_t>(i);
+            std::sort(order.begin(), order.end(),
+                      [this](std::uint32_t a, std::uint32_t b) { return m_begins[a] < m_begins[b]; });
+            for (std::size_t i = 0; i < order.size(); ++i)
+                place[order[i]] = static_cast<std::uint32_t>(i);
+        }
+        for (CHolding& holding : m_holdings)
+            holding.nHeld = place[holding.nHeld];
+        // Each object moves to its place along the cycles of the order, so that the objects are
+        // never held twice.
+        for (std::size_t i = 0; i < place.size(); ++i)
+            while (place[i] != i)
+            {
+                const std::uint32_t n = place[i];
+                std::swap(m_objects[i], m_objects[n]);
+                std::swap(m_begins[i], m_begins[n]);
+                std::swap(place[i], place[n]);
+            }
+        // A shared object that is a member of another lies inside it: each object learns the
+        // innermost one around it.
+        std::vector<std::size_t> open;
+        for (std::size_t i = 0; i < m_objects.size(); ++i)
+        {
+            while (!open.empty() && m_objects[open.back()].pEnd <= m_begins[i])
+                open.pop_back();
+            m_objects[i].nEnclosing = open.empty() ? npos : open.back();
+            open.push_back(i);
+        }
+    }
+
+    std::size_t LastBeginningAtOrBefore(const char* p) const
+    {
+        const auto it = std::upper_bound(m_begins.begin(), m_begins.end(), p);
+        return it == m_begins.begin() ? npos : static_cast<std::size_t>(it - m_begins.begin()) - 1;
+    }
+
+    // The beginnings apart, so that the search for an address stays in few cache lines.
+    std::vector<const char*> m_begins;
+    std::vector<CLiveObject> m_objects;
+    std::vector<CHolding> m_holdings;
 };
 
 } // namespace
@@ -130,32 +188,27 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     for (const CRefPointer<CRefObject>& pointer : m_taken)
         takenHere.insert(&pointer);
     // Gathered as pairs of holder and held, then laid out by holder in one array.
-    std::vector<std::pair<std::size_t, std::size_t>> holdings;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> holdings;
     std::vector<int> nHeldWithin(nObjects, 0);
     std::vector<bool> bKept(nObjects, false);
-    for (std::size_t i = 0; i < nObjects; ++i)
+    for (const CLiveObjects::CHolding& holding : live.GetHoldings())
     {
-        const CRefObject* pObject = live.GetAt(i);
-        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+        const std::size_t i = holding.nHeld;
+        if (holding.bSet)
         {
-            if (!pNode->IsOwning())
-                continue;
-            // The counts taken here hold nothing.
-            if (takenHere.count(pNode->m_pReferrer))
-                ++nHeldWithin[i];
-            else if (const std::size_t nHolder = live.IndexOfOwner(pNode->m_pReferrer); nHolder != npos)
-            {
-                holdings.emplace_back(nHolder, i);
-                ++nHeldWithin[i];
-            }
-        }
-        if (pObject->m_pSet)
-        {
-            const std::size_t nHolder = live.IndexOfOwner(pObject->m_pSet);
+            const std::size_t nHolder = live.IndexOfOwner(holding.pHolder);
             if (nHolder != npos)
-                holdings.emplace_back(nHolder, i);
+                holdings.emplace_back(static_cast<std::uint32_t>(nHolder), holding.nHeld);
             else
                 bKept[i] = true; // a set outside every shared object
+        }
+        // The counts taken here hold nothing.
+        else if (!takenHere.empty() && takenHere.count(static_cast<const CObject*>(holding.pHolder)))
+            ++nHeldWithin[i];
+        else if (const std::size_t nHolder = live.IndexOfOwner(holding.pHolder); nHolder != npos)
+        {
+            holdings.emplace_back(static_cast<std::uint32_t>(nHolder), holding.nHeld);
+            ++nHeldWithin[i];
         }
     }
     std::vector<std::size_t> firstHeld(nObjects + 1, 0);
@@ -163,7 +216,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
         ++firstHeld[holding.first + 1];
     for (std::size_t i = 0; i < nObjects; ++i)
         firstHeld[i + 1] += firstHeld[i];
-    std::vector<std::size_t> held(holdings.size());
+    std::vector<std::uint32_t> held(holdings.size());
     {
         std::vector<std::size_t> next(firstHeld.begin(), firstHeld.end() - 1);
         for (const auto& [nHolder, nHeld] : holdings)
@@ -172,8 +225,8 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     std::vector<bool> bWatched(nObjects, false);
     std::vector<std::size_t> watched;
     for (const CPtr<CRefObject>& entry : m_objects)
-        if (CRefObject* pObject = entry; pObject && !pObject->IsDying())
-            if (const std::size_t n = live.IndexOf(pObject); n != npos && !bWatched[n])
+        if (const CRefObject* pObject = entry)
+            if (const std::size_t n = live.IndexOf(pObject); n != npos && !live.IsDying(n) && !bWatched[n])
             {
                 bWatched[n] = true;
                 watched.push_back(n);
@@ -199,10 +252,9 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     std::vector<std::size_t> roots;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        const CRefObject* pObject = live.GetAt(i);
-        const bool bCounted = pObject->m_nRefCount > pObject->GetInternalRefCount();
+        const bool bCounted = live.IsCounted(i);
         if (bKept[i] || live.IsEmbedded(i) || (!bWatched[i] && !bCounted) ||
-            (bCounted && pObject->m_nRefCount > nHeldWithin[i]))
+            (bCounted && live.GetRefCount(i) > nHeldWithin[i]))
         {
             bKept[i] = true;
             roots.push_back(i);

@@ -94,14 +94,16 @@ public:
         if (pObject->m_pNextLiving)
             pObject->m_pNextLiving->m_pPrevLiving = pObject->m_pPrevLiving;
     }
-    std::vector<const CRefObject*> GetRefObjects()
+    void ForEachRefObject(const std::function<void(const CRefObject*)>& visit)
     {
         const CLock lock(m_lock);
-        std::vector<const CRefObject*> objects;
         for (const CBaseRefObject* pObject = m_pFirst; pObject; pObject = pObject->m_pNextLiving)
+        {
+            // The next object is fetched while the visit reads this one.
+            __builtin_prefetch(pObject->m_pNextLiving);
             if (pObject->m_nFlags & CBaseRefObject::flagRefObject)
-                objects.push_back(static_cast<const CRefObject*>(pObject));
-        return objects;
+                visit(static_cast<const CRefObject*>(pObject));
+        }
     }
 
 private:
@@ -137,9 +139,9 @@ CBaseRefObject* RefPartOf(CObject* pObject)
     return dynamic_cast<CBaseRefObject*>(pObject);
 }
 
-std::vector<const CRefObject*> GetLiveRefObjects()
+void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
 {
-    return LivingObjects().GetRefObjects();
+    LivingObjects().ForEachRefObject(visit);
 }
 
 namespace

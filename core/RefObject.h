@@ -6,6 +6,7 @@
 #include "platform/base/Object.h"
 
 #include <cstddef>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -175,9 +176,10 @@ DECLARE_RUNTIME_CLASS_OF(CRefObject)
 // the common case, are told by their run-time class without a run-time cast.
 CBaseRefObject* RefPartOf(CObject* pObject);
 
-// The CRefObjects in existence at the call, so that a holder found by its address can be traced to
-// the object it lies in (see OwnershipCycles.h).
-std::vector<const CRefObject*> GetLiveRefObjects();
+// Calls the function with each CRefObject in existence, so that a holder found by its address can be
+// traced to the object it lies in (see OwnershipCycles.h). The function must create and delete no
+// counted object.
+void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit);
 
 // Number of project archives open. While it is non-zero a CRefObject released to zero is parked
 // in g_DeferredRelease (declared in core/RefObjectArray.h) instead of being deleted, and other

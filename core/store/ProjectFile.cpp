@@ -25,6 +25,10 @@
 
 namespace
 {
+// The project archive's buffer: large enough that the system calls are a small share of a save or
+// load.
+constexpr int nArchiveBuffer = 64 * 1024;
+
 // "A newer version of %s was recovered from an interrupted save."
 constexpr UINT kRecoveredProjectText = 7144;
 
@@ -59,7 +63,7 @@ private:
 void WriteHeaderAndStore(CFile& file, CDataBase& store)
 {
     g_DeferredRelease.RemoveAll();
-    CTamArchive ar(&file, CArchive::store, 4096);
+    CTamArchive ar(&file, CArchive::store, nArchiveBuffer);
     try
     {
         CDBHeader header;
@@ -79,6 +83,7 @@ void WriteHeaderAndStore(CFile& file, CDataBase& store)
 void WriteCompleteFile(const CString& strPath, CDataBase& store)
 {
     CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
+    file.WriteBehind();
     try
     {
         WriteHeaderAndStore(file, store);
@@ -354,7 +359,7 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
             if (file.GetLength() <= CDBHeader::kFileSize)
                 AfxThrowArchiveException(CArchiveException::endOfFile, path.GetPath());
             {
-                CTamArchive ar(&file, CArchive::load, 4096);
+                CTamArchive ar(&file, CArchive::load, nArchiveBuffer);
                 ar.SetLoadListener(&created);
                 file.Seek(CDBHeader::kFileSize, CFile::begin);
                 Serialize(ar);

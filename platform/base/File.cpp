@@ -177,6 +177,18 @@ void CFile::Write(const void* lpBuf, UINT nCount)
             AfxThrowFileException(CFileException::diskFull, ENOSPC, m_strFileName);
         nDone += static_cast<UINT>(n);
     }
+    if (!m_bWriteBehind)
+        return;
+    m_nNotSetOut += nCount;
+    constexpr std::size_t nStep = 1 << 20;
+    if (m_nNotSetOut < nStep)
+        return;
+    // Only a head start: where the file system cannot begin early, Flush writes it all the same.
+    const off_t nEnd = ::lseek(m_hFile, 0, SEEK_CUR);
+    if (nEnd >= static_cast<off_t>(m_nNotSetOut))
+        ::sync_file_range(m_hFile, nEnd - static_cast<off_t>(m_nNotSetOut), static_cast<off_t>(m_nNotSetOut),
+                          SYNC_FILE_RANGE_WRITE);
+    m_nNotSetOut = 0;
 }
 
 LONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)

@@ -6,6 +6,7 @@
 #include "platform/base/String.h"
 #include "platform/base/Time.h"
 
+#include <cstddef>
 #include <string>
 
 class CFileException;
@@ -77,6 +78,9 @@ public:
     virtual void SetLength(LONGLONG nNewLen);
     // Writes the file's data through to the disk.
     virtual void Flush();
+    // From now on each mebibyte written sets out for the disk at once, without waiting for it, so
+    // that a Flush after a long write waits only for its last part.
+    void WriteBehind() { m_bWriteBehind = true; }
     virtual void Close();
     // Closes without raising, whatever happens.
     virtual void Abort();
@@ -101,6 +105,11 @@ protected:
     void OpenOrThrow(LPCTSTR lpszFileName, UINT nOpenFlags);
 
     CString m_strFileName;
+
+private:
+    bool m_bWriteBehind = false;
+    // Bytes written since the last that set out, ending at the file position.
+    std::size_t m_nNotSetOut = 0;
 };
 
 class CStdioFile : public CFile

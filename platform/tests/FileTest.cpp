@@ -116,6 +116,33 @@ TEST(CFileTest, ReadWriteSeekAndLength)
     EXPECT_EQ(folder.Get("Daten.bin"), "");
 }
 
+// Writing behind only starts the disk early: the bytes, a part written over after a seek back among
+// them, are what a plain write leaves.
+TEST(CFileTest, WritingBehindKeepsEveryByte)
+{
+    ScratchFolder folder;
+    std::string expected;
+    {
+        CFile file(folder / "Gross.bin", CFile::modeCreate | CFile::modeReadWrite);
+        file.WriteBehind();
+        for (int nPiece = 0; nPiece < 30; ++nPiece)
+        {
+            const std::string piece(100000, static_cast<char>('a' + nPiece % 26));
+            file.Write(piece.data(), static_cast<UINT>(piece.size()));
+            expected += piece;
+            if (nPiece == 15)
+            {
+                file.Seek(10, CFile::begin);
+                file.Write("Pfette", 6);
+                expected.replace(10, 6, "Pfette");
+                file.SeekToEnd();
+            }
+        }
+        file.Flush();
+    }
+    EXPECT_TRUE(folder.Get("Gross.bin") == expected);
+}
+
 TEST(CFileTest, ClosedFileRaisesAndAbortNeverDoes)
 {
     CFile file;

@@ -46,8 +46,8 @@ CPunkt2D& CZeichenBereich::ModellZuBlatt(CPunkt2D& out, const CPunkt* p) const
     return out;
 }
 
-void CZeichenBereich::ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung, CDC* pDC,
-                                   int nStift, BOOL bInvertieren, COLORREF nFarbe)
+void CZeichenBereich::ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung,
+                                   CDC* pDC, int nStift, BOOL bInvertieren, COLORREF nFarbe)
 {
     const int nSegmente = std::max(2, static_cast<int>(std::ceil(std::fabs(dOeffnung) / kSegmentWinkel)));
     const auto punkt = [&](int i)
@@ -65,14 +65,15 @@ void CZeichenBereich::ZeichneBogen(const CPunkt2D& mitte, double dRadius, double
     }
 }
 
-void CZeichenBereich::ZeichneKreis(const CPunkt& mitte, double dRadius, CDC* pDC, int nStift, BOOL bInvertieren,
-                                   COLORREF nFarbe)
+void CZeichenBereich::ZeichneKreis(const CPunkt& mitte, double dRadius, CDC* pDC, int nStift,
+                                   BOOL bInvertieren, COLORREF nFarbe)
 {
     CPunkt2D c;
     ZeichneBogen(Projiziere(c, &mitte), dRadius, 0.0, kZweiPi, pDC, nStift, bInvertieren, nFarbe);
 }
 
-void CZeichenBereich::ZeichnePunkt(const CPunkt& p, int, CDC* pDC, int nStift, BOOL bInvertieren, COLORREF nFarbe)
+void CZeichenBereich::ZeichnePunkt(const CPunkt& p, int, CDC* pDC, int nStift, BOOL bInvertieren,
+                                   COLORREF nFarbe)
 {
     const double dPixelJeEinheit = GetPixelLaenge(pDC, 1.0);
     if (!(dPixelJeEinheit > 0.0))
@@ -81,10 +82,10 @@ void CZeichenBereich::ZeichnePunkt(const CPunkt& p, int, CDC* pDC, int nStift, B
     CPunkt2D c;
     Projiziere(c, &p);
     const double dTiefe = 0.0;
-    ZeichneLinie(RueckProjektion({c.x - d, c.y}, dTiefe), RueckProjektion({c.x + d, c.y}, dTiefe), pDC, nStift,
-                 bInvertieren, nFarbe);
-    ZeichneLinie(RueckProjektion({c.x, c.y - d}, dTiefe), RueckProjektion({c.x, c.y + d}, dTiefe), pDC, nStift,
-                 bInvertieren, nFarbe);
+    ZeichneLinie(RueckProjektion({c.x - d, c.y}, dTiefe), RueckProjektion({c.x + d, c.y}, dTiefe), pDC,
+                 nStift, bInvertieren, nFarbe);
+    ZeichneLinie(RueckProjektion({c.x, c.y - d}, dTiefe), RueckProjektion({c.x, c.y + d}, dTiefe), pDC,
+                 nStift, bInvertieren, nFarbe);
 }
 
 BOOL CZeichenBereich::IsInPickAbstand(double dAbstand, int nPixel) const

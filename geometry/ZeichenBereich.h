@@ -46,8 +46,8 @@ public:
     // The arc round a centre in drawing coordinates, radius in drawing units, from the start angle
     // over the sweep (radians, counter-clockwise); pen arguments as ZeichneLinie. Without a drawing
     // of its own the area draws it as a polyline of at most five degrees a segment.
-    virtual void ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung, CDC* pDC,
-                              int nStift, BOOL bInvertieren, COLORREF nFarbe);
+    virtual void ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung,
+                              CDC* pDC, int nStift, BOOL bInvertieren, COLORREF nFarbe);
     // The full circle round a model centre; the radius in drawing units.
     virtual void ZeichneKreis(const CPunkt& mitte, double dRadius, CDC* pDC, int nStift, BOOL bInvertieren,
                               COLORREF nFarbe);

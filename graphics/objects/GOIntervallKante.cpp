@@ -39,7 +39,8 @@ CKante* CGO_Intervallkante::GetMathSet()
     const CIntervalListe* pListe = m_pKante ? &m_pKante->GetIntervalle() : nullptr;
     if (!pListe || pListe->IsEmpty())
         return nullptr;
-    return new CKante(m_pKante->GetPunkt(pListe->GetHead()->m_anfang), m_pKante->GetPunkt(pListe->GetTail()->m_ende));
+    return new CKante(m_pKante->GetPunkt(pListe->GetHead()->m_anfang),
+                      m_pKante->GetPunkt(pListe->GetTail()->m_ende));
 }
 
 int CGO_Intervallkante::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
@@ -48,25 +49,25 @@ int CGO_Intervallkante::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bS
         return TRUE;
     auto* pZiel = const_cast<CZeichenBereich*>(pBereich);
     const BOOL bSichtbar = m_pKante->IsSichtbar();
-    return ZeichneMitStift(*this, pDC, bStift,
-                           "BOOL CGO_Intervallkante::Paint(const CArbeitsBereich* _pBereich, CDC* _pDC, BOOL _bStift) "
-                           "const",
-                           [&]
-                           {
-                               FuerJedesIntervall(
-                                   [&](const Enden& enden)
-                                   {
-                                       if (!IstZeichenbar(enden))
-                                           return true;
-                                       if (bSichtbar)
-                                           pZiel->ZeichneLinie(enden.first, enden.second, pDC,
-                                                               CZeichenBereich::kKeinStift, FALSE,
-                                                               CZeichenBereich::kStiftfarbe);
-                                       else
-                                           ZeichnePunktiert(*pBereich, pDC, enden.first, enden.second);
-                                       return true;
-                                   });
-                           });
+    return ZeichneMitStift(
+        *this, pDC, bStift,
+        "BOOL CGO_Intervallkante::Paint(const CArbeitsBereich* _pBereich, CDC* _pDC, BOOL _bStift) "
+        "const",
+        [&]
+        {
+            FuerJedesIntervall(
+                [&](const Enden& enden)
+                {
+                    if (!IstZeichenbar(enden))
+                        return true;
+                    if (bSichtbar)
+                        pZiel->ZeichneLinie(enden.first, enden.second, pDC, CZeichenBereich::kKeinStift,
+                                            FALSE, CZeichenBereich::kStiftfarbe);
+                    else
+                        ZeichnePunktiert(*pBereich, pDC, enden.first, enden.second);
+                    return true;
+                });
+        });
 }
 
 BOOL CGO_Intervallkante::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
@@ -99,7 +100,8 @@ BOOL CGO_Intervallkante::GetAbstand(const CZeichenBereich* pBereich, const CPunk
             pBereich->ModellZuBlatt(a, &enden.first);
             pBereich->ModellZuBlatt(b, &enden.second);
             double dAbstand = 0.0;
-            bGetroffen = pPunkt->AbstandZurStrecke(a, b, fuss, dAbstand) && pBereich->IsInPickAbstand(dAbstand);
+            bGetroffen =
+                pPunkt->AbstandZurStrecke(a, b, fuss, dAbstand) && pBereich->IsInPickAbstand(dAbstand);
             if (bGetroffen)
                 *pAbstand = dAbstand;
             return !bGetroffen;

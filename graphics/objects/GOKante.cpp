@@ -30,7 +30,8 @@ int CGOKante::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) cons
         return TRUE;
     const CObjPunkt* pEnde = m_pKante->GetEndPunkt();
     return ZeichneMitStift(
-        *this, pDC, bStift, "BOOL CGOKante::Paint(const CArbeitsBereich* _pBereich, CDC* _pDC, BOOL _bStift) const",
+        *this, pDC, bStift,
+        "BOOL CGOKante::Paint(const CArbeitsBereich* _pBereich, CDC* _pDC, BOOL _bStift) const",
         [&]
         {
             if (GetGesamtStatus(CGraphObjDaten::GO_PUNKTIERT))

@@ -32,7 +32,8 @@ CGOKreis::CGOKreis(int nTag, CKreis* pKreis) : m_pKreis(pKreis)
     GetGraphObjDaten()->m_Tag = nTag;
 }
 
-CGOKreis::CGOKreis(int nTag, WORD wStift, WORD wLayer, const CKreis& kreis) : CGOKreis(nTag, new CKreis(kreis))
+CGOKreis::CGOKreis(int nTag, WORD wStift, WORD wLayer, const CKreis& kreis)
+    : CGOKreis(nTag, new CKreis(kreis))
 {
     SetStift(wStift);
     SetLayer(wLayer);
@@ -50,8 +51,8 @@ CGOKreis::CGOKreis(int nTag, CGraphObj* pOwner, const CPunkt& mitte, double dSta
     SetOwner(pOwner);
 }
 
-CGOKreis::CGOKreis(int nTag, WORD wStift, WORD wLayer, const CPunkt& mitte, double dStartWinkel, double dOeffnung,
-                   double dRadius)
+CGOKreis::CGOKreis(int nTag, WORD wStift, WORD wLayer, const CPunkt& mitte, double dStartWinkel,
+                   double dOeffnung, double dRadius)
     : CGOKreis(nTag, Bogen(mitte, dStartWinkel, dOeffnung, dRadius))
 {
     SetStift(wStift);
@@ -67,7 +68,8 @@ WORD CGOKreis::SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pAr
         return 1;
     const CKreis2D bogen(*pBereich, *m_pKreis);
     for (const CPunkt2D& ende : {bogen.GetAnfangspunkt(), bogen.GetEndpunkt()})
-        pArray->Add(new CGOPunkt(*this, new CObjPunkt(pBereich->RueckProjektion(ende, 0.0)), CGOPunkt::kArtGesammelt));
+        pArray->Add(new CGOPunkt(*this, new CObjPunkt(pBereich->RueckProjektion(ende, 0.0)),
+                                 CGOPunkt::kArtGesammelt));
     return 3;
 }
 

@@ -20,7 +20,8 @@ public:
     CGOKreis(int nTag, WORD wStift, WORD wLayer, const CKreis& kreis);
     CGOKreis(int nTag, CGraphObj* pOwner, const CKreis& kreis);
     // The arc from the values.
-    CGOKreis(int nTag, CGraphObj* pOwner, const CPunkt& mitte, double dStartWinkel, double dOeffnung, double dRadius);
+    CGOKreis(int nTag, CGraphObj* pOwner, const CPunkt& mitte, double dStartWinkel, double dOeffnung,
+             double dRadius);
     CGOKreis(int nTag, WORD wStift, WORD wLayer, const CPunkt& mitte, double dStartWinkel, double dOeffnung,
              double dRadius);
 

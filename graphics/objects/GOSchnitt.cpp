@@ -85,7 +85,8 @@ int CGOSchnitt::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) co
             v.Drehe(CPunkt2D(), -kSpitzenWinkel);
             bGewaehlt = SelectStift(pDC, bStift);
             auto* pZiel = const_cast<CZeichenBereich*>(pBereich);
-            const auto modell = [&](const CPunkt2D& blatt) { return pBereich->RueckProjektion(pBereich->BlattZuWelt(blatt), 0.0); };
+            const auto modell = [&](const CPunkt2D& blatt)
+            { return pBereich->RueckProjektion(pBereich->BlattZuWelt(blatt), 0.0); };
             const auto linie = [&](const CPunkt2D& p, const CPunkt2D& q)
             {
                 pZiel->ZeichneLinie(modell(p), modell(q), pDC, CZeichenBereich::kKeinStift, FALSE,

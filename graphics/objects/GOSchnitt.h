@@ -19,8 +19,8 @@ public:
     CGOSchnitt() = default;
     // The line from start to end seen along the direction (a vector); points of the object's
     // coordinate kind, model points by default.
-    CGOSchnitt(int nTag, WORD wStift, WORD wLayer, const CPunkt& start, const CPunkt& ende, const CPunkt& richtung,
-               char cBuchstabe);
+    CGOSchnitt(int nTag, WORD wStift, WORD wLayer, const CPunkt& start, const CPunkt& ende,
+               const CPunkt& richtung, char cBuchstabe);
 
     // Strokes, arrowheads and letters on the sheet; FALSE on a failure.
     int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;

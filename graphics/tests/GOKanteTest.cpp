@@ -1,8 +1,8 @@
+#include "graphics/objects/GOKante.h"
 #include "core/GraphObjArray.h"
 #include "geometry/Parameter.h"
 #include "geometry/Rect2D.h"
 #include "graphics/objects/GOIntervallKante.h"
-#include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/pens/StiftDaten.h"
 #include "graphics/tests/TestArbeitsBereich.h"
@@ -96,7 +96,8 @@ TEST(GOKanteTest, ASolidEdgeDrawsOneLineAndFailuresAnswerFalse)
     CTestArbeitsBereich bereich;
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    CRefPointer<CGOKante> pKante = new CGOKante(1, 1, CPunkt(1, 2, 0), CPunkt(4, 6, 0), CGraphObjDaten::GO_SICHTBAR);
+    CRefPointer<CGOKante> pKante =
+        new CGOKante(1, 1, CPunkt(1, 2, 0), CPunkt(4, 6, 0), CGraphObjDaten::GO_SICHTBAR);
     EXPECT_TRUE(pKante->IstEigeneKante());
     EXPECT_TRUE(pKante->Paint(&bereich, &dc, TRUE));
     ASSERT_EQ(bereich.m_Linien.size(), 1u);
@@ -126,8 +127,8 @@ TEST(GOKanteTest, ALineKindEdgeIsItsBasePoint)
     CTestArbeitsBereich bereich;
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    CRefPointer<CObjKante> pGerade = new CObjKante(new CObjPunkt(CPunkt(2, 3, 0)),
-                                                   new CObjPunkt(CPunkt(1, 0, 0, FALSE, FALSE)), CKante::Gerade);
+    CRefPointer<CObjKante> pGerade = new CObjKante(
+        new CObjPunkt(CPunkt(2, 3, 0)), new CObjPunkt(CPunkt(1, 0, 0, FALSE, FALSE)), CKante::Gerade);
     CRefPointer<CGOKante> pKante = new CGOKante(nullptr, pGerade, FALSE, CGraphObjDaten::GO_SICHTBAR);
     EXPECT_TRUE(pKante->Paint(&bereich, &dc, FALSE));
     ASSERT_EQ(bereich.m_Linien.size(), 1u);
@@ -156,9 +157,9 @@ TEST(GOKanteTest, RectanglePickAndCollectors)
         BOOL bGanz, bErwartet;
     };
     const Case cases[] = {
-        {CRect2D(CPunkt2D(0.01, 0.0), CPunkt2D(0.03, 0.02)), TRUE, TRUE},   // borders included
-        {CRect2D(CPunkt2D(0.02, 0.0), CPunkt2D(0.04, 0.02)), TRUE, FALSE},  // one end outside
-        {CRect2D(CPunkt2D(0.02, 0.0), CPunkt2D(0.04, 0.02)), FALSE, TRUE},  // touched
+        {CRect2D(CPunkt2D(0.01, 0.0), CPunkt2D(0.03, 0.02)), TRUE, TRUE},    // borders included
+        {CRect2D(CPunkt2D(0.02, 0.0), CPunkt2D(0.04, 0.02)), TRUE, FALSE},   // one end outside
+        {CRect2D(CPunkt2D(0.02, 0.0), CPunkt2D(0.04, 0.02)), FALSE, TRUE},   // touched
         {CRect2D(CPunkt2D(0.015, 0.0), CPunkt2D(0.025, 0.02)), FALSE, TRUE}, // crossed, no end inside
         {CRect2D(CPunkt2D(0.0, 0.02), CPunkt2D(0.04, 0.03)), FALSE, FALSE},
         {CRect2D(CPunkt2D(0.02, 0.01), CPunkt2D(0.02, 0.01)), FALSE, FALSE}, // holds nothing
@@ -178,7 +179,8 @@ TEST(GOKanteTest, RectanglePickAndCollectors)
     ASSERT_EQ(pKante->SammlePunkte(&bereich, &punkte), 2);
     const auto* pErster = dynamic_cast<CGOPunkt*>(punkte.GetAt(0));
     ASSERT_NE(pErster, nullptr);
-    EXPECT_EQ(pErster->GetPunkt(), pModell->GetAnfangsPunkt()) << "the reversed edge starts at its second point";
+    EXPECT_EQ(pErster->GetPunkt(), pModell->GetAnfangsPunkt())
+        << "the reversed edge starts at its second point";
     EXPECT_EQ(*pErster->GetPunkt(), CPunkt(3, 1, 0));
     EXPECT_EQ(pErster->GetArt(), CGOPunkt::kArtGesammelt);
     EXPECT_EQ(pErster->GetStatus(), 0x80u | CGraphObjDaten::GO_GESPERRT) << "the status of the root";
@@ -256,8 +258,8 @@ TEST(GOIntervallkanteTest, HiddenRangesAreDottedAndComeBackMarkedHidden)
     CLeinwand leinwand;
     CRefPointer<CGraphObj> pOwner = new CGraphObj(nullptr, 0x80, 0);
     pOwner->SetStift(7);
-    CRefPointer<CGO_Intervallkante> pVerdeckt = new CGO_Intervallkante(
-        Intervalle({CIntervall(0.001, 0.013), CIntervall(0.020, 0.032)}, FALSE), 0x80);
+    CRefPointer<CGO_Intervallkante> pVerdeckt =
+        new CGO_Intervallkante(Intervalle({CIntervall(0.001, 0.013), CIntervall(0.020, 0.032)}, FALSE), 0x80);
     pVerdeckt->SetOwner(pOwner);
     EXPECT_TRUE(pVerdeckt->Paint(&bereich, &leinwand.dc, FALSE));
     EXPECT_TRUE(bereich.m_Linien.empty());

@@ -1,8 +1,8 @@
+#include "graphics/objects/GOKreis.h"
 #include "core/GraphObjArray.h"
 #include "core/tests/ArchiveBytes.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Rect2D.h"
-#include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/gdi/DC.h"
@@ -58,7 +58,8 @@ TEST_F(GOKreisPick, TheLineCountsWithinTheSweepAndTheCentreWithinTenPixels)
     };
     for (const Case& c : cases)
     {
-        const CPunkt2D p = Pick(2.0 + c.dVonMitte * std::cos(c.dWinkel), 1.0 + c.dVonMitte * std::sin(c.dWinkel));
+        const CPunkt2D p =
+            Pick(2.0 + c.dVonMitte * std::cos(c.dWinkel), 1.0 + c.dVonMitte * std::sin(c.dWinkel));
         double dAbstand = 0.0;
         EXPECT_EQ(m_pBogen->GetAbstand(&m_Bereich, &p, &dAbstand), c.bTreffer) << c.name;
         if (c.dPixel < 0)
@@ -129,10 +130,11 @@ namespace
 // data by the program's own writer, the centre (flags, x, y, z), start, sweep, radius, full flag.
 std::string Gespeichert(WORD wVersion, const CGOKreis& kreis, LONG nVoll)
 {
-    const std::string anzeige = StoredBytes([&](CArchive& ar) { const_cast<CGOKreis&>(kreis).CGraphObj::Serialize(ar); });
+    const std::string anzeige =
+        StoredBytes([&](CArchive& ar) { const_cast<CGOKreis&>(kreis).CGraphObj::Serialize(ar); });
     return Bytes("0000") + StoredBytes([&](CArchive& ar) { ar << wVersion; }) + anzeige +
-           Bytes("0100 0000000000000040 000000000000F03F 000000000000E03F"     // centre (2, 1, 0.5)
-                 "182D4454FB21F93F 182D4454FB21F93F 0000000000000840") + // start, sweep pi/2, radius 3
+           Bytes("0100 0000000000000040 000000000000F03F 000000000000E03F" // centre (2, 1, 0.5)
+                 "182D4454FB21F93F 182D4454FB21F93F 0000000000000840") +   // start, sweep pi/2, radius 3
            StoredBytes([&](CArchive& ar) { ar << nVoll; });
 }
 } // namespace
@@ -161,8 +163,9 @@ TEST(GOKreisTest, StoredFormAndEveryTruncation)
     for (WORD wVersion : {0, 2})
     {
         CRefPointer<CGOKreis> pFalsch = new CGOKreis;
-        EXPECT_EQ(LoadCause(Gespeichert(wVersion, *pQuelle, 0), [&](CArchive& ar) { pFalsch->Serialize(ar); }),
-                  CArchiveException::badSchema)
+        EXPECT_EQ(
+            LoadCause(Gespeichert(wVersion, *pQuelle, 0), [&](CArchive& ar) { pFalsch->Serialize(ar); }),
+            CArchiveException::badSchema)
             << wVersion;
     }
     for (std::size_t nLaenge = 0; nLaenge < geschrieben.size(); ++nLaenge)
@@ -180,12 +183,16 @@ TEST(GOPunktTest, ASelectedMarkOfKind16IsDrawnAsKind15)
     class CMarkenBereich : public CTestArbeitsBereich
     {
     public:
-        void ZeichnePunkt(const CPunkt&, int nSymbol, CDC*, int, BOOL, COLORREF) override { m_Symbole.push_back(nSymbol); }
+        void ZeichnePunkt(const CPunkt&, int nSymbol, CDC*, int, BOOL, COLORREF) override
+        {
+            m_Symbole.push_back(nSymbol);
+        }
         std::vector<int> m_Symbole;
     } bereich;
     CDC bildschirm;
     ASSERT_TRUE(bildschirm.CreateCompatibleDC(nullptr));
-    CRefPointer<CGOPunkt> pMarke = new CGOPunkt(1, CGOPunkt::kLayerNurBildschirm, new CObjPunkt(CPunkt(1, 2, 0)), 16);
+    CRefPointer<CGOPunkt> pMarke =
+        new CGOPunkt(1, CGOPunkt::kLayerNurBildschirm, new CObjPunkt(CPunkt(1, 2, 0)), 16);
     EXPECT_TRUE(pMarke->Paint(&bereich, &bildschirm, FALSE));
     pMarke->SetStatusBit(CGraphObjDaten::GO_VORAUSGEWAEHLT);
     EXPECT_TRUE(pMarke->Paint(&bereich, &bildschirm, FALSE));

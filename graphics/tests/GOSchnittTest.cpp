@@ -1,5 +1,5 @@
-#include "core/tests/ArchiveBytes.h"
 #include "graphics/objects/GOSchnitt.h"
+#include "core/tests/ArchiveBytes.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/gdi/DC.h"
 #include "platform/res/MenuTemplate.h"
@@ -48,7 +48,8 @@ TEST(GOSchnittTest, AnEndIsPickedBelowTenPixels)
     for (const Case& c : cases)
     {
         double dAbstand = 0.0;
-        EXPECT_EQ(pSchnitt->GetAbstand(&bereich, &c.pick, &dAbstand), c.bTreffer) << c.pick.x << " " << c.pick.y;
+        EXPECT_EQ(pSchnitt->GetAbstand(&bereich, &c.pick, &dAbstand), c.bTreffer)
+            << c.pick.x << " " << c.pick.y;
         EXPECT_NEAR(dAbstand / dPixel, c.dPixel, 1.0) << c.pick.x << " " << c.pick.y;
     }
 }
@@ -111,7 +112,8 @@ TEST(GOSchnittTest, StoredFormAndEveryTruncation)
         std::string bytes = geschrieben;
         bytes[2] = cVersion;
         CRefPointer<CGOSchnitt> pFalsch = new CGOSchnitt;
-        EXPECT_EQ(LoadCause(bytes, [&](CArchive& ar) { pFalsch->Serialize(ar); }), CArchiveException::badSchema);
+        EXPECT_EQ(LoadCause(bytes, [&](CArchive& ar) { pFalsch->Serialize(ar); }),
+                  CArchiveException::badSchema);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "geometry/ZeichenBereich.h"
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/objects/KantenDarstellung.h"
+#include "graphics/objects/ZeichneMitStift.h"
 
 #include <limits>
 

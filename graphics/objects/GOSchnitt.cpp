@@ -1,9 +1,10 @@
 #include "graphics/objects/GOSchnitt.h"
 
-#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ZeichenBereich.h"
+#include "graphics/objects/BlattZeichnen.h"
+#include "graphics/objects/ZeichneMitStift.h"
 #include "platform/gdi/DC.h"
 
 #include <limits>
@@ -71,8 +72,9 @@ int CGOSchnitt::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) co
 {
     if (!pBereich)
         return FALSE;
-    BOOL bGewaehlt = FALSE;
-    const bool bGelungen = SwallowExceptions(
+    return ZeichneMitStift(
+        *this, pDC, bStift,
+        "BOOL CGOSchnitt::Paint(const CArbeitsBereich* _pBereich, CDC* _pDC, BOOL _bStift) const",
         [&]
         {
             const CPunkt2D a = ZuBlatt(pBereich, m_Start);
@@ -83,39 +85,26 @@ int CGOSchnitt::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) co
             CPunkt2D v = u;
             u.Drehe(CPunkt2D(), kSpitzenWinkel);
             v.Drehe(CPunkt2D(), -kSpitzenWinkel);
-            bGewaehlt = SelectStift(pDC, bStift);
-            auto* pZiel = const_cast<CZeichenBereich*>(pBereich);
-            const auto modell = [&](const CPunkt2D& blatt)
-            { return pBereich->RueckProjektion(pBereich->BlattZuWelt(blatt), 0.0); };
-            const auto linie = [&](const CPunkt2D& p, const CPunkt2D& q)
-            {
-                pZiel->ZeichneLinie(modell(p), modell(q), pDC, CZeichenBereich::kKeinStift, FALSE,
-                                    CZeichenBereich::kStiftfarbe);
-            };
             const CString buchstabe(m_cBuchstabe, 1);
             // The start's stroke runs on along the line, the end's back along it.
             for (const auto& [ende, richtung] : {std::pair{a, 1.0}, std::pair{b, -1.0}})
             {
                 const CPunkt2D strich(ende.x + richtung * o.x, ende.y + richtung * o.y);
                 const CPunkt2D spitze = ende + t;
-                linie(strich, ende);
-                linie(ende, spitze);
-                linie(spitze, spitze + u);
-                linie(spitze, spitze + v);
+                ZeichneLinieBlatt(*pBereich, pDC, strich, ende);
+                ZeichneLinieBlatt(*pBereich, pDC, ende, spitze);
+                ZeichneLinieBlatt(*pBereich, pDC, spitze, spitze + u);
+                ZeichneLinieBlatt(*pBereich, pDC, spitze, spitze + v);
                 if (pDC)
                 {
-                    const POINT text = pBereich->ModellZuGeraet(
-                        modell(CPunkt2D(spitze.x - richtung * o.x / 2, spitze.y - richtung * o.y / 2)));
+                    const POINT text = BlattZuGeraet(
+                        *pBereich, CPunkt2D(spitze.x - richtung * o.x / 2, spitze.y - richtung * o.y / 2));
                     const UINT nVorher = pDC->SetTextAlign(TA_BOTTOM);
                     pDC->TextOut(text.x, text.y, buchstabe);
                     pDC->SetTextAlign(nVorher);
                 }
             }
-        },
-        "BOOL CGOSchnitt::Paint(const CArbeitsBereich* _pBereich, CDC* _pDC, BOOL _bStift) const");
-    if (bGewaehlt)
-        ResetStift(pDC);
-    return bGelungen;
+        });
 }
 
 BOOL CGOSchnitt::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)

@@ -1,9 +1,8 @@
-// What the edge graphic objects share: the sparse grey dotted line of hidden edges, painting under
-// the object's pen with failures dropped, the storey rule of layer 17 and the dotted pen record.
+// What the edge graphic objects share: the sparse grey dotted line of hidden edges, the storey rule
+// of layer 17 and the dotted pen record.
 #pragma once
 
 #include "core/GraphObj.h"
-#include "core/SwallowExceptions.h"
 
 class CPunkt;
 struct StiftDaten;
@@ -19,24 +18,6 @@ inline constexpr COLORREF kPunktFarbe = 0x808080;
 // counter serves the whole program and is never reset, so the phase runs on from one line to the
 // next. The context's pen is not used.
 void ZeichnePunktiert(const CZeichenBereich& bereich, CDC* pDC, const CPunkt& a, const CPunkt& b);
-
-// Runs the drawing under the object's pen (selected when bStift) and restores the pen; a failure
-// is dropped, shown in catch mode with the text, and answered FALSE.
-template <class Zeichnen>
-BOOL ZeichneMitStift(const CGraphObj& objekt, CDC* pDC, BOOL bStift, LPCTSTR lpszWo, Zeichnen&& zeichnen)
-{
-    BOOL bGewaehlt = FALSE;
-    const bool bGelungen = SwallowExceptions(
-        [&]
-        {
-            bGewaehlt = objekt.SelectStift(pDC, bStift);
-            zeichnen();
-        },
-        lpszWo);
-    if (bGewaehlt)
-        objekt.ResetStift(pDC);
-    return bGelungen;
-}
 
 // An object on layer 17 (its own layer, not an owner's) shows only in the active storey.
 BOOL IstKanteImGeschoss(const CGraphObj& objekt, BOOL bAktivesGeschoss);

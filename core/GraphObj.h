@@ -53,6 +53,11 @@ public:
     virtual COGLDaten* GetOGLDaten();
     virtual int HatOGLDarstellung() const { return 0; }
     virtual void DrawOGL(void* /*pParameter*/) {}
+    // Whether the object shows in a storey, told whether that storey is the active one; the arrays
+    // filter by storeys with it. The base shows in every storey.
+    virtual BOOL IstImGeschoss(BOOL /*bAktivesGeschoss*/) const { return TRUE; }
+    // A class's own change of the pen record it is drawn with; the base keeps it.
+    virtual void PasseStiftDatenAn(StiftDaten& /*daten*/) const {}
     // The menu resource of the object's pop-up menu; 0 for none.
     virtual UINT GetKontextMenue() const { return 0; }
     // Whether the object was made for the area (its area id against the area's).
@@ -125,7 +130,8 @@ public:
     // The drawing side, defined in graphics/GraphObjZeichnen.cpp.
     // Null when the object has no OpenGL data.
     COGLDaten* GetOGLDatenOhneAnlegen() const;
-    // The pen record the object is drawn with, highlighted by its status.
+    // The pen record the object is drawn with, highlighted by its status, its class's line style
+    // applied last.
     void GetStiftDaten(StiftDaten& daten) const;
     // Adds the object's rectangle to a running bounding rectangle; 0 when it adds none.
     BOOL ErweitereRect(const CZeichenBereich* pBereich, CRect2D* pRect);

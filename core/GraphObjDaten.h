@@ -23,8 +23,11 @@ public:
         GO_VORAUSGEWAEHLT = 0x0004,
         GO_ABWAHL = 0x0008,
         GO_WEISS = 0x0010,
+        GO_PUNKTIERT = 0x0020,
         GO_SICHTBAR = 0x0080,
+        GO_INVERTIERT = 0x0200,
         GO_OHNE_RECHTECK = 0x0800,
+        GO_VERDECKT = 0x1000,
         GO_ALTE_FLAGGEN = 0x4000
     };
     // Pen numbers beside the table's: record 0 in the object's own colour, and the owner's pen.

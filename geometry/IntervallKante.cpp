@@ -56,6 +56,7 @@ CIntervallKante& CIntervallKante::operator=(const CIntervallKante& andere)
         m_richtung = andere.m_richtung;
         m_dLaenge = andere.m_dLaenge;
         m_dOffset = andere.m_dOffset;
+        m_bSichtbar = andere.m_bSichtbar;
         LoescheIntervalle();
         m_intervalle = andere.m_intervalle;
     }

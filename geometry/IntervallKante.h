@@ -55,6 +55,12 @@ public:
     WORD GetKennung() const { return m_nKennung; }
     CObjKante* GetQuellkante() const;
     const CIntervalListe& GetIntervalle() const { return m_intervalle; }
+    // The point at parameter t of the absolute scale.
+    CPunkt GetPunkt(double t) const { return m_anfangspunkt + t * m_richtung; }
+    // Whether the ranges are the visible parts of the edge (the default) or its hidden parts. Not
+    // stored: the hidden-line removal sets it on the edges it hands to drawings.
+    BOOL IsSichtbar() const { return m_bSichtbar; }
+    void SetSichtbar(BOOL bSichtbar) { m_bSichtbar = bSichtbar; }
 
     // Distance of p (null: the origin) from the infinite line.
     double Abstand(const CPunkt* p) const;
@@ -90,6 +96,7 @@ private:
     double m_dLaenge = 0.0;
     double m_dOffset = 0.0;
     WORD m_nKennung = 0;
+    BOOL m_bSichtbar = TRUE;
     CIntervalListe m_intervalle;
     CPtr<CObjKante> m_pQuellkante;
 };

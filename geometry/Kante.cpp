@@ -1,6 +1,7 @@
 #include "geometry/Kante.h"
 
 #include "core/SwallowExceptions.h"
+#include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"
 #include "platform/base/Archive.h"
 
@@ -412,6 +413,21 @@ void CKante::Serialize(CArchive& ar)
     EndRef() = pEnde;
     StartRef()->SetKantenEnde(TRUE);
     EndRef()->SetKantenEnde(TRUE);
+}
+
+BOOL CKante::LiegtImRechteck(const CZeichenBereich& bereich, const CRect2D& rect, BOOL bGanz) const
+{
+    constexpr double kLeer = 1e-5;
+    const CObjPunkt* pAnfang = GetAnfangsPunkt();
+    const CObjPunkt* pEnde = GetEndPunkt();
+    if (!pAnfang || !pEnde || (rect.GetBreite() < kLeer && rect.GetHoehe() < kLeer))
+        return FALSE;
+    CPunkt2D a, b;
+    bereich.ModellZuBlatt(a, pAnfang);
+    bereich.ModellZuBlatt(b, pEnde);
+    if (bGanz)
+        return rect.Enthaelt(a, TRUE) && rect.Enthaelt(b, TRUE);
+    return rect.SchneidetStrecke(a, b);
 }
 
 BOOL CKante::IsGetroffen(const CZeichenBereich& bereich, const CPunkt2D& p, double& dAbstand) const

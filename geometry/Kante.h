@@ -10,6 +10,7 @@
 #include <cfloat>
 
 class CPunkt2D;
+class CRect2D;
 class CZeichenBereich;
 
 class CKante : public CMathSet, public CKantenGitterObj
@@ -100,6 +101,10 @@ public:
     // segment from the start to the end point and closer than the pick distance; the distance, in
     // sheet units, is written out.
     virtual BOOL IsGetroffen(const CZeichenBereich& bereich, const CPunkt2D& p, double& dAbstand) const;
+    // The rectangle test of a drawing (sheet coordinates): with bGanz whether both end points lie
+    // inside, borders included, otherwise whether the segment between them touches it. A rectangle
+    // narrower and lower than 1e-5 holds nothing.
+    BOOL LiegtImRechteck(const CZeichenBereich& bereich, const CRect2D& rect, BOOL bGanz) const;
 
     // The kind word's low 16 bits, then, unless empty, the start and end objects in directed order.
     virtual void Serialize(CArchive& ar);

@@ -196,6 +196,11 @@ BOOL CObjKante::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
     return TRUE;
 }
 
+BOOL CObjKante::IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int nModus)
+{
+    return pBereich && LiegtImRechteck(*pBereich, *pRect, nModus != 0);
+}
+
 BOOL CObjKante::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
 {
     *pAbstand = std::numeric_limits<double>::max();

@@ -101,6 +101,8 @@ public:
     int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
     BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
     BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
+    // The edge's rectangle test (LiegtImRechteck), whole with a nonzero nModus.
+    BOOL IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int nModus) override;
 
     BOOL IsEqual(const CRefObject* pAndere) const override;
     // Length × 100 truncated toward zero, low 16 bits; lines and rays give 0.

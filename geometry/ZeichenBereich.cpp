@@ -2,11 +2,17 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Kante.h"
+#include "geometry/NumberFunctions.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
-// Below this many pixels a pick point counts as on the object.
-constexpr int kPickPixel = 20;
+// Five degrees a segment at most.
+constexpr double kSegmentWinkel = kPi / 36.0;
+// Half the arm of the drawn cross, in device pixels.
+constexpr double kKreuzPixel = 3.0;
 } // namespace
 
 CKante2D& CZeichenBereich::ProjiziereKante(CKante2D& out, const CKante& k) const
@@ -40,16 +46,58 @@ CPunkt2D& CZeichenBereich::ModellZuBlatt(CPunkt2D& out, const CPunkt* p) const
     return out;
 }
 
-BOOL CZeichenBereich::IsInPickAbstand(double dAbstand) const
+void CZeichenBereich::ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung,
+                                   CDC* pDC, int nStift, BOOL bInvertieren, COLORREF nFarbe)
+{
+    const int nSegmente = std::max(2, static_cast<int>(std::ceil(std::fabs(dOeffnung) / kSegmentWinkel)));
+    const auto punkt = [&](int i)
+    {
+        const double dWinkel = dStart + dOeffnung * i / nSegmente;
+        return RueckProjektion(
+            CPunkt2D(mitte.x + dRadius * std::cos(dWinkel), mitte.y + dRadius * std::sin(dWinkel)), 0.0);
+    };
+    CPunkt vorher = punkt(0);
+    for (int i = 1; i <= nSegmente; ++i)
+    {
+        const CPunkt naechster = punkt(i);
+        ZeichneLinie(vorher, naechster, pDC, nStift, bInvertieren, nFarbe);
+        vorher = naechster;
+    }
+}
+
+void CZeichenBereich::ZeichneKreis(const CPunkt& mitte, double dRadius, CDC* pDC, int nStift,
+                                   BOOL bInvertieren, COLORREF nFarbe)
+{
+    CPunkt2D c;
+    ZeichneBogen(Projiziere(c, &mitte), dRadius, 0.0, kZweiPi, pDC, nStift, bInvertieren, nFarbe);
+}
+
+void CZeichenBereich::ZeichnePunkt(const CPunkt& p, int, CDC* pDC, int nStift, BOOL bInvertieren,
+                                   COLORREF nFarbe)
+{
+    const double dPixelJeEinheit = GetPixelLaenge(pDC, 1.0);
+    if (!(dPixelJeEinheit > 0.0))
+        return;
+    const double d = kKreuzPixel / dPixelJeEinheit;
+    CPunkt2D c;
+    Projiziere(c, &p);
+    const double dTiefe = 0.0;
+    ZeichneLinie(RueckProjektion({c.x - d, c.y}, dTiefe), RueckProjektion({c.x + d, c.y}, dTiefe), pDC,
+                 nStift, bInvertieren, nFarbe);
+    ZeichneLinie(RueckProjektion({c.x, c.y - d}, dTiefe), RueckProjektion({c.x, c.y + d}, dTiefe), pDC,
+                 nStift, bInvertieren, nFarbe);
+}
+
+BOOL CZeichenBereich::IsInPickAbstand(double dAbstand, int nPixel) const
 {
     const CZeichenBlatt* pBlatt = GetBlatt();
     if (!pBlatt)
         return FALSE;
-    int nPixel = kPickPixel;
-    if (!SwallowExceptions([&] { nPixel = pBlatt->GetPixelLaenge(dAbstand); },
+    int nLaenge = nPixel;
+    if (!SwallowExceptions([&] { nLaenge = pBlatt->GetPixelLaenge(dAbstand); },
                            "Fehler in CZeichenBereich::IsInPickAbstand"))
         return FALSE;
-    return nPixel < kPickPixel;
+    return nLaenge < nPixel;
 }
 
 BOOL GetSichtbarerBlattBereich(const CZeichenBereich* pBereich, CPunkt2D& linksUnten, CPunkt2D& rechtsOben,

@@ -20,6 +20,8 @@ public:
     // No pen of its own, and the colour of the current pen.
     static constexpr int kKeinStift = -1;
     static constexpr COLORREF kStiftfarbe = 0xFFFFFFFF;
+    // Below this many pixels a pick point counts as on the object.
+    static constexpr int kPickPixel = 20;
 
     virtual ~CZeichenBereich() = default;
 
@@ -34,13 +36,25 @@ public:
     CKante2D& ProjiziereKante(CKante2D& out, const CKante& k) const;
     // The model point in sheet coordinates: projected, then taken to the sheet.
     CPunkt2D& ModellZuBlatt(CPunkt2D& out, const CPunkt* p) const;
-    // Whether a sheet length is a pick distance: shorter than 20 pixels of the sheet's window. False
-    // without a sheet or when the sheet cannot tell.
-    BOOL IsInPickAbstand(double dAbstand) const;
+    // Whether a sheet length is a pick distance: shorter than nPixel pixels of the sheet's window.
+    // False without a sheet or when the sheet cannot tell.
+    BOOL IsInPickAbstand(double dAbstand, int nPixel = kPickPixel) const;
     // The line between two model points, into the device context or, without one, the area's own
     // window; with the pen (or none), inverting or not, in the colour (or the pen's).
     virtual void ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift, BOOL bInvertieren,
                               COLORREF nFarbe) = 0;
+    // The arc round a centre in drawing coordinates, radius in drawing units, from the start angle
+    // over the sweep (radians, counter-clockwise); pen arguments as ZeichneLinie. Without a drawing
+    // of its own the area draws it as a polyline of at most five degrees a segment.
+    virtual void ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung,
+                              CDC* pDC, int nStift, BOOL bInvertieren, COLORREF nFarbe);
+    // The full circle round a model centre; the radius in drawing units.
+    virtual void ZeichneKreis(const CPunkt& mitte, double dRadius, CDC* pDC, int nStift, BOOL bInvertieren,
+                              COLORREF nFarbe);
+    // A point marker of the symbol kind (1 to 16) at a model point. Without markers of its own the
+    // area draws every kind as a cross of seven pixels.
+    virtual void ZeichnePunkt(const CPunkt& p, int nSymbol, CDC* pDC, int nStift, BOOL bInvertieren,
+                              COLORREF nFarbe);
     // The layer table: layer 1 always, layer 0 never, otherwise every flag of the mask set.
     virtual BOOL IsLayerGesetzt(int nLayer, unsigned nMaske) const = 0;
     // The sheet that holds the area, or null.

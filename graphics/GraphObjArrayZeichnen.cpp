@@ -98,7 +98,11 @@ CGOText* CGraphObjArray::AddText(CGraphObj* pOwner, const CString& text, const C
 
 CGOPunkt* CGraphObjArray::AddPunkt(CGraphObj* pOwner, const CPunkt& p, WORD wArt)
 {
-    return Hinzu(*this, new CGOPunkt(pOwner, new CObjPunkt(p), wArt));
+    auto* pNeu =
+        pOwner ? new CGOPunkt(*pOwner, new CObjPunkt(p), wArt)
+               : new CGOPunkt(CGraphObjDaten::kVomOwner, CGraphObjDaten::kVomOwner, new CObjPunkt(p), wArt);
+    pNeu->SetOwner(pOwner);
+    return Hinzu(*this, pNeu);
 }
 
 CGOPunkt* CGraphObjArray::AddPunkt(const CGOPunkt& quelle, const CPunkt& p)

@@ -129,6 +129,7 @@ void CGraphObj::GetStiftDaten(StiftDaten& daten) const
         daten = tabelle.GetStiftDaten(kStiftSperre);
     else if (dwStatus & CGraphObjDaten::GO_WEISS)
         daten.Farbe = kWeiss;
+    PasseStiftDatenAn(daten);
 }
 
 BOOL CGraphObj::ErweitereRect(const CZeichenBereich* pBereich, CRect2D* pRect)

@@ -7,24 +7,18 @@
 
 #include <limits>
 
-namespace
+CGOPunkt::CGOPunkt(WORD wStift, WORD wLayer, CObjPunkt* pPunkt, WORD wArt) : m_pPunkt(pPunkt), m_wArt(wArt)
 {
-// Half the arm of the drawn cross, in device pixels.
-constexpr int kKreuzPixel = 3;
-
-DWORD StatusDerWurzel(const CGraphObj* pOwner)
-{
-    return pOwner ? pOwner->GetRootObjekt()->GetStatus() : CGraphObjDaten::GO_SICHTBAR;
-}
-} // namespace
-
-CGOPunkt::CGOPunkt(CGraphObj* pOwner, CObjPunkt* pPunkt, WORD wArt)
-    : CGraphObj(pOwner, StatusDerWurzel(pOwner), 0), m_pPunkt(pPunkt), m_wArt(wArt)
-{
+    SetStift(wStift);
+    SetLayer(wLayer);
 }
 
-CGOPunkt::CGOPunkt(const CGOPunkt& quelle, CObjPunkt* pPunkt)
-    : m_pPunkt(pPunkt), m_wArt(quelle.m_wArt)
+CGOPunkt::CGOPunkt(const CGraphObj& quelle, CObjPunkt* pPunkt, WORD wArt) : m_pPunkt(pPunkt), m_wArt(wArt)
+{
+    SetStatus(quelle.GetRootObjekt()->GetStatus());
+}
+
+CGOPunkt::CGOPunkt(const CGOPunkt& quelle, CObjPunkt* pPunkt) : m_pPunkt(pPunkt), m_wArt(quelle.m_wArt)
 {
     UebernimmDarstellung(quelle);
     SetStatus(CGraphObjDaten::GO_SICHTBAR);
@@ -32,42 +26,38 @@ CGOPunkt::CGOPunkt(const CGOPunkt& quelle, CObjPunkt* pPunkt)
 
 WORD CGOPunkt::SammlePunkte(const CZeichenBereich*, CGraphObjArray* pArray)
 {
-    pArray->Add(this);
+    pArray->Add(new CGOPunkt(*this, m_pPunkt, kArtGesammelt));
     return 1;
 }
 
 int CGOPunkt::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
 {
-    if (!pBereich || !pDC || !m_pPunkt)
-        return 0;
+    if (!pBereich || !m_pPunkt)
+        return TRUE;
+    if (pDC && pDC->IsPrinting() && GetLayer() == kLayerNurBildschirm)
+        return TRUE;
     const BOOL bGewaehlt = SelectStift(pDC, bStift);
-    const POINT p = pBereich->ModellZuGeraet(*m_pPunkt);
-    pDC->MoveTo(p.x - kKreuzPixel, p.y);
-    pDC->LineTo(p.x + kKreuzPixel + 1, p.y);
-    pDC->MoveTo(p.x, p.y - kKreuzPixel);
-    pDC->LineTo(p.x, p.y + kKreuzPixel + 1);
+    const BOOL bHervorgehoben =
+        GetGesamtStatus(CGraphObjDaten::GO_AUSGEWAEHLT | CGraphObjDaten::GO_VORAUSGEWAEHLT);
+    const int nSymbol = (m_wArt == kArtMarke && bHervorgehoben) ? kArtGesammelt : m_wArt;
+    const_cast<CZeichenBereich*>(pBereich)->ZeichnePunkt(*m_pPunkt, nSymbol, pDC, CZeichenBereich::kKeinStift,
+                                                         GetGesamtStatus(CGraphObjDaten::GO_INVERTIERT),
+                                                         CZeichenBereich::kStiftfarbe);
     if (bGewaehlt)
         ResetStift(pDC);
-    return 1;
+    return TRUE;
 }
 
-BOOL CGOPunkt::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
+BOOL CGOPunkt::IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int)
 {
     if (!pBereich || !m_pPunkt)
         return FALSE;
     CPunkt2D p;
-    pBereich->Projiziere(p, m_pPunkt);
-    pRect->Set(p, p);
-    return TRUE;
+    return pRect->Enthaelt(pBereich->ModellZuBlatt(p, m_pPunkt), TRUE);
 }
 
-BOOL CGOPunkt::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
+BOOL CGOPunkt::GetAbstand(const CZeichenBereich*, const CPunkt2D*, double* pAbstand)
 {
     *pAbstand = std::numeric_limits<double>::max();
-    if (!pBereich || !m_pPunkt)
-        return FALSE;
-    CPunkt2D p;
-    pBereich->Projiziere(p, m_pPunkt);
-    *pAbstand = p.Abstand(*pPunkt);
-    return TRUE;
+    return FALSE;
 }

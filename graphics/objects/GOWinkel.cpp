@@ -213,8 +213,8 @@ WORD CGOWinkel::SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* pA
     double dWinkel1 = 0.0, dWinkel2 = 0.0;
     if (!Schenkel2D(pBereich, u1, u2, dWinkel1, dWinkel2))
         return 0;
-    auto* pBogen = new CGOKreis(this, Plus(m_Scheitel, m_Verschiebung), dWinkel1, NormalizeAngle(dWinkel2 - dWinkel1),
-                                pBereich->BlattZuWeltLaenge(m_dGroesse));
+    auto* pBogen = new CGOKreis(GetGraphObjDaten()->m_Tag, this, Plus(m_Scheitel, m_Verschiebung), dWinkel1,
+                                NormalizeAngle(dWinkel2 - dWinkel1), pBereich->BlattZuWeltLaenge(m_dGroesse));
     pBogen->ClearStatusBit(CGraphObjDaten::GO_SICHTBAR);
     pArray->Add(pBogen);
     return 1;

@@ -153,7 +153,9 @@ TEST(GOWinkelTest, RightAnglesAreHiddenUnlessTheSettingOrTheObjectKeepsThem)
     EXPECT_GE(bereich.m_Linien.size(), 4u) << "two legs and the arc";
 
     double dAbstand = 0.0;
-    const CPunkt2D aufBogen(1.0 + 0.6 * std::sqrt(0.5), 1.0 + 0.6 * std::sqrt(0.5));
+    CTestZeichenBlatt blatt;
+    bereich.m_pBlatt = &blatt;
+    const CPunkt2D aufBogen = bereich.WeltZuBlatt({1.0 + 0.6 * std::sqrt(0.5), 1.0 + 0.6 * std::sqrt(0.5)});
     ASSERT_TRUE(pRecht->GetAbstand(&bereich, &aufBogen, &dAbstand));
     EXPECT_NEAR(dAbstand, 0.0, 1e-9);
     CRect2D rect;

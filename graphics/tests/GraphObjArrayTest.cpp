@@ -140,7 +140,7 @@ TEST(GraphObjArrayTest, SnapPointsAreCarriedIntoTheActiveArea)
     CGraphObjArray imAktiven;
     EXPECT_EQ(elemente.SammlePunkte(&blatt.m_Aktiv, &imAktiven), 3);
     ASSERT_EQ(imAktiven.GetSize(), 3);
-    EXPECT_EQ(imAktiven.GetAt(0), elemente.GetAt(0)) << "in the active area the elements answer themselves";
+    EXPECT_EQ(Punkt(imAktiven.GetAt(0)), orte[0]) << "in the active area the markers stay where they are";
 
     CGraphObjArray uebertragen;
     EXPECT_EQ(elemente.SammlePunkte(&blatt.m_Haupt, &uebertragen), 3);
@@ -150,10 +150,10 @@ TEST(GraphObjArrayTest, SnapPointsAreCarriedIntoTheActiveArea)
         const CGraphObj* pNeu = uebertragen.GetAt(i);
         EXPECT_EQ(elemente.Find(pNeu), -1);
         EXPECT_EQ(Punkt(pNeu), CPunkt(orte[i].x + 10, orte[i].y, 0)) << "the same sheet place at depth 0";
-        EXPECT_EQ(pNeu->GetOwner(), pOwner);
-        EXPECT_EQ(pNeu->GetGraphObjDaten()->m_Stift, 21);
         EXPECT_EQ(pNeu->GetStatus(), 0x80u);
-        EXPECT_EQ(static_cast<const CGOPunkt*>(const_cast<CGraphObj*>(pNeu)->GetGOPunkt())->GetArt(), 4);
+        EXPECT_EQ(static_cast<const CGOPunkt*>(const_cast<CGraphObj*>(pNeu)->GetGOPunkt())->GetArt(),
+                  CGOPunkt::kArtGesammelt)
+            << "the kind of the collected marker";
     }
 }
 

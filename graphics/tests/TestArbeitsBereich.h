@@ -1,11 +1,28 @@
 // A work area for the graphic-object tests: a top view whose drawing units are the model's, a sheet
-// at scale 1:100 and a window of 1000 pixels per drawing unit. It keeps the lines drawn in it.
+// at scale 1:100 and a window of 1000 pixels per drawing unit. It keeps the lines drawn in it. The
+// pick tests give it a sheet whose window shows a tenth of a millimetre of the sheet as a pixel.
 #pragma once
 
 #include "core/GraphObj.h"
 #include "geometry/ZeichenBereich.h"
 
+#include <cmath>
 #include <vector>
+
+class CTestZeichenBlatt : public CZeichenBlatt
+{
+public:
+    static constexpr double kPixelJeBlattEinheit = 10000.0;
+
+    CZeichenBereich* GetHauptBereich() const override { return nullptr; }
+    double GetBlattBreite() const override { return 0.42; }
+    void GetSichtbarerBereich(CPunkt2D&, CPunkt2D&) const override {}
+    double GetBeschriftungsBreite() const override { return 0.0; }
+    int GetPixelLaenge(double dLaenge) const override
+    {
+        return static_cast<int>(std::lround(dLaenge * kPixelJeBlattEinheit));
+    }
+};
 
 class CTestArbeitsBereich : public CZeichenBereich
 {
@@ -23,7 +40,7 @@ public:
         m_Linien.push_back({p1, p2});
     }
     BOOL IsLayerGesetzt(int nLayer, unsigned) const override { return nLayer != 0; }
-    CZeichenBlatt* GetBlatt() const override { return nullptr; }
+    CZeichenBlatt* GetBlatt() const override { return m_pBlatt; }
 
     double BlattZuWeltLaenge(double dLaenge) const override { return dLaenge * kMassstab; }
     CPunkt2D WeltZuBlatt(const CPunkt2D& p) const override { return {p.x / kMassstab, p.y / kMassstab}; }
@@ -44,4 +61,5 @@ public:
     };
     std::vector<SLinie> m_Linien;
     int m_nTag = 0;
+    CZeichenBlatt* m_pBlatt = nullptr;
 };

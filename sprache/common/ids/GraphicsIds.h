@@ -1,10 +1,13 @@
-// Resource ids of the graphic objects: the pop-up menu of an angle dimension and its commands, the
-// pen page with the pen and texture dialogs, and the CAD objects' pages.
+// Resource ids of the graphic objects: the pop-up menus of an angle dimension and of a section mark
+// with their commands, the pen page with the pen and texture dialogs, and the CAD objects' pages.
 #pragma once
 
 #define IDR_WINKEL_PROPERTY 5707
 #define ID_WINKEL_VERSCHIEBEN 20082
 #define ID_WINKEL_LOESCHEN 33579
+#define IDR_SCHNITT_PROPERTY 5914
+#define ID_SCHNITT_ANZEIGEN 33580
+#define ID_SCHNITT_LOESCHEN 33581
 
 // The pen page, the pen dialog with its line-style list and the texture dialog.
 #define IDD_STIFTE 104

@@ -1,0 +1,25 @@
+// What the edge graphic objects share: the sparse grey dotted line of hidden edges, the storey rule
+// of layer 17 and the dotted pen record.
+#pragma once
+
+#include "core/GraphObj.h"
+
+class CPunkt;
+struct StiftDaten;
+
+// The layer whose objects show only in the active storey.
+inline constexpr WORD kLayerAktivesGeschoss = 17;
+// The line style of a dotted edge's pen record.
+inline constexpr int kStilPunktiert = 101;
+// The colour of the dots.
+inline constexpr COLORREF kPunktFarbe = 0x808080;
+
+// The line a–b of model points, digitised in device pixels: every sixth pixel is set in grey. One
+// counter serves the whole program and is never reset, so the phase runs on from one line to the
+// next. The context's pen is not used.
+void ZeichnePunktiert(const CZeichenBereich& bereich, CDC* pDC, const CPunkt& a, const CPunkt& b);
+
+// An object on layer 17 (its own layer, not an owner's) shows only in the active storey.
+BOOL IstKanteImGeschoss(const CGraphObj& objekt, BOOL bAktivesGeschoss);
+// The dotted line style when the combined status marks the object dotted.
+void SetzePunktiertenStil(const CGraphObj& objekt, StiftDaten& daten);

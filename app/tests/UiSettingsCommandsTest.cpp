@@ -26,11 +26,13 @@ public:
 protected:
     LRESULT OnLook(WPARAM, LPARAM)
     {
-        CWnd* pWnd = GetFocus();
-        while (pWnd && !dynamic_cast<CPropertySheet*>(pWnd))
-            pWnd = pWnd->GetParent();
-        auto* pSheet = dynamic_cast<CPropertySheet*>(pWnd);
-        if (!pSheet)
+        // The sheet is found among the main window's own windows, not through the focus: test
+        // programs share one display, so another program's window may hold the focus.
+        CPropertySheet* pSheet = nullptr;
+        for (CWnd* pWnd = GetParent()->GetWindow(GW_CHILD); pWnd && !pSheet;
+             pWnd = pWnd->GetWindow(GW_HWNDNEXT))
+            pSheet = dynamic_cast<CPropertySheet*>(pWnd);
+        if (!pSheet || !pSheet->IsWindowVisible())
         {
             Arm();
             return 0;

@@ -16,10 +16,8 @@ constexpr WORD kKopieArt = 2;
 
 void CArbeitsBereich::AddPunktObjekt(int nStift, int nLayer, const CPunkt& p, int nArt)
 {
-    CGOPunkt* pObjekt = new CGOPunkt(nullptr, new CObjPunkt(p), static_cast<WORD>(nArt));
-    pObjekt->SetStift(static_cast<WORD>(nStift));
-    pObjekt->SetLayer(static_cast<WORD>(nLayer));
-    m_Objekte.Add(pObjekt);
+    m_Objekte.Add(new CGOPunkt(static_cast<WORD>(nStift), static_cast<WORD>(nLayer), new CObjPunkt(p),
+                               static_cast<WORD>(nArt)));
 }
 
 void CArbeitsBereich::AddKantenObjekt(int nStift, int nLayer, const CPunkt& a, const CPunkt& b)
@@ -38,10 +36,7 @@ int CArbeitsBereich::AddBereichsObjekte(CGraphObjArray& a) const
         {
             if (m_dwFlags & BEREICH_BEZUGSPUNKT)
             {
-                CGOPunkt* pBezug = new CGOPunkt(nullptr, m_pBezugspunkt, kBezugspunktArt);
-                pBezug->SetStift(kBezugspunktStift);
-                pBezug->SetLayer(kBezugspunktLayer);
-                a.Add(pBezug);
+                a.Add(new CGOPunkt(kBezugspunktStift, kBezugspunktLayer, m_pBezugspunkt, kBezugspunktArt));
             }
             for (int i = 0; i < m_Objekte.GetSize(); ++i)
             {
@@ -51,10 +46,9 @@ int CArbeitsBereich::AddBereichsObjekte(CGraphObjArray& a) const
                     if (!pPunkt->GetPunkt())
                         continue;
                     CGOPunkt* pKopie = new CGOPunkt(
-                        pPunkt->GetOwner(), new CObjPunkt(static_cast<const CPunkt&>(*pPunkt->GetPunkt())),
-                        kKopieArt);
-                    pKopie->SetStift(pPunkt->GetStift());
-                    pKopie->SetLayer(pPunkt->GetLayer());
+                        pPunkt->GetStift(), pPunkt->GetLayer(),
+                        new CObjPunkt(static_cast<const CPunkt&>(*pPunkt->GetPunkt())), kKopieArt);
+                    pKopie->SetOwner(pPunkt->GetOwner());
                     a.Add(pKopie);
                 }
                 else if (dynamic_cast<CObjKante*>(pObjekt))

@@ -73,7 +73,7 @@ WORD CGOBohrMultiPlane::SammlePunkte(const CZeichenBereich*, CGraphObjArray* pAr
     for (CObjPunkt* pPunkt : SetElemente(m_pKoerper->GetPunktSet()))
         if (pPunkt->IsKantenEnde())
         {
-            CGOPunkt* pGO = new CGOPunkt(this, pPunkt, kPunktSymbol);
+            CGOPunkt* pGO = new CGOPunkt(*this, pPunkt, kPunktSymbol);
             pGO->ClearStatusBit(CGraphObjDaten::GO_SICHTBAR);
             pArray->Add(pGO);
             ++wAnzahl;
@@ -82,7 +82,7 @@ WORD CGOBohrMultiPlane::SammlePunkte(const CZeichenBereich*, CGraphObjArray* pAr
     if (m_pKoerper->GetStartPunkt(start) && m_pKoerper->GetEndPunkt(ende))
         for (const CPunkt& p : {start, ende})
         {
-            CGOPunkt* pGO = new CGOPunkt(this, new CObjPunkt(p), kPunktSymbol);
+            CGOPunkt* pGO = new CGOPunkt(*this, new CObjPunkt(p), kPunktSymbol);
             pGO->SetStatusBit(kAchsStatus);
             pArray->Add(pGO);
             ++wAnzahl;

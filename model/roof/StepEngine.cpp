@@ -232,8 +232,13 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
         return 0;
     if (IstPunkt(pP, pA->GetEckPunktObjekt()) || IstPunkt(pP, pA->GetNaechstes()->GetEckPunktObjekt()))
     {
-        const CStepKnoten* pHoeher = pA->GetNaechstes()->GetHoehe() > pA->GetHoehe() + tol ? pA->GetNaechstes() : pA;
-        pP = pHoeher->GetEckPunktObjekt();
+        // The higher corner stands for the event; of two at one height, the one the event lies on,
+        // else the run's lines are joined to a point off their line.
+        const CStepKnoten* pNaechstes = pA->GetNaechstes();
+        const double dAnstieg = pNaechstes->GetHoehe() - pA->GetHoehe();
+        const BOOL bNaechstes =
+            dAnstieg > tol || (dAnstieg > -tol && !IstPunkt(pP, pA->GetEckPunktObjekt()));
+        pP = (bNaechstes ? pNaechstes : pA)->GetEckPunktObjekt();
     }
     const CPunkt p = *pP.operator->();
     if (bRetro && p.z + tol < m_dEbene)

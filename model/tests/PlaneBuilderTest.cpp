@@ -131,6 +131,22 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
          {{0, 0, 0}, {1, 0, 0}, {1, -2, 0}, {3, -2, 0}, {3, 5, 0}, {1, 5, 0}, {1, 1, 0}, {0, 1, 0}},
          {0.49236194150763618},
          7},
+        {"ridges meeting at one height: only level lines on one line are joined",
+         {{0, -1, 0},
+          {8, -1, 0},
+          {8, 0, 0},
+          {12, 0, 0},
+          {12, -3, 0},
+          {16, -3, 0},
+          {16, 6, 0},
+          {12, 6, 0},
+          {12, 4, 0},
+          {8, 4, 0},
+          {8, 6, 0},
+          {4, 6, 0},
+          {4, 3, 0},
+          {0, 3, 0}},
+         {0.91983889473342262}},
     };
     for (const Fall& fall : faelle)
     {

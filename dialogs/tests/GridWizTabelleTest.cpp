@@ -1,4 +1,5 @@
 #include "dialogs/grid/GridWizTabelle.h"
+#include "dialogs/tests/GridTestElements.h"
 
 #include "platform/base/Profile.h"
 #include "platform/tests/ScratchFolder.h"
@@ -11,45 +12,6 @@
 
 namespace
 {
-class Element : public CGridWizElement
-{
-public:
-    explicit Element(int n) : m_n(n) {}
-    CString GetText(const CGridWizTabelle&, int nSpalte) const override
-    {
-        CString text;
-        text.Format("e%d.%d", m_n, nSpalte);
-        return text;
-    }
-    int m_n;
-};
-
-// Records every notification as a line of text.
-class Owner : public CGridWizCallback
-{
-public:
-    void OnValueChanged(CGridWizTabelle&, CGridWizElement* p, int nSpalte, const CString& text) override
-    {
-        Log("value " + Name(p) + " " + std::to_string(nSpalte) + " " + std::string(text));
-    }
-    void OnInsertElement(CGridWizTabelle&, CGridWizElement* p) override { Log("insert " + Name(p)); }
-    void OnDeleteElement(CGridWizTabelle&, CGridWizElement* p) override { Log("delete " + Name(p)); }
-    void OnZeilenwechsel(CGridWizTabelle&, CGridWizElement* pAlt, CGridWizElement* pNeu) override
-    {
-        Log("row " + Name(pAlt) + " " + Name(pNeu));
-    }
-    void OnCloseTabelle(CGridWizTabelle&) override { Log("close"); }
-
-    std::vector<std::string> m_Log;
-
-private:
-    static std::string Name(const CGridWizElement* p)
-    {
-        return p ? std::to_string(static_cast<const Element*>(p)->m_n) : "null";
-    }
-    void Log(const std::string& line) { m_Log.push_back(line); }
-};
-
 class GridWizTabelleTest : public ::testing::Test
 {
 protected:
@@ -57,21 +19,21 @@ protected:
     {
         for (int n = 1; n <= 4; ++n)
         {
-            m_Elemente.push_back(std::make_unique<Element>(n));
+            m_Elemente.push_back(std::make_unique<GridTestElement>(n));
             m_Tabelle.Add(m_Elemente.back().get());
         }
         m_Tabelle.SetSpaltenAnzahl(2);
     }
 
-    Owner m_Owner;
-    std::vector<std::unique_ptr<Element>> m_Elemente;
+    GridTestOwner m_Owner;
+    std::vector<std::unique_ptr<GridTestElement>> m_Elemente;
     CGridWizTabelle m_Tabelle{7, m_Owner};
 };
 } // namespace
 
 TEST_F(GridWizTabelleTest, CellsShowRowNumbersAndElementTextsAndStayEmptyBeyondTheLastElement)
 {
-    m_Elemente.push_back(std::make_unique<Element>(5));
+    m_Elemente.push_back(std::make_unique<GridTestElement>(5));
     for (int n = 5; n <= 7; ++n)
         m_Tabelle.Add(m_Elemente.back().get());
     EXPECT_EQ(std::string(m_Tabelle.GetZellenText(7, 0)), "7");
@@ -96,7 +58,7 @@ TEST_F(GridWizTabelleTest, InsertGoesAfterTheLastSelectedElementRowOrToTheStart)
     m_Tabelle.OnInsertTaste();
     m_Tabelle.SetAuswahl({{2, 2, 1, 1}, {5, 5, 1, 1}, {4, 4, 1, 1}});
     m_Tabelle.OnInsertTaste();
-    m_Elemente.push_back(std::make_unique<Element>(5));
+    m_Elemente.push_back(std::make_unique<GridTestElement>(5));
     m_Tabelle.Add(m_Elemente.back().get());
     m_Tabelle.SetAuswahl({{2, 2, 1, 1}, {5, 5, 1, 1}});
     m_Tabelle.OnInsertTaste();
@@ -156,7 +118,7 @@ TEST(GridTabellenPosition, MissingOrMalformedEntriesGiveTheDefaultAndWrittenOnes
 
 TEST(GridWizTabelleLeben, DestroyingTheTableTellsTheOwner)
 {
-    Owner owner;
+    GridTestOwner owner;
     {
         CGridWizTabelle tabelle(1, owner);
     }

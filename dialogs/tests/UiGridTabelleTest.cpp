@@ -1,4 +1,5 @@
 #include "dialogs/grid/GridTabellenFenster.h"
+#include "dialogs/tests/GridTestElements.h"
 
 #include "platform/base/Profile.h"
 #include "platform/tests/ScratchFolder.h"
@@ -11,35 +12,6 @@
 
 namespace
 {
-class Sparren : public CGridWizElement
-{
-public:
-    explicit Sparren(int n) : m_n(n) {}
-    CString GetText(const CGridWizTabelle&, int nSpalte) const override
-    {
-        CString text;
-        text.Format(nSpalte == 0 ? "%d,250" : "0,08 / 0,%d", nSpalte == 0 ? m_n * 80 : 16 + m_n);
-        return text;
-    }
-    int m_n;
-};
-
-class Owner : public CGridWizCallback
-{
-public:
-    void OnValueChanged(CGridWizTabelle&, CGridWizElement*, int, const CString&) override {}
-    void OnInsertElement(CGridWizTabelle&, CGridWizElement*) override {}
-    void OnDeleteElement(CGridWizTabelle&, CGridWizElement* p) override
-    {
-        m_Geloescht.push_back(static_cast<Sparren*>(p)->m_n);
-    }
-    void OnZeilenwechsel(CGridWizTabelle&, CGridWizElement*, CGridWizElement*) override {}
-    void OnCloseTabelle(CGridWizTabelle&) override { ++m_nGeschlossen; }
-
-    std::vector<int> m_Geloescht;
-    int m_nGeschlossen = 0;
-};
-
 class UiGridTabelle : public UiTest
 {
 protected:
@@ -49,10 +21,13 @@ protected:
         EXPECT_TRUE(pFenster->Create(nullptr));
         pFenster->SetSpalten({"Abstand", "Querschnitt"});
         for (int n = static_cast<int>(m_Sparren.size()) + 1; n <= nElemente; ++n)
-            m_Sparren.push_back(std::make_unique<Sparren>(n));
+            m_Sparren.push_back(std::make_unique<GridTestElement>(n));
         for (int n = 0; n < nElemente; ++n)
             pFenster->GetTabelle().Add(m_Sparren[static_cast<size_t>(n)].get());
         pFenster->Aktualisiere();
+        // The grid's first current cell is reported on showing: not what the tests look at.
+        AfxPumpMessages();
+        m_Owner.m_Log.clear();
         return pFenster;
     }
     std::string Eintrag()
@@ -64,8 +39,8 @@ protected:
 
     ScratchFolder m_Folder;
     CString m_Profile = m_Folder / "TAMROL.INI";
-    Owner m_Owner;
-    std::vector<std::unique_ptr<Sparren>> m_Sparren;
+    GridTestOwner m_Owner;
+    std::vector<std::unique_ptr<GridTestElement>> m_Sparren;
 };
 } // namespace
 
@@ -78,16 +53,15 @@ TEST_F(UiGridTabelle, OpensWhereTheDefaultEntryPutsItAndKeepsItsEntryWhenNotMove
     EXPECT_EQ(rect.top, 30);
     EXPECT_EQ(rect.Width(), 637);
     EXPECT_EQ(rect.Height(), 270);
-    AfxPumpMessages();
     EXPECT_TRUE(SaveWindowPicture(pFenster, "ui-grid-tabelle.png"));
     pFenster->DestroyWindow();
-    EXPECT_EQ(m_Owner.m_nGeschlossen, 1);
+    EXPECT_EQ(m_Owner.m_Log, std::vector<std::string>{"close"});
     const std::string gespeichert = Eintrag();
     EXPECT_EQ(gespeichert, "30,667,30,300");
 
     Oeffne(4)->DestroyWindow();
     EXPECT_EQ(Eintrag(), gespeichert);
-    EXPECT_EQ(m_Owner.m_nGeschlossen, 2);
+    EXPECT_EQ(m_Owner.m_Log, std::vector<std::string>{"close"});
 }
 
 TEST_F(UiGridTabelle, DeletedRowsAreToldWhenTheDeferredMessageArrives)
@@ -95,9 +69,9 @@ TEST_F(UiGridTabelle, DeletedRowsAreToldWhenTheDeferredMessageArrives)
     CGridTabellenFenster* pFenster = Oeffne(4);
     pFenster->GetTabelle().GridZeilenGeloescht(3, 3);
     pFenster->PostMessage(WM_GRIDTABELLE_DELETE);
-    EXPECT_TRUE(m_Owner.m_Geloescht.empty());
-    EXPECT_TRUE(PumpUntil([this] { return m_Owner.m_Geloescht.size() == 2; }));
-    EXPECT_EQ(m_Owner.m_Geloescht, (std::vector<int>{4, 3}));
+    EXPECT_TRUE(m_Owner.m_Log.empty());
+    EXPECT_TRUE(PumpUntil([this] { return m_Owner.m_Log.size() == 2; }));
+    EXPECT_EQ(m_Owner.m_Log, (std::vector<std::string>{"delete 4", "delete 3"}));
     EXPECT_EQ(std::string(pFenster->GetTabelle().GetZellenText(2, 0)), "2");
     pFenster->DestroyWindow();
 }

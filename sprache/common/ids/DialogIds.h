@@ -76,11 +76,36 @@
 #define IDC_HELP_ENTRY_NUMBER 2465
 #define IDC_HELP_ENTRY_TEXT 2466
 
-// The list dialogs
+// The list dialogs: the general one and the layer filter
+#define IDD_AUSWAHLLISTE 194
 #define IDC_LIST_SINGLE 1589
 #define IDC_LIST_COLUMN 1590
 #define IDC_LIST_MULTIPLE 1592
 #define IDC_LIST_HELP 57670
+
+// The preview choice of six objects at a time (dialog and page)
+#define IDD_VORSCHAU 128
+#define IDD_VORSCHAU_PAGE 30837
+#define IDC_VORSCHAU_PICTURE1 1613
+#define IDC_VORSCHAU_PICTURE2 1614
+#define IDC_VORSCHAU_PICTURE3 1615
+#define IDC_VORSCHAU_PICTURE4 1616
+#define IDC_VORSCHAU_PICTURE5 1617
+#define IDC_VORSCHAU_PICTURE6 1618
+#define IDC_VORSCHAU_SLOT1 1218
+#define IDC_VORSCHAU_SLOT2 1219
+#define IDC_VORSCHAU_SLOT3 1220
+#define IDC_VORSCHAU_SLOT4 1221
+#define IDC_VORSCHAU_SLOT5 1222
+#define IDC_VORSCHAU_SLOT6 1223
+#define IDC_VORSCHAU_NEXT 1626
+#define IDC_VORSCHAU_PREVIOUS 1627
+#define IDC_VORSCHAU_RADIO1 1498
+#define IDC_VORSCHAU_RADIO2 1499
+#define IDC_VORSCHAU_RADIO3 1448
+#define IDC_VORSCHAU_RADIO4 1449
+#define IDC_VORSCHAU_RADIO5 1450
+#define IDC_VORSCHAU_RADIO6 1451
 
 // The printer manager, with the graphics printers or the list printers only
 #define IDD_DRUCKERVERWALTUNG 493

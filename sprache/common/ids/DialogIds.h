@@ -71,7 +71,8 @@
 // The tree selection dialog
 #define IDD_DLG_TREE 30807
 #define IDC_DLG_TREE 2039
-#define IDC_TEXT_EDIT 1000
+#define IDC_TEXT_EDIT 1447
+#define IDC_TEXT_EDIT_GROUP 1648
 #define IDD_TAMROL_HELP 30877
 #define IDC_HELP_ENTRY_NUMBER 2465
 #define IDC_HELP_ENTRY_TEXT 2466
@@ -106,6 +107,19 @@
 #define IDC_VORSCHAU_RADIO4 1449
 #define IDC_VORSCHAU_RADIO5 1450
 #define IDC_VORSCHAU_RADIO6 1451
+
+// The user text of a sheet with its style, pen and angle
+#define IDD_TEXT_IN 161
+#define IDC_TEXT_IN_TEXT 9101
+#define IDC_TEXT_IN_ANGLE 9102
+#define IDC_TEXT_IN_STYLE 9103
+#define IDC_TEXT_IN_SIZE 9104
+#define IDC_TEXT_IN_PEN 9105
+#define IDC_TEXT_IN_TRANSLATE 3
+
+// "Use from": the house sides or planes to copy from
+#define IDD_UEBERNAHME_VON 141
+#define IDC_UEBERNAHME_LISTE 5005
 
 // The printer manager, with the graphics printers or the list printers only
 #define IDD_DRUCKERVERWALTUNG 493

@@ -121,6 +121,25 @@
 #define IDD_UEBERNAHME_VON 141
 #define IDC_UEBERNAHME_LISTE 5005
 
+// The free text of a sheet with its font
+#define IDD_MY_FONT 447
+#define IDC_FONT_STYLE 2303
+#define IDC_FONT_STRIKEOUT 2304
+#define IDC_FONT_UNDERLINE 2305
+#define IDC_FONT_ANGLE 2306
+#define IDC_FONT_TEXT 2307
+#define IDC_FONT_SCRIPT 2308
+#define IDC_FONT_COLOR 2309
+#define IDC_FONT_COLOR_FIELD 2310
+#define IDC_FONT_FACE 2311
+#define IDC_FONT_HEIGHT 2312
+#define IDC_FONT_SAMPLE 2313
+#define IDC_FONT_LEFT 2425
+#define IDC_FONT_RIGHT 2426
+#define IDC_FONT_TYPE1 2427
+#define IDC_FONT_TYPE2 2428
+#define IDC_FONT_REFERENCE 2429
+
 // The printer manager, with the graphics printers or the list printers only
 #define IDD_DRUCKERVERWALTUNG 493
 #define IDD_DRUCKERVERWALTUNG_LISTEN 30871

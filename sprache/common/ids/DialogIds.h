@@ -71,6 +71,16 @@
 // The tree selection dialog
 #define IDD_DLG_TREE 30807
 #define IDC_DLG_TREE 2039
+// The tree's pictures: folder, open folder, item, selected item, and the kinds of drive
+#define IDB_TREE_FOLDER 292
+#define IDB_TREE_FOLDER_OPEN 1166
+#define IDB_TREE_ITEM 1167
+#define IDB_TREE_ITEM_SELECTED 1168
+#define IDB_TREE_CDROM 1185
+#define IDB_TREE_DISK 1187
+#define IDB_TREE_NETWORK 1186
+#define IDB_TREE_REMOVABLE 1184
+#define IDB_TREE_RAMDISK 1188
 #define IDC_TEXT_EDIT 1447
 #define IDC_TEXT_EDIT_GROUP 1648
 #define IDD_TAMROL_HELP 30877

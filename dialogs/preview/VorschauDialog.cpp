@@ -35,10 +35,7 @@ bool CVorschauDialog::FillSlot(int nSlot)
 
 void CVorschauDialog::FillSlots()
 {
-    for (int nSlot = 0; nSlot < CVorschauSeiten::kSlots; ++nSlot)
-        FillSlot(nSlot);
-    // The pictures keep what is drawn into them until the slots are filled again.
-    m_Seiten.Paint(*this);
+    m_Seiten.FillAll(*this, [this](int nSlot) { return FillSlot(nSlot); });
 }
 
 void CVorschauDialog::OnSlotButton(UINT nId)
@@ -49,14 +46,12 @@ void CVorschauDialog::OnSlotButton(UINT nId)
 
 void CVorschauDialog::OnNextPage()
 {
-    if (!m_Seiten.NextPage())
-        return;
-    FillSlots();
+    if (m_Seiten.NextPage())
+        FillSlots();
 }
 
 void CVorschauDialog::OnPreviousPage()
 {
-    if (!m_Seiten.PreviousPage())
-        return;
-    FillSlots();
+    if (m_Seiten.PreviousPage())
+        FillSlots();
 }

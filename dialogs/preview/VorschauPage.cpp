@@ -30,10 +30,7 @@ bool CVorschauPage::FillSlot(int nSlot)
 
 void CVorschauPage::FillSlots()
 {
-    for (int nSlot = 0; nSlot < CVorschauSeiten::kSlots; ++nSlot)
-        FillSlot(nSlot);
-    // The pictures keep what is drawn into them until the slots are filled again.
-    m_Seiten.Paint(*this);
+    m_Seiten.FillAll(*this, [this](int nSlot) { return FillSlot(nSlot); });
 }
 
 BOOL CVorschauPage::OnInitDialog()
@@ -52,14 +49,12 @@ void CVorschauPage::DoDataExchange(CDataExchange* pDX)
 
 void CVorschauPage::OnNextPage()
 {
-    if (!m_Seiten.NextPage())
-        return;
-    FillSlots();
+    if (m_Seiten.NextPage())
+        FillSlots();
 }
 
 void CVorschauPage::OnPreviousPage()
 {
-    if (!m_Seiten.PreviousPage())
-        return;
-    FillSlots();
+    if (m_Seiten.PreviousPage())
+        FillSlots();
 }

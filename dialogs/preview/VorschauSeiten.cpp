@@ -73,8 +73,10 @@ bool CVorschauSeiten::PreviousPage()
     return true;
 }
 
-void CVorschauSeiten::Paint(CDialog& dialog)
+void CVorschauSeiten::FillAll(CDialog& dialog, const std::function<bool(int)>& fillSlot)
 {
+    for (int nSlot = 0; nSlot < kSlots; ++nSlot)
+        fillSlot(nSlot);
     for (CDialogGrafik& area : m_Areas)
         area.Paint(&dialog);
 }

@@ -9,6 +9,7 @@
 #include "dialogs/graphics/DialogGrafik.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CDialog;
@@ -45,10 +46,12 @@ public:
     // Fills one slot of the dialog from the objects at the page offset and enables its control
     // and the paging buttons; whether the slot shows an object.
     bool FillSlot(CDialog& dialog, int nSlot);
+    // Fills every slot through the owner's filling and draws the previews, which keep what is
+    // drawn into them until the slots are filled again.
+    void FillAll(CDialog& dialog, const std::function<bool(int)>& fillSlot);
     // Moves a page on or back and answers whether it did; the caller fills the slots again.
     bool NextPage();
     bool PreviousPage();
-    void Paint(CDialog& dialog);
 
 private:
     std::array<int, kSlots> m_SlotControls;

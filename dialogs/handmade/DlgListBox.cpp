@@ -71,23 +71,18 @@ BOOL CDlgListBox::OnInitDialog()
     CListBox* pList = ActiveList();
     if (!pList)
         return TRUE;
-    for (SEntry& entry : m_Entries)
+    for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
     {
-        // A sorting list may put the text anywhere: the row it answers carries the data.
-        entry.nRow = pList->AddString(entry.text);
-        if (entry.nRow < 0)
+        // A sorting list may put the text anywhere: the row it answers carries the data, and the
+        // rows of the entries before it from there on move down by one.
+        it->nRow = pList->AddString(it->text);
+        if (it->nRow < 0)
             continue;
-        pList->SetItemData(entry.nRow, entry.dwData);
+        pList->SetItemData(it->nRow, it->dwData);
+        for (auto before = m_Entries.begin(); before != it; ++before)
+            if (before->nRow >= it->nRow)
+                ++before->nRow;
     }
-    // Rows inserted before an entry moved it down: its row is where its text and data stand now.
-    for (SEntry& entry : m_Entries)
-        for (int nRow = 0; nRow < pList->GetCount(); ++nRow)
-            if (CString text; pList->GetText(nRow, text), text == entry.text)
-                if (pList->GetItemData(nRow) == entry.dwData)
-                {
-                    entry.nRow = nRow;
-                    break;
-                }
     ApplyPreselection();
     for (const SEntry& entry : m_Entries)
         if (entry.bPreselect && !m_bMultiSelect && entry.nRow >= 0)

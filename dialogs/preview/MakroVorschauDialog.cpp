@@ -1,5 +1,6 @@
 #include "dialogs/preview/MakroVorschauDialog.h"
 
+#include "core/SwallowExceptions.h"
 #include "model/macros/Makro.h"
 #include "platform/base/Path.h"
 
@@ -51,7 +52,9 @@ BOOL CMakroVorschauDialog::OnInitDialog()
                       const int nSlash = pfad.ReverseFind('\\');
                       if (nSlash < 0)
                           return true;
-                      CRefPointer<CRefObject> pMakro = LoadMakro(pfad);
+                      // A damaged file that its loader refuses by raising is left out alike.
+                      CRefPointer<CRefObject> pMakro;
+                      SwallowExceptions([&] { pMakro = LoadMakro(pfad); });
                       if (!pMakro)
                           return true;
                       CString name = pfad.Mid(nSlash + 1);

@@ -8,6 +8,7 @@
 #include "geometry/ObjKante.h"
 #include "geometry/areas/Flaeche.h"
 #include "model/macros/Makro.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Path.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
@@ -41,7 +42,7 @@ private:
     std::string m_Inhalt;
 };
 
-// Loads every file but those that say "broken".
+// Loads every file but those that say "broken"; one that says "damaged" is refused by raising.
 class CStrichVorschau : public CMakroVorschauDialog
 {
 public:
@@ -52,6 +53,8 @@ public:
         std::ifstream in(static_cast<LPCTSTR>(AfxResolvePath(pfad)));
         std::string inhalt;
         std::getline(in, inhalt);
+        if (inhalt == "damaged")
+            AfxThrowArchiveException(CArchiveException::endOfFile);
         return inhalt == "broken" ? nullptr : new CStrichMakro(inhalt);
     }
     int m_nLoads = 0;
@@ -138,17 +141,17 @@ TEST_F(UiVorschauDialog, SevenMacrosMakeAFullPageAndOneOfOne)
 
 TEST_F(UiVorschauDialog, ChosenSlotNamesItsFileWhateverFailedToLoad)
 {
-    Files({"a", "b", "broken", "c", "d", "e", "f", "g", "red"});
+    Files({"a", "b", "broken", "c", "d", "damaged", "e", "f", "g", "red"});
     CStrichVorschau dialog(Ordner());
     ASSERT_TRUE(dialog.Create(CVorschauDialog::IDD));
-    ASSERT_EQ(dialog.GetFiles().size(), 8u) << "the broken file left out";
+    ASSERT_EQ(dialog.GetFiles().size(), 8u) << "the broken and the damaged file left out";
     Click(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(FilledSlots(dialog), (std::vector<int>{1, 2}));
-    EXPECT_EQ(Text(dialog, CVorschauDialog::kFirstSlotButton + 1), CString("m09"));
+    EXPECT_EQ(Text(dialog, CVorschauDialog::kFirstSlotButton + 1), CString("m10"));
     const int nLoads = dialog.m_nLoads;
     Click(dialog, CVorschauDialog::kFirstSlotButton + 1);
     EXPECT_EQ(dialog.GetChosenSlot(), 2) << "a slot's button chooses";
-    EXPECT_EQ(dialog.GetSelectedPath(), Ordner() + "m09.x.tst") << "the eighth file that loads";
+    EXPECT_EQ(dialog.GetSelectedPath(), Ordner() + "m10.x.tst") << "the eighth file that loads";
     const CRefPointer<CRefObject> pMakro = dialog.LoadSelected();
     EXPECT_NE(pMakro, nullptr);
     EXPECT_EQ(dialog.m_nLoads, nLoads + 1) << "a fresh copy for the caller";

@@ -28,7 +28,8 @@ void EnumFontFamiliesEx(const LOGFONT& filter, const std::function<void(const EN
         return;
     for (const wxString& face : faces)
     {
-        if (!wanted.empty() && face.CmpNoCase(wanted) != 0)
+        // A logical font holds the face's name cut to its field.
+        if (!wanted.empty() && face.Left(LF_FACESIZE - 1).CmpNoCase(wanted) != 0)
             continue;
         ENUMLOGFONTEX font{};
         CopyName(font.elfLogFont.lfFaceName, face);

@@ -7,6 +7,7 @@
 #include "core/RefObject.h"
 #include "core/RefPointer.h"
 #include "dialogs/graphics/DialogGrafik.h"
+#include "sprache/common/ids/DialogIds.h"
 
 #include <array>
 #include <functional>
@@ -26,9 +27,9 @@ class CVorschauSeiten
 {
 public:
     static constexpr int kSlots = 6;
-    static constexpr int kFirstPicture = 1613;
-    static constexpr int kNextPage = 1626;
-    static constexpr int kPreviousPage = 1627;
+    static constexpr int kFirstPicture = IDC_VORSCHAU_PICTURE1;
+    static constexpr int kNextPage = IDC_VORSCHAU_NEXT;
+    static constexpr int kPreviousPage = IDC_VORSCHAU_PREVIOUS;
 
     // The slots' controls, in slot order.
     explicit CVorschauSeiten(const std::array<int, kSlots>& slotControls);

@@ -47,17 +47,7 @@ class UiDlgMyFont : public UiTest
 protected:
     static std::vector<CString> Entries(CWnd& dialog, int nId)
     {
-        const CComboBox& combo = *static_cast<CComboBox*>(dialog.GetDlgItem(nId));
-        std::vector<CString> entries(static_cast<std::size_t>(combo.GetCount()));
-        for (int i = 0; i < combo.GetCount(); ++i)
-            combo.GetLBText(i, entries[static_cast<std::size_t>(i)]);
-        return entries;
-    }
-    static void Select(CWnd& dialog, int nId, int nRow)
-    {
-        static_cast<CComboBox*>(dialog.GetDlgItem(nId))->SetCurSel(nRow);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
+        return RowTexts(*static_cast<CComboBox*>(dialog.GetDlgItem(nId)));
     }
     static bool Enabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
     // A dialog of the ordinary user text: 3.5 mm, no angle, red, left and type 1.
@@ -79,10 +69,10 @@ TEST_F(UiDlgMyFont, EachFaceOnceWithEveryScriptReportedForIt)
     ASSERT_TRUE(pDialog->Create(CDlgMyFont::IDD));
     EXPECT_EQ(Entries(*pDialog, CDlgMyFont::kFaces), (std::vector<CString>{"DejaVu Sans", "Mono", "Sans"}));
     EXPECT_EQ(Entries(*pDialog, CDlgMyFont::kScripts), std::vector<CString>{"Western"}) << "the first face";
-    Select(*pDialog, CDlgMyFont::kFaces, 2);
+    ChooseComboRow(*pDialog, CDlgMyFont::kFaces, 2);
     EXPECT_EQ(Entries(*pDialog, CDlgMyFont::kScripts),
               (std::vector<CString>{"Western", "Greek", "Cyrillic"}));
-    Select(*pDialog, CDlgMyFont::kScripts, 1);
+    ChooseComboRow(*pDialog, CDlgMyFont::kScripts, 1);
     const CRefPointer<CLogfont> pFont = pDialog->GetLogfont();
     ASSERT_NE(pFont, nullptr);
     EXPECT_EQ(pFont->GetFullName(), CString("Sans"));
@@ -127,7 +117,7 @@ TEST_F(UiDlgMyFont, ResultTakesStyleAngleHeightAndText)
     {
         const auto pDialog = Dialog();
         ASSERT_TRUE(pDialog->Create(CDlgMyFont::IDD));
-        Select(*pDialog, CDlgMyFont::kStyles, test.nStil);
+        ChooseComboRow(*pDialog, CDlgMyFont::kStyles, test.nStil);
         pDialog->SetDlgItemText(CDlgMyFont::kAngle, test.angle);
         pDialog->SetDlgItemText(CDlgMyFont::kHeight, "5");
         pDialog->SetDlgItemText(CDlgMyFont::kText, "Sparren");

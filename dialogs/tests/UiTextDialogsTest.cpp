@@ -88,20 +88,6 @@ protected:
     {
         return *static_cast<CComboBox*>(dialog.GetDlgItem(nId));
     }
-    static std::vector<CString> Rows(CWnd& dialog, int nId)
-    {
-        const CListBox& list = *static_cast<CListBox*>(dialog.GetDlgItem(nId));
-        std::vector<CString> rows(static_cast<std::size_t>(list.GetCount()));
-        for (int i = 0; i < list.GetCount(); ++i)
-            list.GetText(i, rows[static_cast<std::size_t>(i)]);
-        return rows;
-    }
-    static void ChangeSelection(CWnd& dialog, int nId, int nRow)
-    {
-        Combo(dialog, nId).SetCurSel(nRow);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     // A storey of one ground plan with four sides, side 2 current.
     void FourSides()
     {
@@ -165,9 +151,9 @@ TEST_F(UiTextDialogs, UserTextOffersThePensAndShowsTheStylesSize)
     EXPECT_FALSE(dialog.GetDlgItem(CDialTextIn::kSize)->IsWindowEnabled());
     EXPECT_FALSE(dialog.GetDlgItem(CDialTextIn::kTranslate)->IsWindowVisible());
 
-    ChangeSelection(dialog, CDialTextIn::kStyles, 4);
+    ChooseComboRow(dialog, CDialTextIn::kStyles, 4);
     EXPECT_EQ(Text(dialog, CDialTextIn::kSize), CString("7.000"));
-    ChangeSelection(dialog, CDialTextIn::kPens, 28);
+    ChooseComboRow(dialog, CDialTextIn::kPens, 28);
     dialog.SetDlgItemText(CDialTextIn::kAngle, "45");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(dialog.m_nStil, 4);
@@ -221,7 +207,9 @@ TEST_F(UiTextDialogs, UseFromListsTheCandidatesOfItsKindAndCopiesTheChosenOne)
         CUebernahmeVonDialog dialog(test.nArt);
         EXPECT_EQ(dialog.GetKandidaten().size(), test.rows.size()) << "known before the dialog shows";
         ASSERT_TRUE(dialog.Create(CUebernahmeVonDialog::IDD));
-        EXPECT_EQ(Rows(dialog, CUebernahmeVonDialog::kList), test.rows) << test.nArt;
+        EXPECT_EQ(RowTexts(*static_cast<CListBox*>(dialog.GetDlgItem(CUebernahmeVonDialog::kList))),
+                  test.rows)
+            << test.nArt;
         dialog.SendMessage(WM_COMMAND, IDOK);
         EXPECT_EQ(m_Stockwerk.m_Kopien, std::vector<CString>{test.rows.back().Right(test.nArt == 1 ? 3 : 7)})
             << "the last row selected at opening";

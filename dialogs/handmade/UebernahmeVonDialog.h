@@ -41,7 +41,9 @@ public:
     virtual CString GetBezeichnung(int nArt, const SUebernahmeOrt& ort) const = 0;
     // The current house side with its current plane of the kind; ground plan 0 when there is none.
     virtual SUebernahmeOrt GetAktuell(int nArt) const = 0;
-    // The current definition or plane of the kind takes over the values of the source.
+    // The current definition or plane of the kind takes over the values of the source; a
+    // definition then shows the pages of its generated dialog that its (possibly new) plane kind
+    // has.
     virtual void Uebernimm(int nArt, const SUebernahmeOrt& quelle) = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "graphics/hatch/Daemmung.h"
 #include "graphics/hatch/GOHatch.h"
 #include "graphics/hatch/SchraffurTabelle.h"
+#include "graphics/objects/BlattZeichnen.h"
 #include "graphics/objects/FlaechenGeraet.h"
 #include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GOPunkt.h"
@@ -53,13 +54,6 @@ CPunkt Blickrichtung(const CZeichenBereich& bereich)
     const CPunkt zeileX(x.x - o.x, y.x - o.x, z.x - o.x);
     const CPunkt zeileY(x.y - o.y, y.y - o.y, z.y - o.y);
     return -1.0 * zeileX.Kreuzprodukt(zeileY);
-}
-
-// The pick point in device pixels, taken back into the model at depth 0 and mapped as the
-// vertices are, so that both go through the same device mapping.
-POINT PickPunktImGeraet(const CZeichenBereich& bereich, const CPunkt2D& blattPunkt)
-{
-    return bereich.ModellZuGeraet(bereich.RueckProjektion(bereich.BlattZuWelt(blattPunkt), 0.0));
 }
 
 // The distance on the sheet from the point to the line through the model points.
@@ -255,7 +249,7 @@ BOOL CGOFlaeche::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPu
             m_pPick->Aktualisiere(GeraeteEcken(*pAussen, *pBereich));
             if (m_bRueckseitenTest && !(Blickrichtung(*pBereich).Skalarprodukt(*m_pFlaeche->GetNormale()) < 0.0))
                 return;
-            if (!m_pPick->Enthaelt(PickPunktImGeraet(*pBereich, *pPunkt)))
+            if (!m_pPick->Enthaelt(BlattZuGeraet(*pBereich, *pPunkt)))
                 return;
             bGetroffen = TRUE;
             for (int i = pAussen->GetAnzahlKanten(); i >= 1; --i)

@@ -66,31 +66,6 @@ double AbstandZurLinie(const CZeichenBereich& bereich, const CPunkt2D& p, const 
         return p.Abstand(sa);
     return std::fabs(p.AbstandZurGeraden(sa, sb));
 }
-
-// The kernel picks its areas through face objects made here.
-class CFlaechenGrafikAusGO : public CFlaechenGrafik
-{
-public:
-    explicit CFlaechenGrafikAusGO(CGOFlaeche* pFlaeche) : m_pFlaeche(pFlaeche) {}
-    BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override
-    {
-        return m_pFlaeche->GetAbstand(pBereich, pPunkt, pAbstand);
-    }
-
-private:
-    CRefPointer<CGOFlaeche> m_pFlaeche;
-};
-
-const bool g_bFabrikInstalliert = []
-{
-    SetFlaechenGrafikFabrik(
-        [](int nStift, int nLayer, CFlaeche* pFlaeche, void* pDaten) -> CFlaechenGrafik*
-        {
-            return new CFlaechenGrafikAusGO(
-                new CGOFlaeche(static_cast<WORD>(nStift), static_cast<WORD>(nLayer), pFlaeche, pDaten));
-        });
-    return true;
-}();
 } // namespace
 
 CGOFlaeche::CGOFlaeche(WORD wStift, WORD wLayer, CFlaeche* pFlaeche, void* pDaten)

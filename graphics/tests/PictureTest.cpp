@@ -150,6 +150,33 @@ TEST_F(PictureTest, RowsInTheDevicesFormat)
     EXPECT_TRUE(bild.m_meldungen.empty());
 }
 
+// Rows of 4 and 8 bits index the nearest entry of the standard palette of 16 or 256 colours.
+TEST_F(PictureTest, PaletteRowsIndexTheNearestColour)
+{
+    CNotierendesBild bild;
+    RasterSurface pixel(3, 2, false);
+    for (COLORREF& p : pixel.pixels)
+        p = RGB(255, 128, 4);
+    pixel.At(0, 0) = RGB(5, 0, 0);
+    Lade(bild, pixel);
+    bild.SetStandardPalette(CPicture::kPalette256);
+    ASSERT_EQ(bild.GetPalette().size(), 256u);
+    EXPECT_EQ(bild.GetPalette()[198], (CPicture::Farbe{255, 153, 0}));
+    std::vector<BYTE> ziel(8, 0xEE);
+    ASSERT_TRUE(bild.Konvertiere(ziel.data(), 8, 1, 4));
+    EXPECT_EQ(std::vector<BYTE>(ziel.begin(), ziel.begin() + 4), (std::vector<BYTE>{0, 198, 198, 0xEE}));
+
+    // Four bits cannot index 256 entries: the picture takes the sixteen colours; (255, 128, 4) is
+    // as near to dark yellow as to yellow, and the first of them counts.
+    ziel.assign(8, 0xEE);
+    ASSERT_TRUE(bild.Konvertiere(ziel.data(), 4, 1, 4));
+    ASSERT_EQ(bild.GetPalette().size(), 16u);
+    EXPECT_EQ(std::vector<BYTE>(ziel.begin(), ziel.begin() + 4), (std::vector<BYTE>{0x03, 0x30, 0xEE, 0xEE}));
+    EXPECT_TRUE(bild.m_meldungen.empty());
+    bild.SetStandardPalette(0);
+    EXPECT_TRUE(bild.GetPalette().empty());
+}
+
 TEST_F(PictureTest, AnUnknownFormatIsReportedInEveryLanguage)
 {
     for (const auto& [pszBibliothek, pszMeldung] :

@@ -7,9 +7,8 @@
 #include "graphics/hatch/SchraffurTabelle.h"
 #include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GORegion.h"
+#include "graphics/tests/Leinwand.h"
 #include "graphics/tests/TestArbeitsBereich.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DC.h"
 #include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
@@ -53,29 +52,22 @@ const CPunkt2D* Blatt(double x, double y)
     return &p;
 }
 
-// A memory context on a white bitmap, its pen red.
-struct CLeinwand
+// A white canvas of 100 × 100 pixels with a red pen, looked at in model points of
+// CFlaechenBereich's first mapping.
+class CModellLeinwand : public CLeinwand
 {
-    CLeinwand()
-    {
-        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-        EXPECT_TRUE(bitmap.CreateBitmap(100, 100, 1, 32, nullptr));
-        dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, 100, 100, RGB(255, 255, 255));
-        dc.SelectObject(&stift);
-    }
-    // The colour at a model point of CFlaechenBereich's default mapping.
+public:
+    CModellLeinwand() : CLeinwand(100, 100) { dc.SelectObject(&m_Stift); }
     COLORREF At(double x, double y) const
     {
-        return dc.GetPixel(static_cast<int>(std::lround(x * 10)), static_cast<int>(std::lround(100 - y * 10)));
+        return CLeinwand::At(static_cast<int>(std::lround(x * 10)), static_cast<int>(std::lround(100 - y * 10)));
     }
 
-    CDC dc;
-    CBitmap bitmap;
-    CPen stift{PS_SOLID, 1, RGB(255, 0, 0)};
+private:
+    CPen m_Stift{PS_SOLID, 1, RGB(255, 0, 0)};
 };
 
-constexpr COLORREF kWeiss = RGB(255, 255, 255);
+constexpr COLORREF kWeiss = CLeinwand::kWeiss;
 constexpr COLORREF kRot = RGB(255, 0, 0);
 } // namespace
 
@@ -156,7 +148,7 @@ TEST(GOFlaecheTest, FillsCutOutTheHolesAndOnlyItsOwnBitCoversInWhite)
     const auto pFlaeche = Rechteck(1, 1, 5, 5);
     AddLoch(*pFlaeche, {{2, 2, 0}, {2, 3, 0}, {3, 3, 0}, {3, 2, 0}});
     {
-        CLeinwand leinwand;
+        CModellLeinwand leinwand;
         CRefPointer<CGOFlaeche> pGO = new CGOFlaeche(1, 1, pFlaeche);
         pGO->SetSchraffur(100, 0.0);
         EXPECT_TRUE(pGO->Paint(&bereich, &leinwand.dc, FALSE));
@@ -166,7 +158,7 @@ TEST(GOFlaecheTest, FillsCutOutTheHolesAndOnlyItsOwnBitCoversInWhite)
         EXPECT_EQ(bereich.m_Linien.size(), 8u) << "the outline of both curves";
     }
     {
-        CLeinwand leinwand;
+        CModellLeinwand leinwand;
         leinwand.dc.FillSolidRect(0, 0, 100, 100, RGB(0, 0, 255));
         CRefPointer<CGraphObj> pOwner = new CGraphObj;
         pOwner->SetStatus(CGraphObjDaten::GO_SICHTBAR | CGOFlaeche::kWeissHinterlegt);
@@ -183,7 +175,7 @@ TEST(GOFlaecheTest, FillsCutOutTheHolesAndOnlyItsOwnBitCoversInWhite)
 TEST(GOFlaecheTest, TheInsulationSymbolIsDrawnAndHandsOutItsArcs)
 {
     CFlaechenBereich bereich;
-    CLeinwand leinwand;
+    CModellLeinwand leinwand;
     CRefPointer<CGOFlaeche> pGO = new CGOFlaeche(1, 1, Rechteck(0, 0, 1, 0.3));
     pGO->SetUmriss(FALSE);
     CGraphObjArray kreise;
@@ -295,7 +287,7 @@ TEST(GORegionTest, ThePositivePartsLessTheNegativeOnesArePaintedAsFaces)
     EXPECT_EQ(pRegion->SammleKanten(&bereich, &kanten), 8);
     EXPECT_EQ(kanten.GetAt(0)->GetOwner(), static_cast<CGraphObj*>(pRegion));
 
-    CLeinwand leinwand;
+    CModellLeinwand leinwand;
     pRegion->SetSchraffur(100);
     pRegion->Paint(&bereich, &leinwand.dc, FALSE);
     EXPECT_EQ(bereich.m_Linien.size(), 8u);

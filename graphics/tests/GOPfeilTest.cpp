@@ -1,9 +1,8 @@
 #include "graphics/objects/GOPfeil.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/tests/Leinwand.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DC.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +38,6 @@ const CPunkt2D* Blatt(int x, int y)
     return &p;
 }
 
-struct CLeinwand
-{
-    CLeinwand()
-    {
-        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-        EXPECT_TRUE(bitmap.CreateBitmap(200, 200, 1, 32, nullptr));
-        dc.SelectObject(&bitmap);
-    }
-    CDC dc;
-    CBitmap bitmap;
-};
-
 // The end of a recorded line in device pixels.
 POINT Geraet(const CPunkt& p)
 {
@@ -61,7 +48,7 @@ POINT Geraet(const CPunkt& p)
 TEST(GOPfeilTest, TheZoomScalesTheArrowWithinItsFactorLimits)
 {
     CPfeilBereich bereich;
-    CLeinwand leinwand;
+    CLeinwand leinwand(200, 200);
     const double dWinkel = 0.0;
     CGOPfeil pfeil(1, 1, 2, 40, 6, 10, POINT{100, 100}, &dWinkel, CGOPfeil::kLinien);
     struct SFall
@@ -91,7 +78,7 @@ TEST(GOPfeilTest, TheZoomScalesTheArrowWithinItsFactorLimits)
 TEST(GOPfeilTest, ItIsPickedFromItsTipToJustBeforeTheEndOfItsShaft)
 {
     CPfeilBereich bereich;
-    CLeinwand leinwand;
+    CLeinwand leinwand(200, 200);
     const double dWinkel = kPi / 2;
     CGOPfeil pfeil(1, 1, 2, 40, 6, 10, POINT{100, 100}, &dWinkel, CGOPfeil::kGefuellt);
     ASSERT_TRUE(pfeil.Paint(&bereich, &leinwand.dc, FALSE));
@@ -131,7 +118,7 @@ public:
 TEST(GOPfeilTest, TheGroundPlanArrowStandsAcrossTheMiddleOfTheCurrentSide)
 {
     CPfeilBereich bereich;
-    CLeinwand leinwand;
+    CLeinwand leinwand(200, 200);
     CGrundeingabePfeil pfeil;
     EXPECT_EQ(pfeil.GetPfeilArt(), 17);
     EXPECT_FALSE(pfeil.Paint(&bereich, &leinwand.dc, FALSE)) << "no ground plan";
@@ -154,7 +141,7 @@ TEST(GOPfeilTest, TheGroundPlanArrowStandsAcrossTheMiddleOfTheCurrentSide)
 TEST(GOPfeilTest, TheFlagsStandStackedOppositeTheNumber)
 {
     CPfeilBereich bereich;
-    CLeinwand leinwand;
+    CLeinwand leinwand(200, 200);
     CEineSeite seite;
     seite.m_Seite = {CPunkt(0.05, -0.1, 0), CPunkt(0.15, -0.1, 0), 0.1, 3, TRUE, TRUE, FALSE};
     CGrundeingabePfeil pfeil;

@@ -102,9 +102,7 @@ CGOFlaeche::CGOFlaeche(WORD wStift, WORD wLayer, CRefObjectArray<CObjPunkt>& pun
 {
 }
 
-CGOFlaeche::CGOFlaeche(WORD wStift, WORD wLayer) : CGOFlaeche(wStift, wLayer, new CFlaeche(NeuesGeoSet()))
-{
-}
+CGOFlaeche::CGOFlaeche(WORD wStift, WORD wLayer) : CGOFlaeche(wStift, wLayer, new CFlaeche(NeuesGeoSet())) {}
 
 CGOFlaeche::~CGOFlaeche() = default;
 
@@ -129,8 +127,8 @@ const CRefObjectArray<CObjPunkt>& CGOFlaeche::Schraffur(const CZeichenBereich* p
     if (!m_pSchraffur)
     {
         m_pSchraffur = std::make_unique<CRefObjectArray<CObjPunkt>>();
-        const CRefPointer<CGOHatch> pHatch =
-            new CGOHatch(m_nSchraffur, m_pFlaeche, GetGraphObjDaten()->m_Stift, GetGraphObjDaten()->m_Layer, 0, 0);
+        const CRefPointer<CGOHatch> pHatch = new CGOHatch(
+            m_nSchraffur, m_pFlaeche, GetGraphObjDaten()->m_Stift, GetGraphObjDaten()->m_Layer, 0, 0);
         pHatch->BerechneLinien(pBereich, m_pSchraffur.get());
     }
     return *m_pSchraffur;
@@ -190,8 +188,8 @@ void CGOFlaeche::ZeichneFuellung(const CZeichenBereich* pBereich, CDC* pDC) cons
         {
             CPunkt2D mitte;
             pBereich->Projiziere(mitte, &bogen.mitte);
-            pZiel->ZeichneBogen(mitte, symbol.dRadius, bogen.dStart, kPi, pDC, CZeichenBereich::kKeinStift, FALSE,
-                                CZeichenBereich::kStiftfarbe);
+            pZiel->ZeichneBogen(mitte, symbol.dRadius, bogen.dStart, kPi, pDC, CZeichenBereich::kKeinStift,
+                                FALSE, CZeichenBereich::kStiftfarbe);
         }
         return;
     }
@@ -222,7 +220,8 @@ BOOL CGOFlaeche::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPu
         [&]
         {
             m_pPick->Aktualisiere(GeraeteEcken(*pAussen, *pBereich));
-            if (m_bRueckseitenTest && !(Blickrichtung(*pBereich).Skalarprodukt(*m_pFlaeche->GetNormale()) < 0.0))
+            if (m_bRueckseitenTest &&
+                !(Blickrichtung(*pBereich).Skalarprodukt(*m_pFlaeche->GetNormale()) < 0.0))
                 return;
             if (!m_pPick->Enthaelt(BlattZuGeraet(*pBereich, *pPunkt)))
                 return;
@@ -231,8 +230,8 @@ BOOL CGOFlaeche::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPu
             {
                 const CObjKante* e = pAussen->GetKante(i);
                 if (e && e->GetAnfangsPunkt())
-                    *pAbstand = std::min(*pAbstand,
-                                         AbstandZurLinie(*pBereich, *pPunkt, *e->GetAnfangsPunkt(), *e->GetEndPunkt()));
+                    *pAbstand = std::min(*pAbstand, AbstandZurLinie(*pBereich, *pPunkt, *e->GetAnfangsPunkt(),
+                                                                    *e->GetEndPunkt()));
             }
         },
         "CGOFlaeche::GetAbstand");
@@ -245,7 +244,8 @@ WORD CGOFlaeche::SammlePunkte(const CZeichenBereich*, CGraphObjArray* pArray)
         return 0;
     const int nKanten = m_pFlaeche->GetAnzahlKanten();
     for (int n = 1; n <= nKanten; ++n)
-        pArray->Add(new CGOPunkt(*this, m_pFlaeche->GetKante(n, FALSE)->GetAnfangsPunkt(), CGOPunkt::kArtGesammelt));
+        pArray->Add(
+            new CGOPunkt(*this, m_pFlaeche->GetKante(n, FALSE)->GetAnfangsPunkt(), CGOPunkt::kArtGesammelt));
     return static_cast<WORD>(nKanten);
 }
 
@@ -270,7 +270,8 @@ WORD CGOFlaeche::SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* p
     const CRefObjectArray<CObjPunkt>& punkte = *m_pSchraffur;
     if (punkte.GetSize() < 8)
         return 0;
-    const SDaemmungsSymbol symbol = DaemmungsSymbol(punkte, (*punkte.GetAt(4) - *punkte.GetAt(3)).GetWinkelXY());
+    const SDaemmungsSymbol symbol =
+        DaemmungsSymbol(punkte, (*punkte.GetAt(4) - *punkte.GetAt(3)).GetWinkelXY());
     for (const SDaemmungsSymbol::SBogen& bogen : symbol.boegen)
     {
         CGOKreis* pKreis = new CGOKreis(0, this, bogen.mitte, bogen.dStart, kPi, symbol.dRadius);

@@ -40,7 +40,8 @@ CGOPfeil::CGOPfeil()
 
 CGOPfeil::CGOPfeil(WORD wStift, WORD wLayer, int nHalbeSchaftbreite, int nLaenge, int nHalbeSpitzenbreite,
                    int nSpitzenlaenge, POINT anker, const double* pWinkel, WORD wForm)
-    : m_Lage{nHalbeSchaftbreite, nLaenge, nHalbeSpitzenbreite, nSpitzenlaenge, anker, pWinkel ? *pWinkel : 0.0},
+    : m_Lage{nHalbeSchaftbreite, nLaenge, nHalbeSpitzenbreite,
+             nSpitzenlaenge,     anker,   pWinkel ? *pWinkel : 0.0},
       m_wForm(wForm)
 {
     SetStift(wStift);
@@ -64,50 +65,50 @@ int CGOPfeil::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) cons
 {
     if (!pBereich || !pDC)
         return FALSE;
-    return ZeichneMitStift(
-        *this, pDC, bStift, "CGOPfeil::Paint",
-        [&]
-        {
-            const CPfeilBlatt::SMasse masse = CPfeilBlatt::Von(*pBereich);
-            const double dZoom = std::hypot(masse.dZoomX, masse.dZoomY);
-            m_dFaktor = std::clamp(dZoom > 0.0 ? kZoomBezug / dZoom : m_dMaxFaktor, m_dMinFaktor, m_dMaxFaktor);
-            m_dCos = std::cos(m_Lage.dWinkel);
-            m_dSin = std::sin(m_Lage.dWinkel);
-            const double sw = m_Lage.nHalbeSchaftbreite, L = m_Lage.nLaenge, hw = m_Lage.nHalbeSpitzenbreite,
-                         hl = m_Lage.nSpitzenlaenge;
-            const auto linie = [&](POINT a, POINT b)
-            {
-                ZeichneLinieBlatt(*pBereich, pDC, pBereich->GeraetZuBlatt(a.x, a.y),
-                                  pBereich->GeraetZuBlatt(b.x, b.y));
-            };
-            CBrush pinsel(GetAktStiftFarbe(pDC));
-            CBrush* pAlterPinsel = pDC->SelectObject(&pinsel);
-            switch (m_wForm)
-            {
-            case kGefuellt:
-            {
-                const POINT ecken[] = {Geraet(0, 0),   Geraet(hw, hl),  Geraet(sw, hl), Geraet(sw, L),
-                                       Geraet(-sw, L), Geraet(-sw, hl), Geraet(-hw, hl)};
-                pDC->Polygon(ecken, 7);
-                break;
-            }
-            case kLinien:
-                linie(Geraet(0, 0), Geraet(0, L));
-                linie(Geraet(0, 0), Geraet(-hw, hl));
-                linie(Geraet(0, 0), Geraet(hw, hl));
-                break;
-            case kSpitze:
-            {
-                const POINT ecken[] = {Geraet(0, 0), Geraet(hw, hl), Geraet(-hw, hl)};
-                pDC->Polygon(ecken, 3);
-                linie(Geraet(0, L), Geraet(0, hl));
-                break;
-            }
-            default:
-                break;
-            }
-            pDC->SelectObject(pAlterPinsel);
-        });
+    return ZeichneMitStift(*this, pDC, bStift, "CGOPfeil::Paint",
+                           [&]
+                           {
+                               const CPfeilBlatt::SMasse masse = CPfeilBlatt::Von(*pBereich);
+                               const double dZoom = std::hypot(masse.dZoomX, masse.dZoomY);
+                               m_dFaktor = std::clamp(dZoom > 0.0 ? kZoomBezug / dZoom : m_dMaxFaktor,
+                                                      m_dMinFaktor, m_dMaxFaktor);
+                               m_dCos = std::cos(m_Lage.dWinkel);
+                               m_dSin = std::sin(m_Lage.dWinkel);
+                               const double sw = m_Lage.nHalbeSchaftbreite, L = m_Lage.nLaenge,
+                                            hw = m_Lage.nHalbeSpitzenbreite, hl = m_Lage.nSpitzenlaenge;
+                               const auto linie = [&](POINT a, POINT b) {
+                                   ZeichneLinieBlatt(*pBereich, pDC, pBereich->GeraetZuBlatt(a.x, a.y),
+                                                     pBereich->GeraetZuBlatt(b.x, b.y));
+                               };
+                               CBrush pinsel(GetAktStiftFarbe(pDC));
+                               CBrush* pAlterPinsel = pDC->SelectObject(&pinsel);
+                               switch (m_wForm)
+                               {
+                               case kGefuellt:
+                               {
+                                   const POINT ecken[] = {Geraet(0, 0),   Geraet(hw, hl), Geraet(sw, hl),
+                                                          Geraet(sw, L),  Geraet(-sw, L), Geraet(-sw, hl),
+                                                          Geraet(-hw, hl)};
+                                   pDC->Polygon(ecken, 7);
+                                   break;
+                               }
+                               case kLinien:
+                                   linie(Geraet(0, 0), Geraet(0, L));
+                                   linie(Geraet(0, 0), Geraet(-hw, hl));
+                                   linie(Geraet(0, 0), Geraet(hw, hl));
+                                   break;
+                               case kSpitze:
+                               {
+                                   const POINT ecken[] = {Geraet(0, 0), Geraet(hw, hl), Geraet(-hw, hl)};
+                                   pDC->Polygon(ecken, 3);
+                                   linie(Geraet(0, L), Geraet(0, hl));
+                                   break;
+                               }
+                               default:
+                                   break;
+                               }
+                               pDC->SelectObject(pAlterPinsel);
+                           });
 }
 
 BOOL CGOPfeil::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
@@ -159,13 +160,14 @@ int CGrundeingabePfeil::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bS
     m_Lage.nHalbeSpitzenbreite = masse.nKleinesSymbolBreite;
     m_Lage.nHalbeSchaftbreite = masse.nKleinesSymbolBreite / 2;
     m_Lage.nSpitzenlaenge = masse.nKleinesSymbolHoehe;
-    return ZeichneMitText(pBereich, pDC, seite.nNummer, 0, seite.bFolgeflaechen, seite.bAufschieblinge, bStift,
-                          seite.bUngesetzt);
+    return ZeichneMitText(pBereich, pDC, seite.nNummer, 0, seite.bFolgeflaechen, seite.bAufschieblinge,
+                          bStift, seite.bUngesetzt);
 }
 
 std::vector<CGrundeingabePfeil::SText>
-CGrundeingabePfeil::Beschriftungen(const std::function<int(const CString&)>& breite, int nNummer, int nNummer2,
-                                   BOOL bFolgeflaechen, BOOL bAufschieblinge, BOOL bUngesetzt) const
+CGrundeingabePfeil::Beschriftungen(const std::function<int(const CString&)>& breite, int nNummer,
+                                   int nNummer2, BOOL bFolgeflaechen, BOOL bAufschieblinge,
+                                   BOOL bUngesetzt) const
 {
     const auto nummer = [&](int n)
     {
@@ -213,8 +215,8 @@ int CGrundeingabePfeil::ZeichneMitText(const CZeichenBereich* pBereich, CDC* pDC
     CGOPfeil::Paint(pBereich, pDC, bStift);
     if (!pDC || !m_wMitText)
         return TRUE;
-    const auto texte = Beschriftungen([&](const CString& text) { return pDC->GetTextExtent(text).cx; }, nNummer,
-                                      nNummer2, bFolgeflaechen, bAufschieblinge, bUngesetzt);
+    const auto texte = Beschriftungen([&](const CString& text) { return pDC->GetTextExtent(text).cx; },
+                                      nNummer, nNummer2, bFolgeflaechen, bAufschieblinge, bUngesetzt);
     for (const SText& text : texte)
     {
         const UINT nVorher = pDC->SetTextAlign(text.nAusrichtung);

@@ -136,6 +136,7 @@ public:
     };
     // The labels beside the middle of the shaft, the numbers on one side and the flags on the
     // other, each side's texts held at the label offset by half the widest text's width.
-    std::vector<SText> Beschriftungen(const std::function<int(const CString&)>& breite, int nNummer, int nNummer2,
-                                      BOOL bFolgeflaechen, BOOL bAufschieblinge, BOOL bUngesetzt) const;
+    std::vector<SText> Beschriftungen(const std::function<int(const CString&)>& breite, int nNummer,
+                                      int nNummer2, BOOL bFolgeflaechen, BOOL bAufschieblinge,
+                                      BOOL bUngesetzt) const;
 };

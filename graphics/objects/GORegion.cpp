@@ -109,7 +109,8 @@ WORD CGORegion::SammlePunkte(const CZeichenBereich*, CGraphObjArray* pArray)
     FuerJedeKante(
         [&](const CObjKante& e)
         {
-            pArray->Add(new CGOPunkt(*this, new CObjPunkt(static_cast<const CPunkt&>(*e.GetAnfangsPunkt())), CGOPunkt::kArtGesammelt));
+            pArray->Add(new CGOPunkt(*this, new CObjPunkt(static_cast<const CPunkt&>(*e.GetAnfangsPunkt())),
+                                     CGOPunkt::kArtGesammelt));
             ++nAnzahl;
         });
     return nAnzahl;

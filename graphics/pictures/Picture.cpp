@@ -83,8 +83,9 @@ void CPicture::SetStandardPalette(int nArt)
     if (nArt == kPalette16)
     {
         // The sixteen colours every colour display shows: black, the dark and the light ones.
-        m_palette = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-                     {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
+        m_palette = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                     {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
                      {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
     }
     else if (nArt == kPalette256)
@@ -93,7 +94,8 @@ void CPicture::SetStandardPalette(int nArt)
         for (int r = 0; r < 6; ++r)
             for (int g = 0; g < 6; ++g)
                 for (int b = 0; b < 6; ++b)
-                    m_palette.push_back({static_cast<BYTE>(r * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(b * 51)});
+                    m_palette.push_back(
+                        {static_cast<BYTE>(r * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(b * 51)});
         for (int k = 1; k <= 40; ++k)
         {
             const auto grau = static_cast<BYTE>(std::lround(k * 255.0 / 41.0));

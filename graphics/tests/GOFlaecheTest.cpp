@@ -60,7 +60,8 @@ public:
     CModellLeinwand() : CLeinwand(100, 100) { dc.SelectObject(&m_Stift); }
     COLORREF At(double x, double y) const
     {
-        return CLeinwand::At(static_cast<int>(std::lround(x * 10)), static_cast<int>(std::lround(100 - y * 10)));
+        return CLeinwand::At(static_cast<int>(std::lround(x * 10)),
+                             static_cast<int>(std::lround(100 - y * 10)));
     }
 
 private:
@@ -85,14 +86,13 @@ TEST(GOFlaecheTest, APickInsideAnswersTheDistanceToTheNearestLineThroughAnEdge)
     } faelle[] = {
         {1.0, 3.5, TRUE, 0.005}, // the line y = 4 is nearest
         {2.0, 2.0, TRUE, 0.02},  // in the hole: the pick region ignores holes, the distance too
-        {3.9, 0.5, TRUE, 0.001},
-        {5.0, 2.0, FALSE, DBL_MAX},
-        {-0.5, 2.0, FALSE, DBL_MAX},
+        {3.9, 0.5, TRUE, 0.001}, {5.0, 2.0, FALSE, DBL_MAX}, {-0.5, 2.0, FALSE, DBL_MAX},
     };
     for (const SFall& fall : faelle)
     {
         double d = 0.0;
-        EXPECT_EQ(pGO->GetAbstand(&bereich, Blatt(fall.x, fall.y), &d), fall.bGetroffen) << fall.x << ", " << fall.y;
+        EXPECT_EQ(pGO->GetAbstand(&bereich, Blatt(fall.x, fall.y), &d), fall.bGetroffen)
+            << fall.x << ", " << fall.y;
         EXPECT_NEAR(d, fall.dAbstand, 1e-12) << fall.x << ", " << fall.y;
     }
 }
@@ -228,7 +228,8 @@ TEST(GOFlaecheTest, CollectorsHandOutTheOutlineAndTheFaceItself)
     CGraphObjArray punkte, kanten, flaechen;
     EXPECT_EQ(pGO->SammlePunkte(&bereich, &punkte), 4);
     EXPECT_EQ(pGO->SammleKanten(&bereich, &kanten), 4);
-    EXPECT_EQ(kanten.GetAt(0), static_cast<CGraphObj*>(pFlaeche->GetKante(1, FALSE))) << "the model edge itself";
+    EXPECT_EQ(kanten.GetAt(0), static_cast<CGraphObj*>(pFlaeche->GetKante(1, FALSE)))
+        << "the model edge itself";
     EXPECT_EQ(kanten.GetAt(0)->GetOwner(), pRoot);
     ASSERT_EQ(pGO->SammleFlaechen(&bereich, &flaechen), 1);
     const auto* pNeu = static_cast<const CGOFlaeche*>(flaechen.GetAt(0));

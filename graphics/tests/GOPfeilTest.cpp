@@ -87,12 +87,13 @@ TEST(GOPfeilTest, ItIsPickedFromItsTipToJustBeforeTheEndOfItsShaft)
     {
         int x, y;
         BOOL bTreffer;
-    } faelle[] = {{100, 100, TRUE}, {61, 100, TRUE}, {60, 100, FALSE}, {80, 94, TRUE},
-                  {80, 106, FALSE}, {101, 100, FALSE}};
+    } faelle[] = {{100, 100, TRUE}, {61, 100, TRUE},  {60, 100, FALSE},
+                  {80, 94, TRUE},   {80, 106, FALSE}, {101, 100, FALSE}};
     for (const SFall& fall : faelle)
     {
         double d = -1.0;
-        EXPECT_EQ(pfeil.GetAbstand(&bereich, Blatt(fall.x, fall.y), &d), fall.bTreffer) << fall.x << ", " << fall.y;
+        EXPECT_EQ(pfeil.GetAbstand(&bereich, Blatt(fall.x, fall.y), &d), fall.bTreffer)
+            << fall.x << ", " << fall.y;
         EXPECT_EQ(d, fall.bTreffer ? 0.0 : DBL_MAX);
     }
 }
@@ -134,7 +135,8 @@ TEST(GOPfeilTest, TheGroundPlanArrowStandsAcrossTheMiddleOfTheCurrentSide)
     EXPECT_TRUE(pfeil.Paint(&bereich, &leinwand.dc, FALSE));
     double d = 0.0;
     EXPECT_TRUE(pfeil.GetAbstand(&bereich, Blatt(100, 100), &d)) << "the tip at the side's middle";
-    EXPECT_TRUE(pfeil.GetAbstand(&bereich, Blatt(100, 69), &d)) << "the side runs to +x: the arrow stands above it";
+    EXPECT_TRUE(pfeil.GetAbstand(&bereich, Blatt(100, 69), &d))
+        << "the side runs to +x: the arrow stands above it";
     EXPECT_FALSE(pfeil.GetAbstand(&bereich, Blatt(100, 68), &d)) << "32 pixels long, an icon's height";
 }
 

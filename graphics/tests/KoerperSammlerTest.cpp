@@ -50,7 +50,8 @@ TEST(KoerperSammler, ADrillingAddsItsAxisEndsAndItsAxis)
         EXPECT_FALSE(punkte.GetAt(i)->GetStatus() & CGraphObjDaten::GO_SICHTBAR) << i;
     for (int i = 16; i < 18; ++i)
         EXPECT_TRUE(punkte.GetAt(i)->GetStatus() & CGraphObjDaten::GO_PUNKTIERT) << "an axis end, dotted";
-    EXPECT_EQ(static_cast<const CPunkt&>(*static_cast<CGOPunkt*>(punkte.GetAt(17))->GetPunkt()), CPunkt(1, 0, 0));
+    EXPECT_EQ(static_cast<const CPunkt&>(*static_cast<CGOPunkt*>(punkte.GetAt(17))->GetPunkt()),
+              CPunkt(1, 0, 0));
 
     ASSERT_EQ(koerper->SammleKanten(nullptr, &kanten), 25);
     const auto* pAchse = static_cast<const CObjKante*>(kanten.GetAt(24));

@@ -1,8 +1,8 @@
 // The member outlines that member-picking tools offer: the box of the whole member or of one end,
 // the same end offered once, and only the lengthwise rungs picked.
 #include "model/members/GOWahlMultiPlane.h"
-#include "graphics/tests/TestArbeitsBereich.h"
 #include "core/ProgramExceptions.h"
+#include "graphics/tests/TestArbeitsBereich.h"
 #include "model/openings/Stoerung.h"
 #include "model/tests/KollisionsTestHilfen.h"
 #include "platform/tests/Throws.h"
@@ -175,11 +175,13 @@ TEST(GOWahlMultiPlane, ATrimmerShowsTheDiagonalsOfItsOpening)
     const CRefPointer<CGOWahlMultiPlane> anderer(new CGOWahlMultiPlane(new CQuadratWechsel));
     EXPECT_TRUE(umriss->IsSameObject(nochmal));
     EXPECT_FALSE(umriss->IsSameObject(anderer));
-    const CRefPointer<CGOWahlMultiPlane> holz(new CGOWahlMultiPlane(Vierer(), CGOWahlMultiPlane::kGanzesHolz));
+    const CRefPointer<CGOWahlMultiPlane> holz(
+        new CGOWahlMultiPlane(Vierer(), CGOWahlMultiPlane::kGanzesHolz));
     EXPECT_FALSE(umriss->IsSameObject(holz));
 
     // Without an opening outline there is nothing to show.
     const CRefPointer<CAuswechslung> leer(new CAuswechslung);
     EXPECT_EQ(CRefPointer<CGOWahlMultiPlane>(new CGOWahlMultiPlane(leer))->GetNah().GetSize(), 0);
-    EXPECT_TRUE(Throws<CNullPointerException>([] { CGOWahlMultiPlane(static_cast<CAuswechslung*>(nullptr)); }));
+    EXPECT_TRUE(
+        Throws<CNullPointerException>([] { CGOWahlMultiPlane(static_cast<CAuswechslung*>(nullptr)); }));
 }

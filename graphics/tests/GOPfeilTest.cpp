@@ -82,7 +82,11 @@ TEST(GOPfeilTest, ItIsPickedFromItsTipToJustBeforeTheEndOfItsShaft)
     const double dWinkel = kPi / 2;
     CGOPfeil pfeil(1, 1, 2, 40, 6, 10, POINT{100, 100}, &dWinkel, CGOPfeil::kGefuellt);
     ASSERT_TRUE(pfeil.Paint(&bereich, &leinwand.dc, FALSE));
-    // Turned a quarter: the arrow runs from the tip towards −x.
+    // Turned a quarter: the arrow runs from the tip towards −x, filled in the pen's colour.
+    EXPECT_EQ(leinwand.At(93, 100), RGB(0, 0, 0)) << "the head";
+    EXPECT_EQ(leinwand.At(75, 100), RGB(0, 0, 0)) << "the shaft";
+    EXPECT_EQ(leinwand.At(75, 105), CLeinwand::kWeiss) << "beside the shaft";
+    EXPECT_EQ(leinwand.Bemalt(), CRect(60, 94, 101, 107));
     struct SFall
     {
         int x, y;

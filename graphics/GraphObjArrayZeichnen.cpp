@@ -115,8 +115,9 @@ CGOFlaeche* CGraphObjArray::AddViereck(WORD wStift, WORD wLayer, const CPunkt& p
 {
     if (p1 == p2 || p4 == p3)
         return nullptr;
-    const CPunkt ecken[] = {p1, p2, p3, p4};
-    return Hinzu(*this, new CGOFlaeche(wStift, wLayer, ecken, 4));
+    CPunkt ecken[] = {p1, p2, p3, p4};
+    CPunkt* zeiger[] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
+    return Hinzu(*this, new CGOFlaeche(wStift, wLayer, zeiger, 4));
 }
 
 CObjKante* CGraphObjArray::AddKante(CGraphObj* pQuelle, const CPunkt& p1, const CPunkt& p2)

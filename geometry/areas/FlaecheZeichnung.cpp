@@ -5,9 +5,12 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/solids/MultiPlane.h"
 
+#include <utility>
+
 namespace
 {
 FlaechenGrafikFabrik g_fabrik = nullptr;
+const CKoerperGrafik* g_pKoerperGrafik = nullptr;
 
 // The largest extent a drawn area may have; a larger one comes from a broken projection.
 constexpr double dGroessteAusdehnung = 100.0;
@@ -31,6 +34,16 @@ template <class F> void FuerJedeKante(const CFlaeche& flaeche, F f)
 void SetFlaechenGrafikFabrik(FlaechenGrafikFabrik fabrik)
 {
     g_fabrik = fabrik;
+}
+
+const CKoerperGrafik* CKoerperGrafik::Install(const CKoerperGrafik* pGrafik)
+{
+    return std::exchange(g_pKoerperGrafik, pGrafik);
+}
+
+const CKoerperGrafik* CKoerperGrafik::Get()
+{
+    return g_pKoerperGrafik;
 }
 
 BOOL GetProjektionsRechteckKoerper(const CMultiPlane& koerper, const CZeichenBereich& bereich,

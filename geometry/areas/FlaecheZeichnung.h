@@ -8,7 +8,9 @@
 
 class CDC;
 class CFlaeche;
+class CGraphObj;
 class CMultiPlane;
+class CObjPunkt;
 class CZeichenBereich;
 
 // The face graphic object of an area, as far as picking asks of it.
@@ -23,6 +25,22 @@ public:
 // graphic objects install it.
 using FlaechenGrafikFabrik = CFlaechenGrafik* (*)(int nStift, int nLayer, CFlaeche* pFlaeche, void* pDaten);
 void SetFlaechenGrafikFabrik(FlaechenGrafikFabrik fabrik);
+
+// The graphic objects that bodies hand out to snapping and picking tools; the graphic objects
+// install them. Without them a body hands out its edges only.
+class CKoerperGrafik
+{
+public:
+    virtual ~CKoerperGrafik() = default;
+    // A new face object of the face, part of the body's drawing.
+    virtual CGraphObj* Flaeche(CGraphObj* pKoerper, CFlaeche* pFlaeche) const = 0;
+    // A new point marker on the shared point with the status of the source's topmost owner.
+    virtual CGraphObj* Punkt(const CGraphObj& quelle, CObjPunkt* pPunkt) const = 0;
+
+    // Installs the objects' maker (null: none) and answers the one before.
+    static const CKoerperGrafik* Install(const CKoerperGrafik* pGrafik);
+    static const CKoerperGrafik* Get();
+};
 
 // The rectangle of the body's vertices in the area's drawing; whether it is not empty.
 BOOL GetProjektionsRechteckKoerper(const CMultiPlane& koerper, const CZeichenBereich& bereich,

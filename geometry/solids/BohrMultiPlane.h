@@ -25,5 +25,10 @@ public:
     // first face) and around the end (its last); false for a body without faces.
     BOOL GetStartPunkt(CPunkt& out) const;
     BOOL GetEndPunkt(CPunkt& out) const;
+
+    // The body's points and edges, each shown no more, then the drilling axis: its two ends as
+    // dotted markers and the axis as an edge of the body (KoerperSammler.cpp).
+    WORD SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
 };
 DECLARE_RUNTIME_CLASS_OF(CBohrMultiPlane)

@@ -173,6 +173,17 @@ public:
     // Version 1, the faces, a reserved word, the set; the extents are not stored.
     void Serialize(CArchive& ar) override;
 
+    // ---- Snapping and picking (KoerperSammler.cpp) ----
+    // A face object of every face, owned by the body; the faces' count.
+    WORD SammleFlaechen(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    // A marker on every point of the point set.
+    WORD SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    // Every edge of the edge set itself, its owner made the body.
+    WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+    // Whole (nModus non-zero): every point on the sheet inside the rectangle, borders included;
+    // otherwise one edge touching it.
+    BOOL IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int nModus) override;
+
 protected:
     // Faces appended by one builder: all of them or none.
     BOOL HaengeFlaechenAn(CRefObjectArray<CFlaeche>& neu);

@@ -1,5 +1,7 @@
 #include "graphics/hatch/Daemmung.h"
 
+#include "geometry/NumberFunctions.h"
+
 #include <cmath>
 
 void DaemmungsPunkte(const std::vector<CPunkt>& umriss, std::vector<CPunkt>& out)
@@ -46,4 +48,23 @@ void DaemmungsPunkte(const std::vector<CPunkt>& umriss, std::vector<CPunkt>& out
         out.push_back(base + u + v);
         out.push_back(base + 3.0 * u + v);
     }
+}
+
+SDaemmungsSymbol DaemmungsSymbol(const CRefObjectArray<CObjPunkt>& punkte, double dBasis)
+{
+    SDaemmungsSymbol symbol;
+    const int nPerioden = punkte.GetSize() / 8;
+    if (nPerioden == 0)
+        return symbol;
+    const auto P = [&](int g, int i) -> const CPunkt& { return *punkte.GetAt(g * 8 + i); };
+    symbol.dRadius = P(0, 3).Abstand(P(0, 4)) / 2.0;
+    for (int g = 0; g < nPerioden; ++g)
+    {
+        symbol.striche.emplace_back(P(g, 3), P(g, 7));
+        symbol.striche.emplace_back(P(g, 4), P(g, 7));
+        symbol.boegen.push_back({0.5 * (P(g, 1) + P(g, 2)), dBasis});
+        if (g + 1 < nPerioden)
+            symbol.boegen.push_back({0.5 * (P(g, 5) + P(g, 6)), dBasis + kPi});
+    }
+    return symbol;
 }

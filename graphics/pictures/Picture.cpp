@@ -7,6 +7,7 @@
 #include "values/text/LanguageStrings.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -76,6 +77,52 @@ int CPicture::Laden(LPCTSTR pszDatei)
     return kGelesen;
 }
 
+void CPicture::SetStandardPalette(int nArt)
+{
+    m_palette.clear();
+    if (nArt == kPalette16)
+    {
+        // The sixteen colours every colour display shows: black, the dark and the light ones.
+        m_palette = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                     {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    }
+    else if (nArt == kPalette256)
+    {
+        // Six steps of each colour, then forty greys between them.
+        for (int r = 0; r < 6; ++r)
+            for (int g = 0; g < 6; ++g)
+                for (int b = 0; b < 6; ++b)
+                    m_palette.push_back(
+                        {static_cast<BYTE>(r * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(b * 51)});
+        for (int k = 1; k <= 40; ++k)
+        {
+            const auto grau = static_cast<BYTE>(std::lround(k * 255.0 / 41.0));
+            m_palette.push_back({grau, grau, grau});
+        }
+    }
+    m_bKonvertieren = TRUE;
+}
+
+BYTE CPicture::PaletteIndex(const BYTE* pRgb) const
+{
+    size_t nBester = 0;
+    int nAbstand = INT_MAX;
+    for (size_t i = 0; i < m_palette.size() && nAbstand > 0; ++i)
+    {
+        const Farbe& f = m_palette[i];
+        const int dr = f[0] - pRgb[0], dg = f[1] - pRgb[1], db = f[2] - pRgb[2];
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < nAbstand)
+        {
+            nAbstand = d;
+            nBester = i;
+        }
+    }
+    return static_cast<BYTE>(nBester);
+}
+
 size_t CPicture::ZeilenLaenge(int nBreite, int nBits, int nAusrichtung)
 {
     const size_t nBytes = (static_cast<size_t>(nBreite) * nBits + 7) / 8;
@@ -85,7 +132,7 @@ size_t CPicture::ZeilenLaenge(int nBreite, int nBits, int nAusrichtung)
 
 BOOL CPicture::Konvertiere(BYTE* pZiel, int nBits, int nPlanes, int nAusrichtung)
 {
-    if (nPlanes != 1 || (nBits != 16 && nBits != 24 && nBits != 32))
+    if (nPlanes != 1 || (nBits != 4 && nBits != 8 && nBits != 16 && nBits != 24 && nBits != 32))
     {
         CString text;
         text.Format(LoadLanguageString(IDS_BILD_UNBEKANNTES_FORMAT), static_cast<unsigned>(nBits),
@@ -93,6 +140,8 @@ BOOL CPicture::Konvertiere(BYTE* pZiel, int nBits, int nPlanes, int nAusrichtung
         MessageBox(text, LoadLanguageString(IDS_BILD_KONVERTIERUNGSFEHLER), 16);
         return FALSE;
     }
+    if (nBits <= 8 && (m_palette.empty() || m_palette.size() > (1u << nBits)))
+        SetStandardPalette(nBits == 4 ? kPalette16 : kPalette256);
     // 32 bits per pixel are rows of whole pixels already.
     const size_t nZeile = ZeilenLaenge(m_wBreite, nBits, nBits == 32 ? 4 : nAusrichtung);
     const std::array<BYTE, 256>& fuenf = FuenfBit();
@@ -104,6 +153,15 @@ BOOL CPicture::Konvertiere(BYTE* pZiel, int nBits, int nPlanes, int nAusrichtung
             const BYTE* p = Pixel(x, y);
             switch (nBits)
             {
+            case 4:
+                if (x % 2 == 0)
+                    *q = static_cast<BYTE>(PaletteIndex(p) << 4);
+                else
+                    *q++ |= PaletteIndex(p);
+                break;
+            case 8:
+                *q++ = PaletteIndex(p);
+                break;
             case 16:
             {
                 const unsigned wert = (fuenf[p[0]] << 10) | (fuenf[p[1]] << 5) | fuenf[p[2]];

@@ -5,6 +5,7 @@
 
 #include "platform/base/Types.h"
 
+#include <array>
 #include <vector>
 
 class CPicture
@@ -33,11 +34,26 @@ public:
     BOOL MussKonvertieren() const { return m_bKonvertieren; }
     void SetKonvertiert() { m_bKonvertieren = FALSE; }
 
+    // The standard palettes of displays of 256 and of 16 colours.
+    enum : int
+    {
+        kPalette256 = 1,
+        kPalette16 = 2,
+    };
+    using Farbe = std::array<BYTE, 3>;
+    // Replaces the palette by the standard one of the kind; another kind empties it.
+    void SetStandardPalette(int nArt);
+    // Red, green, blue entries; empty for a true-colour device.
+    const std::vector<Farbe>& GetPalette() const { return m_palette; }
+
     // Bytes of one device row of nBits per pixel, padded to nAusrichtung bytes.
     static size_t ZeilenLaenge(int nBreite, int nBits, int nAusrichtung);
-    // Writes the rows, top first, in 16 (5 bits each of red, green, blue), 24 (blue, green, red) or
-    // 32 bits per pixel (blue, green, red, the fourth byte untouched) of one plane into pZiel,
-    // which holds GetHoehe() rows of ZeilenLaenge; 16 and 24 bits pad their rows to nAusrichtung.
+    // Writes the rows, top first, in 4 or 8 bits per pixel (the index of the nearest palette
+    // entry, the left pixel of a byte in its high half), 16 (5 bits each of red, green, blue), 24
+    // (blue, green, red) or 32 bits per pixel (blue, green, red, the fourth byte untouched) of one
+    // plane into pZiel, which holds GetHoehe() rows of ZeilenLaenge; all but 32 bits pad their rows
+    // to nAusrichtung. A palette that is missing or has more entries than the pixels can index is
+    // first replaced by the standard palette of 16 or 256 colours.
     // Another format is reported through MessageBox and nothing is written.
     BOOL Konvertiere(BYTE* pZiel, int nBits, int nPlanes, int nAusrichtung);
 
@@ -52,8 +68,12 @@ protected:
     }
 
 private:
+    // The entry nearest to the colour, the first of equally near ones.
+    BYTE PaletteIndex(const BYTE* pRgb) const;
+
     WORD m_wBreite = 0;
     WORD m_wHoehe = 0;
     std::vector<BYTE> m_rgb;
+    std::vector<Farbe> m_palette;
     BOOL m_bKonvertieren = FALSE;
 };

@@ -122,8 +122,12 @@ BOOL CWinPicture::Vorbereiten(CDC* pZiel)
             return FALSE;
         m_pAltesBild = m_speicher.SelectObject(&m_bild);
     }
-    // True-colour devices need no palette; the palettes of 16- and 256-colour displays come with
-    // the palette conversion of the picture.
+    if (bNeu && m_bild.GetBitmap(&bm))
+    {
+        // A device of 16 or 256 colours shows the standard palette of its colours.
+        if (bm.bmBitsPixel == 4 || bm.bmBitsPixel == 8)
+            SetStandardPalette(bm.bmBitsPixel == 4 ? kPalette16 : kPalette256);
+    }
     return (!bNeu && !MussKonvertieren()) || Convert(nullptr, &m_bild);
 }
 
@@ -147,12 +151,18 @@ BOOL CWinPicture::Convert(CDC* pDC, CBitmap* pBitmap)
     Schreibe(dib, 0, 4);
     Schreibe(dib, kPixelJeMeter, 4);
     Schreibe(dib, kPixelJeMeter, 4);
-    // A true-colour picture has no palette entries.
-    Schreibe(dib, 0, 4);
-    Schreibe(dib, 0, 4);
     std::vector<std::uint8_t> zeilen(nZeile * static_cast<size_t>(h));
     if (!Konvertiere(zeilen.data(), bm.bmBitsPixel, bm.bmPlanes, 4))
         return FALSE;
+    // The colours the pixels index; a true-colour device has none.
+    const auto& palette = bm.bmBitsPixel <= 8 ? GetPalette() : std::vector<Farbe>{};
+    Schreibe(dib, static_cast<std::uint32_t>(palette.size()), 4);
+    Schreibe(dib, 0, 4);
+    for (const Farbe& f : palette)
+    {
+        dib.insert(dib.end(), {f[2], f[1], f[0]});
+        Schreibe(dib, 0, 1);
+    }
     // The picture's rows run from the top, a packed bitmap's from the bottom.
     for (int y = h - 1; y >= 0; --y)
         dib.insert(dib.end(), zeilen.begin() + static_cast<std::ptrdiff_t>(nZeile * y),

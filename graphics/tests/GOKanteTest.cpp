@@ -5,9 +5,8 @@
 #include "graphics/objects/GOIntervallKante.h"
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/pens/StiftDaten.h"
+#include "graphics/tests/Leinwand.h"
 #include "graphics/tests/TestArbeitsBereich.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DC.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +18,15 @@ namespace
 {
 constexpr COLORREF kGrau = 0x808080;
 
-// A memory context on a black picture of 40 × 8 pixels.
-class CLeinwand
+// The columns of row y set in grey on a black canvas of 40 × 8 pixels.
+std::vector<int> GraueSpalten(const CLeinwand& leinwand, int y)
 {
-public:
-    CLeinwand()
-    {
-        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-        EXPECT_TRUE(bild.CreateBitmap(40, 8, 1, 32, nullptr));
-        dc.SelectObject(&bild);
-        dc.FillSolidRect(0, 0, 40, 8, 0);
-    }
-    // The columns of row y set in grey.
-    std::vector<int> GraueSpalten(int y) const
-    {
-        std::vector<int> spalten;
-        for (int x = 0; x < 40; ++x)
-            if (dc.GetPixel(x, y) == kGrau)
-                spalten.push_back(x);
-        return spalten;
-    }
-
-    CDC dc;
-    CBitmap bild;
-};
+    std::vector<int> spalten;
+    for (int x = 0; x < 40; ++x)
+        if (leinwand.At(x, y) == kGrau)
+            spalten.push_back(x);
+    return spalten;
+}
 
 // The model point of device pixel (x, y) of the test area.
 CPunkt Geraet(int x, int y)
@@ -72,10 +56,10 @@ CRefPointer<CIntervallKante> Intervalle(std::initializer_list<CIntervall> ranges
 TEST(GOKanteTest, DotsAreEverySixthPixelInGreyAndThePhaseRunsOnFromLineToLine)
 {
     CTestArbeitsBereich bereich;
-    CLeinwand leinwand;
+    CLeinwand leinwand(40, 8, 0);
     // Six pixels hold one dot whatever the phase; where it falls tells the phase.
     ASSERT_TRUE(PunktierteKante(0, 6, 1)->Paint(&bereich, &leinwand.dc, FALSE));
-    const std::vector<int> erste = leinwand.GraueSpalten(1);
+    const std::vector<int> erste = GraueSpalten(leinwand, 1);
     ASSERT_EQ(erste.size(), 1u);
     const int nSeitPunkt = 5 - erste[0];
 
@@ -86,8 +70,8 @@ TEST(GOKanteTest, DotsAreEverySixthPixelInGreyAndThePhaseRunsOnFromLineToLine)
     for (int n = 0; n < 16; ++n)
         if ((nSeitPunkt + n + 1) % 6 == 0)
             (n < 4 ? erwartet3 : erwartet5).push_back(n < 4 ? n : n - 4);
-    EXPECT_EQ(leinwand.GraueSpalten(3), erwartet3);
-    EXPECT_EQ(leinwand.GraueSpalten(5), erwartet5) << "a line does not start a fresh count";
+    EXPECT_EQ(GraueSpalten(leinwand, 3), erwartet3);
+    EXPECT_EQ(GraueSpalten(leinwand, 5), erwartet5) << "a line does not start a fresh count";
     EXPECT_EQ(leinwand.dc.GetPixel(12, 5), 0u) << "the last point is not drawn";
 }
 
@@ -255,7 +239,7 @@ TEST(GOIntervallkanteTest, EveryLongEnoughRangeIsDrawnAndCollected)
 TEST(GOIntervallkanteTest, HiddenRangesAreDottedAndComeBackMarkedHidden)
 {
     CTestArbeitsBereich bereich;
-    CLeinwand leinwand;
+    CLeinwand leinwand(40, 8, 0);
     CRefPointer<CGraphObj> pOwner = new CGraphObj(nullptr, 0x80, 0);
     pOwner->SetStift(7);
     CRefPointer<CGO_Intervallkante> pVerdeckt =
@@ -263,7 +247,7 @@ TEST(GOIntervallkanteTest, HiddenRangesAreDottedAndComeBackMarkedHidden)
     pVerdeckt->SetOwner(pOwner);
     EXPECT_TRUE(pVerdeckt->Paint(&bereich, &leinwand.dc, FALSE));
     EXPECT_TRUE(bereich.m_Linien.empty());
-    EXPECT_EQ(leinwand.GraueSpalten(0).size(), 4u) << "two dots on each range of twelve pixels";
+    EXPECT_EQ(GraueSpalten(leinwand, 0).size(), 4u) << "two dots on each range of twelve pixels";
 
     CGraphObjArray kanten;
     ASSERT_EQ(pVerdeckt->SammleKanten(&bereich, &kanten), 2);

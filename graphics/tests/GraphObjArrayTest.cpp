@@ -79,7 +79,7 @@ TEST(GraphObjArrayTest, CreationMakesNothingForCoincidingPoints)
 
     CGOFlaeche* pFlaeche = array.AddViereck(3, 4, a, b, c, a);
     ASSERT_NE(pFlaeche, nullptr) << "only the first and the last side must have a length";
-    EXPECT_EQ(pFlaeche->GetPunkte().size(), 4u);
+    EXPECT_EQ(pFlaeche->GetFlaeche()->GetAnzahlKanten(), 3) << "the repeated corner closes a triangle";
     EXPECT_EQ(pFlaeche->GetStift(), 3);
     EXPECT_EQ(pFlaeche->GetLayer(), 4);
     EXPECT_EQ(array.Find(pFlaeche), 0);

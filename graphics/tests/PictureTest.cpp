@@ -3,6 +3,7 @@
 // picture of a sheet.
 #include "graphics/objects/GOBitmap.h"
 #include "graphics/pictures/WinPicture.h"
+#include "graphics/tests/Leinwand.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gdi/Dib.h"
@@ -67,34 +68,6 @@ protected:
 
     ScratchFolder m_ordner;
 };
-
-// A memory context on a white 32-bit bitmap.
-struct Leinwand
-{
-    Leinwand(int w, int h)
-    {
-        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-        EXPECT_TRUE(bitmap.CreateBitmap(w, h, 1, 32, nullptr));
-        dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, w, h, kRasterWhite);
-    }
-    COLORREF At(int x, int y) const { return bitmap.Data()->bitmap->At(x, y); }
-    // The box around every pixel that is not white.
-    CRect Bemalt() const
-    {
-        const RasterSurface& s = *bitmap.Data()->bitmap;
-        CRect box(s.width, s.height, 0, 0);
-        for (int y = 0; y < s.height; ++y)
-            for (int x = 0; x < s.width; ++x)
-                if (s.At(x, y) != kRasterWhite)
-                    box = CRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
-                                std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
-        return box;
-    }
-
-    CDC dc;
-    CBitmap bitmap;
-};
 } // namespace
 
 TEST_F(PictureTest, LoadingAnswersReadUnreadableOrUnrecognised)
@@ -116,16 +89,22 @@ TEST_F(PictureTest, LoadingAnswersReadUnreadableOrUnrecognised)
     EXPECT_EQ(bild.GetHoehe(), 4);
 }
 
+// Three by two pixels of (255, 128, 4), the first (5, 0, 0).
+RasterSurface Orange()
+{
+    RasterSurface pixel(3, 2, false);
+    for (COLORREF& p : pixel.pixels)
+        p = RGB(255, 128, 4);
+    pixel.At(0, 0) = RGB(5, 0, 0);
+    return pixel;
+}
+
 // Rows of 16 and 24 bits are padded to the alignment, 32-bit rows never; the fourth byte of a
 // 32-bit pixel is left as it was.
 TEST_F(PictureTest, RowsInTheDevicesFormat)
 {
     CNotierendesBild bild;
-    RasterSurface pixel(3, 2, false);
-    for (COLORREF& p : pixel.pixels)
-        p = RGB(255, 128, 4);
-    pixel.At(0, 0) = RGB(5, 0, 0);
-    Lade(bild, pixel);
+    Lade(bild, Orange());
     struct SFall
     {
         int nBits;
@@ -148,6 +127,29 @@ TEST_F(PictureTest, RowsInTheDevicesFormat)
                   fall.ersteZeile);
     }
     EXPECT_TRUE(bild.m_meldungen.empty());
+}
+
+// Rows of 4 and 8 bits index the nearest entry of the standard palette of 16 or 256 colours.
+TEST_F(PictureTest, PaletteRowsIndexTheNearestColour)
+{
+    CNotierendesBild bild;
+    Lade(bild, Orange());
+    bild.SetStandardPalette(CPicture::kPalette256);
+    ASSERT_EQ(bild.GetPalette().size(), 256u);
+    EXPECT_EQ(bild.GetPalette()[198], (CPicture::Farbe{255, 153, 0}));
+    std::vector<BYTE> ziel(8, 0xEE);
+    ASSERT_TRUE(bild.Konvertiere(ziel.data(), 8, 1, 4));
+    EXPECT_EQ(std::vector<BYTE>(ziel.begin(), ziel.begin() + 4), (std::vector<BYTE>{0, 198, 198, 0xEE}));
+
+    // Four bits cannot index 256 entries: the picture takes the sixteen colours; (255, 128, 4) is
+    // as near to dark yellow as to yellow, and the first of them counts.
+    ziel.assign(8, 0xEE);
+    ASSERT_TRUE(bild.Konvertiere(ziel.data(), 4, 1, 4));
+    ASSERT_EQ(bild.GetPalette().size(), 16u);
+    EXPECT_EQ(std::vector<BYTE>(ziel.begin(), ziel.begin() + 4), (std::vector<BYTE>{0x03, 0x30, 0xEE, 0xEE}));
+    EXPECT_TRUE(bild.m_meldungen.empty());
+    bild.SetStandardPalette(0);
+    EXPECT_TRUE(bild.GetPalette().empty());
 }
 
 TEST_F(PictureTest, AnUnknownFormatIsReportedInEveryLanguage)
@@ -206,12 +208,12 @@ TEST_F(PictureTest, DrawnOneToOneAndStretched)
     CNotierendesBild bild;
     const RasterSurface pixel = Verlauf(4, 3);
     Lade(bild, pixel);
-    Leinwand eins(10, 10);
+    CLeinwand eins(10, 10);
     bild.Draw(&eins.dc, 1, 0);
     EXPECT_EQ(eins.Bemalt(), CRect(0, 0, 3, 3));
     EXPECT_EQ(eins.At(0, 2), pixel.At(1, 2));
 
-    Leinwand doppelt(20, 20);
+    CLeinwand doppelt(20, 20);
     bild.StretchDraw(&doppelt.dc, 2, 3, 8, 6);
     EXPECT_EQ(doppelt.Bemalt(), CRect(2, 3, 10, 9));
     EXPECT_EQ(doppelt.At(9, 8), pixel.At(3, 2));
@@ -223,10 +225,10 @@ TEST_F(PictureTest, APictureReadAgainIsDrawnInItsNewSize)
 {
     CNotierendesBild bild;
     Lade(bild, Verlauf(2, 2));
-    Leinwand erst(10, 10);
+    CLeinwand erst(10, 10);
     bild.Draw(&erst.dc, 0, 0);
     Lade(bild, Verlauf(5, 4));
-    Leinwand dann(10, 10);
+    CLeinwand dann(10, 10);
     bild.Draw(&dann.dc, 0, 0);
     EXPECT_EQ(dann.Bemalt(), CRect(0, 0, 5, 4));
     EXPECT_EQ(dann.At(4, 3), RGB(40, 30, 7));
@@ -239,13 +241,13 @@ TEST_F(PictureTest, APlacedPictureKeepsItsAspectAndAnUnplacedOneSitsInTheCorner)
     CGOBitmap platziert(1);
     Lade(platziert.GetBild(), Verlauf(400, 200));
     platziert.SetPosition(CPunkt2D(0.0001, -0.0002), 0.0004);
-    Leinwand leinwand(100, 100);
+    CLeinwand leinwand(100, 100);
     EXPECT_TRUE(platziert.Paint(&bereich, &leinwand.dc, TRUE));
     EXPECT_EQ(leinwand.Bemalt(), CRect(10, 20, 50, 40));
 
     CGOBitmap frei(1);
     Lade(frei.GetBild(), Verlauf(6, 3));
-    Leinwand ecke(20, 20);
+    CLeinwand ecke(20, 20);
     EXPECT_TRUE(frei.Paint(&bereich, &ecke.dc, TRUE));
     EXPECT_EQ(ecke.Bemalt(), CRect(0, 0, 6, 3));
     EXPECT_EQ(frei.GetStift(), 0);

@@ -5,6 +5,7 @@
 #include "geometry/Punkt2D.h"
 #include "geometry/ZeichenBereich.h"
 #include "geometry/solids/KoerperAusdehnung.h"
+#include "model/openings/Stoerung.h"
 
 namespace
 {
@@ -51,6 +52,22 @@ CGOWahlMultiPlane::CGOWahlMultiPlane(CHolz* pHolz, int nTeil) : m_pHolz(pHolz), 
     }
 }
 
+CGOWahlMultiPlane::CGOWahlMultiPlane(CAuswechslung* pWechsel) : m_pWechsel(pWechsel), m_nTeil(kGanzesHolz)
+{
+    if (!m_pWechsel)
+        ThrowNullPointer();
+    const CStoerung* pStoerung = m_pWechsel->GetStoerung();
+    if (!pStoerung)
+        return;
+    CRefObjectArray<CObjPunkt> ecken;
+    pStoerung->GetKonturPunkte(ecken, nullptr);
+    for (int i = 1; i <= ecken.GetSize(); ++i)
+    {
+        m_nah.Add(ecken.GetAt(i));
+        m_fern.Add(ecken.GetAt(i + 2));
+    }
+}
+
 void CGOWahlMultiPlane::BaueUmriss()
 {
     if (!m_pHolz)
@@ -87,7 +104,11 @@ BOOL CGOWahlMultiPlane::IsSameObject(const CGraphObj* pOther) const
     if (pOther == this)
         return TRUE;
     const auto* pAnderer = dynamic_cast<const CGOWahlMultiPlane*>(pOther);
-    return pAnderer && m_pHolz && static_cast<CHolz*>(pAnderer->m_pHolz) == static_cast<CHolz*>(m_pHolz) &&
+    if (!pAnderer)
+        return FALSE;
+    if (m_pWechsel)
+        return static_cast<CAuswechslung*>(pAnderer->m_pWechsel) == static_cast<CAuswechslung*>(m_pWechsel);
+    return m_pHolz && static_cast<CHolz*>(pAnderer->m_pHolz) == static_cast<CHolz*>(m_pHolz) &&
            pAnderer->m_nTeil == m_nTeil;
 }
 

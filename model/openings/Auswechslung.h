@@ -5,6 +5,7 @@
 
 #include "values/target/DialogTarget.h"
 
+class CStoerung;
 class CTraegerFlaeche;
 
 class CAuswechslung : public CDialogTarget
@@ -13,6 +14,8 @@ class CAuswechslung : public CDialogTarget
 public:
     // The carrier plane the opening lies in, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
+    // The opening's outline as an obstruction, or null.
+    virtual CStoerung* GetStoerung() const { return nullptr; }
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 

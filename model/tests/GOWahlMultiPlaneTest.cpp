@@ -1,10 +1,15 @@
 // The member outlines that member-picking tools offer: the box of the whole member or of one end,
 // the same end offered once, and only the lengthwise rungs picked.
 #include "model/members/GOWahlMultiPlane.h"
+#include "core/ProgramExceptions.h"
 #include "graphics/tests/TestArbeitsBereich.h"
+#include "model/openings/Stoerung.h"
 #include "model/tests/KollisionsTestHilfen.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -135,4 +140,48 @@ TEST(GOWahlMultiPlane, PaintsRungsAndBothLoops)
         if (std::abs(linie.b.x - linie.a.x) > 0.5)
             ++nSprossen;
     EXPECT_EQ(nSprossen, 4);
+}
+
+namespace
+{
+// A trimmer whose opening is the square from (0, 0) to (1, 1).
+class CQuadratWechsel : public CAuswechslung
+{
+public:
+    CQuadratWechsel()
+    {
+        CRefObjectArray<CObjPunkt> ecken;
+        for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(1, 1, 0), CPunkt(0, 1, 0)})
+            ecken.Add(new CObjPunkt(p));
+        m_pStoerung->SetKontur(ecken);
+    }
+    CStoerung* GetStoerung() const override { return m_pStoerung; }
+    CRefPointer<CStoerung> m_pStoerung = new CStoerung;
+};
+} // namespace
+
+TEST(GOWahlMultiPlane, ATrimmerShowsTheDiagonalsOfItsOpening)
+{
+    const CRefPointer<CQuadratWechsel> wechsel(new CQuadratWechsel);
+    const CRefPointer<CGOWahlMultiPlane> umriss(new CGOWahlMultiPlane(wechsel));
+    ASSERT_EQ(umriss->GetNah().GetSize(), 4);
+    for (int i = 1; i <= 4; ++i)
+    {
+        const CObjPunkt& nah = *umriss->GetNah().GetAt(i);
+        const CObjPunkt& fern = *umriss->GetFern().GetAt(i);
+        EXPECT_NEAR(nah.Abstand(fern), std::sqrt(2.0), 1e-12) << "corner " << i << " to the opposite one";
+    }
+    const CRefPointer<CGOWahlMultiPlane> nochmal(new CGOWahlMultiPlane(wechsel));
+    const CRefPointer<CGOWahlMultiPlane> anderer(new CGOWahlMultiPlane(new CQuadratWechsel));
+    EXPECT_TRUE(umriss->IsSameObject(nochmal));
+    EXPECT_FALSE(umriss->IsSameObject(anderer));
+    const CRefPointer<CGOWahlMultiPlane> holz(
+        new CGOWahlMultiPlane(Vierer(), CGOWahlMultiPlane::kGanzesHolz));
+    EXPECT_FALSE(umriss->IsSameObject(holz));
+
+    // Without an opening outline there is nothing to show.
+    const CRefPointer<CAuswechslung> leer(new CAuswechslung);
+    EXPECT_EQ(CRefPointer<CGOWahlMultiPlane>(new CGOWahlMultiPlane(leer))->GetNah().GetSize(), 0);
+    EXPECT_TRUE(
+        Throws<CNullPointerException>([] { CGOWahlMultiPlane(static_cast<CAuswechslung*>(nullptr)); }));
 }

@@ -67,3 +67,6 @@
 // The hatch picker's cursors while a hatch is dragged: over the sheet, over the picker.
 #define IDC_SCHRAFFUR_AUF_BLATT 28015
 #define IDC_SCHRAFFUR_IM_FENSTER 28016
+// The flags beside the ground-plan arrow: the side has following planes, sprocket planes.
+#define IDS_PFEIL_FOLGEFLAECHEN 1227
+#define IDS_PFEIL_AUFSCHIEBLINGE 1228

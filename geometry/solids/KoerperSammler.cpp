@@ -1,0 +1,118 @@
+// The graphic protocol of bodies: their faces, points and edges handed out to snapping and picking
+// tools, and their rectangle test. A failure ends a collector with what it had counted.
+#include "core/GraphObjArray.h"
+#include "core/SwallowExceptions.h"
+#include "geometry/Rect2D.h"
+#include "geometry/SetElemente.h"
+#include "geometry/ZeichenBereich.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/areas/FlaecheZeichnung.h"
+#include "geometry/solids/BohrMultiPlane.h"
+
+namespace
+{
+template <class Sammeln> WORD Sammle(LPCTSTR lpszWo, Sammeln sammeln)
+{
+    WORD nAnzahl = 0;
+    SwallowExceptions([&] { sammeln(nAnzahl); }, lpszWo);
+    return nAnzahl;
+}
+} // namespace
+
+WORD CMultiPlane::SammleFlaechen(const CZeichenBereich*, CGraphObjArray* pArray)
+{
+    const CKoerperGrafik* pGrafik = CKoerperGrafik::Get();
+    if (!pGrafik)
+        return 0;
+    return Sammle("CMultiPlane::SammleFlaechen",
+                  [&](WORD& nAnzahl)
+                  {
+                      for (int i = 1; i <= GetAnzahlFlaechen(); ++i, ++nAnzahl)
+                          pArray->Add(pGrafik->Flaeche(this, GetFlaeche(i)));
+                  });
+}
+
+WORD CMultiPlane::SammlePunkte(const CZeichenBereich*, CGraphObjArray* pArray)
+{
+    const CKoerperGrafik* pGrafik = CKoerperGrafik::Get();
+    if (!pGrafik || !GetGeoSet())
+        return 0;
+    return Sammle("CMultiPlane::SammlePunkte",
+                  [&](WORD& nAnzahl)
+                  {
+                      for (CObjPunkt* p : SetElemente(GetPunktSet()))
+                      {
+                          pArray->Add(pGrafik->Punkt(*this, p));
+                          ++nAnzahl;
+                      }
+                  });
+}
+
+WORD CMultiPlane::SammleKanten(const CZeichenBereich*, CGraphObjArray* pArray)
+{
+    if (!GetGeoSet())
+        return 0;
+    return Sammle("CMultiPlane::SammleKanten",
+                  [&](WORD& nAnzahl)
+                  {
+                      for (CObjKante* e : SetElemente(GetKantenSet()))
+                      {
+                          e->SetOwner(this);
+                          pArray->Add(e);
+                          ++nAnzahl;
+                      }
+                  });
+}
+
+BOOL CMultiPlane::IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int nModus)
+{
+    if (!pBereich || !pRect || !GetGeoSet())
+        return FALSE;
+    if (nModus)
+    {
+        for (const CObjPunkt* p : SetElemente(GetPunktSet()))
+        {
+            CPunkt2D s;
+            if (!pRect->Enthaelt(pBereich->ModellZuBlatt(s, p), TRUE))
+                return FALSE;
+        }
+        return TRUE;
+    }
+    for (CObjKante* e : SetElemente(GetKantenSet()))
+        if (e->IstImRechteck(pBereich, pRect, 0))
+            return TRUE;
+    return FALSE;
+}
+
+WORD CBohrMultiPlane::SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
+{
+    const CKoerperGrafik* pGrafik = CKoerperGrafik::Get();
+    const int nVorher = pArray->GetSize();
+    WORD nAnzahl = CMultiPlane::SammlePunkte(pBereich, pArray);
+    for (int i = nVorher; i < pArray->GetSize(); ++i)
+        pArray->GetAt(i)->ClearStatusBit(CGraphObjDaten::GO_SICHTBAR);
+    CPunkt anfang, ende;
+    if (!pGrafik || !GetStartPunkt(anfang) || !GetEndPunkt(ende))
+        return nAnzahl;
+    for (const CPunkt& p : {anfang, ende})
+    {
+        CGraphObj* pMarke = pGrafik->Punkt(*this, new CObjPunkt(p));
+        pMarke->SetStatusBit(CGraphObjDaten::GO_PUNKTIERT);
+        pArray->Add(pMarke);
+        ++nAnzahl;
+    }
+    return nAnzahl;
+}
+
+WORD CBohrMultiPlane::SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray)
+{
+    const int nVorher = pArray->GetSize();
+    WORD nAnzahl = CMultiPlane::SammleKanten(pBereich, pArray);
+    for (int i = nVorher; i < pArray->GetSize(); ++i)
+        pArray->GetAt(i)->ClearStatusBit(CGraphObjDaten::GO_SICHTBAR);
+    CPunkt anfang, ende;
+    if (!GetStartPunkt(anfang) || !GetEndPunkt(ende))
+        return nAnzahl;
+    pArray->Add(new CObjKante(anfang, ende, this));
+    return static_cast<WORD>(nAnzahl + 1);
+}

@@ -11,6 +11,7 @@
 #include "model/roof/EinzelDach.h"
 
 class CKennungsObject;
+class CTraegerMultiPlane;
 
 class CDach : public CDataBaseObject
 {
@@ -33,6 +34,14 @@ public:
 
         // Every roof drops its body and failure flag; so does the sequence.
         void KoerperVerwerfen();
+        // Every roof is reset (and reports it); the sequence drops its body. Whether it had a roof.
+        int AlleZuruecksetzen();
+        // Some roof with profiles wants its own body, or the sequence's body is wanted.
+        int BrauchtBerechnung(int bNurFuerEditoren) const;
+        // Computes every roof and, when wanted, the sequence's body: their faces side by side, or
+        // jointly intersected per roof group, falling back to separate roofs when one fails.
+        // Whether a body changed.
+        int Berechnen(int bVerbund, int bNurFuerEditoren);
         // Unlinks the roof (null: none) from the sequence; 1 when that dropped the sequence's body.
         int Entfernen(CEinzelDach* pDach);
         // Deletes every roof of the sequence without their reports.
@@ -69,6 +78,18 @@ public:
     // Deletes all roofs of both sequences, sets the default mode and clears the out-of-date bit.
     void AllesLoeschen();
 
+    // Brings the roof body up to date (with bNurFuerEditoren only for an attached editor):
+    // the sequences, their joint body and its post-processing. Non-zero when something changed.
+    int Aktualisieren(int bNurFuerEditoren);
+    // Aktualisieren, then the body's faces (with bAlle every face, else the carrying ones) to the
+    // target; the update's answer.
+    int AktualisierenUndUebergeben(CMultiPlane* pZiel, int bAlle);
+    // Eaves nestling and the cleaning options on the body, then merging of coplanar faces;
+    // whether the body changed.
+    int NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nBereinigung);
+    // Several dormer roofs are intersected jointly.
+    int IstGaupenVerschneidung() const;
+
     int GetModus() const { return m_Zustand.GetModus(); }
     void SetModus(int nModus);
     // Whether more than one single roof exists, as commands 34020 and 34021 ask.
@@ -98,3 +119,12 @@ void SchliesseDach();
 int GetDachModus();
 void SetDachModus(int nModus);
 int IstDachVeraltet();
+// The roof object is up to date and holds no body.
+int FehltDachKoerper();
+// The roof body brought up to date for an attached editor.
+int AktualisiereDach();
+// The roof body brought up to date and handed to the target; 0 without a roof object.
+int BerechneDachKoerper(CMultiPlane* pZiel, int bAlle);
+// The roof body brought up to date and its carrying faces handed to the building computation's
+// carriers in one update of theirs; whether a carrier changed.
+int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger);

@@ -2,6 +2,9 @@
 // single roofs, the error report, and the roof object's body from the roofs.
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
+#include "model/roof/EbenenKnoten.h"
+#include "model/roof/EbenenProfil.h"
+#include "model/roof/MittlungsEbene.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/GrundrissTestHilfen.h"
 
@@ -18,7 +21,8 @@ namespace
 {
 using Ebene = CKonstruktionsDachflaechenDialogTyp;
 
-// One side of a ground plan: its length and the kind, pitch, eaves height and link of its plane.
+// One side of a ground plan: its length, the kind, pitch, eaves height and link of its plane, and
+// its angle to the side before.
 struct Seite
 {
     double dLaenge;
@@ -26,6 +30,7 @@ struct Seite
     int nArt = 0;
     double dTraufe = 3.0;
     int nVerbund = 0;
+    double dWinkel = kPi / 2;
 };
 
 // The faces of a roof body that are roof faces, by plan area; and the highest points.
@@ -51,7 +56,7 @@ protected:
         {
             CRefPointer<Ebene> pEbene(new Ebene);
             pEbene->SetLaenge(seite.dLaenge);
-            pEbene->SetWinkel(kPi / 2);
+            pEbene->SetWinkel(seite.dWinkel);
             pEbene->m_Art = Int(seite.nArt);
             pEbene->m_Neigung = Winkel(seite.dNeigung);
             pEbene->m_Traufhoehe = Double(seite.dTraufe);
@@ -141,6 +146,168 @@ TEST_F(HausGrundDach, ARectangleGivesItsHippedAndItsGableRoof)
         ASSERT_EQ(bild.firstpunkte.size(), 2u);
         EXPECT_LT(bild.firstpunkte.front().Abstand(fall.firstA), 1e-6);
         EXPECT_LT(bild.firstpunkte.back().Abstand(fall.firstB), 1e-6);
+    }
+}
+TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsWithTheEndPlanesSlope)
+{
+    // Sides 2 and 3 lead through their links to side 4.
+    std::vector<Seite> seiten = Rechteck();
+    seiten[1].nVerbund = 3;
+    seiten[2].nVerbund = 4;
+    CHausGrund* pHausGrund = DachHausGrund(seiten);
+    ASSERT_TRUE(pHausGrund->BerechneDach());
+    EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+    const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
+    ASSERT_EQ(dach.GetProfilAnzahl(), 4);
+    for (int i = 1; i <= 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        Ebene* pEbene = pHausGrund->GetDachflaechenTyp(i);
+        EXPECT_FALSE(pEbene->IsGeaendert());
+        const CEbenenProfil* pProfil = dach.SucheProfil([&](CEbenenProfil& profil)
+                                                        { return profil.GetAeltestes()->GetEbene()->GetBesitzer() == pEbene; });
+        ASSERT_NE(pProfil, nullptr);
+        const bool bVerbund = i == 2 || i == 3;
+        EXPECT_EQ(pProfil->GetArt(), bVerbund ? CEbenenProfil::Frei : CEbenenProfil::Traufe);
+        const CEbenenKnoten* pDachEbene = pProfil->GetAeltestes()->GetVorheriges();
+        ASSERT_NE(pDachEbene, nullptr);
+        EXPECT_EQ(pDachEbene->GetEbene()->GetBesitzer(), bVerbund ? pHausGrund->GetDachflaechenTyp(4) : pEbene)
+            << "the slope of the compound's end";
+    }
+}
+
+TEST_F(HausGrundDach, BrokenLinksStopTheComputationBeforeOrWhileFeeding)
+{
+    struct Fall
+    {
+        const char* pszName;
+        std::vector<int> verbuende;
+        std::vector<int> arten;
+        BOOL bErgebnis;
+        // The user's box: a composed text or a numbered error.
+        const char* pszText;
+        UINT nFehler;
+    };
+    const Fall faelle[] = {
+        {"a plane linked to itself", {0, 2, 0, 0}, {0, 0, 0, 0}, FALSE,
+         "VMT at building side # 2  closes a ring through building side # 2", 0},
+        {"a link onto a gable", {3, 0, 0, 0}, {0, 0, Ebene::kGiebel, 0}, FALSE,
+         "VMT cannot be referenced to one gable side\nQuellhausseite =  1 Zielhausseite =  3", 0},
+        {"a link to no plane", {9, 0, 0, 0}, {0, 0, 0, 0}, TRUE, nullptr, 8026},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        m_Umgebung.m_Texte.clear();
+        m_Umgebung.m_Fehler.clear();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        std::vector<Seite> seiten = Rechteck();
+        for (size_t i = 0; i < seiten.size(); ++i)
+            seiten[i].nVerbund = fall.verbuende[i], seiten[i].nArt = fall.arten[i];
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        EXPECT_EQ(pHausGrund->BerechneDach(), fall.bErgebnis);
+        EXPECT_TRUE(pHausGrund->m_bDachBerechnen) << "still to be computed";
+        EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "no partial roof";
+        if (fall.pszText)
+        {
+            ASSERT_EQ(m_Umgebung.m_Texte.size(), 1u);
+            EXPECT_EQ(m_Umgebung.m_Texte.front(), CString(fall.pszText));
+        }
+        if (fall.nFehler)
+        {
+            ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
+            EXPECT_EQ(m_Umgebung.m_Fehler.front().first, fall.nFehler);
+            EXPECT_EQ(m_Umgebung.m_Fehler.front().second,
+                      CString("VMT 9  at building side 1 cannot be considered\nPhase:CAusmittlung Ausmittlung(NULL , "
+                              "FALSE);"));
+        }
+    }
+}
+
+TEST_F(HausGrundDach, ARefusedProfileIsReportedWithItsSideAndPhase)
+{
+    std::vector<Seite> seiten = Rechteck();
+    // A pitch of 180 degrees leaves a horizontal last section.
+    seiten[1].dNeigung = kPi;
+    CHausGrund* pHausGrund = DachHausGrund(seiten);
+    EXPECT_TRUE(pHausGrund->BerechneDach()) << "it ran, with its report";
+    ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
+    EXPECT_EQ(m_Umgebung.m_Fehler.front().first, 8012u);
+    EXPECT_EQ(m_Umgebung.m_Fehler.front().second,
+              CString("Building side # 2 cannot be included in computation\nPhase:Ausmittlung.AddProfil"));
+    EXPECT_TRUE(pHausGrund->m_bDachBerechnen);
+    EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "the roof was reset";
+    EXPECT_TRUE(Dachkoerper().grundflaechen.empty());
+}
+
+TEST_F(HausGrundDach, NothingIsComputedUnlessAskedForAndChanged)
+{
+    CHausGrund* pHausGrund = DachHausGrund(Rechteck());
+    pHausGrund->m_bDachBerechnen = FALSE;
+    EXPECT_FALSE(pHausGrund->BerechneDach());
+    EXPECT_EQ(GetDachObjekt(), nullptr) << "not even a roof made";
+    pHausGrund->m_bDachBerechnen = TRUE;
+    for (int i = 1; i <= 4; ++i)
+        pHausGrund->GetDachflaechenTyp(i)->SetGeaendert(FALSE);
+    EXPECT_FALSE(pHausGrund->BerechneDach());
+}
+
+TEST_F(HausGrundDach, EavesHeightsWithinAMillimetreAreDerivedAfresh)
+{
+    struct Fall
+    {
+        double dErste;
+        double dErwartet;
+    };
+    // The bounds are exclusive.
+    for (const Fall& fall : {Fall{3.0005, 3.0}, Fall{2.9995, 3.0}, Fall{3.001, 3.001}, Fall{2.999, 2.999}})
+    {
+        SCOPED_TRACE(fall.dErste);
+        std::vector<Seite> seiten = Rechteck();
+        seiten[0].dTraufe = fall.dErste;
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        // Side 1's own values put its eaves at 3 m: the member pattern's line at 3 m over the
+        // side, no overhang, no build-up.
+        Ebene& erste = *pHausGrund->GetDachflaechenTyp(1);
+        erste.m_Traufhoehe.m_Status = CBasisWert::kSet;
+        erste.m_Bezugshoehe = Double(3.0);
+        EXPECT_TRUE(pHausGrund->CleanUpHUE());
+        EXPECT_NEAR(erste.m_Traufhoehe.m_Value, fall.dErwartet, 1e-12);
+    }
+}
+
+TEST_F(HausGrundDach, JointRoofsAreUnitedPerRoofGroup)
+{
+    // Two 10 x 8 plans overlapping in 5 x 4: united their roof covers the plans' union once.
+    struct Fall
+    {
+        int nZweiteGruppe;
+        double dGrundflaeche;
+    };
+    for (const Fall& fall : {Fall{2, 160.0}, Fall{1, 140.0}})
+    {
+        SCOPED_TRACE(fall.nZweiteGruppe);
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        CHausGrund* pErster = DachHausGrund(Rechteck());
+        CHausGrund* pZweiter = DachHausGrund(Rechteck(), 5.0, 4.0);
+        pErster->m_DachGruppe = Int(1);
+        pZweiter->m_DachGruppe = Int(fall.nZweiteGruppe);
+        ASSERT_TRUE(pErster->BerechneDach());
+        ASSERT_TRUE(pZweiter->BerechneDach());
+        const DachBild bild = Dachkoerper();
+        EXPECT_TRUE(GetDachObjekt()->m_EinzelDaecher.m_bVerbund);
+        double dSumme = 0.0;
+        for (double d : bild.grundflaechen)
+            dSumme += d;
+        EXPECT_NEAR(dSumme, fall.dGrundflaeche, 1e-6);
+        // Every face carries the planes it was made from.
+        const CDachKoerper& koerper = *GetDachObjekt()->m_Koerper;
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        {
+            const CDachFlaeche& flaeche = *koerper.GetFlaeche(i);
+            EXPECT_TRUE(!flaeche.IstDachFlaeche() || !flaeche.GetKennung().IsEmpty()) << i;
+        }
     }
 }
 } // namespace

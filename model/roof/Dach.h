@@ -69,7 +69,7 @@ public:
     // The roof of a ground plan (kind 9) or dormer (kind 10); null for any other.
     CEinzelDach* FindeEinzelDach(const CKennungsObject* pBesitzer) const;
     // The owner's roof, made in front of its sequence when there is none; a dormer roof only while
-    // some ground plan has a roof.
+    // some ground plan has a roof. The roof object joins the project store first.
     CEinzelDach* ErzeugeEinzelDach(CKennungsObject* pBesitzer);
     // Deletes the owner's roof, or with null every roof; answers whether one was removed.
     int EntferneEinzelDach(CKennungsObject* pBesitzer);

@@ -7,6 +7,7 @@
 #include "model/roof/MittlungsEbene.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -40,11 +41,19 @@ struct DachBild
     std::vector<CPunkt> firstpunkte;
 };
 
-class HausGrundDach : public ::testing::Test
+class HausGrundDach : public ProjektSpeicherTest
 {
 protected:
-    void SetUp() override { SchliesseDach(); }
-    void TearDown() override { SchliesseDach(); }
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        SchliesseDach();
+    }
+    void TearDown() override
+    {
+        SchliesseDach();
+        ProjektSpeicherTest::TearDown();
+    }
 
     // A ground plan of the roof-ground storey at the origin, side 1 along +x, its sides turning
     // left by a quarter, every plane changed and the roof asked for.

@@ -34,8 +34,6 @@ public:
 
         // Every roof drops its body and failure flag; so does the sequence.
         void KoerperVerwerfen();
-        // Every roof is reset (and reports it); the sequence drops its body. Whether it had a roof.
-        int AlleZuruecksetzen();
         // Some roof with profiles wants its own body, or the sequence's body is wanted.
         int BrauchtBerechnung(int bNurFuerEditoren) const;
         // Computes every roof and, when wanted, the sequence's body: their faces side by side, or
@@ -81,9 +79,6 @@ public:
     // Brings the roof body up to date (with bNurFuerEditoren only for an attached editor):
     // the sequences, their joint body and its post-processing. Non-zero when something changed.
     int Aktualisieren(int bNurFuerEditoren);
-    // Aktualisieren, then the body's faces (with bAlle every face, else the carrying ones) to the
-    // target; the update's answer.
-    int AktualisierenUndUebergeben(CMultiPlane* pZiel, int bAlle);
     // Eaves nestling and the cleaning options on the body, then merging of coplanar faces;
     // whether the body changed.
     int NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nBereinigung);
@@ -119,12 +114,8 @@ void SchliesseDach();
 int GetDachModus();
 void SetDachModus(int nModus);
 int IstDachVeraltet();
-// The roof object is up to date and holds no body.
-int FehltDachKoerper();
 // The roof body brought up to date for an attached editor.
 int AktualisiereDach();
-// The roof body brought up to date and handed to the target; 0 without a roof object.
-int BerechneDachKoerper(CMultiPlane* pZiel, int bAlle);
 // The roof body brought up to date and its carrying faces handed to the building computation's
 // carriers in one update of theirs; whether a carrier changed.
 int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger);

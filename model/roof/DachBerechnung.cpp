@@ -127,15 +127,6 @@ int CEinzelDach::Berechnen(int bVerbund, int bNurFuerEditoren)
 
 // ----- The sequences
 
-int CDach::CDachFolge::AlleZuruecksetzen()
-{
-    for (CEinzelDach* pDach = m_pErstes; pDach; pDach = pDach->GetNaechstes())
-        pDach->ZustaendeLoeschen();
-    m_Koerper.Setzen(nullptr);
-    m_bVerbund = 0;
-    return m_pErstes != nullptr;
-}
-
 int CDach::CDachFolge::BrauchtBerechnung(int bNurFuerEditoren) const
 {
     bool bProfile = false;
@@ -250,32 +241,12 @@ int CDach::Aktualisieren(int bNurFuerEditoren)
     return nErgebnis;
 }
 
-int CDach::AktualisierenUndUebergeben(CMultiPlane* pZiel, int bAlle)
-{
-    const int nErgebnis = Aktualisieren(FALSE);
-    if (CDachKoerper* pKoerper = m_Koerper; pZiel && pKoerper)
-        pKoerper->AnTraegerUebergeben(*pZiel, bAlle);
-    return nErgebnis;
-}
-
 // ----- The free functions
-
-int FehltDachKoerper()
-{
-    const CDach* pDach = GetDachObjekt();
-    return pDach && !pDach->m_Zustand.Ist(CDachZustand::kVeraltet) && !static_cast<CDachKoerper*>(pDach->m_Koerper);
-}
 
 int AktualisiereDach()
 {
     CDach* pDach = GetDachObjekt();
     return pDach ? pDach->Aktualisieren(TRUE) : 0;
-}
-
-int BerechneDachKoerper(CMultiPlane* pZiel, int bAlle)
-{
-    CDach* pDach = GetDachObjekt();
-    return pDach ? pDach->AktualisierenUndUebergeben(pZiel, bAlle) : 0;
 }
 
 int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger)
@@ -288,8 +259,9 @@ int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger)
         [&]
         {
             traeger.BeginneAktualisierung(TRUE);
-            pDach->AktualisierenUndUebergeben(&traeger, FALSE);
-            bGeaendert = traeger.AktualisiereKennungen(FALSE, FALSE);
+            const CDachKoerper* pKoerper = pDach->m_Koerper;
+            const int bUebergeben = pKoerper && pKoerper->AnTraegerUebergeben(traeger, FALSE);
+            bGeaendert = traeger.AktualisiereKennungen(FALSE, FALSE) || bUebergeben;
         },
         "BerechneDachTraegerFlaechen");
     return bGeaendert;

@@ -1,5 +1,6 @@
 // The roof computation of ground plans, end to end: the planes of the house sides fed into the
 // single roofs, the error report, and the roof object's body from the roofs.
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
@@ -318,5 +319,38 @@ TEST_F(HausGrundDach, JointRoofsAreUnitedPerRoofGroup)
             EXPECT_TRUE(!flaeche.IstDachFlaeche() || !flaeche.GetKennung().IsEmpty()) << i;
         }
     }
+}
+TEST_F(HausGrundDach, TheRoofFacesBecomeCarrierPlanes)
+{
+    for (const auto& [nGiebelArt, nTraeger] : {std::pair{0, 4}, {Ebene::kGiebel, 2}})
+    {
+        SCOPED_TRACE(nGiebelArt);
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        ASSERT_TRUE(DachHausGrund(Rechteck(nGiebelArt))->BerechneDach());
+        CTraegerMultiPlane traeger;
+        EXPECT_TRUE(BerechneDachTraegerFlaechen(traeger));
+        EXPECT_EQ(traeger.GetAnzahlFlaechen(), nTraeger);
+        EXPECT_FALSE(BerechneDachTraegerFlaechen(traeger)) << "nothing changed since";
+    }
+}
+
+TEST_F(HausGrundDach, AnUpdateForEditorsBuildsNoBodyWhileNoneIsAttached)
+{
+    ASSERT_TRUE(DachHausGrund(Rechteck())->BerechneDach());
+    AktualisiereDach();
+    EXPECT_TRUE(IstDachVeraltet());
+    EXPECT_FALSE(GetDachObjekt()->m_Koerper);
+
+    struct CAnzeige : CDachEdit
+    {
+        void KoerperGeaendert(CDachKoerper* pKoerper) override { pGezeigt = pKoerper; }
+        CDachKoerper* pGezeigt = nullptr;
+    } anzeige;
+    GetDachObjekt()->m_Koerper.EditorAnmelden(&anzeige);
+    EXPECT_NE(AktualisiereDach(), 0);
+    EXPECT_FALSE(IstDachVeraltet());
+    ASSERT_NE(anzeige.pGezeigt, nullptr) << "the editor is shown the new body";
+    EXPECT_EQ(anzeige.pGezeigt, static_cast<CDachKoerper*>(GetDachObjekt()->m_Koerper));
 }
 } // namespace

@@ -87,7 +87,8 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
         else if (pEbene->m_Art.m_Value == Ebene::kGiebel)
         {
             phase = "Ausmittlung.AddFlaeche Giebel";
-            if (!dach.AddFlaeche(pEbene->GetC(), pEbene->GetAbsolutenWinkel(), pEbene->m_Ueberstand.m_Value, pEbene))
+            if (!dach.AddFlaeche(pEbene->GetC(), pEbene->GetAbsolutenWinkel(), pEbene->m_Ueberstand.m_Value,
+                                 pEbene))
                 return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
         }
         else

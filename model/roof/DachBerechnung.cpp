@@ -52,7 +52,8 @@ CRefPointer<CDachKoerper> VerschneideDachKoerper(std::vector<CRefPointer<CDachKo
         for (auto it = koerper.rbegin(); it != koerper.rend(); ++it)
             if ((*it)->m_Gruppe.m_Value == gruppe.m_Value)
                 mitglieder.Add(*it);
-        std::erase_if(koerper, [&](const CRefPointer<CDachKoerper>& p) { return p->m_Gruppe.m_Value == gruppe.m_Value; });
+        std::erase_if(koerper, [&](const CRefPointer<CDachKoerper>& p)
+                      { return p->m_Gruppe.m_Value == gruppe.m_Value; });
         CRefPointer<CDachKoerper> pVereint = VereinigeDachKoerper(mitglieder);
         if (!pVereint)
             continue;
@@ -68,7 +69,10 @@ CRefPointer<CDachKoerper> VerschneideDachKoerper(std::vector<CRefPointer<CDachKo
 class CZustandsBit
 {
 public:
-    CZustandsBit(CDachZustand& zustand, DWORD nBit) : m_Zustand(zustand), m_nBit(nBit) { m_Zustand.Setze(m_nBit, TRUE); }
+    CZustandsBit(CDachZustand& zustand, DWORD nBit) : m_Zustand(zustand), m_nBit(nBit)
+    {
+        m_Zustand.Setze(m_nBit, TRUE);
+    }
     ~CZustandsBit() { m_Zustand.Setze(m_nBit, FALSE); }
     CZustandsBit(const CZustandsBit&) = delete;
     CZustandsBit& operator=(const CZustandsBit&) = delete;
@@ -215,9 +219,10 @@ int CDach::Aktualisieren(int bNurFuerEditoren)
     {
         const CZustandsBit laeuft(m_Zustand, CDachZustand::kLaeuft);
         const int bNurEinzelFuerEditoren = !bGewollt && !m_GaupenDaecher.BrauchtBerechnung(bNurFuerEditoren);
-        nErgebnis = m_EinzelDaecher.Berechnen(m_EinzelDaecher.m_nAnzahl > 1 && m_Zustand.GetSchnittModus() != 0,
-                                              bNurEinzelFuerEditoren) |
-                    m_Zustand.Ist(CDachZustand::kEntferntWaehrendVeraltet);
+        nErgebnis =
+            m_EinzelDaecher.Berechnen(m_EinzelDaecher.m_nAnzahl > 1 && m_Zustand.GetSchnittModus() != 0,
+                                      bNurEinzelFuerEditoren) |
+            m_Zustand.Ist(CDachZustand::kEntferntWaehrendVeraltet);
         if (CDachKoerper* pEinzel = m_EinzelDaecher.m_Koerper)
         {
             nErgebnis |= m_GaupenDaecher.Berechnen(IstGaupenVerschneidung(), !bGewollt);

@@ -1,33 +1,22 @@
 // The project's roof object: its sequences of single and dormer roofs and its mode word.
 #include "model/openings/Gaupe.h"
+#include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/ArchivFassungen.h"
-#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/DachProjektTest.h"
 
 #include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/TGeoSet.h"
-#include "model/roof/3DProfil.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Each test starts and ends without a roof object; the roof object joins the project store.
-class Dach : public ProjektSpeicherTest
+class Dach : public DachProjektTest
 {
 protected:
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        SchliesseDach();
-    }
-    void TearDown() override
-    {
-        SchliesseDach();
-        ProjektSpeicherTest::TearDown();
-    }
 
     CRefPointer<CHausGrund> m_pErster{new CHausGrund};
     CRefPointer<CHausGrund> m_pZweiter{new CHausGrund};

@@ -5,10 +5,10 @@
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
-#include "model/roof/MittlungsEbene.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/tests/DachProjektTest.h"
 #include "model/tests/GrundrissTestHilfen.h"
-#include "model/tests/ProjektSpeicherTest.h"
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -42,20 +42,9 @@ struct DachBild
     std::vector<CPunkt> firstpunkte;
 };
 
-class HausGrundDach : public ProjektSpeicherTest
+class HausGrundDach : public DachProjektTest
 {
 protected:
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        SchliesseDach();
-    }
-    void TearDown() override
-    {
-        SchliesseDach();
-        ProjektSpeicherTest::TearDown();
-    }
-
     // A ground plan of the roof-ground storey at the origin, side 1 along +x, its sides turning
     // left by a quarter, every plane changed and the roof asked for.
     CHausGrund* DachHausGrund(const std::vector<Seite>& seiten, double x = 0.0, double y = 0.0)
@@ -109,7 +98,8 @@ protected:
                 if (p.z > zMax + 1e-9)
                     bild.firstpunkte.clear(), zMax = p.z;
                 if (std::fabs(p.z - zMax) <= 1e-9 &&
-                    std::ranges::none_of(bild.firstpunkte, [&](const CPunkt& q) { return q.Abstand(p) < 1e-6; }))
+                    std::ranges::none_of(bild.firstpunkte,
+                                         [&](const CPunkt& q) { return q.Abstand(p) < 1e-6; }))
                     bild.firstpunkte.push_back(p);
             }
         }
@@ -174,14 +164,16 @@ TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsWithTheEndPlanesSlope)
         SCOPED_TRACE(i);
         Ebene* pEbene = pHausGrund->GetDachflaechenTyp(i);
         EXPECT_FALSE(pEbene->IsGeaendert());
-        const CEbenenProfil* pProfil = dach.SucheProfil([&](CEbenenProfil& profil)
-                                                        { return profil.GetAeltestes()->GetEbene()->GetBesitzer() == pEbene; });
+        const CEbenenProfil* pProfil =
+            dach.SucheProfil([&](CEbenenProfil& profil)
+                             { return profil.GetAeltestes()->GetEbene()->GetBesitzer() == pEbene; });
         ASSERT_NE(pProfil, nullptr);
         const bool bVerbund = i == 2 || i == 3;
         EXPECT_EQ(pProfil->GetArt(), bVerbund ? CEbenenProfil::Frei : CEbenenProfil::Traufe);
         const CEbenenKnoten* pDachEbene = pProfil->GetAeltestes()->GetVorheriges();
         ASSERT_NE(pDachEbene, nullptr);
-        EXPECT_EQ(pDachEbene->GetEbene()->GetBesitzer(), bVerbund ? pHausGrund->GetDachflaechenTyp(4) : pEbene)
+        EXPECT_EQ(pDachEbene->GetEbene()->GetBesitzer(),
+                  bVerbund ? pHausGrund->GetDachflaechenTyp(4) : pEbene)
             << "the slope of the compound's end";
     }
 }
@@ -199,10 +191,18 @@ TEST_F(HausGrundDach, BrokenLinksStopTheComputationBeforeOrWhileFeeding)
         UINT nFehler;
     };
     const Fall faelle[] = {
-        {"a plane linked to itself", {0, 2, 0, 0}, {0, 0, 0, 0}, FALSE,
-         "VMT at building side # 2  closes a ring through building side # 2", 0},
-        {"a link onto a gable", {3, 0, 0, 0}, {0, 0, Ebene::kGiebel, 0}, FALSE,
-         "VMT cannot be referenced to one gable side\nQuellhausseite =  1 Zielhausseite =  3", 0},
+        {"a plane linked to itself",
+         {0, 2, 0, 0},
+         {0, 0, 0, 0},
+         FALSE,
+         "VMT at building side # 2  closes a ring through building side # 2",
+         0},
+        {"a link onto a gable",
+         {3, 0, 0, 0},
+         {0, 0, Ebene::kGiebel, 0},
+         FALSE,
+         "VMT cannot be referenced to one gable side\nQuellhausseite =  1 Zielhausseite =  3",
+         0},
         {"a link to no plane", {9, 0, 0, 0}, {0, 0, 0, 0}, TRUE, nullptr, 8026},
     };
     for (const Fall& fall : faelle)
@@ -227,9 +227,11 @@ TEST_F(HausGrundDach, BrokenLinksStopTheComputationBeforeOrWhileFeeding)
         {
             ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
             EXPECT_EQ(m_Umgebung.m_Fehler.front().first, fall.nFehler);
-            EXPECT_EQ(m_Umgebung.m_Fehler.front().second,
-                      CString("VMT 9  at building side 1 cannot be considered\nPhase:CAusmittlung Ausmittlung(NULL , "
-                              "FALSE);"));
+            EXPECT_EQ(
+                m_Umgebung.m_Fehler.front().second,
+                CString(
+                    "VMT 9  at building side 1 cannot be considered\nPhase:CAusmittlung Ausmittlung(NULL , "
+                    "FALSE);"));
         }
     }
 }

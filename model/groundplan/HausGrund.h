@@ -89,8 +89,8 @@ public:
     virtual BOOL IsGaupe() const { return FALSE; }
     // Invalid, or some side's roof plane (or the end of its compound) changed.
     BOOL IsDachGeaendert();
-    // The ground plan is valid, its links close no ring, it has at least three sides and its
-    // outline is a closed curve.
+    // The ground plan is valid, its links close no ring, it has at least three sides, its outline
+    // is a closed curve and every side's roof plane is defined.
     BOOL IsBerechenbar();
     // The link checks of the roof-ground storey, each telling the user: a plane linked onto a gable
     // (its link is removed) and a chain of links that comes back to its start. The plane, or null.

@@ -264,6 +264,20 @@ TEST_F(HausGrundDach, NothingIsComputedUnlessAskedForAndChanged)
     EXPECT_FALSE(pHausGrund->BerechneDach());
 }
 
+TEST_F(HausGrundDach, ASideWithoutDefinedPlaneLeavesTheRoofEmpty)
+{
+    // No pitch and no link: the plane of side 3 is not defined yet.
+    std::vector<Seite> seiten = Rechteck();
+    seiten[2].dNeigung = 0.0;
+    CHausGrund* pHausGrund = DachHausGrund(seiten);
+    EXPECT_FALSE(pHausGrund->IsBerechenbar());
+    EXPECT_FALSE(pHausGrund->BerechneDach());
+    EXPECT_TRUE(pHausGrund->m_bDachBerechnen);
+    EXPECT_TRUE(pHausGrund->m_bDachAusstehend) << "the roof is still pending";
+    EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0);
+    EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+}
+
 TEST_F(HausGrundDach, EavesHeightsWithinAMillimetreAreDerivedAfresh)
 {
     struct Fall

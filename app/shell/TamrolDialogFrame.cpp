@@ -133,6 +133,12 @@ CString CTamrolDialogFrame::GetPenName(int nPen) const
     return pApp && pApp->HasTables() ? pApp->GetStiftDaten(nPen).Bezeichnung : CString();
 }
 
+BOOL CTamrolDialogFrame::IsTranslateMode() const
+{
+    const CTamrolApp* pApp = GetTamrolApp();
+    return pApp && pApp->IsSwitchSet(ESwitch::TranslateMode);
+}
+
 BOOL CTamrolDialogFrame::GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const
 {
     EDataRecord record;

@@ -32,6 +32,7 @@ public:
     CString GetInputText(UINT nValueId) const override;
     EDataTab* GetDataTab() const override;
     void ShowHelp(UINT nContextId) override;
+    BOOL IsTranslateMode() const override;
 
 private:
     // The main frame; null before it is made and after it has gone.

@@ -6,6 +6,7 @@
 #include "platform/res/DialogTemplate.h"
 #include "platform/res/Resource.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST(ViewCommandFrame, EveryLanguageHasTheQuestionsOfTheViewCommands)
     const Question questions[] = {
         {IDD_KONSTRUKTIONSMODUS,
          {IDC_KONSTRUKTION_EINSCHICHTIG, IDC_KONSTRUKTION_MEHRSCHICHTIG, IDOK, IDCANCEL}},
-        {IDD_GESCHOSSWAHL, {IDC_GESCHOSSWAHL_SPALTE, IDC_GESCHOSSWAHL_LISTE, IDOK, IDCANCEL}},
+        {IDD_AUSWAHLLISTE, {IDC_LIST_COLUMN, IDC_LIST_SINGLE, IDC_LIST_MULTIPLE, IDOK, IDCANCEL}},
     };
     for (const char* library : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
     {

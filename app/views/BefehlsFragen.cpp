@@ -1,6 +1,7 @@
 #include "app/views/BefehlsFragen.h"
 
 #include "dialogs/general/DialogItems.h"
+#include "dialogs/handmade/DlgListBox.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -37,49 +38,6 @@ protected:
     }
 };
 
-class CDlgGeschossWahl : public CDialog
-{
-public:
-    explicit CDlgGeschossWahl(const std::vector<CString>& namen)
-        : CDialog(IDD_GESCHOSSWAHL, AfxGetMainWnd()), m_Namen(namen)
-    {
-    }
-
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        SetWindowText(LoadLanguageString(kGeschossWahlTitel));
-        SetDlgItemTextId(this, IDC_GESCHOSSWAHL_SPALTE, kGeschossWahlSpalte);
-        if (CListBox* pListe = Liste())
-        {
-            for (const CString& name : m_Namen)
-                pListe->AddString(name);
-            pListe->SetCurSel(0);
-        }
-        return TRUE;
-    }
-
-    std::optional<CString> m_Gewaehlt;
-
-protected:
-    void OnOK() override
-    {
-        CListBox* pListe = Liste();
-        if (const int nSel = pListe ? pListe->GetCurSel() : LB_ERR; nSel != LB_ERR)
-        {
-            CString name;
-            pListe->GetText(nSel, name);
-            m_Gewaehlt = name;
-        }
-        CDialog::OnOK();
-    }
-
-private:
-    CListBox* Liste() const { return dynamic_cast<CListBox*>(GetDlgItem(IDC_GESCHOSSWAHL_LISTE)); }
-
-    const std::vector<CString>& m_Namen;
-};
-
 CBefehlsFragen* s_pInstalliert = nullptr;
 } // namespace
 
@@ -91,8 +49,13 @@ int CBefehlsFragen::FrageKonstruktionsModus()
 
 std::optional<CString> CBefehlsFragen::FrageGeschoss(const std::vector<CString>& namen)
 {
-    CDlgGeschossWahl dialog(namen);
-    return dialog.DoModal() == IDOK ? dialog.m_Gewaehlt : std::nullopt;
+    CDlgListBox dialog(CDlgListBox::IDD, AfxGetMainWnd(), LoadLanguageString(kGeschossWahlTitel),
+                       LoadLanguageString(kGeschossWahlSpalte));
+    for (const CString& name : namen)
+        dialog.AddEntry(name, FALSE);
+    if (dialog.DoModal() != IDOK || dialog.GetChosenRow() < 0)
+        return std::nullopt;
+    return dialog.GetChosenText();
 }
 
 CBefehlsFragen& GetBefehlsFragen()

@@ -17,6 +17,7 @@ class CFlaeche;
 class CObject;
 class EDataTab;
 class CGenericDialogLink;
+class CUebernahmeQuelle;
 class CWnd;
 struct SInputDefaults;
 
@@ -71,6 +72,11 @@ public:
     virtual BOOL GetInputDefaults(UINT /*nValueId*/, SInputDefaults& /*defaults*/) const { return FALSE; }
     // The label of an input of the generated dialogs; empty when the table has none.
     virtual CString GetInputText(UINT /*nValueId*/) const { return CString(); }
+    // Whether the program runs in its translation mode (its dialogs show "Translate").
+    virtual BOOL IsTranslateMode() const { return FALSE; }
+    // What "Use from" reads and changes of the current storey; null until the ground plan and
+    // roof subsystems answer.
+    virtual CUebernahmeQuelle* GetUebernahmeQuelle() const { return nullptr; }
     // The program's help on the topic of a context id; nothing without a frame.
     virtual void ShowHelp(UINT /*nContextId*/) {}
     // The item-description table of the generated dialogs; null when none is open.

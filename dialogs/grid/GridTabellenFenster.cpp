@@ -20,8 +20,9 @@ BOOL CGridTabellenFenster::Create(CWnd* pParent)
 {
     const GridTabellenPosition position = LeseTabellenPosition(m_strProfile, m_Tabelle.GetTabNr());
     const CRect rect(position.left, position.top, position.right, position.bottom);
-    return CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU |
-                    WS_THICKFRAME | WS_VISIBLE, rect, pParent, static_cast<UINT>(m_Tabelle.GetTabNr()));
+    return CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "",
+                    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, rect, pParent,
+                    static_cast<UINT>(m_Tabelle.GetTabNr()));
 }
 
 int CGridTabellenFenster::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -43,21 +44,34 @@ void CGridTabellenFenster::OnDestroy()
 {
     CRect rect;
     GetWindowRect(&rect);
-    SchreibeTabellenPosition(m_strProfile, m_Tabelle.GetTabNr(), {rect.left, rect.right, rect.top, rect.bottom});
+    SchreibeTabellenPosition(m_strProfile, m_Tabelle.GetTabNr(),
+                             {rect.left, rect.right, rect.top, rect.bottom});
     CWnd::OnDestroy();
 }
 
-void CGridTabellenFenster::SetSpalten(const std::vector<CString>& titel)
+void CGridTabellenFenster::SetSpaltenAnzahl(int nSpalten)
 {
-    m_Tabelle.SetSpaltenAnzahl(static_cast<int>(titel.size()));
-    m_Grid.SetSpaltenAnzahl(static_cast<int>(titel.size()));
-    for (size_t n = 0; n < titel.size(); ++n)
-        m_Grid.SetSpaltenTitel(static_cast<int>(n) + 1, titel[n]);
+    m_Tabelle.SetSpaltenAnzahl(nSpalten);
+    m_Grid.SetSpaltenAnzahl(nSpalten);
+}
+
+void CGridTabellenFenster::SetSpalte(int nSpalte, int nArt, const CString& titel,
+                                     const std::vector<CString>& auswahl, int nFlag)
+{
+    m_Tabelle.SetSpaltenFlag(nSpalte + 1, nFlag);
+    m_Grid.SetSpaltenTitel(nSpalte + 1, titel);
+    m_Grid.SetSpaltenAuswahl(nSpalte + 1, nArt == kAuswahl ? auswahl : std::vector<CString>());
 }
 
 void CGridTabellenFenster::ZelleBearbeitet(int nZeile, int nSpalte, const CString& text)
 {
     m_Tabelle.GridZelleBearbeitet(nZeile, nSpalte, text);
+    PostMessage(WM_GRIDTABELLE_EDIT);
+}
+
+void CGridTabellenFenster::TextFuerAuswahl(const CString& text)
+{
+    m_Tabelle.GridTextFuerAuswahl(text);
     PostMessage(WM_GRIDTABELLE_EDIT);
 }
 

@@ -15,9 +15,19 @@ public:
     BOOL Create(CWnd* pParent);
     CGridWizTabelle& GetTabelle() { return m_Tabelle; }
     CGridCtrl& GetGrid() { return m_Grid; }
-    // Data columns and their titles.
-    void SetSpalten(const std::vector<CString>& titel);
+    // nSpalten data columns besides the row numbers, all typed into and limited to one row.
+    void SetSpaltenAnzahl(int nSpalten);
+    // Data column nSpalte (from 0): its title, its kind (kEingabe, or kAuswahl with the texts to
+    // choose from) and its flag (0: a selection started in it covers one row).
+    void SetSpalte(int nSpalte, int nArt, const CString& titel, const std::vector<CString>& auswahl,
+                   int nFlag);
     void Aktualisiere() { m_Grid.Aktualisiere(); }
+    // The row to show first once the grid is next painted.
+    void SetScrollZeile(int nZeile) { m_Grid.SetScrollZeile(nZeile); }
+    int GetErsteZeile() const { return m_Grid.GetErsteZeile(); }
+
+    static constexpr int kEingabe = 0;
+    static constexpr int kAuswahl = 1;
 
 protected:
     void PostNcDestroy() override { delete this; }
@@ -31,8 +41,12 @@ protected:
 
 private:
     int GetZeilenAnzahl() const override { return m_Tabelle.GetAnzahl(); }
-    CString GetZellenText(int nZeile, int nSpalte) const override { return m_Tabelle.GetZellenText(nZeile, nSpalte); }
+    CString GetZellenText(int nZeile, int nSpalte) const override
+    {
+        return m_Tabelle.GetZellenText(nZeile, nSpalte);
+    }
     void ZelleBearbeitet(int nZeile, int nSpalte, const CString& text) override;
+    void TextFuerAuswahl(const CString& text) override;
     void ZelleGewaehlt(int nZeile, int nSpalte, int nBisZeile) override;
     void ZeilenGeloescht(int nErste, int nAnzahl) override;
     void InsertTaste() override { m_Tabelle.OnInsertTaste(); }

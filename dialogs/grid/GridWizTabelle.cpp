@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -37,9 +38,7 @@ void SchreibeTabellenPosition(const CString& profile, int nTabNr, const GridTabe
     WritePrivateProfileString(SECTION, Schluessel(nTabNr), text, profile);
 }
 
-CGridWizTabelle::CGridWizTabelle(int nTabNr, CGridWizCallback& owner) : m_nTabNr(nTabNr), m_Owner(owner)
-{
-}
+CGridWizTabelle::CGridWizTabelle(int nTabNr, CGridWizCallback& owner) : m_nTabNr(nTabNr), m_Owner(owner) {}
 
 CGridWizTabelle::~CGridWizTabelle()
 {
@@ -73,9 +72,15 @@ void CGridWizTabelle::SetSpaltenFlag(int nSpalte, int nFlag)
 
 void CGridWizTabelle::GridZelleBearbeitet(int nZeile, int nSpalte, const CString& text)
 {
-    m_nEditZeile = nZeile;
-    m_nEditSpalte = nSpalte;
-    m_strEditText = text;
+    m_Edits.push_back({nZeile, nSpalte, text});
+}
+
+void CGridWizTabelle::GridTextFuerAuswahl(const CString& text)
+{
+    for (const GridBereich& bereich : m_Auswahl)
+        for (int nZeile = bereich.nErsteZeile; nZeile <= bereich.nLetzteZeile; ++nZeile)
+            for (int nSpalte = bereich.nErsteSpalte; nSpalte <= bereich.nLetzteSpalte; ++nSpalte)
+                GridZelleBearbeitet(nZeile, nSpalte, text);
 }
 
 GridBereich CGridWizTabelle::GridZelleGewaehlt(int nZeile, int nSpalte, int nBisZeile)
@@ -97,8 +102,11 @@ void CGridWizTabelle::GridZeilenGeloescht(int nErste, int nAnzahl)
 
 void CGridWizTabelle::OnEditNachricht()
 {
-    if (CGridWizElement* pElement = GetElementInZeile(m_nEditZeile))
-        m_Owner.OnValueChanged(*this, pElement, m_nEditSpalte - 1, m_strEditText);
+    // The owner may change the rows while it answers: each edit finds its element only now.
+    const std::vector<SEdit> edits = std::exchange(m_Edits, {});
+    for (const SEdit& edit : edits)
+        if (CGridWizElement* pElement = GetElementInZeile(edit.nZeile))
+            m_Owner.OnValueChanged(*this, pElement, edit.nSpalte - 1, edit.text);
 }
 
 void CGridWizTabelle::OnDeleteNachricht()
@@ -153,6 +161,7 @@ int CGridWizTabelle::GetZellenAnzahl() const
 {
     int nZellen = 0;
     for (const GridBereich& bereich : m_Auswahl)
-        nZellen += (bereich.nLetzteZeile - bereich.nErsteZeile + 1) * (bereich.nLetzteSpalte - bereich.nErsteSpalte + 1);
+        nZellen += (bereich.nLetzteZeile - bereich.nErsteZeile + 1) *
+                   (bereich.nLetzteSpalte - bereich.nErsteSpalte + 1);
     return nZellen;
 }

@@ -91,6 +91,9 @@ public:
 
     // The user ended editing a cell; the owner hears of it at WM_GRIDTABELLE_EDIT.
     void GridZelleBearbeitet(int nZeile, int nSpalte, const CString& text);
+    // One text for the whole selection: every cell of every selected range is edited with it,
+    // rows and then columns ascending; the owner hears of each at WM_GRIDTABELLE_EDIT.
+    void GridTextFuerAuswahl(const CString& text);
     // The user selected a cell; answers the selection range the grid shows. The owner hears of the
     // row change at WM_GRIDTABELLE_ZEILE with the row.
     GridBereich GridZelleGewaehlt(int nZeile, int nSpalte, int nBisZeile);
@@ -118,9 +121,14 @@ private:
     std::vector<CGridWizElement*> m_Elemente;
     std::vector<int> m_SpaltenFlags;
     std::vector<GridBereich> m_Auswahl;
-    CString m_strEditText;
-    int m_nEditZeile = -1;
-    int m_nEditSpalte = -1;
+    struct SEdit
+    {
+        int nZeile;
+        int nSpalte;
+        CString text;
+    };
+    // The edits not yet reported, in the order they were made.
+    std::vector<SEdit> m_Edits;
     int m_nDeleteErste = 0;
     int m_nDeleteAnzahl = 0;
     int m_nAktZeile = -1;

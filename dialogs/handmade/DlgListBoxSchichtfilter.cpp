@@ -10,13 +10,14 @@ constexpr const char* kSeparator = "---------------------------------------";
 
 CDlg_ListBox_Schichtfilter::CDlg_ListBox_Schichtfilter(CWnd* pParentWnd, const CString& title,
                                                        const CString& column, CSchichten* pSchichten)
-    : CDlgListBox(IDD, pParentWnd, title, column, TRUE), m_pSchichten(pSchichten)
+    : CDlgListBox(IDD, pParentWnd, title, column), m_pSchichten(pSchichten)
 {
+    SetMultiSelect(TRUE);
 }
 
 BOOL CDlg_ListBox_Schichtfilter::OnInitDialog()
 {
-    m_Entries.clear();
+    Clear();
     for (int i = m_pSchichten->GetErsteNr(); i <= m_pSchichten->GetLetzteNr(); ++i)
     {
         const CSchicht* pSchicht = m_pSchichten->GetSchicht(i);
@@ -38,7 +39,7 @@ void CDlg_ListBox_Schichtfilter::OnOK()
     CDlgListBox::OnOK();
     for (int i = m_pSchichten->GetErsteNr(); i <= m_pSchichten->GetLetzteNr(); ++i)
         m_pSchichten->GetSchicht(i)->m_Filter = Int(1);
-    for (int j : m_Selection)
+    for (int j : GetChosenRows())
         if (const int n = m_pSchichten->GetErsteNr() + j; m_pSchichten->HatSchicht(n))
             m_pSchichten->GetSchicht(n)->m_Filter = Int(0);
 }

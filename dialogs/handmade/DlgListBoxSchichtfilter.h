@@ -1,5 +1,6 @@
 // CDlg_ListBox_Schichtfilter: the layer filter of a wall: the layers are listed, the shown ones
-// selected; OK hides every layer that is not selected.
+// selected; OK hides every layer that is not selected. The list keeps the layers' order, so a
+// chosen row is the layer's place.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -9,8 +10,7 @@
 class CDlg_ListBox_Schichtfilter : public CDlgListBox
 {
 public:
-    static constexpr UINT IDD = 30858;
-    static constexpr int kHelpButton = 57670;
+    static constexpr UINT IDD = IDD_SCHICHTFILTER;
 
     // A null layer set raises the reference error when the dialog starts.
     CDlg_ListBox_Schichtfilter(CWnd* pParentWnd, const CString& title, const CString& column,

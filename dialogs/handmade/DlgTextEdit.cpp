@@ -2,17 +2,15 @@
 
 #include "platform/ui/DataExchange.h"
 
-#include <utility>
-
-CDlgTextEdit::CDlgTextEdit(CWnd* pParentWnd, CString text, CString caption)
-    : CDlgTamrol(IDD, pParentWnd), m_strText(std::move(text)), m_strCaption(std::move(caption))
+CDlgTextEdit::CDlgTextEdit(CWnd* pParentWnd, UINT nCaptionId)
+    : CDlgTamrol(IDD, pParentWnd), m_nCaptionId(nCaptionId)
 {
 }
 
 BOOL CDlgTextEdit::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    SetWindowText(m_strCaption);
+    SetTitleId(m_nCaptionId);
     return TRUE;
 }
 

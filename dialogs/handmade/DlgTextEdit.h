@@ -1,22 +1,26 @@
-// CDlgTextEdit: asks for one line of text. The caller sets the caption and the text before DoModal
-// and reads the text after OK.
+// CDlgTextEdit: asks for one line of text under a caption from the language library. The caller
+// sets the text before DoModal and reads it after OK.
 #pragma once
 
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/DialogIds.h"
 
 class CDlgTextEdit : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 30788;
-    static constexpr int kEdit = 1000;
+    static constexpr UINT IDD = IDD_TEXT_EDIT;
+    static constexpr int kEdit = IDC_TEXT_EDIT;
 
-    explicit CDlgTextEdit(CWnd* pParentWnd, CString text = CString(), CString caption = CString());
+    // nCaptionId 0 leaves the caption empty.
+    CDlgTextEdit(CWnd* pParentWnd, UINT nCaptionId);
 
     BOOL OnInitDialog() override;
 
     CString m_strText;
-    CString m_strCaption;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    UINT m_nCaptionId;
 };

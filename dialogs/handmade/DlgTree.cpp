@@ -2,6 +2,8 @@
 
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "platform/res/Styles.h"
+#include "platform/ui/MessageBeep.h"
 #include "values/text/LanguageStrings.h"
 #include "values/text/TextUtils.h"
 
@@ -59,6 +61,8 @@ bool CTreeItem::IsFolder() const
 
 BEGIN_MESSAGE_MAP(CDlgTree, CDlgTamrol)
 ON_NOTIFY(TVN_ITEMEXPANDING, CDlgTree::kTree, &CDlgTree::OnItemExpanding)
+ON_NOTIFY(TVN_KEYDOWN, CDlgTree::kTree, &CDlgTree::OnTreeKeyDown)
+ON_MESSAGE(CDlgTree::WM_TREE_DELETE, &CDlgTree::OnDeleteRequest)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -207,6 +211,11 @@ BOOL CDlgTree::OnInitDialog()
     CTreeCtrl* pTree = GetTree();
     if (!pTree)
         return TRUE;
+    // Black is clear in the pictures.
+    m_Bilder.Create(16, 16, ILC_COLOR24 | ILC_MASK, static_cast<int>(kBilder.size()), 0);
+    for (const UINT nBild : kBilder)
+        m_Bilder.Add(nBild, RGB(0, 0, 0));
+    pTree->SetImageList(&m_Bilder, TVSIL_NORMAL);
     HTREEITEM hPreselected = nullptr;
     // Entries added while this runs (folders between the paths) are inserted as well.
     for (std::size_t i = 0; i < m_Items.size(); ++i)
@@ -260,11 +269,51 @@ void CDlgTree::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* pView = reinterpret_cast<const NMTREEVIEW*>(pNMHDR);
     const HTREEITEM hNode = pView->itemNew.hItem;
+    const bool bExpand = pView->action == TVE_EXPAND;
     if (const auto* pItem = reinterpret_cast<const CTreeItem*>(GetTree()->GetItemData(hNode)))
-        GetTree()->SetItemImage(hNode, pItem->m_nOpenImage, pItem->m_nOpenImage);
-    if (m_nMode == kReadOnOpen)
+    {
+        const int nImage = bExpand ? pItem->m_nOpenImage : pItem->m_nFolderImage;
+        GetTree()->SetItemImage(hNode, nImage, nImage);
+    }
+    if (bExpand && m_nMode == kReadOnOpen)
         ReadFolder(hNode);
     *pResult = 0;
+}
+
+BOOL CDlgTree::CanDeleteItem(CTreeItem*)
+{
+    return FALSE;
+}
+
+BOOL CDlgTree::CanDeleteFolder(CTreeItem*)
+{
+    return FALSE;
+}
+
+void CDlgTree::OnTreeKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    if (reinterpret_cast<const NMTVKEYDOWN*>(pNMHDR)->wVKey == VK_DELETE)
+        PostMessage(WM_TREE_DELETE);
+    *pResult = 0;
+}
+
+LRESULT CDlgTree::OnDeleteRequest(WPARAM, LPARAM)
+{
+    CTreeCtrl* pTree = GetTree();
+    const HTREEITEM hNode = pTree ? pTree->GetSelectedItem() : nullptr;
+    auto* pItem = hNode ? reinterpret_cast<CTreeItem*>(pTree->GetItemData(hNode)) : nullptr;
+    const bool bFolder = pItem && pItem->IsFolder();
+    const bool bDelete = pItem && (bFolder ? (m_dwFlags & kDeleteFolder) && CanDeleteFolder(pItem)
+                                           : (m_dwFlags & kDeleteItem) && CanDeleteItem(pItem));
+    if (!bDelete)
+    {
+        MessageBeep(MB_OK);
+        return 0;
+    }
+    pTree->DeleteItem(hNode);
+    if (!bFolder)
+        std::erase_if(m_Items, [pItem](const CRefPointer<CTreeItem>& p) { return p == pItem; });
+    return 0;
 }
 
 void CDlgTree::OnOK()

@@ -8,8 +8,10 @@
 #include "core/RefPointer.h"
 #include "dialogs/handmade/DlgTamrol.h"
 #include "platform/ui/CommonControls.h"
+#include "platform/ui/Messages.h"
 #include "sprache/common/ids/DialogIds.h"
 
+#include <array>
 #include <vector>
 
 // An entry of the tree with its pictures: folder, open folder, item, selected item.
@@ -57,6 +59,13 @@ public:
     static constexpr int kReadOnOpen = 1;
     // The child that stands for a folder not read yet.
     static constexpr const char* kPlaceholder = "__ekh§ns.ds6";
+    // The tree tells its dialog that Delete was pressed.
+    static constexpr UINT WM_TREE_DELETE = WM_USER + 3000;
+    // The pictures of the image list, by index: folder, open folder, item, selected item, then
+    // CD-ROM, fixed disk, network, removable and RAM drives.
+    static constexpr std::array<UINT, 9> kBilder = {
+        IDB_TREE_FOLDER, IDB_TREE_FOLDER_OPEN, IDB_TREE_ITEM,      IDB_TREE_ITEM_SELECTED, IDB_TREE_CDROM,
+        IDB_TREE_DISK,   IDB_TREE_NETWORK,     IDB_TREE_REMOVABLE, IDB_TREE_RAMDISK};
 
     // nTitleId -1 keeps the template's caption.
     CDlgTree(CWnd* pParent, int nTitleId, UINT nTemplate, DWORD dwFlags);
@@ -68,6 +77,9 @@ public:
     void AddFolder(const CString& start, const CString& pattern, int nMode, BOOL bSkipDot, BOOL bSkipDotDot,
                    BOOL bOnlyWithMatches);
     void Clear();
+    // Whether Delete may take the item or the folder; only where the flags allow it at all.
+    virtual BOOL CanDeleteItem(CTreeItem* pItem);
+    virtual BOOL CanDeleteFolder(CTreeItem* pItem);
 
     // After OK: a folder's path with its backslash, or the folder that holds the chosen item.
     const CString& GetPfad() const { return m_Pfad; }
@@ -85,6 +97,8 @@ public:
 protected:
     void OnOK() override;
     void OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTreeKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT OnDeleteRequest(WPARAM, LPARAM);
     void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
@@ -106,6 +120,7 @@ private:
     BOOL m_bSkipDot = TRUE;
     BOOL m_bSkipDotDot = TRUE;
     BOOL m_bOnlyWithMatches = FALSE;
+    CImageList m_Bilder;
     CString m_Pfad;
     CString m_ChosenText;
     CTreeItem* m_pChosen = nullptr;

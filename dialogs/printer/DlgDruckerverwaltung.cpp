@@ -209,7 +209,8 @@ BOOL CDlgDruckerverwaltung::SetUpProfile(CPrinterSettings& profile)
 
 BOOL CDlgDruckerverwaltung::AskName(CString& rName)
 {
-    CDlgTextEdit dialog(this, rName);
+    CDlgTextEdit dialog(this, 0);
+    dialog.m_strText = rName;
     if (dialog.DoModal() != IDOK)
         return FALSE;
     // A profile file holds names of up to 255 bytes.

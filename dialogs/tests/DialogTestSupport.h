@@ -11,6 +11,7 @@
 #include "values/target/EditCallback.h"
 
 #include <map>
+#include <type_traits>
 #include <vector>
 
 inline CDialogItemTemplate DialogItem(LPCTSTR lpszClass, LPCTSTR lpszText, int nId, DWORD dwStyle, short x,
@@ -36,6 +37,30 @@ inline CDialogTemplate DialogOf(LPCTSTR lpszCaption, short cx, short cy,
     t.strCaption = lpszCaption;
     t.items = std::move(items);
     return t;
+}
+
+// Selects a row of the dialog's combo box as the user does: the dialog hears of the change.
+inline void ChooseComboRow(CWnd& dialog, int nId, int nRow)
+{
+    CWnd* pCombo = dialog.GetDlgItem(nId);
+    static_cast<CComboBox*>(pCombo)->SetCurSel(nRow);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pCombo->m_hWnd));
+}
+
+// The texts of a list or combo box's rows in order.
+template <class Box> std::vector<CString> RowTexts(const Box& box)
+{
+    std::vector<CString> texts;
+    for (int i = 0; i < box.GetCount(); ++i)
+    {
+        CString text;
+        if constexpr (std::is_same_v<Box, CComboBox>)
+            box.GetLBText(i, text);
+        else
+            box.GetText(i, text);
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 // Counts every call by slot name and answers with the answer set for it (1 unless told).

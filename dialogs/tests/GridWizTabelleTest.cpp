@@ -74,6 +74,20 @@ TEST_F(GridWizTabelleTest, EditsAreReportedLaterWithTheDataColumnAndOnlyForEleme
     EXPECT_EQ(m_Owner.m_Log, (std::vector<std::string>{"value 2 0 0,625"}));
 }
 
+TEST_F(GridWizTabelleTest, TextForTheSelectionEditsEveryCellRowByRow)
+{
+    m_Tabelle.SetAuswahl({{4, 5, 1, 1}, {2, 3, 1, 2}});
+    m_Tabelle.GridTextFuerAuswahl("0,8");
+    EXPECT_TRUE(m_Owner.m_Log.empty()) << "the owner hears of it only when the message arrives";
+    m_Tabelle.GridZelleBearbeitet(1, 2, "10/20");
+    m_Tabelle.OnEditNachricht();
+    EXPECT_EQ(m_Owner.m_Log, (std::vector<std::string>{"value 4 0 0,8", "value 2 0 0,8", "value 2 1 0,8",
+                                                       "value 3 0 0,8", "value 3 1 0,8", "value 1 1 10/20"}))
+        << "range by range, rows and columns ascending, row 5 without an element left out";
+    m_Tabelle.OnEditNachricht();
+    EXPECT_EQ(m_Owner.m_Log.size(), 6u) << "each edit told once";
+}
+
 TEST_F(GridWizTabelleTest, ColumnFlagDecidesWhetherASelectionCoversSeveralRows)
 {
     m_Tabelle.SetSpaltenFlag(2, 1);

@@ -2,6 +2,7 @@
 // first opened, and OK takes only what the flags let be chosen (picture ui-dlg-tree.png).
 #include "dialogs/handmade/DlgTree.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "platform/res/Styles.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/WindowPicture.h"
@@ -105,4 +106,83 @@ TEST_F(UiDlgTree, FolderIsReadWhenItIsFirstOpened)
     EXPECT_EQ(dialog.GetChosenItem(), nullptr);
     if (dialog.m_hWnd)
         dialog.DestroyWindow();
+}
+
+namespace
+{
+// A tree whose derived answer to a deletion is set by the test.
+class CDeletingTree : public CDlgTree
+{
+public:
+    CDeletingTree(DWORD dwFlags, BOOL bAgree)
+        : CDlgTree(nullptr, -1, CDlgTree::IDD, dwFlags), m_bAgree(bAgree)
+    {
+    }
+    BOOL CanDeleteItem(CTreeItem*) override { return m_bAgree; }
+    BOOL CanDeleteFolder(CTreeItem*) override { return m_bAgree; }
+
+private:
+    BOOL m_bAgree;
+};
+} // namespace
+
+TEST_F(UiDlgTree, DeleteTakesWhatTheFlagsAndTheDialogAllow)
+{
+    struct SCase
+    {
+        DWORD dwFlags;
+        BOOL bAgree;
+        bool bFolder;
+        bool bDeleted;
+    };
+    const SCase cases[] = {
+        {CDlgTree::kDeleteItem, TRUE, false, true},    {CDlgTree::kDeleteItem, FALSE, false, false},
+        {CDlgTree::kDeleteFolder, TRUE, false, false}, {CDlgTree::kDeleteFolder, TRUE, true, true},
+        {CDlgTree::kDeleteItem, TRUE, true, false},
+    };
+    for (const SCase& test : cases)
+    {
+        CDeletingTree dialog(test.dwFlags, test.bAgree);
+        dialog.AddItem(new CTreeString("Holz\\Balken"), TRUE);
+        dialog.AddItem(new CTreeString("Holz\\Latten"), FALSE);
+        ASSERT_TRUE(dialog.Create(CDlgTree::IDD));
+        CTreeCtrl& tree = *dialog.GetTree();
+        if (test.bFolder)
+            tree.SelectItem(tree.GetRootItem());
+        NMTVKEYDOWN key{};
+        key.hdr.hwndFrom = tree.m_hWnd;
+        key.hdr.idFrom = CDlgTree::kTree;
+        key.hdr.code = TVN_KEYDOWN;
+        key.wVKey = VK_DELETE;
+        dialog.SendMessage(WM_NOTIFY, CDlgTree::kTree, reinterpret_cast<LPARAM>(&key));
+        AfxPumpMessages();
+        // What is left: the folder's children, none when the folder went.
+        const std::size_t nLeft = test.bDeleted ? (test.bFolder ? 0u : 1u) : 2u;
+        const HTREEITEM hHolz = tree.GetRootItem();
+        EXPECT_EQ(hHolz ? Children(tree, hHolz).size() : 0u, nLeft)
+            << test.dwFlags << " " << test.bAgree << " " << test.bFolder;
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(UiDlgTree, NodesShowTheirPicturesOpenOrClosed)
+{
+    CDlgTree dialog(nullptr, -1, CDlgTree::IDD, CDlgTree::kChooseItem);
+    dialog.AddItem(new CTreeString("Holz\\Balken"), FALSE);
+    ASSERT_TRUE(dialog.Create(CDlgTree::IDD));
+    CTreeCtrl& tree = *dialog.GetTree();
+    ASSERT_NE(tree.GetImageList(TVSIL_NORMAL), nullptr);
+    EXPECT_EQ(tree.GetImageList(TVSIL_NORMAL)->GetImageCount(), 9) << "folders, items and five drives";
+    const HTREEITEM hHolz = tree.GetRootItem();
+    int nImage = -1, nSelected = -1;
+    tree.Expand(hHolz, TVE_EXPAND);
+    tree.GetItemImage(hHolz, nImage, nSelected);
+    EXPECT_EQ(nImage, 1);
+    tree.Expand(hHolz, TVE_COLLAPSE);
+    tree.GetItemImage(hHolz, nImage, nSelected);
+    EXPECT_EQ(nImage, 0);
+    tree.GetItemImage(tree.GetChildItem(hHolz), nImage, nSelected);
+    EXPECT_EQ(nImage, 2);
+    EXPECT_EQ(nSelected, 3);
+    dialog.DestroyWindow();
 }

@@ -19,7 +19,9 @@ protected:
     {
         auto* pFenster = new CGridTabellenFenster(4, m_Owner, m_Profile);
         EXPECT_TRUE(pFenster->Create(nullptr));
-        pFenster->SetSpalten({"Abstand", "Querschnitt"});
+        pFenster->SetSpaltenAnzahl(2);
+        pFenster->SetSpalte(0, CGridTabellenFenster::kEingabe, "Abstand", {}, 1);
+        pFenster->SetSpalte(1, CGridTabellenFenster::kAuswahl, "Querschnitt", {"8/16", "10/20"}, 0);
         for (int n = static_cast<int>(m_Sparren.size()) + 1; n <= nElemente; ++n)
             m_Sparren.push_back(std::make_unique<GridTestElement>(n));
         for (int n = 0; n < nElemente; ++n)
@@ -73,5 +75,16 @@ TEST_F(UiGridTabelle, DeletedRowsAreToldWhenTheDeferredMessageArrives)
     EXPECT_TRUE(PumpUntil([this] { return m_Owner.m_Log.size() == 2; }));
     EXPECT_EQ(m_Owner.m_Log, (std::vector<std::string>{"delete 4", "delete 3"}));
     EXPECT_EQ(std::string(pFenster->GetTabelle().GetZellenText(2, 0)), "2");
+    pFenster->DestroyWindow();
+}
+
+TEST_F(UiGridTabelle, ScrollRowIsShownFirstOnTheNextPaint)
+{
+    CGridTabellenFenster* pFenster = Oeffne(40);
+    EXPECT_EQ(pFenster->GetErsteZeile(), 1);
+    pFenster->SetScrollZeile(20);
+    EXPECT_TRUE(PumpUntil([pFenster] { return pFenster->GetErsteZeile() == 20; }));
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(pFenster, "ui-grid-tabelle-scrolled.png"));
     pFenster->DestroyWindow();
 }

@@ -195,7 +195,8 @@ TEST_F(UiPrinterManager, PicturesInEveryLanguage)
         EXPECT_TRUE(SaveWindowPicture(&listsOnly, "ui-list-printers" + suffix));
         listsOnly.DestroyWindow();
 
-        CDlgTextEdit name(nullptr, "Printer_07");
+        CDlgTextEdit name(nullptr, 0);
+        name.m_strText = "Printer_07";
         ASSERT_TRUE(name.Create(CDlgTextEdit::IDD));
         name.ShowWindow(SW_SHOW);
         AfxPumpMessages();

@@ -198,17 +198,31 @@ BOOL CTreeCtrl::CreatePeer(CREATESTRUCT& cs)
                     FillItem(pTree, e.GetItem(), nm.itemNew);
                     SendNotify(pWnd, nm.hdr, TVN_SELCHANGED);
                 });
-    pTree->Bind(wxEVT_TREE_ITEM_EXPANDING,
+    // Expanding and collapsing are told alike, with the action.
+    for (const auto& [type, action] : {std::pair{wxEVT_TREE_ITEM_EXPANDING, TVE_EXPAND},
+                                       std::pair{wxEVT_TREE_ITEM_COLLAPSING, TVE_COLLAPSE}})
+        pTree->Bind(type,
+                    [pTree, action](wxTreeEvent& e)
+                    {
+                        CWnd* pWnd = OwnerOf(pTree);
+                        if (!pWnd || e.GetItem() == pTree->GetRootItem())
+                            return;
+                        NMTREEVIEW nm{};
+                        nm.action = action;
+                        FillItem(pTree, e.GetItem(), nm.itemNew);
+                        if (SendNotify(pWnd, nm.hdr, TVN_ITEMEXPANDING) != 0)
+                            e.Veto();
+                    });
+    pTree->Bind(wxEVT_TREE_KEY_DOWN,
                 [pTree](wxTreeEvent& e)
                 {
+                    e.Skip();
                     CWnd* pWnd = OwnerOf(pTree);
-                    if (!pWnd || e.GetItem() == pTree->GetRootItem())
+                    if (!pWnd)
                         return;
-                    NMTREEVIEW nm{};
-                    nm.action = TVE_EXPAND;
-                    FillItem(pTree, e.GetItem(), nm.itemNew);
-                    if (SendNotify(pWnd, nm.hdr, TVN_ITEMEXPANDING) != 0)
-                        e.Veto();
+                    NMTVKEYDOWN nm{};
+                    nm.wVKey = static_cast<WORD>(TamVirtualKey(e.GetKeyEvent()));
+                    SendNotify(pWnd, nm.hdr, TVN_KEYDOWN);
                 });
     pTree->Bind(wxEVT_TREE_ITEM_ACTIVATED,
                 [pTree](wxTreeEvent&)

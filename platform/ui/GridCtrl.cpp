@@ -23,7 +23,10 @@ public:
     wxString GetValue(int row, int col) override { return TamToWx(m_Source.GetZellenText(row + 1, col)); }
     void SetValue(int row, int col, const wxString& value) override
     {
-        m_Source.ZelleBearbeitet(row + 1, col, TamFromWx(value));
+        if (SelectedCells() > 1)
+            m_Source.TextFuerAuswahl(TamFromWx(value));
+        else
+            m_Source.ZelleBearbeitet(row + 1, col, TamFromWx(value));
     }
     wxString GetColLabelValue(int col) override
     {
@@ -42,6 +45,15 @@ public:
     std::vector<wxString> m_Titel;
 
 private:
+    long SelectedCells() const
+    {
+        long nCells = 0;
+        if (const wxGrid* pGrid = GetView())
+            for (const wxGridBlockCoords& block : pGrid->GetSelectedBlocks())
+                nCells += static_cast<long>(block.GetBottomRow() - block.GetTopRow() + 1) *
+                          (block.GetRightCol() - block.GetLeftCol() + 1);
+        return nCells;
+    }
     void Melde(wxGrid& grid, int& nBekannt, int nNeu, int nMehr, int nWeniger)
     {
         const int nAlt = nBekannt;
@@ -90,6 +102,8 @@ BOOL CGridCtrl::CreatePeer(CREATESTRUCT& cs)
     pGrid->SetTable(new SourceTable(*m_pSource), true, wxGrid::wxGridSelectCells);
     pGrid->SetRowLabelSize(0);
     pGrid->SetDefaultCellFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    // The grid scrolls by whole rows, so that a row can be the first one shown.
+    pGrid->SetScrollLineY(pGrid->GetDefaultRowSize());
     CGridSource* pSource = m_pSource;
     pGrid->Bind(wxEVT_GRID_SELECT_CELL,
                 [pSource](wxGridEvent& e)
@@ -116,13 +130,22 @@ BOOL CGridCtrl::CreatePeer(CREATESTRUCT& cs)
                             blocks.push_back(block);
                         // From the last block up, so that the rows of the earlier ones stay put.
                         for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
-                            pSource->ZeilenGeloescht(it->GetTopRow() + 1, it->GetBottomRow() - it->GetTopRow() + 1);
+                            pSource->ZeilenGeloescht(it->GetTopRow() + 1,
+                                                     it->GetBottomRow() - it->GetTopRow() + 1);
                         pGrid->ClearSelection();
                         Aktualisiere();
                     }
                     else
                         e.Skip();
                 });
+    // A pending row is scrolled to once the painting is done.
+    pGrid->GetGridWindow()->Bind(wxEVT_PAINT,
+                                 [this, pGrid](wxPaintEvent& e)
+                                 {
+                                     e.Skip();
+                                     if (m_nScrollZeile > 0)
+                                         pGrid->CallAfter([this] { ScrolleZurZeile(); });
+                                 });
     pGrid->Show(false);
     TamAttachWx(this, pGrid);
     return TRUE;
@@ -146,6 +169,56 @@ void CGridCtrl::SetSpaltenTitel(int nSpalte, const CString& text)
         pTable->m_Titel[static_cast<size_t>(nSpalte)] = TamToWx(text);
         Aktualisiere();
     }
+}
+
+void CGridCtrl::SetSpaltenAuswahl(int nSpalte, const std::vector<CString>& auswahl)
+{
+    wxGrid* pGrid = Grid(this);
+    if (!pGrid || nSpalte < 0)
+        return;
+    auto* pAttr = new wxGridCellAttr;
+    if (!auswahl.empty())
+    {
+        wxArrayString texte;
+        for (const CString& text : auswahl)
+            texte.Add(TamToWx(text));
+        pAttr->SetEditor(new wxGridCellChoiceEditor(texte));
+    }
+    pGrid->SetColAttr(nSpalte, pAttr);
+}
+
+void CGridCtrl::SetScrollZeile(int nZeile)
+{
+    m_nScrollZeile = nZeile;
+    if (wxGrid* pGrid = Grid(this))
+        pGrid->GetGridWindow()->Refresh();
+}
+
+void CGridCtrl::ScrolleZurZeile()
+{
+    wxGrid* pGrid = Grid(this);
+    const int nZeile = m_nScrollZeile;
+    if (!pGrid || nZeile <= 0 || nZeile > pGrid->GetNumberRows() || !pGrid->IsScrollbarShown(wxVERTICAL))
+        return;
+    int nEinheitX = 0, nEinheitY = 0;
+    pGrid->GetScrollPixelsPerUnit(&nEinheitX, &nEinheitY);
+    m_nScrollZeile = -1;
+    if (nEinheitY <= 0)
+        return;
+    pGrid->Scroll(-1, pGrid->CellToRect(nZeile - 1, 0).GetTop() / nEinheitY);
+    pGrid->Refresh();
+}
+
+int CGridCtrl::GetErsteZeile() const
+{
+    const wxGrid* pGrid = Grid(this);
+    if (!pGrid || pGrid->GetNumberRows() == 0)
+        return 1;
+    int nX = 0, nY = 0;
+    pGrid->GetViewStart(&nX, &nY);
+    int nEinheitX = 0, nEinheitY = 0;
+    pGrid->GetScrollPixelsPerUnit(&nEinheitX, &nEinheitY);
+    return pGrid->YToRow(nY * nEinheitY, true) + 1;
 }
 
 void CGridCtrl::Aktualisiere()

@@ -5,6 +5,8 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <vector>
+
 #define WC_GRIDTABLE "TamGridTable"
 
 class CGridSource
@@ -14,6 +16,8 @@ public:
     virtual int GetZeilenAnzahl() const = 0;
     virtual CString GetZellenText(int nZeile, int nSpalte) const = 0;
     virtual void ZelleBearbeitet(int nZeile, int nSpalte, const CString& text) = 0;
+    // The text entered while several cells were selected: it stands for each of them.
+    virtual void TextFuerAuswahl(const CString& text) = 0;
     // A cell was selected; nBisZeile is the other end of the rows the user took in.
     virtual void ZelleGewaehlt(int nZeile, int nSpalte, int nBisZeile) = 0;
     // The Delete key over selected rows: they go from the grid after this call.
@@ -31,6 +35,13 @@ public:
     // nSpalten data columns besides the row numbers.
     void SetSpaltenAnzahl(int nSpalten);
     void SetSpaltenTitel(int nSpalte, const CString& text);
+    // The column's cells are edited by choosing one of the texts; an empty list: by typing.
+    void SetSpaltenAuswahl(int nSpalte, const std::vector<CString>& auswahl);
+    // The row shown first below the header once the grid is next painted, if it has a vertical
+    // scroll bar then; 0 or less for none.
+    void SetScrollZeile(int nZeile);
+    // The row shown first below the header.
+    int GetErsteZeile() const;
     // Reads the row count and every text from the source again.
     void Aktualisiere();
 
@@ -38,5 +49,9 @@ protected:
     BOOL CreatePeer(CREATESTRUCT& cs) override;
 
 private:
+    // Scrolls to the pending row when the grid can scroll.
+    void ScrolleZurZeile();
+
     CGridSource* m_pSource = nullptr;
+    int m_nScrollZeile = -1;
 };

@@ -22,6 +22,7 @@ PALETTE = {
     'l': '#F4F4F4',     # paper
     'p': '#F7E08A',     # folder
     'd': '#5A5A5A',     # dark grey
+    'K': '#000000',     # clear in the tree's pictures
 }
 
 
@@ -230,6 +231,41 @@ def marker_group(picture_set, position):
     if position != 'M':
         c.rect(3, 29, 12, 31, colour)
     c.save('marker-%s-g%s' % (picture_set.lower(), position.lower()))
+
+
+def tree_picture(name, kind):
+    """The 16 x 16 pictures of the tree dialog on black, which the tree shows as clear."""
+    c = Canvas(16, 16, 'K')
+    if kind in ('folder', 'open'):
+        c.polygon([(1, 3), (6, 3), (7, 5), (14, 5), (14, 13), (1, 13)], 'p')
+        if kind == 'open':
+            c.polygon([(3, 8), (15, 8), (13, 13), (1, 13)], 'y')
+    elif kind in ('item', 'selected'):
+        c.polygon([(3, 1), (10, 1), (13, 4), (13, 14), (3, 14)], 'l')
+        for y in (5, 8, 11):
+            c.line(5, y, 11, y, 'b' if kind == 'selected' else 'G')
+    elif kind == 'cdrom':
+        for y in range(16):
+            for x in range(16):
+                r = ((x - 7.5) ** 2 + (y - 7.5) ** 2) ** 0.5
+                if r <= 7:
+                    c.set(x, y, 'k' if r > 6 else ('g' if r > 2 else ('d' if r > 1 else 'K')))
+        c.line(9, 4, 11, 6, 'w')
+    else:
+        # A drive: a grey box with its light, a cable below for the network, a slot for the
+        # removable drive, chip legs for the RAM disk.
+        c.polygon([(1, 5), (14, 5), (14, 10), (1, 10)], 'g')
+        c.set(12, 8, 'n')
+        if kind == 'network':
+            c.line(7, 11, 7, 13, 'k')
+            c.line(2, 14, 13, 14, 'k')
+        elif kind == 'removable':
+            c.line(3, 7, 9, 7, 'k')
+        elif kind == 'ram':
+            for x in range(3, 13, 2):
+                c.line(x, 2, x, 4, 'k')
+                c.line(x, 11, x, 13, 'k')
+    c.save('tree-' + name)
 
 
 def cursor():
@@ -1260,6 +1296,10 @@ for picture_set in MARKER_SETS:
         marker_state(picture_set, state)
     for position in 'TMB':
         marker_group(picture_set, position)
+for name, kind in (('folder', 'folder'), ('folder-open', 'open'), ('item', 'item'), ('item-selected', 'selected'),
+                   ('cdrom', 'cdrom'), ('disk', 'disk'), ('network', 'network'), ('removable', 'removable'),
+                   ('ramdisk', 'ram')):
+    tree_picture(name, kind)
 cursor()
 icon()
 for name, pictures in TOOLBAR_STRIPS.items():

@@ -71,16 +71,84 @@
 // The tree selection dialog
 #define IDD_DLG_TREE 30807
 #define IDC_DLG_TREE 2039
-#define IDC_TEXT_EDIT 1000
+// The tree's pictures: folder, open folder, item, selected item, and the kinds of drive
+#define IDB_TREE_FOLDER 292
+#define IDB_TREE_FOLDER_OPEN 1166
+#define IDB_TREE_ITEM 1167
+#define IDB_TREE_ITEM_SELECTED 1168
+#define IDB_TREE_CDROM 1185
+#define IDB_TREE_DISK 1187
+#define IDB_TREE_NETWORK 1186
+#define IDB_TREE_REMOVABLE 1184
+#define IDB_TREE_RAMDISK 1188
+#define IDC_TEXT_EDIT 1447
+#define IDC_TEXT_EDIT_GROUP 1648
 #define IDD_TAMROL_HELP 30877
 #define IDC_HELP_ENTRY_NUMBER 2465
 #define IDC_HELP_ENTRY_TEXT 2466
 
-// The list dialogs
+// The list dialogs: the general one and the layer filter
+#define IDD_AUSWAHLLISTE 194
 #define IDC_LIST_SINGLE 1589
 #define IDC_LIST_COLUMN 1590
 #define IDC_LIST_MULTIPLE 1592
 #define IDC_LIST_HELP 57670
+
+// The preview choice of six objects at a time (dialog and page)
+#define IDD_VORSCHAU 128
+#define IDD_VORSCHAU_PAGE 30837
+#define IDC_VORSCHAU_PICTURE1 1613
+#define IDC_VORSCHAU_PICTURE2 1614
+#define IDC_VORSCHAU_PICTURE3 1615
+#define IDC_VORSCHAU_PICTURE4 1616
+#define IDC_VORSCHAU_PICTURE5 1617
+#define IDC_VORSCHAU_PICTURE6 1618
+#define IDC_VORSCHAU_SLOT1 1218
+#define IDC_VORSCHAU_SLOT2 1219
+#define IDC_VORSCHAU_SLOT3 1220
+#define IDC_VORSCHAU_SLOT4 1221
+#define IDC_VORSCHAU_SLOT5 1222
+#define IDC_VORSCHAU_SLOT6 1223
+#define IDC_VORSCHAU_NEXT 1626
+#define IDC_VORSCHAU_PREVIOUS 1627
+#define IDC_VORSCHAU_RADIO1 1498
+#define IDC_VORSCHAU_RADIO2 1499
+#define IDC_VORSCHAU_RADIO3 1448
+#define IDC_VORSCHAU_RADIO4 1449
+#define IDC_VORSCHAU_RADIO5 1450
+#define IDC_VORSCHAU_RADIO6 1451
+
+// The user text of a sheet with its style, pen and angle
+#define IDD_TEXT_IN 161
+#define IDC_TEXT_IN_TEXT 9101
+#define IDC_TEXT_IN_ANGLE 9102
+#define IDC_TEXT_IN_STYLE 9103
+#define IDC_TEXT_IN_SIZE 9104
+#define IDC_TEXT_IN_PEN 9105
+#define IDC_TEXT_IN_TRANSLATE 3
+
+// "Use from": the house sides or planes to copy from
+#define IDD_UEBERNAHME_VON 141
+#define IDC_UEBERNAHME_LISTE 5005
+
+// The free text of a sheet with its font
+#define IDD_MY_FONT 447
+#define IDC_FONT_STYLE 2303
+#define IDC_FONT_STRIKEOUT 2304
+#define IDC_FONT_UNDERLINE 2305
+#define IDC_FONT_ANGLE 2306
+#define IDC_FONT_TEXT 2307
+#define IDC_FONT_SCRIPT 2308
+#define IDC_FONT_COLOR 2309
+#define IDC_FONT_COLOR_FIELD 2310
+#define IDC_FONT_FACE 2311
+#define IDC_FONT_HEIGHT 2312
+#define IDC_FONT_SAMPLE 2313
+#define IDC_FONT_LEFT 2425
+#define IDC_FONT_RIGHT 2426
+#define IDC_FONT_TYPE1 2427
+#define IDC_FONT_TYPE2 2428
+#define IDC_FONT_REFERENCE 2429
 
 // The printer manager, with the graphics printers or the list printers only
 #define IDD_DRUCKERVERWALTUNG 493

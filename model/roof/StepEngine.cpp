@@ -421,10 +421,17 @@ BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenP
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
 {
     const double tol = GeoEps();
+    // The run's own corners stay closed while stepping back to its event; the mark holds for this
+    // step back only, or a later one could not open them.
+    std::vector<CDachKnoten*> markiert;
     for (CStepKnoten* pK = pA;; pK = pK->GetNaechstes())
     {
-        if (CDachKnoten* pEcke = pK->GetEckKnoten())
+        CDachKnoten* pEcke = pK->GetEckKnoten();
+        if (pEcke && !pEcke->HatBit(CDachKnoten::BitMarkiert))
+        {
             pEcke->SetBit(CDachKnoten::BitMarkiert, TRUE);
+            markiert.push_back(pEcke);
+        }
         if (pK == pB || pK->GetNaechstes() == pA)
             break;
     }
@@ -457,6 +464,8 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
             StarteKante(pK->GetNaechstes());
         pK = pK->GetVorheriges();
     }
+    for (CDachKnoten* pEcke : markiert)
+        pEcke->SetBit(CDachKnoten::BitMarkiert, FALSE);
     BesucheAlle();
 }
 

@@ -124,6 +124,12 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
           {22, 6, 0},  {21, 6, 0},  {21, 2, 0},  {20, 2, 0},  {20, 4, 0},  {14, 4, 0},  {14, 1, 0},
           {10, 1, 0},  {10, 3, 0},  {9, 3, 0},   {9, 4, 0},   {6, 4, 0},   {6, 5, 0},   {0, 5, 0}},
          {0.47741118471532795}},
+        {"three squares round a neck: a second step back opens corners the first one kept closed; the "
+         "sides beside the stub share one face",
+         {{0, -4, 0}, {5, -4, 0}, {5, 0, 0},   {8, 0, 0},  {8, -4, 0}, {10, -4, 0}, {10, -5, 0}, {12, -5, 0},
+          {12, -4, 0}, {13, -4, 0}, {13, 1, 0}, {10, 1, 0}, {10, 6, 0}, {5, 6, 0},   {5, 1, 0},   {0, 1, 0}},
+         {0.99718645079634083},
+         15},
         {"L with unequal pitches",
          {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
          {kPi / 4, kPi / 3}},

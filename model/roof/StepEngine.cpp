@@ -210,14 +210,17 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         rLetzter = pEnde;
         rErster = pK;
     }
-    if (rLetzter == rErster)
-        return;
-    CStepKnoten* pK2 = rLetzter->PasseLaufAn(rErster, CStepKnoten::SeiteLetzter);
-    if (pK2 == rLetzter)
-        return;
-    rLetzter = pK2;
-    if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster))
-        rErster = pAnfang;
+    // The run moves back while its first end's level line reaches the event on its far side
+    // first; each move back may find such a first end again.
+    for (int n = 0; n < m_nAnzahl && rLetzter != rErster; ++n)
+    {
+        CStepKnoten* pK2 = rLetzter->PasseLaufAn(rErster, CStepKnoten::SeiteLetzter);
+        if (pK2 == rLetzter)
+            return;
+        rLetzter = pK2;
+        if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster))
+            rErster = pAnfang;
+    }
 }
 
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)

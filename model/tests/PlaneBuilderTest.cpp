@@ -133,6 +133,12 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         {"ridges reaching events at one height: the first end of a run moved back reaches its nearer event first",
          {{0, -3, 0}, {6, -3, 0}, {6, -2, 0}, {7, -2, 0}, {7, 1, 0}, {3, 1, 0}, {3, 2, 0}, {0, 2, 0}},
          {0.67240062616481922}},
+        {"two blocks on a neck: each block's collinear sides share one face, its closed corner bounds only that "
+         "face",
+         {{0, -1, 0}, {3, -1, 0}, {3, 0, 0}, {4, 0, 0}, {4, -3, 0}, {7, -3, 0},
+          {7, 2, 0},  {4, 2, 0},  {4, 1, 0}, {3, 1, 0}, {3, 2, 0},  {0, 2, 0}},
+         {0.88511203925837045},
+         10},
         {"L with unequal pitches",
          {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
          {kPi / 4, kPi / 3}},

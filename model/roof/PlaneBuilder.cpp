@@ -254,8 +254,15 @@ void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil*
     if (pN == nullptr)
         return;
     CDachKnoten* pStart = pN;
+    // Up through plain nodes and junctions reached by link b: the face runs on upwards there.
+    const auto laeuftWeiter = [](const CDachKnoten* pU, const CDachKnoten* pVon)
+    {
+        const int nTyp = pU->GetTyp();
+        return nTyp == CDachKnoten::Gewoehnlich ||
+               ((nTyp == CDachKnoten::AlteVerzweigung || nTyp == CDachKnoten::Verzweigung) && pU->GetLinkB() == pVon);
+    };
     CDachKnoten* pU = pN->GetOben();
-    for (; pU && pU->GetTyp() == CDachKnoten::Gewoehnlich; pU = pU->GetOben())
+    for (; pU && laeuftWeiter(pU, pN); pU = pU->GetOben())
         pN = pU;
     if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() || pU->GetLinkB() != pN ||
         !LiegtInDachflaeche(pFlaeche, pU->GetPunkt()))

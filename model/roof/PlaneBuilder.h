@@ -50,7 +50,8 @@ private:
     // and through bHinzu whether edges were added.
     CEbenenProfil* KantenAufwaerts(CEbenenProfil* pQ, BOOL& bHinzu);
     // A closed corner that is a summit inside the face walked round from pFlaeche: the profile's
-    // chain reaches it by link b; its edges and those down the corner's link a bound that face.
+    // chain reaches it by link b, through plain nodes and junctions it also reaches by link b; its
+    // edges and those down the corner's link a bound that face.
     void KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil* pFlaeche, BOOL& bHinzu);
     // Down from X along the lower links; the profile of the side 2 plane where the walk ended.
     CEbenenProfil* AbwaertsVon(CDachKnoten* pX, BOOL& bHinzu);

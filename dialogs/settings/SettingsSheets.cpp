@@ -3,18 +3,20 @@
 COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                                            std::function<void()> nachStiften)
     : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_Grundeinstellung(settings),
-      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften))
+      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften)), m_ProfilMacro(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_Grundeinstellung);
     AddPage(&m_Zeichnung);
     AddPage(&m_Stifte);
+    AddPage(&m_ProfilMacro);
     AddPage(&m_Pfade);
 }
 
 COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings)
-    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_PfettenSparren(settings)
+    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_PfettenSparren(settings), m_Zapfen(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_PfettenSparren);
+    AddPage(&m_Zapfen);
 }

@@ -10,6 +10,8 @@
 #include "dialogs/settings/PropertyGrundEinstellung.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
+#include "dialogs/settings/PropertyProfilMacro.h"
+#include "dialogs/settings/PropertyZapfen.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 
 class COptionPropertySheet : public CPropertySheet
@@ -26,6 +28,7 @@ private:
     CPropertyGrundEinstellung m_Grundeinstellung;
     CPropertyZeichnung m_Zeichnung;
     CPropertyStifte m_Stifte;
+    CPropertyProfilMacro m_ProfilMacro;
     CPropertyPfade m_Pfade;
 };
 
@@ -39,4 +42,5 @@ public:
 private:
     CPropertyAllgemeineEinstellung_BV m_Allgemein;
     CPropertyPfettenSparren m_PfettenSparren;
+    CPropertyZapfen m_Zapfen;
 };

@@ -26,6 +26,12 @@
 
 namespace
 {
+// The pages of the general sheet that the tests turn to.
+constexpr int kProfilMacroSeite = 4;
+constexpr int kPfadeSeite = 5;
+// And of the project sheet.
+constexpr int kZapfenSeite = 2;
+
 // The frame as the pages meet it: the bars refreshed, the hints the active sheet hears, a project.
 class CRecordingFrame : public CDialogFrame
 {
@@ -105,7 +111,7 @@ protected:
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_EQ(sheet.GetPageCount(), 5) << "general, program, drawing, pens, paths";
+    ASSERT_EQ(sheet.GetPageCount(), 6) << "general, program, drawing, pens, profile macro, paths";
     CPropertyPage& general = *sheet.GetActivePage();
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
@@ -305,7 +311,7 @@ TEST_F(UiSettingsSheets, PathPageWritesAnExistingFolderToPfadeIniAtOnce)
     m_Frame.m_Pfade = {
         {0, root + "\\Programm"}, {1, root + "\\Programm\\INITS"}, {8, root + "\\Programm\\Symbole"}};
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_TRUE(sheet.SetActivePage(4));
+    ASSERT_TRUE(sheet.SetActivePage(kPfadeSeite));
     auto& page = dynamic_cast<CPropertyPfade&>(*sheet.GetActivePage());
     auto* pNamen = dynamic_cast<CListBox*>(page.GetDlgItem(IDC_PFADE_NAMEN));
     auto* pOrdner = dynamic_cast<CListBox*>(page.GetDlgItem(IDC_PFADE_ORDNER));
@@ -423,6 +429,82 @@ TEST_F(UiSettingsSheets, PurlinRafterPageTellsTheMaskOfWhatChanged)
     EXPECT_EQ(m_Settings.Get("FSWAND", "PfettenAnGiebelSchalter"), "1");
 }
 
+TEST_F(UiSettingsSheets, ProfileMacroPageKeepsAPitchOutsideTheQuadrantAndStoresTheHiddenColumn)
+{
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(kProfilMacroSeite));
+    CPropertyPage& page = *sheet.GetActivePage();
+    CString text;
+    page.GetDlgItemText(IDC_PM_ERWEITERT, text);
+    EXPECT_EQ(text, CString("Extended >>"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_PM_PFETTE_BREITE)->IsWindowVisible()) << "the extended view is hidden";
+
+    for (const char* refused : {"90", "0", "-5", "120"})
+    {
+        page.SetDlgItemText(IDC_PM_NEIGUNG, refused);
+        EXPECT_FALSE(sheet.SetActivePage(0)) << refused;
+        EXPECT_EQ(sheet.GetActivePage(), &page) << refused;
+        EXPECT_EQ(m_Settings.Get("Settings", "Profilmakro"), "<missing>") << refused << ": nothing stored";
+    }
+    page.SetDlgItemText(IDC_PM_NEIGUNG, "89.9");
+    page.SetDlgItemText(IDC_PM_PFETTE_BREITE, "0.14");
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(m_Settings.Get("Settings", "Profilmakro"),
+              "0,89.900000,0.700000,-0.418000,0.150000,0.140000,0.120000,0.050000");
+
+    // The button shows the right-hand column and hides it again.
+    ASSERT_TRUE(sheet.SetActivePage(kProfilMacroSeite));
+    Click(page, IDC_PM_ERWEITERT);
+    page.GetDlgItemText(IDC_PM_ERWEITERT, text);
+    EXPECT_EQ(text, CString("<< Extended"));
+    EXPECT_TRUE(page.GetDlgItem(IDC_PM_PFETTE_BREITE)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(IDC_PM_PFETTE_GRUPPE)->IsWindowVisible());
+    Click(page, IDC_PM_ERWEITERT);
+    page.GetDlgItemText(IDC_PM_ERWEITERT, text);
+    EXPECT_EQ(text, CString("Extended >>"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_PM_PFETTE_EINLASS)->IsWindowVisible());
+    Click(page, IDC_PM_ERWEITERT);
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(m_Settings.Get("Settings", "Profilmakro").substr(0, 2), "1,") << "the extended view is remembered";
+}
+
+TEST_F(UiSettingsSheets, ConnectionPageStoresTheConeInRadiansAndTheRidgeGapWithItsZero)
+{
+    m_Settings.Put("Settings", "Zapfen2", "0.01,7");
+    m_Settings.m_Settings.ReadProfile();
+    COptionBVPropertySheet& sheet = OpenProject();
+    ASSERT_TRUE(sheet.SetActivePage(kZapfenSeite));
+    CPropertyPage& page = *sheet.GetActivePage();
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZAP_MITTE));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZAP_KERVE_0));
+    CString text;
+    page.GetDlgItemText(IDC_ZAP_SS_KONUS, text);
+    EXPECT_EQ(text.Left(2), CString("10"));
+
+    page.SetDlgItemText(IDC_ZAP_SS_KONUS, "15");
+    page.SetDlgItemText(IDC_ZAP_FERSENTIEFE, "0.035");
+    Click(page, IDC_ZAP_KERVE_2);
+    Click(page, IDC_ZAP_FESTMASS);
+    Check(page, IDC_ZAP_FIRSTBLATT_SEITE, TRUE);
+    ASSERT_TRUE(sheet.SetActivePage(0));
+
+    EXPECT_EQ(m_Settings.Get("Settings", "Schwalbenschwanz"),
+              "0.045000,0.028000,0.020000,0.000000,0.261799,0.000000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Zapfen"), "0.040000,0.040000,1,0.040000,0.020000,0.035000,2");
+    EXPECT_EQ(m_Settings.Get("Settings", "Zapfen2"), "0.010000,0");
+    EXPECT_EQ(m_Settings.Get("Settings", "Zapfen3"), "0.014000,0.000000,0.010000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Bohrdurchmesser"), "0.014000,0.014000,0.014000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Kammtiefe"), "0.020000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Firstblattseite"), "1");
+    sheet.PressButton(IDCANCEL);
+
+    COptionBVPropertySheet& again = OpenProject();
+    ASSERT_TRUE(again.SetActivePage(kZapfenSeite));
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_ZAP_KERVE_2));
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_ZAP_FIRSTBLATT_SEITE));
+    again.PressButton(IDCANCEL);
+}
+
 TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
 {
     CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
@@ -466,7 +548,7 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         };
         picture(OpenGeneral(), "general");
         for (const auto& [nPage, name] :
-             {std::pair{1, "program"}, std::pair{2, "drawing"}, std::pair{4, "paths"}})
+             {std::pair{1, "program"}, std::pair{2, "drawing"}, std::pair{kProfilMacroSeite, "profile-macro"}, std::pair{kPfadeSeite, "paths"}})
         {
             COptionPropertySheet& sheet = OpenGeneral();
             sheet.SetActivePage(nPage);
@@ -476,5 +558,8 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         COptionBVPropertySheet& project = OpenProject();
         project.SetActivePage(1);
         picture(project, "purlins");
+        COptionBVPropertySheet& connections = OpenProject();
+        connections.SetActivePage(kZapfenSeite);
+        picture(connections, "connections");
     }
 }

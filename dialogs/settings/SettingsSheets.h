@@ -11,6 +11,8 @@
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyProfilMacro.h"
+#include "dialogs/settings/PropertySchalung.h"
+#include "dialogs/settings/PropertySparrenBeschriftung.h"
 #include "dialogs/settings/PropertyZapfen.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 
@@ -43,4 +45,6 @@ private:
     CPropertyAllgemeineEinstellung_BV m_Allgemein;
     CPropertyPfettenSparren m_PfettenSparren;
     CPropertyZapfen m_Zapfen;
+    CPropertySchalung m_Schalung;
+    CPropertySparrenBeschriftung m_Beschriftung;
 };

@@ -31,6 +31,8 @@ constexpr int kProfilMacroSeite = 4;
 constexpr int kPfadeSeite = 5;
 // And of the project sheet.
 constexpr int kZapfenSeite = 2;
+constexpr int kSchalungSeite = 3;
+constexpr int kBeschriftungSeite = 4;
 
 // The frame as the pages meet it: the bars refreshed, the hints the active sheet hears, a project.
 class CRecordingFrame : public CDialogFrame
@@ -48,6 +50,7 @@ public:
         m_Hints.push_back({lHint, pParam ? pParam->m_nFlags : -1});
     }
     CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
+    void VerwirfSchalungen() override { ++m_nSchalungenVerworfen; }
     CString GetPfad(int nKind, BOOL bSeparator) const override
     {
         const auto it = m_Pfade.find(nKind);
@@ -55,6 +58,7 @@ public:
     }
 
     int m_nBars = 0;
+    int m_nSchalungenVerworfen = 0;
     std::vector<std::pair<LPARAM, int>> m_Hints;
     CBauvorhaben* m_pProjekt = nullptr;
     std::map<int, CString> m_Pfade;
@@ -505,6 +509,82 @@ TEST_F(UiSettingsSheets, ConnectionPageStoresTheConeInRadiansAndTheRidgeGapWithI
     again.PressButton(IDCANCEL);
 }
 
+TEST_F(UiSettingsSheets, BoardingPageStoresThePlaningModeAsTwoFlagsAndResetsBoardingOnlyForItsValues)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(CWnd& page);
+        const char* schalung;
+        const char* hobeln;
+        int nVerworfen;
+    };
+    const Case cases[] = {
+        {"nothing", [](CWnd&) {}, "0,0,0,0.100000,0.100000", "0.000000,0.000000", 0},
+        {"purlin allowance only", [](CWnd& page) { page.SetDlgItemText(IDC_SCH_HOBELN_PFETTEN, "0.005"); },
+         "0,0,0,0.100000,0.100000", "0.005000,0.000000", 0},
+        {"plane the overhang", [](CWnd& page) { Click(page, IDC_SCH_HOBELN_UEBERSTAND); },
+         "0,1,0,0.100000,0.100000", "0.000000,0.000000", 0},
+        {"plane the entire roof", [](CWnd& page) { Click(page, IDC_SCH_HOBELN_GANZ); },
+         "1,0,0,0.100000,0.100000", "0.000000,0.000000", 0},
+        {"gable allowance", [](CWnd& page) { page.SetDlgItemText(IDC_SCH_ZUGABE_GIEBEL, "0.2"); },
+         "0,0,0,0.200000,0.100000", "0.000000,0.000000", 1},
+        {"shutter boards", [](CWnd& page) { Check(page, IDC_SCH_SCHALBRETTER, TRUE); },
+         "0,0,0,0.100000,0.100000", "0.000000,0.000000", 1},
+        {"reference inside", [](CWnd& page) { Check(page, IDC_SCH_BEZUG_INNEN, TRUE); },
+         "0,0,1,0.100000,0.100000", "0.000000,0.000000", 1},
+    };
+    for (const Case& c : cases)
+    {
+        std::remove(m_Settings.m_Folder / "TAMROL.INI");
+        m_Settings.m_Settings.ReadProfile();
+        m_Frame.m_nSchalungenVerworfen = 0;
+        COptionBVPropertySheet& sheet = OpenProject();
+        ASSERT_TRUE(sheet.SetActivePage(kSchalungSeite)) << c.name;
+        EXPECT_TRUE(sheet.GetActivePage()->IsDlgButtonChecked(IDC_SCH_HOBELN_NICHT)) << c.name;
+        c.change(*sheet.GetActivePage());
+        ASSERT_TRUE(sheet.SetActivePage(0)) << c.name;
+        EXPECT_EQ(m_Settings.Get("Settings", "Schalung"), c.schalung) << c.name;
+        EXPECT_EQ(m_Settings.Get("Settings", "Hobeln"), c.hobeln) << c.name;
+        EXPECT_EQ(m_Frame.m_nSchalungenVerworfen, c.nVerworfen) << c.name;
+        sheet.PressButton(IDCANCEL);
+    }
+
+    // A stored mode comes back: the first flag wins over the second.
+    m_Settings.Put("Settings", "Schalung", "1,1,0,0.1,0.1");
+    m_Settings.m_Settings.ReadProfile();
+    COptionBVPropertySheet& sheet = OpenProject();
+    ASSERT_TRUE(sheet.SetActivePage(kSchalungSeite));
+    EXPECT_TRUE(sheet.GetActivePage()->IsDlgButtonChecked(IDC_SCH_HOBELN_GANZ));
+    EXPECT_FALSE(sheet.GetActivePage()->IsDlgButtonChecked(IDC_SCH_HOBELN_UEBERSTAND));
+    sheet.PressButton(IDCANCEL);
+}
+
+TEST_F(UiSettingsSheets, TimberTextPageWritesEightItemsAndTellsTheActiveSheet)
+{
+    m_Settings.Put("Settings", "Maschinenbeschriftung", "1,1,0,0,0,0,2");
+    m_Settings.Put("Settings", "Sparrenbeschriftung", "0,0,1,0,0,1,7,1");
+    m_Settings.m_Settings.ReadProfile();
+    COptionBVPropertySheet& sheet = OpenProject();
+    ASSERT_TRUE(sheet.SetActivePage(kBeschriftungSeite));
+    CPropertyPage& page = *sheet.GetActivePage();
+    EXPECT_FALSE(page.IsDlgButtonChecked(IDC_SB_MASCH_ROHLAENGE)) << "the missing eighth item";
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_SB_MASCH_AUF_ANFANG));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_SB_OBEN_ROHLAENGE));
+    for (int nId : {IDC_SB_OBEN_NEBEN_MITTE, IDC_SB_OBEN_AUF_ANFANG, IDC_SB_OBEN_AUF_MITTE})
+        EXPECT_FALSE(page.IsDlgButtonChecked(nId)) << "position 7 checks none of its buttons: " << nId;
+
+    Check(page, IDC_SB_MASCH_ANRISS_OBEN, TRUE);
+    Click(page, IDC_SB_MASCH_AUF_MITTE);
+    m_Frame.m_Hints.clear();
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(m_Settings.Get("Settings", "Maschinenbeschriftung"), "1,1,0,0,0,1,3,0");
+    EXPECT_EQ(m_Settings.Get("Settings", "Sparrenbeschriftung"), "0,0,1,0,0,1,7,1")
+        << "with no button of its group chosen the stored position stays";
+    EXPECT_EQ(m_Frame.m_Hints, (std::vector<std::pair<LPARAM, int>>{{CDataChangedParam::kHintBeschriftung, -1}}));
+    sheet.PressButton(IDCANCEL);
+}
+
 TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
 {
     CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
@@ -561,5 +641,11 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         COptionBVPropertySheet& connections = OpenProject();
         connections.SetActivePage(kZapfenSeite);
         picture(connections, "connections");
+        COptionBVPropertySheet& boarding = OpenProject();
+        boarding.SetActivePage(kSchalungSeite);
+        picture(boarding, "boarding");
+        COptionBVPropertySheet& texts = OpenProject();
+        texts.SetActivePage(kBeschriftungSeite);
+        picture(texts, "timber-text");
     }
 }

@@ -14,12 +14,14 @@ COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& setti
 }
 
 COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings)
-    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_PfettenSparren(settings), m_Zapfen(settings), m_Schalung(settings),
+    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_PfettenSparren(settings), m_Zapfen(settings), m_FensterMakro(settings),
+      m_Schalung(settings),
       m_Beschriftung(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_PfettenSparren);
     AddPage(&m_Zapfen);
+    AddPage(&m_FensterMakro);
     AddPage(&m_Schalung);
     AddPage(&m_Beschriftung);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/pens/PropertyStifte.h"
 #include "dialogs/settings/PropertyAllgemeineEinstellung.h"
 #include "dialogs/settings/PropertyAllgemeineEinstellungBV.h"
+#include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyGrundEinstellung.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
@@ -45,6 +46,7 @@ private:
     CPropertyAllgemeineEinstellung_BV m_Allgemein;
     CPropertyPfettenSparren m_PfettenSparren;
     CPropertyZapfen m_Zapfen;
+    CPropertyFensterMakro m_FensterMakro;
     CPropertySchalung m_Schalung;
     CPropertySparrenBeschriftung m_Beschriftung;
 };

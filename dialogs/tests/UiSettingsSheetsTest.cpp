@@ -5,6 +5,7 @@
 // (ui-settings-<sheet>-<language>.png).
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
+#include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyZeichnung.h"
@@ -31,8 +32,9 @@ constexpr int kProfilMacroSeite = 4;
 constexpr int kPfadeSeite = 5;
 // And of the project sheet.
 constexpr int kZapfenSeite = 2;
-constexpr int kSchalungSeite = 3;
-constexpr int kBeschriftungSeite = 4;
+constexpr int kFensterMakroSeite = 3;
+constexpr int kSchalungSeite = 4;
+constexpr int kBeschriftungSeite = 5;
 
 // The frame as the pages meet it: the bars refreshed, the hints the active sheet hears, a project.
 class CRecordingFrame : public CDialogFrame
@@ -585,6 +587,58 @@ TEST_F(UiSettingsSheets, TimberTextPageWritesEightItemsAndTellsTheActiveSheet)
     sheet.PressButton(IDCANCEL);
 }
 
+TEST_F(UiSettingsSheets, WindowMacroPageKeepsEachKindsValuesAcrossTabsAndStoresTheCodes)
+{
+    COptionBVPropertySheet& sheet = OpenProject();
+    ASSERT_TRUE(sheet.SetActivePage(kFensterMakroSeite));
+    auto& page = dynamic_cast<CPropertyFensterMakro&>(*sheet.GetActivePage());
+    CString text;
+    page.GetDlgItemText(IDC_FM_TEXT_1, text);
+    EXPECT_EQ(text, CString("Door Lintel width"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_FM_WERT_4)->IsWindowVisible()) << "the door has no railing";
+    EXPECT_FALSE(page.GetDlgItem(IDC_FM_FUTTER_ART_1)->IsWindowEnabled()) << "no project is open";
+
+    Click(page, IDC_FM_FUTTER_RECHTS);
+    page.SetDlgItemText(IDC_FM_WERT_1, "0.2");
+    const auto turnTo = [&](int nArt)
+    {
+        auto* pTabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(IDC_FM_ARTEN));
+        ASSERT_NE(pTabs, nullptr);
+        pTabs->SetCurSel(nArt);
+        NMHDR header{pTabs->m_hWnd, IDC_FM_ARTEN, TCN_SELCHANGE};
+        page.SendMessage(WM_NOTIFY, IDC_FM_ARTEN, reinterpret_cast<LPARAM>(&header));
+    };
+    turnTo(CPropertyFensterMakro::kDachfenster);
+    EXPECT_DOUBLE_EQ(page.GetWerte(CPropertyFensterMakro::kTuer).GetWert(4), 0.2);
+    EXPECT_EQ(page.GetWerte(CPropertyFensterMakro::kTuer).GetWert(9), 3.0) << "shim \"Right\"";
+
+    // The roof window from its default text.
+    page.GetDlgItemText(IDC_FM_TEXT_1, text);
+    EXPECT_EQ(text, CString("Trimmer width"));
+    page.GetDlgItemText(IDC_FM_WERT_1, text);
+    EXPECT_EQ(text, CString("0,0800"));
+    page.GetDlgItemText(IDC_FM_WERT_2, text);
+    EXPECT_EQ(text, CString("0,1600"));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_FM_ANSCHLUSS_STUMPF));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_FM_FUTTER_BEIDE));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_FM_STIEL_BEIDE));
+    EXPECT_TRUE(page.GetDlgItem(IDC_FM_WERT_6)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_FM_STIEL_BREITE)->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(IDC_FM_STIEL_PFOSTEN)->IsWindowEnabled());
+
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    const std::string tuer = m_Settings.Get("Settings", "Türmakro");
+    EXPECT_EQ(tuer.substr(0, 38), "0.160000,0.080000,0.000000,0.000000,0.") << tuer;
+    EXPECT_NE(tuer.find(",0.200000,"), std::string::npos) << tuer;
+    EXPECT_NE(tuer.find(",0,3,"), std::string::npos) << "shim position \"Right\" is 3: " << tuer;
+    sheet.PressButton(IDCANCEL);
+
+    COptionBVPropertySheet& again = OpenProject();
+    ASSERT_TRUE(again.SetActivePage(kFensterMakroSeite));
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_FM_FUTTER_RECHTS));
+    again.PressButton(IDCANCEL);
+}
+
 TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
 {
     CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
@@ -641,6 +695,9 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         COptionBVPropertySheet& connections = OpenProject();
         connections.SetActivePage(kZapfenSeite);
         picture(connections, "connections");
+        COptionBVPropertySheet& windows = OpenProject();
+        windows.SetActivePage(kFensterMakroSeite);
+        picture(windows, "window-macro");
         COptionBVPropertySheet& boarding = OpenProject();
         boarding.SetActivePage(kSchalungSeite);
         picture(boarding, "boarding");

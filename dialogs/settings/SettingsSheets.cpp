@@ -3,13 +3,14 @@
 COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                                            std::function<void()> nachStiften)
     : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_Grundeinstellung(settings),
-      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften)), m_ProfilMacro(settings)
+      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften)), m_ProfilMacro(settings), m_Povray(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_Grundeinstellung);
     AddPage(&m_Zeichnung);
     AddPage(&m_Stifte);
     AddPage(&m_ProfilMacro);
+    AddPage(&m_Povray);
     AddPage(&m_Pfade);
 }
 

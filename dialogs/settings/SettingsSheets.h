@@ -11,6 +11,7 @@
 #include "dialogs/settings/PropertyGrundEinstellung.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
+#include "dialogs/settings/PropertyPovraySettings.h"
 #include "dialogs/settings/PropertyProfilMacro.h"
 #include "dialogs/settings/PropertySchalung.h"
 #include "dialogs/settings/PropertySparrenBeschriftung.h"
@@ -32,6 +33,7 @@ private:
     CPropertyZeichnung m_Zeichnung;
     CPropertyStifte m_Stifte;
     CPropertyProfilMacro m_ProfilMacro;
+    CPropertyPovraySettings m_Povray;
     CPropertyPfade m_Pfade;
 };
 

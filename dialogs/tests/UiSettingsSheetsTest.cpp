@@ -8,6 +8,7 @@
 #include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
+#include "dialogs/settings/PropertyPovraySettings.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "dialogs/tests/DialogTestSupport.h"
@@ -29,7 +30,8 @@ namespace
 {
 // The pages of the general sheet that the tests turn to.
 constexpr int kProfilMacroSeite = 4;
-constexpr int kPfadeSeite = 5;
+constexpr int kPovraySeite = 5;
+constexpr int kPfadeSeite = 6;
 // And of the project sheet.
 constexpr int kZapfenSeite = 2;
 constexpr int kFensterMakroSeite = 3;
@@ -117,7 +119,7 @@ protected:
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_EQ(sheet.GetPageCount(), 6) << "general, program, drawing, pens, profile macro, paths";
+    ASSERT_EQ(sheet.GetPageCount(), 7) << "general, program, drawing, pens, profile macro, render, paths";
     CPropertyPage& general = *sheet.GetActivePage();
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
@@ -639,6 +641,62 @@ TEST_F(UiSettingsSheets, WindowMacroPageKeepsEachKindsValuesAcrossTabsAndStoresT
     again.PressButton(IDCANCEL);
 }
 
+TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackgroundAsItsValue)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pfannenbild; // null: none in the profile
+        const char* hintergrund;
+        int nDachZeile;
+        int nHintergrund;
+    };
+    const Case cases[] = {
+        {"fresh profile", nullptr, nullptr, 0, IDC_POV_WEISS},
+        {"green pantile", "d_gruen1.tga", "1", 2, IDC_POV_FARBE},
+        {"upper case", "D_GRUEN1.TGA", "0", 0, IDC_POV_WEISS},
+        {"unknown background", "d_rot2.tga", "7", 4, IDC_POV_WEISS},
+    };
+    for (const Case& c : cases)
+    {
+        std::remove(m_Settings.m_Folder / "TAMROL.INI");
+        if (c.pfannenbild)
+            m_Settings.Put("Povray", "Pfannenbild", c.pfannenbild);
+        if (c.hintergrund)
+            m_Settings.Put("Povray", "Hintergrundfarbe", c.hintergrund);
+        COptionPropertySheet& sheet = OpenGeneral();
+        ASSERT_TRUE(sheet.SetActivePage(kPovraySeite)) << c.name;
+        CPropertyPage& page = *sheet.GetActivePage();
+        auto* pDach = dynamic_cast<CComboBox*>(page.GetDlgItem(IDC_POV_DACH));
+        ASSERT_NE(pDach, nullptr);
+        EXPECT_EQ(pDach->GetCount(), 5) << c.name;
+        EXPECT_EQ(pDach->GetCurSel(), c.nDachZeile) << c.name;
+        EXPECT_TRUE(page.IsDlgButtonChecked(c.nHintergrund)) << c.name;
+        ASSERT_TRUE(sheet.SetActivePage(0)) << c.name;
+        EXPECT_EQ(m_Settings.Get("Povray", "Pfannenbild"),
+                  CPropertyPovraySettings::kDachbilder[static_cast<std::size_t>(c.nDachZeile)].pszDatei)
+            << c.name;
+        EXPECT_EQ(m_Settings.Get("Povray", "Wandbild"), "1klink.tga") << c.name;
+        EXPECT_EQ(m_Settings.Get("Povray", "Hintergrundfarbe"), c.nHintergrund == IDC_POV_FARBE ? "1" : "0") << c.name;
+        sheet.PressButton(IDCANCEL);
+    }
+
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(kPovraySeite));
+    CPropertyPage& page = *sheet.GetActivePage();
+    auto* pWand = dynamic_cast<CComboBox*>(page.GetDlgItem(IDC_POV_WAND));
+    pWand->SetCurSel(4);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_POV_WAND, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pWand->m_hWnd));
+    EXPECT_EQ(dynamic_cast<CPropertyPovraySettings&>(page).GetWandVorschau().GetBild(),
+              static_cast<UINT>(IDB_POV_BRETTER))
+        << "the wall preview follows the choice at once";
+    Click(page, IDC_POV_FARBE);
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(m_Settings.Get("Povray", "Wandbild"), "3brett.tga");
+    EXPECT_EQ(m_Settings.Get("Povray", "Hintergrundfarbe"), "1");
+    sheet.PressButton(IDCANCEL);
+}
+
 TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
 {
     CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
@@ -682,7 +740,7 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         };
         picture(OpenGeneral(), "general");
         for (const auto& [nPage, name] :
-             {std::pair{1, "program"}, std::pair{2, "drawing"}, std::pair{kProfilMacroSeite, "profile-macro"}, std::pair{kPfadeSeite, "paths"}})
+             {std::pair{1, "program"}, std::pair{2, "drawing"}, std::pair{kProfilMacroSeite, "profile-macro"}, std::pair{kPovraySeite, "render"}, std::pair{kPfadeSeite, "paths"}})
         {
             COptionPropertySheet& sheet = OpenGeneral();
             sheet.SetActivePage(nPage);

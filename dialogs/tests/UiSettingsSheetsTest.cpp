@@ -9,6 +9,7 @@
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyPovraySettings.h"
+#include "dialogs/settings/PropertySchwelle.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "dialogs/tests/DialogTestSupport.h"
@@ -95,6 +96,16 @@ protected:
         m_pProject->Create();
         return *m_pProject;
     }
+    // The timber-frame sheet that holds the plate-joint page comes with the timber-frame walls; a
+    // sheet of its own stands in for it.
+    CPropertySheet& OpenPlates()
+    {
+        m_pPlates = std::make_unique<CPropertySheet>("Plates");
+        m_pSchwelle = std::make_unique<CPropertySchwelle>(m_Settings.m_Settings);
+        m_pPlates->AddPage(m_pSchwelle.get());
+        m_pPlates->Create();
+        return *m_pPlates;
+    }
     static void Click(CWnd& page, int nId)
     {
         auto* pButton = dynamic_cast<CButton*>(page.GetDlgItem(nId));
@@ -113,6 +124,8 @@ protected:
     int m_nStifteUebernommen = 0;
     std::unique_ptr<COptionPropertySheet> m_pGeneral;
     std::unique_ptr<COptionBVPropertySheet> m_pProject;
+    std::unique_ptr<CPropertySchwelle> m_pSchwelle;
+    std::unique_ptr<CPropertySheet> m_pPlates;
 };
 } // namespace
 
@@ -697,6 +710,27 @@ TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackground
     sheet.PressButton(IDCANCEL);
 }
 
+TEST_F(UiSettingsSheets, PlateJointPageWritesItsSixFlags)
+{
+    CPropertySheet& sheet = OpenPlates();
+    CPropertyPage* pPage = sheet.GetActivePage();
+    for (int nId : {IDC_SCHW_SCHWELLE_90, IDC_SCHW_SCHWELLE_SCHRAEG, IDC_SCHW_SCHWELLE_T, IDC_SCHW_NIVELLIER_90,
+                    IDC_SCHW_NIVELLIER_SCHRAEG, IDC_SCHW_NIVELLIER_T})
+    {
+        EXPECT_TRUE(pPage->IsDlgButtonChecked(nId)) << "the default: " << nId;
+        Check(*pPage, nId, FALSE);
+    }
+    Check(*pPage, IDC_SCHW_NIVELLIER_T, TRUE);
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(m_Settings.Get("Settings", "HRB-Schwellen Blatten"), "0,0,0");
+    EXPECT_EQ(m_Settings.Get("Settings", "HRB-Nivellierschwelle Blatten"), "0,0,1");
+
+    CPropertySheet& again = OpenPlates();
+    EXPECT_FALSE(again.GetActivePage()->IsDlgButtonChecked(IDC_SCHW_SCHWELLE_90));
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_SCHW_NIVELLIER_T));
+    again.PressButton(IDCANCEL);
+}
+
 TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
 {
     CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
@@ -756,6 +790,7 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         COptionBVPropertySheet& windows = OpenProject();
         windows.SetActivePage(kFensterMakroSeite);
         picture(windows, "window-macro");
+        picture(OpenPlates(), "plates");
         COptionBVPropertySheet& boarding = OpenProject();
         boarding.SetActivePage(kSchalungSeite);
         picture(boarding, "boarding");

@@ -5,6 +5,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/start/ProgramFolders.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/View.h"
 #include "values/target/DialogUmgebung.h"
@@ -100,6 +101,16 @@ CWnd* CTamrolDialogFrame::GetAktivesBlattFenster() const
 {
     CFrameSheet* pBlatt = GetAktivesBlatt();
     return pBlatt ? pBlatt->GetSheetView() : nullptr;
+}
+
+void CTamrolDialogFrame::VerwirfSchalungen()
+{
+    // The carrier planes hold no boarding face of their own yet; the sheet's command builds them.
+    constexpr UINT kSchalungenNeu = 34260;
+    if (!GetTraegerMultiPlane())
+        return;
+    if (CWnd* pBlatt = GetAktivesBlattFenster())
+        pBlatt->PostMessage(WM_COMMAND, kSchalungenNeu);
 }
 
 void CTamrolDialogFrame::ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember)

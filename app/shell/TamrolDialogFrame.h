@@ -23,6 +23,7 @@ public:
     CBauvorhaben* GetBauvorhaben() const override;
     CString GetPfad(int nKind, BOOL bSeparator) const override;
     CWnd* GetAktivesBlattFenster() const override;
+    void VerwirfSchalungen() override;
     void ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember) override;
     void HideDialogBar() override;
     DWORD GetPenColor(int nPen) const override;

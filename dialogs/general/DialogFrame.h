@@ -51,6 +51,9 @@ public:
     // The window of the active sheet, which the floating windows tell of their closing and the
     // hatch picker offers its hatch; null when no sheet is open.
     virtual CWnd* GetAktivesBlattFenster() const { return nullptr; }
+    // The boarding settings changed: the building's carrier body drops its boarding faces and the
+    // active sheet builds them anew.
+    virtual void VerwirfSchalungen() {}
     // Ends the active sheet's current tool at once with the result.
     virtual void BeendeWerkzeug(int /*nErgebnis*/) {}
 

@@ -3,18 +3,26 @@
 COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                                            std::function<void()> nachStiften)
     : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_Grundeinstellung(settings),
-      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften))
+      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften)), m_ProfilMacro(settings), m_Povray(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_Grundeinstellung);
     AddPage(&m_Zeichnung);
     AddPage(&m_Stifte);
+    AddPage(&m_ProfilMacro);
+    AddPage(&m_Povray);
     AddPage(&m_Pfade);
 }
 
 COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings)
-    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_PfettenSparren(settings)
+    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_PfettenSparren(settings), m_Zapfen(settings), m_FensterMakro(settings),
+      m_Schalung(settings),
+      m_Beschriftung(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_PfettenSparren);
+    AddPage(&m_Zapfen);
+    AddPage(&m_FensterMakro);
+    AddPage(&m_Schalung);
+    AddPage(&m_Beschriftung);
 }

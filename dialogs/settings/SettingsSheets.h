@@ -7,9 +7,15 @@
 #include "dialogs/pens/PropertyStifte.h"
 #include "dialogs/settings/PropertyAllgemeineEinstellung.h"
 #include "dialogs/settings/PropertyAllgemeineEinstellungBV.h"
+#include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyGrundEinstellung.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
+#include "dialogs/settings/PropertyPovraySettings.h"
+#include "dialogs/settings/PropertyProfilMacro.h"
+#include "dialogs/settings/PropertySchalung.h"
+#include "dialogs/settings/PropertySparrenBeschriftung.h"
+#include "dialogs/settings/PropertyZapfen.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 
 class COptionPropertySheet : public CPropertySheet
@@ -26,6 +32,8 @@ private:
     CPropertyGrundEinstellung m_Grundeinstellung;
     CPropertyZeichnung m_Zeichnung;
     CPropertyStifte m_Stifte;
+    CPropertyProfilMacro m_ProfilMacro;
+    CPropertyPovraySettings m_Povray;
     CPropertyPfade m_Pfade;
 };
 
@@ -39,4 +47,8 @@ public:
 private:
     CPropertyAllgemeineEinstellung_BV m_Allgemein;
     CPropertyPfettenSparren m_PfettenSparren;
+    CPropertyZapfen m_Zapfen;
+    CPropertyFensterMakro m_FensterMakro;
+    CPropertySchalung m_Schalung;
+    CPropertySparrenBeschriftung m_Beschriftung;
 };

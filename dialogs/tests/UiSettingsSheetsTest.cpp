@@ -5,8 +5,11 @@
 // (ui-settings-<sheet>-<language>.png).
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
+#include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
+#include "dialogs/settings/PropertyPovraySettings.h"
+#include "dialogs/settings/PropertySchwelle.h"
 #include "dialogs/settings/PropertyZeichnung.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "dialogs/tests/DialogTestSupport.h"
@@ -26,6 +29,16 @@
 
 namespace
 {
+// The pages of the general sheet that the tests turn to.
+constexpr int kProfilMacroSeite = 4;
+constexpr int kPovraySeite = 5;
+constexpr int kPfadeSeite = 6;
+// And of the project sheet.
+constexpr int kZapfenSeite = 2;
+constexpr int kFensterMakroSeite = 3;
+constexpr int kSchalungSeite = 4;
+constexpr int kBeschriftungSeite = 5;
+
 // The frame as the pages meet it: the bars refreshed, the hints the active sheet hears, a project.
 class CRecordingFrame : public CDialogFrame
 {
@@ -42,6 +55,7 @@ public:
         m_Hints.push_back({lHint, pParam ? pParam->m_nFlags : -1});
     }
     CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
+    void VerwirfSchalungen() override { ++m_nSchalungenVerworfen; }
     CString GetPfad(int nKind, BOOL bSeparator) const override
     {
         const auto it = m_Pfade.find(nKind);
@@ -49,6 +63,7 @@ public:
     }
 
     int m_nBars = 0;
+    int m_nSchalungenVerworfen = 0;
     std::vector<std::pair<LPARAM, int>> m_Hints;
     CBauvorhaben* m_pProjekt = nullptr;
     std::map<int, CString> m_Pfade;
@@ -81,6 +96,16 @@ protected:
         m_pProject->Create();
         return *m_pProject;
     }
+    // The timber-frame sheet that holds the plate-joint page comes with the timber-frame walls; a
+    // sheet of its own stands in for it.
+    CPropertySheet& OpenPlates()
+    {
+        m_pPlates = std::make_unique<CPropertySheet>("Plates");
+        m_pSchwelle = std::make_unique<CPropertySchwelle>(m_Settings.m_Settings);
+        m_pPlates->AddPage(m_pSchwelle.get());
+        m_pPlates->Create();
+        return *m_pPlates;
+    }
     static void Click(CWnd& page, int nId)
     {
         auto* pButton = dynamic_cast<CButton*>(page.GetDlgItem(nId));
@@ -99,13 +124,15 @@ protected:
     int m_nStifteUebernommen = 0;
     std::unique_ptr<COptionPropertySheet> m_pGeneral;
     std::unique_ptr<COptionBVPropertySheet> m_pProject;
+    std::unique_ptr<CPropertySchwelle> m_pSchwelle;
+    std::unique_ptr<CPropertySheet> m_pPlates;
 };
 } // namespace
 
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_EQ(sheet.GetPageCount(), 5) << "general, program, drawing, pens, paths";
+    ASSERT_EQ(sheet.GetPageCount(), 7) << "general, program, drawing, pens, profile macro, render, paths";
     CPropertyPage& general = *sheet.GetActivePage();
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
@@ -305,7 +332,7 @@ TEST_F(UiSettingsSheets, PathPageWritesAnExistingFolderToPfadeIniAtOnce)
     m_Frame.m_Pfade = {
         {0, root + "\\Programm"}, {1, root + "\\Programm\\INITS"}, {8, root + "\\Programm\\Symbole"}};
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_TRUE(sheet.SetActivePage(4));
+    ASSERT_TRUE(sheet.SetActivePage(kPfadeSeite));
     auto& page = dynamic_cast<CPropertyPfade&>(*sheet.GetActivePage());
     auto* pNamen = dynamic_cast<CListBox*>(page.GetDlgItem(IDC_PFADE_NAMEN));
     auto* pOrdner = dynamic_cast<CListBox*>(page.GetDlgItem(IDC_PFADE_ORDNER));
@@ -423,6 +450,287 @@ TEST_F(UiSettingsSheets, PurlinRafterPageTellsTheMaskOfWhatChanged)
     EXPECT_EQ(m_Settings.Get("FSWAND", "PfettenAnGiebelSchalter"), "1");
 }
 
+TEST_F(UiSettingsSheets, ProfileMacroPageKeepsAPitchOutsideTheQuadrantAndStoresTheHiddenColumn)
+{
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(kProfilMacroSeite));
+    CPropertyPage& page = *sheet.GetActivePage();
+    CString text;
+    page.GetDlgItemText(IDC_PM_ERWEITERT, text);
+    EXPECT_EQ(text, CString("Extended >>"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_PM_PFETTE_BREITE)->IsWindowVisible()) << "the extended view is hidden";
+
+    for (const char* refused : {"90", "0", "-5", "120"})
+    {
+        page.SetDlgItemText(IDC_PM_NEIGUNG, refused);
+        EXPECT_FALSE(sheet.SetActivePage(0)) << refused;
+        EXPECT_EQ(sheet.GetActivePage(), &page) << refused;
+        EXPECT_EQ(m_Settings.Get("Settings", "Profilmakro"), "<missing>") << refused << ": nothing stored";
+    }
+    page.SetDlgItemText(IDC_PM_NEIGUNG, "89.9");
+    page.SetDlgItemText(IDC_PM_PFETTE_BREITE, "0.14");
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(m_Settings.Get("Settings", "Profilmakro"),
+              "0,89.900000,0.700000,-0.418000,0.150000,0.140000,0.120000,0.050000");
+
+    // The button shows the right-hand column and hides it again.
+    ASSERT_TRUE(sheet.SetActivePage(kProfilMacroSeite));
+    Click(page, IDC_PM_ERWEITERT);
+    page.GetDlgItemText(IDC_PM_ERWEITERT, text);
+    EXPECT_EQ(text, CString("<< Extended"));
+    EXPECT_TRUE(page.GetDlgItem(IDC_PM_PFETTE_BREITE)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(IDC_PM_PFETTE_GRUPPE)->IsWindowVisible());
+    Click(page, IDC_PM_ERWEITERT);
+    page.GetDlgItemText(IDC_PM_ERWEITERT, text);
+    EXPECT_EQ(text, CString("Extended >>"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_PM_PFETTE_EINLASS)->IsWindowVisible());
+    Click(page, IDC_PM_ERWEITERT);
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(m_Settings.Get("Settings", "Profilmakro").substr(0, 2), "1,") << "the extended view is remembered";
+}
+
+TEST_F(UiSettingsSheets, ConnectionPageStoresTheConeInRadiansAndTheRidgeGapWithItsZero)
+{
+    m_Settings.Put("Settings", "Zapfen2", "0.01,7");
+    m_Settings.m_Settings.ReadProfile();
+    COptionBVPropertySheet& sheet = OpenProject();
+    ASSERT_TRUE(sheet.SetActivePage(kZapfenSeite));
+    CPropertyPage& page = *sheet.GetActivePage();
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZAP_MITTE));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ZAP_KERVE_0));
+    CString text;
+    page.GetDlgItemText(IDC_ZAP_SS_KONUS, text);
+    EXPECT_EQ(text.Left(2), CString("10"));
+
+    page.SetDlgItemText(IDC_ZAP_SS_KONUS, "15");
+    page.SetDlgItemText(IDC_ZAP_FERSENTIEFE, "0.035");
+    Click(page, IDC_ZAP_KERVE_2);
+    Click(page, IDC_ZAP_FESTMASS);
+    Check(page, IDC_ZAP_FIRSTBLATT_SEITE, TRUE);
+    ASSERT_TRUE(sheet.SetActivePage(0));
+
+    EXPECT_EQ(m_Settings.Get("Settings", "Schwalbenschwanz"),
+              "0.045000,0.028000,0.020000,0.000000,0.261799,0.000000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Zapfen"), "0.040000,0.040000,1,0.040000,0.020000,0.035000,2");
+    EXPECT_EQ(m_Settings.Get("Settings", "Zapfen2"), "0.010000,0");
+    EXPECT_EQ(m_Settings.Get("Settings", "Zapfen3"), "0.014000,0.000000,0.010000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Bohrdurchmesser"), "0.014000,0.014000,0.014000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Kammtiefe"), "0.020000");
+    EXPECT_EQ(m_Settings.Get("Settings", "Firstblattseite"), "1");
+    sheet.PressButton(IDCANCEL);
+
+    COptionBVPropertySheet& again = OpenProject();
+    ASSERT_TRUE(again.SetActivePage(kZapfenSeite));
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_ZAP_KERVE_2));
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_ZAP_FIRSTBLATT_SEITE));
+    again.PressButton(IDCANCEL);
+}
+
+TEST_F(UiSettingsSheets, BoardingPageStoresThePlaningModeAsTwoFlagsAndResetsBoardingOnlyForItsValues)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(CWnd& page);
+        const char* schalung;
+        const char* hobeln;
+        int nVerworfen;
+    };
+    const Case cases[] = {
+        {"nothing", [](CWnd&) {}, "0,0,0,0.100000,0.100000", "0.000000,0.000000", 0},
+        {"purlin allowance only", [](CWnd& page) { page.SetDlgItemText(IDC_SCH_HOBELN_PFETTEN, "0.005"); },
+         "0,0,0,0.100000,0.100000", "0.005000,0.000000", 0},
+        {"plane the overhang", [](CWnd& page) { Click(page, IDC_SCH_HOBELN_UEBERSTAND); },
+         "0,1,0,0.100000,0.100000", "0.000000,0.000000", 0},
+        {"plane the entire roof", [](CWnd& page) { Click(page, IDC_SCH_HOBELN_GANZ); },
+         "1,0,0,0.100000,0.100000", "0.000000,0.000000", 0},
+        {"gable allowance", [](CWnd& page) { page.SetDlgItemText(IDC_SCH_ZUGABE_GIEBEL, "0.2"); },
+         "0,0,0,0.200000,0.100000", "0.000000,0.000000", 1},
+        {"shutter boards", [](CWnd& page) { Check(page, IDC_SCH_SCHALBRETTER, TRUE); },
+         "0,0,0,0.100000,0.100000", "0.000000,0.000000", 1},
+        {"reference inside", [](CWnd& page) { Check(page, IDC_SCH_BEZUG_INNEN, TRUE); },
+         "0,0,1,0.100000,0.100000", "0.000000,0.000000", 1},
+    };
+    for (const Case& c : cases)
+    {
+        std::remove(m_Settings.m_Folder / "TAMROL.INI");
+        m_Settings.m_Settings.ReadProfile();
+        m_Frame.m_nSchalungenVerworfen = 0;
+        COptionBVPropertySheet& sheet = OpenProject();
+        ASSERT_TRUE(sheet.SetActivePage(kSchalungSeite)) << c.name;
+        EXPECT_TRUE(sheet.GetActivePage()->IsDlgButtonChecked(IDC_SCH_HOBELN_NICHT)) << c.name;
+        c.change(*sheet.GetActivePage());
+        ASSERT_TRUE(sheet.SetActivePage(0)) << c.name;
+        EXPECT_EQ(m_Settings.Get("Settings", "Schalung"), c.schalung) << c.name;
+        EXPECT_EQ(m_Settings.Get("Settings", "Hobeln"), c.hobeln) << c.name;
+        EXPECT_EQ(m_Frame.m_nSchalungenVerworfen, c.nVerworfen) << c.name;
+        sheet.PressButton(IDCANCEL);
+    }
+
+    // A stored mode comes back: the first flag wins over the second.
+    m_Settings.Put("Settings", "Schalung", "1,1,0,0.1,0.1");
+    m_Settings.m_Settings.ReadProfile();
+    COptionBVPropertySheet& sheet = OpenProject();
+    ASSERT_TRUE(sheet.SetActivePage(kSchalungSeite));
+    EXPECT_TRUE(sheet.GetActivePage()->IsDlgButtonChecked(IDC_SCH_HOBELN_GANZ));
+    EXPECT_FALSE(sheet.GetActivePage()->IsDlgButtonChecked(IDC_SCH_HOBELN_UEBERSTAND));
+    sheet.PressButton(IDCANCEL);
+}
+
+TEST_F(UiSettingsSheets, TimberTextPageWritesEightItemsAndTellsTheActiveSheet)
+{
+    m_Settings.Put("Settings", "Maschinenbeschriftung", "1,1,0,0,0,0,2");
+    m_Settings.Put("Settings", "Sparrenbeschriftung", "0,0,1,0,0,1,7,1");
+    m_Settings.m_Settings.ReadProfile();
+    COptionBVPropertySheet& sheet = OpenProject();
+    ASSERT_TRUE(sheet.SetActivePage(kBeschriftungSeite));
+    CPropertyPage& page = *sheet.GetActivePage();
+    EXPECT_FALSE(page.IsDlgButtonChecked(IDC_SB_MASCH_ROHLAENGE)) << "the missing eighth item";
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_SB_MASCH_AUF_ANFANG));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_SB_OBEN_ROHLAENGE));
+    for (int nId : {IDC_SB_OBEN_NEBEN_MITTE, IDC_SB_OBEN_AUF_ANFANG, IDC_SB_OBEN_AUF_MITTE})
+        EXPECT_FALSE(page.IsDlgButtonChecked(nId)) << "position 7 checks none of its buttons: " << nId;
+
+    Check(page, IDC_SB_MASCH_ANRISS_OBEN, TRUE);
+    Click(page, IDC_SB_MASCH_AUF_MITTE);
+    m_Frame.m_Hints.clear();
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(m_Settings.Get("Settings", "Maschinenbeschriftung"), "1,1,0,0,0,1,3,0");
+    EXPECT_EQ(m_Settings.Get("Settings", "Sparrenbeschriftung"), "0,0,1,0,0,1,7,1")
+        << "with no button of its group chosen the stored position stays";
+    EXPECT_EQ(m_Frame.m_Hints, (std::vector<std::pair<LPARAM, int>>{{CDataChangedParam::kHintBeschriftung, -1}}));
+    sheet.PressButton(IDCANCEL);
+}
+
+TEST_F(UiSettingsSheets, WindowMacroPageKeepsEachKindsValuesAcrossTabsAndStoresTheCodes)
+{
+    COptionBVPropertySheet& sheet = OpenProject();
+    ASSERT_TRUE(sheet.SetActivePage(kFensterMakroSeite));
+    auto& page = dynamic_cast<CPropertyFensterMakro&>(*sheet.GetActivePage());
+    CString text;
+    page.GetDlgItemText(IDC_FM_TEXT_1, text);
+    EXPECT_EQ(text, CString("Door Lintel width"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_FM_WERT_4)->IsWindowVisible()) << "the door has no railing";
+    EXPECT_FALSE(page.GetDlgItem(IDC_FM_FUTTER_ART_1)->IsWindowEnabled()) << "no project is open";
+
+    Click(page, IDC_FM_FUTTER_RECHTS);
+    page.SetDlgItemText(IDC_FM_WERT_1, "0.2");
+    const auto turnTo = [&](int nArt)
+    {
+        auto* pTabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(IDC_FM_ARTEN));
+        ASSERT_NE(pTabs, nullptr);
+        pTabs->SetCurSel(nArt);
+        NMHDR header{pTabs->m_hWnd, IDC_FM_ARTEN, TCN_SELCHANGE};
+        page.SendMessage(WM_NOTIFY, IDC_FM_ARTEN, reinterpret_cast<LPARAM>(&header));
+    };
+    turnTo(CPropertyFensterMakro::kDachfenster);
+    EXPECT_DOUBLE_EQ(page.GetWerte(CPropertyFensterMakro::kTuer).GetWert(4), 0.2);
+    EXPECT_EQ(page.GetWerte(CPropertyFensterMakro::kTuer).GetWert(9), 3.0) << "shim \"Right\"";
+
+    // The roof window from its default text.
+    page.GetDlgItemText(IDC_FM_TEXT_1, text);
+    EXPECT_EQ(text, CString("Trimmer width"));
+    page.GetDlgItemText(IDC_FM_WERT_1, text);
+    EXPECT_EQ(text, CString("0,0800"));
+    page.GetDlgItemText(IDC_FM_WERT_2, text);
+    EXPECT_EQ(text, CString("0,1600"));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_FM_ANSCHLUSS_STUMPF));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_FM_FUTTER_BEIDE));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_FM_STIEL_BEIDE));
+    EXPECT_TRUE(page.GetDlgItem(IDC_FM_WERT_6)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_FM_STIEL_BREITE)->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(IDC_FM_STIEL_PFOSTEN)->IsWindowEnabled());
+
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    const std::string tuer = m_Settings.Get("Settings", "Türmakro");
+    EXPECT_EQ(tuer.substr(0, 38), "0.160000,0.080000,0.000000,0.000000,0.") << tuer;
+    EXPECT_NE(tuer.find(",0.200000,"), std::string::npos) << tuer;
+    EXPECT_NE(tuer.find(",0,3,"), std::string::npos) << "shim position \"Right\" is 3: " << tuer;
+    sheet.PressButton(IDCANCEL);
+
+    COptionBVPropertySheet& again = OpenProject();
+    ASSERT_TRUE(again.SetActivePage(kFensterMakroSeite));
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_FM_FUTTER_RECHTS));
+    again.PressButton(IDCANCEL);
+}
+
+TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackgroundAsItsValue)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pfannenbild; // null: none in the profile
+        const char* hintergrund;
+        int nDachZeile;
+        int nHintergrund;
+    };
+    const Case cases[] = {
+        {"fresh profile", nullptr, nullptr, 0, IDC_POV_WEISS},
+        {"green pantile", "d_gruen1.tga", "1", 2, IDC_POV_FARBE},
+        {"upper case", "D_GRUEN1.TGA", "0", 0, IDC_POV_WEISS},
+        {"unknown background", "d_rot2.tga", "7", 4, IDC_POV_WEISS},
+    };
+    for (const Case& c : cases)
+    {
+        std::remove(m_Settings.m_Folder / "TAMROL.INI");
+        if (c.pfannenbild)
+            m_Settings.Put("Povray", "Pfannenbild", c.pfannenbild);
+        if (c.hintergrund)
+            m_Settings.Put("Povray", "Hintergrundfarbe", c.hintergrund);
+        COptionPropertySheet& sheet = OpenGeneral();
+        ASSERT_TRUE(sheet.SetActivePage(kPovraySeite)) << c.name;
+        CPropertyPage& page = *sheet.GetActivePage();
+        auto* pDach = dynamic_cast<CComboBox*>(page.GetDlgItem(IDC_POV_DACH));
+        ASSERT_NE(pDach, nullptr);
+        EXPECT_EQ(pDach->GetCount(), 5) << c.name;
+        EXPECT_EQ(pDach->GetCurSel(), c.nDachZeile) << c.name;
+        EXPECT_TRUE(page.IsDlgButtonChecked(c.nHintergrund)) << c.name;
+        ASSERT_TRUE(sheet.SetActivePage(0)) << c.name;
+        EXPECT_EQ(m_Settings.Get("Povray", "Pfannenbild"),
+                  CPropertyPovraySettings::kDachbilder[static_cast<std::size_t>(c.nDachZeile)].pszDatei)
+            << c.name;
+        EXPECT_EQ(m_Settings.Get("Povray", "Wandbild"), "1klink.tga") << c.name;
+        EXPECT_EQ(m_Settings.Get("Povray", "Hintergrundfarbe"), c.nHintergrund == IDC_POV_FARBE ? "1" : "0") << c.name;
+        sheet.PressButton(IDCANCEL);
+    }
+
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(kPovraySeite));
+    CPropertyPage& page = *sheet.GetActivePage();
+    auto* pWand = dynamic_cast<CComboBox*>(page.GetDlgItem(IDC_POV_WAND));
+    pWand->SetCurSel(4);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_POV_WAND, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pWand->m_hWnd));
+    EXPECT_EQ(dynamic_cast<CPropertyPovraySettings&>(page).GetWandVorschau().GetBild(),
+              static_cast<UINT>(IDB_POV_BRETTER))
+        << "the wall preview follows the choice at once";
+    Click(page, IDC_POV_FARBE);
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(m_Settings.Get("Povray", "Wandbild"), "3brett.tga");
+    EXPECT_EQ(m_Settings.Get("Povray", "Hintergrundfarbe"), "1");
+    sheet.PressButton(IDCANCEL);
+}
+
+TEST_F(UiSettingsSheets, PlateJointPageWritesItsSixFlags)
+{
+    CPropertySheet& sheet = OpenPlates();
+    CPropertyPage* pPage = sheet.GetActivePage();
+    for (int nId : {IDC_SCHW_SCHWELLE_90, IDC_SCHW_SCHWELLE_SCHRAEG, IDC_SCHW_SCHWELLE_T, IDC_SCHW_NIVELLIER_90,
+                    IDC_SCHW_NIVELLIER_SCHRAEG, IDC_SCHW_NIVELLIER_T})
+    {
+        EXPECT_TRUE(pPage->IsDlgButtonChecked(nId)) << "the default: " << nId;
+        Check(*pPage, nId, FALSE);
+    }
+    Check(*pPage, IDC_SCHW_NIVELLIER_T, TRUE);
+    sheet.PressButton(IDOK);
+    EXPECT_EQ(m_Settings.Get("Settings", "HRB-Schwellen Blatten"), "0,0,0");
+    EXPECT_EQ(m_Settings.Get("Settings", "HRB-Nivellierschwelle Blatten"), "0,0,1");
+
+    CPropertySheet& again = OpenPlates();
+    EXPECT_FALSE(again.GetActivePage()->IsDlgButtonChecked(IDC_SCHW_SCHWELLE_90));
+    EXPECT_TRUE(again.GetActivePage()->IsDlgButtonChecked(IDC_SCHW_NIVELLIER_T));
+    again.PressButton(IDCANCEL);
+}
+
 TEST_F(UiSettingsSheets, ConstructionModeOfANewProjectIsChosenOnce)
 {
     CRefPointer<CBauvorhaben> pProjekt = new CBauvorhaben;
@@ -466,7 +774,7 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         };
         picture(OpenGeneral(), "general");
         for (const auto& [nPage, name] :
-             {std::pair{1, "program"}, std::pair{2, "drawing"}, std::pair{4, "paths"}})
+             {std::pair{1, "program"}, std::pair{2, "drawing"}, std::pair{kProfilMacroSeite, "profile-macro"}, std::pair{kPovraySeite, "render"}, std::pair{kPfadeSeite, "paths"}})
         {
             COptionPropertySheet& sheet = OpenGeneral();
             sheet.SetActivePage(nPage);
@@ -476,5 +784,18 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         COptionBVPropertySheet& project = OpenProject();
         project.SetActivePage(1);
         picture(project, "purlins");
+        COptionBVPropertySheet& connections = OpenProject();
+        connections.SetActivePage(kZapfenSeite);
+        picture(connections, "connections");
+        COptionBVPropertySheet& windows = OpenProject();
+        windows.SetActivePage(kFensterMakroSeite);
+        picture(windows, "window-macro");
+        picture(OpenPlates(), "plates");
+        COptionBVPropertySheet& boarding = OpenProject();
+        boarding.SetActivePage(kSchalungSeite);
+        picture(boarding, "boarding");
+        COptionBVPropertySheet& texts = OpenProject();
+        texts.SetActivePage(kBeschriftungSeite);
+        picture(texts, "timber-text");
     }
 }

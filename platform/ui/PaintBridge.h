@@ -33,5 +33,7 @@ RECT TamUpdateRect(CWnd* pWnd);
 void TamUpdateWindow(CWnd* pWnd);
 // Drops the painting state of a window that goes.
 void TamForgetWindowPaint(CWnd* pWnd);
+// The painting state (backing picture, invalid part) passes to the object that subclassed the window.
+void TamMoveWindowPaint(CWnd* pFrom, CWnd* pTo);
 // Draws the part of a picture (its box) onto a toolkit context at the point.
 void TamBlitSurface(wxDC& dc, const RasterSurface& surface, const RECT& part, int x, int y);

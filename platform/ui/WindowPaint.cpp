@@ -275,6 +275,16 @@ void TamForgetWindowPaint(CWnd* pWnd)
     PaintStates().erase(pWnd);
 }
 
+void TamMoveWindowPaint(CWnd* pFrom, CWnd* pTo)
+{
+    auto it = PaintStates().find(pFrom);
+    if (it == PaintStates().end())
+        return;
+    WindowPaint state = std::move(it->second);
+    PaintStates().erase(it);
+    PaintStates()[pTo] = std::move(state);
+}
+
 void TamBindPaint(CWnd* pWnd, wxWindow* pWindow)
 {
     PaintStates()[pWnd];

@@ -957,6 +957,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
         std::replace(m_pParent->m_pImpl->children.begin(), m_pParent->m_pImpl->children.end(), pOld, this);
     if (m_pImpl->window)
         m_pImpl->window->SetClientData(this);
+    TamMoveWindowPaint(pOld, this);
     m_pImpl->subclassed = pOld;
     return TRUE;
 }

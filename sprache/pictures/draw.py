@@ -23,6 +23,13 @@ PALETTE = {
     'p': '#F7E08A',     # folder
     'd': '#5A5A5A',     # dark grey
     'K': '#000000',     # clear in the tree's pictures
+    'R': '#7E251C',     # roof, shaded
+    'e': '#3A3E42',     # black tiles
+    'E': '#1A1C1E',     # black tiles, shaded
+    'v': '#3F7A4A',     # green tiles
+    'V': '#27502F',     # green tiles, shaded
+    'u': '#3A5FA0',     # blue tiles
+    'U': '#243E6A',     # blue tiles, shaded
 }
 
 
@@ -1225,6 +1232,78 @@ TOOLBAR_STRIPS = {
 }
 
 
+# The render page's previews of the roof and wall pictures.
+TEXTURE_W, TEXTURE_H = 64, 40
+
+
+def pantiles(name, light, dark):
+    c = Canvas(TEXTURE_W, TEXTURE_H, light)
+    for y in range(TEXTURE_H):
+        for x in range(TEXTURE_W):
+            # the wave of each tile shades towards its right edge; a shadow below each course
+            if x % 12 >= 9 or y % 10 == 9:
+                c.set(x, y, dark)
+    c.save(name)
+
+
+def beaver_tails(name, light, dark):
+    c = Canvas(TEXTURE_W, TEXTURE_H, light)
+    for y in range(TEXTURE_H):
+        shift = 4 if (y // 10) % 2 else 0
+        for x in range(TEXTURE_W):
+            u, v = (x + shift) % 8, y % 10
+            # the joints between the tiles and their rounded lower ends
+            if u == 0 or (v == 9 and u in (1, 7)) or (v == 8 and u in (1, 7)):
+                c.set(x, y, dark)
+    c.save(name)
+
+
+def speckle(c, fill, every):
+    for y in range(c.h):
+        for x in range(c.w):
+            if (x * 7 + y * 13 + x * y) % every == 0:
+                c.set(x, y, fill)
+
+
+def bricks(c):
+    for y in range(c.h):
+        shift = 8 if (y // 6) % 2 else 0
+        for x in range(c.w):
+            if y % 6 == 5 or (x + shift) % 16 == 15:
+                c.set(x, y, 'g')
+            elif (x * 5 + y * 3) % 11 == 0:
+                c.set(x, y, 'R')
+
+
+def timber_frame(c):
+    c.rect(0, 0, c.w - 1, 3, 'T')
+    c.rect(0, c.h - 4, c.w - 1, c.h - 1, 'T')
+    for x0 in (0, 30, 60):
+        c.rect(x0, 0, x0 + 3, c.h - 1, 'T')
+    for i in range(4):
+        c.line(4, c.h - 5 - i, 29, 4 + 3 - i, 'T')
+
+
+def wall_picture(name, kind):
+    c = Canvas(TEXTURE_W, TEXTURE_H, 'r' if 'clinker' in kind else 'l')
+    if 'clinker' in kind:
+        bricks(c)
+    else:
+        speckle(c, 'g', 9)
+    if 'frame' in kind:
+        timber_frame(c)
+    c.save(name)
+
+
+def boarding(name):
+    c = Canvas(TEXTURE_W, TEXTURE_H, 't')
+    for y in range(TEXTURE_H):
+        for x in range(TEXTURE_W):
+            if x % 8 == 7 or (x % 8 == 3 and (y // 5) % 3 == x // 8 % 3):
+                c.set(x, y, 'T')
+    c.save(name)
+
+
 def toolbar_strip(name, pictures, large):
     """The pictures one after the other, in rows as long as a picture may be wide (256 pixels)."""
     w, h = (26, 25) if large else (16, 15)
@@ -1309,3 +1388,11 @@ for command, draw in POPUP_PICTURES:
     for large in (False, True):
         for disabled in (False, True):
             popup_picture(command, draw, large, disabled)
+for name, light, dark in (('render-pantile-red', 'r', 'R'), ('render-pantile-black', 'e', 'E'),
+                          ('render-pantile-green', 'v', 'V'), ('render-pantile-blue', 'u', 'U')):
+    pantiles(name, light, dark)
+beaver_tails('render-beaver-tail-red', 'r', 'R')
+for name, kind in (('render-clinker', 'clinker'), ('render-finery', 'finery'),
+                   ('render-frame-clinker', 'frame clinker'), ('render-frame-finery', 'frame finery')):
+    wall_picture(name, kind)
+boarding('render-boarding')

@@ -118,6 +118,24 @@ TEST_F(UiPaint, InvalidatingRepaintsThroughUpdateWindow)
     EXPECT_FALSE(m_wnd.GetUpdateRect(&update));
 }
 
+TEST_F(UiPaint, ASubclassedWindowIsPaintedThroughItsNewObject)
+{
+    CWnd plain;
+    ASSERT_TRUE(plain.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 100, 100, 150), &m_frame, 2));
+    PaintedWnd subclassed;
+    ASSERT_TRUE(subclassed.SubclassWindow(plain.m_hWnd));
+    subclassed.Invalidate();
+    subclassed.UpdateWindow();
+    EXPECT_EQ(subclassed.paints, 1);
+    CClientDC dc(&subclassed);
+    EXPECT_EQ(dc.GetPixel(30, 25), kRed);
+    ASSERT_EQ(subclassed.UnsubclassWindow(), plain.m_hWnd);
+    plain.Invalidate();
+    plain.UpdateWindow();
+    EXPECT_EQ(subclassed.paints, 1) << "the old object paints again";
+    plain.DestroyWindow();
+}
+
 TEST_F(UiPaint, InvertedRubberBandDrawnTwiceRestoresThePicture)
 {
     CClientDC dc(&m_wnd);

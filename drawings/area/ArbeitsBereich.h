@@ -227,8 +227,10 @@ public:
     void LoescheObjekte() { m_Objekte.RemoveAll(); }
     const CGraphObjArray& GetObjekte() const { return m_Objekte; }
     // Appends what tools may catch in the area to its drawing's build list: the reference point
-    // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge. A failure ends the
-    // collection, and what was appended stays. Answers how many.
+    // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge, then the texts,
+    // dimensions, angle dimensions and CAD elements of the project store made for the area. A
+    // failure ends the collection, and what was appended stays; a collection started while one
+    // runs adds nothing. Answers how many.
     int AddBereichsObjekte(CGraphObjArray& a) const;
 
     // The cursor resource of the handle at the point.
@@ -243,6 +245,9 @@ private:
     };
 
     void Init(int nAnsichtsArt, DWORD dwFlags);
+    // The steps of AddBereichsObjekte: the area's own objects, then those of the project store.
+    void AddEigeneObjekte(CGraphObjArray& a) const;
+    void AddGespeicherteObjekte(CGraphObjArray& a) const;
     // The steps of painting the area itself around its drawing.
     CRect2D GetBlattRechteckGedreht() const;
     RECT ZuGeraet(const CRect2D& blatt) const;

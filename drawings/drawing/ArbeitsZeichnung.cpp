@@ -28,6 +28,7 @@ IMPLEMENT_SERIAL(CArbeitsZeichnung, CDataBaseObject, VERSIONABLE_SCHEMA | 5)
 IMPLEMENT_SERIAL(CArbeitsZeichnung_mit_Serialize, CArbeitsZeichnung, VERSIONABLE_SCHEMA | 1)
 
 const CRuntimeClass* CArbeitsZeichnung::s_pMassKlasse = nullptr;
+const CRuntimeClass* CArbeitsZeichnung::s_pDBTextKlasse = nullptr;
 
 namespace
 {

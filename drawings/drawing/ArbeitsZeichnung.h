@@ -120,6 +120,11 @@ public:
     // The run-time class of the dimension objects, which the graphic objects install once they
     // have them; until then no object is a dimension.
     static void SetMassKlasse(const CRuntimeClass* pKlasse) { s_pMassKlasse = pKlasse; }
+    static const CRuntimeClass* GetMassKlasse() { return s_pMassKlasse; }
+    // The same for the texts of the project store, which the graphic objects install once they have
+    // them; until then the store holds none.
+    static void SetDBTextKlasse(const CRuntimeClass* pKlasse) { s_pDBTextKlasse = pKlasse; }
+    static const CRuntimeClass* GetDBTextKlasse() { return s_pDBTextKlasse; }
 
     // Model objects enter the drawing here: the object's own build puts its graphic objects into
     // the target (the build list when null); an object that builds none goes in itself.
@@ -193,6 +198,7 @@ private:
     void PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const;
 
     static const CRuntimeClass* s_pMassKlasse;
+    static const CRuntimeClass* s_pDBTextKlasse;
 
     CGraphObjArray m_GOListe;
     CGraphObjArray m_AnzeigeListe;

@@ -1,0 +1,51 @@
+// The main program as its drawings meet it: the areas of the open sheet and the storey bar.
+#include "app/shell/TamrolZeichnungsUmgebung.h"
+#include "app/shell/MainFrame.h"
+#include "app/tests/TamrolAppTest.h"
+#include "app/views/ArbeitsBlatt.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/groundplan/Geschoss.h"
+#include "platform/ui/Controls.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class TamrolZeichnungsUmgebung : public TamrolSheetTest
+{
+protected:
+    CArbeitsBlatt* Aktiv() const { return dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt()); }
+
+    CTamrolZeichnungsUmgebung m_Umgebung;
+    CScopedInstall<const CZeichnungsUmgebung> m_Install{&m_Umgebung};
+};
+} // namespace
+
+TEST_F(TamrolZeichnungsUmgebung, ADrawingFindsTheAreaOfTheOpenSheetThatShowsIt)
+{
+    CArbeitsBlatt* pBlatt = Aktiv();
+    ASSERT_NE(pBlatt, nullptr);
+    EXPECT_EQ(m_Umgebung.GetBereichAnzahl(), CArbeitsBlatt::kBereiche);
+    CArbeitsZeichnung zeichnung;
+    EXPECT_EQ(zeichnung.GetBereich(), nullptr);
+    pBlatt->GetBereich(3)->SetZeichnung(&zeichnung);
+    EXPECT_EQ(zeichnung.GetBereich(), pBlatt->GetBereich(3));
+    pBlatt->GetBereich(3)->SetZeichnung(nullptr);
+    EXPECT_EQ(m_Umgebung.GetBlattProjekt(), pBlatt->GetBauvorhaben());
+    EXPECT_EQ(m_Umgebung.GetDokumentProjekt(), pBlatt->GetBauvorhaben());
+}
+
+TEST_F(TamrolZeichnungsUmgebung, AStoreyIsSelectedWhenTheStoreyBarsShowListSelectsItsName)
+{
+    ASSERT_TRUE(m_Umgebung.HatGeschossBar());
+    CListBox* pShow = m_pFrame->GetGeschossBar()->GetShowList();
+    ASSERT_NE(pShow, nullptr);
+    pShow->ResetContent();
+    pShow->AddString("EG");
+    pShow->AddString("OG");
+    pShow->SetSel(1, TRUE);
+    const CRefPointer<CGeschoss> pEG(new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4));
+    const CRefPointer<CGeschoss> pOG(new CGeschoss("OG", 2.7, 0.2, 2.5, 2.4));
+    EXPECT_FALSE(m_Umgebung.IsGewaehlt(*pEG));
+    EXPECT_TRUE(m_Umgebung.IsGewaehlt(*pOG));
+}

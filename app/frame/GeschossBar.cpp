@@ -240,6 +240,15 @@ bool CGeschossBar::IsNameGewaehlt(const CString& name) const
     return false;
 }
 
+CString CGeschossBar::GetLetzterGewaehlterName() const
+{
+    const CListBox* pShow = GetShowList();
+    for (int i = pShow ? pShow->GetCount() - 1 : -1; i >= 0; --i)
+        if (pShow->GetSel(i) > 0)
+            return EntryText(pShow, i);
+    return CString();
+}
+
 bool CGeschossBar::IsGeschossSichtbar(const CBarStorey* pGeschoss) const
 {
     if (!pGeschoss)

@@ -4,6 +4,7 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/start/ProgramFolders.h"
 #include "app/views/ArbeitsBlatt.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/ui/WinApp.h"
 
@@ -56,6 +57,15 @@ BOOL CTamrolZeichnungsUmgebung::IsGewaehlt(const CGeschoss& geschoss) const
     const CMainFrame* pFrame = MainFrame();
     const CGeschossBar* pLeiste = pFrame ? pFrame->GetGeschossBar() : nullptr;
     return pLeiste && pLeiste->IsNameGewaehlt(geschoss.GetName());
+}
+
+CGeschoss* CTamrolZeichnungsUmgebung::GetGewaehltesGeschoss() const
+{
+    const CMainFrame* pFrame = MainFrame();
+    const CGeschossBar* pLeiste = pFrame ? pFrame->GetGeschossBar() : nullptr;
+    const CBauvorhaben* pProjekt = GetBlattProjekt();
+    const CString name = pLeiste ? pLeiste->GetLetzterGewaehlterName() : CString();
+    return pProjekt && !name.IsEmpty() ? pProjekt->FindeGeschoss(name) : nullptr;
 }
 
 CString CTamrolZeichnungsUmgebung::GetPfad(int nArt) const

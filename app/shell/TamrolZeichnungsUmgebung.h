@@ -16,6 +16,7 @@ public:
     CBauvorhaben* GetBlattProjekt() const override;
     CBauvorhaben* GetDokumentProjekt() const override;
     BOOL IsGewaehlt(const CGeschoss& geschoss) const override;
+    CGeschoss* GetGewaehltesGeschoss() const override;
     CString GetPfad(int nArt) const override;
 
 private:

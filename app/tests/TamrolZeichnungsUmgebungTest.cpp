@@ -4,6 +4,7 @@
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/ArbeitsBlatt.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/ui/Controls.h"
 
@@ -48,4 +49,23 @@ TEST_F(TamrolZeichnungsUmgebung, AStoreyIsSelectedWhenTheStoreyBarsShowListSelec
     const CRefPointer<CGeschoss> pOG(new CGeschoss("OG", 2.7, 0.2, 2.5, 2.4));
     EXPECT_FALSE(m_Umgebung.IsGewaehlt(*pEG));
     EXPECT_TRUE(m_Umgebung.IsGewaehlt(*pOG));
+}
+
+TEST_F(TamrolZeichnungsUmgebung, TheChosenStoreyIsTheProjectsStoreyOfTheLastSelectedName)
+{
+    CBauvorhaben* pProjekt = m_Umgebung.GetBlattProjekt();
+    ASSERT_NE(pProjekt, nullptr);
+    CGeschoss* pEG = pProjekt->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.4);
+    CGeschoss* pOG = pProjekt->NeuesGeschoss("OG", 2.7, 0.2, 2.5, 2.4);
+    CListBox* pShow = m_pFrame->GetGeschossBar()->GetShowList();
+    pShow->ResetContent();
+    for (LPCTSTR name : {"EG", "OG", "DG"})
+        pShow->AddString(name);
+    EXPECT_EQ(m_Umgebung.GetGewaehltesGeschoss(), nullptr);
+    pShow->SetSel(0, TRUE);
+    EXPECT_EQ(m_Umgebung.GetGewaehltesGeschoss(), pEG);
+    pShow->SetSel(1, TRUE);
+    EXPECT_EQ(m_Umgebung.GetGewaehltesGeschoss(), pOG);
+    pShow->SetSel(2, TRUE);
+    EXPECT_EQ(m_Umgebung.GetGewaehltesGeschoss(), nullptr) << "no storey of that name in the project";
 }

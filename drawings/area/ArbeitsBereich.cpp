@@ -2,6 +2,7 @@
 
 #include "drawings/area/BereichsBlatt.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/drawing/ZeichnungsUmgebung.h"
 #include "geometry/Parameter.h"
 #include "platform/base/AppProfile.h"
 
@@ -398,15 +399,24 @@ BOOL CArbeitsBereich::IstFuer(const CGraphObj& objekt) const
 void CArbeitsBereich::SetAktiv(BOOL bAktiv)
 {
     const bool bGeaendert = (bAktiv != FALSE) != ((m_dwFlags & BEREICH_AKTIV) != 0);
-    if (!bGeaendert)
-        return;
+    const bool bGeschoss = (m_dwFlags & BEREICH_GESCHOSS) != 0;
     if (bAktiv)
+    {
         m_dwFlags |= BEREICH_AKTIV;
-    else
+        // The area follows the storey chosen in the storey bar while it is active.
+        if (bGeschoss)
+            m_pID->m_pGeschoss = CZeichnungsUmgebung::Get().GetGewaehltesGeschoss();
+        return;
+    }
+    if (m_pZeichnung)
+        m_pZeichnung->SetBezugsZeichnung(nullptr);
+    if (bGeaendert)
     {
         m_dwFlags &= ~DWORD(BEREICH_AKTIV);
         RestauriereLayer();
     }
+    if (bGeschoss)
+        m_pID->m_pGeschoss = nullptr;
 }
 
 void CArbeitsBereich::SichereLayer()

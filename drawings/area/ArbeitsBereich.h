@@ -137,6 +137,9 @@ public:
     void ClearFlags(DWORD dwFlags) { m_dwFlags &= ~dwFlags; }
     DWORD GetAnzeigeFilter() const { return m_dwAnzeigeFilter; }
     void SetAnzeigeFilter(DWORD dwFilter) { m_dwAnzeigeFilter = dwFilter; }
+    // Activated with BEREICH_GESCHOSS the area id follows the storey chosen in the storey bar;
+    // deactivated, the area restores its layers, lets go of that storey and its drawing of the
+    // drawing it refers to.
     void SetAktiv(BOOL bAktiv);
     BOOL IsLayerFlag(int nIndex, DWORD dwBit) const { return (m_Layer.GetWort(nIndex) & dwBit) != 0; }
     void SetLayerFlag(int nIndex, DWORD dwBits) { m_Layer.SetWort(nIndex, m_Layer.GetWort(nIndex) | dwBits); }

@@ -138,6 +138,13 @@ public:
     // The view kind of that area; 0 when the drawing is not shown on the active sheet.
     int GetAnsichtsArt() const;
 
+    // The drawing this one refers to (a legend or icon to the drawing it explains), not owned; the
+    // sheet links it, and it is cleared when the area that shows this drawing is deactivated.
+    CArbeitsZeichnung* GetBezugsZeichnung() const { return m_pBezugsZeichnung; }
+    void SetBezugsZeichnung(CArbeitsZeichnung* pZeichnung) { m_pBezugsZeichnung = pZeichnung; }
+    // The view kind of the active sheet's area that shows the linked drawing; 0 without a link.
+    int GetBezugsAnsichtsArt() const { return m_pBezugsZeichnung ? m_pBezugsZeichnung->GetAnsichtsArt() : 0; }
+
     // The subject lists: what the drawing is about. Each entry goes to the area id of the area
     // that shows the drawing too.
     void MerkeHolz(CHolz* pHolz) { Merke(&CBezugsListen::m_Hoelzer, pHolz); }
@@ -205,6 +212,7 @@ private:
     CGraphObjArray m_MassListe;
     CGraphObjArray m_VerdecktListe;
     CBezugsListen m_Bezuege;
+    CPtr<CArbeitsZeichnung> m_pBezugsZeichnung;
     // The planes read from the old stored form, which the plane list only points to.
     CRefObjectArray<CObjEbene> m_AlteEbenen{0};
 };

@@ -29,6 +29,9 @@ public:
     virtual CBauvorhaben* GetDokumentProjekt() const { return nullptr; }
     // Whether the storey's name is selected in the storey bar's list.
     virtual BOOL IsGewaehlt(const CGeschoss& /*geschoss*/) const { return FALSE; }
+    // The storey of the active sheet's project named by the last selected entry of the storey
+    // bar's list; null when none is selected.
+    virtual CGeschoss* GetGewaehltesGeschoss() const { return nullptr; }
     // Whether a model object (the topmost owner of a graphic object) belongs to the storey. Until
     // the model objects answer it themselves every object belongs everywhere, so that the storey
     // filters hide nothing they cannot tell.

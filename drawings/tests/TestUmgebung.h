@@ -41,6 +41,7 @@ public:
             throw std::runtime_error("storey bar gone");
         return m_Gewaehlt.count(static_cast<LPCTSTR>(geschoss.GetName())) != 0;
     }
+    CGeschoss* GetGewaehltesGeschoss() const override { return m_pGewaehlt; }
     BOOL GehoertZuGeschoss(const CGraphObj& objekt, const CGeschoss& geschoss) const override
     {
         const auto* pObjekt = dynamic_cast<const CGeschossObjekt*>(&objekt);
@@ -63,6 +64,7 @@ public:
     CBauvorhaben* m_pBlattProjekt = nullptr;
     CBauvorhaben* m_pDokumentProjekt = nullptr;
     std::set<std::string> m_Gewaehlt;
+    CGeschoss* m_pGewaehlt = nullptr;
     std::map<const CHolz*, std::vector<double>> m_Rohlaengen;
     CString m_Pfad;
     mutable std::vector<int> m_Pfadarten;

@@ -117,6 +117,33 @@ TEST_F(ZeichnungsUmgebung, ADrawingFindsItsAreaOnlyOnTheActiveSheetAndNotesItsSu
     EXPECT_EQ(m_Bereich.GetBereichsID().m_Geschosse.GetSize(), 0);
 }
 
+TEST_F(ZeichnungsUmgebung, AnActiveAreaFollowsTheChosenStoreyAndLetsGoOfItAndOfTheLinkedDrawing)
+{
+    m_Umgebung.m_Bereiche = {&m_Bereich};
+    m_Umgebung.m_pGewaehlt = m_pOG;
+    m_Bereich.SetAktiv(TRUE);
+    EXPECT_EQ(m_Bereich.GetBereichsID().m_pGeschoss, m_pOG);
+
+    // The legend beside it refers to the drawing and knows the area's view kind through it.
+    CTestZeichnung legende;
+    EXPECT_EQ(legende.GetBezugsAnsichtsArt(), 0);
+    legende.SetBezugsZeichnung(&m_Zeichnung);
+    EXPECT_EQ(legende.GetBezugsAnsichtsArt(), 501);
+    m_Zeichnung.SetBezugsZeichnung(&legende);
+
+    m_Bereich.SetAktiv(FALSE);
+    EXPECT_EQ(m_Bereich.GetBereichsID().m_pGeschoss, nullptr);
+    EXPECT_EQ(m_Zeichnung.GetBezugsZeichnung(), nullptr);
+    EXPECT_EQ(legende.GetBezugsZeichnung(), &m_Zeichnung);
+
+    // Without BEREICH_GESCHOSS the area keeps its storey.
+    m_Bereich.ClearFlags(CArbeitsBereich::BEREICH_GESCHOSS);
+    m_Bereich.GetBereichsID().m_pGeschoss = m_pEG;
+    m_Bereich.SetAktiv(TRUE);
+    m_Bereich.SetAktiv(FALSE);
+    EXPECT_EQ(m_Bereich.GetBereichsID().m_pGeschoss, m_pEG);
+}
+
 TEST_F(ZeichnungsUmgebung, TheStoreyBarKeepsTheSelectedStoreysAndWhateverLayer21Owns)
 {
     const CGraphObj* pEG = Neu(new CGeschossObjekt(m_pEG));

@@ -373,8 +373,8 @@ CZeichenBlatt* CArbeitsBereich::GetBlatt() const { return m_pBlatt; }
 
 double CArbeitsBereich::GetAnsichtWinkel(int n) const
 {
-    const double winkel[3] = {m_pID->m_dWinkel1, m_pID->m_dWinkel2, m_pID->m_dWinkel3};
-    return winkel[std::clamp(n, 1, 3) - 1];
+    const std::array<double, 3> winkel{m_pID->m_dWinkel1, m_pID->m_dWinkel2, m_pID->m_dWinkel3};
+    return winkel.at(static_cast<std::size_t>(n - 1));
 }
 
 int CArbeitsBereich::GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const

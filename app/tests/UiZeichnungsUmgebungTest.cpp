@@ -12,7 +12,7 @@
 
 namespace
 {
-class TamrolZeichnungsUmgebung : public TamrolSheetTest
+class UiZeichnungsUmgebung : public TamrolSheetTest
 {
 protected:
     CArbeitsBlatt* Aktiv() const { return dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt()); }
@@ -22,7 +22,7 @@ protected:
 };
 } // namespace
 
-TEST_F(TamrolZeichnungsUmgebung, ADrawingFindsTheAreaOfTheOpenSheetThatShowsIt)
+TEST_F(UiZeichnungsUmgebung, ADrawingFindsTheAreaOfTheOpenSheetThatShowsIt)
 {
     CArbeitsBlatt* pBlatt = Aktiv();
     ASSERT_NE(pBlatt, nullptr);
@@ -36,7 +36,7 @@ TEST_F(TamrolZeichnungsUmgebung, ADrawingFindsTheAreaOfTheOpenSheetThatShowsIt)
     EXPECT_EQ(m_Umgebung.GetDokumentProjekt(), pBlatt->GetBauvorhaben());
 }
 
-TEST_F(TamrolZeichnungsUmgebung, AStoreyIsSelectedWhenTheStoreyBarsShowListSelectsItsName)
+TEST_F(UiZeichnungsUmgebung, AStoreyIsSelectedWhenTheStoreyBarsShowListSelectsItsName)
 {
     ASSERT_TRUE(m_Umgebung.HatGeschossBar());
     CListBox* pShow = m_pFrame->GetGeschossBar()->GetShowList();
@@ -51,7 +51,7 @@ TEST_F(TamrolZeichnungsUmgebung, AStoreyIsSelectedWhenTheStoreyBarsShowListSelec
     EXPECT_TRUE(m_Umgebung.IsGewaehlt(*pOG));
 }
 
-TEST_F(TamrolZeichnungsUmgebung, TheChosenStoreyIsTheProjectsStoreyOfTheLastSelectedName)
+TEST_F(UiZeichnungsUmgebung, TheChosenStoreyIsTheProjectsStoreyOfTheLastSelectedName)
 {
     CBauvorhaben* pProjekt = m_Umgebung.GetBlattProjekt();
     ASSERT_NE(pProjekt, nullptr);

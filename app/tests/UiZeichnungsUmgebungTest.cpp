@@ -1,6 +1,6 @@
 // The main program as its drawings meet it: the areas of the open sheet and the storey bar.
-#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/ArbeitsBlatt.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"

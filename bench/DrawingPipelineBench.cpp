@@ -29,6 +29,7 @@ public:
     POINT BlattZuGeraet(const CPunkt2D&) const override { return {0, 0}; }
     CPunkt2D GeraetZuBlatt(int, int) const override { return {}; }
     BOOL IsNeuAufbau() const override { return m_bNeuAufbau; }
+    BOOL IsRenderBild() const override { return FALSE; }
     CAppProfile* GetProfil() const override { return nullptr; }
     SIZE GetSeitenPixel() const override { return {420, 297}; }
     BOOL IsZoomAn() const override { return FALSE; }

@@ -229,16 +229,31 @@ bool CGeschossBar::IsEditGeschoss(const CBarStorey* pGeschoss) const
     return pGeschoss && nSelected >= 0 && EntryText(pEdit, nSelected) == pGeschoss->GetName();
 }
 
-bool CGeschossBar::IsGeschossSichtbar(const CBarStorey* pGeschoss) const
+bool CGeschossBar::IsNameGewaehlt(const CString& name) const
 {
     const CListBox* pShow = GetShowList();
-    if (!pGeschoss || !pShow)
+    if (!pShow)
         return false;
-    const CString name = pGeschoss->GetName();
     for (int i = 0; i < pShow->GetCount(); ++i)
         if (pShow->GetSel(i) > 0 && EntryText(pShow, i) == name)
             return true;
-    return IsEditListEnabled() && IsEditGeschoss(pGeschoss);
+    return false;
+}
+
+CString CGeschossBar::GetLetzterGewaehlterName() const
+{
+    const CListBox* pShow = GetShowList();
+    for (int i = pShow ? pShow->GetCount() - 1 : -1; i >= 0; --i)
+        if (pShow->GetSel(i) > 0)
+            return EntryText(pShow, i);
+    return CString();
+}
+
+bool CGeschossBar::IsGeschossSichtbar(const CBarStorey* pGeschoss) const
+{
+    if (!pGeschoss)
+        return false;
+    return IsNameGewaehlt(pGeschoss->GetName()) || (IsEditListEnabled() && IsEditGeschoss(pGeschoss));
 }
 
 int CGeschossBar::GetSichtbareGeschosse(std::vector<CBarStorey*>& geschosse, bool bWithHeightSections) const

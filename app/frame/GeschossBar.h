@@ -36,6 +36,10 @@ public:
     CBarStorey* GetEditGeschoss() const;
     bool IsEditGeschoss(const CBarStorey* pGeschoss) const;
     bool IsGeschossSichtbar(const CBarStorey* pGeschoss) const;
+    // Whether a storey of that name is selected in the Show list.
+    bool IsNameGewaehlt(const CString& name) const;
+    // The name of the last selected entry of the Show list; empty when none is selected.
+    CString GetLetzterGewaehlterName() const;
     // Appends the visible storeys of the active sheet's project in its order; answers the new count.
     int GetSichtbareGeschosse(std::vector<CBarStorey*>& geschosse, bool bWithHeightSections) const;
     void RestoreListe(const CGeschossBarListe& liste);

@@ -8,6 +8,7 @@
 #include "app/shell/MakroDateiDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/start/LanguageChoice.h"
 #include "app/start/ProgramFolders.h"
 #include "core/ScopedInstall.h"
@@ -73,6 +74,9 @@ struct CTamrolApp::CInstalledDialoge
     CDialogUmgebungFenster fenster;
     CScopedInstall<CDialogFrame> frameInstall{&frame};
     CScopedInstall<CDialogUmgebung> fensterInstall{&fenster};
+    // The drawings reach the active sheet's areas, the storey bar and the folders.
+    CTamrolZeichnungsUmgebung zeichnungen;
+    CScopedInstall<const CZeichnungsUmgebung> zeichnungenInstall{&zeichnungen};
 };
 
 CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}

@@ -86,7 +86,7 @@ private:
     // The macro files' dialogs and pens that the application hands the model, in force until shut-down.
     struct CInstalledMakroDienste;
     std::unique_ptr<CInstalledMakroDienste> m_pInstalledMakroDienste;
-    // The frame and windows through which the dialogs and dialog targets reach the program.
+    // The frame and windows through which the dialogs, dialog targets and drawings reach the program.
     struct CInstalledDialoge;
     std::unique_ptr<CInstalledDialoge> m_pInstalledDialoge;
     HMODULE m_hLanguage = nullptr;

@@ -2,6 +2,7 @@
 
 #include "drawings/area/BereichsBlatt.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/drawing/ZeichnungsUmgebung.h"
 #include "geometry/Parameter.h"
 #include "platform/base/AppProfile.h"
 
@@ -36,7 +37,7 @@ CArbeitsBereich::CArbeitsBereich() { UpdateAbbildung(); }
 CArbeitsBereich::CArbeitsBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, double dLinks, double dUnten,
                                  double dRechts, double dOben, double dWinkel1, double dWinkel3, int nAnsicht,
                                  DWORD dwFlags)
-    : m_pBlatt(pBlatt), m_Winkel{dWinkel1, 0.0, dWinkel3}
+    : m_pID(new CBereichsID(nAnsichtsArt, dWinkel1, 0.0, dWinkel3, nullptr)), m_pBlatt(pBlatt)
 {
     Init(nAnsichtsArt, dwFlags);
     m_nAnsicht = nAnsicht;
@@ -47,7 +48,7 @@ CArbeitsBereich::CArbeitsBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, doubl
 CArbeitsBereich::CArbeitsBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, double dX, double dY,
                                  const CPunkt2D& groesse, double dWinkel1, double dWinkel3, int nAnsicht,
                                  DWORD dwFlags)
-    : m_pBlatt(pBlatt), m_Winkel{dWinkel1, 0.0, dWinkel3}
+    : m_pID(new CBereichsID(nAnsichtsArt, dWinkel1, 0.0, dWinkel3, nullptr)), m_pBlatt(pBlatt)
 {
     Init(nAnsichtsArt, dwFlags);
     m_nAnsicht = nAnsicht;
@@ -61,16 +62,16 @@ CArbeitsBereich::~CArbeitsBereich()
     CAppProfile* pProfil = m_pBlatt ? m_pBlatt->GetProfil() : nullptr;
     if (!pProfil)
         return;
-    m_Layer.Speichere(static_cast<UINT>(m_nAnsichtsArt), *pProfil);
+    m_Layer.Speichere(static_cast<UINT>(GetAnsichtsArt()), *pProfil);
     CString s;
     s.Format(kRasterFormat, static_cast<long>(m_nRasterModus), static_cast<long>(m_nFangModus), 0.0, 0.0, 0.0,
              0.0, 0L, 0L, 0L, 0L);
-    pProfil->WriteProfileString(kRasterAbschnitt, RasterSchluessel(m_nAnsichtsArt), s);
+    pProfil->WriteProfileString(kRasterAbschnitt, RasterSchluessel(GetAnsichtsArt()), s);
 }
 
 void CArbeitsBereich::Init(int nAnsichtsArt, DWORD dwFlags)
 {
-    m_nAnsichtsArt = nAnsichtsArt;
+    m_pID->m_nArt = nAnsichtsArt;
     // The window is fitted to the (still full-page) sheet before anything else.
     SetAusschnitt(StandardAusschnitt());
     m_dwFlags = dwFlags & ~DWORD(BEREICH_AKTIV);
@@ -233,11 +234,12 @@ BOOL CArbeitsBereich::SetAnsichtWinkel(double a1, double a2, double a3, BOOL bEr
     const bool bDarf[3] = {bErzwingen || (bAktiv && (m_dwFlags & BEREICH_WINKEL1)), bErzwingen || bAktiv,
                            bErzwingen || (bAktiv && (m_dwFlags & BEREICH_WINKEL3))};
     const double neu[3] = {a1, a2, a3};
+    double* winkel[3] = {&m_pID->m_dWinkel1, &m_pID->m_dWinkel2, &m_pID->m_dWinkel3};
     bool bGeaendert = false;
     for (std::size_t i = 0; i < 3; ++i)
-        if (bDarf[i] && m_Winkel[i] != neu[i])
+        if (bDarf[i] && *winkel[i] != neu[i])
         {
-            m_Winkel[i] = neu[i];
+            *winkel[i] = neu[i];
             bGeaendert = true;
         }
     if (bGeaendert)
@@ -247,8 +249,9 @@ BOOL CArbeitsBereich::SetAnsichtWinkel(double a1, double a2, double a3, BOOL bEr
 
 void CArbeitsBereich::UpdateAbbildung()
 {
-    m_Drehung.Zuweisen(CAffineAbbildung(m_Winkel[0], m_Winkel[1], m_Winkel[2], nullptr, TRUE));
-    m_DrehungInvers.Zuweisen(CAffineAbbildung(m_Winkel[0], m_Winkel[1], m_Winkel[2], nullptr, FALSE));
+    const CBereichsID& id = *m_pID;
+    m_Drehung.Zuweisen(CAffineAbbildung(id.m_dWinkel1, id.m_dWinkel2, id.m_dWinkel3, nullptr, TRUE));
+    m_DrehungInvers.Zuweisen(CAffineAbbildung(id.m_dWinkel1, id.m_dWinkel2, id.m_dWinkel3, nullptr, FALSE));
     m_Projektion.SetArt(m_nAnsicht);
 }
 
@@ -344,8 +347,15 @@ POINT CArbeitsBereich::ModellZuGeraet(const CPunkt& p) const
     return m_pBlatt ? m_pBlatt->BlattZuGeraet(WeltZuBlatt(w)) : POINT{0, 0};
 }
 
-double CArbeitsBereich::GetPixelLaenge(CDC*, double dLaenge) const
+double CArbeitsBereich::GetPixelLaenge(CDC* pDC, double dLaenge) const
 {
+    // While painting, the context's own device map: a printer has other pixels than the window.
+    if (pDC && m_pGeraeteAbbildung)
+    {
+        const CPunkt a = Bild(m_pGeraeteAbbildung->welt, CPunkt2D(0.0, 0.0));
+        const CPunkt b = Bild(m_pGeraeteAbbildung->welt, CPunkt2D(dLaenge, 0.0));
+        return std::copysign(std::hypot(b.x - a.x, b.y - a.y), dLaenge);
+    }
     return m_pBlatt ? m_pBlatt->GetPixelLaenge(WeltZuBlattLaenge(dLaenge)) : 0.0;
 }
 
@@ -361,20 +371,52 @@ BOOL CArbeitsBereich::IsLayerGesetzt(int nLayer, unsigned nMaske) const
 
 CZeichenBlatt* CArbeitsBereich::GetBlatt() const { return m_pBlatt; }
 
-BOOL CArbeitsBereich::IstFuer(const CGraphObj&) const { return FALSE; }
+double CArbeitsBereich::GetAnsichtWinkel(int n) const
+{
+    const std::array<double, 3> winkel{m_pID->m_dWinkel1, m_pID->m_dWinkel2, m_pID->m_dWinkel3};
+    return winkel.at(static_cast<std::size_t>(n - 1));
+}
+
+int CArbeitsBereich::GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const
+{
+    if (!pX || !pY || !pZ)
+        return 0;
+    GetAnsichtsAchsen(*pX, *pY, *pZ);
+    for (CPunkt* pAchse : {pX, pY, pZ})
+    {
+        *pAchse = m_DrehungInvers.GetBild(*pAchse);
+        pAchse->Normiere();
+    }
+    return 1;
+}
+
+BOOL CArbeitsBereich::IstFuer(const CGraphObj& objekt) const
+{
+    const CBereichsID* pID = objekt.GetBereichsID();
+    return pID && pID->IsSameView(*m_pID, *this);
+}
 
 void CArbeitsBereich::SetAktiv(BOOL bAktiv)
 {
     const bool bGeaendert = (bAktiv != FALSE) != ((m_dwFlags & BEREICH_AKTIV) != 0);
-    if (!bGeaendert)
-        return;
+    const bool bGeschoss = (m_dwFlags & BEREICH_GESCHOSS) != 0;
     if (bAktiv)
+    {
         m_dwFlags |= BEREICH_AKTIV;
-    else
+        // The area follows the storey chosen in the storey bar while it is active.
+        if (bGeschoss)
+            m_pID->m_pGeschoss = CZeichnungsUmgebung::Get().GetGewaehltesGeschoss();
+        return;
+    }
+    if (m_pZeichnung)
+        m_pZeichnung->SetBezugsZeichnung(nullptr);
+    if (bGeaendert)
     {
         m_dwFlags &= ~DWORD(BEREICH_AKTIV);
         RestauriereLayer();
     }
+    if (bGeschoss)
+        m_pID->m_pGeschoss = nullptr;
 }
 
 void CArbeitsBereich::SichereLayer()

@@ -13,14 +13,17 @@
 #include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"
 #include "graphics/layers/Layer.h"
+#include "model/drawings/BereichsAnsicht.h"
+#include "model/drawings/BereichsID.h"
 
 #include <array>
 #include <memory>
 
 class CArbeitsZeichnung;
 class CBereichsBlatt;
+class CBereichsTeilblatt;
 
-class CArbeitsBereich : public CZeichenBereich
+class CArbeitsBereich : public CZeichenBereich, public CBereichsAnsicht
 {
 public:
     enum : DWORD
@@ -93,7 +96,8 @@ public:
 
     // The view: angles in radians and the mode of the orthogonal projection (0 xy, 1 yz, 2 zx, 3 xz).
     BOOL SetAnsichtWinkel(double a1, double a2, double a3, BOOL bErzwingen);
-    double GetAnsichtWinkel(int n) const { return m_Winkel.at(static_cast<std::size_t>(n - 1)); }
+    // Angle n (1 to 3) of the area id.
+    double GetAnsichtWinkel(int n) const;
     int GetAnsicht() const { return m_nAnsicht; }
     void UpdateAbbildung();
     // The model unit vectors that become drawing x, drawing y and depth.
@@ -101,6 +105,9 @@ public:
     // The stand-in for the rotation of a layout section the area lies on (a quarter turn about the
     // section's centre), null for areas of ordinary sheets.
     void SetLayoutDrehung(std::unique_ptr<CAffineAbbildung> pDrehung);
+    // The layout section the area lies on, not owned; null for areas of ordinary sheets.
+    void SetTeilblatt(const CBereichsTeilblatt* pTeilblatt) { m_pTeilblatt = pTeilblatt; }
+    const CBereichsTeilblatt* GetTeilblatt() const { return m_pTeilblatt; }
 
     // Coordinate conversions.
     CPunkt2D& Projiziere(CPunkt2D& w, const CPunkt* p) const override;
@@ -116,7 +123,12 @@ public:
                       COLORREF nFarbe) override;
     BOOL IsLayerGesetzt(int nLayer, unsigned nMaske) const override;
     CZeichenBlatt* GetBlatt() const override;
+    // The object's area id shows the area's view (CBereichsID::IsSameView).
     BOOL IstFuer(const CGraphObj& objekt) const override;
+    // What the area id's view test asks of the area: its projection and the model directions that
+    // become its drawing x, drawing y and depth.
+    int GetProjektionsArt() const override { return m_nAnsicht; }
+    int GetAchsen(CPunkt* pX, CPunkt* pY, CPunkt* pZ) const override;
     CBereichsBlatt* GetBereichsBlatt() const { return m_pBlatt; }
 
     // State.
@@ -125,6 +137,9 @@ public:
     void ClearFlags(DWORD dwFlags) { m_dwFlags &= ~dwFlags; }
     DWORD GetAnzeigeFilter() const { return m_dwAnzeigeFilter; }
     void SetAnzeigeFilter(DWORD dwFilter) { m_dwAnzeigeFilter = dwFilter; }
+    // Activated with BEREICH_GESCHOSS the area id follows the storey chosen in the storey bar;
+    // deactivated, the area restores its layers, lets go of that storey and its drawing of the
+    // drawing it refers to.
     void SetAktiv(BOOL bAktiv);
     BOOL IsLayerFlag(int nIndex, DWORD dwBit) const { return (m_Layer.GetWort(nIndex) & dwBit) != 0; }
     void SetLayerFlag(int nIndex, DWORD dwBits) { m_Layer.SetWort(nIndex, m_Layer.GetWort(nIndex) | dwBits); }
@@ -133,7 +148,10 @@ public:
     CLayer& GetLayer() { return m_Layer; }
     void SichereLayer();
     void RestauriereLayer();
-    int GetAnsichtsArt() const { return m_nAnsichtsArt; }
+    int GetAnsichtsArt() const { return m_pID->m_nArt; }
+    // The area id: the view kind and angles, the storey followed, the model objects its drawing is
+    // about.
+    CBereichsID& GetBereichsID() const { return *m_pID; }
     int GetRasterModus() const { return m_nRasterModus; }
     int GetFangModus() const { return m_nFangModus; }
     void SetRasterModus(int nModus) { m_nRasterModus = nModus; }
@@ -212,8 +230,10 @@ public:
     void LoescheObjekte() { m_Objekte.RemoveAll(); }
     const CGraphObjArray& GetObjekte() const { return m_Objekte; }
     // Appends what tools may catch in the area to its drawing's build list: the reference point
-    // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge. A failure ends the
-    // collection, and what was appended stays. Answers how many.
+    // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge, then the texts,
+    // dimensions, angle dimensions and CAD elements of the project store made for the area. A
+    // failure ends the collection, and what was appended stays; a collection started while one
+    // runs adds nothing. Answers how many.
     int AddBereichsObjekte(CGraphObjArray& a) const;
 
     // The cursor resource of the handle at the point.
@@ -228,6 +248,9 @@ private:
     };
 
     void Init(int nAnsichtsArt, DWORD dwFlags);
+    // The steps of AddBereichsObjekte: the area's own objects, then those of the project store.
+    void AddEigeneObjekte(CGraphObjArray& a) const;
+    void AddGespeicherteObjekte(CGraphObjArray& a) const;
     // The steps of painting the area itself around its drawing.
     CRect2D GetBlattRechteckGedreht() const;
     RECT ZuGeraet(const CRect2D& blatt) const;
@@ -236,7 +259,7 @@ private:
     void PasseAusschnittAn();
     CRect2D GetBlattRechteckRoh() const;
 
-    int m_nAnsichtsArt = 0;
+    CRefPointer<CBereichsID> m_pID{new CBereichsID};
     CBereichsBlatt* m_pBlatt = nullptr;
     CArbeitsZeichnung* m_pZeichnung = nullptr;
     int m_nRasterModus = 0;
@@ -246,11 +269,11 @@ private:
     int m_nGriffMaske = 0;
     RECT m_rGeraet{};
     std::unique_ptr<POINT> m_pMausPunkt;
-    std::array<double, 3> m_Winkel{};
     CAffineAbbildung m_Drehung;
     CAffineAbbildung m_DrehungInvers;
     COrthProjektion m_Projektion;
     std::unique_ptr<CAffineAbbildung> m_pLayoutDrehung;
+    const CBereichsTeilblatt* m_pTeilblatt = nullptr;
     std::unique_ptr<CAffineAbbildung> m_pLayoutDrehungInvers;
     std::unique_ptr<GeraeteAbbildung> m_pGeraeteAbbildung;
     CRefPointer<CObjPunkt> m_pBezugspunkt{new CObjPunkt};

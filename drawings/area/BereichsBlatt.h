@@ -22,6 +22,8 @@ public:
     virtual CPunkt2D GeraetZuBlatt(int x, int y) const = 0;
     // Whether the drawings of the sheet rebuild their graphic objects when they paint.
     virtual BOOL IsNeuAufbau() const = 0;
+    // Whether the sheet shows the picture that the rendering export left ("pov_tmp.bmp").
+    virtual BOOL IsRenderBild() const = 0;
     // 1 when the sheet shows switched-off members too (the member editing sheet does).
     virtual int ZeigtAusgeschalteteHoelzer() const = 0;
     // The application profile, or null when the program has none (the settings then stay unsaved).

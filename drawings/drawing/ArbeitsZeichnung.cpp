@@ -5,20 +5,30 @@
 #include "core/VersionWord.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/area/BereichsBlatt.h"
+#include "drawings/area/BereichsTeilblatt.h"
 #include "drawings/drawing/VerdecktRechner.h"
+#include "drawings/drawing/ZeichnungsUmgebung.h"
+#include "drawings/legend/ZeichnungLegende.h"
 #include "geometry/ObjPunkt.h"
+#include "graphics/objects/GOBitmap.h"
 #include "graphics/objects/GOText.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/cad/CadObjekte.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/AppProfile.h"
 #include "platform/gdi/DC.h"
+#include "values/ValueSettings.h"
+#include "values/numbers/NumberText.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cstdio>
+#include <numeric>
 
 IMPLEMENT_SERIAL(CArbeitsZeichnung, CDataBaseObject, VERSIONABLE_SCHEMA | 5)
 IMPLEMENT_SERIAL(CArbeitsZeichnung_mit_Serialize, CArbeitsZeichnung, VERSIONABLE_SCHEMA | 1)
 
 const CRuntimeClass* CArbeitsZeichnung::s_pMassKlasse = nullptr;
+const CRuntimeClass* CArbeitsZeichnung::s_pDBTextKlasse = nullptr;
 
 namespace
 {
@@ -110,6 +120,40 @@ void CArbeitsZeichnung_mit_Serialize::Serialize(CArchive& ar)
     SerializeVersion(ar, kVersionMitSerialize, kVersionMitSerialize);
 }
 
+CArbeitsBereich* CArbeitsZeichnung::GetBereich() const
+{
+    const CZeichnungsUmgebung& umgebung = CZeichnungsUmgebung::Get();
+    for (int i = 0; i < umgebung.GetBereichAnzahl(); ++i)
+        if (CArbeitsBereich* pBereich = umgebung.GetBereich(i); pBereich && pBereich->GetZeichnung() == this)
+            return pBereich;
+    return nullptr;
+}
+
+int CArbeitsZeichnung::GetAnsichtsArt() const
+{
+    const CArbeitsBereich* pBereich = GetBereich();
+    return pBereich ? pBereich->GetAnsichtsArt() : 0;
+}
+
+CBezugsListen* CArbeitsZeichnung::GetBereichsBezuege() const
+{
+    CArbeitsBereich* pBereich = GetBereich();
+    return pBereich ? &pBereich->GetBereichsID() : nullptr;
+}
+
+void CArbeitsZeichnung::ResetGO()
+{
+    m_Bezuege.RemoveAllObjects();
+    if (CBezugsListen* pBereichsListen = GetBereichsBezuege())
+        pBereichsListen->RemoveAllObjects();
+}
+
+void CArbeitsZeichnung::UebernimmBezuege(const CArbeitsZeichnung& other)
+{
+    ResetGO();
+    m_Bezuege = other.m_Bezuege;
+}
+
 BOOL CArbeitsZeichnung::IsArt(const CGraphObj* pObjekt, DWORD nArten)
 {
     if (!pObjekt)
@@ -134,6 +178,28 @@ void CArbeitsZeichnung::AddMass(CGraphObj* pMass)
 {
     if (pMass)
         m_MassListe.Add(pMass);
+}
+
+BOOL CArbeitsZeichnung::AddRohlaengenLegende(CZeichnungLegende* pLegende, CString& sZeile)
+{
+    const CHolz* pHolz =
+        m_Bezuege.m_Hoelzer.GetSize() > 0 ? m_Bezuege.m_Hoelzer.GetAt(m_Bezuege.m_Hoelzer.m_nBase) : nullptr;
+    if (!pLegende || !pHolz)
+        return TRUE;
+    const std::vector<double> laengen = CZeichnungsUmgebung::Get().GetRohlaengen(*pHolz);
+    const int nNachkomma = CValueSettings::Get().GetZahlNachkomma();
+    auto AddZeile = [&](UINT nText, double dLaenge)
+    {
+        sZeile.Format(LoadLanguageString(nText), static_cast<LPCTSTR>(DoubleToText(dLaenge, nNachkomma)));
+        Legende_Text eintrag;
+        eintrag.Text = sZeile;
+        pLegende->AddText(eintrag);
+    };
+    for (std::size_t i = 0; i < laengen.size(); ++i)
+        AddZeile(i == 0 ? kRohlaengeErste : kRohlaengeWeitere, laengen[i]);
+    if (laengen.size() >= 2)
+        AddZeile(kRohlaengeSumme, std::accumulate(laengen.begin(), laengen.end(), 0.0));
+    return TRUE;
 }
 
 BOOL CArbeitsZeichnung::BuildGOEigen(const CArbeitsBereich*) { return 0; }
@@ -297,6 +363,57 @@ void CArbeitsZeichnung::FiltereLayer(const CArbeitsBereich& bereich)
     b.GetLayer().Kopiere(gesichert);
 }
 
+void CArbeitsZeichnung::FiltereGeschosse(const CRefObjectArray<CGeschoss>& geschosse)
+{
+    if (geschosse.GetSize() == 0)
+        return;
+    const CZeichnungsUmgebung& umgebung = CZeichnungsUmgebung::Get();
+    for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
+    {
+        const CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
+        const CGraphObj* pOwner = pObjekt ? pObjekt->GetRootObjekt() : nullptr;
+        if (!pOwner || pOwner->GetLayer() == kLayerAlleGeschosse)
+            continue;
+        bool bImGeschoss = false;
+        for (int j = geschosse.m_nBase; j <= geschosse.GetUpperBound() && !bImGeschoss; ++j)
+            bImGeschoss = umgebung.GehoertZuGeschoss(*pOwner, *geschosse.GetAt(j)) != FALSE;
+        if (!bImGeschoss)
+            m_AnzeigeListe.RemoveAt(i);
+    }
+}
+
+void CArbeitsZeichnung::FiltereGeschossLeiste()
+{
+    // The storey bar only narrows what is shown; when it cannot be asked, everything stays.
+    SwallowExceptions(
+        [&]
+        {
+            const CZeichnungsUmgebung& umgebung = CZeichnungsUmgebung::Get();
+            if (!umgebung.HatGeschossBar())
+                return;
+            CRefObjectArray<CGeschoss> alle(0);
+            CBauvorhaben* pBlattProjekt = umgebung.GetBlattProjekt();
+            CBauvorhaben* pDokumentProjekt = umgebung.GetDokumentProjekt();
+            if (pBlattProjekt)
+                pBlattProjekt->GetGeschosse(alle, TRUE);
+            if (pDokumentProjekt && pDokumentProjekt != pBlattProjekt)
+                pDokumentProjekt->GetGeschosse(alle, TRUE);
+            CRefObjectArray<CGeschoss> gewaehlt(0);
+            for (int i = alle.m_nBase; i <= alle.GetUpperBound(); ++i)
+                if (umgebung.IsGewaehlt(*alle.GetAt(i)))
+                    gewaehlt.Add(alle.GetAt(i));
+            FiltereGeschosse(gewaehlt);
+        });
+}
+
+void CArbeitsZeichnung::FiltereTeilblattGeschosse(const CArbeitsBereich& bereich)
+{
+    const CBereichsTeilblatt* pTeilblatt = bereich.GetTeilblatt();
+    CRefObjectArray<CGeschoss> geschosse(0);
+    if (pTeilblatt && pTeilblatt->GetGeschosse(geschosse, this))
+        FiltereGeschosse(geschosse);
+}
+
 void CArbeitsZeichnung::UpdateAnzeige(const CArbeitsBereich* pBereich)
 {
     m_AnzeigeListe.RemoveAll();
@@ -305,6 +422,12 @@ void CArbeitsZeichnung::UpdateAnzeige(const CArbeitsBereich* pBereich)
         FiltereLayer(*pBereich);
     else
         m_AnzeigeListe.Append(m_GOListe);
+    if (pBereich && (dwFilter & FILTER_GESCHOSSE))
+    {
+        if (pBereich->GetFlags() & CArbeitsBereich::BEREICH_GESCHOSS)
+            FiltereGeschossLeiste();
+        FiltereTeilblattGeschosse(*pBereich);
+    }
     const CBereichsBlatt* pBlatt = pBereich ? pBereich->GetBereichsBlatt() : nullptr;
     if ((dwFilter & FILTER_AUSGESCHALTETE_HOELZER) && pBlatt && pBlatt->ZeigtAusgeschalteteHoelzer() != 1)
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
@@ -317,8 +440,25 @@ void CArbeitsZeichnung::UpdateAnzeige(const CArbeitsBereich* pBereich)
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
             if (m_AnzeigeListe.GetAt(i)->GetGesamtStatus(STATUS_NICHT_GEZEIGT))
                 m_AnzeigeListe.RemoveAt(i);
+    if (pBlatt && pBlatt->IsRenderBild() && BehaltNurBilder())
+        return;
     if (pBereich && pBereich->IsLayerFlag(kLayerVerdeckt, CLayer::ZEICHNEN) && CVerdecktRechner::Get())
         ZeigeVerdeckt(*pBereich);
+}
+
+bool CArbeitsZeichnung::BehaltNurBilder()
+{
+    auto IstBild = [](const CGraphObj* pObjekt)
+    { return dynamic_cast<const CGOBitmap*>(pObjekt) != nullptr; };
+    bool bBild = false;
+    for (int i = 0; i < m_AnzeigeListe.GetSize() && !bBild; ++i)
+        bBild = IstBild(m_AnzeigeListe.GetAt(i));
+    if (!bBild)
+        return false;
+    for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
+        if (!IstBild(m_AnzeigeListe.GetAt(i)))
+            m_AnzeigeListe.RemoveAt(i);
+    return true;
 }
 
 void CArbeitsZeichnung::ZeigeVerdeckt(const CArbeitsBereich& bereich)
@@ -353,6 +493,18 @@ void CArbeitsZeichnung::PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, 
     }
 }
 
+void CArbeitsZeichnung::DruckeRenderBild(const CArbeitsBereich& bereich, CDC* pDC) const
+{
+    // A missing picture prints as an empty one: nothing else is printed in its place.
+    const CRefPointer<CGOBitmap> pBild(new CGOBitmap(1));
+    pBild->LadeBild(CZeichnungsUmgebung::Get().GetPfad(kRenderBildPfad) + kRenderBild);
+    CPunkt2D linksUnten, rechtsOben;
+    double dBreite = 0.0, dHoehe = 0.0;
+    if (GetSichtbarerBlattBereich(&bereich, linksUnten, rechtsOben, dBreite, dHoehe))
+        pBild->SetPosition(CPunkt2D(linksUnten.x, rechtsOben.y), dBreite);
+    pBild->Paint(&bereich, pDC, TRUE);
+}
+
 BOOL CArbeitsZeichnung::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
 {
     ForceGO(pBereich);
@@ -363,6 +515,12 @@ BOOL CArbeitsZeichnung::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
             if (m_AnzeigeListe.GetAt(i)->GetGesamtStatus(STATUS_AUS))
                 m_AnzeigeListe.RemoveAt(i);
+        const CBereichsBlatt* pBlatt = pBereich ? pBereich->GetBereichsBlatt() : nullptr;
+        if (pBlatt && pBlatt->IsRenderBild() && pBlatt->GetHauptBereich() == pBereich)
+        {
+            DruckeRenderBild(*pBereich, pDC);
+            return TRUE;
+        }
     }
     else
         PaintObjekte(pBereich, pDC, true);

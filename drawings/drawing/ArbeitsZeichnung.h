@@ -13,6 +13,7 @@
 
 class CArbeitsBereich;
 class CDC;
+class CZeichnungLegende;
 
 class CArbeitsZeichnung : public CDataBaseObject
 {
@@ -31,6 +32,7 @@ public:
     {
         FILTER_LAYER = 0x1,
         FILTER_NICHT_GEZEIGT = 0x2,
+        FILTER_GESCHOSSE = 0x4,
         FILTER_AUSGESCHALTETE_HOELZER = 0x8
     };
     // Object kinds of UpdateExclusive and IsArt.
@@ -47,6 +49,8 @@ public:
     static constexpr int kErsterVerdeckterLayer = 14;
     static constexpr int kLetzterVerdeckterLayer = 17;
     static constexpr WORD kStiftVomOwnerLayer = 64;
+    // Objects owned by an object of this layer pass every storey filter.
+    static constexpr int kLayerAlleGeschosse = 21;
 
     CArbeitsZeichnung();
     CArbeitsZeichnung(const CArbeitsZeichnung&) = delete;
@@ -70,6 +74,12 @@ public:
     virtual BOOL BuildGOEigen(const CArbeitsBereich* pBereich);
     virtual BOOL BuildGOArray(const CArbeitsBereich* pBereich);
     virtual BOOL BuildMassGO(const CArbeitsBereich* pBereich);
+    // Writes the drawing's lines into the legend, emptying it first when asked; a drawing without
+    // legend lines answers 0.
+    virtual BOOL FillLegende(CZeichnungLegende* /*pLegende*/, BOOL /*bLeeren*/) { return 0; }
+    // The rough-length lines of the first member: its first piece, each further piece and the total
+    // (one line for a member of one piece, none without pieces), each formatted into sZeile; TRUE.
+    virtual BOOL AddRohlaengenLegende(CZeichnungLegende* pLegende, CString& sZeile);
     // Loads the drawing's title into the text and answers whether it is to be used.
     virtual BOOL GetTitelID(CString& /*sTitel*/) { return FALSE; }
     // Paints the display list: on screen the switched-off objects first, underneath the others;
@@ -92,6 +102,15 @@ public:
     virtual void UpdateAnzeige(const CArbeitsBereich* pBereich);
     // The window of a drawing without extent.
     virtual void GetStandardRect(CRect2D& rect) const;
+    // The language texts of the rough-length lines: first piece, further piece, total.
+    static constexpr UINT kRohlaengeErste = 2577;
+    static constexpr UINT kRohlaengeWeitere = 2578;
+    static constexpr UINT kRohlaengeSumme = 2579;
+
+    // The picture that the rendering export leaves in the folder of path kind 11.
+    static constexpr LPCTSTR kRenderBild = "pov_tmp.bmp";
+    static constexpr int kRenderBildPfad = 11;
+
     // The storey a ground-plan drawing dimensions, which it stores with its storey list; null for
     // other drawings.
     virtual CGeschoss* GetMassGeschoss() const { return nullptr; }
@@ -101,6 +120,11 @@ public:
     // The run-time class of the dimension objects, which the graphic objects install once they
     // have them; until then no object is a dimension.
     static void SetMassKlasse(const CRuntimeClass* pKlasse) { s_pMassKlasse = pKlasse; }
+    static const CRuntimeClass* GetMassKlasse() { return s_pMassKlasse; }
+    // The same for the texts of the project store, which the graphic objects install once they have
+    // them; until then the store holds none.
+    static void SetDBTextKlasse(const CRuntimeClass* pKlasse) { s_pDBTextKlasse = pKlasse; }
+    static const CRuntimeClass* GetDBTextKlasse() { return s_pDBTextKlasse; }
 
     // Model objects enter the drawing here: the object's own build puts its graphic objects into
     // the target (the build list when null); an object that builds none goes in itself.
@@ -108,17 +132,34 @@ public:
     // Appends a dimension object to the dimension list; nothing for null.
     void AddMass(CGraphObj* pMass);
 
-    // The subject lists: what the drawing is about.
-    void MerkeHolz(CHolz* pHolz) { m_Bezuege.m_Hoelzer.Add(pHolz); }
-    void MerkeGaupe(CGaupe* pGaupe) { m_Bezuege.m_Gaupen.Add(pGaupe); }
-    void MerkeStrebenBock(CStrebenBock* pBock) { m_Bezuege.m_StrebenBoecke.Add(pBock); }
-    void MerkeTraegerFlaeche(CTraegerFlaeche* pFlaeche) { m_Bezuege.m_TraegerFlaechen.Add(pFlaeche); }
-    void MerkeEbene(CObjEbene* pEbene) { m_Bezuege.m_Ebenen.Add(pEbene); }
-    void MerkeGeschoss(CGeschoss* pGeschoss) { m_Bezuege.m_Geschosse.Add(pGeschoss); }
-    // Empties the six subject lists.
-    void ResetGO() { m_Bezuege.RemoveAllObjects(); }
+    // The area of the active sheet that shows this drawing; null without an active sheet or when
+    // none of its areas shows it.
+    CArbeitsBereich* GetBereich() const;
+    // The view kind of that area; 0 when the drawing is not shown on the active sheet.
+    int GetAnsichtsArt() const;
+
+    // The drawing this one refers to (a legend or icon to the drawing it explains), not owned; the
+    // sheet links it, and it is cleared when the area that shows this drawing is deactivated.
+    CArbeitsZeichnung* GetBezugsZeichnung() const { return m_pBezugsZeichnung; }
+    void SetBezugsZeichnung(CArbeitsZeichnung* pZeichnung) { m_pBezugsZeichnung = pZeichnung; }
+    // The view kind of the active sheet's area that shows the linked drawing; 0 without a link.
+    int GetBezugsAnsichtsArt() const { return m_pBezugsZeichnung ? m_pBezugsZeichnung->GetAnsichtsArt() : 0; }
+
+    // The subject lists: what the drawing is about. Each entry goes to the area id of the area
+    // that shows the drawing too.
+    void MerkeHolz(CHolz* pHolz) { Merke(&CBezugsListen::m_Hoelzer, pHolz); }
+    void MerkeGaupe(CGaupe* pGaupe) { Merke(&CBezugsListen::m_Gaupen, pGaupe); }
+    void MerkeStrebenBock(CStrebenBock* pBock) { Merke(&CBezugsListen::m_StrebenBoecke, pBock); }
+    void MerkeTraegerFlaeche(CTraegerFlaeche* pFlaeche)
+    {
+        Merke(&CBezugsListen::m_TraegerFlaechen, pFlaeche);
+    }
+    void MerkeEbene(CObjEbene* pEbene) { Merke(&CBezugsListen::m_Ebenen, pEbene); }
+    void MerkeGeschoss(CGeschoss* pGeschoss) { Merke(&CBezugsListen::m_Geschosse, pGeschoss); }
+    // Empties the six subject lists, and those of the showing area's id.
+    void ResetGO();
     // The other drawing's subject lists in place of these; what Clone copies.
-    void UebernimmBezuege(const CArbeitsZeichnung& other) { m_Bezuege = other.m_Bezuege; }
+    void UebernimmBezuege(const CArbeitsZeichnung& other);
     const CBezugsListen& GetBezuege() const { return m_Bezuege; }
 
     const CGraphObjArray& GetGOListe() const { return m_GOListe; }
@@ -131,6 +172,14 @@ protected:
     short m_nBuildStatus = 0;
 
 private:
+    template <class T> void Merke(Feld_Ptr<T> CBezugsListen::*pListe, T* pObjekt)
+    {
+        (m_Bezuege.*pListe).Add(pObjekt);
+        if (CBezugsListen* pBereichsListen = GetBereichsBezuege())
+            (pBereichsListen->*pListe).Add(pObjekt);
+    }
+    CBezugsListen* GetBereichsBezuege() const;
+
     // Moves the dimensions of the build list to the dimension list and drops the angle
     // dimensions, whose reconciliation with the project keeps them apart from the drawing; an
     // object that fails the test stays.
@@ -139,18 +188,31 @@ private:
     // 17 are off for its duration.
     void FiltereLayer(const CArbeitsBereich& bereich);
     bool LaesstLayerDurch(const CArbeitsBereich& bereich, const CGraphObj& objekt) const;
+    // The storey filters of the display list: the storeys selected in the storey bar, and those
+    // stored with the drawing placed on a layout section.
+    void FiltereGeschossLeiste();
+    void FiltereTeilblattGeschosse(const CArbeitsBereich& bereich);
+    // Keeps the objects whose topmost owner lies on layer 21 or belongs to one of the storeys; an
+    // empty storey list keeps all.
+    void FiltereGeschosse(const CRefObjectArray<CGeschoss>& geschosse);
     // Hidden-line mode: the faces shown give way to their visible edges, computed anew while the
     // sheet asks for a rebuild; texts, dimensions and objects kept whole stay.
     void ZeigeVerdeckt(const CArbeitsBereich& bereich);
+    // Render-picture mode: the pictures alone stay; false when the list holds none.
+    bool BehaltNurBilder();
+    // Prints the picture that the rendering export left, over the sheet's visible part.
+    void DruckeRenderBild(const CArbeitsBereich& bereich, CDC* pDC) const;
     void PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const;
 
     static const CRuntimeClass* s_pMassKlasse;
+    static const CRuntimeClass* s_pDBTextKlasse;
 
     CGraphObjArray m_GOListe;
     CGraphObjArray m_AnzeigeListe;
     CGraphObjArray m_MassListe;
     CGraphObjArray m_VerdecktListe;
     CBezugsListen m_Bezuege;
+    CPtr<CArbeitsZeichnung> m_pBezugsZeichnung;
     // The planes read from the old stored form, which the plane list only points to.
     CRefObjectArray<CObjEbene> m_AlteEbenen{0};
 };

@@ -9,7 +9,9 @@
 #include "graphics/objects/GOWinkel.h"
 #include "model/cad/CadObjekte.h"
 #include "model/members/Holz.h"
+#include "platform/base/Exceptions.h"
 #include "platform/gdi/DC.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,36 @@ TEST_F(Zeichnung, TheLayerFilterPassesLayerOneNeverLayerZeroAndEverythingWithout
     m_Zeichnung.ForceGO(&m_Bereich);
     EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 4);
     EXPECT_NE(m_Zeichnung.GetAnzeigeListe().Find(pNichtGezeigt), -1);
+}
+
+TEST_F(Zeichnung, AFailingRebuildReachesThePainterAndAFailingObjectIsSkipped)
+{
+    // An object that cannot paint itself.
+    class CKaputt : public CGraphObj
+    {
+    public:
+        int Paint(const CZeichenBereich*, CDC*, BOOL) const override { throw new CNotSupportedException; }
+    };
+    const CGraphObj* pVorher = Neu(4);
+    m_Zeichnung.m_Objekte.push_back(new CKaputt);
+    const CGraphObj* pNachher = Neu(4);
+    EXPECT_TRUE(m_Zeichnung.Paint(&m_Bereich, &m_DC));
+    EXPECT_EQ(m_Protokoll, (std::vector<const CGraphObj*>{pVorher, pNachher}));
+
+    // A drawing whose build fails: neither the drawing nor its area answers that it painted.
+    class CBauKaputt : public CArbeitsZeichnung
+    {
+    public:
+        BOOL BuildGOArray(const CArbeitsBereich*) override { throw new CNotSupportedException; }
+    };
+    CBauKaputt kaputt;
+    EXPECT_TRUE(Throws<CNotSupportedException>([&] { kaputt.Paint(&m_Bereich, &m_DC); }));
+    EXPECT_TRUE(Throws<CNotSupportedException>(
+        [&] { kaputt.UpdateExclusive(&m_Bereich, CArbeitsZeichnung::ART_MASS); }));
+    m_Bereich.SetZeichnung(&kaputt);
+    EXPECT_TRUE(Throws<CNotSupportedException>([&] { m_Bereich.Paint(&m_DC); }));
+    EXPECT_EQ(m_Bereich.GetGeraeteAbbildung(), nullptr) << "the device map does not outlive the failure";
+    m_Bereich.SetZeichnung(nullptr);
 }
 
 TEST_F(Zeichnung, OnScreenTheSwitchedOffObjectsLieUnderneath)

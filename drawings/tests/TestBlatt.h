@@ -32,7 +32,7 @@ public:
         linksUnten = CPunkt2D();
         rechtsOben = CPunkt2D(m_dBreite, m_dHoehe);
     }
-    double GetBeschriftungsBreite() const override { return 0.0; }
+    double GetBeschriftungsBreite() const override { return m_dBeschriftungsBreite; }
     int GetPixelLaenge(double dLaenge) const override { return static_cast<int>(dLaenge * kPixelJeMeter); }
     BOOL IsDruckAusgabe() const override { return m_bDruck; }
     POINT BlattZuGeraet(const CPunkt2D& p) const override
@@ -46,6 +46,7 @@ public:
     }
     CAppProfile* GetProfil() const override { return &m_Profil; }
     BOOL IsNeuAufbau() const override { return m_bNeuAufbau; }
+    BOOL IsRenderBild() const override { return m_bRenderBild; }
     SIZE GetSeitenPixel() const override
     {
         return {static_cast<LONG>(std::lround(m_dBreite * kPixelJeMeter)),
@@ -64,8 +65,10 @@ public:
 
     double m_dBreite = 0.297;
     double m_dHoehe = 0.21;
+    double m_dBeschriftungsBreite = 0.0;
     BOOL m_bDruck = FALSE;
     BOOL m_bNeuAufbau = TRUE;
+    BOOL m_bRenderBild = FALSE;
     BOOL m_bZoom = FALSE;
     double m_dZoom = 1.0;
     CPunkt2D m_ZoomPunkt;

@@ -369,12 +369,12 @@ private:
 };
 
 // Merges collinear neighbours in one pass; the merged edge lists the ones it swallowed among its
-// coinciding edges. The last edge may swallow the first ones as the loop closes.
-void KollineareVereinigen(CSchnittKante2DPtrArray& schleife)
+// coinciding edges. The last edge may swallow the first ones as the loop closes. vereinigt is room
+// kept across the loops.
+void KollineareVereinigen(CSchnittKante2DPtrArray& schleife, CAnhaenger& anhaengen,
+                          CSchnittKante2DPtrArray& vereinigt)
 {
-    CAnhaenger anhaengen;
-    CSchnittKante2DPtrArray vereinigt;
-    vereinigt.reserve(schleife.size());
+    vereinigt.clear();
     for (CSchnittKante2D* k : schleife)
         if (!vereinigt.empty() && Verbindbar(*vereinigt.back(), *k))
             anhaengen(*vereinigt.back(), *k);
@@ -531,8 +531,10 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
         if (!SchleifeVerfolgen(block, pool, schleifen.back()))
             return 0;
     }
+    CAnhaenger anhaengen;
+    CSchnittKante2DPtrArray vereinigt;
     for (CSchnittKante2DPtrArray& schleife : schleifen)
-        KollineareVereinigen(schleife);
+        KollineareVereinigen(schleife, anhaengen, vereinigt);
     // Each loop is written straight into its face.
     ergebnis.SetSize(static_cast<int>(schleifen.size()));
     for (size_t l = 0; l < schleifen.size(); ++l)

@@ -122,8 +122,10 @@ bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, do
     bool bGeordnet = true;
     for (const CSSchnittTyp& s : stuecke)
     {
-        if (pHoechstes != nullptr &&
-            pHoechstes->*pY - s.*pY > dEps * (1.0 + Steigung(*pHoechstes->m_pKante) + Steigung(*s.m_pKante)))
+        // The allowance is never below the tolerance, so the slopes are needed only beyond it.
+        if (const double dUeber = pHoechstes != nullptr ? pHoechstes->*pY - s.*pY : 0.0;
+            dUeber > dEps &&
+            dUeber > dEps * (1.0 + Steigung(*pHoechstes->m_pKante) + Steigung(*s.m_pKante)))
             return false;
         if (pHoechstes != nullptr && s.*pY < pHoechstes->*pY)
             bGeordnet = false;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory_resource>
+#include <ranges>
 #include <unordered_set>
 
 namespace
@@ -59,15 +60,18 @@ public:
         m_frei.assign(m_kanten.size(), 1);
         m_umgedreht.assign(m_kanten.size(), 0);
         m_nFrei = m_kanten.size();
-        m_enden.reserve(2 * kanten.size());
+        // The starts are in order already: the ends are sorted apart and merged with them.
+        const auto vor = [](const Ende& a, const Ende& b)
+        { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; };
+        std::vector<Ende> enden;
+        enden.reserve(kanten.size());
         for (size_t j = 0; j < kanten.size(); ++j)
-        {
-            m_enden.push_back({kanten[j]->GetAnfang(), platz[j], false});
-            m_enden.push_back({kanten[j]->GetEnde(), platz[j], true});
-        }
-        std::sort(m_enden.begin(), m_enden.end(),
-                  [](const Ende& a, const Ende& b)
-                  { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; });
+            enden.push_back({kanten[j]->GetEnde(), platz[j], true});
+        std::sort(enden.begin(), enden.end(), vor);
+        m_enden.resize(2 * kanten.size());
+        auto anfaenge = schluessel | std::views::transform(
+                                         [&](const Schluessel& s) { return Ende{s.p, platz[s.nVorher], false}; });
+        std::ranges::merge(anfaenge, enden, m_enden.begin(), vor);
         for (size_t e = 0; e < m_enden.size(); ++e)
             if (e == 0 || m_enden[e].p.x != m_enden[e - 1].p.x)
                 m_laeufe.push_back({m_enden[e].p.x, e});
@@ -336,9 +340,10 @@ bool Verbindbar(const CSchnittKante2D& a, const CSchnittKante2D& b)
 }
 
 // Edge a swallows its successor b: a takes b's end, and b and its coinciding edges join a's
-// coinciding edges unless they are there. The edges already there are kept as a set for the edge
-// that swallowed last, since an edge cut into many strips swallows many pieces in a row; the set's
-// nodes come from one growing block.
+// coinciding edges unless they are there. The lists hold input edges and the pieces swallowed here,
+// each piece once, so b itself is never there yet: only b's coinciding edges are looked up, in a set
+// of what a lists, made when a first needs it and kept while a swallows on, since an edge cut into
+// many strips swallows many pieces in a row; the set's nodes come from one growing block.
 class CAnhaenger
 {
 public:
@@ -347,34 +352,38 @@ public:
         if (&a != m_pSchluckende)
         {
             m_pSchluckende = &a;
-            m_bekannt.clear();
-            m_bekannt.insert(a.GetDeckungsgleiche().begin(), a.GetDeckungsgleiche().end());
+            m_bBekannt = false;
         }
         a.SetEnde(b.GetEnde());
-        Aufnehmen(a, &b);
+        if (!b.GetDeckungsgleiche().empty() && !m_bBekannt)
+        {
+            m_bekannt.clear();
+            m_bekannt.insert(a.GetDeckungsgleiche().begin(), a.GetDeckungsgleiche().end());
+            m_bBekannt = true;
+        }
+        a.GetDeckungsgleiche().push_back(&b);
+        if (m_bBekannt)
+            m_bekannt.insert(&b);
         for (CSchnittKante2D* p : b.GetDeckungsgleiche())
-            Aufnehmen(a, p);
+            if (m_bekannt.insert(p).second)
+                a.GetDeckungsgleiche().push_back(p);
     }
 
 private:
-    void Aufnehmen(CSchnittKante2D& a, CSchnittKante2D* p)
-    {
-        if (m_bekannt.insert(p).second)
-            a.GetDeckungsgleiche().push_back(p);
-    }
-
     const CSchnittKante2D* m_pSchluckende = nullptr;
+    // Whether m_bekannt holds what the swallowing edge lists.
+    bool m_bBekannt = false;
     std::pmr::monotonic_buffer_resource m_knoten;
     std::pmr::unordered_set<const CSchnittKante2D*> m_bekannt{&m_knoten};
 };
 
 // Merges collinear neighbours in one pass; the merged edge lists the ones it swallowed among its
-// coinciding edges. The last edge may swallow the first ones as the loop closes.
-void KollineareVereinigen(CSchnittKante2DPtrArray& schleife)
+// coinciding edges. The last edge may swallow the first ones as the loop closes. vereinigt is room
+// kept across the loops.
+void KollineareVereinigen(CSchnittKante2DPtrArray& schleife, CAnhaenger& anhaengen,
+                          CSchnittKante2DPtrArray& vereinigt)
 {
-    CAnhaenger anhaengen;
-    CSchnittKante2DPtrArray vereinigt;
-    vereinigt.reserve(schleife.size());
+    vereinigt.clear();
     for (CSchnittKante2D* k : schleife)
         if (!vereinigt.empty() && Verbindbar(*vereinigt.back(), *k))
             anhaengen(*vereinigt.back(), *k);
@@ -531,8 +540,10 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
         if (!SchleifeVerfolgen(block, pool, schleifen.back()))
             return 0;
     }
+    CAnhaenger anhaengen;
+    CSchnittKante2DPtrArray vereinigt;
     for (CSchnittKante2DPtrArray& schleife : schleifen)
-        KollineareVereinigen(schleife);
+        KollineareVereinigen(schleife, anhaengen, vereinigt);
     // Each loop is written straight into its face.
     ergebnis.SetSize(static_cast<int>(schleifen.size()));
     for (size_t l = 0; l < schleifen.size(); ++l)

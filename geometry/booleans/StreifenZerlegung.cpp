@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <memory_resource>
 #include <numeric>
 #include <set>
 #include <utility>
@@ -87,6 +86,18 @@ std::vector<Kreuzung> Kreuzungen(const std::vector<const CSchnittKante2D*>& kant
     return kreuzungen;
 }
 
+// Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
+// kept across calls, where a merge in place would take a buffer of its own each time.
+template <class T>
+void Verschmelzen(std::vector<T>& werte, std::ptrdiff_t mitte, std::vector<T>& zusammen)
+{
+    if (mitte == 0 || mitte == static_cast<std::ptrdiff_t>(werte.size()))
+        return;
+    zusammen.resize(werte.size());
+    std::merge(werte.begin(), werte.begin() + mitte, werte.begin() + mitte, werte.end(), zusammen.begin());
+    werte.swap(zusammen);
+}
+
 double Steigung(const CSchnittKante2D& k)
 {
     const CPunkt2D d = k.GetRichtung();
@@ -111,8 +122,10 @@ bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, do
     bool bGeordnet = true;
     for (const CSSchnittTyp& s : stuecke)
     {
-        if (pHoechstes != nullptr &&
-            pHoechstes->*pY - s.*pY > dEps * (1.0 + Steigung(*pHoechstes->m_pKante) + Steigung(*s.m_pKante)))
+        // The allowance is never below the tolerance, so the slopes are needed only beyond it.
+        if (const double dUeber = pHoechstes != nullptr ? pHoechstes->*pY - s.*pY : 0.0;
+            dUeber > dEps &&
+            dUeber > dEps * (1.0 + Steigung(*pHoechstes->m_pKante) + Steigung(*s.m_pKante)))
             return false;
         if (pHoechstes != nullptr && s.*pY < pHoechstes->*pY)
             bGeordnet = false;
@@ -305,7 +318,7 @@ using KastenBereich = std::pair<size_t, size_t>;
 // Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
 // one side. werte is room for the heights.
 void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
-                          std::vector<double>& werte)
+                          std::vector<double>& werte, std::vector<double>& zusammen)
 {
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
@@ -324,7 +337,7 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         // The boxes of a strip ascend, so each side comes sorted as a rule and a merge suffices.
         if (std::is_sorted(werte.begin(), werte.begin() + mitte) &&
             std::is_sorted(werte.begin() + mitte, werte.end()))
-            std::inplace_merge(werte.begin(), werte.begin() + mitte, werte.end());
+            Verschmelzen(werte, mitte, zusammen);
         else
             std::sort(werte.begin(), werte.end());
         for (size_t p = 0; p + 1 < werte.size(); p += 2)
@@ -340,24 +353,65 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 }
 } // namespace
 
+void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten)
+{
+    // Whether a value is kept depends only on values within the tolerance, so the sorted values fall
+    // into runs whose neighbours lie closer than it, and runs apart never meet: a run of one value, or
+    // of one value many times, keeps it; only the rare longer runs are taken in order.
+    behalten.clear();
+    // Values that are no finite numbers do not sort into runs: the values in order, one at a time.
+    if (!std::ranges::all_of(werte, [](double d) { return std::isfinite(d); }))
+    {
+        std::set<double> menge;
+        for (const double d : werte)
+            WertEinfuegen(menge, d, dEps);
+        behalten.assign(menge.begin(), menge.end());
+        return;
+    }
+    // Each value with its place in the order of taking.
+    std::vector<std::pair<double, size_t>> sortiert(werte.size());
+    for (size_t i = 0; i < werte.size(); ++i)
+        sortiert[i] = {werte[i], i};
+    std::sort(sortiert.begin(), sortiert.end());
+    std::set<double> menge;
+    std::vector<std::pair<size_t, double>> lauf;
+    for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
+    {
+        for (e = a + 1; e < sortiert.size() && sortiert[e].first - sortiert[e - 1].first < dEps; ++e)
+            ;
+        if (sortiert[e - 1].first == sortiert[a].first)
+        {
+            behalten.push_back(sortiert[a].first);
+            continue;
+        }
+        lauf.clear();
+        for (size_t i = a; i < e; ++i)
+            lauf.emplace_back(sortiert[i].second, sortiert[i].first);
+        std::sort(lauf.begin(), lauf.end());
+        menge.clear();
+        for (const auto& [nPlatz, d] : lauf)
+            WertEinfuegen(menge, d, dEps);
+        behalten.insert(behalten.end(), menge.begin(), menge.end());
+    }
+}
+
 int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenParam& block)
 {
     const double dEps = GeoEps();
     const std::vector<const CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
     const std::vector<Kreuzung> kreuzungen = Kreuzungen(kanten);
-    // The set's nodes come from one growing block, so that its values cost no allocation each.
-    std::byte anfang[4096];
-    std::pmr::monotonic_buffer_resource knoten(anfang, sizeof anfang);
-    std::pmr::set<double> werte(&knoten);
+    // The values in the order they are taken: each edge's ends, then its crossings.
+    std::vector<double> werte;
+    werte.reserve(2 * kanten.size() + kreuzungen.size());
     size_t k = 0;
     for (size_t i = 0; i < kanten.size(); ++i)
     {
-        WertEinfuegen(werte, kanten[i]->GetAnfang().x, dEps);
-        WertEinfuegen(werte, kanten[i]->GetEnde().x, dEps);
+        werte.push_back(kanten[i]->GetAnfang().x);
+        werte.push_back(kanten[i]->GetEnde().x);
         for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
-            WertEinfuegen(werte, kreuzungen[k].x, dEps);
+            werte.push_back(kreuzungen[k].x);
     }
-    grenzen.assign(werte.begin(), werte.end());
+    WerteAusduennen(werte, dEps, grenzen);
     return static_cast<int>(grenzen.size());
 }
 
@@ -382,6 +436,7 @@ bool StreifenZerlegen(MultiKistenParam& block)
         std::vector<CSSchnittTyp> ungeordnet;
         std::vector<Lauf> laeufe;
         std::vector<std::pair<size_t, int>> behalten;
+        std::vector<int> zusammen;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
             const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
@@ -395,7 +450,7 @@ bool StreifenZerlegen(MultiKistenParam& block)
                 if (MaxX(kanten[static_cast<size_t>(nachMinX[nNaechste])]) > dMitte)
                     aktiv.push_back(nachMinX[nNaechste]);
             std::sort(aktiv.begin() + nWeiter, aktiv.end());
-            std::inplace_merge(aktiv.begin(), aktiv.begin() + nWeiter, aktiv.end());
+            Verschmelzen(aktiv, nWeiter, zusammen);
             ungeordnet.clear();
             stueckKanten.clear();
             for (const int i : aktiv)
@@ -473,7 +528,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
                 streifen.back().second.second = i + 1;
         }
         const KastenBereich leer(0, 0);
-        std::vector<double> werte;
+        std::vector<double> werte, zusammen;
         for (size_t s = 0; s < streifen.size(); ++s)
         {
             // Each border once: to the left of every strip, and to the right where no strip follows.
@@ -481,9 +536,10 @@ bool RandKantenErzeugen(MultiKistenParam& block)
             const bool bVorher = s > 0 && streifen[s - 1].first == nStreifen - 1;
             const bool bNachher = s + 1 < streifen.size() && streifen[s + 1].first == nStreifen + 1;
             SenkrechteRandKanten(block, bVorher ? streifen[s - 1].second : leer, bereich,
-                                 kaesten[bereich.first].m_unten.m_dLinksX, werte);
+                                 kaesten[bereich.first].m_unten.m_dLinksX, werte, zusammen);
             if (!bNachher)
-                SenkrechteRandKanten(block, bereich, leer, kaesten[bereich.first].m_unten.m_dRechtsX, werte);
+                SenkrechteRandKanten(block, bereich, leer, kaesten[bereich.first].m_unten.m_dRechtsX, werte,
+                                     zusammen);
         }
         return true;
     }

@@ -27,6 +27,9 @@ template <class Menge> void WertEinfuegen(Menge& werte, double dWert, double dTo
         return;
     werte.insert(it, dWert);
 }
+// The values kept when each is taken in order unless one closer than the tolerance was kept before
+// it (as WertEinfuegen takes them), ascending.
+void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten);
 // Links a made edge with the vertical input edges of the list lying under it: it takes their
 // direction when it has no source of its own and lists them among its coinciding edges.
 void SenkrechteZuordnen(CSchnittKante2D& kante, MultiKistenParam& block);

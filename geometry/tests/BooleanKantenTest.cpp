@@ -7,6 +7,13 @@
 #include "geometry/booleans/StreifenZerlegung.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <vector>
+
 namespace
 {
 KantenArray Schleife(std::initializer_list<CPunkt> ecken, CObjKante* pQuelle = nullptr)
@@ -167,5 +174,49 @@ TEST(BooleanKanten, StripBordersKeepTheirDistance)
     for (const double d : {1.0, 3.0, 1.0 + 5e-6, 2.0, 3.0 - 2e-6, 0.0})
         WertEinfuegen(werte, d, GeoEps());
     EXPECT_EQ(std::vector<double>(werte.begin(), werte.end()), (std::vector<double>{0.0, 1.0, 2.0, 3.0}));
+}
+
+// The borders thinned all at once are those taken one at a time: runs closer than the tolerance
+// whose outcome depends on the order, repeated values, signed zeros and values that are no numbers.
+TEST(BooleanKanten, StripBordersThinnedAtOnceAreThoseTakenInOrder)
+{
+    const double e = GeoEps();
+    std::vector<std::vector<double>> faelle = {
+        {},
+        {1.0},
+        {2.0, 1.0, 2.0, 1.0},
+        {1.0 + 0.6 * e, 1.0, 1.0 + 1.2 * e},
+        {1.0, 1.0 + 0.6 * e, 1.0 + 1.2 * e},
+        {1.0 + 1.2 * e, 1.0 + 0.6 * e, 1.0, 1.0 + 1.8 * e, 5.0},
+        {0.0, -0.0, 0.5 * e},
+        {-0.0, 0.0, 3.0},
+        {1.0, std::nan(""), 1.0 + 0.5 * e, 2.0},
+        {HUGE_VAL, 1.0, HUGE_VAL, -HUGE_VAL, 1.0 + 0.5 * e},
+    };
+    // Many values on a coarse grid, jittered by up to twice the tolerance, in random order.
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> raster(0, 400);
+    std::uniform_real_distribution<double> zittern(-2.0 * e, 2.0 * e);
+    for (int f = 0; f < 20; ++f)
+    {
+        std::vector<double>& werte = faelle.emplace_back();
+        for (int i = 0; i < 1000; ++i)
+            werte.push_back(0.001 * raster(zufall) + (i % 3 == 0 ? 0.0 : zittern(zufall)));
+    }
+    for (const std::vector<double>& werte : faelle)
+    {
+        std::set<double> einzeln;
+        for (const double d : werte)
+            WertEinfuegen(einzeln, d, e);
+        std::vector<double> erwartet(einzeln.begin(), einzeln.end()), behalten{42.0};
+        WerteAusduennen(werte, e, behalten);
+        ASSERT_EQ(behalten.size(), erwartet.size());
+        for (size_t i = 0; i < erwartet.size(); ++i)
+        {
+            // Bitwise, so that a signed zero counts as well.
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(behalten[i]), std::bit_cast<std::uint64_t>(erwartet[i]))
+                << i << ": " << behalten[i] << " against " << erwartet[i];
+        }
+    }
 }
 } // namespace

@@ -47,9 +47,12 @@ private:
 
     std::size_t SlotOf(const void* pKey) const
     {
-        // Fibonacci hashing: the multiplication mixes the address bits, the top bits index.
-        const auto n = reinterpret_cast<std::uintptr_t>(pKey) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(n >> m_nShift);
+        // A save writes objects in about the order they lie in memory: the objects of one page keep
+        // their order in one run of slots, so that consecutive look-ups share cache lines, and the
+        // pages are spread by Fibonacci hashing (the multiplication mixes the bits, the top bits index).
+        const auto n = reinterpret_cast<std::uintptr_t>(pKey);
+        const auto nSeite = static_cast<std::size_t>(((n >> 12) * 0x9E3779B97F4A7C15ull) >> m_nShift);
+        return (nSeite + ((n >> 4) & 0xFF)) & (m_slots.size() - 1);
     }
     void Place(const void* pKey, DWORD nValue)
     {

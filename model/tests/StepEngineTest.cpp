@@ -141,7 +141,8 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
 }
 // Sides whose profile curves climb in steps: a slope, a wall up from its top, a slope again. Where
 // the lines of the corners start at a chain node that takes the place of the one below it, or at a
-// node without a point, the corner rises on from there.
+// node without a point, the corner rises on from there; a corner on the level line along the top
+// of a step wall rises along that line.
 TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 {
     using Kurve = std::vector<CPunkt>;
@@ -166,6 +167,14 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
           slope,
           slope}},
+        {"an L whose step walls meet in a gable",
+         {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
+         {{{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          gable,
+          gable,
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          {{2, 3, 0}, {2, 6, 0}, {3, 8, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

@@ -379,8 +379,9 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
 {
     const CEbenenKnoten* pSeite1 = rN->GetSeitenEbene(1);
     const CEbenenKnoten* pSeite2 = rN->GetSeitenEbene(2);
-    if (pSeite1 == nullptr || pSeite2 == nullptr)
+    if (pSeite1 == nullptr || pSeite2 == nullptr || (!pSeite1->IstSenkrecht() && !pSeite2->IstSenkrecht()))
     {
+        // Without a wall beside it the corner has no way up from here.
         CDachKnoten::LoescheKette(rKette);
         return;
     }

@@ -145,7 +145,6 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
 // of a step wall rises along that line.
 TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 {
-    using Kurve = std::vector<CPunkt>;
     const Kurve gable;
     const Kurve slope = {{1, 1, 0}};
     const struct Fall
@@ -183,23 +182,7 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
         {
             CAusmittlung ausmittlung(nullptr, FALSE);
             std::vector<CRefPointer<CKennungsObject>> seiten;
-            for (size_t i = 0; i < fall.ecken.size(); ++i)
-            {
-                const CPunkt& a = fall.ecken[i];
-                const CPunkt& b = fall.ecken[(i + 1) % fall.ecken.size()];
-                CPunkt richtung = b - a;
-                richtung.Normiere();
-                seiten.emplace_back(new CKennungsObject);
-                if (fall.kurven[i].empty())
-                {
-                    ASSERT_TRUE(ausmittlung.AddFlaeche(a, std::atan2(richtung.y, richtung.x), 0.0, seiten.back()));
-                    continue;
-                }
-                C3DProfil profil(seiten.back(), &a, &richtung);
-                for (const CPunkt& p : fall.kurven[i])
-                    ASSERT_EQ(profil.GetKurve()->AddPunkt(p.x, p.y, seiten.back()), 1);
-                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0)) << ausmittlung.GetFehlerCode();
-            }
+            ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, fall.ecken, fall.kurven, seiten));
             ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
             CSimplePlaneMultiPlane koerper;
             CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);

@@ -92,7 +92,10 @@ CDachKnoten::CDachKnoten(CDachKnoten*& rT, const CPunkt& punkt, CEbenenKnoten* p
             pT->SetKantenArt(NichtVerfolgt);
             pT->AktualisiereSenkrechtZahl();
         }
-        pT->SetzeRichtungZu(*this);
+        // A point ray keeps its direction: its point only stands for the level line, so the way
+        // to the next node says nothing about where the line runs.
+        if (pT->GetKantenArt() != Punktstrahl)
+            pT->SetzeRichtungZu(*this);
         return;
     }
     // The new node stands at the top's point: it takes the top's place.

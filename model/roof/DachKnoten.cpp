@@ -233,6 +233,56 @@ void CDachKnoten::Kopiere(const CDachKnoten& quelle)
     m_pOben = m_pLinkA = m_pLinkB = nullptr;
 }
 
+CDachKnoten* CDachKnoten::UebernimmUnten(BOOL bLeeren)
+{
+    auto* pKopie = new CDachKnoten(*this);
+    for (CDachKnoten* pUnten : {m_pLinkA, m_pLinkB})
+        if (pUnten && pUnten->m_pOben == this)
+            pUnten->m_pOben = pKopie;
+    pKopie->m_pLinkA = m_pLinkA;
+    pKopie->m_pLinkB = m_pLinkB;
+    m_pLinkA = m_pLinkB = nullptr;
+    SetTyp(Gewoehnlich);
+    if (bLeeren)
+    {
+        pKopie->LoescheEbenen();
+        pKopie->LoescheKante();
+    }
+    return pKopie;
+}
+
+void CDachKnoten::SetzeSenkrechtZahl(int nMaske)
+{
+    for (CDachKnoten* p = this; p; p = p->m_pOben)
+    {
+        if (nMaske & 1)
+            p->m_pSeite1 = nullptr;
+        if (nMaske & 2)
+            p->m_pSeite2 = nullptr;
+        p->AktualisiereSenkrechtZahl();
+        p->SetBit(BitEbenenGetauscht, TRUE);
+    }
+}
+
+CDachKnoten* CDachKnoten::ErsterFreierKnoten(CDachKnoten*& rStart, BOOL bKappen)
+{
+    CDachKnoten* pFrei = rStart;
+    for (; pFrei; pFrei = pFrei->m_pOben)
+    {
+        const int nArt = pFrei->GetKantenArt();
+        const int nSenkrecht = pFrei->GetSenkrechtZahl();
+        if (nArt != KeineKante && nSenkrecht != 2 && !(nArt == NichtVerfolgt && nSenkrecht > 0))
+            break;
+    }
+    if (bKappen && pFrei && pFrei != rStart)
+    {
+        pFrei->Abkoppeln(LinkA | LinkB, TRUE);
+        LoescheKette(rStart);
+        rStart = pFrei;
+    }
+    return pFrei;
+}
+
 void CDachKnoten::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);

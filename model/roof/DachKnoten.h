@@ -140,6 +140,10 @@ public:
     int GetSenkrechtCode() const;
     // The edge leading up; null for edge kind 0 or when both ends coincide.
     std::unique_ptr<CKante> GetKantenLinie() const;
+    // Climbing from rStart, the first node with an edge that does not run between two vertical
+    // planes nor, untraced, along one; null when there is none. With bKappen the chain below it
+    // is deleted and rStart becomes that node.
+    static CDachKnoten* ErsterFreierKnoten(CDachKnoten*& rStart, BOOL bKappen);
 
     // Clears the asked links (LinkA, LinkB, Oben) on both sides; with bReset a node that loses its
     // upward link also loses bit 3, edge kind, vertical count and angles.
@@ -152,6 +156,11 @@ public:
     int SchliesseEcke();
     // Takes over the other's data and clears the own links.
     void Kopiere(const CDachKnoten& quelle);
+    // A copy of this node that takes over its lower links; this node becomes a plain one without
+    // lower links. With bLeeren the copy has neither planes nor an edge.
+    CDachKnoten* UebernimmUnten(BOOL bLeeren);
+    // Drops the side 1 (mask bit 1) and side 2 (bit 2) planes of every node from this one up.
+    void SetzeSenkrechtZahl(int nMaske);
 
     // Version 1: side 2 and side 1 plane, flags, point, azimuth, elevation, link b, link a, upper
     // node.

@@ -1,10 +1,13 @@
 #include "model/roof/StepEngine.h"
 
 #include "geometry/GeoSet.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
+#include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/MittlungsEbene.h"
 #include "model/roof/StepKnoten.h"
 
 #include <algorithm>
@@ -343,10 +346,11 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
         CDachKnoten::LoescheKette(pKette);
         return 0;
     }
+    CDachKnoten* pN = pK->GetEckKnoten();
     CDachKnoten* pSegment = nullptr;
     if (pKette && !pKette->SucheAufKette(pK->GetEckPunkt(), pSegment))
-        CDachKnoten::LoescheKette(pKette);
-    if (pKette && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)
+        VerbindeSenkrecht(pK, pN, pKette, pSegment);
+    if (pKette && pSegment && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)
     {
         // A level line between planes of one direction: its point stands for the whole line.
         if (pSegment != pKette)
@@ -364,8 +368,141 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
         pK->MeldeFehler(CAusmittlung::KeineSteigendeKette);
         return 0;
     }
+    if (pN != pK->GetEckKnoten())
+        pK->SetzeEckknoten(pN);
     pK->SetzeKette(pKette);
     return 0;
+}
+
+void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette,
+                                    CDachKnoten*& rSegment)
+{
+    const CEbenenKnoten* pSeite1 = rN->GetSeitenEbene(1);
+    const CEbenenKnoten* pSeite2 = rN->GetSeitenEbene(2);
+    if (pSeite1 == nullptr || pSeite2 == nullptr || (!pSeite1->IstSenkrecht() && !pSeite2->IstSenkrecht()))
+    {
+        // Without a wall beside it the corner has no way up from here.
+        CDachKnoten::LoescheKette(rKette);
+        return;
+    }
+    if (pSeite1->IstSenkrecht() && pSeite2->IstSenkrecht())
+    {
+        // Between two walls the corner rises straight up to where the chain leaves them.
+        CDachKnoten* pM = CDachKnoten::ErsterFreierKnoten(rKette, FALSE);
+        if (pM == nullptr)
+        {
+            CDachKnoten::LoescheKette(rKette);
+            return;
+        }
+        if (pM == rKette)
+        {
+            CDachKnoten* pOben = nullptr;
+            CDachKnoten::Beschneide(pK->GetHoehe(), kHoeheOben, rKette, pOben);
+            if (rKette == nullptr)
+                return;
+            CDachKnoten* pEcke = rKette->UebernimmUnten(TRUE);
+            rN->Verbinde(pEcke);
+            rN = pEcke;
+            rSegment = rKette;
+            return;
+        }
+        CDachKnoten::ErsterFreierKnoten(rKette, TRUE);
+        CPunkt oben = pK->GetEckPunkt();
+        oben.z = pM->GetHoehe();
+        auto* pKante = new CDachKnoten(rN->GetPunktMenge(), pK->GetEckPunkt(), oben,
+                                       const_cast<CEbenenKnoten*>(pSeite1), const_cast<CEbenenKnoten*>(pSeite2),
+                                       pM->GetKantenArt());
+        pKante->GetOben()->Verbinde(rKette);
+        rKette = pKante;
+        rSegment = pKante;
+        return;
+    }
+    const BOOL bSeite1 = pSeite1->IstSenkrecht();
+    const CEbenenKnoten& wand = bSeite1 ? *pSeite1 : *pSeite2;
+    const CMittlungsEbene* pWand = wand.GetEbene();
+    if (pWand && pWand->Abstand(pK->GetEckPunkt()) < -GeoEps())
+        SchneideSenkrechteEbene(rN, rKette, wand, bSeite1);
+    else
+        FolgeSenkrechterEbene(pK, rKette, bSeite1);
+}
+
+void CStepEngine::SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene,
+                                          BOOL bSeite1)
+{
+    const double tol = GeoEps();
+    const CMittlungsEbene* pWand = ebene.GetEbene();
+    auto naechster = [bSeite1](const CDachKnoten* p) { return bSeite1 ? p->GetLinkB() : p->GetLinkA(); };
+    CDachKnoten* pS = naechster(rN);
+    while (pS && pWand && pWand->Abstand(pS->GetPunkt()) < -tol)
+        pS = naechster(pS);
+    const std::unique_ptr<CKante> linie = pS ? pS->GetKantenLinie() : nullptr;
+    CPunkt x;
+    CDachKnoten* pTeil = nullptr;
+    if (linie && pWand && pWand->SchnittMitKante(*linie, x, FALSE) == 1)
+        pTeil = pS->TeileAnPunkt(x);
+    if (pTeil == nullptr)
+    {
+        CDachKnoten::LoescheKette(rKette);
+        return;
+    }
+    CDachKnoten* pEcke = pTeil->UebernimmUnten(TRUE);
+    CDachKnoten* pN = rN;
+    CDachKnoten* pO = bSeite1 ? pN->GetLinkA() : pN->GetLinkB();
+    if (pO)
+    {
+        pO->Abkoppeln(CDachKnoten::Oben, TRUE);
+        if (pO->GetPunkt() != pN->GetPunkt())
+            new CDachKnoten(pO, pN->GetPunkt(), nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
+    }
+    CDachKnoten* pEnde = pTeil;
+    pN->Umkehren(pEnde, bSeite1 ? 2 : 1, TRUE, TRUE);
+    if (pO)
+        pO->Verbinde(pN);
+    if (!bSeite1)
+        std::swap(pEcke, pTeil);
+    pTeil->Vereinige(pEcke);
+    rN = pEcke;
+}
+
+void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, BOOL bSeite1)
+{
+    CDachKnoten::LoescheKette(rKette);
+    CStepKnoten* pJ = bSeite1 ? pK->GetVorheriges() : pK;
+    CStepKnoten* pL = bSeite1 ? pK->GetVorheriges() : pK->GetNaechstes();
+    CDachKnoten* pC1 = nullptr;
+    CDachKnoten* pC2 = nullptr;
+    try
+    {
+        pJ->BerechneKette(pC1, TRUE);
+        pC2 = pL->NimmKette();
+        CPunkt x;
+        CDachKnoten* pSegment1 = nullptr;
+        CDachKnoten* pSegment2 = nullptr;
+        if (pC1 && pC2 && pC1->SchneideKetten(pC2, x, pSegment1, pSegment2, nullptr))
+        {
+            CDachKnoten* pT = nullptr;
+            CDachKnoten::Beschneide(pL->GetHoehe(), x.z, pC2, pT);
+            if (pT)
+            {
+                if (pT != pC2)
+                {
+                    pL->GetEckKnoten()->Verbinde(pC2);
+                    pC2 = nullptr;
+                    pL->SetzeEckknoten(pT);
+                }
+                pC1->SetzeSenkrechtZahl(bSeite1 ? 2 : 1);
+                pL->SetzeKette(pC1);
+                pC1 = nullptr;
+                pK->BerechneKette(rKette);
+            }
+        }
+    }
+    catch (...)
+    {
+        DropCaughtException("CStepEngine::FolgeSenkrechterEbene");
+    }
+    CDachKnoten::LoescheKette(pC1);
+    CDachKnoten::LoescheKette(pC2);
 }
 
 void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)

@@ -11,6 +11,7 @@
 
 class CAusmittlung;
 class CDachKnoten;
+class CEbenenKnoten;
 class CEbenenProfil;
 class CObjPunkt;
 class CStepKnoten;
@@ -54,6 +55,17 @@ public:
     int OeffneGipfel(CStepKnoten* pK, BOOL bBesuche);
 
 private:
+    // Connects the corner rN to the chain rKette that does not pass through its point, where a
+    // neighbouring profile ends in a vertical plane: the corner or the chain may change, and
+    // rSegment becomes the segment the corner rises on when there is one. Without a way up the
+    // chain is deleted.
+    void VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette, CDachKnoten*& rSegment);
+    // The corner lies behind the vertical plane: the chain is cut where the line running from the
+    // corner along side 1 (bSeite1) or side 2 reaches the plane, and the corner moves there.
+    void SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene, BOOL bSeite1);
+    // The corner lies in front of the vertical plane: the neighbouring corner on that side takes
+    // the line that passes the vertical profile, and the corner's own line is computed anew.
+    void FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, BOOL bSeite1);
     // Moves a run whose event is a level line running into its collinear neighbour to a run at the
     // same height where lines meet in a point.
     void PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter);

@@ -266,11 +266,23 @@ void CStepKnoten::Besuche()
     BerechneRechts();
 }
 
-int CStepKnoten::BerechneKette(CDachKnoten*& rKette) const
+int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bNaechstes) const
 {
     rKette = nullptr;
+    CEbenenProfil* pB = bNaechstes ? m_pNaechstes->m_pProfil : m_pProfil;
     CEbenenProfil* pA = m_pVorheriges->m_pProfil;
-    return pA && m_pProfil ? pA->ErzeugeEckKnoten(m_pProfil, rKette, nullptr) : 0;
+    if (pA == nullptr || pB == nullptr)
+        return 0;
+    // Profiles whose eaves corner has no line rising from it are passed on the way to B.
+    const CEbenenProfil* pHalt = pA;
+    for (CEbenenProfil* p = pA->GetNaechstes(FALSE); p && p != pB && p != pHalt; p = p->GetNaechstes(FALSE))
+    {
+        const CDachKnoten* pStart = p->GetStartKnoten();
+        if (pStart == nullptr || pStart->GetTyp() != CDachKnoten::Traufknoten || pStart->GetOben())
+            break;
+        pA = p;
+    }
+    return pA->ErzeugeEckKnoten(pB, rKette, nullptr);
 }
 
 int CStepKnoten::PasseEckeAn()

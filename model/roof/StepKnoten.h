@@ -81,9 +81,10 @@ public:
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
     // Reports the code with the owner of the lowest plane of the node's profile.
     void MeldeFehler(int nCode) const;
-    // The corner chain of the profile left of the node (its previous node's) and its own: the
+    // The corner chain of the profile left of the node (its previous node's, or the last one
+    // after it whose eaves corner has no rising line) and its own (with bNaechstes the next node's): the
     // answer of CEbenenProfil::ErzeugeEckKnoten and the chain.
-    int BerechneKette(CDachKnoten*& rKette) const;
+    int BerechneKette(CDachKnoten*& rKette, BOOL bNaechstes = FALSE) const;
     // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
     int PasseEckeAn();
     // Clears the right event point of this node and the left of the next.

@@ -174,6 +174,72 @@ BOOL KoerperStimmen(CAusmittlung& ausmittlung, const std::vector<CPunkt>& ecken)
     return TRUE;
 }
 
+// A side of a plan with wall steps: a gable, a plain slope, or a slope, a wall up from its top and
+// a steeper slope on, of random widths and heights.
+Kurve Zufallskurve(std::mt19937& zufall)
+{
+    std::uniform_int_distribution<int> art(0, 3), halbe(2, 4), wand(1, 3);
+    switch (art(zufall))
+    {
+    case 0:
+        return {};
+    case 1:
+        return {{1, 1, 0}};
+    default:
+    {
+        const double a = halbe(zufall) / 2.0, h = halbe(zufall) / 2.0, w = wand(zufall);
+        return {{a, h, 0}, {a, h + w, 0}, {a + 1, h + w + 2, 0}};
+    }
+    }
+}
+
+// Orthogonal plans whose sides climb in wall steps or end in gables: each closes its roof graph or
+// fails with one of the roof intersection's codes, and most closed ones have bodies that cover the
+// plan in both modes (steps reaching past the middle of narrow wings still overlap).
+TEST(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
+{
+    constexpr unsigned kSaat = 20261218;
+    constexpr int kFaelle = 150;
+    std::mt19937 zufall(kSaat);
+    std::uniform_int_distribution<int> spalten(1, 6);
+    std::map<int, int> fehler;
+    std::vector<int> ohneKoerper;
+    int nGeschlossen = 0;
+    for (int nFall = 0; nFall < kFaelle; ++nFall)
+    {
+        const std::vector<CPunkt> ecken = Rechtwinklig(zufall, spalten(zufall));
+        std::vector<Kurve> kurven;
+        for (size_t i = 0; i < ecken.size(); ++i)
+            kurven.push_back(Zufallskurve(zufall));
+        CAusmittlung ausmittlung(nullptr, FALSE);
+        std::vector<CRefPointer<CKennungsObject>> seiten;
+        ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten)) << "case " << nFall;
+        if (ausmittlung.Ausmitteln(1, nullptr) == 0)
+        {
+            const int nCode = ausmittlung.GetFehlerCode();
+            ++fehler[nCode];
+            EXPECT_TRUE(nCode == 592 || nCode == 594 || nCode == 595 || nCode == 599 || nCode == 600)
+                << "seed " << kSaat << " case " << nFall << " code " << nCode;
+            continue;
+        }
+        ++nGeschlossen;
+        EXPECT_TRUE(GraphGeschlossen(ausmittlung, ecken.size())) << "seed " << kSaat << " case " << nFall;
+        if (!KoerperStimmen(ausmittlung, ecken))
+            ohneKoerper.push_back(nFall);
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+    const int nKoerper = nGeschlossen - static_cast<int>(ohneKoerper.size());
+    EXPECT_GE(nKoerper, 0.8 * nGeschlossen) << nKoerper << " of " << nGeschlossen;
+    std::printf("seed %u: %d of %d wall-step plans close, %d of them with bodies covering the plan;", kSaat,
+                nGeschlossen, kFaelle, nKoerper);
+    for (const auto& [nCode, nAnzahl] : fehler)
+        std::printf(" %d: %d", nCode, nAnzahl);
+    std::printf("\n  bodies not covering the plan in cases");
+    for (int nFall : ohneKoerper)
+        std::printf(" %d", nFall);
+    std::printf("\n");
+}
+
 TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
 {
     constexpr unsigned kSaat = 20261217;

@@ -3,8 +3,10 @@
 // side, added to a driver in ring order.
 #pragma once
 
+#include "model/roof/3DProfil.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/ProfilKurve.h"
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/solids/MultiPlane.h"
@@ -54,6 +56,38 @@ inline void AddGrundriss(CAusmittlung& ausmittlung, const std::vector<CPunkt>& e
 {
     for (size_t i = 0; i < ecken.size(); ++i)
         AddSeite(ausmittlung, ecken[i], ecken[(i + 1) % ecken.size()], neigungen[i % neigungen.size()]);
+}
+
+// A side's profile curve from its eaves point: (inward distance, height) points; empty for a gable.
+using Kurve = std::vector<CPunkt>;
+
+// The ring of a ground plan given counter-clockwise, one profile curve per side; the identities of
+// the sides are kept in rSeiten. Fails with the driver's code when it refuses a side.
+inline ::testing::AssertionResult AddKurvenGrundriss(CAusmittlung& ausmittlung, const std::vector<CPunkt>& ecken,
+                                                     const std::vector<Kurve>& kurven,
+                                                     std::vector<CRefPointer<CKennungsObject>>& rSeiten)
+{
+    for (size_t i = 0; i < ecken.size(); ++i)
+    {
+        const CPunkt& a = ecken[i];
+        CPunkt richtung = ecken[(i + 1) % ecken.size()] - a;
+        richtung.Normiere();
+        rSeiten.emplace_back(new CKennungsObject);
+        BOOL bAngenommen = FALSE;
+        if (kurven[i].empty())
+            bAngenommen = ausmittlung.AddFlaeche(a, std::atan2(richtung.y, richtung.x), 0.0, rSeiten.back());
+        else
+        {
+            C3DProfil profil(rSeiten.back(), &a, &richtung);
+            for (const CPunkt& p : kurven[i])
+                if (profil.GetKurve()->AddPunkt(p.x, p.y, rSeiten.back()) != 1)
+                    return ::testing::AssertionFailure() << "curve of side " << i << " refused";
+            bAngenommen = ausmittlung.AddProfil(profil, 0.0, 0.0);
+        }
+        if (!bAngenommen)
+            return ::testing::AssertionFailure() << "side " << i << " refused with " << ausmittlung.GetFehlerCode();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // The faces of a body by the way they face, and the plan area of the sloped ones.

@@ -141,10 +141,10 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
 }
 // Sides whose profile curves climb in steps: a slope, a wall up from its top, a slope again. Where
 // the lines of the corners start at a chain node that takes the place of the one below it, or at a
-// node without a point, the corner rises on from there.
+// node without a point, the corner rises on from there; a corner on the level line along the top
+// of a step wall rises along that line.
 TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 {
-    using Kurve = std::vector<CPunkt>;
     const Kurve gable;
     const Kurve slope = {{1, 1, 0}};
     const struct Fall
@@ -166,6 +166,14 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
           slope,
           slope}},
+        {"an L whose step walls meet in a gable",
+         {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
+         {{{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          gable,
+          gable,
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          {{2, 3, 0}, {2, 6, 0}, {3, 8, 0}}}},
     };
     for (const Fall& fall : faelle)
     {
@@ -174,23 +182,7 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
         {
             CAusmittlung ausmittlung(nullptr, FALSE);
             std::vector<CRefPointer<CKennungsObject>> seiten;
-            for (size_t i = 0; i < fall.ecken.size(); ++i)
-            {
-                const CPunkt& a = fall.ecken[i];
-                const CPunkt& b = fall.ecken[(i + 1) % fall.ecken.size()];
-                CPunkt richtung = b - a;
-                richtung.Normiere();
-                seiten.emplace_back(new CKennungsObject);
-                if (fall.kurven[i].empty())
-                {
-                    ASSERT_TRUE(ausmittlung.AddFlaeche(a, std::atan2(richtung.y, richtung.x), 0.0, seiten.back()));
-                    continue;
-                }
-                C3DProfil profil(seiten.back(), &a, &richtung);
-                for (const CPunkt& p : fall.kurven[i])
-                    ASSERT_EQ(profil.GetKurve()->AddPunkt(p.x, p.y, seiten.back()), 1);
-                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0)) << ausmittlung.GetFehlerCode();
-            }
+            ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, fall.ecken, fall.kurven, seiten));
             ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
             CSimplePlaneMultiPlane koerper;
             CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);

@@ -1,5 +1,7 @@
 // Roof faces and their identities: the face tests, the carrier-sized faces and the stored forms.
+#include "model/openings/Gaupe.h"
 #include "model/roof/DachKoerper.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ArchivFassungen.h"
@@ -248,6 +250,7 @@ TEST(DachFlaecheTest, CleaningMovesAFreeEavesOntoTheNeighbourRoofOfTheSameAzimut
         int nOptionen;
         int bVerschoben;
         double dTraufhoehe;
+        bool bGaupe = false;
     } faelle[] = {
         {"a flatter neighbour alongside",
          {{2, -1, 0}, {12, -1, 0}, {12, 4, 5 * t}, {2, 4, 5 * t}},
@@ -263,13 +266,30 @@ TEST(DachFlaecheTest, CleaningMovesAFreeEavesOntoTheNeighbourRoofOfTheSameAzimut
          0.0},
         {"not alongside", {{11, -1, 0}, {20, -1, 0}, {20, 4, 5 * t}, {11, 4, 5 * t}}, 1, 0, 0.0},
         {"facing another way", {{2, -1, 0}, {2, 9, 0}, {-3, 9, 5 * t}, {-3, -1, 5 * t}}, 1, 0, 0.0},
+        {"the neighbour is a dormer's roof",
+         {{2, -1, 0}, {12, -1, 0}, {12, 4, 5 * t}, {2, 4, 5 * t}},
+         1,
+         0,
+         0.0,
+         true},
     };
+    // A roof plane of a dormer: its planes belong to a definition on the dormer's ground plan.
+    const CRefPointer<CGaupe> pGaupe(new CGaupe);
+    const CRefPointer<CDachflaechenDialogTyp> pDefinition(new CDachflaechenDialogTyp);
+    pDefinition->SetHausGrund(pGaupe);
+    const CRefPointer<CMittlungsEbene> gaupenEbene(
+        new CMittlungsEbene(CPunkt(0, -0.5, std::sqrt(0.75)), 0.0, pDefinition, 0));
+    CObArray gaupenKennung;
+    gaupenKennung.Add(gaupenEbene);
+    ASSERT_EQ(CDachKennung(gaupenKennung).GetGaupe(), pGaupe);
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
         CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
         // Faces are cleaned last first: the steep face moves before the neighbour is looked at.
-        const CDachFlaeche* pNachbar = Flaeche(*pKoerper, fall.nachbar, {});
+        const CDachFlaeche* pNachbar = Flaeche(*pKoerper, fall.nachbar,
+                                               fall.bGaupe ? std::vector<CMittlungsEbene*>{gaupenEbene}
+                                                           : std::vector<CMittlungsEbene*>{});
         const CDachFlaeche* pSteil = Flaeche(*pKoerper, {{0, 0, 0}, {10, 0, 0}, {10, 4, 4}, {0, 4, 4}}, {});
         ASSERT_NE(pSteil, nullptr);
         ASSERT_NE(pNachbar, nullptr);

@@ -37,6 +37,12 @@ public:
     // or extends a carrier face from it, and then its holes into that face; whether it made one.
     int AnTraegerUebergeben(CMultiPlane& traeger) const;
 
+    // Option bit 0: every eaves of the outline that has no roof face beyond it is moved within the
+    // face onto the line where it meets the nearest roof face of the same azimuth whose eaves lies
+    // at the same height alongside (a roof of another slope next to it). Faces of dormers are left
+    // alone. Whether an edge moved.
+    int Bereinigen(int nOptionen);
+
     // After the area's own transfer, the roof faces whose edges made the new outline add their
     // identities to this face's.
     int DataTransfer(const KantenFlaeche& f) override;

@@ -1,6 +1,8 @@
 #include "model/roof/DachKennung.h"
 
 #include "core/VersionWord.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 
 #include <algorithm>
@@ -22,9 +24,18 @@ CDachKennung::CDachKennung(const CObArray& objekte)
 int CDachKennung::HatMarkierteEbene() const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (const auto* pEbene = dynamic_cast<const CMittlungsEbene*>(GetAt(i)); pEbene && pEbene->GetMarke() != 0)
+        if (const auto* pEbene = dynamic_cast<const CMittlungsEbene*>(GetAt(i));
+            pEbene && pEbene->GetMarke() != 0)
             return 1;
     return 0;
+}
+
+CGaupe* CDachKennung::GetGaupe() const
+{
+    const CKennungsObject* pErstes = GetFirst();
+    const auto* pDefinition =
+        pErstes ? dynamic_cast<const CDachflaechenDialogTyp*>(pErstes->GetBezugsObjekt()) : nullptr;
+    return pDefinition ? dynamic_cast<CGaupe*>(pDefinition->GetBezugsHausGrund()) : nullptr;
 }
 
 void CDachKennung::OnChanged()

@@ -6,6 +6,8 @@
 
 #include "values/identity/Kennung.h"
 
+class CGaupe;
+
 class CDachKennung : public CKennung
 {
     DECLARE_SERIAL(CDachKennung)
@@ -18,6 +20,9 @@ public:
     int IstSenkrecht() const { return m_bSenkrecht; }
     // Some plane of the list carries a tag.
     int HatMarkierteEbene() const;
+    // The dormer whose roof plane made the face (through the first plane's definition); null for
+    // a face of no dormer.
+    CGaupe* GetGaupe() const;
     // The two own fields follow the list.
     void OnChanged() override;
 

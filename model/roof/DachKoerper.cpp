@@ -65,7 +65,8 @@ void CDachKoerper::KennungenUebertragen(const CKoerperOperation& operation)
     for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
     {
         CDachFlaeche* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i));
-        const FlaechenListe* pQuellen = pFlaeche ? operation.m_dictFlaechenZuordnung.GetListe(pFlaeche) : nullptr;
+        const FlaechenListe* pQuellen =
+            pFlaeche ? operation.m_dictFlaechenZuordnung.GetListe(pFlaeche) : nullptr;
         if (!pQuellen)
             continue;
         for (std::size_t n = 0; n < pQuellen->size(); ++n)
@@ -81,9 +82,13 @@ void CDachKoerper::KennungenUebertragen(const CKoerperOperation& operation)
     }
 }
 
-int CDachKoerper::Bereinigen(int /*nOptionen*/)
+int CDachKoerper::Bereinigen(int nOptionen)
 {
-    return 0;
+    int bVerschoben = 0;
+    for (int i = GetAnzahlFlaechen(); i >= 1; --i)
+        if (auto* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i)))
+            bVerschoben |= pFlaeche->Bereinigen(nOptionen);
+    return bVerschoben;
 }
 
 namespace
@@ -118,7 +123,8 @@ int CDachKoerper::FlaechenVerschmelzen()
     // The roof faces, last face first.
     std::vector<CDachFlaeche*> gesammelt;
     for (int i = GetAnzahlFlaechen(); i >= 1; --i)
-        if (auto* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i)); pFlaeche && pFlaeche->IstDachFlaeche())
+        if (auto* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i));
+            pFlaeche && pFlaeche->IstDachFlaeche())
             gesammelt.push_back(pFlaeche);
     int bVerschmolzen = 0;
     while (gesammelt.size() > 1)
@@ -133,7 +139,8 @@ int CDachKoerper::FlaechenVerschmelzen()
                                   pEbene->GetNormale().Skalarprodukt(pAndere->GetNormale()) > 0.0))
                 gruppe.push_back(*it);
         }
-        std::erase_if(gesammelt, [&](CDachFlaeche* p) { return std::ranges::find(gruppe, p) != gruppe.end(); });
+        std::erase_if(gesammelt,
+                      [&](CDachFlaeche* p) { return std::ranges::find(gruppe, p) != gruppe.end(); });
         if (gruppe.size() > 1)
             bVerschmolzen |= Vereinige(*this, gruppe);
     }

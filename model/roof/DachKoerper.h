@@ -34,8 +34,7 @@ public:
     // Hands every roof face larger than the smallest carrying area (with bAlle every face) to the
     // carrier solid; whether any carrier face was made.
     int AnTraegerUebergeben(CMultiPlane& traeger, int bAlle) const;
-    // Moves eaves (option bit 0) and upper edges (bit 1) of the roof faces onto their neighbours;
-    // whether an edge moved. Not built yet: the body stays as intersected and the answer is 0.
+    // Cleans every roof face (CDachFlaeche::Bereinigen), last first; whether an edge moved.
     int Bereinigen(int nOptionen);
     // Unites the roof faces that lie in one plane facing one way; the united faces carry the
     // identities of the faces they were made from. 1 when faces were united.

@@ -1,5 +1,7 @@
 // Roof faces and their identities: the face tests, the carrier-sized faces and the stored forms.
+#include "model/openings/Gaupe.h"
 #include "model/roof/DachKoerper.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ArchivFassungen.h"
@@ -19,7 +21,8 @@ using namespace archiv_test;
 using namespace archiv_fassung;
 
 // A plane of the roof intersection; with a state of its own when given.
-CRefPointer<CMittlungsEbene> Ebene(const CPunkt& normale, double d, int nMarke, double dSenkrechtVersatz = -1.0)
+CRefPointer<CMittlungsEbene> Ebene(const CPunkt& normale, double d, int nMarke,
+                                   double dSenkrechtVersatz = -1.0)
 {
     CRefPointer<CMittlungsEbene> pEbene(new CMittlungsEbene(normale, d, nullptr, nMarke));
     if (dSenkrechtVersatz >= 0.0)
@@ -63,7 +66,13 @@ TEST(DachFlaecheTest, FaceTestsTellRoofFacesGablesAndTheFloorApart)
         {"sloped from a tagged plane", schraeg, {dach, markiert}, 0, 0, 0, 0},
         {"a gable from a vertical first plane", senkrecht, {giebel}, 0, 1, 0, 0},
         {"vertical from another plane", senkrecht, {dach}, 0, 0, 0, 0},
-        {"the floor at the lower bound", {{0, 0, -100}, {0, 1, -100}, {1, 1, -100}, {1, 0, -100}}, {boden}, 0, 0, 1, 1},
+        {"the floor at the lower bound",
+         {{0, 0, -100}, {0, 1, -100}, {1, 1, -100}, {1, 0, -100}},
+         {boden},
+         0,
+         0,
+         1,
+         1},
         {"horizontal above it", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}, 0, 0, 1, 0},
     };
     for (const Fall& fall : faelle)
@@ -86,8 +95,10 @@ TEST(DachFlaecheTest, OnlyFacesLargerThanTheMinimalAreaCarryMembers)
     const CRefPointer<CMittlungsEbene> dach = Ebene(CPunkt(0, -s, s), 0.0, 0);
     CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
     // 0.0625 wide along the eaves, one metre up the slope.
-    const CDachFlaeche* pKlein = Flaeche(*pKoerper, {{0, 0, 0}, {0.0625, 0, 0}, {0.0625, s, s}, {0, s, s}}, {dach});
-    const CDachFlaeche* pGross = Flaeche(*pKoerper, {{1, 0, 0}, {1.0626, 0, 0}, {1.0626, s, s}, {1, s, s}}, {dach});
+    const CDachFlaeche* pKlein =
+        Flaeche(*pKoerper, {{0, 0, 0}, {0.0625, 0, 0}, {0.0625, s, s}, {0, s, s}}, {dach});
+    const CDachFlaeche* pGross =
+        Flaeche(*pKoerper, {{1, 0, 0}, {1.0626, 0, 0}, {1.0626, s, s}, {1, s, s}}, {dach});
     ASSERT_TRUE(pKlein && pGross);
     ASSERT_NEAR(pKlein->GetInhalt(), 0.0625, 1e-12);
     EXPECT_EQ(CDachFlaeche::GetMinimalinhalt(), 0.0625) << "the default without settings";
@@ -113,10 +124,12 @@ TEST(DachFlaecheTest, TheCarrierFaceTakesTheRoofFacesHoles)
 {
     const CRefPointer<CMittlungsEbene> dach = Ebene(CPunkt(0, -s, s), 0.0, 0);
     CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
-    CDachFlaeche* pFlaeche = Flaeche(*pKoerper, {{0, 0, 0}, {4, 0, 0}, {4, 3 * s, 3 * s}, {0, 3 * s, 3 * s}}, {dach});
+    CDachFlaeche* pFlaeche =
+        Flaeche(*pKoerper, {{0, 0, 0}, {4, 0, 0}, {4, 3 * s, 3 * s}, {0, 3 * s, 3 * s}}, {dach});
     ASSERT_NE(pFlaeche, nullptr);
     CRefObjectArray<CObjPunkt> loch;
-    for (const CPunkt& p : {CPunkt(1, s, s), CPunkt(1, 2 * s, 2 * s), CPunkt(2, 2 * s, 2 * s), CPunkt(2, s, s)})
+    for (const CPunkt& p :
+         {CPunkt(1, s, s), CPunkt(1, 2 * s, 2 * s), CPunkt(2, 2 * s, 2 * s), CPunkt(2, s, s)})
         loch.Add(pKoerper->GetGeoSet()->InsertPunkt(p));
     ASSERT_TRUE(pFlaeche->AddLochAusPunkten(loch));
     CSimplePlaneMultiPlane traeger;
@@ -169,14 +182,14 @@ TEST(DachFlaecheTest, FaceStoresVersion2AndDerivesAVersion1Identity)
     EXPECT_EQ(Ursache<CDachFlaeche>(falsch), CArchiveException::badSchema);
 
     // Version 1 stored a plain identity; the own fields are derived from its planes.
-    const Bytes alt = AlteFassung<CDachFlaeche, CTFlaeche<CObjKante>>(
-        1,
-        [&](CArchive& ar)
-        {
-            CKennung kennung;
-            kennung.Copy(pFlaeche->GetKennung());
-            kennung.Serialize(ar);
-        });
+    const Bytes alt =
+        AlteFassung<CDachFlaeche, CTFlaeche<CObjKante>>(1,
+                                                        [&](CArchive& ar)
+                                                        {
+                                                            CKennung kennung;
+                                                            kennung.Copy(pFlaeche->GetKennung());
+                                                            kennung.Serialize(ar);
+                                                        });
     const CRefPointer<CDachFlaeche> pAlt = Load<CDachFlaeche>(alt);
     ASSERT_TRUE(pAlt);
     EXPECT_EQ(pAlt->GetMaxVersatz(), 0.5);
@@ -208,5 +221,83 @@ TEST(DachFlaecheTest, CoplanarRoofFacesFacingOneWayMergeWithBothIdentities)
     Flaeche(*pKoerper, {{0, 1, 1}, {2, 1, 1}, {2, 0, 0}, {0, 0, 0}}, {gegen});
     EXPECT_EQ(pKoerper->FlaechenVerschmelzen(), 0);
     EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 2);
+}
+} // namespace
+
+namespace
+{
+// The lowest corner height of the face's outline.
+double Traufhoehe(const CDachFlaeche& flaeche)
+{
+    const CKurve& aussen = *flaeche.GetAussenKurve();
+    double z = aussen.GetKante(1)->GetAnfangsPunkt()->z;
+    for (int i = 2; i <= aussen.GetAnzahlKanten(); ++i)
+        z = std::min(z, aussen.GetKante(i)->GetAnfangsPunkt()->z);
+    return z;
+}
+
+// A roof of 45° rising from its eaves at y = 0, z = 0 (x from 0 to 10), next to a roof whose eaves
+// lies 1 further out: the steep eaves moves up to where the planes meet, if the neighbour fits.
+TEST(DachFlaecheTest, CleaningMovesAFreeEavesOntoTheNeighbourRoofOfTheSameAzimuth)
+{
+    const double t = std::tan(std::acos(-1.0) / 6.0);
+    // The 30° roof z = (y + 1)·t meets z = y at y = t / (1 - t).
+    const double dSchnitt = t / (1.0 - t);
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> nachbar;
+        int nOptionen;
+        int bVerschoben;
+        double dTraufhoehe;
+        bool bGaupe = false;
+    } faelle[] = {
+        {"a flatter neighbour alongside",
+         {{2, -1, 0}, {12, -1, 0}, {12, 4, 5 * t}, {2, 4, 5 * t}},
+         1,
+         1,
+         dSchnitt},
+        {"eaves cleaning not asked for", {{2, -1, 0}, {12, -1, 0}, {12, 4, 5 * t}, {2, 4, 5 * t}}, 2, 0, 0.0},
+        {"a neighbour of the same slope", {{2, -1, 0}, {12, -1, 0}, {12, 4, 5}, {2, 4, 5}}, 1, 0, 0.0},
+        {"its eaves at another height",
+         {{2, -1, 0.5}, {12, -1, 0.5}, {12, 4, 0.5 + 5 * t}, {2, 4, 0.5 + 5 * t}},
+         1,
+         0,
+         0.0},
+        {"not alongside", {{11, -1, 0}, {20, -1, 0}, {20, 4, 5 * t}, {11, 4, 5 * t}}, 1, 0, 0.0},
+        {"facing another way", {{2, -1, 0}, {2, 9, 0}, {-3, 9, 5 * t}, {-3, -1, 5 * t}}, 1, 0, 0.0},
+        {"the neighbour is a dormer's roof",
+         {{2, -1, 0}, {12, -1, 0}, {12, 4, 5 * t}, {2, 4, 5 * t}},
+         1,
+         0,
+         0.0,
+         true},
+    };
+    // A roof plane of a dormer: its planes belong to a definition on the dormer's ground plan.
+    const CRefPointer<CGaupe> pGaupe(new CGaupe);
+    const CRefPointer<CDachflaechenDialogTyp> pDefinition(new CDachflaechenDialogTyp);
+    pDefinition->SetHausGrund(pGaupe);
+    const CRefPointer<CMittlungsEbene> gaupenEbene(
+        new CMittlungsEbene(CPunkt(0, -0.5, std::sqrt(0.75)), 0.0, pDefinition, 0));
+    CObArray gaupenKennung;
+    gaupenKennung.Add(gaupenEbene);
+    ASSERT_EQ(CDachKennung(gaupenKennung).GetGaupe(), pGaupe);
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+        // Faces are cleaned last first: the steep face moves before the neighbour is looked at.
+        const CDachFlaeche* pNachbar = Flaeche(*pKoerper, fall.nachbar,
+                                               fall.bGaupe ? std::vector<CMittlungsEbene*>{gaupenEbene}
+                                                           : std::vector<CMittlungsEbene*>{});
+        const CDachFlaeche* pSteil = Flaeche(*pKoerper, {{0, 0, 0}, {10, 0, 0}, {10, 4, 4}, {0, 4, 4}}, {});
+        ASSERT_NE(pSteil, nullptr);
+        ASSERT_NE(pNachbar, nullptr);
+        const double dNachbarHoehe = Traufhoehe(*pNachbar);
+        EXPECT_EQ(pKoerper->Bereinigen(fall.nOptionen), fall.bVerschoben);
+        EXPECT_NEAR(Traufhoehe(*pSteil), fall.dTraufhoehe, 1e-9);
+        EXPECT_NEAR(pSteil->GetInhalt(), 10.0 * (4.0 - fall.dTraufhoehe) * std::sqrt(2.0), 1e-9);
+        EXPECT_EQ(Traufhoehe(*pNachbar), dNachbarHoehe) << "the neighbour keeps its eaves";
+    }
 }
 } // namespace

@@ -155,7 +155,7 @@ CWandFlaeche::CWandFlaeche(const CWandKante& kante)
     CObjKanteArray kanten;
     for (std::size_t i = 0; i < punkte.size(); ++i)
     {
-        CWandKante* pKante = GetKante(punkte[i], punkte[(i + 1) % punkte.size()]);
+        CWandKante* pKante = KanteZwischen(punkte[i], punkte[(i + 1) % punkte.size()]);
         pKante->AddWand(pWand);
         kanten.Add(pKante);
     }
@@ -183,7 +183,7 @@ CGeoSet& CWandFlaeche::GeteiltesSet() const
     return *pSet;
 }
 
-CWandKante* CWandFlaeche::GetKante(const CPunkt& a, const CPunkt& b) const
+CWandKante* CWandFlaeche::KanteZwischen(const CPunkt& a, const CPunkt& b) const
 {
     auto* pKante = dynamic_cast<CWandKante*>(GeteiltesSet().ShareStrecke(a, b));
     if (!pKante)
@@ -204,8 +204,8 @@ void CWandFlaeche::BaueGeschlosseneKette(const CRefObjectArray<CWandKante>& kett
             continue;
         // A gap between two links is closed by an edge that belongs to no wall.
         if (kanten.GetSize() > 0 && letztesEnde != anfang)
-            kanten.Add(GetKante(letztesEnde, anfang));
-        CWandKante* pKante = GetKante(anfang, ende);
+            kanten.Add(KanteZwischen(letztesEnde, anfang));
+        CWandKante* pKante = KanteZwischen(anfang, ende);
         pKante->UebernimmWaende(glied);
         kanten.Add(pKante);
         letztesEnde = ende;
@@ -214,7 +214,7 @@ void CWandFlaeche::BaueGeschlosseneKette(const CRefObjectArray<CWandKante>& kett
     {
         const CPunkt erster = *kanten.GetAt(kanten.m_nBase)->GetAnfangsPunkt();
         if (erster != letztesEnde)
-            kanten.Add(GetKante(letztesEnde, erster));
+            kanten.Add(KanteZwischen(letztesEnde, erster));
     }
     if (kanten.GetSize() > 2)
         SetKanten(kanten, true, 0);
@@ -250,7 +250,7 @@ void CWandFlaeche::BaueOffeneKette(const CRefObjectArray<CWandKante>& kette)
     CObjKanteArray kanten;
     for (std::size_t j = 0; j < punkte.size(); ++j)
     {
-        CWandKante* pKante = GetKante(punkte[j], punkte[(j + 1) % punkte.size()]);
+        CWandKante* pKante = KanteZwischen(punkte[j], punkte[(j + 1) % punkte.size()]);
         pKante->AddWand(glied(glieder[j]).GetErsteWand());
         kanten.Add(pKante);
     }
@@ -292,7 +292,7 @@ BOOL CWandFlaeche::VersetzeUmWandstaerke()
             const CPunkt& b = punkte[(k + 1) % punkte.size()];
             if (punkte[k].AbstandQuadrat(b) < GeoEps2())
                 continue;
-            CWandKante* pKante = GetKante(punkte[k], b);
+            CWandKante* pKante = KanteZwischen(punkte[k], b);
             pKante->UebernimmWaende(*alteKanten.GetAt(alteKanten.m_nBase + herkunft[k]));
             kanten.Add(pKante);
         }

@@ -58,7 +58,7 @@ private:
     void BaueGeschlosseneKette(const CRefObjectArray<CWandKante>& kette);
     void BaueOffeneKette(const CRefObjectArray<CWandKante>& kette);
     // The set's edge from a to b, found or made, taken as a wall edge.
-    CWandKante* GetKante(const CPunkt& a, const CPunkt& b) const;
+    CWandKante* KanteZwischen(const CPunkt& a, const CPunkt& b) const;
 
     CPtr<CGeschoss> m_pGeschoss;
 };

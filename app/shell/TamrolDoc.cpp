@@ -11,6 +11,7 @@
 #include "core/store/DataBaseException.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/roof/Dach.h"
 #include "platform/base/File.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Messages.h"
@@ -128,6 +129,8 @@ void CTamrolDoc::DeleteContents()
     if (s_pDocument == this)
     {
         CDocumentServices::Get().ResetComputation();
+        // The roof object goes with its project.
+        SchliesseDach();
         GetDataBase()->CloseStore(FALSE);
     }
     m_pBauvorhaben = nullptr;

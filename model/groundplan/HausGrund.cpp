@@ -297,23 +297,6 @@ void CHausGrund::GetInfoTexte(CStringArray& zeilen) const
                "\t" + LoadLanguageString(IDS_GRAD));
 }
 
-// ----- Roof
-
-BOOL CHausGrund::BerechneDach()
-{
-    return CDachDienste::Get().BerechneDach(*this);
-}
-
-BOOL CHausGrund::IsDachGeaendert()
-{
-    if (IsUngueltig())
-        return TRUE;
-    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
-        if (const CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i); pEbene && pEbene->IsGeaendert())
-            return TRUE;
-    return FALSE;
-}
-
 // ----- Identity and dialog
 
 int CHausGrund::GetNummer() const

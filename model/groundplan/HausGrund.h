@@ -76,13 +76,21 @@ public:
     void GetKurzBezeichnung(CString& text) const override { text = GetNummerText(); }
 
     // ----- Roof
-    // The roof computation of the ground plan; FALSE when there is nothing to compute.
+    // The roof computation of the ground plan: when an edit asked for it and a plane changed, the
+    // single roof is reset and, when the preconditions hold, the planes of the sides are fed into
+    // it. TRUE when it ran, also when it stopped with its error report (the roof is then empty
+    // and the computation stays asked for); FALSE when nothing was done.
     virtual BOOL BerechneDach();
+    // Every side whose eaves height lies within a millimetre of a later side's derives it afresh
+    // from its own values. Always TRUE.
+    BOOL CleanUpHUE();
+    // The dormers on gables go; the views redraw.
+    void AktualisiereGaupen();
     virtual BOOL IsGaupe() const { return FALSE; }
-    // Invalid, or some side's roof plane changed.
+    // Invalid, or some side's roof plane (or the end of its compound) changed.
     BOOL IsDachGeaendert();
-    // The ground plan is valid, its links close no ring, it has at least three sides and its
-    // outline is a closed curve.
+    // The ground plan is valid, its links close no ring, it has at least three sides, its outline
+    // is a closed curve and every side's roof plane is defined.
     BOOL IsBerechenbar();
     // The link checks of the roof-ground storey, each telling the user: a plane linked onto a gable
     // (its link is removed) and a chain of links that comes back to its start. The plane, or null.

@@ -43,9 +43,12 @@ CKonstruktionsDachflaechenDialogTyp* RingVon(const CGeschoss& geschoss, int n)
 
 BOOL CHausGrund::IsBerechenbar()
 {
-    if (IsUngueltig() || PruefeVerbundRing())
+    if (IsUngueltig() || PruefeVerbundRing() || GetAnzahlHausseiten() < 3 || !IsKurveGueltig())
         return FALSE;
-    return GetAnzahlHausseiten() >= 3 && IsKurveGueltig();
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (const CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i); pEbene && !pEbene->IsDefiniert())
+            return FALSE;
+    return TRUE;
 }
 
 CKonstruktionsDachflaechenDialogTyp* CHausGrund::PruefeGiebelVerbund()

@@ -111,9 +111,9 @@ public:
     int PruefeProfile();
     // Deletes every profile, takes the owner when given, clears the mode word; answers whether
     // there were profiles.
-    int Reset(CKennungsObject* pBesitzer);
+    virtual int Reset(CKennungsObject* pBesitzer);
     // Drops the computed states of the profiles when the solver has computed.
-    void ZustaendeLoeschen();
+    virtual void ZustaendeLoeschen();
     // The profile node holding the plane, searched round the ring.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
 

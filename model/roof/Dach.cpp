@@ -199,6 +199,9 @@ CEinzelDach* CDach::FindeEinzelDach(const CKennungsObject* pBesitzer) const
 
 CEinzelDach* CDach::ErzeugeEinzelDach(CKennungsObject* pBesitzer)
 {
+    // The roof object is saved and loaded with the project.
+    if (!IsInDataBase())
+        AddToDataBase(FALSE);
     if (CEinzelDach* pDach = FindeEinzelDach(pBesitzer))
         return pDach;
     if (!pBesitzer)

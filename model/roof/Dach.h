@@ -11,6 +11,7 @@
 #include "model/roof/EinzelDach.h"
 
 class CKennungsObject;
+class CTraegerMultiPlane;
 
 class CDach : public CDataBaseObject
 {
@@ -33,6 +34,12 @@ public:
 
         // Every roof drops its body and failure flag; so does the sequence.
         void KoerperVerwerfen();
+        // Some roof with profiles wants its own body, or the sequence's body is wanted.
+        int BrauchtBerechnung(int bNurFuerEditoren) const;
+        // Computes every roof and, when wanted, the sequence's body: their faces side by side, or
+        // jointly intersected per roof group, falling back to separate roofs when one fails.
+        // Whether a body changed.
+        int Berechnen(int bVerbund, int bNurFuerEditoren);
         // Unlinks the roof (null: none) from the sequence; 1 when that dropped the sequence's body.
         int Entfernen(CEinzelDach* pDach);
         // Deletes every roof of the sequence without their reports.
@@ -60,7 +67,7 @@ public:
     // The roof of a ground plan (kind 9) or dormer (kind 10); null for any other.
     CEinzelDach* FindeEinzelDach(const CKennungsObject* pBesitzer) const;
     // The owner's roof, made in front of its sequence when there is none; a dormer roof only while
-    // some ground plan has a roof.
+    // some ground plan has a roof. The roof object joins the project store first.
     CEinzelDach* ErzeugeEinzelDach(CKennungsObject* pBesitzer);
     // Deletes the owner's roof, or with null every roof; answers whether one was removed.
     int EntferneEinzelDach(CKennungsObject* pBesitzer);
@@ -68,6 +75,15 @@ public:
     void EinzelDachGeaendert(CEinzelDach* pDach, int bEntfernt);
     // Deletes all roofs of both sequences, sets the default mode and clears the out-of-date bit.
     void AllesLoeschen();
+
+    // Brings the roof body up to date (with bNurFuerEditoren only for an attached editor):
+    // the sequences, their joint body and its post-processing. Non-zero when something changed.
+    int Aktualisieren(int bNurFuerEditoren);
+    // Eaves nestling and the cleaning options on the body, then merging of coplanar faces;
+    // whether the body changed.
+    int NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nBereinigung);
+    // Several dormer roofs are intersected jointly.
+    int IstGaupenVerschneidung() const;
 
     int GetModus() const { return m_Zustand.GetModus(); }
     void SetModus(int nModus);
@@ -98,3 +114,8 @@ void SchliesseDach();
 int GetDachModus();
 void SetDachModus(int nModus);
 int IstDachVeraltet();
+// The roof body brought up to date for an attached editor.
+int AktualisiereDach();
+// The roof body brought up to date and its carrying faces handed to the building computation's
+// carriers in one update of theirs; whether a carrier changed.
+int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger);

@@ -119,18 +119,28 @@ int CDachFlaeche::DataTransfer(const KantenFlaeche& f)
 
 int CDachFlaeche::AnTraegerUebergeben(CMultiPlane& traeger) const
 {
-    const CKurve* pAussen = GetAussenKurve();
-    if (!pAussen)
-        return 0;
     CObArray ebenen;
     for (int i = 0; i < m_Kennung.GetCount(); ++i)
         if (auto* pEbene = dynamic_cast<CMittlungsEbene*>(m_Kennung.GetAt(i)))
             ebenen.Add(pEbene);
-    // The carrier solid gets points of its own.
-    CRefObjectArray<CObjPunkt> umriss;
-    pAussen->GetPunkte(umriss, nullptr);
-    CRefObjectArray<CObjPunkt> punkte;
-    for (int i = umriss.m_nBase; i <= umriss.GetUpperBound(); ++i)
-        punkte.Add(new CObjPunkt(static_cast<const CPunkt&>(*umriss.GetAt(i))));
-    return traeger.FuegeFlaecheEin(punkte, ebenen);
+    // The outline makes the carrier face, the holes follow into it.
+    CFlaeche* pTraeger = nullptr;
+    for (int k = 1; k <= GetAnzahlKurven(); ++k)
+    {
+        // The carrier solid gets points of its own.
+        CRefObjectArray<CObjPunkt> kurve;
+        GetKurve(k)->GetPunkte(kurve, nullptr);
+        CRefObjectArray<CObjPunkt> punkte;
+        for (int i = kurve.m_nBase; i <= kurve.GetUpperBound(); ++i)
+            punkte.Add(new CObjPunkt(static_cast<const CPunkt&>(*kurve.GetAt(i))));
+        if (pTraeger)
+        {
+            pTraeger->AddLochAusPunkten(punkte);
+            continue;
+        }
+        traeger.ResetCache();
+        if (!traeger.AddFlaecheMitKennung(punkte, ebenen, &pTraeger) || !pTraeger)
+            return 0;
+    }
+    return pTraeger != nullptr;
 }

@@ -34,7 +34,7 @@ public:
     int IstOhneKanten() const;
 
     // Hands the face's outline with the planes of its identity to the carrier solid, which makes
-    // or extends a carrier face from it; whether it made one.
+    // or extends a carrier face from it, and then its holes into that face; whether it made one.
     int AnTraegerUebergeben(CMultiPlane& traeger) const;
 
     // After the area's own transfer, the roof faces whose edges made the new outline add their

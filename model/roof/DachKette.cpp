@@ -377,6 +377,19 @@ CDachKnoten* CDachKnoten::NimmGipfelAuf(CDachKnoten* pGipfel)
     pGipfel->m_pOben = pJ;
     pGipfel->SetTyp(AlteVerzweigung);
     SetzeRichtungZu(*pJ);
+    // A walk up the edge bounds the face of its side 2 and turns down link b; a walk down bounds
+    // side 1 and turns down link a. The top hangs on the side whose plane its faces share.
+    const auto teiltEbene = [&](const CEbenenKnoten* pSeite)
+    {
+        if (pSeite == nullptr || pSeite->GetEbene() == nullptr)
+            return FALSE;
+        for (const CEbenenKnoten* pEbene : {pGipfel->GetSeitenEbene(1), pGipfel->GetSeitenEbene(2)})
+            if (pEbene && pEbene->GetEbene() && pEbene->GetEbene()->IsIdentisch(*pSeite->GetEbene()))
+                return TRUE;
+        return FALSE;
+    };
+    if (teiltEbene(m_pSeite1) && !teiltEbene(m_pSeite2))
+        std::swap(pJ->m_pLinkA, pJ->m_pLinkB);
 
     // The top's planes that lie in one plane with a side of the edge: the lower part takes the one
     // whose eaves lie behind the top, the upper part the one ahead of it.

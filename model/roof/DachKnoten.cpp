@@ -120,13 +120,16 @@ int CDachKnoten::GetSenkrechtCode() const
 std::unique_ptr<CKante> CDachKnoten::GetKantenLinie() const
 {
     const int nArt = GetKantenArt();
-    if (nArt == KeineKante)
+    // A node without a point has no line, nor has an edge up to one.
+    if (nArt == KeineKante || m_pPunkt == nullptr)
         return nullptr;
     const CPunkt punkt(*m_pPunkt.operator->());
     if (nArt == Punktstrahl)
         return std::make_unique<CKante>(punkt, m_dAzimut, m_dElevation);
     if (m_pOben == nullptr)
         return std::make_unique<CKante>(punkt, m_dAzimut, m_dElevation, FALSE);
+    if (m_pOben->m_pPunkt == nullptr)
+        return nullptr;
     const CPunkt oben(*m_pOben->m_pPunkt.operator->());
     if (oben == punkt)
         return nullptr;

@@ -115,7 +115,8 @@ public:
     CDachKnoten* TeileAnPunkt(const CPunkt& punkt);
     // Takes the top pGipfel, standing inside the level edge leading up from this node, into the
     // chain: the edge is split at the top's point, and the new node becomes a junction of the
-    // edge's lower part (link a) and the top (link b). Where the top's faces lie in the plane of
+    // edge's lower part and the top, the top on link b when its faces share the plane of the
+    // edge's side 2, on link a when they share side 1's. Where the top's faces lie in the plane of
     // one of the edge's sides, each part of the edge takes the plane whose eaves lie on its side
     // of the top. Answers the junction; null when the top does not stand inside the edge.
     CDachKnoten* NimmGipfelAuf(CDachKnoten* pGipfel);

@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
 
@@ -37,6 +38,52 @@ BOOL CDachKoerper::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, cons
     if (ppFlaeche)
         *ppFlaeche = pFlaeche;
     return pFlaeche != nullptr;
+}
+
+int CDachKoerper::FlaechenUebernehmen(const CMultiPlane& quelle)
+{
+    int bAlle = 1;
+    const bool bFertig = SwallowExceptions(
+        [&]
+        {
+            for (int i = 1; bAlle && i <= quelle.GetAnzahlFlaechen(); ++i)
+            {
+                const CFlaeche& flaeche = *quelle.GetFlaeche(i);
+                CDachFlaeche* pKopie = AddFlaecheKopie(flaeche);
+                bAlle = pKopie != nullptr;
+                if (pKopie)
+                    if (const auto* pDach = dynamic_cast<const CDachFlaeche*>(&flaeche))
+                        pKopie->GetKennung() = pDach->GetKennung();
+            }
+        },
+        "CDachKoerper::FlaechenUebernehmen");
+    return bFertig && bAlle;
+}
+
+void CDachKoerper::KennungenUebertragen(const CKoerperOperation& operation)
+{
+    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+    {
+        CDachFlaeche* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i));
+        const FlaechenListe* pQuellen = pFlaeche ? operation.m_dictFlaechenZuordnung.GetListe(pFlaeche) : nullptr;
+        if (!pQuellen)
+            continue;
+        for (std::size_t n = 0; n < pQuellen->size(); ++n)
+        {
+            const CFlaeche* pQuelle = (*pQuellen)[n];
+            if (pQuelle == pFlaeche)
+                continue;
+            if (n == 0)
+                pFlaeche->GetKennung().RemoveAll(TRUE);
+            if (const auto* pDach = dynamic_cast<const CDachFlaeche*>(pQuelle))
+                pFlaeche->GetKennung().UnionWith(pDach->GetKennung());
+        }
+    }
+}
+
+int CDachKoerper::Bereinigen(int /*nOptionen*/)
+{
+    return 0;
 }
 
 namespace

@@ -6,6 +6,8 @@
 #include "model/roof/DachFlaeche.h"
 #include "values/Int.h"
 
+class CKoerperOperation;
+
 class CDachKoerper : public CTMultiPlane<CDachFlaeche>
 {
     DECLARE_SERIAL(CDachKoerper)
@@ -22,9 +24,19 @@ public:
     BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
                               CFlaeche** ppFlaeche) override;
 
+    // Appends a copy of every face of the source with its identity; 0 when a face could not be
+    // made or copied (the faces made so far stay).
+    int FlaechenUebernehmen(const CMultiPlane& quelle);
+    // For a body that the operation made: every face takes the identities of the input faces it
+    // lies in in place of its own.
+    void KennungenUebertragen(const CKoerperOperation& operation);
+
     // Hands every roof face larger than the smallest carrying area (with bAlle every face) to the
     // carrier solid; whether any carrier face was made.
     int AnTraegerUebergeben(CMultiPlane& traeger, int bAlle) const;
+    // Moves eaves (option bit 0) and upper edges (bit 1) of the roof faces onto their neighbours;
+    // whether an edge moved. Not built yet: the body stays as intersected and the answer is 0.
+    int Bereinigen(int nOptionen);
     // Unites the roof faces that lie in one plane facing one way; the united faces carry the
     // identities of the faces they were made from. 1 when faces were united.
     int FlaechenVerschmelzen();

@@ -187,13 +187,20 @@ void CEbenenProfil::ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const 
     }
     else if (!bLinie || !linie.PunktAufHoehe(dBoden, punkt))
         return;
-    auto* pKnoten = new CDachKnoten(rOben, punkt, &a, &b, nArt, dAzimut, dElevation);
-    if (rErster == nullptr)
-        rErster = pKnoten;
-    rOben = pKnoten;
+    // A node at the top's point takes the top's place, and so the place of the chain's first node.
+    const auto haengeAn = [&](const CPunkt& p, CEbenenKnoten* pSeite1, CEbenenKnoten* pSeite2, int nKante,
+                              double dRichtung, double dSteigung)
+    {
+        CDachKnoten* pVorher = rOben;
+        auto* pKnoten = new CDachKnoten(rOben, p, pSeite1, pSeite2, nKante, dRichtung, dSteigung);
+        if (rErster == nullptr || (rErster == pVorher && rOben != pVorher))
+            rErster = pKnoten;
+        rOben = pKnoten;
+    };
+    haengeAn(punkt, &a, &b, nArt, dAzimut, dElevation);
     CPunkt decke;
     if (dDecke < kHoeheOben && nArt != CDachKnoten::Punktstrahl && linie.PunktAufHoehe(dDecke, decke))
-        rOben = new CDachKnoten(rOben, decke, nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
+        haengeAn(decke, nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
 }
 
 int CEbenenProfil::FindeEbene(CDachKnoten* pKette, CPunkt& punkt, CEbenenKnoten*& rEbene, CDachKnoten*& rKnoten,

@@ -20,6 +20,18 @@ public:
     // body, telling the editors.
     ~CEinzelDach() override;
 
+    // Takes a new owner only when it differs, is of the same kind and has no roof yet; then the
+    // driver's reset.
+    int Reset(CKennungsObject* pBesitzer) override;
+    // The driver's reset of the computed states; the body and the failure flag go and the roof
+    // object hears of it.
+    void ZustaendeLoeschen() override;
+    // Intersects the roof (jointly or on its own) and builds its body when one is wanted: always,
+    // or with bNurFuerEditoren only while an editor is attached. 1 when the body changed: a new
+    // one, or the old one gone after a failure.
+    int Berechnen(int bVerbund, int bNurFuerEditoren);
+    // The roof has profiles and its body is wanted.
+    int BrauchtKoerper(int bNurFuerEditoren) const;
     // Drops the body and the failure flag.
     void KoerperVerwerfen();
     CEinzelDach* GetVorheriges() const { return m_pVorheriges; }

@@ -59,6 +59,15 @@ CDachKnoten* TraufKnoten(const CEbenenProfil* pProfil)
     return pKnoten;
 }
 
+// Whether the point lies in one of the profile's sloped planes: the face walked round from it.
+BOOL LiegtInDachflaeche(const CEbenenProfil* pProfil, const CPunkt& punkt)
+{
+    for (const CEbenenKnoten* pEbene = pProfil->GetNeuestes(); pEbene; pEbene = pEbene->GetVorheriges())
+        if (!IstSenkrecht(pEbene) && pEbene->GetEbene() && pEbene->GetEbene()->Enthaelt(punkt))
+            return TRUE;
+    return FALSE;
+}
+
 CEbenenProfil* ProfilVon(const CEbenenKnoten* pEbene)
 {
     return pEbene ? pEbene->GetProfil() : nullptr;
@@ -147,6 +156,7 @@ void CPlaneBuilder::BaueProfile()
     while (!m_profile.empty())
     {
         CEbenenProfil* pQ = m_profile.back();
+        const CEbenenProfil* pFlaeche = pQ;
         m_profile.pop_back();
         LoescheKanten();
         BOOL bHinzu = FALSE;
@@ -167,7 +177,7 @@ void CPlaneBuilder::BaueProfile()
                     const CDachKnoten* pStart = TraufKnoten(pQ);
                     if (pStart && pStart->GetTyp() == CDachKnoten::Traufknoten)
                     {
-                        KantenZurInnerenEcke(pQ, bHinzu);
+                        KantenZurInnerenEcke(pQ, pFlaeche, bHinzu);
                         continue;
                     }
                     pQ = KantenAbwaerts(pQ, bHinzu);
@@ -238,16 +248,24 @@ CEbenenProfil* CPlaneBuilder::KantenAufwaerts(CEbenenProfil* pQ, BOOL& bHinzu)
     return nullptr;
 }
 
-void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, BOOL& bHinzu)
+void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil* pFlaeche, BOOL& bHinzu)
 {
     CDachKnoten* pN = PlanenKnoten(pQ->GetStartKnoten(), kAbzweigVonAbzweig, TRUE);
     if (pN == nullptr)
         return;
     CDachKnoten* pStart = pN;
+    // Up through plain nodes and junctions reached by link b: the face runs on upwards there.
+    const auto laeuftWeiter = [](const CDachKnoten* pU, const CDachKnoten* pVon)
+    {
+        const int nTyp = pU->GetTyp();
+        return nTyp == CDachKnoten::Gewoehnlich ||
+               ((nTyp == CDachKnoten::AlteVerzweigung || nTyp == CDachKnoten::Verzweigung) && pU->GetLinkB() == pVon);
+    };
     CDachKnoten* pU = pN->GetOben();
-    for (; pU && pU->GetTyp() == CDachKnoten::Gewoehnlich; pU = pU->GetOben())
+    for (; pU && laeuftWeiter(pU, pN); pU = pU->GetOben())
         pN = pU;
-    if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() || pU->GetLinkB() != pN)
+    if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() || pU->GetLinkB() != pN ||
+        !LiegtInDachflaeche(pFlaeche, pU->GetPunkt()))
         return;
     for (CDachKnoten* pK = pStart; pK != pU; pK = pK->GetOben())
         bHinzu = NeueKante(pK->GetOben(), pK) || bHinzu;

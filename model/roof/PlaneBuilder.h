@@ -49,9 +49,10 @@ private:
     // Up the profile's rising chain and down the next one; the profile where the walk came down,
     // and through bHinzu whether edges were added.
     CEbenenProfil* KantenAufwaerts(CEbenenProfil* pQ, BOOL& bHinzu);
-    // A closed corner that is a summit inside the face being walked round: the profile's chain
-    // reaches it by link b; its edges and those down the corner's link a bound that face.
-    void KantenZurInnerenEcke(CEbenenProfil* pQ, BOOL& bHinzu);
+    // A closed corner that is a summit inside the face walked round from pFlaeche: the profile's
+    // chain reaches it by link b, through plain nodes and junctions it also reaches by link b; its
+    // edges and those down the corner's link a bound that face.
+    void KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil* pFlaeche, BOOL& bHinzu);
     // Down from X along the lower links; the profile of the side 2 plane where the walk ended.
     CEbenenProfil* AbwaertsVon(CDachKnoten* pX, BOOL& bHinzu);
     // Up from the profile's start node to the chain's top and down from a junction there; the

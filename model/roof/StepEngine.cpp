@@ -210,14 +210,17 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         rLetzter = pEnde;
         rErster = pK;
     }
-    if (rLetzter == rErster)
-        return;
-    CStepKnoten* pK2 = rLetzter->PasseLaufAn(rErster, CStepKnoten::SeiteLetzter);
-    if (pK2 == rLetzter)
-        return;
-    rLetzter = pK2;
-    if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster))
-        rErster = pAnfang;
+    // The run moves back while its first end's level line reaches the event on its far side
+    // first; each move back may find such a first end again.
+    for (int n = 0; n < m_nAnzahl && rLetzter != rErster; ++n)
+    {
+        CStepKnoten* pK2 = rLetzter->PasseLaufAn(rErster, CStepKnoten::SeiteLetzter);
+        if (pK2 == rLetzter)
+            return;
+        rLetzter = pK2;
+        if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster))
+            rErster = pAnfang;
+    }
 }
 
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)
@@ -421,10 +424,17 @@ BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenP
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
 {
     const double tol = GeoEps();
+    // The run's own corners stay closed while stepping back to its event; the mark holds for this
+    // step back only, or a later one could not open them.
+    std::vector<CDachKnoten*> markiert;
     for (CStepKnoten* pK = pA;; pK = pK->GetNaechstes())
     {
-        if (CDachKnoten* pEcke = pK->GetEckKnoten())
+        CDachKnoten* pEcke = pK->GetEckKnoten();
+        if (pEcke && !pEcke->HatBit(CDachKnoten::BitMarkiert))
+        {
             pEcke->SetBit(CDachKnoten::BitMarkiert, TRUE);
+            markiert.push_back(pEcke);
+        }
         if (pK == pB || pK->GetNaechstes() == pA)
             break;
     }
@@ -457,6 +467,8 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
             StarteKante(pK->GetNaechstes());
         pK = pK->GetVorheriges();
     }
+    for (CDachKnoten* pEcke : markiert)
+        pEcke->SetBit(CDachKnoten::BitMarkiert, FALSE);
     BesucheAlle();
 }
 

@@ -56,7 +56,7 @@ public:
 private:
     // Moves a run whose event is a level line running into its collinear neighbour to a run at the
     // same height where lines meet in a point.
-    static void PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
+    void PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
     // Down from the node along its lower link nSeite (1: link a, 2: link b) to the first node that
     // is not a plain chain node, which loses its upward link; the nodes passed are deleted.
     static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite);

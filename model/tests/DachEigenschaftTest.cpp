@@ -1,6 +1,7 @@
 // The roof intersection over thousands of random simple ground plans: it never crashes, ends by
 // its own bounds, and either closes the roof graph or fails with one of its error codes. Every
-// convex plan closes and its bodies cover the plan in both modes.
+// convex plan closes and its bodies cover the plan in both modes; so do nearly all orthogonal
+// plans of one pitch.
 #include "model/roof/DachKnoten.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/tests/DachTestHilfen.h"
@@ -213,6 +214,10 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         EXPECT_TRUE(bKoerper || !bKonvex) << "seed " << kSaat << " case " << nFall;
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+    // Orthogonal plans of one pitch, the common house: nearly all close with bodies covering the
+    // plan (a few with sides meeting in one point at one height still fail).
+    const Bilanz& haus = bilanzen["orthogonal, equal pitches"];
+    EXPECT_GE(haus.nKoerper, 0.98 * haus.nFaelle) << haus.nKoerper << " of " << haus.nFaelle;
     std::printf("seed %u\n", kSaat);
     for (const auto& [art, bilanz] : bilanzen)
     {

@@ -109,6 +109,23 @@ TEST(DachFlaecheTest, OnlyFacesLargerThanTheMinimalAreaCarryMembers)
     EXPECT_EQ(pKlein->IstTraegerFlaeche(), 1);
 }
 
+TEST(DachFlaecheTest, TheCarrierFaceTakesTheRoofFacesHoles)
+{
+    const CRefPointer<CMittlungsEbene> dach = Ebene(CPunkt(0, -s, s), 0.0, 0);
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+    CDachFlaeche* pFlaeche = Flaeche(*pKoerper, {{0, 0, 0}, {4, 0, 0}, {4, 3 * s, 3 * s}, {0, 3 * s, 3 * s}}, {dach});
+    ASSERT_NE(pFlaeche, nullptr);
+    CRefObjectArray<CObjPunkt> loch;
+    for (const CPunkt& p : {CPunkt(1, s, s), CPunkt(1, 2 * s, 2 * s), CPunkt(2, 2 * s, 2 * s), CPunkt(2, s, s)})
+        loch.Add(pKoerper->GetGeoSet()->InsertPunkt(p));
+    ASSERT_TRUE(pFlaeche->AddLochAusPunkten(loch));
+    CSimplePlaneMultiPlane traeger;
+    EXPECT_EQ(pFlaeche->AnTraegerUebergeben(traeger), 1);
+    ASSERT_EQ(traeger.GetAnzahlFlaechen(), 1);
+    EXPECT_EQ(traeger.GetFlaeche(1)->GetAnzahlKurven(), 2);
+    EXPECT_NEAR(traeger.GetFlaeche(1)->GetInhalt(), pFlaeche->GetInhalt(), 1e-9);
+}
+
 TEST(DachFlaecheTest, IdentityKeepsTheLargestOffsetOfItsVerticalFirstPlanes)
 {
     const CRefPointer<CMittlungsEbene> wand1 = Ebene(CPunkt(0, -1, 0), 0.0, 0, 0.25);

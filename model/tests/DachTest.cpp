@@ -1,21 +1,22 @@
 // The project's roof object: its sequences of single and dormer roofs and its mode word.
 #include "model/openings/Gaupe.h"
+#include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/ArchivFassungen.h"
+#include "model/tests/DachProjektTest.h"
 
+#include "core/iter/SimpleIter.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/TGeoSet.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Each test starts and ends without a roof object.
-class Dach : public ::testing::Test
+class Dach : public DachProjektTest
 {
 protected:
-    void SetUp() override { SchliesseDach(); }
-    void TearDown() override { SchliesseDach(); }
 
     CRefPointer<CHausGrund> m_pErster{new CHausGrund};
     CRefPointer<CHausGrund> m_pZweiter{new CHausGrund};
@@ -140,7 +141,10 @@ TEST_F(Dach, StoresVersion4WithItsSequencesAndReadsOlderStateWords)
     CRefPointer<CDach> pLeer(GetDachObjekt());
     ASSERT_TRUE(pLeer);
     const DWORD nWort = pLeer->m_Zustand.GetWort();
-    EXPECT_EQ(Store(pLeer), LeererDach(4, nWort));
+    // The project store keeps its roof object: the record's keep word is 1.
+    Bytes gehalten = LeererDach(4, nWort);
+    gehalten[Bytes("\xFF\xFF\x1\0\x5\0CDach", 11).size()] = 1;
+    EXPECT_EQ(Store(pLeer), gehalten);
     JederAbschnittScheitert<CDach>(LeererDach(4, nWort));
 
     // A loaded roof object is the project's; older state words come to today's meaning.
@@ -178,6 +182,7 @@ class CGrundAttrappe : public CKennungsObject
 public:
     int GetKennungsTyp() const override { return kHausGrund; }
 };
+DECLARE_RUNTIME_CLASS_OF(CGrundAttrappe)
 IMPLEMENT_SERIAL(CGrundAttrappe, CKennungsObject, 1)
 
 namespace
@@ -224,5 +229,44 @@ TEST_F(Dach, ALoadedSequenceThatDoesNotHoldTogetherIsRefused)
     pDach->m_GaupenDaecher.m_pErstes = nullptr;
     pDach->m_GaupenDaecher.m_nAnzahl = 0;
     EXPECT_EQ(Ursache<CDach>(falsch), CArchiveException::badIndex);
+}
+TEST_F(Dach, TheRoofObjectIsSavedAndLoadedWithTheProject)
+{
+    // A 10 x 8 hipped roof at 45 degrees over a ground plan of the store.
+    CRefPointer<CKennungsObject> pGrund(new CGrundAttrappe);
+    pGrund->AddToDataBase(FALSE);
+    CEinzelDach& dach = *GetEinzelDach(pGrund);
+    // As the ground plan does before it feeds its planes.
+    dach.Reset(nullptr);
+    const CPunkt ecken[] = {{0, 0, 3}, {10, 0, 3}, {10, 8, 3}, {0, 8, 3}};
+    for (int i = 0; i < 4; ++i)
+    {
+        CPunkt richtung = ecken[(i + 1) % 4] - ecken[i];
+        richtung.Normiere();
+        C3DProfil profil(pGrund, &ecken[i], &richtung);
+        profil.GetKurve()->AddPunkt(1.0, 1.0, pGrund);
+        ASSERT_TRUE(dach.AddProfil(profil, 0.0, 0.0));
+    }
+    ASSERT_TRUE(GetDachObjekt()->Aktualisieren(FALSE));
+    const int nFlaechen = GetDachObjekt()->m_Koerper->GetAnzahlFlaechen();
+    ASSERT_GT(nFlaechen, 4);
+    const CString pfad(m_folder.Path() + "/Haus.tam");
+    GetDataBase()->Save(pfad);
+    pGrund = nullptr;
+    SchliesseDach();
+    GetDataBase()->Clear();
+
+    ASSERT_TRUE(GetDataBase()->Load(pfad));
+    const CDach* pDach = GetDachObjekt();
+    ASSERT_NE(pDach, nullptr);
+    ASSERT_EQ(pDach->m_EinzelDaecher.m_nAnzahl, 1);
+    const CEinzelDach& gelesen = *pDach->m_EinzelDaecher.m_pErstes;
+    CTypIter<CGrundAttrappe> gruende(TRUE);
+    ASSERT_EQ(gruende.Count(), 1);
+    EXPECT_EQ(gelesen.GetBesitzer(), gruende.GetNext()) << "the roof of the loaded ground plan";
+    EXPECT_EQ(gelesen.GetProfilAnzahl(), 4);
+    ASSERT_TRUE(pDach->m_Koerper);
+    EXPECT_EQ(pDach->m_Koerper->GetAnzahlFlaechen(), nFlaechen) << "the body as stored";
+    EXPECT_FALSE(IstDachVeraltet());
 }
 } // namespace

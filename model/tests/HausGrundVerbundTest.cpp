@@ -32,6 +32,7 @@ protected:
             if (verbuende[i] != 0)
                 pEbene->m_Verbund = Int(verbuende[i]);
             pEbene->m_Art = Int(arten[i]);
+            pEbene->m_Neigung = Winkel(kPi / 4);
             pHausGrund->AnhaengenHausseite(pEbene, FALSE);
         }
         m_pGeschoss->AddHausGrund(pHausGrund);

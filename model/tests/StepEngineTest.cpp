@@ -1,11 +1,16 @@
 #include "model/roof/StepEngine.h"
 
+#include "model/roof/3DProfil.h"
 #include "model/roof/DachKnoten.h"
+#include "model/roof/PlaneBuilder.h"
+#include "model/roof/ProfilKurve.h"
 #include "model/roof/StepKnoten.h"
 #include "model/tests/DachTestHilfen.h"
 
+#include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/MultiPlane.h"
+#include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -133,5 +138,68 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
     EXPECT_EQ(einer.GetAnzahl(), 0);
     EXPECT_EQ(einer.GetEbene(), kHoeheUnten);
     delete pEcke;
+}
+// Sides whose profile curves climb in steps: a slope, a wall up from its top, a slope again. Where
+// the lines of the corners start at a chain node that takes the place of the one below it, or at a
+// node without a point, the corner rises on from there.
+TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
+{
+    using Kurve = std::vector<CPunkt>;
+    const Kurve gable;
+    const Kurve slope = {{1, 1, 0}};
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        std::vector<Kurve> kurven;
+    } faelle[] = {
+        {"a wall step on the long sides, one gable",
+         {{0, 0, 0}, {6, 0, 0}, {6, 3, 0}, {0, 3, 0}},
+         {{{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 5.5, 0}}, {{1.5, 0.75, 0}, {1.5, 2.75, 0}, {2.5, 3.25, 0}}, slope, gable}},
+        {"a T with wall steps of different heights and a gable",
+         {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}},
+         {slope,
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          slope,
+          {{1.5, 2.25, 0}, {1.5, 3.25, 0}, {2.5, 3.75, 0}},
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          slope,
+          slope}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+        {
+            CAusmittlung ausmittlung(nullptr, FALSE);
+            std::vector<CRefPointer<CKennungsObject>> seiten;
+            for (size_t i = 0; i < fall.ecken.size(); ++i)
+            {
+                const CPunkt& a = fall.ecken[i];
+                const CPunkt& b = fall.ecken[(i + 1) % fall.ecken.size()];
+                CPunkt richtung = b - a;
+                richtung.Normiere();
+                seiten.emplace_back(new CKennungsObject);
+                if (fall.kurven[i].empty())
+                {
+                    ASSERT_TRUE(ausmittlung.AddFlaeche(a, std::atan2(richtung.y, richtung.x), 0.0, seiten.back()));
+                    continue;
+                }
+                C3DProfil profil(seiten.back(), &a, &richtung);
+                for (const CPunkt& p : fall.kurven[i])
+                    ASSERT_EQ(profil.GetKurve()->AddPunkt(p.x, p.y, seiten.back()), 1);
+                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0)) << ausmittlung.GetFehlerCode();
+            }
+            ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+            CSimplePlaneMultiPlane koerper;
+            CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
+            const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
+            EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
+            EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
+        }
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 } // namespace

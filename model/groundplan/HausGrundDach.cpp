@@ -1,0 +1,189 @@
+// The roof computation of one ground plan: the preconditions, the harmonised eaves heights, the
+// planes of the house sides fed into the ground plan's single roof (compounds of linked planes,
+// gables, profiles) with the phase the computation is in, and the error report when it stops.
+#include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/groundplan/DachFehlerBericht.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/GrundrissUmgebung.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/3DProfil.h"
+#include "model/roof/Dach.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+#include "core/SwallowExceptions.h"
+#include "values/text/LanguageStrings.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+constexpr UINT IDS_DACHAUSMITTLUNG = 5072;
+constexpr UINT IDS_VERBUND_RINGSCHLUSS = 8027;
+// Eaves heights closer than this are one height entered twice.
+constexpr double kTraufhoehenBand = 0.001;
+
+using Ebene = CKonstruktionsDachflaechenDialogTyp;
+
+enum class EKette
+{
+    kOffen,
+    kRing,
+    // A link names no plane of the storey.
+    kLuecke
+};
+
+// The compound from the plane through its links in the storey: the plane first, the end (the
+// plane without link) last when the chain is open.
+EKette VerbundKette(const CGeschoss* pGeschoss, Ebene& ebene, std::vector<Ebene*>& kette)
+{
+    kette.assign(1, &ebene);
+    while (const int nVerbund = kette.back()->m_Verbund.m_Value)
+    {
+        auto* pNaechste = pGeschoss ? dynamic_cast<Ebene*>(pGeschoss->GetHausseite(nVerbund)) : nullptr;
+        if (!pNaechste)
+            return EKette::kLuecke;
+        if (std::ranges::find(kette, pNaechste) != kette.end())
+            return EKette::kRing;
+        kette.push_back(pNaechste);
+    }
+    return EKette::kOffen;
+}
+
+// Feeds the planes of the ground plan's sides into the roof, side after side; the phase follows
+// along. The error and the side it stopped at; error 0 when every plane was taken.
+SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& phase)
+{
+    CFortschrittsAnzeige& fortschritt = CFortschrittsAnzeige::Get();
+    const CGeschoss* pGeschoss = hausGrund.GetGeschoss();
+    std::vector<Ebene*> kette;
+    for (int i = 1; i <= hausGrund.GetAnzahlHausseiten(); ++i)
+    {
+        Ebene* pEbene = hausGrund.GetDachflaechenTyp(i);
+        if (!pEbene)
+            return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
+        const int nVerbund = pEbene->m_Verbund.m_Value;
+        CString bezeichnung;
+        pEbene->GetBezeichnung(bezeichnung);
+        fortschritt.SetProgress(i);
+        fortschritt.SetText(LoadLanguageString(IDS_DACHAUSMITTLUNG) + bezeichnung);
+        const EKette ergebnis = VerbundKette(pGeschoss, *pEbene, kette);
+        if (ergebnis == EKette::kRing)
+            CGrundrissUmgebung::Get().ZeigeText(LoadLanguageString(IDS_VERBUND_RINGSCHLUSS));
+        if (ergebnis != EKette::kOffen)
+            return {SDachFehler::kVerbundNichtBeruecksichtigt, i, nVerbund};
+        Ebene& ende = *kette.back();
+        ende.SetGeaendert(FALSE);
+        C3DProfil profil;
+        if (nVerbund != 0)
+        {
+            phase = "Ausmittlung.AddVerbund VMT";
+            ende.Get3DProfil(profil);
+            if (!dach.AddVerbund(profil, pEbene->GetTraufpunkt(), pEbene->GetAbsolutenWinkel(),
+                                 pEbene->m_Ueberstand.m_Value, pEbene, 1))
+                return {SDachFehler::kVerbundNichtBeruecksichtigt, i, nVerbund};
+            pEbene->SetGeaendert(FALSE);
+        }
+        else if (pEbene->m_Art.m_Value == Ebene::kGiebel)
+        {
+            phase = "Ausmittlung.AddFlaeche Giebel";
+            if (!dach.AddFlaeche(pEbene->GetC(), pEbene->GetAbsolutenWinkel(), pEbene->m_Ueberstand.m_Value,
+                                 pEbene))
+                return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
+        }
+        else
+        {
+            phase = "Ausmittlung.AddProfil";
+            pEbene->Get3DProfil(profil);
+            if (!dach.AddProfil(profil, 0.0, 0.0))
+                return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
+        }
+    }
+    return {0, 0, 0};
+}
+} // namespace
+
+BOOL CHausGrund::IsDachGeaendert()
+{
+    if (IsUngueltig())
+        return TRUE;
+    std::vector<Ebene*> kette;
+    for (int i = GetAnzahlHausseiten(); i >= 1; --i)
+        if (Ebene* pEbene = GetDachflaechenTyp(i))
+        {
+            VerbundKette(GetGeschoss(), *pEbene, kette);
+            if (pEbene->IsGeaendert() || kette.back()->IsGeaendert())
+                return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL CHausGrund::CleanUpHUE()
+{
+    const int nAnzahl = GetAnzahlHausseiten();
+    for (int i = 1; i <= nAnzahl; ++i)
+        for (int j = i + 1; j <= nAnzahl; ++j)
+        {
+            Ebene* pEbene = GetDachflaechenTyp(i);
+            const Ebene* pAndere = GetDachflaechenTyp(j);
+            if (!pEbene || !pAndere)
+                continue;
+            const double h = pEbene->m_Traufhoehe.m_Value;
+            const double hj = pAndere->m_Traufhoehe.m_Value;
+            if (h - kTraufhoehenBand < hj && hj < h + kTraufhoehenBand)
+                pEbene->PasseHUEAn();
+        }
+    return TRUE;
+}
+
+void CHausGrund::AktualisiereGaupen()
+{
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (Ebene* pEbene = GetDachflaechenTyp(i); pEbene && pEbene->m_Art.m_Value == Ebene::kGiebel)
+            pEbene->LoescheGaupen();
+    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+}
+
+BOOL CHausGrund::BerechneDach()
+{
+    if (!m_bDachBerechnen || !IsDachGeaendert())
+        return FALSE;
+    // Trusses and floor plates share this operation but have no single roof.
+    CEinzelDach* pDach = GetEinzelDach(this);
+    if (!pDach)
+        return FALSE;
+    CString phase = "START";
+    pDach->Reset(nullptr);
+    m_bDachAusstehend = TRUE;
+    if (!IsBerechenbar())
+        return FALSE;
+    phase = "CleanUpHUE";
+    CleanUpHUE();
+    CFortschrittsAnzeige& fortschritt = CFortschrittsAnzeige::Get();
+    fortschritt.StartProgress(0.0, GetAnzahlHausseiten() + 1);
+    phase = "CAusmittlung Ausmittlung(NULL , FALSE);";
+    m_bDachAusstehend = FALSE;
+    SDachFehler fehler;
+    try
+    {
+        fehler = FuettereEbenen(*this, *pDach, phase);
+    }
+    catch (...)
+    {
+        DropCaughtException("CHausGrund::BerechneDach");
+        fehler = SDachFehler{};
+    }
+    if (fehler.nFehler != 0)
+    {
+        MeldeDachFehler(fehler, phase);
+        fortschritt.EndProgress();
+        pDach->Reset(nullptr);
+        return TRUE;
+    }
+    phase = "Frame.UpdateAllViews";
+    AktualisiereGaupen();
+    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+    fortschritt.EndProgress();
+    m_bDachBerechnen = FALSE;
+    return TRUE;
+}

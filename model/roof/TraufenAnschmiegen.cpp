@@ -1,0 +1,6 @@
+#include "model/roof/TraufenAnschmiegen.h"
+
+int TraufenAnschmiegen(CDachKoerper& /*koerper*/)
+{
+    return 0;
+}

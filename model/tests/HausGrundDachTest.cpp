@@ -1,0 +1,372 @@
+// The roof computation of ground plans, end to end: the planes of the house sides fed into the
+// single roofs, the error report, and the roof object's body from the roofs.
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/roof/Dach.h"
+#include "model/roof/EbenenKnoten.h"
+#include "model/roof/EbenenProfil.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/tests/DachProjektTest.h"
+#include "model/tests/GrundrissTestHilfen.h"
+
+#include "geometry/NumberFunctions.h"
+#include "platform/tests/LanguageLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using Ebene = CKonstruktionsDachflaechenDialogTyp;
+
+// One side of a ground plan: its length, the kind, pitch, eaves height and link of its plane, and
+// its angle to the side before.
+struct Seite
+{
+    double dLaenge;
+    double dNeigung = kPi / 4;
+    int nArt = 0;
+    double dTraufe = 3.0;
+    int nVerbund = 0;
+    double dWinkel = kPi / 2;
+};
+
+// The faces of a roof body that are roof faces, by plan area; and the highest points.
+struct DachBild
+{
+    std::vector<double> grundflaechen;
+    std::vector<CPunkt> firstpunkte;
+};
+
+class HausGrundDach : public DachProjektTest
+{
+protected:
+    // A ground plan of the roof-ground storey at the origin, side 1 along +x, its sides turning
+    // left by a quarter, every plane changed and the roof asked for.
+    CHausGrund* DachHausGrund(const std::vector<Seite>& seiten, double x = 0.0, double y = 0.0)
+    {
+        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
+        pHausGrund->SetUrsprung(x, y, 0.0);
+        for (const Seite& seite : seiten)
+        {
+            CRefPointer<Ebene> pEbene(new Ebene);
+            pEbene->SetLaenge(seite.dLaenge);
+            pEbene->SetWinkel(seite.dWinkel);
+            pEbene->m_Art = Int(seite.nArt);
+            pEbene->m_Neigung = Winkel(seite.dNeigung);
+            pEbene->m_Traufhoehe = Double(seite.dTraufe);
+            pEbene->m_Ueberstand = Double(0.0);
+            if (seite.nVerbund)
+                pEbene->m_Verbund = Int(seite.nVerbund);
+            pEbene->SetGeaendert(TRUE);
+            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
+        }
+        m_pGeschoss->AddHausGrund(pHausGrund);
+        pHausGrund->m_bDachBerechnen = TRUE;
+        return pHausGrund;
+    }
+    static std::vector<Seite> Rechteck(int nGiebelArt = 0)
+    {
+        return {{10.0}, {8.0, kPi / 4, nGiebelArt}, {10.0}, {8.0, kPi / 4, nGiebelArt}};
+    }
+    // The roof object's body brought up to date, read as plan areas and ridge points.
+    static DachBild Dachkoerper()
+    {
+        DachBild bild;
+        CDach* pDach = GetDachObjekt();
+        if (!pDach)
+            return bild;
+        pDach->Aktualisieren(FALSE);
+        const CDachKoerper* pKoerper = pDach->m_Koerper;
+        if (!pKoerper)
+            return bild;
+        double zMax = -1e9;
+        for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        {
+            const CDachFlaeche& flaeche = *pKoerper->GetFlaeche(i);
+            if (!flaeche.IstDachFlaeche())
+                continue;
+            bild.grundflaechen.push_back(flaeche.GetInhalt() * std::fabs(flaeche.GetNormale()->z));
+            const CKurve& kurve = *flaeche.GetAussenKurve();
+            for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
+            {
+                const CPunkt p = *kurve.GetKante(k)->GetAnfangsPunkt();
+                if (p.z > zMax + 1e-9)
+                    bild.firstpunkte.clear(), zMax = p.z;
+                if (std::fabs(p.z - zMax) <= 1e-9 &&
+                    std::ranges::none_of(bild.firstpunkte,
+                                         [&](const CPunkt& q) { return q.Abstand(p) < 1e-6; }))
+                    bild.firstpunkte.push_back(p);
+            }
+        }
+        std::ranges::sort(bild.grundflaechen);
+        std::ranges::sort(bild.firstpunkte, [](const CPunkt& a, const CPunkt& b) { return a.x < b.x; });
+        return bild;
+    }
+
+    static CGeschoss* NeuesDachgrundGeschoss() { return new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4); }
+
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CAufzeichnendeUmgebung m_Umgebung;
+    CRefPointer<CGeschoss> m_pGeschoss{NeuesDachgrundGeschoss()};
+};
+
+TEST_F(HausGrundDach, ARectangleGivesItsHippedAndItsGableRoof)
+{
+    struct Fall
+    {
+        const char* pszName;
+        int nGiebelArt;
+        std::vector<double> grundflaechen;
+        CPunkt firstA;
+        CPunkt firstB;
+    };
+    const Fall faelle[] = {
+        {"hipped", 0, {16, 16, 24, 24}, {4, 4, 7}, {6, 4, 7}},
+        {"gables on sides 2 and 4", Ebene::kGiebel, {40, 40}, {0, 4, 7}, {10, 4, 7}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        CHausGrund* pHausGrund = DachHausGrund(Rechteck(fall.nGiebelArt));
+        ASSERT_TRUE(pHausGrund->BerechneDach());
+        EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+        EXPECT_FALSE(pHausGrund->m_bDachBerechnen) << "computed";
+        EXPECT_FALSE(pHausGrund->BerechneDach()) << "nothing changed since";
+        const DachBild bild = Dachkoerper();
+        ASSERT_EQ(bild.grundflaechen.size(), fall.grundflaechen.size());
+        for (size_t i = 0; i < fall.grundflaechen.size(); ++i)
+            EXPECT_NEAR(bild.grundflaechen[i], fall.grundflaechen[i], 1e-6);
+        ASSERT_EQ(bild.firstpunkte.size(), 2u);
+        EXPECT_LT(bild.firstpunkte.front().Abstand(fall.firstA), 1e-6);
+        EXPECT_LT(bild.firstpunkte.back().Abstand(fall.firstB), 1e-6);
+    }
+}
+TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsWithTheEndPlanesSlope)
+{
+    // Sides 2 and 3 lead through their links to side 4.
+    std::vector<Seite> seiten = Rechteck();
+    seiten[1].nVerbund = 3;
+    seiten[2].nVerbund = 4;
+    CHausGrund* pHausGrund = DachHausGrund(seiten);
+    ASSERT_TRUE(pHausGrund->BerechneDach());
+    EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+    const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
+    ASSERT_EQ(dach.GetProfilAnzahl(), 4);
+    for (int i = 1; i <= 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        Ebene* pEbene = pHausGrund->GetDachflaechenTyp(i);
+        EXPECT_FALSE(pEbene->IsGeaendert());
+        const CEbenenProfil* pProfil =
+            dach.SucheProfil([&](CEbenenProfil& profil)
+                             { return profil.GetAeltestes()->GetEbene()->GetBesitzer() == pEbene; });
+        ASSERT_NE(pProfil, nullptr);
+        const bool bVerbund = i == 2 || i == 3;
+        EXPECT_EQ(pProfil->GetArt(), bVerbund ? CEbenenProfil::Frei : CEbenenProfil::Traufe);
+        const CEbenenKnoten* pDachEbene = pProfil->GetAeltestes()->GetVorheriges();
+        ASSERT_NE(pDachEbene, nullptr);
+        EXPECT_EQ(pDachEbene->GetEbene()->GetBesitzer(),
+                  bVerbund ? pHausGrund->GetDachflaechenTyp(4) : pEbene)
+            << "the slope of the compound's end";
+    }
+}
+
+TEST_F(HausGrundDach, BrokenLinksStopTheComputationBeforeOrWhileFeeding)
+{
+    struct Fall
+    {
+        const char* pszName;
+        std::vector<int> verbuende;
+        std::vector<int> arten;
+        BOOL bErgebnis;
+        // The user's box: a composed text or a numbered error.
+        const char* pszText;
+        UINT nFehler;
+    };
+    const Fall faelle[] = {
+        {"a plane linked to itself",
+         {0, 2, 0, 0},
+         {0, 0, 0, 0},
+         FALSE,
+         "VMT at building side # 2  closes a ring through building side # 2",
+         0},
+        {"a link onto a gable",
+         {3, 0, 0, 0},
+         {0, 0, Ebene::kGiebel, 0},
+         FALSE,
+         "VMT cannot be referenced to one gable side\nQuellhausseite =  1 Zielhausseite =  3",
+         0},
+        {"a link to no plane", {9, 0, 0, 0}, {0, 0, 0, 0}, TRUE, nullptr, 8026},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        m_Umgebung.m_Texte.clear();
+        m_Umgebung.m_Fehler.clear();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        std::vector<Seite> seiten = Rechteck();
+        for (size_t i = 0; i < seiten.size(); ++i)
+            seiten[i].nVerbund = fall.verbuende[i], seiten[i].nArt = fall.arten[i];
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        EXPECT_EQ(pHausGrund->BerechneDach(), fall.bErgebnis);
+        EXPECT_TRUE(pHausGrund->m_bDachBerechnen) << "still to be computed";
+        EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "no partial roof";
+        if (fall.pszText)
+        {
+            ASSERT_EQ(m_Umgebung.m_Texte.size(), 1u);
+            EXPECT_EQ(m_Umgebung.m_Texte.front(), CString(fall.pszText));
+        }
+        if (fall.nFehler)
+        {
+            ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
+            EXPECT_EQ(m_Umgebung.m_Fehler.front().first, fall.nFehler);
+            EXPECT_EQ(
+                m_Umgebung.m_Fehler.front().second,
+                CString(
+                    "VMT 9  at building side 1 cannot be considered\nPhase:CAusmittlung Ausmittlung(NULL , "
+                    "FALSE);"));
+        }
+    }
+}
+
+TEST_F(HausGrundDach, ARefusedProfileIsReportedWithItsSideAndPhase)
+{
+    std::vector<Seite> seiten = Rechteck();
+    // A pitch of 180 degrees leaves a horizontal last section.
+    seiten[1].dNeigung = kPi;
+    CHausGrund* pHausGrund = DachHausGrund(seiten);
+    EXPECT_TRUE(pHausGrund->BerechneDach()) << "it ran, with its report";
+    ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
+    EXPECT_EQ(m_Umgebung.m_Fehler.front().first, 8012u);
+    EXPECT_EQ(m_Umgebung.m_Fehler.front().second,
+              CString("Building side # 2 cannot be included in computation\nPhase:Ausmittlung.AddProfil"));
+    EXPECT_TRUE(pHausGrund->m_bDachBerechnen);
+    EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "the roof was reset";
+    EXPECT_TRUE(Dachkoerper().grundflaechen.empty());
+}
+
+TEST_F(HausGrundDach, NothingIsComputedUnlessAskedForAndChanged)
+{
+    CHausGrund* pHausGrund = DachHausGrund(Rechteck());
+    pHausGrund->m_bDachBerechnen = FALSE;
+    EXPECT_FALSE(pHausGrund->BerechneDach());
+    EXPECT_EQ(GetDachObjekt(), nullptr) << "not even a roof made";
+    pHausGrund->m_bDachBerechnen = TRUE;
+    for (int i = 1; i <= 4; ++i)
+        pHausGrund->GetDachflaechenTyp(i)->SetGeaendert(FALSE);
+    EXPECT_FALSE(pHausGrund->BerechneDach());
+}
+
+TEST_F(HausGrundDach, ASideWithoutDefinedPlaneLeavesTheRoofEmpty)
+{
+    // No pitch and no link: the plane of side 3 is not defined yet.
+    std::vector<Seite> seiten = Rechteck();
+    seiten[2].dNeigung = 0.0;
+    CHausGrund* pHausGrund = DachHausGrund(seiten);
+    EXPECT_FALSE(pHausGrund->IsBerechenbar());
+    EXPECT_FALSE(pHausGrund->BerechneDach());
+    EXPECT_TRUE(pHausGrund->m_bDachBerechnen);
+    EXPECT_TRUE(pHausGrund->m_bDachAusstehend) << "the roof is still pending";
+    EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0);
+    EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+}
+
+TEST_F(HausGrundDach, EavesHeightsWithinAMillimetreAreDerivedAfresh)
+{
+    struct Fall
+    {
+        double dErste;
+        double dErwartet;
+    };
+    // The bounds are exclusive.
+    for (const Fall& fall : {Fall{3.0005, 3.0}, Fall{2.9995, 3.0}, Fall{3.001, 3.001}, Fall{2.999, 2.999}})
+    {
+        SCOPED_TRACE(fall.dErste);
+        std::vector<Seite> seiten = Rechteck();
+        seiten[0].dTraufe = fall.dErste;
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        // Side 1's own values put its eaves at 3 m: the member pattern's line at 3 m over the
+        // side, no overhang, no build-up.
+        Ebene& erste = *pHausGrund->GetDachflaechenTyp(1);
+        erste.m_Traufhoehe.m_Status = CBasisWert::kSet;
+        erste.m_Bezugshoehe = Double(3.0);
+        EXPECT_TRUE(pHausGrund->CleanUpHUE());
+        EXPECT_NEAR(erste.m_Traufhoehe.m_Value, fall.dErwartet, 1e-12);
+    }
+}
+
+TEST_F(HausGrundDach, JointRoofsAreUnitedPerRoofGroup)
+{
+    // Two 10 x 8 plans overlapping in 5 x 4: united their roof covers the plans' union once.
+    struct Fall
+    {
+        int nZweiteGruppe;
+        double dGrundflaeche;
+    };
+    for (const Fall& fall : {Fall{2, 160.0}, Fall{1, 140.0}})
+    {
+        SCOPED_TRACE(fall.nZweiteGruppe);
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        CHausGrund* pErster = DachHausGrund(Rechteck());
+        CHausGrund* pZweiter = DachHausGrund(Rechteck(), 5.0, 4.0);
+        pErster->m_DachGruppe = Int(1);
+        pZweiter->m_DachGruppe = Int(fall.nZweiteGruppe);
+        ASSERT_TRUE(pErster->BerechneDach());
+        ASSERT_TRUE(pZweiter->BerechneDach());
+        const DachBild bild = Dachkoerper();
+        EXPECT_TRUE(GetDachObjekt()->m_EinzelDaecher.m_bVerbund);
+        double dSumme = 0.0;
+        for (double d : bild.grundflaechen)
+            dSumme += d;
+        EXPECT_NEAR(dSumme, fall.dGrundflaeche, 1e-6);
+        // Every face carries the planes it was made from.
+        const CDachKoerper& koerper = *GetDachObjekt()->m_Koerper;
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        {
+            const CDachFlaeche& flaeche = *koerper.GetFlaeche(i);
+            EXPECT_TRUE(!flaeche.IstDachFlaeche() || !flaeche.GetKennung().IsEmpty()) << i;
+        }
+    }
+}
+TEST_F(HausGrundDach, TheRoofFacesBecomeCarrierPlanes)
+{
+    for (const auto& [nGiebelArt, nTraeger] : {std::pair{0, 4}, {Ebene::kGiebel, 2}})
+    {
+        SCOPED_TRACE(nGiebelArt);
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        ASSERT_TRUE(DachHausGrund(Rechteck(nGiebelArt))->BerechneDach());
+        CTraegerMultiPlane traeger;
+        EXPECT_TRUE(BerechneDachTraegerFlaechen(traeger));
+        EXPECT_EQ(traeger.GetAnzahlFlaechen(), nTraeger);
+        EXPECT_FALSE(BerechneDachTraegerFlaechen(traeger)) << "nothing changed since";
+    }
+}
+
+TEST_F(HausGrundDach, AnUpdateForEditorsBuildsNoBodyWhileNoneIsAttached)
+{
+    ASSERT_TRUE(DachHausGrund(Rechteck())->BerechneDach());
+    AktualisiereDach();
+    EXPECT_TRUE(IstDachVeraltet());
+    EXPECT_FALSE(GetDachObjekt()->m_Koerper);
+
+    struct CAnzeige : CDachEdit
+    {
+        void KoerperGeaendert(CDachKoerper* pKoerper) override { pGezeigt = pKoerper; }
+        CDachKoerper* pGezeigt = nullptr;
+    } anzeige;
+    GetDachObjekt()->m_Koerper.EditorAnmelden(&anzeige);
+    EXPECT_NE(AktualisiereDach(), 0);
+    EXPECT_FALSE(IstDachVeraltet());
+    ASSERT_NE(anzeige.pGezeigt, nullptr) << "the editor is shown the new body";
+    EXPECT_EQ(anzeige.pGezeigt, static_cast<CDachKoerper*>(GetDachObjekt()->m_Koerper));
+}
+} // namespace

@@ -21,6 +21,7 @@ class CBodenplatten_Traegerflaeche_Array;
 class CBodenschichten;
 class CFlaeche;
 class CGOCadObj;
+class CGraphObjArray;
 class CGaupe;
 class CHausGrund;
 class CInnenWand;
@@ -171,6 +172,10 @@ public:
     // The number of open house-side chains of the last trace.
     int GetOffeneKetten() const { return m_nOffeneKetten; }
     const CRefObjectArray<CInnenWand>& GetInnenwandListe() const { return m_Innenwandliste; }
+    // The walls in plan for drawings and lists: the variant-1 faces at the lower height (hatched on
+    // the roof ground, the open ones marked), else the single wall outlines; with bNummern the
+    // walls' numbers as texts along their outer lines. The number of objects appended.
+    int WandGrafikErzeugen(CGraphObjArray& ausgabe, BOOL bNummern);
 
     // The wall types offered for new exterior and inner walls.
     CString m_AussenwandTyp;

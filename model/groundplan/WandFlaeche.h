@@ -4,6 +4,7 @@
 // the faces.
 #pragma once
 
+#include "core/GraphObjDaten.h"
 #include "core/RefPointer.h"
 #include "geometry/areas/TFlaeche.h"
 #include "model/groundplan/WandKante.h"
@@ -42,6 +43,9 @@ public:
     void SetGeschoss(CGeschoss* pGeschoss);
     // The face belongs to the storey, and every face belongs to the roof-ground storey.
     BOOL GehoertZuGeschoss(const CGeschoss* pGeschoss) const;
+    // Shown highlighted: the open faces of a storey's trace.
+    void Markiere() { SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT); }
+    BOOL IsMarkiert() const { return (CGraphObj::GetStatus() & CGraphObjDaten::GO_AUSGEWAEHLT) != 0; }
     // Appends the filled face that shows this face, with its pen and layer.
     void SammleGrafik(CGraphObjArray& objekte);
 

@@ -107,3 +107,78 @@ TEST_F(GeschossWandFlaechen, RoofGroundTracesItsGroundPlansAndCountsOpenChains)
     EXPECT_EQ(mitOffener.GetSize(), 2);
 }
 } // namespace
+
+#include "core/GraphObjArray.h"
+#include "graphics/objects/GOText.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+// The texts among the graphic objects, and how many hatch lines (layer 17, pen 6) there are.
+struct PlanGrafik
+{
+    std::vector<std::string> texte;
+    int nSchraffur = 0;
+    int nMarkiert = 0;
+};
+
+PlanGrafik Grafik(CGeschoss& geschoss, BOOL bNummern)
+{
+    CGraphObjArray ausgabe;
+    EXPECT_GT(geschoss.WandGrafikErzeugen(ausgabe, bNummern), 0);
+    PlanGrafik grafik;
+    for (int i = 1; i <= ausgabe.GetUpperBound(); ++i)
+    {
+        const CGraphObj* pObjekt = ausgabe.GetAt(i);
+        if (const auto* pText = dynamic_cast<const CGOText*>(pObjekt))
+            grafik.texte.emplace_back(static_cast<const char*>(pText->GetText()));
+        else if (dynamic_cast<const CObjKante*>(pObjekt) && pObjekt->GetLayer() == 17 && pObjekt->GetStift() == 6)
+            ++grafik.nSchraffur;
+    }
+    const CWandFlaechenListe& flaechen = geschoss.GetWandFlaechen(CGeschoss::kMitInnenwaenden);
+    for (int f = 1; f <= flaechen.GetUpperBound(); ++f)
+        grafik.nMarkiert += flaechen.GetAt(f)->IsMarkiert();
+    return grafik;
+}
+
+TEST_F(GeschossWandFlaechen, PlanLabelsSetAPointAfterSixAndNine)
+{
+    // Walls without thickness cover nothing: their outlines are drawn, each with its number.
+    m_pGeschoss->NeuerPolygonHausGrund(16, 0.0, 0.0, 0.0, 2.0, nullptr, 1);
+    ASSERT_EQ(m_pGeschoss->GetAnzahlHausseiten(), 16);
+    const PlanGrafik grafik = Grafik(*m_pGeschoss, TRUE);
+    const auto hat = [&](const char* psz)
+    { return std::count(grafik.texte.begin(), grafik.texte.end(), std::string(psz)); };
+    EXPECT_EQ(hat(" 6."), 1);
+    EXPECT_EQ(hat(" 9."), 1);
+    EXPECT_EQ(hat(" 16"), 1);
+    EXPECT_EQ(hat(" 6") + hat(" 9"), 0);
+    EXPECT_EQ(grafik.nSchraffur, 0);
+}
+
+TEST_F(GeschossWandFlaechen, WallFacesAreLabelledOnlyWhenAsked)
+{
+    Quadrat(*m_pGeschoss);
+    std::vector<std::string> texte = Grafik(*m_pGeschoss, TRUE).texte;
+    std::sort(texte.begin(), texte.end());
+    EXPECT_EQ(texte, (std::vector<std::string>{" 1", " 2", " 3", " 4"}));
+    EXPECT_TRUE(Grafik(*m_pGeschoss, FALSE).texte.empty());
+}
+
+TEST_F(GeschossWandFlaechen, OnlyTheRoofGroundIsHatchedAndItsOpenFaceMarked)
+{
+    Quadrat(*m_pGeschoss);
+    Quadrat(*m_pDachgrund);
+    EXPECT_EQ(Grafik(*m_pGeschoss, FALSE).nSchraffur, 0);
+    const PlanGrafik dachgrund = Grafik(*m_pDachgrund, FALSE);
+    EXPECT_GT(dachgrund.nSchraffur, 0);
+    EXPECT_EQ(dachgrund.nMarkiert, 0);
+
+    const CRefPointer<CGeschoss> pOffen(new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4));
+    NeuerHausGrund(*pOffen, std::vector<std::pair<double, double>>(3, {4.0, kRecht}), 0.3);
+    EXPECT_EQ(Grafik(*pOffen, FALSE).nMarkiert, 1);
+    EXPECT_EQ(pOffen->GetOffeneKetten(), 1);
+}
+} // namespace

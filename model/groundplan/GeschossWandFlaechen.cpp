@@ -125,7 +125,8 @@ void CGeschoss::WandFlaechenBerechnen(WandFlaechenVariante eVariante)
 
 CWandFlaechenListe* CGeschoss::WandFlaechenAusKanten(const std::vector<CWandKantenKette>& ketten,
                                                      CWandFlaechenListe* pZiel,
-                                                     CRefObjectArray<CInnenWand>* pInnenwaende, int* pOffeneKetten)
+                                                     CRefObjectArray<CInnenWand>* pInnenwaende,
+                                                     int* pOffeneKetten)
 {
     if (!HatHausseiten() && !pZiel && !pInnenwaende && !pOffeneKetten)
         return nullptr;
@@ -160,8 +161,8 @@ CWandFlaechenListe* CGeschoss::WandFlaechenAusKanten(const std::vector<CWandKant
                 const bool bGeschlossen = IstGeschlossen(kette);
                 if (!bGeschlossen)
                     ++nOffen;
-                CRefPointer<CWandFlaeche> pFlaeche(
-                    new CWandFlaeche(kette, bGeschlossen ? CWandFlaeche::kGeschlossen : CWandFlaeche::kOffen));
+                CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche(
+                    kette, bGeschlossen ? CWandFlaeche::kGeschlossen : CWandFlaeche::kOffen));
                 pFlaeche->SetGeschoss(this);
                 aussen.Add(pFlaeche);
             }
@@ -240,7 +241,8 @@ void CGeschoss::InnenwaendeAnpassen()
                     for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
                     {
                         const CObjKante* pKante = pKurve->GetKante(j);
-                        kanten.emplace_back(*pKante->GetAnfangsPunkt(pKurve), *pKante->GetEndPunkt(pKurve), 0);
+                        kanten.emplace_back(*pKante->GetAnfangsPunkt(pKurve), *pKante->GetEndPunkt(pKurve),
+                                            0);
                     }
                 }
             }

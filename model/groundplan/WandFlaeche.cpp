@@ -147,11 +147,14 @@ CWandFlaeche::CWandFlaeche(const CWandKante& kante)
         const CPunkt h = 10.0 * GeoEps() * kante.GetRichtung();
         const bool bAmAnfangFrei = pInnen->GetFortgesetzteWand() == nullptr;
         const bool bAmEndeFrei = pInnen->GetFortsetzung() == nullptr;
-        punkte = {bAmAnfangFrei ? pInnen->GetC() - h : pInnen->GetC(), bAmEndeFrei ? pInnen->GetD() + h : pInnen->GetD(),
-                  bAmEndeFrei ? pInnen->GetB() + h : pInnen->GetB(), bAmAnfangFrei ? pInnen->GetA() - h : pInnen->GetA()};
+        punkte = {bAmAnfangFrei ? pInnen->GetC() - h : pInnen->GetC(),
+                  bAmEndeFrei ? pInnen->GetD() + h : pInnen->GetD(),
+                  bAmEndeFrei ? pInnen->GetB() + h : pInnen->GetB(),
+                  bAmAnfangFrei ? pInnen->GetA() - h : pInnen->GetA()};
     }
     else
-        punkte = {*kante.GetAnfangsPunkt(), *kante.GetEndPunkt(), kante.GetVersatzEnde(), kante.GetVersatzAnfang()};
+        punkte = {*kante.GetAnfangsPunkt(), *kante.GetEndPunkt(), kante.GetVersatzEnde(),
+                  kante.GetVersatzAnfang()};
     CObjKanteArray kanten;
     for (std::size_t i = 0; i < punkte.size(); ++i)
     {

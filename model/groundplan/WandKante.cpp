@@ -115,7 +115,8 @@ CPunkt CWandKante::GetVersatzEnde() const
 void CWandKante::UebernimmAttribute(CRefObjectArray<CObjKante>& kanten)
 {
     for (INT_PTR i = kanten.GetSize() - 1; i >= 0; --i)
-        if (const auto* pQuelle = dynamic_cast<const CWandKante*>(kanten.GetAt(kanten.m_nBase + static_cast<int>(i))))
+        if (const auto* pQuelle =
+                dynamic_cast<const CWandKante*>(kanten.GetAt(kanten.m_nBase + static_cast<int>(i))))
             UebernimmWaende(*pQuelle);
 }
 

@@ -7,7 +7,6 @@
 #include "geometry/ObjKante.h"
 #include "model/groundplan/Wand.h"
 
-
 class CWandKante : public CObjKante
 {
     DECLARE_SERIAL(CWandKante)

@@ -134,7 +134,8 @@ PlanGrafik Grafik(CGeschoss& geschoss, BOOL bNummern)
         const CGraphObj* pObjekt = ausgabe.GetAt(i);
         if (const auto* pText = dynamic_cast<const CGOText*>(pObjekt))
             grafik.texte.emplace_back(static_cast<const char*>(pText->GetText()));
-        else if (dynamic_cast<const CObjKante*>(pObjekt) && pObjekt->GetLayer() == 17 && pObjekt->GetStift() == 6)
+        else if (dynamic_cast<const CObjKante*>(pObjekt) && pObjekt->GetLayer() == 17 &&
+                 pObjekt->GetStift() == 6)
             ++grafik.nSchraffur;
     }
     const CWandFlaechenListe& flaechen = geschoss.GetWandFlaechen(CGeschoss::kMitInnenwaenden);

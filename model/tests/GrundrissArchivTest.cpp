@@ -600,8 +600,8 @@ TEST_F(GrundrissArchiv, WallFaceVersion2)
     const CRefPointer<CWand> pSeite = Seite();
     CRefObjectArray<CWandKante> kette;
     kette.Add(CRefPointer<CWandKante>(new CWandKante(CPunktRef(new CObjPunkt(CPunkt(0, 0, 0))),
-                                                     CPunktRef(new CObjPunkt(CPunkt(4, 0, 0))), CKante::Strecke,
-                                                     pSeite)));
+                                                     CPunktRef(new CObjPunkt(CPunkt(4, 0, 0))),
+                                                     CKante::Strecke, pSeite)));
     const CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche(kette, CWandFlaeche::kOffen));
     // The points of a read face stand in its set in another order, so the record is not compared
     // once more after reading.
@@ -621,7 +621,8 @@ TEST_F(GrundrissArchiv, WallFaceVersion2)
     // The storey is stored as a reference to the storey the project holds.
     const CRefPointer<CGeschoss> pGeschoss = Erdgeschoss();
     pFlaeche->SetGeschoss(pGeschoss);
-    const Bytes mitGeschoss = StoreWith([&](CArchive& ar) { ar << static_cast<CObject*>(pGeschoss) << static_cast<CObject*>(pFlaeche); });
+    const Bytes mitGeschoss = StoreWith(
+        [&](CArchive& ar) { ar << static_cast<CObject*>(pGeschoss) << static_cast<CObject*>(pFlaeche); });
     CRefPointer<CGeschoss> pGeschossGelesen;
     CRefPointer<CWandFlaeche> pFlaecheGelesen;
     EXPECT_EQ(LoadWith(mitGeschoss,

@@ -1,7 +1,7 @@
 // Wall faces and their edges: faces from closed and open chains of wall edges and from single
 // edges, the outline offset by the walls' thicknesses, the walls each edge remembers.
-#include "model/groundplan/Geschoss.h"
 #include "model/groundplan/WandFlaeche.h"
+#include "model/groundplan/Geschoss.h"
 
 #include "core/GraphObjArray.h"
 #include "geometry/NumberFunctions.h"
@@ -27,8 +27,8 @@ CRefPointer<CWand> Wand(double dStaerke)
 // A loose wall edge from a to b on points of its own.
 CRefPointer<CWandKante> Kante(const CPunkt& a, const CPunkt& b, CWand* pWand)
 {
-    return CRefPointer<CWandKante>(new CWandKante(CPunktRef(new CObjPunkt(a)), CPunktRef(new CObjPunkt(b)),
-                                                  CKante::Strecke, pWand));
+    return CRefPointer<CWandKante>(
+        new CWandKante(CPunktRef(new CObjPunkt(a)), CPunktRef(new CObjPunkt(b)), CKante::Strecke, pWand));
 }
 
 // The chain of edges through the points in order, each of the given wall.
@@ -51,7 +51,8 @@ std::vector<CPunkt> Umriss(const CFlaeche& flaeche)
 }
 
 // The outline is the expected ring of corners, starting anywhere.
-::testing::AssertionResult UmrissIst(const CFlaeche& flaeche, const std::vector<CPunkt>& soll, double tol = 1e-9)
+::testing::AssertionResult UmrissIst(const CFlaeche& flaeche, const std::vector<CPunkt>& soll,
+                                     double tol = 1e-9)
 {
     const std::vector<CPunkt> ist = Umriss(flaeche);
     if (ist.size() == soll.size())
@@ -133,7 +134,8 @@ TEST(WandFlaecheTest, OpenChainTurnsItsBandAtTheOffsetCorners)
     kette.Add(Kante({4, 0, 0}, {4, 3, 0}, b));
     const CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche(kette, CWandFlaeche::kOffen));
     // 2n + 2 points: the chain, then back along the left side through the corner of both offsets.
-    EXPECT_TRUE(UmrissIst(*pFlaeche, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {3.8, 3, 0}, {3.8, 0.3, 0}, {0, 0.3, 0}}));
+    EXPECT_TRUE(
+        UmrissIst(*pFlaeche, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {3.8, 3, 0}, {3.8, 0.3, 0}, {0, 0.3, 0}}));
 }
 
 TEST(WandFlaecheTest, ClosedChainIsJoinedAcrossGapsAndNeedsThreeEdges)
@@ -147,7 +149,9 @@ TEST(WandFlaecheTest, ClosedChainIsJoinedAcrossGapsAndNeedsThreeEdges)
     };
     const std::vector<Fall> faelle = {
         // Closed in itself: no closing edge.
-        {{{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}}}, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, 0},
+        {{{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}}},
+         {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}},
+         0},
         // Open at the end: the closing edge carries no wall.
         {{{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}}, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}, 1},
         // A gap between two links and a link of no length.

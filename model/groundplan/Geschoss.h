@@ -13,19 +13,28 @@
 #include "values/Double.h"
 #include "values/Int.h"
 
+#include <vector>
+
 class CAbbildung;
 class CBoden;
 class CBodenplatten_Traegerflaeche_Array;
 class CBodenschichten;
 class CFlaeche;
 class CGOCadObj;
+class CGraphObjArray;
 class CGaupe;
 class CHausGrund;
+class CInnenWand;
 class CSchichten;
 class CTraegerFlaeche;
 class CTreppenMultiPlane;
 class CWand;
+class CWandFlaeche;
+class CWandKante;
 class CWandhoehe;
+
+using CWandFlaechenListe = CRefObjectArray<CWandFlaeche>;
+using CWandKantenKette = CRefObjectArray<CWandKante>;
 
 class CGeschoss : public CDataBaseObject
 {
@@ -138,6 +147,36 @@ public:
     CHausGrund* NeuerPolygonHausGrund(int n, double x, double y, double dWinkel, double s,
                                       const CSchichten* pSchichten, int nPlatzierung);
 
+    // ----- Wall faces (GeschossWandFlaechen.cpp)
+    // The planar outlines the walls cover in plan: variant 0 of the house sides, variant 1 with the
+    // inner walls too; computed on first request and kept until WandFlaechenLoeschen.
+    enum WandFlaechenVariante
+    {
+        kNurHausseiten = 0,
+        kMitInnenwaenden = 1,
+    };
+    CWandFlaechenListe& GetWandFlaechen(WandFlaechenVariante eVariante);
+    // Computes the variant afresh; the faces of an earlier computation go first.
+    void WandFlaechenBerechnen(WandFlaechenVariante eVariante);
+    // Traces faces from chains of wall edges: closed house-side chains, open ones (counted), then
+    // the inner-wall edges; the inner walls that bound the result join the inner-wall list by
+    // serial number. Null arguments stand for variant 1, the storey's inner-wall list and counter.
+    CWandFlaechenListe* WandFlaechenAusKanten(const std::vector<CWandKantenKette>& ketten,
+                                              CWandFlaechenListe* pZiel = nullptr,
+                                              CRefObjectArray<CInnenWand>* pInnenwaende = nullptr,
+                                              int* pOffeneKetten = nullptr);
+    BOOL WandFlaechenLoeschen();
+    // Every inner wall, by serial number, runs on to the edges of the variant-0 faces and of the
+    // inner walls before it.
+    void InnenwaendeAnpassen();
+    // The number of open house-side chains of the last trace.
+    int GetOffeneKetten() const { return m_nOffeneKetten; }
+    const CRefObjectArray<CInnenWand>& GetInnenwandListe() const { return m_Innenwandliste; }
+    // The walls in plan for drawings and lists: the variant-1 faces at the lower height (hatched on
+    // the roof ground, the open ones marked), else the single wall outlines; with bNummern the
+    // walls' numbers as texts along their outer lines. The number of objects appended.
+    int WandGrafikErzeugen(CGraphObjArray& ausgabe, BOOL bNummern);
+
     // The wall types offered for new exterior and inner walls.
     CString m_AussenwandTyp;
     CString m_InnenwandTyp;
@@ -168,6 +207,9 @@ private:
     CRefObjectArray<CBodenplatten_Traegerflaeche_Array> m_BodenplattenTraeger;
     CRefPointer<CWandhoehe> m_pWandhoehe;
     BOOL m_bDachgrund = FALSE;
+    CRefPointer<CWandFlaechenListe> m_pWandFlaechen[2];
+    CRefObjectArray<CInnenWand> m_Innenwandliste;
+    int m_nOffeneKetten = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CGeschoss)
 

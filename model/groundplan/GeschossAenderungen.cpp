@@ -109,6 +109,7 @@ BOOL CGeschoss::RemoveHausGrund(CHausGrund* pHausGrund)
                 CDachDienste::Get().EntferneEinzelDach(pHausGrund);
             }
             m_HausGruende.RemoveAt(nIndex);
+            WandFlaechenLoeschen();
             if (m_bDachgrund)
                 EntferneLeereHausseiten();
             bEntfernt = TRUE;

@@ -2,6 +2,7 @@
 // planes of the house sides fed into the ground plan's single roof (compounds of linked planes,
 // gables, profiles) with the phase the computation is in, and the error report when it stops.
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -182,6 +183,8 @@ BOOL CHausGrund::BerechneDach()
     }
     phase = "Frame.UpdateAllViews";
     AktualisiereGaupen();
+    if (CGeschoss* pDachgrund = GetDachgrundGeschoss())
+        pDachgrund->WandFlaechenBerechnen(CGeschoss::kMitInnenwaenden);
     CGrundrissUmgebung::Get().AnsichtenAktualisieren();
     fortschritt.EndProgress();
     m_bDachBerechnen = FALSE;

@@ -19,6 +19,7 @@
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/SettingsTestSupport.h"
 
+#include "core/ReadObjectOf.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -591,6 +592,70 @@ TEST_F(GrundrissArchiv, StoreysOfOlderVersions)
     for (WORD wVersion : {0, 17})
     {
         EXPECT_EQ(Ursache<CGeschoss>(version5(wVersion, "EG")), CArchiveException::badSchema) << wVersion;
+    }
+}
+
+TEST_F(GrundrissArchiv, WallFaceVersion2)
+{
+    const CRefPointer<CWand> pSeite = Seite();
+    CRefObjectArray<CWandKante> kette;
+    kette.Add(CRefPointer<CWandKante>(new CWandKante(CPunktRef(new CObjPunkt(CPunkt(0, 0, 0))),
+                                                     CPunktRef(new CObjPunkt(CPunkt(4, 0, 0))),
+                                                     CKante::Strecke, pSeite)));
+    const CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche(kette, CWandFlaeche::kOffen));
+    // The points of a read face stand in its set in another order, so the record is not compared
+    // once more after reading.
+    const Bytes golden = Golden("WandFlaeche-v2.hex");
+    EXPECT_TRUE(GleichGolden(Store(pFlaeche), golden));
+    JederAbschnittScheitert<CWandFlaeche>(golden);
+    const CRefPointer<CWandFlaeche> pGelesen = Load<CWandFlaeche>(golden);
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(pGelesen->GetGeschoss(), nullptr);
+    EXPECT_NEAR(pGelesen->GetInhalt(), 1.2, 1e-12);
+    ASSERT_EQ(pGelesen->GetAnzahlKanten(), 4);
+    // The walls are not stored: a loaded face's edges start without them.
+    const auto* pKante = dynamic_cast<const CWandKante*>(pGelesen->GetKante(1, FALSE));
+    ASSERT_NE(pKante, nullptr);
+    EXPECT_EQ(pKante->GetErsteWand(), nullptr);
+
+    // The storey is stored as a reference to the storey the project holds.
+    const CRefPointer<CGeschoss> pGeschoss = Erdgeschoss();
+    pFlaeche->SetGeschoss(pGeschoss);
+    const Bytes mitGeschoss = StoreWith(
+        [&](CArchive& ar) { ar << static_cast<CObject*>(pGeschoss) << static_cast<CObject*>(pFlaeche); });
+    CRefPointer<CGeschoss> pGeschossGelesen;
+    CRefPointer<CWandFlaeche> pFlaecheGelesen;
+    EXPECT_EQ(LoadWith(mitGeschoss,
+                       [&](CArchive& ar)
+                       {
+                           pGeschossGelesen = ReadObjectOf<CGeschoss>(ar);
+                           pFlaecheGelesen = ReadObjectOf<CWandFlaeche>(ar);
+                       }),
+              CArchiveException::none);
+    ASSERT_NE(pFlaecheGelesen, nullptr);
+    EXPECT_EQ(pFlaecheGelesen->GetGeschoss(), static_cast<CGeschoss*>(pGeschossGelesen));
+}
+
+TEST_F(GrundrissArchiv, WallFacesAndEdgesOfOlderVersions)
+{
+    const auto flaeche = [](WORD wVersion)
+    { return AlteFassung<CWandFlaeche, CTFlaeche<CWandKante>>(wVersion, [](CArchive&) {}); };
+    const CRefPointer<CWandFlaeche> pV1 = Load<CWandFlaeche>(flaeche(1));
+    ASSERT_NE(pV1, nullptr);
+    EXPECT_EQ(pV1->GetGeschoss(), nullptr);
+
+    // Version 1 of an edge named its wall, which is read and dropped.
+    const auto kante = [](WORD wVersion)
+    { return AlteFassung<CWandKante, CObjKante>(wVersion, [](CArchive& ar) { ar.WriteObject(nullptr); }); };
+    const CRefPointer<CWandKante> pKanteV1 = Load<CWandKante>(kante(1));
+    ASSERT_NE(pKanteV1, nullptr);
+    EXPECT_EQ(pKanteV1->GetErsteWand(), nullptr);
+    JederAbschnittScheitert<CWandKante>(kante(1));
+
+    for (WORD wVersion : {0, 3})
+    {
+        EXPECT_EQ(Ursache<CWandFlaeche>(flaeche(wVersion)), CArchiveException::badSchema) << wVersion;
+        EXPECT_EQ(Ursache<CWandKante>(kante(wVersion)), CArchiveException::badSchema) << wVersion;
     }
 }
 

@@ -1,0 +1,49 @@
+// CHausGrundMarker: where the walls of the roof-ground storey cross a member, as markers for the
+// joinery machine. It collects the plan lines of the walls' faces once per hand-off and marks each
+// member at the distances along it where one of them crosses it.
+#pragma once
+
+#include "geometry/Punkt.h"
+
+#include <utility>
+#include <vector>
+
+class CDataBaseObject;
+class CGeschoss;
+class CHolz;
+
+// A machine marker on a member: its kind, its flag and its position along the member. The machine
+// transfer keeps a member's markers; until it does, the caller hands the list in.
+struct SMaschinenMarker
+{
+    int nArt = 0;
+    int nFlag = 0;
+    double dPosition = 0.0;
+};
+using CMaschinenMarkerListe = std::vector<SMaschinenMarker>;
+
+class CHausGrundMarker
+{
+public:
+    static constexpr int kWandMarker = 31;
+
+    // The walls of the roof-ground storey of the current project.
+    CHausGrundMarker();
+    // The walls of the given storey; none without one.
+    explicit CHausGrundMarker(const CGeschoss* pGeschoss);
+
+    // Appends a marker of kind 31 and flag 1 for every distinct distance strictly inside the member
+    // at which a wall line crosses it in plan, the largest distance first.
+    void MarkiereWaende(const CHolz* pHolz, const CDataBaseObject* pBezug, CMaschinenMarkerListe& marker);
+
+private:
+    using Linie = std::pair<CPunkt, CPunkt>;
+
+    // The 3D distance from the start of the member's line to where the wall line crosses it in
+    // plan; false when they do not cross.
+    static bool SchneideMitWand(const Linie& holz, const Linie& wand, double& dAbstand);
+
+    // The outer lines (C–D) of the house sides, then their inner lines (A–B), the inner walls'
+    // C–D lines and their A–B lines.
+    std::vector<Linie> m_WandLinien;
+};

@@ -5,7 +5,7 @@
 #include "geometry/ObjPunkt.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"

@@ -8,7 +8,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/ArchivFlag.h"

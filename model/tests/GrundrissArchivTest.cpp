@@ -1,7 +1,7 @@
 // The stored forms of house sides, wall heights, ground plans, storeys and the project record: the
 // records this program writes against golden records, every truncation of them refused, and the
 // older versions read.
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"

@@ -4,7 +4,7 @@
 
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraegerKennung.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/floors/UnterzugGeschossPosition.h"

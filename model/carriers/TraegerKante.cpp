@@ -276,9 +276,8 @@ void CTraegerKante::Serialize(CArchive& ar)
         ar >> sArt;
         nArt = sArt;
     }
-    if (!IsGueltigeArt(nArt))
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    m_nArt = nArt;
+    // An edge made from a plain model edge may have stored any value as its kind.
+    m_nArt = IsGueltigeArt(nArt) ? nArt : kUnbestimmt;
     m_pVerbundeneFlaeche = ReadObjectOf<CTraegerFlaeche>(ar);
     m_pKopfMuster = ReadObjectOf<CKopfMuster>(ar);
     if (wVersion >= 3)

@@ -61,16 +61,21 @@ inline ::testing::AssertionResult GleichGolden(const Bytes& ist, const Bytes& go
                                          << Hex(ist.substr(nAb, 48)) << "golden:\n" << Hex(golden.substr(nAb, 48));
 }
 
-// The object is written as the golden record of that name, read back and written again the same;
-// every truncation of the record is refused. Answers the object read.
-template <class T> CRefPointer<T> WieGolden(const T& objekt, const char* pszName)
+// The object is written as the golden record of that name, read back and, with bWiederGleich,
+// written again the same; every truncation of the record is refused. Answers the object read.
+// Objects built on the kernel's points are written again with what a read adds to the points
+// (their ends marked, their set's order), so they are compared only as first written.
+template <class T> CRefPointer<T> WieGolden(const T& objekt, const char* pszName, bool bWiederGleich = true)
 {
     const Bytes golden = Golden(pszName);
     EXPECT_TRUE(GleichGolden(archiv_test::Store(&objekt), golden)) << pszName;
     CRefPointer<T> pGelesen = archiv_test::Load<T>(golden);
     if (!pGelesen)
         return pGelesen;
-    EXPECT_TRUE(GleichGolden(archiv_test::Store(pGelesen), golden)) << pszName << " read and written again";
+    if (bWiederGleich)
+    {
+        EXPECT_TRUE(GleichGolden(archiv_test::Store(pGelesen), golden)) << pszName << " read and written again";
+    }
     archiv_fassung::JederAbschnittScheitert<T>(golden);
     return pGelesen;
 }

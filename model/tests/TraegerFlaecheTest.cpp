@@ -102,12 +102,8 @@ CRefPointer<CTraegerFlaeche> GoldenFlaeche()
 
 TEST_F(TraegerFlaecheTest, Version10IsWrittenAsTheGoldenRecord)
 {
-    // Written again after a read, the area part may list its set's objects in another order, so
-    // only the first write is compared byte for byte.
-    const Bytes golden = Golden("TraegerFlaeche-v10.hex");
-    EXPECT_TRUE(GleichGolden(Store(GoldenFlaeche()), golden));
-    JederAbschnittScheitert<CTraegerFlaeche>(golden);
-    const CRefPointer<CTraegerFlaeche> pGelesen = Load<CTraegerFlaeche>(golden);
+    const CRefPointer<CTraegerFlaeche> pGelesen =
+        WieGolden<CTraegerFlaeche>(*GoldenFlaeche(), "TraegerFlaeche-v10.hex", false);
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->GetArt(), CTraegerFlaeche::kArtDach);
     EXPECT_EQ(pGelesen->GetUnterArt(), 2);

@@ -187,6 +187,9 @@ public:
     // The identity object's number in two digits, or a dormer roof plane's side in two letters.
     CString GetFlaechenKuerzel() const;
     CString GetKurzText() const;
+    // The plane's label: its short text, with " *" behind it while the outline is edited by hand
+    // and the drawing shows edit marks.
+    CString GetBeschriftung(BOOL bAenderungsMarke) const;
     // Whether the plane comes first in lists: roof planes, then wall-like planes, then joist layers,
     // then the rest; planes without storey or height record come after those with them.
     BOOL IstVor(const CTraegerFlaeche& andere) const;

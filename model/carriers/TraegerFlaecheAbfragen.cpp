@@ -403,6 +403,11 @@ CString CTraegerFlaeche::GetKurzText() const
     return text;
 }
 
+CString CTraegerFlaeche::GetBeschriftung(BOOL bAenderungsMarke) const
+{
+    return GetKurzText() + (bAenderungsMarke && m_pBerechnet ? " *" : "");
+}
+
 namespace
 {
 // Roof planes first, then wall-like planes, then joist layers; 0 for the rest.

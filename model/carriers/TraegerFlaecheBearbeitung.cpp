@@ -108,6 +108,40 @@ bool KreuztUmriss(const CEbenenKoordinaten& k, const CPunkt& s, const CPunkt& t,
     return false;
 }
 
+// The same plane in the same orientation and the same corners in the same order.
+bool GleicheGeometrie(const CFlaeche& a, const CFlaeche& b)
+{
+    const CEbene* pA = a.GetEbene();
+    const CEbene* pB = b.GetEbene();
+    if (!pA || !pB || !pA->IsIdentisch(*pB) || pA->GetNormale().Skalarprodukt(pB->GetNormale()) <= 0.0)
+        return false;
+    if (a.GetAnzahlKurven() != b.GetAnzahlKurven())
+        return false;
+    for (int i = 1; i <= a.GetAnzahlKurven(); ++i)
+    {
+        const CKurve* pKa = a.GetKurve(i);
+        const CKurve* pKb = b.GetKurve(i);
+        if (!pKa || !pKb || pKa->GetAnzahlKanten() != pKb->GetAnzahlKanten())
+            return false;
+        for (int j = 1; j <= pKa->GetAnzahlKanten(); ++j)
+        {
+            const CObjPunkt* pPa = pKa->GetKante(j)->GetAnfangsPunkt(pKa);
+            const CObjPunkt* pPb = pKb->GetKante(j)->GetAnfangsPunkt(pKb);
+            if (!pPa || !pPb || pPa->Abstand(*pPb) > GeoEps())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Takes over the source's geometry: 1 changed, 2 the same already, 0 failed.
+int Uebernimm(CFlaeche& ziel, const CFlaeche& quelle)
+{
+    if (GleicheGeometrie(ziel, quelle))
+        return 2;
+    return ziel.KopiereGeometrie(&quelle, 0) ? 1 : 0;
+}
+
 // The carrier body the plane lies in, or null.
 CTraegerMultiPlane* Koerper(const CTraegerFlaeche& f)
 {
@@ -174,7 +208,7 @@ int CTraegerFlaeche::BildeAusObjekt(const CTraegerFlaeche& neu)
     VerwerfeDachSchalung();
     int nErgebnis = 0;
     if (!m_pBerechnet)
-        nErgebnis = KopiereGeometrie(&neu, 0);
+        nErgebnis = Uebernimm(*this, neu);
     else
     {
         CRefObjectArray<CFlaeche> weg, hinzu;
@@ -208,7 +242,7 @@ int CTraegerFlaeche::BildeAusObjekt(const CTraegerFlaeche& neu)
         }
         m_pBerechnet = nullptr;
         if (weg.GetSize() + hinzu.GetSize() == 0)
-            nErgebnis = KopiereGeometrie(&neu, 0);
+            nErgebnis = Uebernimm(*this, neu);
         else
         {
             hinzu.InsertAt(hinzu.m_nBase, const_cast<CTraegerFlaeche*>(&neu));
@@ -227,7 +261,7 @@ int CTraegerFlaeche::BildeAusObjekt(const CTraegerFlaeche& neu)
             }
             m_pBerechnet = new CTFlaeche<CObjKante>;
             m_pBerechnet->Kopiere(neu);
-            nErgebnis = KopiereGeometrie(teile.GetAt(teile.m_nBase), 0);
+            nErgebnis = Uebernimm(*this, *teile.GetAt(teile.m_nBase));
         }
     }
     if (nErgebnis == 1)

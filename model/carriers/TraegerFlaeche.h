@@ -75,6 +75,9 @@ public:
     WORD GetDefaultStift() const override;
     WORD GetDefaultLayer() const override;
     int HatOGLDarstellung() const override { return 1; }
+    // The face of the plane; a wall plane whose label is requested gets its label once, a roof
+    // plane with a wall its label in every plan area that shows labels.
+    BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
     // The reference point and the computed area move with the plane.
     int Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pPunkte) override;
     using CTFlaeche<CTraegerKante>::Transformiere;
@@ -239,7 +242,7 @@ private:
     const CTraegerFlaeche* ZangenBezug() const;
 
     DWORD m_dwFlags = 0;
-    Int m_BeschriftungAnfordern;
+    mutable Int m_BeschriftungAnfordern;
     Int m_GespeicherterWert;
     CPtr<CTraegerFlaeche> m_pBezugsFlaeche;
     CPunkt m_bezugspunkt;

@@ -6,7 +6,9 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
+#include "core/GraphObjArray.h"
 #include "geometry/curves/Kurve.h"
+#include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerKennung.h"
@@ -24,6 +26,8 @@ namespace
 {
 // A kind-7 plane follows its tie-beam division's reference plane at most this many steps.
 constexpr int kZangenSchritte = 16;
+// Plane labels in the middle of the three text sizes.
+constexpr int kBeschriftungsGroesse = 1;
 // The language texts of the dormer sides 1 to 4: front, right, back, left.
 constexpr UINT kSeitenTexte[] = {6001, 6004, 6002, 6003};
 // Dormer kinds whose front is a roof plane, whose sides are special planes and curved.
@@ -406,6 +410,39 @@ CString CTraegerFlaeche::GetKurzText() const
 CString CTraegerFlaeche::GetBeschriftung(BOOL bAenderungsMarke) const
 {
     return GetKurzText() + (bAenderungsMarke && m_pBerechnet ? " *" : "");
+}
+
+BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
+{
+    if (!pArray)
+        return FALSE;
+    std::vector<CPunkt> ecken;
+    if (const CKurve* pKurve = GetAussenKurve())
+        FuerJedeEcke(*pKurve, [&ecken](const CPunkt& p) { ecken.push_back(p); });
+    auto* pSelbst = const_cast<CTraegerFlaeche*>(this);
+    CRefPointer<CGOFlaeche> pFlaeche(new CGOFlaeche(GetStift(), GetLayer(), ecken.data(), static_cast<int>(ecken.size())));
+    pFlaeche->SetOwner(pSelbst);
+    pFlaeche->UebernimmDarstellung(*this);
+    pArray->Add(pFlaeche);
+    if (!pBereich || !GetWand())
+        return TRUE;
+    const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
+    bool bBeschriften = false;
+    if (IsDachflaeche())
+        bBeschriften = !dienste.Is3DBereich(*pBereich) && dienste.IsBeschriftungAn(*pBereich);
+    else if (m_BeschriftungAnfordern.m_Value != 0)
+    {
+        m_BeschriftungAnfordern = Int(0);
+        bBeschriften = true;
+    }
+    if (bBeschriften)
+    {
+        CPunkt mitte;
+        GetSchwerpunkt(mitte);
+        pArray->AddText(pSelbst, GetBeschriftung(dienste.ZeigtAenderungsMarken(*pBereich)), mitte,
+                        GetRichtung() - dienste.GetDrehung(*pBereich), kBeschriftungsGroesse, 0);
+    }
+    return TRUE;
 }
 
 namespace

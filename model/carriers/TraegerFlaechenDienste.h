@@ -1,10 +1,10 @@
 // What a carrier plane asks of the subsystems around it that are not there yet or sit above the
 // model: the cascade deletion of a bay, the minimum hole areas of the settings, the beam division's
-// joist direction, the roof-plane definitions' type and side, the dormers' kind, the project's
-// current storey, the main window's direction switch, the roof layers and the load areas. Those
-// subsystems install their answers; the plain one deletes a bay with nothing else, counts every
-// hole, knows no beam division, definition type, side or dormer kind, no current storey, and
-// tells nobody.
+// joist direction, the roof-plane definitions' type and side, the dormers' kind and roof plane, the
+// project's current storey, the main window's direction switch, the drawing areas' label switches,
+// the roof layers and the load areas. Those subsystems install their answers; the plain one deletes
+// a bay with nothing else, counts every hole, knows no beam division, definition type, side, dormer
+// kind or current storey, labels every plan area unturned with edit marks, and tells nobody.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -16,6 +16,7 @@ class CGeschoss;
 class CLastFlaeche;
 class CTraegerFlaeche;
 class CWand;
+class CZeichenBereich;
 
 class CTraegerFlaechenDienste : public CInstallierbar<CTraegerFlaechenDienste>
 {
@@ -65,6 +66,28 @@ public:
     virtual BOOL IsRichtungUngedreht() const { return FALSE; }
     // The roof layers hear that the roof plane's outline changed.
     virtual void MeldeDachflaecheGeaendert(CTraegerFlaeche& flaeche) const { (void)flaeche; }
+    // What a drawing area tells the labels of planes: whether it shows the marks of hand edits,
+    // whether its label switch is on, whether it is a 3D area, and its rotation in the plan.
+    virtual BOOL ZeigtAenderungsMarken(const CZeichenBereich& bereich) const
+    {
+        (void)bereich;
+        return TRUE;
+    }
+    virtual BOOL IsBeschriftungAn(const CZeichenBereich& bereich) const
+    {
+        (void)bereich;
+        return TRUE;
+    }
+    virtual BOOL Is3DBereich(const CZeichenBereich& bereich) const
+    {
+        (void)bereich;
+        return FALSE;
+    }
+    virtual double GetDrehung(const CZeichenBereich& bereich) const
+    {
+        (void)bereich;
+        return 0.0;
+    }
     // The load area takes its plane over again.
     virtual void AktualisiereLastflaeche(CLastFlaeche& last, CTraegerFlaeche& flaeche) const
     {

@@ -14,7 +14,11 @@
 #include "model/tests/TraegerTestHilfen.h"
 #include "model/walls/Gefach.h"
 
+#include "core/GraphObjArray.h"
 #include "geometry/solids/KopfMuster.h"
+#include "geometry/tests/ZeichenBereichTestHilfen.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "graphics/objects/GOText.h"
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -353,4 +357,32 @@ TEST_F(TraegerFlaecheTest, ListOrderRanksKindsThenStoreys)
             EXPECT_FALSE(fall.b->IstVor(*fall.a)) << fall.was << ", turned round";
         }
     }
+}
+
+TEST_F(TraegerFlaecheTest, FaceAndLabels)
+{
+    const CRefPointer<CGeschoss> eg = Geschoss("EG", 0.0);
+    const CRefPointer<CHausGrund> grund(new CHausGrund(eg));
+    const CRefPointer<CWand> wand(new FWand(grund, 2));
+    const CTestBereich bereich;
+    const auto texte = [&](const CTraegerFlaeche& f)
+    {
+        CGraphObjArray objekte;
+        EXPECT_TRUE(f.BuildGOArray(&bereich, &objekte));
+        EXPECT_NE(dynamic_cast<CGOFlaeche*>(objekte.GetAt(objekte.m_nBase)), nullptr) << "the face first";
+        std::vector<CString> ergebnis;
+        for (int i = 1; i < objekte.GetSize(); ++i)
+            if (const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(objekte.m_nBase + i)))
+                ergebnis.push_back(pText->GetText());
+        return ergebnis;
+    };
+    const CRefPointer<CTraegerFlaeche> wandFlaeche = Flaeche(5, wand);
+    const CString kurz = wandFlaeche->GetKurzText();
+    EXPECT_TRUE(texte(*wandFlaeche).empty()) << "a wall plane is labelled on request only";
+    wandFlaeche->SetBeschriftungAnfordern(TRUE);
+    wandFlaeche->ManuellAendern(*TraegerRechteck(0, 2, 0, 3));
+    EXPECT_EQ(texte(*wandFlaeche), std::vector<CString>{kurz + " *"});
+    EXPECT_TRUE(texte(*wandFlaeche).empty()) << "and once";
+    EXPECT_EQ(texte(*Flaeche(1, wand)), std::vector<CString>{kurz});
+    EXPECT_TRUE(texte(*Flaeche(1)).empty()) << "a roof plane without a wall";
 }

@@ -284,12 +284,7 @@ void CTraegerFlaeche::Serialize(CArchive& ar)
         ar >> m_dwWort1 >> m_dwWort2;
         m_pGefache = ReadObjectOf<CRefObjectArray<CGefach>>(ar);
         m_pBerechnet = ReadObjectOf<CTFlaeche<CObjKante>>(ar);
-        ar >> m_dwFlags;
-        m_pBezugsFlaeche = ReadObjectOf<CTraegerFlaeche>(ar);
-        LONG lNummer = 0;
-        ar >> lNummer;
-        m_nNummer = static_cast<int>(lNummer);
-        m_pKennung = ReadObjectOf<CTraegerKennung>(ar);
+        LiesKennzeichen(ar);
     }
     else
         SerializeAlt(ar, wVersion);
@@ -303,6 +298,16 @@ void CTraegerFlaeche::Serialize(CArchive& ar)
     for (const CTraegerFlaeche* p = m_pBezugsFlaeche; p; p = p->m_pBezugsFlaeche)
         if (!besucht.insert(p).second)
             AfxThrowArchiveException(CArchiveException::badIndex);
+}
+
+void CTraegerFlaeche::LiesKennzeichen(CArchive& ar)
+{
+    ar >> m_dwFlags;
+    m_pBezugsFlaeche = ReadObjectOf<CTraegerFlaeche>(ar);
+    LONG lNummer = 0;
+    ar >> lNummer;
+    m_nNummer = static_cast<int>(lNummer);
+    m_pKennung = ReadObjectOf<CTraegerKennung>(ar);
 }
 
 void CTraegerFlaeche::SerializeAlt(CArchive& ar, WORD wVersion)
@@ -341,12 +346,7 @@ void CTraegerFlaeche::SerializeAlt(CArchive& ar, WORD wVersion)
     }
     if (wVersion >= 2)
         m_pBerechnet = ReadObjectOf<CTFlaeche<CObjKante>>(ar);
-    ar >> m_dwFlags;
-    m_pBezugsFlaeche = ReadObjectOf<CTraegerFlaeche>(ar);
-    LONG lNummer = 0;
-    ar >> lNummer;
-    m_nNummer = static_cast<int>(lNummer);
-    m_pKennung = ReadObjectOf<CTraegerKennung>(ar);
+    LiesKennzeichen(ar);
     if (m_pDachSchalung && wVersion < 8)
         m_pDachSchalung->VerwerfeErgebnisse();
 }

@@ -238,6 +238,8 @@ public:
 private:
     void Anfangen();
     void ErneuereKanten();
+    // The fields every version ends with: flag word, reference plane, number, identity.
+    void LiesKennzeichen(CArchive& ar);
     void SerializeAlt(CArchive& ar, WORD wVersion);
     const CTraegerFlaeche* ZangenBezug() const;
 

@@ -3,7 +3,6 @@
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
-#include "geometry/areas/Schnittpunkt.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/openings/Gaupe.h"
@@ -116,19 +115,12 @@ void CTraegerKante::GibAttributeWeiter(CObjKante* pAndere)
 BOOL CTraegerKante::Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
                           CRefPointer<CObjKante>& rest)
 {
-    // The split may release this edge; its attributes are handed on from a holder.
-    const CRefPointer<CObjKante> halter(this);
-    const BOOL bGeteilt = CObjKante::Teile(n, pErster, P, Y, rest);
-    const auto gibWeiter = [this](CObjKante* pTeil)
-    {
-        if (auto* pTraeger = dynamic_cast<CTraegerKante*>(pTeil); pTraeger && pTraeger != this)
-            pTraeger->UebernimmVon(*this, true);
-    };
-    int i = 0;
-    for (CSchnittpunkt* s = pErster; s && i < n; s = static_cast<CSchnittpunkt*>(s->GetNext()), ++i)
-        gibWeiter(s->m_pKante);
-    gibWeiter(rest);
-    return bGeteilt;
+    return TeileUndReicheWeiter(n, pErster, P, Y, rest,
+                                [this](CObjKante& teil)
+                                {
+                                    if (auto* pTraeger = dynamic_cast<CTraegerKante*>(&teil))
+                                        pTraeger->UebernimmVon(*this, true);
+                                });
 }
 
 CKopfMuster* CTraegerKante::GetKopfMuster() const

@@ -57,7 +57,8 @@ public:
     // This kernel split, after which every new piece hears of it: so an edge kind hands its
     // attributes to its pieces. The edge is held through the split, which may release it.
     BOOL TeileUndReicheWeiter(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
-                              CRefPointer<CObjKante>& rest, const std::function<void(CObjKante& teil)>& neuesTeil);
+                              CRefPointer<CObjKante>& rest,
+                              const std::function<void(CObjKante& teil)>& neuesTeil);
 
     // Start and end as seen from the curve: turned round for the backward curve.
     CObjPunkt* GetAnfangsPunkt(const CRefObject* pKurve) const;

@@ -262,9 +262,8 @@ void CTraegerFlaeche::Serialize(CArchive& ar)
         ar << kVersion << m_GespeicherterWert;
         m_bezugspunkt.Serialize(ar);
         ar << static_cast<const CObject*>(static_cast<CRefObjectArray<CLastFlaeche>*>(m_pLastFlaechen))
-           << static_cast<const CObject*>(static_cast<CDachSchalungsflaechen*>(m_pDachSchalung))
-           << m_dwWort1 << m_dwWort2
-           << static_cast<const CObject*>(static_cast<CRefObjectArray<CGefach>*>(m_pGefache))
+           << static_cast<const CObject*>(static_cast<CDachSchalungsflaechen*>(m_pDachSchalung)) << m_dwWort1
+           << m_dwWort2 << static_cast<const CObject*>(static_cast<CRefObjectArray<CGefach>*>(m_pGefache))
            << static_cast<const CObject*>(static_cast<CTFlaeche<CObjKante>*>(m_pBerechnet)) << m_dwFlags
            << static_cast<const CObject*>(static_cast<CTraegerFlaeche*>(m_pBezugsFlaeche))
            << static_cast<LONG>(m_nNummer)

@@ -95,7 +95,8 @@ public:
     void SetArt(int nUnterArt, int nArt);
     static BOOL IsDachArt(int nArt)
     {
-        return nArt == kArtDach || nArt == kArtFolgeflaeche || nArt == kArtDachArt3 || nArt == kArtAufschiebling;
+        return nArt == kArtDach || nArt == kArtFolgeflaeche || nArt == kArtDachArt3 ||
+               nArt == kArtAufschiebling;
     }
     BOOL IsDachflaeche() const { return IsDachArt(GetArt()); }
     BOOL IsWandartig() const;

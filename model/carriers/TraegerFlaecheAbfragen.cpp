@@ -2,11 +2,11 @@
 // codes, order and net area.
 #include "model/carriers/TraegerFlaeche.h"
 
+#include "core/GraphObjArray.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
-#include "core/GraphObjArray.h"
 #include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
@@ -100,12 +100,14 @@ BOOL CTraegerFlaeche::IsGaupenSeitenflaeche() const
 
 BOOL CTraegerFlaeche::IsGaupenSonderflaeche() const
 {
-    return IsGaupenSeitenflaeche() && Enthaelt(kSonderArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
+    return IsGaupenSeitenflaeche() &&
+           Enthaelt(kSonderArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
 }
 
 BOOL CTraegerFlaeche::IsBogenGaupenSeitenflaeche() const
 {
-    return IsGaupenSeitenflaeche() && Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
+    return IsGaupenSeitenflaeche() &&
+           Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
 }
 
 // ---- Directions and projections ----
@@ -157,7 +159,8 @@ double CTraegerFlaeche::GetBezugsRichtung() const
         const CTraegerFlaeche* pDach = CTraegerFlaechenDienste::Get().GetGaupenDachFlaeche(*GetHausGrund());
         if (!pDach)
             return 0.0;
-        const double dViertel = CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4 ? -kPi * 0.5 : kPi * 0.5;
+        const double dViertel =
+            CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4 ? -kPi * 0.5 : kPi * 0.5;
         return pDach->GetRichtung() + dViertel;
     }
     return GetRichtung();
@@ -177,7 +180,8 @@ CPunkt CTraegerFlaeche::GetSteigungsvektor() const
 {
     const double dPlan = GetBezugsRichtung() + kPi * 0.5;
     const double dNeigung = GetNeigung();
-    return CPunkt(std::cos(dPlan) * std::cos(dNeigung), std::sin(dPlan) * std::cos(dNeigung), std::sin(dNeigung));
+    return CPunkt(std::cos(dPlan) * std::cos(dNeigung), std::sin(dPlan) * std::cos(dNeigung),
+                  std::sin(dNeigung));
 }
 
 double CTraegerFlaeche::GetLaengsKoordinate(const CPunkt& p) const
@@ -420,7 +424,8 @@ BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArr
     if (const CKurve* pKurve = GetAussenKurve())
         FuerJedeEcke(*pKurve, [&ecken](const CPunkt& p) { ecken.push_back(p); });
     auto* pSelbst = const_cast<CTraegerFlaeche*>(this);
-    CRefPointer<CGOFlaeche> pFlaeche(new CGOFlaeche(GetStift(), GetLayer(), ecken.data(), static_cast<int>(ecken.size())));
+    CRefPointer<CGOFlaeche> pFlaeche(
+        new CGOFlaeche(GetStift(), GetLayer(), ecken.data(), static_cast<int>(ecken.size())));
     pFlaeche->SetOwner(pSelbst);
     pFlaeche->UebernimmDarstellung(*this);
     pArray->Add(pFlaeche);

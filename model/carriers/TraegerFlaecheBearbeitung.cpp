@@ -100,7 +100,8 @@ bool Kreuzt(const CEbenenKoordinaten& k, const CPunkt& s, const CPunkt& t, const
                : false;
 }
 
-bool KreuztUmriss(const CEbenenKoordinaten& k, const CPunkt& s, const CPunkt& t, const std::vector<CPunkt>& ecken)
+bool KreuztUmriss(const CEbenenKoordinaten& k, const CPunkt& s, const CPunkt& t,
+                  const std::vector<CPunkt>& ecken)
 {
     for (std::size_t i = 0; i < ecken.size(); ++i)
         if (Kreuzt(k, s, t, ecken[i], ecken[(i + 1) % ecken.size()]))
@@ -344,7 +345,8 @@ int CTraegerFlaeche::FlaechenDelta(CRefObjectArray<CFlaeche>& hinzu, CRefObjectA
         CFlaeche* pVon;
         CFlaeche* pOhne;
     };
-    for (const Durchgang& gang : {Durchgang{-1.0, &weg, m_pBerechnet, pSelbst}, Durchgang{1.0, &hinzu, pSelbst, m_pBerechnet}})
+    for (const Durchgang& gang :
+         {Durchgang{-1.0, &weg, m_pBerechnet, pSelbst}, Durchgang{1.0, &hinzu, pSelbst, m_pBerechnet}})
     {
         CRefObjectArray<CFlaeche> von, ohne;
         von.Add(gang.pVon);
@@ -405,7 +407,8 @@ int CTraegerFlaeche::FlaechenDelta(CRefObjectArray<CFlaeche>& hinzu, CRefObjectA
                     for (std::size_t g = 0; g < verschiebung.size(); ++g)
                         if (std::fabs(verschiebung[g]) > GeoEps())
                             if (const CKurve* pKurve = F0->GetAussenKurve())
-                                F0->VerschiebeKante(pKurve->GetKante(static_cast<int>(g) + 1), verschiebung[g]);
+                                F0->VerschiebeKante(pKurve->GetKante(static_cast<int>(g) + 1),
+                                                    verschiebung[g]);
                     CRefPointer<CFlaeche> F1;
                     if (F0->KopiereTransformiert(&aufLage, F1))
                         gang.pAusgabe->Add(F1);

@@ -219,10 +219,18 @@ int CTraegerKante::BestimmeArt(const CTraegerFlaeche* pFrager)
         {
             switch (m_nArt)
             {
-            case kFrei: m_nArt = kLochFrei; break;
-            case kOrtgang: m_nArt = kLochOrtgang; break;
-            case kTraufe: m_nArt = kLochTraufe; break;
-            default: m_nArt = kUnbestimmt; break;
+            case kFrei:
+                m_nArt = kLochFrei;
+                break;
+            case kOrtgang:
+                m_nArt = kLochOrtgang;
+                break;
+            case kTraufe:
+                m_nArt = kLochTraufe;
+                break;
+            default:
+                m_nArt = kUnbestimmt;
+                break;
             }
         }
         return 1;

@@ -18,17 +18,17 @@ public:
     // Edge kinds; P is the plane on the edge's forward side, Q the one on its other side.
     enum Art
     {
-        kFirstSteigend = 1,   // inclined between roof-like planes, normal of P × normal of Q along the edge
-        kFirstFallend = 2,    // inclined, the other turning; horizontal along P's reference direction
-        kNachbar = 3,         // horizontal between planes of different plan direction, against it
-        kFrei = 6,            // no roof-like plane beyond it
-        kOrtgang = 7,         // free and perpendicular to P's level lines
-        kTraufe = 8,          // free and along P's reference direction
-        kKnick = 9,           // horizontal between planes of the same plan direction
-        kUnbestimmt = 16,     // not determined, or a hole edge of no other kind
-        kFremdSteigend = 19,  // as 1 beside a plane that is no roof plane
-        kFremdFallend = 20,   // as 2 beside a plane that is no roof plane
-        kLochFrei = 22,       // 6, 7 and 8 on a hole
+        kFirstSteigend = 1,  // inclined between roof-like planes, normal of P × normal of Q along the edge
+        kFirstFallend = 2,   // inclined, the other turning; horizontal along P's reference direction
+        kNachbar = 3,        // horizontal between planes of different plan direction, against it
+        kFrei = 6,           // no roof-like plane beyond it
+        kOrtgang = 7,        // free and perpendicular to P's level lines
+        kTraufe = 8,         // free and along P's reference direction
+        kKnick = 9,          // horizontal between planes of the same plan direction
+        kUnbestimmt = 16,    // not determined, or a hole edge of no other kind
+        kFremdSteigend = 19, // as 1 beside a plane that is no roof plane
+        kFremdFallend = 20,  // as 2 beside a plane that is no roof plane
+        kLochFrei = 22,      // 6, 7 and 8 on a hole
         kLochOrtgang = 23,
         kLochTraufe = 24
     };

@@ -1,9 +1,9 @@
 #include "model/walls/GefachVorschau.h"
 #include "geometry/Vorschau.h"
-#include "model/carriers/TraegerFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "model/walls/Gefach.h"
@@ -17,7 +17,8 @@ namespace
 // A wall plane whose frame starts at (10, 0) and runs along +y.
 CRefPointer<CTraegerFlaeche> Wandebene()
 {
-    CRefPointer<CTraegerFlaeche> t = TraegerRechteck(0, 1, 0, 1, CPunkt(10, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+    CRefPointer<CTraegerFlaeche> t =
+        TraegerRechteck(0, 1, 0, 1, CPunkt(10, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
     t->SetBezugspunkt(CPunkt(10, 0, 0));
     return t;
 }

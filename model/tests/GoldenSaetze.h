@@ -56,9 +56,10 @@ inline ::testing::AssertionResult GleichGolden(const Bytes& ist, const Bytes& go
     while (n < ist.size() && n < golden.size() && ist[n] == golden[n])
         ++n;
     const std::size_t nAb = n > 16 ? n - 16 : 0;
-    return ::testing::AssertionFailure() << ist.size() << " bytes written, " << golden.size()
-                                         << " golden; they part at " << n << ":\n"
-                                         << Hex(ist.substr(nAb, 48)) << "golden:\n" << Hex(golden.substr(nAb, 48));
+    return ::testing::AssertionFailure()
+           << ist.size() << " bytes written, " << golden.size() << " golden; they part at " << n << ":\n"
+           << Hex(ist.substr(nAb, 48)) << "golden:\n"
+           << Hex(golden.substr(nAb, 48));
 }
 
 // The object is written as the golden record of that name, read back and, with bWiederGleich,
@@ -74,7 +75,8 @@ template <class T> CRefPointer<T> WieGolden(const T& objekt, const char* pszName
         return pGelesen;
     if (bWiederGleich)
     {
-        EXPECT_TRUE(GleichGolden(archiv_test::Store(pGelesen), golden)) << pszName << " read and written again";
+        EXPECT_TRUE(GleichGolden(archiv_test::Store(pGelesen), golden))
+            << pszName << " read and written again";
     }
     archiv_fassung::JederAbschnittScheitert<T>(golden);
     return pGelesen;

@@ -47,7 +47,8 @@ TEST(TraegerFlaecheBearbeitung, ACutCornerSurvivesAMoveAndGoesOnReset)
     EXPECT_EQ(pFlaeche->GetBerechneteFlaeche(), nullptr);
 
     // The user cuts the corner (10, 4) off.
-    ASSERT_NE(pFlaeche->ManuellAendern(*Umriss({{0, 0, 0}, {10, 0, 0}, {10, 3, 0}, {9, 4, 0}, {0, 4, 0}})), 0);
+    ASSERT_NE(pFlaeche->ManuellAendern(*Umriss({{0, 0, 0}, {10, 0, 0}, {10, 3, 0}, {9, 4, 0}, {0, 4, 0}})),
+              0);
     ASSERT_NE(pFlaeche->GetBerechneteFlaeche(), nullptr);
     EXPECT_NEAR(pFlaeche->GetBerechneteFlaeche()->GetInhalt(), 40.0, 1e-9);
     EXPECT_NEAR(pFlaeche->GetInhalt(), 39.5, 1e-9);
@@ -104,8 +105,15 @@ TEST(TraegerFlaecheBearbeitung, TheEditsAsRegions)
     EXPECT_EQ(pFlaeche->FlaechenDelta(hinzu, weg), 0) << "an unedited plane";
     EXPECT_EQ(hinzu.GetSize() + weg.GetSize(), 0);
 
-    ASSERT_NE(pFlaeche->ManuellAendern(
-                  *Umriss({{0, 0, 0}, {10, 0, 0}, {10, 3, 0}, {9, 4, 0}, {0, 4, 0}, {0, 2, 0}, {-1, 2, 0}, {-1, 1, 0}, {0, 1, 0}})),
+    ASSERT_NE(pFlaeche->ManuellAendern(*Umriss({{0, 0, 0},
+                                                {10, 0, 0},
+                                                {10, 3, 0},
+                                                {9, 4, 0},
+                                                {0, 4, 0},
+                                                {0, 2, 0},
+                                                {-1, 2, 0},
+                                                {-1, 1, 0},
+                                                {0, 1, 0}})),
               0);
     EXPECT_EQ(pFlaeche->FlaechenDelta(hinzu, weg), 1);
     ASSERT_EQ(weg.GetSize(), 1);

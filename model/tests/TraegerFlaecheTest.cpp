@@ -1,7 +1,7 @@
 // The carrier plane: its stored form against a golden record, older versions, refused damage; its
 // pens and layers by kind; the bays it deletes when it goes; its codes, net area and list order.
-#include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TraegerKennung.h"
 #include "model/groundplan/Geschoss.h"
@@ -150,14 +150,14 @@ TEST_F(TraegerFlaecheTest, OlderVersionsAreRead)
     const DWORD dwFlags = (5u << 6) | (1u << 3) | 3u;
 
     // Version 9 has no stored value: it stays 0.
-    const CRefPointer<CTraegerFlaeche> p9 = Load<CTraegerFlaeche>(alt(
-        9,
-        [&](CArchive& ar)
-        {
-            punkt(ar, CPunkt(1, 2, 3));
-            ar << pNichts << pNichts << DWORD{7} << DWORD{8} << pNichts << pNichts << dwFlags << pNichts << LONG{4}
-               << pNichts;
-        }));
+    const CRefPointer<CTraegerFlaeche> p9 =
+        Load<CTraegerFlaeche>(alt(9,
+                                  [&](CArchive& ar)
+                                  {
+                                      punkt(ar, CPunkt(1, 2, 3));
+                                      ar << pNichts << pNichts << DWORD{7} << DWORD{8} << pNichts << pNichts
+                                         << dwFlags << pNichts << LONG{4} << pNichts;
+                                  }));
     ASSERT_NE(p9, nullptr);
     EXPECT_EQ(p9->GetGespeicherterWert().m_Value, 0);
     EXPECT_EQ(p9->GetArt(), 5);
@@ -167,17 +167,18 @@ TEST_F(TraegerFlaecheTest, OlderVersionsAreRead)
     // Version 3 put the bays in an array of any objects: only the bays stay, in an array from 0.
     const CRefPointer<CGefach> pGefach(new CGefach);
     const CRefPointer<CKopfMuster> pFremd(new CKopfMuster(1.0));
-    const CRefPointer<CTraegerFlaeche> p3 = Load<CTraegerFlaeche>(alt(
-        3,
-        [&](CArchive& ar)
-        {
-            punkt(ar, CPunkt(1, 2, 3));
-            punkt(ar, CPunkt(9, 9, 9));
-            CObArray feld;
-            feld.Add(pFremd);
-            feld.Add(pGefach);
-            ar << static_cast<const CObject*>(&feld) << pNichts << dwFlags << pNichts << LONG{6} << pNichts;
-        }));
+    const CRefPointer<CTraegerFlaeche> p3 =
+        Load<CTraegerFlaeche>(alt(3,
+                                  [&](CArchive& ar)
+                                  {
+                                      punkt(ar, CPunkt(1, 2, 3));
+                                      punkt(ar, CPunkt(9, 9, 9));
+                                      CObArray feld;
+                                      feld.Add(pFremd);
+                                      feld.Add(pGefach);
+                                      ar << static_cast<const CObject*>(&feld) << pNichts << dwFlags
+                                         << pNichts << LONG{6} << pNichts;
+                                  }));
     ASSERT_NE(p3, nullptr);
     EXPECT_TRUE(p3->GetBezugspunkt() == CPunkt(1, 2, 3)) << "the second point is dropped";
     EXPECT_EQ(p3->GetGefachAnzahl(), 1);
@@ -187,15 +188,16 @@ TEST_F(TraegerFlaecheTest, OlderVersionsAreRead)
     // Version 6 gives its load areas their carrier.
     CRefObjectArray<CLastFlaeche> lasten;
     lasten.Add(new CLastFlaeche);
-    const CRefPointer<CTraegerFlaeche> p6 = Load<CTraegerFlaeche>(alt(
-        6,
-        [&](CArchive& ar)
-        {
-            punkt(ar, CPunkt());
-            punkt(ar, CPunkt());
-            ar << static_cast<const CObject*>(&lasten) << pNichts << DWORD{0} << DWORD{0} << pNichts << pNichts
-               << dwFlags << pNichts << LONG{1} << pNichts;
-        }));
+    const CRefPointer<CTraegerFlaeche> p6 =
+        Load<CTraegerFlaeche>(alt(6,
+                                  [&](CArchive& ar)
+                                  {
+                                      punkt(ar, CPunkt());
+                                      punkt(ar, CPunkt());
+                                      ar << static_cast<const CObject*>(&lasten) << pNichts << DWORD{0}
+                                         << DWORD{0} << pNichts << pNichts << dwFlags << pNichts << LONG{1}
+                                         << pNichts;
+                                  }));
     ASSERT_NE(p6, nullptr);
     ASSERT_NE(p6->GetLastFlaechen(), nullptr);
     EXPECT_EQ(p6->GetLastFlaechen()->GetAt(1)->GetTraeger(), p6);
@@ -214,12 +216,13 @@ TEST_F(TraegerFlaecheTest, DamagedRecordsAreRefused)
                    {
                        ar << Int(0);
                        CPunkt().Serialize(ar);
-                       ar << pNichts << pNichts << DWORD{0} << DWORD{0} << pNichts << pNichts << dwFlags << pNichts
-                          << LONG{1} << pNichts;
+                       ar << pNichts << pNichts << DWORD{0} << DWORD{0} << pNichts << pNichts << dwFlags
+                          << pNichts << LONG{1} << pNichts;
                    });
     };
     EXPECT_EQ(Ursache<CTraegerFlaeche>(version10(18u << 6)), CArchiveException::none);
-    EXPECT_EQ(Ursache<CTraegerFlaeche>(version10(19u << 6)), CArchiveException::badIndex) << "an unknown kind";
+    EXPECT_EQ(Ursache<CTraegerFlaeche>(version10(19u << 6)), CArchiveException::badIndex)
+        << "an unknown kind";
     EXPECT_EQ(Ursache<CTraegerFlaeche>(alt(11, [](CArchive&) {})), CArchiveException::badSchema);
     EXPECT_EQ(Ursache<CTraegerFlaeche>(alt(0, [](CArchive&) {})), CArchiveException::badSchema);
 
@@ -239,7 +242,7 @@ TEST_F(TraegerFlaecheTest, PenAndLayerFollowTheKind)
         WORD wStift;
         WORD wLayer;
     };
-    const Fall faelle[] = {{0, 5, 10},  {1, 5, 10},  {5, 13, 33}, {6, 43, 34},  {7, 5, 10},
+    const Fall faelle[] = {{0, 5, 10},   {1, 5, 10},   {5, 13, 33},  {6, 43, 34}, {7, 5, 10},
                            {14, 13, 33}, {15, 13, 33}, {16, 13, 33}, {11, 5, 10}, {18, 5, 10}};
     for (const Fall& fall : faelle)
     {
@@ -325,8 +328,9 @@ TEST_F(TraegerFlaecheTest, ListOrderRanksKindsThenStoreys)
 
     const CRefPointer<CTraegerFlaeche> dach3 = Flaeche(1, w3, 3), dach4 = Flaeche(1, w1, 4),
                                        aufschiebling4 = Flaeche(11, w1, 4), wandEg1 = Flaeche(5, w1),
-                                       wandEg2 = Flaeche(5, w2), wandOg = Flaeche(5, w3), wandEh = Flaeche(5, w4),
-                                       balken = Flaeche(6, w1), kante = Flaeche(16, w1), ohneGeschoss = Flaeche(1),
+                                       wandEg2 = Flaeche(5, w2), wandOg = Flaeche(5, w3),
+                                       wandEh = Flaeche(5, w4), balken = Flaeche(6, w1),
+                                       kante = Flaeche(16, w1), ohneGeschoss = Flaeche(1),
                                        ohneGeschoss2 = Flaeche(16);
     struct Fall
     {

@@ -1,10 +1,10 @@
 #include "model/computation/TraegerFlaechenSchnitt.h"
+#include "core/ProgramExceptions.h"
 #include "geometry/solids/KopfMuster.h"
-#include "model/carriers/TraegerFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "platform/tests/Throws.h"
-#include "core/ProgramExceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The carrier edge: the kinds it determines for the plane on its forward side, the attributes its
 // constructors and splits hand on, its stored form against a golden record and its older versions.
-#include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektVersion.h"
 
@@ -28,7 +28,8 @@ using namespace golden_satz;
 class FDach
 {
 public:
-    CTraegerFlaeche* Flaeche(int nArt, std::initializer_list<CPunkt> ecken, std::initializer_list<CPunkt> loch = {})
+    CTraegerFlaeche* Flaeche(int nArt, std::initializer_list<CPunkt> ecken,
+                             std::initializer_list<CPunkt> loch = {})
     {
         CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche(m_pSet));
         pFlaeche->SetArt(0, nArt);
@@ -142,7 +143,8 @@ TEST(TraegerKante, KindsOfTheEdgesOfARoof)
          S1, H, CTraegerKante::kFremdSteigend},
         {"a hole's edge along the reference direction", mitLoch, CPunkt(2, 2, 1.5), CPunkt(4, 2, 1.5),
          CTraegerKante::kLochTraufe},
-        {"a hole's edge against it", mitLoch, CPunkt(2, 1, 0.75), CPunkt(4, 1, 0.75), CTraegerKante::kLochFrei},
+        {"a hole's edge against it", mitLoch, CPunkt(2, 1, 0.75), CPunkt(4, 1, 0.75),
+         CTraegerKante::kLochFrei},
         {"a hole's edge across the level lines", mitLoch, CPunkt(4, 1, 0.75), CPunkt(4, 2, 1.5),
          CTraegerKante::kLochOrtgang},
         {"a hole's horizontal edge in a following plane",
@@ -175,9 +177,11 @@ TEST(TraegerKante, KindsOfTheEdgesOfARoof)
 TEST(TraegerKante, ConstructorsAndSplitsHandOnTheAttributes)
 {
     const CObjKante schlicht(CPunkt(0, 0, 0), CPunkt(1, 0, 0));
-    EXPECT_EQ(CTraegerKante(schlicht).GetArt(), CTraegerKante::kUnbestimmt) << "a plain model edge brings no kind";
+    EXPECT_EQ(CTraegerKante(schlicht).GetArt(), CTraegerKante::kUnbestimmt)
+        << "a plain model edge brings no kind";
     EXPECT_EQ(CTraegerKante().GetArt(), CTraegerKante::kUnbestimmt);
-    EXPECT_EQ(CTraegerKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0), CTraegerKante::kTraufe).GetArt(), CTraegerKante::kTraufe);
+    EXPECT_EQ(CTraegerKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0), CTraegerKante::kTraufe).GetArt(),
+              CTraegerKante::kTraufe);
 
     FDach dach;
     CTraegerFlaeche* pFlaeche = dach.Flaeche(1, {S0, S1, F1, F0});
@@ -213,7 +217,8 @@ namespace
 // quarter turn and the number 3.
 CRefPointer<CTraegerKante> GoldenKante()
 {
-    CRefPointer<CTraegerKante> pKante(new CTraegerKante(CPunkt(0, 0, 0), CPunkt(2, 0, 0), CTraegerKante::kTraufe));
+    CRefPointer<CTraegerKante> pKante(
+        new CTraegerKante(CPunkt(0, 0, 0), CPunkt(2, 0, 0), CTraegerKante::kTraufe));
     pKante->SetKopfMuster(new CKopfMuster(kPi / 2));
     pKante->SetNummer(3);
     return pKante;
@@ -223,7 +228,8 @@ CRefPointer<CTraegerKante> GoldenKante()
 TEST(TraegerKante, StoredForms)
 {
     const CAktuelleProjektVersion version;
-    const CRefPointer<CTraegerKante> pGelesen = WieGolden<CTraegerKante>(*GoldenKante(), "TraegerKante-v3.hex", false);
+    const CRefPointer<CTraegerKante> pGelesen =
+        WieGolden<CTraegerKante>(*GoldenKante(), "TraegerKante-v3.hex", false);
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->GetArt(), CTraegerKante::kTraufe);
     ASSERT_NE(pGelesen->GetKopfMuster(), nullptr);

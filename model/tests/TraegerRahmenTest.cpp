@@ -1,8 +1,8 @@
 // Plan points carried between the frames of carrier planes, and the box of planes in a plane's frame.
+#include "model/computation/TraegerRahmen.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerRahmen.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,10 @@
 TEST(TraegerRahmen, PlanPointsCarriedBetweenFrames)
 {
     // A wall along +y and one along -x, both standing.
-    CRefPointer<CTraegerFlaeche> quelle = TraegerRechteck(0, 1, 0, 1, CPunkt(10, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
-    CRefPointer<CTraegerFlaeche> ziel = TraegerRechteck(0, 1, 0, 1, CPunkt(0, 5, 0), CPunkt(-1, 0, 0), CPunkt(0, 0, 1));
+    CRefPointer<CTraegerFlaeche> quelle =
+        TraegerRechteck(0, 1, 0, 1, CPunkt(10, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+    CRefPointer<CTraegerFlaeche> ziel =
+        TraegerRechteck(0, 1, 0, 1, CPunkt(0, 5, 0), CPunkt(-1, 0, 0), CPunkt(0, 0, 1));
     quelle->SetBezugspunkt(CPunkt(10, 0, 0));
     CPunkt p(1, 0, 4);
     TransformiereZwischenObjekten(p, static_cast<CTraegerFlaeche*>(quelle), nullptr);
@@ -25,7 +27,8 @@ TEST(TraegerRahmen, PlanPointsCarriedBetweenFrames)
     CArray<CPunkt*> punkte;
     punkte.Add(&a);
     punkte.Add(&b);
-    EXPECT_EQ(TransformierePunkteZwischenObjektenBezug(punkte, nullptr, static_cast<CTraegerFlaeche*>(ziel)), 2);
+    EXPECT_EQ(TransformierePunkteZwischenObjektenBezug(punkte, nullptr, static_cast<CTraegerFlaeche*>(ziel)),
+              2);
     EXPECT_TRUE(PunktNahe(a, CPunkt(-1, 5, 0)));
     EXPECT_TRUE(PunktNahe(b, CPunkt(-2, 5, 0)));
 

@@ -7,6 +7,8 @@
 #include "core/store/DataBaseObject.h"
 #include "geometry/Kante.h"
 
+#include <functional>
+
 class CFlaeche;
 class CKurve;
 class CSchnittpunkt;
@@ -52,6 +54,11 @@ public:
     // them on to the pieces.
     virtual BOOL Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
                        CRefPointer<CObjKante>& rest);
+    // This kernel split, after which every new piece hears of it: so an edge kind hands its
+    // attributes to its pieces. The edge is held through the split, which may release it.
+    BOOL TeileUndReicheWeiter(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
+                              CRefPointer<CObjKante>& rest,
+                              const std::function<void(CObjKante& teil)>& neuesTeil);
 
     // Start and end as seen from the curve: turned round for the backward curve.
     CObjPunkt* GetAnfangsPunkt(const CRefObject* pKurve) const;

@@ -50,6 +50,24 @@ BOOL CObjKante::Teile(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPun
     return nGeteilt == n;
 }
 
+BOOL CObjKante::TeileUndReicheWeiter(int n, CSchnittpunkt* pErster, const CPunkt& P, const CPunkt& Y,
+                                     CRefPointer<CObjKante>& rest,
+                                     const std::function<void(CObjKante& teil)>& neuesTeil)
+{
+    const CRefPointer<CObjKante> halter(this);
+    const BOOL bGeteilt = CObjKante::Teile(n, pErster, P, Y, rest);
+    const auto melde = [&](CObjKante* pTeil)
+    {
+        if (pTeil && pTeil != this)
+            neuesTeil(*pTeil);
+    };
+    int i = 0;
+    for (CSchnittpunkt* s = pErster; s != nullptr && i < n; s = s->GetNext(), ++i)
+        melde(s->m_pKante);
+    melde(rest);
+    return bGeteilt;
+}
+
 namespace
 {
 // The cut points of the overlaps again, once for each area's edge, grouped by edge along the line.

@@ -1,4 +1,4 @@
-// The edge kinds of the member, carrier and roof-outline faces as the bodies need them: model edges
+// The edge kinds of the member and roof-outline faces as the bodies need them: model edges
 // of a class of their own, so that a body's set makes, copies and stores edges of its faces' kind.
 // The fields and attributes of each kind belong to its own subsystem, which fills these classes in.
 #pragma once
@@ -24,30 +24,3 @@ TAM_DECLARE_KOERPER_KANTE(CHolzKante)
 TAM_DECLARE_KOERPER_KANTE(CDachflaechenKantenTyp)
 
 #undef TAM_DECLARE_KOERPER_KANTE
-
-class CKopfMuster;
-
-// The carrier face's edge, with the kind code and the head pattern that the building computation
-// gives it and that a rebuilt carrier plane takes over on the same line.
-class CTraegerKante : public CObjKante
-{
-    DECLARE_SERIAL(CTraegerKante)
-public:
-    CTraegerKante() = default;
-    CTraegerKante(const CPunktRef& a, const CPunktRef& b, int nArt) : CObjKante(a, b, nArt) {}
-    explicit CTraegerKante(const CTraegerKante& andere) : CObjKante(andere) {}
-    ~CTraegerKante() override;
-    CObjKante* CreateKopie() const override;
-
-    // The edge's kind code; it hides the edge kind of the kind word, which CKante::GetArt tells.
-    int GetArt() const { return m_nKantenArt; }
-    void SetArt(int nArt) { m_nKantenArt = nArt; }
-    CKopfMuster* GetKopfMuster() const;
-    // The edge holds the pattern from now on.
-    void SetKopfMuster(CKopfMuster* pMuster);
-
-private:
-    int m_nKantenArt = 0;
-    CRefPointer<CKopfMuster> m_pKopfMuster;
-};
-DECLARE_RUNTIME_CLASS_OF(CTraegerKante)

@@ -1,6 +1,6 @@
 #include "model/computation/GesamtBerechnungsDienste.h"
 
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 
 void CGesamtBerechnungsDienste::SchneideMitDaechern(typeDachArr& /*dach*/,
                                                     const CRefObjectArray<CTraegerFlaeche>& flaechen,

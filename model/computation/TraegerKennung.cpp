@@ -104,7 +104,7 @@ BOOL CTraegerKennung::AddFlaeche(CTraegerFlaeche** ppFlaeche, BOOL bNeuerLauf)
     {
         const int nMitte = (nUnten + nOben) / 2;
         const CTraegerFlaeche* pMitte = GetFlaeche(nMitte);
-        if (pMitte && pMitte->LiegtHinter(*pFlaeche))
+        if (pMitte && pMitte->IstVorFlaeche(*pFlaeche))
             nOben = nMitte;
         else
             nUnten = nMitte + 1;

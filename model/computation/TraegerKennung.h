@@ -3,8 +3,8 @@
 // had take over the new geometry in order, so that whatever hangs on a face survives.
 #pragma once
 
-#include "model/computation/TraegerFlaeche.h"
-#include "model/computation/TraegerPtrArray.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerPtrArray.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/rooflayers/PfannenLage.h"
 #include "values/identity/Kennung.h"

@@ -2,7 +2,7 @@
 
 #include "geometry/HuellQuader.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 
 #include <cmath>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
-#include "geometry/solids/KoerperKanten.h"
+#include "model/carriers/TraegerKante.h"
 #include "values/identity/KennungsObject.h"
 
 class CGeschoss;

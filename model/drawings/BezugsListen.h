@@ -5,7 +5,7 @@
 
 #include "core/FeldPtr.h"
 #include "geometry/ObjEbene.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/openings/Gaupe.h"

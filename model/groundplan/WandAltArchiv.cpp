@@ -4,11 +4,10 @@
 
 #include "core/GraphObj.h"
 #include "core/ProgramExceptions.h"
-#include "platform/base/File.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/ArchivFlag.h"
@@ -22,6 +21,7 @@
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timberframe/WandEnde.h"
 #include "model/trusses/BlechMultiPlane.h"
+#include "platform/base/File.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 #include "model/groundplan/Wand.h"
 
 #include "core/VersionWord.h"
-#include "model/groundplan/ArchivFlag.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/groundplan/ArchivFlag.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Wandhoehe.h"

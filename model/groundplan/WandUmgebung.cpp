@@ -7,7 +7,7 @@
 #include "geometry/GrundrissUeberlappung.h"
 #include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/members/Holz.h"

@@ -1,7 +1,7 @@
 #include "model/members/Holz.h"
 
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerFlaeche.h"
 #include "model/positions/BasePosition.h"
 
 IMPLEMENT_DYNAMIC(CHolz, CDataBaseObject)

@@ -1,6 +1,6 @@
 #include "model/positions/BasePosition.h"
 
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 
 IMPLEMENT_DYNAMIC(CBasePosition, CDialogTarget)
 IMPLEMENT_DYNAMIC(CFlaechenPosition, CBasePosition)

@@ -1,10 +1,11 @@
 #include "model/walls/GefachVorschau.h"
 #include "geometry/Vorschau.h"
-#include "model/computation/TraegerFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
+#include "model/tests/TraegerTestHilfen.h"
 #include "model/walls/Gefach.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,9 @@ namespace
 // A wall plane whose frame starts at (10, 0) and runs along +y.
 CRefPointer<CTraegerFlaeche> Wandebene()
 {
-    CRefPointer<CTraegerFlaeche> t(new CTraegerFlaeche);
+    CRefPointer<CTraegerFlaeche> t =
+        TraegerRechteck(0, 1, 0, 1, CPunkt(10, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
     t->SetBezugspunkt(CPunkt(10, 0, 0));
-    t->SetRichtungen(kPi / 2, 0.0);
     return t;
 }
 

@@ -1,6 +1,6 @@
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/carriers/TraegerPtrArray.h"
 #include "model/computation/TraegerMultiPlane.h"
-#include "model/computation/TraegerPtrArray.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/positions/BasePosition.h"

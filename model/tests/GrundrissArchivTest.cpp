@@ -1,11 +1,11 @@
 // The stored forms of house sides, wall heights, ground plans, storeys and the project record: the
 // records this program writes against golden records, every truncation of them refused, and the
 // older versions read.
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
-#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/AltWandDaten.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Seriennummer.h"
@@ -14,6 +14,7 @@
 #include "model/layers/Schichten.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ArchivFassungen.h"
+#include "model/tests/GoldenSaetze.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
@@ -37,65 +38,9 @@ namespace
 {
 using namespace archiv_test;
 using namespace archiv_fassung;
+using namespace golden_satz;
 
 constexpr double kRecht = kPi / 2;
-
-// A golden record of tests/data: hex bytes separated by blanks; lines from "#" on are comments.
-Bytes Golden(const char* pszName)
-{
-    std::ifstream in(TestDataFolder("model") / pszName);
-    EXPECT_TRUE(in.good()) << pszName;
-    Bytes bytes;
-    for (std::string zeile; std::getline(in, zeile);)
-    {
-        std::istringstream woerter(zeile.substr(0, zeile.find('#')));
-        for (std::string wort; woerter >> wort;)
-            bytes += static_cast<char>(std::stoi(wort, nullptr, 16));
-    }
-    return bytes;
-}
-
-// Sixteen bytes a line, as the golden files hold them.
-std::string Hex(const Bytes& bytes)
-{
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-    {
-        char feld[4];
-        std::snprintf(feld, sizeof feld, "%02x", static_cast<unsigned char>(bytes[i]));
-        text += feld;
-        text += i % 16 == 15 || i + 1 == bytes.size() ? "\n" : " ";
-    }
-    return text;
-}
-
-// The bytes written are the golden record's; else where they part.
-::testing::AssertionResult GleichGolden(const Bytes& ist, const Bytes& golden)
-{
-    if (ist == golden)
-        return ::testing::AssertionSuccess();
-    std::size_t n = 0;
-    while (n < ist.size() && n < golden.size() && ist[n] == golden[n])
-        ++n;
-    const std::size_t nAb = n > 16 ? n - 16 : 0;
-    return ::testing::AssertionFailure() << ist.size() << " bytes written, " << golden.size()
-                                         << " golden; they part at " << n << ":\n"
-                                         << Hex(ist.substr(nAb, 48)) << "golden:\n" << Hex(golden.substr(nAb, 48));
-}
-
-// The object is written as the golden record of that name, read back and written again the same;
-// every truncation of the record is refused. Answers the object read.
-template <class T> CRefPointer<T> WieGolden(const T& objekt, const char* pszName)
-{
-    const Bytes golden = Golden(pszName);
-    EXPECT_TRUE(GleichGolden(Store(&objekt), golden)) << pszName;
-    CRefPointer<T> pGelesen = Load<T>(golden);
-    if (!pGelesen)
-        return pGelesen;
-    EXPECT_TRUE(GleichGolden(Store(pGelesen), golden)) << pszName << " read and written again";
-    JederAbschnittScheitert<T>(golden);
-    return pGelesen;
-}
 
 class GrundrissArchiv : public ProjektSpeicherTest, public SettingsFixture
 {

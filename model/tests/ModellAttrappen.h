@@ -2,9 +2,9 @@
 // records read, with the answers set by the test.
 #pragma once
 
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerFlaeche.h"
 #include "model/computation/TraegerKennung.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/floors/UnterzugGeschossPosition.h"

@@ -1,10 +1,10 @@
 #include "model/computation/TraegerFlaechenSchnitt.h"
+#include "core/ProgramExceptions.h"
 #include "geometry/solids/KopfMuster.h"
-#include "model/computation/TraegerFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "platform/tests/Throws.h"
-#include "core/ProgramExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ TEST(TraegerFlaechenSchnitt, NewOutlineKeepsWhatTheEdgesCarried)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->GetArt(), 17);
     EXPECT_EQ(e->GetKopfMuster()->GetWinkel(), 0.25);
-    EXPECT_EQ(KanteBei(*f, 2, 2)->GetArt(), 0);
+    EXPECT_EQ(KanteBei(*f, 2, 2)->GetArt(), CTraegerKante::kUnbestimmt);
 
     const CTraegerFlaeche* pVorher = f;
     auto gerade = PunkteAus({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});

@@ -272,8 +272,9 @@ TEST_F(TraegerFixture, AnUnknownVersionIsRefused)
     const std::string bytes = Speichere(koerper);
     const std::string::size_type nName = bytes.find("CTraegerKennung");
     ASSERT_NE(nName, std::string::npos);
-    // The body's version word stands before its list: count, new-class tag, schema, name length.
-    const std::string::size_type nKoerper = nName - 10;
+    // The body's version word stands before its list, the record's last bytes: the count and a
+    // reference to the identification that its face wrote already.
+    const std::string::size_type nKoerper = bytes.size() - 6;
     // The identification's version word is followed by the empty tile layout and one face.
     const std::string::size_type nKennung =
         bytes.find(std::string("\x03\x00\x00\x00\x01\x00\x00\x00", 8), nName);
@@ -392,6 +393,7 @@ TEST_F(TraegerFixture, ARoofPlaneDefinitionFixesTheReferencePoint)
 
 TEST(TraegerKoerper, TheCarrierInstanceMakesCarrierFacesAndEdges)
 {
+    const CAktuelleProjektVersion version;
     CTMultiPlane<CTraegerFlaeche> koerper;
     const Koerper klon(koerper.Clone());
     EXPECT_STREQ(klon->GetRuntimeClass()->m_lpszClassName, "CTMultiPlane_CTraegerFlaeche");

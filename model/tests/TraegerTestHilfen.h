@@ -4,7 +4,7 @@
 
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
 
 #include <functional>

@@ -1,11 +1,14 @@
 #include "model/walls/Gefach.h"
 
+#include "core/ReadObjectOf.h"
+#include "core/VersionWord.h"
 #include "geometry/Parameter.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 
 #include <cmath>
 
+IMPLEMENT_SERIAL(CGefach, CRefObject, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(CGefachPosition, CBasePosition)
 
 BOOL CRiegel::IsSteigend() const
@@ -52,4 +55,17 @@ void CBandLage::Setze(CHolzMuster* pMuster, CHolz* pHolz)
 {
     m_pMuster = pMuster;
     m_pHolz = pHolz;
+}
+
+void CGefach::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<const CObject*>(static_cast<CFlaeche*>(Flaeche)) << XVon << ZVon << XBis << ZBis;
+        return;
+    }
+    Flaeche = ReadObjectOf<CFlaeche>(ar);
+    ar >> XVon >> ZVon >> XBis >> ZBis;
 }

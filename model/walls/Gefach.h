@@ -16,7 +16,11 @@ class CTraegerFlaeche;
 // range may be empty and the x range zero-wide, and the face then tells the extent.
 class CGefach : public CRefObject
 {
+    DECLARE_SERIAL(CGefach)
 public:
+    // Version word 1, the face and the four range ends; the plane is the one that stores the bay.
+    void Serialize(CArchive& ar) override;
+
     CPtr<CTraegerFlaeche> Traeger;
     CRefPointer<CFlaeche> Flaeche;
     double XVon = 0.0;
@@ -24,7 +28,7 @@ public:
     double XBis = 0.0;
     double ZBis = 0.0;
 };
-DECLARE_RUNTIME_CLASS_OF_AS(CGefach, RUNTIME_CLASS(CRefObject))
+DECLARE_RUNTIME_CLASS_OF(CGefach)
 
 // A member pattern that fills bays.
 class CGefachHolz : public CHolzMuster

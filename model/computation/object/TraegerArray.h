@@ -5,7 +5,7 @@
 
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 
 class CEbene;
 class KantenFlaechenArray;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/FeldPtr.h"
-#include "model/computation/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
 
 class CTraegerPtrArray : public Feld_Ptr<CTraegerFlaeche>
 {

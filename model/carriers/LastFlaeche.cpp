@@ -1,0 +1,3 @@
+#include "model/carriers/LastFlaeche.h"
+
+IMPLEMENT_SERIAL(CLastFlaeche, CTraegerFlaeche, VERSIONABLE_SCHEMA | 1)

@@ -1,0 +1,539 @@
+// The carrier plane's queries: what it belongs to, its directions and projections, its extents,
+// codes, order and net area.
+#include "model/carriers/TraegerFlaeche.h"
+
+#include "core/GraphObjArray.h"
+#include "geometry/Ebene.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/Parameter.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
+#include "geometry/curves/Kurve.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TraegerKennung.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wandhoehe.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/DachflaechenDialogTyp.h"
+#include "values/text/LanguageStrings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace
+{
+// A kind-7 plane follows its tie-beam division's reference plane at most this many steps.
+constexpr int kZangenSchritte = 16;
+// Plane labels in the middle of the three text sizes.
+constexpr int kBeschriftungsGroesse = 1;
+// The language texts of the dormer sides 1 to 4: front, right, back, left.
+constexpr UINT kSeitenTexte[] = {6001, 6004, 6002, 6003};
+// Dormer kinds whose front is a roof plane, whose sides are special planes and curved.
+constexpr int kFrontArten[] = {0, 4, 5};
+constexpr int kSonderArten[] = {4, 5, 7};
+constexpr int kBogenArten[] = {5, 6, 7};
+
+template <std::size_t N> bool Enthaelt(const int (&werte)[N], int n)
+{
+    return std::find(std::begin(werte), std::end(werte), n) != std::end(werte);
+}
+
+CPunkt Waagerecht(double dWinkel)
+{
+    return CPunkt(std::cos(dWinkel), std::sin(dWinkel), 0.0);
+}
+
+// The number plus 100 without its first digit: 5 gives "05".
+CString ZweiStellen(int nNummer)
+{
+    const std::string text = std::to_string(nNummer + 100);
+    return CString(text.substr(1).c_str());
+}
+} // namespace
+
+// ---- What the plane belongs to ----
+
+CWand* CTraegerFlaeche::GetWand() const
+{
+    return dynamic_cast<CWand*>(GetKennungsObjekt());
+}
+
+CHausGrund* CTraegerFlaeche::GetWandHausGrund() const
+{
+    const CWand* pWand = GetWand();
+    return pWand ? pWand->GetHausGrund() : nullptr;
+}
+
+CGaupe* CTraegerFlaeche::GetHausGrund() const
+{
+    return dynamic_cast<CGaupe*>(GetWandHausGrund());
+}
+
+CGeschoss* CTraegerFlaeche::GetGeschoss() const
+{
+    if (const CHausGrund* pHausGrund = GetWandHausGrund())
+        return pHausGrund->GetGeschoss();
+    if (dynamic_cast<CZangenTeilung*>(GetKennungsObjekt()))
+        return CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
+    return nullptr;
+}
+
+BOOL CTraegerFlaeche::IsGaupenFrontflaeche() const
+{
+    const CGaupe* pGaupe = GetHausGrund();
+    const CWand* pDefinition = GetWand();
+    const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
+    return GetArt() == kArtDachArt3 && pGaupe && Enthaelt(kFrontArten, dienste.GetGaupenArt(*pGaupe)) &&
+           dienste.GetSeitenCode(*pDefinition) == 1;
+}
+
+BOOL CTraegerFlaeche::IsGaupenSeitenflaeche() const
+{
+    const CWand* pDefinition = GetWand();
+    if (GetArt() != kArtDachArt3 || !GetHausGrund())
+        return FALSE;
+    const int nSeite = CTraegerFlaechenDienste::Get().GetSeitenCode(*pDefinition);
+    return nSeite == 2 || nSeite == 4;
+}
+
+BOOL CTraegerFlaeche::IsGaupenSonderflaeche() const
+{
+    return IsGaupenSeitenflaeche() &&
+           Enthaelt(kSonderArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
+}
+
+BOOL CTraegerFlaeche::IsBogenGaupenSeitenflaeche() const
+{
+    return IsGaupenSeitenflaeche() &&
+           Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
+}
+
+// ---- Directions and projections ----
+
+const CTraegerFlaeche* CTraegerFlaeche::ZangenBezug() const
+{
+    const CTraegerFlaeche* pFlaeche = this;
+    for (int i = 0; i < kZangenSchritte && pFlaeche->GetArt() == kArtZangen; ++i)
+    {
+        const CZangenTeilung* pTeilung = pFlaeche->GetZangenTeilung();
+        const CTraegerFlaeche* pBezug = pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
+        if (!pBezug)
+            return nullptr;
+        pFlaeche = pBezug;
+    }
+    return pFlaeche->GetArt() == kArtZangen ? nullptr : pFlaeche;
+}
+
+double CTraegerFlaeche::GetRichtung() const
+{
+    switch (GetArt())
+    {
+    case kArtZangen:
+    {
+        const CTraegerFlaeche* pBezug = ZangenBezug();
+        return pBezug ? pBezug->GetRichtung() : 0.0;
+    }
+    case kArtBalkenlage:
+    {
+        double dBalken = 0.0;
+        return CTraegerFlaechenDienste::Get().GetBalkenWinkel(*this, dBalken) ? dBalken - kPi * 0.5 : 0.0;
+    }
+    default:
+        return GetHorizontalWinkel();
+    }
+}
+
+double CTraegerFlaeche::GetBezugsRichtung() const
+{
+    const int nArt = GetArt();
+    if ((nArt == kArtWand && GetKennungsObjekt()) || nArt == kArtGaupenFront || nArt == kArtGaupenWand2 ||
+        nArt == kArtGaupenWand4)
+    {
+        CWand* pWand = GetWand();
+        return pWand ? pWand->GetRichtungsWinkel() : 0.0;
+    }
+    if (IsGaupenSonderflaeche())
+    {
+        const CTraegerFlaeche* pDach = CTraegerFlaechenDienste::Get().GetGaupenDachFlaeche(*GetHausGrund());
+        if (!pDach)
+            return 0.0;
+        const double dViertel =
+            CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4 ? -kPi * 0.5 : kPi * 0.5;
+        return pDach->GetRichtung() + dViertel;
+    }
+    return GetRichtung();
+}
+
+double CTraegerFlaeche::GetBezugsRichtungGedreht() const
+{
+    return GetBezugsRichtung() + (CTraegerFlaechenDienste::Get().IsRichtungUngedreht() ? 0.0 : kPi);
+}
+
+CPunkt CTraegerFlaeche::GetRichtungsvektor() const
+{
+    return Waagerecht(GetBezugsRichtung());
+}
+
+CPunkt CTraegerFlaeche::GetSteigungsvektor() const
+{
+    const double dPlan = GetBezugsRichtung() + kPi * 0.5;
+    const double dNeigung = GetNeigung();
+    return CPunkt(std::cos(dPlan) * std::cos(dNeigung), std::sin(dPlan) * std::cos(dNeigung),
+                  std::sin(dNeigung));
+}
+
+double CTraegerFlaeche::GetLaengsKoordinate(const CPunkt& p) const
+{
+    return (p - m_bezugspunkt).Skalarprodukt(GetRichtungsvektor());
+}
+
+void CTraegerFlaeche::GetEbene(CEbene& out) const
+{
+    const CEbene* pEbene = GetEbene();
+    out = pEbene ? *pEbene : CEbene(CPunkt(0.0, 0.0, 1.0), 0.0);
+}
+
+BOOL CTraegerFlaeche::IsSenkrecht() const
+{
+    return std::fabs(GetNormale()->z) < GeoEps();
+}
+
+BOOL CTraegerFlaeche::IsWaagerecht() const
+{
+    return std::fabs(std::fabs(GetNormale()->z) - 1.0) < GeoEps();
+}
+
+BOOL CTraegerFlaeche::ProjiziereLotrecht(CPunkt& p) const
+{
+    const CEbene* pEbene = GetEbene();
+    if (!pEbene || std::fabs(pEbene->GetNormale().z) < GeoEps())
+        return FALSE;
+    p.z -= pEbene->Abstand(p) / pEbene->GetNormale().z;
+    return TRUE;
+}
+
+BOOL CTraegerFlaeche::ProjiziereSenkrecht(CPunkt& p) const
+{
+    const CEbene* pEbene = GetEbene();
+    if (!pEbene)
+        return FALSE;
+    p = p - pEbene->Abstand(p) * pEbene->GetNormale();
+    return TRUE;
+}
+
+CPunkt CTraegerFlaeche::ProjizierePunkt(const CPunkt& p) const
+{
+    CPunkt q = p;
+    return (IsSenkrecht() ? ProjiziereSenkrecht(q) : ProjiziereLotrecht(q)) ? q : p;
+}
+
+BOOL CTraegerFlaeche::GetHoehenbereich(double& dMin, double& dMax) const
+{
+    const CKurve* pKurve = GetAussenKurve();
+    if (!pKurve || pKurve->GetAnzahlKanten() == 0)
+        return FALSE;
+    bool bErste = true;
+    FuerJedeEcke(*pKurve,
+                 [&](const CPunkt& p)
+                 {
+                     dMin = bErste ? p.z : std::min(dMin, p.z);
+                     dMax = bErste ? p.z : std::max(dMax, p.z);
+                     bErste = false;
+                 });
+    return bErste ? FALSE : TRUE;
+}
+
+BOOL CTraegerFlaeche::GetAbstandsBereich(const CEbene& e, double& dMin, double& dMax) const
+{
+    const CKurve* pKurve = GetAussenKurve();
+    if (!pKurve)
+        return FALSE;
+    bool bErste = true;
+    FuerJedeEcke(*pKurve,
+                 [&](const CPunkt& p)
+                 {
+                     const double d = e.Abstand(p);
+                     dMin = bErste ? d : std::min(dMin, d);
+                     dMax = bErste ? d : std::max(dMax, d);
+                     bErste = false;
+                 });
+    return bErste ? FALSE : TRUE;
+}
+
+void CTraegerFlaeche::GetPunkte(CArray<CPunkt*>& punkte) const
+{
+    if (const CKurve* pKurve = GetAussenKurve())
+        FuerJedeEcke(*pKurve, [&punkte](const CPunkt& p) { punkte.Add(new CPunkt(p)); });
+}
+
+BOOL CTraegerFlaeche::GetAusdehnung(double& dXMin, double& dXMax, double& dYMin, double& dYMax,
+                                    const CPunkt* pUrsprung) const
+{
+    const CKurve* pKurve = GetAussenKurve();
+    if (!pKurve || !GetNormale())
+        return FALSE;
+    const CPunkt& n = *GetNormale();
+    CPunkt waagerecht(-n.y, n.x, 0.0);
+    if (waagerecht.Betrag() < GeoEps())
+        waagerecht = CPunkt(1.0, 0.0, 0.0);
+    waagerecht.Normiere();
+    const CPunkt steigend = n.Kreuzprodukt(waagerecht);
+    CPunkt hinten, vorn;
+    bool bErste = true;
+    FuerJedeEcke(*pKurve,
+                 [&](const CPunkt& p)
+                 {
+                     if (bErste || p.Skalarprodukt(waagerecht) < hinten.Skalarprodukt(waagerecht))
+                         hinten = p;
+                     if (bErste || p.Skalarprodukt(waagerecht) > vorn.Skalarprodukt(waagerecht))
+                         vorn = p;
+                     bErste = false;
+                 });
+    if (bErste)
+        return FALSE;
+    const CPunkt& ursprung = pUrsprung ? *pUrsprung : m_bezugspunkt;
+    const CPunkt a = hinten - ursprung;
+    const CPunkt b = vorn - ursprung;
+    dXMin = std::min(a.Skalarprodukt(waagerecht), b.Skalarprodukt(waagerecht));
+    dXMax = std::max(a.Skalarprodukt(waagerecht), b.Skalarprodukt(waagerecht));
+    dYMin = std::min(a.Skalarprodukt(steigend), b.Skalarprodukt(steigend));
+    dYMax = std::max(a.Skalarprodukt(steigend), b.Skalarprodukt(steigend));
+    return TRUE;
+}
+
+BOOL CTraegerFlaeche::GetTraufLinie(CPunkt& anfang, CPunkt& ende) const
+{
+    const CPunkt r = GetRichtungsvektor();
+    const CPunkt s = GetSteigungsvektor();
+    const CEbene e(m_bezugspunkt, s);
+    double uMin = 0.0, uMax = 0.0, dMin = 0.0;
+    bool bErste = true;
+    FuerJedeEcke(*this,
+                 [&](const CPunkt& p)
+                 {
+                     const double u = (p - m_bezugspunkt).Skalarprodukt(r);
+                     const double d = e.Abstand(p);
+                     uMin = bErste ? u : std::min(uMin, u);
+                     uMax = bErste ? u : std::max(uMax, u);
+                     dMin = bErste ? d : std::min(dMin, d);
+                     bErste = false;
+                 });
+    if (bErste)
+        return FALSE;
+    anfang = m_bezugspunkt + uMin * r + dMin * s;
+    ende = m_bezugspunkt + uMax * r + dMin * s;
+    return TRUE;
+}
+
+std::vector<CTraegerKante*> CTraegerFlaeche::GetTraegerKanten() const
+{
+    std::vector<CTraegerKante*> kanten;
+    for (int k = 1; k <= GetAnzahlKurven(); ++k)
+        if (const CKurve* pKurve = GetKurve(k))
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+                if (auto* e = dynamic_cast<CTraegerKante*>(pKurve->GetKante(j)))
+                    if (e->GetAnfangsPunkt() != nullptr && e->GetEndPunkt() != nullptr)
+                        kanten.push_back(e);
+    return kanten;
+}
+
+void CTraegerFlaeche::OrientiereKanten()
+{
+    for (CTraegerKante* pKante : GetTraegerKanten())
+        pKante->BestimmeArt(this);
+}
+
+int CTraegerFlaeche::GetNachbarFlaechen(std::vector<CTraegerFlaeche*>& flaechen) const
+{
+    for (const CTraegerKante* pKante : GetTraegerKanten())
+    {
+        if (!pKante->IsNachbarKante())
+            continue;
+        CTraegerFlaeche* pNachbar = pKante->GetFlaecheP();
+        if (pNachbar == this)
+            pNachbar = pKante->GetFlaecheQ();
+        if (pNachbar)
+            flaechen.push_back(pNachbar);
+    }
+    return static_cast<int>(flaechen.size());
+}
+
+// ---- Measures, codes and order ----
+
+double CTraegerFlaeche::GetNettoInhalt() const
+{
+    const double dAussen = KurvenInhalt(1);
+    if (dAussen <= 0.0)
+        return dAussen;
+    return dAussen - LochInhalt(CTraegerFlaechenDienste::Get().GetMinLochInhalt(GetArt() == kArtBalkenlage));
+}
+
+CString CTraegerFlaeche::GetGeschossKuerzel() const
+{
+    if (const CTraegerFlaeche* pBezug = GetArt() == kArtZangen ? ZangenBezug() : nullptr)
+        return pBezug->GetGeschossKuerzel();
+    if (const CGaupe* pGaupe = GetHausGrund())
+        return "G" + ZweiStellen(pGaupe->GetNummer()) + " ";
+    const CGeschoss* pGeschoss = GetGeschoss();
+    if (!pGeschoss)
+        pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
+    const CString name = pGeschoss ? pGeschoss->GetName() : CString();
+    return (name + "    ").Left(4);
+}
+
+CString CTraegerFlaeche::GetFlaechenKuerzel() const
+{
+    if (const CTraegerFlaeche* pBezug = GetArt() == kArtZangen ? ZangenBezug() : nullptr)
+        return pBezug->GetFlaechenKuerzel();
+    const CKennungsObject* pObjekt = GetKennungsObjekt();
+    const CString text = ZweiStellen(pObjekt ? pObjekt->GetNummer() : 0);
+    const CWand* pDefinition = GetWand();
+    if (!pDefinition || !GetHausGrund())
+        return text;
+    const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
+    if (dienste.GetDefinitionsTyp(*pDefinition) != 3)
+        return text;
+    const int nSeite = dienste.GetSeitenCode(*pDefinition);
+    if (nSeite < 1 || nSeite > 4)
+        return text;
+    return LoadLanguageString(kSeitenTexte[nSeite - 1]).Left(2);
+}
+
+CString CTraegerFlaeche::GetKurzText() const
+{
+    CString text;
+    if (const CKennungsObject* pObjekt = GetKennungsObjekt())
+        pObjekt->GetKurzBezeichnung(text);
+    else
+        text = std::to_string(m_nNummer).c_str();
+    return text;
+}
+
+CString CTraegerFlaeche::GetBeschriftung(BOOL bAenderungsMarke) const
+{
+    return GetKurzText() + (bAenderungsMarke && m_pBerechnet ? " *" : "");
+}
+
+BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
+{
+    if (!pArray)
+        return FALSE;
+    std::vector<CPunkt> ecken;
+    if (const CKurve* pKurve = GetAussenKurve())
+        FuerJedeEcke(*pKurve, [&ecken](const CPunkt& p) { ecken.push_back(p); });
+    auto* pSelbst = const_cast<CTraegerFlaeche*>(this);
+    CRefPointer<CGOFlaeche> pFlaeche(
+        new CGOFlaeche(GetStift(), GetLayer(), ecken.data(), static_cast<int>(ecken.size())));
+    pFlaeche->SetOwner(pSelbst);
+    pFlaeche->UebernimmDarstellung(*this);
+    pArray->Add(pFlaeche);
+    if (!pBereich || !GetWand())
+        return TRUE;
+    const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
+    bool bBeschriften = false;
+    if (IsDachflaeche())
+        bBeschriften = !dienste.Is3DBereich(*pBereich) && dienste.IsBeschriftungAn(*pBereich);
+    else if (m_BeschriftungAnfordern.m_Value != 0)
+    {
+        m_BeschriftungAnfordern = Int(0);
+        bBeschriften = true;
+    }
+    if (bBeschriften)
+    {
+        CPunkt mitte;
+        GetSchwerpunkt(mitte);
+        pArray->AddText(pSelbst, GetBeschriftung(dienste.ZeigtAenderungsMarken(*pBereich)), mitte,
+                        GetRichtung() - dienste.GetDrehung(*pBereich), kBeschriftungsGroesse, 0);
+    }
+    return TRUE;
+}
+
+namespace
+{
+// Roof planes first, then wall-like planes, then joist layers; 0 for the rest.
+int Rang(const CTraegerFlaeche& f)
+{
+    if (f.IsDachflaeche())
+        return 1;
+    if (f.IsWandartig())
+        return 2;
+    return f.GetArt() == CTraegerFlaeche::kArtBalkenlage ? 3 : 0;
+}
+
+int UnterOrdnung(const CTraegerFlaeche& f)
+{
+    if (f.GetArt() == CTraegerFlaeche::kArtAufschiebling)
+        return -1;
+    if (f.GetArt() == CTraegerFlaeche::kArtFolgeflaeche)
+        if (const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(f.GetKennungsObjekt()))
+            return pDefinition->GetKettenIndex();
+    return 0;
+}
+
+const CWandhoehe* Hoehen(const CGeschoss* pGeschoss)
+{
+    return pGeschoss ? pGeschoss->GetWandhoehe() : nullptr;
+}
+} // namespace
+
+BOOL CTraegerFlaeche::IstVor(const CTraegerFlaeche& andere) const
+{
+    // A plane without storey or height record comes after every plane with them.
+    const CGeschoss* pG1 = GetGeschoss();
+    const CGeschoss* pG2 = andere.GetGeschoss();
+    const CWandhoehe* pH1 = Hoehen(pG1);
+    const CWandhoehe* pH2 = Hoehen(pG2);
+    const bool bVoll1 = pH1 != nullptr;
+    const bool bVoll2 = pH2 != nullptr;
+    if (bVoll1 != bVoll2)
+        return bVoll1;
+    const int nRang1 = Rang(*this);
+    const int nRang2 = Rang(andere);
+    if (nRang1 != nRang2)
+        return nRang1 != 0 && (nRang2 == 0 || nRang1 < nRang2);
+    if (nRang1 == 0)
+        return FALSE;
+    if (nRang1 == 1)
+    {
+        if (m_nNummer != andere.m_nNummer)
+            return m_nNummer < andere.m_nNummer;
+        return UnterOrdnung(*this) < UnterOrdnung(andere);
+    }
+    const CKennungsObject* pO1 = GetKennungsObjekt();
+    const CKennungsObject* pO2 = andere.GetKennungsObjekt();
+    const int nNummer1 = pO1 ? pO1->GetNummer() : 0;
+    const int nNummer2 = pO2 ? pO2->GetNummer() : 0;
+    if (!bVoll1)
+        return nNummer1 < nNummer2;
+    const double h1 = pH1->GetUntereHoehe();
+    const double h2 = pH2->GetUntereHoehe();
+    if (std::fabs(h1 - h2) > GeoEps())
+        return h1 < h2;
+    const int nName = std::string(pG1->GetName()).compare(std::string(pG2->GetName()));
+    if (nName != 0)
+        return nName < 0;
+    return nNummer1 < nNummer2;
+}
+
+BOOL CTraegerFlaeche::IstVorFlaeche(const CTraegerFlaeche& andere) const
+{
+    const CEbene* pEbene = GetEbene();
+    if (!pEbene || !andere.GetEbene())
+        return FALSE;
+    CPunkt D = Waagerecht(GetHorizontalWinkel());
+    const CPunkt F = -pEbene->Abstand(CPunkt()) * pEbene->GetNormale();
+    CPunkt s, t;
+    GetSchwerpunkt(s);
+    andere.GetSchwerpunkt(t);
+    double a = D.Skalarprodukt(s - F);
+    double b = D.Skalarprodukt(t - F);
+    if (a == b)
+    {
+        D = D.Kreuzprodukt(pEbene->GetNormale());
+        a = -D.Skalarprodukt(s - F);
+        b = -D.Skalarprodukt(t - F);
+    }
+    return b < a;
+}

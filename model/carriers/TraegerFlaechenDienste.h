@@ -1,0 +1,96 @@
+// What a carrier plane asks of the subsystems around it that are not there yet or sit above the
+// model: the cascade deletion of a bay, the minimum hole areas of the settings, the beam division's
+// joist direction, the roof-plane definitions' type and side, the dormers' kind and roof plane, the
+// project's current storey, the main window's direction switch, the drawing areas' label switches,
+// the roof layers and the load areas. Those subsystems install their answers; the plain one deletes
+// a bay with nothing else, counts every hole, knows no beam division, definition type, side, dormer
+// kind or current storey, labels every plan area unturned with edit marks, and tells nobody.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "platform/base/Object.h"
+
+class CGaupe;
+class CGefach;
+class CGeschoss;
+class CLastFlaeche;
+class CTraegerFlaeche;
+class CWand;
+class CZeichenBereich;
+
+class CTraegerFlaechenDienste : public CInstallierbar<CTraegerFlaechenDienste>
+{
+public:
+    virtual ~CTraegerFlaechenDienste() = default;
+
+    // Deletes the bay with everything that depends on it; it has left its plane already.
+    virtual void LoescheGefach(CGefach& gefach) const { (void)gefach; }
+    // The least area of a hole that a net area subtracts: the joist-layer value or the general one.
+    virtual double GetMinLochInhalt(BOOL bBalkenlage) const
+    {
+        (void)bBalkenlage;
+        return 0.0;
+    }
+    // The joist direction (plan angle) of the beam division on the plane; FALSE without one.
+    virtual BOOL GetBalkenWinkel(const CTraegerFlaeche& flaeche, double& dWinkel) const
+    {
+        (void)flaeche, (void)dWinkel;
+        return FALSE;
+    }
+    // The type of a roof-plane definition (0 constructed, 2 following, 3 dormer roof, 4 sprocket,
+    // 5 dormer back) and its side code (1 front, 2 right, 3 back, 4 left); -1 and 0 unknown.
+    virtual int GetDefinitionsTyp(const CWand& definition) const
+    {
+        (void)definition;
+        return -1;
+    }
+    virtual int GetSeitenCode(const CWand& definition) const
+    {
+        (void)definition;
+        return 0;
+    }
+    // The dormer's kind value; -1 unknown.
+    virtual int GetGaupenArt(const CGaupe& gaupe) const
+    {
+        (void)gaupe;
+        return -1;
+    }
+    // The carrier plane of the roof plane the dormer sits on, or null.
+    virtual CTraegerFlaeche* GetGaupenDachFlaeche(const CGaupe& gaupe) const
+    {
+        (void)gaupe;
+        return nullptr;
+    }
+    virtual CGeschoss* GetAktuellesGeschoss() const { return nullptr; }
+    // The main window's switch that keeps reference directions unturned.
+    virtual BOOL IsRichtungUngedreht() const { return FALSE; }
+    // The roof layers hear that the roof plane's outline changed.
+    virtual void MeldeDachflaecheGeaendert(CTraegerFlaeche& flaeche) const { (void)flaeche; }
+    // What a drawing area tells the labels of planes: whether it shows the marks of hand edits,
+    // whether its label switch is on, whether it is a 3D area, and its rotation in the plan.
+    virtual BOOL ZeigtAenderungsMarken(const CZeichenBereich& bereich) const
+    {
+        (void)bereich;
+        return TRUE;
+    }
+    virtual BOOL IsBeschriftungAn(const CZeichenBereich& bereich) const
+    {
+        (void)bereich;
+        return TRUE;
+    }
+    virtual BOOL Is3DBereich(const CZeichenBereich& bereich) const
+    {
+        (void)bereich;
+        return FALSE;
+    }
+    virtual double GetDrehung(const CZeichenBereich& bereich) const
+    {
+        (void)bereich;
+        return 0.0;
+    }
+    // The load area takes its plane over again.
+    virtual void AktualisiereLastflaeche(CLastFlaeche& last, CTraegerFlaeche& flaeche) const
+    {
+        (void)last, (void)flaeche;
+    }
+};

@@ -1,0 +1,11 @@
+#include "model/rooflayers/DachSchalungsflaechen.h"
+
+#include "core/VersionWord.h"
+
+IMPLEMENT_SERIAL(CDachSchalungsflaechen, CRefObject, VERSIONABLE_SCHEMA | 1)
+
+void CDachSchalungsflaechen::Serialize(CArchive& ar)
+{
+    CRefObject::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
+}

@@ -420,12 +420,9 @@ BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArr
 {
     if (!pArray)
         return FALSE;
-    std::vector<CPunkt> ecken;
-    if (const CKurve* pKurve = GetAussenKurve())
-        FuerJedeEcke(*pKurve, [&ecken](const CPunkt& p) { ecken.push_back(p); });
     auto* pSelbst = const_cast<CTraegerFlaeche*>(this);
-    CRefPointer<CGOFlaeche> pFlaeche(
-        new CGOFlaeche(GetStift(), GetLayer(), ecken.data(), static_cast<int>(ecken.size())));
+    // The plane itself is shown, holes included.
+    CRefPointer<CGOFlaeche> pFlaeche(new CGOFlaeche(GetStift(), GetLayer(), pSelbst));
     pFlaeche->SetOwner(pSelbst);
     pFlaeche->UebernimmDarstellung(*this);
     pArray->Add(pFlaeche);

@@ -9,7 +9,8 @@ endif()
 add_compile_options(-Wall -Wextra -Werror -fexec-charset=CP1252)
 
 if(TAM_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+  # Line tables are all the sanitizers' reports need, and cheaper to build than full debug information.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

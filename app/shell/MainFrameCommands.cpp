@@ -14,6 +14,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace viewcmd;
 
@@ -57,7 +58,9 @@ void Beschriften(CArbeitsBlatt& blatt, Beschriftung art, unsigned nBereiche)
         break;
     }
     const DWORD dwBeide = CArbeitsBereich::BEREICH_MASSE_EIGEN | CArbeitsBereich::BEREICH_MASCHINE;
-    for (int k = 0; k < CArbeitsBlatt::kBereiche; ++k)
+    // The mask can name the first 32 areas only; shifting past its width would wrap to the low bits.
+    constexpr int kMaskBits = std::numeric_limits<unsigned>::digits;
+    for (int k = 0; k < std::min(CArbeitsBlatt::kBereiche, kMaskBits); ++k)
         if (nBereiche & (1u << k))
             if (CArbeitsBereich* pBereich = blatt.GetBereich(k))
             {

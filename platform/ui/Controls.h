@@ -205,11 +205,13 @@ CWnd* AfxCreateControlForClass(LPCTSTR lpszClass);
 #define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 #define ON_CBN_EDITCHANGE(id, memberFxn) ON_CONTROL(CBN_EDITCHANGE, id, memberFxn)
 #define ON_CBN_KILLFOCUS(id, memberFxn) ON_CONTROL(CBN_KILLFOCUS, id, memberFxn)
+// The window that scrolled is handed on as the handler's scroll bar, though it may be any control
+// (a slider sends these too): handlers only use it as a window, so it is not cast down as a scroll bar.
 #define ON_WM_HSCROLL()                                                                                      \
     TAM_ON_WM(WM_HSCROLL, self->OnHScroll(LOWORD(wParam), HIWORD(wParam),                                    \
-                                          static_cast<CScrollBar*>(CWnd::FromHandle((HWND)lParam)));         \
+                                          reinterpret_cast<CScrollBar*>(CWnd::FromHandle((HWND)lParam)));    \
               return 0;)
 #define ON_WM_VSCROLL()                                                                                      \
     TAM_ON_WM(WM_VSCROLL, self->OnVScroll(LOWORD(wParam), HIWORD(wParam),                                    \
-                                          static_cast<CScrollBar*>(CWnd::FromHandle((HWND)lParam)));         \
+                                          reinterpret_cast<CScrollBar*>(CWnd::FromHandle((HWND)lParam)));    \
               return 0;)

@@ -32,6 +32,12 @@ CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption)
 {
 }
 
+CPropertyPage::~CPropertyPage()
+{
+    if (m_pSheet)
+        m_pSheet->RemovePage(this);
+}
+
 BOOL CPropertyPage::OnSetActive()
 {
     if (m_hWnd)

@@ -19,6 +19,8 @@ class CPropertyPage : public CDialog
     DECLARE_DYNAMIC(CPropertyPage)
 public:
     explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
+    // A page that ends before its sheet (a member of a sheet class) leaves the sheet.
+    ~CPropertyPage() override;
 
     virtual BOOL OnSetActive();
     // FALSE keeps the page: its data did not pass the checks (by default UpdateData decides).

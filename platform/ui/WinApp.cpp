@@ -205,6 +205,14 @@ BOOL AfxWinInit(int argc, char* argv[])
     return TRUE;
 }
 
+void AfxWinTerm()
+{
+    if (!g_toolkitStarted)
+        return;
+    g_toolkitStarted = false;
+    wxEntryCleanup();
+}
+
 int AfxWinMain(int argc, char* argv[])
 {
     CWinApp* pApp = AfxGetApp();
@@ -223,7 +231,7 @@ int AfxWinMain(int argc, char* argv[])
         pApp->ExitInstance();
         exitCode = -1;
     }
-    wxEntryCleanup();
+    AfxWinTerm();
     return exitCode;
 }
 

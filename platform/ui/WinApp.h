@@ -86,6 +86,8 @@ void AfxReportUncaughtException();
 
 // Starts the toolkit and fills the application's command line and program name.
 BOOL AfxWinInit(int argc, char* argv[]);
+// Ends the toolkit that AfxWinInit started and frees what it holds; nothing when it never started.
+void AfxWinTerm();
 // The whole life of an interactive program; its answer is the program's exit code.
 int AfxWinMain(int argc, char* argv[]);
 // Handles everything that is waiting (toolkit events, posted messages) and runs one idle pass;

@@ -353,6 +353,27 @@ TEST_F(UiDialog, PropertySheetPageThatRefusesToBeLeftStaysActive)
     EXPECT_EQ(sheet.m_hWnd, nullptr) << "a modeless sheet goes on OK";
 }
 
+// Pages that are members of a sheet class end before the sheet: the sheet must not reach them after.
+TEST_F(UiDialog, PropertyPageEndingBeforeItsSheetLeavesIt)
+{
+    for (const bool bShown : {false, true})
+    {
+        CPropertySheet sheet("Settings");
+        {
+            RefusingPage first("General"), second("Project");
+            sheet.AddPage(&first);
+            sheet.AddPage(&second);
+            if (bShown)
+            {
+                ASSERT_TRUE(sheet.Create());
+            }
+        }
+        EXPECT_EQ(sheet.GetPageCount(), 0) << (bShown ? "shown" : "never shown");
+        if (bShown)
+            sheet.DestroyWindow();
+    }
+}
+
 TEST_F(UiDialog, SortedComboKeepsItemDataWithItsEntries)
 {
     CDialog dlg;

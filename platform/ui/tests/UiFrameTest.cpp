@@ -298,6 +298,8 @@ TEST_F(UiFrames, AFlyByToolBarShowsThePromptOfTheButtonUnderThePointer)
     EXPECT_EQ(move(wxEVT_MOTION, over[0]), "idle");
     pBar->DestroyWindow();
     delete pBar;
+    pStatus->DestroyWindow();
+    delete pStatus;
 }
 
 TEST_F(UiFrames, StatusPanesAreSunkenUnlessTheyAskForNoBorderOrARaisedOne)
@@ -312,6 +314,8 @@ TEST_F(UiFrames, StatusPanesAreSunkenUnlessTheyAskForNoBorderOrARaisedOne)
     EXPECT_EQ(pBar->GetStatusStyle(0), wxSB_FLAT) << "the message pane";
     EXPECT_EQ(pBar->GetStatusStyle(1), wxSB_SUNKEN);
     EXPECT_EQ(pBar->GetStatusStyle(2), wxSB_RAISED);
+    pStatus->DestroyWindow();
+    delete pStatus;
 }
 
 TEST_F(UiFrames, ChildFrameMenuReplacesMainMenuWithWindowList)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,7 +61,11 @@ protected:
             static char name[] = "platform_tests";
             static char* argv[] = {name, nullptr};
             AfxSimulatePointer(TRUE);
-            return AfxWinInit(1, argv) != FALSE;
+            if (!AfxWinInit(1, argv))
+                return false;
+            // Ended before the toolkit's own globals go, so that what it holds is freed, not lost.
+            std::atexit(AfxWinTerm);
+            return true;
         }();
         return started;
     }

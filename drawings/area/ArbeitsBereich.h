@@ -231,9 +231,9 @@ public:
     const CGraphObjArray& GetObjekte() const { return m_Objekte; }
     // Appends what tools may catch in the area to its drawing's build list: the reference point
     // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge, then the texts,
-    // dimensions, angle dimensions and CAD elements of the project store made for the area. A
-    // failure ends the collection, and what was appended stays; a collection started while one
-    // runs adds nothing. Answers how many.
+    // dimensions, angle dimensions and CAD elements (each after its region, when it has one) of
+    // the project store made for the area. A failure ends the collection, and what was appended
+    // stays; a collection started while one runs adds nothing. Answers how many.
     int AddBereichsObjekte(CGraphObjArray& a) const;
 
     // The cursor resource of the handle at the point.

@@ -127,10 +127,15 @@ void CArbeitsBereich::AddGespeicherteObjekte(CGraphObjArray& a) const
                                winkel.GetBezugsObjekte().RemoveAt(nLeer);
                        });
     FuerAlleImSpeicher(RUNTIME_CLASS(CGOCadObj),
-                       [&](CGraphObj& cad)
+                       [&](CGraphObj& objekt)
                        {
-                           if (IstCadElement(cad) && IstFuer(cad))
-                               a.Add(&cad);
+                           auto& cad = static_cast<CGOCadObj&>(objekt);
+                           // The region goes with its element: one of another area's is not drawn here.
+                           if (!IstCadElement(cad) || !IstFuer(cad))
+                               return;
+                           if (CGORegion* pRegion = cad.GetRegion())
+                               a.Add(pRegion);
+                           a.Add(&cad);
                        });
 }
 

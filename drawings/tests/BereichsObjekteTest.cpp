@@ -5,6 +5,7 @@
 #include "core/tests/StoreFixture.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/tests/TestBlatt.h"
+#include "graphics/objects/GORegion.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/cad/CadObjekte.h"
 
@@ -26,6 +27,16 @@ class TDBMass : public CDataBaseObject
 };
 IMPLEMENT_DYNAMIC(TDBMass, CDataBaseObject)
 DECLARE_RUNTIME_CLASS_OF(TDBMass)
+
+// A CAD plane that shows a region, as a kind of another subsystem fills the slot.
+class TCadPlaneMitRegion : public CGOCadPlane
+{
+    DECLARE_DYNAMIC(TCadPlaneMitRegion)
+public:
+    TCadPlaneMitRegion() { SetRegion(new CGORegion(0)); }
+};
+IMPLEMENT_DYNAMIC(TCadPlaneMitRegion, CGOCadPlane)
+DECLARE_RUNTIME_CLASS_OF(TCadPlaneMitRegion)
 
 namespace
 {
@@ -103,6 +114,15 @@ TEST_F(BereichsObjekte, TheStoreOffersWhatWasMadeForTheAreasView)
     const std::vector<CGraphObj*> mitBezugspunkt = Angeboten();
     ASSERT_EQ(mitBezugspunkt.size(), 6u);
     EXPECT_EQ(mitBezugspunkt[0]->GetLayer(), 71);
+}
+
+TEST_F(BereichsObjekte, ACadElementComesAfterItsRegionAndAnotherAreasRegionStaysOut)
+{
+    TCadPlaneMitRegion* pPlane = Gespeichert<TCadPlaneMitRegion>();
+    Gespeichert<TCadPlaneMitRegion>(false);
+    CGraphObj* pLinie = Gespeichert<CGOCadLine>();
+
+    EXPECT_EQ(Angeboten(), (std::vector<CGraphObj*>{pPlane->GetRegion(), pPlane, pLinie}));
 }
 
 TEST_F(BereichsObjekte, AnAngleThatLostAPartnerIsLeftOutOnceAndTheEmptyEntryGoes)

@@ -5,6 +5,7 @@
 
 #include "core/store/DataBaseObject.h"
 #include "geometry/circles/Kreis.h"
+#include "graphics/objects/GORegion.h"
 #include "values/Int.h"
 
 class CGOCadObj : public CDataBaseObject
@@ -14,9 +15,15 @@ public:
     // Whether the element draws its reference point.
     const Int& GetReferenzpunktZeichnen() const { return m_ReferenzpunktZeichnen; }
     virtual void SetReferenzpunktZeichnen(const Int& wert) { m_ReferenzpunktZeichnen = wert; }
+    // The region the element shows, or null; the drawing area offers it with the element.
+    CGORegion* GetRegion() const { return m_pRegion; }
+
+protected:
+    void SetRegion(CGORegion* pRegion) { m_pRegion = pRegion; }
 
 private:
     Int m_ReferenzpunktZeichnen{0};
+    CRefPointer<CGORegion> m_pRegion;
 };
 DECLARE_RUNTIME_CLASS_OF(CGOCadObj)
 

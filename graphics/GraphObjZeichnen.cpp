@@ -6,6 +6,7 @@
 #include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"
 #include "graphics/OGLDaten.h"
+#include "graphics/objects/GOText.h"
 #include "graphics/pens/PenTable.h"
 #include "graphics/pens/Stift.h"
 #include "platform/gdi/DC.h"
@@ -136,8 +137,11 @@ BOOL CGraphObj::ErweitereRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 {
     if (GetKettenStatus() & CGraphObjDaten::GO_OHNE_RECHTECK)
         return 0;
+    // A text's rectangle is relative to its reference point: the union takes only that point.
     CRect2D eigenes;
-    if (!GetRect(pBereich, &eigenes) || eigenes.GetMaxAusdehnung() >= kMaxAusdehnung)
+    const CGOText* pText = dynamic_cast<const CGOText*>(this);
+    if (pText ? !pText->GetAnkerRect(pBereich, &eigenes)
+              : (!GetRect(pBereich, &eigenes) || eigenes.GetMaxAusdehnung() >= kMaxAusdehnung))
         return 0;
     // A rectangle that holds only a text's anchor counts as empty.
     CRect2D ergebnis = eigenes;

@@ -1,3 +1,4 @@
+#include "graphics/objects/GOWinkel.h"
 #include "core/GraphObjArray.h"
 #include "core/tests/ArchiveBytes.h"
 #include "core/tests/StoreFixture.h"
@@ -6,7 +7,6 @@
 #include "geometry/Rect2D.h"
 #include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GOText.h"
-#include "graphics/objects/GOWinkel.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/gdi/DC.h"
 #include "platform/res/MenuTemplate.h"
@@ -31,13 +31,15 @@ public:
 CKante Strahl(double dGrad, double dLaenge = 2.0)
 {
     const double r = DegToRad(dGrad);
-    return CKante(CPunkt(1.0, 1.0, 0.0), CPunkt(1.0 + dLaenge * std::cos(r), 1.0 + dLaenge * std::sin(r), 0.0));
+    return CKante(CPunkt(1.0, 1.0, 0.0),
+                  CPunkt(1.0 + dLaenge * std::cos(r), 1.0 + dLaenge * std::sin(r), 0.0));
 }
 
-CRefPointer<CGOWinkel> Winkel(double dErster, double dZweiter, BOOL bAmSchenkel = FALSE, BOOL bVerbergen = FALSE,
-                              BOOL bImmer = FALSE)
+CRefPointer<CGOWinkel> Winkel(double dErster, double dZweiter, BOOL bAmSchenkel = FALSE,
+                              BOOL bVerbergen = FALSE, BOOL bImmer = FALSE)
 {
-    return new CGOWinkel(7, 3, 12, Strahl(dErster), Strahl(dZweiter), bAmSchenkel, 42, bImmer, 0, bVerbergen, 0);
+    return new CGOWinkel(7, 3, 12, Strahl(dErster), Strahl(dZweiter), bAmSchenkel, 42, bImmer, 0, bVerbergen,
+                         0);
 }
 
 const CGOText* TextVon(CGOWinkel& winkel, const CZeichenBereich& bereich, CGraphObjArray& teile)
@@ -55,7 +57,8 @@ TEST(GOWinkelTest, TheAngleTextCountsCounterClockwiseFromTheFirstLeg)
         double dErster, dZweiter;
         const char* text;
     };
-    const Case cases[] = {{0.0, 45.0, "45,000"}, {45.0, 0.0, "315,000"}, {90.0, 180.0, "90,000"}, {10.0, 10.5, "0,500"}};
+    const Case cases[] = {
+        {0.0, 45.0, "45,000"}, {45.0, 0.0, "315,000"}, {90.0, 180.0, "90,000"}, {10.0, 10.5, "0,500"}};
     for (const Case& c : cases)
     {
         CRefPointer<CGOWinkel> pWinkel = Winkel(c.dErster, c.dZweiter);
@@ -114,7 +117,7 @@ TEST(GOWinkelTest, PartsArePlacedAroundTheVertexAtTheSizeOnTheSheet)
     CGraphObjArray texte;
     const CGOText* pText = TextVon(*pWinkel, bereich, texte);
     ASSERT_NE(pText, nullptr);
-    EXPECT_EQ(pText->GetAnker(), 12);
+    EXPECT_EQ(static_cast<int>(pText->GetFlags()), 12);
     EXPECT_NEAR(pText->GetPosition().x, 1.5 + d * std::sqrt(0.5), 1e-12) << "on the bisector";
     EXPECT_NEAR(pText->GetWinkel(), kPi / 4 + kPi / 2, 1e-12) << "across the bisector";
 
@@ -129,7 +132,7 @@ TEST(GOWinkelTest, PartsArePlacedAroundTheVertexAtTheSizeOnTheSheet)
     CRefPointer<CGOWinkel> pAmSchenkel = Winkel(30.0, 100.0, TRUE);
     CGraphObjArray amSchenkel;
     pText = TextVon(*pAmSchenkel, bereich, amSchenkel);
-    EXPECT_EQ(pText->GetAnker(), 18);
+    EXPECT_EQ(static_cast<int>(pText->GetFlags()), 18);
     EXPECT_NEAR(pText->GetWinkel(), DegToRad(30.0), 1e-12);
     EXPECT_NEAR(pText->GetPosition().y, 1.0 + d * 0.5, 1e-12);
 }
@@ -213,7 +216,10 @@ TEST(GOWinkelTest, StreamsOfEveryVersionAndTheirTruncations)
         double dGroesse, dVerschiebung;
         BOOL bVerborgen;
     };
-    const Case cases[] = {{5, 0.01, 0.25, TRUE}, {4, 0.01, 0.0, TRUE}, {3, 0.025, 0.0, TRUE}, {2, 0.025, 0.0, FALSE},
+    const Case cases[] = {{5, 0.01, 0.25, TRUE},
+                          {4, 0.01, 0.0, TRUE},
+                          {3, 0.025, 0.0, TRUE},
+                          {2, 0.025, 0.0, FALSE},
                           {1, 0.025, 0.0, FALSE}};
     for (const Case& c : cases)
     {
@@ -227,7 +233,8 @@ TEST(GOWinkelTest, StreamsOfEveryVersionAndTheirTruncations)
         {
             CRefPointer<CGOWinkel> pTeil = new CGOWinkel;
             // A class name of the legs' points cut short is an unknown class.
-            const int nCause = LoadCause(bytes.substr(0, nLaenge), [&](CArchive& ar) { pTeil->Serialize(ar); });
+            const int nCause =
+                LoadCause(bytes.substr(0, nLaenge), [&](CArchive& ar) { pTeil->Serialize(ar); });
             EXPECT_TRUE(nCause == CArchiveException::endOfFile || nCause == CArchiveException::badClass)
                 << "version " << c.wVersion << ", " << nLaenge << " bytes: cause " << nCause;
         }
@@ -237,7 +244,8 @@ TEST(GOWinkelTest, StreamsOfEveryVersionAndTheirTruncations)
         std::string bytes = geschrieben;
         bytes[2] = static_cast<char>(wVersion);
         CRefPointer<CGOWinkel> pFalsch = new CGOWinkel;
-        EXPECT_EQ(LoadCause(bytes, [&](CArchive& ar) { pFalsch->Serialize(ar); }), CArchiveException::badSchema);
+        EXPECT_EQ(LoadCause(bytes, [&](CArchive& ar) { pFalsch->Serialize(ar); }),
+                  CArchiveException::badSchema);
     }
 }
 
@@ -265,8 +273,10 @@ TEST_F(GOWinkelStore, ATwinIsReplacedOnlyWhenItsAngleDiffers)
     EXPECT_TRUE(pAnders->IsInDataBase());
     EXPECT_FALSE(pErster->IsInDataBase()) << "another angle replaces its twin";
 
-    CRefPointer<CGOWinkel> pOhneTag = new CGOWinkel(0, 3, 12, Strahl(0.0), Strahl(60.0), FALSE, 0, FALSE, 0, FALSE, 0);
-    CRefPointer<CGOWinkel> pAuchOhneTag = new CGOWinkel(0, 3, 12, Strahl(0.0), Strahl(60.0), FALSE, 0, FALSE, 0, FALSE, 0);
+    CRefPointer<CGOWinkel> pOhneTag =
+        new CGOWinkel(0, 3, 12, Strahl(0.0), Strahl(60.0), FALSE, 0, FALSE, 0, FALSE, 0);
+    CRefPointer<CGOWinkel> pAuchOhneTag =
+        new CGOWinkel(0, 3, 12, Strahl(0.0), Strahl(60.0), FALSE, 0, FALSE, 0, FALSE, 0);
     bereich.m_nTag = 0;
     CGOWinkel::SpeichereWinkel(&bereich, pOhneTag);
     CGOWinkel::SpeichereWinkel(&bereich, pAuchOhneTag);
@@ -277,9 +287,9 @@ TEST_F(GOWinkelStore, ATwinIsReplacedOnlyWhenItsAngleDiffers)
 
 TEST(GOWinkelTest, ItsPopUpMenuMovesAndDeletesInEveryLanguage)
 {
-    for (const auto& [bibliothek, verschieben] : {std::pair{"Sprache.DLL", "Winkel verschieben"},
-                                                  std::pair{"SpracheE.DLL", "Move angle"},
-                                                  std::pair{"SpracheI.DLL", "Sposta angolo"}})
+    for (const auto& [bibliothek, verschieben] :
+         {std::pair{"Sprache.DLL", "Winkel verschieben"}, std::pair{"SpracheE.DLL", "Move angle"},
+          std::pair{"SpracheI.DLL", "Sposta angolo"}})
     {
         ScopedLanguageLibrary sprache(bibliothek);
         ASSERT_TRUE(sprache.IsLoaded()) << bibliothek;

@@ -6,6 +6,7 @@
 #include "graphics/pens/SchriftArt.h"
 #include "graphics/pens/Stift.h"
 #include "graphics/tests/TestArbeitsBereich.h"
+#include "graphics/tests/TestSchriften.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/TextRaster.h"
 
@@ -33,18 +34,6 @@ class CHochkantBereich : public CTestArbeitsBereich
     BOOL IstAufHochkantTeilblatt() const override { return TRUE; }
 };
 
-// A font table whose first record is 3.5 mm high.
-class CTestSchriften : public CFontTable
-{
-public:
-    CTestSchriften()
-    {
-        Load([](UINT nId) { return nId == kFirstStringId ? CString("Normal,3.5 Arial") : CString("Other,2.5 Arial"); });
-        m_pVorher = Install(this);
-    }
-    ~CTestSchriften() { Install(m_pVorher); }
-    CFontTable* m_pVorher;
-};
 } // namespace
 
 TEST(StiftTest, APenOfARecordLivesSelectedAndHandsItsStyleToTheSheet)
@@ -172,7 +161,8 @@ TEST(LogfontTest, TheStreamKeepsAllBytesAndSkipsAnOverlongBlock)
     std::memcpy(quelle.elfFullName, "Arial Bold", 11);
     const CLogfont logfont(&quelle);
     EXPECT_EQ(logfont.GetFullName(), "Arial Bold");
-    const std::string bytes = StoredBytes([&](CArchive& ar) { const_cast<CLogfont&>(logfont).Serialize(ar); });
+    const std::string bytes =
+        StoredBytes([&](CArchive& ar) { const_cast<CLogfont&>(logfont).Serialize(ar); });
     ASSERT_EQ(bytes.size(), 2u + 4u + 188u);
     EXPECT_EQ(Hex(bytes.substr(0, 6)), Hex(Bytes("0100 BC000000")));
 
@@ -184,7 +174,12 @@ TEST(LogfontTest, TheStreamKeepsAllBytesAndSkipsAnOverlongBlock)
     std::string lang = Bytes("0100 C0000000") + bytes.substr(6) + Bytes("AABBCCDD 2A00");
     WORD wDanach = 0;
     CLogfont ausLang;
-    LoadBytes(lang, [&](CArchive& ar) { ausLang.Serialize(ar); ar >> wDanach; });
+    LoadBytes(lang,
+              [&](CArchive& ar)
+              {
+                  ausLang.Serialize(ar);
+                  ar >> wDanach;
+              });
     EXPECT_EQ(std::memcmp(&ausLang.GetDaten(), &quelle, sizeof quelle), 0);
     EXPECT_EQ(wDanach, 0x2A);
 
@@ -198,25 +193,6 @@ TEST(LogfontTest, TheStreamKeepsAllBytesAndSkipsAnOverlongBlock)
                   CArchiveException::endOfFile)
             << nLaenge;
 }
-
-namespace
-{
-// Characters as wide as the font is high, so that the measured width shows which font was used.
-class CQuadratSchrift final : public TextRasterizer
-{
-public:
-    CQuadratSchrift() { m_pVorher = Install(this); }
-    ~CQuadratSchrift() override { Install(m_pVorher); }
-    TextPicture Measure(const LOGFONT& font, const CString& text) const override
-    {
-        TextPicture bild;
-        bild.width = std::abs(static_cast<int>(font.lfHeight)) * text.GetLength();
-        bild.height = std::abs(static_cast<int>(font.lfHeight));
-        return bild;
-    }
-    TextRasterizer* m_pVorher;
-};
-} // namespace
 
 TEST(PensAndFontsTest, TestWidthIsTheSampleInTheContextsFontInLogicalUnits)
 {

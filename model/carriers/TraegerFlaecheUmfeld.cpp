@@ -8,6 +8,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Geschoss.h"
@@ -15,6 +16,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -144,7 +146,7 @@ CKnaggenTeilung* CTraegerFlaeche::FindeKnaggenTeilung(const CObject* pBezug) con
 
 CTraegerFlaeche* CTraegerFlaeche::FindeZangenFlaeche() const
 {
-    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
     const CEbene* pEbene = GetEbene();
     if (!pKoerper || !pEbene)
         return nullptr;
@@ -211,7 +213,7 @@ namespace
 template <class F>
 int SammleDachflaechen(const CTraegerFlaeche& flaeche, F passt, std::vector<CTraegerFlaeche*>& flaechen)
 {
-    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
     if (!pKoerper)
         return static_cast<int>(flaechen.size());
     const CPunkt r = flaeche.GetRichtungsvektor();

@@ -265,3 +265,84 @@ TEST(TraegerKante, StoredForms)
     EXPECT_EQ(Ursache<CTraegerKante>(alt(4, [](CArchive&) {})), CArchiveException::badSchema);
     EXPECT_EQ(Ursache<CTraegerKante>(alt(0, [](CArchive&) {})), CArchiveException::badSchema);
 }
+
+namespace
+{
+// A hip-end roof plane with a plane across each of its edges: the eaves S0-S1, the hip S1-H, the
+// ridge H-G and the hip G-S0, in this order along its outline.
+struct FWalmDach
+{
+    FWalmDach()
+    {
+        pP = dach.Flaeche(1, {S0, S1, H, G});
+        pTraufe = dach.Flaeche(1, {S1, S0, CPunkt(5, -3, -1)});
+        pOst = dach.Flaeche(1, {S1, N1, H});
+        pNord = dach.Flaeche(1, {G, H, N1, N0});
+        pWest = dach.Flaeche(1, {S0, G, N0});
+    }
+    CTraegerKante* Kante(const CPunkt& a, const CPunkt& b) const { return FDach::Kante(*pP, a, b); }
+    // The edge's index (from 1) in the plane's edge order.
+    int Index(const CPunkt& a, const CPunkt& b) const
+    {
+        const std::vector<CTraegerKante*> kanten = pP->GetTraegerKanten();
+        const auto it = std::find(kanten.begin(), kanten.end(), Kante(a, b));
+        return it == kanten.end() ? 0 : static_cast<int>(it - kanten.begin()) + 1;
+    }
+
+    FDach dach;
+    CTraegerFlaeche *pP, *pTraufe, *pOst, *pNord, *pWest;
+};
+} // namespace
+
+TEST(TraegerKante, NeighboursAreCollectedByEdgeKind)
+{
+    FWalmDach d;
+    d.Kante(S0, S1)->SetArt(CTraegerKante::kKnick);
+    d.Kante(S1, H)->SetArt(CTraegerKante::kFirstSteigend);
+    d.Kante(H, G)->SetArt(CTraegerKante::kNachbar);
+    d.Kante(G, S0)->SetArt(CTraegerKante::kFirstFallend);
+    using Liste = std::vector<CTraegerFlaeche*>;
+    struct Fall
+    {
+        const char* was;
+        BOOL b3, b9, b12;
+        Liste soll;
+    };
+    const Fall faelle[] = {
+        {"across kind 3", TRUE, FALSE, FALSE, {d.pNord}},
+        {"across kind 9", FALSE, TRUE, FALSE, {d.pTraufe}},
+        {"across kinds 1 and 2, from the last edge back", FALSE, FALSE, TRUE, {d.pWest, d.pOst}},
+        {"all three in turn", TRUE, TRUE, TRUE, {d.pNord, d.pTraufe, d.pWest, d.pOst}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        Liste flaechen{d.pP};
+        EXPECT_EQ(d.pP->SammleNachbarFlaechen(flaechen, fall.b3, fall.b9, fall.b12),
+                  static_cast<int>(fall.soll.size()) + 1)
+            << fall.was;
+        flaechen.erase(flaechen.begin());
+        EXPECT_EQ(flaechen, fall.soll) << fall.was << ": appended to what was there";
+    }
+}
+
+TEST(TraegerKante, HipsRiseOrFallAgainstTheReferenceDirection)
+{
+    // The plane's level lines run along +x: the hip S1-H runs back and up, G-S0 back and down.
+    FWalmDach d;
+    for (CTraegerKante* pKante : d.pP->GetTraegerKanten())
+        pKante->SetArt(CTraegerKante::kFirstSteigend);
+    const int nSteigt = d.Index(S1, H);
+    const int nFaellt = d.Index(G, S0);
+    const int nTraufe = d.Index(S0, S1);
+    ASSERT_NE(nSteigt * nFaellt * nTraufe, 0);
+    EXPECT_TRUE(d.pP->KanteSteigtGegenRichtung(nSteigt));
+    EXPECT_FALSE(d.pP->KanteFaelltGegenRichtung(nSteigt));
+    EXPECT_TRUE(d.pP->KanteFaelltGegenRichtung(nFaellt));
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(nFaellt));
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(nTraufe)) << "a level edge neither rises nor falls";
+    EXPECT_FALSE(d.pP->KanteFaelltGegenRichtung(nTraufe));
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(0));
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(5)) << "past the last edge";
+    d.Kante(S1, H)->SetArt(CTraegerKante::kFirstFallend);
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(nSteigt)) << "only edges of kind 1";
+}

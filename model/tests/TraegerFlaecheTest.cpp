@@ -382,11 +382,57 @@ TEST_F(TraegerFlaecheTest, FaceAndLabels)
     };
     const CRefPointer<CTraegerFlaeche> wandFlaeche = Flaeche(5, wand);
     const CString kurz = wandFlaeche->GetKurzText();
+    const auto kennzahl = [&](const CTraegerFlaeche& f)
+    {
+        CGraphObjArray objekte;
+        f.BuildGOArray(&bereich, &objekte);
+        const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(objekte.GetUpperBound()));
+        return pText ? pText->GetGraphObjDaten()->m_Tag : -1;
+    };
+    EXPECT_EQ(kennzahl(*Flaeche(1, wand)), 2440) << "the roof-plane label's kind number";
     EXPECT_TRUE(texte(*wandFlaeche).empty()) << "a wall plane is labelled on request only";
+    wandFlaeche->SetBeschriftungAnfordern(TRUE);
+    EXPECT_EQ(kennzahl(*wandFlaeche), 2186) << "the wall-plane label's kind number";
     wandFlaeche->SetBeschriftungAnfordern(TRUE);
     wandFlaeche->ManuellAendern(*TraegerRechteck(0, 2, 0, 3));
     EXPECT_EQ(texte(*wandFlaeche), std::vector<CString>{kurz + " *"});
     EXPECT_TRUE(texte(*wandFlaeche).empty()) << "and once";
     EXPECT_EQ(texte(*Flaeche(1, wand)), std::vector<CString>{kurz});
     EXPECT_TRUE(texte(*Flaeche(1)).empty()) << "a roof plane without a wall";
+}
+
+TEST_F(TraegerFlaecheTest, PlanAndReversedPlanesAndRectangles)
+{
+    // A 4 × 3 plane rising at a slope of 0.8 over 0.6 from the eaves along +x at y = 1.
+    const CRefPointer<CTraegerFlaeche> pDach =
+        TraegerRechteck(0, 4, 0, 3, CPunkt(0, 1, 0), CPunkt(1, 0, 0), CPunkt(0, 0.6, 0.8));
+    pDach->SetBezugspunkt(CPunkt(0, 1, 0));
+
+    const CRefPointer<CTraegerFlaeche> pGrundriss = pDach->GetGrundriss();
+    ASSERT_NE(pGrundriss, nullptr);
+    EXPECT_NEAR(pGrundriss->GetInhalt(), 4 * 1.8, 1e-9);
+    double dMin = 1, dMax = -1;
+    ASSERT_TRUE(pGrundriss->GetHoehenbereich(dMin, dMax));
+    EXPECT_NEAR(dMin, 0.0, 1e-12);
+    EXPECT_NEAR(dMax, 0.0, 1e-12);
+    EXPECT_EQ(TraegerRechteck(0, 4, 0, 3, CPunkt(), CPunkt(1, 0, 0), CPunkt(0, 0, 1))->GetGrundriss(), nullptr)
+        << "a vertical plane has no plan";
+
+    const CRefPointer<CTraegerFlaeche> pUmgekehrt = pDach->GetUmgekehrteFlaeche();
+    ASSERT_NE(pUmgekehrt, nullptr);
+    EXPECT_NEAR(pUmgekehrt->GetInhalt(), 12.0, 1e-9);
+    EXPECT_NEAR(pUmgekehrt->GetNormale()->Skalarprodukt(*pDach->GetNormale()), -1.0, 1e-12);
+    EXPECT_EQ(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche)->GetUmgekehrteFlaeche(), nullptr);
+
+    CPunkt unten, oben;
+    ASSERT_TRUE(pDach->GetRechteck(unten, oben));
+    EXPECT_NEAR(unten.Abstand(CPunkt(0, 0, 0)), 0.0, 1e-9);
+    EXPECT_NEAR(oben.Abstand(CPunkt(4, 3, 0)), 0.0, 1e-9) << "along the level lines and up the slope";
+    double dXMin = 0, dXMax = 0, dYMin = 0, dYMax = 0;
+    ASSERT_TRUE(pDach->GetGrundrissRechteck(dXMin, dXMax, dYMin, dYMax));
+    EXPECT_NEAR(dXMin, 0.0, 1e-9);
+    EXPECT_NEAR(dXMax, 4.0, 1e-9);
+    EXPECT_NEAR(dYMin, 1.0, 1e-9);
+    EXPECT_NEAR(dYMax, 2.8, 1e-9);
+    EXPECT_FALSE(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche)->GetRechteck(unten, oben));
 }

@@ -2,6 +2,7 @@
 // constructors and splits hand on, its stored form against a golden record and its older versions.
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerPtrArray.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektVersion.h"
 
@@ -345,4 +346,55 @@ TEST(TraegerKante, HipsRiseOrFallAgainstTheReferenceDirection)
     EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(5)) << "past the last edge";
     d.Kante(S1, H)->SetArt(CTraegerKante::kFirstFallend);
     EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(nSteigt)) << "only edges of kind 1";
+}
+
+TEST(TraegerPtrArray, StoredAsTheFrameworksObjectArray)
+{
+    const CAktuelleProjektVersion version;
+    const CRefPointer<CTraegerFlaeche> pDach(new CTraegerFlaeche), pWand(new CTraegerFlaeche);
+    pDach->SetArt(0, CTraegerFlaeche::kArtDach);
+    pWand->SetArt(0, CTraegerFlaeche::kArtWand);
+    CTraegerPtrArray feld;
+    feld.Add(pDach);
+    feld.Add(nullptr);
+    feld.Add(pWand);
+    feld.Add(pDach);
+    const Bytes golden = Golden("TraegerPtrArray.hex");
+    EXPECT_TRUE(GleichGolden(StoreWith([&](CArchive& ar) { feld.Serialize(ar); }), golden));
+
+    const auto lies = [](const Bytes& bytes, const std::function<void(const CTraegerPtrArray&)>& pruefe)
+    {
+        return LoadWith(bytes,
+                        [&](CArchive& ar)
+                        {
+                            CTraegerPtrArray gelesen;
+                            gelesen.Serialize(ar);
+                            pruefe(gelesen);
+                        });
+    };
+    EXPECT_EQ(lies(golden,
+                   [](const CTraegerPtrArray& gelesen)
+                   {
+                       ASSERT_EQ(gelesen.GetSize(), 4);
+                       ASSERT_NE(gelesen.GetAt(0), nullptr);
+                       ASSERT_NE(gelesen.GetAt(2), nullptr);
+                       EXPECT_EQ(gelesen.GetAt(0)->GetArt(), CTraegerFlaeche::kArtDach);
+                       EXPECT_EQ(gelesen.GetAt(1), nullptr) << "an empty entry stays empty";
+                       EXPECT_EQ(gelesen.GetAt(2)->GetArt(), CTraegerFlaeche::kArtWand);
+                       EXPECT_EQ(gelesen.GetAt(3), gelesen.GetAt(0)) << "one plane, named twice";
+                   }),
+              CArchiveException::none);
+    for (std::size_t n = 0; n < golden.size(); ++n)
+        ASSERT_NE(lies(golden.substr(0, n), [](const CTraegerPtrArray&) {}), CArchiveException::none)
+            << "cut at " << n << " of " << golden.size();
+
+    const CRefPointer<CTraegerKante> pKante(new CTraegerKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 8));
+    const Bytes fremd = StoreWith(
+        [&](CArchive& ar)
+        {
+            ar.WriteCount(1);
+            ar.WriteObject(pKante);
+        });
+    EXPECT_EQ(lies(fremd, [](const CTraegerPtrArray&) {}), CArchiveException::badClass)
+        << "an edge where a plane belongs";
 }

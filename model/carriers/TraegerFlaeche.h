@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class CBoden;
 class CDachSchalungsflaechen;
 class CDachflaechenDialogTyp;
 class CGaupe;
@@ -20,6 +21,7 @@ class CGeschoss;
 class CHausGrund;
 class CKennungsObject;
 class CKnaggenTeilung;
+class CKonstruktionsDachflaechenDialogTyp;
 class CLastFlaeche;
 class CRispenband;
 class CTeilung;
@@ -139,6 +141,10 @@ public:
     // The identity object when it is a wall (roof-plane definitions are walls), else null.
     virtual CWand* GetWand() const;
     CHausGrund* GetWandHausGrund() const;
+    // The identity object as a constructed or any roof-plane definition, or as a floor; else null.
+    CKonstruktionsDachflaechenDialogTyp* GetKonstruktionsDachflaechenDialogTyp() const;
+    CDachflaechenDialogTyp* GetDachflaechenDialogTyp() const;
+    CBoden* GetBoden() const;
     // The dormer the plane was made from (through its roof-plane definition or wall), else null.
     CGaupe* GetHausGrund() const;
     // The storey of the identity object: a wall's ground plan's, a ground plan's own; the current
@@ -169,6 +175,9 @@ public:
     BOOL IsGaupenSeitenflaeche() const;
     BOOL IsGaupenSonderflaeche() const;
     BOOL IsBogenGaupenSeitenflaeche() const;
+    // A dormer roof plane on the dormer's right (side 2) or left (side 4).
+    BOOL IsGaupenDachflaecheRechts() const;
+    BOOL IsGaupenDachflaecheLinks() const;
 
     // ---- Directions and projections ----
     // The plan angle of the level lines; kind 7 answers for its tie-beam division's reference
@@ -198,6 +207,10 @@ public:
     BOOL GetAbstandsBereich(const CEbene& e, double& dMin, double& dMax) const;
     // Appends copies of the outline's corners, which the caller deletes.
     void GetPunkte(CArray<CPunkt*>& punkte) const;
+    // Appends a new shared point at each edge's start, over all curves in edge order.
+    void GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const;
+    // Reverses the point list when its normal is not the plane's.
+    void RichtePunkteAus(CRefObjectArray<CObjPunkt>& punkte) const;
     // The x and y extents of the two corners furthest back and forth along the plane's level
     // direction, in the frame at the reference point with the level and the up-slope directions as
     // axes; FALSE, the outputs untouched, without outline. pUrsprung stands in for the reference

@@ -6,6 +6,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "geometry/PunktListen.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOFlaeche.h"
@@ -100,6 +101,18 @@ BOOL CTraegerFlaeche::IsBogenGaupenSeitenflaeche() const
 {
     return IsGaupenSeitenflaeche() &&
            Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
+}
+
+BOOL CTraegerFlaeche::IsGaupenDachflaecheRechts() const
+{
+    return GetArt() == kArtDachArt3 && GetHausGrund() &&
+           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 2;
+}
+
+BOOL CTraegerFlaeche::IsGaupenDachflaecheLinks() const
+{
+    return GetArt() == kArtDachArt3 && GetHausGrund() &&
+           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4;
 }
 
 // ---- Directions and projections ----
@@ -258,6 +271,25 @@ void CTraegerFlaeche::GetPunkte(CArray<CPunkt*>& punkte) const
 {
     if (const CKurve* pKurve = GetAussenKurve())
         FuerJedeEcke(*pKurve, [&punkte](const CPunkt& p) { punkte.Add(new CPunkt(p)); });
+}
+
+void CTraegerFlaeche::GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const
+{
+    FuerJedeEcke(*this, [&punkte](const CPunkt& p) { punkte.Add(new CObjPunkt(p)); });
+}
+
+void CTraegerFlaeche::RichtePunkteAus(CRefObjectArray<CObjPunkt>& punkte) const
+{
+    CPunkt normale;
+    double dInhalt = 0.0;
+    if (!GetNormaleUndInhalt(punkte, normale, dInhalt) || (normale - *GetNormale()).Betrag() <= GeoEps())
+        return;
+    for (int i = punkte.m_nBase, j = punkte.GetUpperBound(); i < j; ++i, --j)
+    {
+        const CRefPointer<CObjPunkt> p(punkte.GetAt(i));
+        punkte.SetAt(i, punkte.GetAt(j));
+        punkte.SetAt(j, p);
+    }
 }
 
 BOOL CTraegerFlaeche::GetAusdehnung(double& dXMin, double& dXMax, double& dYMin, double& dYMax,

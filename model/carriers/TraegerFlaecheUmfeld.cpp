@@ -59,6 +59,21 @@ CWand* CTraegerFlaeche::GetWand() const
     return IstFachwerk(pObjekt) ? CTraegerFlaechenDienste::Get().GetFachwerkWand(*pObjekt) : nullptr;
 }
 
+CKonstruktionsDachflaechenDialogTyp* CTraegerFlaeche::GetKonstruktionsDachflaechenDialogTyp() const
+{
+    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetKennungsObjekt());
+}
+
+CDachflaechenDialogTyp* CTraegerFlaeche::GetDachflaechenDialogTyp() const
+{
+    return dynamic_cast<CDachflaechenDialogTyp*>(GetKennungsObjekt());
+}
+
+CBoden* CTraegerFlaeche::GetBoden() const
+{
+    return dynamic_cast<CBoden*>(GetKennungsObjekt());
+}
+
 CGeschoss* CTraegerFlaeche::GetGeschoss() const
 {
     const CKennungsObject* pObjekt = GetKennungsObjekt();

@@ -3,6 +3,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/floors/Boden.h"
 #include "model/computation/TraegerKennung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -41,9 +42,10 @@ public:
     void LoescheGefach(CGefach& gefach) const override { m_geloescht.push_back(&gefach); }
     double GetMinLochInhalt(BOOL bBalkenlage) const override { return bBalkenlage ? 0.1 : 0.5; }
     int GetDefinitionsTyp(const CWand&) const override { return 3; }
-    int GetSeitenCode(const CWand&) const override { return 1; }
+    int GetSeitenCode(const CWand&) const override { return m_nSeite; }
 
     mutable std::vector<const CGefach*> m_geloescht;
+    int m_nSeite = 1;
 };
 
 // A wall of a ground plan on a storey, with its own number.
@@ -435,4 +437,51 @@ TEST_F(TraegerFlaecheTest, PlanAndReversedPlanesAndRectangles)
     EXPECT_NEAR(dYMin, 1.0, 1e-9);
     EXPECT_NEAR(dYMax, 2.8, 1e-9);
     EXPECT_FALSE(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche)->GetRechteck(unten, oben));
+}
+
+TEST_F(TraegerFlaecheTest, DormerSidesAndWhatTheIdentityIs)
+{
+    const CRefPointer<CGaupe> gaupe(new FGaupe(5));
+    const CRefPointer<CDachflaechenDialogTyp> definition(new FDefinition(gaupe));
+    const CRefPointer<CTraegerFlaeche> pGaupenDach = Flaeche(3, definition);
+    const CRefPointer<CTraegerFlaeche> pDach = Flaeche(1, definition);
+    struct Fall
+    {
+        int nSeite;
+        bool bRechts, bLinks;
+    };
+    for (const Fall& fall : {Fall{1, false, false}, Fall{2, true, false}, Fall{4, false, true}})
+    {
+        m_Dienste.m_nSeite = fall.nSeite;
+        EXPECT_EQ(pGaupenDach->IsGaupenDachflaecheRechts() != FALSE, fall.bRechts) << fall.nSeite;
+        EXPECT_EQ(pGaupenDach->IsGaupenDachflaecheLinks() != FALSE, fall.bLinks) << fall.nSeite;
+        EXPECT_FALSE(pDach->IsGaupenDachflaecheRechts() || pDach->IsGaupenDachflaecheLinks())
+            << "only dormer roof planes";
+    }
+    EXPECT_EQ(pDach->GetDachflaechenDialogTyp(), definition);
+    EXPECT_EQ(pDach->GetKonstruktionsDachflaechenDialogTyp(), nullptr);
+    EXPECT_EQ(pDach->GetBoden(), nullptr);
+    const CRefPointer<CBoden> boden(new CBoden);
+    EXPECT_EQ(Flaeche(6, boden)->GetBoden(), boden);
+}
+
+TEST_F(TraegerFlaecheTest, CornerPointsAndTheirOrientation)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 5, 0, 2);
+    auto loch = PunkteAus({{1, 0.5, 0}, {1, 1.5, 0}, {2, 1.5, 0}, {2, 0.5, 0}});
+    pFlaeche->AddLochAusPunkten(loch);
+    CRefObjectArray<CObjPunkt> ecken;
+    pFlaeche->GetEckpunkte(ecken);
+    ASSERT_EQ(ecken.GetSize(), 8) << "the outline's corners and the hole's";
+    EXPECT_TRUE(*ecken.GetAt(ecken.m_nBase) == CPunkt(0, 0, 0));
+    EXPECT_TRUE(*ecken.GetAt(ecken.m_nBase + 4) == CPunkt(1, 0.5, 0));
+
+    auto gleich = PunkteAus({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    pFlaeche->RichtePunkteAus(gleich);
+    EXPECT_TRUE(*gleich.GetAt(gleich.m_nBase) == CPunkt(0, 0, 0)) << "already facing the plane's way";
+    auto gegen = PunkteAus({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0.5, -1, 0}});
+    pFlaeche->RichtePunkteAus(gegen);
+    EXPECT_TRUE(*gegen.GetAt(gegen.m_nBase) == CPunkt(0.5, -1, 0));
+    EXPECT_TRUE(*gegen.GetAt(gegen.m_nBase + 1) == CPunkt(1, 0, 0));
+    EXPECT_TRUE(*gegen.GetAt(gegen.m_nBase + 3) == CPunkt(0, 0, 0)) << "turned round";
 }

@@ -91,6 +91,8 @@ CGeschoss* CTraegerFlaeche::GetGeschoss() const
 
 BOOL CTraegerFlaeche::GehoertZuGeschoss(const CGeschoss* pGeschoss) const
 {
+    if (!pGeschoss)
+        return FALSE;
     const CKennungsObject* pObjekt = GetKennungsObjekt();
     if (const auto* pBoden = dynamic_cast<const CBoden*>(pObjekt))
     {
@@ -104,7 +106,7 @@ BOOL CTraegerFlaeche::GehoertZuGeschoss(const CGeschoss* pGeschoss) const
         if (pHausGrund)
             return pHausGrund->GetGeschoss() == pGeschoss;
     }
-    if (!pGeschoss || pGeschoss != CTraegerFlaechenDienste::Get().GetAktuellesGeschoss())
+    if (pGeschoss != CTraegerFlaechenDienste::Get().GetAktuellesGeschoss())
         return FALSE;
     const int nArt = GetArt();
     return nArt != kArtBalkenlage && !IsSchichtflaeche() && nArt <= kArtHoechste;

@@ -75,6 +75,8 @@ public:
     virtual double GetPixelLaenge(CDC* pDC, double dLaenge) const = 0;
     // Whether the object was made for this area: its area id against the area's.
     virtual BOOL IstFuer(const CGraphObj& objekt) const = 0;
+    // Copies the area's id into the object's display data; an area without one leaves it.
+    virtual void GibBereichsID(CGraphObj& /*objekt*/) const {}
     // Whether the area lies on an upright layout part-sheet (taller than wide).
     virtual BOOL IstAufHochkantTeilblatt() const { return FALSE; }
 };

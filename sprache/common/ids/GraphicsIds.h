@@ -1,4 +1,4 @@
-// Resource ids of the graphic objects: the pop-up menus of an angle dimension and of a section mark
+// Resource ids of the graphic objects: the pop-up menus of an angle dimension, a section mark and a text
 // with their commands, the pen page with the pen and texture dialogs, and the CAD objects' pages.
 #pragma once
 
@@ -8,6 +8,12 @@
 #define IDR_SCHNITT_PROPERTY 5914
 #define ID_SCHNITT_ANZEIGEN 33580
 #define ID_SCHNITT_LOESCHEN 33581
+// The pop-up menu of a text.
+#define IDR_TEXT_PROPERTY 5705
+#define ID_TEXT_POSITIONIEREN 33441
+#define ID_TEXT_BEARBEITEN 5105
+#define ID_TEXT_LOESCHEN 5104
+#define ID_TEXT_ZURUECKSETZEN 20084
 
 // The pen page, the pen dialog with its line-style list and the texture dialog.
 #define IDD_STIFTE 104

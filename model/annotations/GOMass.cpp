@@ -58,9 +58,9 @@ const CMassDienste& CMassDienste::Get()
 
 CGOMass::CGOMass() : m_Basis(0.0, 0.0, 0.0), m_Richtung(0.0, 0.0, 0.0) {}
 
-CGOMass::CGOMass(const CBereichsID& id, int nArt, WORD wStift, WORD wLayer, const CPunkt& p1, const CPunkt& p2,
-                 double dLinienAbstand, double dTextSeite, WORD wMassArt, WORD wMarkenArt, WORD wReserve,
-                 int nGeneriert)
+CGOMass::CGOMass(const CBereichsID& id, int nArt, WORD wStift, WORD wLayer, const CPunkt& p1,
+                 const CPunkt& p2, double dLinienAbstand, double dTextSeite, WORD wMassArt, WORD wMarkenArt,
+                 WORD wReserve, int nGeneriert)
     : m_Basis(p1), m_Richtung(p2 - p1), m_dLinienAbstand(dLinienAbstand), m_dTextSeite(dTextSeite),
       m_wMassArt(wMassArt), m_wMarkenArt(wMarkenArt), m_wReserve(wReserve), m_nGeneriert(nGeneriert)
 {
@@ -68,9 +68,9 @@ CGOMass::CGOMass(const CBereichsID& id, int nArt, WORD wStift, WORD wLayer, cons
     Initialisiere(id, nArt, wStift, wLayer);
 }
 
-CGOMass::CGOMass(const CBereichsID& id, int nArt, WORD wStift, WORD wLayer, const CPunkt& basis, double dWinkel1,
-                 double dWinkel2, double dLinienAbstand, double dTextSeite, WORD wMassArt, WORD wMarkenArt,
-                 WORD wReserve, int nGeneriert)
+CGOMass::CGOMass(const CBereichsID& id, int nArt, WORD wStift, WORD wLayer, const CPunkt& basis,
+                 double dWinkel1, double dWinkel2, double dLinienAbstand, double dTextSeite, WORD wMassArt,
+                 WORD wMarkenArt, WORD wReserve, int nGeneriert)
     : m_Basis(basis), m_Richtung(1.0, dWinkel1, dWinkel2, TRUE), m_dLinienAbstand(dLinienAbstand),
       m_dTextSeite(dTextSeite), m_wMassArt(wMassArt), m_wMarkenArt(wMarkenArt), m_wReserve(wReserve),
       m_nGeneriert(nGeneriert)
@@ -80,9 +80,10 @@ CGOMass::CGOMass(const CBereichsID& id, int nArt, WORD wStift, WORD wLayer, cons
 
 CGOMass::CGOMass(const CGOMass& andere)
     : CDataBaseObject(), m_Basis(andere.m_Basis), m_Richtung(andere.m_Richtung),
-      m_dLinienAbstand(andere.m_dLinienAbstand), m_dTextSeite(andere.m_dTextSeite), m_wMassArt(andere.m_wMassArt),
-      m_wMarkenArt(andere.m_wMarkenArt), m_wReserve(andere.m_wReserve), m_nReferenz(andere.m_nReferenz),
-      m_nGewaehlt(andere.m_nGewaehlt), m_nGeneriert(andere.m_nGeneriert), m_nSammelModus(andere.m_nSammelModus)
+      m_dLinienAbstand(andere.m_dLinienAbstand), m_dTextSeite(andere.m_dTextSeite),
+      m_wMassArt(andere.m_wMassArt), m_wMarkenArt(andere.m_wMarkenArt), m_wReserve(andere.m_wReserve),
+      m_nReferenz(andere.m_nReferenz), m_nGewaehlt(andere.m_nGewaehlt), m_nGeneriert(andere.m_nGeneriert),
+      m_nSammelModus(andere.m_nSammelModus)
 {
     if (const CBereichsID* pID = andere.GetBereichsID())
         SetBereichsID(*pID);
@@ -199,8 +200,9 @@ BOOL CGOMass::AddMassItem(double dAbstand, WORD wLayer, BOOL bVergleich, BOOL bR
     return TRUE;
 }
 
-BOOL CGOMass::AddMassItemVonPunkt(const CPunkt& punkt, WORD wLayer, BOOL bVergleich, BOOL bReferenz, WORD wStift,
-                                  const CGraphObj* pAnker1, const CGraphObj* pAnker2, BOOL bUeberschreiben)
+BOOL CGOMass::AddMassItemVonPunkt(const CPunkt& punkt, WORD wLayer, BOOL bVergleich, BOOL bReferenz,
+                                  WORD wStift, const CGraphObj* pAnker1, const CGraphObj* pAnker2,
+                                  BOOL bUeberschreiben)
 {
     return AddMassItem(GetMassWert(punkt), wLayer, bVergleich, bReferenz, wStift, pAnker1, pAnker2,
                        bUeberschreiben);
@@ -345,7 +347,8 @@ int CGOMass::ReplaceInDataBase(const CZeichenBereich* pBereich, CGraphObjArray& 
             const bool bErledigt = SwallowExceptions(
                 [&]
                 {
-                    if (CGOMass* pGespeichert = static_cast<CGOMass*>(neue.GetAt(i))->FindInDataBase(pBereich))
+                    if (CGOMass* pGespeichert =
+                            static_cast<CGOMass*>(neue.GetAt(i))->FindInDataBase(pBereich))
                     {
                         behalten.push_back(pGespeichert);
                         neue.RemoveAt(i);
@@ -360,7 +363,8 @@ int CGOMass::ReplaceInDataBase(const CZeichenBereich* pBereich, CGraphObjArray& 
         while (CRefObject* pObjekt = iter.GetNext())
         {
             auto* pGespeichert = dynamic_cast<CGOMass*>(pObjekt);
-            if (pGespeichert && pGespeichert->m_nGeneriert == 1 && pBereich && pBereich->IstFuer(*pGespeichert) &&
+            if (pGespeichert && pGespeichert->m_nGeneriert == 1 && pBereich &&
+                pBereich->IstFuer(*pGespeichert) &&
                 std::find(behalten.begin(), behalten.end(), pGespeichert) == behalten.end())
                 veraltet.emplace_back(pGespeichert);
         }

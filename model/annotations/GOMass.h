@@ -17,8 +17,8 @@
 class CAbbildung;
 class CGOText;
 
-// What chains read of the application and of the objects they label: its switches and settings. The application
-// installs its own; the defaults are a plain program's.
+// What chains read of the application and of the objects they label: its switches and settings. The
+// application installs its own; the defaults are a plain program's.
 class CMassDienste
 {
 public:
@@ -35,7 +35,8 @@ public:
     virtual CString FormatLaenge(double dMeter) const;
     // The label a linked object writes on the dimension line and the model point it refers to;
     // false when it writes none. Openings and wall corners answer once their subsystems install it.
-    virtual BOOL GetBeschriftung(const CDataBaseObject& /*objekt*/, CString& /*text*/, CPunkt& /*punkt*/) const
+    virtual BOOL GetBeschriftung(const CDataBaseObject& /*objekt*/, CString& /*text*/,
+                                 CPunkt& /*punkt*/) const
     {
         return FALSE;
     }

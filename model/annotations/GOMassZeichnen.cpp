@@ -120,8 +120,9 @@ int CGOMass::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
     const double dVerkuerzung = m_Richtung.Betrag() - (b - a).Betrag();
     if (dVerkuerzung > 0 && !IsZero(dVerkuerzung))
         return 0;
-    SZeichnung z{pBereich, pDC, bStift, pDC && pDC->IsPrinting(), GetGesamtStatus(CGraphObjDaten::GO_GESPERRT), 0.0,
-                 {}};
+    SZeichnung z{
+        pBereich, pDC, bStift, pDC && pDC->IsPrinting(), GetGesamtStatus(CGraphObjDaten::GO_GESPERRT),
+        0.0,      {}};
     CString vorher;
     for (int i = 0; i < static_cast<int>(m_Punkte.size()); ++i)
     {
@@ -171,7 +172,8 @@ void CGOMass::Strecke(SZeichnung& z, const CPunkt2D& a, const CPunkt2D& b) const
             pKante->ClearStatusBit(CGraphObjDaten::GO_SICHTBAR);
         return;
     }
-    const_cast<CZeichenBereich*>(z.pBereich)->ZeichneLinie(pa, pb, z.pDC, CZeichenBereich::kKeinStift, FALSE, CZeichenBereich::kStiftfarbe);
+    const_cast<CZeichenBereich*>(z.pBereich)
+        ->ZeichneLinie(pa, pb, z.pDC, CZeichenBereich::kKeinStift, FALSE, CZeichenBereich::kStiftfarbe);
 }
 
 void CGOMass::ZeichneLinieUndMarken(SZeichnung& z) const
@@ -198,7 +200,8 @@ void CGOMass::ZeichneLinieUndMarken(SZeichnung& z) const
             if (i == m_nGewaehlt)
                 pStift->SetColor(CStiftTabelle::Get().GetPenColor(kStiftGewaehlt));
         }
-        ZeichneMarke(z, GetLinienPunkt(z.pBereich, GetLinienLaenge(z.pBereich, m_Punkte[i]->m_dAbstand), 0.0), b);
+        ZeichneMarke(z, GetLinienPunkt(z.pBereich, GetLinienLaenge(z.pBereich, m_Punkte[i]->m_dAbstand), 0.0),
+                     b);
     }
     if (bGewaehlt)
         ResetStift(z.pDC);
@@ -226,8 +229,10 @@ void CGOMass::ZeichneMarke(SZeichnung& z, const CPunkt2D& p, double b) const
             break;
         if (z.pDC)
         {
-            const POINT a = z.pBereich->ModellZuGeraet(z.pBereich->RueckProjektion(p + Gedreht(d, 0.0, 3 * kPi / 4), 0.0));
-            const POINT e = z.pBereich->ModellZuGeraet(z.pBereich->RueckProjektion(p + Gedreht(d, 0.0, 7 * kPi / 4), 0.0));
+            const POINT a = z.pBereich->ModellZuGeraet(
+                z.pBereich->RueckProjektion(p + Gedreht(d, 0.0, 3 * kPi / 4), 0.0));
+            const POINT e = z.pBereich->ModellZuGeraet(
+                z.pBereich->RueckProjektion(p + Gedreht(d, 0.0, 7 * kPi / 4), 0.0));
             CGdiObject* pVorher = z.pDC->SelectStockObject(NULL_BRUSH);
             z.pDC->Ellipse(std::min(a.x, e.x), std::min(a.y, e.y), std::max(a.x, e.x), std::max(a.y, e.y));
             z.pDC->SelectObject(pVorher);
@@ -267,8 +272,8 @@ void CGOMass::ZeichneAbstandsTexte(SZeichnung& z) const
             GetLinienPunkt(z.pBereich, GetLinienLaenge(z.pBereich, b.m_dAbstand), s0), 0.0);
         const double dWinkel = z.dTheta + (m_dTextSeite < 0 ? kPi : 0.0);
         auto* pText = new CGOText(z.pBereich, 0, b.m_wStift, GetLayer(),
-                                  CMassDienste::Get().FormatLaenge(b.m_dAbstand - a.m_dAbstand), pa, pb, dWinkel,
-                                  CMassDienste::Get().GetMassTextStift(), kAbstandsText, 0);
+                                  CMassDienste::Get().FormatLaenge(b.m_dAbstand - a.m_dAbstand), pa, pb,
+                                  dWinkel, CMassDienste::Get().GetMassTextStift(), kAbstandsText, 0);
         const CRefPointer<CGOText> pHalter(pText);
         const double w = pText->GetTextBreite(z.pBereich, z.pDC);
         const double m = (a.m_dAbstand + b.m_dAbstand) / 2;
@@ -280,7 +285,8 @@ void CGOMass::ZeichneAbstandsTexte(SZeichnung& z) const
         else
         {
             // Crowded values climb away from the line one text height at a time.
-            const CPunkt2D anker = pText->GetWeltPunkt(z.pBereich) + Gedreht(k, 0.0, z.dTheta + dSeite * kPi / 2);
+            const CPunkt2D anker =
+                pText->GetWeltPunkt(z.pBereich) + Gedreht(k, 0.0, z.dTheta + dSeite * kPi / 2);
             pText->SetPosition(z.pBereich->RueckProjektion(anker, 0.0), pText->GetWinkel(), 0);
             k += h;
         }
@@ -327,10 +333,10 @@ void CGOMass::ZeichnePositionen(SZeichnung& z, BOOL bNurMarken) const
             text = kUngueltig;
             m_nReferenz = 0;
         }
-        auto* pText =
-            new CGOText(z.pBereich, 0, punkt.m_wStift, GetLayer(), text,
-                        z.pBereich->RueckProjektion(GetLinienPunkt(z.pBereich, u, 1.2 * F), 0.0),
-                        z.dTheta + dSigma * kPi / 2, CMassDienste::Get().GetMassTextStift(), kPositionsText, 0);
+        auto* pText = new CGOText(z.pBereich, 0, punkt.m_wStift, GetLayer(), text,
+                                  z.pBereich->RueckProjektion(GetLinienPunkt(z.pBereich, u, 1.2 * F), 0.0),
+                                  z.dTheta + dSigma * kPi / 2, CMassDienste::Get().GetMassTextStift(),
+                                  kPositionsText, 0);
         if (z.bVerborgen)
             pText->SetStatusBit(CGraphObjDaten::GO_GESPERRT);
         Text(z, pText);

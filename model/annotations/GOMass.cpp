@@ -8,6 +8,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ZeichenBereich.h"
+#include "graphics/objects/GOWinkel.h"
 #include "model/drawings/BereichsAnsicht.h"
 #include "model/drawings/BereichsID.h"
 #include "values/Double.h"
@@ -34,6 +35,11 @@ const CMassDienste*& InstallierteDienste()
 // How often ReplaceInDataBase runs inside itself.
 int s_nErsetzenTiefe = 0;
 } // namespace
+
+int CMassDienste::GetMassTextStift() const
+{
+    return CWinkelEinstellungen::Get().GetMassSchrift();
+}
 
 CString CMassDienste::FormatLaenge(double dMeter) const
 {

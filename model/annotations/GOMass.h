@@ -27,8 +27,8 @@ public:
     virtual BOOL OhneWiedererkennung() const { return FALSE; }
     // "Show grayed measures": hidden chains show on screen.
     virtual BOOL ZeigeGraueMasse() const { return FALSE; }
-    // The text pen of dimension texts.
-    virtual int GetMassTextStift() const { return 1; }
+    // The text pen of dimension texts: the one the angle dimensions take.
+    virtual int GetMassTextStift() const;
     // The printer profile's switch that prints the marks with pen 17.
     virtual BOOL DruckeMarkenMitStift17() const { return FALSE; }
     // A length in the program's current unit.

@@ -39,6 +39,9 @@ public:
     // Whether a sheet length is a pick distance: shorter than nPixel pixels of the sheet's window.
     // False without a sheet or when the sheet cannot tell.
     BOOL IsInPickAbstand(double dAbstand, int nPixel = kPickPixel) const;
+    // Whether the sheet point picks the model segment: its foot lies on the segment's image on the
+    // sheet and its distance (set on a hit) is a pick distance.
+    BOOL PicktStrecke(const CPunkt& a, const CPunkt& b, const CPunkt2D& punkt, double& dAbstand) const;
     // The line between two model points, into the device context or, without one, the area's own
     // window; with the pen (or none), inverting or not, in the colour (or the pen's).
     virtual void ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift, BOOL bInvertieren,

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CAbbildung;
+class CKante2D;
 class CGOText;
 
 // What chains read of the application and of the objects they label: its switches and settings. The
@@ -131,6 +132,19 @@ public:
     BOOL GetRect(const CZeichenBereich*, CRect2D*) override { return TRUE; }
     // The corners at -h and +h across the first and last shown points, in drawing coordinates.
     BOOL GetUmriss(const CZeichenBereich* pBereich, CPunkt2D ecken[4]) const;
+    // The first (last) point, of the shown ones only when asked: on the measured line with
+    // bBasisLinie, else on the dimension line. False when there is none.
+    BOOL GetErsterPunkt(const CZeichenBereich* pBereich, CPunkt2D& punkt, BOOL bNurGezeigte,
+                        BOOL bBasisLinie) const;
+    BOOL GetLetzterPunkt(const CZeichenBereich* pBereich, CPunkt2D& punkt, BOOL bNurGezeigte,
+                         BOOL bBasisLinie) const;
+    // The point of the index when it is shown: on the dimension line with bAufMassLinie, else on
+    // the measured line.
+    BOOL GetMassPunkt(const CZeichenBereich* pBereich, int nIndex, BOOL bAufMassLinie, CPunkt2D& punkt) const;
+    // With bReferenz the picked point becomes the reference point. Else with a pick line the point
+    // nearest to where it crosses the dimension line is picked (none when it does not cross),
+    // without one none is picked.
+    void WaehleMass(const CZeichenBereich* pBereich, const CKante2D* pPickLinie, BOOL bReferenz);
     // The direction angle in the area's drawing, the drawing length of a distance, and the point at
     // line coordinates (along, across).
     double GetRichtungsWinkel(const CZeichenBereich* pBereich) const;
@@ -153,6 +167,10 @@ private:
     // Whether the candidate is this chain for the area (the tests of FindInDataBase).
     BOOL IstGleich(const CGOMass& kandidat, const CZeichenBereich* pBereich) const;
     int AnzahlVerglichen() const;
+    // The point of the index on the measured line (bBasisLinie) or on the dimension line.
+    CPunkt2D Punkt(const CZeichenBereich* pBereich, int nIndex, BOOL bBasisLinie) const;
+    BOOL RandPunkt(const CZeichenBereich* pBereich, CPunkt2D& punkt, BOOL bNurGezeigte, BOOL bBasisLinie,
+                   BOOL bLetzter) const;
 
     // Drawing state of one paint.
     struct SZeichnung;

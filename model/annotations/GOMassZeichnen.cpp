@@ -5,6 +5,7 @@
 #include "model/annotations/GOMass.h"
 
 #include "core/SwallowExceptions.h"
+#include "geometry/Kante2D.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ZeichenBereich.h"
@@ -107,6 +108,85 @@ BOOL CGOMass::GetUmriss(const CZeichenBereich* pBereich, CPunkt2D ecken[4]) cons
     ecken[2] = GetLinienPunkt(pBereich, t2, h);
     ecken[3] = GetLinienPunkt(pBereich, t1, h);
     return TRUE;
+}
+
+CPunkt2D CGOMass::Punkt(const CZeichenBereich* pBereich, int nIndex, BOOL bBasisLinie) const
+{
+    const double dAbstand = m_Punkte[static_cast<std::size_t>(nIndex)]->m_dAbstand;
+    if (!bBasisLinie)
+        return GetLinienPunkt(pBereich, GetLinienLaenge(pBereich, dAbstand), 0.0);
+    const CPunkt ziel = m_Basis + dAbstand * m_Richtung;
+    CPunkt2D p;
+    return pBereich->Projiziere(p, &ziel);
+}
+
+BOOL CGOMass::RandPunkt(const CZeichenBereich* pBereich, CPunkt2D& punkt, BOOL bNurGezeigte, BOOL bBasisLinie,
+                        BOOL bLetzter) const
+{
+    BerechneLinie(pBereich);
+    const int n = static_cast<int>(m_Punkte.size());
+    for (int k = 0; k < n; ++k)
+    {
+        const int i = bLetzter ? n - 1 - k : k;
+        if (!bNurGezeigte || m_Punkte[i]->m_nGezeigt)
+        {
+            punkt = Punkt(pBereich, i, bBasisLinie);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CGOMass::GetErsterPunkt(const CZeichenBereich* pBereich, CPunkt2D& punkt, BOOL bNurGezeigte,
+                             BOOL bBasisLinie) const
+{
+    return RandPunkt(pBereich, punkt, bNurGezeigte, bBasisLinie, FALSE);
+}
+
+BOOL CGOMass::GetLetzterPunkt(const CZeichenBereich* pBereich, CPunkt2D& punkt, BOOL bNurGezeigte,
+                              BOOL bBasisLinie) const
+{
+    return RandPunkt(pBereich, punkt, bNurGezeigte, bBasisLinie, TRUE);
+}
+
+BOOL CGOMass::GetMassPunkt(const CZeichenBereich* pBereich, int nIndex, BOOL bAufMassLinie,
+                           CPunkt2D& punkt) const
+{
+    BerechneLinie(pBereich);
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_Punkte.size()) || !m_Punkte[nIndex]->m_nGezeigt)
+        return FALSE;
+    punkt = Punkt(pBereich, nIndex, !bAufMassLinie);
+    return TRUE;
+}
+
+void CGOMass::WaehleMass(const CZeichenBereich* pBereich, const CKante2D* pPickLinie, BOOL bReferenz)
+{
+    if (bReferenz)
+    {
+        if (m_nGewaehlt != -1)
+            m_nReferenz = m_nGewaehlt;
+        m_nGewaehlt = -1;
+        return;
+    }
+    m_nGewaehlt = -1;
+    if (!pPickLinie || m_Punkte.empty())
+        return;
+    // The line offset of the last paint stays.
+    const int n = static_cast<int>(m_Punkte.size());
+    const CKante2D linie(Punkt(pBereich, 0, FALSE), Punkt(pBereich, n - 1, FALSE));
+    CPunkt2D kreuzung;
+    if (!linie.Schnittpunkt(kreuzung, *pPickLinie, TRUE))
+        return;
+    double dBester = std::numeric_limits<double>::max();
+    for (int i = 0; i < n; ++i)
+    {
+        const double d = (Punkt(pBereich, i, FALSE) - kreuzung).Betrag();
+        if (d < dBester)
+        {
+            dBester = d;
+            m_nGewaehlt = i;
+        }
+    }
 }
 
 int CGOMass::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
@@ -402,10 +482,10 @@ BOOL CGOMass::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt
             CPunkt2D ecken[4];
             if (!GetUmriss(pBereich, ecken))
                 return;
+            // The line between the first and the last shown point, on the sheet.
             const CPunkt a = pBereich->RueckProjektion((ecken[0] + ecken[3]) * 0.5, 0.0);
             const CPunkt b = pBereich->RueckProjektion((ecken[1] + ecken[2]) * 0.5, 0.0);
-            const CRefPointer<CObjKante> pKante(new CObjKante(a, b));
-            bTreffer = pKante->GetAbstand(pBereich, pPunkt, pAbstand);
+            bTreffer = pBereich->PicktStrecke(a, b, *pPunkt, *pAbstand);
         });
     return bTreffer;
 }

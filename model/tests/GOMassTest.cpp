@@ -9,6 +9,7 @@
 #include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
 #include "core/store/SetIter.h"
+#include "geometry/Kante2D.h"
 #include "graphics/objects/GOText.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "graphics/tests/TestSchriften.h"
@@ -255,4 +256,61 @@ TEST_F(GOMassTest, PaintShowsDistinctValuesAndStacksCrowdedTexts)
     m_Bereich.m_Linien.clear();
     EXPECT_TRUE(pEng->Paint(&m_Bereich, nullptr, FALSE));
     EXPECT_TRUE(m_Bereich.m_Linien.empty());
+}
+
+TEST_F(GOMassTest, PickAndChoiceFollowTheDimensionLine)
+{
+    CTestZeichenBlatt blatt;
+    m_Bereich.m_pBlatt = &blatt;
+    CRefPointer<CGOMass> pKette = Kette({0.0, 1.0, 2.0});
+    double dAbstand = 0;
+    const CPunkt2D nahe = m_Bereich.WeltZuBlatt(CPunkt2D(1.5, 0.01));
+    EXPECT_FALSE(pKette->GetAbstand(&m_Bereich, &nahe, &dAbstand)) << "nothing shown before a paint";
+    ASSERT_TRUE(pKette->Paint(&m_Bereich, nullptr, FALSE));
+    EXPECT_TRUE(pKette->GetAbstand(&m_Bereich, &nahe, &dAbstand));
+    const CPunkt2D fern = m_Bereich.WeltZuBlatt(CPunkt2D(1.5, 0.5));
+    EXPECT_FALSE(pKette->GetAbstand(&m_Bereich, &fern, &dAbstand));
+    const CPunkt2D daneben = m_Bereich.WeltZuBlatt(CPunkt2D(2.5, 0.0));
+    EXPECT_FALSE(pKette->GetAbstand(&m_Bereich, &daneben, &dAbstand)) << "beyond the last point";
+    EXPECT_DOUBLE_EQ(pKette->GetPickFaktor(), 0.98);
+
+    CPunkt2D punkt;
+    ASSERT_TRUE(pKette->GetLetzterPunkt(&m_Bereich, punkt, TRUE, TRUE));
+    EXPECT_DOUBLE_EQ(punkt.x, 2.0);
+    EXPECT_FALSE(pKette->GetMassPunkt(&m_Bereich, 3, TRUE, punkt));
+
+    // A pick line across the dimension line near 1.2 picks the point at 1; then it becomes the
+    // reference point.
+    const CKante2D pickLinie(CPunkt2D(1.2, -1.0), CPunkt2D(1.2, 1.0));
+    pKette->WaehleMass(&m_Bereich, &pickLinie, FALSE);
+    EXPECT_EQ(pKette->GetGewaehlt(), 1);
+    pKette->WaehleMass(&m_Bereich, nullptr, TRUE);
+    EXPECT_EQ(pKette->GetReferenz(), 1);
+    EXPECT_EQ(pKette->GetGewaehlt(), -1);
+    const CKante2D vorbei(CPunkt2D(3.0, -1.0), CPunkt2D(3.0, 1.0));
+    pKette->WaehleMass(&m_Bereich, &vorbei, FALSE);
+    EXPECT_EQ(pKette->GetGewaehlt(), -1);
+}
+
+TEST_F(GOMassTest, PositionsCountFromTheReferencePoint)
+{
+    CRefPointer<CGOMass> pKette = Kette({0.5, 1.0, 2.0});
+    pKette->SetMassArt(CGOMass::kPositionen);
+    const auto texte = [&]
+    {
+        CGraphObjArray gesammelt;
+        pKette->SammleTexte(&m_Bereich, &gesammelt);
+        std::vector<std::string> ergebnis;
+        for (int i = 0; i < static_cast<int>(gesammelt.GetSize()); ++i)
+            ergebnis.emplace_back(
+                static_cast<const char*>(static_cast<CGOText*>(gesammelt.GetAt(i))->GetText()));
+        return ergebnis;
+    };
+    EXPECT_EQ(texte(), (std::vector<std::string>{"0.500", "1.000", "2.000"})) << "from the base point";
+    pKette->SetReferenz(1);
+    EXPECT_EQ(texte(), (std::vector<std::string>{"-0.500", "0.000", "1.000"}));
+    pKette->SetReferenz(7);
+    EXPECT_EQ(texte(), (std::vector<std::string>{"**.****", "0.500", "1.500"}))
+        << "an invalid reference shows once and is reset to the first point";
+    EXPECT_EQ(pKette->GetReferenz(), 0);
 }

@@ -34,7 +34,18 @@ const CMassDienste*& InstallierteDienste()
 
 // How often ReplaceInDataBase runs inside itself.
 int s_nErsetzenTiefe = 0;
+bool s_bOhneWiedererkennung = false;
 } // namespace
+
+bool MassOhneWiedererkennung::IsAn()
+{
+    return s_bOhneWiedererkennung;
+}
+
+void MassOhneWiedererkennung::Setze(bool bAn)
+{
+    s_bOhneWiedererkennung = bAn;
+}
 
 int CMassDienste::GetMassTextStift() const
 {
@@ -308,7 +319,7 @@ BOOL CGOMass::IstGleich(const CGOMass& kandidat, const CZeichenBereich* pBereich
 
 CGOMass* CGOMass::FindInDataBase(const CZeichenBereich* pBereich) const
 {
-    if (m_Richtung.Betrag() < kMindestRichtung || CMassDienste::Get().OhneWiedererkennung())
+    if (m_Richtung.Betrag() < kMindestRichtung || MassOhneWiedererkennung::IsAn())
         return nullptr;
     CGOMass* pTreffer = nullptr;
     CHashSetIter iter(GetDataBase());

@@ -18,14 +18,19 @@ class CAbbildung;
 class CKante2D;
 class CGOText;
 
-// What chains read of the application and of the objects they label: its switches and settings. The
+// "/NORID": generated chains are never found again in the store, so a rebuild replaces them all.
+struct MassOhneWiedererkennung
+{
+    static bool IsAn();
+    static void Setze(bool bAn);
+};
+
+// What chains read of the application and of the objects they label: its settings. The
 // application installs its own; the defaults are a plain program's.
 class CMassDienste
 {
 public:
     virtual ~CMassDienste() = default;
-    // The command-line switch /NORID: generated chains are never found again.
-    virtual BOOL OhneWiedererkennung() const { return FALSE; }
     // "Show grayed measures": hidden chains show on screen.
     virtual BOOL ZeigeGraueMasse() const { return FALSE; }
     // The text pen of dimension texts: the one the angle dimensions take.

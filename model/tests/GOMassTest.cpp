@@ -43,14 +43,12 @@ public:
 class CMassTestDienste : public CMassDienste
 {
 public:
-    BOOL OhneWiedererkennung() const override { return m_bOhneWiedererkennung; }
     CString FormatLaenge(double dMeter) const override
     {
         char feld[32];
         std::snprintf(feld, sizeof feld, "%.3f", dMeter);
         return CString(feld);
     }
-    BOOL m_bOhneWiedererkennung = FALSE;
 };
 
 class GOMassTest : public ProjektSpeicherTest
@@ -213,8 +211,9 @@ TEST_F(GOMassTest, FindingMatchesOnlyTheSameChain)
     CRefPointer<CGOMass> pVerknuepft = Kette({0.0, 1.0});
     pVerknuepft->AddVerknuepfung(pGespeichert);
     EXPECT_EQ(pVerknuepft->FindInDataBase(&m_Bereich), nullptr) << "other linked objects";
-    m_Dienste.m_bOhneWiedererkennung = TRUE;
+    MassOhneWiedererkennung::Setze(true);
     EXPECT_EQ(Kette({0.0, 1.0})->FindInDataBase(&m_Bereich), nullptr) << "/NORID";
+    MassOhneWiedererkennung::Setze(false);
 }
 
 TEST_F(GOMassTest, PaintShowsDistinctValuesAndStacksCrowdedTexts)

@@ -7,6 +7,8 @@
 
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/tests/TestArbeitsBereich.h"
+#include "platform/gdi/DC.h"
 #include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,10 @@ TEST_F(DBTextTest, OlderVersionsReadWithTheirDefaults)
     EXPECT_EQ(pV1->GetPosition().x, 0.0);
     EXPECT_EQ(pV1->GetLesbarkeit(), 2);
     EXPECT_EQ(pV1->GetFlags(), 0x10u);
+    const CTestArbeitsBereich bereich;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    EXPECT_FALSE(pV1->Paint(&bereich, &dc, FALSE));
     JederAbschnittScheitert<CDBText>(AlterText(1));
 
     EXPECT_EQ(Ursache<CDBText>(AlterText(8)), CArchiveException::badSchema);

@@ -204,9 +204,13 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 
 void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
-    CStepKnoten* pK = rErster->PasseLaufAn(rLetzter, CStepKnoten::SeiteErster);
-    if (pK != rErster)
+    // The run moves on while its last end's level line reaches the event on its far side first;
+    // each move on may find such a last end again.
+    for (int n = 0; n < m_nAnzahl && rLetzter != rErster; ++n)
     {
+        CStepKnoten* pK = rErster->PasseLaufAn(rLetzter, CStepKnoten::SeiteErster);
+        if (pK == rErster)
+            break;
         CStepKnoten* pEnde = pK->SucheLaufEnde(CStepKnoten::SeiteLetzter);
         if (pEnde == nullptr)
             return;

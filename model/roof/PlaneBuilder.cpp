@@ -59,11 +59,12 @@ CDachKnoten* TraufKnoten(const CEbenenProfil* pProfil)
     return pKnoten;
 }
 
-// Whether the point lies in one of the profile's sloped planes: the face walked round from it.
-BOOL LiegtInDachflaeche(const CEbenenProfil* pProfil, const CPunkt& punkt)
+// Whether the point lies in one of the profile's planes that bound the face walked round from it:
+// its sloped planes, and with bWaende its walls too.
+BOOL LiegtInFlaeche(const CEbenenProfil* pProfil, const CPunkt& punkt, BOOL bWaende)
 {
     for (const CEbenenKnoten* pEbene = pProfil->GetNeuestes(); pEbene; pEbene = pEbene->GetVorheriges())
-        if (!IstSenkrecht(pEbene) && pEbene->GetEbene() && pEbene->GetEbene()->Enthaelt(punkt))
+        if ((bWaende || !IstSenkrecht(pEbene)) && pEbene->GetEbene() && pEbene->GetEbene()->Enthaelt(punkt))
             return TRUE;
     return FALSE;
 }
@@ -264,8 +265,8 @@ void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil*
     CDachKnoten* pU = pN->GetOben();
     for (; pU && laeuftWeiter(pU, pN); pU = pU->GetOben())
         pN = pU;
-    if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() || pU->GetLinkB() != pN ||
-        !LiegtInDachflaeche(pFlaeche, pU->GetPunkt()))
+    if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() ||
+        pU->GetLinkB() != pN || !LiegtInFlaeche(pFlaeche, pU->GetPunkt(), m_nModus == Geschlossen))
         return;
     for (CDachKnoten* pK = pStart; pK != pU; pK = pK->GetOben())
         bHinzu = NeueKante(pK->GetOben(), pK) || bHinzu;

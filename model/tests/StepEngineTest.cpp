@@ -155,7 +155,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
     } faelle[] = {
         {"a wall step on the long sides, one gable",
          {{0, 0, 0}, {6, 0, 0}, {6, 3, 0}, {0, 3, 0}},
-         {{{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 5.5, 0}}, {{1.5, 0.75, 0}, {1.5, 2.75, 0}, {2.5, 3.25, 0}}, slope, gable}},
+         {{{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 5.5, 0}},
+          {{1.5, 0.75, 0}, {1.5, 2.75, 0}, {2.5, 3.25, 0}},
+          slope,
+          gable}},
         {"a T with wall steps of different heights and a gable",
          {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}},
          {slope,
@@ -174,6 +177,17 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
           gable,
           {{2, 3, 0}, {2, 6, 0}, {3, 8, 0}}}},
+        {"a low wing between two gable walls on one line: they and the step above the wing's roof are one "
+         "wall",
+         {{9, 1, 0},
+          {9, 0.5, 0},
+          {9.5, 0.5, 0},
+          {9.5, 2, 0},
+          {9, 2, 0},
+          {9, 1.5, 0},
+          {8.5, 1.5, 0},
+          {8.5, 1, 0}},
+         {gable, gable, gable, slope, gable, slope, gable, gable}},
     };
     for (const Fall& fall : faelle)
     {

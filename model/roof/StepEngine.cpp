@@ -477,7 +477,7 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
     CDachKnoten* pC2 = nullptr;
     try
     {
-        pJ->BerechneKette(pC1, TRUE);
+        pJ->BerechneKette(pC1, FALSE, TRUE);
         pC2 = pL->NimmKette();
         CPunkt x;
         CDachKnoten* pSegment1 = nullptr;
@@ -497,7 +497,7 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
                 pC1->SetzeSenkrechtZahl(bSeite1 ? 2 : 1);
                 pL->SetzeKette(pC1);
                 pC1 = nullptr;
-                pK->BerechneKette(rKette);
+                pK->BerechneKette(rKette, TRUE);
             }
         }
     }

@@ -139,6 +139,41 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
     EXPECT_EQ(einer.GetEbene(), kHoeheUnten);
     delete pEcke;
 }
+// A corner's chain computed with the mark leaves the walls' eaves offsets out; the profiles keep
+// their own mark.
+TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    const Kurve slope = {{1, 1, 0}};
+    std::vector<CRefPointer<CKennungsObject>> seiten;
+    ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}},
+                                   {slope, slope, slope, slope}, seiten));
+    ausmittlung.SucheProfil(
+        [](CEbenenProfil& profil)
+        {
+            profil.SetWartenderVersatz(0.25);
+            return false;
+        });
+    ASSERT_EQ(ausmittlung.PruefeProfile(), 1);
+    ausmittlung.BereiteVor();
+    CStepEngine engine(ausmittlung);
+    ASSERT_EQ(engine.GetAnzahl(), 4);
+    const CStepKnoten* pK = engine.GetRing();
+    CDachKnoten* pVersetzt = nullptr;
+    CDachKnoten* pOhne = nullptr;
+    pK->BerechneKette(pVersetzt);
+    pK->BerechneKette(pOhne, TRUE);
+    ASSERT_NE(pVersetzt, nullptr);
+    ASSERT_NE(pOhne, nullptr);
+    // The walls of the corner meet inside the plan by the offset; marked, at the plan's corner.
+    EXPECT_TRUE(PunktNahe(pVersetzt->GetPunkt(), CPunkt(0.25, 0.25, kHoeheUnten)));
+    EXPECT_TRUE(PunktNahe(pOhne->GetPunkt(), CPunkt(0, 0, kHoeheUnten)));
+    EXPECT_FALSE(pK->GetProfil()->IstMarkiert());
+    EXPECT_FALSE(pK->GetVorheriges()->GetProfil()->IstMarkiert());
+    CDachKnoten::LoescheKette(pVersetzt);
+    CDachKnoten::LoescheKette(pOhne);
+}
+
 // Sides whose profile curves climb in steps: a slope, a wall up from its top, a slope again. Where
 // the lines of the corners start at a chain node that takes the place of the one below it, or at a
 // node without a point, the corner rises on from there; a corner on the level line along the top

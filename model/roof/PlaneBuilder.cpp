@@ -63,7 +63,7 @@ CDachKnoten* TraufKnoten(const CEbenenProfil* pProfil)
 // its sloped planes, and with bWaende its walls too.
 BOOL LiegtInFlaeche(const CEbenenProfil* pProfil, const CPunkt& punkt, BOOL bWaende)
 {
-    for (const CEbenenKnoten* pEbene = pProfil->GetNeuestes(); pEbene; pEbene = pEbene->GetVorheriges())
+    for (const CEbenenKnoten* pEbene = pProfil->GetAeltestes(); pEbene; pEbene = pEbene->GetVorheriges())
         if ((bWaende || !IstSenkrecht(pEbene)) && pEbene->GetEbene() && pEbene->GetEbene()->Enthaelt(punkt))
             return TRUE;
     return FALSE;

@@ -223,6 +223,9 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {8.5, 1.5, 0},
           {8.5, 1, 0}},
          {gable, gable, gable, slope, gable, slope, gable, gable}},
+        {"a wing under the step wall: the corner closed against the lower slope bounds that slope's face",
+         {{4, 0, 0}, {6, 0, 0}, {6, 3, 0}, {5, 3, 0}, {5, 1, 0}, {4, 1, 0}},
+         {gable, gable, {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}}, gable, gable, gable}},
     };
     for (const Fall& fall : faelle)
     {

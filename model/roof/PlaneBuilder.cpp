@@ -265,8 +265,11 @@ void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil*
     CDachKnoten* pU = pN->GetOben();
     for (; pU && laeuftWeiter(pU, pN); pU = pU->GetOben())
         pN = pU;
+    // The walls bound the face in the closed mode; a gable's wall is what its walk goes round in
+    // either mode.
+    const BOOL bWaende = m_nModus == Geschlossen || pFlaeche->GetArt() == CEbenenProfil::Giebel;
     if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() ||
-        pU->GetLinkB() != pN || !LiegtInFlaeche(pFlaeche, pU->GetPunkt(), m_nModus == Geschlossen))
+        pU->GetLinkB() != pN || !LiegtInFlaeche(pFlaeche, pU->GetPunkt(), bWaende))
         return;
     for (CDachKnoten* pK = pStart; pK != pU; pK = pK->GetOben())
         bHinzu = NeueKante(pK->GetOben(), pK) || bHinzu;

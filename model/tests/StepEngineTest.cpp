@@ -226,6 +226,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
         {"a wing under the step wall: the corner closed against the lower slope bounds that slope's face",
          {{4, 0, 0}, {6, 0, 0}, {6, 3, 0}, {5, 3, 0}, {5, 1, 0}, {4, 1, 0}},
          {gable, gable, {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}}, gable, gable, gable}},
+        {"a corner closed between two gables against a lower slope: the walk round the gable takes it, also "
+         "open",
+         {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {2, 1, 0}, {2, 2, 0}, {0, 2, 0}},
+         {gable, gable, gable, gable, {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}, {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

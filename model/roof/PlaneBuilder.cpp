@@ -59,12 +59,12 @@ CDachKnoten* TraufKnoten(const CEbenenProfil* pProfil)
     return pKnoten;
 }
 
-// Whether the point lies in one of the profile's planes that bound the face walked round from it:
-// its sloped planes, and with bWaende its walls too.
-BOOL LiegtInFlaeche(const CEbenenProfil* pProfil, const CPunkt& punkt, BOOL bWaende)
+// Whether the point lies in one of the profile's planes, walls and steps included: the walk round
+// the profile goes round the faces behind them too, also where the open mode builds no wall.
+BOOL LiegtInFlaeche(const CEbenenProfil* pProfil, const CPunkt& punkt)
 {
     for (const CEbenenKnoten* pEbene = pProfil->GetAeltestes(); pEbene; pEbene = pEbene->GetVorheriges())
-        if ((bWaende || !IstSenkrecht(pEbene)) && pEbene->GetEbene() && pEbene->GetEbene()->Enthaelt(punkt))
+        if (pEbene->GetEbene() && pEbene->GetEbene()->Enthaelt(punkt))
             return TRUE;
     return FALSE;
 }
@@ -265,11 +265,8 @@ void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil*
     CDachKnoten* pU = pN->GetOben();
     for (; pU && laeuftWeiter(pU, pN); pU = pU->GetOben())
         pN = pU;
-    // The walls bound the face in the closed mode; a gable's wall is what its walk goes round in
-    // either mode.
-    const BOOL bWaende = m_nModus == Geschlossen || pFlaeche->GetArt() == CEbenenProfil::Giebel;
     if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() ||
-        pU->GetLinkB() != pN || !LiegtInFlaeche(pFlaeche, pU->GetPunkt(), bWaende))
+        pU->GetLinkB() != pN || !LiegtInFlaeche(pFlaeche, pU->GetPunkt()))
         return;
     for (CDachKnoten* pK = pStart; pK != pU; pK = pK->GetOben())
         bHinzu = NeueKante(pK->GetOben(), pK) || bHinzu;

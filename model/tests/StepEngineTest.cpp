@@ -230,6 +230,14 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
          "open",
          {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {2, 1, 0}, {2, 2, 0}, {0, 2, 0}},
          {gable, gable, gable, gable, {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}, {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}}},
+        {"step walls of two sides on one line: the corner closed on them bounds the lower slope, also open",
+         {{5, -1, 0}, {6, -1, 0}, {6, -2, 0}, {7, -2, 0}, {7, 1, 0}, {5, 1, 0}},
+         {{{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          gable,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          gable,
+          gable,
+          gable}},
     };
     for (const Fall& fall : faelle)
     {

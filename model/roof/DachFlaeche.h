@@ -40,7 +40,8 @@ public:
     // Option bit 0: every eaves of the outline that has no roof face beyond it is moved within the
     // face onto the line where it meets the nearest roof face of the same azimuth whose eaves lies
     // at the same height alongside (a roof of another slope next to it). Faces of dormers are left
-    // alone. Whether an edge moved.
+    // alone. Option bit 1: an upper edge below a flatter sprocket face goes to the eaves height of
+    // the roof plane above the sprocket in its profile. Whether an edge moved.
     int Bereinigen(int nOptionen);
 
     // After the area's own transfer, the roof faces whose edges made the new outline add their

@@ -33,6 +33,10 @@ public:
     // The outline exists and has no edge; such a face passes none of the tests.
     int IstOhneKanten() const;
 
+    // The edge of the face's curves that meets the given position at the far end of the edge
+    // between the point and that position; null when no curve holds such an edge.
+    CObjKante* FindeNachbarKante(const CPunkt& punkt, const CPunkt& lage) const;
+
     // Hands the face's outline with the planes of its identity to the carrier solid, which makes
     // or extends a carrier face from it, and then its holes into that face; whether it made one.
     int AnTraegerUebergeben(CMultiPlane& traeger) const;

@@ -220,6 +220,7 @@ bool CLocalEngine::BaueRing(int nStart, int nLaenge, const CObjKanteArray& kette
     m_pSet = DachSeite(kante(0)) ? DachSeite(kante(0))->GetGeoSet() : nullptr;
     if (!m_pSet)
         return false;
+    m_dTraufHoehe = kante(0).GetAnfangsPunkt()->z;
     const CDachFlaeche* pVorige = nullptr;
     for (int i = 0; i < nLaenge; ++i)
     {
@@ -352,7 +353,10 @@ void CLocalEngine::Startpunkt(CLocalKnoten& knoten)
     if (knoten.Linie() != CLocalKnoten::Schnitt || knoten.m_pPunkt)
         return;
     const CKante& linie = *knoten.GetLinie();
+    // The front starts at the run's eaves: a line rising through it starts there.
     CPunkt kandidat = *linie.GetAnfangsPunkt();
+    if (std::fabs(linie.GetRichtung().z) > GeoEps())
+        linie.GetPunktAufHoehe(m_dTraufHoehe, kandidat);
     if (knoten.IstHilfsFlaeche() && knoten.m_pLinks->IstHilfsFlaeche())
     {
         // Between two faces of the engine the line starts where a third face meets it.

@@ -127,6 +127,8 @@ private:
     CObjKanteArray* m_pKanten = nullptr;
     CLocalKnoten* m_pKopf = nullptr;
     int m_nAnzahl = 0;
+    // The height of the run's eaves, where the boundary lines start.
+    double m_dTraufHoehe = 0.0;
     // The point/edge set of the run's faces, on which the engine's faces and edges are made.
     CRefPointer<CGeoSet> m_pSet;
 };

@@ -38,6 +38,14 @@ int CDachFlaeche::IstOhneKanten() const
     return pAussen && pAussen->GetAnzahlKanten() == 0;
 }
 
+int CDachFlaeche::GetGaupenSeite(const CGaupe& gaupe) const
+{
+    for (const int nSeite : {3, 1, 4, 2})
+        if (m_Kennung.GehoertZuSeite(nSeite, &gaupe))
+            return nSeite;
+    return 0;
+}
+
 CObjKante* CDachFlaeche::FindeNachbarKante(const CPunkt& punkt, const CPunkt& lage) const
 {
     const auto gleich = [](const CPunkt* pA, const CPunkt& b) { return pA && (*pA - b).BetragQuadrat() < GeoEps2(); };

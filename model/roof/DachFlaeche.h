@@ -30,6 +30,9 @@ public:
     int IstBodenFlaeche() const;
     // The other face is this one, or lies in its plane facing the same side.
     int IstKoplanar(const CDachFlaeche& andere) const;
+    // Which side of the dormer made the face: the first of 3 (the main roof under it), 1 (its
+    // front), 4 and 2 (its cheeks) to which a plane of the identity belongs; 0 for none.
+    int GetGaupenSeite(const CGaupe& gaupe) const;
     // The outline exists and has no edge; such a face passes none of the tests.
     int IstOhneKanten() const;
 

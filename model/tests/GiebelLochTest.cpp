@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -101,6 +102,31 @@ TEST(GiebelLoch, AClosedRingOfGablesGivesTheCornersMovedBackByTheOffsets)
     std::sort(xe.begin(), xe.end());
     EXPECT_NEAR(xe[0], -0.5, 1e-9);
     EXPECT_NEAR(xe[1], 4.5, 1e-9);
+}
+
+// A roof face spanning the courtyard gets the opening's square, moved back by the offsets, on its
+// plane: one stretch along each reference plane from its point to the next.
+TEST(GiebelLoch, AnInclinedFaceGetsTheOpeningBetweenTheReferencePoints)
+{
+    Giebelring ring(kHof);
+    CGiebelLoch loch;
+    ASSERT_EQ(loch.BaueBezugsEbenen(ring.m_ring), 4);
+    CDachFlaeche* pDach = ring.Flaeche({{-2, -2, 4}, {6, -2, 4}, {6, 6, 8}, {-2, 6, 8}}, false);
+    loch.SchneideGeneigteFlaeche(*pDach);
+    const CObjKanteArray& umriss = loch.GetUmriss();
+    ASSERT_EQ(umriss.GetSize(), 4);
+    const auto istEcke = [](const CPunkt& p)
+    {
+        return (std::fabs(p.x - 4.5) < 1e-9 || std::fabs(p.x + 0.5) < 1e-9) &&
+               (std::fabs(p.y - 4.5) < 1e-9 || std::fabs(p.y + 0.5) < 1e-9) && std::fabs(p.z - (5.0 + 0.5 * p.y)) < 1e-9;
+    };
+    for (int i = 1; i <= umriss.GetSize(); ++i)
+    {
+        EXPECT_TRUE(istEcke(*umriss.GetAt(i)->GetAnfangsPunkt()));
+        EXPECT_TRUE(istEcke(*umriss.GetAt(i)->GetEndPunkt()));
+        const CPunkt d = *umriss.GetAt(i)->GetEndPunkt() - *umriss.GetAt(i)->GetAnfangsPunkt();
+        EXPECT_NEAR(std::hypot(d.x, d.y), 5.0, 1e-9) << "from one corner to the next";
+    }
 }
 
 TEST(GiebelLoch, AnOpenRingGetsAPlaneMoreThanItsCornersAndABrokenRingNone)

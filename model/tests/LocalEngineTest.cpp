@@ -106,6 +106,9 @@ std::vector<std::string> Kanten(const CObjKanteArray& kanten)
     return texte;
 }
 
+const std::vector<std::string> kWalm = {"(0,0,3)-(4,4,7)", "(0,8,3)-(4,4,7)", "(10,0,3)-(6,4,7)", "(10,8,3)-(6,4,7)",
+                                        "(4,4,7)-(6,4,7)"};
+
 TEST(LocalEngine, AWholeEavesChainClosesIntoTheHipsAndTheRidge)
 {
     Kasten kasten({{0, 0}, {10, 0}, {10, 8}, {0, 8}});
@@ -115,17 +118,29 @@ TEST(LocalEngine, AWholeEavesChainClosesIntoTheHipsAndTheRidge)
     CObjKanteArray kanten;
     EXPECT_EQ(engine.Run(flaechen, kanten, TRUE), 1);
     EXPECT_EQ(engine.GetAnzahl(), 0);
-    const std::vector<std::string> erwartet = {"(0,0,3)-(4,4,7)",  "(0,8,3)-(4,4,7)", "(10,0,3)-(6,4,7)",
-                                               "(10,8,3)-(6,4,7)", "(4,4,7)-(6,4,7)"};
-    EXPECT_EQ(Kanten(kanten), erwartet);
+    EXPECT_EQ(Kanten(kanten), kWalm);
     EXPECT_EQ(flaechen.GetSize(), 4) << "the four roof faces received edges";
+}
+
+// Without repeating, a run closes one event: of the two lowest, at one height and from eaves of one
+// height, the first met from the ring's head (the last face of the run).
+TEST(LocalEngine, EachRunWithoutRepeatingClosesTheLowestEvent)
+{
+    Kasten kasten({{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+    CLocalEngine engine(0, 4, kasten.m_kette);
+    CRefObjectArray<CDachFlaeche> flaechen;
+    CObjKanteArray kanten;
+    EXPECT_EQ(engine.Run(flaechen, kanten, FALSE), 1);
+    EXPECT_EQ(Kanten(kanten), (std::vector<std::string>{"(0,0,3)-(4,4,7)", "(0,8,3)-(4,4,7)"}));
+    EXPECT_EQ(engine.GetAnzahl(), 3);
+    EXPECT_EQ(engine.Run(flaechen, kanten, FALSE), 1);
+    EXPECT_EQ(Kanten(kanten), kWalm) << "the other three close together at (6,4,7)";
+    EXPECT_EQ(engine.GetAnzahl(), 0);
 }
 } // namespace
 
 namespace
 {
-const std::vector<std::string> kWalm = {"(0,0,3)-(4,4,7)", "(0,8,3)-(4,4,7)", "(10,0,3)-(6,4,7)", "(10,8,3)-(6,4,7)",
-                                        "(4,4,7)-(6,4,7)"};
 
 TEST(LocalEngine, FacesOfOnePlaneCollapseAndParallelFacesStopTheEngine)
 {

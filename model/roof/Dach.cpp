@@ -2,8 +2,8 @@
 
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
-#include "model/roof/MittlungsEbene.h"
 #include "model/roof/DachDienste.h"
+#include "model/roof/MittlungsEbene.h"
 
 #include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"

@@ -143,7 +143,8 @@ void CGaupenDach::KoerperNachbearbeiten(CDachKoerper& koerper)
     for (int i = 1; i <= koerper.GetAnzahlFlaechen() && !pGiebel; ++i)
     {
         CDachFlaeche* pFlaeche = koerper.GetFlaeche(i);
-        if (pFlaeche && pFlaeche->IstSenkrechteFlaeche() && pFlaeche->GetKennung().GetKennungsTyp() == kFrontArt)
+        if (pFlaeche && pFlaeche->IstSenkrechteFlaeche() &&
+            pFlaeche->GetKennung().GetKennungsTyp() == kFrontArt)
             pGiebel = pFlaeche;
     }
     if (!pGiebel)

@@ -48,7 +48,8 @@ int CDachFlaeche::GetGaupenSeite(const CGaupe& gaupe) const
 
 CObjKante* CDachFlaeche::FindeNachbarKante(const CPunkt& punkt, const CPunkt& lage) const
 {
-    const auto gleich = [](const CPunkt* pA, const CPunkt& b) { return pA && (*pA - b).BetragQuadrat() < GeoEps2(); };
+    const auto gleich = [](const CPunkt* pA, const CPunkt& b)
+    { return pA && (*pA - b).BetragQuadrat() < GeoEps2(); };
     for (int k = 0; k < GetAnzahlKurven(); ++k)
     {
         const CKurve& kurve = *GetKurve(k);

@@ -132,7 +132,8 @@ std::optional<double> TraufhoeheUeberAufschiebling(const CDachKennung& kennung)
 
 // Option bit 1: an upper edge below a flatter sprocket face goes to the eaves height of the roof
 // plane above the sprocket; the shift into the face (positive).
-std::optional<double> AufschieblingsVerschiebung(const CDachFlaeche& flaeche, const CObjKante& kante, const CPunkt& d)
+std::optional<double> AufschieblingsVerschiebung(const CDachFlaeche& flaeche, const CObjKante& kante,
+                                                 const CPunkt& d)
 {
     const auto* pJenseits = dynamic_cast<const CDachFlaeche*>(kante.GetNachbarFlaeche(&flaeche, TRUE));
     if (!pJenseits || pJenseits->GetKennung().GetCount() == 0 || pJenseits->IstOhneKanten())

@@ -170,7 +170,8 @@ int CDachKoerper::GaupenAnschluss(CRefObjectArray<CDachFlaeche>& anschluesse, co
             continue;
         std::vector<CPunkt> L{*c1};
         if (k == 1 || k == 2)
-            if (const std::optional<CPunkt> c2 = Schnittpunkt(E, pWangenEbene, pS); c2 && F.Abstand(*c2) > 0.0)
+            if (const std::optional<CPunkt> c2 = Schnittpunkt(E, pWangenEbene, pS);
+                c2 && F.Abstand(*c2) > 0.0)
             {
                 if (N.Skalarprodukt(*c1 - *c2) > 0.0)
                     L.push_back(*c2);

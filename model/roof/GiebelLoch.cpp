@@ -135,8 +135,9 @@ int CGiebelLoch::BaueBezugsEbenen(const CObjKanteArray& ring)
             V = E;
         }
         if (!m_bGeschlossen && reihe.size() > 1 && !m_Ebenen.empty())
-            m_Ebenen.insert(m_Ebenen.begin(), std::make_unique<CBezugsEbene>(m_Ebenen.front()->GetBezugspunkt(),
-                                                                              reihe.front()->GetEbene()->GetNormale()));
+            m_Ebenen.insert(m_Ebenen.begin(),
+                            std::make_unique<CBezugsEbene>(m_Ebenen.front()->GetBezugspunkt(),
+                                                           reihe.front()->GetEbene()->GetNormale()));
         return GetAnzahl();
     }
     catch (...)
@@ -151,7 +152,8 @@ bool CGiebelLoch::IstInnen(int i) const
     return m_bGeschlossen || (i > 0 && i < GetAnzahl() - 1);
 }
 
-int CGiebelLoch::SchneideLinie(CDachFlaeche& flaeche, const CPunkt& P, const CPunkt& D, double dVon, double dBis)
+int CGiebelLoch::SchneideLinie(CDachFlaeche& flaeche, const CPunkt& P, const CPunkt& D, double dVon,
+                               double dBis)
 {
     const double tol = GeoEps();
     if (!(dBis > dVon + tol))
@@ -217,7 +219,8 @@ void CGiebelLoch::SchneideSenkrechteFlaeche(CDachFlaeche& flaeche)
         if (!Q.SchneideEbene(pRoh, ebene))
             continue;
         const std::unique_ptr<CKante> linie(pRoh);
-        SchneideLinie(flaeche, *linie->GetAnfangsPunkt(), CPunkt(0.0, 0.0, b > tol ? -1.0 : 1.0), -DBL_MAX, DBL_MAX);
+        SchneideLinie(flaeche, *linie->GetAnfangsPunkt(), CPunkt(0.0, 0.0, b > tol ? -1.0 : 1.0), -DBL_MAX,
+                      DBL_MAX);
     }
 }
 
@@ -229,7 +232,8 @@ void CGiebelLoch::SchneideGeneigteFlaeche(CDachFlaeche& flaeche)
     CPunkt boxMin(DBL_MAX, DBL_MAX, 0.0), boxMax(-DBL_MAX, -DBL_MAX, 0.0);
     const CKurve* pAussen = flaeche.GetAussenKurve();
     for (int k = 1; pAussen && k <= pAussen->GetAnzahlKanten(); ++k)
-        for (const CPunkt* p : {pAussen->GetKante(k, TRUE)->GetAnfangsPunkt(), pAussen->GetKante(k, TRUE)->GetEndPunkt()})
+        for (const CPunkt* p :
+             {pAussen->GetKante(k, TRUE)->GetAnfangsPunkt(), pAussen->GetKante(k, TRUE)->GetEndPunkt()})
         {
             boxMin = CPunkt(std::min(boxMin.x, p->x), std::min(boxMin.y, p->y), 0.0);
             boxMax = CPunkt(std::max(boxMax.x, p->x), std::max(boxMax.y, p->y), 0.0);
@@ -241,8 +245,8 @@ void CGiebelLoch::SchneideGeneigteFlaeche(CDachFlaeche& flaeche)
         const bool bInnen = IstInnen(i);
         CPunkt P = ebene.GetBezugspunkt();
         CPunkt P2 = bInnen ? m_Ebenen[(i + 1) % GetAnzahl()]->GetBezugspunkt() : P;
-        if (std::max(P.x, P2.x) < boxMin.x || std::min(P.x, P2.x) > boxMax.x || std::max(P.y, P2.y) < boxMin.y ||
-            std::min(P.y, P2.y) > boxMax.y)
+        if (std::max(P.x, P2.x) < boxMin.x || std::min(P.x, P2.x) > boxMax.x ||
+            std::max(P.y, P2.y) < boxMin.y || std::min(P.y, P2.y) > boxMax.y)
             continue;
         CPunkt D = flaeche.GetNormale()->Kreuzprodukt(ebene.GetNormale());
         if (D.Betrag() > tol)

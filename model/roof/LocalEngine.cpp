@@ -261,7 +261,8 @@ bool CLocalEngine::BaueRing(int nStart, int nLaenge, const CObjKanteArray& kette
     return true;
 }
 
-CRefPointer<CDachFlaeche> CLocalEngine::HilfsFlaeche(const CPunkt& punkt, double dNeigung, double dAzimut) const
+CRefPointer<CDachFlaeche> CLocalEngine::HilfsFlaeche(const CPunkt& punkt, double dNeigung,
+                                                     double dAzimut) const
 {
     const CPunkt normale(std::sin(dAzimut) * std::sin(dNeigung), -std::cos(dAzimut) * std::sin(dNeigung),
                          std::cos(dNeigung));
@@ -362,7 +363,7 @@ void CLocalEngine::Startpunkt(CLocalKnoten& knoten)
         // Between two faces of the engine the line starts where a third face meets it.
         CLocalKnoten* pNachbar = !IstSenkrecht(*knoten.m_pFlaeche->GetNormale()) ? knoten.m_pRechts
                                  : !IstSenkrecht(*knoten.m_pLinks->m_pFlaeche->GetNormale()) ? knoten.m_pLinks
-                                                                                              : nullptr;
+                                                                                             : nullptr;
         if (pNachbar && pNachbar->Linie() == CLocalKnoten::Schnitt &&
             !Schnittpunkt(linie, *pNachbar->GetLinie(), kandidat))
             return;
@@ -388,7 +389,8 @@ void CLocalEngine::BaueGrundriss(int nStart, int nLaenge, const CObjKanteArray& 
     const double dTraufe = ende.z;
     anhaengen(ende);
     CLocalKnoten* pKnoten = m_pKopf;
-    for (int i = m_nAnzahl; i > 0 && !(pKnoten->IstHilfsFlaeche() && !pKnoten->m_pLinks->IstHilfsFlaeche()); --i)
+    for (int i = m_nAnzahl; i > 0 && !(pKnoten->IstHilfsFlaeche() && !pKnoten->m_pLinks->IstHilfsFlaeche());
+         --i)
         pKnoten = pKnoten->m_pRechts;
     for (int i = m_nAnzahl; i > 0 && pKnoten->IstHilfsFlaeche(); --i, pKnoten = pKnoten->m_pRechts)
     {
@@ -502,7 +504,8 @@ void CLocalEngine::WaehleEreignis(CLocalKnoten& knoten, bool bWeitergeben)
     else
     {
         // Both: the one met first going up the line, the lower one where that does not tell.
-        const CPunkt d = knoten.m_pLinks->m_pFlaeche->GetNormale()->Kreuzprodukt(*knoten.m_pFlaeche->GetNormale());
+        const CPunkt d =
+            knoten.m_pLinks->m_pFlaeche->GetNormale()->Kreuzprodukt(*knoten.m_pFlaeche->GetNormale());
         const CPunkt* pRechts = (knoten.m_nFlags & CLocalKnoten::RechtsGleich) && knoten.m_pRechts->m_pPunkt
                                     ? static_cast<const CPunkt*>(knoten.m_pRechts->m_pPunkt)
                                     : r;
@@ -575,7 +578,8 @@ std::pair<CLocalKnoten*, CLocalKnoten*> CLocalEngine::NaechstesEreignis()
         if (Gleich(pStart->m_pLinksEreignis, P) && (pStart->m_nFlags & CLocalKnoten::LinksGleich) &&
             pStart->m_pLinks != q)
             pStart = pStart->m_pLinks;
-        if (Gleich(q->m_pRechtsEreignis, P) && (q->m_nFlags & CLocalKnoten::RechtsGleich) && q->m_pRechts != pStart)
+        if (Gleich(q->m_pRechtsEreignis, P) && (q->m_nFlags & CLocalKnoten::RechtsGleich) &&
+            q->m_pRechts != pStart)
             q = q->m_pRechts;
         ergebnis = {pStart, q};
         if (pStart != q)

@@ -388,7 +388,8 @@ TEST_F(DachFlaecheImDach, AnUpperEdgeBelowASprocketGoesToTheEavesHeightAboveIt)
         SCOPED_TRACE(fall.pszName);
         CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
         Flaeche(*pKoerper, {{0, 2, 2}, {10, 2, 2}, {10, 6, fall.dObenZ}, {0, 6, fall.dObenZ}},
-                {fall.bAufschiebling ? static_cast<CMittlungsEbene*>(m_pAufschieblingsEbene) : static_cast<CMittlungsEbene*>(andere)});
+                {fall.bAufschiebling ? static_cast<CMittlungsEbene*>(m_pAufschieblingsEbene)
+                                     : static_cast<CMittlungsEbene*>(andere)});
         const CDachFlaeche* pFlaeche = Flaeche(*pKoerper, {{0, 0, 0}, {10, 0, 0}, {10, 2, 2}, {0, 2, 2}}, {});
         ASSERT_NE(pFlaeche, nullptr);
         EXPECT_EQ(pKoerper->Bereinigen(fall.nOptionen), fall.bVerschoben);

@@ -308,7 +308,8 @@ TEST(GaupenDach, TheFrontGableGoesAndTheFaceBelowClosesTheFrontUpToItsRidge)
         CRefPointer<CKennungsObject> pWand(new CKennungsObject);
         std::vector<CRefPointer<CMittlungsEbene>> ebenen;
         CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
-        const auto flaeche = [&](const std::vector<CPunkt>& ecken, CKennungsObject* pBesitzer, bool bSenkrecht)
+        const auto flaeche = [&](const std::vector<CPunkt>& ecken, CKennungsObject* pBesitzer,
+                                 bool bSenkrecht)
         {
             ebenen.emplace_back(new CMittlungsEbene(CPunkt(0, -1, 0), 0.0, pBesitzer, 0));
             if (bSenkrecht)
@@ -322,7 +323,8 @@ TEST(GaupenDach, TheFrontGableGoesAndTheFaceBelowClosesTheFrontUpToItsRidge)
             EXPECT_TRUE(pKoerper->AddFlaecheMitKennung(punkte, kennung, &pNeu));
             return dynamic_cast<CDachFlaeche*>(pNeu);
         };
-        flaeche({{0, 0, -100}, {2, 0, -100}, {2, 0, 3}, {1, 0, 5}, {0, 0, 3}}, fall.bFront ? pFront : pWand, true);
+        flaeche({{0, 0, -100}, {2, 0, -100}, {2, 0, 3}, {1, 0, 5}, {0, 0, 3}}, fall.bFront ? pFront : pWand,
+                true);
         const CDachFlaeche* pUnten =
             flaeche({{0, 0, -103}, {2, 0, -103}, {2, 0, -100}, {0, 0, -100}}, pWand, fall.bUntenSenkrecht);
         CGaupenDach dach;

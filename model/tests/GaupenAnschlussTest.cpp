@@ -66,7 +66,8 @@ protected:
     }
     CDachFlaeche* Hauptdach(CWand* pDachflaeche)
     {
-        return Flaeche({{0, 0, 3}, {6, 0, 3}, {6, 3, 6}, {0, 3, 6}}, {m_pGaupe->GetHausseite(3), pDachflaeche});
+        return Flaeche({{0, 0, 3}, {6, 0, 3}, {6, 3, 6}, {0, 3, 6}},
+                       {m_pGaupe->GetHausseite(3), pDachflaeche});
     }
     CDachFlaeche* Wange()
     {
@@ -74,7 +75,8 @@ protected:
     }
 
     CRefPointer<CHausGrund> m_pHaus = Grundriss(new CHausGrund, 10.0, 8.0);
-    CRefPointer<CGaupe> m_pGaupe{static_cast<CGaupe*>(static_cast<CHausGrund*>(Grundriss(new CGaupe, 2.0, 1.0)))};
+    CRefPointer<CGaupe> m_pGaupe{
+        static_cast<CGaupe*>(static_cast<CHausGrund*>(Grundriss(new CGaupe, 2.0, 1.0)))};
     CRefPointer<CDachKoerper> m_pKoerper{new CDachKoerper};
     std::vector<CRefPointer<CMittlungsEbene>> m_ebenen;
     CPunkt m_C;
@@ -99,7 +101,8 @@ TEST_F(GaupenAnschluss, TheMainRoofFaceGetsTheDormersOpeningBetweenFrontAndCheek
         EXPECT_TRUE(std::any_of(ecken.begin(), ecken.end(),
                                 [&](const CPunkt& p) { return (p - erwartet).Betrag() < 1e-9; }))
             << erwartet.x << " " << erwartet.y << " " << erwartet.z;
-    EXPECT_LT(anschluss.GetNormale()->Skalarprodukt(*pHaupt->GetNormale()), 0.0) << "it faces against the roof";
+    EXPECT_LT(anschluss.GetNormale()->Skalarprodukt(*pHaupt->GetNormale()), 0.0)
+        << "it faces against the roof";
     EXPECT_EQ(anschluss.GetKennung().GetCount(), 2) << "the planes of the main-roof face";
 }
 

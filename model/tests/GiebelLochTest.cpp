@@ -1,6 +1,6 @@
 // The opening bounded by gable faces: its reference planes and its outline on the faces it cuts.
-#include "model/roof/DachKoerper.h"
 #include "model/roof/GiebelLoch.h"
+#include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
 
 #include "geometry/SetElemente.h"
@@ -96,7 +96,8 @@ TEST(GiebelLoch, AClosedRingOfGablesGivesTheCornersMovedBackByTheOffsets)
     {
         const CObjKante& kante = *umriss.GetAt(i);
         EXPECT_NEAR(kante.GetAnfangsPunkt()->x, kante.GetEndPunkt()->x, 1e-9);
-        EXPECT_NEAR(std::fabs(kante.GetAnfangsPunkt()->z - kante.GetEndPunkt()->z), 3.0, 1e-9) << "clipped to the face";
+        EXPECT_NEAR(std::fabs(kante.GetAnfangsPunkt()->z - kante.GetEndPunkt()->z), 3.0, 1e-9)
+            << "clipped to the face";
         xe.push_back(kante.GetAnfangsPunkt()->x);
     }
     std::sort(xe.begin(), xe.end());
@@ -118,7 +119,8 @@ TEST(GiebelLoch, AnInclinedFaceGetsTheOpeningBetweenTheReferencePoints)
     const auto istEcke = [](const CPunkt& p)
     {
         return (std::fabs(p.x - 4.5) < 1e-9 || std::fabs(p.x + 0.5) < 1e-9) &&
-               (std::fabs(p.y - 4.5) < 1e-9 || std::fabs(p.y + 0.5) < 1e-9) && std::fabs(p.z - (5.0 + 0.5 * p.y)) < 1e-9;
+               (std::fabs(p.y - 4.5) < 1e-9 || std::fabs(p.y + 0.5) < 1e-9) &&
+               std::fabs(p.z - (5.0 + 0.5 * p.y)) < 1e-9;
     };
     for (int i = 1; i <= umriss.GetSize(); ++i)
     {

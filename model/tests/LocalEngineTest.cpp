@@ -1,6 +1,6 @@
 // The local engine: a run of eaves edges of a roof body re-intersected like a straight skeleton.
-#include "model/roof/DachKoerper.h"
 #include "model/roof/LocalEngine.h"
+#include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
 
 #include "geometry/GeoSet.h"
@@ -40,7 +40,8 @@ public:
             Flaeche({a, b, b + innen, a + innen});
             // The wall's first plane stands the overhang inside the eaves.
             const CPunkt aussen(d.y, -d.x, 0.0);
-            m_ebenen.emplace_back(new CMittlungsEbene(aussen, aussen.Skalarprodukt(a) - dUeberstand, nullptr, 0));
+            m_ebenen.emplace_back(
+                new CMittlungsEbene(aussen, aussen.Skalarprodukt(a) - dUeberstand, nullptr, 0));
             m_ebenen.back()->BestimmeZustand(nullptr, dUeberstand);
             Flaeche({CPunkt(a.x, a.y, 0.0), CPunkt(b.x, b.y, 0.0), b, a}, m_ebenen.back());
             traufen.emplace_back(a, b);
@@ -106,8 +107,8 @@ std::vector<std::string> Kanten(const CObjKanteArray& kanten)
     return texte;
 }
 
-const std::vector<std::string> kWalm = {"(0,0,3)-(4,4,7)", "(0,8,3)-(4,4,7)", "(10,0,3)-(6,4,7)", "(10,8,3)-(6,4,7)",
-                                        "(4,4,7)-(6,4,7)"};
+const std::vector<std::string> kWalm = {"(0,0,3)-(4,4,7)", "(0,8,3)-(4,4,7)", "(10,0,3)-(6,4,7)",
+                                        "(10,8,3)-(6,4,7)", "(4,4,7)-(6,4,7)"};
 
 TEST(LocalEngine, AWholeEavesChainClosesIntoTheHipsAndTheRidge)
 {

@@ -98,7 +98,6 @@ public:
     int Run(CRefObjectArray<CDachFlaeche>& flaechen, CObjKanteArray& kanten, int bWiederholen);
 
     int GetAnzahl() const { return m_nAnzahl; }
-    CLocalKnoten* GetKopf() const { return m_pKopf; }
 
 private:
     CLocalKnoten* Einfuegen(CDachFlaeche* pFlaeche, const CPunkt* pPunkt);

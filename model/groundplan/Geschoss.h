@@ -17,6 +17,8 @@
 
 class CAbbildung;
 class CBoden;
+class CCE_Bv;
+class CCE_Wand;
 class CBodenplatten_Traegerflaeche_Array;
 class CBodenschichten;
 class CFlaeche;
@@ -176,6 +178,15 @@ public:
     // the roof ground, the open ones marked), else the single wall outlines; with bNummern the
     // walls' numbers as texts along their outer lines. The number of objects appended.
     int WandGrafikErzeugen(CGraphObjArray& ausgabe, BOOL bNummern);
+
+    // ----- Import of a measurement file (GeschossImport.cpp)
+    // Builds a ground plan per record with its sides, their roof-plane values and inner walls, and
+    // the chimneys; computes the roofs, fits the inner walls, drops the wall faces and the empty
+    // sides, and starts the building computation.
+    void GrundrissImportieren(const CCE_Bv& gebaeude);
+    // The inner walls of a chain of records, each hanging on the one before, the first on the
+    // parent; then the chains hanging on each.
+    void InnenwaendeImportieren(const std::vector<const CCE_Wand*>& kette, CWand* pParent);
 
     // The wall types offered for new exterior and inner walls.
     CString m_AussenwandTyp;

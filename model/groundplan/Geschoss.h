@@ -17,6 +17,7 @@
 
 class CAbbildung;
 class CBoden;
+class CDachKoerper;
 class CCE_Bv;
 class CCE_Wand;
 class CBodenplatten_Traegerflaeche_Array;
@@ -29,6 +30,7 @@ class CHausGrund;
 class CInnenWand;
 class CSchichten;
 class CTraegerFlaeche;
+class CTraegerMultiPlane;
 class CTreppenMultiPlane;
 class CWand;
 class CWandFlaeche;
@@ -178,6 +180,16 @@ public:
     // the roof ground, the open ones marked), else the single wall outlines; with bNummern the
     // walls' numbers as texts along their outer lines. The number of objects appended.
     int WandGrafikErzeugen(CGraphObjArray& ausgabe, BOOL bNummern);
+
+    // ----- Carrier planes of the walls (GeschossSchichtTraeger.cpp)
+    // Off the roof ground: with bEntfernen the walls' carrier planes leave the body; else every wall
+    // makes its carrier planes, and every layer worked on (all of them in construction mode 2, else
+    // layer 0) of every house side and inner wall gets its layer carrier planes of kinds 14 and 15,
+    // in mode 2 of kind 16 too, and the recompute flag is cleared. On the roof ground nothing is
+    // made. 0 when a failure ended it, else 1.
+    virtual int WandTraegerErzeugen(CTraegerMultiPlane& koerper, CRefObjectArray<CDachKoerper>& dach,
+                                    BOOL bEntfernen);
+    BOOL IsNeuBerechnen() const { return m_bNeuBerechnen; }
 
     // ----- Import of a measurement file (GeschossImport.cpp)
     // Builds a ground plan per record with its sides, their roof-plane values and inner walls, and

@@ -5,6 +5,7 @@
 #include "geometry/solids/TMultiPlane.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Wand.h"
+#include "model/layers/SchichtTraegerFlaeche.h"
 #include "values/ValueArchive.h"
 #include "values/identity/KennungsObject.h"
 
@@ -56,6 +57,20 @@ CSchicht::CSchicht(double dStaerke) : CSchicht()
 }
 
 CSchicht::~CSchicht() = default;
+
+void CSchicht::SetSchichtTraeger(int nArt, const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen)
+{
+    if (nArt >= kErsteTraegerArt && nArt <= kLetzteTraegerArt)
+        m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)] = flaechen;
+}
+
+const CRefObjectArray<CSchichtTraegerFlaeche>& CSchicht::GetSchichtTraeger(int nArt) const
+{
+    static const CRefObjectArray<CSchichtTraegerFlaeche> keine;
+    if (nArt < kErsteTraegerArt || nArt > kLetzteTraegerArt)
+        return keine;
+    return m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)];
+}
 
 Double& CSchicht::GetStaerke()
 {

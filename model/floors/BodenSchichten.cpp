@@ -47,3 +47,18 @@ void CBodenschichten::Leeren()
     m_Bodenaufbauten.RemoveAll();
     m_Unterbauten.RemoveAll();
 }
+
+void CBodenplatten_Traegerflaeche_Array::Add(CTraegerFlaeche* pFlaeche, double dDicke)
+{
+    m_Flaechen.emplace_back(pFlaeche, dDicke);
+}
+
+CTraegerFlaeche* CBodenplatten_Traegerflaeche_Array::GetFlaeche(int i) const
+{
+    return m_Flaechen.at(static_cast<std::size_t>(i - 1)).first;
+}
+
+double CBodenplatten_Traegerflaeche_Array::GetDicke(int i) const
+{
+    return m_Flaechen.at(static_cast<std::size_t>(i - 1)).second;
+}

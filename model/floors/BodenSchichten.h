@@ -6,8 +6,12 @@
 // how a build-up is computed on its region, and the carrier arrays.
 #pragma once
 
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/floors/BodenBereich.h"
 #include "model/layers/Schichten.h"
+
+#include <utility>
+#include <vector>
 
 class CGeschoss;
 
@@ -16,12 +20,12 @@ class CBereichsAufbau : public CSchichten
 {
     DECLARE_DYNAMIC(CBereichsAufbau)
 public:
-    // The build-up and the region point at each other; the region may be null.
+    // The build-up holds the region it lies on, which points back at it; the region may be null.
     void SetBereich(CBodenaufbau_Wahl_Traegerflaeche* pBereich);
     CBodenaufbau_Wahl_Traegerflaeche* GetBereich() const { return m_pBereich; }
 
 private:
-    CPtr<CBodenaufbau_Wahl_Traegerflaeche> m_pBereich;
+    CRefPointer<CBodenaufbau_Wahl_Traegerflaeche> m_pBereich;
 };
 DECLARE_RUNTIME_CLASS_OF(CBereichsAufbau)
 
@@ -68,5 +72,15 @@ DECLARE_RUNTIME_CLASS_OF(CBodenschichten)
 class CBodenplatten_Traegerflaeche_Array : public CRefObject
 {
     DECLARE_DYNAMIC(CBodenplatten_Traegerflaeche_Array)
+public:
+    // A floor-plate carrier plane joins the array with its thickness.
+    void Add(CTraegerFlaeche* pFlaeche, double dDicke);
+    int GetAnzahl() const { return static_cast<int>(m_Flaechen.size()); }
+    // Plane i from 1 and its thickness.
+    CTraegerFlaeche* GetFlaeche(int i) const;
+    double GetDicke(int i) const;
+
+private:
+    std::vector<std::pair<CRefPointer<CTraegerFlaeche>, double>> m_Flaechen;
 };
 DECLARE_RUNTIME_CLASS_OF(CBodenplatten_Traegerflaeche_Array)

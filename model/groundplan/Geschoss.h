@@ -191,6 +191,15 @@ public:
                                     BOOL bEntfernen);
     BOOL IsNeuBerechnen() const { return m_bNeuBerechnen; }
 
+    // ----- Floor layers (GeschossBodenschichten.cpp)
+    // After the floors marked for it computed their carrier planes: the floor layer set keeps
+    // layers 0 and 1 (layer 1 only with floor-plate carrier arrays), layer 0 as thick as the
+    // ceiling gets a kind-14 face on every carrier plane of every floor and a kind-15 face one
+    // ceiling thickness against its normal, and every layer from 1 up its faces on the floor-plate
+    // carriers. Nothing changes unless a floor was computed. Always 0.
+    int BodenschichtenBerechnen(CTraegerMultiPlane& koerper);
+    void AddBodenplattenTraeger(CBodenplatten_Traegerflaeche_Array* pTraeger);
+
     // ----- Import of a measurement file (GeschossImport.cpp)
     // Builds a ground plan per record with its sides, their roof-plane values and inner walls, and
     // the chimneys; computes the roofs, fits the inner walls, drops the wall faces and the empty

@@ -64,6 +64,12 @@ void CSchicht::SetSchichtTraeger(int nArt, const CRefObjectArray<CSchichtTraeger
         m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)] = flaechen;
 }
 
+void CSchicht::AddSchichtTraeger(int nArt, CSchichtTraegerFlaeche* pFlaeche)
+{
+    if (nArt >= kErsteTraegerArt && nArt <= kLetzteTraegerArt)
+        m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)].Add(pFlaeche);
+}
+
 const CRefObjectArray<CSchichtTraegerFlaeche>& CSchicht::GetSchichtTraeger(int nArt) const
 {
     static const CRefObjectArray<CSchichtTraegerFlaeche> keine;

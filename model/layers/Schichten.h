@@ -86,6 +86,7 @@ public:
     static constexpr int kErsteTraegerArt = 14;
     static constexpr int kLetzteTraegerArt = 16;
     void SetSchichtTraeger(int nArt, const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen);
+    void AddSchichtTraeger(int nArt, CSchichtTraegerFlaeche* pFlaeche);
     const CRefObjectArray<CSchichtTraegerFlaeche>& GetSchichtTraeger(int nArt) const;
 
     CRefPointer<Datensatz_Schicht> m_pDatensatz;

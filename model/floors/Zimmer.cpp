@@ -85,7 +85,7 @@ CGeschoss* CZimmer::GetGeschoss() const
     return pBereich->m_pGeschoss;
 }
 
-std::vector<CPunkt> Ecken(const CFlaeche& bereich)
+std::vector<CPunkt> BereichsEcken(const CFlaeche& bereich)
 {
     std::vector<CPunkt> ecken;
     if (const CKurve* pKurve = bereich.GetAussenKurve())
@@ -96,7 +96,7 @@ std::vector<CPunkt> Ecken(const CFlaeche& bereich)
 
 double FormAbstand(const CFlaeche& bereich, const std::vector<CPunkt>& polygon)
 {
-    const std::vector<CPunkt> ecken = Ecken(bereich);
+    const std::vector<CPunkt> ecken = BereichsEcken(bereich);
     if (ecken.empty() || polygon.empty())
         return std::numeric_limits<double>::max();
     const auto mitte = [](const std::vector<CPunkt>& punkte)
@@ -174,7 +174,7 @@ CZimmer* FindeZimmerFuerBoden(const std::vector<CPunkt>& polygon, double dSchwel
 
 CZimmer* FindeZimmerFuerUnterbau(const CBodenaufbau_Wahl_Traegerflaeche& bereich)
 {
-    const std::vector<CPunkt> umriss = Ecken(bereich);
+    const std::vector<CPunkt> umriss = BereichsEcken(bereich);
     const auto [pZimmer, dAbstand] = BestesZimmer(
         GetZimmer(nullptr),
         [&](const CZimmer& z) -> const CFlaeche*
@@ -213,7 +213,7 @@ void DachUnterbautenZuordnen(std::vector<CBodenaufbau_Wahl_Traegerflaeche*>& ber
         {
             for (Eintrag& eintrag : eintraege)
                 if (const CFlaeche* pAlt = BereichVon(eintrag.pAufbau); pAlt && eintrag.nMarke == 0)
-                    if (const double dAbstand = FormAbstand(*bereiche[b], Ecken(*pAlt)); dAbstand < dBester)
+                    if (const double dAbstand = FormAbstand(*bereiche[b], BereichsEcken(*pAlt)); dAbstand < dBester)
                         dBester = dAbstand, nBereich = b, pBester = &eintrag;
         }
         if (!pBester || !(dBester < kDachUnterbauSchwelle))

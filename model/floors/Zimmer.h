@@ -55,7 +55,7 @@ DECLARE_RUNTIME_CLASS_OF(CZimmer)
 // 1000 for every corner the region has fewer than the polygon. 0 for the same shape in place.
 double FormAbstand(const CFlaeche& bereich, const std::vector<CPunkt>& polygon);
 // The corners of a region's outer boundary, the start point of each edge.
-std::vector<CPunkt> Ecken(const CFlaeche& bereich);
+std::vector<CPunkt> BereichsEcken(const CFlaeche& bereich);
 
 // The rooms of the store: all (null) or those of the storey.
 std::vector<CZimmer*> GetZimmer(const CGeschoss* pGeschoss);

@@ -58,24 +58,30 @@ CSchicht::CSchicht(double dStaerke) : CSchicht()
 
 CSchicht::~CSchicht() = default;
 
+CRefObjectArray<CSchichtTraegerFlaeche>* CSchicht::SchichtTraegerListe(int nArt)
+{
+    if (nArt < kErsteTraegerArt || nArt > kLetzteTraegerArt)
+        return nullptr;
+    return &m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)];
+}
+
 void CSchicht::SetSchichtTraeger(int nArt, const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen)
 {
-    if (nArt >= kErsteTraegerArt && nArt <= kLetzteTraegerArt)
-        m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)] = flaechen;
+    if (CRefObjectArray<CSchichtTraegerFlaeche>* pListe = SchichtTraegerListe(nArt))
+        *pListe = flaechen;
 }
 
 void CSchicht::AddSchichtTraeger(int nArt, CSchichtTraegerFlaeche* pFlaeche)
 {
-    if (nArt >= kErsteTraegerArt && nArt <= kLetzteTraegerArt)
-        m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)].Add(pFlaeche);
+    if (CRefObjectArray<CSchichtTraegerFlaeche>* pListe = SchichtTraegerListe(nArt))
+        pListe->Add(pFlaeche);
 }
 
 const CRefObjectArray<CSchichtTraegerFlaeche>& CSchicht::GetSchichtTraeger(int nArt) const
 {
     static const CRefObjectArray<CSchichtTraegerFlaeche> keine;
-    if (nArt < kErsteTraegerArt || nArt > kLetzteTraegerArt)
-        return keine;
-    return m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)];
+    const CRefObjectArray<CSchichtTraegerFlaeche>* pListe = const_cast<CSchicht*>(this)->SchichtTraegerListe(nArt);
+    return pListe ? *pListe : keine;
 }
 
 Double& CSchicht::GetStaerke()

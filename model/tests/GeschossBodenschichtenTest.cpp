@@ -62,7 +62,7 @@ protected:
     {
         return Schichten().GetSchicht(n)->GetSchichtTraeger(nArt);
     }
-    static double Hoehe(const CFlaeche& flaeche) { return Ecken(flaeche).front().z; }
+    static double Hoehe(const CFlaeche& flaeche) { return BereichsEcken(flaeche).front().z; }
 
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     CAufzeichnendeUmgebung m_Umgebung;

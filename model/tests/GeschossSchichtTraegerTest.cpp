@@ -57,7 +57,7 @@ protected:
     static std::pair<double, double> Hoehen(CWand& wand, int n, int nArt)
     {
         const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen = wand.GetSchichten()->GetSchicht(n)->GetSchichtTraeger(nArt);
-        const std::vector<CPunkt> ecken = Ecken(*flaechen.GetAt(flaechen.m_nBase));
+        const std::vector<CPunkt> ecken = BereichsEcken(*flaechen.GetAt(flaechen.m_nBase));
         const auto [unten, oben] =
             std::ranges::minmax_element(ecken, [](const CPunkt& a, const CPunkt& b) { return a.z < b.z; });
         return {unten->z, oben->z};

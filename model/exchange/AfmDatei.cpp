@@ -19,7 +19,8 @@ constexpr LONGLONG kKleinsterSatz = 4;
 
 // Reads the records of a chain while the integer before each says that one follows.
 template <class T, class Marke>
-void KetteAustauschen(CAscFile& datei, std::vector<std::unique_ptr<T>>& kette, std::size_t nAb, Marke istMarke)
+void KetteAustauschen(CAscFile& datei, std::vector<std::unique_ptr<T>>& kette, std::size_t nAb,
+                      Marke istMarke)
 {
     if (datei.IsSchreiben())
     {

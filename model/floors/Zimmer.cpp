@@ -28,7 +28,8 @@ CBodenaufbau_Wahl_Traegerflaeche* BereichVon(const CBereichsAufbau* pAufbau)
 // The room with the lowest score of the region its build-up lies on, from kKeinAbstand on, the
 // first of equal ones; with the score.
 template <class Bereich, class Bewertung>
-std::pair<CZimmer*, double> BestesZimmer(const std::vector<CZimmer*>& zimmer, Bereich bereichVon, Bewertung bewerte)
+std::pair<CZimmer*, double> BestesZimmer(const std::vector<CZimmer*>& zimmer, Bereich bereichVon,
+                                         Bewertung bewerte)
 {
     std::pair<CZimmer*, double> bestes{nullptr, kKeinAbstand};
     for (CZimmer* pZimmer : zimmer)
@@ -186,7 +187,8 @@ CZimmer* FindeZimmerFuerUnterbau(const CBodenaufbau_Wahl_Traegerflaeche& bereich
     return dAbstand <= kUnterbauSchwelle ? pZimmer : nullptr;
 }
 
-void DachUnterbautenZuordnen(std::vector<CBodenaufbau_Wahl_Traegerflaeche*>& bereiche, const CGeschoss* pGeschoss)
+void DachUnterbautenZuordnen(std::vector<CBodenaufbau_Wahl_Traegerflaeche*>& bereiche,
+                             const CGeschoss* pGeschoss)
 {
     struct Eintrag
     {
@@ -204,7 +206,8 @@ void DachUnterbautenZuordnen(std::vector<CBodenaufbau_Wahl_Traegerflaeche*>& ber
         for (int i = unterbauten.m_nBase; i <= unterbauten.GetUpperBound(); ++i)
             eintraege.push_back({pZimmer, unterbauten.GetAt(i)});
     }
-    for (int nDurchgang = 1; nDurchgang <= static_cast<int>(eintraege.size()) && !bereiche.empty(); ++nDurchgang)
+    for (int nDurchgang = 1; nDurchgang <= static_cast<int>(eintraege.size()) && !bereiche.empty();
+         ++nDurchgang)
     {
         double dBester = kKeinAbstand;
         std::size_t nBereich = 0;
@@ -213,7 +216,8 @@ void DachUnterbautenZuordnen(std::vector<CBodenaufbau_Wahl_Traegerflaeche*>& ber
         {
             for (Eintrag& eintrag : eintraege)
                 if (const CFlaeche* pAlt = BereichVon(eintrag.pAufbau); pAlt && eintrag.nMarke == 0)
-                    if (const double dAbstand = FormAbstand(*bereiche[b], BereichsEcken(*pAlt)); dAbstand < dBester)
+                    if (const double dAbstand = FormAbstand(*bereiche[b], BereichsEcken(*pAlt));
+                        dAbstand < dBester)
                         dBester = dAbstand, nBereich = b, pBester = &eintrag;
         }
         if (!pBester || !(dBester < kDachUnterbauSchwelle))

@@ -4,9 +4,9 @@
 // matches their old region best.
 #pragma once
 
-#include "core/store/DataBaseObject.h"
 #include "core/FeldPtr.h"
 #include "core/RefPointer.h"
+#include "core/store/DataBaseObject.h"
 #include "geometry/Punkt.h"
 
 #include <vector>
@@ -70,7 +70,8 @@ CZimmer* FindeZimmerFuerBoden(const std::vector<CPunkt>& polygon, double dSchwel
 CZimmer* FindeZimmerFuerUnterbau(const CBodenaufbau_Wahl_Traegerflaeche& bereich);
 // The linings of the storey's rooms go to the regions, best pair first while the score is below
 // 5.0; each region taken leaves the list.
-void DachUnterbautenZuordnen(std::vector<CBodenaufbau_Wahl_Traegerflaeche*>& bereiche, const CGeschoss* pGeschoss);
+void DachUnterbautenZuordnen(std::vector<CBodenaufbau_Wahl_Traegerflaeche*>& bereiche,
+                             const CGeschoss* pGeschoss);
 // The first room of the region's storey whose floor build-up's region holds the point 0.1 to the
 // left of the middle of the region's first edge.
 CZimmer* FindeZimmerZuFlaeche(const CBodenaufbau_Wahl_Traegerflaeche& bereich);

@@ -29,7 +29,8 @@ CPunkt Punkt(const std::array<double, 3>& xyz)
 // pitch, and with a third purlin its pattern's thickness and reference line.
 void DachwerteUebernehmen(CKonstruktionsDachflaechenDialogTyp& ebene, const CCE_Aw& satz)
 {
-    ebene.m_Art = Int(IsZero(satz.GetNeigung().m_dWert - kPi / 2) ? CKonstruktionsDachflaechenDialogTyp::kGiebel : 0);
+    ebene.m_Art =
+        Int(IsZero(satz.GetNeigung().m_dWert - kPi / 2) ? CKonstruktionsDachflaechenDialogTyp::kGiebel : 0);
     ebene.m_Ueberstand.Uebernehmen(ImportWert(satz.m_Werte8[1]));
     ebene.m_Traufhoehe.Uebernehmen(ImportWert(satz.m_Werte8[2]));
     ebene.m_Neigung.Uebernehmen(ImportWert(satz.GetNeigung()));
@@ -79,7 +80,8 @@ void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
         punkte.Add(new CObjPunkt(Punkt(pSatz->m_Seiten.front()->m_Start)));
         for (const auto& pSeitenSatz : pSatz->m_Seiten)
         {
-            const CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(new CKonstruktionsDachflaechenDialogTyp);
+            const CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(
+                new CKonstruktionsDachflaechenDialogTyp);
             pHausGrund->AnhaengenHausseite(pEbene, FALSE);
             punkte.Add(new CObjPunkt(Punkt(pSeitenSatz->m_Ende)));
         }
@@ -108,7 +110,8 @@ void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
         breite.Uebernehmen(ImportWert(satz.m_Breite));
         hoehe.Uebernehmen(ImportWert(satz.m_Hoehe));
         CKamin& kamin = kamine.emplace_back(
-            CPunkt(satz.m_dX + satz.m_VersatzX.m_dWert, satz.m_dY + satz.m_VersatzY.m_dWert, satz.m_dZ), breite, hoehe);
+            CPunkt(satz.m_dX + satz.m_VersatzX.m_dWert, satz.m_dY + satz.m_VersatzY.m_dWert, satz.m_dZ),
+            breite, hoehe);
         kamin.m_Winkel.Uebernehmen(ImportWert(satz.m_Winkel));
     }
     CGesamtBerechnungsDienste::Get().KamineUebernehmen(kamine);

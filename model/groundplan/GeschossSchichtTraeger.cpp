@@ -30,11 +30,12 @@ int Kennung(int nArt, int n)
 
 // The rectangle A(zl), B(zl), B(zh), A(zh) as a carrier plane, cut by the roofs; every piece, last
 // first, becomes a plane of layer n of the wall. An empty rectangle gives none.
-void SchichtTraegerErzeugen(const CPunkt& a, const CPunkt& b, double zl, double zh, CWand& wand, int n, int nArt,
-                            CRefObjectArray<CDachKoerper>& dach, CSchichtTraegerListe& ausgabe)
+void SchichtTraegerErzeugen(const CPunkt& a, const CPunkt& b, double zl, double zh, CWand& wand, int n,
+                            int nArt, CRefObjectArray<CDachKoerper>& dach, CSchichtTraegerListe& ausgabe)
 {
     CRefObjectArray<CObjPunkt> ecken(1);
-    for (const CPunkt& p : {CPunkt(a.x, a.y, zl), CPunkt(b.x, b.y, zl), CPunkt(b.x, b.y, zh), CPunkt(a.x, a.y, zh)})
+    for (const CPunkt& p :
+         {CPunkt(a.x, a.y, zl), CPunkt(b.x, b.y, zl), CPunkt(b.x, b.y, zh), CPunkt(a.x, a.y, zh)})
         ecken.Add(new CObjPunkt(p));
     const CRefPointer<CTraegerFlaeche> pRechteck(new CTraegerFlaeche);
     pRechteck->SetPunkte(ecken);
@@ -43,7 +44,8 @@ void SchichtTraegerErzeugen(const CPunkt& a, const CPunkt& b, double zl, double 
     CRefObjectArray<CTraegerFlaeche> rechteck(1);
     rechteck.Add(pRechteck);
     CRefObjectArray<CTraegerFlaeche> teile(1);
-    CGesamtBerechnungsDienste::Get().SchneideMitDaechern(dach, rechteck, teile, &wand, FALSE, Kennung(nArt, n));
+    CGesamtBerechnungsDienste::Get().SchneideMitDaechern(dach, rechteck, teile, &wand, FALSE,
+                                                         Kennung(nArt, n));
     CSchicht* pSchicht = wand.GetSchichten()->GetSchicht(n);
     for (int i = teile.GetUpperBound(); i >= teile.m_nBase; --i)
         if (const CTraegerFlaeche* pTeil = teile.GetAt(i))
@@ -91,7 +93,8 @@ void SchichtTraegerFuerWand(CWand& wand, BOOL bArt2, CRefObjectArray<CDachKoerpe
 }
 } // namespace
 
-int CGeschoss::WandTraegerErzeugen(CTraegerMultiPlane& koerper, CRefObjectArray<CDachKoerper>& dach, BOOL bEntfernen)
+int CGeschoss::WandTraegerErzeugen(CTraegerMultiPlane& koerper, CRefObjectArray<CDachKoerper>& dach,
+                                   BOOL bEntfernen)
 {
     // The roof ground's walls carry the roof planes, not layers of their own.
     if (m_bDachgrund)

@@ -80,7 +80,8 @@ void CSchicht::AddSchichtTraeger(int nArt, CSchichtTraegerFlaeche* pFlaeche)
 const CRefObjectArray<CSchichtTraegerFlaeche>& CSchicht::GetSchichtTraeger(int nArt) const
 {
     static const CRefObjectArray<CSchichtTraegerFlaeche> keine;
-    const CRefObjectArray<CSchichtTraegerFlaeche>* pListe = const_cast<CSchicht*>(this)->SchichtTraegerListe(nArt);
+    const CRefObjectArray<CSchichtTraegerFlaeche>* pListe =
+        const_cast<CSchicht*>(this)->SchichtTraegerListe(nArt);
     return pListe ? *pListe : keine;
 }
 

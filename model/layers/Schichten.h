@@ -118,7 +118,8 @@ private:
     // The list of a kind's planes; null for another kind.
     CRefObjectArray<CSchichtTraegerFlaeche>* SchichtTraegerListe(int nArt);
 
-    std::array<CRefObjectArray<CSchichtTraegerFlaeche>, kLetzteTraegerArt - kErsteTraegerArt + 1> m_SchichtTraeger;
+    std::array<CRefObjectArray<CSchichtTraegerFlaeche>, kLetzteTraegerArt - kErsteTraegerArt + 1>
+        m_SchichtTraeger;
 };
 DECLARE_RUNTIME_CLASS_OF(CSchicht)
 

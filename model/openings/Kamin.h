@@ -10,7 +10,8 @@
 class CKamin
 {
 public:
-    CKamin(const CPunkt& lage, const Double& breite, const Double& hoehe) : m_Lage(lage), m_Breite(breite), m_Hoehe(hoehe)
+    CKamin(const CPunkt& lage, const Double& breite, const Double& hoehe)
+        : m_Lage(lage), m_Breite(breite), m_Hoehe(hoehe)
     {
     }
 

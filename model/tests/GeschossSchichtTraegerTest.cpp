@@ -39,7 +39,8 @@ protected:
     CWand* Seite(CGeschoss& geschoss)
     {
         CWand* pSeite =
-            NeuerHausGrund(geschoss, std::vector<std::pair<double, double>>(4, {4.0, kRecht}), 0.3)->GetHausseite(1);
+            NeuerHausGrund(geschoss, std::vector<std::pair<double, double>>(4, {4.0, kRecht}), 0.3)
+                ->GetHausseite(1);
         for (int s = 1; s <= 4; ++s)
         {
             CSchichten& schichten = *pSeite->GetHausGrund()->GetHausseite(s)->GetSchichten();
@@ -56,7 +57,8 @@ protected:
     // The lowest and highest corner of the layer's first plane of the kind.
     static std::pair<double, double> Hoehen(CWand& wand, int n, int nArt)
     {
-        const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen = wand.GetSchichten()->GetSchicht(n)->GetSchichtTraeger(nArt);
+        const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen =
+            wand.GetSchichten()->GetSchicht(n)->GetSchichtTraeger(nArt);
         const std::vector<CPunkt> ecken = BereichsEcken(*flaechen.GetAt(flaechen.m_nBase));
         const auto [unten, oben] =
             std::ranges::minmax_element(ecken, [](const CPunkt& a, const CPunkt& b) { return a.z < b.z; });

@@ -173,7 +173,8 @@ TEST(Messdatei, DamagedFilesAreRefused)
     };
     const Fall faelle[] = {
         {"negative chimney count", Geaendert(kKaminAnzahl, Int32(-1)), CFileException::invalidFile},
-        {"chimney count beyond the file", Geaendert(kKaminAnzahl, Int32(1 << 30)), CFileException::invalidFile},
+        {"chimney count beyond the file", Geaendert(kKaminAnzahl, Int32(1 << 30)),
+         CFileException::invalidFile},
         {"chimney x not a number", Geaendert(kKaminX, Zahl(dNaN)), CFileException::invalidFile},
         {"chimney x beyond reach", Geaendert(kKaminX, Zahl(2.0e5)), CFileException::invalidFile},
         {"negative ground-plan count", Geaendert(kHausGrundAnzahl, Int32(-3)), CFileException::invalidFile},
@@ -202,11 +203,16 @@ TEST(Messdatei, ValuesOutOfRangeAreRefused)
     };
     const Fall faelle[] = {
         {"as written", [](CCE_Bv&) {}, CFileException::none},
-        {"pitch of a quarter turn", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(kPi / 2); }, CFileException::none},
-        {"pitch steeper than upright", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(1.6); }, CFileException::invalidFile},
-        {"negative pitch", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(-0.1); }, CFileException::invalidFile},
-        {"negative thickness", [&](CCE_Bv& g) { seite(g).m_Werte[2] = Wert(-0.3); }, CFileException::invalidFile},
-        {"thickness of 11 m", [&](CCE_Bv& g) { seite(g).m_Werte[2] = Wert(11.0); }, CFileException::invalidFile},
+        {"pitch of a quarter turn", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(kPi / 2); },
+         CFileException::none},
+        {"pitch steeper than upright", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(1.6); },
+         CFileException::invalidFile},
+        {"negative pitch", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(-0.1); },
+         CFileException::invalidFile},
+        {"negative thickness", [&](CCE_Bv& g) { seite(g).m_Werte[2] = Wert(-0.3); },
+         CFileException::invalidFile},
+        {"thickness of 11 m", [&](CCE_Bv& g) { seite(g).m_Werte[2] = Wert(11.0); },
+         CFileException::invalidFile},
         {"end point infinite",
          [&](CCE_Bv& g) { seite(g).m_Ende[1] = std::numeric_limits<double>::infinity(); },
          CFileException::invalidFile},

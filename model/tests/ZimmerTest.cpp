@@ -1,13 +1,13 @@
 // Rooms: their stored form, the shape score, and how build-ups find their room's new region.
-#include "model/floors/BodenSchichten.h"
 #include "model/floors/Zimmer.h"
+#include "model/floors/BodenSchichten.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
+#include "core/ProgramExceptions.h"
 #include "platform/base/Exceptions.h"
 #include "platform/tests/Throws.h"
-#include "core/ProgramExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -65,16 +65,17 @@ struct GelesenesZimmer
 GelesenesZimmer Gelesen(const archiv_test::Bytes& bytes)
 {
     GelesenesZimmer gelesen;
-    gelesen.nUrsache = archiv_test::LoadWith(bytes,
-                                             [&](CArchive& ar)
-                                             {
-                                                 gelesen.pZimmer = ReadObjectOf<CZimmer>(ar);
-                                                 CZimmer& z = *gelesen.pZimmer;
-                                                 gelesen.aufbauten = {static_cast<CSchichten*>(z.m_pBodenaufbau),
-                                                                      static_cast<CSchichten*>(z.m_pUnterbau)};
-                                                 for (int i = 1; i <= z.m_DachUnterbauten.GetUpperBound(); ++i)
-                                                     gelesen.aufbauten.emplace_back(z.m_DachUnterbauten.GetAt(i));
-                                             });
+    gelesen.nUrsache =
+        archiv_test::LoadWith(bytes,
+                              [&](CArchive& ar)
+                              {
+                                  gelesen.pZimmer = ReadObjectOf<CZimmer>(ar);
+                                  CZimmer& z = *gelesen.pZimmer;
+                                  gelesen.aufbauten = {static_cast<CSchichten*>(z.m_pBodenaufbau),
+                                                       static_cast<CSchichten*>(z.m_pUnterbau)};
+                                  for (int i = 1; i <= z.m_DachUnterbauten.GetUpperBound(); ++i)
+                                      gelesen.aufbauten.emplace_back(z.m_DachUnterbauten.GetAt(i));
+                              });
     return gelesen;
 }
 
@@ -89,7 +90,6 @@ TEST_F(Zimmer, StoredInVersion2)
     ASSERT_EQ(leer.nUrsache, CArchiveException::none);
     EXPECT_EQ(leer.pZimmer->m_nZuordnung, CZimmer::kNeu);
     archiv_fassung::JederAbschnittScheitert<CZimmer>(golden);
-
 }
 
 TEST_F(Zimmer, Version1HasNoLiningsAndOtherVersionsAreRefused)

@@ -33,5 +33,6 @@ bool FuzzMessdatei(std::span<const std::uint8_t> data)
     if (!LiesUndSchreibe(data.data(), data.size(), einmal))
         return true;
     std::string zweimal;
-    return LiesUndSchreibe(reinterpret_cast<const BYTE*>(einmal.data()), einmal.size(), zweimal) && zweimal == einmal;
+    return LiesUndSchreibe(reinterpret_cast<const BYTE*>(einmal.data()), einmal.size(), zweimal) &&
+           zweimal == einmal;
 }

@@ -6,6 +6,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/curves/Kurve.h"
 #include "model/floors/BodenSchichten.h"
+#include "model/groundplan/WandFlaeche.h"
 
 #include <limits>
 
@@ -14,6 +15,8 @@ IMPLEMENT_SERIAL(CZimmer, CDataBaseObject, VERSIONABLE_SCHEMA | 2)
 namespace
 {
 constexpr WORD kVersion = 2;
+// Scores at most this match a floor build-up.
+constexpr double kBodenSchwelle = 5.5;
 // Scores at most this match a sub-floor build-up; a lining needs one strictly below it.
 constexpr double kUnterbauSchwelle = 5.0;
 constexpr double kDachUnterbauSchwelle = 5.0;
@@ -256,4 +259,36 @@ CZimmer* FindeZimmerZuFlaeche(const CBodenaufbau_Wahl_Traegerflaeche& bereich)
             return pZimmer;
     }
     return nullptr;
+}
+
+std::vector<CRefPointer<CBodenaufbau_Wahl_Traegerflaeche>> ZimmerFlaechenBestimmen(CGeschoss& geschoss)
+{
+    std::vector<CRefPointer<CBodenaufbau_Wahl_Traegerflaeche>> bereiche;
+    const CWandFlaechenListe& flaechen = geschoss.GetWandFlaechen(CGeschoss::kMitInnenwaenden);
+    for (int f = flaechen.m_nBase; f <= flaechen.GetUpperBound(); ++f)
+        for (int k = 2; k <= flaechen.GetAt(f)->GetAnzahlKurven(); ++k)
+        {
+            const CKurve& loch = *flaechen.GetAt(f)->GetKurve(k);
+            std::vector<CPunkt> ecken;
+            for (int j = 1; j <= loch.GetAnzahlKanten(); ++j)
+                ecken.push_back(*loch.GetKante(j)->GetAnfangsPunkt());
+            CRefPointer<CBodenaufbau_Wahl_Traegerflaeche> pBereich(
+                new CBodenaufbau_Wahl_Traegerflaeche(&geschoss, &geschoss));
+            if (pBereich->SetPunkteArray(ecken.data(), static_cast<int>(ecken.size()), true, true, 0))
+                bereiche.push_back(pBereich);
+        }
+    return bereiche;
+}
+
+void ZimmerAktualisieren(CGeschoss& geschoss)
+{
+    ZuordnungZuruecksetzen(0, &geschoss);
+    for (const auto& pBereich : ZimmerFlaechenBestimmen(geschoss))
+    {
+        CZimmer* pZimmer = FindeZimmerFuerBoden(BereichsEcken(*pBereich), kBodenSchwelle);
+        if (!pZimmer || (pZimmer->m_nZuordnung & CZimmer::kBodenZugeordnet))
+            continue;
+        pZimmer->m_pBodenaufbau->SetBereich(pBereich);
+        pZimmer->m_nZuordnung |= CZimmer::kBodenZugeordnet;
+    }
 }

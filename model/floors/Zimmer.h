@@ -72,6 +72,12 @@ CZimmer* FindeZimmerFuerUnterbau(const CBodenaufbau_Wahl_Traegerflaeche& bereich
 // 5.0; each region taken leaves the list.
 void DachUnterbautenZuordnen(std::vector<CBodenaufbau_Wahl_Traegerflaeche*>& bereiche,
                              const CGeschoss* pGeschoss);
+// The regions of the storey's rooms: each hole of its wall faces with inner walls, a room the walls
+// enclose.
+std::vector<CRefPointer<CBodenaufbau_Wahl_Traegerflaeche>> ZimmerFlaechenBestimmen(CGeschoss& geschoss);
+// The storey's regions computed afresh, and each room's floor build-up handed to the region whose
+// shape matches its old one best (at most 5.5), every room once.
+void ZimmerAktualisieren(CGeschoss& geschoss);
 // The first room of the region's storey whose floor build-up's region holds the point 0.1 to the
 // left of the middle of the region's first edge.
 CZimmer* FindeZimmerZuFlaeche(const CBodenaufbau_Wahl_Traegerflaeche& bereich);

@@ -221,6 +221,8 @@ public:
 private:
     void ReadVersion(CArchive& ar, WORD wVersion);
     void WriteVersion16(CArchive& ar);
+    // The floor layers' faces made afresh once floors computed their carrier planes.
+    void BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper);
     // Joins the roof planes taken over from another project to their compounds again.
     void VerbindeUebernommeneVerbuende();
 

@@ -55,73 +55,81 @@ int CGeschoss::BodenschichtenBerechnen(CTraegerMultiPlane& koerper)
         {
             bool bBerechnet = false;
             for (int b = m_Boeden.m_nBase; b <= m_Boeden.GetUpperBound(); ++b)
-                if (CBoden* pBoden = m_Boeden.GetAt(b);
-                    pBoden->m_bNeuBerechnen && pBoden->GetArt() != CBoden::kOeffnung)
+                if (CBoden* pBoden = m_Boeden.GetAt(b); pBoden->m_bNeuBerechnen && pBoden->GetArt() != CBoden::kOeffnung)
                 {
                     pBoden->TraegerBerechnen(koerper);
                     bBerechnet = true;
                 }
-            CSchichten& schichten = *GetBodenschichten();
-            schichten.GetSchicht(0);
-            if (!bBerechnet)
-                return;
-            Beschneide(schichten, 0, 1);
-            // The faces of an earlier rebuild go first: appended to they would pile up.
-            for (int n = schichten.GetErsteNr(); n <= schichten.GetLetzteNr(); ++n)
-                for (int nArt : {kArtFlaeche1, kArtFlaeche0})
-                    schichten.GetSchicht(n)->SetSchichtTraeger(nArt,
-                                                               CRefObjectArray<CSchichtTraegerFlaeche>());
-            const double dDecke = GetWandhoehe()->GetDeckenstaerke();
-            schichten.SetStaerke(0, dDecke);
-            CSchicht& decke = *schichten.GetSchicht(0);
-            for (int b = m_Boeden.m_nBase; b <= m_Boeden.GetUpperBound(); ++b)
+            GetBodenschichten()->GetSchicht(0);
+            if (bBerechnet)
             {
-                CBoden* pBoden = m_Boeden.GetAt(b);
-                const CTraegerPtrArray* pEbenen = koerper.FindKennungsListe(pBoden);
-                for (int i = pEbenen ? pEbenen->m_nBase : 0; pEbenen && i <= pEbenen->GetUpperBound(); ++i)
-                {
-                    const CTraegerFlaeche* pEbene = pEbenen->GetAt(i);
-                    if (!pEbene)
-                        continue;
-                    const auto ausEbene = [&](CSchichtTraegerFlaeche& f)
-                    { return f.BildeAusObjekt(*pEbene) != 0; };
-                    if (auto pOben = Schichtflaeche(schichten, 0, pBoden, ausEbene))
-                        decke.AddSchichtTraeger(kArtFlaeche1, pOben);
-                    if (auto pUnten = Schichtflaeche(schichten, 0, pBoden, ausEbene))
-                    {
-                        pUnten->VerschiebeNormal(-dDecke);
-                        decke.AddSchichtTraeger(kArtFlaeche0, pUnten);
-                    }
-                }
+                BodenschichtenNeuAufbauen(koerper);
+                ZimmerAktualisieren(*this);
             }
-            if (m_BodenplattenTraeger.GetSize() == 0)
-                Beschneide(schichten, schichten.GetErsteNr(), 0);
-            CBoden* pErsterBoden = m_Boeden.GetAt(m_Boeden.GetUpperBound() + 1);
-            for (int a = m_BodenplattenTraeger.m_nBase; a <= m_BodenplattenTraeger.GetUpperBound(); ++a)
-            {
-                const CBodenplatten_Traegerflaeche_Array& traeger = *m_BodenplattenTraeger.GetAt(a);
-                schichten.GetSchicht(1);
-                for (int i = 1; i <= traeger.GetAnzahl(); ++i)
-                    for (int m = schichten.GetErsteNr(); m <= schichten.GetLetzteNr(); ++m)
-                    {
-                        if (m == 0)
-                            continue;
-                        const double d = traeger.GetDicke(i);
-                        schichten.SetStaerke(m, d);
-                        const double hu = schichten.GetFlaechenLage(m, true);
-                        const double hl = schichten.GetFlaechenLage(m, false);
-                        const auto kopie = [&](CSchichtTraegerFlaeche& f)
-                        { return f.KopiereGeometrie(traeger.GetFlaeche(i), 0) != 0; };
-                        for (const auto& [nArt, dVersatz] :
-                             {std::pair{kArtFlaeche1, hu - d}, {kArtFlaeche0, hl - d}})
-                            if (auto pFlaeche = Schichtflaeche(schichten, m, pErsterBoden, kopie))
-                            {
-                                pFlaeche->VerschiebeNormal(dVersatz);
-                                schichten.GetSchicht(m)->AddSchichtTraeger(nArt, pFlaeche);
-                            }
-                    }
-            }
+            if (!IsInDataBase() || IsModified())
+                ZimmerAktualisieren(*this);
         },
         "CGeschoss::BodenschichtenBerechnen");
     return 0;
+}
+
+void CGeschoss::BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper)
+{
+    CSchichten& schichten = *GetBodenschichten();
+    Beschneide(schichten, 0, 1);
+    // The faces of an earlier rebuild go first: appended to they would pile up.
+    for (int n = schichten.GetErsteNr(); n <= schichten.GetLetzteNr(); ++n)
+        for (int nArt : {kArtFlaeche1, kArtFlaeche0})
+            schichten.GetSchicht(n)->SetSchichtTraeger(nArt,
+                                                       CRefObjectArray<CSchichtTraegerFlaeche>());
+    const double dDecke = GetWandhoehe()->GetDeckenstaerke();
+    schichten.SetStaerke(0, dDecke);
+    CSchicht& decke = *schichten.GetSchicht(0);
+    for (int b = m_Boeden.m_nBase; b <= m_Boeden.GetUpperBound(); ++b)
+    {
+        CBoden* pBoden = m_Boeden.GetAt(b);
+        const CTraegerPtrArray* pEbenen = koerper.FindKennungsListe(pBoden);
+        for (int i = pEbenen ? pEbenen->m_nBase : 0; pEbenen && i <= pEbenen->GetUpperBound(); ++i)
+        {
+            const CTraegerFlaeche* pEbene = pEbenen->GetAt(i);
+            if (!pEbene)
+                continue;
+            const auto ausEbene = [&](CSchichtTraegerFlaeche& f)
+            { return f.BildeAusObjekt(*pEbene) != 0; };
+            if (auto pOben = Schichtflaeche(schichten, 0, pBoden, ausEbene))
+                decke.AddSchichtTraeger(kArtFlaeche1, pOben);
+            if (auto pUnten = Schichtflaeche(schichten, 0, pBoden, ausEbene))
+            {
+                pUnten->VerschiebeNormal(-dDecke);
+                decke.AddSchichtTraeger(kArtFlaeche0, pUnten);
+            }
+        }
+    }
+    if (m_BodenplattenTraeger.GetSize() == 0)
+        Beschneide(schichten, schichten.GetErsteNr(), 0);
+    CBoden* pErsterBoden = m_Boeden.GetAt(m_Boeden.GetUpperBound() + 1);
+    for (int a = m_BodenplattenTraeger.m_nBase; a <= m_BodenplattenTraeger.GetUpperBound(); ++a)
+    {
+        const CBodenplatten_Traegerflaeche_Array& traeger = *m_BodenplattenTraeger.GetAt(a);
+        schichten.GetSchicht(1);
+        for (int i = 1; i <= traeger.GetAnzahl(); ++i)
+            for (int m = schichten.GetErsteNr(); m <= schichten.GetLetzteNr(); ++m)
+            {
+                if (m == 0)
+                    continue;
+                const double d = traeger.GetDicke(i);
+                schichten.SetStaerke(m, d);
+                const double hu = schichten.GetFlaechenLage(m, true);
+                const double hl = schichten.GetFlaechenLage(m, false);
+                const auto kopie = [&](CSchichtTraegerFlaeche& f)
+                { return f.KopiereGeometrie(traeger.GetFlaeche(i), 0) != 0; };
+                for (const auto& [nArt, dVersatz] :
+                     {std::pair{kArtFlaeche1, hu - d}, {kArtFlaeche0, hl - d}})
+                    if (auto pFlaeche = Schichtflaeche(schichten, m, pErsterBoden, kopie))
+                    {
+                        pFlaeche->VerschiebeNormal(dVersatz);
+                        schichten.GetSchicht(m)->AddSchichtTraeger(nArt, pFlaeche);
+                    }
+            }
+    }
 }

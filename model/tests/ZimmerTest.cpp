@@ -3,10 +3,13 @@
 #include "model/floors/BodenSchichten.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "core/ProgramExceptions.h"
+#include "geometry/NumberFunctions.h"
 #include "platform/base/Exceptions.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,8 @@ protected:
         return pZimmer;
     }
 
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CAufzeichnendeUmgebung m_Umgebung;
     CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
     std::vector<CRefPointer<CBodenaufbau_Wahl_Traegerflaeche>> m_Bereiche;
     std::vector<CRefPointer<CSchichten>> m_Aufbauten;
@@ -198,6 +203,30 @@ TEST_F(Zimmer, ResettingMarksRoomsWithoutBuildUps)
     ZuordnungZuruecksetzen(0, m_pGeschoss);
     EXPECT_EQ(pMit->m_nZuordnung, 0);
     EXPECT_TRUE(Throws<CNullPointerException>([&] { pOhne->GetGeschoss(); }));
+}
+
+TEST_F(Zimmer, AfterTheWallsMovedAFloorBuildUpLiesOnTheRoomTheyEnclose)
+{
+    // A square of walls 0.3 thick inside the outline encloses (0.3, 0.3) to (3.7, 3.7).
+    NeuerHausGrund(*m_pGeschoss, std::vector<std::pair<double, double>>(4, {4.0, kPi / 2}), 0.3);
+    CBodenaufbauschichten* pVerschoben = AufbauAuf<CBodenaufbauschichten>(Rechteck(0.35, 0.3, 3.75, 3.7));
+    CZimmer* pZimmer = ZimmerMit(pVerschoben);
+    CBodenaufbauschichten* pFern = AufbauAuf<CBodenaufbauschichten>(Rechteck(20.0, 0.0, 23.0, 3.0));
+    const CBodenaufbau_Wahl_Traegerflaeche* pFernerBereich = pFern->GetBereich();
+    CZimmer* pFernesZimmer = ZimmerMit(pFern);
+
+    ZimmerAktualisieren(*m_pGeschoss);
+    EXPECT_TRUE(pZimmer->m_nZuordnung & CZimmer::kBodenZugeordnet);
+    ASSERT_NE(pVerschoben->GetBereich(), nullptr);
+    std::vector<CPunkt> ecken = BereichsEcken(*pVerschoben->GetBereich());
+    ASSERT_EQ(ecken.size(), 4u);
+    for (const CPunkt& ecke : ecken)
+    {
+        EXPECT_NEAR(std::min(std::fabs(ecke.x - 0.3), std::fabs(ecke.x - 3.7)), 0.0, 1e-9);
+        EXPECT_NEAR(std::min(std::fabs(ecke.y - 0.3), std::fabs(ecke.y - 3.7)), 0.0, 1e-9);
+    }
+    EXPECT_FALSE(pFernesZimmer->m_nZuordnung & CZimmer::kBodenZugeordnet);
+    EXPECT_EQ(pFern->GetBereich(), pFernerBereich);
 }
 
 } // namespace

@@ -55,7 +55,8 @@ int CGeschoss::BodenschichtenBerechnen(CTraegerMultiPlane& koerper)
         {
             bool bBerechnet = false;
             for (int b = m_Boeden.m_nBase; b <= m_Boeden.GetUpperBound(); ++b)
-                if (CBoden* pBoden = m_Boeden.GetAt(b); pBoden->m_bNeuBerechnen && pBoden->GetArt() != CBoden::kOeffnung)
+                if (CBoden* pBoden = m_Boeden.GetAt(b);
+                    pBoden->m_bNeuBerechnen && pBoden->GetArt() != CBoden::kOeffnung)
                 {
                     pBoden->TraegerBerechnen(koerper);
                     bBerechnet = true;
@@ -80,8 +81,7 @@ void CGeschoss::BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper)
     // The faces of an earlier rebuild go first: appended to they would pile up.
     for (int n = schichten.GetErsteNr(); n <= schichten.GetLetzteNr(); ++n)
         for (int nArt : {kArtFlaeche1, kArtFlaeche0})
-            schichten.GetSchicht(n)->SetSchichtTraeger(nArt,
-                                                       CRefObjectArray<CSchichtTraegerFlaeche>());
+            schichten.GetSchicht(n)->SetSchichtTraeger(nArt, CRefObjectArray<CSchichtTraegerFlaeche>());
     const double dDecke = GetWandhoehe()->GetDeckenstaerke();
     schichten.SetStaerke(0, dDecke);
     CSchicht& decke = *schichten.GetSchicht(0);
@@ -94,8 +94,7 @@ void CGeschoss::BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper)
             const CTraegerFlaeche* pEbene = pEbenen->GetAt(i);
             if (!pEbene)
                 continue;
-            const auto ausEbene = [&](CSchichtTraegerFlaeche& f)
-            { return f.BildeAusObjekt(*pEbene) != 0; };
+            const auto ausEbene = [&](CSchichtTraegerFlaeche& f) { return f.BildeAusObjekt(*pEbene) != 0; };
             if (auto pOben = Schichtflaeche(schichten, 0, pBoden, ausEbene))
                 decke.AddSchichtTraeger(kArtFlaeche1, pOben);
             if (auto pUnten = Schichtflaeche(schichten, 0, pBoden, ausEbene))
@@ -123,8 +122,7 @@ void CGeschoss::BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper)
                 const double hl = schichten.GetFlaechenLage(m, false);
                 const auto kopie = [&](CSchichtTraegerFlaeche& f)
                 { return f.KopiereGeometrie(traeger.GetFlaeche(i), 0) != 0; };
-                for (const auto& [nArt, dVersatz] :
-                     {std::pair{kArtFlaeche1, hu - d}, {kArtFlaeche0, hl - d}})
+                for (const auto& [nArt, dVersatz] : {std::pair{kArtFlaeche1, hu - d}, {kArtFlaeche0, hl - d}})
                     if (auto pFlaeche = Schichtflaeche(schichten, m, pErsterBoden, kopie))
                     {
                         pFlaeche->VerschiebeNormal(dVersatz);

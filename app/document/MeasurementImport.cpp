@@ -1,6 +1,7 @@
 #include "app/document/MeasurementImport.h"
 
 #include "app/document/ProjectOpening.h"
+#include "app/shell/TamrolApp.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -36,8 +37,10 @@ void ImportMeasurementFile(CTamrolApp& app, const CString& path)
             CFile datei(path, CFile::modeRead | CFile::shareDenyWrite);
             gebaeude.Lesen(datei);
         });
-    if (!bGelesen)
+    // The user who keeps the open project unsaved keeps it open: nothing is imported into it.
+    if (!bGelesen || !SaveAllModified(app))
         return;
+    app.CloseAllDocuments(FALSE);
     NewProject(app);
     MitMeldung(
         [&]

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #ifndef NDEBUG
 #include "core/UserInfo.h"
@@ -21,6 +22,10 @@
 #endif
 
 int g_bArchiveOpen = 0;
+
+// The load places lie in padding: neither the registrations nor the shared objects grow for them.
+static_assert(sizeof(CReferrerNode) == 4 * sizeof(void*));
+static_assert(sizeof(CBaseRefObject) == 7 * sizeof(void*));
 
 namespace
 {
@@ -146,6 +151,41 @@ void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
 
 namespace
 {
+// The objects this thread's archives are reading, innermost last, so that a registration made while
+// one is read can name it (CReferrerNode::m_nHolder). A read that found no room for its entry counts
+// in the depth only, and while it is the innermost, registrations name no object.
+struct CReading
+{
+    const CBaseRefObject* pRefPart; // null for an object that counts no holders
+    int nDepth;
+};
+thread_local std::vector<CReading> t_reading;
+thread_local int t_nReadingDepth = 0;
+// The innermost read's shared object, when it has one; asked by every registration, hence
+// initial-exec like the object pool's free lists.
+__attribute__((tls_model("initial-exec"))) thread_local const CBaseRefObject* t_pBeingRead = nullptr;
+
+void FindBeingRead() noexcept
+{
+    const bool bInnermost = !t_reading.empty() && t_reading.back().nDepth == t_nReadingDepth;
+    t_pBeingRead = bInnermost ? t_reading.back().pRefPart : nullptr;
+}
+
+void EnterRead(const CBaseRefObject* pRefPart) noexcept
+{
+    ++t_nReadingDepth;
+    SwallowExceptions([&] { t_reading.push_back({pRefPart, t_nReadingDepth}); });
+    FindBeingRead();
+}
+
+void LeaveRead() noexcept
+{
+    if (!t_reading.empty() && t_reading.back().nDepth == t_nReadingDepth)
+        t_reading.pop_back();
+    --t_nReadingDepth;
+    FindBeingRead();
+}
+
 // While an archive reads a shared object, the archive holds one count on it, so that nothing read
 // into it can release it to zero; a failed read deletes it directly, which marks it dying first.
 class CRefObjectKeeper : public CArchiveObjectKeeper
@@ -158,17 +198,21 @@ public:
 
     void Hold(CObject* pOb) noexcept override
     {
-        if (auto* pRefPart = RefPartOf(pOb))
+        auto* pRefPart = RefPartOf(pOb);
+        if (pRefPart)
             pRefPart->AddRef(1);
+        EnterRead(pRefPart);
     }
     void HandOver(CObject* pOb) noexcept override
     {
+        LeaveRead();
         // Given back without a release: a new object that nobody took has count 0, as it should.
         if (auto* pRefPart = RefPartOf(pOb))
             --pRefPart->m_nRefCount;
     }
     void Discard(CObject* pOb) noexcept override
     {
+        LeaveRead();
         if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
@@ -255,7 +299,7 @@ int CBaseRefObject::GetExternalRefCount() const
 CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
 {
     auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
-    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind};
+    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, t_pBeingRead ? t_pBeingRead->m_nLoadPlace : 0};
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;

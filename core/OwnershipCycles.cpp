@@ -323,15 +323,25 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         return object.pBegin <= p && p < object.pEnd ? std::size_t{nPlace - 1} : npos;
     };
 
-    // Holders found by their recorded place, the others set aside with their address.
+    // Holders found by their recorded place, the others set aside with their address; a set that
+    // is no watched object (the store, a set that is a member of another) is set aside once for
+    // its members read one after the other.
     struct CUnplaced
     {
-        const char* pHolder;
+        std::uint32_t nHolder; // in unplacedHolders
         std::uint32_t nHeld;
         bool bSet;
     };
     std::vector<CHoldingGraph::Holding> holdings;
+    std::vector<const char*> unplacedHolders;
     std::vector<CUnplaced> unplaced;
+    const auto SetAside = [&](const void* pHolder, std::uint32_t nHeld, bool bSet)
+    {
+        if (!bSet || unplaced.empty() || !unplaced.back().bSet ||
+            unplacedHolders[unplaced.back().nHolder] != pHolder)
+            unplacedHolders.push_back(static_cast<const char*>(pHolder));
+        unplaced.push_back({static_cast<std::uint32_t>(unplacedHolders.size() - 1), nHeld, bSet});
+    };
     std::vector<int> nHeldWithin(nObjects, 0);
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
@@ -347,7 +357,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
                     ++nHeldWithin[i];
                 }
                 else
-                    unplaced.push_back({reinterpret_cast<const char*>(pNode->m_pReferrer), i, false});
+                    SetAside(pNode->m_pReferrer, i, false);
             }
         if (const CRefObjectSet* pSet = pObject->m_pSet)
         {
@@ -356,31 +366,35 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
                 nHolder != npos)
                 holdings.emplace_back(static_cast<std::uint32_t>(nHolder), i);
             else
-                unplaced.push_back({reinterpret_cast<const char*>(pSet), i, true});
+                SetAside(pSet, i, true);
         }
     }
 
     // The others by their address: each watched object takes the addresses within its bytes.
-    std::vector<bool> bKept(nObjects, false);
-    std::sort(unplaced.begin(), unplaced.end(),
-              [](const CUnplaced& a, const CUnplaced& b) { return a.pHolder < b.pHolder; });
-    std::vector<std::size_t> holderOf(unplaced.size(), npos);
-    if (!unplaced.empty())
+    std::vector<std::size_t> holderOf(unplacedHolders.size(), npos);
+    if (!unplacedHolders.empty())
+    {
+        std::vector<std::pair<const char*, std::uint32_t>> byAddress;
+        byAddress.reserve(unplacedHolders.size());
+        for (std::size_t k = 0; k < unplacedHolders.size(); ++k)
+            byAddress.emplace_back(unplacedHolders[k], static_cast<std::uint32_t>(k));
+        std::sort(byAddress.begin(), byAddress.end());
         for (std::size_t i = 0; i < nObjects; ++i)
         {
             if (!watched[i].pObject)
                 continue;
-            auto it = std::lower_bound(unplaced.begin(), unplaced.end(), watched[i].pBegin,
-                                       [](const CUnplaced& a, const char* p) { return a.pHolder < p; });
-            for (; it != unplaced.end() && it->pHolder < watched[i].pEnd; ++it)
-                holderOf[static_cast<std::size_t>(it - unplaced.begin())] = i;
+            auto it = std::lower_bound(byAddress.begin(), byAddress.end(),
+                                       std::pair<const char*, std::uint32_t>(watched[i].pBegin, 0));
+            for (; it != byAddress.end() && it->first < watched[i].pEnd; ++it)
+                holderOf[it->second] = i;
         }
-    for (std::size_t k = 0; k < unplaced.size(); ++k)
+    }
+    std::vector<bool> bKept(nObjects, false);
+    for (const CUnplaced& holding : unplaced)
     {
-        const CUnplaced& holding = unplaced[k];
-        if (holderOf[k] != npos)
+        if (const std::size_t nHolder = holderOf[holding.nHolder]; nHolder != npos)
         {
-            holdings.emplace_back(static_cast<std::uint32_t>(holderOf[k]), holding.nHeld);
+            holdings.emplace_back(static_cast<std::uint32_t>(nHolder), holding.nHeld);
             if (!holding.bSet)
                 ++nHeldWithin[holding.nHeld];
         }

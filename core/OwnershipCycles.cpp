@@ -342,6 +342,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
             unplacedHolders.push_back(static_cast<const char*>(pHolder));
         unplaced.push_back({static_cast<std::uint32_t>(unplacedHolders.size() - 1), nHeld, bSet});
     };
+    holdings.reserve(nObjects);
     std::vector<int> nHeldWithin(nObjects, 0);
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {

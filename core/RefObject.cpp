@@ -7,9 +7,10 @@
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
-#include <vector>
 
 #ifndef NDEBUG
 #include "core/UserInfo.h"
@@ -153,36 +154,60 @@ namespace
 {
 // The objects this thread's archives are reading, innermost last, so that a registration made while
 // one is read can name it (CReferrerNode::m_nHolder). A read that found no room for its entry counts
-// in the depth only, and while it is the innermost, registrations name no object.
+// in the depth only, and while it is the innermost, registrations name no object. Every registration
+// asks for the innermost one, so that the stack is plain data at one offset from the thread pointer
+// (initial-exec, like the object pool's free lists); its entries live while the outermost read does.
 struct CReading
 {
     const CBaseRefObject* pRefPart; // null for an object that counts no holders
     int nDepth;
 };
-thread_local std::vector<CReading> t_reading;
-thread_local int t_nReadingDepth = 0;
-// The innermost read's shared object, when it has one; asked by every registration, hence
-// initial-exec like the object pool's free lists.
-__attribute__((tls_model("initial-exec"))) thread_local const CBaseRefObject* t_pBeingRead = nullptr;
+
+struct CReadings
+{
+    CReading* pEntries;
+    std::size_t nCount;
+    std::size_t nRoom;
+    int nDepth;
+    const CBaseRefObject* pBeingRead; // the innermost read's shared object, when it has an entry
+};
+__attribute__((tls_model("initial-exec"))) thread_local CReadings t_readings;
 
 void FindBeingRead() noexcept
 {
-    const bool bInnermost = !t_reading.empty() && t_reading.back().nDepth == t_nReadingDepth;
-    t_pBeingRead = bInnermost ? t_reading.back().pRefPart : nullptr;
+    CReadings& readings = t_readings;
+    const bool bInnermost = readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth;
+    readings.pBeingRead = bInnermost ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
 }
 
 void EnterRead(const CBaseRefObject* pRefPart) noexcept
 {
-    ++t_nReadingDepth;
-    SwallowExceptions([&] { t_reading.push_back({pRefPart, t_nReadingDepth}); });
+    CReadings& readings = t_readings;
+    ++readings.nDepth;
+    if (readings.nCount == readings.nRoom)
+    {
+        const std::size_t nRoom = std::max<std::size_t>(16, 2 * readings.nRoom);
+        if (auto* pEntries = static_cast<CReading*>(std::realloc(readings.pEntries, nRoom * sizeof(CReading))))
+        {
+            readings.pEntries = pEntries;
+            readings.nRoom = nRoom;
+        }
+    }
+    if (readings.nCount < readings.nRoom)
+        readings.pEntries[readings.nCount++] = {pRefPart, readings.nDepth};
     FindBeingRead();
 }
 
 void LeaveRead() noexcept
 {
-    if (!t_reading.empty() && t_reading.back().nDepth == t_nReadingDepth)
-        t_reading.pop_back();
-    --t_nReadingDepth;
+    CReadings& readings = t_readings;
+    if (readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth)
+        --readings.nCount;
+    if (--readings.nDepth == 0)
+    {
+        std::free(readings.pEntries);
+        readings = {};
+    }
     FindBeingRead();
 }
 
@@ -299,7 +324,7 @@ int CBaseRefObject::GetExternalRefCount() const
 CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
 {
     auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
-    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, t_pBeingRead ? t_pBeingRead->m_nLoadPlace : 0};
+    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, t_readings.pBeingRead ? t_readings.pBeingRead->m_nLoadPlace : 0};
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;

@@ -11,6 +11,57 @@ namespace
 {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+// Where the whole object begins and ends, whose bytes hold its members.
+const char* BeginOf(const CRefObject* pObject)
+{
+    return static_cast<const char*>(dynamic_cast<const void*>(pObject));
+}
+
+const char* EndOf(const CRefObject* pObject, const char* pBegin)
+{
+    return pBegin + std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
+}
+
+// Objects numbered from 0 with the holdings between them, laid out by holder so that what one
+// holds is one range.
+class CHoldingGraph
+{
+public:
+    using Holding = std::pair<std::uint32_t, std::uint32_t>; // holder, held
+
+    CHoldingGraph(std::size_t nObjects, const std::vector<Holding>& holdings)
+        : m_firstHeld(nObjects + 1, 0), m_held(holdings.size())
+    {
+        for (const auto& holding : holdings)
+            ++m_firstHeld[holding.first + 1];
+        for (std::size_t i = 0; i < nObjects; ++i)
+            m_firstHeld[i + 1] += m_firstHeld[i];
+        std::vector<std::size_t> next(m_firstHeld.begin(), m_firstHeld.end() - 1);
+        for (const auto& [nHolder, nHeld] : holdings)
+            m_held[next[nHolder]++] = nHeld;
+    }
+
+    // Marks what the pending objects hold, directly or through others.
+    void Spread(std::vector<std::size_t> pending, std::vector<bool>& bReached) const
+    {
+        while (!pending.empty())
+        {
+            const std::size_t nHolder = pending.back();
+            pending.pop_back();
+            for (std::size_t k = m_firstHeld[nHolder]; k < m_firstHeld[nHolder + 1]; ++k)
+                if (const std::size_t nHeld = m_held[k]; !bReached[nHeld])
+                {
+                    bReached[nHeld] = true;
+                    pending.push_back(nHeld);
+                }
+        }
+    }
+
+private:
+    std::vector<std::size_t> m_firstHeld;
+    std::vector<std::uint32_t> m_held;
+};
+
 // Every live shared object in the order of its address, so that a holder's address names the
 // object it lies in, with what each one's search needs: its counts and the holders that count on it.
 // One walk over the objects reads all of it, since each object and each registration is a trip to
@@ -68,11 +119,6 @@ private:
         bool bDying;
     };
 
-    static const char* BeginOf(const CRefObject* pObject)
-    {
-        return static_cast<const char*>(dynamic_cast<const void*>(pObject));
-    }
-
     void Add(const CRefObject* pObject)
     {
         // Indices of 32 bits keep the holdings small; no store comes near four billion objects.
@@ -83,10 +129,8 @@ private:
         if (pObject->m_pSet)
             m_holdings.push_back({pObject->m_pSet, nFound, true});
         const char* pBegin = BeginOf(pObject);
-        const std::size_t nSize =
-            std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
         m_begins.push_back(pBegin);
-        m_objects.push_back({pBegin + nSize, const_cast<CRefObject*>(pObject), npos, pObject->m_nRefCount,
+        m_objects.push_back({EndOf(pObject, pBegin), const_cast<CRefObject*>(pObject), npos, pObject->m_nRefCount,
                              pObject->GetInternalRefCount(), pObject->IsDying() != FALSE});
     }
 
@@ -143,8 +187,10 @@ private:
 
 void COwnershipCycles::Watch(CRefObject* pObject)
 {
-    if (pObject)
-        m_objects.emplace_back(pObject);
+    if (!pObject)
+        return;
+    m_objects.emplace_back(pObject);
+    pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_objects.size());
 }
 
 void COwnershipCycles::Take(CRefObject* pObject)
@@ -160,7 +206,7 @@ void COwnershipCycles::FreeUnheld() noexcept
     std::vector<CRefObject*> unheld;
     try
     {
-        unheld = FindUnheld();
+        unheld = m_taken.empty() ? FindUnheldWatched() : FindUnheld();
     }
     catch (CMemoryException* e)
     {
@@ -188,7 +234,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     for (const CRefPointer<CRefObject>& pointer : m_taken)
         takenHere.insert(&pointer);
     // Gathered as pairs of holder and held, then laid out by holder in one array.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> holdings;
+    std::vector<CHoldingGraph::Holding> holdings;
     std::vector<int> nHeldWithin(nObjects, 0);
     std::vector<bool> bKept(nObjects, false);
     for (const CLiveObjects::CHolding& holding : live.GetHoldings())
@@ -211,17 +257,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
             ++nHeldWithin[i];
         }
     }
-    std::vector<std::size_t> firstHeld(nObjects + 1, 0);
-    for (const auto& holding : holdings)
-        ++firstHeld[holding.first + 1];
-    for (std::size_t i = 0; i < nObjects; ++i)
-        firstHeld[i + 1] += firstHeld[i];
-    std::vector<std::uint32_t> held(holdings.size());
-    {
-        std::vector<std::size_t> next(firstHeld.begin(), firstHeld.end() - 1);
-        for (const auto& [nHolder, nHeld] : holdings)
-            held[next[nHolder]++] = nHeld;
-    }
+    const CHoldingGraph graph(nObjects, holdings);
     std::vector<bool> bWatched(nObjects, false);
     std::vector<std::size_t> watched;
     for (const CPtr<CRefObject>& entry : m_objects)
@@ -235,20 +271,6 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     // What holds a count that no shared object explains stays, and so does what it holds onto; so
     // does an object nobody counts that was not watched (a static one, one held by a plain pointer),
     // and a member object, which goes only with the object it lies in.
-    const auto Spread = [&](std::vector<std::size_t> pending, std::vector<bool>& bReached)
-    {
-        while (!pending.empty())
-        {
-            const std::size_t nHolder = pending.back();
-            pending.pop_back();
-            for (std::size_t k = firstHeld[nHolder]; k < firstHeld[nHolder + 1]; ++k)
-                if (const std::size_t nHeld = held[k]; !bReached[nHeld])
-                {
-                    bReached[nHeld] = true;
-                    pending.push_back(nHeld);
-                }
-        }
-    };
     std::vector<std::size_t> roots;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
@@ -260,14 +282,145 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
             roots.push_back(i);
         }
     }
-    Spread(roots, bKept);
+    graph.Spread(roots, bKept);
 
     // Only what the watched objects are and hold is freed.
     std::vector<bool> bReachedFromWatched = bWatched;
-    Spread(watched, bReachedFromWatched);
+    graph.Spread(watched, bReachedFromWatched);
     std::vector<CRefObject*> unheld;
     for (std::size_t i = 0; i < nObjects; ++i)
         if (bReachedFromWatched[i] && !bKept[i])
             unheld.push_back(live.GetAt(i));
+    return unheld;
+}
+
+std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
+{
+    // The watched objects alive, each at its place; an entry that is not (one that died or is
+    // dying, one that another search numbered since) is none of the search's objects, and what it
+    // holds counts as held from outside.
+    struct CWatched
+    {
+        const char* pBegin = nullptr;
+        const char* pEnd = nullptr;
+        CRefObject* pObject = nullptr;
+    };
+    const std::size_t nObjects = m_objects.size();
+    std::vector<CWatched> watched(nObjects);
+    for (std::size_t i = 0; i < nObjects; ++i)
+        if (CRefObject* pObject = m_objects[i]; pObject && pObject->m_nLoadPlace == i + 1 && !pObject->IsDying())
+        {
+            const char* pBegin = BeginOf(pObject);
+            watched[i] = {pBegin, EndOf(pObject, pBegin), pObject};
+        }
+    // The watched object at the place a holder recorded, if the holder lies in its bytes.
+    const auto AtPlace = [&](std::uint32_t nPlace, const void* pHolder)
+    {
+        if (nPlace == 0 || nPlace > nObjects)
+            return npos;
+        const CWatched& object = watched[nPlace - 1];
+        const auto* p = static_cast<const char*>(pHolder);
+        return object.pBegin <= p && p < object.pEnd ? std::size_t{nPlace - 1} : npos;
+    };
+
+    // Holders found by their recorded place, the others set aside with their address; a set that
+    // is no watched object (the store, a set that is a member of another) is set aside once for
+    // its members read one after the other.
+    struct CUnplaced
+    {
+        std::uint32_t nHolder; // in unplacedHolders
+        std::uint32_t nHeld;
+        bool bSet;
+    };
+    std::vector<CHoldingGraph::Holding> holdings;
+    std::vector<const char*> unplacedHolders;
+    std::vector<CUnplaced> unplaced;
+    const auto SetAside = [&](const void* pHolder, std::uint32_t nHeld, bool bSet)
+    {
+        if (!bSet || unplaced.empty() || !unplaced.back().bSet ||
+            unplacedHolders[unplaced.back().nHolder] != pHolder)
+            unplacedHolders.push_back(static_cast<const char*>(pHolder));
+        unplaced.push_back({static_cast<std::uint32_t>(unplacedHolders.size() - 1), nHeld, bSet});
+    };
+    holdings.reserve(nObjects);
+    std::vector<int> nHeldWithin(nObjects, 0);
+    for (std::uint32_t i = 0; i < nObjects; ++i)
+    {
+        const CRefObject* pObject = watched[i].pObject;
+        if (!pObject)
+            continue;
+        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+            if (pNode->IsOwning())
+            {
+                if (const std::size_t nHolder = AtPlace(pNode->m_nHolder, pNode->m_pReferrer); nHolder != npos)
+                {
+                    holdings.emplace_back(static_cast<std::uint32_t>(nHolder), i);
+                    ++nHeldWithin[i];
+                }
+                else
+                    SetAside(pNode->m_pReferrer, i, false);
+            }
+        if (const CRefObjectSet* pSet = pObject->m_pSet)
+        {
+            const CBaseRefObject* pSetObject = pSet->GetSetObject();
+            if (const std::size_t nHolder = pSetObject ? AtPlace(pSetObject->m_nLoadPlace, pSet) : npos;
+                nHolder != npos)
+                holdings.emplace_back(static_cast<std::uint32_t>(nHolder), i);
+            else
+                SetAside(pSet, i, true);
+        }
+    }
+
+    // The others by their address: each watched object takes the addresses within its bytes.
+    std::vector<std::size_t> holderOf(unplacedHolders.size(), npos);
+    if (!unplacedHolders.empty())
+    {
+        std::vector<std::pair<const char*, std::uint32_t>> byAddress;
+        byAddress.reserve(unplacedHolders.size());
+        for (std::size_t k = 0; k < unplacedHolders.size(); ++k)
+            byAddress.emplace_back(unplacedHolders[k], static_cast<std::uint32_t>(k));
+        std::sort(byAddress.begin(), byAddress.end());
+        for (std::size_t i = 0; i < nObjects; ++i)
+        {
+            if (!watched[i].pObject)
+                continue;
+            auto it = std::lower_bound(byAddress.begin(), byAddress.end(),
+                                       std::pair<const char*, std::uint32_t>(watched[i].pBegin, 0));
+            for (; it != byAddress.end() && it->first < watched[i].pEnd; ++it)
+                holderOf[it->second] = i;
+        }
+    }
+    std::vector<bool> bKept(nObjects, false);
+    for (const CUnplaced& holding : unplaced)
+    {
+        if (const std::size_t nHolder = holderOf[holding.nHolder]; nHolder != npos)
+        {
+            holdings.emplace_back(static_cast<std::uint32_t>(nHolder), holding.nHeld);
+            if (!holding.bSet)
+                ++nHeldWithin[holding.nHeld];
+        }
+        else if (holding.bSet)
+            bKept[holding.nHeld] = true; // a set outside every watched object
+    }
+
+    // What holds a count that no watched object explains stays, and so does what it holds onto.
+    std::vector<std::size_t> roots;
+    for (std::size_t i = 0; i < nObjects; ++i)
+    {
+        const CRefObject* pObject = watched[i].pObject;
+        if (!pObject)
+            continue;
+        const bool bCounted = pObject->m_nRefCount > pObject->GetInternalRefCount();
+        if (bKept[i] || (bCounted && pObject->m_nRefCount > nHeldWithin[i]))
+        {
+            bKept[i] = true;
+            roots.push_back(i);
+        }
+    }
+    CHoldingGraph(nObjects, holdings).Spread(roots, bKept);
+    std::vector<CRefObject*> unheld;
+    for (std::size_t i = 0; i < nObjects; ++i)
+        if (watched[i].pObject && !bKept[i])
+            unheld.push_back(watched[i].pObject);
     return unheld;
 }

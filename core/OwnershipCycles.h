@@ -16,7 +16,9 @@ public:
     COwnershipCycles(const COwnershipCycles&) = delete;
     COwnershipCycles& operator=(const COwnershipCycles&) = delete;
 
-    // Follows the object without holding it; one that dies meanwhile drops out.
+    // Follows an object that a load created, without holding it; one that dies meanwhile drops
+    // out. The object learns its place among the watched ones, which the registrations made while
+    // it is read record, so that the search finds their holders without looking them up.
     void Watch(CRefObject* pObject);
     // Follows the object and holds it until FreeUnheld, which weighs it without that count: an
     // object whose holder is about to let go of it (a store that empties itself) does not die and
@@ -26,11 +28,14 @@ public:
     // Frees every watched object that no holder outside the watched objects keeps, directly or
     // through a chain of watched objects, and forgets them all. A holder that cannot be told to lie
     // inside a watched object counts as outside, so nothing that is still held is ever freed. An
-    // object whose count is no more than its own internal references counts as unheld.
+    // object whose count is no more than its own internal references counts as unheld. When
+    // objects were taken, the chains run through every live shared object, so that a cycle through
+    // objects that were neither watched nor taken goes too; otherwise only through the watched ones.
     void FreeUnheld() noexcept;
 
 private:
     std::vector<CRefObject*> FindUnheld() const;
+    std::vector<CRefObject*> FindUnheldWatched() const;
 
     // A deque, since each entry registers its own address with its object.
     std::deque<CPtr<CRefObject>> m_objects;

@@ -7,7 +7,9 @@
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #ifndef NDEBUG
@@ -21,6 +23,10 @@
 #endif
 
 int g_bArchiveOpen = 0;
+
+// The load places lie in padding: neither the registrations nor the shared objects grow for them.
+static_assert(sizeof(CReferrerNode) == 4 * sizeof(void*));
+static_assert(sizeof(CBaseRefObject) == 7 * sizeof(void*));
 
 namespace
 {
@@ -146,6 +152,65 @@ void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
 
 namespace
 {
+// The objects this thread's archives are reading, innermost last, so that a registration made while
+// one is read can name it (CReferrerNode::m_nHolder). A read that found no room for its entry counts
+// in the depth only, and while it is the innermost, registrations name no object. Every registration
+// asks for the innermost one, so that the stack is plain data at one offset from the thread pointer
+// (initial-exec, like the object pool's free lists); its entries live while the outermost read does.
+struct CReading
+{
+    const CBaseRefObject* pRefPart; // null for an object that counts no holders
+    int nDepth;
+};
+
+struct CReadings
+{
+    CReading* pEntries;
+    std::size_t nCount;
+    std::size_t nRoom;
+    int nDepth;
+    const CBaseRefObject* pBeingRead; // the innermost read's shared object, when it has an entry
+};
+__attribute__((tls_model("initial-exec"))) thread_local CReadings t_readings;
+
+void FindBeingRead() noexcept
+{
+    CReadings& readings = t_readings;
+    const bool bInnermost = readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth;
+    readings.pBeingRead = bInnermost ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
+}
+
+void EnterRead(const CBaseRefObject* pRefPart) noexcept
+{
+    CReadings& readings = t_readings;
+    ++readings.nDepth;
+    if (readings.nCount == readings.nRoom)
+    {
+        const std::size_t nRoom = std::max<std::size_t>(16, 2 * readings.nRoom);
+        if (auto* pEntries = static_cast<CReading*>(std::realloc(readings.pEntries, nRoom * sizeof(CReading))))
+        {
+            readings.pEntries = pEntries;
+            readings.nRoom = nRoom;
+        }
+    }
+    if (readings.nCount < readings.nRoom)
+        readings.pEntries[readings.nCount++] = {pRefPart, readings.nDepth};
+    FindBeingRead();
+}
+
+void LeaveRead() noexcept
+{
+    CReadings& readings = t_readings;
+    if (readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth)
+        --readings.nCount;
+    if (--readings.nDepth == 0)
+    {
+        std::free(readings.pEntries);
+        readings = {};
+    }
+    FindBeingRead();
+}
+
 // While an archive reads a shared object, the archive holds one count on it, so that nothing read
 // into it can release it to zero; a failed read deletes it directly, which marks it dying first.
 class CRefObjectKeeper : public CArchiveObjectKeeper
@@ -158,17 +223,21 @@ public:
 
     void Hold(CObject* pOb) noexcept override
     {
-        if (auto* pRefPart = RefPartOf(pOb))
+        auto* pRefPart = RefPartOf(pOb);
+        if (pRefPart)
             pRefPart->AddRef(1);
+        EnterRead(pRefPart);
     }
     void HandOver(CObject* pOb) noexcept override
     {
+        LeaveRead();
         // Given back without a release: a new object that nobody took has count 0, as it should.
         if (auto* pRefPart = RefPartOf(pOb))
             --pRefPart->m_nRefCount;
     }
     void Discard(CObject* pOb) noexcept override
     {
+        LeaveRead();
         if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
@@ -255,7 +324,7 @@ int CBaseRefObject::GetExternalRefCount() const
 CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
 {
     auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
-    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind};
+    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, t_readings.pBeingRead ? t_readings.pBeingRead->m_nLoadPlace : 0};
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;

@@ -6,6 +6,7 @@
 #include "platform/base/Object.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <new>
 #include <vector>
@@ -35,6 +36,10 @@ struct CReferrerNode
     CReferrerNode* m_pNext;
     CReferrerNode** m_ppPrev;
     Kind m_nKind;
+    // The load place (see CBaseRefObject::m_nLoadPlace) of the object whose read made the
+    // registration, 0 when none was being read: a hint at the object the referrer lies in, which
+    // whoever uses it checks against that object's bytes. It lies in the node's padding.
+    std::uint32_t m_nHolder;
 };
 
 // Chain links that the body operations hang on shared edges; the reference part only frees them.
@@ -99,6 +104,9 @@ public:
     int m_nMark = 0;
     CRefObjectLinks* m_pLinks = nullptr;
     WORD m_nFlags = 0;
+    // The object's place, counted from 1, among the objects that the load which created it follows
+    // (see OwnershipCycles.h); 0 for none. It lies in the padding after the flags.
+    std::uint32_t m_nLoadPlace = 0;
 
 protected:
     // What an object released to zero does while a project archive is open: it stays alive with
@@ -135,6 +143,8 @@ public:
     virtual int Remove(CRefObject* pObject) = 0;
     // Takes the member out without deleting it; 1 when it was a member.
     virtual int RemoveNoDelete(CRefObject* pObject) noexcept = 0;
+    // The shared object that is the set, null when the set is none.
+    virtual const CBaseRefObject* GetSetObject() const { return nullptr; }
 
 protected:
     ~CRefObjectSet() = default;

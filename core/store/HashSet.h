@@ -44,6 +44,7 @@ public:
     CRefObject* AddUnique(CRefObject* pElement);
     int Remove(CRefObject* pElement) override;
     int RemoveNoDelete(CRefObject* pElement) noexcept override;
+    const CBaseRefObject* GetSetObject() const override { return this; }
     void RemoveAll();
     // Takes out every element that nobody holds, parking it for release; answers how many.
     int RemoveUnreferenced(BOOL bCompact);

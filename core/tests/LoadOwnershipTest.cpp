@@ -2,7 +2,9 @@
 // leans on through a non-owning link and that never got a store entry of its own, beams that only
 // hold each other. Whether the load succeeds or fails, they are freed once the load is over, never
 // lost; and stored objects that own each other go when the store is cleared.
+#include "core/OwnershipCycles.h"
 #include "core/store/SetIter.h"
+#include "core/tests/ArchiveBytes.h"
 #include "core/tests/StoreFixture.h"
 
 namespace
@@ -163,4 +165,96 @@ TEST_F(LoadOwnershipTest, CyclesThroughObjectsOutsideTheStoreGoWithIt)
     pHeld->m_pLink = nullptr;
     pHeld = nullptr;
     EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+}
+
+// A read records in each registration the object being read, and the search after the read trusts
+// that record only where the holder lies in the recorded object: holders that a pointer swap moved
+// out of a read object, and holders linked after the read, are found by where they lie.
+namespace
+{
+// Watches what an archive creates, as a load does.
+class CWatchCreated : public CArchiveLoadListener
+{
+public:
+    void OnObjectCreated(CObject* pObject) override
+    {
+        if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
+            m_created.Watch(static_cast<CRefObject*>(pObject));
+    }
+    COwnershipCycles m_created;
+};
+
+// Two beams, the first linking to the second; with bRing the second links back.
+std::string TwoBeams(bool bRing)
+{
+    CRefPointer<CStoredBeam> pFirst = new CStoredBeam(1);
+    auto* pSecond = new CStoredBeam(2);
+    pFirst->m_pLink = pSecond;
+    if (bRing)
+        pSecond->m_pLink = static_cast<CStoredBeam*>(pFirst);
+    const std::string bytes = StoredBytes([&](CArchive& ar) { ar.WriteObject(pFirst); });
+    pSecond->m_pLink = nullptr;
+    return bytes;
+}
+} // namespace
+
+TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
+{
+    enum class After
+    {
+        nothing,
+        holdFirst,       // a pointer outside the read holds the first beam
+        swapLinkOut,     // the first beam's link to the second goes to a pointer outside by a swap
+        closeRing        // the second beam links back once the read is over
+    };
+    const struct
+    {
+        const char* pszCase;
+        bool bRingInFile;
+        After after;
+        int nAliveAfter;
+    } cases[] = {
+        {"a ring read from the file", true, After::nothing, 0},
+        {"a ring held from outside", true, After::holdFirst, 2},
+        {"a ring whose link was swapped out", true, After::swapLinkOut, 2},
+        {"a ring closed after the read", false, After::closeRing, 0},
+        {"a chain held from outside", false, After::holdFirst, 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        const int nBefore = CStoredBeam::s_nAlive;
+        const std::string bytes = TwoBeams(c.bRingInFile);
+        CWatchCreated watch;
+        CRefPointer<CDataBaseObject> pOutside;
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      ar.SetLoadListener(&watch);
+                      auto* pFirst = static_cast<CStoredBeam*>(ar.ReadObject(RUNTIME_CLASS(CStoredBeam)));
+                      auto* pSecond = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pFirst->m_pLink));
+                      switch (c.after)
+                      {
+                      case After::nothing:
+                          break;
+                      case After::holdFirst:
+                          pOutside = pFirst;
+                          break;
+                      case After::swapLinkOut:
+                          pOutside.Swap(pFirst->m_pLink);
+                          break;
+                      case After::closeRing:
+                          pSecond->m_pLink = pFirst;
+                          break;
+                      }
+                  });
+        watch.m_created.FreeUnheld();
+        EXPECT_EQ(CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
+        EXPECT_EQ(pOutside != nullptr, c.after == After::holdFirst || c.after == After::swapLinkOut)
+            << "a pointer outside is never emptied";
+        if (auto* pBeam = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside)))
+            pBeam->m_pLink = nullptr;
+        pOutside = nullptr;
+        EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
+    }
 }

@@ -1,6 +1,6 @@
 #include "app/document/DocumentGroundPlan.h"
 
-#include "app/frame/FrameSheet.h"
+#include "sheets/FrameSheet.h"
 #include "app/shell/TamrolDoc.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Messages.h"

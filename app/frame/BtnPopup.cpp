@@ -2,7 +2,7 @@
 
 #include "dialogs/graphics/Rahmen.h"
 #include "app/frame/DynaBtn.h"
-#include "app/frame/FrameSheet.h"
+#include "sheets/FrameSheet.h"
 #include "app/frame/MyCmdUI.h"
 #include "app/frame/TamrolToolBar.h"
 #include "platform/res/Library.h"

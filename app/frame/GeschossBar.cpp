@@ -1,7 +1,7 @@
 #include "app/frame/GeschossBar.h"
 
 #include "app/frame/BarStorey.h"
-#include "app/frame/FrameSheet.h"
+#include "sheets/FrameSheet.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/View.h"
 #include "sprache/common/ids/FrameIds.h"

@@ -3,7 +3,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
-#include "app/views/ArbeitsBlatt.h"
+#include "sheets/ArbeitsBlatt.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
 #include "model/groundplan/Bauvorhaben.h"

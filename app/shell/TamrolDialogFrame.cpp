@@ -1,6 +1,6 @@
 #include "app/shell/TamrolDialogFrame.h"
 
-#include "app/frame/FrameSheet.h"
+#include "sheets/FrameSheet.h"
 #include "app/help/HelpRequest.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"

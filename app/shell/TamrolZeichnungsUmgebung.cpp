@@ -3,7 +3,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/ProgramFolders.h"
-#include "app/views/ArbeitsBlatt.h"
+#include "sheets/ArbeitsBlatt.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/ui/WinApp.h"

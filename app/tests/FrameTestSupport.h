@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/frame/BarStorey.h"
-#include "app/frame/FrameSheet.h"
+#include "sheets/FrameSheet.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/tests/TamrolAppTest.h"

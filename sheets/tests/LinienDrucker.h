@@ -26,22 +26,28 @@ public:
     }
 
     CDC& DC() { return m_DC; }
-    // The points of each stroke, in order.
-    const std::vector<std::vector<POINT>>& Striche() const { return m_Striche; }
+    struct Strich
+    {
+        std::vector<POINT> punkte;
+        COLORREF farbe;
+    };
+    // Each stroke, in order.
+    const std::vector<Strich>& Striche() const { return m_Striche; }
+    void Leeren() { m_Striche.clear(); }
 
 private:
     class Seite final : public PrintPage
     {
     public:
-        Seite(int nBreite, int nHoehe, std::vector<std::vector<POINT>>& striche)
+        Seite(int nBreite, int nHoehe, std::vector<Strich>& striche)
             : PrintPage(nBreite, nHoehe), m_Striche(striche)
         {
         }
         void Clear() override {}
         void SetClip(const RasterRegion*) override {}
-        void Stroke(const POINT* pPunkte, int nAnzahl, bool, const PrintPen&) override
+        void Stroke(const POINT* pPunkte, int nAnzahl, bool, const PrintPen& stift) override
         {
-            m_Striche.emplace_back(pPunkte, pPunkte + nAnzahl);
+            m_Striche.push_back({std::vector<POINT>(pPunkte, pPunkte + nAnzahl), stift.color});
         }
         void FillPolygon(const POINT*, int, bool, COLORREF) override {}
         void FillRegion(const RasterRegion&, COLORREF) override {}
@@ -56,13 +62,13 @@ private:
         void PlaceChanges(const RasterSurface&, const RasterSurface&, POINT) override {}
 
     private:
-        std::vector<std::vector<POINT>>& m_Striche;
+        std::vector<Strich>& m_Striche;
     };
 
     class Auftrag final : public PrintJob
     {
     public:
-        Auftrag(int nDpiX, int nDpiY, std::vector<std::vector<POINT>>& striche)
+        Auftrag(int nDpiX, int nDpiY, std::vector<Strich>& striche)
             : m_Seite(nDpiX * 297 * 10 / 254, nDpiY * 210 * 10 / 254, striche)
         {
             m_Caps.technology = DT_RASPRINTER;
@@ -86,7 +92,7 @@ private:
 
     int m_nDpiX;
     int m_nDpiY;
-    mutable std::vector<std::vector<POINT>> m_Striche;
+    mutable std::vector<Strich> m_Striche;
     CScopedInstall<PrintService> m_Installiert{this};
     CDC m_DC;
 };

@@ -183,15 +183,18 @@ int CArbeitsBlatt::ZeichneAchsen(CDC* pDC)
 
 void CArbeitsBlatt::ZeichneDruckrahmen(CDC* pDC)
 {
+    // Each outline one device pixel further in: stepped in sheet lengths, the halving of an odd
+    // page width would put two of them on one pixel.
     const SeiteFest fest(*this, TRUE);
     const CStift stift(pDC, kDruckrahmenStift);
-    const double d = GetLaenge(pDC, 1, TRUE);
-    CPunkt2D untenLinks(0.0, 0.0);
-    CPunkt2D obenRechts(m_dBlattBreite, m_dBlattHoehe);
+    const POINT lu = BlattZuGeraet(pDC, CPunkt2D(0.0, 0.0));
+    const POINT ro = BlattZuGeraet(pDC, CPunkt2D(m_dBlattBreite, m_dBlattHoehe));
     for (int i = 0; i < kDruckrahmenDicke; ++i)
     {
-        ZeichneRechteck(untenLinks, obenRechts, pDC);
-        untenLinks += CPunkt2D(d, d);
-        obenRechts -= CPunkt2D(d, d);
+        pDC->MoveTo(lu.x + i, lu.y - i);
+        pDC->LineTo(ro.x - i, lu.y - i);
+        pDC->LineTo(ro.x - i, ro.y + i);
+        pDC->LineTo(lu.x + i, ro.y + i);
+        pDC->LineTo(lu.x + i, lu.y - i);
     }
 }

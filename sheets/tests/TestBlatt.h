@@ -10,6 +10,7 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BlattUmgebung.h"
 
+#include <functional>
 #include <vector>
 
 class CTestArbeitsBlatt : public CArbeitsBlatt
@@ -32,6 +33,12 @@ public:
         CArbeitsBlatt::OnUpdate(pSender, lHint, pHint);
     }
     void BaueBereichAuf(CArbeitsBereich& bereich) override { aufgebaut.push_back(&bereich); }
+    int DOnZeichnen(CDC* pDC) override
+    {
+        if (beimZeichnen)
+            beimZeichnen(pDC);
+        return 0;
+    }
     CArbeitsBereich* GetAktiverBereich() const override
     {
         return pAktiv ? pAktiv : CArbeitsBlatt::GetAktiverBereich();
@@ -50,6 +57,7 @@ public:
     std::vector<LPARAM> hinweise;
     std::vector<CArbeitsBereich*> aufgebaut;
     CArbeitsBereich* pAktiv = nullptr;
+    std::function<void(CDC*)> beimZeichnen;
 };
 
 // The shell as the sheets meet it: the one printer setup of every print mode, and the sheet it

@@ -236,7 +236,6 @@ public:
     // ---- drawing primitives (BlattZeichnen.cpp); pen -1 keeps the context's pen, colour -1 the
     // pen's colour; inverting draws with R2_NOT.
     static constexpr COLORREF kKeineFarbe = static_cast<COLORREF>(-1);
-    void MoveToBlatt(const CPunkt2D& p, CDC* pDC);
     void ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
                       COLORREF nFarbe = kKeineFarbe);
     void ZeichneRechteck(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1,

@@ -85,13 +85,6 @@ private:
     CPen* m_pAlterStift = nullptr;
 };
 
-void CArbeitsBlatt::MoveToBlatt(const CPunkt2D& p, CDC* pDC)
-{
-    const Zeichnen z(*this, pDC, -1, FALSE, kKeineFarbe);
-    if (z.DC())
-        z.DC()->MoveTo(BlattZuGeraet(z.DC(), p));
-}
-
 void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift, BOOL bInvertieren,
                                  COLORREF nFarbe)
 {

@@ -81,6 +81,16 @@ void CTamrolBlattUmgebung::SetzeScrollBars(CArbeitsBlatt& blatt)
         pBlattFrame->SetzeScrollBars(blatt);
 }
 
+void CTamrolBlattUmgebung::ZeigeKoordinaten(const CPunkt2D* pPunkt)
+{
+    m_Frame.ShowCursorPosition(pPunkt);
+}
+
+void CTamrolBlattUmgebung::ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt)
+{
+    m_Frame.ShowMeasureValues(dGradSchritt, dGrad1, dGradHoehe);
+}
+
 CPrinterSettings* CTamrolBlattUmgebung::GetDruckEinstellung(int nDruckModus)
 {
     return m_Frame.GetPrinterProfile(nDruckModus);

@@ -21,6 +21,8 @@ public:
     void ZeigeGeschossBar(bool bZeigen, bool bAktiv) override;
     bool IsGeschossBarSichtbar() override;
     void SetzeScrollBars(CArbeitsBlatt& blatt) override;
+    void ZeigeKoordinaten(const CPunkt2D* pPunkt) override;
+    void ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt) override;
     CPrinterSettings* GetDruckEinstellung(int nDruckModus) override;
     bool IsGenerierterDialogOffen() override;
     void AlleAnsichtenAktualisieren(long nHinweis) override;

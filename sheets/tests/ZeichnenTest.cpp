@@ -62,6 +62,29 @@ TEST_F(SheetTest, MarkersTakeTheirShapeAndSizeFromTheirKind)
         << "kinds outside 1 to 16 draw nothing";
 }
 
+TEST_F(SheetTest, RectanglesAndCirclesAreOutlinesThroughTheirDevicePoints)
+{
+    const int x = CTestArbeitsBlatt::kPixelBreite / 2;
+    const int y = CTestArbeitsBlatt::kPixelHoehe / 2;
+    MemoryCanvas rechteck(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    // 0.01 m are 20 pixels.
+    Blatt().ZeichneRechteck(CPunkt2D(0.297 / 2, 0.21 / 2), CPunkt2D(0.297 / 2 + 0.01, 0.21 / 2 + 0.01),
+                            &rechteck.dc);
+    const RECT r = Huelle(rechteck, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);
+    EXPECT_EQ(r.left, x);
+    EXPECT_EQ(r.bottom, y);
+    EXPECT_EQ(r.right, x + 20);
+    EXPECT_EQ(r.top, y - 20);
+    EXPECT_TRUE(rechteck.IsSet(x + 10, y - 10, kWeiss)) << "an outline";
+    MemoryCanvas kreis(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    kreis.dc.SelectStockObject(BLACK_BRUSH);
+    Blatt().ZeichneKreis(CPunkt2D(0.297 / 2, 0.21 / 2), 0.01, &kreis.dc);
+    const RECT k = Huelle(kreis, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);
+    EXPECT_EQ(k.left, x - 20);
+    EXPECT_EQ(k.top, y - 20);
+    EXPECT_TRUE(kreis.IsSet(x, y, kWeiss)) << "hollow, whatever brush is selected";
+}
+
 TEST_F(SheetTest, AnInvertingLineDrawnTwiceLeavesThePictureAsItWas)
 {
     MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);

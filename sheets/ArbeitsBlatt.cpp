@@ -44,15 +44,19 @@ CArbeitsBlatt::CArbeitsBlatt(int nDruckModus) : m_nDruckModus(nDruckModus)
 
 CArbeitsBlatt::~CArbeitsBlatt()
 {
-    // The tools go before the areas they point at.
+    // The tools go before the areas they point at, and the areas while the sheet whose profile
+    // they write is whole.
     m_AktWerkzeug = nullptr;
     m_Werkzeuge.RemoveAll();
     m_Selektionen.RemoveAll();
+    RemoveAlleBereiche();
 }
 
 void CArbeitsBlatt::OnInitialUpdate()
 {
     CBlattUmgebung::Get().BlattGeoeffnet(*this);
+    // The sheet opens showing its whole page.
+    ZoomAlles();
     CView::OnInitialUpdate();
     FuelleGeschossBar(0, nullptr);
     CBlattUmgebung::Get().ZeigeGeschossBar(true, true);

@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
@@ -91,9 +92,15 @@ void CArbeitsBlatt::OnDestroy()
                         pTool->OnEscape();
                     });
     }
-    CBlattUmgebung::Get().Berechnen();
+    BerechneProjekt();
     CBlattUmgebung::Get().BlattGeschlossen(*this);
     CView::OnDestroy();
+}
+
+void CArbeitsBlatt::BerechneProjekt()
+{
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        SwallowExceptions([&] { pBerechnung->Berechnen(FALSE, TRUE, TRUE); });
 }
 
 CBauvorhaben* CArbeitsBlatt::GetBauvorhaben()

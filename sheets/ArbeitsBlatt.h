@@ -346,6 +346,8 @@ protected:
     CWZListe m_Werkzeuge;
 
 private:
+    // The project computation after the sheet's window closed and after settings changed.
+    static void BerechneProjekt();
     // The arrow keys' turn and tilt of the active area, and the plus and minus keys' step.
     void PfeilTaste(double d1, double d3);
     void SchrittTaste(bool bGroesser);

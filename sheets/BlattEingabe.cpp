@@ -267,11 +267,10 @@ void CArbeitsBlatt::OnRButtonUp(UINT nFlags, CPoint point)
 
 BOOL CArbeitsBlatt::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    if (nHitTest != HTCLIENT)
-        return CView::OnSetCursor(pWnd, nHitTest, message);
-    if (m_AktWerkzeug)
-        m_AktWerkzeug->OnSetCursor(pWnd, nHitTest, message);
-    return TRUE;
+    // A tool that sets its own cursor keeps it; otherwise the window's.
+    if (nHitTest == HTCLIENT && m_AktWerkzeug && m_AktWerkzeug->OnSetCursor(pWnd, nHitTest, message))
+        return TRUE;
+    return CView::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void CArbeitsBlatt::OnTimer(UINT_PTR nId)

@@ -80,8 +80,9 @@ SeitenRahmen GetSeitenRahmen(const CArbeitsBlatt& blatt, CDC* pDC)
 
 CSize GetClientGroesse(const CArbeitsBlatt& blatt)
 {
+    // A sheet without a window (an export) shows its page.
     if (!blatt.GetSafeHwnd())
-        return CSize(0, 0);
+        return CSize(blatt.GetSeitenPixel());
     CRect client;
     blatt.GetClientRect(client);
     return client.Size();

@@ -49,10 +49,6 @@ public:
     virtual bool IsGenerierterDialogOffen() { return false; }
     // The main frame updates all views with the hint.
     virtual void AlleAnsichtenAktualisieren(long /*nHinweis*/) {}
-    // The main frame's complete recalculation, after the user confirmed it.
-    virtual void Neuberechnung() {}
-    // The project computation that a sheet runs when its window closes and after settings changed.
-    virtual void Berechnen() {}
 
     // The installed environment; Install answers the one it replaces, null brings the plain one back.
     static CBlattUmgebung& Get();

@@ -104,7 +104,7 @@ void CArbeitsBlatt::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         {
             if (pParam->m_nFlags & 2)
                 OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
-            CBlattUmgebung::Get().Berechnen();
+            BerechneProjekt();
             WerkzeugNachUpdate();
         }
         break;

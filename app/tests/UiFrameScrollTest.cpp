@@ -12,23 +12,9 @@ constexpr double kEinheit = 1.0 / CBlattFrame::kScrollEinheiten;
 
 // The main frame of the program with a new project, whose 3D view is the open sheet, shown in a
 // window large enough to scroll in.
-class UiFrameScroll : public TamrolSheetTest
+class UiFrameScroll : public TamrolShownSheetTest
 {
 protected:
-    void SetUp() override
-    {
-        TamrolSheetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
-        m_pFrame->ShowWindow(SW_SHOW);
-        m_pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
-        ASSERT_NE(m_pBlatt, nullptr);
-        m_pChild = dynamic_cast<CBlattFrame*>(m_pBlatt->GetParentFrame());
-        ASSERT_NE(m_pChild, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return m_pBlatt->GetSeitenPixel().cx > 100; }));
-    }
-
     SCROLLINFO Info(int nBar) const
     {
         SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
@@ -58,9 +44,6 @@ protected:
         m_pBlatt->GetSichtbarerBereich(untenLinks, obenRechts);
         return CPunkt2D(obenRechts.x - untenLinks.x, obenRechts.y - untenLinks.y);
     }
-
-    CArbeitsBlatt* m_pBlatt = nullptr;
-    CBlattFrame* m_pChild = nullptr;
 };
 } // namespace
 

@@ -17,23 +17,9 @@ namespace
 {
 constexpr COLORREF kWeiss = RGB(255, 255, 255);
 
-class UiSheetWindow : public TamrolSheetTest
+class UiSheetWindow : public TamrolShownSheetTest
 {
 protected:
-    void SetUp() override
-    {
-        TamrolSheetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
-        m_pFrame->ShowWindow(SW_SHOW);
-        m_pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
-        ASSERT_NE(m_pBlatt, nullptr);
-        m_pChild = dynamic_cast<CBlattFrame*>(m_pBlatt->GetParentFrame());
-        ASSERT_NE(m_pChild, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return m_pBlatt->GetSeitenPixel().cx > 100; }));
-    }
-
     // The sheet's window as it shows now, written out when asked for.
     std::vector<COLORREF> Bild(const char* schritt)
     {
@@ -60,9 +46,6 @@ protected:
     {
         return static_cast<size_t>(std::count_if(bild.begin(), bild.end(), [](COLORREF c) { return c != kWeiss; }));
     }
-
-    CArbeitsBlatt* m_pBlatt = nullptr;
-    CBlattFrame* m_pChild = nullptr;
 };
 } // namespace
 

@@ -21,6 +21,7 @@ constexpr int kPixelHoehe = 1123;
 // The drawing's window in metres: a 20 m by 14 m plan.
 constexpr double kPlanBreite = 20.0;
 constexpr double kPlanHoehe = 14.0;
+constexpr COLORREF kWeiss = RGB(255, 255, 255);
 
 class CBankZeichnung : public CArbeitsZeichnung
 {
@@ -40,7 +41,7 @@ public:
     BOOL BuildGOArray(const CArbeitsBereich*) override
     {
         for (const auto& [a, b] : m_Kanten)
-            GetGOListe().AddLinie(1, 0, a, b);
+            GetGOListe().AddLinie(1, 1, a, b);
         return TRUE;
     }
     const std::vector<std::pair<CPunkt, CPunkt>>& Kanten() const { return m_Kanten; }
@@ -77,6 +78,16 @@ struct SAufbau
         dc.CreateCompatibleDC(nullptr);
         bild.CreateBitmap(kPixelBreite, kPixelHoehe, 1, 32, nullptr);
         dc.SelectObject(&bild);
+        dc.FillSolidRect(0, 0, kPixelBreite, kPixelHoehe, kWeiss);
+    }
+    // The pixels that the drawing changed, so that both sides are seen to draw alike.
+    double Gezeichnet() const
+    {
+        int n = 0;
+        for (int y = 0; y < kPixelHoehe; ++y)
+            for (int x = 0; x < kPixelBreite; ++x)
+                n += dc.GetPixel(x, y) != kWeiss;
+        return n;
     }
     CDC dc;
     CBitmap bild;
@@ -90,6 +101,7 @@ static void BM_SheetRepaint50000Edges(benchmark::State& state)
     for (auto _ : state)
         blatt.OnDraw(&a.dc);
     state.SetItemsProcessed(state.iterations() * kKanten);
+    state.counters["pixels"] = a.Gezeichnet();
 }
 BENCHMARK(BM_SheetRepaint50000Edges)->Unit(benchmark::kMillisecond);
 
@@ -110,5 +122,6 @@ static void BM_Reference50000DeviceLines(benchmark::State& state)
             a.dc.LineTo(q);
         }
     state.SetItemsProcessed(state.iterations() * kKanten);
+    state.counters["pixels"] = a.Gezeichnet();
 }
 BENCHMARK(BM_Reference50000DeviceLines)->Unit(benchmark::kMillisecond);

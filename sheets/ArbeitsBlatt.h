@@ -237,11 +237,11 @@ public:
     // pen's colour; inverting draws with R2_NOT.
     static constexpr COLORREF kKeineFarbe = static_cast<COLORREF>(-1);
     void ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
-                      COLORREF nFarbe = kKeineFarbe);
+                      COLORREF nFarbe = kKeineFarbe) override;
     void ZeichneRechteck(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1,
                          BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void ZeichneMarke(const CPunkt2D& p, CDC* pDC, int nArt, int nStift = -1, BOOL bInvertieren = FALSE,
-                      COLORREF nFarbe = kKeineFarbe);
+                      COLORREF nFarbe = kKeineFarbe) override;
     void ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
                       COLORREF nFarbe = kKeineFarbe);
     void TextAusgabe(const CString& text, const POINT& q, UINT nAusrichtung, CDC* pDC, int nStift = -1,

@@ -1,4 +1,4 @@
-// The numbered options of a work area: option n is the first bit of the area's layer word n.
+// The numbered options of a work area: option n is the drawing switch of the area's layer n.
 #pragma once
 
 #include "drawings/area/ArbeitsBereich.h"
@@ -13,13 +13,13 @@ enum BereichsOption : int
 
 inline bool HatOption(const CArbeitsBereich& bereich, BereichsOption nOption)
 {
-    return bereich.IsLayerFlag(nOption, 1) != FALSE;
+    return bereich.IsLayerFlag(nOption, CLayer::ZEICHNEN) != FALSE;
 }
 
 inline void SetzeOption(CArbeitsBereich& bereich, BereichsOption nOption, bool bAn)
 {
     if (bAn)
-        bereich.SetLayerFlag(nOption, 1);
+        bereich.SetLayerFlag(nOption, CLayer::ZEICHNEN);
     else
-        bereich.ClearLayerFlag(nOption, 1);
+        bereich.ClearLayerFlag(nOption, CLayer::ZEICHNEN);
 }

@@ -3,6 +3,7 @@
 #include "sheets/tests/LinienDrucker.h"
 #include "sheets/tests/TestBlatt.h"
 
+#include "drawings/drawing/ArbeitsZeichnung.h"
 #include "platform/gdi/tests/MemoryCanvas.h"
 
 #include <climits>
@@ -92,6 +93,34 @@ TEST_F(SheetPaint, APrintoutHasNoGridWithoutPrintGridAndAFrameFivePixelsInsideTh
         if (strich.punkte.front().x == strich.punkte.back().x && strich.punkte.front().x < nBreite / 2)
             linke.insert(strich.punkte.front().x);
     EXPECT_EQ(linke.size(), 5u) << "five pixels thick";
+}
+
+TEST_F(SheetPaint, AnAreasDrawingIsDrawnThroughTheSheetsPrimitives)
+{
+    class CKantenZeichnung : public CArbeitsZeichnung
+    {
+    public:
+        // One edge across the drawing's window, on the layer that is always shown.
+        BOOL BuildGOArray(const CArbeitsBereich*) override
+        {
+            GetGOListe().AddLinie(1, 1, CPunkt(0.0, 5.0, 0.0), CPunkt(20.0, 5.0, 0.0));
+            return TRUE;
+        }
+    } zeichnung;
+    m_pRaster->SetRasterModus(0);
+    m_pRaster->SetAusschnittFest(CRect2D(0.0, 0.0, 20.0, 14.0));
+    m_pRaster->SetZeichnung(&zeichnung);
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().OnDraw(&bild.dc);
+    const POINT links = Blatt().BlattZuGeraet(nullptr, m_pRaster->WeltZuBlatt(CPunkt2D(0.0, 5.0)));
+    const POINT rechts = Blatt().BlattZuGeraet(nullptr, m_pRaster->WeltZuBlatt(CPunkt2D(20.0, 5.0)));
+    ASSERT_EQ(links.y, rechts.y);
+    const std::vector<int> spalten = Spalten(bild, links.y);
+    ASSERT_FALSE(spalten.empty());
+    EXPECT_LE(std::abs(spalten.front() - links.x), 1);
+    EXPECT_LE(std::abs(spalten.back() - rechts.x), 2) << "the end pixel is not drawn";
+    EXPECT_EQ(static_cast<int>(spalten.size()), spalten.back() - spalten.front() + 1) << "one unbroken line";
+    m_pRaster->SetZeichnung(nullptr);
 }
 
 TEST_F(SheetPaint, APaintDuringAnotherSheetsPaintDrawsNothingAndComesLater)

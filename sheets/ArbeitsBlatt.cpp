@@ -134,7 +134,8 @@ int CArbeitsBlatt::SetBereich(int nIndex, std::unique_ptr<CArbeitsBereich> pBere
             m_pMarkierterBereich = nullptr;
         m_Bereiche[static_cast<size_t>(nIndex)] = std::move(pBereich);
     }
-    if (pZeichnung && std::find(m_Zeichnungen.begin(), m_Zeichnungen.end(), pZeichnung) == m_Zeichnungen.end())
+    if (pZeichnung &&
+        std::find(m_Zeichnungen.begin(), m_Zeichnungen.end(), pZeichnung) == m_Zeichnungen.end())
         m_Zeichnungen.push_back(pZeichnung);
     return nIndex;
 }
@@ -146,8 +147,9 @@ int CArbeitsBlatt::AddBereich(std::unique_ptr<CArbeitsBereich> pBereich)
 
 int CArbeitsBlatt::RemoveBereich(CArbeitsBereich* pBereich)
 {
-    const auto it = std::find_if(m_Bereiche.begin(), m_Bereiche.end(),
-                                 [&](const std::unique_ptr<CArbeitsBereich>& p) { return p.get() == pBereich; });
+    const auto it =
+        std::find_if(m_Bereiche.begin(), m_Bereiche.end(),
+                     [&](const std::unique_ptr<CArbeitsBereich>& p) { return p.get() == pBereich; });
     if (!pBereich || it == m_Bereiche.end())
         return 65535;
     const int nIndex = static_cast<int>(it - m_Bereiche.begin());
@@ -197,6 +199,7 @@ double CArbeitsBlatt::GetDekorationBreite() const
 
 BOOL CArbeitsBlatt::HatDekoration() const
 {
-    return std::any_of(m_Bereiche.begin(), m_Bereiche.end(), [](const auto& p)
+    return std::any_of(m_Bereiche.begin(), m_Bereiche.end(),
+                       [](const auto& p)
                        { return IsSichtbar(*p) && p->IsZusatzBereich() && p->IsEingeblendet(); });
 }

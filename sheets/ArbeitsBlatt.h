@@ -236,14 +236,14 @@ public:
     // ---- drawing primitives (BlattZeichnen.cpp); pen -1 keeps the context's pen, colour -1 the
     // pen's colour; inverting draws with R2_NOT.
     static constexpr COLORREF kKeineFarbe = static_cast<COLORREF>(-1);
-    void ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
-                      COLORREF nFarbe = kKeineFarbe) override;
+    void ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1,
+                      BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe) override;
     void ZeichneRechteck(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1,
                          BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void ZeichneMarke(const CPunkt2D& p, CDC* pDC, int nArt, int nStift = -1, BOOL bInvertieren = FALSE,
                       COLORREF nFarbe = kKeineFarbe) override;
-    void ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
-                      COLORREF nFarbe = kKeineFarbe);
+    void ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC, int nStift = -1,
+                      BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void TextAusgabe(const CString& text, const POINT& q, UINT nAusrichtung, CDC* pDC, int nStift = -1,
                      BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void SetClipBereich(CRgn& region, CDC* pDC, const CRect2D& rechteck, BOOL bDekorationFrei);

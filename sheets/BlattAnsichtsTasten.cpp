@@ -45,8 +45,8 @@ void ZeigeWinkel(const CArbeitsBereich* pBereich)
     if (!pBereich || !CArbeitsBlatt::IsSichtbar(*pBereich) || !pBereich->IsZeichnung3D())
         return;
     CBlattUmgebung::Get().ZeigeAnsichtsWinkel(ZuGrad(pBereich->GetAnsichtWinkel(1)),
-                                               90.0 - ZuGrad(pBereich->GetAnsichtWinkel(3)),
-                                               ZuGrad(CArbeitsBlatt::GetDrehSchritt()));
+                                              90.0 - ZuGrad(pBereich->GetAnsichtWinkel(3)),
+                                              ZuGrad(CArbeitsBlatt::GetDrehSchritt()));
 }
 } // namespace
 

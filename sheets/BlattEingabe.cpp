@@ -136,7 +136,8 @@ CArbeitsBereich* CArbeitsBlatt::FindeBereichAnPunkt(int x, int y, BOOL bNurBeweg
     {
         CArbeitsBereich& bereich = *GetBereich(k);
         const DWORD dwFlags = bereich.GetFlags();
-        if ((bNurBeweglich && !(dwFlags & CArbeitsBereich::BEREICH_GROESSE_AENDERBAR)) || !IsSichtbar(bereich))
+        if ((bNurBeweglich && !(dwFlags & CArbeitsBereich::BEREICH_GROESSE_AENDERBAR)) ||
+            !IsSichtbar(bereich))
             continue;
         m_bSeiteFest = (dwFlags & CArbeitsBereich::BEREICH_ZOOM) ? 0 : 1;
         const CRect2D r = bereich.GetBlattRechteck();

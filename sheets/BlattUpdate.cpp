@@ -199,7 +199,8 @@ void CArbeitsBlatt::OnGeschossWahl()
         return;
     const bool bZeigen = !HatOption(*pAktiv, kOptionGeschoss);
     SetzeOption(*pAktiv, kOptionGeschoss, bZeigen);
-    CBlattUmgebung::Get().ZeigeGeschossBar(bZeigen, (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_GESCHOSS) != 0);
+    CBlattUmgebung::Get().ZeigeGeschossBar(bZeigen,
+                                           (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_GESCHOSS) != 0);
 }
 
 // ---- command enabling

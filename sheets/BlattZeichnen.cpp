@@ -33,7 +33,8 @@ public:
             m_pDC = &m_Fenster.emplace(const_cast<CArbeitsBlatt*>(&blatt));
         if (!m_pDC)
             return;
-        const CPrinterSettings* pEinstellung = CBlattUmgebung::Get().GetDruckEinstellung(blatt.GetDruckModus());
+        const CPrinterSettings* pEinstellung =
+            CBlattUmgebung::Get().GetDruckEinstellung(blatt.GetDruckModus());
         m_bDrucker = m_pDC->IsPrinting() != FALSE;
         m_bSchwarz = m_bDrucker && pEinstellung && pEinstellung->m_nBlackOnly;
         m_bPlotter = m_bDrucker && pEinstellung && pEinstellung->m_nPenPlotter;
@@ -85,8 +86,8 @@ private:
     CPen* m_pAlterStift = nullptr;
 };
 
-void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift, BOOL bInvertieren,
-                                 COLORREF nFarbe)
+void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift,
+                                 BOOL bInvertieren, COLORREF nFarbe)
 {
     const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
     CDC* pZiel = z.DC();
@@ -188,8 +189,8 @@ void CArbeitsBlatt::ZeichneMarke(const CPunkt2D& p, CDC* pDC, int nArt, int nSti
     }
 }
 
-void CArbeitsBlatt::ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC, int nStift, BOOL bInvertieren,
-                                 COLORREF nFarbe)
+void CArbeitsBlatt::ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC, int nStift,
+                                 BOOL bInvertieren, COLORREF nFarbe)
 {
     const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
     CDC* pZiel = z.DC();
@@ -221,7 +222,8 @@ int CArbeitsBlatt::GetDekorationPixelBreite(CDC* pDC) const
     double w = 0.0;
     if (HatDekoration() || IsLayout())
         for (int k = 0; k < GetBereichAnzahl(); ++k)
-            if (const CArbeitsBereich* pBereich = GetBereich(k); IsSichtbar(*pBereich) && pBereich->IsZusatzBereich())
+            if (const CArbeitsBereich* pBereich = GetBereich(k);
+                IsSichtbar(*pBereich) && pBereich->IsZusatzBereich())
             {
                 w = std::max(pBereich->GetBlattRechteck().GetBreite(), 0.0);
                 break;

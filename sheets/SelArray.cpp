@@ -27,7 +27,7 @@ void CSelArray::Leeren()
     CGraphObjArray& objekte = *m_Objekte;
     for (int i = objekte.GetUpperBound() - objekte.GetSize() + 1; i <= objekte.GetUpperBound(); ++i)
         if (CGraphObj* pObjekt = objekte.GetAt(i))
-            {
+        {
             pObjekt->ClearStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
             pObjekt->ClearStatusBit(CGraphObjDaten::GO_VORAUSGEWAEHLT);
         }

@@ -1,8 +1,6 @@
 #include "app/shell/BlattFrame.h"
 
-#include "sheets/FrameSheet.h"
 #include "app/shell/MainFrame.h"
-#include "sheets/ArbeitsBlatt.h"
 #include "app/views/BlattEinpassung.h"
 #include "app/views/ProjektModell.h"
 #include "dialogs/general/LastError.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/FrameSheet.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <algorithm>

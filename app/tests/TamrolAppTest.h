@@ -10,8 +10,8 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/tests/UiTestSupport.h"
-#include "sprache/common/ids/ShellIds.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/FileVersion.h"
 
 class TamrolAppTest : public UiTest

@@ -30,7 +30,8 @@ protected:
         CClientDC fenster(m_pBlatt);
         bild.dc.BitBlt(0, 0, client.Width(), client.Height(), &fenster, 0, 0, SRCCOPY);
         if (const char* pOrdner = std::getenv("TAM_SCREENSHOTS"))
-            if (FILE* pDatei = std::fopen((std::string(pOrdner) + "/sheet-" + schritt + ".ppm").c_str(), "wb"))
+            if (FILE* pDatei =
+                    std::fopen((std::string(pOrdner) + "/sheet-" + schritt + ".ppm").c_str(), "wb"))
             {
                 std::fprintf(pDatei, "P6\n%d %d\n255\n", client.Width(), client.Height());
                 for (const COLORREF farbe : bild.Pixels())
@@ -44,7 +45,8 @@ protected:
     }
     static size_t Gezeichnet(const std::vector<COLORREF>& bild)
     {
-        return static_cast<size_t>(std::count_if(bild.begin(), bild.end(), [](COLORREF c) { return c != kWeiss; }));
+        return static_cast<size_t>(
+            std::count_if(bild.begin(), bild.end(), [](COLORREF c) { return c != kWeiss; }));
     }
 };
 } // namespace
@@ -54,8 +56,9 @@ TEST_F(UiSheetWindow, ASheetOpensFittedZoomsScrollsAndPaintsItsGrid)
     const CPunkt2D seitenMitte(m_pBlatt->GetBlattBreite() / 2, m_pBlatt->GetBlattHoehe() / 2);
     EXPECT_EQ(m_pBlatt->GetZoom(), 1.0);
     // An area with grid lines and a frame over most of the page.
-    auto pNeu = std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.02, 0.02, 0.3, 0.25, 0.0, 0.0, 0,
-                                                  CArbeitsBereich::BEREICH_ZOOM | CArbeitsBereich::BEREICH_RAHMEN);
+    auto pNeu =
+        std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.02, 0.02, 0.3, 0.25, 0.0, 0.0, 0,
+                                          CArbeitsBereich::BEREICH_ZOOM | CArbeitsBereich::BEREICH_RAHMEN);
     CArbeitsBereich* pBereich = pNeu.get();
     ASSERT_EQ(m_pBlatt->SetBereich(0, std::move(pNeu)), 0);
     pBereich->SetAktiv(TRUE);

@@ -359,8 +359,8 @@ double CArbeitsBereich::GetPixelLaenge(CDC* pDC, double dLaenge) const
     return m_pBlatt ? m_pBlatt->GetPixelLaenge(WeltZuBlattLaenge(dLaenge)) : 0.0;
 }
 
-void CArbeitsBereich::ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift, BOOL bInvertieren,
-                                   COLORREF nFarbe)
+void CArbeitsBereich::ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift,
+                                   BOOL bInvertieren, COLORREF nFarbe)
 {
     if (!m_pBlatt)
         return;

@@ -50,7 +50,10 @@ protected:
         CArbeitsBlatt::SetDrehSchritt(15 * kGrad);
         SheetTest::TearDown();
     }
-    void Winkel(double d1Grad, double d3Grad) { m_pBereich->SetAnsichtWinkel(d1Grad * kGrad, 0.0, d3Grad * kGrad, TRUE); }
+    void Winkel(double d1Grad, double d3Grad)
+    {
+        m_pBereich->SetAnsichtWinkel(d1Grad * kGrad, 0.0, d3Grad * kGrad, TRUE);
+    }
     void Taste(UINT nKey) { Blatt().SendMessage(WM_KEYDOWN, nKey, 0); }
 
     CArbeitsBereich* m_pBereich = nullptr;

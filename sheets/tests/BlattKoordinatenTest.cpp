@@ -117,9 +117,9 @@ TEST_F(SheetTest, FittingAListSheetPutsThePageAtTheWindowsLeftEdge)
     };
     auto* pListe = new CListe;
     // A window wider than the page's pixels.
-    ASSERT_TRUE(pListe->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE,
-                               CRect(0, 0, CTestArbeitsBlatt::kPixelBreite + 200, CTestArbeitsBlatt::kPixelHoehe),
-                               &m_Rahmen, 2));
+    ASSERT_TRUE(pListe->Create(
+        nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+        CRect(0, 0, CTestArbeitsBlatt::kPixelBreite + 200, CTestArbeitsBlatt::kPixelHoehe), &m_Rahmen, 2));
     pListe->ZoomAlles();
     EXPECT_EQ(pListe->BlattZuGeraet(nullptr, CPunkt2D(0.0, H)).x, 0);
     EXPECT_EQ(pListe->BlattZuGeraet(nullptr, CPunkt2D(0.0, H)).y, 0);

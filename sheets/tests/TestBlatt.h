@@ -45,9 +45,9 @@ public:
     }
 
     using CArbeitsBlatt::m_bMassMarke1;
-    using CArbeitsBlatt::m_MassPunkt1;
     using CArbeitsBlatt::m_bSeiteFest;
     using CArbeitsBlatt::m_dZoom;
+    using CArbeitsBlatt::m_MassPunkt1;
     using CArbeitsBlatt::m_Mitte;
     using CArbeitsBlatt::OnKeyDown;
     using CArbeitsBlatt::OnLButtonDown;
@@ -85,13 +85,14 @@ protected:
         if (IsSkipped())
             return;
         einstellung().m_rcMargins = CRect(0, 0, 0, 0);
-        ASSERT_TRUE(m_Rahmen.Create(nullptr, "sheet", WS_OVERLAPPEDWINDOW,
-                                    CRect(0, 0, CTestArbeitsBlatt::kPixelBreite + 40, CTestArbeitsBlatt::kPixelHoehe + 60),
-                                    nullptr, 0));
+        ASSERT_TRUE(m_Rahmen.Create(
+            nullptr, "sheet", WS_OVERLAPPEDWINDOW,
+            CRect(0, 0, CTestArbeitsBlatt::kPixelBreite + 40, CTestArbeitsBlatt::kPixelHoehe + 60), nullptr,
+            0));
         m_pBlatt = new CTestArbeitsBlatt;
-        ASSERT_TRUE(m_pBlatt->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE,
-                                     CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe),
-                                     &m_Rahmen, 1));
+        ASSERT_TRUE(m_pBlatt->Create(
+            nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+            CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe), &m_Rahmen, 1));
         m_Umgebung.pAktivesBlatt = m_pBlatt;
     }
     void TearDown() override

@@ -12,7 +12,8 @@ namespace
 class CTestWerkzeug : public CWZBase
 {
 public:
-    CTestWerkzeug(UINT nId, CArbeitsBlatt* pBlatt, CWZCallback* pCallback, std::vector<std::string>& protokoll)
+    CTestWerkzeug(UINT nId, CArbeitsBlatt* pBlatt, CWZCallback* pCallback,
+                  std::vector<std::string>& protokoll)
         : CWZBase(nId, pBlatt, nullptr, pCallback), m_Protokoll(protokoll)
     {
     }

@@ -37,12 +37,9 @@ TEST_F(SheetTest, MarkersTakeTheirShapeAndSizeFromTheirKind)
     };
     const Fall faelle[] = {
         // The circle of the largest size: the box from 8 left and above to 8 right and below.
-        {9, {x - 8, y - 8, x + 7, y + 7}},
-        {16, {x, y, x, y}},
-        {1, {x - 3, y - 3, x + 3, y + 3}},
-        {5, {x - 5, y - 5, x + 5, y + 5}},
-        {11, {x - 5, y - 5, x + 5, y + 5}},
-        {13, {x - 6, y - 6, x + 6, y + 6}},
+        {9, {x - 8, y - 8, x + 7, y + 7}},  {16, {x, y, x, y}},
+        {1, {x - 3, y - 3, x + 3, y + 3}},  {5, {x - 5, y - 5, x + 5, y + 5}},
+        {11, {x - 5, y - 5, x + 5, y + 5}}, {13, {x - 6, y - 6, x + 6, y + 6}},
     };
     for (const Fall& f : faelle)
     {
@@ -134,7 +131,8 @@ TEST_F(SheetTest, PrintingInBlackOnlyTurnsEveryColourBlack)
     {
         einstellung().m_nBlackOnly = nSchwarz;
         drucker.Leeren();
-        Blatt().ZeichneLinie(CPunkt2D(0.05, 0.05), CPunkt2D(0.2, 0.1), &drucker.DC(), -1, FALSE, RGB(255, 0, 0));
+        Blatt().ZeichneLinie(CPunkt2D(0.05, 0.05), CPunkt2D(0.2, 0.1), &drucker.DC(), -1, FALSE,
+                             RGB(255, 0, 0));
         ASSERT_EQ(drucker.Striche().size(), 1u);
         EXPECT_EQ(drucker.Striche()[0].farbe, nSchwarz ? RGB(0, 0, 0) : RGB(255, 0, 0));
     }
@@ -150,5 +148,6 @@ TEST(LinienProtokoll, PiecesAreWhatEarlierLinesLeaveUncovered)
     EXPECT_NEAR(stuecke[0].first.x, 104, 1e-9);
     EXPECT_NEAR(stuecke[0].second.x, 200, 1e-9);
     EXPECT_EQ(protokoll.Eintragen(CPunkt2D(0, 10), CPunkt2D(100, 10)).size(), 1u) << "10 units away";
-    EXPECT_EQ(protokoll.Eintragen(CPunkt2D(50, -50), CPunkt2D(50, 50)).size(), 1u) << "crossing covers nothing";
+    EXPECT_EQ(protokoll.Eintragen(CPunkt2D(50, -50), CPunkt2D(50, 50)).size(), 1u)
+        << "crossing covers nothing";
 }

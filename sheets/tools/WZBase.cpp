@@ -14,7 +14,8 @@
 
 CWZBase::CWZBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
                  WORD wOptionen)
-    : m_wOptionen(wOptionen), m_pBlatt(pBlatt), m_pBereich(pBereich), m_pCallback(pCallback), m_uiToolID(nToolId)
+    : m_wOptionen(wOptionen), m_pBlatt(pBlatt), m_pBereich(pBereich), m_pCallback(pCallback),
+      m_uiToolID(nToolId)
 {
     if (m_pBlatt)
         m_pBlatt->LoescheMarkierteSelektionen();

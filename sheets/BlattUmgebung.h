@@ -4,6 +4,7 @@
 // stands without a shell answers as a program without windows would, so that sheets work in tests.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "geometry/Punkt2D.h"
 #include "platform/base/String.h"
 
@@ -13,7 +14,7 @@ class CDocument;
 class CFrameSheet;
 class CPrinterSettings;
 
-class CBlattUmgebung
+class CBlattUmgebung : public CInstallierbar<CBlattUmgebung>
 {
 public:
     virtual ~CBlattUmgebung() = default;
@@ -49,8 +50,4 @@ public:
     virtual bool IsGenerierterDialogOffen() { return false; }
     // The main frame updates all views with the hint.
     virtual void AlleAnsichtenAktualisieren(long /*nHinweis*/) {}
-
-    // The installed environment; Install answers the one it replaces, null brings the plain one back.
-    static CBlattUmgebung& Get();
-    static CBlattUmgebung* Install(CBlattUmgebung* pUmgebung);
 };

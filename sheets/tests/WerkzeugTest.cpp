@@ -3,6 +3,7 @@
 #include "sheets/tests/TestBlatt.h"
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowDC.h"
 
 #include <string>
 
@@ -253,4 +254,40 @@ TEST_F(SheetTools, TheUpdateRefreshesTheCurrentToolUnlessItIsEnding)
     pTool->m_bBeendet = 1;
     Blatt().OnUpdate(nullptr, 10, nullptr);
     EXPECT_EQ(m_Protokoll.size(), 1u);
+}
+
+TEST_F(SheetTools, ARubberBandFollowsTheMouseWithoutRepaintingTheSheet)
+{
+    // A line from a fixed start to the mouse, drawn inverting: the old one wiped, the new one drawn.
+    class CGummiband : public CWZBase
+    {
+    public:
+        CGummiband(CArbeitsBlatt* pBlatt) : CWZBase(12, pBlatt, nullptr, nullptr) {}
+        int OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int nErste, CDC*) override
+        {
+            if (!nErste)
+                XorLinie(m_Start, m_Ende, nullptr);
+            m_Ende = p;
+            XorLinie(m_Start, m_Ende, nullptr);
+            return kBehandelt;
+        }
+        CPunkt2D m_Start{0.05, 0.05};
+        CPunkt2D m_Ende;
+    };
+    m_Rahmen.ShowWindow(SW_SHOW);
+    Blatt().UpdateWindow();
+    CClientDC dc(&Blatt());
+    const POINT start = Blatt().BlattZuGeraet(nullptr, CPunkt2D(0.05, 0.05));
+    const COLORREF vorher = dc.GetPixel(start);
+    auto* pTool = new CGummiband(&Blatt());
+    ASSERT_EQ(pTool->Start(), 1);
+    const size_t nHinweise = Blatt().hinweise.size();
+    for (int i = 0; i < 5; ++i)
+        Maus(WM_MOUSEMOVE, 300 + 10 * i, 200 - 5 * i);
+    CRect r;
+    EXPECT_FALSE(Blatt().GetUpdateRect(r)) << "nothing invalidated";
+    EXPECT_EQ(Blatt().hinweise.size(), nHinweise) << "no update";
+    EXPECT_NE(dc.GetPixel(start), vorher) << "the band is on the window";
+    pTool->XorLinie(pTool->m_Start, pTool->m_Ende, nullptr);
+    EXPECT_EQ(dc.GetPixel(start), vorher) << "and wiped by drawing it again";
 }

@@ -42,6 +42,8 @@ public:
     BOOL IsAlleRahmen() const override { return FALSE; }
     int ZeigtAusgeschalteteHoelzer() const override { return 0; }
     void Aktualisiere(int) override {}
+    void ZeichneLinie(const CPunkt2D&, const CPunkt2D&, CDC*, int, BOOL, COLORREF) override {}
+    void ZeichneMarke(const CPunkt2D&, CDC*, int, int, BOOL, COLORREF) override {}
     BOOL m_bNeuAufbau = TRUE;
 };
 

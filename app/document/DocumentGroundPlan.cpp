@@ -1,11 +1,11 @@
 #include "app/document/DocumentGroundPlan.h"
 
-#include "app/frame/FrameSheet.h"
 #include "app/shell/TamrolDoc.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "sheets/FrameSheet.h"
 
 namespace
 {

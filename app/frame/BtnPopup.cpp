@@ -1,16 +1,16 @@
 #include "app/frame/BtnPopup.h"
 
-#include "dialogs/graphics/Rahmen.h"
 #include "app/frame/DynaBtn.h"
-#include "app/frame/FrameSheet.h"
 #include "app/frame/MyCmdUI.h"
 #include "app/frame/TamrolToolBar.h"
+#include "dialogs/graphics/Rahmen.h"
 #include "platform/res/Library.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
+#include "sheets/FrameSheet.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "app/frame/GeschossBar.h"
 
 #include "app/frame/BarStorey.h"
-#include "app/frame/FrameSheet.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/View.h"
+#include "sheets/FrameSheet.h"
 #include "sprache/common/ids/FrameIds.h"
 #include "values/text/LanguageStrings.h"
 

@@ -1,8 +1,6 @@
 #include "app/shell/BlattFrame.h"
 
-#include "app/frame/FrameSheet.h"
 #include "app/shell/MainFrame.h"
-#include "app/views/ArbeitsBlatt.h"
 #include "app/views/BlattEinpassung.h"
 #include "app/views/ProjektModell.h"
 #include "dialogs/general/LastError.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/FrameSheet.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <algorithm>
@@ -125,7 +125,7 @@ void CBlattFrame::FitView(int cx, int cy)
     // An open generated dialog covers a visible margin strip.
     seite.bRandVerdeckt = pAktiv->HatRandbereich() && pMain->GetGenericDialog() != nullptr;
     const BlattEinpassung einpassung = EinpassenInFenster(seite, cx, cy);
-    pAktiv->SetZeichenflaeche(einpassung.nFlaecheBreite, einpassung.nFlaecheHoehe);
+    pAktiv->SetSeitePixel(einpassung.nFlaecheBreite, einpassung.nFlaecheHoehe);
     m_pBlatt->SetWindowPos(nullptr, 0, 0, einpassung.nViewBreite, einpassung.nViewHoehe, SWP_NOZORDER);
 }
 
@@ -181,8 +181,8 @@ void CBlattFrame::OnScroll(int nBar, UINT nSBCode)
     const ScrollCentre lage = GetScrollCentre(nBar, nSBCode);
     CPunkt2D untenLinks;
     CPunkt2D obenRechts;
-    pBlatt->GetFensterEcken(untenLinks, obenRechts);
-    CPunkt2D mitte = pBlatt->GetMittelpunkt();
+    pBlatt->GetSichtbarerBereich(untenLinks, obenRechts);
+    CPunkt2D mitte = pBlatt->GetMitte();
     const bool bHorz = nBar == SB_HORZ;
     const double dSichtbar = bHorz ? obenRechts.x - untenLinks.x : obenRechts.y - untenLinks.y;
     const double dZeile = 0.1 * std::fabs(dSichtbar);
@@ -220,14 +220,24 @@ void CBlattFrame::OnScroll(int nBar, UINT nSBCode)
     }
     const bool bListe = pBlatt->IsListenBlatt() != FALSE;
     if (!bListe)
-        pBlatt->MittelpunktZuFenster(mitte);
+        pBlatt->MitteZuSeite(mitte);
     SetScrollCentre(nBar, dCentre, dSichtbar, lage.dMin, lage.dMax);
     // Read back from the bar's position, so that its limits hold for the sheet too.
     (bHorz ? mitte.x : mitte.y) = GetScrollCentre(nBar, SB_ENDSCROLL).dCentre;
     if (!bListe)
-        pBlatt->FensterZuMittelpunkt(mitte);
-    pBlatt->SetMittelpunkt(mitte, pBlatt->GetMassstabX(), pBlatt->GetMassstabY(), FALSE);
-    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHintMittelpunkt, nullptr);
+        pBlatt->MitteZuFenster(mitte);
+    pBlatt->SetAnsichtZustand(mitte, pBlatt->GetZoom(), FALSE);
+    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
+}
+
+void CBlattFrame::SetzeScrollBars(const CArbeitsBlatt& blatt)
+{
+    CPunkt2D untenLinks;
+    CPunkt2D obenRechts;
+    blatt.GetSichtbarerBereich(untenLinks, obenRechts);
+    const CPunkt2D mitte = (untenLinks + obenRechts) * 0.5;
+    SetScrollCentre(SB_HORZ, mitte.x, obenRechts.x - untenLinks.x, 0.0, blatt.GetBlattBreite());
+    SetScrollCentre(SB_VERT, mitte.y, obenRechts.y - untenLinks.y, 0.0, blatt.GetBlattHoehe());
 }
 
 void CBlattFrame::CreateDynaMenu(UINT nMenuId)

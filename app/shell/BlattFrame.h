@@ -46,6 +46,8 @@ public:
     // Moves the active sheet's view centre by a scroll action; a dragged thumb moves it only when
     // released.
     void OnScroll(int nBar, UINT nSBCode);
+    // Shows both scroll bars around the part of the page that the sheet shows.
+    void SetzeScrollBars(const CArbeitsBlatt& blatt);
 
     // Deletes every item of pMenu whose title pReference does not hold; at the top level the first
     // and last items stay, and the last one's Section pop-up is cut to the project's section lines.

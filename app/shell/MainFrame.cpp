@@ -2,9 +2,9 @@
 
 #include "app/document/DocumentServices.h"
 #include "app/document/DocumentStoreys.h"
-#include "app/frame/FrameSheet.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/TamrolApp.h"
+#include "app/shell/TamrolBlattUmgebung.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/ProgramFolders.h"
 #include "app/views/ProjektModell.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
+#include "sheets/FrameSheet.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
 #include "values/target/GenericDialogLink.h"
@@ -206,7 +207,8 @@ int SettingFlag(int CAllgemeineEinstellungen::*pMember)
 
 CMainFrame::CMainFrame()
     : m_strIdleText(LoadLanguageString(kIdleText)),
-      m_pPrinterProfiles(std::make_unique<CPrinterProfiles>(GetPfad(PFAD_INITS, TRUE)))
+      m_pPrinterProfiles(std::make_unique<CPrinterProfiles>(GetPfad(PFAD_INITS, TRUE))),
+      m_pBlattUmgebung(std::make_unique<CTamrolBlattUmgebung>(*this))
 {
     LoadPrinterProfiles();
 }
@@ -458,13 +460,6 @@ void CMainFrame::LeaveSpecialToolbar(int nToolbarId, BOOL bRemember)
 CFrameSheet* CMainFrame::GetAktivesBlatt() const
 {
     return m_Blaetter.empty() ? nullptr : m_Blaetter.front();
-}
-
-CFrameSheet* GetAktivesBlatt()
-{
-    CWinApp* pApp = AfxGetApp();
-    auto* pFrame = pApp ? dynamic_cast<CMainFrame*>(pApp->m_pMainWnd) : nullptr;
-    return pFrame ? pFrame->GetAktivesBlatt() : nullptr;
 }
 
 CFrameSheet* CMainFrame::FindBlatt(const CString& className) const

@@ -25,6 +25,7 @@ class CCmdUI;
 class CDocumentServices;
 class CFrameSheet;
 class CGenericDialogLink;
+class CTamrolBlattUmgebung;
 class CTamrolDoc;
 
 inline constexpr const char* kTamrolWindowClass = "TamrolClass";
@@ -232,6 +233,7 @@ private:
     std::unique_ptr<CDocumentServices> m_pDocumentServices;
     std::unique_ptr<CProjektGeschosse> m_pGeschosse;
     std::unique_ptr<CPrinterProfiles> m_pPrinterProfiles;
+    std::unique_ptr<CTamrolBlattUmgebung> m_pBlattUmgebung;
     PageSize m_LayoutInsertPage;
     BOOL m_bLayoutInsertRotated = FALSE;
     UINT m_nLastMenuItem = 0;

@@ -3,11 +3,11 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
-#include "app/views/ArbeitsBlatt.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/ControlBar.h"
+#include "sheets/ArbeitsBlatt.h"
 
 namespace
 {

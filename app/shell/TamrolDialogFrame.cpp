@@ -1,6 +1,5 @@
 #include "app/shell/TamrolDialogFrame.h"
 
-#include "app/frame/FrameSheet.h"
 #include "app/help/HelpRequest.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
@@ -8,6 +7,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/View.h"
+#include "sheets/FrameSheet.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 

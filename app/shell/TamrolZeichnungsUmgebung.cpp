@@ -3,10 +3,10 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/ProgramFolders.h"
-#include "app/views/ArbeitsBlatt.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/ui/WinApp.h"
+#include "sheets/ArbeitsBlatt.h"
 
 namespace
 {

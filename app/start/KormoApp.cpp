@@ -28,7 +28,11 @@ END_MESSAGE_MAP()
 
 CKormoApp::CKormoApp() = default;
 
-CKormoApp::~CKormoApp() = default;
+CKormoApp::~CKormoApp()
+{
+    // The pen and font tables go with the application: none stays installed after it.
+    FreeTables();
+}
 
 CKormoApp* GetKormoApp()
 {

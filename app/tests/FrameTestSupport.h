@@ -3,12 +3,12 @@
 #pragma once
 
 #include "app/frame/BarStorey.h"
-#include "app/frame/FrameSheet.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/tests/TamrolAppTest.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "sheets/FrameSheet.h"
 
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"

@@ -2,6 +2,7 @@
 // English language library as the resources.
 #pragma once
 
+#include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "core/ScopedInstall.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/FileVersion.h"
 
@@ -86,4 +88,26 @@ protected:
     }
 
     CDocument* m_pDoc = nullptr;
+};
+
+// The open sheet of a new project, its 3D view, in a main frame large enough to scroll in, laid out.
+class TamrolShownSheetTest : public TamrolSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        TamrolSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
+        m_pFrame->ShowWindow(SW_SHOW);
+        m_pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
+        ASSERT_NE(m_pBlatt, nullptr);
+        m_pChild = dynamic_cast<CBlattFrame*>(m_pBlatt->GetParentFrame());
+        ASSERT_NE(m_pChild, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return m_pBlatt->GetSeitenPixel().cx > 100; }));
+    }
+
+    CArbeitsBlatt* m_pBlatt = nullptr;
+    CBlattFrame* m_pChild = nullptr;
 };

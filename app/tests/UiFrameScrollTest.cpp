@@ -2,7 +2,7 @@
 // minimum size.
 #include "app/shell/BlattFrame.h"
 #include "app/tests/TamrolAppTest.h"
-#include "app/views/ArbeitsBlatt.h"
+#include "sheets/ArbeitsBlatt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +12,9 @@ constexpr double kEinheit = 1.0 / CBlattFrame::kScrollEinheiten;
 
 // The main frame of the program with a new project, whose 3D view is the open sheet, shown in a
 // window large enough to scroll in.
-class UiFrameScroll : public TamrolSheetTest
+class UiFrameScroll : public TamrolShownSheetTest
 {
 protected:
-    void SetUp() override
-    {
-        TamrolSheetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
-        m_pFrame->ShowWindow(SW_SHOW);
-        m_pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
-        ASSERT_NE(m_pBlatt, nullptr);
-        m_pChild = dynamic_cast<CBlattFrame*>(m_pBlatt->GetParentFrame());
-        ASSERT_NE(m_pChild, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return m_pBlatt->GetZeichenflaeche().cx > 100; }));
-    }
-
     SCROLLINFO Info(int nBar) const
     {
         SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
@@ -40,7 +26,7 @@ protected:
     // the page as a sheet sets them up.
     void Zoome()
     {
-        m_pBlatt->SetMittelpunkt(CPunkt2D(0.2, 0.15), 4.0, 4.0, FALSE);
+        m_pBlatt->SetAnsichtZustand(CPunkt2D(0.2, 0.15), 4.0, FALSE);
         const CPunkt2D fenster = Fenstermitte();
         const CPunkt2D sicht = Sichtbar();
         m_pChild->SetScrollCentre(SB_HORZ, fenster.x, sicht.x, 0.0, m_pBlatt->GetBlattBreite());
@@ -48,20 +34,16 @@ protected:
     }
     CPunkt2D Fenstermitte() const
     {
-        CPunkt2D mitte = m_pBlatt->GetMittelpunkt();
-        m_pBlatt->MittelpunktZuFenster(mitte);
-        return mitte;
+        CPunkt2D mitte = m_pBlatt->GetMitte();
+        return m_pBlatt->MitteZuSeite(mitte);
     }
     CPunkt2D Sichtbar() const
     {
         CPunkt2D untenLinks;
         CPunkt2D obenRechts;
-        m_pBlatt->GetFensterEcken(untenLinks, obenRechts);
+        m_pBlatt->GetSichtbarerBereich(untenLinks, obenRechts);
         return CPunkt2D(obenRechts.x - untenLinks.x, obenRechts.y - untenLinks.y);
     }
-
-    CArbeitsBlatt* m_pBlatt = nullptr;
-    CBlattFrame* m_pChild = nullptr;
 };
 } // namespace
 
@@ -138,7 +120,7 @@ TEST_F(UiFrameScroll, EachScrollActionMovesTheViewCentreAlongItsBar)
         EXPECT_NEAR(m_pChild->GetScrollCentre(c.nBar, SB_ENDSCROLL).dCentre, bHorz ? nachher.x : nachher.y,
                     kEinheit)
             << "the bar follows, " << c.nCode;
-        EXPECT_EQ(m_pBlatt->GetMassstabX(), 4.0) << "the scale stays";
+        EXPECT_EQ(m_pBlatt->GetZoom(), 4.0) << "the zoom stays";
     }
 }
 
@@ -171,15 +153,15 @@ TEST_F(UiFrameScroll, TopAndBottomAreTheEndsOfThePageAndAReleasedThumbIsWhereItW
 TEST_F(UiFrameScroll, EndScrollAndNoActiveSheetMoveNothing)
 {
     Zoome();
-    const CPunkt2D vorher = m_pBlatt->GetMittelpunkt();
+    const CPunkt2D vorher = m_pBlatt->GetMitte();
     const SCROLLINFO bar = Info(SB_VERT);
     m_pChild->OnScroll(SB_VERT, SB_ENDSCROLL);
     m_pChild->OnScroll(SB_VERT, SB_ENDSCROLL + 3);
-    EXPECT_EQ(m_pBlatt->GetMittelpunkt(), vorher);
+    EXPECT_EQ(m_pBlatt->GetMitte(), vorher);
 
     m_pFrame->UnregisterBlatt(m_pBlatt);
     m_pChild->OnScroll(SB_VERT, SB_PAGEDOWN);
-    EXPECT_EQ(m_pBlatt->GetMittelpunkt(), vorher);
+    EXPECT_EQ(m_pBlatt->GetMitte(), vorher);
     EXPECT_EQ(Info(SB_VERT).nPos, bar.nPos);
 }
 

@@ -2,11 +2,11 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/TamrolAppTest.h"
-#include "app/views/ArbeitsBlatt.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/ui/Controls.h"
+#include "sheets/ArbeitsBlatt.h"
 
 #include <gtest/gtest.h>
 

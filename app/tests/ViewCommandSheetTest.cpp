@@ -331,7 +331,7 @@ TEST_F(ViewCommandSheet, TheSheetFrameFitsItsViewToThePage)
         pBlatt->GetClientRect(view);
         // The drawing surface follows the view once its size message has arrived.
         return client.Width() > 0 && view.Width() == expected.nViewBreite &&
-               view.Height() == expected.nViewHoehe && pBlatt->GetZeichenflaeche() == view.Size();
+               view.Height() == expected.nViewHoehe && CSize(pBlatt->GetSeitenPixel()) == view.Size();
     };
     ASSERT_TRUE(PumpUntil(fitted));
     CRect view;

@@ -3,7 +3,7 @@
 // so that every command reaches a sheet of the right class.
 #pragma once
 
-#include "app/views/ArbeitsBlatt.h"
+#include "sheets/ArbeitsBlatt.h"
 
 #define TAM_SHEET_KIND(name, base)                                                                           \
     class name : public base                                                                                 \
@@ -16,6 +16,7 @@ class CBlattListenBase : public CArbeitsBlatt
 {
     DECLARE_DYNAMIC(CBlattListenBase)
 public:
+    CBlattListenBase() : CArbeitsBlatt(kDruckListe) {}
     BOOL IsListenBlatt() const override { return TRUE; }
 };
 
@@ -80,6 +81,8 @@ class CBlattZV : public CArbeitsBlatt
 {
     DECLARE_DYNCREATE(CBlattZV)
 public:
+    CBlattZV() : CArbeitsBlatt(kDruckLayout) {}
+    int IsLayout() const override { return 1; }
     // Whether a section of the current page is active (the target of an inserted view).
     virtual bool HatAktivesTeilblatt() const { return false; }
     // Removes the drawings of the marked sections on the current page.

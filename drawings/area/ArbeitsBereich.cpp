@@ -359,9 +359,26 @@ double CArbeitsBereich::GetPixelLaenge(CDC* pDC, double dLaenge) const
     return m_pBlatt ? m_pBlatt->GetPixelLaenge(WeltZuBlattLaenge(dLaenge)) : 0.0;
 }
 
-void CArbeitsBereich::ZeichneLinie(const CPunkt&, const CPunkt&, CDC*, int, BOOL, COLORREF)
+void CArbeitsBereich::ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift,
+                                   BOOL bInvertieren, COLORREF nFarbe)
 {
-    // The sheet's drawing primitives come with the work sheets; until then an area draws nothing.
+    if (!m_pBlatt)
+        return;
+    CPunkt2D a;
+    CPunkt2D b;
+    ModellZuBlatt(a, &p1);
+    ModellZuBlatt(b, &p2);
+    m_pBlatt->ZeichneLinie(a, b, pDC, nStift, bInvertieren, nFarbe);
+}
+
+void CArbeitsBereich::ZeichnePunkt(const CPunkt& p, int nSymbol, CDC* pDC, int nStift, BOOL bInvertieren,
+                                   COLORREF nFarbe)
+{
+    if (!m_pBlatt)
+        return;
+    CPunkt2D s;
+    ModellZuBlatt(s, &p);
+    m_pBlatt->ZeichneMarke(s, pDC, nSymbol, nStift, bInvertieren, nFarbe);
 }
 
 BOOL CArbeitsBereich::IsLayerGesetzt(int nLayer, unsigned nMaske) const

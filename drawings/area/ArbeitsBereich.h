@@ -119,7 +119,10 @@ public:
     CPunkt2D GeraetZuBlatt(int x, int y) const override;
     POINT ModellZuGeraet(const CPunkt& p) const override;
     double GetPixelLaenge(CDC* pDC, double dLaenge) const override;
+    // Through the sheet's primitives, at the sheet points of the model points; nothing without a sheet.
     void ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift, BOOL bInvertieren,
+                      COLORREF nFarbe) override;
+    void ZeichnePunkt(const CPunkt& p, int nSymbol, CDC* pDC, int nStift, BOOL bInvertieren,
                       COLORREF nFarbe) override;
     BOOL IsLayerGesetzt(int nLayer, unsigned nMaske) const override;
     CZeichenBlatt* GetBlatt() const override;

@@ -47,4 +47,10 @@ public:
     virtual BOOL IsAlleRahmen() const = 0;
     // Updates the sheet's views for the hint.
     virtual void Aktualisiere(int nHinweis) = 0;
+    // The sheet's line and marker (kinds 1 to 16) at sheet points, on the context or, without one,
+    // the sheet's window; pen -1 keeps the context's, colour -1 the pen's.
+    virtual void ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift, BOOL bInvertieren,
+                              COLORREF nFarbe) = 0;
+    virtual void ZeichneMarke(const CPunkt2D& p, CDC* pDC, int nArt, int nStift, BOOL bInvertieren,
+                              COLORREF nFarbe) = 0;
 };

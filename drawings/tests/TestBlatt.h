@@ -62,6 +62,8 @@ public:
     BOOL IsAlleRahmen() const override { return FALSE; }
     int ZeigtAusgeschalteteHoelzer() const override { return m_nAusgeschalteteHoelzer; }
     void Aktualisiere(int nHinweis) override { m_Hinweise.push_back(nHinweis); }
+    void ZeichneLinie(const CPunkt2D&, const CPunkt2D&, CDC*, int, BOOL, COLORREF) override {}
+    void ZeichneMarke(const CPunkt2D&, CDC*, int, int, BOOL, COLORREF) override {}
 
     double m_dBreite = 0.297;
     double m_dHoehe = 0.21;

@@ -1,0 +1,107 @@
+#include "app/shell/TamrolBlattUmgebung.h"
+
+#include "app/frame/BarStorey.h"
+#include "app/frame/GeschossBar.h"
+#include "app/shell/BlattFrame.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolDoc.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+constexpr UINT IDS_DACHGRUND = 6010;
+} // namespace
+
+void CTamrolBlattUmgebung::BlattGeoeffnet(CArbeitsBlatt& blatt)
+{
+    // The new sheet replaces the one that was open; until it sets up its areas it shows the main
+    // menu alone.
+    m_Frame.RegisterBlatt(&blatt);
+    if (auto* pBlattFrame = dynamic_cast<CBlattFrame*>(blatt.GetParentFrame()))
+        pBlattFrame->CreateDynaMenu(0);
+}
+
+void CTamrolBlattUmgebung::BlattGeschlossen(CArbeitsBlatt& blatt)
+{
+    m_Frame.UnregisterBlatt(&blatt);
+}
+
+CFrameSheet* CTamrolBlattUmgebung::GetAktivesBlatt()
+{
+    return m_Frame.GetAktivesBlatt();
+}
+
+CBauvorhaben* CTamrolBlattUmgebung::GetBauvorhaben(CDocument* pDokument)
+{
+    auto* pDoc = dynamic_cast<CTamrolDoc*>(pDokument);
+    return pDoc ? pDoc->GetBauvorhaben() : nullptr;
+}
+
+void CTamrolBlattUmgebung::FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt)
+{
+    // The roof-ground storey, made when the project has none, then every other storey in the
+    // project's order.
+    CGeschossBar* pBar = m_Frame.GetGeschossBar();
+    if (!pBar)
+        return;
+    pBar->ClearGeschossListe(nModus);
+    if (!pProjekt)
+        return;
+    CGeschossServices& geschosse = CGeschossServices::Get();
+    CBarStorey* pAktuelles = geschosse.GetDachgrundGeschoss(pProjekt);
+    if (!pAktuelles)
+        pAktuelles = geschosse.NeuesGeschoss(pProjekt, LoadLanguageString(IDS_DACHGRUND));
+    pBar->AddGeschoss(pAktuelles, TRUE, TRUE);
+    for (CBarStorey* pGeschoss : geschosse.GetGeschosse(pProjekt, false))
+        if (pGeschoss != pAktuelles)
+            pBar->AddGeschoss(pGeschoss, TRUE, TRUE);
+    if (pAktuelles)
+        pBar->SetEditGeschoss(pAktuelles->GetName());
+}
+
+void CTamrolBlattUmgebung::ZeigeGeschossBar(bool bZeigen, bool bAktiv)
+{
+    if (CGeschossBar* pBar = m_Frame.GetGeschossBar())
+    {
+        m_Frame.ShowControlBar(pBar, bZeigen ? TRUE : FALSE, FALSE);
+        pBar->EnableControls(bAktiv ? TRUE : FALSE);
+    }
+}
+
+bool CTamrolBlattUmgebung::IsGeschossBarSichtbar()
+{
+    const CGeschossBar* pBar = m_Frame.GetGeschossBar();
+    return pBar && pBar->GetSafeHwnd() && pBar->IsWindowVisible();
+}
+
+void CTamrolBlattUmgebung::SetzeScrollBars(CArbeitsBlatt& blatt)
+{
+    if (auto* pBlattFrame = dynamic_cast<CBlattFrame*>(blatt.GetParent()))
+        pBlattFrame->SetzeScrollBars(blatt);
+}
+
+void CTamrolBlattUmgebung::ZeigeKoordinaten(const CPunkt2D* pPunkt)
+{
+    m_Frame.ShowCursorPosition(pPunkt);
+}
+
+void CTamrolBlattUmgebung::ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt)
+{
+    m_Frame.ShowMeasureValues(dGradSchritt, dGrad1, dGradHoehe);
+}
+
+CPrinterSettings* CTamrolBlattUmgebung::GetDruckEinstellung(int nDruckModus)
+{
+    return m_Frame.GetPrinterProfile(nDruckModus);
+}
+
+bool CTamrolBlattUmgebung::IsGenerierterDialogOffen()
+{
+    return m_Frame.GetGenericDialog() != nullptr;
+}
+
+void CTamrolBlattUmgebung::AlleAnsichtenAktualisieren(long nHinweis)
+{
+    m_Frame.UpdateAllViews(nullptr, nHinweis, nullptr);
+}

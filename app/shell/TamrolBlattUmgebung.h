@@ -1,0 +1,33 @@
+// CTamrolBlattUmgebung: the main program as its work sheets meet it (CBlattUmgebung): the main
+// frame's list of open sheets, its storey bar, printer setups and views, the sheet's child frame with
+// its scroll bars, and the project of the document. The main frame installs it while it lives.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "sheets/BlattUmgebung.h"
+
+class CMainFrame;
+
+class CTamrolBlattUmgebung : public CBlattUmgebung
+{
+public:
+    explicit CTamrolBlattUmgebung(CMainFrame& frame) : m_Frame(frame) {}
+
+    void BlattGeoeffnet(CArbeitsBlatt& blatt) override;
+    void BlattGeschlossen(CArbeitsBlatt& blatt) override;
+    CFrameSheet* GetAktivesBlatt() override;
+    CBauvorhaben* GetBauvorhaben(CDocument* pDokument) override;
+    void FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt) override;
+    void ZeigeGeschossBar(bool bZeigen, bool bAktiv) override;
+    bool IsGeschossBarSichtbar() override;
+    void SetzeScrollBars(CArbeitsBlatt& blatt) override;
+    void ZeigeKoordinaten(const CPunkt2D* pPunkt) override;
+    void ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt) override;
+    CPrinterSettings* GetDruckEinstellung(int nDruckModus) override;
+    bool IsGenerierterDialogOffen() override;
+    void AlleAnsichtenAktualisieren(long nHinweis) override;
+
+private:
+    CMainFrame& m_Frame;
+    CScopedInstall<CBlattUmgebung> m_Install{this};
+};

@@ -1,0 +1,82 @@
+// A sheet in its child frame of the running program: it opens fitting its page, zooms by the
+// frame's commands, scrolls by the frame's bars and paints its grid and area frame into the window.
+// With TAM_SCREENSHOTS naming a folder, the window's picture is written there as sheet-<step>.ppm.
+#include "app/shell/BlattFrame.h"
+#include "app/tests/TamrolAppTest.h"
+#include "platform/gdi/tests/MemoryCanvas.h"
+#include "platform/ui/WindowDC.h"
+#include "sheets/ArbeitsBlatt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+constexpr COLORREF kWeiss = RGB(255, 255, 255);
+
+class UiSheetWindow : public TamrolShownSheetTest
+{
+protected:
+    // The sheet's window as it shows now, written out when asked for.
+    std::vector<COLORREF> Bild(const char* schritt)
+    {
+        m_pBlatt->UpdateWindow();
+        CRect client;
+        m_pBlatt->GetClientRect(client);
+        MemoryCanvas bild(client.Width(), client.Height(), RGB(1, 2, 3));
+        CClientDC fenster(m_pBlatt);
+        bild.dc.BitBlt(0, 0, client.Width(), client.Height(), &fenster, 0, 0, SRCCOPY);
+        if (const char* pOrdner = std::getenv("TAM_SCREENSHOTS"))
+            if (FILE* pDatei =
+                    std::fopen((std::string(pOrdner) + "/sheet-" + schritt + ".ppm").c_str(), "wb"))
+            {
+                std::fprintf(pDatei, "P6\n%d %d\n255\n", client.Width(), client.Height());
+                for (const COLORREF farbe : bild.Pixels())
+                {
+                    const unsigned char rgb[] = {GetRValue(farbe), GetGValue(farbe), GetBValue(farbe)};
+                    std::fwrite(rgb, 1, 3, pDatei);
+                }
+                std::fclose(pDatei);
+            }
+        return bild.Pixels();
+    }
+    static size_t Gezeichnet(const std::vector<COLORREF>& bild)
+    {
+        return static_cast<size_t>(
+            std::count_if(bild.begin(), bild.end(), [](COLORREF c) { return c != kWeiss; }));
+    }
+};
+} // namespace
+
+TEST_F(UiSheetWindow, ASheetOpensFittedZoomsScrollsAndPaintsItsGrid)
+{
+    const CPunkt2D seitenMitte(m_pBlatt->GetBlattBreite() / 2, m_pBlatt->GetBlattHoehe() / 2);
+    EXPECT_EQ(m_pBlatt->GetZoom(), 1.0);
+    // An area with grid lines and a frame over most of the page.
+    auto pNeu =
+        std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.02, 0.02, 0.3, 0.25, 0.0, 0.0, 0,
+                                          CArbeitsBereich::BEREICH_ZOOM | CArbeitsBereich::BEREICH_RAHMEN);
+    CArbeitsBereich* pBereich = pNeu.get();
+    ASSERT_EQ(m_pBlatt->SetBereich(0, std::move(pNeu)), 0);
+    pBereich->SetAktiv(TRUE);
+    pBereich->SetRasterModus(1);
+    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_ALLES, 0);
+    EXPECT_NEAR(m_pBlatt->GetMitte().x, seitenMitte.x, 1e-9);
+    const size_t nGanz = Gezeichnet(Bild("fitted"));
+    EXPECT_GT(nGanz, 1000u) << "grid and frame";
+
+    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_GROESSER, 0);
+    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_GROESSER, 0);
+    EXPECT_DOUBLE_EQ(m_pBlatt->GetZoom(), 1.5625);
+    Bild("zoomed");
+    const double dVorher = m_pBlatt->GetMitte().x;
+    m_pChild->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), 0);
+    EXPECT_GT(m_pBlatt->GetMitte().x, dVorher) << "the bar moved the centre to the right";
+    EXPECT_GT(Gezeichnet(Bild("scrolled")), 0u);
+
+    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_KLEINER, 0);
+    EXPECT_DOUBLE_EQ(m_pBlatt->GetZoom(), 1.25);
+}

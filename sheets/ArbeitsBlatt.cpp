@@ -1,0 +1,205 @@
+#include "sheets/ArbeitsBlatt.h"
+
+#include "core/SwallowExceptions.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowDC.h"
+#include "sheets/BlattUmgebung.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CArbeitsBlatt, CView)
+
+BEGIN_MESSAGE_MAP(CArbeitsBlatt, CView)
+ON_WM_DESTROY()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONUP()
+ON_WM_SETCURSOR()
+ON_WM_TIMER()
+ON_WM_CHAR()
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(CArbeitsBlatt::kNachrichtUpdate, &CArbeitsBlatt::OnUpdateNachricht)
+ON_COMMAND(CArbeitsBlatt::ID_ZOOM_ALLES, &CArbeitsBlatt::OnZoomAlles)
+ON_COMMAND(CArbeitsBlatt::ID_ZOOM_GROESSER, &CArbeitsBlatt::OnZoomGroesser)
+ON_COMMAND(CArbeitsBlatt::ID_ZOOM_KLEINER, &CArbeitsBlatt::OnZoomKleiner)
+ON_COMMAND(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnAktionFertig)
+ON_COMMAND(CArbeitsBlatt::ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnAktionAbbrechen)
+ON_COMMAND(CArbeitsBlatt::ID_KILLTOOL, &CArbeitsBlatt::OnKillTool)
+ON_COMMAND(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnGeschossWahl)
+ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnUpdateAktion)
+ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnUpdateAktion)
+ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnUpdateStandard)
+END_MESSAGE_MAP()
+
+CArbeitsBlatt::CArbeitsBlatt(int nDruckModus) : m_nDruckModus(nDruckModus)
+{
+    for (int k = 0; k < kBereiche; ++k)
+        AddBereich(std::make_unique<CArbeitsBereich>());
+}
+
+CArbeitsBlatt::~CArbeitsBlatt()
+{
+    // The tools go before the areas they point at, and the areas while the sheet whose profile
+    // they write is whole.
+    m_AktWerkzeug = nullptr;
+    m_Werkzeuge.RemoveAll();
+    m_Selektionen.RemoveAll();
+    RemoveAlleBereiche();
+}
+
+void CArbeitsBlatt::OnInitialUpdate()
+{
+    CBlattUmgebung::Get().BlattGeoeffnet(*this);
+    // The sheet opens showing its whole page.
+    ZoomAlles();
+    CView::OnInitialUpdate();
+    FuelleGeschossBar(0, nullptr);
+    CBlattUmgebung::Get().ZeigeGeschossBar(true, true);
+}
+
+void CArbeitsBlatt::FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt)
+{
+    CBlattUmgebung::Get().FuelleGeschossBar(nModus, pProjekt ? pProjekt : GetBauvorhaben());
+}
+
+bool CArbeitsBlatt::PrepareLeave()
+{
+    KillAlleWerkzeuge();
+    return true;
+}
+
+void CArbeitsBlatt::OnDestroy()
+{
+    // Every tool is cancelled unless the sheet kind does its own ending; a tool that fails to end
+    // is left to the stack, which destroys it with the sheet.
+    if (!DOnDestroy())
+    {
+        std::vector<CRefPointer<CWZBase>> werkzeuge;
+        for (POSITION pos = m_Werkzeuge.GetHeadPosition(); pos;)
+            werkzeuge.emplace_back(m_Werkzeuge.GetNext(pos));
+        for (CWZBase* pTool : werkzeuge)
+            if (pTool->GetToolID() != 0)
+                SwallowExceptions(
+                    [&]
+                    {
+                        pTool->m_bBeendet = 1;
+                        pTool->OnEscape();
+                    });
+    }
+    BerechneProjekt();
+    CBlattUmgebung::Get().BlattGeschlossen(*this);
+    CView::OnDestroy();
+}
+
+void CArbeitsBlatt::BerechneProjekt()
+{
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        SwallowExceptions([&] { pBerechnung->Berechnen(FALSE, TRUE, TRUE); });
+}
+
+CBauvorhaben* CArbeitsBlatt::GetBauvorhaben()
+{
+    return CBlattUmgebung::Get().GetBauvorhaben(GetDocument());
+}
+
+CAppProfile* CArbeitsBlatt::GetProfil() const
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return nullptr;
+    m_Profil.SetProfileName(pApp->m_pszProfileName);
+    m_Profil.SetRegistryKey(pApp->m_pszRegistryKey);
+    return &m_Profil;
+}
+
+// ---- the areas
+
+int CArbeitsBlatt::SetBereich(int nIndex, std::unique_ptr<CArbeitsBereich> pBereich)
+{
+    // An index beyond the end would leave empty slots that every loop over the areas meets.
+    if (!pBereich || nIndex < 0 || nIndex > GetBereichAnzahl())
+        return -1;
+    CArbeitsZeichnung* pZeichnung = pBereich->GetZeichnung();
+    if (nIndex == GetBereichAnzahl())
+        m_Bereiche.push_back(std::move(pBereich));
+    else
+    {
+        if (m_pMarkierterBereich == m_Bereiche[static_cast<size_t>(nIndex)].get())
+            m_pMarkierterBereich = nullptr;
+        m_Bereiche[static_cast<size_t>(nIndex)] = std::move(pBereich);
+    }
+    if (pZeichnung &&
+        std::find(m_Zeichnungen.begin(), m_Zeichnungen.end(), pZeichnung) == m_Zeichnungen.end())
+        m_Zeichnungen.push_back(pZeichnung);
+    return nIndex;
+}
+
+int CArbeitsBlatt::AddBereich(std::unique_ptr<CArbeitsBereich> pBereich)
+{
+    return SetBereich(GetBereichAnzahl(), std::move(pBereich));
+}
+
+int CArbeitsBlatt::RemoveBereich(CArbeitsBereich* pBereich)
+{
+    const auto it =
+        std::find_if(m_Bereiche.begin(), m_Bereiche.end(),
+                     [&](const std::unique_ptr<CArbeitsBereich>& p) { return p.get() == pBereich; });
+    if (!pBereich || it == m_Bereiche.end())
+        return 65535;
+    const int nIndex = static_cast<int>(it - m_Bereiche.begin());
+    CArbeitsZeichnung* pZeichnung = pBereich->GetZeichnung();
+    if (m_pMarkierterBereich == pBereich)
+        m_pMarkierterBereich = nullptr;
+    m_Bereiche.erase(it);
+    const bool bNochGezeigt = std::any_of(m_Bereiche.begin(), m_Bereiche.end(),
+                                          [&](const auto& p) { return p->GetZeichnung() == pZeichnung; });
+    if (pZeichnung && !bNochGezeigt)
+        std::erase(m_Zeichnungen, pZeichnung);
+    return nIndex;
+}
+
+void CArbeitsBlatt::RemoveAlleBereiche()
+{
+    m_pMarkierterBereich = nullptr;
+    m_Bereiche.clear();
+    m_Zeichnungen.clear();
+}
+
+CArbeitsBereich* CArbeitsBlatt::GetBereich(int k) const
+{
+    return k >= 0 && k < GetBereichAnzahl() ? m_Bereiche[static_cast<size_t>(k)].get() : nullptr;
+}
+
+BOOL CArbeitsBlatt::IsSichtbar(const CArbeitsBereich& bereich)
+{
+    return (bereich.GetFlags() & CArbeitsBereich::BEREICH_AKTIV) != 0;
+}
+
+CArbeitsBereich* CArbeitsBlatt::GetAktiverBereich() const
+{
+    for (const auto& pBereich : m_Bereiche)
+        if (IsSichtbar(*pBereich) && !pBereich->IsZusatzBereich())
+            return pBereich.get();
+    return nullptr;
+}
+
+double CArbeitsBlatt::GetDekorationBreite() const
+{
+    for (const auto& pBereich : m_Bereiche)
+        if (pBereich->IsZusatzBereich())
+            return pBereich->GetBlattRechteck().GetBreite();
+    return 0.0;
+}
+
+BOOL CArbeitsBlatt::HatDekoration() const
+{
+    return std::any_of(m_Bereiche.begin(), m_Bereiche.end(),
+                       [](const auto& p)
+                       { return IsSichtbar(*p) && p->IsZusatzBereich() && p->IsEingeblendet(); });
+}

@@ -1,0 +1,377 @@
+// CArbeitsBlatt: the base of every work sheet, the view of one editing mode. It shows a page of paper
+// in metres with work areas on it, converts between the page and the window or printer (sheet
+// coordinates: origin at the page's lower-left corner, y upwards; device pixels: y downwards), zooms
+// and scrolls, runs the stack of interactive tools that receive the mouse and key input, keeps the
+// selection sets, answers the update hints, draws its primitives and paints. Each sheet kind fills in
+// the hooks with its own areas and drawing.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/area/BereichsBlatt.h"
+#include "geometry/Punkt2D.h"
+#include "geometry/Rect2D.h"
+#include "platform/base/AppProfile.h"
+#include "platform/base/Rect.h"
+#include "platform/ui/View.h"
+#include "sheets/FrameSheet.h"
+#include "sheets/SelArray.h"
+#include "sheets/tools/WZBase.h"
+#include "sheets/tools/WZCallback.h"
+
+#include <memory>
+#include <vector>
+
+class CArbeitsZeichnung;
+class CRgn;
+
+class CArbeitsBlatt : public CView, public CWZCallback, public CBereichsBlatt, public CFrameSheet
+{
+    DECLARE_DYNAMIC(CArbeitsBlatt)
+public:
+    // Until each sheet kind builds its own areas, a sheet offers this many plain hidden ones, which
+    // the shell's view commands switch.
+    static constexpr int kBereiche = 40;
+    static constexpr double kZollJeMeter = 39.37007874015748;
+
+    // Print modes: the list sheets, the graphic editing sheets, the layout page sheet.
+    enum DruckModus
+    {
+        kDruckListe = 0,
+        kDruckGrafik = 1,
+        kDruckLayout = 2
+    };
+    // The hint word: the hint number, an immediate repaint, no rebuild of the areas.
+    static constexpr LPARAM kHinweisMaske = 0x0FFFFFFF;
+    static constexpr LPARAM kHinweisSofort = 0x10000000;
+    static constexpr LPARAM kHinweisOhneAufbau = 0x20000000;
+    static constexpr LPARAM kHinweisZoom = 3;
+    static constexpr LPARAM kHinweisNeuAufbau = 7;
+    static constexpr LPARAM kHinweisMittelpunkt = 10;
+    // The message that has a sheet update itself later: WM_USER + 1003.
+    static constexpr UINT kNachrichtUpdate = 0x0400 + 1003;
+
+    // The commands of the zoom, of finishing and cancelling a tool, and the posted tool removal.
+    enum : UINT
+    {
+        ID_ZOOM_ALLES = 32776,
+        ID_ZOOM_GROESSER = 32785,
+        ID_ZOOM_KLEINER = 33300,
+        ID_AKTION_FERTIG = 33560,
+        ID_AKTION_ABBRECHEN = 33561,
+        ID_KILLTOOL = 33575,
+        ID_GESCHOSSWAHL = 36375
+    };
+
+    ~CArbeitsBlatt() override;
+
+    // ---- lifecycle and the shell (ArbeitsBlatt.cpp)
+    void OnInitialUpdate() override;
+    // Fills the main frame's storey bar from the project (the sheet's when null); a non-zero mode
+    // locks the edit list.
+    virtual void FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt);
+
+    CView* GetSheetView() override { return this; }
+    CString GetSheetClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+    int CanLeave() override { return 1; }
+    bool PrepareLeave() override;
+    int GetSpecialToolbarId() const override { return 0; }
+    void UpdateScrollBars(bool) override { AnsichtGeaendert(1); }
+    void OnSignal(int) override {}
+    int OnGenDlgClosed(int) override { return 0; }
+    int OnFrameClosing(int) override { return 0; }
+    CBauvorhaben* GetBauvorhaben() override;
+    void SetAktuellesGeschoss(const CString&, int) override {}
+    void SetGeschossSichtbar(const CString&, bool) override {}
+    void DiscardDisplayList() override {}
+    bool IsWandBlatt() const override { return GetSheetClassName() == "CBlattWand"; }
+
+    int GetDruckModus() const { return m_nDruckModus; }
+    int GetAnsicht() const { return m_nAnsicht; }
+    virtual void SetAnsicht(int nAnsicht) { m_nAnsicht = nAnsicht; }
+    // Builds the sheet's work areas anew.
+    virtual void ErzeugeBereiche() {}
+    // The sheet's own operation that a view command names by its id; the sheet kinds carry it out
+    // as they are built, until then it is remembered.
+    virtual void BefehlAusfuehren(UINT nBefehl) { m_nBefehl = nBefehl; }
+    UINT GetLetzterBefehl() const { return m_nBefehl; }
+    virtual BOOL IsListenBlatt() const { return FALSE; }
+    virtual int IsListe() const { return IsListenBlatt() ? 1 : 0; }
+    virtual int IsLayout() const { return 0; }
+    virtual int IsOpenGL() const { return 0; }
+    virtual int GetBlattArt() const { return 0; }
+    // The margin strip at the page's right edge that the child frame may leave outside the window.
+    virtual double GetRandbereichBreite() const { return 0.0; }
+    virtual bool HatRandbereich() const { return false; }
+
+    // ---- the areas (ArbeitsBlatt.cpp)
+    // Stores the area at the index (the list grows by one at its end; an index further out is
+    // refused), takes over its drawing once; -1 without an area or for a refused index.
+    int SetBereich(int nIndex, std::unique_ptr<CArbeitsBereich> pBereich);
+    int AddBereich(std::unique_ptr<CArbeitsBereich> pBereich);
+    // Takes the area off the sheet, and its drawing when no other area shows it; 65535 when the area
+    // is not on the sheet.
+    int RemoveBereich(CArbeitsBereich* pBereich);
+    void RemoveAlleBereiche();
+    int GetBereichAnzahl() const { return static_cast<int>(m_Bereiche.size()); }
+    // Area k, null out of range.
+    CArbeitsBereich* GetBereich(int k) const;
+    const std::vector<CArbeitsZeichnung*>& GetZeichnungen() const { return m_Zeichnungen; }
+    // The active area: the sheet kinds name theirs; the base takes the first visible area.
+    virtual CArbeitsBereich* GetAktiverBereich() const;
+    // The width of the first decoration area (legend, icon, title block), 0 without one.
+    virtual double GetDekorationBreite() const;
+    // Whether a decoration area is visible and shown.
+    BOOL HatDekoration() const;
+    static BOOL IsSichtbar(const CArbeitsBereich& bereich);
+
+    // ---- coordinates, zoom and scrolling (BlattKoordinaten.cpp)
+    double GetBlattBreite() const override { return m_dBlattBreite; }
+    double GetBlattHoehe() const override { return m_dBlattHoehe; }
+    void SetBlattGroesse(double dBreite, double dHoehe);
+    void GetBlattEcken(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const;
+    // The page's pixels at zoom 1, set by the child frame when it sizes the sheet.
+    void SetSeitePixel(int cx, int cy);
+    SIZE GetSeitenPixel() const override { return {m_nSeitePixelBreite, m_nSeitePixelHoehe}; }
+    // Sheet point to device point on the context (a window context of the sheet when null).
+    POINT BlattZuGeraet(CDC* pDC, const CPunkt2D& p) const;
+    CPunkt2D GeraetZuBlatt(CDC* pDC, const POINT& q) const;
+    // The printable part of the printer's page in device pixels (width and height are used).
+    CRect2D GetDruckRechteck(CDC* pDC) const;
+    // Pixels of a sheet length: on the device's density without zoom, or through the view mapping.
+    int GetPixelLaenge(CDC* pDC, double dLaenge, BOOL bGeraet) const;
+    // Metres of a pixel count, unzoomed or through the zoom.
+    double GetLaenge(CDC* pDC, int nPixel, BOOL bUngezoomt) const;
+    void GetSichtbarerBereich(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const override;
+    CPunkt2D GetCursorPunkt() const;
+    CPunkt2D GetMitte() const { return m_Mitte; }
+    double GetZoom() const { return m_dZoom; }
+    BOOL IsZoomFest() const { return m_bZoomFest; }
+    // Takes the centre and the zoom and updates the frame's scroll bars when asked.
+    void SetAnsichtZustand(const CPunkt2D& mitte, double dZoom, int bScrollBars);
+    // One view for the whole program: stored from the sheet, or given back to it.
+    void MerkeAnsicht(BOOL bMerken, BOOL bAktualisieren);
+    // The active area shows its drawing at 1:dMassstab.
+    void SetZoom(double dMassstab);
+    void ZoomToRect(CPunkt2D p1, CPunkt2D p2, BOOL bDekoration);
+    virtual void ZoomAlles();
+    virtual void AnsichtGeaendert(int bScrollBars);
+    // Shift the view centre between the page and the window where they differ in size.
+    virtual CPunkt2D& MitteZuFenster(CPunkt2D& mitte) const;
+    virtual CPunkt2D& MitteZuSeite(CPunkt2D& mitte) const;
+    // Sets the page-fixed mapping (whole page, no zoom) for its lifetime.
+    class SeiteFest
+    {
+    public:
+        SeiteFest(const CArbeitsBlatt& blatt, BOOL bFest);
+        ~SeiteFest();
+        SeiteFest(const SeiteFest&) = delete;
+        SeiteFest& operator=(const SeiteFest&) = delete;
+
+    private:
+        const CArbeitsBlatt& m_Blatt;
+        int m_bVorher;
+    };
+
+    // ---- tools and input (BlattEingabe.cpp)
+    CWZBase* GetAktuellesWerkzeug() const { return m_AktWerkzeug; }
+    CRefPointer<CWZBase>& AktuellesWerkzeug() { return m_AktWerkzeug; }
+    CWZListe& GetWerkzeuge() { return m_Werkzeuge; }
+    CWZBase* GetTool(UINT nId) const;
+    void KillTool(CWZBase* pTool = nullptr);
+    int PostKillTool(int nErgebnis, BOOL bPost);
+    void KillAlleWerkzeuge();
+    void EntferneWerkzeug(CWZBase* pTool);
+    BOOL HatWerkzeugMitOption(WORD wMaske) const;
+    void WerkzeugNachUpdate();
+    void ZeichneWerkzeuge(CDC* pDC);
+    CArbeitsBereich* FindeBereichAnPunkt(int x, int y, BOOL bNurBeweglich) const;
+    CArbeitsBereich* GetMarkierterBereich() const { return m_pMarkierterBereich; }
+    int GetGriff() const { return m_nGriff; }
+    BOOL IsZiehen() const { return m_bZiehen; }
+    CGraphObj* GetHover() const { return m_HoverObjekt; }
+    void SetHover(CGraphObj* pObjekt, BOOL bNeuZeichnen);
+    virtual int TasteEnter();
+    virtual int TasteEscape();
+    virtual int TasteLeer();
+    virtual int TasteShiftRechts();
+    virtual int TasteShiftLinks();
+    int TCB_OnCancel(const CWZBase& tool) override;
+    int TCB_OnMsgPolyEdit(int nNachricht, void* pNachricht) override
+    {
+        return DTCB_OnMsgPolyEdit(nNachricht, pNachricht);
+    }
+
+    // ---- view keys (BlattAnsichtsTasten.cpp)
+    virtual int AnsichtsTaste(UINT nKey, UINT nFlags);
+    virtual void DreheAnsicht(CArbeitsBereich* pBereich, double& d1, double& d3);
+    // The program's rotation step in radians and its next larger and smaller values.
+    static double GetDrehSchritt();
+    static void SetDrehSchritt(double dSchritt);
+    static double VergroessereSchritt(double dSchritt);
+    static double VerkleinereSchritt(double dSchritt);
+    static void GetBenutzerAnsicht(double& d1, double& d3);
+
+    // ---- selection sets (BlattSelektion.cpp)
+    void AddSelektion(UINT nSchluessel, BOOL bMarkiert);
+    int RemoveSelektion(UINT nSchluessel);
+    virtual void LoescheMarkierteSelektionen();
+    virtual void NeuAufbau(int bNeuAufbau);
+    virtual int NachWerkzeug(int nCode);
+    int GetSelektionAnzahl() const { return m_Selektionen.GetSize(); }
+    CSelArray* GetSelektion(int i) const { return m_Selektionen.GetAt(i); }
+    int GetMarkierteSelektionen() const { return m_nMarkierteSelektionen; }
+
+    // ---- updates and command enabling (BlattUpdate.cpp)
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    virtual int UpdateBlatt(LPARAM lHint, CObject* pHint);
+    virtual void AlleAnsichtenNeu();
+    void ZeigeGeschossBar();
+    void VersteckeGeschossBar();
+    BOOL IsGeschossBar() const { return m_bGeschossBar; }
+    // The area's rebuild step of the hints that have one.
+    virtual void BaueBereichAuf(CArbeitsBereich& bereich);
+
+    // ---- drawing primitives (BlattZeichnen.cpp); pen -1 keeps the context's pen, colour -1 the
+    // pen's colour; inverting draws with R2_NOT.
+    static constexpr COLORREF kKeineFarbe = static_cast<COLORREF>(-1);
+    void ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1,
+                      BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe) override;
+    void ZeichneRechteck(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1,
+                         BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    void ZeichneMarke(const CPunkt2D& p, CDC* pDC, int nArt, int nStift = -1, BOOL bInvertieren = FALSE,
+                      COLORREF nFarbe = kKeineFarbe) override;
+    void ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC, int nStift = -1,
+                      BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    void TextAusgabe(const CString& text, const POINT& q, UINT nAusrichtung, CDC* pDC, int nStift = -1,
+                     BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    void SetClipBereich(CRgn& region, CDC* pDC, const CRect2D& rechteck, BOOL bDekorationFrei);
+    int GetDekorationPixelBreite(CDC* pDC) const;
+
+    // ---- painting (BlattPaint.cpp)
+    void OnDraw(CDC* pDC) override;
+    int ZeichneAchsen(CDC* pDC);
+
+    // ---- the sheet kinds' hooks
+    virtual int DOnChar(UINT, UINT, UINT) { return 0; }
+    virtual int DOnLButtonDown(UINT, int, int) { return 0; }
+    virtual int DOnLButtonDblClk(UINT, int, int) { return 0; }
+    virtual int DOnRButtonUp(UINT, int, int) { return 0; }
+    virtual int DOnKeyDown(UINT, UINT, UINT) { return 1; }
+    virtual int DOnAbbrechen() { return 0; }
+    virtual int DOnFertig() { return 0; }
+    virtual int DOnDestroy() { return 0; }
+    virtual int DOnZeichnen(CDC*) { return 0; }
+    virtual int DTCB_OnCancel(const CWZBase&) { return 0; }
+    virtual int DTCB_OnMsgPolyEdit(int, void*) { return 0; }
+    virtual CCmdUI* DOnUpdateCmdUI(CCmdUI*) { return nullptr; }
+
+    // ---- what the areas ask of their sheet
+    CZeichenBereich* GetHauptBereich() const override { return GetAktiverBereich(); }
+    double GetBeschriftungsBreite() const override { return GetDekorationBreite(); }
+    int GetPixelLaenge(double dLaenge) const override { return GetPixelLaenge(nullptr, dLaenge, FALSE); }
+    BOOL IsDruckAusgabe() const override { return m_bDruckt; }
+    POINT BlattZuGeraet(const CPunkt2D& p) const override { return BlattZuGeraet(nullptr, p); }
+    CPunkt2D GeraetZuBlatt(int x, int y) const override { return GeraetZuBlatt(nullptr, POINT{x, y}); }
+    BOOL IsNeuAufbau() const override { return m_bNeuAufbau; }
+    BOOL IsRenderBild() const override { return m_bGerendert; }
+    int ZeigtAusgeschalteteHoelzer() const override { return 0; }
+    CAppProfile* GetProfil() const override;
+    BOOL IsZoomAn() const override { return !m_bSeiteFest; }
+    double GetZoomFaktor() const override { return m_dZoom; }
+    CPunkt2D GetZoomPunkt() const override { return m_Mitte; }
+    BOOL IsGanzeSeite() const override { return m_bSeiteFest; }
+    CPunkt2D GetDruckRaender() const override;
+    BOOL IsStiftPlotter() const override;
+    COLORREF GetHintergrundFarbe() const override { return RGB(255, 255, 255); }
+    BOOL IsAlleRahmen() const override { return FALSE; }
+    void Aktualisiere(int nHinweis) override { OnUpdate(nullptr, nHinweis, nullptr); }
+
+    // Whether a paint of some sheet runs; a paint that starts meanwhile is dropped and the sheet
+    // invalidated again once the running paint ends.
+    static BOOL IsPaintAktiv();
+
+protected:
+    explicit CArbeitsBlatt(int nDruckModus = kDruckGrafik);
+
+    void OnDestroy();
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnTimer(UINT_PTR nId);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnUpdateNachricht(WPARAM wParam, LPARAM lParam);
+    void OnZoomAlles();
+    void OnZoomGroesser();
+    void OnZoomKleiner();
+    void OnAktionFertig();
+    void OnAktionAbbrechen();
+    void OnKillTool();
+    void OnGeschossWahl();
+    void OnUpdateStandard(CCmdUI* pCmdUI);
+    void OnUpdateAktion(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+    // The view state and the page.
+    int m_nDruckModus;
+    double m_dBlattBreite = 0.42;
+    double m_dBlattHoehe = 0.297;
+    CPunkt2D m_Mitte;
+    double m_dZoom = 1.0;
+    int m_bZoomFest = 0;
+    mutable int m_bSeiteFest = 0;
+    int m_nSeitePixelBreite = 0;
+    int m_nSeitePixelHoehe = 0;
+    int m_bNeuAufbau = 1;
+    int m_bGerendert = 0;
+    int m_bGeschossBar = 0;
+    int m_bDruckt = 0;
+    POINT m_LetzterKlick{0, 0};
+
+    // The dimension being entered: its two points and whether each is marked.
+    CPunkt2D m_MassPunkt1;
+    CPunkt2D m_MassPunkt2;
+    int m_bMassMarke1 = 0;
+    int m_bMassMarke2 = 0;
+
+    // The tools.
+    CRefPointer<CWZBase> m_AktWerkzeug;
+    CWZListe m_Werkzeuge;
+
+private:
+    // The project computation after the sheet's window closed and after settings changed.
+    static void BerechneProjekt();
+    // The arrow keys' turn and tilt of the active area, and the plus and minus keys' step.
+    void PfeilTaste(double d1, double d3);
+    void SchrittTaste(bool bGroesser);
+    // One removal of a selection set, found by its storage position.
+    void EntferneSelektion(int nIndex);
+    // Runs the grid, areas, highlights and feedback of one paint.
+    void Zeichne(CDC* pDC);
+    void ZeichneRaster(CDC* pDC, CArbeitsBereich& aktiv);
+    void ZeichneDruckrahmen(CDC* pDC);
+    // The context to draw on, and the pen, raster operation and colour of one primitive.
+    class Zeichnen;
+    friend class Zeichnen;
+
+    int m_nAnsicht = 0;
+    UINT m_nBefehl = 0;
+    std::vector<std::unique_ptr<CArbeitsBereich>> m_Bereiche;
+    std::vector<CArbeitsZeichnung*> m_Zeichnungen;
+    CPtr<CGraphObj> m_HoverObjekt;
+    short m_nMarkierteSelektionen = 0;
+    CRefObjectArray<CSelArray> m_Selektionen{0};
+    int m_nGriff = 0;
+    CArbeitsBereich* m_pMarkierterBereich = nullptr;
+    POINT m_DruckPunkt{0, 0};
+    int m_bZiehen = 0;
+    // The application's profile as the areas read it.
+    mutable CAppProfile m_Profil;
+};

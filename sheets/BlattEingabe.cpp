@@ -1,0 +1,477 @@
+// Input routing of the sheet: each mouse, key, cursor and timer event goes first to the current tool;
+// what no tool takes the sheet handles itself (marking and dragging areas, the view and tool keys) or
+// hands to the sheet kind's hooks and the default window handling.
+#include "sheets/ArbeitsBlatt.h"
+
+#include "core/GraphObj.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowDC.h"
+#include "sheets/BlattUmgebung.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace
+{
+constexpr int kZiehSchwelle = 8;
+constexpr UINT kTasteEnter = 13;
+constexpr UINT kTasteEscape = 27;
+constexpr UINT kTasteLeer = 32;
+constexpr UINT kTasteLinks = 37;
+constexpr UINT kTasteHoch = 38;
+constexpr UINT kTasteRechts = 39;
+constexpr UINT kTasteRunter = 40;
+constexpr UINT kTastePlus = 107;
+constexpr UINT kTasteMinus = 109;
+
+bool ShiftGedrueckt()
+{
+    return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+}
+} // namespace
+
+// ---- the tool stack
+
+CWZBase* CArbeitsBlatt::GetTool(UINT nId) const
+{
+    for (POSITION pos = m_Werkzeuge.GetHeadPosition(); pos;)
+        if (CWZBase* pTool = m_Werkzeuge.GetNext(pos); pTool->GetToolID() == nId)
+            return pTool;
+    return nullptr;
+}
+
+void CArbeitsBlatt::KillTool(CWZBase* pTool)
+{
+    const CRefPointer<CWZBase> halter(pTool ? pTool : static_cast<CWZBase*>(m_AktWerkzeug));
+    if (halter && !halter->IsBeschaeftigt())
+    {
+        CWZCallback* pCallback = halter->GetCallback();
+        const bool bMelden = pCallback && pCallback != dynamic_cast<CWZCallback*>(halter.operator->());
+        const UINT nId = halter->GetToolID();
+        const int nErgebnis = halter->m_nErgebnis;
+        // By the first entry of that id: a tool started twice leaves from below.
+        for (POSITION pos = m_Werkzeuge.GetHeadPosition(); pos;)
+        {
+            const POSITION aktuell = pos;
+            if (m_Werkzeuge.GetNext(pos)->GetToolID() == nId)
+            {
+                m_Werkzeuge.RemoveAt(aktuell);
+                break;
+            }
+        }
+        m_AktWerkzeug = m_Werkzeuge.GetLast();
+        if (bMelden)
+            pCallback->TCB_OnKill(nId, nErgebnis);
+    }
+    // A tool started from TCB_OnKill is on top by now.
+    m_AktWerkzeug = m_Werkzeuge.GetLast();
+    if (m_AktWerkzeug)
+        m_AktWerkzeug->SetAktiv(TRUE);
+}
+
+int CArbeitsBlatt::PostKillTool(int nErgebnis, BOOL bPost)
+{
+    if (!m_AktWerkzeug)
+        return 0;
+    m_AktWerkzeug->m_nErgebnis = nErgebnis;
+    if (bPost)
+        PostMessage(WM_COMMAND, ID_KILLTOOL, 0);
+    else
+        KillTool(nullptr);
+    return 1;
+}
+
+void CArbeitsBlatt::KillAlleWerkzeuge()
+{
+    // A busy tool stays: its own handler removes it when it answers 2.
+    while (m_AktWerkzeug && !m_AktWerkzeug->IsBeschaeftigt())
+    {
+        m_AktWerkzeug->m_nErgebnis = 0;
+        KillTool(nullptr);
+    }
+}
+
+void CArbeitsBlatt::EntferneWerkzeug(CWZBase* pTool)
+{
+    if (!pTool)
+        return;
+    const CRefPointer<CWZBase> halter(pTool);
+    const POSITION pos = m_Werkzeuge.Find(pTool);
+    if (!pos)
+        return;
+    m_Werkzeuge.RemoveAt(pos);
+    m_AktWerkzeug = m_Werkzeuge.GetLast();
+    if (m_AktWerkzeug)
+        m_AktWerkzeug->SetAktiv(TRUE);
+}
+
+BOOL CArbeitsBlatt::HatWerkzeugMitOption(WORD wMaske) const
+{
+    for (POSITION pos = m_Werkzeuge.GetHeadPosition(); pos;)
+        if (m_Werkzeuge.GetNext(pos)->m_wOptionen & wMaske)
+            return TRUE;
+    return FALSE;
+}
+
+void CArbeitsBlatt::WerkzeugNachUpdate()
+{
+    if (m_AktWerkzeug && !m_AktWerkzeug->m_bBeendet)
+        m_AktWerkzeug->OnUpdateBlatt();
+}
+
+void CArbeitsBlatt::ZeichneWerkzeuge(CDC* pDC)
+{
+    for (POSITION pos = m_Werkzeuge.GetHeadPosition(); pos;)
+        m_Werkzeuge.GetNext(pos)->DrawSelection(pDC);
+    if (m_AktWerkzeug && CBlattUmgebung::Get().GetAktivesBlatt() == static_cast<CFrameSheet*>(this))
+        m_AktWerkzeug->UpdateXOR(pDC);
+}
+
+CArbeitsBereich* CArbeitsBlatt::FindeBereichAnPunkt(int x, int y, BOOL bNurBeweglich) const
+{
+    const SeiteFest gesichert(*this, m_bSeiteFest);
+    CArbeitsBereich* pGefunden = nullptr;
+    long long nKleinste = LLONG_MAX;
+    for (int k = GetBereichAnzahl() - 1; k >= 0; --k)
+    {
+        CArbeitsBereich& bereich = *GetBereich(k);
+        const DWORD dwFlags = bereich.GetFlags();
+        if ((bNurBeweglich && !(dwFlags & CArbeitsBereich::BEREICH_GROESSE_AENDERBAR)) ||
+            !IsSichtbar(bereich))
+            continue;
+        m_bSeiteFest = (dwFlags & CArbeitsBereich::BEREICH_ZOOM) ? 0 : 1;
+        const CRect2D r = bereich.GetBlattRechteck();
+        const POINT lu = BlattZuGeraet(nullptr, r.GetMin());
+        const POINT ro = BlattZuGeraet(nullptr, r.GetMax());
+        if (x < lu.x || x > ro.x || y < ro.y || y > lu.y)
+            continue;
+        // The smallest on the screen wins; of equal ones the later in the list, met first here.
+        const long long nFlaeche = static_cast<long long>(ro.x - lu.x) * (lu.y - ro.y);
+        if (nFlaeche < nKleinste)
+        {
+            nKleinste = nFlaeche;
+            pGefunden = &bereich;
+        }
+    }
+    return pGefunden;
+}
+
+void CArbeitsBlatt::SetHover(CGraphObj* pObjekt, BOOL bNeuZeichnen)
+{
+    m_HoverObjekt = pObjekt;
+    if (bNeuZeichnen && GetSafeHwnd())
+        Invalidate();
+}
+
+// ---- the mouse
+
+void CArbeitsBlatt::OnMouseMove(UINT nFlags, CPoint point)
+{
+    const CPunkt2D p = GeraetZuBlatt(nullptr, point);
+    if (m_nGriff == 0 && m_AktWerkzeug)
+    {
+        CPunkt2D zweiter = p;
+        m_AktWerkzeug->OnMouseMove(nFlags, p, &zweiter);
+    }
+    else if (m_nGriff >= 1 && m_nGriff <= 9 && m_pMarkierterBereich)
+    {
+        if (m_bZiehen)
+        {
+            CClientDC dc(this);
+            m_pMarkierterBereich->ZieheGriff(&dc, point, m_nGriff);
+        }
+        else if (std::abs(point.y - m_DruckPunkt.y) + std::abs(point.x - m_DruckPunkt.x) > kZiehSchwelle)
+            m_bZiehen = 1;
+    }
+    if (!IsListe())
+    {
+        const CArbeitsBereich* pAktiv = GetAktiverBereich();
+        const CPunkt2D welt = pAktiv ? pAktiv->BlattZuWelt(p) : p;
+        CBlattUmgebung::Get().ZeigeKoordinaten(pAktiv ? &welt : nullptr);
+    }
+    Default();
+}
+
+void CArbeitsBlatt::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_LetzterKlick = point;
+    if (m_AktWerkzeug)
+    {
+        const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+        const int r = tool->OnLButtonDown(nFlags, point.x, point.y);
+        if (r == CWZBase::kFertig)
+            KillTool(tool);
+        if (r != CWZBase::kNichtBehandelt)
+            return;
+    }
+    CArbeitsBereich* pBereich = FindeBereichAnPunkt(point.x, point.y, TRUE);
+    const bool bNeuMarkiert = pBereich != m_pMarkierterBereich;
+    if (bNeuMarkiert)
+    {
+        if (m_pMarkierterBereich)
+            m_pMarkierterBereich->OnSetSelected(FALSE);
+        m_pMarkierterBereich = pBereich;
+        if (pBereich)
+        {
+            pBereich->OnSetSelected(TRUE);
+            m_DruckPunkt = point;
+            m_bZiehen = 0;
+        }
+    }
+    if (m_pMarkierterBereich)
+    {
+        m_nGriff = m_pMarkierterBereich->GetGriffAn(point);
+        CClientDC dc(this);
+        m_pMarkierterBereich->ZeigeGriffe(&dc, point, m_nGriff);
+    }
+    else if (!bNeuMarkiert)
+        DOnLButtonDown(nFlags, point.x, point.y);
+}
+
+void CArbeitsBlatt::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+    int r = CWZBase::kNichtBehandelt;
+    if (tool)
+    {
+        r = tool->OnLButtonUp(nFlags, point.x, point.y);
+        if (r == CWZBase::kFertig)
+            KillTool(tool);
+    }
+    if (r == CWZBase::kNichtBehandelt && m_nGriff >= 1 && m_nGriff <= 9 && m_pMarkierterBereich)
+        m_pMarkierterBereich->EndeGriffZiehen(m_nGriff);
+    // The handle is let go whoever took the release.
+    m_nGriff = 0;
+}
+
+void CArbeitsBlatt::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_AktWerkzeug)
+    {
+        const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+        const int r = tool->OnLButtonDblClk(nFlags, point.x, point.y);
+        if (r == CWZBase::kFertig)
+            KillTool(tool);
+        if (r != CWZBase::kNichtBehandelt)
+            return;
+    }
+    if (!DOnLButtonDblClk(nFlags, point.x, point.y))
+        Default();
+}
+
+void CArbeitsBlatt::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    m_LetzterKlick = point;
+    if (!DOnRButtonUp(nFlags, point.x, point.y))
+        Default();
+}
+
+BOOL CArbeitsBlatt::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    // A tool that sets its own cursor keeps it; otherwise the window's.
+    if (nHitTest == HTCLIENT && m_AktWerkzeug && m_AktWerkzeug->OnSetCursor(pWnd, nHitTest, message))
+        return TRUE;
+    return CView::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CArbeitsBlatt::OnTimer(UINT_PTR nId)
+{
+    if (nId == CWZBase::kHoverTimer && m_AktWerkzeug)
+        m_AktWerkzeug->OnTimer(CWZBase::kHoverTimer);
+}
+
+// ---- the keys
+
+void CArbeitsBlatt::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!DOnChar(nChar, nRepCnt, nFlags))
+        Default();
+}
+
+void CArbeitsBlatt::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    int r = CWZBase::kNichtBehandelt;
+    if (m_AktWerkzeug)
+    {
+        const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+        r = tool->OnKeyDown(nChar, nRepCnt, nFlags);
+        if (r == CWZBase::kFertig)
+        {
+            KillTool(tool);
+            return;
+        }
+        if (r == CWZBase::kBehandelt)
+            return;
+    }
+    if (!AnsichtsTaste(nChar, nFlags))
+    {
+        double d1 = 0.0;
+        double d3 = 0.0;
+        switch (nChar)
+        {
+        case kTasteEnter:
+            r = TasteEnter();
+            break;
+        case kTasteEscape:
+            r = TasteEscape();
+            break;
+        case kTasteLeer:
+            r = TasteLeer();
+            break;
+        case kTasteLinks:
+        case kTasteRechts:
+            if (ShiftGedrueckt())
+            {
+                r = nChar == kTasteLinks ? TasteShiftLinks() : TasteShiftRechts();
+                break;
+            }
+            d1 = nChar == kTasteLinks ? GetDrehSchritt() : -GetDrehSchritt();
+            [[fallthrough]];
+        case kTasteHoch:
+        case kTasteRunter:
+            if (nChar == kTasteHoch)
+                d3 = -GetDrehSchritt();
+            else if (nChar == kTasteRunter)
+                d3 = GetDrehSchritt();
+            PfeilTaste(d1, d3);
+            return;
+        case kTastePlus:
+        case kTasteMinus:
+            if (!ShiftGedrueckt())
+            {
+                SchrittTaste(nChar == kTastePlus);
+                r = CWZBase::kBehandelt;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (r == CWZBase::kNichtBehandelt && !DOnKeyDown(nChar, nRepCnt, nFlags))
+        Default();
+}
+
+void CArbeitsBlatt::OnKeyUp(UINT nChar, UINT, UINT)
+{
+    if (nChar == kTasteEscape && m_HoverObjekt)
+        SetHover(nullptr, TRUE);
+    Default();
+}
+
+int CArbeitsBlatt::TasteEnter()
+{
+    if (!m_AktWerkzeug)
+        return 0;
+    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+    tool->m_bBeendet = 1;
+    const int r = tool->OnEnter();
+    if (r == CWZBase::kFertig)
+        KillTool(tool);
+    return r;
+}
+
+int CArbeitsBlatt::TasteEscape()
+{
+    int r = 0;
+    if (m_AktWerkzeug)
+    {
+        const CPtr<CWZBase> tool(m_AktWerkzeug);
+        m_AktWerkzeug->m_bBeendet = 1;
+        r = m_AktWerkzeug->OnEscape();
+        // Null when the tool died meanwhile, which removes the current one.
+        if (r == CWZBase::kFertig && m_AktWerkzeug)
+            KillTool(tool);
+    }
+    if (m_HoverObjekt)
+        SetHover(nullptr, TRUE);
+    return r;
+}
+
+int CArbeitsBlatt::TasteLeer()
+{
+    if (!m_AktWerkzeug)
+        return 0;
+    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+    const int r = tool->OnSpace();
+    if (r == CWZBase::kFertig)
+        KillTool(tool);
+    return r;
+}
+
+int CArbeitsBlatt::TasteShiftRechts()
+{
+    if (!m_AktWerkzeug)
+        return 0;
+    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+    tool->m_bBeendet = 1;
+    const int r = tool->OnNext();
+    if (r == CWZBase::kFertig)
+        KillTool(tool);
+    return r;
+}
+
+int CArbeitsBlatt::TasteShiftLinks()
+{
+    if (!m_AktWerkzeug)
+        return 0;
+    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+    tool->m_bBeendet = 1;
+    const int r = tool->OnPrev();
+    if (r == CWZBase::kFertig)
+        KillTool(tool);
+    return r;
+}
+
+// ---- the commands of the tools
+
+void CArbeitsBlatt::OnAktionFertig()
+{
+    if (!DOnFertig())
+        TasteEnter();
+}
+
+void CArbeitsBlatt::OnAktionAbbrechen()
+{
+    if (!DOnAbbrechen())
+        TasteEscape();
+}
+
+void CArbeitsBlatt::OnKillTool()
+{
+    KillTool(nullptr);
+}
+
+int CArbeitsBlatt::TCB_OnCancel(const CWZBase& tool)
+{
+    switch (tool.GetToolID())
+    {
+    case 553:
+    case 33436:
+    case 33437:
+        SetHover(nullptr, TRUE);
+        OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+        return 0;
+    case 33524:
+        return 33524;
+    case 33529:
+    case 33531:
+    case 33532:
+    case 33533:
+    case 33534:
+    case 33536:
+    case 33560:
+        m_bMassMarke1 = 0;
+        m_bMassMarke2 = 0;
+        RemoveSelektion(33891);
+        RemoveSelektion(33894);
+        return RemoveSelektion(33892);
+    case 33530:
+    case 33535:
+        return 0;
+    case 33556:
+        OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
+        return 0;
+    default:
+        return DTCB_OnCancel(tool);
+    }
+}

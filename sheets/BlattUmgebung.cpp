@@ -1,0 +1,8 @@
+#include "sheets/BlattUmgebung.h"
+
+#include "sheets/FrameSheet.h"
+
+CFrameSheet* GetAktivesBlatt()
+{
+    return CBlattUmgebung::Get().GetAktivesBlatt();
+}

@@ -1,0 +1,53 @@
+// CBlattUmgebung: what a work sheet needs of the program's shell around it: the main frame with its
+// list of open sheets, storey bar, status panes and printer setups, the sheet's child frame with its
+// scroll bars, and the document's project. The main program installs its own; the plain one that
+// stands without a shell answers as a program without windows would, so that sheets work in tests.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "geometry/Punkt2D.h"
+#include "platform/base/String.h"
+
+class CArbeitsBlatt;
+class CBauvorhaben;
+class CDocument;
+class CFrameSheet;
+class CPrinterSettings;
+
+class CBlattUmgebung : public CInstallierbar<CBlattUmgebung>
+{
+public:
+    virtual ~CBlattUmgebung() = default;
+
+    // The sheet's window was made, or is being destroyed: the main frame takes it as its open sheet
+    // and shows its menu, or lets it go.
+    virtual void BlattGeoeffnet(CArbeitsBlatt&) {}
+    virtual void BlattGeschlossen(CArbeitsBlatt&) {}
+    // The sheet the main frame shows; null when none.
+    virtual CFrameSheet* GetAktivesBlatt() { return nullptr; }
+    // The project of a sheet's document; null when none.
+    virtual CBauvorhaben* GetBauvorhaben(CDocument*) { return nullptr; }
+
+    // The storey bar: filled from the project (a non-zero mode locks its edit list), shown or hidden,
+    // its controls enabled; whether it is shown.
+    virtual void FuelleGeschossBar(int /*nModus*/, CBauvorhaben*) {}
+    virtual void ZeigeGeschossBar(bool /*bZeigen*/, bool /*bAktiv*/) {}
+    virtual bool IsGeschossBarSichtbar() { return false; }
+
+    // The child frame's scroll bars after the sheet's view changed.
+    virtual void SetzeScrollBars(CArbeitsBlatt&) {}
+    // The main frame's coordinate display (null clears it) and its view display (zoom, drawing point
+    // at the view centre).
+    virtual void ZeigeKoordinaten(const CPunkt2D*) {}
+    virtual void SetAktuelleAnsicht(double /*dZoom*/, const CPunkt2D&) {}
+    // The status panes of the view angles: first angle, 90 degrees minus the tilt, and the step, all
+    // in degrees.
+    virtual void ZeigeAnsichtsWinkel(double /*dGrad1*/, double /*dGradHoehe*/, double /*dGradSchritt*/) {}
+
+    // The current printer setup of a print mode; null when the program keeps none.
+    virtual CPrinterSettings* GetDruckEinstellung(int /*nDruckModus*/) { return nullptr; }
+    // Whether a generated (modeless) dialog is open over the main frame.
+    virtual bool IsGenerierterDialogOffen() { return false; }
+    // The main frame updates all views with the hint.
+    virtual void AlleAnsichtenAktualisieren(long /*nHinweis*/) {}
+};

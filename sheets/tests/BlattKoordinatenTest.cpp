@@ -1,0 +1,126 @@
+// Sheet points and device pixels on the screen and on printers, the zoom commands and the view
+// that the program remembers.
+#include "sheets/tests/LinienDrucker.h"
+#include "sheets/tests/TestBlatt.h"
+
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowDC.h"
+
+namespace
+{
+constexpr double W = 0.297;
+constexpr double H = 0.21;
+} // namespace
+
+TEST_F(SheetTest, PageCentreMapsToThePixelCentreAndBack)
+{
+    CArbeitsBlatt& blatt = Blatt();
+    const POINT q = blatt.BlattZuGeraet(nullptr, CPunkt2D(W / 2, H / 2));
+    EXPECT_EQ(q.x, CTestArbeitsBlatt::kPixelBreite / 2);
+    EXPECT_EQ(q.y, CTestArbeitsBlatt::kPixelHoehe / 2);
+    const CPunkt2D p = blatt.GeraetZuBlatt(nullptr, POINT{0, CTestArbeitsBlatt::kPixelHoehe});
+    EXPECT_NEAR(p.x, 0.0, 1e-12);
+    EXPECT_NEAR(p.y, 0.0, 1e-12);
+}
+
+TEST_F(SheetTest, ZoomingInAndOutRestoresTheZoomWithTheirOwnHints)
+{
+    Blatt().SendMessage(WM_COMMAND, 32785, 0);
+    EXPECT_DOUBLE_EQ(Blatt().GetZoom(), 1.25);
+    Blatt().SendMessage(WM_COMMAND, 33300, 0);
+    EXPECT_DOUBLE_EQ(Blatt().GetZoom(), 1.0);
+    EXPECT_EQ(Blatt().hinweise, (std::vector<LPARAM>{3, 10}));
+    const CPunkt2D mitte(W / 2, H / 2);
+    EXPECT_EQ(Blatt().GetMitte(), mitte) << "the centre is kept";
+}
+
+TEST_F(SheetTest, ZoomingToAFrameTakesItsCentreAndTheTighterOfItsSides)
+{
+    // Twice as wide as high on a page of the window's aspect: the width limits.
+    Blatt().ZoomToRect(CPunkt2D(0.1, 0.1), CPunkt2D(0.2, 0.15), FALSE);
+    EXPECT_NEAR(Blatt().GetZoom(), W / 0.1, 1e-9);
+    EXPECT_NEAR(Blatt().GetMitte().x, 0.15, 1e-12);
+    EXPECT_NEAR(Blatt().GetMitte().y, 0.125, 1e-12);
+    // A box without extent keeps the zoom.
+    Blatt().ZoomToRect(CPunkt2D(0.1, 0.1), CPunkt2D(0.1, 0.1), FALSE);
+    EXPECT_NEAR(Blatt().GetZoom(), W / 0.1, 1e-9);
+}
+
+TEST_F(SheetTest, RestoringTheRememberedViewBeforeAnyWasStoredKeepsTheSheetsOwn)
+{
+    // A fresh program has stored nothing: zoom 0 would divide every conversion by zero.
+    Blatt().SetAnsichtZustand(CPunkt2D(0.1, 0.1), 2.0, FALSE);
+    Blatt().MerkeAnsicht(FALSE, TRUE);
+    EXPECT_EQ(Blatt().GetZoom(), 2.0);
+    Blatt().MerkeAnsicht(TRUE, FALSE);
+    Blatt().SetAnsichtZustand(CPunkt2D(0.2, 0.1), 3.0, FALSE);
+    Blatt().MerkeAnsicht(FALSE, TRUE);
+    EXPECT_EQ(Blatt().GetZoom(), 2.0);
+    EXPECT_EQ(Blatt().GetMitte(), CPunkt2D(0.1, 0.1));
+    EXPECT_EQ(Blatt().hinweise.back(), 10);
+}
+
+TEST_F(SheetTest, PixelCountsAreMetresThroughTheZoomItself)
+{
+    CClientDC dc(&Blatt());
+    const int nDpi = dc.GetDeviceCaps(LOGPIXELSX);
+    const double dPixel = 1.0 / (nDpi * CArbeitsBlatt::kZollJeMeter);
+    // Zooms below 1 and between whole numbers count as they are.
+    for (const double dZoom : {0.5, 1.0, 1.9, 4.0})
+    {
+        Blatt().m_dZoom = dZoom;
+        EXPECT_NEAR(Blatt().GetLaenge(&dc, 100, FALSE), 100 * dPixel / dZoom, 1e-12) << dZoom;
+        EXPECT_NEAR(Blatt().GetLaenge(&dc, 100, TRUE), 100 * dPixel, 1e-12) << dZoom;
+    }
+    Blatt().m_dZoom = 2.0;
+    EXPECT_EQ(Blatt().GetPixelLaenge(&dc, 0.1, FALSE), 400) << "594 pixels for 0.297 m, doubled";
+}
+
+TEST_F(SheetTest, OnAPrinterThePageIsItsDensityAndTheWayBackIsInverse)
+{
+    CLinienDrucker drucker(600);
+    CDC& dc = drucker.DC();
+    // The page is trunc(600 x 0.297 x 39.37...) = 7015 by trunc(600 x 0.21 x 39.37...) = 4960 pixels,
+    // its centre at the halves.
+    EXPECT_EQ(Blatt().GetPixelLaenge(&dc, W, TRUE), 7015);
+    const POINT mitte = Blatt().BlattZuGeraet(&dc, CPunkt2D(W / 2, H / 2));
+    EXPECT_EQ(mitte.x, 7015 / 2);
+    EXPECT_EQ(mitte.y, 4960 / 2);
+    // With margins and a zoom, back from the printer's pixels to the same sheet point.
+    einstellung().m_rcMargins = CRect(1000, 1500, 1000, 1500);
+    Blatt().SetAnsichtZustand(CPunkt2D(0.1, 0.08), 1.5, FALSE);
+    const CPunkt2D p(0.13, 0.05);
+    const CPunkt2D zurueck = Blatt().GeraetZuBlatt(&dc, Blatt().BlattZuGeraet(&dc, p));
+    EXPECT_NEAR(zurueck.x, p.x, 2.0 / 600 / CArbeitsBlatt::kZollJeMeter);
+    EXPECT_NEAR(zurueck.y, p.y, 2.0 / 600 / CArbeitsBlatt::kZollJeMeter);
+}
+
+TEST_F(SheetTest, ThePrintableRectangleCountsEachAxisAtItsOwnDensity)
+{
+    CLinienDrucker drucker(600, 300);
+    einstellung().m_rcMargins = CRect(1000, 1000, 1000, 1000);
+    const CRect2D r = Blatt().GetDruckRechteck(&drucker.DC());
+    CDC& dc = drucker.DC();
+    const double dBreite = dc.GetDeviceCaps(HORZSIZE) * 0.001;
+    const double dHoehe = dc.GetDeviceCaps(VERTSIZE) * 0.001;
+    EXPECT_NEAR(r.GetBreite(), dc.GetDeviceCaps(HORZRES) / dBreite * (dBreite - 0.02), 1e-6);
+    EXPECT_NEAR(r.GetHoehe(), dc.GetDeviceCaps(VERTRES) / dHoehe * (dHoehe - 0.02), 1e-6)
+        << "300 dots per inch upright";
+}
+
+TEST_F(SheetTest, FittingAListSheetPutsThePageAtTheWindowsLeftEdge)
+{
+    class CListe : public CTestArbeitsBlatt
+    {
+    public:
+        BOOL IsListenBlatt() const override { return TRUE; }
+    };
+    auto* pListe = new CListe;
+    // A window wider than the page's pixels.
+    ASSERT_TRUE(pListe->Create(
+        nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+        CRect(0, 0, CTestArbeitsBlatt::kPixelBreite + 200, CTestArbeitsBlatt::kPixelHoehe), &m_Rahmen, 2));
+    pListe->ZoomAlles();
+    EXPECT_EQ(pListe->BlattZuGeraet(nullptr, CPunkt2D(0.0, H)).x, 0);
+    EXPECT_EQ(pListe->BlattZuGeraet(nullptr, CPunkt2D(0.0, H)).y, 0);
+}

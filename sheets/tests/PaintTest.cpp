@@ -1,0 +1,145 @@
+// Painting: the grid however small its step, the printout without grid and with its frame, and a
+// paint that starts while another sheet paints.
+#include "sheets/tests/LinienDrucker.h"
+#include "sheets/tests/TestBlatt.h"
+
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "platform/gdi/tests/MemoryCanvas.h"
+
+#include <climits>
+#include <set>
+
+namespace
+{
+constexpr COLORREF kWeiss = RGB(255, 255, 255);
+
+class SheetPaint : public SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_pRaster = MitRaster(Blatt());
+    }
+    // An area over the whole page that shows grid lines; the settings give no grid step (0).
+    static CArbeitsBereich* MitRaster(CArbeitsBlatt& blatt)
+    {
+        auto pBereich = std::make_unique<CArbeitsBereich>(0, &blatt, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0,
+                                                          CArbeitsBereich::BEREICH_ZOOM);
+        pBereich->SetAktiv(TRUE);
+        pBereich->SetRasterModus(1);
+        CArbeitsBereich* p = pBereich.get();
+        blatt.AddBereich(std::move(pBereich));
+        return p;
+    }
+    // The columns of a row that are not white.
+    static std::vector<int> Spalten(MemoryCanvas& bild, int y)
+    {
+        std::vector<int> spalten;
+        for (int x = 0; x < CTestArbeitsBlatt::kPixelBreite; ++x)
+            if (!bild.IsSet(x, y, kWeiss))
+                spalten.push_back(x);
+        return spalten;
+    }
+
+    CArbeitsBereich* m_pRaster = nullptr;
+};
+} // namespace
+
+TEST_F(SheetPaint, AGridStepOfZeroEndsWithLinesAtLeastTenPixelsApart)
+{
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().OnDraw(&bild.dc);
+    const std::vector<int> spalten = Spalten(bild, 100);
+    ASSERT_GT(spalten.size(), 20u) << "grid lines across the page";
+    for (size_t i = 1; i < spalten.size(); ++i)
+        EXPECT_GE(spalten[i] - spalten[i - 1], 10) << spalten[i];
+    EXPECT_LT(spalten[1] - spalten[0], 20) << "doubled only while below ten pixels";
+}
+
+TEST_F(SheetPaint, AGridOfPointsIsOnePixelAtEachCrossing)
+{
+    m_pRaster->SetRasterModus(2);
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().OnDraw(&bild.dc);
+    int nZeilen = 0;
+    for (int y = 0; y < CTestArbeitsBlatt::kPixelHoehe; ++y)
+        nZeilen += !Spalten(bild, y).empty();
+    EXPECT_GT(nZeilen, 10);
+    EXPECT_LT(nZeilen, CTestArbeitsBlatt::kPixelHoehe / 9) << "points, not lines";
+}
+
+TEST_F(SheetPaint, APrintoutHasNoGridWithoutPrintGridAndAFrameFivePixelsInsideThePage)
+{
+    CLinienDrucker drucker(300);
+    Blatt().OnDraw(&drucker.DC());
+    // The frame only: five outlines of four lines.
+    ASSERT_EQ(drucker.Striche().size(), 20u);
+    const int nBreite = Blatt().GetPixelLaenge(&drucker.DC(), 0.297, TRUE);
+    LONG nLinks = INT_MAX;
+    LONG nRechts = INT_MIN;
+    for (const CLinienDrucker::Strich& strich : drucker.Striche())
+        for (const POINT& p : strich.punkte)
+        {
+            nLinks = std::min(nLinks, p.x);
+            nRechts = std::max(nRechts, p.x);
+        }
+    EXPECT_GE(nLinks, 0);
+    EXPECT_LE(nRechts, nBreite);
+    std::set<LONG> linke;
+    for (const CLinienDrucker::Strich& strich : drucker.Striche())
+        if (strich.punkte.front().x == strich.punkte.back().x && strich.punkte.front().x < nBreite / 2)
+            linke.insert(strich.punkte.front().x);
+    EXPECT_EQ(linke.size(), 5u) << "five pixels thick";
+}
+
+TEST_F(SheetPaint, AnAreasDrawingIsDrawnThroughTheSheetsPrimitives)
+{
+    class CKantenZeichnung : public CArbeitsZeichnung
+    {
+    public:
+        // One edge across the drawing's window, on the layer that is always shown.
+        BOOL BuildGOArray(const CArbeitsBereich*) override
+        {
+            GetGOListe().AddLinie(1, 1, CPunkt(0.0, 5.0, 0.0), CPunkt(20.0, 5.0, 0.0));
+            return TRUE;
+        }
+    } zeichnung;
+    m_pRaster->SetRasterModus(0);
+    m_pRaster->SetAusschnittFest(CRect2D(0.0, 0.0, 20.0, 14.0));
+    m_pRaster->SetZeichnung(&zeichnung);
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().OnDraw(&bild.dc);
+    const POINT links = Blatt().BlattZuGeraet(nullptr, m_pRaster->WeltZuBlatt(CPunkt2D(0.0, 5.0)));
+    const POINT rechts = Blatt().BlattZuGeraet(nullptr, m_pRaster->WeltZuBlatt(CPunkt2D(20.0, 5.0)));
+    ASSERT_EQ(links.y, rechts.y);
+    const std::vector<int> spalten = Spalten(bild, links.y);
+    ASSERT_FALSE(spalten.empty());
+    EXPECT_LE(std::abs(spalten.front() - links.x), 1);
+    EXPECT_LE(std::abs(spalten.back() - rechts.x), 2) << "the end pixel is not drawn";
+    EXPECT_EQ(static_cast<int>(spalten.size()), spalten.back() - spalten.front() + 1) << "one unbroken line";
+    m_pRaster->SetZeichnung(nullptr);
+}
+
+TEST_F(SheetPaint, APaintDuringAnotherSheetsPaintDrawsNothingAndComesLater)
+{
+    auto* pAndere = new CTestArbeitsBlatt;
+    ASSERT_TRUE(pAndere->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+                                CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe),
+                                &m_Rahmen, 2));
+    MitRaster(*pAndere);
+    m_Rahmen.ShowWindow(SW_SHOW);
+    pAndere->UpdateWindow();
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().beimZeichnen = [&](CDC*) { pAndere->OnDraw(&bild.dc); };
+    MemoryCanvas eigenes(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().OnDraw(&eigenes.dc);
+    EXPECT_TRUE(Spalten(bild, 100).empty()) << "the other sheet drew nothing";
+    CRect r;
+    EXPECT_TRUE(pAndere->GetUpdateRect(r)) << "and is painted again once the first paint ended";
+    Blatt().beimZeichnen = nullptr;
+    pAndere->OnDraw(&bild.dc);
+    EXPECT_FALSE(Spalten(bild, 100).empty());
+}

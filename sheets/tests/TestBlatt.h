@@ -1,0 +1,109 @@
+// A work sheet for the sheet tests, in a window of its own: an A4 landscape page (0.297 m x 0.21 m)
+// shown 594 x 420 pixels at zoom 1, without the 40 plain areas of the shell's stand-in, recording the
+// update hints it receives and the areas it rebuilds; and a shell environment whose printer setups
+// a test may set.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "dialogs/printer/PrinterSettings.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/BlattUmgebung.h"
+
+#include <functional>
+#include <vector>
+
+class CTestArbeitsBlatt : public CArbeitsBlatt
+{
+public:
+    static constexpr int kPixelBreite = 594;
+    static constexpr int kPixelHoehe = 420;
+
+    CTestArbeitsBlatt()
+    {
+        RemoveAlleBereiche();
+        SetBlattGroesse(0.297, 0.21);
+        SetSeitePixel(kPixelBreite, kPixelHoehe);
+        m_Mitte = CPunkt2D(0.297 / 2, 0.21 / 2);
+    }
+
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
+    {
+        hinweise.push_back(lHint);
+        CArbeitsBlatt::OnUpdate(pSender, lHint, pHint);
+    }
+    void BaueBereichAuf(CArbeitsBereich& bereich) override { aufgebaut.push_back(&bereich); }
+    int DOnZeichnen(CDC* pDC) override
+    {
+        if (beimZeichnen)
+            beimZeichnen(pDC);
+        return 0;
+    }
+    CArbeitsBereich* GetAktiverBereich() const override
+    {
+        return pAktiv ? pAktiv : CArbeitsBlatt::GetAktiverBereich();
+    }
+
+    using CArbeitsBlatt::m_bMassMarke1;
+    using CArbeitsBlatt::m_bSeiteFest;
+    using CArbeitsBlatt::m_dZoom;
+    using CArbeitsBlatt::m_MassPunkt1;
+    using CArbeitsBlatt::m_Mitte;
+    using CArbeitsBlatt::OnKeyDown;
+    using CArbeitsBlatt::OnLButtonDown;
+    using CArbeitsBlatt::OnLButtonUp;
+    using CArbeitsBlatt::OnMouseMove;
+
+    std::vector<LPARAM> hinweise;
+    std::vector<CArbeitsBereich*> aufgebaut;
+    CArbeitsBereich* pAktiv = nullptr;
+    std::function<void(CDC*)> beimZeichnen;
+};
+
+// The shell as the sheets meet it: the one printer setup of every print mode, and the sheet it
+// shows as the active one.
+class CTestBlattUmgebung : public CBlattUmgebung
+{
+public:
+    CPrinterSettings* GetDruckEinstellung(int) override { return &einstellung; }
+    CFrameSheet* GetAktivesBlatt() override { return pAktivesBlatt; }
+
+    CPrinterSettings einstellung{kPrinterKindGraphics};
+    CFrameSheet* pAktivesBlatt = nullptr;
+
+private:
+    CScopedInstall<CBlattUmgebung> m_Install{this};
+};
+
+// A window holding a test sheet of the page's pixel size; the window deletes the sheet.
+class SheetTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        einstellung().m_rcMargins = CRect(0, 0, 0, 0);
+        ASSERT_TRUE(m_Rahmen.Create(
+            nullptr, "sheet", WS_OVERLAPPEDWINDOW,
+            CRect(0, 0, CTestArbeitsBlatt::kPixelBreite + 40, CTestArbeitsBlatt::kPixelHoehe + 60), nullptr,
+            0));
+        m_pBlatt = new CTestArbeitsBlatt;
+        ASSERT_TRUE(m_pBlatt->Create(
+            nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+            CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe), &m_Rahmen, 1));
+        m_Umgebung.pAktivesBlatt = m_pBlatt;
+    }
+    void TearDown() override
+    {
+        if (m_Rahmen.GetSafeHwnd())
+            m_Rahmen.DestroyWindow();
+    }
+    CPrinterSettings& einstellung() { return m_Umgebung.einstellung; }
+    CTestArbeitsBlatt& Blatt() { return *m_pBlatt; }
+
+    CTestBlattUmgebung m_Umgebung;
+    CWnd m_Rahmen;
+    CTestArbeitsBlatt* m_pBlatt = nullptr;
+};

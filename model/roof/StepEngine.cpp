@@ -209,7 +209,8 @@ void CStepEngine::WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*
     const double e = rErster->GetRechts()->z;
     if (e > m_dEbene - tol)
         return;
-    // Between the event and its corner: the corner's other event is where its line truly began.
+    // The corner's line exists only above the corner; of its two events below the level, the
+    // higher one is the step back that opens the fewest closed corners again.
     const auto Dazwischen = [&](const CStepKnoten* pK, const CObjPunkt* pAndere)
     { return pAndere && pAndere->z > e + tol && pAndere->z < pK->GetHoehe() - tol; };
     if (Dazwischen(rLetzter, rLetzter->GetRechts()))

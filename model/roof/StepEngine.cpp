@@ -197,9 +197,34 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
     }
     if (rErster == nullptr || rErster == rLetzter)
         return FALSE;
+    WaehleNaeherenRueckschritt(rErster, rLetzter);
     if (!rErster->PruefeLauf(rLetzter))
         rErster->MeldeFehler(CAusmittlung::KeinEreignis);
     return TRUE;
+}
+
+void CStepEngine::WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
+{
+    const double tol = GeoEps();
+    const double e = rErster->GetRechts()->z;
+    if (e > m_dEbene - tol)
+        return;
+    // The corner's line exists only above the corner; of its two events below the level, the
+    // higher one is the step back that opens the fewest closed corners again.
+    const auto Dazwischen = [&](const CStepKnoten* pK, const CObjPunkt* pAndere)
+    { return pAndere && pAndere->z > e + tol && pAndere->z < pK->GetHoehe() - tol; };
+    if (Dazwischen(rLetzter, rLetzter->GetRechts()))
+    {
+        CStepKnoten* pEnde = rLetzter->SucheLaufEnde(CStepKnoten::SeiteLetzter);
+        rErster = rLetzter;
+        rLetzter = pEnde ? pEnde : rErster->GetNaechstes();
+    }
+    else if (Dazwischen(rErster, rErster->GetLinks()))
+    {
+        CStepKnoten* pAnfang = rErster->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster);
+        rLetzter = rErster;
+        rErster = pAnfang ? pAnfang : rLetzter->GetVorheriges();
+    }
 }
 
 void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)

@@ -69,6 +69,9 @@ private:
     // Moves a run whose event is a level line running into its collinear neighbour to a run at the
     // same height where lines meet in a point.
     void PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
+    // A step back below the level to an event of a corner whose other event lies between that
+    // event and the corner: the run moves to the other event, the nearer step back.
+    void WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
     // Down from the node along its lower link nSeite (1: link a, 2: link b) to the first node that
     // is not a plain chain node, which loses its upward link; the nodes passed are deleted.
     static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite);

@@ -4,6 +4,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektVersion.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "core/ProgramExceptions.h"
@@ -230,3 +231,31 @@ TEST_F(Zimmer, AfterTheWallsMovedAFloorBuildUpLiesOnTheRoomTheyEnclose)
 }
 
 } // namespace
+
+TEST_F(Zimmer, BuildUpsWithLayersAreReadBackAndWrittenAgainTheSame)
+{
+    CAktuelleProjektVersion version;
+    CRefPointer<CBodenaufbauschichten> pBoden(new CBodenaufbauschichten);
+    pBoden->SetStaerke(0, 0.05);
+    CRefPointer<CUnterbauschichten> pUnterbau(new CUnterbauschichten);
+    pUnterbau->SetStaerke(0, 0.03);
+    CRefPointer<CDachunterbauschichten> pDach(new CDachunterbauschichten);
+    pDach->SetStaerke(0, 0.02);
+    CRefPointer<CZimmer> pZimmer(new CZimmer(static_cast<CBodenaufbauschichten*>(pBoden)));
+    pZimmer->m_pUnterbau = pUnterbau;
+    pZimmer->m_DachUnterbauten.Add(pDach);
+
+    const archiv_test::Bytes golden = golden_satz::Golden("Zimmer-Schichten-v2.hex");
+    EXPECT_TRUE(golden_satz::GleichGolden(archiv_test::Store(pZimmer), golden));
+    const GelesenesZimmer gelesen = Gelesen(golden);
+    ASSERT_EQ(gelesen.nUrsache, CArchiveException::none);
+    const CZimmer& z = *gelesen.pZimmer;
+    ASSERT_NE(z.m_pBodenaufbau, nullptr);
+    ASSERT_NE(z.m_pUnterbau, nullptr);
+    ASSERT_EQ(z.m_DachUnterbauten.GetSize(), 1);
+    EXPECT_DOUBLE_EQ(z.m_pBodenaufbau->GetStaerke(0), 0.05);
+    EXPECT_DOUBLE_EQ(z.m_pUnterbau->GetStaerke(0), 0.03);
+    EXPECT_DOUBLE_EQ(z.m_DachUnterbauten.GetAt(1)->GetStaerke(0), 0.02);
+    EXPECT_TRUE(golden_satz::GleichGolden(archiv_test::Store(gelesen.pZimmer), golden));
+    archiv_fassung::JederAbschnittScheitert<CZimmer>(golden);
+}

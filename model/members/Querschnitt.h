@@ -54,6 +54,9 @@ public:
     Double m_Breite;
     // The column "Stärke".
     Double m_Staerke;
+    // The first flag of the record: whether the member-kind pages let the user edit the sizes of a
+    // cross-section built from it. The material database sets it; the project file does not hold it.
+    LONG m_nFlag1 = 1;
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Querschnitt)
 

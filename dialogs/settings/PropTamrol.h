@@ -12,7 +12,7 @@ class CIntEdit;
 class CPropTamrol : public CPropertyPage
 {
 public:
-    explicit CPropTamrol(UINT nIDTemplate) : CPropertyPage(nIDTemplate) {}
+    explicit CPropTamrol(UINT nIDTemplate, UINT nIDCaption = 0) : CPropertyPage(nIDTemplate, nIDCaption) {}
 
     // FALSE when the page has no such control.
     BOOL EnableItem(int nId, BOOL bEnable);

@@ -6,6 +6,8 @@
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
 #include "dialogs/settings/PropertyFensterMakro.h"
+#include "dialogs/settings/PropertyHolzmacro.h"
+#include "model/timbermacro/PropertyWandHolzArt.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyPovraySettings.h"
@@ -31,8 +33,9 @@ namespace
 {
 // The pages of the general sheet that the tests turn to.
 constexpr int kProfilMacroSeite = 4;
-constexpr int kPovraySeite = 5;
-constexpr int kPfadeSeite = 6;
+constexpr int kHolzmacroSeite = 5;
+constexpr int kPovraySeite = 6;
+constexpr int kPfadeSeite = 7;
 // And of the project sheet.
 constexpr int kZapfenSeite = 2;
 constexpr int kFensterMakroSeite = 3;
@@ -98,6 +101,29 @@ protected:
     }
     // The timber-frame sheet that holds the plate-joint page comes with the timber-frame walls; a
     // sheet of its own stands in for it.
+    // Likewise for the timber-frame variant of the timber-macro page.
+    CPropertyHolzmacro& OpenTimberFrameMacro()
+    {
+        m_pHrbSheet = std::make_unique<CPropertySheet>("TF");
+        m_pHrbMacro = std::make_unique<CPropertyHolzmacro>(m_Settings.m_Settings, true);
+        m_pHrbSheet->AddPage(m_pHrbMacro.get());
+        m_pHrbSheet->Create();
+        return *m_pHrbMacro;
+    }
+    static void TurnTo(CWnd& page, int nTabsId, int nTab)
+    {
+        auto* pTabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(nTabsId));
+        ASSERT_NE(pTabs, nullptr);
+        pTabs->SetCurSel(nTab);
+        NMHDR header{pTabs->m_hWnd, static_cast<UINT_PTR>(nTabsId), TCN_SELCHANGE};
+        page.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nTabsId), reinterpret_cast<LPARAM>(&header));
+    }
+    static CString Text(CWnd& page, int nId)
+    {
+        CString text;
+        page.GetDlgItemText(nId, text);
+        return text;
+    }
     CPropertySheet& OpenPlates()
     {
         m_pPlates = std::make_unique<CPropertySheet>("Plates");
@@ -126,13 +152,15 @@ protected:
     std::unique_ptr<COptionBVPropertySheet> m_pProject;
     std::unique_ptr<CPropertySchwelle> m_pSchwelle;
     std::unique_ptr<CPropertySheet> m_pPlates;
+    std::unique_ptr<CPropertyHolzmacro> m_pHrbMacro;
+    std::unique_ptr<CPropertySheet> m_pHrbSheet;
 };
 } // namespace
 
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_EQ(sheet.GetPageCount(), 7) << "general, program, drawing, pens, profile macro, render, paths";
+    ASSERT_EQ(sheet.GetPageCount(), 8) << "general, program, drawing, pens, profile macro, timber macro, render, paths";
     CPropertyPage& general = *sheet.GetActivePage();
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
@@ -654,6 +682,73 @@ TEST_F(UiSettingsSheets, WindowMacroPageKeepsEachKindsValuesAcrossTabsAndStoresT
     again.PressButton(IDCANCEL);
 }
 
+// The roof variant: one tab per kind over one set of controls; a tab's values stay with its kind
+// when another tab is chosen, and the settings change only when the sheet is confirmed.
+TEST_F(UiSettingsSheets, TimberMacroPageKeepsEachKindsValuesAndStoresThemAfterOk)
+{
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(kHolzmacroSeite));
+    auto& page = dynamic_cast<CPropertyHolzmacro&>(*sheet.GetActivePage());
+    ASSERT_EQ(page.GetArtCount(), 15);
+    EXPECT_EQ(dynamic_cast<CTabCtrl*>(page.GetDlgItem(IDC_HM_ARTEN))->GetItemCount(), 15);
+    EXPECT_EQ(Text(page, IDC_HM_AKTIVIEREN), CString("Activate"));
+    EXPECT_EQ(Text(page, IDC_HM_LABEL_L1), CString("Rafter width:"));
+    EXPECT_EQ(Text(page, IDC_HM_LABEL_L3), CString("Rafter distance:"));
+    EXPECT_EQ(Text(page, IDC_HM_WERT_L3), CString("0,7000"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_WERT_L4)->IsWindowVisible()) << "the rafters have no fourth value";
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_LABEL_R1)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_ANSCHLUSS_0)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_NIVELLIER)->IsWindowVisible()) << "no levelling plate in roof mode";
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_MATERIAL_KNOPF)->IsWindowVisible());
+
+    page.SetDlgItemText(IDC_HM_WERT_L3, "0,8");
+    TurnTo(page, IDC_HM_ARTEN, 13); // joists
+    EXPECT_DOUBLE_EQ(dynamic_cast<CPropertySparren&>(*page.GetArt(0)).m_dAbstand, 0.8);
+    EXPECT_EQ(Text(page, IDC_HM_LABEL_L1), CString("Joist width"));
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_ANSCHLUSS_5)->IsWindowVisible()) << "joists show their connection";
+    Click(page, IDC_HM_ANSCHLUSS_2);
+    TurnTo(page, IDC_HM_ARTEN, 6); // outer studs
+    EXPECT_EQ(dynamic_cast<CPropertyBalken&>(*page.GetArt(13)).m_nAnschluss, 2);
+    EXPECT_EQ(Text(page, IDC_HM_TEILUNG_2), CString("Hip division"));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_HM_TEILUNG_1)) << "stored division 1, symmetric";
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_CHECK_2)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_CHECK_3)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_START_0)->IsWindowVisible()) << "the division start is timber-frame only";
+    Check(page, IDC_HM_START, TRUE);
+
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(m_Settings.Get("Settings", "Holzmakro"), "<missing>") << "nothing is stored before OK";
+    sheet.PressButton(IDOK);
+    sheet.StoreSettings();
+    EXPECT_EQ(m_Settings.Get("Settings", "Holzmakro").substr(0, 34), "1,0.100000,0.180000,0.800000,1,0.1");
+    EXPECT_EQ(m_Settings.Get("Settings", "Holzanschlüsse").substr(0, 4), "0, 2");
+    EXPECT_EQ(m_Settings.Get("Settings", "Holzmakroaktiv"), "1");
+}
+
+// The timber-frame variant: studs with the stored hip division show the second radio and store it as
+// code 4; the plates show the levelling plate and their oblique head plates.
+TEST_F(UiSettingsSheets, TimberFrameMacroPageMapsTheStudDivision)
+{
+    m_Settings.Put("Settings", "HRB_Pfosten", "1,0,0,2,0.14,0.06,0.625,1,0,0,4,0.14,0.06,0.625");
+    m_Settings.m_Settings.ReadProfile();
+    CPropertyHolzmacro& page = OpenTimberFrameMacro();
+    ASSERT_EQ(page.GetArtCount(), 6);
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_NIVELLIER_KNOPF)->IsWindowVisible());
+    EXPECT_EQ(Text(page, IDC_HM_LABEL_L3), CString("1st oblique head plate strength"));
+    EXPECT_EQ(Text(page, IDC_HM_CHECK_7), CString("Mortise stud into oblique head plate"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_WERT_L4)->IsWindowVisible());
+    TurnTo(page, IDC_HM_ARTEN, 1);
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_NIVELLIER_KNOPF)->IsWindowVisible());
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_HM_TEILUNG_2));
+    EXPECT_EQ(Text(page, IDC_HM_TEILUNG_2), CString("Fixed division, rem. area right"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_TEILUNG_5)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_START_ABSTAND)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_WERT_L2)->IsWindowEnabled()) << "the stud distance is always enabled";
+    m_pHrbSheet->PressButton(IDOK);
+    page.StoreSettings();
+    EXPECT_EQ(m_Settings.Get("Settings", "HRB_Pfosten").substr(0, 8), "1,0,0,4,");
+}
+
 TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackgroundAsItsValue)
 {
     struct Case
@@ -779,6 +874,15 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
             COptionPropertySheet& sheet = OpenGeneral();
             sheet.SetActivePage(nPage);
             picture(sheet, name);
+        }
+        COptionPropertySheet& macro = OpenGeneral();
+        macro.SetActivePage(kHolzmacroSeite);
+        picture(macro, "timber-macro");
+        for (int nTab : {0, 1})
+        {
+            CPropertyHolzmacro& page = OpenTimberFrameMacro();
+            TurnTo(page, IDC_HM_ARTEN, nTab);
+            picture(*m_pHrbSheet, nTab == 0 ? "timber-frame-macro-plates" : "timber-frame-macro-studs");
         }
         picture(OpenProject(), "project");
         COptionBVPropertySheet& project = OpenProject();

@@ -94,6 +94,8 @@ public:
     // The first record whose designation equals bez byte for byte; null when none does.
     Datensatz_Querschnitt* Find(const CString& bez) const;
     bool IsEmpty() const { return m_Records.empty(); }
+    int GetSize() const { return static_cast<int>(m_Records.size()); }
+    Datensatz_Querschnitt* GetAt(int i) const { return m_Records[static_cast<std::size_t>(i)]; }
 
 private:
     std::vector<CRefPointer<Datensatz_Querschnitt>> m_Records;

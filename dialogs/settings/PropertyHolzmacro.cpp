@@ -263,48 +263,36 @@ CRefPointer<Datensatz_Querschnitt> WaehleQuerschnitt(CWnd* pParent, const CGloba
 
 void CPropertyHolzmacro::OnMaterial()
 {
-    CPropertyHolzArt* pArt = Aktuell();
-    if (!pArt)
-        return;
-    pArt->DialogToValues(*this);
-    pArt->ApplyToDimension();
-    const CRefPointer<Datensatz_Querschnitt> pRecord = WaehleQuerschnitt(
-        this, m_Settings, pArt->m_pQuerschnitt->m_pDatensatz->m_BEZ, static_cast<UINT>(pArt->GetCaption()));
-    if (!pRecord)
-        return;
-    Dimension* pNeu = Dimension::NeuAusQuerschnitt(pRecord, *pArt->m_pQuerschnitt.operator->());
-    if (!pNeu)
-        return;
-    pArt->m_pQuerschnitt = pNeu;
-    SetDlgItemText(IDC_HM_MATERIAL, pRecord->m_BEZ);
-    // A record without a fixed width leaves the values as they are.
-    if (pRecord->m_Breite.m_Value == 0.0)
-        pArt->ValuesToDialog(*this);
-    else
-        pArt->TakeFromDimension(*this);
+    if (CPropertyHolzArt* pArt = Aktuell())
+        WaehleMaterial(*pArt, pArt->m_pQuerschnitt, IDC_HM_MATERIAL);
 }
 
 void CPropertyHolzmacro::OnNivellierschwelleMaterial()
 {
     CPropertyHolzArt* pArt = Aktuell();
-    if (!pArt || !pArt->m_pNivellierQuerschnitt)
-        return;
-    pArt->DialogToValues(*this);
-    pArt->ApplyToDimension();
+    if (pArt && pArt->m_pNivellierQuerschnitt)
+        WaehleMaterial(*pArt, pArt->m_pNivellierQuerschnitt, IDC_HM_NIVELLIER);
+}
+
+void CPropertyHolzmacro::WaehleMaterial(CPropertyHolzArt& art, CRefPointer<Dimension>& querschnitt, int nEdit)
+{
+    art.DialogToValues(*this);
+    art.ApplyToDimension();
     const CRefPointer<Datensatz_Querschnitt> pRecord =
-        WaehleQuerschnitt(this, m_Settings, pArt->m_pNivellierQuerschnitt->m_pDatensatz->m_BEZ,
-                          static_cast<UINT>(pArt->GetCaption()));
+        WaehleQuerschnitt(this, m_Settings, querschnitt->m_pDatensatz->m_BEZ, static_cast<UINT>(art.GetCaption()));
     if (!pRecord)
         return;
-    Dimension* pNeu = Dimension::NeuAusQuerschnitt(pRecord, *pArt->m_pNivellierQuerschnitt.operator->());
+    Dimension* pNeu = Dimension::NeuAusQuerschnitt(pRecord, *querschnitt.operator->());
     if (!pNeu)
         return;
-    pArt->m_pNivellierQuerschnitt = pNeu;
-    SetDlgItemText(IDC_HM_NIVELLIER, pRecord->m_BEZ);
+    querschnitt = pNeu;
+    SetDlgItemText(nEdit, pRecord->m_BEZ);
+    // A record without a fixed width leaves the values as they are; the refresh reads the main
+    // cross-section either way.
     if (pRecord->m_Breite.m_Value == 0.0)
-        pArt->ValuesToDialog(*this);
+        art.ValuesToDialog(*this);
     else
-        pArt->TakeFromDimension(*this);
+        art.TakeFromDimension(*this);
 }
 
 // ----- The page's services to the kinds

@@ -6,6 +6,7 @@
 
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/settings/PropTamrol.h"
+#include "model/members/Querschnitt.h"
 #include "model/timbermacro/HolzArtSeite.h"
 #include "platform/ui/CommonControls.h"
 
@@ -83,6 +84,8 @@ protected:
 
 private:
     CPropertyHolzArt* Aktuell() const { return GetArt(m_nAktuell); }
+    // The user's record for one of the kind's cross-sections, shown in edit nEdit.
+    void WaehleMaterial(CPropertyHolzArt& art, CRefPointer<Dimension>& querschnitt, int nEdit);
     CDblEdit* EditFor(int nId);
     void ShowControl(int nId, bool bShow);
     template <class T> T* FindLast() const;

@@ -7,6 +7,8 @@
 #include "dialogs/settings/DataChangedParam.h"
 #include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyHolzmacro.h"
+#include "model/timberframe/PfostenTeilung.h"
+#include "model/timberframe/SchwellenMakro.h"
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
@@ -747,6 +749,37 @@ TEST_F(UiSettingsSheets, TimberFrameMacroPageMapsTheStudDivision)
     m_pHrbSheet->PressButton(IDOK);
     page.StoreSettings();
     EXPECT_EQ(m_Settings.Get("Settings", "HRB_Pfosten").substr(0, 8), "1,0,0,4,");
+}
+
+// The wall-construction variant: its tabs come from the walls, not from the settings.
+TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds)
+{
+    CSchwellenMakro makro;
+    makro.m_dStaerke = {0.06, 0.07, 0.08, 0.09, 0.10, 0.11};
+    CPfostenTeilung teilung;
+    teilung.m_dStaerke = 0.1;
+    teilung.m_dAbstand = 0.5;
+    const CPropertyHolzmacro::SWand aussen{&makro, nullptr};
+    const CPropertyHolzmacro::SWand innen{&makro, &teilung};
+    CPropertySheet sheet("Construction");
+    CPropertyHolzmacro page(m_Settings.m_Settings, &aussen, &innen);
+    sheet.AddPage(&page);
+    sheet.Create();
+    ASSERT_EQ(page.GetArtCount(), 3) << "outer plates, inner plates, inner studs";
+    EXPECT_EQ(page.GetCaption(), CString("Construction layer"));
+    EXPECT_EQ(page.FindPfostenAussen(), nullptr);
+    ASSERT_NE(page.FindPfostenInnen(), nullptr);
+    EXPECT_EQ(page.FindSchwellenInnen(), page.GetArt(1));
+    EXPECT_EQ(Text(page, IDC_HM_WERT_R2), CString("0,0900")) << "the 2nd head plate's strength";
+    EXPECT_EQ(Text(page, IDC_HM_WERT_R3), CString("0,1100")) << "the 2nd oblique head plate's strength";
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_NIVELLIER)->IsWindowVisible());
+    page.SetDlgItemText(IDC_HM_WERT_R2, "0,12");
+    TurnTo(page, IDC_HM_ARTEN, 2);
+    EXPECT_EQ(Text(page, IDC_HM_WERT_L1), CString("0,1000"));
+    EXPECT_DOUBLE_EQ(page.FindSchwellenAussen()->m_dRaehm2Staerke, 0.12);
+    sheet.PressButton(IDOK);
+    page.StoreSettings();
+    EXPECT_EQ(m_Settings.Get("Settings", "HRB_Schwellen"), "<missing>") << "the walls take the values back";
 }
 
 TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackgroundAsItsValue)

@@ -82,6 +82,8 @@ CPropertyHolzmacro::CPropertyHolzmacro(CGlobalSettings& settings, bool hrb)
     m_Arten.push_back(std::make_unique<CPropertyRandBalken>());
     for (const auto& pArt : m_Arten)
         pArt->LoadSettings(settings, hrb);
+    if (hrb)
+        m_nIDHelp = kHilfeHrb;
     m_bStart = hrb ? settings.m_HolzmakroaktivHRB : settings.m_Holzmakroaktiv;
 }
 
@@ -89,6 +91,7 @@ CPropertyHolzmacro::CPropertyHolzmacro(CGlobalSettings& settings, const SWand* p
     : CPropTamrol(IDD_PROP_HOLZMACRO, kCaptionKonstruktion), m_Settings(settings), m_bNivellierGezeigt(false),
       m_bHrb(true), m_bStoreSettings(false)
 {
+    m_nIDHelp = kHilfeHrb;
     if (pAussen && pAussen->pSchwellenMakro)
         m_Arten.push_back(std::make_unique<CPropertySchwellenAussen>(*pAussen->pSchwellenMakro));
     if (pAussen && pAussen->pPfostenTeilung)

@@ -692,6 +692,8 @@ TEST_F(UiSettingsSheets, TimberMacroPageKeepsEachKindsValuesAndStoresThemAfterOk
     ASSERT_TRUE(sheet.SetActivePage(kHolzmacroSeite));
     auto& page = dynamic_cast<CPropertyHolzmacro&>(*sheet.GetActivePage());
     ASSERT_EQ(page.GetArtCount(), 15);
+    EXPECT_EQ(page.GetHelpId(), static_cast<UINT>(IDD_PROP_HOLZMACRO)) << "the roof variant keeps its template's help";
+    EXPECT_EQ(CPropertyProfilMacro(m_Settings.m_Settings).GetHelpId(), 30748U);
     EXPECT_EQ(dynamic_cast<CTabCtrl*>(page.GetDlgItem(IDC_HM_ARTEN))->GetItemCount(), 15);
     EXPECT_EQ(Text(page, IDC_HM_AKTIVIEREN), CString("Activate"));
     EXPECT_EQ(Text(page, IDC_HM_LABEL_L1), CString("Rafter width:"));
@@ -735,6 +737,7 @@ TEST_F(UiSettingsSheets, TimberFrameMacroPageMapsTheStudDivision)
     m_Settings.m_Settings.ReadProfile();
     CPropertyHolzmacro& page = OpenTimberFrameMacro();
     ASSERT_EQ(page.GetArtCount(), 6);
+    EXPECT_EQ(page.GetHelpId(), 1181759U);
     EXPECT_TRUE(page.GetDlgItem(IDC_HM_NIVELLIER_KNOPF)->IsWindowVisible());
     EXPECT_EQ(Text(page, IDC_HM_LABEL_L3), CString("1st oblique head plate strength"));
     EXPECT_EQ(Text(page, IDC_HM_CHECK_7), CString("Mortise stud into oblique head plate"));
@@ -767,6 +770,7 @@ TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds
     sheet.Create();
     ASSERT_EQ(page.GetArtCount(), 3) << "outer plates, inner plates, inner studs";
     EXPECT_EQ(page.GetCaption(), CString("Construction layer"));
+    EXPECT_EQ(page.GetHelpId(), 1181759U);
     EXPECT_EQ(page.FindPfostenAussen(), nullptr);
     ASSERT_NE(page.FindPfostenInnen(), nullptr);
     EXPECT_EQ(page.FindSchwellenInnen(), page.GetArt(1));

@@ -23,11 +23,11 @@ constexpr UINT kAktivierenText = 13005;
 constexpr int kCaptionLaenge = 20;
 
 // The twenty controls that a kind labels, and what each hides or shows with it.
-constexpr int kBeschriftet[] = {
-    IDC_HM_LABEL_L1, IDC_HM_LABEL_L2, IDC_HM_LABEL_L3, IDC_HM_LABEL_L4, IDC_HM_LABEL_R1, IDC_HM_LABEL_R2,
-    IDC_HM_LABEL_R3, IDC_HM_LABEL_R4, IDC_HM_CHECK_1,  IDC_HM_CHECK_2,  IDC_HM_CHECK_3,  IDC_HM_CHECK_4,
-    IDC_HM_CHECK_5,  IDC_HM_CHECK_6,  IDC_HM_CHECK_7,  IDC_HM_TEILUNG_1, IDC_HM_TEILUNG_2, IDC_HM_TEILUNG_3,
-    IDC_HM_TEILUNG_4, IDC_HM_TEILUNG_5};
+constexpr int kBeschriftet[] = {IDC_HM_LABEL_L1,  IDC_HM_LABEL_L2,  IDC_HM_LABEL_L3,  IDC_HM_LABEL_L4,
+                                IDC_HM_LABEL_R1,  IDC_HM_LABEL_R2,  IDC_HM_LABEL_R3,  IDC_HM_LABEL_R4,
+                                IDC_HM_CHECK_1,   IDC_HM_CHECK_2,   IDC_HM_CHECK_3,   IDC_HM_CHECK_4,
+                                IDC_HM_CHECK_5,   IDC_HM_CHECK_6,   IDC_HM_CHECK_7,   IDC_HM_TEILUNG_1,
+                                IDC_HM_TEILUNG_2, IDC_HM_TEILUNG_3, IDC_HM_TEILUNG_4, IDC_HM_TEILUNG_5};
 constexpr int kRaender[] = {IDC_HM_RAND_1, IDC_HM_RAND_2, IDC_HM_RAND_3, IDC_HM_RAND_4};
 constexpr int kWerte[] = {IDC_HM_WERT_L1, IDC_HM_WERT_L2, IDC_HM_WERT_L3, IDC_HM_WERT_L4,
                           IDC_HM_WERT_R1, IDC_HM_WERT_R2, IDC_HM_WERT_R3, IDC_HM_WERT_R4};
@@ -144,7 +144,8 @@ BOOL CPropertyHolzmacro::OnInitDialog()
     CPropTamrol::OnInitDialog();
     m_Tabs.SubclassDlgItem(IDC_HM_ARTEN, this);
     for (int i = 0; i < GetArtCount(); ++i)
-        m_Tabs.InsertItem(i, LoadLanguageString(static_cast<UINT>(GetArt(i)->GetCaption())).Left(kCaptionLaenge));
+        m_Tabs.InsertItem(
+            i, LoadLanguageString(static_cast<UINT>(GetArt(i)->GetCaption())).Left(kCaptionLaenge));
     for (int i = 0; i < 4; ++i)
     {
         BindNumberEdit(kWerte[i], m_Links[static_cast<std::size_t>(i)], 0.0);
@@ -255,7 +256,8 @@ CRefPointer<Datensatz_Querschnitt> WaehleQuerschnitt(CWnd* pParent, const CGloba
     Datensatz_Array_Querschnitt records;
     if (const IQuerschnittQuelle* pQuelle = settings.GetQuerschnittQuelle())
         pQuelle->LoadAll(records);
-    CDlgListBox dialog(CDlgListBox::IDD, pParent, LoadLanguageString(kCaptionDach), LoadLanguageString(nArtCaption));
+    CDlgListBox dialog(CDlgListBox::IDD, pParent, LoadLanguageString(kCaptionDach),
+                       LoadLanguageString(nArtCaption));
     for (int i = 0; i < records.GetSize(); ++i)
         dialog.AddEntry(records.GetAt(i)->m_BEZ, !name.IsEmpty() && records.GetAt(i)->m_BEZ == name);
     if (dialog.DoModal() != IDOK || dialog.GetChosenRow() < 0)
@@ -281,8 +283,8 @@ void CPropertyHolzmacro::WaehleMaterial(CPropertyHolzArt& art, CRefPointer<Dimen
 {
     art.DialogToValues(*this);
     art.ApplyToDimension();
-    const CRefPointer<Datensatz_Querschnitt> pRecord =
-        WaehleQuerschnitt(this, m_Settings, querschnitt->m_pDatensatz->m_BEZ, static_cast<UINT>(art.GetCaption()));
+    const CRefPointer<Datensatz_Querschnitt> pRecord = WaehleQuerschnitt(
+        this, m_Settings, querschnitt->m_pDatensatz->m_BEZ, static_cast<UINT>(art.GetCaption()));
     if (!pRecord)
         return;
     Dimension* pNeu = Dimension::NeuAusQuerschnitt(pRecord, *querschnitt.operator->());
@@ -314,8 +316,7 @@ CDblEdit* CPropertyHolzmacro::EditFor(int nId)
 
 double CPropertyHolzmacro::GetLeftValue(int nRow) const
 {
-    return IstZeile(nRow) ? GetNumberFromEdit(m_Links[static_cast<std::size_t>(nRow - 1)])
-                          : 0.0;
+    return IstZeile(nRow) ? GetNumberFromEdit(m_Links[static_cast<std::size_t>(nRow - 1)]) : 0.0;
 }
 
 void CPropertyHolzmacro::SetLeftValue(int nRow, double dValue)
@@ -326,8 +327,7 @@ void CPropertyHolzmacro::SetLeftValue(int nRow, double dValue)
 
 double CPropertyHolzmacro::GetRightValue(int nRow) const
 {
-    return IstZeile(nRow) ? GetNumberFromEdit(m_Rechts[static_cast<std::size_t>(nRow - 1)])
-                          : 0.0;
+    return IstZeile(nRow) ? GetNumberFromEdit(m_Rechts[static_cast<std::size_t>(nRow - 1)]) : 0.0;
 }
 
 void CPropertyHolzmacro::SetRightValue(int nRow, double dValue)

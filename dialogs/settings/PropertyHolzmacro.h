@@ -76,7 +76,10 @@ public:
     void SetConnectionShown(bool bShown) override { m_bAnschlussGezeigt = bShown; }
     void SetDivisionStartShown(bool bShown) override { m_bStartGezeigt = bShown; }
     bool IsButtonChecked(int nId) const override { return IsChecked(nId) != FALSE; }
-    void SetButtonCheck(int nId, bool bCheck) override { SetCheck(nId, bCheck ? BST_CHECKED : BST_UNCHECKED); }
+    void SetButtonCheck(int nId, bool bCheck) override
+    {
+        SetCheck(nId, bCheck ? BST_CHECKED : BST_UNCHECKED);
+    }
     void SetDlgItemTextId(int nId, int nStringId) override;
     void SetDlgItemTextStr(int nId, const CString& text) override { SetDlgItemText(nId, text); }
     void EnableControl(int nId, bool bEnable) override;

@@ -7,9 +7,6 @@
 #include "dialogs/settings/DataChangedParam.h"
 #include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyHolzmacro.h"
-#include "model/timberframe/PfostenTeilung.h"
-#include "model/timberframe/SchwellenMakro.h"
-#include "model/timbermacro/PropertyWandHolzArt.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyPovraySettings.h"
@@ -19,6 +16,9 @@
 #include "dialogs/tests/DialogTestSupport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "model/timberframe/PfostenTeilung.h"
+#include "model/timberframe/SchwellenMakro.h"
+#include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
@@ -162,7 +162,8 @@ protected:
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_EQ(sheet.GetPageCount(), 8) << "general, program, drawing, pens, profile macro, timber macro, render, paths";
+    ASSERT_EQ(sheet.GetPageCount(), 8)
+        << "general, program, drawing, pens, profile macro, timber macro, render, paths";
     CPropertyPage& general = *sheet.GetActivePage();
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
@@ -692,7 +693,8 @@ TEST_F(UiSettingsSheets, TimberMacroPageKeepsEachKindsValuesAndStoresThemAfterOk
     ASSERT_TRUE(sheet.SetActivePage(kHolzmacroSeite));
     auto& page = dynamic_cast<CPropertyHolzmacro&>(*sheet.GetActivePage());
     ASSERT_EQ(page.GetArtCount(), 15);
-    EXPECT_EQ(page.GetHelpId(), static_cast<UINT>(IDD_PROP_HOLZMACRO)) << "the roof variant keeps its template's help";
+    EXPECT_EQ(page.GetHelpId(), static_cast<UINT>(IDD_PROP_HOLZMACRO))
+        << "the roof variant keeps its template's help";
     EXPECT_EQ(CPropertyProfilMacro(m_Settings.m_Settings).GetHelpId(), 30748U);
     EXPECT_EQ(dynamic_cast<CTabCtrl*>(page.GetDlgItem(IDC_HM_ARTEN))->GetItemCount(), 15);
     EXPECT_EQ(Text(page, IDC_HM_AKTIVIEREN), CString("Activate"));
@@ -717,7 +719,8 @@ TEST_F(UiSettingsSheets, TimberMacroPageKeepsEachKindsValuesAndStoresThemAfterOk
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_HM_TEILUNG_1)) << "stored division 1, symmetric";
     EXPECT_TRUE(page.GetDlgItem(IDC_HM_CHECK_2)->IsWindowVisible());
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_CHECK_3)->IsWindowVisible());
-    EXPECT_FALSE(page.GetDlgItem(IDC_HM_START_0)->IsWindowVisible()) << "the division start is timber-frame only";
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_START_0)->IsWindowVisible())
+        << "the division start is timber-frame only";
     Check(page, IDC_HM_START, TRUE);
 
     ASSERT_TRUE(sheet.SetActivePage(0));

@@ -188,8 +188,10 @@ TEST_F(MemberKinds, EveryValueLoadsItsDefaultAndSavesToItsItem)
         {"edge joists active", Make<CPropertyRandBalken>(), false, V(&K::m_bAktivieren), "Holzmakro5", 5, 1},
         {"edge joist width", Make<CPropertyRandBalken>(), false, V(&DH::m_dBreite), "Holzmakro5", 6, 0.1},
         {"edge joist strength", Make<CPropertyRandBalken>(), false, V(&DH::m_dStaerke), "Holzmakro5", 7, 0.2},
-        {"TF edge joists active", Make<CPropertyRandBalken>(), true, V(&K::m_bAktivieren), "HRB_Randbalken", 1, 1},
-        {"TF edge joist width", Make<CPropertyRandBalken>(), true, V(&DH::m_dBreite), "HRB_Randbalken", 2, 0.1},
+        {"TF edge joists active", Make<CPropertyRandBalken>(), true, V(&K::m_bAktivieren), "HRB_Randbalken",
+         1, 1},
+        {"TF edge joist width", Make<CPropertyRandBalken>(), true, V(&DH::m_dBreite), "HRB_Randbalken", 2,
+         0.1},
         {"TF edge joist strength", Make<CPropertyRandBalken>(), true, V(&DH::m_dStaerke), "HRB_Randbalken", 3,
          0.2},
         {"outer plates active", Make<SA>(), false, V(&K::m_bAktivieren), "Holzmakro3", 1, 1},
@@ -206,13 +208,15 @@ TEST_F(MemberKinds, EveryValueLoadsItsDefaultAndSavesToItsItem)
         {"outer 2nd head width", Make<SA>(), false, V(&SCH::m_dRaehm2Breite), "Holzmakro3", 15, 0.14},
         {"outer 2nd head strength", Make<SA>(), false, V(&SCH::m_dRaehm2Staerke), "Holzmakro3", 16, 0.08},
         {"TF outer plates active", Make<SA>(), true, V(&K::m_bAktivieren), "HRB_Schwellen", 1, 1},
-        {"TF outer 1st bottom strength", Make<SA>(), true, V(&SCH::m_dSchwelle1Staerke), "HRB_Schwellen", 4, 0.06},
+        {"TF outer 1st bottom strength", Make<SA>(), true, V(&SCH::m_dSchwelle1Staerke), "HRB_Schwellen", 4,
+         0.06},
         {"TF outer 2nd head", Make<SA>(), true, V(&SCH::m_bRaehm2), "HRB_Schwellen", 11, 1},
-        {"TF outer 2nd head strength", Make<SA>(), true, V(&SCH::m_dRaehm2Staerke), "HRB_Schwellen", 13, 0.06},
-        {"TF outer 1st oblique strength", Make<SA>(), true, V(&SCH::m_dSchraegRaehm1Staerke), "HRB_SchrägesRähm", 5,
+        {"TF outer 2nd head strength", Make<SA>(), true, V(&SCH::m_dRaehm2Staerke), "HRB_Schwellen", 13,
          0.06},
-        {"TF outer 2nd oblique strength", Make<SA>(), true, V(&SCH::m_dSchraegRaehm2Staerke), "HRB_SchrägesRähm", 6,
-         0.06},
+        {"TF outer 1st oblique strength", Make<SA>(), true, V(&SCH::m_dSchraegRaehm1Staerke),
+         "HRB_SchrägesRähm", 5, 0.06},
+        {"TF outer 2nd oblique strength", Make<SA>(), true, V(&SCH::m_dSchraegRaehm2Staerke),
+         "HRB_SchrägesRähm", 6, 0.06},
         {"TF outer use 1st oblique", Make<SA>(), true, V(&SCH::m_bSchraegRaehm1), "HRB_SchrägesRähm", 1, 1},
         {"TF outer use 2nd oblique", Make<SA>(), true, V(&SCH::m_bSchraegRaehm2), "HRB_SchrägesRähm", 3, 1},
         {"TF outer mortise", Make<SA>(), true, V(&SCH::m_bVerzapft), "FräsungHRB", 1, 0},
@@ -221,10 +225,12 @@ TEST_F(MemberKinds, EveryValueLoadsItsDefaultAndSavesToItsItem)
         {"inner use 1st head", Make<SI>(), false, V(&SCH::m_bRaehm1), "Holzmakro6", 10, 1},
         {"inner 2nd head strength", Make<SI>(), false, V(&SCH::m_dRaehm2Staerke), "Holzmakro6", 26, 0.08},
         {"TF inner plates active", Make<SI>(), true, V(&K::m_bAktivieren), "HRB_Schwellen", 14, 1},
-        {"TF inner 1st bottom width", Make<SI>(), true, V(&SCH::m_dSchwelle1Breite), "HRB_Schwellen", 16, 0.10},
-        {"TF inner 2nd head strength", Make<SI>(), true, V(&SCH::m_dRaehm2Staerke), "HRB_Schwellen", 26, 0.06},
-        {"TF inner 1st oblique strength", Make<SI>(), true, V(&SCH::m_dSchraegRaehm1Staerke), "HRB_SchrägesRähm", 7,
+        {"TF inner 1st bottom width", Make<SI>(), true, V(&SCH::m_dSchwelle1Breite), "HRB_Schwellen", 16,
+         0.10},
+        {"TF inner 2nd head strength", Make<SI>(), true, V(&SCH::m_dRaehm2Staerke), "HRB_Schwellen", 26,
          0.06},
+        {"TF inner 1st oblique strength", Make<SI>(), true, V(&SCH::m_dSchraegRaehm1Staerke),
+         "HRB_SchrägesRähm", 7, 0.06},
         {"TF inner use 2nd oblique", Make<SI>(), true, V(&SCH::m_bSchraegRaehm2), "HRB_SchrägesRähm", 4, 1},
         {"TF inner mortise", Make<SI>(), true, V(&SCH::m_bVerzapft), "FräsungHRB", 4, 0},
         {"outer studs active", Make<PA>(), false, V(&K::m_bAktivieren), "Holzmakro4", 1, 1},
@@ -240,16 +246,20 @@ TEST_F(MemberKinds, EveryValueLoadsItsDefaultAndSavesToItsItem)
         {"TF outer stud distance", Make<PA>(), true, V(&PFO::m_dAbstand), "HRB_Pfosten", 7, 0.625},
         {"TF outer stud connection", Make<PA>(), true, V(&PFO::m_nAnschluss), "HRB_PfostenAnschluss", 1, 0},
         {"TF outer division start", Make<PA>(), true, V(&PFO::m_nStart), "StartPunkt-PfostenTeilung", 1, 0},
-        {"TF outer first stud", Make<PA>(), true, V(&PFO::m_dErsterAbstand), "StartPunkt-PfostenTeilung", 2, 0},
+        {"TF outer first stud", Make<PA>(), true, V(&PFO::m_dErsterAbstand), "StartPunkt-PfostenTeilung", 2,
+         0},
         {"inner studs active", Make<PI>(), false, V(&K::m_bAktivieren), "Holzmakro6", 13, 1},
         {"inner right corner stud", Make<PI>(), false, V(&PFO::m_bEckpfostenRechts), "Holzmakro6", 15, 1},
         {"inner stud distance", Make<PI>(), false, V(&PFO::m_dAbstand), "Holzmakro6", 20, 0.625},
         {"inner stud connection", Make<PI>(), false, V(&PFO::m_nAnschluss), "Holzanschlüsse", 4, 0},
         {"TF inner stud strength", Make<PI>(), true, V(&WS::m_dStaerke), "HRB_Pfosten", 13, 0.06},
         {"TF inner stud connection", Make<PI>(), true, V(&PFO::m_nAnschluss), "HRB_PfostenAnschluss", 2, 0},
-        {"TF inner first stud", Make<PI>(), true, V(&PFO::m_dErsterAbstand), "StartPunkt-PfostenTeilung", 4, 0},
-        {"outer braces active", Make<CPropertyStrebenAussen>(), false, V(&K::m_bAktivieren), "Holzmakro3", 11, 0},
-        {"outer brace strength", Make<CPropertyStrebenAussen>(), false, V(&WS::m_dStaerke), "Holzmakro3", 13, 0.08},
+        {"TF inner first stud", Make<PI>(), true, V(&PFO::m_dErsterAbstand), "StartPunkt-PfostenTeilung", 4,
+         0},
+        {"outer braces active", Make<CPropertyStrebenAussen>(), false, V(&K::m_bAktivieren), "Holzmakro3", 11,
+         0},
+        {"outer brace strength", Make<CPropertyStrebenAussen>(), false, V(&WS::m_dStaerke), "Holzmakro3", 13,
+         0.08},
         {"inner brace width", Make<CPropertyStrebenInnen>(), false, V(&WS::m_dBreite), "Holzmakro6", 22, 0.1},
         {"outer nogs active", Make<RA>(), false, V(&K::m_bAktivieren), "Riegelmakro", 1, 1},
         {"outer nog strength", Make<RA>(), false, V(&WS::m_dStaerke), "Riegelmakro", 3, 0.16},
@@ -268,7 +278,8 @@ TEST_F(MemberKinds, EveryValueLoadsItsDefaultAndSavesToItsItem)
         kind->LoadSettings(m_Settings, row.hrb);
         const K::SWert wert = row.value(*kind);
         EXPECT_DOUBLE_EQ(Read(wert), row.dDefault) << row.name;
-        changed.push_back(std::holds_alternative<int*>(wert) ? (row.dDefault == 0 ? 1 : 0) : row.dDefault + 0.25);
+        changed.push_back(std::holds_alternative<int*>(wert) ? (row.dDefault == 0 ? 1 : 0)
+                                                             : row.dDefault + 0.25);
         Write(wert, changed.back());
         kind->SaveSettings(m_Settings, row.hrb);
     }
@@ -386,9 +397,9 @@ TEST_F(MemberKinds, PlatesLoadAnyMortiseValueAsOn)
 TEST_F(MemberKinds, BracesAndNogsDoNothingInTimberFrameMode)
 {
     m_Settings.ReadProfile();
-    std::unique_ptr<K> kinds[] = {std::make_unique<CPropertyStrebenAussen>(),
-                                  std::make_unique<CPropertyStrebenInnen>(),
-                                  std::make_unique<CPropertyRiegelAussen>(), std::make_unique<CPropertyRiegelInnen>()};
+    std::unique_ptr<K> kinds[] = {
+        std::make_unique<CPropertyStrebenAussen>(), std::make_unique<CPropertyStrebenInnen>(),
+        std::make_unique<CPropertyRiegelAussen>(), std::make_unique<CPropertyRiegelInnen>()};
     for (auto& kind : kinds)
     {
         kind->LoadSettings(m_Settings, true);

@@ -77,7 +77,8 @@ public:
         EFamilie m_Familie;
         int m_nWert;
     };
-    using SSlot = std::variant<int CHolzmakroEinstellungen::*, double CHolzmakroEinstellungen::*, SFamilienWert>;
+    using SSlot =
+        std::variant<int CHolzmakroEinstellungen::*, double CHolzmakroEinstellungen::*, SFamilienWert>;
     struct SGespeichert
     {
         SWert m_Wert;
@@ -115,8 +116,8 @@ private:
 class CPropertyDachHolzArt : public CPropertyHolzArt
 {
 protected:
-    CPropertyDachHolzArt(int nCaption, int nBreiteLabel, int nStaerkeLabel) :
-        CPropertyHolzArt(nCaption), m_nBreiteLabel(nBreiteLabel), m_nStaerkeLabel(nStaerkeLabel)
+    CPropertyDachHolzArt(int nCaption, int nBreiteLabel, int nStaerkeLabel)
+        : CPropertyHolzArt(nCaption), m_nBreiteLabel(nBreiteLabel), m_nStaerkeLabel(nStaerkeLabel)
     {
     }
     double& QuerschnittBreite() override { return m_dBreite; }

@@ -17,11 +17,14 @@ using M = CSchwellenMakro;
 
 // ----- Bottom/head plates
 
-CPropertySchwellen::CPropertySchwellen(int nCaption, bool bInnen) : CPropertyHolzArt(nCaption), m_bInnen(bInnen) {}
+CPropertySchwellen::CPropertySchwellen(int nCaption, bool bInnen)
+    : CPropertyHolzArt(nCaption), m_bInnen(bInnen)
+{
+}
 
 // The widths stay as they are: the wall-construction page does not show them.
-CPropertySchwellen::CPropertySchwellen(int nCaption, bool bInnen, const CSchwellenMakro& makro) :
-    CPropertySchwellen(nCaption, bInnen)
+CPropertySchwellen::CPropertySchwellen(int nCaption, bool bInnen, const CSchwellenMakro& makro)
+    : CPropertySchwellen(nCaption, bInnen)
 {
     m_bAktivieren = makro.m_nAktiv;
     m_bSchwelle1 = makro.m_nVerwenden[M::kSchwelle1];
@@ -42,19 +45,21 @@ CPropertySchwellen::CPropertySchwellen(int nCaption, bool bInnen, const CSchwell
 void CPropertySchwellen::FillSchwellenMakro(CSchwellenMakro& makro) const
 {
     makro.m_nAktiv = m_bAktivieren;
-    makro.m_nVerwenden = {m_bSchwelle1, m_bSchwelle2, m_bRaehm1, m_bRaehm2, m_bSchraegRaehm1, m_bSchraegRaehm2};
+    makro.m_nVerwenden = {m_bSchwelle1, m_bSchwelle2,     m_bRaehm1,
+                          m_bRaehm2,    m_bSchraegRaehm1, m_bSchraegRaehm2};
     makro.m_dStaerke = {m_dSchwelle1Staerke, m_dSchwelle2Staerke,     m_dRaehm1Staerke,
                         m_dRaehm2Staerke,    m_dSchraegRaehm1Staerke, m_dSchraegRaehm2Staerke};
     makro.m_nSchraegRaehmVerzapft = m_bVerzapft;
 }
 
 CPropertySchwellenAussen::CPropertySchwellenAussen() : CPropertySchwellen(1988, false) {}
-CPropertySchwellenAussen::CPropertySchwellenAussen(const CSchwellenMakro& makro) :
-    CPropertySchwellen(1988, false, makro)
+CPropertySchwellenAussen::CPropertySchwellenAussen(const CSchwellenMakro& makro)
+    : CPropertySchwellen(1988, false, makro)
 {
 }
 CPropertySchwellenInnen::CPropertySchwellenInnen() : CPropertySchwellen(1999, true) {}
-CPropertySchwellenInnen::CPropertySchwellenInnen(const CSchwellenMakro& makro) : CPropertySchwellen(1999, true, makro)
+CPropertySchwellenInnen::CPropertySchwellenInnen(const CSchwellenMakro& makro)
+    : CPropertySchwellen(1999, true, makro)
 {
 }
 
@@ -92,9 +97,9 @@ std::vector<K::SFeld> CPropertySchwellen::Felder(bool hrb)
 std::vector<K::SGespeichert> CPropertySchwellen::Gespeichert(bool hrb)
 {
     const EFamilie familie = m_bInnen ? EFamilie::SchwellenInnen : EFamilie::SchwellenAussen;
-    const SWert werte[] = {&m_bAktivieren,     &m_bSchwelle1,     &m_dSchwelle1Breite, &m_dSchwelle1Staerke,
-                           &m_bSchwelle2,      &m_dSchwelle2Breite, &m_dSchwelle2Staerke, &m_bRaehm1,
-                           &m_dRaehm1Breite,   &m_dRaehm1Staerke,   &m_bRaehm2,          &m_dRaehm2Breite,
+    const SWert werte[] = {&m_bAktivieren,   &m_bSchwelle1,       &m_dSchwelle1Breite,  &m_dSchwelle1Staerke,
+                           &m_bSchwelle2,    &m_dSchwelle2Breite, &m_dSchwelle2Staerke, &m_bRaehm1,
+                           &m_dRaehm1Breite, &m_dRaehm1Staerke,   &m_bRaehm2,           &m_dRaehm2Breite,
                            &m_dRaehm2Staerke};
     std::vector<SGespeichert> gespeichert;
     int i = 1;
@@ -159,7 +164,8 @@ void CPropertySchwellen::SaveSettings(CGlobalSettings& settings, bool hrb)
 {
     CPropertyHolzArt::SaveSettings(settings, hrb);
     if (hrb && m_pNivellierQuerschnitt)
-        settings.SetQuerschnitt(m_bInnen ? EQuerschnitt::SchwellenInnenHRB2 : EQuerschnitt::SchwellenAussenHRB2,
+        settings.SetQuerschnitt(m_bInnen ? EQuerschnitt::SchwellenInnenHRB2
+                                         : EQuerschnitt::SchwellenAussenHRB2,
                                 m_pNivellierQuerschnitt);
 }
 
@@ -175,8 +181,8 @@ void CPropertySchwellen::PrepareDialog(IHolzArtSeite& page)
 
 CPropertyPfosten::CPropertyPfosten(int nCaption, bool bInnen) : CPropertyWandStab(nCaption, bInnen) {}
 
-CPropertyPfosten::CPropertyPfosten(int nCaption, bool bInnen, const CPfostenTeilung& teilung) :
-    CPropertyWandStab(nCaption, bInnen)
+CPropertyPfosten::CPropertyPfosten(int nCaption, bool bInnen, const CPfostenTeilung& teilung)
+    : CPropertyWandStab(nCaption, bInnen)
 {
     m_dStaerke = teilung.m_dStaerke;
     m_dAbstand = teilung.m_dAbstand;
@@ -189,13 +195,14 @@ CPropertyPfosten::CPropertyPfosten(int nCaption, bool bInnen, const CPfostenTeil
 }
 
 CPropertyPfostenAussen::CPropertyPfostenAussen() : CPropertyPfosten(1989, false) {}
-CPropertyPfostenAussen::CPropertyPfostenAussen(const CPfostenTeilung& teilung) :
-    CPropertyPfosten(1989, false, teilung)
+CPropertyPfostenAussen::CPropertyPfostenAussen(const CPfostenTeilung& teilung)
+    : CPropertyPfosten(1989, false, teilung)
 {
 }
 CPropertyPfostenInnen::CPropertyPfostenInnen() : CPropertyPfosten(2003, true) {}
-CPropertyPfostenInnen::CPropertyPfostenInnen(const CPfostenTeilung& teilung, const CHolzmakroEinstellungen& settings) :
-    CPropertyPfosten(2003, true, teilung)
+CPropertyPfostenInnen::CPropertyPfostenInnen(const CPfostenTeilung& teilung,
+                                             const CHolzmakroEinstellungen& settings)
+    : CPropertyPfosten(2003, true, teilung)
 {
     if (CParameter::IsNull(m_dStaerke))
         m_dStaerke = settings.GetPfostenInnen6(true);
@@ -250,11 +257,11 @@ int CPropertyPfosten::RadioAusTeilungsArt(int nArt)
 
 std::vector<K::SFeld> CPropertyPfosten::Felder(bool hrb)
 {
-    const std::initializer_list<SFeld> gruppen = {{EOrt::Teilung, 0, 0, &m_nTeilungsArt},
-                                                  {EOrt::Anschluss, 0, 0, &m_nAnschluss},
-                                                  {EOrt::Start, 0, 0, &m_nStart, EFreigabe::Unberuehrt, hrb},
-                                                  {EOrt::StartAbstand, 0, 0, &m_dErsterAbstand,
-                                                   EFreigabe::Unberuehrt, hrb}};
+    const std::initializer_list<SFeld> gruppen = {
+        {EOrt::Teilung, 0, 0, &m_nTeilungsArt},
+        {EOrt::Anschluss, 0, 0, &m_nAnschluss},
+        {EOrt::Start, 0, 0, &m_nStart, EFreigabe::Unberuehrt, hrb},
+        {EOrt::StartAbstand, 0, 0, &m_dErsterAbstand, EFreigabe::Unberuehrt, hrb}};
     std::vector<SFeld> felder;
     if (hrb)
         felder = {{EOrt::Links, 1, 13085, &m_dStaerke, EFreigabe::NachFlag},
@@ -279,10 +286,11 @@ std::vector<K::SGespeichert> CPropertyPfosten::Gespeichert(bool hrb)
                                              {&m_nAnschluss, SFamilienWert{familie, 8}}};
     if (hrb)
     {
-        gespeichert.insert(gespeichert.end(),
-                           {{&m_nStart, m_bInnen ? &S::m_StartPunktPfostenTeilung_3 : &S::m_StartPunktPfostenTeilung_1},
-                            {&m_dErsterAbstand,
-                             m_bInnen ? &S::m_StartPunktPfostenTeilung_4 : &S::m_StartPunktPfostenTeilung_2}});
+        gespeichert.insert(
+            gespeichert.end(),
+            {{&m_nStart, m_bInnen ? &S::m_StartPunktPfostenTeilung_3 : &S::m_StartPunktPfostenTeilung_1},
+             {&m_dErsterAbstand,
+              m_bInnen ? &S::m_StartPunktPfostenTeilung_4 : &S::m_StartPunktPfostenTeilung_2}});
         return gespeichert;
     }
     gespeichert.insert(gespeichert.end(), {{&m_bEckpfostenLinks, SFamilienWert{familie, 2}},
@@ -391,8 +399,8 @@ std::vector<K::SFeld> CPropertyRiegel::Felder(bool)
 std::vector<K::SGespeichert> CPropertyRiegel::Gespeichert(bool)
 {
     if (m_bInnen)
-        return {{&m_bAktivieren, &S::m_Riegelmakro_6},  {&m_dBreite, &S::m_Riegelmakro_7},
-                {&m_dStaerke, &S::m_Riegelmakro_8},     {&m_dHoeheLinks, &S::m_Riegelmakro_9},
+        return {{&m_bAktivieren, &S::m_Riegelmakro_6},   {&m_dBreite, &S::m_Riegelmakro_7},
+                {&m_dStaerke, &S::m_Riegelmakro_8},      {&m_dHoeheLinks, &S::m_Riegelmakro_9},
                 {&m_dHoeheRechts, &S::m_Riegelmakro_10}, {&m_nAnschluss, &S::m_Holzanschluesse_5}};
     return {{&m_bAktivieren, &S::m_Riegelmakro_1},  {&m_dBreite, &S::m_Riegelmakro_2},
             {&m_dStaerke, &S::m_Riegelmakro_3},     {&m_dHoeheLinks, &S::m_Riegelmakro_4},

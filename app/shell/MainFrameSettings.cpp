@@ -4,6 +4,7 @@
 #include "app/shell/TamrolApp.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "model/settings/SettingFunctions.h"
+#include "platform/base/MessageBox.h"
 
 namespace
 {
@@ -23,7 +24,8 @@ void CMainFrame::OnSettingsGeneral()
                                    pApp->SaveStifte();
                                    UpdateAllViews(nullptr, kHintStifte, nullptr);
                                });
-    sheet.DoModal();
+    if (sheet.DoModal() == IDOK)
+        sheet.StoreSettings();
 }
 
 void CMainFrame::OnSettingsProject()

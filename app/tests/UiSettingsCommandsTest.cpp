@@ -75,7 +75,7 @@ TEST_F(UiSettingsCommands, MenuEntriesOpenTheirSheetsInEveryLanguage)
         const char* name;
         int nPages;
     };
-    const Sheet sheets[] = {{ID_SETTINGS_GENERAL, "general", 7}, {ID_SETTINGS_PROJECT, "project", 6}};
+    const Sheet sheets[] = {{ID_SETTINGS_GENERAL, "general", 8}, {ID_SETTINGS_PROJECT, "project", 6}};
     for (const char* language : {"", "E", "I"})
     {
         ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");

@@ -12,8 +12,10 @@ class CIntEdit;
 class CPropTamrol : public CPropertyPage
 {
 public:
-    explicit CPropTamrol(UINT nIDTemplate) : CPropertyPage(nIDTemplate) {}
+    explicit CPropTamrol(UINT nIDTemplate, UINT nIDCaption = 0) : CPropertyPage(nIDTemplate, nIDCaption) {}
 
+    // The page's help context.
+    UINT GetHelpId() const { return m_nIDHelp; }
     // FALSE when the page has no such control.
     BOOL EnableItem(int nId, BOOL bEnable);
     void SetCheck(int nId, int nState);

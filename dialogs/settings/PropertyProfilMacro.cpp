@@ -27,6 +27,7 @@ END_MESSAGE_MAP()
 CPropertyProfilMacro::CPropertyProfilMacro(CGlobalSettings& settings)
     : CPropTamrol(IDD_PROP_PROFILMAKRO), m_Settings(settings), m_nErweitert(settings.m_Profilmakro_1)
 {
+    m_nIDHelp = kHilfe;
 }
 
 BOOL CPropertyProfilMacro::OnInitDialog()

@@ -16,6 +16,8 @@ class CPropertyProfilMacro : public CPropTamrol, public CEditCallback
 {
 public:
     static constexpr UINT kErweitertText = 1431;
+    // The help context of the page.
+    static constexpr UINT kHilfe = 30748;
 
     explicit CPropertyProfilMacro(CGlobalSettings& settings);
 

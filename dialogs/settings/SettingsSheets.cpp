@@ -3,15 +3,22 @@
 COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                                            std::function<void()> nachStiften)
     : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_Grundeinstellung(settings),
-      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften)), m_ProfilMacro(settings), m_Povray(settings)
+      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften)), m_ProfilMacro(settings),
+      m_Holzmacro(settings, false), m_Povray(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_Grundeinstellung);
     AddPage(&m_Zeichnung);
     AddPage(&m_Stifte);
     AddPage(&m_ProfilMacro);
+    AddPage(&m_Holzmacro);
     AddPage(&m_Povray);
     AddPage(&m_Pfade);
+}
+
+void COptionPropertySheet::StoreSettings()
+{
+    m_Holzmacro.StoreSettings();
 }
 
 COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings)

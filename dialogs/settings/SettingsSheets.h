@@ -9,6 +9,7 @@
 #include "dialogs/settings/PropertyAllgemeineEinstellungBV.h"
 #include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyGrundEinstellung.h"
+#include "dialogs/settings/PropertyHolzmacro.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyPovraySettings.h"
@@ -26,6 +27,8 @@ public:
     // The pen page works on a copy of the table; nachStiften runs when it handed its pens back.
     COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                          std::function<void()> nachStiften);
+    // After OK: the pages that store only then.
+    void StoreSettings();
 
 private:
     CPropertyAllgemeineEinstellung m_Allgemein;
@@ -33,6 +36,7 @@ private:
     CPropertyZeichnung m_Zeichnung;
     CPropertyStifte m_Stifte;
     CPropertyProfilMacro m_ProfilMacro;
+    CPropertyHolzmacro m_Holzmacro;
     CPropertyPovraySettings m_Povray;
     CPropertyPfade m_Pfade;
 };

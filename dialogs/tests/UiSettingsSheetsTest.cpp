@@ -6,6 +6,7 @@
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
 #include "dialogs/settings/PropertyFensterMakro.h"
+#include "dialogs/settings/PropertyHolzmacro.h"
 #include "dialogs/settings/PropertyPfade.h"
 #include "dialogs/settings/PropertyPfettenSparren.h"
 #include "dialogs/settings/PropertyPovraySettings.h"
@@ -15,6 +16,9 @@
 #include "dialogs/tests/DialogTestSupport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "model/timberframe/PfostenTeilung.h"
+#include "model/timberframe/SchwellenMakro.h"
+#include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
@@ -31,8 +35,9 @@ namespace
 {
 // The pages of the general sheet that the tests turn to.
 constexpr int kProfilMacroSeite = 4;
-constexpr int kPovraySeite = 5;
-constexpr int kPfadeSeite = 6;
+constexpr int kHolzmacroSeite = 5;
+constexpr int kPovraySeite = 6;
+constexpr int kPfadeSeite = 7;
 // And of the project sheet.
 constexpr int kZapfenSeite = 2;
 constexpr int kFensterMakroSeite = 3;
@@ -98,6 +103,29 @@ protected:
     }
     // The timber-frame sheet that holds the plate-joint page comes with the timber-frame walls; a
     // sheet of its own stands in for it.
+    // Likewise for the timber-frame variant of the timber-macro page.
+    CPropertyHolzmacro& OpenTimberFrameMacro()
+    {
+        m_pHrbSheet = std::make_unique<CPropertySheet>("TF");
+        m_pHrbMacro = std::make_unique<CPropertyHolzmacro>(m_Settings.m_Settings, true);
+        m_pHrbSheet->AddPage(m_pHrbMacro.get());
+        m_pHrbSheet->Create();
+        return *m_pHrbMacro;
+    }
+    static void TurnTo(CWnd& page, int nTabsId, int nTab)
+    {
+        auto* pTabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(nTabsId));
+        ASSERT_NE(pTabs, nullptr);
+        pTabs->SetCurSel(nTab);
+        NMHDR header{pTabs->m_hWnd, static_cast<UINT_PTR>(nTabsId), TCN_SELCHANGE};
+        page.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nTabsId), reinterpret_cast<LPARAM>(&header));
+    }
+    static CString Text(CWnd& page, int nId)
+    {
+        CString text;
+        page.GetDlgItemText(nId, text);
+        return text;
+    }
     CPropertySheet& OpenPlates()
     {
         m_pPlates = std::make_unique<CPropertySheet>("Plates");
@@ -126,13 +154,16 @@ protected:
     std::unique_ptr<COptionBVPropertySheet> m_pProject;
     std::unique_ptr<CPropertySchwelle> m_pSchwelle;
     std::unique_ptr<CPropertySheet> m_pPlates;
+    std::unique_ptr<CPropertyHolzmacro> m_pHrbMacro;
+    std::unique_ptr<CPropertySheet> m_pHrbSheet;
 };
 } // namespace
 
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();
-    ASSERT_EQ(sheet.GetPageCount(), 7) << "general, program, drawing, pens, profile macro, render, paths";
+    ASSERT_EQ(sheet.GetPageCount(), 8)
+        << "general, program, drawing, pens, profile macro, timber macro, render, paths";
     CPropertyPage& general = *sheet.GetActivePage();
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_SCHIFTER_SCHRAEGE)) << "the profile's default";
     EXPECT_TRUE(general.IsDlgButtonChecked(IDC_ALLG_DEUTSCH));
@@ -654,6 +685,110 @@ TEST_F(UiSettingsSheets, WindowMacroPageKeepsEachKindsValuesAcrossTabsAndStoresT
     again.PressButton(IDCANCEL);
 }
 
+// The roof variant: one tab per kind over one set of controls; a tab's values stay with its kind
+// when another tab is chosen, and the settings change only when the sheet is confirmed.
+TEST_F(UiSettingsSheets, TimberMacroPageKeepsEachKindsValuesAndStoresThemAfterOk)
+{
+    COptionPropertySheet& sheet = OpenGeneral();
+    ASSERT_TRUE(sheet.SetActivePage(kHolzmacroSeite));
+    auto& page = dynamic_cast<CPropertyHolzmacro&>(*sheet.GetActivePage());
+    ASSERT_EQ(page.GetArtCount(), 15);
+    EXPECT_EQ(page.GetHelpId(), static_cast<UINT>(IDD_PROP_HOLZMACRO))
+        << "the roof variant keeps its template's help";
+    EXPECT_EQ(CPropertyProfilMacro(m_Settings.m_Settings).GetHelpId(), 30748U);
+    EXPECT_EQ(dynamic_cast<CTabCtrl*>(page.GetDlgItem(IDC_HM_ARTEN))->GetItemCount(), 15);
+    EXPECT_EQ(Text(page, IDC_HM_AKTIVIEREN), CString("Activate"));
+    EXPECT_EQ(Text(page, IDC_HM_LABEL_L1), CString("Rafter width:"));
+    EXPECT_EQ(Text(page, IDC_HM_LABEL_L3), CString("Rafter distance:"));
+    EXPECT_EQ(Text(page, IDC_HM_WERT_L3), CString("0,7000"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_WERT_L4)->IsWindowVisible()) << "the rafters have no fourth value";
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_LABEL_R1)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_ANSCHLUSS_0)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_NIVELLIER)->IsWindowVisible()) << "no levelling plate in roof mode";
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_MATERIAL_KNOPF)->IsWindowVisible());
+
+    page.SetDlgItemText(IDC_HM_WERT_L3, "0,8");
+    TurnTo(page, IDC_HM_ARTEN, 13); // joists
+    EXPECT_DOUBLE_EQ(dynamic_cast<CPropertySparren&>(*page.GetArt(0)).m_dAbstand, 0.8);
+    EXPECT_EQ(Text(page, IDC_HM_LABEL_L1), CString("Joist width"));
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_ANSCHLUSS_5)->IsWindowVisible()) << "joists show their connection";
+    Click(page, IDC_HM_ANSCHLUSS_2);
+    TurnTo(page, IDC_HM_ARTEN, 6); // outer studs
+    EXPECT_EQ(dynamic_cast<CPropertyBalken&>(*page.GetArt(13)).m_nAnschluss, 2);
+    EXPECT_EQ(Text(page, IDC_HM_TEILUNG_2), CString("Hip division"));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_HM_TEILUNG_1)) << "stored division 1, symmetric";
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_CHECK_2)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_CHECK_3)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_START_0)->IsWindowVisible())
+        << "the division start is timber-frame only";
+    Check(page, IDC_HM_START, TRUE);
+
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(m_Settings.Get("Settings", "Holzmakro"), "<missing>") << "nothing is stored before OK";
+    sheet.PressButton(IDOK);
+    sheet.StoreSettings();
+    EXPECT_EQ(m_Settings.Get("Settings", "Holzmakro").substr(0, 34), "1,0.100000,0.180000,0.800000,1,0.1");
+    EXPECT_EQ(m_Settings.Get("Settings", "Holzanschlüsse").substr(0, 4), "0, 2");
+    EXPECT_EQ(m_Settings.Get("Settings", "Holzmakroaktiv"), "1");
+}
+
+// The timber-frame variant: studs with the stored hip division show the second radio and store it as
+// code 4; the plates show the levelling plate and their oblique head plates.
+TEST_F(UiSettingsSheets, TimberFrameMacroPageMapsTheStudDivision)
+{
+    m_Settings.Put("Settings", "HRB_Pfosten", "1,0,0,2,0.14,0.06,0.625,1,0,0,4,0.14,0.06,0.625");
+    m_Settings.m_Settings.ReadProfile();
+    CPropertyHolzmacro& page = OpenTimberFrameMacro();
+    ASSERT_EQ(page.GetArtCount(), 6);
+    EXPECT_EQ(page.GetHelpId(), 1181759U);
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_NIVELLIER_KNOPF)->IsWindowVisible());
+    EXPECT_EQ(Text(page, IDC_HM_LABEL_L3), CString("1st oblique head plate strength"));
+    EXPECT_EQ(Text(page, IDC_HM_CHECK_7), CString("Mortise stud into oblique head plate"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_WERT_L4)->IsWindowVisible());
+    TurnTo(page, IDC_HM_ARTEN, 1);
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_NIVELLIER_KNOPF)->IsWindowVisible());
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_HM_TEILUNG_2));
+    EXPECT_EQ(Text(page, IDC_HM_TEILUNG_2), CString("Fixed division, rem. area right"));
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_TEILUNG_5)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_START_ABSTAND)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(IDC_HM_WERT_L2)->IsWindowEnabled()) << "the stud distance is always enabled";
+    m_pHrbSheet->PressButton(IDOK);
+    page.StoreSettings();
+    EXPECT_EQ(m_Settings.Get("Settings", "HRB_Pfosten").substr(0, 8), "1,0,0,4,");
+}
+
+// The wall-construction variant: its tabs come from the walls, not from the settings.
+TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds)
+{
+    CSchwellenMakro makro;
+    makro.m_dStaerke = {0.06, 0.07, 0.08, 0.09, 0.10, 0.11};
+    CPfostenTeilung teilung;
+    teilung.m_dStaerke = 0.1;
+    teilung.m_dAbstand = 0.5;
+    const CPropertyHolzmacro::SWand aussen{&makro, nullptr};
+    const CPropertyHolzmacro::SWand innen{&makro, &teilung};
+    CPropertySheet sheet("Construction");
+    CPropertyHolzmacro page(m_Settings.m_Settings, &aussen, &innen);
+    sheet.AddPage(&page);
+    sheet.Create();
+    ASSERT_EQ(page.GetArtCount(), 3) << "outer plates, inner plates, inner studs";
+    EXPECT_EQ(page.GetCaption(), CString("Construction layer"));
+    EXPECT_EQ(page.GetHelpId(), 1181759U);
+    EXPECT_EQ(page.FindPfostenAussen(), nullptr);
+    ASSERT_NE(page.FindPfostenInnen(), nullptr);
+    EXPECT_EQ(page.FindSchwellenInnen(), page.GetArt(1));
+    EXPECT_EQ(Text(page, IDC_HM_WERT_R2), CString("0,0900")) << "the 2nd head plate's strength";
+    EXPECT_EQ(Text(page, IDC_HM_WERT_R3), CString("0,1100")) << "the 2nd oblique head plate's strength";
+    EXPECT_FALSE(page.GetDlgItem(IDC_HM_NIVELLIER)->IsWindowVisible());
+    page.SetDlgItemText(IDC_HM_WERT_R2, "0,12");
+    TurnTo(page, IDC_HM_ARTEN, 2);
+    EXPECT_EQ(Text(page, IDC_HM_WERT_L1), CString("0,1000"));
+    EXPECT_DOUBLE_EQ(page.FindSchwellenAussen()->m_dRaehm2Staerke, 0.12);
+    sheet.PressButton(IDOK);
+    page.StoreSettings();
+    EXPECT_EQ(m_Settings.Get("Settings", "HRB_Schwellen"), "<missing>") << "the walls take the values back";
+}
+
 TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackgroundAsItsValue)
 {
     struct Case
@@ -779,6 +914,15 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
             COptionPropertySheet& sheet = OpenGeneral();
             sheet.SetActivePage(nPage);
             picture(sheet, name);
+        }
+        COptionPropertySheet& macro = OpenGeneral();
+        macro.SetActivePage(kHolzmacroSeite);
+        picture(macro, "timber-macro");
+        for (int nTab : {0, 1})
+        {
+            CPropertyHolzmacro& page = OpenTimberFrameMacro();
+            TurnTo(page, IDC_HM_ARTEN, nTab);
+            picture(*m_pHrbSheet, nTab == 0 ? "timber-frame-macro-plates" : "timber-frame-macro-studs");
         }
         picture(OpenProject(), "project");
         COptionBVPropertySheet& project = OpenProject();

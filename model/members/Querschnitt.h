@@ -54,6 +54,9 @@ public:
     Double m_Breite;
     // The column "Stärke".
     Double m_Staerke;
+    // The first flag of the record: whether the member-kind pages let the user edit the sizes of a
+    // cross-section built from it. The material database sets it; the project file does not hold it.
+    LONG m_nFlag1 = 1;
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Querschnitt)
 
@@ -91,6 +94,8 @@ public:
     // The first record whose designation equals bez byte for byte; null when none does.
     Datensatz_Querschnitt* Find(const CString& bez) const;
     bool IsEmpty() const { return m_Records.empty(); }
+    int GetSize() const { return static_cast<int>(m_Records.size()); }
+    Datensatz_Querschnitt* GetAt(int i) const { return m_Records[static_cast<std::size_t>(i)]; }
 
 private:
     std::vector<CRefPointer<Datensatz_Querschnitt>> m_Records;

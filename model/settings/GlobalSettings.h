@@ -52,6 +52,7 @@ public:
     const CString& GetProfilePath() const { return m_strProfile; }
     // Where the cross-section lists find their records; none leaves every list position unmatched.
     void SetQuerschnittQuelle(const IQuerschnittQuelle* pQuelle) { m_pQuerschnittQuelle = pQuelle; }
+    const IQuerschnittQuelle* GetQuerschnittQuelle() const { return m_pQuerschnittQuelle; }
 
     // The project file's form: the version and the groups 21 down to 1.
     void Serialize(CArchive& ar) override;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace area_cut_unbounded_test
+{
 namespace
 {
 const double pi = std::acos(-1.0);
@@ -438,3 +440,4 @@ TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreas)
             EXPECT_EQ(Abweichungen(*a, *b, bDifferenz, ergebnis), "");
         }
 }
+} // namespace area_cut_unbounded_test

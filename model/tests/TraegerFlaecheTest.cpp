@@ -28,6 +28,8 @@
 
 #include <vector>
 
+namespace traeger_flaeche_test
+{
 namespace
 {
 using namespace archiv_test;
@@ -390,3 +392,4 @@ TEST_F(TraegerFlaecheTest, FaceAndLabels)
     EXPECT_EQ(texte(*Flaeche(1, wand)), std::vector<CString>{kurz});
     EXPECT_TRUE(texte(*Flaeche(1)).empty()) << "a roof plane without a wall";
 }
+} // namespace traeger_flaeche_test

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace boolean_driver_test
+{
+using polygon2d::Rechteck;
+
 namespace
 {
 CFlaechenListe Liste(std::initializer_list<CRefPointer<CFlaeche>> flaechen)
@@ -39,8 +43,8 @@ struct ListenFall
 
 TEST(BooleanDriver, FourInputSets)
 {
-    const Polygon2D ring[] = {RechteckPolygon(0, 0, 3, 1), RechteckPolygon(2, 0, 3, 3), RechteckPolygon(0, 2, 3, 3),
-                              RechteckPolygon(0, 0, 1, 3)};
+    const Polygon2D ring[] = {Rechteck(0, 0, 3, 1), Rechteck(2, 0, 3, 3), Rechteck(0, 2, 3, 3),
+                              Rechteck(0, 0, 1, 3)};
     const ListenFall faelle[] = {
         {"union of set 0 alone merges and encloses the gap",
          FlaechenVereinigung,
@@ -53,7 +57,7 @@ TEST(BooleanDriver, FourInputSets)
          1},
         {"difference without B gives A merged",
          FlaechenDifferenz,
-         {RechteckPolygon(0, 0, 2, 1), RechteckPolygon(1, 0, 3, 1)},
+         {Rechteck(0, 0, 2, 1), Rechteck(1, 0, 3, 1)},
          {},
          {},
          {},
@@ -62,7 +66,7 @@ TEST(BooleanDriver, FourInputSets)
          0},
         {"intersection without B gives nothing",
          FlaechenSchnitt,
-         {RechteckPolygon(0, 0, 2, 1)},
+         {Rechteck(0, 0, 2, 1)},
          {},
          {},
          {},
@@ -71,19 +75,19 @@ TEST(BooleanDriver, FourInputSets)
          0},
         {"sets 1 and 3 are cut out of A and B",
          FlaechenSchnitt,
-         {RechteckPolygon(0, 0, 4, 4)},
-         {RechteckPolygon(1, 1, 3, 3)},
-         {RechteckPolygon(2, 0, 6, 4)},
-         {RechteckPolygon(3.5, 1, 5, 3)},
+         {Rechteck(0, 0, 4, 4)},
+         {Rechteck(1, 1, 3, 3)},
+         {Rechteck(2, 0, 6, 4)},
+         {Rechteck(3.5, 1, 5, 3)},
          5,
          1,
          0},
         {"difference with a cut-out B",
          FlaechenDifferenz,
-         {RechteckPolygon(0, 0, 4, 4)},
+         {Rechteck(0, 0, 4, 4)},
          {},
-         {RechteckPolygon(0, 0, 4, 4)},
-         {RechteckPolygon(1, 1, 2, 2)},
+         {Rechteck(0, 0, 4, 4)},
+         {Rechteck(1, 1, 2, 2)},
          1,
          1,
          0},
@@ -120,8 +124,8 @@ TEST(BooleanDriver, NoAreasAndNoPlaneFailAndLeaveTheResult)
 TEST(BooleanDriver, ProjectsAlongTheGivenDirectionOntoTheGivenPlane)
 {
     const Lage hoeher{CPunkt(0, 0, 1), {1, 0, 0}, {0, 1, 0}};
-    CFlaechenListe a = Liste({Flaeche(RechteckPolygon(0, 0, 2, 2), {}, hoeher)});
-    CFlaechenListe b = Liste({Flaeche(RechteckPolygon(1, 1, 3, 3), {}, hoeher)});
+    CFlaechenListe a = Liste({Flaeche(Rechteck(0, 0, 2, 2), {}, hoeher)});
+    CFlaechenListe b = Liste({Flaeche(Rechteck(1, 1, 3, 3), {}, hoeher)});
     const CEbene boden(CPunkt(0, 0, 0), CPunkt(0, 0, 1));
     const CPunkt schraeg(1, 0, -1);
     KantenFlaechenArray ergebnis;
@@ -169,8 +173,8 @@ TEST(BooleanDriver, RetriesTurnTheFrameAndChangeTheToleranceThenRestoreTheCaller
             // The caller's own record, which no operation may replace or free.
             CParameter eigene(1e-3);
             const CScopedInstall<CParameter> installiert(&eigene);
-            CFlaechenListe a = Liste({Flaeche(RechteckPolygon(0, 0, 2, 2))});
-            CFlaechenListe b = Liste({Flaeche(RechteckPolygon(1, 1, 3, 3))});
+            CFlaechenListe a = Liste({Flaeche(Rechteck(0, 0, 2, 2))});
+            CFlaechenListe b = Liste({Flaeche(Rechteck(1, 1, 3, 3))});
             KantenFlaechenArray ergebnis;
             EXPECT_EQ(o.op(ergebnis, &a, nullptr, &b, nullptr, nullptr, nullptr), fall.nErgebnis);
             EXPECT_EQ(g_pParameter, &eigene);
@@ -240,3 +244,4 @@ TEST(BooleanDriver, CornersAndCrossingsNextToStripBordersSucceedAtTheFirstAttemp
         EXPECT_NEAR(Inhalt(ergebnis), fall.dInhalt, 1e-5);
     }
 }
+} // namespace boolean_driver_test

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+namespace boolean_flaeche_test
+{
+using polygon2d::Rechteck;
+
 namespace
 {
 Polygon2D Umgekehrt(Polygon2D p)
@@ -60,11 +64,11 @@ TEST(BooleanFlaeche, IntersectionAndDifferenceLeaveBothAreasAsTheyWere)
         double dDifferenz;
         int nDifferenz;
     } faelle[] = {
-        {"overlapping", RechteckPolygon(0, 0, 2, 2), RechteckPolygon(1, 1, 3, 3), 1, 1, 3, 1},
-        {"other runs the opposite way", RechteckPolygon(0, 0, 2, 2), Umgekehrt(RechteckPolygon(1, 1, 3, 3)), 1, 1, 3, 1},
-        {"disjoint", RechteckPolygon(0, 0, 1, 1), RechteckPolygon(2, 2, 3, 3), 0, 0, 1, 1},
-        {"cut in two", RechteckPolygon(0, 0, 3, 1), RechteckPolygon(1, -1, 2, 2), 1, 1, 2, 2},
-        {"hole", RechteckPolygon(0, 0, 4, 4), Umgekehrt(RechteckPolygon(1, 1, 2, 2)), 1, 1, 15, 1},
+        {"overlapping", Rechteck(0, 0, 2, 2), Rechteck(1, 1, 3, 3), 1, 1, 3, 1},
+        {"other runs the opposite way", Rechteck(0, 0, 2, 2), Umgekehrt(Rechteck(1, 1, 3, 3)), 1, 1, 3, 1},
+        {"disjoint", Rechteck(0, 0, 1, 1), Rechteck(2, 2, 3, 3), 0, 0, 1, 1},
+        {"cut in two", Rechteck(0, 0, 3, 1), Rechteck(1, -1, 2, 2), 1, 1, 2, 2},
+        {"hole", Rechteck(0, 0, 4, 4), Umgekehrt(Rechteck(1, 1, 2, 2)), 1, 1, 15, 1},
     };
     for (const auto& fall : faelle)
     {
@@ -95,10 +99,11 @@ TEST(BooleanFlaeche, IntersectionAndDifferenceLeaveBothAreasAsTheyWere)
 
 TEST(BooleanFlaeche, EmptyAreasGiveNothing)
 {
-    const CRefPointer<CFlaeche> leer(new CFlaeche), quadrat = Flaeche(RechteckPolygon(0, 0, 1, 1));
+    const CRefPointer<CFlaeche> leer(new CFlaeche), quadrat = Flaeche(Rechteck(0, 0, 1, 1));
     CRefObjectArray<CFlaeche> ergebnis;
     EXPECT_EQ(FlaecheSchnittmenge(*leer, *quadrat, ergebnis), 0);
     EXPECT_EQ(FlaecheDifferenz(*quadrat, *leer, ergebnis), 0);
     EXPECT_EQ(ergebnis.GetSize(), 0);
 }
 } // namespace
+} // namespace boolean_flaeche_test

@@ -13,6 +13,8 @@
 
 namespace boolean_operation_test
 {
+using polygon2d::Rechteck;
+
 namespace
 {
 struct Erwartung
@@ -36,29 +38,29 @@ struct Fall
 const std::vector<Fall>& Faelle()
 {
     static const std::vector<Fall> faelle = {
-        {"overlapping", RechteckPolygon(0, 0, 2, 2), {}, RechteckPolygon(1, 1, 3, 3), {1, 1, 0}, {7, 1, 0}, {3, 1, 0}},
-        {"disjoint", RechteckPolygon(0, 0, 1, 1), {}, RechteckPolygon(2, 0, 3, 1), {0, 0, 0}, {2, 2, 0}, {1, 1, 0}},
-        {"nested", RechteckPolygon(0, 0, 4, 4), {}, RechteckPolygon(1, 1, 2, 2), {1, 1, 0}, {16, 1, 0}, {15, 1, 1}},
-        {"edge-sharing", RechteckPolygon(0, 0, 1, 1), {}, RechteckPolygon(1, 0, 2, 1), {0, 0, 0}, {2, 1, 0}, {1, 1, 0}},
+        {"overlapping", Rechteck(0, 0, 2, 2), {}, Rechteck(1, 1, 3, 3), {1, 1, 0}, {7, 1, 0}, {3, 1, 0}},
+        {"disjoint", Rechteck(0, 0, 1, 1), {}, Rechteck(2, 0, 3, 1), {0, 0, 0}, {2, 2, 0}, {1, 1, 0}},
+        {"nested", Rechteck(0, 0, 4, 4), {}, Rechteck(1, 1, 2, 2), {1, 1, 0}, {16, 1, 0}, {15, 1, 1}},
+        {"edge-sharing", Rechteck(0, 0, 1, 1), {}, Rechteck(1, 0, 2, 1), {0, 0, 0}, {2, 1, 0}, {1, 1, 0}},
         // The union runs through the common vertex as one pinched loop.
-        {"touching vertex", RechteckPolygon(0, 0, 1, 1), {}, RechteckPolygon(1, 1, 2, 2), {0, 0, 0}, {2, 1, 0}, {1, 1, 0}},
+        {"touching vertex", Rechteck(0, 0, 1, 1), {}, Rechteck(1, 1, 2, 2), {0, 0, 0}, {2, 1, 0}, {1, 1, 0}},
         {"collinear overlap",
-         RechteckPolygon(0, 0, 2, 1),
+         Rechteck(0, 0, 2, 1),
          {},
-         RechteckPolygon(1, 1, 3, 2),
+         Rechteck(1, 1, 3, 2),
          {0, 0, 0},
          {4, 1, 0},
          {2, 1, 0}},
-        {"identical", RechteckPolygon(0, 0, 2, 2), {}, RechteckPolygon(0, 0, 2, 2), {4, 1, 0}, {4, 1, 0}, {0, 0, 0}},
+        {"identical", Rechteck(0, 0, 2, 2), {}, Rechteck(0, 0, 2, 2), {4, 1, 0}, {4, 1, 0}, {0, 0, 0}},
         {"notch from the border",
-         RechteckPolygon(0, 0, 4, 4),
+         Rechteck(0, 0, 4, 4),
          {},
-         RechteckPolygon(0, 1, 2, 2),
+         Rechteck(0, 1, 2, 2),
          {2, 1, 0},
          {16, 1, 0},
          {14, 1, 0}},
         {"hole touching the outer loop",
-         RechteckPolygon(0, 0, 4, 4),
+         Rechteck(0, 0, 4, 4),
          {},
          {{0, 2}, {2, 1}, {2, 3}},
          {2, 1, 0},
@@ -67,27 +69,27 @@ const std::vector<Fall>& Faelle()
         {"reflex corner on the other's edge",
          {{0, 6}, {3, 0}, {2.5, 3}, {5, 2}},
          {},
-         RechteckPolygon(0, 3, 3, 5),
+         Rechteck(0, 3, 3, 5),
          {2.775, 1, 0},
          {8.725, 1, 0},
          {2.725, 3, 0}},
         {"operand with a hole",
-         RechteckPolygon(0, 0, 4, 4),
-         {RechteckPolygon(1, 1, 3, 3)},
-         RechteckPolygon(2, 0, 5, 4),
+         Rechteck(0, 0, 4, 4),
+         {Rechteck(1, 1, 3, 3)},
+         Rechteck(2, 0, 5, 4),
          {6, 1, 0},
          {18, 1, 1},
          {6, 1, 0}},
         {"hole filled",
-         RechteckPolygon(0, 0, 4, 4),
-         {RechteckPolygon(1, 1, 3, 3)},
-         RechteckPolygon(1, 1, 3, 3),
+         Rechteck(0, 0, 4, 4),
+         {Rechteck(1, 1, 3, 3)},
+         Rechteck(1, 1, 3, 3),
          {0, 0, 0},
          {16, 1, 0},
          {12, 1, 1}},
-        {"cross", RechteckPolygon(0, 1, 3, 2), {}, RechteckPolygon(1, 0, 2, 3), {1, 1, 0}, {5, 1, 0}, {2, 2, 0}},
+        {"cross", Rechteck(0, 1, 3, 2), {}, Rechteck(1, 0, 2, 3), {1, 1, 0}, {5, 1, 0}, {2, 2, 0}},
         {"nearly parallel",
-         RechteckPolygon(0, 0, 10, 1),
+         Rechteck(0, 0, 10, 1),
          {},
          {{0, 0.5}, {10, 0.5 + 1e-7}, {10, 2}, {0, 2}},
          {5 - 5e-7, 1, 0},
@@ -197,7 +199,7 @@ TEST_P(BooleanOperation, AreasFacesHolesAndSources)
 
 TEST(BooleanVereinigung, LeavesNoEdgeOnTheSharedLine)
 {
-    const CRefPointer<CFlaeche> a = Flaeche(RechteckPolygon(0, 0, 1, 1)), b = Flaeche(RechteckPolygon(1, 0, 2, 1));
+    const CRefPointer<CFlaeche> a = Flaeche(Rechteck(0, 0, 1, 1)), b = Flaeche(Rechteck(1, 0, 2, 1));
     KantenFlaechenArray ergebnis;
     ASSERT_EQ(Ausfuehren(FlaechenVereinigung, a, b, ergebnis), 1);
     ASSERT_EQ(ergebnis.GetSize(), 1);
@@ -248,16 +250,16 @@ TEST(BooleanQuellen, MergedEdgeNamesEachSourceOnce)
     const Polygon2D zickzack = {{3, 0}, {10, 0}, {10, 2}, {9, 3}, {8, 2}, {7, 3}, {6, 2}, {5, 3}, {4, 2}, {3, 3}};
     const Strecke unterA{{0, 0}, {6, 0}}, unterB{{3, 0}, {10, 0}};
     const std::vector<QuellenFall> faelle = {
-        {"shared bottom, intersection", FlaechenSchnitt, {RechteckPolygon(0, 0, 6, 1)}, {zickzack},
+        {"shared bottom, intersection", FlaechenSchnitt, {Rechteck(0, 0, 6, 1)}, {zickzack},
          {{3, 0}, {6, 0}}, {{0, unterA}, {1, unterB}}},
-        {"shared bottom, union", FlaechenVereinigung, {RechteckPolygon(0, 0, 6, 1)}, {zickzack},
+        {"shared bottom, union", FlaechenVereinigung, {Rechteck(0, 0, 6, 1)}, {zickzack},
          {{0, 0}, {10, 0}}, {{0, unterA}, {1, unterB}}},
         {"shared part of a sloped edge, intersection", FlaechenSchnitt, {{{0, 0}, {6, 3}, {0, 3}}},
          {{{2, 1}, {8, 4}, {2, 4}}}, {{2, 1}, {6, 3}}, {{0, {{0, 0}, {6, 3}}}, {1, {{2, 1}, {8, 4}}}}},
-        {"shared part run in opposite directions, difference", FlaechenDifferenz, {RechteckPolygon(0, 0, 4, 2)},
-         {RechteckPolygon(1, -1, 3, 0)}, {{0, 0}, {4, 0}}, {{0, {{0, 0}, {4, 0}}}, {1, {{1, 0}, {3, 0}}}}},
+        {"shared part run in opposite directions, difference", FlaechenDifferenz, {Rechteck(0, 0, 4, 2)},
+         {Rechteck(1, -1, 3, 0)}, {{0, 0}, {4, 0}}, {{0, {{0, 0}, {4, 0}}}, {1, {{1, 0}, {3, 0}}}}},
         {"three areas over one line, intersection", FlaechenSchnitt,
-         {RechteckPolygon(0, 0, 6, 2), RechteckPolygon(2, 0, 8, 1)}, {RechteckPolygon(3, 0, 5, 3)}, {{3, 0}, {5, 0}},
+         {Rechteck(0, 0, 6, 2), Rechteck(2, 0, 8, 1)}, {Rechteck(3, 0, 5, 3)}, {{3, 0}, {5, 0}},
          {{0, {{0, 0}, {6, 0}}}, {1, {{2, 0}, {8, 0}}}, {2, {{3, 0}, {5, 0}}}}},
     };
     for (const QuellenFall& fall : faelle)

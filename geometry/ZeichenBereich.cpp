@@ -100,6 +100,19 @@ BOOL CZeichenBereich::IsInPickAbstand(double dAbstand, int nPixel) const
     return nLaenge < nPixel;
 }
 
+BOOL CZeichenBereich::PicktStrecke(const CPunkt& a, const CPunkt& b, const CPunkt2D& punkt,
+                                   double& dAbstand) const
+{
+    CPunkt2D blattA, blattB, fuss;
+    ModellZuBlatt(blattA, &a);
+    ModellZuBlatt(blattB, &b);
+    double d = 0.0;
+    if (!punkt.AbstandZurStrecke(blattA, blattB, fuss, d) || !IsInPickAbstand(d))
+        return FALSE;
+    dAbstand = d;
+    return TRUE;
+}
+
 BOOL GetSichtbarerBlattBereich(const CZeichenBereich* pBereich, CPunkt2D& linksUnten, CPunkt2D& rechtsOben,
                                double& dBreite, double& dHoehe)
 {

@@ -39,6 +39,9 @@ public:
     // Whether a sheet length is a pick distance: shorter than nPixel pixels of the sheet's window.
     // False without a sheet or when the sheet cannot tell.
     BOOL IsInPickAbstand(double dAbstand, int nPixel = kPickPixel) const;
+    // Whether the sheet point picks the model segment: its foot lies on the segment's image on the
+    // sheet and its distance (set on a hit) is a pick distance.
+    BOOL PicktStrecke(const CPunkt& a, const CPunkt& b, const CPunkt2D& punkt, double& dAbstand) const;
     // The line between two model points, into the device context or, without one, the area's own
     // window; with the pen (or none), inverting or not, in the colour (or the pen's).
     virtual void ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift, BOOL bInvertieren,
@@ -75,6 +78,8 @@ public:
     virtual double GetPixelLaenge(CDC* pDC, double dLaenge) const = 0;
     // Whether the object was made for this area: its area id against the area's.
     virtual BOOL IstFuer(const CGraphObj& objekt) const = 0;
+    // Copies the area's id into the object's display data; an area without one leaves it.
+    virtual void GibBereichsID(CGraphObj& /*objekt*/) const {}
     // Whether the area lies on an upright layout part-sheet (taller than wide).
     virtual BOOL IstAufHochkantTeilblatt() const { return FALSE; }
 };

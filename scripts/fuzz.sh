@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [--keep] [seconds per target] [target ...]     (300 s and every target by default)
 #
 # Targets: projectfile archive decompress (core), ini resources (platform), pictures picturefiles
-# (platform/gdi), numbers (values).
+# (platform/gdi), numbers (values), messdatei (model: the measurement file).
 # Each run starts from the target's kept corpus, <folder>/tests/data/fuzz/<target>, which the
 # folder's test executable replays, and from its working corpus in build-fuzz/corpus/<target>.
 # Every crash is copied into the kept corpus as it was found (crash-, leak-, timeout- or oom- and
@@ -26,9 +26,10 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   shift
 fi
 declare -A folder=([projectfile]=core [archive]=core [decompress]=core [ini]=platform [pictures]=platform/gdi
-                   [picturefiles]=platform/gdi [resources]=platform [numbers]=values)
+                   [picturefiles]=platform/gdi [resources]=platform [numbers]=values
+                   [messdatei]=model)
 targets=("$@")
-((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers)
+((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers messdatei)
 for t in "${targets[@]}"; do
   [ -n "${folder[$t]:-}" ] || { echo "fuzz: no target $t" >&2; exit 2; }
 done
@@ -48,7 +49,7 @@ while IFS= read -r -d '' file; do
   else
     mv "$copy/$file.new" "$copy/$file"
   fi
-done < <(find platform core values geometry -name build -prune -o \
+done < <(find platform core values geometry model/exchange model/tests/fuzz -name build -prune -o \
               \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) -print0)
 
 export CCACHE_DISABLE=1

@@ -1,5 +1,6 @@
 #include "app/shell/TamrolApp.h"
 
+#include "app/document/MeasurementImport.h"
 #include "app/document/ProjectOpening.h"
 #include "app/filedialog/IODialog.h"
 #include "app/shell/AppServices.h"
@@ -337,7 +338,7 @@ void CTamrolApp::ImportDDSRoof(const CString& path)
 
 void CTamrolApp::ImportASCIIGrundriss(const CString& path)
 {
-    ShowCannotOpenYet(path);
+    ImportMeasurementFile(*this, path);
 }
 
 void CTamrolApp::OpenProject(const CString& path)

@@ -4,6 +4,7 @@
 #include "app/start/ProgramFolders.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/bodybooleans/DebugKopien.h"
+#include "model/annotations/GOMass.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -43,6 +44,7 @@ void CKormoApp::ScanSwitches()
     DebugKoerperschnitt::Setze(IsSwitchSet(ESwitch::Koerperschnitt));
     DebugFlaechenschnitt::Setze(IsSwitchSet(ESwitch::Flaechenschnitt));
     SetCatchMode(IsSwitchSet(ESwitch::Catch));
+    MassOhneWiedererkennung::Setze(IsSwitchSet(ESwitch::NoRid));
 }
 
 void CKormoApp::SetProfilePath()

@@ -1,3 +1,4 @@
+#include "app/document/MeasurementImport.h"
 #include "app/document/ProjectOpening.h"
 #include "app/frame/GeschossBar.h"
 #include "app/shell/MainFrame.h"
@@ -7,9 +8,12 @@
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/tests/TestData.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPicture.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace
@@ -190,5 +195,36 @@ TEST_F(UiDocumentSession, AnArchiveWithoutProjectChangesNoFile)
     EXPECT_NE(m_User.m_Messages.back().strText.Find("Invalid file format."), -1)
         << m_User.m_Messages.back().strText;
     EXPECT_EQ(FilesIn(m_Folder.Path()), (std::set<std::string>{"Haus.tac", "Haus.tam"}));
+}
+
+TEST_F(UiDocumentSession, AMeasurementFileBecomesANewProjectAndADamagedOneIsTold)
+{
+    const std::filesystem::path messdatei =
+        TestDataFolder("model") / "fuzz" / "messdatei" / "triangle-chimney-innerwalls.afm";
+    NewProject(*s_pApp);
+    FuegeGeschossHinzu(*GetBauvorhaben(), "EG", 1);
+
+    // Cut short, the file is refused before the open project changes.
+    std::filesystem::copy_file(messdatei, std::string(File("kurz.afm")));
+    std::filesystem::resize_file(std::string(File("kurz.afm")), 100);
+    ImportMeasurementFile(*s_pApp, File("kurz.afm"));
+    ASSERT_EQ(m_User.m_Messages.size(), 1u);
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG"}));
+
+    // Cancelling the question to save the open project keeps it as it is.
+    m_User.m_nAnswer = IDCANCEL;
+    ImportMeasurementFile(*s_pApp, CString(messdatei.string()));
+    ASSERT_EQ(m_User.m_Messages.size(), 2u);
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG"}));
+    EXPECT_EQ(GetBauvorhaben()->GetDachgrundGeschoss()->GetAnzahlHausGruende(), 0);
+
+    m_User.m_nAnswer = IDNO;
+    ImportMeasurementFile(*s_pApp, CString(messdatei.string()));
+    EXPECT_EQ(m_User.m_Messages.size(), 3u) << "only the question to save";
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund}));
+    const CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
+    ASSERT_NE(pDachgrund, nullptr);
+    ASSERT_EQ(pDachgrund->GetAnzahlHausGruende(), 1);
+    EXPECT_EQ(pDachgrund->GetHausGrund(1)->GetAnzahlHausseiten(), 3);
 }
 } // namespace

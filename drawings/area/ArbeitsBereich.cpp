@@ -396,6 +396,12 @@ BOOL CArbeitsBereich::IstFuer(const CGraphObj& objekt) const
     return pID && pID->IsSameView(*m_pID, *this);
 }
 
+void CArbeitsBereich::GibBereichsID(CGraphObj& objekt) const
+{
+    if (m_pID)
+        objekt.SetBereichsID(*m_pID);
+}
+
 void CArbeitsBereich::SetAktiv(BOOL bAktiv)
 {
     const bool bGeaendert = (bAktiv != FALSE) != ((m_dwFlags & BEREICH_AKTIV) != 0);

@@ -125,6 +125,7 @@ public:
     CZeichenBlatt* GetBlatt() const override;
     // The object's area id shows the area's view (CBereichsID::IsSameView).
     BOOL IstFuer(const CGraphObj& objekt) const override;
+    void GibBereichsID(CGraphObj& objekt) const override;
     // What the area id's view test asks of the area: its projection and the model directions that
     // become its drawing x, drawing y and depth.
     int GetProjektionsArt() const override { return m_nAnsicht; }

@@ -97,14 +97,7 @@ BOOL CGO_Intervallkante::GetAbstand(const CZeichenBereich* pBereich, const CPunk
     FuerJedesIntervall(
         [&](const Enden& enden)
         {
-            CPunkt2D a, b, fuss;
-            pBereich->ModellZuBlatt(a, &enden.first);
-            pBereich->ModellZuBlatt(b, &enden.second);
-            double dAbstand = 0.0;
-            bGetroffen =
-                pPunkt->AbstandZurStrecke(a, b, fuss, dAbstand) && pBereich->IsInPickAbstand(dAbstand);
-            if (bGetroffen)
-                *pAbstand = dAbstand;
+            bGetroffen = pBereich->PicktStrecke(enden.first, enden.second, *pPunkt, *pAbstand);
             return !bGetroffen;
         });
     return bGetroffen;

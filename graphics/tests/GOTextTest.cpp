@@ -1,9 +1,11 @@
 #include "graphics/objects/GOText.h"
 
+#include "core/GraphObjArray.h"
 #include "core/GraphObjDaten.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Rect2D.h"
 #include "graphics/pens/FontTable.h"
+#include "graphics/tests/Leinwand.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "graphics/tests/TestSchriften.h"
 #include "platform/gdi/DC.h"
@@ -245,4 +247,102 @@ TEST(GOTextTest, RectangleLiesAboveTheReferencePointWithoutVerticalBits)
     ASSERT_TRUE(oben.GetRect(&bereich, &rect));
     EXPECT_LT(rect.GetMin().y, 0.0);
     EXPECT_NEAR(rect.GetMax().y, 0.0, 1e-12);
+}
+
+TEST(GOTextTest, ConstructorsPlaceTheReferencePointAndKeepTheArea)
+{
+    CTextBereich bereich;
+    bereich.m_nTag = 7;
+    const CPunkt a(1, 2, 0), b(3, 4, 0);
+    const struct
+    {
+        DWORD dwFlags;
+        CPunkt erwartet;
+    } faelle[] = {
+        {TextFlags::kLinks | TextFlags::kRechts, a},
+        {TextFlags::kMitteH | TextFlags::kRechts, CPunkt(2, 3, 0)},
+        {TextFlags::kRechts, b},
+        {TextFlags::kOben, CPunkt(0, 0, 0)},
+    };
+    for (const auto& fall : faelle)
+    {
+        CRefPointer<CGOText> pText =
+            new CGOText(&bereich, 7, 5, 3, CString("x"), a, b, -kPi, 2, fall.dwFlags, 4);
+        EXPECT_EQ(pText->GetPosition().x, fall.erwartet.x) << fall.dwFlags;
+        EXPECT_EQ(pText->GetPosition().y, fall.erwartet.y) << fall.dwFlags;
+        EXPECT_DOUBLE_EQ(pText->GetWinkel(), kPi);
+        EXPECT_EQ(pText->GetPositionsArt(), 0) << "kind 4 is no position kind";
+        EXPECT_EQ(pText->GetStift(), 5);
+        EXPECT_EQ(pText->GetLayer(), 3);
+        EXPECT_EQ(pText->GetKontextMenue(), CGOText::kKontextMenue);
+    }
+    // Along a direction: turned as the direction shows in the area's drawing.
+    CRefPointer<CGOText> pEntlang =
+        new CGOText(&bereich, CString("y"), 7, nullptr, CPunkt(1, 1, 0), CPunkt(0, -2, 0), 1, 0);
+    EXPECT_DOUBLE_EQ(pEntlang->GetWinkel(), 3 * kPi / 2);
+    EXPECT_EQ(pEntlang->GetHoehenkote(), 0);
+
+    // Collecting: only a text made for the area gives a copy, with its effective pen and layer.
+    CGraphObjArray texte;
+    EXPECT_EQ(pEntlang->SammleTexte(&bereich, &texte), 1);
+    ASSERT_EQ(texte.GetSize(), 1);
+    const auto* pKopie = dynamic_cast<const CGOText*>(texte.GetAt(texte.m_nBase));
+    ASSERT_TRUE(pKopie);
+    EXPECT_NE(pKopie, static_cast<CGOText*>(pEntlang));
+    EXPECT_EQ(pKopie->GetText(), pEntlang->GetText());
+    EXPECT_DOUBLE_EQ(pKopie->GetWinkel(), pEntlang->GetWinkel());
+    bereich.m_nTag = 8;
+    EXPECT_EQ(pEntlang->SammleTexte(&bereich, &texte), 0);
+}
+
+TEST(GOTextTest, ElevationMarkStandsBesideTheTextAndTypeOneIsFilled)
+{
+    const CTestSchriften schriften;
+    const CQuadratSchrift quadrat;
+    const CTextBereich bereich;
+    // Where the symbol's pixels lie against the text's, for each side and type.
+    const struct
+    {
+        int nSeite, nTyp;
+    } faelle[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    for (const auto& fall : faelle)
+    {
+        CLeinwand leinwand(400, 200);
+        CRefPointer<CGOText> pText =
+            new CGOText(nullptr, CString("12"), CPunkt(2, -1, 0), 0.0, 1, TextFlags::kLinks);
+        pText->SetHoehenGrenzen(1000);
+        pText->SetHoehenkote(5, fall.nSeite, fall.nTyp);
+        EXPECT_EQ(pText->GetHoehenkote(), 1);
+        ASSERT_TRUE(pText->Paint(&bereich, &leinwand.dc, FALSE));
+        const CRect bemalt = leinwand.Bemalt();
+        EXPECT_FALSE(bemalt.IsRectEmpty());
+        // The symbol lies on the side it was asked for: left of the reference point, or the text
+        // moves left of it.
+        if (fall.nSeite == 0)
+            EXPECT_LT(bemalt.left, 200) << fall.nTyp;
+        else
+            EXPECT_LT(bemalt.left, 200 - 10) << fall.nTyp;
+    }
+}
+
+TEST(GOTextTest, DragImageRestoresTheSheetAndDrawsAtTheNewPlace)
+{
+    const CTestSchriften schriften;
+    const CQuadratSchrift quadrat;
+    const CTextBereich bereich;
+    CLeinwand leinwand(400, 200);
+    leinwand.dc.FillSolidRect(0, 0, 400, 200, RGB(0, 0, 255));
+    CRefPointer<CGOText> pText =
+        new CGOText(nullptr, CString("AB"), CPunkt(0.5, -0.5, 0), 0.0, 1, TextFlags::kLinks);
+    pText->SetHoehenGrenzen(500);
+    ASSERT_TRUE(pText->CreateBltMem(&bereich, &leinwand.dc, SRCCOPY));
+    CGOTextBltMem* pBild = pText->GetBltMem();
+    ASSERT_TRUE(pBild);
+    pBild->Blt(&leinwand.dc, CPoint(50, 50), TRUE);
+    EXPECT_NE(leinwand.At(51, 51), RGB(0, 0, 255)) << "the text's picture is drawn";
+    pBild->Blt(&leinwand.dc, CPoint(250, 120), TRUE);
+    EXPECT_EQ(leinwand.At(51, 51), RGB(0, 0, 255)) << "the sheet under the old place is back";
+    EXPECT_NE(leinwand.At(251, 121), RGB(0, 0, 255));
+    EXPECT_TRUE(pText->DeleteBltMem());
+    EXPECT_FALSE(pText->DeleteBltMem());
 }

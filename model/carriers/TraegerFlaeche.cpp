@@ -51,8 +51,7 @@ void CTraegerFlaeche::Anfangen()
 
 CTraegerFlaeche::~CTraegerFlaeche()
 {
-    if (CTraegerKennung* pKennung = m_pKennung)
-        pKennung->RemoveFlaeche(this);
+    SetKennung(nullptr);
     m_pKennung = nullptr;
     CDialogUmgebung::Get().SignalAktivesBlatt(kBlattWeg);
     m_pBerechnet = nullptr;
@@ -156,9 +155,23 @@ CTraegerKennung* CTraegerFlaeche::GetKennung() const
     return m_pKennung;
 }
 
-void CTraegerFlaeche::SetKennung(CTraegerKennung* pKennung)
+void CTraegerFlaeche::VerknuepfeKennung(CTraegerKennung* pKennung)
 {
     m_pKennung = pKennung;
+}
+
+void CTraegerFlaeche::SetKennung(CTraegerKennung* pKennung, BOOL bNeuerLauf)
+{
+    CTraegerKennung* pBisher = m_pKennung;
+    if (pKennung == pBisher)
+        return;
+    if (pKennung)
+    {
+        CTraegerFlaeche* pFlaeche = this;
+        pKennung->AddFlaeche(&pFlaeche, bNeuerLauf);
+    }
+    else
+        pBisher->RemoveFlaeche(this);
 }
 
 CKennungsObject* CTraegerFlaeche::GetKennungsObjekt() const

@@ -12,14 +12,19 @@
 
 #include <vector>
 
+class CBoden;
 class CDachSchalungsflaechen;
+class CDachflaechenDialogTyp;
 class CGaupe;
 class CGefach;
 class CGeschoss;
 class CHausGrund;
 class CKennungsObject;
+class CKnaggenTeilung;
+class CKonstruktionsDachflaechenDialogTyp;
 class CLastFlaeche;
 class CRispenband;
+class CTeilung;
 class CTraegerKennung;
 class CWand;
 class CZangenTeilung;
@@ -123,22 +128,56 @@ public:
 
     // ---- Identity ----
     CTraegerKennung* GetKennung() const;
-    void SetKennung(CTraegerKennung* pKennung);
+    // Another identity record files the plane among its planes in order (with bNeuerLauf it
+    // opens an update first); null takes the plane out of its record.
+    void SetKennung(CTraegerKennung* pKennung, BOOL bNeuerLauf = FALSE);
+    // The record of the object in the plane's own carrier body, made when there is none, takes
+    // the plane; a plane outside any carrier body is left alone.
+    void SetKennungsObjekt(CKennungsObject* pObjekt, BOOL bNeuerLauf = FALSE);
+    // The identity record's own link, set by the record as it files or drops the plane.
+    void VerknuepfeKennung(CTraegerKennung* pKennung);
     // The model object of the identity; a record whose object cannot be resolved is let go.
     CKennungsObject* GetKennungsObjekt() const;
     // The identity object when it is a wall (roof-plane definitions are walls), else null.
     virtual CWand* GetWand() const;
     CHausGrund* GetWandHausGrund() const;
+    // The identity object as a constructed or any roof-plane definition, or as a floor; else null.
+    CKonstruktionsDachflaechenDialogTyp* GetKonstruktionsDachflaechenDialogTyp() const;
+    CDachflaechenDialogTyp* GetDachflaechenDialogTyp() const;
+    CBoden* GetBoden() const;
     // The dormer the plane was made from (through its roof-plane definition or wall), else null.
     CGaupe* GetHausGrund() const;
-    // The storey of the identity object: a wall's ground plan's; else none.
+    // The storey of the identity object: a wall's ground plan's, a ground plan's own; the current
+    // storey for framing and tie-beam planes; else none.
     virtual CGeschoss* GetGeschoss() const;
-    // The tie-beam division lying on a plane of kind 7, or null. The building computation answers.
-    virtual CZangenTeilung* GetZangenTeilung() const { return nullptr; }
+    // Whether the plane is shown with the storey: a wall's or ground plan's plane on its storey;
+    // else on the current storey, unless it is a joist-layer or layer plane.
+    BOOL GehoertZuGeschoss(const CGeschoss* pGeschoss) const;
+    // The identity object is a framing identity.
+    BOOL IstFachwerkFlaeche() const;
+    // As IstFachwerkFlaeche; on a wall of a dormer the dormer's framing switch answers.
+    BOOL IstFachwerkFlaecheMitGaupe() const;
+    // The constructed roof-plane definitions among the identity's objects, each followed by the
+    // definitions the project assigns to it.
+    void GetDachflaechenTypen(std::vector<CDachflaechenDialogTyp*>& typen) const;
+
+    // ---- Divisions on the plane ----
+    // The first division in the store that lies on this plane, or null.
+    CTeilung* GetTeilung() const;
+    // For kind 7 the tie-beam division lying on the plane, else null.
+    virtual CZangenTeilung* GetZangenTeilung() const;
+    // The first cleat division on the plane; with a reference object, the first whose second
+    // reference it is.
+    CKnaggenTeilung* FindeKnaggenTeilung(const CObject* pBezug = nullptr) const;
+    // The first tie-beam plane of the building's carrier body in the same plane, either facing.
+    CTraegerFlaeche* FindeZangenFlaeche() const;
     BOOL IsGaupenFrontflaeche() const;
     BOOL IsGaupenSeitenflaeche() const;
     BOOL IsGaupenSonderflaeche() const;
     BOOL IsBogenGaupenSeitenflaeche() const;
+    // A dormer roof plane on the dormer's right (side 2) or left (side 4).
+    BOOL IsGaupenDachflaecheRechts() const;
+    BOOL IsGaupenDachflaecheLinks() const;
 
     // ---- Directions and projections ----
     // The plan angle of the level lines; kind 7 answers for its tie-beam division's reference
@@ -168,6 +207,10 @@ public:
     BOOL GetAbstandsBereich(const CEbene& e, double& dMin, double& dMax) const;
     // Appends copies of the outline's corners, which the caller deletes.
     void GetPunkte(CArray<CPunkt*>& punkte) const;
+    // Appends a new shared point at each edge's start, over all curves in edge order.
+    void GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const;
+    // Reverses the point list when its normal is not the plane's.
+    void RichtePunkteAus(CRefObjectArray<CObjPunkt>& punkte) const;
     // The x and y extents of the two corners furthest back and forth along the plane's level
     // direction, in the frame at the reference point with the level and the up-slope directions as
     // axes; FALSE, the outputs untouched, without outline. pUrsprung stands in for the reference
@@ -182,6 +225,29 @@ public:
     void OrientiereKanten();
     // The planes across the edges of kind 3.
     int GetNachbarFlaechen(std::vector<CTraegerFlaeche*>& flaechen) const;
+    // Appends, as chosen: the planes across the edges of kind 3; from the last edge to the first
+    // those across kind 9; again from the last those across kinds 1 and 2. Duplicates are kept.
+    int SammleNachbarFlaechen(std::vector<CTraegerFlaeche*>& flaechen, BOOL bArt3, BOOL bArt9,
+                              BOOL bArt1und2) const;
+    // The roof planes of the building's carrier body whose level lines run either way along this
+    // plane's (itself left out), and those running against them that lie beyond the vertical
+    // plane through the reference point along the level lines; both sorted by their reference
+    // points' distance from that plane.
+    int GetParalleleDachflaechen(std::vector<CTraegerFlaeche*>& flaechen) const;
+    int GetGegenueberliegendeDachflaechen(std::vector<CTraegerFlaeche*>& flaechen) const;
+    // Edge i (from 1, over all curves) of kind 1 rises, or falls, from its start to its end while
+    // running back against the plane's reference direction; FALSE for other edges.
+    BOOL KanteSteigtGegenRichtung(int i) const;
+    BOOL KanteFaelltGegenRichtung(int i) const;
+    // A new plane over the outer corners dropped vertically onto z = 0; null when nothing is left.
+    CRefPointer<CTraegerFlaeche> GetGrundriss() const;
+    // A new plane over the outer corners in reverse order; null when empty.
+    CRefPointer<CTraegerFlaeche> GetUmgekehrteFlaeche() const;
+    // The rectangle enclosing the outer corners in the plane's frame (origin the reference point,
+    // axes the reference and the up-slope direction): its low and high corner in that frame.
+    BOOL GetRechteck(CPunkt& unten, CPunkt& oben) const;
+    // The rectangle's two corners carried into the plan, ordered by x and by y.
+    BOOL GetGrundrissRechteck(double& dXMin, double& dXMax, double& dYMin, double& dYMax) const;
 
     // ---- Measures, codes and order ----
     // The outer area less every hole not smaller than the minimum hole area.
@@ -191,6 +257,8 @@ public:
     // The identity object's number in two digits, or a dormer roof plane's side in two letters.
     CString GetFlaechenKuerzel() const;
     CString GetKurzText() const;
+    // The identity object's description; without identity "Plane" and the number.
+    CString GetBeschreibung() const;
     // The plane's label: its short text, with " *" behind it while the outline is edited by hand
     // and the drawing shows edit marks.
     CString GetBeschriftung(BOOL bAenderungsMarke) const;

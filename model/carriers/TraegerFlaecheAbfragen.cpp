@@ -6,9 +6,11 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "geometry/PunktListen.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOFlaeche.h"
+#include "graphics/objects/GOText.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerKennung.h"
@@ -30,6 +32,11 @@ constexpr int kZangenSchritte = 16;
 constexpr int kBeschriftungsGroesse = 1;
 // The language texts of the dormer sides 1 to 4: front, right, back, left.
 constexpr UINT kSeitenTexte[] = {6001, 6004, 6002, 6003};
+// "Plane", the description of a plane without identity.
+constexpr UINT kTextFlaeche = 10033;
+// The kind numbers of the labels of wall planes and of roof planes.
+constexpr int kWandBeschriftung = 2186;
+constexpr int kDachBeschriftung = 2440;
 // Dormer kinds whose front is a roof plane, whose sides are special planes and curved.
 constexpr int kFrontArten[] = {0, 4, 5};
 constexpr int kSonderArten[] = {4, 5, 7};
@@ -55,11 +62,6 @@ CString ZweiStellen(int nNummer)
 
 // ---- What the plane belongs to ----
 
-CWand* CTraegerFlaeche::GetWand() const
-{
-    return dynamic_cast<CWand*>(GetKennungsObjekt());
-}
-
 CHausGrund* CTraegerFlaeche::GetWandHausGrund() const
 {
     const CWand* pWand = GetWand();
@@ -69,15 +71,6 @@ CHausGrund* CTraegerFlaeche::GetWandHausGrund() const
 CGaupe* CTraegerFlaeche::GetHausGrund() const
 {
     return dynamic_cast<CGaupe*>(GetWandHausGrund());
-}
-
-CGeschoss* CTraegerFlaeche::GetGeschoss() const
-{
-    if (const CHausGrund* pHausGrund = GetWandHausGrund())
-        return pHausGrund->GetGeschoss();
-    if (dynamic_cast<CZangenTeilung*>(GetKennungsObjekt()))
-        return CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
-    return nullptr;
 }
 
 BOOL CTraegerFlaeche::IsGaupenFrontflaeche() const
@@ -108,6 +101,18 @@ BOOL CTraegerFlaeche::IsBogenGaupenSeitenflaeche() const
 {
     return IsGaupenSeitenflaeche() &&
            Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
+}
+
+BOOL CTraegerFlaeche::IsGaupenDachflaecheRechts() const
+{
+    return GetArt() == kArtDachArt3 && GetHausGrund() &&
+           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 2;
+}
+
+BOOL CTraegerFlaeche::IsGaupenDachflaecheLinks() const
+{
+    return GetArt() == kArtDachArt3 && GetHausGrund() &&
+           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4;
 }
 
 // ---- Directions and projections ----
@@ -268,6 +273,25 @@ void CTraegerFlaeche::GetPunkte(CArray<CPunkt*>& punkte) const
         FuerJedeEcke(*pKurve, [&punkte](const CPunkt& p) { punkte.Add(new CPunkt(p)); });
 }
 
+void CTraegerFlaeche::GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const
+{
+    FuerJedeEcke(*this, [&punkte](const CPunkt& p) { punkte.Add(new CObjPunkt(p)); });
+}
+
+void CTraegerFlaeche::RichtePunkteAus(CRefObjectArray<CObjPunkt>& punkte) const
+{
+    CPunkt normale;
+    double dInhalt = 0.0;
+    if (!GetNormaleUndInhalt(punkte, normale, dInhalt) || (normale - *GetNormale()).Betrag() <= GeoEps())
+        return;
+    for (int i = punkte.m_nBase, j = punkte.GetUpperBound(); i < j; ++i, --j)
+    {
+        const CRefPointer<CObjPunkt> p(punkte.GetAt(i));
+        punkte.SetAt(i, punkte.GetAt(j));
+        punkte.SetAt(j, p);
+    }
+}
+
 BOOL CTraegerFlaeche::GetAusdehnung(double& dXMin, double& dXMax, double& dYMin, double& dYMax,
                                     const CPunkt* pUrsprung) const
 {
@@ -327,6 +351,80 @@ BOOL CTraegerFlaeche::GetTraufLinie(CPunkt& anfang, CPunkt& ende) const
     return TRUE;
 }
 
+namespace
+{
+// A new plane through the points in the order given; null when they make no plane.
+CRefPointer<CTraegerFlaeche> FlaecheDurch(const std::vector<CPunkt>& ecken)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& p : ecken)
+        punkte.Add(new CObjPunkt(p));
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    if (punkte.GetSize() > 0)
+        pFlaeche->SetPunkteBereinigt(punkte, TRUE);
+    if (pFlaeche->IsLeer() || !pFlaeche->GetEbene() || pFlaeche->GetAnzahlKanten() == 0)
+        return nullptr;
+    return pFlaeche;
+}
+
+std::vector<CPunkt> Ecken(const CTraegerFlaeche& flaeche)
+{
+    std::vector<CPunkt> ecken;
+    if (const CKurve* pKurve = flaeche.GetAussenKurve())
+        FuerJedeEcke(*pKurve, [&ecken](const CPunkt& p) { ecken.push_back(p); });
+    return ecken;
+}
+} // namespace
+
+CRefPointer<CTraegerFlaeche> CTraegerFlaeche::GetGrundriss() const
+{
+    std::vector<CPunkt> ecken = Ecken(*this);
+    for (CPunkt& p : ecken)
+        p.z = 0.0;
+    return FlaecheDurch(ecken);
+}
+
+CRefPointer<CTraegerFlaeche> CTraegerFlaeche::GetUmgekehrteFlaeche() const
+{
+    std::vector<CPunkt> ecken = Ecken(*this);
+    std::reverse(ecken.begin(), ecken.end());
+    return FlaecheDurch(ecken);
+}
+
+BOOL CTraegerFlaeche::GetRechteck(CPunkt& unten, CPunkt& oben) const
+{
+    const std::vector<CPunkt> ecken = Ecken(*this);
+    if (ecken.empty())
+        return FALSE;
+    const CPunkt r = GetRichtungsvektor();
+    const CPunkt s = GetSteigungsvektor();
+    for (std::size_t i = 0; i < ecken.size(); ++i)
+    {
+        const CPunkt d = ecken[i] - m_bezugspunkt;
+        const double u = d.Skalarprodukt(r);
+        const double v = d.Skalarprodukt(s);
+        unten = i == 0 ? CPunkt(u, v, 0.0) : CPunkt(std::min(unten.x, u), std::min(unten.y, v), 0.0);
+        oben = i == 0 ? CPunkt(u, v, 0.0) : CPunkt(std::max(oben.x, u), std::max(oben.y, v), 0.0);
+    }
+    return TRUE;
+}
+
+BOOL CTraegerFlaeche::GetGrundrissRechteck(double& dXMin, double& dXMax, double& dYMin, double& dYMax) const
+{
+    CPunkt unten, oben;
+    if (!GetRechteck(unten, oben))
+        return FALSE;
+    const CPunkt r = GetRichtungsvektor();
+    const CPunkt s = GetSteigungsvektor();
+    const CPunkt a = m_bezugspunkt + unten.x * r + unten.y * s;
+    const CPunkt b = m_bezugspunkt + oben.x * r + oben.y * s;
+    dXMin = std::min(a.x, b.x);
+    dXMax = std::max(a.x, b.x);
+    dYMin = std::min(a.y, b.y);
+    dYMax = std::max(a.y, b.y);
+    return TRUE;
+}
+
 std::vector<CTraegerKante*> CTraegerFlaeche::GetTraegerKanten() const
 {
     std::vector<CTraegerKante*> kanten;
@@ -339,25 +437,44 @@ std::vector<CTraegerKante*> CTraegerFlaeche::GetTraegerKanten() const
     return kanten;
 }
 
+namespace
+{
+// Edge i of kind 1 with its ends and their places along the plane's reference direction.
+struct SFirstKante
+{
+    CPunkt S, E;
+    double dS = 0.0, dE = 0.0;
+};
+
+bool FirstKante(const CTraegerFlaeche& flaeche, int i, SFirstKante& k)
+{
+    const std::vector<CTraegerKante*> kanten = flaeche.GetTraegerKanten();
+    if (i < 1 || i > static_cast<int>(kanten.size()) || !kanten[i - 1]->IsArt1())
+        return false;
+    k.S = *kanten[i - 1]->GetAnfangsPunkt();
+    k.E = *kanten[i - 1]->GetEndPunkt();
+    k.dS = flaeche.GetLaengsKoordinate(k.S);
+    k.dE = flaeche.GetLaengsKoordinate(k.E);
+    return true;
+}
+} // namespace
+
+BOOL CTraegerFlaeche::KanteSteigtGegenRichtung(int i) const
+{
+    SFirstKante k;
+    return FirstKante(*this, i, k) && k.E.z > k.S.z + GeoEps() && k.dS > k.dE + GeoEps();
+}
+
+BOOL CTraegerFlaeche::KanteFaelltGegenRichtung(int i) const
+{
+    SFirstKante k;
+    return FirstKante(*this, i, k) && k.S.z > k.E.z + GeoEps() && k.dS > k.dE + GeoEps();
+}
+
 void CTraegerFlaeche::OrientiereKanten()
 {
     for (CTraegerKante* pKante : GetTraegerKanten())
         pKante->BestimmeArt(this);
-}
-
-int CTraegerFlaeche::GetNachbarFlaechen(std::vector<CTraegerFlaeche*>& flaechen) const
-{
-    for (const CTraegerKante* pKante : GetTraegerKanten())
-    {
-        if (!pKante->IsNachbarKante())
-            continue;
-        CTraegerFlaeche* pNachbar = pKante->GetFlaecheP();
-        if (pNachbar == this)
-            pNachbar = pKante->GetFlaecheQ();
-        if (pNachbar)
-            flaechen.push_back(pNachbar);
-    }
-    return static_cast<int>(flaechen.size());
 }
 
 // ---- Measures, codes and order ----
@@ -411,6 +528,16 @@ CString CTraegerFlaeche::GetKurzText() const
     return text;
 }
 
+CString CTraegerFlaeche::GetBeschreibung() const
+{
+    CString text;
+    if (const CKennungsObject* pObjekt = GetKennungsObjekt())
+        pObjekt->GetBezeichnung(text);
+    else
+        text = LoadLanguageString(kTextFlaeche) + " " + std::to_string(m_nNummer).c_str();
+    return text;
+}
+
 CString CTraegerFlaeche::GetBeschriftung(BOOL bAenderungsMarke) const
 {
     return GetKurzText() + (bAenderungsMarke && m_pBerechnet ? " *" : "");
@@ -441,8 +568,10 @@ BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArr
     {
         CPunkt mitte;
         GetSchwerpunkt(mitte);
-        pArray->AddText(pSelbst, GetBeschriftung(dienste.ZeigtAenderungsMarken(*pBereich)), mitte,
-                        GetRichtung() - dienste.GetDrehung(*pBereich), kBeschriftungsGroesse, 0);
+        CGOText* pText =
+            pArray->AddText(pSelbst, GetBeschriftung(dienste.ZeigtAenderungsMarken(*pBereich)), mitte,
+                            GetRichtung() - dienste.GetDrehung(*pBereich), kBeschriftungsGroesse, 0);
+        pText->GetGraphObjDaten()->m_Tag = IsDachflaeche() ? kDachBeschriftung : kWandBeschriftung;
     }
     return TRUE;
 }

@@ -2,17 +2,24 @@
 // model: the cascade deletion of a bay, the minimum hole areas of the settings, the beam division's
 // joist direction, the roof-plane definitions' type and side, the dormers' kind and roof plane, the
 // project's current storey, the main window's direction switch, the drawing areas' label switches,
-// the roof layers and the load areas. Those subsystems install their answers; the plain one deletes
-// a bay with nothing else, counts every hole, knows no beam division, definition type, side, dormer
-// kind or current storey, labels every plan area unturned with edit marks, and tells nobody.
+// the roof layers, the load areas, the framings' walls and the dormers' framing switch, and the
+// roof-plane definitions the project assigns to a constructed one. Those subsystems install their
+// answers; the plain one deletes a bay with nothing else, counts every hole, knows no beam
+// division, definition type, side, dormer kind, current storey, framing wall or assigned
+// definition, labels every plan area unturned with edit marks, and tells nobody.
 #pragma once
 
 #include "core/ScopedInstall.h"
 #include "platform/base/Object.h"
 
+#include <vector>
+
+class CDachflaechenDialogTyp;
 class CGaupe;
 class CGefach;
 class CGeschoss;
+class CKennungsObject;
+class CKonstruktionsDachflaechenDialogTyp;
 class CLastFlaeche;
 class CTraegerFlaeche;
 class CWand;
@@ -87,6 +94,24 @@ public:
     {
         (void)bereich;
         return 0.0;
+    }
+    // The house side of a dormer that carries the framing identity, or null.
+    virtual CWand* GetFachwerkWand(const CKennungsObject& fachwerk) const
+    {
+        (void)fachwerk;
+        return nullptr;
+    }
+    // The dormer's switch for framing.
+    virtual BOOL IsGaupenFachwerk(const CGaupe& gaupe) const
+    {
+        (void)gaupe;
+        return FALSE;
+    }
+    // Appends the further roof-plane definitions the project assigns to the constructed one.
+    virtual void GetZugeordneteDachflaechenTypen(const CKonstruktionsDachflaechenDialogTyp& definition,
+                                                 std::vector<CDachflaechenDialogTyp*>& typen) const
+    {
+        (void)definition, (void)typen;
     }
     // The load area takes its plane over again.
     virtual void AktualisiereLastflaeche(CLastFlaeche& last, CTraegerFlaeche& flaeche) const

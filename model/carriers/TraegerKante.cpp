@@ -1,14 +1,17 @@
 #include "model/carriers/TraegerKante.h"
 
 #include "core/ReadObjectOf.h"
+#include "core/iter/SimpleIter.h"
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/BasePosition.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_SERIAL(CTraegerKante, CObjKante, VERSIONABLE_SCHEMA | 3)
 
@@ -282,4 +285,33 @@ void CTraegerKante::Serialize(CArchive& ar)
     m_pKopfMuster = ReadObjectOf<CKopfMuster>(ar);
     if (wVersion >= 3)
         ar >> m_Nummer;
+}
+
+namespace
+{
+const CFlugSparren* FlugSparren(const CKantenPosition* pPosition)
+{
+    return dynamic_cast<const CFlugSparren*>(pPosition->GetMuster());
+}
+} // namespace
+
+int CTraegerKante::GetKantenPositionen(std::vector<CKantenPosition*>& positionen,
+                                       const CTraegerFlaeche* pFlaeche) const
+{
+    // Edge positions of the derived kinds (eaves boards, ridge purlins of dormers, edge battens)
+    // are not edge rafters.
+    CTypIter<CKantenPosition> iter(TRUE);
+    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+        if (pPosition->GetTraegerKante() == this && pPosition->GetNameID() == CBasePosition::kRandsparren &&
+            pPosition->GetTraegerFlaeche() == pFlaeche)
+            positionen.push_back(pPosition);
+    for (std::size_t j = 0; j < positionen.size(); ++j)
+        for (std::size_t i = j + 1; i < positionen.size(); ++i)
+        {
+            const CFlugSparren* pI = FlugSparren(positionen[i]);
+            const CFlugSparren* pJ = FlugSparren(positionen[j]);
+            if (pI && pJ && pI->GetAbstand() < pJ->GetAbstand())
+                std::swap(positionen[i], positionen[j]);
+        }
+    return static_cast<int>(positionen.size());
 }

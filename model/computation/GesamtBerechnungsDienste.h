@@ -1,6 +1,7 @@
 // What the building model tells the building computation and asks of it: walls and other objects
 // made, changed or going, storeys going or needing their floor carriers again, whether the
-// computation is switched on, and the cut of a wall's carrier planes by the roofs. The building
+// computation is switched on, chimneys made by an import, running the computation, and the cut of a
+// wall's carrier planes by the roofs. The building
 // computation installs itself; until then nobody listens, the computation counts as switched off
 // and there are no roofs to cut by.
 #pragma once
@@ -9,7 +10,10 @@
 #include "model/roof/DachKoerper.h"
 #include "platform/base/Object.h"
 
+#include <vector>
+
 class CGeschoss;
+class CKamin;
 class CKennungsObject;
 class CTraegerFlaeche;
 
@@ -36,6 +40,10 @@ public:
     {
         (void)pGeschoss, (void)nEreignis;
     }
+    // Chimneys made together (by an import) join the computation.
+    virtual void KamineUebernehmen(const std::vector<CKamin>& kamine) { (void)kamine; }
+    // The whole building computation with its default switches, then its queued members worked off.
+    virtual void Berechnen() {}
     // Cuts every face by the roof bodies and puts the pieces into teile (emptied first). The layer
     // code picks the owner's layer whose thickness enters the cut: -99 to 99 that layer in the
     // first mode, 901 to 1099 layer code - 1000 in the second, 1901 to 2099 layer code - 2000 in

@@ -47,5 +47,7 @@ class CKnaggenTeilung : public CTeilung
     DECLARE_DYNAMIC(CKnaggenTeilung)
 public:
     int GetKennungsTyp() const override { return kKnaggenTeilung; }
+    // The object besides the carrier plane that the cleats are placed by, or null.
+    virtual CObject* GetZweiterBezug() const { return nullptr; }
 };
 DECLARE_RUNTIME_CLASS_OF(CKnaggenTeilung)

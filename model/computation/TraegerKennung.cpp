@@ -92,7 +92,7 @@ BOOL CTraegerKennung::AddFlaeche(CTraegerFlaeche** ppFlaeche, BOOL bNeuerLauf)
         return FALSE;
     if (CTraegerKennung* pVorher = pFlaeche->GetKennung())
         pVorher->RemoveFlaeche(pFlaeche);
-    pFlaeche->SetKennung(this);
+    pFlaeche->VerknuepfeKennung(this);
     if (bNeuerLauf)
         MarkiereAlt();
     else
@@ -120,7 +120,7 @@ BOOL CTraegerKennung::RemoveFlaeche(CTraegerFlaeche* pFlaeche)
         return FALSE;
     const CRefPointer<CTraegerKennung> halten(this); // the face may hold the last reference
     const int nIndex = m_flaechen.Find(pFlaeche);
-    pFlaeche->SetKennung(nullptr);
+    pFlaeche->VerknuepfeKennung(nullptr);
     if (nIndex >= 0)
     {
         m_flaechen.RemoveAt(nIndex);
@@ -138,7 +138,7 @@ void CTraegerKennung::RemoveAllFlaechen()
     for (int i = 0; i < GetAnzahlFlaechen(); ++i)
         if (CTraegerFlaeche* pFlaeche = GetFlaeche(i))
             if (pFlaeche->GetKennung() == this)
-                pFlaeche->SetKennung(nullptr);
+                pFlaeche->VerknuepfeKennung(nullptr);
     m_flaechen.RemoveAll();
     m_dwZustand = (m_dwZustand & ~AnzahlAltMaske) | AktualisierungAnstehend;
     MeldeLageGeaendert();
@@ -246,5 +246,5 @@ void CTraegerKennung::Serialize(CArchive& ar)
     // The faces name their identification; the face format leaves that to this link.
     for (int i = 0; i < GetAnzahlFlaechen(); ++i)
         if (CTraegerFlaeche* pFlaeche = GetFlaeche(i))
-            pFlaeche->SetKennung(this);
+            pFlaeche->VerknuepfeKennung(this);
 }

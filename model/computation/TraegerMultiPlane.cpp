@@ -146,12 +146,16 @@ CTraegerKennung* CTraegerMultiPlane::FindKennung(const CKennungsObject* pQuelle)
     return nullptr;
 }
 
+CTraegerKennung* CTraegerMultiPlane::FindeOderErzeugeKennung(CKennungsObject* pQuelle)
+{
+    CTraegerKennung* pKennung = FindKennung(pQuelle);
+    return pKennung ? pKennung : new CTraegerKennung(this, pQuelle);
+}
+
 BOOL CTraegerMultiPlane::ZuordnenFlaechen(CKennungsObject* pQuelle, CTraegerPtrArray& flaechen,
                                           BOOL bNeuerLauf)
 {
-    CRefPointer<CTraegerKennung> kennung(FindKennung(pQuelle));
-    if (kennung == nullptr)
-        kennung = new CTraegerKennung(this, pQuelle);
+    const CRefPointer<CTraegerKennung> kennung(FindeOderErzeugeKennung(pQuelle));
     if (bNeuerLauf)
         kennung->MarkiereAlt();
     m_bAufgeschoben = TRUE;

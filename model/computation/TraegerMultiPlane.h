@@ -62,6 +62,8 @@ public:
     const CRefObjectList<CTraegerKennung>& GetKennungen() const { return m_kennungen; }
     // The face array of the face's identification, or null.
     static CTraegerPtrArray* GetKennungsListe(const CTraegerFlaeche* pFlaeche);
+    // The identification whose sources hold the object; a new one in the list when there is none.
+    CTraegerKennung* FindeOderErzeugeKennung(CKennungsObject* pQuelle);
     // The faces of the first identification (list order) with faces whose sources hold the object.
     CTraegerPtrArray* FindKennungsListe(const CKennungsObject* pQuelle) const;
 

@@ -5,6 +5,8 @@
 
 #include "model/groundplan/HausGrund.h"
 
+class CTraegerMultiPlane;
+
 class CBoden : public CHausGrund
 {
     DECLARE_DYNAMIC(CBoden)
@@ -25,6 +27,9 @@ public:
     }
 
     int GetArt() const { return m_nArt; }
+    // Computes the floor's carrier planes into the body, filed under the floor; the floor
+    // subsystem makes them.
+    virtual void TraegerBerechnen(CTraegerMultiPlane& koerper) { (void)koerper; }
 
     // Its carriers are to be computed again.
     BOOL m_bNeuBerechnen = FALSE;

@@ -17,6 +17,9 @@
 
 class CAbbildung;
 class CBoden;
+class CDachKoerper;
+class CCE_Bv;
+class CCE_Wand;
 class CBodenplatten_Traegerflaeche_Array;
 class CBodenschichten;
 class CFlaeche;
@@ -27,6 +30,7 @@ class CHausGrund;
 class CInnenWand;
 class CSchichten;
 class CTraegerFlaeche;
+class CTraegerMultiPlane;
 class CTreppenMultiPlane;
 class CWand;
 class CWandFlaeche;
@@ -177,6 +181,34 @@ public:
     // walls' numbers as texts along their outer lines. The number of objects appended.
     int WandGrafikErzeugen(CGraphObjArray& ausgabe, BOOL bNummern);
 
+    // ----- Carrier planes of the walls (GeschossSchichtTraeger.cpp)
+    // Off the roof ground: with bEntfernen the walls' carrier planes leave the body; else every wall
+    // makes its carrier planes, and every layer worked on (all of them in construction mode 2, else
+    // layer 0) of every house side and inner wall gets its layer carrier planes of kinds 14 and 15,
+    // in mode 2 of kind 16 too, and the recompute flag is cleared. On the roof ground nothing is
+    // made. 0 when a failure ended it, else 1.
+    virtual int WandTraegerErzeugen(CTraegerMultiPlane& koerper, CRefObjectArray<CDachKoerper>& dach,
+                                    BOOL bEntfernen);
+    BOOL IsNeuBerechnen() const { return m_bNeuBerechnen; }
+
+    // ----- Floor layers (GeschossBodenschichten.cpp)
+    // After the floors marked for it computed their carrier planes: the floor layer set keeps
+    // layers 0 and 1 (layer 1 only with floor-plate carrier arrays), layer 0 as thick as the
+    // ceiling gets a kind-14 face on every carrier plane of every floor and a kind-15 face one
+    // ceiling thickness against its normal, and every layer from 1 up its faces on the floor-plate
+    // carriers. Nothing changes unless a floor was computed. Always 0.
+    int BodenschichtenBerechnen(CTraegerMultiPlane& koerper);
+    void AddBodenplattenTraeger(CBodenplatten_Traegerflaeche_Array* pTraeger);
+
+    // ----- Import of a measurement file (GeschossImport.cpp)
+    // Builds a ground plan per record with its sides, their roof-plane values and inner walls, and
+    // the chimneys; computes the roofs, fits the inner walls, drops the wall faces and the empty
+    // sides, and starts the building computation.
+    void GrundrissImportieren(const CCE_Bv& gebaeude);
+    // The inner walls of a chain of records, each hanging on the one before, the first on the
+    // parent; then the chains hanging on each.
+    void InnenwaendeImportieren(const std::vector<const CCE_Wand*>& kette, CWand* pParent);
+
     // The wall types offered for new exterior and inner walls.
     CString m_AussenwandTyp;
     CString m_InnenwandTyp;
@@ -189,6 +221,8 @@ public:
 private:
     void ReadVersion(CArchive& ar, WORD wVersion);
     void WriteVersion16(CArchive& ar);
+    // The floor layers' faces made afresh once floors computed their carrier planes.
+    void BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper);
     // Joins the roof planes taken over from another project to their compounds again.
     void VerbindeUebernommeneVerbuende();
 

@@ -5,6 +5,7 @@
 #include "geometry/solids/TMultiPlane.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Wand.h"
+#include "model/layers/SchichtTraegerFlaeche.h"
 #include "values/ValueArchive.h"
 #include "values/identity/KennungsObject.h"
 
@@ -56,6 +57,33 @@ CSchicht::CSchicht(double dStaerke) : CSchicht()
 }
 
 CSchicht::~CSchicht() = default;
+
+CRefObjectArray<CSchichtTraegerFlaeche>* CSchicht::SchichtTraegerListe(int nArt)
+{
+    if (nArt < kErsteTraegerArt || nArt > kLetzteTraegerArt)
+        return nullptr;
+    return &m_SchichtTraeger[static_cast<std::size_t>(nArt - kErsteTraegerArt)];
+}
+
+void CSchicht::SetSchichtTraeger(int nArt, const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen)
+{
+    if (CRefObjectArray<CSchichtTraegerFlaeche>* pListe = SchichtTraegerListe(nArt))
+        *pListe = flaechen;
+}
+
+void CSchicht::AddSchichtTraeger(int nArt, CSchichtTraegerFlaeche* pFlaeche)
+{
+    if (CRefObjectArray<CSchichtTraegerFlaeche>* pListe = SchichtTraegerListe(nArt))
+        pListe->Add(pFlaeche);
+}
+
+const CRefObjectArray<CSchichtTraegerFlaeche>& CSchicht::GetSchichtTraeger(int nArt) const
+{
+    static const CRefObjectArray<CSchichtTraegerFlaeche> keine;
+    const CRefObjectArray<CSchichtTraegerFlaeche>* pListe =
+        const_cast<CSchicht*>(this)->SchichtTraegerListe(nArt);
+    return pListe ? *pListe : keine;
+}
 
 Double& CSchicht::GetStaerke()
 {

@@ -12,9 +12,12 @@
 #include "values/Int.h"
 #include "values/String.h"
 
+#include <array>
+
 class CAbbildung;
 class CKennungsObject;
 class CSchichten;
+class CSchichtTraegerFlaeche;
 class CTraegerMultiPlane;
 class CWand;
 
@@ -78,6 +81,14 @@ public:
     // The layer's name in its record; empty without one.
     CString GetName() const;
 
+    // The layer carrier planes of kind 14, 15 or 16 the storey made for the layer, replacing those
+    // of an earlier computation; none for another kind.
+    static constexpr int kErsteTraegerArt = 14;
+    static constexpr int kLetzteTraegerArt = 16;
+    void SetSchichtTraeger(int nArt, const CRefObjectArray<CSchichtTraegerFlaeche>& flaechen);
+    void AddSchichtTraeger(int nArt, CSchichtTraegerFlaeche* pFlaeche);
+    const CRefObjectArray<CSchichtTraegerFlaeche>& GetSchichtTraeger(int nArt) const;
+
     CRefPointer<Datensatz_Schicht> m_pDatensatz;
     Double m_Wert1;
     Double m_Wert2;
@@ -102,6 +113,13 @@ public:
     BOOL m_bKonturGueltig = FALSE;
     // Set by the layer filter of a wall: 1 hidden, 0 shown.
     Int m_Filter{0};
+
+private:
+    // The list of a kind's planes; null for another kind.
+    CRefObjectArray<CSchichtTraegerFlaeche>* SchichtTraegerListe(int nArt);
+
+    std::array<CRefObjectArray<CSchichtTraegerFlaeche>, kLetzteTraegerArt - kErsteTraegerArt + 1>
+        m_SchichtTraeger;
 };
 DECLARE_RUNTIME_CLASS_OF(CSchicht)
 

@@ -1,14 +1,39 @@
-// CGaupe: a dormer, a ground plan of its own on the roof. This is the least that area selections
-// and its identity answer need; the dormer subsystem fills it in.
+// CGaupe: a dormer, a ground plan of its own on the roof: side 1 its front, side 3 the main roof
+// under it, sides 2 and 4 its cheeks. This is the least that area selections, its identity answer
+// and the roof's connection faces need; the dormer subsystem fills it in.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "model/groundplan/HausGrund.h"
+#include "values/Double.h"
+#include "values/Int.h"
+
+class CDachflaechenDialogTyp;
 
 class CGaupe : public CHausGrund
 {
     DECLARE_DYNAMIC(CGaupe)
 public:
+    // The dormer kind that makes no connection faces in the main roof.
+    static constexpr int kOhneAnschluss = 1000;
+
     int GetKennungsTyp() const override { return kGaupe; }
     BOOL IsGaupe() const override { return TRUE; }
+
+    // The roof plane the dormer sits on; null while it sits on none.
+    CDachflaechenDialogTyp* GetDachflaechenPtr() const;
+    void SetDachflaechenPtr(CDachflaechenDialogTyp* pDachflaeche);
+
+    // The dormer kind (0 to 7 in use, 5 to 7 curved roofs).
+    Int m_Art;
+    // Where the dormer stands on its roof plane: along the side from its corner C, its width, and
+    // its offset up the roof from the side.
+    Double m_Abstand;
+    Double m_Breite;
+    Double m_Versatz;
+
+private:
+    // The roof plane owns its dormers.
+    CPtr<CDachflaechenDialogTyp> m_pDachflaeche;
 };
 DECLARE_RUNTIME_CLASS_OF(CGaupe)

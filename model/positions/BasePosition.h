@@ -13,6 +13,7 @@
 class CGesbeFla;
 class CTraegerArray;
 class CTraegerFlaeche;
+class CTraegerKante;
 
 class CBasePosition : public CDialogTarget
 {
@@ -74,5 +75,8 @@ DECLARE_RUNTIME_CLASS_OF(CFlaechenPosition)
 class CKantenPosition : public CBasePosition
 {
     DECLARE_DYNAMIC(CKantenPosition)
+public:
+    // The carrier edge the members run along, or null.
+    virtual CTraegerKante* GetTraegerKante() const { return nullptr; }
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenPosition)

@@ -3,3 +3,4 @@
 IMPLEMENT_DYNAMIC(CHolzMuster, CDialogTarget)
 IMPLEMENT_DYNAMIC(CAufPunktHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(COrthogonalHolz, CAufPunktHolz)
+IMPLEMENT_DYNAMIC(CFlugSparren, CHolzMuster)

@@ -27,3 +27,12 @@ class COrthogonalHolz : public CAufPunktHolz
     DECLARE_DYNAMIC(COrthogonalHolz)
 };
 DECLARE_RUNTIME_CLASS_OF(COrthogonalHolz)
+
+// The verge-rafter pattern. Its offset from the edge orders the verge rafters along one edge.
+class CFlugSparren : public CHolzMuster
+{
+    DECLARE_DYNAMIC(CFlugSparren)
+public:
+    virtual double GetAbstand() const { return 0.0; }
+};
+DECLARE_RUNTIME_CLASS_OF(CFlugSparren)

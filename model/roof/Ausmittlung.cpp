@@ -222,6 +222,8 @@ int CAusmittlung::PruefeProfile()
 
 void CAusmittlung::LoescheProfile()
 {
+    // A prepared profile's nodes hold their points and each other; only the reset frees them.
+    SetzeProfileZurueck(FALSE);
     while (m_pKopf)
     {
         CEbenenProfil* pProfil = m_pKopf;

@@ -1,7 +1,9 @@
 #include "model/roof/Dach.h"
 
 #include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
 #include "model/roof/DachDienste.h"
+#include "model/roof/MittlungsEbene.h"
 
 #include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"
@@ -197,6 +199,21 @@ CEinzelDach* CDach::FindeEinzelDach(const CKennungsObject* pBesitzer) const
     return nullptr;
 }
 
+CEbenenKnoten* CDach::FindeEbenenKnoten(const CMittlungsEbene* pEbene) const
+{
+    if (!pEbene)
+        return nullptr;
+    // A definition's plane lies in the roof of its ground plan or dormer, when that has one.
+    const auto* pDefinition = dynamic_cast<const CWand*>(pEbene->GetBesitzer());
+    if (const CEinzelDach* pDach = pDefinition ? FindeEinzelDach(pDefinition->GetBezugsHausGrund()) : nullptr)
+        return pDach->FindeEbenenKnoten(pEbene);
+    for (const CDachFolge* pFolge : {&m_EinzelDaecher, &m_GaupenDaecher})
+        for (const CEinzelDach* pDach = pFolge->m_pErstes; pDach; pDach = pDach->GetNaechstes())
+            if (CEbenenKnoten* pKnoten = pDach->FindeEbenenKnoten(pEbene))
+                return pKnoten;
+    return nullptr;
+}
+
 CEinzelDach* CDach::ErzeugeEinzelDach(CKennungsObject* pBesitzer)
 {
     // The roof object is saved and loaded with the project.
@@ -342,6 +359,11 @@ CDach* GetDachObjekt()
 void SchliesseDach()
 {
     s_pDach = nullptr;
+}
+
+CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene)
+{
+    return s_pDach ? s_pDach->FindeEbenenKnoten(pEbene) : nullptr;
 }
 
 int GetDachModus()

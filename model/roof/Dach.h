@@ -10,7 +10,9 @@
 #include "model/roof/DachZustand.h"
 #include "model/roof/EinzelDach.h"
 
+class CEbenenKnoten;
 class CKennungsObject;
+class CMittlungsEbene;
 class CTraegerMultiPlane;
 
 class CDach : public CDataBaseObject
@@ -69,6 +71,10 @@ public:
     // The owner's roof, made in front of its sequence when there is none; a dormer roof only while
     // some ground plan has a roof. The roof object joins the project store first.
     CEinzelDach* ErzeugeEinzelDach(CKennungsObject* pBesitzer);
+    // The node of the plane in the profile that holds it: asked of the roof of the ground plan or
+    // dormer whose definition owns the plane when there is one, else of every single roof and then
+    // every dormer roof; null when none holds it.
+    CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
     // Deletes the owner's roof, or with null every roof; answers whether one was removed.
     int EntferneEinzelDach(CKennungsObject* pBesitzer);
     // A roof's report that its definition was reset (bEntfernt 0) or that it goes (1).
@@ -111,6 +117,8 @@ int EntferneEinzelDach(CKennungsObject* pBesitzer);
 CDach* GetDachObjekt();
 // The roof object goes with its project.
 void SchliesseDach();
+// The node of the plane in the roof object's profiles; null without a roof object or a plane.
+CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene);
 int GetDachModus();
 void SetDachModus(int nModus);
 int IstDachVeraltet();

@@ -4,11 +4,16 @@
 #include "model/roof/Dach.h"
 #include "model/roof/TraufenAnschmiegen.h"
 
+#include "model/roof/EbenenKnoten.h"
+
 #include "core/SwallowExceptions.h"
+#include "geometry/Parameter.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/HausGrund.h"
 #include "values/identity/KennungsObject.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -118,6 +123,7 @@ int CEinzelDach::Berechnen(int bVerbund, int bNurFuerEditoren)
         if (Ausmitteln(0x100, pNeu))
         {
             m_bFehler = nWarnung != 0 || GetFehlerCode() != 0;
+            KoerperNachbearbeiten(*pNeu);
             m_Koerper.Setzen(pNeu);
             return 1;
         }
@@ -127,6 +133,48 @@ int CEinzelDach::Berechnen(int bVerbund, int bNurFuerEditoren)
         return 0;
     m_Koerper.Setzen(nullptr);
     return 1;
+}
+
+void CGaupenDach::KoerperNachbearbeiten(CDachKoerper& koerper)
+{
+    // The front gable: a vertical face of the dormer front's plane.
+    constexpr int kFrontArt = 4;
+    CDachFlaeche* pGiebel = nullptr;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen() && !pGiebel; ++i)
+    {
+        CDachFlaeche* pFlaeche = koerper.GetFlaeche(i);
+        if (pFlaeche && pFlaeche->IstSenkrechteFlaeche() &&
+            pFlaeche->GetKennung().GetKennungsTyp() == kFrontArt)
+            pGiebel = pFlaeche;
+    }
+    if (!pGiebel)
+        return;
+    // Its edge at the lower bound towards a vertical face below it, and its highest point.
+    CObjKante* pUnten = nullptr;
+    CDachFlaeche* pNachbar = nullptr;
+    double m = kHoeheUnten;
+    const CKurve& aussen = *pGiebel->GetAussenKurve();
+    for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+    {
+        CObjKante* pKante = aussen.GetKante(i);
+        const double zA = pKante->GetAnfangsPunkt()->z;
+        if (!pNachbar && zA == kHoeheUnten && pKante->GetEndPunkt()->z == kHoeheUnten)
+        {
+            pUnten = pKante;
+            auto* pKandidat = dynamic_cast<CDachFlaeche*>(pKante->GetNachbarFlaeche(pGiebel, TRUE));
+            if (pKandidat && pKandidat->IstSenkrechteFlaeche())
+                pNachbar = pKandidat;
+        }
+        else
+            m = std::max(m, zA);
+    }
+    if (!pNachbar || m <= kHoeheUnten + GeoEps())
+        return;
+    // The gable goes first, so that the edge bounds the face below alone when it moves.
+    const CRefPointer<CDachFlaeche> pHalten(pGiebel);
+    const CRefPointer<CObjKante> pKante(pUnten);
+    koerper.RemoveFlaeche(pGiebel);
+    pNachbar->VerschiebeKanteUm(pKante, CPunkt(0.0, 0.0, m - kHoeheUnten), nullptr);
 }
 
 // ----- The sequences

@@ -38,6 +38,36 @@ int CDachFlaeche::IstOhneKanten() const
     return pAussen && pAussen->GetAnzahlKanten() == 0;
 }
 
+int CDachFlaeche::GetGaupenSeite(const CGaupe& gaupe) const
+{
+    for (const int nSeite : {3, 1, 4, 2})
+        if (m_Kennung.GehoertZuSeite(nSeite, &gaupe))
+            return nSeite;
+    return 0;
+}
+
+CObjKante* CDachFlaeche::FindeNachbarKante(const CPunkt& punkt, const CPunkt& lage) const
+{
+    const auto gleich = [](const CPunkt* pA, const CPunkt& b)
+    { return pA && (*pA - b).BetragQuadrat() < GeoEps2(); };
+    for (int k = 0; k < GetAnzahlKurven(); ++k)
+    {
+        const CKurve& kurve = *GetKurve(k);
+        const int n = kurve.GetAnzahlKanten();
+        for (int i = 1; i <= n; ++i)
+        {
+            const CObjKante* pKante = kurve.GetKante(i, TRUE);
+            // Read along the curve: running to the position, the next edge meets it; running from
+            // it, the one before.
+            if (gleich(pKante->GetAnfangsPunkt(&kurve), punkt) && gleich(pKante->GetEndPunkt(&kurve), lage))
+                return kurve.GetKante(i % n + 1, TRUE);
+            if (gleich(pKante->GetEndPunkt(&kurve), punkt) && gleich(pKante->GetAnfangsPunkt(&kurve), lage))
+                return kurve.GetKante((i + n - 2) % n + 1, TRUE);
+        }
+    }
+    return nullptr;
+}
+
 double CDachFlaeche::Steigung() const
 {
     return IstOhneKanten() ? -1.0 : std::fabs(GetNormale()->z);

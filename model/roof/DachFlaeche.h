@@ -30,8 +30,15 @@ public:
     int IstBodenFlaeche() const;
     // The other face is this one, or lies in its plane facing the same side.
     int IstKoplanar(const CDachFlaeche& andere) const;
+    // Which side of the dormer made the face: the first of 3 (the main roof under it), 1 (its
+    // front), 4 and 2 (its cheeks) to which a plane of the identity belongs; 0 for none.
+    int GetGaupenSeite(const CGaupe& gaupe) const;
     // The outline exists and has no edge; such a face passes none of the tests.
     int IstOhneKanten() const;
+
+    // The edge of the face's curves that meets the given position at the far end of the edge
+    // between the point and that position; null when no curve holds such an edge.
+    CObjKante* FindeNachbarKante(const CPunkt& punkt, const CPunkt& lage) const;
 
     // Hands the face's outline with the planes of its identity to the carrier solid, which makes
     // or extends a carrier face from it, and then its holes into that face; whether it made one.
@@ -40,7 +47,8 @@ public:
     // Option bit 0: every eaves of the outline that has no roof face beyond it is moved within the
     // face onto the line where it meets the nearest roof face of the same azimuth whose eaves lies
     // at the same height alongside (a roof of another slope next to it). Faces of dormers are left
-    // alone. Whether an edge moved.
+    // alone. Option bit 1: an upper edge below a flatter sprocket face goes to the eaves height of
+    // the roof plane above the sprocket in its profile. Whether an edge moved.
     int Bereinigen(int nOptionen);
 
     // After the area's own transfer, the roof faces whose edges made the new outline add their

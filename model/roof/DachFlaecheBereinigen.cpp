@@ -1,6 +1,11 @@
 // Cleaning a roof face: the eaves of roofs that were intersected one by one are moved onto the line
-// where they meet the neighbouring roof of the same azimuth.
+// where they meet the neighbouring roof of the same azimuth, and the upper edge of a face below a
+// sprocket to the eaves height of the roof plane above it.
 #include "model/roof/DachFlaeche.h"
+
+#include "model/roof/Dach.h"
+#include "model/roof/EbenenKnoten.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "geometry/Parameter.h"
 #include "geometry/SetElemente.h"
@@ -78,11 +83,75 @@ int SchnittLinienPunkt(const CDachFlaeche& flaeche, const CDachFlaeche& andere, 
     const CPunkt test = L - (L.Skalarprodukt(d) + 1.0 - q) * d;
     return andere.SchneideGerade(test, d, nullptr) > 0;
 }
+// Option bit 0: the shift into the face (positive) that puts a free eaves onto the line where it
+// meets the nearest neighbour roof alongside; none without one.
+std::optional<double> TraufVerschiebung(const CDachFlaeche& flaeche, const CObjKante& traufe, const CPunkt& d,
+                                        const CPunkt& innen)
+{
+    if (!IstFreieTraufe(flaeche, traufe))
+        return std::nullopt;
+    const CPunkt S = *traufe.GetAnfangsPunkt();
+    const double l = traufe.GetLaenge();
+    std::optional<double> s;
+    for (CObjKante* pAndere : SetElemente(flaeche.GetKantenSet()))
+    {
+        if (pAndere == &traufe || !LiegtDaneben(*pAndere, S, d, l))
+            continue;
+        const CDachFlaeche* pZiel = FlaecheAnKante(*pAndere, flaeche, traufe);
+        CPunkt L;
+        if (!pZiel || !IstNachbarDach(flaeche, *pZiel) || !SchnittLinienPunkt(flaeche, *pZiel, d, L))
+            continue;
+        // Both lines run along d in this plane: their distance is measured across it.
+        const double dKandidat = (L - S).Skalarprodukt(innen);
+        if (!s || std::fabs(dKandidat) < std::fabs(*s))
+            s = dKandidat;
+    }
+    return s;
+}
+
+// The eaves height of the roof plane that a sprocket plane of the identity lies under: the plane
+// next above it in its profile, when a roof-plane definition owns that one.
+std::optional<double> TraufhoeheUeberAufschiebling(const CDachKennung& kennung)
+{
+    for (int i = 0; i < kennung.GetCount(); ++i)
+    {
+        const auto* pEbene = dynamic_cast<const CMittlungsEbene*>(kennung.GetAt(i));
+        if (!pEbene || pEbene->GetKennungsTyp() != CKennungsObject::kAufschiebling)
+            continue;
+        const CEbenenKnoten* pKnoten = FindeEbenenKnoten(pEbene);
+        const CEbenenKnoten* pDarueber = pKnoten ? pKnoten->GetVorheriges() : nullptr;
+        if (!pDarueber)
+            continue;
+        auto* pDefinition = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(
+            pDarueber->GetEbene() ? pDarueber->GetEbene()->GetBesitzer() : nullptr);
+        // The feeding puts a plane's eaves at its eaves point; storey heights are in it.
+        return pDefinition ? std::optional<double>(pDefinition->GetTraufpunkt().z) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Option bit 1: an upper edge below a flatter sprocket face goes to the eaves height of the roof
+// plane above the sprocket; the shift into the face (positive).
+std::optional<double> AufschieblingsVerschiebung(const CDachFlaeche& flaeche, const CObjKante& kante,
+                                                 const CPunkt& d)
+{
+    const auto* pJenseits = dynamic_cast<const CDachFlaeche*>(kante.GetNachbarFlaeche(&flaeche, TRUE));
+    if (!pJenseits || pJenseits->GetKennung().GetCount() == 0 || pJenseits->IstOhneKanten())
+        return std::nullopt;
+    // The outline runs against the fold's turn: the face beyond lies flatter above the edge.
+    if (d.Skalarprodukt(flaeche.GetNormale()->Kreuzprodukt(*pJenseits->GetNormale())) <= 0.0)
+        return std::nullopt;
+    const std::optional<double> dZiel = TraufhoeheUeberAufschiebling(pJenseits->GetKennung());
+    if (!dZiel)
+        return std::nullopt;
+    // Inwards the upper edge runs down the slope.
+    return (kante.GetAnfangsPunkt()->z - *dZiel) / std::sin(flaeche.GetNeigungswinkel());
+}
 } // namespace
 
 int CDachFlaeche::Bereinigen(int nOptionen)
 {
-    if (!(nOptionen & 1) || !IstDachFlaeche())
+    if (!(nOptionen & 3) || !IstDachFlaeche())
         return 0;
     CKurve* pAussen = GetAussenKurve();
     const CPunkt n = *GetNormale();
@@ -90,34 +159,20 @@ int CDachFlaeche::Bereinigen(int nOptionen)
     // A moved edge may take connecting edges after it: walking backwards keeps the indices ahead.
     for (int i = pAussen->GetAnzahlKanten(); i >= 1; --i)
     {
-        CObjKante* pTraufe = pAussen->GetKante(i);
-        if (!IstWaagrecht(*pTraufe))
+        CObjKante* pKante = pAussen->GetKante(i);
+        if (!IstWaagrecht(*pKante))
             continue;
-        CPunkt d = pTraufe->GetRichtung();
+        CPunkt d = pKante->GetRichtung();
         if (!d.Normiere())
             continue;
-        // The face lies to the left of its outline: above an eaves, its lower edge.
+        // The face lies to the left of its outline: above an eaves, below an upper edge.
         const CPunkt innen = n.Kreuzprodukt(d);
-        if (innen.z <= 0.0 || !IstFreieTraufe(*this, *pTraufe))
-            continue;
-        const CPunkt S = *pTraufe->GetAnfangsPunkt();
-        const double l = pTraufe->GetLaenge();
         std::optional<double> s;
-        for (CObjKante* pAndere : SetElemente(GetKantenSet()))
-        {
-            if (pAndere == pTraufe || !LiegtDaneben(*pAndere, S, d, l))
-                continue;
-            const CDachFlaeche* pZiel = FlaecheAnKante(*pAndere, *this, *pTraufe);
-            CPunkt L;
-            if (!pZiel || !IstNachbarDach(*this, *pZiel) || !SchnittLinienPunkt(*this, *pZiel, d, L))
-                continue;
-            // Both lines run along d in this plane: their distance is measured across it, into the
-            // face positive.
-            const double dKandidat = (L - S).Skalarprodukt(innen);
-            if (!s || std::fabs(dKandidat) < std::fabs(*s))
-                s = dKandidat;
-        }
-        if (s && std::fabs(*s) > GeoEps() && VerschiebeKante(pTraufe, *s))
+        if ((nOptionen & 1) && innen.z > 0.0)
+            s = TraufVerschiebung(*this, *pKante, d, innen);
+        else if ((nOptionen & 2) && innen.z < 0.0)
+            s = AufschieblingsVerschiebung(*this, *pKante, d);
+        if (s && std::fabs(*s) > GeoEps() && VerschiebeKante(pKante, *s))
             bVerschoben = 1;
     }
     return bVerschoben;

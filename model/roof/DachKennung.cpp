@@ -38,6 +38,32 @@ CGaupe* CDachKennung::GetGaupe() const
     return pDefinition ? dynamic_cast<CGaupe*>(pDefinition->GetBezugsHausGrund()) : nullptr;
 }
 
+int CDachKennung::HatBezug(const CObject* pObjekt) const
+{
+    if (!pObjekt)
+        return 0;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(GetAt(i)->GetBezugsObjekt());
+        if (pDefinition && pDefinition->GetHauptflaeche() == pObjekt)
+            return 1;
+    }
+    return 0;
+}
+
+int CDachKennung::GehoertZuSeite(int n, const CGaupe* pGaupe) const
+{
+    if (!pGaupe)
+        pGaupe = GetGaupe();
+    const CWand* pSeite = pGaupe ? pGaupe->GetHausseite(n) : nullptr;
+    if (!pSeite)
+        return 0;
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetAt(i)->GetBezugsObjekt() == pSeite)
+            return 1;
+    return 0;
+}
+
 void CDachKennung::OnChanged()
 {
     m_dMaxVersatz = 0.0;

@@ -23,6 +23,11 @@ public:
     // The dormer whose roof plane made the face (through the first plane's definition); null for
     // a face of no dormer.
     CGaupe* GetGaupe() const;
+    // Some plane of the list belongs to a definition whose main roof plane is the object.
+    int HatBezug(const CObject* pObjekt) const;
+    // Side n of the dormer (null: the identity's own dormer) exists and some plane of the list
+    // belongs to it.
+    int GehoertZuSeite(int n, const CGaupe* pGaupe) const;
     // The two own fields follow the list.
     void OnChanged() override;
 

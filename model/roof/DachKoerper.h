@@ -6,6 +6,10 @@
 #include "model/roof/DachFlaeche.h"
 #include "values/Int.h"
 
+#include <vector>
+
+class CEbene;
+class CGaupe;
 class CKoerperOperation;
 
 class CDachKoerper : public CTMultiPlane<CDachFlaeche>
@@ -39,6 +43,18 @@ public:
     // Unites the roof faces that lie in one plane facing one way; the united faces carry the
     // identities of the faces they were made from. 1 when faces were united.
     int FlaechenVerschmelzen();
+
+    // The planes that made the roof faces lying in the plane (facing its way) whose identity refers
+    // to the main roof plane X, in the order the faces are met, last face first.
+    void GetMittlungsEbenen(const CObject* pX, const CEbene& ebene, CObArray& ebenen) const;
+    // The faces that cut each dormer of the body out of the main roof under it, for the roof
+    // layers' openings; 1 when any was made.
+    int GaupenAnschluesse(CRefObjectArray<CDachFlaeche>& anschluesse) const;
+    // One dormer's faces in the main-roof faces: bounded by its front plane, its cheek (or side)
+    // plane and their mirror images at the dormer's middle; 1 when any was made.
+    int GaupenAnschluss(CRefObjectArray<CDachFlaeche>& anschluesse, const CGaupe& gaupe,
+                        const std::vector<CDachFlaeche*>& hauptFlaechen, const CDachFlaeche* pWange,
+                        const CDachFlaeche* pFront) const;
 
     // The roof group of the ground plan whose roof made the body: set before a joint intersection,
     // unset otherwise.

@@ -18,6 +18,9 @@ public:
     // The index of the definition in the chain of definitions below its roof plane, the first
     // added 1.
     virtual int GetKettenIndex() const { return 1; }
+    // The main roof plane of the definition's chain; every definition is its own main plane until
+    // following and sprocket planes are chained below one.
+    virtual const CDachflaechenDialogTyp* GetHauptflaeche() const { return this; }
     // The point the definition fixes for its roof plane.
     virtual void GetBezugspunkt(CPunkt& punkt) const { punkt = CPunkt(); }
 };

@@ -32,6 +32,8 @@ public:
     int Berechnen(int bVerbund, int bNurFuerEditoren);
     // The roof has profiles and its body is wanted.
     int BrauchtKoerper(int bNurFuerEditoren) const;
+    // A new body of the roof before it is kept; a single roof's stays as intersected.
+    virtual void KoerperNachbearbeiten(CDachKoerper& koerper) { (void)koerper; }
     // Drops the body and the failure flag.
     void KoerperVerwerfen();
     CEinzelDach* GetVorheriges() const { return m_pVorheriges; }
@@ -64,6 +66,9 @@ public:
 
     // The single roof's record, then version 1 without data.
     void Serialize(CArchive& ar) override;
+    // The dormer's front gable goes; the vertical face below it closes the front up to the gable's
+    // highest point.
+    void KoerperNachbearbeiten(CDachKoerper& koerper) override;
 };
 DECLARE_RUNTIME_CLASS_OF(CEinzelDach)
 DECLARE_RUNTIME_CLASS_OF(CGaupenDach)

@@ -59,11 +59,12 @@ CDachKnoten* TraufKnoten(const CEbenenProfil* pProfil)
     return pKnoten;
 }
 
-// Whether the point lies in one of the profile's sloped planes: the face walked round from it.
-BOOL LiegtInDachflaeche(const CEbenenProfil* pProfil, const CPunkt& punkt)
+// Whether the point lies in one of the profile's planes, walls and steps included: the walk round
+// the profile goes round the faces behind them too, also where the open mode builds no wall.
+BOOL LiegtInFlaeche(const CEbenenProfil* pProfil, const CPunkt& punkt)
 {
-    for (const CEbenenKnoten* pEbene = pProfil->GetNeuestes(); pEbene; pEbene = pEbene->GetVorheriges())
-        if (!IstSenkrecht(pEbene) && pEbene->GetEbene() && pEbene->GetEbene()->Enthaelt(punkt))
+    for (const CEbenenKnoten* pEbene = pProfil->GetAeltestes(); pEbene; pEbene = pEbene->GetVorheriges())
+        if (pEbene->GetEbene() && pEbene->GetEbene()->Enthaelt(punkt))
             return TRUE;
     return FALSE;
 }
@@ -264,8 +265,8 @@ void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil*
     CDachKnoten* pU = pN->GetOben();
     for (; pU && laeuftWeiter(pU, pN); pU = pU->GetOben())
         pN = pU;
-    if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() || pU->GetLinkB() != pN ||
-        !LiegtInDachflaeche(pFlaeche, pU->GetPunkt()))
+    if (pU == nullptr || pU->GetTyp() != CDachKnoten::GeschlosseneEcke || pU->GetOben() ||
+        pU->GetLinkB() != pN || !LiegtInFlaeche(pFlaeche, pU->GetPunkt()))
         return;
     for (CDachKnoten* pK = pStart; pK != pU; pK = pK->GetOben())
         bHinzu = NeueKante(pK->GetOben(), pK) || bHinzu;

@@ -204,9 +204,13 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 
 void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
-    CStepKnoten* pK = rErster->PasseLaufAn(rLetzter, CStepKnoten::SeiteErster);
-    if (pK != rErster)
+    // The run moves on while its last end's level line reaches the event on its far side first;
+    // each move on may find such a last end again.
+    for (int n = 0; n < m_nAnzahl && rLetzter != rErster; ++n)
     {
+        CStepKnoten* pK = rErster->PasseLaufAn(rLetzter, CStepKnoten::SeiteErster);
+        if (pK == rErster)
+            break;
         CStepKnoten* pEnde = pK->SucheLaufEnde(CStepKnoten::SeiteLetzter);
         if (pEnde == nullptr)
             return;
@@ -473,7 +477,7 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
     CDachKnoten* pC2 = nullptr;
     try
     {
-        pJ->BerechneKette(pC1, TRUE);
+        pJ->BerechneKette(pC1, FALSE, TRUE);
         pC2 = pL->NimmKette();
         CPunkt x;
         CDachKnoten* pSegment1 = nullptr;
@@ -493,7 +497,7 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
                 pC1->SetzeSenkrechtZahl(bSeite1 ? 2 : 1);
                 pL->SetzeKette(pC1);
                 pC1 = nullptr;
-                pK->BerechneKette(rKette);
+                pK->BerechneKette(rKette, TRUE);
             }
         }
     }

@@ -22,6 +22,28 @@ BOOL LiegtZwischen(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const C
     }
     return FALSE;
 }
+
+// Marks a profile for as long as it lives, when asked to; the profile's own mark comes back after.
+class CMarke
+{
+public:
+    CMarke(CEbenenProfil& profil, BOOL bMarke) : m_pProfil(bMarke ? &profil : nullptr)
+    {
+        if (m_pProfil)
+            m_bVorher = m_pProfil->SetzeMarke(TRUE);
+    }
+    CMarke(const CMarke&) = delete;
+    CMarke& operator=(const CMarke&) = delete;
+    ~CMarke()
+    {
+        if (m_pProfil)
+            m_pProfil->SetzeMarke(m_bVorher);
+    }
+
+private:
+    CEbenenProfil* m_pProfil;
+    BOOL m_bVorher = FALSE;
+};
 } // namespace
 
 CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKnoten* pEckKnoten,
@@ -266,7 +288,7 @@ void CStepKnoten::Besuche()
     BerechneRechts();
 }
 
-int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bNaechstes) const
+int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes) const
 {
     rKette = nullptr;
     CEbenenProfil* pB = bNaechstes ? m_pNaechstes->m_pProfil : m_pProfil;
@@ -282,6 +304,7 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bNaechstes) const
             break;
         pA = p;
     }
+    const CMarke markeA(*pA, bMarke), markeB(*pB, bMarke);
     return pA->ErzeugeEckKnoten(pB, rKette, nullptr);
 }
 

@@ -83,8 +83,9 @@ public:
     void MeldeFehler(int nCode) const;
     // The corner chain of the profile left of the node (its previous node's, or the last one
     // after it whose eaves corner has no rising line) and its own (with bNaechstes the next node's): the
-    // answer of CEbenenProfil::ErzeugeEckKnoten and the chain.
-    int BerechneKette(CDachKnoten*& rKette, BOOL bNaechstes = FALSE) const;
+    // answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles are marked
+    // for the call: their walls meet without their eaves offsets.
+    int BerechneKette(CDachKnoten*& rKette, BOOL bMarke = FALSE, BOOL bNaechstes = FALSE) const;
     // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
     int PasseEckeAn();
     // Clears the right event point of this node and the left of the next.

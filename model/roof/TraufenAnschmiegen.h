@@ -4,6 +4,8 @@
 
 class CDachKoerper;
 
-// Whether faces of the body changed. Not built yet (it needs the local engine and the eaves-chain
-// check): the body stays as intersected and the answer is 0.
+// Whether faces of the body changed. Not built yet: the local engine (LocalEngine.h) re-intersects
+// a run of eaves edges, but the eaves-chain check that picks the runs and the rebuilding of the
+// faces from the engine's edges come with the roof intersection's own share; until then the body
+// stays as intersected and the answer is 0.
 int TraufenAnschmiegen(CDachKoerper& koerper);

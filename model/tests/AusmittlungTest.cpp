@@ -8,6 +8,7 @@
 
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/TMultiPlane.h"
@@ -128,6 +129,25 @@ TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
         EXPECT_NEAR(dGrundflaeche, 80.0, 1e-6);
         EXPECT_EQ(nFirstPunkte, fall.nFlaechen == 4 ? 6 : 4) << "both ends of the ridge";
     }
+}
+
+// The roof nodes hold their points by reference; a reset that deletes the profiles must first
+// reset them, or the node graph and its points outlive the solver.
+TEST_F(SeitenTest, ResetLeavesNoPointOfTheComputedRoofAlive)
+{
+    const auto lebendePunkte = []
+    {
+        int nPunkte = 0;
+        ForEachLiveRefObject([&](const CRefObject* pObjekt)
+                             { nPunkte += dynamic_cast<const CObjPunkt*>(pObjekt) != nullptr; });
+        return nPunkte;
+    };
+    const int nVorher = lebendePunkte();
+    Grundriss(kRechteck, {kPi / 4}, FALSE);
+    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_GT(lebendePunkte(), nVorher);
+    ausmittlung.Reset(nullptr);
+    EXPECT_EQ(lebendePunkte(), nVorher);
 }
 
 TEST_F(SeitenTest, RefusedProfilesNameTheSectionAtFaultAndAddNothing)

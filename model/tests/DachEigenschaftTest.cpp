@@ -194,8 +194,8 @@ Kurve Zufallskurve(std::mt19937& zufall)
 }
 
 // Orthogonal plans whose sides climb in wall steps or end in gables: each closes its roof graph or
-// fails with one of the roof intersection's codes, and most closed ones have bodies that cover the
-// plan in both modes (steps reaching past the middle of narrow wings still overlap).
+// fails with one of the roof intersection's codes, and nearly all closed ones have bodies that cover
+// the plan in both modes (the cases that still overlap or leave gaps are printed).
 TEST(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
 {
     constexpr unsigned kSaat = 20261218;
@@ -229,7 +229,7 @@ TEST(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
     const int nKoerper = nGeschlossen - static_cast<int>(ohneKoerper.size());
-    EXPECT_GE(nKoerper, 0.8 * nGeschlossen) << nKoerper << " of " << nGeschlossen;
+    EXPECT_GE(nKoerper, 0.95 * nGeschlossen) << nKoerper << " of " << nGeschlossen;
     std::printf("seed %u: %d of %d wall-step plans close, %d of them with bodies covering the plan;", kSaat,
                 nGeschlossen, kFaelle, nKoerper);
     for (const auto& [nCode, nAnzahl] : fehler)
@@ -280,10 +280,11 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         EXPECT_TRUE(bKoerper || !bKonvex) << "seed " << kSaat << " case " << nFall;
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
-    // Orthogonal plans of one pitch, the common house: nearly all close with bodies covering the
-    // plan (a few with sides meeting in one point at one height still fail).
+    // Orthogonal plans of one pitch, the common house: all close, nearly all with bodies covering
+    // the plan (a few where a narrow bar closes between the long sides of a wider one still fail).
     const Bilanz& haus = bilanzen["orthogonal, equal pitches"];
-    EXPECT_GE(haus.nKoerper, 0.98 * haus.nFaelle) << haus.nKoerper << " of " << haus.nFaelle;
+    EXPECT_EQ(haus.nGeschlossen, haus.nFaelle);
+    EXPECT_GE(haus.nKoerper, 0.985 * haus.nFaelle) << haus.nKoerper << " of " << haus.nFaelle;
     std::printf("seed %u\n", kSaat);
     for (const auto& [art, bilanz] : bilanzen)
     {

@@ -1,10 +1,14 @@
 // Roof faces and their identities: the face tests, the carrier-sized faces and the stored forms.
 #include "model/openings/Gaupe.h"
+#include "model/roof/3DProfil.h"
+#include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ArchivFassungen.h"
+#include "model/tests/DachProjektTest.h"
 #include "model/tests/SettingsTestSupport.h"
 
 #include "core/ScopedInstall.h"
@@ -299,5 +303,104 @@ TEST(DachFlaecheTest, CleaningMovesAFreeEavesOntoTheNeighbourRoofOfTheSameAzimut
         EXPECT_NEAR(pSteil->GetInhalt(), 10.0 * (4.0 - fall.dTraufhoehe) * std::sqrt(2.0), 1e-9);
         EXPECT_EQ(Traufhoehe(*pNachbar), dNachbarHoehe) << "the neighbour keeps its eaves";
     }
+}
+} // namespace
+
+namespace
+{
+// An owner of sprocket planes.
+class CAufschieblingAttrappe : public CKennungsObject
+{
+public:
+    int GetKennungsTyp() const override { return kAufschiebling; }
+};
+
+class DachFlaecheImDach : public DachProjektTest
+{
+protected:
+    // The planes of a profile over the side from (0,0,3) along +x: a sprocket rising 0.5 over the
+    // first metre, the main plane above it.
+    void SetUp() override
+    {
+        DachProjektTest::SetUp();
+        m_pHaupt->SetHausGrund(m_pGrund);
+        m_pHaupt->m_Traufhoehe.m_Value = 1.5;
+        CEinzelDach& dach = *GetEinzelDach(m_pGrund);
+        const CPunkt basis(0, 0, 3);
+        const CPunkt richtung(1, 0, 0);
+        C3DProfil profil(m_pGrund, &basis, &richtung);
+        profil.GetKurve()->AddPunkt(1.0, 0.5, m_pAufschiebling);
+        profil.GetKurve()->AddPunkt(2.0, 1.5, m_pHaupt);
+        ASSERT_TRUE(dach.AddProfil(profil, 0.0, 0.0));
+        const CEbenenKnoten* pUnten = dach.GetErstesProfil()->GetAeltestes();
+        while (pUnten && pUnten->GetEbene()->GetBesitzer() != static_cast<CKennungsObject*>(m_pAufschiebling))
+            pUnten = pUnten->GetVorheriges();
+        ASSERT_NE(pUnten, nullptr);
+        m_pAufschieblingsEbene = pUnten->GetEbene();
+    }
+
+    CRefPointer<CHausGrund> m_pGrund{new CHausGrund};
+    CRefPointer<CKonstruktionsDachflaechenDialogTyp> m_pHaupt{new CKonstruktionsDachflaechenDialogTyp};
+    CRefPointer<CKennungsObject> m_pAufschiebling{new CAufschieblingAttrappe};
+    CRefPointer<CMittlungsEbene> m_pAufschieblingsEbene;
+};
+
+TEST_F(DachFlaecheImDach, PlanesAreFoundInTheRoofOfTheirDefinitionsGroundPlan)
+{
+    EXPECT_EQ(FindeEbenenKnoten(nullptr), nullptr);
+    const CEbenenKnoten* pKnoten = FindeEbenenKnoten(m_pAufschieblingsEbene);
+    ASSERT_NE(pKnoten, nullptr) << "an owner without ground plan: every roof is asked";
+    ASSERT_NE(pKnoten->GetVorheriges(), nullptr);
+    const CMittlungsEbene* pHauptEbene = pKnoten->GetVorheriges()->GetEbene();
+    EXPECT_EQ(pHauptEbene->GetBesitzer(), static_cast<CKennungsObject*>(m_pHaupt));
+    EXPECT_EQ(FindeEbenenKnoten(pHauptEbene), pKnoten->GetVorheriges());
+
+    // A definition of another ground plan with a roof of its own: only that roof is asked.
+    CRefPointer<CHausGrund> pAnderer(new CHausGrund);
+    GetEinzelDach(pAnderer);
+    m_pHaupt->SetHausGrund(pAnderer);
+    EXPECT_EQ(FindeEbenenKnoten(pHauptEbene), nullptr);
+    SchliesseDach();
+    EXPECT_EQ(FindeEbenenKnoten(m_pAufschieblingsEbene), nullptr) << "no roof object";
+}
+
+// A face at 45° with its upper edge at z = 2 below a flatter face: cleaning option 1 lowers that
+// edge to the eaves height of the plane above the sprocket, when the face above is a sprocket.
+TEST_F(DachFlaecheImDach, AnUpperEdgeBelowASprocketGoesToTheEavesHeightAboveIt)
+{
+    const CRefPointer<CMittlungsEbene> andere = Ebene(CPunkt(0, -0.2425356, 0.9701425), 0.0, 0);
+    const struct Fall
+    {
+        const char* pszName;
+        int nOptionen;
+        double dObenZ;
+        bool bAufschiebling;
+        int bVerschoben;
+        double dOberkante;
+    } faelle[] = {
+        {"a flatter sprocket above", 2, 3.0, true, 1, 1.5},
+        {"sprocket cleaning not asked for", 1, 3.0, true, 0, 2.0},
+        {"the face above is no sprocket", 2, 3.0, false, 0, 2.0},
+        {"the face above is steeper", 2, 8.0, true, 0, 2.0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+        Flaeche(*pKoerper, {{0, 2, 2}, {10, 2, 2}, {10, 6, fall.dObenZ}, {0, 6, fall.dObenZ}},
+                {fall.bAufschiebling ? static_cast<CMittlungsEbene*>(m_pAufschieblingsEbene)
+                                     : static_cast<CMittlungsEbene*>(andere)});
+        const CDachFlaeche* pFlaeche = Flaeche(*pKoerper, {{0, 0, 0}, {10, 0, 0}, {10, 2, 2}, {0, 2, 2}}, {});
+        ASSERT_NE(pFlaeche, nullptr);
+        EXPECT_EQ(pKoerper->Bereinigen(fall.nOptionen), fall.bVerschoben);
+        EXPECT_NEAR(pFlaeche->GetInhalt(), 10.0 * fall.dOberkante * std::sqrt(2.0), 1e-9);
+    }
+
+    // A sprocket plane of no roof leaves the edge where it is.
+    SchliesseDach();
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+    Flaeche(*pKoerper, {{0, 2, 2}, {10, 2, 2}, {10, 6, 3}, {0, 6, 3}}, {m_pAufschieblingsEbene});
+    Flaeche(*pKoerper, {{0, 0, 0}, {10, 0, 0}, {10, 2, 2}, {0, 2, 2}}, {});
+    EXPECT_EQ(pKoerper->Bereinigen(2), 0);
 }
 } // namespace

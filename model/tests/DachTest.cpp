@@ -2,6 +2,8 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/MittlungsEbene.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/DachProjektTest.h"
@@ -11,6 +13,9 @@
 #include "geometry/TGeoSet.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -268,5 +273,68 @@ TEST_F(Dach, TheRoofObjectIsSavedAndLoadedWithTheProject)
     ASSERT_TRUE(pDach->m_Koerper);
     EXPECT_EQ(pDach->m_Koerper->GetAnzahlFlaechen(), nFlaechen) << "the body as stored";
     EXPECT_FALSE(IstDachVeraltet());
+}
+} // namespace
+
+namespace
+{
+// An owner of planes that answers the kind of a dormer front's plane.
+class CFrontAttrappe : public CKennungsObject
+{
+public:
+    int GetKennungsTyp() const override { return kKonstruktionsflaecheArt5; }
+};
+
+// A dormer body's front: its gable rises from the lower bound to a ridge at z = 5 above the vertical
+// face below it, both vertical first planes of their profiles.
+TEST(GaupenDach, TheFrontGableGoesAndTheFaceBelowClosesTheFrontUpToItsRidge)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        bool bFront;
+        bool bUntenSenkrecht;
+        int nFlaechen;
+        double dOben;
+    } faelle[] = {
+        {"a front gable", true, true, 1, 5.0},
+        {"no face of the front's plane", false, true, 2, -100.0},
+        {"below it no vertical first plane", true, false, 2, -100.0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CRefPointer<CKennungsObject> pFront(new CFrontAttrappe);
+        CRefPointer<CKennungsObject> pWand(new CKennungsObject);
+        std::vector<CRefPointer<CMittlungsEbene>> ebenen;
+        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+        const auto flaeche = [&](const std::vector<CPunkt>& ecken, CKennungsObject* pBesitzer,
+                                 bool bSenkrecht)
+        {
+            ebenen.emplace_back(new CMittlungsEbene(CPunkt(0, -1, 0), 0.0, pBesitzer, 0));
+            if (bSenkrecht)
+                ebenen.back()->BestimmeZustand(nullptr, 0.0);
+            CRefObjectArray<CObjPunkt> punkte;
+            for (const CPunkt& p : ecken)
+                punkte.Add(new CObjPunkt(p));
+            CObArray kennung;
+            kennung.Add(ebenen.back());
+            CFlaeche* pNeu = nullptr;
+            EXPECT_TRUE(pKoerper->AddFlaecheMitKennung(punkte, kennung, &pNeu));
+            return dynamic_cast<CDachFlaeche*>(pNeu);
+        };
+        flaeche({{0, 0, -100}, {2, 0, -100}, {2, 0, 3}, {1, 0, 5}, {0, 0, 3}}, fall.bFront ? pFront : pWand,
+                true);
+        const CDachFlaeche* pUnten =
+            flaeche({{0, 0, -103}, {2, 0, -103}, {2, 0, -100}, {0, 0, -100}}, pWand, fall.bUntenSenkrecht);
+        CGaupenDach dach;
+        dach.KoerperNachbearbeiten(*pKoerper);
+        EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), fall.nFlaechen);
+        const CKurve& aussen = *pUnten->GetAussenKurve();
+        double zMax = -1000.0;
+        for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+            zMax = std::max(zMax, aussen.GetKante(i)->GetAnfangsPunkt()->z);
+        EXPECT_NEAR(zMax, fall.dOben, 1e-9);
+    }
 }
 } // namespace

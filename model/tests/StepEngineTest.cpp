@@ -139,6 +139,41 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
     EXPECT_EQ(einer.GetEbene(), kHoeheUnten);
     delete pEcke;
 }
+// A corner's chain computed with the mark leaves the walls' eaves offsets out; the profiles keep
+// their own mark.
+TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    const Kurve slope = {{1, 1, 0}};
+    std::vector<CRefPointer<CKennungsObject>> seiten;
+    ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}},
+                                   {slope, slope, slope, slope}, seiten));
+    ausmittlung.SucheProfil(
+        [](CEbenenProfil& profil)
+        {
+            profil.SetWartenderVersatz(0.25);
+            return false;
+        });
+    ASSERT_EQ(ausmittlung.PruefeProfile(), 1);
+    ausmittlung.BereiteVor();
+    CStepEngine engine(ausmittlung);
+    ASSERT_EQ(engine.GetAnzahl(), 4);
+    const CStepKnoten* pK = engine.GetRing();
+    CDachKnoten* pVersetzt = nullptr;
+    CDachKnoten* pOhne = nullptr;
+    pK->BerechneKette(pVersetzt);
+    pK->BerechneKette(pOhne, TRUE);
+    ASSERT_NE(pVersetzt, nullptr);
+    ASSERT_NE(pOhne, nullptr);
+    // The walls of the corner meet inside the plan by the offset; marked, at the plan's corner.
+    EXPECT_TRUE(PunktNahe(pVersetzt->GetPunkt(), CPunkt(0.25, 0.25, kHoeheUnten)));
+    EXPECT_TRUE(PunktNahe(pOhne->GetPunkt(), CPunkt(0, 0, kHoeheUnten)));
+    EXPECT_FALSE(pK->GetProfil()->IstMarkiert());
+    EXPECT_FALSE(pK->GetVorheriges()->GetProfil()->IstMarkiert());
+    CDachKnoten::LoescheKette(pVersetzt);
+    CDachKnoten::LoescheKette(pOhne);
+}
+
 // Sides whose profile curves climb in steps: a slope, a wall up from its top, a slope again. Where
 // the lines of the corners start at a chain node that takes the place of the one below it, or at a
 // node without a point, the corner rises on from there; a corner on the level line along the top
@@ -155,7 +190,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
     } faelle[] = {
         {"a wall step on the long sides, one gable",
          {{0, 0, 0}, {6, 0, 0}, {6, 3, 0}, {0, 3, 0}},
-         {{{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 5.5, 0}}, {{1.5, 0.75, 0}, {1.5, 2.75, 0}, {2.5, 3.25, 0}}, slope, gable}},
+         {{{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 5.5, 0}},
+          {{1.5, 0.75, 0}, {1.5, 2.75, 0}, {2.5, 3.25, 0}},
+          slope,
+          gable}},
         {"a T with wall steps of different heights and a gable",
          {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}},
          {slope,
@@ -174,6 +212,32 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
           gable,
           {{2, 3, 0}, {2, 6, 0}, {3, 8, 0}}}},
+        {"a low wing between two gable walls on one line: they and the step above the wing's roof are one "
+         "wall",
+         {{9, 1, 0},
+          {9, 0.5, 0},
+          {9.5, 0.5, 0},
+          {9.5, 2, 0},
+          {9, 2, 0},
+          {9, 1.5, 0},
+          {8.5, 1.5, 0},
+          {8.5, 1, 0}},
+         {gable, gable, gable, slope, gable, slope, gable, gable}},
+        {"a wing under the step wall: the corner closed against the lower slope bounds that slope's face",
+         {{4, 0, 0}, {6, 0, 0}, {6, 3, 0}, {5, 3, 0}, {5, 1, 0}, {4, 1, 0}},
+         {gable, gable, {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}}, gable, gable, gable}},
+        {"a corner closed between two gables against a lower slope: the walk round the gable takes it, also "
+         "open",
+         {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {2, 1, 0}, {2, 2, 0}, {0, 2, 0}},
+         {gable, gable, gable, gable, {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}, {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}}},
+        {"step walls of two sides on one line: the corner closed on them bounds the lower slope, also open",
+         {{5, -1, 0}, {6, -1, 0}, {6, -2, 0}, {7, -2, 0}, {7, 1, 0}, {5, 1, 0}},
+         {{{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          gable,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          gable,
+          gable,
+          gable}},
     };
     for (const Fall& fall : faelle)
     {

@@ -3,6 +3,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/floors/Boden.h"
 #include "model/computation/TraegerKennung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -43,9 +44,10 @@ public:
     void LoescheGefach(CGefach& gefach) const override { m_geloescht.push_back(&gefach); }
     double GetMinLochInhalt(BOOL bBalkenlage) const override { return bBalkenlage ? 0.1 : 0.5; }
     int GetDefinitionsTyp(const CWand&) const override { return 3; }
-    int GetSeitenCode(const CWand&) const override { return 1; }
+    int GetSeitenCode(const CWand&) const override { return m_nSeite; }
 
     mutable std::vector<const CGefach*> m_geloescht;
+    int m_nSeite = 1;
 };
 
 // A wall of a ground plan on a storey, with its own number.
@@ -384,12 +386,105 @@ TEST_F(TraegerFlaecheTest, FaceAndLabels)
     };
     const CRefPointer<CTraegerFlaeche> wandFlaeche = Flaeche(5, wand);
     const CString kurz = wandFlaeche->GetKurzText();
+    const auto kennzahl = [&](const CTraegerFlaeche& f)
+    {
+        CGraphObjArray objekte;
+        f.BuildGOArray(&bereich, &objekte);
+        const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(objekte.GetUpperBound()));
+        return pText ? pText->GetGraphObjDaten()->m_Tag : -1;
+    };
+    EXPECT_EQ(kennzahl(*Flaeche(1, wand)), 2440) << "the roof-plane label's kind number";
     EXPECT_TRUE(texte(*wandFlaeche).empty()) << "a wall plane is labelled on request only";
+    wandFlaeche->SetBeschriftungAnfordern(TRUE);
+    EXPECT_EQ(kennzahl(*wandFlaeche), 2186) << "the wall-plane label's kind number";
     wandFlaeche->SetBeschriftungAnfordern(TRUE);
     wandFlaeche->ManuellAendern(*TraegerRechteck(0, 2, 0, 3));
     EXPECT_EQ(texte(*wandFlaeche), std::vector<CString>{kurz + " *"});
     EXPECT_TRUE(texte(*wandFlaeche).empty()) << "and once";
     EXPECT_EQ(texte(*Flaeche(1, wand)), std::vector<CString>{kurz});
     EXPECT_TRUE(texte(*Flaeche(1)).empty()) << "a roof plane without a wall";
+}
+
+TEST_F(TraegerFlaecheTest, PlanAndReversedPlanesAndRectangles)
+{
+    // A 4 × 3 plane rising at a slope of 0.8 over 0.6 from the eaves along +x at y = 1.
+    const CRefPointer<CTraegerFlaeche> pDach =
+        TraegerRechteck(0, 4, 0, 3, CPunkt(0, 1, 0), CPunkt(1, 0, 0), CPunkt(0, 0.6, 0.8));
+    pDach->SetBezugspunkt(CPunkt(0, 1, 0));
+
+    const CRefPointer<CTraegerFlaeche> pGrundriss = pDach->GetGrundriss();
+    ASSERT_NE(pGrundriss, nullptr);
+    EXPECT_NEAR(pGrundriss->GetInhalt(), 4 * 1.8, 1e-9);
+    double dMin = 1, dMax = -1;
+    ASSERT_TRUE(pGrundriss->GetHoehenbereich(dMin, dMax));
+    EXPECT_NEAR(dMin, 0.0, 1e-12);
+    EXPECT_NEAR(dMax, 0.0, 1e-12);
+    EXPECT_EQ(TraegerRechteck(0, 4, 0, 3, CPunkt(), CPunkt(1, 0, 0), CPunkt(0, 0, 1))->GetGrundriss(), nullptr)
+        << "a vertical plane has no plan";
+
+    const CRefPointer<CTraegerFlaeche> pUmgekehrt = pDach->GetUmgekehrteFlaeche();
+    ASSERT_NE(pUmgekehrt, nullptr);
+    EXPECT_NEAR(pUmgekehrt->GetInhalt(), 12.0, 1e-9);
+    EXPECT_NEAR(pUmgekehrt->GetNormale()->Skalarprodukt(*pDach->GetNormale()), -1.0, 1e-12);
+    EXPECT_EQ(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche)->GetUmgekehrteFlaeche(), nullptr);
+
+    CPunkt unten, oben;
+    ASSERT_TRUE(pDach->GetRechteck(unten, oben));
+    EXPECT_NEAR(unten.Abstand(CPunkt(0, 0, 0)), 0.0, 1e-9);
+    EXPECT_NEAR(oben.Abstand(CPunkt(4, 3, 0)), 0.0, 1e-9) << "along the level lines and up the slope";
+    double dXMin = 0, dXMax = 0, dYMin = 0, dYMax = 0;
+    ASSERT_TRUE(pDach->GetGrundrissRechteck(dXMin, dXMax, dYMin, dYMax));
+    EXPECT_NEAR(dXMin, 0.0, 1e-9);
+    EXPECT_NEAR(dXMax, 4.0, 1e-9);
+    EXPECT_NEAR(dYMin, 1.0, 1e-9);
+    EXPECT_NEAR(dYMax, 2.8, 1e-9);
+    EXPECT_FALSE(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche)->GetRechteck(unten, oben));
+}
+
+TEST_F(TraegerFlaecheTest, DormerSidesAndWhatTheIdentityIs)
+{
+    const CRefPointer<CGaupe> gaupe(new FGaupe(5));
+    const CRefPointer<CDachflaechenDialogTyp> definition(new FDefinition(gaupe));
+    const CRefPointer<CTraegerFlaeche> pGaupenDach = Flaeche(3, definition);
+    const CRefPointer<CTraegerFlaeche> pDach = Flaeche(1, definition);
+    struct Fall
+    {
+        int nSeite;
+        bool bRechts, bLinks;
+    };
+    for (const Fall& fall : {Fall{1, false, false}, Fall{2, true, false}, Fall{4, false, true}})
+    {
+        m_Dienste.m_nSeite = fall.nSeite;
+        EXPECT_EQ(pGaupenDach->IsGaupenDachflaecheRechts() != FALSE, fall.bRechts) << fall.nSeite;
+        EXPECT_EQ(pGaupenDach->IsGaupenDachflaecheLinks() != FALSE, fall.bLinks) << fall.nSeite;
+        EXPECT_FALSE(pDach->IsGaupenDachflaecheRechts() || pDach->IsGaupenDachflaecheLinks())
+            << "only dormer roof planes";
+    }
+    EXPECT_EQ(pDach->GetDachflaechenDialogTyp(), definition);
+    EXPECT_EQ(pDach->GetKonstruktionsDachflaechenDialogTyp(), nullptr);
+    EXPECT_EQ(pDach->GetBoden(), nullptr);
+    const CRefPointer<CBoden> boden(new CBoden);
+    EXPECT_EQ(Flaeche(6, boden)->GetBoden(), boden);
+}
+
+TEST_F(TraegerFlaecheTest, CornerPointsAndTheirOrientation)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 5, 0, 2);
+    auto loch = PunkteAus({{1, 0.5, 0}, {1, 1.5, 0}, {2, 1.5, 0}, {2, 0.5, 0}});
+    pFlaeche->AddLochAusPunkten(loch);
+    CRefObjectArray<CObjPunkt> ecken;
+    pFlaeche->GetEckpunkte(ecken);
+    ASSERT_EQ(ecken.GetSize(), 8) << "the outline's corners and the hole's";
+    EXPECT_TRUE(*ecken.GetAt(ecken.m_nBase) == CPunkt(0, 0, 0));
+    EXPECT_TRUE(*ecken.GetAt(ecken.m_nBase + 4) == CPunkt(1, 0.5, 0));
+
+    auto gleich = PunkteAus({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    pFlaeche->RichtePunkteAus(gleich);
+    EXPECT_TRUE(*gleich.GetAt(gleich.m_nBase) == CPunkt(0, 0, 0)) << "already facing the plane's way";
+    auto gegen = PunkteAus({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0.5, -1, 0}});
+    pFlaeche->RichtePunkteAus(gegen);
+    EXPECT_TRUE(*gegen.GetAt(gegen.m_nBase) == CPunkt(0.5, -1, 0));
+    EXPECT_TRUE(*gegen.GetAt(gegen.m_nBase + 1) == CPunkt(1, 0, 0));
+    EXPECT_TRUE(*gegen.GetAt(gegen.m_nBase + 3) == CPunkt(0, 0, 0)) << "turned round";
 }
 } // namespace traeger_flaeche_test

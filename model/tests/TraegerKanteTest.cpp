@@ -2,6 +2,7 @@
 // constructors and splits hand on, its stored form against a golden record and its older versions.
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerPtrArray.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektVersion.h"
 
@@ -264,4 +265,136 @@ TEST(TraegerKante, StoredForms)
 
     EXPECT_EQ(Ursache<CTraegerKante>(alt(4, [](CArchive&) {})), CArchiveException::badSchema);
     EXPECT_EQ(Ursache<CTraegerKante>(alt(0, [](CArchive&) {})), CArchiveException::badSchema);
+}
+
+namespace
+{
+// A hip-end roof plane with a plane across each of its edges: the eaves S0-S1, the hip S1-H, the
+// ridge H-G and the hip G-S0, in this order along its outline.
+struct FWalmDach
+{
+    FWalmDach()
+    {
+        pP = dach.Flaeche(1, {S0, S1, H, G});
+        pTraufe = dach.Flaeche(1, {S1, S0, CPunkt(5, -3, -1)});
+        pOst = dach.Flaeche(1, {S1, N1, H});
+        pNord = dach.Flaeche(1, {G, H, N1, N0});
+        pWest = dach.Flaeche(1, {S0, G, N0});
+    }
+    CTraegerKante* Kante(const CPunkt& a, const CPunkt& b) const { return FDach::Kante(*pP, a, b); }
+    // The edge's index (from 1) in the plane's edge order.
+    int Index(const CPunkt& a, const CPunkt& b) const
+    {
+        const std::vector<CTraegerKante*> kanten = pP->GetTraegerKanten();
+        const auto it = std::find(kanten.begin(), kanten.end(), Kante(a, b));
+        return it == kanten.end() ? 0 : static_cast<int>(it - kanten.begin()) + 1;
+    }
+
+    FDach dach;
+    CTraegerFlaeche *pP, *pTraufe, *pOst, *pNord, *pWest;
+};
+} // namespace
+
+TEST(TraegerKante, NeighboursAreCollectedByEdgeKind)
+{
+    FWalmDach d;
+    d.Kante(S0, S1)->SetArt(CTraegerKante::kKnick);
+    d.Kante(S1, H)->SetArt(CTraegerKante::kFirstSteigend);
+    d.Kante(H, G)->SetArt(CTraegerKante::kNachbar);
+    d.Kante(G, S0)->SetArt(CTraegerKante::kFirstFallend);
+    using Liste = std::vector<CTraegerFlaeche*>;
+    struct Fall
+    {
+        const char* was;
+        BOOL b3, b9, b12;
+        Liste soll;
+    };
+    const Fall faelle[] = {
+        {"across kind 3", TRUE, FALSE, FALSE, {d.pNord}},
+        {"across kind 9", FALSE, TRUE, FALSE, {d.pTraufe}},
+        {"across kinds 1 and 2, from the last edge back", FALSE, FALSE, TRUE, {d.pWest, d.pOst}},
+        {"all three in turn", TRUE, TRUE, TRUE, {d.pNord, d.pTraufe, d.pWest, d.pOst}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        Liste flaechen{d.pP};
+        EXPECT_EQ(d.pP->SammleNachbarFlaechen(flaechen, fall.b3, fall.b9, fall.b12),
+                  static_cast<int>(fall.soll.size()) + 1)
+            << fall.was;
+        flaechen.erase(flaechen.begin());
+        EXPECT_EQ(flaechen, fall.soll) << fall.was << ": appended to what was there";
+    }
+}
+
+TEST(TraegerKante, HipsRiseOrFallAgainstTheReferenceDirection)
+{
+    // The plane's level lines run along +x: the hip S1-H runs back and up, G-S0 back and down.
+    FWalmDach d;
+    for (CTraegerKante* pKante : d.pP->GetTraegerKanten())
+        pKante->SetArt(CTraegerKante::kFirstSteigend);
+    const int nSteigt = d.Index(S1, H);
+    const int nFaellt = d.Index(G, S0);
+    const int nTraufe = d.Index(S0, S1);
+    ASSERT_NE(nSteigt * nFaellt * nTraufe, 0);
+    EXPECT_TRUE(d.pP->KanteSteigtGegenRichtung(nSteigt));
+    EXPECT_FALSE(d.pP->KanteFaelltGegenRichtung(nSteigt));
+    EXPECT_TRUE(d.pP->KanteFaelltGegenRichtung(nFaellt));
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(nFaellt));
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(nTraufe)) << "a level edge neither rises nor falls";
+    EXPECT_FALSE(d.pP->KanteFaelltGegenRichtung(nTraufe));
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(0));
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(5)) << "past the last edge";
+    d.Kante(S1, H)->SetArt(CTraegerKante::kFirstFallend);
+    EXPECT_FALSE(d.pP->KanteSteigtGegenRichtung(nSteigt)) << "only edges of kind 1";
+}
+
+TEST(TraegerPtrArray, StoredAsTheFrameworksObjectArray)
+{
+    const CAktuelleProjektVersion version;
+    const CRefPointer<CTraegerFlaeche> pDach(new CTraegerFlaeche), pWand(new CTraegerFlaeche);
+    pDach->SetArt(0, CTraegerFlaeche::kArtDach);
+    pWand->SetArt(0, CTraegerFlaeche::kArtWand);
+    CTraegerPtrArray feld;
+    feld.Add(pDach);
+    feld.Add(nullptr);
+    feld.Add(pWand);
+    feld.Add(pDach);
+    const Bytes golden = Golden("TraegerPtrArray.hex");
+    EXPECT_TRUE(GleichGolden(StoreWith([&](CArchive& ar) { feld.Serialize(ar); }), golden));
+
+    const auto lies = [](const Bytes& bytes, const std::function<void(const CTraegerPtrArray&)>& pruefe)
+    {
+        return LoadWith(bytes,
+                        [&](CArchive& ar)
+                        {
+                            CTraegerPtrArray gelesen;
+                            gelesen.Serialize(ar);
+                            pruefe(gelesen);
+                        });
+    };
+    EXPECT_EQ(lies(golden,
+                   [](const CTraegerPtrArray& gelesen)
+                   {
+                       ASSERT_EQ(gelesen.GetSize(), 4);
+                       ASSERT_NE(gelesen.GetAt(0), nullptr);
+                       ASSERT_NE(gelesen.GetAt(2), nullptr);
+                       EXPECT_EQ(gelesen.GetAt(0)->GetArt(), CTraegerFlaeche::kArtDach);
+                       EXPECT_EQ(gelesen.GetAt(1), nullptr) << "an empty entry stays empty";
+                       EXPECT_EQ(gelesen.GetAt(2)->GetArt(), CTraegerFlaeche::kArtWand);
+                       EXPECT_EQ(gelesen.GetAt(3), gelesen.GetAt(0)) << "one plane, named twice";
+                   }),
+              CArchiveException::none);
+    for (std::size_t n = 0; n < golden.size(); ++n)
+        ASSERT_NE(lies(golden.substr(0, n), [](const CTraegerPtrArray&) {}), CArchiveException::none)
+            << "cut at " << n << " of " << golden.size();
+
+    const CRefPointer<CTraegerKante> pKante(new CTraegerKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 8));
+    const Bytes fremd = StoreWith(
+        [&](CArchive& ar)
+        {
+            ar.WriteCount(1);
+            ar.WriteObject(pKante);
+        });
+    EXPECT_EQ(lies(fremd, [](const CTraegerPtrArray&) {}), CArchiveException::badClass)
+        << "an edge where a plane belongs";
 }

@@ -275,9 +275,9 @@ TEST_F(TraegerFixture, AnUnknownVersionIsRefused)
     // The body's version word stands before its list, the record's last bytes: the count and a
     // reference to the identification that its face wrote already.
     const std::string::size_type nKoerper = bytes.size() - 6;
-    // The identification's version word is followed by the empty tile layout and one face.
-    const std::string::size_type nKennung =
-        bytes.find(std::string("\x03\x00\x00\x00\x01\x00\x00\x00", 8), nName);
+    // The identification's version word is followed by the empty tile layout and the 16-bit count
+    // of one face.
+    const std::string::size_type nKennung = bytes.find(std::string("\x03\x00\x00\x00\x01\x00", 6), nName);
     ASSERT_NE(nKennung, std::string::npos);
     struct Fall
     {

@@ -338,3 +338,39 @@ TEST(LanguageLibraryTest, ExportsDifferBetweenTheEnglishAndTheOlderItalianBuild)
     std::memset(buffer, 0, sizeof buffer);
     EXPECT_STREQ(holeGerman(9502, buffer), "Zu Favoriten hinzufügen");
 }
+
+TEST(LanguageLibraryTest, PopupMenusOfTextsAndDimensionChainsInEveryLanguage)
+{
+    const struct
+    {
+        UINT nMenu;
+        std::vector<UINT> befehle;
+        const char* pszErsterEnglisch;
+    } menues[] = {
+        {5705, {33441, 5105, 5104, 20084}, "Position text"},
+        {5701,
+         {33437, 33436, 33438, 33623, 0, 33622, 33621, 0, 33442, 33624, 33626, 33625, 0, 33583, 20006, 33627},
+         "Add point"},
+    };
+    for (const char* pszBibliothek : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        LanguageLibrary library(pszBibliothek);
+        for (const auto& menue : menues)
+        {
+            const auto vorlage = CMenuTemplate::Load(MAKEINTRESOURCE(menue.nMenu));
+            ASSERT_TRUE(vorlage.has_value()) << pszBibliothek << " " << menue.nMenu;
+            const auto& eintraege = vorlage->items.at(0).items;
+            std::vector<UINT> befehle;
+            for (const auto& eintrag : eintraege)
+            {
+                befehle.push_back(eintrag.IsSeparator() ? 0 : eintrag.nID);
+                EXPECT_TRUE(eintrag.IsSeparator() || !eintrag.strText.IsEmpty()) << pszBibliothek;
+            }
+            EXPECT_EQ(befehle, menue.befehle) << pszBibliothek << " " << menue.nMenu;
+            if (std::strcmp(pszBibliothek, "SpracheE.DLL") == 0)
+            {
+                EXPECT_STREQ(eintraege.at(0).strText, menue.pszErsterEnglisch);
+            }
+        }
+    }
+}

@@ -1,5 +1,6 @@
-// Resource ids of the graphic objects: the pop-up menus of an angle dimension and of a section mark
-// with their commands, the pen page with the pen and texture dialogs, and the CAD objects' pages.
+// Resource ids of the graphic objects: the pop-up menus of an angle dimension, a section mark, a text and a
+// dimension chain with their commands, the pen page with the pen and texture dialogs, and the CAD objects'
+// pages.
 #pragma once
 
 #define IDR_WINKEL_PROPERTY 5707
@@ -8,6 +9,27 @@
 #define IDR_SCHNITT_PROPERTY 5914
 #define ID_SCHNITT_ANZEIGEN 33580
 #define ID_SCHNITT_LOESCHEN 33581
+// The pop-up menu of a text.
+#define IDR_TEXT_PROPERTY 5705
+#define ID_TEXT_POSITIONIEREN 33441
+#define ID_TEXT_BEARBEITEN 5105
+#define ID_TEXT_LOESCHEN 5104
+#define ID_TEXT_ZURUECKSETZEN 20084
+// The pop-up menu of a dimension chain.
+#define IDR_MASS_PROPERTY 5701
+#define ID_MASS_PUNKT_NEU 33437
+#define ID_MASS_SCHNITTPUNKT_NEU 33436
+#define ID_MASS_TEXTSEITE 33438
+#define ID_MASS_REFERENZPUNKT 33623
+#define ID_MASS_POSITIONEN 33622
+#define ID_MASS_ABSTAENDE 33621
+#define ID_MASS_MARKE_STRICH 33442
+#define ID_MASS_MARKE_KREUZ 33624
+#define ID_MASS_MARKE_KREIS 33626
+#define ID_MASS_MARKE_PFEIL 33625
+#define ID_MASS_POSITIONIEREN 33583
+#define ID_MASS_EINZELMASS_LOESCHEN 20006
+#define ID_MASS_KETTE_LOESCHEN 33627
 
 // The pen page, the pen dialog with its line-style list and the texture dialog.
 #define IDD_STIFTE 104

@@ -1,0 +1,270 @@
+// The carrier plane among the building's other objects: the identity it is filed under, the storey
+// it is shown with, the framing and roof-plane definitions behind it, the divisions lying on it and
+// the planes around it.
+#include "model/carriers/TraegerFlaeche.h"
+
+#include "core/iter/SimpleIter.h"
+#include "geometry/Ebene.h"
+#include "geometry/NumberFunctions.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TraegerFlaechenSchnitt.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/floors/Boden.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+#include <cmath>
+#include <utility>
+
+namespace
+{
+// The first object of class T in the store that fits.
+template <class T, class F> T* ErstesImSpeicher(F passt)
+{
+    CTypIter<T> iter;
+    for (T* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+        if (passt(*pObjekt))
+            return pObjekt;
+    return nullptr;
+}
+
+BOOL IstFachwerk(const CKennungsObject* pObjekt)
+{
+    return pObjekt && pObjekt->GetKennungsTyp() == CKennungsObject::kFachwerk;
+}
+
+CPunkt Waagerecht(double dWinkel)
+{
+    return CPunkt(std::cos(dWinkel), std::sin(dWinkel), 0.0);
+}
+} // namespace
+
+// ---- Identity ----
+
+void CTraegerFlaeche::SetKennungsObjekt(CKennungsObject* pObjekt, BOOL bNeuerLauf)
+{
+    auto* pKoerper = dynamic_cast<CTraegerMultiPlane*>(GetMultiPlane());
+    if (!pKoerper)
+        return;
+    SetKennung(pObjekt ? pKoerper->FindeOderErzeugeKennung(pObjekt) : nullptr, bNeuerLauf);
+}
+
+CWand* CTraegerFlaeche::GetWand() const
+{
+    CKennungsObject* pObjekt = GetKennungsObjekt();
+    if (auto* pWand = dynamic_cast<CWand*>(pObjekt))
+        return pWand;
+    return IstFachwerk(pObjekt) ? CTraegerFlaechenDienste::Get().GetFachwerkWand(*pObjekt) : nullptr;
+}
+
+CKonstruktionsDachflaechenDialogTyp* CTraegerFlaeche::GetKonstruktionsDachflaechenDialogTyp() const
+{
+    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetKennungsObjekt());
+}
+
+CDachflaechenDialogTyp* CTraegerFlaeche::GetDachflaechenDialogTyp() const
+{
+    return dynamic_cast<CDachflaechenDialogTyp*>(GetKennungsObjekt());
+}
+
+CBoden* CTraegerFlaeche::GetBoden() const
+{
+    return dynamic_cast<CBoden*>(GetKennungsObjekt());
+}
+
+CGeschoss* CTraegerFlaeche::GetGeschoss() const
+{
+    const CKennungsObject* pObjekt = GetKennungsObjekt();
+    if (const auto* pWand = dynamic_cast<const CWand*>(pObjekt))
+    {
+        const CHausGrund* pHausGrund = pWand->GetHausGrund();
+        return pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
+    }
+    if (const auto* pBoden = dynamic_cast<const CBoden*>(pObjekt))
+        return pBoden->GetGeschoss();
+    if (IstFachwerk(pObjekt) || dynamic_cast<const CZangenTeilung*>(pObjekt))
+        return CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
+    return nullptr;
+}
+
+BOOL CTraegerFlaeche::GehoertZuGeschoss(const CGeschoss* pGeschoss) const
+{
+    if (!pGeschoss)
+        return FALSE;
+    const CKennungsObject* pObjekt = GetKennungsObjekt();
+    if (const auto* pBoden = dynamic_cast<const CBoden*>(pObjekt))
+    {
+        if (pBoden->GetGeschoss() == pGeschoss)
+            return TRUE;
+    }
+    else
+    {
+        const auto* pWand = dynamic_cast<const CWand*>(pObjekt);
+        const CHausGrund* pHausGrund = pWand ? pWand->GetHausGrund() : dynamic_cast<const CHausGrund*>(pObjekt);
+        if (pHausGrund)
+            return pHausGrund->GetGeschoss() == pGeschoss;
+    }
+    if (pGeschoss != CTraegerFlaechenDienste::Get().GetAktuellesGeschoss())
+        return FALSE;
+    const int nArt = GetArt();
+    return nArt != kArtBalkenlage && !IsSchichtflaeche() && nArt <= kArtHoechste;
+}
+
+BOOL CTraegerFlaeche::IstFachwerkFlaeche() const
+{
+    return IstFachwerk(GetKennungsObjekt());
+}
+
+BOOL CTraegerFlaeche::IstFachwerkFlaecheMitGaupe() const
+{
+    if (!IstFachwerkFlaeche())
+        return FALSE;
+    const CGaupe* pGaupe = GetHausGrund();
+    return pGaupe ? CTraegerFlaechenDienste::Get().IsGaupenFachwerk(*pGaupe) : TRUE;
+}
+
+void CTraegerFlaeche::GetDachflaechenTypen(std::vector<CDachflaechenDialogTyp*>& typen) const
+{
+    const CTraegerKennung* pKennung = m_pKennung;
+    if (!pKennung)
+        return;
+    std::vector<CKonstruktionsDachflaechenDialogTyp*> konstruiert;
+    for (int i = 0; i < pKennung->GetCount(); ++i)
+        if (auto* pTyp = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pKennung->GetAt(i)))
+            konstruiert.push_back(pTyp);
+    typen.insert(typen.end(), konstruiert.begin(), konstruiert.end());
+    for (const CKonstruktionsDachflaechenDialogTyp* pTyp : konstruiert)
+        CTraegerFlaechenDienste::Get().GetZugeordneteDachflaechenTypen(*pTyp, typen);
+}
+
+// ---- Divisions on the plane ----
+
+CTeilung* CTraegerFlaeche::GetTeilung() const
+{
+    return ErstesImSpeicher<CTeilung>([this](const CTeilung& t) { return t.GetEigeneTraegerFlaeche() == this; });
+}
+
+CZangenTeilung* CTraegerFlaeche::GetZangenTeilung() const
+{
+    if (GetArt() != kArtZangen)
+        return nullptr;
+    return ErstesImSpeicher<CZangenTeilung>([this](const CZangenTeilung& t)
+                                            { return t.GetEigeneTraegerFlaeche() == this; });
+}
+
+CKnaggenTeilung* CTraegerFlaeche::FindeKnaggenTeilung(const CObject* pBezug) const
+{
+    return ErstesImSpeicher<CKnaggenTeilung>(
+        [this, pBezug](const CKnaggenTeilung& t)
+        { return t.GetEigeneTraegerFlaeche() == this && (!pBezug || t.GetZweiterBezug() == pBezug); });
+}
+
+CTraegerFlaeche* CTraegerFlaeche::FindeZangenFlaeche() const
+{
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+    const CEbene* pEbene = GetEbene();
+    if (!pKoerper || !pEbene)
+        return nullptr;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
+        if (pFlaeche && pFlaeche->GetArt() == kArtZangen && pFlaeche->GetEbene() &&
+            pEbene->IsIdentisch(*pFlaeche->GetEbene()))
+            return pFlaeche;
+    }
+    return nullptr;
+}
+
+// ---- The planes around ----
+
+namespace
+{
+// The plane on the edge's other side as the plane sees it.
+CTraegerFlaeche* Gegenueber(const CTraegerKante& kante, const CTraegerFlaeche* pSelbst)
+{
+    CTraegerFlaeche* pP = kante.GetFlaecheP();
+    return pP == pSelbst ? kante.GetFlaecheQ() : pP;
+}
+
+template <class F>
+void SammleRueckwaerts(const std::vector<CTraegerKante*>& kanten, const CTraegerFlaeche* pSelbst, F passt,
+                       std::vector<CTraegerFlaeche*>& flaechen)
+{
+    for (auto it = kanten.rbegin(); it != kanten.rend(); ++it)
+        if (passt(**it))
+            if (CTraegerFlaeche* pNachbar = Gegenueber(**it, pSelbst))
+                flaechen.push_back(pNachbar);
+}
+} // namespace
+
+int CTraegerFlaeche::GetNachbarFlaechen(std::vector<CTraegerFlaeche*>& flaechen) const
+{
+    for (const CTraegerKante* pKante : GetTraegerKanten())
+        if (pKante->IsNachbarKante())
+            if (CTraegerFlaeche* pNachbar = Gegenueber(*pKante, this))
+                flaechen.push_back(pNachbar);
+    return static_cast<int>(flaechen.size());
+}
+
+int CTraegerFlaeche::SammleNachbarFlaechen(std::vector<CTraegerFlaeche*>& flaechen, BOOL bArt3, BOOL bArt9,
+                                           BOOL bArt1und2) const
+{
+    if (bArt3)
+        GetNachbarFlaechen(flaechen);
+    const std::vector<CTraegerKante*> kanten = GetTraegerKanten();
+    if (bArt9)
+        SammleRueckwaerts(kanten, this, [](const CTraegerKante& k) { return k.IsArt9(); }, flaechen);
+    if (bArt1und2)
+        SammleRueckwaerts(
+            kanten, this, [](const CTraegerKante& k) { return k.IsArt1() || k.IsArt2(); }, flaechen);
+    return static_cast<int>(flaechen.size());
+}
+
+namespace
+{
+// The roof planes of the building's carrier body that the test accepts, sorted by their reference
+// points' distance from the vertical plane through the plane's reference point along its level
+// lines: for each slot from the front every later plane nearer is swapped in.
+template <class F>
+int SammleDachflaechen(const CTraegerFlaeche& flaeche, F passt, std::vector<CTraegerFlaeche*>& flaechen)
+{
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+    if (!pKoerper)
+        return static_cast<int>(flaechen.size());
+    const CPunkt r = flaeche.GetRichtungsvektor();
+    const CEbene e(flaeche.GetBezugspunkt(), Waagerecht(flaeche.GetRichtung() + kPi * 0.5));
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        CTraegerFlaeche* pKandidat = pKoerper->GetFlaeche(i);
+        if (pKandidat && pKandidat->IsDachflaeche() &&
+            passt(*pKandidat, Waagerecht(pKandidat->GetRichtung()).Skalarprodukt(r), e))
+            flaechen.push_back(pKandidat);
+    }
+    const auto abstand = [&e](const CTraegerFlaeche* p) { return e.Abstand(p->GetBezugspunkt()); };
+    for (std::size_t j = 0; j < flaechen.size(); ++j)
+        for (std::size_t i = j + 1; i < flaechen.size(); ++i)
+            if (abstand(flaechen[i]) < abstand(flaechen[j]))
+                std::swap(flaechen[i], flaechen[j]);
+    return static_cast<int>(flaechen.size());
+}
+} // namespace
+
+int CTraegerFlaeche::GetParalleleDachflaechen(std::vector<CTraegerFlaeche*>& flaechen) const
+{
+    return SammleDachflaechen(
+        *this,
+        [this](const CTraegerFlaeche& k, double dCos, const CEbene&)
+        { return &k != this && (std::fabs(dCos - 1.0) < GeoEps() || std::fabs(dCos + 1.0) < GeoEps()); },
+        flaechen);
+}
+
+int CTraegerFlaeche::GetGegenueberliegendeDachflaechen(std::vector<CTraegerFlaeche*>& flaechen) const
+{
+    return SammleDachflaechen(
+        *this,
+        [](const CTraegerFlaeche& k, double dCos, const CEbene& e)
+        { return std::fabs(dCos + 1.0) < GeoEps() && e.Abstand(k.GetBezugspunkt()) > GeoEps(); },
+        flaechen);
+}

@@ -1,0 +1,144 @@
+// The ground plans of a measurement file: sides with their roof-plane values, inner walls and
+// chimneys built into a storey.
+#include "model/groundplan/Geschoss.h"
+
+#include "geometry/NumberFunctions.h"
+#include "model/computation/GesamtBerechnungsDienste.h"
+#include "model/exchange/AfmDatei.h"
+#include "model/groundplan/GrundrissUmgebung.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/InnenWand.h"
+#include "model/layers/Schichten.h"
+#include "model/openings/Kamin.h"
+#include "model/roof/Dach.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+namespace
+{
+SImportWert ImportWert(const CCE_Double& wert)
+{
+    return SImportWert{wert.m_nStatus, wert.m_dWert};
+}
+
+CPunkt Punkt(const std::array<double, 3>& xyz)
+{
+    return CPunkt(xyz[0], xyz[1], xyz[2]);
+}
+
+// The roof-plane values of a side record: the kind from the pitch, overhang, eaves height and
+// pitch, and with a third purlin its pattern's thickness and reference line.
+void DachwerteUebernehmen(CKonstruktionsDachflaechenDialogTyp& ebene, const CCE_Aw& satz)
+{
+    ebene.m_Art =
+        Int(IsZero(satz.GetNeigung().m_dWert - kPi / 2) ? CKonstruktionsDachflaechenDialogTyp::kGiebel : 0);
+    ebene.m_Ueberstand.Uebernehmen(ImportWert(satz.m_Werte8[1]));
+    ebene.m_Traufhoehe.Uebernehmen(ImportWert(satz.m_Werte8[2]));
+    ebene.m_Neigung.Uebernehmen(ImportWert(satz.GetNeigung()));
+    const CCE_Pfette& pfette = satz.m_Pfetten[2];
+    if (pfette.m_nID != 0)
+    {
+        ebene.m_Dicke.Uebernehmen(ImportWert(pfette.m_Hoehe));
+        ebene.m_Bezugshoehe.Uebernehmen(ImportWert(pfette.m_Lage[0]));
+        ebene.m_Tiefe.Uebernehmen(ImportWert(pfette.m_Lage[1]));
+        ebene.m_Bezugslage.Uebernehmen(ImportWert(pfette.m_Lage[2]));
+    }
+    ebene.PasseHUEAn();
+}
+
+// The reference corner and whether the wall runs on to its parent, by the record's joint kind.
+struct SAnschluss
+{
+    int nBezugsecke;
+    BOOL bBisZurWand;
+};
+
+SAnschluss Anschluss(int nArt)
+{
+    switch (nArt)
+    {
+    case 0:
+        return {1, FALSE};
+    case 1:
+        return {2, TRUE};
+    case 2:
+        return {3, TRUE};
+    case 3:
+        return {4, FALSE};
+    default:
+        return {0, FALSE};
+    }
+}
+} // namespace
+
+void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
+{
+    for (const auto& pSatz : gebaeude.m_HausGruende)
+    {
+        const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(this));
+        AddHausGrund(pHausGrund);
+        CRefObjectArray<CObjPunkt> punkte;
+        punkte.Add(new CObjPunkt(Punkt(pSatz->m_Seiten.front()->m_Start)));
+        for (const auto& pSeitenSatz : pSatz->m_Seiten)
+        {
+            const CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(
+                new CKonstruktionsDachflaechenDialogTyp);
+            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
+            punkte.Add(new CObjPunkt(Punkt(pSeitenSatz->m_Ende)));
+        }
+        pHausGrund->SetPunkte(punkte, FALSE);
+        for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten(); ++n)
+        {
+            const CCE_Aw& satz = *pSatz->m_Seiten[static_cast<std::size_t>(n - 1)];
+            CKonstruktionsDachflaechenDialogTyp& ebene = *pHausGrund->GetDachflaechenTyp(n);
+            ebene.SetWandstaerke(satz.GetStaerke());
+            DachwerteUebernehmen(ebene, satz);
+            for (const auto& pTeilWand : satz.m_TeilWaende)
+                InnenwaendeImportieren(pTeilWand->GetKette(), &ebene);
+        }
+        pHausGrund->m_bDachBerechnen = TRUE;
+        for (int n = pHausGrund->GetAnzahlHausseiten(); n >= 1; --n)
+        {
+            pHausGrund->GetDachflaechenTyp(n)->SetGeaendert(TRUE);
+            pHausGrund->BerechneDach();
+        }
+    }
+    std::vector<CKamin> kamine;
+    for (const auto& pKaminSatz : gebaeude.m_Kamine)
+    {
+        const CCE_Kamin& satz = *pKaminSatz;
+        Double breite, hoehe;
+        breite.Uebernehmen(ImportWert(satz.m_Breite));
+        hoehe.Uebernehmen(ImportWert(satz.m_Hoehe));
+        CKamin& kamin = kamine.emplace_back(
+            CPunkt(satz.m_dX + satz.m_VersatzX.m_dWert, satz.m_dY + satz.m_VersatzY.m_dWert, satz.m_dZ),
+            breite, hoehe);
+        kamin.m_Winkel.Uebernehmen(ImportWert(satz.m_Winkel));
+    }
+    CGesamtBerechnungsDienste::Get().KamineUebernehmen(kamine);
+    if (IsDachgrund())
+    {
+        if (IstDachVeraltet())
+            InnenwaendeAnpassen();
+        WandFlaechenLoeschen();
+        EntferneLeereHausseiten();
+    }
+    SetNeuBerechnen(TRUE);
+    CGesamtBerechnungsDienste::Get().Berechnen();
+    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+}
+
+void CGeschoss::InnenwaendeImportieren(const std::vector<const CCE_Wand*>& kette, CWand* pParent)
+{
+    for (std::size_t i = 0; i < kette.size(); ++i)
+    {
+        const CCE_Wand& satz = *kette[i];
+        const SAnschluss anschluss = Anschluss(satz.m_nArt);
+        CSchichten aufbau;
+        aufbau.SetStaerke(0, satz.GetStaerke());
+        auto* pWand = new CInnenWand(pParent, Punkt(satz.m_Start), Punkt(satz.m_Ende), anschluss.bBisZurWand,
+                                     anschluss.nBezugsecke, 0, aufbau, CString(), FALSE, i == 0 ? 0 : 1);
+        for (const auto& pTeilWand : satz.m_TeilWaende)
+            InnenwaendeImportieren(pTeilWand->GetKette(), pWand);
+        pParent = pWand;
+    }
+}

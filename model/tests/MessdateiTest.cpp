@@ -1,0 +1,362 @@
+// The measurement file: its records against a golden file, the damaged files it refuses, and the
+// ground plans, inner walls and chimneys a storey builds from it.
+#include "model/computation/GesamtBerechnungsDienste.h"
+#include "model/exchange/AfmDatei.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/InnenWand.h"
+#include "model/openings/Kamin.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/tests/DachProjektTest.h"
+#include "model/tests/GoldenSaetze.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/fuzz/ModelFuzzInputs.h"
+
+#include "geometry/NumberFunctions.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/Throws.h"
+#include "platform/tests/fuzz/FuzzCorpus.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace messdatei_test
+{
+namespace
+{
+using golden_satz::Bytes;
+
+CCE_Double Wert(double d)
+{
+    return CCE_Double{CCE_Double::kGesetzt, d};
+}
+
+// A side or wall record from start to end, of that thickness.
+template <class T> std::unique_ptr<T> WandSatz(double x0, double y0, double x1, double y1, double dStaerke)
+{
+    auto pSatz = std::make_unique<T>();
+    pSatz->m_Start = {x0, y0, 0.0};
+    pSatz->m_Ende = {x1, y1, 0.0};
+    pSatz->m_Werte[2] = Wert(dStaerke);
+    return pSatz;
+}
+
+// A triangle of three sides, the second a gable, the first carrying a chain of three inner walls;
+// one chimney.
+CCE_Bv Beispiel()
+{
+    CCE_Bv gebaeude;
+    auto pKamin = std::make_unique<CCE_Kamin>();
+    pKamin->m_nID = 7;
+    pKamin->m_Breite = Wert(0.5);
+    pKamin->m_Hoehe = Wert(0.6);
+    pKamin->m_dX = 3.0;
+    pKamin->m_dY = 1.5;
+    pKamin->m_dZ = 4.0;
+    pKamin->m_VersatzX = Wert(0.25);
+    pKamin->m_VersatzY = Wert(-0.5);
+    pKamin->m_Winkel = Wert(0.1);
+    gebaeude.m_Kamine.push_back(std::move(pKamin));
+
+    auto pHausGrund = std::make_unique<CCE_Hg>();
+    const double ecken[][2] = {{1.0, 1.0}, {9.0, 1.0}, {9.0, 7.0}, {1.0, 1.0}};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto pSeite = WandSatz<CCE_Aw>(ecken[i][0], ecken[i][1], ecken[i + 1][0], ecken[i + 1][1], 0.3);
+        pSeite->m_Werte8[0] = Wert(i == 1 ? kPi / 2 : 0.7);
+        pSeite->m_Werte8[1] = Wert(0.5);
+        pHausGrund->m_Seiten.push_back(std::move(pSeite));
+    }
+    CCE_Aw& erste = *pHausGrund->m_Seiten.front();
+    erste.m_Name = "Nord";
+    erste.m_Pfetten[2].m_nID = 3;
+    erste.m_Pfetten[2].m_Hoehe = Wert(0.16);
+    erste.m_Pfetten[2].m_Lage = {Wert(0.2), Wert(0.1), Wert(0.05)};
+    auto pTeilWand = WandSatz<CCE_TWand>(3.0, 1.3, 3.0, 3.0, 0.12);
+    pTeilWand->m_Segmente.push_back(WandSatz<CCE_LWand>(3.0, 3.0, 5.0, 3.0, 0.12));
+    pTeilWand->m_Segmente.push_back(WandSatz<CCE_LWand>(5.0, 3.0, 5.0, 2.0, 0.12));
+    erste.m_TeilWaende.push_back(std::move(pTeilWand));
+    gebaeude.m_HausGruende.push_back(std::move(pHausGrund));
+    return gebaeude;
+}
+
+Bytes Geschrieben(CCE_Bv& gebaeude)
+{
+    CMemFile datei;
+    gebaeude.Schreiben(datei);
+    return datei.GetData();
+}
+
+// The records read, and the cause of a refusal (none when read).
+int Lies(const Bytes& bytes, CCE_Bv& gebaeude)
+{
+    CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    try
+    {
+        gebaeude.Lesen(datei);
+    }
+    catch (CFileException* e)
+    {
+        const int nUrsache = e->m_cause;
+        e->Delete();
+        return nUrsache;
+    }
+    return CFileException::none;
+}
+
+int Ursache(const Bytes& bytes)
+{
+    CCE_Bv gebaeude;
+    return Lies(bytes, gebaeude);
+}
+
+TEST(Messdatei, RecordsAreWrittenAsTheGoldenFileAndReadBack)
+{
+    CCE_Bv beispiel = Beispiel();
+    const Bytes golden = golden_satz::Golden("Messdatei.afm.hex");
+    EXPECT_TRUE(golden_satz::GleichGolden(Geschrieben(beispiel), golden));
+
+    CCE_Bv gelesen;
+    ASSERT_EQ(Lies(golden, gelesen), CFileException::none);
+    EXPECT_TRUE(golden_satz::GleichGolden(Geschrieben(gelesen), golden));
+    ASSERT_EQ(gelesen.m_HausGruende.size(), 1u);
+    const CCE_Hg& hausGrund = *gelesen.m_HausGruende[0];
+    ASSERT_EQ(hausGrund.m_Seiten.size(), 3u);
+    EXPECT_EQ(hausGrund.m_Seiten[0]->m_Name, CString("Nord"));
+    EXPECT_EQ(hausGrund.m_Seiten[0]->m_TeilWaende[0]->GetKette().size(), 3u);
+    EXPECT_DOUBLE_EQ(hausGrund.m_Seiten[1]->GetNeigung().m_dWert, kPi / 2);
+    ASSERT_EQ(gelesen.m_Kamine.size(), 1u);
+    EXPECT_DOUBLE_EQ(gelesen.m_Kamine[0]->m_VersatzY.m_dWert, -0.5);
+
+    for (std::size_t n = 0; n < golden.size(); ++n)
+        ASSERT_NE(Ursache(golden.substr(0, n)), CFileException::none) << "cut at " << n;
+}
+
+// The golden file with the bytes at the offset replaced.
+Bytes Geaendert(std::size_t nAb, const Bytes& ersatz)
+{
+    Bytes bytes = golden_satz::Golden("Messdatei.afm.hex");
+    return bytes.replace(nAb, ersatz.size(), ersatz);
+}
+
+Bytes Int32(std::int32_t n)
+{
+    return Bytes(reinterpret_cast<const char*>(&n), sizeof n);
+}
+
+Bytes Zahl(double d)
+{
+    return Bytes(reinterpret_cast<const char*>(&d), sizeof d);
+}
+
+// Where the fields of the golden file lie: behind the root's version the chimney count, the
+// chimney's x behind its id, its two values (20 bytes each) and the versions; the ground-plan count
+// behind the chimney's position and three values; the first side's sub-wall count behind the
+// ground plan's fields and the side's version, id and format.
+constexpr std::size_t kValueBytes = 20;
+constexpr std::size_t kKaminAnzahl = 4;
+constexpr std::size_t kKaminX = 8 + 8 + 4 + 2 * kValueBytes + 4;
+constexpr std::size_t kHausGrundAnzahl = kKaminX + 24 + 3 * kValueBytes;
+constexpr std::size_t kTeilWandAnzahl = kHausGrundAnzahl + 4 + 4 + 24 + 4 + 12;
+
+TEST(Messdatei, DamagedFilesAreRefused)
+{
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Fall
+    {
+        const char* pszName;
+        Bytes bytes;
+        int nUrsache;
+    };
+    const Fall faelle[] = {
+        {"negative chimney count", Geaendert(kKaminAnzahl, Int32(-1)), CFileException::invalidFile},
+        {"chimney count beyond the file", Geaendert(kKaminAnzahl, Int32(1 << 30)),
+         CFileException::invalidFile},
+        {"chimney x not a number", Geaendert(kKaminX, Zahl(dNaN)), CFileException::invalidFile},
+        {"chimney x beyond reach", Geaendert(kKaminX, Zahl(2.0e5)), CFileException::invalidFile},
+        {"negative ground-plan count", Geaendert(kHausGrundAnzahl, Int32(-3)), CFileException::invalidFile},
+        {"negative sub-wall count", Geaendert(kTeilWandAnzahl, Int32(-1)), CFileException::invalidFile},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(Ursache(fall.bytes), fall.nUrsache) << fall.pszName;
+}
+
+// Writes the example with one record changed and reads it back.
+int UrsacheMit(const std::function<void(CCE_Bv&)>& aendere)
+{
+    CCE_Bv gebaeude = Beispiel();
+    aendere(gebaeude);
+    return Ursache(Geschrieben(gebaeude));
+}
+
+TEST(Messdatei, ValuesOutOfRangeAreRefused)
+{
+    const auto seite = [](CCE_Bv& g) -> CCE_Aw& { return *g.m_HausGruende[0]->m_Seiten[0]; };
+    struct Fall
+    {
+        const char* pszName;
+        std::function<void(CCE_Bv&)> aendere;
+        int nUrsache;
+    };
+    const Fall faelle[] = {
+        {"as written", [](CCE_Bv&) {}, CFileException::none},
+        {"pitch of a quarter turn", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(kPi / 2); },
+         CFileException::none},
+        {"pitch steeper than upright", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(1.6); },
+         CFileException::invalidFile},
+        {"negative pitch", [&](CCE_Bv& g) { seite(g).m_Werte8[0] = Wert(-0.1); },
+         CFileException::invalidFile},
+        {"negative thickness", [&](CCE_Bv& g) { seite(g).m_Werte[2] = Wert(-0.3); },
+         CFileException::invalidFile},
+        {"thickness of 11 m", [&](CCE_Bv& g) { seite(g).m_Werte[2] = Wert(11.0); },
+         CFileException::invalidFile},
+        {"end point infinite",
+         [&](CCE_Bv& g) { seite(g).m_Ende[1] = std::numeric_limits<double>::infinity(); },
+         CFileException::invalidFile},
+        {"overhang not a number",
+         [&](CCE_Bv& g) { seite(g).m_Werte8[1] = Wert(std::numeric_limits<double>::quiet_NaN()); },
+         CFileException::invalidFile},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(UrsacheMit(fall.aendere), fall.nUrsache) << fall.pszName;
+}
+
+TEST(Messdatei, SubWallsNestedTooDeepAreRefused)
+{
+    const auto verschachtelt = [](int nTiefe)
+    {
+        return [nTiefe](CCE_Bv& g)
+        {
+            CCE_Wand* pWand = g.m_HausGruende[0]->m_Seiten[0].get();
+            for (int i = 1; i < nTiefe; ++i)
+            {
+                pWand->m_TeilWaende.push_back(WandSatz<CCE_TWand>(3.0, 2.0, 4.0, 2.0, 0.1));
+                pWand = pWand->m_TeilWaende.back().get();
+            }
+        };
+    };
+    EXPECT_EQ(UrsacheMit(verschachtelt(CAscFile::kTiefsteVerschachtelung)), CFileException::none);
+    EXPECT_EQ(UrsacheMit(verschachtelt(CAscFile::kTiefsteVerschachtelung + 1)), CFileException::invalidFile);
+}
+
+TEST(Messdatei, AVersionOtherThanOneSkipsOnlyWhatItGuards)
+{
+    // The root's version: nothing more is read.
+    CCE_Bv leer;
+    ASSERT_EQ(Lies(Geaendert(0, Int32(2)), leer), CFileException::none);
+    EXPECT_TRUE(leer.m_Kamine.empty());
+    EXPECT_TRUE(leer.m_HausGruende.empty());
+    // The chimney's position group: its x, y and z are left out, its values read behind them.
+    Bytes ohneLage = golden_satz::Golden("Messdatei.afm.hex");
+    ohneLage.replace(kKaminX - 4, 28, Int32(0));
+    CCE_Bv gebaeude;
+    ASSERT_EQ(Lies(ohneLage, gebaeude), CFileException::none);
+    EXPECT_EQ(gebaeude.m_Kamine[0]->m_dX, 0.0);
+    EXPECT_DOUBLE_EQ(gebaeude.m_Kamine[0]->m_VersatzX.m_dWert, 0.25);
+    EXPECT_EQ(gebaeude.m_HausGruende[0]->m_Seiten.size(), 3u);
+}
+
+TEST(Messdatei, KeptFuzzCorpus)
+{
+    ReplayFuzzCorpus(FuzzCorpusFolder("model", "messdatei"), &FuzzMessdatei);
+}
+
+// Keeps the chimneys handed over and counts the computations started.
+class CAufzeichnendeBerechnung : public CGesamtBerechnungsDienste
+{
+public:
+    void KamineUebernehmen(const std::vector<CKamin>& kamine) override { m_Kamine = kamine; }
+    void Berechnen() override { ++m_nBerechnungen; }
+
+    std::vector<CKamin> m_Kamine;
+    int m_nBerechnungen = 0;
+
+private:
+    CScopedInstall<CGesamtBerechnungsDienste> m_Install{this};
+};
+
+class MessdateiImport : public DachProjektTest
+{
+protected:
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CAufzeichnendeUmgebung m_Umgebung;
+    CAufzeichnendeBerechnung m_Berechnung;
+    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
+};
+
+TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
+{
+    m_pGeschoss->GrundrissImportieren(Beispiel());
+
+    ASSERT_EQ(m_pGeschoss->GetAnzahlHausGruende(), 1);
+    CHausGrund& hausGrund = *m_pGeschoss->GetHausGrund(1);
+    ASSERT_EQ(hausGrund.GetAnzahlHausseiten(), 3);
+    EXPECT_NEAR(hausGrund.m_UrsprungX, 1.0, 1e-9);
+    EXPECT_NEAR(hausGrund.m_UrsprungY, 1.0, 1e-9);
+    const std::vector<CPunkt> umriss = Umriss(hausGrund);
+    const CPunkt erwartet[] = {{1.0, 1.0, 0.0}, {9.0, 1.0, 0.0}, {9.0, 7.0, 0.0}, {1.0, 1.0, 0.0}};
+    ASSERT_EQ(umriss.size(), std::size(erwartet));
+    for (std::size_t i = 0; i < umriss.size(); ++i)
+    {
+        EXPECT_NEAR(umriss[i].x, erwartet[i].x, 1e-9) << i;
+        EXPECT_NEAR(umriss[i].y, erwartet[i].y, 1e-9) << i;
+    }
+    const int arten[] = {0, CKonstruktionsDachflaechenDialogTyp::kGiebel, 0};
+    for (int n = 1; n <= 3; ++n)
+    {
+        const CKonstruktionsDachflaechenDialogTyp& ebene = *hausGrund.GetDachflaechenTyp(n);
+        EXPECT_EQ(static_cast<int>(ebene.m_Art), arten[n - 1]) << n;
+        EXPECT_DOUBLE_EQ(ebene.m_Ueberstand, 0.5) << n;
+        EXPECT_NEAR(ebene.GetWandstaerke(), 0.3, 1e-12) << n;
+    }
+    const CKonstruktionsDachflaechenDialogTyp& erste = *hausGrund.GetDachflaechenTyp(1);
+    EXPECT_DOUBLE_EQ(erste.m_Dicke, 0.16);
+    EXPECT_DOUBLE_EQ(erste.m_Bezugshoehe, 0.2);
+    EXPECT_DOUBLE_EQ(erste.m_Tiefe, 0.1);
+    EXPECT_DOUBLE_EQ(erste.m_Bezugslage, 0.05);
+    EXPECT_TRUE(hausGrund.GetDachflaechenTyp(2)->m_Dicke.IsUnset());
+
+    CRefObjectArray<CWand> innenwaende;
+    ASSERT_EQ(m_pGeschoss->GetInnenwaende(innenwaende), 3);
+    std::vector<CInnenWand*> kette;
+    for (CWand* pWand = hausGrund.GetHausseite(1); kette.size() < 3;)
+    {
+        CInnenWand* pKind = nullptr;
+        for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
+            if (auto* pInnen = dynamic_cast<CInnenWand*>(innenwaende.GetAt(i)); pInnen->GetParent() == pWand)
+                pKind = pInnen;
+        ASSERT_NE(pKind, nullptr) << "wall " << kette.size() + 1 << " of the chain";
+        kette.push_back(pKind);
+        pWand = pKind;
+    }
+    EXPECT_FALSE(kette[0]->IstFortsetzung());
+    EXPECT_TRUE(kette[1]->IstFortsetzung());
+    EXPECT_TRUE(kette[2]->IstFortsetzung());
+    EXPECT_NEAR(kette[2]->GetEndPunkt().y, 2.0, 1e-6);
+
+    ASSERT_EQ(m_Berechnung.m_Kamine.size(), 1u);
+    const CKamin& kamin = m_Berechnung.m_Kamine[0];
+    EXPECT_NEAR(kamin.m_Lage.x, 3.25, 1e-12);
+    EXPECT_NEAR(kamin.m_Lage.y, 1.0, 1e-12);
+    EXPECT_NEAR(kamin.m_Lage.z, 4.0, 1e-12);
+    EXPECT_DOUBLE_EQ(kamin.m_Breite, 0.5);
+    EXPECT_DOUBLE_EQ(kamin.m_Winkel, 0.1);
+    EXPECT_EQ(m_Berechnung.m_nBerechnungen, 1);
+}
+
+TEST_F(MessdateiImport, AFileWithoutChimneysHandsOverNone)
+{
+    CCE_Bv gebaeude = Beispiel();
+    gebaeude.m_Kamine.clear();
+    m_Berechnung.m_Kamine.emplace_back(CPunkt(), Double(1.0), Double(1.0));
+    m_pGeschoss->GrundrissImportieren(gebaeude);
+    EXPECT_TRUE(m_Berechnung.m_Kamine.empty());
+}
+
+} // namespace
+} // namespace messdatei_test

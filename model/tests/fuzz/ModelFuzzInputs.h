@@ -1,0 +1,11 @@
+// The readers of the building model that the fuzzing attacks, as libFuzzer hands an input over and
+// as the test of the kept corpus replays it. Each answers whether the input kept the reader's
+// promises (never a crash, a leak or undefined behaviour: those the sanitizers report).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// The bytes as a measurement file: refused with a file exception, or read into records that are
+// written back and read again to the same bytes.
+bool FuzzMessdatei(std::span<const std::uint8_t> data);

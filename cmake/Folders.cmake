@@ -34,6 +34,44 @@ function(tam_folder_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
+# A test program's files compile in groups, one translation unit per group, so that GoogleTest's
+# and the standard library's headers are parsed once per group rather than once per file (about
+# three times less compiling). A file's group follows from a hash of its path, and the number of
+# groups is a power of two: a program that grows splits its groups without joining files that were
+# apart, so a clash between two files' names shows up when the second of them is added. The group
+# files include the tests by their path from the repository root, so the compiler cache serves
+# every clone alike.
+function(tam_test_groups target folder)
+  list(LENGTH ARGN count)
+  math(EXPR wanted "${count} / 8")
+  set(groups 1)
+  while(groups LESS wanted)
+    math(EXPR groups "${groups} * 2")
+  endwhile()
+  set(unit_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups)
+  foreach(source ${ARGN})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+    string(MD5 hash ${path})
+    string(SUBSTRING ${hash} 0 8 hash)
+    math(EXPR group "0x${hash} % ${groups}")
+    string(APPEND group_${group} "#include \"${path}\"\n")
+  endforeach()
+  set(units)
+  foreach(group RANGE 1 ${groups})
+    math(EXPR group "${group} - 1")
+    if(DEFINED group_${group})
+      # Written only when the group changes, so that the other groups do not compile again.
+      file(CONFIGURE OUTPUT ${unit_dir}/group_${group}.cpp CONTENT "${group_${group}}" @ONLY)
+      list(APPEND units ${unit_dir}/group_${group}.cpp)
+    endif()
+  endforeach()
+  set_source_files_properties(${ARGN} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${units} ${ARGN})
+  tam_expose_folders(${target} PRIVATE ${folder}/tests)
+  # A fixture in a file's anonymous namespace is the base of its tests in the same group.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 function(tam_folder_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -42,7 +80,9 @@ function(tam_folder_tests name)
   list(TRANSFORM TAM_TEST_SUPPORT_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE support)
   list(REMOVE_ITEM sources ${support})
   set(target ${name}_tests)
-  add_executable(${target} ${sources})
+  add_executable(${target})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  tam_test_groups(${target} ${folder} ${sources})
   # The tests drive the libraries' optimised code; their own code compiles fastest unoptimised.
   target_compile_options(${target} PRIVATE -O0)
   target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPENDS} tam_test_support)

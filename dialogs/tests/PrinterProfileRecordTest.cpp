@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string>
 
+namespace printer_profile_record_test
+{
 namespace
 {
 std::string ReadDataFile(const std::string& name)
@@ -199,3 +201,4 @@ TEST(PrinterProfileRecord, TooLongTextsAreNotWritten)
     EXPECT_EQ(file.GetLength(), 0);
 }
 } // namespace
+} // namespace printer_profile_record_test

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace ui_edit_controls_test
+{
 namespace
 {
 constexpr int IDC_LENGTH = 1001;
@@ -359,3 +361,4 @@ TEST_F(UiEditControls, PageKeysMoveToTheNextPage)
     EXPECT_EQ(m_Callback.Calls("OnKeyDown"), 2);
     paged.DestroyWindow();
 }
+} // namespace ui_edit_controls_test

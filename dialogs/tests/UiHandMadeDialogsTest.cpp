@@ -19,6 +19,8 @@
 
 #include <functional>
 
+namespace ui_hand_made_dialogs_test
+{
 namespace
 {
 constexpr int IDC_COUNT = 1001;
@@ -477,3 +479,4 @@ TEST_F(UiHandMadeDialogs, PicturesInEveryLanguage)
                                return std::unique_ptr<CDialog>(std::move(pDialog));
                            });
 }
+} // namespace ui_hand_made_dialogs_test

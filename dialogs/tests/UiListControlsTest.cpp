@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace ui_list_controls_test
+{
 namespace
 {
 constexpr int IDC_CHOICE = 1020;
@@ -382,3 +384,4 @@ TEST_F(UiListControls, PenListFromTheGivenPens)
     const std::vector<COLORREF> none = DrawEntry(pens, static_cast<UINT>(-1), 0, 0, 40, 20);
     EXPECT_EQ(none[0], RGB(1, 2, 3));
 }
+} // namespace ui_list_controls_test

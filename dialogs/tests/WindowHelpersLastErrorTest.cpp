@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace window_helpers_last_error_test
+{
 namespace
 {
 struct ShownBox
@@ -111,3 +113,4 @@ TEST_F(LastErrorTest, TextsInTheUsersLanguage)
         GTEST_SKIP() << "the system's German messages are not installed";
     EXPECT_STREQ(text, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
 }
+} // namespace window_helpers_last_error_test

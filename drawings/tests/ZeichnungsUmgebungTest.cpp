@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace zeichnungs_umgebung_test
+{
 namespace
 {
 // A drawing that builds the objects it is given.
@@ -314,3 +316,4 @@ TEST_F(ZeichnungsUmgebung, TheRoughLengthLinesOfTheFirstMember)
     EXPECT_TRUE(m_Zeichnung.AddRohlaengenLegende(&legende, sZeile));
     EXPECT_TRUE(legende.GetEintraege().empty());
 }
+} // namespace zeichnungs_umgebung_test

@@ -6,6 +6,8 @@
 
 #include <numbers>
 
+namespace affine_abbildung_test
+{
 namespace
 {
 const double pi = std::numbers::pi;
@@ -176,3 +178,4 @@ TEST(CProjektionTest, FailedParallelProjectionIsTheIdentity)
         EXPECT_TRUE(PunktNahe(m.GetRichtung(), d));
     }
 }
+} // namespace affine_abbildung_test

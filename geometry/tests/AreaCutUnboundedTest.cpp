@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace area_cut_unbounded_test
+{
 namespace
 {
 const double pi = std::acos(-1.0);
@@ -112,11 +114,24 @@ bool Links(const std::vector<Stueck>& stuecke, const CPunkt& p)
     return bUnendlich || dInhalt > 0.0 ? nUmlauf == 1 : nUmlauf == 0;
 }
 
-// Whether p lies in the area: left of each of its curves (an empty curve bounds nothing).
-bool InFlaeche(const CFlaeche& f, const CPunkt& p)
+// An area's curves as pieces, taken once, since the grid asks each area about every point. An empty
+// curve bounds nothing and is left out.
+using Kurven = std::vector<std::vector<Stueck>>;
+
+Kurven KurvenVon(const CFlaeche& f)
 {
+    Kurven kurven;
     for (int i = 1; i <= f.GetAnzahlKurven(); ++i)
-        if (f.GetKurve(i)->GetAnzahlKanten() > 0 && !Links(StueckeVon(*f.GetKurve(i)), p))
+        if (f.GetKurve(i)->GetAnzahlKanten() > 0)
+            kurven.push_back(StueckeVon(*f.GetKurve(i)));
+    return kurven;
+}
+
+// Whether p lies in the area: left of each of its curves.
+bool InFlaeche(const Kurven& kurven, const CPunkt& p)
+{
+    for (const std::vector<Stueck>& kurve : kurven)
+        if (!Links(kurve, p))
             return false;
     return true;
 }
@@ -136,11 +151,11 @@ double Abstand(const Stueck& s, const CPunkt& p)
     return (s.a + t * r).Abstand(p);
 }
 
-double RandAbstand(const CFlaeche& f, const CPunkt& p)
+double RandAbstand(const Kurven& kurven, const CPunkt& p)
 {
     double d = DBL_MAX;
-    for (int i = 1; i <= f.GetAnzahlKurven(); ++i)
-        for (const Stueck& s : StueckeVon(*f.GetKurve(i)))
+    for (const std::vector<Stueck>& kurve : kurven)
+        for (const Stueck& s : kurve)
             d = std::min(d, Abstand(s, p));
     return d;
 }
@@ -230,16 +245,21 @@ std::string Abweichungen(const CFlaeche& a, const CFlaeche& b, bool bDifferenz,
 {
     std::ostringstream text;
     int nFehler = 0;
+    const Kurven kurvenA = KurvenVon(a), kurvenB = KurvenVon(b);
+    std::vector<Kurven> kurvenErgebnis;
+    for (int i = 1; i <= ergebnis.GetSize(); ++i)
+        kurvenErgebnis.push_back(KurvenVon(*ergebnis.GetAt(i)));
     const double dSchritt = 0.2, dRand = 0.02;
     for (double x = -4.8 + 0.0137; x < 4.8; x += dSchritt)
         for (double y = -4.8 + 0.0071; y < 4.8; y += dSchritt)
         {
             const CPunkt p(x, y, 0);
-            if (RandAbstand(a, p) < dRand || RandAbstand(b, p) < dRand)
+            if (RandAbstand(kurvenA, p) < dRand || RandAbstand(kurvenB, p) < dRand)
                 continue;
             const int nA = a.IsInnen(p), nB = b.IsInnen(p);
             // The inputs' own point tests are the judge; they must agree with their curves.
-            if (nA != static_cast<int>(InFlaeche(a, p)) || nB != static_cast<int>(InFlaeche(b, p)))
+            if (nA != static_cast<int>(InFlaeche(kurvenA, p)) ||
+                nB != static_cast<int>(InFlaeche(kurvenB, p)))
             {
                 if (nFehler++ < 4)
                     text << " input point test wrong at (" << x << ", " << y << ");";
@@ -247,8 +267,8 @@ std::string Abweichungen(const CFlaeche& a, const CFlaeche& b, bool bDifferenz,
             }
             const int nSoll = nA == 1 && (bDifferenz ? nB == 0 : nB == 1) ? 1 : 0;
             int nIst = 0;
-            for (int i = 1; i <= ergebnis.GetSize(); ++i)
-                nIst += InFlaeche(*ergebnis.GetAt(i), p) ? 1 : 0;
+            for (const Kurven& kurven : kurvenErgebnis)
+                nIst += InFlaeche(kurven, p) ? 1 : 0;
             if (nIst != nSoll && nFehler++ < 4)
                 text << " (" << x << ", " << y << ") in " << nIst << " result areas, expected " << nSoll
                      << ";";
@@ -438,3 +458,4 @@ TEST(AreaCutUnbounded, LineCutAtItsStoredPointGivesTheRightAreas)
             EXPECT_EQ(Abweichungen(*a, *b, bDifferenz, ergebnis), "");
         }
 }
+} // namespace area_cut_unbounded_test

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+namespace body_boolean_drei_koerper_test
+{
 namespace
 {
 struct Werkzeug
@@ -125,3 +127,4 @@ TEST(DreiKoerper, DreiSichUeberlappendeQuaderWerdenVereinigt)
     EXPECT_NEAR(Volumen(out), 21.0, 1e-9);
 }
 } // namespace
+} // namespace body_boolean_drei_koerper_test

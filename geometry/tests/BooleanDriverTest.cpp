@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace boolean_driver_test
+{
+using polygon2d::Rechteck;
+
 namespace
 {
 CFlaechenListe Liste(std::initializer_list<CRefPointer<CFlaeche>> flaechen)
@@ -240,3 +244,4 @@ TEST(BooleanDriver, CornersAndCrossingsNextToStripBordersSucceedAtTheFirstAttemp
         EXPECT_NEAR(Inhalt(ergebnis), fall.dInhalt, 1e-5);
     }
 }
+} // namespace boolean_driver_test

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+namespace boolean_flaeche_test
+{
+using polygon2d::Rechteck;
+
 namespace
 {
 Polygon2D Umgekehrt(Polygon2D p)
@@ -102,3 +106,4 @@ TEST(BooleanFlaeche, EmptyAreasGiveNothing)
     EXPECT_EQ(ergebnis.GetSize(), 0);
 }
 } // namespace
+} // namespace boolean_flaeche_test

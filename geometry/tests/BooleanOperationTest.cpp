@@ -11,6 +11,10 @@
 #include <set>
 #include <string>
 
+namespace boolean_operation_test
+{
+using polygon2d::Rechteck;
+
 namespace
 {
 struct Erwartung
@@ -304,3 +308,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, BooleanOperation,
                              return name;
                          });
 } // namespace
+} // namespace boolean_operation_test

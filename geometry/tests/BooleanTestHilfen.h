@@ -74,10 +74,14 @@ inline CRefPointer<CFlaeche> Flaeche(const Polygon2D& aussen, const std::vector<
     return f;
 }
 
+// In a namespace of its own: the area of the same name (FlaecheTestHilfen.h) takes the same arguments.
+namespace polygon2d
+{
 inline Polygon2D Rechteck(double x0, double y0, double x1, double y1)
 {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
+} // namespace polygon2d
 
 inline double Inhalt(const KantenFlaeche& f)
 {

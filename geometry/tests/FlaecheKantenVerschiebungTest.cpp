@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace flaeche_kanten_verschiebung_test
+{
 namespace
 {
 // An edge kind with one attribute that replacements take over.
@@ -179,3 +181,4 @@ TEST(FlaecheKantenVerschiebung, RefusalsLeaveTheCurveAlone)
     EXPECT_TRUE(offen->VerschiebeKanteParallel(offen->GetKante(1), 1.0, TRUE));
     EXPECT_TRUE(PunktNahe(*offen->GetKante(1)->GetAnfangsPunkt(), CPunkt(0, 0, 0)));
 }
+} // namespace flaeche_kanten_verschiebung_test

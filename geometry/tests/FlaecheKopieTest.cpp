@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace flaeche_kopie_test
+{
 namespace
 {
 const CPunkt A(0, 0, 0), B(4, 0, 0), C(4, 4, 0), D(0, 4, 0);
@@ -213,3 +215,4 @@ TEST(FlaecheKopiereGeometrie, CurvesFollowTheSource)
     CRefPointer<CFlaeche> unveraendert = baue({A, B, C, D}, false);
     EXPECT_EQ(unveraendert->KopiereGeometrie(nullptr, 0), 2);
 }
+} // namespace flaeche_kopie_test

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace flaeche_zerlegung_test
+{
 namespace
 {
 using Kante = std::pair<int, int>;
@@ -177,3 +179,4 @@ TEST(FlaecheZerlegung, OnlyUsableBoundedAreas)
         EXPECT_EQ(z.punkte.GetSize(), 0);
     }
 }
+} // namespace flaeche_zerlegung_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace huell_quader_test
+{
 namespace
 {
 ::testing::AssertionResult Box(const CHuellQuader& box, const CPunkt& min, const CPunkt& max)
@@ -60,3 +62,4 @@ TEST(HuellQuader, AreaBoxIsThatOfItsOuterCurve)
 
     EXPECT_TRUE(Box(CHuellQuader(CFlaeche()), CPunkt(0, 0, 0), CPunkt(0, 0, 0))) << "area without edges";
 }
+} // namespace huell_quader_test

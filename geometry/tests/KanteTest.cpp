@@ -8,6 +8,8 @@
 
 #include <numbers>
 
+namespace kante_test
+{
 namespace
 {
 const double pi = std::numbers::pi;
@@ -334,3 +336,4 @@ TEST(CKanteTest, PickedWithinTwentyPixelsBesideTheSegment)
     bereich.m_pBlatt = &blatt;
     EXPECT_FALSE(CKante().IsGetroffen(bereich, {11, 0.1}, abstand));
 }
+} // namespace kante_test

@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <numbers>
 
+namespace kreis2d_test
+{
 namespace
 {
 const double pi = std::numbers::pi;
@@ -165,3 +167,4 @@ TEST(CKreis2DTest, ArcThroughThreePoints)
     EXPECT_TRUE(Punkt2DNahe(gerade.GetMittelpunkt(), {1, 1}));
     EXPECT_NEAR(gerade.GetRadius(), std::sqrt(10.0), 1e-12);
 }
+} // namespace kreis2d_test

@@ -14,6 +14,8 @@
 #include <set>
 #include <vector>
 
+namespace kurve_test
+{
 namespace
 {
 const CPunkt A(0, 0, 0), B(2, 0, 0), C(2, 2, 0), D(0, 2, 0), E(4, 0, 0), F(4, 2, 0);
@@ -619,3 +621,4 @@ TEST(TypisierteKurve, CreatesItsOwnClassAndSet)
     CKurve plain(k->GetGeoSet());
     EXPECT_EQ(plain.CreateKurve(nullptr), nullptr);
 }
+} // namespace kurve_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace multi_plane_cut_corner_test
+{
 using namespace SchnittTest;
 
 namespace
@@ -396,3 +398,4 @@ TEST(MultiPlaneCutCorners, AStepTooSmallToMoveAPlaneFailsTheCut)
     EXPECT_EQ(koerperSchnitt.GetFehlerWort(), CMehrEbenenSchnitt::FehlerEckeAufEbene);
     EXPECT_EQ(teile.GetSize(), 0);
 }
+} // namespace multi_plane_cut_corner_test

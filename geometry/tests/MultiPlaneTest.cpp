@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace multi_plane_test
+{
 namespace
 {
 CRefObjectArray<CObjPunkt> Polygon(std::initializer_list<CPunkt> ecken)
@@ -341,3 +343,4 @@ TEST(MultiPlane, CornerBlockReachesIntoTheBody)
     EXPECT_NEAR(block->GetAusdehnungZ().m_anfang, 0.0, 1e-12);
     EXPECT_FALSE(block->CreateEckBlock(ecke, seiten[0], nullptr, seiten[2], 0.1, 0.1, 0.1));
 }
+} // namespace multi_plane_test

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace bezugs_ebene_test
+{
 namespace
 {
 CPunkt Richtung(double x, double y, double z)
@@ -50,3 +52,4 @@ TEST(BezugsEbene, MovingThePlaneLeavesThePointBehind)
     EXPECT_EQ(ebene.GetBezugspunkt(), CPunkt(2, 3, 4));
 }
 } // namespace
+} // namespace bezugs_ebene_test

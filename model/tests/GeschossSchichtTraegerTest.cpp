@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace geschoss_schicht_traeger_test
+{
 namespace
 {
 constexpr double kRecht = kPi / 2;
@@ -125,3 +127,4 @@ TEST_F(SchichtTraeger, TheRoofGroundAndTheRemoveRunMakeNone)
 }
 
 } // namespace
+} // namespace geschoss_schicht_traeger_test

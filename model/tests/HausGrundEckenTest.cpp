@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace haus_grund_ecken_test
+{
 namespace
 {
 constexpr double kRecht = kPi / 2;
@@ -146,3 +148,4 @@ TEST_F(HausGrundEcken, DeletingTheLastSideDeletesTheGroundPlanOnlyFromTheSheet)
     EXPECT_EQ(m_Umgebung.m_nLeereHausGruende, 1);
 }
 } // namespace
+} // namespace haus_grund_ecken_test

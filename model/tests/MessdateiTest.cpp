@@ -25,6 +25,8 @@
 #include <functional>
 #include <limits>
 
+namespace messdatei_test
+{
 namespace
 {
 using golden_satz::Bytes;
@@ -357,3 +359,4 @@ TEST_F(MessdateiImport, AFileWithoutChimneysHandsOverNone)
 }
 
 } // namespace
+} // namespace messdatei_test

@@ -29,6 +29,8 @@
 
 #include <vector>
 
+namespace traeger_flaeche_test
+{
 namespace
 {
 using namespace archiv_test;
@@ -485,3 +487,4 @@ TEST_F(TraegerFlaecheTest, CornerPointsAndTheirOrientation)
     EXPECT_TRUE(*gegen.GetAt(gegen.m_nBase + 1) == CPunkt(1, 0, 0));
     EXPECT_TRUE(*gegen.GetAt(gegen.m_nBase + 3) == CPunkt(0, 0, 0)) << "turned round";
 }
+} // namespace traeger_flaeche_test

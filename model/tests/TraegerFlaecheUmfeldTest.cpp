@@ -18,6 +18,8 @@
 #include <map>
 #include <vector>
 
+namespace traeger_flaeche_umfeld_test
+{
 namespace
 {
 class FFachwerk : public CKennungsObject
@@ -325,3 +327,4 @@ TEST_F(TraegerUmfeld, EdgeRaftersAlongAnEdge)
     EXPECT_EQ(e->GetKantenPositionen(aufY, pY), 1);
     EXPECT_EQ(aufY, std::vector<CKantenPosition*>{pAufY});
 }
+} // namespace traeger_flaeche_umfeld_test

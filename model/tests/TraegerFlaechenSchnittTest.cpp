@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace traeger_flaechen_schnitt_test
+{
 namespace
 {
 CRefPointer<CTraegerFlaeche> Ebene(std::initializer_list<CPunkt> ecken, int nNummer = 0)
@@ -228,3 +230,4 @@ TEST(TraegerFlaechenSchnitt, PlanesWithoutOutlineStayAsTheyAre)
     KappeTraegerFlaechen(flaechen, CPunkt(1, 0, 0), CPunkt(0, 1, 0), xGleich(3));
     EXPECT_EQ(XBereich(*flaechen.GetAt(2)), std::make_pair(0.0, 3.0));
 }
+} // namespace traeger_flaechen_schnitt_test

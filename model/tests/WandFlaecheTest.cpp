@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace wand_flaeche_test
+{
 namespace
 {
 constexpr double kRecht = kPi / 2;
@@ -251,3 +253,4 @@ TEST(WandFlaecheTest, BelongsToItsStoreyAndTheRoofGroundAndShowsAsAFilledFace)
     EXPECT_EQ(pGrafik->GetLayer(), 9);
 }
 } // namespace
+} // namespace wand_flaeche_test

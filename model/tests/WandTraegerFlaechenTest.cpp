@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wand_traeger_flaechen_test
+{
 namespace
 {
 constexpr double kRecht = kPi / 2;
@@ -139,3 +141,4 @@ TEST_F(WandTraeger, TheBaseLineCoversAnOutsideCorner)
     EXPECT_TRUE(PunktNahe(U, CPunkt(1, 1, 0)));
 }
 } // namespace
+} // namespace wand_traeger_flaechen_test

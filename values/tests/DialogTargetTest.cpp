@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace dialog_target_test
+{
 namespace
 {
 constexpr UINT kTitle = 13001;
@@ -351,3 +353,4 @@ TEST(DialogTargetTest, ArchiveForm)
     CRefPointer<CTestTarget> pNewer = new CTestTarget;
     EXPECT_EQ(LoadCause(*pNewer, Bytes{'\0', '\0', '\2', '\0'}), CArchiveException::badSchema);
 }
+} // namespace dialog_target_test

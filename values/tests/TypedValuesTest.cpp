@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace typed_values_test
+{
 namespace
 {
 constexpr double kPiValue = 3.141592653589793;
@@ -244,3 +246,4 @@ TEST(TypedValuesTest, TakingOverImportedRecords)
         EXPECT_EQ(d.m_Unit, kUnitVolume);
     }
 }
+} // namespace typed_values_test

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+namespace value_map_test
+{
 using namespace archiv_test;
 
 namespace
@@ -264,3 +266,4 @@ TEST_F(ValueMapTest, EachDialogRestoresItsOwnSnapshot)
     CValueSnapshot nichts;
     EXPECT_FALSE(nichts.Restore(Map())) << "a failed restore is told";
 }
+} // namespace value_map_test

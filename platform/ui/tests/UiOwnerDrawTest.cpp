@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace ui_owner_draw_test
+{
 namespace
 {
 constexpr COLORREF kYellow = RGB(255, 255, 0);
@@ -174,3 +176,4 @@ TEST_F(UiOwnerDraw, EditTakesTheParentsColours)
     EXPECT_EQ(pText->GetForegroundColour(), wxColour(255, 0, 0));
 }
 } // namespace
+} // namespace ui_owner_draw_test

@@ -15,6 +15,8 @@
 #include <wx/imagpng.h>
 #include <wx/window.h>
 
+namespace ui_paint_test
+{
 namespace
 {
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -370,3 +372,4 @@ TEST(WindowContexts, WithoutAWindowDrawNothingAndEndQuietly)
         EXPECT_EQ(pDC->GetPixel(5, 5), CLR_INVALID);
     }
 }
+} // namespace ui_paint_test

@@ -11,8 +11,6 @@
 
 namespace
 {
-constexpr COLORREF kWeiss = RGB(255, 255, 255);
-
 class SheetPaint : public SheetTest
 {
 protected:

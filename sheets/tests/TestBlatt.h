@@ -13,6 +13,9 @@
 #include <functional>
 #include <vector>
 
+// The background of the memory pictures the sheets paint into.
+inline constexpr COLORREF kWeiss = RGB(255, 255, 255);
+
 class CTestArbeitsBlatt : public CArbeitsBlatt
 {
 public:

@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr COLORREF kWeiss = RGB(255, 255, 255);
-
 // The smallest rectangle around the pixels that are no longer white, right and bottom inclusive.
 RECT Huelle(MemoryCanvas& bild, int nBreite, int nHoehe)
 {

@@ -77,6 +77,31 @@ private:
     CDialogFrame* m_pPrevious;
 };
 
+// The timber-frame subsystem as the timber-frame sheet sees it: one page of its own, the first
+// timber-frame value, and a log of what the sheet asked of it.
+class CRecordingTimberFrame : public ITimberFrameSettings
+{
+public:
+    void AddPages(CPropertySheet& sheet) override
+    {
+        m_pEigeneSeite = std::make_unique<CPropertySchwelle>(*m_pSettings);
+        sheet.AddPage(m_pEigeneSeite.get());
+    }
+    void StorePages() override
+    {
+        m_Log += "store;";
+        m_nErsterWert = m_nErsterWertNachher;
+    }
+    int GetFirstTimberFrameValue() const override { return m_nErsterWert; }
+    void SetRecomputationFlags() override { m_Log += "recompute;"; }
+
+    CGlobalSettings* m_pSettings = nullptr;
+    std::unique_ptr<CPropertySchwelle> m_pEigeneSeite;
+    int m_nErsterWert = 0;
+    int m_nErsterWertNachher = 0;
+    std::string m_Log;
+};
+
 class UiSettingsSheets : public UiTest
 {
 protected:
@@ -86,6 +111,7 @@ protected:
         if (IsSkipped())
             return;
         m_Settings.m_Settings.ReadProfile();
+        m_TimberFrame.m_pSettings = &m_Settings.m_Settings;
     }
 
     COptionPropertySheet& OpenGeneral()
@@ -101,16 +127,15 @@ protected:
         m_pProject->Create();
         return *m_pProject;
     }
-    // The timber-frame sheet that holds the plate-joint page comes with the timber-frame walls; a
-    // sheet of its own stands in for it.
-    // Likewise for the timber-frame variant of the timber-macro page.
+    COptionPropertySheet_HRB& OpenTimberFrame()
+    {
+        m_pHrbSheet = std::make_unique<COptionPropertySheet_HRB>(nullptr, m_Settings.m_Settings, m_TimberFrame);
+        m_pHrbSheet->Create();
+        return *m_pHrbSheet;
+    }
     CPropertyHolzmacro& OpenTimberFrameMacro()
     {
-        m_pHrbSheet = std::make_unique<CPropertySheet>("TF");
-        m_pHrbMacro = std::make_unique<CPropertyHolzmacro>(m_Settings.m_Settings, true);
-        m_pHrbSheet->AddPage(m_pHrbMacro.get());
-        m_pHrbSheet->Create();
-        return *m_pHrbMacro;
+        return dynamic_cast<CPropertyHolzmacro&>(*OpenTimberFrame().GetPage(0));
     }
     static void TurnTo(CWnd& page, int nTabsId, int nTab)
     {
@@ -154,8 +179,8 @@ protected:
     std::unique_ptr<COptionBVPropertySheet> m_pProject;
     std::unique_ptr<CPropertySchwelle> m_pSchwelle;
     std::unique_ptr<CPropertySheet> m_pPlates;
-    std::unique_ptr<CPropertyHolzmacro> m_pHrbMacro;
-    std::unique_ptr<CPropertySheet> m_pHrbSheet;
+    CRecordingTimberFrame m_TimberFrame;
+    std::unique_ptr<COptionPropertySheet_HRB> m_pHrbSheet;
 };
 } // namespace
 
@@ -755,6 +780,39 @@ TEST_F(UiSettingsSheets, TimberFrameMacroPageMapsTheStudDivision)
     m_pHrbSheet->PressButton(IDOK);
     page.StoreSettings();
     EXPECT_EQ(m_Settings.Get("Settings", "HRB_Pfosten").substr(0, 8), "1,0,0,4,");
+}
+
+// The timber-frame sheet: the timber-frame macro page, the plate joints, then the timber-frame
+// subsystem's own pages. After OK the macro page stores before the other pages, and only a change of
+// the first timber-frame value asks for recomputation.
+TEST_F(UiSettingsSheets, TimberFrameSheetStoresItsPagesAndAsksForRecomputationOnlyWhenTheFirstValueChanged)
+{
+    COptionPropertySheet_HRB& sheet = OpenTimberFrame();
+    CString caption;
+    sheet.GetWindowText(caption);
+    EXPECT_EQ(caption, CString("TF Settings"));
+    ASSERT_EQ(sheet.GetPageCount(), 3);
+    auto& macro = dynamic_cast<CPropertyHolzmacro&>(*sheet.GetPage(0));
+    EXPECT_TRUE(macro.IsTimberFrameMode());
+    EXPECT_EQ(macro.GetHelpId(), 1181759U);
+    EXPECT_NE(dynamic_cast<CPropertySchwelle*>(sheet.GetPage(1)), nullptr);
+    EXPECT_EQ(sheet.GetPage(2), m_TimberFrame.m_pEigeneSeite.get());
+
+    struct SCase
+    {
+        int nNachher;
+        const char* pszLog;
+    };
+    for (const SCase& c : {SCase{0, "store;"}, SCase{3, "store;recompute;"}})
+    {
+        COptionPropertySheet_HRB& again = OpenTimberFrame();
+        m_TimberFrame.m_Log.clear();
+        m_TimberFrame.m_nErsterWert = 0;
+        m_TimberFrame.m_nErsterWertNachher = c.nNachher;
+        again.PressButton(IDOK);
+        again.StoreSettings(0);
+        EXPECT_EQ(m_TimberFrame.m_Log, c.pszLog);
+    }
 }
 
 // The wall-construction variant: its tabs come from the walls, not from the settings.

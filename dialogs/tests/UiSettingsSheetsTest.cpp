@@ -3,8 +3,10 @@
 // is cancelled; the change flags the active sheet hears; the refused reminder interval; the
 // project's construction mode chosen once; pictures of each sheet in the three languages
 // (ui-settings-<sheet>-<language>.png).
+#include "core/ProgramExceptions.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
+#include "dialogs/settings/PSKonstruktion.h"
 #include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyHolzmacro.h"
 #include "dialogs/settings/PropertyPfade.h"
@@ -21,6 +23,7 @@
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/Throws.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/SettingsIds.h"
@@ -845,6 +848,84 @@ TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds
     sheet.PressButton(IDOK);
     page.StoreSettings();
     EXPECT_EQ(m_Settings.Get("Settings", "HRB_Schwellen"), "<missing>") << "the walls take the values back";
+}
+
+// A timber-frame wall of the construction-layer sheet: its side, its own plate macro and stud
+// distribution when it has them, and a log of what the sheet did to it.
+class CTestWand : public IKonstruktionsWand
+{
+public:
+    CTestWand(bool bInnen, bool bMakro, bool bTeilung) : m_bInnen(bInnen), m_bMakro(bMakro), m_bTeilung(bTeilung)
+    {
+        m_Teilung.m_dStaerke = 0.1;
+        m_Teilung.m_dAbstand = 0.5;
+    }
+    bool IsInnenWand() const override { return m_bInnen; }
+    CSchwellenMakro* GetSchwellenMakro() override { return m_bMakro ? &m_Makro : nullptr; }
+    CPfostenTeilung* GetPfostenTeilung() override { return m_bTeilung ? &m_Teilung : nullptr; }
+    void Konstruieren() override { m_Log += "construct;"; }
+    void SetGeschossNeuBerechnen() override { m_Log += "storey;"; }
+
+    bool m_bInnen, m_bMakro, m_bTeilung;
+    CSchwellenMakro m_Makro;
+    CPfostenTeilung m_Teilung;
+    std::string m_Log;
+};
+
+// Two inner walls: no outer tabs, no start switch, and after OK both take the same plates and the
+// division kind of the page (radio plus one, the last radio kind 0), are constructed and their
+// storeys marked.
+TEST_F(UiSettingsSheets, ConstructionLayerSheetGivesEveryWallItsSidesPlatesAndStuds)
+{
+    struct SCase
+    {
+        int nRadio;
+        int nArt;
+    };
+    for (const SCase& c : {SCase{IDC_HM_TEILUNG_2, 3}, SCase{IDC_HM_TEILUNG_4, 0}})
+    {
+        CTestWand erste(true, true, true), zweite(true, true, true);
+        zweite.m_Teilung.m_nArt = 4;
+        CPSKonstruktion sheet(nullptr, m_Settings.m_Settings, {&erste, nullptr, &zweite});
+        sheet.Create();
+        CString caption;
+        sheet.GetWindowText(caption);
+        EXPECT_EQ(caption, CString("Construction layer"));
+        CPropertyHolzmacro& page = sheet.GetPage();
+        EXPECT_EQ(page.FindSchwellenAussen(), nullptr);
+        ASSERT_EQ(page.GetArtCount(), 2) << "inner plates, inner studs";
+        for (int nId : {IDC_HM_START, IDC_HM_AKTIVIEREN, IDC_HM_GRUPPE})
+            EXPECT_FALSE(page.GetDlgItem(nId)->IsWindowVisible()) << nId;
+        page.SetDlgItemText(IDC_HM_WERT_R2, "0,12");
+        TurnTo(page, IDC_HM_ARTEN, 1);
+        Click(page, c.nRadio);
+        sheet.PressButton(IDOK);
+        sheet.StoreWalls();
+        for (CTestWand* pWand : {&erste, &zweite})
+        {
+            EXPECT_EQ(pWand->m_Makro.m_nAktiv, 1);
+            EXPECT_DOUBLE_EQ(pWand->m_Makro.m_dStaerke[CSchwellenMakro::kRaehm2], 0.12);
+            EXPECT_EQ(pWand->m_Teilung.m_nArt, c.nArt);
+            EXPECT_DOUBLE_EQ(pWand->m_Teilung.m_dAbstand, 0.5);
+            EXPECT_EQ(pWand->m_Log, "construct;storey;");
+        }
+    }
+}
+
+// A wall without a plate macro ends the loop with the null-reference error; the walls before it keep
+// their changes, the walls after it are left alone.
+TEST_F(UiSettingsSheets, ConstructionLayerSheetStopsAtAWallWithoutPlateMacro)
+{
+    CTestWand aussen(false, true, false), ohneMakro(false, false, false), innen(true, true, true);
+    CPSKonstruktion sheet(nullptr, m_Settings.m_Settings, {&aussen, &ohneMakro, &innen});
+    sheet.Create();
+    EXPECT_EQ(sheet.GetPage().FindPfostenAussen(), nullptr) << "the first outer wall has no studs";
+    sheet.PressButton(IDOK);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { sheet.StoreWalls(); }));
+    EXPECT_EQ(aussen.m_Log, "construct;storey;");
+    EXPECT_EQ(aussen.m_Makro.m_nAktiv, 1);
+    EXPECT_EQ(ohneMakro.m_Log, "");
+    EXPECT_EQ(innen.m_Log, "");
 }
 
 TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackgroundAsItsValue)

@@ -1074,6 +1074,11 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         windows.SetActivePage(kFensterMakroSeite);
         picture(windows, "window-macro");
         picture(OpenPlates(), "plates");
+        CTestWand aussen(false, true, true), innen(true, true, true);
+        CPSKonstruktion konstruktion(nullptr, m_Settings.m_Settings, {&aussen, &innen});
+        konstruktion.Create();
+        TurnTo(konstruktion.GetPage(), IDC_HM_ARTEN, 1);
+        picture(konstruktion, "construction-layer");
         COptionBVPropertySheet& boarding = OpenProject();
         boarding.SetActivePage(kSchalungSeite);
         picture(boarding, "boarding");

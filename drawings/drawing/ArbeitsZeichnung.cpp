@@ -160,8 +160,8 @@ BOOL CArbeitsZeichnung::IsArt(const CGraphObj* pObjekt, DWORD nArten)
         return FALSE;
     return ((nArten & ART_MASS) && s_pMassKlasse && pObjekt->IsKindOf(s_pMassKlasse)) ||
            ((nArten & ART_TEXT) && dynamic_cast<const CGOText*>(pObjekt)) ||
-           ((nArten & ART_WINKEL) && dynamic_cast<const CGOWinkel*>(pObjekt)) ||
-           ((nArten & ART_CAD) && dynamic_cast<const CGOCadObj*>(pObjekt));
+           ((nArten & ART_WINKEL) && KindCast<const CGOWinkel>(pObjekt)) ||
+           ((nArten & ART_CAD) && KindCast<const CGOCadObj>(pObjekt));
 }
 
 void CArbeitsZeichnung::AddGO(const CArbeitsBereich* pBereich, CGraphObj* pObjekt, CGraphObjArray* pGO)
@@ -432,7 +432,7 @@ void CArbeitsZeichnung::UpdateAnzeige(const CArbeitsBereich* pBereich)
     if ((dwFilter & FILTER_AUSGESCHALTETE_HOELZER) && pBlatt && pBlatt->ZeigtAusgeschalteteHoelzer() != 1)
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
         {
-            const auto* pHolz = dynamic_cast<const CHolz*>(m_AnzeigeListe.GetAt(i)->GetRootObjekt());
+            const auto* pHolz = KindCast<const CHolz>(m_AnzeigeListe.GetAt(i)->GetRootObjekt());
             if (pHolz && (pHolz->GetStatus() & STATUS_AUS))
                 m_AnzeigeListe.RemoveAt(i);
         }

@@ -86,8 +86,9 @@ public:
         return *this;
     }
 
-    // The count (32 bits) and the objects from head to tail; loading appends and refuses an object
-    // of another class.
+    // The count (32 bits) and the objects from head to tail; loading appends, refuses an object of
+    // another class, and refuses a count the bytes left cannot hold (a null reference, the shortest
+    // entry, takes two bytes) before any node is made.
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring())
@@ -99,6 +100,7 @@ public:
         }
         DWORD dwCount = 0;
         ar >> dwCount;
+        ar.CheckCountFits(dwCount, sizeof(WORD));
         for (; dwCount > 0; --dwCount)
             AddTail(ReadObjectOf<T>(ar));
     }

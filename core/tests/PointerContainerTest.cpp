@@ -148,8 +148,13 @@ TEST_F(PointerContainerTest, LoadingAppendsAndRefusesOtherClasses)
     EXPECT_EQ(
         LoadCause(Bytes("01000000 " + NewClassHex("CRefObject")), [&](CArchive& ar) { list.Serialize(ar); }),
         CArchiveException::badClass);
+    list.RemoveAll();
     EXPECT_EQ(LoadCause(Bytes("FFFFFFFF 0000"), [&](CArchive& ar) { list.Serialize(ar); }),
               CArchiveException::endOfFile);
+    EXPECT_EQ(list.GetCount(), 0) << "a count the file cannot hold is refused before any node is made";
+    EXPECT_EQ(LoadCause(Bytes("02000000 0000 0000"), [&](CArchive& ar) { list.Serialize(ar); }),
+              CArchiveException::none);
+    EXPECT_EQ(list.GetCount(), 2);
 }
 
 TEST_F(PointerContainerTest, PointerListRemovesDuplicatesAndCopies)

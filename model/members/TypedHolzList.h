@@ -6,7 +6,6 @@
 
 #include "core/ListPtr.h"
 #include "model/members/Holz.h"
-#include "platform/base/File.h"
 
 class CTypedHolzList : public CList_Ptr<CHolz>
 {
@@ -19,31 +18,5 @@ public:
             if (*GetNext(position) == pHolz)
                 return TRUE;
         return FALSE;
-    }
-
-    // Loading refuses (end of file) a count that the bytes left in the file cannot hold, before
-    // any node is made, so that a damaged count neither runs long nor fills the list with nulls.
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring())
-            return CList_Ptr<CHolz>::Serialize(ar);
-        DWORD dwCount = 0;
-        ar >> dwCount;
-        PruefeAnzahl(ar, dwCount);
-        for (; dwCount > 0; --dwCount)
-            AddTail(ReadObjectOf<CHolz>(ar));
-    }
-
-private:
-    // The shortest member reference is the null tag.
-    static constexpr LONGLONG kKleinsterVerweis = sizeof(WORD);
-
-    static void PruefeAnzahl(CArchive& ar, DWORD dwCount)
-    {
-        // The bytes read ahead go back to the file, so that its position is the archive's.
-        ar.Flush();
-        const CFile* pFile = ar.GetFile();
-        if (pFile && static_cast<LONGLONG>(dwCount) * kKleinsterVerweis > pFile->GetLength() - pFile->GetPosition())
-            AfxThrowArchiveException(CArchiveException::endOfFile);
     }
 };

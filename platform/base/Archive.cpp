@@ -420,6 +420,15 @@ DWORD_PTR CArchive::ReadCount()
     return wCount != 0xFFFF ? wCount : LoadLittleEndian<DWORD>();
 }
 
+void CArchive::CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const
+{
+    CheckOpen();
+    const LONGLONG nInFile = m_pFile->GetLength() - m_pFile->GetPosition();
+    const ULONGLONG nLeft = static_cast<ULONGLONG>(std::max<LONGLONG>(nInFile, 0)) + (m_nBufEnd - m_nBufPos);
+    if (nMinBytes > 0 && nCount > nLeft / nMinBytes)
+        Fail(CArchiveException::endOfFile);
+}
+
 void CArchive::WriteReference(DWORD nIndex, bool bClass)
 {
     if (nIndex < wBigObjectTag)

@@ -116,6 +116,9 @@ public:
 
     DWORD_PTR ReadCount();
     void WriteCount(DWORD_PTR dwCount);
+    // Refuses (end of file) a count read from the file that the bytes left cannot hold, each
+    // item taking at least nMinBytes, so that a damaged count is refused before anything is made.
+    void CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const;
 
     CArchive& operator<<(BYTE by);
     CArchive& operator<<(WORD w);

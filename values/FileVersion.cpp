@@ -2,12 +2,9 @@
 
 #include "core/store/DataBase.h"
 
-#include <utility>
 
 namespace
 {
-CFileVersionHolder* s_pInstalled = nullptr;
-
 class CStoreFileVersionHolder : public CFileVersionHolder
 {
 public:
@@ -15,17 +12,6 @@ public:
     void SetProjektVersion(LONG nVersion) override { GetDataBase()->m_nVersion = nVersion; }
 };
 } // namespace
-
-CFileVersionHolder& CFileVersionHolder::Get()
-{
-    static CFileVersionHolder s_plain;
-    return s_pInstalled ? *s_pInstalled : s_plain;
-}
-
-CFileVersionHolder* CFileVersionHolder::Install(CFileVersionHolder* pHolder)
-{
-    return std::exchange(s_pInstalled, pHolder);
-}
 
 CFileVersionHolder* GetStoreFileVersionHolder()
 {

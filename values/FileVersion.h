@@ -4,23 +4,19 @@
 // does (and in tools without a store) a plain holder keeps the version, 0 at program start.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
 // The file version below which typed values are stored bare.
 inline constexpr LONG kTypedValueObjectVersion = 165210;
 
-class CFileVersionHolder
+class CFileVersionHolder : public CInstallierbar<CFileVersionHolder>
 {
 public:
     virtual ~CFileVersionHolder() = default;
 
     virtual LONG GetProjektVersion() const { return m_nVersion; }
     virtual void SetProjektVersion(LONG nVersion) { m_nVersion = nVersion; }
-
-    // The holder in force. Install(nullptr) returns to the plain holder and answers the holder it
-    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
-    static CFileVersionHolder& Get();
-    static CFileVersionHolder* Install(CFileVersionHolder* pHolder);
 
 private:
     LONG m_nVersion = 0;

@@ -1,11 +1,8 @@
 #include "app/commands/FrameCommandServices.h"
 
-#include <utility>
 
 namespace
 {
-CFrameCommandServices* s_pInstalled = nullptr;
-
 struct MachineCommand
 {
     UINT nCommand;
@@ -44,15 +41,4 @@ const FrameExport* FindFrameExport(UINT nCommand)
         if (entry.nCommand == nCommand)
             return &entry;
     return nullptr;
-}
-
-CFrameCommandServices& CFrameCommandServices::Get()
-{
-    static CFrameCommandServices s_plain;
-    return s_pInstalled ? *s_pInstalled : s_plain;
-}
-
-CFrameCommandServices* CFrameCommandServices::Install(CFrameCommandServices* pServices)
-{
-    return std::exchange(s_pInstalled, pServices);
 }

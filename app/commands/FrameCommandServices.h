@@ -3,6 +3,7 @@
 // have nothing to offer and the frame disables their commands.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
 class CObject;
@@ -25,7 +26,7 @@ struct FrameExport
 // The export of the command; null for another command.
 const FrameExport* FindFrameExport(UINT nCommand);
 
-class CFrameCommandServices
+class CFrameCommandServices : public CInstallierbar<CFrameCommandServices>
 {
 public:
     virtual ~CFrameCommandServices() = default;
@@ -41,7 +42,4 @@ public:
     // offsets and storeys asked for, the merge.
     virtual BOOL CanInsertProject() const { return FALSE; }
     virtual void InsertProject(const CString& /*strPath*/) {}
-
-    static CFrameCommandServices& Get();
-    static CFrameCommandServices* Install(CFrameCommandServices* pServices);
 };

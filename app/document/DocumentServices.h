@@ -4,11 +4,12 @@
 // and answer 0.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
 class CObject;
 
-class CDocumentServices
+class CDocumentServices : public CInstallierbar<CDocumentServices>
 {
 public:
     virtual ~CDocumentServices() = default;
@@ -30,9 +31,4 @@ public:
     // each answers how many it brought up to date.
     virtual int UpdateWallItems(CObject* /*pObject*/) { return 0; }
     virtual int CheckDistributions(CObject* /*pObject*/) { return 0; }
-
-    // The services in force. Install(nullptr) returns to the plain services and answers the ones it
-    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
-    static CDocumentServices& Get();
-    static CDocumentServices* Install(CDocumentServices* pServices);
 };

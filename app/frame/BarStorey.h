@@ -4,6 +4,7 @@
 // storeys to the bar.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
 #include <vector>
@@ -28,7 +29,7 @@ public:
     virtual bool HatBalkenlagenTraeger() const = 0;
 };
 
-class CGeschossServices
+class CGeschossServices : public CInstallierbar<CGeschossServices>
 {
 public:
     virtual ~CGeschossServices() = default;
@@ -43,9 +44,4 @@ public:
     virtual CBarStorey* GetDachgrundGeschoss(CBauvorhaben* /*pProject*/) { return nullptr; }
     // Creates a storey of that name and appends it to the project's storeys; null when it cannot.
     virtual CBarStorey* NeuesGeschoss(CBauvorhaben* /*pProject*/, const CString& /*name*/) { return nullptr; }
-
-    // The services in force. Install(nullptr) returns to the plain services and answers the ones it
-    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
-    static CGeschossServices& Get();
-    static CGeschossServices* Install(CGeschossServices* pServices);
 };

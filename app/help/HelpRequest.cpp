@@ -9,12 +9,9 @@
 
 #include <climits>
 #include <iterator>
-#include <utility>
 
 namespace
 {
-CHelpViewer* s_pInstalled = nullptr;
-
 // The page folder of a language: German for the German build, English for every other language
 // that has no pages of its own.
 CString PageFolder(const CString& strProgramFolder, const CString& strSuffix)
@@ -90,15 +87,4 @@ BOOL CHelpViewer::Show(const CString& strDocument, DWORD_PTR, UINT)
 {
     // The path is one argument of the opener, so that no text in it can become an option.
     return AfxStartProgram({"xdg-open", AfxFullPath(strDocument)}) == ERROR_SUCCESS;
-}
-
-CHelpViewer& CHelpViewer::Get()
-{
-    static CHelpViewer s_plain;
-    return s_pInstalled ? *s_pInstalled : s_plain;
-}
-
-CHelpViewer* CHelpViewer::Install(CHelpViewer* pViewer)
-{
-    return std::exchange(s_pInstalled, pViewer);
 }

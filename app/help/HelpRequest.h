@@ -6,6 +6,7 @@
 // viewer shows what is found.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
 // The help commands of the requests.
@@ -34,13 +35,10 @@ CString HelpTraceText(const CString& strDocument, UINT nLastCommand, DWORD_PTR d
                       DWORD_PTR dwTopic);
 
 // Shows a help document; the tests install one that records instead.
-class CHelpViewer
+class CHelpViewer : public CInstallierbar<CHelpViewer>
 {
 public:
     virtual ~CHelpViewer() = default;
     // The desktop's viewer for the file; false when it could not be started.
     virtual BOOL Show(const CString& strDocument, DWORD_PTR dwTopic, UINT nCommand);
-
-    static CHelpViewer& Get();
-    static CHelpViewer* Install(CHelpViewer* pViewer);
 };

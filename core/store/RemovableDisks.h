@@ -4,9 +4,10 @@
 // removable drive: every path is an ordinary file.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
-class CRemovableDisks
+class CRemovableDisks : public CInstallierbar<CRemovableDisks>
 {
 public:
     virtual ~CRemovableDisks() = default;
@@ -18,9 +19,4 @@ public:
     virtual DWORD GetDiskFree(const CString& /*strRoot*/) const { return 0; }
     // Asks for the next disk: IDOK when it is in the drive, IDCANCEL when the user gives up.
     virtual int PromptForDisk(const CString& strText, const CString& strTitle);
-
-    static CRemovableDisks& Get();
-    // Install(nullptr) returns to the plain answer and answers the drives it replaces; the caller
-    // keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
-    static CRemovableDisks* Install(CRemovableDisks* pDisks);
 };

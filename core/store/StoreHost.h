@@ -4,9 +4,10 @@
 // status bar or project.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
-class CStoreHost
+class CStoreHost : public CInstallierbar<CStoreHost>
 {
 public:
     virtual ~CStoreHost() = default;
@@ -34,9 +35,4 @@ public:
     // Lets go of the typed values that the archive operators kept alive while a file was read or
     // written; called after every load and save.
     virtual void ReleaseLoadedValues() {}
-
-    // The host in force. Install(nullptr) returns to the plain host and answers the host it
-    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
-    static CStoreHost& Get();
-    static CStoreHost* Install(CStoreHost* pHost);
 };

@@ -7,6 +7,7 @@
 // input has defaults.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "geometry/Punkt.h"
 #include "platform/base/String.h"
 
@@ -21,7 +22,7 @@ class CUebernahmeQuelle;
 class CWnd;
 struct SInputDefaults;
 
-class CDialogFrame
+class CDialogFrame : public CInstallierbar<CDialogFrame>
 {
 public:
     virtual ~CDialogFrame() = default;
@@ -91,11 +92,6 @@ public:
     virtual std::vector<CString> GetMaterialRecordNames(const CString& /*kind*/) const { return {}; }
     virtual CString GetLayerName(int /*nLayer*/) const { return CString(); }
     virtual std::vector<CString> GetStoreyNames() const { return {}; }
-
-    // The frame in force; Install(nullptr) returns to the one without a frame. The caller keeps
-    // ownership.
-    static CDialogFrame& Get();
-    static CDialogFrame* Install(CDialogFrame* pFrame);
 
 private:
     CString m_IdleText;

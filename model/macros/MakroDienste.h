@@ -3,9 +3,10 @@
 // it does, the plain services choose no file, show nothing and answer black.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
-class CMakroDienste
+class CMakroDienste : public CInstallierbar<CMakroDienste>
 {
 public:
     virtual ~CMakroDienste() = default;
@@ -27,9 +28,4 @@ public:
         (void)nStift;
         return 0;
     }
-
-    // The services in force; Install(nullptr) returns to the plain ones. Answers the services it
-    // replaces; the caller keeps ownership.
-    static CMakroDienste& Get();
-    static CMakroDienste* Install(CMakroDienste* pDienste);
 };

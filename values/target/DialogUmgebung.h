@@ -5,6 +5,7 @@
 // table; without them nothing is shown, no box appears and no input has defaults.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
 class CDialogMapper5;
@@ -19,7 +20,7 @@ struct SInputDefaults
     int nFurther = 0;
 };
 
-class CDialogUmgebung
+class CDialogUmgebung : public CInstallierbar<CDialogUmgebung>
 {
 public:
     virtual ~CDialogUmgebung() = default;
@@ -49,9 +50,4 @@ public:
     virtual int ShowMessage(LPCTSTR /*lpszText*/, UINT /*nType*/, UINT /*nHelp*/) { return 1; }
     // The defaults of the value id; FALSE, leaving them untouched, when the table has none.
     virtual BOOL GetInputDefaults(UINT /*nValueId*/, SInputDefaults& /*defaults*/) const { return FALSE; }
-
-    // The environment in force; Install(nullptr) returns to the one without windows. The caller
-    // keeps ownership.
-    static CDialogUmgebung& Get();
-    static CDialogUmgebung* Install(CDialogUmgebung* pUmgebung);
 };

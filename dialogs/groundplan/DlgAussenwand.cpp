@@ -17,8 +17,8 @@ UINT AussenwandVorlage(BOOL bProjektArt2, BOOL bWandblattDachgrund)
     return bProjektArt2 && !bWandblattDachgrund ? IDD_PE_AUSSENWAND_TYP : IDD_PE_AUSSENWAND;
 }
 
-CDlgAussenwandNeu::CDlgAussenwandNeu(UINT nIDTemplate, CWnd* pParentWnd, CPunkt* pPunkt, CPunkt* pReferenzpunkt,
-                                     CPunkt* pStartpunkt, CKante* pVorherigeKante, int* pBezugssystem,
+CDlgAussenwandNeu::CDlgAussenwandNeu(UINT nIDTemplate, CWnd* pParentWnd, CPunkt* pPunkt, const CPunkt* pReferenzpunkt,
+                                     const CPunkt* pStartpunkt, const CKante* pVorherigeKante, int* pBezugssystem,
                                      int* pKoordinatenart, int* pWinkelmodus, Int* pLetzteWand,
                                      CSchichten* pSchichten)
     : CDlgPeBase(nIDTemplate, pParentWnd, pPunkt, nullptr, pReferenzpunkt, pStartpunkt, pVorherigeKante,

@@ -19,8 +19,8 @@ public:
     static constexpr const char* kLetzteEingabeSektion = "Geschoss";
     static constexpr const char* kAussenwandTypSchluessel = "Aussenwand_Typ";
 
-    CDlgAussenwandNeu(UINT nIDTemplate, CWnd* pParentWnd, CPunkt* pPunkt, CPunkt* pReferenzpunkt,
-                      CPunkt* pStartpunkt, CKante* pVorherigeKante, int* pBezugssystem, int* pKoordinatenart,
+    CDlgAussenwandNeu(UINT nIDTemplate, CWnd* pParentWnd, CPunkt* pPunkt, const CPunkt* pReferenzpunkt,
+                      const CPunkt* pStartpunkt, const CKante* pVorherigeKante, int* pBezugssystem, int* pKoordinatenart,
                       int* pWinkelmodus, Int* pLetzteWand, CSchichten* pSchichten);
 
     BOOL OnInitDialog() override;

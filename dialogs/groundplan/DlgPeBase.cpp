@@ -28,7 +28,7 @@ ON_BN_CLICKED(IDC_PE_INNENWINKEL, &CDlgPeBase::OnInnenwinkel)
 END_MESSAGE_MAP()
 
 CDlgPeBase::CDlgPeBase(UINT nIDTemplate, CWnd* pParentWnd, CPunkt* pPunkt, CPunkt* pZweiterPunkt,
-                       CPunkt* pReferenzpunkt, CPunkt* pStartpunkt, CKante* pVorherigeKante, int* pBezugssystem,
+                       const CPunkt* pReferenzpunkt, const CPunkt* pStartpunkt, const CKante* pVorherigeKante, int* pBezugssystem,
                        int* pKoordinatenart, int* pWinkelmodus)
     : CDlgTamrol(nIDTemplate, pParentWnd), m_pPunkt(pPunkt), m_pZweiterPunkt(pZweiterPunkt),
       m_pReferenzpunkt(pReferenzpunkt), m_pStartpunkt(pStartpunkt), m_pVorherigeKante(pVorherigeKante),

@@ -32,8 +32,8 @@ public:
 
     // Keeps the pointers; nothing is read before OnInitDialog. The second point is not used here
     // (the eaves-point dialog keeps its preview point there).
-    CDlgPeBase(UINT nIDTemplate, CWnd* pParentWnd, CPunkt* pPunkt, CPunkt* pZweiterPunkt, CPunkt* pReferenzpunkt,
-               CPunkt* pStartpunkt, CKante* pVorherigeKante, int* pBezugssystem, int* pKoordinatenart,
+    CDlgPeBase(UINT nIDTemplate, CWnd* pParentWnd, CPunkt* pPunkt, CPunkt* pZweiterPunkt, const CPunkt* pReferenzpunkt,
+               const CPunkt* pStartpunkt, const CKante* pVorherigeKante, int* pBezugssystem, int* pKoordinatenart,
                int* pWinkelmodus);
 
     BOOL OnInitDialog() override;
@@ -69,9 +69,9 @@ protected:
     Winkel m_Winkel;
     CPunkt* m_pPunkt;
     CPunkt* m_pZweiterPunkt;
-    CPunkt* m_pReferenzpunkt;
-    CPunkt* m_pStartpunkt;
-    CKante* m_pVorherigeKante;
+    const CPunkt* m_pReferenzpunkt;
+    const CPunkt* m_pStartpunkt;
+    const CKante* m_pVorherigeKante;
     int* m_pBezugssystem;
     int* m_pKoordinatenart;
     int* m_pWinkelmodus;

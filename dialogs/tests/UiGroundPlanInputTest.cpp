@@ -1,0 +1,514 @@
+// The ground-plan input dialogs driven as the polygon tools and the wall sheet open them: the point
+// entry with its reference systems, coordinate kinds and interior angle, a 10 m x 8 m ground plan
+// entered wall by wall and read back from the model, the width, wall type and last-wall switch of
+// exterior walls, the wall heights, and the storey dialog's name checks and last entries; pictures
+// of each dialog in the three languages (ui-<dialog>-<language>.png).
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
+#include "core/store/DataBase.h"
+#include "core/tests/StoredObjects.h"
+#include "dialogs/general/DialogFrame.h"
+#include "dialogs/groundplan/DlgAussenwand.h"
+#include "dialogs/groundplan/DlgEtage.h"
+#include "dialogs/groundplan/DlgPeWandhoehe.h"
+#include "dialogs/tests/DialogPictures.h"
+#include "dialogs/tests/DialogTestSupport.h"
+#include "geometry/Kante.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/ObjPunkt.h"
+#include "model/layers/Schichten.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Profile.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "values/target/DialogMapper5.h"
+#include "values/tests/DialogTargetSupport.h"
+
+namespace ui_ground_plan_input_test
+{
+namespace
+{
+constexpr double kGrad = kPi / 180.0;
+
+// The wall-type choice of the layer database answered with a fixed name, the lists asked recorded.
+class CWandtypFrame : public CDialogFrame
+{
+public:
+    CWandtypFrame() { Install(this); }
+    ~CWandtypFrame() override { Install(nullptr); }
+    CString WaehleWandtyp(int nListe, CWnd*, const CString& current) const override
+    {
+        m_Gefragt.emplace_back(nListe, current);
+        return m_Antwort;
+    }
+    CString m_Antwort = "Holzrahmen 16";
+    mutable std::vector<std::pair<int, CString>> m_Gefragt;
+};
+
+// The three mode words and the references a polygon tool keeps between its dialogs.
+struct SWerkzeug
+{
+    int nBezug = CDlgPeBase::kStartpunkt;
+    int nArt = 1;
+    int nWinkelmodus = 1;
+    Int letzteWand{0};
+};
+
+class UiGroundPlanInput : public UiTest
+{
+protected:
+    static bool IsEnabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
+    static bool IsChecked(CWnd& dialog, int nId) { return dialog.IsDlgButtonChecked(nId) == BST_CHECKED; }
+    static void Click(CWnd& dialog, int nId)
+    {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
+    }
+    static void Type(CWnd& dialog, int nId, const char* text) { dialog.GetDlgItem(nId)->SetWindowText(text); }
+    static CString TextOf(CWnd& dialog, int nId)
+    {
+        CString text;
+        dialog.GetDlgItem(nId)->GetWindowText(text);
+        return text;
+    }
+    // The angle edit's number in degrees, whatever unit label or decimal comma it shows.
+    static double Grad(CWnd& dialog)
+    {
+        CString text = TextOf(dialog, IDC_PE_WINKEL);
+        text.Replace(',', '.');
+        return std::atof(text);
+    }
+
+    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
+    CScratchSettings m_Settings;
+};
+
+TEST(InnenwinkelUmrechnung, TurnsBetweenAbsoluteAndInteriorAngles)
+{
+    const CKante waagerecht(CPunkt(0, 0, 0), CPunkt(5, 0, 0));
+    const CKante senkrecht(CPunkt(0, 0, 0), CPunkt(0, 5, 0));
+    struct Fall
+    {
+        const char* pszName;
+        const CKante* pKante;
+        double dAbsolut;
+        double dInnen;
+    };
+    const Fall faelle[] = {
+        {"45 degrees after an edge along x", &waagerecht, 45, 135},
+        {"straight on", &waagerecht, 0, 180},
+        {"turning back", &waagerecht, 180, 0},
+        {"after an edge along y", &senkrecht, 180, 90},
+        {"below the edge", &waagerecht, 300, 240},
+        {"no edge", nullptr, 45, 45},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        const double dInnen = InnenwinkelUmrechnung(fall.dAbsolut * kGrad, fall.pKante);
+        EXPECT_NEAR(dInnen, fall.dInnen * kGrad, 1e-12);
+        EXPECT_NEAR(InnenwinkelUmrechnung(dInnen, fall.pKante), fall.dAbsolut * kGrad, 1e-12) << "its own inverse";
+    }
+}
+
+TEST_F(UiGroundPlanInput, AMissingReferenceFallsBackToTheOrigin)
+{
+    struct Fall
+    {
+        const char* pszName;
+        int nBezug;
+        bool bReferenz;
+        bool bStart;
+        int nBezugDanach;
+        int nRadio;
+    };
+    const Fall faelle[] = {
+        {"reference point missing", CDlgPeBase::kReferenzpunkt, false, true, CDlgPeBase::kUrsprung,
+         IDC_PE_BEZUG_URSPRUNG},
+        {"start point missing", CDlgPeBase::kStartpunkt, true, false, CDlgPeBase::kUrsprung, IDC_PE_BEZUG_URSPRUNG},
+        {"reference point given", CDlgPeBase::kReferenzpunkt, true, false, CDlgPeBase::kReferenzpunkt,
+         IDC_PE_BEZUG_REFERENZ},
+        {"start point given", CDlgPeBase::kStartpunkt, false, true, CDlgPeBase::kStartpunkt, IDC_PE_BEZUG_START},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CPunkt punkt(3, 4, 0);
+        CPunkt referenz(1, 1, 0);
+        CPunkt start(2, 2, 0);
+        int nBezug = fall.nBezug;
+        int nArt = 0;
+        int nWinkelmodus = 0;
+        CDlgPeBase dialog(IDD_PE_AUSSENWAND, nullptr, &punkt, nullptr, fall.bReferenz ? &referenz : nullptr,
+                          fall.bStart ? &start : nullptr, nullptr, &nBezug, &nArt, &nWinkelmodus);
+        ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
+        EXPECT_EQ(nBezug, fall.nBezugDanach);
+        EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_PE_BEZUG_REFERENZ, IDC_PE_BEZUG_START), fall.nRadio);
+        EXPECT_EQ(IsEnabled(dialog, IDC_PE_BEZUG_REFERENZ), fall.bReferenz);
+        EXPECT_EQ(IsEnabled(dialog, IDC_PE_BEZUG_START), fall.bStart);
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
+{
+    CPunkt punkt(4, 5, 1);
+    CPunkt start(1, 1, 0.5);
+    const CKante kante(CPunkt(1, -3, 0), start);
+    int nBezug = CDlgPeBase::kStartpunkt;
+    int nArt = 0;
+    int nWinkelmodus = 0;
+    CDlgPeBase dialog(IDD_PE_AUSSENWAND, nullptr, &punkt, nullptr, nullptr, &start, &kante, &nBezug, &nArt,
+                      &nWinkelmodus);
+    ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
+    EXPECT_STREQ(TextOf(dialog, IDC_PE_DX), "3,0000");
+    EXPECT_STREQ(TextOf(dialog, IDC_PE_DY), "4,0000");
+    EXPECT_TRUE(IsEnabled(dialog, IDC_PE_DX));
+    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
+    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
+
+    // Polar: length 5 along atan(4/3); the interior angle against the edge along y.
+    Click(dialog, IDC_PE_POLAR);
+    EXPECT_EQ(nArt, 1);
+    EXPECT_STREQ(TextOf(dialog, IDC_PE_LAENGE), "5,0000");
+    EXPECT_NEAR(Grad(dialog), std::atan2(4.0, 3.0) / kGrad, 1e-3);
+    EXPECT_TRUE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_DX));
+    Click(dialog, IDC_PE_INNENWINKEL);
+    EXPECT_EQ(nWinkelmodus, 1);
+    EXPECT_NEAR(Grad(dialog), 180.0 - (std::atan2(4.0, 3.0) / kGrad - 90.0), 1e-3);
+    Click(dialog, IDC_PE_WINKEL_ABSOLUT);
+    EXPECT_EQ(nWinkelmodus, 0);
+    EXPECT_NEAR(Grad(dialog), std::atan2(4.0, 3.0) / kGrad, 1e-3) << "back to the first angle";
+
+    // Relative to the origin the interior angle goes and the point is shown as it is.
+    Click(dialog, IDC_PE_INNENWINKEL);
+    Click(dialog, IDC_PE_BEZUG_URSPRUNG);
+    EXPECT_EQ(nBezug, CDlgPeBase::kUrsprung);
+    EXPECT_EQ(nWinkelmodus, 0);
+    EXPECT_TRUE(IsChecked(dialog, IDC_PE_WINKEL_ABSOLUT));
+    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_STREQ(TextOf(dialog, IDC_PE_LAENGE), "6,4031");
+
+    // Length 0 puts the point on the reference, its z taken from the reference.
+    Click(dialog, IDC_PE_BEZUG_START);
+    Type(dialog, IDC_PE_LAENGE, "0");
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_DOUBLE_EQ(punkt.x, 1.0);
+    EXPECT_DOUBLE_EQ(punkt.y, 1.0);
+    EXPECT_DOUBLE_EQ(punkt.z, 0.5);
+    dialog.DestroyWindow();
+}
+
+TEST_F(UiGroundPlanInput, AStoredInteriorModeWithoutStartPointOpensAbsolute)
+{
+    CPunkt punkt(0, 2, 0);
+    const CKante kante(CPunkt(0, 0, 0), CPunkt(1, 0, 0));
+    int nBezug = CDlgPeBase::kUrsprung;
+    int nArt = 1;
+    int nWinkelmodus = 1;
+    CDlgPeBase dialog(IDD_PE_AUSSENWAND, nullptr, &punkt, nullptr, nullptr, nullptr, &kante, &nBezug, &nArt,
+                      &nWinkelmodus);
+    ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
+    EXPECT_EQ(nWinkelmodus, 0);
+    EXPECT_TRUE(IsChecked(dialog, IDC_PE_WINKEL_ABSOLUT));
+    EXPECT_FALSE(IsChecked(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_NEAR(Grad(dialog), 90.0, 1e-3);
+
+    // Cancel leaves the point as it was.
+    Type(dialog, IDC_PE_LAENGE, "7");
+    dialog.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_DOUBLE_EQ(punkt.y, 2.0);
+    dialog.DestroyWindow();
+}
+
+// The ground-plan tool's store of its project, with a display.
+class UiGroundPlanEntry : public UiGroundPlanInput
+{
+protected:
+    void SetUp() override
+    {
+        UiGroundPlanInput::SetUp();
+        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
+        GetDataBase()->Clear();
+    }
+    void TearDown() override
+    {
+        GetDataBase()->Clear();
+        g_DeferredRelease.RemoveAll();
+    }
+
+    ScratchFolder m_Folder;
+    CTestStoreHost m_Host;
+    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    CAufzeichnendeUmgebung m_Umgebung;
+};
+
+TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
+{
+    // What the ground-plan tool does: each dialog starts at the last point after the last edge;
+    // the mode words live on from one dialog to the next.
+    SWerkzeug werkzeug;
+    std::vector<CPunkt> punkte{CPunkt(0, 0, 0)};
+    const char* eingaben[][2] = {{"10", "0"}, {"8", "90"}, {"10", "90"}, {nullptr, nullptr}};
+    for (const auto& eingabe : eingaben)
+    {
+        CPunkt start = punkte.back();
+        CPunkt punkt = start;
+        CPunkt referenz = punkte.front();
+        std::unique_ptr<CKante> pKante;
+        if (punkte.size() > 1)
+            pKante = std::make_unique<CKante>(punkte[punkte.size() - 2], punkte.back());
+        CRefPointer<CSchichten> pSchichten = new CSchichten;
+        CDlgAussenwandNeu dialog(IDD_PE_AUSSENWAND, nullptr, &punkt, &referenz, &start, pKante.get(),
+                                 &werkzeug.nBezug, &werkzeug.nArt, &werkzeug.nWinkelmodus, &werkzeug.letzteWand,
+                                 pSchichten);
+        ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
+        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_BEZUG_REFERENZ)) << "never offered for exterior walls";
+        if (pKante && werkzeug.nWinkelmodus == 0)
+            Click(dialog, IDC_PE_INNENWINKEL);
+        if (eingabe[0])
+        {
+            Type(dialog, IDC_PE_LAENGE, eingabe[0]);
+            Type(dialog, IDC_PE_WINKEL, eingabe[1]);
+            Type(dialog, IDC_PE_BREITE, "0.24");
+        }
+        else
+        {
+            static_cast<CButton*>(dialog.GetDlgItem(IDC_PE_LETZTE))->SetCheck(BST_CHECKED);
+            Click(dialog, IDC_PE_LETZTE);
+            EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
+            EXPECT_FALSE(IsEnabled(dialog, IDC_PE_POLAR));
+            EXPECT_STREQ(TextOf(dialog, IDC_PE_DX), "0,0000") << "the closing point is shown";
+        }
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        dialog.DestroyWindow();
+        if (werkzeug.letzteWand.m_Value == 1)
+            break;
+        EXPECT_DOUBLE_EQ(pSchichten->GetStaerke(0).m_Value, 0.24);
+        punkte.push_back(punkt);
+    }
+    ASSERT_EQ(werkzeug.letzteWand.m_Value, 1);
+    ASSERT_EQ(punkte.size(), 4u);
+
+    // The tool closes the polygon and hands the points to the ground plan.
+    CRefPointer<CGeschoss> pGeschoss(new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4));
+    CHausGrund* pHausGrund = NeuerHausGrund(*pGeschoss, std::vector<std::pair<double, double>>(4, {1.0, 0.0}), 0.24);
+    CRefObjectArray<CObjPunkt> ecken;
+    for (const CPunkt& p : punkte)
+        ecken.Add(CRefPointer<CObjPunkt>(new CObjPunkt(p)));
+    ecken.Add(CRefPointer<CObjPunkt>(new CObjPunkt(punkte.front())));
+    pHausGrund->SetPunkte(ecken, TRUE);
+    const double laengen[] = {10, 8, 10, 8};
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NEAR(pHausGrund->GetHausseite(n)->GetLaenge(), laengen[n - 1], 1e-9) << n;
+    const std::vector<CPunkt> umriss = Umriss(*pHausGrund);
+    ASSERT_EQ(umriss.size(), 5u);
+    EXPECT_NEAR(umriss[2].x, 10.0, 1e-9);
+    EXPECT_NEAR(umriss[2].y, 8.0, 1e-9);
+    EXPECT_FALSE(pHausGrund->IsUngueltig());
+}
+
+TEST_F(UiGroundPlanInput, TheWallTypeOfANewWallComesFromTheLastEntries)
+{
+    CWandtypFrame frame;
+    WritePrivateProfileString(CDlgAussenwandNeu::kLetzteEingabeSektion, CDlgAussenwandNeu::kAussenwandTypSchluessel,
+                              "Massiv 36", m_Settings.GetDataFolder() + kLastEntryFile);
+    SWerkzeug werkzeug;
+    CPunkt punkt(2, 0, 0);
+    CPunkt start(0, 0, 0);
+    CRefPointer<CSchichten> pSchichten = new CSchichten;
+    CDlgAussenwandNeu dialog(IDD_PE_AUSSENWAND_TYP, nullptr, &punkt, nullptr, &start, nullptr, &werkzeug.nBezug,
+                             &werkzeug.nArt, &werkzeug.nWinkelmodus, &werkzeug.letzteWand, pSchichten);
+    ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND_TYP));
+    EXPECT_STREQ(TextOf(dialog, IDC_PE_WANDTYP), "Massiv 36");
+    Click(dialog, IDC_PE_WANDTYP_WAHL);
+    ASSERT_EQ(frame.m_Gefragt.size(), 1u);
+    EXPECT_EQ(frame.m_Gefragt[0].first, 1) << "the exterior walls";
+    EXPECT_STREQ(frame.m_Gefragt[0].second, "Massiv 36");
+    EXPECT_STREQ(TextOf(dialog, IDC_PE_WANDTYP), "Holzrahmen 16");
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_STREQ(dialog.GetWandtyp().GetString(), "Holzrahmen 16");
+    EXPECT_EQ(werkzeug.letzteWand.m_Value, 0);
+    EXPECT_EQ(werkzeug.letzteWand.m_Status, CBasisWert::kSet);
+    dialog.DestroyWindow();
+
+    EXPECT_EQ(AussenwandVorlage(TRUE, FALSE), static_cast<UINT>(IDD_PE_AUSSENWAND_TYP));
+    EXPECT_EQ(AussenwandVorlage(TRUE, TRUE), static_cast<UINT>(IDD_PE_AUSSENWAND)) << "the roof ground";
+    EXPECT_EQ(AussenwandVorlage(FALSE, FALSE), static_cast<UINT>(IDD_PE_AUSSENWAND));
+}
+
+TEST_F(UiGroundPlanInput, WallHeightsReportWhatChanged)
+{
+    CDlgPe_Wandhoehe dialog(nullptr);
+    EXPECT_TRUE(dialog.m_Wandhoehe.IsUnset());
+    dialog.m_UntereHoehe = Double(0.2);
+    dialog.m_Wandhoehe = Double(2.5);
+    dialog.m_DachWandAbstand = Double(0.1);
+    ASSERT_TRUE(dialog.Create(IDD_PE_WANDHOEHE));
+    EXPECT_STREQ(TextOf(dialog, IDC_PE_WH_WAND), "2,5000");
+    Type(dialog, IDC_PE_WH_WAND, "2.75");
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.75);
+    EXPECT_TRUE(dialog.m_Wandhoehe.m_Changed);
+    EXPECT_FALSE(dialog.m_UntereHoehe.m_Changed);
+    EXPECT_FALSE(dialog.m_DachWandAbstand.m_Changed);
+    dialog.DestroyWindow();
+}
+
+TEST_F(UiGroundPlanInput, TheStoreyNameMustBeGivenAndNew)
+{
+    CShownBoxes boxes;
+    auto vorhanden = [](const CString& name) { return name == "1st Floor"; };
+    struct Fall
+    {
+        const char* pszName;
+        int nModus;
+        const char* pszEingabe;
+        const char* pszMeldung;
+    };
+    const Fall faelle[] = {
+        {"empty name", 0, "", "You need to enter a floor name!"},
+        {"existing name", 0, "1st Floor", "The floor name entered already exists!"},
+        {"new name", 0, "Attic", nullptr},
+        {"own name when editing", 1, "1st Floor", nullptr},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        boxes.m_Boxes.clear();
+        CDlgEtage dialog(nullptr, fall.nModus, FALSE, vorhanden);
+        dialog.SetName(fall.pszEingabe);
+        dialog.SetWandhoehe(2.5);
+        ASSERT_TRUE(dialog.Create(IDD_ETAGE));
+        dialog.ShowWindow(SW_SHOW);
+        EXPECT_EQ(IsEnabled(dialog, IDC_ETAGE_NAME), fall.nModus == 0);
+        Type(dialog, IDC_ETAGE_WAND, "2.6");
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        if (fall.pszMeldung)
+        {
+            ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+            EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
+            EXPECT_STREQ(boxes.m_Boxes[0].caption, "Input error");
+            EXPECT_TRUE(dialog.IsWindowVisible()) << "the dialog stays open";
+        }
+        else
+        {
+            EXPECT_TRUE(boxes.m_Boxes.empty());
+            EXPECT_FALSE(dialog.IsWindowVisible());
+            EXPECT_STREQ(dialog.GetName(), fall.pszEingabe);
+            EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.6);
+            EXPECT_TRUE(dialog.m_Wandhoehe.m_Changed);
+        }
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(UiGroundPlanInput, AFailureWhileTakingTheStoreyKeepsTheDialogOpen)
+{
+    CShownBoxes boxes;
+    CDlgEtage dialog(nullptr, 0, FALSE,
+                     [](const CString&) -> bool { throw new CLanguageTextException(IDS_EINGABEFEHLER); });
+    dialog.SetName("Attic");
+    ASSERT_TRUE(dialog.Create(IDD_ETAGE));
+    dialog.ShowWindow(SW_SHOW);
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+    EXPECT_TRUE(dialog.IsWindowVisible()) << "no success reported";
+    dialog.DestroyWindow();
+}
+
+TEST_F(UiGroundPlanInput, StoreyWallTypesTravelThroughTheLastEntries)
+{
+    CWandtypFrame frame;
+    const CString datei = m_Settings.GetDataFolder() + kLastEntryFile;
+    WritePrivateProfileString(CDlgEtage::kSektion, CDlgEtage::kBodenTyp, "Estrich", datei);
+    {
+        CDlgEtage dialog(nullptr, 0, TRUE, nullptr);
+        dialog.m_TypenAenderbar = Int(1);
+        dialog.SetName("Carport");
+        ASSERT_TRUE(dialog.Create(IDD_ETAGE_TYP));
+        const auto namen = RowTexts(*static_cast<CComboBox*>(dialog.GetDlgItem(IDC_ETAGE_NAME)));
+        const std::vector<CString> soll{"1st Floor", "2nd Floor", "3rd Floor", "Attic", "Basement", "Garage",
+                                        "Carport"};
+        EXPECT_EQ(namen, soll);
+        EXPECT_STREQ(TextOf(dialog, IDC_ETAGE_AUSSEN_TYP), "") << "no entry yet";
+        Click(dialog, IDC_ETAGE_AUSSEN_WAHL);
+        frame.m_Antwort = "Innen 10";
+        Click(dialog, IDC_ETAGE_INNEN_WAHL);
+        ASSERT_EQ(frame.m_Gefragt.size(), 2u);
+        EXPECT_EQ(frame.m_Gefragt[0].first, 1);
+        EXPECT_EQ(frame.m_Gefragt[1].first, 0);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_STREQ(dialog.m_AussenwandTyp.GetString(), "Holzrahmen 16");
+        EXPECT_STREQ(dialog.m_InnenwandTyp.GetString(), "Innen 10");
+        EXPECT_STREQ(dialog.m_BodenTyp.GetString(), "Estrich");
+        dialog.DestroyWindow();
+    }
+    char text[100] = {};
+    GetPrivateProfileString(CDlgEtage::kSektion, CDlgEtage::kAussenwandTyp, "", text, sizeof text, datei);
+    EXPECT_STREQ(text, "Holzrahmen 16");
+    GetPrivateProfileString(CDlgEtage::kSektion, CDlgEtage::kInnenwandTyp, "", text, sizeof text, datei);
+    EXPECT_STREQ(text, "Innen 10");
+
+    // Editing a storey: its types are read-only and the buttons choose nothing.
+    frame.m_Gefragt.clear();
+    CDlgEtage edit(nullptr, 1, TRUE, nullptr);
+    edit.SetName("Carport");
+    ASSERT_TRUE(edit.Create(IDD_ETAGE_TYP));
+    EXPECT_STREQ(TextOf(edit, IDC_ETAGE_AUSSEN_TYP), "Holzrahmen 16") << "the next dialog starts with it";
+    EXPECT_TRUE(edit.GetDlgItem(IDC_ETAGE_AUSSEN_TYP)->GetStyle() & ES_READONLY);
+    Click(edit, IDC_ETAGE_AUSSEN_WAHL);
+    EXPECT_TRUE(frame.m_Gefragt.empty());
+    edit.DestroyWindow();
+}
+
+TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
+{
+    static CPunkt punkt(4, 3, 0);
+    static CPunkt start(0, 0, 0);
+    static const CKante kante(CPunkt(-2, 0, 0), start);
+    static SWerkzeug werkzeug;
+    static CRefPointer<CSchichten> pSchichten = new CSchichten;
+    pSchichten->SetStaerke(0, 0.24);
+    for (const UINT nVorlage : {IDD_PE_AUSSENWAND, IDD_PE_AUSSENWAND_TYP, IDD_PE_BODEN})
+    {
+        const CString name = nVorlage == IDD_PE_BODEN         ? "floor-edge"
+                             : nVorlage == IDD_PE_AUSSENWAND ? "exterior-wall"
+                                                              : "exterior-wall-type";
+        PictureInEveryLanguage(name,
+                               [nVorlage]
+                               {
+                                   auto pDialog = std::make_unique<CDlgAussenwandNeu>(
+                                       nVorlage, nullptr, &punkt, nullptr, &start, &kante, &werkzeug.nBezug,
+                                       &werkzeug.nArt, &werkzeug.nWinkelmodus, &werkzeug.letzteWand, pSchichten);
+                                   pDialog->Create(nVorlage);
+                                   return std::unique_ptr<CDialog>(std::move(pDialog));
+                               });
+    }
+    PictureInEveryLanguage("wall-height",
+                           []
+                           {
+                               auto pDialog = std::make_unique<CDlgPe_Wandhoehe>(nullptr);
+                               pDialog->m_Wandhoehe = Double(2.5);
+                               pDialog->Create(IDD_PE_WANDHOEHE);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
+    for (const BOOL bArt2 : {FALSE, TRUE})
+        PictureInEveryLanguage(bArt2 ? "storey-types" : "storey",
+                               [bArt2]
+                               {
+                                   auto pDialog = std::make_unique<CDlgEtage>(nullptr, 0, bArt2, nullptr);
+                                   pDialog->SetUntereHoehe(0.0);
+                                   pDialog->SetDeckenstaerke(0.2);
+                                   pDialog->SetWandhoehe(2.5);
+                                   pDialog->SetInnenwandhoehe(2.4);
+                                   pDialog->Create(bArt2 ? IDD_ETAGE_TYP : IDD_ETAGE);
+                                   return std::unique_ptr<CDialog>(std::move(pDialog));
+                               });
+}
+} // namespace
+} // namespace ui_ground_plan_input_test

@@ -10,6 +10,7 @@
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/groundplan/DlgAussenwand.h"
 #include "dialogs/groundplan/DlgEtage.h"
+#include "dialogs/groundplan/DlgInnenmauer.h"
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/DialogTestSupport.h"
@@ -466,6 +467,138 @@ TEST_F(UiGroundPlanInput, StoreyWallTypesTravelThroughTheLastEntries)
     edit.DestroyWindow();
 }
 
+// A wall along y, 0.2 thick: face A-B at x = 0, face C-D at x = 0.2.
+struct SBezugswand
+{
+    CPunkt a{0, 0, 0};
+    CPunkt b{0, 4, 0};
+    CPunkt c{0.2, 0, 0};
+    CPunkt d{0.2, 4, 0};
+};
+
+TEST_F(UiGroundPlanInput, AnInteriorWallStartsFromACornerOfItsReferenceWall)
+{
+    struct Fall
+    {
+        const char* pszName;
+        UINT nVorlage;
+        int nEcke;
+        CPunkt start;
+        CPunkt ende;
+    };
+    // Long. distance 1, perpendicular 0.5, length 2, angle 0.
+    const Fall faelle[] = {
+        {"corner A", IDD_INNENWAND, CDlgPeInnenmauerNeu::kEckeA, CPunkt(-0.5, 1, 0), CPunkt(-0.5, 3, 0)},
+        {"corner B, the same side as A", IDD_INNENWAND, CDlgPeInnenmauerNeu::kEckeB, CPunkt(-0.5, 3, 0),
+         CPunkt(-0.5, 5, 0)},
+        {"corner C", IDD_INNENWAND, CDlgPeInnenmauerNeu::kEckeC, CPunkt(-0.3, 1, 0), CPunkt(-0.3, 3, 0)},
+        {"corner D, the same side as C", IDD_INNENWAND, CDlgPeInnenmauerNeu::kEckeD, CPunkt(-0.3, 3, 0),
+         CPunkt(-0.3, 5, 0)},
+        {"appended: the angle along the sheet's x", IDD_INNENWAND_ANHAENGEN, CDlgPeInnenmauerNeu::kEckeA,
+         CPunkt(-0.5, 1, 0), CPunkt(1.5, 1, 0)},
+    };
+    const SBezugswand wand;
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CPunkt start;
+        CPunkt ende;
+        int nSeite = 0;
+        CRefPointer<CSchichten> pSchichten = new CSchichten;
+        CDlgPeInnenmauerNeu dialog(fall.nVorlage, nullptr, &start, &ende, &nSeite, pSchichten, &wand.a, &wand.b,
+                                   &wand.c, &wand.d);
+        dialog.m_Laengsabstand = Double(1.0);
+        dialog.m_Querabstand = Double(0.5);
+        dialog.m_Laenge = Double(2.0);
+        dialog.m_Bezugsecke = Int(fall.nEcke);
+        ASSERT_TRUE(dialog.Create(fall.nVorlage));
+        EXPECT_EQ(IsEnabled(dialog, IDC_IW_ECKE_A), fall.nVorlage == IDD_INNENWAND);
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_IW_LINKS)->IsWindowVisible());
+        Type(dialog, IDC_IW_BREITE, "0.115");
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_NEAR(start.x, fall.start.x, 1e-12);
+        EXPECT_NEAR(start.y, fall.start.y, 1e-12);
+        EXPECT_NEAR(ende.x, fall.ende.x, 1e-12);
+        EXPECT_NEAR(ende.y, fall.ende.y, 1e-12);
+        EXPECT_EQ(nSeite, 1);
+        EXPECT_EQ(dialog.m_Bezugsecke.m_Value, fall.nEcke);
+        EXPECT_DOUBLE_EQ(pSchichten->GetStaerke(0).m_Value, 0.115);
+        dialog.DestroyWindow();
+    }
+    EXPECT_EQ(InnenwandVorlage(TRUE, FALSE, FALSE), static_cast<UINT>(IDD_INNENWAND_TYP));
+    EXPECT_EQ(InnenwandVorlage(TRUE, TRUE, TRUE), static_cast<UINT>(IDD_INNENWAND_ANHAENGEN));
+    EXPECT_EQ(InnenwandVorlage(TRUE, FALSE, TRUE), static_cast<UINT>(IDD_INNENWAND_ANHAENGEN_TYP));
+}
+
+TEST_F(UiGroundPlanInput, AReferenceFaceWithoutLengthPlacesNoWall)
+{
+    CShownBoxes boxes;
+    const CPunkt ecke(1, 1, 0);
+    CPunkt start(7, 7, 0);
+    CPunkt ende(8, 8, 0);
+    int nSeite = 0;
+    CDlgPeInnenmauerNeu dialog(IDD_INNENWAND, nullptr, &start, &ende, &nSeite, nullptr, &ecke, &ecke, &ecke, &ecke);
+    dialog.m_Laenge = Double(2.0);
+    ASSERT_TRUE(dialog.Create(IDD_INNENWAND));
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+    EXPECT_STREQ(boxes.m_Boxes[0].text, "The reference wall has no length.");
+    EXPECT_DOUBLE_EQ(start.x, 7.0) << "no NaN stored";
+    EXPECT_DOUBLE_EQ(ende.y, 8.0);
+    EXPECT_EQ(nSeite, 0);
+    dialog.DestroyWindow();
+}
+
+TEST_F(UiGroundPlanInput, AnInteriorWallTypeComesFromTheLastEntriesAndTheChoice)
+{
+    CWandtypFrame frame;
+    frame.m_Antwort = "Innen 10";
+    WritePrivateProfileString(CDlgEtage::kSektion, CDlgEtage::kInnenwandTyp, "Innen 8",
+                              m_Settings.GetDataFolder() + kLastEntryFile);
+    const SBezugswand wand;
+    CPunkt start;
+    CPunkt ende;
+    int nSeite = 0;
+    CDlgPeInnenmauerNeu dialog(IDD_INNENWAND_TYP, nullptr, &start, &ende, &nSeite, nullptr, &wand.a, &wand.b,
+                               &wand.c, &wand.d);
+    ASSERT_TRUE(dialog.Create(IDD_INNENWAND_TYP));
+    EXPECT_STREQ(TextOf(dialog, IDC_IW_WANDTYP), "Innen 8");
+    Click(dialog, IDC_IW_WANDTYP_WAHL);
+    ASSERT_EQ(frame.m_Gefragt.size(), 1u);
+    EXPECT_EQ(frame.m_Gefragt[0].first, 0) << "the interior walls";
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_STREQ(dialog.m_Wandtyp.GetString(), "Innen 10");
+    dialog.DestroyWindow();
+}
+
+TEST_F(UiGroundPlanInput, TheNextWallOfAChainKeepsItsEndWhenConfirmed)
+{
+    const CPunkt start(0, 0, 0);
+    CPunkt ende(0, 3, 0);
+    CDlgInnenmauerNeuKlein dialog(IDD_INNENWAND_KLEIN, nullptr, &start, &ende);
+    ASSERT_TRUE(dialog.Create(IDD_INNENWAND_KLEIN));
+    EXPECT_STREQ(TextOf(dialog, IDC_IW_LAENGE), "3,0000");
+    CString winkel = TextOf(dialog, IDC_IW_WINKEL);
+    winkel.Replace(',', '.');
+    EXPECT_NEAR(std::atof(winkel), 90.0, 1e-9);
+    EXPECT_FALSE(IsChecked(dialog, IDC_IW_VERBINDEN));
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_NEAR(ende.x, 0.0, 1e-12);
+    EXPECT_NEAR(ende.y, 3.0, 1e-12);
+    dialog.DestroyWindow();
+
+    CDlgInnenmauerNeuKlein weiter(IDD_INNENWAND_KLEIN, nullptr, &start, &ende);
+    ASSERT_TRUE(weiter.Create(IDD_INNENWAND_KLEIN));
+    Type(weiter, IDC_IW_WINKEL, "180");
+    Type(weiter, IDC_IW_LAENGE, "2");
+    static_cast<CButton*>(weiter.GetDlgItem(IDC_IW_VERBINDEN))->SetCheck(BST_CHECKED);
+    weiter.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_NEAR(ende.x, -2.0, 1e-12);
+    EXPECT_NEAR(ende.y, 0.0, 1e-12);
+    EXPECT_EQ(weiter.m_nVerbinden, 1);
+    weiter.DestroyWindow();
+}
+
 TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
 {
     static CPunkt punkt(4, 3, 0);
@@ -495,6 +628,32 @@ TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
                                auto pDialog = std::make_unique<CDlgPe_Wandhoehe>(nullptr);
                                pDialog->m_Wandhoehe = Double(2.5);
                                pDialog->Create(IDD_PE_WANDHOEHE);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
+    static const SBezugswand wand;
+    static CPunkt iwStart;
+    static CPunkt iwEnde(0, 3, 0);
+    for (const UINT nVorlage : {IDD_INNENWAND, IDD_INNENWAND_TYP, IDD_INNENWAND_ANHAENGEN})
+    {
+        const CString name = nVorlage == IDD_INNENWAND       ? "interior-wall"
+                             : nVorlage == IDD_INNENWAND_TYP ? "interior-wall-type"
+                                                              : "interior-wall-append";
+        PictureInEveryLanguage(name,
+                               [nVorlage]
+                               {
+                                   auto pDialog = std::make_unique<CDlgPeInnenmauerNeu>(
+                                       nVorlage, nullptr, &iwStart, &iwEnde, nullptr, pSchichten, &wand.a, &wand.b,
+                                       &wand.c, &wand.d);
+                                   pDialog->Create(nVorlage);
+                                   return std::unique_ptr<CDialog>(std::move(pDialog));
+                               });
+    }
+    PictureInEveryLanguage("interior-wall-next",
+                           []
+                           {
+                               auto pDialog = std::make_unique<CDlgInnenmauerNeuKlein>(IDD_INNENWAND_KLEIN, nullptr,
+                                                                                       &iwStart, &iwEnde);
+                               pDialog->Create(IDD_INNENWAND_KLEIN);
                                return std::unique_ptr<CDialog>(std::move(pDialog));
                            });
     for (const BOOL bArt2 : {FALSE, TRUE})

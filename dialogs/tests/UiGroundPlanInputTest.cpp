@@ -12,6 +12,7 @@
 #include "dialogs/groundplan/DlgEtage.h"
 #include "dialogs/groundplan/DlgInnenmauer.h"
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
+#include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "geometry/Kante.h"
@@ -599,6 +600,77 @@ TEST_F(UiGroundPlanInput, TheNextWallOfAChainKeepsItsEndWhenConfirmed)
     weiter.DestroyWindow();
 }
 
+TEST_F(UiGroundPlanInput, APointSlidesAlongItsEdge)
+{
+    // Types into an edit and moves the focus on, as the user does.
+    const auto typeAndLeave = [](CWnd& dialog, int nId, int nNext, const char* text)
+    {
+        Type(dialog, nId, text);
+        dialog.GetDlgItem(nId)->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(nNext)->m_hWnd));
+    };
+    int nModus = 0;
+    {
+        // An edge at 45 degrees: the first coordinate moves the second by the same amount.
+        CDlgPeTraufpunktMove dialog(nullptr, CPunkt2D(3, 2), CPunkt2D(1, 0), CPunkt2D(1, 1), TRUE, &nModus);
+        ASSERT_TRUE(dialog.Create(IDD_PE_TRAUFPUNKT_MOVE));
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_TEXT1), "Long. direction");
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_TEXT2), "Profile direction");
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT1), "2,0000");
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT2), "1,0000");
+        typeAndLeave(dialog, IDC_PE_TM_WERT1, IDC_PE_TM_WERT2, "3");
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT2), "2,0000");
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_NEAR(dialog.GetPunkt().x, 4.0, 1e-12);
+        EXPECT_NEAR(dialog.GetPunkt().y, 3.0, 1e-12);
+        dialog.DestroyWindow();
+    }
+    {
+        // A vertical edge of a wall plane: only the second coordinate can be typed, the first stays.
+        CDlgPeTraufpunktMove dialog(nullptr, CPunkt2D(1, 2), CPunkt2D(1, 0), CPunkt2D(0, 0), FALSE, &nModus);
+        ASSERT_TRUE(dialog.Create(IDD_PE_TRAUFPUNKT_MOVE));
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_TEXT2), "Height");
+        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_TM_WERT1));
+        EXPECT_TRUE(IsEnabled(dialog, IDC_PE_TM_WERT2));
+        typeAndLeave(dialog, IDC_PE_TM_WERT2, IDOK, "5");
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT1), "1,0000");
+
+        // Polar: the distance from the fixed end along the edge.
+        Click(dialog, IDC_PE_TM_POLAR);
+        EXPECT_EQ(nModus, 1);
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_TEXT1), "Length");
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_EINHEIT2), "°");
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT1), "5,0000");
+        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT2), "90,0000");
+        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_TM_WERT2));
+        Type(dialog, IDC_PE_TM_WERT1, "1.5");
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_NEAR(dialog.GetPunkt().x, 1.0, 1e-12);
+        EXPECT_NEAR(dialog.GetPunkt().y, 1.5, 1e-12);
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(UiGroundPlanInput, ANewPolygonsOffsetAndAnEdgesShift)
+{
+    CDlgPeNeuerGrund neu(nullptr, 1.5, -2.0);
+    ASSERT_TRUE(neu.Create(IDD_PE_NEUER_GRUND));
+    EXPECT_STREQ(TextOf(neu, IDC_PE_NG_DY), "-2,0000");
+    Type(neu, IDC_PE_NG_DX, "4");
+    EXPECT_TRUE(neu.UebernehmeWerte());
+    EXPECT_DOUBLE_EQ(neu.m_Dx.m_Value, 4.0);
+    EXPECT_DOUBLE_EQ(neu.m_Dy.m_Value, -2.0);
+    neu.DestroyWindow();
+
+    Double verschiebung(0.3);
+    CDlgPeTraufeMove schieben(nullptr, &verschiebung);
+    ASSERT_TRUE(schieben.Create(IDD_PE_TRAUFE_MOVE));
+    EXPECT_STREQ(TextOf(schieben, IDC_PE_VERSCHIEBUNG), "0,3000");
+    Type(schieben, IDC_PE_VERSCHIEBUNG, "-0.25");
+    schieben.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_DOUBLE_EQ(verschiebung.m_Value, -0.25);
+    schieben.DestroyWindow();
+}
+
 TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
 {
     static CPunkt punkt(4, 3, 0);
@@ -654,6 +726,30 @@ TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
                                auto pDialog = std::make_unique<CDlgInnenmauerNeuKlein>(IDD_INNENWAND_KLEIN, nullptr,
                                                                                        &iwStart, &iwEnde);
                                pDialog->Create(IDD_INNENWAND_KLEIN);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
+    static int nModus = 0;
+    PictureInEveryLanguage("point-move",
+                           []
+                           {
+                               auto pDialog = std::make_unique<CDlgPeTraufpunktMove>(
+                                   nullptr, CPunkt2D(3, 2), CPunkt2D(1, 0), CPunkt2D(1, 1), TRUE, &nModus);
+                               pDialog->Create(IDD_PE_TRAUFPUNKT_MOVE);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
+    PictureInEveryLanguage("new-polygon",
+                           []
+                           {
+                               auto pDialog = std::make_unique<CDlgPeNeuerGrund>(nullptr, 1.0, 2.0);
+                               pDialog->Create(IDD_PE_NEUER_GRUND);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
+    static Double verschiebung(0.3);
+    PictureInEveryLanguage("edge-shift",
+                           []
+                           {
+                               auto pDialog = std::make_unique<CDlgPeTraufeMove>(nullptr, &verschiebung);
+                               pDialog->Create(IDD_PE_TRAUFE_MOVE);
                                return std::unique_ptr<CDialog>(std::move(pDialog));
                            });
     for (const BOOL bArt2 : {FALSE, TRUE})

@@ -9,13 +9,8 @@
 
 namespace
 {
-// A plain number: the dialog's static labels name the unit, so the edit makes none of its own.
-Double ReineZahl(double d)
-{
-    Double zahl(d);
-    zahl.m_Unit = 0;
-    return zahl;
-}
+// The slid point's values are plain numbers: the dialog's own labels name their units.
+constexpr int kNachkomma = 4;
 } // namespace
 
 CDlgPeNeuerGrund::CDlgPeNeuerGrund(CWnd* pParentWnd, double dx, double dy)
@@ -59,8 +54,8 @@ CDlgPeTraufpunktMove::CDlgPeTraufpunktMove(CWnd* pParentWnd, const CPunkt2D& pun
 BOOL CDlgPeTraufpunktMove::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    m_Wert1Edit.AttachToDlgItem(IDC_PE_TM_WERT1, this, ReineZahl(0.0), this);
-    m_Wert2Edit.AttachToDlgItem(IDC_PE_TM_WERT2, this, ReineZahl(0.0), this);
+    m_Wert1Edit.AttachToDlgItem(IDC_PE_TM_WERT1, this, Zahl(0.0), kNachkomma, this);
+    m_Wert2Edit.AttachToDlgItem(IDC_PE_TM_WERT2, this, Zahl(0.0), kNachkomma, this);
     Beschriften();
     Anzeigen();
     return TRUE;
@@ -82,14 +77,14 @@ void CDlgPeTraufpunktMove::Anzeigen()
     const CPunkt2D d = m_P0 - m_E;
     if (*m_pModus == 1)
     {
-        m_Wert1Edit.SetWert(ReineZahl((m_P - m_E).Betrag()), TRUE);
-        m_Wert2Edit.SetWert(ReineZahl(RadToDeg(m_P.GetRichtungZu(m_E))), TRUE);
+        m_Wert1Edit.SetWert(Zahl((m_P - m_E).Betrag()), TRUE);
+        m_Wert2Edit.SetWert(Zahl(RadToDeg(m_P.GetRichtungZu(m_E))), TRUE);
         m_Wert1Edit.EnableEdit(TRUE);
         m_Wert2Edit.EnableEdit(FALSE);
         return;
     }
-    m_Wert1Edit.SetWert(ReineZahl(m_P.x - m_O.x), TRUE);
-    m_Wert2Edit.SetWert(ReineZahl(m_P.y - m_O.y), TRUE);
+    m_Wert1Edit.SetWert(Zahl(m_P.x - m_O.x), TRUE);
+    m_Wert2Edit.SetWert(Zahl(m_P.y - m_O.y), TRUE);
     m_Wert1Edit.EnableEdit(!IsZero(d.x));
     m_Wert2Edit.EnableEdit(!IsZero(d.y));
 }
@@ -105,7 +100,7 @@ void CDlgPeTraufpunktMove::AufLaenge(double dLaenge)
 
 int CDlgPeTraufpunktMove::OnChange(UINT nId)
 {
-    Double wert;
+    Zahl wert;
     if (*m_pModus == 1)
     {
         if (nId == IDC_PE_TM_WERT1)
@@ -157,8 +152,8 @@ void CDlgPeTraufpunktMove::OnPolar()
 
 void CDlgPeTraufpunktMove::OnOK()
 {
-    Double wert1;
-    Double wert2;
+    Zahl wert1;
+    Zahl wert2;
     m_Wert1Edit.GetWert(&wert1);
     m_Wert2Edit.GetWert(&wert2);
     CDlgTamrol::OnOK();

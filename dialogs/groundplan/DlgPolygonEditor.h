@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/controls/DblEdit.h"
+#include "dialogs/controls/ZahlEdit.h"
 #include "dialogs/handmade/DlgTamrol.h"
 #include "geometry/Punkt2D.h"
 #include "values/Double.h"
@@ -64,8 +65,8 @@ private:
     CPunkt2D m_O;
     BOOL m_bDachflaeche;
     int* m_pModus;
-    CDblEdit m_Wert1Edit;
-    CDblEdit m_Wert2Edit;
+    CZahlEdit m_Wert1Edit;
+    CZahlEdit m_Wert2Edit;
 };
 
 // The measure by which the tool shifts an edge parallel; written into the opener's value on OK.

@@ -9,6 +9,7 @@
 #include "core/tests/StoredObjects.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/groundplan/DlgAussenwand.h"
+#include "dialogs/groundplan/DlgDachgrundWohnraum.h"
 #include "dialogs/groundplan/DlgEtage.h"
 #include "dialogs/groundplan/DlgInnenmauer.h"
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
@@ -671,6 +672,106 @@ TEST_F(UiGroundPlanInput, ANewPolygonsOffsetAndAnEdgesShift)
     schieben.DestroyWindow();
 }
 
+TEST_F(UiGroundPlanInput, TheGeneralRoofHeightTellsWhetherItChanged)
+{
+    for (const char* eingabe : {"", "0.3"})
+    {
+        SCOPED_TRACE(eingabe);
+        CDlgDachgrund dialog(nullptr);
+        dialog.SetUntereHoehe(Double(0.25));
+        ASSERT_TRUE(dialog.Create(IDD_DACHGRUND));
+        EXPECT_STREQ(TextOf(dialog, IDC_DACHGRUND_NAME), "Roof Ground");
+        if (*eingabe)
+            Type(dialog, IDC_DACHGRUND_HOEHE, eingabe);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(dialog.GetUntereHoehe().m_Changed, *eingabe != 0);
+        EXPECT_DOUBLE_EQ(dialog.GetUntereHoehe().m_Value, *eingabe ? 0.3 : 0.25);
+        dialog.DestroyWindow();
+    }
+}
+
+class UiWohnraum : public UiGroundPlanInput
+{
+protected:
+    void Choose(int nId)
+    {
+        m_Dialog.CheckRadioButton(nId, nId, nId);
+        Click(m_Dialog, nId);
+    }
+    void Percent(const char* text)
+    {
+        Type(m_Dialog, IDC_WR_PROZENT, text);
+        m_Dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WR_PROZENT, EN_CHANGE),
+                             reinterpret_cast<LPARAM>(m_Dialog.GetDlgItem(IDC_WR_PROZENT)->m_hWnd));
+    }
+    CSliderCtrl& Regler() { return *static_cast<CSliderCtrl*>(m_Dialog.GetDlgItem(IDC_WR_REGLER)); }
+
+    CDlgWohnraum m_Dialog{nullptr, 20.0};
+};
+
+TEST_F(UiWohnraum, ConfirmedAtOnceCountsTheWholeAreaWithoutDescription)
+{
+    ASSERT_TRUE(m_Dialog.Create(IDD_WOHNRAUM));
+    EXPECT_TRUE(IsChecked(m_Dialog, IDC_WR_EIGENE));
+    EXPECT_TRUE(IsEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
+    EXPECT_FALSE(IsEnabled(m_Dialog, IDC_WR_REGLER));
+    EXPECT_EQ(Regler().GetPos(), 50);
+    EXPECT_EQ(Regler().GetRangeMin(), 1);
+    EXPECT_EQ(Regler().GetRangeMax(), 100);
+    EXPECT_STREQ(TextOf(m_Dialog, IDC_WR_PROZENT), "50");
+    m_Dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_STREQ(m_Dialog.GetBeschreibung(), "");
+    EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 20.0);
+    EXPECT_EQ(m_Dialog.GetPositionstext(), 0);
+    m_Dialog.DestroyWindow();
+}
+
+TEST_F(UiWohnraum, APercentageCountsOnlyWithinItsRange)
+{
+    ASSERT_TRUE(m_Dialog.Create(IDD_WOHNRAUM));
+    Choose(IDC_WR_FREIRAUM);
+    EXPECT_TRUE(IsEnabled(m_Dialog, IDC_WR_REGLER));
+    EXPECT_FALSE(IsEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
+    EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 10.0) << "half of it at the start";
+    struct Fall
+    {
+        const char* pszEingabe;
+        int nProzent;
+    };
+    for (const Fall& fall : {Fall{"30", 30}, Fall{"150", 100}, Fall{"-20", 1}, Fall{"0", 1}})
+    {
+        SCOPED_TRACE(fall.pszEingabe);
+        Percent(fall.pszEingabe);
+        EXPECT_EQ(Regler().GetPos(), fall.nProzent);
+        EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), fall.nProzent * 0.2) << "never beyond the region, never negative";
+    }
+
+    // The slider writes its position into the field.
+    Regler().SetPos(40);
+    m_Dialog.SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40), reinterpret_cast<LPARAM>(Regler().m_hWnd));
+    EXPECT_STREQ(TextOf(m_Dialog, IDC_WR_PROZENT), "40");
+    EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 8.0);
+    Type(m_Dialog, IDC_WR_FREIRAUM_TEXT, "Terrasse");
+    static_cast<CButton*>(m_Dialog.GetDlgItem(IDC_WR_POSITIONSTEXT))->SetCheck(BST_CHECKED);
+    m_Dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_STREQ(m_Dialog.GetBeschreibung(), "Terrasse");
+    EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 8.0);
+    EXPECT_EQ(m_Dialog.GetPositionstext(), 1);
+    m_Dialog.DestroyWindow();
+}
+
+TEST_F(UiWohnraum, APresetCountsTheWholeAreaAgain)
+{
+    ASSERT_TRUE(m_Dialog.Create(IDD_WOHNRAUM));
+    Choose(IDC_WR_FREIRAUM);
+    Percent("30");
+    Choose(IDC_WR_KUECHE);
+    EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 20.0);
+    m_Dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_STREQ(m_Dialog.GetBeschreibung(), "Kitchen");
+    m_Dialog.DestroyWindow();
+}
+
 TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
 {
     static CPunkt punkt(4, 3, 0);
@@ -750,6 +851,21 @@ TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
                            {
                                auto pDialog = std::make_unique<CDlgPeTraufeMove>(nullptr, &verschiebung);
                                pDialog->Create(IDD_PE_TRAUFE_MOVE);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
+    PictureInEveryLanguage("roof-height",
+                           []
+                           {
+                               auto pDialog = std::make_unique<CDlgDachgrund>(nullptr);
+                               pDialog->SetUntereHoehe(Double(0.25));
+                               pDialog->Create(IDD_DACHGRUND);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
+    PictureInEveryLanguage("living-space",
+                           []
+                           {
+                               auto pDialog = std::make_unique<CDlgWohnraum>(nullptr, 24.5);
+                               pDialog->Create(IDD_WOHNRAUM);
                                return std::unique_ptr<CDialog>(std::move(pDialog));
                            });
     for (const BOOL bArt2 : {FALSE, TRUE})

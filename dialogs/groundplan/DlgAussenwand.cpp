@@ -1,7 +1,7 @@
 #include "dialogs/groundplan/DlgAussenwand.h"
 
-#include "dialogs/general/DialogFrame.h"
 #include "dialogs/general/DialogItems.h"
+#include "dialogs/groundplan/WandtypWahl.h"
 #include "model/layers/Schichten.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogTarget.h"
@@ -54,15 +54,7 @@ BOOL CDlgAussenwandNeu::OnInitDialog()
 
 void CDlgAussenwandNeu::WandtypWaehlen()
 {
-    const CString name =
-        CDialogFrame::Get().WaehleWandtyp(1, this, m_Wandtyp.IsUnset() ? CString() : m_Wandtyp.GetString());
-    if (name.IsEmpty())
-        return;
-    m_Wandtyp = String(name);
-    m_Wandtyp.m_Status = CBasisWert::kEntered;
-    m_Wandtyp.m_Changed = true;
-    m_WandtypEdit.SetString(name, TRUE);
-    m_WandtypEdit.SetModified(TRUE);
+    WaehleWandtyp(kWandtypenAussen, this, m_Wandtyp, m_WandtypEdit);
 }
 
 void CDlgAussenwandNeu::LetzteWandGeaendert()

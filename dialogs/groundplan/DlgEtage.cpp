@@ -1,6 +1,6 @@
 #include "dialogs/groundplan/DlgEtage.h"
 
-#include "dialogs/general/DialogFrame.h"
+#include "dialogs/groundplan/WandtypWahl.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Controls.h"
@@ -16,9 +16,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kTypListeInnen = 0;
-constexpr int kTypListeAussen = 1;
-constexpr int kTypListeBoden = 2;
 constexpr UINT kHoehenIds[] = {IDC_ETAGE_UNTEN, IDC_ETAGE_DECKE, IDC_ETAGE_WAND, IDC_ETAGE_INNENWAND};
 } // namespace
 
@@ -69,35 +66,26 @@ BOOL CDlgEtage::OnInitDialog()
     return TRUE;
 }
 
-bool CDlgEtage::WaehleTyp(int nListe, CStringEdit& edit, String* pTyp)
+void CDlgEtage::WaehleTyp(int nListe, CStringEdit& edit, String& typ)
 {
-    if (m_TypenAenderbar.m_Value != 1 || !edit.m_hWnd)
-        return false;
-    const CString name =
-        CDialogFrame::Get().WaehleWandtyp(nListe, this, pTyp->IsUnset() ? CString() : pTyp->GetString());
-    if (name.IsEmpty())
-        return false;
-    edit.SetString(name, TRUE);
-    edit.SetModified(TRUE);
-    return true;
+    // An existing storey keeps its wall types.
+    if (m_TypenAenderbar.m_Value == 1 && edit.m_hWnd)
+        WaehleWandtyp(nListe, this, typ, edit);
 }
 
 void CDlgEtage::AussenwandTypWaehlen()
 {
-    // The exterior type is taken from its edit on OK.
-    WaehleTyp(kTypListeAussen, m_AussenTypEdit, &m_AussenwandTyp);
+    WaehleTyp(kWandtypenAussen, m_AussenTypEdit, m_AussenwandTyp);
 }
 
 void CDlgEtage::InnenwandTypWaehlen()
 {
-    if (WaehleTyp(kTypListeInnen, m_InnenTypEdit, &m_InnenwandTyp))
-        m_InnenTypEdit.ReadString(&m_InnenwandTyp);
+    WaehleTyp(kWandtypenInnen, m_InnenTypEdit, m_InnenwandTyp);
 }
 
 void CDlgEtage::BodenTypWaehlen()
 {
-    if (WaehleTyp(kTypListeBoden, m_BodenTypEdit, &m_BodenTyp))
-        m_BodenTypEdit.ReadString(&m_BodenTyp);
+    WaehleTyp(kBodentypen, m_BodenTypEdit, m_BodenTyp);
 }
 
 BOOL CDlgEtage::Uebernehmen()

@@ -57,8 +57,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The wall-type choice of a list kind into an edit; answers whether a type was chosen.
-    bool WaehleTyp(int nListe, CStringEdit& edit, String* pTyp);
+    // The wall-type choice of a list kind into the type and its edit, for a new storey only.
+    void WaehleTyp(int nListe, CStringEdit& edit, String& typ);
     // Checks the name and reads the values; FALSE keeps the dialog open.
     BOOL Uebernehmen();
 

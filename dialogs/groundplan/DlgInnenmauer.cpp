@@ -1,9 +1,9 @@
 #include "dialogs/groundplan/DlgInnenmauer.h"
 
-#include "dialogs/general/DialogFrame.h"
 #include "dialogs/general/DialogItems.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/groundplan/DlgEtage.h"
+#include "dialogs/groundplan/WandtypWahl.h"
 #include "geometry/NumberFunctions.h"
 #include "model/layers/Schichten.h"
 #include "sprache/common/ids/GroundPlanIds.h"
@@ -16,7 +16,6 @@ namespace
 {
 // The corner radios in the order of the stored corner value: C, D, B, A.
 constexpr UINT kEckenRadios[] = {IDC_IW_ECKE_C, IDC_IW_ECKE_D, IDC_IW_ECKE_B, IDC_IW_ECKE_A};
-constexpr int kInnenwandListe = 0;
 
 // The point reached from p by a length along the azimuth a, in the plan.
 CPunkt Polar(const CPunkt& p, double dLaenge, double a)
@@ -97,15 +96,7 @@ BOOL CDlgPeInnenmauerNeu::OnInitDialog()
 
 void CDlgPeInnenmauerNeu::WandtypWaehlen()
 {
-    const CString name = CDialogFrame::Get().WaehleWandtyp(
-        kInnenwandListe, this, m_Wandtyp.IsUnset() ? CString() : m_Wandtyp.GetString());
-    if (name.IsEmpty())
-        return;
-    m_Wandtyp = String(name);
-    m_Wandtyp.m_Status = CBasisWert::kEntered;
-    m_Wandtyp.m_Changed = true;
-    m_WandtypEdit.SetString(name, TRUE);
-    m_WandtypEdit.SetModified(TRUE);
+    WaehleWandtyp(kWandtypenInnen, this, m_Wandtyp, m_WandtypEdit);
 }
 
 BOOL CDlgPeInnenmauerNeu::Ursprung(CPunkt& ursprung, CPunkt& u, double& dQuerVorzeichen) const

@@ -4,6 +4,7 @@
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPicture.h"
 
 #include <gtest/gtest.h>

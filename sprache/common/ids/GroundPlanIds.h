@@ -147,3 +147,10 @@
 #define IDC_WR_PROZENT 2299
 #define IDC_WR_PROZENT_VON 2300
 #define IDC_WR_GESAMT_EINHEIT 2301
+
+// The profile data of the roof-plane edit sheet
+#define IDD_DACH_PROFILDATEN 183
+#define IDC_PD_NEIGUNG 1490
+#define IDC_PD_UEBERSTAND 1492
+#define IDC_PD_TRAUFHOEHE 1494
+#define IDC_PD_GIEBEL 1496

@@ -154,3 +154,13 @@
 #define IDC_PD_UEBERSTAND 1492
 #define IDC_PD_TRAUFHOEHE 1494
 #define IDC_PD_GIEBEL 1496
+
+// The point of the roof-plane optimisation
+#define IDD_OPT_PUNKT 181
+#define IDC_OPT_LAENGS 1454
+#define IDC_OPT_QUER 1457
+#define IDC_OPT_HOEHE 1460
+#define IDC_OPT_RAEHM 1462
+#define IDC_OPT_UEBERSTAND 1463
+#define IDC_OPT_TRAUFE 1464
+#define IDS_OPT_KOORDINATEN 10038

@@ -1,7 +1,9 @@
-// The profile data dialog of the roof-plane edit sheet: "Gable" stands the plane upright and locks
-// pitch and eaves height; a pitch outside (0°, 180°) is refused and the record keeps its values;
-// pictures in the three languages (ui-profile-data-<language>.png).
+// The dialogs of the roof sheets: the edit sheet's profile data, where "Gable" stands the plane
+// upright and locks pitch and eaves height and a pitch outside (0°, 180°) is refused; the
+// optimisation's reference point with its adjustment and the hovered corner's coordinates; pictures
+// in the three languages (ui-profile-data- and ui-optimize-point-<language>.png).
 #include "dialogs/roof/DachEditDialog.h"
+#include "dialogs/roof/OptPunktDialog.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "geometry/NumberFunctions.h"
@@ -14,7 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace ui_dach_edit_dialog_test
+namespace ui_roof_sheet_dialogs_test
 {
 namespace
 {
@@ -98,6 +100,28 @@ TEST_F(UiDachEditDialog, APitchOutsideTheHalfTurnIsRefused)
     m_Dialog.DestroyWindow();
 }
 
+TEST_F(UiDachEditDialog, TheOptimisationPointAndWhatIsAdjusted)
+{
+    CPunkt punkt(1.25, -0.5, 3.0);
+    int nArt = 2;
+    COptPunktDialog dialog(&punkt, &nArt, nullptr);
+    ASSERT_TRUE(dialog.Create(IDD_OPT_PUNKT));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_OPT_TRAUFE));
+    CString text;
+    dialog.GetDlgItem(IDC_OPT_QUER)->GetWindowText(text);
+    EXPECT_STREQ(text, "-0,5000");
+    dialog.GetDlgItem(IDC_OPT_HOEHE)->SetWindowText("3,2");
+    dialog.CheckRadioButton(IDC_OPT_RAEHM, IDC_OPT_TRAUFE, IDC_OPT_UEBERSTAND);
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_DOUBLE_EQ(punkt.z, 3.2);
+    EXPECT_DOUBLE_EQ(punkt.x, 1.25);
+    EXPECT_EQ(nArt, 1);
+    dialog.DestroyWindow();
+
+    EXPECT_STREQ(OptKoordinatenText(CPunkt(1.25, -0.5, 12.0)),
+                 "Long.measure:   1,2500    Ground measure:  -0,5000    Height:  12,0000");
+}
+
 TEST_F(UiDachEditDialog, PicturesInEveryLanguage)
 {
     PictureInEveryLanguage("profile-data",
@@ -107,6 +131,15 @@ TEST_F(UiDachEditDialog, PicturesInEveryLanguage)
                                pDialog->Create(IDD_DACH_PROFILDATEN);
                                return std::unique_ptr<CDialog>(std::move(pDialog));
                            });
+    static CPunkt punkt(1.25, -0.5, 3.0);
+    static int nArt = 0;
+    PictureInEveryLanguage("optimize-point",
+                           []
+                           {
+                               auto pDialog = std::make_unique<COptPunktDialog>(&punkt, &nArt, nullptr);
+                               pDialog->Create(IDD_OPT_PUNKT);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
 }
 } // namespace
-} // namespace ui_dach_edit_dialog_test
+} // namespace ui_roof_sheet_dialogs_test

@@ -12,13 +12,16 @@
 #include "dialogs/groundplan/DlgDachgrundWohnraum.h"
 #include "dialogs/groundplan/DlgEtage.h"
 #include "dialogs/groundplan/DlgInnenmauer.h"
+#include "dialogs/groundplan/DlgPeTraufeEdit.h"
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/Kante.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/tests/GeoTestHilfen.h"
 #include "model/layers/Schichten.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/base/Exceptions.h"
@@ -772,6 +775,84 @@ TEST_F(UiWohnraum, APresetCountsTheWholeAreaAgain)
     m_Dialog.DestroyWindow();
 }
 
+// An eaves point edited in its plane's own system, the tool's preview and redraws recorded.
+struct SEbenenPunkt
+{
+    CPunkt punkt{3, 2, 0};
+    CPunkt vorschau;
+    CPunkt start{1, 2, 0};
+    CPunkt referenz{1, 1, 0};
+    SWerkzeug werkzeug;
+    int nNeuZeichnen = 0;
+
+    std::unique_ptr<CDlgPeTraufeEdit> Dialog(const double* pDrehen, const double* pKippen)
+    {
+        werkzeug.nArt = 0;
+        return std::make_unique<CDlgPeTraufeEdit>(
+            IDD_PE_TRAUFE_EDIT, nullptr, [this] { ++nNeuZeichnen; }, &punkt, &vorschau, &start, &referenz, pDrehen,
+            pKippen, &werkzeug.nBezug, &werkzeug.nArt, &werkzeug.nWinkelmodus);
+    }
+};
+
+TEST_F(UiGroundPlanInput, AnEavesPointIsEditedInItsPlanesSystem)
+{
+    const double dNull = 0.0;
+    SEbenenPunkt e;
+    auto pDialog = e.Dialog(&dNull, &dNull);
+    ASSERT_TRUE(pDialog->Create(IDD_PE_TRAUFE_EDIT));
+    EXPECT_STREQ(TextOf(*pDialog, IDC_PE_TEXT1), "Long. direction");
+    EXPECT_STREQ(TextOf(*pDialog, IDC_PE_TEXT2), "Profile direction");
+    EXPECT_STREQ(TextOf(*pDialog, IDC_PE_DX), "2,0000") << "from the plane's origin";
+    EXPECT_FALSE(pDialog->GetDlgItem(IDC_PE_LAENGE)->IsWindowVisible());
+    EXPECT_GE(e.nNeuZeichnen, 1);
+
+    // The preview follows what is typed, in world coordinates.
+    Type(*pDialog, IDC_PE_DX, "5");
+    pDialog->GetDlgItem(IDC_PE_DX)->SendMessage(WM_KILLFOCUS,
+                                                reinterpret_cast<WPARAM>(pDialog->GetDlgItem(IDC_PE_DY)->m_hWnd));
+    EXPECT_TRUE(PunktNahe(e.vorschau, CPunkt(6, 2, 0)));
+
+    // Polar from the start point (local (0, 1)): the typed point is 5 along x from it.
+    Click(*pDialog, IDC_PE_POLAR);
+    EXPECT_EQ(e.werkzeug.nBezug, CDlgPeBase::kStartpunkt);
+    EXPECT_STREQ(TextOf(*pDialog, IDC_PE_TEXT1), "Length");
+    EXPECT_TRUE(pDialog->GetDlgItem(IDC_PE_LAENGE)->IsWindowVisible());
+    EXPECT_FALSE(IsEnabled(*pDialog, IDC_PE_INNENWINKEL)) << "no previous edge";
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(PunktNahe(e.punkt, CPunkt(6, 2, 0))) << "back in world coordinates";
+    EXPECT_TRUE(PunktNahe(e.start, CPunkt(1, 2, 0))) << "the start point restored";
+    pDialog->DestroyWindow();
+}
+
+TEST_F(UiGroundPlanInput, AnEavesPointOfATiltedPlaneComesBackWhereItWas)
+{
+    const double dDrehen = kPi / 2;
+    const double dKippen = 0.4;
+    for (const UINT nEnde : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(nEnde);
+        // Points in the plane: (2, 1) and (0, 1) of its own system.
+        const CAffineAbbildung ebene(dDrehen, 0.0, dKippen, nullptr, FALSE);
+        SEbenenPunkt e;
+        e.punkt = ebene.GetBild(CPunkt(2, 1, 0)) + e.referenz;
+        e.start = ebene.GetBild(CPunkt(0, 1, 0)) + e.referenz;
+        const CPunkt punkt = e.punkt;
+        const CPunkt start = e.start;
+        auto pDialog = e.Dialog(&dDrehen, &dKippen);
+        ASSERT_TRUE(pDialog->Create(IDD_PE_TRAUFE_EDIT));
+        EXPECT_STREQ(TextOf(*pDialog, IDC_PE_TEXT2), "Height");
+        const int nVorher = e.nNeuZeichnen;
+        pDialog->SendMessage(WM_COMMAND, nEnde);
+        EXPECT_TRUE(PunktNahe(e.start, start));
+        EXPECT_GT(e.nNeuZeichnen, nVorher) << "the tool's preview redrawn";
+        if (nEnde == IDOK)
+        {
+            EXPECT_TRUE(PunktNahe(e.punkt, punkt));
+        }
+        pDialog->DestroyWindow();
+    }
+}
+
 TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
 {
     static CPunkt punkt(4, 3, 0);
@@ -866,6 +947,16 @@ TEST_F(UiGroundPlanInput, PicturesInEveryLanguage)
                            {
                                auto pDialog = std::make_unique<CDlgWohnraum>(nullptr, 24.5);
                                pDialog->Create(IDD_WOHNRAUM);
+                               return std::unique_ptr<CDialog>(std::move(pDialog));
+                           });
+    static SEbenenPunkt ebenenPunkt;
+    static const double dNull = 0.0;
+    PictureInEveryLanguage("eaves-point",
+                           []
+                           {
+                               ebenenPunkt = SEbenenPunkt();
+                               auto pDialog = ebenenPunkt.Dialog(&dNull, &dNull);
+                               pDialog->Create(IDD_PE_TRAUFE_EDIT);
                                return std::unique_ptr<CDialog>(std::move(pDialog));
                            });
     for (const BOOL bArt2 : {FALSE, TRUE})

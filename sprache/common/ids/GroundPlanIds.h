@@ -164,3 +164,9 @@
 #define IDC_OPT_UEBERSTAND 1463
 #define IDC_OPT_TRAUFE 1464
 #define IDS_OPT_KOORDINATEN 10038
+
+// The point of a carrier plane's outline in the plane's own coordinates
+#define IDD_PE_TRAUFE_EDIT 174
+#define IDD_PE_BODEN_PUNKT 213
+#define IDC_PE_TEXT1 1416
+#define IDC_PE_TEXT2 1417

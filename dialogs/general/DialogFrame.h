@@ -92,6 +92,13 @@ public:
     virtual std::vector<CString> GetMaterialRecordNames(const CString& /*kind*/) const { return {}; }
     virtual CString GetLayerName(int /*nLayer*/) const { return CString(); }
     virtual std::vector<CString> GetStoreyNames() const { return {}; }
+    // The choice of a wall type from the layer database's build-up tree, the current name
+    // preselected: list kind 0 interior walls, 1 exterior walls, 2 floor build-ups. Answers the
+    // chosen type's name; empty when nothing was chosen or there is no database yet.
+    virtual CString WaehleWandtyp(int /*nListe*/, CWnd* /*pParent*/, const CString& /*current*/) const
+    {
+        return CString();
+    }
 
 private:
     CString m_IdleText;

@@ -9,15 +9,13 @@
 #include "dialogs/handmade/DlgListBoxSchichtfilter.h"
 #include "dialogs/handmade/DlgSparrenPosition.h"
 #include "dialogs/handmade/DlgStrebenBock.h"
+#include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/ToolTip.h"
-#include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "values/numbers/Units.h"
-
-#include <functional>
 
 namespace ui_hand_made_dialogs_test
 {
@@ -26,7 +24,6 @@ namespace
 constexpr int IDC_COUNT = 1001;
 constexpr int IDC_NAME = 1002;
 constexpr int IDC_ANGLE = 1003;
-constexpr const char* kLanguages[] = {"", "E", "I"};
 
 // A dialog of control items that closes on OK only when every item takes its entry.
 class CItemsDialog : public CDlgTamrol
@@ -131,23 +128,6 @@ protected:
         if (!dialog.SendMessage(WM_NOTIFY, ttt.hdr.idFrom, reinterpret_cast<LPARAM>(&ttt)) || !ttt.lpszText)
             return "(none)";
         return ttt.lpszText;
-    }
-    // Opens the dialog in each language and leaves its picture ui-<name>-<D|E|I>.png.
-    static void PictureInEveryLanguage(const char* name,
-                                       const std::function<std::unique_ptr<CDialog>()>& open)
-    {
-        for (const char* language : kLanguages)
-        {
-            ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
-            ASSERT_TRUE(library.IsLoaded()) << language;
-            std::unique_ptr<CDialog> pDialog = open();
-            ASSERT_TRUE(pDialog && pDialog->m_hWnd) << name << " " << language;
-            pDialog->ShowWindow(SW_SHOW);
-            AfxPumpMessages();
-            const CString file = CString("ui-") + name + "-" + (*language ? language : "D") + ".png";
-            EXPECT_TRUE(SaveWindowPicture(pDialog.get(), file)) << static_cast<LPCTSTR>(file);
-            pDialog->DestroyWindow();
-        }
     }
 };
 } // namespace

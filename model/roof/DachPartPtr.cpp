@@ -1,6 +1,6 @@
 #include "model/roof/DachPartPtr.h"
 
-CDachEdit::~CDachEdit()
+CDachEditBase::~CDachEditBase()
 {
     if (m_pPartPtr)
         m_pPartPtr->EditorAbmelden(this, FALSE);
@@ -18,7 +18,7 @@ void CDachPartPtr::Setzen(CDachKoerper* pKoerper)
         return;
     // Held while the editors are told, so that a body only this pointer owns outlives their notice.
     const CRefPointer<CDachKoerper> halten(pKoerper);
-    for (CDachEdit* pEditor = m_pErsterEditor; pEditor; pEditor = pEditor->m_pNaechster)
+    for (CDachEditBase* pEditor = m_pErsterEditor; pEditor; pEditor = pEditor->m_pNaechster)
         pEditor->KoerperGeaendert(pKoerper);
     SetzenStill(pKoerper);
 }
@@ -28,7 +28,7 @@ BOOL CDachPartPtr::MussBerechnetWerden(BOOL bNurFuerEditoren) const
     return static_cast<CDachKoerper*>(*this) == nullptr && (!bNurFuerEditoren || HatEditoren());
 }
 
-int CDachPartPtr::EditorAnmelden(CDachEdit* pEditor)
+int CDachPartPtr::EditorAnmelden(CDachEditBase* pEditor)
 {
     if (pEditor->m_pPartPtr == this)
         return 0;
@@ -41,9 +41,9 @@ int CDachPartPtr::EditorAnmelden(CDachEdit* pEditor)
     return 1;
 }
 
-CDachKoerper* CDachPartPtr::EditorAbmelden(CDachEdit* pEditor, BOOL bMelden)
+CDachKoerper* CDachPartPtr::EditorAbmelden(CDachEditBase* pEditor, BOOL bMelden)
 {
-    for (CDachEdit** ppGlied = &m_pErsterEditor; *ppGlied; ppGlied = &(*ppGlied)->m_pNaechster)
+    for (CDachEditBase** ppGlied = &m_pErsterEditor; *ppGlied; ppGlied = &(*ppGlied)->m_pNaechster)
     {
         if (*ppGlied != pEditor)
             continue;

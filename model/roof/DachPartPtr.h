@@ -1,6 +1,6 @@
 // CDachPartPtr: an owning pointer to a roof body that tells the roof editors attached to it of
-// every new body. CDachEdit is what such an editor (the roof-plane edit sheet, the optimisation
-// sheet) implements.
+// every new body. CDachEditBase is the attachment every such editor (the roof-plane edit sheet, the
+// optimisation sheet) builds on.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -8,14 +8,14 @@
 
 class CDachPartPtr;
 
-class CDachEdit
+class CDachEditBase
 {
 public:
-    CDachEdit() = default;
-    CDachEdit(const CDachEdit&) = delete;
-    CDachEdit& operator=(const CDachEdit&) = delete;
+    CDachEditBase() = default;
+    CDachEditBase(const CDachEditBase&) = delete;
+    CDachEditBase& operator=(const CDachEditBase&) = delete;
     // Unlinks itself; a dying editor is not told of it.
-    virtual ~CDachEdit();
+    virtual ~CDachEditBase();
 
     // The body the editor now shows; null when there is none.
     virtual void KoerperGeaendert(CDachKoerper* pKoerper) = 0;
@@ -25,7 +25,7 @@ public:
 private:
     friend class CDachPartPtr;
     CDachPartPtr* m_pPartPtr = nullptr;
-    CDachEdit* m_pNaechster = nullptr;
+    CDachEditBase* m_pNaechster = nullptr;
 };
 
 class CDachPartPtr : public CRefPointer<CDachKoerper>
@@ -47,11 +47,11 @@ public:
 
     // Attaches the editor (moving it from another pointer without telling it) and tells it the
     // body; 0 when it is attached here already, else 1.
-    int EditorAnmelden(CDachEdit* pEditor);
+    int EditorAnmelden(CDachEditBase* pEditor);
     // Unlinks the editor, with bMelden telling it first that there is no body; answers the body.
-    CDachKoerper* EditorAbmelden(CDachEdit* pEditor, BOOL bMelden);
+    CDachKoerper* EditorAbmelden(CDachEditBase* pEditor, BOOL bMelden);
     BOOL HatEditoren() const { return m_pErsterEditor != nullptr; }
 
 private:
-    CDachEdit* m_pErsterEditor = nullptr;
+    CDachEditBase* m_pErsterEditor = nullptr;
 };

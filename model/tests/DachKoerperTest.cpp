@@ -38,7 +38,7 @@ TEST(CDachKoerperTest, ACloneIsAnEmptyRoofBodyOnTheSameSet)
 }
 
 // Records every body it is told of.
-class CAufzeichnenderEditor : public CDachEdit
+class CAufzeichnenderEditor : public CDachEditBase
 {
 public:
     void KoerperGeaendert(CDachKoerper* pKoerper) override { m_Koerper.push_back(pKoerper); }

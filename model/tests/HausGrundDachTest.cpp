@@ -358,7 +358,7 @@ TEST_F(HausGrundDach, AnUpdateForEditorsBuildsNoBodyWhileNoneIsAttached)
     EXPECT_TRUE(IstDachVeraltet());
     EXPECT_FALSE(GetDachObjekt()->m_Koerper);
 
-    struct CAnzeige : CDachEdit
+    struct CAnzeige : CDachEditBase
     {
         void KoerperGeaendert(CDachKoerper* pKoerper) override { pGezeigt = pKoerper; }
         CDachKoerper* pGezeigt = nullptr;

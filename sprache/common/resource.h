@@ -8,6 +8,7 @@
 #include "ids/FileDialogIds.h"
 #include "ids/FrameIds.h"
 #include "ids/GraphicsIds.h"
+#include "ids/GroundPlanIds.h"
 #include "ids/ServiceIds.h"
 #include "ids/SettingsIds.h"
 #include "ids/ShellIds.h"

@@ -1,0 +1,218 @@
+#include "dialogs/groundplan/DlgInnenmauer.h"
+
+#include "dialogs/general/DialogItems.h"
+#include "dialogs/general/MessageBoxes.h"
+#include "dialogs/groundplan/DlgEtage.h"
+#include "dialogs/groundplan/WandtypWahl.h"
+#include "geometry/NumberFunctions.h"
+#include "model/layers/Schichten.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "values/target/DialogMapper5.h"
+#include "values/target/DialogTarget.h"
+
+#include <cmath>
+
+namespace
+{
+// The corner radios in the order of the stored corner value: C, D, B, A.
+constexpr UINT kEckenRadios[] = {IDC_IW_ECKE_C, IDC_IW_ECKE_D, IDC_IW_ECKE_B, IDC_IW_ECKE_A};
+
+// The point reached from p by a length along the azimuth a, in the plan.
+CPunkt Polar(const CPunkt& p, double dLaenge, double a)
+{
+    return CPunkt(p.x + dLaenge * std::cos(a), p.y + dLaenge * std::sin(a), p.z);
+}
+} // namespace
+
+UINT InnenwandVorlage(BOOL bProjektArt2, BOOL bWandblattDachgrund, BOOL bAnhaengen)
+{
+    const bool bTyp = bProjektArt2 && !bWandblattDachgrund;
+    if (bAnhaengen)
+        return bTyp ? IDD_INNENWAND_ANHAENGEN_TYP : IDD_INNENWAND_ANHAENGEN;
+    return bTyp ? IDD_INNENWAND_TYP : IDD_INNENWAND;
+}
+
+BEGIN_MESSAGE_MAP(CDlgPeInnenmauerNeu, CDlgTamrol)
+ON_BN_CLICKED(IDC_IW_WANDTYP_WAHL, &CDlgPeInnenmauerNeu::WandtypWaehlen)
+END_MESSAGE_MAP()
+
+CDlgPeInnenmauerNeu::CDlgPeInnenmauerNeu(UINT nIDTemplate, CWnd* pParentWnd, CPunkt* pStart, CPunkt* pEnde,
+                                         int* pBezugsseite, CSchichten* pSchichten, const CPunkt* pA,
+                                         const CPunkt* pB, const CPunkt* pC, const CPunkt* pD)
+    : CDlgTamrol(nIDTemplate, pParentWnd), m_nTemplate(static_cast<int>(nIDTemplate)), m_pStart(pStart),
+      m_pEnde(pEnde), m_pBezugsseiteOpener(pBezugsseite), m_pSchichten(pSchichten), m_pEcken{pA, pB, pC, pD}
+{
+    if (m_pSchichten)
+        m_Wandtyp = m_pSchichten->m_Name;
+}
+
+bool CDlgPeInnenmauerNeu::IstAnhaengen() const
+{
+    return m_nTemplate == IDD_INNENWAND_ANHAENGEN || m_nTemplate == IDD_INNENWAND_ANHAENGEN_TYP;
+}
+
+bool CDlgPeInnenmauerNeu::HatWandtyp() const
+{
+    return m_nTemplate == IDD_INNENWAND_TYP || m_nTemplate == IDD_INNENWAND_ANHAENGEN_TYP;
+}
+
+BOOL CDlgPeInnenmauerNeu::OnInitDialog()
+{
+    CDlgTamrol::OnInitDialog();
+    if (HatWandtyp())
+    {
+        if (m_pSchichten)
+            m_Wandtyp = m_pSchichten->m_Name;
+        m_Wandtyp.ReadIni(CDlgEtage::kSektion, CDlgEtage::kInnenwandTyp, nullptr, kLastEntryFile);
+        m_WandtypEdit.SubclassDlgItem(IDC_IW_WANDTYP, this);
+        m_WandtypEdit.SetString(m_Wandtyp.IsUnset() ? CString() : m_Wandtyp.GetString(), TRUE);
+    }
+    if (m_pSchichten && GetDlgItem(IDC_IW_BREITE))
+        m_BreiteEdit.AttachToDlgItem(IDC_IW_BREITE, this, m_pSchichten->GetStaerke(0), nullptr);
+    m_LaengsEdit.AttachToDlgItem(IDC_IW_LAENGS, this, m_Laengsabstand, nullptr);
+    m_QuerEdit.AttachToDlgItem(IDC_IW_QUER, this, m_Querabstand, nullptr);
+    m_LaengeEdit.AttachToDlgItem(IDC_IW_LAENGE, this, m_Laenge, nullptr);
+    m_WinkelEdit.AttachToDlgItem(IDC_IW_WINKEL, this, m_Winkel, nullptr);
+    m_VerbindenCheck.AttachToDlgItem(IDC_IW_VERBINDEN, this);
+    m_VerbindenCheck.SetCheck(m_Verbinden.m_Value == 1 ? 1 : 0);
+
+    for (UINT nId : kEckenRadios)
+        m_Ecken.AddButton(nId, this);
+    m_Ecken.SetValue(m_Bezugsecke, 0);
+    m_Seiten.AddButton(IDC_IW_LINKS, this);
+    m_Seiten.AddButton(IDC_IW_RECHTS, this);
+    m_Bezugsseite = Int(m_pBezugsseiteOpener && *m_pBezugsseiteOpener == 1 ? 1 : 0);
+    m_Seiten.SetValue(m_Bezugsseite, 0);
+
+    if (IstAnhaengen())
+    {
+        // The start follows from the values the opener filled in.
+        m_LaengsEdit.EnableEdit(FALSE);
+        m_QuerEdit.EnableEdit(FALSE);
+        m_Ecken.EnableAll(FALSE);
+    }
+    return TRUE;
+}
+
+void CDlgPeInnenmauerNeu::WandtypWaehlen()
+{
+    WaehleWandtyp(kWandtypenInnen, this, m_Wandtyp, m_WandtypEdit);
+}
+
+BOOL CDlgPeInnenmauerNeu::Ursprung(CPunkt& ursprung, CPunkt& u, double& dQuerVorzeichen) const
+{
+    // Per corner value: the corner, the other end of its face and the side the distance across
+    // counts to, so that A and B (and C and D) put the start on the same side.
+    struct SEcke
+    {
+        int nEcke;
+        int nGegenueber;
+        double dVorzeichen;
+    };
+    static constexpr SEcke kEcken[] = {{2, 3, +1.0}, {3, 2, -1.0}, {1, 0, -1.0}, {0, 1, +1.0}};
+    const int nWert = m_Bezugsecke.m_Value;
+    if (nWert < 0 || nWert > 3)
+        return FALSE;
+    const SEcke& ecke = kEcken[nWert];
+    const CPunkt* pEcke = m_pEcken[ecke.nEcke];
+    const CPunkt* pGegenueber = m_pEcken[ecke.nGegenueber];
+    if (!pEcke || !pGegenueber)
+        return FALSE;
+    const double dx = pGegenueber->x - pEcke->x;
+    const double dy = pGegenueber->y - pEcke->y;
+    const double dLaenge = std::hypot(dx, dy);
+    if (IsZero(dLaenge))
+        return FALSE;
+    ursprung = *pEcke;
+    u = CPunkt(dx / dLaenge, dy / dLaenge, 0.0);
+    dQuerVorzeichen = ecke.dVorzeichen;
+    return TRUE;
+}
+
+void CDlgPeInnenmauerNeu::OnOK()
+{
+    m_Ecken.GetValue(m_Bezugsecke);
+    m_Seiten.GetValue(m_Bezugsseite);
+    ReadEdit(&m_LaengsEdit, &m_Laengsabstand);
+    ReadEdit(&m_QuerEdit, &m_Querabstand);
+    ReadEdit(&m_LaengeEdit, &m_Laenge);
+    ReadEdit(&m_WinkelEdit, &m_Winkel);
+    if (m_WandtypEdit.m_hWnd)
+        m_WandtypEdit.ReadString(&m_Wandtyp);
+    int nVerbinden = 0;
+    m_VerbindenCheck.GetCheck(&nVerbinden);
+    m_Verbinden = Int(nVerbinden ? 1 : 0);
+    m_Verbinden.m_Changed = m_VerbindenCheck.IsChanged() != 0;
+
+    CPunkt ursprung;
+    CPunkt u;
+    double dQuerVorzeichen = 1.0;
+    if (!Ursprung(ursprung, u, dQuerVorzeichen))
+    {
+        // A face without length gives no direction: the opener's points stay as they were.
+        ShowMessageIds(this, IDS_BEZUGSWAND_OHNE_LAENGE, IDS_EINGABEFEHLER, MB_OK | MB_ICONEXCLAMATION);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    const CPunkt n(-u.y * dQuerVorzeichen, u.x * dQuerVorzeichen, 0.0);
+
+    if (m_pBezugsseiteOpener)
+        *m_pBezugsseiteOpener = 1;
+    if (m_pSchichten)
+    {
+        if (HatWandtyp())
+        {
+            if (m_Wandtyp.m_Changed || m_WandtypEdit.IsModified())
+                m_pSchichten->SetWandtyp(m_Wandtyp.GetString());
+        }
+        else if (m_BreiteEdit.m_hWnd)
+        {
+            Double breite;
+            m_BreiteEdit.GetWert(&breite);
+            m_pSchichten->SetStaerke(0, breite.m_Value);
+        }
+    }
+
+    const CPunkt start(ursprung.x + m_Laengsabstand.m_Value * u.x + m_Querabstand.m_Value * n.x,
+                       ursprung.y + m_Laengsabstand.m_Value * u.y + m_Querabstand.m_Value * n.y, 0.0);
+    double a = m_Winkel.m_Value;
+    if (!IstAnhaengen() && m_pEcken[2] && m_pEcken[3])
+        a += CPunkt(m_pEcken[3]->x - m_pEcken[2]->x, m_pEcken[3]->y - m_pEcken[2]->y, 0.0).GetWinkelXY();
+    if (m_pStart)
+        *m_pStart = start;
+    if (m_pEnde)
+        *m_pEnde = Polar(start, m_Laenge.m_Value, a);
+    CDlgTamrol::OnOK();
+}
+
+CDlgInnenmauerNeuKlein::CDlgInnenmauerNeuKlein(UINT nIDTemplate, CWnd* pParentWnd, const CPunkt* pStart,
+                                               CPunkt* pEnde)
+    : CDlgTamrol(nIDTemplate, pParentWnd), m_pStart(pStart), m_pEnde(pEnde)
+{
+    if (m_pStart && m_pEnde)
+    {
+        const CPunkt d = *m_pEnde - *m_pStart;
+        m_Laenge = Double(std::sqrt(d.BetragQuadrat()));
+        m_Winkel = Winkel(NormalizeAngle(d.GetWinkelXY()));
+    }
+}
+
+BOOL CDlgInnenmauerNeuKlein::OnInitDialog()
+{
+    CDlgTamrol::OnInitDialog();
+    m_LaengeEdit.AttachToDlgItem(IDC_IW_LAENGE, this, m_Laenge, nullptr);
+    m_WinkelEdit.AttachToDlgItem(IDC_IW_WINKEL, this, m_Winkel, nullptr);
+    m_VerbindenCheck.AttachToDlgItem(IDC_IW_VERBINDEN, this);
+    m_VerbindenCheck.SetCheck(m_nVerbinden);
+    return TRUE;
+}
+
+void CDlgInnenmauerNeuKlein::OnOK()
+{
+    m_VerbindenCheck.GetCheck(&m_nVerbinden);
+    ReadEdit(&m_LaengeEdit, &m_Laenge);
+    ReadEdit(&m_WinkelEdit, &m_Winkel);
+    if (m_pStart && m_pEnde)
+        *m_pEnde = Polar(*m_pStart, m_Laenge.m_Value, m_Winkel.m_Value);
+    CDlgTamrol::OnOK();
+}

@@ -10,6 +10,7 @@
 #include "core/RefPointer.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/area/BereichsBlatt.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/Punkt2D.h"
 #include "geometry/Rect2D.h"
 #include "platform/base/AppProfile.h"
@@ -145,6 +146,8 @@ public:
     double GetLaenge(CDC* pDC, int nPixel, BOOL bUngezoomt) const;
     void GetSichtbarerBereich(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const override;
     CPunkt2D GetCursorPunkt() const;
+    // The drawing point of the area under the mouse cursor.
+    CPunkt2D GetCursorWeltPunkt(const CArbeitsBereich& bereich) const;
     CPunkt2D GetMitte() const { return m_Mitte; }
     double GetZoom() const { return m_dZoom; }
     BOOL IsZoomFest() const { return m_bZoomFest; }
@@ -187,10 +190,17 @@ public:
     void WerkzeugNachUpdate();
     void ZeichneWerkzeuge(CDC* pDC);
     CArbeitsBereich* FindeBereichAnPunkt(int x, int y, BOOL bNurBeweglich) const;
+    // The graphic object nearest to the window point in the visible areas whose objects may be
+    // picked: the outermost owner of each hit, its distance weighted by its pick factor; null (and
+    // the largest double) when nothing is hit.
+    CGraphObj* FindeGraphObjekt(POINT pt, double* pAbstand) const;
     CArbeitsBereich* GetMarkierterBereich() const { return m_pMarkierterBereich; }
     int GetGriff() const { return m_nGriff; }
     BOOL IsZiehen() const { return m_bZiehen; }
     CGraphObj* GetHover() const { return m_HoverObjekt; }
+    // Text placement: the hover text follows the mouse until the next left press puts it down.
+    void SetTextPlatzieren(BOOL bPlatzieren) { m_bTextPlatzieren = bPlatzieren ? 1 : 0; }
+    BOOL IsTextPlatzieren() const { return m_bTextPlatzieren; }
     void SetHover(CGraphObj* pObjekt, BOOL bNeuZeichnen);
     virtual int TasteEnter();
     virtual int TasteEscape();
@@ -227,6 +237,8 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     virtual int UpdateBlatt(LPARAM lHint, CObject* pHint);
     virtual void AlleAnsichtenNeu();
+    // The active area follows the project's storey of that name; all views are built anew.
+    virtual void SetGeschoss(const CString& name);
     void ZeigeGeschossBar();
     void VersteckeGeschossBar();
     BOOL IsGeschossBar() const { return m_bGeschossBar; }
@@ -244,8 +256,24 @@ public:
                       COLORREF nFarbe = kKeineFarbe) override;
     void ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC, int nStift = -1,
                       BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    // An arc from the start angle over the sweep (radians, counter-clockwise from the sheet's x axis).
+    void ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung, CDC* pDC,
+                      int nStift = -1, BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void TextAusgabe(const CString& text, const POINT& q, UINT nAusrichtung, CDC* pDC, int nStift = -1,
                      BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    void TextAusgabeBlatt(const CString& text, const CPunkt2D& p, UINT nAusrichtung, CDC* pDC, int nStift = -1,
+                          BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    // The context's current position at the sheet point, and a line from there to the next one.
+    void MoveToBlatt(const CPunkt2D& p, CDC* pDC);
+    void LineToBlatt(const CPunkt2D& p, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
+                     COLORREF nFarbe = kKeineFarbe);
+    // A line between two model points that the sheet's transformation maps straight to device pixels;
+    // nothing without a context or a transformation.
+    void ZeichneLinie3D(const CPunkt& a, const CPunkt& b, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
+                        COLORREF nFarbe = kKeineFarbe);
+    void SetTransformation(const CAffineAbbildung& abbildung);
+    void ClearTransformation() { m_pTransformation.reset(); }
+    const CAffineAbbildung* GetTransformation() const { return m_pTransformation.get(); }
     void SetClipBereich(CRgn& region, CDC* pDC, const CRect2D& rechteck, BOOL bDekorationFrei);
     int GetDekorationPixelBreite(CDC* pDC) const;
 
@@ -263,6 +291,7 @@ public:
     virtual int DOnFertig() { return 0; }
     virtual int DOnDestroy() { return 0; }
     virtual int DOnZeichnen(CDC*) { return 0; }
+    virtual int DOnTextPlatziert() { return 0; }
     virtual int DTCB_OnCancel(const CWZBase&) { return 0; }
     virtual int DTCB_OnMsgPolyEdit(int, void*) { return 0; }
     virtual CCmdUI* DOnUpdateCmdUI(CCmdUI*) { return nullptr; }
@@ -351,6 +380,8 @@ private:
     // The arrow keys' turn and tilt of the active area, and the plus and minus keys' step.
     void PfeilTaste(double d1, double d3);
     void SchrittTaste(bool bGroesser);
+    // Delete on a CAD object under the cursor takes it out of its drawing.
+    void LoescheHoverCadObjekt();
     // One removal of a selection set, found by its storage position.
     void EntferneSelektion(int nIndex);
     // Runs the grid, areas, highlights and feedback of one paint.
@@ -360,14 +391,19 @@ private:
     // The context to draw on, and the pen, raster operation and colour of one primitive.
     class Zeichnen;
     friend class Zeichnen;
+    // A device segment of one primitive: cut to the device at high zoom, on a pen plotter only the
+    // stretches no earlier line of the pass covers.
+    void ZeichneGeraeteStrecke(const Zeichnen& z, POINT A, POINT B);
 
     int m_nAnsicht = 0;
     UINT m_nBefehl = 0;
     std::vector<std::unique_ptr<CArbeitsBereich>> m_Bereiche;
     std::vector<CArbeitsZeichnung*> m_Zeichnungen;
+    std::unique_ptr<CAffineAbbildung> m_pTransformation;
     CPtr<CGraphObj> m_HoverObjekt;
     short m_nMarkierteSelektionen = 0;
     CRefObjectArray<CSelArray> m_Selektionen{0};
+    int m_bTextPlatzieren = 0;
     int m_nGriff = 0;
     CArbeitsBereich* m_pMarkierterBereich = nullptr;
     POINT m_DruckPunkt{0, 0};

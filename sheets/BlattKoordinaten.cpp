@@ -230,6 +230,11 @@ CPunkt2D CArbeitsBlatt::GetCursorPunkt() const
     return GeraetZuBlatt(dc.Get(), pt);
 }
 
+CPunkt2D CArbeitsBlatt::GetCursorWeltPunkt(const CArbeitsBereich& bereich) const
+{
+    return bereich.BlattZuWelt(GetCursorPunkt());
+}
+
 CArbeitsBlatt::SeiteFest::SeiteFest(const CArbeitsBlatt& blatt, BOOL bFest)
     : m_Blatt(blatt), m_bVorher(blatt.m_bSeiteFest)
 {

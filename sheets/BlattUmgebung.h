@@ -50,4 +50,11 @@ public:
     virtual bool IsGenerierterDialogOffen() { return false; }
     // The main frame updates all views with the hint.
     virtual void AlleAnsichtenAktualisieren(long /*nHinweis*/) {}
+    // The main frame's complete recalculation of the project, after asking the user.
+    virtual void KompletteNeuberechnung() {}
+    // The help-map maintenance run: the program's resource header into the help map file.
+    virtual void HilfeMapErneuern() {}
+    // Whether the coordinate display shows sheet metres in place of drawing coordinates (the
+    // program's switch /VIEWBLATTKOORDINATEN).
+    virtual bool IsBlattKoordinatenAnzeige() { return false; }
 };

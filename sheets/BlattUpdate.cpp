@@ -6,6 +6,7 @@
 #include "core/SwallowExceptions.h"
 #include "dialogs/settings/DataChangedParam.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Messages.h"
 #include "sheets/BereichsOptionen.h"
@@ -173,6 +174,14 @@ LRESULT CArbeitsBlatt::OnUpdateNachricht(WPARAM wParam, LPARAM lParam)
 void CArbeitsBlatt::AlleAnsichtenNeu()
 {
     CBlattUmgebung::Get().AlleAnsichtenAktualisieren(kHinweisNeuAufbau);
+}
+
+void CArbeitsBlatt::SetGeschoss(const CString& name)
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    if (CArbeitsBereich* pAktiv = GetAktiverBereich(); pProjekt && pAktiv)
+        pAktiv->GetBereichsID().m_pGeschoss = pProjekt->FindeGeschoss(name);
+    AlleAnsichtenNeu();
 }
 
 // ---- the storey bar

@@ -2,9 +2,12 @@
 
 #include "app/frame/BarStorey.h"
 #include "app/frame/GeschossBar.h"
+#include "app/help/HilfeMap.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/start/KormoApp.h"
+#include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "values/text/LanguageStrings.h"
 
@@ -104,4 +107,20 @@ bool CTamrolBlattUmgebung::IsGenerierterDialogOffen()
 void CTamrolBlattUmgebung::AlleAnsichtenAktualisieren(long nHinweis)
 {
     m_Frame.UpdateAllViews(nullptr, nHinweis, nullptr);
+}
+
+void CTamrolBlattUmgebung::KompletteNeuberechnung()
+{
+    m_Frame.RecalculateAll();
+}
+
+void CTamrolBlattUmgebung::HilfeMapErneuern()
+{
+    RebuildHilfeMap(HilfeMapFolder());
+}
+
+bool CTamrolBlattUmgebung::IsBlattKoordinatenAnzeige()
+{
+    const auto* pApp = dynamic_cast<const CKormoApp*>(AfxGetApp());
+    return pApp && pApp->GetSwitches().IsSet(ESwitch::ViewBlattKoordinaten);
 }

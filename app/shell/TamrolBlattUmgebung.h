@@ -26,6 +26,9 @@ public:
     CPrinterSettings* GetDruckEinstellung(int nDruckModus) override;
     bool IsGenerierterDialogOffen() override;
     void AlleAnsichtenAktualisieren(long nHinweis) override;
+    void KompletteNeuberechnung() override;
+    void HilfeMapErneuern() override;
+    bool IsBlattKoordinatenAnzeige() override;
 
 private:
     CMainFrame& m_Frame;

@@ -35,6 +35,8 @@ public:
         BEREICH_WINKEL1 = 0x10,
         BEREICH_WINKEL3 = 0x20,
         BEREICH_HINTERGRUND = 0x200,
+        // The sheet's picks may take the objects of its drawing.
+        BEREICH_PICKBAR = 0x400,
         BEREICH_CLIP_LINKS = 0x1000,
         BEREICH_CLIP_RECHTS = 0x2000,
         BEREICH_CLIP_OBEN = 0x4000,

@@ -4,6 +4,8 @@
 
 #include "dialogs/settings/DataChangedParam.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
 #include "platform/ui/CmdTarget.h"
 
 #include <optional>
@@ -163,4 +165,29 @@ TEST_F(SheetUpdates, TheStoreyBarCommandActsOnlyForASheetThatShowedTheBar)
     EXPECT_EQ(umgebung.aufrufe, (std::vector<bool>{false, true, false}));
     Blatt().VersteckeGeschossBar();
     EXPECT_FALSE(Blatt().IsGeschossBar());
+}
+
+namespace
+{
+// A shell with a project and a main frame that notes its updates of all views.
+class CProjektUmgebung : public CTestBlattUmgebung
+{
+public:
+    CBauvorhaben* GetBauvorhaben(CDocument*) override { return pProjekt; }
+    void AlleAnsichtenAktualisieren(long nHinweis) override { hinweise.push_back(nHinweis); }
+
+    CRefPointer<CBauvorhaben> pProjekt{new CBauvorhaben};
+    std::vector<long> hinweise;
+};
+} // namespace
+
+TEST_F(SheetUpdates, AStoreyByNameIsFollowedByTheActiveAreaAndEveryViewIsBuiltAnew)
+{
+    CProjektUmgebung umgebung;
+    CGeschoss* pOG = umgebung.pProjekt->NeuesGeschoss("OG", 2.7, 0.2, 2.5, 2.4);
+    Blatt().SetGeschoss("OG");
+    EXPECT_EQ(static_cast<CGeschoss*>(m_pBereich->GetBereichsID().m_pGeschoss), pOG);
+    Blatt().SetGeschoss("DG");
+    EXPECT_EQ(static_cast<CGeschoss*>(m_pBereich->GetBereichsID().m_pGeschoss), nullptr) << "no such storey";
+    EXPECT_EQ(umgebung.hinweise, (std::vector<long>{7, 7}));
 }

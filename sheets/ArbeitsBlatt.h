@@ -261,16 +261,16 @@ public:
                       int nStift = -1, BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void TextAusgabe(const CString& text, const POINT& q, UINT nAusrichtung, CDC* pDC, int nStift = -1,
                      BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
-    void TextAusgabeBlatt(const CString& text, const CPunkt2D& p, UINT nAusrichtung, CDC* pDC, int nStift = -1,
-                          BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    void TextAusgabeBlatt(const CString& text, const CPunkt2D& p, UINT nAusrichtung, CDC* pDC,
+                          int nStift = -1, BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     // The context's current position at the sheet point, and a line from there to the next one.
     void MoveToBlatt(const CPunkt2D& p, CDC* pDC);
     void LineToBlatt(const CPunkt2D& p, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
                      COLORREF nFarbe = kKeineFarbe);
     // A line between two model points that the sheet's transformation maps straight to device pixels;
     // nothing without a context or a transformation.
-    void ZeichneLinie3D(const CPunkt& a, const CPunkt& b, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
-                        COLORREF nFarbe = kKeineFarbe);
+    void ZeichneLinie3D(const CPunkt& a, const CPunkt& b, CDC* pDC, int nStift = -1,
+                        BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void SetTransformation(const CAffineAbbildung& abbildung);
     void ClearTransformation() { m_pTransformation.reset(); }
     const CAffineAbbildung* GetTransformation() const { return m_pTransformation.get(); }

@@ -253,8 +253,10 @@ void CArbeitsBlatt::ZeichneBogen(const CPunkt2D& mitte, double dRadius, double d
     CDC* pZiel = z.DC();
     if (!pZiel)
         return;
-    const auto polar = [&](double dWinkel)
-    { return BlattZuGeraet(pZiel, mitte + CPunkt2D(dRadius * std::cos(dWinkel), dRadius * std::sin(dWinkel))); };
+    const auto polar = [&](double dWinkel) {
+        return BlattZuGeraet(pZiel,
+                             mitte + CPunkt2D(dRadius * std::cos(dWinkel), dRadius * std::sin(dWinkel)));
+    };
     const POINT a = BlattZuGeraet(pZiel, mitte + CPunkt2D(-dRadius, dRadius));
     const POINT b = BlattZuGeraet(pZiel, mitte + CPunkt2D(dRadius, -dRadius));
     const POINT anfang = polar(dStart);

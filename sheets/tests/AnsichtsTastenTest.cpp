@@ -154,7 +154,9 @@ TEST_F(SheetViewKeys, RTurnsTheViewHalfAroundItsDepthAndBackAgain)
     m_pBereich->GetAchsen(&x, &y, &tiefe);
     EXPECT_NEAR((tiefe - tiefeVorher).Betrag(), 0.0, 1e-6) << "the same view direction";
     EXPECT_NEAR((x + xVorher).Betrag(), 0.0, 1e-6) << "left and right swapped";
-    EXPECT_GT(std::fabs(Grad(m_pBereich->GetAnsichtWinkel(1)) - 40) + std::fabs(Grad(m_pBereich->GetAnsichtWinkel(2))), 1)
+    EXPECT_GT(std::fabs(Grad(m_pBereich->GetAnsichtWinkel(1)) - 40) +
+                  std::fabs(Grad(m_pBereich->GetAnsichtWinkel(2))),
+              1)
         << "a turned view";
     Taste('R');
     EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(1)), 40, 1e-6);

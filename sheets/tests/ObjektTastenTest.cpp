@@ -75,7 +75,8 @@ protected:
             return;
         // A drawing at 1:50 over the whole page.
         auto pBereich = std::make_unique<CArbeitsBereich>(0, &Blatt(), 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0,
-                                                          CArbeitsBereich::BEREICH_ZOOM | CArbeitsBereich::BEREICH_WINKEL1 |
+                                                          CArbeitsBereich::BEREICH_ZOOM |
+                                                              CArbeitsBereich::BEREICH_WINKEL1 |
                                                               CArbeitsBereich::BEREICH_WINKEL3);
         pBereich->SetAktiv(TRUE);
         pBereich->SetMassstab(50.0);

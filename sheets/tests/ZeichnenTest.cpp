@@ -178,7 +178,8 @@ TEST_F(SheetTest, TextsAndPathsStandAtTheDevicePointsOfSheetPoints)
     const RECT p = Huelle(pfad, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);
     EXPECT_EQ(p.left, Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.05, 0.05)).x);
     EXPECT_EQ(p.right, Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.05)).x);
-    EXPECT_EQ(p.top, Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.1)).y + 1) << "a line leaves its last pixel";
+    EXPECT_EQ(p.top, Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.1)).y + 1)
+        << "a line leaves its last pixel";
     EXPECT_FALSE(pfad.IsSet(Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.075)).x,
                             Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.075)).y, kWeiss));
 }

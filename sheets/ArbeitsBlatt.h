@@ -102,6 +102,11 @@ public:
     virtual int IsLayout() const { return 0; }
     virtual int IsOpenGL() const { return 0; }
     virtual int GetBlattArt() const { return 0; }
+    // Whether the sheet hands its list to a word processor or a spreadsheet.
+    virtual int KannListeExportieren() const { return 0; }
+    // The command of the menu item under the mouse in an open menu: 0 when no menu is open, 1 for a
+    // pop-up or a separator.
+    int GetMenuePunkt() const { return m_nMenuePunkt; }
     // The margin strip at the page's right edge that the child frame may leave outside the window.
     virtual double GetRandbereichBreite() const { return 0.0; }
     virtual bool HatRandbereich() const { return false; }
@@ -208,6 +213,8 @@ public:
     virtual int TasteShiftRechts();
     virtual int TasteShiftLinks();
     int TCB_OnCancel(const CWZBase& tool) override;
+    // Message 2 puts the hover text on the point object that comes with it.
+    int TCB_OnMsg(const CWZBase& tool, WORD nNachricht, void* pDaten, int nExtra) override;
     int TCB_OnMsgPolyEdit(int nNachricht, void* pNachricht) override
     {
         return DTCB_OnMsgPolyEdit(nNachricht, pNachricht);
@@ -346,6 +353,9 @@ protected:
     void OnGeschossWahl();
     void OnUpdateStandard(CCmdUI* pCmdUI);
     void OnUpdateAktion(CCmdUI* pCmdUI);
+    BOOL OnAnsichtsBefehl(UINT nId);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     DECLARE_MESSAGE_MAP()
 
     // The view state and the page.
@@ -404,6 +414,7 @@ private:
     short m_nMarkierteSelektionen = 0;
     CRefObjectArray<CSelArray> m_Selektionen{0};
     int m_bTextPlatzieren = 0;
+    int m_nMenuePunkt = 0;
     int m_nGriff = 0;
     CArbeitsBereich* m_pMarkierterBereich = nullptr;
     POINT m_DruckPunkt{0, 0};

@@ -33,6 +33,8 @@ constexpr UINT kTasteP = 'P';
 constexpr UINT kTasteQ = 'Q';
 // Text placement ends with an update of the texts that leaves the areas as they are.
 constexpr LPARAM kHinweisTextPlatziert = 0x2000000E;
+// The tool message that brings a picked point for the hover text.
+constexpr WORD kNachrichtTextPunkt = 2;
 
 bool ShiftGedrueckt()
 {
@@ -545,6 +547,19 @@ void CArbeitsBlatt::OnAktionAbbrechen()
 void CArbeitsBlatt::OnKillTool()
 {
     KillTool(nullptr);
+}
+
+int CArbeitsBlatt::TCB_OnMsg(const CWZBase&, WORD nNachricht, void* pDaten, int)
+{
+    auto* pText = dynamic_cast<CGOText*>(static_cast<CGraphObj*>(m_HoverObjekt));
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    if (nNachricht != kNachrichtTextPunkt || !pDaten || !pText || !pAktiv)
+        return 0;
+    const auto& punkt = *static_cast<const CObjPunkt*>(pDaten);
+    pText->SetPosition(punkt, pText->GetWinkel(), pText->GetPositionsArt());
+    CClientDC dc(this);
+    pText->Paint(pAktiv, &dc, TRUE);
+    return 1;
 }
 
 int CArbeitsBlatt::TCB_OnCancel(const CWZBase& tool)

@@ -46,6 +46,10 @@ public:
 
     // The current printer setup of a print mode; null when the program keeps none.
     virtual CPrinterSettings* GetDruckEinstellung(int /*nDruckModus*/) { return nullptr; }
+    // Whether the program has a document open, and whether its project has a roof and members.
+    virtual bool HatDokument() { return false; }
+    virtual bool HatDach() { return false; }
+    virtual bool HatHoelzer() { return false; }
     // Whether a generated (modeless) dialog is open over the main frame.
     virtual bool IsGenerierterDialogOffen() { return false; }
     // The main frame updates all views with the hint.

@@ -7,7 +7,6 @@
 #include "dialogs/settings/DataChangedParam.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/groundplan/Bauvorhaben.h"
-#include "platform/ui/CmdTarget.h"
 #include "platform/ui/Messages.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
@@ -210,35 +209,4 @@ void CArbeitsBlatt::OnGeschossWahl()
     SetzeOption(*pAktiv, kOptionGeschoss, bZeigen);
     CBlattUmgebung::Get().ZeigeGeschossBar(bZeigen,
                                            (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_GESCHOSS) != 0);
-}
-
-// ---- command enabling
-
-void CArbeitsBlatt::OnUpdateAktion(CCmdUI* pCmdUI)
-{
-    if (DOnUpdateCmdUI(pCmdUI))
-        return;
-    pCmdUI->Enable(!IsListe() && m_AktWerkzeug);
-}
-
-void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
-{
-    if (DOnUpdateCmdUI(pCmdUI))
-        return;
-    switch (pCmdUI->m_nID)
-    {
-    case ID_GESCHOSSWAHL:
-    {
-        const bool bSichtbar = m_bGeschossBar && CBlattUmgebung::Get().IsGeschossBarSichtbar();
-        pCmdUI->Enable(m_bGeschossBar);
-        pCmdUI->SetCheck(bSichtbar);
-        // The area's option follows the bar on every menu update.
-        if (CArbeitsBereich* pAktiv = GetAktiverBereich(); pAktiv && m_bGeschossBar)
-            SetzeOption(*pAktiv, kOptionGeschoss, bSichtbar);
-        break;
-    }
-    default:
-        pCmdUI->Enable(TRUE);
-        break;
-    }
 }

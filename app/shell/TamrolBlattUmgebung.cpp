@@ -7,6 +7,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/KormoApp.h"
+#include "app/views/ProjektModell.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "values/text/LanguageStrings.h"
@@ -97,6 +98,21 @@ void CTamrolBlattUmgebung::ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe,
 CPrinterSettings* CTamrolBlattUmgebung::GetDruckEinstellung(int nDruckModus)
 {
     return m_Frame.GetPrinterProfile(nDruckModus);
+}
+
+bool CTamrolBlattUmgebung::HatDokument()
+{
+    return m_Frame.GetTamrolDoc() != nullptr;
+}
+
+bool CTamrolBlattUmgebung::HatDach()
+{
+    return GetProjektModell().IsDachVorhanden();
+}
+
+bool CTamrolBlattUmgebung::HatHoelzer()
+{
+    return GetProjektModell().IsHolzVorhanden();
 }
 
 bool CTamrolBlattUmgebung::IsGenerierterDialogOffen()

@@ -24,6 +24,9 @@ public:
     void ZeigeKoordinaten(const CPunkt2D* pPunkt) override;
     void ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt) override;
     CPrinterSettings* GetDruckEinstellung(int nDruckModus) override;
+    bool HatDokument() override;
+    bool HatDach() override;
+    bool HatHoelzer() override;
     bool IsGenerierterDialogOffen() override;
     void AlleAnsichtenAktualisieren(long nHinweis) override;
     void KompletteNeuberechnung() override;

@@ -194,3 +194,21 @@ TEST_F(SheetObjects, TheCoordinateDisplayShowsDrawingOrSheetPoints)
     EXPECT_NEAR(umgebung.gezeigt.y, blatt.y, 1e-9);
 }
 } // namespace objekttasten_test
+
+namespace objekttasten_test
+{
+TEST_F(SheetObjects, APickedPointMessagePutsTheHoverTextOnIt)
+{
+    const CRefPointer<CGOText> pText = new CGOText(nullptr, CString("Text"), CPunkt(), 0.0, 1, 0);
+    const CRefPointer<CObjPunkt> pPunkt = new CObjPunkt(CPunkt(2.0, 3.0, 0.0));
+    const CRefPointer<CWZBase> pTool = new CWZBase(1, &Blatt(), m_pBereich, &Blatt());
+    EXPECT_EQ(Blatt().TCB_OnMsg(*pTool, 2, pPunkt, 0), 0) << "no text under the cursor";
+    Blatt().SetHover(pText, FALSE);
+    EXPECT_EQ(Blatt().TCB_OnMsg(*pTool, 3, pPunkt, 0), 0) << "another message";
+    EXPECT_EQ(Blatt().TCB_OnMsg(*pTool, 2, nullptr, 0), 0) << "no point";
+    EXPECT_EQ(pText->GetPosition().x, 0.0);
+    EXPECT_EQ(Blatt().TCB_OnMsg(*pTool, 2, pPunkt, 0), 1);
+    EXPECT_EQ(pText->GetPosition().x, 2.0);
+    EXPECT_EQ(pText->GetPosition().y, 3.0);
+}
+} // namespace objekttasten_test

@@ -4,10 +4,10 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "platform/ui/Menu.h"
-#include "sprache/common/ids/CommandIds.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include "graphics/objects/GOWinkel.h"
 #include "model/annotations/GOMass.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "platform/res/Styles.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
-#include "platform/res/Styles.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
@@ -29,12 +29,10 @@ struct AnsichtsBefehl
     UINT nTaste;
 };
 constexpr AnsichtsBefehl kAnsichtsBefehle[] = {
-    {ID_ROTATION_RESET, 'G'},   {ID_ROTATION_ABOVE, 'D'},
-    {ID_ROTATION_FRONT, 'V'},     {ID_ROTATION_180, 'R'},
-    {ID_ROTATION_SIDE, 'S'},     {ID_ROTATION_PLANE, 'K'},
-    {ID_ROTATION_USER, 'B'},  {ID_ROTATION_SET_USER, 'U'},
-    {ID_ROTATION_EDGE, 'X'},     {ID_ROTATION_PLANE_SIDE, 'Y'},
-    {ID_ROTATION_TIMBER, 'Z'},
+    {ID_ROTATION_RESET, 'G'},      {ID_ROTATION_ABOVE, 'D'},    {ID_ROTATION_FRONT, 'V'},
+    {ID_ROTATION_180, 'R'},        {ID_ROTATION_SIDE, 'S'},     {ID_ROTATION_PLANE, 'K'},
+    {ID_ROTATION_USER, 'B'},       {ID_ROTATION_SET_USER, 'U'}, {ID_ROTATION_EDGE, 'X'},
+    {ID_ROTATION_PLANE_SIDE, 'Y'}, {ID_ROTATION_TIMBER, 'Z'},
 };
 
 // The area options of the hidden-line and rendering commands.

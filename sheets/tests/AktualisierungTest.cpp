@@ -235,9 +235,9 @@ TEST_F(SheetUpdates, TheStandardCommandsFollowTheDocumentTheToolsTheHoverAndTheA
     CDokumentUmgebung umgebung;
     PruefeBefehle(Blatt(),
                   {
-                      {406, false, 0},   {613, true, {}},    {5104, false, {}}, {20033, true, 1},
-                      {20034, true, 0},  {20072, true, 1},   {20073, true, 0},  {20078, false, {}},
-                      {33442, false, 0}, {33625, false, 0},  {34169, false, 0}, {36231, false, {}},
+                      {406, false, 0},    {613, true, {}},   {5104, false, {}},  {20033, true, 1},
+                      {20034, true, 0},   {20072, true, 1},  {20073, true, 0},   {20078, false, {}},
+                      {33442, false, 0},  {33625, false, 0}, {34169, false, 0},  {36231, false, {}},
                       {41009, false, {}}, {36056, true, {}}, {34061, false, {}}, {20088, false, {}},
                       {20151, false, {}}, {33887, false, 0}, {33181, true, {}},
                   },
@@ -254,10 +254,21 @@ TEST_F(SheetUpdates, TheStandardCommandsFollowTheDocumentTheToolsTheHoverAndTheA
     ASSERT_EQ(pTool->Start(), 1);
     PruefeBefehle(Blatt(),
                   {
-                      {406, true, 0},     {613, false, {}},  {5104, true, {}},  {33441, true, {}},
-                      {20036, true, 1},   {20033, true, 0},  {20074, true, 1},  {20078, true, {}},
-                      {20115, false, {}}, {33181, false, {}}, {41009, true, {}}, {34061, true, {}},
-                      {33887, true, 0},   {33889, true, {}},  {33579, false, {}},
+                      {406, true, 0},
+                      {613, false, {}},
+                      {5104, true, {}},
+                      {33441, true, {}},
+                      {20036, true, 1},
+                      {20033, true, 0},
+                      {20074, true, 1},
+                      {20078, true, {}},
+                      {20115, false, {}},
+                      {33181, false, {}},
+                      {41009, true, {}},
+                      {34061, true, {}},
+                      {33887, true, 0},
+                      {33889, true, {}},
+                      {33579, false, {}},
                   },
                   "a document with a roof, a tool that forbids measuring, a text under the cursor");
     Blatt().KillAlleWerkzeuge();
@@ -269,8 +280,12 @@ TEST_F(SheetUpdates, TheStandardCommandsFollowTheDocumentTheToolsTheHoverAndTheA
     Blatt().SetHover(pMass, FALSE);
     PruefeBefehle(Blatt(),
                   {
-                      {33626, false, 1}, {33442, false, 0}, {33621, true, 0}, {33622, true, 1},
-                      {33623, true, {}}, {5104, false, {}},
+                      {33626, false, 1},
+                      {33442, false, 0},
+                      {33621, true, 0},
+                      {33622, true, 1},
+                      {33623, true, {}},
+                      {5104, false, {}},
                   },
                   "a dimension chain of positions under the cursor");
     Blatt().SetHover(nullptr, FALSE);

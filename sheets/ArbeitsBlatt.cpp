@@ -91,6 +91,7 @@ END_MESSAGE_MAP()
 
 CArbeitsBlatt::CArbeitsBlatt(int nDruckModus) : m_nDruckModus(nDruckModus)
 {
+    LeseBlattGroesse();
     for (int k = 0; k < kBereiche; ++k)
         AddBereich(std::make_unique<CArbeitsBereich>());
 }
@@ -102,6 +103,7 @@ CArbeitsBlatt::~CArbeitsBlatt()
     m_AktWerkzeug = nullptr;
     m_Werkzeuge.RemoveAll();
     m_Selektionen.RemoveAll();
+    m_GraphObjekte.RemoveAll();
     RemoveAlleBereiche();
 }
 

@@ -101,7 +101,11 @@ public:
     virtual int IsListe() const { return IsListenBlatt() ? 1 : 0; }
     virtual int IsLayout() const { return 0; }
     virtual int IsOpenGL() const { return 0; }
+    // 1 the member-editing 3D sheet, 2 or 4 the list sheets, 3 the section sheet.
+    static constexpr int kBlattArtSchnitt = 3;
     virtual int GetBlattArt() const { return 0; }
+    // The sheet's own graphic objects, which point picks may take beside those of the drawings.
+    const CGraphObjArray& GetGraphObjekte() const { return m_GraphObjekte; }
     // Whether the sheet hands its list to a word processor or a spreadsheet.
     virtual int KannListeExportieren() const { return 0; }
     // The command of the menu item under the mouse in an open menu: 0 when no menu is open, 1 for a
@@ -136,6 +140,8 @@ public:
     double GetBlattBreite() const override { return m_dBlattBreite; }
     double GetBlattHoehe() const override { return m_dBlattHoehe; }
     void SetBlattGroesse(double dBreite, double dHoehe);
+    // The page of the current printer setup of the sheet's print mode; kept without one.
+    void LeseBlattGroesse();
     void GetBlattEcken(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const;
     // The page's pixels at zoom 1, set by the child frame when it sizes the sheet.
     void SetSeitePixel(int cx, int cy);
@@ -398,6 +404,8 @@ private:
     void Zeichne(CDC* pDC);
     void ZeichneRaster(CDC* pDC, CArbeitsBereich& aktiv);
     void ZeichneDruckrahmen(CDC* pDC);
+    // The section sheet's points every 5 mm of paper, made anew into the sheet's own objects.
+    void ZeichneSchnittRaster(CDC* pDC, CArbeitsBereich* pAktiv);
     // The context to draw on, and the pen, raster operation and colour of one primitive.
     class Zeichnen;
     friend class Zeichnen;
@@ -413,6 +421,7 @@ private:
     CPtr<CGraphObj> m_HoverObjekt;
     short m_nMarkierteSelektionen = 0;
     CRefObjectArray<CSelArray> m_Selektionen{0};
+    CGraphObjArray m_GraphObjekte;
     int m_bTextPlatzieren = 0;
     int m_nMenuePunkt = 0;
     int m_nGriff = 0;

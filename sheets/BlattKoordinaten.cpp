@@ -8,6 +8,7 @@
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -20,6 +21,9 @@ struct GemerkteAnsicht
     CPunkt2D mitte;
     double dZoom = 0.0;
 } s_GemerkteAnsicht;
+
+// The spacing value of a sheet that shows one 3D area alone.
+constexpr double kAbstand3D = 0.025;
 
 // Metres of a margin in hundredths of a millimetre.
 double RandMeter(LONG nHundertstelMm)
@@ -93,6 +97,14 @@ void CArbeitsBlatt::SetBlattGroesse(double dBreite, double dHoehe)
 {
     m_dBlattBreite = dBreite;
     m_dBlattHoehe = dHoehe;
+}
+
+void CArbeitsBlatt::LeseBlattGroesse()
+{
+    double dBreite = 0.0;
+    double dHoehe = 0.0;
+    if (CBlattUmgebung::Get().GetSeitenGroesse(m_nDruckModus, dBreite, dHoehe))
+        SetBlattGroesse(dBreite, dHoehe);
 }
 
 void CArbeitsBlatt::GetBlattEcken(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const
@@ -305,6 +317,13 @@ void CArbeitsBlatt::ZoomAlles()
     SwallowExceptions(
         [&]
         {
+            // One 3D area alone on the sheet gets the spacing of such a view.
+            CArbeitsBereich* pAktiv = GetAktiverBereich();
+            const auto nFlaechen =
+                std::count_if(m_Bereiche.begin(), m_Bereiche.end(),
+                              [](const auto& p) { return IsSichtbar(*p) && !p->IsZusatzBereich(); });
+            if (!HatDekoration() && !IsLayout() && nFlaechen == 1 && pAktiv && pAktiv->IsZeichnung3D())
+                pAktiv->SetAbstand(kAbstand3D);
             m_Mitte = CPunkt2D(m_dBlattBreite * 0.5, m_dBlattHoehe * 0.5);
             m_dZoom = 1.0;
             MitteZuSeite(m_Mitte);

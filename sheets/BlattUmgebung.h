@@ -44,6 +44,12 @@ public:
     // in degrees.
     virtual void ZeigeAnsichtsWinkel(double /*dGrad1*/, double /*dGradHoehe*/, double /*dGradSchritt*/) {}
 
+    // The page of the current printer setup of a print mode, in metres; false when the program
+    // keeps none.
+    virtual bool GetSeitenGroesse(int /*nDruckModus*/, double& /*dBreite*/, double& /*dHoehe*/)
+    {
+        return false;
+    }
     // The current printer setup of a print mode; null when the program keeps none.
     virtual CPrinterSettings* GetDruckEinstellung(int /*nDruckModus*/) { return nullptr; }
     // Whether the program has a document open, and whether its project has a roof and members.

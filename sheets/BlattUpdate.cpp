@@ -45,6 +45,7 @@ void CArbeitsBlatt::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         jederSichtbare(aufbauen);
         break;
     case 4:
+        LeseBlattGroesse();
         ZoomAlles();
         OnUpdate(nullptr, kHinweisZoom, nullptr);
         if (CWnd* pParent = GetParent())

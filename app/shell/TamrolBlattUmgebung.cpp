@@ -8,6 +8,8 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/start/KormoApp.h"
 #include "app/views/ProjektModell.h"
+#include "model/settings/AllgemeineEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "values/text/LanguageStrings.h"
@@ -15,6 +17,13 @@
 namespace
 {
 constexpr UINT IDS_DACHGRUND = 6010;
+
+// The general setting "Scrollbars"; on while the program has no settings.
+bool ScrollBarsAn()
+{
+    const CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
+    return !pEinstellungen || pEinstellungen->m_Arbeitsumgebung_3 != 0;
+}
 } // namespace
 
 void CTamrolBlattUmgebung::BlattGeoeffnet(CArbeitsBlatt& blatt)
@@ -82,7 +91,7 @@ bool CTamrolBlattUmgebung::IsGeschossBarSichtbar()
 void CTamrolBlattUmgebung::SetzeScrollBars(CArbeitsBlatt& blatt)
 {
     if (auto* pBlattFrame = dynamic_cast<CBlattFrame*>(blatt.GetParent()))
-        pBlattFrame->SetzeScrollBars(blatt);
+        pBlattFrame->SetzeScrollBars(blatt, ScrollBarsAn());
 }
 
 void CTamrolBlattUmgebung::ZeigeKoordinaten(const CPunkt2D* pPunkt)
@@ -93,6 +102,16 @@ void CTamrolBlattUmgebung::ZeigeKoordinaten(const CPunkt2D* pPunkt)
 void CTamrolBlattUmgebung::ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt)
 {
     m_Frame.ShowMeasureValues(dGradSchritt, dGrad1, dGradHoehe);
+}
+
+bool CTamrolBlattUmgebung::GetSeitenGroesse(int nDruckModus, double& dBreite, double& dHoehe)
+{
+    const PageSize seite = m_Frame.GetPageSize(nDruckModus);
+    if (!(seite.dWidth > 0.0) || !(seite.dHeight > 0.0))
+        return false;
+    dBreite = seite.dWidth;
+    dHoehe = seite.dHeight;
+    return true;
 }
 
 CPrinterSettings* CTamrolBlattUmgebung::GetDruckEinstellung(int nDruckModus)

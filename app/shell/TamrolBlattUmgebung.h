@@ -23,6 +23,7 @@ public:
     void SetzeScrollBars(CArbeitsBlatt& blatt) override;
     void ZeigeKoordinaten(const CPunkt2D* pPunkt) override;
     void ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt) override;
+    bool GetSeitenGroesse(int nDruckModus, double& dBreite, double& dHoehe) override;
     CPrinterSettings* GetDruckEinstellung(int nDruckModus) override;
     bool HatDokument() override;
     bool HatDach() override;

@@ -15,6 +15,7 @@
 #include "graphics/layers/Layer.h"
 #include "model/drawings/BereichsAnsicht.h"
 #include "model/drawings/BereichsID.h"
+#include "values/Double.h"
 
 #include <array>
 #include <memory>
@@ -165,8 +166,11 @@ public:
     // The sheet's 3D switch for this area, as the view command toggles it.
     BOOL GetOpenGL() const { return m_bOpenGL; }
     void SetOpenGL(BOOL bOpenGL) { m_bOpenGL = bOpenGL; }
-    // Whether the area's drawing is a 3D drawing; none is until the 3D drawings are built.
-    bool IsZeichnung3D() const { return false; }
+    // Whether the area's drawing is a 3D drawing.
+    bool IsZeichnung3D() const;
+    // The area's spacing value; a sheet that shows one 3D area alone sets it when fitting the page.
+    const Double& GetAbstand() const { return m_Abstand; }
+    void SetAbstand(double dAbstand) { m_Abstand = dAbstand; }
 
     // The drawing shown, not owned; null for none.
     CArbeitsZeichnung* GetZeichnung() const { return m_pZeichnung; }
@@ -296,4 +300,5 @@ private:
     int m_nKopplung = 0;
     bool m_bAusschnittFest = false;
     BOOL m_bOpenGL = FALSE;
+    Double m_Abstand;
 };

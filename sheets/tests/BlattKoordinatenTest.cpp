@@ -3,6 +3,7 @@
 #include "sheets/tests/LinienDrucker.h"
 #include "sheets/tests/TestBlatt.h"
 
+#include "drawings/drawing/ArbeitsZeichnung.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowDC.h"
 
@@ -123,4 +124,58 @@ TEST_F(SheetTest, FittingAListSheetPutsThePageAtTheWindowsLeftEdge)
     pListe->ZoomAlles();
     EXPECT_EQ(pListe->BlattZuGeraet(nullptr, CPunkt2D(0.0, H)).x, 0);
     EXPECT_EQ(pListe->BlattZuGeraet(nullptr, CPunkt2D(0.0, H)).y, 0);
+}
+
+TEST_F(SheetTest, FittingASheetOfOne3DAreaAloneGivesItTheSpacingOfSuchAView)
+{
+    class C3DZeichnung : public CArbeitsZeichnung
+    {
+    public:
+        BOOL Is3DZeichnung() const override { return TRUE; }
+    };
+    C3DZeichnung zeichnung;
+    const auto bereich = [&]
+    {
+        auto pBereich = std::make_unique<CArbeitsBereich>(0, &Blatt(), 0.0, 0.0, W, H, 0.0, 0.0, 0,
+                                                          CArbeitsBereich::BEREICH_ZOOM);
+        pBereich->SetAktiv(TRUE);
+        pBereich->SetZeichnung(&zeichnung);
+        pBereich->SetAbstand(0.5);
+        return pBereich;
+    };
+    Blatt().AddBereich(bereich());
+    Blatt().AddBereich(bereich());
+    CArbeitsBereich& erster = *Blatt().GetBereich(0);
+    Blatt().ZoomAlles();
+    EXPECT_EQ(static_cast<double>(erster.GetAbstand()), 0.5) << "two areas show the building";
+    Blatt().RemoveBereich(Blatt().GetBereich(1));
+    Blatt().ZoomAlles();
+    EXPECT_EQ(static_cast<double>(erster.GetAbstand()), 0.025);
+}
+
+TEST_F(SheetTest, ThePageIsThatOfThePrinterSetupOfThePrintMode)
+{
+    class CSeitenUmgebung : public CTestBlattUmgebung
+    {
+    public:
+        bool GetSeitenGroesse(int nDruckModus, double& dBreite, double& dHoehe) override
+        {
+            dBreite = nDruckModus == CArbeitsBlatt::kDruckListe ? 0.19 : 0.4;
+            dHoehe = 0.28;
+            return true;
+        }
+    };
+    class CListenBlatt : public CArbeitsBlatt
+    {
+    public:
+        CListenBlatt() : CArbeitsBlatt(kDruckListe) {}
+    };
+    CSeitenUmgebung umgebung;
+    const CListenBlatt liste;
+    EXPECT_EQ(liste.GetBlattBreite(), 0.19);
+    EXPECT_EQ(liste.GetBlattHoehe(), 0.28);
+    // The page is read again with the printer setup's hint.
+    Blatt().OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(Blatt().GetBlattBreite(), 0.4);
+    EXPECT_EQ(Blatt().GetBlattHoehe(), 0.28);
 }

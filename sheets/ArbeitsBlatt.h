@@ -56,6 +56,7 @@ public:
     // The commands of the zoom, of finishing and cancelling a tool, and the posted tool removal.
     enum : UINT
     {
+        ID_ZOOM_RAHMEN = 32774,
         ID_ZOOM_ALLES = 32776,
         ID_ZOOM_GROESSER = 32785,
         ID_ZOOM_KLEINER = 33300,
@@ -218,6 +219,9 @@ public:
     virtual int TasteLeer();
     virtual int TasteShiftRechts();
     virtual int TasteShiftLinks();
+    // The tools of the sheet's own commands end here (the zoom box); every other goes to the sheet
+    // kind's DTCB_OnEnd.
+    void TCB_OnEnd(const CWZBase& tool) override;
     int TCB_OnCancel(const CWZBase& tool) override;
     // Message 2 puts the hover text on the point object that comes with it.
     int TCB_OnMsg(const CWZBase& tool, WORD nNachricht, void* pDaten, int nExtra) override;
@@ -305,6 +309,7 @@ public:
     virtual int DOnDestroy() { return 0; }
     virtual int DOnZeichnen(CDC*) { return 0; }
     virtual int DOnTextPlatziert() { return 0; }
+    virtual void DTCB_OnEnd(const CWZBase&) {}
     virtual int DTCB_OnCancel(const CWZBase&) { return 0; }
     virtual int DTCB_OnMsgPolyEdit(int, void*) { return 0; }
     virtual CCmdUI* DOnUpdateCmdUI(CCmdUI*) { return nullptr; }
@@ -350,6 +355,7 @@ protected:
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     BOOL OnEraseBkgnd(CDC* pDC);
     LRESULT OnUpdateNachricht(WPARAM wParam, LPARAM lParam);
+    void OnZoomRahmen();
     void OnZoomAlles();
     void OnZoomGroesser();
     void OnZoomKleiner();

@@ -7,6 +7,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WzBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,9 @@ struct GemerkteAnsicht
     CPunkt2D mitte;
     double dZoom = 0.0;
 } s_GemerkteAnsicht;
+
+// The diagonal in pixels below which a zoom box is a click.
+constexpr double kKleinsterZoomRahmen = 10.0;
 
 // The spacing value of a sheet that shows one 3D area alone.
 constexpr double kAbstand3D = 0.025;
@@ -368,6 +372,29 @@ void CArbeitsBlatt::AnsichtGeaendert(int bScrollBars)
 }
 
 // ---- the zoom commands
+
+void CArbeitsBlatt::OnZoomRahmen()
+{
+    // The box starts itself and belongs to the tool stack.
+    (new CWzBox(ID_ZOOM_RAHMEN, this, this))->Start();
+}
+
+void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
+{
+    if (tool.GetToolID() != ID_ZOOM_RAHMEN)
+    {
+        DTCB_OnEnd(tool);
+        return;
+    }
+    // A click is no box.
+    const auto* pBox = dynamic_cast<const CWzBox*>(&tool);
+    CPunkt2D minimum;
+    CPunkt2D maximum;
+    if (!pBox || pBox->GetPixelDiagonale() < kKleinsterZoomRahmen || !pBox->GetRechteck(minimum, maximum))
+        return;
+    ZoomToRect(minimum, maximum, TRUE);
+    OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
+}
 
 void CArbeitsBlatt::OnZoomAlles()
 {

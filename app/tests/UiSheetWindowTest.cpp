@@ -79,4 +79,16 @@ TEST_F(UiSheetWindow, ASheetOpensFittedZoomsScrollsAndPaintsItsGrid)
 
     m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_KLEINER, 0);
     EXPECT_DOUBLE_EQ(m_pBlatt->GetZoom(), 1.25);
+
+    // Zooms into a frame that the mouse draws; the box follows it inverting.
+    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_ALLES, 0);
+    const std::vector<COLORREF> vorher = Bild("before-box");
+    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
+    ASSERT_NE(m_pBlatt->GetTool(CArbeitsBlatt::ID_ZOOM_RAHMEN), nullptr);
+    m_pBlatt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 50));
+    m_pBlatt->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, 190));
+    EXPECT_NE(Bild("box"), vorher) << "the box is shown";
+    m_pBlatt->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(260, 190));
+    EXPECT_GT(m_pBlatt->GetZoom(), 2.0);
+    EXPECT_GT(Gezeichnet(Bild("box-zoomed")), 0u);
 }

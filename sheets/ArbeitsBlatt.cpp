@@ -3,9 +3,11 @@
 #include "core/SwallowExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <algorithm>
 
@@ -24,7 +26,10 @@ ON_WM_CHAR()
 ON_WM_KEYDOWN()
 ON_WM_KEYUP()
 ON_WM_ERASEBKGND()
+ON_WM_INITMENUPOPUP()
+ON_WM_MENUSELECT()
 ON_MESSAGE(CArbeitsBlatt::kNachrichtUpdate, &CArbeitsBlatt::OnUpdateNachricht)
+ON_COMMAND(CArbeitsBlatt::ID_ZOOM_RAHMEN, &CArbeitsBlatt::OnZoomRahmen)
 ON_COMMAND(CArbeitsBlatt::ID_ZOOM_ALLES, &CArbeitsBlatt::OnZoomAlles)
 ON_COMMAND(CArbeitsBlatt::ID_ZOOM_GROESSER, &CArbeitsBlatt::OnZoomGroesser)
 ON_COMMAND(CArbeitsBlatt::ID_ZOOM_KLEINER, &CArbeitsBlatt::OnZoomKleiner)
@@ -35,10 +40,59 @@ ON_COMMAND(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnGeschossWahl)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnUpdateStandard)
+// The standard commands that every sheet enables and checks, and the measuring and text commands.
+ON_UPDATE_COMMAND_UI(406, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(613, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(34024, 34026, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(34075, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(5104, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(5105, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(33441, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(20032, 20037, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(20072, 20074, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(20077, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(20078, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(20081, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(20086, 20089, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(20115, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(20117, 20118, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(20150, 20157, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(20170, 20173, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(33442, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(33579, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(33621, 33626, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(33887, 33890, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(34061, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(34169, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(34387, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(34535, 34537, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(36056, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(36029, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(36331, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(36168, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI_RANGE(36231, 36232, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(36329, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(41009, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(33181, &CArbeitsBlatt::OnUpdateAktion)
+ON_UPDATE_COMMAND_UI_RANGE(33511, 33512, &CArbeitsBlatt::OnUpdateAktion)
+ON_UPDATE_COMMAND_UI_RANGE(33524, 33528, &CArbeitsBlatt::OnUpdateAktion)
+ON_UPDATE_COMMAND_UI_RANGE(33558, 33559, &CArbeitsBlatt::OnUpdateAktion)
+ON_COMMAND_EX(ID_ROTATION_RESET, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_ABOVE, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_FRONT, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_180, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_SIDE, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_PLANE, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_USER, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_SET_USER, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_EDGE, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_PLANE_SIDE, &CArbeitsBlatt::OnAnsichtsBefehl)
+ON_COMMAND_EX(ID_ROTATION_TIMBER, &CArbeitsBlatt::OnAnsichtsBefehl)
 END_MESSAGE_MAP()
 
 CArbeitsBlatt::CArbeitsBlatt(int nDruckModus) : m_nDruckModus(nDruckModus)
 {
+    LeseBlattGroesse();
     for (int k = 0; k < kBereiche; ++k)
         AddBereich(std::make_unique<CArbeitsBereich>());
 }
@@ -50,6 +104,7 @@ CArbeitsBlatt::~CArbeitsBlatt()
     m_AktWerkzeug = nullptr;
     m_Werkzeuge.RemoveAll();
     m_Selektionen.RemoveAll();
+    m_GraphObjekte.RemoveAll();
     RemoveAlleBereiche();
 }
 

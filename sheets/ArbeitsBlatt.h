@@ -10,6 +10,7 @@
 #include "core/RefPointer.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/area/BereichsBlatt.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/Punkt2D.h"
 #include "geometry/Rect2D.h"
 #include "platform/base/AppProfile.h"
@@ -55,6 +56,7 @@ public:
     // The commands of the zoom, of finishing and cancelling a tool, and the posted tool removal.
     enum : UINT
     {
+        ID_ZOOM_RAHMEN = 32774,
         ID_ZOOM_ALLES = 32776,
         ID_ZOOM_GROESSER = 32785,
         ID_ZOOM_KLEINER = 33300,
@@ -100,7 +102,16 @@ public:
     virtual int IsListe() const { return IsListenBlatt() ? 1 : 0; }
     virtual int IsLayout() const { return 0; }
     virtual int IsOpenGL() const { return 0; }
+    // 1 the member-editing 3D sheet, 2 or 4 the list sheets, 3 the section sheet.
+    static constexpr int kBlattArtSchnitt = 3;
     virtual int GetBlattArt() const { return 0; }
+    // The sheet's own graphic objects, which point picks may take beside those of the drawings.
+    const CGraphObjArray& GetGraphObjekte() const { return m_GraphObjekte; }
+    // Whether the sheet hands its list to a word processor or a spreadsheet.
+    virtual int KannListeExportieren() const { return 0; }
+    // The command of the menu item under the mouse in an open menu: 0 when no menu is open, 1 for a
+    // pop-up or a separator.
+    int GetMenuePunkt() const { return m_nMenuePunkt; }
     // The margin strip at the page's right edge that the child frame may leave outside the window.
     virtual double GetRandbereichBreite() const { return 0.0; }
     virtual bool HatRandbereich() const { return false; }
@@ -130,6 +141,8 @@ public:
     double GetBlattBreite() const override { return m_dBlattBreite; }
     double GetBlattHoehe() const override { return m_dBlattHoehe; }
     void SetBlattGroesse(double dBreite, double dHoehe);
+    // The page of the current printer setup of the sheet's print mode; kept without one.
+    void LeseBlattGroesse();
     void GetBlattEcken(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const;
     // The page's pixels at zoom 1, set by the child frame when it sizes the sheet.
     void SetSeitePixel(int cx, int cy);
@@ -145,6 +158,8 @@ public:
     double GetLaenge(CDC* pDC, int nPixel, BOOL bUngezoomt) const;
     void GetSichtbarerBereich(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const override;
     CPunkt2D GetCursorPunkt() const;
+    // The drawing point of the area under the mouse cursor.
+    CPunkt2D GetCursorWeltPunkt(const CArbeitsBereich& bereich) const;
     CPunkt2D GetMitte() const { return m_Mitte; }
     double GetZoom() const { return m_dZoom; }
     BOOL IsZoomFest() const { return m_bZoomFest; }
@@ -187,17 +202,29 @@ public:
     void WerkzeugNachUpdate();
     void ZeichneWerkzeuge(CDC* pDC);
     CArbeitsBereich* FindeBereichAnPunkt(int x, int y, BOOL bNurBeweglich) const;
+    // The graphic object nearest to the window point in the visible areas whose objects may be
+    // picked: the outermost owner of each hit, its distance weighted by its pick factor; null (and
+    // the largest double) when nothing is hit.
+    CGraphObj* FindeGraphObjekt(POINT pt, double* pAbstand) const;
     CArbeitsBereich* GetMarkierterBereich() const { return m_pMarkierterBereich; }
     int GetGriff() const { return m_nGriff; }
     BOOL IsZiehen() const { return m_bZiehen; }
     CGraphObj* GetHover() const { return m_HoverObjekt; }
+    // Text placement: the hover text follows the mouse until the next left press puts it down.
+    void SetTextPlatzieren(BOOL bPlatzieren) { m_bTextPlatzieren = bPlatzieren ? 1 : 0; }
+    BOOL IsTextPlatzieren() const { return m_bTextPlatzieren; }
     void SetHover(CGraphObj* pObjekt, BOOL bNeuZeichnen);
     virtual int TasteEnter();
     virtual int TasteEscape();
     virtual int TasteLeer();
     virtual int TasteShiftRechts();
     virtual int TasteShiftLinks();
+    // The tools of the sheet's own commands end here (the zoom box); every other goes to the sheet
+    // kind's DTCB_OnEnd.
+    void TCB_OnEnd(const CWZBase& tool) override;
     int TCB_OnCancel(const CWZBase& tool) override;
+    // Message 2 puts the hover text on the point object that comes with it.
+    int TCB_OnMsg(const CWZBase& tool, WORD nNachricht, void* pDaten, int nExtra) override;
     int TCB_OnMsgPolyEdit(int nNachricht, void* pNachricht) override
     {
         return DTCB_OnMsgPolyEdit(nNachricht, pNachricht);
@@ -227,6 +254,8 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     virtual int UpdateBlatt(LPARAM lHint, CObject* pHint);
     virtual void AlleAnsichtenNeu();
+    // The active area follows the project's storey of that name; all views are built anew.
+    virtual void SetGeschoss(const CString& name);
     void ZeigeGeschossBar();
     void VersteckeGeschossBar();
     BOOL IsGeschossBar() const { return m_bGeschossBar; }
@@ -244,8 +273,24 @@ public:
                       COLORREF nFarbe = kKeineFarbe) override;
     void ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC, int nStift = -1,
                       BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    // An arc from the start angle over the sweep (radians, counter-clockwise from the sheet's x axis).
+    void ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung, CDC* pDC,
+                      int nStift = -1, BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void TextAusgabe(const CString& text, const POINT& q, UINT nAusrichtung, CDC* pDC, int nStift = -1,
                      BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    void TextAusgabeBlatt(const CString& text, const CPunkt2D& p, UINT nAusrichtung, CDC* pDC,
+                          int nStift = -1, BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    // The context's current position at the sheet point, and a line from there to the next one.
+    void MoveToBlatt(const CPunkt2D& p, CDC* pDC);
+    void LineToBlatt(const CPunkt2D& p, CDC* pDC, int nStift = -1, BOOL bInvertieren = FALSE,
+                     COLORREF nFarbe = kKeineFarbe);
+    // A line between two model points that the sheet's transformation maps straight to device pixels;
+    // nothing without a context or a transformation.
+    void ZeichneLinie3D(const CPunkt& a, const CPunkt& b, CDC* pDC, int nStift = -1,
+                        BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
+    void SetTransformation(const CAffineAbbildung& abbildung);
+    void ClearTransformation() { m_pTransformation.reset(); }
+    const CAffineAbbildung* GetTransformation() const { return m_pTransformation.get(); }
     void SetClipBereich(CRgn& region, CDC* pDC, const CRect2D& rechteck, BOOL bDekorationFrei);
     int GetDekorationPixelBreite(CDC* pDC) const;
 
@@ -263,6 +308,8 @@ public:
     virtual int DOnFertig() { return 0; }
     virtual int DOnDestroy() { return 0; }
     virtual int DOnZeichnen(CDC*) { return 0; }
+    virtual int DOnTextPlatziert() { return 0; }
+    virtual void DTCB_OnEnd(const CWZBase&) {}
     virtual int DTCB_OnCancel(const CWZBase&) { return 0; }
     virtual int DTCB_OnMsgPolyEdit(int, void*) { return 0; }
     virtual CCmdUI* DOnUpdateCmdUI(CCmdUI*) { return nullptr; }
@@ -308,6 +355,7 @@ protected:
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     BOOL OnEraseBkgnd(CDC* pDC);
     LRESULT OnUpdateNachricht(WPARAM wParam, LPARAM lParam);
+    void OnZoomRahmen();
     void OnZoomAlles();
     void OnZoomGroesser();
     void OnZoomKleiner();
@@ -317,6 +365,9 @@ protected:
     void OnGeschossWahl();
     void OnUpdateStandard(CCmdUI* pCmdUI);
     void OnUpdateAktion(CCmdUI* pCmdUI);
+    BOOL OnAnsichtsBefehl(UINT nId);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     DECLARE_MESSAGE_MAP()
 
     // The view state and the page.
@@ -351,23 +402,34 @@ private:
     // The arrow keys' turn and tilt of the active area, and the plus and minus keys' step.
     void PfeilTaste(double d1, double d3);
     void SchrittTaste(bool bGroesser);
+    // Delete on a CAD object under the cursor takes it out of its drawing.
+    void LoescheHoverCadObjekt();
     // One removal of a selection set, found by its storage position.
     void EntferneSelektion(int nIndex);
     // Runs the grid, areas, highlights and feedback of one paint.
     void Zeichne(CDC* pDC);
     void ZeichneRaster(CDC* pDC, CArbeitsBereich& aktiv);
     void ZeichneDruckrahmen(CDC* pDC);
+    // The section sheet's points every 5 mm of paper, made anew into the sheet's own objects.
+    void ZeichneSchnittRaster(CDC* pDC, CArbeitsBereich* pAktiv);
     // The context to draw on, and the pen, raster operation and colour of one primitive.
     class Zeichnen;
     friend class Zeichnen;
+    // A device segment of one primitive: cut to the device at high zoom, on a pen plotter only the
+    // stretches no earlier line of the pass covers.
+    void ZeichneGeraeteStrecke(const Zeichnen& z, POINT A, POINT B);
 
     int m_nAnsicht = 0;
     UINT m_nBefehl = 0;
     std::vector<std::unique_ptr<CArbeitsBereich>> m_Bereiche;
     std::vector<CArbeitsZeichnung*> m_Zeichnungen;
+    std::unique_ptr<CAffineAbbildung> m_pTransformation;
     CPtr<CGraphObj> m_HoverObjekt;
     short m_nMarkierteSelektionen = 0;
     CRefObjectArray<CSelArray> m_Selektionen{0};
+    CGraphObjArray m_GraphObjekte;
+    int m_bTextPlatzieren = 0;
+    int m_nMenuePunkt = 0;
     int m_nGriff = 0;
     CArbeitsBereich* m_pMarkierterBereich = nullptr;
     POINT m_DruckPunkt{0, 0};

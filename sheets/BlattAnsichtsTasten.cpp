@@ -5,6 +5,7 @@
 #include "core/SwallowExceptions.h"
 #include "platform/ui/Messages.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WZStarter.h"
 
 #include <cmath>
 #include <numbers>
@@ -126,6 +127,7 @@ int CArbeitsBlatt::AnsichtsTaste(UINT nKey, UINT)
     if (!pAktiv)
         return 0;
     double a1 = 0.0;
+    double a2 = 0.0;
     double a3 = 0.0;
     const bool bStrg = StrgGedrueckt();
     switch (nKey)
@@ -134,8 +136,29 @@ int CArbeitsBlatt::AnsichtsTaste(UINT nKey, UINT)
         a1 = pAktiv->GetAnsichtWinkel(1);
         break;
     case 'G':
-    case 'Z':
         break;
+    case 'Z':
+        CWZStarter::Get().StarteWerkzeug(*this, pAktiv, CWZStarter::ID_ANSICHT_HOLZLAENGS);
+        break;
+    case 'X':
+    case 'Y':
+        CWZStarter::Get().StarteWerkzeug(*this, pAktiv,
+                                         nKey == 'X' ? CWZStarter::ID_ANSICHT_FLAECHENNORMALE
+                                                     : CWZStarter::ID_ANSICHT_KANTE);
+        return 0;
+    case 'R':
+    {
+        // Half a turn about the view's depth axis.
+        CAffineAbbildung drehung(pAktiv->GetAnsichtWinkel(1), pAktiv->GetAnsichtWinkel(2),
+                                 pAktiv->GetAnsichtWinkel(3), nullptr, FALSE);
+        CPunkt x;
+        CPunkt y;
+        CPunkt z;
+        pAktiv->GetAchsen(&x, &y, &z);
+        drehung.Drehe(CPunkt(0.0, 0.0, 0.0), z, kPiBogen);
+        drehung.GetDrehwinkel(a1, a2, a3, FALSE);
+        break;
+    }
     case 'S':
         a1 = kHalbPi;
         a3 = kHalbPi;
@@ -146,6 +169,8 @@ int CArbeitsBlatt::AnsichtsTaste(UINT nKey, UINT)
     case 'B':
     case 'U':
     case 'H':
+        if (nKey == 'H' && bStrg)
+            CBlattUmgebung::Get().HilfeMapErneuern();
         if (nKey == 'U' || bStrg)
         {
             // Stores the user view; nothing is drawn again.
@@ -163,7 +188,7 @@ int CArbeitsBlatt::AnsichtsTaste(UINT nKey, UINT)
     SwallowExceptions(
         [&]
         {
-            pAktiv->SetAnsichtWinkel(a1, 0.0, a3, FALSE);
+            pAktiv->SetAnsichtWinkel(a1, a2, a3, FALSE);
             ZeigeWinkel(pAktiv);
             OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
             nAntwort = 1;

@@ -4,12 +4,17 @@
 #include "sheets/ArbeitsBlatt.h"
 
 #include "core/GraphObj.h"
+#include "core/SwallowExceptions.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "graphics/objects/GOText.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WZStarter.h"
 
 #include <climits>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -23,6 +28,13 @@ constexpr UINT kTasteRechts = 39;
 constexpr UINT kTasteRunter = 40;
 constexpr UINT kTastePlus = 107;
 constexpr UINT kTasteMinus = 109;
+constexpr UINT kTasteEntfernen = 46;
+constexpr UINT kTasteP = 'P';
+constexpr UINT kTasteQ = 'Q';
+// Text placement ends with an update of the texts that leaves the areas as they are.
+constexpr LPARAM kHinweisTextPlatziert = 0x2000000E;
+// The tool message that brings a picked point for the hover text.
+constexpr WORD kNachrichtTextPunkt = 2;
 
 bool ShiftGedrueckt()
 {
@@ -156,6 +168,45 @@ CArbeitsBereich* CArbeitsBlatt::FindeBereichAnPunkt(int x, int y, BOOL bNurBeweg
     return pGefunden;
 }
 
+CGraphObj* CArbeitsBlatt::FindeGraphObjekt(POINT pt, double* pAbstand) const
+{
+    double dBester = std::numeric_limits<double>::max();
+    CGraphObj* pBester = nullptr;
+    SwallowExceptions(
+        [&]
+        {
+            const CPunkt2D p = GeraetZuBlatt(nullptr, pt);
+            for (int k = 0; k < GetBereichAnzahl(); ++k)
+            {
+                const CArbeitsBereich& bereich = *GetBereich(k);
+                CArbeitsZeichnung* pZeichnung = bereich.GetZeichnung();
+                if (!IsSichtbar(bereich) || !(bereich.GetFlags() & CArbeitsBereich::BEREICH_PICKBAR) ||
+                    !pZeichnung)
+                    continue;
+                const CGraphObjArray& objekte = pZeichnung->GetGOListe();
+                for (int i = 0; i < objekte.GetSize(); ++i)
+                {
+                    CGraphObj* pObjekt = objekte.GetAt(i);
+                    double d = 0.0;
+                    if (!pObjekt || !pObjekt->GetAbstand(&bereich, &p, &d))
+                        continue;
+                    // What is picked is the whole of which the hit is a part.
+                    while (pObjekt->GetOwner())
+                        pObjekt = pObjekt->GetOwner();
+                    d *= pObjekt->GetPickFaktor();
+                    if (d < dBester)
+                    {
+                        dBester = d;
+                        pBester = pObjekt;
+                    }
+                }
+            }
+        });
+    if (pAbstand)
+        *pAbstand = dBester;
+    return pBester;
+}
+
 void CArbeitsBlatt::SetHover(CGraphObj* pObjekt, BOOL bNeuZeichnen)
 {
     m_HoverObjekt = pObjekt;
@@ -168,7 +219,20 @@ void CArbeitsBlatt::SetHover(CGraphObj* pObjekt, BOOL bNeuZeichnen)
 void CArbeitsBlatt::OnMouseMove(UINT nFlags, CPoint point)
 {
     const CPunkt2D p = GeraetZuBlatt(nullptr, point);
-    if (m_nGriff == 0 && m_AktWerkzeug)
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    auto* pText = dynamic_cast<CGOText*>(static_cast<CGraphObj*>(m_HoverObjekt));
+    if (m_bTextPlatzieren)
+    {
+        // The text hangs on the cursor; no tool gets the move.
+        if (pText && pAktiv)
+        {
+            pText->SetPosition(pAktiv->RueckProjektion(pAktiv->BlattZuWelt(p), 0.0), pText->GetWinkel(),
+                               pText->GetPositionsArt());
+            CClientDC dc(this);
+            pText->Paint(pAktiv, &dc, TRUE);
+        }
+    }
+    else if (m_nGriff == 0 && m_AktWerkzeug)
     {
         CPunkt2D zweiter = p;
         m_AktWerkzeug->OnMouseMove(nFlags, p, &zweiter);
@@ -185,9 +249,14 @@ void CArbeitsBlatt::OnMouseMove(UINT nFlags, CPoint point)
     }
     if (!IsListe())
     {
-        const CArbeitsBereich* pAktiv = GetAktiverBereich();
-        const CPunkt2D welt = pAktiv ? pAktiv->BlattZuWelt(p) : p;
-        CBlattUmgebung::Get().ZeigeKoordinaten(pAktiv ? &welt : nullptr);
+        CBlattUmgebung& umgebung = CBlattUmgebung::Get();
+        if (umgebung.IsBlattKoordinatenAnzeige())
+            umgebung.ZeigeKoordinaten(&p);
+        else
+        {
+            const CPunkt2D welt = pAktiv ? pAktiv->BlattZuWelt(p) : p;
+            umgebung.ZeigeKoordinaten(pAktiv ? &welt : nullptr);
+        }
     }
     Default();
 }
@@ -195,6 +264,19 @@ void CArbeitsBlatt::OnMouseMove(UINT nFlags, CPoint point)
 void CArbeitsBlatt::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_LetzterKlick = point;
+    if (m_bTextPlatzieren)
+    {
+        // The press puts the text down where it hangs.
+        auto* pText = dynamic_cast<CGOText*>(static_cast<CGraphObj*>(m_HoverObjekt));
+        if (!pText)
+            return;
+        pText->DeleteBltMem();
+        m_bTextPlatzieren = 0;
+        DOnTextPlatziert();
+        SetHover(nullptr, TRUE);
+        OnUpdate(nullptr, kHinweisTextPlatziert, nullptr);
+        return;
+    }
     if (m_AktWerkzeug)
     {
         const CRefPointer<CWZBase> tool(m_AktWerkzeug);
@@ -343,12 +425,38 @@ void CArbeitsBlatt::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
                 r = CWZBase::kBehandelt;
             }
             break;
+        case kTasteEntfernen:
+            LoescheHoverCadObjekt();
+            break;
+        case kTasteP:
+            CWZStarter::Get().StarteWerkzeug(*this, GetAktiverBereich(), CWZStarter::ID_FLAECHENWAHL);
+            break;
+        case kTasteQ:
+            if (GetKeyState(VK_LCONTROL) & 0x8000)
+            {
+                CBlattUmgebung::Get().KompletteNeuberechnung();
+                r = CWZBase::kBehandelt;
+            }
+            break;
         default:
             break;
         }
     }
     if (r == CWZBase::kNichtBehandelt && !DOnKeyDown(nChar, nRepCnt, nFlags))
         Default();
+}
+
+void CArbeitsBlatt::LoescheHoverCadObjekt()
+{
+    CWZStarter& starter = CWZStarter::Get();
+    CGraphObj* pObjekt = m_HoverObjekt;
+    if (!pObjekt || !starter.IsCadObjekt(*pObjekt))
+        return;
+    // Held while its drawing lets go of it.
+    const CRefPointer<CGraphObj> halter(pObjekt);
+    starter.LoescheCadObjekt(*pObjekt);
+    SetHover(nullptr, TRUE);
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
 }
 
 void CArbeitsBlatt::OnKeyUp(UINT nChar, UINT, UINT)
@@ -439,6 +547,19 @@ void CArbeitsBlatt::OnAktionAbbrechen()
 void CArbeitsBlatt::OnKillTool()
 {
     KillTool(nullptr);
+}
+
+int CArbeitsBlatt::TCB_OnMsg(const CWZBase&, WORD nNachricht, void* pDaten, int)
+{
+    auto* pText = dynamic_cast<CGOText*>(static_cast<CGraphObj*>(m_HoverObjekt));
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    if (nNachricht != kNachrichtTextPunkt || !pDaten || !pText || !pAktiv)
+        return 0;
+    const auto& punkt = *static_cast<const CObjPunkt*>(pDaten);
+    pText->SetPosition(punkt, pText->GetWinkel(), pText->GetPositionsArt());
+    CClientDC dc(this);
+    pText->Paint(pAktiv, &dc, TRUE);
+    return 1;
 }
 
 int CArbeitsBlatt::TCB_OnCancel(const CWZBase& tool)

@@ -7,7 +7,9 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WzBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -20,6 +22,12 @@ struct GemerkteAnsicht
     CPunkt2D mitte;
     double dZoom = 0.0;
 } s_GemerkteAnsicht;
+
+// The diagonal in pixels below which a zoom box is a click.
+constexpr double kKleinsterZoomRahmen = 10.0;
+
+// The spacing value of a sheet that shows one 3D area alone.
+constexpr double kAbstand3D = 0.025;
 
 // Metres of a margin in hundredths of a millimetre.
 double RandMeter(LONG nHundertstelMm)
@@ -93,6 +101,14 @@ void CArbeitsBlatt::SetBlattGroesse(double dBreite, double dHoehe)
 {
     m_dBlattBreite = dBreite;
     m_dBlattHoehe = dHoehe;
+}
+
+void CArbeitsBlatt::LeseBlattGroesse()
+{
+    double dBreite = 0.0;
+    double dHoehe = 0.0;
+    if (CBlattUmgebung::Get().GetSeitenGroesse(m_nDruckModus, dBreite, dHoehe))
+        SetBlattGroesse(dBreite, dHoehe);
 }
 
 void CArbeitsBlatt::GetBlattEcken(CPunkt2D& untenLinks, CPunkt2D& obenRechts) const
@@ -230,6 +246,11 @@ CPunkt2D CArbeitsBlatt::GetCursorPunkt() const
     return GeraetZuBlatt(dc.Get(), pt);
 }
 
+CPunkt2D CArbeitsBlatt::GetCursorWeltPunkt(const CArbeitsBereich& bereich) const
+{
+    return bereich.BlattZuWelt(GetCursorPunkt());
+}
+
 CArbeitsBlatt::SeiteFest::SeiteFest(const CArbeitsBlatt& blatt, BOOL bFest)
     : m_Blatt(blatt), m_bVorher(blatt.m_bSeiteFest)
 {
@@ -300,6 +321,13 @@ void CArbeitsBlatt::ZoomAlles()
     SwallowExceptions(
         [&]
         {
+            // One 3D area alone on the sheet gets the spacing of such a view.
+            CArbeitsBereich* pAktiv = GetAktiverBereich();
+            const auto nFlaechen =
+                std::count_if(m_Bereiche.begin(), m_Bereiche.end(),
+                              [](const auto& p) { return IsSichtbar(*p) && !p->IsZusatzBereich(); });
+            if (!HatDekoration() && !IsLayout() && nFlaechen == 1 && pAktiv && pAktiv->IsZeichnung3D())
+                pAktiv->SetAbstand(kAbstand3D);
             m_Mitte = CPunkt2D(m_dBlattBreite * 0.5, m_dBlattHoehe * 0.5);
             m_dZoom = 1.0;
             MitteZuSeite(m_Mitte);
@@ -344,6 +372,29 @@ void CArbeitsBlatt::AnsichtGeaendert(int bScrollBars)
 }
 
 // ---- the zoom commands
+
+void CArbeitsBlatt::OnZoomRahmen()
+{
+    // The box starts itself and belongs to the tool stack.
+    (new CWzBox(ID_ZOOM_RAHMEN, this, this))->Start();
+}
+
+void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
+{
+    if (tool.GetToolID() != ID_ZOOM_RAHMEN)
+    {
+        DTCB_OnEnd(tool);
+        return;
+    }
+    // A click is no box.
+    const auto* pBox = dynamic_cast<const CWzBox*>(&tool);
+    CPunkt2D minimum;
+    CPunkt2D maximum;
+    if (!pBox || pBox->GetPixelDiagonale() < kKleinsterZoomRahmen || !pBox->GetRechteck(minimum, maximum))
+        return;
+    ZoomToRect(minimum, maximum, TRUE);
+    OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
+}
 
 void CArbeitsBlatt::OnZoomAlles()
 {

@@ -4,6 +4,7 @@
 #include "sheets/ArbeitsBlatt.h"
 
 #include "core/GraphObj.h"
+#include "graphics/objects/GOPunkt.h"
 #include "graphics/pens/Stift.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/gdi/DC.h"
@@ -29,6 +30,8 @@ constexpr int kMassMarke = 15;
 constexpr int kMassMarkenStift = 59;
 constexpr int kRasterStift = 1;
 constexpr int kRasterPunkt = 16;
+constexpr double kSchnittRasterSchritt = 0.005;
+constexpr WORD kSchnittRasterLayer = 23;
 
 // Holds the paint flag for one paint.
 class PaintLaeuft
@@ -109,12 +112,34 @@ void CArbeitsBlatt::Zeichne(CDC* pDC)
         if (m_bMassMarke2)
             ZeichneMarke(pAktiv->WeltZuBlatt(m_MassPunkt2), pDC, kMassMarke, kMassMarkenStift);
     }
+    if (GetBlattArt() == kBlattArtSchnitt)
+        ZeichneSchnittRaster(pDC, pAktiv);
     if (!bDruck)
         ZeichneWerkzeuge(pDC);
     DOnZeichnen(pDC);
     pDC->SelectClipRgn(nullptr);
     if (bDruck && !m_bGerendert)
         ZeichneDruckrahmen(pDC);
+    // The frame of an area being dragged lies on top of everything.
+    if (m_pMarkierterBereich)
+        m_pMarkierterBereich->ZeichneGriffe(pDC);
+}
+
+void CArbeitsBlatt::ZeichneSchnittRaster(CDC* pDC, CArbeitsBereich* pAktiv)
+{
+    m_GraphObjekte.RemoveAll();
+    if (!pAktiv || !HatOption(*pAktiv, kOptionSchnittRaster))
+        return;
+    // A point every 5 mm of paper, each one a point the picks may take.
+    for (int i = 0; i * kSchnittRasterSchritt < m_dBlattBreite; ++i)
+        for (int j = 0; j * kSchnittRasterSchritt < m_dBlattHoehe; ++j)
+        {
+            const CPunkt2D blatt(i * kSchnittRasterSchritt, j * kSchnittRasterSchritt);
+            auto* pPunkt = new CObjPunkt(pAktiv->RueckProjektion(pAktiv->BlattZuWelt(blatt), 0.0));
+            auto* pMarke = new CGOPunkt(0, kSchnittRasterLayer, pPunkt, CGOPunkt::kArtMarke);
+            m_GraphObjekte.Add(pMarke);
+            pMarke->Paint(pAktiv, pDC, TRUE);
+        }
 }
 
 void CArbeitsBlatt::ZeichneRaster(CDC* pDC, CArbeitsBereich& aktiv)

@@ -44,10 +44,27 @@ public:
     // in degrees.
     virtual void ZeigeAnsichtsWinkel(double /*dGrad1*/, double /*dGradHoehe*/, double /*dGradSchritt*/) {}
 
+    // The page of the current printer setup of a print mode, in metres; false when the program
+    // keeps none.
+    virtual bool GetSeitenGroesse(int /*nDruckModus*/, double& /*dBreite*/, double& /*dHoehe*/)
+    {
+        return false;
+    }
     // The current printer setup of a print mode; null when the program keeps none.
     virtual CPrinterSettings* GetDruckEinstellung(int /*nDruckModus*/) { return nullptr; }
+    // Whether the program has a document open, and whether its project has a roof and members.
+    virtual bool HatDokument() { return false; }
+    virtual bool HatDach() { return false; }
+    virtual bool HatHoelzer() { return false; }
     // Whether a generated (modeless) dialog is open over the main frame.
     virtual bool IsGenerierterDialogOffen() { return false; }
     // The main frame updates all views with the hint.
     virtual void AlleAnsichtenAktualisieren(long /*nHinweis*/) {}
+    // The main frame's complete recalculation of the project, after asking the user.
+    virtual void KompletteNeuberechnung() {}
+    // The help-map maintenance run: the program's resource header into the help map file.
+    virtual void HilfeMapErneuern() {}
+    // Whether the coordinate display shows sheet metres in place of drawing coordinates (the
+    // program's switch /VIEWBLATTKOORDINATEN).
+    virtual bool IsBlattKoordinatenAnzeige() { return false; }
 };

@@ -6,7 +6,7 @@
 #include "core/SwallowExceptions.h"
 #include "dialogs/settings/DataChangedParam.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
-#include "platform/ui/CmdTarget.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/Messages.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
@@ -45,6 +45,7 @@ void CArbeitsBlatt::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         jederSichtbare(aufbauen);
         break;
     case 4:
+        LeseBlattGroesse();
         ZoomAlles();
         OnUpdate(nullptr, kHinweisZoom, nullptr);
         if (CWnd* pParent = GetParent())
@@ -175,6 +176,14 @@ void CArbeitsBlatt::AlleAnsichtenNeu()
     CBlattUmgebung::Get().AlleAnsichtenAktualisieren(kHinweisNeuAufbau);
 }
 
+void CArbeitsBlatt::SetGeschoss(const CString& name)
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    if (CArbeitsBereich* pAktiv = GetAktiverBereich(); pProjekt && pAktiv)
+        pAktiv->GetBereichsID().m_pGeschoss = pProjekt->FindeGeschoss(name);
+    AlleAnsichtenNeu();
+}
+
 // ---- the storey bar
 
 void CArbeitsBlatt::ZeigeGeschossBar()
@@ -201,35 +210,4 @@ void CArbeitsBlatt::OnGeschossWahl()
     SetzeOption(*pAktiv, kOptionGeschoss, bZeigen);
     CBlattUmgebung::Get().ZeigeGeschossBar(bZeigen,
                                            (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_GESCHOSS) != 0);
-}
-
-// ---- command enabling
-
-void CArbeitsBlatt::OnUpdateAktion(CCmdUI* pCmdUI)
-{
-    if (DOnUpdateCmdUI(pCmdUI))
-        return;
-    pCmdUI->Enable(!IsListe() && m_AktWerkzeug);
-}
-
-void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
-{
-    if (DOnUpdateCmdUI(pCmdUI))
-        return;
-    switch (pCmdUI->m_nID)
-    {
-    case ID_GESCHOSSWAHL:
-    {
-        const bool bSichtbar = m_bGeschossBar && CBlattUmgebung::Get().IsGeschossBarSichtbar();
-        pCmdUI->Enable(m_bGeschossBar);
-        pCmdUI->SetCheck(bSichtbar);
-        // The area's option follows the bar on every menu update.
-        if (CArbeitsBereich* pAktiv = GetAktiverBereich(); pAktiv && m_bGeschossBar)
-            SetzeOption(*pAktiv, kOptionGeschoss, bSichtbar);
-        break;
-    }
-    default:
-        pCmdUI->Enable(TRUE);
-        break;
-    }
 }

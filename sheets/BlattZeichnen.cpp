@@ -86,16 +86,10 @@ private:
     CPen* m_pAlterStift = nullptr;
 };
 
-void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift,
-                                 BOOL bInvertieren, COLORREF nFarbe)
+void CArbeitsBlatt::ZeichneGeraeteStrecke(const Zeichnen& z, POINT A, POINT B)
 {
-    const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
     CDC* pZiel = z.DC();
-    if (!pZiel)
-        return;
     const int nAlterHintergrund = pZiel->SetBkMode(TRANSPARENT);
-    POINT A = BlattZuGeraet(pZiel, a);
-    POINT B = BlattZuGeraet(pZiel, b);
     // Far outside the device the coordinates of an enlarged view leave what it can draw.
     const bool bSichtbar =
         m_dZoom <= 1.0 || KappeStrecke(pZiel->GetDeviceCaps(HORZRES), pZiel->GetDeviceCaps(VERTRES), A, B);
@@ -113,6 +107,55 @@ void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC,
         pZiel->MoveTo(A);
         pZiel->LineTo(B);
     }
+    pZiel->SetBkMode(nAlterHintergrund);
+}
+
+void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift,
+                                 BOOL bInvertieren, COLORREF nFarbe)
+{
+    const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
+    if (z.DC())
+        ZeichneGeraeteStrecke(z, BlattZuGeraet(z.DC(), a), BlattZuGeraet(z.DC(), b));
+}
+
+void CArbeitsBlatt::ZeichneLinie3D(const CPunkt& a, const CPunkt& b, CDC* pDC, int nStift, BOOL bInvertieren,
+                                   COLORREF nFarbe)
+{
+    if (!pDC || !m_pTransformation)
+        return;
+    // The transformation maps model points straight to device pixels.
+    const auto geraet = [&](const CPunkt& p)
+    {
+        const CPunkt bild = m_pTransformation->GetBild(p);
+        return POINT{static_cast<LONG>(std::trunc(bild.x)), static_cast<LONG>(std::trunc(bild.y))};
+    };
+    const POINT A = geraet(a);
+    const POINT B = geraet(b);
+    if (A.x == B.x && A.y == B.y)
+        return;
+    const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
+    ZeichneGeraeteStrecke(z, A, B);
+}
+
+void CArbeitsBlatt::SetTransformation(const CAffineAbbildung& abbildung)
+{
+    m_pTransformation = std::make_unique<CAffineAbbildung>(abbildung);
+}
+
+void CArbeitsBlatt::MoveToBlatt(const CPunkt2D& p, CDC* pDC)
+{
+    if (pDC)
+        pDC->MoveTo(BlattZuGeraet(pDC, p));
+}
+
+void CArbeitsBlatt::LineToBlatt(const CPunkt2D& p, CDC* pDC, int nStift, BOOL bInvertieren, COLORREF nFarbe)
+{
+    const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
+    CDC* pZiel = z.DC();
+    if (!pZiel)
+        return;
+    const int nAlterHintergrund = pZiel->SetBkMode(TRANSPARENT);
+    pZiel->LineTo(BlattZuGeraet(pZiel, p));
     pZiel->SetBkMode(nAlterHintergrund);
 }
 
@@ -201,6 +244,30 @@ void CArbeitsBlatt::ZeichneKreis(const CPunkt2D& mitte, double dRadius, CDC* pDC
     const POINT b = BlattZuGeraet(pZiel, mitte + CPunkt2D(dRadius, -dRadius));
     pZiel->Ellipse(a.x, a.y, b.x, b.y);
     pZiel->SelectObject(pAlterPinsel);
+}
+
+void CArbeitsBlatt::ZeichneBogen(const CPunkt2D& mitte, double dRadius, double dStart, double dOeffnung,
+                                 CDC* pDC, int nStift, BOOL bInvertieren, COLORREF nFarbe)
+{
+    const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
+    CDC* pZiel = z.DC();
+    if (!pZiel)
+        return;
+    const auto polar = [&](double dWinkel) {
+        return BlattZuGeraet(pZiel,
+                             mitte + CPunkt2D(dRadius * std::cos(dWinkel), dRadius * std::sin(dWinkel)));
+    };
+    const POINT a = BlattZuGeraet(pZiel, mitte + CPunkt2D(-dRadius, dRadius));
+    const POINT b = BlattZuGeraet(pZiel, mitte + CPunkt2D(dRadius, -dRadius));
+    const POINT anfang = polar(dStart);
+    const POINT ende = polar(dStart + dOeffnung);
+    pZiel->Arc(a.x, a.y, b.x, b.y, anfang.x, anfang.y, ende.x, ende.y);
+}
+
+void CArbeitsBlatt::TextAusgabeBlatt(const CString& text, const CPunkt2D& p, UINT nAusrichtung, CDC* pDC,
+                                     int nStift, BOOL bInvertieren, COLORREF nFarbe)
+{
+    TextAusgabe(text, BlattZuGeraet(pDC, p), nAusrichtung, pDC, nStift, bInvertieren, nFarbe);
 }
 
 void CArbeitsBlatt::TextAusgabe(const CString& text, const POINT& q, UINT nAusrichtung, CDC* pDC, int nStift,

@@ -230,8 +230,16 @@ void CBlattFrame::OnScroll(int nBar, UINT nSBCode)
     pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
 }
 
-void CBlattFrame::SetzeScrollBars(const CArbeitsBlatt& blatt)
+void CBlattFrame::SetzeScrollBars(const CArbeitsBlatt& blatt, bool bAnzeigen)
 {
+    if (!bAnzeigen)
+    {
+        // A bar without a range is hidden.
+        SCROLLINFO leer{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+        SetScrollInfo(SB_HORZ, &leer, TRUE);
+        SetScrollInfo(SB_VERT, &leer, TRUE);
+        return;
+    }
     CPunkt2D untenLinks;
     CPunkt2D obenRechts;
     blatt.GetSichtbarerBereich(untenLinks, obenRechts);

@@ -46,8 +46,9 @@ public:
     // Moves the active sheet's view centre by a scroll action; a dragged thumb moves it only when
     // released.
     void OnScroll(int nBar, UINT nSBCode);
-    // Shows both scroll bars around the part of the page that the sheet shows.
-    void SetzeScrollBars(const CArbeitsBlatt& blatt);
+    // Shows both scroll bars around the part of the page that the sheet shows, or, when the
+    // program's setting has none, hides them.
+    void SetzeScrollBars(const CArbeitsBlatt& blatt, bool bAnzeigen);
 
     // Deletes every item of pMenu whose title pReference does not hold; at the top level the first
     // and last items stay, and the last one's Section pop-up is cut to the project's section lines.

@@ -20,6 +20,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/View.h"
+#include "sheets/ArbeitsBlatt.h"
 #include "sheets/FrameSheet.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
@@ -98,6 +99,8 @@ constexpr UINT kScaleFormat = 2242;
 constexpr UINT kReminderCaption = 9043;
 constexpr UINT kReminderText = 9044;
 constexpr UINT kReplaceViewQuestion = 2002;
+constexpr UINT kRecalculateAllCaption = 568;
+constexpr UINT kRecalculateAllQuestion = 569;
 
 // The tool bars in member order: control id and caption string.
 struct ToolBarSpec
@@ -501,15 +504,7 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
             m_BlattKlassen.erase(m_BlattKlassen.begin());
         }
         if (LeavingRecomputes(closed, ClassifySheet(newClass)))
-            try
-            {
-                RecalculateBuilding();
-            }
-            catch (CLanguageTextException* e)
-            {
-                ShowLanguageError(e->m_nTextId);
-                e->Delete();
-            }
+            RecalculateReporting();
     }
     m_Blaetter.push_back(pBlatt);
     m_BlattKlassen.push_back(newClass);
@@ -532,6 +527,28 @@ void CMainFrame::UnregisterBlatt(CFrameSheet* pBlatt)
 void CMainFrame::RecalculateBuilding()
 {
     GetProjektModell().GesamtBerechnung();
+}
+
+void CMainFrame::RecalculateReporting()
+{
+    try
+    {
+        RecalculateBuilding();
+    }
+    catch (CLanguageTextException* e)
+    {
+        ShowLanguageError(e->m_nTextId);
+        e->Delete();
+    }
+}
+
+void CMainFrame::RecalculateAll()
+{
+    if (TamrolMessageBoxIds(kRecalculateAllQuestion, kRecalculateAllCaption, MB_YESNO | MB_ICONQUESTION, 0) !=
+        IDYES)
+        return;
+    RecalculateReporting();
+    UpdateAllViews(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
 }
 
 CView* CMainFrame::OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible, BOOL bAsk,

@@ -83,6 +83,9 @@ public:
     // The project of the active sheet; null without one.
     CBauvorhaben* GetBauvorhaben() const;
     void UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint);
+    // The complete recalculation a sheet asks for (left Ctrl+Q): after the user's yes the building is
+    // recomputed and every view built anew.
+    void RecalculateAll();
     void SignalAktivesBlatt(int nCode);
     void NotifyBlaetter(int nCode, int nArgument);
 
@@ -178,6 +181,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // RecalculateBuilding with its failure told to the user.
+    void RecalculateReporting();
     BOOL CreateToolBar(int nIndex, DWORD dwToolTipStyle);
     void DockToolBarsInRows();
     CTamrolToolBar* SpecialToolBar(int nToolbarId);

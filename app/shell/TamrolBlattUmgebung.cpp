@@ -2,15 +2,28 @@
 
 #include "app/frame/BarStorey.h"
 #include "app/frame/GeschossBar.h"
+#include "app/help/HilfeMap.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/start/KormoApp.h"
+#include "app/views/ProjektModell.h"
+#include "model/settings/AllgemeineEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
+#include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
 constexpr UINT IDS_DACHGRUND = 6010;
+
+// The general setting "Scrollbars"; on while the program has no settings.
+bool ScrollBarsAn()
+{
+    const CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
+    return !pEinstellungen || pEinstellungen->m_Arbeitsumgebung_3 != 0;
+}
 } // namespace
 
 void CTamrolBlattUmgebung::BlattGeoeffnet(CArbeitsBlatt& blatt)
@@ -78,7 +91,7 @@ bool CTamrolBlattUmgebung::IsGeschossBarSichtbar()
 void CTamrolBlattUmgebung::SetzeScrollBars(CArbeitsBlatt& blatt)
 {
     if (auto* pBlattFrame = dynamic_cast<CBlattFrame*>(blatt.GetParent()))
-        pBlattFrame->SetzeScrollBars(blatt);
+        pBlattFrame->SetzeScrollBars(blatt, ScrollBarsAn());
 }
 
 void CTamrolBlattUmgebung::ZeigeKoordinaten(const CPunkt2D* pPunkt)
@@ -91,9 +104,34 @@ void CTamrolBlattUmgebung::ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe,
     m_Frame.ShowMeasureValues(dGradSchritt, dGrad1, dGradHoehe);
 }
 
+bool CTamrolBlattUmgebung::GetSeitenGroesse(int nDruckModus, double& dBreite, double& dHoehe)
+{
+    const PageSize seite = m_Frame.GetPageSize(nDruckModus);
+    if (!(seite.dWidth > 0.0) || !(seite.dHeight > 0.0))
+        return false;
+    dBreite = seite.dWidth;
+    dHoehe = seite.dHeight;
+    return true;
+}
+
 CPrinterSettings* CTamrolBlattUmgebung::GetDruckEinstellung(int nDruckModus)
 {
     return m_Frame.GetPrinterProfile(nDruckModus);
+}
+
+bool CTamrolBlattUmgebung::HatDokument()
+{
+    return m_Frame.GetTamrolDoc() != nullptr;
+}
+
+bool CTamrolBlattUmgebung::HatDach()
+{
+    return GetProjektModell().IsDachVorhanden();
+}
+
+bool CTamrolBlattUmgebung::HatHoelzer()
+{
+    return GetProjektModell().IsHolzVorhanden();
 }
 
 bool CTamrolBlattUmgebung::IsGenerierterDialogOffen()
@@ -104,4 +142,20 @@ bool CTamrolBlattUmgebung::IsGenerierterDialogOffen()
 void CTamrolBlattUmgebung::AlleAnsichtenAktualisieren(long nHinweis)
 {
     m_Frame.UpdateAllViews(nullptr, nHinweis, nullptr);
+}
+
+void CTamrolBlattUmgebung::KompletteNeuberechnung()
+{
+    m_Frame.RecalculateAll();
+}
+
+void CTamrolBlattUmgebung::HilfeMapErneuern()
+{
+    RebuildHilfeMap(HilfeMapFolder());
+}
+
+bool CTamrolBlattUmgebung::IsBlattKoordinatenAnzeige()
+{
+    const auto* pApp = dynamic_cast<const CKormoApp*>(AfxGetApp());
+    return pApp && pApp->GetSwitches().IsSet(ESwitch::ViewBlattKoordinaten);
 }

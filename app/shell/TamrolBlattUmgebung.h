@@ -23,9 +23,16 @@ public:
     void SetzeScrollBars(CArbeitsBlatt& blatt) override;
     void ZeigeKoordinaten(const CPunkt2D* pPunkt) override;
     void ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt) override;
+    bool GetSeitenGroesse(int nDruckModus, double& dBreite, double& dHoehe) override;
     CPrinterSettings* GetDruckEinstellung(int nDruckModus) override;
+    bool HatDokument() override;
+    bool HatDach() override;
+    bool HatHoelzer() override;
     bool IsGenerierterDialogOffen() override;
     void AlleAnsichtenAktualisieren(long nHinweis) override;
+    void KompletteNeuberechnung() override;
+    void HilfeMapErneuern() override;
+    bool IsBlattKoordinatenAnzeige() override;
 
 private:
     CMainFrame& m_Frame;

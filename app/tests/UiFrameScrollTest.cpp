@@ -2,6 +2,10 @@
 // minimum size.
 #include "app/shell/BlattFrame.h"
 #include "app/tests/TamrolAppTest.h"
+#include "core/ScopedInstall.h"
+#include "model/settings/AllgemeineEinstellungen.h"
+#include "model/settings/GlobalSettings.h"
+#include "model/settings/SettingFunctions.h"
 #include "sheets/ArbeitsBlatt.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +26,12 @@ protected:
         return info;
     }
 
-    // The sheet zoomed in four times around a point in the middle of its page, with the bars over
+    // The sheet zoomed in four times around the middle of its page, with the bars over
     // the page as a sheet sets them up.
     void Zoome()
     {
-        m_pBlatt->SetAnsichtZustand(CPunkt2D(0.2, 0.15), 4.0, FALSE);
+        m_pBlatt->SetAnsichtZustand(CPunkt2D(m_pBlatt->GetBlattBreite() / 2, m_pBlatt->GetBlattHoehe() / 2),
+                                    4.0, FALSE);
         const CPunkt2D fenster = Fenstermitte();
         const CPunkt2D sicht = Sichtbar();
         m_pChild->SetScrollCentre(SB_HORZ, fenster.x, sicht.x, 0.0, m_pBlatt->GetBlattBreite());
@@ -178,4 +183,26 @@ TEST_F(UiFrameScroll, TheMainFrameIsNeverSmallerThan300By200)
         500);
     EXPECT_GE(rect.Width(), 300);
     EXPECT_GE(rect.Height(), 200);
+}
+
+TEST_F(UiFrameScroll, TheProgramsScrollBarSettingShowsOrHidesTheBars)
+{
+    const CScopedInstall<CGlobalSettings, InstallGlobalSettings> settings(&s_pApp->GetGlobalSettings());
+    CAllgemeineEinstellungen* pSettings = GetEinstellungen<CAllgemeineEinstellungen>();
+    ASSERT_NE(pSettings, nullptr);
+    const int nVorher = pSettings->m_Arbeitsumgebung_3;
+    for (const int nAn : {0, 1})
+    {
+        pSettings->m_Arbeitsumgebung_3 = nAn;
+        m_pBlatt->SetAnsichtZustand(CPunkt2D(0.2, 0.15), 4.0, TRUE);
+        for (const int nBar : {SB_HORZ, SB_VERT})
+        {
+            const SCROLLINFO info = Info(nBar);
+            // Hidden: a bar without a range; shown: the page's range.
+            const double dSeite = nBar == SB_HORZ ? m_pBlatt->GetBlattBreite() : m_pBlatt->GetBlattHoehe();
+            EXPECT_NEAR((info.nMax - info.nMin) * kEinheit, nAn ? dSeite : 0.0, 2 * kEinheit)
+                << nAn << " " << nBar;
+        }
+    }
+    pSettings->m_Arbeitsumgebung_3 = nVorher;
 }

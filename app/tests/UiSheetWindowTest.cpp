@@ -4,8 +4,11 @@
 #include "app/shell/BlattFrame.h"
 #include "app/tests/TamrolAppTest.h"
 #include "platform/gdi/tests/MemoryCanvas.h"
+#include "platform/res/Styles.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +82,40 @@ TEST_F(UiSheetWindow, ASheetOpensFittedZoomsScrollsAndPaintsItsGrid)
 
     m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_KLEINER, 0);
     EXPECT_DOUBLE_EQ(m_pBlatt->GetZoom(), 1.25);
+
+    // Zooms into a frame that the mouse draws; the box follows it inverting.
+    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_ALLES, 0);
+    const std::vector<COLORREF> vorher = Bild("before-box");
+    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
+    ASSERT_NE(m_pBlatt->GetTool(CArbeitsBlatt::ID_ZOOM_RAHMEN), nullptr);
+    m_pBlatt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 50));
+    m_pBlatt->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, 190));
+    EXPECT_NE(Bild("box"), vorher) << "the box is shown";
+    m_pBlatt->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(260, 190));
+    EXPECT_GT(m_pBlatt->GetZoom(), 2.0);
+    EXPECT_GT(Gezeichnet(Bild("box-zoomed")), 0u);
+}
+
+TEST_F(UiSheetWindow, TheResetRotationMenuTurnsTheActiveAreasView)
+{
+    CMenu* pMenu = m_pFrame->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    CString text;
+    pMenu->GetMenuString(ID_ROTATION_SIDE, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("&Side view\tS"));
+    pMenu->GetMenuString(ID_ROTATION_SET_USER, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("Set user defined view\tStrg B"));
+
+    auto pNeu = std::make_unique<CArbeitsBereich>(
+        0, m_pBlatt, 0.02, 0.02, 0.3, 0.25, 0.0, 0.0, 0,
+        CArbeitsBereich::BEREICH_ZOOM | CArbeitsBereich::BEREICH_WINKEL1 | CArbeitsBereich::BEREICH_WINKEL3);
+    CArbeitsBereich* pBereich = pNeu.get();
+    ASSERT_EQ(m_pBlatt->SetBereich(0, std::move(pNeu)), 0);
+    pBereich->SetAktiv(TRUE);
+    ASSERT_EQ(m_pBlatt->GetAktiverBereich(), pBereich);
+    m_pFrame->SendMessage(WM_COMMAND, ID_ROTATION_SIDE, 0);
+    EXPECT_NEAR(pBereich->GetAnsichtWinkel(1), 1.5707963267948966, 1e-12);
+    EXPECT_NEAR(pBereich->GetAnsichtWinkel(3), 1.5707963267948966, 1e-12);
+    m_pFrame->SendMessage(WM_COMMAND, ID_ROTATION_RESET, 0);
+    EXPECT_EQ(pBereich->GetAnsichtWinkel(1), 0.0);
 }

@@ -76,6 +76,14 @@ private:
     CString m_strSchwellenplanGeschoss;
 };
 
+// The section sheet: a dot grid on its page where its area asks for one.
+class CBlattSchnitt : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlattSchnitt)
+public:
+    int GetBlattArt() const override { return kBlattArtSchnitt; }
+};
+
 // The layout sheet of construction drawings.
 class CBlattZV : public CArbeitsBlatt
 {
@@ -101,7 +109,6 @@ TAM_SHEET_KIND(CDachEditBlatt, CArbeitsBlatt)
 TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
 TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlattSchnitt, CArbeitsBlatt)
 TAM_SHEET_KIND(COptEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlatt3DHolz, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattHolzedit, CArbeitsBlatt)

@@ -247,6 +247,11 @@ BOOL CArbeitsBereich::SetAnsichtWinkel(double a1, double a2, double a3, BOOL bEr
     return bGeaendert;
 }
 
+bool CArbeitsBereich::IsZeichnung3D() const
+{
+    return m_pZeichnung && m_pZeichnung->Is3DZeichnung();
+}
+
 void CArbeitsBereich::UpdateAbbildung()
 {
     const CBereichsID& id = *m_pID;

@@ -15,6 +15,7 @@
 #include "graphics/layers/Layer.h"
 #include "model/drawings/BereichsAnsicht.h"
 #include "model/drawings/BereichsID.h"
+#include "values/Double.h"
 
 #include <array>
 #include <memory>
@@ -35,6 +36,8 @@ public:
         BEREICH_WINKEL1 = 0x10,
         BEREICH_WINKEL3 = 0x20,
         BEREICH_HINTERGRUND = 0x200,
+        // The sheet's picks may take the objects of its drawing.
+        BEREICH_PICKBAR = 0x400,
         BEREICH_CLIP_LINKS = 0x1000,
         BEREICH_CLIP_RECHTS = 0x2000,
         BEREICH_CLIP_OBEN = 0x4000,
@@ -163,8 +166,11 @@ public:
     // The sheet's 3D switch for this area, as the view command toggles it.
     BOOL GetOpenGL() const { return m_bOpenGL; }
     void SetOpenGL(BOOL bOpenGL) { m_bOpenGL = bOpenGL; }
-    // Whether the area's drawing is a 3D drawing; none is until the 3D drawings are built.
-    bool IsZeichnung3D() const { return false; }
+    // Whether the area's drawing is a 3D drawing.
+    bool IsZeichnung3D() const;
+    // The area's spacing value; a sheet that shows one 3D area alone sets it when fitting the page.
+    const Double& GetAbstand() const { return m_Abstand; }
+    void SetAbstand(double dAbstand) { m_Abstand = dAbstand; }
 
     // The drawing shown, not owned; null for none.
     CArbeitsZeichnung* GetZeichnung() const { return m_pZeichnung; }
@@ -294,4 +300,5 @@ private:
     int m_nKopplung = 0;
     bool m_bAusschnittFest = false;
     BOOL m_bOpenGL = FALSE;
+    Double m_Abstand;
 };

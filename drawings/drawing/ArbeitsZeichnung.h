@@ -103,6 +103,8 @@ public:
     virtual BOOL IsIcon() const { return FALSE; }
     virtual BOOL IsBeschriftung() const { return FALSE; }
     virtual BOOL IsWandZeichnung() const { return FALSE; }
+    // Whether the drawing shows the building in 3D.
+    virtual BOOL Is3DZeichnung() const { return FALSE; }
     // The build list through the area's filters into the display list.
     virtual void UpdateAnzeige(const CArbeitsBereich* pBereich);
     // The window of a drawing without extent.

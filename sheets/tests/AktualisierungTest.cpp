@@ -4,7 +4,14 @@
 
 #include "dialogs/settings/DataChangedParam.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "graphics/objects/GOText.h"
+#include "model/annotations/GOMass.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "platform/res/Styles.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/Messages.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <optional>
 
@@ -163,4 +170,154 @@ TEST_F(SheetUpdates, TheStoreyBarCommandActsOnlyForASheetThatShowedTheBar)
     EXPECT_EQ(umgebung.aufrufe, (std::vector<bool>{false, true, false}));
     Blatt().VersteckeGeschossBar();
     EXPECT_FALSE(Blatt().IsGeschossBar());
+}
+
+namespace
+{
+// A shell with a project and a main frame that notes its updates of all views.
+class CProjektUmgebung : public CTestBlattUmgebung
+{
+public:
+    CBauvorhaben* GetBauvorhaben(CDocument*) override { return pProjekt; }
+    void AlleAnsichtenAktualisieren(long nHinweis) override { hinweise.push_back(nHinweis); }
+
+    CRefPointer<CBauvorhaben> pProjekt{new CBauvorhaben};
+    std::vector<long> hinweise;
+};
+} // namespace
+
+TEST_F(SheetUpdates, AStoreyByNameIsFollowedByTheActiveAreaAndEveryViewIsBuiltAnew)
+{
+    CProjektUmgebung umgebung;
+    CGeschoss* pOG = umgebung.pProjekt->NeuesGeschoss("OG", 2.7, 0.2, 2.5, 2.4);
+    Blatt().SetGeschoss("OG");
+    EXPECT_EQ(static_cast<CGeschoss*>(m_pBereich->GetBereichsID().m_pGeschoss), pOG);
+    Blatt().SetGeschoss("DG");
+    EXPECT_EQ(static_cast<CGeschoss*>(m_pBereich->GetBereichsID().m_pGeschoss), nullptr) << "no such storey";
+    EXPECT_EQ(umgebung.hinweise, (std::vector<long>{7, 7}));
+}
+
+namespace
+{
+// A shell whose document, roof and members a test switches.
+class CDokumentUmgebung : public CTestBlattUmgebung
+{
+public:
+    bool HatDokument() override { return bDokument; }
+    bool HatDach() override { return bDach; }
+    bool HatHoelzer() override { return false; }
+
+    bool bDokument = false;
+    bool bDach = false;
+};
+
+struct BefehlsFall
+{
+    UINT nId;
+    bool bAn;
+    std::optional<int> nHaken;
+};
+
+void PruefeBefehle(CArbeitsBlatt& blatt, const std::vector<BefehlsFall>& faelle, const char* zustand)
+{
+    for (const BefehlsFall& f : faelle)
+    {
+        CErfassendesCmdUI ui(f.nId);
+        ui.DoUpdate(&blatt, FALSE);
+        EXPECT_EQ(ui.bAn, f.bAn) << zustand << ": " << f.nId;
+        EXPECT_EQ(ui.nHaken, f.nHaken) << zustand << ": " << f.nId;
+    }
+}
+} // namespace
+
+TEST_F(SheetUpdates, TheStandardCommandsFollowTheDocumentTheToolsTheHoverAndTheArea)
+{
+    CDokumentUmgebung umgebung;
+    PruefeBefehle(Blatt(),
+                  {
+                      {406, false, 0},    {613, true, {}},   {5104, false, {}},  {20033, true, 1},
+                      {20034, true, 0},   {20072, true, 1},  {20073, true, 0},   {20078, false, {}},
+                      {33442, false, 0},  {33625, false, 0}, {34169, false, 0},  {36231, false, {}},
+                      {41009, false, {}}, {36056, true, {}}, {34061, false, {}}, {20088, false, {}},
+                      {20151, false, {}}, {33887, false, 0}, {33181, true, {}},
+                  },
+                  "no document, tool or hover");
+
+    umgebung.bDokument = true;
+    umgebung.bDach = true;
+    m_pBereich->SetFangModus(4);
+    m_pBereich->SetRasterModus(2);
+    m_pBereich->SetFlags(CArbeitsBereich::BEREICH_BEZUGSPUNKT);
+    const CRefPointer<CGOText> pText = new CGOText(nullptr, CString("Text"), CPunkt(), 0.0, 1, 0);
+    Blatt().SetHover(pText, FALSE);
+    auto* pTool = new CWZBase(1, &Blatt(), nullptr, nullptr, CWZBase::kOhneMessen);
+    ASSERT_EQ(pTool->Start(), 1);
+    PruefeBefehle(Blatt(),
+                  {
+                      {406, true, 0},
+                      {613, false, {}},
+                      {5104, true, {}},
+                      {33441, true, {}},
+                      {20036, true, 1},
+                      {20033, true, 0},
+                      {20074, true, 1},
+                      {20078, true, {}},
+                      {20115, false, {}},
+                      {33181, false, {}},
+                      {41009, true, {}},
+                      {34061, true, {}},
+                      {33887, true, 0},
+                      {33889, true, {}},
+                      {33579, false, {}},
+                  },
+                  "a document with a roof, a tool that forbids measuring, a text under the cursor");
+    Blatt().KillAlleWerkzeuge();
+
+    // A chain of positions with round marks.
+    const CRefPointer<CGOMass> pMass = new CGOMass;
+    pMass->SetMassArt(CGOMass::kPositionen);
+    pMass->SetMarkenArt(2);
+    Blatt().SetHover(pMass, FALSE);
+    PruefeBefehle(Blatt(),
+                  {
+                      {33626, false, 1},
+                      {33442, false, 0},
+                      {33621, true, 0},
+                      {33622, true, 1},
+                      {33623, true, {}},
+                      {5104, false, {}},
+                  },
+                  "a dimension chain of positions under the cursor");
+    Blatt().SetHover(nullptr, FALSE);
+}
+
+TEST_F(SheetUpdates, TheViewCommandsAreTheViewKeysAndTheOpenMenuItemIsKnown)
+{
+    constexpr double kViertel = 1.5707963267948966;
+    m_pBereich->SetFlags(CArbeitsBereich::BEREICH_WINKEL1 | CArbeitsBereich::BEREICH_WINKEL3);
+    Blatt().SendMessage(WM_COMMAND, ID_ROTATION_SIDE, 0);
+    EXPECT_NEAR(m_pBereich->GetAnsichtWinkel(1), kViertel, 1e-12);
+    EXPECT_NEAR(m_pBereich->GetAnsichtWinkel(3), kViertel, 1e-12);
+    Blatt().SendMessage(WM_COMMAND, ID_ROTATION_RESET, 0);
+    EXPECT_EQ(m_pBereich->GetAnsichtWinkel(1), 0.0);
+    EXPECT_EQ(m_pBereich->GetAnsichtWinkel(3), 0.0);
+
+    struct Fall
+    {
+        UINT nId;
+        UINT nFlags;
+        HMENU hMenu;
+        int nPunkt;
+    };
+    const Fall faelle[] = {
+        {33560, 0, reinterpret_cast<HMENU>(1), 33560}, // a plain item
+        {5, MF_POPUP, reinterpret_cast<HMENU>(1), 1},
+        {0, MF_SEPARATOR, reinterpret_cast<HMENU>(1), 1},
+        {0, 0xFFFF, nullptr, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        Blatt().SendMessage(WM_MENUSELECT, MAKEWPARAM(f.nId, f.nFlags), reinterpret_cast<LPARAM>(f.hMenu));
+        EXPECT_EQ(Blatt().GetMenuePunkt(), f.nPunkt) << f.nId << " " << f.nFlags;
+    }
 }

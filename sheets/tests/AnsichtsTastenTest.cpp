@@ -134,3 +134,33 @@ TEST_F(SheetViewKeys, LettersJumpToStandardViewsAndTheUserViewIsStoredWithoutADr
     EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(3)), 45, 1e-9);
     EXPECT_EQ(Blatt().AnsichtsTaste('K', 0), 0) << "only sheet kinds take K";
 }
+
+TEST_F(SheetViewKeys, RTurnsTheViewHalfAroundItsDepthAndBackAgain)
+{
+    Winkel(0, 0);
+    Taste('R');
+    const double d1 = Grad(m_pBereich->GetAnsichtWinkel(1)) + Grad(m_pBereich->GetAnsichtWinkel(2));
+    EXPECT_NEAR(std::fmod(d1 + 360.0, 360.0), 180, 1e-6) << "the plan seen from above turned upside down";
+    EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(3)), 0, 1e-6);
+    Winkel(40, 30);
+    Blatt().hinweise.clear();
+    CPunkt x;
+    CPunkt y;
+    CPunkt tiefe;
+    m_pBereich->GetAchsen(&x, &y, &tiefe);
+    const CPunkt xVorher = x;
+    const CPunkt tiefeVorher = tiefe;
+    Taste('R');
+    m_pBereich->GetAchsen(&x, &y, &tiefe);
+    EXPECT_NEAR((tiefe - tiefeVorher).Betrag(), 0.0, 1e-6) << "the same view direction";
+    EXPECT_NEAR((x + xVorher).Betrag(), 0.0, 1e-6) << "left and right swapped";
+    EXPECT_GT(std::fabs(Grad(m_pBereich->GetAnsichtWinkel(1)) - 40) +
+                  std::fabs(Grad(m_pBereich->GetAnsichtWinkel(2))),
+              1)
+        << "a turned view";
+    Taste('R');
+    EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(1)), 40, 1e-6);
+    EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(2)), 0, 1e-6);
+    EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(3)), 30, 1e-6);
+    EXPECT_EQ(Blatt().hinweise, (std::vector<LPARAM>{7, 7}));
+}

@@ -3,8 +3,11 @@
 #include "sheets/tests/LinienDrucker.h"
 #include "sheets/tests/TestBlatt.h"
 
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "platform/gdi/tests/MemoryCanvas.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowDC.h"
+#include "sheets/tools/WzBox.h"
 
 namespace
 {
@@ -123,4 +126,132 @@ TEST_F(SheetTest, FittingAListSheetPutsThePageAtTheWindowsLeftEdge)
     pListe->ZoomAlles();
     EXPECT_EQ(pListe->BlattZuGeraet(nullptr, CPunkt2D(0.0, H)).x, 0);
     EXPECT_EQ(pListe->BlattZuGeraet(nullptr, CPunkt2D(0.0, H)).y, 0);
+}
+
+TEST_F(SheetTest, FittingASheetOfOne3DAreaAloneGivesItTheSpacingOfSuchAView)
+{
+    class C3DZeichnung : public CArbeitsZeichnung
+    {
+    public:
+        BOOL Is3DZeichnung() const override { return TRUE; }
+    };
+    C3DZeichnung zeichnung;
+    const auto bereich = [&]
+    {
+        auto pBereich = std::make_unique<CArbeitsBereich>(0, &Blatt(), 0.0, 0.0, W, H, 0.0, 0.0, 0,
+                                                          CArbeitsBereich::BEREICH_ZOOM);
+        pBereich->SetAktiv(TRUE);
+        pBereich->SetZeichnung(&zeichnung);
+        pBereich->SetAbstand(0.5);
+        return pBereich;
+    };
+    Blatt().AddBereich(bereich());
+    Blatt().AddBereich(bereich());
+    CArbeitsBereich& erster = *Blatt().GetBereich(0);
+    Blatt().ZoomAlles();
+    EXPECT_EQ(static_cast<double>(erster.GetAbstand()), 0.5) << "two areas show the building";
+    Blatt().RemoveBereich(Blatt().GetBereich(1));
+    Blatt().ZoomAlles();
+    EXPECT_EQ(static_cast<double>(erster.GetAbstand()), 0.025);
+}
+
+TEST_F(SheetTest, ThePageIsThatOfThePrinterSetupOfThePrintMode)
+{
+    class CSeitenUmgebung : public CTestBlattUmgebung
+    {
+    public:
+        bool GetSeitenGroesse(int nDruckModus, double& dBreite, double& dHoehe) override
+        {
+            dBreite = nDruckModus == CArbeitsBlatt::kDruckListe ? 0.19 : 0.4;
+            dHoehe = 0.28;
+            return true;
+        }
+    };
+    class CListenBlatt : public CArbeitsBlatt
+    {
+    public:
+        CListenBlatt() : CArbeitsBlatt(kDruckListe) {}
+    };
+    CSeitenUmgebung umgebung;
+    const CListenBlatt liste;
+    EXPECT_EQ(liste.GetBlattBreite(), 0.19);
+    EXPECT_EQ(liste.GetBlattHoehe(), 0.28);
+    // The page is read again with the printer setup's hint.
+    Blatt().OnUpdate(nullptr, 4, nullptr);
+    EXPECT_EQ(Blatt().GetBlattBreite(), 0.4);
+    EXPECT_EQ(Blatt().GetBlattHoehe(), 0.28);
+}
+
+TEST_F(SheetTest, TheZoomBoxZoomsIntoWhatTheMouseDrewAndAClickLeavesTheView)
+{
+    struct Fall
+    {
+        const char* was;
+        CPoint von, bis;
+        bool bZoom;
+    };
+    const Fall faelle[] = {
+        {"a box", CPoint(100, 100), CPoint(250, 200), true},
+        {"a click that slipped 6 by 7 pixels", CPoint(100, 100), CPoint(106, 107), false},
+    };
+    for (const Fall& f : faelle)
+    {
+        Blatt().ZoomAlles();
+        Blatt().hinweise.clear();
+        const double dZoomVorher = Blatt().GetZoom();
+        const CPunkt2D mitteVorher = Blatt().GetMitte();
+        const CPunkt2D a = Blatt().GeraetZuBlatt(nullptr, f.von);
+        const CPunkt2D b = Blatt().GeraetZuBlatt(nullptr, f.bis);
+        Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
+        ASSERT_NE(Blatt().GetTool(CArbeitsBlatt::ID_ZOOM_RAHMEN), nullptr) << f.was;
+        Blatt().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(f.von.x, f.von.y));
+        Blatt().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(f.von.x, f.von.y));
+        Blatt().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(f.bis.x, f.bis.y));
+        Blatt().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(f.bis.x, f.bis.y));
+        EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr) << f.was;
+        if (f.bZoom)
+        {
+            EXPECT_NEAR(Blatt().GetMitte().x, (a.x + b.x) / 2, 1e-9) << f.was;
+            EXPECT_NEAR(Blatt().GetMitte().y, (a.y + b.y) / 2, 1e-9) << f.was;
+            // 150 by 100 pixels of 594 by 420: the width is the tighter side.
+            EXPECT_NEAR(Blatt().GetZoom(), dZoomVorher * CTestArbeitsBlatt::kPixelBreite / 150.0, 0.05)
+                << f.was;
+            EXPECT_EQ(Blatt().hinweise, std::vector<LPARAM>{10}) << f.was;
+        }
+        else
+        {
+            EXPECT_EQ(Blatt().GetZoom(), dZoomVorher) << f.was;
+            EXPECT_EQ(Blatt().GetMitte(), mitteVorher) << f.was;
+            EXPECT_TRUE(Blatt().hinweise.empty()) << f.was;
+        }
+    }
+    // Escape cancels the box with the view as it was.
+    Blatt().ZoomAlles();
+    const double dZoom = Blatt().GetZoom();
+    Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
+    Blatt().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    Blatt().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 300));
+    Blatt().SendMessage(WM_KEYDOWN, 27, 0);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
+    EXPECT_EQ(Blatt().GetZoom(), dZoom);
+}
+
+TEST_F(SheetTest, TheZoomBoxsInvertingFeedbackLeavesThePictureAsItWas)
+{
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    const std::vector<COLORREF> leer = bild.Pixels();
+    CRefPointer<CWzBox> pBox = new CWzBox(CArbeitsBlatt::ID_ZOOM_RAHMEN, &Blatt(), nullptr);
+    ASSERT_EQ(pBox->Start(), 1);
+    pBox->OnPktLDown(CPunkt2D(0.05, 0.05), CPunkt2D(0.05, 0.05), 0, &bild.dc);
+    pBox->OnPktMove(CPunkt2D(0.1, 0.08), CPunkt2D(0.05, 0.05), nullptr, 0, 0, &bild.dc);
+    EXPECT_NE(bild.Pixels(), leer) << "the box is shown";
+    pBox->OnPktMove(CPunkt2D(0.2, 0.15), CPunkt2D(0.1, 0.08), nullptr, 0, 0, &bild.dc);
+    pBox->UpdateXOR(&bild.dc);
+    EXPECT_EQ(bild.Pixels(), leer) << "moving removed the old box; drawing the new one again removes it";
+    CPunkt2D minimum;
+    CPunkt2D maximum;
+    ASSERT_TRUE(pBox->GetRechteck(minimum, maximum));
+    EXPECT_EQ(minimum, CPunkt2D(0.05, 0.05));
+    EXPECT_EQ(maximum, CPunkt2D(0.2, 0.15));
+    Blatt().KillAlleWerkzeuge();
 }

@@ -4,7 +4,9 @@
 #include "sheets/tests/TestBlatt.h"
 
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "graphics/objects/GOPunkt.h"
 #include "platform/gdi/tests/MemoryCanvas.h"
+#include "sheets/BereichsOptionen.h"
 
 #include <climits>
 #include <set>
@@ -140,4 +142,29 @@ TEST_F(SheetPaint, APaintDuringAnotherSheetsPaintDrawsNothingAndComesLater)
     Blatt().beimZeichnen = nullptr;
     pAndere->OnDraw(&bild.dc);
     EXPECT_FALSE(Spalten(bild, 100).empty());
+}
+
+TEST_F(SheetPaint, ASectionSheetMakesItsDotGridAnewOnEveryPaint)
+{
+    Blatt().nBlattArt = CArbeitsBlatt::kBlattArtSchnitt;
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().OnDraw(&bild.dc);
+    EXPECT_EQ(Blatt().GetGraphObjekte().GetSize(), 0) << "the area asks for no dot grid";
+    SetzeOption(*m_pRaster, kOptionSchnittRaster, true);
+    for (int nPaint = 0; nPaint < 2; ++nPaint)
+    {
+        Blatt().OnDraw(&bild.dc);
+        // 0, 5, ... 295 mm across and 0, 5, ... 205 mm up.
+        ASSERT_EQ(Blatt().GetGraphObjekte().GetSize(), 60 * 42) << nPaint;
+    }
+    const auto* pLetzter = dynamic_cast<const CGOPunkt*>(Blatt().GetGraphObjekte().GetAt(60 * 42 - 1));
+    ASSERT_NE(pLetzter, nullptr);
+    EXPECT_EQ(pLetzter->GetArt(), CGOPunkt::kArtMarke);
+    CPunkt2D blatt;
+    m_pRaster->ModellZuBlatt(blatt, pLetzter->GetPunkt());
+    EXPECT_NEAR(blatt.x, 0.295, 1e-9);
+    EXPECT_NEAR(blatt.y, 0.205, 1e-9);
+    SetzeOption(*m_pRaster, kOptionSchnittRaster, false);
+    Blatt().OnDraw(&bild.dc);
+    EXPECT_EQ(Blatt().GetGraphObjekte().GetSize(), 0);
 }

@@ -46,6 +46,7 @@ public:
     {
         return pAktiv ? pAktiv : CArbeitsBlatt::GetAktiverBereich();
     }
+    int GetBlattArt() const override { return nBlattArt; }
 
     using CArbeitsBlatt::m_bMassMarke1;
     using CArbeitsBlatt::m_bSeiteFest;
@@ -60,6 +61,7 @@ public:
     std::vector<LPARAM> hinweise;
     std::vector<CArbeitsBereich*> aufgebaut;
     CArbeitsBereich* pAktiv = nullptr;
+    int nBlattArt = 0;
     std::function<void(CDC*)> beimZeichnen;
 };
 

@@ -7,6 +7,7 @@
 #include "sheets/LinienProtokoll.h"
 
 #include <climits>
+#include <numbers>
 
 namespace
 {
@@ -134,6 +135,76 @@ TEST_F(SheetTest, PrintingInBlackOnlyTurnsEveryColourBlack)
         ASSERT_EQ(drucker.Striche().size(), 1u);
         EXPECT_EQ(drucker.Striche()[0].farbe, nSchwarz ? RGB(0, 0, 0) : RGB(255, 0, 0));
     }
+}
+
+TEST_F(SheetTest, ArcsRunCounterClockwiseFromTheirStartAngle)
+{
+    const int x = CTestArbeitsBlatt::kPixelBreite / 2;
+    const int y = CTestArbeitsBlatt::kPixelHoehe / 2;
+    const CPunkt2D mitte(0.297 / 2, 0.21 / 2);
+    // A quarter from angle 0: the upper right of a circle of 20 pixels, on the sheet as on the screen.
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().ZeichneBogen(mitte, 0.01, 0.0, std::numbers::pi / 2, &bild.dc);
+    const RECT r = Huelle(bild, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);
+    EXPECT_NEAR(r.left, x, 1);
+    EXPECT_NEAR(r.right, x + 20, 1);
+    EXPECT_NEAR(r.top, y - 20, 1);
+    EXPECT_NEAR(r.bottom, y, 1);
+    // Three quarters from a half turn: everything but the upper left.
+    MemoryCanvas rest(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().ZeichneBogen(mitte, 0.01, std::numbers::pi, 1.5 * std::numbers::pi, &rest.dc);
+    const RECT h = Huelle(rest, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);
+    EXPECT_NEAR(h.left, x - 20, 1);
+    EXPECT_NEAR(h.top, y - 20, 1);
+    EXPECT_TRUE(rest.IsSet(x - 14, y - 14, kWeiss)) << "the upper left stays empty";
+}
+
+TEST_F(SheetTest, TextsAndPathsStandAtTheDevicePointsOfSheetPoints)
+{
+    const int x = CTestArbeitsBlatt::kPixelBreite / 2;
+    const int y = CTestArbeitsBlatt::kPixelHoehe / 2;
+    MemoryCanvas text(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().TextAusgabeBlatt("XX", CPunkt2D(0.297 / 2, 0.21 / 2), TA_LEFT | TA_TOP, &text.dc);
+    const RECT t = Huelle(text, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);
+    EXPECT_GE(t.left, x);
+    EXPECT_LE(t.left, x + 3);
+    EXPECT_GE(t.top, y);
+    EXPECT_LE(t.top, y + 6);
+    // A path: moved to one point, lines on to the next two.
+    MemoryCanvas pfad(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().MoveToBlatt(CPunkt2D(0.05, 0.05), &pfad.dc);
+    Blatt().LineToBlatt(CPunkt2D(0.1, 0.05), &pfad.dc);
+    Blatt().LineToBlatt(CPunkt2D(0.1, 0.1), &pfad.dc);
+    const RECT p = Huelle(pfad, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);
+    EXPECT_EQ(p.left, Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.05, 0.05)).x);
+    EXPECT_EQ(p.right, Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.05)).x);
+    EXPECT_EQ(p.top, Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.1)).y + 1)
+        << "a line leaves its last pixel";
+    EXPECT_FALSE(pfad.IsSet(Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.075)).x,
+                            Blatt().BlattZuGeraet(&pfad.dc, CPunkt2D(0.1, 0.075)).y, kWeiss));
+}
+
+TEST_F(SheetTest, ThreeDimensionalLinesAreMappedStraightToPixels)
+{
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    const CPunkt a(10.7, 20.2, 5.0);
+    const CPunkt b(100.9, 20.8, -3.0);
+    Blatt().ZeichneLinie3D(a, b, &bild.dc);
+    EXPECT_EQ(Huelle(bild, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe).left, INT_MAX)
+        << "nothing without a transformation";
+    const CPunkt verschiebung(5.0, 7.0, 0.0);
+    Blatt().SetTransformation(CAffineAbbildung(CMatrix(), &verschiebung));
+    Blatt().ZeichneLinie3D(a, b, &bild.dc);
+    const RECT r = Huelle(bild, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe);
+    // Each end cut to whole pixels, the depth dropped.
+    EXPECT_EQ(r.left, 15);
+    EXPECT_EQ(r.top, 27);
+    EXPECT_EQ(r.right, 104);
+    MemoryCanvas punkt(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    Blatt().ZeichneLinie3D(a, CPunkt(10.2, 20.9, 9.0), &punkt.dc);
+    EXPECT_EQ(Huelle(punkt, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe).left, INT_MAX)
+        << "a line of no device length";
+    Blatt().ClearTransformation();
 }
 
 TEST(LinienProtokoll, PiecesAreWhatEarlierLinesLeaveUncovered)

@@ -57,3 +57,16 @@
 #define ID_HELP_INDEX 57666
 #define ID_HELP_KEY 57670
 #define ID_DEFAULT_HELP 57671
+
+// The view commands of the work sheets ("Reset rotation"), one for each view key
+#define ID_ROTATION_RESET 62458
+#define ID_ROTATION_ABOVE 62457
+#define ID_ROTATION_FRONT 62472
+#define ID_ROTATION_180 61471
+#define ID_ROTATION_SIDE 61470
+#define ID_ROTATION_PLANE 62473
+#define ID_ROTATION_USER 62474
+#define ID_ROTATION_SET_USER 62475
+#define ID_ROTATION_EDGE 63476
+#define ID_ROTATION_PLANE_SIDE 61477
+#define ID_ROTATION_TIMBER 61478

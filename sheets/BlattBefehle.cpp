@@ -1,0 +1,283 @@
+// The sheet's standard commands as menus meet them: the view commands that stand for the view
+// letter keys, the item under the mouse in an open menu, and the enabling and checking of the
+// commands every sheet answers for.
+#include "sheets/ArbeitsBlatt.h"
+
+#include "graphics/objects/GOText.h"
+#include "graphics/objects/GOWinkel.h"
+#include "model/annotations/GOMass.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "platform/res/Styles.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WinApp.h"
+#include "sheets/BereichsOptionen.h"
+#include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WZStarter.h"
+#include "sprache/common/ids/CommandIds.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+// The view commands of the menu and the letter key each stands for.
+struct AnsichtsBefehl
+{
+    UINT nBefehl;
+    UINT nTaste;
+};
+constexpr AnsichtsBefehl kAnsichtsBefehle[] = {
+    {ID_ROTATION_RESET, 'G'},      {ID_ROTATION_ABOVE, 'D'},    {ID_ROTATION_FRONT, 'V'},
+    {ID_ROTATION_180, 'R'},        {ID_ROTATION_SIDE, 'S'},     {ID_ROTATION_PLANE, 'K'},
+    {ID_ROTATION_USER, 'B'},       {ID_ROTATION_SET_USER, 'U'}, {ID_ROTATION_EDGE, 'X'},
+    {ID_ROTATION_PLANE_SIDE, 'Y'}, {ID_ROTATION_TIMBER, 'Z'},
+};
+
+// The area options of the hidden-line and rendering commands.
+constexpr BereichsOption kOptionVerdeckt = static_cast<BereichsOption>(22);
+constexpr BereichsOption kOptionFlaechen = static_cast<BereichsOption>(10);
+// The area's further kind bits that command 36329 asks for.
+constexpr DWORD kBereichsArtBits = 0x30;
+
+template <class T> T* Als(CGraphObj* pObjekt)
+{
+    return dynamic_cast<T*>(pObjekt);
+}
+} // namespace
+
+BOOL CArbeitsBlatt::OnAnsichtsBefehl(UINT nId)
+{
+    const auto it = std::find_if(std::begin(kAnsichtsBefehle), std::end(kAnsichtsBefehle),
+                                 [&](const AnsichtsBefehl& b) { return b.nBefehl == nId; });
+    if (it == std::end(kAnsichtsBefehle))
+        return FALSE;
+    AnsichtsTaste(it->nTaste, 0);
+    return TRUE;
+}
+
+void CArbeitsBlatt::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    // The main frame makes every menu ready, the sheet's own ones too.
+    CWnd* pHaupt = AfxGetMainWnd();
+    if (pHaupt && pHaupt != this && pPopupMenu)
+        pHaupt->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pPopupMenu->GetSafeHmenu()),
+                            MAKELPARAM(nIndex, bSysMenu));
+}
+
+void CArbeitsBlatt::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    Default();
+    if (nFlags == 0xFFFF && !hSysMenu)
+        m_nMenuePunkt = 0;
+    else if (nFlags & (MF_POPUP | MF_SEPARATOR))
+        m_nMenuePunkt = 1;
+    else
+        m_nMenuePunkt = static_cast<int>(nItemID);
+}
+
+void CArbeitsBlatt::OnUpdateAktion(CCmdUI* pCmdUI)
+{
+    if (DOnUpdateCmdUI(pCmdUI))
+        return;
+    if (pCmdUI->m_nID == ID_AKTION_FERTIG || pCmdUI->m_nID == ID_AKTION_ABBRECHEN)
+        pCmdUI->Enable(!IsListe() && m_AktWerkzeug);
+    else
+        pCmdUI->Enable(!IsListe() && !HatWerkzeugMitOption(CWZBase::kOhneMessen));
+}
+
+void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
+{
+    if (DOnUpdateCmdUI(pCmdUI))
+        return;
+    CBlattUmgebung& umgebung = CBlattUmgebung::Get();
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    CGraphObj* pHover = m_HoverObjekt;
+    const bool bDokument = umgebung.HatDokument();
+    const bool bListe = IsListe() != 0;
+    auto* pMass = Als<CGOMass>(pHover);
+    const auto fangModus = [&](int nModus)
+    {
+        pCmdUI->Enable(TRUE);
+        pCmdUI->SetCheck(pAktiv && pAktiv->GetFangModus() == nModus);
+    };
+    const auto rasterModus = [&](int nModus)
+    {
+        pCmdUI->Enable(TRUE);
+        pCmdUI->SetCheck(pAktiv && pAktiv->GetRasterModus() == nModus);
+    };
+    const auto markenArt = [&](int nArt)
+    {
+        pCmdUI->Enable(pMass && pMass->GetMassArt() == CGOMass::kAbstaende);
+        pCmdUI->SetCheck(pMass && pMass->GetMarkenArt() == nArt);
+    };
+    const auto massArt = [&](WORD wArt)
+    {
+        pCmdUI->Enable(pMass != nullptr);
+        pCmdUI->SetCheck(pMass && pMass->GetMassArt() == wArt);
+    };
+    const auto verdeckt = [&](bool bNurFlaechen)
+    {
+        const bool bDaten = bDokument && (bNurFlaechen ? umgebung.HatDach() : umgebung.HatHoelzer());
+        pCmdUI->Enable(bDaten);
+        pCmdUI->SetCheck(pAktiv && HatOption(*pAktiv, kOptionVerdeckt) &&
+                         HatOption(*pAktiv, kOptionFlaechen) == bNurFlaechen);
+    };
+    const auto rendern = [&](bool bFlaechen)
+    {
+        const bool bDaten = bDokument && (bFlaechen ? umgebung.HatDach() : umgebung.HatHoelzer());
+        pCmdUI->Enable(bDaten && !(pAktiv && HatOption(*pAktiv, kOptionVerdeckt)));
+    };
+    const CBauvorhaben* pProjekt = GetBauvorhaben();
+    switch (pCmdUI->m_nID)
+    {
+    case 406:
+        pCmdUI->Enable(bDokument && !bListe);
+        pCmdUI->SetCheck(HatDekoration() && !bListe);
+        break;
+    case 613:
+    case 34024:
+    case 34025:
+    case 34026:
+    case 34075:
+        pCmdUI->Enable(!m_AktWerkzeug);
+        break;
+    case 5104:
+    case 5105:
+    case 33441:
+        pCmdUI->Enable(bDokument && Als<CGOText>(pHover));
+        break;
+    case 20032:
+        fangModus(1);
+        break;
+    case 20033:
+        fangModus(2);
+        break;
+    case 20034:
+        fangModus(3);
+        break;
+    case 20035:
+        fangModus(8);
+        break;
+    case 20036:
+        fangModus(4);
+        break;
+    case 20037:
+        fangModus(5);
+        break;
+    case 20077:
+        fangModus(7);
+        break;
+    case 20081:
+        fangModus(11);
+        break;
+    case 20072:
+        rasterModus(0);
+        break;
+    case 20073:
+        rasterModus(1);
+        break;
+    case 20074:
+        rasterModus(2);
+        break;
+    case 20078:
+    case 20086:
+    case 20087:
+    case 20089:
+    case 20170:
+    case 20172:
+    case 20173:
+    case 41009:
+        pCmdUI->Enable(bDokument);
+        break;
+    case 20088:
+        pCmdUI->Enable(pHover && CWZStarter::Get().IsCadObjekt(*pHover));
+        break;
+    case 20115:
+    case 20117:
+    case 20118:
+    case 20171:
+        pCmdUI->Enable(!bListe && !HatWerkzeugMitOption(CWZBase::kOhneMessen));
+        break;
+    case 20150:
+    case 20152:
+    case 20153:
+        pCmdUI->Enable(pProjekt && pProjekt->m_bFirmenAdresse);
+        break;
+    case 20151:
+    case 20155:
+        pCmdUI->Enable(pProjekt != nullptr);
+        break;
+    case 20154:
+    case 20156:
+    case 20157:
+        pCmdUI->Enable(pProjekt && pProjekt->m_bKundenAdresse);
+        break;
+    case 33442:
+        markenArt(0);
+        break;
+    case 33624:
+        markenArt(1);
+        break;
+    case 33626:
+        markenArt(2);
+        break;
+    case 33625:
+    case 34169:
+        pCmdUI->Enable(FALSE);
+        pCmdUI->SetCheck(0);
+        break;
+    case 33621:
+        massArt(CGOMass::kAbstaende);
+        break;
+    case 33622:
+        massArt(CGOMass::kPositionen);
+        break;
+    case 33623:
+        pCmdUI->Enable(bDokument && !bListe && pMass && pMass->GetMassArt() == CGOMass::kPositionen);
+        break;
+    case 33579:
+        pCmdUI->Enable(bDokument && Als<CGOWinkel>(pHover));
+        break;
+    case 33887:
+        verdeckt(true);
+        break;
+    case 33888:
+        verdeckt(false);
+        break;
+    case 33889:
+        rendern(true);
+        break;
+    case 33890:
+        rendern(false);
+        break;
+    case 34061:
+        pCmdUI->Enable(pAktiv && (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_BEZUGSPUNKT));
+        break;
+    case 34387:
+        if (m_AktWerkzeug)
+            m_AktWerkzeug->OnUpdateCmdUI(pCmdUI);
+        break;
+    case 36231:
+    case 36232:
+        pCmdUI->Enable(KannListeExportieren());
+        break;
+    case 36329:
+        pCmdUI->Enable(pAktiv && (pAktiv->GetFlags() & kBereichsArtBits));
+        break;
+    case ID_GESCHOSSWAHL:
+    {
+        const bool bSichtbar = m_bGeschossBar && umgebung.IsGeschossBarSichtbar();
+        pCmdUI->Enable(m_bGeschossBar);
+        pCmdUI->SetCheck(bSichtbar);
+        // The area's option follows the bar on every menu update.
+        if (pAktiv && m_bGeschossBar)
+            SetzeOption(*pAktiv, kOptionGeschoss, bSichtbar);
+        break;
+    }
+    default:
+        pCmdUI->Enable(TRUE);
+        break;
+    }
+}

@@ -82,13 +82,20 @@ protected:
         StoreTest::SetUp();
     }
 };
+// The arc of a circle element.
+const CKreis& Bogen(const CGOCadCircle& kreis)
+{
+    CRefPointer<CKreis> pBogen;
+    kreis.GetKreis(pBogen);
+    return *pBogen.operator->();
+}
 } // namespace
 
 TEST_F(UiCadPages, ListsShowThePenAndLayerOfTheObject)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     CRefPointer<CGOCadObj> pObjekt = Objekt(12, 1);
-    pObjekt->SetReferenzpunktZeichnen(Int(1));
+    pObjekt->SetMarkierung(Int(1));
     SSeite s(pObjekt);
     ASSERT_NE(s.seite.m_hWnd, nullptr);
     EXPECT_EQ(s.seite.GetStiftListe().GetCount(), 67);
@@ -112,7 +119,7 @@ TEST_F(UiCadPages, ListsShowThePenAndLayerOfTheObject)
     s.sheet.PressButton(IDOK);
     EXPECT_EQ(pObjekt->GetStift(), 30);
     EXPECT_EQ(pObjekt->GetLayer(), 6) << "entry 16 is layer 6";
-    EXPECT_EQ(pObjekt->GetReferenzpunktZeichnen().m_Value, 0);
+    EXPECT_EQ(pObjekt->GetMarkierung().m_Value, 0);
 }
 
 TEST_F(UiCadPages, OwnColourAndUnlistedLayerSurviveOk)
@@ -139,10 +146,8 @@ TEST_F(UiCadPages, TerrainWidthIsShownInMillimetresAndHandedBackInMetres)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     CFormatSettings metres(kFormatMetres);
-    CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende;
-    pGelaende->m_dBreite = 0.0255;
-    pGelaende->m_dUnterkante = -1.5;
-    pGelaende->m_nSchraffur = 3;
+    CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende(nullptr);
+    pGelaende->BaueGelaende(nullptr, nullptr, CGOCadGelaende::kBand, 3, 0.0255, -1.5);
     TSeiteImSheet<CPropCad6, CGOCadGelaende> s(pGelaende);
     EXPECT_STREQ(TextOf(s.seite, CPropCad6::kBreite), "25") << "whole millimetres, cut off";
     EXPECT_TRUE(s.seite.IsDlgButtonChecked(CPropCad6::kLinie));
@@ -162,27 +167,27 @@ TEST_F(UiCadPages, TerrainWidthIsShownInMillimetresAndHandedBackInMetres)
     EXPECT_EQ(s.seite.m_nForm, 1);
     EXPECT_EQ(s.seite.m_nSchraffur, 3);
     EXPECT_DOUBLE_EQ(s.seite.m_dUnterkante, -1.5);
-    EXPECT_DOUBLE_EQ(pGelaende->m_dBreite, 0.0255) << "the caller applies the results";
+    EXPECT_DOUBLE_EQ(pGelaende->GetBreite(), 0.0255) << "the caller applies the results";
 }
 
 TEST_F(UiCadStore, ArcChangesAtOnceAndIsMarkedChanged)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     CFormatSettings metres(kFormatMetres);
-    CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle;
-    pKreis->GetKreis().SetzeBogen(CPunkt(1, 2, 0), 350.0 * kPi / 180.0, 20.0 * kPi / 180.0, 2.0);
+    CRefPointer<CGOCadCircle> pKreis =
+        new CGOCadCircle(CPunkt(1, 2, 0), 350.0 * kPi / 180.0, 20.0 * kPi / 180.0, 2.0, 0, 1, nullptr, 0x580, 0);
     Stored(pKreis.operator CGOCadCircle*());
     pKreis->SetModified(FALSE);
     TSeiteImSheet<CPropCad7, CGOCadCircle> s(pKreis);
     EXPECT_STREQ(TextOf(s.seite, CPropCad7::kEnde), "10,000") << "350° + 20° ends at 10°";
 
     Eingabe(s.seite, CPropCad7::kGesamt, "30");
-    EXPECT_NEAR(pKreis->GetKreis().GetBogenwinkel(), 30.0 * kPi / 180.0, 1e-9);
+    EXPECT_NEAR(Bogen(*pKreis).GetBogenwinkel(), 30.0 * kPi / 180.0, 1e-9);
     EXPECT_STREQ(TextOf(s.seite, CPropCad7::kEnde), "20,000");
     Eingabe(s.seite, CPropCad7::kRadius, "3");
-    EXPECT_DOUBLE_EQ(pKreis->GetKreis().GetRadius(), 3.0);
+    EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetRadius(), 3.0);
     s.sheet.PressButton(IDCANCEL);
-    EXPECT_DOUBLE_EQ(pKreis->GetKreis().GetRadius(), 3.0) << "what an edit changed stays after Cancel";
+    EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetRadius(), 3.0) << "what an edit changed stays after Cancel";
     EXPECT_TRUE(pKreis->IsModified()) << "and the project knows it changed";
 }
 
@@ -202,12 +207,11 @@ TEST_F(UiCadPages, PicturesInEveryLanguage)
         };
         SSeite stift(Objekt(3, 9));
         bild(stift.sheet, "pen-layer");
-        CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende;
-        pGelaende->m_dBreite = 0.02;
+        CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende(nullptr);
+        pGelaende->BaueGelaende(nullptr, nullptr, CGOCadGelaende::kBand, 30, 0.02, -3.0);
         TSeiteImSheet<CPropCad6, CGOCadGelaende> gelaende(pGelaende);
         bild(gelaende.sheet, "terrain");
-        CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle;
-        pKreis->GetKreis().SetzeBogen(CPunkt(0, 0, 0), 0.0, kPi / 2, 1.5);
+        CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle(CPunkt(0, 0, 0), 0.0, kPi / 2, 1.5, 0, 1, nullptr, 0x580, 0);
         TSeiteImSheet<CPropCad7, CGOCadCircle> bogen(pKreis);
         bild(bogen.sheet, "arc");
     }

@@ -149,6 +149,8 @@ CGOFlaeche* CGOCadPlane::GetGOFlaeche() const
         ecken.Add(kanten.GetAt(kanten.GetUpperBound())->GetEndPunkt());
         m_pFlaeche = new CGOFlaeche(kFlaecheStift, kFlaecheLayer, ecken);
         m_pFlaeche->SetSchraffur(m_nSchraffur, m_dSchraffurParameter);
+        // Drawn on the sheet, a plane has no back: its corners may run either way round.
+        m_pFlaeche->SetRueckseitenTest(FALSE);
         CFlaeche* pFlaeche = m_pFlaeche->GetFlaeche();
         if (!pFlaeche || std::fabs(pFlaeche->BerechneInhalt()) <= GeoEps())
             m_pFlaeche = nullptr;

@@ -7,10 +7,10 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/Punkt2D.h"
 #include "geometry/ZeichenBereich.h"
+#include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GOPunkt.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/carriers/TraegerKante.h"
 #include "model/drawings/BereichsAnsicht.h"
 #include "model/exchange/Dxf.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -273,7 +273,8 @@ BOOL CGOCadObj::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pA
     VomErsten(m_Kanten,
               [&](CObjKante& kante)
               {
-                  pArray->Add(new CObjKante(Bild(*kante.GetAnfangsPunkt()), Bild(*kante.GetEndPunkt()), pSelbst));
+                  pArray->Add(new CGOKante(pSelbst, new CObjKante(Bild(*kante.GetAnfangsPunkt()), Bild(*kante.GetEndPunkt())),
+                                           TRUE, CGraphObjDaten::GO_SICHTBAR));
                   bTeile = TRUE;
               });
     for (const CRefPointer<CKreis>& pBogen : m_Kreise)
@@ -370,26 +371,17 @@ CTraegerFlaeche* CGOCadObj::CreateKantenUmriss() const
     SwallowExceptions(
         [&]
         {
-            if (m_Kanten.GetSize() == 0)
+            std::vector<CPunkt> ecken;
+            VomErsten(m_Kanten, [&](CObjKante& kante) { ecken.push_back(Bild(*kante.GetAnfangsPunkt())); });
+            if (ecken.size() < 3)
                 return;
-            // Consecutive edges share their corner, so that the plane finds one closed loop.
-            CObjKanteArray kanten;
-            CPunktRef pErster = new CObjPunkt(Bild(*m_Kanten.GetAt(m_Kanten.m_nBase)->GetAnfangsPunkt()));
-            CPunktRef pAnfang = pErster;
-            for (int i = m_Kanten.m_nBase; i <= m_Kanten.GetUpperBound(); ++i)
-            {
-                const CObjKante& kante = *m_Kanten.GetAt(i);
-                const CPunkt ende = Bild(*kante.GetEndPunkt());
-                CPunktRef pEnde = ende.AbstandQuadrat(*pErster) < GeoEps2() ? pErster : CPunktRef(new CObjPunkt(ende));
-                kanten.Add(new CTraegerKante(pAnfang, pEnde, kante.GetArt()));
-                pAnfang = pEnde;
-            }
             std::unique_ptr<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-            if (!pFlaeche->SetKanten(kanten, true, 0))
+            if (!pFlaeche->SetPunkteArray(ecken.data(), static_cast<int>(ecken.size()), true, true, 0))
                 return;
-            pFlaeche->SetBezugspunkt(*kanten.GetAt(kanten.m_nBase)->GetAnfangsPunkt());
+            pFlaeche->SetBezugspunkt(ecken.front());
             pErgebnis = pFlaeche.release();
-        });
+        },
+        "CGOCadObj::CreateKantenUmriss");
     return pErgebnis;
 }
 

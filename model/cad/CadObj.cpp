@@ -161,7 +161,8 @@ CGOCadObj::CGOCadObj(const CString& strPfad, int nEinheit, WORD wStift, WORD wLa
     const double dFaktor = EinheitInMeter(nEinheit);
     const std::vector<CDxf::SStrecke>& strecken = dxf.GetStrecken();
     for (auto it = strecken.rbegin(); it != strecken.rend(); ++it)
-        AddKante(ebene.GetBild(dFaktor * it->a), ebene.GetBild(dFaktor * it->b));
+        AddKante(ebene.GetBild(dFaktor * CPunkt(it->a.x, it->a.y, it->a.z)),
+                 ebene.GetBild(dFaktor * CPunkt(it->b.x, it->b.y, it->b.z)));
 }
 
 CGOCadObj::~CGOCadObj() = default;

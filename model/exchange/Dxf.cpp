@@ -11,6 +11,8 @@
 
 namespace
 {
+constexpr double kGradInBogen = kPi / 180.0;
+
 // One group of the file: its code and its value text.
 struct SGruppe
 {
@@ -93,14 +95,14 @@ struct SEntity
     std::map<int, double> zahlen;
     std::string text;
     int nFlags = 0;
-    std::vector<CPunkt> ecken;
+    std::vector<CDxf::SPunkt> ecken;
 
     double Wert(int nCode) const
     {
         const auto it = zahlen.find(nCode);
         return it == zahlen.end() ? 0.0 : it->second;
     }
-    CPunkt Punkt(int nCode) const { return CPunkt(Wert(nCode), Wert(nCode + 10), Wert(nCode + 20)); }
+    CDxf::SPunkt Punkt(int nCode) const { return {Wert(nCode), Wert(nCode + 10), Wert(nCode + 20)}; }
 
     void Nimm(const SGruppe& g)
     {
@@ -114,7 +116,7 @@ struct SEntity
             return;
         case 10:
             if (typ == "LWPOLYLINE")
-                ecken.emplace_back(Zahl(g.wert), 0.0, Wert(38));
+                ecken.push_back({Zahl(g.wert), 0.0, Wert(38)});
             break;
         case 20:
             if (typ == "LWPOLYLINE" && !ecken.empty())
@@ -145,10 +147,10 @@ void CDxf::Lies(const CString& strPfad)
 void CDxf::LiesText(std::string_view text)
 {
     std::vector<SStrecke> strecken;
-    std::vector<CRefPointer<CKreis>> kreise;
+    std::vector<SBogen> boegen;
     std::vector<SText> texte;
 
-    const auto kette = [&](const std::vector<CPunkt>& ecken, bool bGeschlossen)
+    const auto kette = [&](const std::vector<SPunkt>& ecken, bool bGeschlossen)
     {
         for (std::size_t i = 1; i < ecken.size(); ++i)
             strecken.push_back({ecken[i - 1], ecken[i]});
@@ -173,14 +175,18 @@ void CDxf::LiesText(std::string_view text)
             pPolylinie.reset();
         }
         else if (e.typ == "CIRCLE")
-            kreise.push_back(new CKreis(e.Punkt(10), e.Wert(40)));
+            boegen.push_back({e.Punkt(10), e.Wert(40), 0.0, 0.0, true});
         else if (e.typ == "ARC")
         {
-            const double dStart = DegToRad(e.Wert(50));
-            double dBogen = NormalizeAngle(DegToRad(e.Wert(51)) - dStart);
+            const double dStart = e.Wert(50) * kGradInBogen;
+            double dBogen = e.Wert(51) * kGradInBogen - dStart;
+            dBogen -= std::floor(dBogen / kZweiPi) * kZweiPi;
             if (dBogen <= 0.0)
                 dBogen += kZweiPi;
-            kreise.push_back(new CKreis(e.Punkt(10), dStart, dBogen, e.Wert(40)));
+            // Angles beyond any turn leave no finite arc.
+            if (!std::isfinite(dStart) || !std::isfinite(dBogen))
+                Fehlerhaft();
+            boegen.push_back({e.Punkt(10), e.Wert(40), dStart, dBogen, false});
         }
         else if (e.typ == "TEXT")
             texte.push_back({e.Punkt(10), e.Wert(40), CString(e.text.c_str())});
@@ -222,6 +228,6 @@ void CDxf::LiesText(std::string_view text)
             pEntity->Nimm(g);
     }
     m_Strecken = std::move(strecken);
-    m_Kreise = std::move(kreise);
+    m_Boegen = std::move(boegen);
     m_Texte = std::move(texte);
 }

@@ -5,9 +5,6 @@
 // bad-schema or end-of-file exception; nothing of it is kept then.
 #pragma once
 
-#include "core/RefPointer.h"
-#include "geometry/Punkt.h"
-#include "geometry/circles/Kreis.h"
 #include "platform/base/String.h"
 
 #include <string>
@@ -20,13 +17,28 @@ public:
     // Files larger than this are not read.
     static constexpr long long kMaxBytes = 64LL * 1024 * 1024;
 
+    // A point in drawing units; the reader needs none of the kernel.
+    struct SPunkt
+    {
+        double x = 0.0, y = 0.0, z = 0.0;
+        bool operator==(const SPunkt&) const = default;
+    };
     struct SStrecke
     {
-        CPunkt a, b;
+        SPunkt a, b;
+    };
+    // A circle (bVoll) or an arc from its start over its sweep, counter-clockwise, in radians.
+    struct SBogen
+    {
+        SPunkt mitte;
+        double dRadius = 0.0;
+        double dStart = 0.0;
+        double dBogen = 0.0;
+        bool bVoll = false;
     };
     struct SText
     {
-        CPunkt position;
+        SPunkt position;
         double dHoehe = 0.0;
         CString text;
     };
@@ -38,11 +50,11 @@ public:
 
     // The straight pieces in the order of the file, in drawing units.
     const std::vector<SStrecke>& GetStrecken() const { return m_Strecken; }
-    const std::vector<CRefPointer<CKreis>>& GetKreise() const { return m_Kreise; }
+    const std::vector<SBogen>& GetBoegen() const { return m_Boegen; }
     const std::vector<SText>& GetTexte() const { return m_Texte; }
 
 private:
     std::vector<SStrecke> m_Strecken;
-    std::vector<CRefPointer<CKreis>> m_Kreise;
+    std::vector<SBogen> m_Boegen;
     std::vector<SText> m_Texte;
 };

@@ -3,3 +3,4 @@
 #pragma once
 
 #include "model/cad/CadGelaende.h"
+#include "model/cad/CadTeilung.h"

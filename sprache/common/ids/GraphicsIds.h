@@ -78,6 +78,12 @@
 #define IDC_CAD_ENDWINKEL 1018
 #define IDC_CAD_GESAMTWINKEL 1020
 #define IDC_CAD_BOGENLAENGE 1019
+// The small dialogs of the CAD elements: a circle into lines, copies of a line.
+#define IDD_CAD_KREISTEILUNG 30875
+#define IDD_CAD_MEHRFACHKOPIE 554
+#define IDC_CAD_ABSTAND 1038
+#define IDC_CAD_ANZAHL 1039
+#define IDC_CAD_ANZAHL_DREHFELD 2423
 // The pictures' reports and the hatch picker's caption.
 #define IDS_BILD_ZU_WENIG_SPEICHER 2960
 #define IDS_BILD_FEHLER 2961

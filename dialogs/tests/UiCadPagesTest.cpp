@@ -1,13 +1,17 @@
 // The pages of the CAD objects: the pen and layer of the object chosen in the lists, headings that
 // cannot be chosen, a pen of its own colour and a layer outside the list kept on OK; the terrain's
 // width in millimetres; the arc changed as soon as an edit is left, and marked changed; a picture
-// of each page in the three languages (ui-cad-<page>-<language>.png).
+// of each page in the three languages (ui-cad-<page>-<language>.png). The small dialogs: a circle
+// broken into the typed number of pieces (clamped to 2..50), copies of a line at the typed distance,
+// both added to the store on OK and nothing on Cancel, with their pictures too.
 #include "core/ProgramExceptions.h"
 #include "core/tests/StoreFixture.h"
+#include "dialogs/cad/DlgCadTeilung.h"
 #include "dialogs/cad/PropCad1.h"
 #include "dialogs/cad/PropCadGeometrie.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/tests/TestArbeitsBereich.h"
 #include "values/numbers/Units.h"
 #include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -82,6 +86,16 @@ protected:
         StoreTest::SetUp();
     }
 };
+// Runs a CAD dialog modeless: the number typed, then OK or Cancel as the user presses it.
+void BedieneCadDialog(CDlgTamrol& dialog, UINT nIDD, const char* pszAnzahl, UINT nKnopf)
+{
+    ASSERT_TRUE(dialog.Create(nIDD));
+    if (pszAnzahl)
+        dialog.SetDlgItemText(CDlgCircSegm::kAnzahl, pszAnzahl);
+    dialog.SendMessage(WM_COMMAND, nKnopf);
+    if (dialog.m_hWnd)
+        dialog.DestroyWindow();
+}
 // The arc of a circle element.
 const CKreis& Bogen(const CGOCadCircle& kreis)
 {
@@ -214,5 +228,69 @@ TEST_F(UiCadPages, PicturesInEveryLanguage)
         CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle(CPunkt(0, 0, 0), 0.0, kPi / 2, 1.5, 0, 1, nullptr, 0x580, 0);
         TSeiteImSheet<CPropCad7, CGOCadCircle> bogen(pKreis);
         bild(bogen.sheet, "arc");
+        CTestArbeitsBereich bereich;
+        CDlgCircSegm teilung(nullptr, bereich, pKreis);
+        EXPECT_TRUE(DialogBild(teilung, CDlgCircSegm::IDD, "ui-cad-partition" + suffix));
+        CRefPointer<CGOCadLine> pLinie =
+            new CGOCadLine(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+        CDlgMultiCopy kopien(nullptr, bereich, pLinie, TRUE);
+        EXPECT_TRUE(DialogBild(kopien, CDlgMultiCopy::IDD, "ui-cad-copies" + suffix));
     }
+}
+
+TEST_F(UiCadStore, APartitionedCircleIsAddedAsAPolyline)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CTestArbeitsBereich bereich;
+    CRefPointer<CGOCadCircle> pKreis =
+        new CGOCadCircle(CPunkt(0, 0, 0), 1.0, 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+    struct Case
+    {
+        const char* pszAnzahl;
+        int nTeile;
+    };
+    for (const Case& c : {Case{nullptr, 2}, Case{"4", 4}, Case{"1", 2}, Case{"60", 50}})
+    {
+        CDlgCircSegm dialog(nullptr, bereich, pKreis);
+        BedieneCadDialog(dialog, CDlgCircSegm::IDD, c.pszAnzahl, IDOK);
+        ASSERT_NE(dialog.GetErgebnis(), nullptr) << (c.pszAnzahl ? c.pszAnzahl : "as opened");
+        EXPECT_EQ(dialog.GetErgebnis()->GetKanten().GetSize(), c.nTeile);
+        EXPECT_TRUE(dialog.GetErgebnis()->IsInDataBase());
+        EXPECT_TRUE(dialog.GetErgebnis()->IsModified());
+    }
+    CDlgCircSegm abgebrochen(nullptr, bereich, pKreis);
+    BedieneCadDialog(abgebrochen, CDlgCircSegm::IDD, "4", IDCANCEL);
+    EXPECT_EQ(abgebrochen.GetErgebnis(), nullptr);
+}
+
+TEST_F(UiCadStore, CopiesOfALineGoToTheChosenSide)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CFormatSettings metres(kFormatMetres);
+    CTestArbeitsBereich bereich;
+    CRefPointer<CGOCadLine> pLinie =
+        new CGOCadLine(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+    CDlgMultiCopy dialog(nullptr, bereich, pLinie, TRUE);
+    ASSERT_TRUE(dialog.Create(CDlgMultiCopy::IDD));
+    CString abstand;
+    dialog.GetDlgItemText(CDlgMultiCopy::kAbstand, abstand);
+    EXPECT_EQ(abstand.Trim(), CString("0,1000")) << "the distance starts at 0.1";
+    dialog.SetDlgItemText(CDlgMultiCopy::kAnzahl, "3");
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    const CRefObjectArray<CGOCadLine>& kopien = dialog.GetKopien();
+    ASSERT_EQ(kopien.GetSize(), 3);
+    EXPECT_NEAR(kopien.GetAt(kopien.m_nBase + 2)->GetAnfang().y, -0.3, 1e-12);
+    EXPECT_TRUE(kopien.GetAt(kopien.m_nBase)->IsInDataBase());
+    if (dialog.m_hWnd)
+        dialog.DestroyWindow();
+
+    CDlgMultiCopy andere(nullptr, bereich, pLinie, FALSE);
+    ASSERT_TRUE(andere.Create(CDlgMultiCopy::IDD));
+    andere.SetDlgItemText(CDlgMultiCopy::kAbstand, "0,25");
+    andere.SetDlgItemText(CDlgMultiCopy::kAnzahl, "0");
+    andere.SendMessage(WM_COMMAND, IDOK);
+    ASSERT_EQ(andere.GetKopien().GetSize(), 1) << "no copies means one";
+    EXPECT_NEAR(andere.GetKopien().GetAt(andere.GetKopien().m_nBase)->GetAnfang().y, 0.25, 1e-12);
+    if (andere.m_hWnd)
+        andere.DestroyWindow();
 }

@@ -128,22 +128,13 @@ TEST_F(UiDlgValue, PicturesInEveryLanguage)
 {
     Winkel winkel(kPi / 6);
     double a = 1.0, b = 2.0, c = 3.0;
-    for (const char* language : {"", "E", "I"})
-    {
-        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
-        const CString suffix = CString("-") + (*language ? language : "D") + ".png";
-        const auto bild = [&](CDialog& dialog, UINT nIDD, const char* name)
+    InJederSprache(
+        [&](const CString& endung)
         {
-            ASSERT_TRUE(dialog.Create(nIDD));
-            dialog.ShowWindow(SW_SHOW);
-            AfxPumpMessages();
-            EXPECT_TRUE(SaveWindowPicture(&dialog, CString("ui-value-") + name + suffix)) << name;
-            dialog.DestroyWindow();
-        };
-        CDlgValue eins(nullptr, kTitel, 0, kText, kGrad, &winkel);
-        bild(eins, CDlgValue::IDD, "angle");
-        CDlg3Value drei(nullptr, kTitel, 0, kText, 0, &a, kText, 0, &b, kText, 0, &c);
-        bild(drei, CDlg3Value::IDD, "three");
-    }
+            CDlgValue eins(nullptr, kTitel, 0, kText, kGrad, &winkel);
+            EXPECT_TRUE(DialogBild(eins, CDlgValue::IDD, "ui-value-angle" + endung));
+            CDlg3Value drei(nullptr, kTitel, 0, kText, 0, &a, kText, 0, &b, kText, 0, &c);
+            EXPECT_TRUE(DialogBild(drei, CDlg3Value::IDD, "ui-value-three" + endung));
+        });
 }
 } // namespace ui_dlg_value_test

@@ -169,27 +169,20 @@ double CGOCadRectangle::GetHoehe() const { return GetEcke(2).Abstand(GetEcke(3))
 
 BOOL CGOCadRectangle::IstBezugspunkt(const CPunkt& p) const { return GleicherPunkt(p, GetBezugspunkt()); }
 
-void CGOCadRectangle::SetBreite(double dBreite)
+void CGOCadRectangle::SetMass(double dMass, int a0, int b0, int a1, int b1)
 {
-    CPunkt p1 = GetEcke(1), p2 = GetEcke(2), p3 = GetEcke(3), p4 = GetEcke(4);
-    const CPunkt u = Richtung(p1, p2);
-    if (IstBezugspunkt(p1) || IstBezugspunkt(p4))
-        p2 = p1 + dBreite * u, p3 = p4 + dBreite * u;
+    CPunkt ecken[] = {GetEcke(1), GetEcke(2), GetEcke(3), GetEcke(4)};
+    const CPunkt u = Richtung(ecken[a0], ecken[b0]);
+    if (IstBezugspunkt(ecken[a0]) || IstBezugspunkt(ecken[a1]))
+        ecken[b0] = ecken[a0] + dMass * u, ecken[b1] = ecken[a1] + dMass * u;
     else
-        p4 = p3 - dBreite * u, p1 = p2 - dBreite * u;
-    SetzeEcken(p1, p2, p3, p4);
+        ecken[a0] = ecken[b0] - dMass * u, ecken[a1] = ecken[b1] - dMass * u;
+    SetzeEcken(ecken[0], ecken[1], ecken[2], ecken[3]);
 }
 
-void CGOCadRectangle::SetHoehe(double dHoehe)
-{
-    CPunkt p1 = GetEcke(1), p2 = GetEcke(2), p3 = GetEcke(3), p4 = GetEcke(4);
-    const CPunkt u = Richtung(p1, p4);
-    if (IstBezugspunkt(p1) || IstBezugspunkt(p2))
-        p4 = p1 + dHoehe * u, p3 = p2 + dHoehe * u;
-    else
-        p1 = p4 - dHoehe * u, p2 = p3 - dHoehe * u;
-    SetzeEcken(p1, p2, p3, p4);
-}
+void CGOCadRectangle::SetBreite(double dBreite) { SetMass(dBreite, 0, 1, 3, 2); }
+
+void CGOCadRectangle::SetHoehe(double dHoehe) { SetMass(dHoehe, 0, 3, 1, 2); }
 
 CPunkt CGOCadRectangle::GetMittelpunkt() const { return 0.5 * (Bild(GetEcke(1)) + Bild(GetEcke(3))); }
 

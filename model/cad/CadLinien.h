@@ -81,6 +81,9 @@ public:
 
 private:
     void SetzeEcken(const CPunkt& p1, const CPunkt& p2, const CPunkt& p3, const CPunkt& p4);
+    // The sides from corner a0 to b0 and from a1 to b1 (indices 0 to 3) get the length; the side
+    // a0-a1 stays when it holds A, else the side b0-b1.
+    void SetMass(double dMass, int a0, int b0, int a1, int b1);
     BOOL IstBezugspunkt(const CPunkt& p) const;
 };
 DECLARE_RUNTIME_CLASS_OF(CGOCadRectangle)

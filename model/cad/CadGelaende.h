@@ -10,7 +10,7 @@ class CGOCadGelaende : public CGOCadObj
 {
     DECLARE_SERIAL(CGOCadGelaende)
 public:
-    static constexpr UINT kMenue = 5935;
+    static constexpr UINT kMenue = IDR_CAD_GELAENDE;
     static constexpr WORD kStift = 55;
     static constexpr WORD kLayer = 49;
     enum EForm

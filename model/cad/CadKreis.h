@@ -8,7 +8,7 @@ class CGOCadCircle : public CGOCadObj
 {
     DECLARE_SERIAL(CGOCadCircle)
 public:
-    static constexpr UINT kMenue = 5925;
+    static constexpr UINT kMenue = IDR_CAD_KREIS;
 
     CGOCadCircle() = default;
     CGOCadCircle(const CGOCadCircle& quelle) : CGOCadObj(quelle) {}
@@ -41,7 +41,7 @@ class CGOCadPlane : public CGOCadPolyline
 {
     DECLARE_SERIAL(CGOCadPlane)
 public:
-    static constexpr UINT kMenue = 5934;
+    static constexpr UINT kMenue = IDR_CAD_FLAECHE;
 
     CGOCadPlane() = default;
     CGOCadPlane(int nAnzahl, CObjPunkt* const* ppPunkte, WORD wStift, WORD wLayer, const CZeichenBereich* pBereich,

@@ -9,7 +9,7 @@ class CGOCadLine : public CGOCadObj
 {
     DECLARE_SERIAL(CGOCadLine)
 public:
-    static constexpr UINT kMenue = 5923;
+    static constexpr UINT kMenue = IDR_CAD_LINIE;
 
     CGOCadLine() = default;
     CGOCadLine(const CGOCadLine& quelle) : CGOCadObj(quelle) {}
@@ -48,7 +48,7 @@ class CGOCadRectangle : public CGOCadObj
 {
     DECLARE_SERIAL(CGOCadRectangle)
 public:
-    static constexpr UINT kMenue = 5924;
+    static constexpr UINT kMenue = IDR_CAD_RECHTECK;
 
     CGOCadRectangle() = default;
     CGOCadRectangle(const CGOCadRectangle& quelle) : CGOCadObj(quelle) {}
@@ -92,7 +92,7 @@ class CGOCadPolyline : public CGOCadObj
 {
     DECLARE_SERIAL(CGOCadPolyline)
 public:
-    static constexpr UINT kMenue = 5926;
+    static constexpr UINT kMenue = IDR_CAD_POLYLINIE;
 
     CGOCadPolyline() = default;
     CGOCadPolyline(const CGOCadPolyline& quelle) : CGOCadObj(quelle) {}

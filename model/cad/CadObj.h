@@ -13,6 +13,7 @@
 #include "geometry/circles/Kreis.h"
 #include "graphics/objects/GORegion.h"
 #include "platform/base/String.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -40,7 +41,7 @@ public:
         kZentimeter = 2,
         kMillimeter = 3
     };
-    static constexpr UINT kMenue = 5912;
+    static constexpr UINT kMenue = IDR_CAD_OBJEKT;
     // The pick distance is weighted by this, so that a CAD element wins against other objects
     // at the same distance.
     static constexpr double kPickFaktor = 0.99;

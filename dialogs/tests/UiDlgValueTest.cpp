@@ -2,6 +2,7 @@
 // degrees, a Double to the number edit; texts by language id (0 empty); the check box written back
 // on OK only; two and three lengths in the order of their entries; the macro dialogs' members read
 // after the framework's OK; a picture of each in the three languages (ui-value-<dialog>-<language>.png).
+#include "dialogs/graphics/DlgWinkelEingabe.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "geometry/NumberFunctions.h"
@@ -124,6 +125,35 @@ TEST_F(UiDlgValue, LengthsComeBackInTheOrderOfTheirEntries)
     EXPECT_EQ(static_cast<double>(vier.m_Werte[2]), 2.0) << "read after the framework's OK";
 }
 
+class CEmpfaenger : public CWinkelEmpfaenger
+{
+public:
+    void SetWinkel(double dWinkel) override { m_Winkel.push_back(dWinkel); }
+    std::vector<double> m_Winkel;
+};
+
+TEST_F(UiDlgValue, TheAngleDisplayTakesTheTypedAngleOnOkOnly)
+{
+    CEmpfaenger empfaenger;
+    CGoiWinkel anzeige(nullptr, &empfaenger, CPunkt(0, 0, 0), kPi / 6, 0, 34, 0x80);
+    CDlgWinkelEingabe abgebrochen(nullptr, anzeige);
+    Bediene(abgebrochen, CDlgValue::IDD, {{CDlgValue::kEdit, "45"}}, IDCANCEL,
+            [&]
+            {
+                EXPECT_EQ(Text(abgebrochen, 0), CString("Angle input"));
+                EXPECT_EQ(Text(abgebrochen, CDlgValue::kText), CString("Angle:"));
+                EXPECT_TRUE(abgebrochen.IstWinkel());
+            });
+    EXPECT_EQ(anzeige.GetWinkel(), kPi / 6);
+    EXPECT_TRUE(empfaenger.m_Winkel.empty()) << "Cancel leaves the receiver untouched";
+
+    CDlgWinkelEingabe dialog(nullptr, anzeige);
+    Bediene(dialog, CDlgValue::IDD, {{CDlgValue::kEdit, "45"}}, IDOK);
+    EXPECT_NEAR(anzeige.GetWinkel(), kPi / 4, 1e-12);
+    ASSERT_EQ(empfaenger.m_Winkel.size(), 1u);
+    EXPECT_NEAR(empfaenger.m_Winkel[0], kPi / 4, 1e-12);
+}
+
 TEST_F(UiDlgValue, PicturesInEveryLanguage)
 {
     Winkel winkel(kPi / 6);
@@ -135,6 +165,9 @@ TEST_F(UiDlgValue, PicturesInEveryLanguage)
             EXPECT_TRUE(DialogBild(eins, CDlgValue::IDD, "ui-value-angle" + endung));
             CDlg3Value drei(nullptr, kTitel, 0, kText, 0, &a, kText, 0, &b, kText, 0, &c);
             EXPECT_TRUE(DialogBild(drei, CDlg3Value::IDD, "ui-value-three" + endung));
+            CGoiWinkel anzeige(nullptr, nullptr, CPunkt(0, 0, 0), kPi / 6, 0, 34, 0x80);
+            CDlgWinkelEingabe eingabe(nullptr, anzeige);
+            EXPECT_TRUE(DialogBild(eingabe, CDlgValue::IDD, "ui-value-angle-input" + endung));
         });
 }
 } // namespace ui_dlg_value_test

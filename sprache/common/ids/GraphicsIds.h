@@ -113,6 +113,10 @@
 #define ID_CAD_SCHLIESSEN 20172
 #define ID_CAD_AUFLOESEN 20173
 #define ID_CAD_TEILEN 20174
+// The typed angle of an angle display: the title, the label and the degree sign.
+#define IDS_WINKEL_EINGABE 13404
+#define IDS_WINKEL_TEXT 13405
+#define IDS_GRAD 13098
 // The small dialogs of the CAD elements: a circle into lines, copies of a line.
 #define IDD_CAD_KREISTEILUNG 30875
 #define IDD_CAD_MEHRFACHKOPIE 554

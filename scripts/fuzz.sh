@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [--keep] [seconds per target] [target ...]     (300 s and every target by default)
 #
 # Targets: projectfile archive decompress (core), ini resources (platform), pictures picturefiles
-# (platform/gdi), numbers (values), messdatei (model: the measurement file).
+# (platform/gdi), numbers (values), messdatei dxf (model: the measurement file, drawing-exchange files).
 # Each run starts from the target's kept corpus, <folder>/tests/data/fuzz/<target>, which the
 # folder's test executable replays, and from its working corpus in build-fuzz/corpus/<target>.
 # Every crash is copied into the kept corpus as it was found (crash-, leak-, timeout- or oom- and
@@ -27,9 +27,9 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
 fi
 declare -A folder=([projectfile]=core [archive]=core [decompress]=core [ini]=platform [pictures]=platform/gdi
                    [picturefiles]=platform/gdi [resources]=platform [numbers]=values
-                   [messdatei]=model)
+                   [messdatei]=model [dxf]=model)
 targets=("$@")
-((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers messdatei)
+((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers messdatei dxf)
 for t in "${targets[@]}"; do
   [ -n "${folder[$t]:-}" ] || { echo "fuzz: no target $t" >&2; exit 2; }
 done

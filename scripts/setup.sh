@@ -12,6 +12,8 @@ packages=(
   clang-format
   ncompress
   python3
+  # Writes the drawing-exchange files the DXF reader's tests read (tests only).
+  python3-ezdxf
 )
 
 missing=()

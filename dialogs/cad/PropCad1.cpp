@@ -35,7 +35,7 @@ BOOL CPropCad1::OnInitDialog()
         m_Layer.AddString("");
     m_nLetzterLayer = CLayerComboBox::IndexVon(m_pObjekt->GetLayer());
     m_Layer.SetCurSel(m_nLetzterLayer);
-    CheckDlgButton(kReferenzpunkt, m_pObjekt->GetReferenzpunktZeichnen().m_Value != 0);
+    CheckDlgButton(kReferenzpunkt, m_pObjekt->GetMarkierung().m_Value != 0);
     return TRUE;
 }
 
@@ -64,7 +64,7 @@ void CPropCad1::OnOK()
     const int nLayer = m_Layer.GetCurSel();
     if (nLayer >= 0 && !CLayerComboBox::IstUeberschrift(nLayer))
         m_pObjekt->GetGraphObjDaten()->m_Layer = static_cast<WORD>(CLayerComboBox::kTabelle[nLayer]);
-    m_pObjekt->SetReferenzpunktZeichnen(Int(IsDlgButtonChecked(kReferenzpunkt) ? 1 : 0));
-    CheckDlgButton(kReferenzpunkt, m_pObjekt->GetReferenzpunktZeichnen().m_Value != 0);
+    m_pObjekt->SetMarkierung(Int(IsDlgButtonChecked(kReferenzpunkt) ? 1 : 0));
+    CheckDlgButton(kReferenzpunkt, m_pObjekt->GetMarkierung().m_Value != 0);
     CPropertyPage::OnOK();
 }

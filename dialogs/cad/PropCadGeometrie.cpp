@@ -17,6 +17,14 @@ template <std::size_t N> void Aktiviere(CWnd& seite, const int (&ids)[N], BOOL b
         if (CWnd* pFeld = seite.GetDlgItem(nId))
             pFeld->EnableWindow(bAn);
 }
+
+// The circle element's arc; the null-reference exception without one.
+CKreis& BogenVon(const CGOCadCircle& kreis)
+{
+    CRefPointer<CKreis> pBogen;
+    kreis.GetKreis(pBogen);
+    return *pBogen.operator->();
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropCad6, CPropertyPage)
@@ -25,8 +33,8 @@ ON_BN_CLICKED(CPropCad6::kRechteck, &CPropCad6::OnRechteck)
 END_MESSAGE_MAP()
 
 CPropCad6::CPropCad6(CRefPointer<CGOCadGelaende> pGelaende)
-    : CPropertyPage(IDD), m_nSchraffur(pGelaende->m_nSchraffur), m_nForm(pGelaende->m_nForm),
-      m_dBreite(pGelaende->m_dBreite), m_dUnterkante(pGelaende->m_dUnterkante), m_pGelaende(std::move(pGelaende))
+    : CPropertyPage(IDD), m_nSchraffur(pGelaende->GetHatch()), m_nForm(pGelaende->GetForm()),
+      m_dBreite(pGelaende->GetBreite()), m_dUnterkante(pGelaende->GetUnterkante()), m_pGelaende(std::move(pGelaende))
 {
 }
 
@@ -96,7 +104,7 @@ CPropCad7::CPropCad7(CRefPointer<CGOCadCircle> pKreis) : CPropertyPage(IDD), m_p
 BOOL CPropCad7::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    const CKreis& kreis = m_pKreis->GetKreis();
+    const CKreis& kreis = BogenVon(*m_pKreis);
     m_RadiusEdit.AttachToDlgItem(kRadius, this, Double(kreis.GetRadius()), nullptr);
     m_StartEdit.AttachToDlgItem(kStart, this, Winkel(kreis.GetStartwinkel()), nullptr);
     m_EndeEdit.AttachToDlgItem(kEnde, this, Winkel(0.0), nullptr);
@@ -108,14 +116,14 @@ BOOL CPropCad7::OnInitDialog()
 
 void CPropCad7::ZeigeEndeUndLaenge()
 {
-    const CKreis& kreis = m_pKreis->GetKreis();
+    const CKreis& kreis = BogenVon(*m_pKreis);
     m_EndeEdit.SetWert(Winkel(NormalizeAngle(kreis.GetStartwinkel() + kreis.GetBogenwinkel())), TRUE);
     m_BogenlaengeEdit.SetWert(Double(kreis.GetBogenwinkel() * kreis.GetRadius()), TRUE);
 }
 
 void CPropCad7::SetzeBogen(double dRadius, double dStart, double dBogen)
 {
-    CKreis& kreis = m_pKreis->GetKreis();
+    CKreis& kreis = BogenVon(*m_pKreis);
     if (dRadius == kreis.GetRadius() && dStart == kreis.GetStartwinkel() && dBogen == kreis.GetBogenwinkel())
         return;
     kreis.SetzeBogen(kreis.GetMittelpunkt(), dStart, dBogen, dRadius);
@@ -128,7 +136,7 @@ void CPropCad7::OnRadius()
 {
     Double radius;
     m_RadiusEdit.GetWert(&radius);
-    const CKreis& kreis = m_pKreis->GetKreis();
+    const CKreis& kreis = BogenVon(*m_pKreis);
     SetzeBogen(radius.m_Value, kreis.GetStartwinkel(), kreis.GetBogenwinkel());
 }
 
@@ -136,7 +144,7 @@ void CPropCad7::OnStart()
 {
     Winkel start;
     m_StartEdit.GetWert(&start);
-    const CKreis& kreis = m_pKreis->GetKreis();
+    const CKreis& kreis = BogenVon(*m_pKreis);
     SetzeBogen(kreis.GetRadius(), start.m_Value, kreis.GetBogenwinkel());
 }
 
@@ -144,7 +152,7 @@ void CPropCad7::OnGesamt()
 {
     Winkel gesamt;
     m_GesamtEdit.GetWert(&gesamt);
-    const CKreis& kreis = m_pKreis->GetKreis();
+    const CKreis& kreis = BogenVon(*m_pKreis);
     SetzeBogen(kreis.GetRadius(), kreis.GetStartwinkel(), gesamt.m_Value);
 }
 

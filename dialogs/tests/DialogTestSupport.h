@@ -4,12 +4,16 @@
 #pragma once
 
 #include "platform/base/MessageBox.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowPicture.h"
 #include "platform/res/DialogTemplate.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "values/ValueSettings.h"
 #include "values/target/EditCallback.h"
 
+#include <functional>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -144,3 +148,27 @@ private:
     }
     static inline CShownBoxes* s_pCurrent = nullptr;
 };
+
+// Runs the body once with each language library, German, English and Italian, handing it the end
+// of the picture names of that language ("-D.png", "-E.png", "-I.png").
+inline void InJederSprache(const std::function<void(const CString& endung)>& body)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        body(CString("-") + (*language ? language : "D") + ".png");
+    }
+}
+
+// Opens the dialog modeless from its template, shows it, leaves its picture under the name and
+// closes it again.
+inline bool DialogBild(CDialog& dialog, UINT nIDD, const CString& name)
+{
+    if (!dialog.Create(nIDD))
+        return false;
+    dialog.ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+    const bool bGespeichert = SaveWindowPicture(&dialog, name);
+    dialog.DestroyWindow();
+    return bGespeichert;
+}

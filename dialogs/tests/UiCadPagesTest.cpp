@@ -1,13 +1,17 @@
 // The pages of the CAD objects: the pen and layer of the object chosen in the lists, headings that
 // cannot be chosen, a pen of its own colour and a layer outside the list kept on OK; the terrain's
 // width in millimetres; the arc changed as soon as an edit is left, and marked changed; a picture
-// of each page in the three languages (ui-cad-<page>-<language>.png).
+// of each page in the three languages (ui-cad-<page>-<language>.png). The small dialogs: a circle
+// broken into the typed number of pieces (clamped to 2..50), copies of a line at the typed distance,
+// both added to the store on OK and nothing on Cancel, with their pictures too.
 #include "core/ProgramExceptions.h"
 #include "core/tests/StoreFixture.h"
+#include "dialogs/cad/DlgCadTeilung.h"
 #include "dialogs/cad/PropCad1.h"
 #include "dialogs/cad/PropCadGeometrie.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/tests/TestArbeitsBereich.h"
 #include "values/numbers/Units.h"
 #include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -82,13 +86,30 @@ protected:
         StoreTest::SetUp();
     }
 };
+// Runs a CAD dialog modeless: the number typed, then OK or Cancel as the user presses it.
+void BedieneCadDialog(CDlgTamrol& dialog, UINT nIDD, const char* pszAnzahl, UINT nKnopf)
+{
+    ASSERT_TRUE(dialog.Create(nIDD));
+    if (pszAnzahl)
+        dialog.SetDlgItemText(CDlgCircSegm::kAnzahl, pszAnzahl);
+    dialog.SendMessage(WM_COMMAND, nKnopf);
+    if (dialog.m_hWnd)
+        dialog.DestroyWindow();
+}
+// The arc of a circle element.
+const CKreis& Bogen(const CGOCadCircle& kreis)
+{
+    CRefPointer<CKreis> pBogen;
+    kreis.GetKreis(pBogen);
+    return *pBogen.operator->();
+}
 } // namespace
 
 TEST_F(UiCadPages, ListsShowThePenAndLayerOfTheObject)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     CRefPointer<CGOCadObj> pObjekt = Objekt(12, 1);
-    pObjekt->SetReferenzpunktZeichnen(Int(1));
+    pObjekt->SetMarkierung(Int(1));
     SSeite s(pObjekt);
     ASSERT_NE(s.seite.m_hWnd, nullptr);
     EXPECT_EQ(s.seite.GetStiftListe().GetCount(), 67);
@@ -112,7 +133,7 @@ TEST_F(UiCadPages, ListsShowThePenAndLayerOfTheObject)
     s.sheet.PressButton(IDOK);
     EXPECT_EQ(pObjekt->GetStift(), 30);
     EXPECT_EQ(pObjekt->GetLayer(), 6) << "entry 16 is layer 6";
-    EXPECT_EQ(pObjekt->GetReferenzpunktZeichnen().m_Value, 0);
+    EXPECT_EQ(pObjekt->GetMarkierung().m_Value, 0);
 }
 
 TEST_F(UiCadPages, OwnColourAndUnlistedLayerSurviveOk)
@@ -139,10 +160,8 @@ TEST_F(UiCadPages, TerrainWidthIsShownInMillimetresAndHandedBackInMetres)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     CFormatSettings metres(kFormatMetres);
-    CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende;
-    pGelaende->m_dBreite = 0.0255;
-    pGelaende->m_dUnterkante = -1.5;
-    pGelaende->m_nSchraffur = 3;
+    CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende(nullptr);
+    pGelaende->BaueGelaende(nullptr, nullptr, CGOCadGelaende::kBand, 3, 0.0255, -1.5);
     TSeiteImSheet<CPropCad6, CGOCadGelaende> s(pGelaende);
     EXPECT_STREQ(TextOf(s.seite, CPropCad6::kBreite), "25") << "whole millimetres, cut off";
     EXPECT_TRUE(s.seite.IsDlgButtonChecked(CPropCad6::kLinie));
@@ -162,27 +181,27 @@ TEST_F(UiCadPages, TerrainWidthIsShownInMillimetresAndHandedBackInMetres)
     EXPECT_EQ(s.seite.m_nForm, 1);
     EXPECT_EQ(s.seite.m_nSchraffur, 3);
     EXPECT_DOUBLE_EQ(s.seite.m_dUnterkante, -1.5);
-    EXPECT_DOUBLE_EQ(pGelaende->m_dBreite, 0.0255) << "the caller applies the results";
+    EXPECT_DOUBLE_EQ(pGelaende->GetBreite(), 0.0255) << "the caller applies the results";
 }
 
 TEST_F(UiCadStore, ArcChangesAtOnceAndIsMarkedChanged)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     CFormatSettings metres(kFormatMetres);
-    CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle;
-    pKreis->GetKreis().SetzeBogen(CPunkt(1, 2, 0), 350.0 * kPi / 180.0, 20.0 * kPi / 180.0, 2.0);
+    CRefPointer<CGOCadCircle> pKreis =
+        new CGOCadCircle(CPunkt(1, 2, 0), 350.0 * kPi / 180.0, 20.0 * kPi / 180.0, 2.0, 0, 1, nullptr, 0x580, 0);
     Stored(pKreis.operator CGOCadCircle*());
     pKreis->SetModified(FALSE);
     TSeiteImSheet<CPropCad7, CGOCadCircle> s(pKreis);
     EXPECT_STREQ(TextOf(s.seite, CPropCad7::kEnde), "10,000") << "350° + 20° ends at 10°";
 
     Eingabe(s.seite, CPropCad7::kGesamt, "30");
-    EXPECT_NEAR(pKreis->GetKreis().GetBogenwinkel(), 30.0 * kPi / 180.0, 1e-9);
+    EXPECT_NEAR(Bogen(*pKreis).GetBogenwinkel(), 30.0 * kPi / 180.0, 1e-9);
     EXPECT_STREQ(TextOf(s.seite, CPropCad7::kEnde), "20,000");
     Eingabe(s.seite, CPropCad7::kRadius, "3");
-    EXPECT_DOUBLE_EQ(pKreis->GetKreis().GetRadius(), 3.0);
+    EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetRadius(), 3.0);
     s.sheet.PressButton(IDCANCEL);
-    EXPECT_DOUBLE_EQ(pKreis->GetKreis().GetRadius(), 3.0) << "what an edit changed stays after Cancel";
+    EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetRadius(), 3.0) << "what an edit changed stays after Cancel";
     EXPECT_TRUE(pKreis->IsModified()) << "and the project knows it changed";
 }
 
@@ -202,13 +221,76 @@ TEST_F(UiCadPages, PicturesInEveryLanguage)
         };
         SSeite stift(Objekt(3, 9));
         bild(stift.sheet, "pen-layer");
-        CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende;
-        pGelaende->m_dBreite = 0.02;
+        CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende(nullptr);
+        pGelaende->BaueGelaende(nullptr, nullptr, CGOCadGelaende::kBand, 30, 0.02, -3.0);
         TSeiteImSheet<CPropCad6, CGOCadGelaende> gelaende(pGelaende);
         bild(gelaende.sheet, "terrain");
-        CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle;
-        pKreis->GetKreis().SetzeBogen(CPunkt(0, 0, 0), 0.0, kPi / 2, 1.5);
+        CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle(CPunkt(0, 0, 0), 0.0, kPi / 2, 1.5, 0, 1, nullptr, 0x580, 0);
         TSeiteImSheet<CPropCad7, CGOCadCircle> bogen(pKreis);
         bild(bogen.sheet, "arc");
+        CTestArbeitsBereich bereich;
+        CDlgCircSegm teilung(nullptr, bereich, pKreis);
+        EXPECT_TRUE(DialogBild(teilung, CDlgCircSegm::IDD, "ui-cad-partition" + suffix));
+        CRefPointer<CGOCadLine> pLinie =
+            new CGOCadLine(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+        CDlgMultiCopy kopien(nullptr, bereich, pLinie, TRUE);
+        EXPECT_TRUE(DialogBild(kopien, CDlgMultiCopy::IDD, "ui-cad-copies" + suffix));
     }
+}
+
+TEST_F(UiCadStore, APartitionedCircleIsAddedAsAPolyline)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CTestArbeitsBereich bereich;
+    CRefPointer<CGOCadCircle> pKreis =
+        new CGOCadCircle(CPunkt(0, 0, 0), 1.0, 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+    struct Case
+    {
+        const char* pszAnzahl;
+        int nTeile;
+    };
+    for (const Case& c : {Case{nullptr, 2}, Case{"4", 4}, Case{"1", 2}, Case{"60", 50}})
+    {
+        CDlgCircSegm dialog(nullptr, bereich, pKreis);
+        BedieneCadDialog(dialog, CDlgCircSegm::IDD, c.pszAnzahl, IDOK);
+        ASSERT_NE(dialog.GetErgebnis(), nullptr) << (c.pszAnzahl ? c.pszAnzahl : "as opened");
+        EXPECT_EQ(dialog.GetErgebnis()->GetKanten().GetSize(), c.nTeile);
+        EXPECT_TRUE(dialog.GetErgebnis()->IsInDataBase());
+        EXPECT_TRUE(dialog.GetErgebnis()->IsModified());
+    }
+    CDlgCircSegm abgebrochen(nullptr, bereich, pKreis);
+    BedieneCadDialog(abgebrochen, CDlgCircSegm::IDD, "4", IDCANCEL);
+    EXPECT_EQ(abgebrochen.GetErgebnis(), nullptr);
+}
+
+TEST_F(UiCadStore, CopiesOfALineGoToTheChosenSide)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CFormatSettings metres(kFormatMetres);
+    CTestArbeitsBereich bereich;
+    CRefPointer<CGOCadLine> pLinie =
+        new CGOCadLine(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+    CDlgMultiCopy dialog(nullptr, bereich, pLinie, TRUE);
+    ASSERT_TRUE(dialog.Create(CDlgMultiCopy::IDD));
+    CString abstand;
+    dialog.GetDlgItemText(CDlgMultiCopy::kAbstand, abstand);
+    EXPECT_EQ(abstand.Trim(), CString("0,1000")) << "the distance starts at 0.1";
+    dialog.SetDlgItemText(CDlgMultiCopy::kAnzahl, "3");
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    const CRefObjectArray<CGOCadLine>& kopien = dialog.GetKopien();
+    ASSERT_EQ(kopien.GetSize(), 3);
+    EXPECT_NEAR(kopien.GetAt(kopien.m_nBase + 2)->GetAnfang().y, -0.3, 1e-12);
+    EXPECT_TRUE(kopien.GetAt(kopien.m_nBase)->IsInDataBase());
+    if (dialog.m_hWnd)
+        dialog.DestroyWindow();
+
+    CDlgMultiCopy andere(nullptr, bereich, pLinie, FALSE);
+    ASSERT_TRUE(andere.Create(CDlgMultiCopy::IDD));
+    andere.SetDlgItemText(CDlgMultiCopy::kAbstand, "0,25");
+    andere.SetDlgItemText(CDlgMultiCopy::kAnzahl, "0");
+    andere.SendMessage(WM_COMMAND, IDOK);
+    ASSERT_EQ(andere.GetKopien().GetSize(), 1) << "no copies means one";
+    EXPECT_NEAR(andere.GetKopien().GetAt(andere.GetKopien().m_nBase)->GetAnfang().y, 0.25, 1e-12);
+    if (andere.m_hWnd)
+        andere.DestroyWindow();
 }

@@ -9,3 +9,7 @@
 // The bytes as a measurement file: refused with a file exception, or read into records that are
 // written back and read again to the same bytes.
 bool FuzzMessdatei(std::span<const std::uint8_t> data);
+
+// The bytes as a drawing-exchange file: refused with the archive's exception, or read with every
+// piece finite.
+bool FuzzDxf(std::span<const std::uint8_t> data);

@@ -205,3 +205,34 @@
 #define IDB_MARKER_K_GT 371
 #define IDB_MARKER_K_GM 372
 #define IDB_MARKER_K_GB 373
+
+// The value entry dialogs: one value (with a check box), two or three lengths, and the three and
+// four lengths of the macro dialogs derived from them.
+#define IDD_VALUE 124
+#define IDD_VALUE_CHECK 30789
+#define IDD_VALUE2 198
+#define IDD_VALUE3_LAENGEN 30828
+#define IDD_VALUE3 135
+#define IDD_VALUE4 219
+#define IDC_VALUE_GRUPPE 1648
+#define IDC_VALUE_TEXT1 1446
+#define IDC_VALUE_EDIT1 1447
+#define IDC_VALUE_EINHEIT1 1448
+#define IDC_VALUE_TEXT2 1450
+#define IDC_VALUE_EDIT2 1449
+#define IDC_VALUE_EINHEIT2 1451
+#define IDC_VALUE_TEXT3 1453
+#define IDC_VALUE_EDIT3 1452
+#define IDC_VALUE_CHECK 1229
+#define IDC_VALUEN_EDIT1 1038
+#define IDC_VALUEN_EINHEIT1 1018
+#define IDC_VALUEN_TEXT2 6001
+#define IDC_VALUEN_EDIT2 1041
+#define IDC_VALUEN_EINHEIT2 1022
+#define IDC_VALUEN_TEXT3 1739
+#define IDC_VALUEN_EDIT3 1042
+#define IDC_VALUEN_EINHEIT3 1026
+#define IDC_VALUE4_EINHEIT3 1028
+#define IDC_VALUE4_TEXT4 1740
+#define IDC_VALUE4_EDIT4 1026
+#define IDC_VALUE4_EINHEIT4 1032

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth poppler-utils
   clang-format
   ncompress
-  python3
+  python3 python3-pil
 )
 
 missing=()

@@ -1,0 +1,221 @@
+// The hidden-line view: what a nearer face hides of a farther one, coplanar faces, the broken edges
+// of faces turned away, the lines where bodies pass through each other, and the output objects.
+#include "drawings/hidden/Hide.h"
+#include "geometry/tests/FlaecheTestHilfen.h"
+#include "geometry/tests/KoerperTestHilfen.h"
+#include "graphics/objects/GOIntervallKante.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace hide_test
+{
+// The view from above: screen axes x and y, depth z toward the viewer.
+CHide Draufsicht(BOOL bRueckseiten = FALSE, DWORD dwFlags = 0)
+{
+    return CHide(CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), TRUE, dwFlags, bRueckseiten, FALSE);
+}
+
+using Ende = std::pair<long, long>;
+using Stueck = std::pair<Ende, Ende>;
+
+Ende InMillimetern(double x, double y)
+{
+    return {std::lround(x * 1000), std::lround(y * 1000)};
+}
+
+// The visible pieces of the result's solid (broken) edges in millimetres, ends in ascending order,
+// sorted.
+std::vector<Stueck> Stuecke(const CHide& hide, BOOL bDurchgezogen = TRUE)
+{
+    std::vector<Stueck> stuecke;
+    for (const CRefPointer<CHideIntervallKante>& r : hide.GetErgebnis())
+    {
+        if (r->IsDurchgezogen() != bDurchgezogen)
+            continue;
+        for (POSITION pos = r->GetIntervalle().GetHeadPosition(); pos;)
+        {
+            const CIntervall* i = r->GetIntervalle().GetNext(pos);
+            const CPunkt pa = r->GetPunkt(i->m_anfang), pb = r->GetPunkt(i->m_ende);
+            const Ende a = InMillimetern(pa.x, pa.y), b = InMillimetern(pb.x, pb.y);
+            stuecke.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    }
+    std::sort(stuecke.begin(), stuecke.end());
+    return stuecke;
+}
+
+// The four sides of the unit square at (x0, y0).
+std::vector<Stueck> Quadrat(double x0, double y0)
+{
+    const Ende a = InMillimetern(x0, y0), b = InMillimetern(x0 + 1, y0), c = InMillimetern(x0 + 1, y0 + 1),
+               d = InMillimetern(x0, y0 + 1);
+    return {{a, b}, {a, d}, {d, c}, {b, c}};
+}
+
+std::vector<Stueck> Sortiert(std::vector<Stueck> stuecke)
+{
+    std::sort(stuecke.begin(), stuecke.end());
+    return stuecke;
+}
+
+// The farther square's edges are hidden exactly where the nearer one lies over them; the nearer
+// square stays whole.
+TEST(Hide, ANearerSquareHidesTheOverlapOfAFartherOne)
+{
+    CHide hide = Draufsicht();
+    const CRefPointer<CFlaeche> fern = Rechteck(0, 0, 1, 1, 0);
+    const CRefPointer<CFlaeche> nah = Rechteck(0.5, 0, 1.5, 1, 1);
+    ASSERT_TRUE(hide.AddFlaeche(fern, nullptr));
+    ASSERT_TRUE(hide.AddFlaeche(nah, nullptr));
+    EXPECT_EQ(hide.GetFlaechen().front()->pFlaeche, static_cast<CFlaeche*>(nah)) << "the nearer face first";
+    ASSERT_EQ(hide.Berechne(), 1);
+    std::vector<Stueck> erwartet = Quadrat(0.5, 0);
+    erwartet.push_back({{0, 0}, {0, 1000}});
+    erwartet.push_back({{0, 0}, {500, 0}});
+    erwartet.push_back({{0, 1000}, {500, 1000}});
+    EXPECT_EQ(Stuecke(hide), Sortiert(erwartet));
+}
+
+TEST(Hide, CoplanarSquaresHideNothing)
+{
+    CHide hide = Draufsicht();
+    const CRefPointer<CFlaeche> a = Rechteck(0, 0, 1, 1, 0);
+    const CRefPointer<CFlaeche> b = Rechteck(0.5, 0, 1.5, 1, 0);
+    hide.AddFlaeche(a, nullptr);
+    hide.AddFlaeche(b, nullptr);
+    ASSERT_EQ(hide.Berechne(), 1);
+    std::vector<Stueck> erwartet = Quadrat(0, 0);
+    const std::vector<Stueck> zweites = Quadrat(0.5, 0);
+    erwartet.insert(erwartet.end(), zweites.begin(), zweites.end());
+    EXPECT_EQ(Stuecke(hide), Sortiert(erwartet));
+}
+
+// A face wholly behind another is dropped with all its edges.
+TEST(Hide, AWhollyHiddenFaceIsDropped)
+{
+    CHide hide = Draufsicht();
+    const CRefPointer<CFlaeche> fern = Rechteck(0.25, 0.25, 0.75, 0.75, 0);
+    const CRefPointer<CFlaeche> nah = Rechteck(0, 0, 1, 1, 1);
+    hide.AddFlaeche(fern, nullptr);
+    hide.AddFlaeche(nah, nullptr);
+    hide.Berechne();
+    EXPECT_EQ(hide.GetFlaechen().size(), 1u);
+    EXPECT_EQ(Stuecke(hide), Sortiert(Quadrat(0, 0)));
+}
+
+// The edges of a box's faces turned away come out once each as broken lines, never hidden, and
+// only with the option.
+TEST(Hide, BackFacesGiveBrokenEdgesOnlyWithTheOption)
+{
+    const Koerper quader = Quader(CPunkt(0, 0, 0), 1, 1, 1);
+    for (const BOOL bRueckseiten : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bRueckseiten);
+        CHide hide = Draufsicht(bRueckseiten);
+        int nGenommen = 0;
+        for (int i = 1; i <= quader->GetAnzahlFlaechen(); ++i)
+            nGenommen += hide.AddFlaeche(quader->GetFlaeche(i), nullptr) ? 1 : 0;
+        EXPECT_EQ(nGenommen, bRueckseiten ? 6 : 1);
+        hide.Berechne();
+        const std::vector<Stueck> gebrochen = Stuecke(hide, FALSE);
+        if (!bRueckseiten)
+        {
+            EXPECT_TRUE(gebrochen.empty());
+            continue;
+        }
+        // The bottom and the four sides share eight edges; seen from above the sides collapse.
+        EXPECT_EQ(gebrochen.size(), 8u);
+        EXPECT_EQ(std::set<Stueck>(gebrochen.begin(), gebrochen.end()).size(), 8u) << "each once";
+        for (const CRefPointer<CHideIntervallKante>& r : hide.GetErgebnis())
+            if (!r->IsDurchgezogen())
+            {
+                EXPECT_NEAR(r->GetIntervalle().GetHead()->m_ende - r->GetIntervalle().GetHead()->m_anfang,
+                            r->GetLaenge(), 1e-9)
+                    << "never hidden";
+            }
+    }
+}
+
+// A bar through a block, seen obliquely from the front, left and above: its top and left faces
+// meet the block's front face in two visible lines; faces of one body meet in none.
+TEST(Hide, BodiesPassingThroughEachOtherShowTheirPenetrationLines)
+{
+    const Koerper block = Quader(CPunkt(0, 0, 0), 2, 2, 2);
+    const Koerper stab = Quader(CPunkt(0.5, -1, 0.5), 1, 2, 1);
+    auto einheit = [](double x, double y, double z)
+    {
+        CPunkt p(x, y, z);
+        p.Normiere();
+        return p;
+    };
+    for (const int nKoerper : {1, 2})
+    {
+        SCOPED_TRACE(nKoerper);
+        CHide hide(einheit(1, -1, 0), einheit(1, 1, 2), einheit(-1, -1, 1), TRUE, 0, FALSE, FALSE);
+        for (const Koerper& k : {block, stab})
+            for (int i = 1; i <= k->GetAnzahlFlaechen() && (nKoerper == 2 || k == block); ++i)
+                hide.AddFlaeche(k->GetFlaeche(i), nullptr);
+        hide.Berechne();
+        std::vector<Stueck> linien;
+        for (const CRefPointer<CHideIntervallKante>& r : hide.GetErgebnis())
+            if (r->GetNormaleKreuzRichtung().Betrag() == 0.0)
+            {
+                EXPECT_NEAR(r->GetStart().y, 0.0, 1e-9) << "on the block's front face";
+                EXPECT_NEAR(r->GetLaenge(), 1.0, 1e-9);
+                EXPECT_EQ(r->GetIntervalle().GetCount(), 1) << "in front of everything";
+                const CPunkt a = r->GetStart(), b = r->GetPunkt(r->GetOffset() + r->GetLaenge());
+                linien.emplace_back(std::min(InMillimetern(a.x, a.z), InMillimetern(b.x, b.z)),
+                                    std::max(InMillimetern(a.x, a.z), InMillimetern(b.x, b.z)));
+            }
+        if (nKoerper == 1)
+            EXPECT_TRUE(linien.empty());
+        else
+            EXPECT_EQ(Sortiert(linien), Sortiert({{{500, 500}, {500, 1500}}, {{500, 1500}, {1500, 1500}}}));
+    }
+}
+
+TEST(Hide, AnInertViewTakesNothingAndOutputsNothing)
+{
+    CHide hide(CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), FALSE, 0, TRUE, FALSE);
+    const CRefPointer<CFlaeche> f = Rechteck(0, 0, 1, 1);
+    EXPECT_FALSE(hide.AddFlaeche(f, nullptr));
+    EXPECT_EQ(hide.Berechne(), 0);
+    CGraphObjArray ausgabe;
+    hide.Ausgeben(ausgabe);
+    EXPECT_EQ(ausgabe.GetSize(), 0);
+}
+
+// A face seen exactly edge-on counts as turned to the viewer only with the area flag, and never
+// hides anything.
+TEST(Hide, AFaceSeenEdgeOn)
+{
+    const CRefPointer<CFlaeche> seitlich = FlaecheAus({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}});
+    EXPECT_FALSE(Draufsicht().AddFlaeche(seitlich, nullptr));
+    CHide hide = Draufsicht(FALSE, CHide::kFlagAuchSeitlich);
+    CHideFlaeche* pFlaeche = hide.AddFlaeche(seitlich, nullptr);
+    ASSERT_TRUE(pFlaeche);
+    EXPECT_EQ(pFlaeche->dTF, 1e18);
+}
+
+TEST(Hide, OutputObjectsCarryTheEdges)
+{
+    CHide hide = Draufsicht();
+    const CRefPointer<CFlaeche> f = Rechteck(0, 0, 1, 1);
+    hide.AddFlaeche(f, nullptr);
+    hide.Berechne();
+    CGraphObjArray ausgabe;
+    hide.Ausgeben(ausgabe);
+    ASSERT_EQ(ausgabe.GetSize(), 4);
+    for (int i = 0; i < ausgabe.GetSize(); ++i)
+    {
+        const auto* pKante = dynamic_cast<const CGO_Intervallkante*>(ausgabe.GetAt(i));
+        ASSERT_TRUE(pKante);
+        EXPECT_EQ(pKante->GetIntervallKante(), static_cast<CHideIntervallKante*>(hide.GetErgebnis()[static_cast<size_t>(i)]));
+    }
+}
+} // namespace hide_test

@@ -1,15 +1,22 @@
 // The hidden-line view: what a nearer face hides of a farther one, coplanar faces, the broken edges
 // of faces turned away, the lines where bodies pass through each other, and the output objects.
+#include "drawings/area/ArbeitsBereich.h"
 #include "drawings/hidden/Hide.h"
+#include "drawings/hidden/HideRechner.h"
+#include "drawings/tests/TestBlatt.h"
+#include "graphics/objects/GOFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/KoerperTestHilfen.h"
 #include "graphics/objects/GOIntervallKante.h"
+#include "model/computation/sets/GesbeLuegenBalken.h"
+#include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace hide_test
@@ -179,6 +186,27 @@ TEST(Hide, BodiesPassingThroughEachOtherShowTheirPenetrationLines)
     }
 }
 
+class CNotierterFortschritt : public CFortschrittsAnzeige
+{
+public:
+    void SetText(const CString& strText) override { m_texte.emplace_back(static_cast<LPCTSTR>(strText)); }
+    std::vector<std::string> m_texte;
+};
+
+TEST(Hide, ProgressCountsTheFaces)
+{
+    CNotierterFortschritt fortschritt;
+    CScopedInstall<CFortschrittsAnzeige> installiert(&fortschritt);
+    ScopedLanguageLibrary sprache("SpracheE.DLL");
+    CHide hide = Draufsicht();
+    const CRefPointer<CFlaeche> a = Rechteck(0, 0, 1, 1, 0), b = Rechteck(0, 0, 1, 1, 1);
+    hide.AddFlaeche(a, nullptr);
+    hide.AddFlaeche(b, nullptr);
+    hide.Berechne();
+    EXPECT_EQ(fortschritt.m_texte,
+              (std::vector<std::string>{"Hidden Lines 0/ 2", "Hidden Lines 1/ 2", "Hidden Lines 2/ 2"}));
+}
+
 TEST(Hide, AnInertViewTakesNothingAndOutputsNothing)
 {
     CHide hide(CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), FALSE, 0, TRUE, FALSE);
@@ -216,6 +244,31 @@ TEST(Hide, OutputObjectsCarryTheEdges)
         const auto* pKante = dynamic_cast<const CGO_Intervallkante*>(ausgabe.GetAt(i));
         ASSERT_TRUE(pKante);
         EXPECT_EQ(pKante->GetIntervallKante(), static_cast<CHideIntervallKante*>(hide.GetErgebnis()[static_cast<size_t>(i)]));
+    }
+}
+// The drawing pipeline's solver: the faces' objects give the output their pens with the first
+// option, pen 0 without.
+TEST(Hide, TheSolverOfTheDrawingsTakesTheAreasViewAndTheFacesObjects)
+{
+    CTestBlatt blatt;
+    const CArbeitsBereich bereich(100, &blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0);
+    CGraphObjArray flaechen;
+    flaechen.Add(new CGOFlaeche(5, 1, Rechteck(0, 0, 1, 1, 0)));
+    flaechen.Add(new CGOFlaeche(7, 1, Rechteck(0.5, 0, 1.5, 1, 1)));
+    for (const int nFarbe : {1, 0})
+    {
+        CHideRechner rechner;
+        CGraphObjArray sichtbar;
+        CVerdecktRechner::Parameter parameter;
+        parameter.nErste = nFarbe;
+        rechner.Berechne(bereich, flaechen, parameter, sichtbar);
+        ASSERT_EQ(sichtbar.GetSize(), 8);
+        std::multiset<WORD> stifte;
+        for (int i = 0; i < sichtbar.GetSize(); ++i)
+            stifte.insert(sichtbar.GetAt(i)->GetStift());
+        const std::multiset<WORD> erwartet =
+            nFarbe ? std::multiset<WORD>{5, 5, 5, 5, 7, 7, 7, 7} : std::multiset<WORD>{0, 0, 0, 0, 0, 0, 0, 0};
+        EXPECT_EQ(stifte, erwartet);
     }
 }
 } // namespace hide_test

@@ -1,9 +1,9 @@
 #include "drawings/hidden/Hide.h"
 
-#include "geometry/ObjKante.h"
+#include "drawings/hidden/HideGeometrie.h"
+
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
-#include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
@@ -18,8 +18,6 @@
 
 namespace
 {
-// The mark of a face edge that no face has taken into its edges yet.
-constexpr int kNichtGenommen = 45;
 // Faces seen this nearly edge-on hide nothing.
 constexpr double kGrenzeTF = 2000.0;
 // A face whose smallest depth lies this far below another's largest cannot be behind it.
@@ -35,42 +33,23 @@ bool Ueberlappen(const CIntervall& a, const CIntervall& b)
     return a.m_anfang < b.m_ende && a.m_ende > b.m_anfang;
 }
 
+// The range of p · richtung − d over the points; [1e6, −1e6] without any.
+CIntervall Bereich(const std::vector<CPunkt>& punkte, const CPunkt& richtung, double d)
+{
+    CIntervall b(1e6, -1e6);
+    for (const CPunkt& p : punkte)
+    {
+        const double x = p.Skalarprodukt(richtung) - d;
+        b.m_anfang = std::min(b.m_anfang, x);
+        b.m_ende = std::max(b.m_ende, x);
+    }
+    return b;
+}
+
 bool OktaederUeberlappen(const CHideFlaeche& a, const CHideFlaeche& b)
 {
     return Ueberlappen(a.u, b.u) && Ueberlappen(a.w, b.w) && Ueberlappen(a.diag1, b.diag1) &&
            Ueberlappen(a.diag2, b.diag2);
-}
-
-// Calls schritt with the start and end point of every segment of the face's curves.
-template <class Schritt> void FuerJedeStrecke(const CFlaeche& flaeche, Schritt&& schritt)
-{
-    for (int c = 1; c <= flaeche.GetAnzahlKurven(); ++c)
-    {
-        const CKurve* pKurve = flaeche.GetKurve(c);
-        for (int j = 1; pKurve && j <= pKurve->GetAnzahlKanten(); ++j)
-        {
-            CObjKante* pKante = pKurve->GetKante(j, TRUE);
-            if (pKante && pKante->IsStrecke())
-                schritt(*pKurve, *pKante);
-        }
-    }
-}
-
-// The smallest and largest value of f over the face's vertices.
-template <class F> CIntervall Ausdehnung(const CFlaeche& flaeche, F&& f)
-{
-    CIntervall bereich(1e6, -1e6);
-    FuerJedeStrecke(flaeche,
-                    [&](const CKurve&, const CObjKante& k)
-                    {
-                        for (const CPunkt* p : {k.GetAnfangsPunkt(), k.GetEndPunkt()})
-                        {
-                            const double d = f(*p);
-                            bereich.m_anfang = std::min(bereich.m_anfang, d);
-                            bereich.m_ende = std::max(bereich.m_ende, d);
-                        }
-                    });
-    return bereich;
 }
 
 // What owns a face for the penetration lines: its body, else the object it came from.
@@ -133,45 +112,69 @@ CHideFlaeche* CHide::AddFlaeche(CFlaeche* pFlaeche, CGraphObj* pObjekt)
     pNeu->pObjekt = pObjekt;
     pNeu->bVorne = bVorne;
     Bereiche(*pNeu);
+    if (m_bSchnitt && !Ueberlappen(pNeu->tiefe, Schicht()))
+        return nullptr;
     pNeu->dSchluessel = pNeu->tiefe.m_ende;
     const double nv = n.Skalarprodukt(m_v);
     if (nv != 0.0)
         pNeu->dTF = 1.0 / nv;
-    ErzeugeKanten(*pNeu);
-    auto pos = std::find_if(m_flaechen.begin(), m_flaechen.end(),
-                            [&](const std::unique_ptr<CHideFlaeche>& p) { return IsDavor(*p, *pNeu); });
+    if (m_bSchnitt)
+        ErzeugeKantenImSchnitt(*pNeu);
+    else
+        ErzeugeKanten(*pNeu);
+    for (const CRefPointer<CHideIntervallKante>& r : pNeu->kanten)
+    {
+        const CPunkt o = r->GetStart();
+        pNeu->rand.push_back({o, o + r->GetLaenge() * r->GetRichtung(), pNeu->n.Kreuzprodukt(r->GetRichtung())});
+    }
+    auto pos = std::upper_bound(m_flaechen.begin(), m_flaechen.end(), pNeu,
+                                [](const std::unique_ptr<CHideFlaeche>& neu, const std::unique_ptr<CHideFlaeche>& p)
+                                { return IsDavor(*p, *neu); });
     return m_flaechen.insert(pos, std::move(pNeu))->get();
 }
 
 void CHide::Bereiche(CHideFlaeche& f) const
 {
-    const CFlaeche& flaeche = *f.pFlaeche;
-    f.u = Ausdehnung(flaeche, [&](const CPunkt& p) { return p.Skalarprodukt(m_u); });
-    f.w = Ausdehnung(flaeche, [&](const CPunkt& p) { return p.Skalarprodukt(m_w); });
-    f.tiefe = Ausdehnung(flaeche, [&](const CPunkt& p) { return Tiefe(p); });
-    f.diag1 = Ausdehnung(flaeche, [&](const CPunkt& p) { return p.Skalarprodukt(m_diag1); });
-    f.diag2 = Ausdehnung(flaeche, [&](const CPunkt& p) { return p.Skalarprodukt(m_diag2); });
+    FuerJedeStrecke(*f.pFlaeche, [&](const CKurve&, const CObjKante& k) { f.ecken.push_back(*k.GetAnfangsPunkt()); });
+    f.u = Bereich(f.ecken, m_u, 0.0);
+    f.w = Bereich(f.ecken, m_w, 0.0);
+    f.tiefe = Bereich(f.ecken, m_v, 0.0);
+    f.diag1 = Bereich(f.ecken, m_diag1, 0.0);
+    f.diag2 = Bereich(f.ecken, m_diag2, 0.0);
+}
+
+template <class Schritt> void CHide::FuerFlaechenDavor(const CHideFlaeche& x, Schritt&& schritt) const
+{
+    const double dGrenze = x.tiefe.m_anfang - kTiefenSpiel;
+    for (const SKopf& s : m_koepfe)
+    {
+        if (s.dSchluessel < dGrenze)
+            break;
+        if (s.uMin < x.u.m_ende && s.uMax > x.u.m_anfang && s.wMin < x.w.m_ende && s.wMax > x.w.m_anfang &&
+            s.d1Min < x.diag1.m_ende && s.d1Max > x.diag1.m_anfang && s.d2Min < x.diag2.m_ende &&
+            s.d2Max > x.diag2.m_anfang && !s.pFlaeche->bVerworfen)
+            schritt(*s.pFlaeche);
+    }
 }
 
 void CHide::ErzeugeKanten(CHideFlaeche& f)
 {
     FuerJedeStrecke(*f.pFlaeche, [&](const CKurve&, const CObjKante& k) { m_markierung[&k] = kNichtGenommen; });
-    const CKurve* pAussen = f.pFlaeche->GetAussenKurve();
-    FuerJedeStrecke(*f.pFlaeche,
-                    [&](const CKurve& kurve, const CObjKante& k)
-                    {
-                        CPunkt richtung;
-                        k.GetRichtung(richtung, &kurve);
-                        CRefPointer<CHideIntervallKante> pKante =
-                            new CHideIntervallKante(*k.GetAnfangsPunkt(), *k.GetEndPunkt(),
-                                                    CHideIntervallKante::kDurchgezogen,
-                                                    f.n.Kreuzprodukt(richtung), f.pObjekt);
-                        int& nMarke = m_markierung[&k];
-                        // An edge met again within the face (a slit) is drawn once, from its second side.
-                        pKante->SetBesitzer(nMarke == kNichtGenommen || k.GetKurveRueckwaerts() == pAussen);
-                        nMarke = 0;
-                        f.kanten.insert(f.kanten.begin(), pKante);
-                    });
+    FuerJedeStrecke(*f.pFlaeche, [&](const CKurve& kurve, const CObjKante& k) { NeueKante(f, kurve, k); });
+}
+
+CHideIntervallKante* CHide::NeueKante(CHideFlaeche& f, const CKurve& kurve, const CObjKante& k)
+{
+    CPunkt richtung;
+    k.GetRichtung(richtung, &kurve);
+    CRefPointer<CHideIntervallKante> pKante = new CHideIntervallKante(
+        *k.GetAnfangsPunkt(), *k.GetEndPunkt(), CHideIntervallKante::kDurchgezogen, f.n.Kreuzprodukt(richtung), f.pObjekt);
+    int& nMarke = m_markierung[&k];
+    // An edge met again within the face (a slit) is drawn once, from its second side.
+    pKante->SetBesitzer(nMarke == kNichtGenommen || k.GetKurveRueckwaerts() == f.pFlaeche->GetAussenKurve());
+    nMarke = 0;
+    f.kanten.insert(f.kanten.begin(), pKante);
+    return pKante;
 }
 
 int CHide::Berechne()
@@ -183,15 +186,20 @@ int CHide::Berechne()
     int nFertig = 0;
     fortschritt.StartProgress(0, nGesamt);
     fortschritt.SetText(FortschrittsText(0, nGesamt));
-    for (auto it = m_flaechen.begin(); it != m_flaechen.end();)
+    m_koepfe.clear();
+    for (const std::unique_ptr<CHideFlaeche>& p : m_flaechen)
+        m_koepfe.push_back({p->dSchluessel, p->u.m_anfang, p->u.m_ende, p->w.m_anfang, p->w.m_ende, p->diag1.m_anfang,
+                            p->diag1.m_ende, p->diag2.m_anfang, p->diag2.m_ende, p.get()});
+    // A face dropped in its turn takes no further part.
+    for (const std::unique_ptr<CHideFlaeche>& p : m_flaechen)
     {
-        CHideFlaeche& x = **it;
-        if (x.bVorne)
-            BearbeiteFlaeche(x);
+        if (p->bVorne)
+            BearbeiteFlaeche(*p);
         fortschritt.SetProgress(++nFertig);
         fortschritt.SetText(FortschrittsText(nFertig, nGesamt));
-        it = x.bVerworfen ? m_flaechen.erase(it) : std::next(it);
     }
+    std::erase_if(m_flaechen, [](const std::unique_ptr<CHideFlaeche>& p) { return p->bVerworfen; });
+    m_koepfe.clear();
     if (m_bRueckseiten)
         for (const std::unique_ptr<CHideFlaeche>& pFlaeche : m_flaechen)
             if (!pFlaeche->bVorne)
@@ -205,19 +213,17 @@ void CHide::BearbeiteFlaeche(CHideFlaeche& x)
     std::vector<CRefPointer<CHideIntervallKante>> durchdringungen;
     bool bNachX = false;
     if (!x.kanten.empty())
-        for (const std::unique_ptr<CHideFlaeche>& pS : m_flaechen)
-        {
-            CHideFlaeche& s = *pS;
-            if (s.dSchluessel < x.tiefe.m_anfang - kTiefenSpiel)
-                break;
-            bNachX = bNachX || &s == &x;
-            if (s.bVorne && &s != &x)
-                VerdeckeKanten(x.kanten, x, s);
-            // A face of equal key listed before x has met x in its own turn already.
-            if (s.dSchluessel < x.dSchluessel || bNachX)
-                if (CRefPointer<CHideIntervallKante> pLinie = Durchdringung(x, s))
-                    durchdringungen.push_back(pLinie);
-        }
+        FuerFlaechenDavor(x,
+                          [&](CHideFlaeche& s)
+                          {
+                              bNachX = bNachX || &s == &x;
+                              if (s.bVorne && &s != &x)
+                                  VerdeckeKanten(x.kanten, x, s);
+                              // A face of equal key listed before x has met x in its own turn already.
+                              if (s.dSchluessel < x.dSchluessel || bNachX)
+                                  if (CRefPointer<CHideIntervallKante> pLinie = Durchdringung(x, s))
+                                      durchdringungen.push_back(pLinie);
+                          });
     const bool bSichtbar =
         std::any_of(x.kanten.begin(), x.kanten.end(), [](const CRefPointer<CHideIntervallKante>& r)
                     { return r->IsBesitzer() && !r->GetIntervalle().IsEmpty(); });
@@ -250,9 +256,20 @@ void CHide::VerdeckeKanten(std::vector<CRefPointer<CHideIntervallKante>>& kanten
         if (std::fabs(std::fabs(dir.Skalarprodukt(m_v)) - 1.0) < 0.0005)
             continue;
         const CPunkt p = r.GetStart();
+        const double l = r.GetLaenge();
+        // An edge whose picture misses s's octagon cannot be hidden by s: the span between two
+        // crossings of s's boundary lies inside the octagon.
+        const CPunkt q = p + l * dir;
+        auto ueberlappt = [&](const CPunkt& achse, const CIntervall& b)
+        {
+            const double x1 = p.Skalarprodukt(achse), x2 = q.Skalarprodukt(achse);
+            return std::min(x1, x2) < b.m_ende && std::max(x1, x2) > b.m_anfang;
+        };
+        if (!ueberlappt(m_u, s.u) || !ueberlappt(m_w, s.w) || !ueberlappt(m_diag1, s.diag1) ||
+            !ueberlappt(m_diag2, s.diag2))
+            continue;
         const double a = p.Skalarprodukt(s.n);
         const double e = dir.Skalarprodukt(s.n);
-        const double l = r.GetLaenge();
         // Parallel to s: judged by the start moved a little into its own face.
         if (std::fabs(e) < 0.001)
         {
@@ -282,18 +299,12 @@ void CHide::SchneideSchatten(const CHideFlaeche& s, double dMassstab, CHideInter
 {
     const CPunkt m = s.n.Kreuzprodukt(ds);
     m_kreuzungen.clear();
-    for (const CRefPointer<CHideIntervallKante>& pKante : s.kanten)
+    for (const CHideFlaeche::SRand& rand : s.rand)
     {
-        const CPunkt o = pKante->GetStart();
-        const CPunkt& richtung = pKante->GetRichtung();
-        const CPunkt ende = o + pKante->GetLaenge() * richtung;
-        const double a1 = (p0 - o).Skalarprodukt(m);
-        const double a2 = (p0 - ende).Skalarprodukt(m);
+        const double a1 = (p0 - rand.o).Skalarprodukt(m);
+        const double a2 = (p0 - rand.ende).Skalarprodukt(m);
         if ((a2 + kSchattenVersatz) * (a1 + kSchattenVersatz) < 0.0)
-        {
-            const CPunkt k = s.n.Kreuzprodukt(richtung);
-            m_kreuzungen.push_back((o - p0).Skalarprodukt(k) / k.Skalarprodukt(ds));
-        }
+            m_kreuzungen.push_back((rand.o - p0).Skalarprodukt(rand.k) / rand.k.Skalarprodukt(ds));
     }
     if (m_kreuzungen.empty())
         return;
@@ -317,10 +328,8 @@ CRefPointer<CHideIntervallKante> CHide::Durchdringung(CHideFlaeche& x, CHideFlae
     if (&x == &s || !x.bVorne || !s.bVorne || s.dSchluessel > x.dSchluessel || Besitzer(x) == Besitzer(s) ||
         !OktaederUeberlappen(x, s) || x.n.IsParallel(s.n))
         return nullptr;
-    auto abstaende = [](const CHideFlaeche& von, const CHideFlaeche& zu)
-    { return Ausdehnung(*von.pFlaeche, [&](const CPunkt& p) { return p.Skalarprodukt(zu.n) - zu.dEbene; }); };
-    const CIntervall xVonS = abstaende(x, s);
-    const CIntervall sVonX = abstaende(s, x);
+    const CIntervall xVonS = Bereich(x.ecken, s.n, s.dEbene);
+    const CIntervall sVonX = Bereich(s.ecken, x.n, x.dEbene);
     if (xVonS.m_anfang > -0.001 || xVonS.m_ende < 0.001 || sVonX.m_anfang > -0.001 || sVonX.m_ende < 0.001)
         return nullptr;
     CRefObjectArray<CObjKante> strecken;
@@ -334,13 +343,12 @@ CRefPointer<CHideIntervallKante> CHide::Durchdringung(CHideFlaeche& x, CHideFlae
                                 CHideIntervallKante::kDurchgezogen, CPunkt(0, 0, 0), x.pObjekt);
     pLinie->SetBesitzer(TRUE);
     std::vector<CRefPointer<CHideIntervallKante>> linie{pLinie};
-    for (const std::unique_ptr<CHideFlaeche>& pP : m_flaechen)
-    {
-        if (pP->dSchluessel < x.tiefe.m_anfang - kTiefenSpiel)
-            break;
-        if (pP->pFlaeche != x.pFlaeche)
-            VerdeckeKanten(linie, x, *pP);
-    }
+    FuerFlaechenDavor(x,
+                      [&](CHideFlaeche& p)
+                      {
+                          if (p.pFlaeche != x.pFlaeche)
+                              VerdeckeKanten(linie, x, p);
+                      });
     return pLinie;
 }
 

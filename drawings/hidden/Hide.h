@@ -9,13 +9,14 @@
 #include "core/GraphObjArray.h"
 #include "core/RefPointer.h"
 #include "drawings/hidden/HideKante.h"
+#include "geometry/Ebene.h"
 
-#include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 class CFlaeche;
+class CKurve;
 class CObjKante;
 
 // One face taken into the view.
@@ -34,6 +35,14 @@ struct CHideFlaeche
     BOOL bVerworfen = FALSE; // none of its edges is visible any more
     // Its edges, the last built first.
     std::vector<CRefPointer<CHideIntervallKante>> kanten;
+    // Its vertices, and the lines of its edges as the shadow test reads them: start, end and
+    // n × direction.
+    std::vector<CPunkt> ecken;
+    struct SRand
+    {
+        CPunkt o, ende, k;
+    };
+    std::vector<SRand> rand;
 };
 
 class CHide
@@ -51,8 +60,13 @@ public:
     CHide(const CHide&) = delete;
     CHide& operator=(const CHide&) = delete;
 
-    // Takes the face unless the view is inert, its outer curve is not closed, or it is turned
-    // away while back faces are not shown; null when not taken.
+    // The drawing's section planes, before any face is added: with two or more the view shows only
+    // the slab between the first two, with the lines where they cut members and layer faces.
+    void SetSchnittEbenen(const std::vector<CEbene>& ebenen);
+    BOOL HatSchnitt() const { return m_bSchnitt; }
+
+    // Takes the face unless the view is inert, its outer curve is not closed, it is turned away
+    // while back faces are not shown, or it lies wholly outside the slab; null when not taken.
     CHideFlaeche* AddFlaeche(CFlaeche* pFlaeche, CGraphObj* pObjekt);
     // 1 after computing, 0 for an inert view.
     int Berechne();
@@ -60,15 +74,30 @@ public:
     void Ausgeben(CGraphObjArray& ausgabe) const;
 
     const std::vector<CRefPointer<CHideIntervallKante>>& GetErgebnis() const { return m_ergebnis; }
-    const std::list<std::unique_ptr<CHideFlaeche>>& GetFlaechen() const { return m_flaechen; }
+    // The faces taken, the one with the largest key first; after Berechne without the dropped ones.
+    const std::vector<std::unique_ptr<CHideFlaeche>>& GetFlaechen() const { return m_flaechen; }
     // Whether an added face goes before a listed one: the larger key first, equal keys in the
     // order they came.
     static BOOL IsDavor(const CHideFlaeche& gelistet, const CHideFlaeche& neu) { return neu.dSchluessel > gelistet.dSchluessel; }
 
 private:
+    // The mark of a face edge that no face has taken into its edges yet.
+    static constexpr int kNichtGenommen = 45;
+
     BOOL IsVorne(const CFlaeche& flaeche, const CPunkt& n) const;
     void Bereiche(CHideFlaeche& f) const;
+    // The search for faces that may lie in front of x: schritt is called with every face, in list
+    // order, whose key lies no further than the depth play below x's smallest depth, that is not
+    // dropped and whose octagon overlaps x's.
+    template <class Schritt> void FuerFlaechenDavor(const CHideFlaeche& x, Schritt&& schritt) const;
     void ErzeugeKanten(CHideFlaeche& f);
+    // The edge of the face along its curve, its mark taken; put at the head of the face's edges.
+    CHideIntervallKante* NeueKante(CHideFlaeche& f, const CKurve& kurve, const CObjKante& k);
+    // The depths between the two section planes.
+    CIntervall Schicht() const;
+    // The face's edges kept to the slab, and the lines where the section planes cut it.
+    void ErzeugeKantenImSchnitt(CHideFlaeche& f);
+    void SchnittLinien(CHideFlaeche& f, double dTiefe);
     void BearbeiteFlaeche(CHideFlaeche& x);
     // Hides the parts of the edges that lie behind s; x's ranges bound the test.
     void VerdeckeKanten(std::vector<CRefPointer<CHideIntervallKante>>& kanten, const CHideFlaeche& x,
@@ -89,7 +118,18 @@ private:
     DWORD m_dwBereichsFlags;
     BOOL m_bRueckseiten;
     BOOL m_bBesitzerStift;
-    std::list<std::unique_ptr<CHideFlaeche>> m_flaechen;
+    BOOL m_bSchnitt = FALSE;
+    // The first two section planes, their normals turned to v.
+    CEbene m_schnitt1, m_schnitt2;
+    std::vector<std::unique_ptr<CHideFlaeche>> m_flaechen;
+    // What the search for faces in front reads of every face, side by side in list order.
+    struct SKopf
+    {
+        double dSchluessel;
+        double uMin, uMax, wMin, wMax, d1Min, d1Max, d2Min, d2Max;
+        CHideFlaeche* pFlaeche;
+    };
+    std::vector<SKopf> m_koepfe;
     std::vector<CRefPointer<CHideIntervallKante>> m_ergebnis;
     // The mark of every face edge: 45 while no face has taken it into its edges.
     std::unordered_map<const CObjKante*, int> m_markierung;

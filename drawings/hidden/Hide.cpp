@@ -258,12 +258,12 @@ void CHide::VerdeckeKanten(std::vector<CRefPointer<CHideIntervallKante>>& kanten
         const CPunkt p = r.GetStart();
         const double l = r.GetLaenge();
         // An edge whose picture misses s's octagon cannot be hidden by s: the span between two
-        // crossings of s's boundary lies inside the octagon.
+        // crossings of s's boundary lies inside the octagon. One along its border can.
         const CPunkt q = p + l * dir;
         auto ueberlappt = [&](const CPunkt& achse, const CIntervall& b)
         {
             const double x1 = p.Skalarprodukt(achse), x2 = q.Skalarprodukt(achse);
-            return std::min(x1, x2) < b.m_ende && std::max(x1, x2) > b.m_anfang;
+            return std::min(x1, x2) <= b.m_ende && std::max(x1, x2) >= b.m_anfang;
         };
         if (!ueberlappt(m_u, s.u) || !ueberlappt(m_w, s.w) || !ueberlappt(m_diag1, s.diag1) ||
             !ueberlappt(m_diag2, s.diag2))

@@ -186,6 +186,67 @@ TEST(Hide, BodiesPassingThroughEachOtherShowTheirPenetrationLines)
     }
 }
 
+// A comb of 60 teeth crosses a shadow line 120 times, more than a fixed buffer of crossings
+// would hold: the span from the first crossing to the last is hidden.
+TEST(Hide, AHidingFaceWithManyCrossingsHidesFromTheFirstToTheLast)
+{
+    std::vector<CPunkt> ecken{{0, 0, 1}, {30, 0, 1}, {30, 2, 1}};
+    for (int i = 59; i >= 0; --i)
+    {
+        ecken.emplace_back(0.5 * i + 0.25, 1, 1);
+        ecken.emplace_back(0.5 * i, 2, 1);
+    }
+    CRefPointer<CFlaeche> kamm = new CFlaeche;
+    kamm->SetPunkteArray(ecken.data(), static_cast<int>(ecken.size()), true, true, 0);
+    const CRefPointer<CFlaeche> leiste = Rechteck(-1, 1.4, 31, 1.6, 0);
+    CHide hide = Draufsicht();
+    ASSERT_TRUE(hide.AddFlaeche(kamm, nullptr));
+    ASSERT_TRUE(hide.AddFlaeche(leiste, nullptr));
+    hide.Berechne();
+    std::vector<Stueck> leistenStuecke;
+    for (const Stueck& st : Stuecke(hide))
+        if (st.first.second == 1400 && st.second.second == 1400)
+            leistenStuecke.push_back(st);
+    EXPECT_EQ(leistenStuecke, (std::vector<Stueck>{{{-1000, 1400}, {0, 1400}}, {{30000, 1400}, {31000, 1400}}}));
+}
+
+// Section planes: one alone changes nothing; two keep the slab between them, dropping faces
+// wholly outside it and ending edges where they leave it.
+TEST(Hide, SectionPlanesKeepTheSlabBetweenTheFirstTwo)
+{
+    const CRefPointer<CFlaeche> fern = Rechteck(0, 0, 1, 1, 0);
+    const CRefPointer<CFlaeche> nah = Rechteck(0.5, 0, 1.5, 1, 1);
+    // Rising from z = 0 at x = 2 to z = 2 at x = 4.
+    const CRefPointer<CFlaeche> schraeg = FlaecheAus({{2, 0, 0}, {4, 0, 2}, {4, 1, 2}, {2, 1, 0}});
+    auto sicht = [&](const std::vector<CEbene>& ebenen, int& nGenommen)
+    {
+        CHide hide = Draufsicht();
+        hide.SetSchnittEbenen(ebenen);
+        nGenommen = 0;
+        for (CFlaeche* pFlaeche : {static_cast<CFlaeche*>(fern), static_cast<CFlaeche*>(nah),
+                                   static_cast<CFlaeche*>(schraeg)})
+            nGenommen += hide.AddFlaeche(pFlaeche, nullptr) ? 1 : 0;
+        hide.Berechne();
+        return Stuecke(hide);
+    };
+    int nOhne = 0, nEine = 0, nZwei = 0;
+    const std::vector<Stueck> ohne = sicht({}, nOhne);
+    EXPECT_EQ(sicht({CEbene(CPunkt(0, 0, 0.5), CPunkt(0, 0, 1))}, nEine), ohne);
+    EXPECT_EQ(nEine, 3);
+    // Planes at z = 0.5 (its normal turned to the viewer) and z = 1.5.
+    const std::vector<Stueck> zwei =
+        sicht({CEbene(CPunkt(0, 0, 0.5), CPunkt(0, 0, -1)), CEbene(CPunkt(0, 0, 1.5), CPunkt(0, 0, 1)),
+               CEbene(CPunkt(0, 0, 0.8), CPunkt(0, 0, 1))},
+              nZwei);
+    EXPECT_EQ(nZwei, 2) << "the farther square lies wholly below the slab";
+    std::vector<Stueck> erwartet = Quadrat(0.5, 0);
+    // The rising face's edges along x end at the planes, at x = 2.5 and x = 3.5; those across lie
+    // outside the slab.
+    erwartet.push_back({{2500, 0}, {3500, 0}});
+    erwartet.push_back({{2500, 1000}, {3500, 1000}});
+    EXPECT_EQ(zwei, Sortiert(erwartet));
+}
+
 class CNotierterFortschritt : public CFortschrittsAnzeige
 {
 public:

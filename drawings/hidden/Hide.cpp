@@ -373,8 +373,12 @@ void CHide::RueckseitenKanten(CHideFlaeche& b)
                     });
 }
 
-void CHide::Ausgeben(CGraphObjArray& ausgabe) const
+void CHide::Ausgeben(CGraphObjArray& ausgabe, BOOL bFuellen) const
 {
+    if (!m_bGueltig)
+        return;
+    if (bFuellen || m_bSchnitt)
+        Fuellen(ausgabe);
     for (const CRefPointer<CHideIntervallKante>& r : m_ergebnis)
     {
         CGO_Intervallkante* pObjekt = new CGO_Intervallkante(r, 0x80);

@@ -8,6 +8,7 @@
 
 #include "core/GraphObjArray.h"
 #include "core/RefPointer.h"
+#include "core/ScopedInstall.h"
 #include "drawings/hidden/HideKante.h"
 #include "geometry/Ebene.h"
 
@@ -45,6 +46,29 @@ struct CHideFlaeche
     std::vector<SRand> rand;
 };
 
+// The hatch and pen a face is filled with.
+struct CHideFuellung
+{
+    static constexpr WORD kStandardStift = 17;
+    CHideFuellung(int nSchraffur, WORD wStift);
+    int m_nSchraffur;
+    WORD m_wStift;
+};
+
+// Roof planes facing up: pattern 12 in pen 19, down: none; layer faces of carrier kinds 14 to 16:
+// their layer's hatch and pen; members: none in their own pen; anything else none in pen 17.
+CHideFuellung GetFuellung(const CHideFlaeche& f);
+
+// The hatch and pen of a layer, which the layers' build-ups give; without them none in pen 17.
+class CSchicht;
+class CSchichtDarstellung : public CInstallierbar<CSchichtDarstellung>
+{
+public:
+    virtual ~CSchichtDarstellung() = default;
+    virtual int GetSchraffur(const CSchicht& schicht) const;
+    virtual WORD GetStift(const CSchicht& schicht) const;
+};
+
 class CHide
 {
 public:
@@ -70,8 +94,11 @@ public:
     CHideFlaeche* AddFlaeche(CFlaeche* pFlaeche, CGraphObj* pObjekt);
     // 1 after computing, 0 for an inert view.
     int Berechne();
-    // Appends an interval-edge object for every edge of the result, in the order they were found.
-    void Ausgeben(CGraphObjArray& ausgabe) const;
+    // Appends an interval-edge object for every edge of the result, in the order they were found;
+    // before them, with bFuellen or section planes, the filled faces.
+    void Ausgeben(CGraphObjArray& ausgabe, BOOL bFuellen) const;
+    // Fills every visible part of every face with the face's hatch and pen.
+    void Fuellen(CGraphObjArray& ausgabe) const;
 
     const std::vector<CRefPointer<CHideIntervallKante>>& GetErgebnis() const { return m_ergebnis; }
     // The faces taken, the one with the largest key first; after Berechne without the dropped ones.

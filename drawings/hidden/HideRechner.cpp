@@ -14,5 +14,5 @@ void CHideRechner::Berechne(const CArbeitsBereich& bereich, const CGraphObjArray
         if (auto* pObjekt = dynamic_cast<CGOFlaeche*>(flaechen.GetAt(i)); pObjekt && pObjekt->GetFlaeche())
             hide.AddFlaeche(pObjekt->GetFlaeche(), pObjekt);
     hide.Berechne();
-    hide.Ausgeben(sichtbar);
+    hide.Ausgeben(sichtbar, parameter.bFlag800);
 }

@@ -9,6 +9,7 @@
 #include "geometry/tests/KoerperTestHilfen.h"
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/roof/DachFlaeche.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,62 @@ TEST(Hide, SectionPlanesKeepTheSlabBetweenTheFirstTwo)
     EXPECT_EQ(zwei, Sortiert(erwartet));
 }
 
+// The filled view: a roof plane facing up is filled with pattern 12, the visible part of a face
+// behind it with its own fill; where both cover a cell the nearer one fills it.
+TEST(Hide, FilledViewGivesEachCellTheNearerFace)
+{
+    CRefPointer<CDachFlaeche> dach = new CDachFlaeche;
+    auto punkte = PunkteAus({{0, 0, 0}, {1, 0, 0}, {1, 1, 0.5}, {0, 1, 0.5}});
+    dach->SetPunkteBereinigt(punkte, TRUE);
+    const CRefPointer<CFlaeche> boden = Rechteck(0, 0, 2, 1, -1);
+    CHide hide = Draufsicht();
+    CHideFlaeche* pDach = hide.AddFlaeche(dach, nullptr);
+    ASSERT_TRUE(pDach);
+    ASSERT_TRUE(hide.AddFlaeche(boden, nullptr));
+    const CHideFuellung oben = GetFuellung(*pDach);
+    EXPECT_EQ(oben.m_nSchraffur, 12);
+    EXPECT_EQ(oben.m_wStift, 19);
+    CHideFlaeche unten = *pDach;
+    unten.n = CPunkt(0, 0, -1);
+    EXPECT_EQ(GetFuellung(unten).m_nSchraffur, 0);
+    EXPECT_EQ(GetFuellung(unten).m_wStift, 17);
+
+    hide.Berechne();
+    CGraphObjArray ausgabe;
+    hide.Ausgeben(ausgabe, TRUE);
+    double dDach = 0.0, dBoden = 0.0;
+    int nKanten = 0;
+    for (int i = 0; i < ausgabe.GetSize(); ++i)
+    {
+        const auto* pFuellung = dynamic_cast<const CGOFlaeche*>(ausgabe.GetAt(i));
+        if (!pFuellung)
+        {
+            ++nKanten;
+            continue;
+        }
+        EXPECT_EQ(nKanten, 0) << "the fill comes before the edges";
+        EXPECT_FALSE(pFuellung->HatUmriss());
+        const CFlaeche& f = *pFuellung->GetFlaeche();
+        double xMin = 1e9;
+        for (const int nKante : {1, 2, 3, 4})
+            xMin = std::min(xMin, f.GetKante(nKante, FALSE)->GetAnfangsPunkt()->x);
+        if (xMin < 1.0 - 1e-6)
+        {
+            EXPECT_EQ(pFuellung->GetSchraffur(), 12);
+            EXPECT_EQ(pFuellung->GetStift(), 0) << "the pen comes from the fill only for layer faces";
+            dDach += std::fabs(f.GetInhalt());
+        }
+        else
+        {
+            EXPECT_EQ(pFuellung->GetSchraffur(), 0);
+            dBoden += std::fabs(f.GetInhalt());
+        }
+    }
+    EXPECT_NEAR(dDach, std::sqrt(1.25), 1e-6);
+    EXPECT_NEAR(dBoden, 1.0, 1e-6);
+    EXPECT_EQ(nKanten, static_cast<int>(hide.GetErgebnis().size()));
+}
+
 class CNotierterFortschritt : public CFortschrittsAnzeige
 {
 public:
@@ -275,7 +332,7 @@ TEST(Hide, AnInertViewTakesNothingAndOutputsNothing)
     EXPECT_FALSE(hide.AddFlaeche(f, nullptr));
     EXPECT_EQ(hide.Berechne(), 0);
     CGraphObjArray ausgabe;
-    hide.Ausgeben(ausgabe);
+    hide.Ausgeben(ausgabe, FALSE);
     EXPECT_EQ(ausgabe.GetSize(), 0);
 }
 
@@ -298,7 +355,7 @@ TEST(Hide, OutputObjectsCarryTheEdges)
     hide.AddFlaeche(f, nullptr);
     hide.Berechne();
     CGraphObjArray ausgabe;
-    hide.Ausgeben(ausgabe);
+    hide.Ausgeben(ausgabe, FALSE);
     ASSERT_EQ(ausgabe.GetSize(), 4);
     for (int i = 0; i < ausgabe.GetSize(); ++i)
     {

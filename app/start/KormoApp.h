@@ -3,10 +3,10 @@
 // the pens and the font table, and the recent-file list.
 #pragma once
 
-#include "graphics/pens/PenTable.h"
 #include "app/start/CommandLineSwitches.h"
 #include "graphics/hatch/SchraffurTabelle.h"
 #include "graphics/pens/FontTable.h"
+#include "graphics/pens/PenTable.h"
 #include "platform/base/StringArray.h"
 #include "platform/ui/WinApp.h"
 

@@ -68,8 +68,8 @@ CString FortschrittsText(int nFertig, int nGesamt)
 
 CHide::CHide(const CPunkt& u, const CPunkt& w, const CPunkt& v, BOOL bGueltig, DWORD dwBereichsFlags,
              BOOL bRueckseiten, BOOL bBesitzerStift)
-    : m_u(u), m_w(w), m_v(v), m_bGueltig(bGueltig), m_dwBereichsFlags(dwBereichsFlags), m_bRueckseiten(bRueckseiten),
-      m_bBesitzerStift(bBesitzerStift)
+    : m_u(u), m_w(w), m_v(v), m_bGueltig(bGueltig), m_dwBereichsFlags(dwBereichsFlags),
+      m_bRueckseiten(bRueckseiten), m_bBesitzerStift(bBesitzerStift)
 {
     m_diag1 = u + w;
     m_diag1.Normiere();
@@ -125,17 +125,19 @@ CHideFlaeche* CHide::AddFlaeche(CFlaeche* pFlaeche, CGraphObj* pObjekt)
     for (const CRefPointer<CHideIntervallKante>& r : pNeu->kanten)
     {
         const CPunkt o = r->GetStart();
-        pNeu->rand.push_back({o, o + r->GetLaenge() * r->GetRichtung(), pNeu->n.Kreuzprodukt(r->GetRichtung())});
+        pNeu->rand.push_back(
+            {o, o + r->GetLaenge() * r->GetRichtung(), pNeu->n.Kreuzprodukt(r->GetRichtung())});
     }
     auto pos = std::upper_bound(m_flaechen.begin(), m_flaechen.end(), pNeu,
-                                [](const std::unique_ptr<CHideFlaeche>& neu, const std::unique_ptr<CHideFlaeche>& p)
-                                { return IsDavor(*p, *neu); });
+                                [](const std::unique_ptr<CHideFlaeche>& neu,
+                                   const std::unique_ptr<CHideFlaeche>& p) { return IsDavor(*p, *neu); });
     return m_flaechen.insert(pos, std::move(pNeu))->get();
 }
 
 void CHide::Bereiche(CHideFlaeche& f) const
 {
-    FuerJedeStrecke(*f.pFlaeche, [&](const CKurve&, const CObjKante& k) { f.ecken.push_back(*k.GetAnfangsPunkt()); });
+    FuerJedeStrecke(*f.pFlaeche,
+                    [&](const CKurve&, const CObjKante& k) { f.ecken.push_back(*k.GetAnfangsPunkt()); });
     f.u = Bereich(f.ecken, m_u, 0.0);
     f.w = Bereich(f.ecken, m_w, 0.0);
     f.tiefe = Bereich(f.ecken, m_v, 0.0);
@@ -159,7 +161,8 @@ template <class Schritt> void CHide::FuerFlaechenDavor(const CHideFlaeche& x, Sc
 
 void CHide::ErzeugeKanten(CHideFlaeche& f)
 {
-    FuerJedeStrecke(*f.pFlaeche, [&](const CKurve&, const CObjKante& k) { m_markierung[&k] = kNichtGenommen; });
+    FuerJedeStrecke(*f.pFlaeche,
+                    [&](const CKurve&, const CObjKante& k) { m_markierung[&k] = kNichtGenommen; });
     FuerJedeStrecke(*f.pFlaeche, [&](const CKurve& kurve, const CObjKante& k) { NeueKante(f, kurve, k); });
 }
 
@@ -167,8 +170,9 @@ CHideIntervallKante* CHide::NeueKante(CHideFlaeche& f, const CKurve& kurve, cons
 {
     CPunkt richtung;
     k.GetRichtung(richtung, &kurve);
-    CRefPointer<CHideIntervallKante> pKante = new CHideIntervallKante(
-        *k.GetAnfangsPunkt(), *k.GetEndPunkt(), CHideIntervallKante::kDurchgezogen, f.n.Kreuzprodukt(richtung), f.pObjekt);
+    CRefPointer<CHideIntervallKante> pKante =
+        new CHideIntervallKante(*k.GetAnfangsPunkt(), *k.GetEndPunkt(), CHideIntervallKante::kDurchgezogen,
+                                f.n.Kreuzprodukt(richtung), f.pObjekt);
     int& nMarke = m_markierung[&k];
     // An edge met again within the face (a slit) is drawn once, from its second side.
     pKante->SetBesitzer(nMarke == kNichtGenommen || k.GetKurveRueckwaerts() == f.pFlaeche->GetAussenKurve());
@@ -188,8 +192,8 @@ int CHide::Berechne()
     fortschritt.SetText(FortschrittsText(0, nGesamt));
     m_koepfe.clear();
     for (const std::unique_ptr<CHideFlaeche>& p : m_flaechen)
-        m_koepfe.push_back({p->dSchluessel, p->u.m_anfang, p->u.m_ende, p->w.m_anfang, p->w.m_ende, p->diag1.m_anfang,
-                            p->diag1.m_ende, p->diag2.m_anfang, p->diag2.m_ende, p.get()});
+        m_koepfe.push_back({p->dSchluessel, p->u.m_anfang, p->u.m_ende, p->w.m_anfang, p->w.m_ende,
+                            p->diag1.m_anfang, p->diag1.m_ende, p->diag2.m_anfang, p->diag2.m_ende, p.get()});
     // A face dropped in its turn takes no further part.
     for (const std::unique_ptr<CHideFlaeche>& p : m_flaechen)
     {
@@ -224,9 +228,9 @@ void CHide::BearbeiteFlaeche(CHideFlaeche& x)
                                   if (CRefPointer<CHideIntervallKante> pLinie = Durchdringung(x, s))
                                       durchdringungen.push_back(pLinie);
                           });
-    const bool bSichtbar =
-        std::any_of(x.kanten.begin(), x.kanten.end(), [](const CRefPointer<CHideIntervallKante>& r)
-                    { return r->IsBesitzer() && !r->GetIntervalle().IsEmpty(); });
+    const bool bSichtbar = std::any_of(x.kanten.begin(), x.kanten.end(),
+                                       [](const CRefPointer<CHideIntervallKante>& r)
+                                       { return r->IsBesitzer() && !r->GetIntervalle().IsEmpty(); });
     if (!bSichtbar)
     {
         x.bVerworfen = TRUE;
@@ -294,8 +298,8 @@ void CHide::VerdeckeKanten(std::vector<CRefPointer<CHideIntervallKante>>& kanten
     }
 }
 
-void CHide::SchneideSchatten(const CHideFlaeche& s, double dMassstab, CHideIntervallKante& r, const CIntervall& hinten,
-                             const CPunkt& p0, const CPunkt& ds)
+void CHide::SchneideSchatten(const CHideFlaeche& s, double dMassstab, CHideIntervallKante& r,
+                             const CIntervall& hinten, const CPunkt& p0, const CPunkt& ds)
 {
     const CPunkt m = s.n.Kreuzprodukt(ds);
     m_kreuzungen.clear();
@@ -365,9 +369,9 @@ void CHide::RueckseitenKanten(CHideFlaeche& b)
                             nMarke = 0;
                             return;
                         }
-                        CRefPointer<CHideIntervallKante> pKante =
-                            new CHideIntervallKante(*k.GetAnfangsPunkt(), *k.GetEndPunkt(),
-                                                    CHideIntervallKante::kGebrochen, CPunkt(0, 0, 0), b.pObjekt);
+                        CRefPointer<CHideIntervallKante> pKante = new CHideIntervallKante(
+                            *k.GetAnfangsPunkt(), *k.GetEndPunkt(), CHideIntervallKante::kGebrochen,
+                            CPunkt(0, 0, 0), b.pObjekt);
                         pKante->SetBesitzer(TRUE);
                         m_ergebnis.push_back(pKante);
                     });

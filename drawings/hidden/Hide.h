@@ -105,7 +105,10 @@ public:
     const std::vector<std::unique_ptr<CHideFlaeche>>& GetFlaechen() const { return m_flaechen; }
     // Whether an added face goes before a listed one: the larger key first, equal keys in the
     // order they came.
-    static BOOL IsDavor(const CHideFlaeche& gelistet, const CHideFlaeche& neu) { return neu.dSchluessel > gelistet.dSchluessel; }
+    static BOOL IsDavor(const CHideFlaeche& gelistet, const CHideFlaeche& neu)
+    {
+        return neu.dSchluessel > gelistet.dSchluessel;
+    }
 
 private:
     // The mark of a face edge that no face has taken into its edges yet.
@@ -131,8 +134,8 @@ private:
                         const CHideFlaeche& s);
     // Hides on r the span between the first and the last place where the shadow of r's line on
     // s's plane crosses s's boundary, within the part of r behind s.
-    void SchneideSchatten(const CHideFlaeche& s, double dMassstab, CHideIntervallKante& r, const CIntervall& hinten,
-                          const CPunkt& p0, const CPunkt& ds);
+    void SchneideSchatten(const CHideFlaeche& s, double dMassstab, CHideIntervallKante& r,
+                          const CIntervall& hinten, const CPunkt& p0, const CPunkt& ds);
     // The line where faces of different owners pass through each other, hidden by the faces in
     // front of it; null where there is none.
     CRefPointer<CHideIntervallKante> Durchdringung(CHideFlaeche& x, CHideFlaeche& s);

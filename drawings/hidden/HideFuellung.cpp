@@ -97,7 +97,8 @@ CHideFuellung GetFuellung(const CHideFlaeche& f)
     constexpr WORD kDachStift = 19;
     const CGraphObj* pG = f.pObjekt ? f.pObjekt->GetRootObjekt() : nullptr;
     if (dynamic_cast<const CDachFlaeche*>(f.pFlaeche))
-        return f.n.z > GeoEps() ? CHideFuellung(kDach, kDachStift) : CHideFuellung(0, CHideFuellung::kStandardStift);
+        return f.n.z > GeoEps() ? CHideFuellung(kDach, kDachStift)
+                                : CHideFuellung(0, CHideFuellung::kStandardStift);
     const auto* pTraeger = dynamic_cast<const CTraegerFlaeche*>(pG);
     const auto* pSchicht = dynamic_cast<const CSchichtTraegerFlaeche*>(f.pFlaeche);
     if (pTraeger || pSchicht)
@@ -105,9 +106,10 @@ CHideFuellung GetFuellung(const CHideFlaeche& f)
         const CTraegerFlaeche* pArtVon = pTraeger ? pTraeger : pSchicht;
         const int nArt = pArtVon->GetArt();
         const auto* pGSchicht = dynamic_cast<const CSchichtTraegerFlaeche*>(pG);
-        const CSchicht* pLage = pGSchicht && pGSchicht->m_pSchicht ? static_cast<const CSchicht*>(pGSchicht->m_pSchicht)
-                                : pSchicht && pSchicht->m_pSchicht ? static_cast<const CSchicht*>(pSchicht->m_pSchicht)
-                                                                   : nullptr;
+        const CSchicht* pLage =
+            pGSchicht && pGSchicht->m_pSchicht ? static_cast<const CSchicht*>(pGSchicht->m_pSchicht)
+            : pSchicht && pSchicht->m_pSchicht ? static_cast<const CSchicht*>(pSchicht->m_pSchicht)
+                                               : nullptr;
         if (nArt >= CSchicht::kErsteTraegerArt && nArt <= CSchicht::kLetzteTraegerArt && pLage)
         {
             const CSchichtDarstellung& darstellung = CSchichtDarstellung::Get();
@@ -133,7 +135,8 @@ void CHide::Fuellen(CGraphObjArray& ausgabe) const
         {
             const CIntervall* i = r->GetIntervalle().GetNext(pos);
             const CPunkt p1 = r->GetPunkt(i->m_anfang), p2 = r->GetPunkt(i->m_ende);
-            ScanKante k{p1.Skalarprodukt(m_u), p1.Skalarprodukt(m_w), p2.Skalarprodukt(m_u), p2.Skalarprodukt(m_w), 0};
+            ScanKante k{p1.Skalarprodukt(m_u), p1.Skalarprodukt(m_w), p2.Skalarprodukt(m_u),
+                        p2.Skalarprodukt(m_w), 0};
             if (k.x1 > k.x2)
             {
                 std::swap(k.x1, k.x2);
@@ -196,7 +199,8 @@ void CHide::Fuellen(CGraphObjArray& ausgabe) const
             {
                 const CHideFlaeche& f = *pF;
                 const double nv = f.n.Skalarprodukt(m_v);
-                if (!InBereich(xc, f.u) || !InBereich(yc, f.w) || !InBereich((xc + yc) * kDiagonale, f.diag1) ||
+                if (!InBereich(xc, f.u) || !InBereich(yc, f.w) ||
+                    !InBereich((xc + yc) * kDiagonale, f.diag1) ||
                     !InBereich((xc - yc) * kDiagonale, f.diag2) || nv == 0.0)
                     continue;
                 const double t = (f.dEbene - f.n.Skalarprodukt(a)) / nv;
@@ -234,13 +238,15 @@ void CHide::Fuellen(CGraphObjArray& ausgabe) const
             CPunkt* zeiger[4] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
             // A layer face fills as itself, anything else as the object the face belongs to.
             const auto* pGOFlaeche = dynamic_cast<const CGOFlaeche*>(f.pObjekt);
-            auto* pSchicht = pGOFlaeche ? dynamic_cast<CSchichtTraegerFlaeche*>(pGOFlaeche->GetFlaeche()) : nullptr;
+            auto* pSchicht =
+                pGOFlaeche ? dynamic_cast<CSchichtTraegerFlaeche*>(pGOFlaeche->GetFlaeche()) : nullptr;
             CGraphObj* pBesitzer = pSchicht && pSchicht->m_pSchicht
                                        ? static_cast<CGraphObj*>(pSchicht)
                                        : (f.pObjekt ? f.pObjekt->GetRootObjekt() : nullptr);
             CRefPointer<CGOFlaeche> pFuellung = new CGOFlaeche(pBesitzer, zeiger, 4);
             pFuellung->SetStatus(0x80);
-            if (!pFuellung->GetFlaeche() || std::fabs(pFuellung->GetFlaeche()->GetInhalt()) <= kKleinsteFlaeche)
+            if (!pFuellung->GetFlaeche() ||
+                std::fabs(pFuellung->GetFlaeche()->GetInhalt()) <= kKleinsteFlaeche)
                 continue;
             const CHideFuellung fuellung = GetFuellung(f);
             pFuellung->SetSchraffur(fuellung.m_nSchraffur, 0.0);

@@ -4,8 +4,8 @@
 #include "drawings/hidden/Hide.h"
 #include "graphics/objects/GOFlaeche.h"
 
-void CHideRechner::Berechne(const CArbeitsBereich& bereich, const CGraphObjArray& flaechen, const Parameter& parameter,
-                            CGraphObjArray& sichtbar)
+void CHideRechner::Berechne(const CArbeitsBereich& bereich, const CGraphObjArray& flaechen,
+                            const Parameter& parameter, CGraphObjArray& sichtbar)
 {
     CPunkt u, w, v;
     const BOOL bGueltig = bereich.GetAchsen(&u, &w, &v);

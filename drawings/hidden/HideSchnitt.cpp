@@ -36,7 +36,8 @@ CIntervall CHide::Schicht() const
 void CHide::ErzeugeKantenImSchnitt(CHideFlaeche& f)
 {
     const CIntervall schicht = Schicht();
-    FuerJedeStrecke(*f.pFlaeche, [&](const CKurve&, const CObjKante& k) { m_markierung[&k] = kNichtGenommen; });
+    FuerJedeStrecke(*f.pFlaeche,
+                    [&](const CKurve&, const CObjKante& k) { m_markierung[&k] = kNichtGenommen; });
     FuerJedeStrecke(*f.pFlaeche,
                     [&](const CKurve& kurve, const CObjKante& k)
                     {
@@ -84,10 +85,12 @@ void CHide::SchnittLinien(CHideFlaeche& f, double dTiefe)
                     {
                         const CPunkt& a = *k.GetAnfangsPunkt();
                         const CPunkt& b = *k.GetEndPunkt();
-                        const double sa = (a - ursprung).Skalarprodukt(quer), sb = (b - ursprung).Skalarprodukt(quer);
+                        const double sa = (a - ursprung).Skalarprodukt(quer),
+                                     sb = (b - ursprung).Skalarprodukt(quer);
                         // Half-open, so that a vertex on the line counts once.
                         if ((sa < 0.0) != (sb < 0.0))
-                            kreuzungen.push_back(((1.0 / (sb - sa)) * (sb * a - sa * b) - ursprung).Skalarprodukt(richtung));
+                            kreuzungen.push_back(
+                                ((1.0 / (sb - sa)) * (sb * a - sa * b) - ursprung).Skalarprodukt(richtung));
                     });
     std::sort(kreuzungen.begin(), kreuzungen.end());
     for (size_t i = 0; i + 1 < kreuzungen.size(); i += 2)

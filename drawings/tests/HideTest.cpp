@@ -1,12 +1,12 @@
 // The hidden-line view: what a nearer face hides of a farther one, coplanar faces, the broken edges
 // of faces turned away, the lines where bodies pass through each other, and the output objects.
-#include "drawings/area/ArbeitsBereich.h"
 #include "drawings/hidden/Hide.h"
+#include "drawings/area/ArbeitsBereich.h"
 #include "drawings/hidden/HideRechner.h"
 #include "drawings/tests/TestBlatt.h"
-#include "graphics/objects/GOFlaeche.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/KoerperTestHilfen.h"
+#include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
 #include "model/roof/DachFlaeche.h"
@@ -208,7 +208,8 @@ TEST(Hide, AHidingFaceWithManyCrossingsHidesFromTheFirstToTheLast)
     for (const Stueck& st : Stuecke(hide))
         if (st.first.second == 1400 && st.second.second == 1400)
             leistenStuecke.push_back(st);
-    EXPECT_EQ(leistenStuecke, (std::vector<Stueck>{{{-1000, 1400}, {0, 1400}}, {{30000, 1400}, {31000, 1400}}}));
+    EXPECT_EQ(leistenStuecke,
+              (std::vector<Stueck>{{{-1000, 1400}, {0, 1400}}, {{30000, 1400}, {31000, 1400}}}));
 }
 
 // Section planes: one alone changes nothing; two keep the slab between them, dropping faces
@@ -224,8 +225,8 @@ TEST(Hide, SectionPlanesKeepTheSlabBetweenTheFirstTwo)
         CHide hide = Draufsicht();
         hide.SetSchnittEbenen(ebenen);
         nGenommen = 0;
-        for (CFlaeche* pFlaeche : {static_cast<CFlaeche*>(fern), static_cast<CFlaeche*>(nah),
-                                   static_cast<CFlaeche*>(schraeg)})
+        for (CFlaeche* pFlaeche :
+             {static_cast<CFlaeche*>(fern), static_cast<CFlaeche*>(nah), static_cast<CFlaeche*>(schraeg)})
             nGenommen += hide.AddFlaeche(pFlaeche, nullptr) ? 1 : 0;
         hide.Berechne();
         return Stuecke(hide);
@@ -361,7 +362,8 @@ TEST(Hide, OutputObjectsCarryTheEdges)
     {
         const auto* pKante = dynamic_cast<const CGO_Intervallkante*>(ausgabe.GetAt(i));
         ASSERT_TRUE(pKante);
-        EXPECT_EQ(pKante->GetIntervallKante(), static_cast<CHideIntervallKante*>(hide.GetErgebnis()[static_cast<size_t>(i)]));
+        EXPECT_EQ(pKante->GetIntervallKante(),
+                  static_cast<CHideIntervallKante*>(hide.GetErgebnis()[static_cast<size_t>(i)]));
     }
 }
 // The drawing pipeline's solver: the faces' objects give the output their pens with the first
@@ -384,8 +386,8 @@ TEST(Hide, TheSolverOfTheDrawingsTakesTheAreasViewAndTheFacesObjects)
         std::multiset<WORD> stifte;
         for (int i = 0; i < sichtbar.GetSize(); ++i)
             stifte.insert(sichtbar.GetAt(i)->GetStift());
-        const std::multiset<WORD> erwartet =
-            nFarbe ? std::multiset<WORD>{5, 5, 5, 5, 7, 7, 7, 7} : std::multiset<WORD>{0, 0, 0, 0, 0, 0, 0, 0};
+        const std::multiset<WORD> erwartet = nFarbe ? std::multiset<WORD>{5, 5, 5, 5, 7, 7, 7, 7}
+                                                    : std::multiset<WORD>{0, 0, 0, 0, 0, 0, 0, 0};
         EXPECT_EQ(stifte, erwartet);
     }
 }

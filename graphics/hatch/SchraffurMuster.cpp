@@ -8,8 +8,9 @@ namespace
 {
 constexpr int kAnzahlMuster = 101;
 
-CHatchLine Familie(double dWinkel, double dOffset, double dDashBase, double dDashShift, std::vector<double> abstaende,
-                   std::vector<double> striche = {}, std::vector<double> luecken = {})
+CHatchLine Familie(double dWinkel, double dOffset, double dDashBase, double dDashShift,
+                   std::vector<double> abstaende, std::vector<double> striche = {},
+                   std::vector<double> luecken = {})
 {
     CHatchLine f;
     f.m_dAngle = DegToRad(dWinkel);

@@ -9,21 +9,21 @@ namespace
 {
 // The sixteen colours of every colour display, in the order of their indices.
 constexpr std::array<std::array<BYTE, 3>, 16> kFensterFarben{{{0, 0, 0},
-                                                             {128, 0, 0},
-                                                             {0, 128, 0},
-                                                             {128, 128, 0},
-                                                             {0, 0, 128},
-                                                             {128, 0, 128},
-                                                             {0, 128, 128},
-                                                             {192, 192, 192},
-                                                             {128, 128, 128},
-                                                             {255, 0, 0},
-                                                             {0, 255, 0},
-                                                             {255, 255, 0},
-                                                             {0, 0, 255},
-                                                             {255, 0, 255},
-                                                             {0, 255, 255},
-                                                             {255, 255, 255}}};
+                                                              {128, 0, 0},
+                                                              {0, 128, 0},
+                                                              {128, 128, 0},
+                                                              {0, 0, 128},
+                                                              {128, 0, 128},
+                                                              {0, 128, 128},
+                                                              {192, 192, 192},
+                                                              {128, 128, 128},
+                                                              {255, 0, 0},
+                                                              {0, 255, 0},
+                                                              {255, 255, 0},
+                                                              {0, 0, 255},
+                                                              {255, 0, 255},
+                                                              {0, 255, 255},
+                                                              {255, 255, 255}}};
 // The steps of the colour cubes: six for red and blue, seven for green.
 constexpr std::array<BYTE, 6> kSechsStufen{0, 51, 102, 153, 204, 255};
 constexpr std::array<BYTE, 7> kSiebenStufen{0, 43, 85, 128, 170, 213, 255};
@@ -63,10 +63,10 @@ int Band(BYTE v)
     return v <= 63 ? 0 : v <= 160 ? 1 : v <= 223 ? 2 : 3;
 }
 // The sixteen-colour entry of each band triple 16 r + 4 g + b.
-constexpr std::array<BYTE, 64> kFensterNachBand{0,  4,  12, 12, 2, 6, 6,  6,  10, 6, 14, 14, 10, 6, 14, 14,
-                                                1,  5,  5,  5,  3, 8, 8,  7,  3,  8, 7,  7,  3,  7, 7,  7,
-                                                9,  5,  13, 13, 3, 8, 7,  7,  11, 7, 7,  7,  11, 7, 7,  15,
-                                                9,  5,  13, 13, 3, 7, 7,  7,  11, 7, 7,  15, 11, 7, 15, 15};
+constexpr std::array<BYTE, 64> kFensterNachBand{0, 4, 12, 12, 2, 6, 6, 6, 10, 6, 14, 14, 10, 6, 14, 14,
+                                                1, 5, 5,  5,  3, 8, 8, 7, 3,  8, 7,  7,  3,  7, 7,  7,
+                                                9, 5, 13, 13, 3, 8, 7, 7, 11, 7, 7,  7,  11, 7, 7,  15,
+                                                9, 5, 13, 13, 3, 7, 7, 7, 11, 7, 7,  15, 11, 7, 15, 15};
 } // namespace
 
 int CRgb::Read(std::FILE* pDatei)
@@ -240,14 +240,16 @@ void CPalIndex::BaueTabelle()
     for (int i = 0; i < 32; ++i)
         for (int j = 0; j < 32; ++j)
             for (int k = 0; k < 32; ++k)
-                m_pTabelle[static_cast<size_t>((i * 32 + j) * 32 + k)] = Naechster(stufe(i), stufe(j), stufe(k));
+                m_pTabelle[static_cast<size_t>((i * 32 + j) * 32 + k)] =
+                    Naechster(stufe(i), stufe(j), stufe(k));
 }
 
 BYTE CPalIndex::Index(const CRgb& farbe)
 {
     if (!m_pTabelle)
         BaueTabelle();
-    return m_pTabelle[static_cast<size_t>((farbe.m_r >> 3) * 1024 + (farbe.m_g >> 3) * 32 + (farbe.m_b >> 3))];
+    return m_pTabelle[static_cast<size_t>((farbe.m_r >> 3) * 1024 + (farbe.m_g >> 3) * 32 +
+                                          (farbe.m_b >> 3))];
 }
 
 int CPalOld::SetzeArt(WORD nArt)

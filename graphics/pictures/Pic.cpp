@@ -6,7 +6,8 @@ CPic::CPic(const CPic& quelle)
     : m_nArt(quelle.m_nArt), m_nBreite(quelle.m_nBreite), m_nHoehe(quelle.m_nHoehe), m_bGeaendert(TRUE),
       m_nZustaende(quelle.m_nZustaende)
 {
-    auto kopie = [](const CRefPtr<CChannel>& p) { return p ? CRefPtr<CChannel>(new CChannel(*p)) : CRefPtr<CChannel>(); };
+    auto kopie = [](const CRefPtr<CChannel>& p)
+    { return p ? CRefPtr<CChannel>(new CChannel(*p)) : CRefPtr<CChannel>(); };
     m_pIndex = kopie(quelle.m_pIndex);
     m_pRot = kopie(quelle.m_pRot);
     m_pGruen = kopie(quelle.m_pGruen);

@@ -17,8 +17,8 @@ public:
     enum : int
     {
         kLeer = 0,
-        kPalette = 4,    // an index channel and its palette
-        kEchtfarbe = 5,  // red, green and blue channels
+        kPalette = 4,   // an index channel and its palette
+        kEchtfarbe = 5, // red, green and blue channels
     };
     // File formats of Speichern.
     enum : int
@@ -38,7 +38,8 @@ public:
     CPic(int nArt, int nBreite, int nHoehe, WORD nZustaende = 0);
     virtual ~CPic();
 
-    void Init(int nArt, int nBreite, int nHoehe, BOOL bPaletteBehalten = FALSE, int nPalettenArt = CPal::kWuerfel252);
+    void Init(int nArt, int nBreite, int nHoehe, BOOL bPaletteBehalten = FALSE,
+              int nPalettenArt = CPal::kWuerfel252);
     void Reset(BOOL bPaletteBehalten = FALSE);
 
     int GetArt() const { return m_nArt; }

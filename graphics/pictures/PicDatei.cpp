@@ -154,13 +154,14 @@ BOOL CPic::Speichern(LPCTSTR pszDatei, int nFormat) const
     const std::vector<BYTE> inhalt = DateiInhalt(nFormat);
     if (inhalt.empty())
         return FALSE;
-    return WriteReplacing(pszDatei,
-                          [&](const CString& strPfad)
-                          {
-                              CFile datei;
-                              if (!datei.Open(strPfad, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-                                  AfxThrowFileException(CFileException::genericException, -1, strPfad);
-                              datei.Write(inhalt.data(), static_cast<UINT>(inhalt.size()));
-                              datei.Close();
-                          });
+    return WriteReplacing(
+        pszDatei,
+        [&](const CString& strPfad)
+        {
+            CFile datei;
+            if (!datei.Open(strPfad, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+                AfxThrowFileException(CFileException::genericException, -1, strPfad);
+            datei.Write(inhalt.data(), static_cast<UINT>(inhalt.size()));
+            datei.Close();
+        });
 }

@@ -76,8 +76,8 @@ TEST(Palettes, OlderLayoutsLookUpByBands)
         BYTE r, g, b;
         WORD nIndex;
     };
-    for (const Fall& f : {Fall{128, 0, 0, 1}, Fall{200, 0, 0, 9}, Fall{100, 100, 100, 8}, Fall{255, 255, 255, 15},
-                          Fall{0, 0, 0, 0}})
+    for (const Fall& f : {Fall{128, 0, 0, 1}, Fall{200, 0, 0, 9}, Fall{100, 100, 100, 8},
+                          Fall{255, 255, 255, 15}, Fall{0, 0, 0, 0}})
         EXPECT_EQ(sechzehn.Index(f.r, f.g, f.b), f.nIndex) << int(f.r) << "," << int(f.g) << "," << int(f.b);
 
     CPalOld wuerfel;

@@ -25,9 +25,9 @@ std::string Gelesen(const CString& strDatei, int x, int y)
                                  "print(im.format, im.size[0], im.size[1], im.mode, *p)\n";
     CString ausgabe;
     DWORD nEnde = 1;
-    AfxReadProgramOutput({"/usr/bin/python3", "-c", kSkript, strDatei, std::to_string(x).c_str(),
-                          std::to_string(y).c_str()},
-                         ausgabe, &nEnde);
+    AfxReadProgramOutput(
+        {"/usr/bin/python3", "-c", kSkript, strDatei, std::to_string(x).c_str(), std::to_string(y).c_str()},
+        ausgabe, &nEnde);
     std::string text(static_cast<LPCTSTR>(ausgabe));
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
@@ -119,8 +119,8 @@ TEST_F(PicDateien, TrueColourBmpByteForByte)
 {
     CPic bild(CPic::kEchtfarbe, 1, 1);
     bild.SetPixel(0, 0, CRgb(0x11, 0x22, 0x33));
-    std::vector<BYTE> erwartet = Hex({0x42, 0x4D, 0x3E, 0, 0, 0, 0, 0, 0, 0, 0x3A, 0, 0, 0, 0x28, 0,
-                                      0,    0,    1,    0, 0, 0, 1, 0, 0, 0, 1,    0, 0x18, 0});
+    std::vector<BYTE> erwartet = Hex({0x42, 0x4D, 0x3E, 0, 0, 0, 0, 0, 0, 0, 0x3A, 0, 0, 0,    0x28,
+                                      0,    0,    0,    1, 0, 0, 0, 1, 0, 0, 0,    1, 0, 0x18, 0});
     erwartet.resize(erwartet.size() + 28, 0);
     for (int b : {0x33, 0x22, 0x11, 0x00})
         erwartet.push_back(static_cast<BYTE>(b));
@@ -173,8 +173,8 @@ TEST_F(PicDateien, PcxRunsPlaneLinesAndClosingRows)
     CPic bild(CPic::kEchtfarbe, 5, 20);
     const std::vector<BYTE> datei = bild.DateiInhalt(CPic::kPcx);
     ASSERT_GE(datei.size(), 128u);
-    EXPECT_EQ(Hex({datei[0], datei[1], datei[2], datei[3], datei[8], datei[10], datei[12], datei[65], datei[66],
-                   datei[68]}),
+    EXPECT_EQ(Hex({datei[0], datei[1], datei[2], datei[3], datei[8], datei[10], datei[12], datei[65],
+                   datei[66], datei[68]}),
               Hex({10, 5, 1, 8, 4, 19, 44, 3, 6, 1}));
     // 20 rows of three plane lines, then 12 zero plane lines up to row 32.
     EXPECT_EQ(datei.size(), 128u + (20 * 3 + 12) * 2);

@@ -136,8 +136,8 @@ struct SBmp
 {
     int nBits;
     int nBreite;
-    int nHoehe; // negative: top row first
-    std::uint32_t nFarben = 0; // colours used; 0 means all that the bits can index
+    int nHoehe;                           // negative: top row first
+    std::uint32_t nFarben = 0;            // colours used; 0 means all that the bits can index
     std::vector<std::uint32_t> tabelle{}; // 0x00RRGGBB
     std::vector<BYTE> zeilen{};
     std::uint32_t nKopf = 40;
@@ -212,7 +212,10 @@ TEST_F(PictureTest, BmpFilesOfEveryKindThatIsRead)
          {8, 2, 1, 0, std::vector<std::uint32_t>(256, 0x00FF00), {7, 255, 0, 0}},
          2,
          {{0, 0x00FF00}, {1, 0x00FF00}}},
-        {"8 bits, two colours", {8, 3, 1, 2, {0x000000, 0xABCDEF}, {1, 0, 1, 0}}, 3, {{0, 0xABCDEF}, {1, 0}, {2, 0xABCDEF}}},
+        {"8 bits, two colours",
+         {8, 3, 1, 2, {0x000000, 0xABCDEF}, {1, 0, 1, 0}},
+         3,
+         {{0, 0xABCDEF}, {1, 0}, {2, 0xABCDEF}}},
         {"8 bits, an index past the table is black",
          {8, 2, 1, 2, {0xFFFFFF, 0xFFFFFF}, {5, 1, 0, 0}},
          2,
@@ -221,7 +224,10 @@ TEST_F(PictureTest, BmpFilesOfEveryKindThatIsRead)
          {4, 3, 1, 16, sechzehn, {0x12, 0x10, 0, 0}},
          3,
          {{0, 0xFF0000}, {1, 0x0000FF}, {2, 0xFF0000}}},
-        {"24 bits, top-down", {24, 1, -2, 0, {}, {1, 2, 3, 0, 4, 5, 6, 0}}, 1, {{0, 0x030201}, {1, 0x060504}}},
+        {"24 bits, top-down",
+         {24, 1, -2, 0, {}, {1, 2, 3, 0, 4, 5, 6, 0}},
+         1,
+         {{0, 0x030201}, {1, 0x060504}}},
         {"24 bits, info header of 108 bytes", {24, 1, 1, 0, {}, {1, 2, 3, 0}, 108}, 1, {{0, 0x030201}}},
         {"8 bits, colours used beyond 256",
          {8, 1, 1, 5000, std::vector<std::uint32_t>(256, 0x0000FF), {9, 0, 0, 0}},
@@ -245,7 +251,8 @@ TEST_F(PictureTest, BmpFilesOfEveryKindThatIsRead)
         const auto* pBytes = reinterpret_cast<const std::uint8_t*>(datei.data());
         for (size_t n = 0; n < datei.size(); ++n)
             ASSERT_FALSE(PictureFileToSurface(std::span(pBytes, n))) << n;
-        EXPECT_EQ(bild.Laden(m_ordner.Put("kurz.bmp", datei.substr(0, datei.size() - 1))), CPicture::kNichtErkannt);
+        EXPECT_EQ(bild.Laden(m_ordner.Put("kurz.bmp", datei.substr(0, datei.size() - 1))),
+                  CPicture::kNichtErkannt);
         EXPECT_FALSE(bild.HatPixel());
     }
 }
@@ -254,9 +261,9 @@ TEST_F(PictureTest, BmpFilesOfEveryKindThatIsRead)
 TEST_F(PictureTest, BmpFilesThatAreRefused)
 {
     const SBmp faelle[] = {
-        {8, 2, 1, 2, {0, 0xFFFFFF}, {1, 1, 0, 0}, 40, 1},       // run-length encoded
-        {2, 4, 1, 4, {0, 0, 0, 0}, {0, 0, 0, 0}},               // 2 bits per pixel
-        {24, 0, 1, 0, {}, {1, 2, 3, 0}},                        // no width
+        {8, 2, 1, 2, {0, 0xFFFFFF}, {1, 1, 0, 0}, 40, 1}, // run-length encoded
+        {2, 4, 1, 4, {0, 0, 0, 0}, {0, 0, 0, 0}},         // 2 bits per pixel
+        {24, 0, 1, 0, {}, {1, 2, 3, 0}},                  // no width
     };
     std::vector<std::string> dateien;
     for (const SBmp& bmp : faelle)

@@ -71,49 +71,51 @@ std::vector<Stueck> Sortiert(std::vector<Stueck> stuecke)
     return stuecke;
 }
 
-// The farther square's edges are hidden exactly where the nearer one lies over them; the nearer
-// square stays whole.
-TEST(Hide, ANearerSquareHidesTheOverlapOfAFartherOne)
+struct SQuadrate
 {
-    CHide hide = Draufsicht();
-    const CRefPointer<CFlaeche> fern = Rechteck(0, 0, 1, 1, 0);
-    const CRefPointer<CFlaeche> nah = Rechteck(0.5, 0, 1.5, 1, 1);
-    ASSERT_TRUE(hide.AddFlaeche(fern, nullptr));
-    ASSERT_TRUE(hide.AddFlaeche(nah, nullptr));
-    EXPECT_EQ(hide.GetFlaechen().front()->pFlaeche, static_cast<CFlaeche*>(nah)) << "the nearer face first";
-    ASSERT_EQ(hide.Berechne(), 1);
-    std::vector<Stueck> erwartet = Quadrat(0.5, 0);
-    erwartet.push_back({{0, 0}, {0, 1000}});
-    erwartet.push_back({{0, 0}, {500, 0}});
-    erwartet.push_back({{0, 1000}, {500, 1000}});
-    EXPECT_EQ(Stuecke(hide), Sortiert(erwartet));
-}
+    const char* pszName;
+    double fern[5], nah[5]; // x0, y0, x1, y1, z
+    std::vector<Stueck> erwartet;
+    size_t nFlaechen; // left after the computation
+};
 
-TEST(Hide, CoplanarSquaresHideNothing)
+// A nearer square hides the farther one's edges exactly where it lies over them and stays whole;
+// coplanar squares hide nothing; a face wholly behind another is dropped with all its edges.
+TEST(Hide, SquaresHideWhatLiesBehindThem)
 {
-    CHide hide = Draufsicht();
-    const CRefPointer<CFlaeche> a = Rechteck(0, 0, 1, 1, 0);
-    const CRefPointer<CFlaeche> b = Rechteck(0.5, 0, 1.5, 1, 0);
-    hide.AddFlaeche(a, nullptr);
-    hide.AddFlaeche(b, nullptr);
-    ASSERT_EQ(hide.Berechne(), 1);
-    std::vector<Stueck> erwartet = Quadrat(0, 0);
-    const std::vector<Stueck> zweites = Quadrat(0.5, 0);
-    erwartet.insert(erwartet.end(), zweites.begin(), zweites.end());
-    EXPECT_EQ(Stuecke(hide), Sortiert(erwartet));
-}
-
-// A face wholly behind another is dropped with all its edges.
-TEST(Hide, AWhollyHiddenFaceIsDropped)
-{
-    CHide hide = Draufsicht();
-    const CRefPointer<CFlaeche> fern = Rechteck(0.25, 0.25, 0.75, 0.75, 0);
-    const CRefPointer<CFlaeche> nah = Rechteck(0, 0, 1, 1, 1);
-    hide.AddFlaeche(fern, nullptr);
-    hide.AddFlaeche(nah, nullptr);
-    hide.Berechne();
-    EXPECT_EQ(hide.GetFlaechen().size(), 1u);
-    EXPECT_EQ(Stuecke(hide), Sortiert(Quadrat(0, 0)));
+    auto plus = [](std::vector<Stueck> a, const std::vector<Stueck>& b)
+    {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const SQuadrate faelle[] = {
+        {"shifted nearer square",
+         {0, 0, 1, 1, 0},
+         {0.5, 0, 1.5, 1, 1},
+         plus(Quadrat(0.5, 0), {{{0, 0}, {0, 1000}}, {{0, 0}, {500, 0}}, {{0, 1000}, {500, 1000}}}),
+         2},
+        {"coplanar", {0, 0, 1, 1, 0}, {0.5, 0, 1.5, 1, 0}, plus(Quadrat(0, 0), Quadrat(0.5, 0)), 2},
+        {"wholly behind", {0.25, 0.25, 0.75, 0.75, 0}, {0, 0, 1, 1, 1}, Quadrat(0, 0), 1},
+    };
+    for (const SQuadrate& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CHide hide = Draufsicht();
+        const CRefPointer<CFlaeche> fern =
+            Rechteck(fall.fern[0], fall.fern[1], fall.fern[2], fall.fern[3], fall.fern[4]);
+        const CRefPointer<CFlaeche> nah =
+            Rechteck(fall.nah[0], fall.nah[1], fall.nah[2], fall.nah[3], fall.nah[4]);
+        ASSERT_TRUE(hide.AddFlaeche(fern, nullptr));
+        ASSERT_TRUE(hide.AddFlaeche(nah, nullptr));
+        if (fall.fern[4] != fall.nah[4])
+        {
+            EXPECT_EQ(hide.GetFlaechen().front()->pFlaeche, static_cast<CFlaeche*>(nah))
+                << "the nearer face first";
+        }
+        ASSERT_EQ(hide.Berechne(), 1);
+        EXPECT_EQ(Stuecke(hide), Sortiert(fall.erwartet));
+        EXPECT_EQ(hide.GetFlaechen().size(), fall.nFlaechen);
+    }
 }
 
 // The edges of a box's faces turned away come out once each as broken lines, never hidden, and

@@ -161,7 +161,7 @@ struct SBmp
         wort(1, 2);
         wort(static_cast<std::uint32_t>(nBits), 2);
         wort(nKompression, 4);
-        wort(0, 12);
+        d.append(12, '\0'); // image size and resolutions
         wort(nFarben, 4);
         wort(0, 4);
         d.append(nKopf - 40, '\0');

@@ -7,6 +7,7 @@
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/layers/SchichtTraegerFlaeche.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -85,7 +85,7 @@ BOOL CHide::IsVorne(const CFlaeche& flaeche, const CPunkt& n) const
     {
         const int nArt = pTraeger->GetArt();
         if (pTraeger->IsDachflaeche() || nArt == kTraegerArt5 || nArt == kTraegerArt6 ||
-            std::strcmp(pTraeger->GetRuntimeClass()->m_lpszClassName, "CSchichtTraegerFlaeche") == 0)
+            dynamic_cast<const CSchichtTraegerFlaeche*>(pTraeger))
             return TRUE;
     }
     const double nv = n.Skalarprodukt(m_v);
@@ -383,6 +383,8 @@ void CHide::Ausgeben(CGraphObjArray& ausgabe, BOOL bFuellen) const
         return;
     if (bFuellen || m_bSchnitt)
         Fuellen(ausgabe);
+    if (m_bSchnitt)
+        SchichtSchnitte(ausgabe);
     for (const CRefPointer<CHideIntervallKante>& r : m_ergebnis)
     {
         CGO_Intervallkante* pObjekt = new CGO_Intervallkante(r, 0x80);

@@ -127,7 +127,9 @@ private:
     CIntervall Schicht() const;
     // The face's edges kept to the slab, and the lines where the section planes cut it.
     void ErzeugeKantenImSchnitt(CHideFlaeche& f);
-    void SchnittLinien(CHideFlaeche& f, double dTiefe);
+    void SchnittLinien(CHideFlaeche& f, double dTiefe, bool bErsteEbene);
+    // The layers that the first section plane cuts, as hatched strips of their thickness.
+    void SchichtSchnitte(CGraphObjArray& ausgabe) const;
     void BearbeiteFlaeche(CHideFlaeche& x);
     // Hides the parts of the edges that lie behind s; x's ranges bound the test.
     void VerdeckeKanten(std::vector<CRefPointer<CHideIntervallKante>>& kanten, const CHideFlaeche& x,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "geometry/IntervallKante.h"
+#include "geometry/areas/Flaeche.h"
 
 class CGraphObj;
 
@@ -28,10 +29,15 @@ public:
     CGraphObj* GetObjekt() const { return m_pObjekt; }
     // The start point of the edge (its first construction point).
     CPunkt GetStart() const { return GetPunkt(GetOffset()); }
+    // A cut line of the first section plane through a layer face, along which the layer is drawn
+    // as a strip; null for other edges.
+    CFlaeche* GetSchichtSchnitt() const { return m_pSchichtSchnitt; }
+    void SetSchichtSchnitt(CFlaeche* pFlaeche) { m_pSchichtSchnitt = pFlaeche; }
 
 private:
     CPunkt m_normaleKreuzRichtung;
     BOOL m_bDurchgezogen;
     BOOL m_bBesitzer = FALSE;
     CGraphObj* m_pObjekt;
+    CRefPointer<CFlaeche> m_pSchichtSchnitt;
 };

@@ -3,6 +3,7 @@
 #include "drawings/hidden/Hide.h"
 #include "drawings/hidden/HideGeometrie.h"
 #include "geometry/Parameter.h"
+#include "graphics/objects/GOFlaeche.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/members/Holz.h"
 
@@ -60,15 +61,18 @@ void CHide::ErzeugeKantenImSchnitt(CHideFlaeche& f)
                                            FALSE);
                     });
     CPunkt p;
-    SchnittLinien(f, Tiefe(m_schnitt2.GetAufpunkt(p)));
-    SchnittLinien(f, Tiefe(m_schnitt1.GetAufpunkt(p)));
+    SchnittLinien(f, Tiefe(m_schnitt2.GetAufpunkt(p)), false);
+    SchnittLinien(f, Tiefe(m_schnitt1.GetAufpunkt(p)), true);
 }
 
-void CHide::SchnittLinien(CHideFlaeche& f, double dTiefe)
+void CHide::SchnittLinien(CHideFlaeche& f, double dTiefe, bool bErsteEbene)
 {
     const CGraphObj* pWurzel = f.pObjekt ? f.pObjekt->GetRootObjekt() : nullptr;
     const bool bHolz = dynamic_cast<const CHolz*>(pWurzel) != nullptr;
-    const bool bSchicht = dynamic_cast<const CSchichtTraegerFlaeche*>(f.pFlaeche) != nullptr;
+    const auto* pSchicht = dynamic_cast<const CSchichtTraegerFlaeche*>(f.pFlaeche);
+    const bool bSchicht = pSchicht != nullptr;
+    // Layers are drawn as strips along the first plane's cut through their faces of kind 14.
+    const bool bStreifen = bSchicht && bErsteEbene && pSchicht->GetArt() == CSchicht::kErsteTraegerArt;
     CPunkt richtung = m_v.Kreuzprodukt(f.n);
     if (!(bHolz || bSchicht) || richtung.Betrag() <= GeoEps())
         return;
@@ -101,7 +105,46 @@ void CHide::SchnittLinien(CHideFlaeche& f, double dTiefe)
             CRefPointer<CHideIntervallKante> pLinie = new CHideIntervallKante(
                 a, b, CHideIntervallKante::kDurchgezogen, f.n.Kreuzprodukt(richtung), f.pObjekt);
             pLinie->SetBesitzer(TRUE);
+            // The layer face's own line is the last made.
+            if (bStreifen && n == 1)
+                pLinie->SetSchichtSchnitt(f.pFlaeche);
             f.kanten.insert(f.kanten.begin(), pLinie);
+        }
+    }
+}
+
+void CHide::SchichtSchnitte(CGraphObjArray& ausgabe) const
+{
+    constexpr WORD kStreifenStift = 17;
+    constexpr double kKleinsteFlaeche = 0.0001;
+    const CSchichtDarstellung& darstellung = CSchichtDarstellung::Get();
+    for (const CRefPointer<CHideIntervallKante>& r : m_ergebnis)
+    {
+        const auto* pFlaeche = dynamic_cast<const CSchichtTraegerFlaeche*>(r->GetSchichtSchnitt());
+        CSchicht* pSchicht = pFlaeche ? static_cast<CSchicht*>(pFlaeche->m_pSchicht) : nullptr;
+        if (!pSchicht || !pSchicht->m_pSchichten)
+            continue;
+        const double dStaerke = pSchicht->GetStaerke();
+        for (POSITION pos = r->GetIntervalle().GetHeadPosition(); pos;)
+        {
+            const CIntervall* i = r->GetIntervalle().GetNext(pos);
+            CPunkt a = r->GetPunkt(i->m_anfang), b = r->GetPunkt(i->m_ende);
+            if (a == b)
+                continue;
+            CPunkt m = b - a;
+            m.Normiere();
+            m = m.Kreuzprodukt(m_schnitt1.GetNormale());
+            m.Normiere();
+            CPunkt ecken[4] = {b, b + dStaerke * m, a + dStaerke * m, a};
+            CPunkt* zeiger[4] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
+            CRefPointer<CGOFlaeche> pStreifen = new CGOFlaeche(kStreifenStift, 1, zeiger, 4);
+            if (!pStreifen->GetFlaeche() ||
+                std::fabs(pStreifen->GetFlaeche()->GetInhalt()) <= kKleinsteFlaeche)
+                continue;
+            pStreifen->SetSchraffur(darstellung.GetSchraffur(*pSchicht), 0.0);
+            pStreifen->SetStift(darstellung.GetStift(*pSchicht));
+            pStreifen->SetUmriss(FALSE);
+            ausgabe.Add(pStreifen);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/roof/DachFlaeche.h"
 #include "platform/tests/LanguageLibrary.h"
 
@@ -305,6 +306,54 @@ TEST(Hide, FilledViewGivesEachCellTheNearerFace)
     EXPECT_NEAR(dDach, std::sqrt(1.25), 1e-6);
     EXPECT_NEAR(dBoden, 1.0, 1e-6);
     EXPECT_EQ(nKanten, static_cast<int>(hide.GetErgebnis().size()));
+}
+
+class CTestSchichtDarstellung : public CSchichtDarstellung
+{
+public:
+    int GetSchraffur(const CSchicht&) const override { return 7; }
+    WORD GetStift(const CSchicht&) const override { return 3; }
+};
+
+// A layer face of kind 14 that the first section plane cuts is drawn as a strip of the layer's
+// thickness in the layer's hatch and pen, beside its cut lines; faces of other kinds give none.
+TEST(Hide, TheFirstSectionPlaneDrawsTheLayersItCutsAsStrips)
+{
+    CTestSchichtDarstellung darstellung;
+    CScopedInstall<CSchichtDarstellung> installiert(&darstellung);
+    CRefPointer<CSchichten> schichten = new CSchichten;
+    schichten->SetStaerke(0, 0.2);
+    CSchicht* pSchicht = schichten->GetSchicht(0);
+    for (const int nArt : {14, 15})
+    {
+        SCOPED_TRACE(nArt);
+        CRefPointer<CSchichtTraegerFlaeche> wand = new CSchichtTraegerFlaeche(pSchicht);
+        auto punkte = PunkteAus({{0, 0, 0}, {0, 1, 0}, {0, 1, 2}, {0, 0, 2}});
+        wand->SetPunkteBereinigt(punkte, TRUE);
+        wand->SetArt(0, nArt);
+        CHide hide = Draufsicht();
+        hide.SetSchnittEbenen(
+            {CEbene(CPunkt(0, 0, 0.5), CPunkt(0, 0, 1)), CEbene(CPunkt(0, 0, 1.5), CPunkt(0, 0, 1))});
+        ASSERT_TRUE(hide.AddFlaeche(wand, nullptr)) << "a layer face always faces the viewer";
+        hide.Berechne();
+        EXPECT_EQ(hide.GetErgebnis().size(), 2u) << "its cut lines by both planes";
+        CGraphObjArray ausgabe;
+        hide.Ausgeben(ausgabe, FALSE);
+        std::vector<const CGOFlaeche*> streifen;
+        for (int i = 0; i < ausgabe.GetSize(); ++i)
+            if (const auto* p = dynamic_cast<const CGOFlaeche*>(ausgabe.GetAt(i)))
+                streifen.push_back(p);
+        if (nArt != 14)
+        {
+            EXPECT_TRUE(streifen.empty());
+            continue;
+        }
+        ASSERT_EQ(streifen.size(), 1u);
+        EXPECT_NEAR(std::fabs(streifen[0]->GetFlaeche()->GetInhalt()), 0.2, 1e-9);
+        EXPECT_EQ(streifen[0]->GetSchraffur(), 7);
+        EXPECT_EQ(streifen[0]->GetStift(), 3);
+        EXPECT_NEAR(streifen[0]->GetFlaeche()->GetKante(1, FALSE)->GetAnfangsPunkt()->z, 0.5, 1e-9);
+    }
 }
 
 class CNotierterFortschritt : public CFortschrittsAnzeige

@@ -12,6 +12,8 @@ packages=(
   clang-format
   ncompress
   python3
+  # Reads back the pictures the picture-file tests write (tests only).
+  python3-pil
   # Writes the drawing-exchange files the DXF reader's tests read (tests only).
   python3-ezdxf
 )

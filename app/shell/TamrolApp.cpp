@@ -15,6 +15,7 @@
 #include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
+#include "drawings/hidden/HideRechner.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/SettingsValueSource.h"
@@ -78,6 +79,9 @@ struct CTamrolApp::CInstalledDialoge
     // The drawings reach the active sheet's areas, the storey bar and the folders.
     CTamrolZeichnungsUmgebung zeichnungen;
     CScopedInstall<const CZeichnungsUmgebung> zeichnungenInstall{&zeichnungen};
+    // Areas that show hidden lines compute them.
+    CHideRechner verdeckt;
+    CScopedInstall<CVerdecktRechner> verdecktInstall{&verdeckt};
 };
 
 CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}

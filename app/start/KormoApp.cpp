@@ -4,6 +4,7 @@
 #include "app/start/ProgramFolders.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/bodybooleans/DebugKopien.h"
+#include "graphics/hatch/SchraffurMuster.h"
 #include "model/annotations/GOMass.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
@@ -64,6 +65,8 @@ BOOL CKormoApp::AllocTables()
     m_pFonts = std::make_unique<CFontTable>();
     CStiftTabelle::Install(m_pStifte.get());
     CFontTable::Install(m_pFonts.get());
+    m_pSchraffuren = std::make_unique<CSchraffurTabelle>(AlleSchraffurMuster());
+    CSchraffurTabelle::Install(m_pSchraffuren.get());
     return TRUE;
 }
 
@@ -71,7 +74,9 @@ void CKormoApp::FreeTables()
 {
     CStiftTabelle::Install(nullptr);
     CFontTable::Install(nullptr);
+    CSchraffurTabelle::Install(nullptr);
     m_pStifte.reset();
+    m_pSchraffuren.reset();
     m_pFonts.reset();
 }
 

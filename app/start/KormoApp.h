@@ -3,9 +3,10 @@
 // the pens and the font table, and the recent-file list.
 #pragma once
 
-#include "graphics/pens/PenTable.h"
 #include "app/start/CommandLineSwitches.h"
+#include "graphics/hatch/SchraffurTabelle.h"
 #include "graphics/pens/FontTable.h"
+#include "graphics/pens/PenTable.h"
 #include "platform/base/StringArray.h"
 #include "platform/ui/WinApp.h"
 
@@ -60,6 +61,7 @@ private:
     CString m_strProfilePath;
     std::unique_ptr<CStiftTabelle> m_pStifte;
     std::unique_ptr<CFontTable> m_pFonts;
+    std::unique_ptr<CSchraffurTabelle> m_pSchraffuren;
     CStringArray m_RecentFiles;
     int m_nMaxRecentFiles = 0;
 };

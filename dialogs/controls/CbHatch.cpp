@@ -2,6 +2,7 @@
 
 #include "dialogs/general/DialogFrame.h"
 #include "geometry/areas/Flaeche.h"
+#include "graphics/hatch/SchraffurTabelle.h"
 #include "platform/gdi/DC.h"
 
 #include <cmath>
@@ -72,10 +73,11 @@ void CCbHatch::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 
 void CCbHatch::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    DrawHatchEntry(lpDrawItemStruct, RGB(0, 0, 0));
+    const DWORD_PTR nTableIndex = lpDrawItemStruct->itemData;
+    DrawHatchEntry(lpDrawItemStruct, nTableIndex < kCodes.size() ? kCodes[nTableIndex] : -1, RGB(0, 0, 0));
 }
 
-void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, COLORREF lineColour)
+void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, int nCode, COLORREF lineColour)
 {
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     const CRect item(lpDrawItemStruct->rcItem);
@@ -84,7 +86,6 @@ void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, COLORREF lineColour)
     const COLORREF previousBk = pDC->GetBkColor();
     CPen* pPreviousPen = pDC->GetCurrentPen();
     const DWORD_PTR nTableIndex = lpDrawItemStruct->itemData;
-    const auto& kCodes = CCbHatch::kCodes;
     const bool bSelected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
     CPen linePen(PS_SOLID, 1, bSelected ? RGB(255, 255, 255) : lineColour);
     if (bSelected)
@@ -92,11 +93,13 @@ void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, COLORREF lineColour)
     else
         pDC->FillSolidRect(&item, nTableIndex % 2 == 0 ? kEvenEntry : kOddEntry);
     pDC->SelectObject(&linePen);
+    const bool bEntry = lpDrawItemStruct->itemID != static_cast<UINT>(-1) && nCode >= 0;
+    if (bEntry && nCode == CSchraffurTabelle::kVoll)
+        pDC->FillSolidRect(&item, lineColour);
     // A request for no entry (an empty list) shows the background only.
     std::vector<CPunkt> points;
     const SItemBox box{item.left, item.top, item.Width(), item.Height()};
-    if (lpDrawItemStruct->itemID != static_cast<UINT>(-1) && nTableIndex < kCodes.size() &&
-        PreviewLines(kCodes[nTableIndex], box, points))
+    if (bEntry && nCode != CSchraffurTabelle::kVoll && PreviewLines(nCode, box, points))
     {
         for (std::size_t i = 0; points.size() > 1 && i + 1 < points.size(); i += 2)
         {

@@ -27,7 +27,7 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 };
 
-// An entry of a list of hatch patterns, its item data the index into CCbHatch::kCodes: the pattern
-// in the line colour on white or light grey by turns, in white on the highlight colour when
-// selected.
-void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, COLORREF lineColour);
+// An entry of a list of hatch patterns showing the pattern nCode: in the line colour on white or
+// light grey by turns of its item data, in white on the highlight colour when selected; the solid
+// fill (100) as a block of the line colour.
+void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, int nCode, COLORREF lineColour);

@@ -7,13 +7,19 @@ BEGIN_MESSAGE_MAP(CLbHatch, CListBox)
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-BOOL CLbHatch::Create(CWnd* pParent, UINT nId, const RECT& rect)
+BOOL CLbHatch::Create(CWnd* pParent, UINT nId, const RECT& rect, int nCode)
 {
     if (!CListBox::Create(kStyle, rect, pParent, nId))
         return FALSE;
-    for (std::size_t i = 0; i < CCbHatch::kCodes.size(); ++i)
-        SetItemData(AddString(""), i);
-    SetCurSel(0);
+    int nSelect = 0;
+    for (std::size_t i = 0; i < kCodes.size(); ++i)
+    {
+        const int nIndex = AddString("");
+        SetItemData(nIndex, i);
+        if (kCodes[i] == nCode)
+            nSelect = nIndex;
+    }
+    SetCurSel(nSelect);
     return TRUE;
 }
 
@@ -26,8 +32,8 @@ void CLbHatch::SetStift(int nStift)
 int CLbHatch::GetSelCode() const
 {
     const int nSelected = GetCurSel();
-    const DWORD_PTR nIndex = nSelected < 0 ? CCbHatch::kCodes.size() : GetItemData(nSelected);
-    return nIndex < CCbHatch::kCodes.size() ? CCbHatch::kCodes[nIndex] : 0;
+    const DWORD_PTR nIndex = nSelected < 0 ? kCodes.size() : GetItemData(nSelected);
+    return nIndex < kCodes.size() ? kCodes[nIndex] : 0;
 }
 
 void CLbHatch::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
@@ -37,7 +43,9 @@ void CLbHatch::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 
 void CLbHatch::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    DrawHatchEntry(lpDrawItemStruct, CDialogFrame::Get().GetPenColor(m_nStift));
+    const DWORD_PTR nIndex = lpDrawItemStruct->itemData;
+    DrawHatchEntry(lpDrawItemStruct, nIndex < kCodes.size() ? kCodes[nIndex] : -1,
+                   CDialogFrame::Get().GetPenColor(m_nStift));
 }
 
 void CLbHatch::OnLButtonDown(UINT nFlags, CPoint point)

@@ -104,7 +104,7 @@ TEST_F(UiWndHatch, StandsAtItsPlaceWithPensAndPatterns)
     EXPECT_TRUE(m_picker.IsWindowVisible());
     EXPECT_EQ(m_picker.GetStiftListe().GetCount(), 8);
     EXPECT_EQ(m_picker.GetStiftListe().GetSelPen(), 17);
-    EXPECT_EQ(m_picker.GetSchraffurListe().GetCount(), 25);
+    EXPECT_EQ(m_picker.GetSchraffurListe().GetCount(), 26);
     EXPECT_EQ(m_picker.GetDlgCtrlID(), 13208);
 }
 
@@ -125,7 +125,7 @@ TEST_F(UiWndHatch, MovesAndTheReleaseGoToTheSheetInItsCoordinates)
     m_picker.GetSchraffurListe().SetCurSel(2);
     Ziehe();
     ASSERT_EQ(m_blatt.m_angeboten.size(), 1u);
-    EXPECT_EQ(m_blatt.m_angeboten[0], std::make_pair(2, 18));
+    EXPECT_EQ(m_blatt.m_angeboten[0], std::make_pair(1, 18)) << "the third entry is pattern 1";
     ASSERT_TRUE(m_picker.IsZiehend());
     // Over the picker nothing goes to the sheet.
     SendMouse(m_picker, WM_MOUSEMOVE, CPoint(20, 20));

@@ -6,8 +6,8 @@
 #include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 
+#include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 
 namespace
@@ -77,50 +77,60 @@ int CPicture::Laden(LPCTSTR pszDatei)
     return kGelesen;
 }
 
-void CPicture::SetStandardPalette(int nArt)
+void CPicture::SetPalette(int nArt)
 {
-    m_palette.clear();
-    if (nArt == kPalette16)
-    {
-        // The sixteen colours every colour display shows: black, the dark and the light ones.
-        m_palette = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                     {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-    }
-    else if (nArt == kPalette256)
-    {
-        // Six steps of each colour, then forty greys between them.
-        for (int r = 0; r < 6; ++r)
-            for (int g = 0; g < 6; ++g)
-                for (int b = 0; b < 6; ++b)
-                    m_palette.push_back(
-                        {static_cast<BYTE>(r * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(b * 51)});
-        for (int k = 1; k <= 40; ++k)
-        {
-            const auto grau = static_cast<BYTE>(std::lround(k * 255.0 / 41.0));
-            m_palette.push_back({grau, grau, grau});
-        }
-    }
+    if (nArt != CPalOld::kWuerfel252 && nArt != CPalOld::kFenster16)
+        return;
+    m_pPalette = std::make_unique<CPalOld>();
+    m_pPalette->SetzeArt(static_cast<WORD>(nArt));
     m_bKonvertieren = TRUE;
 }
 
-BYTE CPicture::PaletteIndex(const BYTE* pRgb) const
+std::vector<WORD> CPicture::PaletteIndizes() const
 {
-    size_t nBester = 0;
-    int nAbstand = INT_MAX;
-    for (size_t i = 0; i < m_palette.size() && nAbstand > 0; ++i)
+    std::vector<WORD> indizes;
+    if (m_nDiffusion != kNaechsteFarbe && m_nDiffusion != kFehlerVerteilung)
+        return indizes;
+    const int w = m_wBreite;
+    indizes.reserve(static_cast<size_t>(w) * m_wHoehe);
+    // The errors collected for this row from the row above and for the next row, three channels
+    // a place, one place more than the row for the share below and right of the last pixel.
+    std::vector<int> oben(static_cast<size_t>(w + 1) * 3, 0);
+    std::vector<int> unten(oben.size(), 0);
+    for (int y = 0; y < m_wHoehe; ++y)
     {
-        const Farbe& f = m_palette[i];
-        const int dr = f[0] - pRgb[0], dg = f[1] - pRgb[1], db = f[2] - pRgb[2];
-        const int d = dr * dr + dg * dg + db * db;
-        if (d < nAbstand)
+        int links[3] = {0, 0, 0};
+        for (int x = 0; x < w; ++x)
         {
-            nAbstand = d;
-            nBester = i;
+            const BYTE* p = Pixel(x, y);
+            if (m_nDiffusion == kNaechsteFarbe)
+            {
+                indizes.push_back(m_pPalette->Index(p[0], p[1], p[2]));
+                continue;
+            }
+            int v[3];
+            for (int c = 0; c < 3; ++c)
+                v[c] = std::clamp(p[c] + links[c] + oben[static_cast<size_t>(x) * 3 + c], 0, 255);
+            const WORD nIndex =
+                m_pPalette->Index(static_cast<BYTE>(v[0]), static_cast<BYTE>(v[1]), static_cast<BYTE>(v[2]));
+            indizes.push_back(nIndex);
+            BYTE f[3] = {0, 0, 0};
+            m_pPalette->GetRGB(nIndex, f[0], f[1], f[2]);
+            for (int c = 0; c < 3; ++c)
+            {
+                // Each share truncated toward zero, as integer division does.
+                const int nFehler = v[c] - f[c];
+                links[c] = nFehler * 7 / 16;
+                unten[static_cast<size_t>(x) * 3 + c] += nFehler * 5 / 16;
+                unten[static_cast<size_t>(x + 1) * 3 + c] += nFehler / 16;
+                if (x > 0)
+                    unten[static_cast<size_t>(x - 1) * 3 + c] += nFehler * 3 / 16;
+            }
         }
+        oben.swap(unten);
+        std::fill(unten.begin(), unten.end(), 0);
     }
-    return static_cast<BYTE>(nBester);
+    return indizes;
 }
 
 size_t CPicture::ZeilenLaenge(int nBreite, int nBits, int nAusrichtung)
@@ -140,8 +150,15 @@ BOOL CPicture::Konvertiere(BYTE* pZiel, int nBits, int nPlanes, int nAusrichtung
         MessageBox(text, LoadLanguageString(IDS_BILD_KONVERTIERUNGSFEHLER), 16);
         return FALSE;
     }
-    if (nBits <= 8 && (m_palette.empty() || m_palette.size() > (1u << nBits)))
-        SetStandardPalette(nBits == 4 ? kPalette16 : kPalette256);
+    std::vector<WORD> indizes;
+    if (nBits <= 8)
+    {
+        if (!m_pPalette || m_pPalette->GetAnzahl() > (1u << nBits))
+            SetPalette(nBits == 4 ? CPalOld::kFenster16 : CPalOld::kWuerfel252);
+        indizes = PaletteIndizes();
+        if (indizes.size() != m_rgb.size() / 3)
+            return FALSE;
+    }
     // 32 bits per pixel are rows of whole pixels already.
     const size_t nZeile = ZeilenLaenge(m_wBreite, nBits, nBits == 32 ? 4 : nAusrichtung);
     const std::array<BYTE, 256>& fuenf = FuenfBit();
@@ -154,13 +171,16 @@ BOOL CPicture::Konvertiere(BYTE* pZiel, int nBits, int nPlanes, int nAusrichtung
             switch (nBits)
             {
             case 4:
+            {
+                const auto nIndex = static_cast<BYTE>(indizes[static_cast<size_t>(y) * m_wBreite + x] & 0x0F);
                 if (x % 2 == 0)
-                    *q = static_cast<BYTE>(PaletteIndex(p) << 4);
+                    *q = static_cast<BYTE>(nIndex << 4);
                 else
-                    *q++ |= PaletteIndex(p);
+                    *q++ |= nIndex;
                 break;
+            }
             case 8:
-                *q++ = PaletteIndex(p);
+                *q++ = static_cast<BYTE>(indizes[static_cast<size_t>(y) * m_wBreite + x]);
                 break;
             case 16:
             {

@@ -3,9 +3,10 @@
 // device derives from it and gives it its message box.
 #pragma once
 
+#include "graphics/pictures/Palette.h"
 #include "platform/base/Types.h"
 
-#include <array>
+#include <memory>
 #include <vector>
 
 class CPicture
@@ -34,26 +35,30 @@ public:
     BOOL MussKonvertieren() const { return m_bKonvertieren; }
     void SetKonvertiert() { m_bKonvertieren = FALSE; }
 
-    // The standard palettes of displays of 256 and of 16 colours.
+    // Replaces the palette by the fixed one of the kind (CPalOld::kWuerfel252 for displays of 256
+    // colours, CPalOld::kFenster16 for those of 16); another kind changes nothing.
+    void SetPalette(int nArt);
+    // Null until a palette is set; a true-colour device needs none.
+    const CPalOld* GetPalette() const { return m_pPalette.get(); }
+
+    // How 4- and 8-bit rows take their colours: the nearest entry, or the nearest after the error
+    // of the pixels before is spread onto it (Floyd and Steinberg). Another mode writes nothing.
     enum : int
     {
-        kPalette256 = 1,
-        kPalette16 = 2,
+        kNaechsteFarbe = 0,
+        kFehlerVerteilung = 1,
     };
-    using Farbe = std::array<BYTE, 3>;
-    // Replaces the palette by the standard one of the kind; another kind empties it.
-    void SetStandardPalette(int nArt);
-    // Red, green, blue entries; empty for a true-colour device.
-    const std::vector<Farbe>& GetPalette() const { return m_palette; }
+    void SetDiffusion(int nModus) { m_nDiffusion = nModus; }
+    int GetDiffusion() const { return m_nDiffusion; }
 
     // Bytes of one device row of nBits per pixel, padded to nAusrichtung bytes.
     static size_t ZeilenLaenge(int nBreite, int nBits, int nAusrichtung);
-    // Writes the rows, top first, in 4 or 8 bits per pixel (the index of the nearest palette
-    // entry, the left pixel of a byte in its high half), 16 (5 bits each of red, green, blue), 24
+    // Writes the rows, top first, in 4 or 8 bits per pixel (palette indices by the diffusion mode,
+    // the left pixel of a byte in its high half), 16 (5 bits each of red, green, blue), 24
     // (blue, green, red) or 32 bits per pixel (blue, green, red, the fourth byte untouched) of one
     // plane into pZiel, which holds GetHoehe() rows of ZeilenLaenge; all but 32 bits pad their rows
     // to nAusrichtung. A palette that is missing or has more entries than the pixels can index is
-    // first replaced by the standard palette of 16 or 256 colours.
+    // first replaced by the fixed palette of 16 or 252 colours.
     // Another format is reported through MessageBox and nothing is written.
     BOOL Konvertiere(BYTE* pZiel, int nBits, int nPlanes, int nAusrichtung);
 
@@ -68,12 +73,14 @@ protected:
     }
 
 private:
-    // The entry nearest to the colour, the first of equally near ones.
-    BYTE PaletteIndex(const BYTE* pRgb) const;
+    // The palette index of every pixel, row by row from the top, by the diffusion mode; empty for
+    // another mode.
+    std::vector<WORD> PaletteIndizes() const;
 
     WORD m_wBreite = 0;
     WORD m_wHoehe = 0;
     std::vector<BYTE> m_rgb;
-    std::vector<Farbe> m_palette;
+    std::unique_ptr<CPalOld> m_pPalette;
+    int m_nDiffusion = kFehlerVerteilung;
     BOOL m_bKonvertieren = FALSE;
 };

@@ -124,9 +124,9 @@ BOOL CWinPicture::Vorbereiten(CDC* pZiel)
     }
     if (bNeu && m_bild.GetBitmap(&bm))
     {
-        // A device of 16 or 256 colours shows the standard palette of its colours.
+        // A device of 16 or 256 colours shows the fixed palette of its colours.
         if (bm.bmBitsPixel == 4 || bm.bmBitsPixel == 8)
-            SetStandardPalette(bm.bmBitsPixel == 4 ? kPalette16 : kPalette256);
+            SetPalette(bm.bmBitsPixel == 4 ? CPalOld::kFenster16 : CPalOld::kWuerfel252);
     }
     return (!bNeu && !MussKonvertieren()) || Convert(nullptr, &m_bild);
 }
@@ -155,11 +155,13 @@ BOOL CWinPicture::Convert(CDC* pDC, CBitmap* pBitmap)
     if (!Konvertiere(zeilen.data(), bm.bmBitsPixel, bm.bmPlanes, 4))
         return FALSE;
     // The colours the pixels index; a true-colour device has none.
-    const auto& palette = bm.bmBitsPixel <= 8 ? GetPalette() : std::vector<Farbe>{};
-    Schreibe(dib, static_cast<std::uint32_t>(palette.size()), 4);
+    const CPalOld* pPalette = bm.bmBitsPixel <= 8 ? GetPalette() : nullptr;
+    const WORD nFarben = pPalette ? pPalette->GetAnzahl() : 0;
+    Schreibe(dib, nFarben, 4);
     Schreibe(dib, 0, 4);
-    for (const Farbe& f : palette)
+    for (WORD i = 0; i < nFarben; ++i)
     {
+        const BYTE* f = pPalette->GetFarbe(i);
         dib.insert(dib.end(), {f[2], f[1], f[0]});
         Schreibe(dib, 0, 1);
     }

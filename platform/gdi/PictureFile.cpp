@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <jpeglib.h>
@@ -19,6 +20,7 @@ struct JpegErrors
     std::jmp_buf jumpBack;
 };
 
+// Also ends a write that fails: libjpeg's own handler would end the program and lose unsaved work.
 [[noreturn]] void AbortRead(j_common_ptr pInfo)
 {
     std::longjmp(reinterpret_cast<JpegErrors*>(pInfo->err)->jumpBack, 1);
@@ -73,7 +75,53 @@ bool Decode(jpeg_decompress_struct& info, JpegErrors& errors, std::span<const st
     jpeg_finish_decompress(&info);
     return true;
 }
+// Compresses the rows into the memory destination; as for Decode, nothing here may need a destructor
+// between setjmp and longjmp.
+bool Encode(jpeg_compress_struct& info, JpegErrors& errors, int nWidth, int nHeight, int nQuality,
+            const std::function<void(int, std::uint8_t*)>& fillRow, std::uint8_t* pRow, unsigned char** ppOut,
+            unsigned long* pnOut)
+{
+    if (setjmp(errors.jumpBack))
+        return false;
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, ppOut, pnOut);
+    info.image_width = static_cast<JDIMENSION>(nWidth);
+    info.image_height = static_cast<JDIMENSION>(nHeight);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, nQuality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height)
+    {
+        fillRow(static_cast<int>(info.next_scanline), pRow);
+        JSAMPROW row = pRow;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    return true;
+}
 } // namespace
+
+std::vector<std::uint8_t> RgbRowsToJpeg(int nWidth, int nHeight, int nQuality,
+                                        const std::function<void(int, std::uint8_t*)>& fillRow)
+{
+    jpeg_compress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = AbortRead;
+    errors.mgr.output_message = KeepQuiet;
+    std::vector<std::uint8_t> row(static_cast<size_t>(nWidth > 0 ? nWidth : 0) * 3);
+    unsigned char* pOut = nullptr;
+    unsigned long nOut = 0;
+    const bool bWritten = Encode(info, errors, nWidth, nHeight, nQuality, fillRow, row.data(), &pOut, &nOut);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> file;
+    if (bWritten && pOut)
+        file.assign(pOut, pOut + nOut);
+    std::free(pOut);
+    return file;
+}
 
 std::shared_ptr<RasterSurface> JpegFileToSurface(std::span<const std::uint8_t> file)
 {

@@ -6,8 +6,10 @@
 #include "platform/gdi/Raster.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 // The largest side of a picture file's picture: widths and heights are kept in 16 bits.
 constexpr int kMaxPictureSide = 0xFFFF;
@@ -18,3 +20,8 @@ std::shared_ptr<RasterSurface> JpegFileToSurface(std::span<const std::uint8_t> f
 
 // The picture of a BMP or JPEG file, told apart by its signature; null for any other bytes.
 std::shared_ptr<RasterSurface> PictureFileToSurface(std::span<const std::uint8_t> file);
+
+// A baseline JPEG file of a picture in red, green, blue at the quality (0 to 100), each row filled
+// by fillRow (row index from the top, 3 × nWidth bytes); empty when libjpeg refuses the picture.
+std::vector<std::uint8_t> RgbRowsToJpeg(int nWidth, int nHeight, int nQuality,
+                                        const std::function<void(int, std::uint8_t*)>& fillRow);

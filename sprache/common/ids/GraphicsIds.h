@@ -130,6 +130,9 @@
 #define IDS_BILD_STRETCHBLT_FEHLER 2963
 #define IDS_BILD_UNBEKANNTES_FORMAT 2964
 #define IDS_BILD_KONVERTIERUNGSFEHLER 2965
+// The progress texts of the hidden-line view and of its filled faces.
+#define IDS_VERDECKTE_KANTEN 2342
+#define IDS_FLAECHEN_FUELLEN 2343
 #define IDS_SCHRAFFUREN 2966
 // The hatch picker's cursors while a hatch is dragged: over the sheet, over the picker.
 #define IDC_SCHRAFFUR_AUF_BLATT 28015

@@ -156,6 +156,12 @@ BOOL CPropertyHolzmacro::OnInitDialog()
     m_bErstesMal = true;
     m_Tabs.SetCurSel(0);
     SelectHolzArt(0);
+    // The wall-construction variant acts on its walls at once: no switch for the macro's start.
+    if (!m_bStoreSettings)
+    {
+        for (int nId : {IDC_HM_START, IDC_HM_AKTIVIEREN, IDC_HM_GRUPPE})
+            ShowControl(nId, false);
+    }
     return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/settings/SettingsSheets.h"
 
+#include "platform/base/MessageBox.h"
+
 COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                                            std::function<void()> nachStiften)
     : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_Grundeinstellung(settings),
@@ -32,4 +34,30 @@ COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& s
     AddPage(&m_FensterMakro);
     AddPage(&m_Schalung);
     AddPage(&m_Beschriftung);
+}
+
+COptionPropertySheet_HRB::COptionPropertySheet_HRB(CWnd* pParent, CGlobalSettings& settings,
+                                                   ITimberFrameSettings& timberFrame)
+    : CPropertySheet(kTitel, pParent), m_Holzmacro(settings, true), m_Schwelle(settings), m_TimberFrame(timberFrame)
+{
+    AddPage(&m_Holzmacro);
+    AddPage(&m_Schwelle);
+    m_TimberFrame.AddPages(*this);
+}
+
+INT_PTR COptionPropertySheet_HRB::Run()
+{
+    const int nErsterWertVorher = m_TimberFrame.GetFirstTimberFrameValue();
+    const INT_PTR nResult = DoModal();
+    if (nResult == IDOK)
+        StoreSettings(nErsterWertVorher);
+    return nResult;
+}
+
+void COptionPropertySheet_HRB::StoreSettings(int nErsterWertVorher)
+{
+    m_Holzmacro.StoreSettings();
+    m_TimberFrame.StorePages();
+    if (m_TimberFrame.GetFirstTimberFrameValue() != nErsterWertVorher)
+        m_TimberFrame.SetRecomputationFlags();
 }

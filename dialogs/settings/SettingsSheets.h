@@ -1,5 +1,5 @@
-// The settings sheets: the general settings (command 33832) and the project settings (command
-// 34467). A sheet owns its pages and is made fresh for every opening, so each opening starts from
+// The settings sheets: the general settings (command 33832), the project settings (command
+// 34467) and the timber-frame settings (command 34209 of the timber-frame wall sheet). A sheet owns its pages and is made fresh for every opening, so each opening starts from
 // the current settings; a page stores what it shows when it is left, also when the sheet is
 // cancelled afterwards.
 #pragma once
@@ -15,6 +15,7 @@
 #include "dialogs/settings/PropertyPovraySettings.h"
 #include "dialogs/settings/PropertyProfilMacro.h"
 #include "dialogs/settings/PropertySchalung.h"
+#include "dialogs/settings/PropertySchwelle.h"
 #include "dialogs/settings/PropertySparrenBeschriftung.h"
 #include "dialogs/settings/PropertyZapfen.h"
 #include "dialogs/settings/PropertyZeichnung.h"
@@ -55,4 +56,35 @@ private:
     CPropertyFensterMakro m_FensterMakro;
     CPropertySchalung m_Schalung;
     CPropertySparrenBeschriftung m_Beschriftung;
+};
+
+// What the timber-frame subsystem lends the timber-frame settings sheet: its own pages, which follow
+// the plate-joint page, the first of its five timber-frame values, and its two recomputation flags.
+class ITimberFrameSettings
+{
+public:
+    virtual ~ITimberFrameSettings() = default;
+    virtual void AddPages(CPropertySheet& sheet) = 0;
+    // After OK, in the order floor panels, windows, list, connection.
+    virtual void StorePages() = 0;
+    virtual int GetFirstTimberFrameValue() const = 0;
+    virtual void SetRecomputationFlags() = 0;
+};
+
+class COptionPropertySheet_HRB : public CPropertySheet
+{
+public:
+    static constexpr UINT kTitel = 7090;
+
+    COptionPropertySheet_HRB(CWnd* pParent, CGlobalSettings& settings, ITimberFrameSettings& timberFrame);
+    // Command 34209: runs the sheet; after OK the pages store and, when the first timber-frame value
+    // changed meanwhile, the recomputation flags are set.
+    INT_PTR Run();
+    // After OK, against the first timber-frame value remembered before the sheet opened.
+    void StoreSettings(int nErsterWertVorher);
+
+private:
+    CPropertyHolzmacro m_Holzmacro;
+    CPropertySchwelle m_Schwelle;
+    ITimberFrameSettings& m_TimberFrame;
 };

@@ -3,8 +3,10 @@
 // is cancelled; the change flags the active sheet hears; the refused reminder interval; the
 // project's construction mode chosen once; pictures of each sheet in the three languages
 // (ui-settings-<sheet>-<language>.png).
+#include "core/ProgramExceptions.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/settings/DataChangedParam.h"
+#include "dialogs/settings/PSKonstruktion.h"
 #include "dialogs/settings/PropertyFensterMakro.h"
 #include "dialogs/settings/PropertyHolzmacro.h"
 #include "dialogs/settings/PropertyPfade.h"
@@ -21,6 +23,7 @@
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/Throws.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/SettingsIds.h"
@@ -77,6 +80,31 @@ private:
     CDialogFrame* m_pPrevious;
 };
 
+// The timber-frame subsystem as the timber-frame sheet sees it: one page of its own, the first
+// timber-frame value, and a log of what the sheet asked of it.
+class CRecordingTimberFrame : public ITimberFrameSettings
+{
+public:
+    void AddPages(CPropertySheet& sheet) override
+    {
+        m_pEigeneSeite = std::make_unique<CPropertySchwelle>(*m_pSettings);
+        sheet.AddPage(m_pEigeneSeite.get());
+    }
+    void StorePages() override
+    {
+        m_Log += "store;";
+        m_nErsterWert = m_nErsterWertNachher;
+    }
+    int GetFirstTimberFrameValue() const override { return m_nErsterWert; }
+    void SetRecomputationFlags() override { m_Log += "recompute;"; }
+
+    CGlobalSettings* m_pSettings = nullptr;
+    std::unique_ptr<CPropertySchwelle> m_pEigeneSeite;
+    int m_nErsterWert = 0;
+    int m_nErsterWertNachher = 0;
+    std::string m_Log;
+};
+
 class UiSettingsSheets : public UiTest
 {
 protected:
@@ -86,6 +114,7 @@ protected:
         if (IsSkipped())
             return;
         m_Settings.m_Settings.ReadProfile();
+        m_TimberFrame.m_pSettings = &m_Settings.m_Settings;
     }
 
     COptionPropertySheet& OpenGeneral()
@@ -101,16 +130,15 @@ protected:
         m_pProject->Create();
         return *m_pProject;
     }
-    // The timber-frame sheet that holds the plate-joint page comes with the timber-frame walls; a
-    // sheet of its own stands in for it.
-    // Likewise for the timber-frame variant of the timber-macro page.
+    COptionPropertySheet_HRB& OpenTimberFrame()
+    {
+        m_pHrbSheet = std::make_unique<COptionPropertySheet_HRB>(nullptr, m_Settings.m_Settings, m_TimberFrame);
+        m_pHrbSheet->Create();
+        return *m_pHrbSheet;
+    }
     CPropertyHolzmacro& OpenTimberFrameMacro()
     {
-        m_pHrbSheet = std::make_unique<CPropertySheet>("TF");
-        m_pHrbMacro = std::make_unique<CPropertyHolzmacro>(m_Settings.m_Settings, true);
-        m_pHrbSheet->AddPage(m_pHrbMacro.get());
-        m_pHrbSheet->Create();
-        return *m_pHrbMacro;
+        return dynamic_cast<CPropertyHolzmacro&>(*OpenTimberFrame().GetPage(0));
     }
     static void TurnTo(CWnd& page, int nTabsId, int nTab)
     {
@@ -154,8 +182,8 @@ protected:
     std::unique_ptr<COptionBVPropertySheet> m_pProject;
     std::unique_ptr<CPropertySchwelle> m_pSchwelle;
     std::unique_ptr<CPropertySheet> m_pPlates;
-    std::unique_ptr<CPropertyHolzmacro> m_pHrbMacro;
-    std::unique_ptr<CPropertySheet> m_pHrbSheet;
+    CRecordingTimberFrame m_TimberFrame;
+    std::unique_ptr<COptionPropertySheet_HRB> m_pHrbSheet;
 };
 } // namespace
 
@@ -757,6 +785,39 @@ TEST_F(UiSettingsSheets, TimberFrameMacroPageMapsTheStudDivision)
     EXPECT_EQ(m_Settings.Get("Settings", "HRB_Pfosten").substr(0, 8), "1,0,0,4,");
 }
 
+// The timber-frame sheet: the timber-frame macro page, the plate joints, then the timber-frame
+// subsystem's own pages. After OK the macro page stores before the other pages, and only a change of
+// the first timber-frame value asks for recomputation.
+TEST_F(UiSettingsSheets, TimberFrameSheetStoresItsPagesAndAsksForRecomputationOnlyWhenTheFirstValueChanged)
+{
+    COptionPropertySheet_HRB& sheet = OpenTimberFrame();
+    CString caption;
+    sheet.GetWindowText(caption);
+    EXPECT_EQ(caption, CString("TF Settings"));
+    ASSERT_EQ(sheet.GetPageCount(), 3);
+    auto& macro = dynamic_cast<CPropertyHolzmacro&>(*sheet.GetPage(0));
+    EXPECT_TRUE(macro.IsTimberFrameMode());
+    EXPECT_EQ(macro.GetHelpId(), 1181759U);
+    EXPECT_NE(dynamic_cast<CPropertySchwelle*>(sheet.GetPage(1)), nullptr);
+    EXPECT_EQ(sheet.GetPage(2), m_TimberFrame.m_pEigeneSeite.get());
+
+    struct SCase
+    {
+        int nNachher;
+        const char* pszLog;
+    };
+    for (const SCase& c : {SCase{0, "store;"}, SCase{3, "store;recompute;"}})
+    {
+        COptionPropertySheet_HRB& again = OpenTimberFrame();
+        m_TimberFrame.m_Log.clear();
+        m_TimberFrame.m_nErsterWert = 0;
+        m_TimberFrame.m_nErsterWertNachher = c.nNachher;
+        again.PressButton(IDOK);
+        again.StoreSettings(0);
+        EXPECT_EQ(m_TimberFrame.m_Log, c.pszLog);
+    }
+}
+
 // The wall-construction variant: its tabs come from the walls, not from the settings.
 TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds)
 {
@@ -787,6 +848,84 @@ TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds
     sheet.PressButton(IDOK);
     page.StoreSettings();
     EXPECT_EQ(m_Settings.Get("Settings", "HRB_Schwellen"), "<missing>") << "the walls take the values back";
+}
+
+// A timber-frame wall of the construction-layer sheet: its side, its own plate macro and stud
+// distribution when it has them, and a log of what the sheet did to it.
+class CTestWand : public IKonstruktionsWand
+{
+public:
+    CTestWand(bool bInnen, bool bMakro, bool bTeilung) : m_bInnen(bInnen), m_bMakro(bMakro), m_bTeilung(bTeilung)
+    {
+        m_Teilung.m_dStaerke = 0.1;
+        m_Teilung.m_dAbstand = 0.5;
+    }
+    bool IsInnenWand() const override { return m_bInnen; }
+    CSchwellenMakro* GetSchwellenMakro() override { return m_bMakro ? &m_Makro : nullptr; }
+    CPfostenTeilung* GetPfostenTeilung() override { return m_bTeilung ? &m_Teilung : nullptr; }
+    void Konstruieren() override { m_Log += "construct;"; }
+    void SetGeschossNeuBerechnen() override { m_Log += "storey;"; }
+
+    bool m_bInnen, m_bMakro, m_bTeilung;
+    CSchwellenMakro m_Makro;
+    CPfostenTeilung m_Teilung;
+    std::string m_Log;
+};
+
+// Two inner walls: no outer tabs, no start switch, and after OK both take the same plates and the
+// division kind of the page (radio plus one, the last radio kind 0), are constructed and their
+// storeys marked.
+TEST_F(UiSettingsSheets, ConstructionLayerSheetGivesEveryWallItsSidesPlatesAndStuds)
+{
+    struct SCase
+    {
+        int nRadio;
+        int nArt;
+    };
+    for (const SCase& c : {SCase{IDC_HM_TEILUNG_2, 3}, SCase{IDC_HM_TEILUNG_4, 0}})
+    {
+        CTestWand erste(true, true, true), zweite(true, true, true);
+        zweite.m_Teilung.m_nArt = 4;
+        CPSKonstruktion sheet(nullptr, m_Settings.m_Settings, {&erste, nullptr, &zweite});
+        sheet.Create();
+        CString caption;
+        sheet.GetWindowText(caption);
+        EXPECT_EQ(caption, CString("Construction layer"));
+        CPropertyHolzmacro& page = sheet.GetPage();
+        EXPECT_EQ(page.FindSchwellenAussen(), nullptr);
+        ASSERT_EQ(page.GetArtCount(), 2) << "inner plates, inner studs";
+        for (int nId : {IDC_HM_START, IDC_HM_AKTIVIEREN, IDC_HM_GRUPPE})
+            EXPECT_FALSE(page.GetDlgItem(nId)->IsWindowVisible()) << nId;
+        page.SetDlgItemText(IDC_HM_WERT_R2, "0,12");
+        TurnTo(page, IDC_HM_ARTEN, 1);
+        Click(page, c.nRadio);
+        sheet.PressButton(IDOK);
+        sheet.StoreWalls();
+        for (CTestWand* pWand : {&erste, &zweite})
+        {
+            EXPECT_EQ(pWand->m_Makro.m_nAktiv, 1);
+            EXPECT_DOUBLE_EQ(pWand->m_Makro.m_dStaerke[CSchwellenMakro::kRaehm2], 0.12);
+            EXPECT_EQ(pWand->m_Teilung.m_nArt, c.nArt);
+            EXPECT_DOUBLE_EQ(pWand->m_Teilung.m_dAbstand, 0.5);
+            EXPECT_EQ(pWand->m_Log, "construct;storey;");
+        }
+    }
+}
+
+// A wall without a plate macro ends the loop with the null-reference error; the walls before it keep
+// their changes, the walls after it are left alone.
+TEST_F(UiSettingsSheets, ConstructionLayerSheetStopsAtAWallWithoutPlateMacro)
+{
+    CTestWand aussen(false, true, false), ohneMakro(false, false, false), innen(true, true, true);
+    CPSKonstruktion sheet(nullptr, m_Settings.m_Settings, {&aussen, &ohneMakro, &innen});
+    sheet.Create();
+    EXPECT_EQ(sheet.GetPage().FindPfostenAussen(), nullptr) << "the first outer wall has no studs";
+    sheet.PressButton(IDOK);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { sheet.StoreWalls(); }));
+    EXPECT_EQ(aussen.m_Log, "construct;storey;");
+    EXPECT_EQ(aussen.m_Makro.m_nAktiv, 1);
+    EXPECT_EQ(ohneMakro.m_Log, "");
+    EXPECT_EQ(innen.m_Log, "");
 }
 
 TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackgroundAsItsValue)
@@ -935,6 +1074,11 @@ TEST_F(UiSettingsSheets, PicturesInEveryLanguage)
         windows.SetActivePage(kFensterMakroSeite);
         picture(windows, "window-macro");
         picture(OpenPlates(), "plates");
+        CTestWand aussen(false, true, true), innen(true, true, true);
+        CPSKonstruktion konstruktion(nullptr, m_Settings.m_Settings, {&aussen, &innen});
+        konstruktion.Create();
+        TurnTo(konstruktion.GetPage(), IDC_HM_ARTEN, 1);
+        picture(konstruktion, "construction-layer");
         COptionBVPropertySheet& boarding = OpenProject();
         boarding.SetActivePage(kSchalungSeite);
         picture(boarding, "boarding");

@@ -160,8 +160,8 @@ BOOL CArbeitsZeichnung::IsArt(const CGraphObj* pObjekt, DWORD nArten)
         return FALSE;
     return ((nArten & ART_MASS) && s_pMassKlasse && pObjekt->IsKindOf(s_pMassKlasse)) ||
            ((nArten & ART_TEXT) && dynamic_cast<const CGOText*>(pObjekt)) ||
-           ((nArten & ART_WINKEL) && dynamic_cast<const CGOWinkel*>(pObjekt)) ||
-           ((nArten & ART_CAD) && dynamic_cast<const CGOCadObj*>(pObjekt));
+           ((nArten & ART_WINKEL) && KindCast<const CGOWinkel>(pObjekt)) ||
+           ((nArten & ART_CAD) && KindCast<const CGOCadObj>(pObjekt));
 }
 
 void CArbeitsZeichnung::AddGO(const CArbeitsBereich* pBereich, CGraphObj* pObjekt, CGraphObjArray* pGO)
@@ -169,7 +169,7 @@ void CArbeitsZeichnung::AddGO(const CArbeitsBereich* pBereich, CGraphObj* pObjek
     if (!pObjekt)
         return;
     const CRefPointer<CGraphObj> halten(pObjekt);
-    CGraphObjArray& ziel = pGO ? *pGO : m_GOListe;
+    CGraphObjArray& ziel = pGO ? *pGO : GetGOListe();
     if (!pObjekt->BuildGOArray(pBereich, &ziel))
         ziel.Add(pObjekt);
 }
@@ -251,6 +251,7 @@ void CArbeitsZeichnung::SortiereMasseAus()
 
 void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
 {
+    m_GefiltertMit.reset();
     try
     {
         const CBereichsBlatt* pBlatt = pBereich ? pBereich->GetBereichsBlatt() : nullptr;
@@ -268,6 +269,7 @@ void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
             }
         }
         UpdateAnzeige(pBereich);
+        m_GefiltertMit = AnzeigeEingaben(pBereich);
     }
     catch (...)
     {
@@ -278,6 +280,7 @@ void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
 
 void CArbeitsZeichnung::UpdateExclusive(const CArbeitsBereich* pBereich, DWORD nArten)
 {
+    m_GefiltertMit.reset();
     try
     {
         // What stays from before: every object of the other kinds, and the hidden-line result.
@@ -432,7 +435,7 @@ void CArbeitsZeichnung::UpdateAnzeige(const CArbeitsBereich* pBereich)
     if ((dwFilter & FILTER_AUSGESCHALTETE_HOELZER) && pBlatt && pBlatt->ZeigtAusgeschalteteHoelzer() != 1)
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
         {
-            const auto* pHolz = dynamic_cast<const CHolz*>(m_AnzeigeListe.GetAt(i)->GetRootObjekt());
+            const auto* pHolz = KindCast<const CHolz>(m_AnzeigeListe.GetAt(i)->GetRootObjekt());
             if (pHolz && (pHolz->GetStatus() & STATUS_AUS))
                 m_AnzeigeListe.RemoveAt(i);
         }
@@ -505,13 +508,46 @@ void CArbeitsZeichnung::DruckeRenderBild(const CArbeitsBereich& bereich, CDC* pD
     pBild->Paint(&bereich, pDC, TRUE);
 }
 
+std::optional<CArbeitsZeichnung::SAnzeigeEingaben> CArbeitsZeichnung::AnzeigeEingaben(const CArbeitsBereich* pBereich)
+{
+    SAnzeigeEingaben eingaben;
+    if (!pBereich)
+        return eingaben;
+    eingaben.pBereich = pBereich;
+    eingaben.dwFilter = pBereich->GetAnzeigeFilter();
+    eingaben.dwFlags = pBereich->GetFlags();
+    if ((eingaben.dwFilter & FILTER_GESCHOSSE) && (eingaben.dwFlags & CArbeitsBereich::BEREICH_GESCHOSS))
+        return std::nullopt;
+    for (int n = 0; n < CLayer::kAnzahl; ++n)
+        eingaben.layer[static_cast<std::size_t>(n)] = pBereich->GetLayer().GetWort(n);
+    eingaben.pTeilblatt = pBereich->GetTeilblatt();
+    if (const CBereichsBlatt* pBlatt = pBereich->GetBereichsBlatt())
+    {
+        eingaben.nAusgeschalteteHoelzer = pBlatt->ZeigtAusgeschalteteHoelzer();
+        eingaben.bRenderBild = pBlatt->IsRenderBild();
+    }
+    eingaben.bVerdecktRechner = CVerdecktRechner::Get() != nullptr;
+    return eingaben;
+}
+
+bool CArbeitsZeichnung::IsAnzeigeAktuell(const CArbeitsBereich* pBereich) const
+{
+    const CBereichsBlatt* pBlatt = pBereich ? pBereich->GetBereichsBlatt() : nullptr;
+    if (pBlatt && pBlatt->IsNeuAufbau())
+        return false;
+    const std::optional<SAnzeigeEingaben> eingaben = AnzeigeEingaben(pBereich);
+    return eingaben && m_GefiltertMit == eingaben;
+}
+
 BOOL CArbeitsZeichnung::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
 {
-    ForceGO(pBereich);
+    if (!IsAnzeigeAktuell(pBereich))
+        ForceGO(pBereich);
     const bool bDruck = pDC && pDC->IsPrinting();
     if (bDruck)
     {
-        // Switched-off objects are never printed.
+        // Switched-off objects are never printed; the screen's next paint filters anew.
+        m_GefiltertMit.reset();
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
             if (m_AnzeigeListe.GetAt(i)->GetGesamtStatus(STATUS_AUS))
                 m_AnzeigeListe.RemoveAt(i);

@@ -9,9 +9,14 @@
 #include "core/RefPointer.h"
 #include "core/store/DataBaseObject.h"
 #include "geometry/Rect2D.h"
+#include "graphics/layers/Layer.h"
 #include "model/drawings/BezugsListen.h"
 
+#include <array>
+#include <optional>
+
 class CArbeitsBereich;
+class CBereichsTeilblatt;
 class CDC;
 class CZeichnungLegende;
 
@@ -163,7 +168,12 @@ public:
     const CBezugsListen& GetBezuege() const { return m_Bezuege; }
 
     const CGraphObjArray& GetGOListe() const { return m_GOListe; }
-    CGraphObjArray& GetGOListe() { return m_GOListe; }
+    // Whoever changes the build list here has the next paint filter it anew.
+    CGraphObjArray& GetGOListe()
+    {
+        m_GefiltertMit.reset();
+        return m_GOListe;
+    }
     const CGraphObjArray& GetAnzeigeListe() const { return m_AnzeigeListe; }
     const CGraphObjArray& GetMassListe() const { return m_MassListe; }
     const CGraphObjArray& GetVerdecktListe() const { return m_VerdecktListe; }
@@ -204,6 +214,24 @@ private:
     void DruckeRenderBild(const CArbeitsBereich& bereich, CDC* pDC) const;
     void PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const;
 
+    // What the display list was filtered with. A paint keeps the list while they are unchanged and
+    // the build list was not touched; an update of the sheet rebuilds through ForceGO. The storey
+    // bar's selection lies outside the drawing's sight, so an area that follows it has none.
+    struct SAnzeigeEingaben
+    {
+        const CArbeitsBereich* pBereich = nullptr;
+        DWORD dwFilter = 0;
+        DWORD dwFlags = 0;
+        std::array<DWORD, CLayer::kAnzahl> layer{};
+        const CBereichsTeilblatt* pTeilblatt = nullptr;
+        int nAusgeschalteteHoelzer = 0;
+        BOOL bRenderBild = FALSE;
+        bool bVerdecktRechner = false;
+        bool operator==(const SAnzeigeEingaben&) const = default;
+    };
+    static std::optional<SAnzeigeEingaben> AnzeigeEingaben(const CArbeitsBereich* pBereich);
+    bool IsAnzeigeAktuell(const CArbeitsBereich* pBereich) const;
+
     static const CRuntimeClass* s_pMassKlasse;
     static const CRuntimeClass* s_pDBTextKlasse;
 
@@ -211,6 +239,7 @@ private:
     CGraphObjArray m_AnzeigeListe;
     CGraphObjArray m_MassListe;
     CGraphObjArray m_VerdecktListe;
+    std::optional<SAnzeigeEingaben> m_GefiltertMit;
     CBezugsListen m_Bezuege;
     CPtr<CArbeitsZeichnung> m_pBezugsZeichnung;
     // The planes read from the old stored form, which the plane list only points to.

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 // A dimension object.
@@ -56,8 +57,14 @@ public:
             AddGO(nullptr, p);
         return TRUE;
     }
+    void UpdateAnzeige(const CArbeitsBereich* pBereich) override
+    {
+        ++m_nFilterungen;
+        CArbeitsZeichnung::UpdateAnzeige(pBereich);
+    }
     std::vector<CRefPointer<CGraphObj>> m_Objekte;
     int m_nAufbauten = 0;
+    int m_nFilterungen = 0;
 };
 
 class Zeichnung : public ::testing::Test
@@ -88,6 +95,48 @@ TEST_F(Zeichnung, WithoutTheSheetsRebuildFlagPaintingReusesTheObjects)
     m_Zeichnung.Paint(&m_Bereich, &m_DC);
     EXPECT_EQ(m_Zeichnung.m_nAufbauten, 1);
     EXPECT_EQ(m_Protokoll.size(), 3u);
+}
+
+TEST_F(Zeichnung, PaintingKeepsTheDisplayListUntilWhatItWasFilteredWithChanges)
+{
+    const CGraphObj* pVier = Neu(4);
+    Neu(5);
+    m_Bereich.GetLayer().SetzeAlle(0);
+    m_Bereich.SetLayerFlag(4, CLayer::ZEICHNEN);
+    m_Bereich.SetLayerFlag(5, CLayer::ZEICHNEN);
+    m_Zeichnung.Paint(&m_Bereich, &m_DC);
+    m_Blatt.m_bNeuAufbau = FALSE;
+    m_Zeichnung.Paint(&m_Bereich, &m_DC);
+    EXPECT_EQ(m_Zeichnung.m_nFilterungen, 1);
+    EXPECT_EQ(m_Protokoll.size(), 4u);
+
+    struct SFall
+    {
+        const char* pName;
+        std::function<void()> aendern;
+        int nAngezeigt;
+    };
+    CObjKante* pKante = nullptr;
+    const SFall faelle[] = {
+        {"a layer switched off", [&] { m_Bereich.ClearLayerFlag(5, CLayer::ZEICHNEN); }, 1},
+        {"the display filter", [&] { m_Bereich.SetAnzeigeFilter(0); }, 2},
+        {"an object added to the build list",
+         [&] { pKante = m_Zeichnung.GetGOListe().AddLinie(1, 4, CPunkt(0, 0, 0), CPunkt(1, 0, 0)); }, 3},
+        {"a rebuild of the sheet", [&] { m_Blatt.m_bNeuAufbau = TRUE; }, 2},
+    };
+    for (const SFall& fall : faelle)
+    {
+        const int nVorher = m_Zeichnung.m_nFilterungen;
+        fall.aendern();
+        m_Zeichnung.Paint(&m_Bereich, &m_DC);
+        EXPECT_EQ(m_Zeichnung.m_nFilterungen, nVorher + 1) << fall.pName;
+        EXPECT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), fall.nAngezeigt) << fall.pName;
+        m_Blatt.m_bNeuAufbau = FALSE;
+        m_Zeichnung.Paint(&m_Bereich, &m_DC);
+        EXPECT_EQ(m_Zeichnung.m_nFilterungen, nVorher + 1) << fall.pName << ", painted again";
+    }
+    EXPECT_NE(pKante, nullptr);
+    EXPECT_NE(m_Zeichnung.GetAnzeigeListe().Find(pVier), -1);
 }
 
 TEST_F(Zeichnung, HiddenLineModeKeepsLayersFourteenToSeventeenOutAndTheSwitchesAsTheyWere)

@@ -4,8 +4,7 @@
 
 #include "core/ScopedInstall.h"
 #include "platform/gdi/DC.h"
-#include "platform/gdi/PrintJob.h"
-#include "platform/gdi/PrintPage.h"
+#include "platform/gdi/tests/TestPrintJob.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@ public:
 
     std::unique_ptr<PrintJob> Open(LPCTSTR, LPCTSTR, const void*) const override
     {
-        return std::make_unique<Auftrag>(m_Protokoll);
+        return std::make_unique<TestPrintJob<Seite>>(1169, 827, 100, 100, m_Protokoll);
     }
 
     CDC& DC() { return m_DC; }
@@ -28,15 +27,13 @@ public:
     const std::vector<std::string>& Protokoll() const { return m_Protokoll; }
 
 private:
-    class Seite final : public PrintPage
+    class Seite final : public SilentPrintPage
     {
     public:
         Seite(int nBreite, int nHoehe, std::vector<std::string>& protokoll)
-            : PrintPage(nBreite, nHoehe), m_Protokoll(protokoll)
+            : SilentPrintPage(nBreite, nHoehe), m_Protokoll(protokoll)
         {
         }
-        void Clear() override {}
-        void SetClip(const RasterRegion*) override {}
         void Stroke(const POINT*, int, bool, const PrintPen&) override { m_Protokoll.push_back("stroke"); }
         void FillPolygon(const POINT*, int, bool, COLORREF) override { m_Protokoll.push_back("polygon"); }
         void FillRegion(const RasterRegion&, COLORREF) override { m_Protokoll.push_back("region"); }
@@ -51,37 +48,9 @@ private:
             m_Protokoll.push_back("image " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                                   std::to_string(r.right) + "," + std::to_string(r.bottom));
         }
-        RasterSurface Picture(const RECT& part) const override
-        {
-            return RasterSurface(part.right - part.left, part.bottom - part.top, false);
-        }
-        void PlaceChanges(const RasterSurface&, const RasterSurface&, POINT) override {}
 
     private:
         std::vector<std::string>& m_Protokoll;
-    };
-
-    class Auftrag final : public PrintJob
-    {
-    public:
-        explicit Auftrag(std::vector<std::string>& protokoll) : m_Seite(1169, 827, protokoll)
-        {
-            m_Caps.technology = DT_RASPRINTER;
-            m_Caps.horzRes = m_Caps.physicalWidth = 1169;
-            m_Caps.vertRes = m_Caps.physicalHeight = 827;
-            m_Caps.logPixelsX = m_Caps.logPixelsY = 100;
-        }
-        const DeviceCaps& Caps() const override { return m_Caps; }
-        PrintPage& Page() override { return m_Seite; }
-        int StartDoc(const DOCINFO*) override { return 1; }
-        int StartPage() override { return 1; }
-        int EndPage() override { return 1; }
-        int EndDoc() override { return 1; }
-        int AbortDoc() override { return 1; }
-
-    private:
-        DeviceCaps m_Caps;
-        Seite m_Seite;
     };
 
     mutable std::vector<std::string> m_Protokoll;

@@ -194,6 +194,18 @@ CPropertyPfosten::CPropertyPfosten(int nCaption, bool bInnen, const CPfostenTeil
     m_nAnschluss = teilung.m_nAnschluss;
 }
 
+void CPropertyPfosten::FillPfostenTeilung(CPfostenTeilung& teilung) const
+{
+    teilung.m_dStaerke = m_dStaerke;
+    teilung.m_dAbstand = m_dAbstand;
+    teilung.m_nArt = m_nTeilungsArt + 1 == 5 ? 0 : m_nTeilungsArt + 1;
+    teilung.m_nStart = m_nStart;
+    teilung.m_dErsterPfostenAbstand = m_dErsterAbstand;
+    if (m_pQuerschnitt)
+        teilung.m_pQuerschnitt = Dimension::New(m_pQuerschnitt);
+    teilung.m_nAnschluss = m_nAnschluss;
+}
+
 CPropertyPfostenAussen::CPropertyPfostenAussen() : CPropertyPfosten(1989, false) {}
 CPropertyPfostenAussen::CPropertyPfostenAussen(const CPfostenTeilung& teilung)
     : CPropertyPfosten(1989, false, teilung)

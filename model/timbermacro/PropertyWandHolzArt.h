@@ -97,6 +97,9 @@ public:
     static int CodeAusRadio(int nRadio);
     // The division radio for a stud distribution's division kind.
     static int RadioAusTeilungsArt(int nArt);
+    // Hands the kind to a wall's stud distribution: the radio plus one is the distribution's
+    // division kind, the last radio the kind 0.
+    void FillPfostenTeilung(CPfostenTeilung& teilung) const;
 
     int m_bEckpfostenLinks = 0;
     int m_bEckpfostenRechts = 0;

@@ -554,13 +554,11 @@ double CDachKnoten::GetSegmentOben() const
 }
 
 int CDachKnoten::SchneideKetten(CDachKnoten* pAndere, CPunkt& punkt, CDachKnoten*& rSegment1,
-                                CDachKnoten*& rSegment2, const CPunkt* pAusgenommen, double dAb)
+                                CDachKnoten*& rSegment2, const CPunkt* pAusgenommen)
 {
     const double tol = GeoEps();
     CDachKnoten* pK1 = this;
     CDachKnoten* pK2 = pAndere;
-    CPunkt trennung;
-    BOOL bGetrennt = FALSE;
     while (pK1 && pK2)
     {
         const int e = pK1->GetKantenArt();
@@ -595,19 +593,9 @@ int CDachKnoten::SchneideKetten(CDachKnoten* pAndere, CPunkt& punkt, CDachKnoten
                     const CKante g1(pK1->GetPunkt(), pK1->m_dAzimut, pK1->m_dElevation);
                     const CKante g2(pK2->GetPunkt(), pK2->m_dAzimut, pK2->m_dElevation);
                     nErgebnis = SchneideGeraden(g1, g2, punkt);
-                    if (nErgebnis == 2 && dOben < dAb - tol)
-                    {
-                        // A stretch the chains share below dAb is no meeting, nor is the point
-                        // where they part: the walk goes on above it.
-                        nErgebnis = 0;
-                        if (!g1.GetPunktAufHoehe(dOben, trennung))
-                            trennung = pK1->GetPunkt();
-                        bGetrennt = TRUE;
-                    }
                     if (nErgebnis == 2)
                         punkt = std::fabs(pK1->GetHoehe() - m) < tol ? pK1->GetPunkt() : pK2->GetPunkt();
-                    else if (nErgebnis == 1 &&
-                             ((pAusgenommen && punkt == *pAusgenommen) || (bGetrennt && punkt == trennung)))
+                    else if (nErgebnis == 1 && pAusgenommen && punkt == *pAusgenommen)
                         nErgebnis = 0;
                 }
                 if (nErgebnis && (m - tol >= punkt.z || punkt.z >= dOben + tol))

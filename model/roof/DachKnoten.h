@@ -8,7 +8,6 @@
 #include "geometry/Kante.h"
 #include "geometry/ObjPunkt.h"
 
-#include <limits>
 #include <memory>
 
 class CEbenenKnoten;
@@ -127,10 +126,9 @@ public:
     // start (null when nothing is left), rOben the top of the trimmed chain.
     static void Beschneide(double dUnten, double dOben, CDachKnoten*& rStart, CDachKnoten*& rOben);
     // Where the chains from this node and pAndere meet: 0 not at all, 1 their edges meet in a
-    // point, 2 they are collinear, 3 the other's edge pierces a plane of this chain. A stretch both
-    // chains share that ends below dAb is no meeting, nor is the point where they part there.
+    // point, 2 they are collinear, 3 the other's edge pierces a plane of this chain.
     int SchneideKetten(CDachKnoten* pAndere, CPunkt& punkt, CDachKnoten*& rSegment1, CDachKnoten*& rSegment2,
-                       const CPunkt* pAusgenommen, double dAb = std::numeric_limits<double>::lowest());
+                       const CPunkt* pAusgenommen);
 
     // The nearest plane on the side: this node's side 1 (side 2) plane, else that of the first node
     // reached going down along link a (link b) that has it; null when an eaves node or no node is

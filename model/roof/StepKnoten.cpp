@@ -239,8 +239,7 @@ void CStepKnoten::BerechneRechts()
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
     // Lines meeting at the floor level meet below everything: the walls' feet, no event.
-    const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr,
-                                                  std::max(GetHoehe(), pNaechstes->GetHoehe()));
+    const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
     if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps())
         return;
     if (nSchnitt == 2)

@@ -238,15 +238,6 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           gable,
           gable}},
-        {"a notch whose step wall meets the step wall of the next side: two corners' chains that share the "
-         "stretch below the eaves meet above it",
-         {{2, -3, 0}, {6, -3, 0}, {6, -4, 0}, {8, -3, 0}, {13, -3, 0}, {8, 2, 0}},
-         {slope,
-          slope,
-          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
-          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
-          gable,
-          gable}},
     };
     for (const Fall& fall : faelle)
     {

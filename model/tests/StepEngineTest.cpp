@@ -270,6 +270,9 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
           gable,
           gable}},
+        {"a top less than a millimetre above the foot of a step wall: the sliver of that wall closes the body",
+         {{8, -2, 0}, {9, 0, 0}, {11, 0, 0}, {8, 1, 0}, {0, 3, 0}},
+         {slope, slope, {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}}, gable, slope}},
     };
     for (const Fall& fall : faelle)
     {

@@ -273,6 +273,11 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
         {"a top less than a millimetre above the foot of a step wall: the sliver of that wall closes the body",
          {{8, -2, 0}, {9, 0, 0}, {11, 0, 0}, {8, 1, 0}, {0, 3, 0}},
          {slope, slope, {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}}, gable, slope}},
+        {"one slope over a plan of gables with a jog out: the slope stays while the jog's walls close under it",
+         {{9, -1, 0}, {9, 4, 0}, {5, 4, 0}, {5, 5, 0}, {0, 5, 0}},
+         {gable, gable, gable, slope, gable}},
+        {"one slope over a plan of gables with a jog in", {{9, -1, 0}, {9, 5, 0}, {5, 5, 0}, {5, 4, 0}, {0, 4, 0}},
+         {gable, slope, gable, gable, gable}},
     };
     for (const Fall& fall : faelle)
     {

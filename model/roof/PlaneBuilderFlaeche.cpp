@@ -293,7 +293,11 @@ BOOL CPlaneBuilder::ErzeugeFlaeche()
         }
     }
 
-    if (normale.Betrag() <= eps || m_pZiel == nullptr)
+    // A face is degenerate when it is narrower than the tolerance: its area against its perimeter.
+    double dUmfang = 0.0;
+    for (const CStueck& stueck : stuecke)
+        dUmfang += stueck.pVon->Abstand(*stueck.pBis);
+    if (normale.Betrag() <= eps * dUmfang || m_pZiel == nullptr)
         return FALSE;
     normale.Normiere();
     helfer.SetzeNormale(normale);

@@ -227,6 +227,16 @@ void CStepKnoten::MeldeFehler(int nCode) const
     GetAusmittlung().SetzeFehler(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
 }
 
+BOOL CStepKnoten::BleibtGeneigt() const
+{
+    if (m_pNaechstes->m_pNaechstes == this || m_pProfil == nullptr || m_pProfil->GetArt() == CEbenenProfil::Giebel)
+        return TRUE;
+    for (const CStepKnoten* p = m_pNaechstes; p != this; p = p->m_pNaechstes)
+        if (p->m_pProfil && p->m_pProfil != m_pProfil && p->m_pProfil->GetArt() != CEbenenProfil::Giebel)
+            return TRUE;
+    return FALSE;
+}
+
 void CStepKnoten::BerechneRechts()
 {
     if (m_nFlags & BitAktuell)
@@ -238,9 +248,10 @@ void CStepKnoten::BerechneRechts()
         return;
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
-    // Lines meeting at the floor level meet below everything: the walls' feet, no event.
+    // Lines meeting at the floor level meet below everything: the walls' feet, no event. Nor is a
+    // meeting that takes the last sloped profile from the ring: walls alone never close.
     const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
-    if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps())
+    if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps() || !BleibtGeneigt())
         return;
     if (nSchnitt == 2)
         punkt = TreffpunktAufStrecke(punkt);

@@ -102,6 +102,8 @@ private:
     BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;
     // The meeting point of this node's chain with the next one's as the shared right event.
     void BerechneRechts();
+    // Whether a sloped profile stays in the ring when this node's profile leaves it.
+    BOOL BleibtGeneigt() const;
 
     CEbenenProfil* m_pProfil = nullptr;
     CDachKnoten* m_pEckKnoten = nullptr;

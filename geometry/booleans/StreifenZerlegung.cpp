@@ -13,12 +13,16 @@
 
 namespace
 {
-// The edges that give pieces, set 0 first, each list in its order; const edges of a const block.
-template <class Block> auto NichtSenkrechteKanten(Block& block)
+// The edges that give pieces, set 0 first, each list in its order.
+std::vector<CSchnittKante2D*> NichtSenkrechteKanten(MultiKistenParam& block)
 {
-    std::vector<decltype(&block.m_kanten[0][0])> kanten;
-    for (auto& liste : block.m_kanten)
-        for (auto& k : liste)
+    size_t n = 0;
+    for (const CSchnittKante2DListe& liste : block.m_kanten)
+        n += liste.size();
+    std::vector<CSchnittKante2D*> kanten;
+    kanten.reserve(n);
+    for (CSchnittKante2DListe& liste : block.m_kanten)
+        for (CSchnittKante2D& k : liste)
             if (!k.IsSenkrecht())
                 kanten.push_back(&k);
     return kanten;
@@ -34,7 +38,7 @@ double MaxX(const CSchnittKante2D* k)
 }
 
 // Positions of the edges in ascending order of their smallest x.
-template <class Kante> std::vector<int> NachMinX(const std::vector<Kante*>& kanten)
+std::vector<int> NachMinX(const std::vector<CSchnittKante2D*>& kanten)
 {
     std::vector<int> index(kanten.size());
     for (size_t i = 0; i < index.size(); ++i)
@@ -61,11 +65,11 @@ struct Kreuzung
 };
 
 // The crossings of edges of different areas whose boxes overlap, found by a sweep over x.
-std::vector<Kreuzung> Kreuzungen(const std::vector<const CSchnittKante2D*>& kanten)
+std::vector<Kreuzung> Kreuzungen(const std::vector<CSchnittKante2D*>& kanten, const std::vector<int>& nachMinX)
 {
     std::vector<Kreuzung> kreuzungen;
     std::vector<int> aktiv;
-    for (const int j : NachMinX(kanten))
+    for (const int j : nachMinX)
     {
         const CSchnittKante2D* b = kanten[static_cast<size_t>(j)];
         std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= MinX(b); });
@@ -395,11 +399,14 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
     }
 }
 
-int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenParam& block)
+namespace
+{
+// The ascending strip borders, no two closer than the tolerance.
+void StreifenGrenzenBestimmen(std::vector<double>& grenzen, const std::vector<CSchnittKante2D*>& kanten,
+                              const std::vector<int>& nachMinX)
 {
     const double dEps = GeoEps();
-    const std::vector<const CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
-    const std::vector<Kreuzung> kreuzungen = Kreuzungen(kanten);
+    const std::vector<Kreuzung> kreuzungen = Kreuzungen(kanten, nachMinX);
     // The values in the order they are taken: each edge's ends, then its crossings.
     std::vector<double> werte;
     werte.reserve(2 * kanten.size() + kreuzungen.size());
@@ -412,18 +419,18 @@ int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenPara
             werte.push_back(kreuzungen[k].x);
     }
     WerteAusduennen(werte, dEps, grenzen);
-    return static_cast<int>(grenzen.size());
 }
+} // namespace
 
 bool StreifenZerlegen(MultiKistenParam& block)
 {
     try
     {
         const double dEps = GeoEps();
-        std::vector<double> grenzen;
-        StreifenGrenzenBestimmen(grenzen, block);
         const std::vector<CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
         const std::vector<int> nachMinX = NachMinX(kanten);
+        std::vector<double> grenzen;
+        StreifenGrenzenBestimmen(grenzen, kanten, nachMinX);
         size_t nNaechste = 0;
         std::vector<int> aktiv;
         std::vector<CSSchnittTyp> stuecke;
@@ -437,6 +444,15 @@ bool StreifenZerlegen(MultiKistenParam& block)
         std::vector<Lauf> laeufe;
         std::vector<std::pair<size_t, int>> behalten;
         std::vector<int> zusammen;
+        // Room for the pieces of a strip as a rule, so that the arrays do not grow strip by strip.
+        const size_t nRaum = std::min<size_t>(kanten.size(), 256);
+        aktiv.reserve(nRaum);
+        zusammen.reserve(nRaum);
+        stueckKanten.reserve(nRaum);
+        ordnung.reserve(nRaum);
+        ungeordnet.reserve(nRaum);
+        stuecke.reserve(nRaum);
+        behalten.reserve(nRaum);
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
             const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;

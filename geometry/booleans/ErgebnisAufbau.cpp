@@ -75,6 +75,7 @@ public:
         for (size_t e = 0; e < m_enden.size(); ++e)
             if (e == 0 || m_enden[e].p.x != m_enden[e - 1].p.x)
                 m_laeufe.push_back({m_enden[e].p.x, e});
+        EinzigeNachbarnFinden();
     }
 
     bool IsLeer() const { return m_nFrei == 0; }
@@ -91,6 +92,26 @@ public:
             if (m_frei[i] && m_kanten[i]->GetQuellKante() != nullptr)
                 return i;
         return m_nErste < m_kanten.size() ? m_nErste : Keine;
+    }
+
+    // The edge that the search at the end q of edge i would find as the only one starting there,
+    // known without a search where exactly one other end point lies near; Keine where the search
+    // must decide.
+    size_t EinzigerNachfolger(size_t i, const CPunkt2D& q) const
+    {
+        if (m_einzig.empty())
+            return Keine;
+        // Edges turned round outside the pool end where they started: the point itself is looked up.
+        const size_t nAnfang = m_stellen[i].first, nEnde = m_stellen[i].second;
+        const auto genau = [&](size_t e) { return m_enden[e].p.x == q.x && m_enden[e].p.y == q.y; };
+        const bool bAnfang = genau(nAnfang), bEnde = genau(nEnde);
+        if (bAnfang == bEnde)
+            return Keine;
+        const size_t f = m_einzig[bEnde ? nEnde : nAnfang];
+        if (f == Keine)
+            return Keine;
+        const Ende& e = m_enden[f];
+        return m_frei[e.i] && !IsEnde(e) && PunktGleich(e.p, q, m_dEps) ? e.i : Keine;
     }
 
     // The edges starting (or with bEnde ending) at the point, in pool order, into treffer.
@@ -192,6 +213,43 @@ private:
         size_t nAnfang;
     };
 
+    // For each end point the only other one within twice the tolerance on both axes, which holds
+    // every point the searches take for it; Keine for none or several. Runs of one x closer to
+    // each other than that are left to the searches, and so is everything when a point is no
+    // finite number, which does not sort.
+    void EinzigeNachbarnFinden()
+    {
+        const double dNahe = 2.0 * m_dEps;
+        for (const Ende& e : m_enden)
+            if (!std::isfinite(e.p.x) || !std::isfinite(e.p.y))
+                return;
+        m_einzig.assign(m_enden.size(), Keine);
+        m_stellen.resize(m_kanten.size());
+        for (size_t e = 0; e < m_enden.size(); ++e)
+            (m_enden[e].bZweites ? m_stellen[m_enden[e].i].second : m_stellen[m_enden[e].i].first) = e;
+        for (size_t r = 0; r < m_laeufe.size(); ++r)
+        {
+            if ((r > 0 && m_laeufe[r].x - m_laeufe[r - 1].x <= dNahe) ||
+                (r + 1 < m_laeufe.size() && m_laeufe[r + 1].x - m_laeufe[r].x <= dNahe))
+                continue;
+            const auto [anfang, ende] = Bereich(r);
+            const auto nAnfang = static_cast<size_t>(anfang - m_enden.begin());
+            const auto nEnde = static_cast<size_t>(ende - m_enden.begin());
+            for (size_t e = nAnfang; e < nEnde; ++e)
+            {
+                const bool bUnten = e > nAnfang && m_enden[e].p.y - m_enden[e - 1].p.y <= dNahe;
+                const bool bOben = e + 1 < nEnde && m_enden[e + 1].p.y - m_enden[e].p.y <= dNahe;
+                if (bUnten == bOben)
+                    continue;
+                // The one neighbour must be the only one on its side too.
+                if (bUnten && !(e - 1 > nAnfang && m_enden[e].p.y - m_enden[e - 2].p.y <= dNahe))
+                    m_einzig[e] = e - 1;
+                else if (bOben && !(e + 2 < nEnde && m_enden[e + 2].p.y - m_enden[e].p.y <= dNahe))
+                    m_einzig[e] = e + 1;
+            }
+        }
+    }
+
     // Whether the point is the edge's end as the edge now runs.
     bool IsEnde(const Ende& e) const { return e.bZweites != (m_umgedreht[e.i] != 0); }
     // The points of the run r.
@@ -210,6 +268,9 @@ private:
     double m_dEps;
     std::vector<Ende> m_enden;
     std::vector<Lauf> m_laeufe;
+    // Per end point, the only other one near it; per edge, the places of its start and end.
+    std::vector<size_t> m_einzig;
+    std::vector<std::pair<size_t, size_t>> m_stellen;
     std::vector<size_t> m_kandidaten;
 };
 
@@ -246,11 +307,14 @@ size_t KanteNachWinkelWaehlen(const std::vector<size_t>& kandidaten, const CKant
     return nBeste;
 }
 
-size_t NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool, const CSchnittKante2D& aktuell)
+size_t NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool, size_t nAktuell)
 {
     if (pool.IsLeer())
         return CKantenPool::Keine;
+    const CSchnittKante2D& aktuell = *pool.Kante(nAktuell);
     const CPunkt2D q = aktuell.GetEnde();
+    if (const size_t nEinzig = pool.EinzigerNachfolger(nAktuell, q); nEinzig != CKantenPool::Keine)
+        return nEinzig;
     std::vector<size_t>& kandidaten = pool.Kandidaten();
     pool.Bei(q, false, kandidaten);
     if (kandidaten.empty())
@@ -303,13 +367,13 @@ bool KurveSchliessen(MultiKistenParam& block, CSchnittKante2DPtrArray& schleife,
 bool SchleifeVerfolgen(MultiKistenParam& block, CKantenPool& pool, CSchnittKante2DPtrArray& schleife)
 {
     const double dEps = GeoEps();
-    const size_t nErste = pool.ErsteKante();
-    pool.Entfernen(nErste);
-    CSchnittKante2D* pAktuell = pool.Kante(nErste);
+    size_t nAktuell = pool.ErsteKante();
+    pool.Entfernen(nAktuell);
+    CSchnittKante2D* pAktuell = pool.Kante(nAktuell);
     schleife.push_back(pAktuell);
     for (;;)
     {
-        size_t nNaechste = NaechsteKanteSuchen(block, pool, *pAktuell);
+        size_t nNaechste = NaechsteKanteSuchen(block, pool, nAktuell);
         if (nNaechste == CKantenPool::Keine)
         {
             double dAbstand = 0.0;
@@ -318,6 +382,7 @@ bool SchleifeVerfolgen(MultiKistenParam& block, CKantenPool& pool, CSchnittKante
                 return KurveSchliessen(block, schleife, *pAktuell);
         }
         pool.Entfernen(nNaechste);
+        nAktuell = nNaechste;
         pAktuell = pool.Kante(nNaechste);
         schleife.push_back(pAktuell);
         if (schleife.size() == 2)

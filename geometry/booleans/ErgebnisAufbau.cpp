@@ -418,6 +418,8 @@ public:
         {
             m_pSchluckende = &a;
             m_bBekannt = false;
+            // An edge swallows the pieces of the strips it crosses: room for a few at once.
+            a.GetDeckungsgleiche().reserve(a.GetDeckungsgleiche().size() + 8);
         }
         a.SetEnde(b.GetEnde());
         if (!b.GetDeckungsgleiche().empty() && !m_bBekannt)
@@ -599,11 +601,14 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     CKantenPool pool(block.m_pool, GeoEps());
     block.m_pool.clear();
     std::vector<CSchnittKante2DPtrArray> schleifen;
+    // Each loop is traced in room kept from loop to loop and then kept at its length.
+    CSchnittKante2DPtrArray schleife;
     while (!pool.IsLeer())
     {
-        schleifen.emplace_back();
-        if (!SchleifeVerfolgen(block, pool, schleifen.back()))
+        schleife.clear();
+        if (!SchleifeVerfolgen(block, pool, schleife))
             return 0;
+        schleifen.emplace_back(schleife.begin(), schleife.end());
     }
     CAnhaenger anhaengen;
     CSchnittKante2DPtrArray vereinigt;
@@ -615,6 +620,7 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     {
         KantenFlaeche& flaeche = *ergebnis.GetAt(static_cast<int>(l));
         flaeche.SetSize(1);
+        flaeche.GetAt(0)->Reserve(static_cast<int>(schleifen[l].size()));
         if (!SchleifeAusgeben(schleifen[l], *flaeche.GetAt(0)))
             return 0;
     }

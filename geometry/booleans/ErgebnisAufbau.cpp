@@ -4,6 +4,7 @@
 #include "geometry/Dienste.h"
 #include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
+#include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
 #include "geometry/booleans/StreifenZerlegung.h"
@@ -33,13 +34,8 @@ public:
     CKantenPool(const CSchnittKante2DPtrArray& kanten, double dEps) : m_dEps(dEps)
     {
         // Sorted by start point, ties in the order given; the keys sit together for speed.
-        struct Schluessel
-        {
-            CPunkt2D p;
-            size_t nVorher;
-        };
-        std::vector<Schluessel> schluessel;
-        schluessel.reserve(kanten.size());
+        std::vector<Schluessel>& schluessel = m_raum->schluessel;
+        schluessel.clear();
         for (size_t i = 0; i < kanten.size(); ++i)
             schluessel.push_back({kanten[i]->GetAnfang(), i});
         std::sort(schluessel.begin(), schluessel.end(),
@@ -50,8 +46,9 @@ public:
                       return a.p.y != b.p.y ? a.p.y < b.p.y : a.nVorher < b.nVorher;
                   });
         // The edges are read in the order given, which is the order in memory.
-        std::vector<size_t> platz(kanten.size());
-        m_kanten.reserve(kanten.size());
+        std::vector<size_t>& platz = m_raum->platz;
+        platz.resize(kanten.size());
+        m_kanten.clear();
         for (size_t i = 0; i < schluessel.size(); ++i)
         {
             platz[schluessel[i].nVorher] = i;
@@ -63,8 +60,8 @@ public:
         // The starts are in order already: the ends are sorted apart and merged with them.
         const auto vor = [](const Ende& a, const Ende& b)
         { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; };
-        std::vector<Ende> enden;
-        enden.reserve(kanten.size());
+        std::vector<Ende>& enden = m_raum->endenSortiert;
+        enden.clear();
         for (size_t j = 0; j < kanten.size(); ++j)
             enden.push_back({kanten[j]->GetEnde(), platz[j], true});
         std::sort(enden.begin(), enden.end(), vor);
@@ -72,6 +69,7 @@ public:
         auto anfaenge = schluessel | std::views::transform(
                                          [&](const Schluessel& s) { return Ende{s.p, platz[s.nVorher], false}; });
         std::ranges::merge(anfaenge, enden, m_enden.begin(), vor);
+        m_laeufe.clear();
         for (size_t e = 0; e < m_enden.size(); ++e)
             if (e == 0 || m_enden[e].p.x != m_enden[e - 1].p.x)
                 m_laeufe.push_back({m_enden[e].p.x, e});
@@ -205,6 +203,11 @@ private:
         size_t i;
         bool bZweites;
     };
+    struct Schluessel
+    {
+        CPunkt2D p;
+        size_t nVorher;
+    };
     using EndeIt = std::vector<Ende>::const_iterator;
     // A run of end points sharing one x, by its first place in the list.
     struct Lauf
@@ -220,6 +223,7 @@ private:
     void EinzigeNachbarnFinden()
     {
         const double dNahe = 2.0 * m_dEps;
+        m_einzig.clear();
         for (const Ende& e : m_enden)
             if (!std::isfinite(e.p.x) || !std::isfinite(e.p.y))
                 return;
@@ -260,18 +264,37 @@ private:
                 m_enden.begin() + static_cast<std::ptrdiff_t>(nEnde)};
     }
 
-    CSchnittKante2DPtrArray m_kanten;
-    std::vector<unsigned char> m_frei;
-    std::vector<unsigned char> m_umgedreht;
+    // The pool's arrays, and the construction's.
+    struct CRaum
+    {
+        std::size_t Bytes() const
+        {
+            return RaumBytes(kanten, frei, umgedreht, enden, laeufe, einzig, stellen, kandidaten, schluessel,
+                             platz, endenSortiert);
+        }
+
+        CSchnittKante2DPtrArray kanten;
+        std::vector<unsigned char> frei, umgedreht;
+        std::vector<Ende> enden, endenSortiert;
+        std::vector<Lauf> laeufe;
+        std::vector<size_t> einzig, kandidaten, platz;
+        std::vector<std::pair<size_t, size_t>> stellen;
+        std::vector<Schluessel> schluessel;
+    };
+    const CGeliehenerRaum<CRaum> m_raum;
+
+    CSchnittKante2DPtrArray& m_kanten = m_raum->kanten;
+    std::vector<unsigned char>& m_frei = m_raum->frei;
+    std::vector<unsigned char>& m_umgedreht = m_raum->umgedreht;
     size_t m_nFrei = 0;
     size_t m_nErste = 0;
     double m_dEps;
-    std::vector<Ende> m_enden;
-    std::vector<Lauf> m_laeufe;
+    std::vector<Ende>& m_enden = m_raum->enden;
+    std::vector<Lauf>& m_laeufe = m_raum->laeufe;
     // Per end point, the only other one near it; per edge, the places of its start and end.
-    std::vector<size_t> m_einzig;
-    std::vector<std::pair<size_t, size_t>> m_stellen;
-    std::vector<size_t> m_kandidaten;
+    std::vector<size_t>& m_einzig = m_raum->einzig;
+    std::vector<std::pair<size_t, size_t>>& m_stellen = m_raum->stellen;
+    std::vector<size_t>& m_kandidaten = m_raum->kandidaten;
 };
 
 CPunkt2D Einheit(const CPunkt2D& v)

@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
+#include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/MultiKistenParam.h"
 
 #include <algorithm>
@@ -14,18 +15,13 @@
 namespace
 {
 // The edges that give pieces, set 0 first, each list in its order.
-std::vector<CSchnittKante2D*> NichtSenkrechteKanten(MultiKistenParam& block)
+void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CSchnittKante2D*>& kanten)
 {
-    size_t n = 0;
-    for (const CSchnittKante2DListe& liste : block.m_kanten)
-        n += liste.size();
-    std::vector<CSchnittKante2D*> kanten;
-    kanten.reserve(n);
+    kanten.clear();
     for (CSchnittKante2DListe& liste : block.m_kanten)
         for (CSchnittKante2D& k : liste)
             if (!k.IsSenkrecht())
                 kanten.push_back(&k);
-    return kanten;
 }
 
 double MinX(const CSchnittKante2D* k)
@@ -38,14 +34,13 @@ double MaxX(const CSchnittKante2D* k)
 }
 
 // Positions of the edges in ascending order of their smallest x.
-std::vector<int> NachMinX(const std::vector<CSchnittKante2D*>& kanten)
+void NachMinX(const std::vector<CSchnittKante2D*>& kanten, std::vector<int>& index)
 {
-    std::vector<int> index(kanten.size());
+    index.resize(kanten.size());
     for (size_t i = 0; i < index.size(); ++i)
         index[i] = static_cast<int>(i);
     std::stable_sort(index.begin(), index.end(),
                      [&](int a, int b) { return MinX(kanten[a]) < MinX(kanten[b]); });
-    return index;
 }
 
 bool BereicheUeberlappen(const CSchnittKante2D* a, const CSchnittKante2D* b)
@@ -64,11 +59,13 @@ struct Kreuzung
     double x;
 };
 
-// The crossings of edges of different areas whose boxes overlap, found by a sweep over x.
-std::vector<Kreuzung> Kreuzungen(const std::vector<CSchnittKante2D*>& kanten, const std::vector<int>& nachMinX)
+// The crossings of edges of different areas whose boxes overlap, found by a sweep over x; aktiv is
+// room for the edges the sweep passes.
+void Kreuzungen(const std::vector<CSchnittKante2D*>& kanten, const std::vector<int>& nachMinX,
+                std::vector<int>& aktiv, std::vector<Kreuzung>& kreuzungen)
 {
-    std::vector<Kreuzung> kreuzungen;
-    std::vector<int> aktiv;
+    kreuzungen.clear();
+    aktiv.clear();
     for (const int j : nachMinX)
     {
         const CSchnittKante2D* b = kanten[static_cast<size_t>(j)];
@@ -87,8 +84,35 @@ std::vector<Kreuzung> Kreuzungen(const std::vector<CSchnittKante2D*>& kanten, co
     }
     std::sort(kreuzungen.begin(), kreuzungen.end(),
               [](const Kreuzung& a, const Kreuzung& b) { return a.i != b.i ? a.i < b.i : a.j < b.j; });
-    return kreuzungen;
 }
+
+// A run of pieces out of order at one border, by the sum of their values and their number.
+struct Lauf
+{
+    double dSumme;
+    size_t nAnzahl;
+};
+
+// The working arrays of the sweep and of the result edges.
+struct CStreifenRaum
+{
+    std::size_t Bytes() const
+    {
+        return RaumBytes(kanten, nachMinX, aktiv, stueckKanten, ordnung, zusammen, grenzen, werte, kreuzungen,
+                         uebertrag, ungeordnet, stuecke, laeufe, behalten, streifen, hoehen, hoehenZusammen);
+    }
+
+    std::vector<CSchnittKante2D*> kanten;
+    std::vector<int> nachMinX, aktiv, stueckKanten, ordnung, zusammen;
+    std::vector<double> grenzen, werte;
+    std::vector<Kreuzung> kreuzungen;
+    std::vector<std::pair<size_t, double>> uebertrag;
+    std::vector<CSSchnittTyp> ungeordnet, stuecke;
+    std::vector<Lauf> laeufe;
+    std::vector<std::pair<size_t, int>> behalten;
+    std::vector<std::pair<int, std::pair<size_t, size_t>>> streifen;
+    std::vector<double> hoehen, hoehenZusammen;
+};
 
 // Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
 // kept across calls, where a merge in place would take a buffer of its own each time.
@@ -107,13 +131,6 @@ double Steigung(const CSchnittKante2D& k)
     const CPunkt2D d = k.GetRichtung();
     return std::fabs(d.y / d.x);
 }
-
-// A run of pieces out of order at one border, by the sum of their values and their number.
-struct Lauf
-{
-    double dSumme;
-    size_t nAnzahl;
-};
 
 // The y values at one border of the sorted pieces must rise. Pieces out of order there cross less
 // than the tolerance away from the border, or a crossing was missed: within the tolerance in x,
@@ -402,14 +419,15 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
 namespace
 {
 // The ascending strip borders, no two closer than the tolerance.
-void StreifenGrenzenBestimmen(std::vector<double>& grenzen, const std::vector<CSchnittKante2D*>& kanten,
-                              const std::vector<int>& nachMinX)
+void StreifenGrenzenBestimmen(CStreifenRaum& raum)
 {
     const double dEps = GeoEps();
-    const std::vector<Kreuzung> kreuzungen = Kreuzungen(kanten, nachMinX);
+    const std::vector<CSchnittKante2D*>& kanten = raum.kanten;
+    std::vector<Kreuzung>& kreuzungen = raum.kreuzungen;
+    Kreuzungen(kanten, raum.nachMinX, raum.aktiv, kreuzungen);
     // The values in the order they are taken: each edge's ends, then its crossings.
-    std::vector<double> werte;
-    werte.reserve(2 * kanten.size() + kreuzungen.size());
+    std::vector<double>& werte = raum.werte;
+    werte.clear();
     size_t k = 0;
     for (size_t i = 0; i < kanten.size(); ++i)
     {
@@ -418,7 +436,7 @@ void StreifenGrenzenBestimmen(std::vector<double>& grenzen, const std::vector<CS
         for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
             werte.push_back(kreuzungen[k].x);
     }
-    WerteAusduennen(werte, dEps, grenzen);
+    WerteAusduennen(werte, dEps, raum.grenzen);
 }
 } // namespace
 
@@ -427,32 +445,28 @@ bool StreifenZerlegen(MultiKistenParam& block)
     try
     {
         const double dEps = GeoEps();
-        const std::vector<CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
-        const std::vector<int> nachMinX = NachMinX(kanten);
-        std::vector<double> grenzen;
-        StreifenGrenzenBestimmen(grenzen, kanten, nachMinX);
+        const CGeliehenerRaum<CStreifenRaum> raum;
+        std::vector<CSchnittKante2D*>& kanten = raum->kanten;
+        NichtSenkrechteKanten(block, kanten);
+        std::vector<int>& nachMinX = raum->nachMinX;
+        NachMinX(kanten, nachMinX);
+        StreifenGrenzenBestimmen(*raum);
+        const std::vector<double>& grenzen = raum->grenzen;
         size_t nNaechste = 0;
-        std::vector<int> aktiv;
-        std::vector<CSSchnittTyp> stuecke;
+        std::vector<int>& aktiv = raum->aktiv;
+        aktiv.clear();
+        std::vector<CSSchnittTyp>& stuecke = raum->stuecke;
         // Each edge's y at the last border as its piece left it, so that the piece in the next
         // strip starts where the last one ended, also where the order was repaired; by position, with
         // border 0 for none yet.
-        std::vector<std::pair<size_t, double>> uebertrag(kanten.size(), {0, 0.0});
+        std::vector<std::pair<size_t, double>>& uebertrag = raum->uebertrag;
+        uebertrag.assign(kanten.size(), {0, 0.0});
         // The position of each piece's edge, and the order of the pieces by height.
-        std::vector<int> stueckKanten, ordnung;
-        std::vector<CSSchnittTyp> ungeordnet;
-        std::vector<Lauf> laeufe;
-        std::vector<std::pair<size_t, int>> behalten;
-        std::vector<int> zusammen;
-        // Room for the pieces of a strip as a rule, so that the arrays do not grow strip by strip.
-        const size_t nRaum = std::min<size_t>(kanten.size(), 256);
-        aktiv.reserve(nRaum);
-        zusammen.reserve(nRaum);
-        stueckKanten.reserve(nRaum);
-        ordnung.reserve(nRaum);
-        ungeordnet.reserve(nRaum);
-        stuecke.reserve(nRaum);
-        behalten.reserve(nRaum);
+        std::vector<int>&stueckKanten = raum->stueckKanten, &ordnung = raum->ordnung;
+        std::vector<CSSchnittTyp>& ungeordnet = raum->ungeordnet;
+        std::vector<Lauf>& laeufe = raum->laeufe;
+        std::vector<std::pair<size_t, int>>& behalten = raum->behalten;
+        std::vector<int>& zusammen = raum->zusammen;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
             const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
@@ -535,7 +549,9 @@ bool RandKantenErzeugen(MultiKistenParam& block)
 
         // The boxes of one strip are contiguous and the strips ascend: the strips with boxes, each
         // with its range.
-        std::vector<std::pair<int, KastenBereich>> streifen;
+        const CGeliehenerRaum<CStreifenRaum> raum;
+        std::vector<std::pair<int, KastenBereich>>& streifen = raum->streifen;
+        streifen.clear();
         for (size_t i = 0; i < kaesten.size(); ++i)
         {
             if (streifen.empty() || streifen.back().first != kaesten[i].m_nStreifen)
@@ -544,7 +560,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
                 streifen.back().second.second = i + 1;
         }
         const KastenBereich leer(0, 0);
-        std::vector<double> werte, zusammen;
+        std::vector<double>&werte = raum->hoehen, &zusammen = raum->hoehenZusammen;
         for (size_t s = 0; s < streifen.size(); ++s)
         {
             // Each border once: to the left of every strip, and to the right where no strip follows.

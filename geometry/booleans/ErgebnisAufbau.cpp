@@ -579,7 +579,8 @@ int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergeb
 {
     try
     {
-        if (ergebnis.GetSize() == 0)
+        // A loop lies in another only when there are two.
+        if (ergebnis.GetSize() < 2)
             return 1;
         const CPunkt normale = ArbeitsNormale(block);
         const auto nFlaechen = static_cast<size_t>(ergebnis.GetSize());
@@ -618,6 +619,17 @@ int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergeb
     }
 }
 
+namespace
+{
+// The working arrays of tracing the loops and merging their edges.
+struct CSchleifenRaum
+{
+    std::size_t Bytes() const { return RaumBytes(schleife, vereinigt); }
+
+    CSchnittKante2DPtrArray schleife, vereinigt;
+};
+} // namespace
+
 int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
 {
     ergebnis.RemoveAndDeleteAll();
@@ -625,7 +637,8 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     block.m_pool.clear();
     std::vector<CSchnittKante2DPtrArray> schleifen;
     // Each loop is traced in room kept from loop to loop and then kept at its length.
-    CSchnittKante2DPtrArray schleife;
+    const CGeliehenerRaum<CSchleifenRaum> raum;
+    CSchnittKante2DPtrArray& schleife = raum->schleife;
     while (!pool.IsLeer())
     {
         schleife.clear();
@@ -634,7 +647,7 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
         schleifen.emplace_back(schleife.begin(), schleife.end());
     }
     CAnhaenger anhaengen;
-    CSchnittKante2DPtrArray vereinigt;
+    CSchnittKante2DPtrArray& vereinigt = raum->vereinigt;
     for (CSchnittKante2DPtrArray& schleife : schleifen)
         KollineareVereinigen(schleife, anhaengen, vereinigt);
     // Each loop is written straight into its face.

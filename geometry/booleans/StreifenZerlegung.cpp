@@ -372,6 +372,14 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         }
     }
 }
+// The working arrays of thinning out the values.
+struct CAusduennRaum
+{
+    std::size_t Bytes() const { return RaumBytes(sortiert, lauf); }
+
+    std::vector<std::pair<double, size_t>> sortiert;
+    std::vector<std::pair<size_t, double>> lauf;
+};
 } // namespace
 
 void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten)
@@ -390,12 +398,14 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         return;
     }
     // Each value with its place in the order of taking.
-    std::vector<std::pair<double, size_t>> sortiert(werte.size());
+    const CGeliehenerRaum<CAusduennRaum> raum;
+    std::vector<std::pair<double, size_t>>& sortiert = raum->sortiert;
+    sortiert.resize(werte.size());
     for (size_t i = 0; i < werte.size(); ++i)
         sortiert[i] = {werte[i], i};
     std::sort(sortiert.begin(), sortiert.end());
     std::set<double> menge;
-    std::vector<std::pair<size_t, double>> lauf;
+    std::vector<std::pair<size_t, double>>& lauf = raum->lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
     {
         for (e = a + 1; e < sortiert.size() && sortiert[e].first - sortiert[e - 1].first < dEps; ++e)

@@ -343,8 +343,16 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 {
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
+    // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
+    // boxes of one kind only.
+    unsigned nArten = 0;
+    for (const KastenBereich& bereich : {links, rechts})
+        for (size_t b = bereich.first; b < bereich.second; ++b)
+            nArten |= 1u << (block.m_kaesten[b].m_nFlags & 3);
     for (int i = bVereinigung ? 0 : 1; i <= (bVereinigung ? 0 : 3); ++i)
     {
+        if (!bVereinigung && (nArten & (1u << i)) == 0)
+            continue;
         const auto passt = [&](const CSKasten& k)
         { return bVereinigung ? k.m_nFlags != 0 : k.m_nFlags == i; };
         werte.clear();
@@ -435,13 +443,16 @@ void StreifenGrenzenBestimmen(CStreifenRaum& raum)
     const std::vector<CSchnittKante2D*>& kanten = raum.kanten;
     std::vector<Kreuzung>& kreuzungen = raum.kreuzungen;
     Kreuzungen(kanten, raum.nachMinX, raum.aktiv, kreuzungen);
-    // The values in the order they are taken: each edge's ends, then its crossings.
+    // The values in the order they are taken: each edge's ends, then its crossings. A value equal
+    // to one taken before changes nothing, so the start that repeats the end before it, as the
+    // edges of a loop follow each other, is left out.
     std::vector<double>& werte = raum.werte;
     werte.clear();
     size_t k = 0;
     for (size_t i = 0; i < kanten.size(); ++i)
     {
-        werte.push_back(kanten[i]->GetAnfang().x);
+        if (const double x = kanten[i]->GetAnfang().x; werte.empty() || !(x == werte.back()))
+            werte.push_back(x);
         werte.push_back(kanten[i]->GetEnde().x);
         for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
             werte.push_back(kreuzungen[k].x);

@@ -18,7 +18,7 @@ constexpr bool bPool = true;
 #endif
 
 constexpr std::size_t nSchritt = 16;
-constexpr std::size_t nGroessteKlasse = 256;
+constexpr std::size_t nGroessteKlasse = 512;
 constexpr std::size_t nKlassen = nGroessteKlasse / nSchritt;
 constexpr std::size_t nBlock = 64 * 1024;
 // Room in front of a piece of unknown size for its size, keeping the piece aligned.

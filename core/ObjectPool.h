@@ -1,5 +1,5 @@
 // Memory for the object model's many small pieces: shared objects, registration nodes and the
-// working pieces of the geometry. Pieces of one size class (steps of 16 bytes up to 256 bytes) are
+// working pieces of the geometry. Pieces of one size class (steps of 16 bytes up to 512 bytes) are
 // cut from blocks of 64 KiB and go back to a free list of their class, so that taking and giving
 // back one costs a few instructions instead of a trip through the general allocator, which falls
 // back to its slow paths when thousands of pieces of one size come and go at once. Each thread has

@@ -1,6 +1,7 @@
 #include "core/OwnershipCycles.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/PointerIndex.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,6 +22,54 @@ const char* EndOf(const CRefObject* pObject, const char* pBegin)
 {
     return pBegin + std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
 }
+
+// Addresses sorted ascending, found by the stretch of 256 bytes they lie in: most objects hold
+// none of them, and a look-up of the few stretches an object covers is cheaper than a search of
+// all the addresses once per object.
+class CHolderGranules
+{
+public:
+    using Addresses = std::vector<std::pair<const char*, std::uint32_t>>;
+
+    explicit CHolderGranules(const Addresses& addresses) : m_addresses(addresses)
+    {
+        for (std::size_t k = 0; k < addresses.size(); ++k)
+            if (k == 0 || GranuleOf(addresses[k].first) != GranuleOf(addresses[k - 1].first))
+                m_first.Insert(Key(GranuleOf(addresses[k].first)), static_cast<DWORD>(k));
+    }
+
+    // The place of the first address at or after pBegin when one may lie before pEnd; otherwise
+    // one past the last.
+    std::size_t FirstFrom(const char* pBegin, const char* pEnd) const
+    {
+        const std::uintptr_t nFirst = GranuleOf(pBegin), nLast = GranuleOf(pEnd - 1);
+        // A large object takes the search, rather than one look-up per stretch.
+        if (nLast - nFirst > MaxLookUps)
+            return static_cast<std::size_t>(
+                std::lower_bound(m_addresses.begin(), m_addresses.end(),
+                                 std::pair<const char*, std::uint32_t>(pBegin, 0)) -
+                m_addresses.begin());
+        for (std::uintptr_t n = nFirst; n <= nLast; ++n)
+            if (const DWORD* pFirst = m_first.Find(Key(n)))
+                return *pFirst;
+        return m_addresses.size();
+    }
+
+private:
+    static constexpr unsigned GranuleBits = 8;
+    static constexpr std::uintptr_t MaxLookUps = 64;
+
+    static std::uintptr_t GranuleOf(const char* p) { return reinterpret_cast<std::uintptr_t>(p) >> GranuleBits; }
+    // The index files addresses: a stretch's number shifted back is its first address, never null.
+    static const void* Key(std::uintptr_t nGranule)
+    {
+        return reinterpret_cast<const void*>(nGranule << GranuleBits);
+    }
+
+    const Addresses& m_addresses;
+    // The place of the first address of each stretch that holds any.
+    CPointerIndex m_first;
+};
 
 // Objects numbered from 0 with the holdings between them, laid out by holder so that what one
 // holds is one range.
@@ -380,12 +429,15 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         for (std::size_t k = 0; k < unplacedHolders.size(); ++k)
             byAddress.emplace_back(unplacedHolders[k], static_cast<std::uint32_t>(k));
         std::sort(byAddress.begin(), byAddress.end());
+        const CHolderGranules granules(byAddress);
         for (std::size_t i = 0; i < nObjects; ++i)
         {
             if (!watched[i].pObject)
                 continue;
-            auto it = std::lower_bound(byAddress.begin(), byAddress.end(),
-                                       std::pair<const char*, std::uint32_t>(watched[i].pBegin, 0));
+            auto it = byAddress.begin() + static_cast<std::ptrdiff_t>(granules.FirstFrom(watched[i].pBegin,
+                                                                                          watched[i].pEnd));
+            for (; it != byAddress.end() && it->first < watched[i].pBegin; ++it)
+                ;
             for (; it != byAddress.end() && it->first < watched[i].pEnd; ++it)
                 holderOf[it->second] = i;
         }

@@ -4,6 +4,7 @@
 #include "geometry/Dienste.h"
 #include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
+#include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
 #include "geometry/booleans/StreifenZerlegung.h"
@@ -33,13 +34,8 @@ public:
     CKantenPool(const CSchnittKante2DPtrArray& kanten, double dEps) : m_dEps(dEps)
     {
         // Sorted by start point, ties in the order given; the keys sit together for speed.
-        struct Schluessel
-        {
-            CPunkt2D p;
-            size_t nVorher;
-        };
-        std::vector<Schluessel> schluessel;
-        schluessel.reserve(kanten.size());
+        std::vector<Schluessel>& schluessel = m_raum->schluessel;
+        schluessel.clear();
         for (size_t i = 0; i < kanten.size(); ++i)
             schluessel.push_back({kanten[i]->GetAnfang(), i});
         std::sort(schluessel.begin(), schluessel.end(),
@@ -50,8 +46,9 @@ public:
                       return a.p.y != b.p.y ? a.p.y < b.p.y : a.nVorher < b.nVorher;
                   });
         // The edges are read in the order given, which is the order in memory.
-        std::vector<size_t> platz(kanten.size());
-        m_kanten.reserve(kanten.size());
+        std::vector<size_t>& platz = m_raum->platz;
+        platz.resize(kanten.size());
+        m_kanten.clear();
         for (size_t i = 0; i < schluessel.size(); ++i)
         {
             platz[schluessel[i].nVorher] = i;
@@ -63,8 +60,8 @@ public:
         // The starts are in order already: the ends are sorted apart and merged with them.
         const auto vor = [](const Ende& a, const Ende& b)
         { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; };
-        std::vector<Ende> enden;
-        enden.reserve(kanten.size());
+        std::vector<Ende>& enden = m_raum->endenSortiert;
+        enden.clear();
         for (size_t j = 0; j < kanten.size(); ++j)
             enden.push_back({kanten[j]->GetEnde(), platz[j], true});
         std::sort(enden.begin(), enden.end(), vor);
@@ -72,9 +69,11 @@ public:
         auto anfaenge = schluessel | std::views::transform(
                                          [&](const Schluessel& s) { return Ende{s.p, platz[s.nVorher], false}; });
         std::ranges::merge(anfaenge, enden, m_enden.begin(), vor);
+        m_laeufe.clear();
         for (size_t e = 0; e < m_enden.size(); ++e)
             if (e == 0 || m_enden[e].p.x != m_enden[e - 1].p.x)
                 m_laeufe.push_back({m_enden[e].p.x, e});
+        EinzigeNachbarnFinden();
     }
 
     bool IsLeer() const { return m_nFrei == 0; }
@@ -91,6 +90,26 @@ public:
             if (m_frei[i] && m_kanten[i]->GetQuellKante() != nullptr)
                 return i;
         return m_nErste < m_kanten.size() ? m_nErste : Keine;
+    }
+
+    // The edge that the search at the end q of edge i would find as the only one starting there,
+    // known without a search where exactly one other end point lies near; Keine where the search
+    // must decide.
+    size_t EinzigerNachfolger(size_t i, const CPunkt2D& q) const
+    {
+        if (m_einzig.empty())
+            return Keine;
+        // Edges turned round outside the pool end where they started: the point itself is looked up.
+        const size_t nAnfang = m_stellen[i].first, nEnde = m_stellen[i].second;
+        const auto genau = [&](size_t e) { return m_enden[e].p.x == q.x && m_enden[e].p.y == q.y; };
+        const bool bAnfang = genau(nAnfang), bEnde = genau(nEnde);
+        if (bAnfang == bEnde)
+            return Keine;
+        const size_t f = m_einzig[bEnde ? nEnde : nAnfang];
+        if (f == Keine)
+            return Keine;
+        const Ende& e = m_enden[f];
+        return m_frei[e.i] && !IsEnde(e) && PunktGleich(e.p, q, m_dEps) ? e.i : Keine;
     }
 
     // The edges starting (or with bEnde ending) at the point, in pool order, into treffer.
@@ -184,6 +203,11 @@ private:
         size_t i;
         bool bZweites;
     };
+    struct Schluessel
+    {
+        CPunkt2D p;
+        size_t nVorher;
+    };
     using EndeIt = std::vector<Ende>::const_iterator;
     // A run of end points sharing one x, by its first place in the list.
     struct Lauf
@@ -191,6 +215,44 @@ private:
         double x;
         size_t nAnfang;
     };
+
+    // For each end point the only other one within twice the tolerance on both axes, which holds
+    // every point the searches take for it; Keine for none or several. Runs of one x closer to
+    // each other than that are left to the searches, and so is everything when a point is no
+    // finite number, which does not sort.
+    void EinzigeNachbarnFinden()
+    {
+        const double dNahe = 2.0 * m_dEps;
+        m_einzig.clear();
+        for (const Ende& e : m_enden)
+            if (!std::isfinite(e.p.x) || !std::isfinite(e.p.y))
+                return;
+        m_einzig.assign(m_enden.size(), Keine);
+        m_stellen.resize(m_kanten.size());
+        for (size_t e = 0; e < m_enden.size(); ++e)
+            (m_enden[e].bZweites ? m_stellen[m_enden[e].i].second : m_stellen[m_enden[e].i].first) = e;
+        for (size_t r = 0; r < m_laeufe.size(); ++r)
+        {
+            if ((r > 0 && m_laeufe[r].x - m_laeufe[r - 1].x <= dNahe) ||
+                (r + 1 < m_laeufe.size() && m_laeufe[r + 1].x - m_laeufe[r].x <= dNahe))
+                continue;
+            const auto [anfang, ende] = Bereich(r);
+            const auto nAnfang = static_cast<size_t>(anfang - m_enden.begin());
+            const auto nEnde = static_cast<size_t>(ende - m_enden.begin());
+            for (size_t e = nAnfang; e < nEnde; ++e)
+            {
+                const bool bUnten = e > nAnfang && m_enden[e].p.y - m_enden[e - 1].p.y <= dNahe;
+                const bool bOben = e + 1 < nEnde && m_enden[e + 1].p.y - m_enden[e].p.y <= dNahe;
+                if (bUnten == bOben)
+                    continue;
+                // The one neighbour must be the only one on its side too.
+                if (bUnten && !(e - 1 > nAnfang && m_enden[e].p.y - m_enden[e - 2].p.y <= dNahe))
+                    m_einzig[e] = e - 1;
+                else if (bOben && !(e + 2 < nEnde && m_enden[e + 2].p.y - m_enden[e].p.y <= dNahe))
+                    m_einzig[e] = e + 1;
+            }
+        }
+    }
 
     // Whether the point is the edge's end as the edge now runs.
     bool IsEnde(const Ende& e) const { return e.bZweites != (m_umgedreht[e.i] != 0); }
@@ -202,15 +264,37 @@ private:
                 m_enden.begin() + static_cast<std::ptrdiff_t>(nEnde)};
     }
 
-    CSchnittKante2DPtrArray m_kanten;
-    std::vector<unsigned char> m_frei;
-    std::vector<unsigned char> m_umgedreht;
+    // The pool's arrays, and the construction's.
+    struct CRaum
+    {
+        std::size_t Bytes() const
+        {
+            return RaumBytes(kanten, frei, umgedreht, enden, laeufe, einzig, stellen, kandidaten, schluessel,
+                             platz, endenSortiert);
+        }
+
+        CSchnittKante2DPtrArray kanten;
+        std::vector<unsigned char> frei, umgedreht;
+        std::vector<Ende> enden, endenSortiert;
+        std::vector<Lauf> laeufe;
+        std::vector<size_t> einzig, kandidaten, platz;
+        std::vector<std::pair<size_t, size_t>> stellen;
+        std::vector<Schluessel> schluessel;
+    };
+    const CGeliehenerRaum<CRaum> m_raum;
+
+    CSchnittKante2DPtrArray& m_kanten = m_raum->kanten;
+    std::vector<unsigned char>& m_frei = m_raum->frei;
+    std::vector<unsigned char>& m_umgedreht = m_raum->umgedreht;
     size_t m_nFrei = 0;
     size_t m_nErste = 0;
     double m_dEps;
-    std::vector<Ende> m_enden;
-    std::vector<Lauf> m_laeufe;
-    std::vector<size_t> m_kandidaten;
+    std::vector<Ende>& m_enden = m_raum->enden;
+    std::vector<Lauf>& m_laeufe = m_raum->laeufe;
+    // Per end point, the only other one near it; per edge, the places of its start and end.
+    std::vector<size_t>& m_einzig = m_raum->einzig;
+    std::vector<std::pair<size_t, size_t>>& m_stellen = m_raum->stellen;
+    std::vector<size_t>& m_kandidaten = m_raum->kandidaten;
 };
 
 CPunkt2D Einheit(const CPunkt2D& v)
@@ -246,11 +330,14 @@ size_t KanteNachWinkelWaehlen(const std::vector<size_t>& kandidaten, const CKant
     return nBeste;
 }
 
-size_t NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool, const CSchnittKante2D& aktuell)
+size_t NaechsteKanteSuchen(const MultiKistenParam& block, CKantenPool& pool, size_t nAktuell)
 {
     if (pool.IsLeer())
         return CKantenPool::Keine;
+    const CSchnittKante2D& aktuell = *pool.Kante(nAktuell);
     const CPunkt2D q = aktuell.GetEnde();
+    if (const size_t nEinzig = pool.EinzigerNachfolger(nAktuell, q); nEinzig != CKantenPool::Keine)
+        return nEinzig;
     std::vector<size_t>& kandidaten = pool.Kandidaten();
     pool.Bei(q, false, kandidaten);
     if (kandidaten.empty())
@@ -303,13 +390,13 @@ bool KurveSchliessen(MultiKistenParam& block, CSchnittKante2DPtrArray& schleife,
 bool SchleifeVerfolgen(MultiKistenParam& block, CKantenPool& pool, CSchnittKante2DPtrArray& schleife)
 {
     const double dEps = GeoEps();
-    const size_t nErste = pool.ErsteKante();
-    pool.Entfernen(nErste);
-    CSchnittKante2D* pAktuell = pool.Kante(nErste);
+    size_t nAktuell = pool.ErsteKante();
+    pool.Entfernen(nAktuell);
+    CSchnittKante2D* pAktuell = pool.Kante(nAktuell);
     schleife.push_back(pAktuell);
     for (;;)
     {
-        size_t nNaechste = NaechsteKanteSuchen(block, pool, *pAktuell);
+        size_t nNaechste = NaechsteKanteSuchen(block, pool, nAktuell);
         if (nNaechste == CKantenPool::Keine)
         {
             double dAbstand = 0.0;
@@ -318,6 +405,7 @@ bool SchleifeVerfolgen(MultiKistenParam& block, CKantenPool& pool, CSchnittKante
                 return KurveSchliessen(block, schleife, *pAktuell);
         }
         pool.Entfernen(nNaechste);
+        nAktuell = nNaechste;
         pAktuell = pool.Kante(nNaechste);
         schleife.push_back(pAktuell);
         if (schleife.size() == 2)
@@ -353,6 +441,8 @@ public:
         {
             m_pSchluckende = &a;
             m_bBekannt = false;
+            // An edge swallows the pieces of the strips it crosses: room for a few at once.
+            a.GetDeckungsgleiche().reserve(a.GetDeckungsgleiche().size() + 8);
         }
         a.SetEnde(b.GetEnde());
         if (!b.GetDeckungsgleiche().empty() && !m_bBekannt)
@@ -489,7 +579,8 @@ int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergeb
 {
     try
     {
-        if (ergebnis.GetSize() == 0)
+        // A loop lies in another only when there are two.
+        if (ergebnis.GetSize() < 2)
             return 1;
         const CPunkt normale = ArbeitsNormale(block);
         const auto nFlaechen = static_cast<size_t>(ergebnis.GetSize());
@@ -528,20 +619,35 @@ int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergeb
     }
 }
 
+namespace
+{
+// The working arrays of tracing the loops and merging their edges.
+struct CSchleifenRaum
+{
+    std::size_t Bytes() const { return RaumBytes(schleife, vereinigt); }
+
+    CSchnittKante2DPtrArray schleife, vereinigt;
+};
+} // namespace
+
 int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
 {
     ergebnis.RemoveAndDeleteAll();
     CKantenPool pool(block.m_pool, GeoEps());
     block.m_pool.clear();
     std::vector<CSchnittKante2DPtrArray> schleifen;
+    // Each loop is traced in room kept from loop to loop and then kept at its length.
+    const CGeliehenerRaum<CSchleifenRaum> raum;
+    CSchnittKante2DPtrArray& schleife = raum->schleife;
     while (!pool.IsLeer())
     {
-        schleifen.emplace_back();
-        if (!SchleifeVerfolgen(block, pool, schleifen.back()))
+        schleife.clear();
+        if (!SchleifeVerfolgen(block, pool, schleife))
             return 0;
+        schleifen.emplace_back(schleife.begin(), schleife.end());
     }
     CAnhaenger anhaengen;
-    CSchnittKante2DPtrArray vereinigt;
+    CSchnittKante2DPtrArray& vereinigt = raum->vereinigt;
     for (CSchnittKante2DPtrArray& schleife : schleifen)
         KollineareVereinigen(schleife, anhaengen, vereinigt);
     // Each loop is written straight into its face.
@@ -550,6 +656,7 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     {
         KantenFlaeche& flaeche = *ergebnis.GetAt(static_cast<int>(l));
         flaeche.SetSize(1);
+        flaeche.GetAt(0)->Reserve(static_cast<int>(schleifen[l].size()));
         if (!SchleifeAusgeben(schleifen[l], *flaeche.GetAt(0)))
             return 0;
     }

@@ -42,6 +42,16 @@ template <class F> void FuerJedeFlaeche(const CFlaechenListe* pSet, F f)
             f(*pFlaeche, i - pSet->m_nBase + 1);
 }
 
+// Each edge of the area in the order of its numbers over all curves, as the area's own look-up by
+// number gives them, without counting the edges again for every one.
+template <class F> void FuerJedeKante(const CFlaeche& flaeche, F f)
+{
+    for (int i = 1; i <= flaeche.GetAnzahlKurven(); ++i)
+        if (const CKurve* pKurve = flaeche.GetKurve(i))
+            for (int k = 1; k <= pKurve->GetAnzahlKanten(); ++k)
+                f(pKurve->GetKante(k, FALSE));
+}
+
 bool IsLeer(const CFlaechenListe* pSet)
 {
     return pSet == nullptr || pSet->GetSize() == 0;
@@ -100,11 +110,10 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
                             // An area running against the working plane is read turned round, so that every
                             // set's boundary runs one way and the caller's area stays as it is.
                             const bool bGegen = flaeche.GetNormale()->Skalarprodukt(normale) < 0.0;
-                            for (int d = 1; d <= flaeche.GetAnzahlKanten(); ++d)
+                            FuerJedeKante(flaeche, [&](CObjKante* pKante)
                             {
-                                CObjKante* pKante = flaeche.GetKante(d, FALSE);
                                 if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr)
-                                    continue;
+                                    return;
                                 CPunkt a = block.m_projektion.GetBild(*pKante->GetAnfangsPunkt());
                                 CPunkt b = block.m_projektion.GetBild(*pKante->GetEndPunkt());
                                 if (bGegen)
@@ -112,7 +121,7 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
                                 CSchnittKante2D& kante = liste.emplace_back(a, b, nSet, nFlaeche);
                                 kante.SetSenkrecht(std::fabs(a.x - b.x) < dEps);
                                 kante.SetQuellKante(pKante);
-                            }
+                            });
                         });
     }
     catch (...)
@@ -231,11 +240,10 @@ void ProjektionDrehen(MultiKistenParam& block, const FlaechenSets& sets)
             FuerJedeFlaeche(pSet,
                             [&](const CFlaeche& flaeche, int)
                             {
-                                for (int d = 1; d <= flaeche.GetAnzahlKanten(); ++d)
+                                FuerJedeKante(flaeche, [&](const CObjKante* pKante)
                                 {
-                                    const CObjKante* pKante = flaeche.GetKante(d, FALSE);
                                     if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr)
-                                        continue;
+                                        return;
                                     CPunkt richtung = pKante->GetRichtung();
                                     richtung.SetPosition(FALSE);
                                     double w = bFlach ? pKante->GetWinkelXY()
@@ -245,7 +253,7 @@ void ProjektionDrehen(MultiKistenParam& block, const FlaechenSets& sets)
                                     else if (w < -GeoDienste::dPi)
                                         w += GeoDienste::dPi;
                                     WertEinfuegen(winkel, w, 1e-9);
-                                }
+                                });
                             });
         if (winkel.size() < 2)
             return;

@@ -27,6 +27,7 @@ public:
     int GetSize() const { return static_cast<int>(m_elemente.size()); }
     T* GetAt(int i) const { return m_elemente[static_cast<size_t>(i)]; }
     void Add(T* p) { m_elemente.push_back(p); }
+    void Reserve(int n) { m_elemente.reserve(static_cast<size_t>(n)); }
     void InsertAt(int i, T* p) { m_elemente.insert(m_elemente.begin() + i, p); }
     void RemoveAt(int i)
     {
@@ -87,6 +88,8 @@ public:
     void InsertAt(int i, const CSchnittKante& k) { m_kanten.InsertAt(i, new CSchnittKante(k)); }
     CSchnittKante* GetAt(int i) const { return m_kanten.GetAt(i); }
     int GetSize() const { return m_kanten.GetSize(); }
+    // Room for n edges in all, so that adding them one by one does not move the list.
+    void Reserve(int n) { m_kanten.Reserve(n); }
     void RemoveAndDeleteAll() { m_kanten.RemoveAndDeleteAll(); }
     // Runs the loop the other way: the order of the edges and each edge are turned round.
     void Umdrehen();

@@ -17,12 +17,21 @@
 // A list whose elements never move, filled in blocks of fixed size: a sweep keeps millions of boxes
 // and makes millions of edges, which one growing array would copy, and map afresh, again and again,
 // and one allocation each would slow down. A block holds about 16 KiB, so that a small operation
-// needs few and small blocks.
+// needs few and small blocks. Emptied blocks keep their room in a stock of the thread's, from which
+// the next list takes them: operations follow each other by the thousand, and blocks of this size
+// would otherwise go back to the general allocator, and be fetched from it, every time.
 template <class T> class CBlockListe
 {
     static constexpr size_t BlockGroesse = std::bit_floor(std::max<size_t>(16, 16384 / sizeof(T)));
+    // The stock holds at most about a mebibyte of blocks of one kind.
+    static constexpr size_t VorratGroesse = 64;
 
 public:
+    CBlockListe() = default;
+    CBlockListe(const CBlockListe&) = delete;
+    CBlockListe& operator=(const CBlockListe&) = delete;
+    ~CBlockListe() { clear(); }
+
     size_t size() const { return m_nAnzahl; }
     bool empty() const { return m_nAnzahl == 0; }
     T& operator[](size_t i) { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
@@ -31,7 +40,7 @@ public:
     template <class... Args> T& emplace_back(Args&&... args)
     {
         if (m_nAnzahl % BlockGroesse == 0)
-            m_bloecke.emplace_back().reserve(BlockGroesse);
+            NeuerBlock();
         m_bloecke.back().emplace_back(std::forward<Args>(args)...);
         ++m_nAnzahl;
         return m_bloecke.back().back();
@@ -39,6 +48,13 @@ public:
     T& push_back(const T& t) { return emplace_back(t); }
     void clear()
     {
+        std::vector<std::vector<T>>& vorrat = Vorrat();
+        for (std::vector<T>& block : m_bloecke)
+        {
+            block.clear();
+            if (vorrat.size() < VorratGroesse)
+                vorrat.push_back(std::move(block));
+        }
         m_bloecke.clear();
         m_nAnzahl = 0;
     }
@@ -67,6 +83,23 @@ public:
     Iterator<const CBlockListe, const T> end() const { return {this, m_nAnzahl}; }
 
 private:
+    static std::vector<std::vector<T>>& Vorrat()
+    {
+        thread_local std::vector<std::vector<T>> vorrat;
+        return vorrat;
+    }
+    void NeuerBlock()
+    {
+        std::vector<std::vector<T>>& vorrat = Vorrat();
+        if (vorrat.empty())
+            m_bloecke.emplace_back().reserve(BlockGroesse);
+        else
+        {
+            m_bloecke.push_back(std::move(vorrat.back()));
+            vorrat.pop_back();
+        }
+    }
+
     std::vector<std::vector<T>> m_bloecke;
     size_t m_nAnzahl = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
+#include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/MultiKistenParam.h"
 
 #include <algorithm>
@@ -13,15 +14,14 @@
 
 namespace
 {
-// The edges that give pieces, set 0 first, each list in its order; const edges of a const block.
-template <class Block> auto NichtSenkrechteKanten(Block& block)
+// The edges that give pieces, set 0 first, each list in its order.
+void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CSchnittKante2D*>& kanten)
 {
-    std::vector<decltype(&block.m_kanten[0][0])> kanten;
-    for (auto& liste : block.m_kanten)
-        for (auto& k : liste)
+    kanten.clear();
+    for (CSchnittKante2DListe& liste : block.m_kanten)
+        for (CSchnittKante2D& k : liste)
             if (!k.IsSenkrecht())
                 kanten.push_back(&k);
-    return kanten;
 }
 
 double MinX(const CSchnittKante2D* k)
@@ -34,14 +34,13 @@ double MaxX(const CSchnittKante2D* k)
 }
 
 // Positions of the edges in ascending order of their smallest x.
-template <class Kante> std::vector<int> NachMinX(const std::vector<Kante*>& kanten)
+void NachMinX(const std::vector<CSchnittKante2D*>& kanten, std::vector<int>& index)
 {
-    std::vector<int> index(kanten.size());
+    index.resize(kanten.size());
     for (size_t i = 0; i < index.size(); ++i)
         index[i] = static_cast<int>(i);
     std::stable_sort(index.begin(), index.end(),
                      [&](int a, int b) { return MinX(kanten[a]) < MinX(kanten[b]); });
-    return index;
 }
 
 bool BereicheUeberlappen(const CSchnittKante2D* a, const CSchnittKante2D* b)
@@ -60,12 +59,14 @@ struct Kreuzung
     double x;
 };
 
-// The crossings of edges of different areas whose boxes overlap, found by a sweep over x.
-std::vector<Kreuzung> Kreuzungen(const std::vector<const CSchnittKante2D*>& kanten)
+// The crossings of edges of different areas whose boxes overlap, found by a sweep over x; aktiv is
+// room for the edges the sweep passes.
+void Kreuzungen(const std::vector<CSchnittKante2D*>& kanten, const std::vector<int>& nachMinX,
+                std::vector<int>& aktiv, std::vector<Kreuzung>& kreuzungen)
 {
-    std::vector<Kreuzung> kreuzungen;
-    std::vector<int> aktiv;
-    for (const int j : NachMinX(kanten))
+    kreuzungen.clear();
+    aktiv.clear();
+    for (const int j : nachMinX)
     {
         const CSchnittKante2D* b = kanten[static_cast<size_t>(j)];
         std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= MinX(b); });
@@ -83,8 +84,35 @@ std::vector<Kreuzung> Kreuzungen(const std::vector<const CSchnittKante2D*>& kant
     }
     std::sort(kreuzungen.begin(), kreuzungen.end(),
               [](const Kreuzung& a, const Kreuzung& b) { return a.i != b.i ? a.i < b.i : a.j < b.j; });
-    return kreuzungen;
 }
+
+// A run of pieces out of order at one border, by the sum of their values and their number.
+struct Lauf
+{
+    double dSumme;
+    size_t nAnzahl;
+};
+
+// The working arrays of the sweep and of the result edges.
+struct CStreifenRaum
+{
+    std::size_t Bytes() const
+    {
+        return RaumBytes(kanten, nachMinX, aktiv, stueckKanten, ordnung, zusammen, grenzen, werte, kreuzungen,
+                         uebertrag, ungeordnet, stuecke, laeufe, behalten, streifen, hoehen, hoehenZusammen);
+    }
+
+    std::vector<CSchnittKante2D*> kanten;
+    std::vector<int> nachMinX, aktiv, stueckKanten, ordnung, zusammen;
+    std::vector<double> grenzen, werte;
+    std::vector<Kreuzung> kreuzungen;
+    std::vector<std::pair<size_t, double>> uebertrag;
+    std::vector<CSSchnittTyp> ungeordnet, stuecke;
+    std::vector<Lauf> laeufe;
+    std::vector<std::pair<size_t, int>> behalten;
+    std::vector<std::pair<int, std::pair<size_t, size_t>>> streifen;
+    std::vector<double> hoehen, hoehenZusammen;
+};
 
 // Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
 // kept across calls, where a merge in place would take a buffer of its own each time.
@@ -103,13 +131,6 @@ double Steigung(const CSchnittKante2D& k)
     const CPunkt2D d = k.GetRichtung();
     return std::fabs(d.y / d.x);
 }
-
-// A run of pieces out of order at one border, by the sum of their values and their number.
-struct Lauf
-{
-    double dSumme;
-    size_t nAnzahl;
-};
 
 // The y values at one border of the sorted pieces must rise. Pieces out of order there cross less
 // than the tolerance away from the border, or a crossing was missed: within the tolerance in x,
@@ -322,8 +343,16 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 {
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
+    // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
+    // boxes of one kind only.
+    unsigned nArten = 0;
+    for (const KastenBereich& bereich : {links, rechts})
+        for (size_t b = bereich.first; b < bereich.second; ++b)
+            nArten |= 1u << (block.m_kaesten[b].m_nFlags & 3);
     for (int i = bVereinigung ? 0 : 1; i <= (bVereinigung ? 0 : 3); ++i)
     {
+        if (!bVereinigung && (nArten & (1u << i)) == 0)
+            continue;
         const auto passt = [&](const CSKasten& k)
         { return bVereinigung ? k.m_nFlags != 0 : k.m_nFlags == i; };
         werte.clear();
@@ -351,6 +380,14 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         }
     }
 }
+// The working arrays of thinning out the values.
+struct CAusduennRaum
+{
+    std::size_t Bytes() const { return RaumBytes(sortiert, lauf); }
+
+    std::vector<std::pair<double, size_t>> sortiert;
+    std::vector<std::pair<size_t, double>> lauf;
+};
 } // namespace
 
 void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten)
@@ -369,12 +406,14 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         return;
     }
     // Each value with its place in the order of taking.
-    std::vector<std::pair<double, size_t>> sortiert(werte.size());
+    const CGeliehenerRaum<CAusduennRaum> raum;
+    std::vector<std::pair<double, size_t>>& sortiert = raum->sortiert;
+    sortiert.resize(werte.size());
     for (size_t i = 0; i < werte.size(); ++i)
         sortiert[i] = {werte[i], i};
     std::sort(sortiert.begin(), sortiert.end());
     std::set<double> menge;
-    std::vector<std::pair<size_t, double>> lauf;
+    std::vector<std::pair<size_t, double>>& lauf = raum->lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
     {
         for (e = a + 1; e < sortiert.size() && sortiert[e].first - sortiert[e - 1].first < dEps; ++e)
@@ -395,48 +434,60 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
     }
 }
 
-int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenParam& block)
+namespace
+{
+// The ascending strip borders, no two closer than the tolerance.
+void StreifenGrenzenBestimmen(CStreifenRaum& raum)
 {
     const double dEps = GeoEps();
-    const std::vector<const CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
-    const std::vector<Kreuzung> kreuzungen = Kreuzungen(kanten);
-    // The values in the order they are taken: each edge's ends, then its crossings.
-    std::vector<double> werte;
-    werte.reserve(2 * kanten.size() + kreuzungen.size());
+    const std::vector<CSchnittKante2D*>& kanten = raum.kanten;
+    std::vector<Kreuzung>& kreuzungen = raum.kreuzungen;
+    Kreuzungen(kanten, raum.nachMinX, raum.aktiv, kreuzungen);
+    // The values in the order they are taken: each edge's ends, then its crossings. A value equal
+    // to one taken before changes nothing, so the start that repeats the end before it, as the
+    // edges of a loop follow each other, is left out.
+    std::vector<double>& werte = raum.werte;
+    werte.clear();
     size_t k = 0;
     for (size_t i = 0; i < kanten.size(); ++i)
     {
-        werte.push_back(kanten[i]->GetAnfang().x);
+        if (const double x = kanten[i]->GetAnfang().x; werte.empty() || !(x == werte.back()))
+            werte.push_back(x);
         werte.push_back(kanten[i]->GetEnde().x);
         for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
             werte.push_back(kreuzungen[k].x);
     }
-    WerteAusduennen(werte, dEps, grenzen);
-    return static_cast<int>(grenzen.size());
+    WerteAusduennen(werte, dEps, raum.grenzen);
 }
+} // namespace
 
 bool StreifenZerlegen(MultiKistenParam& block)
 {
     try
     {
         const double dEps = GeoEps();
-        std::vector<double> grenzen;
-        StreifenGrenzenBestimmen(grenzen, block);
-        const std::vector<CSchnittKante2D*> kanten = NichtSenkrechteKanten(block);
-        const std::vector<int> nachMinX = NachMinX(kanten);
+        const CGeliehenerRaum<CStreifenRaum> raum;
+        std::vector<CSchnittKante2D*>& kanten = raum->kanten;
+        NichtSenkrechteKanten(block, kanten);
+        std::vector<int>& nachMinX = raum->nachMinX;
+        NachMinX(kanten, nachMinX);
+        StreifenGrenzenBestimmen(*raum);
+        const std::vector<double>& grenzen = raum->grenzen;
         size_t nNaechste = 0;
-        std::vector<int> aktiv;
-        std::vector<CSSchnittTyp> stuecke;
+        std::vector<int>& aktiv = raum->aktiv;
+        aktiv.clear();
+        std::vector<CSSchnittTyp>& stuecke = raum->stuecke;
         // Each edge's y at the last border as its piece left it, so that the piece in the next
         // strip starts where the last one ended, also where the order was repaired; by position, with
         // border 0 for none yet.
-        std::vector<std::pair<size_t, double>> uebertrag(kanten.size(), {0, 0.0});
+        std::vector<std::pair<size_t, double>>& uebertrag = raum->uebertrag;
+        uebertrag.assign(kanten.size(), {0, 0.0});
         // The position of each piece's edge, and the order of the pieces by height.
-        std::vector<int> stueckKanten, ordnung;
-        std::vector<CSSchnittTyp> ungeordnet;
-        std::vector<Lauf> laeufe;
-        std::vector<std::pair<size_t, int>> behalten;
-        std::vector<int> zusammen;
+        std::vector<int>&stueckKanten = raum->stueckKanten, &ordnung = raum->ordnung;
+        std::vector<CSSchnittTyp>& ungeordnet = raum->ungeordnet;
+        std::vector<Lauf>& laeufe = raum->laeufe;
+        std::vector<std::pair<size_t, int>>& behalten = raum->behalten;
+        std::vector<int>& zusammen = raum->zusammen;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
             const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
@@ -519,7 +570,9 @@ bool RandKantenErzeugen(MultiKistenParam& block)
 
         // The boxes of one strip are contiguous and the strips ascend: the strips with boxes, each
         // with its range.
-        std::vector<std::pair<int, KastenBereich>> streifen;
+        const CGeliehenerRaum<CStreifenRaum> raum;
+        std::vector<std::pair<int, KastenBereich>>& streifen = raum->streifen;
+        streifen.clear();
         for (size_t i = 0; i < kaesten.size(); ++i)
         {
             if (streifen.empty() || streifen.back().first != kaesten[i].m_nStreifen)
@@ -528,7 +581,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
                 streifen.back().second.second = i + 1;
         }
         const KastenBereich leer(0, 0);
-        std::vector<double> werte, zusammen;
+        std::vector<double>&werte = raum->hoehen, &zusammen = raum->hoehenZusammen;
         for (size_t s = 0; s < streifen.size(); ++s)
         {
             // Each border once: to the left of every strip, and to the right where no strip follows.

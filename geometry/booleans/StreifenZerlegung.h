@@ -15,8 +15,6 @@ bool StreifenZerlegen(MultiKistenParam& block);
 // The result boundary edges into the pool.
 bool RandKantenErzeugen(MultiKistenParam& block);
 
-// The ascending strip borders, no two closer than the tolerance.
-int StreifenGrenzenBestimmen(std::vector<double>& grenzen, const MultiKistenParam& block);
 // Inserts the value unless one closer than the tolerance is there already.
 template <class Menge> void WertEinfuegen(Menge& werte, double dWert, double dToleranz)
 {

@@ -310,16 +310,16 @@ TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
     for (int n = 1; n <= 3; ++n)
     {
         const CKonstruktionsDachflaechenDialogTyp& ebene = *hausGrund.GetDachflaechenTyp(n);
-        EXPECT_EQ(static_cast<int>(ebene.m_Art), arten[n - 1]) << n;
+        EXPECT_EQ(static_cast<int>(ebene.m_Dachart), arten[n - 1]) << n;
         EXPECT_DOUBLE_EQ(ebene.m_Ueberstand, 0.5) << n;
         EXPECT_NEAR(ebene.GetWandstaerke(), 0.3, 1e-12) << n;
     }
     const CKonstruktionsDachflaechenDialogTyp& erste = *hausGrund.GetDachflaechenTyp(1);
-    EXPECT_DOUBLE_EQ(erste.m_Dicke, 0.16);
-    EXPECT_DOUBLE_EQ(erste.m_Bezugshoehe, 0.2);
-    EXPECT_DOUBLE_EQ(erste.m_Tiefe, 0.1);
-    EXPECT_DOUBLE_EQ(erste.m_Bezugslage, 0.05);
-    EXPECT_TRUE(hausGrund.GetDachflaechenTyp(2)->m_Dicke.IsUnset());
+    EXPECT_DOUBLE_EQ(erste.m_Pfettenstaerke, 0.16);
+    EXPECT_DOUBLE_EQ(erste.m_PfetteHoehe, 0.2);
+    EXPECT_DOUBLE_EQ(erste.m_Obholz, 0.1);
+    EXPECT_DOUBLE_EQ(erste.m_PfetteAbstand, 0.05);
+    EXPECT_TRUE(hausGrund.GetDachflaechenTyp(2)->m_Pfettenstaerke.IsUnset());
 
     CRefObjectArray<CWand> innenwaende;
     ASSERT_EQ(m_pGeschoss->GetInnenwaende(innenwaende), 3);

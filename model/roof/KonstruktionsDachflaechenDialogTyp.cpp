@@ -50,6 +50,25 @@ void CKonstruktionsDachflaechenDialogTyp::SetVMTWert(int n)
     m_VMT.m_Status = CBasisWert::kSet;
 }
 
+void CKonstruktionsDachflaechenDialogTyp::RegisterWerte()
+{
+    CDachflaechenDialogTyp::RegisterWerte();
+    const std::pair<UINT, CBasisWert*> werte[] = {
+        {40119, &m_Wert40119},       {40116, &m_bLetzteSeite},     {40046, &m_Laenge},
+        {40047, &m_Winkel},          {40048, &m_VMT},              {40050, &m_TraufhoeheAnfang},
+        {40051, &m_TraufhoeheEnde},  {40010, &m_Wandstaerke},      {40029, &m_Dachart},
+        {40037, &m_Wert40037},       {40038, &m_Wert40038},        {40039, &m_SchwelleOben},
+        {40040, m_pSchwellenbreite}, {40041, &m_MassSchwelle},     {40004, &m_Traufhoehe},
+        {40063, &m_MauerhoeheSparren}, {40064, &m_SchwelleAussen}, {40065, &m_Wert40065},
+        {40067, &m_Wert40067},       {40066, &m_Wert40066},        {40070, &m_Wert40070},
+        {40071, &m_Wert40071},       {40068, &m_Wert40068},        {40069, &m_Wert40069},
+        {40073, &m_Wert40073},       {40072, &m_Wert40072},        {40075, &m_Wert40075},
+        {40074, &m_Wert40074},       {40076, &m_Wert40076},        {40077, &m_Wert40077},
+        {40112, &m_Grundmass},       {40113, &m_Hoehe},            {40114, &m_Wert40114},
+        {40115, &m_Wert40115},       {40055, &m_Wert40055},        {40144, &m_Traufwinkel}};
+    RegistriereListe(werte);
+}
+
 // ----- Names
 
 CString CKonstruktionsDachflaechenDialogTyp::GetLangname() const
@@ -101,6 +120,13 @@ int CKonstruktionsDachflaechenDialogTyp::GetGaupenNummer() const
 }
 
 // ----- Following and sprocket planes
+
+int CKonstruktionsDachflaechenDialogTyp::SetAktFolgeflaeche(int n)
+{
+    if (n != 0 && n <= GetFolgeflaechenAnzahl())
+        m_nAktFolgeflaeche = n;
+    return GetFolgeflaechenAnzahl();
+}
 
 template <class Ebene>
 Ebene* CKonstruktionsDachflaechenDialogTyp::Neue(CKonstruktionsDachflaechenDialogTyp& haupt,

@@ -37,6 +37,9 @@ public:
     // The base's number plus this class's 37 values.
     int GetKlassenZahl() const override { return CDachflaechenDialogTyp::GetKlassenZahl() + 37; }
     int GetDachart() const override { return m_Dachart.m_Value; }
+    // After the definition's values: the side's, the roof type's and the profile input's, 40040
+    // bound to the wall width.
+    void RegisterWerte() override;
     int GetVMTWert() const { return m_VMT.m_Value; }
     // The link, marked computed.
     void SetVMTWert(int n);
@@ -62,6 +65,8 @@ public:
     // Appends a following plane above the last one and makes it the current one; answers its place.
     int NeueFolgeflaeche();
     int GetAktFolgeflaeche() const { return m_nAktFolgeflaeche; }
+    // Makes plane n current when there is one; answers the count.
+    int SetAktFolgeflaeche(int n);
     // The next and the previous following plane become current: the next stops at the last, the
     // previous wraps from the first to the last. Answer the new current plane, null without any.
     CDachflaechenDialogTyp* NaechsteFolgeflaeche();

@@ -93,7 +93,7 @@ void CDachflaechenDialogTyp::RegisterWerte()
         {40034, &m_Pfettenstaerke}, {40032, &m_PfetteHoehe},  {40031, &m_PfetteAbstand},   {40045, &m_KnickHoehe},
         {40044, &m_KnickMass},     {40090, &m_KnickMassGesamt}, {40091, &m_Wert40091},     {40088, &m_Sehne1},
         {40089, &m_Sehne2},        {40240, &m_Zusatzneigung}};
-    RegistriereListe(werte);
+    AddWerte(werte);
 }
 
 BOOL CDachflaechenDialogTyp::IsGeaendert()

@@ -17,8 +17,6 @@
 #include "values/String.h"
 #include "values/Winkel.h"
 
-#include <cstddef>
-#include <utility>
 
 class CDachflaechenKantenTyp;
 class CFlaechenPosition;
@@ -164,15 +162,6 @@ protected:
     void SerializeKette(CArchive& ar);
     // Item 18: the objects built from the definition.
     void SerializeObjekte(CArchive& ar);
-    // Registers each value under its input id with this definition as its owner.
-    template <std::size_t N> void RegistriereListe(const std::pair<UINT, CBasisWert*> (&werte)[N])
-    {
-        for (const auto& [nId, pWert] : werte)
-        {
-            AddWert(nId, pWert);
-            pWert->m_Owner = this;
-        }
-    }
     // Appends origin points up to four and fills empty places with them.
     void ErgaenzeUmriss();
 

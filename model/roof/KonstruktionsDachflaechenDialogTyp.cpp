@@ -66,7 +66,7 @@ void CKonstruktionsDachflaechenDialogTyp::RegisterWerte()
         {40074, &m_Wert40074},       {40076, &m_Wert40076},        {40077, &m_Wert40077},
         {40112, &m_Grundmass},       {40113, &m_Hoehe},            {40114, &m_Wert40114},
         {40115, &m_Wert40115},       {40055, &m_Wert40055},        {40144, &m_Traufwinkel}};
-    RegistriereListe(werte);
+    AddWerte(werte);
 }
 
 // ----- Names

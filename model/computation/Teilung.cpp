@@ -57,6 +57,9 @@ CTeilung::CTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, double dAbst
 
 CTeilung::~CTeilung()
 {
+    // The positions point back to the division: they go while it is whole.
+    m_Positionen.RemoveAll();
+    m_GesichertePositionen.RemoveAll();
     for (CRefPointer<CHolzMuster>* pMuster : {&m_pMuster, &m_pGesichertesMuster})
         if (*pMuster && (*pMuster)->IsInDataBase())
             (*pMuster)->RemoveFromDataBase();

@@ -37,3 +37,9 @@ CString CAufschiebling::GetKurzname() const
 {
     return LaufendeNummer(*this) + LoadLanguageString(IDS_AUFSCHIEBLING).Left(1);
 }
+
+void CAufschiebling::GetEbenenPunkteOhneZusatz(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dNeigung) const
+{
+    GetEbenenPunkte(erster, ursprung, fuss, dNeigung);
+    dNeigung = GetNeigung();
+}

@@ -18,5 +18,7 @@ public:
     // first letter of the same text.
     CString GetLangname() const override;
     CString GetKurzname() const override;
+    // The first point, origin and foot point and the pitch, without the added angle.
+    void GetEbenenPunkteOhneZusatz(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dNeigung) const;
 };
 DECLARE_RUNTIME_CLASS_OF(CAufschiebling)

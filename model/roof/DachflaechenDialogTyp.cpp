@@ -223,6 +223,14 @@ void CDachflaechenDialogTyp::UebertrageDefinition(CDachflaechenKantenTyp& von, C
     static_cast<CDachflaechenDialogTyp*>(von.UebertrageDefinition(nach))->SetVerbundFlags(1);
 }
 
+void CDachflaechenDialogTyp::GetEbenenPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dWinkel) const
+{
+    erster = m_Punkt1;
+    ursprung = m_Punkt2;
+    fuss = m_Punkt3;
+    dWinkel = m_Neigung.m_Value + m_Zusatzneigung.m_Value;
+}
+
 const CObjPunkt& CDachflaechenDialogTyp::GetPunkt(int n) const
 {
     switch (n)

@@ -103,6 +103,8 @@ public:
     // ----- Points the carrier plane is built from
     // The point the definition fixes for its roof plane.
     virtual void GetBezugspunkt(CPunkt& punkt) const { punkt = CPunkt(); }
+    // The first point, the origin, the foot point and the plane's angle (pitch and added angle).
+    void GetEbenenPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dWinkel) const;
     const CObjPunkt& GetPunkt(int n) const;
     CObjPunkt& GetPunkt(int n);
     // Outline point 1 to 4.

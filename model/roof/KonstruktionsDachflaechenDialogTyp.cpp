@@ -44,6 +44,8 @@ CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp(
     SetHauptflaeche(this);
 }
 
+CKonstruktionsDachflaechenDialogTyp::~CKonstruktionsDachflaechenDialogTyp() = default;
+
 void CKonstruktionsDachflaechenDialogTyp::SetVMTWert(int n)
 {
     m_VMT.m_Value = n;

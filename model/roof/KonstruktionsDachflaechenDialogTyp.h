@@ -12,6 +12,8 @@
 #include "values/Int.h"
 #include "values/Winkel.h"
 
+#include <memory>
+
 class C3DProfil;
 
 class CKonstruktionsDachflaechenDialogTyp : public CDachflaechenDialogTyp
@@ -29,6 +31,7 @@ public:
     CKonstruktionsDachflaechenDialogTyp();
     // A plane copied from another for a ground plan, with the other's values.
     CKonstruktionsDachflaechenDialogTyp(const CKonstruktionsDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund);
+    ~CKonstruktionsDachflaechenDialogTyp() override;
 
     // Version 5; versions 1 to 5 are read.
     void Serialize(CArchive& ar) override;
@@ -101,6 +104,21 @@ public:
     // from this plane.
     void Get3DProfil(C3DProfil& profil);
 
+    // The plane's origin, first and foot point from its side's start and the eaves values of its
+    // roof type.
+    void AktualisiereKette();
+    // The side at the end of this side's link chain: this side without a link; on a ring, or at a
+    // link to a side the storey does not have, the last side reached. The links are left as the
+    // user entered them.
+    CKonstruktionsDachflaechenDialogTyp* GetVerbundHauptflaeche();
+    // The section of the plane for the roof intersection: a linked side's that of the side it
+    // joins; 0 with an empty curve for a gable, a link to no side or a ring of links.
+    int Erzeuge3DProfil(C3DProfil& profil);
+    // The plane's own section: from its origin (raised to the first sprocket plane's first point),
+    // through its sprocket plane and its following planes, closed by a final section of length 1.0
+    // at the last plane's angle.
+    void Baue3DProfil();
+
     // 0: the plane refers to its own side.
     int m_nBezugsModus = 0;
 
@@ -155,6 +173,10 @@ private:
     void MerkeKettenAenderung(BOOL bBestaetigt);
     // The number of the dormer whose side this is; 0 without one.
     int GetGaupenNummer() const;
+    // The side the storey numbers n; null without one.
+    CKonstruktionsDachflaechenDialogTyp* GetSeiteDesGeschosses(int n) const;
+    // Erzeuge3DProfil of a side whose link has been followed.
+    int Erzeuge3DProfilOhneVerbund(C3DProfil& profil);
     // After loading: a plain side of an ordinary ground plan keeps thickness only on layer 0.
     void LeereAeussereSchichten();
     // Links the chain's planes to their places after one was removed.
@@ -180,5 +202,7 @@ private:
     Feld_Ptr<CKonstruktionsDachflaechenDialogTyp> m_MitSeiten{1};
     // Bound to "Transom width" (40040): the side's own wall width.
     Double* m_pSchwellenbreite = &m_Wandstaerke;
+    // The section handed to the roof intersection.
+    std::unique_ptr<C3DProfil> m_pProfil;
 };
 DECLARE_RUNTIME_CLASS_OF(CKonstruktionsDachflaechenDialogTyp)

@@ -1,9 +1,12 @@
 // Roof-plane definitions and constructed house sides: their chains of following and sprocket
-// planes, the values they register and take over, their names and what they answer by kind.
+// planes, the values they register and take over, their names, what they answer by kind and the
+// section they hand to the roof intersection.
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/Aufschiebling.h"
+#include "model/roof/3DProfil.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilKurvenKante.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "geometry/NumberFunctions.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace dachflaechen_kette_test
@@ -271,3 +275,126 @@ TEST_F(DachflaechenNamen, NamesCountTheSideInItsStorey)
 
 } // namespace
 } // namespace dachflaechen_kette_test
+
+namespace dachflaechen_profil_test
+{
+namespace
+{
+using Seite = CKonstruktionsDachflaechenDialogTyp;
+
+// A square ground plan of four 5 m sides without thickness, from the origin along +x, in a storey.
+struct Quadrat
+{
+    CRefPointer<CGeschoss> pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
+    std::vector<CRefPointer<Seite>> seiten;
+
+    Quadrat()
+    {
+        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
+        for (int i = 0; i < 4; ++i)
+        {
+            seiten.emplace_back(new Seite);
+            seiten.back()->m_Laenge = Double(5.0);
+            seiten.back()->m_Winkel = Winkel(kPi / 2);
+            pHausGrund->AnhaengenHausseite(seiten.back(), FALSE);
+        }
+        pGeschoss->AddHausGrund(pHausGrund);
+    }
+    Seite& operator[](int n) { return *seiten[static_cast<std::size_t>(n - 1)]; }
+};
+
+// The curve's points and the planes of its sections.
+std::vector<std::pair<CPunkt, const CKennungsObject*>> Abschnitte(const C3DProfil& profil)
+{
+    std::vector<std::pair<CPunkt, const CKennungsObject*>> abschnitte;
+    for (int i = 1; const CPunkt* pPunkt = profil.GetKurve()->GetPunkt(i); ++i)
+        abschnitte.emplace_back(*pPunkt, profil.GetKurve()->GetKante(i)->GetKennung());
+    return abschnitte;
+}
+
+TEST(DachflaechenProfil, TheEavesValuesOfTheRoofTypeGiveTheReferencePoints)
+{
+    Quadrat quadrat;
+    Seite& seite = quadrat[1];
+    seite.m_Traufhoehe = Double(2.5);
+    seite.m_Ueberstand = Double(0.5);
+    seite.m_SchwelleAussen = Double(2.0);
+    const CPunkt s = seite.GetC();
+    struct Fall
+    {
+        int nDachart;
+        CPunkt erster, ursprung, fuss;
+    };
+    for (const Fall& fall : {Fall{0, s, s + CPunkt(0, 0, 2.5), s + CPunkt(0, -0.5, 2.5)}, Fall{1, s, s, s},
+                             Fall{3, s + CPunkt(0, 0, 2.0), s + CPunkt(0, 0, 2.0), s + CPunkt(0, 0, 2.0)}})
+    {
+        seite.m_Dachart = Int(fall.nDachart);
+        seite.AktualisiereKette();
+        CPunkt erster, ursprung, fuss;
+        double dWinkel = 0.0;
+        seite.GetEbenenPunkte(erster, ursprung, fuss, dWinkel);
+        EXPECT_TRUE(erster == fall.erster) << fall.nDachart;
+        EXPECT_TRUE(ursprung == fall.ursprung) << fall.nDachart;
+        EXPECT_TRUE(fuss == fall.fuss) << fall.nDachart;
+    }
+}
+
+TEST(DachflaechenProfil, GablesLinksAndRingsOfLinks)
+{
+    Quadrat quadrat;
+    for (int n = 1; n <= 4; ++n)
+    {
+        quadrat[n].m_Neigung = Winkel(kPi / 4);
+        quadrat[n].m_Traufhoehe = Double(2.5);
+        quadrat[n].m_Ueberstand = Double(0.5);
+    }
+    C3DProfil profil;
+
+    // The side with overhang: after the start edge a section from the origin out to the foot point,
+    // then the slope.
+    ASSERT_EQ(quadrat[2].Erzeuge3DProfil(profil), 1);
+    const auto zweite = Abschnitte(profil);
+    ASSERT_EQ(zweite.size(), 3u);
+    EXPECT_TRUE(zweite[2].first == CPunkt(-0.5, 0.0, 0.0)) << "the slope starts at the foot point";
+    EXPECT_EQ(zweite[1].second, &quadrat[2]);
+    EXPECT_EQ(zweite[2].second, &quadrat[2]);
+
+    // A side linked to side 2 hands over side 2's section.
+    quadrat[1].m_VMT = Int(2);
+    ASSERT_EQ(quadrat[1].Erzeuge3DProfil(profil), 1);
+    EXPECT_EQ(Abschnitte(profil), zweite);
+    EXPECT_EQ(quadrat[1].GetVerbundHauptflaeche(), &quadrat[2]);
+
+    // A gable, a link to a side the storey has not and a ring of links give no section.
+    quadrat[3].m_Dachart = Int(Seite::kGiebel);
+    quadrat[4].m_VMT = Int(9);
+    for (int n : {3, 4})
+    {
+        EXPECT_EQ(quadrat[n].Erzeuge3DProfil(profil), 0) << n;
+        EXPECT_EQ(profil.GetKurve()->GetPunkt(2), nullptr) << n << ": only the start edge";
+    }
+    quadrat[2].m_VMT = Int(1);
+    EXPECT_EQ(quadrat[1].Erzeuge3DProfil(profil), 0) << "a ring";
+    EXPECT_EQ(quadrat[1].GetVerbundHauptflaeche(), &quadrat[2]) << "the ring's last side";
+    EXPECT_EQ(quadrat[1].GetVMTWert(), 2) << "the links stay as entered";
+    EXPECT_EQ(quadrat[4].GetVerbundHauptflaeche(), &quadrat[4]);
+}
+
+TEST(DachflaechenProfil, ASideWithoutOverhangOrChainHoldsOnlyTheFinalSection)
+{
+    Quadrat quadrat;
+    Seite& seite = quadrat[1];
+    seite.m_Dachart = Int(Seite::kPfettenDachTraufeNull);
+    seite.m_Neigung = Winkel(kPi / 6);
+    C3DProfil profil;
+    ASSERT_EQ(seite.Erzeuge3DProfil(profil), 1);
+    const auto abschnitte = Abschnitte(profil);
+    ASSERT_EQ(abschnitte.size(), 2u);
+    EXPECT_EQ(abschnitte[1].second, &seite);
+    const CPunkt ende = profil.GetKurve()->EndPunkt();
+    EXPECT_NEAR(ende.x, std::cos(kPi / 6), 1e-12);
+    EXPECT_NEAR(ende.y, std::sin(kPi / 6), 1e-12);
+}
+
+} // namespace
+} // namespace dachflaechen_profil_test

@@ -1,6 +1,7 @@
 #include "model/computation/Teilung.h"
 
 #include "core/ProgramExceptions.h"
+#include "core/VersionWord.h"
 #include "geometry/Abbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -166,10 +167,7 @@ void CTeilung::VerweiseZurueck()
 void CTeilung::Serialize(CArchive& ar)
 {
     CDialogTarget::Serialize(ar);
-    WORD wVersion = kVersion;
-    SerializeItems(ar, wVersion);
-    if (wVersion < 1 || wVersion > kVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
     if (wVersion >= 4)
         m_ZusatzPositionen.Serialize(ar);
     // The former eaves-boarding link: always null, whatever was stored is dropped.

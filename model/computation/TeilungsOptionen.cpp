@@ -1,5 +1,6 @@
 #include "model/computation/TeilungsOptionen.h"
 
+#include "core/VersionWord.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_SERIAL(CTeilungsOptionen, CDialogTarget, 1)
@@ -23,10 +24,8 @@ CTeilungsOptionen& CTeilungsOptionen::operator=(const CTeilungsOptionen& andere)
 void CTeilungsOptionen::Serialize(CArchive& ar)
 {
     CDialogTarget::Serialize(ar);
-    WORD wVersion = 1;
-    SerializeItems(ar, wVersion);
-    if (wVersion < 1 || wVersion > 2)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    // Version 2 holds the same values.
+    SerializeVersion(ar, 1, 2, 1);
     SerializeItems(ar, m_Kanten, m_Knicke, m_Nachbarn, m_Wert40145, m_Wert40146, m_UeberKanten);
 }
 

@@ -22,10 +22,7 @@ CString LaufendeNummer(const CDachflaechenDialogTyp& ebene)
 void CAufschiebling::Serialize(CArchive& ar)
 {
     CDachflaechenDialogTyp::Serialize(ar);
-    if (ar.IsStoring())
-        ar << static_cast<WORD>(1);
-    else
-        SerializeVersion(ar, 2, 1);
+    SerializeVersion(ar, 1, 2, 1);
 }
 
 CString CAufschiebling::GetLangname() const

@@ -1,6 +1,7 @@
 // The stored form of a roof-plane definition: version 6 written, versions 1 to 6 read.
 #include "model/roof/DachflaechenDialogTyp.h"
 
+#include "core/VersionWord.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/groundplan/ArchivFlag.h"
@@ -21,14 +22,11 @@ void CDachflaechenDialogTyp::Serialize(CArchive& ar)
 {
     // A definition of versions 1 to 4 finds the archive back at its own version word after this.
     CWand::Serialize(ar);
-    WORD wVersion = kVersion;
-    SerializeItems(ar, wVersion);
-    if (wVersion >= 5 && wVersion <= kVersion)
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    if (wVersion >= 5)
         SerializeVersion5Bis6(ar, wVersion);
-    else if (wVersion >= 1 && wVersion < 5)
-        LiesVersion1Bis4(ar, wVersion);
     else
-        AfxThrowArchiveException(CArchiveException::badSchema);
+        LiesVersion1Bis4(ar, wVersion);
     ErgaenzeUmriss();
 }
 

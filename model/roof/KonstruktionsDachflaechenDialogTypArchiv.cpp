@@ -1,6 +1,7 @@
 // The stored form of a constructed roof plane: version 5 written, versions 1 to 5 read.
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
+#include "core/VersionWord.h"
 #include "model/groundplan/ArchivFlag.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
@@ -16,10 +17,7 @@ constexpr double kMindestWandbreite = 0.0001;
 void CKonstruktionsDachflaechenDialogTyp::Serialize(CArchive& ar)
 {
     CDachflaechenDialogTyp::Serialize(ar);
-    WORD wVersion = kVersion;
-    SerializeItems(ar, wVersion);
-    if (wVersion < 1 || wVersion > kVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
     m_Folgeflaechen.Serialize(ar);
     m_Aufschieblinge.Serialize(ar);
     m_Gaupen.Serialize(ar);

@@ -6,11 +6,13 @@
 #include "model/layers/Schichten.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/solids/DachflaechenKantenTyp.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -82,6 +84,36 @@ void CDachflaechenDialogTyp::ErgaenzeUmriss()
     for (int n = 1; n <= 4; ++n)
         if (!m_Umriss.GetAt(n))
             m_Umriss.SetAt(n, new CObjPunkt);
+}
+
+CPunkt CDachflaechenDialogTyp::GetStreifenAnstieg()
+{
+    // The provisional strip's height up the slope.
+    constexpr double kStreifen = 3.0;
+    const double dAzimut = GetAbsolutenWinkel() + kPi / 2;
+    const double dHoehe = m_Neigung.m_Value + m_Zusatzneigung.m_Value;
+    return CPunkt(kStreifen * std::cos(dHoehe) * std::cos(dAzimut), kStreifen * std::cos(dHoehe) * std::sin(dAzimut),
+                  kStreifen * std::sin(dHoehe), FALSE, FALSE);
+}
+
+void CDachflaechenDialogTyp::SetzeUmriss(const CPunkt& fuss, const CPunkt& wand, const CPunkt& anstieg)
+{
+    ErgaenzeUmriss();
+    const CPunkt punkte[] = {fuss, fuss + wand, fuss + wand + anstieg, fuss + anstieg};
+    for (int n = 1; n <= 4; ++n)
+    {
+        CObjPunkt* pPunkt = new CObjPunkt(punkte[n - 1]);
+        pPunkt->SetPosition(TRUE);
+        m_Umriss.SetAt(n, pPunkt);
+    }
+}
+
+void CDachflaechenDialogTyp::ErzeugeUmriss()
+{
+    CWand* pSeite = GetFremdeHauptflaeche();
+    if (!pSeite)
+        pSeite = this;
+    SetzeUmriss(m_Punkt3, pSeite->GetEndPunkt() - pSeite->GetStartPunkt(), GetStreifenAnstieg());
 }
 
 void CDachflaechenDialogTyp::RegisterWerte()

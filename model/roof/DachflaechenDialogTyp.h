@@ -107,6 +107,9 @@ public:
     void GetEbenenPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dWinkel) const;
     const CObjPunkt& GetPunkt(int n) const;
     CObjPunkt& GetPunkt(int n);
+    // The outline of the provisional carrier plane: from the foot point along the side and 3.0 up
+    // the plane.
+    virtual void ErzeugeUmriss();
     // Outline point 1 to 4.
     CObjPunkt* GetUmrissPunkt(int n) const { return m_Umriss.GetAt(n); }
     int GetUmrissAnzahl() const { return static_cast<int>(m_Umriss.GetSize()); }
@@ -164,6 +167,10 @@ protected:
     void SerializeKette(CArchive& ar);
     // Item 18: the objects built from the definition.
     void SerializeObjekte(CArchive& ar);
+    // The outline from the foot point along the side's vector and then along the given rise.
+    void SetzeUmriss(const CPunkt& fuss, const CPunkt& wand, const CPunkt& anstieg);
+    // The rise of the provisional strip: 3.0 up the plane at its pitch and added angle.
+    CPunkt GetStreifenAnstieg();
     // Appends origin points up to four and fills empty places with them.
     void ErgaenzeUmriss();
 

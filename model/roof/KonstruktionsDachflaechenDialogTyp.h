@@ -114,6 +114,9 @@ public:
     // The section of the plane for the roof intersection: a linked side's that of the side it
     // joins; 0 with an empty curve for a gable, a link to no side or a ring of links.
     int Erzeuge3DProfil(C3DProfil& profil);
+    // From the foot point along the side's outer face, up to the first following plane's first
+    // point, or 3.0 up the plane without following planes.
+    void ErzeugeUmriss() override;
     // The plane's own section: from its origin (raised to the first sprocket plane's first point),
     // through its sprocket plane and its following planes, closed by a final section of length 1.0
     // at the last plane's angle.

@@ -46,6 +46,14 @@ void CKonstruktionsDachflaechenDialogTyp::AktualisiereKette()
             *pPunkt = neu;
 }
 
+void CKonstruktionsDachflaechenDialogTyp::ErzeugeUmriss()
+{
+    const CPunkt fuss = GetPunkt(3);
+    const CPunkt wand = GetD() - GetC();
+    const CDachflaechenDialogTyp* pFolge = GetFolgeflaeche(1);
+    SetzeUmriss(fuss, wand, pFolge ? CPunkt(pFolge->GetPunkt(1) - fuss) : GetStreifenAnstieg());
+}
+
 CKonstruktionsDachflaechenDialogTyp* CKonstruktionsDachflaechenDialogTyp::GetSeiteDesGeschosses(int n) const
 {
     const CHausGrund* pHausGrund = GetHausGrund();

@@ -396,5 +396,41 @@ TEST(DachflaechenProfil, ASideWithoutOverhangOrChainHoldsOnlyTheFinalSection)
     EXPECT_NEAR(ende.y, std::sin(kPi / 6), 1e-12);
 }
 
+TEST(DachflaechenProfil, TheOutlineRunsAlongTheSideAndThreeUpThePlaneOrToTheNextPlane)
+{
+    Quadrat quadrat;
+    Seite& seite = quadrat[1];
+    seite.m_Neigung = Winkel(kPi / 6);
+    seite.m_Traufhoehe = Double(2.5);
+    seite.m_Ueberstand = Double(0.5);
+    seite.AktualisiereKette();
+    const auto umriss = [](const CDachflaechenDialogTyp& ebene)
+    {
+        std::vector<CPunkt> punkte;
+        for (int n = 1; n <= ebene.GetUmrissAnzahl(); ++n)
+            punkte.push_back(*ebene.GetUmrissPunkt(n));
+        return punkte;
+    };
+    const CPunkt fuss(0, -0.5, 2.5);
+    const CPunkt wand(5, 0, 0);
+    const CPunkt anstieg(0, 3.0 * std::cos(kPi / 6), 3.0 * std::sin(kPi / 6));
+    seite.ErzeugeUmriss();
+    EXPECT_EQ(umriss(seite), (std::vector<CPunkt>{fuss, fuss + wand, fuss + wand + anstieg, fuss + anstieg}));
+
+    // A following plane: the same strip from its own foot point along the main plane's side, and
+    // the main plane's outline reaches up to the following plane's first point.
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& folge = *seite.GetFolgeflaeche(1);
+    folge.m_Neigung = Winkel(kPi / 3);
+    const CPunkt knick(0, 2.0, 4.0);
+    folge.GetPunkt(1) = knick;
+    folge.GetPunkt(3) = knick;
+    folge.ErzeugeUmriss();
+    const CPunkt steil(0, 3.0 * std::cos(kPi / 3), 3.0 * std::sin(kPi / 3));
+    EXPECT_EQ(umriss(folge), (std::vector<CPunkt>{knick, knick + wand, knick + wand + steil, knick + steil}));
+    seite.ErzeugeUmriss();
+    EXPECT_EQ(umriss(seite), (std::vector<CPunkt>{fuss, fuss + wand, knick + wand, knick}));
+}
+
 } // namespace
 } // namespace dachflaechen_profil_test

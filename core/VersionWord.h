@@ -21,3 +21,15 @@ inline WORD SerializeVersion(CArchive& ar, WORD wCurrent, WORD wLowest)
         AfxThrowArchiveException(CArchiveException::badSchema);
     return wVersion;
 }
+
+// The same for a class that writes an older version than the newest it reads: storing writes
+// wWritten, loading accepts wLowest to wHighest.
+inline WORD SerializeVersion(CArchive& ar, WORD wWritten, WORD wHighest, WORD wLowest)
+{
+    if (ar.IsStoring())
+    {
+        ar << wWritten;
+        return wWritten;
+    }
+    return SerializeVersion(ar, wHighest, wLowest);
+}

@@ -27,3 +27,13 @@ CArchive& operator>>(CArchive& ar, Double& value);
 CArchive& operator>>(CArchive& ar, Winkel& value);
 CArchive& operator>>(CArchive& ar, Zahl& value);
 CArchive& operator>>(CArchive& ar, String& value);
+
+// Writes or reads the items in order, by the archive's direction: values, numbers, words and
+// pointers alike.
+template <class... Items> void SerializeItems(CArchive& ar, Items&... items)
+{
+    if (ar.IsStoring())
+        (ar << ... << items);
+    else
+        (ar >> ... >> items);
+}

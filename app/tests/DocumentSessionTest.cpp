@@ -226,5 +226,15 @@ TEST_F(UiDocumentSession, AMeasurementFileBecomesANewProjectAndADamagedOneIsTold
     ASSERT_NE(pDachgrund, nullptr);
     ASSERT_EQ(pDachgrund->GetAnzahlHausGruende(), 1);
     EXPECT_EQ(pDachgrund->GetHausGrund(1)->GetAnzahlHausseiten(), 3);
+
+    // The imported project, its pitched sides with it, is saved and opened again.
+    GetTamrolDoc()->SetSaveAsPath(File("Import.tam"));
+    ASSERT_TRUE(GetTamrolDoc()->DoSave(nullptr));
+    EXPECT_EQ(m_User.m_Messages.size(), 3u) << "no error";
+    ASSERT_NE(OpenProjectFile(*s_pApp, File("Import.tam")), nullptr);
+    const CGeschoss* pGelesen = GetBauvorhaben()->GetDachgrundGeschoss();
+    ASSERT_NE(pGelesen, nullptr);
+    ASSERT_EQ(pGelesen->GetAnzahlHausGruende(), 1);
+    EXPECT_EQ(pGelesen->GetHausGrund(1)->GetAnzahlHausseiten(), 3);
 }
 } // namespace

@@ -8,4 +8,3 @@
     }
 
 TAM_IMPLEMENT_KOERPER_KANTE(CHolzKante)
-TAM_IMPLEMENT_KOERPER_KANTE(CDachflaechenKantenTyp)

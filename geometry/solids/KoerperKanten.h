@@ -1,9 +1,11 @@
-// The edge kinds of the member and roof-outline faces as the bodies need them: model edges
+// The edge kinds of the member and roof-outline faces as the bodies need them (the roof-outline
+// edge in DachflaechenKantenTyp.h): model edges
 // of a class of their own, so that a body's set makes, copies and stores edges of its faces' kind.
 // The fields and attributes of each kind belong to its own subsystem, which fills these classes in.
 #pragma once
 
 #include "geometry/ObjKante.h"
+#include "geometry/solids/DachflaechenKantenTyp.h"
 
 // Declares one edge kind: the constructors of the set's edge factory and a copy of its own kind.
 #define TAM_DECLARE_KOERPER_KANTE(class_name)                                                                \
@@ -20,7 +22,5 @@
 
 // The member face's edge.
 TAM_DECLARE_KOERPER_KANTE(CHolzKante)
-// The edge of the roof-outline faces of the ground plan.
-TAM_DECLARE_KOERPER_KANTE(CDachflaechenKantenTyp)
 
 #undef TAM_DECLARE_KOERPER_KANTE

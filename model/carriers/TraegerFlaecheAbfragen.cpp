@@ -594,7 +594,7 @@ int UnterOrdnung(const CTraegerFlaeche& f)
         return -1;
     if (f.GetArt() == CTraegerFlaeche::kArtFolgeflaeche)
         if (const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(f.GetKennungsObjekt()))
-            return pDefinition->GetKettenIndex();
+            return pDefinition->GetIndex();
     return 0;
 }
 

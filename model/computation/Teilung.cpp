@@ -1,5 +1,192 @@
 #include "model/computation/Teilung.h"
 
-IMPLEMENT_DYNAMIC(CTeilung, CKennungsObject)
+#include "core/ProgramExceptions.h"
+#include "core/VersionWord.h"
+#include "geometry/Abbildung.h"
+#include "geometry/NumberFunctions.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/HolzMuster.h"
+#include "values/ValueArchive.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(CTeilung, CKennungsObject, VERSIONABLE_SCHEMA | 4)
 IMPLEMENT_DYNAMIC(CZangenTeilung, CTeilung)
 IMPLEMENT_DYNAMIC(CKnaggenTeilung, CTeilung)
+
+namespace
+{
+constexpr WORD kVersion = 4;
+} // namespace
+
+CTeilung::CTeilung(BOOL bSpeichern)
+{
+    SetzeNeueOptionen();
+    Speichern(bSpeichern);
+}
+
+CTeilung::CTeilung(CTeilung& andere)
+    : m_pMuster(andere.m_pMuster), m_Art(andere.m_Art), m_Modus(andere.m_Modus), m_Abstand(andere.m_Abstand),
+      m_pTraegerFlaeche(andere.m_pTraegerFlaeche), m_Ursprung(andere.m_Ursprung), m_Richtung(andere.m_Richtung),
+      m_nReserve(andere.m_nReserve), m_Optionen(andere.m_Optionen), m_pBesitzer(andere.m_pBesitzer)
+{
+    while (CTeilungsPosition* pPosition = andere.m_Positionen.GetFirst())
+    {
+        const CRefPointer<CTeilungsPosition> pHalter(pPosition);
+        andere.m_Positionen.Remove(pPosition);
+        HaengePositionAn(pPosition);
+    }
+    m_GesicherterAbstand.m_Status = CBasisWert::kSet;
+}
+
+CTeilung::CTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, double dAbstand, int nArt, BOOL bSpeichern)
+    : m_pMuster(pMuster)
+{
+    SetArt(static_cast<WORD>(nArt));
+    Speichern(bSpeichern);
+    // A division made for a plane gets the spacing its maker measured; without one it waits for
+    // the user's.
+    if (dAbstand > 0.0)
+        SetAbstand(dAbstand);
+    else
+        m_Abstand.m_Status = CBasisWert::kSet;
+    SetTraegerFlaeche(pFlaeche);
+    SetzeNeueOptionen();
+}
+
+CTeilung::~CTeilung()
+{
+    // The positions point back to the division: they go while it is whole.
+    m_Positionen.RemoveAll();
+    m_GesichertePositionen.RemoveAll();
+    for (CRefPointer<CHolzMuster>* pMuster : {&m_pMuster, &m_pGesichertesMuster})
+        if (*pMuster && (*pMuster)->IsInDataBase())
+            (*pMuster)->RemoveFromDataBase();
+}
+
+void CTeilung::SetzeNeueOptionen()
+{
+    m_Optionen.m_Nachbarn = Int(1);
+    m_Optionen.m_UeberKanten = Int(0);
+    m_Optionen.m_UeberKanten.m_Status = CBasisWert::kSet;
+}
+
+void CTeilung::Speichern(BOOL bSpeichern)
+{
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
+
+void CTeilung::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
+{
+    if (!pFlaeche)
+        return;
+    m_pTraegerFlaeche = pFlaeche;
+    SetzeAchseAusTraegerFlaeche();
+    if (!m_pMuster)
+        ThrowNullPointer();
+    m_pMuster->SetWinkel(kPi / 2);
+}
+
+void CTeilung::SetzeAchseAusTraegerFlaeche()
+{
+    if (!m_pTraegerFlaeche)
+        ThrowNullPointer();
+    m_Ursprung = m_pTraegerFlaeche->GetBezugspunkt();
+    const double dRichtung = m_pTraegerFlaeche->GetBezugsRichtung();
+    m_Richtung = CPunkt(std::cos(dRichtung), std::sin(dRichtung), 0.0, FALSE, FALSE);
+}
+
+CTraegerFlaeche* CTeilung::GetTraegerFlaeche() const
+{
+    return m_pTraegerFlaeche;
+}
+
+CHolzMuster* CTeilung::GetMuster() const
+{
+    return m_pMuster;
+}
+
+double CTeilung::GetAchsposition(const CPunkt& punkt) const
+{
+    const CPunkt d = punkt - m_Ursprung;
+    return d.x * m_Richtung.x + d.y * m_Richtung.y + d.z * m_Richtung.z;
+}
+
+void CTeilung::Transformieren(const CAbbildung& abbildung)
+{
+    abbildung.Abbilden(m_Ursprung);
+    m_Richtung.SetPosition(FALSE);
+    abbildung.Abbilden(m_Richtung);
+}
+
+void CTeilung::SetAbstand(double dAbstand)
+{
+    m_Abstand.m_Value = dAbstand;
+    m_Abstand.m_Status = CBasisWert::kSet;
+}
+
+void CTeilung::SetArt(int nArt)
+{
+    m_Art.m_Value = nArt;
+    m_Art.m_Status = CBasisWert::kSet;
+}
+
+void CTeilung::SetModus(int nModus)
+{
+    m_Modus.m_Value = static_cast<WORD>(nModus);
+}
+
+void CTeilung::HaengePositionAn(CTeilungsPosition* pPosition)
+{
+    m_Positionen.AddTail(pPosition);
+    pPosition->SetTeilung(this);
+}
+
+void CTeilung::SichernPosition(CTeilungsPosition* pPosition)
+{
+    m_GesichertePositionen.AddTail(pPosition);
+    pPosition->SetTeilung(this);
+}
+
+void CTeilung::AddZusatzPosition(CBasePosition* pPosition)
+{
+    m_ZusatzPositionen.AddTail(pPosition);
+}
+
+void CTeilung::VerweiseZurueck()
+{
+    for (const CRefObjectList<CTeilungsPosition>* pListe : {&m_Positionen, &m_GesichertePositionen})
+        for (POSITION pos = pListe->GetHeadPosition(); pos;)
+            if (CTeilungsPosition* pPosition = pListe->GetNext(pos))
+                pPosition->SetTeilung(this);
+}
+
+void CTeilung::Serialize(CArchive& ar)
+{
+    CDialogTarget::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    if (wVersion >= 4)
+        m_ZusatzPositionen.Serialize(ar);
+    // The former eaves-boarding link: always null, whatever was stored is dropped.
+    if (wVersion >= 3)
+    {
+        CPtr<CDialogTarget> pVerworfen;
+        SerializeItems(ar, pVerworfen);
+    }
+    if (wVersion >= 2)
+        SerializeItems(ar, m_pBesitzer);
+    SerializeItems(ar, m_pMuster, m_Art, m_Modus, m_Abstand, m_pTraegerFlaeche, m_Ursprung.x, m_Ursprung.y,
+                   m_Ursprung.z, m_Richtung.x, m_Richtung.y, m_Richtung.z);
+    LONG nReserve = m_nReserve;
+    SerializeItems(ar, nReserve);
+    m_nReserve = static_cast<int>(nReserve);
+    m_Optionen.Serialize(ar);
+    m_Positionen.Serialize(ar);
+    m_GesichertePositionen.Serialize(ar);
+    SerializeItems(ar, m_pGesichertesMuster);
+    if (ar.IsLoading())
+        VerweiseZurueck();
+}

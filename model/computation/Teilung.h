@@ -1,18 +1,89 @@
-// CTeilung: a distribution of members over a carrier plane, with the tie-beam and cleat divisions.
-// This is the least that the member keys read of them; the building computation fills them in.
+// CTeilung: the division of one carrier plane into member positions along an axis, the base of
+// every distribution of members (the plain class divides rafters), with the tie-beam and cleat
+// divisions. It owns its member pattern and its positions; the building computation drives its
+// distribution.
 #pragma once
 
+#include "core/RefObjectList.h"
+#include "core/RefPointer.h"
+#include "geometry/Punkt.h"
+#include "model/computation/TeilungsOptionen.h"
+#include "values/Double.h"
+#include "values/Int.h"
 #include "values/identity/KennungsObject.h"
 
+class CAbbildung;
+class CBasePosition;
 class CGesbeFla;
+class CHolzMuster;
+class CTeilungsPosition;
 class CTraegerFlaeche;
 
 class CTeilung : public CKennungsObject
 {
-    DECLARE_DYNAMIC(CTeilung)
+    DECLARE_SERIAL(CTeilung)
 public:
+    // The kind text of the plain division, "Rafters".
+    static constexpr UINT kNameRafters = 1203;
+
+    // With bSpeichern the division joins the project store and is kept there.
+    explicit CTeilung(BOOL bSpeichern = FALSE);
+    // The other's pattern (shared), values, carrier plane, axis, owner and options; its positions
+    // move into this division.
+    explicit CTeilung(CTeilung& andere);
+    // A division of a pattern on a carrier plane, of the given kind (its low 16 bits). The spacing
+    // argument is taken as the spacing when it is positive; 0 leaves the spacing at 0.0, set. On
+    // the first side of a dormer the pattern's head gets code 5.
+    CTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, double dAbstand, int nArt, BOOL bSpeichern);
+    ~CTeilung() override;
+
+    // The dialog-target part, version 4 (1 to 4 read), then the division's items; every position
+    // read points back to the division.
+    void Serialize(CArchive& ar) override;
+    UINT GetNameID() const override { return kNameRafters; }
+
+    // ----- Axis and carrier plane
+    // Takes the plane, the axis from it and gives the pattern a right angle; nothing for null.
+    // Throws the null-pointer text without a pattern.
+    virtual void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
+    // The origin at the plane's reference point, the direction a horizontal unit vector at its
+    // reference direction.
+    virtual void SetzeAchseAusTraegerFlaeche();
+    CTraegerFlaeche* GetTraegerFlaeche() const;
     // The carrier plane the division holds by its own pointer, or null.
-    virtual CTraegerFlaeche* GetEigeneTraegerFlaeche() const { return nullptr; }
+    virtual CTraegerFlaeche* GetEigeneTraegerFlaeche() const { return GetTraegerFlaeche(); }
+    const CPunkt& GetUrsprung() const { return m_Ursprung; }
+    void SetUrsprung(const CPunkt& ursprung) { m_Ursprung = ursprung; }
+    const CPunkt& GetRichtung() const { return m_Richtung; }
+    void SetRichtung(const CPunkt& richtung) { m_Richtung = richtung; }
+    // The coordinate of the point along the axis.
+    double GetAchsposition(const CPunkt& punkt) const;
+    // Moves the origin as a point and turns the direction as a vector.
+    virtual void Transformieren(const CAbbildung& abbildung);
+
+    // ----- Values
+    double GetAbstand() const { return m_Abstand.m_Value; }
+    void SetAbstand(double dAbstand);
+    int GetArt() const { return m_Art.m_Value; }
+    void SetArt(int nArt);
+    int GetModus() const { return m_Modus.m_Value; }
+    // Keeps the low 16 bits and leaves the state as it was.
+    void SetModus(int nModus);
+    CTeilungsOptionen& GetOptionen() { return m_Optionen; }
+    const CTeilungsOptionen& GetOptionen() const { return m_Optionen; }
+    const Double& GetGesicherterAbstand() const { return m_GesicherterAbstand; }
+    CHolzMuster* GetMuster() const;
+
+    // ----- Positions and owner
+    const CRefObjectList<CTeilungsPosition>& GetPositionen() const { return m_Positionen; }
+    const CRefObjectList<CTeilungsPosition>& GetGesichertePositionen() const { return m_GesichertePositionen; }
+    // Appends a position kept in ascending order by the caller, pointing it back to the division.
+    void HaengePositionAn(CTeilungsPosition* pPosition);
+    void SichernPosition(CTeilungsPosition* pPosition);
+    void AddZusatzPosition(CBasePosition* pPosition);
+    int GetZusatzPositionenAnzahl() const { return static_cast<int>(m_ZusatzPositionen.GetCount()); }
+    CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
+    void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
 
     // The building computation's work on the division, which the division subsystem fills in: the
     // division points placed and the positions distributed on the set, changes taken over from the
@@ -27,6 +98,29 @@ public:
         (void)set;
         m_nMarkiert = 0;
     }
+
+private:
+    // The third option on, the sixth off, both marked set.
+    void SetzeNeueOptionen();
+    void Speichern(BOOL bSpeichern);
+    // Points every position of both lists back to this division.
+    void VerweiseZurueck();
+
+    CRefPointer<CHolzMuster> m_pMuster;
+    Int m_Art;
+    Int m_Modus;
+    Double m_Abstand;
+    CRefObjectList<CTeilungsPosition> m_Positionen;
+    CRefObjectList<CBasePosition> m_ZusatzPositionen;
+    CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
+    CPunkt m_Ursprung{0.0, 0.0, 0.0};
+    CPunkt m_Richtung{0.0, 0.0, 0.0};
+    int m_nReserve = 0;
+    CTeilungsOptionen m_Optionen;
+    CRefObjectList<CTeilungsPosition> m_GesichertePositionen;
+    CRefPointer<CHolzMuster> m_pGesichertesMuster;
+    CPtr<CDialogTarget> m_pBesitzer;
+    Double m_GesicherterAbstand;
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilung)
 

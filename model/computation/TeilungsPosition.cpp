@@ -5,6 +5,16 @@
 IMPLEMENT_DYNAMIC(CTeilungsPosition, CBasePosition)
 IMPLEMENT_DYNAMIC(CTeilungsPunkt, CDialogTarget)
 
+CTeilung* CTeilungsPosition::GetTeilung() const
+{
+    return m_pTeilung;
+}
+
+void CTeilungsPosition::SetTeilung(CTeilung* pTeilung)
+{
+    m_pTeilung = pTeilung;
+}
+
 void CTeilungsPosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const
 {
     const CTeilung* pTeilung = GetTeilung();

@@ -12,12 +12,16 @@ class CTeilungsPosition : public CBasePosition
     DECLARE_DYNAMIC(CTeilungsPosition)
 public:
     // The division the position belongs to, or null.
-    virtual CTeilung* GetTeilung() const { return nullptr; }
+    virtual CTeilung* GetTeilung() const;
+    void SetTeilung(CTeilung* pTeilung);
     // The position's value along its division.
     virtual double GetPosition() const { return 0.0; }
 
     // The division's own carrier plane, and no second one.
     void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
+
+private:
+    CPtr<CTeilung> m_pTeilung;
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilungsPosition)
 

@@ -80,13 +80,13 @@ void CGeschoss::VerbindeUebernommeneVerbuende()
               [&](CWand& seite)
               {
                   CKonstruktionsDachflaechenDialogTyp* pEbene = AlsDachflaeche(&seite);
-                  if (!pEbene || pEbene->m_nMark == 0 || pEbene->m_Verbund.m_Value <= 0)
+                  if (!pEbene || pEbene->m_nMark == 0 || pEbene->m_VMT.m_Value <= 0)
                       return;
                   for (int i = seiten.m_nBase; i <= seiten.GetUpperBound(); ++i)
                       if (const CKonstruktionsDachflaechenDialogTyp* pZiel = AlsDachflaeche(seiten.GetAt(i));
-                          pZiel && pZiel->m_nMark == pEbene->m_Verbund.m_Value)
+                          pZiel && pZiel->m_nMark == pEbene->m_VMT.m_Value)
                       {
-                          pEbene->m_Verbund = Int(pDachgrund->GetHausseitenNummer(pZiel));
+                          pEbene->m_VMT = Int(pDachgrund->GetHausseitenNummer(pZiel));
                           break;
                       }
               });
@@ -259,14 +259,14 @@ int CGeschoss::VerbundNummernVerschieben(BOOL bEinfuegen, int nVon, int nAnzahl)
                   for (int s = 1; s <= hausGrund.GetAnzahlHausseiten(); ++s)
                   {
                       CKonstruktionsDachflaechenDialogTyp* pEbene = hausGrund.GetDachflaechenTyp(s);
-                      if (!pEbene || pEbene->m_Verbund.m_Value < nVon)
+                      if (!pEbene || pEbene->m_VMT.m_Value < nVon)
                           continue;
                       ++nGezaehlt;
-                      int& nVerbund = pEbene->m_Verbund.m_Value;
+                      int& nVerbund = pEbene->m_VMT.m_Value;
                       if (bEinfuegen)
                           nVerbund += nAnzahl;
                       else if (nVerbund < nVon + nAnzahl)
-                          pEbene->m_Verbund = Int();
+                          pEbene->m_VMT = Int();
                       else
                           nVerbund -= nAnzahl;
                   }

@@ -29,7 +29,7 @@ CPunkt Punkt(const std::array<double, 3>& xyz)
 // pitch, and with a third purlin its pattern's thickness and reference line.
 void DachwerteUebernehmen(CKonstruktionsDachflaechenDialogTyp& ebene, const CCE_Aw& satz)
 {
-    ebene.m_Art =
+    ebene.m_Dachart =
         Int(IsZero(satz.GetNeigung().m_dWert - kPi / 2) ? CKonstruktionsDachflaechenDialogTyp::kGiebel : 0);
     ebene.m_Ueberstand.Uebernehmen(ImportWert(satz.m_Werte8[1]));
     ebene.m_Traufhoehe.Uebernehmen(ImportWert(satz.m_Werte8[2]));
@@ -37,10 +37,10 @@ void DachwerteUebernehmen(CKonstruktionsDachflaechenDialogTyp& ebene, const CCE_
     const CCE_Pfette& pfette = satz.m_Pfetten[2];
     if (pfette.m_nID != 0)
     {
-        ebene.m_Dicke.Uebernehmen(ImportWert(pfette.m_Hoehe));
-        ebene.m_Bezugshoehe.Uebernehmen(ImportWert(pfette.m_Lage[0]));
-        ebene.m_Tiefe.Uebernehmen(ImportWert(pfette.m_Lage[1]));
-        ebene.m_Bezugslage.Uebernehmen(ImportWert(pfette.m_Lage[2]));
+        ebene.m_Pfettenstaerke.Uebernehmen(ImportWert(pfette.m_Hoehe));
+        ebene.m_PfetteHoehe.Uebernehmen(ImportWert(pfette.m_Lage[0]));
+        ebene.m_Obholz.Uebernehmen(ImportWert(pfette.m_Lage[1]));
+        ebene.m_PfetteAbstand.Uebernehmen(ImportWert(pfette.m_Lage[2]));
     }
     ebene.PasseHUEAn();
 }
@@ -98,7 +98,7 @@ void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
         pHausGrund->m_bDachBerechnen = TRUE;
         for (int n = pHausGrund->GetAnzahlHausseiten(); n >= 1; --n)
         {
-            pHausGrund->GetDachflaechenTyp(n)->SetGeaendert(TRUE);
+            pHausGrund->GetDachflaechenTyp(n)->SetDachflaechenGeaendert(TRUE);
             pHausGrund->BerechneDach();
         }
     }

@@ -48,13 +48,6 @@ constexpr int kIdZahl = 40010;
 constexpr int kIdDachGruppe = 40649;
 constexpr int kIdSchalter = 40663;
 
-CString NummerText(int n)
-{
-    CString text;
-    text.Format("%d", n);
-    return text;
-}
-
 CString KoordinatenZeile(UINT nText, const Double& wert)
 {
     return LoadLanguageString(nText) + "\t\t" +
@@ -284,7 +277,7 @@ CString CHausGrund::GetBezeichnung() const
 
 CString CHausGrund::GetNummerText() const
 {
-    return NummerText(GetNummer());
+    return DezimalText(GetNummer());
 }
 
 void CHausGrund::GetInfoTexte(CStringArray& zeilen) const
@@ -336,7 +329,7 @@ int CHausGrund::EndData(UINT /*nCBID*/, void* /*uData*/)
         {
             for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
                 if (CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i))
-                    pEbene->SetGeaendert(TRUE);
+                    pEbene->SetDachflaechenGeaendert(TRUE);
             m_bDachBerechnen = TRUE;
             BerechneDach();
         }

@@ -39,7 +39,7 @@ enum class EKette
 EKette VerbundKette(const CGeschoss* pGeschoss, Ebene& ebene, std::vector<Ebene*>& kette)
 {
     kette.assign(1, &ebene);
-    while (const int nVerbund = kette.back()->m_Verbund.m_Value)
+    while (const int nVerbund = kette.back()->m_VMT.m_Value)
     {
         auto* pNaechste = pGeschoss ? dynamic_cast<Ebene*>(pGeschoss->GetHausseite(nVerbund)) : nullptr;
         if (!pNaechste)
@@ -63,7 +63,7 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
         Ebene* pEbene = hausGrund.GetDachflaechenTyp(i);
         if (!pEbene)
             return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
-        const int nVerbund = pEbene->m_Verbund.m_Value;
+        const int nVerbund = pEbene->m_VMT.m_Value;
         CString bezeichnung;
         pEbene->GetBezeichnung(bezeichnung);
         fortschritt.SetProgress(i);
@@ -74,7 +74,7 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
         if (ergebnis != EKette::kOffen)
             return {SDachFehler::kVerbundNichtBeruecksichtigt, i, nVerbund};
         Ebene& ende = *kette.back();
-        ende.SetGeaendert(FALSE);
+        ende.SetDachflaechenGeaendert(FALSE);
         C3DProfil profil;
         if (nVerbund != 0)
         {
@@ -83,9 +83,9 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
             if (!dach.AddVerbund(profil, pEbene->GetTraufpunkt(), pEbene->GetAbsolutenWinkel(),
                                  pEbene->m_Ueberstand.m_Value, pEbene, 1))
                 return {SDachFehler::kVerbundNichtBeruecksichtigt, i, nVerbund};
-            pEbene->SetGeaendert(FALSE);
+            pEbene->SetDachflaechenGeaendert(FALSE);
         }
-        else if (pEbene->m_Art.m_Value == Ebene::kGiebel)
+        else if (pEbene->m_Dachart.m_Value == Ebene::kGiebel)
         {
             phase = "Ausmittlung.AddFlaeche Giebel";
             if (!dach.AddFlaeche(pEbene->GetC(), pEbene->GetAbsolutenWinkel(), pEbene->m_Ueberstand.m_Value,
@@ -113,7 +113,7 @@ BOOL CHausGrund::IsDachGeaendert()
         if (Ebene* pEbene = GetDachflaechenTyp(i))
         {
             VerbundKette(GetGeschoss(), *pEbene, kette);
-            if (pEbene->IsGeaendert() || kette.back()->IsGeaendert())
+            if (pEbene->IsDachflaechenGeaendert() || kette.back()->IsDachflaechenGeaendert())
                 return TRUE;
         }
     return FALSE;
@@ -140,7 +140,7 @@ BOOL CHausGrund::CleanUpHUE()
 void CHausGrund::AktualisiereGaupen()
 {
     for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
-        if (Ebene* pEbene = GetDachflaechenTyp(i); pEbene && pEbene->m_Art.m_Value == Ebene::kGiebel)
+        if (Ebene* pEbene = GetDachflaechenTyp(i); pEbene && pEbene->m_Dachart.m_Value == Ebene::kGiebel)
             pEbene->LoescheGaupen();
     CGrundrissUmgebung::Get().AnsichtenAktualisieren();
 }

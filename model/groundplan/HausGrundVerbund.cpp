@@ -30,7 +30,7 @@ CKonstruktionsDachflaechenDialogTyp* RingVon(const CGeschoss& geschoss, int n)
     CKonstruktionsDachflaechenDialogTyp* pEbene = Ebene(geschoss, n);
     for (int nBudget = geschoss.GetAnzahlHausseiten(); pEbene && nBudget > 0; --nBudget)
     {
-        const int nVerbund = pEbene->m_Verbund.m_Value;
+        const int nVerbund = pEbene->m_VMT.m_Value;
         if (nVerbund == 0)
             return nullptr;
         if (nVerbund == n)
@@ -59,17 +59,17 @@ CKonstruktionsDachflaechenDialogTyp* CHausGrund::PruefeGiebelVerbund()
     for (int n = pGeschoss->GetAnzahlHausseiten(); n >= 1; --n)
     {
         CKonstruktionsDachflaechenDialogTyp* pQuelle = Ebene(*pGeschoss, n);
-        if (!pQuelle || pQuelle->m_Verbund.m_Value == 0)
+        if (!pQuelle || pQuelle->m_VMT.m_Value == 0)
             continue;
-        const int nZiel = pQuelle->m_Verbund.m_Value;
+        const int nZiel = pQuelle->m_VMT.m_Value;
         const CKonstruktionsDachflaechenDialogTyp* pZiel = Ebene(*pGeschoss, nZiel);
-        if (!pZiel || pZiel->m_Art.m_Value != CKonstruktionsDachflaechenDialogTyp::kGiebel)
+        if (!pZiel || pZiel->m_Dachart.m_Value != CKonstruktionsDachflaechenDialogTyp::kGiebel)
             continue;
         CString text;
         text.Format("%s\nQuellhausseite =  %d Zielhausseite =  %d",
                     static_cast<LPCTSTR>(LoadLanguageString(IDS_VERBUND_AUF_GIEBEL)), n, nZiel);
         CGrundrissUmgebung::Get().ZeigeText(text);
-        pQuelle->m_Verbund = Int();
+        pQuelle->m_VMT = Int();
         return pQuelle;
     }
     return nullptr;
@@ -89,7 +89,7 @@ CKonstruktionsDachflaechenDialogTyp* CHausGrund::PruefeVerbundRing()
             continue;
         CString text;
         text.Format(LoadLanguageString(IDS_VERBUND_RING), pGeschoss->GetHausseitenNummer(pTreffer),
-                    pTreffer->m_Verbund.m_Value);
+                    pTreffer->m_VMT.m_Value);
         CGrundrissUmgebung::Get().ZeigeText(text);
         return pTreffer;
     }

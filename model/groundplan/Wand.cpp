@@ -19,6 +19,7 @@
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timberframe/WandEnde.h"
 #include "model/trusses/BlechMultiPlane.h"
+#include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -29,13 +30,6 @@ IMPLEMENT_SERIAL(CWand, CKennungsObject, VERSIONABLE_SCHEMA | 22)
 namespace
 {
 constexpr UINT IDS_KONSTRUKTIONSSCHICHT = 13101;
-
-CString NummerText(int nNummer)
-{
-    CString text;
-    text.Format("%d", nNummer);
-    return text;
-}
 
 void Melde(CObject* pObjekt, int nEreignis)
 {
@@ -370,12 +364,12 @@ int CWand::GetNummer() const
 
 void CWand::GetBezeichnung(CString& text) const
 {
-    text = LoadLanguageString(IDS_KONSTRUKTIONSSCHICHT) + " " + NummerText(GetNummer());
+    text = LoadLanguageString(IDS_KONSTRUKTIONSSCHICHT) + " " + DezimalText(GetNummer());
 }
 
 void CWand::GetKurzBezeichnung(CString& text) const
 {
-    text = "W" + NummerText(GetNummer());
+    text = "W" + DezimalText(GetNummer());
 }
 
 CGeschoss* CWand::GetGeschoss() const

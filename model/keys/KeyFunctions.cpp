@@ -132,7 +132,7 @@ BOOL KeyDachstufe(CRefObject* pObject, int* pKey)
         return Answer(pKey, 1);
     case CTraegerFlaeche::kArtFolgeflaeche:
         if (const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(pErste->GetKennungsObjekt()))
-            return Answer(pKey, pDefinition->GetKettenIndex() + 1);
+            return Answer(pKey, pDefinition->GetIndex() + 1);
         return FALSE;
     default:
         return FALSE;

@@ -3,11 +3,21 @@
 // keys read of them; the member-kinds subsystem fills them in.
 #pragma once
 
+#include "values/Winkel.h"
+
 #include "values/target/DialogTarget.h"
 
 class CHolzMuster : public CDialogTarget
 {
     DECLARE_DYNAMIC(CHolzMuster)
+public:
+    // The angle the pattern's members are turned by on their carrier plane; a division gives its
+    // pattern a right angle when it takes a carrier plane.
+    void SetWinkel(double dRadiant) { m_Winkel.SetBogenmass(dRadiant); }
+    double GetWinkel() const { return m_Winkel.m_Value; }
+
+private:
+    Winkel m_Winkel;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 

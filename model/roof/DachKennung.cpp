@@ -2,7 +2,7 @@
 
 #include "core/VersionWord.h"
 #include "model/openings/Gaupe.h"
-#include "model/roof/DachflaechenDialogTyp.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 
 #include <algorithm>
@@ -45,7 +45,11 @@ int CDachKennung::HatBezug(const CObject* pObjekt) const
     for (int i = 0; i < GetCount(); ++i)
     {
         const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(GetAt(i)->GetBezugsObjekt());
-        if (pDefinition && pDefinition->GetHauptflaeche() == pObjekt)
+        if (!pDefinition)
+            continue;
+        // A definition outside any chain is its own main plane.
+        const CDachflaechenDialogTyp* pHaupt = pDefinition->GetHauptflaeche();
+        if ((pHaupt ? pHaupt : pDefinition) == pObjekt)
             return 1;
     }
     return 0;

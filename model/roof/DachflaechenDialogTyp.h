@@ -1,27 +1,208 @@
-// CDachflaechenDialogTyp: the definition of a roof plane, which is itself a house side of a ground
-// plan on the roof-ground storey. This is the least that the carrier planes, the member keys and
-// the ground plans read of it; the roof subsystem computes the answers from the definition's values.
+// CDachflaechenDialogTyp: the definition of one roof plane over a house side. It is a house side
+// itself and carries the values the plane is built from (pitch, eaves height, overhang, the purlin
+// under it, the timber above the purlin, the roof arris where it meets the plane below), its four
+// points and outline, its links in the chain of following or sprocket planes of its main plane and
+// the rafter, purlin, division and carrier plane that belong to it. Kind 0 is a house-side plane
+// (the constructed plane derives from it), 2 a following plane above the main plane, 3 and 5 dormer
+// planes, 4 a sprocket plane below the main plane's eaves, 0xFFFF the profile input's plane.
 #pragma once
 
+#include "core/RefObjectArray.h"
+#include "core/RefPointer.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/Punkt.h"
 #include "model/groundplan/Wand.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/String.h"
+#include "values/Winkel.h"
+
+
+class CDachflaechenKantenTyp;
+class CFlaechenPosition;
+class CHolzMuster;
+class CKonstruktionsDachflaechenDialogTyp;
+class CSchichten;
+class CTeilung;
+class CTraegerFlaeche;
 
 class CDachflaechenDialogTyp : public CWand
 {
-    DECLARE_DYNAMIC(CDachflaechenDialogTyp)
+    DECLARE_SERIAL(CDachflaechenDialogTyp)
 public:
-    CDachflaechenDialogTyp() = default;
-    CDachflaechenDialogTyp(const CDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund) : CWand(quelle, pHausGrund)
-    {
-    }
+    // The kinds of plane.
+    static constexpr int kHausseite = 0;
+    static constexpr int kFolgeflaeche = 2;
+    static constexpr int kGaupenFlaeche = 3;
+    static constexpr int kAufschiebling = 4;
+    static constexpr int kGaupenFlaeche2 = 5;
+    static constexpr int kProfilflaeche = 0xFFFF;
 
-    // The index of the definition in the chain of definitions below its roof plane, the first
-    // added 1.
-    virtual int GetKettenIndex() const { return 1; }
-    // The main roof plane of the definition's chain; every definition is its own main plane until
-    // following and sprocket planes are chained below one.
-    virtual const CDachflaechenDialogTyp* GetHauptflaeche() const { return this; }
+    CDachflaechenDialogTyp();
+    // A definition copied from another for a ground plan: the side and every value, not the chain
+    // links, points or the objects built from them.
+    CDachflaechenDialogTyp(const CDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund);
+
+    // Version 6; versions 1 to 6 are read. Afterwards the outline always holds four points.
+    void Serialize(CArchive& ar) override;
+
+    // ----- Values
+    // The base's number plus this class's 18 values.
+    virtual int GetKlassenZahl() const { return 18; }
+    void RegisterWerte() override;
+    // True when one of the sixteen numeric values changed (the name and the added pitch do not
+    // count); marks the definition changed then.
+    virtual BOOL IsGeaendert();
+    // Takes over the values that differ from the other's, except the name and the added pitch;
+    // marks the definition changed when any was taken over.
+    virtual void UebernimmWerte(const CDachflaechenDialogTyp& andere);
+    // The pitch in radians; setting it marks it computed.
+    double GetNeigung() const { return m_Neigung.m_Value; }
+    void SetNeigung(double dRadiant);
+    // The wall plate's distance, marked computed.
+    void SetPfettenAbstand(double dAbstand);
+    // 0 here; the constructed plane answers its roof type.
+    virtual int GetDachart() const { return 0; }
+    BOOL IsDachflaechenGeaendert() const { return m_bGeaendert; }
+    void SetDachflaechenGeaendert(BOOL bGeaendert) { m_bGeaendert = bGeaendert; }
+
+    // ----- Kind and chain
+    int GetArt() const { return m_nArt; }
+    void SetArt(int nArt) { m_nArt = nArt; }
+    // The 1-based place in the main plane's following or sprocket planes; 0 for a main plane.
+    int GetIndex() const { return m_nIndex; }
+    int& Index() { return m_nIndex; }
+    CKonstruktionsDachflaechenDialogTyp* GetHauptflaeche() const;
+    void SetHauptflaeche(CKonstruktionsDachflaechenDialogTyp* pHauptflaeche);
+    CDachflaechenDialogTyp* GetVorgaenger() const { return m_pVorgaenger; }
+    void SetVorgaenger(CDachflaechenDialogTyp* pVorgaenger) { m_pVorgaenger = pVorgaenger; }
+    void SetVerbundFlags(WORD wBits) { m_wVerbund |= wBits; }
+    WORD GetVerbundFlags() const { return m_wVerbund; }
+    BOOL IsVerbund() const { return m_wVerbund != 0; }
+    BOOL HatSparrenUndPfette() const;
+    BOOL& EingabeFertig() { return m_bEingabeFertig; }
+    virtual BOOL PruefeFlags() const { return m_bBestaetigt; }
+    BOOL IstBestaetigt() const { return m_bBestaetigt; }
+
+    // ----- Delegation by kind
+    // A following or sprocket plane has no side of its own and answers from its main plane; any
+    // kind but a house-side or dormer plane answers 0, null and 0.
+    double GetAbsolutenWinkel() override;
+    CHausGrund* GetHausGrund() const override;
+    int GetNummer() const override;
+    // The side's place in its ground plan, from the main plane when there is another one.
+    int GetSeitenIndex() const;
+    // The running number of the main plane in its storey: the sides of the earlier ground plans
+    // plus its place; 0 without a ground plan.
+    int GetLaufendeNummer() const;
+
+    // ----- Names
+    virtual CString GetLangname() const;
+    virtual CString GetKurzname() const;
+
+    // ----- Points the carrier plane is built from
     // The point the definition fixes for its roof plane.
     virtual void GetBezugspunkt(CPunkt& punkt) const { punkt = CPunkt(); }
+    // The first point, the origin, the foot point and the plane's angle (pitch and added angle).
+    void GetEbenenPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dWinkel) const;
+    const CObjPunkt& GetPunkt(int n) const;
+    CObjPunkt& GetPunkt(int n);
+    // The outline of the provisional carrier plane: from the foot point along the side and 3.0 up
+    // the plane.
+    virtual void ErzeugeUmriss();
+    // Outline point 1 to 4.
+    CObjPunkt* GetUmrissPunkt(int n) const { return m_Umriss.GetAt(n); }
+    int GetUmrissAnzahl() const { return static_cast<int>(m_Umriss.GetSize()); }
+
+    // Moves the definition of one outline edge to another and marks it part of a compound; throws
+    // the null-pointer text when the first edge has none.
+    static void UebertrageDefinition(CDachflaechenKantenTyp& von, CDachflaechenKantenTyp& nach);
+
+    // ----- Objects built from the definition
+    CDachflaechenKantenTyp* GetKanten() const;
+    CTraegerFlaeche* GetTraegerFlaeche() const;
+    CHolzMuster* GetSparren() const;
+    CHolzMuster* GetPfette() const;
+    CTeilung* GetSparrenTeilung() const;
+    CFlaechenPosition* GetPfettenPosition() const;
+    CSchichten* GetDachschichten() const;
+
+    // Input 40061, the plane's name.
+    String m_Bezeichnung;
+    // Input 40062: a following plane is entered by its roof arris (0) or its mansard purlin (1).
+    Int m_EingabeArt;
+    // 40006 "UE", 40004 "HUE", 40030 "N1".
+    Double m_Ueberstand;
+    Double m_Traufhoehe;
+    Winkel m_Neigung;
+    // 40035 "DTH" and 40036 "DT2": the timber above the purlin, square to this plane and to the
+    // plane below.
+    Double m_Obholz;
+    Double m_ObholzVorprofil;
+    // 40033 "PFB", 40034 "PFS", 40032 "H1", 40031 "G1": the purlin's width and height, the height
+    // of its top edge and its distance from the wall plane.
+    Double m_Pfettenbreite;
+    Double m_Pfettenstaerke;
+    Double m_PfetteHoehe;
+    Double m_PfetteAbstand;
+    // 40045 "TAF" and 40044 "GFF": height and horizontal measure of the roof arris; 40090 the
+    // measure kept for the next plane of the chain; 40091 stored and copied only.
+    Double m_KnickHoehe;
+    Double m_KnickMass;
+    Double m_KnickMassGesamt;
+    Double m_Wert40091;
+    // 40088 and 40089: the two chord inputs of a main plane.
+    Double m_Sehne1;
+    Double m_Sehne2;
+    // 40240: an angle added to the pitch when the plane is built.
+    Winkel m_Zusatzneigung;
+
+protected:
+    // The stored items of versions 5 and 6, and those of versions 1 to 4.
+    void SerializeVersion5Bis6(CArchive& ar, WORD wVersion);
+    void LiesVersion1Bis4(CArchive& ar, WORD wVersion);
+    // Items 4 to 12 of the current form, which every version holds.
+    void SerializeEingaben(CArchive& ar);
+    // Items 14 to 16 of the current form: the chain links and the purlin and chord values.
+    void SerializeKette(CArchive& ar);
+    // Item 18: the objects built from the definition.
+    void SerializeObjekte(CArchive& ar);
+    // The outline from the foot point along the side's vector and then along the given rise.
+    void SetzeUmriss(const CPunkt& fuss, const CPunkt& wand, const CPunkt& anstieg);
+    // The rise of the provisional strip: 3.0 up the plane at its pitch and added angle.
+    CPunkt GetStreifenAnstieg();
+    // Appends origin points up to four and fills empty places with them.
+    void ErgaenzeUmriss();
+
+    BOOL m_bGeaendert = FALSE;
+    CRefPointer<CDachflaechenKantenTyp> m_pKanten;
+    int m_nIndex = 0;
+    WORD m_wVerbund = 0;
+    CPtr<CKonstruktionsDachflaechenDialogTyp> m_pHauptflaeche;
+    CObjPunkt m_Punkt1;
+    CObjPunkt m_Punkt2;
+    CObjPunkt m_Punkt3;
+    CObjPunkt m_Punkt4;
+    CPtr<CDachflaechenDialogTyp> m_pVorgaenger;
+    BOOL m_bEingabeFertig = FALSE;
+    // The rafter and purlin patterns; typed by their common base until the member kinds exist.
+    CRefPointer<CHolzMuster> m_pSparren;
+    CRefPointer<CHolzMuster> m_pPfette;
+    CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
+    CRefPointer<CTeilung> m_pSparrenTeilung;
+    CRefPointer<CFlaechenPosition> m_pPfettenPosition;
+    CRefObjectArray<CObjPunkt> m_Umriss{1};
+    int m_nArt = kHausseite;
+    BOOL m_bBestaetigt = FALSE;
+    BOOL m_bPunkt4Gueltig = FALSE;
+    // The roof layer build-up; typed by the layer set it is made of until the roof layers exist.
+    CRefPointer<CSchichten> m_pDachschichten;
+
+private:
+    // The main plane when the plane has one other than itself.
+    CKonstruktionsDachflaechenDialogTyp* GetFremdeHauptflaeche() const;
+    // The kinds that answer from their own side part.
+    BOOL HatEigeneSeite() const;
+    void Initialisiere();
 };
 DECLARE_RUNTIME_CLASS_OF(CDachflaechenDialogTyp)

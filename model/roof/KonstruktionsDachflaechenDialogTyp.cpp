@@ -1,34 +1,269 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
+#include "model/groundplan/HausGrund.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/ProfilDaten.h"
+#include "values/numbers/NumberText.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cmath>
 
-IMPLEMENT_DYNAMIC(CKonstruktionsDachflaechenDialogTyp, CDachflaechenDialogTyp)
+IMPLEMENT_SERIAL(CKonstruktionsDachflaechenDialogTyp, CDachflaechenDialogTyp, VERSIONABLE_SCHEMA | 5)
+
+namespace
+{
+// "Building Side", "Dormer Window".
+constexpr UINT IDS_HAUSSEITE = 40005;
+constexpr UINT IDS_GAUPE = 1051;
+// The position texts of a dormer's sides 1 to 4: front, right, back, left.
+constexpr UINT kGaupenSeiten[] = {6001, 6004, 6002, 6003};
+constexpr const char* kGaupenKuerzel[] = {"V ", "R ", "H ", "L "};
+} // namespace
+
+CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp()
+{
+    SetHauptflaeche(this);
+}
 
 CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp(
     const CKonstruktionsDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund)
-    : CDachflaechenDialogTyp(quelle, pHausGrund), m_Verbund(quelle.m_Verbund), m_Art(quelle.m_Art),
-      m_Traufhoehe(quelle.m_Traufhoehe), m_Ueberstand(quelle.m_Ueberstand), m_Neigung(quelle.m_Neigung),
-      m_Bezugshoehe(quelle.m_Bezugshoehe), m_Bezugslage(quelle.m_Bezugslage), m_Tiefe(quelle.m_Tiefe),
-      m_Dicke(quelle.m_Dicke), m_nBezugsModus(quelle.m_nBezugsModus)
+    : CDachflaechenDialogTyp(quelle, pHausGrund), m_nBezugsModus(quelle.m_nBezugsModus),
+      m_Wert40119(quelle.m_Wert40119), m_bLetzteSeite(quelle.m_bLetzteSeite), m_VMT(quelle.m_VMT),
+      m_Zusatzwinkel(quelle.m_Zusatzwinkel), m_TraufhoeheAnfang(quelle.m_TraufhoeheAnfang),
+      m_TraufhoeheEnde(quelle.m_TraufhoeheEnde), m_Dachart(quelle.m_Dachart), m_Wert40037(quelle.m_Wert40037),
+      m_Wert40038(quelle.m_Wert40038), m_SchwelleOben(quelle.m_SchwelleOben), m_MassSchwelle(quelle.m_MassSchwelle),
+      m_MauerhoeheSparren(quelle.m_MauerhoeheSparren), m_SchwelleAussen(quelle.m_SchwelleAussen),
+      m_Wert40065(quelle.m_Wert40065), m_Wert40067(quelle.m_Wert40067), m_Wert40066(quelle.m_Wert40066),
+      m_Wert40070(quelle.m_Wert40070), m_Wert40071(quelle.m_Wert40071), m_Wert40068(quelle.m_Wert40068),
+      m_Wert40069(quelle.m_Wert40069), m_Wert40073(quelle.m_Wert40073), m_Wert40072(quelle.m_Wert40072),
+      m_Wert40075(quelle.m_Wert40075), m_Wert40074(quelle.m_Wert40074), m_Wert40076(quelle.m_Wert40076),
+      m_Grundmass(quelle.m_Grundmass), m_Hoehe(quelle.m_Hoehe), m_Wert40077(quelle.m_Wert40077),
+      m_Wert40114(quelle.m_Wert40114), m_Wert40115(quelle.m_Wert40115), m_Wert40055(quelle.m_Wert40055),
+      m_Traufwinkel(quelle.m_Traufwinkel), m_bGiebel(quelle.m_bGiebel)
 {
+    SetHauptflaeche(this);
 }
+
+CKonstruktionsDachflaechenDialogTyp::~CKonstruktionsDachflaechenDialogTyp() = default;
+
+void CKonstruktionsDachflaechenDialogTyp::SetVMTWert(int n)
+{
+    m_VMT.m_Value = n;
+    m_VMT.m_Status = CBasisWert::kSet;
+}
+
+void CKonstruktionsDachflaechenDialogTyp::RegisterWerte()
+{
+    CDachflaechenDialogTyp::RegisterWerte();
+    const std::pair<UINT, CBasisWert*> werte[] = {
+        {40119, &m_Wert40119},       {40116, &m_bLetzteSeite},     {40046, &m_Laenge},
+        {40047, &m_Winkel},          {40048, &m_VMT},              {40050, &m_TraufhoeheAnfang},
+        {40051, &m_TraufhoeheEnde},  {40010, &m_Wandstaerke},      {40029, &m_Dachart},
+        {40037, &m_Wert40037},       {40038, &m_Wert40038},        {40039, &m_SchwelleOben},
+        {40040, m_pSchwellenbreite}, {40041, &m_MassSchwelle},     {40004, &m_Traufhoehe},
+        {40063, &m_MauerhoeheSparren}, {40064, &m_SchwelleAussen}, {40065, &m_Wert40065},
+        {40067, &m_Wert40067},       {40066, &m_Wert40066},        {40070, &m_Wert40070},
+        {40071, &m_Wert40071},       {40068, &m_Wert40068},        {40069, &m_Wert40069},
+        {40073, &m_Wert40073},       {40072, &m_Wert40072},        {40075, &m_Wert40075},
+        {40074, &m_Wert40074},       {40076, &m_Wert40076},        {40077, &m_Wert40077},
+        {40112, &m_Grundmass},       {40113, &m_Hoehe},            {40114, &m_Wert40114},
+        {40115, &m_Wert40115},       {40055, &m_Wert40055},        {40144, &m_Traufwinkel}};
+    AddWerte(werte);
+}
+
+// ----- Names
+
+CString CKonstruktionsDachflaechenDialogTyp::GetLangname() const
+{
+    switch (GetArt())
+    {
+    case kHausseite:
+        return LoadLanguageString(IDS_HAUSSEITE) + ":" + DezimalText(GetNummer());
+    case kGaupenFlaeche:
+    case kGaupenFlaeche2:
+    {
+        const int nSeite = GetSeitenIndex();
+        CString text = LoadLanguageString(IDS_GAUPE) + ":" + DezimalText(GetGaupenNummer());
+        if (nSeite >= 1 && nSeite <= 4)
+            text += " " + LoadLanguageString(kGaupenSeiten[nSeite - 1]);
+        return text;
+    }
+    case kProfilflaeche:
+        return "HST_PROFILFLAECHENEINGABE";
+    default:
+        return "";
+    }
+}
+
+CString CKonstruktionsDachflaechenDialogTyp::GetKurzname() const
+{
+    switch (GetArt())
+    {
+    case kHausseite:
+        return DezimalText(GetNummer());
+    case kGaupenFlaeche:
+    case kGaupenFlaeche2:
+    {
+        const int nSeite = GetSeitenIndex();
+        CString text = "G" + DezimalText(GetGaupenNummer());
+        if (nSeite >= 1 && nSeite <= 4)
+            text += kGaupenKuerzel[nSeite - 1];
+        return text;
+    }
+    default:
+        return "";
+    }
+}
+
+int CKonstruktionsDachflaechenDialogTyp::GetGaupenNummer() const
+{
+    const CHausGrund* pGaupe = GetHausGrund();
+    return pGaupe ? pGaupe->GetNummer() : 0;
+}
+
+// ----- Following and sprocket planes
+
+int CKonstruktionsDachflaechenDialogTyp::SetAktFolgeflaeche(int n)
+{
+    if (n != 0 && n <= GetFolgeflaechenAnzahl())
+        m_nAktFolgeflaeche = n;
+    return GetFolgeflaechenAnzahl();
+}
+
+template <class Ebene>
+Ebene* CKonstruktionsDachflaechenDialogTyp::Neue(CKonstruktionsDachflaechenDialogTyp& haupt,
+                                                 CRefObjectArray<Ebene>& kette, int& nAktuell, int nArt)
+{
+    Ebene* pEbene = new Ebene;
+    pEbene->SetArt(nArt);
+    const int n = kette.Add(pEbene);
+    pEbene->Index() = n;
+    pEbene->SetHauptflaeche(&haupt);
+    pEbene->SetVorgaenger(n == 1 ? static_cast<CDachflaechenDialogTyp*>(&haupt) : kette.GetAt(n - 1));
+    nAktuell = n;
+    return pEbene;
+}
+
+template <class Ebene>
+void CKonstruktionsDachflaechenDialogTyp::VerketteNeu(CKonstruktionsDachflaechenDialogTyp& haupt,
+                                                      CRefObjectArray<Ebene>& kette)
+{
+    for (int i = 1; i <= static_cast<int>(kette.GetSize()); ++i)
+    {
+        Ebene* pEbene = kette.GetAt(i);
+        pEbene->Index() = i;
+        pEbene->SetHauptflaeche(&haupt);
+        pEbene->SetVorgaenger(i == 1 ? static_cast<CDachflaechenDialogTyp*>(&haupt) : kette.GetAt(i - 1));
+    }
+}
+
+CDachflaechenDialogTyp* CKonstruktionsDachflaechenDialogTyp::GetFolgeflaeche(int n) const
+{
+    return n >= 1 && n <= GetFolgeflaechenAnzahl() ? m_Folgeflaechen.GetAt(n) : nullptr;
+}
+
+int CKonstruktionsDachflaechenDialogTyp::NeueFolgeflaeche()
+{
+    Neue(*this, m_Folgeflaechen, m_nAktFolgeflaeche, kFolgeflaeche);
+    return GetAktFolgeflaeche();
+}
+
+CDachflaechenDialogTyp* CKonstruktionsDachflaechenDialogTyp::NaechsteFolgeflaeche()
+{
+    const int nAnzahl = GetFolgeflaechenAnzahl();
+    m_nAktFolgeflaeche = m_nAktFolgeflaeche < nAnzahl ? m_nAktFolgeflaeche + 1 : nAnzahl;
+    return GetFolgeflaeche(GetAktFolgeflaeche());
+}
+
+CDachflaechenDialogTyp* CKonstruktionsDachflaechenDialogTyp::VorigeFolgeflaeche()
+{
+    m_nAktFolgeflaeche = m_nAktFolgeflaeche >= 2 ? m_nAktFolgeflaeche - 1 : GetFolgeflaechenAnzahl();
+    return GetFolgeflaeche(GetAktFolgeflaeche());
+}
+
+void CKonstruktionsDachflaechenDialogTyp::EntferneFolgeflaeche(int n)
+{
+    m_Folgeflaechen.RemoveAt(n);
+    VerketteNeu(*this, m_Folgeflaechen);
+    // The first plane applied recomputes the chain upwards.
+    if (CDachflaechenDialogTyp* pErste = GetFolgeflaeche(1))
+        pErste->EndData(0, nullptr);
+}
+
+int CKonstruktionsDachflaechenDialogTyp::LoescheFolgeflaeche(int n)
+{
+    const CDachflaechenDialogTyp* pEbene = GetFolgeflaeche(n);
+    if (!pEbene)
+        return 0;
+    const BOOL bBestaetigt = !pEbene->IsNewObject();
+    EntferneFolgeflaeche(n);
+    for (int i = 1; i <= static_cast<int>(m_MitSeiten.GetSize()); ++i)
+        if (CKonstruktionsDachflaechenDialogTyp* pSeite = m_MitSeiten.GetAt(i);
+            pSeite && pSeite->GetFolgeflaechenAnzahl() >= n)
+            pSeite->EntferneFolgeflaeche(n);
+    MerkeKettenAenderung(bBestaetigt);
+    m_nAktFolgeflaeche = GetFolgeflaechenAnzahl() > 0 ? 1 : 0;
+    return 1;
+}
+
+CAufschiebling* CKonstruktionsDachflaechenDialogTyp::GetAufschiebling(int n) const
+{
+    return n >= 1 && n <= GetAufschieblingAnzahl() ? m_Aufschieblinge.GetAt(n) : nullptr;
+}
+
+int CKonstruktionsDachflaechenDialogTyp::NeuerAufschiebling()
+{
+    Neue(*this, m_Aufschieblinge, m_nAktAufschiebling, kAufschiebling);
+    return GetAktAufschiebling();
+}
+
+void CKonstruktionsDachflaechenDialogTyp::EntferneAufschiebling(int n)
+{
+    m_Aufschieblinge.RemoveAt(n);
+    VerketteNeu(*this, m_Aufschieblinge);
+}
+
+int CKonstruktionsDachflaechenDialogTyp::LoescheAufschiebling(int n)
+{
+    const CAufschiebling* pEbene = GetAufschiebling(n);
+    if (!pEbene)
+        return 0;
+    const BOOL bBestaetigt = !pEbene->IsNewObject();
+    EntferneAufschiebling(n);
+    MerkeKettenAenderung(bBestaetigt);
+    // The sides edited together are relinked as this one, so that no sprocket plane keeps a stale
+    // place or a predecessor that is gone.
+    for (int i = 1; i <= static_cast<int>(m_MitSeiten.GetSize()); ++i)
+        if (CKonstruktionsDachflaechenDialogTyp* pSeite = m_MitSeiten.GetAt(i);
+            pSeite && pSeite->GetAufschieblingAnzahl() >= n)
+            pSeite->EntferneAufschiebling(n);
+    m_nAktAufschiebling = GetAufschieblingAnzahl() > 0 ? 1 : 0;
+    return GetAktAufschiebling();
+}
+
+void CKonstruktionsDachflaechenDialogTyp::MerkeKettenAenderung(BOOL bBestaetigt)
+{
+    if (CHausGrund* pHausGrund = GetHausGrund())
+        pHausGrund->m_bDachBerechnen = TRUE;
+    if (bBestaetigt)
+        SetDachflaechenGeaendert(TRUE);
+}
+
+// ----- Roof intersection
 
 int CKonstruktionsDachflaechenDialogTyp::IsDefiniert() const
 {
-    return m_Neigung.m_Value != 0.0 || m_Verbund.m_Value != 0;
+    return m_Neigung.m_Value != 0.0 || m_VMT.m_Value != 0;
 }
 
 void CKonstruktionsDachflaechenDialogTyp::PasseHUEAn()
 {
-    if (m_Traufhoehe.m_Status == CBasisWert::kEntered || m_Bezugshoehe.IsUnset())
+    if (m_Traufhoehe.m_Status == CBasisWert::kEntered || m_PfetteHoehe.IsUnset())
         return;
     CProfilDaten daten;
-    daten.SetzeAlle(m_Neigung.m_Value, m_Ueberstand.m_Value, m_Traufhoehe.m_Value, m_Tiefe.m_Value,
-                    m_Bezugslage.m_Value, 0.0, m_Dicke.m_Value);
-    daten.m_H = m_Bezugshoehe;
+    daten.SetzeAlle(m_Neigung.m_Value, m_Ueberstand.m_Value, m_Traufhoehe.m_Value, m_Obholz.m_Value,
+                    m_PfetteAbstand.m_Value, 0.0, m_Pfettenstaerke.m_Value);
+    daten.m_H = m_PfetteHoehe;
     if (daten.BerechneTraufhoehe())
         m_Traufhoehe.m_Value = daten.m_E.m_Value;
 }

@@ -1,31 +1,59 @@
-// CKonstruktionsDachflaechenDialogTyp: the constructed roof-plane definition that a house side of
-// the roof-ground storey carries. This is the least that the ground plans, storeys and the roof
-// computation need of it: the link number that joins it to a compound of planes (a side number of
-// the storey, 0 for none), the plane kind, the values that fix a plane of one slope (eaves height,
-// overhang, pitch and the linked member pattern's reference line), the changed mark and the
-// dormers on it, which it owns. The roof subsystem fills in its further values, its input pages
-// and its stored form.
+// CKonstruktionsDachflaechenDialogTyp: a house side of a ground plan together with the definition of
+// the roof plane above it. Beside the side and the definition it holds the roof type, the link to
+// the side whose roof it joins, the eaves-profile and profile-input values, the chains of following
+// planes above it and sprocket planes below it, and the dormers on it, all of which it owns.
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "model/openings/Gaupe.h"
+#include "model/roof/Aufschiebling.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
 
+#include <memory>
+
 class C3DProfil;
 
 class CKonstruktionsDachflaechenDialogTyp : public CDachflaechenDialogTyp
 {
-    DECLARE_DYNAMIC(CKonstruktionsDachflaechenDialogTyp)
+    DECLARE_SERIAL(CKonstruktionsDachflaechenDialogTyp)
 public:
-    // The plane kind of a gable.
+    // The roof types.
+    static constexpr int kPfettenDachMitUeberstand = 0;
+    static constexpr int kPfettenDachTraufeNull = 1;
+    static constexpr int kSparrenDachMitUeberstand = 2;
+    static constexpr int kSparrenDachOhneUeberstand = 3;
     static constexpr int kGiebel = 4;
+    static constexpr int kSteigendeTraufe = 5;
 
-    CKonstruktionsDachflaechenDialogTyp() = default;
-    // A definition copied from another for a ground plan, with the other's plane settings.
+    CKonstruktionsDachflaechenDialogTyp();
+    // A plane copied from another for a ground plan, with the other's values.
     CKonstruktionsDachflaechenDialogTyp(const CKonstruktionsDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund);
+    ~CKonstruktionsDachflaechenDialogTyp() override;
 
+    // Version 5; versions 1 to 5 are read.
+    void Serialize(CArchive& ar) override;
+
+    // ----- Values
+    // The base's number plus this class's 37 values.
+    int GetKlassenZahl() const override { return CDachflaechenDialogTyp::GetKlassenZahl() + 37; }
+    int GetDachart() const override { return m_Dachart.m_Value; }
+    // After the definition's values: the side's, the roof type's and the profile input's, 40040
+    // bound to the wall width.
+    void RegisterWerte() override;
+    int GetVMTWert() const { return m_VMT.m_Value; }
+    // The link, marked computed.
+    void SetVMTWert(int n);
+    // The value bound to "Transom width": the side's wall width.
+    Double& GetSchwellenbreite() { return *m_pSchwellenbreite; }
+
+    // ----- Names
+    CString GetLangname() const override;
+    CString GetKurzname() const override;
+
+    // ----- Dormers
     int GetGaupenAnzahl() const { return static_cast<int>(m_Gaupen.GetSize()); }
     // Dormer n from 1; null outside.
     CGaupe* GetGaupe(int n) const { return n >= 1 && n <= GetGaupenAnzahl() ? m_Gaupen.GetAt(n) : nullptr; }
@@ -33,10 +61,42 @@ public:
     // Deletes every dormer on the plane.
     void LoescheGaupen() { m_Gaupen.RemoveAll(); }
 
+    // ----- Following and sprocket planes
+    int GetFolgeflaechenAnzahl() const { return static_cast<int>(m_Folgeflaechen.GetSize()); }
+    // Following plane n from 1; null outside.
+    CDachflaechenDialogTyp* GetFolgeflaeche(int n) const;
+    // Appends a following plane above the last one and makes it the current one; answers its place.
+    int NeueFolgeflaeche();
+    int GetAktFolgeflaeche() const { return m_nAktFolgeflaeche; }
+    // Makes plane n current when there is one; answers the count.
+    int SetAktFolgeflaeche(int n);
+    // The next and the previous following plane become current: the next stops at the last, the
+    // previous wraps from the first to the last. Answer the new current plane, null without any.
+    CDachflaechenDialogTyp* NaechsteFolgeflaeche();
+    CDachflaechenDialogTyp* VorigeFolgeflaeche();
+    // Removes following plane n; the planes above it move down and are linked again, on this plane
+    // and on the sides edited together with it. 0 when there is no plane n.
+    int LoescheFolgeflaeche(int n);
+
+    int GetAufschieblingAnzahl() const { return static_cast<int>(m_Aufschieblinge.GetSize()); }
+    CAufschiebling* GetAufschiebling(int n) const;
+    // Appends a sprocket plane below the last one and makes it the current one; answers its place.
+    int NeuerAufschiebling();
+    int GetAktAufschiebling() const { return m_nAktAufschiebling; }
+    // Removes sprocket plane n, here and on the sides edited together; answers the new current
+    // place, 0 when none is left or there is no plane n.
+    int LoescheAufschiebling(int n);
+
+    // ----- Sides edited together with this one in the current dialog
+    void AddMitSeite(CKonstruktionsDachflaechenDialogTyp* pSeite) { m_MitSeiten.Add(pSeite); }
+    // Forgets them when the dialog ends.
+    void DialogEnde() { m_MitSeiten.RemoveAll(); }
+
+    // ----- Roof intersection
     // 0 while the plane is not defined: no pitch and no link.
     int IsDefiniert() const;
     // Unless the eaves height was entered, it is derived afresh from the pitch, the overhang and
-    // the member pattern's reference line.
+    // the purlin's top edge.
     void PasseHUEAn();
     // The eaves point of the side: corner C moved out by the overhang, at the eaves height.
     CPunkt GetTraufpunkt();
@@ -44,28 +104,108 @@ public:
     // from this plane.
     void Get3DProfil(C3DProfil& profil);
 
-    BOOL IsGeaendert() const { return m_bGeaendert; }
-    void SetGeaendert(BOOL bGeaendert) { m_bGeaendert = bGeaendert; }
+    // The plane's origin, first and foot point from its side's start and the eaves values of its
+    // roof type.
+    void AktualisiereKette();
+    // The side at the end of this side's link chain: this side without a link; on a ring, or at a
+    // link to a side the storey does not have, the last side reached. The links are left as the
+    // user entered them.
+    CKonstruktionsDachflaechenDialogTyp* GetVerbundHauptflaeche();
+    // The section of the plane for the roof intersection: a linked side's that of the side it
+    // joins; 0 with an empty curve for a gable, a link to no side or a ring of links.
+    int Erzeuge3DProfil(C3DProfil& profil);
+    // From the foot point along the side's outer face, up to the first following plane's first
+    // point, or 3.0 up the plane without following planes.
+    void ErzeugeUmriss() override;
+    // The plane's own section: from its origin (raised to the first sprocket plane's first point),
+    // through its sprocket plane and its following planes, closed by a final section of length 1.0
+    // at the last plane's angle.
+    void Baue3DProfil();
 
-    // The side number of the storey that the plane is joined to (value 40048); cleared: 0, unset.
-    Int m_Verbund;
-    // The plane kind (value 40029).
-    Int m_Art;
-    // Eaves height "HUE" (value 40004), overhang (value 40006) and pitch (value 40030).
-    Double m_Traufhoehe;
-    Double m_Ueberstand;
-    Winkel m_Neigung;
-    // The member pattern's reference line: its height (value 40032) and run from the side (value
-    // 40031); the build-up depth (value 40035) and the pattern's thickness (value 40034).
-    Double m_Bezugshoehe;
-    Double m_Bezugslage;
-    Double m_Tiefe;
-    Double m_Dicke;
     // 0: the plane refers to its own side.
     int m_nBezugsModus = 0;
 
+    Double m_Wert40119;
+    // Input 40116: 1 closes the ground plan at this side.
+    Int m_bLetzteSeite;
+    // Input 40048 "VMT": the side number of the storey whose roof this side joins; 0 none.
+    Int m_VMT;
+    Winkel m_Zusatzwinkel;
+    // Inputs 40050 and 40051: the ascending eaves.
+    Double m_TraufhoeheAnfang;
+    Double m_TraufhoeheEnde;
+    // Input 40029: the roof type.
+    Int m_Dachart;
+    Double m_Wert40037;
+    Double m_Wert40038;
+    // Input 40039 "Height, transom top", 40041 "Measure to transom top".
+    Double m_SchwelleOben;
+    Double m_MassSchwelle;
+    // Input 40063 "MSP", 40064 "HS".
+    Double m_MauerhoeheSparren;
+    Double m_SchwelleAussen;
+    Double m_Wert40065;
+    Double m_Wert40067;
+    Double m_Wert40066;
+    Double m_Wert40070;
+    Double m_Wert40071;
+    Double m_Wert40068;
+    Double m_Wert40069;
+    Double m_Wert40073;
+    Double m_Wert40072;
+    Double m_Wert40075;
+    Double m_Wert40074;
+    Double m_Wert40076;
+    // Inputs 40112 and 40113: horizontal measure and height of the "Grundmaß / Höhe" page.
+    Double m_Grundmass;
+    Double m_Hoehe;
+    Int m_Wert40077;
+    Double m_Wert40114;
+    Double m_Wert40115;
+    Double m_Wert40055;
+    // Input 40144: the angle of the ascending eaves.
+    Winkel m_Traufwinkel;
+
 private:
-    BOOL m_bGeaendert = FALSE;
+    // Removes plane n of the chain and links the rest again; the first following plane left is
+    // applied.
+    void EntferneFolgeflaeche(int n);
+    void EntferneAufschiebling(int n);
+    // The ground plan's roof is to be computed again; a plane that was confirmed before marks this
+    // one changed.
+    void MerkeKettenAenderung(BOOL bBestaetigt);
+    // The number of the dormer whose side this is; 0 without one.
+    int GetGaupenNummer() const;
+    // The side the storey numbers n; null without one.
+    CKonstruktionsDachflaechenDialogTyp* GetSeiteDesGeschosses(int n) const;
+    // Erzeuge3DProfil of a side whose link has been followed.
+    int Erzeuge3DProfilOhneVerbund(C3DProfil& profil);
+    // After loading: a plain side of an ordinary ground plan keeps thickness only on layer 0.
+    void LeereAeussereSchichten();
+    // Links the chain's planes to their places after one was removed.
+    template <class Ebene> static void VerketteNeu(CKonstruktionsDachflaechenDialogTyp& haupt,
+                                                   CRefObjectArray<Ebene>& kette);
+    template <class Ebene> static Ebene* Neue(CKonstruktionsDachflaechenDialogTyp& haupt,
+                                              CRefObjectArray<Ebene>& kette, int& nAktuell, int nArt);
+
+    // The profile input's plane, made on first use; typed by its base until the profile input
+    // exists.
+    CRefPointer<CKonstruktionsDachflaechenDialogTyp> m_pProfilflaeche;
+    int m_nAktFolgeflaeche = 0;
+    int m_nAktAufschiebling = 0;
+    // Non-zero while dormers sit on the plane.
+    int m_bHatGaupen = 0;
+    BOOL m_bGiebel = FALSE;
+    CRefObjectArray<CDachflaechenDialogTyp> m_Folgeflaechen{1};
+    CRefObjectArray<CAufschiebling> m_Aufschieblinge{1};
     CRefObjectArray<CGaupe> m_Gaupen;
+    int m_nReserve1 = 0;
+    int m_nReserve2 = 0;
+    // Watching pointers, so a side deleted while the dialog is open leaves no dangling entry.
+    Feld_Ptr<CKonstruktionsDachflaechenDialogTyp> m_MitSeiten{1};
+    // Bound to "Transom width" (40040): the side's own wall width.
+    Double* m_pSchwellenbreite = &m_Wandstaerke;
+    // The section handed to the roof intersection.
+    std::unique_ptr<C3DProfil> m_pProfil;
 };
 DECLARE_RUNTIME_CLASS_OF(CKonstruktionsDachflaechenDialogTyp)

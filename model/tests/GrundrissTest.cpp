@@ -49,7 +49,7 @@ protected:
             CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(new CKonstruktionsDachflaechenDialogTyp);
             pEbene->SetLaenge(2.0);
             pEbene->SetWinkel(kRecht);
-            pEbene->m_Verbund = Int(nVerbund);
+            pEbene->m_VMT = Int(nVerbund);
             pHausGrund->AnhaengenHausseite(pEbene, FALSE);
         }
         geschoss.AddHausGrund(pHausGrund);
@@ -266,7 +266,7 @@ TEST_F(Grundriss, LinkNumbersFollowInsertedAndRemovedSides)
         EXPECT_EQ(pGeschoss->VerbundNummernVerschieben(fall.bEinfuegen, 5, 3), fall.nGezaehlt);
         for (int n = 1; n <= 6; ++n)
         {
-            const Int& verbund = pHausGrund->GetDachflaechenTyp(n)->m_Verbund;
+            const Int& verbund = pHausGrund->GetDachflaechenTyp(n)->m_VMT;
             EXPECT_EQ(verbund.m_Value, fall.soll[n - 1]) << n;
             EXPECT_EQ(verbund.IsUnset() != FALSE, fall.soll[n - 1] == 0) << n;
         }

@@ -56,13 +56,13 @@ protected:
             CRefPointer<Ebene> pEbene(new Ebene);
             pEbene->SetLaenge(seite.dLaenge);
             pEbene->SetWinkel(seite.dWinkel);
-            pEbene->m_Art = Int(seite.nArt);
+            pEbene->m_Dachart = Int(seite.nArt);
             pEbene->m_Neigung = Winkel(seite.dNeigung);
             pEbene->m_Traufhoehe = Double(seite.dTraufe);
             pEbene->m_Ueberstand = Double(0.0);
             if (seite.nVerbund)
-                pEbene->m_Verbund = Int(seite.nVerbund);
-            pEbene->SetGeaendert(TRUE);
+                pEbene->m_VMT = Int(seite.nVerbund);
+            pEbene->SetDachflaechenGeaendert(TRUE);
             pHausGrund->AnhaengenHausseite(pEbene, FALSE);
         }
         m_pGeschoss->AddHausGrund(pHausGrund);
@@ -163,7 +163,7 @@ TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsWithTheEndPlanesSlope)
     {
         SCOPED_TRACE(i);
         Ebene* pEbene = pHausGrund->GetDachflaechenTyp(i);
-        EXPECT_FALSE(pEbene->IsGeaendert());
+        EXPECT_FALSE(pEbene->IsDachflaechenGeaendert());
         const CEbenenProfil* pProfil =
             dach.SucheProfil([&](CEbenenProfil& profil)
                              { return profil.GetAeltestes()->GetEbene()->GetBesitzer() == pEbene; });
@@ -260,7 +260,7 @@ TEST_F(HausGrundDach, NothingIsComputedUnlessAskedForAndChanged)
     EXPECT_EQ(GetDachObjekt(), nullptr) << "not even a roof made";
     pHausGrund->m_bDachBerechnen = TRUE;
     for (int i = 1; i <= 4; ++i)
-        pHausGrund->GetDachflaechenTyp(i)->SetGeaendert(FALSE);
+        pHausGrund->GetDachflaechenTyp(i)->SetDachflaechenGeaendert(FALSE);
     EXPECT_FALSE(pHausGrund->BerechneDach());
 }
 
@@ -296,7 +296,7 @@ TEST_F(HausGrundDach, EavesHeightsWithinAMillimetreAreDerivedAfresh)
         // side, no overhang, no build-up.
         Ebene& erste = *pHausGrund->GetDachflaechenTyp(1);
         erste.m_Traufhoehe.m_Status = CBasisWert::kSet;
-        erste.m_Bezugshoehe = Double(3.0);
+        erste.m_PfetteHoehe = Double(3.0);
         EXPECT_TRUE(pHausGrund->CleanUpHUE());
         EXPECT_NEAR(erste.m_Traufhoehe.m_Value, fall.dErwartet, 1e-12);
     }

@@ -30,8 +30,8 @@ protected:
             pEbene->SetLaenge(2.0);
             pEbene->SetWinkel(kPi / 2);
             if (verbuende[i] != 0)
-                pEbene->m_Verbund = Int(verbuende[i]);
-            pEbene->m_Art = Int(arten[i]);
+                pEbene->m_VMT = Int(verbuende[i]);
+            pEbene->m_Dachart = Int(arten[i]);
             pEbene->m_Neigung = Winkel(kPi / 4);
             pHausGrund->AnhaengenHausseite(pEbene, FALSE);
         }
@@ -90,8 +90,8 @@ TEST_F(HausGrundVerbund, ALinkOntoAGableIsRemoved)
     ASSERT_EQ(m_Umgebung.m_Texte.size(), 1u);
     EXPECT_EQ(m_Umgebung.m_Texte.front(),
               CString("VMT cannot be referenced to one gable side\nQuellhausseite =  1 Zielhausseite =  3"));
-    EXPECT_EQ(pQuelle->m_Verbund.m_Value, 0);
-    EXPECT_TRUE(pQuelle->m_Verbund.IsUnset());
+    EXPECT_EQ(pQuelle->m_VMT.m_Value, 0);
+    EXPECT_TRUE(pQuelle->m_VMT.IsUnset());
     EXPECT_EQ(pHausGrund->PruefeGiebelVerbund(), nullptr) << "the link is gone";
 }
 

@@ -10,6 +10,7 @@
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektVersion.h"
 #include "model/tests/fuzz/ModelFuzzInputs.h"
 
 #include "geometry/NumberFunctions.h"
@@ -310,16 +311,16 @@ TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
     for (int n = 1; n <= 3; ++n)
     {
         const CKonstruktionsDachflaechenDialogTyp& ebene = *hausGrund.GetDachflaechenTyp(n);
-        EXPECT_EQ(static_cast<int>(ebene.m_Art), arten[n - 1]) << n;
+        EXPECT_EQ(static_cast<int>(ebene.m_Dachart), arten[n - 1]) << n;
         EXPECT_DOUBLE_EQ(ebene.m_Ueberstand, 0.5) << n;
         EXPECT_NEAR(ebene.GetWandstaerke(), 0.3, 1e-12) << n;
     }
     const CKonstruktionsDachflaechenDialogTyp& erste = *hausGrund.GetDachflaechenTyp(1);
-    EXPECT_DOUBLE_EQ(erste.m_Dicke, 0.16);
-    EXPECT_DOUBLE_EQ(erste.m_Bezugshoehe, 0.2);
-    EXPECT_DOUBLE_EQ(erste.m_Tiefe, 0.1);
-    EXPECT_DOUBLE_EQ(erste.m_Bezugslage, 0.05);
-    EXPECT_TRUE(hausGrund.GetDachflaechenTyp(2)->m_Dicke.IsUnset());
+    EXPECT_DOUBLE_EQ(erste.m_Pfettenstaerke, 0.16);
+    EXPECT_DOUBLE_EQ(erste.m_PfetteHoehe, 0.2);
+    EXPECT_DOUBLE_EQ(erste.m_Obholz, 0.1);
+    EXPECT_DOUBLE_EQ(erste.m_PfetteAbstand, 0.05);
+    EXPECT_TRUE(hausGrund.GetDachflaechenTyp(2)->m_Pfettenstaerke.IsUnset());
 
     CRefObjectArray<CWand> innenwaende;
     ASSERT_EQ(m_pGeschoss->GetInnenwaende(innenwaende), 3);
@@ -356,6 +357,33 @@ TEST_F(MessdateiImport, AFileWithoutChimneysHandsOverNone)
     m_Berechnung.m_Kamine.emplace_back(CPunkt(), Double(1.0), Double(1.0));
     m_pGeschoss->GrundrissImportieren(gebaeude);
     EXPECT_TRUE(m_Berechnung.m_Kamine.empty());
+}
+
+// The storey an import built, with its pitched and gable sides, is stored and read back with its
+// roof values.
+TEST_F(MessdateiImport, AnImportedStoreyIsStoredAndReadBack)
+{
+    CAktuelleProjektVersion version;
+    m_pGeschoss->GrundrissImportieren(Beispiel());
+
+    const archiv_test::Bytes bytes = archiv_test::Store(m_pGeschoss);
+    ASSERT_FALSE(bytes.empty());
+    const CRefPointer<CGeschoss> pGelesen = archiv_test::Load<CGeschoss>(bytes);
+    ASSERT_NE(pGelesen, nullptr);
+    ASSERT_EQ(pGelesen->GetAnzahlHausGruende(), 1);
+    const CHausGrund& hausGrund = *pGelesen->GetHausGrund(1);
+    ASSERT_EQ(hausGrund.GetAnzahlHausseiten(), 3);
+    const int arten[] = {0, CKonstruktionsDachflaechenDialogTyp::kGiebel, 0};
+    for (int n = 1; n <= 3; ++n)
+    {
+        const CKonstruktionsDachflaechenDialogTyp* pEbene = hausGrund.GetDachflaechenTyp(n);
+        ASSERT_NE(pEbene, nullptr) << n;
+        EXPECT_EQ(pEbene->GetDachart(), arten[n - 1]) << n;
+        EXPECT_DOUBLE_EQ(pEbene->m_Ueberstand, 0.5) << n;
+        EXPECT_NEAR(pEbene->GetWandstaerke(), 0.3, 1e-12) << n;
+        EXPECT_EQ(pEbene->GetHauptflaeche(), pEbene) << n;
+    }
+    EXPECT_DOUBLE_EQ(hausGrund.GetDachflaechenTyp(1)->m_Pfettenstaerke, 0.16);
 }
 
 } // namespace

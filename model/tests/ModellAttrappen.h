@@ -45,9 +45,7 @@ public:
 class FDefinition : public CDachflaechenDialogTyp
 {
 public:
-    explicit FDefinition(int nKettenIndex) : m_nKettenIndex(nKettenIndex) {}
-    int GetKettenIndex() const override { return m_nKettenIndex; }
-    int m_nKettenIndex;
+    explicit FDefinition(int nKettenIndex) { Index() = nKettenIndex; }
 };
 
 class FTeilung : public CTeilung

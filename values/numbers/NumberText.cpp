@@ -170,6 +170,13 @@ CString IntToText(int nValue)
     return s;
 }
 
+CString DezimalText(int nValue)
+{
+    CString s;
+    s.Format("%d", nValue);
+    return s;
+}
+
 CString UIntToText(unsigned int nValue)
 {
     CString s;

@@ -39,6 +39,8 @@ int TextToInt(CString& text);
 // One blank followed by the decimal number: " 1234", " -5".
 void IntWertToText(CString& out, const Int& value);
 CString IntToText(int nValue);
+// The decimal digits alone: "1234", "-5".
+CString DezimalText(int nValue);
 CString UIntToText(unsigned int nValue);
 
 // The value with that many decimals and a decimal comma: 2.5 with 3 decimals gives "2,500".

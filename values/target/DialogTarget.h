@@ -12,7 +12,9 @@
 #include "values/target/EditCallback.h"
 #include "values/target/GenericDialogLink.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 class CBasisWert;
 class CDialogMapper;
@@ -58,6 +60,15 @@ public:
     virtual void DeleteValueMap();
     // Appends the pair to the existing value map; 0 without one.
     int AddWert(UINT nValueId, CBasisWert* pValue);
+    // Appends each value under its id, with this target as its owner.
+    template <class Wert, std::size_t N> void AddWerte(const std::pair<UINT, Wert*> (&werte)[N])
+    {
+        for (const auto& [nId, pWert] : werte)
+        {
+            AddWert(nId, pWert);
+            pWert->m_Owner = this;
+        }
+    }
     // Takes over the other target's pairs (both maps made when missing); the other discards its map.
     int MergeValues(CDialogTarget* pOther);
     // MergeValues, and the other target borrows this target's description, so its values show in

@@ -1,0 +1,29 @@
+// CTeilungsOptionen: the six switches of a division: positions along carrier-area edges square to
+// the axis (40083), at corners where the outline changes slope (40084), aligning with the divisions
+// of neighbouring planes (40086), two the division itself does not read (40145, 40146), and
+// aligning across shared carrier edges (40087).
+#pragma once
+
+#include "values/Int.h"
+#include "values/target/DialogTarget.h"
+
+class CTeilungsOptionen : public CDialogTarget
+{
+    DECLARE_SERIAL(CTeilungsOptionen)
+public:
+    CTeilungsOptionen() = default;
+    CTeilungsOptionen(const CTeilungsOptionen& andere);
+    CTeilungsOptionen& operator=(const CTeilungsOptionen& andere);
+
+    // The dialog-target part, version 1 (1 and 2 read), the six values in order.
+    void Serialize(CArchive& ar) override;
+    void RegisterWerte() override;
+
+    Int m_Kanten;
+    Int m_Knicke;
+    Int m_Nachbarn;
+    Int m_Wert40145;
+    Int m_Wert40146;
+    Int m_UeberKanten;
+};
+DECLARE_RUNTIME_CLASS_OF(CTeilungsOptionen)

@@ -1,0 +1,436 @@
+// Roof-plane definitions and constructed house sides: their chains of following and sprocket
+// planes, the values they register and take over, their names, what they answer by kind and the
+// section they hand to the roof intersection.
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/Aufschiebling.h"
+#include "model/roof/3DProfil.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilKurvenKante.h"
+#include "model/tests/ProjektSpeicherTest.h"
+
+#include "geometry/NumberFunctions.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "values/target/ValueMap.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace dachflaechen_kette_test
+{
+namespace
+{
+using Seite = CKonstruktionsDachflaechenDialogTyp;
+
+// A side with n following planes and m sprocket planes.
+CRefPointer<Seite> MitKetten(int nFolge, int nAufschieblinge)
+{
+    CRefPointer<Seite> pSeite(new Seite);
+    for (int i = 0; i < nFolge; ++i)
+        pSeite->NeueFolgeflaeche();
+    for (int i = 0; i < nAufschieblinge; ++i)
+        pSeite->NeuerAufschiebling();
+    return pSeite;
+}
+
+// Every plane of the chain stands at its place, below it the main plane or the plane before it.
+template <class Holen> void PruefeVerkettet(const Seite& seite, int nAnzahl, Holen holen)
+{
+    for (int i = 1; i <= nAnzahl; ++i)
+    {
+        const CDachflaechenDialogTyp* pEbene = holen(i);
+        ASSERT_NE(pEbene, nullptr) << i;
+        EXPECT_EQ(pEbene->GetIndex(), i);
+        EXPECT_EQ(pEbene->GetHauptflaeche(), &seite) << i;
+        EXPECT_EQ(pEbene->GetVorgaenger(), i == 1 ? static_cast<const CDachflaechenDialogTyp*>(&seite) : holen(i - 1))
+            << i;
+    }
+}
+
+TEST(DachflaechenKette, NewPlanesAreLinkedBelowOrAboveTheLastAndBecomeCurrent)
+{
+    const CRefPointer<Seite> pSeite = MitKetten(3, 2);
+    EXPECT_EQ(pSeite->GetHauptflaeche(), pSeite) << "a side is its own main plane";
+    EXPECT_EQ(pSeite->GetAktFolgeflaeche(), 3);
+    EXPECT_EQ(pSeite->GetAktAufschiebling(), 2);
+    PruefeVerkettet(*pSeite, 3, [&](int i) { return pSeite->GetFolgeflaeche(i); });
+    PruefeVerkettet(*pSeite, 2, [&](int i) { return pSeite->GetAufschiebling(i); });
+    EXPECT_EQ(pSeite->GetFolgeflaeche(1)->GetArt(), CDachflaechenDialogTyp::kFolgeflaeche);
+    EXPECT_EQ(pSeite->GetAufschiebling(1)->GetArt(), CDachflaechenDialogTyp::kAufschiebling);
+    EXPECT_EQ(pSeite->GetFolgeflaeche(4), nullptr);
+}
+
+TEST(DachflaechenKette, TheNextPlaneStopsAtTheLastAndThePreviousWrapsToIt)
+{
+    const CRefPointer<Seite> pSeite = MitKetten(3, 0);
+    struct Fall
+    {
+        int nVon;
+        bool bNaechste;
+        int nNach;
+    };
+    for (const Fall& fall : {Fall{1, false, 3}, Fall{2, false, 1}, Fall{3, true, 3}, Fall{1, true, 2}})
+    {
+        ASSERT_EQ(pSeite->SetAktFolgeflaeche(fall.nVon), 3);
+        const CDachflaechenDialogTyp* pEbene =
+            fall.bNaechste ? pSeite->NaechsteFolgeflaeche() : pSeite->VorigeFolgeflaeche();
+        EXPECT_EQ(pSeite->GetAktFolgeflaeche(), fall.nNach) << fall.nVon << fall.bNaechste;
+        EXPECT_EQ(pEbene, pSeite->GetFolgeflaeche(fall.nNach));
+    }
+    // Neither 0 nor a place beyond the last is made current.
+    pSeite->SetAktFolgeflaeche(2);
+    EXPECT_EQ(pSeite->SetAktFolgeflaeche(0), 3);
+    EXPECT_EQ(pSeite->SetAktFolgeflaeche(4), 3);
+    EXPECT_EQ(pSeite->GetAktFolgeflaeche(), 2);
+    EXPECT_EQ(MitKetten(0, 0)->NaechsteFolgeflaeche(), nullptr);
+}
+
+TEST(DachflaechenKette, RemovingAFollowingPlaneRelinksTheRestAndAppliesTheFirst)
+{
+    const CRefPointer<Seite> pSeite = MitKetten(3, 0);
+    CDachflaechenDialogTyp* pDritte = pSeite->GetFolgeflaeche(3);
+    CDachflaechenDialogTyp* pErste = pSeite->GetFolgeflaeche(1);
+    pErste->RegisterWerte();
+    pErste->m_Neigung.m_Changed = true;
+
+    EXPECT_EQ(pSeite->LoescheFolgeflaeche(2), 1);
+    ASSERT_EQ(pSeite->GetFolgeflaechenAnzahl(), 2);
+    EXPECT_EQ(pSeite->GetFolgeflaeche(2), pDritte);
+    EXPECT_EQ(pDritte->GetIndex(), 2);
+    EXPECT_EQ(pDritte->GetVorgaenger(), pErste);
+    EXPECT_FALSE(pErste->m_Neigung.m_Changed) << "plane 1 was applied";
+    EXPECT_EQ(pSeite->GetAktFolgeflaeche(), 1);
+
+    EXPECT_EQ(pSeite->LoescheFolgeflaeche(5), 0);
+    EXPECT_EQ(pSeite->GetFolgeflaechenAnzahl(), 2);
+    pSeite->LoescheFolgeflaeche(1);
+    pSeite->LoescheFolgeflaeche(1);
+    EXPECT_EQ(pSeite->GetAktFolgeflaeche(), 0);
+}
+
+TEST(DachflaechenKette, RemovingASprocketPlaneRelinksItHereAndOnTheSidesEditedTogether)
+{
+    const CRefPointer<Seite> pSeite = MitKetten(0, 3);
+    const CRefPointer<Seite> pMitSeite = MitKetten(0, 3);
+    const CRefPointer<Seite> pKurz = MitKetten(0, 1);
+    pSeite->AddMitSeite(pMitSeite);
+    pSeite->AddMitSeite(pKurz);
+
+    EXPECT_EQ(pSeite->LoescheAufschiebling(4), 0) << "beyond the count";
+    EXPECT_EQ(pSeite->GetAufschieblingAnzahl(), 3);
+    EXPECT_EQ(pSeite->GetAktAufschiebling(), 3);
+
+    CAufschiebling* pLetzte = pMitSeite->GetAufschiebling(3);
+    EXPECT_EQ(pSeite->LoescheAufschiebling(2), 1);
+    EXPECT_EQ(pSeite->GetAufschieblingAnzahl(), 2);
+    PruefeVerkettet(*pSeite, 2, [&](int i) { return pSeite->GetAufschiebling(i); });
+    ASSERT_EQ(pMitSeite->GetAufschieblingAnzahl(), 2);
+    EXPECT_EQ(pMitSeite->GetAufschiebling(2), pLetzte);
+    PruefeVerkettet(*pMitSeite, 2, [&](int i) { return pMitSeite->GetAufschiebling(i); });
+    EXPECT_EQ(pKurz->GetAufschieblingAnzahl(), 1) << "a side with fewer planes keeps its own";
+}
+
+TEST(DachflaechenKette, ASideEditedTogetherThatDiesLeavesNoDanglingEntry)
+{
+    const CRefPointer<Seite> pSeite = MitKetten(0, 2);
+    {
+        const CRefPointer<Seite> pMitSeite = MitKetten(0, 2);
+        pSeite->AddMitSeite(pMitSeite);
+    }
+    EXPECT_EQ(pSeite->LoescheAufschiebling(1), 1);
+    EXPECT_EQ(pSeite->GetAufschieblingAnzahl(), 1);
+    pSeite->DialogEnde();
+}
+
+TEST(DachflaechenWerte, TakingOverCopiesWhatDiffersAndMarksTheDefinitionChanged)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<void(CDachflaechenDialogTyp&)> aendere;
+        bool bGeaendert;
+    };
+    const Fall faelle[] = {
+        {"identical", [](CDachflaechenDialogTyp&) {}, false},
+        {"second chord", [](CDachflaechenDialogTyp& d) { d.m_Sehne2 = Double(1.25); }, true},
+        {"entry kind", [](CDachflaechenDialogTyp& d) { d.m_EingabeArt = Int(1); }, true},
+        {"name only", [](CDachflaechenDialogTyp& d) { d.m_Bezeichnung = String("anders"); }, false},
+        {"added pitch only", [](CDachflaechenDialogTyp& d) { d.m_Zusatzneigung = Winkel(0.1); }, false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const CRefPointer<CDachflaechenDialogTyp> pZiel(new CDachflaechenDialogTyp);
+        const CRefPointer<CDachflaechenDialogTyp> pQuelle(new CDachflaechenDialogTyp);
+        for (CDachflaechenDialogTyp* p : {pZiel.operator CDachflaechenDialogTyp*(), pQuelle.operator CDachflaechenDialogTyp*()})
+        {
+            p->m_Neigung = Winkel(kPi / 5);
+            p->m_Traufhoehe = Double(3.0);
+        }
+        fall.aendere(*pQuelle);
+        pZiel->UebernimmWerte(*pQuelle);
+        EXPECT_EQ(pZiel->IsDachflaechenGeaendert(), fall.bGeaendert) << fall.name;
+        EXPECT_TRUE(pZiel->m_Sehne2 == pQuelle->m_Sehne2) << fall.name;
+        EXPECT_EQ(pZiel->m_EingabeArt.m_Value, pQuelle->m_EingabeArt.m_Value) << fall.name;
+        EXPECT_EQ(pZiel->m_Bezeichnung.GetString(), "") << fall.name << ": the name is never copied";
+        EXPECT_DOUBLE_EQ(pZiel->m_Zusatzneigung, 0.0) << fall.name << ": nor the added pitch";
+    }
+}
+
+TEST(DachflaechenWerte, ValuesAreRegisteredInTheirOrderWithTheirOwner)
+{
+    const CRefPointer<CDachflaechenDialogTyp> pDefinition(new CDachflaechenDialogTyp);
+    pDefinition->RegisterWerte();
+    const std::vector<int> definition = {40061, 40062, 40006, 40004, 40030, 40035, 40036, 40033, 40034,
+                                         40032, 40031, 40045, 40044, 40090, 40091, 40088, 40089, 40240};
+    const CValueMap* pMap = pDefinition->GetValueMap();
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_EQ(pMap->GetCount(), static_cast<int>(definition.size()));
+    for (int i = 0; i < pMap->GetCount(); ++i)
+    {
+        EXPECT_EQ(pMap->GetIdAt(i), definition[i]) << i;
+        EXPECT_EQ(pMap->GetValue(i)->m_Owner, pDefinition) << i;
+    }
+
+    const CRefPointer<Seite> pSeite(new Seite);
+    pSeite->RegisterWerte();
+    const std::vector<int> seite = {40119, 40116, 40046, 40047, 40048, 40050, 40051, 40010, 40029, 40037,
+                                    40038, 40039, 40040, 40041, 40004, 40063, 40064, 40065, 40067, 40066,
+                                    40070, 40071, 40068, 40069, 40073, 40072, 40075, 40074, 40076, 40077,
+                                    40112, 40113, 40114, 40115, 40055, 40144};
+    const CValueMap* pSeitenMap = pSeite->GetValueMap();
+    ASSERT_EQ(pSeitenMap->GetCount(), static_cast<int>(definition.size() + seite.size()));
+    for (std::size_t i = 0; i < seite.size(); ++i)
+        EXPECT_EQ(pSeitenMap->GetIdAt(static_cast<int>(definition.size() + i)), seite[i]) << i;
+    // "Transom width" edits the wall width itself.
+    CBasisWert* pSchwelle = pSeitenMap->GetValue(pSeitenMap->FindId(40040));
+    EXPECT_EQ(pSchwelle, &pSeite->m_Wandstaerke);
+    static_cast<Double&>(*pSchwelle) = Double(0.36);
+    EXPECT_DOUBLE_EQ(pSeite->m_Wandstaerke, 0.36);
+
+    EXPECT_EQ(pDefinition->GetKlassenZahl(), 18);
+    EXPECT_EQ(pSeite->GetKlassenZahl(), 18 + 37);
+}
+
+TEST(DachflaechenWerte, PenAndLayerAndWhatAPlaneWithoutSideAnswers)
+{
+    const CRefPointer<Seite> pSeite = MitKetten(1, 1);
+    for (CDachflaechenDialogTyp* p : {static_cast<CDachflaechenDialogTyp*>(pSeite), pSeite->GetFolgeflaeche(1),
+                                      static_cast<CDachflaechenDialogTyp*>(pSeite->GetAufschiebling(1))})
+    {
+        EXPECT_EQ(p->GetStift(), 5);
+        EXPECT_EQ(p->GetLayer(), 10);
+    }
+    for (int nArt : {CDachflaechenDialogTyp::kFolgeflaeche, CDachflaechenDialogTyp::kAufschiebling, 7})
+    {
+        const CRefPointer<CDachflaechenDialogTyp> pEbene(new CDachflaechenDialogTyp);
+        pEbene->SetArt(nArt);
+        EXPECT_DOUBLE_EQ(pEbene->GetAbsolutenWinkel(), 0.0) << nArt;
+        EXPECT_EQ(pEbene->GetHausGrund(), nullptr) << nArt;
+        EXPECT_EQ(pEbene->GetNummer(), 0) << nArt;
+    }
+}
+
+class DachflaechenNamen : public ProjektSpeicherTest
+{
+protected:
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+};
+
+TEST_F(DachflaechenNamen, NamesCountTheSideInItsStorey)
+{
+    // Side 12 of the storey: the second side of a ground plan after one of ten sides.
+    const CRefPointer<CGeschoss> pGeschoss(new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4));
+    std::vector<CRefPointer<Seite>> seiten;
+    for (int nSeiten : {10, 2})
+    {
+        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
+        for (int i = 0; i < nSeiten; ++i)
+        {
+            seiten.emplace_back(new Seite);
+            pHausGrund->AnhaengenHausseite(seiten.back(), FALSE);
+        }
+        pGeschoss->AddHausGrund(pHausGrund);
+    }
+    Seite& seite = *seiten.back();
+    seite.NeueFolgeflaeche();
+    seite.NeueFolgeflaeche();
+    seite.NeuerAufschiebling();
+    const CDachflaechenDialogTyp& folge = *seite.GetFolgeflaeche(2);
+    EXPECT_EQ(folge.GetLangname(), LoadLanguageString(156) + "  12  2");
+    EXPECT_EQ(folge.GetKurzname(), " 12.2");
+    EXPECT_EQ(folge.GetNummer(), 12);
+    EXPECT_EQ(seite.GetLangname(), "Building Side:12");
+    EXPECT_EQ(seite.GetKurzname(), "12");
+    EXPECT_EQ(seite.GetAufschiebling(1)->GetLangname(), "Tilting fillet  12");
+    EXPECT_EQ(seite.GetAufschiebling(1)->GetKurzname(), " 12T");
+
+    const CRefPointer<Seite> pProfil(new Seite);
+    pProfil->SetArt(CDachflaechenDialogTyp::kProfilflaeche);
+    EXPECT_EQ(pProfil->GetLangname(), "HST_PROFILFLAECHENEINGABE");
+    EXPECT_EQ(pProfil->GetKurzname(), "");
+}
+
+} // namespace
+} // namespace dachflaechen_kette_test
+
+namespace dachflaechen_profil_test
+{
+namespace
+{
+using Seite = CKonstruktionsDachflaechenDialogTyp;
+
+// A square ground plan of four 5 m sides without thickness, from the origin along +x, in a storey.
+struct Quadrat
+{
+    CRefPointer<CGeschoss> pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
+    std::vector<CRefPointer<Seite>> seiten;
+
+    Quadrat()
+    {
+        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
+        for (int i = 0; i < 4; ++i)
+        {
+            seiten.emplace_back(new Seite);
+            seiten.back()->m_Laenge = Double(5.0);
+            seiten.back()->m_Winkel = Winkel(kPi / 2);
+            pHausGrund->AnhaengenHausseite(seiten.back(), FALSE);
+        }
+        pGeschoss->AddHausGrund(pHausGrund);
+    }
+    Seite& operator[](int n) { return *seiten[static_cast<std::size_t>(n - 1)]; }
+};
+
+// The curve's points and the planes of its sections.
+std::vector<std::pair<CPunkt, const CKennungsObject*>> Abschnitte(const C3DProfil& profil)
+{
+    std::vector<std::pair<CPunkt, const CKennungsObject*>> abschnitte;
+    for (int i = 1; const CPunkt* pPunkt = profil.GetKurve()->GetPunkt(i); ++i)
+        abschnitte.emplace_back(*pPunkt, profil.GetKurve()->GetKante(i)->GetKennung());
+    return abschnitte;
+}
+
+TEST(DachflaechenProfil, TheEavesValuesOfTheRoofTypeGiveTheReferencePoints)
+{
+    Quadrat quadrat;
+    Seite& seite = quadrat[1];
+    seite.m_Traufhoehe = Double(2.5);
+    seite.m_Ueberstand = Double(0.5);
+    seite.m_SchwelleAussen = Double(2.0);
+    const CPunkt s = seite.GetC();
+    struct Fall
+    {
+        int nDachart;
+        CPunkt erster, ursprung, fuss;
+    };
+    for (const Fall& fall : {Fall{0, s, s + CPunkt(0, 0, 2.5), s + CPunkt(0, -0.5, 2.5)}, Fall{1, s, s, s},
+                             Fall{3, s + CPunkt(0, 0, 2.0), s + CPunkt(0, 0, 2.0), s + CPunkt(0, 0, 2.0)}})
+    {
+        seite.m_Dachart = Int(fall.nDachart);
+        seite.AktualisiereKette();
+        CPunkt erster, ursprung, fuss;
+        double dWinkel = 0.0;
+        seite.GetEbenenPunkte(erster, ursprung, fuss, dWinkel);
+        EXPECT_TRUE(erster == fall.erster) << fall.nDachart;
+        EXPECT_TRUE(ursprung == fall.ursprung) << fall.nDachart;
+        EXPECT_TRUE(fuss == fall.fuss) << fall.nDachart;
+    }
+}
+
+TEST(DachflaechenProfil, GablesLinksAndRingsOfLinks)
+{
+    Quadrat quadrat;
+    for (int n = 1; n <= 4; ++n)
+    {
+        quadrat[n].m_Neigung = Winkel(kPi / 4);
+        quadrat[n].m_Traufhoehe = Double(2.5);
+        quadrat[n].m_Ueberstand = Double(0.5);
+    }
+    C3DProfil profil;
+
+    // The side with overhang: after the start edge a section from the origin out to the foot point,
+    // then the slope.
+    ASSERT_EQ(quadrat[2].Erzeuge3DProfil(profil), 1);
+    const auto zweite = Abschnitte(profil);
+    ASSERT_EQ(zweite.size(), 3u);
+    EXPECT_TRUE(zweite[2].first == CPunkt(-0.5, 0.0, 0.0)) << "the slope starts at the foot point";
+    EXPECT_EQ(zweite[1].second, &quadrat[2]);
+    EXPECT_EQ(zweite[2].second, &quadrat[2]);
+
+    // A side linked to side 2 hands over side 2's section.
+    quadrat[1].m_VMT = Int(2);
+    ASSERT_EQ(quadrat[1].Erzeuge3DProfil(profil), 1);
+    EXPECT_EQ(Abschnitte(profil), zweite);
+    EXPECT_EQ(quadrat[1].GetVerbundHauptflaeche(), &quadrat[2]);
+
+    // A gable, a link to a side the storey has not and a ring of links give no section.
+    quadrat[3].m_Dachart = Int(Seite::kGiebel);
+    quadrat[4].m_VMT = Int(9);
+    for (int n : {3, 4})
+    {
+        EXPECT_EQ(quadrat[n].Erzeuge3DProfil(profil), 0) << n;
+        EXPECT_EQ(profil.GetKurve()->GetPunkt(2), nullptr) << n << ": only the start edge";
+    }
+    quadrat[2].m_VMT = Int(1);
+    EXPECT_EQ(quadrat[1].Erzeuge3DProfil(profil), 0) << "a ring";
+    EXPECT_EQ(quadrat[1].GetVerbundHauptflaeche(), &quadrat[2]) << "the ring's last side";
+    EXPECT_EQ(quadrat[1].GetVMTWert(), 2) << "the links stay as entered";
+    EXPECT_EQ(quadrat[4].GetVerbundHauptflaeche(), &quadrat[4]);
+}
+
+TEST(DachflaechenProfil, ASideWithoutOverhangOrChainHoldsOnlyTheFinalSection)
+{
+    Quadrat quadrat;
+    Seite& seite = quadrat[1];
+    seite.m_Dachart = Int(Seite::kPfettenDachTraufeNull);
+    seite.m_Neigung = Winkel(kPi / 6);
+    C3DProfil profil;
+    ASSERT_EQ(seite.Erzeuge3DProfil(profil), 1);
+    const auto abschnitte = Abschnitte(profil);
+    ASSERT_EQ(abschnitte.size(), 2u);
+    EXPECT_EQ(abschnitte[1].second, &seite);
+    const CPunkt ende = profil.GetKurve()->EndPunkt();
+    EXPECT_NEAR(ende.x, std::cos(kPi / 6), 1e-12);
+    EXPECT_NEAR(ende.y, std::sin(kPi / 6), 1e-12);
+}
+
+TEST(DachflaechenProfil, TheOutlineRunsAlongTheSideAndThreeUpThePlaneOrToTheNextPlane)
+{
+    Quadrat quadrat;
+    Seite& seite = quadrat[1];
+    seite.m_Neigung = Winkel(kPi / 6);
+    seite.m_Traufhoehe = Double(2.5);
+    seite.m_Ueberstand = Double(0.5);
+    seite.AktualisiereKette();
+    const auto umriss = [](const CDachflaechenDialogTyp& ebene)
+    {
+        std::vector<CPunkt> punkte;
+        for (int n = 1; n <= ebene.GetUmrissAnzahl(); ++n)
+            punkte.push_back(*ebene.GetUmrissPunkt(n));
+        return punkte;
+    };
+    const CPunkt fuss(0, -0.5, 2.5);
+    const CPunkt wand(5, 0, 0);
+    const CPunkt anstieg(0, 3.0 * std::cos(kPi / 6), 3.0 * std::sin(kPi / 6));
+    seite.ErzeugeUmriss();
+    EXPECT_EQ(umriss(seite), (std::vector<CPunkt>{fuss, fuss + wand, fuss + wand + anstieg, fuss + anstieg}));
+
+    // A following plane: the same strip from its own foot point along the main plane's side, and
+    // the main plane's outline reaches up to the following plane's first point.
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& folge = *seite.GetFolgeflaeche(1);
+    folge.m_Neigung = Winkel(kPi / 3);
+    const CPunkt knick(0, 2.0, 4.0);
+    folge.GetPunkt(1) = knick;
+    folge.GetPunkt(3) = knick;
+    folge.ErzeugeUmriss();
+    const CPunkt steil(0, 3.0 * std::cos(kPi / 3), 3.0 * std::sin(kPi / 3));
+    EXPECT_EQ(umriss(folge), (std::vector<CPunkt>{knick, knick + wand, knick + wand + steil, knick + steil}));
+    seite.ErzeugeUmriss();
+    EXPECT_EQ(umriss(seite), (std::vector<CPunkt>{fuss, fuss + wand, knick + wand, knick}));
+}
+
+} // namespace
+} // namespace dachflaechen_profil_test

@@ -47,7 +47,7 @@ BOOL CHolzMultiPlane::IstBoxFuer(const CPunkt& x, const CPunkt& y, const CPunkt&
 }
 
 void CHolzMultiPlane::HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y,
-                                   const CPunkt& z)
+                                   const CPunkt& z) const
 {
     if (!IstBoxFuer(x, y, z))
     {

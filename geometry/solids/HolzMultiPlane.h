@@ -33,7 +33,7 @@ public:
     // scaled by the body's least (greatest) extent along them, so with unit axes an absolute point.
     // The box is kept for the axes it was computed for; other axes compute it again. A body without
     // vertices has the box 0, 0.
-    void HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y, const CPunkt& z);
+    void HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y, const CPunkt& z) const;
 
     // Appends each edge of the set whose two faces are member faces of the kinds a and b, in
     // either order; the array's new size.
@@ -62,9 +62,9 @@ public:
 private:
     BOOL IstBoxFuer(const CPunkt& x, const CPunkt& y, const CPunkt& z) const;
 
-    CRefPointer<CObjPunkt> m_pBoxMin;
-    CRefPointer<CObjPunkt> m_pBoxMax;
+    mutable CRefPointer<CObjPunkt> m_pBoxMin;
+    mutable CRefPointer<CObjPunkt> m_pBoxMax;
     // The frame the cached box was computed in; empty when the box came from a file.
-    std::vector<CPunkt> m_boxAchsen;
+    mutable std::vector<CPunkt> m_boxAchsen;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMultiPlane)

@@ -2,6 +2,8 @@
 
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/members/TypedBearbeitungsList.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/positions/BasePosition.h"
 
@@ -13,12 +15,16 @@ namespace
 constexpr UINT kRundhoelzer[] = {1152, 1153, 1154};
 } // namespace
 
-CHolz::CHolz() = default;
+CHolz::CHolz() : CHolz(0) {}
 
-CHolz::CHolz(int nArt) : m_nArt(nArt) {}
-
-CHolz::CHolz(CBasePosition* pPosition, int nSpeichern) : m_pPosition(pPosition)
+CHolz::CHolz(int nArt)
+    : m_nArt(nArt), m_pTraegerKoerper(new CTraegerMultiPlane), m_pBearbeitungen(std::make_unique<CTypedBearbeitungsList>())
 {
+}
+
+CHolz::CHolz(CBasePosition* pPosition, int nSpeichern) : CHolz(0)
+{
+    m_pPosition = pPosition;
     if (nSpeichern)
         AddToDataBase(TRUE);
 }
@@ -33,6 +39,22 @@ CBasePosition* CHolz::GetPosition() const
 CBaseBearbeitung* CHolz::GetTeilendeBearbeitung() const
 {
     return m_pTeilendeBearbeitung;
+}
+
+CTraegerMultiPlane* CHolz::GetTraegerKoerper() const
+{
+    return m_pTraegerKoerper;
+}
+
+BOOL CHolz::HatBearbeitungen() const
+{
+    return !m_pBearbeitungen->IsEmpty();
+}
+
+int CHolz::AddKoerperZuListe(CHolzMultiPlane* pKoerper)
+{
+    m_koerperListe.Add(pKoerper);
+    return m_koerperListe.GetSize();
 }
 
 CHolzMultiPlane* CHolz::GetKoerper() const

@@ -4,7 +4,10 @@
 // member frame (HolzMasse.cpp), its pieces are handed out after a split (HolzTeilstuecke.cpp).
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "core/store/DataBaseObject.h"
+#include "geometry/solids/BohrMultiPlane.h"
+#include "geometry/solids/HobelMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "platform/base/String.h"
 #include "values/Int.h"
@@ -18,6 +21,8 @@ class CGefach;
 class CGeschoss;
 class CHolzMuster;
 class CTraegerFlaeche;
+class CTraegerMultiPlane;
+class CTypedBearbeitungsList;
 
 class CHolz : public CDataBaseObject
 {
@@ -33,6 +38,9 @@ public:
     static constexpr int kKeinEigenerWert = 9999;
     // A measure that was not found.
     static constexpr double kNichtGefunden = 4711.0;
+
+    // The version written; 1 to 20 are read.
+    static constexpr WORD kVersion = 20;
 
     CHolz();
     explicit CHolz(int nArt);
@@ -67,6 +75,33 @@ public:
     // The member's own layer and pen; kKeinEigenerWert takes the kind's default.
     Int m_EigenerLayer{kKeinEigenerWert};
     Int m_EigenerStift{kKeinEigenerWert};
+
+    // ---- Stored links ----
+    // The carrier planes the body is cut from.
+    CTraegerMultiPlane* GetTraegerKoerper() const;
+    // The machinings in the order they are applied.
+    CTypedBearbeitungsList& GetBearbeitungen() const { return *m_pBearbeitungen; }
+    BOOL HatBearbeitungen() const;
+    // The extra body a head machining puts at the start (bEnde false) or the end.
+    CHolzMultiPlane* GetKopfKoerper(BOOL bEnde) const { return m_pKopfKoerper[bEnde ? 1 : 0]; }
+    void SetKopfKoerper(BOOL bEnde, CHolzMultiPlane* pKoerper) { m_pKopfKoerper[bEnde ? 1 : 0] = pKoerper; }
+    // Further bodies its pattern stores; element i (1-based) and the new count.
+    CHolzMultiPlane* GetKoerperAusListe(int i) const { return m_koerperListe.GetAt(i); }
+    int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
+    int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
+    Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
+    Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() { return m_bohrungen; }
+    Feld_Ptr_1<CHobelMultiPlane>& GetHobel() { return m_hobel; }
+    // The two points of the member axis that its position computes.
+    void SetAchsPunkt1(const CPunkt& p) { m_achsPunkt1 = p; }
+    void SetAchsPunkt2(const CPunkt& p) { m_achsPunkt2 = p; }
+    const CPunkt& GetAchsPunkt1() const { return m_achsPunkt1; }
+    const CPunkt& GetAchsPunkt2() const { return m_achsPunkt2; }
+
+    // The stored member (HolzArchiv.cpp): the object-store part, a version word and the fields
+    // newest first. A damaged record is refused: counts beyond the bytes left, objects of another
+    // class, a pieces tree that leads back to the member, a texture outside the texture folder.
+    void Serialize(CArchive& ar) override;
 
     // The unit axes of the member's frame: along its length, then across its section. The
     // position's frame when it has one.
@@ -165,6 +200,8 @@ public:
     void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung);
     BOOL IstTeilstueckNeu() const { return m_nTeilstueckNeu != 0; }
     void SetTeilstueckNeu(BOOL bNeu) { m_nTeilstueckNeu = bNeu ? 1 : 0; }
+    // Whether following the pieces from this member leads back to it.
+    BOOL HatTeilstueckZyklus() const;
     // The member and its pieces leave the project store; their bodies go.
     void EntferneAusProjekt();
     // The machining that made this member as a piece; null for a member of its position.
@@ -182,7 +219,7 @@ private:
     int m_nNummer = 0;
     CString m_strBezeichnung;
     CString m_strBenutzerArt;
-    std::unique_ptr<CRefObjectArray<CHolz>> m_pTeilstuecke;
+    CRefPointer<CRefObjectArray<CHolz>> m_pTeilstuecke;
     int m_nTeilstueckNeu = 0;
     CPtr<CBaseBearbeitung> m_pTeilendeBearbeitung;
     CPunkt m_richtungX{1.0, 0.0, 0.0};
@@ -190,6 +227,15 @@ private:
     CPunkt m_richtungZ{0.0, 0.0, 1.0};
     CPtr<CTraegerFlaeche> m_pTraeger;
     CPtr<CGeschoss> m_pGeschoss;
+    CPtr<CHolzMultiPlane> m_pKopfKoerper[2];
+    CPunkt m_achsPunkt1;
+    CPunkt m_achsPunkt2;
+    CRefObjectArray<CHolzMultiPlane> m_koerperListe{1};
+    CRefPointer<CTraegerMultiPlane> m_pTraegerKoerper;
+    std::unique_ptr<CTypedBearbeitungsList> m_pBearbeitungen;
+    Feld_Ptr_1<CObjKante> m_markerKanten;
+    Feld_Ptr_1<CBohrMultiPlane> m_bohrungen;
+    Feld_Ptr_1<CHobelMultiPlane> m_hobel;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolz)
 

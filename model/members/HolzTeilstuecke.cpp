@@ -5,6 +5,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -139,11 +140,11 @@ void CHolz::VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBe
     const int k = static_cast<int>(koerper.size()) - 1;
     std::vector<bool> genommen(wiederverwendbar.size(), false);
     if (k <= 0)
-        m_pTeilstuecke.reset();
+        m_pTeilstuecke = nullptr;
     else
     {
         if (!m_pTeilstuecke)
-            m_pTeilstuecke = std::make_unique<CRefObjectArray<CHolz>>(1);
+            m_pTeilstuecke = new CRefObjectArray<CHolz>(1);
         const int a = static_cast<int>(wiederverwendbar.size());
         for (int j = 0; j < k; ++j)
         {
@@ -175,7 +176,8 @@ void CHolz::EntferneAusProjekt()
 {
     if (m_pTeilstuecke)
     {
-        const std::unique_ptr<CRefObjectArray<CHolz>> teilstuecke = std::move(m_pTeilstuecke);
+        const CRefPointer<CRefObjectArray<CHolz>> teilstuecke = m_pTeilstuecke;
+        m_pTeilstuecke = nullptr;
         for (int i = 1; i <= teilstuecke->GetSize(); ++i)
             if (CHolz* pTeil = teilstuecke->GetAt(i))
                 pTeil->EntferneAusProjekt();
@@ -183,4 +185,30 @@ void CHolz::EntferneAusProjekt()
     m_pKoerper = nullptr;
     if (IsInDataBase())
         RemoveFromDataBase();
+}
+
+BOOL CHolz::HatTeilstueckZyklus() const
+{
+    // A walk over the tree that reaches this member again; each member is entered once.
+    std::vector<const CHolz*> offen(1, this);
+    std::vector<const CHolz*> besucht;
+    while (!offen.empty())
+    {
+        const CHolz* pHolz = offen.back();
+        offen.pop_back();
+        if (!pHolz->m_pTeilstuecke)
+            continue;
+        for (int i = 1; i <= pHolz->m_pTeilstuecke->GetSize(); ++i)
+        {
+            const CHolz* pTeil = pHolz->m_pTeilstuecke->GetAt(i);
+            if (pTeil == this)
+                return TRUE;
+            if (pTeil && std::find(besucht.begin(), besucht.end(), pTeil) == besucht.end())
+            {
+                besucht.push_back(pTeil);
+                offen.push_back(pTeil);
+            }
+        }
+    }
+    return FALSE;
 }

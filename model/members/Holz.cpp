@@ -7,7 +7,7 @@
 #include "model/machining/BaseBearbeitung.h"
 #include "model/positions/BasePosition.h"
 
-IMPLEMENT_DYNAMIC(CHolz, CDataBaseObject)
+IMPLEMENT_SERIAL(CHolz, CDataBaseObject, VERSIONABLE_SCHEMA | CHolz::kVersion)
 
 namespace
 {

@@ -26,7 +26,7 @@ class CTypedBearbeitungsList;
 
 class CHolz : public CDataBaseObject
 {
-    DECLARE_DYNAMIC(CHolz)
+    DECLARE_SERIAL(CHolz)
 public:
     // The member kind of the logs of a log wall.
     static constexpr int kArtBlockbohle = 2622;

@@ -36,9 +36,9 @@ CBasePosition* CHolz::GetPosition() const
     return m_pPosition;
 }
 
-CBaseBearbeitung* CHolz::GetTeilendeBearbeitung() const
+CBaseBearbeitung* CHolz::GetErsteBearbeitung() const
 {
-    return m_pTeilendeBearbeitung;
+    return m_pBearbeitungen->IsEmpty() ? nullptr : static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetHead());
 }
 
 CTraegerMultiPlane* CHolz::GetTraegerKoerper() const

@@ -204,8 +204,8 @@ public:
     BOOL HatTeilstueckZyklus() const;
     // The member and its pieces leave the project store; their bodies go.
     void EntferneAusProjekt();
-    // The machining that made this member as a piece; null for a member of its position.
-    CBaseBearbeitung* GetTeilendeBearbeitung() const;
+    // The first machining of the member: for a piece, the machining that split it off.
+    CBaseBearbeitung* GetErsteBearbeitung() const;
 
 private:
     static int Nummer(const std::vector<int>& nummern, int i);
@@ -221,7 +221,6 @@ private:
     CString m_strBenutzerArt;
     CRefPointer<CRefObjectArray<CHolz>> m_pTeilstuecke;
     int m_nTeilstueckNeu = 0;
-    CPtr<CBaseBearbeitung> m_pTeilendeBearbeitung;
     CPunkt m_richtungX{1.0, 0.0, 0.0};
     CPunkt m_richtungY{0.0, 1.0, 0.0};
     CPunkt m_richtungZ{0.0, 0.0, 1.0};

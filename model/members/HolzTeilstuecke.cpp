@@ -3,6 +3,7 @@
 #include "model/computation/TeilstueckIndex.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/Holz.h"
+#include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ void CHolz::VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBe
         for (int i = m_pTeilstuecke->GetSize(); i >= 1; --i)
         {
             CHolz* pTeil = m_pTeilstuecke->GetAt(i);
-            if (pTeil && pBearbeitung && pTeil->GetTeilendeBearbeitung() == pBearbeitung)
+            if (pTeil && pBearbeitung && pTeil->GetErsteBearbeitung() == pBearbeitung)
             {
                 wiederverwendbar.insert(wiederverwendbar.begin(), CRefPointer<CHolz>(pTeil));
                 m_pTeilstuecke->RemoveAt(i);
@@ -159,8 +160,8 @@ void CHolz::VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBe
                 pTeil = m_pPosition->ErzeugeHolz();
             else
                 pTeil = new CHolz;
-            if (r < 0)
-                pTeil->m_pTeilendeBearbeitung = pBearbeitung;
+            if (r < 0 && pBearbeitung)
+                pTeil->m_pBearbeitungen->AddBearbeitung(pBearbeitung);
             pTeil->SetKoerper(koerper[j + 1]);
             pTeil->SetTeilstueckNeu(TRUE);
             m_pTeilstuecke->Add(pTeil);

@@ -46,7 +46,7 @@ TEST_F(HolzTeilstuecke, PiecesGoAlongTheMemberAndTheFirstStaysWithIt)
         EXPECT_DOUBLE_EQ(Anfang(*holz->GetTeilstueck(3)), 4.0 - dErster);
         EXPECT_TRUE(holz->GetTeilstueck(2)->IstTeilstueckNeu());
         EXPECT_TRUE(holz->GetTeilstueck(2)->IsInDataBase());
-        EXPECT_EQ(holz->GetTeilstueck(2)->GetTeilendeBearbeitung(), trennung.operator->());
+        EXPECT_EQ(holz->GetTeilstueck(2)->GetErsteBearbeitung(), trennung.operator->());
     }
 }
 

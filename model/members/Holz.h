@@ -20,8 +20,10 @@ class CBasePosition;
 class CGefach;
 class CGeschoss;
 class CHolzMuster;
+class CHobeln;
 class CTraegerFlaeche;
 class CTraegerMultiPlane;
+class CTransferHolz;
 class CTypedBearbeitungsList;
 
 class CHolz : public CDataBaseObject
@@ -181,6 +183,16 @@ public:
     int GetTeilAnzahl() const;
     // The sum of the parts' lengths; each part's length appended when an array is given.
     double GetTeilLaengen(std::vector<double>* pLaengen = nullptr) const;
+
+    // ---- List records (HolzListe.cpp) ----
+    // The user's kind text, else the language text of the kind as the user sees it.
+    CString GetListenBezeichnung() const;
+    // The planing values of the member's planing machinings together.
+    double GetHobelSumme() const;
+    // One new transfer record per connected part of the body along the member: its name cut to 8
+    // characters with "/" and the part number when there are several parts, its measures, and the
+    // planing of the machinings, else the evaluator's; nothing while hidden or without a body.
+    void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel, const CHobeln* pHobeln) const;
 
     // ---- Pieces of a split member (HolzTeilstuecke.cpp) ----
     // 1 and the pieces of every piece.

@@ -14,7 +14,8 @@ BOOL IstTexturNameImOrdner(const CString& strName)
     while (nAnfang <= name.size())
     {
         const std::size_t nEnde = name.find_first_of("/\\", nAnfang);
-        const std::string schritt = name.substr(nAnfang, nEnde == std::string::npos ? std::string::npos : nEnde - nAnfang);
+        const std::string schritt =
+            name.substr(nAnfang, nEnde == std::string::npos ? std::string::npos : nEnde - nAnfang);
         if (schritt == "..")
             return FALSE;
         if (nEnde == std::string::npos)

@@ -93,7 +93,8 @@ WORD CHolzMultiPlane::SammleFlaechenInRichtung(CRefObjectArray<CFlaeche>& flaech
     return static_cast<WORD>(flaechen.GetSize());
 }
 
-WORD CHolzMultiPlane::SammleUnterobjekteNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArtA, int nArtB) const
+WORD CHolzMultiPlane::SammleUnterobjekteNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArtA,
+                                                int nArtB) const
 {
     const auto sammle = [&](int nArt)
     {
@@ -202,8 +203,8 @@ void CHolzMultiPlane::GetKoerper(const CPunkt& richtung, CRefObjectArray<CHolzMu
         teile.Add(pTeil);
 }
 
-int CHolzMultiPlane::GetBeschriftungsPunkte(const CPunkt& ursprung, CPunkt richtung, std::vector<CPunkt>& anfaenge,
-                                            std::vector<CPunkt>& mitten) const
+int CHolzMultiPlane::GetBeschriftungsPunkte(const CPunkt& ursprung, CPunkt richtung,
+                                            std::vector<CPunkt>& anfaenge, std::vector<CPunkt>& mitten) const
 {
     CKoerperTeile teilung;
     GetKoerperVorbereitung(richtung, teilung);

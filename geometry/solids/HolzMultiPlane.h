@@ -33,13 +33,15 @@ public:
     // scaled by the body's least (greatest) extent along them, so with unit axes an absolute point.
     // The box is kept for the axes it was computed for; other axes compute it again. A body without
     // vertices has the box 0, 0.
-    void HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y, const CPunkt& z) const;
+    void HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y,
+                      const CPunkt& z) const;
 
     // Appends each edge of the set whose two faces are member faces of the kinds a and b, in
     // either order; the array's new size.
     WORD GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const;
     // Appends, in face order, the faces of the kind whose unit normal points along the direction.
-    WORD SammleFlaechenInRichtung(CRefObjectArray<CFlaeche>& flaechen, int nArt, const CPunkt& richtung) const;
+    WORD SammleFlaechenInRichtung(CRefObjectArray<CFlaeche>& flaechen, int nArt,
+                                  const CPunkt& richtung) const;
     // Appends, in face order, the faces of kind a, then (when b differs) those of kind b.
     WORD SammleUnterobjekteNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArtA, int nArtB) const;
 

@@ -12,7 +12,8 @@ inline void BestimmeArten(CHolzMultiPlane& koerper, const CPunkt& x = {1, 0, 0},
                           const CPunkt& z = {0, 0, 1})
 {
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-        koerper.GetFlaeche(i)->SetFlaechenArt(CHolzFlaeche::ArtZurNormalen(*koerper.GetFlaeche(i)->GetNormale(), x, y, z));
+        koerper.GetFlaeche(i)->SetFlaechenArt(
+            CHolzFlaeche::ArtZurNormalen(*koerper.GetFlaeche(i)->GetNormale(), x, y, z));
 }
 
 // One body of the boxes, each from its first corner to its second, kinded along the world axes.

@@ -1,7 +1,7 @@
 // The member body: the face kinds of a frame, faces and edges by kind, the connected parts of a body
 // cut through, its enclosing box in a member frame and its stored form.
-#include "geometry/tests/HolzKoerperHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "geometry/tests/HolzKoerperHilfen.h"
 
 #include "geometry/AffineAbbildung.h"
 #include "platform/tests/Throws.h"
@@ -24,12 +24,10 @@ TEST(HolzMultiPlane, FaceKindsFollowTheNormalInTheFrameWithTheFixedBound)
         int nArt;
     };
     const Fall faelle[] = {
-        {{0.01, 0, 0.99995}, CHolzFlaeche::kEndKopf},     // exactly 0.01 along X is not small
-        {{0.0099, 0, -0.99995}, CHolzFlaeche::kUnten},    // below it the heads give way
-        {{-0.5, 0.5, 0.7}, CHolzFlaeche::kAnfangsKopf},
-        {{0.0099, 0.01, 0.9999}, CHolzFlaeche::kPlusY},
-        {{0, -0.02, 0.9998}, CHolzFlaeche::kMinusY},
-        {{0, 0.0099, 0.99995}, CHolzFlaeche::kOben},
+        {{0.01, 0, 0.99995}, CHolzFlaeche::kEndKopf},  // exactly 0.01 along X is not small
+        {{0.0099, 0, -0.99995}, CHolzFlaeche::kUnten}, // below it the heads give way
+        {{-0.5, 0.5, 0.7}, CHolzFlaeche::kAnfangsKopf}, {{0.0099, 0.01, 0.9999}, CHolzFlaeche::kPlusY},
+        {{0, -0.02, 0.9998}, CHolzFlaeche::kMinusY},    {{0, 0.0099, 0.99995}, CHolzFlaeche::kOben},
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(CHolzFlaeche::ArtZurNormalen(fall.n, kX, kY, kZ), fall.nArt) << fall.n.x << " " << fall.n.y;
@@ -45,7 +43,9 @@ TEST(HolzMultiPlane, FacesAndEdgesAreFoundByKind)
     EXPECT_EQ(koerper->GetKantenZwischenArten(kanten, CHolzFlaeche::kAnfangsKopf, CHolzFlaeche::kEndKopf), 1);
 
     CRefObjectArray<CFlaeche> flaechen(1);
-    EXPECT_EQ(koerper->SammleUnterobjekteNachArt(flaechen, CHolzFlaeche::kAnfangsKopf, CHolzFlaeche::kAnfangsKopf), 1);
+    EXPECT_EQ(
+        koerper->SammleUnterobjekteNachArt(flaechen, CHolzFlaeche::kAnfangsKopf, CHolzFlaeche::kAnfangsKopf),
+        1);
     EXPECT_EQ(koerper->SammleUnterobjekteNachArt(flaechen, CHolzFlaeche::kOben, CHolzFlaeche::kUnten), 3);
     CRefObjectArray<CFlaeche> seiten(1);
     EXPECT_EQ(koerper->SammleFlaechenInRichtung(seiten, CHolzFlaeche::kPlusY, kY), 1);
@@ -73,7 +73,9 @@ TEST(HolzMultiPlane, DisjointBoxesSplitInOrderAlongTheDirection)
         EXPECT_DOUBLE_EQ(dErster, richtung.x > 0 ? 0.0 : 3.0);
         // Kinds travel with the copies.
         CRefObjectArray<CFlaeche> koepfe(1);
-        EXPECT_EQ(teile.GetAt(1)->SammleUnterobjekteNachArt(koepfe, CHolzFlaeche::kAnfangsKopf, CHolzFlaeche::kEndKopf), 2);
+        EXPECT_EQ(teile.GetAt(1)->SammleUnterobjekteNachArt(koepfe, CHolzFlaeche::kAnfangsKopf,
+                                                            CHolzFlaeche::kEndKopf),
+                  2);
     }
 
     std::vector<CPunkt> anfaenge;

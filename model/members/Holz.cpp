@@ -3,8 +3,8 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerMultiPlane.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 
 IMPLEMENT_SERIAL(CHolz, CDataBaseObject, VERSIONABLE_SCHEMA | CHolz::kVersion)
@@ -18,7 +18,8 @@ constexpr UINT kRundhoelzer[] = {1152, 1153, 1154};
 CHolz::CHolz() : CHolz(0) {}
 
 CHolz::CHolz(int nArt)
-    : m_nArt(nArt), m_pTraegerKoerper(new CTraegerMultiPlane), m_pBearbeitungen(std::make_unique<CTypedBearbeitungsList>())
+    : m_nArt(nArt), m_pTraegerKoerper(new CTraegerMultiPlane),
+      m_pBearbeitungen(std::make_unique<CTypedBearbeitungsList>())
 {
 }
 
@@ -38,7 +39,8 @@ CBasePosition* CHolz::GetPosition() const
 
 CBaseBearbeitung* CHolz::GetErsteBearbeitung() const
 {
-    return m_pBearbeitungen->IsEmpty() ? nullptr : static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetHead());
+    return m_pBearbeitungen->IsEmpty() ? nullptr
+                                       : static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetHead());
 }
 
 CTraegerMultiPlane* CHolz::GetTraegerKoerper() const

@@ -167,7 +167,8 @@ public:
     int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const;
     // Length, width and height of the body (or the given one) in the member frame; false, all 0,
     // without a body.
-    BOOL GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe, const CHolzMultiPlane* pKoerper = nullptr) const;
+    BOOL GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe,
+                        const CHolzMultiPlane* pKoerper = nullptr) const;
     double GetLaenge() const;
     double GetBreite() const;
     double GetHoehe() const;
@@ -192,7 +193,8 @@ public:
     // One new transfer record per connected part of the body along the member: its name cut to 8
     // characters with "/" and the part number when there are several parts, its measures, and the
     // planing of the machinings, else the evaluator's; nothing while hidden or without a body.
-    void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel, const CHobeln* pHobeln) const;
+    void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel,
+                                const CHobeln* pHobeln) const;
 
     // ---- Pieces of a split member (HolzTeilstuecke.cpp) ----
     // 1 and the pieces of every piece.

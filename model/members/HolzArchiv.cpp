@@ -22,7 +22,13 @@ void SchreibeNummern(CArchive& ar, const std::vector<int>& nummern)
 
 void LeseNummern(CArchive& ar, std::vector<int>& nummern, bool bZaehlwort)
 {
-    const ULONGLONG nAnzahl = bZaehlwort ? ar.ReadCount() : [&] { DWORD n = 0; ar >> n; return n; }();
+    const ULONGLONG nAnzahl = bZaehlwort ? ar.ReadCount()
+                                         : [&]
+    {
+        DWORD n = 0;
+        ar >> n;
+        return n;
+    }();
     PruefeAnzahl(ar, nAnzahl, sizeof(LONG));
     nummern.assign(nAnzahl, 0);
     for (int& n : nummern)

@@ -1,7 +1,7 @@
 // The member's kind as the lists and the user see it, its default pen and layer, its storey.
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/groundplan/Geschoss.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/Geschoss.h"
 #include "model/members/Hoelzer.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
@@ -99,8 +99,9 @@ WORD CHolz::GetDefaultStift() const
     else if (nArt == kStaender)
     {
         const auto* pTeilungsPosition = KindCast<const CTeilungsPosition>(pPosition);
-        wStift = pTeilungsPosition && pTeilungsPosition->IstAuswechslungsPosition() ? kStiftAuswechslungsStaender
-                                                                                    : kStiftStaender;
+        wStift = pTeilungsPosition && pTeilungsPosition->IstAuswechslungsPosition()
+                     ? kStiftAuswechslungsStaender
+                     : kStiftStaender;
     }
     return IstWerkstoff2() ? kStiftWerkstoff2 : wStift;
 }

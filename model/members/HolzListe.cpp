@@ -53,7 +53,8 @@ double CHolz::GetHobelSumme() const
     return dSumme;
 }
 
-void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel, const CHobeln* pHobeln) const
+void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel,
+                                   const CHobeln* pHobeln) const
 {
     if (!GetKoerper())
         return;
@@ -82,7 +83,8 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
         pSatz->m_nGruppe = nGruppe;
         pSatz->m_nPositionsNummer = GetPositionsNummer(u);
         GetAbmessungen(pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe, teile.GetAt(u));
-        pSatz->m_dHobel = dHobelSumme != 0.0 || !pHobeln ? dHobelSumme : pHobeln->GetHobelWert(*this, *teile.GetAt(u));
+        pSatz->m_dHobel =
+            dHobelSumme != 0.0 || !pHobeln ? dHobelSumme : pHobeln->GetHobelWert(*this, *teile.GetAt(u));
         pSatz->m_strMaterial1 = strMaterial;
         pSatz->m_strMaterial2 = strMaterial;
         ziel.push_back(std::move(pSatz));

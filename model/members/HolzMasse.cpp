@@ -54,7 +54,8 @@ int CHolz::GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) con
     return flaechen.GetSize();
 }
 
-BOOL CHolz::GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe, const CHolzMultiPlane* pKoerper) const
+BOOL CHolz::GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe,
+                           const CHolzMultiPlane* pKoerper) const
 {
     dLaenge = dBreite = dHoehe = 0.0;
     if (!pKoerper)

@@ -85,7 +85,7 @@ void CHolz::OrdneKopfflaechen(CHolzMultiPlane& koerper) const
         const CPunkt* pNormale = pFlaeche->GetNormale();
         if ((nArt == CHolzFlaeche::kAnfangsKopf || nArt == CHolzFlaeche::kEndKopf) && pNormale)
             pFlaeche->SetFlaechenArt(pNormale->Skalarprodukt(x) > kKopfGrenze ? CHolzFlaeche::kEndKopf
-                                                                               : CHolzFlaeche::kAnfangsKopf);
+                                                                              : CHolzFlaeche::kAnfangsKopf);
     }
 }
 

@@ -1,7 +1,7 @@
 // The project's members by kind: the lists they fall into, the query keys, and the filters by
 // identity object, storey and material.
-#include "core/store/SetIter.h"
 #include "model/members/Hoelzer.h"
+#include "core/store/SetIter.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "values/identity/KennungsObject.h"

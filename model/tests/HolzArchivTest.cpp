@@ -158,7 +158,8 @@ TEST(HolzArchiv, OlderVersionsAreReadInTheirOwnForms)
                                             EXPECT_EQ(pHolz->GetPositionsNummer(2), wVersion >= 9 ? 9 : 0);
                                             EXPECT_EQ(pHolz->GetZweiteNummer(1), wVersion >= 13 ? 8 : 0);
                                             EXPECT_EQ(pHolz->IstVerborgen(), wVersion >= 8);
-                                            EXPECT_EQ(static_cast<int>(pHolz->m_EigenerLayer), CHolz::kKeinEigenerWert);
+                                            EXPECT_EQ(static_cast<int>(pHolz->m_EigenerLayer),
+                                                      CHolz::kKeinEigenerWert);
                                         }),
                   CArchiveException::none);
         archiv_fassung::JederAbschnittScheitert<CHolz>(bytes);
@@ -172,8 +173,8 @@ void SchreibeVersion16(CArchive& ar)
     ar.WriteCount(0);            // second piece numbers
     ar.WriteCount(1);
     ar << static_cast<LONG>(2);
-    ar << static_cast<LONG>(0); // shown
-    ar.WriteObject(nullptr);    // pieces
+    ar << static_cast<LONG>(0);  // shown
+    ar.WriteObject(nullptr);     // pieces
     ar << static_cast<DWORD>(0); // drillings
     ar.WriteObject(nullptr);
     ar.WriteObject(nullptr);
@@ -188,22 +189,23 @@ TEST(HolzArchiv, Version16KeepsTheDefaultPenAndLayerAndVersion19HasNoOpenGLData)
     for (const WORD wVersion : {16, 17, 18, 19})
     {
         SCOPED_TRACE(wVersion);
-        const Bytes bytes = archiv_fassung::AlteFassung<CHolz, CDataBaseObject>(
-            wVersion,
-            [&](CArchive& ar)
-            {
-                if (wVersion >= 19)
-                    ar << CString("Benutzer") << CString();
-                if (wVersion >= 18)
-                {
-                    ar.WriteObject(nullptr);
-                    Int(3).Serialize(ar);
-                    Int(4).Serialize(ar);
-                }
-                if (wVersion >= 17)
-                    ar << static_cast<DWORD>(0);
-                SchreibeVersion16(ar);
-            });
+        const Bytes bytes =
+            archiv_fassung::AlteFassung<CHolz, CDataBaseObject>(wVersion,
+                                                                [&](CArchive& ar)
+                                                                {
+                                                                    if (wVersion >= 19)
+                                                                        ar << CString("Benutzer")
+                                                                           << CString();
+                                                                    if (wVersion >= 18)
+                                                                    {
+                                                                        ar.WriteObject(nullptr);
+                                                                        Int(3).Serialize(ar);
+                                                                        Int(4).Serialize(ar);
+                                                                    }
+                                                                    if (wVersion >= 17)
+                                                                        ar << static_cast<DWORD>(0);
+                                                                    SchreibeVersion16(ar);
+                                                                });
         const CRefPointer<CHolz> pHolz = archiv_test::Load<CHolz>(bytes);
         ASSERT_NE(pHolz, nullptr);
         EXPECT_EQ(static_cast<int>(pHolz->m_EigenerLayer), wVersion >= 18 ? 3 : CHolz::kKeinEigenerWert);
@@ -218,8 +220,8 @@ TEST(HolzArchiv, Version16KeepsTheDefaultPenAndLayerAndVersion19HasNoOpenGLData)
 TEST(HolzArchiv, UnknownVersionsAndDamagedRecordsAreRefused)
 {
     for (const WORD wVersion : {0, 21})
-        EXPECT_EQ(archiv_fassung::Ursache<CHolz>(archiv_fassung::AlteFassung<CHolz, CDataBaseObject>(
-                      wVersion, [](CArchive&) {})),
+        EXPECT_EQ(archiv_fassung::Ursache<CHolz>(
+                      archiv_fassung::AlteFassung<CHolz, CDataBaseObject>(wVersion, [](CArchive&) {})),
                   CArchiveException::badSchema)
             << wVersion;
     // A count of piece numbers far beyond the bytes left.
@@ -238,7 +240,8 @@ TEST(HolzArchiv, UnknownVersionsAndDamagedRecordsAreRefused)
             const CRefPointer<CRefObjectArray<CHolz>> pTeile(new CRefObjectArray<CHolz>(1));
             ar.WriteClass(pTeile->GetRuntimeClass());
             ar.MapObject(pTeile);
-            ar << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(1) << static_cast<WORD>(1) << static_cast<LONG>(1);
+            ar << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(1) << static_cast<WORD>(1)
+               << static_cast<LONG>(1);
             ar << static_cast<WORD>(2);
             ar << static_cast<DWORD>(0);
             ar.WriteObject(nullptr);
@@ -257,9 +260,9 @@ TEST(HolzArchiv, TextureNamesFromAFileStayInsideTheTextureFolder)
     {
         const char* pszName;
         bool bBleibt;
-    } faelle[] = {{"eiche.bmp", true},      {"Holz/eiche.bmp", true},     {"Holz\\eiche.bmp", true},
-                  {"../eiche.bmp", false},  {"Holz/../../x.bmp", false},  {"/etc/passwd", false},
-                  {"\\\\server\\x.bmp", false}, {"C:\\x.bmp", false},      {"..", false}};
+    } faelle[] = {{"eiche.bmp", true},          {"Holz/eiche.bmp", true},    {"Holz\\eiche.bmp", true},
+                  {"../eiche.bmp", false},      {"Holz/../../x.bmp", false}, {"/etc/passwd", false},
+                  {"\\\\server\\x.bmp", false}, {"C:\\x.bmp", false},        {"..", false}};
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);

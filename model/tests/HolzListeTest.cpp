@@ -12,7 +12,10 @@ namespace holz_liste_test
 class CFesterHobel : public CHobeln
 {
 public:
-    double GetHobelWert(const CHolz& /*holz*/, const CHolzMultiPlane& /*teil*/) const override { return 0.005; }
+    double GetHobelWert(const CHolz& /*holz*/, const CHolzMultiPlane& /*teil*/) const override
+    {
+        return 0.005;
+    }
 };
 
 // A member of two boxes of 1 and 2.5 metres along x, without position.

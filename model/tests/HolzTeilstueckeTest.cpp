@@ -87,9 +87,9 @@ TEST_F(HolzTeilstuecke, ASplitComputedAgainReusesPiecesFromBothEnds)
 {
     const struct
     {
-        int nVorher;             // pieces of the first split besides the member
-        int nNachher;            // the same of the split computed again
-        std::vector<int> reihe;  // which earlier piece carries each new one; -1 a new member
+        int nVorher;            // pieces of the first split besides the member
+        int nNachher;           // the same of the split computed again
+        std::vector<int> reihe; // which earlier piece carries each new one; -1 a new member
     } faelle[] = {
         {2, 2, {0, 1}},
         {2, 3, {0, 1, -1}},
@@ -175,9 +175,9 @@ TEST(HolzKopfflaechen, HeadFacesAreKindedByTheirNormalAlongTheMember)
 {
     const struct
     {
-        double dX;       // the length direction's x; the rest points up
-        int nPlusX;      // the kind of the head facing +x afterwards
-        int nMinusX;     // of the head facing −x
+        double dX;   // the length direction's x; the rest points up
+        int nPlusX;  // the kind of the head facing +x afterwards
+        int nMinusX; // of the head facing −x
     } faelle[] = {
         {1.0, CHolzFlaeche::kEndKopf, CHolzFlaeche::kAnfangsKopf},
         {-0.05, CHolzFlaeche::kEndKopf, CHolzFlaeche::kEndKopf}, // leaning back by 0.05 is still an end

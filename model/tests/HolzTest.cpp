@@ -33,9 +33,9 @@ TEST(Holz, JackKindsNameTheRafterByItsSkewedHeads)
         UINT nArt;
     } faelle[] = {
         {{}, {}, 0, 1203},
-        {{0, 0.3, 0}, {}, 0, 1203},              // askew across only: not a jack cut
-        {{0, 0.3, -0.3}, {}, 1 | 4, 2114},       // start head facing down: beam jack rafter
-        {{0, 0.3, 0.3}, {}, 1, 1192},            // valley jack rafter
+        {{0, 0.3, 0}, {}, 0, 1203},               // askew across only: not a jack cut
+        {{0, 0.3, -0.3}, {}, 1 | 4, 2114},        // start head facing down: beam jack rafter
+        {{0, 0.3, 0.3}, {}, 1, 1192},             // valley jack rafter
         {{}, {0, 0.3, -0.3}, 2, 1204},            // jack rafter
         {{0, 0.3, 0.3}, {0, 0.3, -0.3}, 3, 1173}, // hip/valley jack rafter
         {{}, {0, 0.3, 0.3}, 2 | 8, 1203},         // end head facing down
@@ -57,7 +57,8 @@ TEST(Holz, JackKindsNameTheRafterByItsSkewedHeads)
 TEST(Holz, DefaultPenAndLayerFollowTheKindAndTheMembersOwnValues)
 {
     const auto wand = CRefPointer<FTraegerFlaeche>(new FTraegerFlaeche(CTraegerFlaeche::kArtWand));
-    const auto balkenlage = CRefPointer<FTraegerFlaeche>(new FTraegerFlaeche(CTraegerFlaeche::kArtBalkenlage));
+    const auto balkenlage =
+        CRefPointer<FTraegerFlaeche>(new FTraegerFlaeche(CTraegerFlaeche::kArtBalkenlage));
     const auto dach = CRefPointer<FTraegerFlaeche>(new FTraegerFlaeche(CTraegerFlaeche::kArtDach));
     const auto zangen = CRefPointer<FTraegerFlaeche>(new FTraegerFlaeche(CTraegerFlaeche::kArtZangen));
     const auto andere = CRefPointer<FTraegerFlaeche>(new FTraegerFlaeche(CTraegerFlaeche::kArtGaupe));
@@ -69,11 +70,16 @@ TEST(Holz, DefaultPenAndLayerFollowTheKindAndTheMembersOwnValues)
         WORD wStift;
         WORD wLayer;
     } faelle[] = {
-        {1203, nullptr, nullptr, 3, 5},      {40015, nullptr, nullptr, 42, 31},
-        {1, nullptr, nullptr, 0, 1},         {1199, nullptr, nullptr, 37, 20},
-        {1208, new CWechsel, dach, 8, 5},    {1208, new CWechsel, wand, 8, 20},
-        {1220, new CFuellHolz, balkenlage, 34, 28}, {1220, new CFuellHolz, zangen, 34, 7},
-        {1220, new CFuellHolz, andere, 34, 1}, {1220, new CFuellHolz, nullptr, 34, 38},
+        {1203, nullptr, nullptr, 3, 5},
+        {40015, nullptr, nullptr, 42, 31},
+        {1, nullptr, nullptr, 0, 1},
+        {1199, nullptr, nullptr, 37, 20},
+        {1208, new CWechsel, dach, 8, 5},
+        {1208, new CWechsel, wand, 8, 20},
+        {1220, new CFuellHolz, balkenlage, 34, 28},
+        {1220, new CFuellHolz, zangen, 34, 7},
+        {1220, new CFuellHolz, andere, 34, 1},
+        {1220, new CFuellHolz, nullptr, 34, 38},
     };
     for (const auto& fall : faelle)
     {
@@ -101,8 +107,8 @@ TEST(Holz, KindTableGivesLayerAndPenAndOneAndZeroForOtherKinds)
         UINT nArt;
         WORD wLayer;
         WORD wStift;
-    } faelle[] = {{1203, 5, 3}, {40015, 31, 42}, {1152, 5, 3}, {2622, 68, 63}, {13176, 60, 0},
-                  {33997, 45, 53}, {0, 1, 0}, {1209, 1, 0}, {99999, 1, 0}};
+    } faelle[] = {{1203, 5, 3},    {40015, 31, 42}, {1152, 5, 3}, {2622, 68, 63}, {13176, 60, 0},
+                  {33997, 45, 53}, {0, 1, 0},       {1209, 1, 0}, {99999, 1, 0}};
     for (const auto& fall : faelle)
     {
         EXPECT_EQ(StandardLayerNachArt(fall.nArt), fall.wLayer) << fall.nArt;

@@ -98,6 +98,13 @@ void CHolz::GetRichtungZ(CPunkt& out) const
     out = m_pPosition ? m_pPosition->GetRahmen()[2] : m_richtungZ;
 }
 
+void CHolz::GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const
+{
+    GetRichtungX(x);
+    GetRichtungY(y);
+    GetRichtungZ(z);
+}
+
 void CHolz::SetRichtungen(const CPunkt& x, const CPunkt& y, const CPunkt& z)
 {
     m_richtungX = x;

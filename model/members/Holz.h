@@ -12,6 +12,7 @@
 #include "platform/base/String.h"
 #include "values/Int.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,7 @@ public:
     void GetRichtungX(CPunkt& out) const;
     void GetRichtungY(CPunkt& out) const;
     void GetRichtungZ(CPunkt& out) const;
+    void GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const;
     void SetRichtungen(const CPunkt& x, const CPunkt& y, const CPunkt& z);
 
     // The carrier plane the member's position lies on, or null.
@@ -163,6 +165,8 @@ public:
     // ---- Body, faces and measures (HolzMasse.cpp) ----
     // The corners of the body's bounding box in the member frame; unchanged without a body.
     void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const;
+    // The same for another body, a piece of this member's.
+    void HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum) const;
     // Appends the body's faces of the kind in face order; the array's count.
     int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const;
     // Length, width and height of the body (or the given one) in the member frame; false, all 0,
@@ -222,6 +226,8 @@ public:
     CBaseBearbeitung* GetErsteBearbeitung() const;
 
 private:
+    // Length, width and height of the member's body.
+    std::array<double, 3> Abmessungen() const;
     static int Nummer(const std::vector<int>& nummern, int i);
     static void SetzeNummer(std::vector<int>& nummern, int nNummer, int i);
 

@@ -57,9 +57,7 @@ int CHolz::GetSchiftArt() const
     CPunkt x;
     CPunkt y;
     CPunkt z;
-    GetRichtungX(x);
-    GetRichtungY(y);
-    GetRichtungZ(z);
+    GetRichtungen(x, y, z);
     const double dEps = GeoEps();
     int nSchiftArt = 0;
     const struct

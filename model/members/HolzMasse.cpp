@@ -4,6 +4,7 @@
 #include "geometry/Ebene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -31,20 +32,31 @@ CString Zentimeter(double dMeter)
         strText = strText.Left(nLaenge - 2);
     return strText;
 }
+// A body's box in the member frame with the frame's axes.
+struct CRahmenBox
+{
+    CRahmenBox(const CHolz& holz, const CHolzMultiPlane& koerper)
+    {
+        holz.GetRichtungen(x, y, z);
+        koerper.HuellKoerper(minimum, maximum, x, y, z);
+    }
+    CPunkt x, y, z, minimum, maximum;
+};
 } // namespace
 
 void CHolz::HuellKoerper(CPunkt& minimum, CPunkt& maximum) const
 {
-    const CHolzMultiPlane* pKoerper = GetKoerper();
-    if (!pKoerper)
-        return;
+    if (const CHolzMultiPlane* pKoerper = GetKoerper())
+        HuellKoerper(*pKoerper, minimum, maximum);
+}
+
+void CHolz::HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum) const
+{
     CPunkt x;
     CPunkt y;
     CPunkt z;
-    GetRichtungX(x);
-    GetRichtungY(y);
-    GetRichtungZ(z);
-    pKoerper->HuellKoerper(minimum, maximum, x, y, z);
+    GetRichtungen(x, y, z);
+    koerper.HuellKoerper(minimum, maximum, x, y, z);
 }
 
 int CHolz::GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const
@@ -52,6 +64,13 @@ int CHolz::GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) con
     if (const CHolzMultiPlane* pKoerper = GetKoerper())
         pKoerper->SammleUnterobjekteNachArt(flaechen, nArt, nArt);
     return flaechen.GetSize();
+}
+
+std::array<double, 3> CHolz::Abmessungen() const
+{
+    std::array<double, 3> abmessungen{};
+    GetAbmessungen(abmessungen[0], abmessungen[1], abmessungen[2]);
+    return abmessungen;
 }
 
 BOOL CHolz::GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe,
@@ -62,15 +81,8 @@ BOOL CHolz::GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe,
         pKoerper = GetKoerper();
     if (!pKoerper)
         return FALSE;
-    CPunkt x;
-    CPunkt y;
-    CPunkt z;
-    GetRichtungX(x);
-    GetRichtungY(y);
-    GetRichtungZ(z);
-    CPunkt minimum;
-    CPunkt maximum;
-    pKoerper->HuellKoerper(minimum, maximum, x, y, z);
+    const CRahmenBox box(*this, *pKoerper);
+    const CPunkt &x = box.x, &y = box.y, &z = box.z, &minimum = box.minimum, &maximum = box.maximum;
     const CPunkt diagonale = maximum - minimum;
     dLaenge = diagonale.Skalarprodukt(x);
     dBreite = diagonale.Skalarprodukt(y);
@@ -80,23 +92,17 @@ BOOL CHolz::GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe,
 
 double CHolz::GetLaenge() const
 {
-    double l = 0.0, b = 0.0, h = 0.0;
-    GetAbmessungen(l, b, h);
-    return l;
+    return Abmessungen()[0];
 }
 
 double CHolz::GetBreite() const
 {
-    double l = 0.0, b = 0.0, h = 0.0;
-    GetAbmessungen(l, b, h);
-    return b;
+    return Abmessungen()[1];
 }
 
 double CHolz::GetHoehe() const
 {
-    double l = 0.0, b = 0.0, h = 0.0;
-    GetAbmessungen(l, b, h);
-    return h;
+    return Abmessungen()[2];
 }
 
 BOOL CHolz::IstQuader() const
@@ -104,15 +110,8 @@ BOOL CHolz::IstQuader() const
     const CHolzMultiPlane* pKoerper = GetKoerper();
     if (!pKoerper)
         return TRUE;
-    CPunkt x;
-    CPunkt y;
-    CPunkt z;
-    GetRichtungX(x);
-    GetRichtungY(y);
-    GetRichtungZ(z);
-    CPunkt minimum;
-    CPunkt maximum;
-    pKoerper->HuellKoerper(minimum, maximum, x, y, z);
+    const CRahmenBox box(*this, *pKoerper);
+    const CPunkt &x = box.x, &y = box.y, &z = box.z, &minimum = box.minimum, &maximum = box.maximum;
     const double dEps = GeoEps();
     for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
     {
@@ -147,9 +146,8 @@ CString CHolz::QuerschnittsText(double dBreite, double dHoehe)
 
 CString CHolz::GetQuerschnittsText() const
 {
-    double l = 0.0, b = 0.0, h = 0.0;
-    GetAbmessungen(l, b, h);
-    return QuerschnittsText(b, h);
+    const std::array<double, 3> abmessungen = Abmessungen();
+    return QuerschnittsText(abmessungen[1], abmessungen[2]);
 }
 
 void CHolz::GetKoerperGeometrie(CRefObjectArray<CHolzMultiPlane>& teile) const

@@ -92,11 +92,7 @@ void CHolz::OrdneKopfflaechen(CHolzMultiPlane& koerper) const
 void CHolz::VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung)
 {
     CPunkt x;
-    CPunkt y;
-    CPunkt z;
     GetRichtungX(x);
-    GetRichtungY(y);
-    GetRichtungZ(z);
     std::vector<CRefPointer<CHolzMultiPlane>> koerper;
     std::vector<CPunkt> minima;
     for (int i = 1; i <= teile.GetSize(); ++i)
@@ -104,7 +100,7 @@ void CHolz::VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBe
         {
             CPunkt minimum;
             CPunkt maximum;
-            pTeil->HuellKoerper(minimum, maximum, x, y, z);
+            HuellKoerper(*pTeil, minimum, maximum);
             koerper.emplace_back(pTeil);
             minima.push_back(minimum);
         }

@@ -170,9 +170,14 @@ public:
     // Appends the body's faces of the kind in face order; the array's count.
     int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const;
     // Length, width and height of the body (or the given one) in the member frame; false, all 0,
-    // without a body.
-    BOOL GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe,
+    // without a body. With kMitKopfKoerpern the head bodies at the ends the body has count too,
+    // except for a cleat's.
+    static constexpr int kNurKoerper = 0;
+    static constexpr int kMitKopfKoerpern = 1;
+    BOOL GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
                         const CHolzMultiPlane* pKoerper = nullptr) const;
+    // The length with the head bodies.
+    double GetGesamtLaenge() const;
     double GetLaenge() const;
     double GetBreite() const;
     double GetHoehe() const;
@@ -186,7 +191,8 @@ public:
     // hidden or without a body.
     void GetKoerperGeometrie(CRefObjectArray<CHolzMultiPlane>& teile) const;
     int GetTeilAnzahl() const;
-    // The sum of the parts' lengths; each part's length appended when an array is given.
+    // The sum of the parts' lengths with head bodies; each part's length appended when an array is
+    // given.
     double GetTeilLaengen(std::vector<double>* pLaengen = nullptr) const;
 
     // ---- List records (HolzListe.cpp) ----

@@ -7,9 +7,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
+constexpr UINT kKnagge = 40015;
 // Faces that the box test passes over: faces of special kinds that machinings make.
 constexpr int kNichtGeprueft[] = {10, 14, 15, 16, 17, 22, 23};
 // The angle, in degrees, within which two directions count as square or parallel.
@@ -69,11 +71,11 @@ int CHolz::GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) con
 std::array<double, 3> CHolz::Abmessungen() const
 {
     std::array<double, 3> abmessungen{};
-    GetAbmessungen(abmessungen[0], abmessungen[1], abmessungen[2]);
+    GetAbmessungen(kNurKoerper, abmessungen[0], abmessungen[1], abmessungen[2]);
     return abmessungen;
 }
 
-BOOL CHolz::GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe,
+BOOL CHolz::GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
                            const CHolzMultiPlane* pKoerper) const
 {
     dLaenge = dBreite = dHoehe = 0.0;
@@ -81,13 +83,41 @@ BOOL CHolz::GetAbmessungen(double& dLaenge, double& dBreite, double& dHoehe,
         pKoerper = GetKoerper();
     if (!pKoerper)
         return FALSE;
-    const CRahmenBox box(*this, *pKoerper);
-    const CPunkt &x = box.x, &y = box.y, &z = box.z, &minimum = box.minimum, &maximum = box.maximum;
-    const CPunkt diagonale = maximum - minimum;
-    dLaenge = diagonale.Skalarprodukt(x);
-    dBreite = diagonale.Skalarprodukt(y);
-    dHoehe = diagonale.Skalarprodukt(z);
+    std::vector<const CHolzMultiPlane*> koerper(1, pKoerper);
+    // A cleat never counts its head bodies.
+    if (nModus == kMitKopfKoerpern && GetBezeichnungsId() != kKnagge)
+        for (const int nSeite : {0, 1})
+        {
+            CRefObjectArray<CFlaeche> koepfe(1);
+            const int nArt = nSeite ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf;
+            if (m_pKopfKoerper[nSeite] && pKoerper->SammleUnterobjekteNachArt(koepfe, nArt, nArt) > 0)
+                koerper.push_back(m_pKopfKoerper[nSeite]);
+        }
+    std::array<double, 3> minima{};
+    std::array<double, 3> maxima{};
+    for (std::size_t k = 0; k < koerper.size(); ++k)
+    {
+        const CRahmenBox box(*this, *koerper[k]);
+        const CPunkt* achsen[3] = {&box.x, &box.y, &box.z};
+        for (int i = 0; i < 3; ++i)
+        {
+            const double dMin = box.minimum.Skalarprodukt(*achsen[i]);
+            const double dMax = box.maximum.Skalarprodukt(*achsen[i]);
+            minima[i] = k == 0 ? dMin : std::min(minima[i], dMin);
+            maxima[i] = k == 0 ? dMax : std::max(maxima[i], dMax);
+        }
+    }
+    dLaenge = maxima[0] - minima[0];
+    dBreite = maxima[1] - minima[1];
+    dHoehe = maxima[2] - minima[2];
     return TRUE;
+}
+
+double CHolz::GetGesamtLaenge() const
+{
+    double l = 0.0, b = 0.0, h = 0.0;
+    GetAbmessungen(kMitKopfKoerpern, l, b, h);
+    return l;
 }
 
 double CHolz::GetLaenge() const
@@ -179,7 +209,7 @@ double CHolz::GetTeilLaengen(std::vector<double>* pLaengen) const
     for (int i = 1; i <= teile.GetSize(); ++i)
     {
         double l = 0.0, b = 0.0, h = 0.0;
-        GetAbmessungen(l, b, h, teile.GetAt(i));
+        GetAbmessungen(kMitKopfKoerpern, l, b, h, teile.GetAt(i));
         dSumme += l;
         if (pLaengen)
             pLaengen->push_back(l);

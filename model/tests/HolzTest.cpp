@@ -15,7 +15,7 @@ TEST(Holz, AMemberWithoutPositionIsUnknownTimberWithoutBodyOrMeasures)
     EXPECT_EQ(holz->GetMuster(), nullptr);
     EXPECT_EQ(holz->GetGeschoss(), nullptr);
     double l = -1, b = -1, h = -1;
-    EXPECT_FALSE(holz->GetAbmessungen(l, b, h));
+    EXPECT_FALSE(holz->GetAbmessungen(CHolz::kNurKoerper, l, b, h));
     EXPECT_EQ(l, 0.0);
     EXPECT_EQ(b, 0.0);
     EXPECT_EQ(h, 0.0);
@@ -139,7 +139,7 @@ TEST(Holz, ABoxMemberMeasuresItsBoxAndIsABox)
 {
     const auto holz = HolzMit(HolzPosition(1203), Balken(4.0));
     double l = 0, b = 0, h = 0;
-    EXPECT_TRUE(holz->GetAbmessungen(l, b, h));
+    EXPECT_TRUE(holz->GetAbmessungen(CHolz::kNurKoerper, l, b, h));
     EXPECT_NEAR(l, 4.0, 1e-12);
     EXPECT_NEAR(b, 0.1, 1e-12);
     EXPECT_NEAR(h, 0.2, 1e-12);
@@ -161,6 +161,18 @@ TEST(Holz, ABoxMemberMeasuresItsBoxAndIsABox)
     EXPECT_EQ(holz->GetKoerper(), nullptr);
     EXPECT_EQ(holz->GetLaenge(), 0.0);
     EXPECT_TRUE(holz->IstQuader());
+}
+
+TEST(Holz, HeadBodiesCountInTheWholeLengthExceptForACleat)
+{
+    const auto kopf = HolzKisten({{{4.0, 0, 0}, {4.5, 0.1, 0.2}}});
+    for (const UINT nArt : {1203u, 40015u})
+    {
+        const auto holz = HolzMit(HolzPosition(nArt), Balken(4.0));
+        holz->SetKopfKoerper(TRUE, kopf);
+        EXPECT_NEAR(holz->GetLaenge(), 4.0, 1e-12) << nArt;
+        EXPECT_NEAR(holz->GetGesamtLaenge(), nArt == 40015 ? 4.0 : 4.5, 1e-12) << nArt;
+    }
 }
 
 TEST(Holz, CrossSectionTextsInCentimetres)

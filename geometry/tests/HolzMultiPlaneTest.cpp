@@ -181,4 +181,14 @@ TEST(HolzMultiPlane, ABodyIsReadBackWithItsKindsAndEveryTruncationRefused)
     for (std::size_t n = 0; n < bytes.size(); ++n)
         EXPECT_TRUE(Throws<CArchiveException>([&] { delete Lade(bytes.substr(0, n)); })) << "cut at " << n;
 }
+TEST(HolzMultiPlane, AFaceKindOutsideTheKnownCodesIsRefused)
+{
+    for (const int nArt : {-1, CHolzFlaeche::kMaxArt + 1})
+    {
+        const auto koerper = HolzKisten({{{0, 0, 0}, {1, 0.1, 0.2}}});
+        koerper->GetFlaeche(2)->SetFlaechenArt(nArt);
+        const std::string bytes = Speichere(koerper);
+        EXPECT_TRUE(Throws<CArchiveException>([&] { delete Lade(bytes); })) << nArt;
+    }
+}
 } // namespace holz_multi_plane_test

@@ -1,6 +1,6 @@
 // What the main frame's commands need of subsystems that are built later: the transfers to the
-// joinery machines, the file exports and the insertion of another project. Until a subsystem installs its
-// services, the plain ones have nothing to offer and the frame disables their commands.
+// joinery machines, the file exports and the insertion of another project. Until a subsystem installs its services, the plain ones
+// have nothing to offer and the frame disables their commands.
 #pragma once
 
 #include "platform/base/String.h"

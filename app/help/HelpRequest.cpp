@@ -58,37 +58,15 @@ CString HelpDocument(const CString& strProgramFolder, const CString& strSuffix, 
 CString HelpCommandName(UINT nCommand)
 {
     // The commands of the platform's help viewer by value; 0 to 2 all open the index.
-    static constexpr const char* kNames[] = {"HH_DISPLAY_INDEX",
-                                             "HH_DISPLAY_INDEX",
-                                             "HH_DISPLAY_INDEX",
-                                             "HH_DISPLAY_SEARCH",
-                                             "HH_SET_WIN_TYPE",
-                                             "HH_GET_WIN_TYPE",
-                                             "HH_GET_WIN_HANDLE",
-                                             "HH_ENUM_INFO_TYPE",
-                                             "HH_SET_INFO_TYPE",
-                                             "HH_SYNC",
-                                             "HH_RESERVED1",
-                                             "HH_RESERVED2",
-                                             "HH_RESERVED3)",
-                                             "HH_KEYWORD_LOOKUP",
-                                             "HH_DISPLAY_TEXT_POPUP",
-                                             "HH_HELP_CONTEXT",
-                                             "HH_TP_HELP_CONTEXTMENU",
-                                             "HH_TP_HELP_WM_HELP",
-                                             "HH_CLOSE_ALL",
-                                             "HH_ALINK_LOOKUP",
-                                             "HH_GET_LAST_ERROR",
-                                             "HH_ENUM_CATEGORY",
-                                             "HH_ENUM_CATEGORY_IT",
-                                             "HH_RESET_IT_FILTER",
-                                             "HH_SET_INCLUSIVE_FILTER",
-                                             "HH_SET_EXCLUSIVE_FILTER",
-                                             "-",
-                                             "-",
-                                             "HH_INITIALIZE",
-                                             "HH_UNINITIALIZE",
-                                             "HH_SET_QUERYSERVICE"};
+    static constexpr const char* kNames[] = {
+        "HH_DISPLAY_INDEX",        "HH_DISPLAY_INDEX",        "HH_DISPLAY_INDEX",       "HH_DISPLAY_SEARCH",
+        "HH_SET_WIN_TYPE",         "HH_GET_WIN_TYPE",         "HH_GET_WIN_HANDLE",      "HH_ENUM_INFO_TYPE",
+        "HH_SET_INFO_TYPE",        "HH_SYNC",                 "HH_RESERVED1",           "HH_RESERVED2",
+        "HH_RESERVED3)",           "HH_KEYWORD_LOOKUP",       "HH_DISPLAY_TEXT_POPUP",  "HH_HELP_CONTEXT",
+        "HH_TP_HELP_CONTEXTMENU",  "HH_TP_HELP_WM_HELP",      "HH_CLOSE_ALL",           "HH_ALINK_LOOKUP",
+        "HH_GET_LAST_ERROR",       "HH_ENUM_CATEGORY",        "HH_ENUM_CATEGORY_IT",    "HH_RESET_IT_FILTER",
+        "HH_SET_INCLUSIVE_FILTER", "HH_SET_EXCLUSIVE_FILTER", "-",                      "-",
+        "HH_INITIALIZE",           "HH_UNINITIALIZE",         "HH_SET_QUERYSERVICE"};
     if (nCommand < std::size(kNames))
         return kNames[nCommand];
     if (nCommand == 252)

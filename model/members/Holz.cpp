@@ -105,6 +105,28 @@ void CHolz::GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const
     GetRichtungZ(z);
 }
 
+double CHolz::GetGrundrissWinkel() const
+{
+    CPunkt x;
+    GetRichtungX(x);
+    return x.GetWinkelXY();
+}
+
+double CHolz::GetNeigungsWinkel() const
+{
+    CPunkt x;
+    GetRichtungX(x);
+    return x.GetNeigungswinkel();
+}
+
+BOOL CHolz::IstQuerschnittVerdreht(const CHolz& anderes) const
+{
+    CPunkt x, y, z, andereX, andereY, andereZ;
+    GetRichtungen(x, y, z);
+    anderes.GetRichtungen(andereX, andereY, andereZ);
+    return y != andereY && z != andereZ && y != andereZ && z != andereY;
+}
+
 void CHolz::SetRichtungen(const CPunkt& x, const CPunkt& y, const CPunkt& z)
 {
     m_richtungX = x;

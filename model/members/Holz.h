@@ -112,6 +112,12 @@ public:
     void GetRichtungY(CPunkt& out) const;
     void GetRichtungZ(CPunkt& out) const;
     void GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const;
+    // The plan angle of the length direction in [0, 2π) and its inclination, in radians.
+    double GetGrundrissWinkel() const;
+    double GetNeigungsWinkel() const;
+    // Whether the cross-section is turned against the other member's: none of its Y and Z axes
+    // equals one of the other's.
+    BOOL IstQuerschnittVerdreht(const CHolz& anderes) const;
     void SetRichtungen(const CPunkt& x, const CPunkt& y, const CPunkt& z);
 
     // The carrier plane the member's position lies on, or null.
@@ -167,6 +173,9 @@ public:
     void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const;
     // The same for another body, a piece of this member's.
     void HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum) const;
+    // Appends the body's edges between faces of the two kinds; the array's count, unchanged while
+    // hidden or without a body.
+    int GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const;
     // Appends the body's faces of the kind in face order; the array's count.
     int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const;
     // Length, width and height of the body (or the given one) in the member frame; false, all 0,

@@ -61,6 +61,13 @@ void CHolz::HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt
     koerper.HuellKoerper(minimum, maximum, x, y, z);
 }
 
+int CHolz::GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const
+{
+    if (const CHolzMultiPlane* pKoerper = GetKoerper())
+        pKoerper->GetKantenZwischenArten(kanten, nArtA, nArtB);
+    return kanten.GetSize();
+}
+
 int CHolz::GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const
 {
     if (const CHolzMultiPlane* pKoerper = GetKoerper())

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace holz_test
 {
 TEST(Holz, AMemberWithoutPositionIsUnknownTimberWithoutBodyOrMeasures)
@@ -173,6 +175,39 @@ TEST(Holz, HeadBodiesCountInTheWholeLengthExceptForACleat)
         EXPECT_NEAR(holz->GetLaenge(), 4.0, 1e-12) << nArt;
         EXPECT_NEAR(holz->GetGesamtLaenge(), nArt == 40015 ? 4.0 : 4.5, 1e-12) << nArt;
     }
+}
+
+TEST(Holz, FrameAnglesAndTurnedCrossSections)
+{
+    const auto position = HolzPosition(1203);
+    CPunkt x(-1, 0, 1);
+    x.Normiere();
+    const CPunkt y(0, 1, 0);
+    const CPunkt z(1, 0, 1);
+    position->SetRahmen({x, y, CPunkt(z.x / std::sqrt(2.0), 0, z.z / std::sqrt(2.0)), CPunkt()});
+    const auto holz = HolzMit(position, Balken(1.0));
+    EXPECT_NEAR(holz->GetGrundrissWinkel(), M_PI, 1e-12);
+    EXPECT_NEAR(holz->GetNeigungsWinkel(), M_PI / 4, 1e-12);
+
+    const struct
+    {
+        CPunkt y, z;
+        BOOL bVerdreht;
+    } faelle[] = {
+        {{0, 1, 0}, {0, 0, 1}, FALSE}, {{0, 0, 1}, {0, -1, 0}, FALSE}, {{0, 0.6, 0.8}, {0, -0.8, 0.6}, TRUE}};
+    const auto gerade = HolzMit(HolzPosition(1203), nullptr);
+    for (const auto& fall : faelle)
+    {
+        const auto andere = HolzPosition(1203);
+        andere->SetRahmen({CPunkt(1, 0, 0), fall.y, fall.z, CPunkt()});
+        EXPECT_EQ(gerade->IstQuerschnittVerdreht(*HolzMit(andere, nullptr)), fall.bVerdreht) << fall.y.z;
+    }
+
+    // Edges between kinds come from the body, none while hidden.
+    CObjKanteArray kanten(1);
+    EXPECT_EQ(holz->GetKantenZwischenArten(kanten, CHolzFlaeche::kOben, CHolzFlaeche::kMinusY), 1);
+    holz->SetStatusBit(CHolz::kVerborgen);
+    EXPECT_EQ(holz->GetKantenZwischenArten(kanten, CHolzFlaeche::kOben, CHolzFlaeche::kPlusY), 1);
 }
 
 TEST(Holz, CrossSectionTextsInCentimetres)

@@ -57,6 +57,14 @@ public:
         }
         return this->GetHeadPosition();
     }
+    // Whether a node names the object.
+    BOOL Enthaelt(const T* pObject) const
+    {
+        for (POSITION position = this->GetHeadPosition(); position;)
+            if (*Base::GetNext(position) == pObject)
+                return TRUE;
+        return FALSE;
+    }
     // Keeps only the first node naming each object.
     void RemoveDuplicates()
     {

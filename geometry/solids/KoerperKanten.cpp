@@ -8,3 +8,17 @@
     }
 
 TAM_IMPLEMENT_KOERPER_KANTE(CHolzKante)
+
+void CHolzKante::Serialize(CArchive& ar)
+{
+    CObjKante::Serialize(ar);
+    WORD wVersion = 1;
+    if (ar.IsStoring())
+    {
+        ar << wVersion;
+        return;
+    }
+    ar >> wVersion;
+    if (wVersion < 1 || wVersion > 2)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+}

@@ -16,6 +16,8 @@ public:
     void SetTeilung(CTeilung* pTeilung);
     // The position's value along its division.
     virtual double GetPosition() const { return 0.0; }
+    // Whether a trimmer refers to the position on either side.
+    virtual BOOL IstAuswechslungsPosition() const { return FALSE; }
 
     // The division's own carrier plane, and no second one.
     void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;

@@ -1,6 +1,6 @@
 #include "model/machining/BaseBearbeitung.h"
 
-IMPLEMENT_DYNAMIC(CBaseBearbeitung, CDialogTarget)
+IMPLEMENT_SERIAL(CBaseBearbeitung, CDialogTarget, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {

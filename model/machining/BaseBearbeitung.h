@@ -1,18 +1,25 @@
 // CBaseBearbeitung: a machining that changes members' bodies. This is the least that machining
-// numbering reads of it, its creation number; the machining subsystem fills it in.
+// numbering and the members read of it: its creation number and the member end whose head body it
+// keeps; the machining subsystem fills it in.
 #pragma once
 
 #include "values/target/DialogTarget.h"
 
+class CHolzMultiPlane;
+
 class CBaseBearbeitung : public CDialogTarget
 {
-    DECLARE_DYNAMIC(CBaseBearbeitung)
+    DECLARE_SERIAL(CBaseBearbeitung)
 public:
     // Takes the next creation number.
     CBaseBearbeitung();
 
     // The program-wide count of machinings made before this one, plus 1.
     int GetNummer() const { return m_nNummer; }
+    // The member end the machining works at: -1 the start, 1 the end, 0 neither.
+    virtual int GetKopfSeite() const { return 0; }
+    // The head body the machining puts at that end.
+    virtual void SetKopfKoerper(CHolzMultiPlane* /*pKoerper*/) {}
 
 private:
     int m_nNummer;

@@ -2,20 +2,129 @@
 
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/machining/BaseBearbeitung.h"
+#include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 
-IMPLEMENT_DYNAMIC(CHolz, CDataBaseObject)
+IMPLEMENT_SERIAL(CHolz, CDataBaseObject, VERSIONABLE_SCHEMA | CHolz::kVersion)
 
 namespace
 {
-constexpr UINT kUnbekanntesHolz = 1209;
 // Round rafter, round log, first round rafter.
 constexpr UINT kRundhoelzer[] = {1152, 1153, 1154};
 } // namespace
 
+CHolz::CHolz() : CHolz(0) {}
+
+CHolz::CHolz(int nArt)
+    : m_nArt(nArt), m_pTraegerKoerper(new CTraegerMultiPlane),
+      m_pBearbeitungen(std::make_unique<CTypedBearbeitungsList>())
+{
+}
+
+CHolz::CHolz(CBasePosition* pPosition, int nSpeichern) : CHolz(0)
+{
+    m_pPosition = pPosition;
+    if (nSpeichern)
+        AddToDataBase(TRUE);
+}
+
+CHolz::~CHolz() = default;
+
+CBasePosition* CHolz::GetPosition() const
+{
+    return m_pPosition;
+}
+
+CBaseBearbeitung* CHolz::GetErsteBearbeitung() const
+{
+    return m_pBearbeitungen->IsEmpty() ? nullptr
+                                       : static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetHead());
+}
+
+CTraegerMultiPlane* CHolz::GetTraegerKoerper() const
+{
+    return m_pTraegerKoerper;
+}
+
+BOOL CHolz::HatBearbeitungen() const
+{
+    return !m_pBearbeitungen->IsEmpty();
+}
+
+int CHolz::AddKoerperZuListe(CHolzMultiPlane* pKoerper)
+{
+    m_koerperListe.Add(pKoerper);
+    return m_koerperListe.GetSize();
+}
+
+CHolzMultiPlane* CHolz::GetKoerper() const
+{
+    return IstVerborgen() ? nullptr : static_cast<CHolzMultiPlane*>(m_pKoerper);
+}
+
+int CHolz::Nummer(const std::vector<int>& nummern, int i)
+{
+    return i >= 1 && i <= static_cast<int>(nummern.size()) ? nummern[i - 1] : 0;
+}
+
+void CHolz::SetzeNummer(std::vector<int>& nummern, int nNummer, int i)
+{
+    if (i < 1)
+        return;
+    if (i > static_cast<int>(nummern.size()))
+        nummern.resize(i, 0);
+    nummern[i - 1] = nNummer;
+}
+
 BOOL CHolz::IsUeberschneidungErlaubt(const CHolz* /*pAnderes*/) const
 {
     return FALSE;
+}
+
+void CHolz::GetRichtungX(CPunkt& out) const
+{
+    out = m_pPosition ? m_pPosition->GetRahmen()[0] : m_richtungX;
+}
+
+void CHolz::GetRichtungY(CPunkt& out) const
+{
+    out = m_pPosition ? m_pPosition->GetRahmen()[1] : m_richtungY;
+}
+
+void CHolz::GetRichtungZ(CPunkt& out) const
+{
+    out = m_pPosition ? m_pPosition->GetRahmen()[2] : m_richtungZ;
+}
+
+void CHolz::GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const
+{
+    GetRichtungX(x);
+    GetRichtungY(y);
+    GetRichtungZ(z);
+}
+
+double CHolz::GetGrundrissWinkel() const
+{
+    CPunkt x;
+    GetRichtungX(x);
+    return x.GetWinkelXY();
+}
+
+double CHolz::GetNeigungsWinkel() const
+{
+    CPunkt x;
+    GetRichtungX(x);
+    return x.GetNeigungswinkel();
+}
+
+BOOL CHolz::IstQuerschnittVerdreht(const CHolz& anderes) const
+{
+    CPunkt x, y, z, andereX, andereY, andereZ;
+    GetRichtungen(x, y, z);
+    anderes.GetRichtungen(andereX, andereY, andereZ);
+    return y != andereY && z != andereZ && y != andereZ && z != andereY;
 }
 
 void CHolz::SetRichtungen(const CPunkt& x, const CPunkt& y, const CPunkt& z)
@@ -44,12 +153,6 @@ CHolzMuster* CHolz::GetMuster() const
 {
     const CBasePosition* pPosition = GetPosition();
     return pPosition ? pPosition->GetMuster() : nullptr;
-}
-
-UINT CHolz::GetBenutzerBezeichnung() const
-{
-    const CBasePosition* pPosition = GetPosition();
-    return pPosition ? pPosition->GetNameID() : kUnbekanntesHolz;
 }
 
 BOOL CHolz::IstRundholz() const
@@ -96,16 +199,4 @@ int CHolz::GetTraegerNummer() const
         pFlaeche = pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
     }
     return pFlaeche ? pFlaeche->GetNummer() : 0;
-}
-
-void CHolz::HuellKoerper(CPunkt& minimum, CPunkt& maximum) const
-{
-    CHolzMultiPlane* pKoerper = m_pKoerper;
-    if (!pKoerper)
-        return;
-    const CAusdehnung& x = pKoerper->GetAusdehnungX();
-    const CAusdehnung& y = pKoerper->GetAusdehnungY();
-    const CAusdehnung& z = pKoerper->GetAusdehnungZ();
-    minimum = CPunkt(x.m_anfang, y.m_anfang, z.m_anfang);
-    maximum = CPunkt(x.m_ende, y.m_ende, z.m_ende);
 }

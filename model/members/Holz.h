@@ -1,42 +1,123 @@
-// CHolz: the timber member, as far as the solids services, the previews and the member keys use
-// it: its body, its kind, its name, its frame, its carrier plane, the bays beside it, whether it is
-// joined to another member so that the two may overlap, and what it answers through the position
-// that made it. The member subsystem fills the class in.
+// CHolz: the timber member. What it stores: its body, the position that made it, its piece numbers,
+// number and name, the pieces it was split into, the user's kind text and its own pen and layer;
+// its kind, pattern and frame come through the position. Its measures are taken on the body in the
+// member frame (HolzMasse.cpp), its pieces are handed out after a split (HolzTeilstuecke.cpp).
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "core/store/DataBaseObject.h"
+#include "geometry/solids/BohrMultiPlane.h"
+#include "geometry/solids/HobelMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "platform/base/String.h"
+#include "values/Int.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
+class CBaseBearbeitung;
 class CBasePosition;
 class CGefach;
+class CGeschoss;
 class CHolzMuster;
+class CHobeln;
 class CTraegerFlaeche;
+class CTraegerMultiPlane;
+class CTransferHolz;
+class CTypedBearbeitungsList;
 
 class CHolz : public CDataBaseObject
 {
-    DECLARE_DYNAMIC(CHolz)
+    DECLARE_SERIAL(CHolz)
 public:
     // The member kind of the logs of a log wall.
     static constexpr int kArtBlockbohle = 2622;
+    // The kind of a member without position: "Unknown timber".
+    static constexpr UINT kUnbekanntesHolz = 1209;
+    // The display-state bit of a hidden (locked) member: it has no body for any caller.
+    static constexpr DWORD kVerborgen = CGraphObjDaten::GO_GESPERRT;
+    // An override of pen or layer that leaves the kind's default.
+    static constexpr int kKeinEigenerWert = 9999;
+    // A measure that was not found.
+    static constexpr double kNichtGefunden = 4711.0;
 
-    CHolz() = default;
-    explicit CHolz(int nArt) : m_nArt(nArt) {}
+    // The version written; 1 to 20 are read.
+    static constexpr WORD kVersion = 20;
+
+    CHolz();
+    explicit CHolz(int nArt);
+    // The member of a position; with a non-zero store flag it enters the project store, which lets
+    // it go with its last outside owner.
+    CHolz(CBasePosition* pPosition, int nSpeichern);
+    ~CHolz() override;
 
     int GetArt() const { return m_nArt; }
 
-    // The member's body; null when it has none.
-    CHolzMultiPlane* GetKoerper() const { return m_pKoerper; }
+    // The member's body; null when it has none or while it is hidden.
+    CHolzMultiPlane* GetKoerper() const;
     // The member holds the body from now on.
     void SetKoerper(CHolzMultiPlane* pKoerper) { m_pKoerper = pKoerper; }
+    BOOL IstVerborgen() const { return (GetStatus() & kVerborgen) != 0; }
 
     const CString& GetBezeichnung() const { return m_strBezeichnung; }
     void SetBezeichnung(const CString& strBezeichnung) { m_strBezeichnung = strBezeichnung; }
+    int GetNummer() const { return m_nNummer; }
+    void SetNummer(int nNummer) { m_nNummer = nNummer; }
+    // Piece number i (1-based): 0 outside the stored ones. Writing grows the numbers to i; i < 1
+    // is ignored.
+    int GetPositionsNummer(int i) const { return Nummer(m_positionsNummern, i); }
+    void SetPositionsNummer(int nNummer, int i) { SetzeNummer(m_positionsNummern, nNummer, i); }
+    int GetZweiteNummer(int i) const { return Nummer(m_zweiteNummern, i); }
+    void SetZweiteNummer(int nNummer, int i) { SetzeNummer(m_zweiteNummern, nNummer, i); }
+    // Exactly one piece number, 0.
+    void ResetPositionsNummern() { m_positionsNummern.assign(1, 0); }
+    // The kind text the user entered for this member; lists show it in place of the kind's.
+    const CString& GetBenutzerArtText() const { return m_strBenutzerArt; }
+    void SetBenutzerArtText(const CString& strText) { m_strBenutzerArt = strText; }
+    // The member's own layer and pen; kKeinEigenerWert takes the kind's default.
+    Int m_EigenerLayer{kKeinEigenerWert};
+    Int m_EigenerStift{kKeinEigenerWert};
 
-    // The unit axes of the member's own frame: along its length, then across its section.
-    void GetRichtungX(CPunkt& out) const { out = m_richtungX; }
-    void GetRichtungY(CPunkt& out) const { out = m_richtungY; }
-    void GetRichtungZ(CPunkt& out) const { out = m_richtungZ; }
+    // ---- Stored links ----
+    // The carrier planes the body is cut from.
+    CTraegerMultiPlane* GetTraegerKoerper() const;
+    // The machinings in the order they are applied.
+    CTypedBearbeitungsList& GetBearbeitungen() const { return *m_pBearbeitungen; }
+    BOOL HatBearbeitungen() const;
+    // The extra body a head machining puts at the start (bEnde false) or the end.
+    CHolzMultiPlane* GetKopfKoerper(BOOL bEnde) const { return m_pKopfKoerper[bEnde ? 1 : 0]; }
+    void SetKopfKoerper(BOOL bEnde, CHolzMultiPlane* pKoerper) { m_pKopfKoerper[bEnde ? 1 : 0] = pKoerper; }
+    // Further bodies its pattern stores; element i (1-based) and the new count.
+    CHolzMultiPlane* GetKoerperAusListe(int i) const { return m_koerperListe.GetAt(i); }
+    int AddKoerperZuListe(CHolzMultiPlane* pKoerper);
+    int GetKoerperListenAnzahl() const { return m_koerperListe.GetSize(); }
+    Feld_Ptr_1<CObjKante>& GetMarkerKanten() { return m_markerKanten; }
+    Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() { return m_bohrungen; }
+    Feld_Ptr_1<CHobelMultiPlane>& GetHobel() { return m_hobel; }
+    // The two points of the member axis that its position computes.
+    void SetAchsPunkt1(const CPunkt& p) { m_achsPunkt1 = p; }
+    void SetAchsPunkt2(const CPunkt& p) { m_achsPunkt2 = p; }
+    const CPunkt& GetAchsPunkt1() const { return m_achsPunkt1; }
+    const CPunkt& GetAchsPunkt2() const { return m_achsPunkt2; }
+
+    // The stored member (HolzArchiv.cpp): the object-store part, a version word and the fields
+    // newest first. A damaged record is refused: counts beyond the bytes left, objects of another
+    // class, a pieces tree that leads back to the member, a texture outside the texture folder.
+    void Serialize(CArchive& ar) override;
+
+    // The unit axes of the member's frame: along its length, then across its section. The
+    // position's frame when it has one.
+    void GetRichtungX(CPunkt& out) const;
+    void GetRichtungY(CPunkt& out) const;
+    void GetRichtungZ(CPunkt& out) const;
+    void GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const;
+    // The plan angle of the length direction in [0, 2π) and its inclination, in radians.
+    double GetGrundrissWinkel() const;
+    double GetNeigungsWinkel() const;
+    // Whether the cross-section is turned against the other member's: none of its Y and Z axes
+    // equals one of the other's.
+    BOOL IstQuerschnittVerdreht(const CHolz& anderes) const;
     void SetRichtungen(const CPunkt& x, const CPunkt& y, const CPunkt& z);
 
     // The carrier plane the member's position lies on, or null.
@@ -47,17 +128,24 @@ public:
     virtual void GetNachbarGefache(CRefObjectArray<CGefach>& links, CRefObjectArray<CGefach>& rechts,
                                    const CTraegerFlaeche* pTraeger) const;
 
-    // Whether this member is joined to the other so that their bodies may overlap; the joints of
+    // Whether this member is joined to another so that their bodies may overlap; the joints of
     // the member subsystem decide.
     virtual BOOL IsUeberschneidungErlaubt(const CHolz* pAnderes) const;
 
     // The position that made the member, or null.
-    virtual CBasePosition* GetPosition() const { return nullptr; }
+    virtual CBasePosition* GetPosition() const;
     // The position's pattern, or null.
     CHolzMuster* GetMuster() const;
-    // The language-text id of the member's kind as the user sees it: the position's kind, 1209
-    // (unknown timber) without one.
+
+    // ---- Kind (HolzArt.cpp) ----
+    // The language-text id of the member's kind name: the position's, 1209 without one.
+    UINT GetBezeichnungsId() const;
+    // The kind as the user sees it: the position's member kind, a rafter told apart by its jack
+    // kind (GetSchiftArt); 1209 without a position.
     virtual UINT GetBenutzerBezeichnung() const;
+    // The head cuts of a rafter: bit 1 a skewed start head, bit 2 a skewed end head, bits 4 and 8
+    // the same heads facing downwards; 0 for other members.
+    int GetSchiftArt() const;
     // Whether the cross-section record of the member's pattern has material code 2.
     virtual BOOL IstWerkstoff2() const { return FALSE; }
     // A round rafter, round log or first round rafter.
@@ -66,20 +154,122 @@ public:
     BOOL IstImDach() const;
     BOOL IstInBalkenlage() const;
     BOOL IstInWand() const;
+    // The storey assigned to the member, else the storey of its position's first carrier plane
+    // that has one; null without.
+    CGeschoss* GetGeschoss() const;
+    void SetGeschoss(CGeschoss* pGeschoss);
+    CGeschoss* BerechneGeschoss() const;
+    BOOL GehoertZuGeschoss(const CGeschoss* pGeschoss) const { return GetGeschoss() == pGeschoss; }
     // The number of the position's second carrier plane, else of its first, which for a tie-beam
     // plane is the plane its division refers to; 0 without.
     int GetTraegerNummer() const;
-    // The corners of the body's bounding box; unchanged without a body.
+    // The class defaults of pen and layer: the member's own when set, else its kind's, refined for
+    // bottom plates, studs, sills, trimmers and filling timbers and for material code 2.
+    WORD GetDefaultStift() const override;
+    WORD GetDefaultLayer() const override;
+
+    // ---- Body, faces and measures (HolzMasse.cpp) ----
+    // The corners of the body's bounding box in the member frame; unchanged without a body.
     void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const;
+    // The same for another body, a piece of this member's.
+    void HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum) const;
+    // Appends the body's edges between faces of the two kinds; the array's count, unchanged while
+    // hidden or without a body.
+    int GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const;
+    // Appends the body's faces of the kind in face order; the array's count.
+    int GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) const;
+    // Length, width and height of the body (or the given one) in the member frame; false, all 0,
+    // without a body. With kMitKopfKoerpern the head bodies at the ends the body has count too,
+    // except for a cleat's.
+    static constexpr int kNurKoerper = 0;
+    static constexpr int kMitKopfKoerpern = 1;
+    BOOL GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
+                        const CHolzMultiPlane* pKoerper = nullptr) const;
+    // The length with the head bodies.
+    double GetGesamtLaenge() const;
+    double GetLaenge() const;
+    double GetBreite() const;
+    double GetHoehe() const;
+    // Whether the long sides of the body are exactly the sides of its box in the member frame; also
+    // true while hidden or without a body.
+    BOOL IstQuader() const;
+    // Width and height of the cross-section in centimetres, "12/24", "12.5/24".
+    CString GetQuerschnittsText() const;
+    static CString QuerschnittsText(double dBreite, double dHoehe);
+    // The body's connected parts in order along the member, one new body each; nothing while
+    // hidden or without a body.
+    void GetKoerperGeometrie(CRefObjectArray<CHolzMultiPlane>& teile) const;
+    int GetTeilAnzahl() const;
+    // The sum of the parts' lengths with head bodies; each part's length appended when an array is
+    // given.
+    double GetTeilLaengen(std::vector<double>* pLaengen = nullptr) const;
+
+    // ---- List records (HolzListe.cpp) ----
+    // The user's kind text, else the language text of the kind as the user sees it.
+    CString GetListenBezeichnung() const;
+    // The planing values of the member's planing machinings together.
+    double GetHobelSumme() const;
+    // One new transfer record per connected part of the body along the member: its name cut to 8
+    // characters with "/" and the part number when there are several parts, its measures, and the
+    // planing of the machinings, else the evaluator's; nothing while hidden or without a body.
+    void ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel,
+                                const CHobeln* pHobeln) const;
+
+    // ---- Pieces of a split member (HolzTeilstuecke.cpp) ----
+    // 1 and the pieces of every piece.
+    int GetTeilstueckAnzahl() const;
+    // The member and its pieces in pre-order: 0 and 1 the member itself, null below 0 or past the
+    // last piece.
+    CHolz* GetTeilstueck(int n);
+    // The direct pieces; every piece of every level; the pieces' subtrees before the member.
+    void SammleTeilstuecke(CRefObjectArray<CHolz>& ziel) const;
+    void SammleAlleTeilstuecke(CRefObjectArray<CHolz>& ziel) const;
+    void SammleMitTeilstuecken(CRefObjectArray<CHolz>& ziel);
+    // Head faces become end heads unless they face against the length direction by more than 0.1.
+    void OrdneKopfflaechen(CHolzMultiPlane& koerper) const;
+    // The body pieces of a split by the machining: ordered along the member, the first becomes the
+    // member's body, the others go to its pieces, reusing the pieces the machining made before from
+    // both ends; reused pieces not needed again leave the project.
+    void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung);
+    BOOL IstTeilstueckNeu() const { return m_nTeilstueckNeu != 0; }
+    void SetTeilstueckNeu(BOOL bNeu) { m_nTeilstueckNeu = bNeu ? 1 : 0; }
+    // Whether following the pieces from this member leads back to it.
+    BOOL HatTeilstueckZyklus() const;
+    // The member and its pieces leave the project store; their bodies go.
+    void EntferneAusProjekt();
+    // The first machining of the member: for a piece, the machining that split it off.
+    CBaseBearbeitung* GetErsteBearbeitung() const;
 
 private:
+    // Length, width and height of the member's body.
+    std::array<double, 3> Abmessungen() const;
+    static int Nummer(const std::vector<int>& nummern, int i);
+    static void SetzeNummer(std::vector<int>& nummern, int nNummer, int i);
+
     int m_nArt = 0;
     CRefPointer<CHolzMultiPlane> m_pKoerper;
+    CRefPointer<CBasePosition> m_pPosition;
+    std::vector<int> m_positionsNummern;
+    std::vector<int> m_zweiteNummern;
+    int m_nNummer = 0;
     CString m_strBezeichnung;
+    CString m_strBenutzerArt;
+    CRefPointer<CRefObjectArray<CHolz>> m_pTeilstuecke;
+    int m_nTeilstueckNeu = 0;
     CPunkt m_richtungX{1.0, 0.0, 0.0};
     CPunkt m_richtungY{0.0, 1.0, 0.0};
     CPunkt m_richtungZ{0.0, 0.0, 1.0};
     CPtr<CTraegerFlaeche> m_pTraeger;
+    CPtr<CGeschoss> m_pGeschoss;
+    CPtr<CHolzMultiPlane> m_pKopfKoerper[2];
+    CPunkt m_achsPunkt1;
+    CPunkt m_achsPunkt2;
+    CRefObjectArray<CHolzMultiPlane> m_koerperListe{1};
+    CRefPointer<CTraegerMultiPlane> m_pTraegerKoerper;
+    std::unique_ptr<CTypedBearbeitungsList> m_pBearbeitungen;
+    Feld_Ptr_1<CObjKante> m_markerKanten;
+    Feld_Ptr_1<CBohrMultiPlane> m_bohrungen;
+    Feld_Ptr_1<CHobelMultiPlane> m_hobel;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolz)
 

@@ -1,5 +1,7 @@
 #include "model/positions/BasePosition.h"
 
+#include "model/members/Holz.h"
+
 #include "model/carriers/TraegerFlaeche.h"
 
 IMPLEMENT_DYNAMIC(CBasePosition, CDialogTarget)
@@ -39,4 +41,9 @@ BOOL CBasePosition::IstInWand() const
 {
     const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
     return pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtWand;
+}
+
+CHolz* CBasePosition::ErzeugeHolz()
+{
+    return new CHolz(this, TRUE);
 }

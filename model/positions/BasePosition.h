@@ -11,6 +11,7 @@
 #include <array>
 
 class CGesbeFla;
+class CHolz;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
@@ -35,7 +36,15 @@ public:
     void SetMuster(CHolzMuster* pMuster) { m_pMuster = pMuster; }
     // A copy of the first point of the local frame, the member's length direction.
     CPunkt GetErsterPunkt() const { return m_rahmen[0]; }
+    // The frame of the position's members: length direction, width and thickness directions and
+    // the reference point.
+    const std::array<CPunkt, 4>& GetRahmen() const { return m_rahmen; }
     void SetRahmen(const std::array<CPunkt, 4>& rahmen) { m_rahmen = rahmen; }
+
+    // The kind of member the pattern makes, which members show to the user; the kind name here.
+    virtual UINT GetHolzArtId() const { return GetNameID(); }
+    // A new member of the position, in the project store; the position computes its body.
+    virtual CHolz* ErzeugeHolz();
 
     // With a carrier plane: a roof plane, a tie-beam plane (kind 7) or a cleat position; without
     // one: edge rafters, hip rafters and purlins.

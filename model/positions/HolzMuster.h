@@ -46,3 +46,17 @@ public:
     virtual double GetAbstand() const { return 0.0; }
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
+
+// The pattern classes that the member tells apart by class: rafters, trimmers and filling timbers.
+#define TAM_DECLARE_HOLZMUSTER(class_name)                                                                   \
+    class class_name : public CHolzMuster                                                                    \
+    {                                                                                                        \
+        DECLARE_DYNAMIC(class_name)                                                                          \
+    };                                                                                                       \
+    DECLARE_RUNTIME_CLASS_OF(class_name)
+
+TAM_DECLARE_HOLZMUSTER(CSparren)
+TAM_DECLARE_HOLZMUSTER(CWechsel)
+TAM_DECLARE_HOLZMUSTER(CFuellHolz)
+
+#undef TAM_DECLARE_HOLZMUSTER

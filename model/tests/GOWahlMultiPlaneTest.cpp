@@ -48,19 +48,22 @@ void ErwarteX(const CRefObjectArray<CObjPunkt>& punkte, double x)
 TEST(GOWahlMultiPlane, PartsGiveTheBoxOfTheWholeMemberOrAQuarterAtAnEnd)
 {
     const CRefPointer<CHolz> holz = Vierer();
-    // A locked member stays locked.
-    holz->SetStatusBit(CGraphObjDaten::GO_GESPERRT);
+    // A locked member has no body for its callers; the machining-information pick sees it all the
+    // same and leaves it locked.
     const struct
     {
         int nTeil;
         double xNah, xFern;
-    } faelle[] = {{CGOWahlMultiPlane::kGanzesHolz, 1.0, 5.0},
-                  {CGOWahlMultiPlane::kAnfang, 1.0, 2.0},
-                  {CGOWahlMultiPlane::kEnde, 4.0, 5.0},
-                  {CGOWahlMultiPlane::kAnfangInfo, 1.0, 2.0}};
+        bool bGesperrt;
+    } faelle[] = {{CGOWahlMultiPlane::kGanzesHolz, 1.0, 5.0, false},
+                  {CGOWahlMultiPlane::kAnfang, 1.0, 2.0, false},
+                  {CGOWahlMultiPlane::kEnde, 4.0, 5.0, false},
+                  {CGOWahlMultiPlane::kAnfangInfo, 1.0, 2.0, true}};
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.nTeil);
+        if (fall.bGesperrt)
+            holz->SetStatusBit(CGraphObjDaten::GO_GESPERRT);
         const CRefPointer<CGOWahlMultiPlane> umriss(new CGOWahlMultiPlane(holz, fall.nTeil));
         ErwarteX(umriss->GetNah(), fall.xNah);
         ErwarteX(umriss->GetFern(), fall.xFern);
@@ -71,7 +74,7 @@ TEST(GOWahlMultiPlane, PartsGiveTheBoxOfTheWholeMemberOrAQuarterAtAnEnd)
         EXPECT_NEAR(p2.z, 3.2, 1e-9);
         EXPECT_NEAR(p3.y, 2.1, 1e-9);
         EXPECT_NEAR(p3.z, 3.2, 1e-9);
-        EXPECT_TRUE(holz->GetStatus() & CGraphObjDaten::GO_GESPERRT);
+        EXPECT_EQ((holz->GetStatus() & CGraphObjDaten::GO_GESPERRT) != 0, fall.bGesperrt);
     }
 }
 

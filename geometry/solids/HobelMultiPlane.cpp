@@ -1,0 +1,3 @@
+#include "geometry/solids/HobelMultiPlane.h"
+
+IMPLEMENT_SERIAL(CHobelMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | 3)

@@ -1,0 +1,3 @@
+#include "model/machining/HobelBearbeitung.h"
+
+IMPLEMENT_DYNAMIC(CHobel_Bearbeitung, CBaseBearbeitung)

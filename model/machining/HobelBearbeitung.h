@@ -1,0 +1,29 @@
+// The planing machining as far as the member's list records read it: the thickness it planes off.
+// CHobeln: what a list asks for the planing of a member part that no planing machining gives.
+// The machining subsystem fills both in.
+#pragma once
+
+#include "model/machining/BaseBearbeitung.h"
+
+class CHolz;
+class CHolzMultiPlane;
+
+class CHobel_Bearbeitung : public CBaseBearbeitung
+{
+    DECLARE_DYNAMIC(CHobel_Bearbeitung)
+public:
+    explicit CHobel_Bearbeitung(double dWert = 0.0) : m_dWert(dWert) {}
+    double GetHobelWert() const { return m_dWert; }
+
+private:
+    double m_dWert;
+};
+DECLARE_RUNTIME_CLASS_OF(CHobel_Bearbeitung)
+
+class CHobeln
+{
+public:
+    virtual ~CHobeln() = default;
+    // The planing of the part of the member.
+    virtual double GetHobelWert(const CHolz& holz, const CHolzMultiPlane& teil) const = 0;
+};

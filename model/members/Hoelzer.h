@@ -1,0 +1,43 @@
+// The project's members sorted by member kind, and the default layer and pen of each kind.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "platform/base/Types.h"
+
+#include <array>
+#include <vector>
+
+class CGeschoss;
+class CHolz;
+class CKennungsObject;
+
+// The default drawing layer and pen of a member kind (a kind-name id); 1 and 0 for a kind not in
+// the table.
+WORD StandardLayerNachArt(UINT nArt);
+WORD StandardStiftNachArt(UINT nArt);
+
+// The members of the project store with a body, in fixed lists by kind: a cache that Aktualisiere
+// fills and nothing keeps in step with the store, so callers rebuild it before they query.
+class CHoelzer
+{
+public:
+    static constexpr int kListen = 15;
+
+    virtual ~CHoelzer() = default;
+    // The program-wide instance, made on first use.
+    static CHoelzer* GetInstanz();
+
+    // Rebuilds every list from the project store.
+    void Aktualisiere();
+    // Appends the members of the query kind, from the last of its list to the first, leaving out
+    // those of material code 2: with an identity object those of a carrier plane it owns, else
+    // those in the storey (any storey when null). A kind that is not a query key appends nothing.
+    void SammleHoelzer(CRefObjectArray<CHolz>& ziel, UINT nArt, const CKennungsObject* pKennung,
+                       const CGeschoss* pGeschoss) const;
+
+private:
+    // The list of a member, -1 when it is not collected.
+    static int ListeVon(const CHolz& holz);
+
+    std::array<std::vector<CHolz*>, kListen> m_listen;
+};

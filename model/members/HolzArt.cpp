@@ -1,0 +1,164 @@
+// The member's kind as the lists and the user see it, its default pen and layer, its storey.
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/members/Hoelzer.h"
+#include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
+#include "model/timberframe/Schwelle.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr UINT kSparren = 1203;
+constexpr UINT kSchwelle = 1202;
+constexpr UINT kStaender = 1199;
+// Jack kind -> the kind shown: valley jack, jack, hip/valley jack, beam jack rafter.
+constexpr struct
+{
+    int nSchiftArt;
+    UINT nArt;
+} kSchiftArten[] = {{1, 1192}, {2, 1204}, {3, 1173}, {5, 2114}};
+constexpr WORD kStiftAuswechslungsStaender = 15;
+constexpr WORD kStiftStaender = 37;
+constexpr WORD kStiftWerkstoff2 = 52;
+constexpr WORD kLayerWerkstoff2 = 44;
+constexpr double kNachUnten = -0.1;
+} // namespace
+
+UINT CHolz::GetBezeichnungsId() const
+{
+    const CBasePosition* pPosition = GetPosition();
+    return pPosition ? pPosition->GetNameID() : kUnbekanntesHolz;
+}
+
+UINT CHolz::GetBenutzerBezeichnung() const
+{
+    const CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        return kUnbekanntesHolz;
+    const UINT nArt = pPosition->GetHolzArtId();
+    if (nArt != kSparren)
+        return nArt;
+    const int nSchiftArt = GetSchiftArt();
+    for (const auto& eintrag : kSchiftArten)
+        if (eintrag.nSchiftArt == nSchiftArt)
+            return eintrag.nArt;
+    return kSparren;
+}
+
+int CHolz::GetSchiftArt() const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    const CHolzMultiPlane* pKoerper = GetKoerper();
+    if (!pMuster || pMuster->GetRuntimeClass() != RUNTIME_CLASS(CSparren) || !pKoerper)
+        return 0;
+    CPunkt x;
+    CPunkt y;
+    CPunkt z;
+    GetRichtungen(x, y, z);
+    const double dEps = GeoEps();
+    int nSchiftArt = 0;
+    const struct
+    {
+        int nFlaechenArt;
+        int nSchief;
+        int nNachUnten;
+    } koepfe[] = {{CHolzFlaeche::kAnfangsKopf, 1, 4}, {CHolzFlaeche::kEndKopf, 2, 8}};
+    for (const auto& kopf : koepfe)
+    {
+        CRefObjectArray<CFlaeche> flaechen(1);
+        if (pKoerper->SammleUnterobjekteNachArt(flaechen, kopf.nFlaechenArt, kopf.nFlaechenArt) != 1)
+            continue;
+        const CPunkt* pNormale = flaechen.GetAt(1)->GetNormale();
+        if (!pNormale)
+            continue;
+        // The normal in the member frame: skewed when it leans both across and up the section.
+        if (std::fabs(pNormale->Skalarprodukt(y)) > dEps && std::fabs(pNormale->Skalarprodukt(z)) > dEps)
+        {
+            nSchiftArt |= kopf.nSchief;
+            if (pNormale->z < kNachUnten)
+                nSchiftArt |= kopf.nNachUnten;
+        }
+    }
+    return nSchiftArt;
+}
+
+WORD CHolz::GetDefaultStift() const
+{
+    if (m_EigenerStift != kKeinEigenerWert)
+        return static_cast<WORD>(static_cast<int>(m_EigenerStift));
+    const UINT nArt = GetBezeichnungsId();
+    WORD wStift = StandardStiftNachArt(nArt);
+    const CBasePosition* pPosition = GetPosition();
+    if (nArt == kSchwelle && pPosition && pPosition->GetMuster())
+        wStift = pPosition->GetMuster()->GetDefaultStift();
+    else if (nArt == kStaender)
+    {
+        const auto* pTeilungsPosition = KindCast<const CTeilungsPosition>(pPosition);
+        wStift = pTeilungsPosition && pTeilungsPosition->IstAuswechslungsPosition()
+                     ? kStiftAuswechslungsStaender
+                     : kStiftStaender;
+    }
+    return IstWerkstoff2() ? kStiftWerkstoff2 : wStift;
+}
+
+WORD CHolz::GetDefaultLayer() const
+{
+    if (m_EigenerLayer != kKeinEigenerWert)
+        return static_cast<WORD>(static_cast<int>(m_EigenerLayer));
+    WORD wLayer = StandardLayerNachArt(GetBezeichnungsId());
+    if (const CBasePosition* pPosition = GetPosition())
+    {
+        const CHolzMuster* pMuster = pPosition->GetMuster();
+        const CTraegerFlaeche* pTraeger = pPosition->GetTraegerFlaeche();
+        if (KindCast<const CSchwelle>(pMuster))
+            wLayer = pMuster->GetDefaultLayer();
+        else if ((KindCast<const CWechsel>(pMuster) || KindCast<const CFuellHolz>(pMuster)) && pTraeger)
+        {
+            if (pTraeger->IsDachflaeche())
+                wLayer = 5;
+            else
+                switch (pTraeger->GetArt())
+                {
+                case CTraegerFlaeche::kArtWand:
+                    wLayer = 20;
+                    break;
+                case CTraegerFlaeche::kArtBalkenlage:
+                    wLayer = 28;
+                    break;
+                case CTraegerFlaeche::kArtZangen:
+                    wLayer = 7;
+                    break;
+                default:
+                    wLayer = 1;
+                }
+        }
+    }
+    return IstWerkstoff2() ? kLayerWerkstoff2 : wLayer;
+}
+
+void CHolz::SetGeschoss(CGeschoss* pGeschoss)
+{
+    m_pGeschoss = pGeschoss;
+}
+
+CGeschoss* CHolz::GetGeschoss() const
+{
+    return m_pGeschoss ? static_cast<CGeschoss*>(m_pGeschoss) : BerechneGeschoss();
+}
+
+CGeschoss* CHolz::BerechneGeschoss() const
+{
+    const CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        return nullptr;
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    pPosition->GetTraegerFlaechen(pErste, pZweite);
+    for (const CTraegerFlaeche* pFlaeche : {pErste, pZweite})
+        if (pFlaeche && pFlaeche->GetGeschoss())
+            return pFlaeche->GetGeschoss();
+    return nullptr;
+}

@@ -1,0 +1,92 @@
+// The member as the lists show it: its kind texts and the transfer records of the timber-list
+// hand-off, one per connected part of its body.
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/lists/TransferHolz.h"
+#include "model/machining/HobelBearbeitung.h"
+#include "model/members/Holz.h"
+#include "model/members/TypedBearbeitungsList.h"
+#include "model/positions/BasePosition.h"
+#include "values/numbers/NumberText.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+constexpr int kNameZeichen = 8;
+
+CString Sprachtext(UINT nId)
+{
+    CString strText;
+    LoadStr(&strText, nId);
+    return strText;
+}
+
+int GruppeVon(const CHolz& holz)
+{
+    const CBasePosition* pPosition = holz.GetPosition();
+    if (!pPosition)
+        return 0;
+    const CTraegerFlaeche* pTraeger = pPosition->GetTraegerFlaeche();
+    if (pTraeger && pTraeger->GetArt() == CTraegerFlaeche::kArtGaupe)
+        return 4;
+    if (holz.IstImDach())
+        return 1;
+    if (holz.IstInWand())
+        return 2;
+    if (holz.IstInBalkenlage())
+        return 3;
+    return 0;
+}
+} // namespace
+
+CString CHolz::GetListenBezeichnung() const
+{
+    return m_strBenutzerArt.IsEmpty() ? Sprachtext(GetBenutzerBezeichnung()) : m_strBenutzerArt;
+}
+
+double CHolz::GetHobelSumme() const
+{
+    double dSumme = 0.0;
+    for (POSITION position = m_pBearbeitungen->GetHeadPosition(); position;)
+        if (const auto* pHobel = KindCast<const CHobel_Bearbeitung>(
+                static_cast<CBaseBearbeitung*>(*m_pBearbeitungen->GetNext(position))))
+            dSumme += pHobel->GetHobelWert();
+    return dSumme;
+}
+
+void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& ziel,
+                                   const CHobeln* pHobeln) const
+{
+    if (!GetKoerper())
+        return;
+    const CString strArt = Sprachtext(GetBezeichnungsId());
+    const CString strListenArt = GetListenBezeichnung();
+    const CTraegerFlaeche* pTraeger = GetPosition() ? GetPosition()->GetTraegerFlaeche() : nullptr;
+    const CString strGeschoss = pTraeger ? pTraeger->GetGeschossKuerzel() : CString("    ");
+    const CString strFlaeche = pTraeger ? pTraeger->GetFlaechenKuerzel() : CString("  ");
+    const int nGruppe = GruppeVon(*this);
+    const CString strMaterial = GetPosition() && GetMuster() ? CString() : CString("-");
+    const double dHobelSumme = GetHobelSumme();
+
+    CRefObjectArray<CHolzMultiPlane> teile(1);
+    GetKoerperGeometrie(teile);
+    for (int u = 1; u <= teile.GetSize(); ++u)
+    {
+        auto pSatz = std::make_unique<CTransferHolz>();
+        pSatz->m_strArt = strArt;
+        pSatz->m_strListenArt = strListenArt;
+        pSatz->m_strName = m_strBezeichnung.Left(kNameZeichen);
+        if (teile.GetSize() > 1)
+            pSatz->m_strName += "/" + DoubleToText(u, 0);
+        pSatz->m_strGeschoss = strGeschoss;
+        pSatz->m_strFlaeche = strFlaeche;
+        pSatz->m_nAnzahl = 1;
+        pSatz->m_nGruppe = nGruppe;
+        pSatz->m_nPositionsNummer = GetPositionsNummer(u);
+        GetAbmessungen(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe, teile.GetAt(u));
+        pSatz->m_dHobel =
+            dHobelSumme != 0.0 || !pHobeln ? dHobelSumme : pHobeln->GetHobelWert(*this, *teile.GetAt(u));
+        pSatz->m_strMaterial1 = strMaterial;
+        pSatz->m_strMaterial2 = strMaterial;
+        ziel.push_back(std::move(pSatz));
+    }
+}

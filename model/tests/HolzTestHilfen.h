@@ -1,0 +1,50 @@
+// Members of the member tests: a position with a frame, a kind and a pattern, and member bodies
+// whose heads may be cut askew.
+#pragma once
+
+#include "geometry/tests/HolzKoerperHilfen.h"
+#include "model/members/Holz.h"
+#include "model/tests/ModellAttrappen.h"
+
+#include <array>
+
+// A position along the world axes (or the given frame) of the kind, making its members of the pattern.
+inline CRefPointer<FPosition<CBasePosition>> HolzPosition(UINT nArt, CHolzMuster* pMuster = nullptr,
+                                                          CTraegerFlaeche* pTraeger = nullptr)
+{
+    CRefPointer<FPosition<CBasePosition>> pPosition(new FPosition<CBasePosition>(nArt, pTraeger));
+    pPosition->m_pMuster = pMuster;
+    pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    return pPosition;
+}
+
+// A member body from x = 0 to the length, width 0.1 and height 0.2, kinded along the world axes;
+// its start face lies in x = a.y·y + a.z·z, its end face in x = length + e.y·y + e.z·z.
+inline CRefPointer<CHolzMultiPlane> Balken(double dLaenge, CPunkt a = CPunkt(), CPunkt e = CPunkt())
+{
+    const double b = 0.1;
+    const double h = 0.2;
+    const auto p = [&](int nEnde, double y, double z)
+    {
+        const CPunkt& schraeg = nEnde ? e : a;
+        return CPunkt((nEnde ? dLaenge : 0.0) + schraeg.y * y + schraeg.z * z, y, z);
+    };
+    const std::vector<Ecken> flaechen = {
+        {p(0, 0, 0), p(0, b, 0), p(1, b, 0), p(1, 0, 0)}, {p(0, 0, h), p(1, 0, h), p(1, b, h), p(0, b, h)},
+        {p(0, 0, 0), p(1, 0, 0), p(1, 0, h), p(0, 0, h)}, {p(0, b, 0), p(0, b, h), p(1, b, h), p(1, b, 0)},
+        {p(0, 0, 0), p(0, 0, h), p(0, b, h), p(0, b, 0)}, {p(1, 0, 0), p(1, b, 0), p(1, b, h), p(1, 0, h)},
+    };
+    CRefPointer<CHolzMultiPlane> koerper(new CHolzMultiPlane);
+    for (const Ecken& ecken : flaechen)
+        Flaeche(*koerper, ecken);
+    BestimmeArten(*koerper);
+    return koerper;
+}
+
+// A member of the position with the body.
+inline CRefPointer<CHolz> HolzMit(CBasePosition* pPosition, CHolzMultiPlane* pKoerper)
+{
+    CRefPointer<CHolz> pHolz(new CHolz(pPosition, FALSE));
+    pHolz->SetKoerper(pKoerper);
+    return pHolz;
+}

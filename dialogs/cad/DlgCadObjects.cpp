@@ -336,8 +336,9 @@ void CDlgCadObjects::ZeigeAusdehnung()
 {
     const CGOCadObj* pObjekt = GetVorschauObjekt();
     CString text;
+    // The label ends with its colon already.
     if (pObjekt)
-        text.Format("%s: %s", static_cast<LPCTSTR>(LoadLanguageString(IDS_CADOBJ_AUSDEHNUNG)),
+        text.Format("%s %s", static_cast<LPCTSTR>(LoadLanguageString(IDS_CADOBJ_AUSDEHNUNG)),
                     static_cast<LPCTSTR>(pObjekt->GetBreiteText()));
     else
         text = LoadLanguageString(IDS_CADOBJ_LEER);

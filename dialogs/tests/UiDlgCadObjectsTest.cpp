@@ -329,8 +329,10 @@ TEST_F(UiDlgCadObjects, PicturesInEveryLanguage)
                 Klicke(CDlgCadObjects::kVorschau, bVorschau);
                 m_pDialog->GetBaum().Expand(Eintrag({"Doors"}), TVE_EXPAND);
                 Waehle({"Doors", "door.dxf"});
-                EXPECT_TRUE(SaveWindowPicture(
-                    m_pDialog.get(), CString("ui-cad-objects") + (bVorschau ? "-preview" : "-empty") + endung));
+                const CString name = CString("ui-cad-objects") + (bVorschau ? "-preview" : "-empty") + endung;
+                // The labels' new texts are laid out by the toolkit's clock before it can draw.
+                PumpUntil([] { return false; }, 300);
+                EXPECT_TRUE(SaveWindowPicture(m_pDialog.get(), name));
                 Schliesse();
             }
         });

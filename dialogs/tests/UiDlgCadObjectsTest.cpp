@@ -4,10 +4,10 @@
 // sheet only, and the settings and the window's place kept over closing; pictures of the dialog in
 // the three languages (ui-cad-objects-<language>.png).
 #include "core/iter/SimpleIter.h"
-#include "core/tests/StoreFixture.h"
 #include "dialogs/cad/DlgCadObjects.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "dialogs/tests/UiStoreTest.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "model/cad/CadObjekte.h"
 #include "platform/base/MessageBox.h"
@@ -55,18 +55,14 @@ public:
     CWnd* m_pArchitektur = nullptr;
 };
 
-class UiDlgCadObjects : public StoreTest
+class UiDlgCadObjects : public UiStoreTest
 {
 protected:
-    struct Toolkit : UiTest
-    {
-        using UiTest::ToolkitStarted;
-    };
     void SetUp() override
     {
-        if (!Toolkit::ToolkitStarted())
-            GTEST_SKIP() << "no display";
-        StoreTest::SetUp();
+        UiStoreTest::SetUp();
+        if (IsSkipped())
+            return;
         m_App.m_pszProfileName = m_Profil;
         m_Frame.m_Symbole = CString((TestDataFolder("dialogs") / "symbols").string().c_str()) + "\\";
         ASSERT_TRUE(m_Blatt.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));

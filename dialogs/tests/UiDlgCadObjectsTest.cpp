@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -277,6 +279,24 @@ TEST_F(UiDlgCadObjects, LoadStoresACopyForTheArchitectureSheet)
     m_Frame.m_pArchitektur = nullptr;
     m_pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(Gespeicherte(), 2) << "only the architecture sheet places symbols";
+}
+
+TEST_F(UiDlgCadObjects, UnreadableSymbolIsToldAndInsertsNothing)
+{
+    // A line whose coordinate is no number.
+    std::filesystem::create_directory(static_cast<LPCTSTR>(m_Scratch / "symbols"));
+    std::ofstream(static_cast<LPCTSTR>(m_Scratch / "symbols/broken.dxf")) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx\n";
+    m_Frame.m_Symbole = CString(m_Scratch / "symbols") + "\\";
+    Oeffne();
+    Klicke(CDlgCadObjects::kVorschau, TRUE);
+    Waehle({"broken.dxf"});
+    EXPECT_EQ(m_pDialog->GetVorschauObjekt(), nullptr);
+    EXPECT_EQ(RecordedMessageBoxes::Texts().size(), 1u) << "the reader's failure is told";
+    Klicke(CDlgCadObjects::kVorschau, FALSE);
+    m_pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(Gespeicherte(), 0);
+    EXPECT_EQ(RecordedMessageBoxes::Texts().size(), 2u) << "and told again by Load";
+    EXPECT_TRUE(m_Blatt.m_Befehle.empty());
 }
 
 TEST_F(UiDlgCadObjects, SettingsAndPlaceSurviveClosing)

@@ -3,6 +3,7 @@
 #include "app/document/DocumentServices.h"
 #include "app/document/DocumentStoreys.h"
 #include "app/shell/AppServices.h"
+#include "dialogs/general/WindowPlacement.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolBlattUmgebung.h"
 #include "app/shell/TamrolDoc.h"

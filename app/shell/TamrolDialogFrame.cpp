@@ -4,10 +4,11 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "app/start/ProgramFolders.h"
+#include "app/views/Blaetter.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/View.h"
-#include "sheets/FrameSheet.h"
+#include "sheets/ArbeitsBlatt.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 
@@ -101,6 +102,17 @@ CWnd* CTamrolDialogFrame::GetAktivesBlattFenster() const
 {
     CFrameSheet* pBlatt = GetAktivesBlatt();
     return pBlatt ? pBlatt->GetSheetView() : nullptr;
+}
+
+const CZeichenBereich* CTamrolDialogFrame::GetAktiverZeichenBereich() const
+{
+    const auto* pBlatt = dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
+    return pBlatt ? pBlatt->GetAktiverBereich() : nullptr;
+}
+
+CWnd* CTamrolDialogFrame::GetArchitekturBlattFenster() const
+{
+    return dynamic_cast<CBlattArchitektur*>(GetAktivesBlatt());
 }
 
 void CTamrolDialogFrame::VerwirfSchalungen()

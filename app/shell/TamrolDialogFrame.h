@@ -23,6 +23,8 @@ public:
     CBauvorhaben* GetBauvorhaben() const override;
     CString GetPfad(int nKind, BOOL bSeparator) const override;
     CWnd* GetAktivesBlattFenster() const override;
+    const CZeichenBereich* GetAktiverZeichenBereich() const override;
+    CWnd* GetArchitekturBlattFenster() const override;
     void VerwirfSchalungen() override;
     void ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember) override;
     void HideDialogBar() override;

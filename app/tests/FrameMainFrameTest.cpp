@@ -3,6 +3,7 @@
 #include "app/tests/FrameTestSupport.h"
 
 #include "app/shell/AppServices.h"
+#include "dialogs/general/WindowPlacement.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"

@@ -20,6 +20,7 @@ class EDataTab;
 class CGenericDialogLink;
 class CUebernahmeQuelle;
 class CWnd;
+class CZeichenBereich;
 struct SInputDefaults;
 
 class CDialogFrame : public CInstallierbar<CDialogFrame>
@@ -52,6 +53,11 @@ public:
     // The window of the active sheet, which the floating windows tell of their closing and the
     // hatch picker offers its hatch; null when no sheet is open.
     virtual CWnd* GetAktivesBlattFenster() const { return nullptr; }
+    // The current drawing area of the active sheet; null when no sheet is open or it has none.
+    virtual const CZeichenBereich* GetAktiverZeichenBereich() const { return nullptr; }
+    // The window of the active sheet when it is the architecture sheet, which places the inserted
+    // CAD symbols; null otherwise.
+    virtual CWnd* GetArchitekturBlattFenster() const { return nullptr; }
     // The boarding settings changed: the building's carrier body drops its boarding faces and the
     // active sheet builds them anew.
     virtual void VerwirfSchalungen() {}

@@ -36,10 +36,9 @@ CString ShownText(const CString& component)
 {
     return component.IsEmpty() ? CString("/") : component;
 }
+} // namespace
 
-// The folder's entries by name, folders first as the search answers them: names of subfolders and
-// of files.
-void ReadEntries(const CString& folder, std::vector<CString>& folders, std::vector<CString>& files)
+void ReadFolderEntries(const CString& folder, std::vector<CString>& folders, std::vector<CString>& files)
 {
     std::error_code error;
     const std::filesystem::path path(static_cast<LPCTSTR>(AfxResolvePath(folder + "\\")));
@@ -52,7 +51,6 @@ void ReadEntries(const CString& folder, std::vector<CString>& folders, std::vect
     std::sort(folders.begin(), folders.end());
     std::sort(files.begin(), files.end());
 }
-} // namespace
 
 bool CTreeItem::IsFolder() const
 {
@@ -121,7 +119,7 @@ bool CDlgTree::Matches(const CString& name) const
 bool CDlgTree::ListFolder(const CString& folder)
 {
     std::vector<CString> folders, files;
-    ReadEntries(folder, folders, files);
+    ReadFolderEntries(folder, folders, files);
     bool bFound = false;
     for (const CString& name : folders)
     {
@@ -244,7 +242,7 @@ void CDlgTree::ReadFolder(HTREEITEM hNode)
     tree.DeleteItem(hFirst);
     const CString folder = GetItemPath(hNode);
     std::vector<CString> folders, files;
-    ReadEntries(folder, folders, files);
+    ReadFolderEntries(folder, folders, files);
     for (const CString& name : folders)
     {
         // A folder an entry's path has already placed keeps its node.

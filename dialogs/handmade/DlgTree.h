@@ -14,6 +14,10 @@
 #include <array>
 #include <vector>
 
+// The entries of a folder (given without its closing backslash), each list sorted by name: the
+// names of its subfolders and of its files. A folder that cannot be read has none.
+void ReadFolderEntries(const CString& folder, std::vector<CString>& folders, std::vector<CString>& files);
+
 // An entry of the tree with its pictures: folder, open folder, item, selected item.
 class CTreeItem : public CRefObject
 {

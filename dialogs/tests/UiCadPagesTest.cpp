@@ -5,11 +5,11 @@
 // broken into the typed number of pieces (clamped to 2..50), copies of a line at the typed distance,
 // both added to the store on OK and nothing on Cancel, with their pictures too.
 #include "core/ProgramExceptions.h"
-#include "core/tests/StoreFixture.h"
 #include "dialogs/cad/DlgCadTeilung.h"
 #include "dialogs/cad/PropCad1.h"
 #include "dialogs/cad/PropCadGeometrie.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "dialogs/tests/UiStoreTest.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "values/numbers/Units.h"
@@ -72,19 +72,8 @@ protected:
 };
 
 // The pages that change stored objects, over the object model's store.
-class UiCadStore : public StoreTest
+class UiCadStore : public UiStoreTest
 {
-protected:
-    struct Toolkit : UiTest
-    {
-        using UiTest::ToolkitStarted;
-    };
-    void SetUp() override
-    {
-        if (!Toolkit::ToolkitStarted())
-            GTEST_SKIP() << "no display";
-        StoreTest::SetUp();
-    }
 };
 // Runs a CAD dialog modeless: the number typed, then OK or Cancel as the user presses it.
 void BedieneCadDialog(CDlgTamrol& dialog, UINT nIDD, const char* pszAnzahl, UINT nKnopf)

@@ -53,14 +53,6 @@ bool IstEinheit(int nEinheit)
     return nEinheit >= CGOCadObj::kMeter && nEinheit <= CGOCadObj::kMillimeter;
 }
 
-// The map from an area's drawing plane (x along its drawing x, y along its drawing y) into the model.
-CAffineAbbildung ZeichenEbene(const CZeichenBereich* pBereich)
-{
-    CPunkt blick, x, y;
-    GetCadAchsen(pBereich, blick, x, y);
-    return CAffineAbbildung(x, y, nullptr);
-}
-
 // The circle or arc with another centre and radius.
 CKreis Versetzt(const CKreis& kreis, const CPunkt& mitte, double dRadius)
 {
@@ -92,6 +84,13 @@ void GetCadAchsen(const CZeichenBereich* pBereich, CPunkt& blick, CPunkt& x, CPu
     }
     for (CPunkt* pAchse : {&blick, &x, &y})
         pAchse->SetPosition(FALSE);
+}
+
+CAffineAbbildung GetCadZeichenEbene(const CZeichenBereich* pBereich)
+{
+    CPunkt blick, x, y;
+    GetCadAchsen(pBereich, blick, x, y);
+    return CAffineAbbildung(x, y, nullptr);
 }
 
 void CadNormale(double dx, double dy, double& nx, double& ny)
@@ -157,7 +156,7 @@ CGOCadObj::CGOCadObj(const CString& strPfad, int nEinheit, WORD wStift, WORD wLa
         return;
     CDxf dxf;
     dxf.Lies(strPfad);
-    const CAffineAbbildung ebene = ZeichenEbene(pBereich);
+    const CAffineAbbildung ebene = GetCadZeichenEbene(pBereich);
     const double dFaktor = EinheitInMeter(nEinheit);
     const std::vector<CDxf::SStrecke>& strecken = dxf.GetStrecken();
     for (auto it = strecken.rbegin(); it != strecken.rend(); ++it)

@@ -150,6 +150,9 @@ DECLARE_RUNTIME_CLASS_OF(CGOCadObj)
 // The model directions of an area's viewing axis and its drawing x and y; an area that cannot tell
 // is a top view.
 void GetCadAchsen(const CZeichenBereich* pBereich, CPunkt& blick, CPunkt& x, CPunkt& y);
+// The map from an area's drawing plane (x along its drawing x, y along its drawing y) into the
+// model; its inverse gives a model point's drawing coordinates.
+CAffineAbbildung GetCadZeichenEbene(const CZeichenBereich* pBereich);
 
 // The mirror line of a mirrored copy in an area's drawing coordinates: points are mirrored in 2D
 // and taken back into the model at depth 0.

@@ -198,11 +198,20 @@ BOOL CTreeCtrl::CreatePeer(CREATESTRUCT& cs)
                     FillItem(pTree, e.GetItem(), nm.itemNew);
                     SendNotify(pWnd, nm.hdr, TVN_SELCHANGED);
                 });
-    // Expanding and collapsing are told alike, with the action.
-    for (const auto& [type, action] : {std::pair{wxEVT_TREE_ITEM_EXPANDING, TVE_EXPAND},
-                                       std::pair{wxEVT_TREE_ITEM_COLLAPSING, TVE_COLLAPSE}})
-        pTree->Bind(type,
-                    [pTree, action](wxTreeEvent& e)
+    // Expanding and collapsing are told alike, with the action: before (the owner may refuse) and
+    // after.
+    struct SAufklappen
+    {
+        wxEventTypeTag<wxTreeEvent> type;
+        UINT action;
+        UINT code;
+    };
+    for (const SAufklappen& art : {SAufklappen{wxEVT_TREE_ITEM_EXPANDING, TVE_EXPAND, TVN_ITEMEXPANDING},
+                                   SAufklappen{wxEVT_TREE_ITEM_COLLAPSING, TVE_COLLAPSE, TVN_ITEMEXPANDING},
+                                   SAufklappen{wxEVT_TREE_ITEM_EXPANDED, TVE_EXPAND, TVN_ITEMEXPANDED},
+                                   SAufklappen{wxEVT_TREE_ITEM_COLLAPSED, TVE_COLLAPSE, TVN_ITEMEXPANDED}})
+        pTree->Bind(art.type,
+                    [pTree, action = art.action, code = art.code](wxTreeEvent& e)
                     {
                         CWnd* pWnd = OwnerOf(pTree);
                         if (!pWnd || e.GetItem() == pTree->GetRootItem())
@@ -210,7 +219,7 @@ BOOL CTreeCtrl::CreatePeer(CREATESTRUCT& cs)
                         NMTREEVIEW nm{};
                         nm.action = action;
                         FillItem(pTree, e.GetItem(), nm.itemNew);
-                        if (SendNotify(pWnd, nm.hdr, TVN_ITEMEXPANDING) != 0)
+                        if (SendNotify(pWnd, nm.hdr, code) != 0 && code == TVN_ITEMEXPANDING)
                             e.Veto();
                     });
     pTree->Bind(wxEVT_TREE_KEY_DOWN,

@@ -123,6 +123,22 @@
 #define IDC_CAD_ABSTAND 1038
 #define IDC_CAD_ANZAHL 1039
 #define IDC_CAD_ANZAHL_DREHFELD 2423
+// The insert dialog of the CAD symbols: the tree of the symbols folder, the units, the preview.
+#define IDD_CAD_OBJEKTE 291
+#define IDC_CADOBJ_ANZAHL 1977
+#define IDC_CADOBJ_BAUM 1966
+#define IDC_CADOBJ_METER 2014
+#define IDC_CADOBJ_DEZIMETER 2017
+#define IDC_CADOBJ_ZENTIMETER 2015
+#define IDC_CADOBJ_MILLIMETER 2016
+#define IDC_CADOBJ_VORSCHAU 1978
+#define IDC_CADOBJ_RAHMEN 1967
+#define IDC_CADOBJ_AUSDEHNUNG 1979
+#define IDC_CADOBJ_FAKTOR 1038
+#define IDC_CADOBJ_SKALIEREN 1218
+#define IDS_CADOBJ_ANZAHL 13157
+#define IDS_CADOBJ_AUSDEHNUNG 13159
+#define IDS_CADOBJ_LEER 13246
 // The pictures' reports and the hatch picker's caption.
 #define IDS_BILD_ZU_WENIG_SPEICHER 2960
 #define IDS_BILD_FEHLER 2961

@@ -1,6 +1,7 @@
 #include "geometry/booleans/StreifenZerlegung.h"
 
 #include "core/SwallowExceptions.h"
+#include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/MultiKistenParam.h"
@@ -99,7 +100,8 @@ struct CStreifenRaum
     std::size_t Bytes() const
     {
         return RaumBytes(kanten, nachMinX, aktiv, stueckKanten, ordnung, zusammen, grenzen, werte, kreuzungen,
-                         uebertrag, ungeordnet, stuecke, laeufe, behalten, streifen, hoehen, hoehenZusammen);
+                         uebertrag, ungeordnet, stuecke, laeufe, behalten, streifen, hoehen, hoehenZusammen,
+                         fortsetzung, fortgesetzt, linksEcken, rechtsEcken);
     }
 
     std::vector<CSchnittKante2D*> kanten;
@@ -112,6 +114,9 @@ struct CStreifenRaum
     std::vector<std::pair<size_t, int>> behalten;
     std::vector<std::pair<int, std::pair<size_t, size_t>>> streifen;
     std::vector<double> hoehen, hoehenZusammen;
+    std::vector<size_t> fortsetzung;
+    std::vector<unsigned char> fortgesetzt;
+    std::vector<std::pair<double, size_t>> linksEcken, rechtsEcken;
 };
 
 // Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
@@ -324,17 +329,98 @@ void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::ve
             {stuecke[it->first], stuecke[it->first + 1], it->second, nStreifen, static_cast<int>(it->first)});
 }
 
-void StueckAusgeben(MultiKistenParam& block, const CSSchnittTyp& stueck)
+// One result edge over the pieces of one input edge from the strip of erstes to that of letztes,
+// which follow each other along it. An edge over several pieces names its input edge among its
+// coinciding ones, as it would had the pieces been traced and merged.
+void LaufAusgeben(MultiKistenParam& block, const CSSchnittTyp& erstes, const CSSchnittTyp& letztes)
 {
-    const CPunkt2D links(stueck.m_dLinksX, stueck.m_dLinksY), rechts(stueck.m_dRechtsX, stueck.m_dRechtsY);
-    CSchnittKante2D* pKante = block.Erzeuge(*stueck.m_pKante);
-    const bool bVorwaerts = (rechts - links).Skalarprodukt(stueck.m_pKante->GetRichtung()) > 0.0;
+    const CPunkt2D links(erstes.m_dLinksX, erstes.m_dLinksY), rechts(letztes.m_dRechtsX, letztes.m_dRechtsY);
+    CSchnittKante2D* pKante = block.Erzeuge(*erstes.m_pKante);
+    const bool bVorwaerts = (rechts - links).Skalarprodukt(erstes.m_pKante->GetRichtung()) > 0.0;
     pKante->SetAnfang(bVorwaerts ? links : rechts);
     pKante->SetEnde(bVorwaerts ? rechts : links);
+    if (&erstes != &letztes)
+        pKante->GetDeckungsgleiche().push_back(erstes.m_pKante);
     block.m_pool.push_back(pKante);
 }
 
 using KastenBereich = std::pair<size_t, size_t>;
+
+// The sides of the kept boxes by number: twice the box's place, plus one for its upper piece.
+CSSchnittTyp& Seite(CKastenListe& kaesten, size_t nSeite)
+{
+    CSKasten& kasten = kaesten[nSeite / 2];
+    return nSeite % 2 != 0 ? kasten.m_oben : kasten.m_unten;
+}
+
+// Whether a piece may share a result edge with the pieces of its edge beside it: its edge has a model
+// edge that merges with itself, it is wide enough that no end point of a neighbouring border is taken
+// for its own, and both its ends lie on its edge's line, where no crossing was moved onto a border.
+// The pieces merged would then all have been merged after tracing, in whatever order traced.
+bool Durchlaufend(const CSSchnittTyp& stueck, double dEps)
+{
+    const CSchnittKante2D& k = *stueck.m_pKante;
+    if (k.GetQuellKante() == nullptr || !k.GetQuellKante()->KannVereinigen(k.GetQuellKante()))
+        return false;
+    const double dAbweichung = dEps / 16.0;
+    return stueck.m_dRechtsX - stueck.m_dLinksX > 4.0 * dEps &&
+           std::fabs(stueck.m_dLinksY - YBei(k, stueck.m_dLinksX)) <= dAbweichung &&
+           std::fabs(stueck.m_dRechtsY - YBei(k, stueck.m_dRechtsX)) <= dAbweichung;
+}
+
+// The heights of the box sides at one border, ascending as the sides of a strip are, with their numbers.
+void EckenAnRand(const CKastenListe& kaesten, KastenBereich bereich, bool bRechts,
+                 std::vector<std::pair<double, size_t>>& ecken)
+{
+    ecken.clear();
+    for (size_t b = bereich.first; b < bereich.second; ++b)
+    {
+        const CSKasten& k = kaesten[b];
+        ecken.emplace_back(bRechts ? k.m_unten.m_dRechtsY : k.m_unten.m_dLinksY, 2 * b);
+        ecken.emplace_back(bRechts ? k.m_oben.m_dRechtsY : k.m_oben.m_dLinksY, 2 * b + 1);
+    }
+}
+
+// Links each result side left of a border to the side of the same edge right of it where the edge
+// passes the border alone: no other box corner on either side lies near its point, so no other
+// result edge meets it there and no vertical one starts there, and the edge bounds boxes on the same
+// side of it in both strips. fortsetzung gets the side to the right, fortgesetzt marks that side.
+void RandUeberbruecken(CKastenListe& kaesten, KastenBereich links, KastenBereich rechts,
+                       std::vector<std::pair<double, size_t>>& linksEcken,
+                       std::vector<std::pair<double, size_t>>& rechtsEcken, std::vector<size_t>& fortsetzung,
+                       std::vector<unsigned char>& fortgesetzt)
+{
+    const double dEps = GeoEps(), dNahe = 4.0 * dEps;
+    EckenAnRand(kaesten, links, true, linksEcken);
+    EckenAnRand(kaesten, rechts, false, rechtsEcken);
+    const auto hoehe = [](const std::pair<double, size_t>& a, const std::pair<double, size_t>& b)
+    { return a.first < b.first; };
+    if (!std::is_sorted(linksEcken.begin(), linksEcken.end(), hoehe) ||
+        !std::is_sorted(rechtsEcken.begin(), rechtsEcken.end(), hoehe))
+        return;
+    for (size_t i = 0; i < linksEcken.size(); ++i)
+    {
+        const auto [y, nLinks] = linksEcken[i];
+        if ((i > 0 && !(y - linksEcken[i - 1].first >= dNahe)) ||
+            (i + 1 < linksEcken.size() && !(linksEcken[i + 1].first - y >= dNahe)))
+            continue;
+        const auto j =
+            std::lower_bound(rechtsEcken.begin(), rechtsEcken.end(), std::pair(y - dNahe, size_t{0}), hoehe);
+        if (j == rechtsEcken.end() || !(j->first < y + dNahe) ||
+            (j != rechtsEcken.begin() && !(j->first - std::prev(j)->first >= dNahe)) ||
+            (std::next(j) != rechtsEcken.end() && !(std::next(j)->first - j->first >= dNahe)))
+            continue;
+        const size_t nRechts = j->second;
+        const CSSchnittTyp &a = Seite(kaesten, nLinks), &b = Seite(kaesten, nRechts);
+        if (nLinks % 2 == nRechts % 2 && a.m_pKante == b.m_pKante && !fortgesetzt[nRechts] &&
+            a.m_cMarke != CSSchnittTyp::MarkeUnterdrueckt && b.m_cMarke != CSSchnittTyp::MarkeUnterdrueckt &&
+            Durchlaufend(a, dEps) && Durchlaufend(b, dEps))
+        {
+            fortsetzung[nLinks] = nRechts;
+            fortgesetzt[nRechts] = 1;
+        }
+    }
+}
 
 // Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
 // one side. werte is room for the heights.
@@ -563,11 +649,6 @@ bool RandKantenErzeugen(MultiKistenParam& block)
                 kaesten[i].m_oben.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
                 kaesten[i + 1].m_unten.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
             }
-        for (size_t i = 0; i < kaesten.size(); ++i)
-            for (const CSSchnittTyp* pStueck : {&kaesten[i].m_unten, &kaesten[i].m_oben})
-                if (pStueck->m_cMarke != CSSchnittTyp::MarkeUnterdrueckt)
-                    StueckAusgeben(block, *pStueck);
-
         // The boxes of one strip are contiguous and the strips ascend: the strips with boxes, each
         // with its range.
         const CGeliehenerRaum<CStreifenRaum> raum;
@@ -580,6 +661,27 @@ bool RandKantenErzeugen(MultiKistenParam& block)
             else
                 streifen.back().second.second = i + 1;
         }
+        // An edge that bounds the result over several strips gives one result edge, not one per strip.
+        const size_t nSeiten = 2 * kaesten.size(), nKeine = nSeiten;
+        std::vector<size_t>& fortsetzung = raum->fortsetzung;
+        std::vector<unsigned char>& fortgesetzt = raum->fortgesetzt;
+        fortsetzung.assign(nSeiten, nKeine);
+        fortgesetzt.assign(nSeiten, 0);
+        for (size_t s = 0; s + 1 < streifen.size(); ++s)
+            if (streifen[s + 1].first == streifen[s].first + 1)
+                RandUeberbruecken(kaesten, streifen[s].second, streifen[s + 1].second, raum->linksEcken,
+                                  raum->rechtsEcken, fortsetzung, fortgesetzt);
+        for (size_t n = 0; n < nSeiten; ++n)
+        {
+            const CSSchnittTyp& erstes = Seite(kaesten, n);
+            if (erstes.m_cMarke == CSSchnittTyp::MarkeUnterdrueckt || fortgesetzt[n])
+                continue;
+            size_t nLetzte = n;
+            while (fortsetzung[nLetzte] != nKeine)
+                nLetzte = fortsetzung[nLetzte];
+            LaufAusgeben(block, erstes, Seite(kaesten, nLetzte));
+        }
+
         const KastenBereich leer(0, 0);
         std::vector<double>&werte = raum->hoehen, &zusammen = raum->hoehenZusammen;
         for (size_t s = 0; s < streifen.size(); ++s)

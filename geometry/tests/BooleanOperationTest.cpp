@@ -218,6 +218,30 @@ TEST(BooleanVereinigung, LeavesNoEdgeOnTheSharedLine)
     }
 }
 
+TEST(BooleanVereinigung, KeepsACornerJustShortOfAStripBorder)
+{
+    // A's bottom bends by a ten-thousandth at (10, 0); B, apart from it, puts a strip border 5 cm
+    // further. The short piece of the second edge up to that border is nearly in line with the first
+    // edge, but the corner stays where A has it, not moved onto the border.
+    const CRefPointer<CFlaeche> a = Flaeche({{0, 0}, {10, 0}, {20, 0.001}, {20, -5}, {0, -5}});
+    const CRefPointer<CFlaeche> b = Flaeche(Rechteck(10.05, 1, 12, 3));
+    KantenFlaechenArray ergebnis;
+    ASSERT_EQ(Ausfuehren(FlaechenVereinigung, a, b, ergebnis), 1);
+    ASSERT_EQ(ergebnis.GetSize(), 2);
+    int nEcke = 0;
+    for (int i = 0; i < ergebnis.GetSize(); ++i)
+    {
+        const KantenArray& kurve = *ergebnis.GetAt(i)->GetAt(0);
+        for (int k = 0; k < kurve.GetSize(); ++k)
+        {
+            const CPunkt& p = *kurve.GetAt(k)->GetAnfangsPunkt();
+            nEcke += std::fabs(p.x - 10.0) < 1e-9 && std::fabs(p.y) < 1e-9;
+            EXPECT_FALSE(std::fabs(p.x - 10.05) < 1e-9 && std::fabs(p.y) < 1e-3);
+        }
+    }
+    EXPECT_EQ(nEcke, 1);
+}
+
 // A segment of the plane, its ends in either order.
 struct Strecke
 {

@@ -127,7 +127,8 @@ private:
     CIntervall Schicht() const;
     // The face's edges kept to the slab, and the lines where the section planes cut it.
     void ErzeugeKantenImSchnitt(CHideFlaeche& f);
-    void SchnittLinien(CHideFlaeche& f, double dTiefe, bool bErsteEbene);
+    // The stretches of the line where the plane meets the face, found by the face's own line cut.
+    void SchnittLinien(CHideFlaeche& f, const CEbene& schnitt, bool bErsteEbene);
     // The layers that the first section plane cuts, as hatched strips of their thickness.
     void SchichtSchnitte(CGraphObjArray& ausgabe) const;
     void BearbeiteFlaeche(CHideFlaeche& x);

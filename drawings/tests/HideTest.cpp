@@ -280,7 +280,7 @@ CGraphObjArray FlaechenVon(CHolz& holz)
 {
     CGraphObjArray flaechen;
     CHolzMultiPlane& koerper = *holz.GetKoerper();
-    for (int i = 0; i < koerper.GetAnzahlFlaechen(); ++i)
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
     {
         CGOFlaeche* pFlaeche = new CGOFlaeche(1, 1, koerper.GetFlaeche(i));
         pFlaeche->SetOwner(&holz);

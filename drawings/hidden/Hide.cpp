@@ -46,10 +46,27 @@ CIntervall Bereich(const std::vector<CPunkt>& punkte, const CPunkt& richtung, do
     return b;
 }
 
+// Whether any edge the face draws has a visible part left.
+bool IsSichtbar(const CHideFlaeche& f)
+{
+    return std::any_of(f.kanten.begin(), f.kanten.end(), [](const CRefPointer<CHideIntervallKante>& r)
+                       { return r->IsBesitzer() && !r->GetIntervalle().IsEmpty(); });
+}
+
 bool OktaederUeberlappen(const CHideFlaeche& a, const CHideFlaeche& b)
 {
     return Ueberlappen(a.u, b.u) && Ueberlappen(a.w, b.w) && Ueberlappen(a.diag1, b.diag1) &&
            Ueberlappen(a.diag2, b.diag2);
+}
+
+// Whether the faces' boxes lie apart by more than the tolerance along an axis of the model.
+bool QuaderGetrennt(const CHideFlaeche& a, const CHideFlaeche& b)
+{
+    const double eps = GeoEps();
+    for (int i = 0; i < 3; ++i)
+        if (a.quader[i].m_anfang > b.quader[i].m_ende + eps || b.quader[i].m_anfang > a.quader[i].m_ende + eps)
+            return true;
+    return false;
 }
 
 // What owns a face for the penetration lines: its body, else the object it came from.
@@ -143,6 +160,9 @@ void CHide::Bereiche(CHideFlaeche& f) const
     f.tiefe = Bereich(f.ecken, m_v, 0.0);
     f.diag1 = Bereich(f.ecken, m_diag1, 0.0);
     f.diag2 = Bereich(f.ecken, m_diag2, 0.0);
+    f.quader[0] = Bereich(f.ecken, CPunkt(1, 0, 0), 0.0);
+    f.quader[1] = Bereich(f.ecken, CPunkt(0, 1, 0), 0.0);
+    f.quader[2] = Bereich(f.ecken, CPunkt(0, 0, 1), 0.0);
 }
 
 template <class Schritt> void CHide::FuerFlaechenDavor(const CHideFlaeche& x, Schritt&& schritt) const
@@ -154,8 +174,8 @@ template <class Schritt> void CHide::FuerFlaechenDavor(const CHideFlaeche& x, Sc
             break;
         if (s.uMin < x.u.m_ende && s.uMax > x.u.m_anfang && s.wMin < x.w.m_ende && s.wMax > x.w.m_anfang &&
             s.d1Min < x.diag1.m_ende && s.d1Max > x.diag1.m_anfang && s.d2Min < x.diag2.m_ende &&
-            s.d2Max > x.diag2.m_anfang && !s.pFlaeche->bVerworfen)
-            schritt(*s.pFlaeche);
+            s.d2Max > x.diag2.m_anfang && !s.pFlaeche->bVerworfen && !schritt(*s.pFlaeche))
+            return;
     }
 }
 
@@ -222,16 +242,20 @@ void CHide::BearbeiteFlaeche(CHideFlaeche& x)
                           {
                               bNachX = bNachX || &s == &x;
                               if (s.bVorne && &s != &x)
+                              {
                                   VerdeckeKanten(x.kanten, x, s);
+                                  // Once all is hidden x is dropped with its penetration lines,
+                                  // and no further face can change that.
+                                  if (!IsSichtbar(x))
+                                      return false;
+                              }
                               // A face of equal key listed before x has met x in its own turn already.
                               if (s.dSchluessel < x.dSchluessel || bNachX)
                                   if (CRefPointer<CHideIntervallKante> pLinie = Durchdringung(x, s))
                                       durchdringungen.push_back(pLinie);
+                              return true;
                           });
-    const bool bSichtbar = std::any_of(x.kanten.begin(), x.kanten.end(),
-                                       [](const CRefPointer<CHideIntervallKante>& r)
-                                       { return r->IsBesitzer() && !r->GetIntervalle().IsEmpty(); });
-    if (!bSichtbar)
+    if (!IsSichtbar(x))
     {
         x.bVerworfen = TRUE;
         x.kanten.clear();
@@ -250,6 +274,12 @@ void CHide::VerdeckeKanten(std::vector<CRefPointer<CHideIntervallKante>>& kanten
     if (std::fabs(tS) > kGrenzeTF || !OktaederUeberlappen(x, s))
         return;
     const double dS = s.dEbene;
+    // All of x in front of s's plane, by more than the offset of the test of parallel edges below
+    // can reach: s hides nothing of it. Every edge handed in lies within x's corners' hull.
+    const double dVorne = 0.0005 - 0.005 * std::fabs(tS);
+    if (std::all_of(x.ecken.begin(), x.ecken.end(),
+                    [&](const CPunkt& e) { return (dS - e.Skalarprodukt(s.n)) * tS < dVorne; }))
+        return;
     for (const CRefPointer<CHideIntervallKante>& pR : kanten)
     {
         CHideIntervallKante& r = *pR;
@@ -330,7 +360,7 @@ void CHide::SchneideSchatten(const CHideFlaeche& s, double dMassstab, CHideInter
 CRefPointer<CHideIntervallKante> CHide::Durchdringung(CHideFlaeche& x, CHideFlaeche& s)
 {
     if (&x == &s || !x.bVorne || !s.bVorne || s.dSchluessel > x.dSchluessel || Besitzer(x) == Besitzer(s) ||
-        !OktaederUeberlappen(x, s) || x.n.IsParallel(s.n))
+        !OktaederUeberlappen(x, s) || QuaderGetrennt(x, s) || x.n.IsParallel(s.n))
         return nullptr;
     const CIntervall xVonS = Bereich(x.ecken, s.n, s.dEbene);
     const CIntervall sVonX = Bereich(s.ecken, x.n, x.dEbene);
@@ -352,6 +382,7 @@ CRefPointer<CHideIntervallKante> CHide::Durchdringung(CHideFlaeche& x, CHideFlae
                       {
                           if (p.pFlaeche != x.pFlaeche)
                               VerdeckeKanten(linie, x, p);
+                          return !pLinie->GetIntervalle().IsEmpty();
                       });
     return pLinie;
 }

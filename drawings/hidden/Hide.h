@@ -33,6 +33,8 @@ struct CHideFlaeche
     // Ranges along the screen axes u and w, the depth v and the diagonals (u ± w) / √2: the
     // first two and the last two bound its projection by an octagon.
     CIntervall u{0, 0}, w{0, 0}, tiefe{0, 0}, diag1{0, 0}, diag2{0, 0};
+    // Ranges along the model's axes x, y and z: faces whose boxes lie apart cannot meet.
+    CIntervall quader[3] = {{0, 0}, {0, 0}, {0, 0}};
     BOOL bVerworfen = FALSE; // none of its edges is visible any more
     // Its edges, the last built first.
     std::vector<CRefPointer<CHideIntervallKante>> kanten;
@@ -118,7 +120,7 @@ private:
     void Bereiche(CHideFlaeche& f) const;
     // The search for faces that may lie in front of x: schritt is called with every face, in list
     // order, whose key lies no further than the depth play below x's smallest depth, that is not
-    // dropped and whose octagon overlaps x's.
+    // dropped and whose octagon overlaps x's, until schritt returns false.
     template <class Schritt> void FuerFlaechenDavor(const CHideFlaeche& x, Schritt&& schritt) const;
     void ErzeugeKanten(CHideFlaeche& f);
     // The edge of the face along its curve, its mark taken; put at the head of the face's edges.
@@ -127,7 +129,8 @@ private:
     CIntervall Schicht() const;
     // The face's edges kept to the slab, and the lines where the section planes cut it.
     void ErzeugeKantenImSchnitt(CHideFlaeche& f);
-    void SchnittLinien(CHideFlaeche& f, double dTiefe, bool bErsteEbene);
+    // The stretches of the line where the plane meets the face, found by the face's own line cut.
+    void SchnittLinien(CHideFlaeche& f, const CEbene& schnitt, bool bErsteEbene);
     // The layers that the first section plane cuts, as hatched strips of their thickness.
     void SchichtSchnitte(CGraphObjArray& ausgabe) const;
     void BearbeiteFlaeche(CHideFlaeche& x);

@@ -2,13 +2,17 @@
 // face edges kept to it, and the lines where the planes cut members and layer faces added.
 #include "drawings/hidden/Hide.h"
 #include "drawings/hidden/HideGeometrie.h"
+#include "geometry/Kante.h"
 #include "geometry/Parameter.h"
+#include "geometry/areas/Schnittpunkt.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/members/Holz.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 void CHide::SetSchnittEbenen(const std::vector<CEbene>& ebenen)
 {
@@ -60,46 +64,37 @@ void CHide::ErzeugeKantenImSchnitt(CHideFlaeche& f)
                                                       std::min(pKante->GetLaenge(), std::max(s1, s2))),
                                            FALSE);
                     });
-    CPunkt p;
-    SchnittLinien(f, Tiefe(m_schnitt2.GetAufpunkt(p)), false);
-    SchnittLinien(f, Tiefe(m_schnitt1.GetAufpunkt(p)), true);
+    SchnittLinien(f, m_schnitt2, false);
+    SchnittLinien(f, m_schnitt1, true);
 }
 
-void CHide::SchnittLinien(CHideFlaeche& f, double dTiefe, bool bErsteEbene)
+void CHide::SchnittLinien(CHideFlaeche& f, const CEbene& schnitt, bool bErsteEbene)
 {
     const CGraphObj* pWurzel = f.pObjekt ? f.pObjekt->GetRootObjekt() : nullptr;
     const bool bHolz = dynamic_cast<const CHolz*>(pWurzel) != nullptr;
     const auto* pSchicht = dynamic_cast<const CSchichtTraegerFlaeche*>(f.pFlaeche);
     const bool bSchicht = pSchicht != nullptr;
+    if (!(bHolz || bSchicht))
+        return;
     // Layers are drawn as strips along the first plane's cut through their faces of kind 14.
     const bool bStreifen = bSchicht && bErsteEbene && pSchicht->GetArt() == CSchicht::kErsteTraegerArt;
-    CPunkt richtung = m_v.Kreuzprodukt(f.n);
-    if (!(bHolz || bSchicht) || richtung.Betrag() <= GeoEps())
+    const CEbene* pEbene = f.pFlaeche->GetEbene();
+    CKante* pGerade = nullptr;
+    if (pEbene == nullptr || !schnitt.SchneideEbene(pGerade, *pEbene))
         return;
+    const std::unique_ptr<CKante> gerade(pGerade);
+    const CPunkt ursprung = *gerade->GetAnfangsPunkt();
+    CPunkt richtung = gerade->GetRichtung();
     richtung.Normiere();
-    // The point of the line x · v = depth, x · n = d nearest the origin, and the side across it
-    // within the face's plane.
-    const double c = m_v.Skalarprodukt(f.n);
-    const double dB = (f.dEbene - c * dTiefe) / (1.0 - c * c);
-    const CPunkt ursprung = (dTiefe - dB * c) * m_v + dB * f.n;
-    const CPunkt quer = richtung.Kreuzprodukt(f.n);
-    std::vector<double> kreuzungen;
-    FuerJedeStrecke(*f.pFlaeche,
-                    [&](const CKurve&, const CObjKante& k)
-                    {
-                        const CPunkt& a = *k.GetAnfangsPunkt();
-                        const CPunkt& b = *k.GetEndPunkt();
-                        const double sa = (a - ursprung).Skalarprodukt(quer),
-                                     sb = (b - ursprung).Skalarprodukt(quer);
-                        // Half-open, so that a vertex on the line counts once.
-                        if ((sa < 0.0) != (sb < 0.0))
-                            kreuzungen.push_back(
-                                ((1.0 / (sb - sa)) * (sb * a - sa * b) - ursprung).Skalarprodukt(richtung));
-                    });
-    std::sort(kreuzungen.begin(), kreuzungen.end());
-    for (size_t i = 0; i + 1 < kreuzungen.size(); i += 2)
+    CSchnittList* pListe = nullptr;
+    f.pFlaeche->SchneideGerade(ursprung, richtung, &pListe);
+    const std::unique_ptr<CSchnittList> liste(pListe);
+    if (!liste)
+        return;
+    // The cut points in pairs: each pair bounds a stretch of the line inside the face.
+    for (const CSchnittpunkt* s = liste->GetErster(); s && s->GetNext(); s = s->GetNext()->GetNext())
     {
-        const CPunkt a = ursprung + kreuzungen[i] * richtung, b = ursprung + kreuzungen[i + 1] * richtung;
+        const CPunkt a = ursprung + s->m_t * richtung, b = ursprung + s->GetNext()->m_t * richtung;
         for (int n = (bHolz ? 1 : 0) + (bSchicht ? 1 : 0); n > 0; --n)
         {
             CRefPointer<CHideIntervallKante> pLinie = new CHideIntervallKante(

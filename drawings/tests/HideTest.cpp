@@ -10,7 +10,9 @@
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
+#include "model/members/Holz.h"
 #include "model/roof/DachFlaeche.h"
+#include "model/tests/KollisionsTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace hide_test
@@ -66,7 +69,7 @@ std::vector<Stueck> Quadrat(double x0, double y0)
     return {{a, b}, {a, d}, {d, c}, {b, c}};
 }
 
-std::vector<Stueck> Sortiert(std::vector<Stueck> stuecke)
+template <class T> std::vector<T> Sortiert(std::vector<T> stuecke)
 {
     std::sort(stuecke.begin(), stuecke.end());
     return stuecke;
@@ -186,7 +189,7 @@ TEST(Hide, BodiesPassingThroughEachOtherShowTheirPenetrationLines)
         if (nKoerper == 1)
             EXPECT_TRUE(linien.empty());
         else
-            EXPECT_EQ(Sortiert(linien), Sortiert({{{500, 500}, {500, 1500}}, {{500, 1500}, {1500, 1500}}}));
+            EXPECT_EQ(Sortiert(linien), Sortiert<Stueck>({{{500, 500}, {500, 1500}}, {{500, 1500}, {1500, 1500}}}));
     }
 }
 
@@ -250,6 +253,97 @@ TEST(Hide, SectionPlanesKeepTheSlabBetweenTheFirstTwo)
     erwartet.push_back({{2500, 0}, {3500, 0}});
     erwartet.push_back({{2500, 1000}, {3500, 1000}});
     EXPECT_EQ(zwei, Sortiert(erwartet));
+}
+
+using Punkt3 = std::tuple<long, long, long>;
+using Strecke3 = std::pair<Punkt3, Punkt3>;
+
+// The visible pieces of the result's edges in 3D, in millimetres, ends in ascending order, sorted.
+std::vector<Strecke3> Strecken(const CHide& hide)
+{
+    auto mm = [](const CPunkt& p)
+    { return Punkt3{std::lround(p.x * 1000), std::lround(p.y * 1000), std::lround(p.z * 1000)}; };
+    std::vector<Strecke3> strecken;
+    for (const CRefPointer<CHideIntervallKante>& r : hide.GetErgebnis())
+        for (POSITION pos = r->GetIntervalle().GetHeadPosition(); pos;)
+        {
+            const CIntervall* i = r->GetIntervalle().GetNext(pos);
+            const Punkt3 a = mm(r->GetPunkt(i->m_anfang)), b = mm(r->GetPunkt(i->m_ende));
+            strecken.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    std::sort(strecken.begin(), strecken.end());
+    return strecken;
+}
+
+// The graphic face objects of a member's body, owned by the member.
+CGraphObjArray FlaechenVon(CHolz& holz)
+{
+    CGraphObjArray flaechen;
+    CHolzMultiPlane& koerper = *holz.GetKoerper();
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        CGOFlaeche* pFlaeche = new CGOFlaeche(1, 1, koerper.GetFlaeche(i));
+        pFlaeche->SetOwner(&holz);
+        flaechen.Add(pFlaeche);
+    }
+    return flaechen;
+}
+
+// A beam running away from the viewer through the slab between y = 1 and y = 3: its ends lie
+// outside the slab and its long edges run along the view, so all that is drawn is its section
+// outline, cut by both planes from the side faces seen edge-on. Faces of no member get no cut lines.
+TEST(Hide, SectionPlanesCutTheFacesOfMembers)
+{
+    const CRefPointer<CHolz> balken = Balken(_T("Pfette"), {0, 0, 0, 0.2, 4, 0.3});
+    const CGraphObjArray flaechen = FlaechenVon(*balken);
+    for (const bool bHolz : {true, false})
+    {
+        SCOPED_TRACE(bHolz ? "member" : "no member");
+        // From the front: viewer at y < 0.
+        CHide hide(CPunkt(1, 0, 0), CPunkt(0, 0, 1), CPunkt(0, -1, 0), TRUE, CHide::kFlagAuchSeitlich,
+                   FALSE, FALSE);
+        hide.SetSchnittEbenen(
+            {CEbene(CPunkt(0, 1, 0), CPunkt(0, -1, 0)), CEbene(CPunkt(0, 3, 0), CPunkt(0, 1, 0))});
+        int nGenommen = 0;
+        for (int i = 0; i < flaechen.GetSize(); ++i)
+        {
+            auto* pObjekt = static_cast<CGOFlaeche*>(flaechen.GetAt(i));
+            nGenommen += hide.AddFlaeche(pObjekt->GetFlaeche(), bHolz ? pObjekt : nullptr) ? 1 : 0;
+        }
+        EXPECT_EQ(nGenommen, 4) << "both ends lie outside the slab";
+        hide.Berechne();
+        std::vector<Strecke3> erwartet;
+        if (bHolz)
+            for (const long y : {1000L, 3000L})
+                erwartet.insert(erwartet.end(), {{{0, y, 0}, {200, y, 0}},
+                                                 {{0, y, 0}, {0, y, 300}},
+                                                 {{0, y, 300}, {200, y, 300}},
+                                                 {{200, y, 0}, {200, y, 300}}});
+        EXPECT_EQ(Strecken(hide), Sortiert(erwartet));
+    }
+}
+
+// A concave member face gives one cut line for each pair of crossings of the plane's line with
+// its outline: the plane through the prongs of a U two, the plane through its foot one.
+TEST(Hide, SectionPlanesCutAConcaveFaceInPairsOfCrossings)
+{
+    CRefPointer<CHolz> holz = new CHolz(0);
+    const CRefPointer<CFlaeche> u = FlaecheAus(
+        {{0, 0, 0}, {3, 0, 0}, {3, 0, 2}, {2, 0, 2}, {2, 0, 1}, {1, 0, 1}, {1, 0, 2}, {0, 0, 2}});
+    CGOFlaeche flaeche(1, 1, u);
+    flaeche.SetOwner(holz);
+    CHide hide = Draufsicht(FALSE, CHide::kFlagAuchSeitlich);
+    hide.SetSchnittEbenen(
+        {CEbene(CPunkt(0, 0, 1.5), CPunkt(0, 0, 1)), CEbene(CPunkt(0, 0, 0.5), CPunkt(0, 0, 1))});
+    ASSERT_TRUE(hide.AddFlaeche(u, &flaeche));
+    hide.Berechne();
+    EXPECT_EQ(Strecken(hide), Sortiert(std::vector<Strecke3>{
+                                  {{0, 0, 500}, {3000, 0, 500}},
+                                  {{0, 0, 1500}, {1000, 0, 1500}},
+                                  {{2000, 0, 1500}, {3000, 0, 1500}},
+                                  // The inner edge of the foot lies within the slab.
+                                  {{1000, 0, 1000}, {2000, 0, 1000}},
+                              }));
 }
 
 // The filled view: a roof plane facing up is filled with pattern 12, the visible part of a face

@@ -4,7 +4,6 @@
 #include "app/tests/FrameTestSupport.h"
 #include "app/tests/ModalCloser.h"
 
-#include "core/RefPointer.h"
 #include "dialogs/groundplan/DlgDachgrundWohnraum.h"
 #include "dialogs/groundplan/DlgEtage.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -26,26 +25,9 @@ void Type(CWnd& dialog, int nId, const char* text)
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, EN_KILLFOCUS), 0);
 }
 
-class UiStoreyCommands : public FrameTest
+class UiStoreyCommands : public FrameProjectTest
 {
 protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_pMain = OpenFrame();
-        ASSERT_NE(m_pMain, nullptr);
-        m_Sheet.m_pProject = m_pProject;
-        m_pMain->RegisterBlatt(&m_Sheet);
-    }
-    void TearDown() override
-    {
-        if (m_pMain)
-            m_pMain->UnregisterBlatt(&m_Sheet);
-        FrameTest::TearDown();
-    }
-
     // Sends the command with a closer armed for a dialog of class T: fill enters the values, a picture
     // is taken, then OK. Answers whether the dialog was shown.
     template <class T> bool RunDialog(UINT nCommand, const char* picture, const std::function<void(T&)>& fill)
@@ -57,6 +39,8 @@ protected:
                 if (!pDialog)
                     return false;
                 fill(*pDialog);
+                // The first dialog of a frame can take a moment to be drawn.
+                PumpUntil([] { return false; }, 300);
                 EXPECT_TRUE(SaveWindowPicture(pDialog, picture)) << picture;
                 pDialog->SendMessage(WM_COMMAND, IDOK);
                 // A dialog that refused its input is cancelled, so that the test goes on.
@@ -79,10 +63,6 @@ protected:
         const CBarStorey* pStorey = m_pMain->GetGeschossBar()->GetEditGeschoss();
         return pStorey ? pStorey->GetName() : CString();
     }
-
-    CMainFrame* m_pMain = nullptr;
-    CRefPointer<CBauvorhaben> m_pProject = new CBauvorhaben(1);
-    FakeSheet m_Sheet{"CBlatt3DAnsicht"};
 };
 
 TEST_F(UiStoreyCommands, ANewStoreyIsEditedAndItsHeightsChangeThroughEditFloor)

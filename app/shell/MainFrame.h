@@ -20,6 +20,7 @@
 
 class CArbeitsBlatt;
 class CBauvorhaben;
+class CGeschoss;
 class CProjektGeschosse;
 class CCmdUI;
 class CDocumentServices;
@@ -216,8 +217,19 @@ private:
     void OnPrinterManager();
     void OnSettingsGeneral();
     void OnSettingsProject();
+    void OnSettingsArchitecture();
+    void OnNeuesGeschoss();
+    void OnUpdateNeuesGeschoss(CCmdUI* pCmdUI);
+    void OnGeschossBearbeiten();
+    void OnUpdateGeschossBearbeiten(CCmdUI* pCmdUI);
+    void OnDachhoehe();
+    void OnUpdateDachhoehe(CCmdUI* pCmdUI);
     void OnLayoutPrinterSetup();
     PageInsert LayoutInsert() const;
+    // The project the storey commands work on; the storey edited in the storey bar, null without one.
+    CBauvorhaben* GetGeschossProjekt() const;
+    CGeschoss* GetBearbeitetesGeschoss() const;
+    void SetGeschossGeaendert();
     // The developer's edit of the help-map entry of a request; the topic it maps to afterwards.
     DWORD_PTR EditHelpMapEntry(const CString& strMapFolder, DWORD_PTR dwId, DWORD_PTR dwTopic);
 

@@ -1,7 +1,8 @@
-// The main frame's settings commands: the general and the project settings sheets.
+// The main frame's settings commands: the general, the project and the architecture settings sheets.
 #include "app/shell/MainFrame.h"
 
 #include "app/shell/TamrolApp.h"
+#include "dialogs/settings/PropArchitektur.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"
@@ -10,6 +11,8 @@ namespace
 {
 // Views redraw everything after the pens changed.
 constexpr LPARAM kHintStifte = 10;
+// Views rebuild their drawings after the architecture settings changed.
+constexpr LPARAM kHintArchitektur = 7;
 } // namespace
 
 void CMainFrame::OnSettingsGeneral()
@@ -35,4 +38,15 @@ void CMainFrame::OnSettingsProject()
         COptionBVPropertySheet sheet(this, *pSettings);
         sheet.DoModal();
     }
+}
+
+void CMainFrame::OnSettingsArchitecture()
+{
+    CGlobalSettings* pSettings = GetGlobalSettings();
+    if (!pSettings)
+        return;
+    // Every page is offered: leaving out the roof page is the architecture sheet's own choice.
+    CArchitekturPropertySheet sheet(this, *pSettings, true, {});
+    if (sheet.DoModal() == IDOK)
+        UpdateAllViews(nullptr, kHintArchitektur, nullptr);
 }

@@ -11,28 +11,22 @@
 
 namespace
 {
-class FrameStoreyBar : public FrameTest
+class FrameStoreyBar : public FrameProjectTest
 {
 protected:
     void SetUp() override
     {
-        FrameTest::SetUp();
+        FrameProjectTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_pMain = OpenFrame();
-        ASSERT_NE(m_pMain, nullptr);
         m_pBar = m_pMain->GetGeschossBar();
         ASSERT_NE(m_pBar, nullptr);
-        m_Sheet.m_pProject = m_pProject;
-        m_pMain->RegisterBlatt(&m_Sheet);
         m_StoreysInstall.emplace(&m_Storeys);
     }
     void TearDown() override
     {
         m_StoreysInstall.reset();
-        if (m_pMain)
-            m_pMain->UnregisterBlatt(&m_Sheet);
-        FrameTest::TearDown();
+        FrameProjectTest::TearDown();
     }
 
     std::vector<std::string> Entries(CListBox* pList)
@@ -47,12 +41,9 @@ protected:
         return entries;
     }
 
-    CMainFrame* m_pMain = nullptr;
     CGeschossBar* m_pBar = nullptr;
-    CRefPointer<CBauvorhaben> m_pProject = new CBauvorhaben(1);
     FakeStoreys m_Storeys;
     std::optional<CScopedInstall<CGeschossServices>> m_StoreysInstall;
-    FakeSheet m_Sheet{"CBlatt3DAnsicht"};
 };
 
 TEST_F(FrameStoreyBar, ARoofGroundWithoutPlansIsListedOnlyInTheWallSheet)

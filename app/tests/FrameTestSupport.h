@@ -11,7 +11,9 @@
 #include "sheets/FrameSheet.h"
 
 #include "core/ProgramExceptions.h"
+#include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/ShellIds.h"
@@ -209,4 +211,30 @@ protected:
 
     std::unique_ptr<FrameProfile> m_pProfile;
     CountingMainFrame* m_pFrame = nullptr;
+};
+
+// A frame whose active sheet works on a project of its own.
+class FrameProjectTest : public FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_pMain = OpenFrame();
+        ASSERT_NE(m_pMain, nullptr);
+        m_Sheet.m_pProject = m_pProject;
+        m_pMain->RegisterBlatt(&m_Sheet);
+    }
+    void TearDown() override
+    {
+        if (m_pMain)
+            m_pMain->UnregisterBlatt(&m_Sheet);
+        FrameTest::TearDown();
+    }
+
+    CMainFrame* m_pMain = nullptr;
+    CRefPointer<CBauvorhaben> m_pProject = new CBauvorhaben(1);
+    FakeSheet m_Sheet{"CBlatt3DAnsicht"};
 };

@@ -392,6 +392,13 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
         CDachKnoten::LoescheKette(pOben);
         pKette = pSegment;
     }
+    if (pKette == nullptr && nCode == 2)
+    {
+        // Sides running back along each other with no line between them enclose nothing: the
+        // corner closes and the next one takes the side on.
+        EntferneStepKnoten(pK, nullptr);
+        return 1;
+    }
     if (pKette == nullptr)
     {
         pK->MeldeFehler(CAusmittlung::KeineSteigendeKette);

@@ -4,6 +4,7 @@
 #include "geometry/Parameter.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
+#include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
 
 #include <cmath>
@@ -21,6 +22,24 @@ BOOL LiegtZwischen(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const C
             return FALSE;
     }
     return FALSE;
+}
+
+// Whether the segment is the level line where a slope of pProfil passes over another profile's
+// wall of its direction: above that line the slope runs on beyond the wall, so meeting the line
+// does not end the slope.
+BOOL UeberstreichtWand(const CDachKnoten* pSegment, const CEbenenProfil* pProfil)
+{
+    if (pSegment == nullptr || pSegment->GetKantenArt() != CDachKnoten::Punktstrahl)
+        return FALSE;
+    const CEbenenKnoten* pSeite1 = pSegment->GetSeite1();
+    const CEbenenKnoten* pSeite2 = pSegment->GetSeite2();
+    if (pSeite1 == nullptr || pSeite2 == nullptr || pSeite1->IstSenkrecht() == pSeite2->IstSenkrecht())
+        return FALSE;
+    const CEbenenKnoten& dach = pSeite1->IstSenkrecht() ? *pSeite2 : *pSeite1;
+    const CEbenenKnoten& wand = pSeite1->IstSenkrecht() ? *pSeite1 : *pSeite2;
+    // Both normals point out of the roof: alike, the slope rises to the inner side of the wall.
+    return dach.GetProfil() == pProfil && wand.GetProfil() != pProfil &&
+           dach.GetNormale().Skalarprodukt(wand.GetNormale()) > 0.0;
 }
 
 // Marks a profile for as long as it lives, when asked to; the profile's own mark comes back after.
@@ -249,9 +268,11 @@ void CStepKnoten::BerechneRechts()
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
     // Lines meeting at the floor level meet below everything: the walls' feet, no event. Nor is a
-    // meeting that takes the last sloped profile from the ring: walls alone never close.
+    // meeting that takes the last sloped profile from the ring: walls alone never close; nor one
+    // on the level line where the slope between the two passes over a wall and runs on.
     const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
-    if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps() || !BleibtGeneigt())
+    if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps() || !BleibtGeneigt() ||
+        UeberstreichtWand(pSegment1, m_pProfil) || UeberstreichtWand(pSegment2, m_pProfil))
         return;
     if (nSchnitt == 2)
         punkt = TreffpunktAufStrecke(punkt);

@@ -278,6 +278,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
          {gable, gable, gable, slope, gable}},
         {"one slope over a plan of gables with a jog in", {{9, -1, 0}, {9, 5, 0}, {5, 5, 0}, {5, 4, 0}, {0, 4, 0}},
          {gable, slope, gable, gable, gable}},
+        {"a slope running on over a gable wall of its direction, beside a lower slope whose gables run back "
+         "along one line",
+         {{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {7, 1, 0}, {7, 2, 0}, {5, 2, 0}, {5, 3, 0}, {4, 3, 0}, {4, 2, 0}, {3, 2, 0}},
+         {gable, gable, gable, slope, gable, gable, gable, gable, slope, gable}},
     };
     for (const Fall& fall : faelle)
     {

@@ -136,6 +136,12 @@ public:
     // Whether a decoration area is visible and shown.
     BOOL HatDekoration() const;
     static BOOL IsSichtbar(const CArbeitsBereich& bereich);
+    // The snap material of the visible pickable areas for the magnet and the picks; with
+    // bNurSichtbare the objects whose combined state is not visible are dropped. The points add
+    // markers on copies of the sheet's own point graphics (BlattFang.cpp).
+    void SammleFangPunkte(CGraphObjArray& out, BOOL bNurSichtbare) const;
+    void SammleFangKanten(CGraphObjArray& out, BOOL bNurSichtbare) const;
+    void SammleFangKreise(CGraphObjArray& out, BOOL bNurSichtbare) const;
 
     // ---- coordinates, zoom and scrolling (BlattKoordinaten.cpp)
     double GetBlattBreite() const override { return m_dBlattBreite; }

@@ -3,15 +3,18 @@
 #include "sheets/tests/TestBlatt.h"
 
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/Kante2D.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/circles/Kreis2D.h"
+#include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOKreis.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/tools/Magnet.h"
+#include "sheets/tools/WZGOAuswahlBase.h"
 
 namespace magnet_test
 {
@@ -24,8 +27,11 @@ protected:
         SheetTest::SetUp();
         if (IsSkipped())
             return;
-        auto pBereich = std::make_unique<CArbeitsBereich>(0, &Blatt(), 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0, 0);
+        auto pBereich = std::make_unique<CArbeitsBereich>(0, &Blatt(), 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0,
+                                                          CArbeitsBereich::BEREICH_PICKBAR);
         pBereich->SetMassstab(50.0);
+        pBereich->SetZeichnung(&m_Zeichnung);
+        pBereich->SetAktiv(TRUE);
         m_pBereich = pBereich.get();
         Blatt().AddBereich(std::move(pBereich));
     }
@@ -42,6 +48,7 @@ protected:
         return n;
     }
 
+    CArbeitsZeichnung m_Zeichnung;
     CArbeitsBereich* m_pBereich = nullptr;
     CKante2D m_Kante;
     CKreis2D m_Kreis;
@@ -117,5 +124,27 @@ TEST_F(SheetMagnet, TheGridRoundsToTheNearestLineAndHalfWayUp)
     EXPECT_EQ(Fange(*magnet, 4, -0.3, 0.1, &g), CMagnet::kPunkt);
     EXPECT_NEAR(g.x, -0.25, 1e-9);
     EXPECT_NEAR(g.y, 0.0, 1e-9);
+}
+TEST_F(SheetMagnet, APointModePickSnapsToTheEdgesOfTheSheetsPickableAreasAndTheOrigin)
+{
+    // A face of the drawing, its lower side on y = 2.
+    CPunkt ecken[] = {CPunkt(0, 2, 0), CPunkt(4, 2, 0), CPunkt(4, 6, 0), CPunkt(0, 6, 0)};
+    CPunkt* zeiger[] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
+    auto* pFlaeche = new CGOFlaeche(0, 0, zeiger, 4);
+    pFlaeche->SetUmriss(TRUE);
+    m_Zeichnung.GetGOListe().Add(pFlaeche);
+    const CRefPointer<CWZGOAuswahlBase> pick(
+        new CWZGOAuswahlBase(50, &Blatt(), m_pBereich, nullptr, CWZGOAuswahlBase::kPunktModus, 0));
+    pick->InitMagnet(TRUE, 0);
+    ASSERT_NE(pick->GetMagnet(), nullptr);
+    CPunkt2D welt;
+    EXPECT_EQ(Fange(*pick->GetMagnet(), 3, 1.0, 2.2, &welt), CMagnet::kLot);
+    EXPECT_NEAR(welt.y, 2.0, 1e-9);
+    EXPECT_EQ(Fange(*pick->GetMagnet(), 2, 0.1, 0.1, &welt), CMagnet::kPunkt);
+    EXPECT_NEAR(welt.x, 0.0, 1e-9);
+
+    m_pBereich->ClearFlags(CArbeitsBereich::BEREICH_PICKBAR);
+    pick->InitMagnet(FALSE, 0);
+    EXPECT_EQ(Fange(*pick->GetMagnet(), 3, 1.0, 2.2), CMagnet::kNichts) << "the area's objects may not be picked";
 }
 } // namespace magnet_test

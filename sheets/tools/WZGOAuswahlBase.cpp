@@ -5,6 +5,7 @@
 #include "dialogs/general/Cursor.h"
 #include "dialogs/general/StatusText.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/Rect2D.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/Magnet.h"
 #include "sheets/tools/WZCallback.h"
 
 #include <cmath>
@@ -248,7 +250,31 @@ int CWZGOAuswahlBase::GetNextPos(int nPos) const
 
 // ---- the virtual defaults
 
-void CWZGOAuswahlBase::InitMagnet(BOOL, WORD) {}
+CMagnet* CWZGOAuswahlBase::GetMagnet() const
+{
+    return m_pMagnet;
+}
+
+void CWZGOAuswahlBase::InitMagnet(BOOL bNullpunkt, WORD wMagnetOptionen)
+{
+    if (!(m_wAuswahlFlags & kPunktModus) || !m_pBereich)
+        return;
+    m_pMagnet = new CMagnet(m_pBereich, wMagnetOptionen);
+    CGraphObjArray material;
+    m_pBlatt->SammleFangPunkte(material, TRUE);
+    m_pMagnet->AddPunkte(material);
+    if (bNullpunkt)
+    {
+        const CRefPointer<CObjPunkt> ursprung(new CObjPunkt(CPunkt(0.0, 0.0, 0.0)));
+        m_pMagnet->AddPunkt(ursprung);
+    }
+    material.RemoveAll();
+    m_pBlatt->SammleFangKanten(material, TRUE);
+    m_pMagnet->AddKanten(material);
+    material.RemoveAll();
+    m_pBlatt->SammleFangKreise(material, TRUE);
+    m_pMagnet->AddKreise(material);
+}
 
 void CWZGOAuswahlBase::ResetAuswahl()
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CBitmap;
+class CMagnet;
 class CDC;
 class CRect2D;
 
@@ -70,7 +71,11 @@ public:
     int GetNextPos(int nPos) const;
     CGraphObj* GetHover() const { return m_pHover; }
     WORD GetAuswahlFlags() const { return m_wAuswahlFlags; }
+    // The snapping of a point-mode pick, null otherwise.
+    CMagnet* GetMagnet() const;
 
+    // In point mode a new magnet of the tool's area with the sheet's snap material, the origin
+    // among the points when asked.
     virtual void InitMagnet(BOOL bNullpunkt, WORD wMagnetOptionen);
     virtual void ResetAuswahl();
     virtual CGraphObj* FindeObjekt(CGraphObj* pObjekt);
@@ -120,6 +125,7 @@ protected:
     CRefPointer<CGraphObj> m_pHover;
     CRefPointer<CGraphObjArray> m_pExtra;
     int m_bUebergeben = 0;
+    CRefPointer<CMagnet> m_pMagnet;
     CGraphObjArray m_Ausgewaehlt;
 
 private:

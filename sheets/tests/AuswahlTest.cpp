@@ -6,6 +6,7 @@
 #include "geometry/Rect2D.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZCallback.h"
+#include "sheets/tools/WZP2DAuswahl.h"
 
 #include <cmath>
 #include <string>
@@ -251,3 +252,35 @@ TEST_F(SheetPicks, TheWindowInsideTheWallWinsUnderTheCursor)
     EXPECT_EQ(flaecheUnter(CPunkt2D(blattMitte.x + 0.09, blattMitte.y)), nullptr);
 }
 } // namespace auswahl_test
+
+namespace p2d_auswahl_test
+{
+class CEndeCallback : public CWZCallback
+{
+public:
+    void TCB_OnEnd(const CWZBase& tool) override
+    {
+        punkte.clear();
+        const CPunkt2DList& liste = static_cast<const CWZP2DAuswahl&>(tool).GetPunkte();
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+            punkte.push_back(liste.GetNext(pos));
+    }
+    std::vector<CPunkt2D> punkte;
+};
+
+TEST_F(SheetTest, TheFreePointPickEndsWithItsLastClickAndLeavesEnterToTheSheet)
+{
+    CEndeCallback callback;
+    const WORD prompts[] = {10004, 10005};
+    const WORD cursor[] = {5416, 5416};
+    auto* pTool = new CWZP2DAuswahl(33524, &Blatt(), &callback, 2, prompts, cursor, CWZP2DAuswahl::kLinie, 1);
+    ASSERT_EQ(pTool->Start(), 1);
+    pTool->OnMouseMove(0, CPunkt2D(0.1, 0.1), nullptr);
+    EXPECT_EQ(pTool->OnPktLDown(CPunkt2D(0.1, 0.1), CPunkt2D(), 0, nullptr), CWZBase::kBehandelt);
+    EXPECT_EQ(pTool->OnEnter(), CWZBase::kNichtBehandelt);
+    pTool->OnMouseMove(0, CPunkt2D(0.2, 0.15), nullptr);
+    EXPECT_EQ(pTool->OnPktLDown(CPunkt2D(0.2, 0.15), CPunkt2D(), 0, nullptr), CWZBase::kFertig);
+    EXPECT_EQ(callback.punkte, (std::vector<CPunkt2D>{CPunkt2D(0.1, 0.1), CPunkt2D(0.2, 0.15)}));
+    Blatt().KillTool(pTool);
+}
+} // namespace p2d_auswahl_test

@@ -1,5 +1,5 @@
 // Snapping: what each mode answers near and far from points, edges, circles and the grid, with
-// the tolerance of 20 pixels measured on the screen.
+// the tolerance of 20 pixels measured on the screen; the point pick constructing an intersection.
 #include "sheets/tests/TestBlatt.h"
 
 #include "drawings/area/ArbeitsBereich.h"
@@ -10,11 +10,16 @@
 #include "geometry/circles/Kreis2D.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOKreis.h"
+#include "graphics/objects/GOPunkt.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/tools/Magnet.h"
+#include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZGOAuswahlBase.h"
+#include "sheets/tools/WZPunktAuswahlBase.h"
+
+#include <optional>
 
 namespace magnet_test
 {
@@ -146,5 +151,99 @@ TEST_F(SheetMagnet, APointModePickSnapsToTheEdgesOfTheSheetsPickableAreasAndTheO
     m_pBereich->ClearFlags(CArbeitsBereich::BEREICH_PICKBAR);
     pick->InitMagnet(FALSE, 0);
     EXPECT_EQ(Fange(*pick->GetMagnet(), 3, 1.0, 2.2), CMagnet::kNichts) << "the area's objects may not be picked";
+}
+class CEndeCallback : public CWZCallback
+{
+public:
+    void TCB_OnEnd(const CWZBase&) override { ++nEnden; }
+    int nEnden = 0;
+};
+
+// The two clicks of an intersection in catch mode 7 over the outline of the square 0..4 x 2..6.
+class SheetIntersection : public SheetMagnet
+{
+protected:
+    void SetUp() override
+    {
+        SheetMagnet::SetUp();
+        if (IsSkipped())
+            return;
+        CPunkt ecken[] = {CPunkt(0, 2, 0), CPunkt(4, 2, 0), CPunkt(4, 6, 0), CPunkt(0, 6, 0)};
+        CPunkt* zeiger[] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
+        auto* pFlaeche = new CGOFlaeche(0, 0, zeiger, 4);
+        pFlaeche->SetUmriss(TRUE);
+        m_Zeichnung.GetGOListe().Add(pFlaeche);
+        m_pBereich->SetFangModus(CWZPunktAuswahlBase::kSchnittpunkt);
+        m_pPick = new CWZPunktAuswahlBase(60, &Blatt(), m_pBereich, &m_Callback, 0, CWZGOAuswahlBase::kPunktModus, 1,
+                                          CWZPunktAuswahlBase::kLinie, nullptr, nullptr, 0);
+        ASSERT_EQ(m_pPick->Start(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_pPick)
+            Blatt().KillTool(m_pPick);
+        SheetMagnet::TearDown();
+    }
+    // The mouse rests at the drawing point, then clicks there.
+    void Ruhe(double x, double y)
+    {
+        m_pPick->OnMouseMove(0, Blatt(x, y), nullptr);
+        m_pPick->OnTimer(CWZBase::kHoverTimer);
+    }
+    int Klick(double x, double y)
+    {
+        Ruhe(x, y);
+        return m_pPick->SelectCurrent(nullptr, 0);
+    }
+    // The model point of the hovered point graphic, if there is one.
+    std::optional<CPunkt> Angebot() const
+    {
+        const auto* pPunkt = dynamic_cast<const CGOPunkt*>(m_pPick->GetHover());
+        return pPunkt ? std::optional<CPunkt>(*pPunkt->GetPunkt()) : std::nullopt;
+    }
+
+    CEndeCallback m_Callback;
+    CWZPunktAuswahlBase* m_pPick = nullptr;
+};
+
+TEST_F(SheetIntersection, TheSecondEdgeOffersTheCrossingAndTheSecondClickPicksIt)
+{
+    EXPECT_EQ(Klick(2.0, 2.1), CWZBase::kBehandelt);
+    ASSERT_NE(m_pPick->GetErstesObjekt(), nullptr) << "the first click fixes the lower side";
+    Ruhe(4.1, 4.0);
+    ASSERT_TRUE(Angebot());
+    EXPECT_NEAR(Angebot()->x, 4.0, 1e-9);
+    EXPECT_NEAR(Angebot()->y, 2.0, 1e-9);
+    EXPECT_EQ(m_pPick->SelectCurrent(nullptr, 0), CWZBase::kFertig);
+    EXPECT_EQ(m_Callback.nEnden, 1);
+    ASSERT_EQ(m_pPick->GetAuswahl().GetSize(), 1);
+    const CPunkt* pGewaehlt = static_cast<CGOPunkt*>(m_pPick->GetAuswahl().GetAt(0))->GetPunkt();
+    EXPECT_NEAR(pGewaehlt->x, 4.0, 1e-9);
+    EXPECT_NEAR(pGewaehlt->y, 2.0, 1e-9);
+}
+
+TEST_F(SheetIntersection, AParallelEdgeOffersNothingAndAClickThenPicksNothing)
+{
+    Klick(2.0, 2.1);
+    Ruhe(4.1, 4.0);
+    ASSERT_TRUE(Angebot());
+    // Over the upper side, parallel to the first: the crossing offered before is gone.
+    Ruhe(2.0, 5.9);
+    EXPECT_NE(m_pPick->GetObjektUnterCursor(), nullptr);
+    EXPECT_FALSE(Angebot());
+    EXPECT_EQ(m_pPick->SelectCurrent(nullptr, 0), CWZBase::kBehandelt);
+    EXPECT_EQ(m_pPick->GetAuswahl().GetSize(), 0);
+}
+
+TEST_F(SheetIntersection, ChangingTheCatchModeBetweenTheClicksDropsTheFirstEdge)
+{
+    Klick(2.0, 2.1);
+    ASSERT_NE(m_pPick->GetErstesObjekt(), nullptr);
+    m_pBereich->SetFangModus(2);
+    Ruhe(4.1, 4.0);
+    m_pBereich->SetFangModus(CWZPunktAuswahlBase::kSchnittpunkt);
+    Ruhe(4.1, 4.0);
+    EXPECT_EQ(m_pPick->GetErstesObjekt(), nullptr);
+    EXPECT_FALSE(Angebot()) << "the right side is only the first object of a new construction";
 }
 } // namespace magnet_test

@@ -401,16 +401,37 @@ void CWZGOAuswahlBase::UpdateXOR(CDC* pDC)
         pDC = &fenster.emplace(m_pBlatt);
     if (!pDC)
         return;
-    Hintergrund(*pDC);
-    const auto [x, y, b, h] = m_Rechteck;
     if (m_pHover->GetStatus() & kHervorgehoben)
     {
         // Save what lies under the highlight, then draw over it; un-highlighting restores it.
-        m_pSpeicher->BitBlt(x, y, b, h, pDC, x, y, SRCCOPY);
+        SichereHintergrund(*pDC);
         PaintKette(m_pHover, pDC, TRUE);
     }
     else
-        pDC->BitBlt(x, y, b, h, m_pSpeicher.get(), x, y, SRCCOPY);
+    {
+        Hintergrund(*pDC);
+        ZeigeHintergrund(pDC);
+    }
+}
+
+void CWZGOAuswahlBase::SichereHintergrund(CDC& dc)
+{
+    Hintergrund(dc);
+    const auto [x, y, b, h] = m_Rechteck;
+    m_pSpeicher->BitBlt(x, y, b, h, &dc, x, y, SRCCOPY);
+}
+
+void CWZGOAuswahlBase::ZeigeHintergrund(CDC* pDC)
+{
+    if (!m_pHintergrund)
+        return;
+    std::optional<CClientDC> fenster;
+    if (!pDC && m_pBlatt->GetSafeHwnd())
+        pDC = &fenster.emplace(m_pBlatt);
+    if (!pDC)
+        return;
+    const auto [x, y, b, h] = m_Rechteck;
+    pDC->BitBlt(x, y, b, h, m_pSpeicher.get(), x, y, SRCCOPY);
 }
 
 void CWZGOAuswahlBase::DrawSelection(CDC* pDC)
@@ -430,9 +451,7 @@ void CWZGOAuswahlBase::DrawSelection(CDC* pDC)
         FuerKette(m_Ausgewaehlt.GetAt(i), male);
     if (m_pHover && (m_pHover->GetStatus() & kHervorgehoben))
         FuerKette(m_pHover, male);
-    Hintergrund(*pDC);
-    const auto [x, y, b, h] = m_Rechteck;
-    m_pSpeicher->BitBlt(x, y, b, h, pDC, x, y, SRCCOPY);
+    SichereHintergrund(*pDC);
 }
 
 void CWZGOAuswahlBase::OnAddSelektion(CGraphObjArray* pSelektion)

@@ -114,6 +114,11 @@ protected:
     static bool IstMarkiert(const CGraphObj* pObjekt);
     // The sheet's window rebuilt with the pick's hint.
     void Neuzeichnen();
+    // The screen-size background picture: whether one is held, saving the window into it (made on
+    // first use), and copying it back onto the context or the sheet's window.
+    bool HatHintergrund() const { return m_pHintergrund != nullptr; }
+    void SichereHintergrund(CDC& dc);
+    void ZeigeHintergrund(CDC* pDC);
 
     CGraphObjArray m_Kandidaten;
     int m_bGeaendert = 0;

@@ -4,6 +4,10 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjPunkt.h"
 #include "graphics/objects/GOPunkt.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZPunktAuswahlBase.h"
+
+#include <memory>
 
 namespace
 {
@@ -54,4 +58,29 @@ void CArbeitsBlatt::SammleFangKreise(CGraphObjArray& out, BOOL bNurSichtbare) co
     SammleFang(*this, out, bNurSichtbare,
                [](const CGraphObjArray& objekte, const CArbeitsBereich* pBereich, CGraphObjArray& ziel)
                { objekte.SammleKreiseImBereich(pBereich, &ziel); });
+}
+
+int CArbeitsBlatt::StartPunktWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback)
+{
+    auto* pTool = new CWZPunktAuswahlBase(nId, this, GetAktiverBereich(), pCallback ? pCallback : this, 0, wModus,
+                                          wAnzahl, CWZPunktAuswahlBase::kKeine, nullptr, nullptr, 0);
+    const CRefPointer<CWZBase> halter(pTool);
+    for (int i = 0; i < m_GraphObjekte.GetSize(); ++i)
+        if (auto* pPunkt = dynamic_cast<CGOPunkt*>(m_GraphObjekte.GetAt(i)))
+            pTool->AddGraphObj(pPunkt, FALSE);
+    return pTool->Start();
+}
+
+void CArbeitsBlatt::StartKantenWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback)
+{
+    CRefPointer<CGraphObjArray> kanten(new CGraphObjArray);
+    BeginWaitCursor();
+    const std::unique_ptr<CArbeitsBlatt, void (*)(CArbeitsBlatt*)> warten(this, [](CArbeitsBlatt* p)
+                                                                          { p->EndWaitCursor(); });
+    SammleFangKanten(*kanten, TRUE);
+    auto* pTool = new CWZKantenAuswahl<CKante>(nId, this, GetAktiverBereich(), pCallback ? pCallback : this, wModus,
+                                               wAnzahl, nullptr, nullptr, 0, 0);
+    const CRefPointer<CWZBase> halter(pTool);
+    pTool->SetzeKanten(kanten, FALSE);
+    pTool->Start();
 }

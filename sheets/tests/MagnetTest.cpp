@@ -246,4 +246,19 @@ TEST_F(SheetIntersection, ChangingTheCatchModeBetweenTheClicksDropsTheFirstEdge)
     EXPECT_EQ(m_pPick->GetErstesObjekt(), nullptr);
     EXPECT_FALSE(Angebot()) << "the right side is only the first object of a new construction";
 }
+TEST_F(SheetIntersection, TheSheetsEdgePickOffersTheVisibleEdgesOfItsPickableAreas)
+{
+    Blatt().KillTool(m_pPick);
+    m_pPick = nullptr;
+    CEndeCallback callback;
+    Blatt().StartKantenWahl(61, 1, 0, &callback);
+    auto* pKanten = dynamic_cast<CWZGOAuswahlBase*>(Blatt().GetAktuellesWerkzeug());
+    ASSERT_NE(pKanten, nullptr);
+    EXPECT_EQ(pKanten->GetGraphObjAnzahl(), 4) << "the square's four sides";
+    pKanten->OnMouseMove(0, Blatt(2.0, 2.1), nullptr);
+    pKanten->OnTimer(CWZBase::kHoverTimer);
+    EXPECT_EQ(pKanten->SelectCurrent(nullptr, 0), CWZBase::kFertig);
+    EXPECT_EQ(callback.nEnden, 1);
+    Blatt().KillTool(pKanten);
+}
 } // namespace magnet_test

@@ -227,8 +227,12 @@ void CWZGOAuswahlBase::MarkiereAuswahl(CGraphObj* pObjekt)
 
 void CWZGOAuswahlBase::GibBitmapFrei()
 {
+    // A memory context that held no picture of its own before goes with the picture, so that it
+    // never keeps the deleted one selected.
     if (m_pSpeicher && m_pAltesBild)
         m_pSpeicher->SelectObject(m_pAltesBild);
+    else if (m_pHintergrund)
+        m_pSpeicher.reset();
     m_pAltesBild = nullptr;
     m_pHintergrund.reset();
 }

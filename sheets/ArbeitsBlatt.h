@@ -136,6 +136,17 @@ public:
     // Whether a decoration area is visible and shown.
     BOOL HatDekoration() const;
     static BOOL IsSichtbar(const CArbeitsBereich& bereich);
+    // The snap material of the visible pickable areas for the magnet and the picks; with
+    // bNurSichtbare the objects whose combined state is not visible are dropped. The points add
+    // markers on copies of the sheet's own point graphics (BlattFang.cpp).
+    void SammleFangPunkte(CGraphObjArray& out, BOOL bNurSichtbare) const;
+    void SammleFangKanten(CGraphObjArray& out, BOOL bNurSichtbare) const;
+    void SammleFangKreise(CGraphObjArray& out, BOOL bNurSichtbare) const;
+    // The standard picks on the active area, told to the callback or, without one, to the sheet:
+    // a point pick that also takes the sheet's own points (the start's answer), and an edge pick
+    // over the visible edges of the pickable areas (BlattFang.cpp).
+    virtual int StartPunktWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback);
+    virtual void StartKantenWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback);
 
     // ---- coordinates, zoom and scrolling (BlattKoordinaten.cpp)
     double GetBlattBreite() const override { return m_dBlattBreite; }

@@ -1,0 +1,86 @@
+#include "sheets/ArbeitsBlatt.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/ObjPunkt.h"
+#include "graphics/objects/GOPunkt.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZPunktAuswahlBase.h"
+
+#include <memory>
+
+namespace
+{
+// The marker of the sheet's own points among the snap points.
+constexpr WORD kEigenerPunktLayer = 23;
+constexpr WORD kEigenerPunktArt = 16;
+
+// Each visible pickable area hands its drawing's objects to the collector; then, when asked, the
+// objects that are not shown are dropped.
+template <class Sammler>
+void SammleFang(const CArbeitsBlatt& blatt, CGraphObjArray& out, BOOL bNurSichtbare, Sammler&& sammle)
+{
+    for (int k = 0; k < blatt.GetBereichAnzahl(); ++k)
+    {
+        const CArbeitsBereich& bereich = *blatt.GetBereich(k);
+        if (!CArbeitsBlatt::IsSichtbar(bereich) || !(bereich.GetFlags() & CArbeitsBereich::BEREICH_PICKBAR))
+            continue;
+        if (const CArbeitsZeichnung* pZeichnung = bereich.GetZeichnung())
+            sammle(pZeichnung->GetGOListe(), &bereich, out);
+    }
+    if (!bNurSichtbare)
+        return;
+    for (int i = out.GetSize() - 1; i >= 0; --i)
+        if (!out.GetAt(i)->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR))
+            out.RemoveAt(i);
+}
+} // namespace
+
+void CArbeitsBlatt::SammleFangPunkte(CGraphObjArray& out, BOOL bNurSichtbare) const
+{
+    SammleFang(*this, out, bNurSichtbare,
+               [](const CGraphObjArray& objekte, const CArbeitsBereich* pBereich, CGraphObjArray& ziel)
+               { objekte.SammlePunkte(pBereich, &ziel); });
+    for (int i = 0; i < m_GraphObjekte.GetSize(); ++i)
+        if (auto* pPunkt = dynamic_cast<CGOPunkt*>(m_GraphObjekte.GetAt(i)); pPunkt && pPunkt->GetPunkt())
+            out.Add(new CGOPunkt(0, kEigenerPunktLayer, new CObjPunkt(static_cast<const CPunkt&>(*pPunkt->GetPunkt())), kEigenerPunktArt));
+}
+
+void CArbeitsBlatt::SammleFangKanten(CGraphObjArray& out, BOOL bNurSichtbare) const
+{
+    SammleFang(*this, out, bNurSichtbare,
+               [](const CGraphObjArray& objekte, const CArbeitsBereich* pBereich, CGraphObjArray& ziel)
+               { objekte.SammleKanten(pBereich, &ziel); });
+}
+
+void CArbeitsBlatt::SammleFangKreise(CGraphObjArray& out, BOOL bNurSichtbare) const
+{
+    SammleFang(*this, out, bNurSichtbare,
+               [](const CGraphObjArray& objekte, const CArbeitsBereich* pBereich, CGraphObjArray& ziel)
+               { objekte.SammleKreiseImBereich(pBereich, &ziel); });
+}
+
+int CArbeitsBlatt::StartPunktWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback)
+{
+    auto* pTool = new CWZPunktAuswahlBase(nId, this, GetAktiverBereich(), pCallback ? pCallback : this, 0, wModus,
+                                          wAnzahl, CWZPunktAuswahlBase::kKeine, nullptr, nullptr, 0);
+    const CRefPointer<CWZBase> halter(pTool);
+    for (int i = 0; i < m_GraphObjekte.GetSize(); ++i)
+        if (auto* pPunkt = dynamic_cast<CGOPunkt*>(m_GraphObjekte.GetAt(i)))
+            pTool->AddGraphObj(pPunkt, FALSE);
+    return pTool->Start();
+}
+
+void CArbeitsBlatt::StartKantenWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback)
+{
+    CRefPointer<CGraphObjArray> kanten(new CGraphObjArray);
+    BeginWaitCursor();
+    const std::unique_ptr<CArbeitsBlatt, void (*)(CArbeitsBlatt*)> warten(this, [](CArbeitsBlatt* p)
+                                                                          { p->EndWaitCursor(); });
+    SammleFangKanten(*kanten, TRUE);
+    auto* pTool = new CWZKantenAuswahl<CKante>(nId, this, GetAktiverBereich(), pCallback ? pCallback : this, wModus,
+                                               wAnzahl, nullptr, nullptr, 0, 0);
+    const CRefPointer<CWZBase> halter(pTool);
+    pTool->SetzeKanten(kanten, FALSE);
+    pTool->Start();
+}

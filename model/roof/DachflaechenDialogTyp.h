@@ -19,6 +19,7 @@
 
 
 class CDachflaechenKantenTyp;
+class CEbene;
 class CFlaechenPosition;
 class CHolzMuster;
 class CKonstruktionsDachflaechenDialogTyp;
@@ -101,8 +102,15 @@ public:
     virtual CString GetKurzname() const;
 
     // ----- Points the carrier plane is built from
-    // The point the definition fixes for its roof plane.
-    virtual void GetBezugspunkt(CPunkt& punkt) const { punkt = CPunkt(); }
+    // The start of the side the plane stands on (the main plane's for following and sprocket
+    // planes; the origin for other kinds), moved vertically onto the carrier plane when it has one.
+    virtual void GetBezugspunkt(CPunkt& punkt) const;
+    // The point of the definition's plane vertically above the reference point; the reference
+    // point itself when the plane is vertical.
+    void GetLotpunkt(CPunkt& punkt) const;
+    // The plane through the foot point, level along the side and up the slope at the pitch and
+    // added angle.
+    void GetEbene(CEbene& ebene) const;
     // The first point, the origin, the foot point and the plane's angle (pitch and added angle).
     void GetEbenenPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dWinkel) const;
     const CObjPunkt& GetPunkt(int n) const;
@@ -119,6 +127,16 @@ public:
     static void UebertrageDefinition(CDachflaechenKantenTyp& von, CDachflaechenKantenTyp& nach);
 
     // ----- Objects built from the definition
+    // A new provisional carrier plane in the project store: the outline strip, the plane's point
+    // above the reference point, change state 2 (superseded by the roof recomputation's plane).
+    void ErzeugeTraegerFlaeche();
+    // With rafter and purlin patterns and the definition changed: a new provisional plane when an
+    // outline point left the old one or the reference point moved, with the rafter division and
+    // the purlin position moved onto it; then the plane below in the chain follows.
+    void AktualisiereTraegerFlaeche();
+    // The carrier plane, then the rafter pattern with its division over the side's length and the
+    // purlin pattern with its position, those that are missing.
+    void ErzeugeSparrenUndPfette();
     CDachflaechenKantenTyp* GetKanten() const;
     CTraegerFlaeche* GetTraegerFlaeche() const;
     CHolzMuster* GetSparren() const;
@@ -171,6 +189,8 @@ protected:
     void SetzeUmriss(const CPunkt& fuss, const CPunkt& wand, const CPunkt& anstieg);
     // The rise of the provisional strip: 3.0 up the plane at its pitch and added angle.
     CPunkt GetStreifenAnstieg();
+    // Whether the carrier plane must be rebuilt for the current outline and the point lot.
+    BOOL TraegerFlaecheVeraltet(const CPunkt& lot) const;
     // Appends origin points up to four and fills empty places with them.
     void ErgaenzeUmriss();
 

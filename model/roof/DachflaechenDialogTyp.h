@@ -113,6 +113,9 @@ public:
     void GetEbene(CEbene& ebene) const;
     // The first point, the origin, the foot point and the plane's angle (pitch and added angle).
     void GetEbenenPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dWinkel) const;
+    // The three points and the top point: the stored one when valid, else 3.0 up the slope at the
+    // pitch alone.
+    void GetProfilPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, CPunkt& oben);
     const CObjPunkt& GetPunkt(int n) const;
     CObjPunkt& GetPunkt(int n);
     // The outline of the provisional carrier plane: from the foot point along the side and 3.0 up
@@ -125,6 +128,29 @@ public:
     // Moves the definition of one outline edge to another and marks it part of a compound; throws
     // the null-pointer text when the first edge has none.
     static void UebertrageDefinition(CDachflaechenKantenTyp& von, CDachflaechenKantenTyp& nach);
+
+    // ----- A following plane on the plane below it
+    // The inputs reconciled, then the kink point (eaves-height difference along the slope below)
+    // and the foot point (the overhang out from it), then the carrier plane brought up to date or
+    // made with the patterns. Without a plane below, or over a level one, the points stay.
+    virtual void AktualisiereKette();
+    // The top point: the next following plane's kink point, or 3.0 up this plane.
+    void BerechnePunkt4();
+    // Input by roof arris (0): its height or measure, whichever the user entered, gives the other,
+    // then the purlin point; by mansard purlin (1): its height or distance gives the other, then
+    // the arris. 1 when nothing was entered, else the step's answer; 0 when a figure would not be
+    // finite, the values kept.
+    int GleicheEingabenAb();
+    // The purlin point where the two surfaces, moved down by their timber above the purlin, cross;
+    // 0 with the purlin height 0.0 when they are parallel.
+    int BerechnePfettenpunkt();
+    // The arris from the purlin point; 0 with the arris height 0.0 when the lines are parallel.
+    int BerechneKnick();
+    // The purlin distance from its height and back; nothing over a level plane below.
+    void BerechnePfettenAbstand();
+    void BerechnePfettenHoehe();
+    // The timber above the purlin square to the plane below, once it has a value.
+    void BerechneObholzVorprofil();
 
     // ----- Objects built from the definition
     // A new provisional carrier plane in the project store: the outline strip, the plane's point
@@ -187,6 +213,8 @@ protected:
     void SerializeObjekte(CArchive& ar);
     // The outline from the foot point along the side's vector and then along the given rise.
     void SetzeUmriss(const CPunkt& fuss, const CPunkt& wand, const CPunkt& anstieg);
+    // The unit vector of the azimuth and elevation, in radians.
+    static CPunkt Richtung(double dAzimut, double dHoehe);
     // The rise of the provisional strip: 3.0 up the plane at its pitch and added angle.
     CPunkt GetStreifenAnstieg();
     // Whether the carrier plane must be rebuilt for the current outline and the point lot.

@@ -9,25 +9,16 @@
 #include "model/positions/BasePosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
-#include <cmath>
-
 namespace
 {
 // The change state of a provisional plane, which the roof recomputation replaces.
 constexpr int kProvisorisch = CTraegerFlaeche::Alt;
-
-// The unit vector of azimuth a and elevation e.
-CPunkt Richtung(double a, double e)
-{
-    return CPunkt(std::cos(a) * std::cos(e), std::sin(a) * std::cos(e), std::sin(e), FALSE, FALSE);
-}
 } // namespace
 
 void CDachflaechenDialogTyp::GetEbene(CEbene& ebene) const
 {
     const double dPhi = const_cast<CDachflaechenDialogTyp*>(this)->GetAbsolutenWinkel();
-    ebene = CEbene(m_Punkt3, Richtung(dPhi, 0.0),
-                   Richtung(dPhi + kPi / 2, m_Neigung.m_Value + m_Zusatzneigung.m_Value));
+    ebene = CEbene(m_Punkt3, Richtung(dPhi, 0.0), Richtung(dPhi + kPi / 2, m_Neigung.m_Value + m_Zusatzneigung.m_Value));
 }
 
 void CDachflaechenDialogTyp::GetBezugspunkt(CPunkt& punkt) const

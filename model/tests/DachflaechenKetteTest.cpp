@@ -600,5 +600,176 @@ TEST_F(DachflaechenTraeger, AVerticalPlaneKeepsTheReferencePointItself)
     EXPECT_TRUE(PunktNahe(lot, CPunkt(0, 0, 0)));
 }
 
+// A following plane over a 45° plane below with eaves height 3.0, overhang 0.5 and arris measure
+// 0.0 kept for the chain.
+class Folgeflaeche : public DachflaechenTraeger
+{
+protected:
+    CDachflaechenDialogTyp* pFolge = nullptr;
+
+    void SetUp() override
+    {
+        DachflaechenTraeger::SetUp();
+        seite.m_Neigung = Winkel(kPi / 4);
+        seite.m_Traufhoehe = Double(3.0);
+        seite.m_KnickMassGesamt = Double(0.0);
+        seite.NeueFolgeflaeche();
+        pFolge = seite.GetFolgeflaeche(1);
+        pFolge->m_Neigung = Winkel(kPi / 3);
+        pFolge->m_Ueberstand = Double(0.0);
+    }
+    static Double Eingabe(double d)
+    {
+        Double wert(d);
+        wert.m_Status = CBasisWert::kEntered;
+        return wert;
+    }
+};
+
+TEST_F(Folgeflaeche, TheArrisGivesItsOtherMeasureAndThePurlinPointUnderBothSurfaces)
+{
+    pFolge->m_Obholz = Double(0.12);
+    pFolge->m_ObholzVorprofil = Double(0.0);
+    // Height entered, or measure entered: the other follows on the 45° surface through (-0.5, 3).
+    for (const bool bHoehe : {true, false})
+    {
+        pFolge->m_KnickHoehe = bHoehe ? Eingabe(4.0) : Double();
+        pFolge->m_KnickMass = bHoehe ? Double() : Eingabe(0.5);
+        EXPECT_EQ(pFolge->GleicheEingabenAb(), 1) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickMass.m_Value, 0.5, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickHoehe.m_Value, 4.0, 1e-12) << bHoehe;
+        EXPECT_EQ((bHoehe ? pFolge->m_KnickMass : pFolge->m_KnickHoehe).m_Status, CBasisWert::kSet) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickMassGesamt.m_Value, 0.5, 1e-12) << bHoehe;
+        // The purlin's top edge on the surface below, 0.12 square under the upper surface.
+        const double x = pFolge->m_PfetteAbstand.m_Value, y = pFolge->m_PfetteHoehe.m_Value;
+        EXPECT_NEAR(y - 3.0, x + 0.5, 1e-12) << bHoehe;
+        EXPECT_NEAR(std::sin(kPi / 3) * (x - 0.5) - std::cos(kPi / 3) * (y - 4.0), 0.12, 1e-12) << bHoehe;
+        EXPECT_EQ(pFolge->m_PfetteHoehe.m_Status, CBasisWert::kSet);
+    }
+    // Nothing entered: nothing to reconcile.
+    pFolge->m_KnickMass = Double(0.5);
+    pFolge->m_KnickHoehe = Double(4.0);
+    pFolge->m_PfetteAbstand = Double(9.0);
+    EXPECT_EQ(pFolge->GleicheEingabenAb(), 1);
+    EXPECT_EQ(pFolge->m_PfetteAbstand.m_Value, 9.0);
+}
+
+TEST_F(Folgeflaeche, ThePurlinEnteredGivesBackTheArrisItCameFrom)
+{
+    pFolge->m_Obholz = Double(0.12);
+    pFolge->m_ObholzVorprofil = Double(0.0);
+    pFolge->m_KnickHoehe = Eingabe(4.0);
+    pFolge->GleicheEingabenAb();
+    const double dHoehe = pFolge->m_PfetteHoehe.m_Value, dAbstand = pFolge->m_PfetteAbstand.m_Value;
+
+    pFolge->m_EingabeArt = Int(1);
+    pFolge->m_KnickHoehe = Double(0.0);
+    pFolge->m_KnickMass = Double(0.0);
+    for (const bool bHoehe : {true, false})
+    {
+        pFolge->m_PfetteHoehe = bHoehe ? Eingabe(dHoehe) : Double(dHoehe + 1.0);
+        pFolge->m_PfetteAbstand = bHoehe ? Double(dAbstand + 1.0) : Eingabe(dAbstand);
+        EXPECT_EQ(pFolge->GleicheEingabenAb(), 1) << bHoehe;
+        EXPECT_NEAR(pFolge->m_PfetteHoehe.m_Value, dHoehe, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_PfetteAbstand.m_Value, dAbstand, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickHoehe.m_Value, 4.0, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickMass.m_Value, 0.5, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickMassGesamt.m_Value, 0.5, 1e-12) << bHoehe;
+    }
+}
+
+TEST_F(Folgeflaeche, TheOverhangLowersTheArrisByItsShareOfTheSlope)
+{
+    // The purlin line reaches the surface below at (0.5, 4); an overhang of 0.3 moves the arris
+    // down by 0.3·sin 45°·sin 60° / sin(45° − 60°).
+    pFolge->m_EingabeArt = Int(1);
+    pFolge->m_Ueberstand = Double(0.3);
+    pFolge->m_PfetteHoehe = Double(4.0);
+    pFolge->m_PfetteAbstand = Eingabe(0.5);
+    pFolge->m_ObholzVorprofil = Double(0.0);
+    pFolge->m_Obholz = Double(0.0);
+    EXPECT_EQ(pFolge->GleicheEingabenAb(), 1);
+    const double d = 0.3 * std::sin(kPi / 4) * std::sin(kPi / 3) / std::sin(kPi / 4 - kPi / 3);
+    EXPECT_NEAR(pFolge->m_KnickHoehe.m_Value, 4.0 - d, 1e-12);
+    EXPECT_NEAR(pFolge->m_KnickMass.m_Value, 0.5 - d, 1e-12);
+}
+
+TEST_F(Folgeflaeche, LaterPlanesMeasureThePurlinFromTheArrisBelow)
+{
+    // Plane 2 over plane 1 (60°, eaves height 4.0, overhang 0.3, arris measure 0.5): the purlin at
+    // height 5.0 lies (5 − 4) / tan 60° back from the offset, which is the overhang for the first
+    // plane and the arris measure and overhang back for later ones.
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& zweite = *seite.GetFolgeflaeche(2);
+    pFolge->m_Traufhoehe = Double(4.0);
+    pFolge->m_Ueberstand = Double(0.3);
+    pFolge->m_KnickMass = Double(0.5);
+    pFolge->m_KnickMassGesamt = Double(0.5);
+    zweite.m_ObholzVorprofil = Double(0.0);
+    zweite.m_PfetteHoehe = Eingabe(5.0);
+    zweite.BerechnePfettenAbstand();
+    const double dRueck = 1.0 / std::tan(kPi / 3);
+    EXPECT_NEAR(zweite.m_PfetteAbstand.m_Value, dRueck + 0.8, 1e-12);
+    zweite.m_PfetteHoehe = Double();
+    zweite.BerechnePfettenHoehe();
+    EXPECT_NEAR(zweite.m_PfetteHoehe.m_Value, 5.0, 1e-12);
+
+    seite.m_Traufhoehe = Double(4.0);
+    seite.m_Ueberstand = Double(0.3);
+    seite.m_Neigung = Winkel(kPi / 3);
+    pFolge->m_ObholzVorprofil = Double(0.0);
+    pFolge->m_PfetteHoehe = Eingabe(5.0);
+    pFolge->BerechnePfettenAbstand();
+    EXPECT_NEAR(pFolge->m_PfetteAbstand.m_Value, dRueck - 0.3, 1e-12);
+}
+
+TEST_F(Folgeflaeche, OverALevelPlaneNothingInfiniteIsStored)
+{
+    seite.m_Neigung = Winkel(0.0);
+    pFolge->m_KnickMass = Double(0.7);
+    pFolge->m_KnickHoehe = Eingabe(4.0);
+    EXPECT_EQ(pFolge->GleicheEingabenAb(), 0);
+    EXPECT_EQ(pFolge->m_KnickMass.m_Value, 0.7);
+
+    pFolge->m_PfetteAbstand = Double(0.4);
+    pFolge->m_PfetteHoehe = Eingabe(5.0);
+    pFolge->BerechnePfettenAbstand();
+    EXPECT_EQ(pFolge->m_PfetteAbstand.m_Value, 0.4);
+
+    // Equal eaves heights over a level plane: 0 / 0; the points stay.
+    pFolge->m_KnickHoehe = Double();
+    pFolge->m_Traufhoehe = Double(3.0);
+    for (int n = 1; n <= 3; ++n)
+        pFolge->GetPunkt(n) = CPunkt(1, 2, 3);
+    pFolge->AktualisiereKette();
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(pFolge->GetPunkt(n), CPunkt(1, 2, 3)) << n;
+}
+
+TEST_F(Folgeflaeche, TheKinkPointLiesUpTheSlopeBelowByTheEavesHeightsAndTheTopFollowsTheNextPlane)
+{
+    // The main plane's foot (0, -0.5, 3) at 45°; the following plane 1.0 higher, overhang 0.2.
+    seite.AktualisiereKette();
+    pFolge->m_Traufhoehe = Double(4.0);
+    pFolge->m_Ueberstand = Double(0.2);
+    pFolge->AktualisiereKette();
+    const CPunkt knick(0, 0.5, 4.0);
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(1), knick));
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(2), knick));
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(3), knick + CPunkt(0, -0.2, 0)));
+    ASSERT_NE(pFolge->GetTraegerFlaeche(), nullptr) << "the first update makes the patterns";
+    EXPECT_TRUE(AufDerFlaeche(*pFolge));
+
+    CPunkt p1, p2, p3, oben;
+    pFolge->BerechnePunkt4();
+    pFolge->GetProfilPunkte(p1, p2, p3, oben);
+    EXPECT_TRUE(PunktNahe(oben, p3 + CPunkt(0, 3.0 * std::cos(kPi / 3), 3.0 * std::sin(kPi / 3))));
+    seite.NeueFolgeflaeche();
+    seite.GetFolgeflaeche(2)->GetPunkt(1) = CPunkt(0, 1, 6);
+    pFolge->BerechnePunkt4();
+    pFolge->GetProfilPunkte(p1, p2, p3, oben);
+    EXPECT_EQ(oben, CPunkt(0, 1, 6));
+}
+
 } // namespace
 } // namespace dachflaechen_profil_test

@@ -217,6 +217,9 @@ protected:
     static CPunkt Richtung(double dAzimut, double dHoehe);
     // The rise of the provisional strip: 3.0 up the plane at its pitch and added angle.
     CPunkt GetStreifenAnstieg();
+    // Where the plane below's surface, moved down square to it by the given timber, crosses the
+    // line through (x2, y2) at this plane's pitch, in the section across the side.
+    BOOL SchneideVorprofil(double dObholzUnten, double x2, double y2, double& xs, double& ys) const;
     // Whether the carrier plane must be rebuilt for the current outline and the point lot.
     BOOL TraegerFlaecheVeraltet(const CPunkt& lot) const;
     // Appends origin points up to four and fills empty places with them.

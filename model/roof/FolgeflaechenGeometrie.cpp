@@ -51,6 +51,16 @@ double PfettenVersatz(const CDachflaechenDialogTyp& unten, int nIndex)
     return nIndex <= 1 ? unten.m_Ueberstand.m_Value : -unten.m_KnickMass.m_Value - unten.m_Ueberstand.m_Value;
 }
 
+// The sine and tangent of the plane below's pitch; false without a plane below or over a level one.
+bool NeigungUnten(const CDachflaechenDialogTyp* pUnten, double& s, double& t)
+{
+    if (!pUnten)
+        return false;
+    s = std::sin(pUnten->m_Neigung.m_Value);
+    t = std::tan(pUnten->m_Neigung.m_Value);
+    return s != 0.0 && t != 0.0;
+}
+
 // Where the section lines through p1 at angle a1 and through p2 at angle a2 cross.
 bool Schnittpunkt(double x1, double y1, double a1, double x2, double y2, double a2, double& x, double& y)
 {
@@ -145,20 +155,25 @@ int CDachflaechenDialogTyp::GleicheEingabenAb()
     return 1;
 }
 
-int CDachflaechenDialogTyp::BerechnePfettenpunkt()
+BOOL CDachflaechenDialogTyp::SchneideVorprofil(double dObholzUnten, double x2, double y2, double& xs,
+                                               double& ys) const
 {
     const CDachflaechenDialogTyp* pUnten = m_pVorgaenger;
     if (!pUnten)
-        return 0;
+        return FALSE;
     const auto [h, x, u, o] = Vorprofil(*pUnten);
-    const double a = m_Neigung.m_Value;
+    return Schnittpunkt(x - u + dObholzUnten * std::cos(o - kPi / 2), h + dObholzUnten * std::sin(o - kPi / 2), o,
+                        x2, y2, m_Neigung.m_Value, xs, ys);
+}
+
+int CDachflaechenDialogTyp::BerechnePfettenpunkt()
+{
     // The plane below's surface and this plane's, each moved down by its timber above the purlin.
-    const double t1 = m_ObholzVorprofil.m_Value, t2 = m_Obholz.m_Value;
+    const double a = m_Neigung.m_Value, t = m_Obholz.m_Value;
     double xs = 0.0, ys = 0.0;
-    const bool bSchnitt =
-        Schnittpunkt(x - u + t1 * std::cos(o - kPi / 2), h + t1 * std::sin(o - kPi / 2), o,
-                     m_KnickMass.m_Value - m_Ueberstand.m_Value + t2 * std::cos(a - kPi / 2),
-                     m_KnickHoehe.m_Value + t2 * std::sin(a - kPi / 2), a, xs, ys);
+    const BOOL bSchnitt =
+        SchneideVorprofil(m_ObholzVorprofil.m_Value, m_KnickMass.m_Value - m_Ueberstand.m_Value + t * std::cos(a - kPi / 2),
+                          m_KnickHoehe.m_Value + t * std::sin(a - kPi / 2), xs, ys);
     SetzeBerechnet(m_PfetteHoehe, 0.0);
     if (!bSchnitt)
         return 0;
@@ -175,8 +190,8 @@ int CDachflaechenDialogTyp::BerechneKnick()
     const auto [h, x, u, o] = Vorprofil(*pUnten);
     const double a = m_Neigung.m_Value;
     double xs = 0.0, ys = 0.0;
-    const bool bSchnitt = Schnittpunkt(x - u, h, o, m_PfetteAbstand.m_Value,
-                                       m_PfetteHoehe.m_Value + m_Obholz.m_Value / std::cos(a), a, xs, ys);
+    const BOOL bSchnitt =
+        SchneideVorprofil(0.0, m_PfetteAbstand.m_Value, m_PfetteHoehe.m_Value + m_Obholz.m_Value / std::cos(a), xs, ys);
     // The arris lies the overhang's share of the slope below the lines' crossing.
     const double d = m_Ueberstand.m_Value * std::sin(o) * std::sin(a) / std::sin(o - a);
     const double dHoehe = ys - d;
@@ -195,10 +210,8 @@ int CDachflaechenDialogTyp::BerechneKnick()
 void CDachflaechenDialogTyp::BerechnePfettenAbstand()
 {
     const CDachflaechenDialogTyp* pUnten = m_pVorgaenger;
-    if (!pUnten)
-        return;
-    const double s = std::sin(pUnten->m_Neigung.m_Value), t = std::tan(pUnten->m_Neigung.m_Value);
-    if (s == 0.0 || t == 0.0)
+    double s = 0.0, t = 0.0;
+    if (!NeigungUnten(pUnten, s, t))
         return;
     const double dAbstand = (m_PfetteHoehe.m_Value - pUnten->m_Traufhoehe.m_Value) / t - PfettenVersatz(*pUnten, m_nIndex) +
                             m_ObholzVorprofil.m_Value / s;
@@ -209,10 +222,8 @@ void CDachflaechenDialogTyp::BerechnePfettenAbstand()
 void CDachflaechenDialogTyp::BerechnePfettenHoehe()
 {
     const CDachflaechenDialogTyp* pUnten = m_pVorgaenger;
-    if (!pUnten)
-        return;
-    const double s = std::sin(pUnten->m_Neigung.m_Value), t = std::tan(pUnten->m_Neigung.m_Value);
-    if (s == 0.0 || t == 0.0)
+    double s = 0.0, t = 0.0;
+    if (!NeigungUnten(pUnten, s, t))
         return;
     const double dHoehe =
         (PfettenVersatz(*pUnten, m_nIndex) + m_PfetteAbstand.m_Value - m_ObholzVorprofil.m_Value / s) * t + pUnten->m_Traufhoehe.m_Value;

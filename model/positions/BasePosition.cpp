@@ -14,6 +14,27 @@ void CBasePosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche
     pZweite = nullptr;
 }
 
+CFlaechenPosition::CFlaechenPosition() = default;
+
+CFlaechenPosition::CFlaechenPosition(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, int nFlag)
+    : m_pTraegerFlaeche(pFlaeche), m_nFlag(nFlag)
+{
+    SetMuster(pMuster);
+}
+
+CFlaechenPosition::~CFlaechenPosition() = default;
+
+void CFlaechenPosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const
+{
+    pErste = m_pTraegerFlaeche;
+    pZweite = nullptr;
+}
+
+void CFlaechenPosition::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
+{
+    m_pTraegerFlaeche = pFlaeche;
+}
+
 CTraegerFlaeche* CBasePosition::GetTraegerFlaeche() const
 {
     CTraegerFlaeche* pErste = nullptr;

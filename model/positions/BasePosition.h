@@ -77,6 +77,19 @@ DECLARE_RUNTIME_CLASS_OF(CBasePosition)
 class CFlaechenPosition : public CBasePosition
 {
     DECLARE_DYNAMIC(CFlaechenPosition)
+public:
+    CFlaechenPosition();
+    // The pattern's members on the carrier plane; the flag marks the position for the computation.
+    CFlaechenPosition(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, int nFlag);
+    ~CFlaechenPosition() override;
+    void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
+    void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
+    int GetFlag() const { return m_nFlag; }
+    void SetFlag(int nFlag) { m_nFlag = nFlag; }
+
+private:
+    CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
+    int m_nFlag = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlaechenPosition)
 

@@ -86,14 +86,16 @@ void CDachflaechenDialogTyp::ErgaenzeUmriss()
             m_Umriss.SetAt(n, new CObjPunkt);
 }
 
+CPunkt CDachflaechenDialogTyp::Richtung(double dAzimut, double dHoehe)
+{
+    return CPunkt(1.0, dAzimut, dHoehe, TRUE, FALSE);
+}
+
 CPunkt CDachflaechenDialogTyp::GetStreifenAnstieg()
 {
     // The provisional strip's height up the slope.
     constexpr double kStreifen = 3.0;
-    const double dAzimut = GetAbsolutenWinkel() + kPi / 2;
-    const double dHoehe = m_Neigung.m_Value + m_Zusatzneigung.m_Value;
-    return CPunkt(kStreifen * std::cos(dHoehe) * std::cos(dAzimut), kStreifen * std::cos(dHoehe) * std::sin(dAzimut),
-                  kStreifen * std::sin(dHoehe), FALSE, FALSE);
+    return kStreifen * Richtung(GetAbsolutenWinkel() + kPi / 2, m_Neigung.m_Value + m_Zusatzneigung.m_Value);
 }
 
 void CDachflaechenDialogTyp::SetzeUmriss(const CPunkt& fuss, const CPunkt& wand, const CPunkt& anstieg)

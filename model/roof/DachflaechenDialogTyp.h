@@ -19,6 +19,7 @@
 
 
 class CDachflaechenKantenTyp;
+class CEbene;
 class CFlaechenPosition;
 class CHolzMuster;
 class CKonstruktionsDachflaechenDialogTyp;
@@ -101,10 +102,20 @@ public:
     virtual CString GetKurzname() const;
 
     // ----- Points the carrier plane is built from
-    // The point the definition fixes for its roof plane.
-    virtual void GetBezugspunkt(CPunkt& punkt) const { punkt = CPunkt(); }
+    // The start of the side the plane stands on (the main plane's for following and sprocket
+    // planes; the origin for other kinds), moved vertically onto the carrier plane when it has one.
+    virtual void GetBezugspunkt(CPunkt& punkt) const;
+    // The point of the definition's plane vertically above the reference point; the reference
+    // point itself when the plane is vertical.
+    void GetLotpunkt(CPunkt& punkt) const;
+    // The plane through the foot point, level along the side and up the slope at the pitch and
+    // added angle.
+    void GetEbene(CEbene& ebene) const;
     // The first point, the origin, the foot point and the plane's angle (pitch and added angle).
     void GetEbenenPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dWinkel) const;
+    // The three points and the top point: the stored one when valid, else 3.0 up the slope at the
+    // pitch alone.
+    void GetProfilPunkte(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, CPunkt& oben);
     const CObjPunkt& GetPunkt(int n) const;
     CObjPunkt& GetPunkt(int n);
     // The outline of the provisional carrier plane: from the foot point along the side and 3.0 up
@@ -118,7 +129,40 @@ public:
     // the null-pointer text when the first edge has none.
     static void UebertrageDefinition(CDachflaechenKantenTyp& von, CDachflaechenKantenTyp& nach);
 
+    // ----- A following plane on the plane below it
+    // The inputs reconciled, then the kink point (eaves-height difference along the slope below)
+    // and the foot point (the overhang out from it), then the carrier plane brought up to date or
+    // made with the patterns. Without a plane below, or over a level one, the points stay.
+    virtual void AktualisiereKette();
+    // The top point: the next following plane's kink point, or 3.0 up this plane.
+    void BerechnePunkt4();
+    // Input by roof arris (0): its height or measure, whichever the user entered, gives the other,
+    // then the purlin point; by mansard purlin (1): its height or distance gives the other, then
+    // the arris. 1 when nothing was entered, else the step's answer; 0 when a figure would not be
+    // finite, the values kept.
+    int GleicheEingabenAb();
+    // The purlin point where the two surfaces, moved down by their timber above the purlin, cross;
+    // 0 with the purlin height 0.0 when they are parallel.
+    int BerechnePfettenpunkt();
+    // The arris from the purlin point; 0 with the arris height 0.0 when the lines are parallel.
+    int BerechneKnick();
+    // The purlin distance from its height and back; nothing over a level plane below.
+    void BerechnePfettenAbstand();
+    void BerechnePfettenHoehe();
+    // The timber above the purlin square to the plane below, once it has a value.
+    void BerechneObholzVorprofil();
+
     // ----- Objects built from the definition
+    // A new provisional carrier plane in the project store: the outline strip, the plane's point
+    // above the reference point, change state 2 (superseded by the roof recomputation's plane).
+    void ErzeugeTraegerFlaeche();
+    // With rafter and purlin patterns and the definition changed: a new provisional plane when an
+    // outline point left the old one or the reference point moved, with the rafter division and
+    // the purlin position moved onto it; then the plane below in the chain follows.
+    void AktualisiereTraegerFlaeche();
+    // The carrier plane, then the rafter pattern with its division over the side's length and the
+    // purlin pattern with its position, those that are missing.
+    void ErzeugeSparrenUndPfette();
     CDachflaechenKantenTyp* GetKanten() const;
     CTraegerFlaeche* GetTraegerFlaeche() const;
     CHolzMuster* GetSparren() const;
@@ -169,8 +213,15 @@ protected:
     void SerializeObjekte(CArchive& ar);
     // The outline from the foot point along the side's vector and then along the given rise.
     void SetzeUmriss(const CPunkt& fuss, const CPunkt& wand, const CPunkt& anstieg);
+    // The unit vector of the azimuth and elevation, in radians.
+    static CPunkt Richtung(double dAzimut, double dHoehe);
     // The rise of the provisional strip: 3.0 up the plane at its pitch and added angle.
     CPunkt GetStreifenAnstieg();
+    // Where the plane below's surface, moved down square to it by the given timber, crosses the
+    // line through (x2, y2) at this plane's pitch, in the section across the side.
+    BOOL SchneideVorprofil(double dObholzUnten, double x2, double y2, double& xs, double& ys) const;
+    // Whether the carrier plane must be rebuilt for the current outline and the point lot.
+    BOOL TraegerFlaecheVeraltet(const CPunkt& lot) const;
     // Appends origin points up to four and fills empty places with them.
     void ErgaenzeUmriss();
 

@@ -106,7 +106,7 @@ public:
 
     // The plane's origin, first and foot point from its side's start and the eaves values of its
     // roof type.
-    void AktualisiereKette();
+    void AktualisiereKette() override;
     // The side at the end of this side's link chain: this side without a link; on a ring, or at a
     // link to a side the storey does not have, the last side reached. The links are left as the
     // user entered them.

@@ -1,15 +1,20 @@
 // Roof-plane definitions and constructed house sides: their chains of following and sprocket
 // planes, the values they register and take over, their names, what they answer by kind and the
 // section they hand to the roof intersection.
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/Teilung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/positions/BasePosition.h"
 #include "model/roof/Aufschiebling.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilKurvenKante.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
+#include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/tests/GeoTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
@@ -430,6 +435,340 @@ TEST(DachflaechenProfil, TheOutlineRunsAlongTheSideAndThreeUpThePlaneOrToTheNext
     EXPECT_EQ(umriss(folge), (std::vector<CPunkt>{knick, knick + wand, knick + wand + steil, knick + steil}));
     seite.ErzeugeUmriss();
     EXPECT_EQ(umriss(seite), (std::vector<CPunkt>{fuss, fuss + wand, knick + wand, knick}));
+}
+
+// The provisional carrier planes of a side with a chain, its patterns made on every plane.
+class DachflaechenTraeger : public ProjektSpeicherTest
+{
+protected:
+    Quadrat quadrat;
+    Seite& seite = quadrat[1];
+
+    // A 30° side with eaves height 2.5 and overhang 0.5 over the 5 m side along +x.
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        seite.m_Neigung = Winkel(kPi / 6);
+        seite.m_Traufhoehe = Double(2.5);
+        seite.m_Ueberstand = Double(0.5);
+        seite.AktualisiereKette();
+    }
+    void TearDown() override
+    {
+        quadrat.seiten.clear();
+        quadrat.pGeschoss = nullptr;
+        ProjektSpeicherTest::TearDown();
+    }
+    // Puts a plane at its kink point k with the given pitch, its patterns made and marked changed.
+    static void Stelle(CDachflaechenDialogTyp& ebene, const CPunkt& k, double dNeigung)
+    {
+        ebene.m_Neigung = Winkel(dNeigung);
+        for (int n = 1; n <= 3; ++n)
+            ebene.GetPunkt(n) = k;
+        ebene.ErzeugeSparrenUndPfette();
+        ebene.SetDachflaechenGeaendert(TRUE);
+    }
+    static bool AufDerFlaeche(const CDachflaechenDialogTyp& ebene)
+    {
+        CEbene e;
+        ebene.GetTraegerFlaeche()->GetEbene(e);
+        for (int n = 1; n <= 4; ++n)
+            if (!e.Enthaelt(*ebene.GetUmrissPunkt(n)))
+                return false;
+        return true;
+    }
+};
+
+TEST_F(DachflaechenTraeger, TheFirstPlaneIsTheStripWithItsPatternsOnIt)
+{
+    seite.ErzeugeSparrenUndPfette();
+    CTraegerFlaeche* pFlaeche = seite.GetTraegerFlaeche();
+    ASSERT_NE(pFlaeche, nullptr);
+    EXPECT_TRUE(pFlaeche->IsInDataBase());
+    EXPECT_EQ(pFlaeche->GetZustand(), 2);
+    EXPECT_TRUE(AufDerFlaeche(seite));
+    EXPECT_NEAR(pFlaeche->GetNeigung(), kPi / 6, 1e-12);
+    // Above the side's start, on the plane rising from the foot point (0, -0.5, 2.5).
+    EXPECT_TRUE(PunktNahe(pFlaeche->GetBezugspunkt(), CPunkt(0, 0, 2.5 + 0.5 * std::tan(kPi / 6))));
+    ASSERT_NE(seite.GetSparrenTeilung(), nullptr);
+    EXPECT_EQ(seite.GetSparrenTeilung()->GetTraegerFlaeche(), pFlaeche);
+    EXPECT_NEAR(seite.GetSparrenTeilung()->GetAbstand(), 5.0, 1e-12) << "the division spans the side";
+    ASSERT_NE(seite.GetPfettenPosition(), nullptr);
+    EXPECT_EQ(seite.GetPfettenPosition()->GetTraegerFlaeche(), pFlaeche);
+    EXPECT_EQ(seite.GetPfettenPosition()->GetFlag(), 1);
+
+    // A second call keeps what is there.
+    seite.ErzeugeSparrenUndPfette();
+    EXPECT_EQ(seite.GetTraegerFlaeche(), pFlaeche);
+}
+
+TEST_F(DachflaechenTraeger, MovingAFollowingPlaneRebuildsTheCarrierPlanesDownTheChain)
+{
+    seite.NeueFolgeflaeche();
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& erste = *seite.GetFolgeflaeche(1);
+    CDachflaechenDialogTyp& zweite = *seite.GetFolgeflaeche(2);
+    Stelle(zweite, CPunkt(0, 3.0, 5.0), kPi / 3);
+    Stelle(erste, CPunkt(0, 2.0, 4.0), kPi / 4);
+    seite.ErzeugeSparrenUndPfette();
+    seite.SetDachflaechenGeaendert(TRUE);
+    seite.AktualisiereTraegerFlaeche();
+    const CTraegerFlaeche* alt[] = {seite.GetTraegerFlaeche(), erste.GetTraegerFlaeche(), zweite.GetTraegerFlaeche()};
+
+    // Unmoved, every plane keeps its carrier.
+    zweite.AktualisiereTraegerFlaeche();
+    EXPECT_EQ(zweite.GetTraegerFlaeche(), alt[2]);
+    EXPECT_EQ(erste.GetTraegerFlaeche(), alt[1]);
+    EXPECT_EQ(seite.GetTraegerFlaeche(), alt[0]);
+
+    // The upper plane steeper and the middle plane's kink point moved with it: the update runs
+    // from the top plane down to the main plane, whose outline reaches up to the middle one.
+    zweite.m_Neigung = Winkel(kPi * 0.4);
+    for (int n = 1; n <= 3; ++n)
+        erste.GetPunkt(n) = CPunkt(0, 2.2, 4.0);
+    zweite.AktualisiereTraegerFlaeche();
+    for (const CDachflaechenDialogTyp* pEbene : {static_cast<CDachflaechenDialogTyp*>(&seite), &erste, &zweite})
+    {
+        const int i = pEbene->GetIndex();
+        EXPECT_NE(pEbene->GetTraegerFlaeche(), alt[i]) << i;
+        EXPECT_EQ(pEbene->GetTraegerFlaeche()->GetZustand(), 2) << i;
+        EXPECT_TRUE(AufDerFlaeche(*pEbene)) << i;
+        EXPECT_EQ(pEbene->GetSparrenTeilung()->GetTraegerFlaeche(), pEbene->GetTraegerFlaeche()) << i;
+        EXPECT_EQ(pEbene->GetPfettenPosition()->GetTraegerFlaeche(), pEbene->GetTraegerFlaeche()) << i;
+    }
+    EXPECT_NEAR(zweite.GetTraegerFlaeche()->GetNeigung(), kPi * 0.4, 1e-12);
+}
+
+TEST_F(DachflaechenTraeger, APlaneWithinTheToleranceOrNotReadyKeepsItsCarrier)
+{
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& folge = *seite.GetFolgeflaeche(1);
+    Stelle(folge, CPunkt(0, 2.0, 4.0), kPi / 4);
+    const CTraegerFlaeche* pAlt = folge.GetTraegerFlaeche();
+    // Off the plane by a tenth of the tolerance, and within the plane by a long way: no rebuild.
+    const CPunkt normale = *pAlt->GetNormale();
+    for (const CPunkt& k : {CPunkt(0, 2.0, 4.0) + 0.1 * GeoEps() * normale, CPunkt(0, 3.0, 5.0)})
+    {
+        for (int n = 1; n <= 3; ++n)
+            folge.GetPunkt(n) = k;
+        folge.AktualisiereTraegerFlaeche();
+        EXPECT_EQ(folge.GetTraegerFlaeche(), pAlt);
+    }
+    // Off by ten times the tolerance, but the definition not marked changed: kept; marked: rebuilt.
+    for (int n = 1; n <= 3; ++n)
+        folge.GetPunkt(n) = CPunkt(0, 2.0, 4.0) + 10.0 * GeoEps() * normale;
+    folge.SetDachflaechenGeaendert(FALSE);
+    folge.AktualisiereTraegerFlaeche();
+    EXPECT_EQ(folge.GetTraegerFlaeche(), pAlt);
+    folge.SetDachflaechenGeaendert(TRUE);
+    folge.AktualisiereTraegerFlaeche();
+    EXPECT_NE(folge.GetTraegerFlaeche(), pAlt);
+
+    // A plane without rafter and purlin patterns has nothing to rebuild.
+    seite.SetDachflaechenGeaendert(TRUE);
+    seite.AktualisiereTraegerFlaeche();
+    EXPECT_EQ(seite.GetTraegerFlaeche(), nullptr);
+}
+
+TEST_F(DachflaechenTraeger, ASprocketPlaneHandsTheUpdateToItsOwnPredecessor)
+{
+    // Two sprocket planes and no following plane: the second updates the first, then the main.
+    seite.NeuerAufschiebling();
+    seite.NeuerAufschiebling();
+    CDachflaechenDialogTyp& erste = *seite.GetAufschiebling(1);
+    CDachflaechenDialogTyp& zweite = *seite.GetAufschiebling(2);
+    Stelle(erste, CPunkt(0, -0.5, 2.5), kPi / 8);
+    Stelle(zweite, CPunkt(0, -1.0, 2.3), kPi / 10);
+    seite.ErzeugeSparrenUndPfette();
+    seite.SetDachflaechenGeaendert(TRUE);
+    const CTraegerFlaeche* pErste = erste.GetTraegerFlaeche();
+    const CTraegerFlaeche* pHaupt = seite.GetTraegerFlaeche();
+    erste.m_Neigung = Winkel(kPi / 9);
+    seite.m_Neigung = Winkel(kPi / 5);
+    zweite.AktualisiereTraegerFlaeche();
+    EXPECT_NE(erste.GetTraegerFlaeche(), pErste);
+    EXPECT_NE(seite.GetTraegerFlaeche(), pHaupt);
+}
+
+TEST_F(DachflaechenTraeger, AVerticalPlaneKeepsTheReferencePointItself)
+{
+    CPunkt lot;
+    seite.GetLotpunkt(lot);
+    EXPECT_TRUE(PunktNahe(lot, CPunkt(0, 0, 2.5 + 0.5 * std::tan(kPi / 6))));
+    seite.m_Neigung = Winkel(kPi / 2);
+    seite.GetLotpunkt(lot);
+    EXPECT_TRUE(PunktNahe(lot, CPunkt(0, 0, 0)));
+}
+
+// A following plane over a 45° plane below with eaves height 3.0, overhang 0.5 and arris measure
+// 0.0 kept for the chain.
+class Folgeflaeche : public DachflaechenTraeger
+{
+protected:
+    CDachflaechenDialogTyp* pFolge = nullptr;
+
+    void SetUp() override
+    {
+        DachflaechenTraeger::SetUp();
+        seite.m_Neigung = Winkel(kPi / 4);
+        seite.m_Traufhoehe = Double(3.0);
+        seite.m_KnickMassGesamt = Double(0.0);
+        seite.NeueFolgeflaeche();
+        pFolge = seite.GetFolgeflaeche(1);
+        pFolge->m_Neigung = Winkel(kPi / 3);
+        pFolge->m_Ueberstand = Double(0.0);
+    }
+    static Double Eingabe(double d)
+    {
+        Double wert(d);
+        wert.m_Status = CBasisWert::kEntered;
+        return wert;
+    }
+};
+
+TEST_F(Folgeflaeche, TheArrisGivesItsOtherMeasureAndThePurlinPointUnderBothSurfaces)
+{
+    pFolge->m_Obholz = Double(0.12);
+    pFolge->m_ObholzVorprofil = Double(0.0);
+    // Height entered, or measure entered: the other follows on the 45° surface through (-0.5, 3).
+    for (const bool bHoehe : {true, false})
+    {
+        pFolge->m_KnickHoehe = bHoehe ? Eingabe(4.0) : Double();
+        pFolge->m_KnickMass = bHoehe ? Double() : Eingabe(0.5);
+        EXPECT_EQ(pFolge->GleicheEingabenAb(), 1) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickMass.m_Value, 0.5, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickHoehe.m_Value, 4.0, 1e-12) << bHoehe;
+        EXPECT_EQ((bHoehe ? pFolge->m_KnickMass : pFolge->m_KnickHoehe).m_Status, CBasisWert::kSet) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickMassGesamt.m_Value, 0.5, 1e-12) << bHoehe;
+        // The purlin's top edge on the surface below, 0.12 square under the upper surface.
+        const double x = pFolge->m_PfetteAbstand.m_Value, y = pFolge->m_PfetteHoehe.m_Value;
+        EXPECT_NEAR(y - 3.0, x + 0.5, 1e-12) << bHoehe;
+        EXPECT_NEAR(std::sin(kPi / 3) * (x - 0.5) - std::cos(kPi / 3) * (y - 4.0), 0.12, 1e-12) << bHoehe;
+        EXPECT_EQ(pFolge->m_PfetteHoehe.m_Status, CBasisWert::kSet);
+    }
+    // Nothing entered: nothing to reconcile.
+    pFolge->m_KnickMass = Double(0.5);
+    pFolge->m_KnickHoehe = Double(4.0);
+    pFolge->m_PfetteAbstand = Double(9.0);
+    EXPECT_EQ(pFolge->GleicheEingabenAb(), 1);
+    EXPECT_EQ(pFolge->m_PfetteAbstand.m_Value, 9.0);
+}
+
+TEST_F(Folgeflaeche, ThePurlinEnteredGivesBackTheArrisItCameFrom)
+{
+    pFolge->m_Obholz = Double(0.12);
+    pFolge->m_ObholzVorprofil = Double(0.0);
+    pFolge->m_KnickHoehe = Eingabe(4.0);
+    pFolge->GleicheEingabenAb();
+    const double dHoehe = pFolge->m_PfetteHoehe.m_Value, dAbstand = pFolge->m_PfetteAbstand.m_Value;
+
+    pFolge->m_EingabeArt = Int(1);
+    pFolge->m_KnickHoehe = Double(0.0);
+    pFolge->m_KnickMass = Double(0.0);
+    for (const bool bHoehe : {true, false})
+    {
+        pFolge->m_PfetteHoehe = bHoehe ? Eingabe(dHoehe) : Double(dHoehe + 1.0);
+        pFolge->m_PfetteAbstand = bHoehe ? Double(dAbstand + 1.0) : Eingabe(dAbstand);
+        EXPECT_EQ(pFolge->GleicheEingabenAb(), 1) << bHoehe;
+        EXPECT_NEAR(pFolge->m_PfetteHoehe.m_Value, dHoehe, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_PfetteAbstand.m_Value, dAbstand, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickHoehe.m_Value, 4.0, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickMass.m_Value, 0.5, 1e-12) << bHoehe;
+        EXPECT_NEAR(pFolge->m_KnickMassGesamt.m_Value, 0.5, 1e-12) << bHoehe;
+    }
+}
+
+TEST_F(Folgeflaeche, TheOverhangLowersTheArrisByItsShareOfTheSlope)
+{
+    // The purlin line reaches the surface below at (0.5, 4); an overhang of 0.3 moves the arris
+    // down by 0.3·sin 45°·sin 60° / sin(45° − 60°).
+    pFolge->m_EingabeArt = Int(1);
+    pFolge->m_Ueberstand = Double(0.3);
+    pFolge->m_PfetteHoehe = Double(4.0);
+    pFolge->m_PfetteAbstand = Eingabe(0.5);
+    pFolge->m_ObholzVorprofil = Double(0.0);
+    pFolge->m_Obholz = Double(0.0);
+    EXPECT_EQ(pFolge->GleicheEingabenAb(), 1);
+    const double d = 0.3 * std::sin(kPi / 4) * std::sin(kPi / 3) / std::sin(kPi / 4 - kPi / 3);
+    EXPECT_NEAR(pFolge->m_KnickHoehe.m_Value, 4.0 - d, 1e-12);
+    EXPECT_NEAR(pFolge->m_KnickMass.m_Value, 0.5 - d, 1e-12);
+}
+
+TEST_F(Folgeflaeche, LaterPlanesMeasureThePurlinFromTheArrisBelow)
+{
+    // Plane 2 over plane 1 (60°, eaves height 4.0, overhang 0.3, arris measure 0.5): the purlin at
+    // height 5.0 lies (5 − 4) / tan 60° back from the offset, which is the overhang for the first
+    // plane and the arris measure and overhang back for later ones.
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& zweite = *seite.GetFolgeflaeche(2);
+    pFolge->m_Traufhoehe = Double(4.0);
+    pFolge->m_Ueberstand = Double(0.3);
+    pFolge->m_KnickMass = Double(0.5);
+    pFolge->m_KnickMassGesamt = Double(0.5);
+    zweite.m_ObholzVorprofil = Double(0.0);
+    zweite.m_PfetteHoehe = Eingabe(5.0);
+    zweite.BerechnePfettenAbstand();
+    const double dRueck = 1.0 / std::tan(kPi / 3);
+    EXPECT_NEAR(zweite.m_PfetteAbstand.m_Value, dRueck + 0.8, 1e-12);
+    zweite.m_PfetteHoehe = Double();
+    zweite.BerechnePfettenHoehe();
+    EXPECT_NEAR(zweite.m_PfetteHoehe.m_Value, 5.0, 1e-12);
+
+    seite.m_Traufhoehe = Double(4.0);
+    seite.m_Ueberstand = Double(0.3);
+    seite.m_Neigung = Winkel(kPi / 3);
+    pFolge->m_ObholzVorprofil = Double(0.0);
+    pFolge->m_PfetteHoehe = Eingabe(5.0);
+    pFolge->BerechnePfettenAbstand();
+    EXPECT_NEAR(pFolge->m_PfetteAbstand.m_Value, dRueck - 0.3, 1e-12);
+}
+
+TEST_F(Folgeflaeche, OverALevelPlaneNothingInfiniteIsStored)
+{
+    seite.m_Neigung = Winkel(0.0);
+    pFolge->m_KnickMass = Double(0.7);
+    pFolge->m_KnickHoehe = Eingabe(4.0);
+    EXPECT_EQ(pFolge->GleicheEingabenAb(), 0);
+    EXPECT_EQ(pFolge->m_KnickMass.m_Value, 0.7);
+
+    pFolge->m_PfetteAbstand = Double(0.4);
+    pFolge->m_PfetteHoehe = Eingabe(5.0);
+    pFolge->BerechnePfettenAbstand();
+    EXPECT_EQ(pFolge->m_PfetteAbstand.m_Value, 0.4);
+
+    // Equal eaves heights over a level plane: 0 / 0; the points stay.
+    pFolge->m_KnickHoehe = Double();
+    pFolge->m_Traufhoehe = Double(3.0);
+    for (int n = 1; n <= 3; ++n)
+        pFolge->GetPunkt(n) = CPunkt(1, 2, 3);
+    pFolge->AktualisiereKette();
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(pFolge->GetPunkt(n), CPunkt(1, 2, 3)) << n;
+}
+
+TEST_F(Folgeflaeche, TheKinkPointLiesUpTheSlopeBelowByTheEavesHeightsAndTheTopFollowsTheNextPlane)
+{
+    // The main plane's foot (0, -0.5, 3) at 45°; the following plane 1.0 higher, overhang 0.2.
+    seite.AktualisiereKette();
+    pFolge->m_Traufhoehe = Double(4.0);
+    pFolge->m_Ueberstand = Double(0.2);
+    pFolge->AktualisiereKette();
+    const CPunkt knick(0, 0.5, 4.0);
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(1), knick));
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(2), knick));
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(3), knick + CPunkt(0, -0.2, 0)));
+    ASSERT_NE(pFolge->GetTraegerFlaeche(), nullptr) << "the first update makes the patterns";
+    EXPECT_TRUE(AufDerFlaeche(*pFolge));
+
+    CPunkt p1, p2, p3, oben;
+    pFolge->BerechnePunkt4();
+    pFolge->GetProfilPunkte(p1, p2, p3, oben);
+    EXPECT_TRUE(PunktNahe(oben, p3 + CPunkt(0, 3.0 * std::cos(kPi / 3), 3.0 * std::sin(kPi / 3))));
+    seite.NeueFolgeflaeche();
+    seite.GetFolgeflaeche(2)->GetPunkt(1) = CPunkt(0, 1, 6);
+    pFolge->BerechnePunkt4();
+    pFolge->GetProfilPunkte(p1, p2, p3, oben);
+    EXPECT_EQ(oben, CPunkt(0, 1, 6));
 }
 
 } // namespace

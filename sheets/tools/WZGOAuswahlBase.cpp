@@ -166,22 +166,22 @@ void CWZGOAuswahlBase::DeselectObj(CGraphObj* pObjekt)
 
 void CWZGOAuswahlBase::HighlightObj(CGraphObj* pObjekt, CDC* pDC)
 {
-    if (!pObjekt)
-        return;
-    SetzeKettenBit(pObjekt, kHervorgehoben, true);
-    if (pDC)
-        UpdateXOR(pDC);
-    Beschaeftigt([&] { m_pCallback->TCB_OnHover(*this, pObjekt, 1); });
+    SetzeHervorhebung(pObjekt, pDC, true);
 }
 
 void CWZGOAuswahlBase::UnhighlightObj(CGraphObj* pObjekt, CDC* pDC)
 {
+    SetzeHervorhebung(pObjekt, pDC, false);
+}
+
+void CWZGOAuswahlBase::SetzeHervorhebung(CGraphObj* pObjekt, CDC* pDC, bool bHervorgehoben)
+{
     if (!pObjekt)
         return;
-    SetzeKettenBit(pObjekt, kHervorgehoben, false);
+    SetzeKettenBit(pObjekt, kHervorgehoben, bHervorgehoben);
     if (pDC)
         UpdateXOR(pDC);
-    Beschaeftigt([&] { m_pCallback->TCB_OnHover(*this, pObjekt, 0); });
+    Beschaeftigt([&] { m_pCallback->TCB_OnHover(*this, pObjekt, bHervorgehoben ? 1 : 0); });
 }
 
 void CWZGOAuswahlBase::DeselectAll(CDC* pDC)

@@ -134,6 +134,8 @@ protected:
     CGraphObjArray m_Ausgewaehlt;
 
 private:
+    // Marks or unmarks the hovered object and its chain and tells the callback.
+    void SetzeHervorhebung(CGraphObj* pObjekt, CDC* pDC, bool bHervorgehoben);
     // Turns the hover onto the neighbour candidate in the direction; 0 without candidates.
     int Weiterschalten(int nRichtung);
     // Sets up the screen-size background picture on first use.

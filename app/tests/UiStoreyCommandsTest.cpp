@@ -76,16 +76,16 @@ TEST_F(UiStoreyCommands, ANewStoreyIsEditedAndItsHeightsChangeThroughEditFloor)
         RunDialog<CDlgEtage>(ID_STOREY_NEW, "ui-storey-command-new.png",
                              [](CDlgEtage& dialog)
                              {
-                                 // The second of the offered names.
-                                 static_cast<CComboBox*>(dialog.GetDlgItem(IDC_ETAGE_NAME))->SetCurSel(1);
+                                 // A name that is none of the offered ones.
+                                 dialog.SetDlgItemText(IDC_ETAGE_NAME, "Loft");
                                  Type(dialog, IDC_ETAGE_UNTEN, "2.8");
                                  Type(dialog, IDC_ETAGE_WAND, "2.5");
                              }));
-    CGeschoss* pStorey = m_pProject->FindeGeschoss("2nd Floor");
+    CGeschoss* pStorey = m_pProject->FindeGeschoss("Loft");
     ASSERT_NE(pStorey, nullptr);
     EXPECT_DOUBLE_EQ(pStorey->GetWandhoehe()->GetUntereHoehe(), 2.8);
     EXPECT_DOUBLE_EQ(pStorey->GetWandhoehe()->GetWandhoehe(), 2.5);
-    EXPECT_STREQ(EditedStorey(), "2nd Floor") << "the new storey is the one edited";
+    EXPECT_STREQ(EditedStorey(), "Loft") << "the new storey is the one edited";
 
     CRefObjectArray<CGeschoss> before;
     const int nBefore = m_pProject->GetGeschosse(before, FALSE);
@@ -93,6 +93,9 @@ TEST_F(UiStoreyCommands, ANewStoreyIsEditedAndItsHeightsChangeThroughEditFloor)
                                      [](CDlgEtage& dialog)
                                      {
                                          EXPECT_FALSE(dialog.GetDlgItem(IDC_ETAGE_NAME)->IsWindowEnabled());
+                                         CString name;
+                                         dialog.GetDlgItemText(IDC_ETAGE_NAME, name);
+                                         EXPECT_STREQ(name, "Loft") << "the storey's own name";
                                          Type(dialog, IDC_ETAGE_WAND, "2.7");
                                      }));
     EXPECT_DOUBLE_EQ(pStorey->GetWandhoehe()->GetWandhoehe(), 2.7);

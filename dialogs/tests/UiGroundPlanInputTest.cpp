@@ -381,6 +381,8 @@ TEST_F(UiGroundPlanInput, TheStoreyNameMustBeGivenAndNew)
         {"existing name", 0, "1st Floor", "The floor name entered already exists!"},
         {"new name", 0, "Attic", nullptr},
         {"own name when editing", 1, "1st Floor", nullptr},
+        {"a name none of the offered", 0, "Loft", nullptr},
+        {"own name none of the offered when editing", 1, "Loft", nullptr},
     };
     for (const Fall& fall : faelle)
     {

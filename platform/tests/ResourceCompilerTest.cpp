@@ -146,6 +146,8 @@ TEST(ResourceCompilerTest, DialogTemplateKeepsStylesFontAndControlsInDialogUnits
                                 " CONTROL \"\", 1119, \"stc32\", NOT WS_VISIBLE, 2, 0, 281, 141\n"
                                 " AUTOCHECKBOX \"Standardgaupe laden\", 1011, 7, 190, 200, 10, WS_DISABLED\n"
                                 " ICON 8, IDC_STATIC, 1, 2\n"
+                                " COMBOBOX 1013, 7, 200, 90, 60, CBS_DROPDOWN | WS_VSCROLL\n"
+                                " COMBOBOX 1014, 7, 210, 90, 60\n"
                                 "END\n");
     const auto dlg = CDialogTemplate::Parse(Data(script, kResDialog, 137));
     ASSERT_TRUE(dlg.has_value());
@@ -155,7 +157,7 @@ TEST(ResourceCompilerTest, DialogTemplateKeepsStylesFontAndControlsInDialogUnits
                                   "ffnen");
     EXPECT_EQ(dlg->nPointSize, 8);
     EXPECT_STREQ(dlg->strFaceName, "MS Sans Serif");
-    ASSERT_EQ(dlg->items.size(), 5u);
+    ASSERT_EQ(dlg->items.size(), 7u);
 
     const struct
     {
@@ -172,6 +174,9 @@ TEST(ResourceCompilerTest, DialogTemplateKeepsStylesFontAndControlsInDialogUnits
          WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_AUTOCHECKBOX,
          {7, 190, 200, 10}},
         {-1, "Static", WS_CHILD | WS_VISIBLE | SS_ICON, {1, 2, 0, 0}},
+        // The named kind replaces the default simple box: or-ed, the two would make a drop-down list.
+        {1013, "ComboBox", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, {7, 200, 90, 60}},
+        {1014, "ComboBox", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_SIMPLE, {7, 210, 90, 60}},
     };
     for (std::size_t i = 0; i < std::size(want); ++i)
     {

@@ -41,6 +41,9 @@ struct ControlKind
     const char* keyword;
     const char* windowClass;
     std::uint32_t style;
+    // The bits of the style that hold one choice of several (a combo box's kind): a style that names
+    // a choice replaces the default's, where or-ing both would name a third.
+    std::uint32_t choiceMask;
     enum
     {
         Text,   // "text", id, x, y, cx, cy [, style [, exstyle]]
@@ -50,21 +53,21 @@ struct ControlKind
 };
 
 constexpr ControlKind kControlKinds[] = {
-    {"LTEXT", "Static", 0x0000 | kGroup, ControlKind::Text},
-    {"RTEXT", "Static", 0x0002 | kGroup, ControlKind::Text},
-    {"CTEXT", "Static", 0x0001 | kGroup, ControlKind::Text},
-    {"PUSHBUTTON", "Button", 0x0000 | kTabStop, ControlKind::Text},
-    {"DEFPUSHBUTTON", "Button", 0x0001 | kTabStop, ControlKind::Text},
-    {"CHECKBOX", "Button", 0x0002 | kTabStop, ControlKind::Text},
-    {"AUTOCHECKBOX", "Button", 0x0003 | kTabStop, ControlKind::Text},
-    {"RADIOBUTTON", "Button", 0x0004, ControlKind::Text},
-    {"AUTORADIOBUTTON", "Button", 0x0009, ControlKind::Text},
-    {"GROUPBOX", "Button", 0x0007, ControlKind::Text},
-    {"EDITTEXT", "Edit", 0x0000 | kBorder | kTabStop, ControlKind::NoText},
-    {"COMBOBOX", "ComboBox", 0x0001 | kTabStop, ControlKind::NoText},
-    {"LISTBOX", "ListBox", 0x0001 | kBorder, ControlKind::NoText},
-    {"SCROLLBAR", "ScrollBar", 0x0000, ControlKind::NoText},
-    {"ICON", "Static", 0x0003, ControlKind::Icon},
+    {"LTEXT", "Static", 0x0000 | kGroup, 0, ControlKind::Text},
+    {"RTEXT", "Static", 0x0002 | kGroup, 0, ControlKind::Text},
+    {"CTEXT", "Static", 0x0001 | kGroup, 0, ControlKind::Text},
+    {"PUSHBUTTON", "Button", 0x0000 | kTabStop, 0, ControlKind::Text},
+    {"DEFPUSHBUTTON", "Button", 0x0001 | kTabStop, 0, ControlKind::Text},
+    {"CHECKBOX", "Button", 0x0002 | kTabStop, 0, ControlKind::Text},
+    {"AUTOCHECKBOX", "Button", 0x0003 | kTabStop, 0, ControlKind::Text},
+    {"RADIOBUTTON", "Button", 0x0004, 0, ControlKind::Text},
+    {"AUTORADIOBUTTON", "Button", 0x0009, 0, ControlKind::Text},
+    {"GROUPBOX", "Button", 0x0007, 0, ControlKind::Text},
+    {"EDITTEXT", "Edit", 0x0000 | kBorder | kTabStop, 0, ControlKind::NoText},
+    {"COMBOBOX", "ComboBox", 0x0001 | kTabStop, 0x0003, ControlKind::NoText},
+    {"LISTBOX", "ListBox", 0x0001 | kBorder, 0, ControlKind::NoText},
+    {"SCROLLBAR", "ScrollBar", 0x0000, 0, ControlKind::NoText},
+    {"ICON", "Static", 0x0003, 0, ControlKind::Icon},
 };
 
 // Window classes that CONTROL statements may name by keyword.
@@ -285,8 +288,9 @@ private:
     std::uint16_t Id(const char* what) { return static_cast<std::uint16_t>(Number(1, 65535, what)); }
     std::int16_t Coordinate() { return static_cast<std::int16_t>(Number(-32768, 32767, "coordinate")); }
 
-    // A style: terms joined by |, where NOT term clears the term's bits from the defaults.
-    std::uint32_t Style(std::uint32_t defaults)
+    // A style: terms joined by |, where NOT term clears the term's bits from the defaults; a term
+    // within choiceMask replaces the default's choice.
+    std::uint32_t Style(std::uint32_t defaults, std::uint32_t choiceMask = 0)
     {
         std::uint32_t set = 0, cleared = 0;
         do
@@ -296,6 +300,8 @@ private:
             else
                 set |= static_cast<std::uint32_t>(And());
         } while (Accept("|"));
+        if (set & choiceMask)
+            cleared |= choiceMask;
         return (defaults & ~cleared) | set;
     }
 
@@ -480,11 +486,12 @@ private:
         std::int64_t id = 0;
         std::int16_t rect[4] = {0, 0, 0, 0};
         std::uint32_t exStyle = 0;
+        std::uint32_t choiceMask = 0;
         const auto optionalStyles = [&]
         {
             if (Accept(","))
             {
-                style = Style(style);
+                style = Style(style, choiceMask);
                 if (Accept(","))
                     exStyle = Style(0);
             }
@@ -522,6 +529,7 @@ private:
                 Fail(t, "expected a control statement but found " + Shown(t));
             windowClass = kind->windowClass;
             style |= kind->style;
+            choiceMask = kind->choiceMask;
             if (kind->form != ControlKind::NoText)
             {
                 text = TextOrNumber();

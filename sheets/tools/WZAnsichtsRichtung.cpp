@@ -4,6 +4,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/AffineAbbildung.h"
+#include "graphics/objects/GOKante.h"
 #include "sheets/ArbeitsBlatt.h"
 
 namespace
@@ -86,7 +87,7 @@ void CWZAnsichtFlaechenNormaleKantenWahl::ReloadObjekte()
         return;
     for (int i = 0; i < m_pFlaeche->GetAnzahlKanten(); ++i)
         if (CObjKante* pKante = m_pFlaeche->GetKante(i, FALSE))
-            AddObjekt(pKante, pKante, FALSE, FALSE);
+            AddObjekt(new CGOKante(nullptr, pKante, FALSE, 0), pKante, FALSE, FALSE);
 }
 
 void CWZAnsichtFlaechenNormaleKantenWahl::TCB_OnEnd(const CWZBase&)

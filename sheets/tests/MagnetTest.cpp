@@ -32,13 +32,7 @@ protected:
         SheetTest::SetUp();
         if (IsSkipped())
             return;
-        auto pBereich = std::make_unique<CArbeitsBereich>(0, &Blatt(), 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0,
-                                                          CArbeitsBereich::BEREICH_PICKBAR);
-        pBereich->SetMassstab(50.0);
-        pBereich->SetZeichnung(&m_Zeichnung);
-        pBereich->SetAktiv(TRUE);
-        m_pBereich = pBereich.get();
-        Blatt().AddBereich(std::move(pBereich));
+        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
     }
     CPunkt2D Blatt(double x, double y) const { return m_pBereich->WeltZuBlatt(CPunkt2D(x, y)); }
     using SheetTest::Blatt;

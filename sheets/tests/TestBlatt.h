@@ -107,6 +107,19 @@ protected:
     }
     CPrinterSettings& einstellung() { return m_Umgebung.einstellung; }
     CTestArbeitsBlatt& Blatt() { return *m_pBlatt; }
+    // The sheet's active, pickable area showing the drawing at 1:50 over the whole page: one sheet
+    // millimetre (two pixels) is 0.05 drawing units.
+    CArbeitsBereich* ZeigeImMassstab50(CArbeitsZeichnung& zeichnung)
+    {
+        auto pBereich = std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0,
+                                                          CArbeitsBereich::BEREICH_PICKBAR);
+        pBereich->SetMassstab(50.0);
+        pBereich->SetZeichnung(&zeichnung);
+        pBereich->SetAktiv(TRUE);
+        CArbeitsBereich* pGezeigt = pBereich.get();
+        m_pBlatt->AddBereich(std::move(pBereich));
+        return pGezeigt;
+    }
 
     CTestBlattUmgebung m_Umgebung;
     CWnd m_Rahmen;

@@ -1,7 +1,7 @@
 // CWZStarter: what the sheet's keys start or remove through subsystems that supply it: the plane
 // pick of the computation flags (P), the view-direction picks (X, Y, Z) and the free CAD objects that
-// Delete removes from their drawing. The plain one starts nothing and knows no CAD object; those
-// subsystems install theirs.
+// Delete removes from their drawing. The plain one starts the face-and-edge view picks of X and Y,
+// nothing else, and knows no CAD object; the subsystems of the other picks install theirs.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -26,11 +26,8 @@ public:
     virtual ~CWZStarter() = default;
 
     // Starts the pick of the tool id for the sheet and its active area; the tool starts itself and
-    // belongs to the sheet's stack. False when no such tool is there.
-    virtual bool StarteWerkzeug(CArbeitsBlatt& /*blatt*/, CArbeitsBereich* /*pBereich*/, UINT /*nToolId*/)
-    {
-        return false;
-    }
+    // belongs to the sheet's stack. False when no such tool is there or it did not start.
+    virtual bool StarteWerkzeug(CArbeitsBlatt& blatt, CArbeitsBereich* pBereich, UINT nToolId);
     // Whether the graphic object is a free CAD object, and its deletion from its drawing.
     virtual bool IsCadObjekt(const CGraphObj& /*objekt*/) { return false; }
     virtual void LoescheCadObjekt(CGraphObj& /*objekt*/) {}

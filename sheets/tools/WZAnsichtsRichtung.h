@@ -1,0 +1,41 @@
+// The view-direction picks of the view keys: X and Y pick a face, then one of its edges, and turn
+// the area so that the view looks along the edge (X) or onto the face's side (Y).
+#pragma once
+
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZCallback.h"
+
+class CWZAnsichtFlaechenNormaleWahl : public CWZFlaechenAuswahl<CFlaeche>, public CWZCallback
+{
+public:
+    // Starts itself with the start argument.
+    CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                  BOOL bAktuellBehalten);
+
+    // The faces that the drawing's shown objects yield for the area.
+    void ReloadObjekte() override;
+    // Hands the picked face on to the edge pick.
+    void TCB_OnEnd(const CWZBase& tool) override;
+};
+
+class CWZAnsichtFlaechenNormaleKantenWahl : public CWZGraphObjAuswahl<CObjKante>, public CWZCallback
+{
+public:
+    // The tool id says the key: 1088 after X, 1087 after Y.
+    enum : UINT
+    {
+        kNachX = 1088,
+        kNachY = 1087
+    };
+
+    CWZAnsichtFlaechenNormaleKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                        CFlaeche* pFlaeche, BOOL bAktuellBehalten);
+
+    // The edges of the kept face; nothing without one.
+    void ReloadObjekte() override;
+    // Turns the area's view; only where the view direction keeps the axes in order.
+    void TCB_OnEnd(const CWZBase& tool) override;
+
+private:
+    CRefPointer<CFlaeche> m_pFlaeche;
+};

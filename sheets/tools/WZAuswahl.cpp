@@ -35,20 +35,8 @@ CWZGraphObjAuswahlBase::CWZGraphObjAuswahlBase(UINT nToolId, CArbeitsBlatt* pBla
 
 CGraphObj* CWZGraphObjAuswahlBase::GetNearest(const CPunkt2D& p)
 {
-    CGraphObj* pBestes = nullptr;
-    double dBestes = std::numeric_limits<double>::max();
-    // Scanned forwards and replaced only when strictly nearer: a tie keeps the first registered.
-    for (int i = 0; i < m_Kandidaten.GetSize(); ++i)
-    {
-        CGraphObj* pObjekt = m_Kandidaten.GetAt(i);
-        double d = 0.0;
-        if (pObjekt->GetAbstand(m_pBereich, &p, &d) && (!pBestes || d < dBestes))
-        {
-            pBestes = pObjekt;
-            dBestes = d;
-        }
-    }
-    return pBestes;
+    // A tie keeps the first registered.
+    return NaechsterKandidat(p, true);
 }
 
 CWZFlaechenAuswahlBase::CWZFlaechenAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,

@@ -294,13 +294,19 @@ CGraphObj* CWZGOAuswahlBase::FindeObjekt(CGraphObj*)
 
 CGraphObj* CWZGOAuswahlBase::GetNearest(const CPunkt2D& p)
 {
+    return NaechsterKandidat(p, false);
+}
+
+CGraphObj* CWZGOAuswahlBase::NaechsterKandidat(const CPunkt2D& p, bool bErsterGewinnt) const
+{
     CGraphObj* pBestes = nullptr;
     double dBestes = std::numeric_limits<double>::max();
-    for (int i = m_Kandidaten.GetSize() - 1; i >= 0; --i)
+    const int nAnzahl = m_Kandidaten.GetSize();
+    for (int n = 0; n < nAnzahl; ++n)
     {
-        CGraphObj* pObjekt = m_Kandidaten.GetAt(i);
+        CGraphObj* pObjekt = m_Kandidaten.GetAt(bErsterGewinnt ? n : nAnzahl - 1 - n);
         double d = 0.0;
-        // Scanned backwards and replaced only when strictly nearer: a tie keeps the later one.
+        // Replaced only when strictly nearer, so the scan's direction decides a tie.
         if (pObjekt->GetAbstand(m_pBereich, &p, &d) && (!pBestes || d < dBestes))
         {
             pBestes = pObjekt;

@@ -106,6 +106,9 @@ public:
     WORD m_wAuswahlFlags;
 
 protected:
+    // The candidate nearest to the point; on a tie the first registered when bErsterGewinnt, else
+    // the last.
+    CGraphObj* NaechsterKandidat(const CPunkt2D& p, bool bErsterGewinnt) const;
     // Whether Ctrl is held now; the tests hold it through the key state of the platform.
     static bool StrgGedrueckt();
     // Paints every object of the chain starting at the object's first link.

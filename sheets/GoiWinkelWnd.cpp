@@ -25,7 +25,9 @@ CGoiWinkel_Wnd::~CGoiWinkel_Wnd()
 
 BOOL CGoiWinkel_Wnd::Create()
 {
-    return CWnd::Create(AfxRegisterWndClass(CS_DBLCLKS), "CGoiWinkel_Wnd", WS_CHILD, CRect(0, 0, 0, 0), &m_Blatt, 0);
+    // Shown but without extent: the toolkit gives the capture only to a shown window.
+    return CWnd::Create(AfxRegisterWndClass(CS_DBLCLKS), "CGoiWinkel_Wnd", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0),
+                        &m_Blatt, 0);
 }
 
 void CGoiWinkel_Wnd::ZeichneZiehFigur()

@@ -18,7 +18,7 @@ public:
     CGoiWinkel_Wnd(CArbeitsBlatt& blatt, CArbeitsBereich& bereich, CGoiWinkel& anzeige);
     ~CGoiWinkel_Wnd() override;
 
-    // Makes the window, invisible, as a child of the sheet's window, of a class with double-clicks.
+    // Makes the window, without extent, as a child of the sheet's window, of a class with double-clicks.
     BOOL Create();
     // Takes the mouse capture, remembering who held it, and draws the drag figure.
     void Start();

@@ -1,13 +1,12 @@
 // The angle display's window: a drag by mouse messages holds the capture, follows the cursor in
 // whole degrees with the inverted figure and its text, and on release hands the angle on, gives the
 // capture back and refreshes the sheet with hint 7; a double-click types the angle, Cancel leaving
-// everything as it was. A picture of the sheet during the drag (ui-goiwinkel-drag.png).
+// everything as it was.
 #include "dialogs/graphics/DlgWinkelEingabe.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GoiWinkel.h"
 #include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/ui/WindowPicture.h"
 #include "sheets/GoiWinkelWnd.h"
 #include "sheets/tests/TestBlatt.h"
 
@@ -110,7 +109,6 @@ TEST_F(GoiWinkelWnd, TheDragFollowsTheMouseInWholeDegreesAndTheReleaseHandsTheAn
         EXPECT_NEAR(RadToDeg(m_pAnzeige->GetWinkel()), fall.dGrad, 1e-9) << fall.dx << ", " << fall.dy;
     }
     EXPECT_TRUE(m_Empfaenger.winkel.empty()) << "the receiver hears only the release";
-    EXPECT_TRUE(SaveWindowPicture(&Blatt(), "ui-goiwinkel-drag.png"));
 
     Maus(WM_LBUTTONUP, 40, -40);
     ASSERT_EQ(m_Empfaenger.winkel.size(), 1u);

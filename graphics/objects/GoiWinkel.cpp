@@ -2,6 +2,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/ZeichenBereich.h"
+#include "graphics/objects/GOText.h"
 #include "graphics/objects/ZeichneMitStift.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@ CGoiWinkel::CGoiWinkel(const CZeichenBereich* pBereich, CWinkelEmpfaenger* pEmpf
     SetLayer(wLayer);
     SetStatus(dwStatus);
 }
+
+CGoiWinkel::~CGoiWinkel() = default;
 
 CGoiWinkel::SFigur CGoiWinkel::GetFigur(const CZeichenBereich& bereich) const
 {
@@ -33,24 +36,48 @@ CGoiWinkel::SFigur CGoiWinkel::GetFigur(const CZeichenBereich& bereich) const
     return figur;
 }
 
+void CGoiWinkel::ZeichneFigur(CZeichenBereich& bereich, CDC* pDC, int nMarkenStift, BOOL bInvertieren) const
+{
+    const SFigur f = GetFigur(bereich);
+    const auto modell = [&](const CPunkt2D& p) { return bereich.RueckProjektion(p, 0.0); };
+    const CPunkt2D linie[] = {f.spitzenHaken, f.spitze, f.ende, f.endHaken};
+    for (int i = 0; i + 1 < 4; ++i)
+        bereich.ZeichneLinie(modell(linie[i]), modell(linie[i + 1]), pDC, CZeichenBereich::kKeinStift, bInvertieren,
+                             CZeichenBereich::kStiftfarbe);
+    bereich.ZeichnePunkt(modell(f.spitze), kMarke, pDC, nMarkenStift, bInvertieren, CZeichenBereich::kStiftfarbe);
+}
+
 int CGoiWinkel::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
 {
     if (!pBereich)
         return TRUE;
     auto& bereich = const_cast<CZeichenBereich&>(*pBereich);
     ZeichneMitStift(*this, pDC, bStift, "CGoiWinkel::Paint",
-                    [&]
-                    {
-                        const SFigur f = GetFigur(bereich);
-                        const auto modell = [&](const CPunkt2D& p) { return bereich.RueckProjektion(p, 0.0); };
-                        const CPunkt2D linie[] = {f.spitzenHaken, f.spitze, f.ende, f.endHaken};
-                        for (int i = 0; i + 1 < 4; ++i)
-                            bereich.ZeichneLinie(modell(linie[i]), modell(linie[i + 1]), pDC,
-                                                 CZeichenBereich::kKeinStift, FALSE, CZeichenBereich::kStiftfarbe);
-                        bereich.ZeichnePunkt(modell(f.spitze), kMarke, pDC, kMarkenStift, FALSE,
-                                             CZeichenBereich::kStiftfarbe);
-                    });
+                    [&] { ZeichneFigur(bereich, pDC, kMarkenStift, FALSE); });
     return TRUE;
+}
+
+void CGoiWinkel::ZeichneZiehFigur(CDC* pDC)
+{
+    if (!m_pBereich)
+        return;
+    auto& bereich = const_cast<CZeichenBereich&>(*m_pBereich);
+    ZeichneFigur(bereich, pDC, CZeichenBereich::kKeinStift, TRUE);
+    if (m_pText)
+        m_pText->SetText(WinkelText(m_dWinkel));
+    else
+    {
+        m_pText = std::make_unique<CGOText>(m_pBereich, 0, WORD{0}, WORD{1}, WinkelText(m_dWinkel), m_Punkt, 0.0, 0,
+                                            kTextFlags, 0);
+        m_pText->SetFesteHoehe(pDC, kTextPixel);
+        m_pText->SetBkMode(kDeckend);
+    }
+    m_pText->Paint(m_pBereich, pDC, TRUE);
+}
+
+void CGoiWinkel::BeendeZiehen()
+{
+    m_pText.reset();
 }
 
 BOOL CGoiWinkel::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)

@@ -9,6 +9,9 @@
 #include "geometry/Punkt2D.h"
 #include "platform/base/String.h"
 
+#include <memory>
+
+class CGOText;
 class CZeichenBereich;
 
 // The object that made an angle display takes the angle the user set (radians).
@@ -29,10 +32,15 @@ public:
     static constexpr int kPickPixel = 5;
     static constexpr int kMarke = 10;
     static constexpr int kMarkenStift = 19;
+    // The angle text of the drag: its flags, its fixed height and the opaque background mode.
+    static constexpr DWORD kTextFlags = 146;
+    static constexpr WORD kTextPixel = 12;
+    static constexpr int kDeckend = 2;
 
     // The area places the point; the receiver (may be null) is not owned.
     CGoiWinkel(const CZeichenBereich* pBereich, CWinkelEmpfaenger* pEmpfaenger, const CPunkt& punkt, double dWinkel,
                WORD wStift, WORD wLayer, DWORD dwStatus);
+    ~CGoiWinkel() override;
 
     BOOL IstGoiWinkel() const override { return TRUE; }
     // The needle tip barb → tip → tail → tail barb under the object's pen, the marker at the tip.
@@ -46,6 +54,12 @@ public:
     void Ziehe(const CPunkt& cursor);
     // The angle the user ended the drag with or typed goes to the receiver.
     void Uebernimm(double dWinkel);
+    // The drag figure: the needle and its marker inverted with the current pen, so that drawing it
+    // twice removes it, then the angle text over an opaque background, 12 pixels high. The text is
+    // made on the first call and lives until the drag ends.
+    void ZeichneZiehFigur(CDC* pDC);
+    void BeendeZiehen();
+    BOOL IsZiehen() const { return m_pText != nullptr; }
     // The angle in whole degrees, three digits and the degree sign.
     static CString WinkelText(double dWinkel);
 
@@ -57,8 +71,12 @@ public:
     SFigur GetFigur(const CZeichenBereich& bereich) const;
 
 private:
+    // The needle and its marker, which takes the marker pen (the current one with kKeinStift).
+    void ZeichneFigur(CZeichenBereich& bereich, CDC* pDC, int nMarkenStift, BOOL bInvertieren) const;
+
     const CZeichenBereich* m_pBereich;
     CWinkelEmpfaenger* m_pEmpfaenger;
     CPunkt m_Punkt;
     double m_dWinkel;
+    std::unique_ptr<CGOText> m_pText;
 };

@@ -40,12 +40,6 @@ const CKreis* KreisVon(const CGraphObj* pObjekt)
     auto* pKreis = dynamic_cast<const CGOKreis*>(pObjekt);
     return pKreis ? &pKreis->GetKreis() : nullptr;
 }
-
-const CPunkt* PunktVon(const CGraphObj* pObjekt)
-{
-    auto* pPunkt = dynamic_cast<const CGOPunkt*>(pObjekt);
-    return pPunkt ? pPunkt->GetPunkt() : nullptr;
-}
 } // namespace
 
 CWZPunktAuswahlBase::CWZPunktAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -67,6 +61,12 @@ CWZPunktAuswahlBase::~CWZPunktAuswahlBase() = default;
 CGOPunkt* CWZPunktAuswahlBase::NeuerPunkt(const CPunkt& p)
 {
     return new CGOPunkt(0, 1, new CObjPunkt(p), kPunktArt);
+}
+
+CObjPunkt* CWZPunktAuswahlBase::PunktVon(const CGraphObj* pObjekt)
+{
+    auto* pPunkt = dynamic_cast<const CGOPunkt*>(pObjekt);
+    return pPunkt ? pPunkt->GetPunkt() : nullptr;
 }
 
 CPunkt CWZPunktAuswahlBase::BlattZuModell(const CPunkt2D& s) const

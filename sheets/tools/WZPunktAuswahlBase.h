@@ -10,6 +10,7 @@
 #include <memory>
 
 class CGOPunkt;
+class CObjPunkt;
 class CPunktGitter;
 
 class CWZPunktAuswahlBase : public CWZGOAuswahlBase
@@ -60,6 +61,8 @@ public:
 protected:
     // A new point graphic at the model point.
     static CGOPunkt* NeuerPunkt(const CPunkt& p);
+    // The model point of a point graphic, null for other objects.
+    static CObjPunkt* PunktVon(const CGraphObj* pObjekt);
     CPunkt BlattZuModell(const CPunkt2D& s) const;
     // The model point of a point graphic in sheet coordinates; false for other objects.
     bool BlattPunkt(const CGraphObj* pObjekt, CPunkt2D& s) const;

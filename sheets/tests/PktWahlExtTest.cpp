@@ -1,0 +1,390 @@
+// The extended point pick and the polygon input, driven through the sheet's mouse and key handlers
+// over a square whose corners and centre are snap points: the constructions "Perpendicular point" and
+// "Intersection", the polygon's closing click, its steps, Backspace, Escape, Enter and "Close".
+#include "sheets/tests/TestBlatt.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/ObjPunkt.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "graphics/objects/GOPunkt.h"
+#include "platform/res/Styles.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/ui/Messages.h"
+#include "sheets/tools/WZPktWahlExt.h"
+#include "sheets/tools/WZPolygonInput.h"
+
+#include <cmath>
+
+namespace pktwahlext_test
+{
+// The commands' pick option word: point mode, no box, toggling clicks.
+constexpr WORD kOptionen = 392;
+
+class CZaehlerCallback : public CWZCallback
+{
+public:
+    void TCB_OnEnd(const CWZBase&) override { ++nEnden; }
+    int TCB_OnCancel(const CWZBase&) override { return ++nAbbrueche; }
+    void TCB_OnKill(UINT, int) override { ++nKills; }
+    int nEnden = 0;
+    int nAbbrueche = 0;
+    int nKills = 0;
+};
+
+// A page at 1:50 showing the outline of the square 0..4 x 2..6, a point at its centre (2, 4) and one
+// beside it at (6, 4), catching points.
+class SheetPointPick : public SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
+        CPunkt ecken[] = {CPunkt(0, 2, 0), CPunkt(4, 2, 0), CPunkt(4, 6, 0), CPunkt(0, 6, 0)};
+        CPunkt* zeiger[] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
+        auto* pFlaeche = new CGOFlaeche(0, 0, zeiger, 4);
+        pFlaeche->SetUmriss(TRUE);
+        m_Zeichnung.GetGOListe().Add(pFlaeche);
+        for (const double x : {2.0, 6.0})
+            m_Zeichnung.GetGOListe().Add(
+                new CGOPunkt(0, 1, new CObjPunkt(CPunkt(x, 4, 0)), CGOPunkt::kArtGesammelt));
+        m_pBereich->SetFangModus(2);
+    }
+    // The tools a test holds go before the sheet they point at.
+    void TearDown() override
+    {
+        m_pUnten = nullptr;
+        m_pGehalten = nullptr;
+        SheetTest::TearDown();
+    }
+    // The window point of the drawing point.
+    CPoint Geraet(double x, double y) const
+    {
+        return m_pBlatt->BlattZuGeraet(nullptr, m_pBereich->WeltZuBlatt(CPunkt2D(x, y)));
+    }
+    // The mouse rests at the drawing point: the current tool's hover search runs.
+    void Ruhe(double x, double y)
+    {
+        Blatt().OnMouseMove(0, Geraet(x, y));
+        if (CWZBase* pTool = Blatt().GetAktuellesWerkzeug())
+            pTool->OnTimer(CWZBase::kHoverTimer);
+    }
+    void Klick(double x, double y)
+    {
+        Ruhe(x, y);
+        Blatt().OnLButtonDown(0, Geraet(x, y));
+        Blatt().OnLButtonUp(0, Geraet(x, y));
+    }
+    void Taste(UINT nTaste) { Blatt().OnKeyDown(nTaste, 1, 0); }
+    bool AufDemStapel(const CWZBase* pTool) { return Blatt().GetWerkzeuge().Find(const_cast<CWZBase*>(pTool)); }
+    // A plain tool under the one a test starts, with its own callback.
+    void StarteUntenliegend()
+    {
+        m_pUnten = new CWZBase(4711, &Blatt(), m_pBereich, &m_UntenCallback);
+        ASSERT_EQ(m_pUnten->Start(), 1);
+    }
+    // Whatever was posted has been handled.
+    static void Verarbeite() { AfxPumpMessages(); }
+
+    ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
+    CArbeitsZeichnung m_Zeichnung;
+    CArbeitsBereich* m_pBereich = nullptr;
+    CRefPointer<CWZBase> m_pUnten;
+    CZaehlerCallback m_UntenCallback;
+    CRefPointer<CWZBase> m_pGehalten;
+};
+
+// The line command's pick: two points, a line as rubber band, the sheet as callback.
+class SheetLinePick : public SheetPointPick
+{
+protected:
+    void SetUp() override
+    {
+        SheetPointPick::SetUp();
+        if (IsSkipped())
+            return;
+        m_pPick = new CWZPktWahlExt(20078, &Blatt(), m_pBereich, &Blatt(), kOptionen, 2, CWZPunktAuswahlBase::kLinie,
+                                    nullptr, nullptr, 0, 2);
+        m_pGehalten = m_pPick;
+        ASSERT_EQ(m_pPick->Start(), 1);
+    }
+    CPunkt Punkt(int i) const
+    {
+        CObjPunkt p;
+        EXPECT_TRUE(m_pPick->GetPunktNr(i, &p));
+        return p;
+    }
+
+    CWZPktWahlExt* m_pPick = nullptr;
+};
+
+TEST_F(SheetLinePick, APerpendicularPointCompletesTheLineAndThePickLeavesTheStack)
+{
+    Klick(2.1, 4.1);
+    ASSERT_EQ(m_pPick->GetAuswahl().GetSize(), 1) << "the centre is caught";
+    m_pPick->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    CWZBase* pKantenWahl = Blatt().GetAktuellesWerkzeug();
+    ASSERT_NE(pKantenWahl, m_pPick) << "an edge pick runs on top";
+    Klick(4.1, 3.0);
+    EXPECT_FALSE(AufDemStapel(pKantenWahl));
+    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{20078}) << "the line is made at once";
+    ASSERT_EQ(m_pPick->GetAuswahl().GetSize(), 2);
+    EXPECT_NEAR(Punkt(1).x, 4.0, 1e-9);
+    EXPECT_NEAR(Punkt(1).y, 4.0, 1e-9);
+    Verarbeite();
+    EXPECT_FALSE(AufDemStapel(m_pPick)) << "the posted kill takes the point pick off";
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
+}
+
+TEST_F(SheetLinePick, NoFootIsPickedWithoutAPointToDropItFromOrBeyondThePickedEdge)
+{
+    m_pPick->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pPick) << "no point to drop the foot from";
+    Klick(6.1, 4.1);
+    m_pPick->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    // The foot (6, 6) lies on the top side's line beyond its end.
+    Klick(2.0, 5.9);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pPick) << "the sub-pick has ended";
+    EXPECT_EQ(m_pPick->GetAuswahl().GetSize(), 1);
+}
+
+TEST_F(SheetLinePick, TheIntersectionOfTwoEdgesIsPickedAndParallelEdgesAreRefusedWithAWarning)
+{
+    const RecordedMessageBoxes meldungen;
+    Klick(2.1, 4.1);
+    m_pPick->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
+    CWZBase* pKantenWahl = Blatt().GetAktuellesWerkzeug();
+    Klick(2.0, 2.1);
+    Klick(2.0, 5.9);
+    EXPECT_FALSE(AufDemStapel(pKantenWahl));
+    EXPECT_EQ(RecordedMessageBoxes::Texts(), std::vector<std::string>{"Selected lines do not intersect!"});
+    EXPECT_EQ(m_pPick->GetAuswahl().GetSize(), 1) << "nothing is picked";
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pPick) << "the pick goes on";
+
+    m_pPick->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
+    Klick(2.0, 2.1);
+    Klick(3.9, 4.5);
+    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{20078});
+    ASSERT_EQ(m_pPick->GetAuswahl().GetSize(), 2);
+    EXPECT_NEAR(Punkt(1).x, 4.0, 1e-9);
+    EXPECT_NEAR(Punkt(1).y, 2.0, 1e-9);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr) << "both the sub-pick and the pick are gone at once";
+}
+
+TEST_F(SheetLinePick, ThePickedPointsComeOutAsModelPointsInPickOrder)
+{
+    Klick(0.1, 2.1);
+    EXPECT_TRUE(m_pPick->GetPunkt());
+    Klick(3.9, 5.9);
+    const CRefObjectArray<CObjPunkt> punkte = m_pPick->GetPunkte();
+    ASSERT_EQ(punkte.GetSize(), 2);
+    EXPECT_EQ(static_cast<const CPunkt&>(*punkte.GetAt(1)), CPunkt(0, 2, 0));
+    EXPECT_EQ(static_cast<const CPunkt&>(*punkte.GetAt(2)), CPunkt(4, 6, 0));
+    CObjPunkt p(CPunkt(7, 7, 7));
+    EXPECT_FALSE(m_pPick->GetPunktNr(2, &p));
+    EXPECT_EQ(static_cast<const CPunkt&>(p), CPunkt(0, 0, 0)) << "cleared first";
+}
+
+TEST_F(SheetPointPick, TheSheetsStarterAddsPointModeAndCatchesPoints)
+{
+    m_pBereich->SetFangModus(7);
+    CZaehlerCallback callback;
+    ASSERT_EQ(Blatt().StartPunktWahlExt(34061, 1, 0, 0, &callback), 1);
+    auto* pPick = dynamic_cast<CWZPktWahlExt*>(Blatt().GetAktuellesWerkzeug());
+    ASSERT_NE(pPick, nullptr);
+    EXPECT_EQ(pPick->GetToolID(), 34061u);
+    EXPECT_EQ(pPick->GetAuswahlFlags(), CWZGOAuswahlBase::kPunktModus);
+    EXPECT_NE(pPick->GetMagnet(), nullptr);
+    EXPECT_EQ(m_pBereich->GetFangModus(), 2);
+    Klick(3.9, 2.1);
+    EXPECT_EQ(callback.nEnden, 1);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
+}
+
+// ---- the polygon input
+
+class SheetPolygonInput : public SheetPointPick
+{
+protected:
+    void Starte(UINT nId = CWZPolygonInput::ID_POLYGON)
+    {
+        Halte(new CWZPolygonInput(nId, &Blatt(), m_pBereich, kOptionen));
+        ASSERT_EQ(m_pPolygon->Start(), 1);
+    }
+    // The vertex in drawing coordinates.
+    CPunkt2D Ecke(int i) const { return m_pPolygon->GetPolygon().GetAt(i); }
+
+    void Halte(CWZPolygonInput* pPolygon)
+    {
+        m_pPolygon = pPolygon;
+        m_pGehalten = pPolygon;
+    }
+
+    CWZPolygonInput* m_pPolygon = nullptr;
+};
+
+TEST_F(SheetPolygonInput, AClickOnTheFirstPointClosesThePolygonAndEndsNoToolBelow)
+{
+    StarteUntenliegend();
+    Starte();
+    Klick(0.1, 2.1);
+    Klick(3.9, 2.1);
+    Klick(0.1, 2.1);
+    EXPECT_TRUE(AufDemStapel(m_pPolygon)) << "with two points the first one is a third";
+    Klick(3.9, 5.9);
+    Klick(0.1, 2.1);
+    EXPECT_FALSE(AufDemStapel(m_pPolygon));
+    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{CWZPolygonInput::ID_POLYGON});
+    ASSERT_EQ(m_pPolygon->GetPolygon().GetSize(), 5);
+    EXPECT_EQ(Ecke(4), Ecke(0)) << "the list ends with the first point again";
+    EXPECT_EQ(Ecke(3), CPunkt2D(4, 6));
+    Verarbeite();
+    EXPECT_TRUE(AufDemStapel(m_pUnten));
+    EXPECT_EQ(m_UntenCallback.nEnden + m_UntenCallback.nKills + m_UntenCallback.nAbbrueche, 0);
+}
+
+TEST_F(SheetPolygonInput, CloseFinishesTheInputAtOnceAndEndsNoToolBelow)
+{
+    StarteUntenliegend();
+    Starte();
+    Klick(0.1, 2.1);
+    Klick(3.9, 2.1);
+    Klick(3.9, 5.9);
+    EXPECT_EQ(m_pPolygon->OnCommand(CWZPolygonInput::ID_SCHLIESSEN), 1);
+    EXPECT_FALSE(AufDemStapel(m_pPolygon));
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), static_cast<CWZBase*>(m_pUnten));
+    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{CWZPolygonInput::ID_POLYGON});
+    EXPECT_EQ(m_pPolygon->GetPolygon().GetSize(), 3);
+    Verarbeite();
+    EXPECT_TRUE(AufDemStapel(m_pUnten));
+    EXPECT_EQ(m_UntenCallback.nEnden + m_UntenCallback.nKills + m_UntenCallback.nAbbrueche, 0);
+}
+
+TEST_F(SheetPolygonInput, EscapeHandsTheSheetWhatThereIsAndEnterDoesNothing)
+{
+    Starte();
+    Klick(0.1, 2.1);
+    Taste(VK_RETURN);
+    EXPECT_TRUE(AufDemStapel(m_pPolygon));
+    EXPECT_TRUE(Blatt().beendet.empty());
+    Taste(VK_ESCAPE);
+    EXPECT_FALSE(AufDemStapel(m_pPolygon));
+    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{CWZPolygonInput::ID_POLYGON});
+    EXPECT_EQ(m_pPolygon->GetPolygon().GetSize(), 0) << "one point is no polygon";
+}
+
+TEST_F(SheetPolygonInput, EachCursorKeyStepsFiveUnitsAlongTheAxesAndTwoAndAHalfOnEachAxisDiagonally)
+{
+    const double h = 2.5;
+    struct Fall
+    {
+        UINT nTaste;
+        UINT nZiffernblock;
+        CPunkt2D schritt;
+    } faelle[] = {
+        {VK_RIGHT, VK_NUMPAD0 + 6, {5, 0}},  {VK_PRIOR, VK_NUMPAD0 + 9, {h, h}}, {VK_UP, VK_NUMPAD0 + 8, {0, 5}},
+        {VK_HOME, VK_NUMPAD0 + 7, {-h, h}},  {VK_LEFT, VK_NUMPAD0 + 4, {-5, 0}}, {VK_END, VK_NUMPAD0 + 1, {-h, -h}},
+        {VK_DOWN, VK_NUMPAD0 + 2, {0, -5}}, {VK_NEXT, VK_NUMPAD0 + 3, {h, -h}},
+    };
+    Starte();
+    Taste(VK_RIGHT);
+    EXPECT_EQ(m_pPolygon->GetAuswahl().GetSize(), 0) << "no point to step from";
+    Klick(2.1, 4.1);
+    CPunkt2D letzter(2, 4);
+    for (const Fall& f : faelle)
+        for (const UINT nTaste : {f.nTaste, f.nZiffernblock})
+        {
+            Taste(nTaste);
+            const int n = m_pPolygon->GetAuswahl().GetSize();
+            CObjPunkt p;
+            ASSERT_TRUE(m_pPolygon->GetPunktNr(n - 1, &p)) << nTaste;
+            letzter = letzter + f.schritt;
+            EXPECT_NEAR(p.x, letzter.x, 1e-9) << nTaste;
+            EXPECT_NEAR(p.y, letzter.y, 1e-9) << nTaste;
+        }
+    EXPECT_EQ(m_pPolygon->GetAuswahl().GetSize(), 17);
+}
+
+TEST_F(SheetPolygonInput, BackspaceTakesTheLastPointBackAndTheStepsGoOnFromTheOneBefore)
+{
+    Starte();
+    Klick(0.1, 2.1);
+    Klick(3.9, 2.1);
+    Klick(3.9, 5.9);
+    Taste(VK_BACK);
+    ASSERT_EQ(m_pPolygon->GetAuswahl().GetSize(), 2);
+    Taste(VK_UP);
+    CObjPunkt p;
+    ASSERT_TRUE(m_pPolygon->GetPunktNr(2, &p));
+    EXPECT_EQ(static_cast<const CPunkt&>(p), CPunkt(4, 7, 0));
+    Taste(VK_BACK);
+    Taste(VK_BACK);
+    Taste(VK_BACK);
+    EXPECT_EQ(m_pPolygon->GetAuswahl().GetSize(), 0);
+    EXPECT_EQ(m_pPolygon->EntferneLetztenPunkt(), 0);
+}
+
+TEST_F(SheetPolygonInput, StepsBackOntoTheFirstPointCloseThePolygon)
+{
+    Starte();
+    Klick(0.1, 2.1);
+    for (const UINT nTaste : {VK_RIGHT, VK_UP, VK_LEFT, VK_DOWN})
+        Taste(nTaste);
+    EXPECT_FALSE(AufDemStapel(m_pPolygon));
+    EXPECT_EQ(m_pPolygon->GetPolygon().GetSize(), 5);
+}
+
+// The living-area input with the user's answer to "New polygon".
+class CWohnflaechenEingabe : public CWZPolygonInput
+{
+public:
+    CWohnflaechenEingabe(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, bool bOk)
+        : CWZPolygonInput(ID_WOHNFLAECHE, pBlatt, pBereich, kOptionen), m_bOk(bOk)
+    {
+    }
+    CPunkt2D angeboten;
+
+protected:
+    bool FrageStartpunkt(CPunkt2D& abstand) override
+    {
+        angeboten = abstand;
+        abstand.Set(1.0, 1.0);
+        return m_bOk;
+    }
+
+private:
+    bool m_bOk;
+};
+
+TEST_F(SheetPolygonInput, TheLivingAreaStartsAtTheEnteredDistanceBeforeTheClickedPoint)
+{
+    auto* pEingabe = new CWohnflaechenEingabe(&Blatt(), m_pBereich, true);
+    Halte(pEingabe);
+    ASSERT_EQ(pEingabe->Start(), 1);
+    Klick(0.1, 2.1);
+    EXPECT_EQ(pEingabe->angeboten, CPunkt2D(0, 2)) << "the clicked point's drawing position";
+    ASSERT_EQ(pEingabe->GetAuswahl().GetSize(), 2);
+    CObjPunkt p;
+    pEingabe->GetPunktNr(0, &p);
+    EXPECT_EQ(static_cast<const CPunkt&>(p), CPunkt(1, 1, 0));
+    Taste(VK_ESCAPE);
+    EXPECT_EQ(Blatt().werkzeugEnden, std::vector<UINT>{CWZPolygonInput::ID_WOHNFLAECHE});
+    EXPECT_TRUE(Blatt().beendet.empty());
+    EXPECT_EQ(pEingabe->GetPolygon().GetSize(), 2);
+}
+
+TEST_F(SheetPolygonInput, CancellingTheLivingAreasFirstPointEndsTheInput)
+{
+    auto* pEingabe = new CWohnflaechenEingabe(&Blatt(), m_pBereich, false);
+    Halte(pEingabe);
+    ASSERT_EQ(pEingabe->Start(), 1);
+    Klick(0.1, 2.1);
+    EXPECT_FALSE(AufDemStapel(pEingabe));
+    EXPECT_EQ(Blatt().hinweise.back(), CArbeitsBlatt::kHinweisNeuAufbau);
+    EXPECT_TRUE(Blatt().werkzeugEnden.empty());
+}
+} // namespace pktwahlext_test

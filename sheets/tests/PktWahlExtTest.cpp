@@ -1,7 +1,7 @@
 // The extended point pick and the polygon input, driven through the sheet's mouse and key handlers
 // over a square whose corners and centre are snap points: the constructions "Perpendicular point" and
 // "Intersection", the polygon's closing click, its steps, Backspace, Escape, Enter and "Close".
-#include "sheets/tests/TestBlatt.h"
+#include "sheets/tests/PunktWahlTest.h"
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -22,33 +22,16 @@ namespace pktwahlext_test
 // The commands' pick option word: point mode, no box, toggling clicks.
 constexpr WORD kOptionen = 392;
 
-class CZaehlerCallback : public CWZCallback
-{
-public:
-    void TCB_OnEnd(const CWZBase&) override { ++nEnden; }
-    int TCB_OnCancel(const CWZBase&) override { return ++nAbbrueche; }
-    void TCB_OnKill(UINT, int) override { ++nKills; }
-    int nEnden = 0;
-    int nAbbrueche = 0;
-    int nKills = 0;
-};
-
-// A page at 1:50 showing the outline of the square 0..4 x 2..6, a point at its centre (2, 4) and one
-// beside it at (6, 4), catching points.
-class SheetPointPick : public SheetTest
+// The square with a point at its centre (2, 4) and one beside it at (6, 4), catching points.
+class SheetPointPick : public SheetPunktWahl
 {
 protected:
     void SetUp() override
     {
-        SheetTest::SetUp();
+        SheetPunktWahl::SetUp();
         if (IsSkipped())
             return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
-        CPunkt ecken[] = {CPunkt(0, 2, 0), CPunkt(4, 2, 0), CPunkt(4, 6, 0), CPunkt(0, 6, 0)};
-        CPunkt* zeiger[] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
-        auto* pFlaeche = new CGOFlaeche(0, 0, zeiger, 4);
-        pFlaeche->SetUmriss(TRUE);
-        m_Zeichnung.GetGOListe().Add(pFlaeche);
+        ZeigeQuadrat();
         for (const double x : {2.0, 6.0})
             m_Zeichnung.GetGOListe().Add(
                 new CGOPunkt(0, 1, new CObjPunkt(CPunkt(x, 4, 0)), CGOPunkt::kArtGesammelt));
@@ -59,23 +42,24 @@ protected:
     {
         m_pUnten = nullptr;
         m_pGehalten = nullptr;
-        SheetTest::TearDown();
+        SheetPunktWahl::TearDown();
     }
     // The window point of the drawing point.
     CPoint Geraet(double x, double y) const
     {
-        return m_pBlatt->BlattZuGeraet(nullptr, m_pBereich->WeltZuBlatt(CPunkt2D(x, y)));
+        return m_pBlatt->BlattZuGeraet(nullptr, Blatt(x, y));
     }
-    // The mouse rests at the drawing point: the current tool's hover search runs.
-    void Ruhe(double x, double y)
+    // Through the sheet's handlers: the mouse rests at the drawing point, the current tool's hover
+    // search runs; then a press and release there.
+    void RuheAufBlatt(double x, double y)
     {
         Blatt().OnMouseMove(0, Geraet(x, y));
         if (CWZBase* pTool = Blatt().GetAktuellesWerkzeug())
             pTool->OnTimer(CWZBase::kHoverTimer);
     }
-    void Klick(double x, double y)
+    void KlickAufBlatt(double x, double y)
     {
-        Ruhe(x, y);
+        RuheAufBlatt(x, y);
         Blatt().OnLButtonDown(0, Geraet(x, y));
         Blatt().OnLButtonUp(0, Geraet(x, y));
     }
@@ -91,8 +75,6 @@ protected:
     static void Verarbeite() { AfxPumpMessages(); }
 
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
     CRefPointer<CWZBase> m_pUnten;
     CZaehlerCallback m_UntenCallback;
     CRefPointer<CWZBase> m_pGehalten;
@@ -107,69 +89,69 @@ protected:
         SheetPointPick::SetUp();
         if (IsSkipped())
             return;
-        m_pPick = new CWZPktWahlExt(20078, &Blatt(), m_pBereich, &Blatt(), kOptionen, 2, CWZPunktAuswahlBase::kLinie,
+        m_pWahl = new CWZPktWahlExt(20078, &Blatt(), m_pBereich, &Blatt(), kOptionen, 2, CWZPunktAuswahlBase::kLinie,
                                     nullptr, nullptr, 0, 2);
-        m_pGehalten = m_pPick;
-        ASSERT_EQ(m_pPick->Start(), 1);
+        m_pGehalten = m_pWahl;
+        ASSERT_EQ(m_pWahl->Start(), 1);
     }
     CPunkt Punkt(int i) const
     {
         CObjPunkt p;
-        EXPECT_TRUE(m_pPick->GetPunktNr(i, &p));
+        EXPECT_TRUE(m_pWahl->GetPunktNr(i, &p));
         return p;
     }
 
-    CWZPktWahlExt* m_pPick = nullptr;
+    CWZPktWahlExt* m_pWahl = nullptr;
 };
 
 TEST_F(SheetLinePick, APerpendicularPointCompletesTheLineAndThePickLeavesTheStack)
 {
-    Klick(2.1, 4.1);
-    ASSERT_EQ(m_pPick->GetAuswahl().GetSize(), 1) << "the centre is caught";
-    m_pPick->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    KlickAufBlatt(2.1, 4.1);
+    ASSERT_EQ(m_pWahl->GetAuswahl().GetSize(), 1) << "the centre is caught";
+    m_pWahl->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
     CWZBase* pKantenWahl = Blatt().GetAktuellesWerkzeug();
-    ASSERT_NE(pKantenWahl, m_pPick) << "an edge pick runs on top";
-    Klick(4.1, 3.0);
+    ASSERT_NE(pKantenWahl, m_pWahl) << "an edge pick runs on top";
+    KlickAufBlatt(4.1, 3.0);
     EXPECT_FALSE(AufDemStapel(pKantenWahl));
     EXPECT_EQ(Blatt().beendet, std::vector<UINT>{20078}) << "the line is made at once";
-    ASSERT_EQ(m_pPick->GetAuswahl().GetSize(), 2);
+    ASSERT_EQ(m_pWahl->GetAuswahl().GetSize(), 2);
     EXPECT_NEAR(Punkt(1).x, 4.0, 1e-9);
     EXPECT_NEAR(Punkt(1).y, 4.0, 1e-9);
     Verarbeite();
-    EXPECT_FALSE(AufDemStapel(m_pPick)) << "the posted kill takes the point pick off";
+    EXPECT_FALSE(AufDemStapel(m_pWahl)) << "the posted kill takes the point pick off";
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
 }
 
 TEST_F(SheetLinePick, NoFootIsPickedWithoutAPointToDropItFromOrBeyondThePickedEdge)
 {
-    m_pPick->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
-    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pPick) << "no point to drop the foot from";
-    Klick(6.1, 4.1);
-    m_pPick->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    m_pWahl->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pWahl) << "no point to drop the foot from";
+    KlickAufBlatt(6.1, 4.1);
+    m_pWahl->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
     // The foot (6, 6) lies on the top side's line beyond its end.
-    Klick(2.0, 5.9);
-    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pPick) << "the sub-pick has ended";
-    EXPECT_EQ(m_pPick->GetAuswahl().GetSize(), 1);
+    KlickAufBlatt(2.0, 5.9);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pWahl) << "the sub-pick has ended";
+    EXPECT_EQ(m_pWahl->GetAuswahl().GetSize(), 1);
 }
 
 TEST_F(SheetLinePick, TheIntersectionOfTwoEdgesIsPickedAndParallelEdgesAreRefusedWithAWarning)
 {
     const RecordedMessageBoxes meldungen;
-    Klick(2.1, 4.1);
-    m_pPick->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
+    KlickAufBlatt(2.1, 4.1);
+    m_pWahl->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
     CWZBase* pKantenWahl = Blatt().GetAktuellesWerkzeug();
-    Klick(2.0, 2.1);
-    Klick(2.0, 5.9);
+    KlickAufBlatt(2.0, 2.1);
+    KlickAufBlatt(2.0, 5.9);
     EXPECT_FALSE(AufDemStapel(pKantenWahl));
     EXPECT_EQ(RecordedMessageBoxes::Texts(), std::vector<std::string>{"Selected lines do not intersect!"});
-    EXPECT_EQ(m_pPick->GetAuswahl().GetSize(), 1) << "nothing is picked";
-    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pPick) << "the pick goes on";
+    EXPECT_EQ(m_pWahl->GetAuswahl().GetSize(), 1) << "nothing is picked";
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pWahl) << "the pick goes on";
 
-    m_pPick->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
-    Klick(2.0, 2.1);
-    Klick(3.9, 4.5);
+    m_pWahl->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
+    KlickAufBlatt(2.0, 2.1);
+    KlickAufBlatt(3.9, 4.5);
     EXPECT_EQ(Blatt().beendet, std::vector<UINT>{20078});
-    ASSERT_EQ(m_pPick->GetAuswahl().GetSize(), 2);
+    ASSERT_EQ(m_pWahl->GetAuswahl().GetSize(), 2);
     EXPECT_NEAR(Punkt(1).x, 4.0, 1e-9);
     EXPECT_NEAR(Punkt(1).y, 2.0, 1e-9);
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr) << "both the sub-pick and the pick are gone at once";
@@ -177,15 +159,15 @@ TEST_F(SheetLinePick, TheIntersectionOfTwoEdgesIsPickedAndParallelEdgesAreRefuse
 
 TEST_F(SheetLinePick, ThePickedPointsComeOutAsModelPointsInPickOrder)
 {
-    Klick(0.1, 2.1);
-    EXPECT_TRUE(m_pPick->GetPunkt());
-    Klick(3.9, 5.9);
-    const CRefObjectArray<CObjPunkt> punkte = m_pPick->GetPunkte();
+    KlickAufBlatt(0.1, 2.1);
+    EXPECT_TRUE(m_pWahl->GetPunkt());
+    KlickAufBlatt(3.9, 5.9);
+    const CRefObjectArray<CObjPunkt> punkte = m_pWahl->GetPunkte();
     ASSERT_EQ(punkte.GetSize(), 2);
     EXPECT_EQ(static_cast<const CPunkt&>(*punkte.GetAt(1)), CPunkt(0, 2, 0));
     EXPECT_EQ(static_cast<const CPunkt&>(*punkte.GetAt(2)), CPunkt(4, 6, 0));
     CObjPunkt p(CPunkt(7, 7, 7));
-    EXPECT_FALSE(m_pPick->GetPunktNr(2, &p));
+    EXPECT_FALSE(m_pWahl->GetPunktNr(2, &p));
     EXPECT_EQ(static_cast<const CPunkt&>(p), CPunkt(0, 0, 0)) << "cleared first";
 }
 
@@ -200,7 +182,7 @@ TEST_F(SheetPointPick, TheSheetsStarterAddsPointModeAndCatchesPoints)
     EXPECT_EQ(pPick->GetAuswahlFlags(), CWZGOAuswahlBase::kPunktModus);
     EXPECT_NE(pPick->GetMagnet(), nullptr);
     EXPECT_EQ(m_pBereich->GetFangModus(), 2);
-    Klick(3.9, 2.1);
+    KlickAufBlatt(3.9, 2.1);
     EXPECT_EQ(callback.nEnden, 1);
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
 }
@@ -231,12 +213,12 @@ TEST_F(SheetPolygonInput, AClickOnTheFirstPointClosesThePolygonAndEndsNoToolBelo
 {
     StarteUntenliegend();
     Starte();
-    Klick(0.1, 2.1);
-    Klick(3.9, 2.1);
-    Klick(0.1, 2.1);
+    KlickAufBlatt(0.1, 2.1);
+    KlickAufBlatt(3.9, 2.1);
+    KlickAufBlatt(0.1, 2.1);
     EXPECT_TRUE(AufDemStapel(m_pPolygon)) << "with two points the first one is a third";
-    Klick(3.9, 5.9);
-    Klick(0.1, 2.1);
+    KlickAufBlatt(3.9, 5.9);
+    KlickAufBlatt(0.1, 2.1);
     EXPECT_FALSE(AufDemStapel(m_pPolygon));
     EXPECT_EQ(Blatt().beendet, std::vector<UINT>{CWZPolygonInput::ID_POLYGON});
     ASSERT_EQ(m_pPolygon->GetPolygon().GetSize(), 5);
@@ -251,9 +233,9 @@ TEST_F(SheetPolygonInput, CloseFinishesTheInputAtOnceAndEndsNoToolBelow)
 {
     StarteUntenliegend();
     Starte();
-    Klick(0.1, 2.1);
-    Klick(3.9, 2.1);
-    Klick(3.9, 5.9);
+    KlickAufBlatt(0.1, 2.1);
+    KlickAufBlatt(3.9, 2.1);
+    KlickAufBlatt(3.9, 5.9);
     EXPECT_EQ(m_pPolygon->OnCommand(CWZPolygonInput::ID_SCHLIESSEN), 1);
     EXPECT_FALSE(AufDemStapel(m_pPolygon));
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), static_cast<CWZBase*>(m_pUnten));
@@ -267,7 +249,7 @@ TEST_F(SheetPolygonInput, CloseFinishesTheInputAtOnceAndEndsNoToolBelow)
 TEST_F(SheetPolygonInput, EscapeHandsTheSheetWhatThereIsAndEnterDoesNothing)
 {
     Starte();
-    Klick(0.1, 2.1);
+    KlickAufBlatt(0.1, 2.1);
     Taste(VK_RETURN);
     EXPECT_TRUE(AufDemStapel(m_pPolygon));
     EXPECT_TRUE(Blatt().beendet.empty());
@@ -293,7 +275,7 @@ TEST_F(SheetPolygonInput, EachCursorKeyStepsFiveUnitsAlongTheAxesAndTwoAndAHalfO
     Starte();
     Taste(VK_RIGHT);
     EXPECT_EQ(m_pPolygon->GetAuswahl().GetSize(), 0) << "no point to step from";
-    Klick(2.1, 4.1);
+    KlickAufBlatt(2.1, 4.1);
     CPunkt2D letzter(2, 4);
     for (const Fall& f : faelle)
         for (const UINT nTaste : {f.nTaste, f.nZiffernblock})
@@ -312,9 +294,9 @@ TEST_F(SheetPolygonInput, EachCursorKeyStepsFiveUnitsAlongTheAxesAndTwoAndAHalfO
 TEST_F(SheetPolygonInput, BackspaceTakesTheLastPointBackAndTheStepsGoOnFromTheOneBefore)
 {
     Starte();
-    Klick(0.1, 2.1);
-    Klick(3.9, 2.1);
-    Klick(3.9, 5.9);
+    KlickAufBlatt(0.1, 2.1);
+    KlickAufBlatt(3.9, 2.1);
+    KlickAufBlatt(3.9, 5.9);
     Taste(VK_BACK);
     ASSERT_EQ(m_pPolygon->GetAuswahl().GetSize(), 2);
     Taste(VK_UP);
@@ -331,7 +313,7 @@ TEST_F(SheetPolygonInput, BackspaceTakesTheLastPointBackAndTheStepsGoOnFromTheOn
 TEST_F(SheetPolygonInput, StepsBackOntoTheFirstPointCloseThePolygon)
 {
     Starte();
-    Klick(0.1, 2.1);
+    KlickAufBlatt(0.1, 2.1);
     for (const UINT nTaste : {VK_RIGHT, VK_UP, VK_LEFT, VK_DOWN})
         Taste(nTaste);
     EXPECT_FALSE(AufDemStapel(m_pPolygon));
@@ -365,7 +347,7 @@ TEST_F(SheetPolygonInput, TheLivingAreaStartsAtTheEnteredDistanceBeforeTheClicke
     auto* pEingabe = new CWohnflaechenEingabe(&Blatt(), m_pBereich, true);
     Halte(pEingabe);
     ASSERT_EQ(pEingabe->Start(), 1);
-    Klick(0.1, 2.1);
+    KlickAufBlatt(0.1, 2.1);
     EXPECT_EQ(pEingabe->angeboten, CPunkt2D(0, 2)) << "the clicked point's drawing position";
     ASSERT_EQ(pEingabe->GetAuswahl().GetSize(), 2);
     CObjPunkt p;
@@ -382,7 +364,7 @@ TEST_F(SheetPolygonInput, CancellingTheLivingAreasFirstPointEndsTheInput)
     auto* pEingabe = new CWohnflaechenEingabe(&Blatt(), m_pBereich, false);
     Halte(pEingabe);
     ASSERT_EQ(pEingabe->Start(), 1);
-    Klick(0.1, 2.1);
+    KlickAufBlatt(0.1, 2.1);
     EXPECT_FALSE(AufDemStapel(pEingabe));
     EXPECT_EQ(Blatt().hinweise.back(), CArbeitsBlatt::kHinweisNeuAufbau);
     EXPECT_TRUE(Blatt().werkzeugEnden.empty());

@@ -1,7 +1,7 @@
 // The point pick's constructions on circles: the tangent points of catch mode 11 from a point and
 // of two circles, the perpendicular point of catch mode 8 on a circle, no point where nothing is
 // constructed; and the rubber band of the arc, a circle on a diameter and then an arc.
-#include "sheets/tests/TestBlatt.h"
+#include "sheets/tests/PunktWahlTest.h"
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -20,18 +20,17 @@ namespace punktkonstruktion_test
 const double kDrittel = 1.0 / 3.0;
 const double kSinus = std::sqrt(8.0) / 3.0; // sin(acos(1/3))
 
-// A page at 1:50 (20 pixels are 0.5 drawing units) showing the circles A (2, 4) and B (8, 4) of
+// The page at 1:50 showing the circles A (2, 4) and B (8, 4) of
 // radius 1, the circle C (2.3, 4) of radius 0.3 inside A, and the points (2, 8), (2.3, 4.5) inside A
 // and A's centre (2, 4).
-class SheetConstruction : public SheetTest
+class SheetConstruction : public SheetPunktWahl
 {
 protected:
     void SetUp() override
     {
-        SheetTest::SetUp();
+        SheetPunktWahl::SetUp();
         if (IsSkipped())
             return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
         struct
         {
             double x, y, r;
@@ -47,32 +46,16 @@ protected:
     }
     void TearDown() override
     {
-        m_pPick = nullptr;
-        SheetTest::TearDown();
+        m_Halter = nullptr;
+        SheetPunktWahl::TearDown();
     }
     void Starte(int nFangModus, int nRueckmeldung = CWZPunktAuswahlBase::kLinie, WORD wAnzahl = 2)
     {
         m_pBereich->SetFangModus(nFangModus);
         m_pPick = new CWZPunktAuswahlBase(60, &Blatt(), m_pBereich, &m_Callback, 0, CWZGOAuswahlBase::kPunktModus,
                                           wAnzahl, nRueckmeldung, nullptr, nullptr, 0);
+        m_Halter = m_pPick;
         ASSERT_EQ(m_pPick->Start(), 1);
-    }
-    // The mouse rests at the drawing point, then clicks there.
-    void Ruhe(double x, double y)
-    {
-        m_pPick->OnMouseMove(0, m_pBereich->WeltZuBlatt(CPunkt2D(x, y)), nullptr);
-        m_pPick->OnTimer(CWZBase::kHoverTimer);
-    }
-    int Klick(double x, double y)
-    {
-        Ruhe(x, y);
-        return m_pPick->SelectCurrent(nullptr, 0);
-    }
-    // The model point of the hovered point graphic, if there is one.
-    std::optional<CPunkt> Angebot() const
-    {
-        const auto* pPunkt = dynamic_cast<const CGOPunkt*>(m_pPick->GetHover());
-        return pPunkt ? std::optional<CPunkt>(*pPunkt->GetPunkt()) : std::nullopt;
     }
     CPunkt Gewaehlt(int i) const
     {
@@ -81,10 +64,8 @@ protected:
         return pPunkt ? static_cast<const CPunkt&>(*pPunkt->GetPunkt()) : CPunkt();
     }
 
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
     CWZCallback m_Callback;
-    CRefPointer<CWZPunktAuswahlBase> m_pPick;
+    CRefPointer<CWZPunktAuswahlBase> m_Halter;
 };
 
 // The point the construction starts from (the pick's only candidate, which the query fixes as the
@@ -198,7 +179,7 @@ protected:
     {
         MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
         m_pPick->ZeichneGummiband(&bild.dc);
-        const POINT q = Blatt().BlattZuGeraet(nullptr, m_pBereich->WeltZuBlatt(CPunkt2D(x, y)));
+        const POINT q = Blatt().BlattZuGeraet(nullptr, Blatt(x, y));
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx)
                 if (!bild.IsSet(q.x + dx, q.y + dy, kWeiss))

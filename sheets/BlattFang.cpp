@@ -95,8 +95,8 @@ void CArbeitsBlatt::StartKantenWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCall
     CRefPointer<CGraphObjArray> kanten(new CGraphObjArray);
     const CWarteCursor warten(*this);
     SammleFangKanten(*kanten, TRUE);
-    auto* pTool = new CWZKantenAuswahl<CKante>(nId, this, GetAktiverBereich(), pCallback ? pCallback : this, wModus,
-                                               wAnzahl, nullptr, nullptr, 0, kWahlOptionen);
+    auto* pTool = new CWZKantenAuswahl<CKante>(nId, this, GetAktiverBereich(), pCallback ? pCallback : this,
+                                               wModus, wAnzahl, nullptr, nullptr, 0, kWahlOptionen);
     const CRefPointer<CWZBase> halter(pTool);
     pTool->SetzeKanten(kanten, FALSE);
     pTool->Start();
@@ -109,10 +109,10 @@ int CArbeitsBlatt::StartPunktWahlExt(UINT nId, WORD wAnzahl, WORD wOptionen, int
     int nAntwort = 0;
     {
         const CWarteCursor warten(*this);
-        const CRefPointer<CWZBase> pTool(new CWZPktWahlExt(
-            nId, this, pBereich, pCallback ? pCallback : this,
-            static_cast<WORD>(wOptionen | CWZGOAuswahlBase::kPunktModus), wAnzahl, nRueckmeldung, nullptr, nullptr,
-            0, kWahlOptionen));
+        const CRefPointer<CWZBase> pTool(
+            new CWZPktWahlExt(nId, this, pBereich, pCallback ? pCallback : this,
+                              static_cast<WORD>(wOptionen | CWZGOAuswahlBase::kPunktModus), wAnzahl,
+                              nRueckmeldung, nullptr, nullptr, 0, kWahlOptionen));
         nAntwort = pTool->Start();
     }
     if (pBereich)

@@ -8,14 +8,16 @@
 #include "geometry/ObjPunkt.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOPunkt.h"
+#include "platform/base/MessageBox.h"
 #include "platform/res/Styles.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/Messages.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sheets/tools/WZPolygonInput.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace pktwahlext_test
 {
@@ -45,10 +47,7 @@ protected:
         SheetPunktWahl::TearDown();
     }
     // The window point of the drawing point.
-    CPoint Geraet(double x, double y) const
-    {
-        return m_pBlatt->BlattZuGeraet(nullptr, Blatt(x, y));
-    }
+    CPoint Geraet(double x, double y) const { return m_pBlatt->BlattZuGeraet(nullptr, Blatt(x, y)); }
     // Through the sheet's handlers: the mouse rests at the drawing point, the current tool's hover
     // search runs; then a press and release there.
     void RuheAufBlatt(double x, double y)
@@ -64,7 +63,10 @@ protected:
         Blatt().OnLButtonUp(0, Geraet(x, y));
     }
     void Taste(UINT nTaste) { Blatt().OnKeyDown(nTaste, 1, 0); }
-    bool AufDemStapel(const CWZBase* pTool) { return Blatt().GetWerkzeuge().Find(const_cast<CWZBase*>(pTool)); }
+    bool AufDemStapel(const CWZBase* pTool)
+    {
+        return Blatt().GetWerkzeuge().Find(const_cast<CWZBase*>(pTool));
+    }
     // A plain tool under the one a test starts, with its own callback.
     void StarteUntenliegend()
     {
@@ -89,8 +91,8 @@ protected:
         SheetPointPick::SetUp();
         if (IsSkipped())
             return;
-        m_pWahl = new CWZPktWahlExt(20078, &Blatt(), m_pBereich, &Blatt(), kOptionen, 2, CWZPunktAuswahlBase::kLinie,
-                                    nullptr, nullptr, 0, 2);
+        m_pWahl = new CWZPktWahlExt(20078, &Blatt(), m_pBereich, &Blatt(), kOptionen, 2,
+                                    CWZPunktAuswahlBase::kLinie, nullptr, nullptr, 0, 2);
         m_pGehalten = m_pWahl;
         ASSERT_EQ(m_pWahl->Start(), 1);
     }
@@ -134,16 +136,33 @@ TEST_F(SheetLinePick, NoFootIsPickedWithoutAPointToDropItFromOrBeyondThePickedEd
     EXPECT_EQ(m_pWahl->GetAuswahl().GetSize(), 1);
 }
 
+// The caption, text and kind of each message box, answered with its default button.
+std::vector<std::string>& Meldungen()
+{
+    static std::vector<std::string> meldungen;
+    return meldungen;
+}
+
+int MerkeMeldung(HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
+{
+    Meldungen().push_back(std::string(lpCaption) + ": " + lpText +
+                          (uType & MB_ICONWARNING ? " (warning)" : ""));
+    return AfxDefaultMessageBoxAnswer(uType);
+}
+
 TEST_F(SheetLinePick, TheIntersectionOfTwoEdgesIsPickedAndParallelEdgesAreRefusedWithAWarning)
 {
-    const RecordedMessageBoxes meldungen;
+    Meldungen().clear();
+    AfxSetMessageBoxHandler(&MerkeMeldung);
     KlickAufBlatt(2.1, 4.1);
     m_pWahl->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
     CWZBase* pKantenWahl = Blatt().GetAktuellesWerkzeug();
     KlickAufBlatt(2.0, 2.1);
     KlickAufBlatt(2.0, 5.9);
     EXPECT_FALSE(AufDemStapel(pKantenWahl));
-    EXPECT_EQ(RecordedMessageBoxes::Texts(), std::vector<std::string>{"Selected lines do not intersect!"});
+    AfxSetMessageBoxHandler(nullptr);
+    EXPECT_EQ(Meldungen(),
+              std::vector<std::string>{"Input error: Selected lines do not intersect! (warning)"});
     EXPECT_EQ(m_pWahl->GetAuswahl().GetSize(), 1) << "nothing is picked";
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pWahl) << "the pick goes on";
 
@@ -268,8 +287,9 @@ TEST_F(SheetPolygonInput, EachCursorKeyStepsFiveUnitsAlongTheAxesAndTwoAndAHalfO
         UINT nZiffernblock;
         CPunkt2D schritt;
     } faelle[] = {
-        {VK_RIGHT, VK_NUMPAD0 + 6, {5, 0}},  {VK_PRIOR, VK_NUMPAD0 + 9, {h, h}}, {VK_UP, VK_NUMPAD0 + 8, {0, 5}},
-        {VK_HOME, VK_NUMPAD0 + 7, {-h, h}},  {VK_LEFT, VK_NUMPAD0 + 4, {-5, 0}}, {VK_END, VK_NUMPAD0 + 1, {-h, -h}},
+        {VK_RIGHT, VK_NUMPAD0 + 6, {5, 0}}, {VK_PRIOR, VK_NUMPAD0 + 9, {h, h}},
+        {VK_UP, VK_NUMPAD0 + 8, {0, 5}},    {VK_HOME, VK_NUMPAD0 + 7, {-h, h}},
+        {VK_LEFT, VK_NUMPAD0 + 4, {-5, 0}}, {VK_END, VK_NUMPAD0 + 1, {-h, -h}},
         {VK_DOWN, VK_NUMPAD0 + 2, {0, -5}}, {VK_NEXT, VK_NUMPAD0 + 3, {h, -h}},
     };
     Starte();

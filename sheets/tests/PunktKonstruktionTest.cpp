@@ -52,8 +52,9 @@ protected:
     void Starte(int nFangModus, int nRueckmeldung = CWZPunktAuswahlBase::kLinie, WORD wAnzahl = 2)
     {
         m_pBereich->SetFangModus(nFangModus);
-        m_pPick = new CWZPunktAuswahlBase(60, &Blatt(), m_pBereich, &m_Callback, 0, CWZGOAuswahlBase::kPunktModus,
-                                          wAnzahl, nRueckmeldung, nullptr, nullptr, 0);
+        m_pPick =
+            new CWZPunktAuswahlBase(60, &Blatt(), m_pBereich, &m_Callback, 0, CWZGOAuswahlBase::kPunktModus,
+                                    wAnzahl, nRueckmeldung, nullptr, nullptr, 0);
         m_Halter = m_pPick;
         ASSERT_EQ(m_pPick->Start(), 1);
     }
@@ -85,7 +86,11 @@ TEST_F(SheetConstruction, TheTangentAndPerpendicularPointsOnACircleOrNoneWhereTh
     const double a = std::acos(0.25); // the tangent from (2, 8) to A: its touch points at 90° ± a
     const double c = std::cos(std::numbers::pi / 2 - a), s = std::sin(std::numbers::pi / 2 - a);
     const Konstruktion faelle[] = {
-        {"tangent from a point, the touch point nearer the cursor", 11, {2, 8, 0}, {3.1, 4}, CPunkt2D(2 + c, 4 + s)},
+        {"tangent from a point, the touch point nearer the cursor",
+         11,
+         {2, 8, 0},
+         {3.1, 4},
+         CPunkt2D(2 + c, 4 + s)},
         {"the other touch point", 11, {2, 8, 0}, {0.9, 4}, CPunkt2D(2 - c, 4 + s)},
         {"tangent from a point inside", 11, {2.3, 4.5, 0}, {3.05, 4}, std::nullopt},
         {"perpendicular point on a circle", 8, {2, 8, 0}, {3.05, 4}, CPunkt2D(2, 5)},
@@ -125,7 +130,10 @@ TEST_F(SheetConstruction, TheTangentOfTwoCirclesPicksItsTouchPointsOnBothInPlace
         std::optional<CPunkt2D> aufErstem, aufZweitem;
     } faelle[] = {
         {"outer tangent above", {8, 5.1}, CPunkt2D(2, 5), CPunkt2D(8, 5)},
-        {"crossing tangent", {8, 2.9}, CPunkt2D(2 + kDrittel, 4 + kSinus), CPunkt2D(8 - kDrittel, 4 - kSinus)},
+        {"crossing tangent",
+         {8, 2.9},
+         CPunkt2D(2 + kDrittel, 4 + kSinus),
+         CPunkt2D(8 - kDrittel, 4 - kSinus)},
         {"a circle inside the first", {2.3, 3.68}, std::nullopt, std::nullopt},
     };
     for (const Fall& f : faelle)

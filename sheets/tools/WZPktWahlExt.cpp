@@ -23,8 +23,8 @@ constexpr WORD kKantenWahlFlags = 0x0009;
 CWZPktWahlExt::CWZPktWahlExt(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                              CWZCallback* pCallback, WORD wAuswahlFlags, WORD wAnzahl, int nRueckmeldung,
                              const WORD* pPrompts, const WORD* pCursor, int nAnzahl, WORD wOptionen)
-    : CWZPunktAuswahlBase(nToolId, pBlatt, pBereich, nullptr, wOptionen, wAuswahlFlags, wAnzahl, nRueckmeldung,
-                          pPrompts, pCursor, nAnzahl)
+    : CWZPunktAuswahlBase(nToolId, pBlatt, pBereich, nullptr, wOptionen, wAuswahlFlags, wAnzahl,
+                          nRueckmeldung, pPrompts, pCursor, nAnzahl)
 {
     SetCallback(pCallback);
     // A tool that is its own callback does not hold itself, or it would never go.
@@ -73,7 +73,8 @@ CRefObjectArray<CObjPunkt> CWZPktWahlExt::GetPunkte() const
 
 bool CWZPktWahlExt::WeltPunkt(int nIndex, CPunkt2D& w) const
 {
-    const CObjPunkt* pPunkt = nIndex < m_Ausgewaehlt.GetSize() ? PunktVon(m_Ausgewaehlt.GetAt(nIndex)) : nullptr;
+    const CObjPunkt* pPunkt =
+        nIndex < m_Ausgewaehlt.GetSize() ? PunktVon(m_Ausgewaehlt.GetAt(nIndex)) : nullptr;
     if (!pPunkt)
         return false;
     m_pBereich->Projiziere(w, pPunkt);

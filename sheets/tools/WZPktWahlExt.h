@@ -24,8 +24,8 @@ public:
 
     // Does not start itself.
     CWZPktWahlExt(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
-                  WORD wAuswahlFlags, WORD wAnzahl, int nRueckmeldung, const WORD* pPrompts, const WORD* pCursor,
-                  int nAnzahl, WORD wOptionen);
+                  WORD wAuswahlFlags, WORD wAnzahl, int nRueckmeldung, const WORD* pPrompts,
+                  const WORD* pCursor, int nAnzahl, WORD wOptionen);
     // Repaints the sheet.
     ~CWZPktWahlExt() override;
 

@@ -92,7 +92,8 @@ int CWZPolygonInput::OnKeyDown(UINT nKey, UINT, UINT)
     const double dLaenge = nRichtung % 2 ? kSchritt / std::numbers::sqrt2 : kSchritt;
     // The step in the drawing taken into the model as a direction.
     const CPunkt2D schritt(dLaenge, nRichtung * std::numbers::pi / 4, TRUE);
-    const CPunkt modell = m_pBereich->RueckProjektion(schritt, 0.0) - m_pBereich->RueckProjektion(CPunkt2D(), 0.0);
+    const CPunkt modell =
+        m_pBereich->RueckProjektion(schritt, 0.0) - m_pBereich->RueckProjektion(CPunkt2D(), 0.0);
     // The step may close the polygon on its first point.
     return WaehlePunkt(*pLetzter + modell) == kFertig ? kFertig : kBehandelt;
 }
@@ -131,7 +132,8 @@ int CWZPolygonInput::SelectCurrent(CDC* pDC, int nExtra)
             TCB_OnCancel(*this);
             return kFertig;
         }
-        auto* pStart = new CGOPunkt(0, 1, new CObjPunkt(CPunkt(abstand.x, abstand.y, 0.0)), CGOPunkt::kArtGesammelt);
+        auto* pStart =
+            new CGOPunkt(0, 1, new CObjPunkt(CPunkt(abstand.x, abstand.y, 0.0)), CGOPunkt::kArtGesammelt);
         MarkiereAuswahl(pStart);
         if (CMagnet* pMagnet = GetMagnet())
             pMagnet->AddPunkt(pStart->GetPunkt());

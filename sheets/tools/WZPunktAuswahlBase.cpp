@@ -282,7 +282,8 @@ bool CWZPunktAuswahlBase::Konstruiere(CGraphObj* pObjekt, CPunkt& ergebnis,
         // The foot on the edge's infinite line, in model space.
         if (const CKante* pKante = KanteVon(pObjekt))
             return pKante->GetAnfangsPunkt() && pKante->GetZweitesObjekt() &&
-                   GetLotfusspunkt(ergebnis, *pKante->GetAnfangsPunkt(), *pKante->GetZweitesObjekt(), *pPunkt);
+                   GetLotfusspunkt(ergebnis, *pKante->GetAnfangsPunkt(), *pKante->GetZweitesObjekt(),
+                                   *pPunkt);
         const CKreis* pKreis = KreisVon(pObjekt);
         if (!pKreis)
             return false;
@@ -450,7 +451,8 @@ void CWZPunktAuswahlBase::ZeichneGummiband(CDC* pDC)
     CPunkt2D l;
     if (n == 0 || !BlattPunkt(m_pHover, h))
         return;
-    const bool bLinie = m_nRueckmeldung == kLinie || m_nRueckmeldung == kPolygon || m_nRueckmeldung == kPolygon2;
+    const bool bLinie =
+        m_nRueckmeldung == kLinie || m_nRueckmeldung == kPolygon || m_nRueckmeldung == kPolygon2;
     // A picked circle: the line runs from the tangent's touch point on it.
     if (!BlattPunkt(m_Ausgewaehlt.GetAt(n - 1), l) && !(bLinie && BlattPunkt(m_pZweiterBeruehrpunkt, l)))
         return;

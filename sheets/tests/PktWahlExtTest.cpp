@@ -190,6 +190,29 @@ TEST_F(SheetLinePick, ThePickedPointsComeOutAsModelPointsInPickOrder)
     EXPECT_EQ(static_cast<const CPunkt&>(p), CPunkt(0, 0, 0)) << "cleared first";
 }
 
+TEST_F(SheetLinePick, StartPointsAndAddedPointsBecomeCandidateMarkersOnTheSameModelPoints)
+{
+    const int nVorher = m_pWahl->GetGraphObjAnzahl();
+    const CRefPointer<CObjPunkt> punkt(new CObjPunkt(CPunkt(1, 1, 0)));
+    CRefPointer<CGraphObjArray> start(new CGraphObjArray);
+    start->Add(new CGOPunkt(5, 7, punkt, CGOPunkt::kArtMarke));
+    ZeigeQuadrat();
+    start->Add(m_Zeichnung.GetGOListe().GetAt(m_Zeichnung.GetGOListe().GetSize() - 1));
+    m_pWahl->SetStartPunkte(start);
+    CGraphObj* pHinzu = m_pWahl->AddPunkt(punkt);
+    ASSERT_EQ(m_pWahl->GetGraphObjAnzahl(), nVorher + 2) << "the face is no point";
+    for (CGraphObj* pKandidat : {m_pWahl->GetGraphObj(nVorher), pHinzu})
+    {
+        const auto* pMarke = dynamic_cast<const CGOPunkt*>(pKandidat);
+        ASSERT_NE(pMarke, nullptr);
+        EXPECT_EQ(pMarke->GetPunkt(), punkt.operator->());
+        EXPECT_EQ(pMarke->GetStift(), 22);
+        EXPECT_EQ(pMarke->GetLayer(), 1);
+        EXPECT_EQ(pMarke->GetArt(), CGOPunkt::kArtGesammelt);
+    }
+    EXPECT_EQ(m_pWahl->GetAuswahl().GetSize(), 0) << "not selected";
+}
+
 TEST_F(SheetPointPick, TheSheetsStarterAddsPointModeAndCatchesPoints)
 {
     m_pBereich->SetFangModus(7);

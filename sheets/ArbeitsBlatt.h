@@ -147,6 +147,9 @@ public:
     // over the visible edges of the pickable areas (BlattFang.cpp).
     virtual int StartPunktWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback);
     virtual void StartKantenWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback);
+    // The extended point pick on the active area in point mode (the start's answer); the area then
+    // catches points.
+    int StartPunktWahlExt(UINT nId, WORD wAnzahl, WORD wOptionen, int nRueckmeldung, CWZCallback* pCallback);
 
     // ---- coordinates, zoom and scrolling (BlattKoordinaten.cpp)
     double GetBlattBreite() const override { return m_dBlattBreite; }
@@ -321,6 +324,8 @@ public:
     virtual int DOnZeichnen(CDC*) { return 0; }
     virtual int DOnTextPlatziert() { return 0; }
     virtual void DTCB_OnEnd(const CWZBase&) {}
+    // A CAD-object work tool or the living-area polygon input has finished.
+    virtual void DOnWerkzeugEnde(const CWZBase&) {}
     virtual int DTCB_OnCancel(const CWZBase&) { return 0; }
     virtual int DTCB_OnMsgPolyEdit(int, void*) { return 0; }
     virtual CCmdUI* DOnUpdateCmdUI(CCmdUI*) { return nullptr; }

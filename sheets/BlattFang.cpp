@@ -5,9 +5,7 @@
 #include "geometry/ObjPunkt.h"
 #include "graphics/objects/GOPunkt.h"
 #include "sheets/tools/WZAuswahl.h"
-#include "sheets/tools/WZPunktAuswahlBase.h"
-
-#include <memory>
+#include "sheets/tools/WZPktWahlExt.h"
 
 namespace
 {
@@ -71,16 +69,53 @@ int CArbeitsBlatt::StartPunktWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallba
     return pTool->Start();
 }
 
+namespace
+{
+// The tool option word of the picks the sheet starts.
+constexpr WORD kWahlOptionen = 2;
+// The catch mode "Catch points".
+constexpr int kFangPunkte = 2;
+
+// The sheet's wait cursor while it lives.
+class CWarteCursor
+{
+public:
+    explicit CWarteCursor(CArbeitsBlatt& blatt) : m_Blatt(blatt) { m_Blatt.BeginWaitCursor(); }
+    ~CWarteCursor() { m_Blatt.EndWaitCursor(); }
+    CWarteCursor(const CWarteCursor&) = delete;
+    CWarteCursor& operator=(const CWarteCursor&) = delete;
+
+private:
+    CArbeitsBlatt& m_Blatt;
+};
+} // namespace
+
 void CArbeitsBlatt::StartKantenWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback)
 {
     CRefPointer<CGraphObjArray> kanten(new CGraphObjArray);
-    BeginWaitCursor();
-    const std::unique_ptr<CArbeitsBlatt, void (*)(CArbeitsBlatt*)> warten(this, [](CArbeitsBlatt* p)
-                                                                          { p->EndWaitCursor(); });
+    const CWarteCursor warten(*this);
     SammleFangKanten(*kanten, TRUE);
-    auto* pTool = new CWZKantenAuswahl<CKante>(nId, this, GetAktiverBereich(), pCallback ? pCallback : this, wModus,
-                                               wAnzahl, nullptr, nullptr, 0, 0);
+    auto* pTool = new CWZKantenAuswahl<CKante>(nId, this, GetAktiverBereich(), pCallback ? pCallback : this,
+                                               wModus, wAnzahl, nullptr, nullptr, 0, kWahlOptionen);
     const CRefPointer<CWZBase> halter(pTool);
     pTool->SetzeKanten(kanten, FALSE);
     pTool->Start();
+}
+
+int CArbeitsBlatt::StartPunktWahlExt(UINT nId, WORD wAnzahl, WORD wOptionen, int nRueckmeldung,
+                                     CWZCallback* pCallback)
+{
+    CArbeitsBereich* pBereich = GetAktiverBereich();
+    int nAntwort = 0;
+    {
+        const CWarteCursor warten(*this);
+        const CRefPointer<CWZBase> pTool(
+            new CWZPktWahlExt(nId, this, pBereich, pCallback ? pCallback : this,
+                              static_cast<WORD>(wOptionen | CWZGOAuswahlBase::kPunktModus), wAnzahl,
+                              nRueckmeldung, nullptr, nullptr, 0, kWahlOptionen));
+        nAntwort = pTool->Start();
+    }
+    if (pBereich)
+        pBereich->SetFangModus(kFangPunkte);
+    return nAntwort;
 }

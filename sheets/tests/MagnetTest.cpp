@@ -1,6 +1,6 @@
 // Snapping: what each mode answers near and far from points, edges, circles and the grid, with
 // the tolerance of 20 pixels measured on the screen; the point pick constructing an intersection.
-#include "sheets/tests/TestBlatt.h"
+#include "sheets/tests/PunktWahlTest.h"
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -23,19 +23,9 @@
 
 namespace magnet_test
 {
-// A page at 1:50: one sheet millimetre (two pixels) is 0.05 drawing units, 20 pixels are 0.5.
-class SheetMagnet : public SheetTest
+class SheetMagnet : public SheetPunktWahl
 {
 protected:
-    void SetUp() override
-    {
-        SheetTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
-    }
-    CPunkt2D Blatt(double x, double y) const { return m_pBereich->WeltZuBlatt(CPunkt2D(x, y)); }
-    using SheetTest::Blatt;
     CRefPointer<CMagnet> Magnet(int nOptionen = 0) { return CRefPointer<CMagnet>(new CMagnet(m_pBereich, nOptionen)); }
     // The result of the mode at the drawing point, and the snapped point in drawing coordinates.
     int Fange(CMagnet& magnet, int nModus, double x, double y, CPunkt2D* pWelt = nullptr)
@@ -47,8 +37,6 @@ protected:
         return n;
     }
 
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
     CKante2D m_Kante;
     CKreis2D m_Kreis;
 };
@@ -126,12 +114,8 @@ TEST_F(SheetMagnet, TheGridRoundsToTheNearestLineAndHalfWayUp)
 }
 TEST_F(SheetMagnet, APointModePickSnapsToTheEdgesOfTheSheetsPickableAreasAndTheOrigin)
 {
-    // A face of the drawing, its lower side on y = 2.
-    CPunkt ecken[] = {CPunkt(0, 2, 0), CPunkt(4, 2, 0), CPunkt(4, 6, 0), CPunkt(0, 6, 0)};
-    CPunkt* zeiger[] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
-    auto* pFlaeche = new CGOFlaeche(0, 0, zeiger, 4);
-    pFlaeche->SetUmriss(TRUE);
-    m_Zeichnung.GetGOListe().Add(pFlaeche);
+    // Its lower side on y = 2.
+    ZeigeQuadrat();
     const CRefPointer<CWZGOAuswahlBase> pick(
         new CWZGOAuswahlBase(50, &Blatt(), m_pBereich, nullptr, CWZGOAuswahlBase::kPunktModus, 0));
     pick->InitMagnet(TRUE, 0);
@@ -146,13 +130,6 @@ TEST_F(SheetMagnet, APointModePickSnapsToTheEdgesOfTheSheetsPickableAreasAndTheO
     pick->InitMagnet(FALSE, 0);
     EXPECT_EQ(Fange(*pick->GetMagnet(), 3, 1.0, 2.2), CMagnet::kNichts) << "the area's objects may not be picked";
 }
-class CEndeCallback : public CWZCallback
-{
-public:
-    void TCB_OnEnd(const CWZBase&) override { ++nEnden; }
-    int nEnden = 0;
-};
-
 // The two clicks of an intersection in catch mode 7 over the outline of the square 0..4 x 2..6.
 class SheetIntersection : public SheetMagnet
 {
@@ -162,11 +139,7 @@ protected:
         SheetMagnet::SetUp();
         if (IsSkipped())
             return;
-        CPunkt ecken[] = {CPunkt(0, 2, 0), CPunkt(4, 2, 0), CPunkt(4, 6, 0), CPunkt(0, 6, 0)};
-        CPunkt* zeiger[] = {&ecken[0], &ecken[1], &ecken[2], &ecken[3]};
-        auto* pFlaeche = new CGOFlaeche(0, 0, zeiger, 4);
-        pFlaeche->SetUmriss(TRUE);
-        m_Zeichnung.GetGOListe().Add(pFlaeche);
+        ZeigeQuadrat();
         m_pBereich->SetFangModus(CWZPunktAuswahlBase::kSchnittpunkt);
         m_pPick = new CWZPunktAuswahlBase(60, &Blatt(), m_pBereich, &m_Callback, 0, CWZGOAuswahlBase::kPunktModus, 1,
                                           CWZPunktAuswahlBase::kLinie, nullptr, nullptr, 0);
@@ -178,26 +151,8 @@ protected:
             Blatt().KillTool(m_pPick);
         SheetMagnet::TearDown();
     }
-    // The mouse rests at the drawing point, then clicks there.
-    void Ruhe(double x, double y)
-    {
-        m_pPick->OnMouseMove(0, Blatt(x, y), nullptr);
-        m_pPick->OnTimer(CWZBase::kHoverTimer);
-    }
-    int Klick(double x, double y)
-    {
-        Ruhe(x, y);
-        return m_pPick->SelectCurrent(nullptr, 0);
-    }
-    // The model point of the hovered point graphic, if there is one.
-    std::optional<CPunkt> Angebot() const
-    {
-        const auto* pPunkt = dynamic_cast<const CGOPunkt*>(m_pPick->GetHover());
-        return pPunkt ? std::optional<CPunkt>(*pPunkt->GetPunkt()) : std::nullopt;
-    }
 
-    CEndeCallback m_Callback;
-    CWZPunktAuswahlBase* m_pPick = nullptr;
+    CZaehlerCallback m_Callback;
 };
 
 TEST_F(SheetIntersection, TheSecondEdgeOffersTheCrossingAndTheSecondClickPicksIt)
@@ -244,7 +199,7 @@ TEST_F(SheetIntersection, TheSheetsEdgePickOffersTheVisibleEdgesOfItsPickableAre
 {
     Blatt().KillTool(m_pPick);
     m_pPick = nullptr;
-    CEndeCallback callback;
+    CZaehlerCallback callback;
     Blatt().StartKantenWahl(61, 1, 0, &callback);
     auto* pKanten = dynamic_cast<CWZGOAuswahlBase*>(Blatt().GetAktuellesWerkzeug());
     ASSERT_NE(pKanten, nullptr);

@@ -1,7 +1,7 @@
 // A work sheet for the sheet tests, in a window of its own: an A4 landscape page (0.297 m x 0.21 m)
 // shown 594 x 420 pixels at zoom 1, without the 40 plain areas of the shell's stand-in, recording the
-// update hints it receives and the areas it rebuilds; and a shell environment whose printer setups
-// a test may set.
+// update hints it receives, the areas it rebuilds and the tool ends its hooks hear of; and a shell
+// environment whose printer setups a test may set.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -47,6 +47,8 @@ public:
         return pAktiv ? pAktiv : CArbeitsBlatt::GetAktiverBereich();
     }
     int GetBlattArt() const override { return nBlattArt; }
+    void DTCB_OnEnd(const CWZBase& tool) override { beendet.push_back(tool.GetToolID()); }
+    void DOnWerkzeugEnde(const CWZBase& tool) override { werkzeugEnden.push_back(tool.GetToolID()); }
 
     using CArbeitsBlatt::m_bMassMarke1;
     using CArbeitsBlatt::m_bSeiteFest;
@@ -60,6 +62,9 @@ public:
 
     std::vector<LPARAM> hinweise;
     std::vector<CArbeitsBereich*> aufgebaut;
+    // The ids of the tools whose ends reached the sheet kind's hooks.
+    std::vector<UINT> beendet;
+    std::vector<UINT> werkzeugEnden;
     CArbeitsBereich* pAktiv = nullptr;
     int nBlattArt = 0;
     std::function<void(CDC*)> beimZeichnen;

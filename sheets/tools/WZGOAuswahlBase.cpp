@@ -181,7 +181,9 @@ void CWZGOAuswahlBase::SetzeHervorhebung(CGraphObj* pObjekt, CDC* pDC, bool bHer
     SetzeKettenBit(pObjekt, kHervorgehoben, bHervorgehoben);
     if (pDC)
         UpdateXOR(pDC);
-    Beschaeftigt([&] { m_pCallback->TCB_OnHover(*this, pObjekt, bHervorgehoben ? 1 : 0); });
+    // A pick that finished its caller's work may have been let go by it.
+    if (m_pCallback)
+        Beschaeftigt([&] { m_pCallback->TCB_OnHover(*this, pObjekt, bHervorgehoben ? 1 : 0); });
 }
 
 void CWZGOAuswahlBase::DeselectAll(CDC* pDC)

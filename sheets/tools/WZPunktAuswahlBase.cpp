@@ -2,9 +2,11 @@
 
 #include "core/SwallowExceptions.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "geometry/GeradenFunktionen.h"
 #include "geometry/Kante2D.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/Parameter.h"
 #include "geometry/Rect2D.h"
 #include "geometry/circles/Kreis2D.h"
 #include "geometry/circles/ZeichnungsSchnittpunkte.h"
@@ -17,6 +19,7 @@
 #include "sheets/tools/Magnet.h"
 #include "sprache/common/ids/ViewIds.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -40,12 +43,6 @@ const CKreis* KreisVon(const CGraphObj* pObjekt)
     auto* pKreis = dynamic_cast<const CGOKreis*>(pObjekt);
     return pKreis ? &pKreis->GetKreis() : nullptr;
 }
-
-const CPunkt* PunktVon(const CGraphObj* pObjekt)
-{
-    auto* pPunkt = dynamic_cast<const CGOPunkt*>(pObjekt);
-    return pPunkt ? pPunkt->GetPunkt() : nullptr;
-}
 } // namespace
 
 CWZPunktAuswahlBase::CWZPunktAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
@@ -67,6 +64,12 @@ CWZPunktAuswahlBase::~CWZPunktAuswahlBase() = default;
 CGOPunkt* CWZPunktAuswahlBase::NeuerPunkt(const CPunkt& p)
 {
     return new CGOPunkt(0, 1, new CObjPunkt(p), kPunktArt);
+}
+
+CObjPunkt* CWZPunktAuswahlBase::PunktVon(const CGraphObj* pObjekt)
+{
+    auto* pPunkt = dynamic_cast<const CGOPunkt*>(pObjekt);
+    return pPunkt ? pPunkt->GetPunkt() : nullptr;
 }
 
 CPunkt CWZPunktAuswahlBase::BlattZuModell(const CPunkt2D& s) const
@@ -130,6 +133,18 @@ CGraphObj* CWZPunktAuswahlBase::FangPunktAus(const CPunkt2D& s)
     return m_pFangPunkt;
 }
 
+CKreis CWZPunktAuswahlBase::ModellKreis(const CKreis2D& kreis) const
+{
+    CKreis modell;
+    const CPunkt mitte = BlattZuModell(kreis.GetMittelpunkt());
+    const double dRadius = m_pBereich->BlattZuWeltLaenge(kreis.GetRadius());
+    if (kreis.IsVollkreis())
+        modell.SetzeKreis(mitte, dRadius);
+    else
+        modell.SetzeBogen(mitte, kreis.GetStartwinkel(), kreis.GetBogenwinkel(), dRadius);
+    return modell;
+}
+
 CGraphObj* CWZPunktAuswahlBase::GetNearestMitMagnet(const CPunkt2D& p)
 {
     CMagnet& magnet = *GetMagnet();
@@ -142,16 +157,7 @@ CGraphObj* CWZPunktAuswahlBase::GetNearestMitMagnet(const CPunkt2D& p)
         if (nErgebnis == CMagnet::kKante)
             return new CGOKante(0, 1, BlattZuModell(kante.a), BlattZuModell(kante.b),
                                 CGraphObjDaten::GO_SICHTBAR);
-        if (nErgebnis != CMagnet::kKreis)
-            return nullptr;
-        CKreis modell;
-        const CPunkt mitte = BlattZuModell(kreis.GetMittelpunkt());
-        const double dRadius = m_pBereich->BlattZuWeltLaenge(kreis.GetRadius());
-        if (kreis.IsVollkreis())
-            modell.SetzeKreis(mitte, dRadius);
-        else
-            modell.SetzeBogen(mitte, kreis.GetStartwinkel(), kreis.GetBogenwinkel(), dRadius);
-        return new CGOKreis(0, 0, 1, modell);
+        return nErgebnis == CMagnet::kKreis ? new CGOKreis(0, 0, 1, ModellKreis(kreis)) : nullptr;
     };
     const bool bOhneErstes = !m_pErstesObjekt;
     switch (m_nFangModus)
@@ -175,7 +181,10 @@ CGraphObj* CWZPunktAuswahlBase::GetNearestMitMagnet(const CPunkt2D& p)
             const int n = magnet.Fange(m_nFangModus == kLotpunkt ? 9 : 12, p, s, kante, kreis);
             if (n == CMagnet::kFrei || n == CMagnet::kPunkt)
                 return FangPunktAus(s);
-            return m_nFangModus == kTangentenpunkt ? objekt(n) : nullptr;
+            if (m_nFangModus != kTangentenpunkt || n != CMagnet::kKreis)
+                return nullptr;
+            m_ErsterKreisKlick = m_pBereich->BlattZuWelt(p);
+            return objekt(n);
         }
         // The first candidate there is (cyclically the only one) is the first object.
         if (bOhneErstes)
@@ -235,10 +244,12 @@ int CWZPunktAuswahlBase::GetInRect(const CPunkt2D& start, const CPunkt2D& ende, 
 
 // ---- constructions
 
-bool CWZPunktAuswahlBase::Konstruiere(CGraphObj* pObjekt, CPunkt& ergebnis) const
+bool CWZPunktAuswahlBase::Konstruiere(CGraphObj* pObjekt, CPunkt& ergebnis,
+                                      std::optional<CPunkt>& zweiterBeruehrpunkt) const
 {
     const CGraphObj* pErstes = m_pErstesObjekt;
     const CPunkt2D w = m_pBereich->BlattZuWelt(m_AktuellerPunkt);
+    const auto inModell = [&](const CPunkt2D& x) { return m_pBereich->RueckProjektion(x, 0.0); };
     if (m_nFangModus == kSchnittpunkt)
     {
         CPunkt2DFeld feld;
@@ -260,27 +271,69 @@ bool CWZPunktAuswahlBase::Konstruiere(CGraphObj* pObjekt, CPunkt& ergebnis) cons
         std::vector<CPunkt2D> punkte;
         for (int i = 0; i < feld.GetSize(); ++i)
             punkte.push_back(*feld.GetAt(i));
-        ergebnis = m_pBereich->RueckProjektion(NaechsterPunkt(punkte, w), 0.0);
+        ergebnis = inModell(NaechsterPunkt(punkte, w));
         return true;
     }
     if (m_nFangModus == kLotpunkt)
     {
-        // The foot on the edge's infinite line, in model space.
         const CPunkt* pPunkt = PunktVon(pErstes);
-        const CKante* pKante = KanteVon(pObjekt);
-        if (!pPunkt || !pKante || !pKante->GetAnfangsPunkt() || !pKante->GetZweitesObjekt())
+        if (!pPunkt)
             return false;
-        const CPunkt& a = *pKante->GetAnfangsPunkt();
-        const CPunkt& b = *pKante->GetZweitesObjekt();
-        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
-        const double uu = ux * ux + uy * uy + uz * uz;
-        if (uu <= 0.0)
+        // The foot on the edge's infinite line, in model space.
+        if (const CKante* pKante = KanteVon(pObjekt))
+            return pKante->GetAnfangsPunkt() && pKante->GetZweitesObjekt() &&
+                   GetLotfusspunkt(ergebnis, *pKante->GetAnfangsPunkt(), *pKante->GetZweitesObjekt(),
+                                   *pPunkt);
+        const CKreis* pKreis = KreisVon(pObjekt);
+        if (!pKreis)
             return false;
-        const double t = ((pPunkt->x - a.x) * ux + (pPunkt->y - a.y) * uy + (pPunkt->z - a.z) * uz) / uu;
-        ergebnis = CPunkt(a.x + t * ux, a.y + t * uy, a.z + t * uz);
+        // The circle's point nearest to the point; from the centre there is no such point.
+        const CKreis2D kreis(*m_pBereich, *pKreis);
+        CPunkt2D p;
+        m_pBereich->Projiziere(p, pPunkt);
+        if (p.Abstand(kreis.GetMittelpunkt()) <= GeoEps())
+            return false;
+        double dAbstand = 0.0;
+        ergebnis = inModell(kreis.NaechsterPunkt(p, dAbstand));
         return true;
     }
-    return false;
+    std::optional<CPunkt2D> zweiter;
+    CPunkt2D beruehrpunkt;
+    if (m_nFangModus != kTangentenpunkt || !KonstruiereTangente(pObjekt, w, beruehrpunkt, zweiter))
+        return false;
+    ergebnis = inModell(beruehrpunkt);
+    if (zweiter)
+        zweiterBeruehrpunkt = inModell(*zweiter);
+    return true;
+}
+
+bool CWZPunktAuswahlBase::KonstruiereTangente(const CGraphObj* pObjekt, const CPunkt2D& w, CPunkt2D& ergebnis,
+                                              std::optional<CPunkt2D>& zweiterBeruehrpunkt) const
+{
+    const CKreis* pKreisF = KreisVon(m_pErstesObjekt);
+    const CKreis* pKreisO = KreisVon(pObjekt);
+    // The touch point on the circle of the tangent from the point, the one nearer to the cursor;
+    // none from a point inside the circle or on it.
+    const auto vomPunkt = [&](const CKreis& kreis, const CPunkt* pPunkt)
+    {
+        CPunkt2D p;
+        return pPunkt &&
+               CKreis2D(*m_pBereich, kreis).GetTangentenpunkt(m_pBereich->Projiziere(p, pPunkt), w, ergebnis);
+    };
+    if (pKreisO && pKreisF)
+    {
+        // The cursor chooses the side on the second circle, the first circle's click on the first;
+        // none for nested or concentric circles.
+        CPunkt2D aufErstem;
+        if (!CKreis2D(*m_pBereich, *pKreisO)
+                 .GetTangente(w, CKreis2D(*m_pBereich, *pKreisF), m_ErsterKreisKlick, aufErstem, ergebnis))
+            return false;
+        zweiterBeruehrpunkt = aufErstem;
+        return true;
+    }
+    if (pKreisO)
+        return vomPunkt(*pKreisO, PunktVon(m_pErstesObjekt));
+    return pKreisF && vomPunkt(*pKreisF, PunktVon(pObjekt));
 }
 
 void CWZPunktAuswahlBase::SetHover(CGraphObj* pObjekt)
@@ -299,12 +352,17 @@ void CWZPunktAuswahlBase::SetHover(CGraphObj* pObjekt)
     if (pObjekt)
         pObjekt->SetStatusBit(kHervorgehoben);
     // Only a constructed point is offered: without one nothing is, so a click cannot take a point
-    // constructed for an object the cursor has left.
+    // constructed for an object the cursor has left. The touch point on the first circle belongs
+    // to the point offered with it.
     CPunkt konstruiert;
-    if (pObjekt && m_pErstesObjekt && Konstruiere(pObjekt, konstruiert))
+    std::optional<CPunkt> zweiter;
+    m_pZweiterBeruehrpunkt = nullptr;
+    if (pObjekt && m_pErstesObjekt && Konstruiere(pObjekt, konstruiert, zweiter))
     {
         m_pHover = NeuerPunkt(konstruiert);
         m_pHover->SetStatusBit(kHervorgehoben);
+        if (zweiter)
+            m_pZweiterBeruehrpunkt = NeuerPunkt(*zweiter);
     }
     else
         m_pHover = nullptr;
@@ -335,6 +393,16 @@ int CWZPunktAuswahlBase::SelectCurrent(CDC* pDC, int nExtra)
         }
         if (!dynamic_cast<CGOPunkt*>(static_cast<CGraphObj*>(m_pHover)))
             return kBehandelt;
+        if (m_nFangModus == kTangentenpunkt && m_pZweiterBeruehrpunkt)
+        {
+            // The tangent runs from its touch point on the first circle, which stands in the
+            // circle's place when the circle was picked.
+            const int n = m_Ausgewaehlt.GetSize();
+            if (n > 0 && m_Ausgewaehlt.GetAt(n - 1) == m_pErstesObjekt)
+                m_Ausgewaehlt.RemoveAt(n - 1);
+            m_Ausgewaehlt.Add(m_pZweiterBeruehrpunkt);
+            m_pZweiterBeruehrpunkt = nullptr;
+        }
         AddGraphObj(m_pHover, FALSE);
         m_pErstesObjekt->ClearStatusBit(kMarkiert);
         m_pErstesObjekt = nullptr;
@@ -378,27 +446,56 @@ void CWZPunktAuswahlBase::DrawSelection(CDC* pDC)
 
 void CWZPunktAuswahlBase::ZeichneGummiband(CDC* pDC)
 {
+    const int n = m_Ausgewaehlt.GetSize();
     CPunkt2D h;
     CPunkt2D l;
-    if (!m_pHover || m_Ausgewaehlt.GetSize() == 0 || !BlattPunkt(m_pHover, h) ||
-        !BlattPunkt(m_Ausgewaehlt.GetAt(m_Ausgewaehlt.GetSize() - 1), l))
+    if (n == 0 || !BlattPunkt(m_pHover, h))
         return;
+    const bool bLinie =
+        m_nRueckmeldung == kLinie || m_nRueckmeldung == kPolygon || m_nRueckmeldung == kPolygon2;
+    // A picked circle: the line runs from the tangent's touch point on it.
+    if (!BlattPunkt(m_Ausgewaehlt.GetAt(n - 1), l) && !(bLinie && BlattPunkt(m_pZweiterBeruehrpunkt, l)))
+        return;
+    if (bLinie)
+    {
+        XorLinie(l, h, pDC);
+        return;
+    }
     switch (m_nRueckmeldung)
     {
-    case kLinie:
-    case kPolygon:
-    case kPolygon2:
-        XorLinie(l, h, pDC);
-        break;
     case kRechteck:
         XorRechteck(l, h, FALSE, pDC);
         break;
     case kKreis:
         XorKreis(l, h, pDC);
         break;
+    case kBogen:
+        // One point: the circle on the diameter to the cursor; two: the arc through both to it.
+        if (n == 1)
+            XorKreis(0.5 * (l + h), h, pDC);
+        else if (n == 2)
+            ZeichneBogen(h, pDC);
+        break;
     default:
         break;
     }
+}
+
+void CWZPunktAuswahlBase::ZeichneBogen(const CPunkt2D& h, CDC* pDC)
+{
+    CPunkt2D p0;
+    CPunkt2D p1;
+    if (!BlattPunkt(m_Ausgewaehlt.GetAt(0), p0) || !BlattPunkt(m_Ausgewaehlt.GetAt(1), p1))
+        return;
+    // Three points on a line make no arc.
+    const CPunkt2D u = p1 - p0;
+    const CPunkt2D v = h - p0;
+    if (std::fabs(u.x * v.y - u.y * v.x) <= GeoEps2())
+        return;
+    CKreis2D bogen;
+    bogen.SetzeBogenDurch(p0, h, p1);
+    const CRefPointer<CGOKreis> kreis(new CGOKreis(0, 0, 1, ModellKreis(bogen)));
+    kreis->Paint(m_pBereich, pDC, FALSE);
 }
 
 void CWZPunktAuswahlBase::UpdateXOR(CDC* pDC)

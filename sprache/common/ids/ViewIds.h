@@ -15,3 +15,6 @@
 #define IDS_AUSWAHL_KANTE 10017
 #define IDC_AUSWAHL_PUNKT 5409
 #define IDS_AUSWAHL_PUNKT 10010
+
+// The point constructions of the extended point pick
+#define IDS_LINIEN_OHNE_SCHNITT 9003

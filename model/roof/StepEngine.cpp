@@ -198,6 +198,7 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
     if (rErster == nullptr || rErster == rLetzter)
         return FALSE;
     WaehleNaeherenRueckschritt(rErster, rLetzter);
+    ErweitereLauf(rErster, rLetzter);
     if (!rErster->PruefeLauf(rLetzter))
         rErster->MeldeFehler(CAusmittlung::KeinEreignis);
     return TRUE;
@@ -224,6 +225,20 @@ void CStepEngine::WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*
         CStepKnoten* pAnfang = rErster->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster);
         rLetzter = rErster;
         rErster = pAnfang ? pAnfang : rLetzter->GetVorheriges();
+    }
+}
+
+void CStepEngine::ErweitereLauf(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
+{
+    CObjPunkt* pEreignis = rErster->GetRechts();
+    for (int n = 0; n < m_nAnzahl && rLetzter->GetNaechstes() != rErster; ++n)
+    {
+        if (rErster->GetVorheriges()->NimmLaufEreignisAuf(pEreignis))
+            rErster = rErster->GetVorheriges();
+        else if (rLetzter->NimmLaufEreignisAuf(pEreignis))
+            rLetzter = rLetzter->GetNaechstes();
+        else
+            break;
     }
 }
 

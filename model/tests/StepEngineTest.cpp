@@ -282,6 +282,19 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
          "along one line",
          {{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {7, 1, 0}, {7, 2, 0}, {5, 2, 0}, {5, 3, 0}, {4, 3, 0}, {4, 2, 0}, {3, 2, 0}},
          {gable, gable, gable, slope, gable, gable, gable, gable, slope, gable}},
+        {"two corners' chains share the foot of a wall below the eaves: the line of the upper corner "
+         "passes through the event of the run beside it and closes there too",
+         {{3, 0, 0}, {4, 0, 0}, {4, -1, 0}, {9, -1, 0}, {9, 3, 0}, {8, 3, 0}, {8, 2, 0}, {5, 2, 0}, {5, 3, 0}, {3, 3, 0}},
+         {slope,
+          gable,
+          gable,
+          slope,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          gable,
+          gable,
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          slope,
+          gable}},
     };
     for (const Fall& fall : faelle)
     {

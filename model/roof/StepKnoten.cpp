@@ -267,10 +267,10 @@ void CStepKnoten::BerechneRechts()
         return;
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
-    // Lines meeting at the floor level meet below everything: the walls' feet, no event (a foot the
-    // two chains share is marked for the runs beside them). Nor is a
-    // meeting that takes the last sloped profile from the ring: walls alone never close; nor one
-    // on the level line where the slope between the two passes over a wall and runs on.
+    // Lines meeting at the floor level meet below everything: the walls' feet, no event (a foot
+    // the two chains share is marked for the runs beside them). Nor is a meeting that takes the
+    // last sloped profile from the ring: walls alone never close; nor one on the level line where
+    // the slope between the two passes over a wall and runs on.
     const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
     if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps())
         m_nFlags |= BitGemeinsamerFuss;

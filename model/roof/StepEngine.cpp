@@ -393,7 +393,22 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     CDachKnoten* pN = pK->GetEckKnoten();
     CDachKnoten* pSegment = nullptr;
     if (pKette && !pKette->SucheAufKette(pK->GetEckPunkt(), pSegment))
-        VerbindeSenkrecht(pK, pN, pKette, pSegment);
+    {
+        // A corner off the chain rises past the gable held by the corner before it when that line
+        // passes through it; else it is connected through the walls beside it.
+        CDachKnoten* pUeber = nullptr;
+        pK->BerechneKetteUeberGiebel(pUeber);
+        if (pUeber && pUeber->SucheAufKette(pK->GetEckPunkt(), pSegment))
+        {
+            CDachKnoten::LoescheKette(pKette);
+            pKette = pUeber;
+        }
+        else
+        {
+            CDachKnoten::LoescheKette(pUeber);
+            VerbindeSenkrecht(pK, pN, pKette, pSegment);
+        }
+    }
     if (pKette && pSegment && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)
     {
         // A level line between planes of one direction: its point stands for the whole line.

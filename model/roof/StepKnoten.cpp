@@ -343,6 +343,16 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechste
     return pA->ErzeugeEckKnoten(pB, rKette, nullptr);
 }
 
+void CStepKnoten::BerechneKetteUeberGiebel(CDachKnoten*& rKette) const
+{
+    rKette = nullptr;
+    const CStepKnoten* pGiebel = m_pVorheriges;
+    CEbenenProfil* pA = pGiebel->m_pVorheriges->m_pProfil;
+    if (pGiebel->m_pVorheriges != this && pGiebel->m_pProfil &&
+        pGiebel->m_pProfil->GetArt() == CEbenenProfil::Giebel && pA && m_pProfil)
+        pA->ErzeugeEckKnoten(m_pProfil, rKette, nullptr);
+}
+
 BOOL CStepKnoten::NimmLaufEreignisAuf(CObjPunkt* pEreignis)
 {
     if (!(m_nFlags & BitGemeinsamerFuss) || pEreignis == nullptr || m_pRechts == pEreignis)

@@ -90,6 +90,9 @@ public:
     // answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles are marked
     // for the call: their walls meet without their eaves offsets.
     int BerechneKette(CDachKnoten*& rKette, BOOL bMarke = FALSE, BOOL bNaechstes = FALSE) const;
+    // The chain that passes the gable held by the previous node: from the profile before that
+    // gable to this node's own; none when the previous node holds no gable.
+    void BerechneKetteUeberGiebel(CDachKnoten*& rKette) const;
     // Where the chains of this node and the next share their wall foot, the event of the run
     // beside them that both lines pass above their corners is theirs too: it becomes this
     // node's right event and the next one's left; whether it did.

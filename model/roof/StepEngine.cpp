@@ -198,6 +198,7 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
     if (rErster == nullptr || rErster == rLetzter)
         return FALSE;
     WaehleNaeherenRueckschritt(rErster, rLetzter);
+    ErweitereLauf(rErster, rLetzter);
     if (!rErster->PruefeLauf(rLetzter))
         rErster->MeldeFehler(CAusmittlung::KeinEreignis);
     return TRUE;
@@ -224,6 +225,20 @@ void CStepEngine::WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*
         CStepKnoten* pAnfang = rErster->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster);
         rLetzter = rErster;
         rErster = pAnfang ? pAnfang : rLetzter->GetVorheriges();
+    }
+}
+
+void CStepEngine::ErweitereLauf(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
+{
+    CObjPunkt* pEreignis = rErster->GetRechts();
+    for (int n = 0; n < m_nAnzahl && rLetzter->GetNaechstes() != rErster; ++n)
+    {
+        if (rErster->GetVorheriges()->NimmLaufEreignisAuf(pEreignis))
+            rErster = rErster->GetVorheriges();
+        else if (rLetzter->NimmLaufEreignisAuf(pEreignis))
+            rLetzter = rLetzter->GetNaechstes();
+        else
+            break;
     }
 }
 
@@ -378,7 +393,22 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     CDachKnoten* pN = pK->GetEckKnoten();
     CDachKnoten* pSegment = nullptr;
     if (pKette && !pKette->SucheAufKette(pK->GetEckPunkt(), pSegment))
-        VerbindeSenkrecht(pK, pN, pKette, pSegment);
+    {
+        // A corner off the chain rises past the gable held by the corner before it when that line
+        // passes through it; else it is connected through the walls beside it.
+        CDachKnoten* pUeber = nullptr;
+        pK->BerechneKetteUeberGiebel(pUeber);
+        if (pUeber && pUeber->SucheAufKette(pK->GetEckPunkt(), pSegment))
+        {
+            CDachKnoten::LoescheKette(pKette);
+            pKette = pUeber;
+        }
+        else
+        {
+            CDachKnoten::LoescheKette(pUeber);
+            VerbindeSenkrecht(pK, pN, pKette, pSegment);
+        }
+    }
     if (pKette && pSegment && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)
     {
         // A level line between planes of one direction: its point stands for the whole line.

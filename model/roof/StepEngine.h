@@ -69,6 +69,9 @@ private:
     // Moves a run whose event is a level line running into its collinear neighbour to a run at the
     // same height where lines meet in a point.
     void PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
+    // Takes into the run the corners beside it whose chains share their wall foot with the run's
+    // end and whose lines pass through its event.
+    void ErweitereLauf(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
     // A step back below the level to an event of a corner whose other event lies between that
     // event and the corner: the run moves to the other event, the nearer step back.
     void WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;

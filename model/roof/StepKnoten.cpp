@@ -261,16 +261,19 @@ void CStepKnoten::BerechneRechts()
     if (m_nFlags & BitAktuell)
         return;
     LoescheRechts();
-    m_nFlags = (m_nFlags & ~BitSchliessend) | BitAktuell;
+    m_nFlags = (m_nFlags & ~(BitSchliessend | BitGemeinsamerFuss)) | BitAktuell;
     CStepKnoten* pNaechstes = m_pNaechstes;
     if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
         return;
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
-    // Lines meeting at the floor level meet below everything: the walls' feet, no event. Nor is a
-    // meeting that takes the last sloped profile from the ring: walls alone never close; nor one
-    // on the level line where the slope between the two passes over a wall and runs on.
+    // Lines meeting at the floor level meet below everything: the walls' feet, no event (a foot
+    // the two chains share is marked for the runs beside them). Nor is a meeting that takes the
+    // last sloped profile from the ring: walls alone never close; nor one on the level line where
+    // the slope between the two passes over a wall and runs on.
     const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
+    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps())
+        m_nFlags |= BitGemeinsamerFuss;
     if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps() || !BleibtGeneigt() ||
         UeberstreichtWand(pSegment1, m_pProfil) || UeberstreichtWand(pSegment2, m_pProfil))
         return;
@@ -338,6 +341,38 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechste
     }
     const CMarke markeA(*pA, bMarke), markeB(*pB, bMarke);
     return pA->ErzeugeEckKnoten(pB, rKette, nullptr);
+}
+
+void CStepKnoten::BerechneKetteUeberGiebel(CDachKnoten*& rKette) const
+{
+    rKette = nullptr;
+    const CStepKnoten* pGiebel = m_pVorheriges;
+    CEbenenProfil* pA = pGiebel->m_pVorheriges->m_pProfil;
+    if (pGiebel->m_pVorheriges != this && pGiebel->m_pProfil &&
+        pGiebel->m_pProfil->GetArt() == CEbenenProfil::Giebel && pA && m_pProfil)
+        pA->ErzeugeEckKnoten(m_pProfil, rKette, nullptr);
+}
+
+BOOL CStepKnoten::NimmLaufEreignisAuf(CObjPunkt* pEreignis)
+{
+    if (!(m_nFlags & BitGemeinsamerFuss) || pEreignis == nullptr || m_pRechts == pEreignis)
+        return FALSE;
+    const double tol = GeoEps();
+    // Only a corner that stands above the shared foot joins: below its corner its chain is no
+    // line of the roof, so the foot was never its meeting.
+    const CStepKnoten* pAussen = m_pNaechstes->m_pRechts == pEreignis ? this : m_pNaechstes;
+    if (!(pAussen->GetHoehe() > kHoeheUnten + tol))
+        return FALSE;
+    for (const CStepKnoten* p : {this, m_pNaechstes})
+    {
+        CDachKnoten* pSegment = nullptr;
+        if (p->m_pKette == nullptr || !(p->GetHoehe() < pEreignis->z - tol) ||
+            !p->m_pKette->SucheAufKette(*pEreignis, pSegment))
+            return FALSE;
+    }
+    m_pRechts = pEreignis;
+    m_pNaechstes->m_pLinks = pEreignis;
+    return TRUE;
 }
 
 int CStepKnoten::PasseEckeAn()

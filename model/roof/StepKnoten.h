@@ -19,6 +19,10 @@ public:
     {
         // The right event holds for the chains as they are; cleared whenever either changes.
         BitAktuell = 1u << 0,
+        // The chains of this node and the next share their wall foot below the eaves and part
+        // above it: they meet there, but that is no event, and where they meet again is left to
+        // the runs beside them (NimmLaufEreignisAuf).
+        BitGemeinsamerFuss = 1u << 1,
         // The right event lies at a corner point without being that point: the corners close
         // there and need their adjustment (PasseEckeAn).
         BitSchliessend = 1u << 7
@@ -86,6 +90,13 @@ public:
     // answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles are marked
     // for the call: their walls meet without their eaves offsets.
     int BerechneKette(CDachKnoten*& rKette, BOOL bMarke = FALSE, BOOL bNaechstes = FALSE) const;
+    // The chain that passes the gable held by the previous node: from the profile before that
+    // gable to this node's own; none when the previous node holds no gable.
+    void BerechneKetteUeberGiebel(CDachKnoten*& rKette) const;
+    // Where the chains of this node and the next share their wall foot, the event of the run
+    // beside them that both lines pass above their corners is theirs too: it becomes this
+    // node's right event and the next one's left; whether it did.
+    BOOL NimmLaufEreignisAuf(CObjPunkt* pEreignis);
     // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
     int PasseEckeAn();
     // Clears the right event point of this node and the left of the next.

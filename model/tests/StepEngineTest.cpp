@@ -187,6 +187,8 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
         const char* pszName;
         std::vector<CPunkt> ecken;
         std::vector<Kurve> kurven;
+        // The warning the plane builder may leave where a plan still has a stray edge.
+        int nWarnung = 0;
     } faelle[] = {
         {"a wall step on the long sides, one gable",
          {{0, 0, 0}, {6, 0, 0}, {6, 3, 0}, {0, 3, 0}},
@@ -282,6 +284,25 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
          "along one line",
          {{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {7, 1, 0}, {7, 2, 0}, {5, 2, 0}, {5, 3, 0}, {4, 3, 0}, {4, 2, 0}, {3, 2, 0}},
          {gable, gable, gable, slope, gable, gable, gable, gable, slope, gable}},
+        {"two corners' chains share the foot of a wall below the eaves: the line of the upper corner "
+         "passes through the event of the run beside it and closes there too",
+         {{3, 0, 0}, {4, 0, 0}, {4, -1, 0}, {9, -1, 0}, {9, 3, 0}, {8, 3, 0}, {8, 2, 0}, {5, 2, 0}, {5, 3, 0}, {3, 3, 0}},
+         {slope,
+          gable,
+          gable,
+          slope,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          gable,
+          gable,
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          slope,
+          gable}},
+        {"a step wall on one line with a gable facing away from it: where the slope beside the gable closes "
+         "under the upper slope, the new corner rises past the gable (the level line where the two walls "
+         "turn back along each other still leaves an edge without a face)",
+         {{1, -2, 0}, {4, -2, 0}, {4, 0, 0}, {5, 0, 0}, {5, -5, 0}, {11, -5, 0}, {11, 2, 0}, {1, 2, 0}},
+         {gable, slope, gable, gable, slope, gable, {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}}, gable},
+         CAusmittlung::WarnungFlaecheOffen},
     };
     for (const Fall& fall : faelle)
     {
@@ -294,7 +315,8 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
             ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
             CSimplePlaneMultiPlane koerper;
             CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
-            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
+            const int nCode = ausmittlung.GetFehlerCode();
+            EXPECT_TRUE(nCode == 0 || nCode == fall.nWarnung) << nCode;
             const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
             EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
             EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());

@@ -220,23 +220,6 @@ template <class T> void CArchive::StoreLittleEndian(T value)
         Write(bytes, sizeof bytes);
 }
 
-template <class T> T CArchive::LoadLittleEndian()
-{
-    BYTE bytes[sizeof(T)];
-    const BYTE* pBytes = bytes;
-    if (IsLoading() && m_pFile && m_nBufEnd - m_nBufPos >= sizeof(T))
-    {
-        pBytes = m_buffer.data() + m_nBufPos;
-        m_nBufPos += sizeof(T);
-    }
-    else
-        ReadExact(bytes, sizeof bytes);
-    T value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        value |= static_cast<T>(static_cast<T>(pBytes[i]) << (8 * i));
-    return value;
-}
-
 CArchive& CArchive::operator<<(BYTE by)
 {
     StoreLittleEndian(by);
@@ -282,66 +265,6 @@ CArchive& CArchive::operator<<(LONGLONG n)
 CArchive& CArchive::operator<<(ULONGLONG n)
 {
     StoreLittleEndian(n);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(BYTE& by)
-{
-    by = LoadLittleEndian<BYTE>();
-    return *this;
-}
-
-CArchive& CArchive::operator>>(WORD& w)
-{
-    w = LoadLittleEndian<WORD>();
-    return *this;
-}
-
-CArchive& CArchive::operator>>(LONG& l)
-{
-    l = static_cast<LONG>(LoadLittleEndian<DWORD>());
-    return *this;
-}
-
-CArchive& CArchive::operator>>(DWORD& dw)
-{
-    dw = LoadLittleEndian<DWORD>();
-    return *this;
-}
-
-CArchive& CArchive::operator>>(float& f)
-{
-    f = std::bit_cast<float>(LoadLittleEndian<DWORD>());
-    return *this;
-}
-
-CArchive& CArchive::operator>>(double& d)
-{
-    d = std::bit_cast<double>(LoadLittleEndian<ULONGLONG>());
-    return *this;
-}
-
-CArchive& CArchive::operator>>(LONGLONG& n)
-{
-    n = static_cast<LONGLONG>(LoadLittleEndian<ULONGLONG>());
-    return *this;
-}
-
-CArchive& CArchive::operator>>(ULONGLONG& n)
-{
-    n = LoadLittleEndian<ULONGLONG>();
-    return *this;
-}
-
-CArchive& CArchive::operator>>(short& w)
-{
-    w = static_cast<short>(LoadLittleEndian<WORD>());
-    return *this;
-}
-
-CArchive& CArchive::operator>>(char& ch)
-{
-    ch = static_cast<char>(LoadLittleEndian<BYTE>());
     return *this;
 }
 

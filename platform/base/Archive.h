@@ -8,8 +8,12 @@
 #include "platform/base/PointerIndex.h"
 #include "platform/base/String.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 class CFile;
@@ -137,16 +141,17 @@ public:
         return *this;
     }
 
-    CArchive& operator>>(BYTE& by);
-    CArchive& operator>>(WORD& w);
-    CArchive& operator>>(LONG& l);
-    CArchive& operator>>(DWORD& dw);
-    CArchive& operator>>(float& f);
-    CArchive& operator>>(double& d);
-    CArchive& operator>>(LONGLONG& n);
-    CArchive& operator>>(ULONGLONG& n);
-    CArchive& operator>>(short& w);
-    CArchive& operator>>(char& ch);
+    // Inline: a load reads some millions of these, nearly all straight from the buffer.
+    CArchive& operator>>(BYTE& by) { return Load(by); }
+    CArchive& operator>>(WORD& w) { return Load(w); }
+    CArchive& operator>>(LONG& l) { return Load(l); }
+    CArchive& operator>>(DWORD& dw) { return Load(dw); }
+    CArchive& operator>>(float& f) { return Load(f); }
+    CArchive& operator>>(double& d) { return Load(d); }
+    CArchive& operator>>(LONGLONG& n) { return Load(n); }
+    CArchive& operator>>(ULONGLONG& n) { return Load(n); }
+    CArchive& operator>>(short& w) { return Load(w); }
+    CArchive& operator>>(char& ch) { return Load(ch); }
     CArchive& operator>>(CString& s);
     CArchive& operator>>(CObject*& pOb)
     {
@@ -176,7 +181,35 @@ private:
     void ReadExact(void* lpBuf, UINT nCount); // raises endOfFile when the file ends first
     void WriteReference(DWORD nIndex, bool bClass);
     template <class T> void StoreLittleEndian(T value);
-    template <class T> T LoadLittleEndian();
+    // The value of the next sizeof(T) bytes, least significant first.
+    template <class T> T LoadLittleEndian()
+    {
+        BYTE bytes[sizeof(T)];
+        const BYTE* pBytes = bytes;
+        if (m_nBufEnd - m_nBufPos >= sizeof(T) && IsLoading() && m_pFile) [[likely]]
+        {
+            pBytes = m_buffer.data() + m_nBufPos;
+            m_nBufPos += sizeof(T);
+        }
+        else
+            ReadExact(bytes, sizeof bytes);
+        using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                                        std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                           std::conditional_t<sizeof(T) == 4, std::uint32_t,
+                                                                              std::uint64_t>>>;
+        Bits bits = 0;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&bits, pBytes, sizeof bits);
+        else
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                bits = static_cast<Bits>(bits | static_cast<Bits>(static_cast<Bits>(pBytes[i]) << (8 * i)));
+        return std::bit_cast<T>(bits);
+    }
+    template <class T> CArchive& Load(T& value)
+    {
+        value = LoadLittleEndian<T>();
+        return *this;
+    }
 
     CFile* m_pFile;
     UINT m_nMode;

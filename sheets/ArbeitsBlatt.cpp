@@ -3,6 +3,8 @@
 #include "core/SwallowExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
@@ -110,12 +112,27 @@ CArbeitsBlatt::~CArbeitsBlatt()
 
 void CArbeitsBlatt::OnInitialUpdate()
 {
-    CBlattUmgebung::Get().BlattGeoeffnet(*this);
+    CBlattUmgebung& umgebung = CBlattUmgebung::Get();
+    try
+    {
+        umgebung.BlattGeoeffnet(*this);
+    }
+    catch (CException* e)
+    {
+        // Refused by the main frame: the sheet closes again once its frame is made.
+        if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
+            e->ReportError();
+        e->Delete();
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->PostMessage(WM_CLOSE);
+        return;
+    }
+    umgebung.SpezialToolbarWiederherstellen(GetSpecialToolbarId());
     // The sheet opens showing its whole page.
     ZoomAlles();
     CView::OnInitialUpdate();
     FuelleGeschossBar(0, nullptr);
-    CBlattUmgebung::Get().ZeigeGeschossBar(true, true);
+    umgebung.ZeigeGeschossBar(true, true);
 }
 
 void CArbeitsBlatt::FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt)

@@ -230,6 +230,15 @@ public:
     virtual int TasteLeer();
     virtual int TasteShiftRechts();
     virtual int TasteShiftLinks();
+    // The right button's context menu, by priority: none while a text is placed; the running tool's
+    // menu or its own handling; a cell of the title block; the object under the cursor; the sheet.
+    static constexpr UINT kKontextMenue = 5871;
+    virtual UINT GetKontextMenue() const { return kKontextMenue; }
+    // The first pop-up of the menu resource at the screen point, the sheet its owner; nothing for 0.
+    virtual void ZeigeKontextMenue(UINT nMenue, const POINT& bildschirm);
+    // A right click on a cell of the sheet's title block opens the cell menu and answers 1; 0 where
+    // the sheet shows no title-block cell (the plain sheet shows no title block).
+    virtual int OnZKopfRechtsKlick(const POINT&) { return 0; }
     // The tools of the sheet's own commands end here (the zoom box); every other goes to the sheet
     // kind's DTCB_OnEnd.
     void TCB_OnEnd(const CWZBase& tool) override;
@@ -358,6 +367,7 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
     void OnRButtonUp(UINT nFlags, CPoint point);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnTimer(UINT_PTR nId);

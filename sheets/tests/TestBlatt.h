@@ -47,6 +47,14 @@ public:
         return pAktiv ? pAktiv : CArbeitsBlatt::GetAktiverBereich();
     }
     int GetBlattArt() const override { return nBlattArt; }
+    // Context menus are noted, not shown; with bZKopfZelle a title-block cell lies under every point.
+    void ZeigeKontextMenue(UINT nMenue, const POINT&) override { menues.push_back(nMenue); }
+    int OnZKopfRechtsKlick(const POINT&) override
+    {
+        if (bZKopfZelle)
+            menues.push_back(5936);
+        return bZKopfZelle;
+    }
 
     using CArbeitsBlatt::m_bMassMarke1;
     using CArbeitsBlatt::m_bSeiteFest;
@@ -62,6 +70,8 @@ public:
     std::vector<CArbeitsBereich*> aufgebaut;
     CArbeitsBereich* pAktiv = nullptr;
     int nBlattArt = 0;
+    std::vector<UINT> menues;
+    int bZKopfZelle = 0;
     std::function<void(CDC*)> beimZeichnen;
 };
 

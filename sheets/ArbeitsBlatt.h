@@ -147,6 +147,14 @@ public:
     // over the visible edges of the pickable areas (BlattFang.cpp).
     virtual int StartPunktWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback);
     virtual void StartKantenWahl(UINT nId, WORD wAnzahl, WORD wModus, CWZCallback* pCallback);
+    // A running member pick refilled: its candidates taken off, the last first, then every member
+    // of the active area's drawing offered, except for the id that leaves it empty.
+    static constexpr UINT kHolzWahlOhneKandidaten = 33712;
+    virtual void LadeHolzWahl(UINT nId, CWZBase* pTool);
+    // A member pick on the active area that never offers a member of the excluded kinds; nothing
+    // while the sheet may not be left, a running tool ended first.
+    void StartHolzWahlOhneArten(UINT nId, const std::vector<int>& ausgeschlosseneArten, WORD wAnzahl,
+                                WORD wOptionen, WORD wAuswahlFlags);
 
     // ---- coordinates, zoom and scrolling (BlattKoordinaten.cpp)
     double GetBlattBreite() const override { return m_dBlattBreite; }

@@ -47,6 +47,7 @@ public:
         return pAktiv ? pAktiv : CArbeitsBlatt::GetAktiverBereich();
     }
     int GetBlattArt() const override { return nBlattArt; }
+    int CanLeave() override { return nVerlassen; }
     // Context menus are noted, not shown; with bZKopfZelle a title-block cell lies under every point.
     void ZeigeKontextMenue(UINT nMenue, const POINT&) override { menues.push_back(nMenue); }
     int OnZKopfRechtsKlick(const POINT&) override
@@ -70,6 +71,7 @@ public:
     std::vector<CArbeitsBereich*> aufgebaut;
     CArbeitsBereich* pAktiv = nullptr;
     int nBlattArt = 0;
+    int nVerlassen = 1;
     std::vector<UINT> menues;
     int bZKopfZelle = 0;
     std::function<void(CDC*)> beimZeichnen;

@@ -5,6 +5,7 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/AffineAbbildung.h"
 #include "graphics/objects/GOKante.h"
+#include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
 
 namespace
@@ -109,5 +110,42 @@ void CWZAnsichtFlaechenNormaleKantenWahl::TCB_OnEnd(const CWZBase&)
     GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
     // The chosen face stays drawn in the area.
     pBereich->GetZeichnung()->AddGO(pBereich, new CGOFlaeche(kStiftGewaehlteFlaeche, 1, m_pFlaeche));
+    GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
+}
+
+CWZAnsichtHolzLaengsWahl::CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                                   BOOL bAktuellBehalten)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen)
+{
+    m_wAnzahl = 1;
+    ReloadObjekte();
+    StarteMitStatus(*this, bAktuellBehalten);
+}
+
+void CWZAnsichtHolzLaengsWahl::ReloadObjekte()
+{
+    RemoveAllObjekte();
+    const CGraphObjArray& gezeigt = GetBereich()->GetZeichnung()->GetAnzeigeListe();
+    for (int i = 0; i < gezeigt.GetSize(); ++i)
+        if (auto* pHolz = dynamic_cast<CHolz*>(gezeigt.GetAt(i)->GetRootObjekt()); pHolz && pHolz->GetKoerper())
+            AddObjekt(pHolz, pHolz, FALSE, FALSE);
+}
+
+void CWZAnsichtHolzLaengsWahl::TCB_OnEnd(const CWZBase&)
+{
+    CArbeitsBereich* pBereich = GetBereich();
+    int nPos = 1;
+    CHolz* pHolz = m_Ausgewaehlt.GetSize() > 0 ? GetAuswahlObjekt(nPos) : nullptr;
+    if (!pHolz || pBereich->GetAnsicht() != 0)
+        return;
+    CPunkt y;
+    CPunkt z;
+    pHolz->GetRichtungY(y);
+    pHolz->GetRichtungZ(z);
+    double a1 = 0.0;
+    double a2 = 0.0;
+    double a3 = 0.0;
+    CAffineAbbildung(-y, z, nullptr).GetDrehwinkel(a1, a2, a3, FALSE);
+    pBereich->SetAnsichtWinkel(a1, a2, a3, TRUE);
     GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
 }

@@ -1,9 +1,12 @@
 // The view-direction picks of the view keys: X and Y pick a face, then one of its edges, and turn
-// the area so that the view looks along the edge (X) or onto the face's side (Y).
+// the area so that the view looks along the edge (X) or onto the face's side (Y); Z picks a member
+// and turns the area into the member's own axes.
 #pragma once
 
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZCallback.h"
+
+class CHolz;
 
 class CWZAnsichtFlaechenNormaleWahl : public CWZFlaechenAuswahl<CFlaeche>, public CWZCallback
 {
@@ -38,4 +41,17 @@ public:
 
 private:
     CRefPointer<CFlaeche> m_pFlaeche;
+};
+
+class CWZAnsichtHolzLaengsWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+{
+public:
+    // Starts itself with the start argument.
+    CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, BOOL bAktuellBehalten);
+
+    // The members with a body behind the objects the drawing shows.
+    void ReloadObjekte() override;
+    // Turns the area's view so that it looks along the member's height onto its length; only where
+    // the view direction keeps the axes in order.
+    void TCB_OnEnd(const CWZBase& tool) override;
 };

@@ -1,11 +1,16 @@
 #include "sheets/tools/WZStarter.h"
 
+#include "drawings/area/ArbeitsBereich.h"
 #include "sheets/tools/WZAnsichtsRichtung.h"
 
 bool CWZStarter::StarteWerkzeug(CArbeitsBlatt& blatt, CArbeitsBereich* pBereich, UINT nToolId)
 {
-    if (!pBereich || (nToolId != ID_ANSICHT_KANTE && nToolId != ID_ANSICHT_FLAECHENNORMALE))
+    if (!pBereich || !pBereich->GetZeichnung())
         return false;
-    const CRefPointer<CWZBase> tool(new CWZAnsichtFlaechenNormaleWahl(nToolId, &blatt, pBereich, FALSE));
-    return tool->IsGestartet() != FALSE;
+    CRefPointer<CWZBase> tool;
+    if (nToolId == ID_ANSICHT_KANTE || nToolId == ID_ANSICHT_FLAECHENNORMALE)
+        tool = new CWZAnsichtFlaechenNormaleWahl(nToolId, &blatt, pBereich, FALSE);
+    else if (nToolId == ID_ANSICHT_HOLZLAENGS)
+        tool = new CWZAnsichtHolzLaengsWahl(nToolId, &blatt, pBereich, FALSE);
+    return tool && tool->IsGestartet() != FALSE;
 }

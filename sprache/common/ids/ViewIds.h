@@ -15,3 +15,10 @@
 #define IDS_AUSWAHL_KANTE 10017
 #define IDC_AUSWAHL_PUNKT 5409
 #define IDS_AUSWAHL_PUNKT 10010
+
+// The polygon pick, the side choice and the polygon move
+#define IDC_POLYGON_WAHL 5419
+#define IDS_POLYGON_WAHL 63478
+#define IDC_SEITE_WAEHLEN 5423
+#define IDS_SEITE_WAEHLEN 10018
+#define IDC_POLYGON_VERSCHIEBEN 5422

@@ -10,6 +10,7 @@
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
 
@@ -40,6 +41,8 @@ ON_COMMAND(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnAktionFertig)
 ON_COMMAND(CArbeitsBlatt::ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnAktionAbbrechen)
 ON_COMMAND(CArbeitsBlatt::ID_KILLTOOL, &CArbeitsBlatt::OnKillTool)
 ON_COMMAND(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnGeschossWahl)
+ON_COMMAND(ID_WINKEL_VERSCHIEBEN, &CArbeitsBlatt::OnWinkelVerschieben)
+ON_UPDATE_COMMAND_UI(ID_WINKEL_VERSCHIEBEN, &CArbeitsBlatt::OnUpdateStandard)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnUpdateStandard)

@@ -392,6 +392,9 @@ protected:
     void OnAktionAbbrechen();
     void OnKillTool();
     void OnGeschossWahl();
+    // "Move angle": the hover angle dimension's edges follow the mouse; the move's end shifts it.
+    void OnWinkelVerschieben();
+    void WinkelVerschoben(const CWZBase& tool);
     void OnUpdateStandard(CCmdUI* pCmdUI);
     void OnUpdateAktion(CCmdUI* pCmdUI);
     BOOL OnAnsichtsBefehl(UINT nId);

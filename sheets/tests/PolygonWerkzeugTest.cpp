@@ -4,10 +4,13 @@
 
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjPunkt.h"
+#include "graphics/objects/GOWinkel.h"
+#include "platform/ui/Messages.h"
 #include "platform/gdi/tests/MemoryCanvas.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/tools/WZPolygonVerschieben.h"
 #include "sheets/tools/WZPolygonWahl.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <string>
 #include <vector>
@@ -233,5 +236,34 @@ TEST_F(SheetPolygonTools, ThePolygonMoveMeasuresFromTheFirstMoveAndLeavesNoFigur
     Bewege(*tool, CPunkt2D(0.11, 0.10));
     EXPECT_EQ(tool->OnEnter(), CWZBase::kFertig);
     EXPECT_NEAR(m_Callback.verschiebung.x, 0.01, 1e-12) << "Enter ends with the last move's displacement";
+}
+TEST_F(SheetPolygonTools, MoveAngleShiftsTheHoverAngleDimensionByTheMousesDisplacement)
+{
+    const CRefPointer<CGOWinkel> pWinkel =
+        new CGOWinkel(0, 3, 12, CKante(Modell(0.05, 0.05), Modell(0.10, 0.05)),
+                      CKante(Modell(0.05, 0.05), Modell(0.05, 0.10)), FALSE, 0, FALSE, 0, FALSE, 0);
+    Blatt().SendMessage(WM_COMMAND, ID_WINKEL_VERSCHIEBEN, 0);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr) << "no angle dimension under the cursor";
+
+    Blatt().SetHover(pWinkel, FALSE);
+    Blatt().SendMessage(WM_COMMAND, ID_WINKEL_VERSCHIEBEN, 0);
+    auto* pTool = dynamic_cast<CWZPolygonVerschieben*>(Blatt().GetTool(ID_WINKEL_VERSCHIEBEN));
+    ASSERT_NE(pTool, nullptr);
+    EXPECT_EQ(pTool->GetKanten().size(), 2u) << "its two legs";
+    const auto Maus = [&](UINT nNachricht, double x, double y)
+    {
+        const POINT q = Blatt().BlattZuGeraet(nullptr, CPunkt2D(x, y));
+        Blatt().SendMessage(nNachricht, nNachricht == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(q.x, q.y));
+    };
+    Maus(WM_MOUSEMOVE, 0.10, 0.10);
+    Maus(WM_MOUSEMOVE, 0.12, 0.09);
+    Blatt().hinweise.clear();
+    Maus(WM_LBUTTONDOWN, 0.12, 0.09);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
+    // 2 cm and -1 cm of paper at 1:50, with the pixels' rounding.
+    EXPECT_NEAR(pWinkel->GetVerschiebung().x, 1.0, 0.05);
+    EXPECT_NEAR(pWinkel->GetVerschiebung().y, -0.5, 0.05);
+    EXPECT_EQ(Blatt().hinweise, std::vector<LPARAM>{CArbeitsBlatt::kHinweisMittelpunkt});
+    Blatt().SetHover(nullptr, FALSE);
 }
 } // namespace polygonwerkzeug_test

@@ -24,16 +24,9 @@
 namespace magnet_test
 {
 // A page at 1:50: one sheet millimetre (two pixels) is 0.05 drawing units, 20 pixels are 0.5.
-class SheetMagnet : public SheetTest
+class SheetMagnet : public SheetDrawingTest<CArbeitsZeichnung>
 {
 protected:
-    void SetUp() override
-    {
-        SheetTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
-    }
     CPunkt2D Blatt(double x, double y) const { return m_pBereich->WeltZuBlatt(CPunkt2D(x, y)); }
     using SheetTest::Blatt;
     CRefPointer<CMagnet> Magnet(int nOptionen = 0) { return CRefPointer<CMagnet>(new CMagnet(m_pBereich, nOptionen)); }
@@ -47,8 +40,6 @@ protected:
         return n;
     }
 
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
     CKante2D m_Kante;
     CKreis2D m_Kreis;
 };

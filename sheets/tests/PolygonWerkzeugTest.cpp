@@ -45,15 +45,14 @@ public:
     CPunkt2D verschiebung{-1, -1};
 };
 
-class SheetPolygonTools : public SheetTest
+class SheetPolygonTools : public SheetDrawingTest<CArbeitsZeichnung>
 {
 protected:
     void SetUp() override
     {
-        SheetTest::SetUp();
+        SheetDrawingTest::SetUp();
         if (IsSkipped())
             return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
         Blatt().UpdateWindow();
     }
     void TearDown() override
@@ -101,8 +100,6 @@ protected:
     }
 
     CErgebnisCallback m_Callback;
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
 };
 
 TEST_F(SheetPolygonTools, ThePolygonPickCarriesTheHoverPolygonOrAsksForOne)

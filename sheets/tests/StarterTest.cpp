@@ -52,15 +52,14 @@ public:
 };
 
 // A page at 1:50 whose area shows the square.
-class SheetStarter : public SheetTest
+class SheetStarter : public SheetDrawingTest<CQuadratZeichnung>
 {
 protected:
     void SetUp() override
     {
-        SheetTest::SetUp();
+        SheetDrawingTest::SetUp();
         if (IsSkipped())
             return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
         m_pBereich->SetLayerFlag(1, CLayer::ZEICHNEN);
         m_Zeichnung.ForceGO(m_pBereich);
         ASSERT_EQ(m_Zeichnung.GetAnzeigeListe().GetSize(), 1);
@@ -90,8 +89,6 @@ protected:
     using SheetTest::Blatt;
     const CTestArbeitsBlatt& Blatt() const { return *m_pBlatt; }
 
-    CQuadratZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
 };
 
 TEST_F(SheetStarter, EachKeyStartsItsPickOrNothing)

@@ -137,3 +137,19 @@ protected:
     CWnd m_Rahmen;
     CTestArbeitsBlatt* m_pBlatt = nullptr;
 };
+
+// A sheet test whose sheet shows its drawing at 1:50 in its active, pickable area.
+template <class Zeichnung> class SheetDrawingTest : public SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
+    }
+
+    Zeichnung m_Zeichnung;
+    CArbeitsBereich* m_pBereich = nullptr;
+};

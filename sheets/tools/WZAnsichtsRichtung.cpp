@@ -15,12 +15,6 @@ constexpr WORD kAuswahlFlags = 1;
 constexpr WORD kOptionen = 2;
 constexpr WORD kStiftGewaehlteFlaeche = 19;
 
-// The status text of a started tool is its tool id.
-void StarteMitStatus(CWZBase& tool, BOOL bAktuellBehalten)
-{
-    if (tool.Start(bAktuellBehalten))
-        tool.SetStatusText(tool.GetToolID());
-}
 
 // The view angles of the frame with x axis -x and xy plane through xy; its mirror when that
 // tilts the second angle below zero.
@@ -36,14 +30,23 @@ void DreheAnsicht(CArbeitsBereich& bereich, const CPunkt& x, const CPunkt& xy)
 }
 } // namespace
 
+bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten)
+{
+    // Held before the start, so that a pick that cannot start is freed only here.
+    const CRefPointer<CWZBase> tool(pTool);
+    if (!tool->Start(bAktuellBehalten))
+        return false;
+    tool->SetStatusText(tool->GetToolID());
+    return true;
+}
+
 CWZAnsichtFlaechenNormaleWahl::CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
-                                                             CArbeitsBereich* pBereich, BOOL bAktuellBehalten)
+                                                             CArbeitsBereich* pBereich)
     : CWZFlaechenAuswahl<CFlaeche>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen,
                                    TRUE)
 {
     m_wAnzahl = 1;
     ReloadObjekte();
-    StarteMitStatus(*this, bAktuellBehalten);
 }
 
 void CWZAnsichtFlaechenNormaleWahl::ReloadObjekte()
@@ -66,19 +69,18 @@ void CWZAnsichtFlaechenNormaleWahl::TCB_OnEnd(const CWZBase&)
         return;
     int nPos = 1;
     CFlaeche* pFlaeche = GetAuswahlObjekt(nPos);
-    const CRefPointer<CWZBase> kantenWahl(new CWZAnsichtFlaechenNormaleKantenWahl(
-        GetToolID() + 1000, GetBlatt(), GetBereich(), pFlaeche, TRUE));
+    StarteAnsichtsWahl(new CWZAnsichtFlaechenNormaleKantenWahl(GetToolID() + 1000, GetBlatt(), GetBereich(), pFlaeche),
+                       TRUE);
 }
 
 CWZAnsichtFlaechenNormaleKantenWahl::CWZAnsichtFlaechenNormaleKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                                          CArbeitsBereich* pBereich,
-                                                                         CFlaeche* pFlaeche, BOOL bAktuellBehalten)
+                                                                         CFlaeche* pFlaeche)
     : CWZGraphObjAuswahl<CObjKante>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen),
       m_pFlaeche(pFlaeche)
 {
     m_wAnzahl = 1;
     ReloadObjekte();
-    StarteMitStatus(*this, bAktuellBehalten);
 }
 
 void CWZAnsichtFlaechenNormaleKantenWahl::ReloadObjekte()
@@ -113,13 +115,11 @@ void CWZAnsichtFlaechenNormaleKantenWahl::TCB_OnEnd(const CWZBase&)
     GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
 }
 
-CWZAnsichtHolzLaengsWahl::CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                                   BOOL bAktuellBehalten)
+CWZAnsichtHolzLaengsWahl::CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
     : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen)
 {
     m_wAnzahl = 1;
     ReloadObjekte();
-    StarteMitStatus(*this, bAktuellBehalten);
 }
 
 void CWZAnsichtHolzLaengsWahl::ReloadObjekte()

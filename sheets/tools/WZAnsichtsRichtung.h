@@ -8,12 +8,14 @@
 
 class CHolz;
 
+// Starts the view-direction pick (a new one, taken over) with its tool id as the status text;
+// false when it cannot start, and then it is gone.
+bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten);
+
 class CWZAnsichtFlaechenNormaleWahl : public CWZFlaechenAuswahl<CFlaeche>, public CWZCallback
 {
 public:
-    // Starts itself with the start argument.
-    CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                  BOOL bAktuellBehalten);
+    CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
     // The faces that the drawing's shown objects yield for the area.
     void ReloadObjekte() override;
@@ -32,7 +34,7 @@ public:
     };
 
     CWZAnsichtFlaechenNormaleKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                        CFlaeche* pFlaeche, BOOL bAktuellBehalten);
+                                        CFlaeche* pFlaeche);
 
     // The edges of the kept face; nothing without one.
     void ReloadObjekte() override;
@@ -46,8 +48,7 @@ private:
 class CWZAnsichtHolzLaengsWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
 {
 public:
-    // Starts itself with the start argument.
-    CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, BOOL bAktuellBehalten);
+    CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
     // The members with a body behind the objects the drawing shows.
     void ReloadObjekte() override;

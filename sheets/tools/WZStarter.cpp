@@ -7,10 +7,9 @@ bool CWZStarter::StarteWerkzeug(CArbeitsBlatt& blatt, CArbeitsBereich* pBereich,
 {
     if (!pBereich || !pBereich->GetZeichnung())
         return false;
-    CRefPointer<CWZBase> tool;
     if (nToolId == ID_ANSICHT_KANTE || nToolId == ID_ANSICHT_FLAECHENNORMALE)
-        tool = new CWZAnsichtFlaechenNormaleWahl(nToolId, &blatt, pBereich, FALSE);
-    else if (nToolId == ID_ANSICHT_HOLZLAENGS)
-        tool = new CWZAnsichtHolzLaengsWahl(nToolId, &blatt, pBereich, FALSE);
-    return tool && tool->IsGestartet() != FALSE;
+        return StarteAnsichtsWahl(new CWZAnsichtFlaechenNormaleWahl(nToolId, &blatt, pBereich), FALSE);
+    if (nToolId == ID_ANSICHT_HOLZLAENGS)
+        return StarteAnsichtsWahl(new CWZAnsichtHolzLaengsWahl(nToolId, &blatt, pBereich), FALSE);
+    return false;
 }

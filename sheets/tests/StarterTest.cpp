@@ -112,6 +112,20 @@ TEST_F(SheetStarter, EachKeyStartsItsPickOrNothing)
     }
 }
 
+TEST_F(SheetStarter, APickWithNothingToPickStartsNothing)
+{
+    CArbeitsZeichnung leer;
+    m_pBereich->SetZeichnung(&leer);
+    leer.ForceGO(m_pBereich);
+    for (const UINT nToolId :
+         {CWZStarter::ID_ANSICHT_FLAECHENNORMALE, CWZStarter::ID_ANSICHT_KANTE, CWZStarter::ID_ANSICHT_HOLZLAENGS})
+    {
+        EXPECT_FALSE(CWZStarter::Get().StarteWerkzeug(Blatt(), m_pBereich, nToolId)) << nToolId;
+        EXPECT_EQ(AktuelleToolId(), 0u) << nToolId;
+    }
+    m_pBereich->SetZeichnung(&m_Zeichnung);
+}
+
 TEST_F(SheetStarter, TheFacePickHandsOverToTheEdgePickThatTurnsTheView)
 {
     // The lower side runs from (0, 2) to (4, 2); the face's normal is the z axis.

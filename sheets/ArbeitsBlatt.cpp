@@ -3,11 +3,14 @@
 #include "core/SwallowExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
 
@@ -19,6 +22,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
 ON_WM_RBUTTONUP()
 ON_WM_SETCURSOR()
 ON_WM_TIMER()
@@ -37,6 +41,8 @@ ON_COMMAND(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnAktionFertig)
 ON_COMMAND(CArbeitsBlatt::ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnAktionAbbrechen)
 ON_COMMAND(CArbeitsBlatt::ID_KILLTOOL, &CArbeitsBlatt::OnKillTool)
 ON_COMMAND(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnGeschossWahl)
+ON_COMMAND(ID_WINKEL_VERSCHIEBEN, &CArbeitsBlatt::OnWinkelVerschieben)
+ON_UPDATE_COMMAND_UI(ID_WINKEL_VERSCHIEBEN, &CArbeitsBlatt::OnUpdateStandard)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnUpdateStandard)
@@ -110,12 +116,27 @@ CArbeitsBlatt::~CArbeitsBlatt()
 
 void CArbeitsBlatt::OnInitialUpdate()
 {
-    CBlattUmgebung::Get().BlattGeoeffnet(*this);
+    CBlattUmgebung& umgebung = CBlattUmgebung::Get();
+    try
+    {
+        umgebung.BlattGeoeffnet(*this);
+    }
+    catch (CException* e)
+    {
+        // Refused by the main frame: the sheet closes again once its frame is made.
+        if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
+            e->ReportError();
+        e->Delete();
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->PostMessage(WM_CLOSE);
+        return;
+    }
+    umgebung.SpezialToolbarWiederherstellen(GetSpecialToolbarId());
     // The sheet opens showing its whole page.
     ZoomAlles();
     CView::OnInitialUpdate();
     FuelleGeschossBar(0, nullptr);
-    CBlattUmgebung::Get().ZeigeGeschossBar(true, true);
+    umgebung.ZeigeGeschossBar(true, true);
 }
 
 void CArbeitsBlatt::FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt)

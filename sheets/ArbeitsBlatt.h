@@ -150,6 +150,14 @@ public:
     // The extended point pick on the active area in point mode (the start's answer); the area then
     // catches points.
     int StartPunktWahlExt(UINT nId, WORD wAnzahl, WORD wOptionen, int nRueckmeldung, CWZCallback* pCallback);
+    // A running member pick refilled: its candidates taken off, the last first, then every member
+    // of the active area's drawing offered, except for the id that leaves it empty.
+    static constexpr UINT kHolzWahlOhneKandidaten = 33712;
+    virtual void LadeHolzWahl(UINT nId, CWZBase* pTool);
+    // A member pick on the active area that never offers a member of the excluded kinds; nothing
+    // while the sheet may not be left, a running tool ended first.
+    void StartHolzWahlOhneArten(UINT nId, const std::vector<int>& ausgeschlosseneArten, WORD wAnzahl,
+                                WORD wOptionen, WORD wAuswahlFlags);
 
     // ---- coordinates, zoom and scrolling (BlattKoordinaten.cpp)
     double GetBlattBreite() const override { return m_dBlattBreite; }
@@ -233,6 +241,15 @@ public:
     virtual int TasteLeer();
     virtual int TasteShiftRechts();
     virtual int TasteShiftLinks();
+    // The right button's context menu, by priority: none while a text is placed; the running tool's
+    // menu or its own handling; a cell of the title block; the object under the cursor; the sheet.
+    static constexpr UINT kKontextMenue = 5871;
+    virtual UINT GetKontextMenue() const { return kKontextMenue; }
+    // The first pop-up of the menu resource at the screen point, the sheet its owner; nothing for 0.
+    virtual void ZeigeKontextMenue(UINT nMenue, const POINT& bildschirm);
+    // A right click on a cell of the sheet's title block opens the cell menu and answers 1; 0 where
+    // the sheet shows no title-block cell (the plain sheet shows no title block).
+    virtual int OnZKopfRechtsKlick(const POINT&) { return 0; }
     // The tools of the sheet's own commands end here (the zoom box); every other goes to the sheet
     // kind's DTCB_OnEnd.
     void TCB_OnEnd(const CWZBase& tool) override;
@@ -363,6 +380,7 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
     void OnRButtonUp(UINT nFlags, CPoint point);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnTimer(UINT_PTR nId);
@@ -379,6 +397,9 @@ protected:
     void OnAktionAbbrechen();
     void OnKillTool();
     void OnGeschossWahl();
+    // "Move angle": the hover angle dimension's edges follow the mouse; the move's end shifts it.
+    void OnWinkelVerschieben();
+    void WinkelVerschoben(const CWZBase& tool);
     void OnUpdateStandard(CCmdUI* pCmdUI);
     void OnUpdateAktion(CCmdUI* pCmdUI);
     BOOL OnAnsichtsBefehl(UINT nId);

@@ -3,6 +3,8 @@
 // commands every sheet answers for.
 #include "sheets/ArbeitsBlatt.h"
 
+#include "drawings/area/ArbeitsBereich.h"
+#include "geometry/ObjKante.h"
 #include "graphics/objects/GOText.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/annotations/GOMass.h"
@@ -14,8 +16,10 @@
 #include "platform/ui/WinApp.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WZPolygonVerschieben.h"
 #include "sheets/tools/WZStarter.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -238,6 +242,7 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
         pCmdUI->Enable(bDokument && !bListe && pMass && pMass->GetMassArt() == CGOMass::kPositionen);
         break;
     case 33579:
+    case ID_WINKEL_VERSCHIEBEN:
         pCmdUI->Enable(bDokument && Als<CGOWinkel>(pHover));
         break;
     case 33887:
@@ -280,4 +285,34 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
         pCmdUI->Enable(TRUE);
         break;
     }
+}
+
+void CArbeitsBlatt::OnWinkelVerschieben()
+{
+    auto* pWinkel = Als<CGOWinkel>(GetHover());
+    CArbeitsBereich* pBereich = GetAktiverBereich();
+    if (!pWinkel || !pBereich)
+        return;
+    const CRefPointer<CWZPolygonVerschieben> tool(
+        new CWZPolygonVerschieben(ID_WINKEL_VERSCHIEBEN, this, pBereich, this));
+    CGraphObjArray kanten;
+    pWinkel->SammleKanten(pBereich, &kanten);
+    for (int i = 0; i < kanten.GetSize(); ++i)
+        if (const auto* pKante = dynamic_cast<const CObjKante*>(kanten.GetAt(i));
+            pKante && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
+            tool->AddKante(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt());
+    tool->Start();
+}
+
+void CArbeitsBlatt::WinkelVerschoben(const CWZBase& tool)
+{
+    auto* pWinkel = Als<CGOWinkel>(GetHover());
+    const auto* pVerschieben = dynamic_cast<const CWZPolygonVerschieben*>(&tool);
+    CArbeitsBereich* pBereich = tool.GetBereich();
+    if (!pWinkel || !pVerschieben || !pBereich)
+        return;
+    // The sheet vector as a vector of the model.
+    const CPunkt2D w = pBereich->BlattZuWelt(pVerschieben->GetVerschiebung()) - pBereich->BlattZuWelt(CPunkt2D());
+    pWinkel->SetVerschiebung(pWinkel->GetVerschiebung() + pBereich->RueckProjektion(w, 0.0));
+    OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "core/SwallowExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOText.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
@@ -339,6 +340,49 @@ void CArbeitsBlatt::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     if (!DOnLButtonDblClk(nFlags, point.x, point.y))
         Default();
+}
+
+void CArbeitsBlatt::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_bTextPlatzieren)
+        return;
+    CPoint bildschirm = point;
+    ClientToScreen(&bildschirm);
+    const CRefPointer<CGraphObj> pObjekt(FindeGraphObjekt(point, nullptr));
+    if (m_AktWerkzeug)
+    {
+        const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+        WORD nMenue = 0;
+        if (tool->GetContextMenu(GeraetZuBlatt(nullptr, point), nMenue) == 1)
+        {
+            ZeigeKontextMenue(nMenue, bildschirm);
+            return;
+        }
+        const int r = tool->OnRButtonDown(nFlags, point.x, point.y);
+        if (r == CWZBase::kFertig)
+            KillTool(tool);
+        if (r != CWZBase::kNichtBehandelt)
+            return;
+    }
+    if (OnZKopfRechtsKlick(point))
+        return;
+    if (pObjekt && pObjekt->GetKontextMenue() != 0)
+    {
+        SetHover(pObjekt, TRUE);
+        ZeigeKontextMenue(pObjekt->GetKontextMenue(), bildschirm);
+        return;
+    }
+    SetHover(nullptr, TRUE);
+    ZeigeKontextMenue(GetKontextMenue(), bildschirm);
+}
+
+void CArbeitsBlatt::ZeigeKontextMenue(UINT nMenue, const POINT& bildschirm)
+{
+    CMenu menue;
+    if (nMenue == 0 || !menue.LoadMenu(nMenue))
+        return;
+    if (CMenu* pPopup = menue.GetSubMenu(0))
+        pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, bildschirm.x, bildschirm.y, this);
 }
 
 void CArbeitsBlatt::OnRButtonUp(UINT nFlags, CPoint point)

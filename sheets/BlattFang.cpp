@@ -4,8 +4,13 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjPunkt.h"
 #include "graphics/objects/GOPunkt.h"
+#include "model/members/Holz.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZPktWahlExt.h"
+#include "sheets/tools/WZPunktAuswahlBase.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -31,6 +36,17 @@ void SammleFang(const CArbeitsBlatt& blatt, CGraphObjArray& out, BOOL bNurSichtb
     for (int i = out.GetSize() - 1; i >= 0; --i)
         if (!out.GetAt(i)->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR))
             out.RemoveAt(i);
+}
+// The member behind each graphic object of the area's drawing that belongs to one.
+template <class Aufruf> void FuerJedesHolz(const CArbeitsBereich* pBereich, Aufruf&& aufruf)
+{
+    const CArbeitsZeichnung* pZeichnung = pBereich ? pBereich->GetZeichnung() : nullptr;
+    if (!pZeichnung)
+        return;
+    const CGraphObjArray& objekte = pZeichnung->GetGOListe();
+    for (int i = 0; i < objekte.GetSize(); ++i)
+        if (auto* pHolz = dynamic_cast<CHolz*>(objekte.GetAt(i)->GetRootObjekt()))
+            aufruf(*pHolz);
 }
 } // namespace
 
@@ -118,4 +134,38 @@ int CArbeitsBlatt::StartPunktWahlExt(UINT nId, WORD wAnzahl, WORD wOptionen, int
     if (pBereich)
         pBereich->SetFangModus(kFangPunkte);
     return nAntwort;
+}
+
+void CArbeitsBlatt::LadeHolzWahl(UINT nId, CWZBase* pTool)
+{
+    auto* pWahl = dynamic_cast<CWZGraphObjAuswahl<CHolz>*>(pTool);
+    if (!pWahl)
+        return;
+    pWahl->EntferneAlleObjekte();
+    if (nId != kHolzWahlOhneKandidaten)
+        FuerJedesHolz(GetAktiverBereich(), [&](CHolz& holz) { pWahl->AddObjekt(&holz, &holz, FALSE, FALSE); });
+}
+
+void CArbeitsBlatt::StartHolzWahlOhneArten(UINT nId, const std::vector<int>& ausgeschlosseneArten, WORD wAnzahl,
+                                           WORD wOptionen, WORD wAuswahlFlags)
+{
+    if (CanLeave() == 2)
+        return;
+    PostKillTool(0, FALSE);
+    CArbeitsBereich* pBereich = GetAktiverBereich();
+    if (!pBereich)
+        return;
+    BaueBereichAuf(*pBereich);
+    auto* pWahl = new CWZGraphObjAuswahl<CHolz>(nId, this, pBereich, this, wAuswahlFlags, wAnzahl, nullptr, nullptr,
+                                                0, wOptionen);
+    const CRefPointer<CWZBase> halter(pWahl);
+    FuerJedesHolz(pBereich,
+                  [&](CHolz& holz)
+                  {
+                      if (std::find(ausgeschlosseneArten.begin(), ausgeschlosseneArten.end(), holz.GetArt()) ==
+                          ausgeschlosseneArten.end())
+                          pWahl->AddObjekt(&holz, &holz, FALSE, FALSE);
+                  });
+    if (pWahl->Start())
+        pWahl->SetStatusText(nId);
 }

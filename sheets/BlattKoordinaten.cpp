@@ -8,6 +8,7 @@
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/tools/WzBox.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -381,6 +382,11 @@ void CArbeitsBlatt::OnZoomRahmen()
 
 void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
 {
+    if (tool.GetToolID() == ID_WINKEL_VERSCHIEBEN)
+    {
+        WinkelVerschoben(tool);
+        return;
+    }
     if (tool.GetToolID() != ID_ZOOM_RAHMEN)
     {
         DTCB_OnEnd(tool);

@@ -20,7 +20,8 @@ public:
     virtual ~CBlattUmgebung() = default;
 
     // The sheet's window was made, or is being destroyed: the main frame takes it as its open sheet
-    // and shows its menu, or lets it go.
+    // and shows its menu, or lets it go. A sheet the main frame refuses (one of its class stays
+    // open) gets an exception; the user has been told when it is a CUserException.
     virtual void BlattGeoeffnet(CArbeitsBlatt&) {}
     virtual void BlattGeschlossen(CArbeitsBlatt&) {}
     // The sheet the main frame shows; null when none.
@@ -34,6 +35,8 @@ public:
     virtual void ZeigeGeschossBar(bool /*bZeigen*/, bool /*bAktiv*/) {}
     virtual bool IsGeschossBarSichtbar() { return false; }
 
+    // The main frame shows the special tool bar of that id when the user left it shown.
+    virtual void SpezialToolbarWiederherstellen(int /*nToolbarId*/) {}
     // The child frame's scroll bars after the sheet's view changed.
     virtual void SetzeScrollBars(CArbeitsBlatt&) {}
     // The main frame's coordinate display (null clears it) and its view display (zoom, drawing point

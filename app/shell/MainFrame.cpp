@@ -25,10 +25,12 @@
 #include "sheets/FrameSheet.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -107,6 +109,7 @@ constexpr UINT kScaleFormat = 2242;
 constexpr UINT kReminderCaption = 9043;
 constexpr UINT kReminderText = 9044;
 constexpr UINT kReplaceViewQuestion = 2002;
+constexpr UINT kSheetRegisteredText = IDS_SHEET_REGISTERED;
 constexpr UINT kRecalculateAllCaption = 568;
 constexpr UINT kRecalculateAllQuestion = 569;
 
@@ -466,6 +469,16 @@ void CMainFrame::LeaveSpecialToolbar(int nToolbarId, BOOL bRemember)
         ShowControlBar(pBar, FALSE, FALSE);
 }
 
+void CMainFrame::RestoreSpecialToolbar(int nToolbarId)
+{
+    if (nToolbarId == 0)
+        return;
+    CString key;
+    key.Format("%s%d", kSpecialToolbarKey, nToolbarId);
+    if (std::atoi(AfxGetApp()->GetProfileString(kSettingsSection, key, "")) == 1)
+        ToggleBar(ID_VIEW_SPECIAL_TOOLBAR, 1);
+}
+
 // ---- the open sheet
 
 CFrameSheet* CMainFrame::GetAktivesBlatt() const
@@ -497,22 +510,37 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
     if (pDoc)
         pDoc->SetModifiedFlag(FALSE);
     const CString newClass = pBlatt->GetSheetClassName();
-    while (!m_Blaetter.empty())
+    // Over a copy, so that the loop ends whatever the closes do to the list.
+    const std::vector<CFrameSheet*> alte = m_Blaetter;
+    for (CFrameSheet* pOld : alte)
     {
-        CFrameSheet* pOld = m_Blaetter.front();
-        const SheetKind closed = ClassifySheet(m_BlattKlassen.front());
+        const auto it = std::find(m_Blaetter.begin(), m_Blaetter.end(), pOld);
+        if (it == m_Blaetter.end())
+            continue;
+        const SheetKind closed = ClassifySheet(m_BlattKlassen[static_cast<std::size_t>(it - m_Blaetter.begin())]);
         CView* pView = pOld->GetSheetView();
         if (CFrameWnd* pChild = pView ? pView->GetParentFrame() : nullptr)
             pChild->SendMessage(WM_CLOSE);
-        // Closing the frame unregisters the sheet; one that stays is taken off the list here, so
-        // that the loop always ends and at most one sheet is ever open.
-        if (!m_Blaetter.empty() && m_Blaetter.front() == pOld)
+        // Closing the frame unregisters the sheet. A sheet whose window refused to close is still
+        // open and stays registered; one without a window is taken off the list here.
+        if (const auto bleibt = std::find(m_Blaetter.begin(), m_Blaetter.end(), pOld);
+            bleibt != m_Blaetter.end() && !(pView && pView->GetSafeHwnd()))
         {
-            m_Blaetter.erase(m_Blaetter.begin());
-            m_BlattKlassen.erase(m_BlattKlassen.begin());
+            m_BlattKlassen.erase(m_BlattKlassen.begin() + (bleibt - m_Blaetter.begin()));
+            m_Blaetter.erase(bleibt);
         }
         if (LeavingRecomputes(closed, ClassifySheet(newClass)))
             RecalculateReporting();
+    }
+    if (FindBlatt(newClass))
+    {
+        if (pDoc)
+            pDoc->SetModifiedFlag(bWasModified);
+        CString text;
+        text.Format(LoadLanguageString(kSheetRegisteredText), static_cast<LPCTSTR>(newClass));
+        TamrolMessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
+        // The user has been told; the new sheet closes itself.
+        throw new CUserException;
     }
     m_Blaetter.push_back(pBlatt);
     m_BlattKlassen.push_back(newClass);
@@ -522,9 +550,9 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
 
 void CMainFrame::UnregisterBlatt(CFrameSheet* pBlatt)
 {
-    const CString className = pBlatt->GetSheetClassName();
+    // By the sheet itself: a refused sheet of a registered class must not take the open one off.
     for (std::size_t i = 0; i < m_BlattKlassen.size() && i < m_Blaetter.size(); ++i)
-        if (m_BlattKlassen[i] == className)
+        if (m_Blaetter[i] == pBlatt)
         {
             m_BlattKlassen.erase(m_BlattKlassen.begin() + static_cast<std::ptrdiff_t>(i));
             m_Blaetter.erase(m_Blaetter.begin() + static_cast<std::ptrdiff_t>(i));

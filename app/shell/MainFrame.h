@@ -74,6 +74,8 @@ public:
     CFrameSheet* GetAktivesBlatt() const;
     CFrameSheet* FindBlatt(const CString& className) const;
     void InvalidateBlatt(const CString& className);
+    // Closes the open sheets first; a sheet of the new one's class that stays open refuses it: the
+    // user is told and CUserException thrown.
     void RegisterBlatt(CFrameSheet* pBlatt);
     void UnregisterBlatt(CFrameSheet* pBlatt);
     // The way every command opens a sheet; null when the active sheet refuses to be left, the user
@@ -104,6 +106,8 @@ public:
     BOOL ToggleBar(UINT nCommand, int nState);
     BOOL IsSpecialToolbarVisible() const;
     void LeaveSpecialToolbar(int nToolbarId, BOOL bRemember);
+    // Shows the sheet's special tool bar again when the profile remembers it shown ("1").
+    void RestoreSpecialToolbar(int nToolbarId);
     void ApplyToolbarSettings();
     void DockState(BOOL bLoad);
 

@@ -35,6 +35,11 @@ void CTamrolBlattUmgebung::BlattGeoeffnet(CArbeitsBlatt& blatt)
         pBlattFrame->CreateDynaMenu(0);
 }
 
+void CTamrolBlattUmgebung::SpezialToolbarWiederherstellen(int nToolbarId)
+{
+    m_Frame.RestoreSpecialToolbar(nToolbarId);
+}
+
 void CTamrolBlattUmgebung::BlattGeschlossen(CArbeitsBlatt& blatt)
 {
     m_Frame.UnregisterBlatt(&blatt);

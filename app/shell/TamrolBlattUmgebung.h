@@ -14,6 +14,7 @@ public:
     explicit CTamrolBlattUmgebung(CMainFrame& frame) : m_Frame(frame) {}
 
     void BlattGeoeffnet(CArbeitsBlatt& blatt) override;
+    void SpezialToolbarWiederherstellen(int nToolbarId) override;
     void BlattGeschlossen(CArbeitsBlatt& blatt) override;
     CFrameSheet* GetAktivesBlatt() override;
     CBauvorhaben* GetBauvorhaben(CDocument* pDokument) override;

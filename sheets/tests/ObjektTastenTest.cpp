@@ -212,3 +212,90 @@ TEST_F(SheetObjects, APickedPointMessagePutsTheHoverTextOnIt)
     EXPECT_EQ(pText->GetPosition().y, 3.0);
 }
 } // namespace objekttasten_test
+
+namespace objekttasten_test
+{
+// A tool that offers a context menu (0: none) and answers the right button as it is told.
+class CRechtsWerkzeug : public CWZBase
+{
+public:
+    CRechtsWerkzeug(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, WORD nMenue, int nAntwort)
+        : CWZBase(4000, pBlatt, pBereich, pBlatt), m_nMenue(nMenue), m_nAntwort(nAntwort)
+    {
+    }
+    int GetContextMenu(const CPunkt2D&, WORD& nMenue) override
+    {
+        nMenue = m_nMenue;
+        return m_nMenue != 0 ? 1 : 0;
+    }
+    int OnRButtonDown(UINT, int, int) override { return m_nAntwort; }
+
+private:
+    WORD m_nMenue;
+    int m_nAntwort;
+};
+
+// An object under every point that names its own context menu.
+class CMenueObjekt : public CTrefferObjekt
+{
+public:
+    CMenueObjekt() : CTrefferObjekt(nullptr, 0.0, 1.0) {}
+    UINT GetKontextMenue() const override { return 4711; }
+};
+
+TEST_F(SheetObjects, TheRightButtonOpensTheMenuOfTheFirstThatClaimsIt)
+{
+    // The hover is dropped only for the sheet's own menu, and kept by the object's.
+    constexpr UINT kBlattMenue = 5871;
+    struct Fall
+    {
+        const char* was;
+        bool bTextPlatzieren;
+        bool bWerkzeug;
+        WORD nWerkzeugMenue;
+        int nWerkzeugAntwort;
+        bool bZKopfZelle;
+        bool bObjekt;
+        std::vector<UINT> menues;
+        bool bHoverIstObjekt;
+        bool bWerkzeugBleibt;
+    };
+    const Fall faelle[] = {
+        {"a text being placed", true, true, 777, 0, true, true, {}, false, true},
+        {"the tool's menu", false, true, 777, 0, true, true, {777}, false, true},
+        {"the tool handles it", false, true, 0, 1, true, true, {}, false, true},
+        {"the tool finishes", false, true, 0, 2, true, true, {}, false, false},
+        {"a title-block cell", false, true, 0, 0, true, true, {5936}, false, true},
+        {"the object's menu", false, false, 0, 0, false, true, {4711}, true, false},
+        {"the sheet's menu", false, false, 0, 0, false, false, {kBlattMenue}, false, false},
+    };
+    m_pBereich->SetFlags(CArbeitsBereich::BEREICH_PICKBAR);
+    const CRefPointer<CGraphObj> pObjekt = new CMenueObjekt;
+    const CRefPointer<CGraphObj> pFrueher = new CTrefferObjekt(nullptr, -1.0, 1.0);
+    for (const Fall& f : faelle)
+    {
+        m_Zeichnung.GetGOListe().RemoveAll();
+        if (f.bObjekt)
+            m_Zeichnung.GetGOListe().Add(pObjekt);
+        Blatt().menues.clear();
+        Blatt().bZKopfZelle = f.bZKopfZelle;
+        Blatt().SetHover(pFrueher, FALSE);
+        Blatt().SetTextPlatzieren(f.bTextPlatzieren);
+        CRefPointer<CWZBase> pTool;
+        if (f.bWerkzeug)
+        {
+            pTool = new CRechtsWerkzeug(&Blatt(), m_pBereich, f.nWerkzeugMenue, f.nWerkzeugAntwort);
+            ASSERT_EQ(pTool->Start(), 1) << f.was;
+        }
+        Blatt().SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 80));
+        EXPECT_EQ(Blatt().menues, f.menues) << f.was;
+        const CGraphObj* pHover = f.bHoverIstObjekt                          ? pObjekt.operator->()
+                                  : f.menues == std::vector<UINT>{kBlattMenue} ? nullptr
+                                                                               : pFrueher.operator->();
+        EXPECT_EQ(Blatt().GetHover(), pHover) << f.was;
+        EXPECT_EQ(Blatt().GetTool(4000) != nullptr, f.bWerkzeug && f.bWerkzeugBleibt) << f.was;
+        Blatt().SetTextPlatzieren(FALSE);
+        Blatt().KillAlleWerkzeuge();
+    }
+}
+} // namespace objekttasten_test

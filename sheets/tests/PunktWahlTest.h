@@ -26,16 +26,9 @@ public:
     int nKills = 0;
 };
 
-class SheetPunktWahl : public SheetTest
+class SheetPunktWahl : public SheetDrawingTest<CArbeitsZeichnung>
 {
 protected:
-    void SetUp() override
-    {
-        SheetTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
-    }
     CPunkt2D Blatt(double x, double y) const { return m_pBereich->WeltZuBlatt(CPunkt2D(x, y)); }
     using SheetTest::Blatt;
     // The outline of the square 0..4 x 2..6 into the drawing.
@@ -65,7 +58,5 @@ protected:
         return pPunkt ? std::optional<CPunkt>(*pPunkt->GetPunkt()) : std::nullopt;
     }
 
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
     CWZPunktAuswahlBase* m_pPick = nullptr;
 };

@@ -49,6 +49,15 @@ public:
     int GetBlattArt() const override { return nBlattArt; }
     void DTCB_OnEnd(const CWZBase& tool) override { beendet.push_back(tool.GetToolID()); }
     void DOnWerkzeugEnde(const CWZBase& tool) override { werkzeugEnden.push_back(tool.GetToolID()); }
+    int CanLeave() override { return nVerlassen; }
+    // Context menus are noted, not shown; with bZKopfZelle a title-block cell lies under every point.
+    void ZeigeKontextMenue(UINT nMenue, const POINT&) override { menues.push_back(nMenue); }
+    int OnZKopfRechtsKlick(const POINT&) override
+    {
+        if (bZKopfZelle)
+            menues.push_back(5936);
+        return bZKopfZelle;
+    }
 
     using CArbeitsBlatt::m_bMassMarke1;
     using CArbeitsBlatt::m_bSeiteFest;
@@ -67,6 +76,9 @@ public:
     std::vector<UINT> werkzeugEnden;
     CArbeitsBereich* pAktiv = nullptr;
     int nBlattArt = 0;
+    int nVerlassen = 1;
+    std::vector<UINT> menues;
+    int bZKopfZelle = 0;
     std::function<void(CDC*)> beimZeichnen;
 };
 
@@ -129,4 +141,20 @@ protected:
     CTestBlattUmgebung m_Umgebung;
     CWnd m_Rahmen;
     CTestArbeitsBlatt* m_pBlatt = nullptr;
+};
+
+// A sheet test whose sheet shows its drawing at 1:50 in its active, pickable area.
+template <class Zeichnung> class SheetDrawingTest : public SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
+    }
+
+    Zeichnung m_Zeichnung;
+    CArbeitsBereich* m_pBereich = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/AffineAbbildung.h"
 #include "graphics/objects/GOKante.h"
+#include "model/members/Holz.h"
 #include "sheets/ArbeitsBlatt.h"
 
 namespace
@@ -14,12 +15,6 @@ constexpr WORD kAuswahlFlags = 1;
 constexpr WORD kOptionen = 2;
 constexpr WORD kStiftGewaehlteFlaeche = 19;
 
-// The status text of a started tool is its tool id.
-void StarteMitStatus(CWZBase& tool, BOOL bAktuellBehalten)
-{
-    if (tool.Start(bAktuellBehalten))
-        tool.SetStatusText(tool.GetToolID());
-}
 
 // The view angles of the frame with x axis -x and xy plane through xy; its mirror when that
 // tilts the second angle below zero.
@@ -35,14 +30,23 @@ void DreheAnsicht(CArbeitsBereich& bereich, const CPunkt& x, const CPunkt& xy)
 }
 } // namespace
 
+bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten)
+{
+    // Held before the start, so that a pick that cannot start is freed only here.
+    const CRefPointer<CWZBase> tool(pTool);
+    if (!tool->Start(bAktuellBehalten))
+        return false;
+    tool->SetStatusText(tool->GetToolID());
+    return true;
+}
+
 CWZAnsichtFlaechenNormaleWahl::CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
-                                                             CArbeitsBereich* pBereich, BOOL bAktuellBehalten)
+                                                             CArbeitsBereich* pBereich)
     : CWZFlaechenAuswahl<CFlaeche>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen,
                                    TRUE)
 {
     m_wAnzahl = 1;
     ReloadObjekte();
-    StarteMitStatus(*this, bAktuellBehalten);
 }
 
 void CWZAnsichtFlaechenNormaleWahl::ReloadObjekte()
@@ -65,19 +69,18 @@ void CWZAnsichtFlaechenNormaleWahl::TCB_OnEnd(const CWZBase&)
         return;
     int nPos = 1;
     CFlaeche* pFlaeche = GetAuswahlObjekt(nPos);
-    const CRefPointer<CWZBase> kantenWahl(new CWZAnsichtFlaechenNormaleKantenWahl(
-        GetToolID() + 1000, GetBlatt(), GetBereich(), pFlaeche, TRUE));
+    StarteAnsichtsWahl(new CWZAnsichtFlaechenNormaleKantenWahl(GetToolID() + 1000, GetBlatt(), GetBereich(), pFlaeche),
+                       TRUE);
 }
 
 CWZAnsichtFlaechenNormaleKantenWahl::CWZAnsichtFlaechenNormaleKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                                          CArbeitsBereich* pBereich,
-                                                                         CFlaeche* pFlaeche, BOOL bAktuellBehalten)
+                                                                         CFlaeche* pFlaeche)
     : CWZGraphObjAuswahl<CObjKante>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen),
       m_pFlaeche(pFlaeche)
 {
     m_wAnzahl = 1;
     ReloadObjekte();
-    StarteMitStatus(*this, bAktuellBehalten);
 }
 
 void CWZAnsichtFlaechenNormaleKantenWahl::ReloadObjekte()
@@ -109,5 +112,40 @@ void CWZAnsichtFlaechenNormaleKantenWahl::TCB_OnEnd(const CWZBase&)
     GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
     // The chosen face stays drawn in the area.
     pBereich->GetZeichnung()->AddGO(pBereich, new CGOFlaeche(kStiftGewaehlteFlaeche, 1, m_pFlaeche));
+    GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
+}
+
+CWZAnsichtHolzLaengsWahl::CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen)
+{
+    m_wAnzahl = 1;
+    ReloadObjekte();
+}
+
+void CWZAnsichtHolzLaengsWahl::ReloadObjekte()
+{
+    RemoveAllObjekte();
+    const CGraphObjArray& gezeigt = GetBereich()->GetZeichnung()->GetAnzeigeListe();
+    for (int i = 0; i < gezeigt.GetSize(); ++i)
+        if (auto* pHolz = dynamic_cast<CHolz*>(gezeigt.GetAt(i)->GetRootObjekt()); pHolz && pHolz->GetKoerper())
+            AddObjekt(pHolz, pHolz, FALSE, FALSE);
+}
+
+void CWZAnsichtHolzLaengsWahl::TCB_OnEnd(const CWZBase&)
+{
+    CArbeitsBereich* pBereich = GetBereich();
+    int nPos = 1;
+    CHolz* pHolz = m_Ausgewaehlt.GetSize() > 0 ? GetAuswahlObjekt(nPos) : nullptr;
+    if (!pHolz || pBereich->GetAnsicht() != 0)
+        return;
+    CPunkt y;
+    CPunkt z;
+    pHolz->GetRichtungY(y);
+    pHolz->GetRichtungZ(z);
+    double a1 = 0.0;
+    double a2 = 0.0;
+    double a3 = 0.0;
+    CAffineAbbildung(-y, z, nullptr).GetDrehwinkel(a1, a2, a3, FALSE);
+    pBereich->SetAnsichtWinkel(a1, a2, a3, TRUE);
     GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
 }

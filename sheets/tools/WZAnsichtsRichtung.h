@@ -1,16 +1,21 @@
 // The view-direction picks of the view keys: X and Y pick a face, then one of its edges, and turn
-// the area so that the view looks along the edge (X) or onto the face's side (Y).
+// the area so that the view looks along the edge (X) or onto the face's side (Y); Z picks a member
+// and turns the area into the member's own axes.
 #pragma once
 
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZCallback.h"
 
+class CHolz;
+
+// Starts the view-direction pick (a new one, taken over) with its tool id as the status text;
+// false when it cannot start, and then it is gone.
+bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten);
+
 class CWZAnsichtFlaechenNormaleWahl : public CWZFlaechenAuswahl<CFlaeche>, public CWZCallback
 {
 public:
-    // Starts itself with the start argument.
-    CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                  BOOL bAktuellBehalten);
+    CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
     // The faces that the drawing's shown objects yield for the area.
     void ReloadObjekte() override;
@@ -29,7 +34,7 @@ public:
     };
 
     CWZAnsichtFlaechenNormaleKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                        CFlaeche* pFlaeche, BOOL bAktuellBehalten);
+                                        CFlaeche* pFlaeche);
 
     // The edges of the kept face; nothing without one.
     void ReloadObjekte() override;
@@ -38,4 +43,16 @@ public:
 
 private:
     CRefPointer<CFlaeche> m_pFlaeche;
+};
+
+class CWZAnsichtHolzLaengsWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
+{
+public:
+    CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
+
+    // The members with a body behind the objects the drawing shows.
+    void ReloadObjekte() override;
+    // Turns the area's view so that it looks along the member's height onto its length; only where
+    // the view direction keeps the axes in order.
+    void TCB_OnEnd(const CWZBase& tool) override;
 };

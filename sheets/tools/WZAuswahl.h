@@ -179,6 +179,28 @@ public:
             this->m_pHover->ClearStatusBit(CWZGOAuswahlBase::kHervorgehoben);
         Basis::RemoveAllObjekte();
     }
+    // Every candidate standing for the object leaves the selection, the candidates and its chain.
+    void EntferneObjekt(const T* pObjekt)
+    {
+        for (auto it = this->m_Paare.end(); it != this->m_Paare.begin();)
+        {
+            --it;
+            if ((*it)->objekt != pObjekt)
+                continue;
+            const CRefPointer<CGraphObj> pick((*it)->pick);
+            pick->ClearStatusBit(CWZGOAuswahlBase::kMarkiert);
+            this->m_Ausgewaehlt.Remove(pick);
+            this->EntferneGraphObj(pick);
+            pick->Entknuepfe();
+            it = this->m_Paare.erase(it);
+        }
+    }
+    // The candidates taken off one by one, the last first.
+    void EntferneAlleObjekte()
+    {
+        while (!this->m_Paare.empty())
+            EntferneObjekt(this->m_Paare.back()->objekt);
+    }
 };
 
 template <class T> class CWZFlaechenAuswahl : public CWZTypAuswahl<CWZFlaechenAuswahlBase, CFlaeche, T>

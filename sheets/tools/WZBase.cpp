@@ -134,7 +134,7 @@ void CWZBase::SetAktiv(BOOL bAktiv)
 
 // ---- inverting feedback
 
-template <class Figur> void CWZBase::Invertiert(CDC* pDC, Figur&& figur) const
+void CWZBase::Invertiert(CDC* pDC, const std::function<void(CDC&)>& figur) const
 {
     std::optional<CClientDC> fenster;
     if (!pDC && m_pBlatt->GetSafeHwnd())

@@ -11,6 +11,7 @@
 #include "geometry/Punkt2D.h"
 #include "platform/base/Rect.h"
 
+#include <functional>
 #include <memory>
 
 class CArbeitsBereich;
@@ -158,11 +159,12 @@ protected:
     int m_bAktiv = 0;
     int m_bBeschaeftigt = 0;
 
+    // Draws the figure inverted (R2_NOT) on the context, or on a window context of the sheet.
+    void Invertiert(CDC* pDC, const std::function<void(CDC&)>& figur) const;
+
 private:
     int Umrechnen(int x, int y, UINT nFlags,
                   int (CWZBase::*pOperation)(const CPunkt2D&, const CPunkt2D&, UINT, CDC*));
-    // Draws the figure inverted on the context, or on a window context of the sheet.
-    template <class Figur> void Invertiert(CDC* pDC, Figur&& figur) const;
 };
 DECLARE_RUNTIME_CLASS_OF_AS(CWZBase, RUNTIME_CLASS(CRefObject))
 

@@ -1,7 +1,8 @@
 // CWZStarter: what the sheet's keys start or remove through subsystems that supply it: the plane
 // pick of the computation flags (P), the view-direction picks (X, Y, Z) and the free CAD objects that
 // Delete removes from their drawing. The plain one starts the face-and-edge view picks of X and Y,
-// nothing else, and knows no CAD object; the subsystems of the other picks install theirs.
+// and the member pick of Z, nothing else, and knows no CAD object; the subsystems of the plane pick
+// and the CAD objects install theirs.
 #pragma once
 
 #include "core/ScopedInstall.h"

@@ -283,6 +283,40 @@ def cursor():
     c.save('cursor-main', hotspot=(15, 15))
 
 
+def tool_cursors():
+    """The polygon pick and the side choice: the pick cross with a polygon or an arrow beside it;
+    the polygon move: four arrows."""
+    def cross():
+        c = Canvas(32, 32, '.')
+        for (x0, y0, x1, y1) in ((15, 0, 15, 12), (15, 18, 15, 31), (0, 15, 12, 15), (18, 15, 31, 15)):
+            c.line(x0, y0, x1, y1, 'k')
+        return c
+
+    c = cross()
+    for (x0, y0, x1, y1) in ((20, 28, 22, 20), (22, 20, 28, 22), (28, 22, 30, 28), (30, 28, 20, 28)):
+        c.line(x0, y0, x1, y1, 'b')
+    c.save('cursor-pick-polygon', hotspot=(15, 15))
+
+    c = cross()
+    c.line(20, 24, 30, 24, 'b')
+    c.line(30, 24, 27, 21, 'b')
+    c.line(30, 24, 27, 27, 'b')
+    c.save('cursor-pick-side', hotspot=(15, 15))
+
+    c = Canvas(32, 32, '.')
+    c.line(15, 2, 15, 29, 'k')
+    c.line(2, 15, 29, 15, 'k')
+    for (x, y, dx, dy) in ((15, 2, 1, 1), (15, 29, 1, -1), (2, 15, 1, 1), (29, 15, -1, 1)):
+        if x == 15:
+            c.line(x, y, x - 3, y + 3 * dy, 'k')
+            c.line(x, y, x + 3, y + 3 * dy, 'k')
+        else:
+            c.line(x, y, x + 3 * dx, y - 3, 'k')
+            c.line(x, y, x + 3 * dx, y + 3, 'k')
+    c.frame(13, 13, 17, 17, 'b')
+    c.save('cursor-move-polygon', hotspot=(15, 15))
+
+
 def icon():
     c = Canvas(32, 32, '.')
     house(c, 2, 3, 29, 29)
@@ -1380,6 +1414,7 @@ for name, kind in (('folder', 'folder'), ('folder-open', 'open'), ('item', 'item
                    ('ramdisk', 'ram')):
     tree_picture(name, kind)
 cursor()
+tool_cursors()
 icon()
 for name, pictures in TOOLBAR_STRIPS.items():
     toolbar_strip(name, pictures, False)

@@ -339,7 +339,7 @@ TEST(LanguageLibraryTest, ExportsDifferBetweenTheEnglishAndTheOlderItalianBuild)
     EXPECT_STREQ(holeGerman(9502, buffer), "Zu Favoriten hinzufügen");
 }
 
-TEST(LanguageLibraryTest, PopupMenusOfTextsAndDimensionChainsInEveryLanguage)
+TEST(LanguageLibraryTest, PopupMenusOfTextsDimensionChainsAndSheetsInEveryLanguage)
 {
     const struct
     {
@@ -351,6 +351,7 @@ TEST(LanguageLibraryTest, PopupMenusOfTextsAndDimensionChainsInEveryLanguage)
         {5701,
          {33437, 33436, 33438, 33623, 0, 33622, 33621, 0, 33442, 33624, 33626, 33625, 0, 33583, 20006, 33627},
          "Add point"},
+        {5871, {32774, 32776, 32785, 33300}, "Zoom into frame"},
     };
     for (const char* pszBibliothek : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
     {

@@ -74,3 +74,10 @@
 #define ID_ROTATION_EDGE 63476
 #define ID_ROTATION_PLANE_SIDE 61477
 #define ID_ROTATION_TIMBER 61478
+
+// The work sheet's own context menu and its zoom commands
+#define IDR_BLATT_KONTEXT 5871
+#define ID_BLATT_ZOOM_RAHMEN 32774
+#define ID_BLATT_ZOOM_ALLES 32776
+#define ID_BLATT_ZOOM_GROESSER 32785
+#define ID_BLATT_ZOOM_KLEINER 33300

@@ -17,3 +17,6 @@
 // The first-steps dialog
 #define IDD_FIRST_STEPS 180
 #define IDC_FIRST_STEPS_ALWAYS 1229
+
+// The refusal of a second sheet of a class that is open already (%s: the class)
+#define IDS_SHEET_REGISTERED 2001

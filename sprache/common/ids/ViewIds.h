@@ -18,3 +18,10 @@
 
 // The point constructions of the extended point pick
 #define IDS_LINIEN_OHNE_SCHNITT 9003
+
+// The polygon pick, the side choice and the polygon move
+#define IDC_POLYGON_WAHL 5419
+#define IDS_POLYGON_WAHL 63478
+#define IDC_SEITE_WAEHLEN 5423
+#define IDS_SEITE_WAEHLEN 10018
+#define IDC_POLYGON_VERSCHIEBEN 5422

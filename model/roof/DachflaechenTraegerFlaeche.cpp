@@ -7,6 +7,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 namespace
@@ -106,13 +107,13 @@ void CDachflaechenDialogTyp::ErzeugeSparrenUndPfette()
     ErzeugeTraegerFlaeche();
     if (!m_pSparren)
     {
-        m_pSparren = new CHolzMuster;
+        m_pSparren = new CSparren;
         const double dBreite = GetUmrissPunkt(1)->Abstand(*GetUmrissPunkt(2));
         m_pSparrenTeilung = new CTeilung(m_pSparren, m_pTraegerFlaeche, dBreite, 0, TRUE);
     }
     if (!m_pPfette)
     {
-        m_pPfette = new CHolzMuster;
+        m_pPfette = new CPfette;
         m_pPfettenPosition = new CFlaechenPosition(m_pPfette, m_pTraegerFlaeche, 1);
     }
 }

@@ -1,0 +1,42 @@
+// Ground plans of constructed roof planes for the tests of roof-plane definitions.
+#pragma once
+
+#include "geometry/NumberFunctions.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+#include <cstddef>
+#include <vector>
+
+// A square ground plan of four 5 m sides without thickness, from the origin along +x, in a storey:
+// an ordinary ground plan, or the one given (a dormer).
+struct Quadrat
+{
+    using Seite = CKonstruktionsDachflaechenDialogTyp;
+
+    CRefPointer<CGeschoss> pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
+    CRefPointer<CHausGrund> pHausGrund;
+    std::vector<CRefPointer<Seite>> seiten;
+
+    explicit Quadrat(CHausGrund* pGrund = nullptr)
+        : pHausGrund(pGrund ? pGrund : new CHausGrund(pGeschoss))
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            seiten.emplace_back(new Seite);
+            seiten.back()->m_Laenge = Double(5.0);
+            seiten.back()->m_Winkel = Winkel(kPi / 2);
+            pHausGrund->AnhaengenHausseite(seiten.back(), FALSE);
+        }
+        pGeschoss->AddHausGrund(pHausGrund);
+    }
+    Seite& operator[](int n) { return *seiten[static_cast<std::size_t>(n - 1)]; }
+    // Lets everything go while the project store still stands.
+    void Leeren()
+    {
+        seiten.clear();
+        pHausGrund = nullptr;
+        pGeschoss = nullptr;
+    }
+};

@@ -27,10 +27,10 @@ public:
     // The kind of the pattern within its member kind, which names it to the user.
     Int m_Variante;
 
-    // The code of the one cut that the far end's head pattern is reset to; 2 (a plain cut) until
-    // it is set.
-    int GetKopfCodeEnde() const { return m_nKopfCodeEnde; }
-    void SetKopfMusterEnde(int nCode) { m_nKopfCodeEnde = nCode; }
+    // The head list reset to one head of the code; the code of that head, 0 while the list was
+    // never reset.
+    void SetzeKopfCode(int nCode) { m_nKopfCode = nCode; }
+    int GetKopfCode() const { return m_nKopfCode; }
 
 protected:
     static void Eingeben(Double& wert, double d)
@@ -43,7 +43,7 @@ private:
     Winkel m_Winkel;
     Double m_Breite;
     Double m_Staerke;
-    int m_nKopfCodeEnde = 2;
+    int m_nKopfCode = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 

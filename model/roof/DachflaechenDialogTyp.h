@@ -104,7 +104,9 @@ public:
 
     // ----- Points the carrier plane is built from
     // The start of the side the plane stands on (the main plane's for following and sprocket
-    // planes; the origin for other kinds), moved vertically onto the carrier plane when it has one.
+    // planes; the origin for other kinds): the side's stored start on a dormer and for a dormer
+    // plane (kind 3), else its start as the ground plan lays it out. Except for kind 3 it is moved
+    // vertically onto the carrier plane when there is one.
     virtual void GetBezugspunkt(CPunkt& punkt) const;
     // The point of the definition's plane vertically above the reference point; the reference
     // point itself when the plane is vertical.

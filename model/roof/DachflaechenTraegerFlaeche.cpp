@@ -6,6 +6,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -25,13 +26,17 @@ void CDachflaechenDialogTyp::GetEbene(CEbene& ebene) const
 void CDachflaechenDialogTyp::GetBezugspunkt(CPunkt& punkt) const
 {
     auto* pSelbst = const_cast<CDachflaechenDialogTyp*>(this);
-    CWand* pSeite = nullptr;
-    if (m_nArt == kHausseite || m_nArt == kGaupenFlaeche2)
-        pSeite = pSelbst;
-    else if (m_nArt == kFolgeflaeche || m_nArt == kAufschiebling)
-        pSeite = GetFremdeHauptflaeche();
-    punkt = pSeite ? pSeite->GetStartPunkt() : CPunkt();
-    if (m_pTraegerFlaeche)
+    const BOOL bKette = m_nArt == kFolgeflaeche || m_nArt == kAufschiebling;
+    CWand* pSeite = bKette ? GetFremdeHauptflaeche() : pSelbst;
+    // A dormer places its sides itself: their stored points are not laid out from its outline.
+    const CHausGrund* pHausGrund = GetHausGrund();
+    if ((pHausGrund && pHausGrund->IsGaupe()) || m_nArt == kGaupenFlaeche)
+        punkt = pSeite ? pSeite->m_Anfang : CPunkt();
+    else if (pSeite && (bKette || m_nArt == kHausseite || m_nArt == kGaupenFlaeche2))
+        punkt = pSeite->GetStartPunkt();
+    else
+        punkt = CPunkt();
+    if (m_nArt != kGaupenFlaeche && m_pTraegerFlaeche)
         m_pTraegerFlaeche->ProjiziereLotrecht(punkt);
 }
 

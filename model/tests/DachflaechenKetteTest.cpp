@@ -418,26 +418,9 @@ TEST(DachflaechenProfil, TheOutlineRunsAlongTheSideAndThreeUpThePlaneOrToTheNext
 }
 
 // The provisional carrier planes of a side with a chain, its patterns made on every plane.
-class DachflaechenTraeger : public ProjektSpeicherTest
+class DachflaechenTraeger : public DachflaechenSeiteTest
 {
 protected:
-    Quadrat quadrat;
-    Seite& seite = quadrat[1];
-
-    // A 30° side with eaves height 2.5 and overhang 0.5 over the 5 m side along +x.
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        seite.m_Neigung = Winkel(kPi / 6);
-        seite.m_Traufhoehe = Double(2.5);
-        seite.m_Ueberstand = Double(0.5);
-        seite.AktualisiereKette();
-    }
-    void TearDown() override
-    {
-        quadrat.Leeren();
-        ProjektSpeicherTest::TearDown();
-    }
     // Puts a plane at its kink point k with the given pitch, its patterns made and marked changed.
     static void Stelle(CDachflaechenDialogTyp& ebene, const CPunkt& k, double dNeigung)
     {

@@ -8,7 +8,6 @@
 #include "model/positions/Knagge.h"
 #include "model/positions/Pfette.h"
 #include "model/tests/DachflaechenTestHilfen.h"
-#include "model/tests/ProjektSpeicherTest.h"
 
 #include "geometry/Parameter.h"
 
@@ -28,21 +27,14 @@ public:
     BOOL IsSparrenTeilung() const override { return FALSE; }
 };
 
-// A 30° side with its patterns on its provisional carrier plane, which belongs to the side, and
+// The side with its patterns on its provisional carrier plane, which belongs to the side, and
 // purlin values of its own.
-class DachflaechenPfette : public ProjektSpeicherTest
+class DachflaechenPfette : public DachflaechenSeiteTest
 {
 protected:
-    Quadrat quadrat;
-    Seite& seite = quadrat[1];
-
     void SetUp() override
     {
-        ProjektSpeicherTest::SetUp();
-        seite.m_Neigung = Winkel(kPi / 6);
-        seite.m_Traufhoehe = Double(2.5);
-        seite.m_Ueberstand = Double(0.5);
-        seite.AktualisiereKette();
+        DachflaechenSeiteTest::SetUp();
         seite.ErzeugeSparrenUndPfette();
         seite.GetTraegerFlaeche()->SetKennung(new CTraegerKennung(nullptr, &seite));
         seite.m_Pfettenstaerke = Double(0.16);
@@ -53,9 +45,8 @@ protected:
     }
     void TearDown() override
     {
-        quadrat.Leeren();
+        DachflaechenSeiteTest::TearDown();
         LoescheGesamtBerechnung();
-        ProjektSpeicherTest::TearDown();
     }
     CPfette& Pfette() { return *seite.GetPfette(); }
     // The purlin already holds the definition's values, the distance given by its placement.

@@ -5,6 +5,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/tests/ProjektSpeicherTest.h"
 
 #include <cstddef>
 #include <vector>
@@ -38,5 +39,28 @@ struct Quadrat
         seiten.clear();
         pHausGrund = nullptr;
         pGeschoss = nullptr;
+    }
+};
+
+// The first side of a square ground plan in the project store: a 30° side with eaves height 2.5
+// and overhang 0.5 over the 5 m side along +x, its points laid out.
+class DachflaechenSeiteTest : public ProjektSpeicherTest
+{
+protected:
+    Quadrat quadrat;
+    Quadrat::Seite& seite = quadrat[1];
+
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        seite.m_Neigung = Winkel(kPi / 6);
+        seite.m_Traufhoehe = Double(2.5);
+        seite.m_Ueberstand = Double(0.5);
+        seite.AktualisiereKette();
+    }
+    void TearDown() override
+    {
+        quadrat.Leeren();
+        ProjektSpeicherTest::TearDown();
     }
 };

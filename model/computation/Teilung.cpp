@@ -6,8 +6,10 @@
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
@@ -19,6 +21,17 @@ IMPLEMENT_DYNAMIC(CKnaggenTeilung, CTeilung)
 namespace
 {
 constexpr WORD kVersion = 4;
+// The head a division's pattern gets on the front of a dormer.
+constexpr int kKopfGaupenFront = 5;
+
+// Whether the plane belongs to the first side, the front, of a dormer that sits on a roof.
+bool IstGaupenFront(const CTraegerFlaeche* pFlaeche)
+{
+    const CKonstruktionsDachflaechenDialogTyp* pSeite =
+        pFlaeche ? pFlaeche->GetKonstruktionsDachflaechenDialogTyp() : nullptr;
+    const auto* pGaupe = pSeite ? dynamic_cast<const CGaupe*>(pSeite->GetHausGrund()) : nullptr;
+    return pGaupe && pGaupe->IsGueltig() && pGaupe->GetHausseite(1) == pSeite;
+}
 } // namespace
 
 CTeilung::CTeilung(BOOL bSpeichern)
@@ -54,6 +67,8 @@ CTeilung::CTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, double dAbst
         m_Abstand.m_Status = CBasisWert::kSet;
     SetTraegerFlaeche(pFlaeche);
     SetzeNeueOptionen();
+    if (m_pMuster && IstGaupenFront(pFlaeche))
+        m_pMuster->SetzeKopfCode(kKopfGaupenFront);
 }
 
 CTeilung::~CTeilung()

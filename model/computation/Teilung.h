@@ -41,6 +41,8 @@ public:
     // read points back to the division.
     void Serialize(CArchive& ar) override;
     UINT GetNameID() const override { return kNameRafters; }
+    // Only the plain division divides rafters; every division derived from it answers FALSE.
+    virtual BOOL IsSparrenTeilung() const { return TRUE; }
 
     // ----- Axis and carrier plane
     // Takes the plane, the axis from it and gives the pattern a right angle; nothing for null.
@@ -129,6 +131,7 @@ class CZangenTeilung : public CTeilung
     DECLARE_DYNAMIC(CZangenTeilung)
 public:
     int GetKennungsTyp() const override { return kZangenTeilung; }
+    BOOL IsSparrenTeilung() const override { return FALSE; }
     // The height of the tie beams.
     virtual double GetHoehe() const { return 0.0; }
     // The carrier plane the division refers to, whose number its members take, or null.
@@ -141,6 +144,7 @@ class CKnaggenTeilung : public CTeilung
     DECLARE_DYNAMIC(CKnaggenTeilung)
 public:
     int GetKennungsTyp() const override { return kKnaggenTeilung; }
+    BOOL IsSparrenTeilung() const override { return FALSE; }
     // The object besides the carrier plane that the cleats are placed by, or null.
     virtual CObject* GetZweiterBezug() const { return nullptr; }
 };

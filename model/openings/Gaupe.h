@@ -23,6 +23,8 @@ public:
     // The roof plane the dormer sits on; null while it sits on none.
     CDachflaechenDialogTyp* GetDachflaechenPtr() const;
     void SetDachflaechenPtr(CDachflaechenDialogTyp* pDachflaeche);
+    // A dormer counts once it sits on a roof plane.
+    BOOL IsGueltig() const { return GetDachflaechenPtr() != nullptr; }
 
     // The dormer kind (0 to 7 in use, 5 to 7 curved roofs).
     Int m_Art;

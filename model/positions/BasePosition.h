@@ -40,6 +40,9 @@ public:
     // the reference point.
     const std::array<CPunkt, 4>& GetRahmen() const { return m_rahmen; }
     void SetRahmen(const std::array<CPunkt, 4>& rahmen) { m_rahmen = rahmen; }
+    // While set the position shows its face only and builds no member contours.
+    int GetNurFlaeche() const { return m_nNurFlaeche; }
+    void SetzeNurFlaeche(int nNurFlaeche) { m_nNurFlaeche = nNurFlaeche; }
 
     // The kind of member the pattern makes, which members show to the user; the kind name here.
     virtual UINT GetHolzArtId() const { return GetNameID(); }
@@ -70,6 +73,7 @@ public:
 private:
     CRefPointer<CHolzMuster> m_pMuster;
     std::array<CPunkt, 4> m_rahmen;
+    int m_nNurFlaeche = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CBasePosition)
 

@@ -3,6 +3,8 @@
 // keys read of them; the member-kinds subsystem fills them in.
 #pragma once
 
+#include "values/Double.h"
+#include "values/Int.h"
 #include "values/Winkel.h"
 
 #include "values/target/DialogTarget.h"
@@ -16,8 +18,32 @@ public:
     void SetWinkel(double dRadiant) { m_Winkel.SetBogenmass(dRadiant); }
     double GetWinkel() const { return m_Winkel.m_Value; }
 
+    // The cross-section's width and thickness (the member's height); setting one enters it.
+    const Double& GetBreitenWert() const { return m_Breite; }
+    const Double& GetStaerkenWert() const { return m_Staerke; }
+    void SetBreite(double dBreite) { Eingeben(m_Breite, dBreite); }
+    void SetStaerke(double dStaerke) { Eingeben(m_Staerke, dStaerke); }
+
+    // The kind of the pattern within its member kind, which names it to the user.
+    Int m_Variante;
+
+    // The head list reset to one head of the code; the code of that head, 0 while the list was
+    // never reset.
+    void SetzeKopfCode(int nCode) { m_nKopfCode = nCode; }
+    int GetKopfCode() const { return m_nKopfCode; }
+
+protected:
+    static void Eingeben(Double& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+    }
+
 private:
     Winkel m_Winkel;
+    Double m_Breite;
+    Double m_Staerke;
+    int m_nKopfCode = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 
@@ -28,6 +54,11 @@ class CAufPunktHolz : public CHolzMuster
 public:
     // The height of the reference point.
     virtual double GetAufpunktZ() const { return 0.0; }
+
+    // The pattern point in the carrier plane's frame: its distance across the plane and its
+    // height.
+    Double m_PunktY;
+    Double m_PunktZ;
 };
 DECLARE_RUNTIME_CLASS_OF(CAufPunktHolz)
 
@@ -35,6 +66,9 @@ DECLARE_RUNTIME_CLASS_OF(CAufPunktHolz)
 class COrthogonalHolz : public CAufPunktHolz
 {
     DECLARE_DYNAMIC(COrthogonalHolz)
+public:
+    // The timber above the member, square to its carrier plane.
+    Double m_Obholz;
 };
 DECLARE_RUNTIME_CLASS_OF(COrthogonalHolz)
 

@@ -7,7 +7,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
 #include "model/positions/BasePosition.h"
-#include "model/positions/HolzMuster.h"
+#include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -300,12 +300,12 @@ CTraegerFlaeche* CDachflaechenDialogTyp::GetTraegerFlaeche() const
     return m_pTraegerFlaeche;
 }
 
-CHolzMuster* CDachflaechenDialogTyp::GetSparren() const
+CSparren* CDachflaechenDialogTyp::GetSparren() const
 {
     return m_pSparren;
 }
 
-CHolzMuster* CDachflaechenDialogTyp::GetPfette() const
+CPfette* CDachflaechenDialogTyp::GetPfette() const
 {
     return m_pPfette;
 }

@@ -21,9 +21,10 @@
 class CDachflaechenKantenTyp;
 class CEbene;
 class CFlaechenPosition;
-class CHolzMuster;
 class CKonstruktionsDachflaechenDialogTyp;
+class CPfette;
 class CSchichten;
+class CSparren;
 class CTeilung;
 class CTraegerFlaeche;
 
@@ -103,7 +104,9 @@ public:
 
     // ----- Points the carrier plane is built from
     // The start of the side the plane stands on (the main plane's for following and sprocket
-    // planes; the origin for other kinds), moved vertically onto the carrier plane when it has one.
+    // planes; the origin for other kinds): the side's stored start on a dormer and for a dormer
+    // plane (kind 3), else its start as the ground plan lays it out. Except for kind 3 it is moved
+    // vertically onto the carrier plane when there is one.
     virtual void GetBezugspunkt(CPunkt& punkt) const;
     // The point of the definition's plane vertically above the reference point; the reference
     // point itself when the plane is vertical.
@@ -163,10 +166,17 @@ public:
     // The carrier plane, then the rafter pattern with its division over the side's length and the
     // purlin pattern with its position, those that are missing.
     void ErzeugeSparrenUndPfette();
+    // The purlin takes the definition's purlin values, tilted with the roof for a rafter roof and
+    // upright otherwise; a rafter roof's rafter divisions are marked for the computation when the
+    // purlin changed. With the purlin and the carrier plane missing 0; for a gable 4; 0 when
+    // nothing changed; otherwise whether the purlin's height now matches. A failure ends it with 0.
+    int ModifyPfette();
+    // The purlin's values that differ from the definition's are taken into it, numbers only.
+    void UebernimmPfettenwerte();
     CDachflaechenKantenTyp* GetKanten() const;
     CTraegerFlaeche* GetTraegerFlaeche() const;
-    CHolzMuster* GetSparren() const;
-    CHolzMuster* GetPfette() const;
+    CSparren* GetSparren() const;
+    CPfette* GetPfette() const;
     CTeilung* GetSparrenTeilung() const;
     CFlaechenPosition* GetPfettenPosition() const;
     CSchichten* GetDachschichten() const;
@@ -224,6 +234,10 @@ protected:
     BOOL TraegerFlaecheVeraltet(const CPunkt& lot) const;
     // Appends origin points up to four and fills empty places with them.
     void ErgaenzeUmriss();
+    // ModifyPfette's steps, which may throw.
+    int PasseBestehendePfetteAn();
+    // The plain rafter divisions on the definition's planes are to be distributed again.
+    void MarkiereSparrenTeilungen();
 
     BOOL m_bGeaendert = FALSE;
     CRefPointer<CDachflaechenKantenTyp> m_pKanten;
@@ -236,9 +250,8 @@ protected:
     CObjPunkt m_Punkt4;
     CPtr<CDachflaechenDialogTyp> m_pVorgaenger;
     BOOL m_bEingabeFertig = FALSE;
-    // The rafter and purlin patterns; typed by their common base until the member kinds exist.
-    CRefPointer<CHolzMuster> m_pSparren;
-    CRefPointer<CHolzMuster> m_pPfette;
+    CRefPointer<CSparren> m_pSparren;
+    CRefPointer<CPfette> m_pPfette;
     CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
     CRefPointer<CTeilung> m_pSparrenTeilung;
     CRefPointer<CFlaechenPosition> m_pPfettenPosition;

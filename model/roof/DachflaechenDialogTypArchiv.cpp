@@ -8,7 +8,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
 #include "model/positions/BasePosition.h"
-#include "model/positions/HolzMuster.h"
+#include "model/positions/Pfette.h"
 #include "geometry/solids/DachflaechenKantenTyp.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "values/ValueArchive.h"

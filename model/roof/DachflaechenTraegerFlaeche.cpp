@@ -6,7 +6,9 @@
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 namespace
@@ -24,13 +26,17 @@ void CDachflaechenDialogTyp::GetEbene(CEbene& ebene) const
 void CDachflaechenDialogTyp::GetBezugspunkt(CPunkt& punkt) const
 {
     auto* pSelbst = const_cast<CDachflaechenDialogTyp*>(this);
-    CWand* pSeite = nullptr;
-    if (m_nArt == kHausseite || m_nArt == kGaupenFlaeche2)
-        pSeite = pSelbst;
-    else if (m_nArt == kFolgeflaeche || m_nArt == kAufschiebling)
-        pSeite = GetFremdeHauptflaeche();
-    punkt = pSeite ? pSeite->GetStartPunkt() : CPunkt();
-    if (m_pTraegerFlaeche)
+    const BOOL bKette = m_nArt == kFolgeflaeche || m_nArt == kAufschiebling;
+    CWand* pSeite = bKette ? GetFremdeHauptflaeche() : pSelbst;
+    // A dormer places its sides itself: their stored points are not laid out from its outline.
+    const CHausGrund* pHausGrund = GetHausGrund();
+    if ((pHausGrund && pHausGrund->IsGaupe()) || m_nArt == kGaupenFlaeche)
+        punkt = pSeite ? pSeite->m_Anfang : CPunkt();
+    else if (pSeite && (bKette || m_nArt == kHausseite || m_nArt == kGaupenFlaeche2))
+        punkt = pSeite->GetStartPunkt();
+    else
+        punkt = CPunkt();
+    if (m_nArt != kGaupenFlaeche && m_pTraegerFlaeche)
         m_pTraegerFlaeche->ProjiziereLotrecht(punkt);
 }
 
@@ -106,13 +112,13 @@ void CDachflaechenDialogTyp::ErzeugeSparrenUndPfette()
     ErzeugeTraegerFlaeche();
     if (!m_pSparren)
     {
-        m_pSparren = new CHolzMuster;
+        m_pSparren = new CSparren;
         const double dBreite = GetUmrissPunkt(1)->Abstand(*GetUmrissPunkt(2));
         m_pSparrenTeilung = new CTeilung(m_pSparren, m_pTraegerFlaeche, dBreite, 0, TRUE);
     }
     if (!m_pPfette)
     {
-        m_pPfette = new CHolzMuster;
+        m_pPfette = new CPfette;
         m_pPfettenPosition = new CFlaechenPosition(m_pPfette, m_pTraegerFlaeche, 1);
     }
 }

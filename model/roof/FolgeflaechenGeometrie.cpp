@@ -100,6 +100,7 @@ void CDachflaechenDialogTyp::AktualisiereKette()
         AktualisiereTraegerFlaeche();
     else
         ErzeugeSparrenUndPfette();
+    ModifyPfette();
 }
 
 void CDachflaechenDialogTyp::BerechnePunkt4()

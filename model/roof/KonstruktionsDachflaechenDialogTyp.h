@@ -49,6 +49,17 @@ public:
     // The value bound to "Transom width": the side's wall width.
     Double& GetSchwellenbreite() { return *m_pSchwellenbreite; }
 
+    // ----- Taking over another side's values
+    // Every value, with their states and flags, but the side's own marks: its name, added pitch,
+    // closing switch, profile-input and ascending-eaves angle values. A ground angle of 0 becomes a
+    // right angle, a vertical pitch a gable.
+    void UebernimmAlles(const CKonstruktionsDachflaechenDialogTyp& andere);
+    // The same for a side edited together with the other: its length and ground angle stay.
+    void UebernimmDachwerte(const CKonstruktionsDachflaechenDialogTyp& andere);
+    // Empties both chord inputs, asks the ground plan for a new roof and notes whether the side's
+    // roof is given (by a pitch or a link); 1.
+    int ResetSehne();
+
     // ----- Names
     CString GetLangname() const override;
     CString GetKurzname() const override;
@@ -167,6 +178,8 @@ public:
     Winkel m_Traufwinkel;
 
 private:
+    // UebernimmDachwerte up to the chord reset.
+    void UebernimmDachwerteOhneSehne(const CKonstruktionsDachflaechenDialogTyp& andere);
     // Removes plane n of the chain and links the rest again; the first following plane left is
     // applied.
     void EntferneFolgeflaeche(int n);

@@ -10,6 +10,7 @@
 #include "model/roof/3DProfil.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilKurvenKante.h"
+#include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "geometry/Ebene.h"
@@ -287,27 +288,6 @@ namespace
 {
 using Seite = CKonstruktionsDachflaechenDialogTyp;
 
-// A square ground plan of four 5 m sides without thickness, from the origin along +x, in a storey.
-struct Quadrat
-{
-    CRefPointer<CGeschoss> pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
-    std::vector<CRefPointer<Seite>> seiten;
-
-    Quadrat()
-    {
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-        for (int i = 0; i < 4; ++i)
-        {
-            seiten.emplace_back(new Seite);
-            seiten.back()->m_Laenge = Double(5.0);
-            seiten.back()->m_Winkel = Winkel(kPi / 2);
-            pHausGrund->AnhaengenHausseite(seiten.back(), FALSE);
-        }
-        pGeschoss->AddHausGrund(pHausGrund);
-    }
-    Seite& operator[](int n) { return *seiten[static_cast<std::size_t>(n - 1)]; }
-};
-
 // The curve's points and the planes of its sections.
 std::vector<std::pair<CPunkt, const CKennungsObject*>> Abschnitte(const C3DProfil& profil)
 {
@@ -438,27 +418,9 @@ TEST(DachflaechenProfil, TheOutlineRunsAlongTheSideAndThreeUpThePlaneOrToTheNext
 }
 
 // The provisional carrier planes of a side with a chain, its patterns made on every plane.
-class DachflaechenTraeger : public ProjektSpeicherTest
+class DachflaechenTraeger : public DachflaechenSeiteTest
 {
 protected:
-    Quadrat quadrat;
-    Seite& seite = quadrat[1];
-
-    // A 30° side with eaves height 2.5 and overhang 0.5 over the 5 m side along +x.
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        seite.m_Neigung = Winkel(kPi / 6);
-        seite.m_Traufhoehe = Double(2.5);
-        seite.m_Ueberstand = Double(0.5);
-        seite.AktualisiereKette();
-    }
-    void TearDown() override
-    {
-        quadrat.seiten.clear();
-        quadrat.pGeschoss = nullptr;
-        ProjektSpeicherTest::TearDown();
-    }
     // Puts a plane at its kink point k with the given pitch, its patterns made and marked changed.
     static void Stelle(CDachflaechenDialogTyp& ebene, const CPunkt& k, double dNeigung)
     {

@@ -1,0 +1,110 @@
+// The purlin under a roof-plane definition: the definition's purlin values handed to the purlin
+// pattern, tilted or upright by the roof type, and the purlin's values taken back.
+#include "model/roof/DachflaechenDialogTyp.h"
+
+#include "core/SwallowExceptions.h"
+#include "geometry/NumberFunctions.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/Knagge.h"
+#include "model/positions/Pfette.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+#include <utility>
+
+namespace
+{
+// The definition's purlin values beside the purlin's, in the order they are compared.
+using PfettenWert = const Double& (*)(const CPfette&);
+const std::pair<Double CDachflaechenDialogTyp::*, PfettenWert> kPfettenWerte[] = {
+    {&CDachflaechenDialogTyp::m_Pfettenstaerke, [](const CPfette& p) -> const Double& { return p.GetStaerkenWert(); }},
+    {&CDachflaechenDialogTyp::m_Pfettenbreite, [](const CPfette& p) -> const Double& { return p.GetBreitenWert(); }},
+    {&CDachflaechenDialogTyp::m_Obholz, [](const CPfette& p) -> const Double& { return p.m_Obholz; }},
+    {&CDachflaechenDialogTyp::m_PfetteHoehe, [](const CPfette& p) -> const Double& { return p.m_PunktZ; }},
+    {&CDachflaechenDialogTyp::m_PfetteAbstand, [](const CPfette& p) -> const Double& { return p.m_PunktY; }},
+};
+} // namespace
+
+int CDachflaechenDialogTyp::ModifyPfette()
+{
+    int nErgebnis = 0;
+    SwallowExceptions([&] { nErgebnis = PasseBestehendePfetteAn(); },
+                      "Fehler in  void CDachflaechenDialogTyp::ModifyPfette()");
+    return nErgebnis;
+}
+
+int CDachflaechenDialogTyp::PasseBestehendePfetteAn()
+{
+    if (!m_pSparren || !m_pPfette || !m_pTraegerFlaeche)
+        return 0;
+    CPfette& pfette = *m_pPfette;
+    BOOL bGeaendert = FALSE;
+    for (const auto& [pDefinition, pPfette] : kPfettenWerte)
+        if (!IsZero(pPfette(pfette).m_Value - (this->*pDefinition).m_Value))
+            bGeaendert = TRUE;
+
+    switch (GetDachart())
+    {
+    case CKonstruktionsDachflaechenDialogTyp::kSparrenDachMitUeberstand:
+    case CKonstruktionsDachflaechenDialogTyp::kSparrenDachOhneUeberstand:
+        // The rafters of a rafter roof rest on the purlin: it lies in the roof's slope, and they
+        // are distributed again when it moved.
+        if (!pfette.IstGekippt())
+        {
+            pfette.SetKippung(TRUE);
+            bGeaendert = TRUE;
+        }
+        pfette.SetVariante3WennFrei();
+        if (!bGeaendert)
+            return 0;
+        MarkiereSparrenTeilungen();
+        break;
+    case CKonstruktionsDachflaechenDialogTyp::kGiebel:
+        return CKonstruktionsDachflaechenDialogTyp::kGiebel;
+    case CKonstruktionsDachflaechenDialogTyp::kPfettenDachMitUeberstand:
+    case CKonstruktionsDachflaechenDialogTyp::kPfettenDachTraufeNull:
+    case CKonstruktionsDachflaechenDialogTyp::kSteigendeTraufe:
+        if (pfette.IstGekippt())
+            pfette.SetKippung(FALSE);
+        else if (!bGeaendert)
+            return 0;
+        break;
+    default:
+        if (!bGeaendert)
+            return 0;
+        break;
+    }
+
+    pfette.SetStaerke(m_Pfettenstaerke.m_Value);
+    pfette.SetBreite(m_Pfettenbreite.m_Value);
+    pfette.SetLage(m_PfetteHoehe.m_Value, m_Obholz.m_Value, m_pTraegerFlaeche);
+    if (CFlaechenPosition* pPosition = m_pPfettenPosition)
+    {
+        pPosition->SetzeNurFlaeche(0);
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->SetGeaendert(pPosition, 1);
+    }
+    return IsZero(pfette.m_PunktZ.m_Value - m_PfetteHoehe.m_Value);
+}
+
+void CDachflaechenDialogTyp::MarkiereSparrenTeilungen()
+{
+    Feld_Ptr<CTeilung> teilungen;
+    CKnagge::GetKnaggenTeilung(teilungen, this);
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    for (int i = 0; pBerechnung && i <= teilungen.GetUpperBound(); ++i)
+        pBerechnung->SetBerechnen(teilungen.GetAt(i), 1);
+}
+
+void CDachflaechenDialogTyp::UebernimmPfettenwerte()
+{
+    if (!m_pPfette)
+        return;
+    for (const auto& [pDefinition, pPfette] : kPfettenWerte)
+    {
+        const double dPfette = pPfette(*m_pPfette).m_Value;
+        if (!IsZero(dPfette - (this->*pDefinition).m_Value))
+            (this->*pDefinition).m_Value = dPfette;
+    }
+}

@@ -1,0 +1,100 @@
+// Roof planes of dormers: the reference point of a dormer's sides and of dormer planes, and the
+// head that the rafters of a dormer's front get.
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/TraegerKennung.h"
+#include "model/computation/Teilung.h"
+#include "model/openings/Gaupe.h"
+#include "model/positions/HolzMuster.h"
+#include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+
+#include "geometry/tests/GeoTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dachflaechen_gaupe_test
+{
+namespace
+{
+using Seite = CKonstruktionsDachflaechenDialogTyp;
+
+// A house and a dormer of four sides each; the dormer sits on the house's first roof plane.
+class DachflaechenGaupe : public ProjektSpeicherTest
+{
+protected:
+    Quadrat haus;
+    Quadrat gaupe{new CGaupe};
+
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        Dachgaupe().SetDachflaechenPtr(&haus[1]);
+    }
+    void TearDown() override
+    {
+        gaupe.Leeren();
+        haus.Leeren();
+        ProjektSpeicherTest::TearDown();
+    }
+    CGaupe& Dachgaupe() { return static_cast<CGaupe&>(*gaupe.pHausGrund); }
+    // A carrier plane that belongs to the side.
+    static CRefPointer<CTraegerFlaeche> FlaecheVon(Seite* pSeite)
+    {
+        CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+        if (pSeite)
+            pFlaeche->SetKennung(new CTraegerKennung(nullptr, pSeite));
+        return pFlaeche;
+    }
+    static int KopfCode(Seite* pSeite)
+    {
+        const CRefPointer<CTeilung> pTeilung(new CTeilung(new CSparren, FlaecheVon(pSeite), 1.0, 0, FALSE));
+        return pTeilung->GetMuster()->GetKopfCode();
+    }
+};
+
+TEST_F(DachflaechenGaupe, TheRaftersOfADormersFrontGetHeadFive)
+{
+    EXPECT_EQ(KopfCode(&gaupe[1]), 5);
+    EXPECT_EQ(KopfCode(&gaupe[2]), 0) << "a cheek";
+    EXPECT_EQ(KopfCode(&haus[1]), 0) << "a house side";
+    EXPECT_EQ(KopfCode(nullptr), 0) << "a plane of no side";
+    Dachgaupe().SetDachflaechenPtr(nullptr);
+    EXPECT_EQ(KopfCode(&gaupe[1]), 0) << "a dormer on no roof";
+}
+
+TEST_F(DachflaechenGaupe, ADormersSidesAndDormerPlanesReferToTheirStoredStart)
+{
+    const CPunkt gespeichert(1.0, 2.0, 3.0);
+    Seite& front = gaupe[1];
+    front.m_Anfang = gespeichert;
+    front.m_LinieOk = Int(0);
+    front.NeueFolgeflaeche();
+    CPunkt punkt;
+    front.GetBezugspunkt(punkt);
+    EXPECT_EQ(punkt, gespeichert);
+    EXPECT_EQ(front.m_LinieOk.m_Value, 0) << "the dormer's side is not laid out from its outline";
+    front.GetFolgeflaeche(1)->GetBezugspunkt(punkt);
+    EXPECT_EQ(punkt, gespeichert) << "a following plane refers to its main plane's";
+
+    // A dormer plane keeps its stored start even over a carrier plane, where a house side's
+    // start moves onto the plane.
+    Seite& dachgaupe = haus[2];
+    Seite& seite = haus[1];
+    for (Seite* pSeite : {&dachgaupe, &seite})
+    {
+        pSeite->m_Neigung = Winkel(kPi / 4);
+        pSeite->GetPunkt(3) = pSeite->GetStartPunkt() + CPunkt(0.0, 0.0, 2.0);
+        pSeite->ErzeugeTraegerFlaeche();
+    }
+    dachgaupe.SetArt(CDachflaechenDialogTyp::kGaupenFlaeche);
+    dachgaupe.m_Anfang = gespeichert;
+    dachgaupe.GetBezugspunkt(punkt);
+    EXPECT_EQ(punkt, gespeichert);
+    seite.GetBezugspunkt(punkt);
+    EXPECT_TRUE(PunktNahe(punkt, CPunkt(0.0, 0.0, 2.0)));
+}
+
+} // namespace
+} // namespace dachflaechen_gaupe_test

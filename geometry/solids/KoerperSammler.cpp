@@ -122,8 +122,8 @@ int CMultiPlane::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) c
             auto* pZiel = const_cast<CZeichenBereich*>(pBereich);
             for (const CObjKante* e : SetElemente(GetKantenSet()))
                 if (e->GetAnfangsPunkt() && e->GetEndPunkt())
-                    pZiel->ZeichneLinie(*e->GetAnfangsPunkt(), *e->GetEndPunkt(), pDC, CZeichenBereich::kKeinStift,
-                                        FALSE, CZeichenBereich::kStiftfarbe);
+                    pZiel->ZeichneLinie(*e->GetAnfangsPunkt(), *e->GetEndPunkt(), pDC,
+                                        CZeichenBereich::kKeinStift, FALSE, CZeichenBereich::kStiftfarbe);
             if (bGewaehlt)
                 ResetStift(pDC);
         },

@@ -61,8 +61,8 @@ void Pfeil(CGraphObjArray& ziel, CGraphObj* pOwner, WORD wStift, const CPunkt& a
     const CPunkt spitze = anfang + dLaenge * richtung;
     const CPunkt wurzel = anfang + (0.75 * dLaenge) * richtung;
     const CPunkt quer = (0.25 * dLaenge) * seite;
-    for (const auto& [a, b] : {std::pair{anfang, spitze}, std::pair{wurzel + quer, spitze},
-                               std::pair{wurzel - quer, spitze}})
+    for (const auto& [a, b] :
+         {std::pair{anfang, spitze}, std::pair{wurzel + quer, spitze}, std::pair{wurzel - quer, spitze}})
     {
         auto* pKante = new CGOKante(wStift, CGraphObjDaten::kVomOwner, a, b, CGraphObjDaten::GO_SICHTBAR);
         pKante->SetOwner(pOwner);
@@ -151,8 +151,8 @@ BOOL CHolz::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray
 
     const CHolzDarstellung& darstellung = CHolzDarstellung::Get();
     if (darstellung.ZeigeKopfPfeile())
-        for (const auto& [nArt, wStift] : {std::pair{kArtAnfangsKopf, kStiftAnfangsKopf},
-                                          std::pair{kArtEndKopf, kStiftEndKopf}})
+        for (const auto& [nArt, wStift] :
+             {std::pair{kArtAnfangsKopf, kStiftAnfangsKopf}, std::pair{kArtEndKopf, kStiftEndKopf}})
             for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
             {
                 const CHolzFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
@@ -271,7 +271,8 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
     const SHolzBeschriftung satz = darstellung.GetBeschriftung(bNummern);
     const int nNachkomma = darstellung.GetLaengenNachkomma();
     const BOOL bVerborgen = darstellung.IstLaengeVerborgen();
-    auto Laenge = [&](double dWert) { return bVerborgen ? CString("*.***") : DoubleToText(dWert, nNachkomma); };
+    auto Laenge = [&](double dWert)
+    { return bVerborgen ? CString("*.***") : DoubleToText(dWert, nNachkomma); };
 
     std::vector<CPunkt> anfaenge, mitten;
     const int nTeile = GetBeschriftungsPunkte(anfaenge, mitten);
@@ -295,7 +296,8 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
         CString text;
         auto Teil = [&text](const CString& komponente) { text += komponente + "/"; };
         if (satz.bKennung)
-            Teil(bNummern ? CString(std::to_string(GetPositionsNummer(g)).c_str()) : GetBezeichnung().Left(8));
+            Teil(bNummern ? CString(std::to_string(GetPositionsNummer(g)).c_str())
+                          : GetBezeichnung().Left(8));
         if (!bNummern && nTeile > 1)
         {
             CString teil;
@@ -319,11 +321,11 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
         text = text.Left(text.GetLength() - 1);
 
         CPunkt punkt = bMitte ? mitten[g - 1] : anfaenge[g - 1];
-        auto* pText = new CGOText(pBereich, 0, const_cast<CHolz*>(this), text, punkt, dWinkel,
-                                  kBeschriftungsSchrift,
-                                  (bMitte ? TextFlags::kMitteH : TextFlags::kLinks) |
-                                      (bNeben ? TextFlags::kUnten : TextFlags::kMitteV),
-                                  0);
+        auto* pText =
+            new CGOText(pBereich, 0, const_cast<CHolz*>(this), text, punkt, dWinkel, kBeschriftungsSchrift,
+                        (bMitte ? TextFlags::kMitteH : TextFlags::kLinks) |
+                            (bNeben ? TextFlags::kUnten : TextFlags::kMitteV),
+                        0);
         if (bNeben)
         {
             punkt = punkt + (GetBreite() + 0.25 * pText->GetStiftHoehe(pBereich)) * y;

@@ -145,16 +145,17 @@ TEST(HolzGrafik, PickedAlongItsBodyWithinThePickDistanceAndWeightedAboveOtherObj
         bool bGetroffen;
         double dAbstand;
     } faelle[] = {
-        {2.0, 0.0, true, 0.0},     // on the edge along the member
-        {2.0, -0.15, true, 0.15},  // beside it within the pick distance
-        {2.0, -0.25, false, 0.0},  // too far off
-        {4.1, 0.05, true, 0.1},    // off the end head
-        {6.0, 0.05, false, 0.0},   // past the end
+        {2.0, 0.0, true, 0.0},    // on the edge along the member
+        {2.0, -0.15, true, 0.15}, // beside it within the pick distance
+        {2.0, -0.25, false, 0.0}, // too far off
+        {4.1, 0.05, true, 0.1},   // off the end head
+        {6.0, 0.05, false, 0.0},  // past the end
     };
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.x * 100 + fall.y);
-        const CPunkt2D punkt(fall.x / CTestArbeitsBereich::kMassstab, fall.y / CTestArbeitsBereich::kMassstab);
+        const CPunkt2D punkt(fall.x / CTestArbeitsBereich::kMassstab,
+                             fall.y / CTestArbeitsBereich::kMassstab);
         double d = 0.0;
         EXPECT_EQ(holz->GetAbstand(&bereich, &punkt, &d), fall.bGetroffen);
         if (fall.bGetroffen)
@@ -213,7 +214,8 @@ TEST(HolzGrafik, LabelTextsJoinTheChosenComponentsOfEachPart)
         holz->SetPositionsNummer(8, 2);
     }
     SHolzBeschriftung alles;
-    alles.bBreite = alles.bHoehe = alles.bOberseite = alles.bTeilLaenge = alles.bKopfAnfang = alles.bKopfEnde = TRUE;
+    alles.bBreite = alles.bHoehe = alles.bOberseite = alles.bTeilLaenge = alles.bKopfAnfang =
+        alles.bKopfEnde = TRUE;
     SHolzBeschriftung nurLaenge;
     nurLaenge.bKennung = FALSE;
     nurLaenge.bTeilLaenge = TRUE;
@@ -228,17 +230,37 @@ TEST(HolzGrafik, LabelTextsJoinTheChosenComponentsOfEachPart)
         BOOL bVerborgen;
         std::vector<CString> texte;
     } faelle[] = {
-        {"names carry the part number", zweiTeile, CBeschriftungsBereich::kNamenBeschriftung, {}, FALSE,
+        {"names carry the part number",
+         zweiTeile,
+         CBeschriftungsBereich::kNamenBeschriftung,
+         {},
+         FALSE,
          {"ABCDEFGH/1", "ABCDEFGH/2"}},
         {"one part has none", einTeil, CBeschriftungsBereich::kNamenBeschriftung, {}, FALSE, {"ABCDEFGH"}},
-        {"numbers are the piece numbers", zweiTeile, CBeschriftungsBereich::kNummernBeschriftung, {}, FALSE,
+        {"numbers are the piece numbers",
+         zweiTeile,
+         CBeschriftungsBereich::kNummernBeschriftung,
+         {},
+         FALSE,
          {"7", "8"}},
-        {"head cuts not found show a star", einTeil, CBeschriftungsBereich::kNummernBeschriftung, alles, FALSE,
+        {"head cuts not found show a star",
+         einTeil,
+         CBeschriftungsBereich::kNummernBeschriftung,
+         alles,
+         FALSE,
          {"7/10/20/*/4,00/*/*"}},
-        {"hidden lengths", zweiTeile, CBeschriftungsBereich::kNummernBeschriftung, alles, TRUE,
+        {"hidden lengths",
+         zweiTeile,
+         CBeschriftungsBereich::kNummernBeschriftung,
+         alles,
+         TRUE,
          {"7/10/20/*.***/*.***/*.***/*.***", "8/10/20/*.***/*.***/*.***/*.***"}},
-        {"part lengths with a decimal comma", zweiTeile, CBeschriftungsBereich::kNamenBeschriftung, nurLaenge,
-         FALSE, {"1/1,00", "2/2,50"}},
+        {"part lengths with a decimal comma",
+         zweiTeile,
+         CBeschriftungsBereich::kNamenBeschriftung,
+         nurLaenge,
+         FALSE,
+         {"1/1,00", "2/2,50"}},
         {"nothing to show, no text", einTeil, CBeschriftungsBereich::kNummernBeschriftung, nichts, FALSE, {}},
     };
     for (const auto& fall : faelle)
@@ -301,7 +323,8 @@ TEST(HolzGrafik, LabelsRunAlongTheMemberTurnedBackByTheView)
         double dWinkel;
     } faelle[] = {
         {"a roof member by its plan angle less view angle 1", Holz(1203), 2.0 * std::numbers::pi - 0.5},
-        {"a wall member by its inclination less view angle 2", Holz(1199, wand), 2.0 * std::numbers::pi - 0.25},
+        {"a wall member by its inclination less view angle 2", Holz(1199, wand),
+         2.0 * std::numbers::pi - 0.25},
         {"a bottom plate against its direction", Holz(1202), std::numbers::pi},
     };
     for (const auto& fall : faelle)

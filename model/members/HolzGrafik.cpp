@@ -80,15 +80,20 @@ CString Kopfwert(double dWert, int nNachkomma)
     return DoubleToText(dWert, nNachkomma);
 }
 
-// The measures of a part that its label shows beside width, height and length: the length of its
-// top face and the head-cut runs of both ends. Not found until the member's head-cut measures give
-// them.
+// The measures of part g that its label shows beside width, height and length: the length of its
+// top face and the head-cut runs of both ends.
 struct SKopfMasse
 {
     double dOberseite = CHolz::kNichtGefunden;
     double dAnfang = CHolz::kNichtGefunden;
     double dEnde = CHolz::kNichtGefunden;
 };
+
+// Not found until the member's head-cut measures give them.
+SKopfMasse KopfMasse(const CHolz& /*holz*/, int /*g*/)
+{
+    return {};
+}
 
 const CBeschriftungsBereich* AlsBeschriftungsBereich(const CZeichenBereich* pBereich)
 {
@@ -278,7 +283,6 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
     const int nTeile = GetBeschriftungsPunkte(anfaenge, mitten);
     std::vector<double> teilLaengen;
     GetTeilLaengen(&teilLaengen);
-    const SKopfMasse kopf;
     CPunkt x, y, z;
     GetRichtungen(x, y, z);
 
@@ -293,6 +297,7 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
 
     for (int g = 1; g <= nTeile; ++g)
     {
+        const SKopfMasse kopf = KopfMasse(*this, g);
         CString text;
         auto Teil = [&text](const CString& komponente) { text += komponente + "/"; };
         if (satz.bKennung)

@@ -204,9 +204,8 @@ BOOL CObjKante::IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pR
 BOOL CObjKante::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
 {
     *pAbstand = std::numeric_limits<double>::max();
-    CPunkt2D a, b, fuss;
     double dAbstand = 0.0;
-    if (!ProjizierteEnden(*this, pBereich, a, b) || !pPunkt->AbstandZurStrecke(a, b, fuss, dAbstand))
+    if (!pBereich || !pPunkt || !IsGetroffen(*pBereich, *pPunkt, dAbstand))
         return FALSE;
     *pAbstand = dAbstand;
     return TRUE;

@@ -15,6 +15,7 @@
 #include "graphics/layers/Layer.h"
 #include "model/drawings/BereichsAnsicht.h"
 #include "model/drawings/BereichsID.h"
+#include "model/drawings/BeschriftungsBereich.h"
 #include "values/Double.h"
 
 #include <array>
@@ -24,7 +25,7 @@ class CArbeitsZeichnung;
 class CBereichsBlatt;
 class CBereichsTeilblatt;
 
-class CArbeitsBereich : public CZeichenBereich, public CBereichsAnsicht
+class CArbeitsBereich : public CZeichenBereich, public CBereichsAnsicht, public CBeschriftungsBereich
 {
 public:
     enum : DWORD
@@ -45,9 +46,10 @@ public:
         BEREICH_GEMEINSAME_WINKEL = 0x20000,
         BEREICH_BEZUGSPUNKT = 0x40000,
         BEREICH_GESCHOSS = 0x80000,
-        // Members and openings add their own annotations; machine-drawing mode.
-        BEREICH_MASSE_EIGEN = 0x100000,
-        BEREICH_MASCHINE = 0x200000,
+        // Members and openings add their own annotations, members labelled with their names;
+        // machine-drawing mode, members labelled with their piece numbers.
+        BEREICH_MASSE_EIGEN = kNamenBeschriftung,
+        BEREICH_MASCHINE = kNummernBeschriftung,
         BEREICH_GROESSE_AENDERBAR = 0x400000,
         BEREICH_MASSSTAB_TEXT = 0x800000,
         BEREICH_RAHMEN_BILDSCHIRM = 0x1000000
@@ -100,7 +102,7 @@ public:
     // The view: angles in radians and the mode of the orthogonal projection (0 xy, 1 yz, 2 zx, 3 xz).
     BOOL SetAnsichtWinkel(double a1, double a2, double a3, BOOL bErzwingen);
     // Angle n (1 to 3) of the area id.
-    double GetAnsichtWinkel(int n) const;
+    double GetAnsichtWinkel(int n) const override;
     int GetAnsicht() const { return m_nAnsicht; }
     void UpdateAbbildung();
     // The model unit vectors that become drawing x, drawing y and depth.
@@ -139,7 +141,7 @@ public:
     CBereichsBlatt* GetBereichsBlatt() const { return m_pBlatt; }
 
     // State.
-    DWORD GetFlags() const { return m_dwFlags; }
+    DWORD GetFlags() const override { return m_dwFlags; }
     DWORD SetFlags(DWORD dwFlags) { return m_dwFlags |= dwFlags; }
     void ClearFlags(DWORD dwFlags) { m_dwFlags &= ~dwFlags; }
     DWORD GetAnzeigeFilter() const { return m_dwAnzeigeFilter; }

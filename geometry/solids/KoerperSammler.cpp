@@ -1,5 +1,6 @@
 // The graphic protocol of bodies: their faces, points and edges handed out to snapping and picking
-// tools, and their rectangle test. A failure ends a collector with what it had counted.
+// tools, their rectangle test, and their drawing and picking as the edges of their set. A failure
+// ends a collector with what it had counted.
 #include "core/GraphObjArray.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/Rect2D.h"
@@ -8,6 +9,9 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/FlaecheZeichnung.h"
 #include "geometry/solids/BohrMultiPlane.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -82,6 +86,54 @@ BOOL CMultiPlane::IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* 
         if (e->IstImRechteck(pBereich, pRect, 0))
             return TRUE;
     return FALSE;
+}
+
+BOOL CMultiPlane::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand)
+{
+    *pAbstand = std::numeric_limits<double>::max();
+    if (!pBereich || !pPunkt || !GetGeoSet())
+        return FALSE;
+    BOOL bGetroffen = FALSE;
+    SwallowExceptions(
+        [&]
+        {
+            for (CObjKante* e : SetElemente(GetKantenSet()))
+            {
+                double d = 0.0;
+                if (e->GetAbstand(pBereich, pPunkt, &d))
+                {
+                    bGetroffen = TRUE;
+                    *pAbstand = std::min(*pAbstand, d);
+                }
+            }
+        },
+        "CMultiPlane::GetAbstand");
+    return bGetroffen;
+}
+
+int CMultiPlane::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
+{
+    if (!pBereich || !GetGeoSet())
+        return TRUE;
+    SwallowExceptions(
+        [&]
+        {
+            const BOOL bGewaehlt = SelectStift(pDC, bStift);
+            auto* pZiel = const_cast<CZeichenBereich*>(pBereich);
+            for (const CObjKante* e : SetElemente(GetKantenSet()))
+                if (e->GetAnfangsPunkt() && e->GetEndPunkt())
+                    pZiel->ZeichneLinie(*e->GetAnfangsPunkt(), *e->GetEndPunkt(), pDC,
+                                        CZeichenBereich::kKeinStift, FALSE, CZeichenBereich::kStiftfarbe);
+            if (bGewaehlt)
+                ResetStift(pDC);
+        },
+        "CMultiPlane::Paint");
+    return TRUE;
+}
+
+BOOL CMultiPlane::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
+{
+    return pBereich && pRect && GetProjektionsRechteckKoerper(*this, *pBereich, *pRect);
 }
 
 WORD CBohrMultiPlane::SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pArray)

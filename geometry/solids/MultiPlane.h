@@ -183,6 +183,12 @@ public:
     // Whole (nModus non-zero): every point on the sheet inside the rectangle, borders included;
     // otherwise one edge touching it.
     BOOL IstImRechteck(const CZeichenBereich* pBereich, const CRect2D* pRect, int nModus) override;
+    // The smallest pick distance of the set's edges; true when one of them is hit.
+    BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
+    // Every edge of the set once, in its direction, under the body's pen (edges no face uses too).
+    int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    // The rectangle of the edge ends in the area's drawing; false when it is empty.
+    BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
 
 protected:
     // Faces appended by one builder: all of them or none.

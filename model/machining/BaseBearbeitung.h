@@ -5,6 +5,7 @@
 
 #include "values/target/DialogTarget.h"
 
+class CGraphObjArray;
 class CHolzMultiPlane;
 
 class CBaseBearbeitung : public CDialogTarget
@@ -20,6 +21,9 @@ public:
     virtual int GetKopfSeite() const { return 0; }
     // The head body the machining puts at that end.
     virtual void SetKopfKoerper(CHolzMultiPlane* /*pKoerper*/) {}
+    // Appends the bodies of the sheet-metal parts the machining sets (anchors, hangers, post
+    // bases), which the member draws with its own; none for the others.
+    virtual void SammleBlechKoerper(CGraphObjArray& /*ziel*/) const {}
 
 private:
     int m_nNummer;

@@ -11,12 +11,16 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "platform/base/String.h"
 #include "values/Int.h"
+#include "values/Zahl.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
 class CBaseBearbeitung;
+class CGraphObjArray;
+class COGLDaten;
+class CRect2D;
 class CBasePosition;
 class CGefach;
 class CGeschoss;
@@ -239,6 +243,49 @@ public:
     void EntferneAusProjekt();
     // The first machining of the member: for a piece, the machining that split it off.
     CBaseBearbeitung* GetErsteBearbeitung() const;
+
+    // ---- Graphics and labels (HolzGrafik.cpp) ----
+    // The display bit that leaves the member out of drawings and picks.
+    static constexpr DWORD kAusgeschlossen = CGraphObjDaten::GO_PUNKTIERT;
+    // The member shows as its body with the member as owner, then the bodies of its metal parts,
+    // heads, drillings and planings and its further objects, and, where the area asks for them,
+    // its labels. Nothing while hidden, left out or without a body, and then FALSE.
+    BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
+    // The collectors of BuildGOArray; each appends to the array.
+    // The bodies of the metal parts its machinings set; failures leave a machining's out.
+    BOOL SammleBlechKoerper(CGraphObjArray& ziel) const;
+    // The head bodies, hidden along with the member; whether there is one.
+    BOOL SammleKopfKoerper(CGraphObjArray& ziel) const;
+    // One drilling object for each drilling that is on a layer, last first.
+    BOOL SammleBohrungsObjekte(CGraphObjArray& ziel) const;
+    // The planing bodies, last first, in pen 64 on layer 69.
+    BOOL SammleHobelKoerper(CGraphObjArray& ziel) const;
+    // The reference point when shown, the marker edges last first, then the machinings' objects.
+    BOOL SammleZusatzObjekte(const CZeichenBereich* pBereich, CGraphObjArray& ziel) const;
+    // One label text for each part of the body, by the label set the area asks for.
+    void BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& ziel) const;
+    // Picked by its body alone; never while left out or without a body.
+    BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
+    // Members win a pick against other objects at the same distance.
+    double GetPickFaktor() const override { return kPickFaktor; }
+    static constexpr double kPickFaktor = 1.01;
+    // The member's own OpenGL data, made on first use from its pen.
+    COGLDaten* GetOGLDaten() override;
+    // The 3D display values: the member's own when it has OpenGL data, else its pen's (no texture
+    // name of its own). Transparency in whole percent.
+    int GetTransparenz() const;
+    void SetTransparenz(int nProzent);
+    Zahl GetTexturFaktor() const;
+    CString GetTexturName() const;
+    // The rectangle of its objects in the area without metal parts and drillings; false when it
+    // has none.
+    BOOL GetBereichsRechteck(const CZeichenBereich* pBereich, CRect2D& rechteck) const;
+    // Where the labels of the body are measured from: the body's least corner in the member frame,
+    // moved half the member's width along Y.
+    void GetBeschriftungsUrsprung(CPunkt& ursprung, const CHolzMultiPlane& koerper) const;
+    // The start and the middle point of each part along the member; the parts' count, 0 while
+    // hidden or without a body.
+    int GetBeschriftungsPunkte(std::vector<CPunkt>& anfaenge, std::vector<CPunkt>& mitten) const;
 
 private:
     // Length, width and height of the member's body.

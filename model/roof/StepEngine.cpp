@@ -51,6 +51,24 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
     }
     return pKandidat;
 }
+// Every node from the given ones down to the eaves, once, the eaves nodes left out.
+std::vector<CDachKnoten*> KnotenUnter(const std::vector<CDachKnoten*>& oben)
+{
+    std::vector<CDachKnoten*> knoten;
+    std::set<CDachKnoten*> gesehen;
+    std::vector<CDachKnoten*> offen(oben);
+    while (!offen.empty())
+    {
+        CDachKnoten* p = offen.back();
+        offen.pop_back();
+        if (p == nullptr || p->GetTyp() == CDachKnoten::Traufknoten || !gesehen.insert(p).second)
+            continue;
+        knoten.push_back(p);
+        offen.push_back(p->GetLinkA());
+        offen.push_back(p->GetLinkB());
+    }
+    return knoten;
+}
 } // namespace
 
 CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
@@ -641,6 +659,14 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
         if (pK == pB || pK->GetNaechstes() == pA)
             break;
     }
+    // A closed corner standing at a node below the run's own corners closed the same region: it
+    // stays closed with them.
+    const std::vector<CDachKnoten*> region = KnotenUnter(markiert);
+    const auto InRegion = [&](const CDachKnoten* pGipfel)
+    {
+        return std::any_of(region.begin(), region.end(), [&](const CDachKnoten* p)
+                           { return p != pGipfel && IstPunkt(p->GetPunktObjekt(), pGipfel->GetPunktObjekt()); });
+    };
     const CEbenenProfil* q = pA->GetEckKnoten() ? pA->GetEckKnoten()->GetSeitenProfil(1) : nullptr;
     const CEbenenProfil* r = pB->GetEckKnoten() ? pB->GetEckKnoten()->GetSeitenProfil(2) : nullptr;
     if (q && r)
@@ -652,7 +678,7 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
             if (pGipfel->HatBit(CDachKnoten::BitMarkiert) || !(pGipfel->GetHoehe() > e + tol))
                 continue;
             CEbenenProfil* pProfil = pGipfel->GetSeitenProfil(2);
-            if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil))
+            if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil) || InRegion(pGipfel))
                 pGipfel->SetBit(CDachKnoten::BitMarkiert, TRUE);
             else
                 NeuerStepKnoten(pProfil, pGipfel, nullptr);
@@ -725,20 +751,7 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche)
 
 void CStepEngine::VerbindeGipfel()
 {
-    // Every node below the summits, once.
-    std::vector<CDachKnoten*> knoten;
-    std::set<CDachKnoten*> gesehen;
-    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
-    while (!offen.empty())
-    {
-        CDachKnoten* p = offen.back();
-        offen.pop_back();
-        if (p == nullptr || p->GetTyp() == CDachKnoten::Traufknoten || !gesehen.insert(p).second)
-            continue;
-        knoten.push_back(p);
-        offen.push_back(p->GetLinkA());
-        offen.push_back(p->GetLinkB());
-    }
+    std::vector<CDachKnoten*> knoten = KnotenUnter(m_gipfel);
     for (size_t i = m_gipfel.size(); i-- > 0;)
     {
         CDachKnoten* pGipfel = m_gipfel[i];

@@ -51,24 +51,6 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
     }
     return pKandidat;
 }
-// Every node from the given ones down to the eaves, once, the eaves nodes left out.
-std::vector<CDachKnoten*> KnotenUnter(const std::vector<CDachKnoten*>& oben)
-{
-    std::vector<CDachKnoten*> knoten;
-    std::set<CDachKnoten*> gesehen;
-    std::vector<CDachKnoten*> offen(oben);
-    while (!offen.empty())
-    {
-        CDachKnoten* p = offen.back();
-        offen.pop_back();
-        if (p == nullptr || p->GetTyp() == CDachKnoten::Traufknoten || !gesehen.insert(p).second)
-            continue;
-        knoten.push_back(p);
-        offen.push_back(p->GetLinkA());
-        offen.push_back(p->GetLinkB());
-    }
-    return knoten;
-}
 } // namespace
 
 CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
@@ -640,6 +622,18 @@ BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenP
     }
     return FALSE;
 }
+// The closed corner joined the faces of two sides on one line, the run's last corner holds the face
+// of the first of them and the event lies beyond the corner, on the second's stretch: the corner
+// closed the region behind the run, which stays closed with the run's own corners.
+BOOL SchliesstHinterLauf(const CDachKnoten* pGipfel, const CEbenenProfil* pLetzteSeite, const CPunkt& ereignis)
+{
+    const CEbenenKnoten* pSeite1 = pGipfel->GetSeitenEbene(1);
+    const CEbenenKnoten* pSeite2 = pGipfel->GetSeitenEbene(2);
+    if (pSeite1 == nullptr || pSeite2 == nullptr || pSeite1->GetProfil() != pLetzteSeite ||
+        pSeite2->GetProfil() == pLetzteSeite || !pSeite1->GetNormale().IsParallel(pSeite2->GetNormale()))
+        return FALSE;
+    return (ereignis - pGipfel->GetPunkt()).Skalarprodukt(pLetzteSeite->GetRichtung()) > GeoEps();
+}
 } // namespace
 
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
@@ -659,14 +653,6 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
         if (pK == pB || pK->GetNaechstes() == pA)
             break;
     }
-    // A closed corner standing at a node below the run's own corners closed the same region: it
-    // stays closed with them.
-    const std::vector<CDachKnoten*> region = KnotenUnter(markiert);
-    const auto InRegion = [&](const CDachKnoten* pGipfel)
-    {
-        return std::any_of(region.begin(), region.end(), [&](const CDachKnoten* p)
-                           { return p != pGipfel && IstPunkt(p->GetPunktObjekt(), pGipfel->GetPunktObjekt()); });
-    };
     const CEbenenProfil* q = pA->GetEckKnoten() ? pA->GetEckKnoten()->GetSeitenProfil(1) : nullptr;
     const CEbenenProfil* r = pB->GetEckKnoten() ? pB->GetEckKnoten()->GetSeitenProfil(2) : nullptr;
     if (q && r)
@@ -678,7 +664,8 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
             if (pGipfel->HatBit(CDachKnoten::BitMarkiert) || !(pGipfel->GetHoehe() > e + tol))
                 continue;
             CEbenenProfil* pProfil = pGipfel->GetSeitenProfil(2);
-            if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil) || InRegion(pGipfel))
+            if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil) ||
+                SchliesstHinterLauf(pGipfel, r, *pA->GetRechts()))
                 pGipfel->SetBit(CDachKnoten::BitMarkiert, TRUE);
             else
                 NeuerStepKnoten(pProfil, pGipfel, nullptr);
@@ -751,7 +738,20 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche)
 
 void CStepEngine::VerbindeGipfel()
 {
-    std::vector<CDachKnoten*> knoten = KnotenUnter(m_gipfel);
+    // Every node below the summits, once.
+    std::vector<CDachKnoten*> knoten;
+    std::set<CDachKnoten*> gesehen;
+    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
+    while (!offen.empty())
+    {
+        CDachKnoten* p = offen.back();
+        offen.pop_back();
+        if (p == nullptr || p->GetTyp() == CDachKnoten::Traufknoten || !gesehen.insert(p).second)
+            continue;
+        knoten.push_back(p);
+        offen.push_back(p->GetLinkA());
+        offen.push_back(p->GetLinkB());
+    }
     for (size_t i = m_gipfel.size(); i-- > 0;)
     {
         CDachKnoten* pGipfel = m_gipfel[i];

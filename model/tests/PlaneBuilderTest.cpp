@@ -198,9 +198,9 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         {"a stub's level ridge reaches its nearer event before the ridge of the bar at the same height",
          {{5, 1.5, 0}, {6, 1.5, 0}, {6, 0, 0}, {6.5, 0, 0}, {6.5, 0.5, 0}, {7, 0.5, 0}, {7, 2, 0}, {5, 2, 0}},
          {0.4283526417796385}},
-        {"a bump under collinear sides beside a neck: the corner closed where the bump's valleys meet the "
-         "sides' plane stays closed with the region it closed when the engine steps back to the neck; the "
-         "sides' faces touch in that corner only",
+        {"a bump under collinear sides beside a neck: stepping back to the neck keeps the corner where the "
+         "bump's valleys meet the sides' plane closed, here where the wing's ridge starts; the sides' faces "
+         "touch in that corner only",
          {{0, 0, 0},
           {1, 0, 0},
           {1, -1, 0},
@@ -218,6 +218,24 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
           {3, 3, 0},
           {0, 3, 0}},
          {0.55575641281330912}},
+        {"a bump under collinear sides beside a neck, the corner where its valleys meet the sides' plane "
+         "below the ridge: stepping back to the neck keeps it closed; the sides share one face",
+         {{0, 0, 0},
+          {1, 0, 0},
+          {1, -1, 0},
+          {3, -1, 0},
+          {3, 0, 0},
+          {5, 0, 0},
+          {5, -1, 0},
+          {11, -1, 0},
+          {11, 2, 0},
+          {7, 2, 0},
+          {7, 1, 0},
+          {5, 1, 0},
+          {5, 3, 0},
+          {0, 3, 0}},
+         {0.55575641281330912},
+         13},
         {"L with unequal pitches",
          {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
          {kPi / 4, kPi / 3}},

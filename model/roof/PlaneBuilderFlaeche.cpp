@@ -100,6 +100,13 @@ BOOL InNachbarebene(const CMittlungsKante* pKante, const CPunkt& a, const CPunkt
     }
     return FALSE;
 }
+
+// A wall step inside a profile: a vertical plane above the profile's lowest one.
+BOOL IstStufenwand(const CEbenenKnoten* pKnoten)
+{
+    return pKnoten && std::fabs(pKnoten->GetNormale().z) < GeoEps2() && pKnoten->GetProfil() &&
+           pKnoten != pKnoten->GetProfil()->GetAeltestes();
+}
 } // namespace
 
 void CPlaneBuilder::BaueFlaechen()
@@ -240,9 +247,11 @@ BOOL CPlaneBuilder::ErzeugeFlaeche()
     }
 
     // A boundary running against its plane's facing encloses nothing of that plane: it is where
-    // faces of the plane meet from outside.
+    // faces of the plane meet from outside. In a wall step it is a piece of the wall facing the
+    // other way on the same line, a gable above the step's foot, which the closed body needs.
     const CMittlungsEbene* pEbene = EbeneVon(m_kette.front());
-    if (pEbene && normale.Skalarprodukt(pEbene->GetNormale()) < 0.0)
+    if (pEbene && normale.Skalarprodukt(pEbene->GetNormale()) < 0.0 &&
+        !(m_nModus == Geschlossen && IstStufenwand(m_kette.front()->GetEbenenKnoten())))
         return FALSE;
 
     CRefObjectArray<CObjPunkt> punkte;

@@ -622,6 +622,18 @@ BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenP
     }
     return FALSE;
 }
+// The closed corner joined the faces of two sides on one line, the run's last corner holds the face
+// of the first of them and the event lies beyond the corner, on the second's stretch: the corner
+// closed the region behind the run, which stays closed with the run's own corners.
+BOOL SchliesstHinterLauf(const CDachKnoten* pGipfel, const CEbenenProfil* pLetzteSeite, const CPunkt& ereignis)
+{
+    const CEbenenKnoten* pSeite1 = pGipfel->GetSeitenEbene(1);
+    const CEbenenKnoten* pSeite2 = pGipfel->GetSeitenEbene(2);
+    if (pSeite1 == nullptr || pSeite2 == nullptr || pSeite1->GetProfil() != pLetzteSeite ||
+        pSeite2->GetProfil() == pLetzteSeite || !pSeite1->GetNormale().IsParallel(pSeite2->GetNormale()))
+        return FALSE;
+    return (ereignis - pGipfel->GetPunkt()).Skalarprodukt(pLetzteSeite->GetRichtung()) > GeoEps();
+}
 } // namespace
 
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
@@ -652,7 +664,8 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
             if (pGipfel->HatBit(CDachKnoten::BitMarkiert) || !(pGipfel->GetHoehe() > e + tol))
                 continue;
             CEbenenProfil* pProfil = pGipfel->GetSeitenProfil(2);
-            if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil))
+            if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil) ||
+                SchliesstHinterLauf(pGipfel, r, *pA->GetRechts()))
                 pGipfel->SetBit(CDachKnoten::BitMarkiert, TRUE);
             else
                 NeuerStepKnoten(pProfil, pGipfel, nullptr);

@@ -1,7 +1,7 @@
 // The roof intersection over thousands of random simple ground plans: it never crashes, ends by
 // its own bounds, and either closes the roof graph or fails with one of its error codes. Every
-// convex plan closes and its bodies cover the plan in both modes; so do nearly all orthogonal
-// plans of one pitch. Every oblique plan closes.
+// convex plan closes and its bodies cover the plan in both modes; so does every orthogonal plan of
+// one pitch. Every oblique plan closes.
 #include "model/roof/DachKnoten.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/tests/DachTestHilfen.h"
@@ -280,11 +280,10 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         EXPECT_TRUE(bKoerper || !bKonvex) << "seed " << kSaat << " case " << nFall;
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
-    // Orthogonal plans of one pitch, the common house: all close, nearly all with bodies covering
-    // the plan (a few where a narrow bar closes between the long sides of a wider one still fail).
+    // Orthogonal plans of one pitch, the common house: all close with bodies covering the plan.
     const Bilanz& haus = bilanzen["orthogonal, equal pitches"];
     EXPECT_EQ(haus.nGeschlossen, haus.nFaelle);
-    EXPECT_GE(haus.nKoerper, 0.985 * haus.nFaelle) << haus.nKoerper << " of " << haus.nFaelle;
+    EXPECT_EQ(haus.nKoerper, haus.nFaelle);
     // Oblique plans, of one pitch or of many: all close.
     for (const char* pszArt : {"oblique, equal pitches", "oblique, unequal pitches"})
         EXPECT_EQ(bilanzen[pszArt].nGeschlossen, bilanzen[pszArt].nFaelle) << pszArt;

@@ -297,6 +297,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
           slope,
           gable}},
+        {"a notch whose gable wall lies on the line of a step wall: the piece of that wall above the step's "
+         "foot, up to the roof over the block beside the notch, faces the notch and closes the body",
+         {{0, -5, 0}, {14, -5, 0}, {14, -1, 0}, {17, -1, 0}, {17, -5, 0}, {19, -5, 0}, {19, 3, 0}, {14, 3, 0}, {14, 1, 0}, {0, 1, 0}},
+         {gable, gable, gable, gable, gable, gable, gable, slope, {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}}, gable}},
         {"a step wall on one line with a gable facing away from it: where the slope beside the gable closes "
          "under the upper slope, the new corner rises past the gable (the level line where the two walls "
          "turn back along each other still leaves an edge without a face)",

@@ -47,6 +47,10 @@ public:
         return pAktiv ? pAktiv : CArbeitsBlatt::GetAktiverBereich();
     }
     int GetBlattArt() const override { return nBlattArt; }
+    CString GetSheetClassName() const override
+    {
+        return strKlasse.IsEmpty() ? CArbeitsBlatt::GetSheetClassName() : strKlasse;
+    }
 
     using CArbeitsBlatt::m_bMassMarke1;
     using CArbeitsBlatt::m_bSeiteFest;
@@ -62,6 +66,8 @@ public:
     std::vector<CArbeitsBereich*> aufgebaut;
     CArbeitsBereich* pAktiv = nullptr;
     int nBlattArt = 0;
+    // The class name the sheet gives itself, its own when empty.
+    CString strKlasse;
     std::function<void(CDC*)> beimZeichnen;
 };
 

@@ -10,6 +10,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/ui/WindowDC.h"
 #include "dialogs/general/DialogFrame.h"
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZMass.h"

@@ -1,0 +1,105 @@
+#include "sheets/tools/WZGraphObjMove.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/ui/WindowDC.h"
+#include "sheets/ArbeitsBlatt.h"
+
+#include <optional>
+
+namespace
+{
+constexpr WORD kZiehOption = 16;
+} // namespace
+
+CWZGraphObjMove::CWZGraphObjMove(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                                 CWZCallback* pCallback)
+    : CWZBase(nToolId, pBlatt, pBereich, pCallback, kZiehOption)
+{
+}
+
+CWZGraphObjMove::~CWZGraphObjMove()
+{
+    m_Objekte.RemoveAll();
+    if (m_pSpeicher && m_pAltesBild)
+        m_pSpeicher->SelectObject(m_pAltesBild);
+    m_pBild.reset();
+    m_pSpeicher.reset();
+}
+
+void CWZGraphObjMove::AddObjekt(CGraphObj* pObjekt)
+{
+    if (pObjekt && m_Objekte.Find(pObjekt) < 0)
+        m_Objekte.Add(pObjekt);
+}
+
+void CWZGraphObjMove::SetBezugspunkt(const CPunkt& punkt)
+{
+    m_pBereich->Projiziere(m_Bezugspunkt, &punkt);
+}
+
+void CWZGraphObjMove::GetWeltPunkt(CPunkt2D& punkt) const
+{
+    punkt = m_pBereich->BlattZuWelt(m_AktuellerPunkt);
+}
+
+void CWZGraphObjMove::MaleBild(CDC& dc)
+{
+    if (m_pBild)
+        return;
+    m_nBreite = dc.GetDeviceCaps(HORZRES);
+    m_nHoehe = dc.GetDeviceCaps(VERTRES);
+    m_pSpeicher = std::make_unique<CDC>();
+    m_pSpeicher->CreateCompatibleDC(&dc);
+    m_pBild = std::make_unique<CBitmap>();
+    m_pBild->CreateBitmap(m_nBreite, m_nHoehe, 1, 1, nullptr);
+    m_pAltesBild = m_pSpeicher->SelectObject(m_pBild.get());
+    m_pSpeicher->BitBlt(0, 0, m_nBreite, m_nHoehe, nullptr, 0, 0, WHITENESS);
+    for (int i = 0; i < m_Objekte.GetSize(); ++i)
+        m_Objekte.GetAt(i)->Paint(m_pBereich, m_pSpeicher.get(), FALSE);
+    // The objects become the set bits, which invert the window; the clear rest leaves it.
+    m_pSpeicher->BitBlt(0, 0, m_nBreite, m_nHoehe, nullptr, 0, 0, DSTINVERT);
+}
+
+void CWZGraphObjMove::UpdateXOR(CDC* pDC)
+{
+    std::optional<CClientDC> fenster;
+    if (!pDC && m_pBlatt->GetSafeHwnd())
+        pDC = &fenster.emplace(m_pBlatt);
+    if (!pDC)
+        return;
+    MaleBild(*pDC);
+    const POINT c = m_pBlatt->BlattZuGeraet(pDC, m_Aktuell);
+    const POINT r = m_pBlatt->BlattZuGeraet(pDC, m_pBereich->WeltZuBlatt(m_Bezugspunkt));
+    pDC->BitBlt(c.x - r.x, c.y - r.y, m_nBreite, m_nHoehe, m_pSpeicher.get(), 0, 0, SRCINVERT);
+    m_bGezeigt = !m_bGezeigt;
+}
+
+int CWZGraphObjMove::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int nErsteBewegung, CDC* pDC)
+{
+    if (nErsteBewegung)
+        m_Start = p;
+    else if (m_bGezeigt)
+        UpdateXOR(pDC);
+    m_Aktuell = p;
+    UpdateXOR(pDC);
+    return kBehandelt;
+}
+
+void CWZGraphObjMove::EntferneBild()
+{
+    if (m_bGezeigt)
+        UpdateXOR(nullptr);
+}
+
+int CWZGraphObjMove::End()
+{
+    EntferneBild();
+    return CWZBase::End();
+}
+
+int CWZGraphObjMove::Cancel()
+{
+    EntferneBild();
+    return CWZBase::Cancel();
+}

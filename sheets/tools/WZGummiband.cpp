@@ -1,0 +1,83 @@
+#include "sheets/tools/WZGummiband.h"
+
+#include "platform/ui/WindowDC.h"
+#include "sheets/ArbeitsBlatt.h"
+
+#include <optional>
+
+namespace
+{
+constexpr WORD kRahmenOption = 1;
+} // namespace
+
+CWZGummiband::CWZGummiband(UINT nToolId, CArbeitsBlatt* pBlatt, CWZCallback* pCallback)
+    : CWZP2DAuswahlBase(nToolId, pBlatt, nullptr, pCallback, kRahmenOption, 2)
+{
+}
+
+void CWZGummiband::ZeichneRahmen(const CPunkt2D& a, const CPunkt2D* pAlt, const CPunkt2D* pNeu, CDC* pDC)
+{
+    if (m_nSchritt == 0 || (!pAlt && !pNeu))
+        return;
+    std::optional<CClientDC> fenster;
+    if (!pDC && m_pBlatt->GetSafeHwnd())
+        pDC = &fenster.emplace(m_pBlatt);
+    if (!pDC)
+        return;
+    const POINT ecke = m_pBlatt->BlattZuGeraet(pDC, a);
+    const auto rechteck = [&](const CPunkt2D& ende)
+    {
+        const POINT p = m_pBlatt->BlattZuGeraet(pDC, ende);
+        CRect r(ecke.x, ecke.y, p.x, p.y);
+        r.NormalizeRect();
+        return r;
+    };
+    std::optional<CRect> alt;
+    std::optional<CRect> neu;
+    if (pAlt)
+        alt = rechteck(*pAlt);
+    if (pNeu)
+        neu = rechteck(*pNeu);
+    // Without a new end the old frame is drawn once more by itself.
+    if (!neu)
+        neu.swap(alt);
+    const SIZE breite{kRahmenBreite, kRahmenBreite};
+    pDC->DrawDragRect(*neu, breite, alt ? static_cast<LPCRECT>(*alt) : nullptr, breite);
+}
+
+int CWZGummiband::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int, CDC* pDC)
+{
+    if (m_nSchritt > 0)
+    {
+        ZeichneRahmen(m_Punkte.GetHead(), m_Gezeigt ? &*m_Gezeigt : nullptr, &p, pDC);
+        m_Gezeigt = p;
+    }
+    m_VorherigerPunkt = m_AktuellerPunkt;
+    return kBehandelt;
+}
+
+int CWZGummiband::OnPktLDown(const CPunkt2D& p, const CPunkt2D&, UINT, CDC*)
+{
+    m_Punkte.AddTail(p);
+    ++m_nSchritt;
+    return m_nSchritt >= m_wAnzahl ? End() : kBehandelt;
+}
+
+void CWZGummiband::EntferneRahmen()
+{
+    if (m_Gezeigt)
+        ZeichneRahmen(m_Punkte.GetHead(), &*m_Gezeigt, nullptr, nullptr);
+    m_Gezeigt.reset();
+}
+
+int CWZGummiband::End()
+{
+    EntferneRahmen();
+    return CWZBase::End();
+}
+
+int CWZGummiband::Cancel()
+{
+    EntferneRahmen();
+    return CWZBase::Cancel();
+}

@@ -5,14 +5,10 @@
 
 #include "core/store/DataBase.h"
 #include "core/store/StoreHost.h"
-#include "drawings/area/ArbeitsBereich.h"
-#include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/tests/KollisionsTestHilfen.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/WindowDC.h"
-#include "dialogs/general/DialogFrame.h"
 #include "sheets/tools/WZKanteVerschieben.h"
 
 #include <vector>
@@ -34,27 +30,8 @@ protected:
     }
 };
 
-// The top view at 1:50, drawing (0, 0) in the page's lower left part.
-class SheetEdgeShift : public SheetTest
+class SheetEdgeShift : public SheetToolTest
 {
-protected:
-    void SetUp() override
-    {
-        SheetTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
-        m_pBereich->SetAusschnittFest(CRect2D(-2.0, -2.0, 12.85, 8.5));
-        m_Rahmen.ShowWindow(SW_SHOW);
-        Blatt().UpdateWindow();
-    }
-    CPunkt2D ZuBlatt(double x, double y) const { return m_pBereich->WeltZuBlatt(CPunkt2D(x, y)); }
-    POINT Pixel(double x, double y) const { return m_pBlatt->BlattZuGeraet(nullptr, ZuBlatt(x, y)); }
-    static CString Status() { return CDialogFrame::Get().GetIdleText(); }
-
-    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
 };
 
 TEST_F(SheetEdgeShift, TheLineAndItsParallelsFollowThePointerAndLeaveNoTrace)
@@ -89,9 +66,11 @@ TEST_F(SheetEdgeShift, TheAxisDistanceAddsHalfTheWidthAndCountsFromTheFirstOne)
     pTool->SetBezugsPosition(pPosition);
     ASSERT_EQ(pTool->Start(), 1);
     pTool->OnMouseMove(0, ZuBlatt(3.0, 1.0), nullptr);
-    EXPECT_EQ(Status(), CString("Distance (axis) to reference point:1,0400   Relative distance (axis):0,0000"));
+    EXPECT_EQ(Status(),
+              CString("Distance (axis) to reference point:1,0400   Relative distance (axis):0,0000"));
     pTool->OnMouseMove(0, ZuBlatt(3.0, 1.5), nullptr);
-    EXPECT_EQ(Status(), CString("Distance (axis) to reference point:1,5400   Relative distance (axis):0,5000"));
+    EXPECT_EQ(Status(),
+              CString("Distance (axis) to reference point:1,5400   Relative distance (axis):0,5000"));
     Blatt().KillAlleWerkzeuge();
 }
 
@@ -101,7 +80,8 @@ TEST_F(SheetEdgeShift, WithoutAReferencePositionTheDistancesStayAtZero)
     pTool->SetAbstandZeigen(TRUE);
     ASSERT_EQ(pTool->Start(), 1);
     pTool->OnMouseMove(0, ZuBlatt(3.0, 1.0), nullptr);
-    EXPECT_EQ(Status(), CString("Distance (axis) to reference point:0,0000   Relative distance (axis):0,0000"));
+    EXPECT_EQ(Status(),
+              CString("Distance (axis) to reference point:0,0000   Relative distance (axis):0,0000"));
     Blatt().KillAlleWerkzeuge();
 }
 

@@ -3,15 +3,11 @@
 // that may leave the store while the tool runs.
 #include "sheets/tests/TestBlatt.h"
 
-#include "drawings/area/ArbeitsBereich.h"
-#include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOPunkt.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/WindowDC.h"
-#include "dialogs/general/DialogFrame.h"
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WZMessen.h"
@@ -25,7 +21,10 @@ namespace messen_test
 class CProtokoll : public CWZCallback
 {
 public:
-    void TCB_OnEnd(const CWZBase& tool) override { protokoll.push_back("end " + std::to_string(tool.GetToolID())); }
+    void TCB_OnEnd(const CWZBase& tool) override
+    {
+        protokoll.push_back("end " + std::to_string(tool.GetToolID()));
+    }
     int TCB_OnCancel(const CWZBase&) override
     {
         protokoll.push_back("cancel");
@@ -35,24 +34,9 @@ public:
     std::vector<std::string> protokoll;
 };
 
-// The drawing at 1:50 on the whole page: one sheet millimetre is 0.05 drawing units.
-class SheetMeasuring : public SheetTest
+class SheetMeasuring : public SheetToolTest
 {
 protected:
-    void SetUp() override
-    {
-        SheetTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
-        m_Ursprung = m_pBereich->BlattZuWelt(CPunkt2D(0.05, 0.05));
-        m_Rahmen.ShowWindow(SW_SHOW);
-        Blatt().UpdateWindow();
-    }
-    // The drawing point (x, y) from a place near the page's lower left corner, on the sheet.
-    CPunkt2D ZuBlatt(double x, double y) const { return m_pBereich->WeltZuBlatt(W(x, y)); }
-    CPunkt2D W(double x, double y) const { return m_Ursprung + CPunkt2D(x, y); }
-    static CString Status() { return CDialogFrame::Get().GetIdleText(); }
     void Punkt(const CPunkt& p)
     {
         m_Zeichnung.GetGOListe().Add(new CGOPunkt(1, 1, new CObjPunkt(p), CGOPunkt::kArtGesammelt));
@@ -60,10 +44,6 @@ protected:
     // A move of the pointer onto the drawing point, as the sheet hands it to its tool.
     void Bewege(CWZBase& tool, double x, double y) { tool.OnMouseMove(0, ZuBlatt(x, y), nullptr); }
 
-    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
-    CPunkt2D m_Ursprung;
     CProtokoll m_Callback;
 };
 
@@ -77,7 +57,8 @@ TEST_F(SheetMeasuring, TheFreeMeasurementShowsTheLengthFromTheClickAndLeavesNoth
     ASSERT_EQ(pTool->Start(), 1);
     Bewege(*pTool, 1.0, 1.0);
     EXPECT_EQ(Status(), CString()) << "nothing measured before a click";
-    EXPECT_EQ(pTool->OnLButtonDown(0, start.x, start.y), CWZBase::kNichtBehandelt) << "the sheet sees the click too";
+    EXPECT_EQ(pTool->OnLButtonDown(0, start.x, start.y), CWZBase::kNichtBehandelt)
+        << "the sheet sees the click too";
     EXPECT_EQ(Status(), CString("Projection length=0.000"));
     Bewege(*pTool, 5.0, 2.0);
     EXPECT_EQ(Status(), CString("Projection length=3.000"));
@@ -105,8 +86,6 @@ TEST_F(SheetMeasuring3D, PointToPointShowsTheProjectedDistanceAndIn3DTheCoordina
 {
     Punkt(CPunkt(1, 2, 3));
     Punkt(CPunkt(4, 0, 3));
-    // The points lie where they lie; the nearest is taken however far it is on the page.
-    m_Ursprung = CPunkt2D();
     // In the top view the projected distance of (1, 2) and (4, 0): the root of 13.
     const CString d = "Projection length =3.606";
     struct Fall
@@ -127,7 +106,8 @@ TEST_F(SheetMeasuring3D, PointToPointShowsTheProjectedDistanceAndIn3DTheCoordina
     {
         Blatt().strKlasse = f.blatt;
         Koordinaten(f.nRelativ);
-        CRefPointer<CWZMessenPunktPunkt> pTool = new CWZMessenPunktPunkt(33512, &Blatt(), m_pBereich, &m_Callback);
+        CRefPointer<CWZMessenPunktPunkt> pTool =
+            new CWZMessenPunktPunkt(33512, &Blatt(), m_pBereich, &m_Callback);
         ASSERT_EQ(pTool->Start(), 1) << f.blatt;
         Bewege(*pTool, 1.01, 2.0);
         EXPECT_EQ(Status(), f.nurErster) << f.blatt << " hovering before a click";
@@ -141,9 +121,9 @@ TEST_F(SheetMeasuring3D, PointToPointShowsTheProjectedDistanceAndIn3DTheCoordina
 
 TEST_F(SheetMeasuring, PointToPointTakesAPointOnlyWithinOneSheetUnit)
 {
-    const CPunkt2D w = W(1.0, 2.0);
-    Punkt(CPunkt(w.x, w.y, 0.0));
-    CRefPointer<CWZMessenPunktPunkt> pTool = new CWZMessenPunktPunkt(33512, &Blatt(), m_pBereich, &m_Callback);
+    Punkt(CPunkt(1, 2, 0));
+    CRefPointer<CWZMessenPunktPunkt> pTool =
+        new CWZMessenPunktPunkt(33512, &Blatt(), m_pBereich, &m_Callback);
     const CPunkt2D p = ZuBlatt(1.0, 2.0);
     EXPECT_NE(pTool->GetNearest(p + CPunkt2D(0.0, 0.99)), nullptr);
     EXPECT_EQ(pTool->GetNearest(p + CPunkt2D(0.0, 1.01)), nullptr);
@@ -159,8 +139,9 @@ TEST_F(SheetMeasuring, TheDimensionLineMovesInWholeStepsOnEitherSide)
     };
     for (const Fall& f : {Fall{0.5, 2.0}, Fall{-0.5, -2.0}, Fall{0.15, 0.0}, Fall{-0.15, 0.0}})
     {
-        CRefPointer<CWZMassPos> pTool = new CWZMassPos(CWZMassPos::kNeuesMass, &Blatt(), m_pBereich, &m_Callback,
-                                                       0.2, W(1.0, 1.0), W(5.0, 1.0));
+        CRefPointer<CWZMassPos> pTool =
+            new CWZMassPos(CWZMassPos::kNeuesMass, &Blatt(), m_pBereich, &m_Callback, 0.2, CPunkt2D(1.0, 1.0),
+                           CPunkt2D(5.0, 1.0));
         ASSERT_EQ(pTool->Start(), 1);
         EXPECT_EQ(Status(), CString("Enter position of measure by simple mouse movement"));
         Bewege(*pTool, 3.0, 1.0 + f.y);
@@ -180,7 +161,7 @@ TEST_F(SheetMeasuring, TheDimensionLineIsDrawnAtTheStepsOffsetAndRemovedByDrawin
     const POINT daneben = Blatt().BlattZuGeraet(nullptr, ZuBlatt(3.0, 1.2));
     const COLORREF vorher = dc.GetPixel(aufLinie);
     CRefPointer<CWZMassPos> pTool = new CWZMassPos(CWZMassPos::kNeuesMass, &Blatt(), m_pBereich, &m_Callback,
-                                                   0.2, W(1.0, 1.0), W(5.0, 1.0));
+                                                   0.2, CPunkt2D(1.0, 1.0), CPunkt2D(5.0, 1.0));
     pTool->Zeichne(ZuBlatt(3.0, 1.5));
     EXPECT_NE(dc.GetPixel(aufLinie), vorher);
     EXPECT_EQ(dc.GetPixel(daneben), vorher);
@@ -194,8 +175,9 @@ protected:
     // A chain along x from the origin with items at 0, 1 and 2.
     CRefPointer<CGOMass> Kette(int nGeneriert)
     {
-        CRefPointer<CGOMass> pKette(new CGOMass(m_pBereich->GetBereichsID(), 0, 2, 5, CPunkt(m_Ursprung.x, m_Ursprung.y, 0),
-                                                CPunkt(m_Ursprung.x + 4, m_Ursprung.y, 0), 0.0, 1.0, CGOMass::kAbstaende, 0, 0, nGeneriert));
+        CRefPointer<CGOMass> pKette(new CGOMass(m_pBereich->GetBereichsID(), 0, 2, 5, CPunkt(0, 0, 0),
+                                                CPunkt(4, 0, 0), 0.0, 1.0, CGOMass::kAbstaende, 0, 0,
+                                                nGeneriert));
         for (double d : {0.0, 1.0, 2.0})
             pKette->AddMassItem(d, 1, TRUE, FALSE, 3, nullptr, nullptr, FALSE);
         pKette->Paint(m_pBereich, nullptr, FALSE);

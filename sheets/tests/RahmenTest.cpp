@@ -101,7 +101,8 @@ TEST_F(SheetFrames, TheBoxsPixelDiagonalDecidesBetweenAZoomAndAClick)
     CRefPointer<CWzBox> pKlick = new CWzBox(CArbeitsBlatt::ID_ZOOM_RAHMEN, &Blatt(), nullptr);
     pKlick->OnPktLDown(Blatt(200, 200), Blatt(200, 200), MK_LBUTTON, nullptr);
     EXPECT_EQ(pKlick->GetPixelDiagonale(), 0.0) << "released without a move";
-    EXPECT_EQ(pKlick->OnPktLUp(Blatt(200, 200), Blatt(200, 200), 0, nullptr), CWZBase::kFertig) << "without a callback";
+    EXPECT_EQ(pKlick->OnPktLUp(Blatt(200, 200), Blatt(200, 200), 0, nullptr), CWZBase::kFertig)
+        << "without a callback";
 }
 
 TEST_F(SheetFrames, TheRubberBandEndsOnTheSecondClickWithItsFrameGoneBeforeTheCallback)
@@ -177,7 +178,8 @@ TEST_F(SheetFrames, TheDraggedPictureLiesOverTheObjectsAtTheStartAndLeavesNoTrac
     ASSERT_EQ(pZiehen->Start(), 1);
 
     // The block where it is, inverted; then 20 pixels right and down, the start left as it was.
-    const auto schwarz = [&](int x, int y) { return Fenster()[static_cast<size_t>(y) * CTestArbeitsBlatt::kPixelBreite + x] != kWeiss; };
+    const auto schwarz = [&](int x, int y)
+    { return Fenster()[static_cast<size_t>(y) * CTestArbeitsBlatt::kPixelBreite + x] != kWeiss; };
     pZiehen->OnMouseMove(0, klotz, nullptr);
     EXPECT_TRUE(schwarz(100, 100) && schwarz(105, 103));
     EXPECT_FALSE(schwarz(106, 100) || schwarz(100, 104) || schwarz(99, 100));

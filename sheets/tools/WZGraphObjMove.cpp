@@ -2,10 +2,8 @@
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "platform/gdi/Bitmap.h"
-#include "platform/ui/WindowDC.h"
+#include "platform/gdi/DC.h"
 #include "sheets/ArbeitsBlatt.h"
-
-#include <optional>
 
 namespace
 {
@@ -63,19 +61,19 @@ void CWZGraphObjMove::MaleBild(CDC& dc)
 
 void CWZGraphObjMove::UpdateXOR(CDC* pDC)
 {
-    std::optional<CClientDC> fenster;
-    if (!pDC && m_pBlatt->GetSafeHwnd())
-        pDC = &fenster.emplace(m_pBlatt);
-    if (!pDC)
-        return;
-    MaleBild(*pDC);
-    const POINT c = m_pBlatt->BlattZuGeraet(pDC, m_Aktuell);
-    const POINT r = m_pBlatt->BlattZuGeraet(pDC, m_pBereich->WeltZuBlatt(m_Bezugspunkt));
-    pDC->BitBlt(c.x - r.x, c.y - r.y, m_nBreite, m_nHoehe, m_pSpeicher.get(), 0, 0, SRCINVERT);
-    m_bGezeigt = !m_bGezeigt;
+    AufFenster(pDC,
+               [&](CDC& dc)
+               {
+                   MaleBild(dc);
+                   const POINT c = m_pBlatt->BlattZuGeraet(&dc, m_Aktuell);
+                   const POINT r = m_pBlatt->BlattZuGeraet(&dc, m_pBereich->WeltZuBlatt(m_Bezugspunkt));
+                   dc.BitBlt(c.x - r.x, c.y - r.y, m_nBreite, m_nHoehe, m_pSpeicher.get(), 0, 0, SRCINVERT);
+                   m_bGezeigt = !m_bGezeigt;
+               });
 }
 
-int CWZGraphObjMove::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int nErsteBewegung, CDC* pDC)
+int CWZGraphObjMove::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int nErsteBewegung,
+                               CDC* pDC)
 {
     if (nErsteBewegung)
         m_Start = p;
@@ -86,20 +84,8 @@ int CWZGraphObjMove::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UI
     return kBehandelt;
 }
 
-void CWZGraphObjMove::EntferneBild()
+void CWZGraphObjMove::EntferneRueckmeldung()
 {
     if (m_bGezeigt)
         UpdateXOR(nullptr);
-}
-
-int CWZGraphObjMove::End()
-{
-    EntferneBild();
-    return CWZBase::End();
-}
-
-int CWZGraphObjMove::Cancel()
-{
-    EntferneBild();
-    return CWZBase::Cancel();
 }

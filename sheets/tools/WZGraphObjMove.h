@@ -32,11 +32,11 @@ public:
     int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags,
                   int nErsteBewegung, CDC* pDC) override;
     int OnPktLDown(const CPunkt2D&, const CPunkt2D&, UINT, CDC*) override { return End(); }
-    // The picture leaves the window before the callback hears of the end or the cancelling.
-    int End() override;
-    int Cancel() override;
 
 protected:
+    // The picture leaves the window before the callback hears of the end or the cancelling.
+    void EntferneRueckmeldung() override;
+
     CGraphObjArray m_Objekte;
     // Where the first move was, on the sheet.
     CPunkt2D m_Start;
@@ -47,7 +47,6 @@ protected:
 private:
     // The objects painted as set bits on a clear screen-size picture, on first use.
     void MaleBild(CDC& dc);
-    void EntferneBild();
 
     std::unique_ptr<CDC> m_pSpeicher;
     std::unique_ptr<CBitmap> m_pBild;

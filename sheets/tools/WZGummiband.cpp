@@ -1,6 +1,7 @@
 #include "sheets/tools/WZGummiband.h"
 
-#include "platform/ui/WindowDC.h"
+#include "platform/base/Rect.h"
+#include "platform/gdi/DC.h"
 #include "sheets/ArbeitsBlatt.h"
 
 #include <optional>
@@ -19,30 +20,29 @@ void CWZGummiband::ZeichneRahmen(const CPunkt2D& a, const CPunkt2D* pAlt, const 
 {
     if (m_nSchritt == 0 || (!pAlt && !pNeu))
         return;
-    std::optional<CClientDC> fenster;
-    if (!pDC && m_pBlatt->GetSafeHwnd())
-        pDC = &fenster.emplace(m_pBlatt);
-    if (!pDC)
-        return;
-    const POINT ecke = m_pBlatt->BlattZuGeraet(pDC, a);
-    const auto rechteck = [&](const CPunkt2D& ende)
-    {
-        const POINT p = m_pBlatt->BlattZuGeraet(pDC, ende);
-        CRect r(ecke.x, ecke.y, p.x, p.y);
-        r.NormalizeRect();
-        return r;
-    };
-    std::optional<CRect> alt;
-    std::optional<CRect> neu;
-    if (pAlt)
-        alt = rechteck(*pAlt);
-    if (pNeu)
-        neu = rechteck(*pNeu);
-    // Without a new end the old frame is drawn once more by itself.
-    if (!neu)
-        neu.swap(alt);
-    const SIZE breite{kRahmenBreite, kRahmenBreite};
-    pDC->DrawDragRect(*neu, breite, alt ? static_cast<LPCRECT>(*alt) : nullptr, breite);
+    AufFenster(pDC,
+               [&](CDC& dc)
+               {
+                   const POINT ecke = m_pBlatt->BlattZuGeraet(&dc, a);
+                   const auto rechteck = [&](const CPunkt2D& ende)
+                   {
+                       const POINT p = m_pBlatt->BlattZuGeraet(&dc, ende);
+                       CRect r(ecke.x, ecke.y, p.x, p.y);
+                       r.NormalizeRect();
+                       return r;
+                   };
+                   std::optional<CRect> alt;
+                   std::optional<CRect> neu;
+                   if (pAlt)
+                       alt = rechteck(*pAlt);
+                   if (pNeu)
+                       neu = rechteck(*pNeu);
+                   // Without a new end the old frame is drawn once more by itself.
+                   if (!neu)
+                       neu.swap(alt);
+                   const SIZE breite{kRahmenBreite, kRahmenBreite};
+                   dc.DrawDragRect(*neu, breite, alt ? static_cast<LPCRECT>(*alt) : nullptr, breite);
+               });
 }
 
 int CWZGummiband::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int, CDC* pDC)
@@ -63,21 +63,9 @@ int CWZGummiband::OnPktLDown(const CPunkt2D& p, const CPunkt2D&, UINT, CDC*)
     return m_nSchritt >= m_wAnzahl ? End() : kBehandelt;
 }
 
-void CWZGummiband::EntferneRahmen()
+void CWZGummiband::EntferneRueckmeldung()
 {
     if (m_Gezeigt)
         ZeichneRahmen(m_Punkte.GetHead(), &*m_Gezeigt, nullptr, nullptr);
     m_Gezeigt.reset();
-}
-
-int CWZGummiband::End()
-{
-    EntferneRahmen();
-    return CWZBase::End();
-}
-
-int CWZGummiband::Cancel()
-{
-    EntferneRahmen();
-    return CWZBase::Cancel();
 }

@@ -24,13 +24,12 @@ public:
                   int nErsteBewegung, CDC* pDC) override;
     // Ends with the second click.
     int OnPktLDown(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
+
+protected:
     // The frame leaves the window before the callback hears of the end or the cancelling.
-    int End() override;
-    int Cancel() override;
+    void EntferneRueckmeldung() override;
 
 private:
-    void EntferneRahmen();
-
     // The end of the frame now on the window, none while none is shown.
     std::optional<CPunkt2D> m_Gezeigt;
 };

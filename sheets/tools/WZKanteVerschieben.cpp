@@ -86,8 +86,8 @@ void CWZKanteVerschieben::Zeichne(const CPunkt2D& p, CDC* pDC)
         return;
     if (m_pBezugsPosition)
         BerechneAbstand();
-    SetStatusText(LoadLanguageString(kTextAbstandZumBezugspunkt) + DoubleToText(m_dAbstand, kAbstandStellen) + "   " +
-                  LoadLanguageString(kTextRelativerAbstand) +
+    SetStatusText(LoadLanguageString(kTextAbstandZumBezugspunkt) + DoubleToText(m_dAbstand, kAbstandStellen) +
+                  "   " + LoadLanguageString(kTextRelativerAbstand) +
                   DoubleToText(m_dAbstand - m_dStartAbstand, kAbstandStellen));
 }
 
@@ -143,8 +143,8 @@ int CWZHoehenschnittHoehe::StarteHoehenwahl()
     return nGestartet;
 }
 
-int CWZHoehenschnittHoehe::OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags,
-                                     int nErsteBewegung, CDC* pDC)
+int CWZHoehenschnittHoehe::OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter,
+                                     UINT nFlags, int nErsteBewegung, CDC* pDC)
 {
     double dBeste = std::numeric_limits<double>::max();
     const double* pBeste = nullptr;

@@ -23,8 +23,9 @@ public:
     static constexpr double kHalbeLinie = 100.0;
 
     // The offsets are drawing units across the line; none for the line alone.
-    CWZKanteVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
-                        const CPunkt& richtung, const std::vector<double>* pVersaetze = nullptr);
+    CWZKanteVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                        CWZCallback* pCallback, const CPunkt& richtung,
+                        const std::vector<double>* pVersaetze = nullptr);
 
     // What the creating sheet sets before the start: the reference position (held weakly), the
     // shifted member's width, whose half the distance adds, and whether the distances are shown.
@@ -75,8 +76,8 @@ public:
     static constexpr double kFangAbstand = 0.2;
 
     // Collects the sheet heights of the purlins' bounding boxes.
-    CWZHoehenschnittHoehe(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
-                          const CPunkt& richtung);
+    CWZHoehenschnittHoehe(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                          CWZCallback* pCallback, const CPunkt& richtung);
 
     // Starts the tool and, once it is on the stack, asks for the height; 1 when it started.
     int StarteHoehenwahl();

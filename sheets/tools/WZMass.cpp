@@ -29,8 +29,8 @@ void CWZMassPos::Zeichne(const CPunkt2D& p, CDC* pDC)
     const CPunkt2D richtung = m_Punkt2 - m_Punkt1;
     const double dLaenge = richtung.Betrag();
     // Without a measured length or a step the line stays on the measured line.
-    const double a = dLaenge > 0.0 ? ((q.y - m_Punkt1.y) * richtung.x - (q.x - m_Punkt1.x) * richtung.y) / dLaenge
-                                   : 0.0;
+    const double a =
+        dLaenge > 0.0 ? ((q.y - m_Punkt1.y) * richtung.x - (q.x - m_Punkt1.x) * richtung.y) / dLaenge : 0.0;
     const double n = m_dSchritt > 0.0 ? std::trunc(a / m_dSchritt) : 0.0;
     m_dVersatz = n;
     // The unit normal to the left of point 1 → point 2, the side of positive offsets.
@@ -70,13 +70,14 @@ void CWZBezug::WaehleItem(const CPunkt2D& welt)
     CPunkt2D a;
     CPunkt2D b;
     const int nVorher = m_pMass->GetGewaehlt();
-    if (m_pMass->GetErsterPunkt(m_pBereich, a, FALSE, FALSE) && m_pMass->GetLetzterPunkt(m_pBereich, b, FALSE, FALSE) &&
-        !IsZero((b - a).Betrag()))
+    if (m_pMass->GetErsterPunkt(m_pBereich, a, FALSE, FALSE) &&
+        m_pMass->GetLetzterPunkt(m_pBereich, b, FALSE, FALSE) && !IsZero((b - a).Betrag()))
     {
         // The foot kept between the line's ends, so that beyond them the end item is the nearest; the
         // dimension picks the item where a short line across it through the foot crosses it.
         const CPunkt2D d = b - a;
-        const double t = std::clamp(((welt.x - a.x) * d.x + (welt.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0, 1.0);
+        const double t =
+            std::clamp(((welt.x - a.x) * d.x + (welt.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0, 1.0);
         const CPunkt2D fuss = a + d * t;
         const CPunkt2D quer = d.GetNormale();
         const CKante2D pickLinie(fuss - quer, fuss + quer);

@@ -5,13 +5,11 @@
 #include "graphics/objects/GOPunkt.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
-#include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace
 {
@@ -37,16 +35,6 @@ bool KoordinatenRelativ()
 {
     const CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
     return pEinstellungen && pEinstellungen->m_Grundeinstellung2_3 == kKoordinatenRelativ;
-}
-
-// Runs the drawing on the context, or on a window context of the sheet that it releases afterwards.
-template <class Zeichnen> void AufFenster(CArbeitsBlatt* pBlatt, CDC* pDC, Zeichnen&& zeichnen)
-{
-    std::optional<CClientDC> fenster;
-    if (!pDC && pBlatt && pBlatt->GetSafeHwnd())
-        pDC = &fenster.emplace(pBlatt);
-    if (pDC)
-        zeichnen(*pDC);
 }
 } // namespace
 
@@ -77,7 +65,7 @@ int CWZMessenFrei::OnPktMove(const CPunkt2D&, const CPunkt2D&, CPunkt2D*, UINT, 
 {
     if (!m_Start)
         return kBehandelt;
-    AufFenster(m_pBlatt, pDC,
+    AufFenster(pDC,
                [&](CDC& dc)
                {
                    UpdateXOR(&dc);
@@ -94,18 +82,6 @@ int CWZMessenFrei::OnPktLDown(const CPunkt2D& p, const CPunkt2D&, UINT, CDC* pDC
     m_VorherigerPunkt = p;
     UpdateXOR(pDC);
     return kNichtBehandelt;
-}
-
-int CWZMessenFrei::End()
-{
-    UpdateXOR(nullptr);
-    return CWZBase::End();
-}
-
-int CWZMessenFrei::Cancel()
-{
-    UpdateXOR(nullptr);
-    return CWZBase::Cancel();
 }
 
 // ---- point-to-point measurement
@@ -152,7 +128,7 @@ void CWZMessenPunktPunkt::Markiere(CObjPunkt* pPunkt, CDC& dc) const
 
 void CWZMessenPunktPunkt::UpdateXOR(CDC* pDC)
 {
-    AufFenster(m_pBlatt, pDC,
+    AufFenster(pDC,
                [&](CDC& dc)
                {
                    if (m_pHover && (m_pHover->GetStatus() & kHervorgehoben))
@@ -187,11 +163,12 @@ CString CWZMessenPunktPunkt::GetMessText() const
             text.Format("%s =%.3lf", laenge, d);
         else if (bRelativ)
             text.Format("%s: %s =%.3lf   /   dx =%.3lf, dy =%.3f, dz =%.3lf",
-                        LoadLanguageString(kTextRelativZumStartpunkt), laenge, d, std::fabs(m_pZweiter->x - m_pErster->x),
-                        std::fabs(m_pZweiter->y - m_pErster->y), std::fabs(m_pZweiter->z - m_pErster->z));
+                        LoadLanguageString(kTextRelativZumStartpunkt), laenge, d,
+                        std::fabs(m_pZweiter->x - m_pErster->x), std::fabs(m_pZweiter->y - m_pErster->y),
+                        std::fabs(m_pZweiter->z - m_pErster->z));
         else
-            text.Format("%s: %s =%.3lf   /   x =%.3lf, y =%.3f, z =%.3lf", LoadLanguageString(kTextAbsolut), laenge,
-                        d, m_pZweiter->x, m_pZweiter->y, m_pZweiter->z);
+            text.Format("%s: %s =%.3lf   /   x =%.3lf, y =%.3f, z =%.3lf", LoadLanguageString(kTextAbsolut),
+                        laenge, d, m_pZweiter->x, m_pZweiter->y, m_pZweiter->z);
         return text;
     }
     if (!b3D)
@@ -212,7 +189,7 @@ int CWZMessenPunktPunkt::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*
 {
     CGraphObj* pNaechster = GetNearest(p);
     if (pNaechster != m_pHover)
-        AufFenster(m_pBlatt, pDC,
+        AufFenster(pDC,
                    [&](CDC& dc)
                    {
                        // The measurement keeps its points when the pointer leaves every point.
@@ -229,7 +206,7 @@ int CWZMessenPunktPunkt::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*
 int CWZMessenPunktPunkt::OnPktLDown(const CPunkt2D& p, const CPunkt2D&, UINT, CDC* pDC)
 {
     // On a context either way, so that the old markers leave the window before it is saved again.
-    AufFenster(m_pBlatt, pDC,
+    AufFenster(pDC,
                [&](CDC& dc)
                {
                    UnhighlightObj(m_pHover, &dc);

@@ -26,8 +26,9 @@ public:
                   int nErsteBewegung, CDC* pDC) override;
     // A new measurement from the clicked position; the sheet handles the click too.
     int OnPktLDown(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
-    int End() override;
-    int Cancel() override;
+
+protected:
+    void EntferneRueckmeldung() override { UpdateXOR(nullptr); }
 
 private:
     std::optional<CPunkt2D> m_Start;
@@ -37,7 +38,8 @@ class CWZMessenPunktPunkt : public CWZGOAuswahlBase
 {
 public:
     // Takes the points of the area's drawing.
-    CWZMessenPunktPunkt(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback);
+    CWZMessenPunktPunkt(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                        CWZCallback* pCallback);
 
     // The point graphic whose point lies nearest to p on the sheet, closer than one sheet unit; of
     // equals the first.

@@ -71,15 +71,3 @@ int CWzBox::OnPktLUp(const CPunkt2D&, const CPunkt2D&, UINT, CDC*)
 {
     return End();
 }
-
-int CWzBox::End()
-{
-    UpdateXOR(nullptr);
-    return CWZBase::End();
-}
-
-int CWzBox::Cancel()
-{
-    UpdateXOR(nullptr);
-    return CWZBase::Cancel();
-}

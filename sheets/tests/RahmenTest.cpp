@@ -9,6 +9,8 @@
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZGraphObjMove.h"
 #include "sheets/tools/WZGummiband.h"
+#include "sheets/tools/WZKanteVerschieben.h"
+#include "sheets/tools/WZMass.h"
 #include "sheets/tools/WzBox.h"
 
 #include <functional>
@@ -36,17 +38,9 @@ public:
     std::function<void()> beimEnde;
 };
 
-class SheetFrames : public SheetTest
+class SheetFrames : public SheetToolTest
 {
 protected:
-    void SetUp() override
-    {
-        SheetTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_Rahmen.ShowWindow(SW_SHOW);
-        Blatt().UpdateWindow();
-    }
     // The window's pixels, row by row.
     std::vector<COLORREF> Fenster()
     {
@@ -165,8 +159,7 @@ private:
 
 TEST_F(SheetFrames, TheDraggedPictureLiesOverTheObjectsAtTheStartAndLeavesNoTrace)
 {
-    CArbeitsZeichnung zeichnung;
-    CArbeitsBereich* pBereich = ZeigeImMassstab50(zeichnung);
+    CArbeitsBereich* pBereich = m_pBereich;
     const std::vector<COLORREF> leer = Fenster();
     CRefPointer<CWZGraphObjMove> pZiehen = new CWZGraphObjMove(8, &Blatt(), pBereich, &m_Callback);
     const CPunkt2D klotz = Blatt(100, 100);
@@ -195,5 +188,52 @@ TEST_F(SheetFrames, TheDraggedPictureLiesOverTheObjectsAtTheStartAndLeavesNoTrac
     EXPECT_NEAR(welt.Abstand(pBereich->BlattZuWelt(Blatt(120, 120))), 0.0, 1e-12);
     EXPECT_EQ(m_Callback.protokoll, std::vector<std::string>{"end"});
     Blatt().KillAlleWerkzeuge();
+}
+TEST_F(SheetFrames, AFeedbackRedrawnByARepaintIsStillTakenAwayByTheNextMoveAndTheEnd)
+{
+    const CRefPointer<CGraphObj> pKlotz(new CKlotz(Blatt(), Blatt(100, 100)));
+    struct Fall
+    {
+        const char* was;
+        std::function<CWZBase*()> neu;
+    };
+    const Fall faelle[] = {
+        {"rubber band",
+         [&]
+         {
+             auto* pBand = new CWZGummiband(7, &Blatt(), &m_Callback);
+             pBand->OnPktLDown(Blatt(50, 50), Blatt(50, 50), MK_LBUTTON, nullptr);
+             return pBand;
+         }},
+        {"drag",
+         [&]
+         {
+             auto* pZiehen = new CWZGraphObjMove(8, &Blatt(), m_pBereich, &m_Callback);
+             pZiehen->AddObjekt(pKlotz);
+             return pZiehen;
+         }},
+        {"dimension line",
+         [&]
+         {
+             return new CWZMassPos(CWZMassPos::kNeuesMass, &Blatt(), m_pBereich, &m_Callback, 0.2,
+                                   CPunkt2D(1.0, 1.0), CPunkt2D(5.0, 1.0));
+         }},
+        {"edge shift",
+         [&] { return new CWZKanteVerschieben(9, &Blatt(), m_pBereich, &m_Callback, CPunkt(1, 0, 0)); }},
+    };
+    const std::vector<COLORREF> leer = Fenster();
+    // The repaint erases the window and has the tool draw its feedback again.
+    for (const Fall& f : faelle)
+    {
+        CRefPointer<CWZBase> pTool = f.neu();
+        ASSERT_EQ(pTool->Start(), 1) << f.was;
+        pTool->OnMouseMove(0, Blatt(150, 120), nullptr);
+        Blatt().Invalidate(TRUE);
+        Blatt().UpdateWindow();
+        pTool->OnMouseMove(0, Blatt(200, 160), nullptr);
+        pTool->OnEscape();
+        EXPECT_EQ(Fenster(), leer) << f.was;
+        Blatt().KillAlleWerkzeuge();
+    }
 }
 } // namespace rahmen_test

@@ -1,9 +1,11 @@
 #include "sheets/tools/WZGraphObjMove.h"
 
+#include "dialogs/general/Cursor.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/ViewIds.h"
 
 namespace
 {
@@ -14,6 +16,7 @@ CWZGraphObjMove::CWZGraphObjMove(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBe
                                  CWZCallback* pCallback)
     : CWZBase(nToolId, pBlatt, pBereich, pCallback, kZiehOption)
 {
+    m_pCursor = std::make_unique<CCursor>(IDC_OBJEKT_ZIEHEN, FALSE);
 }
 
 CWZGraphObjMove::~CWZGraphObjMove()
@@ -61,6 +64,12 @@ void CWZGraphObjMove::MaleBild(CDC& dc)
 
 void CWZGraphObjMove::UpdateXOR(CDC* pDC)
 {
+    if (m_bGezeigt)
+        Kombiniere(pDC);
+}
+
+void CWZGraphObjMove::Kombiniere(CDC* pDC)
+{
     AufFenster(pDC,
                [&](CDC& dc)
                {
@@ -68,7 +77,6 @@ void CWZGraphObjMove::UpdateXOR(CDC* pDC)
                    const POINT c = m_pBlatt->BlattZuGeraet(&dc, m_Aktuell);
                    const POINT r = m_pBlatt->BlattZuGeraet(&dc, m_pBereich->WeltZuBlatt(m_Bezugspunkt));
                    dc.BitBlt(c.x - r.x, c.y - r.y, m_nBreite, m_nHoehe, m_pSpeicher.get(), 0, 0, SRCINVERT);
-                   m_bGezeigt = !m_bGezeigt;
                });
 }
 
@@ -77,15 +85,17 @@ int CWZGraphObjMove::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UI
 {
     if (nErsteBewegung)
         m_Start = p;
-    else if (m_bGezeigt)
-        UpdateXOR(pDC);
+    if (m_bGezeigt)
+        Kombiniere(pDC);
     m_Aktuell = p;
-    UpdateXOR(pDC);
+    Kombiniere(pDC);
+    m_bGezeigt = true;
     return kBehandelt;
 }
 
 void CWZGraphObjMove::EntferneRueckmeldung()
 {
     if (m_bGezeigt)
-        UpdateXOR(nullptr);
+        Kombiniere(nullptr);
+    m_bGezeigt = false;
 }

@@ -26,8 +26,7 @@ public:
     void GetWeltPunkt(CPunkt2D& punkt) const;
     const CGraphObjArray& GetObjekte() const { return m_Objekte; }
 
-    // The picture inverted onto the window, shifted so that the reference point lies under the
-    // pointer; a second call at the same place removes it.
+    // The picture shown again on the repainted window while it is shown.
     void UpdateXOR(CDC* pDC) override;
     int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags,
                   int nErsteBewegung, CDC* pDC) override;
@@ -47,6 +46,9 @@ protected:
 private:
     // The objects painted as set bits on a clear screen-size picture, on first use.
     void MaleBild(CDC& dc);
+    // The picture inverted onto the window, shifted so that the reference point lies under the
+    // pointer; a second call at the same place removes it.
+    void Kombiniere(CDC* pDC);
 
     std::unique_ptr<CDC> m_pSpeicher;
     std::unique_ptr<CBitmap> m_pBild;

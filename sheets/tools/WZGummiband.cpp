@@ -1,8 +1,10 @@
 #include "sheets/tools/WZGummiband.h"
 
+#include "dialogs/general/Cursor.h"
 #include "platform/base/Rect.h"
 #include "platform/gdi/DC.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <optional>
 
@@ -14,6 +16,7 @@ constexpr WORD kRahmenOption = 1;
 CWZGummiband::CWZGummiband(UINT nToolId, CArbeitsBlatt* pBlatt, CWZCallback* pCallback)
     : CWZP2DAuswahlBase(nToolId, pBlatt, nullptr, pCallback, kRahmenOption, 2)
 {
+    m_pCursor = std::make_unique<CCursor>(IDC_GUMMIBAND, FALSE);
 }
 
 void CWZGummiband::ZeichneRahmen(const CPunkt2D& a, const CPunkt2D* pAlt, const CPunkt2D* pNeu, CDC* pDC)
@@ -43,6 +46,12 @@ void CWZGummiband::ZeichneRahmen(const CPunkt2D& a, const CPunkt2D* pAlt, const 
                    const SIZE breite{kRahmenBreite, kRahmenBreite};
                    dc.DrawDragRect(*neu, breite, alt ? static_cast<LPCRECT>(*alt) : nullptr, breite);
                });
+}
+
+void CWZGummiband::UpdateXOR(CDC* pDC)
+{
+    if (m_Gezeigt)
+        ZeichneRahmen(m_Punkte.GetHead(), nullptr, &*m_Gezeigt, pDC);
 }
 
 int CWZGummiband::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int, CDC* pDC)

@@ -20,6 +20,8 @@ public:
     // new end the old one is drawn again, which removes it. Nothing before the first click.
     void ZeichneRahmen(const CPunkt2D& a, const CPunkt2D* pAlt, const CPunkt2D* pNeu, CDC* pDC);
 
+    // The frame drawn again on the repainted window while it is shown.
+    void UpdateXOR(CDC* pDC) override;
     int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags,
                   int nErsteBewegung, CDC* pDC) override;
     // Ends with the second click.

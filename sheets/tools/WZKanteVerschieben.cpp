@@ -2,12 +2,14 @@
 
 #include "core/iter/SimpleIter.h"
 #include "core/query/QueryExpression.h"
+#include "dialogs/general/Cursor.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/keys/KeyFunctions.h"
 #include "model/members/Holz.h"
+#include "sprache/common/ids/ViewIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
@@ -30,6 +32,7 @@ CWZKanteVerschieben::CWZKanteVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CA
     : CWZBase(nToolId, pBlatt, pBereich, pCallback, kVerschiebenOption), m_Richtung(richtung),
       m_ModellPunkt(richtung)
 {
+    m_pCursor = std::make_unique<CCursor>(IDC_MESSEN, FALSE);
     if (pVersaetze)
         m_Versaetze = *pVersaetze;
 }
@@ -91,10 +94,21 @@ void CWZKanteVerschieben::Zeichne(const CPunkt2D& p, CDC* pDC)
                   DoubleToText(m_dAbstand - m_dStartAbstand, kAbstandStellen));
 }
 
-int CWZKanteVerschieben::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int, CDC* pDC)
+void CWZKanteVerschieben::UpdateXOR(CDC* pDC)
 {
     if (m_Gezeigt)
         Zeichne(*m_Gezeigt, pDC);
+}
+
+void CWZKanteVerschieben::EntferneRueckmeldung()
+{
+    UpdateXOR(nullptr);
+    m_Gezeigt.reset();
+}
+
+int CWZKanteVerschieben::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int, CDC* pDC)
+{
+    UpdateXOR(pDC);
     m_ModellPunkt = m_pBereich->RueckProjektion(m_pBereich->BlattZuWelt(p), 0.0);
     Zeichne(p, pDC);
     m_Gezeigt = p;
@@ -103,8 +117,7 @@ int CWZKanteVerschieben::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*
 
 int CWZKanteVerschieben::OnPktLDown(const CPunkt2D& p, const CPunkt2D&, UINT, CDC* pDC)
 {
-    if (m_Gezeigt)
-        Zeichne(*m_Gezeigt, pDC);
+    UpdateXOR(pDC);
     m_VorherigerPunkt = p;
     // Left on the window where the user placed it, until the sheet repaints.
     Zeichne(p, pDC);

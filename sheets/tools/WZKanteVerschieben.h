@@ -41,12 +41,16 @@ public:
     double GetAbstand() const { return m_dAbstand; }
     double GetStartAbstand() const { return m_dStartAbstand; }
 
+    // The lines drawn again on the repainted window.
+    void UpdateXOR(CDC* pDC) override;
     int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags,
                   int nErsteBewegung, CDC* pDC) override;
     // Ends; the model point stays the last move's.
     int OnPktLDown(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
 
 protected:
+    // Escape takes the lines away; a click leaves them for the sheet's repaint.
+    void EntferneRueckmeldung() override;
     // The horizontal direction and the reference point of the reference position's carrier plane;
     // false without a position, division or plane.
     virtual BOOL GetBezugsEbene(CPunkt& richtung, CPunkt& bezugspunkt) const;

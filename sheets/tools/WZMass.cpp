@@ -1,9 +1,11 @@
 #include "sheets/tools/WZMass.h"
 
+#include "dialogs/general/Cursor.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/Kante2D.h"
 #include "geometry/NumberFunctions.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,7 @@ CWZMassPos::CWZMassPos(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBe
     : CWZBase(nToolId, pBlatt, pBereich, pCallback, kOption2), m_Punkt1(punkt1), m_Punkt2(punkt2),
       m_dSchritt(dSchritt)
 {
+    m_pCursor = std::make_unique<CCursor>(IDC_MESSEN, FALSE);
     SetStatusText(kPromptMassPosition);
 }
 
@@ -38,13 +41,24 @@ void CWZMassPos::Zeichne(const CPunkt2D& p, CDC* pDC)
     XorLinie(m_pBereich->WeltZuBlatt(m_Punkt1 + v), m_pBereich->WeltZuBlatt(m_Punkt2 + v), pDC);
 }
 
-int CWZMassPos::OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D*, UINT, int nErsteBewegung,
-                          CDC* pDC)
+void CWZMassPos::UpdateXOR(CDC* pDC)
 {
-    if (!nErsteBewegung)
-        Zeichne(vorher, pDC);
+    if (m_Gezeigt)
+        Zeichne(*m_Gezeigt, pDC);
+}
+
+void CWZMassPos::EntferneRueckmeldung()
+{
+    UpdateXOR(nullptr);
+    m_Gezeigt.reset();
+}
+
+int CWZMassPos::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D*, UINT, int, CDC* pDC)
+{
+    UpdateXOR(pDC);
     m_VorherigerPunkt = p;
     Zeichne(p, pDC);
+    m_Gezeigt = p;
     return kBehandelt;
 }
 
@@ -54,6 +68,8 @@ int CWZMassPos::OnPktLDown(const CPunkt2D& p, const CPunkt2D&, UINT, CDC* pDC)
     Zeichne(p, pDC);
     Zeichne(p, pDC);
     m_VorherigerPunkt = p;
+    // Left on the window until the sheet repaints with the new dimension.
+    m_Gezeigt.reset();
     return End();
 }
 
@@ -63,6 +79,7 @@ CWZBezug::CWZBezug(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereic
                    CGOMass* pMass)
     : CWZBase(nToolId, pBlatt, pBereich, pCallback, kOption2), m_pMass(pMass)
 {
+    m_pCursor = std::make_unique<CCursor>(IDC_MESSEN, FALSE);
 }
 
 void CWZBezug::WaehleItem(const CPunkt2D& welt)

@@ -9,6 +9,8 @@
 #include "model/annotations/GOMass.h"
 #include "sheets/tools/WZBase.h"
 
+#include <optional>
+
 class CWZMassPos : public CWZBase
 {
 public:
@@ -24,6 +26,8 @@ public:
     // that many steps off the measured line. Drawing the same point twice removes the line.
     virtual void Zeichne(const CPunkt2D& p, CDC* pDC = nullptr);
 
+    // The line drawn again on the repainted window.
+    void UpdateXOR(CDC* pDC) override;
     int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags,
                   int nErsteBewegung, CDC* pDC) override;
     // Takes the offset of the clicked position and ends.
@@ -34,11 +38,17 @@ public:
     // The signed number of steps, not a length.
     double GetVersatz() const { return m_dVersatz; }
 
+protected:
+    // Escape takes the line away; a click leaves it for the sheet's repaint.
+    void EntferneRueckmeldung() override;
+
 private:
     CPunkt2D m_Punkt1;
     CPunkt2D m_Punkt2;
     double m_dSchritt;
     double m_dVersatz = 0.0;
+    // Where the line now on the window was drawn for, none before the first move.
+    std::optional<CPunkt2D> m_Gezeigt;
 };
 
 class CWZBezug : public CWZBase

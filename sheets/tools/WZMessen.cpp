@@ -1,11 +1,13 @@
 #include "sheets/tools/WZMessen.h"
 
+#include "dialogs/general/Cursor.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOPunkt.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/ViewIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -51,6 +53,7 @@ CWZMessenFrei::CWZMessenFrei(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereic
                              CWZCallback* pCallback)
     : CWZBase(nToolId, pBlatt, pBereich, pCallback, kOhneMessen)
 {
+    m_pCursor = std::make_unique<CCursor>(IDC_MESSEN, FALSE);
 }
 
 void CWZMessenFrei::UpdateXOR(CDC* pDC)
@@ -90,6 +93,7 @@ CWZMessenPunktPunkt::CWZMessenPunktPunkt(UINT nToolId, CArbeitsBlatt* pBlatt, CA
                                          CWZCallback* pCallback)
     : CWZGOAuswahlBase(nToolId, pBlatt, pBereich, pCallback, kKeinEinzelStart, 0, kOhneMessen)
 {
+    m_pCursor = std::make_unique<CCursor>(IDC_MESSEN_PUNKT_PUNKT, FALSE);
     if (pBereich && pBereich->GetZeichnung())
     {
         // A copy: the drawing may be rebuilt while the tool runs.

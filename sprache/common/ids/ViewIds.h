@@ -15,3 +15,10 @@
 #define IDS_AUSWAHL_KANTE 10017
 #define IDC_AUSWAHL_PUNKT 5409
 #define IDS_AUSWAHL_PUNKT 10010
+
+// The cursors of the measuring, dimension, box, frame, drag and edge-shift tools
+#define IDC_MESSEN 108
+#define IDC_MESSEN_PUNKT_PUNKT 5417
+#define IDC_ZOOM_RAHMEN 28014
+#define IDC_GUMMIBAND 5428
+#define IDC_OBJEKT_ZIEHEN 5408

@@ -44,10 +44,13 @@ void CWZGraphObjMove::GetWeltPunkt(CPunkt2D& punkt) const
     punkt = m_pBereich->BlattZuWelt(m_AktuellerPunkt);
 }
 
-void CWZGraphObjMove::MaleBild(CDC& dc)
+bool CWZGraphObjMove::MaleBild(CDC& dc)
 {
     if (m_pBild)
-        return;
+        return true;
+    // A context of no screen gives no size; the picture waits for one that has it.
+    if (dc.GetDeviceCaps(HORZRES) <= 0 || dc.GetDeviceCaps(VERTRES) <= 0)
+        return false;
     m_nBreite = dc.GetDeviceCaps(HORZRES);
     m_nHoehe = dc.GetDeviceCaps(VERTRES);
     m_pSpeicher = std::make_unique<CDC>();
@@ -60,6 +63,42 @@ void CWZGraphObjMove::MaleBild(CDC& dc)
         m_Objekte.GetAt(i)->Paint(m_pBereich, m_pSpeicher.get(), FALSE);
     // The objects become the set bits, which invert the window; the clear rest leaves it.
     m_pSpeicher->BitBlt(0, 0, m_nBreite, m_nHoehe, nullptr, 0, 0, DSTINVERT);
+    m_Gesetzt = GesetzterTeil();
+    return true;
+}
+
+CRect CWZGraphObjMove::GesetzterTeil() const
+{
+    const auto gesetzt = [&](int x, int y) { return m_pSpeicher->GetPixel(x, y) != RGB(0, 0, 0); };
+    const auto zeileGesetzt = [&](int y)
+    {
+        for (int x = 0; x < m_nBreite; ++x)
+            if (gesetzt(x, y))
+                return true;
+        return false;
+    };
+    int oben = 0;
+    while (oben < m_nHoehe && !zeileGesetzt(oben))
+        ++oben;
+    if (oben == m_nHoehe)
+        return CRect();
+    int unten = m_nHoehe;
+    while (!zeileGesetzt(unten - 1))
+        --unten;
+    const auto spalteGesetzt = [&](int x)
+    {
+        for (int y = oben; y < unten; ++y)
+            if (gesetzt(x, y))
+                return true;
+        return false;
+    };
+    int links = 0;
+    while (!spalteGesetzt(links))
+        ++links;
+    int rechts = m_nBreite;
+    while (!spalteGesetzt(rechts - 1))
+        --rechts;
+    return CRect(links, oben, rechts, unten);
 }
 
 void CWZGraphObjMove::UpdateXOR(CDC* pDC)
@@ -73,10 +112,13 @@ void CWZGraphObjMove::Kombiniere(CDC* pDC)
     AufFenster(pDC,
                [&](CDC& dc)
                {
-                   MaleBild(dc);
+                   if (!MaleBild(dc))
+                       return;
                    const POINT c = m_pBlatt->BlattZuGeraet(&dc, m_Aktuell);
                    const POINT r = m_pBlatt->BlattZuGeraet(&dc, m_pBereich->WeltZuBlatt(m_Bezugspunkt));
-                   dc.BitBlt(c.x - r.x, c.y - r.y, m_nBreite, m_nHoehe, m_pSpeicher.get(), 0, 0, SRCINVERT);
+                   // Only the part with set bits changes the window.
+                   dc.BitBlt(c.x - r.x + m_Gesetzt.left, c.y - r.y + m_Gesetzt.top, m_Gesetzt.Width(),
+                             m_Gesetzt.Height(), m_pSpeicher.get(), m_Gesetzt.left, m_Gesetzt.top, SRCINVERT);
                });
 }
 

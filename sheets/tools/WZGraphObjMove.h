@@ -6,6 +6,7 @@
 #include "core/GraphObjArray.h"
 #include "geometry/Punkt.h"
 #include "geometry/Punkt2D.h"
+#include "platform/base/Rect.h"
 #include "sheets/tools/WZBase.h"
 
 #include <memory>
@@ -44,8 +45,11 @@ protected:
     CPunkt2D m_Aktuell;
 
 private:
-    // The objects painted as set bits on a clear screen-size picture, on first use.
-    void MaleBild(CDC& dc);
+    // The objects painted as set bits on a clear screen-size picture, on first use; false while
+    // the context gives no screen size.
+    bool MaleBild(CDC& dc);
+    // The smallest rectangle of the picture that holds all its set bits; empty for none.
+    CRect GesetzterTeil() const;
     // The picture inverted onto the window, shifted so that the reference point lies under the
     // pointer; a second call at the same place removes it.
     void Kombiniere(CDC* pDC);
@@ -55,5 +59,6 @@ private:
     CBitmap* m_pAltesBild = nullptr;
     int m_nBreite = 0;
     int m_nHoehe = 0;
+    CRect m_Gesetzt;
     bool m_bGezeigt = false;
 };

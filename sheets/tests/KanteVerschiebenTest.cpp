@@ -4,9 +4,9 @@
 #include "sheets/tests/TestBlatt.h"
 
 #include "core/store/DataBase.h"
-#include "core/store/StoreHost.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/tests/KollisionsTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/tools/WZKanteVerschieben.h"
@@ -102,18 +102,6 @@ TEST_F(SheetEdgeShift, TheClickGivesTheLastMovesPointAndEnds)
 class SheetHeightSection : public SheetEdgeShift
 {
 protected:
-    class CHost : public CStoreHost
-    {
-    public:
-        explicit CHost(const ScratchFolder& ordner) : m_strOrdner(CString(ordner.Path() + "/")) {}
-        BOOL HasDocument() const override { return TRUE; }
-        CString GetDocumentTitle() const override { return "Projekt"; }
-        CString GetProjectExtension() const override { return ".tam"; }
-        CString GetUserDataFolder() const override { return m_strOrdner; }
-
-    private:
-        CString m_strOrdner;
-    };
     // A member of the kind the user sees.
     class CArtHolz : public CHolz
     {
@@ -145,7 +133,7 @@ protected:
     }
 
     ScratchFolder m_Ordner;
-    CHost m_Host{m_Ordner};
+    CProjektSpeicherHost m_Host{m_Ordner};
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };
 

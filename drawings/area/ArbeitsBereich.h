@@ -241,6 +241,8 @@ public:
     void AddKantenObjekt(int nStift, int nLayer, const CPunkt& a, const CPunkt& b);
     void LoescheObjekte() { m_Objekte.RemoveAll(); }
     const CGraphObjArray& GetObjekte() const { return m_Objekte; }
+    // The area's reference point, which measurements relative to it count from.
+    const CPunkt& GetBezugspunkt() const { return *m_pBezugspunkt; }
     // Appends what tools may catch in the area to its drawing's build list: the reference point
     // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge, then the texts,
     // dimensions, angle dimensions and CAD elements (each after its region, when it has one) of

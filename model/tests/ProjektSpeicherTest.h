@@ -9,21 +9,24 @@
 
 #include <gtest/gtest.h>
 
+// An unnamed project whose user data lie in the folder; the tests of other layers that need a
+// store install it too.
+class CProjektSpeicherHost : public CStoreHost
+{
+public:
+    explicit CProjektSpeicherHost(const ScratchFolder& folder) : m_strFolder(CString(folder.Path() + "/")) {}
+    BOOL HasDocument() const override { return TRUE; }
+    CString GetDocumentTitle() const override { return "Projekt"; }
+    CString GetProjectExtension() const override { return ".tam"; }
+    CString GetUserDataFolder() const override { return m_strFolder; }
+
+private:
+    CString m_strFolder;
+};
+
 class ProjektSpeicherTest : public ::testing::Test
 {
 protected:
-    class CHost : public CStoreHost
-    {
-    public:
-        explicit CHost(const ScratchFolder& folder) : m_strFolder(CString(folder.Path() + "/")) {}
-        BOOL HasDocument() const override { return TRUE; }
-        CString GetDocumentTitle() const override { return "Projekt"; }
-        CString GetProjectExtension() const override { return ".tam"; }
-        CString GetUserDataFolder() const override { return m_strFolder; }
-
-    private:
-        CString m_strFolder;
-    };
 
     void SetUp() override
     {
@@ -39,5 +42,5 @@ protected:
     }
 
     ScratchFolder m_folder;
-    CHost m_host{m_folder};
+    CProjektSpeicherHost m_host{m_folder};
 };

@@ -5,7 +5,12 @@
 #pragma once
 
 #include "core/ScopedInstall.h"
+#include "dialogs/general/DialogFrame.h"
 #include "dialogs/printer/PrinterSettings.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/Rect2D.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BlattUmgebung.h"
@@ -58,6 +63,10 @@ public:
             menues.push_back(5936);
         return bZKopfZelle;
     }
+    CString GetSheetClassName() const override
+    {
+        return strKlasse.IsEmpty() ? CArbeitsBlatt::GetSheetClassName() : strKlasse;
+    }
 
     using CArbeitsBlatt::m_bMassMarke1;
     using CArbeitsBlatt::m_bSeiteFest;
@@ -79,6 +88,8 @@ public:
     int nVerlassen = 1;
     std::vector<UINT> menues;
     int bZKopfZelle = 0;
+    // The class name the sheet gives itself, its own when empty.
+    CString strKlasse;
     std::function<void(CDC*)> beimZeichnen;
 };
 
@@ -157,4 +168,27 @@ protected:
 
     Zeichnung m_Zeichnung;
     CArbeitsBereich* m_pBereich = nullptr;
+};
+
+// The tools' sheet: its window shown, its active area showing a drawing at 1:50 whose point (0, 0)
+// lies 2 drawing units in from the page's lower left corner (the page shows 14.85 by 10.5), and
+// the English texts that the tools write into the status bar.
+class SheetToolTest : public SheetDrawingTest<CArbeitsZeichnung>
+{
+protected:
+    void SetUp() override
+    {
+        SheetDrawingTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_pBereich->SetAusschnittFest(CRect2D(-2.0, -2.0, 12.85, 8.5));
+        m_Rahmen.ShowWindow(SW_SHOW);
+        m_pBlatt->UpdateWindow();
+    }
+    // The drawing point on the sheet and on the window.
+    CPunkt2D ZuBlatt(double x, double y) const { return m_pBereich->WeltZuBlatt(CPunkt2D(x, y)); }
+    POINT Pixel(double x, double y) const { return m_pBlatt->BlattZuGeraet(nullptr, ZuBlatt(x, y)); }
+    static CString Status() { return CDialogFrame::Get().GetIdleText(); }
+
+    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
 };

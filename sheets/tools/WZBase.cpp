@@ -71,6 +71,7 @@ int CWZBase::OnMouseMove(UINT nFlags, CPunkt2D p, CPunkt2D* pZweiter)
 
 int CWZBase::End()
 {
+    EntferneRueckmeldung();
     if (m_pCallback)
         Beschaeftigt([&] { m_pCallback->TCB_OnEnd(*this); });
     return kFertig;
@@ -78,6 +79,7 @@ int CWZBase::End()
 
 int CWZBase::Cancel()
 {
+    EntferneRueckmeldung();
     if (m_pCallback)
         Beschaeftigt([&] { m_pCallback->TCB_OnCancel(*this); });
     return kFertig;
@@ -134,16 +136,24 @@ void CWZBase::SetAktiv(BOOL bAktiv)
 
 // ---- inverting feedback
 
-void CWZBase::Invertiert(CDC* pDC, const std::function<void(CDC&)>& figur) const
+void CWZBase::AufFenster(CDC* pDC, const std::function<void(CDC&)>& zeichnen) const
 {
     std::optional<CClientDC> fenster;
     if (!pDC && m_pBlatt->GetSafeHwnd())
         pDC = &fenster.emplace(m_pBlatt);
-    if (!pDC)
-        return;
-    const int nAlterModus = pDC->SetROP2(R2_NOT);
-    figur(*pDC);
-    pDC->SetROP2(nAlterModus);
+    if (pDC)
+        zeichnen(*pDC);
+}
+
+void CWZBase::Invertiert(CDC* pDC, const std::function<void(CDC&)>& figur) const
+{
+    AufFenster(pDC,
+               [&](CDC& dc)
+               {
+                   const int nAlterModus = dc.SetROP2(R2_NOT);
+                   figur(dc);
+                   dc.SetROP2(nAlterModus);
+               });
 }
 
 void CWZBase::XorLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC) const

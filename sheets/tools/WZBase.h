@@ -89,7 +89,7 @@ public:
     virtual int OnPktLUp(const CPunkt2D&, const CPunkt2D&, UINT, CDC*) { return 0; }
     virtual int OnPktLDblClk(const CPunkt2D&, const CPunkt2D&, UINT, CDC*) { return 0; }
     virtual int OnPktRDown(const CPunkt2D&, const CPunkt2D&, UINT, CDC*) { return 0; }
-    // Tell the callback, busy meanwhile; both answer 2.
+    // Take away the tool's feedback, then tell the callback, busy meanwhile; both answer 2.
     virtual int End();
     virtual int Cancel();
     virtual int SelectCurrent(CDC*, int) { return 0; }
@@ -128,6 +128,12 @@ public:
     int m_bBeendet = 0;
 
 protected:
+    // Takes away what the tool shows on the sheet; End and Cancel call it before the callback hears.
+    virtual void EntferneRueckmeldung() {}
+    // Runs the drawing on the context, or on a window context of the sheet taken for it; nothing
+    // while the sheet has no window.
+    void AufFenster(CDC* pDC, const std::function<void(CDC&)>& zeichnen) const;
+
     // Runs a callback call with the tool busy, so that the sheet does not remove it meanwhile.
     template <class Aufruf> void Beschaeftigt(Aufruf&& aufruf)
     {

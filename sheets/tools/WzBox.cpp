@@ -1,7 +1,9 @@
 #include "sheets/tools/WzBox.h"
 
+#include "dialogs/general/Cursor.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,7 @@
 CWzBox::CWzBox(UINT nToolId, CArbeitsBlatt* pBlatt, CWZCallback* pCallback)
     : CWZBase(nToolId, pBlatt, pBlatt ? pBlatt->GetAktiverBereich() : nullptr, pCallback)
 {
+    m_pCursor = std::make_unique<CCursor>(IDC_ZOOM_RAHMEN, FALSE);
 }
 
 BOOL CWzBox::GetRechteck(CPunkt2D& minimum, CPunkt2D& maximum) const
@@ -70,16 +73,4 @@ int CWzBox::OnPktLDown(const CPunkt2D& p, const CPunkt2D&, UINT, CDC*)
 int CWzBox::OnPktLUp(const CPunkt2D&, const CPunkt2D&, UINT, CDC*)
 {
     return End();
-}
-
-int CWzBox::End()
-{
-    UpdateXOR(nullptr);
-    return CWZBase::End();
-}
-
-int CWzBox::Cancel()
-{
-    UpdateXOR(nullptr);
-    return CWZBase::Cancel();
 }

@@ -26,9 +26,9 @@ public:
                   int nErsteBewegung, CDC* pDC) override;
     int OnPktLDown(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
     int OnPktLUp(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
-    // The feedback leaves the sheet, then the callback hears of the end or the cancelling.
-    int End() override;
-    int Cancel() override;
+
+protected:
+    void EntferneRueckmeldung() override { UpdateXOR(nullptr); }
 
 private:
     std::optional<CPunkt2D> m_Zeiger;

@@ -25,3 +25,10 @@
 #define IDC_SEITE_WAEHLEN 5423
 #define IDS_SEITE_WAEHLEN 10018
 #define IDC_POLYGON_VERSCHIEBEN 5422
+
+// The cursors of the measuring, dimension, box, frame, drag and edge-shift tools
+#define IDC_MESSEN 108
+#define IDC_MESSEN_PUNKT_PUNKT 5417
+#define IDC_ZOOM_RAHMEN 28014
+#define IDC_GUMMIBAND 5428
+#define IDC_OBJEKT_ZIEHEN 5408

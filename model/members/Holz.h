@@ -10,7 +10,9 @@
 #include "geometry/solids/HobelMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "platform/base/String.h"
+#include "values/Double.h"
 #include "values/Int.h"
+#include "values/Winkel.h"
 
 #include <array>
 #include <memory>
@@ -185,6 +187,12 @@ public:
     static constexpr int kMitKopfKoerpern = 1;
     BOOL GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
                         const CHolzMultiPlane* pKoerper = nullptr) const;
+    // GetAbmessungen with width and height exchanged when the pattern lists them so.
+    BOOL GetAbmessungenGedreht(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
+                               const CHolzMultiPlane* pKoerper = nullptr) const;
+    // Width and height of the body as listed (after that exchange).
+    double GetQuerschnittsBreite() const;
+    double GetQuerschnittsHoehe() const;
     // The length with the head bodies.
     double GetGesamtLaenge() const;
     double GetLaenge() const;
@@ -193,7 +201,7 @@ public:
     // Whether the long sides of the body are exactly the sides of its box in the member frame; also
     // true while hidden or without a body.
     BOOL IstQuader() const;
-    // Width and height of the cross-section in centimetres, "12/24", "12.5/24".
+    // Width and height of the cross-section as listed, in centimetres: "12/24", "12.5/24".
     CString GetQuerschnittsText() const;
     static CString QuerschnittsText(double dBreite, double dHoehe);
     // The body's connected parts in order along the member, one new body each; nothing while
@@ -203,6 +211,38 @@ public:
     // The sum of the parts' lengths with head bodies; each part's length appended when an array is
     // given.
     double GetTeilLaengen(std::vector<double>* pLaengen = nullptr) const;
+    // The body's bounding box in the member frame: its least corner in world coordinates and its
+    // three edges as vectors along X, Y and Z. False, all unchanged, without a body.
+    BOOL GetHuellQuaderAchsen(CPunkt& ursprung, CPunkt& x, CPunkt& y, CPunkt& z) const;
+    // The centre line of that box along the member; false without a body.
+    BOOL GetAchse(CKante& achse) const;
+    // The frame's rotation angles in radians: plan angle and inclination of X, and the roll of the
+    // cross-section about it. False (all 0) when the frame is no rotation.
+    BOOL GetDrehWinkel(double& dGrundriss, double& dNeigung, double& dKipp) const;
+    // The roll of the cross-section: the inclination of Y once the frame is turned back by the plan
+    // angle and the inclination of X.
+    double GetKippWinkel() const;
+    // The overlap tests of the profile drawing, in the frame turned by the member's plan angle about
+    // the vertical: whether the other member's box (or the box of the two world points) overlaps
+    // this member's box across and along the member, each widened by 0.02, and does not rise
+    // more than 0.02 above it. False while either member has no body shown.
+    BOOL ProfilUeberlappungHolz(const CHolz& anderes) const;
+    BOOL ProfilUeberlappungBox(const CPunkt& a, const CPunkt& b) const;
+
+    // ---- Head cuts of rafters (HolzKopfSchnitt.cpp) ----
+    // Along the −Y side: the run of each head cut along X and the cut's angle from square. A head
+    // without exactly one such edge keeps kNichtGefunden; true when both were found.
+    BOOL GetKopfSchnittMasse(Double& anfangsLaenge, Double& endLaenge, Winkel& anfangsWinkel,
+                             Winkel& endWinkel) const;
+    // The length of the top face along X, measured from the start edge of the special faces of kind
+    // 12 when they give one over 0.1; 0 without a top face.
+    double GetOberseitenLaenge() const;
+    // The same for part n (1-based) along the member; n = 0 measures the whole body.
+    double GetTeilOberseitenLaenge(int nTeil) const;
+    // For the rafter list, per head: the run of the head cut on the top face along X, the angle
+    // atan(width / run) in degrees, and the run projected by the top face's slope. A head without
+    // exactly one such edge keeps kNichtGefunden everywhere; true when all were found.
+    BOOL GetKopfSchnittWerte(std::array<Double, 3>& anfang, std::array<Double, 3>& ende) const;
 
     // ---- List records (HolzListe.cpp) ----
     // The user's kind text, else the language text of the kind as the user sees it.
@@ -241,8 +281,8 @@ public:
     CBaseBearbeitung* GetErsteBearbeitung() const;
 
 private:
-    // Length, width and height of the member's body.
-    std::array<double, 3> Abmessungen() const;
+    // Length, width and height of the member's body, as listed when bGedreht.
+    std::array<double, 3> Abmessungen(BOOL bGedreht) const;
     static int Nummer(const std::vector<int>& nummern, int i);
     static void SetzeNummer(std::vector<int>& nummern, int nNummer, int i);
 

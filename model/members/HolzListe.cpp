@@ -82,7 +82,7 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
         pSatz->m_nAnzahl = 1;
         pSatz->m_nGruppe = nGruppe;
         pSatz->m_nPositionsNummer = GetPositionsNummer(u);
-        GetAbmessungen(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe, teile.GetAt(u));
+        GetAbmessungenGedreht(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe, teile.GetAt(u));
         pSatz->m_dHobel =
             dHobelSumme != 0.0 || !pHobeln ? dHobelSumme : pHobeln->GetHobelWert(*this, *teile.GetAt(u));
         pSatz->m_strMaterial1 = strMaterial;

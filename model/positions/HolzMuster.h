@@ -15,9 +15,13 @@ public:
     // pattern a right angle when it takes a carrier plane.
     void SetWinkel(double dRadiant) { m_Winkel.SetBogenmass(dRadiant); }
     double GetWinkel() const { return m_Winkel.m_Value; }
+    // Whether the pattern's members are listed with width and height exchanged.
+    BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
+    void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }
 
 private:
     Winkel m_Winkel;
+    BOOL m_bBreiteHoeheGetauscht = FALSE;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 

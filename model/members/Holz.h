@@ -20,6 +20,12 @@
 
 class CBaseBearbeitung;
 class CBasePosition;
+class CFlaechenPosition;
+class CKantenPosition;
+class CMatrix;
+class CTeilung;
+class CTeilungsPosition;
+class CWand;
 class CGefach;
 class CGeschoss;
 class CHolzMuster;
@@ -138,6 +144,48 @@ public:
     virtual CBasePosition* GetPosition() const;
     // The position's pattern, or null.
     CHolzMuster* GetMuster() const;
+
+    // ---- Position and pattern forwards (HolzPosition.cpp); 0 or null without a position ----
+    // The position as a division, surface or edge position, else null.
+    CTeilungsPosition* GetTeilungsPosition() const;
+    CFlaechenPosition* GetFlaechenPosition() const;
+    CKantenPosition* GetKantenPosition() const;
+    // The division the position belongs to.
+    CTeilung* GetTeilung() const;
+    // The wall whose carrier plane holds the position.
+    CWand* GetWand() const;
+    // The frame matrix: its rows are the axes X, Y and Z.
+    void GetMatrix(CMatrix& matrix) const;
+    // Whether the member belongs to a dormer: its carrier plane is a dormer plane.
+    BOOL IstGaupenHolz() const;
+    // Whether the member lies on the carrier plane: a plane of its position of the same number.
+    BOOL LiegtAufTraegerFlaeche(const CTraegerFlaeche& flaeche) const;
+    // The pattern classes: exactly a rafter, post, hip rafter or valley board; a purlin or edge
+    // purlin; a free timber of the kind "Connecting timber".
+    BOOL IstSparren() const;
+    BOOL IstPfosten() const;
+    BOOL IstGratSparren() const;
+    BOOL IstKehlBohle() const;
+    BOOL IstPfette() const;
+    BOOL IstKantenPfette() const;
+    BOOL IstFreiesVerbindungsholz() const;
+    // A rafter pattern whose first angle is not square.
+    BOOL IstSparrenMitSchraegwinkel() const;
+    // The kinds: corner stud, bottom plate, bearer, a filling timber, a lathing carrier.
+    BOOL IstEckStaender() const;
+    BOOL IstSchwelle() const;
+    BOOL IstUnterzug() const;
+    BOOL IstFuellHolz() const;
+    BOOL IstLattungsTraeger() const;
+    // Equal shape: both bodies, each in its own member frame from its position's reference point,
+    // are the same solid. False when either has no body.
+    BOOL IstGleich(const CHolz& anderes) const;
+    // The corners of the body's box in the member frame as the first machining pass found them:
+    // true with the kept corner, false with the current box's (unchanged without a body).
+    BOOL GetRohMin(CPunkt& minimum) const;
+    BOOL GetRohMax(CPunkt& maximum) const;
+    // Keeps the current box as the raw box, once; later calls leave it.
+    void MerkeRohBox();
 
     // ---- Kind (HolzArt.cpp) ----
     // The language-text id of the member's kind name: the position's, 1209 without one.
@@ -283,10 +331,14 @@ public:
 private:
     // Length, width and height of the member's body, as listed when bGedreht.
     std::array<double, 3> Abmessungen(BOOL bGedreht) const;
+    // Whether the position's pattern is of the class, or exactly of it.
+    BOOL MusterIst(const CRuntimeClass* pKlasse, BOOL bGenau) const;
     static int Nummer(const std::vector<int>& nummern, int i);
     static void SetzeNummer(std::vector<int>& nummern, int nNummer, int i);
 
     int m_nArt = 0;
+    std::unique_ptr<CPunkt> m_pRohMin;
+    std::unique_ptr<CPunkt> m_pRohMax;
     CRefPointer<CHolzMultiPlane> m_pKoerper;
     CRefPointer<CBasePosition> m_pPosition;
     std::vector<int> m_positionsNummern;

@@ -25,8 +25,7 @@ int GruppeVon(const CHolz& holz)
     const CBasePosition* pPosition = holz.GetPosition();
     if (!pPosition)
         return 0;
-    const CTraegerFlaeche* pTraeger = pPosition->GetTraegerFlaeche();
-    if (pTraeger && pTraeger->GetArt() == CTraegerFlaeche::kArtGaupe)
+    if (holz.IstGaupenHolz())
         return 4;
     if (holz.IstImDach())
         return 1;
@@ -82,7 +81,8 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
         pSatz->m_nAnzahl = 1;
         pSatz->m_nGruppe = nGruppe;
         pSatz->m_nPositionsNummer = GetPositionsNummer(u);
-        GetAbmessungenGedreht(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe, teile.GetAt(u));
+        GetAbmessungenGedreht(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe,
+                              teile.GetAt(u));
         pSatz->m_dHobel =
             dHobelSumme != 0.0 || !pHobeln ? dHobelSumme : pHobeln->GetHobelWert(*this, *teile.GetAt(u));
         pSatz->m_strMaterial1 = strMaterial;

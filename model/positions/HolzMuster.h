@@ -18,10 +18,14 @@ public:
     // Whether the pattern's members are listed with width and height exchanged.
     BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
     void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }
+    // Whether the pattern's members sit on a storey position, which knows their storey.
+    BOOL IstGeschossPosition() const { return m_bGeschossPosition; }
+    void SetGeschossPosition(BOOL bGeschossPosition) { m_bGeschossPosition = bGeschossPosition; }
 
 private:
     Winkel m_Winkel;
     BOOL m_bBreiteHoeheGetauscht = FALSE;
+    BOOL m_bGeschossPosition = FALSE;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 
@@ -62,5 +66,25 @@ DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
 TAM_DECLARE_HOLZMUSTER(CSparren)
 TAM_DECLARE_HOLZMUSTER(CWechsel)
 TAM_DECLARE_HOLZMUSTER(CFuellHolz)
+TAM_DECLARE_HOLZMUSTER(CPfosten)
+TAM_DECLARE_HOLZMUSTER(CGratSparren)
+TAM_DECLARE_HOLZMUSTER(CKehlBohle)
+TAM_DECLARE_HOLZMUSTER(CKantenPfette)
+TAM_DECLARE_HOLZMUSTER(CFreiesHolz)
+TAM_DECLARE_HOLZMUSTER(CKantenSchwelle)
 
 #undef TAM_DECLARE_HOLZMUSTER
+
+// The purlin pattern; purlin kinds 1 and 2 are the special purlins that belong to the current
+// storey.
+class CPfette : public CHolzMuster
+{
+    DECLARE_DYNAMIC(CPfette)
+public:
+    explicit CPfette(int nPfettenArt = 0) : m_nPfettenArt(nPfettenArt) {}
+    int GetPfettenArt() const { return m_nPfettenArt; }
+
+private:
+    int m_nPfettenArt;
+};
+DECLARE_RUNTIME_CLASS_OF(CPfette)

@@ -319,6 +319,14 @@ public:
     // member's body, the others go to its pieces, reusing the pieces the machining made before from
     // both ends; reused pieces not needed again leave the project.
     void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung);
+    // Whether the member is one of its position's own members; false without a position.
+    BOOL IstHolzDerPosition() const;
+    // Whether a member of the position holds this member as a direct piece. Without a position the
+    // null-reference exception is thrown.
+    BOOL IstTeilstueck() const;
+    // The member of the position with the most pieces among those whose pieces of any level hold
+    // this member (the first on a tie); null without a position or when none does.
+    CHolz* GetStammholz() const;
     BOOL IstTeilstueckNeu() const { return m_nTeilstueckNeu != 0; }
     void SetTeilstueckNeu(BOOL bNeu) { m_nTeilstueckNeu = bNeu ? 1 : 0; }
     // Whether following the pieces from this member leads back to it.

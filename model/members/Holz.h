@@ -196,8 +196,9 @@ public:
     // The head cuts of a rafter: bit 1 a skewed start head, bit 2 a skewed end head, bits 4 and 8
     // the same heads facing downwards; 0 for other members.
     int GetSchiftArt() const;
-    // Whether the cross-section record of the member's pattern has material code 2.
-    virtual BOOL IstWerkstoff2() const { return FALSE; }
+    // Whether the cross-section record of the member's pattern has material code 2; false without
+    // a position, pattern or record.
+    virtual BOOL IstWerkstoff2() const;
     // A round rafter, round log or first round rafter.
     BOOL IstRundholz() const;
     // Where the position lies; FALSE without one.
@@ -295,6 +296,13 @@ public:
     // ---- List records (HolzListe.cpp) ----
     // The user's kind text, else the language text of the kind as the user sees it.
     CString GetListenBezeichnung() const;
+    // The material texts of the cross-section record of the member's pattern: the second category;
+    // the first category (when the record's main type says so, else the designation, with "-"
+    // appended for main type 0); the first and, when not empty, "/" and the second. "-" without a
+    // position or pattern; a pattern without a record throws the null-reference exception.
+    CString GetMaterialText2() const;
+    CString GetMaterialText1() const;
+    CString GetMaterialText() const;
     // The planing values of the member's planing machinings together.
     double GetHobelSumme() const;
     // One new transfer record per connected part of the body along the member: its name cut to 8

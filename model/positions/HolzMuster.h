@@ -3,6 +3,8 @@
 // keys read of them; the member-kinds subsystem fills them in.
 #pragma once
 
+#include "core/RefPointer.h"
+#include "model/members/Querschnitt.h"
 #include "values/Winkel.h"
 
 #include "values/target/DialogTarget.h"
@@ -15,6 +17,13 @@ public:
     // pattern a right angle when it takes a carrier plane.
     void SetWinkel(double dRadiant) { m_Winkel.SetBogenmass(dRadiant); }
     double GetWinkel() const { return m_Winkel.m_Value; }
+    // The pattern's cross-section, null when it has none; a null one leaves the old.
+    Dimension* GetDimension() const { return m_pDimension; }
+    void SetDimension(Dimension* pDimension)
+    {
+        if (pDimension)
+            m_pDimension = pDimension;
+    }
     // Whether the pattern's members are listed with width and height exchanged.
     BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
     void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }
@@ -26,6 +35,7 @@ private:
     Winkel m_Winkel;
     BOOL m_bBreiteHoeheGetauscht = FALSE;
     BOOL m_bGeschossPosition = FALSE;
+    CRefPointer<Dimension> m_pDimension;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 

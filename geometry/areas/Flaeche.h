@@ -14,6 +14,7 @@
 #include <cfloat>
 
 class CAffineAbbildung;
+class CKopfMuster;
 class CSchnittList;
 class KantenFlaeche;
 struct TransformStruct;
@@ -191,6 +192,14 @@ public:
     int VerschiebeKante(CObjKante* pKante, double dAbstand);
     int VerschiebeKanteUm(CObjKante* pKante, CPunkt v, CObjKante** ppNeu);
     int VereinigeKanten();
+    // The simplification hook: a kind of area that may drop detail of its boundary does so; TRUE.
+    virtual BOOL Vereinfache() { return TRUE; }
+    // The head pattern of a member end on the edge, taken from the area across it: the slope of
+    // the line that area makes with the vertical plane along the carrier plane's reference
+    // direction (radians), turned to the carrier plane's direction. Null and FALSE when the edge
+    // does not bound this area's outer curve, nothing lies across it or the planes run parallel.
+    BOOL GetKopfMusterAnKante(CRefPointer<CKopfMuster>& ergebnis, const CObjKante& kante,
+                              double dBezugsRichtung, double dRichtung) const;
 
     // The area on the other side of edge n.
     bool GetNachbarFlaeche(int n, CFlaeche*& pNachbar) const;

@@ -1,10 +1,11 @@
 // Measures of an area's plane and centroid, moving and mapping it with roll-back, reversing it,
-// moving one boundary edge, and finding edges and neighbouring areas.
+// moving one boundary edge, and finding edges and neighbouring areas and the head pattern across one.
 #include "geometry/areas/Flaeche.h"
 
 #include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/curves/TransformStruct.h"
+#include "geometry/solids/KopfMuster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,6 +243,35 @@ int CFlaeche::VereinigeKanten()
         if (CKurve* pKurve = m_kurven.GetAt(i))
             nSumme += pKurve->VereinigeKanten();
     return nSumme;
+}
+
+BOOL CFlaeche::GetKopfMusterAnKante(CRefPointer<CKopfMuster>& ergebnis, const CObjKante& kante,
+                                    double dBezugsRichtung, double dRichtung) const
+{
+    ergebnis = nullptr;
+    const CRefObject* pAussen = GetAussenKurve();
+    const CRefObject* pNachbar = nullptr;
+    if (pAussen && pAussen == kante.GetKurveVorwaerts())
+        pNachbar = kante.GetKurveRueckwaerts();
+    else if (pAussen && pAussen == kante.GetKurveRueckwaerts())
+        pNachbar = kante.GetKurveVorwaerts();
+    const auto* pNachbarKurve = KindCast<const CKurve>(pNachbar);
+    const CFlaeche* pNachbarFlaeche = pNachbarKurve ? pNachbarKurve->GetFlaeche() : nullptr;
+    if (!pNachbarFlaeche)
+        return FALSE;
+    const CPunkt horizontal(1.0, dBezugsRichtung, 0.0, TRUE);
+    CPunkt w = pNachbarFlaeche->GetNormale()->Kreuzprodukt(horizontal);
+    if (!w.Normiere())
+        return FALSE;
+    const CPunkt u(1.0, w.GetWinkelXY(), 0.0, TRUE);
+    const CPunkt v(1.0, dRichtung - M_PI / 2.0, 0.0, TRUE);
+    if ((u - v).Betrag() < GeoEps())
+        w = -1.0 * w;
+    double dWinkel = w.GetNeigungswinkel();
+    if (w.z > GeoEps())
+        dWinkel -= M_PI;
+    ergebnis = new CKopfMuster(dWinkel);
+    return TRUE;
 }
 
 bool CFlaeche::GetNachbarFlaeche(int n, CFlaeche*& pNachbar) const

@@ -1,5 +1,6 @@
 #include "geometry/solids/HolzMultiPlane.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/SetElemente.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
@@ -49,21 +50,27 @@ BOOL CHolzMultiPlane::IstBoxFuer(const CPunkt& x, const CPunkt& y, const CPunkt&
 void CHolzMultiPlane::HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y,
                                    const CPunkt& z) const
 {
-    if (!IstBoxFuer(x, y, z))
-    {
-        double dMin[3] = {0.0, 0.0, 0.0};
-        double dMax[3] = {0.0, 0.0, 0.0};
-        const CPunkt* achsen[3] = {&x, &y, &z};
-        for (int i = 0; i < 3; ++i)
-            GetKoerperAusdehnung(*this, *achsen[i], dMin[i], dMax[i]);
-        m_pBoxMin = new CObjPunkt(dMin[2] * z + dMin[1] * y + dMin[0] * x);
-        m_pBoxMax = new CObjPunkt(dMax[2] * z + dMax[1] * y + dMax[0] * x);
-        m_boxAchsen = {x, y, z};
-    }
-    m_pBoxMin->SetPosition(TRUE);
-    m_pBoxMax->SetPosition(TRUE);
-    minimum = *m_pBoxMin;
-    maximum = *m_pBoxMax;
+    // A failure leaves the corners as they were.
+    SwallowExceptions(
+        [&]
+        {
+            if (!IstBoxFuer(x, y, z))
+            {
+                double dMin[3] = {0.0, 0.0, 0.0};
+                double dMax[3] = {0.0, 0.0, 0.0};
+                const CPunkt* achsen[3] = {&x, &y, &z};
+                for (int i = 0; i < 3; ++i)
+                    GetKoerperAusdehnung(*this, *achsen[i], dMin[i], dMax[i]);
+                m_pBoxMin = new CObjPunkt(dMin[2] * z + dMin[1] * y + dMin[0] * x);
+                m_pBoxMax = new CObjPunkt(dMax[2] * z + dMax[1] * y + dMax[0] * x);
+                m_boxAchsen = {x, y, z};
+            }
+            m_pBoxMin->SetPosition(TRUE);
+            m_pBoxMax->SetPosition(TRUE);
+            minimum = *m_pBoxMin;
+            maximum = *m_pBoxMax;
+        },
+        "void HuellKoerper(CPunkt *PMin, CPunkt *PMax) const ");
 }
 
 WORD CHolzMultiPlane::GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const
@@ -108,7 +115,13 @@ WORD CHolzMultiPlane::SammleUnterobjekteNachArt(CRefObjectArray<CFlaeche>& flaec
     return static_cast<WORD>(flaechen.GetSize());
 }
 
-void CHolzMultiPlane::GetKoerperVorbereitung(CPunkt richtung, CKoerperTeile& teile) const
+BOOL CHolzMultiPlane::GetKoerperVorbereitung(CPunkt richtung, CKoerperTeile& teile) const
+{
+    return SwallowExceptions([&] { BestimmeTeile(richtung, teile); },
+                             "CHolzMultiPlane::GetKoerperVorbereitung -> Fehler");
+}
+
+void CHolzMultiPlane::BestimmeTeile(CPunkt richtung, CKoerperTeile& teile) const
 {
     if (richtung.Betrag() <= GeoEps())
         richtung = CPunkt(0.0, 0.0, 1.0);
@@ -192,31 +205,44 @@ void CHolzMultiPlane::GetKoerperVorbereitung(CPunkt richtung, CKoerperTeile& tei
 
 void CHolzMultiPlane::GetKoerper(const CPunkt& richtung, CRefObjectArray<CHolzMultiPlane>& teile) const
 {
-    CKoerperTeile teilung;
-    GetKoerperVorbereitung(richtung, teilung);
-    std::vector<CRefPointer<CHolzMultiPlane>> neu;
-    for (int t = 0; t < teilung.GetAnzahl(); ++t)
-        neu.emplace_back(new CHolzMultiPlane);
-    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
-        neu[teilung.teilJeFlaeche[i - 1]]->AddFlaecheKopie(*GetFlaeche(i));
-    for (const CRefPointer<CHolzMultiPlane>& pTeil : neu)
-        teile.Add(pTeil);
+    SwallowExceptions(
+        [&]
+        {
+            CKoerperTeile teilung;
+            if (!GetKoerperVorbereitung(richtung, teilung))
+                return;
+            std::vector<CRefPointer<CHolzMultiPlane>> neu;
+            for (int t = 0; t < teilung.GetAnzahl(); ++t)
+                neu.emplace_back(new CHolzMultiPlane);
+            for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+                neu[teilung.teilJeFlaeche[i - 1]]->AddFlaecheKopie(*GetFlaeche(i));
+            for (const CRefPointer<CHolzMultiPlane>& pTeil : neu)
+                teile.Add(pTeil);
+        },
+        "Exception in CHolzMultiPlane::GetKoerper()");
 }
 
 int CHolzMultiPlane::GetBeschriftungsPunkte(const CPunkt& ursprung, CPunkt richtung,
                                             std::vector<CPunkt>& anfaenge, std::vector<CPunkt>& mitten) const
 {
-    CKoerperTeile teilung;
-    GetKoerperVorbereitung(richtung, teilung);
-    richtung.Normiere();
-    for (int t = 0; t < teilung.GetAnzahl(); ++t)
-    {
-        const CPunkt a = ursprung + (teilung.minima[t] - teilung.minima[0]) * richtung;
-        const CPunkt b = ursprung + (teilung.maxima[t] - teilung.minima[0]) * richtung;
-        anfaenge.push_back(a);
-        mitten.push_back(0.5 * (a + b));
-    }
-    return teilung.GetAnzahl();
+    int nTeile = 0;
+    SwallowExceptions(
+        [&]
+        {
+            CKoerperTeile teilung;
+            GetKoerperVorbereitung(richtung, teilung);
+            richtung.Normiere();
+            for (int t = 0; t < teilung.GetAnzahl(); ++t)
+            {
+                const CPunkt a = ursprung + (teilung.minima[t] - teilung.minima[0]) * richtung;
+                const CPunkt b = ursprung + (teilung.maxima[t] - teilung.minima[0]) * richtung;
+                anfaenge.push_back(a);
+                mitten.push_back(0.5 * (a + b));
+            }
+            nTeile = teilung.GetAnzahl();
+        },
+        "Exception in CHolzMultiPlane::GetBeschriftungsPunkte()");
+    return nTeile;
 }
 
 void CHolzMultiPlane::Serialize(CArchive& ar)

@@ -36,6 +36,15 @@ public:
     void HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y,
                       const CPunkt& z) const;
 
+    // Moves the faces of the kind (0: every face) with their vertices by the distance along the
+    // direction; vertices shared with other faces move too, those faces keep their planes. With
+    // bNurEnden a start (end) head moves only where it starts within 0.5 of the body's start (end).
+    void VerschiebeFlaechen(int nArt, double dAbstand, const CPunkt& richtung, BOOL bNurEnden);
+    // Moves the planes of the faces of the kind by the distance along the direction; their vertices
+    // slide along the neighbouring faces, which keep their planes. A corner whose three planes meet
+    // in no point stays.
+    void VersetzeFlaechen(int nArt, double dAbstand, const CPunkt& richtung);
+
     // Appends each edge of the set whose two faces are member faces of the kinds a and b, in
     // either order; the array's new size.
     WORD GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const;
@@ -46,10 +55,11 @@ public:
     WORD SammleUnterobjekteNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArtA, int nArtB) const;
 
     // The connected parts along the direction ((0, 0, 1) for a null one), ordered by their least
-    // distance. Two faces are neighbours when they share an edge.
-    void GetKoerperVorbereitung(CPunkt richtung, CKoerperTeile& teile) const;
+    // distance. Two faces are neighbours when they share an edge. False when the walk failed.
+    BOOL GetKoerperVorbereitung(CPunkt richtung, CKoerperTeile& teile) const;
     // Appends one new body per connected part, in that order; the body itself stays as it is. A
-    // body without faces appends nothing.
+    // body without faces appends nothing. This and the other part queries and the enclosing box
+    // drop a failure (shown with /CATCH) and answer what they had.
     void GetKoerper(const CPunkt& richtung, CRefObjectArray<CHolzMultiPlane>& teile) const;
     // For each part in order its start and middle point along the direction from the origin: the
     // first part starts at the origin, each further one at its distance from the first. The count.
@@ -62,6 +72,10 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // Files the moved points and every edge of the faces anew in the point/edge set.
+    void MeldeVerschobeneAn(const std::vector<CObjPunkt*>& punkte) const;
+    // GetKoerperVorbereitung without its catch.
+    void BestimmeTeile(CPunkt richtung, CKoerperTeile& teile) const;
     BOOL IstBoxFuer(const CPunkt& x, const CPunkt& y, const CPunkt& z) const;
 
     mutable CRefPointer<CObjPunkt> m_pBoxMin;

@@ -36,6 +36,12 @@ int CHolzFlaeche::Kopiere(const CFlaeche& quelle)
     return nErgebnis;
 }
 
+BOOL CHolzFlaeche::Vereinfache()
+{
+    VereinigeKanten();
+    return TRUE;
+}
+
 void CHolzFlaeche::Serialize(CArchive& ar)
 {
     CFlaeche::Serialize(ar);

@@ -34,6 +34,8 @@ public:
     CFlaeche* CreateFlaeche(CGeoSet* pSet) override;
     // The area copy; a member face as source gives its kind too.
     int Kopiere(const CFlaeche& quelle) override;
+    // Merges the collinear edges that follow each other in every curve; TRUE whatever it merged.
+    BOOL Vereinfache() override;
     // The area, then version 2 and the kind (32-bit); versions 1 and 2 read, 1 without kind. A kind
     // outside 0..kMaxArt is refused as a bad schema.
     void Serialize(CArchive& ar) override;

@@ -1,6 +1,7 @@
 // Member bodies of the tests: axis-parallel boxes whose faces carry the side kinds of a frame.
 #pragma once
 
+#include "geometry/Punkt2D.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/tests/MultiPlaneTestHilfen.h"
 
@@ -23,6 +24,28 @@ inline CRefPointer<CHolzMultiPlane> HolzKisten(const std::vector<std::pair<CPunk
     for (const auto& [a, b] : kisten)
         for (const Ecken& ecken : Kiste(a, b))
             Flaeche(*koerper, ecken);
+    BestimmeArten(*koerper);
+    return koerper;
+}
+
+// A member 0.1 wide along Y whose side view in the XZ plane is the profile, given counter-clockwise
+// with x to the right and z up; the faces are kinded along the world axes.
+inline CRefPointer<CHolzMultiPlane> Profilkoerper(const std::vector<CPunkt2D>& profil)
+{
+    const double b = 0.1;
+    const auto p = [&](std::size_t i, double y)
+    { return CPunkt(profil[i % profil.size()].x, y, profil[i % profil.size()].y); };
+    CRefPointer<CHolzMultiPlane> koerper(new CHolzMultiPlane);
+    Ecken vorne;
+    Ecken hinten;
+    for (std::size_t i = 0; i < profil.size(); ++i)
+    {
+        vorne.push_back(p(i, 0));
+        hinten.insert(hinten.begin(), p(i, b));
+        Flaeche(*koerper, {p(i, 0), p(i, b), p(i + 1, b), p(i + 1, 0)});
+    }
+    Flaeche(*koerper, vorne);
+    Flaeche(*koerper, hinten);
     BestimmeArten(*koerper);
     return koerper;
 }

@@ -64,8 +64,14 @@ public:
     double BlattZuWeltLaenge(double dLaenge) const override { return dLaenge; }
     CPunkt2D BlattZuWelt(const CPunkt2D& p) const override { return p; }
     CPunkt RueckProjektion(const CPunkt2D& p, double dTiefe) const override { return {p.x, p.y, dTiefe}; }
-    CPunkt2D GeraetZuBlatt(int x, int y) const override { return {static_cast<double>(x), static_cast<double>(y)}; }
-    POINT ModellZuGeraet(const CPunkt& p) const override { return {static_cast<LONG>(p.x), static_cast<LONG>(p.y)}; }
+    CPunkt2D GeraetZuBlatt(int x, int y) const override
+    {
+        return {static_cast<double>(x), static_cast<double>(y)};
+    }
+    POINT ModellZuGeraet(const CPunkt& p) const override
+    {
+        return {static_cast<LONG>(p.x), static_cast<LONG>(p.y)};
+    }
     double GetPixelLaenge(CDC*, double dLaenge) const override { return dLaenge; }
     BOOL IstFuer(const CGraphObj&) const override { return FALSE; }
 

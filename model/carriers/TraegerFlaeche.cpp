@@ -21,8 +21,6 @@ namespace
 {
 constexpr WORD kVersion = 10;
 // The active sheet's content changed: a plane was made (2) or goes (1).
-constexpr int kBlattNeu = 2;
-constexpr int kBlattWeg = 1;
 } // namespace
 
 CTraegerFlaeche::CTraegerFlaeche(CGeoSet* pSet) : CTFlaeche<CTraegerKante>(pSet)
@@ -46,14 +44,14 @@ CTraegerFlaeche::CTraegerFlaeche(const CPunkt& bezugspunkt, int nArt, int nUnter
 void CTraegerFlaeche::Anfangen()
 {
     SetStatus(Neu);
-    CDialogUmgebung::Get().SignalAktivesBlatt(kBlattNeu);
+    CDialogUmgebung::Get().SignalAktivesBlatt(CDialogUmgebung::kBlattNeu);
 }
 
 CTraegerFlaeche::~CTraegerFlaeche()
 {
     SetKennung(nullptr);
     m_pKennung = nullptr;
-    CDialogUmgebung::Get().SignalAktivesBlatt(kBlattWeg);
+    CDialogUmgebung::Get().SignalAktivesBlatt(CDialogUmgebung::kBlattWeg);
     m_pBerechnet = nullptr;
     // Each bay leaves the array before it goes, with whatever depends on it; always the first one.
     while (m_pGefache && m_pGefache->GetSize() > 0)

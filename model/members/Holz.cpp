@@ -6,6 +6,7 @@
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
+#include "values/target/DialogUmgebung.h"
 
 IMPLEMENT_SERIAL(CHolz, CDataBaseObject, VERSIONABLE_SCHEMA | CHolz::kVersion)
 
@@ -21,6 +22,7 @@ CHolz::CHolz(int nArt)
     : m_nArt(nArt), m_pTraegerKoerper(new CTraegerMultiPlane),
       m_pBearbeitungen(std::make_unique<CTypedBearbeitungsList>())
 {
+    CDialogUmgebung::Get().SignalAktivesBlatt(CDialogUmgebung::kBlattNeu);
 }
 
 CHolz::CHolz(CBasePosition* pPosition, int nSpeichern) : CHolz(0)

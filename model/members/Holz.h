@@ -10,8 +10,10 @@
 #include "geometry/solids/HobelMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "platform/base/String.h"
+#include "values/Double.h"
 #include "values/Int.h"
 #include "values/Zahl.h"
+#include "values/Winkel.h"
 
 #include <array>
 #include <memory>
@@ -22,6 +24,12 @@ class CGraphObjArray;
 class COGLDaten;
 class CRect2D;
 class CBasePosition;
+class CFlaechenPosition;
+class CKantenPosition;
+class CMatrix;
+class CTeilung;
+class CTeilungsPosition;
+class CWand;
 class CGefach;
 class CGeschoss;
 class CHolzMuster;
@@ -141,6 +149,48 @@ public:
     // The position's pattern, or null.
     CHolzMuster* GetMuster() const;
 
+    // ---- Position and pattern forwards (HolzPosition.cpp); 0 or null without a position ----
+    // The position as a division, surface or edge position, else null.
+    CTeilungsPosition* GetTeilungsPosition() const;
+    CFlaechenPosition* GetFlaechenPosition() const;
+    CKantenPosition* GetKantenPosition() const;
+    // The division the position belongs to.
+    CTeilung* GetTeilung() const;
+    // The wall whose carrier plane holds the position.
+    CWand* GetWand() const;
+    // The frame matrix: its rows are the axes X, Y and Z.
+    void GetMatrix(CMatrix& matrix) const;
+    // Whether the member belongs to a dormer: its carrier plane is a dormer plane.
+    BOOL IstGaupenHolz() const;
+    // Whether the member lies on the carrier plane: a plane of its position of the same number.
+    BOOL LiegtAufTraegerFlaeche(const CTraegerFlaeche& flaeche) const;
+    // The pattern classes: exactly a rafter, post, hip rafter or valley board; a purlin or edge
+    // purlin; a free timber of the kind "Connecting timber".
+    BOOL IstSparren() const;
+    BOOL IstPfosten() const;
+    BOOL IstGratSparren() const;
+    BOOL IstKehlBohle() const;
+    BOOL IstPfette() const;
+    BOOL IstKantenPfette() const;
+    BOOL IstFreiesVerbindungsholz() const;
+    // A rafter pattern whose first angle is not square.
+    BOOL IstSparrenMitSchraegwinkel() const;
+    // The kinds: corner stud, bottom plate, bearer, a filling timber, a lathing carrier.
+    BOOL IstEckStaender() const;
+    BOOL IstSchwelle() const;
+    BOOL IstUnterzug() const;
+    BOOL IstFuellHolz() const;
+    BOOL IstLattungsTraeger() const;
+    // Equal shape: both bodies, each in its own member frame from its position's reference point,
+    // are the same solid. False when either has no body.
+    BOOL IstGleich(const CHolz& anderes) const;
+    // The corners of the body's box in the member frame as the first machining pass found them:
+    // true with the kept corner, false with the current box's (unchanged without a body).
+    BOOL GetRohMin(CPunkt& minimum) const;
+    BOOL GetRohMax(CPunkt& maximum) const;
+    // Keeps the current box as the raw box, once; later calls leave it.
+    void MerkeRohBox();
+
     // ---- Kind (HolzArt.cpp) ----
     // The language-text id of the member's kind name: the position's, 1209 without one.
     UINT GetBezeichnungsId() const;
@@ -150,8 +200,9 @@ public:
     // The head cuts of a rafter: bit 1 a skewed start head, bit 2 a skewed end head, bits 4 and 8
     // the same heads facing downwards; 0 for other members.
     int GetSchiftArt() const;
-    // Whether the cross-section record of the member's pattern has material code 2.
-    virtual BOOL IstWerkstoff2() const { return FALSE; }
+    // Whether the cross-section record of the member's pattern has material code 2; false without
+    // a position, pattern or record.
+    virtual BOOL IstWerkstoff2() const;
     // A round rafter, round log or first round rafter.
     BOOL IstRundholz() const;
     // Where the position lies; FALSE without one.
@@ -189,6 +240,12 @@ public:
     static constexpr int kMitKopfKoerpern = 1;
     BOOL GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
                         const CHolzMultiPlane* pKoerper = nullptr) const;
+    // GetAbmessungen with width and height exchanged when the pattern lists them so.
+    BOOL GetAbmessungenGedreht(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
+                               const CHolzMultiPlane* pKoerper = nullptr) const;
+    // Width and height of the body as listed (after that exchange).
+    double GetQuerschnittsBreite() const;
+    double GetQuerschnittsHoehe() const;
     // The length with the head bodies.
     double GetGesamtLaenge() const;
     double GetLaenge() const;
@@ -197,7 +254,7 @@ public:
     // Whether the long sides of the body are exactly the sides of its box in the member frame; also
     // true while hidden or without a body.
     BOOL IstQuader() const;
-    // Width and height of the cross-section in centimetres, "12/24", "12.5/24".
+    // Width and height of the cross-section as listed, in centimetres: "12/24", "12.5/24".
     CString GetQuerschnittsText() const;
     static CString QuerschnittsText(double dBreite, double dHoehe);
     // The body's connected parts in order along the member, one new body each; nothing while
@@ -207,10 +264,49 @@ public:
     // The sum of the parts' lengths with head bodies; each part's length appended when an array is
     // given.
     double GetTeilLaengen(std::vector<double>* pLaengen = nullptr) const;
+    // The body's bounding box in the member frame: its least corner in world coordinates and its
+    // three edges as vectors along X, Y and Z. False, all unchanged, without a body.
+    BOOL GetHuellQuaderAchsen(CPunkt& ursprung, CPunkt& x, CPunkt& y, CPunkt& z) const;
+    // The centre line of that box along the member; false without a body.
+    BOOL GetAchse(CKante& achse) const;
+    // The frame's rotation angles in radians: plan angle and inclination of X, and the roll of the
+    // cross-section about it. False (all 0) when the frame is no rotation.
+    BOOL GetDrehWinkel(double& dGrundriss, double& dNeigung, double& dKipp) const;
+    // The roll of the cross-section: the inclination of Y once the frame is turned back by the plan
+    // angle and the inclination of X.
+    double GetKippWinkel() const;
+    // The overlap tests of the profile drawing, in the frame turned by the member's plan angle about
+    // the vertical: whether the other member's box (or the box of the two world points) overlaps
+    // this member's box across and along the member, each widened by 0.02, and does not rise
+    // more than 0.02 above it. False while either member has no body shown.
+    BOOL ProfilUeberlappungHolz(const CHolz& anderes) const;
+    BOOL ProfilUeberlappungBox(const CPunkt& a, const CPunkt& b) const;
+
+    // ---- Head cuts of rafters (HolzKopfSchnitt.cpp) ----
+    // Along the −Y side: the run of each head cut along X and the cut's angle from square. A head
+    // without exactly one such edge keeps kNichtGefunden; true when both were found.
+    BOOL GetKopfSchnittMasse(Double& anfangsLaenge, Double& endLaenge, Winkel& anfangsWinkel,
+                             Winkel& endWinkel) const;
+    // The length of the top face along X, measured from the start edge of the special faces of kind
+    // 12 when they give one over 0.1; 0 without a top face.
+    double GetOberseitenLaenge() const;
+    // The same for part n (1-based) along the member; n = 0 measures the whole body.
+    double GetTeilOberseitenLaenge(int nTeil) const;
+    // For the rafter list, per head: the run of the head cut on the top face along X, the angle
+    // atan(width / run) in degrees, and the run projected by the top face's slope. A head without
+    // exactly one such edge keeps kNichtGefunden everywhere; true when all were found.
+    BOOL GetKopfSchnittWerte(std::array<Double, 3>& anfang, std::array<Double, 3>& ende) const;
 
     // ---- List records (HolzListe.cpp) ----
     // The user's kind text, else the language text of the kind as the user sees it.
     CString GetListenBezeichnung() const;
+    // The material texts of the cross-section record of the member's pattern: the second category;
+    // the first category (when the record's main type says so, else the designation, with "-"
+    // appended for main type 0); the first and, when not empty, "/" and the second. "-" without a
+    // position or pattern; a pattern without a record throws the null-reference exception.
+    CString GetMaterialText2() const;
+    CString GetMaterialText1() const;
+    CString GetMaterialText() const;
     // The planing values of the member's planing machinings together.
     double GetHobelSumme() const;
     // One new transfer record per connected part of the body along the member: its name cut to 8
@@ -235,6 +331,14 @@ public:
     // member's body, the others go to its pieces, reusing the pieces the machining made before from
     // both ends; reused pieces not needed again leave the project.
     void VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBearbeitung* pBearbeitung);
+    // Whether the member is one of its position's own members; false without a position.
+    BOOL IstHolzDerPosition() const;
+    // Whether a member of the position holds this member as a direct piece. Without a position the
+    // null-reference exception is thrown.
+    BOOL IstTeilstueck() const;
+    // The member of the position with the most pieces among those whose pieces of any level hold
+    // this member (the first on a tie); null without a position or when none does.
+    CHolz* GetStammholz() const;
     BOOL IstTeilstueckNeu() const { return m_nTeilstueckNeu != 0; }
     void SetTeilstueckNeu(BOOL bNeu) { m_nTeilstueckNeu = bNeu ? 1 : 0; }
     // Whether following the pieces from this member leads back to it.
@@ -288,12 +392,16 @@ public:
     int GetBeschriftungsPunkte(std::vector<CPunkt>& anfaenge, std::vector<CPunkt>& mitten) const;
 
 private:
-    // Length, width and height of the member's body.
-    std::array<double, 3> Abmessungen() const;
+    // Length, width and height of the member's body, as listed when bGedreht.
+    std::array<double, 3> Abmessungen(BOOL bGedreht) const;
+    // Whether the position's pattern is of the class, or exactly of it.
+    BOOL MusterIst(const CRuntimeClass* pKlasse, BOOL bGenau) const;
     static int Nummer(const std::vector<int>& nummern, int i);
     static void SetzeNummer(std::vector<int>& nummern, int nNummer, int i);
 
     int m_nArt = 0;
+    std::unique_ptr<CPunkt> m_pRohMin;
+    std::unique_ptr<CPunkt> m_pRohMax;
     CRefPointer<CHolzMultiPlane> m_pKoerper;
     CRefPointer<CBasePosition> m_pPosition;
     std::vector<int> m_positionsNummern;

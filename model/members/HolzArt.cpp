@@ -1,10 +1,13 @@
 // The member's kind as the lists and the user see it, its default pen and layer, its storey.
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Hoelzer.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/Pfette.h"
 #include "model/timberframe/Schwelle.h"
 
 #include <cmath>
@@ -25,6 +28,7 @@ constexpr WORD kStiftStaender = 37;
 constexpr WORD kStiftWerkstoff2 = 52;
 constexpr WORD kLayerWerkstoff2 = 44;
 constexpr double kNachUnten = -0.1;
+constexpr UINT kLattungAktuellesGeschoss = 32803;
 } // namespace
 
 UINT CHolz::GetBezeichnungsId() const
@@ -154,11 +158,24 @@ CGeschoss* CHolz::BerechneGeschoss() const
     const CBasePosition* pPosition = GetPosition();
     if (!pPosition)
         return nullptr;
+    const CHolzMuster* pMuster = pPosition->GetMuster();
+    // A bearer on a storey position knows its storey.
+    const auto* pUnterzug = KindCast<const CUnterzug_Geschoss_Position>(pPosition);
+    if (pMuster && pMuster->IstGeschossPosition() && pUnterzug)
+        return pUnterzug->GetGeschoss();
+    // Special purlins and lathing carriers of kind 32803 belong to the storey being worked on.
+    const auto* pPfette = KindCast<const CPfette>(pMuster);
+    if ((pPfette && (pPfette->GetPfettenArt() == 1 || pPfette->GetPfettenArt() == 2)) ||
+        GetBezeichnungsId() == kLattungAktuellesGeschoss)
+        return CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
     CTraegerFlaeche* pErste = nullptr;
     CTraegerFlaeche* pZweite = nullptr;
     pPosition->GetTraegerFlaechen(pErste, pZweite);
+    // An edge sill takes its storey from the wall, not from a roof plane it ends at.
+    const BOOL bOhneDach =
+        KindCast<const CKantenPosition>(pPosition) && KindCast<const CKantenSchwelle>(pMuster);
     for (const CTraegerFlaeche* pFlaeche : {pErste, pZweite})
-        if (pFlaeche && pFlaeche->GetGeschoss())
+        if (pFlaeche && !(bOhneDach && pFlaeche->IsDachflaeche()) && pFlaeche->GetGeschoss())
             return pFlaeche->GetGeschoss();
     return nullptr;
 }

@@ -1,5 +1,6 @@
 // The member as the lists show it: its kind texts and the transfer records of the timber-list
-// hand-off, one per connected part of its body.
+// hand-off, one per connected part of its body, and the material texts of its cross-section.
+#include "core/ProgramExceptions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/lists/TransferHolz.h"
 #include "model/machining/HobelBearbeitung.h"
@@ -25,8 +26,7 @@ int GruppeVon(const CHolz& holz)
     const CBasePosition* pPosition = holz.GetPosition();
     if (!pPosition)
         return 0;
-    const CTraegerFlaeche* pTraeger = pPosition->GetTraegerFlaeche();
-    if (pTraeger && pTraeger->GetArt() == CTraegerFlaeche::kArtGaupe)
+    if (holz.IstGaupenHolz())
         return 4;
     if (holz.IstImDach())
         return 1;
@@ -37,6 +37,54 @@ int GruppeVon(const CHolz& holz)
     return 0;
 }
 } // namespace
+
+namespace
+{
+constexpr LPCTSTR kKeinMaterial = "-";
+
+// The cross-section record of the member's pattern; null without a position or pattern, the
+// null-reference exception for a pattern without one.
+const Datensatz_Querschnitt* QuerschnittsDatensatz(const CHolz& holz)
+{
+    const CHolzMuster* pMuster = holz.GetPosition() ? holz.GetMuster() : nullptr;
+    if (!pMuster)
+        return nullptr;
+    const Dimension* pDimension = pMuster->GetDimension();
+    if (!pDimension || !pDimension->m_pDatensatz)
+        ThrowNullPointer();
+    return pDimension->m_pDatensatz;
+}
+} // namespace
+
+CString CHolz::GetMaterialText2() const
+{
+    const Datensatz_Querschnitt* pDatensatz = QuerschnittsDatensatz(*this);
+    return pDatensatz ? pDatensatz->m_BEZ_Kat2 : CString(kKeinMaterial);
+}
+
+CString CHolz::GetMaterialText1() const
+{
+    const Datensatz_Querschnitt* pDatensatz = QuerschnittsDatensatz(*this);
+    if (!pDatensatz)
+        return kKeinMaterial;
+    CString strText = pDatensatz->m_nHaupttyp == 1 ? pDatensatz->m_BEZ_Kat1 : pDatensatz->m_BEZ;
+    if (pDatensatz->m_nHaupttyp == 0)
+        strText += kKeinMaterial;
+    return strText;
+}
+
+CString CHolz::GetMaterialText() const
+{
+    const CString strZweiter = GetMaterialText2();
+    return strZweiter.IsEmpty() ? GetMaterialText1() : GetMaterialText1() + "/" + strZweiter;
+}
+
+BOOL CHolz::IstWerkstoff2() const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    const Dimension* pDimension = pMuster ? pMuster->GetDimension() : nullptr;
+    return pDimension && pDimension->m_pDatensatz && pDimension->m_pDatensatz->m_iWerkstoff == 2;
+}
 
 CString CHolz::GetListenBezeichnung() const
 {
@@ -64,7 +112,8 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
     const CString strGeschoss = pTraeger ? pTraeger->GetGeschossKuerzel() : CString("    ");
     const CString strFlaeche = pTraeger ? pTraeger->GetFlaechenKuerzel() : CString("  ");
     const int nGruppe = GruppeVon(*this);
-    const CString strMaterial = GetPosition() && GetMuster() ? CString() : CString("-");
+    const CString strMaterial1 = GetMaterialText1();
+    const CString strMaterial2 = GetMaterialText2();
     const double dHobelSumme = GetHobelSumme();
 
     CRefObjectArray<CHolzMultiPlane> teile(1);
@@ -82,11 +131,12 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
         pSatz->m_nAnzahl = 1;
         pSatz->m_nGruppe = nGruppe;
         pSatz->m_nPositionsNummer = GetPositionsNummer(u);
-        GetAbmessungen(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe, teile.GetAt(u));
+        GetAbmessungenGedreht(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe,
+                              teile.GetAt(u));
         pSatz->m_dHobel =
             dHobelSumme != 0.0 || !pHobeln ? dHobelSumme : pHobeln->GetHobelWert(*this, *teile.GetAt(u));
-        pSatz->m_strMaterial1 = strMaterial;
-        pSatz->m_strMaterial2 = strMaterial;
+        pSatz->m_strMaterial1 = strMaterial1;
+        pSatz->m_strMaterial2 = strMaterial2;
         ziel.push_back(std::move(pSatz));
     }
 }

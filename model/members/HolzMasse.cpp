@@ -2,6 +2,9 @@
 #include "model/members/Holz.h"
 
 #include "geometry/Ebene.h"
+#include "geometry/Matrix.h"
+#include "geometry/solids/KoerperAusdehnung.h"
+#include "model/positions/BasePosition.h"
 
 #include <algorithm>
 #include <array>
@@ -75,10 +78,13 @@ int CHolz::GetFlaechenNachArt(CRefObjectArray<CFlaeche>& flaechen, int nArt) con
     return flaechen.GetSize();
 }
 
-std::array<double, 3> CHolz::Abmessungen() const
+std::array<double, 3> CHolz::Abmessungen(BOOL bGedreht) const
 {
     std::array<double, 3> abmessungen{};
-    GetAbmessungen(kNurKoerper, abmessungen[0], abmessungen[1], abmessungen[2]);
+    if (bGedreht)
+        GetAbmessungenGedreht(kNurKoerper, abmessungen[0], abmessungen[1], abmessungen[2]);
+    else
+        GetAbmessungen(kNurKoerper, abmessungen[0], abmessungen[1], abmessungen[2]);
     return abmessungen;
 }
 
@@ -120,6 +126,26 @@ BOOL CHolz::GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double&
     return TRUE;
 }
 
+BOOL CHolz::GetAbmessungenGedreht(int nModus, double& dLaenge, double& dBreite, double& dHoehe,
+                                  const CHolzMultiPlane* pKoerper) const
+{
+    const BOOL bGemessen = GetAbmessungen(nModus, dLaenge, dBreite, dHoehe, pKoerper);
+    const CHolzMuster* pMuster = GetMuster();
+    if (pMuster && pMuster->IstBreiteHoeheGetauscht())
+        std::swap(dBreite, dHoehe);
+    return bGemessen;
+}
+
+double CHolz::GetQuerschnittsBreite() const
+{
+    return Abmessungen(TRUE)[1];
+}
+
+double CHolz::GetQuerschnittsHoehe() const
+{
+    return Abmessungen(TRUE)[2];
+}
+
 double CHolz::GetGesamtLaenge() const
 {
     double l = 0.0, b = 0.0, h = 0.0;
@@ -129,17 +155,17 @@ double CHolz::GetGesamtLaenge() const
 
 double CHolz::GetLaenge() const
 {
-    return Abmessungen()[0];
+    return Abmessungen(FALSE)[0];
 }
 
 double CHolz::GetBreite() const
 {
-    return Abmessungen()[1];
+    return Abmessungen(FALSE)[1];
 }
 
 double CHolz::GetHoehe() const
 {
-    return Abmessungen()[2];
+    return Abmessungen(FALSE)[2];
 }
 
 BOOL CHolz::IstQuader() const
@@ -183,8 +209,7 @@ CString CHolz::QuerschnittsText(double dBreite, double dHoehe)
 
 CString CHolz::GetQuerschnittsText() const
 {
-    const std::array<double, 3> abmessungen = Abmessungen();
-    return QuerschnittsText(abmessungen[1], abmessungen[2]);
+    return QuerschnittsText(GetQuerschnittsBreite(), GetQuerschnittsHoehe());
 }
 
 void CHolz::GetKoerperGeometrie(CRefObjectArray<CHolzMultiPlane>& teile) const
@@ -216,10 +241,113 @@ double CHolz::GetTeilLaengen(std::vector<double>* pLaengen) const
     for (int i = 1; i <= teile.GetSize(); ++i)
     {
         double l = 0.0, b = 0.0, h = 0.0;
-        GetAbmessungen(kMitKopfKoerpern, l, b, h, teile.GetAt(i));
+        GetAbmessungenGedreht(kMitKopfKoerpern, l, b, h, teile.GetAt(i));
         dSumme += l;
         if (pLaengen)
             pLaengen->push_back(l);
     }
     return dSumme;
+}
+
+BOOL CHolz::GetHuellQuaderAchsen(CPunkt& ursprung, CPunkt& x, CPunkt& y, CPunkt& z) const
+{
+    const CHolzMultiPlane* pKoerper = GetKoerper();
+    if (!pKoerper)
+        return FALSE;
+    const CRahmenBox box(*this, *pKoerper);
+    const CPunkt diagonale = box.maximum - box.minimum;
+    ursprung = box.minimum;
+    x = diagonale.Skalarprodukt(box.x) * box.x;
+    y = diagonale.Skalarprodukt(box.y) * box.y;
+    z = diagonale.Skalarprodukt(box.z) * box.z;
+    return TRUE;
+}
+
+BOOL CHolz::GetAchse(CKante& achse) const
+{
+    CPunkt ursprung, x, y, z;
+    if (!GetHuellQuaderAchsen(ursprung, x, y, z))
+        return FALSE;
+    const CPunkt anfang = ursprung + 0.5 * y + 0.5 * z;
+    achse = CKante(anfang, anfang + x);
+    return TRUE;
+}
+
+BOOL CHolz::GetDrehWinkel(double& dGrundriss, double& dNeigung, double& dKipp) const
+{
+    CPunkt x, y, z;
+    GetRichtungen(x, y, z);
+    // The frame's rows are the axes: the transposed three-angle form.
+    return CMatrix(x, y, z, TRUE).GetDrehwinkel(dGrundriss, dNeigung, dKipp, TRUE);
+}
+
+double CHolz::GetKippWinkel() const
+{
+    CPunkt y;
+    GetRichtungY(y);
+    const CMatrix zurueck(GetGrundrissWinkel(), GetNeigungsWinkel(), 0.0, TRUE);
+    return zurueck.Multipliziere(y).GetNeigungswinkel();
+}
+
+namespace
+{
+// The profile drawing's widening of the boxes and the height the other box may rise above.
+constexpr double kProfilZugabe = 0.02;
+
+// A box as ranges along the three axes of the frame turned by a plan angle.
+struct CProfilBox
+{
+    double dMin[3] = {0.0, 0.0, 0.0};
+    double dMax[3] = {0.0, 0.0, 0.0};
+};
+
+std::array<CPunkt, 3> ProfilAchsen(double dGrundriss)
+{
+    return {CPunkt(std::cos(dGrundriss), std::sin(dGrundriss), 0.0),
+            CPunkt(-std::sin(dGrundriss), std::cos(dGrundriss), 0.0), CPunkt(0.0, 0.0, 1.0)};
+}
+
+CProfilBox ProfilBoxVon(const CHolzMultiPlane& koerper, const std::array<CPunkt, 3>& achsen)
+{
+    CProfilBox box;
+    for (int i = 0; i < 3; ++i)
+        GetKoerperAusdehnung(koerper, achsen[i], box.dMin[i], box.dMax[i]);
+    return box;
+}
+
+BOOL ProfileUeberlappen(const CProfilBox& eigene, const CProfilBox& andere)
+{
+    const auto ueberlappen = [&](int i)
+    {
+        const double dVon = std::max(eigene.dMin[i], andere.dMin[i]) - kProfilZugabe;
+        const double dBis = std::min(eigene.dMax[i], andere.dMax[i]) + kProfilZugabe;
+        return dBis - dVon > GeoEps();
+    };
+    return ueberlappen(1) && ueberlappen(0) && andere.dMax[2] <= eigene.dMax[2] + kProfilZugabe;
+}
+} // namespace
+
+BOOL CHolz::ProfilUeberlappungHolz(const CHolz& anderes) const
+{
+    const CHolzMultiPlane* pKoerper = GetKoerper();
+    const CHolzMultiPlane* pAnderer = anderes.GetKoerper();
+    if (!pKoerper || !pAnderer)
+        return FALSE;
+    const std::array<CPunkt, 3> achsen = ProfilAchsen(GetGrundrissWinkel());
+    return ProfileUeberlappen(ProfilBoxVon(*pKoerper, achsen), ProfilBoxVon(*pAnderer, achsen));
+}
+
+BOOL CHolz::ProfilUeberlappungBox(const CPunkt& a, const CPunkt& b) const
+{
+    const CHolzMultiPlane* pKoerper = GetKoerper();
+    if (!pKoerper)
+        return FALSE;
+    const std::array<CPunkt, 3> achsen = ProfilAchsen(GetGrundrissWinkel());
+    CProfilBox andere;
+    for (int i = 0; i < 3; ++i)
+    {
+        andere.dMin[i] = std::min(a.Skalarprodukt(achsen[i]), b.Skalarprodukt(achsen[i]));
+        andere.dMax[i] = std::max(a.Skalarprodukt(achsen[i]), b.Skalarprodukt(achsen[i]));
+    }
+    return ProfileUeberlappen(ProfilBoxVon(*pKoerper, achsen), andere);
 }

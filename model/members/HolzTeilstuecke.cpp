@@ -1,5 +1,7 @@
 // The pieces of a split member: the tree of members that carry the further body pieces, and how a
 // split hands its body pieces out.
+#include "core/ProgramExceptions.h"
+#include "core/SwallowExceptions.h"
 #include "model/computation/TeilstueckIndex.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/Holz.h"
@@ -208,4 +210,58 @@ BOOL CHolz::HatTeilstueckZyklus() const
         }
     }
     return FALSE;
+}
+
+BOOL CHolz::IstHolzDerPosition() const
+{
+    const CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        return FALSE;
+    CRefObjectArray<CHolz> eigene(1);
+    pPosition->SammleEigeneHoelzer(eigene);
+    return eigene.Find(this) >= 1;
+}
+
+BOOL CHolz::IstTeilstueck() const
+{
+    const CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        ThrowNullPointer();
+    CRefObjectArray<CHolz> alle(1);
+    pPosition->SammleHoelzer(alle);
+    for (int i = 1; i <= alle.GetSize(); ++i)
+    {
+        CRefObjectArray<CHolz> teile(1);
+        alle.GetAt(i)->SammleTeilstuecke(teile);
+        if (teile.Find(this) >= 1)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+CHolz* CHolz::GetStammholz() const
+{
+    CHolz* pStamm = nullptr;
+    SwallowExceptions(
+        [&]
+        {
+            const CBasePosition* pPosition = GetPosition();
+            if (!pPosition)
+                return;
+            CRefObjectArray<CHolz> alle(1);
+            pPosition->SammleHoelzer(alle);
+            int nMeiste = 0;
+            for (int i = 1; i <= alle.GetSize(); ++i)
+            {
+                CRefObjectArray<CHolz> teile(1);
+                alle.GetAt(i)->SammleAlleTeilstuecke(teile);
+                if (teile.Find(this) >= 1 && teile.GetSize() > nMeiste)
+                {
+                    pStamm = alle.GetAt(i);
+                    nMeiste = teile.GetSize();
+                }
+            }
+        },
+        "Fehler in CHolz::GetStammholz()");
+    return pStamm;
 }

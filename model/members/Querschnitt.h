@@ -57,6 +57,14 @@ public:
     // The first flag of the record: whether the member-kind pages let the user edit the sizes of a
     // cross-section built from it. The material database sets it; the project file does not hold it.
     LONG m_nFlag1 = 1;
+    // The material texts of the record's two categories, its material code (column "iWerkstoff";
+    // 2 gives members a pen and layer of their own) and the main-type switch of its type entry (1
+    // names the material by the first category). The material database sets them; the project
+    // file does not hold them.
+    CString m_BEZ_Kat1;
+    CString m_BEZ_Kat2;
+    LONG m_iWerkstoff = 0;
+    LONG m_nHaupttyp = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Querschnitt)
 

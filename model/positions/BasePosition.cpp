@@ -68,3 +68,27 @@ CHolz* CBasePosition::ErzeugeHolz()
 {
     return new CHolz(this, TRUE);
 }
+
+void CBasePosition::AddHolz(CHolz* pHolz)
+{
+    for (const CPtr<CHolz>& pEigenes : m_hoelzer)
+        if (pEigenes == pHolz)
+            return;
+    m_hoelzer.emplace_back(pHolz);
+}
+
+int CBasePosition::SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const
+{
+    for (const CPtr<CHolz>& pHolz : m_hoelzer)
+        if (pHolz)
+            ziel.AddUnique(pHolz);
+    return ziel.GetSize();
+}
+
+int CBasePosition::SammleHoelzer(CRefObjectArray<CHolz>& ziel) const
+{
+    for (const CPtr<CHolz>& pHolz : m_hoelzer)
+        if (pHolz)
+            pHolz->SammleMitTeilstuecken(ziel);
+    return ziel.GetSize();
+}

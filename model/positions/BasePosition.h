@@ -4,11 +4,13 @@
 // tests of where it lies; the member-kinds subsystem fills them in.
 #pragma once
 
+#include "core/RefObjectArray.h"
 #include "geometry/Punkt.h"
 #include "model/positions/HolzMuster.h"
 #include "values/target/DialogTarget.h"
 
 #include <array>
+#include <vector>
 
 class CGesbeFla;
 class CHolz;
@@ -48,6 +50,13 @@ public:
     virtual UINT GetHolzArtId() const { return GetNameID(); }
     // A new member of the position, in the project store; the position computes its body.
     virtual CHolz* ErzeugeHolz();
+    // Enters the member in the position's own members, once. The distributions keep the members
+    // alive; the list only observes them.
+    void AddHolz(CHolz* pHolz);
+    // Appends the own members, each once; the array's count.
+    int SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const;
+    // Appends the own members, each after its pieces, each once; the array's count.
+    int SammleHoelzer(CRefObjectArray<CHolz>& ziel) const;
 
     // With a carrier plane: a roof plane, a tie-beam plane (kind 7) or a cleat position; without
     // one: edge rafters, hip rafters and purlins.
@@ -74,6 +83,7 @@ private:
     CRefPointer<CHolzMuster> m_pMuster;
     std::array<CPunkt, 4> m_rahmen;
     int m_nNurFlaeche = 0;
+    std::vector<CPtr<CHolz>> m_hoelzer;
 };
 DECLARE_RUNTIME_CLASS_OF(CBasePosition)
 

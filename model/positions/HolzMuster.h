@@ -3,6 +3,8 @@
 // keys read of them; the member-kinds subsystem fills them in.
 #pragma once
 
+#include "core/RefPointer.h"
+#include "model/members/Querschnitt.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -17,6 +19,19 @@ public:
     // pattern a right angle when it takes a carrier plane.
     void SetWinkel(double dRadiant) { m_Winkel.SetBogenmass(dRadiant); }
     double GetWinkel() const { return m_Winkel.m_Value; }
+    // The pattern's cross-section, null when it has none; a null one leaves the old.
+    Dimension* GetDimension() const { return m_pDimension; }
+    void SetDimension(Dimension* pDimension)
+    {
+        if (pDimension)
+            m_pDimension = pDimension;
+    }
+    // Whether the pattern's members are listed with width and height exchanged.
+    BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
+    void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }
+    // Whether the pattern's members sit on a storey position, which knows their storey.
+    BOOL IstGeschossPosition() const { return m_bGeschossPosition; }
+    void SetGeschossPosition(BOOL bGeschossPosition) { m_bGeschossPosition = bGeschossPosition; }
 
     // The cross-section's width and thickness (the member's height); setting one enters it.
     const Double& GetBreitenWert() const { return m_Breite; }
@@ -44,6 +59,9 @@ private:
     Double m_Breite;
     Double m_Staerke;
     int m_nKopfCode = 0;
+    BOOL m_bBreiteHoeheGetauscht = FALSE;
+    BOOL m_bGeschossPosition = FALSE;
+    CRefPointer<Dimension> m_pDimension;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 
@@ -92,5 +110,11 @@ DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
 TAM_DECLARE_HOLZMUSTER(CSparren)
 TAM_DECLARE_HOLZMUSTER(CWechsel)
 TAM_DECLARE_HOLZMUSTER(CFuellHolz)
+TAM_DECLARE_HOLZMUSTER(CPfosten)
+TAM_DECLARE_HOLZMUSTER(CGratSparren)
+TAM_DECLARE_HOLZMUSTER(CKehlBohle)
+TAM_DECLARE_HOLZMUSTER(CKantenPfette)
+TAM_DECLARE_HOLZMUSTER(CFreiesHolz)
+TAM_DECLARE_HOLZMUSTER(CKantenSchwelle)
 
 #undef TAM_DECLARE_HOLZMUSTER

@@ -11,6 +11,10 @@ class CPfette : public COrthogonalHolz
 {
     DECLARE_DYNAMIC(CPfette)
 public:
+    // Purlin kinds 1 and 2 are the special purlins that belong to the current storey.
+    explicit CPfette(int nPfettenArt = 0) : m_nPfettenArt(nPfettenArt) {}
+    int GetPfettenArt() const { return m_nPfettenArt; }
+
     // The purlin kind of a rafter roof: it abuts the rafters instead of carrying them.
     static constexpr int kVarianteAnlauf = 3;
 
@@ -27,5 +31,8 @@ public:
     Int m_Kippung;
     // The user chose the purlin kind in the dialog: the roof-plane definition leaves it alone.
     BOOL m_bVarianteFest = FALSE;
+
+private:
+    int m_nPfettenArt;
 };
 DECLARE_RUNTIME_CLASS_OF(CPfette)

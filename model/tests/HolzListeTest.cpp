@@ -1,9 +1,11 @@
 // The member's list records: one transfer record per part with the name cut to 8 characters and the
-// part number, the planing of its machinings before the evaluator's, the kind texts.
+// part number, the planing of its machinings before the evaluator's, the kind and material texts.
+#include "core/ProgramExceptions.h"
 #include "model/lists/TransferHolz.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -87,15 +89,71 @@ TEST(HolzListe, OnePartKeepsTheCutNameAndAHiddenMemberGivesNone)
     EXPECT_EQ(saetze.size(), 1u);
 }
 
+// A rafter pattern whose cross-section record has the material texts, code and main type.
+CRefPointer<CHolzMuster> MusterMitMaterial(const char* pszBez, const char* pszKat1, const char* pszKat2,
+                                           LONG nHaupttyp, LONG nWerkstoff = 0)
+{
+    CRefPointer<CHolzMuster> muster(new CSparren);
+    CRefPointer<Dimension> querschnitt(new Dimension);
+    querschnitt->m_pDatensatz = new Datensatz_Querschnitt(pszBez, 0.1, 0.2);
+    querschnitt->m_pDatensatz->m_BEZ_Kat1 = pszKat1;
+    querschnitt->m_pDatensatz->m_BEZ_Kat2 = pszKat2;
+    querschnitt->m_pDatensatz->m_nHaupttyp = nHaupttyp;
+    querschnitt->m_pDatensatz->m_iWerkstoff = nWerkstoff;
+    muster->SetDimension(querschnitt);
+    return muster;
+}
+
+TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
+{
+    const struct
+    {
+        const char* pszBez;
+        const char* pszKat1;
+        const char* pszKat2;
+        LONG nHaupttyp;
+        const char* pszText1;
+        const char* pszText;
+    } faelle[] = {
+        {"KVH 10/20", "Nadelholz", "C24", 1, "Nadelholz", "Nadelholz/C24"},
+        {"KVH 10/20", "Nadelholz", "C24", 2, "KVH 10/20", "KVH 10/20/C24"},
+        {"KVH 10/20", "Nadelholz", "", 0, "KVH 10/20-", "KVH 10/20-"},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nHaupttyp);
+        const auto muster = MusterMitMaterial(fall.pszBez, fall.pszKat1, fall.pszKat2, fall.nHaupttyp);
+        const auto holz = HolzMit(HolzPosition(1203, muster), Balken(4.0));
+        EXPECT_EQ(holz->GetMaterialText1(), CString(fall.pszText1));
+        EXPECT_EQ(holz->GetMaterialText2(), CString(fall.pszKat2));
+        EXPECT_EQ(holz->GetMaterialText(), CString(fall.pszText));
+        std::vector<std::unique_ptr<CTransferHolz>> saetze;
+        holz->ErzeugeTransferHoelzer(saetze, nullptr);
+        ASSERT_EQ(saetze.size(), 1u);
+        EXPECT_EQ(saetze[0]->m_strMaterial1, CString(fall.pszText1));
+        EXPECT_EQ(saetze[0]->m_strMaterial2, CString(fall.pszKat2));
+    }
+    // Without a position or pattern the texts are "-"; a pattern without a record cannot answer.
+    const CRefPointer<CHolz> ohne(new CHolz);
+    EXPECT_EQ(ohne->GetMaterialText(), CString("-/-"));
+    const auto ohneMuster = HolzMit(HolzPosition(1203), nullptr);
+    EXPECT_EQ(ohneMuster->GetMaterialText1(), CString("-"));
+    const CRefPointer<CHolzMuster> leer(new CSparren);
+    const auto ohneQuerschnitt = HolzMit(HolzPosition(1203, leer), nullptr);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { ohneQuerschnitt->GetMaterialText2(); }));
+    // Material code 2 is read from the record.
+    EXPECT_FALSE(HolzMit(HolzPosition(1203, MusterMitMaterial("", "", "", 1)), nullptr)->IstWerkstoff2());
+    EXPECT_TRUE(HolzMit(HolzPosition(1203, MusterMitMaterial("", "", "", 1, 2)), nullptr)->IstWerkstoff2());
+}
+
 TEST(HolzListe, TheUserKindTextIsTheListKindText)
 {
-    const auto holz = HolzMit(HolzPosition(1203, new CSparren), Balken(4.0));
+    const auto holz = HolzMit(HolzPosition(1203, MusterMitMaterial("KVH 10/20", "", "", 2)), Balken(4.0));
     holz->SetBenutzerArtText("Kehlbalken");
     EXPECT_EQ(holz->GetListenBezeichnung(), CString("Kehlbalken"));
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
     holz->ErzeugeTransferHoelzer(saetze, nullptr);
     ASSERT_EQ(saetze.size(), 1u);
     EXPECT_EQ(saetze[0]->m_strListenArt, CString("Kehlbalken"));
-    EXPECT_EQ(saetze[0]->m_strMaterial1, CString());
 }
 } // namespace holz_liste_test

@@ -1,8 +1,10 @@
 // The pieces of a split member: the tree in pre-order, the hand-out of the body pieces along the
 // member, the reuse of the pieces made before, and what becomes of the pieces no longer needed.
+#include "core/ProgramExceptions.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,56 @@ int ArtInRichtung(const CHolzMultiPlane& koerper, const CPunkt& richtung)
     CHolzFlaeche* pFlaeche = nullptr;
     koerper.FindFlaecheMitNormale(richtung, 1, reinterpret_cast<CFlaeche**>(&pFlaeche));
     return pFlaeche ? pFlaeche->GetFlaechenArt() : -1;
+}
+
+TEST_F(HolzTeilstuecke, ThePositionTellsItsOwnMembersFromPiecesAndTheirStem)
+{
+    // Member A split into A, P, Q; P split again into P, R. B is another own member.
+    const auto position = HolzPosition(1203);
+    const CRefPointer<CHolz> a(position->ErzeugeHolz());
+    const CRefPointer<CHolz> b(position->ErzeugeHolz());
+    position->AddHolz(a);
+    position->AddHolz(b);
+    position->AddHolz(a);
+    const CRefPointer<CBaseBearbeitung> trennung(new CBaseBearbeitung);
+    auto teile = KoerperTeile({0, 1, 2});
+    a->VerteileTeilkoerper(teile, trennung);
+    CHolz* p = a->GetTeilstueck(2);
+    CHolz* q = a->GetTeilstueck(3);
+    const CRefPointer<CBaseBearbeitung> zweiteTrennung(new CBaseBearbeitung);
+    auto teileVonP = KoerperTeile({1, 3});
+    p->VerteileTeilkoerper(teileVonP, zweiteTrennung);
+    CHolz* r = p->GetTeilstueck(2);
+    ASSERT_EQ(a->GetTeilstueckAnzahl(), 4);
+
+    CRefObjectArray<CHolz> eigene(1);
+    EXPECT_EQ(position->SammleEigeneHoelzer(eigene), 2);
+    CRefObjectArray<CHolz> alle(1);
+    EXPECT_EQ(position->SammleHoelzer(alle), 5);
+    const struct
+    {
+        const char* pszName;
+        CHolz* pHolz;
+        BOOL bEigenes;
+        BOOL bTeilstueck;
+        CHolz* pStamm;
+    } faelle[] = {
+        {"A", a, TRUE, FALSE, nullptr}, {"B", b, TRUE, FALSE, nullptr}, {"P", p, FALSE, TRUE, a},
+        {"Q", q, FALSE, TRUE, a},       {"R", r, FALSE, TRUE, a},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        EXPECT_EQ(fall.pHolz->IstHolzDerPosition(), fall.bEigenes);
+        EXPECT_EQ(fall.pHolz->IstTeilstueck(), fall.bTeilstueck);
+        EXPECT_EQ(fall.pHolz->GetStammholz(), fall.pStamm);
+    }
+
+    // Without a position: no own member, no stem, and the piece test has nothing to ask.
+    const CRefPointer<CHolz> frei(new CHolz);
+    EXPECT_FALSE(frei->IstHolzDerPosition());
+    EXPECT_EQ(frei->GetStammholz(), nullptr);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { frei->IstTeilstueck(); }));
 }
 
 TEST(HolzKopfflaechen, HeadFacesAreKindedByTheirNormalAlongTheMember)

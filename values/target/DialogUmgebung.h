@@ -38,6 +38,9 @@ public:
     virtual void RunGenericDialog(CGenericDialogLink* /*pDialog*/, BOOL /*bModal*/) {}
     // The generated dialog the main frame keeps open; null when none.
     virtual CGenericDialogLink* GetGenericDialog() const { return nullptr; }
+    // The codes of SignalAktivesBlatt: a model object was made, or went.
+    static constexpr int kBlattNeu = 2;
+    static constexpr int kBlattWeg = 1;
     // Signals the active sheet (the main frame's SignalAktivesBlatt).
     virtual void SignalAktivesBlatt(int /*nCode*/) {}
     // The width of the primary screen in pixels.

@@ -1,0 +1,222 @@
+// What the member answers through its position and pattern: the kind of position, its division and
+// wall, the frame matrix, the pattern classes and kinds, and the shape compared in the own frame.
+#include "model/members/Holz.h"
+
+#include "geometry/AffineAbbildung.h"
+#include "geometry/Matrix.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/Pfette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr UINT kVerbindungsholz = 653;
+constexpr UINT kEckStaender = 1297;
+constexpr UINT kSchwelle = 1202;
+constexpr UINT kUnterzug = 33997;
+// Window, chimney, double-tie and plain filling timber.
+constexpr UINT kFuellHoelzer[] = {1176, 1189, 1207, 1220};
+// Wall lathing, boarding and the two further lathing carriers.
+constexpr UINT kLattungsTraeger[] = {2341, 2395, 32803, 32804};
+
+template <std::size_t N> BOOL IstEineVon(UINT nArt, const UINT (&arten)[N])
+{
+    return std::find(std::begin(arten), std::end(arten), nArt) != std::end(arten);
+}
+} // namespace
+
+CTeilungsPosition* CHolz::GetTeilungsPosition() const
+{
+    return KindCast<CTeilungsPosition>(GetPosition());
+}
+
+CFlaechenPosition* CHolz::GetFlaechenPosition() const
+{
+    return KindCast<CFlaechenPosition>(GetPosition());
+}
+
+CKantenPosition* CHolz::GetKantenPosition() const
+{
+    return KindCast<CKantenPosition>(GetPosition());
+}
+
+CTeilung* CHolz::GetTeilung() const
+{
+    const CTeilungsPosition* pPosition = GetTeilungsPosition();
+    return pPosition ? pPosition->GetTeilung() : nullptr;
+}
+
+CWand* CHolz::GetWand() const
+{
+    const CBasePosition* pPosition = GetPosition();
+    const CTraegerFlaeche* pTraeger = pPosition ? pPosition->GetTraegerFlaeche() : nullptr;
+    return pTraeger ? pTraeger->GetWand() : nullptr;
+}
+
+void CHolz::GetMatrix(CMatrix& matrix) const
+{
+    CPunkt x, y, z;
+    GetRichtungen(x, y, z);
+    matrix = CMatrix(x, y, z, TRUE);
+}
+
+BOOL CHolz::IstGaupenHolz() const
+{
+    const CBasePosition* pPosition = GetPosition();
+    const CTraegerFlaeche* pTraeger = pPosition ? pPosition->GetTraegerFlaeche() : nullptr;
+    return pTraeger && pTraeger->GetArt() == CTraegerFlaeche::kArtGaupe;
+}
+
+BOOL CHolz::LiegtAufTraegerFlaeche(const CTraegerFlaeche& flaeche) const
+{
+    const CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        return FALSE;
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    pPosition->GetTraegerFlaechen(pErste, pZweite);
+    // A member between two edges lies on either of their planes.
+    for (const CTraegerFlaeche* pTraeger : {pErste, pZweite})
+        if (pTraeger && pTraeger->GetNummer() == flaeche.GetNummer())
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CHolz::MusterIst(const CRuntimeClass* pKlasse, BOOL bGenau) const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    return pMuster && (bGenau ? pMuster->GetRuntimeClass() == pKlasse : pMuster->IsKindOf(pKlasse));
+}
+
+BOOL CHolz::IstSparren() const
+{
+    return MusterIst(RUNTIME_CLASS(CSparren), TRUE);
+}
+
+BOOL CHolz::IstPfosten() const
+{
+    return MusterIst(RUNTIME_CLASS(CPfosten), TRUE);
+}
+
+BOOL CHolz::IstGratSparren() const
+{
+    return MusterIst(RUNTIME_CLASS(CGratSparren), TRUE);
+}
+
+BOOL CHolz::IstKehlBohle() const
+{
+    return MusterIst(RUNTIME_CLASS(CKehlBohle), TRUE);
+}
+
+BOOL CHolz::IstPfette() const
+{
+    return MusterIst(RUNTIME_CLASS(CPfette), FALSE);
+}
+
+BOOL CHolz::IstKantenPfette() const
+{
+    return MusterIst(RUNTIME_CLASS(CKantenPfette), FALSE);
+}
+
+BOOL CHolz::IstFreiesVerbindungsholz() const
+{
+    return MusterIst(RUNTIME_CLASS(CFreiesHolz), FALSE) && GetPosition()->GetHolzArtId() == kVerbindungsholz;
+}
+
+BOOL CHolz::IstSparrenMitSchraegwinkel() const
+{
+    return MusterIst(RUNTIME_CLASS(CSparren), FALSE) &&
+           std::fabs(GetMuster()->GetWinkel() - M_PI / 2.0) > GeoEps();
+}
+
+BOOL CHolz::IstEckStaender() const
+{
+    return GetBezeichnungsId() == kEckStaender;
+}
+
+BOOL CHolz::IstSchwelle() const
+{
+    return GetBezeichnungsId() == kSchwelle;
+}
+
+BOOL CHolz::IstUnterzug() const
+{
+    return GetBezeichnungsId() == kUnterzug;
+}
+
+BOOL CHolz::IstFuellHolz() const
+{
+    return IstEineVon(GetBezeichnungsId(), kFuellHoelzer);
+}
+
+BOOL CHolz::IstLattungsTraeger() const
+{
+    return IstEineVon(GetBezeichnungsId(), kLattungsTraeger);
+}
+
+namespace
+{
+// The body in the member's own frame: its reference point the origin, its axes those of the world.
+CRefPointer<CHolzMultiPlane> ImEigenenRahmen(const CHolz& holz, const CHolzMultiPlane& koerper)
+{
+    CMatrix rahmen;
+    holz.GetMatrix(rahmen);
+    const CBasePosition* pPosition = holz.GetPosition();
+    const CPunkt bezug = pPosition ? pPosition->GetRahmen()[3] : CPunkt();
+    const CPunkt verschiebung = -1.0 * rahmen.Multipliziere(bezug);
+    CAffineAbbildung abbildung(rahmen, &verschiebung);
+    CRefPointer<CHolzMultiPlane> kopie(new CHolzMultiPlane);
+    if (!kopie->AnhaengenKopien(&koerper) || !kopie->Transformiere(&abbildung))
+        return nullptr;
+    return kopie;
+}
+} // namespace
+
+BOOL CHolz::IstGleich(const CHolz& anderes) const
+{
+    const CHolzMultiPlane* pKoerper = GetKoerper();
+    const CHolzMultiPlane* pAnderer = anderes.GetKoerper();
+    if (!pKoerper || !pAnderer)
+        return FALSE;
+    const CRefPointer<CHolzMultiPlane> eigener = ImEigenenRahmen(*this, *pKoerper);
+    const CRefPointer<CHolzMultiPlane> fremder = ImEigenenRahmen(anderes, *pAnderer);
+    return eigener && fremder && eigener->IsGleich(*fremder);
+}
+
+BOOL CHolz::GetRohMin(CPunkt& minimum) const
+{
+    if (m_pRohMin)
+    {
+        minimum = *m_pRohMin;
+        return TRUE;
+    }
+    CPunkt maximum;
+    HuellKoerper(minimum, maximum);
+    return FALSE;
+}
+
+BOOL CHolz::GetRohMax(CPunkt& maximum) const
+{
+    if (m_pRohMax)
+    {
+        maximum = *m_pRohMax;
+        return TRUE;
+    }
+    CPunkt minimum;
+    HuellKoerper(minimum, maximum);
+    return FALSE;
+}
+
+void CHolz::MerkeRohBox()
+{
+    if (m_pRohMin || !GetKoerper())
+        return;
+    CPunkt minimum, maximum;
+    HuellKoerper(minimum, maximum);
+    m_pRohMin = std::make_unique<CPunkt>(minimum);
+    m_pRohMax = std::make_unique<CPunkt>(maximum);
+}

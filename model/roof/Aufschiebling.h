@@ -18,6 +18,9 @@ public:
     // first letter of the same text.
     CString GetLangname() const override;
     CString GetKurzname() const override;
+    // The plane's line from its first point to its kink with the main plane, and its purlin's
+    // cross-section; no markers.
+    int GetSchnittKanten(const CZeichenBereich* pBereich, CGraphObjArray& kanten) override;
     // The first point, origin and foot point and the pitch, without the added angle.
     void GetEbenenPunkteOhneZusatz(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dNeigung) const;
 };

@@ -11,6 +11,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilKurvenKante.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/SeitenQuadrat.h"
 
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
@@ -287,26 +288,7 @@ namespace
 {
 using Seite = CKonstruktionsDachflaechenDialogTyp;
 
-// A square ground plan of four 5 m sides without thickness, from the origin along +x, in a storey.
-struct Quadrat
-{
-    CRefPointer<CGeschoss> pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
-    std::vector<CRefPointer<Seite>> seiten;
-
-    Quadrat()
-    {
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-        for (int i = 0; i < 4; ++i)
-        {
-            seiten.emplace_back(new Seite);
-            seiten.back()->m_Laenge = Double(5.0);
-            seiten.back()->m_Winkel = Winkel(kPi / 2);
-            pHausGrund->AnhaengenHausseite(seiten.back(), FALSE);
-        }
-        pGeschoss->AddHausGrund(pHausGrund);
-    }
-    Seite& operator[](int n) { return *seiten[static_cast<std::size_t>(n - 1)]; }
-};
+using Quadrat = SeitenQuadrat;
 
 // The curve's points and the planes of its sections.
 std::vector<std::pair<CPunkt, const CKennungsObject*>> Abschnitte(const C3DProfil& profil)

@@ -17,6 +17,8 @@
 #include "values/String.h"
 #include "values/Winkel.h"
 
+#include <span>
+
 
 class CDachflaechenKantenTyp;
 class CEbene;
@@ -237,6 +239,8 @@ protected:
     void AddPfettenSchnitt(CGraphObjArray& kanten, const CPunkt& c1, const CPunkt& b, const CPunkt& s) const;
     // The purlin's upright cross-section on the wall plate of the main plane's side.
     void AddWandpfettenSchnitt(CGraphObjArray& kanten);
+    // True, marking the definition changed, when one of the values changed.
+    BOOL MerkeAenderung(std::span<const CBasisWert* const> werte);
     // Whether the carrier plane must be rebuilt for the current outline and the point lot.
     BOOL TraegerFlaecheVeraltet(const CPunkt& lot) const;
     // Appends origin points up to four and fills empty places with them.

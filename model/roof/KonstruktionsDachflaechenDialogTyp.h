@@ -13,6 +13,7 @@
 #include "values/Winkel.h"
 
 #include <memory>
+#include <vector>
 
 class C3DProfil;
 class CGOMass;
@@ -88,8 +89,14 @@ public:
     // place, 0 when none is left or there is no plane n.
     int LoescheAufschiebling(int n);
 
+    // A change that deletes the following and sprocket planes asks first (text 5200 with the
+    // side's place and both counts); TRUE to go on, at once without any.
+    BOOL BestaetigeKettenLoeschen();
+
     // ----- Sides edited together with this one in the current dialog
     void AddMitSeite(CKonstruktionsDachflaechenDialogTyp* pSeite) { m_MitSeiten.Add(pSeite); }
+    // The sides still alive, in the order they were added.
+    std::vector<CKonstruktionsDachflaechenDialogTyp*> GetMitSeiten() const;
     // Forgets them when the dialog ends.
     void DialogEnde() { m_MitSeiten.RemoveAll(); }
 

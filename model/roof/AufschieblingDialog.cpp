@@ -82,7 +82,6 @@ void CAufschiebling::ZeigeAufschieblingDialog()
     for (const CKonstruktionsDachflaechenDialogTyp* pSeite : mitSeiten)
         auswahl += pSeite->GetKurzname() + " ";
 
-    RegisterWerte();
     CreateMapper(1, IDS_AUFSCHIEBLING);
     if (m_Bezeichnung.m_Text.IsEmpty())
         m_Bezeichnung = GetLangname();
@@ -118,7 +117,7 @@ void CAufschiebling::ZeigeAufschieblingDialog()
 
 std::vector<CString> CAufschiebling::GetInfoZeilen()
 {
-    RegisterWerte();
+    CreateValueMap();
     const CValueMap& werte = *GetValueMap();
     std::vector<CString> zeilen{GetLangname()};
     for (const SEingabe& eingabe : kEingaben)

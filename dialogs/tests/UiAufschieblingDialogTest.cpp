@@ -120,6 +120,7 @@ TEST_F(UiAufschieblingDialog, ItsPagesItemsAndLabels)
     }
     EXPECT_EQ(pDialog->GetFeld(40045)->GetLongText(), LoadLanguageString(4064));
     EXPECT_EQ(pDialog->GetFeld(40044)->GetLongText(), LoadLanguageString(7036));
+    EXPECT_EQ(pDialog->GetFeld(40006)->GetLongText(), CString("Horizontal roof overhang"));
     EXPECT_EQ(pDialog->GetFeld(40006)->GetRecord().dwInputId, 48030u) << "its item number";
     EXPECT_EQ(mapper.GetItem(mapper.GetItemKey(40034, PageKey(1)))->m_nItemNumber, 48039u);
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);

@@ -53,8 +53,6 @@ constexpr UINT kSeite0[] = {40006, 40031, 40032, 40004, 40030, 40044, 40045};
 constexpr UINT kSeite1[] = {40035, 40033, 40034};
 constexpr UINT kGruppeNeigung[] = {40030, 40044, 40045};
 constexpr UINT kGruppePfette[] = {40031, 40032, 40004};
-// The labels the dialog takes from language texts.
-constexpr UINT kEigeneLabels[] = {40044, 40045};
 
 CString Kurzcode(const SEingabe& eingabe)
 {
@@ -101,12 +99,14 @@ void CAufschiebling::ZeigeAufschieblingDialog()
     for (UINT nWert : kSeite1)
         AddEingabe(nWert, 1);
     UpdatePage(1);
+    // Every input is labelled as its information line: the kink's two by the texts that name
+    // them for a sprocket, the others by their own, so that no input depends on the item table
+    // for its label.
     for (const SEingabe& eingabe : kEingaben)
+    {
         SetItemNumber(eingabe.nWert, eingabe.nSeite, eingabe.nNummer);
-    for (const SEingabe& eingabe : kEingaben)
-        for (UINT nEigenes : kEigeneLabels)
-            if (eingabe.nWert == nEigenes)
-                SetItemLabel(eingabe.nWert, eingabe.nSeite, eingabe.nLabel);
+        SetItemLabel(eingabe.nWert, eingabe.nSeite, eingabe.nLabel);
+    }
 
     ShowDialog(0, 0, nullptr);
     SetPageParam(0, 48028);

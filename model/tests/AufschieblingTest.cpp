@@ -75,6 +75,18 @@ protected:
     }
 };
 
+TEST(Aufschiebling, TheObholzMeasuresAndNoneOverALevelPlane)
+{
+    const CAufschiebling::SObholzMasse masse = CAufschiebling::ObholzMasse(0.04, kPi / 6);
+    EXPECT_NEAR(masse.dVertikal, 0.04 / std::cos(kPi / 6), 1e-15);
+    EXPECT_NEAR(masse.dHorizontal, 0.08, 1e-15);
+    EXPECT_NEAR(masse.dDurchTangens, 0.04 * std::sqrt(3.0), 1e-15);
+    EXPECT_NEAR(masse.dMalTangens, 0.04 / std::sqrt(3.0), 1e-15);
+    const CAufschiebling::SObholzMasse eben = CAufschiebling::ObholzMasse(0.04, 0.0);
+    for (double d : {eben.dVertikal, eben.dHorizontal, eben.dDurchTangens, eben.dMalTangens})
+        EXPECT_EQ(d, 0.0);
+}
+
 TEST_F(AufschieblingTest, ThePitchWithTheWallPlateGivesTheEavesHeightAndTheKink)
 {
     pAuf->m_Neigung = EingabeWinkel(30.0);

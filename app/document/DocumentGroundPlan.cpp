@@ -1,5 +1,6 @@
 #include "app/document/DocumentGroundPlan.h"
 
+#include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Messages.h"
@@ -63,6 +64,11 @@ void CDocumentGrundrissUmgebung::ZeigeFehler(UINT nFehler, const CString& text)
     ShowNumberedError(nFehler, text);
 }
 
+BOOL CDocumentGrundrissUmgebung::FrageOkAbbrechen(const CString& text)
+{
+    return TamrolMessageBox(text, MB_OKCANCEL | MB_ICONQUESTION, 0) == IDOK;
+}
+
 void CDocumentGrundrissUmgebung::LeerenHausGrundLoeschen()
 {
     CFrameSheet* pBlatt = GetAktivesBlatt();
@@ -71,6 +77,27 @@ void CDocumentGrundrissUmgebung::LeerenHausGrundLoeschen()
     CView* pView = pBlatt->GetSheetView();
     if (!pView || !pView->PostMessage(WM_COMMAND, ID_HAUSGRUND_LOESCHEN, 0))
         TamrolMessageBox("PostMessage:Leeren Hausgrund l\xF6schen fehlgeschlagen", MB_OK, 0);
+}
+
+namespace
+{
+CFrameSheet* OffeneGrundeingabe()
+{
+    const auto* pFrame = dynamic_cast<const CMainFrame*>(AfxGetMainWnd());
+    return pFrame ? pFrame->FindBlatt("CBlattGrundeingabe") : nullptr;
+}
+} // namespace
+
+BOOL CDocumentGrundrissUmgebung::IstGrundeingabeOffen() const
+{
+    return OffeneGrundeingabe() != nullptr;
+}
+
+void CDocumentGrundrissUmgebung::GrundeingabeBefehl(UINT nBefehl)
+{
+    CFrameSheet* pBlatt = OffeneGrundeingabe();
+    if (CView* pView = pBlatt ? pBlatt->GetSheetView() : nullptr)
+        pView->PostMessage(WM_COMMAND, nBefehl, 0);
 }
 
 CString CDocumentGrundrissUmgebung::GetProfileString(const CString& section, const CString& key,

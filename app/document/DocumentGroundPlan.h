@@ -21,8 +21,12 @@ public:
     void ZeigeHinweis(UINT nText, UINT nTitel) override;
     void ZeigeText(const CString& text) override;
     void ZeigeFehler(UINT nFehler, const CString& text) override;
+    BOOL FrageOkAbbrechen(const CString& text) override;
     // Posts "Delete building ground" to the ground-plan input sheet; a failed post is told.
     void LeerenHausGrundLoeschen() override;
+    // The ground-plan input sheet among the open sheets, and a command posted to its view.
+    BOOL IstGrundeingabeOffen() const override;
+    void GrundeingabeBefehl(UINT nBefehl) override;
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override;
     void WriteProfileString(const CString& section, const CString& key, const CString& value) override;
     LONG GetAnwendungsWert() const override;

@@ -372,11 +372,14 @@ void CGenericDialog::BuildPages()
             pValue->m_Changed = false;
             const UINT nItemKey = ItemKey(p, nValueId);
             const bool bLink = mapper.GetTargetPage(nValueId, p) != 0;
+            ItemTabEntry* pItem = mapper.GetItem(nItemKey);
+            // The texts and help topic of the input's own item number, or of its value id.
+            const UINT nRecordId = pItem && pItem->m_nItemNumber ? pItem->m_nItemNumber : nValueId;
             EDataRecord record;
             CString longText, shortText;
             // A value whose record the table lacks (the program's table grows with the
             // subsystems that describe their items) gets the row of its class.
-            if (pTable && pTable->Read(nValueId, record) && record.dwItemId == nValueId)
+            if (pTable && pTable->Read(nRecordId, record) && record.dwItemId == nRecordId)
             {
                 longText = LanguageText(record.dwLongTextId, CEingabeFeld::kNoLongText);
                 shortText = LanguageText(record.dwShortTextId, CEingabeFeld::kNoShortText);
@@ -384,10 +387,13 @@ void CGenericDialog::BuildPages()
             else
             {
                 record = StandInRecord(nValueId, *pValue, bLink);
+                record.dwInputId = nRecordId;
                 longText = frame.GetInputText(nValueId);
                 if (longText.IsEmpty())
                     longText.Format("%u", nValueId);
             }
+            if (pItem && pItem->m_nLabelTextId)
+                longText = LoadLanguageString(pItem->m_nLabelTextId);
             auto pFeld = std::make_unique<CEingabeFeld>(nValueId, pValue, this, record);
             pFeld->ApplyDefault();
             std::vector<SListChoice> entries;
@@ -402,7 +408,7 @@ void CGenericDialog::BuildPages()
                 pFeld->Disable();
             CWnd* pControl = pFeld->GetEditWindow();
             mapper.BindControl(nItemKey, pControl ? pControl->m_hWnd : nullptr, pFeld.get());
-            if (ItemTabEntry* pItem = mapper.GetItem(nItemKey))
+            if (pItem)
                 m_Controls.Add({nValueId, pItem->m_nValueIndex, p, nValueId, pFeld.get()});
             m_Felder.push_back(std::move(pFeld));
         }

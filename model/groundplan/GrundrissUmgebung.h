@@ -27,10 +27,16 @@ public:
     virtual void ZeigeHinweis(UINT nText, UINT nTitel) { (void)nText, (void)nTitel; }
     // A box of a text the model composed, captioned with the program's name.
     virtual void ZeigeText(const CString& text) { (void)text; }
+    // A question box of a text the model composed with OK and Cancel; TRUE for OK. The plain one
+    // answers OK.
+    virtual BOOL FrageOkAbbrechen(const CString& text) { (void)text; return TRUE; }
     // The numbered error box: captioned with the program's name, " E:" and the number.
     virtual void ZeigeFehler(UINT nFehler, const CString& text) { (void)nFehler, (void)text; }
     // The ground-plan input sheet is asked to delete its ground plan, which lost its last side.
     virtual void LeerenHausGrundLoeschen() {}
+    // Whether the ground-plan input sheet is open, and a command sent to it there.
+    virtual BOOL IstGrundeingabeOffen() const { return FALSE; }
+    virtual void GrundeingabeBefehl(UINT nBefehl) { (void)nBefehl; }
 
     // The application profile; the plain one reads the defaults and keeps nothing.
     virtual CString GetProfileString(const CString& section, const CString& key, const CString& standard) const

@@ -35,6 +35,13 @@ CString CAufschiebling::GetKurzname() const
     return LaufendeNummer(*this) + LoadLanguageString(IDS_AUFSCHIEBLING).Left(1);
 }
 
+int CAufschiebling::GetSchnittKanten(const CZeichenBereich* /*pBereich*/, CGraphObjArray& kanten)
+{
+    AddSchnittLinie(kanten, m_Punkt1, m_Punkt3);
+    AddWandpfettenSchnitt(kanten);
+    return 1;
+}
+
 void CAufschiebling::GetEbenenPunkteOhneZusatz(CPunkt& erster, CPunkt& ursprung, CPunkt& fuss, double& dNeigung) const
 {
     GetEbenenPunkte(erster, ursprung, fuss, dNeigung);

@@ -136,6 +136,11 @@ BOOL CDachflaechenDialogTyp::IsGeaendert()
                                  &m_Obholz,        &m_ObholzVorprofil, &m_Pfettenbreite, &m_Pfettenstaerke,
                                  &m_PfetteHoehe,   &m_PfetteAbstand, &m_KnickHoehe,     &m_KnickMass,
                                  &m_KnickMassGesamt, &m_Wert40091,   &m_Sehne1,         &m_Sehne2};
+    return MerkeAenderung(werte);
+}
+
+BOOL CDachflaechenDialogTyp::MerkeAenderung(std::span<const CBasisWert* const> werte)
+{
     for (const CBasisWert* pWert : werte)
         if (pWert->m_Changed)
         {

@@ -17,9 +17,13 @@
 #include "values/String.h"
 #include "values/Winkel.h"
 
+#include <span>
+
 
 class CDachflaechenKantenTyp;
 class CEbene;
+class CGraphObjArray;
+class CZeichenBereich;
 class CFlaechenPosition;
 class CKonstruktionsDachflaechenDialogTyp;
 class CPfette;
@@ -85,6 +89,8 @@ public:
     BOOL& EingabeFertig() { return m_bEingabeFertig; }
     virtual BOOL PruefeFlags() const { return m_bBestaetigt; }
     BOOL IstBestaetigt() const { return m_bBestaetigt; }
+    // Confirmed by its dialog's OK.
+    void SetBestaetigt(BOOL bBestaetigt) { m_bBestaetigt = bBestaetigt; }
 
     // ----- Delegation by kind
     // A following or sprocket plane has no side of its own and answers from its main plane; any
@@ -154,6 +160,13 @@ public:
     void BerechnePfettenHoehe();
     // The timber above the purlin square to the plane below, once it has a value.
     void BerechneObholzVorprofil();
+
+    // ----- The section across the side, as the ground-plan input shows it
+    // Appends the plane's line from its foot point to its top point (pen 17, layer 1; up to a
+    // confirmed next following plane's first point), its purlin's cross-section with both diagonals
+    // (pen 2, layer 6) when the purlin has a width and a strength, and, for the main plane's current
+    // following plane, markers at the line's middle and ends. The area is not used. 1.
+    virtual int GetSchnittKanten(const CZeichenBereich* pBereich, CGraphObjArray& kanten);
 
     // ----- Objects built from the definition
     // A new provisional carrier plane in the project store: the outline strip, the plane's point
@@ -230,6 +243,14 @@ protected:
     // Where the plane below's surface, moved down square to it by the given timber, crosses the
     // line through (x2, y2) at this plane's pitch, in the section across the side.
     BOOL SchneideVorprofil(double dObholzUnten, double x2, double y2, double& xs, double& ys) const;
+    // The plane's line from p to q, and the purlin's cross-section hanging from its top outer edge
+    // c1: its width along b, its strength along s.
+    void AddSchnittLinie(CGraphObjArray& kanten, const CPunkt& p, const CPunkt& q) const;
+    void AddPfettenSchnitt(CGraphObjArray& kanten, const CPunkt& c1, const CPunkt& b, const CPunkt& s) const;
+    // The purlin's upright cross-section on the wall plate of the main plane's side.
+    void AddWandpfettenSchnitt(CGraphObjArray& kanten);
+    // True, marking the definition changed, when one of the values changed.
+    BOOL MerkeAenderung(std::span<const CBasisWert* const> werte);
     // Whether the carrier plane must be rebuilt for the current outline and the point lot.
     BOOL TraegerFlaecheVeraltet(const CPunkt& lot) const;
     // Appends origin points up to four and fills empty places with them.

@@ -4,34 +4,14 @@
 // values it had.
 #include "model/roof/DachflaechenDialogTyp.h"
 
-#include "geometry/GeradenFunktionen.h"
 #include "geometry/NumberFunctions.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/SchnittRechnung.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace
 {
-bool Eingegeben(const CBasisWert& wert)
-{
-    return wert.m_Status == CBasisWert::kEntered;
-}
-
-bool Endlich(std::initializer_list<double> werte)
-{
-    for (double d : werte)
-        if (!std::isfinite(d))
-            return false;
-    return true;
-}
-
-void SetzeBerechnet(Double& wert, double d)
-{
-    wert.m_Value = d;
-    wert.m_Status = CBasisWert::kSet;
-}
-
 // The values of the plane below that the section across the side is built from: its eaves height,
 // its arris measure kept for the chain, its overhang and its pitch.
 struct Vorprofil
@@ -59,14 +39,6 @@ bool NeigungUnten(const CDachflaechenDialogTyp* pUnten, double& s, double& t)
     s = std::sin(pUnten->m_Neigung.m_Value);
     t = std::tan(pUnten->m_Neigung.m_Value);
     return s != 0.0 && t != 0.0;
-}
-
-// Where the section lines through p1 at angle a1 and through p2 at angle a2 cross.
-bool Schnittpunkt(double x1, double y1, double a1, double x2, double y2, double a2, double& x, double& y)
-{
-    return SchnittpunktGeradenXY(x1, y1, x1 + std::cos(a1), y1 + std::sin(a1), x2, y2, x2 + std::cos(a2),
-                                 y2 + std::sin(a2), x, y) &&
-           Endlich({x, y});
 }
 } // namespace
 
@@ -163,7 +135,7 @@ BOOL CDachflaechenDialogTyp::SchneideVorprofil(double dObholzUnten, double x2, d
     if (!pUnten)
         return FALSE;
     const auto [h, x, u, o] = Vorprofil(*pUnten);
-    return Schnittpunkt(x - u + dObholzUnten * std::cos(o - kPi / 2), h + dObholzUnten * std::sin(o - kPi / 2), o,
+    return SchnittpunktImSchnitt(x - u + dObholzUnten * std::cos(o - kPi / 2), h + dObholzUnten * std::sin(o - kPi / 2), o,
                         x2, y2, m_Neigung.m_Value, xs, ys);
 }
 

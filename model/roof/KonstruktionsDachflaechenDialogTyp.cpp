@@ -1,5 +1,6 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
+#include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/ProfilDaten.h"
@@ -15,6 +16,8 @@ namespace
 // "Building Side", "Dormer Window".
 constexpr UINT IDS_HAUSSEITE = 40005;
 constexpr UINT IDS_GAUPE = 1051;
+// "Building side # %u contains %u + %u roof arrises. ... Would you like to continue?"
+constexpr UINT IDS_KETTE_LOESCHEN = 5200;
 // The position texts of a dormer's sides 1 to 4: front, right, back, left.
 constexpr UINT kGaupenSeiten[] = {6001, 6004, 6002, 6003};
 constexpr const char* kGaupenKuerzel[] = {"V ", "R ", "H ", "L "};
@@ -190,6 +193,27 @@ void CKonstruktionsDachflaechenDialogTyp::EntferneFolgeflaeche(int n)
         pErste->EndData(0, nullptr);
 }
 
+BOOL CKonstruktionsDachflaechenDialogTyp::BestaetigeKettenLoeschen()
+{
+    const int nAufschieblinge = GetAufschieblingAnzahl();
+    const int nFolgeflaechen = GetFolgeflaechenAnzahl();
+    if (nAufschieblinge == 0 && nFolgeflaechen == 0)
+        return TRUE;
+    CString frage;
+    frage.Format(LoadLanguageString(IDS_KETTE_LOESCHEN), static_cast<unsigned>(GetSeitenIndex()),
+                 static_cast<unsigned>(nAufschieblinge), static_cast<unsigned>(nFolgeflaechen));
+    return CGrundrissUmgebung::Get().FrageOkAbbrechen(frage);
+}
+
+std::vector<CKonstruktionsDachflaechenDialogTyp*> CKonstruktionsDachflaechenDialogTyp::GetMitSeiten() const
+{
+    std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten;
+    for (int i = 1; i <= static_cast<int>(m_MitSeiten.GetSize()); ++i)
+        if (CKonstruktionsDachflaechenDialogTyp* pSeite = m_MitSeiten.GetAt(i))
+            seiten.push_back(pSeite);
+    return seiten;
+}
+
 int CKonstruktionsDachflaechenDialogTyp::LoescheFolgeflaeche(int n)
 {
     const CDachflaechenDialogTyp* pEbene = GetFolgeflaeche(n);
@@ -197,9 +221,8 @@ int CKonstruktionsDachflaechenDialogTyp::LoescheFolgeflaeche(int n)
         return 0;
     const BOOL bBestaetigt = !pEbene->IsNewObject();
     EntferneFolgeflaeche(n);
-    for (int i = 1; i <= static_cast<int>(m_MitSeiten.GetSize()); ++i)
-        if (CKonstruktionsDachflaechenDialogTyp* pSeite = m_MitSeiten.GetAt(i);
-            pSeite && pSeite->GetFolgeflaechenAnzahl() >= n)
+    for (CKonstruktionsDachflaechenDialogTyp* pSeite : GetMitSeiten())
+        if (pSeite->GetFolgeflaechenAnzahl() >= n)
             pSeite->EntferneFolgeflaeche(n);
     MerkeKettenAenderung(bBestaetigt);
     m_nAktFolgeflaeche = GetFolgeflaechenAnzahl() > 0 ? 1 : 0;
@@ -233,9 +256,8 @@ int CKonstruktionsDachflaechenDialogTyp::LoescheAufschiebling(int n)
     MerkeKettenAenderung(bBestaetigt);
     // The sides edited together are relinked as this one, so that no sprocket plane keeps a stale
     // place or a predecessor that is gone.
-    for (int i = 1; i <= static_cast<int>(m_MitSeiten.GetSize()); ++i)
-        if (CKonstruktionsDachflaechenDialogTyp* pSeite = m_MitSeiten.GetAt(i);
-            pSeite && pSeite->GetAufschieblingAnzahl() >= n)
+    for (CKonstruktionsDachflaechenDialogTyp* pSeite : GetMitSeiten())
+        if (pSeite->GetAufschieblingAnzahl() >= n)
             pSeite->EntferneAufschiebling(n);
     m_nAktAufschiebling = GetAufschieblingAnzahl() > 0 ? 1 : 0;
     return GetAktAufschiebling();

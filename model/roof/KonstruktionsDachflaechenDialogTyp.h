@@ -13,8 +13,10 @@
 #include "values/Winkel.h"
 
 #include <memory>
+#include <vector>
 
 class C3DProfil;
+class CGOMass;
 
 class CKonstruktionsDachflaechenDialogTyp : public CDachflaechenDialogTyp
 {
@@ -98,8 +100,14 @@ public:
     // place, 0 when none is left or there is no plane n.
     int LoescheAufschiebling(int n);
 
+    // A change that deletes the following and sprocket planes asks first (text 5200 with the
+    // side's place and both counts); TRUE to go on, at once without any.
+    BOOL BestaetigeKettenLoeschen();
+
     // ----- Sides edited together with this one in the current dialog
     void AddMitSeite(CKonstruktionsDachflaechenDialogTyp* pSeite) { m_MitSeiten.Add(pSeite); }
+    // The sides still alive, in the order they were added.
+    std::vector<CKonstruktionsDachflaechenDialogTyp*> GetMitSeiten() const;
     // Forgets them when the dialog ends.
     void DialogEnde() { m_MitSeiten.RemoveAll(); }
 
@@ -132,6 +140,23 @@ public:
     // through its sprocket plane and its following planes, closed by a final section of length 1.0
     // at the last plane's angle.
     void Baue3DProfil();
+
+    // ----- The side's section for drawings, at its start S
+    // The eaves and transom points O1 to O5: of a rafter roof (types 2 and 3) from the transom
+    // values, raised by the roof of the side it is linked to; S five times for types 0, 1 and 4.
+    // FALSE, the points left as they were, for the other types.
+    BOOL GetTraufpunkte(CPunkt (&o)[5]);
+    // The height below which the profile drawing shows nothing.
+    double GetProfilUnterkante();
+    // The plane's line, up to a confirmed first following plane, and the purlin's cross-section of
+    // a purlin roof (upright) or a rafter roof (square to the plane). 1.
+    int GetSchnittKanten(const CZeichenBereich* pBereich, CGraphObjArray& kanten) override;
+    // The wall and eaves section at S as lines (pen 6, line kind 9) reaching dBreite into the
+    // ground plan, or with dBreite 0 as far as the side's carrier planes reach. 0, with no lines,
+    // while one of those planes is a dormer's; else 1.
+    int ZeichneProfil(CGraphObjArray& linien, double dBreite);
+    // The same section's corners as items of the dimension line; 0 as ZeichneProfil.
+    int BemasseSchnitt(CGOMass& mass, double dBreite);
 
     // 0: the plane refers to its own side.
     int m_nBezugsModus = 0;
@@ -195,6 +220,12 @@ private:
     int Erzeuge3DProfilOhneVerbund(C3DProfil& profil);
     // After loading: a plain side of an ordinary ground plan keeps thickness only on layer 0.
     void LeereAeussereSchichten();
+    // The inner face of the wall at S, the wall width taken from layer 0 when that has one, and the
+    // far point of the section; FALSE when a carrier plane of the side is a dormer's.
+    BOOL GetSchnittRahmen(double dBreite, CPunkt& innen, CPunkt& fern);
+    // The corners of a purlin roof's wall section: under the wall plate at S, at S's and at the
+    // inner face's height of the plate.
+    void GetPfettenwandPunkte(const CPunkt& innen, CPunkt (&p)[3]);
     // Links the chain's planes to their places after one was removed.
     template <class Ebene> static void VerketteNeu(CKonstruktionsDachflaechenDialogTyp& haupt,
                                                    CRefObjectArray<Ebene>& kette);

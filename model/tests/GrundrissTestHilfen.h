@@ -20,6 +20,13 @@ public:
     void LeerenHausGrundLoeschen() override { ++m_nLeereHausGruende; }
     void ZeigeText(const CString& text) override { m_Texte.push_back(text); }
     void ZeigeFehler(UINT nFehler, const CString& text) override { m_Fehler.emplace_back(nFehler, text); }
+    BOOL FrageOkAbbrechen(const CString& text) override
+    {
+        m_Fragen.push_back(text);
+        return m_bAntwortOk;
+    }
+    BOOL IstGrundeingabeOffen() const override { return m_bGrundeingabeOffen; }
+    void GrundeingabeBefehl(UINT nBefehl) override { m_Befehle.push_back(nBefehl); }
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override
     {
         const auto it = m_Profil.find(section + "/" + key);
@@ -35,6 +42,10 @@ public:
     int m_nLeereHausGruende = 0;
     std::vector<CString> m_Texte;
     std::vector<std::pair<UINT, CString>> m_Fehler;
+    std::vector<CString> m_Fragen;
+    BOOL m_bAntwortOk = TRUE;
+    BOOL m_bGrundeingabeOffen = FALSE;
+    std::vector<UINT> m_Befehle;
     std::map<CString, CString> m_Profil;
 
 private:

@@ -39,6 +39,10 @@ public:
     UINT m_nTargetPageKey = 0;
     HWND m_hWnd = nullptr;
     CPtr<CEingabe> m_pEingabe;
+    // The item number whose record of the item table gives the input's texts and help topic, and
+    // a language text that replaces the record's label; 0 for the value id's record and label.
+    UINT m_nItemNumber = 0;
+    UINT m_nLabelTextId = 0;
     // The page's title id, and from the input's defaults the key number, the remember flag and a
     // further number: the section and key of the last entry.
     Int m_Section;

@@ -225,6 +225,24 @@ UINT CDialogTarget::AddGroupTab(UINT nPageKey, int nMemberCount, int nKind, int 
     return pMapper ? pMapper->AddGroupTab(nPageKey, nMemberCount, nKind, nGroupNumber) : 0;
 }
 
+ItemTabEntry* CDialogTarget::FindItem(UINT nValueId, int nPage) const
+{
+    const CDialogMapper5* pMapper = m_pMapper;
+    return pMapper ? pMapper->GetItem(pMapper->GetItemKey(nValueId, PageKey(nPage))) : nullptr;
+}
+
+void CDialogTarget::SetItemNumber(UINT nValueId, int nPage, UINT nItemNumber)
+{
+    if (ItemTabEntry* pItem = FindItem(nValueId, nPage))
+        pItem->m_nItemNumber = nItemNumber;
+}
+
+void CDialogTarget::SetItemLabel(UINT nValueId, int nPage, UINT nTextId)
+{
+    if (ItemTabEntry* pItem = FindItem(nValueId, nPage))
+        pItem->m_nLabelTextId = nTextId;
+}
+
 void CDialogTarget::AddToGroup(UINT nGroupKey, UINT nItemKey, short nExtra)
 {
     if (CDialogMapper5* pMapper = m_pMapper)

@@ -22,6 +22,7 @@ class CDialogMapper5;
 class CDialogPage;
 class CEingabe;
 class CValueMap;
+class ItemTabEntry;
 
 // The three arguments of a notification from the generated dialog.
 struct SNotifyRecord
@@ -77,6 +78,8 @@ public:
     CValueMap* GetValueMap() const { return m_pValueMap.get(); }
     // Whether the object was made for the dialog and never stored, loaded or shown before.
     BOOL IsNewObject() const { return m_bNewObject; }
+    // OK clears the mark; an apply that is refused sets it again.
+    void SetNewObject(BOOL bNew) { m_bNewObject = bNew; }
     // Set while the target's generated dialog is shown; the value map clears it when the dialog
     // takes the values over.
     BOOL m_bInDialog = FALSE;
@@ -109,6 +112,10 @@ public:
     int GetGroupPosition(UINT nItemKey) const;
     // Puts two inputs of a page into one group of kind 1; answers the group's key.
     UINT LinkItems(UINT nValueId1, UINT nValueId2, int nPage);
+    // The input of the value on the page shows the texts of another item number, or the label of
+    // a language text; nothing happens for an input that is not described.
+    void SetItemNumber(UINT nValueId, int nPage, UINT nItemNumber);
+    void SetItemLabel(UINT nValueId, int nPage, UINT nTextId);
     CDialogPage* UpdatePage(int nPage);
     CDialogPage* UpdateCurrentPage();
     CDialogPage* SetPageParam(int nPage, UINT nHelpId);
@@ -187,6 +194,8 @@ public:
     int OnInvalidInput(UINT /*nId*/) override { return 0; }
 
 private:
+    // The described input of the value on the page; null when there is none.
+    ItemTabEntry* FindItem(UINT nValueId, int nPage) const;
     // Unbinds and deletes a description of this target's own.
     void DeleteOwnMapper();
     // The same with its link; a borrowed description and link are only forgotten.

@@ -1,0 +1,176 @@
+// The sprocket plane's dialog over a 45° main plane: its two pages with their help topics, the
+// items and labels of the kink, entries that complete the other values at once, OK confirming the
+// plane and Cancel of a new plane asking the ground-plan input to delete it; and a picture of the
+// first page in the three languages (ui-sprocket-<D|E|I>.png).
+#include "core/ScopedInstall.h"
+#include "core/store/DataBase.h"
+#include "core/tests/StoredObjects.h"
+#include "dialogs/general/DialogFrame.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
+#include "dialogs/generated/EingabeFeld.h"
+#include "dialogs/generated/GenericDialog.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/DachflaechenTestHilfen.h"
+#include "platform/base/MessageBox.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/ui/WindowPicture.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "values/target/DialogKeys.h"
+#include "values/target/DialogMapper5.h"
+#include "values/target/DialogPage.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace ui_aufschiebling_dialog_test
+{
+namespace
+{
+// The main frame as the generated dialog meets it: the one dialog it keeps open.
+class CTestFrame : public CDialogFrame
+{
+public:
+    CTestFrame() { Install(this); }
+    ~CTestFrame() override { Install(nullptr); }
+    CGenericDialogLink* GetGenericDialog() const override { return m_pDialog; }
+    void SetGenericDialog(CGenericDialogLink* pDialog) override { m_pDialog = pDialog; }
+    CGenericDialogLink* m_pDialog = nullptr;
+};
+
+class UiAufschieblingDialog : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Install.emplace(&m_Fenster);
+        GetDataBase()->Clear();
+        m_pQuadrat.emplace();
+        Seite().m_Neigung = Winkel(std::atan(1.0));
+        Seite().m_Traufhoehe = Double(3.0);
+        Seite().m_Ueberstand = Double(0.5);
+        Seite().AktualisiereKette();
+        Seite().NeuerAufschiebling();
+    }
+    void TearDown() override
+    {
+        m_Install.reset();
+        m_pQuadrat.reset();
+        GetDataBase()->Clear();
+    }
+    CKonstruktionsDachflaechenDialogTyp& Seite() { return (*m_pQuadrat)[1]; }
+    CAufschiebling& Aufschiebling() { return *Seite().GetAufschiebling(1); }
+    CGenericDialog* Zeige()
+    {
+        Aufschiebling().ZeigeAufschieblingDialog();
+        return dynamic_cast<CGenericDialog*>(Aufschiebling().GetDialog());
+    }
+    // The user leaves the edit for the OK button: its text is committed.
+    static void Verlasse(CGenericDialog& dialog, UINT nValueId, const char* text)
+    {
+        CEingabeFeld* pFeld = dialog.GetFeld(nValueId);
+        ASSERT_NE(pFeld, nullptr) << nValueId;
+        CWnd* pEdit = pFeld->GetEditWindow();
+        pEdit->SetWindowText(text);
+        pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
+    }
+
+    // The standard page comes from the language library.
+    ScopedLanguageLibrary m_German{"Sprache.DLL"};
+    CTestStoreHost m_Host;
+    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    CTestFrame m_Frame;
+    CDialogUmgebungFenster m_Fenster;
+    std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
+    CAufzeichnendeUmgebung m_Grundriss;
+    std::optional<Quadrat> m_pQuadrat;
+};
+
+TEST_F(UiAufschieblingDialog, ItsPagesItemsAndLabels)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CGenericDialog* pDialog = Zeige();
+    ASSERT_NE(pDialog, nullptr);
+    const CDialogMapper5& mapper = *Aufschiebling().GetMapper();
+    EXPECT_EQ(mapper.GetTitleId(), 40020u);
+    ASSERT_EQ(mapper.GetLastPage(), 1);
+    EXPECT_EQ(mapper.GetPage(0)->GetHelpId(), 48028u);
+    EXPECT_EQ(mapper.GetPage(1)->GetHelpId(), 48029u);
+    for (UINT nWert : {40006u, 40031u, 40032u, 40004u, 40030u, 40044u, 40045u})
+        EXPECT_NE(pDialog->GetFeld(nWert), nullptr) << nWert;
+    for (UINT nWert : {40035u, 40033u, 40034u})
+        EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(1))), nullptr) << "page 1 " << nWert;
+    // Pitch and kink form group 0 of one given, wall plate and eaves group 1 of two.
+    for (const auto& [nGruppe, nWerte, nGegeben] :
+         {std::tuple{0, std::vector<UINT>{40030, 40044, 40045}, 1}, std::tuple{1, std::vector<UINT>{40031, 40032, 40004}, 2}})
+    {
+        const GroupTabEntry* pGruppe = mapper.GetGroup(mapper.GetGroupKey(nGruppe, PageKey(0)));
+        ASSERT_NE(pGruppe, nullptr) << nGruppe;
+        EXPECT_EQ(pGruppe->GetRequiredGiven(), nGegeben);
+        for (UINT nWert : nWerte)
+            EXPECT_GE(pGruppe->SlotOf(mapper.GetItemKey(nWert, PageKey(0))), 0) << nWert;
+    }
+    EXPECT_EQ(pDialog->GetFeld(40045)->GetLongText(), LoadLanguageString(4064));
+    EXPECT_EQ(pDialog->GetFeld(40044)->GetLongText(), LoadLanguageString(7036));
+    EXPECT_EQ(pDialog->GetFeld(40006)->GetLongText(), CString("Horizontal roof overhang"));
+    EXPECT_EQ(pDialog->GetFeld(40006)->GetRecord().dwInputId, 48030u) << "its item number";
+    EXPECT_EQ(mapper.GetItem(mapper.GetItemKey(40034, PageKey(1)))->m_nItemNumber, 48039u);
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+TEST_F(UiAufschieblingDialog, EntriesCompleteTheValuesAndOkConfirmsThePlane)
+{
+    CGenericDialog* pDialog = Zeige();
+    ASSERT_NE(pDialog, nullptr);
+    Verlasse(*pDialog, 40030, "30");
+    Verlasse(*pDialog, 40031, "0.2");
+    Verlasse(*pDialog, 40032, "2.8");
+    CAufschiebling& ebene = Aufschiebling();
+    ASSERT_EQ(ebene.m_Neigung.m_Status, CBasisWert::kEntered);
+    ASSERT_EQ(ebene.m_PfetteHoehe.m_Status, CBasisWert::kEntered);
+    EXPECT_EQ(ebene.m_Traufhoehe.m_Status, CBasisWert::kSet) << "completed at once";
+    EXPECT_NEAR(ebene.m_Traufhoehe.m_Value,
+                ebene.m_PfetteHoehe.m_Value - std::tan(ebene.GetNeigung()) * (ebene.m_PfetteAbstand.m_Value), 1e-9);
+    CWnd* pOk = pDialog->GetDlgItem(IDOK);
+    pDialog->GotoDlgCtrl(pOk);
+    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+    EXPECT_TRUE(ebene.IstBestaetigt());
+    EXPECT_FALSE(ebene.IsNewObject());
+}
+
+TEST_F(UiAufschieblingDialog, CancellingANewPlaneAsksTheGroundPlanInputToDeleteIt)
+{
+    m_Grundriss.m_bGrundeingabeOffen = TRUE;
+    CGenericDialog* pDialog = Zeige();
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(m_Grundriss.m_Befehle, std::vector<UINT>{33399});
+    EXPECT_FALSE(Aufschiebling().IstBestaetigt());
+}
+
+TEST_F(UiAufschieblingDialog, PictureInEveryLanguage)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded());
+        Aufschiebling().m_Neigung = Winkel(std::atan(0.5));
+        CGenericDialog* pDialog = Zeige();
+        ASSERT_NE(pDialog, nullptr);
+        AfxPumpMessages();
+        const CString file = CString("ui-sprocket-") + (*language ? language : "D") + ".png";
+        EXPECT_TRUE(SaveWindowPicture(pDialog, file));
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    }
+}
+} // namespace
+} // namespace ui_aufschiebling_dialog_test

@@ -1,0 +1,169 @@
+// The ground-plan mirror tool on a sheet: walls picked by a side of their plan outline, one copy
+// per picked wall after the confirmation, nothing after a cancel.
+#include "sheets/tests/TestBlatt.h"
+
+#include "core/store/DataBase.h"
+#include "core/tests/StoredObjects.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/tests/GeoTestHilfen.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
+#include "sheets/tools/WZHausgrundSpiegeln.h"
+
+#include <algorithm>
+
+namespace hausgrund_spiegeln_test
+{
+namespace
+{
+constexpr double kRecht = kPi / 2;
+
+class SheetHausgrundSpiegeln : public SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
+        GetDataBase()->Clear();
+        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
+        // 10 x 8, counter-clockwise from (1, 1), walls 0.3 thick: side 1 runs along y = 1, side 2
+        // up x = 11.
+        m_pRechteck =
+            NeuerHausGrund(*m_pGeschoss, {{10.0, kRecht}, {8.0, kRecht}, {10.0, kRecht}, {8.0, kRecht}}, 0.3);
+        m_pRechteck->SetUrsprung(CPunkt(1, 1, 0));
+    }
+    void TearDown() override
+    {
+        m_pWerkzeug = nullptr;
+        SheetTest::TearDown();
+        m_pGeschoss = nullptr;
+        GetDataBase()->Clear();
+        g_DeferredRelease.RemoveAll();
+    }
+    CWZ_Hausgrund_spiegeln_WandWahl& Starte()
+    {
+        m_pWerkzeug = new CWZ_Hausgrund_spiegeln_WandWahl(CWZ_Hausgrund_spiegeln_WandWahl::kToolId, &Blatt(),
+                                                          m_pGeschoss);
+        return *m_pWerkzeug;
+    }
+    // The mouse rests at the drawing point and clicks there.
+    void Klick(double x, double y)
+    {
+        const CPunkt2D p = m_pBereich->WeltZuBlatt(CPunkt2D(x, y));
+        m_pWerkzeug->OnMouseMove(0, p, nullptr);
+        m_pWerkzeug->OnTimer(CWZBase::kHoverTimer);
+        m_pWerkzeug->SelectCurrent(nullptr, 0);
+    }
+    // A click on the middle of the rectangle's side's A-B edge, its inner face away from the
+    // reference line C-D: the copies' walls lie on the line's other side.
+    void KlickAufSeite(int n)
+    {
+        CWand* pSeite = m_pRechteck->GetHausseite(n);
+        const CPunkt mitte = 0.5 * (pSeite->GetA() + pSeite->GetB());
+        Klick(mitte.x, mitte.y);
+    }
+    // The ground plans beside the rectangle, in the order they were added.
+    std::vector<CHausGrund*> Kopien() const
+    {
+        std::vector<CHausGrund*> kopien;
+        for (int i = 2; i <= m_pGeschoss->GetAnzahlHausGruende(); ++i)
+            kopien.push_back(m_pGeschoss->GetHausGrund(i));
+        return kopien;
+    }
+    static std::pair<CPunkt, CPunkt> Ausdehnung(const CHausGrund& hausGrund)
+    {
+        const std::vector<CPunkt> umriss = Umriss(hausGrund);
+        CPunkt min = umriss.front();
+        CPunkt max = umriss.front();
+        for (const CPunkt& p : umriss)
+        {
+            min = CPunkt(std::min(min.x, p.x), std::min(min.y, p.y), 0);
+            max = CPunkt(std::max(max.x, p.x), std::max(max.y, p.y), 0);
+        }
+        return {min, max};
+    }
+
+    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
+    ScratchFolder m_Folder;
+    CTestStoreHost m_Host;
+    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    CAufzeichnendeUmgebung m_Umgebung;
+    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
+    CHausGrund* m_pRechteck = nullptr;
+    CArbeitsZeichnung m_Zeichnung;
+    CArbeitsBereich* m_pBereich = nullptr;
+    CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> m_pWerkzeug;
+};
+
+TEST_F(SheetHausgrundSpiegeln, APickedSideMirrorsTheRectangleAcrossItsLineAfterTheConfirmation)
+{
+    CWZ_Hausgrund_spiegeln_WandWahl& werkzeug = Starte();
+    ASSERT_TRUE(werkzeug.IsGestartet());
+    EXPECT_TRUE(werkzeug.m_wOptionen & CWZBase::kOption20);
+    KlickAufSeite(2);
+    ASSERT_EQ(werkzeug.GetAuswahl().GetSize(), 1);
+    EXPECT_TRUE(Kopien().empty()) << "nothing before the confirmation";
+
+    Blatt().hinweise.clear();
+    werkzeug.OnEnter();
+    const std::vector<CHausGrund*> kopien = Kopien();
+    ASSERT_EQ(kopien.size(), 1u);
+    const auto [min, max] = Ausdehnung(*kopien[0]);
+    const auto [vorherMin, vorherMax] = Ausdehnung(*m_pRechteck);
+    // Reflected in the line x = 11.
+    EXPECT_NEAR(min.x, 22.0 - vorherMax.x, 1e-9);
+    EXPECT_NEAR(max.x, 22.0 - vorherMin.x, 1e-9);
+    EXPECT_NEAR(min.y, vorherMin.y, 1e-9);
+    EXPECT_NEAR(max.y, vorherMax.y, 1e-9);
+    EXPECT_NE(std::find(Blatt().hinweise.begin(), Blatt().hinweise.end(), CArbeitsBlatt::kHinweisNeuAufbau),
+              Blatt().hinweise.end());
+}
+
+TEST_F(SheetHausgrundSpiegeln, EachPickedWallGivesOneCopyAndTheSameWallTwiceTwoEqualOnes)
+{
+    Starte();
+    KlickAufSeite(1);
+    KlickAufSeite(2);
+    ASSERT_EQ(m_pWerkzeug->GetAuswahl().GetSize(), 2);
+    m_pWerkzeug->OnEnter();
+    Blatt().KillTool(m_pWerkzeug);
+    ASSERT_EQ(Kopien().size(), 2u);
+    EXPECT_LE(Ausdehnung(*Kopien()[0]).second.y, 1.0 + 1e-9) << "below side 1";
+    EXPECT_GE(Ausdehnung(*Kopien()[1]).first.x, 11.0 - 1e-9) << "right of side 2";
+
+    for (int nMal = 0; nMal < 2; ++nMal)
+    {
+        Starte();
+        KlickAufSeite(1);
+        m_pWerkzeug->OnEnter();
+        Blatt().KillTool(m_pWerkzeug);
+    }
+    const std::vector<CHausGrund*> kopien = Kopien();
+    ASSERT_EQ(kopien.size(), 4u);
+    const std::vector<CPunkt> erste = Umriss(*kopien[2]);
+    const std::vector<CPunkt> zweite = Umriss(*kopien[3]);
+    ASSERT_EQ(erste.size(), zweite.size());
+    for (std::size_t i = 0; i < erste.size(); ++i)
+        EXPECT_TRUE(PunktNahe(erste[i], zweite[i])) << i;
+}
+
+TEST_F(SheetHausgrundSpiegeln, CancellingMirrorsNothingAndWithoutDrawingNothingCanBePicked)
+{
+    Starte();
+    KlickAufSeite(1);
+    m_pWerkzeug->OnEscape();
+    Blatt().KillTool(m_pWerkzeug);
+    EXPECT_TRUE(Kopien().empty());
+
+    m_pBereich->SetZeichnung(nullptr);
+    EXPECT_FALSE(Starte().IsGestartet()) << "no candidates without a drawing";
+    EXPECT_TRUE(Kopien().empty());
+}
+} // namespace
+} // namespace hausgrund_spiegeln_test

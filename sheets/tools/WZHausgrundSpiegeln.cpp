@@ -1,0 +1,75 @@
+#include "sheets/tools/WZHausgrundSpiegeln.h"
+
+#include "core/SwallowExceptions.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "graphics/objects/GOKante.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wand.h"
+#include "model/groundplan/input/HausGrundSpiegeln.h"
+#include "sheets/ArbeitsBlatt.h"
+
+#include <vector>
+
+namespace
+{
+// Each click adds a wall (or takes it out again); the user confirms, even with one wall.
+constexpr WORD kAuswahlFlags = CWZGOAuswahlBase::kMehrfach | CWZGOAuswahlBase::kKeinEinzelStart;
+constexpr WORD kOptionen = CWZBase::kOption2;
+constexpr WORD kStift = 6;
+constexpr WORD kLayer = 1;
+} // namespace
+
+CWZ_Hausgrund_spiegeln_WandWahl::CWZ_Hausgrund_spiegeln_WandWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
+                                                                 CGeschoss* pGeschoss)
+    : CWZGraphObjAuswahl<CWand>(nToolId, pBlatt, pBlatt->GetAktiverBereich(), this, kAuswahlFlags, 0, nullptr,
+                                nullptr, 0, kOptionen),
+      m_pGeschoss(pGeschoss)
+{
+    m_wOptionen |= kOption20;
+    ReloadObjekte();
+    if (Start())
+        SetStatusText(kToolId);
+}
+
+CWZ_Hausgrund_spiegeln_WandWahl::~CWZ_Hausgrund_spiegeln_WandWahl() = default;
+
+void CWZ_Hausgrund_spiegeln_WandWahl::ReloadObjekte()
+{
+    RemoveAllObjekte();
+    if (!m_pGeschoss || !GetBereich() || !GetBereich()->GetZeichnung())
+        return;
+    SwallowExceptions(
+        [&]
+        {
+            CRefObjectArray<CWand> waende;
+            m_pGeschoss->GetAlleWaende(waende, FALSE, FALSE);
+            for (int i = waende.m_nBase; i <= waende.GetUpperBound(); ++i)
+            {
+                CWand* pWand = waende.GetAt(i);
+                if (!pWand)
+                    continue;
+                // The four edges of one wall are one chain: a click on any of them picks the wall.
+                for (const auto& [a, b] : WandUmrissKanten(*pWand))
+                {
+                    // Held here: an edge that another wall offers already is not registered.
+                    const CRefPointer<CGraphObj> pKante(new CGOKante(kStift, kLayer, a, b, 0));
+                    AddObjekt(pKante, pWand, FALSE, TRUE);
+                }
+            }
+        },
+        "CWZ_Hausgrund_spiegeln_WandWahl::ReloadObjekte");
+}
+
+void CWZ_Hausgrund_spiegeln_WandWahl::TCB_OnEnd(const CWZBase&)
+{
+    if (m_Ausgewaehlt.GetSize() == 0)
+        return;
+    // The walls are read out first: rebuilding the sheet may reload the candidates.
+    std::vector<CRefPointer<CWand>> gewaehlt;
+    for (int nPos = 1; nPos != 0;)
+        if (CWand* pWand = GetAuswahlObjekt(nPos))
+            gewaehlt.emplace_back(pWand);
+    for (const CRefPointer<CWand>& pWand : gewaehlt)
+        SpiegleHausGrundAnWand(*m_pGeschoss, *pWand);
+    GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+}

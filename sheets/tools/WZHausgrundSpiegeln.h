@@ -1,0 +1,29 @@
+// The ground-plan mirror tool: the user picks walls of a storey by any side of their plan outline;
+// for each picked wall the ground plan it belongs to is mirrored in the vertical plane through the
+// wall's reference line, and the copy joins the storey. Cancelling mirrors nothing.
+#pragma once
+
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZCallback.h"
+
+class CGeschoss;
+class CWand;
+
+class CWZ_Hausgrund_spiegeln_WandWahl : public CWZGraphObjAuswahl<CWand>, public CWZCallback
+{
+public:
+    static constexpr UINT kToolId = 585;
+
+    // Picks on the sheet's active area; starts itself and shows its prompt when it could start.
+    CWZ_Hausgrund_spiegeln_WandWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CGeschoss* pGeschoss);
+    ~CWZ_Hausgrund_spiegeln_WandWahl() override;
+
+    // The outline edges of every wall of the storey, each standing for its wall; nothing while the
+    // area shows no drawing or there is no storey.
+    void ReloadObjekte() override;
+    // Mirrors once per picked wall, in pick order, then rebuilds the sheet.
+    void TCB_OnEnd(const CWZBase& tool) override;
+
+private:
+    CRefPointer<CGeschoss> m_pGeschoss;
+};

@@ -1,16 +1,9 @@
 // The ground-plan mirror tool on a sheet: walls picked by a side of their plan outline, one copy
 // per picked wall after the confirmation, nothing after a cancel.
-#include "sheets/tests/TestBlatt.h"
+#include "sheets/tests/GrundrissBlattTest.h"
 
-#include "core/store/DataBase.h"
-#include "core/tests/StoredObjects.h"
-#include "drawings/area/ArbeitsBereich.h"
-#include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/tests/GeoTestHilfen.h"
-#include "model/tests/GrundrissTestHilfen.h"
-#include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/ScratchFolder.h"
 #include "sheets/tools/WZHausgrundSpiegeln.h"
 
 #include <algorithm>
@@ -21,44 +14,26 @@ namespace
 {
 constexpr double kRecht = kPi / 2;
 
-class SheetHausgrundSpiegeln : public SheetTest
+class SheetHausgrundSpiegeln : public GrundrissBlattTest
 {
 protected:
     void SetUp() override
     {
-        SheetTest::SetUp();
+        GrundrissBlattTest::SetUp();
         if (IsSkipped())
             return;
-        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
-        GetDataBase()->Clear();
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
         // 10 x 8, counter-clockwise from (1, 1), walls 0.3 thick: side 1 runs along y = 1, side 2
         // up x = 11.
         m_pRechteck =
             NeuerHausGrund(*m_pGeschoss, {{10.0, kRecht}, {8.0, kRecht}, {10.0, kRecht}, {8.0, kRecht}}, 0.3);
         m_pRechteck->SetUrsprung(CPunkt(1, 1, 0));
     }
-    void TearDown() override
-    {
-        m_pWerkzeug = nullptr;
-        SheetTest::TearDown();
-        m_pGeschoss = nullptr;
-        GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
-    }
     CWZ_Hausgrund_spiegeln_WandWahl& Starte()
     {
-        m_pWerkzeug = new CWZ_Hausgrund_spiegeln_WandWahl(CWZ_Hausgrund_spiegeln_WandWahl::kToolId, &Blatt(),
-                                                          m_pGeschoss);
-        return *m_pWerkzeug;
-    }
-    // The mouse rests at the drawing point and clicks there.
-    void Klick(double x, double y)
-    {
-        const CPunkt2D p = m_pBereich->WeltZuBlatt(CPunkt2D(x, y));
-        m_pWerkzeug->OnMouseMove(0, p, nullptr);
-        m_pWerkzeug->OnTimer(CWZBase::kHoverTimer);
-        m_pWerkzeug->SelectCurrent(nullptr, 0);
+        auto* pWerkzeug = new CWZ_Hausgrund_spiegeln_WandWahl(CWZ_Hausgrund_spiegeln_WandWahl::kToolId,
+                                                              &Blatt(), m_pGeschoss);
+        m_pWerkzeug = pWerkzeug;
+        return *pWerkzeug;
     }
     // A click on the middle of the rectangle's side's A-B edge, its inner face away from the
     // reference line C-D: the copies' walls lie on the line's other side.
@@ -66,7 +41,7 @@ protected:
     {
         CWand* pSeite = m_pRechteck->GetHausseite(n);
         const CPunkt mitte = 0.5 * (pSeite->GetA() + pSeite->GetB());
-        Klick(mitte.x, mitte.y);
+        Klick(mitte);
     }
     // The ground plans beside the rectangle, in the order they were added.
     std::vector<CHausGrund*> Kopien() const
@@ -89,16 +64,7 @@ protected:
         return {min, max};
     }
 
-    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
-    ScratchFolder m_Folder;
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
-    CAufzeichnendeUmgebung m_Umgebung;
-    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
     CHausGrund* m_pRechteck = nullptr;
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
-    CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> m_pWerkzeug;
 };
 
 TEST_F(SheetHausgrundSpiegeln, APickedSideMirrorsTheRectangleAcrossItsLineAfterTheConfirmation)
@@ -109,6 +75,9 @@ TEST_F(SheetHausgrundSpiegeln, APickedSideMirrorsTheRectangleAcrossItsLineAfterT
     KlickAufSeite(2);
     ASSERT_EQ(werkzeug.GetAuswahl().GetSize(), 1);
     EXPECT_TRUE(Kopien().empty()) << "nothing before the confirmation";
+    // A repaint offers the outlines again; the pick keeps its wall.
+    Blatt().OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
+    ASSERT_EQ(werkzeug.GetAuswahl().GetSize(), 1);
 
     Blatt().hinweise.clear();
     werkzeug.OnEnter();
@@ -127,10 +96,10 @@ TEST_F(SheetHausgrundSpiegeln, APickedSideMirrorsTheRectangleAcrossItsLineAfterT
 
 TEST_F(SheetHausgrundSpiegeln, EachPickedWallGivesOneCopyAndTheSameWallTwiceTwoEqualOnes)
 {
-    Starte();
+    CWZ_Hausgrund_spiegeln_WandWahl& werkzeug = Starte();
     KlickAufSeite(1);
     KlickAufSeite(2);
-    ASSERT_EQ(m_pWerkzeug->GetAuswahl().GetSize(), 2);
+    ASSERT_EQ(werkzeug.GetAuswahl().GetSize(), 2);
     m_pWerkzeug->OnEnter();
     Blatt().KillTool(m_pWerkzeug);
     ASSERT_EQ(Kopien().size(), 2u);

@@ -2,7 +2,6 @@
 
 #include "core/SwallowExceptions.h"
 #include "drawings/area/ArbeitsBereich.h"
-#include "graphics/objects/GOKante.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/input/HausGrundSpiegeln.h"
@@ -21,8 +20,8 @@ constexpr WORD kLayer = 1;
 
 CWZ_Hausgrund_spiegeln_WandWahl::CWZ_Hausgrund_spiegeln_WandWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                                  CGeschoss* pGeschoss)
-    : CWZGraphObjAuswahl<CWand>(nToolId, pBlatt, pBlatt->GetAktiverBereich(), this, kAuswahlFlags, 0, nullptr,
-                                nullptr, 0, kOptionen),
+    : CWZLinienAuswahl<CWand>(nToolId, pBlatt, pBlatt->GetAktiverBereich(), this, kAuswahlFlags, 0, nullptr,
+                              nullptr, 0, kOptionen),
       m_pGeschoss(pGeschoss)
 {
     m_wOptionen |= kOption20;
@@ -35,7 +34,7 @@ CWZ_Hausgrund_spiegeln_WandWahl::~CWZ_Hausgrund_spiegeln_WandWahl() = default;
 
 void CWZ_Hausgrund_spiegeln_WandWahl::ReloadObjekte()
 {
-    RemoveAllObjekte();
+    NeueLinien();
     if (!m_pGeschoss || !GetBereich() || !GetBereich()->GetZeichnung())
         return;
     SwallowExceptions(
@@ -48,16 +47,12 @@ void CWZ_Hausgrund_spiegeln_WandWahl::ReloadObjekte()
                 CWand* pWand = waende.GetAt(i);
                 if (!pWand)
                     continue;
-                // The four edges of one wall are one chain: a click on any of them picks the wall.
                 for (const auto& [a, b] : WandUmrissKanten(*pWand))
-                {
-                    // Held here: an edge that another wall offers already is not registered.
-                    const CRefPointer<CGraphObj> pKante(new CGOKante(kStift, kLayer, a, b, 0));
-                    AddObjekt(pKante, pWand, FALSE, TRUE);
-                }
+                    BieteLinie(a, b, pWand, kStift, kLayer);
             }
         },
         "CWZ_Hausgrund_spiegeln_WandWahl::ReloadObjekte");
+    LinienFertig();
 }
 
 void CWZ_Hausgrund_spiegeln_WandWahl::TCB_OnEnd(const CWZBase&)

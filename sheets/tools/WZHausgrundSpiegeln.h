@@ -3,13 +3,13 @@
 // wall's reference line, and the copy joins the storey. Cancelling mirrors nothing.
 #pragma once
 
-#include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZCallback.h"
+#include "sheets/tools/WZLinienAuswahl.h"
 
 class CGeschoss;
 class CWand;
 
-class CWZ_Hausgrund_spiegeln_WandWahl : public CWZGraphObjAuswahl<CWand>, public CWZCallback
+class CWZ_Hausgrund_spiegeln_WandWahl : public CWZLinienAuswahl<CWand>, public CWZCallback
 {
 public:
     static constexpr UINT kToolId = 585;

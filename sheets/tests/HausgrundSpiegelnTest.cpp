@@ -28,12 +28,13 @@ protected:
             NeuerHausGrund(*m_pGeschoss, {{10.0, kRecht}, {8.0, kRecht}, {10.0, kRecht}, {8.0, kRecht}}, 0.3);
         m_pRechteck->SetUrsprung(CPunkt(1, 1, 0));
     }
-    CWZ_Hausgrund_spiegeln_WandWahl& Starte()
+    // The started tool, held by the fixture.
+    CWZ_Hausgrund_spiegeln_WandWahl* Starte()
     {
-        auto* pWerkzeug = new CWZ_Hausgrund_spiegeln_WandWahl(CWZ_Hausgrund_spiegeln_WandWahl::kToolId,
-                                                              &Blatt(), m_pGeschoss);
+        CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> pWerkzeug =
+            CWZ_Hausgrund_spiegeln_WandWahl::Starte(&Blatt(), m_pGeschoss);
         m_pWerkzeug = pWerkzeug;
-        return *pWerkzeug;
+        return pWerkzeug;
     }
     // A click on the middle of the rectangle's side's A-B edge, its inner face away from the
     // reference line C-D: the copies' walls lie on the line's other side.
@@ -69,8 +70,9 @@ protected:
 
 TEST_F(SheetHausgrundSpiegeln, APickedSideMirrorsTheRectangleAcrossItsLineAfterTheConfirmation)
 {
-    CWZ_Hausgrund_spiegeln_WandWahl& werkzeug = Starte();
-    ASSERT_TRUE(werkzeug.IsGestartet());
+    CWZ_Hausgrund_spiegeln_WandWahl* pWerkzeug = Starte();
+    ASSERT_NE(pWerkzeug, nullptr);
+    CWZ_Hausgrund_spiegeln_WandWahl& werkzeug = *pWerkzeug;
     EXPECT_TRUE(werkzeug.m_wOptionen & CWZBase::kOption20);
     KlickAufSeite(2);
     ASSERT_EQ(werkzeug.GetAuswahl().GetSize(), 1);
@@ -96,7 +98,9 @@ TEST_F(SheetHausgrundSpiegeln, APickedSideMirrorsTheRectangleAcrossItsLineAfterT
 
 TEST_F(SheetHausgrundSpiegeln, EachPickedWallGivesOneCopyAndTheSameWallTwiceTwoEqualOnes)
 {
-    CWZ_Hausgrund_spiegeln_WandWahl& werkzeug = Starte();
+    CWZ_Hausgrund_spiegeln_WandWahl* pWerkzeug = Starte();
+    ASSERT_NE(pWerkzeug, nullptr);
+    CWZ_Hausgrund_spiegeln_WandWahl& werkzeug = *pWerkzeug;
     KlickAufSeite(1);
     KlickAufSeite(2);
     ASSERT_EQ(werkzeug.GetAuswahl().GetSize(), 2);
@@ -131,7 +135,7 @@ TEST_F(SheetHausgrundSpiegeln, CancellingMirrorsNothingAndWithoutDrawingNothingC
     EXPECT_TRUE(Kopien().empty());
 
     m_pBereich->SetZeichnung(nullptr);
-    EXPECT_FALSE(Starte().IsGestartet()) << "no candidates without a drawing";
+    EXPECT_EQ(Starte(), nullptr) << "no candidates without a drawing";
     EXPECT_TRUE(Kopien().empty());
 }
 } // namespace

@@ -26,8 +26,17 @@ CWZ_Hausgrund_spiegeln_WandWahl::CWZ_Hausgrund_spiegeln_WandWahl(UINT nToolId, C
 {
     m_wOptionen |= kOption20;
     ReloadObjekte();
-    if (Start())
-        SetStatusText(kToolId);
+}
+
+CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> CWZ_Hausgrund_spiegeln_WandWahl::Starte(CArbeitsBlatt* pBlatt,
+                                                                                     CGeschoss* pGeschoss)
+{
+    CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> pWerkzeug(
+        new CWZ_Hausgrund_spiegeln_WandWahl(kToolId, pBlatt, pGeschoss));
+    if (!pWerkzeug->Start())
+        return nullptr;
+    pWerkzeug->SetStatusText(kToolId);
+    return pWerkzeug;
 }
 
 CWZ_Hausgrund_spiegeln_WandWahl::~CWZ_Hausgrund_spiegeln_WandWahl() = default;

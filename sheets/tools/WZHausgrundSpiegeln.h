@@ -14,8 +14,11 @@ class CWZ_Hausgrund_spiegeln_WandWahl : public CWZLinienAuswahl<CWand>, public C
 public:
     static constexpr UINT kToolId = 585;
 
-    // Picks on the sheet's active area; starts itself and shows its prompt when it could start.
+    // Picks on the sheet's active area among the storey's walls.
     CWZ_Hausgrund_spiegeln_WandWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CGeschoss* pGeschoss);
+    // Makes the tool and starts it with its prompt; null when it could not start (no wall to
+    // pick). Held from its making: a tool that fails to start is released by the sheet.
+    static CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> Starte(CArbeitsBlatt* pBlatt, CGeschoss* pGeschoss);
     ~CWZ_Hausgrund_spiegeln_WandWahl() override;
 
     // The outline edges of every wall of the storey, each standing for its wall; nothing while the

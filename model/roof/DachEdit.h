@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDachFlaeche;
+class CGeschoss;
 
 class CDachItem : public CKennung
 {
@@ -60,6 +61,11 @@ public:
     int ItemHinzufuegen(CRefPointer<CDachItem>& kopf, CDachFlaeche* pFlaeche);
     // The first item from the head back that stands for the object; else a new one, the new head.
     CDachItem* FindeOderErzeugeItem(CRefPointer<CDachItem>& kopf, CKennungsObject* pObjekt);
+    // The items gathered afresh from the roof-plane definitions of the storey's house sides (its
+    // dormers left out): an item keeps only its construction planes; a construction definition
+    // without a link stands for its own item, a linked one joins the item of the side it links to,
+    // unless that side is a dormer's.
+    void SammleItemsAusDefinitionen(const CGeschoss& geschoss);
     // A cleaned copy of the source, post-processed as the roof object's mode says, becomes the
     // shown body (none without a source); with bVereinfachen collinear edges are merged.
     CDachKoerper* ZeigeKoerper(const CDachKoerper* pQuelle, int bVereinfachen);

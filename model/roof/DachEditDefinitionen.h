@@ -1,0 +1,31 @@
+// What the roof-plane edit sheet does with the roof items the user picked: new profile data go
+// into every construction definition of the items that has no link (a linked side follows the side
+// it links to), and the roofs are computed again only when a definition changed.
+#pragma once
+
+#include <vector>
+
+class CDachItem;
+class CKonstruktionsDachflaechenDialogTyp;
+class CProfilDaten;
+
+// The definitions of the item that take profile data: construction definitions without a link,
+// the last first.
+std::vector<CKonstruktionsDachflaechenDialogTyp*> GetEigeneDefinitionen(const CDachItem& item);
+
+// What the application of profile data needs of the definitions and the roof beyond what they
+// answer now: the definitions' own profile-data operations and the storey's roof computation.
+class IProfilDatenAnwendung
+{
+public:
+    virtual ~IProfilDatenAnwendung() = default;
+    // The definition takes the data; whether any of its values changed.
+    virtual bool Anwenden(CKonstruktionsDachflaechenDialogTyp& definition, const CProfilDaten& daten) = 0;
+    // Computes the roofs of the current storey again and brings the roof object up to date.
+    virtual void DaecherBerechnen() = 0;
+};
+
+// Applies the data to the items' own definitions; answers how many changed, and recomputes the
+// roofs once when that is at least one.
+int WendeProfilDatenAn(const std::vector<CDachItem*>& items, const CProfilDaten& daten,
+                       IProfilDatenAnwendung& anwendung);

@@ -1,0 +1,58 @@
+// The fixture of the tools that pick parts of a storey's ground plans: the project store in a
+// scratch folder, the ground-plan environment, a storey, and the sheet's pickable area at 1:50
+// (one sheet millimetre, two pixels, is 0.05 drawing units) on which a tool is clicked at drawing
+// points.
+#pragma once
+
+#include "sheets/tests/TestBlatt.h"
+
+#include "core/store/DataBase.h"
+#include "core/tests/StoredObjects.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
+#include "sheets/tools/WZBase.h"
+
+class GrundrissBlattTest : public SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
+        GetDataBase()->Clear();
+        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
+    }
+    void TearDown() override
+    {
+        m_pWerkzeug = nullptr;
+        SheetTest::TearDown();
+        m_pGeschoss = nullptr;
+        GetDataBase()->Clear();
+        g_DeferredRelease.RemoveAll();
+    }
+    // The mouse rests at the drawing point and clicks there.
+    void Klick(double x, double y)
+    {
+        const CPunkt2D p = m_pBereich->WeltZuBlatt(CPunkt2D(x, y));
+        m_pWerkzeug->OnMouseMove(0, p, nullptr);
+        m_pWerkzeug->OnTimer(CWZBase::kHoverTimer);
+        m_pWerkzeug->SelectCurrent(nullptr, 0);
+    }
+    void Klick(const CPunkt& p) { Klick(p.x, p.y); }
+
+    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
+    ScratchFolder m_Folder;
+    CTestStoreHost m_Host;
+    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    CAufzeichnendeUmgebung m_Umgebung;
+    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
+    CArbeitsZeichnung m_Zeichnung;
+    CArbeitsBereich* m_pBereich = nullptr;
+    // The tool under test, dropped before the sheet.
+    CRefPointer<CWZBase> m_pWerkzeug;
+};

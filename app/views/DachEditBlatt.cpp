@@ -10,6 +10,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilDaten.h"
 #include "platform/base/MessageBox.h"
+#include "platform/ui/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CDachEditBlatt, CArbeitsBlatt)
 
@@ -34,6 +35,8 @@ CProfilDaten ProfilDatenVon(const CKonstruktionsDachflaechenDialogTyp& definitio
 class CDefinitionsAnwendung : public IProfilDatenAnwendung
 {
 public:
+    explicit CDefinitionsAnwendung(CGeschoss* pGeschoss) : m_pGeschoss(pGeschoss) {}
+
     bool Anwenden(CKonstruktionsDachflaechenDialogTyp& definition, const CProfilDaten& daten) override
     {
         bool bGeaendert = false;
@@ -59,10 +62,13 @@ public:
     void DaecherBerechnen() override
     {
         const CStatusText status(kTextDatenInitialisieren);
-        if (CGeschoss* pGeschoss = GetDachgrundGeschoss())
-            pGeschoss->BerechneDaecher();
+        if (m_pGeschoss)
+            m_pGeschoss->BerechneDaecher();
         AktualisiereDach();
     }
+
+private:
+    CGeschoss* m_pGeschoss;
 };
 } // namespace
 
@@ -86,7 +92,7 @@ CDachEditBlatt::~CDachEditBlatt()
 void CDachEditBlatt::OnInitialUpdate()
 {
     CArbeitsBlatt::OnInitialUpdate();
-    m_pAuswahl = new CWZDachItemAuswahl(this, this, *this, GetDachgrundGeschoss());
+    m_pAuswahl = new CWZDachItemAuswahl(this, this, *this, GetGeschoss());
     {
         const CStatusText status(kTextDatenInitialisieren);
         if (CDach* pDach = GetDachObjekt())
@@ -110,6 +116,12 @@ void CDachEditBlatt::KoerperGeaendert(CDachKoerper* pKoerper)
         AlleAnsichtenNeu();
 }
 
+CGeschoss* CDachEditBlatt::GetGeschoss()
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    return pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
+}
+
 int CDachEditBlatt::KlassifiziereFlaeche(CDachFlaeche& flaeche)
 {
     return flaeche.IstTraegerFlaeche() ? kItem : kWeglassen;
@@ -131,14 +143,9 @@ int CDachEditBlatt::BearbeiteAuswahl()
     if (eigene.empty())
         return 0;
     CProfilDaten daten = ProfilDatenVon(*eigene.front());
-    if (!FrageProfilDaten(daten))
+    CDachEditDialog dialog(daten, AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
         return 0;
-    CDefinitionsAnwendung anwendung;
+    CDefinitionsAnwendung anwendung(GetGeschoss());
     return WendeProfilDatenAn(items, daten, anwendung);
-}
-
-bool CDachEditBlatt::FrageProfilDaten(CProfilDaten& daten)
-{
-    CDachEditDialog dialog(daten, this);
-    return dialog.DoModal() == IDOK;
 }

@@ -10,7 +10,6 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/tools/WZDachItemAuswahl.h"
 
-class CProfilDaten;
 
 class CDachEditBlatt : public CArbeitsBlatt, public CDachEdit
 {
@@ -35,10 +34,8 @@ public:
     int BearbeiteAuswahl();
 
     CWZDachItemAuswahl* GetAuswahl() const { return m_pAuswahl; }
-
-protected:
-    // The profile-data dialog on the record; whether the user confirmed it.
-    virtual bool FrageProfilDaten(CProfilDaten& daten);
+    // The roof-ground storey of the sheet's project, whose roofs the sheet edits; null without one.
+    CGeschoss* GetGeschoss();
 
 private:
     CRefPointer<CDachEditZeichnung> m_pZeichnung;

@@ -4,10 +4,9 @@
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOText.h"
-#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/roof/DachEdit.h"
+#include "app/views/DachEditBlatt.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
@@ -37,7 +36,7 @@ BOOL CDachEditZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     CArbeitsZeichnung::BuildGOArray(pBereich);
     BOOL bGezeichnet = FALSE;
-    if (CGeschoss* pGeschoss = GetDachgrundGeschoss())
+    if (CGeschoss* pGeschoss = m_Blatt.GetGeschoss())
     {
         CRefObjectArray<CHausGrund> hausGruende;
         pGeschoss->GetHausGruende(hausGruende);
@@ -67,7 +66,7 @@ BOOL CDachEditZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
             }
         }
     }
-    if (CDachKoerper* pKoerper = m_Editor.GetKoerper())
+    if (CDachKoerper* pKoerper = m_Blatt.GetKoerper())
         for (int i = 0; i < pKoerper->GetAnzahlFlaechen(); ++i)
         {
             AddGO(pBereich, new CGOFlaeche(kDachStift, kDachLayer, pKoerper->GetFlaeche(i)));

@@ -1,11 +1,11 @@
 // CDachEditZeichnung: the drawing of the roof-plane edit sheet, built afresh for every view and never
 // stored: the outline and wall band of every ground plan of the roof-ground storey (dormers left out),
-// each side labelled with its roof-plane definition, and the roof body the sheet's editor shows.
+// each side labelled with its roof-plane definition, and the roof body the sheet shows.
 #pragma once
 
 #include "drawings/drawing/ArbeitsZeichnung.h"
 
-class CDachEdit;
+class CDachEditBlatt;
 
 class CDachEditZeichnung : public CArbeitsZeichnung
 {
@@ -16,11 +16,11 @@ public:
     static constexpr WORD kDachStift = 5;
     static constexpr WORD kDachLayer = 10;
 
-    // The editor whose roof body is drawn; it outlives the drawing.
-    explicit CDachEditZeichnung(const CDachEdit& editor) : m_Editor(editor) {}
+    // The sheet whose storey and roof body are drawn; it outlives the drawing.
+    explicit CDachEditZeichnung(CDachEditBlatt& blatt) : m_Blatt(blatt) {}
 
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
 
 private:
-    const CDachEdit& m_Editor;
+    CDachEditBlatt& m_Blatt;
 };

@@ -11,6 +11,7 @@
 #include "core/ScopedInstall.h"
 #include "dialogs/roof/DachEditDialog.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/objects/GOText.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -19,6 +20,8 @@
 #include "sprache/common/ids/GroundPlanIds.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace roof_edit_sheet_test
 {
@@ -98,6 +101,34 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     ASSERT_NE(pBlatt, nullptr);
     ASSERT_NE(pBlatt->GetAuswahl(), nullptr) << "the pick runs from the start";
     ASSERT_NE(pBlatt->GetItems(), nullptr) << "the items are gathered from the definitions";
+
+    // Every side's label stands nearer the middle of that side than of any other.
+    auto Mitte = [](Ebene* pSeite) { return 0.5 * (pSeite->GetC() + pSeite->GetD()); };
+    auto NaechsteSeite = [&](const CPunkt& p)
+    {
+        Ebene* pNaechste = nullptr;
+        double dNaechste = 0.0;
+        for (Ebene* pSeite : m_Seiten)
+            if (const double d = std::hypot(p.x - Mitte(pSeite).x, p.y - Mitte(pSeite).y); !pNaechste || d < dNaechste)
+            {
+                pNaechste = pSeite;
+                dNaechste = d;
+            }
+        return pNaechste;
+    };
+    const CGraphObjArray& objekte = pBlatt->GetAktiverBereich()->GetZeichnung()->GetGOListe();
+    for (Ebene* pSeite : m_Seiten)
+    {
+        int nBeschriftungen = 0;
+        for (int i = 0; i < objekte.GetSize(); ++i)
+            if (const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(i));
+                pText && pText->GetText() == pSeite->GetKurzname())
+            {
+                ++nBeschriftungen;
+                EXPECT_EQ(NaechsteSeite(pText->GetPosition()), pSeite) << pText->GetText();
+            }
+        EXPECT_EQ(nBeschriftungen, 1) << pSeite->GetKurzname();
+    }
 
     KlickAufSeite(*pBlatt, *m_Seiten[2]);
     ASSERT_EQ(pBlatt->GetAuswahl()->GetGewaehlteItems().size(), 1u);

@@ -41,7 +41,7 @@ BOOL CDachEditZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
         CRefObjectArray<CHausGrund> hausGruende;
         pGeschoss->GetHausGruende(hausGruende);
         const double dAbstand = pBereich ? kTextAbstand * pBereich->GetMassstab() : kTextAbstand;
-        for (int h = hausGruende.GetSize() - 1; h >= 0; --h)
+        for (int h = hausGruende.GetUpperBound(); h >= hausGruende.m_nBase; --h)
         {
             const CHausGrund* pHausGrund = hausGruende.GetAt(h);
             if (!pHausGrund || pHausGrund->IsGaupe())
@@ -49,20 +49,22 @@ BOOL CDachEditZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
             CRefObjectArray<CObjKante> umriss;
             CRefObjectArray<CObjKante> band;
             pHausGrund->GetWandKanten(umriss, band);
-            for (int n = umriss.GetSize() - 1; n >= 0; --n)
+            // Side n stands on edge n of the outline and of the band.
+            for (int n = umriss.GetSize(); n >= 1; --n)
             {
-                for (CRefObjectArray<CObjKante>* pKanten : {&umriss, &band})
-                    if (const CObjKante* pKante = n < pKanten->GetSize() ? pKanten->GetAt(n) : nullptr)
+                const CObjKante* pAussen = umriss.GetAt(umriss.m_nBase + n - 1);
+                const CObjKante* pInnen = n <= band.GetSize() ? band.GetAt(band.m_nBase + n - 1) : nullptr;
+                for (const CObjKante* pKante : {pAussen, pInnen})
+                    if (pKante)
                     {
                         AddGO(pBereich, new CGOKante(kSeitenStift, kSeitenLayer, *pKante->GetAnfangsPunkt(),
                                                      *pKante->GetEndPunkt(), 0));
                         bGezeichnet = TRUE;
                     }
-                auto* pDefinition = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pHausGrund->GetHausseite(n + 1));
-                if (!pDefinition)
-                    continue;
-                AddGO(pBereich, new CGOText(pBereich, 0, kSeitenStift, kSeitenLayer, pDefinition->GetKurzname(),
-                                            TextPosition(*umriss.GetAt(n), dAbstand), 0.0, 0, 0, 0));
+                auto* pDefinition = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pHausGrund->GetHausseite(n));
+                if (pAussen && pDefinition)
+                    AddGO(pBereich, new CGOText(pBereich, 0, kSeitenStift, kSeitenLayer, pDefinition->GetKurzname(),
+                                                TextPosition(*pAussen, dAbstand), 0.0, 0, 0, 0));
             }
         }
     }

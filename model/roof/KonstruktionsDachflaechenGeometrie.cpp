@@ -6,6 +6,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/3DProfil.h"
+#include "model/roof/Aufschiebling.h"
 
 #include <cmath>
 
@@ -44,6 +45,19 @@ void CKonstruktionsDachflaechenDialogTyp::AktualisiereKette()
     for (auto [pPunkt, neu] : {std::pair{&m_Punkt1, a}, std::pair{&m_Punkt2, b}, std::pair{&m_Punkt3, fuss}})
         if (*pPunkt != neu)
             *pPunkt = neu;
+    // The planes above start from this plane's points: each follows, and the sprocket plane is
+    // solved again against the moved main plane.
+    if (HatSparrenUndPfette())
+    {
+        AktualisiereTraegerFlaeche();
+        for (int i = 1; i <= GetFolgeflaechenAnzahl(); ++i)
+            GetFolgeflaeche(i)->AktualisiereKette();
+        if (CAufschiebling* pAufschiebling = GetAufschiebling(1))
+            pAufschiebling->LoeseAufschiebling();
+    }
+    else
+        ErzeugeSparrenUndPfette();
+    ModifyPfette();
 }
 
 void CKonstruktionsDachflaechenDialogTyp::ErzeugeUmriss()

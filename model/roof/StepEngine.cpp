@@ -676,7 +676,7 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
     CStepKnoten* pK = pA->GetVorheriges();
     for (int n = 0; n < nGrenze && pK != pA && pK != pB->GetVorheriges(); ++n)
     {
-        while (pK->GetHoehe() > e + tol && OeffneGipfel(pK, FALSE))
+        while (pK->GetHoehe() > e + tol && OeffneGipfel(pK, FALSE, e))
         {
         }
         if (pK->GetNaechstes()->GetKette() == nullptr)
@@ -688,11 +688,11 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
     BesucheAlle();
 }
 
-CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite)
+CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis)
 {
     std::vector<CDachKnoten*> passiert;
     CDachKnoten* pUnten = nSeite == 1 ? pEcke->GetLinkA() : pEcke->GetLinkB();
-    while (pUnten && pUnten->GetTyp() == CDachKnoten::Gewoehnlich)
+    while (pUnten && pUnten->GetTyp() == CDachKnoten::Gewoehnlich && pUnten->GetHoehe() > dBis + GeoEps())
     {
         passiert.push_back(pUnten);
         pUnten = pUnten->GetLinkA();
@@ -704,7 +704,7 @@ CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite)
     return pUnten;
 }
 
-int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche)
+int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
 {
     CDachKnoten* pEcke = pK->GetEckKnoten();
     if (pEcke == nullptr || pEcke->HatBit(CDachKnoten::BitMarkiert))
@@ -717,8 +717,8 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche)
         return 0;
     pK->SetzeKette(nullptr);
     // The node below on link b is reached before link a's side is cut off.
-    CDachKnoten* pUntenA = OeffneAbwaerts(pEcke, 1);
-    CDachKnoten* pUntenB = OeffneAbwaerts(pEcke, 2);
+    CDachKnoten* pUntenA = OeffneAbwaerts(pEcke, 1, dBis);
+    CDachKnoten* pUntenB = OeffneAbwaerts(pEcke, 2, dBis);
     if (pUntenA)
     {
         CStepKnoten* pNeu = NeuerStepKnoten(pProfil, pUntenA, nullptr);

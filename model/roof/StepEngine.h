@@ -50,9 +50,10 @@ public:
     // Goes back below the level to an event at height e of the run from pA to pB: the closed
     // corners above e around the run are opened again and their lines start anew.
     void Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e);
-    // Opens the closed corner of the step node again: its two lower lines become corners rising
-    // anew; 1 when opened. With bBesuche the lines start and the events are computed at once.
-    int OeffneGipfel(CStepKnoten* pK, BOOL bBesuche);
+    // Opens the closed corner of the step node again down to height dBis: its two lower lines
+    // become corners rising anew; 1 when opened. With bBesuche the lines start and the events are
+    // computed at once.
+    int OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis);
 
 private:
     // Connects the corner rN to the chain rKette that does not pass through its point, where a
@@ -76,8 +77,10 @@ private:
     // event and the corner: the run moves to the other event, the nearer step back.
     void WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
     // Down from the node along its lower link nSeite (1: link a, 2: link b) to the first node that
-    // is not a plain chain node, which loses its upward link; the nodes passed are deleted.
-    static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite);
+    // is not a plain chain node or stands no higher than dBis, which loses its upward link; the
+    // nodes passed are deleted. What lies below the height stepped back to stays: a line may have
+    // changed its planes there, where a corner closed beside it.
+    static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis);
     // Links every closed corner that stands inside a level edge of the closed roof into that edge.
     void VerbindeGipfel();
     void BesucheAlle();

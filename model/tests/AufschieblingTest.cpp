@@ -61,6 +61,17 @@ protected:
         quadrat.pGeschoss = nullptr;
         TraegerKoerperTest::TearDown();
     }
+    // A 30° sprocket with overhang 0.5 on a wall plate 0.2 out and 2.8 high, 0.04 of it above the
+    // rafter, solved.
+    void LoeseMitWandpfette()
+    {
+        pAuf->m_Neigung = EingabeWinkel(30.0);
+        pAuf->m_Ueberstand = Eingabe(0.5);
+        pAuf->m_PfetteAbstand = Eingabe(0.2);
+        pAuf->m_PfetteHoehe = Eingabe(2.8);
+        pAuf->m_Obholz = Eingabe(0.04);
+        pAuf->LoeseAufschiebling();
+    }
     // The sprocket's values that the solver may write: number and state.
     std::vector<std::pair<double, LONG>> Werte() const
     {
@@ -89,12 +100,7 @@ TEST(Aufschiebling, TheObholzMeasuresAndNoneOverALevelPlane)
 
 TEST_F(AufschieblingTest, ThePitchWithTheWallPlateGivesTheEavesHeightAndTheKink)
 {
-    pAuf->m_Neigung = EingabeWinkel(30.0);
-    pAuf->m_Ueberstand = Eingabe(0.5);
-    pAuf->m_PfetteAbstand = Eingabe(0.2);
-    pAuf->m_PfetteHoehe = Eingabe(2.8);
-    pAuf->m_Obholz = Eingabe(0.04);
-    pAuf->LoeseAufschiebling();
+    LoeseMitWandpfette();
     const double t = std::tan(kPi / 6);
     const double h = 2.8 + 0.04 / std::cos(kPi / 6) - t * 0.7;
     EXPECT_NEAR(pAuf->m_Traufhoehe.m_Value, h, 1e-12);
@@ -121,6 +127,22 @@ TEST_F(AufschieblingTest, ThePitchWithTheWallPlateGivesTheEavesHeightAndTheKink)
     pAuf->m_PfetteHoehe = Eingabe(h1);
     pAuf->LoeseAufschiebling();
     EXPECT_NEAR(pAuf->m_PfetteAbstand.m_Value, g1, 1e-12);
+}
+
+TEST_F(AufschieblingTest, TheMainPlaneLaidOutAgainSolvesItsSprocketPlaneAgainstIt)
+{
+    LoeseMitWandpfette();
+    const double h = pAuf->m_Traufhoehe.m_Value;
+
+    // The main plane's eaves raised by 0.5: the sprocket keeps its eaves on its wall plate and
+    // meets the main plane on the kink h + t (x + 0.5) = 3.5 + (x + 0.5).
+    seite.m_Traufhoehe = Double(3.5);
+    seite.AktualisiereKette();
+    const double x = (3.5 - h) / (std::tan(kPi / 6) - 1.0) - 0.5;
+    EXPECT_NEAR(pAuf->m_Traufhoehe.m_Value, h, 1e-12);
+    EXPECT_NEAR(pAuf->m_KnickMass.m_Value, x, 1e-12);
+    EXPECT_NEAR(pAuf->m_KnickHoehe.m_Value, 3.5 + x + 0.5, 1e-12);
+    EXPECT_TRUE(PunktNahe(pAuf->GetPunkt(3), CPunkt(0, x, 3.5 + x + 0.5)));
 }
 
 TEST_F(AufschieblingTest, WithoutASecondPairOrOverAPlaneOfTheSamePitchNothingIsComputed)

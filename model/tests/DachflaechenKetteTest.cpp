@@ -297,9 +297,22 @@ std::vector<std::pair<CPunkt, const CKennungsObject*>> Abschnitte(const C3DProfi
     return abschnitte;
 }
 
-TEST(DachflaechenProfil, TheEavesValuesOfTheRoofTypeGiveTheReferencePoints)
+// A square ground plan in the project store: laying out a side's points makes its rafter and
+// purlin patterns and its carrier plane.
+class DachflaechenProfil : public ProjektSpeicherTest
 {
+protected:
     Quadrat quadrat;
+
+    void TearDown() override
+    {
+        quadrat.Leeren();
+        ProjektSpeicherTest::TearDown();
+    }
+};
+
+TEST_F(DachflaechenProfil, TheEavesValuesOfTheRoofTypeGiveTheReferencePoints)
+{
     Seite& seite = quadrat[1];
     seite.m_Traufhoehe = Double(2.5);
     seite.m_Ueberstand = Double(0.5);
@@ -324,9 +337,8 @@ TEST(DachflaechenProfil, TheEavesValuesOfTheRoofTypeGiveTheReferencePoints)
     }
 }
 
-TEST(DachflaechenProfil, GablesLinksAndRingsOfLinks)
+TEST_F(DachflaechenProfil, GablesLinksAndRingsOfLinks)
 {
-    Quadrat quadrat;
     for (int n = 1; n <= 4; ++n)
     {
         quadrat[n].m_Neigung = Winkel(kPi / 4);
@@ -365,9 +377,8 @@ TEST(DachflaechenProfil, GablesLinksAndRingsOfLinks)
     EXPECT_EQ(quadrat[4].GetVerbundHauptflaeche(), &quadrat[4]);
 }
 
-TEST(DachflaechenProfil, ASideWithoutOverhangOrChainHoldsOnlyTheFinalSection)
+TEST_F(DachflaechenProfil, ASideWithoutOverhangOrChainHoldsOnlyTheFinalSection)
 {
-    Quadrat quadrat;
     Seite& seite = quadrat[1];
     seite.m_Dachart = Int(Seite::kPfettenDachTraufeNull);
     seite.m_Neigung = Winkel(kPi / 6);
@@ -381,9 +392,8 @@ TEST(DachflaechenProfil, ASideWithoutOverhangOrChainHoldsOnlyTheFinalSection)
     EXPECT_NEAR(ende.y, std::sin(kPi / 6), 1e-12);
 }
 
-TEST(DachflaechenProfil, TheOutlineRunsAlongTheSideAndThreeUpThePlaneOrToTheNextPlane)
+TEST_F(DachflaechenProfil, TheOutlineRunsAlongTheSideAndThreeUpThePlaneOrToTheNextPlane)
 {
-    Quadrat quadrat;
     Seite& seite = quadrat[1];
     seite.m_Neigung = Winkel(kPi / 6);
     seite.m_Traufhoehe = Double(2.5);
@@ -527,9 +537,11 @@ TEST_F(DachflaechenTraeger, APlaneWithinTheToleranceOrNotReadyKeepsItsCarrier)
     EXPECT_NE(folge.GetTraegerFlaeche(), pAlt);
 
     // A plane without rafter and purlin patterns has nothing to rebuild.
-    seite.SetDachflaechenGeaendert(TRUE);
-    seite.AktualisiereTraegerFlaeche();
-    EXPECT_EQ(seite.GetTraegerFlaeche(), nullptr);
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& ohne = *seite.GetFolgeflaeche(2);
+    ohne.SetDachflaechenGeaendert(TRUE);
+    ohne.AktualisiereTraegerFlaeche();
+    EXPECT_EQ(ohne.GetTraegerFlaeche(), nullptr);
 }
 
 TEST_F(DachflaechenTraeger, ASprocketPlaneHandsTheUpdateToItsOwnPredecessor)
@@ -554,12 +566,15 @@ TEST_F(DachflaechenTraeger, ASprocketPlaneHandsTheUpdateToItsOwnPredecessor)
 
 TEST_F(DachflaechenTraeger, AVerticalPlaneKeepsTheReferencePointItself)
 {
+    // The laid-out side's reference point lies on its carrier plane, above the side's start; a
+    // vertical plane, which no vertical line meets, leaves it there.
     CPunkt lot;
     seite.GetLotpunkt(lot);
-    EXPECT_TRUE(PunktNahe(lot, CPunkt(0, 0, 2.5 + 0.5 * std::tan(kPi / 6))));
+    const CPunkt aufDemTraeger(0, 0, 2.5 + 0.5 * std::tan(kPi / 6));
+    EXPECT_TRUE(PunktNahe(lot, aufDemTraeger));
     seite.m_Neigung = Winkel(kPi / 2);
     seite.GetLotpunkt(lot);
-    EXPECT_TRUE(PunktNahe(lot, CPunkt(0, 0, 0)));
+    EXPECT_TRUE(PunktNahe(lot, aufDemTraeger));
 }
 
 // A following plane over a 45° plane below with eaves height 3.0, overhang 0.5 and arris measure
@@ -731,6 +746,21 @@ TEST_F(Folgeflaeche, TheKinkPointLiesUpTheSlopeBelowByTheEavesHeightsAndTheTopFo
     pFolge->BerechnePunkt4();
     pFolge->GetProfilPunkte(p1, p2, p3, oben);
     EXPECT_EQ(oben, CPunkt(0, 1, 6));
+}
+
+TEST_F(Folgeflaeche, TheMainPlaneLaidOutAgainCarriesItsFollowingPlanesAlong)
+{
+    // The following plane 1.0 above the main plane's eaves: its kink lies 1.0 up the 45° slope
+    // from the main plane's foot, which moves out with the overhang.
+    pFolge->m_Traufhoehe = Double(4.0);
+    seite.AktualisiereKette();
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(1), CPunkt(0, 0.5, 4.0)));
+    ASSERT_NE(pFolge->GetTraegerFlaeche(), nullptr) << "the following plane's patterns are made with the main plane's";
+    seite.m_Ueberstand = Double(1.0);
+    seite.AktualisiereKette();
+    EXPECT_TRUE(PunktNahe(seite.GetPunkt(3), CPunkt(0, -1.0, 3.0)));
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(1), CPunkt(0, 0.0, 4.0)));
+    EXPECT_TRUE(PunktNahe(pFolge->GetPunkt(3), CPunkt(0, 0.0, 4.0)));
 }
 
 } // namespace

@@ -139,6 +139,10 @@ TEST_F(HausGrundDach, ARectangleGivesItsHippedAndItsGableRoof)
         EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
         EXPECT_FALSE(pHausGrund->m_bDachBerechnen) << "computed";
         EXPECT_FALSE(pHausGrund->BerechneDach()) << "nothing changed since";
+        // The rafter and purlin patterns have no stored form yet: a roof computation that made
+        // them would leave a project that cannot be saved.
+        for (int i = 1; i <= pHausGrund->GetAnzahlHausseiten(); ++i)
+            EXPECT_FALSE(pHausGrund->GetDachflaechenTyp(i)->HatSparrenUndPfette()) << i;
         const DachBild bild = Dachkoerper();
         ASSERT_EQ(bild.grundflaechen.size(), fall.grundflaechen.size());
         for (size_t i = 0; i < fall.grundflaechen.size(); ++i)

@@ -3,6 +3,7 @@
 // so that every command reaches a sheet of the right class.
 #pragma once
 
+#include "app/views/DachEditBlatt.h"
 #include "sheets/ArbeitsBlatt.h"
 
 #define TAM_SHEET_KIND(name, base)                                                                           \
@@ -105,7 +106,6 @@ TAM_SHEET_KIND(CBlattArchitektur, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattWand, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
-TAM_SHEET_KIND(CDachEditBlatt, CArbeitsBlatt)
 TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
 TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)

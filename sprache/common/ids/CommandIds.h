@@ -53,6 +53,7 @@
 #define ID_STOREY_NEW 34018
 #define ID_STOREY_EDIT 34051
 #define ID_ROOF_GROUND_HEIGHT 34083
+#define ID_ROOF_DESIGN_CHANGE 33954
 
 // Commands of the help menu
 #define ID_HELP_INDEX_TOPICS 33517

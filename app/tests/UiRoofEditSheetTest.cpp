@@ -1,0 +1,189 @@
+// The roof-plane edit sheet in the running program: Edit > Ground Plan > "Change roof design..."
+// opens it on the roof-ground storey with its sides drawn and the pick of roof items running; a
+// click on a side linked into a compound picks its master's item, and Enter gives the picked items
+// new profile data through the profile-data dialog, written into the master's definition only
+// (pictures ui-roof-edit-sheet-<language>.png and ui-roof-edit-gable.png).
+#include "app/tests/ModalCloser.h"
+#include "app/tests/TamrolAppTest.h"
+#include "app/views/DachEditBlatt.h"
+#include "app/views/ProjektModell.h"
+
+#include "core/ScopedInstall.h"
+#include "dialogs/roof/DachEditDialog.h"
+#include "geometry/NumberFunctions.h"
+#include "graphics/objects/GOText.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/ui/WindowPicture.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace roof_edit_sheet_test
+{
+using Ebene = CKonstruktionsDachflaechenDialogTyp;
+
+constexpr UINT kDachAendern = 33954;
+constexpr UINT kHolzBlatt = 33060;
+
+// The active storey has ground plans, as the command's enabling asks.
+class GrundrissModell : public CProjektModell
+{
+public:
+    int GetGrundrisseAktivesGeschoss() const override { return 1; }
+
+private:
+    CScopedInstall<CProjektModell> m_Install{this};
+};
+
+class UiRoofEditSheet : public TamrolShownSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        TamrolShownSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CBauvorhaben* pProjekt = GetBauvorhaben();
+        ASSERT_NE(pProjekt, nullptr);
+        // A new project has its roof-ground storey.
+        CGeschoss* pGeschoss = pProjekt->GetDachgrundGeschoss();
+        ASSERT_NE(pGeschoss, nullptr);
+        // A 10 x 8 rectangle at 45 degrees whose side 3 joins the roof plane of side 1.
+        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
+        for (int n = 1; n <= 4; ++n)
+        {
+            CRefPointer<Ebene> pEbene(new Ebene);
+            pEbene->SetLaenge(n % 2 ? 10.0 : 8.0);
+            pEbene->SetWinkel(kPi / 2);
+            pEbene->m_Neigung = Winkel(kPi / 4);
+            if (n == 3)
+                pEbene->m_VMT = Int(1);
+            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
+            m_Seiten.push_back(pEbene);
+        }
+        pGeschoss->AddHausGrund(pHausGrund);
+    }
+
+    CDachEditBlatt* Oeffnen()
+    {
+        m_pFrame->SendMessage(WM_COMMAND, kDachAendern);
+        AfxPumpMessages();
+        auto* pBlatt = dynamic_cast<CDachEditBlatt*>(m_pFrame->GetAktivesBlatt());
+        if (pBlatt)
+            pBlatt->UpdateWindow();
+        return pBlatt;
+    }
+    // The mouse rests on the middle of the side's line and clicks there.
+    static void KlickAufSeite(CDachEditBlatt& blatt, Ebene& seite)
+    {
+        const CPunkt mitte = 0.5 * (seite.GetC() + seite.GetD());
+        const CPunkt2D p = blatt.GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
+        CWZDachItemAuswahl& auswahl = *blatt.GetAuswahl();
+        auswahl.OnMouseMove(0, p, nullptr);
+        auswahl.OnTimer(CWZBase::kHoverTimer);
+        auswahl.SelectCurrent(nullptr, 0);
+    }
+
+    GrundrissModell m_Modell;
+    std::vector<Ebene*> m_Seiten;
+};
+
+TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
+{
+    CString eintrag;
+    EXPECT_GT(m_pFrame->GetMenu()->GetMenuString(kDachAendern, eintrag, MF_BYCOMMAND), 0);
+    CDachEditBlatt* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    ASSERT_NE(pBlatt->GetAuswahl(), nullptr) << "the pick runs from the start";
+    ASSERT_NE(pBlatt->GetItems(), nullptr) << "the items are gathered from the definitions";
+
+    // Every side's label stands nearer the middle of that side than of any other.
+    auto Mitte = [](Ebene* pSeite) { return 0.5 * (pSeite->GetC() + pSeite->GetD()); };
+    auto NaechsteSeite = [&](const CPunkt& p)
+    {
+        Ebene* pNaechste = nullptr;
+        double dNaechste = 0.0;
+        for (Ebene* pSeite : m_Seiten)
+            if (const double d = std::hypot(p.x - Mitte(pSeite).x, p.y - Mitte(pSeite).y); !pNaechste || d < dNaechste)
+            {
+                pNaechste = pSeite;
+                dNaechste = d;
+            }
+        return pNaechste;
+    };
+    const CGraphObjArray& objekte = pBlatt->GetAktiverBereich()->GetZeichnung()->GetGOListe();
+    for (Ebene* pSeite : m_Seiten)
+    {
+        int nBeschriftungen = 0;
+        for (int i = 0; i < objekte.GetSize(); ++i)
+            if (const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(i));
+                pText && pText->GetText() == pSeite->GetKurzname())
+            {
+                ++nBeschriftungen;
+                EXPECT_EQ(NaechsteSeite(pText->GetPosition()), pSeite) << pText->GetText();
+            }
+        EXPECT_EQ(nBeschriftungen, 1) << pSeite->GetKurzname();
+    }
+
+    KlickAufSeite(*pBlatt, *m_Seiten[2]);
+    ASSERT_EQ(pBlatt->GetAuswahl()->GetGewaehlteItems().size(), 1u);
+
+    CModalCloser gable(
+        [&](CWnd& wnd)
+        {
+            auto* pDialog = dynamic_cast<CDachEditDialog*>(&wnd);
+            if (!pDialog)
+                return false;
+            pDialog->CheckDlgButton(IDC_PD_GIEBEL, BST_CHECKED);
+            pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PD_GIEBEL, BN_CLICKED), 0);
+            EXPECT_FALSE(pDialog->GetDlgItem(IDC_PD_NEIGUNG)->IsWindowEnabled());
+            EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-roof-edit-gable.png"));
+            pDialog->SendMessage(WM_COMMAND, IDOK);
+            return true;
+        });
+    gable.Arm();
+    EXPECT_EQ(pBlatt->BearbeiteAuswahl(), 1) << "the master's definition changes, not the linked side";
+    EXPECT_EQ(gable.m_nClosed, 1);
+    gable.DestroyWindow();
+    EXPECT_NEAR(m_Seiten[0]->GetNeigung(), kPi / 2, 1e-12);
+    for (int n : {2, 3, 4})
+        EXPECT_NEAR(m_Seiten[n - 1]->GetNeigung(), kPi / 4, 1e-12) << "side " << n;
+
+    // The same data again change nothing.
+    CModalCloser gleich(
+        [](CWnd& wnd)
+        {
+            if (!dynamic_cast<CDachEditDialog*>(&wnd))
+                return false;
+            wnd.SendMessage(WM_COMMAND, IDOK);
+            return true;
+        });
+    gleich.Arm();
+    EXPECT_EQ(pBlatt->BearbeiteAuswahl(), 0);
+    EXPECT_EQ(gleich.m_nClosed, 1);
+    gleich.DestroyWindow();
+}
+
+TEST_F(UiRoofEditSheet, TheSheetShowsTheSidesAndAsksForThemInEachLanguage)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded());
+        CDachEditBlatt* pBlatt = Oeffnen();
+        ASSERT_NE(pBlatt, nullptr) << language;
+        KlickAufSeite(*pBlatt, *m_Seiten[1]);
+        pBlatt->Invalidate();
+        pBlatt->UpdateWindow();
+        EXPECT_TRUE(
+            SaveWindowPicture(m_pFrame, CString("ui-roof-edit-sheet-") + (*language ? language : "D") + ".png"));
+        m_pFrame->SendMessage(WM_COMMAND, kHolzBlatt);
+        AfxPumpMessages();
+    }
+}
+} // namespace roof_edit_sheet_test

@@ -1,0 +1,151 @@
+#include "app/views/DachEditBlatt.h"
+
+#include "dialogs/general/StatusText.h"
+#include "dialogs/roof/DachEditDialog.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/roof/Dach.h"
+#include "model/roof/DachEditDefinitionen.h"
+#include "model/roof/DachFlaeche.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilDaten.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/WinApp.h"
+
+IMPLEMENT_DYNCREATE(CDachEditBlatt, CArbeitsBlatt)
+
+namespace
+{
+constexpr UINT kTextDatenInitialisieren = 10042;
+constexpr UINT kTextSeitenWaehlen = 10043;
+
+// The definition's own profile data: its pitch, overhang and eaves height.
+CProfilDaten ProfilDatenVon(const CKonstruktionsDachflaechenDialogTyp& definition)
+{
+    CProfilDaten daten;
+    const double dUeberstand = definition.m_Ueberstand.m_Value;
+    const double dTraufhoehe = definition.m_Traufhoehe.m_Value;
+    daten.Setze(definition.GetNeigung(), definition.m_Ueberstand.IsUnset() ? nullptr : &dUeberstand,
+                definition.m_Traufhoehe.IsUnset() ? nullptr : &dTraufhoehe);
+    return daten;
+}
+
+// The data go into the definitions' own fields, and the roofs of the roof-ground storey are
+// computed again.
+class CDefinitionsAnwendung : public IProfilDatenAnwendung
+{
+public:
+    explicit CDefinitionsAnwendung(CGeschoss* pGeschoss) : m_pGeschoss(pGeschoss) {}
+
+    bool Anwenden(CKonstruktionsDachflaechenDialogTyp& definition, const CProfilDaten& daten) override
+    {
+        bool bGeaendert = false;
+        auto Setze = [&bGeaendert](auto& feld, double dWert)
+        {
+            if (feld.m_Value != dWert)
+            {
+                feld.m_Value = dWert;
+                bGeaendert = true;
+            }
+        };
+        if (daten.m_Alpha.m_Value != definition.GetNeigung())
+        {
+            definition.SetNeigung(daten.m_Alpha.m_Value);
+            bGeaendert = true;
+        }
+        if (!daten.m_U.IsUnset())
+            Setze(definition.m_Ueberstand, daten.m_U.m_Value);
+        if (!daten.m_E.IsUnset())
+            Setze(definition.m_Traufhoehe, daten.m_E.m_Value);
+        return bGeaendert;
+    }
+    void DaecherBerechnen() override
+    {
+        const CStatusText status(kTextDatenInitialisieren);
+        if (m_pGeschoss)
+            m_pGeschoss->BerechneDaecher();
+        AktualisiereDach();
+    }
+
+private:
+    CGeschoss* m_pGeschoss;
+};
+} // namespace
+
+CDachEditBlatt::CDachEditBlatt() : m_pZeichnung(new CDachEditZeichnung(*this))
+{
+    RemoveAlleBereiche();
+    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichZeichnung, this, 0.01, 0.01, -0.01, -0.01, 0.0,
+                                                      0.0, 0, CArbeitsBereich::BEREICH_PICKBAR);
+    pBereich->SetZeichnung(m_pZeichnung);
+    pBereich->SetAktiv(TRUE);
+    AddBereich(std::move(pBereich));
+}
+
+CDachEditBlatt::~CDachEditBlatt()
+{
+    // The pick and the areas point at the drawing and the items; they go first.
+    m_pAuswahl = nullptr;
+    RemoveAlleBereiche();
+}
+
+void CDachEditBlatt::OnInitialUpdate()
+{
+    CArbeitsBlatt::OnInitialUpdate();
+    m_pAuswahl = new CWZDachItemAuswahl(this, this, *this, GetGeschoss());
+    {
+        const CStatusText status(kTextDatenInitialisieren);
+        if (CDach* pDach = GetDachObjekt())
+            pDach->m_Koerper.EditorAnmelden(this);
+        if (!GetItems())
+            AktualisiereDach();
+    }
+    m_pAuswahl->ItemsSammeln();
+    if (m_pAuswahl->Start())
+        m_pAuswahl->SetStatusText(kTextSeitenWaehlen);
+    else
+        m_pAuswahl = nullptr;
+}
+
+void CDachEditBlatt::KoerperGeaendert(CDachKoerper* pKoerper)
+{
+    ZeigeKoerper(pKoerper, 0);
+    if (m_pAuswahl)
+        m_pAuswahl->ItemsSammeln();
+    if (GetSafeHwnd())
+        AlleAnsichtenNeu();
+}
+
+CGeschoss* CDachEditBlatt::GetGeschoss()
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    return pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
+}
+
+int CDachEditBlatt::KlassifiziereFlaeche(CDachFlaeche& flaeche)
+{
+    return flaeche.IstTraegerFlaeche() ? kItem : kWeglassen;
+}
+
+int CDachEditBlatt::TCB_OnMsg(const CWZBase& tool, WORD nNachricht, void* pDaten, int nExtra)
+{
+    if (m_pAuswahl && &tool == static_cast<CWZBase*>(m_pAuswahl) && nNachricht == CWZDachItemAuswahl::kBearbeiten)
+        return BearbeiteAuswahl();
+    return CArbeitsBlatt::TCB_OnMsg(tool, nNachricht, pDaten, nExtra);
+}
+
+int CDachEditBlatt::BearbeiteAuswahl()
+{
+    const std::vector<CDachItem*> items = m_pAuswahl ? m_pAuswahl->GetGewaehlteItems() : std::vector<CDachItem*>{};
+    if (items.empty())
+        return 0;
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> eigene = GetEigeneDefinitionen(*items.front());
+    if (eigene.empty())
+        return 0;
+    CProfilDaten daten = ProfilDatenVon(*eigene.front());
+    CDachEditDialog dialog(daten, AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    CDefinitionsAnwendung anwendung(GetGeschoss());
+    return WendeProfilDatenAn(items, daten, anwendung);
+}

@@ -26,6 +26,7 @@
 #include "values/numbers/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -89,10 +90,15 @@ struct SKopfMasse
     double dEnde = CHolz::kNichtGefunden;
 };
 
-// Not found until the member's head-cut measures give them.
-SKopfMasse KopfMasse(const CHolz& /*holz*/, int /*g*/)
+SKopfMasse KopfMasse(const CHolz& holz, int g)
 {
-    return {};
+    SKopfMasse masse;
+    masse.dOberseite = holz.GetTeilOberseitenLaenge(g);
+    std::array<Double, 3> anfang, ende;
+    holz.GetKopfSchnittWerte(anfang, ende);
+    masse.dAnfang = anfang[0];
+    masse.dEnde = ende[0];
+    return masse;
 }
 
 const CBeschriftungsBereich* AlsBeschriftungsBereich(const CZeichenBereich* pBereich)
@@ -310,9 +316,9 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
             Teil(teil);
         }
         if (satz.bBreite)
-            Teil(DoubleToText(GetBreite() * 100.0, 0));
+            Teil(DoubleToText(GetQuerschnittsBreite() * 100.0, 0));
         if (satz.bHoehe)
-            Teil(DoubleToText(GetHoehe() * 100.0, 0));
+            Teil(DoubleToText(GetQuerschnittsHoehe() * 100.0, 0));
         if (satz.bOberseite)
             Teil(bVerborgen ? Laenge(0.0) : Kopfwert(kopf.dOberseite, nNachkomma));
         if (satz.bTeilLaenge)
@@ -333,7 +339,7 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
                         0);
         if (bNeben)
         {
-            punkt = punkt + (GetBreite() + 0.25 * pText->GetStiftHoehe(pBereich)) * y;
+            punkt = punkt + (GetQuerschnittsBreite() + 0.25 * pText->GetStiftHoehe(pBereich)) * y;
             pText->SetPosition(punkt, dWinkel, 0);
         }
         ziel.Add(pText);

@@ -154,8 +154,12 @@ public:
     CTeilungsPosition* GetTeilungsPosition() const;
     CFlaechenPosition* GetFlaechenPosition() const;
     CKantenPosition* GetKantenPosition() const;
-    // The division the position belongs to.
+    // The division the position belongs to; the same when it divides rafters, else null.
     CTeilung* GetTeilung() const;
+    CTeilung* GetSparrenTeilung() const;
+    // The position's mode byte, which the building computation reads and clears when it reworks
+    // the position's connections; throws the null-reference exception without a position.
+    BYTE& GetPositionsMarke() const;
     // The wall whose carrier plane holds the position.
     CWand* GetWand() const;
     // The frame matrix: its rows are the axes X, Y and Z.
@@ -214,7 +218,9 @@ public:
     CGeschoss* GetGeschoss() const;
     void SetGeschoss(CGeschoss* pGeschoss);
     CGeschoss* BerechneGeschoss() const;
-    BOOL GehoertZuGeschoss(const CGeschoss* pGeschoss) const { return GetGeschoss() == pGeschoss; }
+    // Whether the member belongs to the storey: its assigned storey, else the storey its position
+    // or the project fixes, else whether one of its position's carrier planes belongs to it.
+    BOOL GehoertZuGeschoss(const CGeschoss* pGeschoss) const;
     // The number of the position's second carrier plane, else of its first, which for a tie-beam
     // plane is the plane its division refers to; 0 without.
     int GetTraegerNummer() const;

@@ -273,6 +273,16 @@ public:
     // The body's bounding box in the member frame: its least corner in world coordinates and its
     // three edges as vectors along X, Y and Z. False, all unchanged, without a body.
     BOOL GetHuellQuaderAchsen(CPunkt& ursprung, CPunkt& x, CPunkt& y, CPunkt& z) const;
+    // The eight corners of that box as two rings of four, the bottom (least z) and the top; false,
+    // both unchanged, while hidden or without a body.
+    BOOL GetHuellQuaderKanten(std::array<CPunkt, 4>& unten, std::array<CPunkt, 4>& oben) const;
+    // The corners, in world coordinates, of the box in the member frame of the body (this member's
+    // when none is given), widened by the head body at each end the body has a head face at;
+    // false without a body.
+    BOOL GetHuellQuaderMitKopf(CPunkt& minimum, CPunkt& maximum, const CHolzMultiPlane* pKoerper = nullptr) const;
+    // Whether the boxes of both bodies in this member's frame overlap along all three axes; false
+    // when either has no body shown.
+    BOOL HuellQuaderUeberschneidung(const CHolz& anderes) const;
     // The centre line of that box along the member; false without a body.
     BOOL GetAchse(CKante& achse) const;
     // The frame's rotation angles in radians: plan angle and inclination of X, and the roll of the

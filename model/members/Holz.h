@@ -154,8 +154,12 @@ public:
     CTeilungsPosition* GetTeilungsPosition() const;
     CFlaechenPosition* GetFlaechenPosition() const;
     CKantenPosition* GetKantenPosition() const;
-    // The division the position belongs to.
+    // The division the position belongs to; the same when it divides rafters, else null.
     CTeilung* GetTeilung() const;
+    CTeilung* GetSparrenTeilung() const;
+    // The position's mode byte, which the building computation reads and clears when it reworks
+    // the position's connections; throws the null-reference exception without a position.
+    BYTE& GetPositionsMarke() const;
     // The wall whose carrier plane holds the position.
     CWand* GetWand() const;
     // The frame matrix: its rows are the axes X, Y and Z.
@@ -214,7 +218,9 @@ public:
     CGeschoss* GetGeschoss() const;
     void SetGeschoss(CGeschoss* pGeschoss);
     CGeschoss* BerechneGeschoss() const;
-    BOOL GehoertZuGeschoss(const CGeschoss* pGeschoss) const { return GetGeschoss() == pGeschoss; }
+    // Whether the member belongs to the storey: its assigned storey, else the storey its position
+    // or the project fixes, else whether one of its position's carrier planes belongs to it.
+    BOOL GehoertZuGeschoss(const CGeschoss* pGeschoss) const;
     // The number of the position's second carrier plane, else of its first, which for a tie-beam
     // plane is the plane its division refers to; 0 without.
     int GetTraegerNummer() const;
@@ -267,6 +273,16 @@ public:
     // The body's bounding box in the member frame: its least corner in world coordinates and its
     // three edges as vectors along X, Y and Z. False, all unchanged, without a body.
     BOOL GetHuellQuaderAchsen(CPunkt& ursprung, CPunkt& x, CPunkt& y, CPunkt& z) const;
+    // The eight corners of that box as two rings of four, the bottom (least z) and the top; false,
+    // both unchanged, while hidden or without a body.
+    BOOL GetHuellQuaderKanten(std::array<CPunkt, 4>& unten, std::array<CPunkt, 4>& oben) const;
+    // The corners, in world coordinates, of the box in the member frame of the body (this member's
+    // when none is given), widened by the head body at each end the body has a head face at;
+    // false without a body.
+    BOOL GetHuellQuaderMitKopf(CPunkt& minimum, CPunkt& maximum, const CHolzMultiPlane* pKoerper = nullptr) const;
+    // Whether the boxes of both bodies in this member's frame overlap along all three axes; false
+    // when either has no body shown.
+    BOOL HuellQuaderUeberschneidung(const CHolz& anderes) const;
     // The centre line of that box along the member; false without a body.
     BOOL GetAchse(CKante& achse) const;
     // The frame's rotation angles in radians: plan angle and inclination of X, and the roll of the

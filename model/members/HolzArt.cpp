@@ -10,6 +10,8 @@
 #include "model/positions/Pfette.h"
 #include "model/timberframe/Schwelle.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -153,29 +155,76 @@ CGeschoss* CHolz::GetGeschoss() const
     return m_pGeschoss ? static_cast<CGeschoss*>(m_pGeschoss) : BerechneGeschoss();
 }
 
+namespace
+{
+// Where a member's storey comes from: a storey its position or the project fixes, else its
+// position's carrier planes.
+struct SGeschossQuelle
+{
+    BOOL bFest = FALSE;
+    CGeschoss* pGeschoss = nullptr;
+    std::array<const CTraegerFlaeche*, 2> flaechen{};
+};
+
+SGeschossQuelle GeschossQuelle(const CHolz& holz, const CBasePosition& position)
+{
+    SGeschossQuelle quelle;
+    const CHolzMuster* pMuster = position.GetMuster();
+    // A bearer on a storey position knows its storey.
+    const auto* pUnterzug = KindCast<const CUnterzug_Geschoss_Position>(&position);
+    if (pMuster && pMuster->IstGeschossPosition() && pUnterzug)
+        return {TRUE, pUnterzug->GetGeschoss(), {}};
+    // Special purlins and lathing carriers of kind 32803 belong to the storey being worked on.
+    const auto* pPfette = KindCast<const CPfette>(pMuster);
+    if ((pPfette && (pPfette->GetPfettenArt() == 1 || pPfette->GetPfettenArt() == 2)) ||
+        holz.GetBezeichnungsId() == kLattungAktuellesGeschoss)
+        return {TRUE, CTraegerFlaechenDienste::Get().GetAktuellesGeschoss(), {}};
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    position.GetTraegerFlaechen(pErste, pZweite);
+    // An edge sill takes its storey from the wall, not from a roof plane it ends at.
+    const BOOL bOhneDach =
+        KindCast<const CKantenPosition>(&position) && KindCast<const CKantenSchwelle>(pMuster);
+    int n = 0;
+    for (const CTraegerFlaeche* pFlaeche : {pErste, pZweite})
+        if (pFlaeche && !(bOhneDach && pFlaeche->IsDachflaeche()))
+            quelle.flaechen[n++] = pFlaeche;
+    return quelle;
+}
+} // namespace
+
 CGeschoss* CHolz::BerechneGeschoss() const
 {
     const CBasePosition* pPosition = GetPosition();
     if (!pPosition)
         return nullptr;
-    const CHolzMuster* pMuster = pPosition->GetMuster();
-    // A bearer on a storey position knows its storey.
-    const auto* pUnterzug = KindCast<const CUnterzug_Geschoss_Position>(pPosition);
-    if (pMuster && pMuster->IstGeschossPosition() && pUnterzug)
-        return pUnterzug->GetGeschoss();
-    // Special purlins and lathing carriers of kind 32803 belong to the storey being worked on.
-    const auto* pPfette = KindCast<const CPfette>(pMuster);
-    if ((pPfette && (pPfette->GetPfettenArt() == 1 || pPfette->GetPfettenArt() == 2)) ||
-        GetBezeichnungsId() == kLattungAktuellesGeschoss)
-        return CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
-    CTraegerFlaeche* pErste = nullptr;
-    CTraegerFlaeche* pZweite = nullptr;
-    pPosition->GetTraegerFlaechen(pErste, pZweite);
-    // An edge sill takes its storey from the wall, not from a roof plane it ends at.
-    const BOOL bOhneDach =
-        KindCast<const CKantenPosition>(pPosition) && KindCast<const CKantenSchwelle>(pMuster);
-    for (const CTraegerFlaeche* pFlaeche : {pErste, pZweite})
-        if (pFlaeche && !(bOhneDach && pFlaeche->IsDachflaeche()) && pFlaeche->GetGeschoss())
+    const SGeschossQuelle quelle = GeschossQuelle(*this, *pPosition);
+    if (quelle.bFest)
+        return quelle.pGeschoss;
+    for (const CTraegerFlaeche* pFlaeche : quelle.flaechen)
+        if (pFlaeche && pFlaeche->GetGeschoss())
             return pFlaeche->GetGeschoss();
     return nullptr;
+}
+
+BOOL CHolz::GehoertZuGeschoss(const CGeschoss* pGeschoss) const
+{
+    if (!pGeschoss)
+        return FALSE;
+    if (m_pGeschoss)
+        return m_pGeschoss == pGeschoss;
+    const CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        return FALSE;
+    const SGeschossQuelle quelle = GeschossQuelle(*this, *pPosition);
+    if (quelle.bFest)
+        return quelle.pGeschoss == pGeschoss;
+    // A plane belongs to its own storey, and a roof plane, say, to the storey being worked on
+    // though it names none.
+    return std::any_of(quelle.flaechen.begin(), quelle.flaechen.end(),
+                       [pGeschoss](const CTraegerFlaeche* pFlaeche)
+                       {
+                           return pFlaeche &&
+                                  (pFlaeche->GetGeschoss() == pGeschoss || pFlaeche->GehoertZuGeschoss(pGeschoss));
+                       });
 }

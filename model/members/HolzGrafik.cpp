@@ -22,10 +22,12 @@
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/ZeichnungsEinstellungen.h"
 #include "model/trusses/BlechMultiPlane.h"
+#include "model/walls/Gefach.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -41,6 +43,8 @@ constexpr WORD kStiftAchseKurz = 19;
 constexpr double kKopfPfeilLaenge = 0.1;
 // The kind of the bottom plate, whose label reads against the member's direction.
 constexpr UINT kSchwelle = 1202;
+constexpr UINT kStrebe = 1194;
+constexpr UINT kFussStrebe = 1184;
 // The text pen of member labels.
 constexpr int kBeschriftungsSchrift = 1;
 constexpr int kArtAnfangsKopf = 5;
@@ -89,10 +93,28 @@ struct SKopfMasse
     double dEnde = CHolz::kNichtGefunden;
 };
 
-// Not found until the member's head-cut measures give them.
-SKopfMasse KopfMasse(const CHolz& /*holz*/, int /*g*/)
+SKopfMasse KopfMasse(const CHolz& holz, int g)
 {
-    return {};
+    SKopfMasse masse;
+    masse.dOberseite = holz.GetTeilOberseitenLaenge(g);
+    std::array<Double, 3> anfang, ende;
+    holz.GetKopfSchnittWerte(anfang, ende);
+    masse.dAnfang = anfang[0];
+    masse.dEnde = ende[0];
+    return masse;
+}
+
+// Braces on side 1 and floor braces on side 2 of their bay, like bottom plates, are labelled
+// against their direction.
+BOOL WirdGewendetBeschriftet(const CHolz& holz)
+{
+    if (holz.GetBezeichnungsId() == kSchwelle)
+        return TRUE;
+    const auto* pPosition = KindCast<const CGefachPosition>(holz.GetPosition());
+    if (!pPosition)
+        return FALSE;
+    const UINT nArt = pPosition->GetHolzArtId();
+    return (pPosition->GetSeite() == 1 && nArt == kStrebe) || (pPosition->GetSeite() == 2 && nArt == kFussStrebe);
 }
 
 const CBeschriftungsBereich* AlsBeschriftungsBereich(const CZeichenBereich* pBereich)
@@ -288,7 +310,7 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
 
     double dWinkel = IstInWand() ? GetNeigungsWinkel() - pBeschriftung->GetAnsichtWinkel(2)
                                  : GetGrundrissWinkel() - pBeschriftung->GetAnsichtWinkel(1);
-    if (GetBezeichnungsId() == kSchwelle)
+    if (WirdGewendetBeschriftet(*this))
         dWinkel = GetGrundrissWinkel() + std::numbers::pi;
     const BOOL bNeben =
         satz.nPosition == SHolzBeschriftung::kNebenAnfang || satz.nPosition == SHolzBeschriftung::kNebenMitte;
@@ -310,9 +332,9 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
             Teil(teil);
         }
         if (satz.bBreite)
-            Teil(DoubleToText(GetBreite() * 100.0, 0));
+            Teil(DoubleToText(GetQuerschnittsBreite() * 100.0, 0));
         if (satz.bHoehe)
-            Teil(DoubleToText(GetHoehe() * 100.0, 0));
+            Teil(DoubleToText(GetQuerschnittsHoehe() * 100.0, 0));
         if (satz.bOberseite)
             Teil(bVerborgen ? Laenge(0.0) : Kopfwert(kopf.dOberseite, nNachkomma));
         if (satz.bTeilLaenge)
@@ -333,7 +355,7 @@ void CHolz::BeschrifteObjekt(const CZeichenBereich* pBereich, CGraphObjArray& zi
                         0);
         if (bNeben)
         {
-            punkt = punkt + (GetBreite() + 0.25 * pText->GetStiftHoehe(pBereich)) * y;
+            punkt = punkt + (GetQuerschnittsBreite() + 0.25 * pText->GetStiftHoehe(pBereich)) * y;
             pText->SetPosition(punkt, dWinkel, 0);
         }
         ziel.Add(pText);

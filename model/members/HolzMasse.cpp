@@ -37,15 +37,47 @@ CString Zentimeter(double dMeter)
         strText = strText.Left(nLaenge - 2);
     return strText;
 }
-// A body's box in the member frame with the frame's axes.
+
+// The ranges of a body along the member frame's axes, with the head bodies at the ends the body
+// has when asked; a corner of the box in world coordinates.
 struct CRahmenBox
 {
-    CRahmenBox(const CHolz& holz, const CHolzMultiPlane& koerper)
+    CRahmenBox(const CHolz& holz, const CHolzMultiPlane& koerper, BOOL bMitKoepfen = FALSE)
     {
-        holz.GetRichtungen(x, y, z);
-        koerper.HuellKoerper(minimum, maximum, x, y, z);
+        holz.GetRichtungen(achsen[0], achsen[1], achsen[2]);
+        std::vector<const CHolzMultiPlane*> koerperListe(1, &koerper);
+        if (bMitKoepfen)
+            for (const int nSeite : {0, 1})
+            {
+                CRefObjectArray<CFlaeche> koepfe(1);
+                const int nArt = nSeite ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf;
+                const CHolzMultiPlane* pKopf = holz.GetKopfKoerper(nSeite);
+                if (pKopf && koerper.SammleUnterobjekteNachArt(koepfe, nArt, nArt) > 0)
+                    koerperListe.push_back(pKopf);
+            }
+        for (std::size_t k = 0; k < koerperListe.size(); ++k)
+        {
+            CPunkt minimum, maximum;
+            koerperListe[k]->HuellKoerper(minimum, maximum, achsen[0], achsen[1], achsen[2]);
+            for (int i = 0; i < 3; ++i)
+            {
+                const double dMin = minimum.Skalarprodukt(achsen[i]);
+                const double dMax = maximum.Skalarprodukt(achsen[i]);
+                minima[i] = k == 0 ? dMin : std::min(minima[i], dMin);
+                maxima[i] = k == 0 ? dMax : std::max(maxima[i], dMax);
+            }
+        }
     }
-    CPunkt x, y, z, minimum, maximum;
+    CPunkt Minimum() const { return Ecke(minima); }
+    CPunkt Maximum() const { return Ecke(maxima); }
+    CPunkt Ecke(const std::array<double, 3>& werte) const
+    {
+        return werte[0] * achsen[0] + werte[1] * achsen[1] + werte[2] * achsen[2];
+    }
+
+    std::array<CPunkt, 3> achsen;
+    std::array<double, 3> minima{};
+    std::array<double, 3> maxima{};
 };
 } // namespace
 
@@ -96,30 +128,10 @@ BOOL CHolz::GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double&
         pKoerper = GetKoerper();
     if (!pKoerper)
         return FALSE;
-    std::vector<const CHolzMultiPlane*> koerper(1, pKoerper);
     // A cleat never counts its head bodies.
-    if (nModus == kMitKopfKoerpern && GetBezeichnungsId() != kKnagge)
-        for (const int nSeite : {0, 1})
-        {
-            CRefObjectArray<CFlaeche> koepfe(1);
-            const int nArt = nSeite ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf;
-            if (m_pKopfKoerper[nSeite] && pKoerper->SammleUnterobjekteNachArt(koepfe, nArt, nArt) > 0)
-                koerper.push_back(m_pKopfKoerper[nSeite]);
-        }
-    std::array<double, 3> minima{};
-    std::array<double, 3> maxima{};
-    for (std::size_t k = 0; k < koerper.size(); ++k)
-    {
-        const CRahmenBox box(*this, *koerper[k]);
-        const CPunkt* achsen[3] = {&box.x, &box.y, &box.z};
-        for (int i = 0; i < 3; ++i)
-        {
-            const double dMin = box.minimum.Skalarprodukt(*achsen[i]);
-            const double dMax = box.maximum.Skalarprodukt(*achsen[i]);
-            minima[i] = k == 0 ? dMin : std::min(minima[i], dMin);
-            maxima[i] = k == 0 ? dMax : std::max(maxima[i], dMax);
-        }
-    }
+    const CRahmenBox bereich(*this, *pKoerper, nModus == kMitKopfKoerpern && GetBezeichnungsId() != kKnagge);
+    const std::array<double, 3>& minima = bereich.minima;
+    const std::array<double, 3>& maxima = bereich.maxima;
     dLaenge = maxima[0] - minima[0];
     dBreite = maxima[1] - minima[1];
     dHoehe = maxima[2] - minima[2];
@@ -174,7 +186,8 @@ BOOL CHolz::IstQuader() const
     if (!pKoerper)
         return TRUE;
     const CRahmenBox box(*this, *pKoerper);
-    const CPunkt &x = box.x, &y = box.y, &z = box.z, &minimum = box.minimum, &maximum = box.maximum;
+    const CPunkt &x = box.achsen[0], &y = box.achsen[1], &z = box.achsen[2];
+    const CPunkt minimum = box.Minimum(), maximum = box.Maximum();
     const double dEps = GeoEps();
     for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
     {
@@ -255,11 +268,49 @@ BOOL CHolz::GetHuellQuaderAchsen(CPunkt& ursprung, CPunkt& x, CPunkt& y, CPunkt&
     if (!pKoerper)
         return FALSE;
     const CRahmenBox box(*this, *pKoerper);
-    const CPunkt diagonale = box.maximum - box.minimum;
-    ursprung = box.minimum;
-    x = diagonale.Skalarprodukt(box.x) * box.x;
-    y = diagonale.Skalarprodukt(box.y) * box.y;
-    z = diagonale.Skalarprodukt(box.z) * box.z;
+    ursprung = box.Minimum();
+    CPunkt* kanten[3] = {&x, &y, &z};
+    for (int i = 0; i < 3; ++i)
+        *kanten[i] = (box.maxima[i] - box.minima[i]) * box.achsen[i];
+    return TRUE;
+}
+
+BOOL CHolz::GetHuellQuaderKanten(std::array<CPunkt, 4>& unten, std::array<CPunkt, 4>& oben) const
+{
+    CPunkt ursprung, x, y, z;
+    if (!GetHuellQuaderAchsen(ursprung, x, y, z))
+        return FALSE;
+    unten = {ursprung, ursprung + x, ursprung + x + y, ursprung + y};
+    for (std::size_t i = 0; i < unten.size(); ++i)
+        oben[i] = unten[i] + z;
+    return TRUE;
+}
+
+BOOL CHolz::GetHuellQuaderMitKopf(CPunkt& minimum, CPunkt& maximum, const CHolzMultiPlane* pKoerper) const
+{
+    if (!pKoerper)
+        pKoerper = GetKoerper();
+    if (!pKoerper)
+        return FALSE;
+    const CRahmenBox bereich(*this, *pKoerper, TRUE);
+    minimum = bereich.Minimum();
+    maximum = bereich.Maximum();
+    return TRUE;
+}
+
+BOOL CHolz::HuellQuaderUeberschneidung(const CHolz& anderes) const
+{
+    const CHolzMultiPlane* pKoerper = GetKoerper();
+    const CHolzMultiPlane* pAnderer = anderes.GetKoerper();
+    if (!pKoerper || !pAnderer)
+        return FALSE;
+    const CRahmenBox eigener(*this, *pKoerper);
+    const CRahmenBox andererBereich(*this, *pAnderer);
+    // Boxes that touch within the tolerance overlap: the test only sorts out members far apart.
+    for (int i = 0; i < 3; ++i)
+        if (std::max(eigener.minima[i], andererBereich.minima[i]) >
+            std::min(eigener.maxima[i], andererBereich.maxima[i]) + GeoEps())
+            return FALSE;
     return TRUE;
 }
 

@@ -2,9 +2,11 @@
 // wall, the frame matrix, the pattern classes and kinds, and the shape compared in the own frame.
 #include "model/members/Holz.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Matrix.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
@@ -48,6 +50,20 @@ CTeilung* CHolz::GetTeilung() const
 {
     const CTeilungsPosition* pPosition = GetTeilungsPosition();
     return pPosition ? pPosition->GetTeilung() : nullptr;
+}
+
+CTeilung* CHolz::GetSparrenTeilung() const
+{
+    CTeilung* pTeilung = GetTeilung();
+    return pTeilung && pTeilung->IsSparrenTeilung() ? pTeilung : nullptr;
+}
+
+BYTE& CHolz::GetPositionsMarke() const
+{
+    CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        ThrowNullPointer();
+    return pPosition->m_byModus;
 }
 
 CWand* CHolz::GetWand() const

@@ -15,6 +15,7 @@
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/walls/Gefach.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,15 @@ public:
 CRefPointer<CHolz> Holz(UINT nArt = 1203, CTraegerFlaeche* pTraeger = nullptr)
 {
     return HolzMit(HolzPosition(nArt, nullptr, pTraeger), Balken(4.0));
+}
+
+// The same member made by a bay position of the kind on the side.
+CRefPointer<CHolz> Gefachholz(UINT nArt, int nSeite, CTraegerFlaeche* pTraeger)
+{
+    const CRefPointer<FPosition<CGefachPosition>> pPosition(new FPosition<CGefachPosition>(nArt, pTraeger));
+    pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    pPosition->SetSeite(nSeite);
+    return HolzMit(pPosition, Balken(4.0));
 }
 
 std::vector<CString> Texte(const CGraphObjArray& objekte)
@@ -243,12 +253,19 @@ TEST(HolzGrafik, LabelTextsJoinTheChosenComponentsOfEachPart)
          {},
          FALSE,
          {"7", "8"}},
-        {"head cuts not found show a star",
+        {"square heads measure 0",
          einTeil,
          CBeschriftungsBereich::kNummernBeschriftung,
          alles,
          FALSE,
-         {"7/10/20/*/4,00/*/*"}},
+         {"7/10/20/4,00/4,00/0/0"}},
+        // Two heads at each end: the head-cut values are not found, the top faces are the parts' own.
+        {"head cuts not found show a star",
+         zweiTeile,
+         CBeschriftungsBereich::kNummernBeschriftung,
+         alles,
+         FALSE,
+         {"7/10/20/1,00/1,00/*/*", "8/10/20/2,50/2,50/*/*"}},
         {"hidden lengths",
          zweiTeile,
          CBeschriftungsBereich::kNummernBeschriftung,
@@ -326,6 +343,11 @@ TEST(HolzGrafik, LabelsRunAlongTheMemberTurnedBackByTheView)
         {"a wall member by its inclination less view angle 2", Holz(1199, wand),
          2.0 * std::numbers::pi - 0.25},
         {"a bottom plate against its direction", Holz(1202), std::numbers::pi},
+        {"a brace on side 1 against its direction", Gefachholz(1194, 1, wand), std::numbers::pi},
+        {"a brace on side 2 as a wall member", Gefachholz(1194, 2, wand), 2.0 * std::numbers::pi - 0.25},
+        {"a floor brace on side 2 against its direction", Gefachholz(1184, 2, wand), std::numbers::pi},
+        {"a floor brace on side 1 as a wall member", Gefachholz(1184, 1, wand), 2.0 * std::numbers::pi - 0.25},
+        {"a stud on side 1 as a wall member", Gefachholz(1199, 1, wand), 2.0 * std::numbers::pi - 0.25},
     };
     for (const auto& fall : faelle)
     {

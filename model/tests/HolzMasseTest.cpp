@@ -57,6 +57,71 @@ TEST(HolzMasse, TheBoxAxesAndTheCentreLineFollowTheFrame)
     EXPECT_FALSE(HolzMit(HolzPosition(1203), nullptr)->GetAchse(achse));
 }
 
+TEST(HolzMasse, TheBoxCornersAndTheBoxWithTheHeadBodies)
+{
+    const auto position = HolzPosition(1203);
+    position->SetRahmen({CPunkt(-1, 0, 0), CPunkt(0, -1, 0), CPunkt(0, 0, 1), CPunkt()});
+    const auto holz = HolzMit(position, HolzKisten({{{1, 2, 3}, {5, 2.1, 3.2}}}));
+    std::array<CPunkt, 4> unten, oben;
+    ASSERT_TRUE(holz->GetHuellQuaderKanten(unten, oben));
+    const std::array<CPunkt, 4> ring = {CPunkt(5, 2.1, 3), CPunkt(1, 2.1, 3), CPunkt(1, 2, 3), CPunkt(5, 2, 3)};
+    for (std::size_t i = 0; i < ring.size(); ++i)
+    {
+        EXPECT_TRUE(PunktNahe(unten[i], ring[i], 1e-12)) << i;
+        EXPECT_TRUE(PunktNahe(oben[i], ring[i] + CPunkt(0, 0, 0.2), 1e-12)) << i;
+    }
+    holz->SetStatusBit(CHolz::kVerborgen);
+    EXPECT_FALSE(holz->GetHuellQuaderKanten(unten, oben));
+
+    // The end head body widens the box only where the body has an end head face.
+    const auto mitKopf = HolzMit(HolzPosition(1203), Balken(4.0));
+    const auto endKopf = HolzKisten({{{4.0, 0, 0}, {4.5, 0.1, 0.3}}});
+    const auto anfangsKopf = HolzKisten({{{-1.0, 0, 0}, {0, 0.1, 0.2}}});
+    mitKopf->SetKopfKoerper(TRUE, endKopf);
+    mitKopf->SetKopfKoerper(FALSE, anfangsKopf);
+    CPunkt minimum, maximum;
+    ASSERT_TRUE(mitKopf->GetHuellQuaderMitKopf(minimum, maximum));
+    EXPECT_TRUE(PunktNahe(minimum, CPunkt(-1, 0, 0), 1e-12));
+    EXPECT_TRUE(PunktNahe(maximum, CPunkt(4.5, 0.1, 0.3), 1e-12));
+    auto ohneEndKopf = Balken(4.0);
+    for (int i = 1; i <= ohneEndKopf->GetAnzahlFlaechen(); ++i)
+        if (ohneEndKopf->GetFlaeche(i)->GetFlaechenArt() == CHolzFlaeche::kEndKopf)
+            ohneEndKopf->GetFlaeche(i)->SetFlaechenArt(27);
+    ASSERT_TRUE(mitKopf->GetHuellQuaderMitKopf(minimum, maximum, ohneEndKopf));
+    EXPECT_TRUE(PunktNahe(maximum, CPunkt(4, 0.1, 0.2), 1e-12));
+    EXPECT_FALSE(HolzMit(HolzPosition(1203), nullptr)->GetHuellQuaderMitKopf(minimum, maximum));
+}
+
+TEST(HolzMasse, BoxesOverlapInTheMembersOwnFrame)
+{
+    const auto position = HolzPosition(1203);
+    CPunkt x(1, 1, 0);
+    x.Normiere();
+    position->SetRahmen({x, CPunkt(-x.y, x.x, 0), CPunkt(0, 0, 1), CPunkt()});
+    // A square block in a frame turned by 45°: its box in that frame is a larger square turned
+    // with it, which reaches beside the block's corners.
+    const auto schraeg = HolzMit(position, HolzKisten({{{0, 0, 0}, {1, 1, 0.2}}}));
+    const struct
+    {
+        const char* pszFall;
+        CPunkt minimum, maximum;
+        BOOL bUeberschneidung;
+    } faelle[] = {
+        {"across the middle", {0.4, 0.4, 0}, {0.6, 0.6, 0.2}, TRUE},
+        {"beside the block, inside its box", {1.1, 0.1, 0}, {1.2, 0.2, 0.2}, TRUE},
+        {"touching on top", {0.4, 0.4, 0.2}, {0.6, 0.6, 0.4}, TRUE},
+        {"above", {0.4, 0.4, 0.3}, {0.6, 0.6, 0.4}, FALSE},
+        {"beyond the box's end", {1.6, 1.6, 0}, {1.8, 1.8, 0.2}, FALSE},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        const auto anderes = HolzMit(HolzPosition(1203), HolzKisten({{fall.minimum, fall.maximum}}));
+        EXPECT_EQ(schraeg->HuellQuaderUeberschneidung(*anderes), fall.bUeberschneidung);
+    }
+    EXPECT_FALSE(schraeg->HuellQuaderUeberschneidung(*HolzMit(HolzPosition(1203), nullptr)));
+}
+
 TEST(HolzMasse, TheFrameAnglesArePlanAngleInclinationAndRoll)
 {
     const struct

@@ -1,10 +1,12 @@
 // What the member answers through its position and pattern: the kinds of position and pattern,
 // the storey, the shape compared in its own frame, the raw box and the active sheet's notice.
+#include "core/ProgramExceptions.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Matrix.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/positions/Pfette.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "platform/tests/Throws.h"
 #include "values/target/DialogUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,20 @@ TEST(HolzPosition, PositionKindsAndTheirDivision)
     EXPECT_EQ(ohne->GetTeilungsPosition(), nullptr);
     EXPECT_EQ(ohne->GetWand(), nullptr);
     EXPECT_FALSE(ohne->IstGaupenHolz());
+
+    // Rafters are divided by the plain division; tie beams are not rafters.
+    EXPECT_EQ(inTeilung->GetSparrenTeilung(), teilung.operator->());
+    const CRefPointer<FZangenTeilung> zangen(new FZangenTeilung);
+    EXPECT_EQ(HolzMit(new FTeilungsPosition(zangen, 1.0), nullptr)->GetSparrenTeilung(), nullptr);
+    EXPECT_EQ(aufFlaeche->GetSparrenTeilung(), nullptr);
+
+    // The position's mark is the computation's to read and clear through the member.
+    teilungsPosition->m_byModus = 3;
+    BYTE& marke = inTeilung->GetPositionsMarke();
+    EXPECT_EQ(marke, 3);
+    marke = 0;
+    EXPECT_EQ(teilungsPosition->m_byModus, 0);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { ohne->GetPositionsMarke(); }));
 
     // The frame matrix has the axes as rows.
     const auto position = HolzPosition(1203);
@@ -205,6 +221,53 @@ TEST(HolzPosition, TheStoreyOfBearersSpecialPurlinsAndEdgeSills)
                         : PositionMit<CBasePosition>(fall.nArt, fall.pMuster, dachFlaeche, wand);
         EXPECT_EQ(HolzMit(position, nullptr)->GetGeschoss(), fall.pGeschoss);
     }
+}
+
+TEST(HolzPosition, AMemberBelongsToAStoreyItsCarrierPlanesBelongTo)
+{
+    const CRefPointer<FGeschoss> aktuelles(new FGeschoss);
+    const CRefPointer<FGeschoss> ebene(new FGeschoss);
+    FDienste dienste;
+    dienste.m_pGeschoss = aktuelles;
+    const CScopedInstall<CTraegerFlaechenDienste> install(&dienste);
+    // Planes that name no storey: a roof plane belongs to the storey being worked on, a joist
+    // layer without its floor to none.
+    const CRefPointer<FTraegerFlaeche> dach(new FTraegerFlaeche(CTraegerFlaeche::kArtDach));
+    const CRefPointer<FTraegerFlaeche> balkenlage(new FTraegerFlaeche(CTraegerFlaeche::kArtBalkenlage));
+    const CRefPointer<FUnterzugPosition> unterzug(new FUnterzugPosition);
+    unterzug->m_pGeschoss = ebene;
+    const CRefPointer<CHolzMuster> geschossMuster(new CWechsel);
+    geschossMuster->SetGeschossPosition(TRUE);
+    unterzug->SetMuster(geschossMuster);
+
+    const struct
+    {
+        const char* pszFall;
+        CRefPointer<CBasePosition> position;
+        BOOL bAktuelles, bEbene;
+    } faelle[] = {
+        {"rafter on a roof plane", PositionMit<CBasePosition>(1203, nullptr, dach, nullptr), TRUE, FALSE},
+        {"joist in its layer", PositionMit<CBasePosition>(1203, nullptr, balkenlage, nullptr), FALSE, FALSE},
+        {"either plane", PositionMit<CBasePosition>(1203, nullptr, balkenlage, dach), TRUE, FALSE},
+        {"edge sill leaves the roof plane",
+         PositionMit<CKantenPosition>(1202, new CKantenSchwelle, dach, balkenlage),
+         FALSE,
+         FALSE},
+        {"bearer on its storey position", unterzug.operator->(), FALSE, TRUE},
+        {"special purlin", PositionMit<CBasePosition>(40006, new CPfette(1), balkenlage, nullptr), TRUE, FALSE},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        const auto holz = HolzMit(fall.position, nullptr);
+        EXPECT_EQ(holz->GehoertZuGeschoss(aktuelles), fall.bAktuelles);
+        EXPECT_EQ(holz->GehoertZuGeschoss(ebene), fall.bEbene);
+        // An assigned storey decides alone.
+        holz->SetGeschoss(ebene);
+        EXPECT_FALSE(holz->GehoertZuGeschoss(aktuelles));
+        EXPECT_TRUE(holz->GehoertZuGeschoss(ebene));
+    }
+    EXPECT_FALSE(HolzMit(nullptr, nullptr)->GehoertZuGeschoss(aktuelles));
 }
 
 TEST(HolzPosition, EqualShapesAreComparedInTheirOwnFrames)

@@ -77,10 +77,14 @@ public:
     // The member the position refers to (for a brace the stud), or null.
     CHolz* GetHolz() const;
     void SetHolz(CHolz* pHolz);
+    // The side of the bay the position lies on: 1 or 2.
+    int GetSeite() const { return m_nSeite; }
+    void SetSeite(int nSeite) { m_nSeite = nSeite; }
 
 private:
     CRefPointer<CGefach> m_pGefach;
     CPtr<CHolz> m_pHolz;
+    int m_nSeite = 1;
 };
 DECLARE_RUNTIME_CLASS_OF(CGefachPosition)
 

@@ -400,6 +400,8 @@ protected:
     // "Move angle": the hover angle dimension's edges follow the mouse; the move's end shifts it.
     void OnWinkelVerschieben();
     void WinkelVerschoben(const CWZBase& tool);
+    // The measuring commands start their tools on the active area.
+    BOOL OnMessen(UINT nId);
     void OnUpdateStandard(CCmdUI* pCmdUI);
     void OnUpdateAktion(CCmdUI* pCmdUI);
     BOOL OnAnsichtsBefehl(UINT nId);

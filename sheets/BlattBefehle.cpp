@@ -16,6 +16,8 @@
 #include "platform/ui/WinApp.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WZMessen.h"
+#include "sheets/tools/WZMessenExt.h"
 #include "sheets/tools/WZPolygonVerschieben.h"
 #include "sheets/tools/WZStarter.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -302,6 +304,25 @@ void CArbeitsBlatt::OnWinkelVerschieben()
             pKante && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
             tool->AddKante(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt());
     tool->Start();
+}
+
+BOOL CArbeitsBlatt::OnMessen(UINT nId)
+{
+    CArbeitsBereich* pBereich = GetAktiverBereich();
+    if (!pBereich)
+        return TRUE;
+    CRefPointer<CWZBase> pWerkzeug;
+    if (nId == ID_MESSEN_FREI)
+        pWerkzeug = new CWZMessenFrei(nId, this, pBereich, this);
+    else if (nId == ID_MESSEN_PUNKT_PUNKT)
+        pWerkzeug = new CWZMessenPunktPunkt(nId, this, pBereich, this);
+    else
+    {
+        CWZMessenExt::Starte(nId, this, pBereich);
+        return TRUE;
+    }
+    pWerkzeug->Start();
+    return TRUE;
 }
 
 void CArbeitsBlatt::WinkelVerschoben(const CWZBase& tool)

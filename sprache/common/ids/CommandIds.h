@@ -75,6 +75,11 @@
 #define ID_ROTATION_PLANE_SIDE 61477
 #define ID_ROTATION_TIMBER 61478
 
+// The measuring commands of every work sheet
+#define ID_MESSEN_FREI 33511
+#define ID_MESSEN_PUNKT_PUNKT 33512
+#define ID_MESSEN_POSITIONIERUNG 20118
+
 // The work sheet's own context menu and its zoom commands
 #define IDR_BLATT_KONTEXT 5871
 #define ID_BLATT_ZOOM_RAHMEN 32774

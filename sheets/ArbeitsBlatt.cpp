@@ -46,6 +46,8 @@ ON_UPDATE_COMMAND_UI(ID_WINKEL_VERSCHIEBEN, &CArbeitsBlatt::OnUpdateStandard)
 ON_COMMAND_EX(ID_MESSEN_FREI, &CArbeitsBlatt::OnMessen)
 ON_COMMAND_EX(ID_MESSEN_PUNKT_PUNKT, &CArbeitsBlatt::OnMessen)
 ON_COMMAND_EX(ID_MESSEN_POSITIONIERUNG, &CArbeitsBlatt::OnMessen)
+ON_COMMAND_RANGE(ID_BLATT_DRUCKER, ID_BLATT_DRUCKER + CArbeitsBlatt::kDruckerBefehle - 1,
+                 &CArbeitsBlatt::OnDruckerWahl)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_GESCHOSSWAHL, &CArbeitsBlatt::OnUpdateStandard)

@@ -82,6 +82,8 @@
 
 // The work sheet's own context menu and its zoom commands
 #define IDR_BLATT_KONTEXT 5871
+// The first printer setup of the sheet's print mode; the placeholder of the menu's printer pop-up
+#define ID_BLATT_DRUCKER 36340
 #define ID_BLATT_ZOOM_RAHMEN 32774
 #define ID_BLATT_ZOOM_ALLES 32776
 #define ID_BLATT_ZOOM_GROESSER 32785

@@ -247,6 +247,14 @@ public:
     virtual UINT GetKontextMenue() const { return kKontextMenue; }
     // The first pop-up of the menu resource at the screen point, the sheet its owner; nothing for 0.
     virtual void ZeigeKontextMenue(UINT nMenue, const POINT& bildschirm);
+    // The pop-up of a context menu before it opens: the sheet menus' printer-setup pop-up filled.
+    void BereiteKontextMenueVor(UINT nMenue, CMenu& popup);
+    // The printer setups of the sheet's print mode appended as commands 36340 + i, the current one
+    // checked; then the pop-up's placeholder, its first item, goes.
+    void FuellePrinterMenue(CMenu* pMenue);
+    // The printer-setup commands from ID_BLATT_DRUCKER on, one for each of the first ten setups of a
+    // print mode.
+    static constexpr int kDruckerBefehle = 10;
     // A right click on a cell of the sheet's title block opens the cell menu and answers 1; 0 where
     // the sheet shows no title-block cell (the plain sheet shows no title block).
     virtual int OnZKopfRechtsKlick(const POINT&) { return 0; }
@@ -400,6 +408,10 @@ protected:
     // "Move angle": the hover angle dimension's edges follow the mouse; the move's end shifts it.
     void OnWinkelVerschieben();
     void WinkelVerschoben(const CWZBase& tool);
+    // The measuring commands start their tools on the active area.
+    BOOL OnMessen(UINT nId);
+    // Makes the chosen printer setup the current one of the sheet's print mode.
+    void OnDruckerWahl(UINT nId);
     void OnUpdateStandard(CCmdUI* pCmdUI);
     void OnUpdateAktion(CCmdUI* pCmdUI);
     BOOL OnAnsichtsBefehl(UINT nId);

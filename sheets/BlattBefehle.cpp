@@ -16,6 +16,8 @@
 #include "platform/ui/WinApp.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WZMessen.h"
+#include "sheets/tools/WZMessenExt.h"
 #include "sheets/tools/WZPolygonVerschieben.h"
 #include "sheets/tools/WZStarter.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -302,6 +304,59 @@ void CArbeitsBlatt::OnWinkelVerschieben()
             pKante && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
             tool->AddKante(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt());
     tool->Start();
+}
+
+BOOL CArbeitsBlatt::OnMessen(UINT nId)
+{
+    CArbeitsBereich* pBereich = GetAktiverBereich();
+    if (!pBereich)
+        return TRUE;
+    CRefPointer<CWZBase> pWerkzeug;
+    if (nId == ID_MESSEN_FREI)
+        pWerkzeug = new CWZMessenFrei(nId, this, pBereich, this);
+    else if (nId == ID_MESSEN_PUNKT_PUNKT)
+        pWerkzeug = new CWZMessenPunktPunkt(nId, this, pBereich, this);
+    else
+    {
+        CWZMessenExt::Starte(nId, this, pBereich);
+        return TRUE;
+    }
+    pWerkzeug->Start();
+    return TRUE;
+}
+
+// ---- the printer setups
+
+void CArbeitsBlatt::BereiteKontextMenueVor(UINT nMenue, CMenu& popup)
+{
+    // The sheet menus and the position of their printer-setup pop-up.
+    struct DruckerPopup
+    {
+        UINT nMenue;
+        int nPosition;
+    };
+    static constexpr DruckerPopup kDruckerPopups[] = {{5703, 5}, {kKontextMenue, 5}, {5817, 3}};
+    for (const DruckerPopup& d : kDruckerPopups)
+        if (d.nMenue == nMenue)
+            if (CMenu* pDrucker = popup.GetSubMenu(d.nPosition))
+                FuellePrinterMenue(pDrucker);
+}
+
+void CArbeitsBlatt::FuellePrinterMenue(CMenu* pMenue)
+{
+    int nAktuell = -1;
+    const std::vector<CString> namen =
+        CBlattUmgebung::Get().GetDruckEinstellungsNamen(m_nDruckModus, nAktuell);
+    // The commands reach the first ten setups only.
+    const int n = std::min(static_cast<int>(namen.size()), kDruckerBefehle);
+    for (int i = 0; i < n; ++i)
+        pMenue->AppendMenu(MF_STRING | (i == nAktuell ? MF_CHECKED : MF_UNCHECKED), ID_BLATT_DRUCKER + i, namen[i]);
+    pMenue->DeleteMenu(0, MF_BYPOSITION);
+}
+
+void CArbeitsBlatt::OnDruckerWahl(UINT nId)
+{
+    CBlattUmgebung::Get().SetAktuelleDruckEinstellung(m_nDruckModus, static_cast<int>(nId - ID_BLATT_DRUCKER));
 }
 
 void CArbeitsBlatt::WinkelVerschoben(const CWZBase& tool)

@@ -382,7 +382,10 @@ void CArbeitsBlatt::ZeigeKontextMenue(UINT nMenue, const POINT& bildschirm)
     if (nMenue == 0 || !menue.LoadMenu(nMenue))
         return;
     if (CMenu* pPopup = menue.GetSubMenu(0))
+    {
+        BereiteKontextMenueVor(nMenue, *pPopup);
         pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, bildschirm.x, bildschirm.y, this);
+    }
 }
 
 void CArbeitsBlatt::OnRButtonUp(UINT nFlags, CPoint point)

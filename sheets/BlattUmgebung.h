@@ -8,6 +8,8 @@
 #include "geometry/Punkt2D.h"
 #include "platform/base/String.h"
 
+#include <vector>
+
 class CArbeitsBlatt;
 class CBauvorhaben;
 class CDocument;
@@ -55,6 +57,16 @@ public:
     }
     // The current printer setup of a print mode; null when the program keeps none.
     virtual CPrinterSettings* GetDruckEinstellung(int /*nDruckModus*/) { return nullptr; }
+    // The names of the printer setups of a print mode in list order, and the index of the current
+    // one (-1 for none).
+    virtual std::vector<CString> GetDruckEinstellungsNamen(int /*nDruckModus*/, int& nAktuell)
+    {
+        nAktuell = -1;
+        return {};
+    }
+    // The main frame makes the setup at the index the current one of the print mode and updates all
+    // views.
+    virtual void SetAktuelleDruckEinstellung(int /*nDruckModus*/, int /*nIndex*/) {}
     // Whether the program has a document open, and whether its project has a roof and members.
     virtual bool HatDokument() { return false; }
     virtual bool HatDach() { return false; }

@@ -124,6 +124,26 @@ CPrinterSettings* CTamrolBlattUmgebung::GetDruckEinstellung(int nDruckModus)
     return m_Frame.GetPrinterProfile(nDruckModus);
 }
 
+std::vector<CString> CTamrolBlattUmgebung::GetDruckEinstellungsNamen(int nDruckModus, int& nAktuell)
+{
+    const CPrinterProfileList& liste = m_Frame.GetPrinterProfiles().GetList(nDruckModus);
+    const CPrinterSettings* pAktuell = m_Frame.GetPrinterProfile(nDruckModus);
+    std::vector<CString> namen;
+    nAktuell = -1;
+    for (int i = 0; i < liste.GetSize(); ++i)
+    {
+        if (liste.GetAt(i) == pAktuell)
+            nAktuell = i;
+        namen.push_back(liste.GetAt(i)->GetName());
+    }
+    return namen;
+}
+
+void CTamrolBlattUmgebung::SetAktuelleDruckEinstellung(int nDruckModus, int nIndex)
+{
+    m_Frame.SetActiveProfile(nDruckModus, nIndex);
+}
+
 bool CTamrolBlattUmgebung::HatDokument()
 {
     return m_Frame.GetTamrolDoc() != nullptr;

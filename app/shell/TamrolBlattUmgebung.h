@@ -26,6 +26,8 @@ public:
     void ZeigeAnsichtsWinkel(double dGrad1, double dGradHoehe, double dGradSchritt) override;
     bool GetSeitenGroesse(int nDruckModus, double& dBreite, double& dHoehe) override;
     CPrinterSettings* GetDruckEinstellung(int nDruckModus) override;
+    std::vector<CString> GetDruckEinstellungsNamen(int nDruckModus, int& nAktuell) override;
+    void SetAktuelleDruckEinstellung(int nDruckModus, int nIndex) override;
     bool HatDokument() override;
     bool HatDach() override;
     bool HatHoelzer() override;

@@ -17,6 +17,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowPicture.h"
+#include "sheets/BlattUmgebung.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
 
@@ -112,6 +113,22 @@ TEST_F(UiFrameCommands, ThePrinterPaneShowsTheCurrentGraphicsPrinter)
     const PageSize page = m_pFrame->GetPageSize(kPrinterKindLists);
     EXPECT_GT(page.dWidth, 0.0);
     EXPECT_LE(page.dWidth * 1.41421356, page.dHeight + 1e-6);
+}
+
+TEST_F(UiFrameCommands, TheSheetsPrinterMenuNamesTheFramesSetupsAndMakesTheChosenOneCurrent)
+{
+    CPrinterProfileList& liste = m_pFrame->GetPrinterProfiles().GetList(kPrinterKindGraphics);
+    liste.Add(new CPrinterSettings(kPrinterKindGraphics));
+    CBlattUmgebung& umgebung = CBlattUmgebung::Get();
+    int nAktuell = -1;
+    std::vector<CString> namen = umgebung.GetDruckEinstellungsNamen(kPrinterKindGraphics, nAktuell);
+    ASSERT_EQ(static_cast<int>(namen.size()), liste.GetSize());
+    EXPECT_EQ(namen.back(), liste.GetAt(liste.GetSize() - 1)->GetName());
+    EXPECT_EQ(liste.GetAt(nAktuell), m_pFrame->GetPrinterProfile(kPrinterKindGraphics));
+    umgebung.SetAktuelleDruckEinstellung(kPrinterKindGraphics, liste.GetSize() - 1);
+    EXPECT_EQ(m_pFrame->GetPrinterProfile(kPrinterKindGraphics), liste.GetAt(liste.GetSize() - 1));
+    umgebung.GetDruckEinstellungsNamen(kPrinterKindGraphics, nAktuell);
+    EXPECT_EQ(nAktuell, liste.GetSize() - 1);
 }
 
 TEST_F(UiFrameCommands, TheAboutBoxTellsTheVersionAndBothBuildNumbers)

@@ -1,6 +1,7 @@
 // The measuring and dimension tools: the live texts of the free and the point-to-point measurement
 // in plan and 3D sheets, the offset steps of a dimension line, and the item pick of a dimension
-// that may leave the store while the tool runs.
+// that may leave the store while the tool runs; the sheet's measuring commands as the toolbar sends
+// them.
 #include "sheets/tests/TestBlatt.h"
 
 #include "graphics/objects/GOPunkt.h"
@@ -11,6 +12,7 @@
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WZMessen.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <cmath>
 #include <string>
@@ -116,6 +118,36 @@ TEST_F(SheetMeasuring3D, PointToPointShowsTheProjectedDistanceAndIn3DTheCoordina
         Bewege(*pTool, 3.9, 0.1);
         EXPECT_EQ(Status(), f.beide) << f.blatt << " " << f.nRelativ;
         Blatt().KillAlleWerkzeuge();
+    }
+}
+
+TEST_F(SheetMeasuring, EachMeasuringCommandStartsItsToolAndAClickWithoutAMoveMeasuresNothing)
+{
+    // Each row's text differs from the row before, so that each is the tool's own.
+    struct Fall
+    {
+        UINT nBefehl;
+        const char* status;
+    } faelle[] = {{ID_MESSEN_FREI, "Projection length=0.000"},
+                  {ID_MESSEN_PUNKT_PUNKT, "Projection length =0.000"},
+                  {ID_MESSEN_POSITIONIERUNG, "Projection length=0.000"}};
+    Punkt(CPunkt(3, 3, 0));
+    m_pBereich->SetFangModus(2);
+    for (const Fall& f : faelle)
+    {
+        Blatt().SendMessage(WM_COMMAND, f.nBefehl, 0);
+        const CWZBase* pTool = Blatt().GetAktuellesWerkzeug();
+        ASSERT_NE(pTool, nullptr) << f.nBefehl;
+        EXPECT_EQ(pTool->GetToolID(), f.nBefehl);
+        // Through the sheet's handlers: the pointer rests on the point and clicks there.
+        const POINT p = Pixel(3, 3);
+        Blatt().OnMouseMove(0, p);
+        Blatt().GetAktuellesWerkzeug()->OnTimer(CWZBase::kHoverTimer);
+        Blatt().OnLButtonDown(0, p);
+        Blatt().OnLButtonUp(0, p);
+        EXPECT_EQ(Status(), CString(f.status)) << f.nBefehl;
+        Blatt().OnKeyDown(VK_ESCAPE, 1, 0);
+        EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr) << f.nBefehl << ": Escape ends it";
     }
 }
 

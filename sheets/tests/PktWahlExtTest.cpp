@@ -1,6 +1,7 @@
 // The extended point pick and the polygon input, driven through the sheet's mouse and key handlers
 // over a square whose corners and centre are snap points: the constructions "Perpendicular point" and
-// "Intersection", the polygon's closing click, its steps, Backspace, Escape, Enter and "Close".
+// "Intersection", the polygon's closing click, its steps, Backspace, Escape, Enter and "Close"; and the
+// measuring command on the same pick, started by its command as the toolbar sends it.
 #include "sheets/tests/PunktWahlTest.h"
 
 #include "drawings/area/ArbeitsBereich.h"
@@ -12,6 +13,8 @@
 #include "platform/res/Styles.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/Messages.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sheets/tools/WZMessenExt.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sheets/tools/WZPolygonInput.h"
 
@@ -411,5 +414,56 @@ TEST_F(SheetPolygonInput, CancellingTheLivingAreasFirstPointEndsTheInput)
     EXPECT_FALSE(AufDemStapel(pEingabe));
     EXPECT_EQ(Blatt().hinweise.back(), CArbeitsBlatt::kHinweisNeuAufbau);
     EXPECT_TRUE(Blatt().werkzeugEnden.empty());
+}
+
+// "Measure": the sheet's command starts the measurement on the extended point pick.
+class SheetMeasureByPick : public SheetPointPick
+{
+protected:
+    void SetUp() override
+    {
+        SheetPointPick::SetUp();
+        if (IsSkipped())
+            return;
+        Blatt().SendMessage(WM_COMMAND, ID_MESSEN_POSITIONIERUNG, 0);
+        m_pMessen = dynamic_cast<CWZMessenExt*>(Blatt().GetAktuellesWerkzeug());
+        ASSERT_NE(m_pMessen, nullptr);
+        m_pGehalten = m_pMessen;
+    }
+    static CString Status() { return CDialogFrame::Get().GetIdleText(); }
+
+    CWZMessenExt* m_pMessen = nullptr;
+};
+
+TEST_F(SheetMeasureByPick, EachClickedPointStartsANewMeasurementUntilEnter)
+{
+    RuheAufBlatt(2, 4);
+    EXPECT_EQ(Status(), CString("Projection length=0.000")) << "nothing to measure from yet";
+    KlickAufBlatt(2, 4);
+    RuheAufBlatt(6, 4);
+    EXPECT_EQ(Status(), CString("Projection length=4.000"));
+    KlickAufBlatt(6, 4);
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pMessen) << "a click never ends it";
+    EXPECT_EQ(m_pMessen->GetAuswahl().GetSize(), 1) << "it collects no points";
+    RuheAufBlatt(4, 2);
+    EXPECT_EQ(Status(), CString("Projection length=2.828")) << "from the point clicked last";
+    Taste(VK_RETURN);
+    EXPECT_FALSE(AufDemStapel(m_pMessen));
+    EXPECT_TRUE(Blatt().werkzeugEnden.empty()) << "the sheet is not told: the tool is its own callback";
+}
+
+TEST_F(SheetMeasureByPick, AnIntersectionOfTwoEdgesBecomesTheStartPoint)
+{
+    m_pBereich->SetFangModus(CWZPunktAuswahlBase::kSchnittpunkt);
+    KlickAufBlatt(10, 0);
+    EXPECT_EQ(m_pMessen->GetErstesObjekt(), nullptr) << "a click on nothing changes nothing";
+    KlickAufBlatt(2, 2);
+    ASSERT_NE(m_pMessen->GetErstesObjekt(), nullptr) << "the lower edge is fixed";
+    KlickAufBlatt(0, 3);
+    EXPECT_EQ(m_pMessen->GetErstesObjekt(), nullptr) << "the corner (0, 2) is taken";
+    m_pBereich->SetFangModus(2);
+    RuheAufBlatt(2, 4);
+    EXPECT_EQ(Status(), CString("Projection length=2.828"));
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pMessen);
 }
 } // namespace pktwahlext_test

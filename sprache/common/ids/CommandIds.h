@@ -76,8 +76,15 @@
 #define ID_ROTATION_PLANE_SIDE 61477
 #define ID_ROTATION_TIMBER 61478
 
+// The measuring commands of every work sheet
+#define ID_MESSEN_FREI 33511
+#define ID_MESSEN_PUNKT_PUNKT 33512
+#define ID_MESSEN_POSITIONIERUNG 20118
+
 // The work sheet's own context menu and its zoom commands
 #define IDR_BLATT_KONTEXT 5871
+// The first printer setup of the sheet's print mode; the placeholder of the menu's printer pop-up
+#define ID_BLATT_DRUCKER 36340
 #define ID_BLATT_ZOOM_RAHMEN 32774
 #define ID_BLATT_ZOOM_ALLES 32776
 #define ID_BLATT_ZOOM_GROESSER 32785

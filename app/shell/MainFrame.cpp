@@ -298,6 +298,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
     m_pGeschosse = std::make_unique<CProjektGeschosse>();
+    m_pGeschossModell = MakeGeschossModell();
     ShowPrinterName(kPrinterKindGraphics);
     return 0;
 }

@@ -22,6 +22,7 @@ class CArbeitsBlatt;
 class CBauvorhaben;
 class CGeschoss;
 class CProjektGeschosse;
+class CProjektModell;
 class CCmdUI;
 class CDocumentServices;
 class CFrameSheet;
@@ -234,6 +235,9 @@ private:
     CBauvorhaben* GetGeschossProjekt() const;
     CGeschoss* GetBearbeitetesGeschoss() const;
     void SetGeschossGeaendert();
+    // The model's answers on the roof-ground storey, installed for the frame's lifetime.
+    class CGeschossModell;
+    std::unique_ptr<CProjektModell> MakeGeschossModell();
     // The developer's edit of the help-map entry of a request; the topic it maps to afterwards.
     DWORD_PTR EditHelpMapEntry(const CString& strMapFolder, DWORD_PTR dwId, DWORD_PTR dwTopic);
 
@@ -253,6 +257,7 @@ private:
     int m_nLayoutInsert = 0;
     std::unique_ptr<CDocumentServices> m_pDocumentServices;
     std::unique_ptr<CProjektGeschosse> m_pGeschosse;
+    std::unique_ptr<CProjektModell> m_pGeschossModell;
     std::unique_ptr<CPrinterProfiles> m_pPrinterProfiles;
     std::unique_ptr<CTamrolBlattUmgebung> m_pBlattUmgebung;
     PageSize m_LayoutInsertPage;

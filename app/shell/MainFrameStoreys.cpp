@@ -1,10 +1,13 @@
 // The main frame's storey commands until the wall sheet carries them: a new storey, the heights and
 // wall types of the storey edited in the storey bar, and the general roof height of the project's roof
-// ground. They work on the project of the active sheet, else on the document's.
+// ground. They work on the project of the active sheet, else on the document's. The frame answers the
+// command enabling's questions on the roof-ground storey's ground plans and house sides too.
 #include "app/shell/MainFrame.h"
 
 #include "app/frame/BarStorey.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/views/ProjektModell.h"
+#include "core/ScopedInstall.h"
 #include "dialogs/groundplan/DlgDachgrundWohnraum.h"
 #include "dialogs/groundplan/DlgEtage.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -36,6 +39,41 @@ CGeschoss* CMainFrame::GetBearbeitetesGeschoss() const
     CBauvorhaben* pProject = GetGeschossProjekt();
     const CBarStorey* pEintrag = m_pGeschossBar ? m_pGeschossBar->GetEditGeschoss() : nullptr;
     return pProject && pEintrag ? pProject->FindeGeschoss(pEintrag->GetName()) : nullptr;
+}
+
+// The storey the roof commands work on is the project's roof-ground storey, whichever storey the
+// storey bar edits: the bar leaves it out while it has no ground plan and keeps it out until it is
+// filled again, an import or the first ground plan notwithstanding.
+class CMainFrame::CGeschossModell : public CProjektModell
+{
+public:
+    explicit CGeschossModell(const CMainFrame& frame) : m_Frame(frame) {}
+
+    int GetGrundrisseAktivesGeschoss() const override
+    {
+        const CGeschoss* pGeschoss = Dachgrund();
+        return pGeschoss ? pGeschoss->GetAnzahlHausGruende() : 0;
+    }
+    int GetHausseitenAktivesGeschoss() const override
+    {
+        const CGeschoss* pGeschoss = Dachgrund();
+        return pGeschoss ? pGeschoss->GetAnzahlHausseiten() : 0;
+    }
+
+private:
+    const CGeschoss* Dachgrund() const
+    {
+        const CBauvorhaben* pProject = m_Frame.GetGeschossProjekt();
+        return pProject ? pProject->GetDachgrundGeschoss() : nullptr;
+    }
+
+    const CMainFrame& m_Frame;
+    CScopedInstall<CProjektModell> m_Install{this};
+};
+
+std::unique_ptr<CProjektModell> CMainFrame::MakeGeschossModell()
+{
+    return std::make_unique<CGeschossModell>(*this);
 }
 
 void CMainFrame::SetGeschossGeaendert()

@@ -7,6 +7,7 @@
 #include "app/start/CommandLineDispatch.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
+#include "app/views/DachEditBlatt.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -236,5 +237,21 @@ TEST_F(UiDocumentSession, AMeasurementFileBecomesANewProjectAndADamagedOneIsTold
     ASSERT_NE(pGelesen, nullptr);
     ASSERT_EQ(pGelesen->GetAnzahlHausGruende(), 1);
     EXPECT_EQ(pGelesen->GetHausGrund(1)->GetAnzahlHausseiten(), 3);
+}
+
+TEST_F(UiDocumentSession, AnImportedGroundPlanMakesTheRoofDesignChangeable)
+{
+    NewProject(*s_pApp);
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_ROOF_DESIGN_CHANGE)) << "the roof-ground storey has no ground plan";
+
+    m_User.m_nAnswer = IDNO;
+    ImportMeasurementFile(
+        *s_pApp,
+        CString((TestDataFolder("model") / "fuzz" / "messdatei" / "triangle-chimney-innerwalls.afm").string()));
+    AfxPumpMessages();
+    ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_ROOF_DESIGN_CHANGE));
+    Command(ID_ROOF_DESIGN_CHANGE);
+    AfxPumpMessages();
+    EXPECT_NE(dynamic_cast<CDachEditBlatt*>(m_pFrame->GetAktivesBlatt()), nullptr);
 }
 } // namespace

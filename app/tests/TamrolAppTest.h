@@ -9,6 +9,8 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/ShellIds.h"
@@ -40,6 +42,26 @@ protected:
     // Typed values are read in the form of the project file's version, as the program has them.
     CScopedInstall<CFileVersionHolder> m_FileVersion{GetStoreFileVersionHolder()};
 };
+
+// Whether the main menu's entry shows enabled when the user opens the pop-up that holds it; false
+// when the menu has no such entry.
+inline bool IsMenuEntryEnabled(CMainFrame& frame, UINT nId)
+{
+    auto popupWith = [nId](CMenu* pMenu, auto& self) -> CMenu*
+    {
+        for (int i = 0; pMenu && i < pMenu->GetMenuItemCount(); ++i)
+            if (pMenu->GetMenuItemID(i) == nId)
+                return pMenu;
+            else if (CMenu* pFound = self(pMenu->GetSubMenu(i), self))
+                return pFound;
+        return nullptr;
+    };
+    CMenu* pPopup = popupWith(frame.GetMenu(), popupWith);
+    if (!pPopup)
+        return false;
+    frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pPopup->GetSafeHmenu()), 0);
+    return !(pPopup->GetMenuState(nId, MF_BYCOMMAND) & MF_GRAYED);
+}
 
 // The main frame of the program, made from its resources, with the sheet templates registered.
 class TamrolFrameTest : public TamrolAppTest

@@ -6,9 +6,7 @@
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/DachEditBlatt.h"
-#include "app/views/ProjektModell.h"
 
-#include "core/ScopedInstall.h"
 #include "dialogs/roof/DachEditDialog.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GOText.h"
@@ -29,16 +27,6 @@ using Ebene = CKonstruktionsDachflaechenDialogTyp;
 
 constexpr UINT kDachAendern = 33954;
 constexpr UINT kHolzBlatt = 33060;
-
-// The active storey has ground plans, as the command's enabling asks.
-class GrundrissModell : public CProjektModell
-{
-public:
-    int GetGrundrisseAktivesGeschoss() const override { return 1; }
-
-private:
-    CScopedInstall<CProjektModell> m_Install{this};
-};
 
 class UiRoofEditSheet : public TamrolShownSheetTest
 {
@@ -89,16 +77,16 @@ protected:
         auswahl.SelectCurrent(nullptr, 0);
     }
 
-    GrundrissModell m_Modell;
     std::vector<Ebene*> m_Seiten;
 };
 
 TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
 {
-    CString eintrag;
-    EXPECT_GT(m_pFrame->GetMenu()->GetMenuString(kDachAendern, eintrag, MF_BYCOMMAND), 0);
+    // The roof-ground storey has a ground plan now.
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, kDachAendern));
     CDachEditBlatt* pBlatt = Oeffnen();
     ASSERT_NE(pBlatt, nullptr);
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, kDachAendern)) << "the sheet is open";
     ASSERT_NE(pBlatt->GetAuswahl(), nullptr) << "the pick runs from the start";
     ASSERT_NE(pBlatt->GetItems(), nullptr) << "the items are gathered from the definitions";
 

@@ -212,11 +212,7 @@ void CWZGOAuswahlBase::UnhighlightAll(CDC* pDC)
         loesche(m_Ausgewaehlt.GetAt(i));
     if (!bWarHervorgehoben)
         return;
-    std::optional<CClientDC> fenster;
-    if (!pDC && m_pBlatt->GetSafeHwnd())
-        pDC = &fenster.emplace(m_pBlatt);
-    if (pDC)
-        UpdateXOR(pDC);
+    AufFenster(pDC, [&](CDC& dc) { UpdateXOR(&dc); });
 }
 
 void CWZGOAuswahlBase::MarkiereAuswahl(CGraphObj* pObjekt)
@@ -408,22 +404,22 @@ void CWZGOAuswahlBase::UpdateXOR(CDC* pDC)
 {
     if (!m_pHover || m_bUebergeben)
         return;
-    std::optional<CClientDC> fenster;
-    if (!pDC && m_pBlatt->GetSafeHwnd())
-        pDC = &fenster.emplace(m_pBlatt);
-    if (!pDC)
-        return;
-    if (m_pHover->GetStatus() & kHervorgehoben)
-    {
-        // Save what lies under the highlight, then draw over it; un-highlighting restores it.
-        SichereHintergrund(*pDC);
-        PaintKette(m_pHover, pDC, TRUE);
-    }
-    else
-    {
-        Hintergrund(*pDC);
-        ZeigeHintergrund(pDC);
-    }
+    AufFenster(pDC,
+               [&](CDC& dc)
+               {
+                   if (m_pHover->GetStatus() & kHervorgehoben)
+                   {
+                       // Save what lies under the highlight, then draw over it; un-highlighting
+                       // restores it.
+                       SichereHintergrund(dc);
+                       PaintKette(m_pHover, &dc, TRUE);
+                   }
+                   else
+                   {
+                       Hintergrund(dc);
+                       ZeigeHintergrund(&dc);
+                   }
+               });
 }
 
 void CWZGOAuswahlBase::SichereHintergrund(CDC& dc)
@@ -437,13 +433,8 @@ void CWZGOAuswahlBase::ZeigeHintergrund(CDC* pDC)
 {
     if (!m_pHintergrund)
         return;
-    std::optional<CClientDC> fenster;
-    if (!pDC && m_pBlatt->GetSafeHwnd())
-        pDC = &fenster.emplace(m_pBlatt);
-    if (!pDC)
-        return;
     const auto [x, y, b, h] = m_Rechteck;
-    pDC->BitBlt(x, y, b, h, m_pSpeicher.get(), x, y, SRCCOPY);
+    AufFenster(pDC, [&](CDC& dc) { dc.BitBlt(x, y, b, h, m_pSpeicher.get(), x, y, SRCCOPY); });
 }
 
 void CWZGOAuswahlBase::DrawSelection(CDC* pDC)

@@ -426,22 +426,22 @@ int CWZPunktAuswahlBase::SelectCurrent(CDC* pDC, int nExtra)
 
 void CWZPunktAuswahlBase::DrawSelection(CDC* pDC)
 {
-    std::optional<CClientDC> fenster;
-    if (!pDC && m_pBlatt->GetSafeHwnd())
-        pDC = &fenster.emplace(m_pBlatt);
-    if (!pDC)
-        return;
-    for (int i = 0; i < m_Ausgewaehlt.GetSize(); ++i)
-        m_Ausgewaehlt.GetAt(i)->Paint(m_pBereich, pDC, TRUE);
-    if (m_nRueckmeldung != kPolygon && m_nRueckmeldung != kPolygon2)
-        return;
-    for (int i = 1; i < m_Ausgewaehlt.GetSize(); ++i)
-    {
-        const CPunkt* a = PunktVon(m_Ausgewaehlt.GetAt(i - 1));
-        const CPunkt* b = PunktVon(m_Ausgewaehlt.GetAt(i));
-        if (a && b)
-            m_pBereich->ZeichneLinie(*a, *b, pDC, kVerbindungsStift, FALSE, static_cast<COLORREF>(-1));
-    }
+    AufFenster(pDC,
+               [&](CDC& dc)
+               {
+                   for (int i = 0; i < m_Ausgewaehlt.GetSize(); ++i)
+                       m_Ausgewaehlt.GetAt(i)->Paint(m_pBereich, &dc, TRUE);
+                   if (m_nRueckmeldung != kPolygon && m_nRueckmeldung != kPolygon2)
+                       return;
+                   for (int i = 1; i < m_Ausgewaehlt.GetSize(); ++i)
+                   {
+                       const CPunkt* a = PunktVon(m_Ausgewaehlt.GetAt(i - 1));
+                       const CPunkt* b = PunktVon(m_Ausgewaehlt.GetAt(i));
+                       if (a && b)
+                           m_pBereich->ZeichneLinie(*a, *b, &dc, kVerbindungsStift, FALSE,
+                                                    static_cast<COLORREF>(-1));
+                   }
+               });
 }
 
 void CWZPunktAuswahlBase::ZeichneGummiband(CDC* pDC)

@@ -78,6 +78,7 @@ ON_COMMAND_EX(33442, &CArbeitsBlatt::OnMassEigenschaft)
 ON_COMMAND_EX(33583, &CArbeitsBlatt::OnMassEigenschaft)
 ON_COMMAND_EX_RANGE(33621, 33627, &CArbeitsBlatt::OnMassEigenschaft)
 ON_COMMAND(ID_FILE_PRINT, &CArbeitsBlatt::OnDirektDruck)
+ON_COMMAND(41009, &CArbeitsBlatt::OnListeDrucken)
 ON_COMMAND(20004, &CArbeitsBlatt::OnZwischenablage)
 ON_COMMAND(20002, &CArbeitsBlatt::OnGrafikExport)
 ON_COMMAND_RANGE(ID_BLATT_DRUCKER, ID_BLATT_DRUCKER + CArbeitsBlatt::kDruckerBefehle - 1,

@@ -382,6 +382,8 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     // One page straight to the current printer setup of the sheet's print mode.
     void OnDirektDruck();
+    // "Prints current timber list.": the print command posted to the sheet.
+    void OnListeDrucken();
     // The window's picture on the clipboard as a 24-bit device-independent bitmap.
     void OnZwischenablage();
     // The window's client area painted into a 24-bit picture of its size.

@@ -12,6 +12,7 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <cfenv>
 #include <cstdint>
@@ -68,6 +69,11 @@ void CArbeitsBlatt::OnPrint(CDC* pDC, CPrintInfo*)
 void CArbeitsBlatt::OnDirektDruck()
 {
     OnFilePrint();
+}
+
+void CArbeitsBlatt::OnListeDrucken()
+{
+    PostMessage(WM_COMMAND, ID_FILE_PRINT, reinterpret_cast<LPARAM>(GetSafeHwnd()));
 }
 
 bool CArbeitsBlatt::MaleFenster(std::vector<COLORREF>& pixel, int& nBreite, int& nHoehe)

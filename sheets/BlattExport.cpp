@@ -21,7 +21,8 @@ struct GrafikTyp
     const char* pEndung;
     UINT nFilter;
 };
-constexpr GrafikTyp kGrafikTypen[] = {{CPic::kBmp, "bmp", 13205}, {CPic::kPcx, "pcx", 13206}, {CPic::kJpeg, "jpg", 13214}};
+constexpr GrafikTyp kGrafikTypen[] = {
+    {CPic::kBmp, "bmp", 13205}, {CPic::kPcx, "pcx", 13206}, {CPic::kJpeg, "jpg", 13214}};
 
 // The choices of the export dialog: the types in the order of the list, the sizes (0: the window's).
 constexpr int kTypListe[] = {CPic::kBmp, CPic::kJpeg, CPic::kPcx};
@@ -32,8 +33,8 @@ struct Groesse
     int nHoehe;
     UINT nText;
 };
-constexpr Groesse kGroessen[] = {{0, 0, 13223}, {640, 480, 13224}, {800, 600, 13225}, {1024, 768, 13229},
-                                 {1600, 1200, 13230}};
+constexpr Groesse kGroessen[] = {
+    {0, 0, 13223}, {640, 480, 13224}, {800, 600, 13225}, {1024, 768, 13229}, {1600, 1200, 13230}};
 constexpr UINT kTitelExport = 13204;
 constexpr UINT kTitelDialog = 13231;
 constexpr UINT kNichtGeschrieben = 13232;
@@ -81,7 +82,8 @@ void CArbeitsBlatt::OnGrafikExport()
     const int nArt = kTypListe[std::clamp(nTyp, 0, static_cast<int>(std::size(kTypListe)) - 1)];
     // The quality slider runs from 1 to 10 in steps of ten per cent.
     ExportiereGrafik(nArt, nTiefe == 0 ? kTiefe8 : kTiefe24, g.nBreite ? g.nBreite : client.Width(),
-                     g.nHoehe ? g.nHoehe : client.Height(), nArt == CPic::kJpeg ? std::clamp(nQualitaet, 1, 10) * 10 : 0);
+                     g.nHoehe ? g.nHoehe : client.Height(),
+                     nArt == CPic::kJpeg ? std::clamp(nQualitaet, 1, 10) * 10 : 0);
 }
 
 bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoehe, int nQualitaet)

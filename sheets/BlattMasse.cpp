@@ -14,11 +14,11 @@
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/ui/WindowDC.h"
+#include "sheets/BlattUmgebung.h"
 #include "sheets/tools/WZGOAuswahlBase.h"
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WZP2DAuswahl.h"
 #include "sheets/tools/WZPktWahlExt.h"
-#include "sheets/BlattUmgebung.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
@@ -241,7 +241,7 @@ void CArbeitsBlatt::PositioniereMass(const CPunkt2D& punkt1, const CPunkt2D& pun
         return;
     }
     // The dimension line moves in steps of one dimension text's height.
-    const CRefPointer<CGOText> pProbe(new CGOText(pAktiv, kProbeTextArt, 0, 0, "XXX", a, 0.0,
+    const CRefPointer<CGOText> pProbe(new CGOText(pAktiv, kProbeTextArt, WORD{0}, WORD{0}, "XXX", a, 0.0,
                                                   CMassDienste::Get().GetMassTextStift(), 0, 0));
     double dBreite = 0.0;
     double dHoehe = 0.0;
@@ -302,7 +302,7 @@ bool CArbeitsBlatt::MassEnde(const CWZBase& tool)
     case ID_MASS_ZWEI_PUNKTE:
     case SCHRITT_PUNKT_PUNKT:
     {
-        const CRefObjectArray<CObjPunkt> punkte = pWahl ? pWahl->GetPunkte() : CRefObjectArray<CObjPunkt>();
+        CRefObjectArray<CObjPunkt> punkte = pWahl ? pWahl->GetPunkte() : CRefObjectArray<CObjPunkt>();
         if (punkte.GetSize() != 2)
             return true;
         m_MassPunkt1 = projiziert(punkte.GetAt(1));
@@ -363,11 +363,11 @@ bool CArbeitsBlatt::MassEnde(const CWZBase& tool)
         const CAllgemeineEinstellungen* pVorgaben = Vorgaben();
         const CPunkt2D& a = pPos->GetPunkt1();
         const CPunkt2D& b = pPos->GetPunkt2();
-        const CRefPointer<CGOMass> pMass(new CGOMass(
-            pAktiv->GetBereichsID(), kMassArtNeu, kMassStift, kMassLayer, pAktiv->RueckProjektion(a, 0.0),
-            pAktiv->RueckProjektion(b, 0.0), pPos->GetVersatz(), 1.0,
-            pVorgaben ? pVorgaben->m_Massproperties_2 : CGOMass::kAbstaende,
-            pVorgaben ? pVorgaben->m_Massproperties_1 : 0, 0, 0));
+        const CRefPointer<CGOMass> pMass(
+            new CGOMass(pAktiv->GetBereichsID(), kMassArtNeu, kMassStift, kMassLayer,
+                        pAktiv->RueckProjektion(a, 0.0), pAktiv->RueckProjektion(b, 0.0), pPos->GetVersatz(),
+                        1.0, pVorgaben ? pVorgaben->m_Massproperties_2 : CGOMass::kAbstaende,
+                        pVorgaben ? pVorgaben->m_Massproperties_1 : 0, 0, 0));
         pMass->AddMassItem(0.0, 1, TRUE, TRUE, kMassStift, nullptr, nullptr, FALSE);
         pMass->AddMassItem(a.Abstand(b), 1, TRUE, FALSE, kMassStift, nullptr, nullptr, FALSE);
         pMass->AddToDataBase(FALSE);
@@ -402,9 +402,9 @@ bool CArbeitsBlatt::MassEnde(const CWZBase& tool)
         const CPunkt2D x = LotFuss(pAktiv->BlattZuWelt(GeraetZuBlatt(nullptr, m_ErsterKlick)), erste);
         const CPunkt2D w = LotFuss(pAktiv->BlattZuWelt(GeraetZuBlatt(nullptr, m_LetzterKlick)), zweite);
         const CPunkt scheitel = pAktiv->RueckProjektion(s, 0.0);
-        const CRefPointer<CGOWinkel> pWinkel(
-            new CGOWinkel(kMassArtNeu, kMassStift, kMassLayer, CKante(pAktiv->RueckProjektion(w, 0.0), scheitel),
-                          CKante(pAktiv->RueckProjektion(x, 0.0), scheitel), 0, 0, 1, 0, 0, 0));
+        const CRefPointer<CGOWinkel> pWinkel(new CGOWinkel(
+            kMassArtNeu, kMassStift, kMassLayer, CKante(pAktiv->RueckProjektion(w, 0.0), scheitel),
+            CKante(pAktiv->RueckProjektion(x, 0.0), scheitel), 0, 0, 1, 0, 0, 0));
         pWinkel->AddToDataBase(FALSE);
         return true;
     }

@@ -1,6 +1,7 @@
 // The commands every sheet inherits: the catch and grid modes of the active area and the grid
 // distance, the commands that start a tool on the active area, the commands handed to the current
-// tool (point constructions), the legend, hidden lines and rendering, deleting an angle, turning the wall view and undo.
+// tool (point constructions), the legend, hidden lines and rendering, deleting an angle, turning the wall
+// view and undo.
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/handmade/DlgEdits.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <iterator>
 
 namespace
@@ -71,19 +71,13 @@ constexpr int kOptionLegende = 3;
 constexpr int kOptionVerdeckt = 22;
 constexpr UINT ID_VERDECKT_FLAECHEN = 33887;
 constexpr UINT ID_VERDECKT_HOELZER = 33888;
-constexpr int kVerdecktFlaechenAus[] = {5,  6,  7,  8,  9,  11, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26,
-                                        27, 28, 29, 30, 31, 32, 36, 37, 41, 42, 43, 44, 45, 46, 47, 48};
+constexpr int kVerdecktFlaechenAus[] = {5,  6,  7,  8,  9,  11, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25,
+                                        26, 27, 28, 29, 30, 31, 32, 36, 37, 41, 42, 43, 44, 45, 46, 47, 48};
 constexpr int kVerdecktFlaechenAn[] = {10, 12, 13, 33, 34, 38, 39, 40, 48, 65};
 constexpr int kVerdecktHoelzerAus[] = {9, 10, 12, 13, 33, 34, 38, 39, 40, 41, 48, 65, 70};
 
 constexpr UINT ID_UNDO = 57643;
 constexpr double kPi = 3.141592653589793;
-
-void SetzeOptionen(CArbeitsBereich& bereich, std::initializer_list<int> optionen, bool bAn)
-{
-    for (int n : optionen)
-        SetzeOption(bereich, static_cast<BereichsOption>(n), bAn);
-}
 
 template <std::size_t N> void SetzeOptionen(CArbeitsBereich& bereich, const int (&optionen)[N], bool bAn)
 {
@@ -164,8 +158,8 @@ BOOL CArbeitsBlatt::OnWerkzeugBefehl(UINT nId)
                                  [&](const PunktWahl& w) { return w.nBefehl == nId; });
     if (it != std::end(kPunktWahlen))
     {
-        const CRefPointer<CWZBase> pWahl(new CWZPktWahlExt(nId, this, pAktiv, this, it->wOptionen, it->wAnzahl,
-                                                           it->nModus, nullptr, nullptr, 0,
+        const CRefPointer<CWZBase> pWahl(new CWZPktWahlExt(nId, this, pAktiv, this, it->wOptionen,
+                                                           it->wAnzahl, it->nModus, nullptr, nullptr, 0,
                                                            kPunktWahlWerkzeugOptionen));
         pWahl->Start();
         return TRUE;
@@ -314,4 +308,3 @@ BOOL CArbeitsBlatt::OnUndo(UINT nId)
     MessageBeep(0xFFFFFFFF);
     return DOnUndo(nId) != 0;
 }
-

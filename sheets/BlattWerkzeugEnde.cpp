@@ -88,7 +88,8 @@ bool CArbeitsBlatt::Schnittpunkt(const CWZBase& tool, CPunkt2D& s)
     CArbeitsBereich* pAktiv = GetAktiverBereich();
     CKante2D erste;
     CKante2D zweite;
-    if (!pWahl || !pAktiv || !pWahl->GetWeltKante(0, *pAktiv, erste) || !pWahl->GetWeltKante(1, *pAktiv, zweite))
+    if (!pWahl || !pAktiv || !pWahl->GetWeltKante(0, *pAktiv, erste) ||
+        !pWahl->GetWeltKante(1, *pAktiv, zweite))
         return false;
     if (erste.Schnittpunkt(s, zweite, FALSE))
         return true;

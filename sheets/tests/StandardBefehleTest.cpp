@@ -128,8 +128,8 @@ TEST_F(SheetStandardCommands, CatchAndGridCommandsSetTheActiveAreasModes)
         UINT nBefehl;
         int nFang;
         int nRaster;
-    } faelle[] = {{20033, 2, 0}, {20034, 3, 0}, {20035, 8, 0}, {20036, 4, 0},  {20037, 5, 0},
-                  {20077, 7, 0}, {20081, 11, 0}, {20032, 1, 0}, {20073, 1, 1}, {20074, 1, 2}, {20072, 1, 0}};
+    } faelle[] = {{20033, 2, 0},  {20034, 3, 0}, {20035, 8, 0}, {20036, 4, 0}, {20037, 5, 0}, {20077, 7, 0},
+                  {20081, 11, 0}, {20032, 1, 0}, {20073, 1, 1}, {20074, 1, 2}, {20072, 1, 0}};
     for (const auto& fall : faelle)
     {
         Befehl(fall.nBefehl);
@@ -144,7 +144,8 @@ TEST_F(SheetStandardCommands, HiddenLinesTwiceInARowRestoresEveryOptionExactly)
     {
         // Some options on, some off, as a user leaves them.
         for (int i = 0; i < CLayer::kAnzahl; ++i)
-            m_pBereich->GetLayer().SetWort(i, i % 3 ? CLayer::ZEICHNEN | CLayer::BEMASSEN : CLayer::BESCHRIFTEN);
+            m_pBereich->GetLayer().SetWort(i,
+                                           i % 3 ? CLayer::ZEICHNEN | CLayer::BEMASSEN : CLayer::BESCHRIFTEN);
         CLayer vorher;
         vorher.Kopiere(m_pBereich->GetLayer());
         Befehl(nBefehl);
@@ -343,11 +344,13 @@ TEST_F(SheetPrinting, APictureExportAtTheWindowsSizeIsUnscaledAndAnotherSizeIsSc
 {
     CTestArbeitsBlatt& blatt = SheetTest::Blatt();
     m_Ausgabe = std::filesystem::path(m_Ordner.Path()) / "blatt";
-    ASSERT_TRUE(blatt.ExportiereGrafik(2, 24, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, 0));
+    ASSERT_TRUE(
+        blatt.ExportiereGrafik(2, 24, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, 0));
     const std::string bmp = LiesDatei(m_Ausgabe.string() + ".bmp");
     ASSERT_GT(bmp.size(), 54u) << "the extension is added";
-    const auto wort = [&](const std::string& d, int i)
-    { return static_cast<BYTE>(d[i]) | static_cast<BYTE>(d[i + 1]) << 8 | static_cast<BYTE>(d[i + 2]) << 16; };
+    const auto wort = [&](const std::string& d, int i) {
+        return static_cast<BYTE>(d[i]) | static_cast<BYTE>(d[i + 1]) << 8 | static_cast<BYTE>(d[i + 2]) << 16;
+    };
     EXPECT_EQ(bmp.substr(0, 2), "BM");
     EXPECT_EQ(wort(bmp, 18), CTestArbeitsBlatt::kPixelBreite);
     EXPECT_EQ(wort(bmp, 22), CTestArbeitsBlatt::kPixelHoehe);

@@ -65,7 +65,10 @@ public:
         return bZKopfZelle;
     }
     // The grid distance dialog answered by the test; cancelled without an answer.
-    bool FrageRasterAbstand(double& dX, double& dY) override { return rasterAntwort && rasterAntwort(dX, dY); }
+    bool FrageRasterAbstand(double& dX, double& dY) override
+    {
+        return rasterAntwort && rasterAntwort(dX, dY);
+    }
     CString GetSheetClassName() const override
     {
         return strKlasse.IsEmpty() ? CArbeitsBlatt::GetSheetClassName() : strKlasse;

@@ -141,7 +141,6 @@ void CWZPktWahlExt::TCB_OnEnd(const CWZBase& tool)
         LotpunktGewaehlt(teilWahl);
 }
 
-
 namespace
 {
 bool WeltKante(const CWZBase& teilWahl, int nIndex, const CArbeitsBereich& bereich, CKante2D& kante)

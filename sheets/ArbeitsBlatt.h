@@ -15,6 +15,7 @@
 #include "geometry/Rect2D.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/Rect.h"
+#include "platform/res/Resource.h"
 #include "platform/ui/View.h"
 #include "sheets/FrameSheet.h"
 #include "sheets/SelArray.h"
@@ -386,6 +387,9 @@ public:
     void OnListeDrucken();
     // The window's picture on the clipboard as a 24-bit device-independent bitmap.
     void OnZwischenablage();
+    // A packed 24-bit device-independent bitmap of the picture (rows of the given width, top row
+    // first), in a movable block the caller owns; null when memory runs out.
+    static HGLOBAL BaueDib(const std::vector<COLORREF>& pixel, int nBreite, int nHoehe);
     // The window's client area painted into a 24-bit picture of its size.
     bool MaleFenster(std::vector<COLORREF>& pixel, int& nBreite, int& nHoehe);
     // The graphics export: type 2 BMP, 3 PCX, 5 JPEG; depth 8 or 24; the target size in pixels; the

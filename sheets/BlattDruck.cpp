@@ -102,6 +102,34 @@ bool CArbeitsBlatt::MaleFenster(std::vector<COLORREF>& pixel, int& nBreite, int&
     return true;
 }
 
+HGLOBAL CArbeitsBlatt::BaueDib(const std::vector<COLORREF>& pixel, int nBreite, int nHoehe)
+{
+    // 24 bits, blue, green, red, the bottom row first, each row padded to four bytes.
+    const std::size_t nZeile = (static_cast<std::size_t>(nBreite) * 3 + 3) & ~std::size_t{3};
+    HGLOBAL hBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nZeile * nHoehe + kDibZuschlag);
+    if (!hBlock)
+        return nullptr;
+    auto* p = static_cast<std::uint8_t*>(GlobalLock(hBlock));
+    SchreibeWort(p, static_cast<std::uint32_t>(kDibKopf));
+    SchreibeWort(p + 4, static_cast<std::uint32_t>(nBreite));
+    SchreibeWort(p + 8, static_cast<std::uint32_t>(nHoehe));
+    p[12] = 1;
+    p[14] = 24;
+    for (int y = 0; y < nHoehe; ++y)
+    {
+        std::uint8_t* pZeile = p + kDibKopf + static_cast<std::size_t>(nHoehe - 1 - y) * nZeile;
+        for (int x = 0; x < nBreite; ++x)
+        {
+            const COLORREF c = pixel[static_cast<std::size_t>(y) * nBreite + x];
+            pZeile[3 * x] = GetBValue(c);
+            pZeile[3 * x + 1] = GetGValue(c);
+            pZeile[3 * x + 2] = GetRValue(c);
+        }
+    }
+    GlobalUnlock(hBlock);
+    return hBlock;
+}
+
 void CArbeitsBlatt::OnZwischenablage()
 {
     BeginWaitCursor();
@@ -110,34 +138,10 @@ void CArbeitsBlatt::OnZwischenablage()
     int nHoehe = 0;
     const bool bGemalt = MaleFenster(pixel, nBreite, nHoehe);
     EndWaitCursor();
-    if (!bGemalt || !OpenClipboard(GetSafeHwnd()))
+    if (!bGemalt || !::OpenClipboard(GetSafeHwnd()))
         return;
-    if (EmptyClipboard())
-    {
-        // 24 bits, blue, green, red, the bottom row first, each row padded to four bytes.
-        const std::size_t nZeile = (static_cast<std::size_t>(nBreite) * 3 + 3) & ~std::size_t{3};
-        if (HGLOBAL hBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nZeile * nHoehe + kDibZuschlag))
-        {
-            auto* p = static_cast<std::uint8_t*>(GlobalLock(hBlock));
-            SchreibeWort(p, static_cast<std::uint32_t>(kDibKopf));
-            SchreibeWort(p + 4, static_cast<std::uint32_t>(nBreite));
-            SchreibeWort(p + 8, static_cast<std::uint32_t>(nHoehe));
-            p[12] = 1;
-            p[14] = 24;
-            for (int y = 0; y < nHoehe; ++y)
-            {
-                std::uint8_t* pZeile = p + kDibKopf + static_cast<std::size_t>(nHoehe - 1 - y) * nZeile;
-                for (int x = 0; x < nBreite; ++x)
-                {
-                    const COLORREF c = pixel[static_cast<std::size_t>(y) * nBreite + x];
-                    pZeile[3 * x] = GetBValue(c);
-                    pZeile[3 * x + 1] = GetGValue(c);
-                    pZeile[3 * x + 2] = GetRValue(c);
-                }
-            }
-            GlobalUnlock(hBlock);
-            SetClipboardData(CF_DIB, hBlock);
-        }
-    }
-    CloseClipboard();
+    if (::EmptyClipboard())
+        if (HGLOBAL hBlock = BaueDib(pixel, nBreite, nHoehe))
+            ::SetClipboardData(CF_DIB, hBlock);
+    ::CloseClipboard();
 }

@@ -120,7 +120,12 @@ bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoe
     if (nBreite != w || nHoehe != h)
         bild.SetGroesse(nBreite, nHoehe);
     if (nTiefe == kTiefe8)
+    {
         bild.ZuIndex(CPic::kPalette, CPalIndex(CPal::kWuerfel252));
+        // The PCX writer knows only three colour planes: the reduced colours go into them.
+        if (nTyp == CPic::kPcx)
+            bild.ZuRGB();
+    }
     if (nTyp == CPic::kJpeg)
         bild.SetQualitaet(static_cast<WORD>(nQualitaet));
     const bool bGeschrieben = bGemalt && bild.Speichern(pfad, nTyp);

@@ -9,6 +9,7 @@
 #include "graphics/objects/GOBitmap.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/settings/SettingFunctions.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/MessageBeep.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
@@ -77,7 +78,6 @@ constexpr int kVerdecktFlaechenAn[] = {10, 12, 13, 33, 34, 38, 39, 40, 48, 65};
 constexpr int kVerdecktHoelzerAus[] = {9, 10, 12, 13, 33, 34, 38, 39, 40, 41, 48, 65, 70};
 
 constexpr UINT ID_UNDO = 57643;
-constexpr double kPi = 3.141592653589793;
 
 template <std::size_t N> void SetzeOptionen(CArbeitsBereich& bereich, const int (&optionen)[N], bool bAn)
 {

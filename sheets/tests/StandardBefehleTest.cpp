@@ -5,6 +5,7 @@
 
 #include "core/store/DataBase.h"
 #include "dialogs/printer/PrinterSettings.h"
+#include "geometry/ObjPunkt.h"
 #include "model/annotations/GOMass.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PrinterDevice.h"
 #include "sheets/tools/WZMass.h"
+#include "sheets/tools/WZPktWahlExt.h"
 #include "sprache/common/ids/CommandIds.h"
 
 #include <filesystem>
@@ -80,6 +82,7 @@ protected:
 TEST_F(SheetStandardCommands, HalvingTheGridFactorStopsAtOneAndDoublingThenGivesTwo)
 {
     SetRasterFaktor(1);
+    SheetTest::Blatt().hinweise.clear();
     Befehl(20075);
     EXPECT_EQ(GetRasterFaktor(), 1);
     Befehl(20076);
@@ -102,6 +105,7 @@ TEST_F(SheetStandardCommands, AGridDistanceConfirmedUnchangedKeepsTheFactorAndSe
             x = *neuesX;
         return true;
     };
+    blatt.hinweise.clear();
     Befehl(20039);
     EXPECT_EQ(gezeigt, (std::vector<std::pair<double, double>>{{0.25, 0.5}}));
     EXPECT_EQ(GetRasterFaktor(), 4);
@@ -138,6 +142,33 @@ TEST_F(SheetStandardCommands, CatchAndGridCommandsSetTheActiveAreasModes)
     }
 }
 
+TEST_F(SheetStandardCommands, TheDrawingCommandsStartTheirPointPicksAndTheGridOriginIsPicked)
+{
+    const struct
+    {
+        UINT nBefehl;
+        WORD wOptionen;
+    } faelle[] = {{20078, 392}, {20086, 392}, {20087, 392}, {20170, 392}, {20117, 264}, {20038, 256}};
+    for (const auto& fall : faelle)
+    {
+        Befehl(fall.nBefehl);
+        const auto* pWahl = dynamic_cast<const CWZPktWahlExt*>(Aktuell());
+        ASSERT_NE(pWahl, nullptr) << fall.nBefehl;
+        EXPECT_EQ(pWahl->GetToolID(), fall.nBefehl);
+        EXPECT_EQ(pWahl->GetAuswahlFlags() & fall.wOptionen, fall.wOptionen) << fall.nBefehl;
+        SheetTest::Blatt().KillAlleWerkzeuge();
+    }
+
+    m_Zeichnung.GetGOListe().Add(new CGOPunkt(0, 1, new CObjPunkt(CPunkt(4, 2, 0)), CGOPunkt::kArtGesammelt));
+    m_pBereich->SetFangModus(2);
+    Befehl(20038);
+    KlickAufBlatt(4.05, 2.05);
+    Verarbeite();
+    EXPECT_DOUBLE_EQ(GetSettingDouble("OriginX"), 4.0);
+    EXPECT_DOUBLE_EQ(GetSettingDouble("OriginY"), 2.0);
+    EXPECT_EQ(Aktuell(), nullptr);
+}
+
 TEST_F(SheetStandardCommands, HiddenLinesTwiceInARowRestoresEveryOptionExactly)
 {
     for (UINT nBefehl : {33887u, 33888u})
@@ -146,6 +177,7 @@ TEST_F(SheetStandardCommands, HiddenLinesTwiceInARowRestoresEveryOptionExactly)
         for (int i = 0; i < CLayer::kAnzahl; ++i)
             m_pBereich->GetLayer().SetWort(i,
                                            i % 3 ? CLayer::ZEICHNEN | CLayer::BEMASSEN : CLayer::BESCHRIFTEN);
+        m_pBereich->ClearLayerFlag(22, CLayer::ZEICHNEN);
         CLayer vorher;
         vorher.Kopiere(m_pBereich->GetLayer());
         Befehl(nBefehl);
@@ -328,7 +360,6 @@ TEST_F(SheetPrinting, TheClipboardHoldsTheWindowAsA24BitPictureBottomRowFirst)
     EXPECT_EQ(wort(8), h);
     EXPECT_EQ(p[12] | p[13] << 8, 1);
     EXPECT_EQ(p[14] | p[15] << 8, 24);
-    EXPECT_EQ(GlobalSize(hBlock), static_cast<size_t>(kZeile) * h + 44);
     // The window's top row is the last; blue, green, red.
     const BYTE* pOben = p + 40 + static_cast<size_t>(h - 1) * kZeile;
     EXPECT_EQ(pOben[0], 0);
@@ -338,6 +369,25 @@ TEST_F(SheetPrinting, TheClipboardHoldsTheWindowAsA24BitPictureBottomRowFirst)
     EXPECT_EQ(pUnten[0], 255) << "white below";
     GlobalUnlock(hBlock);
     CloseClipboard();
+}
+
+TEST(SheetClipboardPicture, RowsArePaddedToFourBytesAndTheBlockHasFourBytesToSpare)
+{
+    // 101 pixels of three bytes are 303 bytes, padded to 304.
+    std::vector<COLORREF> pixel(101 * 2, RGB(1, 2, 3));
+    pixel[100] = RGB(200, 100, 50);
+    HGLOBAL hBlock = CArbeitsBlatt::BaueDib(pixel, 101, 2);
+    ASSERT_NE(hBlock, nullptr);
+    EXPECT_EQ(GlobalSize(hBlock), 304u * 2 + 44);
+    const auto* p = static_cast<const BYTE*>(GlobalLock(hBlock));
+    // The top row's last pixel is in the second row of the block.
+    const BYTE* pPixel = p + 40 + 304 + 300;
+    EXPECT_EQ(pPixel[0], 50);
+    EXPECT_EQ(pPixel[1], 100);
+    EXPECT_EQ(pPixel[2], 200);
+    EXPECT_EQ(p[40 + 303], 0) << "the padding";
+    GlobalUnlock(hBlock);
+    GlobalFree(hBlock);
 }
 
 TEST_F(SheetPrinting, APictureExportAtTheWindowsSizeIsUnscaledAndAnotherSizeIsScaled)

@@ -19,6 +19,7 @@
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WZP2DAuswahl.h"
 #include "sheets/tools/WZPktWahlExt.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
@@ -50,21 +51,11 @@ enum : UINT
     SCHRITT_SCHNITT_KANTE = 33560
 };
 
-// The context-menu commands on a dimension.
-enum : UINT
-{
-    ID_MASS_ITEM_LOESCHEN = 20006,
-    ID_MASS_SCHNITT_DAZU = 33436,
-    ID_MASS_PUNKT_DAZU = 33437,
-    ID_MASS_TEXTSEITE = 33438,
-    ID_MASS_POSITION = 33583,
-    ID_MASS_BEZUG = 33623,
-    ID_MASS_KETTE_LOESCHEN = 33627
-};
-
-// The end style commands in the order of the styles 0 to 3, and the measure modes 0 and 1.
-constexpr UINT kMarkenArtBefehle[] = {33442, 33624, 33626, 33625};
-constexpr UINT kMassArtBefehle[] = {33621, 33622};
+// The end style commands of a dimension's menu in the order of the styles 0 to 3, and the measure
+// modes 0 and 1.
+constexpr UINT kMarkenArtBefehle[] = {ID_MASS_MARKE_STRICH, ID_MASS_MARKE_KREUZ, ID_MASS_MARKE_KREIS,
+                                      ID_MASS_MARKE_PFEIL};
+constexpr UINT kMassArtBefehle[] = {ID_MASS_ABSTAENDE, ID_MASS_POSITIONEN};
 
 // The selection sets that keep picked points highlighted during an entry.
 constexpr UINT kAuswahlPunkt1 = 33891;
@@ -178,14 +169,14 @@ BOOL CArbeitsBlatt::OnMassEigenschaft(UINT nId)
     }
     switch (nId)
     {
-    case ID_MASS_ITEM_LOESCHEN:
-    case ID_MASS_BEZUG:
+    case ID_MASS_EINZELMASS_LOESCHEN:
+    case ID_MASS_REFERENZPUNKT:
         CRefPointer<CWZBase>(new CWZBezug(nId, this, pAktiv, this, pMass))->Start();
         break;
-    case ID_MASS_SCHNITT_DAZU:
+    case ID_MASS_SCHNITTPUNKT_NEU:
         StartKantenWahl(nId, 2, kKantenModus, nullptr);
         break;
-    case ID_MASS_PUNKT_DAZU:
+    case ID_MASS_PUNKT_NEU:
         StartPunktWahlExt(nId, 0, 16, 0, nullptr);
         break;
     case ID_MASS_TEXTSEITE:
@@ -194,12 +185,12 @@ BOOL CArbeitsBlatt::OnMassEigenschaft(UINT nId)
         SetHover(nullptr, TRUE);
         OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
         break;
-    case ID_MASS_POSITION:
+    case ID_MASS_POSITIONIEREN:
     {
         CPunkt2D a;
         CPunkt2D b;
         if (pMass->GetErsterPunkt(pAktiv, a, FALSE, FALSE) && pMass->GetLetzterPunkt(pAktiv, b, FALSE, FALSE))
-            PositioniereMass(a, b, ID_MASS_POSITION);
+            PositioniereMass(a, b, ID_MASS_POSITIONIEREN);
         break;
     }
     case ID_MASS_KETTE_LOESCHEN:
@@ -375,7 +366,7 @@ bool CArbeitsBlatt::MassEnde(const CWZBase& tool)
         OnUpdate(nullptr, kHinweisMass, nullptr);
         return true;
     }
-    case ID_MASS_POSITION:
+    case ID_MASS_POSITIONIEREN:
         if (CGOMass* pMass = AlsMass(GetHover()); pMass && dynamic_cast<const CWZMassPos*>(&tool))
         {
             pMass->SetLinienAbstand(static_cast<const CWZMassPos&>(tool).GetVersatz());
@@ -408,7 +399,7 @@ bool CArbeitsBlatt::MassEnde(const CWZBase& tool)
         pWinkel->AddToDataBase(FALSE);
         return true;
     }
-    case ID_MASS_ITEM_LOESCHEN:
+    case ID_MASS_EINZELMASS_LOESCHEN:
     {
         const auto* pBezug = dynamic_cast<const CWZBezug*>(&tool);
         CGOMass* pMass = pBezug ? pBezug->GetMass() : nullptr;
@@ -425,11 +416,11 @@ bool CArbeitsBlatt::MassEnde(const CWZBase& tool)
         OnUpdate(nullptr, kHinweisMass, nullptr);
         return true;
     }
-    case ID_MASS_PUNKT_DAZU:
+    case ID_MASS_PUNKT_NEU:
         SetHover(nullptr, TRUE);
         OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
         return true;
-    case ID_MASS_BEZUG:
+    case ID_MASS_REFERENZPUNKT:
         SetHover(nullptr, TRUE);
         OnUpdate(nullptr, kHinweisMass, nullptr);
         return true;
@@ -465,7 +456,7 @@ bool CArbeitsBlatt::MassAuswahl(const CWZBase& tool)
         OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
         return true;
     }
-    case ID_MASS_SCHNITT_DAZU:
+    case ID_MASS_SCHNITTPUNKT_NEU:
     {
         if (!pKanten || pKanten->GetAuswahl().GetSize() != 2)
             return true;
@@ -478,7 +469,7 @@ bool CArbeitsBlatt::MassAuswahl(const CWZBase& tool)
         OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
         return true;
     }
-    case ID_MASS_PUNKT_DAZU:
+    case ID_MASS_PUNKT_NEU:
     {
         CGOMass* pMass = AlsMass(GetHover());
         const CRefPointer<CObjPunkt> pPunkt = tool.GetPunkt();
@@ -550,7 +541,7 @@ bool CArbeitsBlatt::MassKill(UINT nToolId, int nErgebnis)
     case SCHRITT_WINKEL:
         OnUpdate(nullptr, kHinweisWinkel, nullptr);
         return true;
-    case ID_MASS_ITEM_LOESCHEN:
+    case ID_MASS_EINZELMASS_LOESCHEN:
         if (CGOMass* pMass = AlsMass(GetHover()); nErgebnis != 0 && pMass && GetAktiverBereich())
             CRefPointer<CWZBase>(new CWZBezug(nToolId, this, GetAktiverBereich(), this, pMass))->Start();
         return true;

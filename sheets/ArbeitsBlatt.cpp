@@ -81,6 +81,7 @@ ON_COMMAND(ID_FILE_PRINT, &CArbeitsBlatt::OnDirektDruck)
 ON_COMMAND(41009, &CArbeitsBlatt::OnListeDrucken)
 ON_COMMAND(20004, &CArbeitsBlatt::OnZwischenablage)
 ON_COMMAND(20002, &CArbeitsBlatt::OnGrafikExport)
+ON_COMMAND_EX_RANGE(33611, 33612, &CArbeitsBlatt::OnDxfExport)
 ON_COMMAND_RANGE(ID_BLATT_DRUCKER, ID_BLATT_DRUCKER + CArbeitsBlatt::kDruckerBefehle - 1,
                  &CArbeitsBlatt::OnDruckerWahl)
 ON_UPDATE_COMMAND_UI(CArbeitsBlatt::ID_AKTION_FERTIG, &CArbeitsBlatt::OnUpdateAktion)

@@ -399,6 +399,10 @@ public:
     // The export dialog's choices: the type in the list's order (BMP, JPEG, PCX), the depth (0 8
     // bits, 1 24 bits), the size (0 the window's, then 640x480 to 1600x1200), the quality 1 to 10.
     virtual bool FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int& nQualitaet);
+    // The DXF export of the visible drawings' lines: 33611 in drawing coordinates, 33612 as the
+    // model's points. Asks for the file; false when it cannot be written (the user is told).
+    BOOL OnDxfExport(UINT nId);
+    bool ExportiereDxf(const CString& strPfad, int b3D);
     void SetBeschriftungFragen(BOOL bFragen) { m_bBeschriftungFragen = bFragen ? 1 : 0; }
     void SetGerendert(BOOL bGerendert) { m_bGerendert = bGerendert ? 1 : 0; }
 

@@ -1,11 +1,15 @@
 // The sheet saved as a picture file: the window painted into a memory picture, scaled to the chosen
-// size, reduced to the colour cube for 8 bits and written as BMP, PCX or JPEG.
+// size, reduced to the colour cube for 8 bits and written as BMP, PCX or JPEG; and the lines of its
+// drawings written as a DXF file, in drawing coordinates (2D) or as the model's points (3D).
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/handmade/DlgEdits.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/ObjKante.h"
 #include "graphics/pictures/Palette.h"
 #include "graphics/pictures/Pic.h"
+#include "model/exchange/DxfSchreiber.h"
 #include "platform/ui/FileDialog.h"
 #include "values/Int.h"
 
@@ -38,6 +42,10 @@ constexpr Groesse kGroessen[] = {
 constexpr UINT kTitelExport = 13204;
 constexpr UINT kTitelDialog = 13231;
 constexpr UINT kNichtGeschrieben = 13232;
+constexpr UINT kDxfNichtGeschrieben = 13234;
+constexpr UINT ID_DXF_2D = 33611;
+// The file type of DXF files: "description\n*.dxf".
+constexpr UINT kDxfDateiTyp = 262;
 constexpr int kTiefe8 = 8;
 constexpr int kTiefe24 = 24;
 } // namespace
@@ -132,5 +140,50 @@ bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoe
     EndWaitCursor();
     if (!bGeschrieben)
         ShowLanguageErrorEx(kNichtGeschrieben, pfad);
+    return bGeschrieben;
+}
+
+BOOL CArbeitsBlatt::OnDxfExport(UINT nId)
+{
+    CString filter;
+    filter.LoadString(kDxfDateiTyp);
+    filter.Replace('\n', '|');
+    CFileDialog dialog(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter + "||", this);
+    if (dialog.DoModal() == IDOK)
+        ExportiereDxf(dialog.GetPathName(), nId == ID_DXF_2D ? 0 : 1);
+    return TRUE;
+}
+
+bool CArbeitsBlatt::ExportiereDxf(const CString& strPfad, int b3D)
+{
+    BeginWaitCursor();
+    CDxfSchreiber dxf;
+    for (const auto& pBereich : m_Bereiche)
+    {
+        const CArbeitsZeichnung* pZeichnung = pBereich->GetZeichnung();
+        if (!IsSichtbar(*pBereich) || pBereich->IsZusatzBereich() || !pZeichnung)
+            continue;
+        CGraphObjArray kanten;
+        pZeichnung->GetGOListe().SammleKanten(pBereich.get(), &kanten);
+        const auto punkt = [&](const CPunkt& p)
+        {
+            if (b3D)
+                return CDxf::SPunkt{p.x, p.y, p.z};
+            CPunkt2D w;
+            pBereich->Projiziere(w, &p);
+            return CDxf::SPunkt{w.x, w.y, 0.0};
+        };
+        for (int i = 0; i < kanten.GetSize(); ++i)
+        {
+            const auto* pKante = dynamic_cast<const CObjKante*>(kanten.GetAt(i));
+            if (pKante && pKante->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR) && pKante->GetAnfangsPunkt() &&
+                pKante->GetEndPunkt())
+                dxf.AddStrecke(punkt(*pKante->GetAnfangsPunkt()), punkt(*pKante->GetEndPunkt()));
+        }
+    }
+    const bool bGeschrieben = dxf.Schreibe(strPfad);
+    EndWaitCursor();
+    if (!bGeschrieben)
+        ShowLanguageErrorEx(kDxfNichtGeschrieben, strPfad);
     return bGeschrieben;
 }

@@ -7,6 +7,7 @@
 #include "dialogs/printer/PrinterSettings.h"
 #include "geometry/ObjPunkt.h"
 #include "model/annotations/GOMass.h"
+#include "model/exchange/Dxf.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -22,6 +23,8 @@
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sprache/common/ids/CommandIds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -413,5 +416,27 @@ TEST_F(SheetPrinting, APictureExportAtTheWindowsSizeIsUnscaledAndAnotherSizeIsSc
     EXPECT_EQ(static_cast<BYTE>(pcx[8]) | static_cast<BYTE>(pcx[9]) << 8, 639) << "the right edge is 639";
 
     EXPECT_FALSE(blatt.ExportiereGrafik(4, 24, 640, 480, 0)) << "no such type";
+}
+
+TEST_F(SheetPrinting, TheDxfExportWritesTheDrawingsLinesAndReportsAFileItCannotWrite)
+{
+    const std::filesystem::path pfad = std::filesystem::path(m_Ordner.Path()) / "blatt.dxf";
+    ASSERT_TRUE(SheetTest::Blatt().ExportiereDxf(pfad.c_str(), 0));
+    CDxf dxf;
+    dxf.Lies(pfad.c_str());
+    ASSERT_EQ(dxf.GetStrecken().size(), 4u) << "the square's four sides";
+    double dLaenge = 0.0;
+    for (const CDxf::SStrecke& s : dxf.GetStrecken())
+    {
+        dLaenge += std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+        EXPECT_GE(std::min(s.a.y, s.b.y), 2.0 - 1e-9);
+        EXPECT_LE(std::max(s.a.x, s.b.x), 4.0 + 1e-9);
+    }
+    EXPECT_NEAR(dLaenge, 16.0, 1e-9);
+
+    EXPECT_FALSE(SheetTest::Blatt().ExportiereDxf(
+        (std::filesystem::path(m_Ordner.Path()) / "no/such.dxf").c_str(), 1));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("The DXF file could not be written: "), std::string::npos);
 }
 } // namespace standardbefehle_test

@@ -57,16 +57,16 @@ bool CArbeitsBlatt::FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int
     Int groesse(0);
     Int qualitaet(10);
     CDlgEdits dialog(this, kTitelDialog);
-    dialog.AddList(typ, {101, 1, CDlgEdits::kNoUnit, 13215, 10, 140, 10, 150, 20});
+    dialog.AddList(typ, {101, 1, CDlgEdits::kNoUnit, 13215, 10, 160, 10, 230, 20});
     for (int i = 0; i < static_cast<int>(std::size(kTypTexte)); ++i)
         dialog.AddListEntry(101, i, kTypTexte[i]);
-    dialog.AddList(tiefe, {102, 2, CDlgEdits::kNoUnit, 13216, 10, 140, 40, 150, 20});
+    dialog.AddList(tiefe, {102, 2, CDlgEdits::kNoUnit, 13216, 10, 160, 40, 230, 20});
     dialog.AddListEntry(102, 0, 13221);
     dialog.AddListEntry(102, 1, 13222);
-    dialog.AddList(groesse, {103, 3, CDlgEdits::kNoUnit, 13217, 10, 140, 70, 150, 20});
+    dialog.AddList(groesse, {103, 3, CDlgEdits::kNoUnit, 13217, 10, 160, 70, 230, 20});
     for (int i = 0; i < static_cast<int>(std::size(kGroessen)); ++i)
         dialog.AddListEntry(103, i, kGroessen[i].nText);
-    dialog.AddInt(qualitaet, {104, 4, CDlgEdits::kNoUnit, 13220, 10, 140, 100, 50, 20});
+    dialog.AddInt(qualitaet, {104, 4, CDlgEdits::kNoUnit, 13220, 10, 160, 100, 50, 20});
     if (dialog.DoModal() != IDOK)
         return false;
     nTyp = typ;

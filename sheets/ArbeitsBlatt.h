@@ -15,6 +15,7 @@
 #include "geometry/Rect2D.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/Rect.h"
+#include "platform/res/Resource.h"
 #include "platform/ui/View.h"
 #include "sheets/FrameSheet.h"
 #include "sheets/SelArray.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 class CArbeitsZeichnung;
+class CPrintInfo;
 class CRgn;
 
 class CArbeitsBlatt : public CView, public CWZCallback, public CBereichsBlatt, public CFrameSheet
@@ -258,9 +260,12 @@ public:
     // A right click on a cell of the sheet's title block opens the cell menu and answers 1; 0 where
     // the sheet shows no title-block cell (the plain sheet shows no title block).
     virtual int OnZKopfRechtsKlick(const POINT&) { return 0; }
-    // The tools of the sheet's own commands end here (the zoom box); every other goes to the sheet
-    // kind's DTCB_OnEnd.
+    // The tools of the sheet's own commands end, pick and leave here (zoom box, grid origin,
+    // reference point, intersections, dimensions); every other id goes to the sheet kind's hooks
+    // (BlattWerkzeugEnde.cpp).
     void TCB_OnEnd(const CWZBase& tool) override;
+    void TCB_OnSelect(const CWZBase& tool, CGraphObj* pObjekt, int nGewaehlt, int nExtra) override;
+    void TCB_OnKill(UINT nToolId, int nErgebnis) override;
     int TCB_OnCancel(const CWZBase& tool) override;
     // Message 2 puts the hover text on the point object that comes with it.
     int TCB_OnMsg(const CWZBase& tool, WORD nNachricht, void* pDaten, int nExtra) override;
@@ -337,6 +342,70 @@ public:
     void OnDraw(CDC* pDC) override;
     int ZeichneAchsen(CDC* pDC);
 
+    // ---- the standard commands (BlattStandardBefehle.cpp)
+    // The catch and grid modes of the active area, the grid distance and its factor; each but the
+    // catch modes redraws.
+    BOOL OnFangBefehl(UINT nId);
+    BOOL OnRasterBefehl(UINT nId);
+    void OnRasterAbstand();
+    // Asks for the horizontal and vertical grid distance; true on OK.
+    virtual bool FrageRasterAbstand(double& dX, double& dY);
+    // The commands that start a tool on the active area with the sheet as its callback.
+    BOOL OnWerkzeugBefehl(UINT nId);
+    // Commands the current tool may take (point constructions, closing a polygon); routed on when
+    // it does not.
+    BOOL OnWerkzeugKommando(UINT nId);
+    // Legend, hidden lines, angle deletion, wall-view rotation, undo.
+    void OnLegende();
+    BOOL OnVerdeckteKanten(UINT nId);
+    void OnWinkelLoeschen();
+    void OnWandansichtDrehen();
+    BOOL OnUndo(UINT nId);
+    // The rendered picture of the active area's drawing goes; after a view rotation.
+    void EntferneGerendertesBild();
+    // The sheet kind's own undo; 0 leaves the command to the frame and the document.
+    virtual int DOnUndo(UINT) { return 0; }
+    // The parent frame lays the sheet out again.
+    void RahmenNeuLegen();
+
+    // ---- dimension entry and editing (BlattMasse.cpp)
+    BOOL OnMassBefehl(UINT nId);
+    BOOL OnMassEigenschaft(UINT nId);
+    // The dimension line's positioning tool of the id for the two measure points (drawing
+    // coordinates), with the equal-points refusal.
+    void PositioniereMass(const CPunkt2D& punkt1, const CPunkt2D& punkt2, UINT nId);
+    // The entry's measure points, their flags and kept selections cleared.
+    void BeendeMassEingabe();
+
+    // ---- printing and outputs (BlattDruck.cpp)
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // One page straight to the current printer setup of the sheet's print mode.
+    void OnDirektDruck();
+    // "Prints current timber list.": the print command posted to the sheet.
+    void OnListeDrucken();
+    // The window's picture on the clipboard as a 24-bit device-independent bitmap.
+    void OnZwischenablage();
+    // A packed 24-bit device-independent bitmap of the picture (rows of the given width, top row
+    // first), in a movable block the caller owns; null when memory runs out.
+    static HGLOBAL BaueDib(const std::vector<COLORREF>& pixel, int nBreite, int nHoehe);
+    // The window's client area painted into a 24-bit picture of its size.
+    bool MaleFenster(std::vector<COLORREF>& pixel, int& nBreite, int& nHoehe);
+    // The graphics export: type 2 BMP, 3 PCX, 5 JPEG; depth 8 or 24; the target size in pixels; the
+    // JPEG quality. Asks for the file; false when cancelled or not written (the user is told).
+    void OnGrafikExport();
+    bool ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoehe, int nQualitaet);
+    // The export dialog's choices: the type in the list's order (BMP, JPEG, PCX), the depth (0 8
+    // bits, 1 24 bits), the size (0 the window's, then 640x480 to 1600x1200), the quality 1 to 10.
+    virtual bool FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int& nQualitaet);
+    // The DXF export of the visible drawings' lines: 33611 in drawing coordinates, 33612 as the
+    // model's points. Asks for the file; false when it cannot be written (the user is told).
+    BOOL OnDxfExport(UINT nId);
+    bool ExportiereDxf(const CString& strPfad, int b3D);
+    void SetBeschriftungFragen(BOOL bFragen) { m_bBeschriftungFragen = bFragen ? 1 : 0; }
+    void SetGerendert(BOOL bGerendert) { m_bGerendert = bGerendert ? 1 : 0; }
+
     // ---- the sheet kinds' hooks
     virtual int DOnChar(UINT, UINT, UINT) { return 0; }
     virtual int DOnLButtonDown(UINT, int, int) { return 0; }
@@ -349,6 +418,10 @@ public:
     virtual int DOnZeichnen(CDC*) { return 0; }
     virtual int DOnTextPlatziert() { return 0; }
     virtual void DTCB_OnEnd(const CWZBase&) {}
+    virtual void DTCB_OnKill(UINT, int) {}
+    virtual void DTCB_OnSelect(const CWZBase&, CGraphObj*, int, int) {}
+    // The point of "Add intersection".
+    virtual void OnSchnittpunkt(CPunkt2D*) {}
     // A CAD-object work tool or the living-area polygon input has finished.
     virtual void DOnWerkzeugEnde(const CWZBase&) {}
     virtual int DTCB_OnCancel(const CWZBase&) { return 0; }
@@ -435,11 +508,20 @@ protected:
     int m_bDruckt = 0;
     POINT m_LetzterKlick{0, 0};
 
-    // The dimension being entered: its two points and whether each is marked.
+    // The dimension being entered: its two points (drawing coordinates), whether each is set and
+    // marked, whether the last edge pair had no intersection, and the click of an angle's first edge.
     CPunkt2D m_MassPunkt1;
     CPunkt2D m_MassPunkt2;
+    int m_bMassPunkt1 = 0;
+    int m_bMassPunkt2 = 0;
     int m_bMassMarke1 = 0;
     int m_bMassMarke2 = 0;
+    int m_bSchnittFehler = 0;
+    POINT m_ErsterKlick{0, 0};
+    // The point of the "Add intersection" tool, until its kill notification.
+    std::unique_ptr<CPunkt2D> m_pSchnittpunkt;
+    // Ask for the drawing's labelling before printing.
+    int m_bBeschriftungFragen = 1;
 
     // The tools.
     CRefPointer<CWZBase> m_AktWerkzeug;
@@ -453,6 +535,19 @@ private:
     void SchrittTaste(bool bGroesser);
     // Delete on a CAD object under the cursor takes it out of its drawing.
     void LoescheHoverCadObjekt();
+    // The dimension steps' ends, picks and kill notifications; false for an id that is not theirs
+    // (BlattMasse.cpp).
+    bool MassEnde(const CWZBase& tool);
+    bool MassAuswahl(const CWZBase& tool);
+    bool MassKill(UINT nToolId, int nErgebnis);
+    // The intersection of the tool's two selected edges in drawing coordinates of the active area;
+    // false, with the warning shown, when the lines do not meet.
+    bool Schnittpunkt(const CWZBase& tool, CPunkt2D& s);
+    // A marker of the dimension being entered at the drawing point, drawn at once.
+    void ZeichneMassMarke(const CPunkt2D& w);
+    // The grid origin and the reference point from a point pick; the pending intersection.
+    void RasterUrsprungGewaehlt(const CWZBase& tool);
+    void BezugspunktGewaehlt(const CWZBase& tool);
     // One removal of a selection set, found by its storage position.
     void EntferneSelektion(int nIndex);
     // Runs the grid, areas, highlights and feedback of one paint.

@@ -24,9 +24,6 @@ struct GemerkteAnsicht
     double dZoom = 0.0;
 } s_GemerkteAnsicht;
 
-// The diagonal in pixels below which a zoom box is a click.
-constexpr double kKleinsterZoomRahmen = 10.0;
-
 // The spacing value of a sheet that shows one 3D area alone.
 constexpr double kAbstand3D = 0.025;
 
@@ -378,28 +375,6 @@ void CArbeitsBlatt::OnZoomRahmen()
 {
     // The box starts itself and belongs to the tool stack.
     (new CWzBox(ID_ZOOM_RAHMEN, this, this))->Start();
-}
-
-void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
-{
-    if (tool.GetToolID() == ID_WINKEL_VERSCHIEBEN)
-    {
-        WinkelVerschoben(tool);
-        return;
-    }
-    if (tool.GetToolID() != ID_ZOOM_RAHMEN)
-    {
-        DTCB_OnEnd(tool);
-        return;
-    }
-    // A click is no box.
-    const auto* pBox = dynamic_cast<const CWzBox*>(&tool);
-    CPunkt2D minimum;
-    CPunkt2D maximum;
-    if (!pBox || pBox->GetPixelDiagonale() < kKleinsterZoomRahmen || !pBox->GetRechteck(minimum, maximum))
-        return;
-    ZoomToRect(minimum, maximum, TRUE);
-    OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
 }
 
 void CArbeitsBlatt::OnZoomAlles()

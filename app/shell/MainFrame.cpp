@@ -749,7 +749,7 @@ CPunkt2D CMainFrame::GetRasterStep() const
 
 int CMainFrame::GetRasterFaktor() const
 {
-    return GetSettingInt("RasterFaktor");
+    return ::GetRasterFaktor();
 }
 
 void CMainFrame::SetRasterOrigin(const CPunkt2D& origin)
@@ -766,7 +766,7 @@ void CMainFrame::SetRasterStep(const CPunkt2D& step)
 
 void CMainFrame::SetRasterFaktor(int nFaktor)
 {
-    SetSettingLong("RasterFaktor", std::max(nFaktor, 1));
+    ::SetRasterFaktor(nFaktor);
 }
 
 // ---- status panes

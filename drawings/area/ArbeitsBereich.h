@@ -243,6 +243,12 @@ public:
     const CGraphObjArray& GetObjekte() const { return m_Objekte; }
     // The area's reference point, which measurements relative to it count from.
     const CPunkt& GetBezugspunkt() const { return *m_pBezugspunkt; }
+    // A picked point object becomes the reference point; null is refused.
+    void SetBezugspunkt(CObjPunkt* pPunkt)
+    {
+        if (pPunkt)
+            m_pBezugspunkt = pPunkt;
+    }
     // Appends what tools may catch in the area to its drawing's build list: the reference point
     // (with BEREICH_BEZUGSPUNKT), a copy of each own point object, each own edge, then the texts,
     // dimensions, angle dimensions and CAD elements (each after its region, when it has one) of

@@ -2,6 +2,7 @@
 
 #include "model/settings/GlobalSettings.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -65,4 +66,14 @@ void SetSettingDouble(const CString& key, double dValue)
 {
     if (s_pSettings)
         s_pSettings->SetEntryDouble(key, dValue);
+}
+
+int GetRasterFaktor()
+{
+    return GetSettingInt("RasterFaktor");
+}
+
+void SetRasterFaktor(int nFaktor)
+{
+    SetSettingLong("RasterFaktor", std::max(nFaktor, 1));
 }

@@ -24,3 +24,7 @@ double GetSettingDouble(const CString& key);
 void SetSettingString(const CString& key, const CString& text);
 void SetSettingLong(const CString& key, long nValue);
 void SetSettingDouble(const CString& key, double dValue);
+
+// The multiplier of both grid distances; it never falls below 1.
+int GetRasterFaktor();
+void SetRasterFaktor(int nFaktor);

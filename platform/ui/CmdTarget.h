@@ -127,6 +127,11 @@ protected:                                                                      
         WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), TAM_MSG_THUNK(return (self->*(memberFxn))(nID);)     \
     }                                                                                                        \
     ,
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                           \
+    {                                                                                                        \
+        WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), TAM_MSG_THUNK(return (self->*(memberFxn))(nID);) \
+    }                                                                                                        \
+    ,
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
     {                                                                                                        \
         WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast),                                                  \

@@ -49,23 +49,6 @@ protected:
         m_pGehalten = nullptr;
         SheetPunktWahl::TearDown();
     }
-    // The window point of the drawing point.
-    CPoint Geraet(double x, double y) const { return m_pBlatt->BlattZuGeraet(nullptr, Blatt(x, y)); }
-    // Through the sheet's handlers: the mouse rests at the drawing point, the current tool's hover
-    // search runs; then a press and release there.
-    void RuheAufBlatt(double x, double y)
-    {
-        Blatt().OnMouseMove(0, Geraet(x, y));
-        if (CWZBase* pTool = Blatt().GetAktuellesWerkzeug())
-            pTool->OnTimer(CWZBase::kHoverTimer);
-    }
-    void KlickAufBlatt(double x, double y)
-    {
-        RuheAufBlatt(x, y);
-        Blatt().OnLButtonDown(0, Geraet(x, y));
-        Blatt().OnLButtonUp(0, Geraet(x, y));
-    }
-    void Taste(UINT nTaste) { Blatt().OnKeyDown(nTaste, 1, 0); }
     bool AufDemStapel(const CWZBase* pTool)
     {
         return Blatt().GetWerkzeuge().Find(const_cast<CWZBase*>(pTool));

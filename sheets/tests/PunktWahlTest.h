@@ -40,6 +40,23 @@ protected:
         pFlaeche->SetUmriss(TRUE);
         m_Zeichnung.GetGOListe().Add(pFlaeche);
     }
+    // The window point of the drawing point.
+    CPoint Geraet(double x, double y) const { return m_pBlatt->BlattZuGeraet(nullptr, Blatt(x, y)); }
+    // Through the sheet's handlers: the mouse rests at the drawing point, the current tool's hover
+    // search runs; then a press and release there.
+    void RuheAufBlatt(double x, double y)
+    {
+        SheetTest::Blatt().OnMouseMove(0, Geraet(x, y));
+        if (CWZBase* pTool = SheetTest::Blatt().GetAktuellesWerkzeug())
+            pTool->OnTimer(CWZBase::kHoverTimer);
+    }
+    void KlickAufBlatt(double x, double y)
+    {
+        RuheAufBlatt(x, y);
+        SheetTest::Blatt().OnLButtonDown(0, Geraet(x, y));
+        SheetTest::Blatt().OnLButtonUp(0, Geraet(x, y));
+    }
+    void Taste(UINT nTaste) { SheetTest::Blatt().OnKeyDown(nTaste, 1, 0); }
     // The mouse rests at the drawing point, then clicks there; the pick is told directly.
     void Ruhe(double x, double y)
     {

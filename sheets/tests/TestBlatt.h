@@ -10,6 +10,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/Rect2D.h"
+#include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -63,12 +64,19 @@ public:
             menues.push_back(5936);
         return bZKopfZelle;
     }
+    // The grid distance dialog answered by the test; cancelled without an answer.
+    bool FrageRasterAbstand(double& dX, double& dY) override
+    {
+        return rasterAntwort && rasterAntwort(dX, dY);
+    }
     CString GetSheetClassName() const override
     {
         return strKlasse.IsEmpty() ? CArbeitsBlatt::GetSheetClassName() : strKlasse;
     }
 
+    using CArbeitsBlatt::m_bGerendert;
     using CArbeitsBlatt::m_bMassMarke1;
+    using CArbeitsBlatt::m_bMassPunkt1;
     using CArbeitsBlatt::m_bSeiteFest;
     using CArbeitsBlatt::m_dZoom;
     using CArbeitsBlatt::m_MassPunkt1;
@@ -91,6 +99,7 @@ public:
     // The class name the sheet gives itself, its own when empty.
     CString strKlasse;
     std::function<void(CDC*)> beimZeichnen;
+    std::function<bool(double&, double&)> rasterAntwort;
 };
 
 // The shell as the sheets meet it: the one printer setup of every print mode, and the sheet it
@@ -100,9 +109,17 @@ class CTestBlattUmgebung : public CBlattUmgebung
 public:
     CPrinterSettings* GetDruckEinstellung(int) override { return &einstellung; }
     CFrameSheet* GetAktivesBlatt() override { return pAktivesBlatt; }
+    // The labelling dialog answers as the test says and counts how often it was asked.
+    int FrageZeichnungsbeschriftung(CArbeitsBlatt&) override
+    {
+        ++nBeschriftungGefragt;
+        return nBeschriftungAntwort;
+    }
 
     CPrinterSettings einstellung{kPrinterKindGraphics};
     CFrameSheet* pAktivesBlatt = nullptr;
+    int nBeschriftungAntwort = IDOK;
+    int nBeschriftungGefragt = 0;
 
 private:
     CScopedInstall<CBlattUmgebung> m_Install{this};

@@ -5,6 +5,8 @@
 #include "dialogs/general/Cursor.h"
 #include "dialogs/general/StatusText.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "geometry/Kante.h"
+#include "geometry/Kante2D.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Rect2D.h"
 #include "platform/gdi/Bitmap.h"
@@ -716,4 +718,19 @@ int CWZGOAuswahlBase::OnStart(CRefPointer<CWZBase>& aktuell, CWZListe& stapel, B
         return CWZBase::OnStart(aktuell, stapel, bAktuellBehalten);
     Beschaeftigt([&] { m_pCallback->TCB_OnEnd(*this); });
     return 0;
+}
+
+bool CWZGOAuswahlBase::GetWeltKante(int nIndex, const CArbeitsBereich& bereich, CKante2D& kante) const
+{
+    if (nIndex >= m_Ausgewaehlt.GetSize())
+        return false;
+    const auto* pKante = dynamic_cast<const CKante*>(m_Ausgewaehlt.GetAt(nIndex));
+    if (!pKante || !pKante->GetAnfangsPunkt() || !pKante->GetZweitesObjekt())
+        return false;
+    CPunkt2D a;
+    CPunkt2D b;
+    bereich.Projiziere(a, pKante->GetAnfangsPunkt());
+    bereich.Projiziere(b, pKante->GetZweitesObjekt());
+    kante = CKante2D(a, b);
+    return true;
 }

@@ -12,7 +12,9 @@
 
 class CBitmap;
 class CMagnet;
+class CArbeitsBereich;
 class CDC;
+class CKante2D;
 class CRect2D;
 
 class CWZGOAuswahlBase : public CWZBase
@@ -66,6 +68,11 @@ public:
 
     // The selection: a chain is represented by its first object.
     const CGraphObjArray& GetAuswahl() const { return m_Ausgewaehlt; }
+    // The selected edge at the position in drawing coordinates of the area, from its directed start
+    // to its directed end; false when there is no such edge.
+    bool GetWeltKante(int nIndex, const CArbeitsBereich& bereich, CKante2D& kante) const;
+    // The number of objects that ends the pick.
+    void SetAnzahl(WORD wAnzahl) { m_wAnzahl = wAnzahl; }
     // Positions are 1-based, 0 is "no more": the position after the element read at nPos,
     // skipping the partners of earlier selected elements.
     int GetNextPos(int nPos) const;

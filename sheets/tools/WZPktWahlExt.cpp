@@ -143,22 +143,10 @@ void CWZPktWahlExt::TCB_OnEnd(const CWZBase& tool)
 
 namespace
 {
-// The picked edge at the position in drawing coordinates of the area, from its directed start to its
-// directed end.
 bool WeltKante(const CWZBase& teilWahl, int nIndex, const CArbeitsBereich& bereich, CKante2D& kante)
 {
     const auto* pWahl = dynamic_cast<const CWZGOAuswahlBase*>(&teilWahl);
-    if (!pWahl || nIndex >= pWahl->GetAuswahl().GetSize())
-        return false;
-    const auto* pKante = dynamic_cast<const CKante*>(pWahl->GetAuswahl().GetAt(nIndex));
-    if (!pKante || !pKante->GetAnfangsPunkt() || !pKante->GetZweitesObjekt())
-        return false;
-    CPunkt2D a;
-    CPunkt2D b;
-    bereich.Projiziere(a, pKante->GetAnfangsPunkt());
-    bereich.Projiziere(b, pKante->GetZweitesObjekt());
-    kante = CKante2D(a, b);
-    return true;
+    return pWahl && pWahl->GetWeltKante(nIndex, bereich, kante);
 }
 } // namespace
 

@@ -1,0 +1,189 @@
+// The sheet saved as a picture file: the window painted into a memory picture, scaled to the chosen
+// size, reduced to the colour cube for 8 bits and written as BMP, PCX or JPEG; and the lines of its
+// drawings written as a DXF file, in drawing coordinates (2D) or as the model's points (3D).
+#include "sheets/ArbeitsBlatt.h"
+
+#include "dialogs/general/MessageBoxes.h"
+#include "dialogs/handmade/DlgEdits.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/ObjKante.h"
+#include "graphics/pictures/Palette.h"
+#include "graphics/pictures/Pic.h"
+#include "model/exchange/DxfSchreiber.h"
+#include "platform/ui/FileDialog.h"
+#include "values/Int.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+// Each picture type with its file extension and the filter of the save dialog.
+struct GrafikTyp
+{
+    int nTyp;
+    const char* pEndung;
+    UINT nFilter;
+};
+constexpr GrafikTyp kGrafikTypen[] = {
+    {CPic::kBmp, "bmp", 13205}, {CPic::kPcx, "pcx", 13206}, {CPic::kJpeg, "jpg", 13214}};
+
+// The choices of the export dialog: the types in the order of the list, the sizes (0: the window's).
+constexpr int kTypListe[] = {CPic::kBmp, CPic::kJpeg, CPic::kPcx};
+constexpr UINT kTypTexte[] = {13211, 13212, 13213};
+struct Groesse
+{
+    int nBreite;
+    int nHoehe;
+    UINT nText;
+};
+constexpr Groesse kGroessen[] = {
+    {0, 0, 13223}, {640, 480, 13224}, {800, 600, 13225}, {1024, 768, 13229}, {1600, 1200, 13230}};
+constexpr UINT kTitelExport = 13204;
+constexpr UINT kTitelDialog = 13231;
+constexpr UINT kNichtGeschrieben = 13232;
+constexpr UINT kDxfNichtGeschrieben = 13234;
+constexpr UINT ID_DXF_2D = 33611;
+// The file type of DXF files: "description\n*.dxf".
+constexpr UINT kDxfDateiTyp = 262;
+constexpr int kTiefe8 = 8;
+constexpr int kTiefe24 = 24;
+} // namespace
+
+bool CArbeitsBlatt::FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int& nQualitaet)
+{
+    Int typ(0);
+    Int tiefe(1);
+    Int groesse(0);
+    Int qualitaet(10);
+    CDlgEdits dialog(this, kTitelDialog);
+    dialog.AddList(typ, {101, 1, CDlgEdits::kNoUnit, 13215, 10, 160, 10, 230, 20});
+    for (int i = 0; i < static_cast<int>(std::size(kTypTexte)); ++i)
+        dialog.AddListEntry(101, i, kTypTexte[i]);
+    dialog.AddList(tiefe, {102, 2, CDlgEdits::kNoUnit, 13216, 10, 160, 40, 230, 20});
+    dialog.AddListEntry(102, 0, 13221);
+    dialog.AddListEntry(102, 1, 13222);
+    dialog.AddList(groesse, {103, 3, CDlgEdits::kNoUnit, 13217, 10, 160, 70, 230, 20});
+    for (int i = 0; i < static_cast<int>(std::size(kGroessen)); ++i)
+        dialog.AddListEntry(103, i, kGroessen[i].nText);
+    dialog.AddInt(qualitaet, {104, 4, CDlgEdits::kNoUnit, 13220, 10, 160, 100, 50, 20});
+    if (dialog.DoModal() != IDOK)
+        return false;
+    nTyp = typ;
+    nTiefe = tiefe;
+    nGroesse = groesse;
+    nQualitaet = qualitaet;
+    return true;
+}
+
+void CArbeitsBlatt::OnGrafikExport()
+{
+    int nTyp = 0;
+    int nTiefe = 1;
+    int nGroesse = 0;
+    int nQualitaet = 10;
+    if (!FrageGrafikExport(nTyp, nTiefe, nGroesse, nQualitaet) || !GetSafeHwnd())
+        return;
+    const Groesse& g = kGroessen[std::clamp(nGroesse, 0, static_cast<int>(std::size(kGroessen)) - 1)];
+    CRect client;
+    GetClientRect(client);
+    const int nArt = kTypListe[std::clamp(nTyp, 0, static_cast<int>(std::size(kTypListe)) - 1)];
+    // The quality slider runs from 1 to 10 in steps of ten per cent.
+    ExportiereGrafik(nArt, nTiefe == 0 ? kTiefe8 : kTiefe24, g.nBreite ? g.nBreite : client.Width(),
+                     g.nHoehe ? g.nHoehe : client.Height(),
+                     nArt == CPic::kJpeg ? std::clamp(nQualitaet, 1, 10) * 10 : 0);
+}
+
+bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoehe, int nQualitaet)
+{
+    const auto* pTyp = std::find_if(std::begin(kGrafikTypen), std::end(kGrafikTypen),
+                                    [&](const GrafikTyp& t) { return t.nTyp == nTyp; });
+    if (pTyp == std::end(kGrafikTypen) || nBreite <= 0 || nHoehe <= 0)
+        return false;
+    CString titel;
+    CString filter;
+    titel.LoadString(kTitelExport);
+    filter.LoadString(pTyp->nFilter);
+    CFileDialog dialog(FALSE, pTyp->pEndung, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, this);
+    dialog.m_ofn.lpstrTitle = titel;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CString pfad = dialog.GetPathName();
+    const CString endung = CString(".") + pTyp->pEndung;
+    if (pfad.Right(endung.GetLength()).CompareNoCase(endung) != 0)
+        pfad += endung;
+
+    BeginWaitCursor();
+    std::vector<COLORREF> pixel;
+    int w = 0;
+    int h = 0;
+    const bool bGemalt = MaleFenster(pixel, w, h);
+    CPic bild(CPic::kEchtfarbe, w, h);
+    for (int y = 0; bGemalt && y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const COLORREF c = pixel[static_cast<std::size_t>(y) * w + x];
+            bild.SetPixel(x, y, CRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    if (nBreite != w || nHoehe != h)
+        bild.SetGroesse(nBreite, nHoehe);
+    if (nTiefe == kTiefe8)
+    {
+        bild.ZuIndex(CPic::kPalette, CPalIndex(CPal::kWuerfel252));
+        // The PCX writer knows only three colour planes: the reduced colours go into them.
+        if (nTyp == CPic::kPcx)
+            bild.ZuRGB();
+    }
+    if (nTyp == CPic::kJpeg)
+        bild.SetQualitaet(static_cast<WORD>(nQualitaet));
+    const bool bGeschrieben = bGemalt && bild.Speichern(pfad, nTyp);
+    EndWaitCursor();
+    if (!bGeschrieben)
+        ShowLanguageErrorEx(kNichtGeschrieben, pfad);
+    return bGeschrieben;
+}
+
+BOOL CArbeitsBlatt::OnDxfExport(UINT nId)
+{
+    CString filter;
+    filter.LoadString(kDxfDateiTyp);
+    filter.Replace('\n', '|');
+    CFileDialog dialog(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter + "||", this);
+    if (dialog.DoModal() == IDOK)
+        ExportiereDxf(dialog.GetPathName(), nId == ID_DXF_2D ? 0 : 1);
+    return TRUE;
+}
+
+bool CArbeitsBlatt::ExportiereDxf(const CString& strPfad, int b3D)
+{
+    BeginWaitCursor();
+    CDxfSchreiber dxf;
+    for (const auto& pBereich : m_Bereiche)
+    {
+        const CArbeitsZeichnung* pZeichnung = pBereich->GetZeichnung();
+        if (!IsSichtbar(*pBereich) || pBereich->IsZusatzBereich() || !pZeichnung)
+            continue;
+        CGraphObjArray kanten;
+        pZeichnung->GetGOListe().SammleKanten(pBereich.get(), &kanten);
+        const auto punkt = [&](const CPunkt& p)
+        {
+            if (b3D)
+                return CDxf::SPunkt{p.x, p.y, p.z};
+            CPunkt2D w;
+            pBereich->Projiziere(w, &p);
+            return CDxf::SPunkt{w.x, w.y, 0.0};
+        };
+        for (int i = 0; i < kanten.GetSize(); ++i)
+        {
+            const auto* pKante = dynamic_cast<const CObjKante*>(kanten.GetAt(i));
+            if (pKante && pKante->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR) && pKante->GetAnfangsPunkt() &&
+                pKante->GetEndPunkt())
+                dxf.AddStrecke(punkt(*pKante->GetAnfangsPunkt()), punkt(*pKante->GetEndPunkt()));
+        }
+    }
+    const bool bGeschrieben = dxf.Schreibe(strPfad);
+    EndWaitCursor();
+    if (!bGeschrieben)
+        ShowLanguageErrorEx(kDxfNichtGeschrieben, strPfad);
+    return bGeschrieben;
+}

@@ -1,0 +1,124 @@
+// The sheet as the callback of the tools its own commands start: each end, pick step and removal
+// is dispatched on the tool id; the ids of the dimension entry go to its steps, every id the sheet
+// does not know to the sheet kind's hooks.
+#include "sheets/ArbeitsBlatt.h"
+
+#include "dialogs/general/MessageBoxes.h"
+#include "geometry/Kante2D.h"
+#include "geometry/ObjPunkt.h"
+#include "model/settings/SettingFunctions.h"
+#include "sheets/tools/WZGOAuswahlBase.h"
+#include "sheets/tools/WzBox.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/ViewIds.h"
+
+namespace
+{
+constexpr UINT ID_RASTER_URSPRUNG = 20038;
+constexpr UINT ID_BEZUGSPUNKT = 34061;
+constexpr UINT ID_SCHNITTPUNKT_NEU = 34169;
+// The diagonal in pixels below which a zoom box is a click.
+constexpr double kKleinsterZoomRahmen = 10.0;
+} // namespace
+
+void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
+{
+    if (MassEnde(tool))
+        return;
+    switch (tool.GetToolID())
+    {
+    case ID_WINKEL_VERSCHIEBEN:
+        WinkelVerschoben(tool);
+        return;
+    case ID_RASTER_URSPRUNG:
+        RasterUrsprungGewaehlt(tool);
+        return;
+    case ID_BEZUGSPUNKT:
+        BezugspunktGewaehlt(tool);
+        return;
+    case ID_SCHNITTPUNKT_NEU:
+    {
+        CPunkt2D s;
+        if (Schnittpunkt(tool, s))
+            m_pSchnittpunkt = std::make_unique<CPunkt2D>(s);
+        return;
+    }
+    case ID_ZOOM_RAHMEN:
+    {
+        // A click is no box.
+        const auto* pBox = dynamic_cast<const CWzBox*>(&tool);
+        CPunkt2D minimum;
+        CPunkt2D maximum;
+        if (!pBox || pBox->GetPixelDiagonale() < kKleinsterZoomRahmen || !pBox->GetRechteck(minimum, maximum))
+            return;
+        ZoomToRect(minimum, maximum, TRUE);
+        OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
+        return;
+    }
+    default:
+        DTCB_OnEnd(tool);
+        return;
+    }
+}
+
+void CArbeitsBlatt::TCB_OnSelect(const CWZBase& tool, CGraphObj* pObjekt, int nGewaehlt, int nExtra)
+{
+    if (!MassAuswahl(tool))
+        DTCB_OnSelect(tool, pObjekt, nGewaehlt, nExtra);
+}
+
+void CArbeitsBlatt::TCB_OnKill(UINT nToolId, int nErgebnis)
+{
+    if (MassKill(nToolId, nErgebnis))
+        return;
+    if (nToolId != ID_SCHNITTPUNKT_NEU)
+    {
+        DTCB_OnKill(nToolId, nErgebnis);
+        return;
+    }
+    if (const std::unique_ptr<CPunkt2D> pPunkt = std::move(m_pSchnittpunkt))
+        OnSchnittpunkt(pPunkt.get());
+}
+
+bool CArbeitsBlatt::Schnittpunkt(const CWZBase& tool, CPunkt2D& s)
+{
+    const auto* pWahl = dynamic_cast<const CWZGOAuswahlBase*>(&tool);
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    CKante2D erste;
+    CKante2D zweite;
+    if (!pWahl || !pAktiv || !pWahl->GetWeltKante(0, *pAktiv, erste) ||
+        !pWahl->GetWeltKante(1, *pAktiv, zweite))
+        return false;
+    if (erste.Schnittpunkt(s, zweite, FALSE))
+        return true;
+    ShowMessageIds(this, IDS_LINIEN_OHNE_SCHNITT, IDS_EINGABEFEHLER, MB_OK | MB_ICONWARNING);
+    OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
+    return false;
+}
+
+void CArbeitsBlatt::RasterUrsprungGewaehlt(const CWZBase& tool)
+{
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    const CRefPointer<CObjPunkt> pPunkt = tool.GetPunkt();
+    if (!pAktiv || !pPunkt)
+        return;
+    CPunkt2D w;
+    pAktiv->Projiziere(w, pPunkt);
+    SetSettingDouble("OriginX", w.x);
+    SetSettingDouble("OriginY", w.y);
+    OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
+}
+
+void CArbeitsBlatt::BezugspunktGewaehlt(const CWZBase& tool)
+{
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    if (!pAktiv || !(pAktiv->GetFlags() & CArbeitsBereich::BEREICH_BEZUGSPUNKT))
+        return;
+    const CRefPointer<CObjPunkt> pPunkt = tool.GetPunkt();
+    if (!pPunkt)
+        return;
+    pAktiv->SetBezugspunkt(pPunkt);
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}

@@ -247,10 +247,10 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
     case ID_WINKEL_VERSCHIEBEN:
         pCmdUI->Enable(bDokument && Als<CGOWinkel>(pHover));
         break;
-    case 33887:
+    case ID_VIEW_HIDDEN_PLANES:
         verdeckt(true);
         break;
-    case 33888:
+    case ID_VIEW_HIDDEN_TIMBER:
         verdeckt(false);
         break;
     case 33889:

@@ -16,6 +16,7 @@
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sheets/tools/WZPolygonInput.h"
 #include "sheets/tools/WZPolygonWahl.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/Double.h"
 
 #include <algorithm>
@@ -70,8 +71,6 @@ constexpr int kOptionLegende = 3;
 // The area options of the hidden-line display: the display itself, and what planes only and timber
 // only switch off and on.
 constexpr int kOptionVerdeckt = 22;
-constexpr UINT ID_VERDECKT_FLAECHEN = 33887;
-constexpr UINT ID_VERDECKT_HOELZER = 33888;
 constexpr int kVerdecktFlaechenAus[] = {5,  6,  7,  8,  9,  11, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25,
                                         26, 27, 28, 29, 30, 31, 32, 36, 37, 41, 42, 43, 44, 45, 46, 47, 48};
 constexpr int kVerdecktFlaechenAn[] = {10, 12, 13, 33, 34, 38, 39, 40, 48, 65};
@@ -241,12 +240,12 @@ BOOL CArbeitsBlatt::OnVerdeckteKanten(UINT nId)
     if (!bWarAn)
     {
         pAktiv->SichereLayer();
-        if (nId == ID_VERDECKT_FLAECHEN)
+        if (nId == ID_VIEW_HIDDEN_PLANES)
         {
             SetzeOptionen(*pAktiv, kVerdecktFlaechenAus, false);
             SetzeOptionen(*pAktiv, kVerdecktFlaechenAn, true);
         }
-        else if (nId == ID_VERDECKT_HOELZER)
+        else if (nId == ID_VIEW_HIDDEN_TIMBER)
             SetzeOptionen(*pAktiv, kVerdecktHoelzerAus, false);
         SetzeOptionen(*pAktiv, {kOptionVerdeckt}, true);
     }

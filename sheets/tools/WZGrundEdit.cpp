@@ -108,11 +108,6 @@ void CWZGrundEdit::Fertig()
     Zuruecksetzen();
 }
 
-bool CWZGrundEdit::DialogUeberspringen(bool bDialogImmer) const
-{
-    return !bDialogImmer && m_bGefangen && !m_WandBlatt.IsErweiterterDialog();
-}
-
 std::vector<CPunkt> CWZGrundEdit::Ecken(int nCode, const PolyEditKante& wand)
 {
     const std::vector<PolyEditKante> flaechen = Frage(nCode, wand);
@@ -128,45 +123,12 @@ int CWZGrundEdit::EigenerBefehl(UINT nBefehl)
     switch (nBefehl)
     {
     case kBefehlVorherigeUebernehmen:
-    {
-        WandWerte werte;
-        if (m_nModus != kAnhaengen || !m_ErsterPunkt || !m_AktuelleSeite.objekt ||
-            !m_WandBlatt.LeseWandWerte(m_AktuelleSeite.objekt, werte))
-            return 1;
-        FeedbackAus();
-        const double dGamma = werte.dAbsoluterWinkel + kPi - werte.dInnenwinkel;
-        m_ZweiterPunkt = *m_ErsterPunkt + CPunkt(werte.dLaenge * std::cos(dGamma), werte.dLaenge * std::sin(dGamma), 0);
-        m_bGefangen = 1;
-        Ausfuehren();
-        FeedbackAn();
+        VorherigeUebernehmen();
         return 1;
-    }
     case kBefehlKanteAnhaengen:
     case kBefehlInnenwandAnhaengen:
-    {
-        if (!m_pHoverKante)
-            return 1;
-        FeedbackAus();
-        LoeschePunkte();
-        const PolyEditKante hover = *m_pHoverKante;
-        EntferneMarkierung(m_pHoverKante);
-        const std::vector<PolyEditKante> letzte = Frage(kLetzte, hover);
-        if (!letzte.empty())
-        {
-            m_AktuelleSeite = letzte.front();
-            m_AktuelleSeite.markierung = nullptr;
-            if (const PolyEditKante* pKante = SucheKante(m_AktuelleSeite.start, m_AktuelleSeite.ende))
-            {
-                m_ErsterPunkt = pKante->ende;
-                m_ZweiterPunkt = pKante->ende;
-            }
-        }
-        m_pHoverKante = nullptr;
-        m_nTreffer = kNichts;
-        m_nModus = nBefehl == kBefehlInnenwandAnhaengen ? kInnenwandAnhaengen : kAnhaengen;
-        FeedbackAn();
+        AnhaengenStarten(nBefehl == kBefehlInnenwandAnhaengen ? kInnenwandAnhaengen : kAnhaengen);
         return 1;
-    }
     default:
         return 0;
     }
@@ -261,28 +223,21 @@ void CWZGrundEdit::RichtungsTaste()
 
 int CWZGrundEdit::Ruecktaste()
 {
-    const bool bInnenwand = m_nModus == kInnenwandAnhaengen || m_nModus == kInnenwandPunkt2;
-    if (m_nModus != kAnhaengen && !bInnenwand)
+    if (m_nModus == kAnhaengen)
+        RuecktasteAnhaengen();
+    if (m_nModus != kInnenwandAnhaengen && m_nModus != kInnenwandPunkt2)
         return 1;
+    // Inner walls: back to the inner wall before, or the chain ends.
     const PolyEditKante aktuelle = m_AktuelleSeite;
     const std::vector<PolyEditKante> vorher = Frage(kVorherige, aktuelle);
     SendeKante(kKanteLoeschen, aktuelle);
     WandWerte werte;
-    const bool bVorherige = !vorher.empty() && (!bInnenwand || (vorher.front().objekt &&
-                                                                m_WandBlatt.LeseWandWerte(vorher.front().objekt, werte) &&
-                                                                werte.bInnenwand));
-    if (bVorherige)
+    if (!vorher.empty() && vorher.front().objekt && m_WandBlatt.LeseWandWerte(vorher.front().objekt, werte) &&
+        werte.bInnenwand)
     {
         m_AktuelleSeite = vorher.front();
         m_ErsterPunkt = m_AktuelleSeite.ende;
         m_ZweiterPunkt = m_AktuelleSeite.ende;
-    }
-    else if (!bInnenwand)
-    {
-        m_AktuelleSeite = PolyEditKante();
-        m_ErsterPunkt = aktuelle.start;
-        m_ZweiterPunkt = aktuelle.start;
-        m_nModus = kNeuErsteKante;
     }
     else
     {
@@ -622,28 +577,9 @@ void CWZGrundEdit::InnenwandBearbeiten(const PolyEditKante& wand)
 
 // ---- the dialogs
 
-int CWZGrundEdit::SeitenDialog(SeitenEingabe& eingabe)
+UINT CWZGrundEdit::SeitenVorlage() const
 {
-    const UINT nVorlage = AussenwandVorlage(m_WandBlatt.MitWandtypen(), FALSE);
-    std::optional<CKante> winkelBezug;
-    if (eingabe.winkelBezug)
-        winkelBezug.emplace(eingabe.winkelBezug->start, eingabe.winkelBezug->ende);
-    Int letzteWand(eingabe.nLetzteWand);
-    const CPunkt* pReferenz = eingabe.referenz ? &*eingabe.referenz : nullptr;
-    const CKante* pWinkelBezug = winkelBezug ? &*winkelBezug : nullptr;
-    std::unique_ptr<CDlgAussenwandNeu> pDialog;
-    if (eingabe.bBearbeiten)
-        pDialog = std::make_unique<CDlgAussenwandEdit>(nVorlage, AfxGetMainWnd(), &eingabe.ende, pReferenz,
-                                                       &eingabe.start, pWinkelBezug, &m_Eingabeart[0],
-                                                       &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
-    else
-        pDialog = std::make_unique<CDlgAussenwandNeu>(nVorlage, AfxGetMainWnd(), &eingabe.ende, pReferenz,
-                                                      &eingabe.start, pWinkelBezug, &m_Eingabeart[0],
-                                                      &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
-    if (pDialog->DoModal() != IDOK)
-        return 0;
-    eingabe.nLetzteWand = letzteWand;
-    return 1;
+    return AussenwandVorlage(m_WandBlatt.MitWandtypen(), FALSE);
 }
 
 int CWZGrundEdit::TeilenDialog(double& dAbstand)

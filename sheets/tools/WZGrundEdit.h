@@ -83,16 +83,6 @@ public:
     // Splits keep this much wall on either side (metres).
     static constexpr double kMindestTeil = 0.1;
 
-    // The side dialog's input (in and out).
-    struct SeitenEingabe
-    {
-        CPunkt ende;
-        std::optional<CPunkt> referenz;
-        CPunkt start;
-        std::optional<PolyEditKante> winkelBezug;
-        int nLetzteWand = 0;
-        bool bBearbeiten = false;
-    };
     // The inner-wall dialog's input (in and out); the points are written on OK.
     struct InnenwandEingabe
     {
@@ -122,7 +112,6 @@ public:
     int OnUpdateCmdUI(CCmdUI* pCmdUI) override;
     void GetDialogWerte(WandWerte& werte) const { werte = m_WandWerte; }
     const WandWerte& GetWandWerte() const { return m_WandWerte; }
-    const PolyEditKante& GetAktuelleSeite() const { return m_AktuelleSeite; }
     // Length, absolute and interior angle of a side from start to end after the previous side.
     static void BerechneSeitenWerte(const CPunkt& start, const CPunkt& ende, const PolyEditKante* pVorherige,
                                     WandWerte& werte);
@@ -139,7 +128,8 @@ protected:
     PolyEditKante* Finde(const CPunkt2D& blatt, CRefPointer<CGraphObj>& markierung) override;
 
     // The dialogs, virtual so that a test can answer them; 1 on OK.
-    virtual int SeitenDialog(SeitenEingabe& eingabe);
+    UINT SeitenVorlage() const override;
+    bool DialogImmer() const override { return m_WandBlatt.IsErweiterterDialog(); }
     virtual int TeilenDialog(double& dAbstand);
     virtual int WandhoehenDialog(WandHoehen& hoehen);
     virtual int InnenwandDialog(InnenwandEingabe& eingabe);
@@ -162,12 +152,8 @@ private:
     std::vector<CPunkt> Ecken(int nCode, const PolyEditKante& wand);
     // The chain goes on from the new wall's end, or ends ("Connect").
     void Weiter(const PolyEditNachricht& antwort, int nVerbinden);
-    // Whether the side dialog is skipped for the current point.
-    bool DialogUeberspringen(bool bDialogImmer) const;
     void Fertig();
 
     CGrundEditBlatt& m_WandBlatt;
-    PolyEditKante m_AktuelleSeite;
     WandWerte m_WandWerte;
-    std::array<int, 3> m_Eingabeart{2, 1, 1};
 };

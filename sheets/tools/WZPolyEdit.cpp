@@ -2,6 +2,10 @@
 
 #include "core/GraphObj.h"
 #include "dialogs/general/Cursor.h"
+#include "dialogs/groundplan/DlgAussenwand.h"
+#include "dialogs/groundplan/DlgPeTraufeEdit.h"
+#include "geometry/Kante.h"
+#include "geometry/NumberFunctions.h"
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "platform/base/MessageBox.h"
 #include "drawings/area/ArbeitsBereich.h"
@@ -24,8 +28,6 @@ using namespace polyedit;
 
 namespace
 {
-constexpr UINT kCursorKreuz = 5412;
-constexpr UINT kCursorPolygon = 5419;
 // The highlight graphics: pen 0, layer 1, marker shape 15.
 constexpr WORD kMarkeStift = 0;
 constexpr WORD kMarkeLayer = 1;
@@ -849,4 +851,140 @@ void CWZPolyEdit::ZeichneBezugspunkte(CDC* pDC) const
                        text.Paint(m_pBereich, &dc, TRUE);
                    }
                });
+}
+
+// ---- the shared operations of the chained input
+
+bool CWZPolyEdit::DialogUeberspringen(bool bDialogImmer) const
+{
+    return !bDialogImmer && m_bGefangen && !DialogImmer();
+}
+
+void CWZPolyEdit::AnhaengenStarten(int nModus)
+{
+    if (!m_pHoverKante)
+        return;
+    FeedbackAus();
+    LoeschePunkte();
+    const PolyEditKante hover = *m_pHoverKante;
+    EntferneMarkierung(m_pHoverKante);
+    const std::vector<PolyEditKante> letzte = Frage(kLetzte, hover);
+    if (!letzte.empty())
+    {
+        m_AktuelleSeite = letzte.front();
+        m_AktuelleSeite.markierung = nullptr;
+        if (const PolyEditKante* pKante = SucheKante(m_AktuelleSeite.start, m_AktuelleSeite.ende))
+        {
+            m_ErsterPunkt = pKante->ende;
+            m_ZweiterPunkt = pKante->ende;
+        }
+    }
+    m_pHoverKante = nullptr;
+    m_nTreffer = kNichts;
+    m_nModus = nModus;
+    FeedbackAn();
+}
+
+void CWZPolyEdit::VorherigeUebernehmen()
+{
+    if (m_nModus != kAnhaengen || !m_ErsterPunkt || !m_AktuelleSeite.objekt)
+        return;
+    FeedbackAus();
+    const CPunkt& a = m_AktuelleSeite.start;
+    const CPunkt& b = m_AktuelleSeite.ende;
+    const double dLaenge = std::hypot(b.x - a.x, b.y - a.y);
+    const double dAlpha = std::atan2(b.y - a.y, b.x - a.x);
+    double dBeta = dAlpha;
+    const std::vector<PolyEditKante> vorher = Frage(kVorherige, m_AktuelleSeite);
+    if (!vorher.empty())
+    {
+        const CKante vorherige(vorher.front().start, vorher.front().ende);
+        dBeta = InnenwinkelUmrechnung(dAlpha, &vorherige);
+    }
+    const double dGamma = dAlpha + kPi - dBeta;
+    m_ZweiterPunkt = *m_ErsterPunkt + CPunkt(dLaenge * std::cos(dGamma), dLaenge * std::sin(dGamma), 0);
+    m_bGefangen = 1;
+    Ausfuehren();
+    FeedbackAn();
+}
+
+void CWZPolyEdit::RuecktasteAnhaengen()
+{
+    const PolyEditKante aktuelle = m_AktuelleSeite;
+    const std::vector<PolyEditKante> vorher = Frage(kVorherige, aktuelle);
+    SendeKante(kKanteLoeschen, aktuelle);
+    if (!vorher.empty())
+    {
+        m_AktuelleSeite = vorher.front();
+        m_ErsterPunkt = m_AktuelleSeite.ende;
+        m_ZweiterPunkt = m_AktuelleSeite.ende;
+        return;
+    }
+    m_AktuelleSeite = PolyEditKante();
+    m_ErsterPunkt = aktuelle.start;
+    m_ZweiterPunkt = aktuelle.start;
+    m_nModus = kNeuErsteKante;
+}
+
+void CWZPolyEdit::ParallelAusfuehren(bool bSeitenFlag)
+{
+    if (m_pHoverKante && m_ErsterPunkt)
+    {
+        CPunkt2D n;
+        double dAbstand = ParallelAbstand(ZuWelt(*m_ErsterPunkt), n);
+        if (ParallelDialog(dAbstand))
+        {
+            const CPunkt2D s = ZuWelt(m_pHoverKante->start);
+            const CPunkt ziel = ZuModell(CPunkt2D(s.x + dAbstand * n.x, s.y + dAbstand * n.y));
+            SendeKante(kParallel, *m_pHoverKante, ziel, bSeitenFlag ? (dAbstand < 0.0 ? 1 : 0) : 1);
+        }
+    }
+    Zuruecksetzen();
+}
+
+// ---- the dialogs
+
+int CWZPolyEdit::SeitenDialog(SeitenEingabe& eingabe)
+{
+    std::optional<CKante> winkelBezug;
+    if (eingabe.winkelBezug)
+        winkelBezug.emplace(eingabe.winkelBezug->start, eingabe.winkelBezug->ende);
+    Int letzteWand(eingabe.nLetzteWand);
+    const CPunkt* pReferenz = eingabe.referenz ? &*eingabe.referenz : nullptr;
+    const CKante* pWinkelBezug = winkelBezug ? &*winkelBezug : nullptr;
+    std::unique_ptr<CDlgAussenwandNeu> pDialog;
+    if (eingabe.bBearbeiten)
+        pDialog = std::make_unique<CDlgAussenwandEdit>(SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz,
+                                                       &eingabe.start, pWinkelBezug, &m_Eingabeart[0],
+                                                       &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
+    else
+        pDialog = std::make_unique<CDlgAussenwandNeu>(SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz,
+                                                      &eingabe.start, pWinkelBezug, &m_Eingabeart[0],
+                                                      &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
+    if (pDialog->DoModal() != IDOK)
+        return 0;
+    eingabe.nLetzteWand = letzteWand;
+    return 1;
+}
+
+int CWZPolyEdit::ParallelDialog(double& dAbstand)
+{
+    Double wert(dAbstand);
+    CDlgPeTraufeMove dialog(AfxGetMainWnd(), &wert);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    dAbstand = wert;
+    return 1;
+}
+
+int CWZPolyEdit::PunktDialog(PunktEingabeWerte& werte)
+{
+    CPunkt vorschau = werte.punkt;
+    int nBezug = 0;
+    int nKoordinaten = 0;
+    int nWinkel = 0;
+    CDlgPeTraufeEdit dialog(werte.nVorlage, AfxGetMainWnd(), [this] { UpdateXOR(nullptr); }, &werte.punkt, &vorschau,
+                            &werte.start, &werte.referenz, &werte.dDrehwinkel, &werte.dKippwinkel, &nBezug,
+                            &nKoordinaten, &nWinkel);
+    return dialog.DoModal() == IDOK;
 }

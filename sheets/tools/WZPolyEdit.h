@@ -9,6 +9,7 @@
 #include "geometry/Punkt.h"
 #include "sheets/tools/WZBase.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -135,6 +136,8 @@ public:
     static constexpr int kKantenPixel = 20;
     // The "Enter polygon" tool shows the cross-hair cursor.
     static constexpr UINT kPolygonEingabe = 20089;
+    static constexpr UINT kCursorKreuz = 5412;
+    static constexpr UINT kCursorPolygon = 5419;
 
     CWZPolyEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
                 int nPickOptionen);
@@ -171,7 +174,31 @@ public:
     void ZeichneBezugspunkte(CDC* pDC) const;
     const std::vector<CPunkt>& GetBezugspunkte() const { return m_Bezugspunkte; }
 
+    // The side dialog's input (in and out): end point, reference point, start, angle reference and
+    // the "Last wall" switch.
+    struct SeitenEingabe
+    {
+        CPunkt ende;
+        std::optional<CPunkt> referenz;
+        CPunkt start;
+        std::optional<PolyEditKante> winkelBezug;
+        int nLetzteWand = 0;
+        bool bBearbeiten = false;
+    };
+    // The point dialog of a plane's outline: the point (in and out), the start it is measured from,
+    // the plane's reference point and its turn and tilt.
+    struct PunktEingabeWerte
+    {
+        UINT nVorlage = 0;
+        CPunkt punkt;
+        CPunkt start;
+        CPunkt referenz;
+        double dDrehwinkel = 0.0;
+        double dKippwinkel = 0.0;
+    };
+
     int GetModus() const { return m_nModus; }
+    const PolyEditKante& GetAktuelleSeite() const { return m_AktuelleSeite; }
     int GetTreffer() const { return m_nTreffer; }
     const PolyEditKante* GetHoverKante() const { return m_pHoverKante; }
     const std::vector<std::unique_ptr<PolyEditKante>>& GetKanten() const { return m_Kanten; }
@@ -192,7 +219,27 @@ protected:
     // The offset of a new polygon's first point, typed by the user; 0 on Cancel. The dialogs are
     // virtual so that a test can answer them.
     virtual int NeuesPolygonDialog(CPunkt& punkt);
-    // The hover search at a sheet point: the nearest vertex (within kEckenPixel) or else edge
+    virtual int SeitenDialog(SeitenEingabe& eingabe);
+    // The side dialog's template.
+    virtual UINT SeitenVorlage() const = 0;
+    // The distance of a parallel move (in and out).
+    virtual int ParallelDialog(double& dAbstand);
+    virtual int PunktDialog(PunktEingabeWerte& werte);
+    // Whether the side dialog shows even for a snapped point.
+    virtual bool DialogImmer() const { return false; }
+
+    // "Append ...": the chain goes on from the last edge of the hovered edge's polygon in the mode.
+    void AnhaengenStarten(int nModus);
+    // "Use previous": the current side's length turned by its interior angle, then Ausfuehren.
+    void VorherigeUebernehmen();
+    // Backspace while appending: the current side goes, the one before it becomes current, or the
+    // first side's end is entered again.
+    void RuecktasteAnhaengen();
+    // A parallel move of the hovered edge to the first point; with bSeitenFlag the flag tells the
+    // side (1 to the right).
+    void ParallelAusfuehren(bool bSeitenFlag);
+    // Whether the side dialog is skipped for the current point.
+    bool DialogUeberspringen(bool bDialogImmer) const;    // The hover search at a sheet point: the nearest vertex (within kEckenPixel) or else edge
     // (within kKantenPixel); a shared vertex is reported as the end of the edge arriving at it.
     virtual PolyEditKante* Finde(const CPunkt2D& blatt, CRefPointer<CGraphObj>& markierung);
     // Snaps a drawing point: the magnet's answer; for answers 1 to 3 the model point is set.
@@ -234,6 +281,10 @@ protected:
     std::optional<CPunkt> m_ErsterPunkt;
     std::optional<CPunkt> m_ZweiterPunkt;
     std::vector<CPunkt> m_Bezugspunkte;
+    // The side created or appended last; the chained input continues from its end.
+    PolyEditKante m_AktuelleSeite;
+    // The side dialog's three input choices, kept from one dialog to the next.
+    std::array<int, 3> m_Eingabeart{2, 1, 1};
     int m_bGrafikEingabe = 0;
     int m_bGefangen = 0;
     // Whether the origin shows its marker; the eaves tool has none.

@@ -125,7 +125,6 @@ protected:
     void Ausfuehren() override;
     void RichtungsTaste() override;
     int Ruecktaste() override;
-    PolyEditKante* Finde(const CPunkt2D& blatt, CRefPointer<CGraphObj>& markierung) override;
 
     // The dialogs, virtual so that a test can answer them; 1 on OK.
     UINT SeitenVorlage() const override;

@@ -713,7 +713,6 @@ void CWZPolyEdit::PunktEingabe(const CPunkt2D& welt)
     FeedbackAus();
     (bErster ? m_ErsterPunkt : m_ZweiterPunkt) = ZuModell(welt);
     m_bGefangen = 1;
-    m_bFeedback = false;
     const CPunkt2D blatt = m_pBereich->WeltZuBlatt(welt);
     OnPktLDown(blatt, blatt, 0, nullptr);
     if (bErster)

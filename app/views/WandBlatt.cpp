@@ -23,13 +23,14 @@ constexpr WORD kSeitenStift = 6;
 constexpr WORD kSeitenLayer = 9;
 
 // The commands of the polygon menus that the sheet hands to its tool.
-constexpr UINT kPolygonBefehle[] = {33679, 33685, 33686, 33687, 33688, 33691, 33694, 33695, 33698, 33701,
-                                    33703, 33704, 33705, 33706, 33713, 33714, 33715, 33758, 34007, 34217,
-                                    34370, 34387, 34468, 36312, 36322, 36323};
+constexpr UINT kPolygonBefehle[] = {33679, 33685, 33686, 33687, 33688, 33691, 33694, 33695, 33698,
+                                    33701, 33703, 33704, 33705, 33706, 33713, 33714, 33715, 33758,
+                                    34007, 34217, 34370, 34387, 34468, 36312, 36322, 36323};
 
 bool IstPolygonBefehl(UINT nId)
 {
-    return std::find(std::begin(kPolygonBefehle), std::end(kPolygonBefehle), nId) != std::end(kPolygonBefehle);
+    return std::find(std::begin(kPolygonBefehle), std::end(kPolygonBefehle), nId) !=
+           std::end(kPolygonBefehle);
 }
 
 // The outline and wall band of every ground plan of the sheet's storey.
@@ -75,8 +76,8 @@ private:
 CBlattWand::CBlattWand() : m_pZeichnung(new CWandZeichnung(*this))
 {
     RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichZeichnung, this, 0.01, 0.01, -0.01, -0.01, 0.0, 0.0,
-                                                      0, CArbeitsBereich::BEREICH_PICKBAR);
+    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichZeichnung, this, 0.01, 0.01, -0.01, -0.01, 0.0,
+                                                      0.0, 0, CArbeitsBereich::BEREICH_PICKBAR);
     pBereich->SetZeichnung(m_pZeichnung);
     pBereich->SetAktiv(TRUE);
     AddBereich(std::move(pBereich));
@@ -209,8 +210,8 @@ void CBlattWand::NeuerHausgrund(PolyEditNachricht& nachricht, const CPunkt& star
     nachricht.kanten = KanteVon(pHausGrund->GetHausseite(1));
 }
 
-void CBlattWand::HausseiteAnhaengen(PolyEditNachricht& nachricht, const PolyEditKante& aktuelle, const CPunkt&,
-                                    const CPunkt& ende)
+void CBlattWand::HausseiteAnhaengen(PolyEditNachricht& nachricht, const PolyEditKante& aktuelle,
+                                    const CPunkt&, const CPunkt& ende)
 {
     nachricht.kanten.clear();
     auto* pSeite = dynamic_cast<CWand*>(static_cast<CObject*>(aktuelle.objekt));
@@ -323,8 +324,8 @@ bool CBlattWand::LeseWandWerte(CObject* pWand, WandWerte& werte)
     const std::vector<PolyEditKante> vorher =
         KanteVon(pHausGrund ? pHausGrund->GetVorgaenger(pSeite, bGeschlossen) : nullptr);
     werte = WandWerte();
-    CWZGrundEdit::BerechneSeitenWerte(kante.front().start, kante.front().ende, vorher.empty() ? nullptr : &vorher[0],
-                                      werte);
+    CWZGrundEdit::BerechneSeitenWerte(kante.front().start, kante.front().ende,
+                                      vorher.empty() ? nullptr : &vorher[0], werte);
     werte.bInnenwand = dynamic_cast<CInnenWand*>(pSeite) != nullptr;
     return true;
 }

@@ -38,7 +38,10 @@ struct Polygon
 
 // The sheet of every tool: the polygon messages, the wall sheet's and the floor sheet's operations,
 // the eaves drawing's slides. Each change reloads the tool.
-class CFakeBlatt : public CWZCallback, public CGrundEditBlatt, public CBodenEditBlatt, public CTraufeEditZeichnung
+class CFakeBlatt : public CWZCallback,
+                   public CGrundEditBlatt,
+                   public CBodenEditBlatt,
+                   public CTraufeEditZeichnung
 {
 public:
     std::vector<Polygon> polygone;
@@ -93,7 +96,10 @@ public:
             Neu();
         return nAntwort;
     }
-    int PolygonNachricht(int nCode, PolyEditNachricht& nachricht) override { return Nachricht(nCode, nachricht); }
+    int PolygonNachricht(int nCode, PolyEditNachricht& nachricht) override
+    {
+        return Nachricht(nCode, nachricht);
+    }
     void LadeKanten(CWZBodenEdit& werkzeug) override { Lade(werkzeug); }
     bool IsDialogImmer() const override { return false; }
 
@@ -127,7 +133,8 @@ public:
             break;
         case kNaechste:
             if (pSeiten && !nachricht.kanten.empty())
-                Antwort(i + 1 < pSeiten->size() ? std::vector<CSeite*>{(*pSeiten)[i + 1]} : std::vector<CSeite*>{});
+                Antwort(i + 1 < pSeiten->size() ? std::vector<CSeite*>{(*pSeiten)[i + 1]}
+                                                : std::vector<CSeite*>{});
             break;
         case kPolygon:
             if (pSeiten && !nachricht.kanten.empty())
@@ -216,8 +223,8 @@ public:
         operationen.push_back("HausseiteAnhaengen");
         Anhaengen(nachricht, aktuelle.objekt, start, ende);
     }
-    void InnenwandNeu(PolyEditNachricht& nachricht, CObject*, const CPunkt& start, const CPunkt& ende, int, int,
-                      int) override
+    void InnenwandNeu(PolyEditNachricht& nachricht, CObject*, const CPunkt& start, const CPunkt& ende, int,
+                      int, int) override
     {
         operationen.push_back("InnenwandNeu");
         nachricht.kanten = {Kante(NeuesPolygon({start, ende}, false, true).seiten.front())};
@@ -259,7 +266,10 @@ public:
     {
         operationen.push_back("Vor");
     }
-    void VerschiebeTraufpunkt(CWZTraufeEdit&, CObject*, const CPunkt&) override { operationen.push_back("Zurueck"); }
+    void VerschiebeTraufpunkt(CWZTraufeEdit&, CObject*, const CPunkt&) override
+    {
+        operationen.push_back("Zurueck");
+    }
 };
 
 // The tools with their dialogs answered by the test: unanswered dialogs are cancelled.
@@ -294,7 +304,10 @@ public:
     int nWinkelDialoge = 0;
 
 protected:
-    int VerschiebungDialog(double& dx, double& dy) override { return verschiebung ? verschiebung(dx, dy) : 0; }
+    int VerschiebungDialog(double& dx, double& dy) override
+    {
+        return verschiebung ? verschiebung(dx, dy) : 0;
+    }
     int WinkelDialog(CGoiWinkel&) override
     {
         ++nWinkelDialoge;
@@ -343,7 +356,8 @@ protected:
     }
     CTestGrundEdit& Grund()
     {
-        auto& werkzeug = Starte(new CTestGrundEdit(CWZGrundEdit::kToolId, m_pBlatt, m_pBereich, &m_Blatt, m_Blatt));
+        auto& werkzeug =
+            Starte(new CTestGrundEdit(CWZGrundEdit::kToolId, m_pBlatt, m_pBereich, &m_Blatt, m_Blatt));
         werkzeug.SetGrafikEingabe(1);
         return werkzeug;
     }
@@ -381,8 +395,8 @@ TEST_F(PolyEditTest, AVertexIsTheEndOfItsArrivingEdgeAndADegenerateEdgeOnlyHasVe
         if (bUmgekehrt)
             std::swap(polygon.seiten[0], polygon.seiten[1]);
         CSeite* pAnkommend = bUmgekehrt ? polygon.seiten[1] : polygon.seiten[0];
-        auto& werkzeug = Starte(new CTestTraufeEdit(CWZTraufeEdit::kToolId, m_pBlatt, m_pBereich, &m_Blatt, nullptr,
-                                                    m_Blatt));
+        auto& werkzeug = Starte(
+            new CTestTraufeEdit(CWZTraufeEdit::kToolId, m_pBlatt, m_pBereich, &m_Blatt, nullptr, m_Blatt));
         Bewege(werkzeug, 5.1, 1.1);
         ASSERT_TRUE(werkzeug.GetHoverKante());
         EXPECT_EQ(werkzeug.GetTreffer(), kEndpunkt);

@@ -60,7 +60,8 @@ int CWZBodenEdit::TCB_OnMsgPolyEdit(int nNachricht, void* pNachricht)
 {
     if (!pNachricht)
         return 0;
-    const int nAntwort = m_BodenBlatt.PolygonNachricht(nNachricht, *static_cast<PolyEditNachricht*>(pNachricht));
+    const int nAntwort =
+        m_BodenBlatt.PolygonNachricht(nNachricht, *static_cast<PolyEditNachricht*>(pNachricht));
     if (IstAenderung(nNachricht))
         LadeKanten();
     return nAntwort;
@@ -177,8 +178,8 @@ void CWZBodenEdit::PunktAendern()
 
 int CWZBodenEdit::VerschiebungDialog(double& dx, double& dy)
 {
-    CDlgValue2 dialog(AfxGetMainWnd(), kTextPunktBearbeiten, kTextVerschiebung, kTextXRichtung, kTextMeter, &dx,
-                      kTextYRichtung, kTextMeter, &dy);
+    CDlgValue2 dialog(AfxGetMainWnd(), kTextPunktBearbeiten, kTextVerschiebung, kTextXRichtung, kTextMeter,
+                      &dx, kTextYRichtung, kTextMeter, &dy);
     return dialog.DoModal() == IDOK;
 }
 

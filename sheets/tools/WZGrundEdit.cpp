@@ -24,8 +24,8 @@ constexpr UINT kFeldTeilen = 1001;
 constexpr UINT kInnenwandKlein = 30814;
 
 // The inner-wall dialog numbers its corners in the order of its radio group.
-constexpr int kDialogEcke[] = {CDlgPeInnenmauerNeu::kEckeA, CDlgPeInnenmauerNeu::kEckeB, CDlgPeInnenmauerNeu::kEckeC,
-                               CDlgPeInnenmauerNeu::kEckeD};
+constexpr int kDialogEcke[] = {CDlgPeInnenmauerNeu::kEckeA, CDlgPeInnenmauerNeu::kEckeB,
+                               CDlgPeInnenmauerNeu::kEckeC, CDlgPeInnenmauerNeu::kEckeD};
 
 int EckeAusDialog(int nDialog)
 {
@@ -41,8 +41,8 @@ double Richtung(const CPunkt& a, const CPunkt& b)
 }
 } // namespace
 
-CWZGrundEdit::CWZGrundEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
-                           CGrundEditBlatt& wandBlatt)
+CWZGrundEdit::CWZGrundEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                           CWZCallback* pCallback, CGrundEditBlatt& wandBlatt)
     : CWZPolyEdit(nToolId, pBlatt, pBereich, pCallback, kKanten), m_WandBlatt(wandBlatt)
 {
 }
@@ -68,8 +68,8 @@ int CWZGrundEdit::BezugsartZuEcke(int nBezugsart)
     }
 }
 
-void CWZGrundEdit::BerechneSeitenWerte(const CPunkt& start, const CPunkt& ende, const PolyEditKante* pVorherige,
-                                       WandWerte& werte)
+void CWZGrundEdit::BerechneSeitenWerte(const CPunkt& start, const CPunkt& ende,
+                                       const PolyEditKante* pVorherige, WandWerte& werte)
 {
     werte.dLaenge = std::hypot(ende.x - start.x, ende.y - start.y);
     werte.dAbsoluterWinkel = Richtung(start, ende);
@@ -569,8 +569,9 @@ void CWZGrundEdit::InnenwandBearbeiten(const PolyEditKante& wand)
         m_WandWerte.dAbsoluterWinkel = dLinie + eingabe.dWinkel;
         PolyEditNachricht nachricht;
         nachricht.kanten.push_back(wand);
-        m_WandBlatt.InnenwandAendern(nachricht, wand.objekt, eingabe.start, eingabe.ende, eingabe.nBezugsseite != 1,
-                                     EckeZuBezugsart(eingabe.nBezugsecke), m_WandWerte.nPruefwert == 1, m_WandWerte);
+        m_WandBlatt.InnenwandAendern(nachricht, wand.objekt, eingabe.start, eingabe.ende,
+                                     eingabe.nBezugsseite != 1, EckeZuBezugsart(eingabe.nBezugsecke),
+                                     m_WandWerte.nPruefwert == 1, m_WandWerte);
     }
     Fertig();
 }
@@ -586,7 +587,8 @@ int CWZGrundEdit::TeilenDialog(double& dAbstand)
 {
     CDlgEdits dialog(AfxGetMainWnd(), kTitelTeilen);
     Double wert(dAbstand);
-    static constexpr CDlgEdits::SPlace kFeld{kFeldTeilen, 0, CDlgEdits::kMetre, kTextTeilen, 8, 180, 8, 80, 14};
+    static constexpr CDlgEdits::SPlace kFeld{kFeldTeilen, 0, CDlgEdits::kMetre, kTextTeilen, 8, 180, 8,
+                                             80,          14};
     dialog.AddDouble(wert, kFeld);
     if (dialog.DoModal() != IDOK)
         return 0;
@@ -620,11 +622,13 @@ int CWZGrundEdit::InnenwandDialog(InnenwandEingabe& eingabe)
     std::unique_ptr<CDlgPeInnenmauerNeu> pDialog;
     const auto& e = eingabe.ecken;
     if (eingabe.eArt == InnenwandEingabe::kBearbeiten)
-        pDialog = std::make_unique<CDlgPeInnenmauerEdit>(nVorlage, AfxGetMainWnd(), &eingabe.start, &eingabe.ende,
-                                                         &nBezugsseite, nullptr, &e[0], &e[1], &e[2], &e[3]);
+        pDialog =
+            std::make_unique<CDlgPeInnenmauerEdit>(nVorlage, AfxGetMainWnd(), &eingabe.start, &eingabe.ende,
+                                                   &nBezugsseite, nullptr, &e[0], &e[1], &e[2], &e[3]);
     else
-        pDialog = std::make_unique<CDlgPeInnenmauerNeu>(nVorlage, AfxGetMainWnd(), &eingabe.start, &eingabe.ende,
-                                                        &nBezugsseite, nullptr, &e[0], &e[1], &e[2], &e[3]);
+        pDialog =
+            std::make_unique<CDlgPeInnenmauerNeu>(nVorlage, AfxGetMainWnd(), &eingabe.start, &eingabe.ende,
+                                                  &nBezugsseite, nullptr, &e[0], &e[1], &e[2], &e[3]);
     pDialog->m_Bezugsecke = Int(kDialogEcke[std::clamp(eingabe.nBezugsecke, 0, 3)]);
     pDialog->m_Laengsabstand = Double(eingabe.dLaengs);
     pDialog->m_Querabstand = Double(eingabe.dQuer);

@@ -4,22 +4,22 @@
 #include "dialogs/general/Cursor.h"
 #include "dialogs/groundplan/DlgAussenwand.h"
 #include "dialogs/groundplan/DlgPeTraufeEdit.h"
-#include "geometry/Kante.h"
-#include "geometry/NumberFunctions.h"
 #include "dialogs/groundplan/DlgPolygonEditor.h"
-#include "platform/base/MessageBox.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/Kante.h"
 #include "geometry/Kante2D.h"
-#include "geometry/circles/Kreis2D.h"
+#include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/circles/Kreis2D.h"
 #include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/objects/GOText.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/tools/Magnet.h"
 #include "sheets/tools/WZCallback.h"
-#include "platform/ui/WinApp.h"
 
 #include <cmath>
 #include <limits>
@@ -51,8 +51,8 @@ PolyEditKante::PolyEditKante(const CPunkt* pStart, const CPunkt* pEnde, CObject*
 {
 }
 
-CWZPolyEdit::CWZPolyEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
-                         int nPickOptionen)
+CWZPolyEdit::CWZPolyEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                         CWZCallback* pCallback, int nPickOptionen)
     : CWZBase(nToolId, pBlatt, pBereich, pCallback, 0), m_nPickOptionen(nPickOptionen),
       m_dBesterAbstand(std::numeric_limits<double>::max())
 {
@@ -198,9 +198,7 @@ PolyEditKante* CWZPolyEdit::Finde(const CPunkt2D& blatt, CRefPointer<CGraphObj>&
     const double dKantenTol = Pixel(1.0) > 0.0 ? kKantenPixel / Pixel(1.0) : 0.0;
     const double dEckenTol = Pixel(1.0) > 0.0 ? kEckenPixel / Pixel(1.0) : 0.0;
     auto EckenMarke = [](const CPunkt& p)
-    {
-        return CRefPointer<CGraphObj>(new CGOPunkt(kMarkeStift, kMarkeLayer, new CObjPunkt(p), kMarkeForm));
-    };
+    { return CRefPointer<CGraphObj>(new CGOPunkt(kMarkeStift, kMarkeLayer, new CObjPunkt(p), kMarkeForm)); };
     for (const auto& pKante : m_Kanten)
     {
         const CPunkt2D a = ZuBlatt(pKante->start);
@@ -325,8 +323,8 @@ int CWZPolyEdit::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D* pZweite
     case kInnenwandAnhaengen:
     case kInnenwandPunkt2:
     {
-        const bool bErster = m_nModus == kNeuErsterPunkt || m_nModus == kPolygonGrundPunkt ||
-                             m_nModus == kInnenwandPunkt1;
+        const bool bErster =
+            m_nModus == kNeuErsterPunkt || m_nModus == kPolygonGrundPunkt || m_nModus == kInnenwandPunkt1;
         std::optional<CPunkt>& ziel = bErster ? m_ErsterPunkt : m_ZweiterPunkt;
         FeedbackAus();
         ziel.reset();
@@ -706,8 +704,8 @@ void CWZPolyEdit::PunktEingabe(const CPunkt2D& welt)
 {
     const bool bErster =
         m_nModus == kNeuErsterPunkt || m_nModus == kPolygonGrundPunkt || m_nModus == kInnenwandPunkt1;
-    const bool bZweiter = m_nModus == kNeuErsteKante || m_nModus == kAnhaengen || m_nModus == kInnenwandAnhaengen ||
-                          m_nModus == kInnenwandPunkt2;
+    const bool bZweiter = m_nModus == kNeuErsteKante || m_nModus == kAnhaengen ||
+                          m_nModus == kInnenwandAnhaengen || m_nModus == kInnenwandPunkt2;
     if (!bErster && !bZweiter)
         return;
     FeedbackAus();
@@ -845,8 +843,8 @@ void CWZPolyEdit::ZeichneBezugspunkte(CDC* pDC) const
                            dy *= dAbstand / dLaenge;
                        }
                        const CPunkt ort = ZuModell(CPunkt2D(ecke.x + dx, ecke.y + dy));
-                       CGOText text(m_pBereich, 0, kDauerStift, kMarkeLayer, CString(kBuchstaben[i]), ort, 0.0, 0, 0,
-                                    0);
+                       CGOText text(m_pBereich, 0, kDauerStift, kMarkeLayer, CString(kBuchstaben[i]), ort,
+                                    0.0, 0, 0, 0);
                        text.Paint(m_pBereich, &dc, TRUE);
                    }
                });
@@ -953,13 +951,13 @@ int CWZPolyEdit::SeitenDialog(SeitenEingabe& eingabe)
     const CKante* pWinkelBezug = winkelBezug ? &*winkelBezug : nullptr;
     std::unique_ptr<CDlgAussenwandNeu> pDialog;
     if (eingabe.bBearbeiten)
-        pDialog = std::make_unique<CDlgAussenwandEdit>(SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz,
-                                                       &eingabe.start, pWinkelBezug, &m_Eingabeart[0],
-                                                       &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
+        pDialog = std::make_unique<CDlgAussenwandEdit>(
+            SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz, &eingabe.start, pWinkelBezug,
+            &m_Eingabeart[0], &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
     else
-        pDialog = std::make_unique<CDlgAussenwandNeu>(SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz,
-                                                      &eingabe.start, pWinkelBezug, &m_Eingabeart[0],
-                                                      &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
+        pDialog = std::make_unique<CDlgAussenwandNeu>(
+            SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz, &eingabe.start, pWinkelBezug,
+            &m_Eingabeart[0], &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
     if (pDialog->DoModal() != IDOK)
         return 0;
     eingabe.nLetzteWand = letzteWand;
@@ -982,8 +980,9 @@ int CWZPolyEdit::PunktDialog(PunktEingabeWerte& werte)
     int nBezug = 0;
     int nKoordinaten = 0;
     int nWinkel = 0;
-    CDlgPeTraufeEdit dialog(werte.nVorlage, AfxGetMainWnd(), [this] { UpdateXOR(nullptr); }, &werte.punkt, &vorschau,
-                            &werte.start, &werte.referenz, &werte.dDrehwinkel, &werte.dKippwinkel, &nBezug,
-                            &nKoordinaten, &nWinkel);
+    CDlgPeTraufeEdit dialog(
+        werte.nVorlage, AfxGetMainWnd(), [this] { UpdateXOR(nullptr); }, &werte.punkt, &vorschau,
+        &werte.start, &werte.referenz, &werte.dDrehwinkel, &werte.dKippwinkel, &nBezug, &nKoordinaten,
+        &nWinkel);
     return dialog.DoModal() == IDOK;
 }

@@ -159,8 +159,8 @@ public:
     int OnEscape() override;
     void DrawSelection(CDC* pDC) override;
     void UpdateXOR(CDC* pDC) override;
-    int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags, int nErsteBewegung,
-                  CDC* pDC) override;
+    int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags,
+                  int nErsteBewegung, CDC* pDC) override;
     int OnPktLDown(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
 
     // A point the sheet constructed (drawing coordinates), taken as if clicked.
@@ -239,7 +239,8 @@ protected:
     // side (1 to the right).
     void ParallelAusfuehren(bool bSeitenFlag);
     // Whether the side dialog is skipped for the current point.
-    bool DialogUeberspringen(bool bDialogImmer) const;    // The hover search at a sheet point: the nearest vertex (within kEckenPixel) or else edge
+    bool DialogUeberspringen(bool bDialogImmer)
+        const; // The hover search at a sheet point: the nearest vertex (within kEckenPixel) or else edge
     // (within kKantenPixel); a shared vertex is reported as the end of the edge arriving at it.
     virtual PolyEditKante* Finde(const CPunkt2D& blatt, CRefPointer<CGraphObj>& markierung);
     // Snaps a drawing point: the magnet's answer; for answers 1 to 3 the model point is set.

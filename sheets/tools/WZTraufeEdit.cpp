@@ -25,8 +25,8 @@ class CTraufKantenWahl : public CWZKantenAuswahl<CObjKante>, public CWZCallback
 {
 public:
     CTraufKantenWahl(CWZTraufeEdit& werkzeug, const std::vector<CKante>& kandidaten)
-        : CWZKantenAuswahl<CObjKante>(CWZTraufeEdit::kKantenWahl, werkzeug.GetBlatt(), werkzeug.GetBereich(), this,
-                                      0, 0, nullptr, nullptr, 0, 0),
+        : CWZKantenAuswahl<CObjKante>(CWZTraufeEdit::kKantenWahl, werkzeug.GetBlatt(), werkzeug.GetBereich(),
+                                      this, 0, 0, nullptr, nullptr, 0, 0),
           m_pWerkzeug(&werkzeug)
     {
         for (const CKante& kante : kandidaten)
@@ -46,9 +46,11 @@ private:
 };
 } // namespace
 
-CWZTraufeEdit::CWZTraufeEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
-                             CTraegerFlaeche* pFlaeche, CTraufeEditZeichnung& zeichnung)
-    : CWZPolyEdit(nToolId, pBlatt, pBereich, pCallback, kEcken | kKanten), m_pFlaeche(pFlaeche), m_Zeichnung(zeichnung)
+CWZTraufeEdit::CWZTraufeEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                             CWZCallback* pCallback, CTraegerFlaeche* pFlaeche,
+                             CTraufeEditZeichnung& zeichnung)
+    : CWZPolyEdit(nToolId, pBlatt, pBereich, pCallback, kEcken | kKanten), m_pFlaeche(pFlaeche),
+      m_Zeichnung(zeichnung)
 {
     m_bUrsprungsMarke = false;
 }
@@ -92,7 +94,8 @@ int CWZTraufeEdit::EigenerBefehl(UINT nBefehl)
         const std::vector<PolyEditKante> nachbar = Frage(bEnde ? kNaechste : kVorherige, hover);
         // Without a neighbour there is nothing to slide along.
         if (!nachbar.empty())
-            KantenWahl({CKante(hover.start, hover.ende), CKante(nachbar.front().start, nachbar.front().ende)});
+            KantenWahl(
+                {CKante(hover.start, hover.ende), CKante(nachbar.front().start, nachbar.front().ende)});
         return 1;
     }
     default:
@@ -110,8 +113,8 @@ int CWZTraufeEdit::SchiebeDialog(const CPunkt2D& punkt, const CPunkt2D& festesEn
 {
     const auto* pFlaeche = dynamic_cast<const CTraegerFlaeche*>(static_cast<CObject*>(m_pFlaeche));
     const CPunkt2D bezug = pFlaeche ? ZuWelt(pFlaeche->GetBezugspunkt()) : CPunkt2D(0.0, 0.0);
-    CDlgPeTraufpunktMove dialog(AfxGetMainWnd(), punkt, festesEnde, bezug, pFlaeche && pFlaeche->IsDachflaeche(),
-                                &m_Eingaben[3]);
+    CDlgPeTraufpunktMove dialog(AfxGetMainWnd(), punkt, festesEnde, bezug,
+                                pFlaeche && pFlaeche->IsDachflaeche(), &m_Eingaben[3]);
     if (dialog.DoModal() != IDOK)
         return 0;
     ergebnis = dialog.GetPunkt();

@@ -75,12 +75,7 @@ private:
 
 CBlattWand::CBlattWand() : m_pZeichnung(new CWandZeichnung(*this))
 {
-    RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichZeichnung, this, 0.01, 0.01, -0.01, -0.01, 0.0,
-                                                      0.0, 0, CArbeitsBereich::BEREICH_PICKBAR);
-    pBereich->SetZeichnung(m_pZeichnung);
-    pBereich->SetAktiv(TRUE);
-    AddBereich(std::move(pBereich));
+    ZeigeNurZeichnung(kBereichZeichnung, m_pZeichnung);
 }
 
 CBlattWand::~CBlattWand()

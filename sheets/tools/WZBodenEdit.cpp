@@ -145,13 +145,7 @@ int CWZBodenEdit::EigenerBefehl(UINT nBefehl)
         AnhaengenStarten(kAnhaengen);
         return 1;
     case kBefehlPunktWerte:
-        if (!m_pHoverKante)
-            return 1;
-        FeedbackAus();
-        EntferneMarkierung(m_pHoverKante);
-        m_ZweiterPunkt = m_pHoverKante->ende;
-        m_nModus = kPunktWerte;
-        PunktAendern();
+        PunktWerteStarten(kPunktWerte);
         return 1;
     default:
         return 0;
@@ -190,10 +184,10 @@ void CWZBodenEdit::Ausfuehren()
     switch (m_nModus)
     {
     case kNeuErsteKante:
-        NeuerBoden(false);
+        ErsteSeite(false);
         break;
     case kAnhaengen:
-        SeiteAnhaengen(false);
+        NaechsteSeite(false);
         break;
     case kParallelVerschieben:
         ParallelAusfuehren(false);
@@ -212,9 +206,9 @@ void CWZBodenEdit::Ausfuehren()
 void CWZBodenEdit::RichtungsTaste()
 {
     if (m_nModus == kNeuErsteKante)
-        NeuerBoden(true);
+        ErsteSeite(true);
     else if (m_nModus == kAnhaengen)
-        SeiteAnhaengen(true);
+        NaechsteSeite(true);
 }
 
 int CWZBodenEdit::Ruecktaste()
@@ -224,60 +218,25 @@ int CWZBodenEdit::Ruecktaste()
     return 1;
 }
 
-void CWZBodenEdit::NeuerBoden(bool bDialogImmer)
+std::optional<PolyEditKante> CWZBodenEdit::ErsteSeiteAnlegen(const CPunkt& start, const CPunkt& ende)
 {
-    if (!m_ErsterPunkt || !m_ZweiterPunkt)
-        return;
-    SeitenEingabe eingabe;
-    eingabe.ende = *m_ZweiterPunkt;
-    eingabe.referenz = *m_ErsterPunkt;
-    eingabe.start = *m_ErsterPunkt;
-    if (!DialogUeberspringen(bDialogImmer) && !SeitenDialog(eingabe))
-        return;
     PolyEditNachricht nachricht;
-    nachricht.kanten.emplace_back(&*m_ErsterPunkt, &eingabe.ende, nullptr);
-    m_pHoverKante = nullptr;
+    nachricht.kanten.emplace_back(&start, &ende, nullptr);
     Sende(kNeuesPolygon, nachricht);
-    if (!nachricht.kanten.empty())
-        m_AktuelleSeite = nachricht.kanten.front();
-    m_nModus = kAnhaengen;
-    m_ErsterPunkt = eingabe.ende;
-    m_ZweiterPunkt = eingabe.ende;
+    if (nachricht.kanten.empty())
+        return std::nullopt;
+    return nachricht.kanten.front();
 }
 
-void CWZBodenEdit::SeiteAnhaengen(bool bDialogImmer)
+std::optional<PolyEditKante> CWZBodenEdit::SeiteAnlegen(const CPunkt&, const CPunkt& ende)
 {
-    if (!m_ErsterPunkt || !m_ZweiterPunkt)
-        return;
-    const std::vector<PolyEditKante> erste = Frage(kErste, m_AktuelleSeite);
-    SeitenEingabe eingabe;
-    eingabe.ende = *m_ZweiterPunkt;
-    if (!erste.empty())
-        eingabe.referenz = erste.front().start;
-    eingabe.start = *m_ErsterPunkt;
-    if (m_AktuelleSeite.objekt)
-        eingabe.winkelBezug = m_AktuelleSeite;
-    if (!DialogUeberspringen(bDialogImmer) && !SeitenDialog(eingabe))
-        return;
-    if (eingabe.nLetzteWand && eingabe.winkelBezug && eingabe.referenz)
-        eingabe.ende = *eingabe.referenz;
     PolyEditNachricht nachricht;
     nachricht.kanten.push_back(m_AktuelleSeite);
-    nachricht.punkt = eingabe.ende;
-    m_pHoverKante = nullptr;
+    nachricht.punkt = ende;
     Sende(kKanteAnhaengen, nachricht);
-    if (!nachricht.kanten.empty())
-        m_AktuelleSeite = nachricht.kanten.front();
-    // A side that ends at the first corner closes the floor.
-    if (eingabe.referenz && m_AktuelleSeite.ende == *eingabe.referenz)
-    {
-        LoeschePunkte();
-        m_nModus = kLeerlauf;
-        m_nTreffer = kNichts;
-        return;
-    }
-    m_ErsterPunkt = eingabe.ende;
-    m_ZweiterPunkt = eingabe.ende;
+    if (nachricht.kanten.empty())
+        return std::nullopt;
+    return nachricht.kanten.front();
 }
 
 void CWZBodenEdit::KanteBearbeiten()

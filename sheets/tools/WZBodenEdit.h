@@ -58,6 +58,9 @@ protected:
     UINT GetMenuKante() override { return kMenuKante; }
     UINT SeitenVorlage() const override { return kSeitenVorlage; }
     bool DialogImmer() const override { return m_BodenBlatt.IsDialogImmer(); }
+    bool SchliesstAnErsterEcke() const override { return true; }
+    std::optional<PolyEditKante> ErsteSeiteAnlegen(const CPunkt& start, const CPunkt& ende) override;
+    std::optional<PolyEditKante> SeiteAnlegen(const CPunkt& start, const CPunkt& ende) override;
     int EigenerBefehl(UINT nBefehl) override;
     void PunktAendern() override;
     void Ausfuehren() override;
@@ -74,8 +77,6 @@ protected:
     CGoiWinkel* WinkelUnter(const CPunkt2D& blatt) const;
 
 private:
-    void NeuerBoden(bool bDialogImmer);
-    void SeiteAnhaengen(bool bDialogImmer);
     void KanteBearbeiten();
     void PunktEinfuegen();
 

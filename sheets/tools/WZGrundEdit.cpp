@@ -154,10 +154,10 @@ void CWZGrundEdit::Ausfuehren()
     switch (m_nModus)
     {
     case kNeuErsteKante:
-        NeueSeite(false);
+        ErsteSeite(false);
         break;
     case kAnhaengen:
-        SeiteAnhaengen(false);
+        NaechsteSeite(false);
         break;
     case kKanteBearbeiten:
         if (!bWand)
@@ -204,10 +204,10 @@ void CWZGrundEdit::RichtungsTaste()
     switch (m_nModus)
     {
     case kNeuErsteKante:
-        NeueSeite(true);
+        ErsteSeite(true);
         break;
     case kAnhaengen:
-        SeiteAnhaengen(true);
+        NaechsteSeite(true);
         break;
     case kInnenwandAnhaengen:
         InnenwandAnhaengen(true);
@@ -249,64 +249,23 @@ int CWZGrundEdit::Ruecktaste()
 
 // ---- house sides
 
-void CWZGrundEdit::NeueSeite(bool bDialogImmer)
+std::optional<PolyEditKante> CWZGrundEdit::ErsteSeiteAnlegen(const CPunkt& start, const CPunkt& ende)
 {
-    if (!m_ErsterPunkt || !m_ZweiterPunkt)
-        return;
-    SeitenEingabe eingabe;
-    eingabe.ende = *m_ZweiterPunkt;
-    eingabe.referenz = *m_ErsterPunkt;
-    eingabe.start = *m_ErsterPunkt;
-    if (m_AktuelleSeite.objekt)
-        eingabe.winkelBezug = m_AktuelleSeite;
-    if (!DialogUeberspringen(bDialogImmer) && !SeitenDialog(eingabe))
-        return;
     PolyEditNachricht nachricht;
-    m_WandBlatt.NeuerHausgrund(nachricht, *m_ErsterPunkt, eingabe.ende);
-    m_pHoverKante = nullptr;
-    if (!nachricht.kanten.empty())
-        m_AktuelleSeite = nachricht.kanten.front();
-    m_nModus = kAnhaengen;
-    m_ErsterPunkt = eingabe.ende;
-    m_ZweiterPunkt = eingabe.ende;
+    m_WandBlatt.NeuerHausgrund(nachricht, start, ende);
+    if (nachricht.kanten.empty())
+        return std::nullopt;
+    return nachricht.kanten.front();
 }
 
-void CWZGrundEdit::SeiteAnhaengen(bool bDialogImmer)
+std::optional<PolyEditKante> CWZGrundEdit::SeiteAnlegen(const CPunkt& start, const CPunkt& ende)
 {
-    if (!m_ErsterPunkt || !m_ZweiterPunkt)
-        return;
-    const std::vector<PolyEditKante> erste = Frage(kErste, m_AktuelleSeite);
-    SeitenEingabe eingabe;
-    eingabe.ende = *m_ZweiterPunkt;
-    if (!erste.empty())
-        eingabe.referenz = erste.front().start;
-    eingabe.start = *m_ErsterPunkt;
-    if (m_AktuelleSeite.objekt)
-        eingabe.winkelBezug = m_AktuelleSeite;
-    if (!DialogUeberspringen(bDialogImmer) && !SeitenDialog(eingabe))
-        return;
-    if (eingabe.nLetzteWand && eingabe.winkelBezug && eingabe.referenz)
-    {
-        eingabe.ende = *eingabe.referenz;
-        m_nModus = kLeerlauf;
-    }
     PolyEditNachricht nachricht;
-    const CPunkt start = *m_ErsterPunkt;
-    nachricht.kanten.emplace_back(&start, &eingabe.ende, m_AktuelleSeite.objekt);
-    m_WandBlatt.HausseiteAnhaengen(nachricht, m_AktuelleSeite, start, eingabe.ende);
-    m_pHoverKante = nullptr;
-    if (!nachricht.kanten.empty())
-        m_AktuelleSeite = nachricht.kanten.front();
-    if (m_nModus == kAnhaengen)
-    {
-        m_ErsterPunkt = eingabe.ende;
-        m_ZweiterPunkt = eingabe.ende;
-    }
-    else
-    {
-        LoeschePunkte();
-        m_nTreffer = kNichts;
-    }
+    nachricht.kanten.emplace_back(&start, &ende, m_AktuelleSeite.objekt);
+    m_WandBlatt.HausseiteAnhaengen(nachricht, m_AktuelleSeite, start, ende);
+    if (nachricht.kanten.empty())
+        return std::nullopt;
+    return nachricht.kanten.front();
 }
 
 void CWZGrundEdit::SeiteBearbeiten(const PolyEditKante& seite, const std::optional<PolyEditKante>& vorherige)

@@ -128,6 +128,8 @@ protected:
 
     // The dialogs, virtual so that a test can answer them; 1 on OK.
     UINT SeitenVorlage() const override;
+    std::optional<PolyEditKante> ErsteSeiteAnlegen(const CPunkt& start, const CPunkt& ende) override;
+    std::optional<PolyEditKante> SeiteAnlegen(const CPunkt& start, const CPunkt& ende) override;
     bool DialogImmer() const override { return m_WandBlatt.IsErweiterterDialog(); }
     virtual int TeilenDialog(double& dAbstand);
     virtual int WandhoehenDialog(WandHoehen& hoehen);
@@ -136,8 +138,6 @@ protected:
     virtual void Meldung(UINT nTextId);
 
 private:
-    void NeueSeite(bool bDialogImmer);
-    void SeiteAnhaengen(bool bDialogImmer);
     void SeiteBearbeiten(const PolyEditKante& seite, const std::optional<PolyEditKante>& vorherige);
     void SeiteEinfuegen(const PolyEditKante& seite, const std::optional<PolyEditKante>& vorherige);
     void Wandhoehe(const PolyEditKante& seite, const std::optional<PolyEditKante>& vorherige);

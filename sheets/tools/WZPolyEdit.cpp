@@ -857,6 +857,75 @@ bool CWZPolyEdit::DialogUeberspringen(bool bDialogImmer) const
     return !bDialogImmer && m_bGefangen && !DialogImmer();
 }
 
+void CWZPolyEdit::ErsteSeite(bool bDialogImmer)
+{
+    if (!m_ErsterPunkt || !m_ZweiterPunkt)
+        return;
+    SeitenEingabe eingabe;
+    eingabe.ende = *m_ZweiterPunkt;
+    eingabe.referenz = *m_ErsterPunkt;
+    eingabe.start = *m_ErsterPunkt;
+    if (m_AktuelleSeite.objekt)
+        eingabe.winkelBezug = m_AktuelleSeite;
+    if (!DialogUeberspringen(bDialogImmer) && !SeitenDialog(eingabe))
+        return;
+    const CPunkt start = *m_ErsterPunkt;
+    m_pHoverKante = nullptr;
+    if (const std::optional<PolyEditKante> neu = ErsteSeiteAnlegen(start, eingabe.ende))
+        m_AktuelleSeite = *neu;
+    m_nModus = kAnhaengen;
+    m_ErsterPunkt = eingabe.ende;
+    m_ZweiterPunkt = eingabe.ende;
+}
+
+void CWZPolyEdit::NaechsteSeite(bool bDialogImmer)
+{
+    if (!m_ErsterPunkt || !m_ZweiterPunkt)
+        return;
+    const std::vector<PolyEditKante> erste = Frage(kErste, m_AktuelleSeite);
+    SeitenEingabe eingabe;
+    eingabe.ende = *m_ZweiterPunkt;
+    if (!erste.empty())
+        eingabe.referenz = erste.front().start;
+    eingabe.start = *m_ErsterPunkt;
+    if (m_AktuelleSeite.objekt)
+        eingabe.winkelBezug = m_AktuelleSeite;
+    if (!DialogUeberspringen(bDialogImmer) && !SeitenDialog(eingabe))
+        return;
+    bool bSchliessen = false;
+    if (eingabe.nLetzteWand && eingabe.winkelBezug && eingabe.referenz)
+    {
+        eingabe.ende = *eingabe.referenz;
+        bSchliessen = true;
+    }
+    const CPunkt start = *m_ErsterPunkt;
+    m_pHoverKante = nullptr;
+    if (const std::optional<PolyEditKante> neu = SeiteAnlegen(start, eingabe.ende))
+        m_AktuelleSeite = *neu;
+    if (eingabe.referenz && SchliesstAnErsterEcke() && m_AktuelleSeite.ende == *eingabe.referenz)
+        bSchliessen = true;
+    if (bSchliessen)
+    {
+        LoeschePunkte();
+        m_nModus = kLeerlauf;
+        m_nTreffer = kNichts;
+        return;
+    }
+    m_ErsterPunkt = eingabe.ende;
+    m_ZweiterPunkt = eingabe.ende;
+}
+
+void CWZPolyEdit::PunktWerteStarten(int nModus)
+{
+    if (!m_pHoverKante)
+        return;
+    FeedbackAus();
+    EntferneMarkierung(m_pHoverKante);
+    m_ZweiterPunkt = m_pHoverKante->ende;
+    m_nModus = nModus;
+    PunktAendern();
+}
+
 void CWZPolyEdit::AnhaengenStarten(int nModus)
 {
     if (!m_pHoverKante)

@@ -228,6 +228,21 @@ protected:
     // Whether the side dialog shows even for a snapped point.
     virtual bool DialogImmer() const { return false; }
 
+    // The chained input of sides: the first side of a new polygon (mode 2), then each appended side
+    // (mode 3), through the side dialog or, for a snapped point, without it. "Last wall" ends the side
+    // at the polygon's first corner and the input.
+    void ErsteSeite(bool bDialogImmer);
+    void NaechsteSeite(bool bDialogImmer);
+    // The kind makes the sides and answers the new one; nothing where it has no chained input.
+    virtual std::optional<PolyEditKante> ErsteSeiteAnlegen(const CPunkt&, const CPunkt&)
+    {
+        return std::nullopt;
+    }
+    virtual std::optional<PolyEditKante> SeiteAnlegen(const CPunkt&, const CPunkt&) { return std::nullopt; }
+    // Whether a side that happens to end at the first corner closes the polygon.
+    virtual bool SchliesstAnErsterEcke() const { return false; }
+    // "Edit..." by values: the hovered edge's end vertex in the mode, at once.
+    void PunktWerteStarten(int nModus);
     // "Append ...": the chain goes on from the last edge of the hovered edge's polygon in the mode.
     void AnhaengenStarten(int nModus);
     // "Use previous": the current side's length turned by its interior angle, then Ausfuehren.

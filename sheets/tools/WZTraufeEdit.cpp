@@ -77,13 +77,7 @@ int CWZTraufeEdit::EigenerBefehl(UINT nBefehl)
     switch (nBefehl)
     {
     case kBefehlPunktWerte:
-        if (!m_pHoverKante)
-            return 1;
-        FeedbackAus();
-        EntferneMarkierung(m_pHoverKante);
-        m_ZweiterPunkt = m_pHoverKante->ende;
-        m_nModus = kPunktVerschieben;
-        PunktAendern();
+        PunktWerteStarten(kPunktVerschieben);
         return 1;
     case kBefehlPunktSchieben:
     {

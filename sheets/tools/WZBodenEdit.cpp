@@ -203,18 +203,9 @@ void CWZBodenEdit::Ausfuehren()
     }
 }
 
-void CWZBodenEdit::RichtungsTaste()
-{
-    if (m_nModus == kNeuErsteKante)
-        ErsteSeite(true);
-    else if (m_nModus == kAnhaengen)
-        NaechsteSeite(true);
-}
-
 int CWZBodenEdit::Ruecktaste()
 {
-    if (m_nModus == kAnhaengen)
-        RuecktasteAnhaengen();
+    CWZPolyEdit::Ruecktaste();
     return 1;
 }
 

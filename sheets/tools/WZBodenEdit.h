@@ -64,7 +64,6 @@ protected:
     int EigenerBefehl(UINT nBefehl) override;
     void PunktAendern() override;
     void Ausfuehren() override;
-    void RichtungsTaste() override;
     int Ruecktaste() override;
 
     // The vertex dialog's two values (in and out); 1 on OK.

@@ -203,12 +203,6 @@ void CWZGrundEdit::RichtungsTaste()
 {
     switch (m_nModus)
     {
-    case kNeuErsteKante:
-        ErsteSeite(true);
-        break;
-    case kAnhaengen:
-        NaechsteSeite(true);
-        break;
     case kInnenwandAnhaengen:
         InnenwandAnhaengen(true);
         break;
@@ -217,16 +211,18 @@ void CWZGrundEdit::RichtungsTaste()
             InnenwandPunkteKlein();
         break;
     default:
+        CWZPolyEdit::RichtungsTaste();
         break;
     }
 }
 
 int CWZGrundEdit::Ruecktaste()
 {
-    if (m_nModus == kAnhaengen)
-        RuecktasteAnhaengen();
     if (m_nModus != kInnenwandAnhaengen && m_nModus != kInnenwandPunkt2)
+    {
+        CWZPolyEdit::Ruecktaste();
         return 1;
+    }
     // Inner walls: back to the inner wall before, or the chain ends.
     const PolyEditKante aktuelle = m_AktuelleSeite;
     const std::vector<PolyEditKante> vorher = Frage(kVorherige, aktuelle);

@@ -915,6 +915,22 @@ void CWZPolyEdit::NaechsteSeite(bool bDialogImmer)
     m_ZweiterPunkt = eingabe.ende;
 }
 
+void CWZPolyEdit::RichtungsTaste()
+{
+    if (m_nModus == kNeuErsteKante)
+        ErsteSeite(true);
+    else if (m_nModus == kAnhaengen)
+        NaechsteSeite(true);
+}
+
+int CWZPolyEdit::Ruecktaste()
+{
+    if (m_nModus != kAnhaengen)
+        return 0;
+    RuecktasteAnhaengen();
+    return 1;
+}
+
 void CWZPolyEdit::PunktWerteStarten(int nModus)
 {
     if (!m_pHoverKante)

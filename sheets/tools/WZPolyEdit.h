@@ -214,8 +214,10 @@ protected:
     virtual int EigenerBefehl(UINT /*nBefehl*/) { return 0; }
     virtual void PunktAendern() {}
     virtual void Ausfuehren() {}
-    virtual void RichtungsTaste() {}
-    virtual int Ruecktaste() { return 0; }
+    // The chained side input goes on with the dialog always shown.
+    virtual void RichtungsTaste();
+    // While appending sides, the current one goes; 0 in other modes.
+    virtual int Ruecktaste();
     // The offset of a new polygon's first point, typed by the user; 0 on Cancel. The dialogs are
     // virtual so that a test can answer them.
     virtual int NeuesPolygonDialog(CPunkt& punkt);

@@ -136,20 +136,10 @@ int CWZBodenEdit::WinkelDialog(CGoiWinkel& winkel)
 
 int CWZBodenEdit::EigenerBefehl(UINT nBefehl)
 {
-    switch (nBefehl)
-    {
-    case kBefehlVorherigeUebernehmen:
-        VorherigeUebernehmen();
-        return 1;
-    case kBefehlKanteAnhaengen:
-        AnhaengenStarten(kAnhaengen);
-        return 1;
-    case kBefehlPunktWerte:
-        PunktWerteStarten(kPunktWerte);
-        return 1;
-    default:
+    if (nBefehl != kBefehlPunktWerte)
         return 0;
-    }
+    PunktWerteStarten(kPunktWerte);
+    return 1;
 }
 
 void CWZBodenEdit::PunktAendern()

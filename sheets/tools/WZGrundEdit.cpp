@@ -122,12 +122,8 @@ int CWZGrundEdit::EigenerBefehl(UINT nBefehl)
 {
     switch (nBefehl)
     {
-    case kBefehlVorherigeUebernehmen:
-        VorherigeUebernehmen();
-        return 1;
-    case kBefehlKanteAnhaengen:
     case kBefehlInnenwandAnhaengen:
-        AnhaengenStarten(nBefehl == kBefehlInnenwandAnhaengen ? kInnenwandAnhaengen : kAnhaengen);
+        AnhaengenStarten(kInnenwandAnhaengen);
         return 1;
     default:
         return 0;

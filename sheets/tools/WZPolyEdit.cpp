@@ -567,6 +567,12 @@ void CWZPolyEdit::Befehl(UINT nBefehl)
             Ausfuehren();
         }
         break;
+    case kBefehlVorherigeUebernehmen:
+        VorherigeUebernehmen();
+        break;
+    case kBefehlKanteAnhaengen:
+        AnhaengenStarten(kAnhaengen);
+        break;
     case kBefehlKanteLoeschen:
         if (Kante())
             SendeKante(kKanteLoeschen, *m_pHoverKante);

@@ -237,6 +237,9 @@ int CBlattWand::DTCB_OnMsgPolyEdit(int nNachricht, void* pDaten)
     const int n = pHausGrund->FindeHausseite(pSeite);
     bool bGeschlossen = false;
     std::vector<CPunkt> ecken = Ecken(*pHausGrund, bGeschlossen);
+    // Side n runs from corner n - 1 to corner n.
+    if (n < 1 || n >= static_cast<int>(ecken.size()))
+        return 0;
     auto Antwort = [&](const CWand* pWand) { pNachricht->kanten = KanteVon(pWand); };
     switch (nNachricht)
     {
@@ -265,8 +268,6 @@ int CBlattWand::DTCB_OnMsgPolyEdit(int nNachricht, void* pDaten)
     }
     case kEndeVerschieben:
     case kWandWerte:
-        if (n < 1 || n >= static_cast<int>(ecken.size()))
-            return 0;
         ecken[static_cast<size_t>(n)] = pNachricht->punkt;
         if (bGeschlossen && n == static_cast<int>(ecken.size()) - 1)
             ecken.front() = pNachricht->punkt;

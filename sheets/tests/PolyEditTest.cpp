@@ -109,12 +109,12 @@ public:
         letzte[nCode] = nachricht;
         size_t p = 0;
         size_t i = 0;
-        if (nachricht.kanten.empty() || (nCode != kNeuesPolygon && !Finde(nachricht.kanten.front(), p, i)))
-        {
-            if (nCode != kNeuesPolygon)
-                nachricht.kanten.clear();
-        }
-        std::vector<CRefPointer<CSeite>>* pSeiten = nCode == kNeuesPolygon ? nullptr : &polygone[p].seiten;
+        // A message about a side that is gone finds nothing.
+        const bool bGefunden =
+            nCode != kNeuesPolygon && !nachricht.kanten.empty() && Finde(nachricht.kanten.front(), p, i);
+        if (nCode != kNeuesPolygon && !bGefunden)
+            nachricht.kanten.clear();
+        std::vector<CRefPointer<CSeite>>* pSeiten = bGefunden ? &polygone[p].seiten : nullptr;
         auto Antwort = [&](std::vector<CSeite*> seiten)
         {
             nachricht.kanten.clear();

@@ -262,6 +262,16 @@ int CArbeitsBlatt::AddBereich(std::unique_ptr<CArbeitsBereich> pBereich)
     return SetBereich(GetBereichAnzahl(), std::move(pBereich));
 }
 
+void CArbeitsBlatt::ZeigeNurZeichnung(int nBereichId, CArbeitsZeichnung* pZeichnung)
+{
+    RemoveAlleBereiche();
+    auto pBereich = std::make_unique<CArbeitsBereich>(nBereichId, this, 0.01, 0.01, -0.01, -0.01, 0.0, 0.0, 0,
+                                                      CArbeitsBereich::BEREICH_PICKBAR);
+    pBereich->SetZeichnung(pZeichnung);
+    pBereich->SetAktiv(TRUE);
+    AddBereich(std::move(pBereich));
+}
+
 int CArbeitsBlatt::RemoveBereich(CArbeitsBereich* pBereich)
 {
     const auto it =

@@ -123,6 +123,9 @@ public:
     // refused), takes over its drawing once; -1 without an area or for a refused index.
     int SetBereich(int nIndex, std::unique_ptr<CArbeitsBereich> pBereich);
     int AddBereich(std::unique_ptr<CArbeitsBereich> pBereich);
+    // The editing sheets of one drawing: every area goes, one active, pickable area with the id shows
+    // the drawing over the page within 1 cm of its edges.
+    void ZeigeNurZeichnung(int nBereichId, CArbeitsZeichnung* pZeichnung);
     // Takes the area off the sheet, and its drawing when no other area shows it; 65535 when the area
     // is not on the sheet.
     int RemoveBereich(CArbeitsBereich* pBereich);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/views/DachEditBlatt.h"
+#include "app/views/WandBlatt.h"
 #include "sheets/ArbeitsBlatt.h"
 
 #define TAM_SHEET_KIND(name, base)                                                                           \
@@ -104,7 +105,6 @@ TAM_SHEET_KIND(CBlattGaupen, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattFenster, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattArchitektur, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlattWand, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
 TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)

@@ -74,12 +74,7 @@ private:
 
 CDachEditBlatt::CDachEditBlatt() : m_pZeichnung(new CDachEditZeichnung(*this))
 {
-    RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichZeichnung, this, 0.01, 0.01, -0.01, -0.01, 0.0,
-                                                      0.0, 0, CArbeitsBereich::BEREICH_PICKBAR);
-    pBereich->SetZeichnung(m_pZeichnung);
-    pBereich->SetAktiv(TRUE);
-    AddBereich(std::move(pBereich));
+    ZeigeNurZeichnung(kBereichZeichnung, m_pZeichnung);
 }
 
 CDachEditBlatt::~CDachEditBlatt()
@@ -129,14 +124,16 @@ int CDachEditBlatt::KlassifiziereFlaeche(CDachFlaeche& flaeche)
 
 int CDachEditBlatt::TCB_OnMsg(const CWZBase& tool, WORD nNachricht, void* pDaten, int nExtra)
 {
-    if (m_pAuswahl && &tool == static_cast<CWZBase*>(m_pAuswahl) && nNachricht == CWZDachItemAuswahl::kBearbeiten)
+    if (m_pAuswahl && &tool == static_cast<CWZBase*>(m_pAuswahl) &&
+        nNachricht == CWZDachItemAuswahl::kBearbeiten)
         return BearbeiteAuswahl();
     return CArbeitsBlatt::TCB_OnMsg(tool, nNachricht, pDaten, nExtra);
 }
 
 int CDachEditBlatt::BearbeiteAuswahl()
 {
-    const std::vector<CDachItem*> items = m_pAuswahl ? m_pAuswahl->GetGewaehlteItems() : std::vector<CDachItem*>{};
+    const std::vector<CDachItem*> items =
+        m_pAuswahl ? m_pAuswahl->GetGewaehlteItems() : std::vector<CDachItem*>{};
     if (items.empty())
         return 0;
     const std::vector<CKonstruktionsDachflaechenDialogTyp*> eigene = GetEigeneDefinitionen(*items.front());

@@ -1,0 +1,360 @@
+#include "app/views/WandBlatt.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "geometry/ObjPunkt.h"
+#include "graphics/objects/GOKante.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/InnenWand.h"
+#include "model/groundplan/Wand.h"
+#include "model/groundplan/Wandhoehe.h"
+#include "platform/ui/CmdTarget.h"
+
+#include <cmath>
+
+IMPLEMENT_DYNCREATE(CBlattWand, CArbeitsBlatt)
+
+using namespace polyedit;
+
+namespace
+{
+constexpr WORD kSeitenStift = 6;
+constexpr WORD kSeitenLayer = 9;
+
+// The commands of the polygon menus that the sheet hands to its tool.
+constexpr UINT kPolygonBefehle[] = {33679, 33685, 33686, 33687, 33688, 33691, 33694, 33695, 33698,
+                                    33701, 33703, 33704, 33705, 33706, 33713, 33714, 33715, 33758,
+                                    34007, 34217, 34370, 34387, 34468, 36312, 36322, 36323};
+
+bool IstPolygonBefehl(UINT nId)
+{
+    return std::find(std::begin(kPolygonBefehle), std::end(kPolygonBefehle), nId) !=
+           std::end(kPolygonBefehle);
+}
+
+// The outline and wall band of every ground plan of the sheet's storey.
+class CWandZeichnung : public CArbeitsZeichnung
+{
+public:
+    explicit CWandZeichnung(CBlattWand& blatt) : m_Blatt(blatt) {}
+
+    BOOL BuildGOArray(const CArbeitsBereich* pBereich) override
+    {
+        CArbeitsZeichnung::BuildGOArray(pBereich);
+        CGeschoss* pGeschoss = m_Blatt.GetGeschoss();
+        if (!pGeschoss)
+            return FALSE;
+        CRefObjectArray<CHausGrund> hausGruende;
+        pGeschoss->GetHausGruende(hausGruende);
+        BOOL bGezeichnet = FALSE;
+        for (int h = hausGruende.m_nBase; h <= hausGruende.GetUpperBound(); ++h)
+        {
+            const CHausGrund* pHausGrund = hausGruende.GetAt(h);
+            if (!pHausGrund)
+                continue;
+            CRefObjectArray<CObjKante> umriss;
+            CRefObjectArray<CObjKante> band;
+            pHausGrund->GetWandKanten(umriss, band);
+            for (const CRefObjectArray<CObjKante>* pKanten : {&umriss, &band})
+                for (int i = pKanten->m_nBase; i <= pKanten->GetUpperBound(); ++i)
+                    if (const CObjKante* pKante = pKanten->GetAt(i))
+                    {
+                        AddGO(pBereich, new CGOKante(kSeitenStift, kSeitenLayer, *pKante->GetAnfangsPunkt(),
+                                                     *pKante->GetEndPunkt(), 0));
+                        bGezeichnet = TRUE;
+                    }
+        }
+        return bGezeichnet;
+    }
+
+private:
+    CBlattWand& m_Blatt;
+};
+} // namespace
+
+CBlattWand::CBlattWand() : m_pZeichnung(new CWandZeichnung(*this))
+{
+    ZeigeNurZeichnung(kBereichZeichnung, m_pZeichnung);
+}
+
+CBlattWand::~CBlattWand()
+{
+    // The tool points at the area and at the sheet; it goes first.
+    m_pWerkzeug = nullptr;
+    RemoveAlleBereiche();
+}
+
+CGeschoss* CBlattWand::GetGeschoss()
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    if (!pProjekt)
+        return nullptr;
+    CRefObjectArray<CGeschoss> geschosse;
+    pProjekt->GetGeschosse(geschosse, FALSE);
+    return geschosse.GetSize() > 0 ? geschosse.GetAt(geschosse.m_nBase) : nullptr;
+}
+
+void CBlattWand::OnInitialUpdate()
+{
+    CArbeitsBlatt::OnInitialUpdate();
+    m_pWerkzeug = new CWZGrundEdit(CWZGrundEdit::kToolId, this, GetAktiverBereich(), this, *this);
+    m_pWerkzeug->SetGrafikEingabe(1);
+    LadeWerkzeug();
+    if (!m_pWerkzeug->Start())
+        m_pWerkzeug = nullptr;
+}
+
+void CBlattWand::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    CArbeitsBlatt::OnUpdate(pSender, lHint, pHint);
+    if (m_pWerkzeug)
+    {
+        LadeWerkzeug();
+        m_pWerkzeug->VerwirfMagnet();
+    }
+}
+
+void CBlattWand::Neu()
+{
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
+void CBlattWand::LadeWerkzeug()
+{
+    if (!m_pWerkzeug)
+        return;
+    m_pWerkzeug->RemoveAllObjekte();
+    CGeschoss* pGeschoss = GetGeschoss();
+    if (!pGeschoss)
+        return;
+    for (int h = 1; h <= pGeschoss->GetAnzahlHausGruende(); ++h)
+    {
+        CHausGrund* pHausGrund = pGeschoss->GetHausGrund(h);
+        if (!pHausGrund)
+            continue;
+        bool bGeschlossen = false;
+        const std::vector<CPunkt> ecken = Ecken(*pHausGrund, bGeschlossen);
+        for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten() && n < static_cast<int>(ecken.size()); ++n)
+            m_pWerkzeug->AddKante(ecken[n - 1], ecken[n], pHausGrund->GetHausseite(n));
+    }
+}
+
+BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (m_pWerkzeug && IstPolygonBefehl(nID))
+    {
+        if (nCode == CN_COMMAND)
+        {
+            if (!pHandlerInfo)
+                m_pWerkzeug->Befehl(nID);
+            return TRUE;
+        }
+        if (nCode == CN_UPDATE_COMMAND_UI)
+        {
+            auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+            if (!pHandlerInfo && !m_pWerkzeug->OnUpdateCmdUI(pCmdUI))
+                pCmdUI->Enable(nID != kBefehlVorherigeUebernehmen || m_pWerkzeug->GetModus() == kAnhaengen);
+            return TRUE;
+        }
+    }
+    return CArbeitsBlatt::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// ---- the model
+
+std::vector<CPunkt> CBlattWand::Ecken(const CHausGrund& hausGrund, bool& bGeschlossen)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    hausGrund.GetEckpunkte(punkte);
+    std::vector<CPunkt> ecken;
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        ecken.push_back(*punkte.GetAt(i));
+    bGeschlossen = ecken.size() > 3 && ecken.front() == ecken.back();
+    return ecken;
+}
+
+void CBlattWand::SetzeEcken(CHausGrund& hausGrund, const std::vector<CPunkt>& ecken, bool bGeschlossen)
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& ecke : ecken)
+        punkte.Add(new CObjPunkt(ecke));
+    hausGrund.SetPunkte(punkte, bGeschlossen);
+}
+
+std::vector<PolyEditKante> CBlattWand::KanteVon(const CWand* pSeite) const
+{
+    if (pSeite && m_pWerkzeug)
+        for (const auto& pKante : m_pWerkzeug->GetKanten())
+            if (static_cast<CObject*>(pKante->objekt) == pSeite)
+                return {*pKante};
+    return {};
+}
+
+void CBlattWand::NeuerHausgrund(PolyEditNachricht& nachricht, const CPunkt& start, const CPunkt& ende)
+{
+    nachricht.kanten.clear();
+    CGeschoss* pGeschoss = GetGeschoss();
+    if (!pGeschoss)
+        return;
+    CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
+    pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, pHausGrund)), FALSE);
+    SetzeEcken(*pHausGrund, {start, ende}, false);
+    pGeschoss->AddHausGrund(pHausGrund);
+    Neu();
+    nachricht.kanten = KanteVon(pHausGrund->GetHausseite(1));
+}
+
+void CBlattWand::HausseiteAnhaengen(PolyEditNachricht& nachricht, const PolyEditKante& aktuelle,
+                                    const CPunkt&, const CPunkt& ende)
+{
+    nachricht.kanten.clear();
+    auto* pSeite = dynamic_cast<CWand*>(static_cast<CObject*>(aktuelle.objekt));
+    CHausGrund* pHausGrund = pSeite ? pSeite->GetHausGrund() : nullptr;
+    if (!pHausGrund)
+        return;
+    bool bGeschlossen = false;
+    std::vector<CPunkt> ecken = Ecken(*pHausGrund, bGeschlossen);
+    if (bGeschlossen)
+        return;
+    ecken.push_back(ende);
+    pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, pHausGrund)), FALSE);
+    SetzeEcken(*pHausGrund, ecken, ende == ecken.front());
+    Neu();
+    nachricht.kanten = KanteVon(pHausGrund->GetLetzteHausseite());
+}
+
+int CBlattWand::DTCB_OnMsgPolyEdit(int nNachricht, void* pDaten)
+{
+    auto* pNachricht = static_cast<PolyEditNachricht*>(pDaten);
+    if (!pNachricht || pNachricht->kanten.empty())
+        return 0;
+    auto* pSeite = dynamic_cast<CWand*>(static_cast<CObject*>(pNachricht->kanten.front().objekt));
+    CHausGrund* pHausGrund = pSeite ? pSeite->GetHausGrund() : nullptr;
+    pNachricht->kanten.clear();
+    if (!pHausGrund)
+        return 0;
+    const int n = pHausGrund->FindeHausseite(pSeite);
+    bool bGeschlossen = false;
+    std::vector<CPunkt> ecken = Ecken(*pHausGrund, bGeschlossen);
+    // Side n runs from corner n - 1 to corner n.
+    if (n < 1 || n >= static_cast<int>(ecken.size()))
+        return 0;
+    auto Antwort = [&](const CWand* pWand) { pNachricht->kanten = KanteVon(pWand); };
+    switch (nNachricht)
+    {
+    case kVorherige:
+        Antwort(pHausGrund->GetVorgaenger(pSeite, bGeschlossen));
+        return 1;
+    case kNaechste:
+        Antwort(pHausGrund->GetNachfolger(pSeite, bGeschlossen));
+        return 1;
+    case kPolygon:
+        for (int i = 1; i <= pHausGrund->GetAnzahlHausseiten(); ++i)
+            for (const PolyEditKante& kante : KanteVon(pHausGrund->GetHausseite(i)))
+                pNachricht->kanten.push_back(kante);
+        return 1;
+    case kErste:
+        Antwort(pHausGrund->GetErsteHausseite());
+        return 1;
+    case kLetzte:
+        Antwort(pHausGrund->GetLetzteHausseite());
+        return 1;
+    case kSeitenFlaechen:
+    {
+        const CPunkt a = pSeite->GetA(), b = pSeite->GetB(), c = pSeite->GetC(), d = pSeite->GetD();
+        pNachricht->kanten = {PolyEditKante(&a, &b, nullptr), PolyEditKante(&c, &d, nullptr)};
+        return 1;
+    }
+    case kEndeVerschieben:
+    case kWandWerte:
+        ecken[static_cast<size_t>(n)] = pNachricht->punkt;
+        if (bGeschlossen && n == static_cast<int>(ecken.size()) - 1)
+            ecken.front() = pNachricht->punkt;
+        SetzeEcken(*pHausGrund, ecken, bGeschlossen || ecken.back() == ecken.front());
+        break;
+    case kKanteLoeschen:
+        pHausGrund->RemoveHausseite(pSeite);
+        if (pHausGrund->GetAnzahlHausseiten() == 0)
+            if (CGeschoss* pGeschoss = GetGeschoss())
+                pGeschoss->RemoveHausGrund(pHausGrund);
+        break;
+    case kPolygonLoeschen:
+        if (CGeschoss* pGeschoss = GetGeschoss())
+            pGeschoss->RemoveHausGrund(pHausGrund);
+        break;
+    case kEinfuegen:
+        pHausGrund->TeileHausseite(n, pNachricht->punkt);
+        break;
+    case kTeilenBeiAbstand:
+    {
+        const CPunkt& a = ecken[static_cast<size_t>(n - 1)];
+        const CPunkt& b = ecken[static_cast<size_t>(n)];
+        const double dLaenge = std::hypot(b.x - a.x, b.y - a.y);
+        if (dLaenge <= 0.0)
+            return 0;
+        const double t = pNachricht->punkt.x / dLaenge;
+        pHausGrund->TeileHausseite(n, a + CPunkt((b.x - a.x) * t, (b.y - a.y) * t, 0));
+        break;
+    }
+    case kWandhoehe:
+        break;
+    default:
+        return 0;
+    }
+    pSeite->MakeDirty();
+    Neu();
+    return 1;
+}
+
+bool CBlattWand::LeseWandWerte(CObject* pWand, WandWerte& werte)
+{
+    auto* pSeite = dynamic_cast<CWand*>(pWand);
+    const std::vector<PolyEditKante> kante = KanteVon(pSeite);
+    if (kante.empty())
+        return false;
+    CHausGrund* pHausGrund = pSeite->GetHausGrund();
+    bool bGeschlossen = false;
+    if (pHausGrund)
+        Ecken(*pHausGrund, bGeschlossen);
+    const std::vector<PolyEditKante> vorher =
+        KanteVon(pHausGrund ? pHausGrund->GetVorgaenger(pSeite, bGeschlossen) : nullptr);
+    werte = WandWerte();
+    CWZGrundEdit::BerechneSeitenWerte(kante.front().start, kante.front().ende,
+                                      vorher.empty() ? nullptr : &vorher[0], werte);
+    werte.bInnenwand = dynamic_cast<CInnenWand*>(pSeite) != nullptr;
+    return true;
+}
+
+bool CBlattWand::LeseWandhoehen(CObject* pWand, WandHoehen& hoehen)
+{
+    auto* pSeite = dynamic_cast<CWand*>(pWand);
+    if (!pSeite)
+        return false;
+    hoehen.dWandhoehe = pSeite->GetHoehe();
+    if (const CWandhoehe* pHoehen = pSeite->GetWandhoehe())
+    {
+        hoehen.dDeckenOberkante = pHoehen->GetUntereHoehe();
+        hoehen.dDachWandAbstand = pHoehen->GetDachWandangleich();
+    }
+    return true;
+}
+
+void CBlattWand::SchreibeWandhoehen(CObject* pWand, const WandHoehen& hoehen)
+{
+    auto* pSeite = dynamic_cast<CWand*>(pWand);
+    if (!pSeite)
+        return;
+    if (hoehen.geaendert[0])
+        pSeite->SetHoehe(hoehen.dWandhoehe);
+    if (CWandhoehe* pHoehen = pSeite->GetWandhoehe())
+    {
+        if (hoehen.geaendert[1])
+            pHoehen->SetUntereHoehe(hoehen.dDeckenOberkante);
+        if (hoehen.geaendert[2])
+            pHoehen->SetDachWandangleich(hoehen.dDachWandAbstand);
+    }
+    pSeite->MakeDirty();
+    if (CGeschoss* pGeschoss = pSeite->GetGeschoss())
+        pGeschoss->SetNeuBerechnen(TRUE);
+}

@@ -45,7 +45,6 @@ CWZBodenEdit::CWZBodenEdit(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CBo
     SetCallback(this);
     LadeKanten();
     m_bGrafikEingabe = 1;
-    Start(FALSE);
 }
 
 CWZBodenEdit::~CWZBodenEdit() = default;

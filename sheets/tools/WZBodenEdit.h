@@ -42,7 +42,8 @@ public:
     static constexpr UINT kTextYRichtung = 13129;
     static constexpr UINT kTextMeter = 13130;
 
-    // Loads the edges, takes graphic input and starts itself on the sheet.
+    // Loads the edges and takes graphic input. The sheet that makes it holds it before it starts it:
+    // a tool that fails to start is released by the sheet.
     CWZBodenEdit(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CBodenEditBlatt& bodenBlatt);
     ~CWZBodenEdit() override;
 

@@ -1,5 +1,6 @@
 #include "app/views/DachEditBlatt.h"
 
+#include "app/views/BlattZusatzBereiche.h"
 #include "dialogs/general/StatusText.h"
 #include "dialogs/roof/DachEditDialog.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -18,17 +19,6 @@ namespace
 {
 constexpr UINT kTextDatenInitialisieren = 10042;
 constexpr UINT kTextSeitenWaehlen = 10043;
-
-// The definition's own profile data: its pitch, overhang and eaves height.
-CProfilDaten ProfilDatenVon(const CKonstruktionsDachflaechenDialogTyp& definition)
-{
-    CProfilDaten daten;
-    const double dUeberstand = definition.m_Ueberstand.m_Value;
-    const double dTraufhoehe = definition.m_Traufhoehe.m_Value;
-    daten.Setze(definition.GetNeigung(), definition.m_Ueberstand.IsUnset() ? nullptr : &dUeberstand,
-                definition.m_Traufhoehe.IsUnset() ? nullptr : &dTraufhoehe);
-    return daten;
-}
 
 // The data go into the definitions' own fields, and the roofs of the roof-ground storey are
 // computed again.
@@ -57,6 +47,8 @@ public:
             Setze(definition.m_Ueberstand, daten.m_U.m_Value);
         if (!daten.m_E.IsUnset())
             Setze(definition.m_Traufhoehe, daten.m_E.m_Value);
+        if (bGeaendert)
+            MarkiereDachGeaendert(definition);
         return bGeaendert;
     }
     void DaecherBerechnen() override
@@ -72,7 +64,8 @@ private:
 };
 } // namespace
 
-CDachEditBlatt::CDachEditBlatt() : m_pZeichnung(new CDachEditZeichnung(*this))
+CDachEditBlatt::CDachEditBlatt()
+    : m_pZeichnung(new CDachEditZeichnung(*this)), m_pLegende(new CZeichnungLegende)
 {
     RemoveAlleBereiche();
     auto pBereich = std::make_unique<CArbeitsBereich>(kBereichZeichnung, this, 0.01, 0.01, -0.01, -0.01, 0.0,
@@ -80,6 +73,7 @@ CDachEditBlatt::CDachEditBlatt() : m_pZeichnung(new CDachEditZeichnung(*this))
     pBereich->SetZeichnung(m_pZeichnung);
     pBereich->SetAktiv(TRUE);
     AddBereich(std::move(pBereich));
+    AddZusatzBereiche(*this, kBereichZeichnung, *m_pLegende);
 }
 
 CDachEditBlatt::~CDachEditBlatt()

@@ -4,6 +4,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/DachEdit.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilDaten.h"
 
 namespace
 {
@@ -52,6 +53,23 @@ void CDachEdit::SammleItemsAusDefinitionen(const CGeschoss& geschoss)
                 FindeOderErzeugeItem(m_pItems, pHaupt)->Insert(pDefinition, FALSE);
         }
     }
+}
+
+CProfilDaten ProfilDatenVon(const CKonstruktionsDachflaechenDialogTyp& definition)
+{
+    CProfilDaten daten;
+    const double dUeberstand = definition.m_Ueberstand.m_Value;
+    const double dTraufhoehe = definition.m_Traufhoehe.m_Value;
+    daten.Setze(definition.GetNeigung(), definition.m_Ueberstand.IsUnset() ? nullptr : &dUeberstand,
+                definition.m_Traufhoehe.IsUnset() ? nullptr : &dTraufhoehe);
+    return daten;
+}
+
+void MarkiereDachGeaendert(CKonstruktionsDachflaechenDialogTyp& definition)
+{
+    definition.SetDachflaechenGeaendert(TRUE);
+    if (CHausGrund* pHausGrund = definition.GetHausGrund())
+        pHausGrund->m_bDachBerechnen = TRUE;
 }
 
 std::vector<CKonstruktionsDachflaechenDialogTyp*> GetEigeneDefinitionen(const CDachItem& item)

@@ -3,6 +3,7 @@
 // click on a side linked into a compound picks its master's item, and Enter gives the picked items
 // new profile data through the profile-data dialog, written into the master's definition only
 // (pictures ui-roof-edit-sheet-<language>.png and ui-roof-edit-gable.png).
+#include "app/tests/DachRechteck.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/DachEditBlatt.h"
@@ -41,20 +42,8 @@ protected:
         // A new project has its roof-ground storey.
         CGeschoss* pGeschoss = pProjekt->GetDachgrundGeschoss();
         ASSERT_NE(pGeschoss, nullptr);
-        // A 10 x 8 rectangle at 45 degrees whose side 3 joins the roof plane of side 1.
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-        for (int n = 1; n <= 4; ++n)
-        {
-            CRefPointer<Ebene> pEbene(new Ebene);
-            pEbene->SetLaenge(n % 2 ? 10.0 : 8.0);
-            pEbene->SetWinkel(kPi / 2);
-            pEbene->m_Neigung = Winkel(kPi / 4);
-            if (n == 3)
-                pEbene->m_VMT = Int(1);
-            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
-            m_Seiten.push_back(pEbene);
-        }
-        pGeschoss->AddHausGrund(pHausGrund);
+        // Side 3 joins the roof plane of side 1.
+        m_Seiten = DachRechteck(*pGeschoss, 3);
     }
 
     CDachEditBlatt* Oeffnen()

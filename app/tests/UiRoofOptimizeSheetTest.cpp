@@ -4,6 +4,7 @@
 // adjustment, a pick of roof planes confirmed with Enter changes them; Undo goes back to the state
 // after the first step, "Reset all" to the opening state, and leaving with No restores every
 // definition (pictures ui-roof-optimize-sheet-<language>.png and ui-roof-optimize-point.png).
+#include "app/tests/DachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
@@ -42,21 +43,7 @@ protected:
             return;
         CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
         ASSERT_NE(pGeschoss, nullptr);
-        // A 10 x 8 rectangle, every side a roof plane of 45 degrees.
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-        for (int n = 1; n <= 4; ++n)
-        {
-            CRefPointer<Ebene> pEbene(new Ebene);
-            pEbene->SetLaenge(n % 2 ? 10.0 : 8.0);
-            pEbene->SetWinkel(kPi / 2);
-            pEbene->m_Neigung = Winkel(kNeigung);
-            // As the ground-plan input leaves them: the roof is to be computed.
-            pEbene->SetDachflaechenGeaendert(TRUE);
-            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
-            m_Seiten.push_back(pEbene);
-        }
-        pHausGrund->m_bDachBerechnen = TRUE;
-        pGeschoss->AddHausGrund(pHausGrund);
+        m_Seiten = DachRechteck(*pGeschoss, 0);
     }
 
     COptEdit* Oeffnen()

@@ -1,6 +1,6 @@
 #include "app/views/DachEditBlatt.h"
 
-#include "app/views/BlattZusatzBereiche.h"
+#include "app/views/DachBlattBereiche.h"
 #include "dialogs/general/StatusText.h"
 #include "dialogs/roof/DachEditDialog.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -67,13 +67,7 @@ private:
 CDachEditBlatt::CDachEditBlatt()
     : m_pZeichnung(new CDachEditZeichnung(*this)), m_pLegende(new CZeichnungLegende)
 {
-    RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichZeichnung, this, 0.01, 0.01, -0.01, -0.01, 0.0,
-                                                      0.0, 0, CArbeitsBereich::BEREICH_PICKBAR);
-    pBereich->SetZeichnung(m_pZeichnung);
-    pBereich->SetAktiv(TRUE);
-    AddBereich(std::move(pBereich));
-    AddZusatzBereiche(*this, kBereichZeichnung, *m_pLegende);
+    SetzeDachBlattBereiche(*this, kBereichZeichnung, *m_pZeichnung, *m_pLegende);
 }
 
 CDachEditBlatt::~CDachEditBlatt()

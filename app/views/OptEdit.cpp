@@ -1,7 +1,7 @@
 #include "app/views/OptEdit.h"
 
 #include "app/shell/BlattFrame.h"
-#include "app/views/BlattZusatzBereiche.h"
+#include "app/views/DachBlattBereiche.h"
 #include "dialogs/general/StatusText.h"
 #include "dialogs/roof/OptPunktDialog.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -49,13 +49,7 @@ int Meldung(UINT nText, UINT nTyp)
 
 COptEdit::COptEdit() : m_pZeichnung(new COptZeichnung(*this)), m_pLegende(new CZeichnungLegende)
 {
-    RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(kBereichZeichnung, this, 0.01, 0.01, -0.01, -0.01, 0.0,
-                                                      0.0, 0, CArbeitsBereich::BEREICH_PICKBAR);
-    pBereich->SetZeichnung(m_pZeichnung);
-    pBereich->SetAktiv(TRUE);
-    AddBereich(std::move(pBereich));
-    AddZusatzBereiche(*this, kBereichZeichnung, *m_pLegende);
+    SetzeDachBlattBereiche(*this, kBereichZeichnung, *m_pZeichnung, *m_pLegende);
 }
 
 COptEdit::~COptEdit()

@@ -131,7 +131,8 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     for (int n : {2, 3, 4})
         EXPECT_NEAR(m_Seiten[n - 1]->GetNeigung(), kPi / 4, 1e-12) << "side " << n;
 
-    // The same data again change nothing.
+    // The same data again change nothing; the recomputed roof offers its items afresh.
+    KlickAufSeite(*pBlatt, *m_Seiten[2]);
     CModalCloser gleich(
         [](CWnd& wnd)
         {

@@ -83,10 +83,7 @@ void CDachEditBlatt::OnInitialUpdate()
     m_pAuswahl = new CWZDachItemAuswahl(this, this, *this, GetGeschoss());
     {
         const CStatusText status(kTextDatenInitialisieren);
-        if (CDach* pDach = GetDachObjekt())
-            pDach->m_Koerper.EditorAnmelden(this);
-        if (!GetItems())
-            AktualisiereDach();
+        AmDachAnmelden(GetGeschoss());
     }
     m_pAuswahl->ItemsSammeln();
     if (m_pAuswahl->Start())

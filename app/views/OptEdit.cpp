@@ -68,19 +68,7 @@ void COptEdit::OnInitialUpdate()
         const CStatusText status(kTextInitialisieren);
         if (auto* pFrame = dynamic_cast<CBlattFrame*>(GetParentFrame()))
             pFrame->CreateDynaMenu(kMenu);
-        if (CDach* pDach = GetDachObjekt())
-            pDach->m_Koerper.EditorAnmelden(this);
-    }
-    // A ground plan whose roof was never computed has no roof object yet; the body is built once
-    // the editor is attached.
-    if (!GetItems())
-    {
-        const CStatusText status(kTextInitialisieren);
-        if (CGeschoss* pGeschoss = GetGeschoss())
-            pGeschoss->BerechneDaecher();
-        if (CDach* pDach = GetDachObjekt())
-            pDach->m_Koerper.EditorAnmelden(this);
-        AktualisiereDach();
+        AmDachAnmelden(GetGeschoss());
     }
     PunkteSammeln();
     if (m_pPunktWahl->Start())

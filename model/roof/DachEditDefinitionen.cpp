@@ -2,6 +2,7 @@
 
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/roof/Dach.h"
 #include "model/roof/DachEdit.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilDaten.h"
@@ -19,6 +20,19 @@ bool IstGaupenSeite(const CWand& seite)
     return pHausGrund && pHausGrund->IsGaupe();
 }
 } // namespace
+
+void CDachEdit::AmDachAnmelden(CGeschoss* pGeschoss)
+{
+    if (CDach* pDach = GetDachObjekt())
+        pDach->m_Koerper.EditorAnmelden(this);
+    if (GetItems())
+        return;
+    if (pGeschoss)
+        pGeschoss->BerechneDaecher();
+    if (CDach* pDach = GetDachObjekt())
+        pDach->m_Koerper.EditorAnmelden(this);
+    AktualisiereDach();
+}
 
 void CDachEdit::SammleItemsAusDefinitionen(const CGeschoss& geschoss)
 {

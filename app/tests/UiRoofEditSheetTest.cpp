@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace roof_edit_sheet_test
 {
@@ -145,6 +147,21 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     EXPECT_EQ(pBlatt->BearbeiteAuswahl(), 0);
     EXPECT_EQ(gleich.m_nClosed, 1);
     gleich.DestroyWindow();
+}
+
+TEST_F(UiRoofEditSheet, ASideWithoutPitchOrLinkIsMarked)
+{
+    m_Seiten[3]->m_Neigung = Winkel(0.0);
+    CDachEditBlatt* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    std::vector<CString> beschriftungen;
+    const CGraphObjArray& objekte = pBlatt->GetAktiverBereich()->GetZeichnung()->GetGOListe();
+    for (int i = 0; i < objekte.GetSize(); ++i)
+        if (const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(i)))
+            beschriftungen.push_back(pText->GetText());
+    std::sort(beschriftungen.begin(), beschriftungen.end());
+    EXPECT_EQ(beschriftungen, (std::vector<CString>{"1", "2", "3", "4!"}))
+        << "side 3 is linked, side 4 not defined";
 }
 
 TEST_F(UiRoofEditSheet, TheSheetShowsTheSidesAndAsksForThemInEachLanguage)

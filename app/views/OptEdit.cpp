@@ -15,17 +15,17 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/text/LanguageStrings.h"
 
 IMPLEMENT_DYNCREATE(COptEdit, CArbeitsBlatt)
 
 BEGIN_MESSAGE_MAP(COptEdit, CArbeitsBlatt)
-ON_COMMAND(COptEdit::ID_BEZUGSEBENE_WAEHLEN, &COptEdit::OnBezugsebeneWaehlen)
-ON_COMMAND(COptEdit::ID_BEZUG_SEITE_1, &COptEdit::OnBezugSeite1)
-ON_COMMAND(COptEdit::ID_RUECKGAENGIG, &COptEdit::OnRueckgaengig)
-ON_COMMAND(COptEdit::ID_ALLES_ZURUECKSETZEN, &COptEdit::OnAllesZuruecksetzen)
-ON_UPDATE_COMMAND_UI_RANGE(COptEdit::ID_BEZUGSEBENE_WAEHLEN, COptEdit::ID_ALLES_ZURUECKSETZEN,
-                           &COptEdit::OnUpdateBefehl)
+ON_COMMAND(ID_OPT_BEZUGSEBENE, &COptEdit::OnBezugsebeneWaehlen)
+ON_COMMAND(ID_OPT_BEZUG_SEITE_1, &COptEdit::OnBezugSeite1)
+ON_COMMAND(ID_OPT_RUECKGAENGIG, &COptEdit::OnRueckgaengig)
+ON_COMMAND(ID_OPT_ALLES_ZURUECKSETZEN, &COptEdit::OnAllesZuruecksetzen)
+ON_UPDATE_COMMAND_UI_RANGE(ID_OPT_BEZUGSEBENE, ID_OPT_ALLES_ZURUECKSETZEN, &COptEdit::OnUpdateBefehl)
 END_MESSAGE_MAP()
 
 namespace
@@ -67,7 +67,7 @@ void COptEdit::OnInitialUpdate()
     {
         const CStatusText status(kTextInitialisieren);
         if (auto* pFrame = dynamic_cast<CBlattFrame*>(GetParentFrame()))
-            pFrame->CreateDynaMenu(kMenu);
+            pFrame->CreateDynaMenu(IDR_OPT_MENU);
         AmDachAnmelden(GetGeschoss());
     }
     PunkteSammeln();
@@ -303,16 +303,16 @@ void COptEdit::OnUpdateBefehl(CCmdUI* pCmdUI)
     bool bMoeglich = false;
     switch (pCmdUI->m_nID)
     {
-    case ID_BEZUGSEBENE_WAEHLEN:
+    case ID_OPT_BEZUGSEBENE:
         bMoeglich = GetItems() != nullptr;
         break;
-    case ID_BEZUG_SEITE_1:
+    case ID_OPT_BEZUG_SEITE_1:
         bMoeglich = m_Bezug.IsGesetzt();
         break;
-    case ID_RUECKGAENGIG:
+    case ID_OPT_RUECKGAENGIG:
         bMoeglich = m_Sitzung.IsRueckgaengigMoeglich();
         break;
-    case ID_ALLES_ZURUECKSETZEN:
+    case ID_OPT_ALLES_ZURUECKSETZEN:
         bMoeglich = m_Sitzung.IsZuruecksetzenMoeglich();
         break;
     default:

@@ -23,12 +23,6 @@ class COptEdit : public CArbeitsBlatt, public CDachEdit, private IOptUmgebung
     DECLARE_DYNCREATE(COptEdit)
 public:
     static constexpr int kBereichZeichnung = 1200;
-    // The sheet's menu and its commands.
-    static constexpr UINT kMenu = 5843;
-    static constexpr UINT ID_BEZUGSEBENE_WAEHLEN = 33943;
-    static constexpr UINT ID_BEZUG_SEITE_1 = 33944;
-    static constexpr UINT ID_RUECKGAENGIG = 33945;
-    static constexpr UINT ID_ALLES_ZURUECKSETZEN = 33946;
 
     COptEdit();
     ~COptEdit() override;

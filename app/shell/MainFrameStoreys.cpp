@@ -13,6 +13,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
+#include "model/roof/Dach.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/CmdTarget.h"
 
@@ -58,6 +59,13 @@ public:
     {
         const CGeschoss* pGeschoss = Dachgrund();
         return pGeschoss ? pGeschoss->GetAnzahlHausseiten() : 0;
+    }
+    // A roof is there once a single roof is computed, or will be from a side of the roof-ground
+    // storey.
+    bool IsDachVorhanden() const override
+    {
+        const CDach* pDach = GetDachObjekt();
+        return (pDach && pDach->m_EinzelDaecher.m_nAnzahl > 0) || GetHausseitenAktivesGeschoss() > 0;
     }
 
 private:

@@ -3,6 +3,7 @@
 // click on a side linked into a compound picks its master's item, and Enter gives the picked items
 // new profile data through the profile-data dialog, written into the master's definition only
 // (pictures ui-roof-edit-sheet-<language>.png and ui-roof-edit-gable.png).
+#include "app/tests/DachRechteck.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/DachEditBlatt.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace roof_edit_sheet_test
 {
@@ -41,20 +44,8 @@ protected:
         // A new project has its roof-ground storey.
         CGeschoss* pGeschoss = pProjekt->GetDachgrundGeschoss();
         ASSERT_NE(pGeschoss, nullptr);
-        // A 10 x 8 rectangle at 45 degrees whose side 3 joins the roof plane of side 1.
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-        for (int n = 1; n <= 4; ++n)
-        {
-            CRefPointer<Ebene> pEbene(new Ebene);
-            pEbene->SetLaenge(n % 2 ? 10.0 : 8.0);
-            pEbene->SetWinkel(kPi / 2);
-            pEbene->m_Neigung = Winkel(kPi / 4);
-            if (n == 3)
-                pEbene->m_VMT = Int(1);
-            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
-            m_Seiten.push_back(pEbene);
-        }
-        pGeschoss->AddHausGrund(pHausGrund);
+        // Side 3 joins the roof plane of side 1.
+        m_Seiten = DachRechteck(*pGeschoss, 3);
     }
 
     CDachEditBlatt* Oeffnen()
@@ -142,7 +133,8 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     for (int n : {2, 3, 4})
         EXPECT_NEAR(m_Seiten[n - 1]->GetNeigung(), kPi / 4, 1e-12) << "side " << n;
 
-    // The same data again change nothing.
+    // The same data again change nothing; the recomputed roof offers its items afresh.
+    KlickAufSeite(*pBlatt, *m_Seiten[2]);
     CModalCloser gleich(
         [](CWnd& wnd)
         {
@@ -155,6 +147,21 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     EXPECT_EQ(pBlatt->BearbeiteAuswahl(), 0);
     EXPECT_EQ(gleich.m_nClosed, 1);
     gleich.DestroyWindow();
+}
+
+TEST_F(UiRoofEditSheet, ASideWithoutPitchOrLinkIsMarked)
+{
+    m_Seiten[3]->m_Neigung = Winkel(0.0);
+    CDachEditBlatt* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    std::vector<CString> beschriftungen;
+    const CGraphObjArray& objekte = pBlatt->GetAktiverBereich()->GetZeichnung()->GetGOListe();
+    for (int i = 0; i < objekte.GetSize(); ++i)
+        if (const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(i)))
+            beschriftungen.push_back(pText->GetText());
+    std::sort(beschriftungen.begin(), beschriftungen.end());
+    EXPECT_EQ(beschriftungen, (std::vector<CString>{"1", "2", "3", "4!"}))
+        << "side 3 is linked, side 4 not defined";
 }
 
 TEST_F(UiRoofEditSheet, TheSheetShowsTheSidesAndAsksForThemInEachLanguage)

@@ -5,6 +5,7 @@
 
 #include "app/views/DachEditBlatt.h"
 #include "app/views/WandBlatt.h"
+#include "app/views/OptEdit.h"
 #include "sheets/ArbeitsBlatt.h"
 
 #define TAM_SHEET_KIND(name, base)                                                                           \
@@ -109,7 +110,6 @@ TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
 TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
 TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)
-TAM_SHEET_KIND(COptEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlatt3DHolz, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattHolzedit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattFreiesHolz, CArbeitsBlatt)

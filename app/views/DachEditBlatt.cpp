@@ -1,5 +1,6 @@
 #include "app/views/DachEditBlatt.h"
 
+#include "app/views/DachBlattBereiche.h"
 #include "dialogs/general/StatusText.h"
 #include "dialogs/roof/DachEditDialog.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -18,17 +19,6 @@ namespace
 {
 constexpr UINT kTextDatenInitialisieren = 10042;
 constexpr UINT kTextSeitenWaehlen = 10043;
-
-// The definition's own profile data: its pitch, overhang and eaves height.
-CProfilDaten ProfilDatenVon(const CKonstruktionsDachflaechenDialogTyp& definition)
-{
-    CProfilDaten daten;
-    const double dUeberstand = definition.m_Ueberstand.m_Value;
-    const double dTraufhoehe = definition.m_Traufhoehe.m_Value;
-    daten.Setze(definition.GetNeigung(), definition.m_Ueberstand.IsUnset() ? nullptr : &dUeberstand,
-                definition.m_Traufhoehe.IsUnset() ? nullptr : &dTraufhoehe);
-    return daten;
-}
 
 // The data go into the definitions' own fields, and the roofs of the roof-ground storey are
 // computed again.
@@ -57,6 +47,8 @@ public:
             Setze(definition.m_Ueberstand, daten.m_U.m_Value);
         if (!daten.m_E.IsUnset())
             Setze(definition.m_Traufhoehe, daten.m_E.m_Value);
+        if (bGeaendert)
+            MarkiereDachGeaendert(definition);
         return bGeaendert;
     }
     void DaecherBerechnen() override
@@ -72,9 +64,10 @@ private:
 };
 } // namespace
 
-CDachEditBlatt::CDachEditBlatt() : m_pZeichnung(new CDachEditZeichnung(*this))
+CDachEditBlatt::CDachEditBlatt()
+    : m_pZeichnung(new CDachEditZeichnung(*this)), m_pLegende(new CZeichnungLegende)
 {
-    ZeigeNurZeichnung(kBereichZeichnung, m_pZeichnung);
+    SetzeDachBlattBereiche(*this, kBereichZeichnung, *m_pZeichnung, *m_pLegende);
 }
 
 CDachEditBlatt::~CDachEditBlatt()
@@ -90,10 +83,7 @@ void CDachEditBlatt::OnInitialUpdate()
     m_pAuswahl = new CWZDachItemAuswahl(this, this, *this, GetGeschoss());
     {
         const CStatusText status(kTextDatenInitialisieren);
-        if (CDach* pDach = GetDachObjekt())
-            pDach->m_Koerper.EditorAnmelden(this);
-        if (!GetItems())
-            AktualisiereDach();
+        AmDachAnmelden(GetGeschoss());
     }
     m_pAuswahl->ItemsSammeln();
     if (m_pAuswahl->Start())

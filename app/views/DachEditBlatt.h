@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/views/DachEditZeichnung.h"
+#include "drawings/legend/ZeichnungLegende.h"
 #include "model/roof/DachEdit.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/tools/WZDachItemAuswahl.h"
@@ -39,5 +40,6 @@ public:
 
 private:
     CRefPointer<CDachEditZeichnung> m_pZeichnung;
+    CRefPointer<CZeichnungLegende> m_pLegende;
     CRefPointer<CWZDachItemAuswahl> m_pAuswahl;
 };

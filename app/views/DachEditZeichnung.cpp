@@ -30,6 +30,15 @@ CPunkt TextPosition(const CObjKante& kante, double dAbstand)
         return mitte;
     return CPunkt(mitte.x - dy / dLaenge * dAbstand, mitte.y + dx / dLaenge * dAbstand, mitte.z);
 }
+
+// The side's name; "!" marks a plane that is not defined yet (neither pitch nor link).
+CString Beschriftung(const CKonstruktionsDachflaechenDialogTyp& definition)
+{
+    CString text = definition.GetKurzname();
+    if (!definition.IsDefiniert())
+        text += "!";
+    return text;
+}
 } // namespace
 
 BOOL CDachEditZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
@@ -63,8 +72,9 @@ BOOL CDachEditZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
                     }
                 auto* pDefinition = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pHausGrund->GetHausseite(n));
                 if (pAussen && pDefinition)
-                    AddGO(pBereich, new CGOText(pBereich, 0, kSeitenStift, kSeitenLayer, pDefinition->GetKurzname(),
-                                                TextPosition(*pAussen, dAbstand), 0.0, 0, 0, 0));
+                    AddGO(pBereich,
+                          new CGOText(pBereich, 0, kSeitenStift, kSeitenLayer, Beschriftung(*pDefinition),
+                                      TextPosition(*pAussen, dAbstand), 0.0, 0, 0, 0));
             }
         }
     }

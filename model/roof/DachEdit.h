@@ -66,6 +66,10 @@ public:
     // without a link stands for its own item, a linked one joins the item of the side it links to,
     // unless that side is a dormer's.
     void SammleItemsAusDefinitionen(const CGeschoss& geschoss);
+    // Attaches the editor to the project's roof body. Without items then, the roofs of the storey
+    // are computed (a ground plan whose roof never was has no roof object yet) and the editor is
+    // attached again, so that the body is built for it.
+    void AmDachAnmelden(CGeschoss* pGeschoss);
     // A cleaned copy of the source, post-processed as the roof object's mode says, becomes the
     // shown body (none without a source); with bVereinfachen collinear edges are merged.
     CDachKoerper* ZeigeKoerper(const CDachKoerper* pQuelle, int bVereinfachen);

@@ -2,8 +2,10 @@
 
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/roof/Dach.h"
 #include "model/roof/DachEdit.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilDaten.h"
 
 namespace
 {
@@ -18,6 +20,19 @@ bool IstGaupenSeite(const CWand& seite)
     return pHausGrund && pHausGrund->IsGaupe();
 }
 } // namespace
+
+void CDachEdit::AmDachAnmelden(CGeschoss* pGeschoss)
+{
+    if (CDach* pDach = GetDachObjekt())
+        pDach->m_Koerper.EditorAnmelden(this);
+    if (GetItems())
+        return;
+    if (pGeschoss)
+        pGeschoss->BerechneDaecher();
+    if (CDach* pDach = GetDachObjekt())
+        pDach->m_Koerper.EditorAnmelden(this);
+    AktualisiereDach();
+}
 
 void CDachEdit::SammleItemsAusDefinitionen(const CGeschoss& geschoss)
 {
@@ -52,6 +67,23 @@ void CDachEdit::SammleItemsAusDefinitionen(const CGeschoss& geschoss)
                 FindeOderErzeugeItem(m_pItems, pHaupt)->Insert(pDefinition, FALSE);
         }
     }
+}
+
+CProfilDaten ProfilDatenVon(const CKonstruktionsDachflaechenDialogTyp& definition)
+{
+    CProfilDaten daten;
+    const double dUeberstand = definition.m_Ueberstand.m_Value;
+    const double dTraufhoehe = definition.m_Traufhoehe.m_Value;
+    daten.Setze(definition.GetNeigung(), definition.m_Ueberstand.IsUnset() ? nullptr : &dUeberstand,
+                definition.m_Traufhoehe.IsUnset() ? nullptr : &dTraufhoehe);
+    return daten;
+}
+
+void MarkiereDachGeaendert(CKonstruktionsDachflaechenDialogTyp& definition)
+{
+    definition.SetDachflaechenGeaendert(TRUE);
+    if (CHausGrund* pHausGrund = definition.GetHausGrund())
+        pHausGrund->m_bDachBerechnen = TRUE;
 }
 
 std::vector<CKonstruktionsDachflaechenDialogTyp*> GetEigeneDefinitionen(const CDachItem& item)

@@ -9,6 +9,13 @@ class CDachItem;
 class CKonstruktionsDachflaechenDialogTyp;
 class CProfilDaten;
 
+// The definition's own profile data: its pitch, overhang and eaves height.
+CProfilDaten ProfilDatenVon(const CKonstruktionsDachflaechenDialogTyp& definition);
+
+// After new data: the definition counts as changed and its ground plan's roof is computed again with
+// the next roof computation of the storey.
+void MarkiereDachGeaendert(CKonstruktionsDachflaechenDialogTyp& definition);
+
 // The definitions of the item that take profile data: construction definitions without a link,
 // the last first.
 std::vector<CKonstruktionsDachflaechenDialogTyp*> GetEigeneDefinitionen(const CDachItem& item);

@@ -105,6 +105,17 @@ public:
         nPos = this->GetNextPos(nPos);
         return pPaar ? pPaar->objekt : m_Paare.front()->objekt;
     }
+    // The model objects of the selection, each chain once, in pick order.
+    std::vector<T*> GetAuswahlObjekte()
+    {
+        std::vector<T*> objekte;
+        if (this->m_Ausgewaehlt.GetSize() == 0)
+            return objekte;
+        for (int nPos = 1; nPos != 0;)
+            if (T* pObjekt = GetAuswahlObjekt(nPos))
+                objekte.push_back(pObjekt);
+        return objekte;
+    }
 
 protected:
     // The pair of a selected element: by identity of its candidate; the object family matches

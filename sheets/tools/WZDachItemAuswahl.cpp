@@ -38,14 +38,3 @@ void CWZDachItemAuswahl::ReloadObjekte()
                 BieteLinie(pSeite->GetC(), pSeite->GetD(), pItem, kStift, kLayer);
     LinienFertig();
 }
-
-std::vector<CDachItem*> CWZDachItemAuswahl::GetGewaehlteItems()
-{
-    std::vector<CDachItem*> items;
-    if (m_Ausgewaehlt.GetSize() == 0)
-        return items;
-    for (int nPos = 1; nPos != 0;)
-        if (CDachItem* pItem = GetAuswahlObjekt(nPos))
-            items.push_back(pItem);
-    return items;
-}

@@ -29,7 +29,7 @@ public:
     // The lines of the editor's items as they are.
     void ReloadObjekte() override;
     // The picked items, each once, in pick order.
-    std::vector<CDachItem*> GetGewaehlteItems();
+    std::vector<CDachItem*> GetGewaehlteItems() { return GetAuswahlObjekte(); }
 
 private:
     CDachEdit& m_Editor;

@@ -70,9 +70,8 @@ void CWZ_Hausgrund_spiegeln_WandWahl::TCB_OnEnd(const CWZBase&)
         return;
     // The walls are read out first: rebuilding the sheet may reload the candidates.
     std::vector<CRefPointer<CWand>> gewaehlt;
-    for (int nPos = 1; nPos != 0;)
-        if (CWand* pWand = GetAuswahlObjekt(nPos))
-            gewaehlt.emplace_back(pWand);
+    for (CWand* pWand : GetAuswahlObjekte())
+        gewaehlt.emplace_back(pWand);
     for (const CRefPointer<CWand>& pWand : gewaehlt)
         SpiegleHausGrundAnWand(*m_pGeschoss, *pWand);
     GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);

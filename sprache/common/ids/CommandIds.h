@@ -56,6 +56,14 @@
 #define ID_STOREY_EDIT 34051
 #define ID_ROOF_GROUND_HEIGHT 34083
 #define ID_ROOF_DESIGN_CHANGE 33954
+#define ID_ROOF_OPTIMIZE 33675
+
+// The roof-plane optimisation sheet's menu and its commands
+#define IDR_OPT_MENU 5843
+#define ID_OPT_BEZUGSEBENE 33943
+#define ID_OPT_BEZUG_SEITE_1 33944
+#define ID_OPT_RUECKGAENGIG 33945
+#define ID_OPT_ALLES_ZURUECKSETZEN 33946
 
 // Commands of the help menu
 #define ID_HELP_INDEX_TOPICS 33517

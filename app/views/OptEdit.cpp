@@ -1,0 +1,322 @@
+#include "app/views/OptEdit.h"
+
+#include "app/shell/BlattFrame.h"
+#include "app/views/DachBlattBereiche.h"
+#include "dialogs/general/StatusText.h"
+#include "dialogs/roof/OptPunktDialog.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wandhoehe.h"
+#include "model/roof/Dach.h"
+#include "model/roof/DachEditDefinitionen.h"
+#include "model/roof/DachFlaeche.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/WinApp.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "values/text/LanguageStrings.h"
+
+IMPLEMENT_DYNCREATE(COptEdit, CArbeitsBlatt)
+
+BEGIN_MESSAGE_MAP(COptEdit, CArbeitsBlatt)
+ON_COMMAND(ID_OPT_BEZUGSEBENE, &COptEdit::OnBezugsebeneWaehlen)
+ON_COMMAND(ID_OPT_BEZUG_SEITE_1, &COptEdit::OnBezugSeite1)
+ON_COMMAND(ID_OPT_RUECKGAENGIG, &COptEdit::OnRueckgaengig)
+ON_COMMAND(ID_OPT_ALLES_ZURUECKSETZEN, &COptEdit::OnAllesZuruecksetzen)
+ON_UPDATE_COMMAND_UI_RANGE(ID_OPT_BEZUGSEBENE, ID_OPT_ALLES_ZURUECKSETZEN, &COptEdit::OnUpdateBefehl)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr UINT kTextInitialisieren = 10035;
+constexpr UINT kTextBezugsebeneWaehlen = 10036;
+constexpr UINT kTextBezugspunktWaehlen = 10037;
+constexpr UINT kTextDachflaechenAnpassen = 10041;
+constexpr UINT kWarnungPunktNichtMoeglich = 9014;
+constexpr UINT kWarnungNichtMoeglich = 9015;
+constexpr UINT kFrageUebernehmen = 9016;
+constexpr UINT kTitel = 9017;
+
+int Meldung(UINT nText, UINT nTyp)
+{
+    CWnd* pHaupt = AfxGetMainWnd();
+    return MessageBox(pHaupt ? pHaupt->GetSafeHwnd() : nullptr, LoadLanguageString(nText),
+                      LoadLanguageString(kTitel), nTyp);
+}
+} // namespace
+
+COptEdit::COptEdit() : m_pZeichnung(new COptZeichnung(*this)), m_pLegende(new CZeichnungLegende)
+{
+    SetzeDachBlattBereiche(*this, kBereichZeichnung, *m_pZeichnung, *m_pLegende);
+}
+
+COptEdit::~COptEdit()
+{
+    // The picks and the areas point at the drawings and the items; they go first.
+    m_pFlaechenWahl = nullptr;
+    m_pPunktWahl = nullptr;
+    RemoveAlleBereiche();
+}
+
+void COptEdit::OnInitialUpdate()
+{
+    CArbeitsBlatt::OnInitialUpdate();
+    m_pPunktWahl = new CWZOptPunktWahl(this, this);
+    {
+        const CStatusText status(kTextInitialisieren);
+        if (auto* pFrame = dynamic_cast<CBlattFrame*>(GetParentFrame()))
+            pFrame->CreateDynaMenu(IDR_OPT_MENU);
+        AmDachAnmelden(GetGeschoss());
+    }
+    PunkteSammeln();
+    if (m_pPunktWahl->Start())
+        m_pPunktWahl->SetStatusText(kTextBezugspunktWaehlen);
+    else
+        m_pPunktWahl = nullptr;
+}
+
+bool COptEdit::PrepareLeave()
+{
+    m_Sitzung.Verlassen();
+    return CArbeitsBlatt::PrepareLeave();
+}
+
+CGeschoss* COptEdit::GetGeschoss()
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    return pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
+}
+
+void COptEdit::KoerperGeaendert(CDachKoerper* pKoerper)
+{
+    ZeigeKoerper(pKoerper, 0);
+    if (GetSafeHwnd())
+        AlleAnsichtenNeu();
+    PunkteSammeln();
+}
+
+int COptEdit::KlassifiziereFlaeche(CDachFlaeche& flaeche)
+{
+    return flaeche.IstTraegerFlaeche() ? kItem : kWeglassen;
+}
+
+void COptEdit::PunkteSammeln()
+{
+    if (!m_pPunktWahl)
+        return;
+    m_pPunktWahl->RemoveAllGraphObj();
+    CDachKoerper* pKoerper = GetKoerper();
+    for (int f = pKoerper ? pKoerper->GetAnzahlFlaechen() - 1 : -1; f >= 0; --f)
+    {
+        const CDachFlaeche* pFlaeche = pKoerper->GetFlaeche(f);
+        for (int k = pFlaeche ? pFlaeche->GetAnzahlKanten() - 1 : -1; k >= 0; --k)
+            if (const CObjKante* pKante = pFlaeche->GetKante(k, TRUE))
+                for (const CPunkt* pPunkt : {pKante->GetAnfangsPunkt(), pKante->GetEndPunkt()})
+                    if (pPunkt)
+                        m_pPunktWahl->BietePunkt(*pPunkt);
+    }
+}
+
+double COptEdit::GetGeschossHoehe()
+{
+    const CGeschoss* pGeschoss = GetGeschoss();
+    const CWandhoehe* pHoehe = pGeschoss ? pGeschoss->GetWandhoehe() : nullptr;
+    return pHoehe ? pHoehe->GetUntereHoehe() : 0.0;
+}
+
+CPunkt COptEdit::InBezug(const CPunkt& welt)
+{
+    return m_Bezug.InBezug(CPunkt(welt.x, welt.y, welt.z - GetGeschossHoehe()));
+}
+
+CPunkt COptEdit::AusBezug(const CPunkt& bezug) const
+{
+    return m_Bezug.AusBezug(bezug);
+}
+
+CString COptEdit::KoordinatenText(const CPunkt& eckpunkt)
+{
+    return OptKoordinatenText(InBezug(eckpunkt));
+}
+
+int COptEdit::SetBezug(const CPunkt* pPunkt, double dWinkel)
+{
+    if (!m_Bezug.Setzen(pPunkt, dWinkel))
+        return 0;
+    if (CArbeitsBereich* pBereich = GetBereich(0))
+        pBereich->SetAnsichtWinkel(m_Bezug.GetWinkel(), pBereich->GetAnsichtWinkel(2),
+                                   pBereich->GetAnsichtWinkel(3), TRUE);
+    if (GetSafeHwnd())
+        OnUpdate(nullptr, kHinweisZoom, nullptr);
+    return 1;
+}
+
+int COptEdit::AenderungMelden(CKonstruktionsDachflaechenDialogTyp* pDefinition, const CPunkt& ziel, int nArt)
+{
+    return m_Sitzung.AenderungMelden(pDefinition ? &m_Definitionen.Von(*pDefinition) : nullptr, ziel, nArt);
+}
+
+bool COptEdit::Neuberechnen()
+{
+    const CStatusText status(kTextDachflaechenAnpassen);
+    if (CGeschoss* pGeschoss = GetGeschoss())
+        pGeschoss->BerechneDaecher();
+    AktualisiereDach();
+    return GetItems() != nullptr;
+}
+
+void COptEdit::WarnungNichtMoeglich()
+{
+    Meldung(kWarnungNichtMoeglich, MB_ICONWARNING);
+}
+
+bool COptEdit::FrageUebernehmen()
+{
+    return Meldung(kFrageUebernehmen, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+int COptEdit::Optimieren(const CPunkt& eckpunkt)
+{
+    CPunkt punkt = InBezug(eckpunkt);
+    int nArt = 0;
+    COptPunktDialog dialog(&punkt, &nArt, AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    m_Ziel = AusBezug(punkt);
+    m_nArt = nArt;
+    m_pFlaechenWahl = new CWZOptFlaechenWahl(CWZOptFlaechenWahl::kOptimierungToolId, this, this, *this, 0);
+    m_bWerkzeugAktiv = true;
+    if (m_pFlaechenWahl->Start())
+        return 1;
+    m_pFlaechenWahl = nullptr;
+    m_bWerkzeugAktiv = false;
+    Meldung(kWarnungPunktNichtMoeglich, MB_ICONWARNING);
+    return 0;
+}
+
+void COptEdit::TCB_OnSelect(const CWZBase& tool, CGraphObj* pObjekt, int nGewaehlt, int nExtra)
+{
+    if (&tool != static_cast<CWZBase*>(m_pPunktWahl) || !nGewaehlt || m_bWerkzeugAktiv)
+        return CArbeitsBlatt::TCB_OnSelect(tool, pObjekt, nGewaehlt, nExtra);
+    const CPunkt* pPunkt = CWZOptPunktWahl::KandidatenPunkt(pObjekt);
+    if (!pPunkt)
+        return;
+    const CPunkt eckpunkt = *pPunkt;
+    m_pPunktWahl->DeselectAll(nullptr);
+    Optimieren(eckpunkt);
+}
+
+void COptEdit::TCB_OnHover(const CWZBase& tool, CGraphObj* pObjekt, int nHervorgehoben)
+{
+    if (&tool != static_cast<CWZBase*>(m_pPunktWahl))
+        return CArbeitsBlatt::TCB_OnHover(tool, pObjekt, nHervorgehoben);
+    const CPunkt* pPunkt = nHervorgehoben ? CWZOptPunktWahl::KandidatenPunkt(pObjekt) : nullptr;
+    if (pPunkt)
+        m_pPunktWahl->SetStatusText(KoordinatenText(*pPunkt));
+    else
+        m_pPunktWahl->SetStatusText(kTextBezugspunktWaehlen);
+}
+
+void COptEdit::DTCB_OnEnd(const CWZBase& tool)
+{
+    if (&tool != static_cast<CWZBase*>(m_pFlaechenWahl))
+        return CArbeitsBlatt::DTCB_OnEnd(tool);
+    // The pick is let go before the roof changes under it.
+    const CRefPointer<CWZOptFlaechenWahl> pWahl = m_pFlaechenWahl;
+    m_pFlaechenWahl = nullptr;
+    m_bWerkzeugAktiv = false;
+    if (pWahl->GetToolID() == CWZOptFlaechenWahl::kBezugToolId)
+        BezugGewaehlt(*pWahl);
+    else
+        SchrittAusfuehren(*pWahl);
+}
+
+int COptEdit::DTCB_OnCancel(const CWZBase& tool)
+{
+    if (&tool != static_cast<CWZBase*>(m_pFlaechenWahl))
+        return CArbeitsBlatt::DTCB_OnCancel(tool);
+    m_pFlaechenWahl = nullptr;
+    m_bWerkzeugAktiv = false;
+    return 0;
+}
+
+void COptEdit::BezugGewaehlt(CWZOptFlaechenWahl& wahl)
+{
+    const std::vector<CDachItem*> items = wahl.GetAuswahlObjekte();
+    auto* pDefinition = items.empty() || items.front()->IsEmpty()
+                            ? nullptr
+                            : dynamic_cast<CDachflaechenDialogTyp*>(items.front()->GetFirst());
+    if (!pDefinition)
+        return;
+    CPunkt bezug;
+    pDefinition->GetBezugspunkt(bezug);
+    bezug.z = 0.0;
+    SetBezug(&bezug, pDefinition->GetAbsolutenWinkel());
+}
+
+void COptEdit::SchrittAusfuehren(CWZOptFlaechenWahl& wahl)
+{
+    // The definitions are read out first: the recomputation replaces the items.
+    std::vector<CRefPointer<CKonstruktionsDachflaechenDialogTyp>> definitionen;
+    for (const CDachItem* pItem : wahl.GetAuswahlObjekte())
+        for (CKonstruktionsDachflaechenDialogTyp* pDefinition : GetEigeneDefinitionen(*pItem))
+            definitionen.emplace_back(pDefinition);
+    for (CKonstruktionsDachflaechenDialogTyp* pDefinition : definitionen)
+        AenderungMelden(pDefinition, m_Ziel, m_nArt);
+    AenderungMelden(nullptr, m_Ziel, m_nArt);
+}
+
+void COptEdit::OnBezugsebeneWaehlen()
+{
+    m_pFlaechenWahl = new CWZOptFlaechenWahl(CWZOptFlaechenWahl::kBezugToolId, this, this, *this, 1);
+    m_bWerkzeugAktiv = true;
+    if (m_pFlaechenWahl->Start())
+        m_pFlaechenWahl->SetStatusText(kTextBezugsebeneWaehlen);
+    else
+    {
+        m_pFlaechenWahl = nullptr;
+        m_bWerkzeugAktiv = false;
+    }
+}
+
+void COptEdit::OnBezugSeite1()
+{
+    SetBezug(nullptr, 0.0);
+}
+
+void COptEdit::OnRueckgaengig()
+{
+    m_Sitzung.Rueckgaengig();
+    PunkteSammeln();
+}
+
+void COptEdit::OnAllesZuruecksetzen()
+{
+    m_Sitzung.AllesZuruecksetzen();
+    PunkteSammeln();
+}
+
+void COptEdit::OnUpdateBefehl(CCmdUI* pCmdUI)
+{
+    bool bMoeglich = false;
+    switch (pCmdUI->m_nID)
+    {
+    case ID_OPT_BEZUGSEBENE:
+        bMoeglich = GetItems() != nullptr;
+        break;
+    case ID_OPT_BEZUG_SEITE_1:
+        bMoeglich = m_Bezug.IsGesetzt();
+        break;
+    case ID_OPT_RUECKGAENGIG:
+        bMoeglich = m_Sitzung.IsRueckgaengigMoeglich();
+        break;
+    case ID_OPT_ALLES_ZURUECKSETZEN:
+        bMoeglich = m_Sitzung.IsZuruecksetzenMoeglich();
+        break;
+    default:
+        break;
+    }
+    pCmdUI->Enable(bMoeglich && !m_bWerkzeugAktiv);
+}

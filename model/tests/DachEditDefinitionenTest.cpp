@@ -5,6 +5,7 @@
 #include "model/roof/DachEdit.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilDaten.h"
+#include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
@@ -69,24 +70,7 @@ public:
 class DachEditDefinitionen : public ProjektSpeicherTest
 {
 protected:
-    // A rectangle of construction sides at 45 degrees; sides linked as given (side number: the
-    // storey's side it links to).
-    CHausGrund* Rechteck(const std::map<int, int>& verbunde)
-    {
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
-        for (int n = 1; n <= 4; ++n)
-        {
-            CRefPointer<Ebene> pEbene(new Ebene);
-            pEbene->SetLaenge(n % 2 ? 10.0 : 8.0);
-            pEbene->SetWinkel(kPi / 2);
-            pEbene->m_Neigung = Winkel(kPi / 4);
-            if (const auto it = verbunde.find(n); it != verbunde.end())
-                pEbene->m_VMT = Int(it->second);
-            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
-        }
-        m_pGeschoss->AddHausGrund(pHausGrund);
-        return pHausGrund;
-    }
+    CHausGrund* Rechteck(const std::map<int, int>& verbunde) { return DachRechteck(*m_pGeschoss, verbunde); }
     static Ebene* Seite(CHausGrund* pHausGrund, int n)
     {
         return dynamic_cast<Ebene*>(pHausGrund->GetHausseite(n));

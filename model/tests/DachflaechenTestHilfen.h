@@ -8,6 +8,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 // A square ground plan of four 5 m sides without thickness, from the origin along +x, in a storey:
@@ -64,3 +65,23 @@ protected:
         ProjektSpeicherTest::TearDown();
     }
 };
+
+// A 10 m x 8 m rectangle of constructed sides at 45 degrees in the storey, which holds it; sides
+// linked as given (side number: the storey's side it links to).
+inline CHausGrund* DachRechteck(CGeschoss& geschoss, const std::map<int, int>& verbunde = {})
+{
+    using Seite = CKonstruktionsDachflaechenDialogTyp;
+    CRefPointer<CHausGrund> pHausGrund(new CHausGrund(&geschoss));
+    for (int n = 1; n <= 4; ++n)
+    {
+        CRefPointer<Seite> pSeite(new Seite);
+        pSeite->SetLaenge(n % 2 ? 10.0 : 8.0);
+        pSeite->SetWinkel(kPi / 2);
+        pSeite->m_Neigung = Winkel(kPi / 4);
+        if (const auto it = verbunde.find(n); it != verbunde.end())
+            pSeite->m_VMT = Int(it->second);
+        pHausGrund->AnhaengenHausseite(pSeite, FALSE);
+    }
+    geschoss.AddHausGrund(pHausGrund);
+    return pHausGrund;
+}

@@ -4,6 +4,7 @@
 #include "model/roof/OptDefinition.h"
 
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
@@ -23,16 +24,7 @@ protected:
     void SetUp() override
     {
         ProjektSpeicherTest::SetUp();
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
-        for (int n = 1; n <= 4; ++n)
-        {
-            CRefPointer<Ebene> pEbene(new Ebene);
-            pEbene->SetLaenge(n % 2 ? 10.0 : 8.0);
-            pEbene->SetWinkel(kPi / 2);
-            pEbene->m_Neigung = Winkel(kPi / 4);
-            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
-        }
-        m_pGeschoss->AddHausGrund(pHausGrund);
+        CHausGrund* pHausGrund = DachRechteck(*m_pGeschoss);
         m_pSeite = dynamic_cast<Ebene*>(pHausGrund->GetHausseite(2));
         ASSERT_NE(m_pSeite, nullptr);
         m_pSeite->m_Ueberstand = Double(0.5);

@@ -119,9 +119,6 @@ public:
     void PasseHUEAn();
     // The eaves point of the side: corner C moved out by the overhang, at the eaves height.
     CPunkt GetTraufpunkt();
-    // The plane's section placed at its eaves point along its side: one slope at the pitch, made
-    // from this plane.
-    void Get3DProfil(C3DProfil& profil);
 
     // The plane's origin, first and foot point from its side's start and the eaves values of its
     // roof type.

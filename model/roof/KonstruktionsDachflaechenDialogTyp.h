@@ -127,9 +127,13 @@ public:
     // link to a side the storey does not have, the last side reached. The links are left as the
     // user entered them.
     CKonstruktionsDachflaechenDialogTyp* GetVerbundHauptflaeche();
-    // The section of the plane for the roof intersection: a linked side's that of the side it
-    // joins; 0 with an empty curve for a gable, a link to no side or a ring of links.
+    // The section of the plane for the roof intersection: a dormer's own plane's from its dormer;
+    // a linked side's that of the side it joins; 0 with an empty curve for a gable, a link to no
+    // side or a ring of links. The plane's top point is brought up to date first.
     int Erzeuge3DProfil(C3DProfil& profil);
+    // The section of a dormer's own plane, made by the dormer whose ground plan owns the plane; 0
+    // with an empty curve when no dormer owns it.
+    int GaupenFlaeche(C3DProfil& profil);
     // From the foot point along the side's outer face, up to the first following plane's first
     // point, or 3.0 up the plane without following planes.
     void ErzeugeUmriss() override;
@@ -215,6 +219,8 @@ private:
     CKonstruktionsDachflaechenDialogTyp* GetSeiteDesGeschosses(int n) const;
     // Erzeuge3DProfil of a side whose link has been followed.
     int Erzeuge3DProfilOhneVerbund(C3DProfil& profil);
+    // Whether the section is the linked side's: a side of the house with a link, not a gable.
+    BOOL FolgtVerbund() const;
     // After loading: a plain side of an ordinary ground plan keeps thickness only on layer 0.
     void LeereAeussereSchichten();
     // The inner face of the wall at S, the wall width taken from layer 0 when that has one, and the

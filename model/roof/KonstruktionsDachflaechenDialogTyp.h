@@ -137,6 +137,9 @@ public:
     // From the foot point along the side's outer face, up to the first following plane's first
     // point, or 3.0 up the plane without following planes.
     void ErzeugeUmriss() override;
+    // The side's carrier plane: the outline strip with the plane's point above the reference
+    // point, held by the side alone; none when the outline encloses nothing.
+    void ErzeugeTraegerFlaeche() override;
     // The plane's own section: from its origin (raised to the first sprocket plane's first point),
     // through its sprocket plane and its following planes, closed by a final section of length 1.0
     // at the last plane's angle.

@@ -3,6 +3,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "geometry/NumberFunctions.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/3DProfil.h"
@@ -66,6 +67,21 @@ void CKonstruktionsDachflaechenDialogTyp::ErzeugeUmriss()
     const CPunkt wand = GetD() - GetC();
     const CDachflaechenDialogTyp* pFolge = GetFolgeflaeche(1);
     SetzeUmriss(fuss, wand, pFolge ? CPunkt(pFolge->GetPunkt(1) - fuss) : GetStreifenAnstieg());
+}
+
+void CKonstruktionsDachflaechenDialogTyp::ErzeugeTraegerFlaeche()
+{
+    ErzeugeUmriss();
+    m_pTraegerFlaeche = new CTraegerFlaeche;
+    m_pTraegerFlaeche->SetPunkteBereinigt(m_Umriss, TRUE);
+    if (m_pTraegerFlaeche->IsLeer())
+    {
+        m_pTraegerFlaeche = nullptr;
+        return;
+    }
+    CPunkt lot;
+    GetLotpunkt(lot);
+    m_pTraegerFlaeche->SetBezugspunkt(lot);
 }
 
 CKonstruktionsDachflaechenDialogTyp* CKonstruktionsDachflaechenDialogTyp::GetSeiteDesGeschosses(int n) const

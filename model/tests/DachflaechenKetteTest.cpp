@@ -489,11 +489,20 @@ protected:
 
 TEST_F(DachflaechenTraeger, TheFirstPlaneIsTheStripWithItsPatternsOnIt)
 {
+    // A following plane's carrier is a provisional one in the store; the house side holds its own.
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& folge = *seite.GetFolgeflaeche(1);
+    Stelle(folge, CPunkt(0, 2.0, 4.0), kPi / 4);
+    ASSERT_NE(folge.GetTraegerFlaeche(), nullptr);
+    EXPECT_TRUE(folge.GetTraegerFlaeche()->IsInDataBase());
+    EXPECT_EQ(folge.GetTraegerFlaeche()->GetZustand(), 2);
+    seite.LoescheFolgeflaeche(1);
+
     seite.ErzeugeSparrenUndPfette();
     CTraegerFlaeche* pFlaeche = seite.GetTraegerFlaeche();
     ASSERT_NE(pFlaeche, nullptr);
-    EXPECT_TRUE(pFlaeche->IsInDataBase());
-    EXPECT_EQ(pFlaeche->GetZustand(), 2);
+    EXPECT_FALSE(pFlaeche->IsInDataBase());
+    EXPECT_NE(pFlaeche->GetZustand(), 2);
     EXPECT_TRUE(AufDerFlaeche(seite));
     EXPECT_NEAR(pFlaeche->GetNeigung(), kPi / 6, 1e-12);
     // Above the side's start, on the plane rising from the foot point (0, -0.5, 2.5).
@@ -508,6 +517,12 @@ TEST_F(DachflaechenTraeger, TheFirstPlaneIsTheStripWithItsPatternsOnIt)
     // A second call keeps what is there.
     seite.ErzeugeSparrenUndPfette();
     EXPECT_EQ(seite.GetTraegerFlaeche(), pFlaeche);
+
+    // A side of no length encloses nothing: no carrier plane, its patterns all the same.
+    const CRefPointer<Quadrat::Seite> pOhneLaenge(new Quadrat::Seite);
+    pOhneLaenge->ErzeugeSparrenUndPfette();
+    EXPECT_EQ(pOhneLaenge->GetTraegerFlaeche(), nullptr);
+    EXPECT_TRUE(pOhneLaenge->HatSparrenUndPfette());
 }
 
 TEST_F(DachflaechenTraeger, MovingAFollowingPlaneRebuildsTheCarrierPlanesDownTheChain)

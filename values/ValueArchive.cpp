@@ -32,22 +32,6 @@ void ReadOldFlags(CArchive& ar, CBasisWert& value)
         value.m_Flag = false;
 }
 
-template <class T> CArchive& WriteCopy(CArchive& ar, const T& value)
-{
-    T* pCopy = new T(value);
-    try
-    {
-        g_WertKopien.Add(pCopy);
-    }
-    catch (...)
-    {
-        delete pCopy;
-        throw;
-    }
-    ar.WriteObject(pCopy);
-    return ar;
-}
-
 // Reads the object form; a stored null leaves the member unchanged.
 template <class T> const T* ReadObjectForm(CArchive& ar, const CRuntimeClass* pClass)
 {
@@ -150,23 +134,23 @@ void String::Serialize(CArchive& ar)
 
 CArchive& operator<<(CArchive& ar, const Int& value)
 {
-    return WriteCopy(ar, value);
+    return WriteValueCopy(ar, value);
 }
 CArchive& operator<<(CArchive& ar, const Double& value)
 {
-    return WriteCopy(ar, value);
+    return WriteValueCopy(ar, value);
 }
 CArchive& operator<<(CArchive& ar, const Winkel& value)
 {
-    return WriteCopy(ar, value);
+    return WriteValueCopy(ar, value);
 }
 CArchive& operator<<(CArchive& ar, const Zahl& value)
 {
-    return WriteCopy(ar, value);
+    return WriteValueCopy(ar, value);
 }
 CArchive& operator<<(CArchive& ar, const String& value)
 {
-    return WriteCopy(ar, value);
+    return WriteValueCopy(ar, value);
 }
 
 namespace

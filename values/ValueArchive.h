@@ -3,6 +3,7 @@
 // the bare number followed by the old 16-bit flag word.
 #pragma once
 
+#include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "platform/base/Archive.h"
 #include "values/Double.h"
@@ -27,6 +28,34 @@ CArchive& operator>>(CArchive& ar, Double& value);
 CArchive& operator>>(CArchive& ar, Winkel& value);
 CArchive& operator>>(CArchive& ar, Zahl& value);
 CArchive& operator>>(CArchive& ar, String& value);
+
+// Writes a copy of the value as an object of its own class; the copy lives in g_WertKopien.
+template <class T> CArchive& WriteValueCopy(CArchive& ar, const T& value)
+{
+    T* pCopy = new T(value);
+    try
+    {
+        g_WertKopien.Add(pCopy);
+    }
+    catch (...)
+    {
+        delete pCopy;
+        throw;
+    }
+    ar.WriteObject(pCopy);
+    return ar;
+}
+
+// Reads a value stored as an object that must be of class T; a stored null leaves it unchanged.
+template <class T> CArchive& ReadValueObject(CArchive& ar, T& value)
+{
+    if (T* pRead = ReadObjectOf<T>(ar))
+    {
+        g_WertKopien.Add(pRead);
+        value = *pRead;
+    }
+    return ar;
+}
 
 // Writes or reads the items in order, by the archive's direction: values, numbers, words and
 // pointers alike.

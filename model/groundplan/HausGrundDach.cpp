@@ -79,7 +79,7 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
         if (nVerbund != 0)
         {
             phase = "Ausmittlung.AddVerbund VMT";
-            ende.Get3DProfil(profil);
+            ende.Erzeuge3DProfil(profil);
             if (!dach.AddVerbund(profil, pEbene->GetTraufpunkt(), pEbene->GetAbsolutenWinkel(),
                                  pEbene->m_Ueberstand.m_Value, pEbene, 1))
                 return {SDachFehler::kVerbundNichtBeruecksichtigt, i, nVerbund};
@@ -95,7 +95,7 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
         else
         {
             phase = "Ausmittlung.AddProfil";
-            pEbene->Get3DProfil(profil);
+            pEbene->Erzeuge3DProfil(profil);
             if (!dach.AddProfil(profil, 0.0, 0.0))
                 return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
         }

@@ -8,6 +8,7 @@
 #include "values/Double.h"
 #include "values/Int.h"
 
+class C3DProfil;
 class CDachflaechenDialogTyp;
 
 class CGaupe : public CHausGrund
@@ -25,6 +26,10 @@ public:
     void SetDachflaechenPtr(CDachflaechenDialogTyp* pDachflaeche);
     // A dormer counts once it sits on a roof plane.
     BOOL IsGueltig() const { return GetDachflaechenPtr() != nullptr; }
+    // The section of one of the dormer's own planes for the roof intersection, by the dormer's
+    // kind and the plane's place on it; 0 for a plane that gets none. Here every plane gets none,
+    // with an empty curve: the dormer subsystem makes the sections.
+    virtual int ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil);
 
     // The dormer kind (0 to 7 in use, 5 to 7 curved roofs).
     Int m_Art;

@@ -4,9 +4,37 @@
 
 #include "model/carriers/TraegerFlaeche.h"
 
-IMPLEMENT_DYNAMIC(CBasePosition, CDialogTarget)
-IMPLEMENT_DYNAMIC(CFlaechenPosition, CBasePosition)
+#include "graphics/objects/GOFlaeche.h"
+#include "model/groundplan/Wand.h"
+
+IMPLEMENT_SERIAL(CBasePosition, CDialogTarget, VERSIONABLE_SCHEMA | 10)
+IMPLEMENT_SERIAL(CFlaechenPosition, CBasePosition, VERSIONABLE_SCHEMA | 3)
 IMPLEMENT_DYNAMIC(CKantenPosition, CBasePosition)
+
+CBasePosition::CBasePosition() = default;
+
+CBasePosition::~CBasePosition() = default;
+
+void CBasePosition::SetWand(CWand* pWand)
+{
+    m_pWand = pWand;
+}
+
+CGOFlaeche* CBasePosition::GetFlaeche() const
+{
+    return m_pFlaeche;
+}
+
+void CBasePosition::SetFlaeche(CGOFlaeche* pFlaeche)
+{
+    m_pFlaeche = pFlaeche;
+}
+
+void CBasePosition::AddAbhaengigen(CDialogTarget* pAbhaengiger)
+{
+    if (!m_Abhaengige.Enthaelt(pAbhaengiger))
+        m_Abhaengige.AddTail(pAbhaengiger);
+}
 
 void CBasePosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const
 {

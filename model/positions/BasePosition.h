@@ -1,9 +1,11 @@
 // CBasePosition: the position that makes members of a pattern on carrier planes or edges, and the
-// surface and edge positions. This is the least that the member keys, the previews and the machine
-// transfer read of them: the pattern a position owns, the first point of its local frame and the
-// tests of where it lies; the member-kinds subsystem fills them in.
+// surface and edge positions. Their fields and stored forms are complete; of their behaviour this is
+// the least that the member keys, the previews and the machine transfer read of them: the pattern a
+// position owns, the first point of its local frame and the tests of where it lies; the
+// member-kinds subsystem fills the rest in.
 #pragma once
 
+#include "core/ListPtr.h"
 #include "core/RefObjectArray.h"
 #include "geometry/Punkt.h"
 #include "model/positions/HolzMuster.h"
@@ -13,15 +15,24 @@
 #include <vector>
 
 class CGesbeFla;
+class CGOFlaeche;
 class CHolz;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
+class CWand;
 
 class CBasePosition : public CDialogTarget
 {
-    DECLARE_DYNAMIC(CBasePosition)
+    DECLARE_SERIAL(CBasePosition)
 public:
+    CBasePosition();
+    ~CBasePosition() override;
+
+    // Version 10 written; versions 1 to 9 read, each holding fewer of the position's fields. A
+    // stored face is rebuilt from its polygon with the pen and layer of the position's kind.
+    void Serialize(CArchive& ar) override;
+
     // The kind-name ids of positions the tests below know.
     static constexpr UINT kRundholz = 1153;
     static constexpr UINT kRandsparren = 1180;
@@ -79,20 +90,50 @@ public:
         m_nMarkiert = 0;
     }
 
+    // The object the position belongs to, a dormer for instance; the position's wall.
+    CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
+    void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
+    void SetWand(CWand* pWand);
+    // The position's graphic face in drawings, null without one.
+    CGOFlaeche* GetFlaeche() const;
+    void SetFlaeche(CGOFlaeche* pFlaeche);
+    // The strut trestles and positions that rest on this position.
+    const CList_Ptr<CDialogTarget>& GetAbhaengige() const { return m_Abhaengige; }
+    void AddAbhaengigen(CDialogTarget* pAbhaengiger);
+
+    // Values of the position kinds, stored with the position.
+    int m_nWert1 = 0;
+    int m_nWert2 = 0;
+    int m_nWert3 = 0;
+    // The bearing distance.
+    double m_dLagerabstand = 0.0;
+
 private:
+    // The pen and layer of a graphic face of this position's kind.
+    WORD GetFlaechenStift() const;
+    WORD GetFlaechenLayer() const;
+    // The own members in the array form of the store: written from the list, read into it.
+    void SerializeHoelzer(CArchive& ar);
+
     CRefPointer<CHolzMuster> m_pMuster;
     std::array<CPunkt, 4> m_rahmen;
     int m_nNurFlaeche = 0;
     std::vector<CPtr<CHolz>> m_hoelzer;
+    CRefPointer<CGOFlaeche> m_pFlaeche;
+    CPtr<CDialogTarget> m_pBesitzer;
+    CList_Ptr<CDialogTarget> m_Abhaengige;
+    CPtr<CWand> m_pWand;
 };
 DECLARE_RUNTIME_CLASS_OF(CBasePosition)
 
 // A position on a carrier plane.
 class CFlaechenPosition : public CBasePosition
 {
-    DECLARE_DYNAMIC(CFlaechenPosition)
+    DECLARE_SERIAL(CFlaechenPosition)
 public:
     CFlaechenPosition();
+    // Version 3 written; version 2 held a word before the carrier plane, version 1 only the plane.
+    void Serialize(CArchive& ar) override;
     // The pattern's members on the carrier plane; the flag marks the position for the computation.
     CFlaechenPosition(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, int nFlag);
     ~CFlaechenPosition() override;

@@ -1,10 +1,11 @@
 #include "model/positions/HolzMuster.h"
 
-IMPLEMENT_DYNAMIC(CHolzMuster, CDialogTarget)
-IMPLEMENT_DYNAMIC(CAufPunktHolz, CHolzMuster)
-IMPLEMENT_DYNAMIC(COrthogonalHolz, CAufPunktHolz)
+IMPLEMENT_SERIAL(CHolzMuster, CDialogTarget, VERSIONABLE_SCHEMA | 8)
+IMPLEMENT_SERIAL(CAufPunktHolz, CHolzMuster, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CFlaechenHolz, CAufPunktHolz, VERSIONABLE_SCHEMA | 2)
+IMPLEMENT_SERIAL(COrthogonalHolz, CFlaechenHolz, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CSparren, CHolzMuster, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_DYNAMIC(CFlugSparren, CHolzMuster)
-IMPLEMENT_DYNAMIC(CSparren, CHolzMuster)
 IMPLEMENT_DYNAMIC(CWechsel, CHolzMuster)
 IMPLEMENT_DYNAMIC(CFuellHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CPfosten, CHolzMuster)
@@ -13,3 +14,8 @@ IMPLEMENT_DYNAMIC(CKehlBohle, CHolzMuster)
 IMPLEMENT_DYNAMIC(CKantenPfette, CHolzMuster)
 IMPLEMENT_DYNAMIC(CFreiesHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CKantenSchwelle, CHolzMuster)
+
+CHolzMuster::CHolzMuster()
+{
+    m_Merkmal.m_Status = CBasisWert::kSet;
+}

@@ -1,10 +1,14 @@
 // CHolzMuster: a member pattern, the kind and values from which a position makes its members, and
-// the point-based patterns CAufPunktHolz and COrthogonalHolz. This is the least that the member
-// keys read of them; the member-kinds subsystem fills them in.
+// the point-based patterns CAufPunktHolz, CFlaechenHolz and COrthogonalHolz. Their values and
+// stored forms are complete; of their behaviour this is the least that the member keys and the
+// roof-plane definitions read of them; the member-kinds subsystem fills the rest in.
 #pragma once
 
 #include "core/RefPointer.h"
+#include "geometry/solids/KopfMuster.h"
 #include "model/members/Querschnitt.h"
+#include "model/positions/Obholz.h"
+#include "model/positions/Traufschalung.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -13,8 +17,15 @@
 
 class CHolzMuster : public CDialogTarget
 {
-    DECLARE_DYNAMIC(CHolzMuster)
+    DECLARE_SERIAL(CHolzMuster)
 public:
+    // A new pattern's attribute is 0 and set; every other value is 0 and unset.
+    CHolzMuster();
+
+    // Version 8 written; versions 5 to 8 read. The older versions read the width and thickness of
+    // the cross-section in their own stored forms, which the cross-section does not read.
+    void Serialize(CArchive& ar) override;
+
     // The angle the pattern's members are turned by on their carrier plane; a division gives its
     // pattern a right angle when it takes a carrier plane.
     void SetWinkel(double dRadiant) { m_Winkel.SetBogenmass(dRadiant); }
@@ -41,6 +52,14 @@ public:
 
     // The kind of the pattern within its member kind, which names it to the user.
     Int m_Variante;
+    // A kind attribute kept with the pattern; the additional attribute (input 40661) and a further
+    // kind attribute.
+    Int m_Merkmal;
+    Int m_ZusatzAngabe;
+    Int m_ZusatzTyp;
+    // The head patterns of the member's start and far end; null while none was given.
+    CRefPointer<CKopfMuster> m_pKopfMusterAnfang;
+    CRefPointer<CKopfMuster> m_pKopfMusterEnde;
 
     // The head list reset to one head of the code; the code of that head, 0 while the list was
     // never reset.
@@ -55,7 +74,10 @@ protected:
     }
 
 private:
+    // The first and the two further orientation angles of the member frame.
     Winkel m_Winkel;
+    Winkel m_Winkel2;
+    Winkel m_Winkel3;
     Double m_Breite;
     Double m_Staerke;
     int m_nKopfCode = 0;
@@ -68,25 +90,50 @@ DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 // A pattern placed by a reference point that it keeps as three values.
 class CAufPunktHolz : public CHolzMuster
 {
-    DECLARE_DYNAMIC(CAufPunktHolz)
+    DECLARE_SERIAL(CAufPunktHolz)
 public:
+    // Version 1 written; versions 1 and 2 read alike.
+    void Serialize(CArchive& ar) override;
+
     // The height of the reference point.
     virtual double GetAufpunktZ() const { return 0.0; }
 
-    // The pattern point in the carrier plane's frame: its distance across the plane and its
-    // height.
+    // The pattern point in the carrier plane's frame: along the plane, its distance across the
+    // plane and its height.
+    Double m_PunktX;
     Double m_PunktY;
     Double m_PunktZ;
 };
 DECLARE_RUNTIME_CLASS_OF(CAufPunktHolz)
 
-// A member standing square to its carrier plane.
-class COrthogonalHolz : public CAufPunktHolz
+// A member placed on a carrier face, below it by the timber above.
+class CFlaechenHolz : public CAufPunktHolz
 {
-    DECLARE_DYNAMIC(COrthogonalHolz)
+    DECLARE_SERIAL(CFlaechenHolz)
 public:
+    // Version 2 written; version 1 held the timber above as a bare number.
+    void Serialize(CArchive& ar) override;
+
     // The timber above the member, square to its carrier plane.
-    Double m_Obholz;
+    CObholz m_Obholz;
+    // The variant word of the member kind: purlins 1, the others 2.
+    WORD m_wVariante = 2;
+};
+DECLARE_RUNTIME_CLASS_OF(CFlaechenHolz)
+
+// A member lying across its carrier plane.
+class COrthogonalHolz : public CFlaechenHolz
+{
+    DECLARE_SERIAL(COrthogonalHolz)
+public:
+    // Version 1 written; versions 1 and 2 read alike.
+    void Serialize(CArchive& ar) override;
+
+    // Not 0: each contour face of a member becomes a rectangle of its own (input 40107).
+    Int m_EinzelRechtecke;
+    // The member's start and length along the carrier plane's horizontal reference direction.
+    Double m_Anfang;
+    Double m_Laenge;
 };
 DECLARE_RUNTIME_CLASS_OF(COrthogonalHolz)
 
@@ -99,7 +146,19 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
 
-// The pattern classes that the member tells apart by class: rafters, trimmers and filling timbers.
+// The rafter pattern; its eaves boarding is a part of its own.
+class CSparren : public CHolzMuster
+{
+    DECLARE_SERIAL(CSparren)
+public:
+    // Version 2 written; version 1 held the eaves boarding's length and a number no longer read.
+    void Serialize(CArchive& ar) override;
+
+    CTraufschalung m_Traufschalung;
+};
+DECLARE_RUNTIME_CLASS_OF(CSparren)
+
+// The pattern classes that the member tells apart by class: trimmers and filling timbers.
 #define TAM_DECLARE_HOLZMUSTER(class_name)                                                                   \
     class class_name : public CHolzMuster                                                                    \
     {                                                                                                        \
@@ -107,7 +166,6 @@ DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
     };                                                                                                       \
     DECLARE_RUNTIME_CLASS_OF(class_name)
 
-TAM_DECLARE_HOLZMUSTER(CSparren)
 TAM_DECLARE_HOLZMUSTER(CWechsel)
 TAM_DECLARE_HOLZMUSTER(CFuellHolz)
 TAM_DECLARE_HOLZMUSTER(CPfosten)

@@ -171,7 +171,7 @@ public:
     // ----- Objects built from the definition
     // A new provisional carrier plane in the project store: the outline strip, the plane's point
     // above the reference point, change state 2 (superseded by the roof recomputation's plane).
-    void ErzeugeTraegerFlaeche();
+    virtual void ErzeugeTraegerFlaeche();
     // With rafter and purlin patterns and the definition changed: a new provisional plane when an
     // outline point left the old one or the reference point moved, with the rafter division and
     // the purlin position moved onto it; then the plane below in the chain follows.

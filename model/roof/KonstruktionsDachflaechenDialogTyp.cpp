@@ -299,13 +299,3 @@ CPunkt CKonstruktionsDachflaechenDialogTyp::GetTraufpunkt()
     punkt.z = m_Traufhoehe.m_Value;
     return punkt;
 }
-
-void CKonstruktionsDachflaechenDialogTyp::Get3DProfil(C3DProfil& profil)
-{
-    const double dAzimut = GetAbsolutenWinkel();
-    const CPunkt basis = GetTraufpunkt();
-    const CPunkt richtung(std::cos(dAzimut), std::sin(dAzimut), 0.0);
-    profil.SetLage(&basis, &richtung);
-    profil.GetKurve()->Leeren(this);
-    profil.GetKurve()->AddPunkt(1.0, std::tan(m_Neigung.m_Value), this);
-}

@@ -119,9 +119,6 @@ public:
     void PasseHUEAn();
     // The eaves point of the side: corner C moved out by the overhang, at the eaves height.
     CPunkt GetTraufpunkt();
-    // The plane's section placed at its eaves point along its side: one slope at the pitch, made
-    // from this plane.
-    void Get3DProfil(C3DProfil& profil);
 
     // The plane's origin, first and foot point from its side's start and the eaves values of its
     // roof type.
@@ -130,12 +127,19 @@ public:
     // link to a side the storey does not have, the last side reached. The links are left as the
     // user entered them.
     CKonstruktionsDachflaechenDialogTyp* GetVerbundHauptflaeche();
-    // The section of the plane for the roof intersection: a linked side's that of the side it
-    // joins; 0 with an empty curve for a gable, a link to no side or a ring of links.
+    // The section of the plane for the roof intersection: a dormer's own plane's from its dormer;
+    // a linked side's that of the side it joins; 0 with an empty curve for a gable, a link to no
+    // side or a ring of links. The plane's top point is brought up to date first.
     int Erzeuge3DProfil(C3DProfil& profil);
+    // The section of a dormer's own plane, made by the dormer whose ground plan owns the plane; 0
+    // with an empty curve when no dormer owns it.
+    int GaupenFlaeche(C3DProfil& profil);
     // From the foot point along the side's outer face, up to the first following plane's first
     // point, or 3.0 up the plane without following planes.
     void ErzeugeUmriss() override;
+    // The side's carrier plane: the outline strip with the plane's point above the reference
+    // point, held by the side alone; none when the outline encloses nothing.
+    void ErzeugeTraegerFlaeche() override;
     // The plane's own section: from its origin (raised to the first sprocket plane's first point),
     // through its sprocket plane and its following planes, closed by a final section of length 1.0
     // at the last plane's angle.
@@ -218,6 +222,8 @@ private:
     CKonstruktionsDachflaechenDialogTyp* GetSeiteDesGeschosses(int n) const;
     // Erzeuge3DProfil of a side whose link has been followed.
     int Erzeuge3DProfilOhneVerbund(C3DProfil& profil);
+    // Whether the section is the linked side's: a side of the house with a link, not a gable.
+    BOOL FolgtVerbund() const;
     // After loading: a plain side of an ordinary ground plan keeps thickness only on layer 0.
     void LeereAeussereSchichten();
     // The inner face of the wall at S, the wall width taken from layer 0 when that has one, and the

@@ -3,6 +3,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "geometry/NumberFunctions.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/3DProfil.h"
@@ -68,6 +69,21 @@ void CKonstruktionsDachflaechenDialogTyp::ErzeugeUmriss()
     SetzeUmriss(fuss, wand, pFolge ? CPunkt(pFolge->GetPunkt(1) - fuss) : GetStreifenAnstieg());
 }
 
+void CKonstruktionsDachflaechenDialogTyp::ErzeugeTraegerFlaeche()
+{
+    ErzeugeUmriss();
+    m_pTraegerFlaeche = new CTraegerFlaeche;
+    m_pTraegerFlaeche->SetPunkteBereinigt(m_Umriss, TRUE);
+    if (m_pTraegerFlaeche->IsLeer())
+    {
+        m_pTraegerFlaeche = nullptr;
+        return;
+    }
+    CPunkt lot;
+    GetLotpunkt(lot);
+    m_pTraegerFlaeche->SetBezugspunkt(lot);
+}
+
 CKonstruktionsDachflaechenDialogTyp* CKonstruktionsDachflaechenDialogTyp::GetSeiteDesGeschosses(int n) const
 {
     const CHausGrund* pHausGrund = GetHausGrund();
@@ -92,7 +108,7 @@ int CKonstruktionsDachflaechenDialogTyp::Erzeuge3DProfil(C3DProfil& profil)
 {
     // The link is followed step by step, so that a ring of links ends instead of recursing.
     CKonstruktionsDachflaechenDialogTyp* pSeite = this;
-    for (int nSchritt = 0; pSeite->GetDachart() != kGiebel && pSeite->GetVMTWert() > 0; ++nSchritt)
+    for (int nSchritt = 0; pSeite->FolgtVerbund(); ++nSchritt)
     {
         pSeite = pSeite->GetSeiteDesGeschosses(pSeite->GetVMTWert());
         if (!pSeite || pSeite == this || nSchritt >= kMaxVerbundSchritte)
@@ -104,20 +120,33 @@ int CKonstruktionsDachflaechenDialogTyp::Erzeuge3DProfil(C3DProfil& profil)
     return pSeite->Erzeuge3DProfilOhneVerbund(profil);
 }
 
+BOOL CKonstruktionsDachflaechenDialogTyp::FolgtVerbund() const
+{
+    return GetArt() != kGaupenFlaeche && GetArt() != kGaupenFlaeche2 && GetDachart() != kGiebel &&
+           GetVMTWert() > 0;
+}
+
+int CKonstruktionsDachflaechenDialogTyp::GaupenFlaeche(C3DProfil& profil)
+{
+    if (auto* pGaupe = dynamic_cast<CGaupe*>(GetHausGrund()))
+        return pGaupe->ErzeugeProfil(*this, profil);
+    profil.GetKurve()->Leeren(nullptr);
+    return 0;
+}
+
 int CKonstruktionsDachflaechenDialogTyp::Erzeuge3DProfilOhneVerbund(C3DProfil& profil)
 {
+    if (GetArt() == kGaupenFlaeche)
+        return GaupenFlaeche(profil);
     if (GetArt() == kGaupenFlaeche2)
         if (const auto* pGaupe = dynamic_cast<const CGaupe*>(GetHausGrund()))
             if (auto* pTraeger = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pGaupe->GetDachflaechenPtr()))
                 return pTraeger->Erzeuge3DProfil(profil);
-    // A dormer's own planes are handed to the roof intersection by the dormer.
-    if (GetArt() == kGaupenFlaeche || GetArt() == kGaupenFlaeche2 || GetDachart() == kGiebel)
-    {
-        profil.GetKurve()->Leeren(nullptr);
-        return 0;
-    }
     profil.GetKurve()->Leeren(nullptr);
+    if (GetArt() == kGaupenFlaeche2 || GetDachart() == kGiebel)
+        return 0;
     AktualisiereKette();
+    BerechnePunkt4();
     Baue3DProfil();
     profil = *m_pProfil;
     return 1;

@@ -5,9 +5,10 @@
 #include "model/computation/Teilung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
-#include "model/roof/Aufschiebling.h"
 #include "model/roof/3DProfil.h"
+#include "model/roof/Aufschiebling.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilKurvenKante.h"
 #include "model/tests/DachflaechenTestHilfen.h"
@@ -377,6 +378,38 @@ TEST_F(DachflaechenProfil, GablesLinksAndRingsOfLinks)
     EXPECT_EQ(quadrat[4].GetVerbundHauptflaeche(), &quadrat[4]);
 }
 
+// A dormer that makes a section of one slope for each of its own planes and counts its calls.
+class FGaupe : public CGaupe
+{
+public:
+    int ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil) override
+    {
+        m_pEbene = &ebene;
+        profil.GetKurve()->Leeren(nullptr);
+        profil.GetKurve()->AddPunkt(1.0, 1.0, &ebene);
+        return 1;
+    }
+    CDachflaechenDialogTyp* m_pEbene = nullptr;
+};
+
+TEST_F(DachflaechenProfil, ADormersOwnPlaneTakesItsSectionFromTheDormerEvenWhenLinked)
+{
+    const CRefPointer<FGaupe> pGaupe(new FGaupe);
+    const CRefPointer<Seite> pEbene(new Seite);
+    pEbene->SetArt(Seite::kGaupenFlaeche);
+    pEbene->m_VMT = Int(2);
+    pGaupe->AnhaengenHausseite(pEbene, FALSE);
+    C3DProfil profil;
+    EXPECT_EQ(pEbene->Erzeuge3DProfil(profil), 1);
+    EXPECT_EQ(pGaupe->m_pEbene, pEbene);
+    EXPECT_NE(profil.GetKurve()->GetPunkt(2), nullptr);
+
+    // Outside a dormer the plane gets no section.
+    quadrat[1].SetArt(Seite::kGaupenFlaeche);
+    EXPECT_EQ(quadrat[1].Erzeuge3DProfil(profil), 0);
+    EXPECT_EQ(profil.GetKurve()->GetPunkt(2), nullptr);
+}
+
 TEST_F(DachflaechenProfil, ASideWithoutOverhangOrChainHoldsOnlyTheFinalSection)
 {
     Seite& seite = quadrat[1];
@@ -390,6 +423,9 @@ TEST_F(DachflaechenProfil, ASideWithoutOverhangOrChainHoldsOnlyTheFinalSection)
     const CPunkt ende = profil.GetKurve()->EndPunkt();
     EXPECT_NEAR(ende.x, std::cos(kPi / 6), 1e-12);
     EXPECT_NEAR(ende.y, std::sin(kPi / 6), 1e-12);
+    // The top point, with no following plane 3.0 up the slope, is brought up to date too.
+    const CPunkt anstieg(0, 3.0 * std::cos(kPi / 6), 3.0 * std::sin(kPi / 6));
+    EXPECT_LT(CPunkt(seite.GetPunkt(4)).Abstand(CPunkt(seite.GetPunkt(3)) + anstieg), 1e-12);
 }
 
 TEST_F(DachflaechenProfil, TheOutlineRunsAlongTheSideAndThreeUpThePlaneOrToTheNextPlane)
@@ -453,11 +489,20 @@ protected:
 
 TEST_F(DachflaechenTraeger, TheFirstPlaneIsTheStripWithItsPatternsOnIt)
 {
+    // A following plane's carrier is a provisional one in the store; the house side holds its own.
+    seite.NeueFolgeflaeche();
+    CDachflaechenDialogTyp& folge = *seite.GetFolgeflaeche(1);
+    Stelle(folge, CPunkt(0, 2.0, 4.0), kPi / 4);
+    ASSERT_NE(folge.GetTraegerFlaeche(), nullptr);
+    EXPECT_TRUE(folge.GetTraegerFlaeche()->IsInDataBase());
+    EXPECT_EQ(folge.GetTraegerFlaeche()->GetZustand(), 2);
+    seite.LoescheFolgeflaeche(1);
+
     seite.ErzeugeSparrenUndPfette();
     CTraegerFlaeche* pFlaeche = seite.GetTraegerFlaeche();
     ASSERT_NE(pFlaeche, nullptr);
-    EXPECT_TRUE(pFlaeche->IsInDataBase());
-    EXPECT_EQ(pFlaeche->GetZustand(), 2);
+    EXPECT_FALSE(pFlaeche->IsInDataBase());
+    EXPECT_NE(pFlaeche->GetZustand(), 2);
     EXPECT_TRUE(AufDerFlaeche(seite));
     EXPECT_NEAR(pFlaeche->GetNeigung(), kPi / 6, 1e-12);
     // Above the side's start, on the plane rising from the foot point (0, -0.5, 2.5).
@@ -472,6 +517,12 @@ TEST_F(DachflaechenTraeger, TheFirstPlaneIsTheStripWithItsPatternsOnIt)
     // A second call keeps what is there.
     seite.ErzeugeSparrenUndPfette();
     EXPECT_EQ(seite.GetTraegerFlaeche(), pFlaeche);
+
+    // A side of no length encloses nothing: no carrier plane, its patterns all the same.
+    const CRefPointer<Quadrat::Seite> pOhneLaenge(new Quadrat::Seite);
+    pOhneLaenge->ErzeugeSparrenUndPfette();
+    EXPECT_EQ(pOhneLaenge->GetTraegerFlaeche(), nullptr);
+    EXPECT_TRUE(pOhneLaenge->HatSparrenUndPfette());
 }
 
 TEST_F(DachflaechenTraeger, MovingAFollowingPlaneRebuildsTheCarrierPlanesDownTheChain)

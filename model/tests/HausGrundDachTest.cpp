@@ -9,9 +9,11 @@
 #include "model/roof/MittlungsEbene.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektVersion.h"
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,7 @@ protected:
     static CGeschoss* NeuesDachgrundGeschoss() { return new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4); }
 
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CAktuelleProjektVersion m_Version;
     CAufzeichnendeUmgebung m_Umgebung;
     CRefPointer<CGeschoss> m_pGeschoss{NeuesDachgrundGeschoss()};
 };
@@ -139,10 +142,21 @@ TEST_F(HausGrundDach, ARectangleGivesItsHippedAndItsGableRoof)
         EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
         EXPECT_FALSE(pHausGrund->m_bDachBerechnen) << "computed";
         EXPECT_FALSE(pHausGrund->BerechneDach()) << "nothing changed since";
-        // The rafter and purlin patterns have no stored form yet: a roof computation that made
-        // them would leave a project that cannot be saved.
+        // The roof computation gave each eaves side its rafter and purlin patterns with their
+        // division and position; the ground plan is saved and opened again with them.
+        const CRefPointer<CHausGrund> pGeoeffnet =
+            archiv_test::Load<CHausGrund>(archiv_test::Store(pHausGrund));
+        ASSERT_NE(pGeoeffnet, nullptr);
+        ASSERT_EQ(pGeoeffnet->GetAnzahlHausseiten(), pHausGrund->GetAnzahlHausseiten());
         for (int i = 1; i <= pHausGrund->GetAnzahlHausseiten(); ++i)
-            EXPECT_FALSE(pHausGrund->GetDachflaechenTyp(i)->HatSparrenUndPfette()) << i;
+        {
+            const BOOL bTraufe = pHausGrund->GetDachflaechenTyp(i)->m_Dachart.m_Value != Ebene::kGiebel;
+            EXPECT_EQ(pHausGrund->GetDachflaechenTyp(i)->HatSparrenUndPfette(), bTraufe) << i;
+            const Ebene& geoeffnet = *pGeoeffnet->GetDachflaechenTyp(i);
+            EXPECT_EQ(geoeffnet.HatSparrenUndPfette(), bTraufe) << i;
+            EXPECT_EQ(geoeffnet.GetSparrenTeilung() != nullptr, bTraufe) << i;
+            EXPECT_EQ(geoeffnet.GetPfettenPosition() != nullptr, bTraufe) << i;
+        }
         const DachBild bild = Dachkoerper();
         ASSERT_EQ(bild.grundflaechen.size(), fall.grundflaechen.size());
         for (size_t i = 0; i < fall.grundflaechen.size(); ++i)

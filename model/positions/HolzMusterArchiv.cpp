@@ -1,0 +1,68 @@
+// The stored forms of the member patterns: the pattern, the point-placed, the face-placed and the
+// orthogonal pattern, and the rafter pattern.
+#include "model/positions/HolzMuster.h"
+
+#include "core/VersionWord.h"
+#include "values/ValueArchive.h"
+
+namespace
+{
+// Versions 5 and 6 hold a head pattern in its own form, read into the pattern's own head pattern.
+void LiesKopfMusterAnOrt(CArchive& ar, CRefPointer<CKopfMuster>& pKopfMuster)
+{
+    if (!pKopfMuster)
+        pKopfMuster = new CKopfMuster;
+    pKopfMuster->Serialize(ar);
+}
+} // namespace
+
+void CHolzMuster::Serialize(CArchive& ar)
+{
+    CDialogTarget::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, 8, 5);
+    if (wVersion >= 8)
+        SerializeItems(ar, m_ZusatzAngabe);
+    if (wVersion >= 6)
+        SerializeItems(ar, m_ZusatzTyp);
+    SerializeItems(ar, m_pDimension);
+    if (wVersion >= 7)
+        SerializeItems(ar, m_pKopfMusterAnfang, m_pKopfMusterEnde);
+    else
+    {
+        LiesKopfMusterAnOrt(ar, m_pKopfMusterAnfang);
+        LiesKopfMusterAnOrt(ar, m_pKopfMusterEnde);
+    }
+    SerializeItems(ar, m_Merkmal, m_Winkel, m_Winkel2, m_Winkel3, m_Variante);
+}
+
+void CAufPunktHolz::Serialize(CArchive& ar)
+{
+    CHolzMuster::Serialize(ar);
+    SerializeVersion(ar, 1, 2, 1);
+    SerializeItems(ar, m_PunktX, m_PunktY, m_PunktZ);
+}
+
+void CFlaechenHolz::Serialize(CArchive& ar)
+{
+    CAufPunktHolz::Serialize(ar);
+    if (SerializeVersion(ar, 2, 1) == 2)
+        SerializeItems(ar, m_Obholz, m_wVariante);
+    else
+        ar >> m_Obholz.m_Value >> m_wVariante;
+}
+
+void COrthogonalHolz::Serialize(CArchive& ar)
+{
+    CFlaechenHolz::Serialize(ar);
+    SerializeVersion(ar, 1, 2, 1);
+    SerializeItems(ar, m_Anfang, m_Laenge, m_EinzelRechtecke);
+}
+
+void CSparren::Serialize(CArchive& ar)
+{
+    CHolzMuster::Serialize(ar);
+    if (SerializeVersion(ar, 2, 1) == 2)
+        m_Traufschalung.Serialize(ar);
+    else
+        m_Traufschalung.LiesVersion1(ar);
+}

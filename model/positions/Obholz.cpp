@@ -1,0 +1,24 @@
+#include "model/positions/Obholz.h"
+
+#include "core/VersionWord.h"
+#include "values/ValueArchive.h"
+
+IMPLEMENT_SERIAL(CObholz, Double, 1)
+
+void CObholz::Serialize(CArchive& ar)
+{
+    Double::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
+}
+
+CArchive& operator<<(CArchive& ar, const CObholz& wert)
+{
+    return WriteValueCopy(ar, wert);
+}
+
+CArchive& operator>>(CArchive& ar, CObholz& wert)
+{
+    if (IsAlteProjektVersion())
+        return ar >> static_cast<Double&>(wert);
+    return ReadValueObject(ar, wert);
+}

@@ -1,0 +1,24 @@
+#include "model/positions/Traufschalung.h"
+
+#include "core/VersionWord.h"
+#include "values/ValueArchive.h"
+
+IMPLEMENT_SERIAL(CTraufschalung, CDialogTarget, VERSIONABLE_SCHEMA | 2)
+
+void CTraufschalung::Serialize(CArchive& ar)
+{
+    CDialogTarget::Serialize(ar);
+    if (SerializeVersion(ar, 2, 1) == 2)
+    {
+        SerializeItems(ar, m_Laenge);
+        return;
+    }
+    LiesVersion1(ar);
+}
+
+void CTraufschalung::LiesVersion1(CArchive& ar)
+{
+    double dVerworfen = 0.0;
+    ar >> m_Laenge.m_Value >> dVerworfen;
+    m_Laenge.m_Status = CBasisWert::kSet;
+}

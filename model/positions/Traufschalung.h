@@ -1,0 +1,30 @@
+// CTraufschalung: the eaves boarding of the rafters, a part of the rafter pattern with one length
+// (input 40081).
+#pragma once
+
+#include "values/Double.h"
+#include "values/target/DialogTarget.h"
+
+class CTraufschalung : public CDialogTarget
+{
+    DECLARE_SERIAL(CTraufschalung)
+public:
+    CTraufschalung() = default;
+    CTraufschalung(const CTraufschalung& andere) : CDialogTarget(), m_Laenge(andere.m_Laenge) {}
+    CTraufschalung& operator=(const CTraufschalung& andere)
+    {
+        m_Laenge = andere.m_Laenge;
+        return *this;
+    }
+
+    // The dialog-target part, version 2 (the length); version 1 held two numbers, the first the
+    // length, the second read and dropped.
+    void Serialize(CArchive& ar) override;
+
+    // The version-1 form: two numbers, the first the length (set), the second dropped. The rafter
+    // pattern's own version 1 holds them without the boarding's other parts.
+    void LiesVersion1(CArchive& ar);
+
+    Double m_Laenge;
+};
+DECLARE_RUNTIME_CLASS_OF(CTraufschalung)

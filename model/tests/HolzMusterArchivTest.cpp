@@ -1,0 +1,391 @@
+// The member patterns and the surface position: their stored forms against golden records, the
+// older versions they read, and damaged records.
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/Pfette.h"
+#include "model/tests/GoldenSaetze.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/ProjektVersion.h"
+
+#include "geometry/NumberFunctions.h"
+#include "geometry/areas/Flaeche.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "model/members/Hoelzer.h"
+#include "values/ValueArchive.h"
+
+#include <gtest/gtest.h>
+
+// A purlin position that can be stored, as the member kinds will store theirs.
+class FPfettenPosition : public CFlaechenPosition
+{
+    DECLARE_SERIAL(FPfettenPosition)
+public:
+    UINT GetNameID() const override { return CBasePosition::kPfette; }
+};
+DECLARE_RUNTIME_CLASS_OF(FPfettenPosition)
+IMPLEMENT_SERIAL(FPfettenPosition, CFlaechenPosition, 1)
+
+namespace holz_muster_archiv_test
+{
+namespace
+{
+using namespace archiv_test;
+using namespace archiv_fassung;
+using namespace golden_satz;
+
+class HolzMusterArchiv : public ProjektSpeicherTest
+{
+protected:
+    CAktuelleProjektVersion m_Version;
+};
+
+// A rafter pattern whose stored values are all away from their defaults.
+CRefPointer<CSparren> Sparren()
+{
+    CRefPointer<CSparren> pSparren(new CSparren);
+    pSparren->m_ZusatzAngabe = Int(6);
+    pSparren->m_ZusatzTyp = Int(7);
+    pSparren->SetDimension(CRefPointer<Dimension>(new Dimension));
+    pSparren->m_pKopfMusterAnfang = new CKopfMuster(0.25);
+    pSparren->m_pKopfMusterEnde = new CKopfMuster(0.5);
+    pSparren->m_Merkmal = Int(5);
+    pSparren->SetWinkel(kPi / 2);
+    pSparren->m_Variante = Int(4);
+    pSparren->m_Traufschalung.m_Laenge = Double(0.3);
+    return pSparren;
+}
+
+// A ridge purlin along a house side with its point, timber above, start, length and tilt.
+CRefPointer<CPfette> Pfette()
+{
+    CRefPointer<CPfette> pPfette(new CPfette(2));
+    pPfette->m_PunktX = Double(1.0);
+    pPfette->m_PunktY = Double(0.3);
+    pPfette->m_PunktZ = Double(2.6);
+    pPfette->m_Obholz = Double(0.05);
+    pPfette->m_Anfang = Double(0.5);
+    pPfette->m_Laenge = Double(4.0);
+    pPfette->m_dKippwinkel = 0.25;
+    pPfette->m_ZusatzMass = Double(0.1);
+    pPfette->SetKippung(TRUE);
+    pPfette->m_bVarianteFest = TRUE;
+    pPfette->m_Variante = Int(2);
+    return pPfette;
+}
+
+TEST_F(HolzMusterArchiv, RafterAndPurlinPatternsAsTheirGoldenRecords)
+{
+    const CRefPointer<CSparren> pSparren = WieGolden<CSparren>(*Sparren(), "Sparren-v2.hex");
+    ASSERT_NE(pSparren, nullptr);
+    EXPECT_EQ(pSparren->m_ZusatzAngabe.m_Value, 6);
+    EXPECT_EQ(pSparren->m_ZusatzTyp.m_Value, 7);
+    EXPECT_NE(pSparren->GetDimension(), nullptr);
+    ASSERT_NE(pSparren->m_pKopfMusterAnfang, nullptr);
+    EXPECT_DOUBLE_EQ(pSparren->m_pKopfMusterAnfang->GetWinkel(), 0.25);
+    ASSERT_NE(pSparren->m_pKopfMusterEnde, nullptr);
+    EXPECT_DOUBLE_EQ(pSparren->m_pKopfMusterEnde->GetWinkel(), 0.5);
+    EXPECT_EQ(pSparren->m_Merkmal.m_Value, 5);
+    EXPECT_DOUBLE_EQ(pSparren->GetWinkel(), kPi / 2);
+    EXPECT_EQ(pSparren->m_Variante.m_Value, 4);
+    EXPECT_DOUBLE_EQ(pSparren->m_Traufschalung.m_Laenge, 0.3);
+
+    const CRefPointer<CPfette> pPfette = WieGolden<CPfette>(*Pfette(), "Pfette-v5.hex");
+    ASSERT_NE(pPfette, nullptr);
+    EXPECT_EQ(pPfette->GetPfettenArt(), 2);
+    EXPECT_DOUBLE_EQ(pPfette->m_PunktX, 1.0);
+    EXPECT_DOUBLE_EQ(pPfette->m_PunktY, 0.3);
+    EXPECT_DOUBLE_EQ(pPfette->m_PunktZ, 2.6);
+    EXPECT_DOUBLE_EQ(pPfette->m_Obholz, 0.05);
+    EXPECT_EQ(pPfette->m_wVariante, 1);
+    EXPECT_DOUBLE_EQ(pPfette->m_Anfang, 0.5);
+    EXPECT_DOUBLE_EQ(pPfette->m_Laenge, 4.0);
+    EXPECT_EQ(pPfette->m_EinzelRechtecke.m_Status, CBasisWert::kSet);
+    EXPECT_DOUBLE_EQ(pPfette->m_dKippwinkel, 0.25);
+    EXPECT_DOUBLE_EQ(pPfette->m_ZusatzMass, 0.1);
+    EXPECT_TRUE(pPfette->IstGekippt());
+    EXPECT_TRUE(pPfette->m_bVarianteFest);
+    EXPECT_EQ(pPfette->m_ZusatzAngabe.m_Value, 1);
+    EXPECT_EQ(pPfette->m_Variante.m_Value, 2);
+}
+
+TEST_F(HolzMusterArchiv, SurfacePositionAsItsGoldenRecord)
+{
+    CRefPointer<CFlaechenPosition> pPosition(new CFlaechenPosition(
+        CRefPointer<CPfette>(new CPfette), CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche), 1));
+    pPosition->SetRahmen({CPunkt(1, 0, 0, FALSE, FALSE), CPunkt(0, 1, 0, FALSE, FALSE),
+                          CPunkt(0, 0, 1, FALSE, FALSE), CPunkt(2, 3, 4)});
+    pPosition->m_nWert1 = 1;
+    pPosition->m_nWert2 = 2;
+    pPosition->m_nWert3 = 3;
+    pPosition->m_dLagerabstand = 0.4;
+    pPosition->SetzeNurFlaeche(1);
+    const CRefPointer<CFlaechenPosition> pGelesen =
+        WieGolden<CFlaechenPosition>(*pPosition, "FlaechenPosition-v3.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_NE(dynamic_cast<CPfette*>(pGelesen->GetMuster()), nullptr);
+    EXPECT_NE(pGelesen->GetTraegerFlaeche(), nullptr);
+    EXPECT_TRUE(pGelesen->GetRahmen()[3] == CPunkt(2, 3, 4));
+    EXPECT_TRUE(pGelesen->GetRahmen()[1] == CPunkt(0, 1, 0));
+    EXPECT_EQ(pGelesen->m_nWert1, 1);
+    EXPECT_EQ(pGelesen->m_nWert2, 2);
+    EXPECT_EQ(pGelesen->m_nWert3, 3);
+    EXPECT_DOUBLE_EQ(pGelesen->m_dLagerabstand, 0.4);
+    EXPECT_EQ(pGelesen->GetNurFlaeche(), 1);
+    EXPECT_EQ(pGelesen->GetFlaeche(), nullptr);
+}
+
+TEST_F(HolzMusterArchiv, OwnerDependentsAndFaceGoAndComeBack)
+{
+    const CRefPointer<CSparren> pBesitzer(new CSparren);
+    const CRefPointer<CFlaechenPosition> pAbhaengige(new CFlaechenPosition);
+    CRefPointer<FPfettenPosition> pPosition(new FPfettenPosition);
+    pPosition->SetMuster(CRefPointer<CPfette>(new CPfette));
+    pPosition->SetBesitzer(pBesitzer);
+    pPosition->AddAbhaengigen(pAbhaengige);
+    pPosition->AddAbhaengigen(pAbhaengige);
+    pPosition->SetFlaeche(CRefPointer<CGOFlaeche>(new CGOFlaeche(3, 4, CRefPointer<CFlaeche>(new CFlaeche))));
+    // The owner and the dependent are written with the position and read back with it.
+    CRefPointer<CFlaechenPosition> pGelesen;
+    const Bytes record = Store(pPosition);
+    ASSERT_EQ(LoadWith(record,
+                       [&](CArchive& ar)
+                       {
+                           pGelesen = ReadObjectOf<CFlaechenPosition>(ar);
+                           ASSERT_NE(pGelesen, nullptr);
+                           EXPECT_NE(dynamic_cast<CSparren*>(pGelesen->GetBesitzer()), nullptr);
+                           EXPECT_EQ(pGelesen->GetAbhaengige().GetCount(), 1) << "each dependent once";
+                       }),
+              CArchiveException::none);
+    ASSERT_NE(pGelesen->GetFlaeche(), nullptr);
+    EXPECT_NE(pGelesen->GetFlaeche()->GetFlaeche(), nullptr);
+    // The face takes the pen and layer of the position's kind, the purlin's, whatever it had.
+    EXPECT_EQ(pGelesen->GetFlaeche()->GetStift(), StandardStiftNachArt(CBasePosition::kPfette));
+    EXPECT_EQ(pGelesen->GetFlaeche()->GetLayer(), 16);
+    JederAbschnittScheitert<CFlaechenPosition>(record);
+}
+
+// The old forms of the pattern part: each version word with what follows it.
+struct AlteMusterFassung
+{
+    WORD wVersion;
+    std::function<void(CArchive&)> schreibe;
+};
+
+// The pattern part from the cross-section on as versions 5 and 6 hold it: the head patterns in
+// their own forms.
+void SchreibeMitKopfMusternAnOrt(CArchive& ar)
+{
+    ar.WriteObject(nullptr);
+    CKopfMuster(0.25).Serialize(ar);
+    CKopfMuster(0.5).Serialize(ar);
+    ar << Int(5) << Winkel(1.0) << Winkel(0.0) << Winkel(0.0) << Int(3);
+}
+
+TEST_F(HolzMusterArchiv, OlderPatternVersionsAreReadAndUnknownOnesRefused)
+{
+    const AlteMusterFassung fassungen[] = {
+        {7,
+         [](CArchive& ar)
+         {
+             const CRefPointer<CKopfMuster> pAnfang(new CKopfMuster(0.25));
+             const CRefPointer<CKopfMuster> pEnde(new CKopfMuster(0.5));
+             ar << Int(7);
+             ar.WriteObject(nullptr);
+             ar.WriteObject(pAnfang);
+             ar.WriteObject(pEnde);
+             ar << Int(5) << Winkel(1.0) << Winkel(0.0) << Winkel(0.0) << Int(3);
+         }},
+        {6,
+         [](CArchive& ar)
+         {
+             ar << Int(7);
+             SchreibeMitKopfMusternAnOrt(ar);
+         }},
+        {5, SchreibeMitKopfMusternAnOrt},
+    };
+    for (const AlteMusterFassung& fassung : fassungen)
+    {
+        SCOPED_TRACE(fassung.wVersion);
+        const Bytes record = AlteFassung<CHolzMuster, CDialogTarget>(fassung.wVersion, fassung.schreibe);
+        const CRefPointer<CHolzMuster> pGelesen = Load<CHolzMuster>(record);
+        ASSERT_NE(pGelesen, nullptr);
+        EXPECT_EQ(pGelesen->m_ZusatzTyp.m_Value, fassung.wVersion >= 6 ? 7 : 0);
+        ASSERT_NE(pGelesen->m_pKopfMusterEnde, nullptr);
+        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterEnde->GetWinkel(), 0.5);
+        EXPECT_EQ(pGelesen->m_Merkmal.m_Value, 5);
+        EXPECT_DOUBLE_EQ(pGelesen->GetWinkel(), 1.0);
+        EXPECT_EQ(pGelesen->m_Variante.m_Value, 3);
+        JederAbschnittScheitert<CHolzMuster>(record);
+    }
+    // Versions before 5 read the cross-section's width and thickness in their own old forms.
+    for (WORD wVersion : {0, 4, 9})
+        EXPECT_EQ(Ursache<CHolzMuster>(AlteFassung<CHolzMuster, CDialogTarget>(wVersion, [](CArchive&) {})),
+                  CArchiveException::badSchema)
+            << wVersion;
+}
+
+TEST_F(HolzMusterArchiv, OlderVersionsOfThePatternKindsAreRead)
+{
+    // The point-placed pattern's version 2 holds what version 1 holds.
+    const CRefPointer<CAufPunktHolz> pAufPunkt = Load<CAufPunktHolz>(AlteFassung<CAufPunktHolz, CHolzMuster>(
+        2, [](CArchive& ar) { ar << Double(1.0) << Double(2.0) << Double(3.0); }));
+    ASSERT_NE(pAufPunkt, nullptr);
+    EXPECT_DOUBLE_EQ(pAufPunkt->m_PunktZ, 3.0);
+
+    // The face-placed pattern's version 1 holds the timber above as a bare number.
+    const CRefPointer<CFlaechenHolz> pFlaechenHolz = Load<CFlaechenHolz>(
+        AlteFassung<CFlaechenHolz, CAufPunktHolz>(1, [](CArchive& ar) { ar << 0.08 << WORD(1); }));
+    ASSERT_NE(pFlaechenHolz, nullptr);
+    EXPECT_DOUBLE_EQ(pFlaechenHolz->m_Obholz, 0.08);
+    EXPECT_EQ(pFlaechenHolz->m_wVariante, 1);
+
+    // The rafter's version 1 holds the eaves boarding's length and a number no longer read; the
+    // boarding's own version 1 holds the same after its dialog-target part.
+    const auto zweiZahlen = [](CArchive& ar) { ar << 0.3 << 9.0; };
+    const CRefPointer<CSparren> pSparren = Load<CSparren>(AlteFassung<CSparren, CHolzMuster>(1, zweiZahlen));
+    ASSERT_NE(pSparren, nullptr);
+    const CRefPointer<CTraufschalung> pTraufschalung =
+        Load<CTraufschalung>(AlteFassung<CTraufschalung, CDialogTarget>(1, zweiZahlen));
+    ASSERT_NE(pTraufschalung, nullptr);
+    const CTraufschalung* gelesene[] = {&pSparren->m_Traufschalung, pTraufschalung};
+    for (const CTraufschalung* pGelesen : gelesene)
+    {
+        EXPECT_DOUBLE_EQ(pGelesen->m_Laenge, 0.3);
+        EXPECT_EQ(pGelesen->m_Laenge.m_Status, CBasisWert::kSet);
+    }
+
+    // Each older purlin version holds fewer of its values; those it lacks keep their defaults.
+    struct Fall
+    {
+        WORD wVersion;
+        std::function<void(CArchive&)> schreibe;
+        LONG nLageArt;
+        BOOL bVarianteFest;
+    };
+    const Fall faelle[] = {
+        {4,
+         [](CArchive& ar)
+         {
+             ar << 0.25;
+             CPunkt(7, 8, 9).Serialize(ar);
+             ar << LONG(1) << Double(0.1) << LONG(1) << Int(1);
+         },
+         1, TRUE},
+        {3, [](CArchive& ar) { ar << LONG(2) << Double(0.1) << LONG(1) << Int(1); }, 2, TRUE},
+        {2, [](CArchive& ar) { ar << LONG(1) << Int(1); }, 0, TRUE},
+        {1, [](CArchive& ar) { ar << Int(1); }, 0, FALSE},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.wVersion);
+        const Bytes record = AlteFassung<CPfette, COrthogonalHolz>(fall.wVersion, fall.schreibe);
+        const CRefPointer<CPfette> pPfette = Load<CPfette>(record);
+        ASSERT_NE(pPfette, nullptr);
+        EXPECT_DOUBLE_EQ(pPfette->m_dKippwinkel, fall.wVersion == 4 ? 0.25 : 0.0);
+        EXPECT_EQ(pPfette->GetPfettenArt(), fall.nLageArt);
+        EXPECT_DOUBLE_EQ(pPfette->m_ZusatzMass, fall.wVersion >= 3 ? 0.1 : 0.0);
+        EXPECT_EQ(pPfette->m_bVarianteFest, fall.bVarianteFest);
+        EXPECT_TRUE(pPfette->IstGekippt());
+        JederAbschnittScheitert<CPfette>(record);
+    }
+
+    const auto leer = [](CArchive&) {};
+    EXPECT_EQ(Ursache<CAufPunktHolz>(AlteFassung<CAufPunktHolz, CHolzMuster>(3, leer)),
+              CArchiveException::badSchema);
+    EXPECT_EQ(Ursache<CFlaechenHolz>(AlteFassung<CFlaechenHolz, CAufPunktHolz>(3, leer)),
+              CArchiveException::badSchema);
+    EXPECT_EQ(Ursache<COrthogonalHolz>(AlteFassung<COrthogonalHolz, CFlaechenHolz>(3, leer)),
+              CArchiveException::badSchema);
+    EXPECT_EQ(Ursache<CPfette>(AlteFassung<CPfette, COrthogonalHolz>(6, leer)), CArchiveException::badSchema);
+    EXPECT_EQ(Ursache<CSparren>(AlteFassung<CSparren, CHolzMuster>(3, leer)), CArchiveException::badSchema);
+}
+
+// A position's own part of version 10 with the given pattern object and count of dependents.
+void SchreibePosition(CArchive& ar, const CObject* pMuster, DWORD dwAbhaengige)
+{
+    CRefObjectArray<CHolz>().Serialize(ar);
+    ar << 0.0 << LONG(0);
+    ar.WriteObject(nullptr);
+    for (int i = 0; i < 4; ++i)
+        CPunkt().Serialize(ar);
+    ar << WORD(0) << WORD(0) << dwAbhaengige;
+    ar.WriteObject(nullptr);
+    ar << LONG(0) << LONG(0);
+    ar.WriteObject(pMuster);
+    ar << LONG(0);
+    ar.WriteObject(nullptr);
+}
+
+TEST_F(HolzMusterArchiv, OlderPositionVersionsAreReadAndWrongClassesRefused)
+{
+    // Version 4: the dependents in the older list form; the face's pen and layer follow from the
+    // kind. Version 1 holds only the pattern, the face flag and the face.
+    const CRefPointer<CFlaeche> pPolygon(new CFlaeche);
+    const Bytes version4 =
+        AlteFassung<FPfettenPosition, CDialogTarget>(4,
+                                                     [&](CArchive& ar)
+                                                     {
+                                                         CRefObjectArray<CHolz>().Serialize(ar);
+                                                         ar.WriteCount(0);
+                                                         ar.WriteObject(nullptr);
+                                                         ar << LONG(1) << LONG(2);
+                                                         ar.WriteObject(CRefPointer<CPfette>(new CPfette));
+                                                         ar << LONG(1);
+                                                         ar.WriteObject(pPolygon);
+                                                         ar << WORD(3);
+                                                         ar.WriteObject(nullptr);
+                                                     });
+    const CRefPointer<FPfettenPosition> pVier = Load<FPfettenPosition>(version4);
+    ASSERT_NE(pVier, nullptr);
+    EXPECT_EQ(pVier->m_nWert2, 2);
+    ASSERT_NE(pVier->GetFlaeche(), nullptr);
+    EXPECT_EQ(pVier->GetFlaeche()->GetLayer(), 16);
+    JederAbschnittScheitert<FPfettenPosition>(version4);
+
+    const CRefPointer<CBasePosition> pEins = Load<CBasePosition>(
+        AlteFassung<CBasePosition, CDialogTarget>(1,
+                                                  [](CArchive& ar)
+                                                  {
+                                                      CRefObjectArray<CHolz>().Serialize(ar);
+                                                      ar.WriteObject(nullptr);
+                                                      ar << LONG(1);
+                                                      ar.WriteObject(nullptr);
+                                                  }));
+    ASSERT_NE(pEins, nullptr);
+    EXPECT_EQ(pEins->GetNurFlaeche(), 1);
+    EXPECT_EQ(pEins->GetFlaeche(), nullptr);
+
+    // The surface position's version 2 holds a word before its carrier plane.
+    const CRefPointer<CFlaechenPosition> pZwei =
+        Load<CFlaechenPosition>(AlteFassung<CFlaechenPosition, CBasePosition>(
+            2,
+            [](CArchive& ar)
+            {
+                ar << DWORD(9);
+                ar.WriteObject(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche));
+            }));
+    ASSERT_NE(pZwei, nullptr);
+    EXPECT_NE(pZwei->GetTraegerFlaeche(), nullptr);
+
+    const auto leer = [](CArchive&) {};
+    EXPECT_EQ(Ursache<CBasePosition>(AlteFassung<CBasePosition, CDialogTarget>(11, leer)),
+              CArchiveException::badSchema);
+    EXPECT_EQ(Ursache<CFlaechenPosition>(AlteFassung<CFlaechenPosition, CBasePosition>(4, leer)),
+              CArchiveException::badSchema);
+
+    // A pattern slot that holds another dialog target, a carrier-plane slot that holds a pattern.
+    const CRefPointer<CTraufschalung> pKeinMuster(new CTraufschalung);
+    EXPECT_EQ(Ursache<CBasePosition>(AlteFassung<CBasePosition, CDialogTarget>(
+                  10, [&](CArchive& ar) { SchreibePosition(ar, pKeinMuster, 0); })),
+              CArchiveException::badClass);
+    const CRefPointer<CSparren> pMuster(new CSparren);
+    EXPECT_EQ(Ursache<CFlaechenPosition>(AlteFassung<CFlaechenPosition, CBasePosition>(
+                  3, [&](CArchive& ar) { ar.WriteObject(pMuster); })),
+              CArchiveException::badClass);
+    // A count of dependents far beyond the bytes left is refused before anything is made.
+    EXPECT_NE(Ursache<CBasePosition>(AlteFassung<CBasePosition, CDialogTarget>(
+                  10, [](CArchive& ar) { SchreibePosition(ar, nullptr, 0x7FFFFFFF); })),
+              CArchiveException::none);
+}
+} // namespace
+} // namespace holz_muster_archiv_test

@@ -42,7 +42,8 @@ struct SDach
         {
             const CPunkt o(i * dAbstand, 0, 0);
             CRefObjectArray<CObjPunkt> ecken;
-            for (const auto& [u, v] : {std::pair{0.0, 0.0}, {dLaenge, 0.0}, {dLaenge, dBreite}, {0.0, dBreite}})
+            for (const auto& [u, v] :
+                 {std::pair{0.0, 0.0}, {dLaenge, 0.0}, {dLaenge, dBreite}, {0.0, dBreite}})
                 ecken.Add(new CObjPunkt(o + u * X + v * Y));
             CRefPointer<CTraegerFlaeche> flaeche(new CTraegerFlaeche);
             flaeche->SetPunkteBereinigt(ecken, TRUE);

@@ -22,7 +22,8 @@
 
 namespace
 {
-constexpr LPCTSTR kOberFlaecheText = "CTraegerFlaeche* CHolzAusmittlung::OberFlaeche(const CTraegerKante& TK)const";
+constexpr LPCTSTR kOberFlaecheText =
+    "CTraegerFlaeche* CHolzAusmittlung::OberFlaeche(const CTraegerKante& TK)const";
 // The tolerance under which the edges of two carrier planes are told apart and chained.
 constexpr double kZweiFlaechenEps = 0.00055;
 // Two head planes closer than 0.1 degree run along each other.
@@ -99,7 +100,8 @@ int CHolzAusmittlung::GetAnzahlKopfEbenen(int i) const
 
 const CEbene& CHolzAusmittlung::KopfEbene(int i, int k) const
 {
-    return m_kopfEbenen.at(static_cast<std::size_t>(m_umriss.GetStorageIndex(i))).at(static_cast<std::size_t>(k));
+    return m_kopfEbenen.at(static_cast<std::size_t>(m_umriss.GetStorageIndex(i)))
+        .at(static_cast<std::size_t>(k));
 }
 
 CPunkt CHolzAusmittlung::ImRahmen(const CPunkt& v) const
@@ -116,7 +118,8 @@ CTraegerFlaeche* CHolzAusmittlung::OberFlaeche(const CObjKante& kante) const
         [&]
         {
             const int nArt = kante.GetArtWort();
-            CFlaeche* pFlaeche = (nArt & CObjKante::LoseVorwaerts) ? nullptr : kante.GetFlaecheVorwaerts(FALSE);
+            CFlaeche* pFlaeche =
+                (nArt & CObjKante::LoseVorwaerts) ? nullptr : kante.GetFlaecheVorwaerts(FALSE);
             if (!pFlaeche && !(nArt & CObjKante::LoseRueckwaerts))
                 pFlaeche = kante.GetFlaecheRueckwaerts(FALSE);
             pErgebnis = dynamic_cast<CTraegerFlaeche*>(pFlaeche);
@@ -395,7 +398,8 @@ void CHolzAusmittlung::Eckschnitt(int i)
         m_eckschnitte.push_back(std::move(schnitt));
 }
 
-std::vector<CHolzSchnittPunkt> CHolzAusmittlung::Kreuzungen(const CProfilSchnitt& F, const CProfilSchnitt& S) const
+std::vector<CHolzSchnittPunkt> CHolzAusmittlung::Kreuzungen(const CProfilSchnitt& F,
+                                                            const CProfilSchnitt& S) const
 {
     std::vector<CHolzSchnittPunkt> kreuzungen;
     for (std::size_t f = 0; f < F.kanten.size(); ++f)
@@ -407,7 +411,8 @@ std::vector<CHolzSchnittPunkt> CHolzAusmittlung::Kreuzungen(const CProfilSchnitt
                 ks.nEbeneB < 0)
                 continue;
             CPunkt X;
-            if (SchnittpunktDreiEbenen(X, KopfEbene(kf.nKanteA, kf.nEbeneA), KopfEbene(kf.nKanteB, kf.nEbeneB),
+            if (SchnittpunktDreiEbenen(X, KopfEbene(kf.nKanteA, kf.nEbeneA),
+                                       KopfEbene(kf.nKanteB, kf.nEbeneB),
                                        KopfEbene(ks.nKanteB, ks.nEbeneB)) &&
                 AufStrecke(X, kf.P1, kf.P2) && AufStrecke(X, ks.P1, ks.P2))
                 kreuzungen.push_back({X, static_cast<int>(f), static_cast<int>(s)});
@@ -573,7 +578,8 @@ void CHolzAusmittlung::Koerperkanten()
         for (const CHolzSchnittKante& kante : m_koerperkanten)
             bVorhanden = bVorhanden || GleicheStrecke(kante, p1, p2);
         if (!bVorhanden)
-            m_koerperkanten.push_back({p1, p2, naechster.nKante, 0, GetAnzahlKopfEbenen(naechster.nKante) - 1, 0});
+            m_koerperkanten.push_back(
+                {p1, p2, naechster.nKante, 0, GetAnzahlKopfEbenen(naechster.nKante) - 1, 0});
     }
 }
 

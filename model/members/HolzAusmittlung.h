@@ -101,8 +101,8 @@ private:
     // ---- the profiled body (HolzProfilkoerper.cpp)
     void Profilkoerper(CHolz& holz) const;
     void ProfilPunkte(CHolz& holz, CRefObjectArray<CObjPunkt>& punkte) const;
-    BOOL ProfilKopfseiten(const CHolz& holz, const std::vector<CHolzFlaeche*>& alte, int nArt, CHolzMultiPlane& neu,
-                          const CRefObjectArray<CObjPunkt>& punkte) const;
+    BOOL ProfilKopfseiten(const CHolz& holz, const std::vector<CHolzFlaeche*>& alte, int nArt,
+                          CHolzMultiPlane& neu, const CRefObjectArray<CObjPunkt>& punkte) const;
     BOOL ProfilSeiten(const CHolz& holz, const CHolzMultiPlane& alt, CHolzMultiPlane& neu,
                       const CRefObjectArray<CObjPunkt>& punkte) const;
     void ProfilSeitenPunkte(int nArt, const CEbene& seite, const CPunkt& A, const CPunkt& B,

@@ -186,13 +186,16 @@ void CHolzAusmittlung::Kopfseiten(CHolzMultiPlane& koerper)
                 for (const CProfilSchnitt& schnitt : m_eckschnitte)
                     for (const CHolzSchnittKante& kante : schnitt.kanten)
                     {
-                        if (!((kante.nKanteA == e && kante.nEbeneA == m) || (kante.nKanteB == e && kante.nEbeneB == m)))
+                        if (!((kante.nKanteA == e && kante.nEbeneA == m) ||
+                              (kante.nKanteB == e && kante.nEbeneB == m)))
                             continue;
                         bool bNeu = true;
                         for (std::size_t s = 0; s < strecken.size() && bNeu; ++s)
                         {
-                            const bool bGleich = (Gleich(strecken[s].P1, kante.P1, dEps) && Gleich(strecken[s].P2, kante.P2, dEps)) ||
-                                                 (Gleich(strecken[s].P1, kante.P2, dEps) && Gleich(strecken[s].P2, kante.P1, dEps));
+                            const bool bGleich = (Gleich(strecken[s].P1, kante.P1, dEps) &&
+                                                  Gleich(strecken[s].P2, kante.P2, dEps)) ||
+                                                 (Gleich(strecken[s].P1, kante.P2, dEps) &&
+                                                  Gleich(strecken[s].P2, kante.P1, dEps));
                             if (!bGleich)
                                 continue;
                             if (strecken[s].nPaar != p)
@@ -254,7 +257,8 @@ void CHolzAusmittlung::Kopfseiten(CHolzMultiPlane& koerper)
                 {
                     const CPunkt& a = punkte[n];
                     const CPunkt& b = punkte[(n + 1) % punkte.size()];
-                    if (std::fabs(UnterAbstand(a)) < dEps && std::fabs(UnterAbstand(b)) < dEps && !Gleich(a, b, dEps))
+                    if (std::fabs(UnterAbstand(a)) < dEps && std::fabs(UnterAbstand(b)) < dEps &&
+                        !Gleich(a, b, dEps))
                         m_unterkanten.push_back({a, b, i, 0, 0, 0});
                 }
                 OhneGeradeEcken(punkte);

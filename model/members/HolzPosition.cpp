@@ -152,7 +152,8 @@ BOOL CHolz::IstProfiliert() const
     if (pQuerschnitt->IsProfil())
         return TRUE;
     const Datensatz_Querschnitt* pRecord = pQuerschnitt->Querschnitt;
-    return pRecord && (pRecord->m_Stegbreite.m_Value > GeoEps() || pRecord->m_Flanschdicke.m_Value > GeoEps());
+    return pRecord &&
+           (pRecord->m_Stegbreite.m_Value > GeoEps() || pRecord->m_Flanschdicke.m_Value > GeoEps());
 }
 
 BOOL CHolz::IstSparrenMitSchraegwinkel() const

@@ -65,8 +65,8 @@ void CHolzAusmittlung::Profilkoerper(CHolz& holz) const
     CRefObjectArray<CObjPunkt> profil;
     ProfilPunkte(holz, profil);
     CRefPointer<CHolzMultiPlane> pNeu(new CHolzMultiPlane);
-    if (!ProfilKopfseiten(holz, anfaenge, 5, *pNeu, profil) || !ProfilKopfseiten(holz, enden, 6, *pNeu, profil) ||
-        !ProfilSeiten(holz, *pAlt, *pNeu, profil))
+    if (!ProfilKopfseiten(holz, anfaenge, 5, *pNeu, profil) ||
+        !ProfilKopfseiten(holz, enden, 6, *pNeu, profil) || !ProfilSeiten(holz, *pAlt, *pNeu, profil))
         return;
     holz.SetKoerper(pNeu);
     pNeu->IsGeschlossen();
@@ -86,11 +86,13 @@ void CHolzAusmittlung::ProfilPunkte(CHolz& holz, CRefObjectArray<CObjPunkt>& pun
     const CEbene ende(O + a + c, m_X);
     const CEbene anfang(O + c, -m_X);
     CRefObjectArray<CObjPunkt> zweites;
-    pQuerschnitt->BerechneEndPolygone(pPosition->GetRahmen()[3], 2, kanten, ende, anfang, m_X, punkte, zweites);
+    pQuerschnitt->BerechneEndPolygone(pPosition->GetRahmen()[3], 2, kanten, ende, anfang, m_X, punkte,
+                                      zweites);
 }
 
-BOOL CHolzAusmittlung::ProfilKopfseiten(const CHolz& /*holz*/, const std::vector<CHolzFlaeche*>& alte, int nArt,
-                                        CHolzMultiPlane& neu, const CRefObjectArray<CObjPunkt>& punkte) const
+BOOL CHolzAusmittlung::ProfilKopfseiten(const CHolz& /*holz*/, const std::vector<CHolzFlaeche*>& alte,
+                                        int nArt, CHolzMultiPlane& neu,
+                                        const CRefObjectArray<CObjPunkt>& punkte) const
 {
     if (punkte.GetSize() < 3)
         return FALSE;
@@ -160,7 +162,8 @@ BOOL CHolzAusmittlung::ProfilSeiten(const CHolz& /*holz*/, const CHolzMultiPlane
 }
 
 void CHolzAusmittlung::ProfilSeitenPunkte(int nArt, const CEbene& seite, const CPunkt& A, const CPunkt& B,
-                                          CRefObjectArray<CObjPunkt>& punkte, const CHolzMultiPlane& neu) const
+                                          CRefObjectArray<CObjPunkt>& punkte,
+                                          const CHolzMultiPlane& neu) const
 {
     CPunkt w = B - A;
     w.Normiere();
@@ -194,7 +197,8 @@ void CHolzAusmittlung::ProfilSeitenPunkte(int nArt, const CEbene& seite, const C
         }
     }
     std::stable_sort(gesammelt.begin(), gesammelt.end(),
-                     [&w](const CPunkt& p, const CPunkt& q) { return p.Skalarprodukt(w) < q.Skalarprodukt(w); });
+                     [&w](const CPunkt& p, const CPunkt& q)
+                     { return p.Skalarprodukt(w) < q.Skalarprodukt(w); });
     for (const CPunkt& p : gesammelt)
         if (punkte.GetSize() == 0 || (p - CPunkt(*punkte.GetAt(punkte.GetUpperBound()))).Betrag() >= dEps)
             punkte.Add(new CObjPunkt(p));

@@ -69,7 +69,8 @@ CBreite::CBreite(int nBezug, double dBreite, double dZusatz) : m_Zusatz(dZusatz)
     SetzeVomProgramm(m_Wert, dBreite);
 }
 
-CBreite::CBreite(const CBreite& other) : CDialogTarget(), m_Wert(other.m_Wert), m_Zusatz(other.m_Zusatz), m_Bezug(other.m_Bezug)
+CBreite::CBreite(const CBreite& other)
+    : CDialogTarget(), m_Wert(other.m_Wert), m_Zusatz(other.m_Zusatz), m_Bezug(other.m_Bezug)
 {
 }
 
@@ -448,9 +449,9 @@ bool Dimension::HasSameValues(const Dimension& other) const
     const Datensatz_Querschnitt* pOtherRecord = other.Querschnitt;
     const bool sameRecord =
         (!pRecord && !pOtherRecord) || (pRecord && pOtherRecord && pRecord->m_BEZ == pOtherRecord->m_BEZ);
-    return sameRecord && GetRuntimeClass() == other.GetRuntimeClass() && Breite.m_Bezug == other.Breite.m_Bezug &&
-           Breite.GetWert() == other.Breite.GetWert() && Staerke.m_Bezug == other.Staerke.m_Bezug &&
-           Staerke.GetWert() == other.Staerke.GetWert();
+    return sameRecord && GetRuntimeClass() == other.GetRuntimeClass() &&
+           Breite.m_Bezug == other.Breite.m_Bezug && Breite.GetWert() == other.Breite.GetWert() &&
+           Staerke.m_Bezug == other.Staerke.m_Bezug && Staerke.GetWert() == other.Staerke.GetWert();
 }
 
 // ---- outline helpers
@@ -467,7 +468,8 @@ int Dimension::AddKonturPunkt(CRefObjectArray<CObjPunkt>& punkte, const CPunkt& 
     return punkte.GetSize();
 }
 
-void Dimension::SpiegelKontur(const CPunkt& O, const CPunkt& e1, const CPunkt& e2, CRefObjectArray<CObjPunkt>& punkte)
+void Dimension::SpiegelKontur(const CPunkt& O, const CPunkt& e1, const CPunkt& e2,
+                              CRefObjectArray<CObjPunkt>& punkte)
 {
     const int n = punkte.GetSize();
     std::vector<CPunkt> umgekehrt;
@@ -483,8 +485,8 @@ void Dimension::SpiegelKontur(const CPunkt& O, const CPunkt& e1, const CPunkt& e
     }
 }
 
-void Dimension::ProjiziereKontur(const CEbene& ebene, const CPunkt& richtung, const CRefObjectArray<CObjPunkt>& quelle,
-                                 CRefObjectArray<CObjPunkt>& ziel)
+void Dimension::ProjiziereKontur(const CEbene& ebene, const CPunkt& richtung,
+                                 const CRefObjectArray<CObjPunkt>& quelle, CRefObjectArray<CObjPunkt>& ziel)
 {
     ziel.RemoveAll();
     for (int i = 1; i <= quelle.GetSize(); ++i)

@@ -169,11 +169,13 @@ public:
     virtual BOOL IsGueltig() const;
     // The outline laid out at edge k of the edges and projected along x onto the two end planes;
     // the count of the second ring. A ring that cannot be projected throws.
-    virtual int BerechneEndPolygone(CPunkt R, int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2,
-                                    CPunkt x, CRefObjectArray<CObjPunkt>& A1, CRefObjectArray<CObjPunkt>& A2) const;
+    virtual int BerechneEndPolygone(CPunkt R, int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1,
+                                    CEbene E2, CPunkt x, CRefObjectArray<CObjPunkt>& A1,
+                                    CRefObjectArray<CObjPunkt>& A2) const;
     // The prism of the outline between the two end planes, with its face kinds, set on the member;
     // its face count.
-    int ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2, CHolz& holz) const;
+    int ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2,
+                       CHolz& holz) const;
 
     // The orientation 0 to 3: the pattern's and the edge-turning quarter turns together.
     int GetLage();
@@ -196,10 +198,11 @@ public:
     // Appends a point unless it equals the last; the count.
     static int AddKonturPunkt(CRefObjectArray<CObjPunkt>& punkte, const CPunkt& p);
     // Mirrors the outline across the line through O along e2, keeping its direction.
-    static void SpiegelKontur(const CPunkt& O, const CPunkt& e1, const CPunkt& e2, CRefObjectArray<CObjPunkt>& punkte);
+    static void SpiegelKontur(const CPunkt& O, const CPunkt& e1, const CPunkt& e2,
+                              CRefObjectArray<CObjPunkt>& punkte);
     // The points moved along the direction onto the plane; throws when the direction runs in it.
-    static void ProjiziereKontur(const CEbene& ebene, const CPunkt& richtung, const CRefObjectArray<CObjPunkt>& quelle,
-                                 CRefObjectArray<CObjPunkt>& ziel);
+    static void ProjiziereKontur(const CEbene& ebene, const CPunkt& richtung,
+                                 const CRefObjectArray<CObjPunkt>& quelle, CRefObjectArray<CObjPunkt>& ziel);
 
     // Equal values and the same record designation: the settings' change test.
     bool HasSameValues(const Dimension& other) const;

@@ -36,7 +36,8 @@ CPunkt Punkt(const SQuerschnittRahmen& r, double s, double t)
 }
 
 // The outline of (s, t) pairs, every point appended or only those that differ from the last.
-void Fuelle(const SQuerschnittRahmen& r, SKontur punkte, bool bGleicheAuslassen, CRefObjectArray<CObjPunkt>& kontur)
+void Fuelle(const SQuerschnittRahmen& r, SKontur punkte, bool bGleicheAuslassen,
+            CRefObjectArray<CObjPunkt>& kontur)
 {
     for (const auto& [s, t] : punkte)
     {
@@ -88,8 +89,9 @@ SQuerschnittRahmen Dimension::Rahmen(int L, const CRefObjectArray<CObjKante>& ka
     }
 }
 
-int Dimension::BerechneEndPolygone(CPunkt R, int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2,
-                                   CPunkt x, CRefObjectArray<CObjPunkt>& A1, CRefObjectArray<CObjPunkt>& A2) const
+int Dimension::BerechneEndPolygone(CPunkt R, int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1,
+                                   CEbene E2, CPunkt x, CRefObjectArray<CObjPunkt>& A1,
+                                   CRefObjectArray<CObjPunkt>& A2) const
 {
     const SQuerschnittRahmen rahmen = Rahmen(GetLageWert(), kanten, k, x, R);
     CRefObjectArray<CObjPunkt> kontur;
@@ -101,7 +103,8 @@ int Dimension::BerechneEndPolygone(CPunkt R, int k, const CRefObjectArray<CObjKa
     return A2.GetSize();
 }
 
-int Dimension::ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2, CHolz& holz) const
+int Dimension::ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2,
+                              CHolz& holz) const
 {
     CRefObjectArray<CObjPunkt> A1;
     CRefObjectArray<CObjPunkt> A2;
@@ -169,8 +172,18 @@ void Dimension_TT::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt
     const double S = q.m_Stegbreite, F = q.m_Flanschdicke, ri = q.m_Innenradius;
     if (IsZero(ri))
         Fuelle(r,
-               {{-W / 2, 0}, {W / 2, 0}, {W / 2, -F}, {S / 2, -F}, {S / 2, -(T - F)}, {W / 2, -(T - F)}, {W / 2, -T},
-                {-W / 2, -T}, {-W / 2, -(T - F)}, {-S / 2, -(T - F)}, {-S / 2, -F}, {-W / 2, -F}},
+               {{-W / 2, 0},
+                {W / 2, 0},
+                {W / 2, -F},
+                {S / 2, -F},
+                {S / 2, -(T - F)},
+                {W / 2, -(T - F)},
+                {W / 2, -T},
+                {-W / 2, -T},
+                {-W / 2, -(T - F)},
+                {-S / 2, -(T - F)},
+                {-S / 2, -F},
+                {-W / 2, -F}},
                false, kontur);
     else
         Fuelle(r,
@@ -196,12 +209,14 @@ void Dimension_TT::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt
 int Dimension_TT::FlaechenArt(int nFlaeche, int nFlaechen) const
 {
     if (IsZero(GetRecord().m_Innenradius))
-        return nFlaechen != 14 ? 0
-                               : ArtAusTabelle({{1, 5}, {2, 1}, {3, 4}, {7, 4}, {8, 3}, {9, 2}, {13, 2}, {14, 6}},
-                                               nFlaeche);
+        return nFlaechen != 14
+                   ? 0
+                   : ArtAusTabelle({{1, 5}, {2, 1}, {3, 4}, {7, 4}, {8, 3}, {9, 2}, {13, 2}, {14, 6}},
+                                   nFlaeche);
     return nFlaechen != 18
                ? 0
-               : ArtAusTabelle({{1, 5}, {2, 1}, {3, 4}, {9, 4}, {10, 3}, {11, 2}, {17, 2}, {18, 6}}, nFlaeche);
+               : ArtAusTabelle({{1, 5}, {2, 1}, {3, 4}, {9, 4}, {10, 3}, {11, 2}, {17, 2}, {18, 6}},
+                               nFlaeche);
 }
 
 void Dimension_T::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt>& kontur) const
@@ -210,7 +225,14 @@ void Dimension_T::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt>
     const double W = Breite.GetWert(), T = Staerke.GetWert();
     const double S = q.m_Stegbreite, F = q.m_Flanschdicke;
     Fuelle(r,
-           {{-W / 2, 0}, {W / 2, 0}, {W / 2, -F}, {S / 2, -F}, {S / 2, -T}, {-S / 2, -T}, {-S / 2, -F}, {-W / 2, -F}},
+           {{-W / 2, 0},
+            {W / 2, 0},
+            {W / 2, -F},
+            {S / 2, -F},
+            {S / 2, -T},
+            {-S / 2, -T},
+            {-S / 2, -F},
+            {-W / 2, -F}},
            false, kontur);
 }
 
@@ -327,7 +349,8 @@ int Dimension_O::FlaechenArt(int /*nFlaeche*/, int nFlaechen) const
     return nFlaechen == 14 ? 30 : 0;
 }
 
-Dimension_Trapez::Dimension_Trapez(double dBreite, double dStaerke, double dStaerke2) : Dimension_Profil(dBreite, dStaerke)
+Dimension_Trapez::Dimension_Trapez(double dBreite, double dStaerke, double dStaerke2)
+    : Dimension_Profil(dBreite, dStaerke)
 {
     Staerke.m_Staerke2.m_Value = dStaerke2;
     Staerke.m_Staerke2.m_Status = CBasisWert::kSet;

@@ -183,7 +183,8 @@ TEST(HolzAusmittlung, TheFallbacksDropHeadPatternsForTheCallOnlyAndAnOpenBodyIsN
     ASSERT_TRUE(sparren.Schneide());
     ASSERT_NE(sparren.holz->GetKoerper(), nullptr);
     ErwarteQuader(*sparren.holz->GetKoerper(), "every pattern dropped");
-    EXPECT_EQ(ende.GetKopfMuster(), static_cast<CKopfMuster*>(kaputt)) << "the carrier edges keep their patterns";
+    EXPECT_EQ(ende.GetKopfMuster(), static_cast<CKopfMuster*>(kaputt))
+        << "the carrier edges keep their patterns";
     EXPECT_EQ(anfang.GetKopfMuster(), static_cast<CKopfMuster*>(traufe));
     EXPECT_EQ(nTraufAufrufe, 1) << "a rafter's start head becomes an eaves cut-off";
     ASSERT_EQ(traufEbenen.GetSize(), 1);
@@ -203,7 +204,8 @@ TEST(HolzAusmittlung, TheFallbacksDropHeadPatternsForTheCallOnlyAndAnOpenBodyIsN
 TEST(HolzAusmittlung, TwoCarrierPlanesGiveTheOutlineOfBothAndTheToleranceInForceBefore)
 {
     // A member bent over a ridge: two planes sharing the edge x = 2.
-    const CRefPointer<CTraegerFlaeche> links = TraegerRechteck(0.0, 2.0, 0.0, 0.1, CPunkt(0, 0, 0), CPunkt(1, 0, 0.5));
+    const CRefPointer<CTraegerFlaeche> links =
+        TraegerRechteck(0.0, 2.0, 0.0, 0.1, CPunkt(0, 0, 0), CPunkt(1, 0, 0.5));
     const CRefPointer<CTraegerFlaeche> rechts =
         TraegerRechteck(0.0, 2.0, 0.0, 0.1, CPunkt(2, 0, 1), CPunkt(1, 0, -0.5));
     CParameter eigene(1e-4);
@@ -213,7 +215,8 @@ TEST(HolzAusmittlung, TwoCarrierPlanesGiveTheOutlineOfBothAndTheToleranceInForce
     EXPECT_EQ(umriss.GetSize(), 6);
     EXPECT_EQ(GeoEps(), 1e-4) << "the record in force before comes back";
     for (int i = 1; i <= umriss.GetSize(); ++i)
-        EXPECT_LT(CPunkt(*umriss.GetAt(i)->GetEndPunkt()).Abstand(*umriss.GetAt(i + 1)->GetAnfangsPunkt()), 1e-9);
+        EXPECT_LT(CPunkt(*umriss.GetAt(i)->GetEndPunkt()).Abstand(*umriss.GetAt(i + 1)->GetAnfangsPunkt()),
+                  1e-9);
 }
 
 TEST(HolzAusmittlung, AnLProfileGivesLShapedHeadsAndInnerSidesOfTheirOwnKind)

@@ -493,7 +493,8 @@ TEST_F(MemberKinds, CrossSectionMappingPerKind)
     sparren.ApplyToDimension();
     EXPECT_DOUBLE_EQ(sparren.m_pQuerschnitt->Breite.m_Wert.m_Value, 0.1);
     EXPECT_DOUBLE_EQ(sparren.m_pQuerschnitt->Staerke.m_Wert.m_Value, 0.2);
-    EXPECT_FALSE(sparren.m_pQuerschnitt->Breite.m_Wert.IsUnset() || sparren.m_pQuerschnitt->Staerke.m_Wert.IsUnset());
+    EXPECT_FALSE(sparren.m_pQuerschnitt->Breite.m_Wert.IsUnset() ||
+                 sparren.m_pQuerschnitt->Staerke.m_Wert.IsUnset());
 
     CPropertyRiegelAussen riegel;
     riegel.m_dBreite = 0.08;

@@ -59,7 +59,8 @@ void SetzeProfil(Dimension& d, double dSteg, double dFlansch, double dRadius)
     d.Querschnitt->m_Innenradius = Double(dRadius);
 }
 
-template <class T> CRefPointer<Dimension> Profil(double W, double T2, double dSteg, double dFlansch, double dRadius)
+template <class T>
+CRefPointer<Dimension> Profil(double W, double T2, double dSteg, double dFlansch, double dRadius)
 {
     CRefPointer<Dimension> d(new T);
     d->Breite.SetBreite(2, W, 0.0);
@@ -89,7 +90,8 @@ TEST(QuerschnittFormen, TheRectangleLiesBesideItsEdgeInEveryOrientation)
         for (int i = 0; i < 4; ++i)
         {
             const CPunkt& p = erwartet[static_cast<std::size_t>(L)][static_cast<std::size_t>(i)];
-            EXPECT_NEAR(CPunkt(*A1.GetAt(i + 1)).Abstand(p), 0.0, 1e-12) << "orientation " << L << " point " << i;
+            EXPECT_NEAR(CPunkt(*A1.GetAt(i + 1)).Abstand(p), 0.0, 1e-12)
+                << "orientation " << L << " point " << i;
             EXPECT_NEAR(CPunkt(*A2.GetAt(i + 1)).Abstand(p + CPunkt(5, 0, 0)), 0.0, 1e-12);
         }
     }
@@ -194,7 +196,8 @@ TEST(QuerschnittFormen, TheBodyOfEachShapeCarriesTheKindsOfItsTable)
         CRefPointer<FPosition<CBasePosition>> pPosition = HolzPosition(0);
         CRefPointer<CHolz> pHolz = HolzMit(pPosition, nullptr);
         SRahmen r;
-        ASSERT_EQ(fall.d->ErzeugeKoerper(1, r.kanten, r.E1, r.E2, *pHolz), static_cast<int>(fall.arten.size()))
+        ASSERT_EQ(fall.d->ErzeugeKoerper(1, r.kanten, r.E1, r.E2, *pHolz),
+                  static_cast<int>(fall.arten.size()))
             << fall.pszName;
         CHolzMultiPlane* pKoerper = pHolz->GetKoerper();
         ASSERT_NE(pKoerper, nullptr);

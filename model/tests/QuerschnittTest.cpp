@@ -86,16 +86,15 @@ TEST_F(QuerschnittArchiv, OlderVersionsFillTheDefaultRecordAndLeaveOrientationAn
 {
     const auto alt = [](WORD wVersion)
     {
-        return AlteFassung<Dimension, CRefObject>(
-            wVersion,
-            [wVersion](CArchive& ar)
-            {
-                if (wVersion == 2)
-                    ar << Int(3);
-                CStaerke(0, 0.2, 0.0).Serialize(ar);
-                CBreite(2, 0.1, 0.0).Serialize(ar);
-                ar << Double(0.01) << Double(0.02) << String("T 10/20");
-            });
+        return AlteFassung<Dimension, CRefObject>(wVersion,
+                                                  [wVersion](CArchive& ar)
+                                                  {
+                                                      if (wVersion == 2)
+                                                          ar << Int(3);
+                                                      CStaerke(0, 0.2, 0.0).Serialize(ar);
+                                                      CBreite(2, 0.1, 0.0).Serialize(ar);
+                                                      ar << Double(0.01) << Double(0.02) << String("T 10/20");
+                                                  });
     };
     for (const WORD wVersion : {WORD(1), WORD(2)})
     {
@@ -125,20 +124,21 @@ TEST_F(QuerschnittArchiv, UnknownVersionsForeignRecordsAndSidesOutOfRangeAreRefu
         {"a width as the record", AlteFassung<Dimension, CRefObject>(3,
                                                                      [](CArchive& ar)
                                                                      {
-                                                                         const CRefPointer<CBreite> b(new CBreite(2));
+                                                                         const CRefPointer<CBreite> b(
+                                                                             new CBreite(2));
                                                                          ar.WriteObject(b);
                                                                      })},
         {"no record", AlteFassung<Dimension, CRefObject>(3, [](CArchive& ar) { ar.WriteObject(nullptr); })},
         {"a width measured from side 3",
          AlteFassung<Dimension, CRefObject>(1, [](CArchive& ar) { CStaerke(3, 0.2, 0.0).Serialize(ar); })},
-        {"a width of version 3",
-         AlteFassung<Dimension, CRefObject>(1, [](CArchive& ar)
-                                            {
-                                                CStaerke(0, 0.2, 0.0).Serialize(ar);
-                                                CBreite b(2);
-                                                b.CDialogTarget::Serialize(ar);
-                                                ar << WORD(3);
-                                            })},
+        {"a width of version 3", AlteFassung<Dimension, CRefObject>(1,
+                                                                    [](CArchive& ar)
+                                                                    {
+                                                                        CStaerke(0, 0.2, 0.0).Serialize(ar);
+                                                                        CBreite b(2);
+                                                                        b.CDialogTarget::Serialize(ar);
+                                                                        ar << WORD(3);
+                                                                    })},
     };
     for (const Fall& fall : faelle)
         EXPECT_NE(Ursache<Dimension>(fall.bytes), CArchiveException::none) << fall.pszName;
@@ -177,8 +177,9 @@ TEST(Querschnitt, ACopyKeepsTheClassOfItsSourceWhateverItsRecordCode)
 {
     // The trapezoid and the plank are made without a record code: a copy by the code would lose
     // their shape.
-    const CRefPointer<Dimension> quellen[] = {new Dimension_Trapez(0.1, 0.2, 0.15), new Dimension_10702(0.1, 0.2),
-                                              new Dimension_TT, new Dimension(0.1, 0.2)};
+    const CRefPointer<Dimension> quellen[] = {new Dimension_Trapez(0.1, 0.2, 0.15),
+                                              new Dimension_10702(0.1, 0.2), new Dimension_TT,
+                                              new Dimension(0.1, 0.2)};
     for (const CRefPointer<Dimension>& quelle : quellen)
     {
         quelle->LageMuster = Int(1);
@@ -218,7 +219,7 @@ TEST(Querschnitt, ASectionFromARecordKeepsTheOldSidesAndSizesTheRecordLacks)
         const CRuntimeClass* pKlasse;
     };
     const Fall faelle[] = {
-        {0, 0.0, 0.0, RUNTIME_CLASS(Dimension)},     {12, 0.0, 0.0, RUNTIME_CLASS(Dimension)},
+        {0, 0.0, 0.0, RUNTIME_CLASS(Dimension)},      {12, 0.0, 0.0, RUNTIME_CLASS(Dimension)},
         {2, 0.01, 0.02, RUNTIME_CLASS(Dimension_TT)}, {2, 0.01, 0.0, nullptr},
         {3, 0.01, 0.02, RUNTIME_CLASS(Dimension_T)},  {8, 0.0, 0.02, nullptr},
         {5, 0.01, 0.0, RUNTIME_CLASS(Dimension_L)},   {6, 0.0, 0.02, nullptr},
@@ -238,7 +239,8 @@ TEST(Querschnitt, ASectionFromARecordKeepsTheOldSidesAndSizesTheRecordLacks)
         }
         ASSERT_NE(static_cast<Dimension*>(neu), nullptr) << fall.nCode;
         EXPECT_EQ(neu->GetRuntimeClass(), fall.pKlasse) << fall.nCode;
-        EXPECT_EQ(static_cast<Datensatz_Querschnitt*>(neu->Querschnitt), static_cast<Datensatz_Querschnitt*>(record));
+        EXPECT_EQ(static_cast<Datensatz_Querschnitt*>(neu->Querschnitt),
+                  static_cast<Datensatz_Querschnitt*>(record));
         EXPECT_DOUBLE_EQ(neu->Breite.GetWert(), 0.08) << "the record's width 0 keeps the old one";
         EXPECT_DOUBLE_EQ(neu->Staerke.GetWert(), 0.2);
         EXPECT_EQ(neu->Breite.m_Bezug, 1);
@@ -303,6 +305,7 @@ TEST(Querschnitt, AnOutlineCannotBeProjectedAlongADirectionInThePlane)
     Dimension::ProjiziereKontur(x5, CPunkt(1, 0, 0), quelle, ziel);
     ASSERT_EQ(ziel.GetSize(), 1);
     EXPECT_EQ(CPunkt(*ziel.GetAt(1)), CPunkt(5, 2, 3));
-    EXPECT_TRUE(Throws<CNullPointerException>([&] { Dimension::ProjiziereKontur(x5, CPunkt(0, 1, 0), quelle, ziel); }));
+    EXPECT_TRUE(Throws<CNullPointerException>(
+        [&] { Dimension::ProjiziereKontur(x5, CPunkt(0, 1, 0), quelle, ziel); }));
 }
 } // namespace querschnitt_test

@@ -9,6 +9,8 @@
 #include "values/String.h"
 #include "values/ValueArchive.h"
 
+#include <climits>
+
 namespace
 {
 constexpr WORD kBreiteVersion = 1;
@@ -273,15 +275,16 @@ BOOL Dimension::IsGueltig() const
 
 int Dimension::GetLage()
 {
-    const int s = LageKanten.m_Value + LageMuster.m_Value;
-    int nKanten = LageKanten.m_Value;
+    // Summed wide: a damaged file may hold any two numbers.
+    const long long s = static_cast<long long>(LageKanten.m_Value) + LageMuster.m_Value;
+    long long nKanten = LageKanten.m_Value;
     if (s < 0)
         nKanten += 4;
     if (s > 3)
         nKanten -= 4;
-    if (nKanten != LageKanten.m_Value)
+    if (nKanten != LageKanten.m_Value && nKanten >= INT_MIN && nKanten <= INT_MAX)
     {
-        LageKanten.m_Value = nKanten;
+        LageKanten.m_Value = static_cast<int>(nKanten);
         LageKanten.m_Status = CBasisWert::kSet;
     }
     return GetLageWert();
@@ -289,10 +292,9 @@ int Dimension::GetLage()
 
 void Dimension::DreheViertel()
 {
-    LageKanten.m_Value += 1;
+    const long long nKanten = static_cast<long long>(LageKanten.m_Value) + 1;
+    LageKanten.m_Value = static_cast<int>(nKanten > 3 ? nKanten - 4 : nKanten);
     LageKanten.m_Status = CBasisWert::kSet;
-    if (LageKanten.m_Value > 3)
-        LageKanten.m_Value -= 4;
 }
 
 void Dimension::AktualisiereGedreht()

@@ -180,7 +180,10 @@ public:
     // The orientation 0 to 3: the pattern's and the edge-turning quarter turns together.
     int GetLage();
     // The same orientation without moving the stored quarter turns into range.
-    int GetLageWert() const { return ((LageKanten.m_Value + LageMuster.m_Value) % 4 + 4) % 4; }
+    int GetLageWert() const
+    {
+        return static_cast<int>(((static_cast<long long>(LageKanten.m_Value) + LageMuster.m_Value) % 4 + 4) % 4);
+    }
     // One quarter turn more by the edge-turning machining.
     void DreheViertel();
     // The swapped copies rebuilt from the width and thickness.

@@ -2,6 +2,7 @@
 // milling and post division of the timber frame, and the default cross-sections.
 #include "model/settings/HolzmakroEinstellungen.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/Dienste.h"
 
 #include <span>
@@ -290,6 +291,8 @@ void CHolzmakroEinstellungen::SetQuerschnitt(EQuerschnitt kind, Dimension* pQuer
     CRefPointer<Dimension>& member = QuerschnittMember(kind);
     if (SharedKind(kind))
         member = pQuerschnitt;
+    else if (!pQuerschnitt)
+        ThrowNullPointer();
     else
         member = Dimension::New(pQuerschnitt);
 }

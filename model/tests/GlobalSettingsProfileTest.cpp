@@ -339,6 +339,7 @@ TEST_F(SettingsProfile, CrossSectionListsFindRecordsByDesignation)
 
     // A cross-section without a record raises the null-pointer exception and leaves the key alone.
     m_Settings.m_QuerschnittZangen = new Dimension(CBreite(2, 0.1), CStaerke(2, 0.2));
+    m_Settings.m_QuerschnittZangen->Querschnitt = nullptr;
     EXPECT_TRUE(Raises<CNullPointerException>([&] { m_Settings.WriteMaterialDachFachwerk(); }));
     EXPECT_EQ(Get("Settings", "Material_Dach"), "KVH 6/12,,BSH 10/20,,");
 }

@@ -479,6 +479,7 @@ TEST_F(MemberKinds, CrossSectionWithoutRecordRaisesTheNullPointerText)
 {
     CPropertySparren sparren;
     sparren.m_pQuerschnitt = new Dimension(CBreite(0, 0.1), CStaerke(0, 0.2));
+    sparren.m_pQuerschnitt->Querschnitt = nullptr;
     FakeSeite page(false);
     EXPECT_TRUE(Raises<CNullPointerException>([&] { sparren.PrepareDialog(page); }));
 }

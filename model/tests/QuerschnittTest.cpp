@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace querschnitt_test
 {
 using archiv_fassung::AlteFassung;
@@ -171,6 +173,16 @@ TEST(Querschnitt, TheOrientationComesBackIntoRangeAndFourQuarterTurnsRestoreIt)
     for (int n = 0; n < 4; ++n)
         d.DreheViertel();
     EXPECT_EQ(d.LageKanten.m_Value, 2);
+    // Whatever numbers a damaged file holds, the orientation is one of the four.
+    for (const int nWert : {INT_MAX, INT_MIN})
+    {
+        Dimension kaputt(0.1, 0.2);
+        kaputt.LageMuster = Int(nWert);
+        kaputt.LageKanten = Int(nWert);
+        const int nLage = kaputt.GetLage();
+        EXPECT_TRUE(nLage >= 0 && nLage <= 3) << nWert;
+        kaputt.DreheViertel();
+    }
 }
 
 TEST(Querschnitt, ACopyKeepsTheClassOfItsSourceWhateverItsRecordCode)

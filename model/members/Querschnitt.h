@@ -182,7 +182,8 @@ public:
     // The same orientation without moving the stored quarter turns into range.
     int GetLageWert() const
     {
-        return static_cast<int>(((static_cast<long long>(LageKanten.m_Value) + LageMuster.m_Value) % 4 + 4) % 4);
+        const long long s = static_cast<long long>(LageKanten.m_Value) + LageMuster.m_Value;
+        return static_cast<int>((s % 4 + 4) % 4);
     }
     // One quarter turn more by the edge-turning machining.
     void DreheViertel();

@@ -290,10 +290,10 @@ void CPropertyHolzmacro::WaehleMaterial(CPropertyHolzArt& art, CRefPointer<Dimen
     art.DialogToValues(*this);
     art.ApplyToDimension();
     const CRefPointer<Datensatz_Querschnitt> pRecord = WaehleQuerschnitt(
-        this, m_Settings, querschnitt->m_pDatensatz->m_BEZ, static_cast<UINT>(art.GetCaption()));
+        this, m_Settings, querschnitt->Querschnitt->m_BEZ, static_cast<UINT>(art.GetCaption()));
     if (!pRecord)
         return;
-    Dimension* pNeu = Dimension::NeuAusQuerschnitt(pRecord, *querschnitt.operator->());
+    const CRefPointer<Dimension> pNeu = Dimension::NeuAusQuerschnitt(pRecord, querschnitt);
     if (!pNeu)
         return;
     querschnitt = pNeu;

@@ -2,7 +2,19 @@
 
 #include "core/VersionWord.h"
 
+#include <cmath>
+
 IMPLEMENT_SERIAL(CKopfMuster, CRefObject, VERSIONABLE_SCHEMA | 1)
+
+CPunkt CKopfMuster::GetEbenenNormale(int n, const CPunkt& d, const CPunkt& N) const
+{
+    CPunkt aussen = d.Kreuzprodukt(N);
+    aussen.Normiere();
+    const double w = GetElement(n).m_dNeigung;
+    CPunkt normale = std::cos(w) * aussen + std::sin(w) * N;
+    normale.Normiere();
+    return normale;
+}
 
 void CKopfMuster::Serialize(CArchive& ar)
 {
@@ -11,5 +23,8 @@ void CKopfMuster::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_dWinkel;
     else
+    {
         ar >> m_dWinkel;
+        m_elemente.assign(1, CAbschnittMuster{});
+    }
 }

@@ -1,23 +1,51 @@
-// CKopfMuster: the head pattern a carrier edge hands to the members that end at it, as far as the
-// carrier planes make it: the angle of the cut, stored with the edge. The roof members subsystem
-// fills the class in.
+// CKopfMuster: the head pattern a carrier edge hands to the members that end at it: the angle of the
+// cut that the carrier planes give it (stored with the edge), and the ordered cut elements that the
+// member cut builds its head planes from. The roof members subsystem fills the elements in; until
+// then a pattern made from its angle holds one square element, and the elements are not stored.
 #pragma once
 
 #include "core/RefObject.h"
+#include "geometry/Punkt.h"
+
+#include <vector>
+
+// One cut element of a head pattern: its cut code (2 square to the carrier plane), the tilt of its
+// plane about the edge away from square, towards the carrier plane's normal (radians), and the depth
+// by which the next element's plane is set back.
+struct CAbschnittMuster
+{
+    static constexpr int kRechtwinklig = 2;
+
+    int m_nCode = kRechtwinklig;
+    double m_dNeigung = 0.0;
+    double m_dTiefe = 0.0;
+};
 
 class CKopfMuster : public CRefObject
 {
     DECLARE_SERIAL(CKopfMuster)
 public:
     CKopfMuster() = default;
-    explicit CKopfMuster(double dWinkel) : m_dWinkel(dWinkel) {}
+    // A pattern of one square element with the carrier planes' angle.
+    explicit CKopfMuster(double dWinkel) : m_dWinkel(dWinkel), m_elemente(1) {}
+    // A pattern of the given elements, in order.
+    explicit CKopfMuster(std::vector<CAbschnittMuster> elemente) : m_elemente(std::move(elemente)) {}
     // The angle in radians of the cut at the edge.
     double GetWinkel() const { return m_dWinkel; }
+
+    int GetElementAnzahl() const { return static_cast<int>(m_elemente.size()); }
+    // Element n, 0-based.
+    const CAbschnittMuster& GetElement(int n) const { return m_elemente.at(static_cast<std::size_t>(n)); }
+    // The unit normal of element n's cut plane at an edge running along d on a carrier plane with
+    // the unit normal N: square to the carrier plane facing out of an outline that runs
+    // counter-clockwise seen from N, tilted by the element's angle towards N.
+    CPunkt GetEbenenNormale(int n, const CPunkt& d, const CPunkt& N) const;
 
     // Version word 1, then the angle.
     void Serialize(CArchive& ar) override;
 
 private:
     double m_dWinkel = 0.0;
+    std::vector<CAbschnittMuster> m_elemente;
 };
 DECLARE_RUNTIME_CLASS_OF(CKopfMuster)

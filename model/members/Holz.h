@@ -177,6 +177,9 @@ public:
     BOOL IstPfette() const;
     BOOL IstKantenPfette() const;
     BOOL IstFreiesVerbindungsholz() const;
+    // Whether the pattern's cross-section is not a plain rectangle: a profiled shape, or a record
+    // with a web width or flange thickness.
+    BOOL IstProfiliert() const;
     // A rafter pattern whose first angle is not square.
     BOOL IstSparrenMitSchraegwinkel() const;
     // The kinds: corner stud, bottom plate, bearer, a filling timber, a lathing carrier.

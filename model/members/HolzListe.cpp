@@ -50,9 +50,9 @@ const Datensatz_Querschnitt* QuerschnittsDatensatz(const CHolz& holz)
     if (!pMuster)
         return nullptr;
     const Dimension* pDimension = pMuster->GetDimension();
-    if (!pDimension || !pDimension->m_pDatensatz)
+    if (!pDimension || !pDimension->Querschnitt)
         ThrowNullPointer();
-    return pDimension->m_pDatensatz;
+    return pDimension->Querschnitt;
 }
 } // namespace
 
@@ -83,7 +83,7 @@ BOOL CHolz::IstWerkstoff2() const
 {
     const CHolzMuster* pMuster = GetMuster();
     const Dimension* pDimension = pMuster ? pMuster->GetDimension() : nullptr;
-    return pDimension && pDimension->m_pDatensatz && pDimension->m_pDatensatz->m_iWerkstoff == 2;
+    return pDimension && pDimension->Querschnitt && pDimension->Querschnitt->m_iWerkstoff == 2;
 }
 
 CString CHolz::GetListenBezeichnung() const

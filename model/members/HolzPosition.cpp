@@ -143,6 +143,19 @@ BOOL CHolz::IstFreiesVerbindungsholz() const
     return MusterIst(RUNTIME_CLASS(CFreiesHolz), FALSE) && GetPosition()->GetHolzArtId() == kVerbindungsholz;
 }
 
+BOOL CHolz::IstProfiliert() const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    const Dimension* pQuerschnitt = pMuster ? pMuster->GetDimension() : nullptr;
+    if (!pQuerschnitt)
+        return FALSE;
+    if (pQuerschnitt->IsProfil())
+        return TRUE;
+    const Datensatz_Querschnitt* pRecord = pQuerschnitt->Querschnitt;
+    return pRecord &&
+           (pRecord->m_Stegbreite.m_Value > GeoEps() || pRecord->m_Flanschdicke.m_Value > GeoEps());
+}
+
 BOOL CHolz::IstSparrenMitSchraegwinkel() const
 {
     return MusterIst(RUNTIME_CLASS(CSparren), FALSE) &&

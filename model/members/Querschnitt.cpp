@@ -1,35 +1,193 @@
 #include "model/members/Querschnitt.h"
 
 #include "core/ProgramExceptions.h"
+#include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
+#include "model/members/QuerschnittFormen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "values/String.h"
+#include "values/ValueArchive.h"
+
+#include <climits>
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kBreiteVersion = 1;
+constexpr WORD kStaerkeVersion = 2;
+constexpr WORD kDimensionVersion = 5;
+constexpr WORD kRecordVersion = 1;
 constexpr LPCTSTR kNewWithNull = "Dimension::New mit NULL Pointer";
+constexpr LPCTSTR kKeinSchnittpunkt = "Dimension::ProjiziereKontur: Richtung in der Ebene";
+
+WORD ReadVersion(CArchive& ar, WORD nLowest, WORD nHighest)
+{
+    WORD wVersion = 0;
+    ar >> wVersion;
+    if (wVersion < nLowest || wVersion > nHighest)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    return wVersion;
+}
+
+// The reference side read back: 0, 1 or 2; anything else is a damaged record.
+int ReadBezug(CArchive& ar)
+{
+    WORD wBezug = 0;
+    ar >> wBezug;
+    if (wBezug > 2)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    return wBezug;
+}
+
+// A value set by the input of a size: entered, or unset when it is zero.
+void SetzeWert(Double& wert, double d)
+{
+    wert.m_Value = d;
+    wert.m_Status = IsZero(d) ? CBasisWert::kUnset : CBasisWert::kEntered;
+}
+
+void SetzeVomProgramm(Double& wert, double d)
+{
+    wert.m_Value = d;
+    wert.m_Status = CBasisWert::kSet;
+}
+
+// The value of a length typed value: number, state, flags and unit kind; the owner stays.
+void UebernehmeWert(Double& ziel, const Double& quelle)
+{
+    ziel.m_Value = quelle.m_Value;
+    static_cast<CBasisWert&>(ziel) = quelle;
+}
 } // namespace
 
-void CStaerke::Get(LONG& nArt, double& dStaerke, double& dZweiterWert) const
+// ---- width
+
+IMPLEMENT_SERIAL(CBreite, CDialogTarget, VERSIONABLE_SCHEMA | 1)
+
+CBreite::CBreite(int nBezug) : m_Bezug(nBezug) {}
+
+CBreite::CBreite(int nBezug, double dBreite, double dZusatz) : m_Zusatz(dZusatz), m_Bezug(nBezug)
 {
-    nArt = m_nArt;
-    dStaerke = m_dStaerke;
-    dZweiterWert = m_dZweiterWert;
+    SetzeVomProgramm(m_Wert, dBreite);
 }
 
-void CStaerke::Set(LONG nArt, double dStaerke, double dZweiterWert)
+CBreite::CBreite(const CBreite& other)
+    : CDialogTarget(), m_Wert(other.m_Wert), m_Zusatz(other.m_Zusatz), m_Bezug(other.m_Bezug)
 {
-    m_nArt = nArt;
-    m_dStaerke = dStaerke;
-    m_dZweiterWert = dZweiterWert;
-    m_bGesetzt = true;
 }
 
-bool CStaerke::IsValid() const
+CBreite& CBreite::operator=(const CBreite& other)
 {
-    return m_bGesetzt && !IsZero(m_dStaerke);
+    UebernehmeWert(m_Wert, other.m_Wert);
+    m_Zusatz = other.m_Zusatz;
+    m_Bezug = other.m_Bezug;
+    return *this;
 }
+
+void CBreite::Get(int& nBezug, double& dBreite, double& dZusatz) const
+{
+    nBezug = m_Bezug;
+    dBreite = m_Wert.m_Value;
+    dZusatz = m_Zusatz;
+}
+
+void CBreite::SetBreite(int nBezug, double dBreite, double dZusatz)
+{
+    m_Bezug = nBezug;
+    m_Zusatz = dZusatz;
+    SetzeWert(m_Wert, dBreite);
+}
+
+void CBreite::SetBreiteWennDefiniert(int nBezug, double dBreite, double dZusatz)
+{
+    m_Bezug = nBezug;
+    m_Zusatz = dZusatz;
+    if (!IsZero(dBreite))
+        SetzeVomProgramm(m_Wert, dBreite);
+}
+
+void CBreite::SetVonStaerke(const CStaerke& staerke)
+{
+    if (staerke.m_Bezug >= 0 && staerke.m_Bezug <= 2)
+        SetBreite(staerke.m_Bezug, staerke.GetWert(), staerke.m_Zusatz);
+}
+
+void CBreite::Serialize(CArchive& ar)
+{
+    CDialogTarget::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << kBreiteVersion << m_Wert << m_Zusatz << static_cast<WORD>(m_Bezug);
+        return;
+    }
+    // Version 2 was written by a release that stored the same fields.
+    ReadVersion(ar, 1, 2);
+    ar >> m_Wert >> m_Zusatz;
+    m_Bezug = ReadBezug(ar);
+}
+
+// ---- thickness
+
+IMPLEMENT_SERIAL(CStaerke, CDialogTarget, VERSIONABLE_SCHEMA | 2)
+
+CStaerke::CStaerke(int nBezug) : m_Bezug(nBezug) {}
+
+CStaerke::CStaerke(int nBezug, double dStaerke, double dZusatz) : m_Zusatz(dZusatz), m_Bezug(nBezug)
+{
+    SetzeVomProgramm(m_Wert, dStaerke);
+}
+
+CStaerke::CStaerke(const CStaerke& other)
+    : CDialogTarget(), m_Wert(other.m_Wert), m_Zusatz(other.m_Zusatz), m_Bezug(other.m_Bezug)
+{
+}
+
+CStaerke& CStaerke::operator=(const CStaerke& other)
+{
+    UebernehmeWert(m_Wert, other.m_Wert);
+    UebernehmeWert(m_Staerke2, other.m_Staerke2);
+    m_Zusatz = other.m_Zusatz;
+    m_Bezug = other.m_Bezug;
+    return *this;
+}
+
+void CStaerke::Get(int& nBezug, double& dStaerke, double& dZusatz) const
+{
+    nBezug = m_Bezug;
+    dStaerke = m_Wert.m_Value;
+    dZusatz = m_Zusatz;
+}
+
+void CStaerke::SetStaerke(int nBezug, double dStaerke, double dZusatz)
+{
+    m_Bezug = nBezug;
+    m_Zusatz = dZusatz;
+    SetzeWert(m_Wert, dStaerke);
+}
+
+void CStaerke::SetStaerkeWennDefiniert(int nBezug, double dStaerke, double dZusatz)
+{
+    m_Bezug = nBezug;
+    m_Zusatz = dZusatz;
+    if (!IsZero(dStaerke))
+        SetzeVomProgramm(m_Wert, dStaerke);
+}
+
+void CStaerke::Serialize(CArchive& ar)
+{
+    CDialogTarget::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << kStaerkeVersion << m_Staerke2 << m_Wert << m_Zusatz << static_cast<WORD>(m_Bezug);
+        return;
+    }
+    if (ReadVersion(ar, 1, 2) == 2)
+        ar >> m_Staerke2;
+    ar >> m_Wert >> m_Zusatz;
+    m_Bezug = ReadBezug(ar);
+}
+
+// ---- the record
 
 IMPLEMENT_SERIAL(Datensatz_Querschnitt, CRefObject, 1)
 
@@ -38,74 +196,24 @@ Datensatz_Querschnitt::Datensatz_Querschnitt(const CString& bez, double dBreite,
 {
 }
 
+Datensatz_Querschnitt::Datensatz_Querschnitt(const Datensatz_Querschnitt& other)
+    : CRefObject(), m_BEZ(other.m_BEZ), m_iFormtyp(other.m_iFormtyp), m_Breite(other.m_Breite),
+      m_Staerke(other.m_Staerke), m_Stegbreite(other.m_Stegbreite), m_Flanschdicke(other.m_Flanschdicke),
+      m_Innenradius(other.m_Innenradius), m_nFlag1(other.m_nFlag1), m_BEZ_Kat1(other.m_BEZ_Kat1),
+      m_BEZ_Kat2(other.m_BEZ_Kat2), m_iWerkstoff(other.m_iWerkstoff), m_nHaupttyp(other.m_nHaupttyp)
+{
+}
+
 void Datensatz_Querschnitt::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << m_BEZ << static_cast<LONG>(m_Breite.m_Status) << m_Breite.m_Value
-           << static_cast<LONG>(m_Staerke.m_Status) << m_Staerke.m_Value;
+        ar << kRecordVersion << m_BEZ << m_iFormtyp << m_Breite << m_Staerke << m_Stegbreite << m_Flanschdicke
+           << m_Innenradius;
         return;
     }
-    ar >> m_BEZ >> m_Breite.m_Status >> m_Breite.m_Value >> m_Staerke.m_Status >> m_Staerke.m_Value;
-}
-
-IMPLEMENT_SERIAL(Dimension, CRefObject, 1)
-
-Dimension::Dimension() : m_pDatensatz(new Datensatz_Querschnitt) {}
-
-Dimension::Dimension(const CBreite& breite, const CStaerke& staerke) : m_Breite(breite), m_Staerke(staerke) {}
-
-void Dimension::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring())
-    {
-        ar << kVersion << m_Breite.m_nArt << m_Breite.m_dBreite << static_cast<BYTE>(m_Breite.m_bGesetzt)
-           << m_Staerke.m_nArt << m_Staerke.m_dStaerke << m_Staerke.m_dZweiterWert
-           << static_cast<BYTE>(m_Staerke.m_bGesetzt);
-        ar.WriteObject(m_pDatensatz);
-        return;
-    }
-    WORD wVersion = 0;
-    ar >> wVersion;
-    if (wVersion != kVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
-    BYTE bBreiteGesetzt = 0;
-    BYTE bStaerkeGesetzt = 0;
-    ar >> m_Breite.m_nArt >> m_Breite.m_dBreite >> bBreiteGesetzt >> m_Staerke.m_nArt >>
-        m_Staerke.m_dStaerke >> m_Staerke.m_dZweiterWert >> bStaerkeGesetzt;
-    m_Breite.m_bGesetzt = bBreiteGesetzt != 0;
-    m_Staerke.m_bGesetzt = bStaerkeGesetzt != 0;
-    m_pDatensatz = static_cast<Datensatz_Querschnitt*>(ar.ReadObject(RUNTIME_CLASS(Datensatz_Querschnitt)));
-}
-
-Dimension* Dimension::New(const Dimension* pSource)
-{
-    if (!pSource)
-        ThrowNullPointer(kNewWithNull);
-    auto* pCopy = new Dimension(pSource->m_Breite, pSource->m_Staerke);
-    pCopy->m_pDatensatz = pSource->m_pDatensatz;
-    return pCopy;
-}
-
-Dimension* Dimension::NeuAusQuerschnitt(Datensatz_Querschnitt* pRecord, const Dimension& vorlage)
-{
-    if (!pRecord || pRecord->m_Breite.IsUnset() || pRecord->m_Staerke.IsUnset())
-        return nullptr;
-    auto* pResult = new Dimension(CBreite(vorlage.m_Breite.m_nArt, pRecord->m_Breite),
-                                  CStaerke(vorlage.m_Staerke.m_nArt, pRecord->m_Staerke));
-    pResult->m_pDatensatz = pRecord;
-    return pResult;
-}
-
-bool Dimension::HasSameValues(const Dimension& other) const
-{
-    const auto* pRecord = static_cast<const Datensatz_Querschnitt*>(m_pDatensatz);
-    const auto* pOtherRecord = static_cast<const Datensatz_Querschnitt*>(other.m_pDatensatz);
-    const bool sameRecord =
-        (!pRecord && !pOtherRecord) || (pRecord && pOtherRecord && pRecord->m_BEZ == pOtherRecord->m_BEZ);
-    return sameRecord && m_Breite.m_nArt == other.m_Breite.m_nArt &&
-           m_Breite.m_dBreite == other.m_Breite.m_dBreite && m_Staerke.m_nArt == other.m_Staerke.m_nArt &&
-           m_Staerke.m_dStaerke == other.m_Staerke.m_dStaerke;
+    ReadVersion(ar, 1, 1);
+    ar >> m_BEZ >> m_iFormtyp >> m_Breite >> m_Staerke >> m_Stegbreite >> m_Flanschdicke >> m_Innenradius;
 }
 
 Datensatz_Querschnitt* Datensatz_Array_Querschnitt::Find(const CString& bez) const
@@ -116,4 +224,279 @@ Datensatz_Querschnitt* Datensatz_Array_Querschnitt::Find(const CString& bez) con
             return pRecord;
     }
     return nullptr;
+}
+
+// ---- the cross-section
+
+IMPLEMENT_SERIAL(Dimension, CRefObject, VERSIONABLE_SCHEMA | 5)
+
+Dimension::Dimension() : Querschnitt(new Datensatz_Querschnitt) {}
+
+Dimension::Dimension(double dBreite, double dStaerke)
+    : Staerke(0, dStaerke), Breite(2, dBreite), Querschnitt(new Datensatz_Querschnitt)
+{
+}
+
+Dimension::Dimension(const CBreite& breite, const CStaerke& staerke)
+    : Staerke(staerke), Breite(breite), Querschnitt(new Datensatz_Querschnitt)
+{
+}
+
+Dimension::Dimension(const Dimension& other) : Dimension()
+{
+    UebernehmeVon(other);
+}
+
+void Dimension::UebernehmeVon(const Dimension& quelle)
+{
+    Breite = quelle.Breite;
+    Staerke = quelle.Staerke;
+    Querschnitt = new Datensatz_Querschnitt(quelle.GetRecord());
+    StaerkeGedreht = quelle.StaerkeGedreht;
+    BreiteGedreht = quelle.BreiteGedreht;
+    AktualisiereGedreht();
+    LageKanten = quelle.LageKanten;
+    LageMuster = quelle.LageMuster;
+    Gespiegelt = quelle.Gespiegelt;
+}
+
+const Datensatz_Querschnitt& Dimension::GetRecord() const
+{
+    if (!Querschnitt)
+        ThrowNullPointer();
+    return *Querschnitt;
+}
+
+BOOL Dimension::IsGueltig() const
+{
+    return !IsZero(Breite.GetWert()) && Breite.GetWert() > 0.0 && !IsZero(Staerke.GetWert()) &&
+           Staerke.GetWert() > 0.0;
+}
+
+int Dimension::GetLage()
+{
+    // Summed wide: a damaged file may hold any two numbers.
+    const long long s = static_cast<long long>(LageKanten.m_Value) + LageMuster.m_Value;
+    long long nKanten = LageKanten.m_Value;
+    if (s < 0)
+        nKanten += 4;
+    if (s > 3)
+        nKanten -= 4;
+    if (nKanten != LageKanten.m_Value && nKanten >= INT_MIN && nKanten <= INT_MAX)
+    {
+        LageKanten.m_Value = static_cast<int>(nKanten);
+        LageKanten.m_Status = CBasisWert::kSet;
+    }
+    return GetLageWert();
+}
+
+void Dimension::DreheViertel()
+{
+    const long long nKanten = static_cast<long long>(LageKanten.m_Value) + 1;
+    LageKanten.m_Value = static_cast<int>(nKanten > 3 ? nKanten - 4 : nKanten);
+    LageKanten.m_Status = CBasisWert::kSet;
+}
+
+void Dimension::AktualisiereGedreht()
+{
+    BreiteGedreht = Breite;
+    UebernehmeWert(BreiteGedreht.m_Wert, Staerke.m_Wert);
+    StaerkeGedreht = Staerke;
+    UebernehmeWert(StaerkeGedreht.m_Wert, Breite.m_Wert);
+}
+
+CBreite Dimension::GetBreite()
+{
+    if (GetLage() % 2 == 0)
+        return Breite;
+    AktualisiereGedreht();
+    return BreiteGedreht;
+}
+
+CStaerke Dimension::GetStaerke()
+{
+    if (GetLage() % 2 == 0)
+        return Staerke;
+    AktualisiereGedreht();
+    return StaerkeGedreht;
+}
+
+void Dimension::SerializeDimension(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << kDimensionVersion << LageMuster << LageKanten << Gespiegelt;
+        BreiteGedreht.Serialize(ar);
+        StaerkeGedreht.Serialize(ar);
+        ar.WriteObject(Querschnitt);
+        Staerke.Serialize(ar);
+        Breite.Serialize(ar);
+        return;
+    }
+    const WORD wVersion = ReadVersion(ar, 1, kDimensionVersion);
+    if (wVersion >= 3)
+    {
+        if (wVersion >= 5)
+            ar >> LageMuster >> LageKanten >> Gespiegelt;
+        if (wVersion >= 4)
+        {
+            BreiteGedreht.Serialize(ar);
+            StaerkeGedreht.Serialize(ar);
+        }
+        CObject* pRecord = ar.ReadObject(RUNTIME_CLASS(Datensatz_Querschnitt));
+        if (!pRecord)
+            AfxThrowArchiveException(CArchiveException::badSchema);
+        Querschnitt = static_cast<Datensatz_Querschnitt*>(pRecord);
+        Staerke.Serialize(ar);
+        Breite.Serialize(ar);
+        return;
+    }
+    // Versions 1 and 2 keep the record's values beside the sizes: they fill the default record.
+    Datensatz_Querschnitt& record = *Querschnitt;
+    if (wVersion == 2)
+        ar >> record.m_iFormtyp;
+    Staerke.Serialize(ar);
+    Breite.Serialize(ar);
+    String bez;
+    ar >> record.m_Stegbreite >> record.m_Flanschdicke >> bez;
+    record.m_BEZ = bez.m_Text;
+}
+
+void Dimension::Serialize(CArchive& ar)
+{
+    SerializeDimension(ar);
+}
+
+CRefPointer<Dimension> Dimension::New(const CRefPointer<Dimension>& quelle)
+{
+    if (!quelle)
+    {
+        ReportCaughtFailure(kNewWithNull);
+        return nullptr;
+    }
+    const int nFormtyp = quelle->GetRecord().m_iFormtyp.m_Value;
+    if (nFormtyp == Datensatz_Querschnitt::kKeiner || nFormtyp < 0 ||
+        (nFormtyp > Datensatz_Querschnitt::kZ && nFormtyp != Datensatz_Querschnitt::kRechteck27 &&
+         nFormtyp != Datensatz_Querschnitt::kRund28))
+        return nullptr;
+    // The round section is copied from its sizes alone.
+    if (quelle->IsO())
+        return CRefPointer<Dimension>(new Dimension_O(quelle->Breite, quelle->Staerke));
+    // The copy takes the source's class, so that sections made without a record code (the
+    // trapezoid, the plank) keep their shape.
+    CRefPointer<Dimension> kopie(static_cast<Dimension*>(quelle->GetRuntimeClass()->CreateObject()));
+    kopie->UebernehmeVon(*quelle);
+    return kopie;
+}
+
+CRefPointer<Dimension> Dimension::NeuAusQuerschnitt(Datensatz_Querschnitt* pRecord, const Dimension* pAlt)
+{
+    if (!pRecord)
+        ThrowNullPointer();
+    const Datensatz_Querschnitt& record = *pRecord;
+    const bool bSteg = record.m_Stegbreite.m_Value != 0.0;
+    const bool bFlansch = record.m_Flanschdicke.m_Value != 0.0;
+    CRefPointer<Dimension> neu;
+    switch (record.m_iFormtyp.m_Value)
+    {
+    case Datensatz_Querschnitt::kDoppelT:
+        if (bSteg && bFlansch)
+            neu = new Dimension_TT;
+        break;
+    case Datensatz_Querschnitt::kT:
+        if (bSteg && bFlansch)
+            neu = new Dimension_T;
+        break;
+    case Datensatz_Querschnitt::kZ:
+        if (bSteg && bFlansch)
+            neu = new Dimension_Z;
+        break;
+    case Datensatz_Querschnitt::kL:
+        if (bSteg)
+            neu = new Dimension_L;
+        break;
+    case Datensatz_Querschnitt::kU:
+        if (bSteg)
+            neu = new Dimension_U;
+        break;
+    case Datensatz_Querschnitt::kRund:
+    case Datensatz_Querschnitt::kRund28:
+        neu = new Dimension_O;
+        break;
+    case Datensatz_Querschnitt::kKeiner:
+        break;
+    default:
+        neu = new Dimension;
+        break;
+    }
+    if (!neu)
+        return nullptr;
+    if (!pAlt)
+        ThrowNullPointer();
+    neu->Querschnitt = pRecord;
+    const CBreite& b = pAlt->Breite;
+    const CStaerke& s = pAlt->Staerke;
+    neu->Breite.SetBreite(b.m_Bezug, b.GetWert(), b.m_Zusatz);
+    neu->Breite.SetBreiteWennDefiniert(b.m_Bezug, record.m_Breite.m_Value, b.m_Zusatz);
+    neu->Staerke.SetStaerke(s.m_Bezug, s.GetWert(), s.m_Zusatz);
+    neu->Staerke.SetStaerkeWennDefiniert(s.m_Bezug, record.m_Staerke.m_Value, s.m_Zusatz);
+    neu->BreiteGedreht.SetBreiteWennDefiniert(b.m_Bezug, record.m_Staerke.m_Value, s.m_Zusatz);
+    neu->StaerkeGedreht.SetStaerkeWennDefiniert(s.m_Bezug, record.m_Breite.m_Value, s.m_Zusatz);
+    return neu;
+}
+
+bool Dimension::HasSameValues(const Dimension& other) const
+{
+    const Datensatz_Querschnitt* pRecord = Querschnitt;
+    const Datensatz_Querschnitt* pOtherRecord = other.Querschnitt;
+    const bool sameRecord =
+        (!pRecord && !pOtherRecord) || (pRecord && pOtherRecord && pRecord->m_BEZ == pOtherRecord->m_BEZ);
+    return sameRecord && GetRuntimeClass() == other.GetRuntimeClass() &&
+           Breite.m_Bezug == other.Breite.m_Bezug && Breite.GetWert() == other.Breite.GetWert() &&
+           Staerke.m_Bezug == other.Staerke.m_Bezug && Staerke.GetWert() == other.Staerke.GetWert();
+}
+
+// ---- outline helpers
+
+int Dimension::AddKonturPunkt(CRefObjectArray<CObjPunkt>& punkte, const CPunkt& p)
+{
+    if (punkte.GetSize() > 0)
+    {
+        const CPunkt& letzter = *punkte.GetAt(punkte.GetUpperBound());
+        if (IsZero((p - letzter).Betrag()))
+            return punkte.GetSize();
+    }
+    punkte.Add(new CObjPunkt(p));
+    return punkte.GetSize();
+}
+
+void Dimension::SpiegelKontur(const CPunkt& O, const CPunkt& e1, const CPunkt& e2,
+                              CRefObjectArray<CObjPunkt>& punkte)
+{
+    const int n = punkte.GetSize();
+    std::vector<CPunkt> umgekehrt;
+    umgekehrt.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        umgekehrt.push_back(*punkte.GetAt(2 - i));
+    for (int i = 0; i < n; ++i)
+    {
+        const CPunkt d = umgekehrt[static_cast<std::size_t>(i)] - O;
+        const double u = d.Skalarprodukt(e1);
+        const double w = d.Skalarprodukt(e2);
+        punkte.SetAt(i + 1, new CObjPunkt(O - u * e1 + w * e2));
+    }
+}
+
+void Dimension::ProjiziereKontur(const CEbene& ebene, const CPunkt& richtung,
+                                 const CRefObjectArray<CObjPunkt>& quelle, CRefObjectArray<CObjPunkt>& ziel)
+{
+    ziel.RemoveAll();
+    for (int i = 1; i <= quelle.GetSize(); ++i)
+    {
+        CPunkt p;
+        // A direction in the plane leaves no point: the outline cannot be placed on that plane.
+        if (!ebene.Durchstosspunkt(*quelle.GetAt(i), p, &richtung))
+            ThrowNullPointer(kKeinSchnittpunkt);
+        ziel.Add(new CObjPunkt(p));
+    }
 }

@@ -1,59 +1,120 @@
-// The least of a cross-section that the settings need: the width and thickness objects with their
-// kind codes, the cross-section record of the material database, and the rectangular cross-section
-// shape. The timber member core and the material databases take these over.
+// The cross-section of a member pattern: the width and thickness objects with their reference sides,
+// the record of the material database it was picked from, and the cross-section `Dimension` with its
+// orientation in quarter turns, its mirror flag and its stored form. The shape subclasses and the
+// outline and body operations are in QuerschnittFormen.h.
 #pragma once
 
 #include "core/RefObject.h"
+#include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "geometry/Ebene.h"
+#include "geometry/ObjPunkt.h"
 #include "values/Double.h"
+#include "values/Int.h"
+#include "values/target/DialogTarget.h"
 
 #include <vector>
 
-class CBreite
+class CHolz;
+class CObjKante;
+class CStaerke;
+
+// The width of a cross-section: its value, an extra number carried with it and the side it is
+// measured from (0 and 1 one side or the other, 2 centred).
+class CBreite : public CDialogTarget
 {
+    DECLARE_SERIAL(CBreite)
 public:
-    CBreite() = default;
-    // A set width of the given kind code.
-    CBreite(LONG nArt, double dBreite) : m_nArt(nArt), m_dBreite(dBreite), m_bGesetzt(true) {}
+    // An empty width measured from the given side.
+    explicit CBreite(int nBezug = 2);
+    // A width set by the program.
+    CBreite(int nBezug, double dBreite, double dZusatz = 0.0);
+    CBreite(const CBreite& other);
+    CBreite& operator=(const CBreite& other);
 
-    LONG m_nArt = 0;
-    double m_dBreite = 0.0;
-    bool m_bGesetzt = false;
+    void Get(int& nBezug, double& dBreite, double& dZusatz) const;
+    // Sets all three; the value counts as entered, or as unset when it is zero within the tolerance.
+    void SetBreite(int nBezug, double dBreite, double dZusatz);
+    // Sets side and extra number; the value only when it is not zero within the tolerance.
+    void SetBreiteWennDefiniert(int nBezug, double dBreite, double dZusatz);
+    // Takes the thickness's side, value and extra number when its side is 0, 1 or 2.
+    void SetVonStaerke(const CStaerke& staerke);
+    double GetWert() const { return m_Wert.m_Value; }
+
+    // Version 1: the value, the extra number, the side as a 16-bit word.
+    void Serialize(CArchive& ar) override;
+
+    Double m_Wert;
+    double m_Zusatz = 0.0;
+    int m_Bezug = 2;
 };
+DECLARE_RUNTIME_CLASS_OF(CBreite)
 
-class CStaerke
+// The thickness of a cross-section, as the width, with a second thickness that the trapezoid reads.
+class CStaerke : public CDialogTarget
 {
+    DECLARE_SERIAL(CStaerke)
 public:
-    CStaerke() = default;
-    CStaerke(LONG nArt, double dStaerke) : m_nArt(nArt), m_dStaerke(dStaerke), m_bGesetzt(true) {}
+    explicit CStaerke(int nBezug = 2);
+    CStaerke(int nBezug, double dStaerke, double dZusatz = 0.0);
+    // Copies value, extra number and side; the second thickness stays empty.
+    CStaerke(const CStaerke& other);
+    // Copies the second thickness too.
+    CStaerke& operator=(const CStaerke& other);
 
-    void Get(LONG& nArt, double& dStaerke, double& dZweiterWert) const;
-    // Stores the three numbers and marks the thickness set.
-    void Set(LONG nArt, double dStaerke, double dZweiterWert);
-    // Set and not zero within the model tolerance.
-    bool IsValid() const;
+    void Get(int& nBezug, double& dStaerke, double& dZusatz) const;
+    void SetStaerke(int nBezug, double dStaerke, double dZusatz);
+    void SetStaerkeWennDefiniert(int nBezug, double dStaerke, double dZusatz);
+    double GetWert() const { return m_Wert.m_Value; }
 
-    LONG m_nArt = 0;
-    double m_dStaerke = 0.0;
-    double m_dZweiterWert = 0.0;
-    bool m_bGesetzt = false;
+    // Version 2: the second thickness, then as version 1 (value, extra number, 16-bit side).
+    void Serialize(CArchive& ar) override;
+
+    Double m_Wert;
+    Double m_Staerke2;
+    double m_Zusatz = 0.0;
+    int m_Bezug = 2;
 };
+DECLARE_RUNTIME_CLASS_OF(CStaerke)
 
 // A cross-section record of the material database.
 class Datensatz_Querschnitt : public CRefObject
 {
     DECLARE_SERIAL(Datensatz_Querschnitt)
 public:
+    // The shape codes of the column "iFormtyp".
+    enum EFormtyp
+    {
+        kRechteck = 0,
+        kRechteck1 = 1,
+        kDoppelT = 2,
+        kT = 3,
+        kRund = 4,
+        kL = 5,
+        kU = 6,
+        kKeiner = 7,
+        kZ = 8,
+        kRechteck27 = 27,
+        kRund28 = 28
+    };
+
     Datensatz_Querschnitt() = default;
     Datensatz_Querschnitt(const CString& bez, double dBreite, double dStaerke);
+    Datensatz_Querschnitt(const Datensatz_Querschnitt& other);
 
+    // Version word 1, the designation, then the shape code, width, thickness, web width, flange
+    // thickness and inner radius as typed values.
     void Serialize(CArchive& ar) override;
 
     // The designation ("BEZ") by which the settings' cross-section lists name the record.
     CString m_BEZ;
+    Int m_iFormtyp;
+    // The columns "Breite" and "Stärke" ("Durchmesser" for the round codes 4 and 28).
     Double m_Breite;
-    // The column "Stärke".
     Double m_Staerke;
+    Double m_Stegbreite;
+    Double m_Flanschdicke;
+    Double m_Innenradius;
     // The first flag of the record: whether the member-kind pages let the user edit the sizes of a
     // cross-section built from it. The material database sets it; the project file does not hold it.
     LONG m_nFlag1 = 1;
@@ -68,29 +129,115 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(Datensatz_Querschnitt)
 
-// A rectangular cross-section: width, thickness and the record it was built from.
+// The frame in which an outline is laid out at a reference edge: its axes V (s) and U (t) and its
+// anchor C, for the orientation in quarter turns.
+struct SQuerschnittRahmen
+{
+    CPunkt V;
+    CPunkt U;
+    CPunkt C;
+};
+
+// A cross-section: a rectangle of width and thickness, or one of the profiled shapes.
 class Dimension : public CRefObject
 {
     DECLARE_SERIAL(Dimension)
 public:
-    // The default rectangle with an empty record of its own.
+    // Empty values measured centred, orientation and mirror 0, a new default record.
     Dimension();
+    // Thickness measured from side 0 and width centred, both set by the program.
+    Dimension(double dBreite, double dStaerke);
     Dimension(const CBreite& breite, const CStaerke& staerke);
+    Dimension(const Dimension& other);
+    Dimension& operator=(const Dimension&) = delete;
 
+    // Version 5; reads 1 to 5. Versions 1 and 2 fill the record the constructor made.
     void Serialize(CArchive& ar) override;
 
-    // A new cross-section of the source's class with its values; a null source throws the text
-    // "Dimension::New mit NULL Pointer".
-    static Dimension* New(const Dimension* pSource);
-    // A cross-section of the record's dimensions with the template's kind codes, linked to the
-    // record; null when the record lacks a width or a thickness.
-    static Dimension* NeuAusQuerschnitt(Datensatz_Querschnitt* pRecord, const Dimension& vorlage);
+    // Takes every value of the source, the record as a copy of the source's.
+    virtual void UebernehmeVon(const Dimension& quelle);
+    virtual BOOL IsProfil() const { return FALSE; }
+    virtual BOOL IsTT() const { return FALSE; }
+    virtual BOOL IsT() const { return FALSE; }
+    virtual BOOL IsL() const { return FALSE; }
+    virtual BOOL IsU() const { return FALSE; }
+    virtual BOOL IsO() const { return FALSE; }
+    virtual BOOL IsZ() const { return FALSE; }
+    virtual BOOL IsTrapez() const { return FALSE; }
+    // Whether the stored width and thickness (and the profile values a shape needs) exceed the
+    // tolerance.
+    virtual BOOL IsGueltig() const;
+    // The outline laid out at edge k of the edges and projected along x onto the two end planes;
+    // the count of the second ring. A ring that cannot be projected throws.
+    virtual int BerechneEndPolygone(CPunkt R, int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1,
+                                    CEbene E2, CPunkt x, CRefObjectArray<CObjPunkt>& A1,
+                                    CRefObjectArray<CObjPunkt>& A2) const;
+    // The prism of the outline between the two end planes, with its face kinds, set on the member;
+    // its face count.
+    int ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2,
+                       CHolz& holz) const;
 
+    // The orientation 0 to 3: the pattern's and the edge-turning quarter turns together.
+    int GetLage();
+    // The same orientation without moving the stored quarter turns into range.
+    int GetLageWert() const
+    {
+        const long long s = static_cast<long long>(LageKanten.m_Value) + LageMuster.m_Value;
+        return static_cast<int>((s % 4 + 4) % 4);
+    }
+    // One quarter turn more by the edge-turning machining.
+    void DreheViertel();
+    // The swapped copies rebuilt from the width and thickness.
+    void AktualisiereGedreht();
+    // The width and thickness as the orientation shows them.
+    CBreite GetBreite();
+    CStaerke GetStaerke();
+
+    // A copy of the source's class; null for a null source.
+    static CRefPointer<Dimension> New(const CRefPointer<Dimension>& quelle);
+    // The cross-section of a record's shape and sizes, keeping the old one's sides and extra
+    // numbers and its sizes where the record has none; null when the record's shape cannot be made.
+    static CRefPointer<Dimension> NeuAusQuerschnitt(Datensatz_Querschnitt* pRecord, const Dimension* pAlt);
+
+    // Appends a point unless it equals the last; the count.
+    static int AddKonturPunkt(CRefObjectArray<CObjPunkt>& punkte, const CPunkt& p);
+    // Mirrors the outline across the line through O along e2, keeping its direction.
+    static void SpiegelKontur(const CPunkt& O, const CPunkt& e1, const CPunkt& e2,
+                              CRefObjectArray<CObjPunkt>& punkte);
+    // The points moved along the direction onto the plane; throws when the direction runs in it.
+    static void ProjiziereKontur(const CEbene& ebene, const CPunkt& richtung,
+                                 const CRefObjectArray<CObjPunkt>& quelle, CRefObjectArray<CObjPunkt>& ziel);
+
+    // Equal values and the same record designation: the settings' change test.
     bool HasSameValues(const Dimension& other) const;
 
-    CBreite m_Breite;
-    CStaerke m_Staerke;
-    CRefPointer<Datensatz_Querschnitt> m_pDatensatz;
+    CStaerke Staerke;
+    CBreite Breite;
+    CStaerke StaerkeGedreht;
+    CBreite BreiteGedreht;
+    Int LageMuster;
+    Int LageKanten;
+    Int Gespiegelt;
+    CRefPointer<Datensatz_Querschnitt> Querschnitt;
+
+protected:
+    // The record, which every shape that reads its values needs.
+    const Datensatz_Querschnitt& GetRecord() const;
+    // The frame at edge k of the edges across the axis x for orientation L, anchored at the edge's
+    // midpoint, or at R for a shape laid out at its reference point.
+    SQuerschnittRahmen Rahmen(int L, const CRefObjectArray<CObjKante>& kanten, int k, const CPunkt& x,
+                              const CPunkt& R) const;
+    // The outline in the frame (s, t) pairs of the shape; the base gives the rectangle.
+    virtual void Kontur(const SQuerschnittRahmen& rahmen, CRefObjectArray<CObjPunkt>& kontur) const;
+    // Whether the shape mirrors its outline with the mirror flag.
+    virtual bool IstSpiegelbar() const { return false; }
+    // The face kind of face nFlaeche of nFlaechen, 0 for none.
+    virtual int FlaechenArt(int nFlaeche, int nFlaechen) const;
+    // Whether the outline is anchored at the reference point rather than the edge's midpoint.
+    virtual bool AnkerAmBezugspunkt() const { return false; }
+
+    // The version-2-and-later part written by every class of the family.
+    void SerializeDimension(CArchive& ar);
 };
 DECLARE_RUNTIME_CLASS_OF(Dimension)
 

@@ -57,6 +57,11 @@ public:
     int GetNurFlaeche() const { return m_nNurFlaeche; }
     void SetzeNurFlaeche(int nNurFlaeche) { m_nNurFlaeche = nNurFlaeche; }
 
+    // The width and thickness of the pattern's cross-section as its orientation shows them; 0
+    // without a pattern.
+    double GetBreite() const { return GetMuster() ? GetMuster()->GetBreite() : 0.0; }
+    double GetStaerke() const { return GetMuster() ? GetMuster()->GetStaerke() : 0.0; }
+
     // The kind of member the pattern makes, which members show to the user; the kind name here.
     virtual UINT GetHolzArtId() const { return GetNameID(); }
     // A new member of the position, in the project store; the position computes its body.

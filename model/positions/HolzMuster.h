@@ -37,6 +37,17 @@ public:
         if (pDimension)
             m_pDimension = pDimension;
     }
+    // The cross-section, made as an empty rectangle when the pattern has none: the one home of the
+    // pattern's width and thickness.
+    Dimension& GetQuerschnitt() const
+    {
+        if (!m_pDimension)
+            m_pDimension = new Dimension(0.0, 0.0);
+        return *m_pDimension;
+    }
+    // The width and thickness of the members as the cross-section's orientation shows them.
+    double GetBreite() const { return GetQuerschnitt().GetBreite().GetWert(); }
+    double GetStaerke() const { return GetQuerschnitt().GetStaerke().GetWert(); }
     // Whether the pattern's members are listed with width and height exchanged.
     BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
     void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }
@@ -44,11 +55,11 @@ public:
     BOOL IstGeschossPosition() const { return m_bGeschossPosition; }
     void SetGeschossPosition(BOOL bGeschossPosition) { m_bGeschossPosition = bGeschossPosition; }
 
-    // The cross-section's width and thickness (the member's height); setting one enters it.
-    const Double& GetBreitenWert() const { return m_Breite; }
-    const Double& GetStaerkenWert() const { return m_Staerke; }
-    void SetBreite(double dBreite) { Eingeben(m_Breite, dBreite); }
-    void SetStaerke(double dStaerke) { Eingeben(m_Staerke, dStaerke); }
+    // The cross-section's stored width and thickness (the member's height); setting one enters it.
+    const Double& GetBreitenWert() const { return GetQuerschnitt().Breite.m_Wert; }
+    const Double& GetStaerkenWert() const { return GetQuerschnitt().Staerke.m_Wert; }
+    void SetBreite(double dBreite) { Eingeben(GetQuerschnitt().Breite.m_Wert, dBreite); }
+    void SetStaerke(double dStaerke) { Eingeben(GetQuerschnitt().Staerke.m_Wert, dStaerke); }
 
     // The kind of the pattern within its member kind, which names it to the user.
     Int m_Variante;
@@ -78,12 +89,10 @@ private:
     Winkel m_Winkel;
     Winkel m_Winkel2;
     Winkel m_Winkel3;
-    Double m_Breite;
-    Double m_Staerke;
     int m_nKopfCode = 0;
     BOOL m_bBreiteHoeheGetauscht = FALSE;
     BOOL m_bGeschossPosition = FALSE;
-    CRefPointer<Dimension> m_pDimension;
+    mutable CRefPointer<Dimension> m_pDimension;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 

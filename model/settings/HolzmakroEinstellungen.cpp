@@ -2,6 +2,7 @@
 // milling and post division of the timber frame, and the default cross-sections.
 #include "model/settings/HolzmakroEinstellungen.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/Dienste.h"
 
 #include <span>
@@ -267,10 +268,10 @@ void CHolzmakroEinstellungen::GetQuerschnitt(EQuerschnitt kind, CRefPointer<Dime
     {
         if (member)
         {
-            if (IsZero(member->m_Breite.m_dBreite))
-                member->m_Breite.m_dBreite = this->*pShared->m_pBreite;
-            if (IsZero(member->m_Staerke.m_dStaerke))
-                member->m_Staerke.m_dStaerke = this->*pShared->m_pStaerke;
+            if (IsZero(member->Breite.m_Wert.m_Value))
+                member->Breite.m_Wert.m_Value = this->*pShared->m_pBreite;
+            if (IsZero(member->Staerke.m_Wert.m_Value))
+                member->Staerke.m_Wert.m_Value = this->*pShared->m_pStaerke;
         }
         out = member;
         return;
@@ -279,12 +280,8 @@ void CHolzmakroEinstellungen::GetQuerschnitt(EQuerschnitt kind, CRefPointer<Dime
         member = new Dimension;
     if (kind == EQuerschnitt::PfostenAussenHRB)
     {
-        LONG nArt = 0;
-        double dStaerke = 0.0;
-        double dZweiterWert = 0.0;
-        member->m_Staerke.Get(nArt, dStaerke, dZweiterWert);
-        member->m_Staerke.Set(nArt, 0.0, dZweiterWert);
-        member->m_pDatensatz->m_Staerke = Double(0.0);
+        member->Staerke.SetStaerke(member->Staerke.m_Bezug, 0.0, member->Staerke.m_Zusatz);
+        member->Querschnitt->m_Staerke = Double(0.0);
     }
     out = Dimension::New(member);
 }
@@ -294,6 +291,8 @@ void CHolzmakroEinstellungen::SetQuerschnitt(EQuerschnitt kind, Dimension* pQuer
     CRefPointer<Dimension>& member = QuerschnittMember(kind);
     if (SharedKind(kind))
         member = pQuerschnitt;
+    else if (!pQuerschnitt)
+        ThrowNullPointer();
     else
         member = Dimension::New(pQuerschnitt);
 }

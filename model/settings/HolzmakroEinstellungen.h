@@ -165,7 +165,8 @@ public:
     // A copy for the caller (created first when the setting has none), or for the joist kinds the
     // setting's own cross-section with its missing sizes completed (null when there is none).
     void GetQuerschnitt(EQuerschnitt kind, CRefPointer<Dimension>& out);
-    // A copy of the given cross-section, or for the joist kinds the given one itself.
+    // A copy of the given cross-section (a null one raises the null-pointer text), or for the joist
+    // kinds the given one itself.
     void SetQuerschnitt(EQuerschnitt kind, Dimension* pQuerschnitt);
     CRefPointer<Dimension>& QuerschnittMember(EQuerschnitt kind);
 // GetQuerschnitt<Kind> (out) and SetQuerschnitt<Kind> (crossSection) for each default cross-section.

@@ -89,7 +89,7 @@ void ApplyElements(S& s, const SMaterialList& list, const CStringArray& elements
             continue;
         const Dimension vorlage(CBreite(pos.m_nBreiteArt, s.*pos.m_pBreite),
                                 CStaerke(pos.m_nStaerkeArt, s.*pos.m_pStaerke));
-        s.*pos.m_pQuerschnitt = Dimension::NeuAusQuerschnitt(pRecord, vorlage);
+        s.*pos.m_pQuerschnitt = Dimension::NeuAusQuerschnitt(pRecord, &vorlage);
     }
 }
 } // namespace
@@ -127,7 +127,7 @@ void CGlobalSettings::WriteMaterialList(int nList)
         const CRefPointer<Dimension>& pQuerschnitt = this->*list.m_Positions[i].m_pQuerschnitt;
         // A cross-section without its record throws the null-reference text; the key stays as it was.
         if (pQuerschnitt)
-            text += pQuerschnitt->m_pDatensatz->m_BEZ;
+            text += pQuerschnitt->Querschnitt->m_BEZ;
     }
     WritePrivateProfileString(kSettings, list.m_pszKey, text, m_strProfile);
 }

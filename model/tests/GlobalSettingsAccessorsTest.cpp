@@ -27,28 +27,28 @@ TEST_F(SettingsAccessors, CopiedCrossSectionsAreCreatedOnceAndNeverShared)
     EXPECT_EQ(static_cast<Dimension*>(m_Settings.m_QuerschnittSparren), pSetting);
     EXPECT_NE(static_cast<Dimension*>(first), static_cast<Dimension*>(second));
     EXPECT_TRUE(first->HasSameValues(*second));
-    first->m_Breite.m_dBreite = 0.3;
+    first->Breite.m_Wert.m_Value = 0.3;
     EXPECT_FALSE(first->HasSameValues(*second));
     EXPECT_TRUE(second->HasSameValues(*pSetting));
 
     m_Settings.SetQuerschnitt(Q::Sparren, first);
     EXPECT_NE(static_cast<Dimension*>(m_Settings.m_QuerschnittSparren), static_cast<Dimension*>(first));
-    EXPECT_DOUBLE_EQ(m_Settings.m_QuerschnittSparren->m_Breite.m_dBreite, 0.3);
+    EXPECT_DOUBLE_EQ(m_Settings.m_QuerschnittSparren->Breite.m_Wert.m_Value, 0.3);
     EXPECT_TRUE(Raises<CNullPointerException>([&] { m_Settings.SetQuerschnitt(Q::Sparren, nullptr); }));
-    EXPECT_DOUBLE_EQ(m_Settings.m_QuerschnittSparren->m_Breite.m_dBreite, 0.3);
+    EXPECT_DOUBLE_EQ(m_Settings.m_QuerschnittSparren->Breite.m_Wert.m_Value, 0.3);
 }
 
 TEST_F(SettingsAccessors, OuterTimberFramePostHasItsThicknessReset)
 {
     m_Settings.m_QuerschnittPfostenAussenHRB = new Dimension;
-    m_Settings.m_QuerschnittPfostenAussenHRB->m_Staerke.Set(2, 0.14, 0.5);
+    m_Settings.m_QuerschnittPfostenAussenHRB->Staerke.SetStaerke(2, 0.14, 0.5);
     CRefPointer<Dimension> copy;
     m_Settings.GetQuerschnitt(Q::PfostenAussenHRB, copy);
-    EXPECT_EQ(copy->m_Staerke.m_dStaerke, 0.0);
-    EXPECT_EQ(copy->m_Staerke.m_nArt, 2);
-    EXPECT_EQ(copy->m_Staerke.m_dZweiterWert, 0.5);
-    EXPECT_EQ(m_Settings.m_QuerschnittPfostenAussenHRB->m_Staerke.m_dStaerke, 0.0);
-    const Datensatz_Querschnitt* pRecord = m_Settings.m_QuerschnittPfostenAussenHRB->m_pDatensatz;
+    EXPECT_EQ(copy->Staerke.m_Wert.m_Value, 0.0);
+    EXPECT_EQ(copy->Staerke.m_Bezug, 2);
+    EXPECT_EQ(copy->Staerke.m_Zusatz, 0.5);
+    EXPECT_EQ(m_Settings.m_QuerschnittPfostenAussenHRB->Staerke.m_Wert.m_Value, 0.0);
+    const Datensatz_Querschnitt* pRecord = m_Settings.m_QuerschnittPfostenAussenHRB->Querschnitt;
     EXPECT_EQ(pRecord->m_Staerke.m_Value, 0.0);
     EXPECT_EQ(pRecord->m_Staerke.m_Status, CBasisWert::kSet);
 }
@@ -64,13 +64,13 @@ TEST_F(SettingsAccessors, JoistCrossSectionsAreSharedAndCompleted)
     m_Settings.SetQuerschnitt(Q::Balken, q);
     m_Settings.GetQuerschnitt(Q::Balken, out);
     EXPECT_EQ(static_cast<Dimension*>(out), static_cast<Dimension*>(q));
-    EXPECT_DOUBLE_EQ(q->m_Breite.m_dBreite, m_Settings.m_Holzmakro5_2);
-    EXPECT_DOUBLE_EQ(q->m_Staerke.m_dStaerke, 0.3);
+    EXPECT_DOUBLE_EQ(q->Breite.m_Wert.m_Value, m_Settings.m_Holzmakro5_2);
+    EXPECT_DOUBLE_EQ(q->Staerke.m_Wert.m_Value, 0.3);
 
     m_Settings.SetQuerschnitt(Q::RandBalkenHRB, new Dimension(CBreite(1, 0.0), CStaerke(2, 0.0)));
     m_Settings.GetQuerschnitt(Q::RandBalkenHRB, out);
-    EXPECT_DOUBLE_EQ(out->m_Breite.m_dBreite, m_Settings.m_HRB_Randbalken_2);
-    EXPECT_DOUBLE_EQ(out->m_Staerke.m_dStaerke, m_Settings.m_HRB_Randbalken_3);
+    EXPECT_DOUBLE_EQ(out->Breite.m_Wert.m_Value, m_Settings.m_HRB_Randbalken_2);
+    EXPECT_DOUBLE_EQ(out->Staerke.m_Wert.m_Value, m_Settings.m_HRB_Randbalken_3);
 }
 
 TEST_F(SettingsAccessors, SetSelectorChoosesTheTimberFrameSet)

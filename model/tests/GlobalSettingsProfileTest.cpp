@@ -323,11 +323,11 @@ TEST_F(SettingsProfile, CrossSectionListsFindRecordsByDesignation)
     m_Settings.ReadHolzmakro();
     const Dimension* pRiegel = m_Settings.m_QuerschnittRiegelInnen;
     ASSERT_NE(pRiegel, nullptr);
-    EXPECT_DOUBLE_EQ(pRiegel->m_Breite.m_dBreite, 0.08);
-    EXPECT_EQ(pRiegel->m_Breite.m_nArt, 2);
+    EXPECT_DOUBLE_EQ(pRiegel->Breite.m_Wert.m_Value, 0.08);
+    EXPECT_EQ(pRiegel->Breite.m_Bezug, 2);
     const Dimension* pSparren = m_Settings.m_QuerschnittSparren;
     ASSERT_NE(pSparren, nullptr);
-    EXPECT_DOUBLE_EQ(pSparren->m_Staerke.m_dStaerke, 0.12);
+    EXPECT_DOUBLE_EQ(pSparren->Staerke.m_Wert.m_Value, 0.12);
     // An empty element looks up an empty designation and finds nothing: the field is unchanged.
     ASSERT_NE(static_cast<Dimension*>(m_Settings.m_QuerschnittPfetten), nullptr);
 
@@ -339,6 +339,7 @@ TEST_F(SettingsProfile, CrossSectionListsFindRecordsByDesignation)
 
     // A cross-section without a record raises the null-pointer exception and leaves the key alone.
     m_Settings.m_QuerschnittZangen = new Dimension(CBreite(2, 0.1), CStaerke(2, 0.2));
+    m_Settings.m_QuerschnittZangen->Querschnitt = nullptr;
     EXPECT_TRUE(Raises<CNullPointerException>([&] { m_Settings.WriteMaterialDachFachwerk(); }));
     EXPECT_EQ(Get("Settings", "Material_Dach"), "KVH 6/12,,BSH 10/20,,");
 }

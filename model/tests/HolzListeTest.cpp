@@ -95,11 +95,11 @@ CRefPointer<CHolzMuster> MusterMitMaterial(const char* pszBez, const char* pszKa
 {
     CRefPointer<CHolzMuster> muster(new CSparren);
     CRefPointer<Dimension> querschnitt(new Dimension);
-    querschnitt->m_pDatensatz = new Datensatz_Querschnitt(pszBez, 0.1, 0.2);
-    querschnitt->m_pDatensatz->m_BEZ_Kat1 = pszKat1;
-    querschnitt->m_pDatensatz->m_BEZ_Kat2 = pszKat2;
-    querschnitt->m_pDatensatz->m_nHaupttyp = nHaupttyp;
-    querschnitt->m_pDatensatz->m_iWerkstoff = nWerkstoff;
+    querschnitt->Querschnitt = new Datensatz_Querschnitt(pszBez, 0.1, 0.2);
+    querschnitt->Querschnitt->m_BEZ_Kat1 = pszKat1;
+    querschnitt->Querschnitt->m_BEZ_Kat2 = pszKat2;
+    querschnitt->Querschnitt->m_nHaupttyp = nHaupttyp;
+    querschnitt->Querschnitt->m_iWerkstoff = nWerkstoff;
     muster->SetDimension(querschnitt);
     return muster;
 }

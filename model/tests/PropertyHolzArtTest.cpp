@@ -345,7 +345,7 @@ TEST_F(MemberKinds, OuterStudsTakeTheRecordWidthAsStrength)
     for (bool hrb : {false, true})
     {
         CRefPointer<Dimension> querschnitt = new Dimension;
-        querschnitt->m_pDatensatz = new Datensatz_Querschnitt("KVH 12/12", 0.12, 0.12);
+        querschnitt->Querschnitt = new Datensatz_Querschnitt("KVH 12/12", 0.12, 0.12);
         m_Settings.SetQuerschnitt(hrb ? EQ::PfostenAussenHRB : EQ::PfostenAussen, querschnitt);
         m_Settings.SetQuerschnitt(hrb ? EQ::PfostenInnenHRB : EQ::PfostenInnen, querschnitt);
         CPropertyPfostenAussen aussen;
@@ -426,7 +426,7 @@ TEST_F(MemberKinds, RecordFlagEnablesTheSizeEdits)
     {
         CPropertySparren sparren;
         sparren.LoadSettings(m_Settings, false);
-        sparren.m_pQuerschnitt->m_pDatensatz->m_nFlag1 = nFlag;
+        sparren.m_pQuerschnitt->Querschnitt->m_nFlag1 = nFlag;
         FakeSeite page(false);
         sparren.PrepareDialog(page);
         sparren.ValuesToDialog(page);
@@ -440,7 +440,7 @@ TEST_F(MemberKinds, RecordFlagEnablesTheSizeEdits)
 
         CPropertySchwellenAussen schwellen;
         schwellen.LoadSettings(m_Settings, true);
-        schwellen.m_pQuerschnitt->m_pDatensatz->m_nFlag1 = nFlag;
+        schwellen.m_pQuerschnitt->Querschnitt->m_nFlag1 = nFlag;
         FakeSeite hrbPage(true);
         schwellen.ValuesToDialog(hrbPage);
         for (int nId : {1401, 1402, 1403, 1398, 1399, 1400})
@@ -457,7 +457,7 @@ TEST_F(MemberKinds, MissingCrossSectionsBecomeDefaults)
     CPropertyBalken balken;
     balken.LoadSettings(m_Settings, true);
     ASSERT_NE(static_cast<Dimension*>(balken.m_pQuerschnitt), nullptr);
-    balken.m_pQuerschnitt->m_pDatensatz->m_BEZ = "BSH 10/20";
+    balken.m_pQuerschnitt->Querschnitt->m_BEZ = "BSH 10/20";
     FakeSeite page(true);
     balken.PrepareDialog(page);
     EXPECT_STREQ(page.m_Namen[IHolzArtSeite::kMaterial], "BSH 10/20");
@@ -479,6 +479,7 @@ TEST_F(MemberKinds, CrossSectionWithoutRecordRaisesTheNullPointerText)
 {
     CPropertySparren sparren;
     sparren.m_pQuerschnitt = new Dimension(CBreite(0, 0.1), CStaerke(0, 0.2));
+    sparren.m_pQuerschnitt->Querschnitt = nullptr;
     FakeSeite page(false);
     EXPECT_TRUE(Raises<CNullPointerException>([&] { sparren.PrepareDialog(page); }));
 }
@@ -491,16 +492,17 @@ TEST_F(MemberKinds, CrossSectionMappingPerKind)
     sparren.m_dBreite = 0.1;
     sparren.m_dStaerke = 0.2;
     sparren.ApplyToDimension();
-    EXPECT_DOUBLE_EQ(sparren.m_pQuerschnitt->m_Breite.m_dBreite, 0.1);
-    EXPECT_DOUBLE_EQ(sparren.m_pQuerschnitt->m_Staerke.m_dStaerke, 0.2);
-    EXPECT_TRUE(sparren.m_pQuerschnitt->m_Breite.m_bGesetzt && sparren.m_pQuerschnitt->m_Staerke.m_bGesetzt);
+    EXPECT_DOUBLE_EQ(sparren.m_pQuerschnitt->Breite.m_Wert.m_Value, 0.1);
+    EXPECT_DOUBLE_EQ(sparren.m_pQuerschnitt->Staerke.m_Wert.m_Value, 0.2);
+    EXPECT_FALSE(sparren.m_pQuerschnitt->Breite.m_Wert.IsUnset() ||
+                 sparren.m_pQuerschnitt->Staerke.m_Wert.IsUnset());
 
     CPropertyRiegelAussen riegel;
     riegel.m_dBreite = 0.08;
     riegel.m_dStaerke = 0.16;
     riegel.ApplyToDimension();
-    EXPECT_DOUBLE_EQ(riegel.m_pQuerschnitt->m_Breite.m_dBreite, 0.16);
-    EXPECT_DOUBLE_EQ(riegel.m_pQuerschnitt->m_Staerke.m_dStaerke, 0.08);
+    EXPECT_DOUBLE_EQ(riegel.m_pQuerschnitt->Breite.m_Wert.m_Value, 0.16);
+    EXPECT_DOUBLE_EQ(riegel.m_pQuerschnitt->Staerke.m_Wert.m_Value, 0.08);
 
     CPropertySchwellenInnen schwellen;
     schwellen.m_pNivellierQuerschnitt = new Dimension;
@@ -510,10 +512,10 @@ TEST_F(MemberKinds, CrossSectionMappingPerKind)
     for (Dimension* p : {static_cast<Dimension*>(schwellen.m_pQuerschnitt),
                          static_cast<Dimension*>(schwellen.m_pNivellierQuerschnitt)})
     {
-        EXPECT_DOUBLE_EQ(p->m_Breite.m_dBreite, 0.06);
-        EXPECT_DOUBLE_EQ(p->m_Staerke.m_dStaerke, 0.14);
+        EXPECT_DOUBLE_EQ(p->Breite.m_Wert.m_Value, 0.06);
+        EXPECT_DOUBLE_EQ(p->Staerke.m_Wert.m_Value, 0.14);
     }
-    schwellen.m_pQuerschnitt->m_Breite.m_dBreite = 0.12;
+    schwellen.m_pQuerschnitt->Breite.m_Wert.m_Value = 0.12;
     FakeSeite page(true);
     schwellen.TakeFromDimension(page);
     EXPECT_DOUBLE_EQ(schwellen.m_dSchraegRaehm2Staerke, 0.12);

@@ -136,12 +136,12 @@ bool CPropertyHolzArt::ZeigtAnschluss(bool) const
 
 bool CPropertyHolzArt::RecordFlag() const
 {
-    return m_pQuerschnitt->m_pDatensatz->m_nFlag1 != 0;
+    return m_pQuerschnitt->Querschnitt->m_nFlag1 != 0;
 }
 
 void CPropertyHolzArt::ShowMaterial(IHolzArtSeite& page) const
 {
-    page.SetDlgItemTextStr(IHolzArtSeite::kMaterial, m_pQuerschnitt->m_pDatensatz->m_BEZ);
+    page.SetDlgItemTextStr(IHolzArtSeite::kMaterial, m_pQuerschnitt->Querschnitt->m_BEZ);
 }
 
 void CPropertyHolzArt::ApplyToDimension()
@@ -151,19 +151,14 @@ void CPropertyHolzArt::ApplyToDimension()
 
 void CPropertyHolzArt::SetzeMasse(Dimension& querschnitt, double dBreite, double dDicke)
 {
-    querschnitt.m_Breite.m_dBreite = dBreite;
-    querschnitt.m_Breite.m_bGesetzt = true;
-    LONG nArt = 0;
-    double dStaerke = 0.0;
-    double dZweiterWert = 0.0;
-    querschnitt.m_Staerke.Get(nArt, dStaerke, dZweiterWert);
-    querschnitt.m_Staerke.Set(nArt, dDicke, dZweiterWert);
+    querschnitt.Breite.SetBreite(querschnitt.Breite.m_Bezug, dBreite, querschnitt.Breite.m_Zusatz);
+    querschnitt.Staerke.SetStaerke(querschnitt.Staerke.m_Bezug, dDicke, querschnitt.Staerke.m_Zusatz);
 }
 
 void CPropertyHolzArt::TakeFromDimension(IHolzArtSeite& page)
 {
-    QuerschnittBreite() = m_pQuerschnitt->m_Breite.m_dBreite;
-    QuerschnittDicke() = m_pQuerschnitt->m_Staerke.m_dStaerke;
+    QuerschnittBreite() = m_pQuerschnitt->Breite.m_Wert.m_Value;
+    QuerschnittDicke() = m_pQuerschnitt->Staerke.m_Wert.m_Value;
     ValuesToDialog(page);
 }
 

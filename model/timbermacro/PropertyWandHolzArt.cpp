@@ -140,8 +140,8 @@ void CPropertySchwellen::ApplyToDimension()
 
 void CPropertySchwellen::TakeFromDimension(IHolzArtSeite& page)
 {
-    const double dBreite = m_pQuerschnitt->m_Breite.m_dBreite;
-    const double dDicke = m_pQuerschnitt->m_Staerke.m_dStaerke;
+    const double dBreite = m_pQuerschnitt->Breite.m_Wert.m_Value;
+    const double dDicke = m_pQuerschnitt->Staerke.m_Wert.m_Value;
     for (double* pStaerke : {&m_dSchwelle1Staerke, &m_dSchwelle2Staerke, &m_dRaehm1Staerke, &m_dRaehm2Staerke,
                              &m_dSchraegRaehm1Staerke, &m_dSchraegRaehm2Staerke})
         *pStaerke = dBreite;
@@ -174,7 +174,7 @@ void CPropertySchwellen::PrepareDialog(IHolzArtSeite& page)
     CPropertyHolzArt::PrepareDialog(page);
     if (!m_pNivellierQuerschnitt)
         m_pNivellierQuerschnitt = new Dimension;
-    page.SetDlgItemTextStr(IHolzArtSeite::kNivellierMaterial, m_pNivellierQuerschnitt->m_pDatensatz->m_BEZ);
+    page.SetDlgItemTextStr(IHolzArtSeite::kNivellierMaterial, m_pNivellierQuerschnitt->Querschnitt->m_BEZ);
 }
 
 // ----- Studs
@@ -325,7 +325,7 @@ void CPropertyPfosten::LoadSettings(CGlobalSettings& settings, bool hrb)
     if (hrb)
         m_nTeilungsArt = RadioAusCode(m_nTeilungsArt);
     // The outer studs are as strong as their record is wide, where the record fixes a width.
-    const double dRecordBreite = m_pQuerschnitt->m_pDatensatz->m_Breite.m_Value;
+    const double dRecordBreite = m_pQuerschnitt->Querschnitt->m_Breite.m_Value;
     if (!m_bInnen && !CParameter::IsNull(dRecordBreite))
         m_dStaerke = dRecordBreite;
 }
@@ -334,7 +334,7 @@ void CPropertyPfosten::SaveSettings(CGlobalSettings& settings, bool hrb)
 {
     if (hrb)
     {
-        m_pQuerschnitt->m_Breite.m_dBreite = m_dStaerke;
+        m_pQuerschnitt->Breite.m_Wert.m_Value = m_dStaerke;
         m_nTeilungsArt = CodeAusRadio(m_nTeilungsArt);
     }
     CPropertyHolzArt::SaveSettings(settings, hrb);

@@ -9,6 +9,7 @@
 #include "core/ScopedInstall.h"
 #include "model/computation/driver/GesbeBuffer.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/members/HolzAusmittlung.h"
 #include "model/members/TypedHolzList.h"
 #include "platform/base/String.h"
 #include "platform/base/StringArray.h"
@@ -145,6 +146,9 @@ public:
     void AddHolz(CHolz* pHolz);
     CTypedHolzList& GetHolzListe() { return *m_pHolzListe; }
 
+    // The member cut every member's body is cut from its carrier planes with.
+    CHolzAusmittlung& GetHolzAusmittlung() { return m_HolzAusmittlung; }
+
     // ---- the carrier body
     // Found in the store or made while switched on; null while switched off.
     CTraegerMultiPlane* GetTraegerMultiPlane();
@@ -172,6 +176,7 @@ private:
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;
+    CHolzAusmittlung m_HolzAusmittlung;
     DWORD m_dwFlags = 0;
     std::unique_ptr<CTypedHolzList> m_pHolzListe;
     CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;

@@ -1,0 +1,247 @@
+// The member cut: the prism, the construction run with stepped and deep heads, the fallbacks, the
+// outline on two carrier planes and the profiled body.
+#include "model/members/HolzAusmittlung.h"
+
+#include "core/ScopedInstall.h"
+#include "geometry/ObjEbene.h"
+#include "geometry/Parameter.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "geometry/solids/KoerperAusdehnung.h"
+#include "geometry/solids/KoerperFlaechen.h"
+#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/members/QuerschnittFormen.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "model/tests/TraegerTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numbers>
+
+namespace holz_ausmittlung_test
+{
+constexpr double kLaenge = 4.0;
+constexpr double kBreite = 0.1;
+constexpr double kStaerke = 0.2;
+
+// A rafter 4 long, 0.1 wide and 0.2 thick lying on the level carrier plane z = 0 along x.
+struct SSparren
+{
+    CRefPointer<CSparren> muster{new CSparren};
+    CRefPointer<FPosition<CBasePosition>> position;
+    CRefPointer<CHolz> holz;
+    CRefPointer<CTraegerFlaeche> traeger{TraegerRechteck(0.0, kLaenge, 0.0, kBreite)};
+    CRefObjectArray<CTraegerFlaeche> traegerListe;
+    CHolzAusmittlung ausmittlung;
+
+    explicit SSparren(Dimension* pQuerschnitt = new Dimension(kBreite, kStaerke))
+    {
+        muster->SetDimension(pQuerschnitt);
+        position = HolzPosition(0, muster);
+        holz = HolzMit(position, nullptr);
+        traegerListe.Add(traeger);
+    }
+    // The carrier edge between the two points.
+    CTraegerKante& Kante(const CPunkt& p, const CPunkt& q) const
+    {
+        for (CTraegerKante* pKante : traeger->GetTraegerKanten())
+        {
+            const CPunkt a = *pKante->GetAnfangsPunkt();
+            const CPunkt b = *pKante->GetEndPunkt();
+            if ((a.Abstand(p) < 1e-9 && b.Abstand(q) < 1e-9) || (a.Abstand(q) < 1e-9 && b.Abstand(p) < 1e-9))
+                return *pKante;
+        }
+        throw std::logic_error("no such edge");
+    }
+    CTraegerKante& Ende() const { return Kante(CPunkt(kLaenge, 0, 0), CPunkt(kLaenge, kBreite, 0)); }
+    CTraegerKante& Anfang() const { return Kante(CPunkt(0, 0, 0), CPunkt(0, kBreite, 0)); }
+    BOOL Schneide() { return ausmittlung.Ausmitteln(*holz, traegerListe); }
+};
+
+// The faces of the body by kind, each with its unit normal.
+std::multimap<int, CPunkt> Arten(const CHolzMultiPlane& koerper)
+{
+    std::multimap<int, CPunkt> arten;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        arten.emplace(koerper.GetFlaeche(i)->GetFlaechenArt(), *koerper.GetFlaeche(i)->GetNormale());
+    return arten;
+}
+
+// The kinds of the plain box: top +Z 1, bottom 3, sides along -Y 2 and +Y 4, heads 5 and 6.
+void ErwarteQuader(const CHolzMultiPlane& koerper, const char* pszWie)
+{
+    const std::multimap<int, CPunkt> arten = Arten(koerper);
+    ASSERT_EQ(arten.size(), 6u) << pszWie;
+    const std::map<int, CPunkt> erwartet = {{1, {0, 0, 1}}, {2, {0, -1, 0}}, {3, {0, 0, -1}},
+                                            {4, {0, 1, 0}}, {5, {-1, 0, 0}}, {6, {1, 0, 0}}};
+    for (const auto& [nArt, normale] : erwartet)
+    {
+        ASSERT_EQ(arten.count(nArt), 1u) << pszWie << " kind " << nArt;
+        EXPECT_LT(arten.find(nArt)->second.Abstand(normale), 1e-9) << pszWie << " kind " << nArt;
+    }
+}
+
+CKopfMuster* Muster(std::vector<CAbschnittMuster> elemente)
+{
+    return new CKopfMuster(std::move(elemente));
+}
+
+TEST(HolzAusmittlung, ARectangularOutlineGivesThePrismAndTheConstructionRunGivesTheSameKinds)
+{
+    SSparren ohneMuster;
+    ASSERT_TRUE(ohneMuster.Schneide());
+    ASSERT_NE(ohneMuster.holz->GetKoerper(), nullptr);
+    EXPECT_TRUE(ohneMuster.holz->GetKoerper()->IsGeschlossen());
+    ErwarteQuader(*ohneMuster.holz->GetKoerper(), "prism");
+
+    // One square element on every edge still gives the prism; a slanted code forces the run.
+    SSparren erzwungen;
+    for (CTraegerKante* pKante : erzwungen.traeger->GetTraegerKanten())
+        pKante->SetKopfMuster(Muster({{1, 0.0, 0.0}}));
+    ASSERT_TRUE(erzwungen.Schneide());
+    ASSERT_NE(erzwungen.holz->GetKoerper(), nullptr);
+    EXPECT_TRUE(erzwungen.holz->GetKoerper()->IsGeschlossen());
+    ErwarteQuader(*erzwungen.holz->GetKoerper(), "construction run");
+}
+
+TEST(HolzAusmittlung, AStepAtTheEndGivesOneHeadFacePerStep)
+{
+    SSparren sparren;
+    // Down 0.1 square at the end, then a seat facing down 0.3 inwards, then square again.
+    sparren.Ende().SetKopfMuster(Muster({{2, 0.0, 0.1}, {1, -std::numbers::pi / 2, 0.3}, {2, 0.0, 0.0}}));
+    ASSERT_TRUE(sparren.Schneide());
+    const CHolzMultiPlane* pKoerper = sparren.holz->GetKoerper();
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_TRUE(const_cast<CHolzMultiPlane*>(pKoerper)->IsGeschlossen());
+    const std::multimap<int, CPunkt> arten = Arten(*pKoerper);
+    EXPECT_EQ(arten.size(), 8u);
+    EXPECT_EQ(arten.count(6), 3u) << "the end square, the seat and the square below it";
+    EXPECT_EQ(arten.count(5), 1u);
+    EXPECT_EQ(arten.count(1), 1u);
+    EXPECT_EQ(arten.count(3), 1u);
+    double dMin = 0.0, dMax = 0.0;
+    ASSERT_TRUE(GetKoerperAusdehnung(*pKoerper, CPunkt(1, 0, 0), dMin, dMax));
+    EXPECT_NEAR(dMax, kLaenge, 1e-9);
+}
+
+TEST(HolzAusmittlung, AHeadCutBelowTheLowerPlaneIsClippedThere)
+{
+    SSparren sparren;
+    // The square end reaches 0.3 down, below the member's 0.2, before its seat.
+    sparren.Ende().SetKopfMuster(Muster({{2, 0.0, 0.3}, {1, -std::numbers::pi / 2, 0.3}, {2, 0.0, 0.0}}));
+    ASSERT_TRUE(sparren.Schneide());
+    CHolzMultiPlane* pKoerper = sparren.holz->GetKoerper();
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_TRUE(pKoerper->IsGeschlossen());
+    double dMin = 0.0, dMax = 0.0;
+    ASSERT_TRUE(GetKoerperAusdehnung(*pKoerper, CPunkt(0, 0, 1), dMin, dMax));
+    EXPECT_NEAR(dMin, -kStaerke, 1e-9) << "nothing below the lower plane";
+    ErwarteQuader(*pKoerper, "clipped to the box");
+}
+
+TEST(HolzAusmittlung, NoBodyWithoutWidthOnADegenerateOutlineOrOnThreeCarrierPlanes)
+{
+    SSparren ohneBreite(new Dimension(0.0, kStaerke));
+    EXPECT_FALSE(ohneBreite.Schneide());
+    EXPECT_EQ(ohneBreite.holz->GetKoerper(), nullptr);
+
+    SSparren zweiKanten;
+    zweiKanten.traegerListe.RemoveAll();
+    CRefPointer<CTraegerFlaeche> pStrich(new CTraegerFlaeche);
+    auto punkte = PunkteAus({{0, 0, 0}, {4, 0, 0}});
+    pStrich->SetPunkteBereinigt(punkte, TRUE);
+    zweiKanten.traegerListe.Add(pStrich);
+    EXPECT_FALSE(zweiKanten.Schneide());
+
+    SSparren dreiFlaechen;
+    dreiFlaechen.traegerListe.Add(TraegerRechteck(0.0, 1.0));
+    dreiFlaechen.traegerListe.Add(TraegerRechteck(1.0, 2.0));
+    EXPECT_FALSE(dreiFlaechen.Schneide());
+}
+
+TEST(HolzAusmittlung, TheFallbacksDropHeadPatternsForTheCallOnlyAndAnOpenBodyIsNoAnswer)
+{
+    SSparren sparren;
+    // A step whose seat faces up cannot be built: the start-side patterns are dropped, then all.
+    CTraegerKante& ende = sparren.Ende();
+    CTraegerKante& anfang = sparren.Anfang();
+    const CRefPointer<CKopfMuster> kaputt(Muster({{2, 0.0, 0.1}, {1, std::numbers::pi / 2, 0.3}}));
+    // The eaves: a slanted cut first, which becomes the cut-off; the seat is level and stays out.
+    const CRefPointer<CKopfMuster> traufe(Muster({{1, 0.4, 0.1}, {1, std::numbers::pi / 2, 0.3}}));
+    ende.SetKopfMuster(kaputt);
+    anfang.SetKopfMuster(traufe);
+    CRefObjectArray<CObjEbene> traufEbenen;
+    int nTraufAufrufe = 0;
+    sparren.ausmittlung.SetTraufAbschnittDienst(
+        [&](CHolz&, CRefObjectArray<CObjEbene>& ebenen)
+        {
+            ++nTraufAufrufe;
+            traufEbenen.Copy(ebenen);
+        });
+    ASSERT_TRUE(sparren.Schneide());
+    ASSERT_NE(sparren.holz->GetKoerper(), nullptr);
+    ErwarteQuader(*sparren.holz->GetKoerper(), "every pattern dropped");
+    EXPECT_EQ(ende.GetKopfMuster(), static_cast<CKopfMuster*>(kaputt))
+        << "the carrier edges keep their patterns";
+    EXPECT_EQ(anfang.GetKopfMuster(), static_cast<CKopfMuster*>(traufe));
+    EXPECT_EQ(nTraufAufrufe, 1) << "a rafter's start head becomes an eaves cut-off";
+    ASSERT_EQ(traufEbenen.GetSize(), 1);
+    EXPECT_GT(traufEbenen.GetAt(1)->GetNormale().x, 0.0) << "turned round, into the member";
+
+    // A twisted outline gives no closed body however its heads are cut.
+    SSparren verdreht;
+    verdreht.traegerListe.RemoveAll();
+    CRefPointer<CTraegerFlaeche> pSchleife(new CTraegerFlaeche);
+    auto punkte = PunkteAus({{0, 0, 0}, {4, 0.1, 0}, {4, 0, 0}, {0, 0.1, 0}});
+    pSchleife->SetPunkte(punkte);
+    verdreht.traegerListe.Add(pSchleife);
+    EXPECT_FALSE(verdreht.Schneide());
+    EXPECT_EQ(verdreht.holz->GetKoerper(), nullptr);
+}
+
+TEST(HolzAusmittlung, TwoCarrierPlanesGiveTheOutlineOfBothAndTheToleranceInForceBefore)
+{
+    // A member bent over a ridge: two planes sharing the edge x = 2.
+    const CRefPointer<CTraegerFlaeche> links =
+        TraegerRechteck(0.0, 2.0, 0.0, 0.1, CPunkt(0, 0, 0), CPunkt(1, 0, 0.5));
+    const CRefPointer<CTraegerFlaeche> rechts =
+        TraegerRechteck(0.0, 2.0, 0.0, 0.1, CPunkt(2, 0, 1), CPunkt(1, 0, -0.5));
+    CParameter eigene(1e-4);
+    const CScopedInstall<CParameter> installiert{&eigene};
+    CRefObjectArray<CObjKante> umriss;
+    EXPECT_TRUE(CHolzAusmittlung::ZweiFlaechenUmriss(umriss, *links, *rechts));
+    EXPECT_EQ(umriss.GetSize(), 6);
+    EXPECT_EQ(GeoEps(), 1e-4) << "the record in force before comes back";
+    for (int i = 1; i <= umriss.GetSize(); ++i)
+        EXPECT_LT(CPunkt(*umriss.GetAt(i)->GetEndPunkt()).Abstand(*umriss.GetAt(i + 1)->GetAnfangsPunkt()),
+                  1e-9);
+}
+
+TEST(HolzAusmittlung, AnLProfileGivesLShapedHeadsAndInnerSidesOfTheirOwnKind)
+{
+    CRefPointer<Dimension> L(new Dimension_L);
+    L->Breite.SetBreite(2, kBreite, 0.0);
+    L->Staerke.SetStaerke(0, kStaerke, 0.0);
+    L->Querschnitt->m_Stegbreite = Double(0.03);
+    L->Querschnitt->m_Flanschdicke = Double(0.05);
+    SSparren sparren(L);
+    ASSERT_TRUE(sparren.Schneide());
+    CHolzMultiPlane* pKoerper = sparren.holz->GetKoerper();
+    ASSERT_NE(pKoerper, nullptr);
+    const std::multimap<int, CPunkt> arten = Arten(*pKoerper);
+    EXPECT_EQ(arten.size(), 8u);
+    for (const int nArt : {1, 2, 3, 4, 5, 6})
+        EXPECT_EQ(arten.count(nArt), 1u) << "kind " << nArt;
+    EXPECT_EQ(arten.count(30), 2u) << "the two sides inside the rectangle";
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        const CHolzFlaeche& f = *pKoerper->GetFlaeche(i);
+        if (f.GetFlaechenArt() == 5 || f.GetFlaechenArt() == 6)
+        {
+            EXPECT_EQ(f.GetAnzahlKanten(), 6) << "an L-shaped head";
+        }
+    }
+}
+} // namespace holz_ausmittlung_test

@@ -41,7 +41,7 @@ public:
     CGraphObj* m_pBlech = nullptr;
 
 private:
-    CScopedInstall<const CZeichnungsModell> m_Install{this};
+    CScopedInstall<CZeichnungsModell> m_Install{this};
 };
 
 class FIconZeichnung : public CArbeitsZeichnung
@@ -208,21 +208,20 @@ TEST_F(ArbeitsZeichnungAdd, TieBeamPlanesTakePenEightAndLayerSeventyExceptInIcon
     CTraegerFlaeche* pGaupenDach = Traeger(CTraegerFlaeche::kArtDachArt3, 2);
     CTraegerFlaeche* pZangen = Traeger(CTraegerFlaeche::kArtZangen, 3);
 
+    // The icon first, so that the plain drawing's change of pen and layer does not show in it.
     FIconZeichnung icon;
-    CGraphObjArray imIcon;
-    icon.AddDachflaechen(nullptr, &imIcon);
-    EXPECT_TRUE(Enthaelt(imIcon, pDach));
-    EXPECT_FALSE(Enthaelt(imIcon, pGaupenDach));
-    EXPECT_FALSE(Enthaelt(imIcon, pZangen));
-    EXPECT_NE(pZangen->GetLayer(), 70);
-
-    CGraphObjArray ziel;
-    m_Zeichnung.AddDachflaechen(nullptr, &ziel);
-    EXPECT_TRUE(Enthaelt(ziel, pDach));
-    EXPECT_FALSE(Enthaelt(ziel, pGaupenDach));
-    ASSERT_TRUE(Enthaelt(ziel, pZangen));
-    EXPECT_EQ(pZangen->GetStift(), 8);
-    EXPECT_EQ(pZangen->GetLayer(), 70);
+    for (CArbeitsZeichnung* pZeichnung : {static_cast<CArbeitsZeichnung*>(&icon), &m_Zeichnung})
+    {
+        const bool bIcon = pZeichnung->IsIcon() != FALSE;
+        SCOPED_TRACE(bIcon ? "icon" : "plain");
+        CGraphObjArray ziel;
+        pZeichnung->AddDachflaechen(nullptr, &ziel);
+        const std::set<const CGraphObj*> erwartet =
+            bIcon ? std::set<const CGraphObj*>{pDach} : std::set<const CGraphObj*>{pDach, pZangen};
+        EXPECT_EQ(Objekte(ziel), erwartet);
+        EXPECT_EQ(pZangen->GetLayer() == 70, !bIcon);
+        EXPECT_EQ(pZangen->GetStift() == 8, !bIcon);
+    }
 
     CGraphObjArray eine;
     EXPECT_TRUE(m_Zeichnung.AddDachflaechen(nullptr, &eine, pGaupenDach));

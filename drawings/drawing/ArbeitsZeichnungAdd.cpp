@@ -6,6 +6,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ZeichnungsModell.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
 #include "geometry/Parameter.h"
@@ -390,6 +391,8 @@ BOOL CArbeitsZeichnung::AddDachflaechen(const CArbeitsBereich* pBereich, CGraphO
         return pGefunden != nullptr;
     }
     BOOL bHinzu = FALSE;
+    // Icons, whether the drawing or the area is one, leave tie-beam planes out.
+    const bool bIcon = IsIcon() || dynamic_cast<const CBereichIcon*>(pBereich);
     try
     {
         FuerTraegerFlaechen(
@@ -397,7 +400,7 @@ BOOL CArbeitsZeichnung::AddDachflaechen(const CArbeitsBereich* pBereich, CGraphO
             {
                 if (IstDachTraeger(flaeche))
                     AddGO(pBereich, &flaeche, pGO);
-                if (flaeche.GetArt() == CTraegerFlaeche::kArtZangen && !IsIcon())
+                if (flaeche.GetArt() == CTraegerFlaeche::kArtZangen && !bIcon)
                 {
                     flaeche.SetStift(kZangenStift);
                     flaeche.SetLayer(kZangenLayer);

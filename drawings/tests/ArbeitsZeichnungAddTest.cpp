@@ -3,7 +3,9 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 
 #include "core/ScopedInstall.h"
+#include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ZeichnungsModell.h"
+#include "drawings/tests/TestBlatt.h"
 #include "drawings/tests/TestUmgebung.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
@@ -217,19 +219,27 @@ TEST_F(ArbeitsZeichnungAdd, TieBeamPlanesTakePenEightAndLayerSeventyExceptInIcon
     CTraegerFlaeche* pGaupenDach = Traeger(CTraegerFlaeche::kArtDachArt3, 2);
     CTraegerFlaeche* pZangen = Traeger(CTraegerFlaeche::kArtZangen, 3);
 
-    // The icon first, so that the plain drawing's change of pen and layer does not show in it.
+    // The icons first, so that the plain drawing's change of pen and layer does not show in them.
     FIconZeichnung icon;
-    for (CArbeitsZeichnung* pZeichnung : {static_cast<CArbeitsZeichnung*>(&icon), &m_Zeichnung})
+    CTestBlatt blatt;
+    CBereichIcon iconBereich(100, &blatt);
+    struct Fall
     {
-        const bool bIcon = pZeichnung->IsIcon() != FALSE;
-        SCOPED_TRACE(bIcon ? "icon" : "plain");
+        CArbeitsZeichnung* pZeichnung;
+        const CArbeitsBereich* pBereich;
+        bool bIcon;
+    };
+    for (const Fall& fall : {Fall{&icon, nullptr, true}, Fall{&m_Zeichnung, &iconBereich, true},
+                             Fall{&m_Zeichnung, nullptr, false}})
+    {
+        SCOPED_TRACE(fall.bIcon ? (fall.pBereich ? "icon area" : "icon drawing") : "plain");
         CGraphObjArray ziel;
-        pZeichnung->AddDachflaechen(nullptr, &ziel);
+        fall.pZeichnung->AddDachflaechen(fall.pBereich, &ziel);
         const std::set<const CGraphObj*> erwartet =
-            bIcon ? std::set<const CGraphObj*>{pDach} : std::set<const CGraphObj*>{pDach, pZangen};
+            fall.bIcon ? std::set<const CGraphObj*>{pDach} : std::set<const CGraphObj*>{pDach, pZangen};
         EXPECT_EQ(Objekte(ziel), erwartet);
-        EXPECT_EQ(pZangen->GetLayer() == 70, !bIcon);
-        EXPECT_EQ(pZangen->GetStift() == 8, !bIcon);
+        EXPECT_EQ(pZangen->GetLayer() == 70, !fall.bIcon);
+        EXPECT_EQ(pZangen->GetStift() == 8, !fall.bIcon);
     }
 
     CGraphObjArray eine;

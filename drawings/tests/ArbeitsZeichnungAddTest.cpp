@@ -7,6 +7,7 @@
 #include "drawings/drawing/ZeichnungsModell.h"
 #include "drawings/tests/TestBlatt.h"
 #include "drawings/tests/TestUmgebung.h"
+#include "geometry/ObjKante.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Wand.h"
@@ -45,7 +46,10 @@ public:
         return m_pBlech;
     }
 
+    std::vector<SGaupe> GetGaupen() const override { return m_Gaupen; }
+
     std::vector<SOeffnung> m_Oeffnungen;
+    std::vector<SGaupe> m_Gaupen;
     const CGraphObj* m_pAufFlaeche = nullptr;
     const CTraegerFlaeche* m_pFlaeche = nullptr;
     CGraphObj* m_pBlech = nullptr;
@@ -59,6 +63,12 @@ class FIconZeichnung : public CArbeitsZeichnung
 {
 public:
     BOOL IsIcon() const override { return TRUE; }
+};
+
+class FDraufsichtIcon : public CArbeitsZeichnung
+{
+public:
+    BOOL IsDraufsichtIcon() const override { return TRUE; }
 };
 
 class FDachUmgebung : public CTestUmgebung
@@ -291,6 +301,35 @@ TEST_F(ArbeitsZeichnungAdd, ALayerOutsideTheWallsRangeAddsNothing)
     EXPECT_TRUE(m_Zeichnung.AddSchicht(nullptr, nullptr, 0)) << "without wall";
     EXPECT_TRUE(m_Zeichnung.AddSchichten(nullptr, wand));
     EXPECT_EQ(m_Modell.m_Schichten, (std::vector<int>{0, 1}));
+    EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0);
+}
+TEST_F(ArbeitsZeichnungAdd, CurvedDormersAreLinesInTheTopViewIconAndFacesElsewhere)
+{
+    // A curved roof on a plane facing along x: its edges along y are square to that direction.
+    const CRefPointer<CHolzMultiPlane> bogen = Balken(1.0);
+    CZeichnungsModell::SGaupe gaupe;
+    gaupe.nArt = 6;
+    gaupe.pBogenKoerper = bogen;
+    gaupe.bogenFlaechen = {bogen->GetFlaeche(1), bogen->GetFlaeche(2)};
+    m_Modell.m_Gaupen = {gaupe};
+
+    FDraufsichtIcon icon;
+    CGraphObjArray ziel;
+    EXPECT_TRUE(icon.AddGaupen(nullptr, &ziel));
+    EXPECT_EQ(ziel.GetSize(), 0) << "the lines go into the build list";
+    const CGraphObjArray& linien = icon.GetGOListe();
+    ASSERT_EQ(linien.GetSize(), 8) << "four edges along x and four upright ones";
+    for (int i = 0; i < linien.GetSize(); ++i)
+    {
+        const auto* pLinie = dynamic_cast<const CObjKante*>(linien.GetAt(i));
+        ASSERT_TRUE(pLinie);
+        EXPECT_EQ(pLinie->GetStift(), 5);
+        EXPECT_EQ(pLinie->GetLayer(), 11);
+        EXPECT_NEAR(pLinie->GetAnfangsPunkt()->y, pLinie->GetEndPunkt()->y, 1e-12) << "none along y";
+    }
+
+    EXPECT_TRUE(m_Zeichnung.AddGaupen(nullptr, &ziel));
+    EXPECT_EQ(Objekte(ziel), (std::set<const CGraphObj*>{bogen->GetFlaeche(1), bogen->GetFlaeche(2)}));
     EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0);
 }
 } // namespace arbeitszeichnung_add_test

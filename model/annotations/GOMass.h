@@ -159,6 +159,7 @@ public:
     const CPunkt& GetBasis() const { return m_Basis; }
     const CPunkt& GetRichtung() const { return m_Richtung; }
     double GetLinienAbstand() const { return m_dLinienAbstand; }
+    void SetLinienAbstand(double dAbstand) { m_dLinienAbstand = dAbstand; }
     double GetTextSeite() const { return m_dTextSeite; }
     void SetTextSeite(double dSeite) { m_dTextSeite = dSeite; }
     WORD GetMassArt() const { return m_wMassArt; }

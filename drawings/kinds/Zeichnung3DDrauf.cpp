@@ -3,7 +3,6 @@
 #include "core/VersionWord.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
-#include "drawings/kinds/RechteckSammler.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/curves/Kurve.h"
@@ -14,6 +13,7 @@
 #include "model/members/HolzDarstellung.h"
 #include "values/text/LanguageStrings.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(CZeichnung3DDrauf, CZeichnung3D, VERSIONABLE_SCHEMA | 1)
@@ -140,14 +140,32 @@ void CZeichnung3DDrauf::AddUmrissMasse(const CArbeitsBereich* pBereich)
     if (!pDachgrund)
         return;
     CWandFlaechenListe& flaechen = pDachgrund->GetWandFlaechen(CGeschoss::kNurHausseiten);
-    CRect2D rect;
-    CRechteckSammler sammler(pBereich, rect);
+    // The extent of the faces' corners in the area.
+    bool bLeer = true;
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
-        sammler.Vereinige(flaechen.GetAt(i));
-    if (sammler.IsLeer())
+    {
+        const CWandFlaeche* pFlaeche = flaechen.GetAt(i);
+        for (int k = 1; pFlaeche && k <= pFlaeche->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* pKurve = pFlaeche->GetKurve(k);
+            for (int e = 1; pKurve && e <= pKurve->GetAnzahlKanten(); ++e)
+            {
+                const CObjKante* pKante = pKurve->GetKante(e, TRUE);
+                const CObjPunkt* pPunkt = pKante ? pKante->GetAnfangsPunkt(pKurve) : nullptr;
+                if (!pPunkt)
+                    continue;
+                CPunkt2D p;
+                pBereich->Projiziere(p, pPunkt);
+                if (bLeer)
+                    m_Minimum = m_Maximum = p;
+                bLeer = false;
+                m_Minimum = CPunkt2D(std::min(m_Minimum.x, p.x), std::min(m_Minimum.y, p.y));
+                m_Maximum = CPunkt2D(std::max(m_Maximum.x, p.x), std::max(m_Maximum.y, p.y));
+            }
+        }
+    }
+    if (bLeer)
         return;
-    m_Minimum = rect.GetMin();
-    m_Maximum = rect.GetMax();
     if (!IsZero(std::sin(pBereich->GetAnsichtWinkel(3))))
         return;
 

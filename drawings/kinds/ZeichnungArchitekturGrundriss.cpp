@@ -213,9 +213,10 @@ BOOL CZeichnungArchitekturGrundriss::AddWaendeAlsRegion(const CArbeitsBereich* p
                 continue;
             for (int j = pWand->GetErsteSchichtNr(); j <= pWand->GetLetzteSchichtNr(); ++j)
             {
+                // The corners A, B, D, C run round the layer.
                 CPunkt ecken[4];
-                pWand->GetSchichtABCD(j, ecken[0], ecken[1], ecken[2], ecken[3]);
-                if (ecken[0] == ecken[2])
+                pWand->GetSchichtABCD(j, ecken[0], ecken[1], ecken[3], ecken[2]);
+                if (ecken[0] == ecken[3])
                     continue;
                 CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
                 pRegion->AddFlaeche(punkte);
@@ -255,7 +256,7 @@ BOOL CZeichnungArchitekturGrundriss::AddWandSchichten(const CArbeitsBereich* pBe
             CWand* pWand = waende.GetAt(w);
             if (!pWand)
                 continue;
-            // Each layer shows as its plan outline: its outer edge A-B and its inner edge D-C.
+            // Each layer shows as its plan outline, the corners A, B, D, C round it.
             for (int j = pWand->GetErsteSchichtNr(); j <= pWand->GetLetzteSchichtNr(); ++j)
             {
                 CPunkt ecken[4];

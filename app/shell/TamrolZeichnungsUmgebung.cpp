@@ -3,6 +3,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/ProgramFolders.h"
+#include "app/views/ProjektModell.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/ui/WinApp.h"
@@ -71,4 +72,15 @@ CGeschoss* CTamrolZeichnungsUmgebung::GetGewaehltesGeschoss() const
 CString CTamrolZeichnungsUmgebung::GetPfad(int nArt) const
 {
     return ::GetPfad(nArt, TRUE);
+}
+
+BOOL CTamrolZeichnungsUmgebung::IsDachVorhanden() const
+{
+    return GetProjektModell().IsDachVorhanden();
+}
+
+BOOL CTamrolZeichnungsUmgebung::IsWandBlatt() const
+{
+    const CFrameSheet* pBlatt = GetAktivesBlatt();
+    return pBlatt && pBlatt->GetSheetClassName() == "CBlattWand";
 }

@@ -18,6 +18,8 @@ public:
     BOOL IsGewaehlt(const CGeschoss& geschoss) const override;
     CGeschoss* GetGewaehltesGeschoss() const override;
     CString GetPfad(int nArt) const override;
+    BOOL IsDachVorhanden() const override;
+    BOOL IsWandBlatt() const override;
 
 private:
     // The active sheet when it is a work sheet; null otherwise.

@@ -7,10 +7,12 @@
 
 #include "core/GraphObjArray.h"
 #include "core/RefPointer.h"
+#include "core/query/QueryExpression.h"
 #include "core/store/DataBaseObject.h"
 #include "geometry/Rect2D.h"
 #include "graphics/layers/Layer.h"
 #include "model/drawings/BezugsListen.h"
+#include "platform/base/Array.h"
 
 #include <array>
 #include <optional>
@@ -18,6 +20,13 @@
 class CArbeitsBereich;
 class CBereichsTeilblatt;
 class CDC;
+class CKante;
+class CMultiPlane;
+class CObjEbene;
+class CPunkt;
+class CPunkt2D;
+class CTraegerFlaeche;
+class CWand;
 class CZeichnungLegende;
 
 class CArbeitsZeichnung : public CDataBaseObject
@@ -103,6 +112,10 @@ public:
     virtual BOOL IsIcon() const { return FALSE; }
     virtual BOOL IsBeschriftung() const { return FALSE; }
     virtual BOOL IsWandZeichnung() const { return FALSE; }
+    // The top-view icon, which draws curved dormers as lines, and the dormer drawing, which draws
+    // the dormers' own bodies.
+    virtual BOOL IsDraufsichtIcon() const { return FALSE; }
+    virtual BOOL IsGaupenZeichnung() const { return FALSE; }
     // Whether the drawing shows the building in 3D.
     virtual BOOL Is3DZeichnung() const { return FALSE; }
     // The build list through the area's filters into the display list.
@@ -138,6 +151,126 @@ public:
     void AddGO(const CArbeitsBereich* pBereich, CGraphObj* pObjekt, CGraphObjArray* pGO = nullptr);
     // Appends a dimension object to the dimension list; nothing for null.
     void AddMass(CGraphObj* pMass);
+
+    // ---- Groups of model objects (ArbeitsZeichnungAdd.cpp). Each adds through AddGO into pGO, the build
+    // list when null, and answers whether it added anything; a drawing class may replace one group.
+    // With an owner given, only the objects on that carrier plane, of that storey or of that owner.
+    // Members of one kind, with pTraeger those whose position's first owner it is.
+    virtual BOOL AddHoelzer(UINT nKennung, const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                            const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddSparren(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                            const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddFreieHoelzer(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                 const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddKnaggen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                            const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddWandHoelzer(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddPfetten(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                            const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddZangen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                           const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddGratsparren(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddKehlbohlen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                               const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddSchwellen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                              const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddRiegel(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                           const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddStreben(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                            const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddKopfbaender(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddBalken(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                           const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddRandbalken(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                               const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddFreieBalken(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                const CTraegerFlaeche* pTraeger = nullptr);
+    virtual BOOL AddUnterzug(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                             const CGeschoss* pGeschoss = nullptr);
+    // The roof-ground storey's own ground-plan graphics.
+    virtual BOOL AddGeschoss(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    // Every roof carrier plane but kind 3 (tie-beam planes in pen 8 on layer 70 except in icons),
+    // then the dormers; with pTF only the plane of its number. Failures answer 0.
+    virtual BOOL AddDachflaechen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                 const CTraegerFlaeche* pTF = nullptr);
+    // A new face object per roof carrier plane appended directly, then the dormers.
+    virtual BOOL AddDachflaechenGO(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddDachflaechenObjekte(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddDachflaechenListen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddGaupen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddFenster(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                            const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddKamine(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                           const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddZangenWechsel(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                  const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddTeilungsPunkte(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                   const CTraegerFlaeche* pTF = nullptr);
+    virtual BOOL AddSonstigeFlaechen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddWandflaechen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddBoeden(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                           const CGeschoss* pGeschoss = nullptr);
+    virtual BOOL AddBodenPlatten(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,
+                                 const CGeschoss* pGeschoss = nullptr);
+    virtual BOOL AddWandPlatten(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddStrebenBoecke(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    // One layer of a wall side; outside the wall's layer range TRUE and nothing added.
+    virtual BOOL AddSchicht(const CArbeitsBereich* pBereich, CWand* pWandSeite, int nSchicht,
+                            CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddSchichten(const CArbeitsBereich* pBereich, CWand* pWandSeite,
+                              CGraphObjArray* pGO = nullptr);
+    // The straps' metal parts always into the build list; with nNummer only that part's straps.
+    virtual BOOL AddBlech(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr, int nNummer = 0);
+    virtual BOOL AddFachwerkZeichenWaende(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddGeschossObjekte(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddCadObjekte(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddDXF(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddDDS(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+    // The query variants: members with a body, trimmers and division points matching the query.
+    virtual BOOL AddHoelzerAbfrage(const CArbeitsBereich* pBereich, CQueryExpressionPTR& abfrage,
+                                   CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddWechselAbfrage(const CArbeitsBereich* pBereich, CQueryExpressionPTR& abfrage,
+                                   CGraphObjArray* pGO = nullptr);
+    virtual BOOL AddTeilungsPunkteAbfrage(const CArbeitsBereich* pBereich, CQueryExpressionPTR& abfrage,
+                                          CGraphObjArray* pGO = nullptr);
+    // Everything, in the fixed order; the roof's groups only while a roof is present. Answers 0.
+    virtual BOOL AddAlles(const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr);
+
+    // ---- Construction services (ArbeitsZeichnungKonstruktion.cpp): bodies and edges cut at planes
+    // derived from the area's view; what remains enters pGO (the build list when null) as new
+    // edges owned by pObjekt, kept through hidden-line removal with bBehalten.
+    // The body within the window p1-p2 of drawing coordinates: the owner itself when the window
+    // holds the whole body, nothing (FALSE) when they do not overlap, else the clipped edges.
+    BOOL AddKoerperGeclippt(const CArbeitsBereich* pBereich, const CPunkt2D& p1, const CPunkt2D& p2,
+                            CGraphObjArray* pGO, CMultiPlane* pKoerper, CGraphObj* pObjekt, BOOL bBehalten);
+    // The part of the body left of drawing x, respectively at or above drawing y.
+    BOOL AddKantenBisX(const CArbeitsBereich* pBereich, CGraphObjArray* pGO, CMultiPlane* pKoerper,
+                       const double& x, CGraphObj* pObjekt, BOOL bBehalten);
+    BOOL AddKantenAbY(const CArbeitsBereich* pBereich, CGraphObjArray* pGO, CMultiPlane* pKoerper,
+                      const double& y, CGraphObj* pObjekt, BOOL bBehalten);
+    // The same for a member's body, head bodies and drillings.
+    BOOL AddHolzKantenBisX(const CArbeitsBereich* pBereich, CGraphObjArray* pGO, const double& x,
+                           CHolz* pHolz, BOOL bBehalten);
+    BOOL AddHolzKantenAbY(const CArbeitsBereich* pBereich, CGraphObjArray* pGO, const double& y, CHolz* pHolz,
+                          BOOL bBehalten);
+    // The edges of the source's objects cut by each plane in turn (the negative side cut away),
+    // owned by their objects' topmost owners; failures end it silently.
+    void SchneideAnEbenen(const CArbeitsBereich* pBereich, const Feld_Ptr<CObjEbene>& ebenen,
+                          CGraphObjArray* pQuelle, CGraphObjArray* pGO);
+    // The edge with distances a (start) and b (end) to a plane, cut where it crosses the plane:
+    // the end moves there when a > 0, else the start when b > 0. FALSE, with the result untouched,
+    // when the distances are equal within the tolerance.
+    static BOOL SchneideKante(const CKante& kante, double a, double b, CKante& ergebnis);
+    // The edge-end points of the body that lie on no loop of its faces of the given kinds.
+    static void SammleKoerperPunkte(CMultiPlane* pKoerper, const CArray<WORD>& flaechenArten,
+                                    CArray<CPunkt>& punkte);
+    // The edges of the source within the area's window (its own with BEREICH_CLIP, else the
+    // sheet's visible part) into the target, with their pen, layer and bit 0x1000.
+    BOOL ClipKantenAufSichtbereich(const CArbeitsBereich* pBereich, CGraphObjArray* pQuelle,
+                                   CGraphObjArray* pZiel);
 
     // The area of the active sheet that shows this drawing; null without an active sheet or when
     // none of its areas shows it.

@@ -29,6 +29,10 @@ public:
     // The project of the active sheet and the document's; null for none.
     virtual CBauvorhaben* GetBlattProjekt() const { return nullptr; }
     virtual CBauvorhaben* GetDokumentProjekt() const { return nullptr; }
+    // Whether the project has a roof: its roof flag, or a valid roof object with its parts.
+    virtual BOOL IsDachVorhanden() const { return FALSE; }
+    // Whether the active sheet is the wall sheet.
+    virtual BOOL IsWandBlatt() const { return FALSE; }
     // Whether the storey's name is selected in the storey bar's list.
     virtual BOOL IsGewaehlt(const CGeschoss& /*geschoss*/) const { return FALSE; }
     // The storey of the active sheet's project named by the last selected entry of the storey

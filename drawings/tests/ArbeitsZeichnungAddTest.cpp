@@ -1,0 +1,269 @@
+// The drawing's add operations: which model objects each group selects from the project store, the
+// roof's gate in AddAlles, the tie-beam planes' own pen and layer, and the metal parts' own list.
+#include "drawings/drawing/ArbeitsZeichnung.h"
+
+#include "core/ScopedInstall.h"
+#include "drawings/drawing/ZeichnungsModell.h"
+#include "drawings/tests/TestUmgebung.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/TraegerTestHilfen.h"
+#include "model/trusses/Rispenband.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace arbeitszeichnung_add_test
+{
+// Windows, doors, chimneys and strap metal parts as the subsystems will give them.
+class FModell : public CZeichnungsModell
+{
+public:
+    std::vector<SOeffnung> GetOeffnungen() const override { return m_Oeffnungen; }
+    BOOL LiegtAuf(const CGraphObj& objekt, const CTraegerFlaeche& flaeche) const override
+    {
+        return m_pAufFlaeche == &objekt && m_pFlaeche == &flaeche;
+    }
+    CGraphObj* GetBlech(const CGraphObj& /*band*/, int& nNummer) const override
+    {
+        nNummer = 7;
+        return m_pBlech;
+    }
+
+    std::vector<SOeffnung> m_Oeffnungen;
+    const CGraphObj* m_pAufFlaeche = nullptr;
+    const CTraegerFlaeche* m_pFlaeche = nullptr;
+    CGraphObj* m_pBlech = nullptr;
+
+private:
+    CScopedInstall<const CZeichnungsModell> m_Install{this};
+};
+
+class FIconZeichnung : public CArbeitsZeichnung
+{
+public:
+    BOOL IsIcon() const override { return TRUE; }
+};
+
+class FDachUmgebung : public CTestUmgebung
+{
+public:
+    BOOL IsDachVorhanden() const override { return m_bDach; }
+    BOOL m_bDach = FALSE;
+};
+
+class ArbeitsZeichnungAdd : public ProjektSpeicherTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        m_pKoerper->AddToDataBase(FALSE);
+    }
+    void TearDown() override
+    {
+        m_Hoelzer.clear();
+        m_Positionen.clear();
+        ProjektSpeicherTest::TearDown();
+    }
+
+    // A stored member of the kind with a body on the carrier plane.
+    CHolz* Holz(UINT nArt, CTraegerFlaeche* pTraeger = nullptr)
+    {
+        const auto position = HolzPosition(nArt, nullptr, pTraeger);
+        m_Positionen.emplace_back(position);
+        CRefPointer<CHolz> pHolz(position->ErzeugeHolz());
+        pHolz->SetKoerper(Balken(1.0));
+        m_Hoelzer.emplace_back(pHolz);
+        return pHolz;
+    }
+    // A carrier plane of the kind and number in the building's carrier body.
+    CTraegerFlaeche* Traeger(int nArt, int nNummer)
+    {
+        // Each plane its own source, so that no plane takes another's place.
+        m_Quellen.emplace_back(new CKennungsObject);
+        EXPECT_TRUE(m_pKoerper->ZuordnenFlaeche(m_Quellen.back(), *TraegerRechteck(0, nNummer), FALSE));
+        const CTraegerPtrArray* pListe = m_pKoerper->FindKennungsListe(m_Quellen.back());
+        CTraegerFlaeche* pFlaeche = pListe->GetAt(pListe->GetUpperBound());
+        pFlaeche->SetArt(0, nArt);
+        pFlaeche->SetNummer(nNummer);
+        return pFlaeche;
+    }
+    CGraphObj* Oeffnung(CZeichnungsModell::EOeffnung eArt)
+    {
+        m_Objekte.emplace_back(new CGraphObj);
+        m_Modell.m_Oeffnungen.push_back({m_Objekte.back(), eArt});
+        return m_Objekte.back();
+    }
+    // The model object an entry of the list stands for: the entry itself, the face a face object
+    // shows, or the first model object along its owners.
+    static const CGraphObj* ModellObjekt(const CGraphObj* pEintrag)
+    {
+        if (const auto* pFlaeche = dynamic_cast<const CGOFlaeche*>(pEintrag))
+            return pFlaeche->GetFlaeche();
+        for (const CGraphObj* p = pEintrag; p; p = p->GetOwner())
+            if (KindCast<const CHolz>(p) || KindCast<const CTraegerFlaeche>(p))
+                return p;
+        return pEintrag;
+    }
+    // The model objects that entered the list, themselves or through the graphic objects they built.
+    static std::set<const CGraphObj*> Objekte(const CGraphObjArray& liste)
+    {
+        std::set<const CGraphObj*> objekte;
+        for (int i = 0; i < liste.GetSize(); ++i)
+            objekte.insert(ModellObjekt(liste.GetAt(i)));
+        return objekte;
+    }
+    static bool Enthaelt(const CGraphObjArray& liste, const CGraphObj* pObjekt)
+    {
+        return Objekte(liste).count(pObjekt) != 0;
+    }
+
+    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
+    std::vector<CRefPointer<CKennungsObject>> m_Quellen;
+    std::vector<CRefPointer<CBasePosition>> m_Positionen;
+    std::vector<CRefPointer<CHolz>> m_Hoelzer;
+    std::vector<CRefPointer<CGraphObj>> m_Objekte;
+    FDachUmgebung m_Umgebung;
+    FModell m_Modell;
+    CArbeitsZeichnung m_Zeichnung;
+};
+
+TEST_F(ArbeitsZeichnungAdd, WithoutRoofEverythingButTheRoofEntersAndWithRoofTheRoofToo)
+{
+    CTraegerFlaeche* pDach = Traeger(CTraegerFlaeche::kArtDach, 1);
+    CTraegerFlaeche* pDecke = Traeger(CTraegerFlaeche::kArtBalkenlage, 2);
+    CHolz* pSparren = Holz(1203, pDach);
+    CHolz* pPfette = Holz(40006);
+    CHolz* pStaender = Holz(1199);
+    CHolz* pBalken = Holz(1172, pDecke);
+    CGraphObj* pTuer = Oeffnung(CZeichnungsModell::EOeffnung::Tuer);
+    CGraphObj* pWandFenster = Oeffnung(CZeichnungsModell::EOeffnung::WandFenster);
+    CGraphObj* pDachFenster = Oeffnung(CZeichnungsModell::EOeffnung::DachFenster);
+    const std::vector<const CGraphObj*> dach = {pDach, pSparren, pPfette, pDachFenster};
+    const std::vector<const CGraphObj*> rest = {pDecke, pStaender, pBalken, pTuer, pWandFenster};
+
+    for (const BOOL bDach : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bDach ? "with roof" : "without roof");
+        m_Umgebung.m_bDach = bDach;
+        CArbeitsZeichnung zeichnung;
+        EXPECT_EQ(zeichnung.AddAlles(nullptr), 0);
+        const CGraphObjArray& liste = zeichnung.GetGOListe();
+        for (const CGraphObj* pObjekt : rest)
+            EXPECT_TRUE(Enthaelt(liste, pObjekt));
+        for (const CGraphObj* pObjekt : dach)
+            EXPECT_EQ(Enthaelt(liste, pObjekt), bDach != FALSE);
+    }
+}
+
+TEST_F(ArbeitsZeichnungAdd, RaftersComeWithUserTrimmersAndStillageBoardsOnTheirPlane)
+{
+    CTraegerFlaeche* pEins = Traeger(CTraegerFlaeche::kArtDach, 1);
+    CTraegerFlaeche* pZwei = Traeger(CTraegerFlaeche::kArtDach, 2);
+    const std::vector<CHolz*> aufEins = {Holz(1203, pEins), Holz(1182, pEins), Holz(2143, pEins),
+                                         Holz(1180, pEins)};
+    CHolz* pAufZwei = Holz(1203, pZwei);
+    CHolz* pPfette = Holz(40006, pEins);
+
+    CGraphObjArray ziel;
+    EXPECT_TRUE(m_Zeichnung.AddSparren(nullptr, &ziel, pEins));
+    EXPECT_EQ(Objekte(ziel).size(), aufEins.size());
+    for (CHolz* pHolz : aufEins)
+        EXPECT_TRUE(Enthaelt(ziel, pHolz));
+    EXPECT_FALSE(Enthaelt(ziel, pAufZwei));
+    EXPECT_FALSE(Enthaelt(ziel, pPfette));
+    EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0) << "a given target keeps the build list empty";
+
+    CGraphObjArray alle;
+    EXPECT_TRUE(m_Zeichnung.AddSparren(nullptr, &alle));
+    EXPECT_EQ(Objekte(alle).size(), 5u);
+    CGraphObjArray keine;
+    EXPECT_FALSE(m_Zeichnung.AddKnaggen(nullptr, &keine));
+}
+
+TEST_F(ArbeitsZeichnungAdd, OwnerVariantsFollowThePositionsFirstOwner)
+{
+    CTraegerFlaeche* pWand = Traeger(CTraegerFlaeche::kArtWand, 1);
+    CTraegerFlaeche* pAndere = Traeger(CTraegerFlaeche::kArtWand, 2);
+    CHolz* pStaender = Holz(1199, pWand);
+    Holz(1297, pAndere);
+    CHolz* pLattung = Holz(2341, pWand);
+    CGraphObjArray ziel;
+    EXPECT_TRUE(m_Zeichnung.AddWandHoelzer(nullptr, &ziel, pWand));
+    EXPECT_EQ(Objekte(ziel).size(), 2u);
+    EXPECT_TRUE(Enthaelt(ziel, pStaender));
+    EXPECT_TRUE(Enthaelt(ziel, pLattung));
+    EXPECT_FALSE(m_Zeichnung.AddBalken(nullptr, &ziel, pWand));
+}
+
+TEST_F(ArbeitsZeichnungAdd, TieBeamPlanesTakePenEightAndLayerSeventyExceptInIcons)
+{
+    CTraegerFlaeche* pDach = Traeger(CTraegerFlaeche::kArtDach, 1);
+    CTraegerFlaeche* pGaupenDach = Traeger(CTraegerFlaeche::kArtDachArt3, 2);
+    CTraegerFlaeche* pZangen = Traeger(CTraegerFlaeche::kArtZangen, 3);
+
+    FIconZeichnung icon;
+    CGraphObjArray imIcon;
+    icon.AddDachflaechen(nullptr, &imIcon);
+    EXPECT_TRUE(Enthaelt(imIcon, pDach));
+    EXPECT_FALSE(Enthaelt(imIcon, pGaupenDach));
+    EXPECT_FALSE(Enthaelt(imIcon, pZangen));
+    EXPECT_NE(pZangen->GetLayer(), 70);
+
+    CGraphObjArray ziel;
+    m_Zeichnung.AddDachflaechen(nullptr, &ziel);
+    EXPECT_TRUE(Enthaelt(ziel, pDach));
+    EXPECT_FALSE(Enthaelt(ziel, pGaupenDach));
+    ASSERT_TRUE(Enthaelt(ziel, pZangen));
+    EXPECT_EQ(pZangen->GetStift(), 8);
+    EXPECT_EQ(pZangen->GetLayer(), 70);
+
+    CGraphObjArray eine;
+    EXPECT_TRUE(m_Zeichnung.AddDachflaechen(nullptr, &eine, pGaupenDach));
+    EXPECT_EQ(Objekte(eine), std::set<const CGraphObj*>{pGaupenDach}) << "the one plane of that number";
+}
+
+TEST_F(ArbeitsZeichnungAdd, OpeningsOnAPlaneCountOnlyTheirDoors)
+{
+    CTraegerFlaeche* pWand = Traeger(CTraegerFlaeche::kArtWand, 1);
+    CGraphObj* pFenster = Oeffnung(CZeichnungsModell::EOeffnung::WandFenster);
+    Oeffnung(CZeichnungsModell::EOeffnung::Tuer);
+    m_Modell.m_pAufFlaeche = pFenster;
+    m_Modell.m_pFlaeche = pWand;
+    CGraphObjArray ziel;
+    EXPECT_FALSE(m_Zeichnung.AddFenster(nullptr, &ziel, pWand)) << "a window alone is no door";
+    ASSERT_EQ(ziel.GetSize(), 1);
+    EXPECT_EQ(ziel.GetAt(0), pFenster);
+    EXPECT_TRUE(m_Zeichnung.AddFenster(nullptr, &ziel));
+}
+
+TEST_F(ArbeitsZeichnungAdd, MetalPartsGoIntoTheBuildListWhateverTheTarget)
+{
+    const CRefPointer<CRispenband> band(new CRispenband);
+    band->AddToDataBase(FALSE);
+    const CRefPointer<CGraphObj> blech(new CGraphObj);
+    m_Modell.m_pBlech = blech;
+    CGraphObjArray ziel;
+    EXPECT_TRUE(m_Zeichnung.AddBlech(nullptr, &ziel));
+    EXPECT_EQ(ziel.GetSize(), 0);
+    EXPECT_TRUE(Enthaelt(m_Zeichnung.GetGOListe(), blech));
+    EXPECT_FALSE(m_Zeichnung.AddBlech(nullptr, &ziel, 8)) << "no part of that number";
+
+    // A strap without metal part ends the group; outside catch mode it answers TRUE.
+    m_Modell.m_pBlech = nullptr;
+    EXPECT_TRUE(m_Zeichnung.AddBlech(nullptr, &ziel));
+}
+
+TEST_F(ArbeitsZeichnungAdd, ALayerOutsideTheWallsRangeAddsNothing)
+{
+    EXPECT_TRUE(m_Zeichnung.AddSchicht(nullptr, nullptr, 3));
+    EXPECT_TRUE(m_Zeichnung.AddSchichten(nullptr, nullptr));
+    EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0);
+}
+} // namespace arbeitszeichnung_add_test

@@ -37,9 +37,10 @@ CArbeitsZeichnung* CZeichnung3D::Clone() const
     return KopieMitBezuegen<CZeichnung3D>();
 }
 
-BOOL CZeichnung3D::BuildGOArray(const CArbeitsBereich* /*pBereich*/)
+BOOL CZeichnung3D::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     m_nBuildStatus = 0;
+    AddAlles(pBereich);
     return 1;
 }
 
@@ -156,6 +157,8 @@ CArbeitsZeichnung* CZeichnung3DHolz::Clone() const
 BOOL CZeichnung3DHolz::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     m_nBuildStatus = 0;
+    AddDachflaechen(pBereich);
+    AddSonstigeFlaechen(pBereich);
     const Feld_Ptr<CHolz>& hoelzer = GetBezuege().m_Hoelzer;
     for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
         if (CHolz* pHolz = hoelzer.GetAt(i))

@@ -52,11 +52,9 @@ CArbeitsZeichnung* CZeichnung3DDach::Clone() const
 BOOL CZeichnung3DDach::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     m_nBuildStatus = 0;
+    AddDachflaechen(pBereich);
     if (const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
-    {
-        FuerJedeDachflaeche(*pKoerper, [&](CTraegerFlaeche& flaeche) { AddGO(pBereich, &flaeche); });
         AddMassTexte(pBereich, *pKoerper);
-    }
     return 1;
 }
 

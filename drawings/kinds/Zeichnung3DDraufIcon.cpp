@@ -1,6 +1,7 @@
 #include "drawings/kinds/Zeichnung3DDraufIcon.h"
 
 #include "core/VersionWord.h"
+#include "drawings/drawing/ZeichnungsUmgebung.h"
 
 IMPLEMENT_SERIAL(CZeichnung3DDraufIcon, CZeichnung3D, VERSIONABLE_SCHEMA | 1)
 
@@ -18,6 +19,12 @@ CArbeitsZeichnung* CZeichnung3DDraufIcon::Clone() const
 BOOL CZeichnung3DDraufIcon::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     m_nBuildStatus = 0;
+    if (CZeichnungsUmgebung::Get().IsDachVorhanden())
+    {
+        AddDachflaechen(pBereich);
+        AddFenster(pBereich);
+        AddKamine(pBereich);
+    }
     if (auto* pHolzZeichnung = dynamic_cast<CZeichnung3DHolz*>(GetBezugsZeichnung()))
         pHolzZeichnung->GetZeichnungsObjekte(this);
     for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)

@@ -14,7 +14,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     CArbeitsZeichnung* Clone() const override;
-    // The roof planes with their roof windows and chimneys when the project has a roof, then the
+    // The roof planes with their windows and chimneys when the project has a roof, then the
     // members that the linked drawing hands over.
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
     BOOL BuildMassGO(const CArbeitsBereich*) override { return 0; }

@@ -73,17 +73,22 @@ BOOL CZeichnungArchAnsicht::GetRect(const CArbeitsBereich* pBereich, CRect2D& re
 BOOL CZeichnungArchAnsicht::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     m_nBuildStatus = 0;
-    if (KopiereCache() && pBereich)
-        const_cast<CArbeitsBereich*>(pBereich)->UpdateAusschnitt();
+    if (KopiereCache())
+    {
+        AddCadObjekte(pBereich);
+        if (pBereich)
+            const_cast<CArbeitsBereich*>(pBereich)->UpdateAusschnitt();
+    }
     return GetGOListe().GetSize() > 0;
 }
 
 void CZeichnungArchAnsicht::AddModell(const CArbeitsBereich* pBereich)
 {
-    AddFachwerkZeichenWaende(pBereich, nullptr);
-}
-
-BOOL CZeichnungArchAnsicht::AddFachwerkZeichenWaende(const CArbeitsBereich*, CGraphObjArray*)
-{
-    return 0;
+    AddDachflaechenObjekte(pBereich);
+    AddFachwerkZeichenWaende(pBereich);
+    AddFenster(pBereich);
+    AddKamine(pBereich);
+    AddStrebenBoecke(pBereich);
+    CQueryExpressionPTR alle;
+    AddHoelzerAbfrage(pBereich, alle);
 }

@@ -56,10 +56,6 @@ public:
     // The oblique views and the chosen angle.
     BOOL IstSchraegansicht() const { return m_nArt >= kVorneLinks && m_nArt <= kWinkel; }
 
-    // The walls of all storeys (without the ordinary walls of the roof-ground storey): with several
-    // construction layers all layers, else layer 0; answers 0.
-    virtual BOOL AddFachwerkZeichenWaende(const CArbeitsBereich* pBereich, CGraphObjArray* pGO);
-
 protected:
     // An empty cache counts as missing.
     bool IsCacheGueltig() const override { return GetCache() && GetCache()->GetSize() > 0; }

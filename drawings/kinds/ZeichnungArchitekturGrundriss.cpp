@@ -174,6 +174,9 @@ BOOL CZeichnungArchitekturGrundriss::BuildGOArray(const CArbeitsBereich* pBereic
             AddGO(pBereich, p);
     }
 
+    AddCadObjekte(pBereich);
+    if (pProjekt && IsGeschossSichtbar(pProjekt->GetDachgrundGeschoss()))
+        AddDachflaechenGO(pBereich);
     if (pBereich)
     {
         CTypIter<CGOSchnitt> schnitte;

@@ -26,12 +26,28 @@ CArbeitsZeichnung* CZeichnungArchitekturSchnitt::Clone() const
     return pKopie;
 }
 
-void CZeichnungArchitekturSchnitt::AddModell(const CArbeitsBereich*) {}
+void CZeichnungArchitekturSchnitt::AddModell(const CArbeitsBereich* pBereich)
+{
+    AddFachwerkZeichenWaende(pBereich);
+    AddFenster(pBereich);
+    AddBoeden(pBereich);
+    AddBodenPlatten(pBereich);
+    AddSparren(pBereich);
+    AddZangen(pBereich);
+    AddPfetten(pBereich);
+    AddStrebenBoecke(pBereich);
+    AddDachflaechenObjekte(pBereich);
+}
 
-BOOL CZeichnungArchitekturSchnitt::BuildGOArray(const CArbeitsBereich*)
+BOOL CZeichnungArchitekturSchnitt::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     m_nBuildStatus = 0;
-    SwallowExceptions([&] { KopiereCache(); });
+    SwallowExceptions(
+        [&]
+        {
+            if (KopiereCache())
+                AddGeschossObjekte(pBereich);
+        });
     return 1;
 }
 

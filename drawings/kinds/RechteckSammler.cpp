@@ -2,7 +2,8 @@
 
 #include "drawings/area/ArbeitsBereich.h"
 
-CRechteckSammler::CRechteckSammler(const CArbeitsBereich* pBereich, CRect2D& rect) : m_pBereich(pBereich), m_Rect(rect)
+CRechteckSammler::CRechteckSammler(const CArbeitsBereich* pBereich, CRect2D& rect)
+    : m_pBereich(pBereich), m_Rect(rect)
 {
     m_Rect.SetLeer();
 }

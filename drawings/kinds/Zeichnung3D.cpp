@@ -1,17 +1,17 @@
 #include "drawings/kinds/Zeichnung3D.h"
 
+#include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
-#include "core/ReadObjectOf.h"
 #include "core/iter/SimpleIter.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
 #include "drawings/kinds/RechteckSammler.h"
 #include "drawings/kinds/Zeichnung3DDraufIcon.h"
 #include "geometry/GeoSet.h"
 #include "geometry/SetElemente.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
-#include "geometry/solids/HolzMultiPlane.h"
 #include "values/text/LanguageStrings.h"
 
 IMPLEMENT_SERIAL(CZeichnung3D, CArbeitsZeichnung_mit_Serialize, VERSIONABLE_SCHEMA | 1)

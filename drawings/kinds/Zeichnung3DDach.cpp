@@ -74,8 +74,8 @@ void CZeichnung3DDach::AddMassTexte(const CArbeitsBereich* pBereich, const CTrae
                     {
                         CString text;
                         text.Format("%.3lf qm", std::fabs(flaeche.GetInhalt()));
-                        AddGO(pBereich, new CGOText(pBereich, 0, kTextStift, kTextLayer, text, schwerpunkt, 0.0,
-                                                    kSchriftStift, kTextFlags, 0));
+                        AddGO(pBereich, new CGOText(pBereich, 0, kTextStift, kTextLayer, text, schwerpunkt,
+                                                    0.0, kSchriftStift, kTextFlags, 0));
                     }
                     for (int k = flaeche.GetAnzahlKurven(); k >= 1; --k)
                     {

@@ -182,8 +182,8 @@ void CZeichnung3DDrauf::AddUmrissMasse(const CArbeitsBereich* pBereich)
             if (!pS || !pE || !pNaechste)
                 continue;
 
-            auto* pWinkel = new CGOWinkel(++m_nBuildStatus, kSeitenStift, kSeitenLayer, *pKante, *pNaechste, FALSE, 0,
-                                          FALSE, 0, FALSE, 0);
+            auto* pWinkel = new CGOWinkel(++m_nBuildStatus, kSeitenStift, kSeitenLayer, *pKante, *pNaechste,
+                                          FALSE, 0, FALSE, 0, FALSE, 0);
             pWinkel->SetBereichsID(pBereich->GetBereichsID());
             for (const CObjKante* pSchenkel : {pKante, pNaechste})
                 if (auto* pBesitzer = dynamic_cast<CDataBaseObject*>(pSchenkel->GetOwner()))
@@ -204,13 +204,21 @@ void CZeichnung3DDrauf::AddUmrissMasse(const CArbeitsBereich* pBereich)
                 CPunkt a(*pS), b(*pE);
                 switch (eRichtung)
                 {
-                case kUnten: a.y = b.y = m_Minimum.y; break;
-                case kRechts: a.x = b.x = m_Maximum.x; break;
-                case kOben: a.y = b.y = m_Maximum.y; break;
-                default: a.x = b.x = m_Minimum.x; break;
+                case kUnten:
+                    a.y = b.y = m_Minimum.y;
+                    break;
+                case kRechts:
+                    a.x = b.x = m_Maximum.x;
+                    break;
+                case kOben:
+                    a.y = b.y = m_Maximum.y;
+                    break;
+                default:
+                    a.x = b.x = m_Minimum.x;
+                    break;
                 }
-                pKette = new CGOMass(pBereich->GetBereichsID(), ++m_nBuildStatus, kSeitenStift, kSeitenLayer, a, b,
-                                     kSeitenAbstand, kTextSeite, CGOMass::kAbstaende, 1, 0, 1);
+                pKette = new CGOMass(pBereich->GetBereichsID(), ++m_nBuildStatus, kSeitenStift, kSeitenLayer,
+                                     a, b, kSeitenAbstand, kTextSeite, CGOMass::kAbstaende, 1, 0, 1);
                 AddMass(pKette);
             }
             pKette->AddMassItemVonPunkt(*pS, kEckCode, TRUE, TRUE, kSeitenStift, nullptr, nullptr, FALSE);

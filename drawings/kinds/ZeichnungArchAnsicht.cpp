@@ -35,7 +35,8 @@ CArbeitsZeichnung* CZeichnungArchAnsicht::Clone() const
     return pKopie;
 }
 
-void CZeichnungArchAnsicht::SetAnsicht(double dWinkel1, double /*dWinkel2*/, double dWinkel3, BOOL /*bErzwingen*/)
+void CZeichnungArchAnsicht::SetAnsicht(double dWinkel1, double /*dWinkel2*/, double dWinkel3,
+                                       BOOL /*bErzwingen*/)
 {
     m_dWinkel1 = dWinkel1;
     m_dWinkel3 = dWinkel3;

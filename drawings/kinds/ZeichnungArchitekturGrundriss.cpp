@@ -1,8 +1,8 @@
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 
+#include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
-#include "core/ReadObjectOf.h"
 #include "core/iter/SimpleIter.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
@@ -72,8 +72,8 @@ bool LiegtAufSeite(CWand& seite, const CPunkt& p)
 
 void AddEcke(CGOMass* pKette, const CPunkt& p, BOOL bErste = FALSE)
 {
-    pKette->AddMassItemVonPunkt(p, 1, TRUE, bErste, CZeichnungArchitekturGrundriss::kMassStift, nullptr, nullptr,
-                                FALSE);
+    pKette->AddMassItemVonPunkt(p, 1, TRUE, bErste, CZeichnungArchitekturGrundriss::kMassStift, nullptr,
+                                nullptr, FALSE);
 }
 
 // The points of a chain that count: shown and not a marker.
@@ -134,7 +134,8 @@ CArbeitsZeichnung* CZeichnungArchitekturGrundriss::Clone() const
         CRefObjectArray<CGeschoss> geschosse;
         pProjekt->GetGeschosse(geschosse, TRUE);
         for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
-            if (CGeschoss* pGeschoss = geschosse.GetAt(i); pGeschoss && CZeichnungsUmgebung::Get().IsGewaehlt(*pGeschoss))
+            if (CGeschoss* pGeschoss = geschosse.GetAt(i);
+                pGeschoss && CZeichnungsUmgebung::Get().IsGewaehlt(*pGeschoss))
                 pKopie->MerkeGeschoss(pGeschoss);
     }
     return pKopie;
@@ -160,7 +161,8 @@ BOOL CZeichnungArchitekturGrundriss::BuildGOArray(const CArbeitsBereich* pBereic
 {
     m_nBuildStatus = 0;
     CBauvorhaben* pProjekt = Projekt();
-    if (pProjekt && (pProjekt->GetKonstruktionsart() == CBauvorhaben::kEineSchicht || GetSettingInt(kAussenwand) == 1))
+    if (pProjekt &&
+        (pProjekt->GetKonstruktionsart() == CBauvorhaben::kEineSchicht || GetSettingInt(kAussenwand) == 1))
         AddWaendeAlsRegion(pBereich);
     else if (GetSettingInt(kSchichten) == 1)
         AddWandSchichten(pBereich);
@@ -170,7 +172,8 @@ BOOL CZeichnungArchitekturGrundriss::BuildGOArray(const CArbeitsBereich* pBereic
     {
         if (p->IsKamin())
             AddGO(pBereich, p);
-        else if ((p->IsTuer() || p->IsWandFenster()) && p->GetWand() && IsGeschossSichtbar(p->GetWand()->GetGeschoss()))
+        else if ((p->IsTuer() || p->IsWandFenster()) && p->GetWand() &&
+                 IsGeschossSichtbar(p->GetWand()->GetGeschoss()))
             AddGO(pBereich, p);
     }
 
@@ -230,7 +233,8 @@ BOOL CZeichnungArchitekturGrundriss::AddWaendeAlsRegion(const CArbeitsBereich* p
         {
             const bool bInGeschoss = p->GetWand() && p->GetWand()->GetGeschoss() == pGeschoss;
             CPunkt ecken[4];
-            if ((p->IsKamin() || ((p->IsTuer() || p->IsWandFenster()) && bInGeschoss)) && p->GetGrundrissEcken(ecken))
+            if ((p->IsKamin() || ((p->IsTuer() || p->IsWandFenster()) && bInGeschoss)) &&
+                p->GetGrundrissEcken(ecken))
             {
                 CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
                 pRegion->SubFlaeche(punkte);
@@ -319,7 +323,8 @@ BOOL CZeichnungArchitekturGrundriss::BuildMassGO(const CArbeitsBereich* pBereich
                     continue;
                 CPunkt erste[4], letzte[4];
                 pWand->GetSchichtABCD(pWand->GetErsteSchichtNr(), erste[0], erste[1], erste[2], erste[3]);
-                pWand->GetSchichtABCD(pWand->GetLetzteSchichtNr(), letzte[0], letzte[1], letzte[2], letzte[3]);
+                pWand->GetSchichtABCD(pWand->GetLetzteSchichtNr(), letzte[0], letzte[1], letzte[2],
+                                      letzte[3]);
                 for (const CPunkt* p : {&letzte[2], &letzte[3], &erste[0], &erste[1]})
                 {
                     CPunkt2D q;
@@ -335,7 +340,8 @@ BOOL CZeichnungArchitekturGrundriss::BuildMassGO(const CArbeitsBereich* pBereich
                 return;
 
             // The chains by level and side; each side from its base point towards its direction point.
-            const auto modell = [&](double x, double y) { return pBereich->RueckProjektion(CPunkt2D(x, y), 0.0); };
+            const auto modell = [&](double x, double y)
+            { return pBereich->RueckProjektion(CPunkt2D(x, y), 0.0); };
             const std::array<std::pair<CPunkt, CPunkt>, 4> linien = {{
                 {modell(minimum.x, minimum.y), modell(maximum.x, minimum.y)},
                 {modell(maximum.x, minimum.y), modell(maximum.x, maximum.y)},
@@ -347,14 +353,15 @@ BOOL CZeichnungArchitekturGrundriss::BuildMassGO(const CArbeitsBereich* pBereich
                 for (int s = 0; s < 4; ++s)
                 {
                     const auto& [basis, richtung] = linien[static_cast<std::size_t>(s)];
-                    auto* pKette = new CGOMass(pBereich->GetBereichsID(), ++m_nBuildStatus, kMassStift, kMassLayer,
-                                               basis, richtung, kErsterAbstand - kAbstandsSchritt * i,
-                                               s < 2 ? 1.0 : -1.0, CGOMass::kAbstaende, 1, 0, 1);
+                    auto* pKette =
+                        new CGOMass(pBereich->GetBereichsID(), ++m_nBuildStatus, kMassStift, kMassLayer,
+                                    basis, richtung, kErsterAbstand - kAbstandsSchritt * i,
+                                    s < 2 ? 1.0 : -1.0, CGOMass::kAbstaende, 1, 0, 1);
                     pKette->SetLesbarkeit(kKettenStil);
                     AddEcke(pKette, basis, TRUE);
                     AddEcke(pKette, richtung);
-                    pKette->AddMassItem(MarkerWert(static_cast<Seite>(s), i), 0, TRUE, FALSE, 0, nullptr, nullptr,
-                                        FALSE);
+                    pKette->AddMassItem(MarkerWert(static_cast<Seite>(s), i), 0, TRUE, FALSE, 0, nullptr,
+                                        nullptr, FALSE);
                     ketten.Add(pKette);
                     kette[i][s] = pKette;
                 }

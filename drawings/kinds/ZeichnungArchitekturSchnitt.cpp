@@ -83,7 +83,8 @@ BOOL CZeichnungArchitekturSchnitt::BuildMassGO(const CArbeitsBereich* pBereich)
                 CRefObjectArray<CGeschoss> geschosse;
                 pProjekt->GetGeschosse(geschosse, TRUE);
                 for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
-                    if (CGeschoss* p = geschosse.GetAt(i); p && umgebung.HatGeschossBar() && umgebung.IsGewaehlt(*p))
+                    if (CGeschoss* p = geschosse.GetAt(i);
+                        p && umgebung.HatGeschossBar() && umgebung.IsGewaehlt(*p))
                         gewaehlt.Add(p);
             }
             KlassifiziereKanten();

@@ -122,12 +122,13 @@ TEST(ZeichnungsArtenArchiv, TheMemberViewReadsTheOldMemberList)
 {
     // Version 1 kept the members itself, as a counted object list.
     CRefPointer<CHolz> holz(new CHolz(7));
-    const Bytes alt = Basis() + Le16(1) + StoreWith(
-                                              [&](CArchive& ar)
-                                              {
-                                                  ar.WriteCount(1);
-                                                  ar.WriteObject(holz);
-                                              });
+    const Bytes alt = Basis() + Le16(1) +
+                      StoreWith(
+                          [&](CArchive& ar)
+                          {
+                              ar.WriteCount(1);
+                              ar.WriteObject(holz);
+                          });
     CRefPointer<CZeichnung3DHolz> p(new CZeichnung3DHolz);
     int nAnzahl = 0;
     EXPECT_EQ(LoadWith(alt,
@@ -163,7 +164,8 @@ TEST(ZeichnungsArtenArchiv, TheGroundPlanOfVersion1TakesItsDimensionStoreyFromTh
     alt->MerkeGeschoss(eg);
     alt->MerkeGeschoss(og);
     // The base part with its storey list, then version 1 of the serializing drawing and the plan.
-    Bytes bytes = StoreWith([&](CArchive& ar) { static_cast<CArbeitsZeichnung&>(*alt).CArbeitsZeichnung::Serialize(ar); });
+    Bytes bytes = StoreWith([&](CArchive& ar)
+                            { static_cast<CArbeitsZeichnung&>(*alt).CArbeitsZeichnung::Serialize(ar); });
     bytes += Le16(1) + Le16(1);
     CRefPointer<CZeichnungArchitekturGrundriss> p(new CZeichnungArchitekturGrundriss);
     int nGeschosse = -1;

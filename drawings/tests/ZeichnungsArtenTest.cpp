@@ -221,8 +221,9 @@ TEST_F(ZeichnungsArten, TheGroundPlanFillsOneRegionPerShownStoreyWithTheOpenings
     EXPECT_NEAR(flaeche(), 16.0 - 3.4 * 3.4, 1e-6);
 
     // A door 1 wide through the bottom wall.
-    CRefPointer<CTestTuer> tuer(new CTestTuer(
-        pErdgeschoss->GetHausseite(1), {CPunkt(1, -0.1, 0), CPunkt(2, -0.1, 0), CPunkt(2, 0.4, 0), CPunkt(1, 0.4, 0)}));
+    CRefPointer<CTestTuer> tuer(
+        new CTestTuer(pErdgeschoss->GetHausseite(1),
+                      {CPunkt(1, -0.1, 0), CPunkt(2, -0.1, 0), CPunkt(2, 0.4, 0), CPunkt(1, 0.4, 0)}));
     tuer->AddToDataBase(FALSE);
     EXPECT_NEAR(flaeche(), 16.0 - 3.4 * 3.4 - 0.3, 1e-6);
 }

@@ -2,6 +2,8 @@
 
 #include "drawings/area/ArbeitsBereich.h"
 
+#include <algorithm>
+
 CRechteckSammler::CRechteckSammler(const CArbeitsBereich* pBereich, CRect2D& rect)
     : m_pBereich(pBereich), m_Rect(rect)
 {
@@ -16,6 +18,16 @@ void CRechteckSammler::Vereinige(CGraphObj* pObjekt)
         m_bLeer = !pObjekt->GetRect(m_pBereich, &m_Rect);
     else
         pObjekt->ErweitereRect(m_pBereich, &m_Rect);
+}
+
+void CRechteckSammler::Vereinige(const CPunkt2D& p)
+{
+    if (m_bLeer)
+        m_Rect = CRect2D(p, p);
+    else
+        m_Rect = CRect2D(std::min(m_Rect.GetMin().x, p.x), std::min(m_Rect.GetMin().y, p.y),
+                         std::max(m_Rect.GetMax().x, p.x), std::max(m_Rect.GetMax().y, p.y));
+    m_bLeer = false;
 }
 
 void CRechteckSammler::StandardWennLeer()

@@ -3,6 +3,7 @@
 #include "core/VersionWord.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
+#include "drawings/kinds/RechteckSammler.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/curves/Kurve.h"
@@ -13,7 +14,6 @@
 #include "model/members/HolzDarstellung.h"
 #include "values/text/LanguageStrings.h"
 
-#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(CZeichnung3DDrauf, CZeichnung3D, VERSIONABLE_SCHEMA | 1)
@@ -141,7 +141,8 @@ void CZeichnung3DDrauf::AddUmrissMasse(const CArbeitsBereich* pBereich)
         return;
     CWandFlaechenListe& flaechen = pDachgrund->GetWandFlaechen(CGeschoss::kNurHausseiten);
     // The extent of the faces' corners in the area.
-    bool bLeer = true;
+    CRect2D rect;
+    CRechteckSammler sammler(pBereich, rect);
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
     {
         const CWandFlaeche* pFlaeche = flaechen.GetAt(i);
@@ -155,17 +156,14 @@ void CZeichnung3DDrauf::AddUmrissMasse(const CArbeitsBereich* pBereich)
                 if (!pPunkt)
                     continue;
                 CPunkt2D p;
-                pBereich->Projiziere(p, pPunkt);
-                if (bLeer)
-                    m_Minimum = m_Maximum = p;
-                bLeer = false;
-                m_Minimum = CPunkt2D(std::min(m_Minimum.x, p.x), std::min(m_Minimum.y, p.y));
-                m_Maximum = CPunkt2D(std::max(m_Maximum.x, p.x), std::max(m_Maximum.y, p.y));
+                sammler.Vereinige(pBereich->Projiziere(p, pPunkt));
             }
         }
     }
-    if (bLeer)
+    if (sammler.IsLeer())
         return;
+    m_Minimum = rect.GetMin();
+    m_Maximum = rect.GetMax();
     if (!IsZero(std::sin(pBereich->GetAnsichtWinkel(3))))
         return;
 

@@ -6,6 +6,7 @@
 #include "core/iter/SimpleIter.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
+#include "drawings/kinds/RechteckSammler.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GORegion.h"
@@ -190,93 +191,92 @@ BOOL CZeichnungArchitekturGrundriss::BuildGOArray(const CArbeitsBereich* pBereic
     return 1;
 }
 
-BOOL CZeichnungArchitekturGrundriss::AddWaendeAlsRegion(const CArbeitsBereich* pBereich)
+template <class F> void CZeichnungArchitekturGrundriss::FuerGezeigteGeschosse(F f) const
 {
     CBauvorhaben* pProjekt = Projekt();
     if (!pProjekt)
-        return 1;
-    const BOOL bFuellen = GetSettingInt(kFuellen) == 1;
+        return;
     CRefObjectArray<CGeschoss> geschosse;
     pProjekt->GetGeschosse(geschosse, TRUE);
     for (int g = geschosse.GetUpperBound(); g >= geschosse.m_nBase; --g)
-    {
-        CGeschoss* pGeschoss = geschosse.GetAt(g);
-        if (!IsGeschossSichtbar(pGeschoss))
-            continue;
-        auto* pRegion = new CGORegion(0);
-        pRegion->SetModellObjekt(pGeschoss);
-        pRegion->SetStift(pGeschoss->GetStift());
-        if (!bFuellen)
-            pRegion->SetSchraffur(-1);
-        AddGO(pBereich, pRegion);
+        if (CGeschoss* pGeschoss = geschosse.GetAt(g); IsGeschossSichtbar(pGeschoss))
+            f(*pGeschoss);
+}
 
-        CRefObjectArray<CWand> waende;
-        pGeschoss->GetAlleWaende(waende, FALSE, FALSE);
-        for (int w = waende.m_nBase; w <= waende.GetUpperBound(); ++w)
+namespace
+{
+// Every layer of every wall of the storey with its plan corners A, B, D, C, which run round it.
+template <class F> void FuerJedeWandSchicht(const CGeschoss& geschoss, F f)
+{
+    CRefObjectArray<CWand> waende;
+    geschoss.GetAlleWaende(waende, FALSE, FALSE);
+    for (int w = waende.m_nBase; w <= waende.GetUpperBound(); ++w)
+    {
+        CWand* pWand = waende.GetAt(w);
+        for (int j = pWand ? pWand->GetErsteSchichtNr() : 1; pWand && j <= pWand->GetLetzteSchichtNr(); ++j)
         {
-            CWand* pWand = waende.GetAt(w);
-            if (!pWand)
-                continue;
-            for (int j = pWand->GetErsteSchichtNr(); j <= pWand->GetLetzteSchichtNr(); ++j)
-            {
-                // The corners A, B, D, C run round the layer.
-                CPunkt ecken[4];
-                pWand->GetSchichtABCD(j, ecken[0], ecken[1], ecken[3], ecken[2]);
-                if (ecken[0] == ecken[3])
-                    continue;
-                CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
-                pRegion->AddFlaeche(punkte);
-            }
-        }
-        CTypIter<CAuswechslung> oeffnungen;
-        for (CAuswechslung* p = oeffnungen.GetNext(); p; p = oeffnungen.GetNext())
-        {
-            const bool bInGeschoss = p->GetWand() && p->GetWand()->GetGeschoss() == pGeschoss;
             CPunkt ecken[4];
-            if ((p->IsKamin() || ((p->IsTuer() || p->IsWandFenster()) && bInGeschoss)) &&
-                p->GetGrundrissEcken(ecken))
-            {
-                CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
-                pRegion->SubFlaeche(punkte);
-            }
+            pWand->GetSchichtABCD(j, ecken[0], ecken[1], ecken[3], ecken[2]);
+            f(*pWand, ecken);
         }
     }
+}
+} // namespace
+
+BOOL CZeichnungArchitekturGrundriss::AddWaendeAlsRegion(const CArbeitsBereich* pBereich)
+{
+    const BOOL bFuellen = GetSettingInt(kFuellen) == 1;
+    FuerGezeigteGeschosse(
+        [&](CGeschoss& geschoss)
+        {
+            auto* pRegion = new CGORegion(0);
+            pRegion->SetModellObjekt(&geschoss);
+            pRegion->SetStift(geschoss.GetStift());
+            if (!bFuellen)
+                pRegion->SetSchraffur(-1);
+            AddGO(pBereich, pRegion);
+            FuerJedeWandSchicht(geschoss,
+                                [&](CWand&, const CPunkt(&ecken)[4])
+                                {
+                                    // A layer whose A and C coincide has no width.
+                                    if (ecken[0] == ecken[3])
+                                        return;
+                                    CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
+                                    pRegion->AddFlaeche(punkte);
+                                });
+            CTypIter<CAuswechslung> oeffnungen;
+            for (CAuswechslung* p = oeffnungen.GetNext(); p; p = oeffnungen.GetNext())
+            {
+                const bool bInGeschoss = p->GetWand() && p->GetWand()->GetGeschoss() == &geschoss;
+                CPunkt ecken[4];
+                if ((p->IsKamin() || ((p->IsTuer() || p->IsWandFenster()) && bInGeschoss)) &&
+                    p->GetGrundrissEcken(ecken))
+                {
+                    CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
+                    pRegion->SubFlaeche(punkte);
+                }
+            }
+        });
     return 1;
 }
 
 BOOL CZeichnungArchitekturGrundriss::AddWandSchichten(const CArbeitsBereich* pBereich)
 {
-    CBauvorhaben* pProjekt = Projekt();
-    if (!pProjekt)
-        return 1;
-    CRefObjectArray<CGeschoss> geschosse;
-    pProjekt->GetGeschosse(geschosse, TRUE);
-    for (int g = geschosse.GetUpperBound(); g >= geschosse.m_nBase; --g)
-    {
-        CGeschoss* pGeschoss = geschosse.GetAt(g);
-        if (!IsGeschossSichtbar(pGeschoss))
-            continue;
-        CRefObjectArray<CWand> waende;
-        pGeschoss->GetAlleWaende(waende, FALSE, FALSE);
-        for (int w = waende.m_nBase; w <= waende.GetUpperBound(); ++w)
+    FuerGezeigteGeschosse(
+        [&](CGeschoss& geschoss)
         {
-            CWand* pWand = waende.GetAt(w);
-            if (!pWand)
-                continue;
-            // Each layer shows as its plan outline, the corners A, B, D, C round it.
-            for (int j = pWand->GetErsteSchichtNr(); j <= pWand->GetLetzteSchichtNr(); ++j)
-            {
-                CPunkt ecken[4];
-                pWand->GetSchichtABCD(j, ecken[0], ecken[1], ecken[3], ecken[2]);
-                if (ecken[2] == ecken[3])
-                    continue;
-                pWand->SetLayer(kSchichtLayer);
-                pWand->SetStift(kMassStift);
-                CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
-                AddGO(pBereich, new CGOFlaeche(pWand, punkte));
-            }
-        }
-    }
+            FuerJedeWandSchicht(geschoss,
+                                [&](CWand& wand, const CPunkt(&ecken)[4])
+                                {
+                                    // A layer whose inner edge has no length shows nothing.
+                                    if (ecken[2] == ecken[3])
+                                        return;
+                                    wand.SetLayer(kSchichtLayer);
+                                    wand.SetStift(kMassStift);
+                                    CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
+                                    AddGO(pBereich, new CGOFlaeche(&wand, punkte));
+                                });
+        });
     return 1;
 }
 
@@ -314,8 +314,8 @@ BOOL CZeichnungArchitekturGrundriss::BuildMassGO(const CArbeitsBereich* pBereich
         {
             CRefObjectArray<CWand> waende;
             pProjekt->GetAlleWaende(waende, FALSE, FALSE);
-            bool bLeer = true;
-            CPunkt2D minimum, maximum;
+            CRect2D rect;
+            CRechteckSammler sammler(pBereich, rect);
             for (int w = waende.m_nBase; w <= waende.GetUpperBound(); ++w)
             {
                 CWand* pWand = waende.GetAt(w);
@@ -328,15 +328,11 @@ BOOL CZeichnungArchitekturGrundriss::BuildMassGO(const CArbeitsBereich* pBereich
                 for (const CPunkt* p : {&letzte[2], &letzte[3], &erste[0], &erste[1]})
                 {
                     CPunkt2D q;
-                    pBereich->Projiziere(q, p);
-                    if (bLeer)
-                        minimum = maximum = q;
-                    bLeer = false;
-                    minimum = CPunkt2D(std::min(minimum.x, q.x), std::min(minimum.y, q.y));
-                    maximum = CPunkt2D(std::max(maximum.x, q.x), std::max(maximum.y, q.y));
+                    sammler.Vereinige(pBereich->Projiziere(q, p));
                 }
             }
-            if (bLeer || IsZero(maximum.x - minimum.x) || IsZero(maximum.y - minimum.y))
+            const CPunkt2D minimum = rect.GetMin(), maximum = rect.GetMax();
+            if (sammler.IsLeer() || IsZero(maximum.x - minimum.x) || IsZero(maximum.y - minimum.y))
                 return;
 
             // The chains by level and side; each side from its base point towards its direction point.

@@ -58,6 +58,9 @@ public:
     void SetMassGeschoss(CGeschoss* pGeschoss) { m_pMassGeschoss = pGeschoss; }
 
 private:
+    // The shown storeys of the project, from the last to the first.
+    template <class F> void FuerGezeigteGeschosse(F f) const;
+
     int m_nBemassung = 0;
     CRefPointer<CGeschoss> m_pMassGeschoss;
 };

@@ -5,6 +5,7 @@
 #include "drawings/kinds/ZeichnungArchAnsicht.h"
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "drawings/kinds/ZeichnungArchitekturSchnitt.h"
+#include "drawings/kinds/ZeichnungMathDebug.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ const Fall kFaelle[] = {
     {"CZeichnung3DDach", [] { return new CZeichnung3DDach; }, Le16(1) + Le16(1), 2},
     {"CZeichnung3DDachNummern", [] { return new CZeichnung3DDachNummern; }, Le16(1) + Le16(1), 2},
     {"CZeichnung3DHolzEdit", [] { return new CZeichnung3DHolzEdit; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungMathDebug", [] { return new CZeichnungMathDebug; }, Le16(1) + Le16(1), 2},
     {"CZeichnung3DHolz", [] { return new CZeichnung3DHolz; }, Le16(2)},
     {"CZeichnung3DDrauf", [] { return new CZeichnung3DDrauf; }, Le16(1) + Le16(1), 2},
     {"CZeichnung3DDraufIcon", [] { return new CZeichnung3DDraufIcon; }, Le16(1) + Le16(1), 2},

@@ -4,6 +4,8 @@
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "drawings/kinds/ZeichnungArchAnsicht.h"
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
+#include "drawings/kinds/ZeichnungMathDebug.h"
+#include "geometry/bodybooleans/DebugKopien.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "drawings/tests/TestBlatt.h"
 #include "drawings/tests/TestUmgebung.h"
@@ -272,5 +274,33 @@ TEST_F(ZeichnungsArten, TheElevationComputesItsHiddenLinesOncePerView)
     ansicht->SetArt(9);
     EXPECT_TRUE(ansicht->GetTitelID(titel));
     EXPECT_EQ(titel, CString("View rear"));
+}
+TEST_F(ZeichnungsArten, TheDebugViewPicksAttemptsPageByPage)
+{
+    CRefPointer<CZeichnungMathDebug> debug(new CZeichnungMathDebug);
+    // Without the store's record a command does nothing.
+    debug->OnSchnittBefehl(CZeichnungMathDebug::kErsterSchnitt, &m_Bereich);
+    EXPECT_EQ(debug->GetGewaehlt(), -1);
+
+    const bool bVorher = DebugFlaechenschnitt::IsAn();
+    DebugFlaechenschnitt::Setze(true);
+    for (int i = 0; i < 9; ++i)
+        DebugFlaechenschnitt::NeuerVersuch();
+    DebugFlaechenschnitt::Setze(bVorher);
+
+    struct Fall
+    {
+        UINT nBefehl;
+        int nGewaehlt, nSeite;
+    };
+    // 9 attempts: "Schnitt 10" clears the pick, the pages do not turn past the ends.
+    for (const Fall& fall : {Fall{33822, 2, 0}, Fall{33829, -1, 0}, Fall{33828, 8, 0}, Fall{33830, 8, 0},
+                             Fall{33831, 8, 0}})
+    {
+        debug->OnSchnittBefehl(fall.nBefehl, &m_Bereich);
+        EXPECT_EQ(debug->GetGewaehlt(), fall.nGewaehlt) << fall.nBefehl;
+        EXPECT_EQ(debug->GetSeitenAnfang(), fall.nSeite) << fall.nBefehl;
+    }
+    EXPECT_EQ(m_Bereich.GetAnsichtWinkel(3), 0.0) << "an attempt without areas is seen from above";
 }
 } // namespace zeichnungsarten_test

@@ -5,11 +5,11 @@
 #include "drawings/kinds/ZeichnungArchAnsicht.h"
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "drawings/kinds/ZeichnungMathDebug.h"
-#include "geometry/bodybooleans/DebugKopien.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "drawings/tests/TestBlatt.h"
 #include "drawings/tests/TestUmgebung.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/bodybooleans/DebugKopien.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GORegion.h"
 #include "graphics/objects/GOText.h"
@@ -294,8 +294,8 @@ TEST_F(ZeichnungsArten, TheDebugViewPicksAttemptsPageByPage)
         int nGewaehlt, nSeite;
     };
     // 9 attempts: "Schnitt 10" clears the pick, the pages do not turn past the ends.
-    for (const Fall& fall : {Fall{33822, 2, 0}, Fall{33829, -1, 0}, Fall{33828, 8, 0}, Fall{33830, 8, 0},
-                             Fall{33831, 8, 0}})
+    for (const Fall& fall :
+         {Fall{33822, 2, 0}, Fall{33829, -1, 0}, Fall{33828, 8, 0}, Fall{33830, 8, 0}, Fall{33831, 8, 0}})
     {
         debug->OnSchnittBefehl(fall.nBefehl, &m_Bereich);
         EXPECT_EQ(debug->GetGewaehlt(), fall.nGewaehlt) << fall.nBefehl;

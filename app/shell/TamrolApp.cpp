@@ -15,6 +15,7 @@
 #include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
+#include "drawings/drawing/GLAusgabe.h"
 #include "drawings/hidden/HideRechner.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/settings/SettingFunctions.h"
@@ -82,6 +83,9 @@ struct CTamrolApp::CInstalledDialoge
     // Areas that show hidden lines compute them.
     CHideRechner verdeckt;
     CScopedInstall<CVerdecktRechner> verdecktInstall{&verdeckt};
+    // 3D drawings compile their display lists with OpenGL.
+    COpenGLAusgabe openGL;
+    CScopedInstall<CGLAusgabe> openGLInstall{&openGL};
 };
 
 CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}

@@ -6,6 +6,7 @@
 #include "geometry/ZeichenBereich.h"
 
 class CAppProfile;
+class CGLTexturen;
 
 class CBereichsBlatt : public CZeichenBlatt
 {
@@ -47,6 +48,8 @@ public:
     virtual BOOL IsAlleRahmen() const = 0;
     // Updates the sheet's views for the hint.
     virtual void Aktualisiere(int nHinweis) = 0;
+    // The texture set of an OpenGL sheet; null for every other sheet.
+    virtual CGLTexturen* GetTexturen() const { return nullptr; }
     // The sheet's line and marker (kinds 1 to 16) at sheet points, on the context or, without one,
     // the sheet's window; pen -1 keeps the context's, colour -1 the pen's.
     virtual void ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift, BOOL bInvertieren,

@@ -118,6 +118,17 @@ public:
     virtual BOOL IsGaupenZeichnung() const { return FALSE; }
     // Whether the drawing shows the building in 3D.
     virtual BOOL Is3DZeichnung() const { return FALSE; }
+    // ---- The OpenGL display list (ArbeitsZeichnungGL.cpp), in the sheet's current context.
+    // Compiles the display list's faces, textured and ordered for transparency, once until
+    // LoescheGLListe; TRUE.
+    virtual BOOL BuildGLListe(const CArbeitsBereich* pBereich);
+    // Replays the compiled list; nothing before the first compilation. TRUE.
+    virtual BOOL DrawGLListe(const CArbeitsBereich* pBereich);
+    // Deletes the list; the next BuildGLListe compiles anew.
+    void LoescheGLListe();
+    BOOL IsGLNeu() const { return m_bGLNeu; }
+    // The status text of the compilation's progress.
+    static constexpr UINT kGLFortschrittText = 5074;
     // The build list through the area's filters into the display list.
     virtual void UpdateAnzeige(const CArbeitsBereich* pBereich);
     // The window of a drawing without extent.
@@ -318,6 +329,8 @@ protected:
     CBezugsListen& GetBezuegeZumLesen() { return m_Bezuege; }
 
     short m_nBuildStatus = 0;
+    BOOL m_bGLNeu = 1;
+    unsigned m_nGLListe = 0;
 
 private:
     template <class T> void Merke(Feld_Ptr<T> CBezugsListen::*pListe, T* pObjekt)

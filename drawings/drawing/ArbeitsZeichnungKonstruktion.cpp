@@ -140,15 +140,19 @@ BOOL AddKantenBis(CArbeitsZeichnung& zeichnung, const CArbeitsBereich* pBereich,
     return TRUE;
 }
 
-// The member's body, its two partner bodies and its drillings, each with the member as owner.
-template <class Dienst> void FuerHolzKoerper(CHolz& holz, Dienst&& dienst)
+// The member's body, its head bodies and its drillings, each with the member as owner; FALSE
+// without a member.
+template <class Dienst> BOOL FuerHolzKoerper(CHolz* pHolz, Dienst&& dienst)
 {
-    dienst(holz.GetKoerper());
-    dienst(holz.GetKopfKoerper(FALSE));
-    dienst(holz.GetKopfKoerper(TRUE));
-    Feld_Ptr_1<CBohrMultiPlane>& bohrungen = holz.GetBohrungen();
+    if (!pHolz)
+        return FALSE;
+    dienst(pHolz->GetKoerper());
+    dienst(pHolz->GetKopfKoerper(FALSE));
+    dienst(pHolz->GetKopfKoerper(TRUE));
+    Feld_Ptr_1<CBohrMultiPlane>& bohrungen = pHolz->GetBohrungen();
     for (int i = bohrungen.m_nBase; i <= bohrungen.GetUpperBound(); ++i)
         dienst(bohrungen.GetAt(i));
+    return TRUE;
 }
 } // namespace
 
@@ -197,21 +201,15 @@ BOOL CArbeitsZeichnung::AddKantenAbY(const CArbeitsBereich* pBereich, CGraphObjA
 BOOL CArbeitsZeichnung::AddHolzKantenBisX(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                           const double& x, CHolz* pHolz, BOOL bBehalten)
 {
-    if (!pHolz)
-        return FALSE;
-    FuerHolzKoerper(*pHolz, [&](CMultiPlane* pKoerper)
-                    { AddKantenBisX(pBereich, pGO, pKoerper, x, pHolz, bBehalten); });
-    return TRUE;
+    return FuerHolzKoerper(pHolz,
+                           [&](CMultiPlane* p) { AddKantenBisX(pBereich, pGO, p, x, pHolz, bBehalten); });
 }
 
 BOOL CArbeitsZeichnung::AddHolzKantenAbY(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                          const double& y, CHolz* pHolz, BOOL bBehalten)
 {
-    if (!pHolz)
-        return FALSE;
-    FuerHolzKoerper(*pHolz, [&](CMultiPlane* pKoerper)
-                    { AddKantenAbY(pBereich, pGO, pKoerper, y, pHolz, bBehalten); });
-    return TRUE;
+    return FuerHolzKoerper(pHolz,
+                           [&](CMultiPlane* p) { AddKantenAbY(pBereich, pGO, p, y, pHolz, bBehalten); });
 }
 
 void CArbeitsZeichnung::SchneideAnEbenen(const CArbeitsBereich* pBereich, const Feld_Ptr<CObjEbene>& ebenen,

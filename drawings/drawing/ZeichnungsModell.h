@@ -2,11 +2,12 @@
 // expose it themselves: the windows, doors and chimneys with their own tests and 3D bodies, the
 // dormers' bodies, the parts of composite objects (plates, trestle members, strap metal parts), the
 // objects a layer set adds, and the underlays of the data exchange. Each subsystem fills in its
-// answers by installing its own; the plain one knows none of them, so the add operations add
+// answers by installing its own (CScopedInstall); the plain one knows none of them, so the add operations add
 // nothing for them.
 #pragma once
 
 #include "core/RefObjectArray.h"
+#include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ class CSchichten;
 class CTraegerFlaeche;
 class CWand;
 
-class CZeichnungsModell
+class CZeichnungsModell : public CInstallierbar<CZeichnungsModell>
 {
 public:
     enum class EOeffnung
@@ -96,9 +97,4 @@ public:
     // the area; whether the underlay exists.
     virtual BOOL AddDXF(const CArbeitsBereich* /*pBereich*/, CGraphObjArray& /*ziel*/) const { return FALSE; }
     virtual BOOL AddDDS(const CArbeitsBereich* /*pBereich*/, CGraphObjArray& /*ziel*/) const { return FALSE; }
-
-    // The model in force. Install(nullptr) returns to the plain one and answers the one it
-    // replaces; the caller keeps ownership (CScopedInstall, core/ScopedInstall.h).
-    static const CZeichnungsModell& Get();
-    static const CZeichnungsModell* Install(const CZeichnungsModell* pModell);
 };

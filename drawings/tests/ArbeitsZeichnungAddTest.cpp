@@ -7,6 +7,8 @@
 #include "drawings/tests/TestUmgebung.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Wand.h"
+#include "model/layers/Schichten.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -29,6 +31,12 @@ public:
     {
         return m_pAufFlaeche == &objekt && m_pFlaeche == &flaeche;
     }
+    void SammleSchicht(const CWand& /*wand*/, int nSchicht, const CArbeitsZeichnung& /*zeichnung*/,
+                       CRefObjectArray<CGraphObj>& /*flaechen*/,
+                       CRefObjectArray<CGraphObj>& /*teile*/) const override
+    {
+        m_Schichten.push_back(nSchicht);
+    }
     CGraphObj* GetBlech(const CGraphObj& /*band*/, int& nNummer) const override
     {
         nNummer = 7;
@@ -39,9 +47,10 @@ public:
     const CGraphObj* m_pAufFlaeche = nullptr;
     const CTraegerFlaeche* m_pFlaeche = nullptr;
     CGraphObj* m_pBlech = nullptr;
+    mutable std::vector<int> m_Schichten;
 
 private:
-    CScopedInstall<const CZeichnungsModell> m_Install{this};
+    CScopedInstall<CZeichnungsModell> m_Install{this};
 };
 
 class FIconZeichnung : public CArbeitsZeichnung
@@ -208,21 +217,20 @@ TEST_F(ArbeitsZeichnungAdd, TieBeamPlanesTakePenEightAndLayerSeventyExceptInIcon
     CTraegerFlaeche* pGaupenDach = Traeger(CTraegerFlaeche::kArtDachArt3, 2);
     CTraegerFlaeche* pZangen = Traeger(CTraegerFlaeche::kArtZangen, 3);
 
+    // The icon first, so that the plain drawing's change of pen and layer does not show in it.
     FIconZeichnung icon;
-    CGraphObjArray imIcon;
-    icon.AddDachflaechen(nullptr, &imIcon);
-    EXPECT_TRUE(Enthaelt(imIcon, pDach));
-    EXPECT_FALSE(Enthaelt(imIcon, pGaupenDach));
-    EXPECT_FALSE(Enthaelt(imIcon, pZangen));
-    EXPECT_NE(pZangen->GetLayer(), 70);
-
-    CGraphObjArray ziel;
-    m_Zeichnung.AddDachflaechen(nullptr, &ziel);
-    EXPECT_TRUE(Enthaelt(ziel, pDach));
-    EXPECT_FALSE(Enthaelt(ziel, pGaupenDach));
-    ASSERT_TRUE(Enthaelt(ziel, pZangen));
-    EXPECT_EQ(pZangen->GetStift(), 8);
-    EXPECT_EQ(pZangen->GetLayer(), 70);
+    for (CArbeitsZeichnung* pZeichnung : {static_cast<CArbeitsZeichnung*>(&icon), &m_Zeichnung})
+    {
+        const bool bIcon = pZeichnung->IsIcon() != FALSE;
+        SCOPED_TRACE(bIcon ? "icon" : "plain");
+        CGraphObjArray ziel;
+        pZeichnung->AddDachflaechen(nullptr, &ziel);
+        const std::set<const CGraphObj*> erwartet =
+            bIcon ? std::set<const CGraphObj*>{pDach} : std::set<const CGraphObj*>{pDach, pZangen};
+        EXPECT_EQ(Objekte(ziel), erwartet);
+        EXPECT_EQ(pZangen->GetLayer() == 70, !bIcon);
+        EXPECT_EQ(pZangen->GetStift() == 8, !bIcon);
+    }
 
     CGraphObjArray eine;
     EXPECT_TRUE(m_Zeichnung.AddDachflaechen(nullptr, &eine, pGaupenDach));
@@ -262,8 +270,17 @@ TEST_F(ArbeitsZeichnungAdd, MetalPartsGoIntoTheBuildListWhateverTheTarget)
 
 TEST_F(ArbeitsZeichnungAdd, ALayerOutsideTheWallsRangeAddsNothing)
 {
-    EXPECT_TRUE(m_Zeichnung.AddSchicht(nullptr, nullptr, 3));
-    EXPECT_TRUE(m_Zeichnung.AddSchichten(nullptr, nullptr));
+    const CRefPointer<CWand> wand(new CWand);
+    wand->GetSchichten()->GetSchicht(1); // layers 0 and 1
+    for (const int nSchicht : {-1, 2, 5})
+    {
+        m_Modell.m_Schichten.clear();
+        EXPECT_TRUE(m_Zeichnung.AddSchicht(nullptr, wand, nSchicht)) << nSchicht;
+        EXPECT_TRUE(m_Modell.m_Schichten.empty()) << nSchicht;
+    }
+    EXPECT_TRUE(m_Zeichnung.AddSchicht(nullptr, nullptr, 0)) << "without wall";
+    EXPECT_TRUE(m_Zeichnung.AddSchichten(nullptr, wand));
+    EXPECT_EQ(m_Modell.m_Schichten, (std::vector<int>{0, 1}));
     EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0);
 }
 } // namespace arbeitszeichnung_add_test

@@ -1,0 +1,127 @@
+// The drawing's OpenGL display list against a recording stand-in of the OpenGL calls: compiled once
+// until deleted, opaque faces before transparent ones, faces of transparency -1 never drawn,
+// carrier-plane faces lifted off their plane.
+#include "drawings/drawing/ArbeitsZeichnung.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/GLAusgabe.h"
+#include "drawings/tests/TestBlatt.h"
+#include "graphics/OGLDaten.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "model/tests/TraegerTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace arbeitszeichnung_gl_test
+{
+// Notes each call; a face as "face <alpha>" with the colour set before it.
+class FGLAusgabe : public CGLAusgabe
+{
+public:
+    unsigned GenLists() override
+    {
+        m_Protokoll.push_back("gen");
+        return 7;
+    }
+    void DeleteList(unsigned nListe) override { m_Protokoll.push_back("delete " + std::to_string(nListe)); }
+    void NewList(unsigned nListe) override { m_Protokoll.push_back("new " + std::to_string(nListe)); }
+    void EndList() override { m_Protokoll.push_back("end"); }
+    void CallList(unsigned nListe) override { m_Protokoll.push_back("call " + std::to_string(nListe)); }
+    void Color4f(float, float, float, float a) override { m_fAlpha = a; }
+    void ZeichneFlaeche(const CFlaeche& flaeche, const STextur&, const CPunkt& versatz) override
+    {
+        m_Flaechen.push_back(&flaeche);
+        m_Alphas.push_back(m_fAlpha);
+        m_Versaetze.push_back(versatz);
+    }
+
+    std::vector<std::string> m_Protokoll;
+    std::vector<const CFlaeche*> m_Flaechen;
+    std::vector<float> m_Alphas;
+    std::vector<CPunkt> m_Versaetze;
+
+private:
+    float m_fAlpha = 0.0F;
+    CScopedInstall<CGLAusgabe> m_Install{this};
+};
+
+class ArbeitsZeichnungGL : public ::testing::Test
+{
+protected:
+    // Face i of the body into the drawing, with a texture record of the transparency.
+    CFlaeche* Flaeche(int i, float fTransparenz)
+    {
+        CFlaeche* pFlaeche = m_pKoerper->GetFlaeche(i);
+        COGLDaten daten;
+        daten.m_Transparenz = fTransparenz;
+        pFlaeche->SetOGLDaten(&daten);
+        m_Zeichnung.GetGOListe().Add(new CGOFlaeche(1, 1, pFlaeche));
+        return pFlaeche;
+    }
+    int Anzahl(const std::string& aufruf) const
+    {
+        return static_cast<int>(std::count(m_GL.m_Protokoll.begin(), m_GL.m_Protokoll.end(), aufruf));
+    }
+
+    FGLAusgabe m_GL;
+    CTestBlatt m_Blatt;
+    CArbeitsBereich m_Bereich{100, &m_Blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0};
+    CRefPointer<CHolzMultiPlane> m_pKoerper = Balken(1.0);
+    CArbeitsZeichnung m_Zeichnung;
+};
+
+TEST_F(ArbeitsZeichnungGL, TheListIsCompiledOnceUntilItIsDeleted)
+{
+    EXPECT_TRUE(m_Zeichnung.DrawGLListe(&m_Bereich));
+    EXPECT_EQ(Anzahl("call 7"), 0) << "nothing to replay before the first compilation";
+
+    Flaeche(1, 1.0F);
+    EXPECT_TRUE(m_Zeichnung.BuildGLListe(&m_Bereich));
+    EXPECT_TRUE(m_Zeichnung.BuildGLListe(&m_Bereich));
+    EXPECT_EQ(Anzahl("gen"), 1);
+    EXPECT_EQ(Anzahl("new 7"), 1);
+    EXPECT_EQ(Anzahl("end"), 1);
+    EXPECT_EQ(m_GL.m_Flaechen.size(), 1u);
+    EXPECT_FALSE(m_Zeichnung.IsGLNeu());
+
+    m_Zeichnung.DrawGLListe(&m_Bereich);
+    EXPECT_EQ(Anzahl("call 7"), 1);
+
+    m_Zeichnung.LoescheGLListe();
+    EXPECT_EQ(Anzahl("delete 7"), 1);
+    EXPECT_TRUE(m_Zeichnung.IsGLNeu());
+    m_Zeichnung.BuildGLListe(&m_Bereich);
+    EXPECT_EQ(Anzahl("gen"), 2) << "a deleted list gets a new name";
+    EXPECT_EQ(Anzahl("new 7"), 2);
+}
+
+TEST_F(ArbeitsZeichnungGL, OpaqueFacesComeFirstAndTransparencyMinusOneIsNeverDrawn)
+{
+    const CFlaeche* pDurchsichtig = Flaeche(1, 0.5F);
+    Flaeche(2, -1.0F);
+    const CFlaeche* pDeckend = Flaeche(3, 1.0F);
+    m_Zeichnung.BuildGLListe(&m_Bereich);
+    EXPECT_EQ(m_GL.m_Flaechen, (std::vector<const CFlaeche*>{pDeckend, pDurchsichtig}));
+    EXPECT_EQ(m_GL.m_Alphas, (std::vector<float>{1.0F, 0.5F}));
+    for (const CPunkt& versatz : m_GL.m_Versaetze)
+        EXPECT_EQ(versatz, CPunkt()) << "member faces stay where they are";
+}
+TEST_F(ArbeitsZeichnungGL, CarrierPlaneFacesAreDrawnAMillimetreAboveTheirPlane)
+{
+    const CRefPointer<CTraegerFlaeche> dach = TraegerRechteck(0, 4);
+    COGLDaten daten;
+    daten.m_Transparenz = 1.0F;
+    dach->SetOGLDaten(&daten);
+    m_Zeichnung.GetGOListe().Add(new CGOFlaeche(1, 1, dach));
+    m_Zeichnung.BuildGLListe(&m_Bereich);
+    ASSERT_EQ(m_GL.m_Versaetze.size(), 1u);
+    EXPECT_NEAR(m_GL.m_Versaetze[0].Betrag(), 0.001, 1e-12);
+    EXPECT_NEAR(std::fabs(m_GL.m_Versaetze[0].z), 0.001, 1e-12) << "along the level plane's normal";
+}
+} // namespace arbeitszeichnung_gl_test

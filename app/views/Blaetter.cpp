@@ -1,7 +1,12 @@
 #include "app/views/Blaetter.h"
 
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/kinds/Zeichnung3D.h"
+#include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
+
 IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
-IMPLEMENT_DYNCREATE(CBlatt3DAnsicht, CArbeitsBlatt)
+IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
+IMPLEMENT_DYNCREATE(CBlatt3DAnsicht, CBlattMitZeichnung)
 IMPLEMENT_DYNCREATE(CBlattTraufe, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattWandAnsicht, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattZV, CArbeitsBlatt)
@@ -10,7 +15,7 @@ IMPLEMENT_DYNCREATE(CBlattGrundeingabe, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattHolz, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattGaupen, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattFenster, CArbeitsBlatt)
-IMPLEMENT_DYNCREATE(CBlattArchitektur, CArbeitsBlatt)
+IMPLEMENT_DYNCREATE(CBlattArchitektur, CBlattMitZeichnung)
 IMPLEMENT_DYNCREATE(CBlatt_Koppelpfetten, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattBoden, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CSchichtEdit, CArbeitsBlatt)
@@ -46,3 +51,21 @@ IMPLEMENT_DYNCREATE(CWindlastListe, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattWandHoelzerListe, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattWandFlaechenListe, CBlattListenBase)
 IMPLEMENT_DYNCREATE(CBlattMassenermittlung, CBlattListenBase)
+
+CBlattMitZeichnung::CBlattMitZeichnung(CArbeitsZeichnung* pZeichnung) : m_pZeichnung(pZeichnung)
+{
+    auto pBereich = std::make_unique<CArbeitsBereich>(0, this, 0.01, 0.01, -0.01, -0.01, 0.0, 0.0, 0,
+                                                      CArbeitsBereich::BEREICH_PICKBAR);
+    pBereich->SetZeichnung(m_pZeichnung);
+    SetBereich(0, std::move(pBereich));
+}
+
+CBlattMitZeichnung::~CBlattMitZeichnung()
+{
+    // The areas point at the drawing; they go first.
+    RemoveAlleBereiche();
+}
+
+CBlatt3DAnsicht::CBlatt3DAnsicht() : CBlattMitZeichnung(new CZeichnung3D) {}
+
+CBlattArchitektur::CBlattArchitektur() : CBlattMitZeichnung(new CZeichnungArchitekturGrundriss) {}

@@ -23,12 +23,34 @@ public:
     BOOL IsListenBlatt() const override { return TRUE; }
 };
 
-// The 3D view: its view kind 0 is the 3D mode.
-class CBlatt3DAnsicht : public CArbeitsBlatt
+// A sheet whose first area shows a drawing of its own over the whole page.
+class CBlattMitZeichnung : public CArbeitsBlatt
+{
+    DECLARE_DYNAMIC(CBlattMitZeichnung)
+public:
+    explicit CBlattMitZeichnung(CArbeitsZeichnung* pZeichnung);
+    ~CBlattMitZeichnung() override;
+    CArbeitsZeichnung* GetZeichnung() const { return m_pZeichnung; }
+
+private:
+    CRefPointer<CArbeitsZeichnung> m_pZeichnung;
+};
+
+// The 3D view: its view kind 0 is the 3D mode; the whole building in its first area.
+class CBlatt3DAnsicht : public CBlattMitZeichnung
 {
     DECLARE_DYNCREATE(CBlatt3DAnsicht)
 public:
     static constexpr int kAnsicht3D = 0;
+    CBlatt3DAnsicht();
+};
+
+// The architecture sheet: the architectural ground plan in its first area.
+class CBlattArchitektur : public CBlattMitZeichnung
+{
+    DECLARE_DYNCREATE(CBlattArchitektur)
+public:
+    CBlattArchitektur();
 };
 
 // Eaves and wall-plane editing share one sheet; the edit kind tells which.
@@ -104,7 +126,6 @@ TAM_SHEET_KIND(CBlattGrundeingabe, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattHolz, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattGaupen, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattFenster, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlattArchitektur, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
 TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)

@@ -325,6 +325,9 @@ public:
     const CGraphObjArray& GetVerdecktListe() const { return m_VerdecktListe; }
 
 protected:
+    // The subject lists for the stored forms of drawings that kept one of them themselves.
+    CBezugsListen& GetBezuegeZumLesen() { return m_Bezuege; }
+
     short m_nBuildStatus = 0;
     BOOL m_bGLNeu = 1;
     unsigned m_nGLListe = 0;

@@ -22,6 +22,8 @@ public:
     virtual int GetBereichAnzahl() const { return 0; }
     virtual CArbeitsBereich* GetBereich(int /*nIndex*/) const { return nullptr; }
 
+    // Whether the active sheet is a layout sheet, whose drawings show the storeys fixed in them.
+    virtual BOOL IsLayoutBlatt() const { return FALSE; }
     // Whether the main frame has a storey bar while a sheet is active.
     virtual BOOL HatGeschossBar() const { return FALSE; }
     // The project of the active sheet and the document's; null for none.

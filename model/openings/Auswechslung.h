@@ -5,8 +5,10 @@
 
 #include "values/target/DialogTarget.h"
 
+class CPunkt;
 class CStoerung;
 class CTraegerFlaeche;
+class CWand;
 
 class CAuswechslung : public CDialogTarget
 {
@@ -16,6 +18,19 @@ public:
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The opening's outline as an obstruction, or null.
     virtual CStoerung* GetStoerung() const { return nullptr; }
+
+    // What the architecture drawings ask of an opening: its kind, the wall it lies in (null for
+    // none), its plan angle and its four corners in the plan (FALSE when it has no outline there).
+    virtual BOOL IsKamin() const { return FALSE; }
+    virtual BOOL IsTuer() const { return FALSE; }
+    virtual BOOL IsWandFenster() const { return FALSE; }
+    virtual CWand* GetWand() const { return nullptr; }
+    virtual double GetGrundrissWinkel() const { return 0.0; }
+    virtual BOOL GetGrundrissEcken(CPunkt (&ecken)[4]) const
+    {
+        (void)ecken;
+        return FALSE;
+    }
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 

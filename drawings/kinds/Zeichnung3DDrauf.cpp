@@ -1,0 +1,226 @@
+#include "drawings/kinds/Zeichnung3DDrauf.h"
+
+#include "core/VersionWord.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ZeichnungsUmgebung.h"
+#include "drawings/kinds/RechteckSammler.h"
+#include "drawings/legend/ZeichnungLegende.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/curves/Kurve.h"
+#include "graphics/objects/GOWinkel.h"
+#include "model/annotations/GOMass.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/WandFlaeche.h"
+#include "model/members/HolzDarstellung.h"
+#include "values/text/LanguageStrings.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(CZeichnung3DDrauf, CZeichnung3D, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+constexpr double kWachstum = 1.5;
+
+// The legend texts.
+constexpr UINT kHolzText = 12004;
+constexpr UINT kHolzNummer = 12005;
+constexpr UINT kMaschinenNummer = 12015;
+constexpr UINT kBreite = 12006;
+constexpr UINT kStaerke = 12007;
+constexpr UINT kLaengeOben = 12008;
+constexpr UINT kRohlaenge = 12025;
+// By setting-out kind (in slope, angle, horizontal): the bottom and the top texts.
+constexpr UINT kAnrissUnten[3] = {7095, 7097, 7096};
+constexpr UINT kAnrissOben[3] = {7092, 7094, 7093};
+
+void AddLegendenZeile(CZeichnungLegende& legende, UINT nText)
+{
+    Legende_Text eintrag;
+    LoadStr(&eintrag.Text, nText);
+    legende.AddText(eintrag);
+}
+} // namespace
+
+void CZeichnung3DDrauf::Serialize(CArchive& ar)
+{
+    CZeichnung3D::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
+}
+
+CArbeitsZeichnung* CZeichnung3DDrauf::Clone() const
+{
+    return KopieMitBezuegen<CZeichnung3DDrauf>();
+}
+
+CZeichnung3DDrauf::Richtung CZeichnung3DDrauf::GetRichtung(const CPunkt2D& s, const CPunkt2D& e)
+{
+    const double a = std::atan2(e.y - s.y, e.x - s.x);
+    const double dSin = std::sin(a), dCos = std::cos(a);
+    if (IsZero(dSin))
+        return dCos > 0.0 ? kUnten : kOben;
+    if (IsZero(dCos))
+        return dSin > 0.0 ? kRechts : kLinks;
+    return kSchraeg;
+}
+
+CGOMass* CZeichnung3DDrauf::GetSeitenKette(Richtung eRichtung) const
+{
+    return eRichtung == kSchraeg ? nullptr : m_pSeiten[eRichtung - 1];
+}
+
+BOOL CZeichnung3DDrauf::IsMaschinenZeichnung() const
+{
+    const CArbeitsBereich* pBereich = GetBereich();
+    return pBereich && (pBereich->GetFlags() & CArbeitsBereich::BEREICH_MASCHINE) != 0;
+}
+
+BOOL CZeichnung3DDrauf::GetTitelID(CString& sTitel)
+{
+    LoadStr(&sTitel, kTitel);
+    if (IsMaschinenZeichnung())
+    {
+        CString maschine;
+        LoadStr(&maschine, kTitelMaschine);
+        sTitel += maschine;
+    }
+    return TRUE;
+}
+
+BOOL CZeichnung3DDrauf::GetRect(const CArbeitsBereich* pBereich, CRect2D& rect)
+{
+    CZeichnung3D::GetRect(pBereich, rect);
+    const CPunkt2D c((rect.GetMin().x + rect.GetMax().x) / 2.0, (rect.GetMin().y + rect.GetMax().y) / 2.0);
+    const auto wachse = [&](const CPunkt2D& p)
+    { return CPunkt2D(c.x + kWachstum * (p.x - c.x), c.y + kWachstum * (p.y - c.y)); };
+    rect = CRect2D(wachse(rect.GetMin()), wachse(rect.GetMax()));
+    return 1;
+}
+
+BOOL CZeichnung3DDrauf::FillLegende(CZeichnungLegende* pLegende, BOOL bLeeren)
+{
+    if (!pLegende)
+        return 1;
+    if (bLeeren)
+        pLegende->Leeren();
+    const BOOL bMaschine = IsMaschinenZeichnung();
+    const SHolzBeschriftung satz = CHolzDarstellung::Get().GetBeschriftung(bMaschine);
+    // The settings record keeps no setting-out kind yet: the slope's texts stand.
+    const int nAnriss = 0;
+    AddLegendenZeile(*pLegende, kHolzText);
+    const std::pair<bool, UINT> zeilen[] = {
+        {satz.bKennung, bMaschine ? kMaschinenNummer : kHolzNummer},
+        {satz.bBreite, kBreite},
+        {satz.bHoehe, kStaerke},
+        {satz.bOberseite, kLaengeOben},
+        {satz.bTeilLaenge, kRohlaenge},
+        {satz.bKopfAnfang, kAnrissUnten[nAnriss]},
+        {satz.bKopfEnde, kAnrissOben[nAnriss]},
+    };
+    for (const auto& [bAn, nText] : zeilen)
+        if (bAn)
+            AddLegendenZeile(*pLegende, nText);
+    return 1;
+}
+
+BOOL CZeichnung3DDrauf::BuildMassGO(const CArbeitsBereich* pBereich)
+{
+    for (CGOMass*& pSeite : m_pSeiten)
+        pSeite = nullptr;
+    m_Minimum = m_Maximum = CPunkt2D();
+    if (pBereich)
+        AddUmrissMasse(pBereich);
+    return 1;
+}
+
+void CZeichnung3DDrauf::AddUmrissMasse(const CArbeitsBereich* pBereich)
+{
+    CBauvorhaben* pProjekt = CZeichnungsUmgebung::Get().GetBlattProjekt();
+    CGeschoss* pDachgrund = pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
+    if (!pDachgrund)
+        return;
+    CWandFlaechenListe& flaechen = pDachgrund->GetWandFlaechen(CGeschoss::kNurHausseiten);
+    // The extent of the faces' corners in the area.
+    CRect2D rect;
+    CRechteckSammler sammler(pBereich, rect);
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+    {
+        const CWandFlaeche* pFlaeche = flaechen.GetAt(i);
+        for (int k = 1; pFlaeche && k <= pFlaeche->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* pKurve = pFlaeche->GetKurve(k);
+            for (int e = 1; pKurve && e <= pKurve->GetAnzahlKanten(); ++e)
+            {
+                const CObjKante* pKante = pKurve->GetKante(e, TRUE);
+                const CObjPunkt* pPunkt = pKante ? pKante->GetAnfangsPunkt(pKurve) : nullptr;
+                if (!pPunkt)
+                    continue;
+                CPunkt2D p;
+                sammler.Vereinige(pBereich->Projiziere(p, pPunkt));
+            }
+        }
+    }
+    if (sammler.IsLeer())
+        return;
+    m_Minimum = rect.GetMin();
+    m_Maximum = rect.GetMax();
+    if (!IsZero(std::sin(pBereich->GetAnsichtWinkel(3))))
+        return;
+
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+    {
+        const CKurve* pKurve = flaechen.GetAt(i) ? flaechen.GetAt(i)->GetAussenKurve() : nullptr;
+        const int n = pKurve ? pKurve->GetAnzahlKanten() : 0;
+        for (int k = 1; k <= n; ++k)
+        {
+            const CObjKante* pKante = pKurve->GetKante(k, TRUE);
+            const CObjKante* pNaechste = pKurve->GetKante(k == n ? 1 : k + 1, TRUE);
+            const CObjPunkt* pS = pKante ? pKante->GetAnfangsPunkt(pKurve) : nullptr;
+            const CObjPunkt* pE = pKante ? pKante->GetEndPunkt(pKurve) : nullptr;
+            if (!pS || !pE || !pNaechste)
+                continue;
+
+            auto* pWinkel = new CGOWinkel(++m_nBuildStatus, kSeitenStift, kSeitenLayer, *pKante, *pNaechste,
+                                          FALSE, 0, FALSE, 0, FALSE, 0);
+            pWinkel->SetBereichsID(pBereich->GetBereichsID());
+            for (const CObjKante* pSchenkel : {pKante, pNaechste})
+                if (auto* pBesitzer = dynamic_cast<CDataBaseObject*>(pSchenkel->GetOwner()))
+                    pWinkel->GetBezugsObjekte().Add(pBesitzer);
+            AddGO(pBereich, pWinkel);
+
+            CPunkt2D s, e;
+            pBereich->Projiziere(s, pS);
+            pBereich->Projiziere(e, pE);
+            const Richtung eRichtung = GetRichtung(s, e);
+            if (eRichtung == kSchraeg)
+                continue;
+            CGOMass*& pKette = m_pSeiten[eRichtung - 1];
+            if (!pKette)
+            {
+                // The chain runs along the outline's side: the side's coordinate replaces the
+                // edge's in both points.
+                CPunkt a(*pS), b(*pE);
+                switch (eRichtung)
+                {
+                case kUnten:
+                    a.y = b.y = m_Minimum.y;
+                    break;
+                case kRechts:
+                    a.x = b.x = m_Maximum.x;
+                    break;
+                case kOben:
+                    a.y = b.y = m_Maximum.y;
+                    break;
+                default:
+                    a.x = b.x = m_Minimum.x;
+                    break;
+                }
+                pKette = new CGOMass(pBereich->GetBereichsID(), ++m_nBuildStatus, kSeitenStift, kSeitenLayer,
+                                     a, b, kSeitenAbstand, kTextSeite, CGOMass::kAbstaende, 1, 0, 1);
+                AddMass(pKette);
+            }
+            pKette->AddMassItemVonPunkt(*pS, kEckCode, TRUE, TRUE, kSeitenStift, nullptr, nullptr, FALSE);
+            pKette->AddMassItemVonPunkt(*pE, kEckCode, TRUE, FALSE, kSeitenStift, nullptr, nullptr, FALSE);
+        }
+    }
+}

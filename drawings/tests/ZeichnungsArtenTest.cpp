@@ -1,0 +1,306 @@
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/VerdecktRechner.h"
+#include "drawings/kinds/Zeichnung3DDach.h"
+#include "drawings/kinds/Zeichnung3DDrauf.h"
+#include "drawings/kinds/ZeichnungArchAnsicht.h"
+#include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
+#include "drawings/kinds/ZeichnungMathDebug.h"
+#include "drawings/legend/ZeichnungLegende.h"
+#include "drawings/tests/TestBlatt.h"
+#include "drawings/tests/TestUmgebung.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/bodybooleans/DebugKopien.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "graphics/objects/GORegion.h"
+#include "graphics/objects/GOText.h"
+#include "graphics/objects/GOWinkel.h"
+#include "model/annotations/GOMass.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/openings/Auswechslung.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/SettingsTestSupport.h"
+#include "model/tests/TraegerTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace zeichnungsarten_test
+{
+constexpr double kRecht = kPi / 2;
+
+// The objects of a kind in a list.
+template <class T> std::vector<T*> Objekte(const CGraphObjArray& liste)
+{
+    std::vector<T*> objekte;
+    for (int i = 0; i < liste.GetSize(); ++i)
+        if (auto* p = dynamic_cast<T*>(liste.GetAt(i)))
+            objekte.push_back(p);
+    return objekte;
+}
+
+// A door of a wall with its four plan corners.
+class CTestTuer : public CAuswechslung
+{
+public:
+    CTestTuer(CWand* pWand, std::array<CPunkt, 4> ecken) : m_pWand(pWand), m_Ecken(ecken) {}
+    BOOL IsTuer() const override { return TRUE; }
+    CWand* GetWand() const override { return m_pWand; }
+    BOOL GetGrundrissEcken(CPunkt (&ecken)[4]) const override
+    {
+        std::copy(m_Ecken.begin(), m_Ecken.end(), ecken);
+        return TRUE;
+    }
+    CWand* m_pWand;
+    std::array<CPunkt, 4> m_Ecken;
+};
+
+// Counts the hidden-line runs and gives one visible edge per face.
+class CZaehlVerdeckt : public CVerdecktRechner
+{
+public:
+    CZaehlVerdeckt() : m_pVorher(Install(this)) {}
+    ~CZaehlVerdeckt() override { Install(m_pVorher); }
+    void Berechne(const CArbeitsBereich&, const CGraphObjArray& flaechen, const Parameter&,
+                  CGraphObjArray& sichtbar) override
+    {
+        ++m_nLaeufe;
+        for (int i = 0; i < flaechen.GetSize(); ++i)
+            sichtbar.Add(new CObjKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
+    }
+    CVerdecktRechner* m_pVorher;
+    int m_nLaeufe = 0;
+};
+
+// An elevation whose walls are one face.
+class CTestAnsicht : public CZeichnungArchAnsicht
+{
+public:
+    BOOL AddFachwerkZeichenWaende(const CArbeitsBereich* pBereich, CGraphObjArray*) override
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(4, 0, 0), CPunkt(4, 0, 2.5), CPunkt(0, 0, 2.5)})
+            punkte.Add(new CObjPunkt(p));
+        AddGO(pBereich, new CGOFlaeche(1, 1, punkte));
+        return 0;
+    }
+};
+
+class ZeichnungsArten : public ProjektSpeicherTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        m_Einstellungen.m_Settings.ReadProfile();
+        m_Umgebung.m_Bereiche = {&m_Bereich};
+    }
+    // A roof-ground storey (or another) with the 4 by 4 square of 0.3 thick walls.
+    CGeschoss* Quadrat(const CString& name)
+    {
+        CGeschoss* pGeschoss = m_pProjekt->NeuesGeschoss(name, 0.0, 0.2, 2.5, 2.4);
+        NeuerHausGrund(*pGeschoss, std::vector<std::pair<double, double>>(4, {4.0, kRecht}), 0.3);
+        return pGeschoss;
+    }
+    void Zeige(CArbeitsZeichnung& zeichnung) { m_Bereich.SetZeichnung(&zeichnung); }
+
+    ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
+    SettingsFixture m_Einstellungen;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen.m_Settings};
+    CTestBlatt m_Blatt;
+    CArbeitsBereich m_Bereich{100, &m_Blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0};
+    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
+    CTestUmgebung m_Umgebung;
+};
+
+TEST_F(ZeichnungsArten, TwoRoofPlanesSharingARidgeGiveOneRidgeText)
+{
+    CRefPointer<CTraegerMultiPlane> koerper(new CTraegerMultiPlane);
+    koerper->AddToDataBase(FALSE);
+    CRefPointer<CKennungsObject> quelle(new CKennungsObject);
+    for (double y : {0.0, 1.0})
+    {
+        ASSERT_TRUE(koerper->ZuordnenFlaeche(quelle, *TraegerRechteck(0.0, 4.0, y, y + 1.0), FALSE));
+        koerper->GetFlaeche(koerper->GetAnzahlFlaechen())->SetArt(0, 1);
+    }
+    CRefPointer<CZeichnung3DDach> dach(new CZeichnung3DDach);
+    dach->BuildGOArray(&m_Bereich);
+
+    std::map<std::string, int> texte;
+    for (const CGOText* pText : Objekte<CGOText>(dach->GetGOListe()))
+        ++texte[static_cast<LPCTSTR>(pText->GetText())];
+    // Each plane's area; the three long edges (eaves, ridge, eaves) and the four gable edges once.
+    EXPECT_EQ(texte["4.000 qm"], 2);
+    EXPECT_EQ(texte["4.000 m"], 3);
+    EXPECT_EQ(texte["1.000 m"], 4);
+}
+
+TEST_F(ZeichnungsArten, EmptyProjectsHaveTheStandardExtents)
+{
+    m_Umgebung.m_pBlattProjekt = nullptr;
+    CRect2D rect;
+    CRefPointer<CZeichnung3DDach> dach(new CZeichnung3DDach);
+    dach->GetRect(&m_Bereich, rect);
+    EXPECT_EQ(rect.GetMin(), CPunkt2D(-1.0, -1.0));
+    EXPECT_EQ(rect.GetMax(), CPunkt2D(10.0, 10.0));
+    CRefPointer<CZeichnung3DDrauf> drauf(new CZeichnung3DDrauf);
+    drauf->GetRect(&m_Bereich, rect);
+    EXPECT_EQ(rect.GetMin(), CPunkt2D(-3.75, -3.75));
+    EXPECT_EQ(rect.GetMax(), CPunkt2D(12.75, 12.75));
+}
+
+TEST_F(ZeichnungsArten, TheTopViewDimensionsTheOutlineOnlyStraightFromAbove)
+{
+    Quadrat(DachgrundName());
+    m_Umgebung.m_pBlattProjekt = m_pProjekt;
+    CRefPointer<CZeichnung3DDrauf> drauf(new CZeichnung3DDrauf);
+    drauf->BuildMassGO(&m_Bereich);
+    ASSERT_EQ(drauf->GetMassListe().GetSize(), 4);
+    for (auto eSeite : {CZeichnung3DDrauf::kUnten, CZeichnung3DDrauf::kRechts, CZeichnung3DDrauf::kOben,
+                        CZeichnung3DDrauf::kLinks})
+    {
+        const CGOMass* pKette = drauf->GetSeitenKette(eSeite);
+        ASSERT_TRUE(pKette) << eSeite;
+        EXPECT_EQ(pKette->GetAnzahl(FALSE), 2) << eSeite;
+        EXPECT_EQ(pKette->GetLinienAbstand(), -5.0);
+    }
+    EXPECT_EQ(Objekte<CGOWinkel>(drauf->GetGOListe()).size(), 4u);
+
+    CArbeitsBereich schraeg{100, &m_Blatt, 0.0, 0.0, 0.0, 0.0, 0.3, kPi / 3, 0, 0};
+    CRefPointer<CZeichnung3DDrauf> gekippt(new CZeichnung3DDrauf);
+    gekippt->BuildMassGO(&schraeg);
+    EXPECT_EQ(gekippt->GetMassListe().GetSize(), 0);
+    EXPECT_TRUE(Objekte<CGOWinkel>(gekippt->GetGOListe()).empty());
+}
+
+TEST_F(ZeichnungsArten, TheTopViewInMachineModeNamesTheMachineNumber)
+{
+    CRefPointer<CZeichnung3DDrauf> drauf(new CZeichnung3DDrauf);
+    Zeige(*drauf);
+    CString titel;
+    EXPECT_TRUE(drauf->GetTitelID(titel));
+    EXPECT_EQ(titel, CString("View from above with measures"));
+
+    m_Bereich.SetFlags(CArbeitsBereich::BEREICH_MASCHINE);
+    EXPECT_TRUE(drauf->GetTitelID(titel));
+    EXPECT_EQ(titel, CString("View from above with measures(Maschine)"));
+    CRefPointer<CZeichnungLegende> legende(new CZeichnungLegende);
+    drauf->FillLegende(legende, TRUE);
+    ASSERT_GE(legende->GetEintraege().size(), 2u);
+    EXPECT_EQ(legende->GetEintraege()[0].Text, CString("Timber text:"));
+    EXPECT_EQ(legende->GetEintraege()[1].Text, CString("Machine number"));
+}
+
+TEST_F(ZeichnungsArten, TheGroundPlanFillsOneRegionPerShownStoreyWithTheOpeningsCutOut)
+{
+    CGeschoss* pErdgeschoss = Quadrat("EG");
+    Quadrat("OG");
+    m_Umgebung.m_pBlattProjekt = m_pProjekt;
+    m_Umgebung.m_Gewaehlt = {"EG"};
+    CRefPointer<CZeichnungArchitekturGrundriss> grundriss(new CZeichnungArchitekturGrundriss);
+
+    const auto flaeche = [&]
+    {
+        grundriss->BuildGOArray(&m_Bereich);
+        const auto regionen = Objekte<CGORegion>(grundriss->GetGOListe());
+        EXPECT_EQ(regionen.size(), 1u);
+        double dSumme = 0.0;
+        for (CGORegion* pRegion : regionen)
+        {
+            EXPECT_EQ(pRegion->GetModellObjekt(), pErdgeschoss);
+            const CRefObjectArray<CFlaeche> flaechen = pRegion->GetFlaechen();
+            for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+                dSumme += std::fabs(flaechen.GetAt(i)->GetInhalt());
+        }
+        grundriss->GetGOListe().RemoveAll();
+        return dSumme;
+    };
+    EXPECT_NEAR(flaeche(), 16.0 - 3.4 * 3.4, 1e-6);
+
+    // A door 1 wide through the bottom wall.
+    CRefPointer<CTestTuer> tuer(
+        new CTestTuer(pErdgeschoss->GetHausseite(1),
+                      {CPunkt(1, -0.1, 0), CPunkt(2, -0.1, 0), CPunkt(2, 0.4, 0), CPunkt(1, 0.4, 0)}));
+    tuer->AddToDataBase(FALSE);
+    EXPECT_NEAR(flaeche(), 16.0 - 3.4 * 3.4 - 0.3, 1e-6);
+}
+
+TEST_F(ZeichnungsArten, TheGroundPlanRegistersTheOutermostChainsOfEachSide)
+{
+    EXPECT_EQ(CZeichnungArchitekturGrundriss::MarkerWert(CZeichnungArchitekturGrundriss::kUnten, 1), -5282.0);
+    CGeschoss* pErdgeschoss = Quadrat("EG");
+    m_Umgebung.m_pBlattProjekt = m_pProjekt;
+    m_Umgebung.m_pGewaehlt = pErdgeschoss;
+    CRefPointer<CZeichnungArchitekturGrundriss> grundriss(new CZeichnungArchitekturGrundriss);
+    EXPECT_EQ(grundriss->BuildMassGO(&m_Bereich), 0);
+    EXPECT_EQ(grundriss->GetMassListe().GetSize(), 0) << "no chains without the dimension switch";
+
+    grundriss->SetBemassung(1);
+    EXPECT_EQ(grundriss->BuildMassGO(&m_Bereich), 1);
+    EXPECT_EQ(grundriss->GetMassGeschoss(), pErdgeschoss);
+    // Without openings or inner walls only the four chains of level 2 remain, next to the walls.
+    ASSERT_EQ(grundriss->GetMassListe().GetSize(), 4);
+    for (const CGOMass* pKette : Objekte<CGOMass>(grundriss->GetMassListe()))
+        EXPECT_EQ(pKette->GetLinienAbstand(), -6.0);
+}
+
+TEST_F(ZeichnungsArten, TheElevationComputesItsHiddenLinesOncePerView)
+{
+    CZaehlVerdeckt rechner;
+    CRefPointer<CTestAnsicht> ansicht(new CTestAnsicht);
+    Zeige(*ansicht);
+    ansicht->ForceGO(&m_Bereich);
+    ansicht->ForceGO(&m_Bereich);
+    ansicht->ForceGO(&m_Bereich);
+    EXPECT_EQ(rechner.m_nLaeufe, 1);
+    EXPECT_EQ(ansicht->GetGOListe().GetSize(), 1) << "the cached edge";
+    EXPECT_FALSE(m_Bereich.IsLayerFlag(CArchitekturCacheZeichnung::kVerdecktEintrag, 1));
+
+    // The sheet switches from front to rear and drops the cache.
+    ansicht->SetArt(CZeichnungArchAnsicht::kHinten);
+    ansicht->VerwerfeCache();
+    ansicht->ForceGO(&m_Bereich);
+    ansicht->ForceGO(&m_Bereich);
+    EXPECT_EQ(rechner.m_nLaeufe, 2);
+    CString titel;
+    EXPECT_TRUE(ansicht->GetTitelID(titel));
+    EXPECT_EQ(titel, CString("View rear"));
+
+    ansicht->SetArt(9);
+    EXPECT_TRUE(ansicht->GetTitelID(titel));
+    EXPECT_EQ(titel, CString("View rear"));
+}
+TEST_F(ZeichnungsArten, TheDebugViewPicksAttemptsPageByPage)
+{
+    CRefPointer<CZeichnungMathDebug> debug(new CZeichnungMathDebug);
+    // Without the store's record a command does nothing.
+    debug->OnSchnittBefehl(CZeichnungMathDebug::kErsterSchnitt, &m_Bereich);
+    EXPECT_EQ(debug->GetGewaehlt(), -1);
+
+    const bool bVorher = DebugFlaechenschnitt::IsAn();
+    DebugFlaechenschnitt::Setze(true);
+    for (int i = 0; i < 9; ++i)
+        DebugFlaechenschnitt::NeuerVersuch();
+    DebugFlaechenschnitt::Setze(bVorher);
+
+    struct Fall
+    {
+        UINT nBefehl;
+        int nGewaehlt, nSeite;
+    };
+    // 9 attempts: "Schnitt 10" clears the pick, the pages do not turn past the ends.
+    for (const Fall& fall :
+         {Fall{33822, 2, 0}, Fall{33829, -1, 0}, Fall{33828, 8, 0}, Fall{33830, 8, 0}, Fall{33831, 8, 0}})
+    {
+        debug->OnSchnittBefehl(fall.nBefehl, &m_Bereich);
+        EXPECT_EQ(debug->GetGewaehlt(), fall.nGewaehlt) << fall.nBefehl;
+        EXPECT_EQ(debug->GetSeitenAnfang(), fall.nSeite) << fall.nBefehl;
+    }
+    EXPECT_EQ(m_Bereich.GetAnsichtWinkel(3), 0.0) << "an attempt without areas is seen from above";
+}
+} // namespace zeichnungsarten_test

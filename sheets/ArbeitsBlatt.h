@@ -351,6 +351,8 @@ public:
     virtual void DTCB_OnEnd(const CWZBase&) {}
     // A CAD-object work tool or the living-area polygon input has finished.
     virtual void DOnWerkzeugEnde(const CWZBase&) {}
+    // A CAD-object work tool was cancelled.
+    virtual void DOnWerkzeugAbbruch(const CWZBase&) {}
     virtual int DTCB_OnCancel(const CWZBase&) { return 0; }
     virtual int DTCB_OnMsgPolyEdit(int, void*) { return 0; }
     virtual CCmdUI* DOnUpdateCmdUI(CCmdUI*) { return nullptr; }

@@ -337,6 +337,17 @@ public:
     void OnDraw(CDC* pDC) override;
     int ZeichneAchsen(CDC* pDC);
 
+    // ---- the command targets beside the sheet's own map (BlattBefehlsziele.cpp): its own map first,
+    // then the CAD objects, texts and companion programs, then the document.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // The pen and layer of new CAD objects of a kind (0 lines, 2 rectangles and polygons, 3 circles
+    // and arcs).
+    virtual void GetCadStiftUndEbene(int /*nArt*/, WORD& wStift, WORD& wLayer) const
+    {
+        wStift = 51;
+        wLayer = 43;
+    }
+
     // ---- the sheet kinds' hooks
     virtual int DOnChar(UINT, UINT, UINT) { return 0; }
     virtual int DOnLButtonDown(UINT, int, int) { return 0; }

@@ -7,6 +7,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/cad/CadBefehle.h"
 #include "sheets/tools/WzBox.h"
 #include "sprache/common/ids/GraphicsIds.h"
 
@@ -382,6 +383,8 @@ void CArbeitsBlatt::OnZoomRahmen()
 
 void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
 {
+    if (CadWerkzeugEnde(*this, tool))
+        return;
     if (tool.GetToolID() == ID_WINKEL_VERSCHIEBEN)
     {
         WinkelVerschoben(tool);

@@ -55,6 +55,14 @@ CRefPointer<CGOCadObj> NeueLinie(const CPunkt& a, const CPunkt& b, const CGraphO
     return new CGOCadLine(a, b, vorlage.GetStift(), vorlage.GetLayer(), pBereich, CGOCadObj::kStatusGezeichnet, 0);
 }
 
+// The pick of the reference set; it keeps its tool alive while it runs.
+class CInnereWahl : public CWZGOAuswahlBase
+{
+public:
+    using CWZGOAuswahlBase::CWZGOAuswahlBase;
+    void Halte(CRefObject* pWerkzeug) { m_CallbackHalter = pWerkzeug; }
+};
+
 CRefPointer<CGOCadObj> NeuerBogen(const CKreis& kreis, double dStart, double dBogen, const CGraphObj& vorlage,
                                   const CArbeitsBereich* pBereich)
 {
@@ -77,11 +85,15 @@ CWZCadBase2Mengen::CWZCadBase2Mengen(UINT nToolId, CArbeitsBlatt* pBlatt, WORD w
     : CWZCadBase(nToolId, pBlatt, wEigeneFlags), m_wFlags1(wFlags1), m_wFlags2(wFlags2)
 {
     SetPrompts(&wPrompt2, &wCursor2, 1);
-    m_pInnereWahl =
-        new CWZGOAuswahlBase(kInnereWahl, pBlatt, pBlatt->GetAktiverBereich(), this, wInnereFlags, 0, kOptionen);
-    m_pInnereWahl->SetPrompts(&wPrompt1, &wCursor1, 1);
-    FuelleKandidaten(*m_pInnereWahl, m_wFlags1);
-    m_pInnereWahl->Start(FALSE);
+    const CRefPointer<CInnereWahl> pWahl =
+        new CInnereWahl(kInnereWahl, pBlatt, pBlatt->GetAktiverBereich(), this, wInnereFlags, 0, kOptionen);
+    pWahl->SetPrompts(&wPrompt1, &wCursor1, 1);
+    FuelleKandidaten(*pWahl, m_wFlags1);
+    m_pInnereWahl = pWahl.operator->();
+    if (pWahl->Start(FALSE))
+        pWahl->Halte(this);
+    else
+        m_pInnereWahl = nullptr;
 }
 
 CWZCadBase2Mengen::~CWZCadBase2Mengen() = default;
@@ -134,9 +146,10 @@ void CWZCadBase2Mengen::ReloadObjekte()
 
 void CWZCadBase2Mengen::TCB_OnEnd(const CWZBase& tool)
 {
-    if (&tool == m_pInnereWahl.operator->() && tool.GetToolID() == kInnereWahl)
+    if (m_pInnereWahl && &tool == m_pInnereWahl && tool.GetToolID() == kInnereWahl)
     {
         const CGraphObjArray& auswahl = m_pInnereWahl->GetAuswahl();
+        m_pInnereWahl = nullptr;
         for (int i = 0; i < auswahl.GetSize(); ++i)
             m_Menge1.Add(auswahl.GetAt(i));
         m_pBlatt->AddSelektion(kInnereWahl, FALSE);
@@ -154,6 +167,8 @@ void CWZCadBase2Mengen::TCB_OnEnd(const CWZBase& tool)
 
 int CWZCadBase2Mengen::TCB_OnCancel(const CWZBase& tool)
 {
+    if (&tool == m_pInnereWahl)
+        m_pInnereWahl = nullptr;
     if (&tool == this)
     {
         m_pBlatt->RemoveSelektion(kInnereWahl);

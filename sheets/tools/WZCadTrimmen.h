@@ -39,7 +39,8 @@ public:
     // The inner pick's tool id and the key of the selection set that keeps the reference marked.
     static constexpr UINT kInnereWahl = 74;
 
-    // Starts the inner pick; the tool itself starts at the stage change.
+    // Starts the inner pick, which keeps the tool while it runs; the tool itself starts at the stage
+    // change. The creator holds the tool through its construction.
     CWZCadBase2Mengen(UINT nToolId, CArbeitsBlatt* pBlatt, WORD wInnereFlags, WORD wEigeneFlags, WORD wFlags1,
                       WORD wFlags2, WORD wCursor1, WORD wPrompt1, WORD wCursor2, WORD wPrompt2);
     ~CWZCadBase2Mengen() override;
@@ -79,7 +80,8 @@ protected:
     WORD m_wFlags1;
     WORD m_wFlags2;
     CGraphObjArray m_Menge1;
-    CRefPointer<CWZGOAuswahlBase> m_pInnereWahl;
+    // The running inner pick: it holds the tool, not the other way round; null once it ended.
+    CWZGOAuswahlBase* m_pInnereWahl = nullptr;
     int m_bStufe2 = 0;
 };
 

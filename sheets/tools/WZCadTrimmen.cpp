@@ -7,6 +7,7 @@
 #include "geometry/circles/Kreis.h"
 #include "geometry/circles/Kreis2D.h"
 #include "geometry/circles/ZeichnungsSchnittpunkte.h"
+#include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOKreis.h"
 #include "model/cad/CadKreis.h"
 #include "model/cad/CadLinien.h"
@@ -55,6 +56,14 @@ CRefPointer<CGOCadObj> NeueLinie(const CPunkt& a, const CPunkt& b, const CGraphO
     return new CGOCadLine(a, b, vorlage.GetStift(), vorlage.GetLayer(), pBereich, CGOCadObj::kStatusGezeichnet, 0);
 }
 
+// The model edge of an edge object or of an edge graphic, null for any other object.
+const CKante* KanteVon(const CGraphObj* pObjekt)
+{
+    if (const auto* pGrafik = dynamic_cast<const CGOKante*>(pObjekt))
+        return pGrafik->GetKante();
+    return dynamic_cast<const CKante*>(pObjekt);
+}
+
 // The pick of the reference set; it keeps its tool alive while it runs.
 class CInnereWahl : public CWZGOAuswahlBase
 {
@@ -88,7 +97,7 @@ CWZCadBase2Mengen::CWZCadBase2Mengen(UINT nToolId, CArbeitsBlatt* pBlatt, WORD w
     const CRefPointer<CInnereWahl> pWahl =
         new CInnereWahl(kInnereWahl, pBlatt, pBlatt->GetAktiverBereich(), this, wInnereFlags, 0, kOptionen);
     pWahl->SetPrompts(&wPrompt1, &wCursor1, 1);
-    FuelleKandidaten(*pWahl, m_wFlags1);
+    FuelleKandidaten(*pWahl, m_wFlags1, m_Teile1);
     m_pInnereWahl = pWahl.operator->();
     if (pWahl->Start(FALSE))
         pWahl->Halte(this);
@@ -98,18 +107,33 @@ CWZCadBase2Mengen::CWZCadBase2Mengen(UINT nToolId, CArbeitsBlatt* pBlatt, WORD w
 
 CWZCadBase2Mengen::~CWZCadBase2Mengen() = default;
 
-void CWZCadBase2Mengen::FuelleKandidaten(CWZGOAuswahlBase& wahl, WORD wFlags)
+void CWZCadBase2Mengen::FuelleKandidaten(CWZGOAuswahlBase& wahl, WORD wFlags, CGraphObjArray& teile)
 {
     wahl.RemoveAllGraphObj();
+    teile.RemoveAll();
     const CArbeitsBereich* pBereich = wahl.GetBereich();
     const CArbeitsZeichnung* pZeichnung = pBereich ? pBereich->GetZeichnung() : nullptr;
     if (!pZeichnung)
         return;
     const CGraphObjArray& objekte = pZeichnung->GetGOListe();
-    const auto gesammelt = [&](WORD (CGraphObjArray::*sammle)(const CZeichenBereich*, CGraphObjArray*) const)
+    const auto gesammelt = [&](WORD (CGraphObj::*sammle)(const CZeichenBereich*, CGraphObjArray*))
     {
         CGraphObjArray temp;
-        (objekte.*sammle)(pBereich, &temp);
+        for (int i = 0; i < objekte.GetSize(); ++i)
+        {
+            CGraphObj* pObjekt = objekte.GetAt(i);
+            CGraphObjArray eigene;
+            if (!pObjekt->BuildGOArray(pBereich, &eigene))
+            {
+                (pObjekt->*sammle)(pBereich, &temp);
+                continue;
+            }
+            for (int k = 0; k < eigene.GetSize(); ++k)
+            {
+                teile.Add(eigene.GetAt(k));
+                (eigene.GetAt(k)->*sammle)(pBereich, &temp);
+            }
+        }
         for (int i = 0; i < temp.GetSize(); ++i)
             wahl.AddGraphObj(temp.GetAt(i), FALSE);
     };
@@ -120,13 +144,13 @@ void CWZCadBase2Mengen::FuelleKandidaten(CWZGOAuswahlBase& wahl, WORD wFlags)
                 wahl.AddGraphObj(objekte.GetAt(i), FALSE);
     };
     if (wFlags & kPunkte)
-        gesammelt(&CGraphObjArray::SammlePunkteImBereich);
+        gesammelt(&CGraphObj::SammlePunkte);
     if (wFlags & kKanten)
-        gesammelt(&CGraphObjArray::SammleKantenImBereich);
+        gesammelt(&CGraphObj::SammleKanten);
     else if (wFlags & kCadLinien)
         vonKlasse(RUNTIME_CLASS(CGOCadLine));
     if (wFlags & kKreise)
-        gesammelt(&CGraphObjArray::SammleKreiseImBereich);
+        gesammelt(&CGraphObj::SammleKreise);
     else if (wFlags & kCadFlaechen)
         vonKlasse(RUNTIME_CLASS(CGOCadCircle));
     if (wFlags & kCadFlaechen)
@@ -139,9 +163,9 @@ void CWZCadBase2Mengen::FuelleKandidaten(CWZGOAuswahlBase& wahl, WORD wFlags)
 void CWZCadBase2Mengen::ReloadObjekte()
 {
     if (m_bStufe2)
-        FuelleKandidaten(*this, m_wFlags2);
+        FuelleKandidaten(*this, m_wFlags2, m_Teile2);
     else if (m_pInnereWahl)
-        FuelleKandidaten(*m_pInnereWahl, m_wFlags1);
+        FuelleKandidaten(*m_pInnereWahl, m_wFlags1, m_Teile1);
 }
 
 void CWZCadBase2Mengen::TCB_OnEnd(const CWZBase& tool)
@@ -153,7 +177,7 @@ void CWZCadBase2Mengen::TCB_OnEnd(const CWZBase& tool)
         for (int i = 0; i < auswahl.GetSize(); ++i)
             m_Menge1.Add(auswahl.GetAt(i));
         m_pBlatt->AddSelektion(kInnereWahl, FALSE);
-        FuelleKandidaten(*this, m_wFlags2);
+        FuelleKandidaten(*this, m_wFlags2, m_Teile2);
         m_bStufe2 = 1;
         Start(FALSE);
         return;
@@ -200,7 +224,7 @@ CGOCadLine* CWZCadBase2Mengen::AlsLinie(CGraphObj& objekt)
 {
     if (auto* pLinie = dynamic_cast<CGOCadLine*>(&objekt))
         return pLinie;
-    if (dynamic_cast<CObjKante*>(&objekt))
+    if (KanteVon(&objekt))
         return dynamic_cast<CGOCadLine*>(objekt.GetRootObjekt());
     return nullptr;
 }
@@ -208,13 +232,10 @@ CGOCadLine* CWZCadBase2Mengen::AlsLinie(CGraphObj& objekt)
 void CWZCadBase2Mengen::SchnittpunkteMitMenge(const CGraphObj& objekt, CRefObjectArray<CObjPunkt2D>& punkte,
                                               BOOL bObjektBegrenzt, BOOL bMengeBegrenzt) const
 {
-    CGraphObjArray kanten, kreise;
-    m_Menge1.SammleKantenImBereich(m_pBereich, &kanten);
-    m_Menge1.SammleKreiseImBereich(m_pBereich, &kreise);
     const auto* pLinie = dynamic_cast<const CGOCadLine*>(&objekt);
     const auto* pKreis = dynamic_cast<const CGOCadCircle*>(&objekt);
-    for (int i = 0; i < kanten.GetSize(); ++i)
-        if (const auto* pReferenz = dynamic_cast<const CKante*>(kanten.GetAt(i)))
+    for (int i = 0; i < m_Menge1.GetSize(); ++i)
+        if (const CKante* pReferenz = KanteVon(m_Menge1.GetAt(i)))
         {
             if (pLinie)
                 SchnittpunkteKanteLinie(*m_pBereich, PlatzierteKante(*pLinie), *pReferenz, punkte, bMengeBegrenzt,
@@ -223,8 +244,8 @@ void CWZCadBase2Mengen::SchnittpunkteMitMenge(const CGraphObj& objekt, CRefObjec
                 SchnittpunkteKreisLinie(*m_pBereich, PlatzierterKreis(*pKreis), *pReferenz, punkte, bMengeBegrenzt,
                                         bObjektBegrenzt);
         }
-    for (int i = 0; i < kreise.GetSize(); ++i)
-        if (const auto* pReferenz = dynamic_cast<const CGOKreis*>(kreise.GetAt(i)))
+    for (int i = 0; i < m_Menge1.GetSize(); ++i)
+        if (const auto* pReferenz = dynamic_cast<const CGOKreis*>(m_Menge1.GetAt(i)))
         {
             if (pLinie)
                 SchnittpunkteKanteKreis(*m_pBereich, PlatzierteKante(*pLinie), pReferenz->GetKreis(), punkte,
@@ -292,7 +313,7 @@ void CWZCadSpiegeln::Bearbeite(CGraphObj& objekt)
 {
     // With several selected edges the second one selected is the mirror edge.
     const int n = m_Menge1.GetSize();
-    const auto* pKante = n > 0 ? dynamic_cast<const CObjKante*>(m_Menge1.GetAt(1 % n)) : nullptr;
+    const CKante* pKante = n > 0 ? KanteVon(m_Menge1.GetAt(1 % n)) : nullptr;
     const CGraphObj* pRoot = objekt.GetRootObjekt();
     CRefPointer<CGOCadObj> pKopie;
     if (pKante)

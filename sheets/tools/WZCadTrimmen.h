@@ -45,8 +45,10 @@ public:
                       WORD wFlags2, WORD wCursor1, WORD wPrompt1, WORD wCursor2, WORD wPrompt2);
     ~CWZCadBase2Mengen() override;
 
-    // Fills the pick's candidates from the drawing of its area by the flag word.
-    static void FuelleKandidaten(CWZGOAuswahlBase& wahl, WORD wFlags);
+    // Fills the pick's candidates from the drawing of its area by the flag word; the parts the
+    // drawing's objects are built of are kept in teile, since the collected points, edges and
+    // circles refer to them.
+    static void FuelleKandidaten(CWZGOAuswahlBase& wahl, WORD wFlags, CGraphObjArray& teile);
 
     void ReloadObjekte() override;
     void TCB_OnEnd(const CWZBase& tool) override;
@@ -80,6 +82,8 @@ protected:
     WORD m_wFlags1;
     WORD m_wFlags2;
     CGraphObjArray m_Menge1;
+    CGraphObjArray m_Teile1;
+    CGraphObjArray m_Teile2;
     // The running inner pick: it holds the tool, not the other way round; null once it ended.
     CWZGOAuswahlBase* m_pInnereWahl = nullptr;
     int m_bStufe2 = 0;

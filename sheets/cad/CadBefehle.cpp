@@ -230,7 +230,6 @@ bool CadWerkzeugEnde(CArbeitsBlatt& blatt, const CWZBase& tool)
 
 BEGIN_MESSAGE_MAP(CBlattCadBefehle, CCmdTarget)
 ON_COMMAND_EX(ID_CAD_MEHRFACHKOPIE, &CBlattCadBefehle::OnCadObjBefehl)
-ON_COMMAND_EX(ID_CAD_SPIEGELN, &CBlattCadBefehle::OnCadObjBefehl)
 ON_COMMAND_EX(ID_CAD_DUPLIZIEREN, &CBlattCadBefehle::OnCadObjBefehl)
 ON_COMMAND_EX(ID_CAD_LOESCHEN, &CBlattCadBefehle::OnCadObjBefehl)
 ON_COMMAND_EX(ID_CAD_BEZUGSPUNKT, &CBlattCadBefehle::OnCadObjBefehl)

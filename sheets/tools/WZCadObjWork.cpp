@@ -16,6 +16,7 @@
 #include "sheets/tools/Magnet.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <cmath>
 #include <memory>
@@ -23,7 +24,7 @@
 namespace
 {
 constexpr WORD kOptionen = 2;
-constexpr UINT kCursor = 108;
+constexpr UINT kCursor = IDC_MESSEN;
 // The reference point's pick: point mode, one point.
 constexpr WORD kPunktWahlFlags = 257;
 // The marker of the reference point in the feedback.
@@ -178,7 +179,7 @@ int CWZCadObjWork::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D* pZwei
                        const POINT q = m_pBlatt->BlattZuGeraet(&dc, zentrum);
                        const long nGrad = static_cast<long>(RadToDeg(NormalizeAngle(m_pObjekt->GetDrehwinkel())));
                        CString text;
-                       text.Format("%3ld\xC2\xB0   ", nGrad);
+                       text.Format("%3ld\xB0   ", nGrad);
                        dc.TextOut(q.x, q.y, text);
                    });
     return kBehandelt;
@@ -236,20 +237,20 @@ int CWZCadObjWork::GetContextMenu(const CPunkt2D&, WORD& nMenuId)
 {
     if (m_nModus != kVerschieben)
         return 0;
-    nMenuId = IDR_VERSCHIEBEN_MENUE;
+    nMenuId = IDR_CAD_VERSCHIEBEN;
     return 1;
 }
 
 int CWZCadObjWork::OnCommand(UINT nId)
 {
-    if (!m_pObjekt || (nId != ID_DREHEN_UHRZEIGER && nId != ID_DREHEN_GEGEN_UHRZEIGER && nId != ID_SPIEGELN))
+    if (!m_pObjekt || (nId != ID_CAD_DREHEN_UHRZEIGER && nId != ID_CAD_DREHEN_GEGEN_UHRZEIGER && nId != ID_CAD_SPIEGELN))
         return 0;
     Zeichne(nullptr);
-    if (nId == ID_SPIEGELN)
+    if (nId == ID_CAD_SPIEGELN)
         m_pObjekt->SetGespiegelt(Int(m_pObjekt->IstGespiegelt() ? 0 : 1));
     else
     {
-        const double dSchritt = nId == ID_DREHEN_UHRZEIGER ? -k45Grad : k45Grad;
+        const double dSchritt = nId == ID_CAD_DREHEN_UHRZEIGER ? -k45Grad : k45Grad;
         m_pObjekt->SetDrehwinkel(Winkel(m_pObjekt->GetDrehwinkel() + dSchritt));
     }
     Zeichne(nullptr);

@@ -26,13 +26,6 @@ public:
     };
     // The tool ids of the modes 0 to 5 (2 and 4 have ids but no command starts them).
     static UINT ToolId(int nModus);
-    enum : UINT
-    {
-        ID_DREHEN_UHRZEIGER = 20020,
-        ID_DREHEN_GEGEN_UHRZEIGER = 20019,
-        ID_SPIEGELN = 20021,
-        IDR_VERSCHIEBEN_MENUE = 5911
-    };
 
     // Starts itself on the sheet's active area.
     CWZCadObjWork(CArbeitsBlatt* pBlatt, CGOCadObj* pObjekt, int nModus);

@@ -12,6 +12,7 @@
 #include "model/cad/CadKreis.h"
 #include "model/cad/CadLinien.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <cfloat>
 #include <cmath>
@@ -305,7 +306,8 @@ void CWZCadBase2Mengen::Ersetze(CGraphObj& alt, const std::vector<CRefPointer<CG
 // ---- mirror
 
 CWZCadSpiegeln::CWZCadSpiegeln(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_SPIEGELN, pBlatt, 65, 1, kKanten, kCadLinien | kCadFlaechen, 28021, 182, 28022, 183)
+    : CWZCadBase2Mengen(ID_SPIEGELN, pBlatt, 65, 1, kKanten, kCadLinien | kCadFlaechen, IDC_CAD_SPIEGELKANTE, 182, IDC_CAD_ZU_SPIEGELN,
+                        183)
 {
 }
 
@@ -338,8 +340,8 @@ void CWZCadSpiegeln::Bearbeite(CGraphObj& objekt)
 // ---- trim
 
 CWZCadStutzen::CWZCadStutzen(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_STUTZEN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen, 28017, 75,
-                        28018, 76)
+    : CWZCadBase2Mengen(ID_STUTZEN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen, IDC_CAD_SCHNITTOBJEKTE,
+                        75, IDC_CAD_ZU_STUTZEN, 76)
 {
 }
 
@@ -446,8 +448,8 @@ void CWZCadStutzen::StutzeKreis(CGOCadCircle& objekt)
 // ---- extend
 
 CWZCadVerlaengern::CWZCadVerlaengern(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_VERLAENGERN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen, 28019,
-                        86, 28020, 87)
+    : CWZCadBase2Mengen(ID_VERLAENGERN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen, IDC_CAD_BEGRENZUNG,
+                        86, IDC_CAD_ZU_VERLAENGERN, 87)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Document.h"
 #include "sheets/cad/CadBefehle.h"
 #include "sheets/companions/Fremdprogramme.h"
+#include "sheets/texts/TextBefehle.h"
 
 BOOL CArbeitsBlatt::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
@@ -18,6 +19,9 @@ BOOL CArbeitsBlatt::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerIn
     }
     CBlattCadBefehle cad(*this);
     if (cad.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CBlattTextBefehle texte(*this);
+    if (texte.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     CBlattFremdprogramme programme(*this);
     if (programme.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))

@@ -10,12 +10,14 @@
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/circles/Kreis.h"
+#include "model/annotations/DBText.h"
 #include "model/cad/CadObjekte.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/cad/CadBefehle.h"
 #include "sheets/tools/WZCadObjWork.h"
 #include "sheets/tools/WZCadTrimmen.h"
 #include "sheets/tools/WZPolygonWahl.h"
+#include "sheets/texts/TextBefehle.h"
 #include "sprache/common/ids/GraphicsIds.h"
 
 #include <cmath>
@@ -241,5 +243,22 @@ TEST_F(SheetCad, ExtendingALineRunsItsNearerEndToTheLimit)
     ASSERT_NE(it, linien.end());
     EXPECT_NEAR((*it)->GetAnfang().x, 2, 1e-9);
     EXPECT_NEAR((*it)->GetEnde().x, 7, 1e-9);
+}
+
+TEST_F(SheetCad, DeleteTextHidesAndShowsAgainAndResettingTextsRemovesThoseOfVisibleAreas)
+{
+    CDBText* pText = new CDBText(m_pBereich->GetBereichsID(), 4, 9998, 1, "A", CPunkt(1, 1, 0), 0.0, 0, 0, 0);
+    for (bool bVerborgen : {true, false})
+    {
+        Blatt().SetHover(pText, FALSE);
+        Blatt().OnCmdMsg(ID_TEXT_LOESCHEN, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(pText->GetGesamtStatus(CGraphObjDaten::GO_GESPERRT) != 0, bVerborgen);
+    }
+    m_pBereich->SetAktiv(FALSE);
+    CBlattTextBefehle::SetzeZurueck(Blatt(), ID_TEXT_ZURUECKSETZEN);
+    EXPECT_EQ(ImSpeicher<CDBText>().size(), 1u) << "a hidden area keeps its texts";
+    m_pBereich->SetAktiv(TRUE);
+    CBlattTextBefehle::SetzeZurueck(Blatt(), ID_TEXT_ZURUECKSETZEN);
+    EXPECT_TRUE(ImSpeicher<CDBText>().empty());
 }
 } // namespace cadbefehle_test

@@ -7,7 +7,6 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
-#include "sheets/cad/CadBefehle.h"
 #include "sheets/tools/WzBox.h"
 #include "sprache/common/ids/GraphicsIds.h"
 
@@ -383,8 +382,6 @@ void CArbeitsBlatt::OnZoomRahmen()
 
 void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
 {
-    if (CadWerkzeugEnde(*this, tool))
-        return;
     if (tool.GetToolID() == ID_WINKEL_VERSCHIEBEN)
     {
         WinkelVerschoben(tool);

@@ -30,8 +30,8 @@ enum : UINT
     ID_CAD_BOGEN_NEU = 20170
 };
 
-// The sheet's handling of a CAD tool's end; false for a tool that is not one of them. The sheet's
-// tool-end dispatcher calls it before it hands an end on to the sheet kind.
+// The sheet's handling of a CAD tool's end; false for a tool that is not one of them. For the
+// sheet's tool-end dispatcher, which hands the other ends on to the sheet kind.
 bool CadWerkzeugEnde(CArbeitsBlatt& blatt, const CWZBase& tool);
 
 // The pages of an object's property sheet, in order, by the number of their page class (1 the

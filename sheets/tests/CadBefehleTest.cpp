@@ -107,7 +107,7 @@ TEST_F(SheetCad, BreakingUpAClosedFourEdgePolygonGivesFourLinesAndRemovesThePoly
         new CWZPolygonWahl(ID_CAD_AUFLOESEN, &Blatt(), m_pBereich, &Blatt(), pPolygon);
     m_Zeichnung.GetGOListe().RemoveAll();
 
-    Blatt().TCB_OnEnd(*pWahl);
+    EXPECT_TRUE(CadWerkzeugEnde(Blatt(), *pWahl));
 
     EXPECT_TRUE(ImSpeicher<CGOCadPolyline>().empty());
     const std::vector<CGOCadLine*> linien = ImSpeicher<CGOCadLine>();

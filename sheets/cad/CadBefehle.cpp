@@ -41,7 +41,8 @@ void NeuAufbau(CArbeitsBlatt& blatt)
 }
 
 // A new drawn CAD object of the kind on the active area, with the sheet's pen and layer for it.
-template <class T, class... Args> CRefPointer<CGOCadObj> NeuesObjekt(CArbeitsBlatt& blatt, int nArt, Args&&... args)
+template <class T, class... Args>
+CRefPointer<CGOCadObj> NeuesObjekt(CArbeitsBlatt& blatt, int nArt, Args&&... args)
 {
     WORD wStift = 0, wLayer = 0;
     blatt.GetCadStiftUndEbene(nArt, wStift, wLayer);
@@ -64,11 +65,12 @@ CRefPointer<CGOCadObj> NeuerBogen(CArbeitsBlatt& blatt, const CRefObjectArray<CO
     CKreis2D bogen;
     bogen.SetzeBogenDurch(w[0], w[2], w[1]);
     const CPunkt mitte = pBereich->RueckProjektion(bogen.GetMittelpunkt(), 0.0);
-    return NeuesObjekt<CGOCadCircle>(blatt, kCadArtKreis, mitte, bogen.GetStartwinkel(), bogen.GetBogenwinkel(),
-                                     bogen.GetRadius());
+    return NeuesObjekt<CGOCadCircle>(blatt, kCadArtKreis, mitte, bogen.GetStartwinkel(),
+                                     bogen.GetBogenwinkel(), bogen.GetRadius());
 }
 
-CRefPointer<CGOCadObj> NeuesAusPunkten(CArbeitsBlatt& blatt, UINT nId, const CRefObjectArray<CObjPunkt>& punkte)
+CRefPointer<CGOCadObj> NeuesAusPunkten(CArbeitsBlatt& blatt, UINT nId,
+                                       const CRefObjectArray<CObjPunkt>& punkte)
 {
     const int n = punkte.GetSize();
     switch (nId)
@@ -283,8 +285,8 @@ BOOL CBlattCadBefehle::OnCadObjBefehl(UINT nId)
         CPunkt2D sa, sb;
         pBereich->ModellZuBlatt(sa, &a);
         pBereich->ModellZuBlatt(sb, &b);
-        CRefPointer<CWZSeiteWaehlen> pSeite = new CWZSeiteWaehlen(ID_CAD_MEHRFACHKOPIE, &m_Blatt, pBereich, &m_Blatt,
-                                                                  sa, sb, FALSE);
+        CRefPointer<CWZSeiteWaehlen> pSeite =
+            new CWZSeiteWaehlen(ID_CAD_MEHRFACHKOPIE, &m_Blatt, pBereich, &m_Blatt, sa, sb, FALSE);
         pSeite->Start(FALSE);
         break;
     }
@@ -303,8 +305,8 @@ BOOL CBlattCadBefehle::OnCadObjBefehl(UINT nId)
     case ID_CAD_POLYLINIE_LOESCHEN:
         pObjekt->RemoveFromDataBase();
         m_Blatt.SetHover(nullptr, TRUE);
-        m_Blatt.OnUpdate(nullptr, nId == ID_CAD_LOESCHEN ? CArbeitsBlatt::kHinweisNeuAufbau : kHinweisLoeschen,
-                         nullptr);
+        m_Blatt.OnUpdate(
+            nullptr, nId == ID_CAD_LOESCHEN ? CArbeitsBlatt::kHinweisNeuAufbau : kHinweisLoeschen, nullptr);
         break;
     case ID_CAD_VERSCHIEBEN:
     case ID_CAD_KREIS_VERSCHIEBEN:

@@ -30,13 +30,13 @@ CString Text(UINT nId)
 
 bool IstVorhanden(const CString& strPfad)
 {
-    struct stat info{};
+    struct stat info = {};
     return stat(strPfad, &info) == 0;
 }
 
 bool IstAusfuehrbar(const CString& strPfad)
 {
-    struct stat info{};
+    struct stat info = {};
     return stat(strPfad, &info) == 0 && S_ISREG(info.st_mode) && access(strPfad, X_OK) == 0;
 }
 
@@ -174,6 +174,7 @@ void CBlattFremdprogramme::Starte(const char* pszProgramm, const std::vector<CSt
     if (umgebung.Starte(programm, argumente, grund))
         return;
     CString text;
-    text.Format(Text(IDS_PROGRAMM_NICHT_GESTARTET), static_cast<LPCTSTR>(programm), static_cast<LPCTSTR>(grund));
+    text.Format(Text(IDS_PROGRAMM_NICHT_GESTARTET), static_cast<LPCTSTR>(programm),
+                static_cast<LPCTSTR>(grund));
     TamrolMessageBoxEx(text, pszProgramm, MB_OK | MB_ICONEXCLAMATION, 0);
 }

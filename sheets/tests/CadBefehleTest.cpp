@@ -14,10 +14,10 @@
 #include "model/cad/CadObjekte.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/cad/CadBefehle.h"
+#include "sheets/texts/TextBefehle.h"
 #include "sheets/tools/WZCadObjWork.h"
 #include "sheets/tools/WZCadTrimmen.h"
 #include "sheets/tools/WZPolygonWahl.h"
-#include "sheets/texts/TextBefehle.h"
 #include "sprache/common/ids/GraphicsIds.h"
 
 #include <cmath>
@@ -80,7 +80,8 @@ protected:
         pTool->SelectCurrent(nullptr, 0);
     }
     // The reference objects picked at the points, then the pick ended with Enter.
-    template <class Werkzeug> CRefPointer<CWZCadBase2Mengen> Starte(std::initializer_list<CPunkt2D> referenzen)
+    template <class Werkzeug>
+    CRefPointer<CWZCadBase2Mengen> Starte(std::initializer_list<CPunkt2D> referenzen)
     {
         CRefPointer<CWZCadBase2Mengen> pWerkzeug = new Werkzeug(&Blatt());
         for (const CPunkt2D& p : referenzen)
@@ -117,7 +118,8 @@ TEST_F(SheetCad, BreakingUpAClosedFourEdgePolygonGivesFourLinesAndRemovesThePoly
         const CGOCadLine* pLinie =
             *std::find_if(linien.begin(), linien.end(),
                           [&](const CGOCadLine* p) { return p->GetAnfang().Abstand(ecken[k]) < 1e-9; });
-        EXPECT_LT(pLinie->GetEnde().Abstand(ecken[(k + 1) % 4]), 1e-9) << "edge " << k << " keeps its direction";
+        EXPECT_LT(pLinie->GetEnde().Abstand(ecken[(k + 1) % 4]), 1e-9)
+            << "edge " << k << " keeps its direction";
         EXPECT_EQ(pLinie->GetStift(), 51);
         EXPECT_EQ(pLinie->GetLayer(), 43);
     }
@@ -126,9 +128,11 @@ TEST_F(SheetCad, BreakingUpAClosedFourEdgePolygonGivesFourLinesAndRemovesThePoly
 
 TEST_F(SheetCad, ThePropertySheetCollectsItsPagesByTheObjectsKind)
 {
-    const CRefPointer<CGOCadObj> bogen = new CGOCadCircle(CPunkt(0, 0, 0), 0.5, 1.0, 2.0, 3, 1, m_pBereich, 0x580, 0);
+    const CRefPointer<CGOCadObj> bogen =
+        new CGOCadCircle(CPunkt(0, 0, 0), 0.5, 1.0, 2.0, 3, 1, m_pBereich, 0x580, 0);
     const CRefPointer<CGOCadObj> kreis = new CGOCadCircle(CPunkt(0, 0, 0), 2.0, 3, 1, m_pBereich, 0x580, 0);
-    const CRefPointer<CGOCadObj> linie = new CGOCadLine(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 3, 1, m_pBereich, 0x580, 0);
+    const CRefPointer<CGOCadObj> linie =
+        new CGOCadLine(CPunkt(0, 0, 0), CPunkt(1, 0, 0), 3, 1, m_pBereich, 0x580, 0);
     const CRefPointer<CGOCadObj> rechteck =
         new CGOCadRectangle(CPunkt(0, 0, 0), CPunkt(1, 1, 0), 3, 1, m_pBereich, 0x580, 0);
     EXPECT_EQ(CadSeitenArten(*bogen), (std::vector<int>{7, 1}));
@@ -158,7 +162,8 @@ TEST_F(SheetCad, DeletingRebuildsWithTheHintOfTheMenu)
 
 TEST_F(SheetCad, ADuplicatedRectangleIsANewRectangleOnTheMoveTool)
 {
-    CGOCadRectangle* pRechteck = Zeige(new CGOCadRectangle(CPunkt(1, 1, 0), CPunkt(2, 2, 0), 3, 1, m_pBereich, 0x580, 0));
+    CGOCadRectangle* pRechteck =
+        Zeige(new CGOCadRectangle(CPunkt(1, 1, 0), CPunkt(2, 2, 0), 3, 1, m_pBereich, 0x580, 0));
     Blatt().SetHover(pRechteck, FALSE);
     Blatt().OnCmdMsg(ID_CAD_DUPLIZIEREN, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(ImSpeicher<CGOCadRectangle>().size(), 2u);
@@ -216,7 +221,8 @@ TEST_F(SheetCad, TrimmingALineRemovesThePieceThatHoldsTheClick)
 
 TEST_F(SheetCad, PickingARectangleInTrimOrExtendChangesNothing)
 {
-    CGOCadRectangle* pRechteck = Zeige(new CGOCadRectangle(CPunkt(2, 2, 0), CPunkt(8, 4, 0), 3, 1, m_pBereich, 0x580, 0));
+    CGOCadRectangle* pRechteck =
+        Zeige(new CGOCadRectangle(CPunkt(2, 2, 0), CPunkt(8, 4, 0), 3, 1, m_pBereich, 0x580, 0));
     Linie(5, 0, 5, 6);
     for (bool bStutzen : {true, false})
     {
@@ -239,7 +245,8 @@ TEST_F(SheetCad, ExtendingALineRunsItsNearerEndToTheLimit)
     // Nearer the start, but nothing lies beyond it: the end runs on.
     Klick(2.2, 0);
     const std::vector<CGOCadLine*> linien = ImSpeicher<CGOCadLine>();
-    const auto it = std::find_if(linien.begin(), linien.end(), [](const CGOCadLine* p) { return p->GetAnfang().y == 0; });
+    const auto it =
+        std::find_if(linien.begin(), linien.end(), [](const CGOCadLine* p) { return p->GetAnfang().y == 0; });
     ASSERT_NE(it, linien.end());
     EXPECT_NEAR((*it)->GetAnfang().x, 2, 1e-9);
     EXPECT_NEAR((*it)->GetEnde().x, 7, 1e-9);

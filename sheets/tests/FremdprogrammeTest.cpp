@@ -144,7 +144,7 @@ TEST_F(SheetFremdprogramme, WenkalGetsTheMaterialDatabaseAsOneArgumentWhateverIt
     } umgebung;
     umgebung.strOrdner = m_Umgebung.strOrdner;
     Befehl(ID_WENKAL);
-    EXPECT_EQ(umgebung.ablauf,
-              (std::vector<std::string>{"started " + Datei("Wenkal") + " [/daten bank/\"x\" $(rm)/materialE.mdb]"}));
+    EXPECT_EQ(umgebung.ablauf, (std::vector<std::string>{"started " + Datei("Wenkal") +
+                                                         " [/daten bank/\"x\" $(rm)/materialE.mdb]"}));
 }
 } // namespace fremdprogramme_test

@@ -23,7 +23,8 @@ constexpr UINT IDS_FRAGE_ALLES = 9093;
 // The stored objects of the class (and the classes derived from it) that a visible area of the
 // sheet shows and that pass the test.
 template <class Test>
-std::vector<CRefPointer<CDataBaseObject>> Gezeigte(CArbeitsBlatt& blatt, const CRuntimeClass* pKlasse, Test test)
+std::vector<CRefPointer<CDataBaseObject>> Gezeigte(CArbeitsBlatt& blatt, const CRuntimeClass* pKlasse,
+                                                   Test test)
 {
     std::vector<CRefPointer<CDataBaseObject>> gefunden;
     if (!GetDataBase())
@@ -82,7 +83,7 @@ BOOL CBlattTextBefehle::OnTextEigenschaft(UINT nId)
 
 BOOL CBlattTextBefehle::OnZuruecksetzen(UINT nId)
 {
-    const UINT nFrage = nId == ID_TEXT_ZURUECKSETZEN    ? IDS_FRAGE_TEXTE
+    const UINT nFrage = nId == ID_TEXT_ZURUECKSETZEN     ? IDS_FRAGE_TEXTE
                         : nId == ID_ZURUECKSETZEN_WINKEL ? IDS_FRAGE_WINKEL
                         : nId == ID_ZURUECKSETZEN_ALLES  ? IDS_FRAGE_ALLES
                                                          : IDS_FRAGE_MASSE;

@@ -3,16 +3,16 @@
 #include "dialogs/general/Cursor.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "geometry/Kante2D.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/circles/Kreis2D.h"
 #include "graphics/objects/GOPunkt.h"
 #include "model/cad/CadObj.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "geometry/Kante2D.h"
-#include "geometry/circles/Kreis2D.h"
 #include "sheets/tools/Magnet.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sprache/common/ids/GraphicsIds.h"
@@ -48,7 +48,8 @@ UINT CWZCadObjWork::ToolId(int nModus)
 }
 
 CWZCadObjWork::CWZCadObjWork(CArbeitsBlatt* pBlatt, CGOCadObj* pObjekt, int nModus)
-    : CWZBase(0, pBlatt, pBlatt->GetAktiverBereich(), nullptr, kOptionen), m_pObjekt(pObjekt), m_nModus(nModus)
+    : CWZBase(0, pBlatt, pBlatt->GetAktiverBereich(), nullptr, kOptionen), m_pObjekt(pObjekt),
+      m_nModus(nModus)
 {
     SetCallback(this);
     m_pCursor = std::make_unique<CCursor>(kCursor, FALSE);
@@ -74,8 +75,9 @@ CWZCadObjWork::CWZCadObjWork(CArbeitsBlatt* pBlatt, CGOCadObj* pObjekt, int nMod
         break;
     case kBezugspunkt:
     {
-        CRefPointer<CWZPktWahlExt> pWahl = new CWZPktWahlExt(static_cast<UINT>(m_nModus), m_pBlatt, m_pBereich, this,
-                                                             kPunktWahlFlags, 1, 0, nullptr, nullptr, 0, kOptionen);
+        CRefPointer<CWZPktWahlExt> pWahl =
+            new CWZPktWahlExt(static_cast<UINT>(m_nModus), m_pBlatt, m_pBereich, this, kPunktWahlFlags, 1, 0,
+                              nullptr, nullptr, 0, kOptionen);
         pWahl->Start(FALSE);
         break;
     }
@@ -177,7 +179,8 @@ int CWZCadObjWork::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D* pZwei
                    [&](CDC& dc)
                    {
                        const POINT q = m_pBlatt->BlattZuGeraet(&dc, zentrum);
-                       const long nGrad = static_cast<long>(RadToDeg(NormalizeAngle(m_pObjekt->GetDrehwinkel())));
+                       const long nGrad =
+                           static_cast<long>(RadToDeg(NormalizeAngle(m_pObjekt->GetDrehwinkel())));
                        CString text;
                        text.Format("%3ld\xB0   ", nGrad);
                        dc.TextOut(q.x, q.y, text);
@@ -243,7 +246,8 @@ int CWZCadObjWork::GetContextMenu(const CPunkt2D&, WORD& nMenuId)
 
 int CWZCadObjWork::OnCommand(UINT nId)
 {
-    if (!m_pObjekt || (nId != ID_CAD_DREHEN_UHRZEIGER && nId != ID_CAD_DREHEN_GEGEN_UHRZEIGER && nId != ID_CAD_SPIEGELN))
+    if (!m_pObjekt ||
+        (nId != ID_CAD_DREHEN_UHRZEIGER && nId != ID_CAD_DREHEN_GEGEN_UHRZEIGER && nId != ID_CAD_SPIEGELN))
         return 0;
     Zeichne(nullptr);
     if (nId == ID_CAD_SPIEGELN)

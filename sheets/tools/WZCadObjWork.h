@@ -36,8 +36,8 @@ public:
 
     int GetContextMenu(const CPunkt2D& p, WORD& nMenuId) override;
     int OnCommand(UINT nId) override;
-    int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags, int nErsteBewegung,
-                  CDC* pDC) override;
+    int OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunkt2D* pZweiter, UINT nFlags,
+                  int nErsteBewegung, CDC* pDC) override;
     int OnPktLDown(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
 
     void TCB_OnEnd(const CWZBase& tool) override;

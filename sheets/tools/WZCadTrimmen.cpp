@@ -54,7 +54,8 @@ double Richtung(const CPunkt2D& mitte, const CPunkt2D& p)
 CRefPointer<CGOCadObj> NeueLinie(const CPunkt& a, const CPunkt& b, const CGraphObj& vorlage,
                                  const CArbeitsBereich* pBereich)
 {
-    return new CGOCadLine(a, b, vorlage.GetStift(), vorlage.GetLayer(), pBereich, CGOCadObj::kStatusGezeichnet, 0);
+    return new CGOCadLine(a, b, vorlage.GetStift(), vorlage.GetLayer(), pBereich,
+                          CGOCadObj::kStatusGezeichnet, 0);
 }
 
 // The model edge of an edge object or of an edge graphic, null for any other object.
@@ -89,9 +90,9 @@ CWZCadBase::CWZCadBase(UINT nToolId, CArbeitsBlatt* pBlatt, WORD wAuswahlFlags)
 
 // ---- the two stages
 
-CWZCadBase2Mengen::CWZCadBase2Mengen(UINT nToolId, CArbeitsBlatt* pBlatt, WORD wInnereFlags, WORD wEigeneFlags,
-                                     WORD wFlags1, WORD wFlags2, WORD wCursor1, WORD wPrompt1, WORD wCursor2,
-                                     WORD wPrompt2)
+CWZCadBase2Mengen::CWZCadBase2Mengen(UINT nToolId, CArbeitsBlatt* pBlatt, WORD wInnereFlags,
+                                     WORD wEigeneFlags, WORD wFlags1, WORD wFlags2, WORD wCursor1,
+                                     WORD wPrompt1, WORD wCursor2, WORD wPrompt2)
     : CWZCadBase(nToolId, pBlatt, wEigeneFlags), m_wFlags1(wFlags1), m_wFlags2(wFlags2)
 {
     SetPrompts(&wPrompt2, &wCursor2, 1);
@@ -239,11 +240,11 @@ void CWZCadBase2Mengen::SchnittpunkteMitMenge(const CGraphObj& objekt, CRefObjec
         if (const CKante* pReferenz = KanteVon(m_Menge1.GetAt(i)))
         {
             if (pLinie)
-                SchnittpunkteKanteLinie(*m_pBereich, PlatzierteKante(*pLinie), *pReferenz, punkte, bMengeBegrenzt,
-                                        bObjektBegrenzt);
+                SchnittpunkteKanteLinie(*m_pBereich, PlatzierteKante(*pLinie), *pReferenz, punkte,
+                                        bMengeBegrenzt, bObjektBegrenzt);
             else if (pKreis)
-                SchnittpunkteKreisLinie(*m_pBereich, PlatzierterKreis(*pKreis), *pReferenz, punkte, bMengeBegrenzt,
-                                        bObjektBegrenzt);
+                SchnittpunkteKreisLinie(*m_pBereich, PlatzierterKreis(*pKreis), *pReferenz, punkte,
+                                        bMengeBegrenzt, bObjektBegrenzt);
         }
     for (int i = 0; i < m_Menge1.GetSize(); ++i)
         if (const auto* pReferenz = dynamic_cast<const CGOKreis*>(m_Menge1.GetAt(i)))
@@ -259,7 +260,8 @@ void CWZCadBase2Mengen::SchnittpunkteMitMenge(const CGraphObj& objekt, CRefObjec
 
 void CWZCadBase2Mengen::NaechsteSchnittpunkteLinie(const CPunkt2D& a, const CPunkt2D& b, const CPunkt2D& c,
                                                    const CRefObjectArray<CObjPunkt2D>& punkte, bool bStutzen,
-                                                   CRefPointer<CObjPunkt2D>& seiteA, CRefPointer<CObjPunkt2D>& seiteB)
+                                                   CRefPointer<CObjPunkt2D>& seiteA,
+                                                   CRefPointer<CObjPunkt2D>& seiteB)
 {
     double dMinA = DBL_MAX, dMinB = DBL_MAX;
     const CPunkt2D ab = b - a;
@@ -306,8 +308,8 @@ void CWZCadBase2Mengen::Ersetze(CGraphObj& alt, const std::vector<CRefPointer<CG
 // ---- mirror
 
 CWZCadSpiegeln::CWZCadSpiegeln(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_SPIEGELN, pBlatt, 65, 1, kKanten, kCadLinien | kCadFlaechen, IDC_CAD_SPIEGELKANTE, 182, IDC_CAD_ZU_SPIEGELN,
-                        183)
+    : CWZCadBase2Mengen(ID_SPIEGELN, pBlatt, 65, 1, kKanten, kCadLinien | kCadFlaechen, IDC_CAD_SPIEGELKANTE,
+                        182, IDC_CAD_ZU_SPIEGELN, 183)
 {
 }
 
@@ -340,8 +342,8 @@ void CWZCadSpiegeln::Bearbeite(CGraphObj& objekt)
 // ---- trim
 
 CWZCadStutzen::CWZCadStutzen(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_STUTZEN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen, IDC_CAD_SCHNITTOBJEKTE,
-                        75, IDC_CAD_ZU_STUTZEN, 76)
+    : CWZCadBase2Mengen(ID_STUTZEN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen,
+                        IDC_CAD_SCHNITTOBJEKTE, 75, IDC_CAD_ZU_STUTZEN, 76)
 {
 }
 
@@ -415,7 +417,8 @@ void CWZCadStutzen::StutzeKreis(CGOCadCircle& objekt)
         if (punkte.GetSize() < 2 || !gegen || !mit || Gleich(*gegen, *mit))
             return;
         const double dStart = Richtung(m, *gegen);
-        neue.push_back(NeuerBogen(kreis, dStart, NormalizeAngle(Richtung(m, *mit) - dStart), objekt, m_pBereich));
+        neue.push_back(
+            NeuerBogen(kreis, dStart, NormalizeAngle(Richtung(m, *mit) - dStart), objekt, m_pBereich));
     }
     else
     {
@@ -438,7 +441,8 @@ void CWZCadStutzen::StutzeKreis(CGOCadCircle& objekt)
         if (bVor)
             neue.push_back(NeuerBogen(kreis, dStart, dVor, objekt, m_pBereich));
         if (bNach)
-            neue.push_back(NeuerBogen(kreis, NormalizeAngle(dStart + dNach), dBogen - dNach, objekt, m_pBereich));
+            neue.push_back(
+                NeuerBogen(kreis, NormalizeAngle(dStart + dNach), dBogen - dNach, objekt, m_pBereich));
         if (!bVor && !bNach)
             return;
     }
@@ -448,8 +452,8 @@ void CWZCadStutzen::StutzeKreis(CGOCadCircle& objekt)
 // ---- extend
 
 CWZCadVerlaengern::CWZCadVerlaengern(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_VERLAENGERN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen, IDC_CAD_BEGRENZUNG,
-                        86, IDC_CAD_ZU_VERLAENGERN, 87)
+    : CWZCadBase2Mengen(ID_VERLAENGERN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen,
+                        IDC_CAD_BEGRENZUNG, 86, IDC_CAD_ZU_VERLAENGERN, 87)
 {
 }
 
@@ -537,8 +541,8 @@ void CWZCadVerlaengern::VerlaengereKreis(CGOCadCircle& objekt)
     }
     CRefPointer<CGOCadObj> pNeu;
     if (dNeuerBogen < kGleich || dNeuerBogen > kZweiPi - kGleich)
-        pNeu = new CGOCadCircle(kreis.GetMittelpunkt(), kreis.GetRadius(), objekt.GetStift(), objekt.GetLayer(),
-                                m_pBereich, CGOCadObj::kStatusGezeichnet, 0);
+        pNeu = new CGOCadCircle(kreis.GetMittelpunkt(), kreis.GetRadius(), objekt.GetStift(),
+                                objekt.GetLayer(), m_pBereich, CGOCadObj::kStatusGezeichnet, 0);
     else
         pNeu = NeuerBogen(kreis, dNeuerStart, dNeuerBogen, objekt, m_pBereich);
     Ersetze(objekt, {pNeu});

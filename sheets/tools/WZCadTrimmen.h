@@ -70,7 +70,8 @@ protected:
     // by the distance from C, in extend mode only those beyond the ends, by the distance from them.
     static void NaechsteSchnittpunkteLinie(const CPunkt2D& a, const CPunkt2D& b, const CPunkt2D& c,
                                            const CRefObjectArray<CObjPunkt2D>& punkte, bool bStutzen,
-                                           CRefPointer<CObjPunkt2D>& seiteA, CRefPointer<CObjPunkt2D>& seiteB);
+                                           CRefPointer<CObjPunkt2D>& seiteA,
+                                           CRefPointer<CObjPunkt2D>& seiteB);
     // The click point in drawing coordinates.
     CPunkt2D KlickPunkt() const;
     // A new CAD object in the store with the replaced object's pen and layer; the picked object

@@ -213,7 +213,29 @@ void CWZCadBase2Mengen::TCB_OnSelect(const CWZBase& tool, CGraphObj* pObjekt, in
     }
 }
 
-void CWZCadBase2Mengen::Bearbeite(CGraphObj&) {}
+void CWZCadBase2Mengen::Bearbeite(CGraphObj& objekt)
+{
+    if (CGOCadLine* pLinie = AlsLinie(objekt))
+        BearbeiteLinie(*pLinie);
+    else if (auto* pKreis = dynamic_cast<CGOCadCircle*>(&objekt))
+        BearbeiteKreis(*pKreis);
+}
+
+bool CWZCadBase2Mengen::SchneideLinie(const CGOCadLine& linie, bool bStutzen, CLinienSchnitt& schnitt) const
+{
+    CRefObjectArray<CObjPunkt2D> punkte;
+    SchnittpunkteMitMenge(linie, punkte, bStutzen ? TRUE : FALSE, TRUE);
+    if (punkte.GetSize() == 0)
+        return false;
+    const CKante kante = PlatzierteKante(linie);
+    schnitt.modellA = *kante.GetAnfangsPunkt();
+    schnitt.modellB = *kante.GetEndPunkt();
+    m_pBereich->Projiziere(schnitt.a, &schnitt.modellA);
+    m_pBereich->Projiziere(schnitt.b, &schnitt.modellB);
+    NaechsteSchnittpunkteLinie(schnitt.a, schnitt.b, KlickPunkt(), punkte, bStutzen, schnitt.seiteA,
+                               schnitt.seiteB);
+    return true;
+}
 
 // ---- crossings
 
@@ -347,41 +369,27 @@ CWZCadStutzen::CWZCadStutzen(CArbeitsBlatt* pBlatt)
 {
 }
 
-void CWZCadStutzen::Bearbeite(CGraphObj& objekt)
+void CWZCadStutzen::BearbeiteLinie(CGOCadLine& linie)
 {
-    if (CGOCadLine* pLinie = AlsLinie(objekt))
-        StutzeLinie(*pLinie);
-    else if (auto* pKreis = dynamic_cast<CGOCadCircle*>(&objekt))
-        StutzeKreis(*pKreis);
-}
-
-void CWZCadStutzen::StutzeLinie(CGOCadLine& linie)
-{
-    CRefObjectArray<CObjPunkt2D> punkte;
-    SchnittpunkteMitMenge(linie, punkte, TRUE, TRUE);
-    if (punkte.GetSize() == 0)
+    CLinienSchnitt schnitt;
+    if (!SchneideLinie(linie, true, schnitt))
         return;
-    const CKante kante = PlatzierteKante(linie);
-    const CPunkt pA = *kante.GetAnfangsPunkt(), pB = *kante.GetEndPunkt();
-    CPunkt2D a, b;
-    m_pBereich->Projiziere(a, &pA);
-    m_pBereich->Projiziere(b, &pB);
-    CRefPointer<CObjPunkt2D> r, s;
-    NaechsteSchnittpunkteLinie(a, b, KlickPunkt(), punkte, true, r, s);
-    if (r && Gleich(*r, a))
+    CRefPointer<CObjPunkt2D>& r = schnitt.seiteA;
+    CRefPointer<CObjPunkt2D>& s = schnitt.seiteB;
+    if (r && Gleich(*r, schnitt.a))
         r = nullptr;
-    if (s && Gleich(*s, b))
+    if (s && Gleich(*s, schnitt.b))
         s = nullptr;
     std::vector<CRefPointer<CGOCadObj>> neue;
     if (r)
-        neue.push_back(NeueLinie(pA, m_pBereich->RueckProjektion(*r, 0.0), linie, m_pBereich));
+        neue.push_back(NeueLinie(schnitt.modellA, m_pBereich->RueckProjektion(*r, 0.0), linie, m_pBereich));
     if (s)
-        neue.push_back(NeueLinie(m_pBereich->RueckProjektion(*s, 0.0), pB, linie, m_pBereich));
+        neue.push_back(NeueLinie(m_pBereich->RueckProjektion(*s, 0.0), schnitt.modellB, linie, m_pBereich));
     if (!neue.empty())
         Ersetze(linie, neue);
 }
 
-void CWZCadStutzen::StutzeKreis(CGOCadCircle& objekt)
+void CWZCadStutzen::BearbeiteKreis(CGOCadCircle& objekt)
 {
     CRefObjectArray<CObjPunkt2D> punkte;
     SchnittpunkteMitMenge(objekt, punkte, TRUE, TRUE);
@@ -457,40 +465,26 @@ CWZCadVerlaengern::CWZCadVerlaengern(CArbeitsBlatt* pBlatt)
 {
 }
 
-void CWZCadVerlaengern::Bearbeite(CGraphObj& objekt)
+void CWZCadVerlaengern::BearbeiteLinie(CGOCadLine& linie)
 {
-    if (CGOCadLine* pLinie = AlsLinie(objekt))
-        VerlaengereLinie(*pLinie);
-    else if (auto* pKreis = dynamic_cast<CGOCadCircle*>(&objekt))
-        VerlaengereKreis(*pKreis);
-}
-
-void CWZCadVerlaengern::VerlaengereLinie(CGOCadLine& linie)
-{
-    CRefObjectArray<CObjPunkt2D> punkte;
-    SchnittpunkteMitMenge(linie, punkte, FALSE, TRUE);
-    if (punkte.GetSize() == 0)
+    CLinienSchnitt schnitt;
+    if (!SchneideLinie(linie, false, schnitt))
         return;
-    const CKante kante = PlatzierteKante(linie);
-    const CPunkt pA = *kante.GetAnfangsPunkt(), pB = *kante.GetEndPunkt();
-    CPunkt2D a, b;
-    m_pBereich->Projiziere(a, &pA);
-    m_pBereich->Projiziere(b, &pB);
+    const CPunkt2D& a = schnitt.a;
+    const CPunkt2D& b = schnitt.b;
     const CPunkt2D c = KlickPunkt();
-    CRefPointer<CObjPunkt2D> r, s;
-    NaechsteSchnittpunkteLinie(a, b, c, punkte, false, r, s);
     // The kept end is taken from its drawing coordinates.
     const auto modell = [&](const CPunkt2D& w) { return CPunkt(w.x, w.y, 0.0); };
     CRefPointer<CGOCadObj> pNeu;
-    if (b.Abstand(c) > a.Abstand(c) && r)
-        pNeu = NeueLinie(m_pBereich->RueckProjektion(*r, 0.0), modell(b), linie, m_pBereich);
-    else if (s)
-        pNeu = NeueLinie(modell(a), m_pBereich->RueckProjektion(*s, 0.0), linie, m_pBereich);
+    if (b.Abstand(c) > a.Abstand(c) && schnitt.seiteA)
+        pNeu = NeueLinie(m_pBereich->RueckProjektion(*schnitt.seiteA, 0.0), modell(b), linie, m_pBereich);
+    else if (schnitt.seiteB)
+        pNeu = NeueLinie(modell(a), m_pBereich->RueckProjektion(*schnitt.seiteB, 0.0), linie, m_pBereich);
     if (pNeu)
         Ersetze(linie, {pNeu});
 }
 
-void CWZCadVerlaengern::VerlaengereKreis(CGOCadCircle& objekt)
+void CWZCadVerlaengern::BearbeiteKreis(CGOCadCircle& objekt)
 {
     const CKreis kreis = PlatzierterKreis(objekt);
     const CKreis2D bogen(*m_pBereich, kreis);

@@ -9,6 +9,7 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/ObjPunkt2D.h"
+#include "geometry/Punkt.h"
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZGOAuswahlBase.h"
 
@@ -55,8 +56,11 @@ public:
     int TCB_OnCancel(const CWZBase& tool) override;
     void TCB_OnSelect(const CWZBase& tool, CGraphObj* pObjekt, int nGewaehlt, int nExtra) override;
 
-    // The operation on one object picked in stage 2; the base does nothing.
+    // The operation on one object picked in stage 2; the base hands a CAD line (or an edge of one)
+    // and a CAD circle on to their operations and passes over the other kinds.
     virtual void Bearbeite(CGraphObj& objekt);
+    virtual void BearbeiteLinie(CGOCadLine&) {}
+    virtual void BearbeiteKreis(CGOCadCircle&) {}
 
     const CGraphObjArray& GetMenge1() const { return m_Menge1; }
     BOOL IsStufe2() const { return m_bStufe2; }
@@ -66,6 +70,16 @@ protected:
     // coordinates; bObjektBegrenzt keeps those on the object, bMengeBegrenzt those on the reference.
     void SchnittpunkteMitMenge(const CGraphObj& objekt, CRefObjectArray<CObjPunkt2D>& punkte,
                                BOOL bObjektBegrenzt, BOOL bMengeBegrenzt) const;
+    // A line's ends in the model and in drawing coordinates, and its nearest crossing on each side.
+    struct CLinienSchnitt
+    {
+        CPunkt modellA, modellB;
+        CPunkt2D a, b;
+        CRefPointer<CObjPunkt2D> seiteA, seiteB;
+    };
+    // The crossings of the line with set 1, the nearest on each side for the click; false without a
+    // crossing. Trim keeps only crossings on the line, extend takes its extension too.
+    bool SchneideLinie(const CGOCadLine& linie, bool bStutzen, CLinienSchnitt& schnitt) const;
     // The nearest crossing on each side of the line from A to B, for the click point C: in trim mode
     // by the distance from C, in extend mode only those beyond the ends, by the distance from them.
     static void NaechsteSchnittpunkteLinie(const CPunkt2D& a, const CPunkt2D& b, const CPunkt2D& c,
@@ -109,11 +123,8 @@ public:
         ID_STUTZEN = 20168
     };
     explicit CWZCadStutzen(CArbeitsBlatt* pBlatt);
-    void Bearbeite(CGraphObj& objekt) override;
-
-private:
-    void StutzeLinie(CGOCadLine& linie);
-    void StutzeKreis(CGOCadCircle& kreis);
+    void BearbeiteLinie(CGOCadLine& linie) override;
+    void BearbeiteKreis(CGOCadCircle& kreis) override;
 };
 
 class CWZCadVerlaengern : public CWZCadBase2Mengen
@@ -124,9 +135,6 @@ public:
         ID_VERLAENGERN = 20169
     };
     explicit CWZCadVerlaengern(CArbeitsBlatt* pBlatt);
-    void Bearbeite(CGraphObj& objekt) override;
-
-private:
-    void VerlaengereLinie(CGOCadLine& linie);
-    void VerlaengereKreis(CGOCadCircle& kreis);
+    void BearbeiteLinie(CGOCadLine& linie) override;
+    void BearbeiteKreis(CGOCadCircle& kreis) override;
 };

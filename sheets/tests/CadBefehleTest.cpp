@@ -268,4 +268,87 @@ TEST_F(SheetCad, DeleteTextHidesAndShowsAgainAndResettingTextsRemovesThoseOfVisi
     CBlattTextBefehle::SetzeZurueck(Blatt(), ID_TEXT_ZURUECKSETZEN);
     EXPECT_TRUE(ImSpeicher<CDBText>().empty());
 }
+
+// The work tool with the value dialogs answered by the test.
+class CAntwortendeArbeit : public CWZCadObjWork
+{
+public:
+    using CWZCadObjWork::CWZCadObjWork;
+    bool FrageWinkel(Winkel& winkel) override
+    {
+        ++nFragen;
+        winkel = Winkel(dAntwort);
+        return bOk;
+    }
+    bool FrageAbstand(double& dAbstand) override
+    {
+        ++nFragen;
+        dAbstand = dAntwort;
+        return bOk;
+    }
+    double dAntwort = 0.0;
+    bool bOk = true;
+    int nFragen = 0;
+};
+
+TEST_F(SheetCad, AParallelMoveTakesTheTypedLengthOnTheSideOfTheMouse)
+{
+    CGOCadLine* pLinie = Linie(1, 1, 5, 1);
+    const CRefPointer<CAntwortendeArbeit> pArbeit =
+        new CAntwortendeArbeit(&Blatt(), pLinie, CWZCadObjWork::kParallel);
+    pArbeit->dAntwort = -0.5;
+    pArbeit->OnMouseMove(0, ZuBlatt(3, 1), nullptr);
+    pArbeit->OnMouseMove(0, ZuBlatt(3, 2), nullptr);
+    pArbeit->End();
+    EXPECT_EQ(pArbeit->nFragen, 1);
+    const CPunkt a = pLinie->GetAbbildung()->GetBild(pLinie->GetAnfang());
+    const CPunkt b = pLinie->GetAbbildung()->GetBild(pLinie->GetEnde());
+    EXPECT_NEAR(a.y, 1.5, 1e-9);
+    EXPECT_NEAR(b.y, 1.5, 1e-9);
+    EXPECT_NEAR(b.x - a.x, 4.0, 1e-9);
+}
+
+TEST_F(SheetCad, AParallelMoveWithoutMouseMovementEndsWithoutADialog)
+{
+    CGOCadLine* pLinie = Linie(1, 1, 5, 1);
+    const CRefPointer<CAntwortendeArbeit> pArbeit =
+        new CAntwortendeArbeit(&Blatt(), pLinie, CWZCadObjWork::kParallel);
+    pArbeit->End();
+    EXPECT_EQ(pArbeit->nFragen, 0);
+    EXPECT_NEAR(pLinie->GetAbbildung()->GetBild(pLinie->GetAnfang()).y, 1.0, 1e-9);
+}
+
+TEST_F(SheetCad, TwoClockwiseTurnsAndMirrorAreBakedIntoTheGeometryAtTheEndOfTheMove)
+{
+    CGOCadLine* pLinie = Linie(1, 1, 3, 1);
+    const CRefPointer<CAntwortendeArbeit> pArbeit =
+        new CAntwortendeArbeit(&Blatt(), pLinie, CWZCadObjWork::kVerschieben);
+    EXPECT_EQ(pArbeit->OnCommand(ID_CAD_DREHEN_UHRZEIGER), 1);
+    pArbeit->OnCommand(ID_CAD_DREHEN_UHRZEIGER);
+    EXPECT_NEAR(pLinie->GetDrehwinkel(), 3 * kPi / 2, 1e-9) << "-90 degrees";
+    pArbeit->OnCommand(ID_CAD_SPIEGELN);
+    EXPECT_TRUE(pLinie->IstGespiegelt());
+    pArbeit->End();
+    EXPECT_NEAR(pLinie->GetDrehwinkel(), 0.0, 1e-12);
+    EXPECT_TRUE(pLinie->IstGespiegelt()) << "the mirror flag stays";
+    // The turn about the reference point (1, 1) took the end down to (1, -1).
+    const CPunkt ende = pLinie->GetEnde();
+    EXPECT_NEAR(ende.x, 1.0, 1e-9);
+    EXPECT_NEAR(ende.y, -1.0, 1e-9);
+    EXPECT_EQ(ImSpeicher<CGOCadLine>().size(), 1u);
+}
+
+TEST_F(SheetCad, CancellingTheRotationRestoresTheAngleTheMouseHadTurned)
+{
+    CGOCadLine* pLinie = Linie(1, 1, 3, 1);
+    const CRefPointer<CAntwortendeArbeit> pArbeit =
+        new CAntwortendeArbeit(&Blatt(), pLinie, CWZCadObjWork::kDrehen);
+    pArbeit->bOk = false;
+    pArbeit->OnMouseMove(0, ZuBlatt(3, 1), nullptr);
+    pArbeit->OnMouseMove(0, ZuBlatt(1, 3), nullptr);
+    EXPECT_NEAR(pLinie->GetDrehwinkel(), kPi / 2, 0.02) << "a quarter turn, in whole degrees";
+    pArbeit->End();
+    EXPECT_NEAR(pLinie->GetDrehwinkel(), 0.0, 1e-12);
+    EXPECT_NEAR(pLinie->GetEnde().x, 3.0, 1e-9);
+}
 } // namespace cadbefehle_test

@@ -263,7 +263,7 @@ int CWZCadObjWork::OnCommand(UINT nId)
 
 // ---- the end
 
-void CWZCadObjWork::Festschreiben(bool bEinfuegepunktNachziehen)
+void CWZCadObjWork::Festschreiben()
 {
     const BOOL bGespiegelt = m_pObjekt->IstGespiegelt();
     if (bGespiegelt)
@@ -272,8 +272,8 @@ void CWZCadObjWork::Festschreiben(bool bEinfuegepunktNachziehen)
     const CAffineAbbildung abbildung(*m_pObjekt->GetAbbildung());
     m_pObjekt->Transformiere(&abbildung);
     m_pObjekt->SetDrehwinkel(Winkel(0.0));
-    if (bEinfuegepunktNachziehen)
-        m_pObjekt->SetEinfuegepunkt(m_pObjekt->GetBezugspunkt());
+    // The placement went into the geometry with the points: the map is the identity again.
+    m_pObjekt->SetEinfuegepunkt(m_pObjekt->GetBezugspunkt());
     if (bGespiegelt)
         m_pObjekt->SetGespiegelt(Int(1));
 }
@@ -326,7 +326,7 @@ void CWZCadObjWork::EndeParallel()
             m_Verschiebung = (std::fabs(dEingabe) / dLaenge) * m_Verschiebung;
         m_Verschiebung.SetPosition(FALSE);
         m_pObjekt->SetEinfuegepunkt(m_StartEinfuegepunkt + m_Verschiebung);
-        Festschreiben(false);
+        Festschreiben();
     }
     else
         m_pObjekt->SetEinfuegepunkt(m_StartEinfuegepunkt);

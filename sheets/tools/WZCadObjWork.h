@@ -53,7 +53,7 @@ public:
 protected:
     // The placement becomes the geometry: the object keeps where it is shown, with angle 0 and its
     // placement point at its reference point; the mirror flag stays as it is.
-    void Festschreiben(bool bEinfuegepunktNachziehen = true);
+    void Festschreiben();
     // The exact rotation angle or shift distance asked on OK; false for Cancel.
     virtual bool FrageWinkel(Winkel& winkel);
     virtual bool FrageAbstand(double& dAbstand);

@@ -351,4 +351,36 @@ TEST_F(SheetCad, CancellingTheRotationRestoresTheAngleTheMouseHadTurned)
     EXPECT_NEAR(pLinie->GetDrehwinkel(), 0.0, 1e-12);
     EXPECT_NEAR(pLinie->GetEnde().x, 3.0, 1e-9);
 }
+
+TEST_F(SheetCad, TrimmingAnArcWithOneCrossingRemovesThePartOnTheClicksSide)
+{
+    Zeige(new CGOCadCircle(CPunkt(5, 3, 0), 0.0, kPi, 2.0, 3, 1, m_pBereich, 0x580, 0));
+    Linie(5, 3, 5, 6);
+    CRefPointer<CWZCadBase2Mengen> pWerkzeug = Starte<CWZCadStutzen>({{5, 5.5}});
+    Klick(5 + std::sqrt(2.0), 3 + std::sqrt(2.0));
+    const std::vector<CGOCadCircle*> kreise = ImSpeicher<CGOCadCircle>();
+    ASSERT_EQ(kreise.size(), 1u);
+    CRefPointer<CKreis> pBogen;
+    ASSERT_TRUE(kreise[0]->GetKreis(pBogen));
+    EXPECT_NEAR(pBogen->GetStartwinkel(), kPi / 2, 1e-9) << "from the crossing on";
+    EXPECT_NEAR(pBogen->GetBogenwinkel(), kPi / 2, 1e-9) << "to the arc's end";
+}
+
+TEST_F(SheetCad, MirroringAddsACopyWithThePenAndLayerAndKeepsThePickedObject)
+{
+    CGOCadLine* pLinie = Linie(1, 1, 3, 2);
+    Linie(5, -1, 5, 8);
+    CRefPointer<CWZCadBase2Mengen> pWerkzeug = Starte<CWZCadSpiegeln>({{5, 6}});
+    Klick(2, 1.5);
+    const std::vector<CGOCadLine*> linien = ImSpeicher<CGOCadLine>();
+    ASSERT_EQ(linien.size(), 3u);
+    EXPECT_NE(std::find(linien.begin(), linien.end(), pLinie), linien.end());
+    const auto it = std::find_if(linien.begin(), linien.end(),
+                                 [](const CGOCadLine* p) { return std::fabs(p->GetAnfang().x - 9) < 1e-9; });
+    ASSERT_NE(it, linien.end());
+    EXPECT_NEAR((*it)->GetEnde().x, 7, 1e-9);
+    EXPECT_NEAR((*it)->GetEnde().y, 2, 1e-9);
+    EXPECT_EQ((*it)->GetStift(), 3);
+    EXPECT_EQ((*it)->GetLayer(), 1);
+}
 } // namespace cadbefehle_test

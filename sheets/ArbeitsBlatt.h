@@ -408,6 +408,16 @@ public:
     bool ExportiereDxf(const CString& strPfad, int b3D);
     void SetBeschriftungFragen(BOOL bFragen) { m_bBeschriftungFragen = bFragen ? 1 : 0; }
     void SetGerendert(BOOL bGerendert) { m_bGerendert = bGerendert ? 1 : 0; }
+    // ---- the command targets beside the sheet's own map (BlattBefehlsziele.cpp): its own map first,
+    // then the CAD objects, texts and companion programs, then the document.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // The pen and layer of new CAD objects of a kind (0 lines, 2 rectangles and polygons, 3 circles
+    // and arcs).
+    virtual void GetCadStiftUndEbene(int /*nArt*/, WORD& wStift, WORD& wLayer) const
+    {
+        wStift = 51;
+        wLayer = 43;
+    }
 
     // ---- the sheet kinds' hooks
     virtual int DOnChar(UINT, UINT, UINT) { return 0; }
@@ -427,6 +437,8 @@ public:
     virtual void OnSchnittpunkt(CPunkt2D*) {}
     // A CAD-object work tool or the living-area polygon input has finished.
     virtual void DOnWerkzeugEnde(const CWZBase&) {}
+    // A CAD-object work tool was cancelled.
+    virtual void DOnWerkzeugAbbruch(const CWZBase&) {}
     virtual int DTCB_OnCancel(const CWZBase&) { return 0; }
     virtual int DTCB_OnMsgPolyEdit(int, void*) { return 0; }
     virtual CCmdUI* DOnUpdateCmdUI(CCmdUI*) { return nullptr; }

@@ -113,6 +113,17 @@
 #define ID_CAD_SCHLIESSEN 20172
 #define ID_CAD_AUFLOESEN 20173
 #define ID_CAD_TEILEN 20174
+// The context menu of moving a CAD object and its turns; the cursors of the mirror, shorten and
+// lengthen tools' two picks.
+#define IDR_CAD_VERSCHIEBEN 5911
+#define ID_CAD_DREHEN_GEGEN_UHRZEIGER 20019
+#define ID_CAD_DREHEN_UHRZEIGER 20020
+#define IDC_CAD_SCHNITTOBJEKTE 28017
+#define IDC_CAD_ZU_STUTZEN 28018
+#define IDC_CAD_BEGRENZUNG 28019
+#define IDC_CAD_ZU_VERLAENGERN 28020
+#define IDC_CAD_SPIEGELKANTE 28021
+#define IDC_CAD_ZU_SPIEGELN 28022
 // The typed angle of an angle display: the title, the label and the degree sign.
 #define IDS_WINKEL_EINGABE 13404
 #define IDS_WINKEL_TEXT 13405

@@ -466,14 +466,13 @@ int CWZPolyEdit::GetContextMenu(const CPunkt2D& p, WORD& nMenuId)
 
 int CWZPolyEdit::OnCommand(UINT nId)
 {
-    Befehl(nId);
-    return 1;
+    return Befehl(nId) ? 1 : 0;
 }
 
-void CWZPolyEdit::Befehl(UINT nBefehl)
+bool CWZPolyEdit::Befehl(UINT nBefehl)
 {
     if (EigenerBefehl(nBefehl))
-        return;
+        return true;
     const bool bEingabeMoeglich = m_bGrafikEingabe || !m_Kanten.empty();
     // The commands on a hovered edge do nothing without one.
     auto Kante = [&](bool bMarkeBehalten = false)
@@ -608,8 +607,9 @@ void CWZPolyEdit::Befehl(UINT nBefehl)
         }
         break;
     default:
-        break;
+        return false;
     }
+    return true;
 }
 
 // ---- keys

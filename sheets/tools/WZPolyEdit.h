@@ -149,8 +149,9 @@ public:
     void EntferneMarkierung(PolyEditKante* pKante);
     // The next snap builds a magnet from the sheet's current geometry.
     void VerwirfMagnet();
-    // The commands of the polygon context menus; commands the tool does not know change nothing.
-    void Befehl(UINT nBefehl);
+    // The commands of the polygon context menus; false for a command the tool does not know, which
+    // changes nothing and goes on to the sheet and the frame.
+    bool Befehl(UINT nBefehl);
     int OnCommand(UINT nId) override;
 
     int OnKeyDown(UINT nKey, UINT nRepeat, UINT nFlags) override;

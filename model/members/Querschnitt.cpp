@@ -2,6 +2,7 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
+#include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "model/members/QuerschnittFormen.h"
 #include "platform/base/Archive.h"
@@ -60,23 +61,20 @@ void UebernehmeWert(Double& ziel, const Double& quelle)
 }
 } // namespace
 
-// ---- width
+// ---- width and thickness
 
-IMPLEMENT_SERIAL(CBreite, CDialogTarget, VERSIONABLE_SCHEMA | 1)
-
-CBreite::CBreite(int nBezug) : m_Bezug(nBezug) {}
-
-CBreite::CBreite(int nBezug, double dBreite, double dZusatz) : m_Zusatz(dZusatz), m_Bezug(nBezug)
+CQuerschnittsMass::CQuerschnittsMass(int nBezug, double dWert, double dZusatz)
+    : m_Zusatz(dZusatz), m_Bezug(nBezug)
 {
-    SetzeVomProgramm(m_Wert, dBreite);
+    SetzeVomProgramm(m_Wert, dWert);
 }
 
-CBreite::CBreite(const CBreite& other)
+CQuerschnittsMass::CQuerschnittsMass(const CQuerschnittsMass& other)
     : CDialogTarget(), m_Wert(other.m_Wert), m_Zusatz(other.m_Zusatz), m_Bezug(other.m_Bezug)
 {
 }
 
-CBreite& CBreite::operator=(const CBreite& other)
+CQuerschnittsMass& CQuerschnittsMass::operator=(const CQuerschnittsMass& other)
 {
     UebernehmeWert(m_Wert, other.m_Wert);
     m_Zusatz = other.m_Zusatz;
@@ -84,27 +82,38 @@ CBreite& CBreite::operator=(const CBreite& other)
     return *this;
 }
 
-void CBreite::Get(int& nBezug, double& dBreite, double& dZusatz) const
+void CQuerschnittsMass::Get(int& nBezug, double& dWert, double& dZusatz) const
 {
     nBezug = m_Bezug;
-    dBreite = m_Wert.m_Value;
+    dWert = m_Wert.m_Value;
     dZusatz = m_Zusatz;
 }
 
-void CBreite::SetBreite(int nBezug, double dBreite, double dZusatz)
+void CQuerschnittsMass::Setze(int nBezug, double dWert, double dZusatz)
 {
     m_Bezug = nBezug;
     m_Zusatz = dZusatz;
-    SetzeWert(m_Wert, dBreite);
+    SetzeWert(m_Wert, dWert);
 }
 
-void CBreite::SetBreiteWennDefiniert(int nBezug, double dBreite, double dZusatz)
+void CQuerschnittsMass::SetzeWennDefiniert(int nBezug, double dWert, double dZusatz)
 {
     m_Bezug = nBezug;
     m_Zusatz = dZusatz;
-    if (!IsZero(dBreite))
-        SetzeVomProgramm(m_Wert, dBreite);
+    if (!IsZero(dWert))
+        SetzeVomProgramm(m_Wert, dWert);
 }
+
+void CQuerschnittsMass::SerializeMass(CArchive& ar)
+{
+    SerializeItems(ar, m_Wert, m_Zusatz);
+    if (ar.IsStoring())
+        ar << static_cast<WORD>(m_Bezug);
+    else
+        m_Bezug = ReadBezug(ar);
+}
+
+IMPLEMENT_SERIAL(CBreite, CDialogTarget, VERSIONABLE_SCHEMA | 1)
 
 void CBreite::SetVonStaerke(const CStaerke& staerke)
 {
@@ -115,76 +124,26 @@ void CBreite::SetVonStaerke(const CStaerke& staerke)
 void CBreite::Serialize(CArchive& ar)
 {
     CDialogTarget::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << kBreiteVersion << m_Wert << m_Zusatz << static_cast<WORD>(m_Bezug);
-        return;
-    }
     // Version 2 was written by a release that stored the same fields.
-    ReadVersion(ar, 1, 2);
-    ar >> m_Wert >> m_Zusatz;
-    m_Bezug = ReadBezug(ar);
+    SerializeVersion(ar, kBreiteVersion, 2, 1);
+    SerializeMass(ar);
 }
-
-// ---- thickness
 
 IMPLEMENT_SERIAL(CStaerke, CDialogTarget, VERSIONABLE_SCHEMA | 2)
 
-CStaerke::CStaerke(int nBezug) : m_Bezug(nBezug) {}
-
-CStaerke::CStaerke(int nBezug, double dStaerke, double dZusatz) : m_Zusatz(dZusatz), m_Bezug(nBezug)
-{
-    SetzeVomProgramm(m_Wert, dStaerke);
-}
-
-CStaerke::CStaerke(const CStaerke& other)
-    : CDialogTarget(), m_Wert(other.m_Wert), m_Zusatz(other.m_Zusatz), m_Bezug(other.m_Bezug)
-{
-}
-
 CStaerke& CStaerke::operator=(const CStaerke& other)
 {
-    UebernehmeWert(m_Wert, other.m_Wert);
+    CQuerschnittsMass::operator=(other);
     UebernehmeWert(m_Staerke2, other.m_Staerke2);
-    m_Zusatz = other.m_Zusatz;
-    m_Bezug = other.m_Bezug;
     return *this;
-}
-
-void CStaerke::Get(int& nBezug, double& dStaerke, double& dZusatz) const
-{
-    nBezug = m_Bezug;
-    dStaerke = m_Wert.m_Value;
-    dZusatz = m_Zusatz;
-}
-
-void CStaerke::SetStaerke(int nBezug, double dStaerke, double dZusatz)
-{
-    m_Bezug = nBezug;
-    m_Zusatz = dZusatz;
-    SetzeWert(m_Wert, dStaerke);
-}
-
-void CStaerke::SetStaerkeWennDefiniert(int nBezug, double dStaerke, double dZusatz)
-{
-    m_Bezug = nBezug;
-    m_Zusatz = dZusatz;
-    if (!IsZero(dStaerke))
-        SetzeVomProgramm(m_Wert, dStaerke);
 }
 
 void CStaerke::Serialize(CArchive& ar)
 {
     CDialogTarget::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << kStaerkeVersion << m_Staerke2 << m_Wert << m_Zusatz << static_cast<WORD>(m_Bezug);
-        return;
-    }
-    if (ReadVersion(ar, 1, 2) == 2)
-        ar >> m_Staerke2;
-    ar >> m_Wert >> m_Zusatz;
-    m_Bezug = ReadBezug(ar);
+    if (SerializeVersion(ar, kStaerkeVersion, 1) == 2)
+        SerializeItems(ar, m_Staerke2);
+    SerializeMass(ar);
 }
 
 // ---- the record

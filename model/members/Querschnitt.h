@@ -19,61 +19,80 @@ class CHolz;
 class CObjKante;
 class CStaerke;
 
-// The width of a cross-section: its value, an extra number carried with it and the side it is
-// measured from (0 and 1 one side or the other, 2 centred).
-class CBreite : public CDialogTarget
+// What the width and the thickness of a cross-section share: the value, an extra number carried
+// with it and the side it is measured from (0 and 1 one side or the other, 2 centred).
+class CQuerschnittsMass : public CDialogTarget
 {
-    DECLARE_SERIAL(CBreite)
 public:
-    // An empty width measured from the given side.
-    explicit CBreite(int nBezug = 2);
-    // A width set by the program.
-    CBreite(int nBezug, double dBreite, double dZusatz = 0.0);
-    CBreite(const CBreite& other);
-    CBreite& operator=(const CBreite& other);
-
-    void Get(int& nBezug, double& dBreite, double& dZusatz) const;
-    // Sets all three; the value counts as entered, or as unset when it is zero within the tolerance.
-    void SetBreite(int nBezug, double dBreite, double dZusatz);
-    // Sets side and extra number; the value only when it is not zero within the tolerance.
-    void SetBreiteWennDefiniert(int nBezug, double dBreite, double dZusatz);
-    // Takes the thickness's side, value and extra number when its side is 0, 1 or 2.
-    void SetVonStaerke(const CStaerke& staerke);
+    void Get(int& nBezug, double& dWert, double& dZusatz) const;
     double GetWert() const { return m_Wert.m_Value; }
-
-    // Version 1: the value, the extra number, the side as a 16-bit word.
-    void Serialize(CArchive& ar) override;
 
     Double m_Wert;
     double m_Zusatz = 0.0;
     int m_Bezug = 2;
+
+protected:
+    // An empty size measured from the given side.
+    explicit CQuerschnittsMass(int nBezug) : m_Bezug(nBezug) {}
+    // A size set by the program.
+    CQuerschnittsMass(int nBezug, double dWert, double dZusatz);
+    CQuerschnittsMass(const CQuerschnittsMass& other);
+    // Takes the value (number, state, flags, unit kind; not its owner), extra number and side.
+    CQuerschnittsMass& operator=(const CQuerschnittsMass& other);
+
+    // Sets all three; the value counts as entered, or as unset when it is zero within the tolerance.
+    void Setze(int nBezug, double dWert, double dZusatz);
+    // Sets side and extra number; the value only when it is not zero within the tolerance.
+    void SetzeWennDefiniert(int nBezug, double dWert, double dZusatz);
+    // The value, the extra number and the side as a 16-bit word; a side beyond 2 is a damaged record.
+    void SerializeMass(CArchive& ar);
+};
+
+// The width of a cross-section.
+class CBreite : public CQuerschnittsMass
+{
+    DECLARE_SERIAL(CBreite)
+public:
+    explicit CBreite(int nBezug = 2) : CQuerschnittsMass(nBezug) {}
+    CBreite(int nBezug, double dBreite, double dZusatz = 0.0) : CQuerschnittsMass(nBezug, dBreite, dZusatz) {}
+
+    void SetBreite(int nBezug, double dBreite, double dZusatz) { Setze(nBezug, dBreite, dZusatz); }
+    void SetBreiteWennDefiniert(int nBezug, double dBreite, double dZusatz)
+    {
+        SetzeWennDefiniert(nBezug, dBreite, dZusatz);
+    }
+    // Takes the thickness's side, value and extra number when its side is 0, 1 or 2.
+    void SetVonStaerke(const CStaerke& staerke);
+
+    // Version 1: the size's own part.
+    void Serialize(CArchive& ar) override;
 };
 DECLARE_RUNTIME_CLASS_OF(CBreite)
 
 // The thickness of a cross-section, as the width, with a second thickness that the trapezoid reads.
-class CStaerke : public CDialogTarget
+class CStaerke : public CQuerschnittsMass
 {
     DECLARE_SERIAL(CStaerke)
 public:
-    explicit CStaerke(int nBezug = 2);
-    CStaerke(int nBezug, double dStaerke, double dZusatz = 0.0);
+    explicit CStaerke(int nBezug = 2) : CQuerschnittsMass(nBezug) {}
+    CStaerke(int nBezug, double dStaerke, double dZusatz = 0.0) : CQuerschnittsMass(nBezug, dStaerke, dZusatz)
+    {
+    }
     // Copies value, extra number and side; the second thickness stays empty.
-    CStaerke(const CStaerke& other);
+    CStaerke(const CStaerke& other) : CQuerschnittsMass(other) {}
     // Copies the second thickness too.
     CStaerke& operator=(const CStaerke& other);
 
-    void Get(int& nBezug, double& dStaerke, double& dZusatz) const;
-    void SetStaerke(int nBezug, double dStaerke, double dZusatz);
-    void SetStaerkeWennDefiniert(int nBezug, double dStaerke, double dZusatz);
-    double GetWert() const { return m_Wert.m_Value; }
+    void SetStaerke(int nBezug, double dStaerke, double dZusatz) { Setze(nBezug, dStaerke, dZusatz); }
+    void SetStaerkeWennDefiniert(int nBezug, double dStaerke, double dZusatz)
+    {
+        SetzeWennDefiniert(nBezug, dStaerke, dZusatz);
+    }
 
-    // Version 2: the second thickness, then as version 1 (value, extra number, 16-bit side).
+    // Version 2: the second thickness, then as version 1 (the size's own part).
     void Serialize(CArchive& ar) override;
 
-    Double m_Wert;
     Double m_Staerke2;
-    double m_Zusatz = 0.0;
-    int m_Bezug = 2;
 };
 DECLARE_RUNTIME_CLASS_OF(CStaerke)
 

@@ -22,8 +22,9 @@ public:
     // A new pattern's attribute is 0 and set; every other value is 0 and unset.
     CHolzMuster();
 
-    // Version 8 written; versions 5 to 8 read. The older versions read the width and thickness of
-    // the cross-section in their own stored forms, which the cross-section does not read.
+    // Version 8 written; versions 2 to 8 read. Versions 2 to 4 hold the width and thickness in
+    // their own stored forms, read into the pattern's cross-section. Version 1 held the head
+    // patterns in an older form that is not read.
     void Serialize(CArchive& ar) override;
 
     // The angle the pattern's members are turned by on their carrier plane; a division gives its

@@ -7,7 +7,7 @@
 
 namespace
 {
-// Versions 5 and 6 hold a head pattern in its own form, read into the pattern's own head pattern.
+// Versions 2 to 6 hold a head pattern in its own form, read into the pattern's own head pattern.
 void LiesKopfMusterAnOrt(CArchive& ar, CRefPointer<CKopfMuster>& pKopfMuster)
 {
     if (!pKopfMuster)
@@ -19,12 +19,21 @@ void LiesKopfMusterAnOrt(CArchive& ar, CRefPointer<CKopfMuster>& pKopfMuster)
 void CHolzMuster::Serialize(CArchive& ar)
 {
     CDialogTarget::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, 8, 5);
+    const WORD wVersion = SerializeVersion(ar, 8, 2);
     if (wVersion >= 8)
         SerializeItems(ar, m_ZusatzAngabe);
     if (wVersion >= 6)
         SerializeItems(ar, m_ZusatzTyp);
-    SerializeItems(ar, m_pDimension);
+    if (wVersion >= 5)
+        SerializeItems(ar, m_pDimension);
+    else
+    {
+        // Before the cross-section was stored as an object the pattern held its width and
+        // thickness, read into the cross-section it already has.
+        Dimension& querschnitt = GetQuerschnitt();
+        querschnitt.Breite.Serialize(ar);
+        querschnitt.Staerke.Serialize(ar);
+    }
     if (wVersion >= 7)
         SerializeItems(ar, m_pKopfMusterAnfang, m_pKopfMusterEnde);
     else
@@ -32,7 +41,16 @@ void CHolzMuster::Serialize(CArchive& ar)
         LiesKopfMusterAnOrt(ar, m_pKopfMusterAnfang);
         LiesKopfMusterAnOrt(ar, m_pKopfMusterEnde);
     }
-    SerializeItems(ar, m_Merkmal, m_Winkel, m_Winkel2, m_Winkel3, m_Variante);
+    if (wVersion >= 4)
+        SerializeItems(ar, m_Merkmal);
+    else if (wVersion == 3)
+    {
+        // Version 3 holds the bare number.
+        LONG nMerkmal = 0;
+        ar >> nMerkmal;
+        m_Merkmal.m_Value = nMerkmal;
+    }
+    SerializeItems(ar, m_Winkel, m_Winkel2, m_Winkel3, m_Variante);
 }
 
 void CAufPunktHolz::Serialize(CArchive& ar)

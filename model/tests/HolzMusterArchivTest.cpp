@@ -217,11 +217,51 @@ TEST_F(HolzMusterArchiv, OlderPatternVersionsAreReadAndUnknownOnesRefused)
         EXPECT_EQ(pGelesen->m_Variante.m_Value, 3);
         JederAbschnittScheitert<CHolzMuster>(record);
     }
-    // Versions before 5 read the cross-section's width and thickness in their own old forms.
-    for (WORD wVersion : {0, 4, 9})
+    for (WORD wVersion : {0, 1, 9})
         EXPECT_EQ(Ursache<CHolzMuster>(AlteFassung<CHolzMuster, CDialogTarget>(wVersion, [](CArchive&) {})),
                   CArchiveException::badSchema)
             << wVersion;
+}
+
+// Versions 2 to 4 hold, after the version word, the width and the thickness each in its own stored
+// form, the start and end head patterns in theirs, then the feature (none in version 2, a bare
+// 32-bit number in version 3, a typed value from version 4 on), the three angles and the variant.
+TEST_F(HolzMusterArchiv, PatternVersionsBeforeTheCrossSectionObjectFillItsWidthAndThickness)
+{
+    for (WORD wVersion : {2, 3, 4})
+    {
+        SCOPED_TRACE(wVersion);
+        const auto schreibe = [wVersion](CArchive& ar)
+        {
+            CBreite(1, 0.12, 0.01).Serialize(ar);
+            CStaerke(0, 0.24).Serialize(ar);
+            CKopfMuster(0.25).Serialize(ar);
+            CKopfMuster(0.5).Serialize(ar);
+            if (wVersion == 3)
+                ar << LONG(5);
+            if (wVersion == 4)
+                ar << Int(5);
+            ar << Winkel(1.0) << Winkel(0.0) << Winkel(0.0) << Int(3);
+        };
+        const Bytes record = AlteFassung<CHolzMuster, CDialogTarget>(wVersion, schreibe);
+        const CRefPointer<CHolzMuster> pGelesen = Load<CHolzMuster>(record);
+        ASSERT_NE(pGelesen, nullptr);
+        const Dimension* pQuerschnitt = pGelesen->GetDimension();
+        ASSERT_NE(pQuerschnitt, nullptr);
+        EXPECT_DOUBLE_EQ(pQuerschnitt->Breite.GetWert(), 0.12);
+        EXPECT_DOUBLE_EQ(pQuerschnitt->Breite.m_Zusatz, 0.01);
+        EXPECT_EQ(pQuerschnitt->Breite.m_Bezug, 1);
+        EXPECT_DOUBLE_EQ(pQuerschnitt->Staerke.GetWert(), 0.24);
+        EXPECT_EQ(pQuerschnitt->Staerke.m_Bezug, 0);
+        ASSERT_NE(pGelesen->m_pKopfMusterAnfang, nullptr);
+        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterAnfang->GetWinkel(), 0.25);
+        ASSERT_NE(pGelesen->m_pKopfMusterEnde, nullptr);
+        EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterEnde->GetWinkel(), 0.5);
+        EXPECT_EQ(pGelesen->m_Merkmal.m_Value, wVersion >= 3 ? 5 : 0);
+        EXPECT_DOUBLE_EQ(pGelesen->GetWinkel(), 1.0);
+        EXPECT_EQ(pGelesen->m_Variante.m_Value, 3);
+        JederAbschnittScheitert<CHolzMuster>(record);
+    }
 }
 
 TEST_F(HolzMusterArchiv, OlderVersionsOfThePatternKindsAreRead)

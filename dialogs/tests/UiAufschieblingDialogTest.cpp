@@ -9,6 +9,7 @@
 #include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
+#include "dialogs/tests/TestDialogFrame.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/base/MessageBox.h"
@@ -32,16 +33,7 @@ namespace ui_aufschiebling_dialog_test
 {
 namespace
 {
-// The main frame as the generated dialog meets it: the one dialog it keeps open.
-class CTestFrame : public CDialogFrame
-{
-public:
-    CTestFrame() { Install(this); }
-    ~CTestFrame() override { Install(nullptr); }
-    CGenericDialogLink* GetGenericDialog() const override { return m_pDialog; }
-    void SetGenericDialog(CGenericDialogLink* pDialog) override { m_pDialog = pDialog; }
-    CGenericDialogLink* m_pDialog = nullptr;
-};
+using CTestFrame = CInstalledDialogFrame;
 
 class UiAufschieblingDialog : public UiTest
 {

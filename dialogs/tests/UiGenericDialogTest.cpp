@@ -8,6 +8,7 @@
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "dialogs/tests/TestDialogFrame.h"
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
@@ -37,13 +38,9 @@ constexpr UINT kPageTitle = 13074;
 
 // The main frame as the generated dialogs meet it: one registered dialog, the sheets' notes, the
 // input defaults and labels of the item table.
-class CTestFrame : public CDialogFrame
+class CTestFrame : public CInstalledDialogFrame
 {
 public:
-    CTestFrame() { Install(this); }
-    ~CTestFrame() override { Install(nullptr); }
-    CGenericDialogLink* GetGenericDialog() const override { return m_pDialog; }
-    void SetGenericDialog(CGenericDialogLink* pDialog) override { m_pDialog = pDialog; }
     void NotifyBlaetter(int nCode, int nArgument) override { m_Notes.emplace_back(nCode, nArgument); }
     BOOL GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const override
     {
@@ -56,7 +53,6 @@ public:
     EDataTab* GetDataTab() const override { return m_pTable.get(); }
     void ShowHelp(UINT nContextId) override { m_HelpIds.push_back(nContextId); }
 
-    CGenericDialogLink* m_pDialog = nullptr;
     std::unique_ptr<EDataTab> m_pTable;
     std::vector<UINT> m_HelpIds;
     std::vector<std::pair<int, int>> m_Notes;

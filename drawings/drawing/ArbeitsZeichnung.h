@@ -312,6 +312,14 @@ public:
     // The other drawing's subject lists in place of these; what Clone copies.
     void UebernimmBezuege(const CArbeitsZeichnung& other);
     const CBezugsListen& GetBezuege() const { return m_Bezuege; }
+    // A new drawing of the class T with this drawing's subject lists: what every drawing kind gives
+    // as its copy, so that a placed copy keeps its kind and its subjects.
+    template <class T> T* KopieMitBezuegen() const
+    {
+        T* pKopie = new T;
+        pKopie->UebernimmBezuege(*this);
+        return pKopie;
+    }
 
     const CGraphObjArray& GetGOListe() const { return m_GOListe; }
     // Whoever changes the build list here has the next paint filter it anew.

@@ -149,9 +149,7 @@ void CZeichnung3DHolz::Serialize(CArchive& ar)
 
 CArbeitsZeichnung* CZeichnung3DHolz::Clone() const
 {
-    auto* pKopie = new CZeichnung3DHolz;
-    pKopie->UebernimmBezuege(*this);
-    return pKopie;
+    return KopieMitBezuegen<CZeichnung3DHolz>();
 }
 
 BOOL CZeichnung3DHolz::BuildGOArray(const CArbeitsBereich* pBereich)

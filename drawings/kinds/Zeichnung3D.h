@@ -27,16 +27,6 @@ public:
     BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D& rect) override;
     BOOL IsRandZeichnung() const override { return TRUE; }
     BOOL Is3DZeichnung() const override { return TRUE; }
-
-protected:
-    // A new drawing of the class T with this drawing's subject lists: what every drawing of this
-    // family gives as its copy, so that a placed copy keeps its kind and its subjects.
-    template <class T> T* KopieMitBezuegen() const
-    {
-        T* pKopie = new T;
-        pKopie->UebernimmBezuege(*this);
-        return pKopie;
-    }
 };
 DECLARE_RUNTIME_CLASS_OF(CZeichnung3D)
 

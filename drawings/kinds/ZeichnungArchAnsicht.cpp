@@ -28,8 +28,7 @@ void CZeichnungArchAnsicht::Serialize(CArchive& ar)
 
 CArbeitsZeichnung* CZeichnungArchAnsicht::Clone() const
 {
-    auto* pKopie = new CZeichnungArchAnsicht;
-    pKopie->UebernimmBezuege(*this);
+    auto* pKopie = KopieMitBezuegen<CZeichnungArchAnsicht>();
     pKopie->m_dWinkel1 = m_dWinkel1;
     pKopie->m_dWinkel3 = m_dWinkel3;
     return pKopie;

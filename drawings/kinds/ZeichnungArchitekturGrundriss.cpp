@@ -126,8 +126,7 @@ void CZeichnungArchitekturGrundriss::Serialize(CArchive& ar)
 
 CArbeitsZeichnung* CZeichnungArchitekturGrundriss::Clone() const
 {
-    auto* pKopie = new CZeichnungArchitekturGrundriss;
-    pKopie->UebernimmBezuege(*this);
+    auto* pKopie = KopieMitBezuegen<CZeichnungArchitekturGrundriss>();
     pKopie->m_nBemassung = m_nBemassung;
     pKopie->m_pMassGeschoss = m_pMassGeschoss;
     if (CBauvorhaben* pProjekt = Projekt())

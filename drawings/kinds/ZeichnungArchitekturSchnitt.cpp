@@ -21,9 +21,7 @@ void CZeichnungArchitekturSchnitt::Serialize(CArchive& ar)
 
 CArbeitsZeichnung* CZeichnungArchitekturSchnitt::Clone() const
 {
-    auto* pKopie = new CZeichnungArchitekturSchnitt;
-    pKopie->UebernimmBezuege(*this);
-    return pKopie;
+    return KopieMitBezuegen<CZeichnungArchitekturSchnitt>();
 }
 
 void CZeichnungArchitekturSchnitt::AddModell(const CArbeitsBereich* pBereich)

@@ -58,7 +58,8 @@ CEbenenProfil::CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil,
             if (n < nStart)
                 ausmittlung.Abbruch(CAusmittlung::ZuWenigKanten, kurve.GetKante(nStart - 1)->GetKennung());
             if (nStart == 4)
-                ausmittlung.Abbruch(CAusmittlung::WarnungStufenbeginn, kurve.GetKante(nStart - 1)->GetKennung());
+                ausmittlung.Abbruch(CAusmittlung::WarnungStufenbeginn,
+                                    kurve.GetKante(nStart - 1)->GetKennung());
             BaueEbenen(profil, nStart, kHoeheUnten);
         }
         Verlinke(ausmittlung.GetErstesProfil(), dUeberstand);

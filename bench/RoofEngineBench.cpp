@@ -40,7 +40,7 @@ void AddEllipse(CAusmittlung& ausmittlung, int nSeiten, double dNeigung)
 
 void BM_Berechne(benchmark::State& state)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddEllipse(ausmittlung, static_cast<int>(state.range(0)), 40.0 * kPi / 180);
     for (auto _ : state)
     {

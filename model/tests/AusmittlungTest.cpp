@@ -28,7 +28,7 @@ struct AusmittlungTest : ::testing::Test
     // The planes hold their owners by reference count.
     CRefPointer<CKennungsObject> seiten[4] = {new CKennungsObject, new CKennungsObject, new CKennungsObject,
                                               new CKennungsObject};
-    CAusmittlung ausmittlung{nullptr, FALSE};
+    CAusmittlung ausmittlung{nullptr, FALSE, FALSE};
 
     void Vierseit()
     {
@@ -44,7 +44,7 @@ struct SeitenTest : ::testing::Test
 {
     CParameter bericht;
     CScopedInstall<CParameter> installiert{&bericht};
-    CAusmittlung ausmittlung{nullptr, FALSE};
+    CAusmittlung ausmittlung{nullptr, FALSE, FALSE};
     std::vector<CRefPointer<CKennungsObject>> seiten;
 
     // The profile of the side from a to b at the eaves height, its slope rising at the pitch.
@@ -326,23 +326,22 @@ using namespace archiv_fassung;
 
 TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncation)
 {
-    CRefPointer<CAusmittlung> pLeer(new CAusmittlung(nullptr, TRUE));
+    CRefPointer<CAusmittlung> pLeer(new CAusmittlung(nullptr, FALSE, TRUE));
     pLeer->SetFehler(CAusmittlung::WarnungStufenbeginn, nullptr);
-    pLeer->SetModus(3);
     const Bytes record = Store(pLeer);
     EXPECT_EQ(record, (AlteFassung<CAusmittlung, CDataBaseObject>(
                           1,
                           [&](CArchive& ar)
                           {
                               const Bytes felder = Le16(0) + Le32(529) + Le32(1) + Store(&pLeer->GetPunktMenge()) +
-                                                   Le16(0) + Le16(0) + Le32(3);
+                                                   Le16(0) + Le16(0) + Le32(0);
                               ar.Write(felder.data(), static_cast<UINT>(felder.size()));
                           })));
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 
     // A ring of four gables with its owner and the side at fault.
     CRefPointer<CKennungsObject> pBesitzer(new CKennungsObject);
-    CRefPointer<CAusmittlung> pRing(new CAusmittlung(pBesitzer, FALSE));
+    CRefPointer<CAusmittlung> pRing(new CAusmittlung(pBesitzer, FALSE, FALSE));
     const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     CRefPointer<CKennungsObject> seiten[4];
     for (int i = 0; i < 4; ++i)
@@ -388,7 +387,7 @@ TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncatio
 
 TEST(CAusmittlungArchivTest, AfterLoadingEveryProfileTakesItsPendingOffset)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     EXPECT_EQ(ausmittlung.UebernimmHoehen(), 0) << "no profiles";
     const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     CRefPointer<CKennungsObject> seite(new CKennungsObject);

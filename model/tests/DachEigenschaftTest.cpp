@@ -211,7 +211,7 @@ TEST(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
         std::vector<Kurve> kurven;
         for (size_t i = 0; i < ecken.size(); ++i)
             kurven.push_back(Zufallskurve(zufall));
-        CAusmittlung ausmittlung(nullptr, FALSE);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         std::vector<CRefPointer<CKennungsObject>> seiten;
         ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten)) << "case " << nFall;
         if (ausmittlung.Berechne(1, nullptr) == 0)
@@ -261,7 +261,7 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
                                 (bGleich ? ", equal pitches" : ", unequal pitches");
         Bilanz& bilanz = bilanzen[art];
         ++bilanz.nFaelle;
-        CAusmittlung ausmittlung(nullptr, FALSE);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         AddGrundriss(ausmittlung, g.ecken, g.neigungen);
         const int nErgebnis = ausmittlung.Berechne(1, nullptr);
         if (nErgebnis == 0)

@@ -89,7 +89,7 @@ CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKno
     m_pNaechstes->m_pVorheriges = this;
     // The neighbours' events across the new node no longer hold.
     pVor->LoescheRechts();
-    m_pNaechstes->m_pLinks = nullptr;
+    LoescheRechts();
     if (bBesuche)
     {
         Besuche();
@@ -134,9 +134,19 @@ double CStepKnoten::GetHoehe() const
 
 void CStepKnoten::LoescheRechts()
 {
-    m_nFlags &= ~BitAktuell;
+    m_nFlags &= ~(MaskeRechts | BitSchliessend | BitGemeinsamerFuss);
     m_pRechts = nullptr;
+    m_pNaechstes->m_nFlags &= ~MaskeLinks;
     m_pNaechstes->m_pLinks = nullptr;
+}
+
+BOOL CStepKnoten::IstMarkiert(int nSeite) const
+{
+    if (nSeite == 1)
+        return HatBit(BitLinksMehrfach);
+    if (nSeite == 2)
+        return HatBit(BitRechtsMehrfach);
+    return FALSE;
 }
 
 CDachKnoten* CStepKnoten::LoeseObereKnoten()
@@ -239,9 +249,9 @@ BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const
     return TRUE;
 }
 
-void CStepKnoten::Abbruch(int nCode) const
+void CStepKnoten::Abbruch(int nCode, BOOL bMitKennung) const
 {
-    const CEbenenKnoten* pUnten = m_pProfil ? m_pProfil->GetAeltestes() : nullptr;
+    const CEbenenKnoten* pUnten = m_pProfil && bMitKennung ? m_pProfil->GetAeltestes() : nullptr;
     const CMittlungsEbene* pEbene = pUnten ? pUnten->GetEbene() : nullptr;
     GetAusmittlung().Abbruch(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
 }
@@ -258,11 +268,12 @@ BOOL CStepKnoten::BleibtGeneigt() const
 
 void CStepKnoten::BerechneRechts()
 {
-    if (m_nFlags & BitAktuell)
+    CStepKnoten* pNaechstes = m_pNaechstes;
+    if (HatBit(BitRechtsBerechnet) && pNaechstes->HatBit(BitLinksBerechnet))
         return;
     LoescheRechts();
-    m_nFlags = (m_nFlags & ~(BitSchliessend | BitGemeinsamerFuss)) | BitAktuell;
-    CStepKnoten* pNaechstes = m_pNaechstes;
+    m_nFlags |= BitRechtsBerechnet;
+    pNaechstes->m_nFlags |= BitLinksBerechnet;
     if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
         return;
     CPunkt punkt;
@@ -272,8 +283,13 @@ void CStepKnoten::BerechneRechts()
     // last sloped profile from the ring: walls alone never close; nor one on the level line where
     // the slope between the two passes over a wall and runs on.
     const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
-    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps())
-        m_nFlags |= BitGemeinsamerFuss;
+    if (nSchnitt == 2)
+    {
+        m_nFlags |= BitRechtsMehrfach;
+        pNaechstes->m_nFlags |= BitLinksMehrfach;
+        if (punkt.z < kHoeheUnten + GeoEps())
+            m_nFlags |= BitGemeinsamerFuss;
+    }
     if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps() || !BleibtGeneigt() ||
         UeberstreichtWand(pSegment1, m_pProfil) || UeberstreichtWand(pSegment2, m_pProfil))
         return;

@@ -17,15 +17,28 @@ class CStepKnoten
 public:
     enum : unsigned
     {
-        // The right event holds for the chains as they are; cleared whenever either changes.
-        BitAktuell = 1u << 0,
+        // Bits 0 to 10 describe the meetings with the two neighbours. Bit 0: classified.
+        BitKlassifiziert = 1u << 0,
+        // The left meeting (with the previous node) holds for the chains as they are.
+        BitLinksBerechnet = 1u << 1,
+        // The left meeting had more than one crossing (the previous node's BitRechtsMehrfach).
+        BitLinksMehrfach = 1u << 2,
+        // Bits 3-5: the left side's state; bits 8-10 the right side's.
+        LinksZustand = 7u << 3,
+        // The right meeting (with the next node) holds for the chains as they are.
+        BitRechtsBerechnet = 1u << 6,
+        BitRechtsMehrfach = 1u << 7,
+        RechtsZustand = 7u << 8,
+        // What a node loses with its left point, and with its right point.
+        MaskeLinks = 0x3f,
+        MaskeRechts = 0x7c1,
+        // The right event lies at a corner point without being that point: the corners close
+        // there and need their adjustment (PasseEckeAn).
+        BitSchliessend = 1u << 11,
         // The chains of this node and the next share their wall foot below the eaves and part
         // above it: they meet there, but that is no event, and where they meet again is left to
         // the runs beside them (NimmLaufEreignisAuf).
-        BitGemeinsamerFuss = 1u << 1,
-        // The right event lies at a corner point without being that point: the corners close
-        // there and need their adjustment (PasseEckeAn).
-        BitSchliessend = 1u << 7
+        BitGemeinsamerFuss = 1u << 12
     };
 
     // Inserts the new node into the ring of pEintrag (null: a ring of its own) between the two
@@ -47,6 +60,9 @@ public:
     CObjPunkt* GetLinks() const { return m_pLinks; }
     unsigned GetFlags() const { return m_nFlags; }
     BOOL HatBit(unsigned nBit) const { return (m_nFlags & nBit) != 0; }
+    // Whether the meeting on side 1 (left) or 2 (right) had more than one crossing; 0 for any
+    // other side.
+    BOOL IstMarkiert(int nSeite) const;
     // The driver of the profile's ring.
     CAusmittlung& GetAusmittlung() const;
 
@@ -83,8 +99,9 @@ public:
     CStepKnoten* PasseLaufAn(CStepKnoten* pAndere, int nSeite);
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
-    // Reports the code with the owner of the lowest plane of the node's profile.
-    void Abbruch(int nCode) const;
+    // Raises the code on the intersection with the owner of the lowest plane of the node's profile,
+    // or with none when bMitKennung is clear.
+    void Abbruch(int nCode, BOOL bMitKennung = TRUE) const;
     // The corner chain of the profile left of the node (its previous node's, or the last one
     // after it whose eaves corner has no rising line) and its own (with bNaechstes the next node's): the
     // answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles are marked
@@ -99,7 +116,8 @@ public:
     BOOL NimmLaufEreignisAuf(CObjPunkt* pEreignis);
     // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
     int PasseEckeAn();
-    // Clears the right event point of this node and the left of the next.
+    // Clears the right event point of this node and the left of the next, with the flags that
+    // describe them.
     void LoescheRechts();
 
 private:

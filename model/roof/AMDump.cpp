@@ -53,8 +53,8 @@ CString AbschnittsKennung(const C3DProfil& profil, int i)
 
 CString ProfilBlock(const C3DProfil& profil)
 {
-    CString s = "Profildaten:\r\nAnsatzpunkt: " + Punkt(profil.GetBasis()) + "\r\nGrundvektor: " +
-                Punkt(profil.GetRichtung()) + "\r\n";
+    CString s = "Profildaten:\r\nAnsatzpunkt: " + Punkt(profil.GetBasis()) +
+                "\r\nGrundvektor: " + Punkt(profil.GetRichtung()) + "\r\n";
     const CProfilKurve& kurve = *profil.GetKurve();
     const int n = kurve.GetAnzahlKanten();
     for (int i = 1; i <= n; ++i)
@@ -63,7 +63,8 @@ CString ProfilBlock(const C3DProfil& profil)
         const CPunkt start = pStart ? *pStart : CPunkt();
         CString strNummer;
         strNummer.Format("Abschnitt %u (", static_cast<unsigned>(i));
-        s += strNummer + AbschnittsKennung(profil, i) + "): (" + Zahl(start.x) + ", " + Zahl(start.y) + ")\r\n";
+        s += strNummer + AbschnittsKennung(profil, i) + "): (" + Zahl(start.x) + ", " + Zahl(start.y) +
+             ")\r\n";
     }
     return s;
 }
@@ -107,7 +108,8 @@ CString CAMDump::GetOrdner() const
     return AfxGetProgramFolder();
 }
 
-void CAMDump::Giebel(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand, const CKennungsObject* pKennung)
+void CAMDump::Giebel(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
+                     const CKennungsObject* pKennung)
 {
     Schreibe(Kopf("Giebelprofil", Name(pKennung)) + GrundwinkelZeile(dGrundwinkel, dUeberstand) +
              "Aufpunkt: " + Punkt(aufpunkt) + "\r\n");
@@ -119,17 +121,17 @@ void CAMDump::Normalprofil(const C3DProfil& profil, double dDeltaTraufe, double 
              "    Überstand: " + Zahl(dUeberstand) + "\r\n" + ProfilBlock(profil));
 }
 
-void CAMDump::Verbundprofil(const C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
-                            const CKennungsObject* pKennung)
+void CAMDump::Verbundprofil(const C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel,
+                            double dUeberstand, const CKennungsObject* pKennung)
 {
-    Schreibe(Kopf("Verbundprofil", Name(pKennung)) + GrundwinkelZeile(dGrundwinkel, dUeberstand) + "Aufpunkt: " +
-             Punkt(aufpunkt) + "\r\n" + ProfilBlock(profil));
+    Schreibe(Kopf("Verbundprofil", Name(pKennung)) + GrundwinkelZeile(dGrundwinkel, dUeberstand) +
+             "Aufpunkt: " + Punkt(aufpunkt) + "\r\n" + ProfilBlock(profil));
 }
 
 void CAMDump::Einsatzprofil(const C3DProfil& profil, double dAnsatzhoehe)
 {
-    Schreibe(Kopf("Einsatzprofil", AbschnittsKennung(profil, 1)) + "Ansatzhöhe: " + Zahl(dAnsatzhoehe) + "\r\n" +
-             ProfilBlock(profil));
+    Schreibe(Kopf("Einsatzprofil", AbschnittsKennung(profil, 1)) + "Ansatzhöhe: " + Zahl(dAnsatzhoehe) +
+             "\r\n" + ProfilBlock(profil));
 }
 
 void CAMDump::Schliesse()

@@ -19,9 +19,9 @@ struct SFehlerText
     UINT nTextId;
 };
 
-constexpr SFehlerText kTexte[] = {{528, 8015}, {529, 8016}, {530, 8017}, {592, 8018}, {593, 8018},
-                                  {594, 8019}, {595, 8020}, {596, 8021}, {597, 8022}, {598, 8035},
-                                  {599, 8036}, {600, 8037}};
+constexpr SFehlerText kTexte[] = {{528, 8015}, {529, 8016}, {530, 8017}, {592, 8018},
+                                  {593, 8018}, {594, 8019}, {595, 8020}, {596, 8021},
+                                  {597, 8022}, {598, 8035}, {599, 8036}, {600, 8037}};
 } // namespace
 
 CAMException::CAMException(const CAMException& andere)

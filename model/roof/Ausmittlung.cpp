@@ -196,8 +196,8 @@ int CAusmittlung::AddProfil(C3DProfil& profil, double dDeltaTraufe, double dUebe
     return NimmNeuesProfil([&] { return new CEbenenProfil(*this, profil, pEbene, d, FALSE); });
 }
 
-int CAusmittlung::AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
-                             CKennungsObject* pKennung, int nFlag)
+int CAusmittlung::AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel,
+                             double dUeberstand, CKennungsObject* pKennung, int nFlag)
 {
     CAMDump::Verbundprofil(profil, aufpunkt, dGrundwinkel, dUeberstand, pKennung);
     if (!ProfilAnnehmbar(profil, pKennung))
@@ -405,10 +405,10 @@ void CAusmittlung::Serialize(CArchive& ar)
     CDataBaseObject::Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << kVersion << static_cast<const CObject*>(m_Fehler.GetKennung()) << static_cast<LONG>(m_Fehler.GetCode())
-           << static_cast<LONG>(m_Fehler.IsMelden()) << static_cast<const CObject*>(m_pPunkte)
-           << static_cast<const CObject*>(m_pBesitzer) << static_cast<const CObject*>(m_pKopf)
-           << static_cast<LONG>(m_nFlags);
+        ar << kVersion << static_cast<const CObject*>(m_Fehler.GetKennung())
+           << static_cast<LONG>(m_Fehler.GetCode()) << static_cast<LONG>(m_Fehler.IsMelden())
+           << static_cast<const CObject*>(m_pPunkte) << static_cast<const CObject*>(m_pBesitzer)
+           << static_cast<const CObject*>(m_pKopf) << static_cast<LONG>(m_nFlags);
         return;
     }
     WORD wVersion = 0;

@@ -109,7 +109,8 @@ public:
     void NimmProfil(CEbenenProfil* pProfil);
     // Adds a gable: the vertical plane through the base point moved out by the overhang, with the
     // normal (sin a, -cos a, 0). Performs no check.
-    int AddFlaeche(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand, CKennungsObject* pKennung);
+    int AddFlaeche(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
+                   CKennungsObject* pKennung);
     // Adds the normal profile of a side: its lowest plane runs along the profile's ground direction
     // turned by dDeltaTraufe, moved out by the overhang when turned, else by the ledge of a
     // horizontal second section. The add operations answer 1, or 0 with the error recorded and no

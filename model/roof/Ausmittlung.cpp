@@ -298,25 +298,9 @@ void CAusmittlung::BereiteEckenVor()
     SucheProfil(
         [&](CEbenenProfil& profil)
         {
-            if (profil.GetArt() == CEbenenProfil::Einsatz)
+            CDachKnoten* pTraufe = profil.Schritt();
+            if (pTraufe == nullptr)
                 return false;
-            CEbenenProfil* pVorher = profil.GetVorheriges(TRUE);
-            const CEbenenKnoten* pUnten = profil.GetAeltestes();
-            CKennungsObject* pKennung = pUnten && pUnten->GetEbene() ? pUnten->GetEbene()->GetBesitzer() : nullptr;
-            // A profile alone has no neighbour to meet; neighbours in line or running back meet
-            // nowhere.
-            if (pVorher == &profil)
-                Abbruch(KeineSchnittkante, pKennung);
-            const int nEckArt = pVorher->GetEckArt(&profil, 3);
-            if (nEckArt == CEbenenProfil::Gerade || nEckArt == CEbenenProfil::Zurueck)
-                Abbruch(WinkelNullOder180, pKennung);
-            CDachKnoten* pKette = nullptr;
-            pVorher->ErzeugeEckKnoten(&profil, pKette, nullptr);
-            if (pKette == nullptr)
-                Abbruch(KeineSteigendeKette, pKennung);
-            auto* pTraufe = new CDachKnoten(profil, pKette->GetPunkt());
-            pTraufe->HaengeAn(pKette);
-            profil.SetStartKnoten(pTraufe);
             if (pVorherTraufe)
                 pVorherTraufe->SchliesseAn(pTraufe, nullptr, nullptr);
             else

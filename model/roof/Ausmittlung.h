@@ -167,8 +167,7 @@ private:
     void PruefeRing(const CEbenenProfil* pKopf) const;
     // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
-    // The profile step of every profile: the eaves node and corner chain with its predecessor, the
-    // eaves nodes linked into the boundary ring, the eaves node the profile's start node.
+    // The profile step of every profile, its eaves nodes linked into the boundary ring.
     void BereiteEckenVor();
     void LoescheProfile();
 

@@ -85,8 +85,12 @@ TEST_F(AMDumpTest, EveryAddOperationWritesItsRecordAtOnce)
     ausmittlung.AddProfil(profil, -kPi / 4, 1e15);
     ausmittlung.AddVerbund(profil, CPunkt(0, 0, 0), kPi, 0.0, nullptr, 1);
     ausmittlung.AddEinsatz(profil, 1.25);
-    EXPECT_EQ(Datei(), kGiebel + "--- Normalprofil (Traufseite 1)\r\nDeltatraufe: -45    \xDC" "berstand: 1E+15\r\n" +
-                           kProfilBlock + "--- Verbundprofil (Keine Kennung)\r\nGrundwinkel: 180    \xDC" "berstand: 0\r\n" +
+    EXPECT_EQ(Datei(), kGiebel +
+                           "--- Normalprofil (Traufseite 1)\r\nDeltatraufe: -45    \xDC"
+                           "berstand: 1E+15\r\n" +
+                           kProfilBlock +
+                           "--- Verbundprofil (Keine Kennung)\r\nGrundwinkel: 180    \xDC"
+                           "berstand: 0\r\n" +
                            "Aufpunkt: (0, 0, 0)\r\n" + kProfilBlock +
                            "--- Einsatzprofil (Traufseite 1)\r\nAnsatzh\xF6he: 1.25\r\n" + kProfilBlock);
 }

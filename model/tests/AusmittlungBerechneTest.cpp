@@ -48,10 +48,13 @@ TEST_F(AusmittlungBerechneTest, TheBoxNamesTheSideAndSaysWhetherTheComputationSt
         bool bMitSeite;
         const char* pszBox;
     } faelle[] = {
-        {528, true, "8015|Error in Side 3\n\nEinsatzfläche wurde zu tief angesetzt, Eingabewert wird angepasst."},
+        {528, true,
+         "8015|Error in Side 3\n\nEinsatzfläche wurde zu tief angesetzt, Eingabewert wird angepasst."},
         {530, false, "8017|Computation cancelled.\n\nPlane could not be generated."},
         {592, true, "8018|Error in Side 3\nComputation cancelled.\n\nWrong profile."},
-        {594, true, "8019|Error in Side 3\nComputation cancelled.\n\nThe inner angle between two neighbor profiles is 0° or 180°."},
+        {594, true,
+         "8019|Error in Side 3\nComputation cancelled.\n\nThe inner angle between two neighbor profiles is "
+         "0° or 180°."},
         {598, false, "8035|Computation cancelled.\nComputation cancelled.\n\nError in roof construction!"},
         {600, true, "8037|Error in Side 3\nComputation cancelled.\n\nError in roof construction!"},
         {601, false, "8023|Computation cancelled.\nComputation cancelled.\n\nInternal error."},

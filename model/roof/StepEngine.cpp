@@ -116,11 +116,11 @@ void CStepEngine::Entferne(CStepKnoten* pK)
     --m_nAnzahl;
 }
 
-void CStepEngine::BesucheAlle()
+void CStepEngine::KlassifiziereAlle()
 {
     CStepKnoten* pK = m_pRing;
     for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
-        pK->Besuche();
+        pK->Klassifiziere();
 }
 
 int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
@@ -130,7 +130,7 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
     BOOL bGefunden = FALSE;
     do
     {
-        BesucheAlle();
+        KlassifiziereAlle();
         CStepKnoten *pErster = nullptr, *pLetzter = nullptr;
         bGefunden = SucheEreignis(pErster, pLetzter);
         if (!bGefunden)
@@ -684,7 +684,7 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
     }
     for (CDachKnoten* pEcke : markiert)
         pEcke->SetBit(CDachKnoten::BitMarkiert, FALSE);
-    BesucheAlle();
+    KlassifiziereAlle();
 }
 
 CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis)
@@ -731,7 +731,7 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
         m_gipfel.erase(std::remove(m_gipfel.begin(), m_gipfel.end(), pEcke), m_gipfel.end());
     pEcke->LoescheEinzeln();
     if (bBesuche)
-        BesucheAlle();
+        KlassifiziereAlle();
     return 1;
 }
 

@@ -92,8 +92,8 @@ CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKno
     LoescheRechts();
     if (bBesuche)
     {
-        Besuche();
-        m_pNaechstes->Besuche();
+        Klassifiziere();
+        m_pNaechstes->Klassifiziere();
     }
 }
 
@@ -266,16 +266,16 @@ BOOL CStepKnoten::BleibtGeneigt() const
     return FALSE;
 }
 
-void CStepKnoten::BerechneRechts()
+BOOL CStepKnoten::BerechneRechts()
 {
     CStepKnoten* pNaechstes = m_pNaechstes;
     if (HatBit(BitRechtsBerechnet) && pNaechstes->HatBit(BitLinksBerechnet))
-        return;
+        return FALSE;
     LoescheRechts();
     m_nFlags |= BitRechtsBerechnet;
     pNaechstes->m_nFlags |= BitLinksBerechnet;
     if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
-        return;
+        return TRUE;
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
     // Lines meeting at the floor level meet below everything: the walls' feet, no event (a foot
@@ -292,7 +292,7 @@ void CStepKnoten::BerechneRechts()
     }
     if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps() || !BleibtGeneigt() ||
         UeberstreichtWand(pSegment1, m_pProfil) || UeberstreichtWand(pSegment2, m_pProfil))
-        return;
+        return TRUE;
     if (nSchnitt == 2)
         punkt = TreffpunktAufStrecke(punkt);
     m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
@@ -303,6 +303,7 @@ void CStepKnoten::BerechneRechts()
         if (pEcke && pEcke != m_pRechts && *pEcke == punkt)
             m_nFlags |= BitSchliessend;
     }
+    return TRUE;
 }
 
 CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
@@ -332,11 +333,63 @@ CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
     return punkt;
 }
 
-void CStepKnoten::Besuche()
+int CStepKnoten::SchnittpunkteBerechnen(int nSeiten)
 {
-    if (m_pVorheriges != this)
-        m_pVorheriges->BerechneRechts();
-    BerechneRechts();
+    int nBerechnet = 0;
+    CStepKnoten* const links[] = {m_pVorheriges, this};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (nSeiten & (1 << i))
+            links[i]->m_nFlags &= ~BitRechtsBerechnet;
+        if (links[i]->BerechneRechts())
+            nBerechnet |= 1 << i;
+    }
+    return nBerechnet;
+}
+
+void CStepKnoten::BestimmeZustaende()
+{
+    unsigned nLinks = 0;
+    unsigned nRechts = 0;
+    if (m_pLinks && m_pRechts && m_pLinks == m_pRechts)
+        nLinks = nRechts = 3;
+    else if (m_pLinks && m_pRechts)
+    {
+        const bool bRechtsTiefer = m_pRechts->z < m_pLinks->z;
+        const CObjPunkt* pEcke = GetPunktObjekt();
+        // Without a corner there is no nearer side.
+        const int nNaeher = pEcke == nullptr ? 0 : pEcke->Abstand(*m_pLinks) > pEcke->Abstand(*m_pRechts) ? 2 : 1;
+        unsigned& rTiefer = bRechtsTiefer ? nRechts : nLinks;
+        unsigned& rAndere = bRechtsTiefer ? nLinks : nRechts;
+        if (nNaeher != 0 && (nNaeher == 2) != bRechtsTiefer)
+        {
+            rAndere = 2;
+            rTiefer = 1;
+        }
+        else
+            rTiefer = 3;
+    }
+    else if (m_pRechts)
+        nRechts = 3;
+    else if (m_pLinks)
+        nLinks = 3;
+    m_nFlags = (m_nFlags & ~(LinksZustand | RechtsZustand)) | (nLinks << 3) | (nRechts << 8) | BitKlassifiziert;
+}
+
+void CStepKnoten::Klassifiziere()
+{
+    for (CStepKnoten* pK = this;;)
+    {
+        const int nBerechnet = pK->SchnittpunkteBerechnen(0);
+        if (nBerechnet == 0 && pK->HatBit(BitKlassifiziert))
+            return;
+        pK->BestimmeZustaende();
+        if ((nBerechnet & 1) && pK->m_pVorheriges != pK)
+            pK->m_pVorheriges->Klassifiziere();
+        if (!(nBerechnet & 2) || pK->m_pNaechstes == pK)
+            return;
+        pK = pK->m_pNaechstes;
+    }
 }
 
 int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes) const
@@ -388,6 +441,9 @@ BOOL CStepKnoten::NimmLaufEreignisAuf(CObjPunkt* pEreignis)
     }
     m_pRechts = pEreignis;
     m_pNaechstes->m_pLinks = pEreignis;
+    // The states follow the points.
+    m_nFlags &= ~BitKlassifiziert;
+    m_pNaechstes->m_nFlags &= ~BitKlassifiziert;
     return TRUE;
 }
 
@@ -403,7 +459,8 @@ int CStepKnoten::PasseEckeAn()
         {
             m_pRechts = pEcke;
             m_pNaechstes->m_pLinks = pEcke;
-            m_nFlags &= ~BitSchliessend;
+            m_nFlags &= ~(BitSchliessend | BitKlassifiziert);
+            m_pNaechstes->m_nFlags &= ~BitKlassifiziert;
             return 1;
         }
     }

@@ -79,9 +79,17 @@ public:
     CDachKnoten* SetKnoten(CDachKnoten* pKnoten);
 
     // Where the pending chains of this node and each neighbour meet: the shared meeting point
-    // becomes the right event of the first and the left event of the second. Events that still
-    // hold are kept.
-    void Besuche();
+    // becomes the right event of the first and the left event of the second. Sides in nSeiten (1
+    // left, 2 right) are computed anew, the others only when they no longer hold. Bit 0 of the
+    // answer: the left side was computed, bit 1 the right.
+    int SchnittpunkteBerechnen(int nSeiten);
+    // Computes the meetings and, when one changed or the node is not classified yet, the state of
+    // each side (3: its point is the node's first event, lower and nearer or the only one; 1 lower
+    // but farther; 2 nearer but higher; 0 not the first); the neighbour whose meeting was computed
+    // is classified in turn.
+    void Klassifiziere();
+    int GetLinksZustand() const { return static_cast<int>((m_nFlags & LinksZustand) >> 3); }
+    int GetRechtsZustand() const { return static_cast<int>((m_nFlags & RechtsZustand) >> 8); }
     // Sides of a run: 1 its first node (the event is its right point), 2 its last (its left).
     enum Seite
     {
@@ -129,8 +137,11 @@ private:
     // Whether the node's corner stands at the height of both points and its line, running level,
     // reaches pNah before pFern.
     BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;
-    // The meeting point of this node's chain with the next one's as the shared right event.
-    void BerechneRechts();
+    // The meeting point of this node's chain with the next one's as the shared right event, unless
+    // it still holds; whether it was computed.
+    BOOL BerechneRechts();
+    // The states of both sides from the points as they are.
+    void BestimmeZustaende();
     // Whether a sloped profile stays in the ring when this node's profile leaves it.
     BOOL BleibtGeneigt() const;
 

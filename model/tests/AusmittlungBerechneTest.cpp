@@ -1,4 +1,5 @@
 #include "model/roof/Ausmittlung.h"
+#include "model/roof/StepEngine.h"
 #include "model/roof/StepKnoten.h"
 #include "model/tests/DachTestHilfen.h"
 
@@ -191,5 +192,33 @@ TEST_F(AusmittlungBerechneTest, ALoneStepNodeIsItsOwnRingAndAnswersOnlyForItsTwo
     EXPECT_TRUE(Throws<CAMException>([&] { pAllein->Abbruch(599, FALSE); }));
     EXPECT_EQ(ausmittlung.GetFehlerObjekt(), nullptr);
     delete pAllein;
+}
+TEST_F(AusmittlungBerechneTest, EachCornerOfARectangleFirstMeetsTheCornerAcrossItsShortSide)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+    ausmittlung.BereiteVor();
+    CStepEngine engine(ausmittlung);
+    ASSERT_EQ(engine.GetAnzahl(), 4);
+    CStepKnoten* pK = engine.GetRing();
+    for (int i = 0; i < 4; ++i, pK = pK->GetNaechstes())
+    {
+        SCOPED_TRACE(i);
+        pK->Klassifiziere();
+        ASSERT_TRUE(pK->HatBit(CStepKnoten::BitKlassifiziert));
+        ASSERT_TRUE(pK->GetLinks() && pK->GetRechts());
+        // The hips across the short side meet at the ridge's end, 4 m up; across the long side at 5 m.
+        const bool bLinks = pK->GetLinks()->z < pK->GetRechts()->z;
+        EXPECT_NEAR((bLinks ? pK->GetLinks() : pK->GetRechts())->z, 4.0, 1e-9);
+        EXPECT_EQ(pK->GetLinksZustand(), bLinks ? 3 : 0);
+        EXPECT_EQ(pK->GetRechtsZustand(), bLinks ? 0 : 3);
+        EXPECT_EQ(pK->GetRechts(), pK->GetNaechstes()->GetLinks());
+        // Meetings that hold are not computed again unless asked for.
+        EXPECT_EQ(pK->SchnittpunkteBerechnen(0), 0);
+        EXPECT_EQ(pK->SchnittpunkteBerechnen(2), 2);
+        EXPECT_EQ(pK->SchnittpunkteBerechnen(3), 3);
+        EXPECT_FALSE(pK->HatBit(CStepKnoten::BitKlassifiziert)) << "points computed anew";
+        pK->Klassifiziere();
+    }
 }
 } // namespace ausmittlung_berechne_test

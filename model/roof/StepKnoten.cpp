@@ -358,7 +358,9 @@ void CStepKnoten::BestimmeZustaende()
         const bool bRechtsTiefer = m_pRechts->z < m_pLinks->z;
         const CObjPunkt* pEcke = GetPunktObjekt();
         // Without a corner there is no nearer side.
-        const int nNaeher = pEcke == nullptr ? 0 : pEcke->Abstand(*m_pLinks) > pEcke->Abstand(*m_pRechts) ? 2 : 1;
+        const int nNaeher = pEcke == nullptr                                         ? 0
+                            : pEcke->Abstand(*m_pLinks) > pEcke->Abstand(*m_pRechts) ? 2
+                                                                                     : 1;
         unsigned& rTiefer = bRechtsTiefer ? nRechts : nLinks;
         unsigned& rAndere = bRechtsTiefer ? nLinks : nRechts;
         if (nNaeher != 0 && (nNaeher == 2) != bRechtsTiefer)
@@ -373,7 +375,8 @@ void CStepKnoten::BestimmeZustaende()
         nRechts = 3;
     else if (m_pLinks)
         nLinks = 3;
-    m_nFlags = (m_nFlags & ~(LinksZustand | RechtsZustand)) | (nLinks << 3) | (nRechts << 8) | BitKlassifiziert;
+    m_nFlags =
+        (m_nFlags & ~(LinksZustand | RechtsZustand)) | (nLinks << 3) | (nRechts << 8) | BitKlassifiziert;
 }
 
 void CStepKnoten::Klassifiziere()

@@ -14,7 +14,7 @@
 // The corners run counter-clockwise; the pitch is in degrees.
 inline std::unique_ptr<CAusmittlung> DachAusEcken(const std::vector<CPunkt>& ecken, double dNeigung)
 {
-    auto pAusmittlung = std::make_unique<CAusmittlung>(nullptr, FALSE);
+    auto pAusmittlung = std::make_unique<CAusmittlung>(nullptr, FALSE, FALSE);
     for (size_t i = 0; i < ecken.size(); ++i)
     {
         const CPunkt& a = ecken[i];

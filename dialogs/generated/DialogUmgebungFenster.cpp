@@ -57,6 +57,11 @@ int CDialogUmgebungFenster::ShowMessage(LPCTSTR lpszText, UINT nType, UINT nHelp
     return TamrolMessageBox(lpszText, nType, nHelp);
 }
 
+void CDialogUmgebungFenster::ShowErrorText(UINT nTextId, LPCTSTR lpszText)
+{
+    ShowLanguageErrorEx(nTextId, lpszText);
+}
+
 BOOL CDialogUmgebungFenster::GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const
 {
     return CDialogFrame::Get().GetInputDefaults(nValueId, defaults);

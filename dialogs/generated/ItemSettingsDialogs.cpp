@@ -15,7 +15,7 @@
 namespace
 {
 // "Settings: ", in front of the item's name in the caption.
-constexpr UINT IDS_ITEM_SETTINGS_CAPTION = 8035;
+constexpr UINT IDS_ITEM_SETTINGS_CAPTION = 8039;
 // The groups of edits by kind.
 constexpr int kNumberGroup = 0;
 constexpr int kIntegerGroup = 1;

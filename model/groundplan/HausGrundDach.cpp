@@ -20,7 +20,7 @@
 namespace
 {
 constexpr UINT IDS_DACHAUSMITTLUNG = 5072;
-constexpr UINT IDS_VERBUND_RINGSCHLUSS = 8027;
+constexpr UINT IDS_VERBUND_RINGSCHLUSS = 8038;
 // Eaves heights closer than this are one height entered twice.
 constexpr double kTraufhoehenBand = 0.001;
 

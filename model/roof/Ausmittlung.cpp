@@ -7,7 +7,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "model/roof/3DProfil.h"
-#include "model/roof/AMException.h"
+#include "model/roof/AMDump.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/PlaneBuilder.h"
@@ -21,6 +21,9 @@ IMPLEMENT_SERIAL(CAusmittlung, CDataBaseObject, 1)
 namespace
 {
 constexpr WORD kVersion = 1;
+
+// The live intersections of the process; the last one to go closes the dump file.
+int s_nLebende = 0;
 
 // The identity of a profile's section; null past its end.
 CKennungsObject* AbschnittKennung(const C3DProfil& profil, int i)
@@ -38,20 +41,37 @@ CPunkt Aussen(double dAzimut)
 }
 } // namespace
 
-CAusmittlung::CAusmittlung(CGeoSet* pPunkte, CKennungsObject* pBesitzer, BOOL bMelden)
-    : m_pPunkte(pPunkte), m_pBesitzer(pBesitzer), m_bMelden(bMelden)
+CAusmittlung::CAusmittlung()
 {
+    ++s_nLebende;
 }
 
-CAusmittlung::CAusmittlung(CKennungsObject* pBesitzer, BOOL bMelden)
-    : m_pPunkte(new CTGeoSet<CObjKante>(CGeoSet::nStandardHashSize, CGeoSet::nStandardBlockSize)),
-      m_pBesitzer(pBesitzer), m_bMelden(bMelden)
+CAusmittlung::CAusmittlung(CGeoSet* pPunkte, CKennungsObject* pBesitzer, BOOL bMelden)
+    : m_pPunkte(pPunkte), m_pBesitzer(pBesitzer)
 {
+    ++s_nLebende;
+    m_Fehler.SetMelden(bMelden);
+}
+
+CAusmittlung::CAusmittlung(CKennungsObject* pBesitzer, BOOL bRegistrieren, BOOL bMelden)
+    : m_pPunkte(new CTGeoSet<CObjKante>(17, 10)), m_pBesitzer(pBesitzer)
+{
+    ++s_nLebende;
+    m_Fehler.SetMelden(bMelden);
+    if (bRegistrieren)
+        AddToDataBase(TRUE);
 }
 
 CAusmittlung::~CAusmittlung()
 {
+    if (--s_nLebende == 0)
+        CAMDump::Schliesse();
     LoescheProfile();
+}
+
+int CAusmittlung::GetAnzahlLebende()
+{
+    return s_nLebende;
 }
 
 int CAusmittlung::GetProfilAnzahl() const
@@ -80,19 +100,15 @@ CObjPunkt* CAusmittlung::GetPunktObjekt(const CPunkt& p) const
 
 int CAusmittlung::SetFehler(int nCode, CKennungsObject* pKennung)
 {
-    const int nVorher = m_nFehlerCode;
-    m_nFehlerCode = nCode;
-    m_pFehlerObjekt = nCode ? pKennung : nullptr;
-    if (nCode)
-        CParameter::SetFehler(nCode, pKennung);
-    return nVorher;
+    return m_Fehler.SetFehler(nCode, pKennung);
 }
 
-void CAusmittlung::SetzeFehler(int nCode, CKennungsObject* pKennung)
+void CAusmittlung::Abbruch(int nCode, CKennungsObject* pKennung)
 {
+    CAMDump::Schliesse();
     SetFehler(nCode, pKennung);
-    if (nCode >= ErsterAbbruch)
-        throw new CAMException(nCode, pKennung);
+    if (m_Fehler.IstAbbruch())
+        throw new CAMException(m_Fehler);
 }
 
 void CAusmittlung::NimmProfil(CEbenenProfil* pProfil)
@@ -101,7 +117,7 @@ void CAusmittlung::NimmProfil(CEbenenProfil* pProfil)
     pProfil->SetAusmittlung(this);
     if (m_pKopf == nullptr)
         m_pKopf = pProfil;
-    SetzeProfileZurueck(FALSE);
+    ResetProfile();
 }
 
 template <class Bau> int CAusmittlung::NimmNeuesProfil(Bau bau)
@@ -113,16 +129,19 @@ template <class Bau> int CAusmittlung::NimmNeuesProfil(Bau bau)
     catch (CAMException* e)
     {
         e->Delete();
-        return FALSE;
+        return 0;
     }
-    return TRUE;
+    return 1;
 }
 
-int CAusmittlung::AddFlaeche(const CPunkt& basis, double dAzimut, double dUeberstand, CKennungsObject* pKennung)
+int CAusmittlung::AddFlaeche(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
+                             CKennungsObject* pKennung)
 {
-    const CPunkt normale = Aussen(dAzimut);
-    CRefPointer<CMittlungsEbene> pEbene = new CMittlungsEbene(normale, basis + dUeberstand * normale, pKennung, 0);
-    return NimmNeuesProfil([&] { return new CEbenenProfil(m_pKopf, pEbene, dUeberstand); });
+    CAMDump::Giebel(aufpunkt, dGrundwinkel, dUeberstand, pKennung);
+    const CPunkt v = Aussen(dGrundwinkel);
+    CRefPointer<CMittlungsEbene> pEbene = new CMittlungsEbene(v, aufpunkt + dUeberstand * v, pKennung, 0);
+    NimmProfil(new CEbenenProfil(m_pKopf, pEbene, dUeberstand));
+    return 1;
 }
 
 int CAusmittlung::PruefeProfil(const C3DProfil& profil)
@@ -136,8 +155,9 @@ int CAusmittlung::PruefeProfil(const C3DProfil& profil)
     for (int i = 2; i <= n; ++i)
     {
         const CPunkt* pStart = kurve.GetPunkt(i);
+        // The section without a start point is the one at fault.
         if (pStart == nullptr)
-            return 1;
+            return i;
         if (kurve.GetPunkt(i - 1)->y - GeoEps() > pStart->y)
             return i;
         if (i == n && kurve.IstWaagrecht(n))
@@ -150,7 +170,7 @@ BOOL CAusmittlung::ProfilAnnehmbar(const C3DProfil& profil, CKennungsObject* pGa
 {
     const int r = PruefeProfil(profil);
     if (r > 0)
-        SetFehler(ZuWenigKanten, AbschnittKennung(profil, r));
+        SetFehler(FalschesProfil, AbschnittKennung(profil, r));
     else if (r < 0)
         SetFehler(ProfilEntartet, pGanzes ? pGanzes : AbschnittKennung(profil, 1));
     return r == 0;
@@ -158,8 +178,9 @@ BOOL CAusmittlung::ProfilAnnehmbar(const C3DProfil& profil, CKennungsObject* pGa
 
 int CAusmittlung::AddProfil(C3DProfil& profil, double dDeltaTraufe, double dUeberstand)
 {
+    CAMDump::Normalprofil(profil, dDeltaTraufe, dUeberstand);
     if (!ProfilAnnehmbar(profil, nullptr))
-        return FALSE;
+        return 0;
     if (std::fabs(dDeltaTraufe) < GeoEps())
         dDeltaTraufe = 0.0;
     const CPunkt& g = profil.GetRichtung();
@@ -175,26 +196,28 @@ int CAusmittlung::AddProfil(C3DProfil& profil, double dDeltaTraufe, double dUebe
     return NimmNeuesProfil([&] { return new CEbenenProfil(*this, profil, pEbene, d, FALSE); });
 }
 
-int CAusmittlung::AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double dAzimut, double dUeberstand,
-                             CKennungsObject* pKennung, int nFlag)
+int CAusmittlung::AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel,
+                             double dUeberstand, CKennungsObject* pKennung, int nFlag)
 {
+    CAMDump::Verbundprofil(profil, aufpunkt, dGrundwinkel, dUeberstand, pKennung);
     if (!ProfilAnnehmbar(profil, pKennung))
-        return FALSE;
-    const CPunkt v = Aussen(dAzimut);
+        return 0;
+    const CPunkt v = Aussen(dGrundwinkel);
     CRefPointer<CMittlungsEbene> pEbene = new CMittlungsEbene(v, aufpunkt + dUeberstand * v, pKennung, 0);
     return NimmNeuesProfil([&] { return new CEbenenProfil(*this, profil, pEbene, dUeberstand, nFlag); });
 }
 
-int CAusmittlung::AddEinsatzprofil(C3DProfil& profil, double dStartHoehe)
+int CAusmittlung::AddEinsatz(C3DProfil& profil, double dStartHoehe)
 {
+    CAMDump::Einsatzprofil(profil, dStartHoehe);
     if (!ProfilAnnehmbar(profil, nullptr))
-        return FALSE;
+        return 0;
     CKennungsObject* pErste = AbschnittKennung(profil, 1);
     const CPunkt a = profil.GetBasis();
     if (a.z <= 0.0 && profil.GetKurve()->IstWaagrecht(2))
     {
-        SetFehler(ZuWenigKanten, pErste);
-        return FALSE;
+        SetFehler(FalschesProfil, pErste);
+        return 0;
     }
     // The insert is built at the side's foot, never below the eaves level.
     const CPunkt b(0.0, 0.0, std::max(a.z, 0.0));
@@ -206,7 +229,7 @@ int CAusmittlung::AddEinsatzprofil(C3DProfil& profil, double dStartHoehe)
     return bAngenommen;
 }
 
-int CAusmittlung::PruefeProfile()
+int CAusmittlung::UebernimmHoehen()
 {
     if (m_pKopf == nullptr)
         return 0;
@@ -223,7 +246,7 @@ int CAusmittlung::PruefeProfile()
 void CAusmittlung::LoescheProfile()
 {
     // A prepared profile's nodes hold their points and each other; only the reset frees them.
-    SetzeProfileZurueck(FALSE);
+    CAusmittlung::ResetProfile();
     while (m_pKopf)
     {
         CEbenenProfil* pProfil = m_pKopf;
@@ -233,12 +256,13 @@ void CAusmittlung::LoescheProfile()
     }
 }
 
-void CAusmittlung::SetzeProfileZurueck(BOOL bImmer)
+void CAusmittlung::ResetProfile()
 {
-    if (!bImmer && !(m_nModus & (ModusProfile | Vorbereitet)))
+    if (m_pKopf == nullptr || !(m_nFlags & (ModusProfile | Vorbereitet)))
         return;
-    const BOOL bModus = (m_nModus & ModusProfile) != 0;
-    m_nModus &= ~(ModusProfile | Vorbereitet | Berechnet);
+    const BOOL bModus = (m_nFlags & ModusProfile) != 0;
+    m_nFlags &= ~(Vorbereitet | Berechnet);
+    m_gipfel.clear();
     SucheProfil(
         [&](CEbenenProfil& profil)
         {
@@ -249,29 +273,19 @@ void CAusmittlung::SetzeProfileZurueck(BOOL bImmer)
 
 int CAusmittlung::Reset(CKennungsObject* pBesitzer)
 {
-    ZustaendeLoeschen();
     const int bHatte = m_pKopf != nullptr;
+    ResetProfile();
     LoescheProfile();
-    if (pBesitzer)
+    if (pBesitzer && pBesitzer != m_pBesitzer)
         m_pBesitzer = pBesitzer;
-    m_nModus = 0;
+    m_nFlags = 0;
     return bHatte;
-}
-
-void CAusmittlung::ZustaendeLoeschen()
-{
-    if (!(m_nModus & Berechnet))
-        return;
-    SucheProfil(
-        [](CEbenenProfil& profil)
-        {
-            profil.ErneuereZustaende();
-            return false;
-        });
 }
 
 CEbenenKnoten* CAusmittlung::FindeEbenenKnoten(const CMittlungsEbene* pEbene) const
 {
+    if (pEbene == nullptr)
+        return nullptr;
     const CEbenenProfil* pProfil =
         SucheProfil([&](CEbenenProfil& profil) { return profil.FindeKnoten(pEbene) != nullptr; });
     return pProfil ? pProfil->FindeKnoten(pEbene) : nullptr;
@@ -284,21 +298,9 @@ void CAusmittlung::BereiteEckenVor()
     SucheProfil(
         [&](CEbenenProfil& profil)
         {
-            if (profil.GetArt() == CEbenenProfil::Einsatz)
+            CDachKnoten* pTraufe = profil.Schritt();
+            if (pTraufe == nullptr)
                 return false;
-            CEbenenProfil* pVorher = profil.GetVorheriges(TRUE);
-            const CEbenenKnoten* pUnten = profil.GetAeltestes();
-            CKennungsObject* pKennung = pUnten && pUnten->GetEbene() ? pUnten->GetEbene()->GetBesitzer() : nullptr;
-            const int nEckArt = pVorher->GetEckArt(&profil, 3);
-            if (nEckArt == CEbenenProfil::Gerade || nEckArt == CEbenenProfil::Zurueck)
-                SetzeFehler(nEckArt == CEbenenProfil::Gerade ? ParallelGleich : ParallelZurueck, pKennung);
-            CDachKnoten* pKette = nullptr;
-            pVorher->ErzeugeEckKnoten(&profil, pKette, nullptr);
-            if (pKette == nullptr)
-                SetzeFehler(KeineSteigendeKette, pKennung);
-            auto* pTraufe = new CDachKnoten(profil, pKette->GetPunkt());
-            pTraufe->HaengeAn(pKette);
-            profil.SetStartKnoten(pTraufe);
             if (pVorherTraufe)
                 pVorherTraufe->SchliesseAn(pTraufe, nullptr, nullptr);
             else
@@ -308,12 +310,12 @@ void CAusmittlung::BereiteEckenVor()
         });
     if (pVorherTraufe && pVorherTraufe != pErsteTraufe)
         pVorherTraufe->SchliesseAn(pErsteTraufe, nullptr, nullptr);
-    m_nModus |= Vorbereitet;
 }
 
 void CAusmittlung::BereiteVor()
 {
-    SetzeProfileZurueck(TRUE);
+    ResetProfile();
+    m_nFlags |= Vorbereitet;
     SucheProfil(
         [](CEbenenProfil& profil)
         {
@@ -323,19 +325,21 @@ void CAusmittlung::BereiteVor()
     BereiteEckenVor();
 }
 
-int CAusmittlung::Ausmitteln(int nModus, CMultiPlane* pZiel)
+int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
 {
-    if (nModus & 0xFF)
-        m_nArt = nModus & 0xFF;
-    else if (m_nArt == 0)
-        m_nArt = 1;
-    m_bMelden = (nModus & 0x100) != 0;
+    const unsigned nGespeichert = GetModus();
+    unsigned m = static_cast<unsigned>(nModus) & ModusMaske;
+    if (m == 0)
+        m = nGespeichert ? nGespeichert : 1;
+    m_Fehler.SetMelden((nModus & kMelden) != 0);
     SetFehler(0, nullptr);
+    if (m_pKopf == nullptr)
+        return 1;
     try
     {
-        if (!(m_nModus & Berechnet))
+        if (!(m_nFlags & Berechnet) || ((m ^ nGespeichert) & ModusProfile))
         {
-            m_gipfel.clear();
+            m_nFlags = (m_nFlags & ~ModusMaske) | m;
             BereiteVor();
             CStepEngine engine(*this);
             const int nErgebnis = engine.Berechne(TRUE, TRUE);
@@ -343,13 +347,15 @@ int CAusmittlung::Ausmitteln(int nModus, CMultiPlane* pZiel)
             m_gipfel = engine.GetGipfel();
             engine.Leere();
             if (nErgebnis == 0 || nUebrig != 0)
-                SetzeFehler(KeinEreignis, m_pBesitzer);
-            m_nModus |= Berechnet;
+                Abbruch(KeinEreignis, nullptr);
+            m_nFlags |= Berechnet;
         }
+        if ((m ^ GetModus()) & ModusOffen)
+            m_nFlags = (m_nFlags & ~ModusMaske) | m;
         if (pZiel)
         {
             CPlaneBuilder builder(*this);
-            builder.Baue(pZiel, m_nModus & ModusOffen ? CPlaneBuilder::Offen : CPlaneBuilder::Geschlossen);
+            builder.Baue(pZiel, m_nFlags & ModusOffen ? CPlaneBuilder::Offen : CPlaneBuilder::Geschlossen);
         }
         return 1;
     }
@@ -359,7 +365,7 @@ int CAusmittlung::Ausmitteln(int nModus, CMultiPlane* pZiel)
     }
     catch (...)
     {
-        DropCaughtException("CAusmittlung::Ausmitteln");
+        DropCaughtException("CAusmittlung::Berechne");
         SetFehler(Ausnahme, nullptr);
     }
     return 0;
@@ -383,20 +389,19 @@ void CAusmittlung::Serialize(CArchive& ar)
     CDataBaseObject::Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << kVersion << static_cast<const CObject*>(m_pFehlerObjekt) << static_cast<LONG>(m_nFehlerCode)
-           << static_cast<LONG>(m_bMelden) << static_cast<const CObject*>(m_pPunkte)
-           << static_cast<const CObject*>(m_pBesitzer) << static_cast<const CObject*>(m_pKopf)
-           << static_cast<LONG>(m_nModus);
+        ar << kVersion << static_cast<const CObject*>(m_Fehler.GetKennung())
+           << static_cast<LONG>(m_Fehler.GetCode()) << static_cast<LONG>(m_Fehler.IsMelden())
+           << static_cast<const CObject*>(m_pPunkte) << static_cast<const CObject*>(m_pBesitzer)
+           << static_cast<const CObject*>(m_pKopf) << static_cast<LONG>(m_nFlags);
         return;
     }
     WORD wVersion = 0;
     ar >> wVersion;
-    m_pFehlerObjekt = ReadObjectOf<CKennungsObject>(ar);
+    CKennungsObject* pFehlerObjekt = ReadObjectOf<CKennungsObject>(ar);
     LONG nCode = 0;
     LONG nMelden = 0;
     ar >> nCode >> nMelden;
-    m_nFehlerCode = nCode;
-    m_bMelden = nMelden != 0;
+    m_Fehler = CAMException(pFehlerObjekt, nCode, nMelden != 0);
     if (wVersion != kVersion)
         AfxThrowArchiveException(CArchiveException::badSchema);
     m_pPunkte = ReadObjectOf<CTGeoSet<CObjKante>>(ar);
@@ -415,5 +420,5 @@ void CAusmittlung::Serialize(CArchive& ar)
             profil.AddRef();
             return false;
         });
-    m_nModus = static_cast<unsigned>(nModus);
+    m_nFlags = static_cast<unsigned>(nModus);
 }

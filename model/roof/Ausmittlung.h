@@ -1,13 +1,15 @@
-// CAusmittlung: the roof intersection driver of one roof. It holds the ring of plane profiles (one
-// per house side, headed by the first added), the shared point set of the roof graph, the owner
-// identity and the error state; it takes the house sides' profiles in, prepares the profiles'
-// corners, runs the stepping engine once and records what went wrong. Codes from 592 upward abort
-// the roof with CAMException, lower codes are warnings.
+// CAusmittlung: the roof intersection of one ground plan or dormer. It holds the ring of plane
+// profiles (one per house side, headed by the first added), the shared point set of the roof graph,
+// the owner identity and the error state; it takes the house sides' profiles in (each add operation
+// first writes its input to the dump file), steps the profiles and runs the stepping engine once,
+// and hands the solved planes to the plane builder. Codes from 592 upward abort the computation
+// with CAMException, lower codes are warnings.
 #pragma once
 
 #include "core/RefPointer.h"
 #include "core/store/DataBaseObject.h"
 #include "geometry/GeoSet.h"
+#include "model/roof/AMException.h"
 #include "model/roof/EbenenProfil.h"
 
 #include <vector>
@@ -24,49 +26,66 @@ class CAusmittlung : public CDataBaseObject
 {
     DECLARE_SERIAL(CAusmittlung)
 public:
-    // Bits of the mode word.
+    using CAMException = ::CAMException;
+
+    // Bits of the flags word; its low byte is the computation mode.
     enum : unsigned
     {
         // The plane builder builds sloped planes only.
         ModusOffen = 1u << 0,
         // Handed to the profiles on reset.
         ModusProfile = 1u << 1,
+        ModusMaske = 0xFF,
+        // The profiles were reset for the current mode.
         Vorbereitet = 0x100,
+        // The stepping solver has run for the current profiles.
         Berechnet = 0x200
     };
+    // Bit of Berechne's mode word: report errors to the user during this run.
+    static constexpr int kMelden = 0x100;
     // Error codes of the roof intersection.
     enum Fehler
     {
-        // An insert started below the eaves and was raised.
+        // An insert started below the eaves and was raised, or its start height was adapted.
         WarnungEinsatzAngehoben = 528,
-        // A profile starts above two horizontal and vertical edges.
+        // A profile starts above two horizontal and vertical edges: its first plane is left out.
         WarnungStufenbeginn = 529,
         // The face of a plane did not close.
         WarnungFlaecheOffen = 530,
         // Codes from here on abort the roof.
-        ErsterAbbruch = 592,
-        ZuWenigKanten = 592,
+        ErsterAbbruch = CAMException::kErsterAbbruch,
+        FalschesProfil = 592,
         ProfilEntartet = 593,
-        ParallelGleich = 594,
-        ParallelZurueck = 595,
+        // Neighbouring profiles run parallel: an inner angle of 0 or 180 degrees.
+        WinkelNullOder180 = 594,
+        KeineSchnittkante = 595,
+        KeineEinsatzflaeche = 596,
+        FehlerVerbundKlasse = 597,
+        FehlerVerbund = 598,
         KeinEreignis = 599,
         KeineSteigendeKette = 600,
         Ausnahme = 601
     };
 
-    // No point set and no owner.
-    CAusmittlung() = default;
+    // No point set and no owner (for loading); counted among the live intersections like every
+    // form.
+    CAusmittlung();
     // Shares the roof object's point set.
     CAusmittlung(CGeoSet* pPunkte, CKennungsObject* pBesitzer, BOOL bMelden);
-    // With a point set of its own.
-    CAusmittlung(CKennungsObject* pBesitzer, BOOL bMelden);
+    // With a point set of its own; with bRegistrieren it enters the project store, which drops it
+    // again when its last outside reference goes.
+    CAusmittlung(CKennungsObject* pBesitzer, BOOL bRegistrieren, BOOL bMelden);
     CAusmittlung(const CAusmittlung&) = delete;
     CAusmittlung& operator=(const CAusmittlung&) = delete;
-    // Deletes the profiles.
+    // Deletes the profiles; the last live intersection closes the dump file.
     ~CAusmittlung() override;
 
-    unsigned GetModus() const { return m_nModus; }
-    void SetModus(unsigned nModus) { m_nModus = nModus; }
+    // The number of live intersections of the process.
+    static int GetAnzahlLebende();
+
+    // The flags word: the stored mode in the low byte, then Vorbereitet and Berechnet.
+    unsigned GetFlags() const { return m_nFlags; }
+    unsigned GetModus() const { return m_nFlags & ModusMaske; }
     CKennungsObject* GetBesitzer() const { return m_pBesitzer; }
     CEbenenProfil* GetErstesProfil() const { return m_pKopf; }
     int GetProfilAnzahl() const;
@@ -75,56 +94,60 @@ public:
     // The set's point equal to p, entered when new.
     CObjPunkt* GetPunktObjekt(const CPunkt& p) const;
 
-    int GetFehlerCode() const { return m_nFehlerCode; }
-    CKennungsObject* GetFehlerObjekt() const { return m_pFehlerObjekt; }
-    BOOL IsMelden() const { return m_bMelden; }
-    // Records the code and the identity it concerns (also in the kernel's error status; code 0
-    // clears both) and answers the previous code.
+    const CAMException& GetFehler() const { return m_Fehler; }
+    int GetFehlerCode() const { return m_Fehler.GetCode(); }
+    CKennungsObject* GetFehlerObjekt() const { return m_Fehler.GetKennung(); }
+    BOOL IsMelden() const { return m_Fehler.IsMelden(); }
+    // Records the code and the identity it concerns (code 0 clears both), shows it when reported
+    // and changed, and answers the previous code.
     int SetFehler(int nCode, CKennungsObject* pKennung);
-    // Records like SetFehler; codes from ErsterAbbruch upward then throw CAMException.
-    void SetzeFehler(int nCode, CKennungsObject* pKennung);
+    // Closes the dump file and records like SetFehler; codes from ErsterAbbruch upward then throw a
+    // copy of the error.
+    void Abbruch(int nCode, CKennungsObject* pKennung);
 
-    // Takes a new profile into the ring; the first becomes the head.
+    // Takes a new profile into the ring (the first becomes the head) and resets the profiles.
     void NimmProfil(CEbenenProfil* pProfil);
     // Adds a gable: the vertical plane through the base point moved out by the overhang, with the
-    // normal (sin a, -cos a, 0); FALSE when it could not be taken.
-    int AddFlaeche(const CPunkt& basis, double dAzimut, double dUeberstand, CKennungsObject* pKennung);
+    // normal (sin a, -cos a, 0). Performs no check.
+    int AddFlaeche(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
+                   CKennungsObject* pKennung);
     // Adds the normal profile of a side: its lowest plane runs along the profile's ground direction
     // turned by dDeltaTraufe, moved out by the overhang when turned, else by the ledge of a
-    // horizontal second section. The add operations answer FALSE, with the error recorded and no
-    // profile added, when the profile is refused or cannot be built.
+    // horizontal second section. The add operations answer 1, or 0 with the error recorded and no
+    // profile added when the profile is refused or cannot be built; none runs the solver.
     int AddProfil(C3DProfil& profil, double dDeltaTraufe, double dUeberstand);
     // Adds the profile of linked sides placed on the eaves line of another side (base point and
     // azimuth) with its overhang; nFlag is handed to the profile (with it the given plane is the
     // lowest).
-    int AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double dAzimut, double dUeberstand,
+    int AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
                    CKennungsObject* pKennung, int nFlag);
     // Adds an insert starting at dStartHoehe above the side; the profile is built at the side's
     // foot (warning 528 when that moved its base point) and keeps its own base point.
-    int AddEinsatzprofil(C3DProfil& profil, double dStartHoehe);
+    int AddEinsatz(C3DProfil& profil, double dStartHoehe);
     // 0 when the profile can be intersected; -1 when it has fewer than two sections or its ground
-    // direction is null or not horizontal; else the section that starts lower than the one before
-    // or is a horizontal last section.
+    // direction is null or not horizontal; else the section that has no start point, starts lower
+    // than the one before or is a horizontal last section.
     static int PruefeProfil(const C3DProfil& profil);
     // After loading: every profile takes its pending offset into its planes' states; 1 only when
     // there are profiles and every one did.
-    int PruefeProfile();
-    // Deletes every profile, takes the owner when given, clears the mode word; answers whether
-    // there were profiles.
+    int UebernimmHoehen();
+    // Drops the profiles' solved state (ResetProfile), deletes every profile, takes a new owner when
+    // given and different, clears the flags word; answers whether there were profiles.
     virtual int Reset(CKennungsObject* pBesitzer);
-    // Drops the computed states of the profiles when the solver has computed.
-    virtual void ZustaendeLoeschen();
-    // The profile node holding the plane, searched round the ring.
+    // When the profiles were prepared or the mode hands them its bit 1: clears Vorbereitet and
+    // Berechnet and resets every profile with that bit.
+    virtual void ResetProfile();
+    // Runs the solver and, with a target, builds the faces into it (open when the stored mode's bit
+    // 0 is set). The low byte of nModus is the mode (0: the stored one, or 1), kMelden reports this
+    // run's errors. The solver runs again only for new profiles or a change of mode bit 1. 1 on
+    // success, 0 with the error recorded.
+    virtual int Berechne(int nModus, CMultiPlane* pZiel);
+    // The profile node holding the plane, searched round the ring; null for none.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
 
-    // Drops the last computation and prepares the profiles: plane states, eaves nodes and the
-    // corner chains above them.
+    // Resets the profiles and prepares them: plane states, eaves nodes and the corner chains above
+    // them (the profile step of every profile).
     void BereiteVor();
-    // Prepares the profiles and runs the stepping engine unless the graph is computed already;
-    // with a target the plane builder then builds the faces into it, open when mode bit 0 is set.
-    // 1 when the roof graph closed. The low byte of the mode is 1 (separate) or 2 (joint), 0 keeps
-    // the last; bit 8 reports to the user.
-    int Ausmitteln(int nModus, CMultiPlane* pZiel);
     // The roof graph's closed corners of the last run.
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
 
@@ -132,7 +155,7 @@ public:
     template <class F> CEbenenProfil* SucheProfil(F f) const;
 
     // Version 1: the error (identity, code, report switch), the point set, the owner, the head of
-    // the ring (the profiles store the ring) and the mode word.
+    // the ring (the profiles store the ring) and the flags word.
     void Serialize(CArchive& ar) override;
 
 private:
@@ -142,25 +165,19 @@ private:
     // Refuses a loaded ring that is not closed through both links or holds profiles of another
     // driver.
     void PruefeRing(const CEbenenProfil* pKopf) const;
-    // Builds a profile into the ring; FALSE when its construction aborted the roof.
+    // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
-    // Creates the eaves node and corner chain of every profile with its predecessor, the eaves
-    // nodes linked into the boundary ring, and makes the eaves node the profile's start node.
+    // The profile step of every profile, its eaves nodes linked into the boundary ring.
     void BereiteEckenVor();
     void LoescheProfile();
-    // Resets every profile when the mode asks for it or they were prepared (bImmer: in any case).
-    void SetzeProfileZurueck(BOOL bImmer);
 
-    unsigned m_nModus = 0;
-    int m_nArt = 0;
+    unsigned m_nFlags = 0;
     CRefPointer<CGeoSet> m_pPunkte;
     CEbenenProfil* m_pKopf = nullptr;
     // Not owned (a ground plan removes its roof when it goes, which an owning roof would
     // prevent); it forgets an owner that goes without.
     CPtr<CKennungsObject> m_pBesitzer;
-    CRefPointer<CKennungsObject> m_pFehlerObjekt;
-    int m_nFehlerCode = 0;
-    BOOL m_bMelden = FALSE;
+    CAMException m_Fehler;
     std::vector<CDachKnoten*> m_gipfel;
 };
 

@@ -101,6 +101,12 @@ public:
     // 1 for sides in line, else 0. pBezug names the profile whose planes run without upper end.
     // Corner nodes, EbenenProfilEcken.cpp.
     int ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug);
+    // The profile step: where this profile's lowest plane meets its predecessor's (inserts passed
+    // over), the chain of roof nodes rising from their eaves corner under a new eaves node, which
+    // becomes the start node and is handed back. Raises 595 for a profile alone, 594 for neighbours
+    // whose lowest planes face the same or the opposite way in plan and 600 when no chain rises.
+    // Inserts take no step of their own: null. Corner nodes, EbenenProfilEcken.cpp.
+    CDachKnoten* Schritt();
     // Which plane of this profile the chain from pKette reaches: 1 a point (written out), 2 an edge
     // lies in the plane, 0 none; the plane and the chain node are handed out for 1 and 2.
     int FindeEbene(CDachKnoten* pKette, CPunkt& punkt, CEbenenKnoten*& rEbene, CDachKnoten*& rKnoten,

@@ -83,7 +83,7 @@ private:
     static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis);
     // Links every closed corner that stands inside a level edge of the closed roof into that edge.
     void VerbindeGipfel();
-    void BesucheAlle();
+    void KlassifiziereAlle();
     void Entferne(CStepKnoten* pK);
 
     std::vector<CDachKnoten*> m_gipfel;

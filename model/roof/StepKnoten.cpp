@@ -89,11 +89,11 @@ CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKno
     m_pNaechstes->m_pVorheriges = this;
     // The neighbours' events across the new node no longer hold.
     pVor->LoescheRechts();
-    m_pNaechstes->m_pLinks = nullptr;
+    LoescheRechts();
     if (bBesuche)
     {
-        Besuche();
-        m_pNaechstes->Besuche();
+        Klassifiziere();
+        m_pNaechstes->Klassifiziere();
     }
 }
 
@@ -117,12 +117,12 @@ CAusmittlung& CStepKnoten::GetAusmittlung() const
     return *pAusmittlung;
 }
 
-CPunkt CStepKnoten::GetEckPunkt() const
+CPunkt CStepKnoten::GetPunkt() const
 {
     return m_pEckKnoten ? m_pEckKnoten->GetPunkt() : CPunkt();
 }
 
-CObjPunkt* CStepKnoten::GetEckPunktObjekt() const
+CObjPunkt* CStepKnoten::GetPunktObjekt() const
 {
     return m_pEckKnoten ? m_pEckKnoten->GetPunktObjekt() : nullptr;
 }
@@ -134,12 +134,22 @@ double CStepKnoten::GetHoehe() const
 
 void CStepKnoten::LoescheRechts()
 {
-    m_nFlags &= ~BitAktuell;
+    m_nFlags &= ~(MaskeRechts | BitSchliessend | BitGemeinsamerFuss);
     m_pRechts = nullptr;
+    m_pNaechstes->m_nFlags &= ~MaskeLinks;
     m_pNaechstes->m_pLinks = nullptr;
 }
 
-CDachKnoten* CStepKnoten::NimmKette()
+BOOL CStepKnoten::IstMarkiert(int nSeite) const
+{
+    if (nSeite == 1)
+        return HatBit(BitLinksMehrfach);
+    if (nSeite == 2)
+        return HatBit(BitRechtsMehrfach);
+    return FALSE;
+}
+
+CDachKnoten* CStepKnoten::LoeseObereKnoten()
 {
     CDachKnoten* pKette = m_pKette;
     m_pKette = nullptr;
@@ -148,22 +158,22 @@ CDachKnoten* CStepKnoten::NimmKette()
     return pKette;
 }
 
-void CStepKnoten::SetzeKette(CDachKnoten* pKette)
+void CStepKnoten::SetzeObereKnoten(CDachKnoten* pKette)
 {
-    CDachKnoten* pAlt = NimmKette();
+    CDachKnoten* pAlt = LoeseObereKnoten();
     if (pAlt != pKette)
         CDachKnoten::LoescheKette(pAlt);
     m_pKette = pKette;
 }
 
-CDachKnoten* CStepKnoten::SetzeEckknoten(CDachKnoten* pKnoten)
+CDachKnoten* CStepKnoten::SetKnoten(CDachKnoten* pKnoten)
 {
     CDachKnoten* pAlt = m_pEckKnoten;
     m_pEckKnoten = pKnoten;
     return pAlt;
 }
 
-CStepKnoten* CStepKnoten::SucheLaufEnde(int nSeite)
+CStepKnoten* CStepKnoten::SucheEnde(int nSeite)
 {
     CStepKnoten* pK = this;
     if (nSeite == SeiteErster)
@@ -186,7 +196,7 @@ CStepKnoten* CStepKnoten::SucheLaufEnde(int nSeite)
 BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const
 {
     const double tol = GeoEps();
-    const CObjPunkt* pEcke = GetEckPunktObjekt();
+    const CObjPunkt* pEcke = GetPunktObjekt();
     if (pNah == nullptr || pFern == nullptr || pNah == pFern || pEcke == nullptr)
         return FALSE;
     if (std::fabs(pEcke->z - pFern->z) >= tol || std::fabs(pNah->z - pFern->z) >= tol)
@@ -221,7 +231,7 @@ CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
             std::fabs(pK->m_pRechts->z - m_pRechts->z) >= tol)
             continue;
         // Unless that run's last end reaches a nearer event first.
-        const CStepKnoten* pEnde = pK->SucheLaufEnde(SeiteLetzter);
+        const CStepKnoten* pEnde = pK->SucheEnde(SeiteLetzter);
         if (pEnde == nullptr || !pEnde->ErreichtZuerst(pEnde->m_pRechts, pEnde->m_pLinks))
             return pK;
     }
@@ -239,11 +249,11 @@ BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const
     return TRUE;
 }
 
-void CStepKnoten::MeldeFehler(int nCode) const
+void CStepKnoten::Abbruch(int nCode, BOOL bMitKennung) const
 {
-    const CEbenenKnoten* pUnten = m_pProfil ? m_pProfil->GetAeltestes() : nullptr;
+    const CEbenenKnoten* pUnten = m_pProfil && bMitKennung ? m_pProfil->GetAeltestes() : nullptr;
     const CMittlungsEbene* pEbene = pUnten ? pUnten->GetEbene() : nullptr;
-    GetAusmittlung().SetzeFehler(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
+    GetAusmittlung().Abbruch(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
 }
 
 BOOL CStepKnoten::BleibtGeneigt() const
@@ -256,15 +266,16 @@ BOOL CStepKnoten::BleibtGeneigt() const
     return FALSE;
 }
 
-void CStepKnoten::BerechneRechts()
+BOOL CStepKnoten::BerechneRechts()
 {
-    if (m_nFlags & BitAktuell)
-        return;
-    LoescheRechts();
-    m_nFlags = (m_nFlags & ~(BitSchliessend | BitGemeinsamerFuss)) | BitAktuell;
     CStepKnoten* pNaechstes = m_pNaechstes;
+    if (HatBit(BitRechtsBerechnet) && pNaechstes->HatBit(BitLinksBerechnet))
+        return FALSE;
+    LoescheRechts();
+    m_nFlags |= BitRechtsBerechnet;
+    pNaechstes->m_nFlags |= BitLinksBerechnet;
     if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
-        return;
+        return TRUE;
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
     // Lines meeting at the floor level meet below everything: the walls' feet, no event (a foot
@@ -272,21 +283,27 @@ void CStepKnoten::BerechneRechts()
     // last sloped profile from the ring: walls alone never close; nor one on the level line where
     // the slope between the two passes over a wall and runs on.
     const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
-    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps())
-        m_nFlags |= BitGemeinsamerFuss;
+    if (nSchnitt == 2)
+    {
+        m_nFlags |= BitRechtsMehrfach;
+        pNaechstes->m_nFlags |= BitLinksMehrfach;
+        if (punkt.z < kHoeheUnten + GeoEps())
+            m_nFlags |= BitGemeinsamerFuss;
+    }
     if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps() || !BleibtGeneigt() ||
         UeberstreichtWand(pSegment1, m_pProfil) || UeberstreichtWand(pSegment2, m_pProfil))
-        return;
+        return TRUE;
     if (nSchnitt == 2)
         punkt = TreffpunktAufStrecke(punkt);
     m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
     pNaechstes->m_pLinks = m_pRechts;
     for (const CStepKnoten* p : {this, pNaechstes})
     {
-        const CObjPunkt* pEcke = p->GetEckPunktObjekt();
+        const CObjPunkt* pEcke = p->GetPunktObjekt();
         if (pEcke && pEcke != m_pRechts && *pEcke == punkt)
             m_nFlags |= BitSchliessend;
     }
+    return TRUE;
 }
 
 CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
@@ -294,8 +311,8 @@ CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
     // Two level lines on one line, running against each other, meet all along the stretch between
     // their corners; where a neighbour's line reaches that stretch, they are joined.
     const double tol = GeoEps();
-    const CObjPunkt* pA = GetEckPunktObjekt();
-    const CObjPunkt* pB = m_pNaechstes->GetEckPunktObjekt();
+    const CObjPunkt* pA = GetPunktObjekt();
+    const CObjPunkt* pB = m_pNaechstes->GetPunktObjekt();
     if (pA == nullptr || pB == nullptr || std::fabs(pA->z - punkt.z) >= tol ||
         std::fabs(pB->z - punkt.z) >= tol)
         return punkt;
@@ -316,11 +333,66 @@ CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
     return punkt;
 }
 
-void CStepKnoten::Besuche()
+int CStepKnoten::SchnittpunkteBerechnen(int nSeiten)
 {
-    if (m_pVorheriges != this)
-        m_pVorheriges->BerechneRechts();
-    BerechneRechts();
+    int nBerechnet = 0;
+    CStepKnoten* const links[] = {m_pVorheriges, this};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (nSeiten & (1 << i))
+            links[i]->m_nFlags &= ~BitRechtsBerechnet;
+        if (links[i]->BerechneRechts())
+            nBerechnet |= 1 << i;
+    }
+    return nBerechnet;
+}
+
+void CStepKnoten::BestimmeZustaende()
+{
+    unsigned nLinks = 0;
+    unsigned nRechts = 0;
+    if (m_pLinks && m_pRechts && m_pLinks == m_pRechts)
+        nLinks = nRechts = 3;
+    else if (m_pLinks && m_pRechts)
+    {
+        const bool bRechtsTiefer = m_pRechts->z < m_pLinks->z;
+        const CObjPunkt* pEcke = GetPunktObjekt();
+        // Without a corner there is no nearer side.
+        const int nNaeher = pEcke == nullptr                                         ? 0
+                            : pEcke->Abstand(*m_pLinks) > pEcke->Abstand(*m_pRechts) ? 2
+                                                                                     : 1;
+        unsigned& rTiefer = bRechtsTiefer ? nRechts : nLinks;
+        unsigned& rAndere = bRechtsTiefer ? nLinks : nRechts;
+        if (nNaeher != 0 && (nNaeher == 2) != bRechtsTiefer)
+        {
+            rAndere = 2;
+            rTiefer = 1;
+        }
+        else
+            rTiefer = 3;
+    }
+    else if (m_pRechts)
+        nRechts = 3;
+    else if (m_pLinks)
+        nLinks = 3;
+    m_nFlags =
+        (m_nFlags & ~(LinksZustand | RechtsZustand)) | (nLinks << 3) | (nRechts << 8) | BitKlassifiziert;
+}
+
+void CStepKnoten::Klassifiziere()
+{
+    for (CStepKnoten* pK = this;;)
+    {
+        const int nBerechnet = pK->SchnittpunkteBerechnen(0);
+        if (nBerechnet == 0 && pK->HatBit(BitKlassifiziert))
+            return;
+        pK->BestimmeZustaende();
+        if ((nBerechnet & 1) && pK->m_pVorheriges != pK)
+            pK->m_pVorheriges->Klassifiziere();
+        if (!(nBerechnet & 2) || pK->m_pNaechstes == pK)
+            return;
+        pK = pK->m_pNaechstes;
+    }
 }
 
 int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes) const
@@ -372,6 +444,9 @@ BOOL CStepKnoten::NimmLaufEreignisAuf(CObjPunkt* pEreignis)
     }
     m_pRechts = pEreignis;
     m_pNaechstes->m_pLinks = pEreignis;
+    // The states follow the points.
+    m_nFlags &= ~BitKlassifiziert;
+    m_pNaechstes->m_nFlags &= ~BitKlassifiziert;
     return TRUE;
 }
 
@@ -382,12 +457,13 @@ int CStepKnoten::PasseEckeAn()
         return 0;
     for (const CStepKnoten* p : {this, m_pNaechstes})
     {
-        CObjPunkt* pEcke = p->GetEckPunktObjekt();
+        CObjPunkt* pEcke = p->GetPunktObjekt();
         if (pEcke && *pEcke == *pEreignis)
         {
             m_pRechts = pEcke;
             m_pNaechstes->m_pLinks = pEcke;
-            m_nFlags &= ~BitSchliessend;
+            m_nFlags &= ~(BitSchliessend | BitKlassifiziert);
+            m_pNaechstes->m_nFlags &= ~BitKlassifiziert;
             return 1;
         }
     }

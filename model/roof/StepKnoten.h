@@ -17,15 +17,28 @@ class CStepKnoten
 public:
     enum : unsigned
     {
-        // The right event holds for the chains as they are; cleared whenever either changes.
-        BitAktuell = 1u << 0,
+        // Bits 0 to 10 describe the meetings with the two neighbours. Bit 0: classified.
+        BitKlassifiziert = 1u << 0,
+        // The left meeting (with the previous node) holds for the chains as they are.
+        BitLinksBerechnet = 1u << 1,
+        // The left meeting had more than one crossing (the previous node's BitRechtsMehrfach).
+        BitLinksMehrfach = 1u << 2,
+        // Bits 3-5: the left side's state; bits 8-10 the right side's.
+        LinksZustand = 7u << 3,
+        // The right meeting (with the next node) holds for the chains as they are.
+        BitRechtsBerechnet = 1u << 6,
+        BitRechtsMehrfach = 1u << 7,
+        RechtsZustand = 7u << 8,
+        // What a node loses with its left point, and with its right point.
+        MaskeLinks = 0x3f,
+        MaskeRechts = 0x7c1,
+        // The right event lies at a corner point without being that point: the corners close
+        // there and need their adjustment (PasseEckeAn).
+        BitSchliessend = 1u << 11,
         // The chains of this node and the next share their wall foot below the eaves and part
         // above it: they meet there, but that is no event, and where they meet again is left to
         // the runs beside them (NimmLaufEreignisAuf).
-        BitGemeinsamerFuss = 1u << 1,
-        // The right event lies at a corner point without being that point: the corners close
-        // there and need their adjustment (PasseEckeAn).
-        BitSchliessend = 1u << 7
+        BitGemeinsamerFuss = 1u << 12
     };
 
     // Inserts the new node into the ring of pEintrag (null: a ring of its own) between the two
@@ -47,25 +60,36 @@ public:
     CObjPunkt* GetLinks() const { return m_pLinks; }
     unsigned GetFlags() const { return m_nFlags; }
     BOOL HatBit(unsigned nBit) const { return (m_nFlags & nBit) != 0; }
+    // Whether the meeting on side 1 (left) or 2 (right) had more than one crossing; 0 for any
+    // other side.
+    BOOL IstMarkiert(int nSeite) const;
     // The driver of the profile's ring.
     CAusmittlung& GetAusmittlung() const;
 
     // The corner node's point (copy / shared object) and its height; kHoeheUnten without one.
-    CPunkt GetEckPunkt() const;
-    CObjPunkt* GetEckPunktObjekt() const;
+    CPunkt GetPunkt() const;
+    CObjPunkt* GetPunktObjekt() const;
     double GetHoehe() const;
 
     // Hands out the pending chain and clears it and both event points.
-    CDachKnoten* NimmKette();
+    CDachKnoten* LoeseObereKnoten();
     // Deletes the old pending chain, clears the event points and holds the new chain.
-    void SetzeKette(CDachKnoten* pKette);
+    void SetzeObereKnoten(CDachKnoten* pKette);
     // Sets the corner node and answers the old one.
-    CDachKnoten* SetzeEckknoten(CDachKnoten* pKnoten);
+    CDachKnoten* SetKnoten(CDachKnoten* pKnoten);
 
     // Where the pending chains of this node and each neighbour meet: the shared meeting point
-    // becomes the right event of the first and the left event of the second. Events that still
-    // hold are kept.
-    void Besuche();
+    // becomes the right event of the first and the left event of the second. Sides in nSeiten (1
+    // left, 2 right) are computed anew, the others only when they no longer hold. Bit 0 of the
+    // answer: the left side was computed, bit 1 the right.
+    int SchnittpunkteBerechnen(int nSeiten);
+    // Computes the meetings and, when one changed or the node is not classified yet, the state of
+    // each side (3: its point is the node's first event, lower and nearer or the only one; 1 lower
+    // but farther; 2 nearer but higher; 0 not the first); the neighbour whose meeting was computed
+    // is classified in turn.
+    void Klassifiziere();
+    int GetLinksZustand() const { return static_cast<int>((m_nFlags & LinksZustand) >> 3); }
+    int GetRechtsZustand() const { return static_cast<int>((m_nFlags & RechtsZustand) >> 8); }
     // Sides of a run: 1 its first node (the event is its right point), 2 its last (its left).
     enum Seite
     {
@@ -75,7 +99,7 @@ public:
     // The end of the run through this node: going back (SeiteErster) the first node whose left
     // and right events differ, going forward (SeiteLetzter) the first node whose right event is
     // not this node's; null when the walk comes round without one.
-    CStepKnoten* SucheLaufEnde(int nSeite);
+    CStepKnoten* SucheEnde(int nSeite);
     // The adjusted end of the run from this end to pAndere: when pAndere's line runs level at
     // the event's height and its event on the far side lies nearer to its corner, pAndere (whose
     // run there comes first); for a first end whose event a level line reaches, the first end of
@@ -83,8 +107,9 @@ public:
     CStepKnoten* PasseLaufAn(CStepKnoten* pAndere, int nSeite);
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
-    // Reports the code with the owner of the lowest plane of the node's profile.
-    void MeldeFehler(int nCode) const;
+    // Raises the code on the intersection with the owner of the lowest plane of the node's profile,
+    // or with none when bMitKennung is clear.
+    void Abbruch(int nCode, BOOL bMitKennung = TRUE) const;
     // The corner chain of the profile left of the node (its previous node's, or the last one
     // after it whose eaves corner has no rising line) and its own (with bNaechstes the next node's): the
     // answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles are marked
@@ -99,7 +124,8 @@ public:
     BOOL NimmLaufEreignisAuf(CObjPunkt* pEreignis);
     // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
     int PasseEckeAn();
-    // Clears the right event point of this node and the left of the next.
+    // Clears the right event point of this node and the left of the next, with the flags that
+    // describe them.
     void LoescheRechts();
 
 private:
@@ -111,8 +137,11 @@ private:
     // Whether the node's corner stands at the height of both points and its line, running level,
     // reaches pNah before pFern.
     BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;
-    // The meeting point of this node's chain with the next one's as the shared right event.
-    void BerechneRechts();
+    // The meeting point of this node's chain with the next one's as the shared right event, unless
+    // it still holds; whether it was computed.
+    BOOL BerechneRechts();
+    // The states of both sides from the points as they are.
+    void BestimmeZustaende();
     // Whether a sloped profile stays in the ring when this node's profile leaves it.
     BOOL BleibtGeneigt() const;
 

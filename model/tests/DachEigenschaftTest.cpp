@@ -211,10 +211,10 @@ TEST(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
         std::vector<Kurve> kurven;
         for (size_t i = 0; i < ecken.size(); ++i)
             kurven.push_back(Zufallskurve(zufall));
-        CAusmittlung ausmittlung(nullptr, FALSE);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         std::vector<CRefPointer<CKennungsObject>> seiten;
         ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten)) << "case " << nFall;
-        if (ausmittlung.Ausmitteln(1, nullptr) == 0)
+        if (ausmittlung.Berechne(1, nullptr) == 0)
         {
             const int nCode = ausmittlung.GetFehlerCode();
             ++fehler[nCode];
@@ -261,9 +261,9 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
                                 (bGleich ? ", equal pitches" : ", unequal pitches");
         Bilanz& bilanz = bilanzen[art];
         ++bilanz.nFaelle;
-        CAusmittlung ausmittlung(nullptr, FALSE);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         AddGrundriss(ausmittlung, g.ecken, g.neigungen);
-        const int nErgebnis = ausmittlung.Ausmitteln(1, nullptr);
+        const int nErgebnis = ausmittlung.Berechne(1, nullptr);
         if (nErgebnis == 0)
         {
             const int nCode = ausmittlung.GetFehlerCode();

@@ -14,7 +14,7 @@ using namespace dach_test;
 // Two sides of a roof meeting at a left turn at (10, 0), the roof's point set held by the driver.
 struct DachKetteTest : ::testing::Test
 {
-    CAusmittlung ausmittlung{nullptr, FALSE};
+    CAusmittlung ausmittlung{nullptr, FALSE, FALSE};
     CEbenenProfil* pOst = AddSeite(ausmittlung, CPunkt(0, 0, 0), CPunkt(10, 0, 0), kPi / 4);
     CEbenenProfil* pNord = AddSeite(ausmittlung, CPunkt(10, 0, 0), CPunkt(10, 8, 0), kPi / 4);
     CGeoSet& punkte = ausmittlung.GetPunktMenge();
@@ -244,7 +244,7 @@ TEST_F(DachKetteTest, BandsThinnerThanHalfTheToleranceGiveNoNode)
     // node; one starting at 0.7 tolerances does not.
     for (const double dDicke : {0.3, 0.7})
     {
-        CAusmittlung ausmittlung(nullptr, FALSE);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         CEbenenProfil* pA = AddSeite(ausmittlung, CPunkt(0, 0, 0), CPunkt(10, 0, 0), kPi / 4);
         CEbenenProfil* pB = AddSeite(ausmittlung, CPunkt(10, 0, 0), CPunkt(10, 8, 0), kPi / 4);
         CEbenenKnoten* pDuenn = pA->GetNeuestes();

@@ -253,8 +253,9 @@ TEST_F(Dach, TheRoofObjectIsSavedAndLoadedWithTheProject)
         ASSERT_TRUE(dach.AddProfil(profil, 0.0, 0.0));
     }
     ASSERT_TRUE(GetDachObjekt()->Aktualisieren(FALSE));
+    // A roof computed on its own is built open: its four sloped faces.
     const int nFlaechen = GetDachObjekt()->m_Koerper->GetAnzahlFlaechen();
-    ASSERT_GT(nFlaechen, 4);
+    ASSERT_EQ(nFlaechen, 4);
     const CString pfad(m_folder.Path() + "/Haus.tam");
     GetDataBase()->Save(pfad);
     pGrund = nullptr;

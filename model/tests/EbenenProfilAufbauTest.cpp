@@ -19,7 +19,7 @@ struct EbenenProfilAufbauTest : ::testing::Test
 {
     CParameter bericht;
     CScopedInstall<CParameter> installiert{&bericht};
-    CAusmittlung ausmittlung{nullptr, FALSE};
+    CAusmittlung ausmittlung{nullptr, FALSE, FALSE};
     CRefPointer<CKennungsObject> wand{new CKennungsObject};
     CRefPointer<CKennungsObject> dach{new CKennungsObject};
     C3DProfil profil{wand, nullptr, nullptr};
@@ -108,7 +108,7 @@ TEST_F(EbenenProfilAufbauTest, WallOnAVerticalTopIsAGableOrAnError)
     ErwarteHoehen(*pGiebel, {kHoeheUnten});
     // With an overhang the side gives no roof: error 592 for the wall, and nothing is left.
     EXPECT_TRUE(Throws<CAMException>([&] { new CEbenenProfil(ausmittlung, profil, Wand(-1.0), -1.0, FALSE); }));
-    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::ZuWenigKanten);
+    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::FalschesProfil);
     EXPECT_EQ(ausmittlung.GetFehlerObjekt(), static_cast<CKennungsObject*>(wand));
     EXPECT_EQ(ausmittlung.GetProfilAnzahl(), 1);
 }
@@ -146,7 +146,7 @@ TEST_F(EbenenProfilAufbauTest, OwnFirstPlaneTakesTheCurveFromItsFirstSlope)
     profil.GetKurve()->Leeren(nullptr);
     Kurve({{1, 0}, {1, 1}});
     EXPECT_TRUE(Throws<CAMException>([&] { new CEbenenProfil(ausmittlung, profil, Wand(0.0), 0.0, TRUE); }));
-    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::ZuWenigKanten);
+    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::FalschesProfil);
 }
 
 TEST_F(EbenenProfilAufbauTest, InsertStartsAtItsHeight)

@@ -54,9 +54,9 @@ TEST(PlaneBuilderTest, RectangleGivesItsRoofFacesAndClosedTheWallsAndFloor)
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
-        CAusmittlung ausmittlung(nullptr, FALSE);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         AddGrundriss(ausmittlung, kRechteck, fall.neigungen);
-        ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1);
         CKennungsKoerper koerper;
         CPlaneBuilder builder(ausmittlung);
         const int n = builder.Baue(&koerper, fall.nModus);
@@ -291,9 +291,9 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         SCOPED_TRACE(fall.pszName);
         for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
         {
-            CAusmittlung ausmittlung(nullptr, FALSE);
+            CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
             AddGrundriss(ausmittlung, fall.ecken, fall.neigungen);
-            ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+            ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
             CKennungsKoerper koerper;
             CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
             EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
@@ -317,10 +317,10 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
 TEST(PlaneBuilderTest, BoundaryAgainstItsPlaneIsNoFace)
 {
     // Between the valleys of a T, below its stem, the bar's plane is bounded the wrong way round.
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}},
                  {kPi / 5});
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1);
     CKennungsKoerper koerper;
     CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
@@ -335,9 +335,9 @@ TEST(PlaneBuilderTest, BoundaryAgainstItsPlaneIsNoFace)
 
 TEST(PlaneBuilderTest, FaceThatCannotCloseIsWarnedAboutAndLeftOut)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1);
     // The hip over the first corner is lost: the faces on either side of it cannot close, since
     // only level lines are bridged.
     CDachKnoten* pEcke = ausmittlung.GetErstesProfil()->GetStartKnoten()->GetOben();
@@ -355,12 +355,12 @@ TEST(PlaneBuilderTest, FaceThatCannotCloseIsWarnedAboutAndLeftOut)
 
 TEST(PlaneBuilderTest, ProfileWithoutStartNodeBuildsNothing)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
     CKennungsKoerper koerper;
     EXPECT_EQ(CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen), 0);
     EXPECT_TRUE(koerper.IsLeer());
-    CAusmittlung leer(nullptr, FALSE);
+    CAusmittlung leer(nullptr, FALSE, FALSE);
     EXPECT_EQ(CPlaneBuilder(leer).Baue(&koerper, CPlaneBuilder::Geschlossen), 0);
 }
 } // namespace

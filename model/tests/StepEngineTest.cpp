@@ -47,10 +47,10 @@ std::set<const CDachKnoten*> Graph(const CAusmittlung& ausmittlung)
 
 TEST(CStepEngineTest, RectangleWithFourEqualPitchesCloses)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
     ASSERT_EQ(ausmittlung.GetProfilAnzahl(), 4);
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     // The ridge runs from (4, 4, 4) to (6, 4, 4).
     const std::set<const CDachKnoten*> graph = Graph(ausmittlung);
     int nFirst = 0;
@@ -64,7 +64,7 @@ TEST(CStepEngineTest, RectangleWithFourEqualPitchesCloses)
 
 TEST(CStepEngineTest, EngineOnTheRectangleAnswersOneAndEndsEmpty)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
     ausmittlung.BereiteVor();
     CStepEngine engine(ausmittlung);
@@ -74,28 +74,27 @@ TEST(CStepEngineTest, EngineOnTheRectangleAnswersOneAndEndsEmpty)
     ASSERT_EQ(engine.GetGipfel().size(), 1u);
     EXPECT_NEAR(engine.GetGipfel()[0]->GetHoehe(), 4.0, 1e-9);
     // The driver runs it again from newly prepared profiles.
-    EXPECT_EQ(ausmittlung.Ausmitteln(0, nullptr), 1);
+    EXPECT_EQ(ausmittlung.Berechne(0, nullptr), 1);
 }
 
 TEST(CStepEngineTest, WithATargetTheDriverBuildsTheFaces)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
-    ausmittlung.SetModus(CAusmittlung::ModusOffen);
     const CRefPointer<CMultiPlane> pDach(new CMultiPlane(new CTGeoSet<CObjKante>));
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, pDach), 1);
+    ASSERT_EQ(ausmittlung.Berechne(1, pDach), 1);
     EXPECT_EQ(pDach->GetAnzahlFlaechen(), 4);
     // The graph is kept: built again without computing.
     const CRefPointer<CMultiPlane> pNochmal(new CMultiPlane(new CTGeoSet<CObjKante>));
-    ASSERT_EQ(ausmittlung.Ausmitteln(0, pNochmal), 1);
+    ASSERT_EQ(ausmittlung.Berechne(0, pNochmal), 1);
     EXPECT_EQ(pNochmal->GetAnzahlFlaechen(), 4);
 }
 
 TEST(CStepEngineTest, GablesRiseInTheirWallPlanes)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4, kPi / 2, kPi / 4, kPi / 2});
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     // The ridge runs from gable to gable at (0, 4, 4) and (10, 4, 4).
     int nGiebelSpitzen = 0;
     for (const CDachKnoten* k : Graph(ausmittlung))
@@ -107,10 +106,10 @@ TEST(CStepEngineTest, EventsMeetingAtOneHeightCloseInOrder)
 {
     // A wing on the long side whose ridge ends in the main ridge at the same height; every event
     // after the first lies at one height.
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, {{0, -1, 0}, {3, -1, 0}, {3, 0, 0}, {4, 0, 0}, {4, 3, 0}, {3, 3, 0}, {3, 6, 0}, {0, 6, 0}},
                  {0.35665280684727602});
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     const double h = 1.5 * std::tan(0.35665280684727602);
     int nFirst = 0;
     for (const CDachKnoten* k : Graph(ausmittlung))
@@ -123,7 +122,7 @@ TEST(CStepEngineTest, EventsMeetingAtOneHeightCloseInOrder)
 
 TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     CStepEngine leer(ausmittlung);
     EXPECT_EQ(leer.GetAnzahl(), 0);
     EXPECT_EQ(leer.Berechne(TRUE, TRUE), 1);
@@ -143,7 +142,7 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
 // their own mark.
 TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     const Kurve slope = {{1, 1, 0}};
     std::vector<CRefPointer<CKennungsObject>> seiten;
     ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}},
@@ -154,7 +153,7 @@ TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
             profil.SetWartenderVersatz(0.25);
             return false;
         });
-    ASSERT_EQ(ausmittlung.PruefeProfile(), 1);
+    ASSERT_EQ(ausmittlung.UebernimmHoehen(), 1);
     ausmittlung.BereiteVor();
     CStepEngine engine(ausmittlung);
     ASSERT_EQ(engine.GetAnzahl(), 4);
@@ -348,10 +347,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
         SCOPED_TRACE(fall.pszName);
         for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
         {
-            CAusmittlung ausmittlung(nullptr, FALSE);
+            CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
             std::vector<CRefPointer<CKennungsObject>> seiten;
             ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, fall.ecken, fall.kurven, seiten));
-            ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+            ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
             CSimplePlaneMultiPlane koerper;
             CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
             const int nCode = ausmittlung.GetFehlerCode();

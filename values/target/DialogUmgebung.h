@@ -51,6 +51,9 @@ public:
     virtual void ShowWarning(LPCTSTR /*lpszText*/, LPCTSTR /*lpszCaption*/) {}
     // The program's message box of that type and help topic; answers the button.
     virtual int ShowMessage(LPCTSTR /*lpszText*/, UINT /*nType*/, UINT /*nHelp*/) { return 1; }
+    // The numbered error box of a language text: the text of the id, then the given text; the
+    // caption names the program and the id.
+    virtual void ShowErrorText(UINT /*nTextId*/, LPCTSTR /*lpszText*/) {}
     // The defaults of the value id; FALSE, leaving them untouched, when the table has none.
     virtual BOOL GetInputDefaults(UINT /*nValueId*/, SInputDefaults& /*defaults*/) const { return FALSE; }
 };

@@ -110,6 +110,13 @@ public:
         m_Boxes.push_back(lpszText);
         return 1;
     }
+    // Recorded as the text id, a bar and the text.
+    void ShowErrorText(UINT nTextId, LPCTSTR lpszText) override
+    {
+        CString strBox;
+        strBox.Format("%u|", nTextId);
+        m_Boxes.push_back(strBox + lpszText);
+    }
     BOOL GetInputDefaults(UINT nValueId, SInputDefaults& defaults) const override
     {
         const auto it = m_Defaults.find(nValueId);

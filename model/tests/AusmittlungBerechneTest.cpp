@@ -1,0 +1,224 @@
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/StepEngine.h"
+#include "model/roof/StepKnoten.h"
+#include "model/tests/DachTestHilfen.h"
+
+#include "core/ScopedInstall.h"
+#include "geometry/Parameter.h"
+#include "geometry/TGeoSet.h"
+#include "geometry/solids/TMultiPlane.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/Throws.h"
+#include "values/tests/DialogTargetSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace ausmittlung_berechne_test
+{
+using namespace dach_test;
+
+// A house side with a name, as the error box shows it.
+class CSeite : public CKennungsObject
+{
+public:
+    explicit CSeite(LPCTSTR lpszName) : m_strName(lpszName) {}
+    void GetBezeichnung(CString& text) const override { text = m_strName; }
+
+private:
+    CString m_strName;
+};
+
+const std::vector<CPunkt> kRechteck = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+
+struct AusmittlungBerechneTest : ::testing::Test
+{
+    CParameter bericht;
+    CScopedInstall<CParameter> installiert{&bericht};
+    ScopedLanguageLibrary sprache{"SpracheE.DLL"};
+    CRecordingUmgebung umgebung;
+    CRefPointer<CKennungsObject> seite{new CSeite("Side 3")};
+
+    static CRefPointer<CMultiPlane> Koerper() { return new CMultiPlane(new CTGeoSet<CObjKante>); }
+};
+
+TEST_F(AusmittlungBerechneTest, TheBoxNamesTheSideAndSaysWhetherTheComputationStopped)
+{
+    const struct Fall
+    {
+        int nCode;
+        bool bMitSeite;
+        const char* pszBox;
+    } faelle[] = {
+        {528, true,
+         "8015|Error in Side 3\n\nEinsatzfläche wurde zu tief angesetzt, Eingabewert wird angepasst."},
+        {530, false, "8017|Computation cancelled.\n\nPlane could not be generated."},
+        {592, true, "8018|Error in Side 3\nComputation cancelled.\n\nWrong profile."},
+        {594, true,
+         "8019|Error in Side 3\nComputation cancelled.\n\nThe inner angle between two neighbor profiles is "
+         "0° or 180°."},
+        {598, false, "8035|Computation cancelled.\nComputation cancelled.\n\nError in roof construction!"},
+        {600, true, "8037|Error in Side 3\nComputation cancelled.\n\nError in roof construction!"},
+        {601, false, "8023|Computation cancelled.\nComputation cancelled.\n\nInternal error."},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nCode);
+        umgebung.m_Boxes.clear();
+        CAusmittlung ausmittlung(nullptr, FALSE, TRUE);
+        ausmittlung.SetFehler(fall.nCode, fall.bMitSeite ? static_cast<CKennungsObject*>(seite) : nullptr);
+        ASSERT_EQ(umgebung.m_Boxes.size(), 1u);
+        EXPECT_EQ(umgebung.m_Boxes[0], CString(fall.pszBox));
+    }
+}
+
+TEST_F(AusmittlungBerechneTest, BoxesOnlyWhileReportingAndOnlyWhenTheCodeChanges)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, TRUE);
+    EXPECT_EQ(ausmittlung.SetFehler(528, seite), 0);
+    EXPECT_EQ(ausmittlung.SetFehler(528, seite), 528);
+    EXPECT_EQ(umgebung.m_Boxes.size(), 1u) << "the same warning twice";
+    ausmittlung.SetFehler(529, seite);
+    ausmittlung.SetFehler(0, nullptr);
+    EXPECT_EQ(umgebung.m_Boxes.size(), 2u) << "code 0 shows nothing";
+
+    // Bit 8 of the mode word alone decides for the run: here off.
+    EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 1);
+    EXPECT_FALSE(ausmittlung.IsMelden());
+    ausmittlung.SetFehler(530, seite);
+    EXPECT_EQ(umgebung.m_Boxes.size(), 2u);
+    EXPECT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden, nullptr), 1);
+    ausmittlung.SetFehler(530, seite);
+    EXPECT_EQ(umgebung.m_Boxes.size(), 3u);
+    // A fatal code is shown once, then thrown.
+    CAusmittlung stumm(nullptr, FALSE, FALSE);
+    try
+    {
+        stumm.Abbruch(595, seite);
+        ADD_FAILURE() << "not thrown";
+    }
+    catch (CAusmittlung::CAMException* e)
+    {
+        EXPECT_EQ(e->GetCode(), 595);
+        EXPECT_EQ(e->GetKennung(), static_cast<CKennungsObject*>(seite));
+        e->Delete();
+    }
+    EXPECT_EQ(umgebung.m_Boxes.size(), 3u);
+}
+
+TEST_F(AusmittlungBerechneTest, AnEmptyRingOnlyClearsTheError)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    ausmittlung.SetFehler(530, seite);
+    EXPECT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | 2, Koerper()), 1);
+    EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
+    EXPECT_EQ(ausmittlung.GetFehlerObjekt(), nullptr);
+    EXPECT_TRUE(ausmittlung.IsMelden());
+    EXPECT_EQ(ausmittlung.GetFlags(), 0u);
+}
+
+TEST_F(AusmittlungBerechneTest, TheStoredModeDecidesWhenTheSolverRunsAgain)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+    // Mode 0 on a fresh intersection is mode 1, and later the stored one.
+    ASSERT_EQ(ausmittlung.Berechne(0, nullptr), 1) << ausmittlung.GetFehlerCode();
+    EXPECT_EQ(ausmittlung.GetFlags(), 1u | CAusmittlung::Vorbereitet | CAusmittlung::Berechnet);
+    // A rerun would reset the profiles and with them this mark.
+    CEbenenProfil& kopf = *ausmittlung.GetErstesProfil();
+    kopf.SetzeMarke(TRUE);
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1);
+    EXPECT_TRUE(kopf.IstMarkiert()) << "same mode bit 1: not solved again";
+
+    // Mode bit 1 changes: solved again, the profiles marked with it.
+    kopf.SetzeMarke(FALSE);
+    const CRefPointer<CMultiPlane> pGeschlossen = Koerper();
+    ASSERT_EQ(ausmittlung.Berechne(2, pGeschlossen), 1) << ausmittlung.GetFehlerCode();
+    EXPECT_TRUE(kopf.IstMarkiert());
+    EXPECT_EQ(ausmittlung.GetModus(), 2u);
+    ASSERT_EQ(ausmittlung.Berechne(0, nullptr), 1);
+    EXPECT_EQ(ausmittlung.GetModus(), 2u);
+
+    // Mode bit 0 alone changes only the faces built: the sloped faces alone.
+    kopf.SetzeMarke(FALSE);
+    const CRefPointer<CMultiPlane> pOffen = Koerper();
+    ASSERT_EQ(ausmittlung.Berechne(3, pOffen), 1);
+    EXPECT_FALSE(kopf.IstMarkiert()) << "not solved again";
+    EXPECT_EQ(ausmittlung.GetModus(), 3u);
+    EXPECT_EQ(pOffen->GetAnzahlFlaechen(), 4);
+    EXPECT_GT(pGeschlossen->GetAnzahlFlaechen(), 4);
+
+    // Adding a profile drops the solved state; Reset forgets the mode.
+    AddSeite(ausmittlung, CPunkt(0, 8, 0), CPunkt(0, 0, 0), kPi / 4);
+    EXPECT_EQ(ausmittlung.GetFlags(), 3u);
+    ausmittlung.Reset(nullptr);
+    EXPECT_EQ(ausmittlung.GetFlags(), 0u);
+}
+
+TEST_F(AusmittlungBerechneTest, ProfilesWithoutAMeetingStopTheComputation)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<std::pair<CPunkt, CPunkt>> seiten;
+        int nCode;
+    } faelle[] = {
+        {"a ring of one profile", {{{0, 0, 0}, {10, 0, 0}}}, 595},
+        {"neighbours running back", {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}}, 594},
+        {"neighbours in line", {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}}, 594},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        for (const auto& [a, b] : fall.seiten)
+            AddSeite(ausmittlung, a, b, kPi / 4);
+        EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
+        EXPECT_NE(ausmittlung.GetFehlerObjekt(), nullptr);
+        EXPECT_EQ(ausmittlung.GetFlags() & CAusmittlung::Berechnet, 0u);
+    }
+}
+
+TEST_F(AusmittlungBerechneTest, ALoneStepNodeIsItsOwnRingAndAnswersOnlyForItsTwoSides)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    CEbenenProfil* pProfil = AddSeite(ausmittlung, CPunkt(0, 0, 0), CPunkt(10, 0, 0), kPi / 4);
+    auto* pAllein = new CStepKnoten(nullptr, pProfil, nullptr, nullptr, TRUE);
+    EXPECT_EQ(pAllein->GetNaechstes(), pAllein);
+    EXPECT_EQ(pAllein->GetVorheriges(), pAllein);
+    for (int nSeite : {0, 1, 2, 3})
+        EXPECT_FALSE(pAllein->IstMarkiert(nSeite)) << nSeite;
+    // Through the node the code names its profile's plane, or nothing.
+    EXPECT_TRUE(Throws<CAMException>([&] { pAllein->Abbruch(599, FALSE); }));
+    EXPECT_EQ(ausmittlung.GetFehlerObjekt(), nullptr);
+    delete pAllein;
+}
+TEST_F(AusmittlungBerechneTest, EachCornerOfARectangleFirstMeetsTheCornerAcrossItsShortSide)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+    ausmittlung.BereiteVor();
+    CStepEngine engine(ausmittlung);
+    ASSERT_EQ(engine.GetAnzahl(), 4);
+    CStepKnoten* pK = engine.GetRing();
+    for (int i = 0; i < 4; ++i, pK = pK->GetNaechstes())
+    {
+        SCOPED_TRACE(i);
+        pK->Klassifiziere();
+        ASSERT_TRUE(pK->HatBit(CStepKnoten::BitKlassifiziert));
+        ASSERT_TRUE(pK->GetLinks() && pK->GetRechts());
+        // The hips across the short side meet at the ridge's end, 4 m up; across the long side at 5 m.
+        const bool bLinks = pK->GetLinks()->z < pK->GetRechts()->z;
+        EXPECT_NEAR((bLinks ? pK->GetLinks() : pK->GetRechts())->z, 4.0, 1e-9);
+        EXPECT_EQ(pK->GetLinksZustand(), bLinks ? 3 : 0);
+        EXPECT_EQ(pK->GetRechtsZustand(), bLinks ? 0 : 3);
+        EXPECT_EQ(pK->GetRechts(), pK->GetNaechstes()->GetLinks());
+        // Meetings that hold are not computed again unless asked for.
+        EXPECT_EQ(pK->SchnittpunkteBerechnen(0), 0);
+        EXPECT_EQ(pK->SchnittpunkteBerechnen(2), 2);
+        EXPECT_EQ(pK->SchnittpunkteBerechnen(3), 3);
+        EXPECT_FALSE(pK->HatBit(CStepKnoten::BitKlassifiziert)) << "points computed anew";
+        pK->Klassifiziere();
+    }
+}
+} // namespace ausmittlung_berechne_test

@@ -50,6 +50,8 @@ public:
     static constexpr LPARAM kHinweisSofort = 0x10000000;
     static constexpr LPARAM kHinweisOhneAufbau = 0x20000000;
     static constexpr LPARAM kHinweisZoom = 3;
+    // The areas' layer switches changed.
+    static constexpr LPARAM kHinweisEinstellungen = 5;
     static constexpr LPARAM kHinweisNeuAufbau = 7;
     static constexpr LPARAM kHinweisMittelpunkt = 10;
     // The message that has a sheet update itself later: WM_USER + 1003.
@@ -353,6 +355,12 @@ public:
     void OnRasterAbstand();
     // Asks for the horizontal and vertical grid distance; true on OK.
     virtual bool FrageRasterAbstand(double& dX, double& dY);
+    // "Settings construction drawing": the active area's layer switches edited in the settings
+    // dialog and, on OK, given to every active area; the sheet fits the page again when the
+    // decoration came or went, and redraws.
+    void OnZeichnungsEinstellungen();
+    // Runs the settings dialog on the layer switches; true on OK, with the choice in them.
+    virtual bool FrageZeichnungsEinstellungen(CArbeitsBereich& bereich, CLayer& layer);
     // The commands that start a tool on the active area with the sheet as its callback.
     BOOL OnWerkzeugBefehl(UINT nId);
     // Commands the current tool may take (point constructions, closing a polygon); routed on when

@@ -69,6 +69,11 @@ public:
     {
         return rasterAntwort && rasterAntwort(dX, dY);
     }
+    // The drawing settings answered by the test; cancelled without an answer.
+    bool FrageZeichnungsEinstellungen(CArbeitsBereich&, CLayer& layer) override
+    {
+        return einstellungsAntwort && einstellungsAntwort(layer);
+    }
     CString GetSheetClassName() const override
     {
         return strKlasse.IsEmpty() ? CArbeitsBlatt::GetSheetClassName() : strKlasse;
@@ -100,6 +105,7 @@ public:
     CString strKlasse;
     std::function<void(CDC*)> beimZeichnen;
     std::function<bool(double&, double&)> rasterAntwort;
+    std::function<bool(CLayer&)> einstellungsAntwort;
 };
 
 // The shell as the sheets meet it: the one printer setup of every print mode, and the sheet it

@@ -27,6 +27,7 @@
 
 class CArbeitsZeichnung;
 class CPrintInfo;
+class CZKopfZeichnung;
 class CRgn;
 
 class CArbeitsBlatt : public CView, public CWZCallback, public CBereichsBlatt, public CFrameSheet
@@ -262,9 +263,20 @@ public:
     // The printer-setup commands from ID_BLATT_DRUCKER on, one for each of the first ten setups of a
     // print mode.
     static constexpr int kDruckerBefehle = 10;
-    // A right click on a cell of the sheet's title block opens the cell menu and answers 1; 0 where
-    // the sheet shows no title-block cell (the plain sheet shows no title block).
-    virtual int OnZKopfRechtsKlick(const POINT&) { return 0; }
+    // A right click on a cell of the sheet's title block makes the cell the hover object, opens the
+    // cell menu and answers 1; 0 where the sheet shows no title-block cell there.
+    virtual int OnZKopfRechtsKlick(const POINT& point);
+    // ---- the title block (BlattZKopf.cpp)
+    // The block of the first shown area that holds one; null without.
+    CZKopfZeichnung* GetZKopfZeichnung() const;
+    // The commands of the cell menu on the block and its current cell (the hover object); those
+    // that need a cell do nothing without one. Answers TRUE.
+    BOOL OnZKopfBefehl(UINT nId);
+    // The dialogs of the commands: the height in centimetres and number of rows to insert, the
+    // block's width in centimetres, a title-block file to write or to read; true on OK.
+    virtual bool FrageZKopfZeilen(double& dHoeheCm, int& nAnzahl);
+    virtual bool FrageZKopfBreite(double& dBreiteCm);
+    virtual bool FrageZKopfDatei(bool bExport, CString& strDatei);
     // The tools of the sheet's own commands end, pick and leave here (zoom box, grid origin,
     // reference point, intersections, dimensions); every other id goes to the sheet kind's hooks
     // (BlattWerkzeugEnde.cpp).
@@ -558,6 +570,8 @@ private:
     void SchrittTaste(bool bGroesser);
     // Delete on a CAD object under the cursor takes it out of its drawing.
     void LoescheHoverCadObjekt();
+    // The areas that show the block take its size.
+    void PasseZKopfBereichAn(const CZKopfZeichnung& kopf);
     // The dimension steps' ends, picks and kill notifications; false for an id that is not theirs
     // (BlattMasse.cpp).
     bool MassEnde(const CWZBase& tool);

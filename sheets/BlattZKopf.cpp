@@ -3,11 +3,11 @@
 // After every change the block's area takes the block's size and the sheet rebuilds.
 #include "sheets/ArbeitsBlatt.h"
 
+#include "dialogs/drawing/DlgZKopfAppend.h"
+#include "dialogs/general/DialogFrame.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/titleblock/ZKopf.h"
-#include "dialogs/drawing/DlgZKopfAppend.h"
-#include "dialogs/general/DialogFrame.h"
 #include "platform/ui/FileDialog.h"
 #include "values/Double.h"
 
@@ -197,6 +197,7 @@ BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
 void CArbeitsBlatt::PasseZKopfBereichAn(const CZKopfZeichnung& kopf)
 {
     for (int k = 0; k < GetBereichAnzahl(); ++k)
-        if (auto* pBereich = dynamic_cast<CZKopfBereich*>(GetBereich(k)); pBereich && pBereich->GetZeichnung() == &kopf)
+        if (auto* pBereich = dynamic_cast<CZKopfBereich*>(GetBereich(k));
+            pBereich && pBereich->GetZeichnung() == &kopf)
             pBereich->PasseGroesseAn();
 }

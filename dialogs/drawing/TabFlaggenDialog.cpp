@@ -110,7 +110,8 @@ void CTabFlaggenDialog::FuelleZeilen()
     for (int nZeile = 0; nZeile < kZeilen; ++nZeile)
     {
         const int nLayer = LayerAn(m_nTab, nZeile);
-        SetDlgItemText(LabelId(nZeile), nLayer < 0 ? CString() : CLayer::GetLayerName(static_cast<WORD>(nLayer)));
+        SetDlgItemText(LabelId(nZeile),
+                       nLayer < 0 ? CString() : CLayer::GetLayerName(static_cast<WORD>(nLayer)));
         for (int nSpalte = 0; nSpalte < kSpalten; ++nSpalte)
             ShowItem(CheckId(nSpalte, nZeile), nLayer < 0 ? SW_HIDE : SW_SHOW);
     }

@@ -13,7 +13,10 @@ class UiTabFlaggenDialog : public UiTest
 protected:
     // Opens the dialog modeless on the layers; the test then drives it.
     void Oeffne(CTabFlaggenDialog& dialog) { ASSERT_TRUE(dialog.Create(CTabFlaggenDialog::IDD)); }
-    static void Klick(CWnd& dialog, int nId) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
+    static void Klick(CWnd& dialog, int nId)
+    {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0);
+    }
     static bool Haken(CWnd& dialog, int nSpalte, int nZeile)
     {
         return dialog.IsDlgButtonChecked(CTabFlaggenDialog::CheckId(nSpalte, nZeile)) == BST_CHECKED;

@@ -48,14 +48,16 @@ CBereichZeichnungsbeschriftung::CBereichZeichnungsbeschriftung(int nAnsichtsArt,
     SetFlags(BEREICH_AKTIV);
 }
 
-CBereichZeichnungsbeschriftung::CBereichZeichnungsbeschriftung(int nAnsichtsArt, CBereichsBlatt* pBlatt, double dX,
-                                                               double dY, const CPunkt2D& groesse, DWORD dwFlags)
+CBereichZeichnungsbeschriftung::CBereichZeichnungsbeschriftung(int nAnsichtsArt, CBereichsBlatt* pBlatt,
+                                                               double dX, double dY, const CPunkt2D& groesse,
+                                                               DWORD dwFlags)
     : CZusatzBereich(nAnsichtsArt, pBlatt, dX, dY, groesse, 0.0, 0.0, 0, dwFlags)
 {
 }
 
 CZKopfBereich::CZKopfBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt)
-    : CBereichZeichnungsbeschriftung(nAnsichtsArt, pBlatt, 0.05, 0.05, CPunkt2D(0.1, 0.05), kRahmenClipHintergrund),
+    : CBereichZeichnungsbeschriftung(nAnsichtsArt, pBlatt, 0.05, 0.05, CPunkt2D(0.1, 0.05),
+                                     kRahmenClipHintergrund),
       m_pKopf(new CZKopfZeichnung), m_Anker(pBlatt ? pBlatt->GetBlattBreite() : 0.0, 0.0)
 {
     m_pKopf->SetKopfBereich(this);

@@ -91,7 +91,8 @@ TEST(ZKopfArchiv, AFontTravelsWithItsCell)
 TEST(ZKopfArchiv, AnOldBlockHeldOnlyItsVersionAndIsSetUpAgain)
 {
     CRefPointer<CZKopfZeichnung> kopf(new CZKopfZeichnung);
-    EXPECT_EQ(LoadWith(Basis() + Le16(1), [&](CArchive& ar) { kopf->Serialize(ar); }), CArchiveException::none);
+    EXPECT_EQ(LoadWith(Basis() + Le16(1), [&](CArchive& ar) { kopf->Serialize(ar); }),
+              CArchiveException::none);
     EXPECT_FALSE(kopf->IsInitialisiert());
     EXPECT_EQ(kopf->GetAnzahlZeilen(), 0);
     EXPECT_EQ(LoadWith(Basis() + Le16(9), [&](CArchive& ar) { kopf->Serialize(ar); }),

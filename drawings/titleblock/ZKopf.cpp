@@ -58,7 +58,8 @@ std::optional<CString> AdressZeile(const CBauvorhaben& projekt, UINT nArt)
     switch (nZeile)
     {
     case 0:
-        return zeigen[CTransferAdresse::kZeigeBetriebsform] ? texte[CTransferAdresse::kBetriebsform] : CString();
+        return zeigen[CTransferAdresse::kZeigeBetriebsform] ? texte[CTransferAdresse::kBetriebsform]
+                                                            : CString();
     case 1:
         if (!zeigen[CTransferAdresse::kZeigeName])
             return std::nullopt;
@@ -229,9 +230,10 @@ double CZKopfCell::BaueGO(const CPunkt2D& pos, const CArbeitsBereich* pBereich)
         ort = mitte, dwAusrichtung = kTextMitte;
     else if (m_nAusrichtung == AUSRICHTUNG_RECHTS)
         ort = mitteRechts, dwAusrichtung = kTextRechts;
-    CGOText* pText = m_pSchrift ? new CGOText(pBereich, kTextArt, RGB(0, 0, 0), kLayer, *m_pSchrift, m_Text, ort,
-                                              0.0, dwAusrichtung, 0)
-                                : new CGOText(pBereich, kTextArt, kStift, kLayer, m_Text, ort, 0.0, 1, dwAusrichtung, 0);
+    CGOText* pText =
+        m_pSchrift ? new CGOText(pBereich, kTextArt, RGB(0, 0, 0), kLayer, *m_pSchrift, m_Text, ort, 0.0,
+                                 dwAusrichtung, 0)
+                   : new CGOText(pBereich, kTextArt, kStift, kLayer, m_Text, ort, 0.0, 1, dwAusrichtung, 0);
     pText->SetHoehe(m_dTexthoehe);
     m_pKopf->AddGO(pBereich, pText);
     return dBreite;
@@ -241,7 +243,8 @@ double CZKopfCell::BaueGO(const CPunkt2D& pos, const CArbeitsBereich* pBereich)
 
 CZKopfRow::CZKopfRow() = default;
 
-CZKopfRow::CZKopfRow(CZKopfZeichnung* pKopf, const CZKopfRow& quelle) : m_pKopf(pKopf), m_dHoehe(quelle.m_dHoehe)
+CZKopfRow::CZKopfRow(CZKopfZeichnung* pKopf, const CZKopfRow& quelle)
+    : m_pKopf(pKopf), m_dHoehe(quelle.m_dHoehe)
 {
     for (int i = 0; i < quelle.GetAnzahlZellen(); ++i)
         m_Zellen.Add(new CZKopfCell(pKopf, this, *quelle.GetZelle(i)));

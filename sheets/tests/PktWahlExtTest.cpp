@@ -17,10 +17,10 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Messages.h"
-#include "sprache/common/ids/CommandIds.h"
 #include "sheets/tools/WZMessenExt.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sheets/tools/WZPolygonInput.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <algorithm>
 #include <cmath>

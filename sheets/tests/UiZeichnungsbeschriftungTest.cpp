@@ -19,7 +19,10 @@ protected:
         SheetDrawingTest::SetUp();
         m_Projekte.m_pProjekt = m_pProjekt;
     }
-    static void Klick(CWnd& dialog, int nId) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
+    static void Klick(CWnd& dialog, int nId)
+    {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0);
+    }
 
     ScopedLanguageLibrary m_English{"SpracheE.DLL"};
     CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
@@ -41,7 +44,8 @@ TEST_F(UiZeichnungsbeschriftung, OkWithoutEditsKeepsTheTextsAndStoresTheCurrentS
     ASSERT_TRUE(dialog.Create(CZeichnungsbeschriftung::IDD, &Blatt()));
     EXPECT_EQ(dialog.GetItemText(CZeichnungsbeschriftung::kVersion), CString("Version 20.1.512 "));
     EXPECT_EQ(dialog.GetItemText(CZeichnungsbeschriftung::kMassstab), CString("50.000"));
-    EXPECT_EQ(dialog.IsDlgButtonChecked(CZeichnungsbeschriftung::kNurSchwarz), static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(dialog.IsDlgButtonChecked(CZeichnungsbeschriftung::kNurSchwarz),
+              static_cast<UINT>(BST_CHECKED));
     // The name line is not shown: the other lines, without a line break at the end.
     EXPECT_EQ(dialog.GetItemText(CZeichnungsbeschriftung::kFirma), CString("\r\n\r\n "));
     Klick(dialog, IDOK);
@@ -52,7 +56,8 @@ TEST_F(UiZeichnungsbeschriftung, OkWithoutEditsKeepsTheTextsAndStoresTheCurrentS
     {
         if (i == CBauvorhaben::kMassstab)
             continue;
-        EXPECT_EQ(projekt.m_Beschreibung[static_cast<std::size_t>(i)], vorher[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(projekt.m_Beschreibung[static_cast<std::size_t>(i)], vorher[static_cast<std::size_t>(i)])
+            << i;
     }
     EXPECT_EQ(projekt.m_Beschreibung[CBauvorhaben::kMassstab], CString("50.000"));
     EXPECT_EQ(einstellung().m_nBlackOnly, 1);

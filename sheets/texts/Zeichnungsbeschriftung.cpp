@@ -28,7 +28,8 @@ BOOL CZeichnungsbeschriftung::OnInitDialog()
         CBauvorhaben& projekt = *m_pProjekt;
         // The scale the sheet shows now becomes the project's scale text.
         if (const CArbeitsBereich* pHaupt = m_Blatt.GetAktiverBereich(); pHaupt && m_Blatt.GetZoom() > 0.0)
-            projekt.m_Beschreibung[CBauvorhaben::kMassstab].Format("%.3f", pHaupt->GetMassstab() / m_Blatt.GetZoom());
+            projekt.m_Beschreibung[CBauvorhaben::kMassstab].Format("%.3f",
+                                                                   pHaupt->GetMassstab() / m_Blatt.GetZoom());
         if (const CFrameWnd* pRahmen = m_Blatt.m_hWnd ? m_Blatt.GetParentFrame() : nullptr)
             pRahmen->GetWindowText(m_strBeschreibung);
         m_strTyp = projekt.m_Beschreibung[CBauvorhaben::kTyp];
@@ -99,7 +100,8 @@ void CZeichnungsbeschriftung::OnOK()
         projekt.m_Beschreibung[CBauvorhaben::kTermin] = m_strTermin;
         projekt.m_Beschreibung[CBauvorhaben::kDatei] = m_strDatei;
         projekt.m_Beschreibung[CBauvorhaben::kMassstab] = m_strMassstab;
-        if (CPrinterSettings* pEinstellung = CBlattUmgebung::Get().GetDruckEinstellung(m_Blatt.GetDruckModus()))
+        if (CPrinterSettings* pEinstellung =
+                CBlattUmgebung::Get().GetDruckEinstellung(m_Blatt.GetDruckModus()))
         {
             pEinstellung->m_nBlackOnly = m_bNurSchwarz;
             pEinstellung->m_nPenPlotter = m_bStiftPlotter;

@@ -27,6 +27,7 @@
 
 class CArbeitsZeichnung;
 class CPrintInfo;
+class CZKopfZeichnung;
 class CRgn;
 
 class CArbeitsBlatt : public CView, public CWZCallback, public CBereichsBlatt, public CFrameSheet
@@ -50,6 +51,8 @@ public:
     static constexpr LPARAM kHinweisSofort = 0x10000000;
     static constexpr LPARAM kHinweisOhneAufbau = 0x20000000;
     static constexpr LPARAM kHinweisZoom = 3;
+    // The areas' layer switches changed.
+    static constexpr LPARAM kHinweisEinstellungen = 5;
     static constexpr LPARAM kHinweisNeuAufbau = 7;
     static constexpr LPARAM kHinweisMittelpunkt = 10;
     // The message that has a sheet update itself later: WM_USER + 1003.
@@ -260,9 +263,20 @@ public:
     // The printer-setup commands from ID_BLATT_DRUCKER on, one for each of the first ten setups of a
     // print mode.
     static constexpr int kDruckerBefehle = 10;
-    // A right click on a cell of the sheet's title block opens the cell menu and answers 1; 0 where
-    // the sheet shows no title-block cell (the plain sheet shows no title block).
-    virtual int OnZKopfRechtsKlick(const POINT&) { return 0; }
+    // A right click on a cell of the sheet's title block makes the cell the hover object, opens the
+    // cell menu and answers 1; 0 where the sheet shows no title-block cell there.
+    virtual int OnZKopfRechtsKlick(const POINT& point);
+    // ---- the title block (BlattZKopf.cpp)
+    // The block of the first shown area that holds one; null without.
+    CZKopfZeichnung* GetZKopfZeichnung() const;
+    // The commands of the cell menu on the block and its current cell (the hover object); those
+    // that need a cell do nothing without one. Answers TRUE.
+    BOOL OnZKopfBefehl(UINT nId);
+    // The dialogs of the commands: the height in centimetres and number of rows to insert, the
+    // block's width in centimetres, a title-block file to write or to read; true on OK.
+    virtual bool FrageZKopfZeilen(double& dHoeheCm, int& nAnzahl);
+    virtual bool FrageZKopfBreite(double& dBreiteCm);
+    virtual bool FrageZKopfDatei(bool bExport, CString& strDatei);
     // The tools of the sheet's own commands end, pick and leave here (zoom box, grid origin,
     // reference point, intersections, dimensions); every other id goes to the sheet kind's hooks
     // (BlattWerkzeugEnde.cpp).
@@ -353,6 +367,12 @@ public:
     void OnRasterAbstand();
     // Asks for the horizontal and vertical grid distance; true on OK.
     virtual bool FrageRasterAbstand(double& dX, double& dY);
+    // "Settings construction drawing": the active area's layer switches edited in the settings
+    // dialog and, on OK, given to every active area; the sheet fits the page again when the
+    // decoration came or went, and redraws.
+    void OnZeichnungsEinstellungen();
+    // Runs the settings dialog on the layer switches; true on OK, with the choice in them.
+    virtual bool FrageZeichnungsEinstellungen(CArbeitsBereich& bereich, CLayer& layer);
     // The commands that start a tool on the active area with the sheet as its callback.
     BOOL OnWerkzeugBefehl(UINT nId);
     // Commands the current tool may take (point constructions, closing a polygon); routed on when
@@ -550,6 +570,8 @@ private:
     void SchrittTaste(bool bGroesser);
     // Delete on a CAD object under the cursor takes it out of its drawing.
     void LoescheHoverCadObjekt();
+    // The areas that show the block take its size.
+    void PasseZKopfBereichAn(const CZKopfZeichnung& kopf);
     // The dimension steps' ends, picks and kill notifications; false for an id that is not theirs
     // (BlattMasse.cpp).
     bool MassEnde(const CWZBase& tool);

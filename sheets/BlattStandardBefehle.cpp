@@ -4,6 +4,7 @@
 // view and undo.
 #include "sheets/ArbeitsBlatt.h"
 
+#include "dialogs/drawing/TabFlaggenDialog.h"
 #include "dialogs/handmade/DlgEdits.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOBitmap.h"
@@ -144,6 +145,33 @@ void CArbeitsBlatt::OnRasterAbstand()
     SetSettingDouble("RasterStepY", dY);
     SetRasterFaktor(1);
     OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
+}
+
+bool CArbeitsBlatt::FrageZeichnungsEinstellungen(CArbeitsBereich& bereich, CLayer& layer)
+{
+    CTabFlaggenDialog dialog(this, &bereich, layer);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    layer.Kopiere(dialog.GetErgebnis());
+    return true;
+}
+
+void CArbeitsBlatt::OnZeichnungsEinstellungen()
+{
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    if (!pAktiv)
+        return;
+    const BOOL bDekoration = HatDekoration();
+    CLayer layer;
+    layer.Kopiere(pAktiv->GetLayer());
+    if (!FrageZeichnungsEinstellungen(*pAktiv, layer))
+        return;
+    for (int k = 0; k < GetBereichAnzahl(); ++k)
+        if (CArbeitsBereich* pBereich = GetBereich(k); pBereich->GetFlags() & CArbeitsBereich::BEREICH_AKTIV)
+            pBereich->GetLayer().Kopiere(layer);
+    if (HatDekoration() != bDekoration)
+        ZoomAlles();
+    OnUpdate(nullptr, kHinweisEinstellungen, nullptr);
 }
 
 // ---- tools

@@ -67,9 +67,8 @@ public:
     // The main frame makes the setup at the index the current one of the print mode and updates all
     // views.
     virtual void SetAktuelleDruckEinstellung(int /*nDruckModus*/, int /*nIndex*/) {}
-    // The drawing-labelling dialog before a sheet prints: IDCANCEL stops the printout. The program
-    // has no labelling dialog yet, so the plain answer is IDOK.
-    virtual int FrageZeichnungsbeschriftung(CArbeitsBlatt&) { return 1; }
+    // The drawing-labelling dialog before a sheet prints: IDCANCEL stops the printout.
+    virtual int FrageZeichnungsbeschriftung(CArbeitsBlatt& blatt);
     // Whether the program has a document open, and whether its project has a roof and members.
     virtual bool HatDokument() { return false; }
     virtual bool HatDach() { return false; }

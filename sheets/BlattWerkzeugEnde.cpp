@@ -1,12 +1,13 @@
 // The sheet as the callback of the tools its own commands start: each end, pick step and removal
 // is dispatched on the tool id; the ids of the dimension entry go to its steps, every id the sheet
-// does not know to the sheet kind's hooks.
+// does not know to the CAD tools' ends and then to the sheet kind's hooks.
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/general/MessageBoxes.h"
 #include "geometry/Kante2D.h"
 #include "geometry/ObjPunkt.h"
 #include "model/settings/SettingFunctions.h"
+#include "sheets/cad/CadBefehle.h"
 #include "sheets/tools/WZGOAuswahlBase.h"
 #include "sheets/tools/WzBox.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -58,7 +59,8 @@ void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
         return;
     }
     default:
-        DTCB_OnEnd(tool);
+        if (!CadWerkzeugEnde(*this, tool))
+            DTCB_OnEnd(tool);
         return;
     }
 }

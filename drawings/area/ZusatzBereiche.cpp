@@ -1,6 +1,7 @@
 #include "drawings/area/ZusatzBereiche.h"
 
 #include "drawings/area/BereichsBlatt.h"
+#include "drawings/titleblock/ZKopf.h"
 
 #include <limits>
 
@@ -45,4 +46,42 @@ CBereichZeichnungsbeschriftung::CBereichZeichnungsbeschriftung(int nAnsichtsArt,
                      kRahmenClip)
 {
     SetFlags(BEREICH_AKTIV);
+}
+
+CBereichZeichnungsbeschriftung::CBereichZeichnungsbeschriftung(int nAnsichtsArt, CBereichsBlatt* pBlatt,
+                                                               double dX, double dY, const CPunkt2D& groesse,
+                                                               DWORD dwFlags)
+    : CZusatzBereich(nAnsichtsArt, pBlatt, dX, dY, groesse, 0.0, 0.0, 0, dwFlags)
+{
+}
+
+CZKopfBereich::CZKopfBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt)
+    : CBereichZeichnungsbeschriftung(nAnsichtsArt, pBlatt, 0.05, 0.05, CPunkt2D(0.1, 0.05),
+                                     kRahmenClipHintergrund),
+      m_pKopf(new CZKopfZeichnung), m_Anker(pBlatt ? pBlatt->GetBlattBreite() : 0.0, 0.0)
+{
+    m_pKopf->SetKopfBereich(this);
+    SetZeichnung(m_pKopf);
+}
+
+CZKopfBereich::~CZKopfBereich()
+{
+    m_pKopf->SetKopfBereich(nullptr);
+}
+
+CZKopfZeichnung* CZKopfBereich::GetKopf() const
+{
+    return m_pKopf;
+}
+
+void CZKopfBereich::PasseGroesseAn()
+{
+    const auto* pKopf = dynamic_cast<const CZKopfZeichnung*>(GetZeichnung());
+    if (!pKopf)
+        return;
+    double dBreite = 0.0, dHoehe = 0.0;
+    pKopf->GetGroesse(dBreite, dHoehe);
+    const CPunkt2D untenLinks(m_Anker.x - dBreite, m_Anker.y);
+    const CPunkt2D obenRechts(m_Anker.x, m_Anker.y + dHoehe);
+    SetBlattEcken(&untenLinks, &obenRechts);
 }

@@ -40,7 +40,8 @@ public:
     // last the free customer text) and 11.
     static constexpr int kBeschreibungen = 11;
     // What the project description (Edit > Project Info) keeps in them; text 10 is the free
-    // customer text.
+    // customer text. The drawing labelling keeps the drawing's type in text 9 and the scale it was
+    // last printed at in text 11.
     enum Beschreibung
     {
         kText = 0,
@@ -51,7 +52,9 @@ public:
         kGeaendertVon = 5,
         kTermin = 6,
         kDatei = 7,
-        kKundenText = 9
+        kTyp = 8,
+        kKundenText = 9,
+        kMassstab = 10
     };
 
     // With nModus 1 a new project: the firm's address from the application profile, both

@@ -4,6 +4,9 @@
 // measuring command on the same pick, started by its command as the toolbar sends it.
 #include "sheets/tests/PunktWahlTest.h"
 
+#include "core/RefObjectArray.h"
+#include "core/store/DataBase.h"
+#include "core/tests/StoredObjects.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjPunkt.h"
@@ -12,12 +15,14 @@
 #include "platform/base/MessageBox.h"
 #include "platform/res/Styles.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Messages.h"
-#include "sprache/common/ids/CommandIds.h"
 #include "sheets/tools/WZMessenExt.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sheets/tools/WZPolygonInput.h"
+#include "sprache/common/ids/CommandIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +31,9 @@ namespace pktwahlext_test
 {
 // The commands' pick option word: point mode, no box, toggling clicks.
 constexpr WORD kOptionen = 392;
+// The point pick runs under the id of a sheet kind's own tool, whose end the sheet hands to its
+// kind (the CAD line's id would make a line in the project store).
+constexpr UINT kLinienWahl = 33950;
 
 // The square with a point at its centre (2, 4) and one beside it at (6, 4), catching points.
 class SheetPointPick : public SheetPunktWahl
@@ -77,7 +85,7 @@ protected:
         SheetPointPick::SetUp();
         if (IsSkipped())
             return;
-        m_pWahl = new CWZPktWahlExt(20078, &Blatt(), m_pBereich, &Blatt(), kOptionen, 2,
+        m_pWahl = new CWZPktWahlExt(kLinienWahl, &Blatt(), m_pBereich, &Blatt(), kOptionen, 2,
                                     CWZPunktAuswahlBase::kLinie, nullptr, nullptr, 0, 2);
         m_pGehalten = m_pWahl;
         ASSERT_EQ(m_pWahl->Start(), 1);
@@ -101,7 +109,7 @@ TEST_F(SheetLinePick, APerpendicularPointCompletesTheLineAndThePickLeavesTheStac
     ASSERT_NE(pKantenWahl, m_pWahl) << "an edge pick runs on top";
     KlickAufBlatt(4.1, 3.0);
     EXPECT_FALSE(AufDemStapel(pKantenWahl));
-    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{20078}) << "the line is made at once";
+    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{kLinienWahl}) << "the line is made at once";
     ASSERT_EQ(m_pWahl->GetAuswahl().GetSize(), 2);
     EXPECT_NEAR(Punkt(1).x, 4.0, 1e-9);
     EXPECT_NEAR(Punkt(1).y, 4.0, 1e-9);
@@ -155,7 +163,7 @@ TEST_F(SheetLinePick, TheIntersectionOfTwoEdgesIsPickedAndParallelEdgesAreRefuse
     m_pWahl->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
     KlickAufBlatt(2.0, 2.1);
     KlickAufBlatt(3.9, 4.5);
-    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{20078});
+    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{kLinienWahl});
     ASSERT_EQ(m_pWahl->GetAuswahl().GetSize(), 2);
     EXPECT_NEAR(Punkt(1).x, 4.0, 1e-9);
     EXPECT_NEAR(Punkt(1).y, 2.0, 1e-9);
@@ -220,6 +228,30 @@ TEST_F(SheetPointPick, TheSheetsStarterAddsPointModeAndCatchesPoints)
 class SheetPolygonInput : public SheetPointPick
 {
 protected:
+    // The input's end makes a CAD polygon in a project store of the test's own.
+    void SetUp() override
+    {
+        SheetPointPick::SetUp();
+        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
+        GetDataBase()->Clear();
+    }
+    void TearDown() override
+    {
+        SheetPointPick::TearDown();
+        GetDataBase()->Clear();
+        g_DeferredRelease.RemoveAll();
+    }
+    // How often the input's end reached the sheet: the CAD command then made its polygon and
+    // rebuilt the sheet.
+    long Enden() const
+    {
+        const auto& hinweise = m_pBlatt->hinweise;
+        return std::count(hinweise.begin(), hinweise.end(), CArbeitsBlatt::kHinweisNeuAufbau);
+    }
+
+    ScratchFolder m_Folder;
+    CTestStoreHost m_Host;
+    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
     void Starte(UINT nId = CWZPolygonInput::ID_POLYGON)
     {
         Halte(new CWZPolygonInput(nId, &Blatt(), m_pBereich, kOptionen));
@@ -248,7 +280,7 @@ TEST_F(SheetPolygonInput, AClickOnTheFirstPointClosesThePolygonAndEndsNoToolBelo
     KlickAufBlatt(3.9, 5.9);
     KlickAufBlatt(0.1, 2.1);
     EXPECT_FALSE(AufDemStapel(m_pPolygon));
-    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{CWZPolygonInput::ID_POLYGON});
+    EXPECT_EQ(Enden(), 1);
     ASSERT_EQ(m_pPolygon->GetPolygon().GetSize(), 5);
     EXPECT_EQ(Ecke(4), Ecke(0)) << "the list ends with the first point again";
     EXPECT_EQ(Ecke(3), CPunkt2D(4, 6));
@@ -267,7 +299,7 @@ TEST_F(SheetPolygonInput, CloseFinishesTheInputAtOnceAndEndsNoToolBelow)
     EXPECT_EQ(m_pPolygon->OnCommand(CWZPolygonInput::ID_SCHLIESSEN), 1);
     EXPECT_FALSE(AufDemStapel(m_pPolygon));
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), static_cast<CWZBase*>(m_pUnten));
-    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{CWZPolygonInput::ID_POLYGON});
+    EXPECT_EQ(Enden(), 1);
     EXPECT_EQ(m_pPolygon->GetPolygon().GetSize(), 3);
     Verarbeite();
     EXPECT_TRUE(AufDemStapel(m_pUnten));
@@ -280,10 +312,10 @@ TEST_F(SheetPolygonInput, EscapeHandsTheSheetWhatThereIsAndEnterDoesNothing)
     KlickAufBlatt(0.1, 2.1);
     Taste(VK_RETURN);
     EXPECT_TRUE(AufDemStapel(m_pPolygon));
-    EXPECT_TRUE(Blatt().beendet.empty());
+    EXPECT_EQ(Enden(), 0);
     Taste(VK_ESCAPE);
     EXPECT_FALSE(AufDemStapel(m_pPolygon));
-    EXPECT_EQ(Blatt().beendet, std::vector<UINT>{CWZPolygonInput::ID_POLYGON});
+    EXPECT_EQ(Enden(), 1);
     EXPECT_EQ(m_pPolygon->GetPolygon().GetSize(), 0) << "one point is no polygon";
 }
 

@@ -69,6 +69,21 @@ public:
     {
         return rasterAntwort && rasterAntwort(dX, dY);
     }
+    // The title block's dialogs answered by the test; cancelled without an answer.
+    bool FrageZKopfZeilen(double& dHoeheCm, int& nAnzahl) override
+    {
+        return zKopfZeilen && zKopfZeilen(dHoeheCm, nAnzahl);
+    }
+    bool FrageZKopfBreite(double& dBreiteCm) override { return zKopfBreite && zKopfBreite(dBreiteCm); }
+    bool FrageZKopfDatei(bool bExport, CString& strDatei) override
+    {
+        return zKopfDatei && zKopfDatei(bExport, strDatei);
+    }
+    // The drawing settings answered by the test; cancelled without an answer.
+    bool FrageZeichnungsEinstellungen(CArbeitsBereich&, CLayer& layer) override
+    {
+        return einstellungsAntwort && einstellungsAntwort(layer);
+    }
     CString GetSheetClassName() const override
     {
         return strKlasse.IsEmpty() ? CArbeitsBlatt::GetSheetClassName() : strKlasse;
@@ -100,6 +115,10 @@ public:
     CString strKlasse;
     std::function<void(CDC*)> beimZeichnen;
     std::function<bool(double&, double&)> rasterAntwort;
+    std::function<bool(CLayer&)> einstellungsAntwort;
+    std::function<bool(double&, int&)> zKopfZeilen;
+    std::function<bool(double&)> zKopfBreite;
+    std::function<bool(bool, CString&)> zKopfDatei;
 };
 
 // The shell as the sheets meet it: the one printer setup of every print mode, and the sheet it

@@ -236,3 +236,5 @@
 #define IDC_VALUE4_TEXT4 1740
 #define IDC_VALUE4_EDIT4 1026
 #define IDC_VALUE4_EINHEIT4 1032
+// Settings construction drawing.
+#define IDD_ZEICHNUNGS_EINSTELLUNGEN 112

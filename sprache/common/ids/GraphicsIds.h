@@ -167,3 +167,6 @@
 // The flags beside the ground-plan arrow: the side has following planes, sprocket planes.
 #define IDS_PFEIL_FOLGEFLAECHEN 1227
 #define IDS_PFEIL_AUFSCHIEBLINGE 1228
+// The title block's cell menu and its append dialog.
+#define IDR_ZKOPF_ZELLE 5936
+#define IDD_ZKOPF_ANHAENGEN 30854

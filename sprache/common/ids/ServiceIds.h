@@ -62,3 +62,5 @@
 #define IDC_ADR_PREV 4
 #define IDC_ADR_NEW 6
 #define IDC_ADR_DELETE 7
+// Text, construction drawing.
+#define IDD_ZEICHNUNGSBESCHRIFTUNG 114

@@ -1,0 +1,36 @@
+// CDlgZKopfAppend: "Append row(s)" (dialog 30854), the height in centimetres and the number of the
+// title-block rows to add. OK closes only while both lie within their limits.
+#pragma once
+
+#include "dialogs/controls/DblEdit.h"
+#include "dialogs/controls/IntEdit.h"
+#include "dialogs/handmade/DlgTamrol.h"
+#include "values/Double.h"
+#include "values/Int.h"
+
+class CDlgZKopfAppend : public CDlgTamrol
+{
+public:
+    static constexpr UINT IDD = 30854;
+    static constexpr int kHoehe = 13222;
+    static constexpr int kAnzahl = 13223;
+    static constexpr int kAnzahlDreher = 13224;
+    // Bound like the others but not used: the rows take the block's width.
+    static constexpr int kBreite = 13225;
+
+    explicit CDlgZKopfAppend(CWnd* pParent);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    double GetHoehe() const { return m_Hoehe; }
+    int GetAnzahl() const { return m_Anzahl; }
+
+private:
+    Double m_Hoehe{0.5};
+    Int m_Anzahl{1};
+    Double m_Breite{8.0};
+    CDblEdit m_HoeheEdit;
+    CIntEdit m_AnzahlEdit;
+    CDblEdit m_BreiteEdit;
+};

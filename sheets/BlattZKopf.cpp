@@ -1,0 +1,203 @@
+// The sheet's title block: the right click on one of its cells and the commands of the cell menu
+// (rows, cells, text macros, automatic fields, alignment, the block's width, its files and reset).
+// After every change the block's area takes the block's size and the sheet rebuilds.
+#include "sheets/ArbeitsBlatt.h"
+
+#include "dialogs/drawing/DlgZKopfAppend.h"
+#include "dialogs/general/DialogFrame.h"
+#include "dialogs/handmade/DlgValue.h"
+#include "drawings/area/ZusatzBereiche.h"
+#include "drawings/titleblock/ZKopf.h"
+#include "platform/ui/FileDialog.h"
+#include "values/Double.h"
+
+namespace
+{
+constexpr UINT kZellenMenue = 5936;
+constexpr UINT ID_ZEILE_DAVOR = 13244;
+constexpr UINT ID_ZEILE_DANACH = 13245;
+constexpr UINT ID_ZEILEN_ANHAENGEN = 20123;
+constexpr UINT ID_TEILEN_2 = 20124;
+constexpr UINT ID_TEILEN_5 = 20127;
+constexpr UINT ID_ZEILE_VON_OBEN = 20128;
+constexpr UINT ID_ZEILE_VON_UNTEN = 20129;
+constexpr UINT ID_ZEILE_LOESCHEN = 20130;
+constexpr UINT ID_ZELLE_LOESCHEN = 20131;
+constexpr UINT ID_LINKS = 20147;
+constexpr UINT ID_RECHTS = 20149;
+constexpr UINT ID_BREITE = 20146;
+constexpr UINT ID_EXPORT = 20160;
+constexpr UINT ID_IMPORT = 20161;
+constexpr UINT ID_RESET = 20162;
+// The width dialog: its title, unit and the hint that comes before the rebuild.
+constexpr UINT kBreiteTitel = 13241;
+constexpr UINT kBreiteEinheit = 13235;
+constexpr LPARAM kHinweisBreite = 2;
+// The title-block files: their filter, the titles of export and import, the folder's path kind.
+constexpr UINT kDateiFilter = 13239;
+constexpr UINT kExportTitel = 13238;
+constexpr UINT kImportTitel = 13240;
+constexpr int kDateiPfad = 11;
+constexpr int kAusrichtungen[] = {CZKopfCell::AUSRICHTUNG_LINKS, CZKopfCell::AUSRICHTUNG_MITTE,
+                                  CZKopfCell::AUSRICHTUNG_RECHTS};
+
+bool IstFeld(UINT nId)
+{
+    return (nId >= CZKopfCell::kAutoFirmaArt && nId <= CZKopfCell::kAutoKundeOrt) ||
+           (nId >= CZKopfCell::kAutoTermin && nId <= CZKopfCell::kAutoMassstab);
+}
+} // namespace
+
+CZKopfZeichnung* CArbeitsBlatt::GetZKopfZeichnung() const
+{
+    for (int k = 0; k < GetBereichAnzahl(); ++k)
+    {
+        const CArbeitsBereich* pBereich = GetBereich(k);
+        auto* pKopf = dynamic_cast<CZKopfZeichnung*>(pBereich->GetZeichnung());
+        if (pKopf && (!pBereich->IsZusatzBereich() || pBereich->IsEingeblendet()))
+            return pKopf;
+    }
+    return nullptr;
+}
+
+int CArbeitsBlatt::OnZKopfRechtsKlick(const POINT& point)
+{
+    const CZKopfZeichnung* pKopf = GetZKopfZeichnung();
+    CZKopfCell* pZelle = pKopf ? pKopf->GetZelleAnPunkt(point) : nullptr;
+    if (!pZelle)
+        return 0;
+    SetHover(pZelle, FALSE);
+    POINT bildschirm = point;
+    if (m_hWnd)
+        ClientToScreen(&bildschirm);
+    ZeigeKontextMenue(kZellenMenue, bildschirm);
+    return 1;
+}
+
+bool CArbeitsBlatt::FrageZKopfZeilen(double& dHoeheCm, int& nAnzahl)
+{
+    CDlgZKopfAppend dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    dHoeheCm = dialog.GetHoehe();
+    nAnzahl = dialog.GetAnzahl();
+    return true;
+}
+
+bool CArbeitsBlatt::FrageZKopfBreite(double& dBreiteCm)
+{
+    Double breite(dBreiteCm);
+    CDlgValue dialog(this, kBreiteTitel, 0, kBreiteTitel, kBreiteEinheit, &breite);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    dBreiteCm = breite;
+    return true;
+}
+
+bool CArbeitsBlatt::FrageZKopfDatei(bool bExport, CString& strDatei)
+{
+    CString filter;
+    CString titel;
+    filter.LoadString(kDateiFilter);
+    filter.Replace('\n', '|');
+    titel.LoadString(bExport ? kExportTitel : kImportTitel);
+    const DWORD dwFlags = OFN_HIDEREADONLY | (bExport ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    CFileDialog dialog(bExport ? FALSE : TRUE, "zko", nullptr, dwFlags, filter + "||", this);
+    const CString ordner = CDialogFrame::Get().GetPfad(kDateiPfad, FALSE);
+    dialog.m_ofn.lpstrInitialDir = ordner;
+    dialog.m_ofn.lpstrTitle = titel;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    strDatei = dialog.GetPathName();
+    return true;
+}
+
+BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
+{
+    CZKopfZeichnung* pKopf = GetZKopfZeichnung();
+    if (!pKopf)
+        return TRUE;
+    CZKopfCell* pZelle = dynamic_cast<CZKopfCell*>(GetHover());
+    if (pZelle && pZelle->GetKopf() != pKopf)
+        pZelle = nullptr;
+    CZKopfRow* pZeile = pZelle ? pZelle->GetZeile() : nullptr;
+
+    if (nId == ID_EXPORT || nId == ID_IMPORT)
+    {
+        CString strDatei;
+        if (FrageZKopfDatei(nId == ID_EXPORT, strDatei))
+        {
+            if (nId == ID_EXPORT)
+                pKopf->Exportiere(strDatei);
+            else
+                pKopf->Importiere(strDatei);
+        }
+        return TRUE;
+    }
+    if (nId == ID_ZEILEN_ANHAENGEN || ((nId == ID_ZEILE_DAVOR || nId == ID_ZEILE_DANACH) && pZeile))
+    {
+        double dHoeheCm = 0.5;
+        int nAnzahl = 1;
+        if (!FrageZKopfZeilen(dHoeheCm, nAnzahl))
+            return TRUE;
+        // Inserted rows take their place at the current cell's row.
+        if (nId == ID_ZEILEN_ANHAENGEN)
+            pKopf->AddZeilen(nAnzahl, dHoeheCm * 0.01);
+        else
+            pKopf->FuegeZeilenEin(pKopf->FindeZeile(pZeile) + (nId == ID_ZEILE_DANACH ? 1 : 0), nAnzahl,
+                                  dHoeheCm * 0.01);
+    }
+    else if (nId == ID_BREITE)
+    {
+        double dBreiteCm = pKopf->GetBreite() * 100.0;
+        if (!FrageZKopfBreite(dBreiteCm))
+            return TRUE;
+        pKopf->SetBreite(dBreiteCm * 0.01);
+        PasseZKopfBereichAn(*pKopf);
+        OnUpdate(nullptr, kHinweisBreite, nullptr);
+    }
+    else if (nId == ID_RESET)
+        pKopf->Reset();
+    else if (!pZelle)
+        return TRUE;
+    else if (nId >= ID_TEILEN_2 && nId <= ID_TEILEN_5)
+        pZeile->TeileZelle(*pZelle, static_cast<int>(nId - ID_TEILEN_2) + 2);
+    else if (nId == ID_ZEILE_VON_OBEN || nId == ID_ZEILE_VON_UNTEN)
+    {
+        const CZKopfRow* pNachbar =
+            nId == ID_ZEILE_VON_OBEN ? pKopf->GetVorigeZeile(pZeile) : pKopf->GetNaechsteZeile(pZeile);
+        if (!pNachbar)
+            return TRUE;
+        pZeile->UebernimmZellen(*pNachbar);
+        SetHover(nullptr, FALSE);
+    }
+    else if (nId == ID_ZEILE_LOESCHEN)
+    {
+        pKopf->LoescheZeile(pZeile);
+        SetHover(nullptr, FALSE);
+    }
+    else if (nId == ID_ZELLE_LOESCHEN)
+    {
+        pZelle->LoescheZelle();
+        SetHover(nullptr, FALSE);
+    }
+    else if (nId >= CZKopfCell::kErstesMakro && nId <= CZKopfCell::kLetztesMakro)
+        pZelle->SetTextMakro(nId);
+    else if (nId >= ID_LINKS && nId <= ID_RECHTS)
+        pZelle->SetAusrichtung(kAusrichtungen[nId - ID_LINKS]);
+    else if (IstFeld(nId))
+        pZelle->SetAutoText(nId);
+    else
+        return TRUE;
+    PasseZKopfBereichAn(*pKopf);
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+    return TRUE;
+}
+
+void CArbeitsBlatt::PasseZKopfBereichAn(const CZKopfZeichnung& kopf)
+{
+    for (int k = 0; k < GetBereichAnzahl(); ++k)
+        if (auto* pBereich = dynamic_cast<CZKopfBereich*>(GetBereich(k));
+            pBereich && pBereich->GetZeichnung() == &kopf)
+            pBereich->PasseGroesseAn();
+}

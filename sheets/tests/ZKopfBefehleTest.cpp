@@ -1,0 +1,170 @@
+// The title block on a sheet: the right click on a cell and the commands of its cell menu, which
+// change the block and fit its area to it.
+#include "drawings/area/ZusatzBereiche.h"
+#include "drawings/titleblock/ZKopf.h"
+#include "platform/tests/ScratchFolder.h"
+
+#include "sheets/tests/TestBlatt.h"
+
+namespace zkopf_befehle_test
+{
+class SheetTitleBlock : public SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped())
+            return;
+        auto pHaupt = std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0, 0);
+        pHaupt->SetLayerFlag(2, CLayer::ZEICHNEN);
+        Blatt().pAktiv = pHaupt.get();
+        Blatt().AddBereich(std::move(pHaupt));
+        auto pBereich = std::make_unique<CZKopfBereich>(1, m_pBlatt);
+        m_pBereich = pBereich.get();
+        Blatt().AddBereich(std::move(pBereich));
+        Kopf().BuildGOArray(m_pBereich);
+    }
+    void TearDown() override
+    {
+        Blatt().pAktiv = nullptr;
+        SheetTest::TearDown();
+    }
+    CZKopfZeichnung& Kopf() const { return *m_pBereich->GetKopf(); }
+    CZKopfCell* Zelle(int nZeile, int nZelle) const { return Kopf().GetZeile(nZeile)->GetZelle(nZelle); }
+    // The cell becomes the current one, as the right click on it makes it.
+    void Waehle(CZKopfCell* pZelle)
+    {
+        CRect2D r;
+        ASSERT_TRUE(Kopf().GetZellenRechteck(pZelle, r));
+        const POINT p = Blatt().BlattZuGeraet(nullptr, (r.GetMin() + r.GetMax()) * 0.5);
+        Blatt().menues.clear();
+        ASSERT_EQ(Blatt().CArbeitsBlatt::OnZKopfRechtsKlick(p), 1);
+        EXPECT_EQ(Blatt().menues, std::vector<UINT>{5936});
+        ASSERT_EQ(Blatt().GetHover(), pZelle);
+    }
+    void Befehl(UINT nId) { Blatt().SendMessage(WM_COMMAND, nId); }
+    double Hoehe() const
+    {
+        double w = 0.0, h = 0.0;
+        Kopf().GetGroesse(w, h);
+        return h;
+    }
+
+    static void ExpectRechteck(const CRect2D& r, double x1, double y1, double x2, double y2)
+    {
+        EXPECT_NEAR(r.GetMin().x, x1, 1e-12);
+        EXPECT_NEAR(r.GetMin().y, y1, 1e-12);
+        EXPECT_NEAR(r.GetMax().x, x2, 1e-12);
+        EXPECT_NEAR(r.GetMax().y, y2, 1e-12);
+    }
+
+    CZKopfBereich* m_pBereich = nullptr;
+};
+
+TEST_F(SheetTitleBlock, InsertingRowsBelowPutsThemUnderTheCurrentRowAndTheAreaGrowsUpwards)
+{
+    CZKopfRow* pZeile = Kopf().GetZeile(1);
+    Waehle(pZeile->GetZelle(1));
+    Blatt().zKopfZeilen = [](double& dHoeheCm, int& nAnzahl)
+    {
+        EXPECT_DOUBLE_EQ(dHoeheCm, 0.5);
+        dHoeheCm = 0.4;
+        nAnzahl = 2;
+        return true;
+    };
+    Befehl(13245);
+    ASSERT_EQ(Kopf().GetAnzahlZeilen(), 20);
+    EXPECT_EQ(Kopf().GetZeile(1), pZeile);
+    EXPECT_DOUBLE_EQ(Kopf().GetZeile(2)->GetHoehe(), 0.004);
+    EXPECT_DOUBLE_EQ(Kopf().GetZeile(3)->GetHoehe(), 0.004);
+    EXPECT_EQ(Kopf().GetZeile(4)->GetZelle(0)->GetText(), Zelle(4, 0)->GetText());
+    ExpectRechteck(m_pBereich->GetBlattRechteck(), 0.222, 0.0, 0.297, 0.0702 + 0.008);
+    EXPECT_EQ(Blatt().hinweise.back(), CArbeitsBlatt::kHinweisNeuAufbau);
+
+    // Above: before the current row; cancelled, nothing.
+    Befehl(13244);
+    EXPECT_EQ(Kopf().GetZeile(1)->GetHoehe(), 0.004);
+    EXPECT_EQ(Kopf().GetZeile(3), pZeile);
+    Blatt().zKopfZeilen = nullptr;
+    Befehl(13244);
+    EXPECT_EQ(Kopf().GetAnzahlZeilen(), 22);
+}
+
+TEST_F(SheetTitleBlock, CellCommandsWorkOnTheCurrentCellOnly)
+{
+    // Without a current cell nothing changes.
+    Befehl(20126);
+    Befehl(20130);
+    EXPECT_EQ(Kopf().GetAnzahlZeilen(), 18);
+    EXPECT_EQ(Kopf().GetZeile(0)->GetAnzahlZellen(), 1);
+
+    Waehle(Zelle(1, 1));
+    Befehl(20126);
+    CZKopfRow& zeile = *Kopf().GetZeile(1);
+    ASSERT_EQ(zeile.GetAnzahlZellen(), 6);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_DOUBLE_EQ(zeile.GetZelle(i)->GetAnteil(), 100.0 / 12);
+
+    // The first row has none above it.
+    Waehle(Zelle(0, 0));
+    Befehl(20128);
+    EXPECT_EQ(Kopf().GetZeile(0)->GetAnzahlZellen(), 1);
+    Befehl(20129);
+    EXPECT_EQ(Kopf().GetZeile(0)->GetAnzahlZellen(), 6) << "copied from the row below";
+
+    Waehle(Zelle(4, 0));
+    Befehl(20147);
+    EXPECT_EQ(Zelle(4, 0)->GetAusrichtung(), CZKopfCell::AUSRICHTUNG_LINKS);
+    Befehl(20144);
+    EXPECT_EQ(Zelle(4, 0)->GetAutoText(), 0u);
+    Befehl(20165);
+    EXPECT_EQ(Zelle(4, 0)->GetAutoText(), CZKopfCell::kAutoDatei);
+    Befehl(20130);
+    EXPECT_EQ(Kopf().GetAnzahlZeilen(), 17);
+    EXPECT_EQ(Blatt().GetHover(), nullptr);
+}
+
+TEST_F(SheetTitleBlock, AWidthOf18CentimetresMakesTheBlock18CentimetresWide)
+{
+    Blatt().zKopfBreite = [](double& dBreiteCm)
+    {
+        EXPECT_DOUBLE_EQ(dBreiteCm, 7.5);
+        dBreiteCm = 18.0;
+        return true;
+    };
+    Befehl(20146);
+    EXPECT_DOUBLE_EQ(Kopf().GetBreite(), 0.18);
+    ExpectRechteck(m_pBereich->GetBlattRechteck(), 0.297 - 0.18, 0.0, 0.297, Hoehe());
+    Befehl(20162);
+    EXPECT_DOUBLE_EQ(Kopf().GetBreite(), 0.075);
+}
+
+TEST_F(SheetTitleBlock, AnExportedHeadIsImportedIntoAnotherSheetsBlock)
+{
+    ScratchFolder ordner;
+    const CString datei = ordner / "kopf.zko";
+    Waehle(Zelle(0, 0));
+    Befehl(20124);
+    Zelle(0, 1)->SetText("frei");
+    Blatt().zKopfDatei = [&](bool bExport, CString& strDatei)
+    {
+        EXPECT_TRUE(bExport);
+        strDatei = datei;
+        return true;
+    };
+    Befehl(20160);
+
+    Befehl(20162);
+    EXPECT_EQ(Kopf().GetZeile(0)->GetAnzahlZellen(), 1);
+    Blatt().zKopfDatei = [&](bool bExport, CString& strDatei)
+    {
+        EXPECT_FALSE(bExport);
+        strDatei = datei;
+        return true;
+    };
+    Befehl(20161);
+    ASSERT_EQ(Kopf().GetZeile(0)->GetAnzahlZellen(), 2);
+    EXPECT_EQ(Zelle(0, 1)->GetText(), CString("frei"));
+}
+} // namespace zkopf_befehle_test

@@ -49,7 +49,7 @@ public:
     CHaus()
     {
         const std::unique_ptr<CAusmittlung> pDach = Walmdach();
-        pDach->Ausmitteln(1, nullptr);
+        pDach->Berechne(1, nullptr);
         CPlaneBuilder(*pDach).Baue(&m_Dachflaechen, CPlaneBuilder::Offen);
         for (int i = 1; i <= m_Dachflaechen.GetAnzahlFlaechen(); ++i)
             m_Seiten.Add(new CKennungsObject);
@@ -108,7 +108,7 @@ void BM_Dachgeometrie(benchmark::State& state)
     for (auto _ : state)
     {
         pDach->SetModus(pDach->GetModus() & ~CAusmittlung::Berechnet);
-        pDach->Ausmitteln(1, nullptr);
+        pDach->Berechne(1, nullptr);
         CSimplePlaneMultiPlane koerper;
         nFlaechen = CPlaneBuilder(*pDach).Baue(&koerper, CPlaneBuilder::Offen);
         benchmark::DoNotOptimize(nFlaechen);

@@ -36,23 +36,23 @@ std::unique_ptr<CAusmittlung> Dach(int nZaehne)
     return DachAusEcken(Kamm(nZaehne), 40.0);
 }
 
-void BM_Ausmitteln(benchmark::State& state)
+void BM_Berechne(benchmark::State& state)
 {
     const std::unique_ptr<CAusmittlung> pAusmittlung = Dach(static_cast<int>(state.range(0)));
     for (auto _ : state)
     {
         // Computed again each time, from the profiles up.
         pAusmittlung->SetModus(pAusmittlung->GetModus() & ~CAusmittlung::Berechnet);
-        benchmark::DoNotOptimize(pAusmittlung->Ausmitteln(1, nullptr));
+        benchmark::DoNotOptimize(pAusmittlung->Berechne(1, nullptr));
     }
     state.counters["sides"] = 4.0 * static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_Ausmitteln)->Arg(1)->Arg(3)->Arg(10);
+BENCHMARK(BM_Berechne)->Arg(1)->Arg(3)->Arg(10);
 
 void BM_PlaneBuilder(benchmark::State& state)
 {
     const std::unique_ptr<CAusmittlung> pAusmittlung = Dach(static_cast<int>(state.range(0)));
-    if (pAusmittlung->Ausmitteln(1, nullptr) != 1)
+    if (pAusmittlung->Berechne(1, nullptr) != 1)
     {
         state.SkipWithError("the roof graph did not close");
         return;

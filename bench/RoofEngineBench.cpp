@@ -38,7 +38,7 @@ void AddEllipse(CAusmittlung& ausmittlung, int nSeiten, double dNeigung)
     }
 }
 
-void BM_Ausmitteln(benchmark::State& state)
+void BM_Berechne(benchmark::State& state)
 {
     CAusmittlung ausmittlung(nullptr, FALSE);
     AddEllipse(ausmittlung, static_cast<int>(state.range(0)), 40.0 * kPi / 180);
@@ -46,12 +46,12 @@ void BM_Ausmitteln(benchmark::State& state)
     {
         // Computed again each time, from the profiles up.
         ausmittlung.SetModus(ausmittlung.GetModus() & ~CAusmittlung::Berechnet);
-        if (!ausmittlung.Ausmitteln(1, nullptr))
+        if (!ausmittlung.Berechne(1, nullptr))
         {
             state.SkipWithError("the roof did not close");
             break;
         }
     }
 }
-BENCHMARK(BM_Ausmitteln)->Arg(4)->Arg(12)->Arg(40);
+BENCHMARK(BM_Berechne)->Arg(4)->Arg(12)->Arg(40);
 } // namespace

@@ -1,5 +1,5 @@
 // CAMException: the roof intersection failed for good; it carries the error code and the identity
-// (house side) it concerns. Only the roof intersection driver throws it (CAusmittlung::SetzeFehler).
+// (house side) it concerns. Only the roof intersection driver throws it (CAusmittlung::Abbruch).
 #pragma once
 
 #include "platform/base/Exceptions.h"

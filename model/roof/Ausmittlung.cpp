@@ -88,7 +88,7 @@ int CAusmittlung::SetFehler(int nCode, CKennungsObject* pKennung)
     return nVorher;
 }
 
-void CAusmittlung::SetzeFehler(int nCode, CKennungsObject* pKennung)
+void CAusmittlung::Abbruch(int nCode, CKennungsObject* pKennung)
 {
     SetFehler(nCode, pKennung);
     if (nCode >= ErsterAbbruch)
@@ -185,7 +185,7 @@ int CAusmittlung::AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double d
     return NimmNeuesProfil([&] { return new CEbenenProfil(*this, profil, pEbene, dUeberstand, nFlag); });
 }
 
-int CAusmittlung::AddEinsatzprofil(C3DProfil& profil, double dStartHoehe)
+int CAusmittlung::AddEinsatz(C3DProfil& profil, double dStartHoehe)
 {
     if (!ProfilAnnehmbar(profil, nullptr))
         return FALSE;
@@ -206,7 +206,7 @@ int CAusmittlung::AddEinsatzprofil(C3DProfil& profil, double dStartHoehe)
     return bAngenommen;
 }
 
-int CAusmittlung::PruefeProfile()
+int CAusmittlung::UebernimmHoehen()
 {
     if (m_pKopf == nullptr)
         return 0;
@@ -249,7 +249,7 @@ void CAusmittlung::SetzeProfileZurueck(BOOL bImmer)
 
 int CAusmittlung::Reset(CKennungsObject* pBesitzer)
 {
-    ZustaendeLoeschen();
+    ResetProfile();
     const int bHatte = m_pKopf != nullptr;
     LoescheProfile();
     if (pBesitzer)
@@ -258,7 +258,7 @@ int CAusmittlung::Reset(CKennungsObject* pBesitzer)
     return bHatte;
 }
 
-void CAusmittlung::ZustaendeLoeschen()
+void CAusmittlung::ResetProfile()
 {
     if (!(m_nModus & Berechnet))
         return;
@@ -291,11 +291,11 @@ void CAusmittlung::BereiteEckenVor()
             CKennungsObject* pKennung = pUnten && pUnten->GetEbene() ? pUnten->GetEbene()->GetBesitzer() : nullptr;
             const int nEckArt = pVorher->GetEckArt(&profil, 3);
             if (nEckArt == CEbenenProfil::Gerade || nEckArt == CEbenenProfil::Zurueck)
-                SetzeFehler(nEckArt == CEbenenProfil::Gerade ? ParallelGleich : ParallelZurueck, pKennung);
+                Abbruch(nEckArt == CEbenenProfil::Gerade ? ParallelGleich : ParallelZurueck, pKennung);
             CDachKnoten* pKette = nullptr;
             pVorher->ErzeugeEckKnoten(&profil, pKette, nullptr);
             if (pKette == nullptr)
-                SetzeFehler(KeineSteigendeKette, pKennung);
+                Abbruch(KeineSteigendeKette, pKennung);
             auto* pTraufe = new CDachKnoten(profil, pKette->GetPunkt());
             pTraufe->HaengeAn(pKette);
             profil.SetStartKnoten(pTraufe);
@@ -323,7 +323,7 @@ void CAusmittlung::BereiteVor()
     BereiteEckenVor();
 }
 
-int CAusmittlung::Ausmitteln(int nModus, CMultiPlane* pZiel)
+int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
 {
     if (nModus & 0xFF)
         m_nArt = nModus & 0xFF;
@@ -343,7 +343,7 @@ int CAusmittlung::Ausmitteln(int nModus, CMultiPlane* pZiel)
             m_gipfel = engine.GetGipfel();
             engine.Leere();
             if (nErgebnis == 0 || nUebrig != 0)
-                SetzeFehler(KeinEreignis, m_pBesitzer);
+                Abbruch(KeinEreignis, m_pBesitzer);
             m_nModus |= Berechnet;
         }
         if (pZiel)

@@ -82,7 +82,7 @@ public:
     // clears both) and answers the previous code.
     int SetFehler(int nCode, CKennungsObject* pKennung);
     // Records like SetFehler; codes from ErsterAbbruch upward then throw CAMException.
-    void SetzeFehler(int nCode, CKennungsObject* pKennung);
+    void Abbruch(int nCode, CKennungsObject* pKennung);
 
     // Takes a new profile into the ring; the first becomes the head.
     void NimmProfil(CEbenenProfil* pProfil);
@@ -101,19 +101,19 @@ public:
                    CKennungsObject* pKennung, int nFlag);
     // Adds an insert starting at dStartHoehe above the side; the profile is built at the side's
     // foot (warning 528 when that moved its base point) and keeps its own base point.
-    int AddEinsatzprofil(C3DProfil& profil, double dStartHoehe);
+    int AddEinsatz(C3DProfil& profil, double dStartHoehe);
     // 0 when the profile can be intersected; -1 when it has fewer than two sections or its ground
     // direction is null or not horizontal; else the section that starts lower than the one before
     // or is a horizontal last section.
     static int PruefeProfil(const C3DProfil& profil);
     // After loading: every profile takes its pending offset into its planes' states; 1 only when
     // there are profiles and every one did.
-    int PruefeProfile();
+    int UebernimmHoehen();
     // Deletes every profile, takes the owner when given, clears the mode word; answers whether
     // there were profiles.
     virtual int Reset(CKennungsObject* pBesitzer);
     // Drops the computed states of the profiles when the solver has computed.
-    virtual void ZustaendeLoeschen();
+    virtual void ResetProfile();
     // The profile node holding the plane, searched round the ring.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
 
@@ -124,7 +124,7 @@ public:
     // with a target the plane builder then builds the faces into it, open when mode bit 0 is set.
     // 1 when the roof graph closed. The low byte of the mode is 1 (separate) or 2 (joint), 0 keeps
     // the last; bit 8 reports to the user.
-    int Ausmitteln(int nModus, CMultiPlane* pZiel);
+    int Berechne(int nModus, CMultiPlane* pZiel);
     // The roof graph's closed corners of the last run.
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
 

@@ -149,7 +149,7 @@ void CDach::CDachFolge::PruefeGeladen(const CDach& dach, BOOL bGaupen)
 void CDach::CDachFolge::PruefeNachLaden()
 {
     for (CEinzelDach* pDach = m_pErstes; pDach; pDach = pDach->GetNaechstes())
-        pDach->PruefeProfile();
+        pDach->UebernimmHoehen();
 }
 
 void CDach::CDachFolge::AllesLoeschen()

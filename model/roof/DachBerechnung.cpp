@@ -98,9 +98,9 @@ int CEinzelDach::Reset(CKennungsObject* pBesitzer)
     return CAusmittlung::Reset(bNehmen ? pBesitzer : nullptr);
 }
 
-void CEinzelDach::ZustaendeLoeschen()
+void CEinzelDach::ResetProfile()
 {
-    CAusmittlung::ZustaendeLoeschen();
+    CAusmittlung::ResetProfile();
     KoerperVerwerfen();
     if (m_pDach)
         m_pDach->EinzelDachGeaendert(this, 0);
@@ -113,14 +113,14 @@ int CEinzelDach::BrauchtKoerper(int bNurFuerEditoren) const
 
 int CEinzelDach::Berechnen(int bVerbund, int bNurFuerEditoren)
 {
-    if (Ausmitteln(0x100 + (bVerbund ? 2 : 1), nullptr))
+    if (Berechne(0x100 + (bVerbund ? 2 : 1), nullptr))
     {
         if (GetProfilAnzahl() == 0 || !m_Koerper.MussBerechnetWerden(bNurFuerEditoren))
             return 0;
         // Building the faces starts a fresh error record; the intersection's warnings count too.
         const int nWarnung = GetFehlerCode();
         CRefPointer<CDachKoerper> pNeu(new CDachKoerper(&GetPunktMenge()));
-        if (Ausmitteln(0x100, pNeu))
+        if (Berechne(0x100, pNeu))
         {
             m_bFehler = nWarnung != 0 || GetFehlerCode() != 0;
             KoerperNachbearbeiten(*pNeu);

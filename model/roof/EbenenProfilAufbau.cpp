@@ -56,9 +56,10 @@ CEbenenProfil::CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil,
                     nStart = kurve.IstSenkrecht(3) ? 4 : 3;
             }
             if (n < nStart)
-                ausmittlung.SetzeFehler(CAusmittlung::ZuWenigKanten, kurve.GetKante(nStart - 1)->GetKennung());
+                ausmittlung.Abbruch(CAusmittlung::ZuWenigKanten, kurve.GetKante(nStart - 1)->GetKennung());
             if (nStart == 4)
-                ausmittlung.SetzeFehler(CAusmittlung::WarnungStufenbeginn, kurve.GetKante(nStart - 1)->GetKennung());
+                ausmittlung.Abbruch(CAusmittlung::WarnungStufenbeginn,
+                                    kurve.GetKante(nStart - 1)->GetKennung());
             BaueEbenen(profil, nStart, kHoeheUnten);
         }
         Verlinke(ausmittlung.GetErstesProfil(), dUeberstand);
@@ -133,7 +134,7 @@ int CEbenenProfil::SucheErsteEbene(CAusmittlung& ausmittlung, const C3DProfil& p
             return k;
         break;
     }
-    ausmittlung.SetzeFehler(CAusmittlung::ZuWenigKanten, wand.GetBesitzer());
+    ausmittlung.Abbruch(CAusmittlung::ZuWenigKanten, wand.GetBesitzer());
     return n + 1;
 }
 

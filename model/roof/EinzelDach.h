@@ -25,7 +25,7 @@ public:
     int Reset(CKennungsObject* pBesitzer) override;
     // The driver's reset of the computed states; the body and the failure flag go and the roof
     // object hears of it.
-    void ZustaendeLoeschen() override;
+    void ResetProfile() override;
     // Intersects the roof (jointly or on its own) and builds its body when one is wanted: always,
     // or with bNurFuerEditoren only while an editor is attached. 1 when the body changed: a new
     // one, or the old one gone after a failure.

@@ -123,7 +123,7 @@ void CPlaneBuilder::BaueFlaechen()
             ++m_nFlaechen;
         }
         else if (const CMittlungsEbene* pEbene = EbeneVon(pE.get()))
-            m_pAusmittlung->SetzeFehler(CAusmittlung::WarnungFlaecheOffen, pEbene->GetBesitzer());
+            m_pAusmittlung->Abbruch(CAusmittlung::WarnungFlaecheOffen, pEbene->GetBesitzer());
         m_kette.clear();
     }
 }

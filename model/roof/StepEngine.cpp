@@ -156,10 +156,10 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
     }
     if (pTiefster == nullptr)
         return;
-    CStepKnoten* pErster = pTiefster->SucheLaufEnde(CStepKnoten::SeiteErster);
+    CStepKnoten* pErster = pTiefster->SucheEnde(CStepKnoten::SeiteErster);
     if (pErster == nullptr)
         pErster = pTiefster;
-    CStepKnoten* pLetzter = pErster->SucheLaufEnde(CStepKnoten::SeiteLetzter);
+    CStepKnoten* pLetzter = pErster->SucheEnde(CStepKnoten::SeiteLetzter);
     rErster = pErster;
     rLetzter = pLetzter ? pLetzter : pErster->GetVorheriges();
 }
@@ -200,7 +200,7 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
     WaehleNaeherenRueckschritt(rErster, rLetzter);
     ErweitereLauf(rErster, rLetzter);
     if (!rErster->PruefeLauf(rLetzter))
-        rErster->MeldeFehler(CAusmittlung::KeinEreignis);
+        rErster->Abbruch(CAusmittlung::KeinEreignis);
     return TRUE;
 }
 
@@ -216,13 +216,13 @@ void CStepEngine::WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*
     { return pAndere && pAndere->z > e + tol && pAndere->z < pK->GetHoehe() - tol; };
     if (Dazwischen(rLetzter, rLetzter->GetRechts()))
     {
-        CStepKnoten* pEnde = rLetzter->SucheLaufEnde(CStepKnoten::SeiteLetzter);
+        CStepKnoten* pEnde = rLetzter->SucheEnde(CStepKnoten::SeiteLetzter);
         rErster = rLetzter;
         rLetzter = pEnde ? pEnde : rErster->GetNaechstes();
     }
     else if (Dazwischen(rErster, rErster->GetLinks()))
     {
-        CStepKnoten* pAnfang = rErster->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster);
+        CStepKnoten* pAnfang = rErster->GetVorheriges()->SucheEnde(CStepKnoten::SeiteErster);
         rLetzter = rErster;
         rErster = pAnfang ? pAnfang : rLetzter->GetVorheriges();
     }
@@ -251,7 +251,7 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         CStepKnoten* pK = rErster->PasseLaufAn(rLetzter, CStepKnoten::SeiteErster);
         if (pK == rErster)
             break;
-        CStepKnoten* pEnde = pK->SucheLaufEnde(CStepKnoten::SeiteLetzter);
+        CStepKnoten* pEnde = pK->SucheEnde(CStepKnoten::SeiteLetzter);
         if (pEnde == nullptr)
             return;
         rLetzter = pEnde;
@@ -265,7 +265,7 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         if (pK2 == rLetzter)
             return;
         rLetzter = pK2;
-        if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheLaufEnde(CStepKnoten::SeiteErster))
+        if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheEnde(CStepKnoten::SeiteErster))
             rErster = pAnfang;
     }
 }
@@ -274,21 +274,20 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
 {
     const double tol = GeoEps();
     if (pA->HatBit(CStepKnoten::BitSchliessend) && pA->GetRechts() &&
-        !IstPunkt(pA->GetRechts(), pA->GetEckPunktObjekt()) &&
-        !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetEckPunktObjekt()))
+        !IstPunkt(pA->GetRechts(), pA->GetPunktObjekt()) &&
+        !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetPunktObjekt()))
         pA->PasseEckeAn();
     CRefPointer<CObjPunkt> pP = pA->GetRechts();
     if (pP == nullptr)
         return 0;
-    if (IstPunkt(pP, pA->GetEckPunktObjekt()) || IstPunkt(pP, pA->GetNaechstes()->GetEckPunktObjekt()))
+    if (IstPunkt(pP, pA->GetPunktObjekt()) || IstPunkt(pP, pA->GetNaechstes()->GetPunktObjekt()))
     {
         // The higher corner stands for the event; of two at one height, the one the event lies on,
         // else the run's lines are joined to a point off their line.
         const CStepKnoten* pNaechstes = pA->GetNaechstes();
         const double dAnstieg = pNaechstes->GetHoehe() - pA->GetHoehe();
-        const BOOL bNaechstes =
-            dAnstieg > tol || (dAnstieg > -tol && !IstPunkt(pP, pA->GetEckPunktObjekt()));
-        pP = (bNaechstes ? pNaechstes : pA)->GetEckPunktObjekt();
+        const BOOL bNaechstes = dAnstieg > tol || (dAnstieg > -tol && !IstPunkt(pP, pA->GetPunktObjekt()));
+        pP = (bNaechstes ? pNaechstes : pA)->GetPunktObjekt();
     }
     const CPunkt p = *pP.operator->();
     if (bRetro && p.z + tol < m_dEbene)
@@ -298,10 +297,10 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
     CDachKnoten* pVorherOben = nullptr;
     for (CStepKnoten* pK = pA;;)
     {
-        CDachKnoten* pC = pK->NimmKette();
+        CDachKnoten* pC = pK->LoeseObereKnoten();
         CDachKnoten* pT = nullptr;
         CDachKnoten* pEcke = pK->GetEckKnoten();
-        if (IstPunkt(pP, pK->GetEckPunktObjekt()))
+        if (IstPunkt(pP, pK->GetPunktObjekt()))
         {
             CDachKnoten::LoescheKette(pC);
             pT = pEcke;
@@ -316,7 +315,7 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
                 CEbenenKnoten* pSeite2 = pC ? pC->GetSeite2() : nullptr;
                 const int nArt = pC ? pC->GetKantenArt() : CDachKnoten::KeineKante;
                 CDachKnoten::LoescheKette(pC);
-                pC = new CDachKnoten(punkte, pK->GetEckPunkt(), p, pSeite1, pSeite2, nArt);
+                pC = new CDachKnoten(punkte, pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
                 pT = pC->GetOben();
             }
             else if (p.z < h)
@@ -326,8 +325,8 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
                 pC = pT;
                 pT = pEnde;
             }
-            if (pC->GetPunkt() != pK->GetEckPunkt())
-                pC->SetzePunkt(pK->GetEckPunkt());
+            if (pC->GetPunkt() != pK->GetPunkt())
+                pC->SetzePunkt(pK->GetPunkt());
             pEcke->Verbinde(pC);
             if (pT->GetPunktObjekt() != pP)
             {
@@ -353,7 +352,7 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
         Entferne(pK);
         pK = pNaechstes;
     }
-    pB->SetzeEckknoten(pVorherOben);
+    pB->SetKnoten(pVorherOben);
     m_pRing = pB;
     int nErgebnis = 0;
     if (m_nAnzahl > 1)
@@ -375,7 +374,7 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     const int nCode = pK->BerechneKette(pKette);
     if (pKette)
     {
-        pK->SetzeKette(nullptr);
+        pK->SetzeObereKnoten(nullptr);
         const CEbenenKnoten* pSeite1 = pKette->GetSeite1();
         const CEbenenKnoten* pSeite2 = pKette->GetSeite2();
         if (nCode == 1 &&
@@ -392,13 +391,13 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     }
     CDachKnoten* pN = pK->GetEckKnoten();
     CDachKnoten* pSegment = nullptr;
-    if (pKette && !pKette->SucheAufKette(pK->GetEckPunkt(), pSegment))
+    if (pKette && !pKette->SucheAufKette(pK->GetPunkt(), pSegment))
     {
         // A corner off the chain rises past the gable held by the corner before it when that line
         // passes through it; else it is connected through the walls beside it.
         CDachKnoten* pUeber = nullptr;
         pK->BerechneKetteUeberGiebel(pUeber);
-        if (pUeber && pUeber->SucheAufKette(pK->GetEckPunkt(), pSegment))
+        if (pUeber && pUeber->SucheAufKette(pK->GetPunkt(), pSegment))
         {
             CDachKnoten::LoescheKette(pKette);
             pKette = pUeber;
@@ -431,12 +430,12 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     }
     if (pKette == nullptr)
     {
-        pK->MeldeFehler(CAusmittlung::KeineSteigendeKette);
+        pK->Abbruch(CAusmittlung::KeineSteigendeKette);
         return 0;
     }
     if (pN != pK->GetEckKnoten())
-        pK->SetzeEckknoten(pN);
-    pK->SetzeKette(pKette);
+        pK->SetKnoten(pN);
+    pK->SetzeObereKnoten(pKette);
     return 0;
 }
 
@@ -473,11 +472,11 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
             return;
         }
         CDachKnoten::ErsterFreierKnoten(rKette, TRUE);
-        CPunkt oben = pK->GetEckPunkt();
+        CPunkt oben = pK->GetPunkt();
         oben.z = pM->GetHoehe();
-        auto* pKante = new CDachKnoten(rN->GetPunktMenge(), pK->GetEckPunkt(), oben,
-                                       const_cast<CEbenenKnoten*>(pSeite1), const_cast<CEbenenKnoten*>(pSeite2),
-                                       pM->GetKantenArt());
+        auto* pKante =
+            new CDachKnoten(rN->GetPunktMenge(), pK->GetPunkt(), oben, const_cast<CEbenenKnoten*>(pSeite1),
+                            const_cast<CEbenenKnoten*>(pSeite2), pM->GetKantenArt());
         pKante->GetOben()->Verbinde(rKette);
         rKette = pKante;
         rSegment = pKante;
@@ -486,7 +485,7 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
     const BOOL bSeite1 = pSeite1->IstSenkrecht();
     const CEbenenKnoten& wand = bSeite1 ? *pSeite1 : *pSeite2;
     const CMittlungsEbene* pWand = wand.GetEbene();
-    if (pWand && pWand->Abstand(pK->GetEckPunkt()) < -GeoEps())
+    if (pWand && pWand->Abstand(pK->GetPunkt()) < -GeoEps())
         SchneideSenkrechteEbene(rN, rKette, wand, bSeite1);
     else
         FolgeSenkrechterEbene(pK, rKette, bSeite1);
@@ -540,7 +539,7 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
     try
     {
         pJ->BerechneKette(pC1, FALSE, TRUE);
-        pC2 = pL->NimmKette();
+        pC2 = pL->LoeseObereKnoten();
         CPunkt x;
         CDachKnoten* pSegment1 = nullptr;
         CDachKnoten* pSegment2 = nullptr;
@@ -554,10 +553,10 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
                 {
                     pL->GetEckKnoten()->Verbinde(pC2);
                     pC2 = nullptr;
-                    pL->SetzeEckknoten(pT);
+                    pL->SetKnoten(pT);
                 }
                 pC1->SetzeSenkrechtZahl(bSeite1 ? 2 : 1);
-                pL->SetzeKette(pC1);
+                pL->SetzeObereKnoten(pC1);
                 pC1 = nullptr;
                 pK->BerechneKette(rKette, TRUE);
             }
@@ -582,9 +581,9 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     CStepKnoten* pEintrag = pK->GetNaechstes();
     Entferne(pK);
     m_pRing = pEintrag;
-    CDachKnoten* pD = pEintrag->NimmKette();
+    CDachKnoten* pD = pEintrag->LoeseObereKnoten();
     if (pD == nullptr)
-        pEintrag->MeldeFehler(CAusmittlung::KeineSteigendeKette);
+        pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
     CDachKnoten* pU = nullptr;
     CDachKnoten::Beschneide(kHoeheUnten, h, pD, pU);
     if (pD && pD != pU && pU && pD->GetPunkt() == pU->GetPunkt())
@@ -592,17 +591,17 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
         CDachKnoten::LoescheKette(pD);
         pU = nullptr;
     }
-    pEintrag->SetzeKette(pD);
+    pEintrag->SetzeObereKnoten(pD);
     CDachKnoten* pNeu = nullptr;
     pEintrag->BerechneKette(pNeu);
     CDachKnoten* pOben = nullptr;
     CDachKnoten::Beschneide(h, kHoeheOben, pNeu, pOben);
     if (pNeu == nullptr)
-        pEintrag->MeldeFehler(CAusmittlung::KeineSteigendeKette);
+        pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
     if (pU)
         pU->Verbinde(pNeu);
     else
-        pEintrag->SetzeKette(pNeu);
+        pEintrag->SetzeObereKnoten(pNeu);
 }
 
 namespace
@@ -715,7 +714,7 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
     CEbenenProfil* pProfil = pEcke->GetLinkA() ? pEcke->GetLinkA()->GetSeitenProfil(2) : nullptr;
     if (pProfil == nullptr)
         return 0;
-    pK->SetzeKette(nullptr);
+    pK->SetzeObereKnoten(nullptr);
     // The node below on link b is reached before link a's side is cut off.
     CDachKnoten* pUntenA = OeffneAbwaerts(pEcke, 1, dBis);
     CDachKnoten* pUntenB = OeffneAbwaerts(pEcke, 2, dBis);
@@ -725,7 +724,7 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
         if (bBesuche)
             StarteKante(pNeu);
     }
-    pK->SetzeEckknoten(pUntenB);
+    pK->SetKnoten(pUntenB);
     if (bBesuche)
         StarteKante(pK);
     if (nTyp != CDachKnoten::AlteVerzweigung)

@@ -117,12 +117,12 @@ CAusmittlung& CStepKnoten::GetAusmittlung() const
     return *pAusmittlung;
 }
 
-CPunkt CStepKnoten::GetEckPunkt() const
+CPunkt CStepKnoten::GetPunkt() const
 {
     return m_pEckKnoten ? m_pEckKnoten->GetPunkt() : CPunkt();
 }
 
-CObjPunkt* CStepKnoten::GetEckPunktObjekt() const
+CObjPunkt* CStepKnoten::GetPunktObjekt() const
 {
     return m_pEckKnoten ? m_pEckKnoten->GetPunktObjekt() : nullptr;
 }
@@ -139,7 +139,7 @@ void CStepKnoten::LoescheRechts()
     m_pNaechstes->m_pLinks = nullptr;
 }
 
-CDachKnoten* CStepKnoten::NimmKette()
+CDachKnoten* CStepKnoten::LoeseObereKnoten()
 {
     CDachKnoten* pKette = m_pKette;
     m_pKette = nullptr;
@@ -148,22 +148,22 @@ CDachKnoten* CStepKnoten::NimmKette()
     return pKette;
 }
 
-void CStepKnoten::SetzeKette(CDachKnoten* pKette)
+void CStepKnoten::SetzeObereKnoten(CDachKnoten* pKette)
 {
-    CDachKnoten* pAlt = NimmKette();
+    CDachKnoten* pAlt = LoeseObereKnoten();
     if (pAlt != pKette)
         CDachKnoten::LoescheKette(pAlt);
     m_pKette = pKette;
 }
 
-CDachKnoten* CStepKnoten::SetzeEckknoten(CDachKnoten* pKnoten)
+CDachKnoten* CStepKnoten::SetKnoten(CDachKnoten* pKnoten)
 {
     CDachKnoten* pAlt = m_pEckKnoten;
     m_pEckKnoten = pKnoten;
     return pAlt;
 }
 
-CStepKnoten* CStepKnoten::SucheLaufEnde(int nSeite)
+CStepKnoten* CStepKnoten::SucheEnde(int nSeite)
 {
     CStepKnoten* pK = this;
     if (nSeite == SeiteErster)
@@ -186,7 +186,7 @@ CStepKnoten* CStepKnoten::SucheLaufEnde(int nSeite)
 BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const
 {
     const double tol = GeoEps();
-    const CObjPunkt* pEcke = GetEckPunktObjekt();
+    const CObjPunkt* pEcke = GetPunktObjekt();
     if (pNah == nullptr || pFern == nullptr || pNah == pFern || pEcke == nullptr)
         return FALSE;
     if (std::fabs(pEcke->z - pFern->z) >= tol || std::fabs(pNah->z - pFern->z) >= tol)
@@ -221,7 +221,7 @@ CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
             std::fabs(pK->m_pRechts->z - m_pRechts->z) >= tol)
             continue;
         // Unless that run's last end reaches a nearer event first.
-        const CStepKnoten* pEnde = pK->SucheLaufEnde(SeiteLetzter);
+        const CStepKnoten* pEnde = pK->SucheEnde(SeiteLetzter);
         if (pEnde == nullptr || !pEnde->ErreichtZuerst(pEnde->m_pRechts, pEnde->m_pLinks))
             return pK;
     }
@@ -239,11 +239,11 @@ BOOL CStepKnoten::PruefeLauf(const CStepKnoten* pLetzter) const
     return TRUE;
 }
 
-void CStepKnoten::MeldeFehler(int nCode) const
+void CStepKnoten::Abbruch(int nCode) const
 {
     const CEbenenKnoten* pUnten = m_pProfil ? m_pProfil->GetAeltestes() : nullptr;
     const CMittlungsEbene* pEbene = pUnten ? pUnten->GetEbene() : nullptr;
-    GetAusmittlung().SetzeFehler(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
+    GetAusmittlung().Abbruch(nCode, pEbene ? pEbene->GetBesitzer() : nullptr);
 }
 
 BOOL CStepKnoten::BleibtGeneigt() const
@@ -283,7 +283,7 @@ void CStepKnoten::BerechneRechts()
     pNaechstes->m_pLinks = m_pRechts;
     for (const CStepKnoten* p : {this, pNaechstes})
     {
-        const CObjPunkt* pEcke = p->GetEckPunktObjekt();
+        const CObjPunkt* pEcke = p->GetPunktObjekt();
         if (pEcke && pEcke != m_pRechts && *pEcke == punkt)
             m_nFlags |= BitSchliessend;
     }
@@ -294,8 +294,8 @@ CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const
     // Two level lines on one line, running against each other, meet all along the stretch between
     // their corners; where a neighbour's line reaches that stretch, they are joined.
     const double tol = GeoEps();
-    const CObjPunkt* pA = GetEckPunktObjekt();
-    const CObjPunkt* pB = m_pNaechstes->GetEckPunktObjekt();
+    const CObjPunkt* pA = GetPunktObjekt();
+    const CObjPunkt* pB = m_pNaechstes->GetPunktObjekt();
     if (pA == nullptr || pB == nullptr || std::fabs(pA->z - punkt.z) >= tol ||
         std::fabs(pB->z - punkt.z) >= tol)
         return punkt;
@@ -382,7 +382,7 @@ int CStepKnoten::PasseEckeAn()
         return 0;
     for (const CStepKnoten* p : {this, m_pNaechstes})
     {
-        CObjPunkt* pEcke = p->GetEckPunktObjekt();
+        CObjPunkt* pEcke = p->GetPunktObjekt();
         if (pEcke && *pEcke == *pEreignis)
         {
             m_pRechts = pEcke;

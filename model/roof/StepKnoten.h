@@ -51,16 +51,16 @@ public:
     CAusmittlung& GetAusmittlung() const;
 
     // The corner node's point (copy / shared object) and its height; kHoeheUnten without one.
-    CPunkt GetEckPunkt() const;
-    CObjPunkt* GetEckPunktObjekt() const;
+    CPunkt GetPunkt() const;
+    CObjPunkt* GetPunktObjekt() const;
     double GetHoehe() const;
 
     // Hands out the pending chain and clears it and both event points.
-    CDachKnoten* NimmKette();
+    CDachKnoten* LoeseObereKnoten();
     // Deletes the old pending chain, clears the event points and holds the new chain.
-    void SetzeKette(CDachKnoten* pKette);
+    void SetzeObereKnoten(CDachKnoten* pKette);
     // Sets the corner node and answers the old one.
-    CDachKnoten* SetzeEckknoten(CDachKnoten* pKnoten);
+    CDachKnoten* SetKnoten(CDachKnoten* pKnoten);
 
     // Where the pending chains of this node and each neighbour meet: the shared meeting point
     // becomes the right event of the first and the left event of the second. Events that still
@@ -75,7 +75,7 @@ public:
     // The end of the run through this node: going back (SeiteErster) the first node whose left
     // and right events differ, going forward (SeiteLetzter) the first node whose right event is
     // not this node's; null when the walk comes round without one.
-    CStepKnoten* SucheLaufEnde(int nSeite);
+    CStepKnoten* SucheEnde(int nSeite);
     // The adjusted end of the run from this end to pAndere: when pAndere's line runs level at
     // the event's height and its event on the far side lies nearer to its corner, pAndere (whose
     // run there comes first); for a first end whose event a level line reaches, the first end of
@@ -84,7 +84,7 @@ public:
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
     // Reports the code with the owner of the lowest plane of the node's profile.
-    void MeldeFehler(int nCode) const;
+    void Abbruch(int nCode) const;
     // The corner chain of the profile left of the node (its previous node's, or the last one
     // after it whose eaves corner has no rising line) and its own (with bNaechstes the next node's): the
     // answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles are marked

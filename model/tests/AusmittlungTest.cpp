@@ -108,7 +108,7 @@ TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
         ausmittlung.Reset(nullptr);
         Grundriss(kRechteck, fall.neigungen, fall.bVerbund);
         ASSERT_EQ(ausmittlung.GetProfilAnzahl(), 4);
-        ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
         CSimplePlaneMultiPlane koerper;
         CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
         ASSERT_EQ(koerper.GetAnzahlFlaechen(), fall.nFlaechen);
@@ -144,7 +144,7 @@ TEST_F(SeitenTest, ResetLeavesNoPointOfTheComputedRoofAlive)
     };
     const int nVorher = lebendePunkte();
     Grundriss(kRechteck, {kPi / 4}, FALSE);
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     ASSERT_GT(lebendePunkte(), nVorher);
     ausmittlung.Reset(nullptr);
     EXPECT_EQ(lebendePunkte(), nVorher);
@@ -191,7 +191,7 @@ TEST_F(SeitenTest, RefusedProfilesNameTheSectionAtFaultAndAddNothing)
         CRefPointer<CKennungsObject> seite(new CKennungsObject);
         EXPECT_FALSE(ausmittlung.AddVerbund(profil, CPunkt(0, 0, 0), 0.0, 0.0, seite, 1));
         EXPECT_EQ(ausmittlung.GetFehlerObjekt(), fall.nErgebnis > 0 ? pErwartet : static_cast<CKennungsObject*>(seite));
-        EXPECT_FALSE(ausmittlung.AddEinsatzprofil(profil, 1.0));
+        EXPECT_FALSE(ausmittlung.AddEinsatz(profil, 1.0));
         EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
         EXPECT_EQ(ausmittlung.GetProfilAnzahl(), 0);
     }
@@ -222,7 +222,7 @@ TEST_F(SeitenTest, InsertIsBuiltAtTheFootOfItsSideAndKeepsTheCallersBasePoint)
         C3DProfil profil(wand, &fall.basis, nullptr);
         for (const CPunkt& p : fall.punkte)
             ASSERT_EQ(profil.GetKurve()->AddPunkt(p.x, p.y, wand), 1);
-        EXPECT_EQ(ausmittlung.AddEinsatzprofil(profil, 2.0), fall.bAngenommen);
+        EXPECT_EQ(ausmittlung.AddEinsatz(profil, 2.0), fall.bAngenommen);
         EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
         EXPECT_EQ(ausmittlung.GetFehlerObjekt(), fall.nCode ? static_cast<CKennungsObject*>(wand) : nullptr);
         EXPECT_EQ(profil.GetBasis(), fall.basis);
@@ -246,7 +246,7 @@ TEST_F(AusmittlungTest, CodesFromTheAbortOnThrowLowerOnesAreWarnings)
     for (const auto& fall : faelle)
     {
         CKennungsObject* pSeite = seiten[fall.nCode % 4];
-        const bool bGeworfen = Throws<CAMException>([&] { ausmittlung.SetzeFehler(fall.nCode, pSeite); });
+        const bool bGeworfen = Throws<CAMException>([&] { ausmittlung.Abbruch(fall.nCode, pSeite); });
         EXPECT_EQ(bGeworfen, fall.bAbbruch) << fall.nCode;
         EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
         EXPECT_EQ(ausmittlung.GetFehlerObjekt(), pSeite);
@@ -254,7 +254,7 @@ TEST_F(AusmittlungTest, CodesFromTheAbortOnThrowLowerOnesAreWarnings)
     }
     try
     {
-        ausmittlung.SetzeFehler(600, static_cast<CKennungsObject*>(seiten[2]));
+        ausmittlung.Abbruch(600, static_cast<CKennungsObject*>(seiten[2]));
         FAIL();
     }
     catch (CAMException* e)
@@ -310,7 +310,7 @@ TEST_F(AusmittlungTest, StepNodesFollowTheRingOrderOfTheirProfiles)
         EXPECT_EQ(p->GetNaechstes()->GetVorheriges(), p);
         EXPECT_EQ(p->GetHoehe(), -100.0);
     }
-    EXPECT_TRUE(Throws<CAMException>([&] { pEintrag->MeldeFehler(599); }));
+    EXPECT_TRUE(Throws<CAMException>([&] { pEintrag->Abbruch(599); }));
     EXPECT_EQ(ausmittlung.GetFehlerObjekt(), static_cast<CKennungsObject*>(seiten[2]));
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
     while (pEintrag->GetNaechstes() != pEintrag)
@@ -389,7 +389,7 @@ TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncatio
 TEST(CAusmittlungArchivTest, AfterLoadingEveryProfileTakesItsPendingOffset)
 {
     CAusmittlung ausmittlung(nullptr, FALSE);
-    EXPECT_EQ(ausmittlung.PruefeProfile(), 0) << "no profiles";
+    EXPECT_EQ(ausmittlung.UebernimmHoehen(), 0) << "no profiles";
     const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     CRefPointer<CKennungsObject> seite(new CKennungsObject);
     for (int i = 0; i < 4; ++i)
@@ -400,11 +400,11 @@ TEST(CAusmittlungArchivTest, AfterLoadingEveryProfileTakesItsPendingOffset)
             profil.SetWartenderVersatz(0.25);
             return false;
         });
-    EXPECT_EQ(ausmittlung.PruefeProfile(), 1);
+    EXPECT_EQ(ausmittlung.UebernimmHoehen(), 1);
     // The offsets are taken once; a profile without one fails the check.
     EXPECT_EQ(ausmittlung.GetErstesProfil()->GetVersatz(), 0.25);
     ausmittlung.GetErstesProfil()->SetWartenderVersatz(0.5);
-    EXPECT_EQ(ausmittlung.PruefeProfile(), 0);
+    EXPECT_EQ(ausmittlung.UebernimmHoehen(), 0);
     EXPECT_EQ(ausmittlung.GetErstesProfil()->GetVersatz(), 0.5);
 }
 } // namespace

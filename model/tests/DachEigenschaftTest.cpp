@@ -214,7 +214,7 @@ TEST(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
         CAusmittlung ausmittlung(nullptr, FALSE);
         std::vector<CRefPointer<CKennungsObject>> seiten;
         ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten)) << "case " << nFall;
-        if (ausmittlung.Ausmitteln(1, nullptr) == 0)
+        if (ausmittlung.Berechne(1, nullptr) == 0)
         {
             const int nCode = ausmittlung.GetFehlerCode();
             ++fehler[nCode];
@@ -263,7 +263,7 @@ TEST(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         ++bilanz.nFaelle;
         CAusmittlung ausmittlung(nullptr, FALSE);
         AddGrundriss(ausmittlung, g.ecken, g.neigungen);
-        const int nErgebnis = ausmittlung.Ausmitteln(1, nullptr);
+        const int nErgebnis = ausmittlung.Berechne(1, nullptr);
         if (nErgebnis == 0)
         {
             const int nCode = ausmittlung.GetFehlerCode();

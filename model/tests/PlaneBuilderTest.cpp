@@ -56,7 +56,7 @@ TEST(PlaneBuilderTest, RectangleGivesItsRoofFacesAndClosedTheWallsAndFloor)
         SCOPED_TRACE(fall.pszName);
         CAusmittlung ausmittlung(nullptr, FALSE);
         AddGrundriss(ausmittlung, kRechteck, fall.neigungen);
-        ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1);
         CKennungsKoerper koerper;
         CPlaneBuilder builder(ausmittlung);
         const int n = builder.Baue(&koerper, fall.nModus);
@@ -293,7 +293,7 @@ TEST(PlaneBuilderTest, RoofFacesCoverEveryGroundPlanOnce)
         {
             CAusmittlung ausmittlung(nullptr, FALSE);
             AddGrundriss(ausmittlung, fall.ecken, fall.neigungen);
-            ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+            ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
             CKennungsKoerper koerper;
             CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
             EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
@@ -320,7 +320,7 @@ TEST(PlaneBuilderTest, BoundaryAgainstItsPlaneIsNoFace)
     CAusmittlung ausmittlung(nullptr, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}},
                  {kPi / 5});
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1);
     CKennungsKoerper koerper;
     CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
@@ -337,7 +337,7 @@ TEST(PlaneBuilderTest, FaceThatCannotCloseIsWarnedAboutAndLeftOut)
 {
     CAusmittlung ausmittlung(nullptr, FALSE);
     AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1);
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1);
     // The hip over the first corner is lost: the faces on either side of it cannot close, since
     // only level lines are bridged.
     CDachKnoten* pEcke = ausmittlung.GetErstesProfil()->GetStartKnoten()->GetOben();

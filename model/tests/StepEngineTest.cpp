@@ -50,7 +50,7 @@ TEST(CStepEngineTest, RectangleWithFourEqualPitchesCloses)
     CAusmittlung ausmittlung(nullptr, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
     ASSERT_EQ(ausmittlung.GetProfilAnzahl(), 4);
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     // The ridge runs from (4, 4, 4) to (6, 4, 4).
     const std::set<const CDachKnoten*> graph = Graph(ausmittlung);
     int nFirst = 0;
@@ -74,7 +74,7 @@ TEST(CStepEngineTest, EngineOnTheRectangleAnswersOneAndEndsEmpty)
     ASSERT_EQ(engine.GetGipfel().size(), 1u);
     EXPECT_NEAR(engine.GetGipfel()[0]->GetHoehe(), 4.0, 1e-9);
     // The driver runs it again from newly prepared profiles.
-    EXPECT_EQ(ausmittlung.Ausmitteln(0, nullptr), 1);
+    EXPECT_EQ(ausmittlung.Berechne(0, nullptr), 1);
 }
 
 TEST(CStepEngineTest, WithATargetTheDriverBuildsTheFaces)
@@ -83,11 +83,11 @@ TEST(CStepEngineTest, WithATargetTheDriverBuildsTheFaces)
     AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4});
     ausmittlung.SetModus(CAusmittlung::ModusOffen);
     const CRefPointer<CMultiPlane> pDach(new CMultiPlane(new CTGeoSet<CObjKante>));
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, pDach), 1);
+    ASSERT_EQ(ausmittlung.Berechne(1, pDach), 1);
     EXPECT_EQ(pDach->GetAnzahlFlaechen(), 4);
     // The graph is kept: built again without computing.
     const CRefPointer<CMultiPlane> pNochmal(new CMultiPlane(new CTGeoSet<CObjKante>));
-    ASSERT_EQ(ausmittlung.Ausmitteln(0, pNochmal), 1);
+    ASSERT_EQ(ausmittlung.Berechne(0, pNochmal), 1);
     EXPECT_EQ(pNochmal->GetAnzahlFlaechen(), 4);
 }
 
@@ -95,7 +95,7 @@ TEST(CStepEngineTest, GablesRiseInTheirWallPlanes)
 {
     CAusmittlung ausmittlung(nullptr, FALSE);
     AddGrundriss(ausmittlung, {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}, {kPi / 4, kPi / 2, kPi / 4, kPi / 2});
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     // The ridge runs from gable to gable at (0, 4, 4) and (10, 4, 4).
     int nGiebelSpitzen = 0;
     for (const CDachKnoten* k : Graph(ausmittlung))
@@ -110,7 +110,7 @@ TEST(CStepEngineTest, EventsMeetingAtOneHeightCloseInOrder)
     CAusmittlung ausmittlung(nullptr, FALSE);
     AddGrundriss(ausmittlung, {{0, -1, 0}, {3, -1, 0}, {3, 0, 0}, {4, 0, 0}, {4, 3, 0}, {3, 3, 0}, {3, 6, 0}, {0, 6, 0}},
                  {0.35665280684727602});
-    ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     const double h = 1.5 * std::tan(0.35665280684727602);
     int nFirst = 0;
     for (const CDachKnoten* k : Graph(ausmittlung))
@@ -154,7 +154,7 @@ TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
             profil.SetWartenderVersatz(0.25);
             return false;
         });
-    ASSERT_EQ(ausmittlung.PruefeProfile(), 1);
+    ASSERT_EQ(ausmittlung.UebernimmHoehen(), 1);
     ausmittlung.BereiteVor();
     CStepEngine engine(ausmittlung);
     ASSERT_EQ(engine.GetAnzahl(), 4);
@@ -351,7 +351,7 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
             CAusmittlung ausmittlung(nullptr, FALSE);
             std::vector<CRefPointer<CKennungsObject>> seiten;
             ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, fall.ecken, fall.kurven, seiten));
-            ASSERT_EQ(ausmittlung.Ausmitteln(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+            ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
             CSimplePlaneMultiPlane koerper;
             CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
             const int nCode = ausmittlung.GetFehlerCode();

@@ -30,11 +30,6 @@ int Sign(double x);
 double RoundTo(double x, int n);
 // The predecessor of index i on a ring of n indices.
 int PrevIndex(int i, int n);
-// a modulo b in 0 … b − 1 whatever the sign of a (b > 0): the index a on a ring of b.
-constexpr int PositiverRest(int a, int b)
-{
-    return (a % b + b) % b;
-}
 
 // The smallest or largest of the first nCount numbers that follow; 0.0 when nCount is 0.
 template <class... Numbers> double MinOf(int nCount, Numbers... numbers)

@@ -2,7 +2,7 @@
 #include "model/roof/DachKoerper.h"
 
 #include "core/SwallowExceptions.h"
-#include "geometry/NumberFunctions.h"
+#include "geometry/PositiverRest.h"
 #include "geometry/Parameter.h"
 #include "model/roof/GiebelLoch.h"
 #include "model/roof/LocalEngine.h"

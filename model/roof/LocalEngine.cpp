@@ -3,6 +3,7 @@
 #include "core/SwallowExceptions.h"
 #include "geometry/GeoSet.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/PositiverRest.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/Flaeche.h"
 

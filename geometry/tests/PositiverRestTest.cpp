@@ -1,4 +1,4 @@
-#include "geometry/NumberFunctions.h"
+#include "geometry/PositiverRest.h"
 
 #include <gtest/gtest.h>
 

@@ -73,7 +73,8 @@ public:
     // Rebuilds the faces of the list that belong to this body, group by group of faces in one plane
     // facing one way, from their edges and the given edges; chains turn about the group's normal
     // (bRichtung 1) or against it (0). The list then holds the new faces and the unchanged ones.
-    void BaueFlaechenNeu(CRefObjectArray<CDachFlaeche>& flaechen, const CObjKanteArray& kanten, int bRichtung);
+    void BaueFlaechenNeu(CRefObjectArray<CDachFlaeche>& flaechen, const CObjKanteArray& kanten,
+                         int bRichtung);
     // Faces of this body from the rebuilder's closed chains: a chain running against the normal u
     // is a hole of the face around it, every other one an outline whose face takes the identities
     // of the faces in front of its edges; the new faces are appended to the list.

@@ -2,8 +2,8 @@
 #include "model/roof/DachKoerper.h"
 
 #include "core/SwallowExceptions.h"
-#include "geometry/PositiverRest.h"
 #include "geometry/Parameter.h"
+#include "geometry/PositiverRest.h"
 #include "model/roof/GiebelLoch.h"
 #include "model/roof/LocalEngine.h"
 #include "model/roof/TraufenBilder.h"
@@ -14,11 +14,12 @@
 
 namespace
 {
-std::vector<CObjKante*> Liste(const CObjKanteArray& kanten)
+// The entries of an array in order, whatever its base index.
+template <class T> std::vector<T*> Liste(const CRefObjectArray<T>& array)
 {
-    std::vector<CObjKante*> liste;
-    for (int i = 0; i < kanten.GetSize(); ++i)
-        liste.push_back(kanten.GetAt(kanten.GetUpperBound() - kanten.GetSize() + 1 + i));
+    std::vector<T*> liste;
+    for (int i = 0; i < array.GetSize(); ++i)
+        liste.push_back(array.GetAt(array.GetUpperBound() - array.GetSize() + 1 + i));
     return liste;
 }
 
@@ -43,7 +44,8 @@ bool ZaehltAlsTraufe(const CObjKante& kante)
     if (pDach->GetNormale()->Kreuzprodukt(d).Skalarprodukt(*pWand->GetNormale()) >= 0.0)
         return false;
     return std::cos(pDach->GetNeigungswinkel()) > 0.0 ||
-           std::fabs(std::sin(0.5 * (pDach->GetHorizontalWinkel() - pWand->GetHorizontalWinkel()))) > GeoEps();
+           std::fabs(std::sin(0.5 * (pDach->GetHorizontalWinkel() - pWand->GetHorizontalWinkel()))) >
+               GeoEps();
 }
 
 // The faces of the list cut by the gable hole's reference planes, then rebuilt with the outline
@@ -181,7 +183,8 @@ int CDachKoerper::SchliesseGiebelLoch(int nStart, int nLaenge, const CObjKanteAr
         {
             // The chain encloses a hole of the face behind it: the hole goes, the gable hole is cut.
             flaechen.Add(pFlaeche);
-            if (CKurve* pKurve = KurveMitKante(*pFlaeche, *K[nStart]); pKurve && pKurve != pFlaeche->GetAussenKurve())
+            if (CKurve* pKurve = KurveMitKante(*pFlaeche, *K[nStart]);
+                pKurve && pKurve != pFlaeche->GetAussenKurve())
                 pFlaeche->EntferneLoch(pKurve);
             SchneideMitGiebelLoch(*this, loch, flaechen);
             flaechen.RemoveAll();
@@ -270,11 +273,15 @@ void CDachKoerper::BaueFlaechenNeu(CRefObjectArray<CDachFlaeche>& flaechen, cons
                     for (int j = kurve.GetAnzahlKanten(); j >= 1; --j)
                     {
                         CObjKante* pKante = kurve.GetKante(j);
-                        if (pKante == nullptr || eingefuegt.count(pKante))
+                        if (pKante == nullptr)
                             continue;
-                        eigene.emplace_back(pKante);
-                        bilder.MerkeFlaeche(pKante, *it);
+                        const CRefPointer<CObjKante> halter(pKante);
                         kurve.DetachKante(pKante);
+                        // An edge already given keeps the face it was given for.
+                        if (eingefuegt.count(pKante))
+                            continue;
+                        eigene.push_back(halter);
+                        bilder.MerkeFlaeche(pKante, *it);
                     }
                 }
             for (CRefPointer<CObjKante>& pKante : eigene)
@@ -290,7 +297,8 @@ void CDachKoerper::BaueFlaechenNeu(CRefObjectArray<CDachFlaeche>& flaechen, cons
     }
 }
 
-void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder, CRefObjectArray<CDachFlaeche>& flaechen)
+void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder,
+                                   CRefObjectArray<CDachFlaeche>& flaechen)
 {
     std::vector<CRefObjectArray<CObjPunkt>> loecher;
     std::vector<CDachFlaeche*> neu;

@@ -3,8 +3,8 @@
 #include "core/SwallowExceptions.h"
 #include "geometry/GeoSet.h"
 #include "geometry/NumberFunctions.h"
-#include "geometry/PositiverRest.h"
 #include "geometry/Parameter.h"
+#include "geometry/PositiverRest.h"
 #include "geometry/areas/Flaeche.h"
 
 #include <algorithm>

@@ -161,7 +161,8 @@ double Abstand(const CKante& kante, const CPunkt& p)
 
 int CKettenBilder::AddMitTeilung(CObjKante* pKante)
 {
-    if (pKante == nullptr || (pKante->GetKurveVorwaerts() == nullptr && pKante->GetKurveRueckwaerts() == nullptr))
+    if (pKante == nullptr ||
+        (pKante->GetKurveVorwaerts() == nullptr && pKante->GetKurveRueckwaerts() == nullptr))
         return 0;
     const CRefPointer<CObjKante> halter(pKante);
     std::vector<CRefPointer<CObjKante>> stuecke;

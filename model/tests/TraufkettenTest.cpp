@@ -53,8 +53,9 @@ std::vector<std::string> Kurve(const CFlaeche& flaeche, int k)
     {
         const CObjKante& kante = *kurve.GetKante(i);
         char sz[64];
-        std::snprintf(sz, sizeof sz, "%g,%g-%g,%g", kante.GetAnfangsPunkt()->x + 0.0, kante.GetAnfangsPunkt()->y + 0.0,
-                      kante.GetEndPunkt()->x + 0.0, kante.GetEndPunkt()->y + 0.0);
+        std::snprintf(sz, sizeof sz, "%g,%g-%g,%g", kante.GetAnfangsPunkt()->x + 0.0,
+                      kante.GetAnfangsPunkt()->y + 0.0, kante.GetEndPunkt()->x + 0.0,
+                      kante.GetEndPunkt()->y + 0.0);
         texte.emplace_back(sz);
     }
     return texte;
@@ -121,7 +122,8 @@ TEST(Traufketten, ACoplanarGroupOfOneOuterAndOneInnerChainBecomesOneFaceWithAHol
     const CPunkt a(0, 0, 0), b(6, 0, 0), c(6, 6, 0), d(0, 6, 0);
     const CPunkt e(2, 2, 0), f(4, 2, 0), g(4, 4, 0), h(2, 4, 0);
     CRefObjectArray<CDachFlaeche> gruppe;
-    for (const std::vector<CPunkt>& ecken : std::vector<std::vector<CPunkt>>{{a, b, f, e}, {b, c, g, f}, {c, d, h, g}, {d, a, e, h}})
+    for (const std::vector<CPunkt>& ecken :
+         std::vector<std::vector<CPunkt>>{{a, b, f, e}, {b, c, g, f}, {c, d, h, g}, {d, a, e, h}})
         gruppe.Add(k.Flaeche(ecken));
     CDachFlaeche* pUnten = k.Flaeche({a, d, c, b});
     CRefObjectArray<CObjPunkt> loch;
@@ -173,8 +175,8 @@ TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
     {
         CTraufenBilder bilder(&kette);
         for (size_t i = 0; i < ecken.size(); ++i)
-            bilder.FuegeKanteEin(k.Kante({ecken[i].x, ecken[i].y, 3.0},
-                                         {ecken[(i + 1) % 4].x, ecken[(i + 1) % 4].y, 3.0}));
+            bilder.FuegeKanteEin(
+                k.Kante({ecken[i].x, ecken[i].y, 3.0}, {ecken[(i + 1) % 4].x, ecken[(i + 1) % 4].y, 3.0}));
         ASSERT_TRUE(bilder.NaechsteKette());
     }
     ASSERT_EQ(kette.GetSize(), 4);

@@ -33,7 +33,8 @@ std::vector<Strecke> Skelett(const std::vector<CPunkt>& ecken)
     CGAL::Polygon_2<K> polygon;
     for (const CPunkt& p : ecken)
         polygon.push_back(K::Point_2(p.x, p.y));
-    const auto pSkelett = CGAL::create_interior_straight_skeleton_2(polygon.vertices_begin(), polygon.vertices_end(), K());
+    const auto pSkelett =
+        CGAL::create_interior_straight_skeleton_2(polygon.vertices_begin(), polygon.vertices_end(), K());
     std::vector<Strecke> strecken;
     for (auto h = pSkelett->halfedges_begin(); h != pSkelett->halfedges_end(); ++h)
     {
@@ -56,7 +57,8 @@ std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
     CSimplePlaneMultiPlane koerper;
     CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
     std::vector<Strecke> strecken;
-    const auto geneigt = [](const CFlaeche* pFlaeche) { return pFlaeche && std::fabs(pFlaeche->GetNormale()->z) < 1 - 1e-9; };
+    const auto geneigt = [](const CFlaeche* pFlaeche)
+    { return pFlaeche && std::fabs(pFlaeche->GetNormale()->z) < 1 - 1e-9; };
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
     {
         const CFlaeche& flaeche = *koerper.GetFlaeche(i);
@@ -67,7 +69,8 @@ std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
             {
                 const CObjKante& kante = *kurve.GetKante(j, TRUE);
                 // Each shared edge once: from the face it runs along.
-                if (kante.GetFlaecheVorwaerts(TRUE) != &flaeche || !geneigt(kante.GetFlaecheRueckwaerts(TRUE)))
+                if (kante.GetFlaecheVorwaerts(TRUE) != &flaeche ||
+                    !geneigt(kante.GetFlaecheRueckwaerts(TRUE)))
                     continue;
                 const CPunkt& a = *kante.GetAnfangsPunkt();
                 const CPunkt& b = *kante.GetEndPunkt();
@@ -80,7 +83,8 @@ std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
 
 // Whether every point of each segment of A lies on some segment of B (checked at its ends and at
 // three points between), within the tolerance: a line split into pieces on one side still matches.
-::testing::AssertionResult Gedeckt(const std::vector<Strecke>& a, const std::vector<Strecke>& b, const char* pszWas)
+::testing::AssertionResult Gedeckt(const std::vector<Strecke>& a, const std::vector<Strecke>& b,
+                                   const char* pszWas)
 {
     const auto aufStrecke = [](double x, double y, const Strecke& s)
     {
@@ -97,8 +101,8 @@ std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
             for (const Strecke& r : b)
                 bGefunden = bGefunden || aufStrecke(x, y, r);
             if (!bGefunden)
-                return ::testing::AssertionFailure() << pszWas << " (" << s.ax << "," << s.ay << ")-(" << s.bx << ","
-                                                     << s.by << ") at " << t << " has no counterpart";
+                return ::testing::AssertionFailure() << pszWas << " (" << s.ax << "," << s.ay << ")-(" << s.bx
+                                                     << "," << s.by << ") at " << t << " has no counterpart";
         }
     return ::testing::AssertionSuccess();
 }

@@ -144,39 +144,45 @@ TEST(Traufketten, ACoplanarGroupOfOneOuterAndOneInnerChainBecomesOneFaceWithAHol
     EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), 2) << "the four old faces went";
 }
 
-TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
+// A box of four walls from z = 0 to the eaves at z = 3 over a 10 × 8 plan, with a strip of roof
+// rising at 45° one unit inwards above each eaves.
+struct Kasten : Koerper
 {
-    // A box of four walls with a strip of roof above each eaves at z = 3.
-    Koerper k;
     const std::vector<CPunkt> ecken = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
     std::vector<CRefPointer<CMittlungsEbene>> ebenen;
     std::vector<CDachFlaeche*> waende;
-    for (size_t i = 0; i < ecken.size(); ++i)
+
+    Kasten()
     {
-        const CPunkt p = ecken[i];
-        const CPunkt q = ecken[(i + 1) % ecken.size()];
-        CPunkt r = q - p;
-        r.Normiere();
-        const CPunkt innen(-r.y, r.x, 1.0);
-        const CPunkt a(p.x, p.y, 3.0), b(q.x, q.y, 3.0);
-        k.Flaeche({a, b, b + innen, a + innen});
-        const CPunkt aussen(r.y, -r.x, 0.0);
-        ebenen.emplace_back(new CMittlungsEbene(aussen, aussen.Skalarprodukt(a), nullptr, 0));
-        ebenen.back()->BestimmeZustand(nullptr, 0.0);
-        waende.push_back(k.Flaeche({p, q, b, a}, ebenen.back()));
+        for (size_t i = 0; i < ecken.size(); ++i)
+        {
+            const CPunkt a = Traufe(i), b = Traufe(i + 1);
+            CPunkt r = b - a;
+            r.Normiere();
+            Flaeche({a, b, b + CPunkt(-r.y, r.x, 1.0), a + CPunkt(-r.y, r.x, 1.0)});
+            const CPunkt aussen(r.y, -r.x, 0.0);
+            ebenen.emplace_back(new CMittlungsEbene(aussen, aussen.Skalarprodukt(a), nullptr, 0));
+            ebenen.back()->BestimmeZustand(nullptr, 0.0);
+            waende.push_back(Flaeche({ecken[i], ecken[(i + 1) % 4], b, a}, ebenen.back()));
+        }
     }
+    CPunkt Traufe(size_t i) const { return CPunkt(ecken[i % 4].x, ecken[i % 4].y, 3.0); }
+};
+
+TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
+{
+    Kasten k;
     const int nFlaechen = k.pKoerper->GetAnzahlFlaechen();
     EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0) << "no wall is marked";
 
-    for (CDachFlaeche* pWand : waende)
+    for (CDachFlaeche* pWand : k.waende)
         pWand->SetTraufMarke(1);
     // The eaves chain runs round the box with the walls in front.
     CObjKanteArray kette;
     {
         CTraufenBilder bilder(&kette);
-        for (size_t i = 0; i < ecken.size(); ++i)
-            bilder.FuegeKanteEin(
-                k.Kante({ecken[i].x, ecken[i].y, 3.0}, {ecken[(i + 1) % 4].x, ecken[(i + 1) % 4].y, 3.0}));
+        for (size_t i = 0; i < 4; ++i)
+            bilder.FuegeKanteEin(k.Kante(k.Traufe(i), k.Traufe(i + 1)));
         ASSERT_TRUE(bilder.NaechsteKette());
     }
     ASSERT_EQ(kette.GetSize(), 4);
@@ -189,5 +195,24 @@ TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
     EXPECT_EQ(k.pKoerper->BearbeiteTraufkette(kette), 0) << "no gable value";
     EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0);
     EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), nFlaechen);
+}
+
+TEST(Traufketten, AGableValueReIntersectsTheEavesRun)
+{
+    Kasten k;
+    for (CDachFlaeche* pWand : k.waende)
+        pWand->SetTraufMarke(1);
+    k.waende[0]->SetGiebelwert(1.0);
+    const int nErgebnis = k.pKoerper->BearbeiteTraufketten();
+    std::printf("result %d, %d faces\n", nErgebnis, k.pKoerper->GetAnzahlFlaechen());
+    for (int i = 1; i <= k.pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& f = *k.pKoerper->GetFlaeche(i);
+        std::printf("  face %d: n=(%g,%g,%g) area %g curves %d:", i, f.GetNormale()->x, f.GetNormale()->y,
+                    f.GetNormale()->z, f.GetInhalt(), f.GetAnzahlKurven());
+        for (const std::string& t : Kurve(f, 1))
+            std::printf(" %s", t.c_str());
+        std::printf("\n");
+    }
 }
 } // namespace TraufkettenTest_test

@@ -62,6 +62,27 @@ void SchneideMitGiebelLoch(CDachKoerper& koerper, CGiebelLoch& loch, CRefObjectA
     koerper.BaueFlaechenNeu(flaechen, loch.GetUmriss(), 1);
 }
 
+// The chain in reverse order with each edge turned round, for as long as it lives.
+struct Umgekehrt
+{
+    explicit Umgekehrt(const std::vector<CObjKante*>& kanten)
+    {
+        for (auto it = kanten.rbegin(); it != kanten.rend(); ++it)
+        {
+            (*it)->Umdrehen();
+            kette.Add(*it);
+        }
+    }
+    Umgekehrt(const Umgekehrt&) = delete;
+    Umgekehrt& operator=(const Umgekehrt&) = delete;
+    ~Umgekehrt()
+    {
+        for (int i = 0; i < kette.GetSize(); ++i)
+            kette.GetAt(kette.GetUpperBound() - i)->Umdrehen();
+    }
+    CObjKanteArray kette;
+};
+
 // The curve of the face that holds the edge; null when none does.
 CKurve* KurveMitKante(const CFlaeche& flaeche, const CObjKante& kante)
 {
@@ -192,19 +213,12 @@ int CDachKoerper::SchliesseGiebelLoch(int nStart, int nLaenge, const CObjKanteAr
             return 1;
         }
     }
-    // The local engine reads the chain with the roof on its left: it gets the chain reversed.
-    CObjKanteArray umgekehrt;
-    for (auto it = K.rbegin(); it != K.rend(); ++it)
     {
-        (*it)->Umdrehen();
-        umgekehrt.Add(*it);
-    }
-    {
-        CLocalEngine engine(PositiverRest(n - nStart - nLaenge, n), nLaenge, umgekehrt);
+        // The local engine reads the chain with the roof on its left: it gets the chain reversed.
+        const Umgekehrt umgekehrt(K);
+        CLocalEngine engine(PositiverRest(n - nStart - nLaenge, n), nLaenge, umgekehrt.kette);
         engine.Run(flaechen, kanten, TRUE);
     }
-    for (CObjKante* pKante : K)
-        pKante->Umdrehen();
     if (nLaenge == n)
     {
         nGroesse = flaechen.GetSize();

@@ -197,22 +197,29 @@ TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
     EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), nFlaechen);
 }
 
-TEST(Traufketten, AGableValueReIntersectsTheEavesRun)
+TEST(Traufketten, AGableValueClosesTheHoleOfTheRoofFaceTheChainRunsRound)
 {
-    Kasten k;
-    for (CDachFlaeche* pWand : k.waende)
-        pWand->SetTraufMarke(1);
-    k.waende[0]->SetGiebelwert(1.0);
-    const int nErgebnis = k.pKoerper->BearbeiteTraufketten();
-    std::printf("result %d, %d faces\n", nErgebnis, k.pKoerper->GetAnzahlFlaechen());
-    for (int i = 1; i <= k.pKoerper->GetAnzahlFlaechen(); ++i)
+    // A flat roof face with a square hole, and round the hole four walls rising above the face.
+    Koerper k;
+    CDachFlaeche* pDach = k.Flaeche({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    CRefObjectArray<CObjPunkt> loch;
+    const std::vector<CPunkt> ecken = {{4, 4, 0}, {6, 4, 0}, {6, 6, 0}, {4, 6, 0}};
+    for (const CPunkt& p : {ecken[0], ecken[3], ecken[2], ecken[1]})
+        loch.Add(new CObjPunkt(p));
+    ASSERT_TRUE(pDach->AddLochAusPunkten(loch));
+    std::vector<CDachFlaeche*> waende;
+    for (size_t i = 0; i < 4; ++i)
     {
-        const CFlaeche& f = *k.pKoerper->GetFlaeche(i);
-        std::printf("  face %d: n=(%g,%g,%g) area %g curves %d:", i, f.GetNormale()->x, f.GetNormale()->y,
-                    f.GetNormale()->z, f.GetInhalt(), f.GetAnzahlKurven());
-        for (const std::string& t : Kurve(f, 1))
-            std::printf(" %s", t.c_str());
-        std::printf("\n");
+        const CPunkt a = ecken[i], b = ecken[(i + 1) % 4];
+        waende.push_back(k.Flaeche({a, b, b + CPunkt(0, 0, 2), a + CPunkt(0, 0, 2)}));
+        waende.back()->SetTraufMarke(1);
     }
+    ASSERT_EQ(pDach->GetAnzahlKurven(), 2);
+    EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0) << "no gable value";
+    waende[0]->SetGiebelwert(1.0);
+    EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 1);
+    EXPECT_EQ(pDach->GetAnzahlKurven(), 1) << "the hole is closed";
+    EXPECT_NEAR(pDach->GetInhalt(), 100.0, 1e-9);
+    EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), 5) << "the walls stay";
 }
 } // namespace TraufkettenTest_test

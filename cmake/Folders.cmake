@@ -79,13 +79,34 @@ function(tam_folder_tests name)
   # The support every test program links is built once, as tam_test_support.
   list(TRANSFORM TAM_TEST_SUPPORT_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE support)
   list(REMOVE_ITEM sources ${support})
+  # The tests against a heavy reference library are a program of their own (tam_reference_tests).
+  list(FILTER sources EXCLUDE REGEX "/tests/reference/")
   set(target ${name}_tests)
   add_executable(${target})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   tam_test_groups(${target} ${folder} ${sources})
+  tam_test_program(${name} ${target} ${name} ${ARG_DEPENDS})
+endfunction()
+
+# The folder's tests/reference/ sources, which compare the folder's code with an independent
+# reference library: their own program, so that the library's heavy headers are read by it alone.
+# LIBRARIES are the reference's targets; no library or program of the project links them.
+function(tam_reference_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBRARIES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/reference/*.cpp)
+  set(target ${name}_reference_tests)
+  add_executable(${target} ${sources})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  tam_expose_folders(${target} PRIVATE ${folder}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
+  tam_test_program(${name}_reference ${target} ${name} ${ARG_DEPENDS})
+endfunction()
+
+# The test program's options, the libraries it tests (the remaining arguments) and its test entry.
+function(tam_test_program name target)
   # The tests drive the libraries' optimised code; their own code compiles fastest unoptimised.
   target_compile_options(${target} PRIVATE -O0)
-  target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPENDS} tam_test_support)
+  target_link_libraries(${target} PRIVATE ${ARGN} tam_test_support)
   # One process per test program, so that the toolkit and the language libraries are loaded once;
   # the brief output shows the failures only. A program that hangs fails after the time limit.
   add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)

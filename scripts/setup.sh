@@ -16,6 +16,9 @@ packages=(
   python3-pil
   # Writes the drawing-exchange files the DXF reader's tests read (tests only).
   python3-ezdxf
+  # CGAL's straight skeleton, the reference of the roof solver's ridges and hips (tests and
+  # benchmarks only: no library or program links it).
+  libcgal-dev
 )
 
 missing=()

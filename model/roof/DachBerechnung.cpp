@@ -2,7 +2,6 @@
 // sequences combine the bodies (side by side, or united per roof group), and the roof object
 // post-processes the whole and hands it to the carriers.
 #include "model/roof/Dach.h"
-#include "model/roof/TraufenAnschmiegen.h"
 
 #include "model/roof/EbenenKnoten.h"
 
@@ -249,7 +248,7 @@ int CDach::NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nB
 {
     if (!pKoerper)
         return 0;
-    int bGeaendert = bAnschmiegen ? TraufenAnschmiegen(*pKoerper) : 0;
+    int bGeaendert = bAnschmiegen ? pKoerper->BearbeiteTraufketten() : 0;
     if (nBereinigung & 3)
         bGeaendert |= pKoerper->Bereinigen(nBereinigung);
     if (bGeaendert)

@@ -4,7 +4,6 @@
 #include "model/roof/DachFlaeche.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
-#include "model/roof/TraufenAnschmiegen.h"
 
 #include <algorithm>
 
@@ -156,7 +155,7 @@ CDachKoerper* CDachEdit::ZeigeKoerper(const CDachKoerper* pQuelle, int bVereinfa
         if ((nModus >> kBereinigenShift) & kBereinigenMaske)
             nGeaendert = pKopie->Bereinigen((nModus >> kBereinigenShift) & kBereinigenMaske);
         if ((nModus & kTraufenAnschmiegen) && (nModus & kTraufenAnschmiegenErlaubt))
-            nGeaendert |= TraufenAnschmiegen(*pKopie);
+            nGeaendert |= pKopie->BearbeiteTraufketten();
         if (nGeaendert)
             pKopie->FlaechenVerschmelzen();
     }

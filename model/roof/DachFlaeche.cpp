@@ -38,6 +38,13 @@ int CDachFlaeche::IstOhneKanten() const
     return pAussen && pAussen->GetAnzahlKanten() == 0;
 }
 
+int CDachFlaeche::GetTraufMarke() const
+{
+    if (GetEbene() == nullptr || std::fabs(GetNormale()->z) >= GeoEps2() || IstOhneKanten())
+        return 0;
+    return m_nTraufMarke;
+}
+
 int CDachFlaeche::GetGaupenSeite(const CGaupe& gaupe) const
 {
     for (const int nSeite : {3, 1, 4, 2})

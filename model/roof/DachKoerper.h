@@ -10,7 +10,9 @@
 
 class CEbene;
 class CGaupe;
+class CGiebelLoch;
 class CKoerperOperation;
+class CPlaneRebuilder;
 
 class CDachKoerper : public CTMultiPlane<CDachFlaeche>
 {
@@ -55,6 +57,28 @@ public:
     int GaupenAnschluss(CRefObjectArray<CDachFlaeche>& anschluesse, const CGaupe& gaupe,
                         const std::vector<CDachFlaeche*>& hauptFlaechen, const CDachFlaeche* pWange,
                         const CDachFlaeche* pFront) const;
+
+    // ---- The eaves pass (DachKoerperTraufen.cpp) ----
+    // Chains the eaves edges in front of the vertical faces with an eaves mark and works each chain
+    // off; 1 when any face changed.
+    int BearbeiteTraufketten();
+    // One eaves chain in order: its runs of counted eaves that reach a face asking for a gable hole
+    // are closed; 1 when faces changed.
+    int BearbeiteTraufkette(const CObjKanteArray& kette);
+    // The run of nLaenge chain edges from nStart: a face enclosed by the whole chain loses the hole
+    // the chain bounds and is cut by the gable hole, any other run is re-intersected by the local
+    // engine, its new faces and edges added to the lists. 1 when faces were added or rebuilt.
+    int SchliesseGiebelLoch(int nStart, int nLaenge, const CObjKanteArray& kette,
+                            CRefObjectArray<CDachFlaeche>& flaechen, CObjKanteArray& kanten);
+    // Rebuilds the faces of the list that belong to this body, group by group of faces in one plane
+    // facing one way, from their edges and the given edges; chains turn about the group's normal
+    // (bRichtung 1) or against it (0). The list then holds the new faces and the unchanged ones.
+    void BaueFlaechenNeu(CRefObjectArray<CDachFlaeche>& flaechen, const CObjKanteArray& kanten,
+                         int bRichtung);
+    // Faces of this body from the rebuilder's closed chains: a chain running against the normal u
+    // is a hole of the face around it, every other one an outline whose face takes the identities
+    // of the faces in front of its edges; the new faces are appended to the list.
+    void ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder, CRefObjectArray<CDachFlaeche>& flaechen);
 
     // The roof group of the ground plan whose roof made the body: set before a joint intersection,
     // unset otherwise.

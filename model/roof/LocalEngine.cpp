@@ -4,6 +4,7 @@
 #include "geometry/GeoSet.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "geometry/PositiverRest.h"
 #include "geometry/areas/Flaeche.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ const CObjKante& KettenKante(const CObjKanteArray& kette, int nStart, int i)
 {
     const int n = kette.GetSize();
     const int nBasis = kette.GetUpperBound() - n + 1;
-    return *kette.GetAt(nBasis + ((nStart + i) % n + n) % n);
+    return *kette.GetAt(nBasis + PositiverRest(nStart + i, n));
 }
 
 // The point where two lines meet; false when they do not meet in one point.

@@ -1,12 +1,21 @@
 #include "model/rooflayers/KettenBilder.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
+#include "geometry/curves/Kurve.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 void CKettenBilder::Zuruecksetzen()
 {
-    m_kanten.clear();
+    std::vector<CKante*> kanten;
+    kanten.swap(m_kanten);
+    for (CKante* pKante : kanten)
+        KanteFreigeben(*pKante);
 }
 
 BOOL CKettenBilder::PunktGleich(const CObjPunkt* pA, const CObjPunkt* pB) const
@@ -58,6 +67,8 @@ int CKettenBilder::Fortsetzung(const CKante& vorige, const std::vector<bool>& be
 
 BOOL CKettenBilder::NaechsteKette()
 {
+    for (CKante* pKante : m_kanten)
+        Vorlauf(*pKante);
     while (!m_kanten.empty())
     {
         std::vector<bool> benutzt(m_kanten.size(), false);
@@ -82,7 +93,10 @@ BOOL CKettenBilder::NaechsteKette()
         if (!bGeschlossen)
         {
             // No chain closes through the first edge: it is dropped, the others get their turn.
+            CKante* pKante = m_kanten.front();
             m_kanten.erase(m_kanten.begin());
+            KanteGefunden(*pKante, 1);
+            KanteFreigeben(*pKante);
             continue;
         }
         std::vector<CKante*> gefunden;
@@ -94,8 +108,108 @@ BOOL CKettenBilder::NaechsteKette()
                 rest.push_back(m_kanten[i]);
         m_kanten.swap(rest);
         for (CKante* pKante : gefunden)
+        {
             KanteGefunden(*pKante, 0);
+            KanteFreigeben(*pKante);
+        }
         return TRUE;
     }
     return FALSE;
+}
+
+namespace
+{
+// Cuts the model edge at the distances a < b from its start so that it stays the middle piece,
+// in the curve it runs along or else the one it runs against (which turns it for the cut: it is
+// turned back afterwards, with its pieces). The pieces made, before and after it.
+std::vector<CRefPointer<CObjKante>> TeileKante(CObjKante& kante, double a, double b)
+{
+    auto* pKurve = dynamic_cast<CKurve*>(kante.GetKurveVorwaerts());
+    const bool bGedreht = pKurve == nullptr;
+    if (bGedreht)
+    {
+        pKurve = dynamic_cast<CKurve*>(kante.GetKurveRueckwaerts());
+        if (pKurve == nullptr)
+            return {};
+        kante.Umdrehen();
+        const double dLaenge = kante.GetLaenge();
+        std::tie(a, b) = std::pair(dLaenge - b, dLaenge - a);
+    }
+    CRefPointer<CObjKante> vorn, hinten;
+    pKurve->TeileKanteIntervall(&kante, a, b, nullptr, &vorn, &hinten);
+    if (bGedreht)
+    {
+        kante.Umdrehen();
+        for (CRefPointer<CObjKante>* pStueck : {&vorn, &hinten})
+            if (*pStueck != nullptr)
+                (*pStueck)->Umdrehen();
+        std::swap(vorn, hinten);
+    }
+    std::vector<CRefPointer<CObjKante>> stuecke;
+    for (CRefPointer<CObjKante>* pStueck : {&vorn, &hinten})
+        if (*pStueck != nullptr)
+            stuecke.push_back(*pStueck);
+    return stuecke;
+}
+
+// The distance of p from the edge's start along it.
+double Abstand(const CKante& kante, const CPunkt& p)
+{
+    return (p - *kante.GetAnfangsPunkt()).Skalarprodukt(kante.GetRichtung());
+}
+} // namespace
+
+int CKettenBilder::AddMitTeilung(CObjKante* pKante)
+{
+    if (pKante == nullptr ||
+        (pKante->GetKurveVorwaerts() == nullptr && pKante->GetKurveRueckwaerts() == nullptr))
+        return 0;
+    const CRefPointer<CObjKante> halter(pKante);
+    std::vector<CRefPointer<CObjKante>> stuecke;
+    std::vector<double> teilungen;
+    if (!m_kanten.empty() && pKante->IsStrecke())
+    {
+        // A failing split ends the search; the splits found so far still count.
+        SwallowExceptions(
+            [&]
+            {
+                const std::vector<CKante*> gespeichert = m_kanten;
+                for (CKante* pGespeichert : gespeichert)
+                {
+                    auto* pN = dynamic_cast<CObjKante*>(pGespeichert);
+                    if (pN == nullptr || pN == pKante || !pN->IsStrecke())
+                        continue;
+                    CMathSet* pRoh = nullptr;
+                    if (!pKante->GetUeberlappung(pRoh, *pN, 1))
+                        continue;
+                    const std::unique_ptr<CMathSet> pMenge(pRoh);
+                    const auto* pUeberlappung = dynamic_cast<const CKante*>(pMenge.get());
+                    if (pUeberlappung == nullptr || !pUeberlappung->IsStrecke())
+                        continue;
+                    const CPunkt a = *pUeberlappung->GetAnfangsPunkt();
+                    const CPunkt b = *pUeberlappung->GetEndPunkt();
+                    teilungen.push_back(std::min(Abstand(*pKante, a), Abstand(*pKante, b)));
+                    teilungen.push_back(std::max(Abstand(*pKante, a), Abstand(*pKante, b)));
+                    const double na = Abstand(*pN, a);
+                    const double nb = Abstand(*pN, b);
+                    for (CRefPointer<CObjKante>& stueck : TeileKante(*pN, std::min(na, nb), std::max(na, nb)))
+                        stuecke.push_back(stueck);
+                }
+            },
+            "CKettenBilder::AddMitTeilung");
+    }
+    // Split from the far end back: the edge keeps its start and is cut shorter each time.
+    std::sort(teilungen.begin(), teilungen.end());
+    for (auto it = teilungen.rbegin(); it != teilungen.rend(); ++it)
+        for (CRefPointer<CObjKante>& stueck : TeileKante(*pKante, 0.0, *it))
+            stuecke.push_back(stueck);
+    stuecke.push_back(halter);
+    int bEingefuegt = 0;
+    for (auto it = stuecke.rbegin(); it != stuecke.rend(); ++it)
+        if (FuegeKanteEin(*it) != 0)
+        {
+            (*it)->AddRef();
+            bEingefuegt = 1;
+        }
+    return bEingefuegt;
 }

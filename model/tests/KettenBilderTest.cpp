@@ -15,10 +15,16 @@ class CPunktKetten : public CKettenBilder
 {
 public:
     std::vector<std::vector<const CObjPunkt*>> ketten;
+    // The start points of the edges reported as failed.
+    std::vector<const CObjPunkt*> fehlgeschlagen;
     void Zuruecksetzen() override { CKettenBilder::Zuruecksetzen(); }
     void KanteGefunden(CKante& kante, int nFlag) override
     {
-        EXPECT_EQ(nFlag, 0);
+        if (nFlag != 0)
+        {
+            fehlgeschlagen.push_back(kante.GetAnfangsPunkt());
+            return;
+        }
         if (ketten.empty() || neueKette)
             ketten.emplace_back();
         neueKette = false;
@@ -77,11 +83,14 @@ TEST_F(KettenBilderTest, OpenEdgesAndPointsAreDroppedOrRefused)
     punkt.SetArtWort(CKante::Punkt);
     EXPECT_EQ(bilder.FuegeKanteEin(&punkt), 0);
     EXPECT_EQ(bilder.FuegeKanteEin(nullptr), 0);
-    // A dangling edge before a closed triangle does not keep the triangle from coming out.
-    EXPECT_EQ(bilder.FuegeKanteEin(Kante(P(-5, -5), P(-6, -5))), 1);
+    // A dangling edge before a closed triangle does not keep the triangle from coming out; it is
+    // reported as failed.
+    CObjPunkt* pLose = P(-5, -5);
+    EXPECT_EQ(bilder.FuegeKanteEin(Kante(pLose, P(-6, -5))), 1);
     Polygon({a, P(1, 0), P(0, 1)});
     ASSERT_TRUE(Naechste());
     EXPECT_EQ(bilder.ketten[0].size(), 3u);
+    EXPECT_EQ(bilder.fehlgeschlagen, std::vector<const CObjPunkt*>{pLose});
     EXPECT_FALSE(Naechste());
 }
 

@@ -1,6 +1,0 @@
-#include "model/roof/TraufenAnschmiegen.h"
-
-int TraufenAnschmiegen(CDachKoerper& /*koerper*/)
-{
-    return 0;
-}

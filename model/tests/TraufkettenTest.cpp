@@ -1,0 +1,225 @@
+// The eaves pass of a roof body: the splitting insertion of edges, the eaves chains and the faces
+// rebuilt from the edges of coplanar groups.
+#include "model/roof/DachKoerper.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/roof/TraufenBilder.h"
+
+#include "geometry/GeoSet.h"
+#include "geometry/SetElemente.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace TraufkettenTest_test
+{
+struct Koerper
+{
+    CRefPointer<CDachKoerper> pKoerper{new CDachKoerper};
+
+    CDachFlaeche* Flaeche(const std::vector<CPunkt>& ecken, CMittlungsEbene* pEbene = nullptr)
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : ecken)
+            punkte.Add(new CObjPunkt(p));
+        CObArray kennung;
+        if (pEbene)
+            kennung.Add(pEbene);
+        CFlaeche* pFlaeche = nullptr;
+        EXPECT_TRUE(pKoerper->AddFlaecheMitKennung(punkte, kennung, &pFlaeche));
+        return dynamic_cast<CDachFlaeche*>(pFlaeche);
+    }
+
+    // The body's edge between the two points, as it runs.
+    CObjKante* Kante(const CPunkt& a, const CPunkt& b) const
+    {
+        for (CObjKante* pKante : SetElemente(pKoerper->GetGeoSet()->GetKantenSet()))
+            if ((*pKante->GetAnfangsPunkt() == a && *pKante->GetEndPunkt() == b) ||
+                (*pKante->GetAnfangsPunkt() == b && *pKante->GetEndPunkt() == a))
+                return pKante;
+        ADD_FAILURE() << "no edge";
+        return nullptr;
+    }
+};
+
+// The edges of a face's curve k as "x,y-x,y" in the curve's order from its lowest corner.
+std::vector<std::string> Kurve(const CFlaeche& flaeche, int k)
+{
+    std::vector<std::string> texte;
+    const CKurve& kurve = *flaeche.GetKurve(k);
+    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
+    {
+        const CObjKante& kante = *kurve.GetKante(i);
+        char sz[64];
+        std::snprintf(sz, sizeof sz, "%g,%g-%g,%g", kante.GetAnfangsPunkt()->x + 0.0,
+                      kante.GetAnfangsPunkt()->y + 0.0, kante.GetEndPunkt()->x + 0.0,
+                      kante.GetEndPunkt()->y + 0.0);
+        texte.emplace_back(sz);
+    }
+    return texte;
+}
+
+bool HatKante(const std::vector<std::string>& kurve, const std::string& kante)
+{
+    return std::find(kurve.begin(), kurve.end(), kante) != kurve.end();
+}
+
+// A builder that hands out its closed chains as edge arrays.
+struct KettenSammler : CPlaneRebuilder
+{
+    KettenSammler() : CPlaneRebuilder(CPunkt(0, 0, 1)) { SetErgebnis(&kette); }
+    CObjKanteArray kette;
+};
+
+TEST(Traufketten, OverlappingCollinearSegmentsShareTheirCommonStretchAsAnEdgeOfItsOwn)
+{
+    // Two squares side by side, offset by half: A's lower edge (0,0)-(4,0) and B's upper edge
+    // (6,0)-(2,0) overlap on (2,0)-(4,0).
+    Koerper k;
+    CDachFlaeche* pA = k.Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
+    CDachFlaeche* pB = k.Flaeche({{6, 0, 0}, {2, 0, 0}, {2, -2, 0}, {6, -2, 0}});
+    CObjKante* pUntenA = k.Kante({0, 0, 0}, {4, 0, 0});
+    CObjKante* pObenB = k.Kante({6, 0, 0}, {2, 0, 0});
+    KettenSammler bilder;
+    EXPECT_EQ(bilder.AddMitTeilung(pUntenA), 1);
+    EXPECT_EQ(bilder.AddMitTeilung(pObenB), 1);
+    EXPECT_EQ(bilder.GetAnzahlKanten(), 4) << "A's edge in two pieces, B's in two";
+    const std::vector<std::string> a = Kurve(*pA, 1);
+    const std::vector<std::string> b = Kurve(*pB, 1);
+    EXPECT_EQ(a.size(), 5u);
+    EXPECT_EQ(b.size(), 5u);
+    EXPECT_TRUE(HatKante(a, "2,0-4,0")) << "the shared stretch on A's side";
+    EXPECT_TRUE(HatKante(a, "0,0-2,0"));
+    EXPECT_TRUE(HatKante(b, "4,0-2,0")) << "the shared stretch on B's side";
+    EXPECT_TRUE(HatKante(b, "6,0-4,0"));
+
+    // An edge that bounds no curve is not taken.
+    CObjKante lose(CPunkt(0, 5, 0), CPunkt(1, 5, 0));
+    EXPECT_EQ(bilder.AddMitTeilung(&lose), 0);
+}
+
+TEST(Traufketten, AChainThatDoesNotCloseLeavesItsCurvesInThePlaneRebuilder)
+{
+    Koerper k;
+    k.Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
+    CRefPointer<CObjKante> pKante(k.Kante({0, 0, 0}, {4, 0, 0}));
+    ASSERT_NE(pKante->GetKurveVorwaerts(), nullptr);
+    KettenSammler bilder;
+    ASSERT_EQ(bilder.AddMitTeilung(pKante), 1);
+    EXPECT_FALSE(bilder.NaechsteKette());
+    EXPECT_EQ(bilder.kette.GetSize(), 0);
+    EXPECT_EQ(pKante->GetKurveVorwaerts(), nullptr);
+    EXPECT_EQ(pKante->GetKurveRueckwaerts(), nullptr);
+    EXPECT_EQ(bilder.GetAnzahlKanten(), 0);
+}
+
+TEST(Traufketten, ACoplanarGroupOfOneOuterAndOneInnerChainBecomesOneFaceWithAHole)
+{
+    // A square frame of four trapezoids facing up over one face with a hole facing down.
+    Koerper k;
+    const CPunkt a(0, 0, 0), b(6, 0, 0), c(6, 6, 0), d(0, 6, 0);
+    const CPunkt e(2, 2, 0), f(4, 2, 0), g(4, 4, 0), h(2, 4, 0);
+    CRefObjectArray<CDachFlaeche> gruppe;
+    for (const std::vector<CPunkt>& ecken :
+         std::vector<std::vector<CPunkt>>{{a, b, f, e}, {b, c, g, f}, {c, d, h, g}, {d, a, e, h}})
+        gruppe.Add(k.Flaeche(ecken));
+    CDachFlaeche* pUnten = k.Flaeche({a, d, c, b});
+    CRefObjectArray<CObjPunkt> loch;
+    for (const CPunkt& p : {e, h, g, f})
+        loch.Add(new CObjPunkt(p));
+    ASSERT_TRUE(pUnten->AddLochAusPunkten(loch));
+    ASSERT_EQ(k.pKoerper->GetAnzahlFlaechen(), 5);
+
+    CObjKanteArray kanten;
+    kanten.Add(k.Kante(a, b));
+    k.pKoerper->BaueFlaechenNeu(gruppe, kanten, 0);
+
+    ASSERT_EQ(gruppe.GetSize(), 1);
+    const CDachFlaeche& neu = *gruppe.GetAt(gruppe.GetUpperBound());
+    EXPECT_EQ(neu.GetAnzahlKurven(), 2) << "one outline, one hole";
+    EXPECT_NEAR(neu.GetInhalt(), 32.0, 1e-9);
+    EXPECT_GT(neu.GetNormale()->z, 0.0);
+    EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), 2) << "the four old faces went";
+}
+
+// A box of four walls from z = 0 to the eaves at z = 3 over a 10 × 8 plan, with a strip of roof
+// rising at 45° one unit inwards above each eaves.
+struct Kasten : Koerper
+{
+    const std::vector<CPunkt> ecken = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+    std::vector<CRefPointer<CMittlungsEbene>> ebenen;
+    std::vector<CDachFlaeche*> waende;
+
+    Kasten()
+    {
+        for (size_t i = 0; i < ecken.size(); ++i)
+        {
+            const CPunkt a = Traufe(i), b = Traufe(i + 1);
+            CPunkt r = b - a;
+            r.Normiere();
+            Flaeche({a, b, b + CPunkt(-r.y, r.x, 1.0), a + CPunkt(-r.y, r.x, 1.0)});
+            const CPunkt aussen(r.y, -r.x, 0.0);
+            ebenen.emplace_back(new CMittlungsEbene(aussen, aussen.Skalarprodukt(a), nullptr, 0));
+            ebenen.back()->BestimmeZustand(nullptr, 0.0);
+            waende.push_back(Flaeche({ecken[i], ecken[(i + 1) % 4], b, a}, ebenen.back()));
+        }
+    }
+    CPunkt Traufe(size_t i) const { return CPunkt(ecken[i % 4].x, ecken[i % 4].y, 3.0); }
+};
+
+TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
+{
+    Kasten k;
+    const int nFlaechen = k.pKoerper->GetAnzahlFlaechen();
+    EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0) << "no wall is marked";
+
+    for (CDachFlaeche* pWand : k.waende)
+        pWand->SetTraufMarke(1);
+    // The eaves chain runs round the box with the walls in front.
+    CObjKanteArray kette;
+    {
+        CTraufenBilder bilder(&kette);
+        for (size_t i = 0; i < 4; ++i)
+            bilder.FuegeKanteEin(k.Kante(k.Traufe(i), k.Traufe(i + 1)));
+        ASSERT_TRUE(bilder.NaechsteKette());
+    }
+    ASSERT_EQ(kette.GetSize(), 4);
+    for (int i = 1; i <= kette.GetSize(); ++i)
+    {
+        const auto* pVorn = dynamic_cast<CDachFlaeche*>(kette.GetAt(i)->GetFlaecheVorwaerts(TRUE));
+        ASSERT_NE(pVorn, nullptr);
+        EXPECT_EQ(pVorn->GetTraufMarke(), 1);
+    }
+    EXPECT_EQ(k.pKoerper->BearbeiteTraufkette(kette), 0) << "no gable value";
+    EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0);
+    EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), nFlaechen);
+}
+
+TEST(Traufketten, AGableValueClosesTheHoleOfTheRoofFaceTheChainRunsRound)
+{
+    // A flat roof face with a square hole, and round the hole four walls rising above the face.
+    Koerper k;
+    CDachFlaeche* pDach = k.Flaeche({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    CRefObjectArray<CObjPunkt> loch;
+    const std::vector<CPunkt> ecken = {{4, 4, 0}, {6, 4, 0}, {6, 6, 0}, {4, 6, 0}};
+    for (const CPunkt& p : {ecken[0], ecken[3], ecken[2], ecken[1]})
+        loch.Add(new CObjPunkt(p));
+    ASSERT_TRUE(pDach->AddLochAusPunkten(loch));
+    std::vector<CDachFlaeche*> waende;
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const CPunkt a = ecken[i], b = ecken[(i + 1) % 4];
+        waende.push_back(k.Flaeche({a, b, b + CPunkt(0, 0, 2), a + CPunkt(0, 0, 2)}));
+        waende.back()->SetTraufMarke(1);
+    }
+    ASSERT_EQ(pDach->GetAnzahlKurven(), 2);
+    EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0) << "no gable value";
+    waende[0]->SetGiebelwert(1.0);
+    EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 1);
+    EXPECT_EQ(pDach->GetAnzahlKurven(), 1) << "the hole is closed";
+    EXPECT_NEAR(pDach->GetInhalt(), 100.0, 1e-9);
+    EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), 5) << "the walls stay";
+}
+} // namespace TraufkettenTest_test

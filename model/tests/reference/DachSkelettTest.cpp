@@ -1,0 +1,134 @@
+// The roof solver against an independent reference: for a hipped roof of one pitch on every side,
+// its ridges, hips and valleys seen from above are the straight skeleton of the ground plan, which
+// CGAL computes. CGAL serves this test and the roof benchmark only.
+#include "model/roof/PlaneBuilder.h"
+#include "model/tests/DachTestHilfen.h"
+
+#include "geometry/solids/TMultiPlane.h"
+
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_2.h>
+#include <CGAL/create_straight_skeleton_2.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace dach_test;
+using K = CGAL::Exact_predicates_inexact_constructions_kernel;
+
+struct Strecke
+{
+    double ax, ay, bx, by;
+};
+
+// The skeleton's arcs between two of its nodes or from a corner to a node, each once; arcs of no
+// length (where events coincide) left out.
+std::vector<Strecke> Skelett(const std::vector<CPunkt>& ecken)
+{
+    CGAL::Polygon_2<K> polygon;
+    for (const CPunkt& p : ecken)
+        polygon.push_back(K::Point_2(p.x, p.y));
+    const auto pSkelett =
+        CGAL::create_interior_straight_skeleton_2(polygon.vertices_begin(), polygon.vertices_end(), K());
+    std::vector<Strecke> strecken;
+    for (auto h = pSkelett->halfedges_begin(); h != pSkelett->halfedges_end(); ++h)
+    {
+        if (!h->is_bisector() || h->id() > h->opposite()->id())
+            continue;
+        const K::Point_2& a = h->vertex()->point();
+        const K::Point_2& b = h->opposite()->vertex()->point();
+        if (CGAL::squared_distance(a, b) > 1e-12)
+            strecken.push_back({a.x(), a.y(), b.x(), b.y()});
+    }
+    return strecken;
+}
+
+// The solver's edges between two sloped faces of the open roof body, seen from above.
+std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE);
+    AddGrundriss(ausmittlung, ecken, {dNeigung});
+    EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 1);
+    CSimplePlaneMultiPlane koerper;
+    CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+    std::vector<Strecke> strecken;
+    const auto geneigt = [](const CFlaeche* pFlaeche)
+    { return pFlaeche && std::fabs(pFlaeche->GetNormale()->z) < 1 - 1e-9; };
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+        for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
+        {
+            const CKurve& kurve = *flaeche.GetKurve(k);
+            for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
+            {
+                const CObjKante& kante = *kurve.GetKante(j, TRUE);
+                // Each shared edge once: from the face it runs along.
+                if (kante.GetFlaecheVorwaerts(TRUE) != &flaeche ||
+                    !geneigt(kante.GetFlaecheRueckwaerts(TRUE)))
+                    continue;
+                const CPunkt& a = *kante.GetAnfangsPunkt();
+                const CPunkt& b = *kante.GetEndPunkt();
+                strecken.push_back({a.x, a.y, b.x, b.y});
+            }
+        }
+    }
+    return strecken;
+}
+
+// Whether every point of each segment of A lies on some segment of B (checked at its ends and at
+// three points between), within the tolerance: a line split into pieces on one side still matches.
+::testing::AssertionResult Gedeckt(const std::vector<Strecke>& a, const std::vector<Strecke>& b,
+                                   const char* pszWas)
+{
+    const auto aufStrecke = [](double x, double y, const Strecke& s)
+    {
+        const double dx = s.bx - s.ax, dy = s.by - s.ay;
+        const double l2 = dx * dx + dy * dy;
+        const double t = std::clamp(((x - s.ax) * dx + (y - s.ay) * dy) / l2, 0.0, 1.0);
+        return std::hypot(s.ax + t * dx - x, s.ay + t * dy - y) < 1e-6;
+    };
+    for (const Strecke& s : a)
+        for (const double t : {0.0, 0.25, 0.5, 0.75, 1.0})
+        {
+            const double x = s.ax + t * (s.bx - s.ax), y = s.ay + t * (s.by - s.ay);
+            bool bGefunden = false;
+            for (const Strecke& r : b)
+                bGefunden = bGefunden || aufStrecke(x, y, r);
+            if (!bGefunden)
+                return ::testing::AssertionFailure() << pszWas << " (" << s.ax << "," << s.ay << ")-(" << s.bx
+                                                     << "," << s.by << ") at " << t << " has no counterpart";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DachSkelett, RidgesHipsAndValleysOfAHippedRoofAreTheStraightSkeleton)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+    } faelle[] = {
+        {"rectangle", {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}}},
+        {"L", {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}}},
+        {"T", {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}}},
+        {"U", {{0, 0, 0}, {12, 0, 0}, {12, 9, 0}, {9, 9, 0}, {9, 4, 0}, {3, 4, 0}, {3, 9, 0}, {0, 9, 0}}},
+        {"oblique", {{0, 0, 0}, {9, -1, 0}, {11, 6, 0}, {2, 8, 0}, {-1, 4, 0}}},
+    };
+    for (const Fall& fall : faelle)
+        for (const double dNeigung : {kPi / 4, 0.6})
+        {
+            SCOPED_TRACE(std::string(fall.pszName) + " at " + std::to_string(dNeigung));
+            const std::vector<Strecke> grate = Grate(fall.ecken, dNeigung);
+            const std::vector<Strecke> skelett = Skelett(fall.ecken);
+            ASSERT_FALSE(grate.empty());
+            EXPECT_TRUE(Gedeckt(grate, skelett, "the solver's line"));
+            EXPECT_TRUE(Gedeckt(skelett, grate, "the skeleton's arc"));
+        }
+}
+} // namespace

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "app/views/DachEditBlatt.h"
-#include "app/views/WandBlatt.h"
 #include "app/views/OptEdit.h"
+#include "app/views/WandBlatt.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/ogl/Blatt3DHolz.h"
+#include "sheets/ogl/BlattHolzedit.h"
 
 #define TAM_SHEET_KIND(name, base)                                                                           \
     class name : public base                                                                                 \
@@ -131,8 +133,6 @@ TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
 TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
 TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlatt3DHolz, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlattHolzedit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattFreiesHolz, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattWechsel, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattSchalung, CArbeitsBlatt)

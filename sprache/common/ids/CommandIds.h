@@ -60,6 +60,7 @@
 
 // The roof-plane optimisation sheet's menu and its commands
 #define IDR_OPT_MENU 5843
+#define IDR_HOLZEDIT_MENU 5896
 #define ID_OPT_BEZUGSEBENE 33943
 #define ID_OPT_BEZUG_SEITE_1 33944
 #define ID_OPT_RUECKGAENGIG 33945

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CArbeitsBlattOGL : public CArbeitsBlatt
 {
@@ -38,6 +39,7 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     // The near-plane keys: Shift with the keypad's "*", "+" and "-"; 1 when handled.
     int DOnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    int NahEbenenTaste(UINT nChar, bool bShift);
     int DOnDestroy() override;
     void TCB_OnEnd(const CWZBase& tool) override;
 
@@ -67,9 +69,10 @@ public:
     CArbeitsBereich* GetGLBereich() const;
     // The print pass of one area onto a page of the DC's size.
     void RenderToDC(CArbeitsBereich& bereich, CDC* pDC);
-    // The OpenGL picture of the area at the size, top row first; empty when no off-screen context
-    // could be had. The graphics export and printing take it.
-    std::vector<COLORREF> RenderBild(CArbeitsBereich& bereich, int nBreite, int nHoehe, double dNah);
+    // The OpenGL picture of the area in an off-screen context of the rectangle's size (its corners
+    // mapped through the DC, the window's when null), top row first; empty when no off-screen
+    // context could be had. Printing takes it, and the screen while the window shows no canvas.
+    std::vector<COLORREF> RenderBild(CArbeitsBereich& bereich, CDC* pDC, const CRect& rechteck, double dNah);
 
     double GetNahEbene() const { return m_dNah; }
     BOOL IsClip() const { return m_bClip; }
@@ -87,6 +90,10 @@ protected:
     void ZeichneSzene(CArbeitsBereich& bereich, const CRect& viewport, CDC* pDC, double dNah, bool bBildschirm);
     // Releases the screen context and canvas.
     void GibKontextFrei();
+    // The screen frame of the area put into the DC.
+    void ZeichneBildschirm(CArbeitsBereich& bereich, CDC* pDC);
+    // The area's display list goes; the next frame compiles it in the current context.
+    static void VerwerfeListe(CArbeitsBereich& bereich);
 
 private:
     class CTexturBinder;
@@ -100,4 +107,6 @@ private:
     std::unique_ptr<CTexturBinder> m_pBinder;
     // The user was told that the display gives no OpenGL.
     bool m_bFehlerGemeldet = false;
+    // The screen context takes the textures and compiles the list anew at its next frame.
+    bool m_bKontextNeu = true;
 };

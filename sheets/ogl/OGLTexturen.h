@@ -5,6 +5,7 @@
 
 #include "core/RefObject.h"
 #include "core/RefObjectArray.h"
+#include "core/RuntimeClassOf.h"
 #include "platform/base/String.h"
 #include "values/Int.h"
 
@@ -19,6 +20,8 @@ private:
     unsigned m_nName = 0;
     CString m_strDatei;
 };
+DECLARE_RUNTIME_CLASS_OF_AS(COGL_Texture, RUNTIME_CLASS(CRefObject))
+DECLARE_REFOBJECTARRAY_NAME(COGL_Texture, "CRefObjectArray_COGL_Texture")
 
 class COGL_Texturen : public CRefObject
 {

@@ -5,6 +5,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <GL/glx.h>
+
 #include <cstring>
 
 namespace
@@ -31,7 +33,7 @@ EGLDisplay OeffneDisplay()
     return EGL_NO_DISPLAY;
 }
 
-EGLDisplay Display()
+EGLDisplay EglDisplay()
 {
     // One display for the process, initialised on first use and kept.
     static const EGLDisplay display = OeffneDisplay();
@@ -55,7 +57,14 @@ public:
     CEglBildpuffer(const CEglBildpuffer&) = delete;
     CEglBildpuffer& operator=(const CEglBildpuffer&) = delete;
 
-    bool MachAktuell() override { return eglMakeCurrent(m_Display, m_Surface, m_Surface, m_Context) == EGL_TRUE; }
+    bool MachAktuell() override
+    {
+        // A window's context of the other binding, current on this thread, is let go first: a
+        // thread holds one context at a time.
+        if (glXGetCurrentContext())
+            glXMakeCurrent(glXGetCurrentDisplay(), 0, nullptr);
+        return eglMakeCurrent(m_Display, m_Surface, m_Surface, m_Context) == EGL_TRUE;
+    }
     int GetBreite() const override { return m_nBreite; }
     int GetHoehe() const override { return m_nHoehe; }
     void Tausche() override {}
@@ -76,7 +85,7 @@ std::unique_ptr<CGLBildpuffer> CGLBildpuffer::Erzeuge(int nBreite, int nHoehe, C
         fehler = "The picture has no size.";
         return nullptr;
     }
-    const EGLDisplay display = Display();
+    const EGLDisplay display = EglDisplay();
     if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_API))
     {
         fehler = "No off-screen OpenGL is available.";

@@ -10,6 +10,7 @@
 #include <wx/dcclient.h>
 #include <wx/glcanvas.h>
 
+#include <EGL/egl.h>
 #include <GL/gl.h>
 
 namespace
@@ -58,12 +59,21 @@ public:
     CWxGLFenster(const CWxGLFenster&) = delete;
     CWxGLFenster& operator=(const CWxGLFenster&) = delete;
 
-    bool MachAktuell() override { return m_pCanvas->IsShownOnScreen() && m_pContext->SetCurrent(*m_pCanvas); }
+    bool MachAktuell() override { return m_pCanvas->IsShownOnScreen() && Binde(); }
     int GetBreite() const override { return m_pCanvas->GetClientSize().x; }
     int GetHoehe() const override { return m_pCanvas->GetClientSize().y; }
     void Tausche() override { m_pCanvas->Refresh(false); }
 
 private:
+    // An off-screen context current on this thread is let go first: a thread holds one context
+    // at a time.
+    bool Binde()
+    {
+        if (eglGetCurrentContext() != EGL_NO_CONTEXT)
+            eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        return m_pContext->SetCurrent(*m_pCanvas);
+    }
+
     void OnHostGroesse(wxSizeEvent& event)
     {
         m_pCanvas->SetSize(m_pCanvas->GetParent()->GetClientSize());
@@ -76,7 +86,7 @@ private:
         const wxPaintDC dc(m_pCanvas);
         TamUpdateWindow(&m_Fenster);
         const std::shared_ptr<RasterSurface> surface = TamWindowSurface(&m_Fenster);
-        if (!surface || !m_pContext->SetCurrent(*m_pCanvas))
+        if (!surface || !Binde())
             return;
         const int w = surface->width;
         const int h = surface->height;

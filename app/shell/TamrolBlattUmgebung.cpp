@@ -40,6 +40,11 @@ void CTamrolBlattUmgebung::SpezialToolbarWiederherstellen(int nToolbarId)
     m_Frame.RestoreSpecialToolbar(nToolbarId);
 }
 
+void CTamrolBlattUmgebung::SpezialToolbarVerlassen(int nToolbarId)
+{
+    m_Frame.LeaveSpecialToolbar(nToolbarId, TRUE);
+}
+
 void CTamrolBlattUmgebung::BlattGeschlossen(CArbeitsBlatt& blatt)
 {
     m_Frame.UnregisterBlatt(&blatt);

@@ -15,6 +15,7 @@ public:
 
     void BlattGeoeffnet(CArbeitsBlatt& blatt) override;
     void SpezialToolbarWiederherstellen(int nToolbarId) override;
+    void SpezialToolbarVerlassen(int nToolbarId) override;
     void BlattGeschlossen(CArbeitsBlatt& blatt) override;
     CFrameSheet* GetAktivesBlatt() override;
     CBauvorhaben* GetBauvorhaben(CDocument* pDokument) override;

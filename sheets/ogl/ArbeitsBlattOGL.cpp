@@ -14,6 +14,10 @@
 
 IMPLEMENT_DYNAMIC(CArbeitsBlattOGL, CArbeitsBlatt)
 
+BEGIN_MESSAGE_MAP(CArbeitsBlattOGL, CArbeitsBlatt)
+ON_COMMAND(CArbeitsBlattOGL::ID_GRAFIK_ERNEUERN, &CArbeitsBlattOGL::OnGrafikErneuern)
+END_MESSAGE_MAP()
+
 namespace
 {
 // The keypad keys of the near plane.
@@ -182,6 +186,13 @@ void CArbeitsBlattOGL::BindeTexturDatei(const CString& strDatei)
     const int n = m_pTexturen->NeueNummer();
     LadeTextur(strDatei, static_cast<unsigned short>(n));
     CGLAusgabe::Get().BindTexture(GetTexturName(n));
+}
+
+void CArbeitsBlattOGL::OnGrafikErneuern()
+{
+    m_bKontextNeu = true;
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
 }
 
 // ---- contexts

@@ -52,9 +52,13 @@ public:
     // The screen context: the window's canvas made and its textures loaded; false (the user told
     // once) when the display gives no OpenGL.
     bool CreateContext();
-    // Reloads every pen texture into the current context; also after "Refresh graphics" and when
-    // the pen settings change.
+    // Reloads every pen texture into the current context.
     void LadeTexturen();
+    // "Refresh graphics" (and a change of the pens or storeys): the next frame loads the textures
+    // and compiles the display list anew.
+    void OnGrafikErneuern();
+    void DiscardDisplayList() override { OnGrafikErneuern(); }
+    static constexpr UINT ID_GRAFIK_ERNEUERN = 33343;
     // Loads the file into slot n and its end-grain partner into slot n + 500; true when slot n was
     // loaded.
     bool LadeTextur(const CString& strDatei, unsigned short n);
@@ -94,6 +98,7 @@ protected:
     void ZeichneBildschirm(CArbeitsBereich& bereich, CDC* pDC);
     // The area's display list goes; the next frame compiles it in the current context.
     static void VerwerfeListe(CArbeitsBereich& bereich);
+    DECLARE_MESSAGE_MAP()
 
 private:
     class CTexturBinder;

@@ -43,6 +43,8 @@ public:
     virtual bool IstGeschossGewaehlt(const CString& /*name*/) { return false; }
     // The main frame shows the special tool bar of that id when the user left it shown.
     virtual void SpezialToolbarWiederherstellen(int /*nToolbarId*/) {}
+    // The main frame remembers whether the special tool bar of that id is shown, and hides it.
+    virtual void SpezialToolbarVerlassen(int /*nToolbarId*/) {}
     // The child frame's scroll bars after the sheet's view changed.
     virtual void SetzeScrollBars(CArbeitsBlatt&) {}
     // The main frame's coordinate display (null clears it) and its view display (zoom, drawing point

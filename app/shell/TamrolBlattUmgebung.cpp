@@ -52,6 +52,11 @@ bool CTamrolBlattUmgebung::IstGeschossGewaehlt(const CString& name)
     return pBar && pBar->IsNameGewaehlt(name);
 }
 
+void CTamrolBlattUmgebung::SpezialToolbarVerlassen(int nToolbarId)
+{
+    m_Frame.LeaveSpecialToolbar(nToolbarId, TRUE);
+}
+
 void CTamrolBlattUmgebung::BlattGeschlossen(CArbeitsBlatt& blatt)
 {
     m_Frame.UnregisterBlatt(&blatt);

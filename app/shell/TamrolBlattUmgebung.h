@@ -17,6 +17,7 @@ public:
     void SpezialToolbarWiederherstellen(int nToolbarId) override;
     void SetzeBlattMenue(CArbeitsBlatt& blatt, UINT nMenue) override;
     bool IstGeschossGewaehlt(const CString& name) override;
+    void SpezialToolbarVerlassen(int nToolbarId) override;
     void BlattGeschlossen(CArbeitsBlatt& blatt) override;
     CFrameSheet* GetAktivesBlatt() override;
     CBauvorhaben* GetBauvorhaben(CDocument* pDokument) override;

@@ -3,6 +3,7 @@
 // so that every command reaches a sheet of the right class.
 #pragma once
 
+#include "app/views/Blatt3DAnsicht.h"
 #include "app/views/DachEditBlatt.h"
 #include "app/views/OptEdit.h"
 #include "app/views/WandBlatt.h"
@@ -36,15 +37,6 @@ public:
 
 private:
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
-};
-
-// The 3D view: its view kind 0 is the 3D mode; the whole building in its first area.
-class CBlatt3DAnsicht : public CBlattMitZeichnung
-{
-    DECLARE_DYNCREATE(CBlatt3DAnsicht)
-public:
-    static constexpr int kAnsicht3D = 0;
-    CBlatt3DAnsicht();
 };
 
 // The architecture sheet: the architectural ground plan in its first area.

@@ -91,7 +91,8 @@ protected:
 
     // The drawing's frame for the area on the current context: viewport, state, light, projection
     // from the client corners (device to sheet to drawing), the rotation and the display list.
-    void ZeichneSzene(CArbeitsBereich& bereich, const CRect& viewport, CDC* pDC, double dNah, bool bBildschirm);
+    void ZeichneSzene(CArbeitsBereich& bereich, const CRect& viewport, CDC* pDC, double dNah,
+                      bool bBildschirm);
     // Releases the screen context and canvas.
     void GibKontextFrei();
     // The screen frame of the area put into the DC.

@@ -6,13 +6,14 @@
 #include "drawings/kinds/Zeichnung3DDraufIcon.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "model/members/Holz.h"
+#include "model/settings/SettingFunctions.h"
 #include "sheets/ogl/HolzAuswahl.h"
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
-IMPLEMENT_DYNCREATE(CBlatt3DHolz, CArbeitsBlatt)
+IMPLEMENT_DYNCREATE(CBlatt3DHolz, CArbeitsBlattOGL)
 
 namespace
 {
@@ -36,8 +37,8 @@ std::unique_ptr<CArbeitsBereich> Bereich3D(int nId, CArbeitsBlatt* pBlatt, CArbe
 } // namespace
 
 CBlatt3DHolz::CBlatt3DHolz()
-    : m_pModell(new CZeichnung3D), m_pHolzZeichnung(new CZeichnung3DHolz), m_pIcon(new CZeichnung3DDraufIcon),
-      m_pLegende(new CZeichnungLegende)
+    : CArbeitsBlattOGL(kDruckGrafik), m_pModell(new CZeichnung3D), m_pHolzZeichnung(new CZeichnung3DHolz),
+      m_pIcon(new CZeichnung3DDraufIcon), m_pLegende(new CZeichnungLegende)
 {
     RemoveAlleBereiche();
     AddBereich(Bereich3D(kBereichModell, this, m_pModell));
@@ -61,7 +62,7 @@ CBlatt3DHolz::~CBlatt3DHolz()
 
 void CBlatt3DHolz::OnInitialUpdate()
 {
-    CArbeitsBlatt::OnInitialUpdate();
+    CArbeitsBlattOGL::OnInitialUpdate();
     SetAnsicht(kNeueWahl);
 }
 
@@ -86,6 +87,7 @@ void CBlatt3DHolz::SetAnsicht(int nAnsicht)
     {
         CArbeitsBlatt::SetAnsicht(kAnsichtHoelzer);
         GetBereich(kAnsichtHoelzer)->SetAktiv(TRUE);
+        GetBereich(kAnsichtHoelzer)->SetOpenGL(GetSettingInt("OGL_MODE") != 0);
     }
     else if (nAnsicht == kNeueWahl)
     {

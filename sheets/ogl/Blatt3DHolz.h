@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
-#include "sheets/ArbeitsBlatt.h"
+#include "sheets/ogl/ArbeitsBlattOGL.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZCallback.h"
 
@@ -13,7 +13,7 @@ class CZeichnung3DDraufIcon;
 class CZeichnung3DHolz;
 class CZeichnungLegende;
 
-class CBlatt3DHolz : public CArbeitsBlatt
+class CBlatt3DHolz : public CArbeitsBlattOGL
 {
     DECLARE_DYNCREATE(CBlatt3DHolz)
 public:

@@ -14,6 +14,7 @@
 #include "model/members/Holz.h"
 #include "model/members/KollisionsPruefung.h"
 #include "model/members/KollisionsUmgebung.h"
+#include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "sheets/BlattUmgebung.h"
@@ -25,9 +26,9 @@
 #include <algorithm>
 #include <memory>
 
-IMPLEMENT_DYNCREATE(CBlattHolzedit, CArbeitsBlatt)
+IMPLEMENT_DYNCREATE(CBlattHolzedit, CArbeitsBlattOGL)
 
-BEGIN_MESSAGE_MAP(CBlattHolzedit, CArbeitsBlatt)
+BEGIN_MESSAGE_MAP(CBlattHolzedit, CArbeitsBlattOGL)
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
@@ -125,8 +126,8 @@ private:
 } // namespace
 
 CBlattHolzedit::CBlattHolzedit()
-    : m_pZeichnung(new CZeichnung3DHolzEdit), m_pLegende(new CZeichnungLegende),
-      m_pIcon(new CZeichnung3DDraufIcon)
+    : CArbeitsBlattOGL(kDruckGrafik), m_pZeichnung(new CZeichnung3DHolzEdit),
+      m_pLegende(new CZeichnungLegende), m_pIcon(new CZeichnung3DDraufIcon)
 {
     RemoveAlleBereiche();
     auto pBereich = std::make_unique<CArbeitsBereich>(kBereich3D, this, 0.025, 0.025, -0.099, -0.025, 0.0,
@@ -151,16 +152,19 @@ CBlattHolzedit::~CBlattHolzedit()
 
 void CBlattHolzedit::OnInitialUpdate()
 {
-    CArbeitsBlatt::OnInitialUpdate();
+    CArbeitsBlattOGL::OnInitialUpdate();
     CBlattUmgebung::Get().SetzeBlattMenue(*this, kMenue);
     if (CArbeitsBereich* pBereich = GetBereich(0))
+    {
         pBereich->SetAktiv(TRUE);
+        pBereich->SetOpenGL(GetSettingInt("OGL_MODE") != 0);
+    }
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
 }
 
 bool CBlattHolzedit::PrepareLeave()
 {
-    const bool bVerlassen = CArbeitsBlatt::PrepareLeave();
+    const bool bVerlassen = CArbeitsBlattOGL::PrepareLeave();
     ZeigeAlleHoelzer();
     return bVerlassen;
 }
@@ -232,7 +236,7 @@ BOOL CBlattHolzedit::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerI
             return TRUE;
         }
     }
-    return CArbeitsBlatt::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return CArbeitsBlattOGL::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 bool CBlattHolzedit::Befehl(UINT nBefehl)
@@ -305,13 +309,13 @@ void CBlattHolzedit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     }
     default:
-        CArbeitsBlatt::OnKeyDown(nChar, nRepCnt, nFlags);
+        CArbeitsBlattOGL::OnKeyDown(nChar, nRepCnt, nFlags);
     }
 }
 
 int CBlattHolzedit::AnsichtsTaste(UINT nKey, UINT /*nFlags*/)
 {
-    if (const int nAntwort = CArbeitsBlatt::AnsichtsTaste(nKey, 0))
+    if (const int nAntwort = CArbeitsBlattOGL::AnsichtsTaste(nKey, 0))
         return nAntwort;
     CArbeitsBereich* pAktiv = GetAktiverBereich();
     if (nKey != kTasteK || !m_pGewaehlteFlaeche || !pAktiv)
@@ -411,7 +415,7 @@ int CBlattHolzedit::TasteEnter()
     // instead, so that it starts again.
     auto* pWahl = dynamic_cast<CWZGOAuswahlBase*>(GetAktuellesWerkzeug());
     if (!pWahl || pWahl->GetToolID() != ID_ZURUECKSETZEN_WAHL || pWahl->GetAuswahl().GetSize() != 0)
-        return CArbeitsBlatt::TasteEnter();
+        return CArbeitsBlattOGL::TasteEnter();
     const CRefPointer<CWZBase> halter(pWahl);
     DTCB_OnEnd(*pWahl);
     KillTool(pWahl);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
-#include "sheets/ArbeitsBlatt.h"
+#include "sheets/ogl/ArbeitsBlattOGL.h"
 #include "sheets/ogl/WZAnsichtFilter.h"
 
 #include <vector>
@@ -17,7 +17,7 @@ class CZeichnung3DDraufIcon;
 class CZeichnung3DHolzEdit;
 class CZeichnungLegende;
 
-class CBlattHolzedit : public CArbeitsBlatt, public CFlaechenFilterZiel
+class CBlattHolzedit : public CArbeitsBlattOGL, public CFlaechenFilterZiel
 {
     DECLARE_DYNCREATE(CBlattHolzedit)
 public:

@@ -5,12 +5,14 @@
 #include "core/store/DataBase.h"
 #include "core/tests/StoredObjects.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/kinds/Zeichnung3D.h"
 #include "model/cad/CadLinien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "platform/tests/ScratchFolder.h"
+#include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
@@ -351,3 +353,55 @@ TEST(HolzeditFilter, LogsStayWithAnIdenticalPlaneWhoseReferencePointLiesLessThan
     }
 }
 } // namespace holzedit_test
+
+namespace holz3d_test
+{
+// The single-member sheet without a window: its view keys and its pick.
+class Holz3DSheet : public UiTest
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pBlatt)
+            m_pBlatt->KillAlleWerkzeuge();
+        for (int i = 0; i < m_Objekte.GetSize(); ++i)
+            m_Objekte.GetAt(i)->SetOwner(nullptr);
+    }
+    std::unique_ptr<CBlatt3DHolz> m_pBlatt{new CBlatt3DHolz};
+    CGraphObjArray m_Objekte;
+};
+
+TEST_F(Holz3DSheet, TheViewKeysTurnAndTiltWithinAFullCircle)
+{
+    constexpr double kVoll = 2.0 * 3.14159265358979323846;
+    CArbeitsBereich& bereich = *m_pBlatt->GetBereich(CBlatt3DHolz::kAnsichtHoelzer);
+    bereich.SetAnsichtWinkel(6.0, 0.0, 0.5, TRUE);
+    double dDrehung = 0.5;
+    double dNeigung = -1.0;
+    m_pBlatt->DreheAnsicht(&bereich, dDrehung, dNeigung);
+    EXPECT_NEAR(dDrehung, 6.5 - kVoll, 1e-12) << "past a full turn";
+    EXPECT_NEAR(dNeigung, kVoll - 0.5, 1e-12) << "below zero";
+}
+
+TEST_F(Holz3DSheet, APickEndedWithoutAMemberShowsTheEmptyMemberView)
+{
+    // Two members: a single candidate would be taken at once.
+    const CRefPointer<CHolz> pHolz(new CHolz(1203));
+    const CRefPointer<CHolz> pAnderes(new CHolz(1203));
+    CArbeitsBereich& modell = *m_pBlatt->GetBereich(CBlatt3DHolz::kAnsichtModell);
+    m_Objekte.Add(new CGraphObj(pHolz, 0, 0));
+    m_Objekte.Add(new CGraphObj(pAnderes, 0, 0));
+    modell.GetZeichnung()->GetGOListe().Append(m_Objekte);
+    m_pBlatt->SetAnsicht(CBlatt3DHolz::kNeueWahl);
+    auto* pWahl = dynamic_cast<CWZ_3DHolz_Holzwahl*>(m_pBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), CBlatt3DHolz::kWahlId);
+    EXPECT_TRUE(m_pBlatt->HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
+    EXPECT_EQ(m_pBlatt->GetAktiverBereich(), &modell);
+
+    pWahl->TCB_OnEnd(*pWahl);
+    EXPECT_EQ(m_pBlatt->GetAnsicht(), CBlatt3DHolz::kAnsichtHoelzer);
+    EXPECT_EQ(m_pBlatt->GetAktiverBereich(), m_pBlatt->GetBereich(CBlatt3DHolz::kAnsichtHoelzer));
+    EXPECT_EQ(m_pBlatt->GetHolzZeichnung().GetBezuege().m_Hoelzer.GetSize(), 0);
+}
+} // namespace holz3d_test

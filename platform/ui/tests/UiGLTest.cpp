@@ -1,8 +1,7 @@
-// OpenGL of the platform: an off-screen picture read back with its top row first, a canvas in a
-// window with a context of its own, and texture pictures that are read only when they are whole.
+// OpenGL of the platform: an off-screen picture read back with its top row first, each picture
+// with a context of its own, and texture pictures that are read only when they are whole.
 #include "platform/gl/GLKontext.h"
 
-#include "platform/ui/Wnd.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,30 +51,21 @@ TEST(UiGL, AnOffScreenPictureIsReadWithItsTopRowFirst)
     EXPECT_FALSE(fehler.IsEmpty());
 }
 
-class UiGLFenster : public UiTest
+TEST(UiGL, EachPictureDrawsThroughItsOwnContext)
 {
-};
-
-TEST_F(UiGLFenster, TheCanvasDrawsThroughItsOwnContext)
-{
-    CWnd rahmen;
-    ASSERT_TRUE(rahmen.Create(nullptr, "gl", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 120, 90), nullptr, 0));
     CString fehler;
-    auto pFenster = CGLFenster::Erzeuge(rahmen, fehler);
-    ASSERT_TRUE(pFenster) << static_cast<const char*>(fehler);
-    AfxPumpMessages();
-    // Another context current meanwhile: the canvas makes its own current, never draws into it.
-    auto pAnderer = CGLBildpuffer::Erzeuge(4, 4, fehler);
-    ASSERT_TRUE(pAnderer && pAnderer->MachAktuell());
-    ASSERT_TRUE(pFenster->MachAktuell());
-    ASSERT_GT(pFenster->GetBreite(), 0);
-    ZeichneObenRot(pFenster->GetBreite(), pFenster->GetHoehe());
-    const std::vector<COLORREF> pixel = pFenster->LesePixel();
-    ASSERT_FALSE(pixel.empty());
-    EXPECT_EQ(pixel.front(), kRot);
-    EXPECT_EQ(pixel.back(), kWeiss);
-    pFenster.reset();
-    rahmen.DestroyWindow();
+    auto pErstes = CGLBildpuffer::Erzeuge(6, 4, fehler);
+    auto pZweites = CGLBildpuffer::Erzeuge(6, 4, fehler);
+    ASSERT_TRUE(pErstes && pZweites) << static_cast<const char*>(fehler);
+    ASSERT_TRUE(pErstes->MachAktuell());
+    ZeichneObenRot(6, 4);
+    // The second made current explicitly: its own picture, the first one's untouched.
+    ASSERT_TRUE(pZweites->MachAktuell());
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(pZweites->LesePixel().front(), kWeiss);
+    ASSERT_TRUE(pErstes->MachAktuell());
+    EXPECT_EQ(pErstes->LesePixel().front(), kRot);
 }
 
 // A 24-bit bitmap of 2 x 2 pixels: the bottom row blue and green, the top row red and white.

@@ -6,7 +6,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/settings/SettingFunctions.h"
-#include "platform/ui/WinApp.h"
+#include "sheets/BlattUmgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -68,17 +68,33 @@ TEST_F(Blatt3DAnsicht, TheTopViewOfChosenPlanesPicksInView4AndEndsInView6)
     EXPECT_FALSE(CArbeitsBlatt::IsSichtbar(*ansicht.GetBereich(CBlatt3DAnsicht::kBereichIcon)));
 }
 
+// The shell as the sheet tells it of its special tool bar.
+class CLeistenUmgebung : public CBlattUmgebung
+{
+public:
+    void SpezialToolbarVerlassen(int nId) override { verlassen.push_back(nId); }
+    void SpezialToolbarWiederherstellen(int nId) override { wiederhergestellt.push_back(nId); }
+    std::vector<int> verlassen;
+    std::vector<int> wiederhergestellt;
+
+private:
+    CScopedInstall<CBlattUmgebung> m_Install{this};
+};
+
 TEST_F(Blatt3DAnsicht, LeavingThe3DModelRemembersItsSpecialToolbar)
 {
     CBlatt3DAnsicht& ansicht = Ansicht();
     ansicht.SetAnsicht(CBlatt3DAnsicht::kAnsicht3D);
     EXPECT_EQ(ansicht.GetSpecialToolbarId(), CBlatt3DAnsicht::kSpezialToolbar);
-    AfxGetApp()->WriteProfileString("Settings", "SpecialToolbar382", "unbekannt");
+    CLeistenUmgebung umgebung;
     ansicht.SetAnsicht(CBlatt3DAnsicht::kAnsichtDachMasse);
-    const CString gemerkt = AfxGetApp()->GetProfileString("Settings", "SpecialToolbar382", "");
-    EXPECT_TRUE(gemerkt == "0" || gemerkt == "1") << static_cast<const char*>(gemerkt);
-    EXPECT_EQ(ansicht.GetSpecialToolbarId(), 0) << "the roof plan has none";
+    EXPECT_EQ(umgebung.verlassen, std::vector<int>{CBlatt3DAnsicht::kSpezialToolbar})
+        << "the main frame remembers whether tool bar 382 was shown";
+    EXPECT_TRUE(umgebung.wiederhergestellt.empty()) << "the roof plan has none";
+    EXPECT_EQ(ansicht.GetSpecialToolbarId(), 0);
     EXPECT_EQ(Gezeigt(), std::vector<int>{CBlatt3DAnsicht::kBereichDachMasse});
+    ansicht.SetAnsicht(CBlatt3DAnsicht::kAnsicht3D);
+    EXPECT_EQ(umgebung.wiederhergestellt, std::vector<int>{CBlatt3DAnsicht::kSpezialToolbar});
 }
 
 TEST_F(Blatt3DAnsicht, The3DModelIsDrawnThroughOpenGLExactlyWhenTheSettingSaysSo)

@@ -111,9 +111,6 @@ CBlatt3DAnsicht::~CBlatt3DAnsicht()
 void CBlatt3DAnsicht::OnInitialUpdate()
 {
     CArbeitsBlattOGL::OnInitialUpdate();
-    const CArbeitsBereich* pAktiv = GetAktiverBereich();
-    if (pAktiv && (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_GESCHOSS))
-        FuelleGeschossBar(1, nullptr);
     SetAnsicht(kAnsicht3D);
 }
 

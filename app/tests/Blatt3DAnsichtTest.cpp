@@ -51,7 +51,8 @@ TEST_F(Blatt3DAnsicht, TheTopViewOfChosenPlanesPicksInView4AndEndsInView6)
     ASSERT_NE(pWand, nullptr);
     pWand->SetArt(0, 1);
     ASSERT_EQ(GetTraegerMultiPlane(), pTraeger);
-    EXPECT_EQ(CBlatt3DAnsicht::WahlFlaechen({2, 11, 3, 1}, false), (std::vector<CTraegerFlaeche*>{pDach, pWand}));
+    EXPECT_EQ(CBlatt3DAnsicht::WahlFlaechen({2, 11, 3, 1}, false),
+              (std::vector<CTraegerFlaeche*>{pDach, pWand}));
 
     ASSERT_EQ(ansicht.GetBereichAnzahl(), CBlatt3DAnsicht::kBereiche3D);
     ansicht.SetAnsicht(CBlatt3DAnsicht::kWahlDraufsicht);

@@ -5,8 +5,8 @@
 
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/DachEditBlatt.h"
-#include "app/views/WandBlatt.h"
 #include "app/views/OptEdit.h"
+#include "app/views/WandBlatt.h"
 #include "sheets/ArbeitsBlatt.h"
 
 #define TAM_SHEET_KIND(name, base)                                                                           \

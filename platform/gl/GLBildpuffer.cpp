@@ -20,7 +20,8 @@ EGLDisplay OeffneDisplay()
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay)
         {
-            EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            EGLDisplay display =
+                getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
             if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr))
                 return display;
         }
@@ -89,10 +90,22 @@ std::unique_ptr<CGLBildpuffer> CGLBildpuffer::Erzeuge(int nBreite, int nHoehe, C
     EGLint nAnzahl = 0;
     for (const EGLint nTiefe : {32, 24, 16})
     {
-        const EGLint format[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                                 EGL_RED_SIZE,     8,               EGL_GREEN_SIZE,      8,
-                                 EGL_BLUE_SIZE,    8,               EGL_ALPHA_SIZE,      0,
-                                 EGL_DEPTH_SIZE,   nTiefe,          EGL_STENCIL_SIZE,    0,
+        const EGLint format[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_ALPHA_SIZE,
+                                 0,
+                                 EGL_DEPTH_SIZE,
+                                 nTiefe,
+                                 EGL_STENCIL_SIZE,
+                                 0,
                                  EGL_NONE};
         if (eglChooseConfig(display, format, &config, 1, &nAnzahl) && nAnzahl > 0)
             break;

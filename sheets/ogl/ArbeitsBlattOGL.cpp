@@ -86,7 +86,8 @@ private:
 };
 
 CArbeitsBlattOGL::CArbeitsBlattOGL(int nDruckModus)
-    : CArbeitsBlatt(nDruckModus), m_pTexturen(new COGL_Texturen), m_pBinder(std::make_unique<CTexturBinder>(*this))
+    : CArbeitsBlatt(nDruckModus), m_pTexturen(new COGL_Texturen),
+      m_pBinder(std::make_unique<CTexturBinder>(*this))
 {
 }
 
@@ -290,7 +291,8 @@ std::vector<COLORREF> CArbeitsBlattOGL::RenderBild(CArbeitsBereich& bereich, CDC
         SwallowExceptions(
             [&]
             {
-                ZeichneSzene(bereich, CRect(0, 0, rechteck.Width(), rechteck.Height()), pDC, dNah, pDC == nullptr);
+                ZeichneSzene(bereich, CRect(0, 0, rechteck.Width(), rechteck.Height()), pDC, dNah,
+                             pDC == nullptr);
                 pixel = m_pDruckKontext->LesePixel();
             });
         VerwerfeListe(bereich);

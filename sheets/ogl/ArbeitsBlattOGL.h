@@ -1,8 +1,9 @@
 // CArbeitsBlattOGL: the work sheet whose OpenGL area is painted with OpenGL. It owns its screen
-// context (an off-screen picture of the window's size, read back into the paint), sets a fixed GL state and light every frame, draws the last area with an
-// OpenGL mode under an orthographic projection turned by the area's view angles, prints the same
-// picture through an off-screen context, and keeps the textures with which the drawings paint the
-// faces of members. The 3D view, the single-member and the member-editing sheets derive from it.
+// context (an off-screen picture of the window's size, read back into the paint), sets a fixed GL state and
+// light every frame, draws the last area with an OpenGL mode under an orthographic projection turned by the
+// area's view angles, prints the same picture through an off-screen context, and keeps the textures with
+// which the drawings paint the faces of members. The 3D view, the single-member and the member-editing sheets
+// derive from it.
 #pragma once
 
 #include "drawings/drawing/GLAusgabe.h"
@@ -91,7 +92,8 @@ protected:
 
     // The drawing's frame for the area on the current context: viewport, state, light, projection
     // from the client corners (device to sheet to drawing), the rotation and the display list.
-    void ZeichneSzene(CArbeitsBereich& bereich, const CRect& viewport, CDC* pDC, double dNah, bool bBildschirm);
+    void ZeichneSzene(CArbeitsBereich& bereich, const CRect& viewport, CDC* pDC, double dNah,
+                      bool bBildschirm);
     // Releases the screen and print contexts.
     void GibKontextFrei();
     // The screen frame of the area put into the DC.

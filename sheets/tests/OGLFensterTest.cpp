@@ -80,9 +80,9 @@ protected:
         m_pVorher = CStiftTabelle::Install(&m_Stifte);
         m_Stifte.GetStiftDaten(kStift).Texturpfad = CString(m_Textur.string().c_str());
         m_pHaus = new CHausBlatt;
-        ASSERT_TRUE(m_pHaus->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE,
-                                    CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe),
-                                    &m_Rahmen, 2));
+        ASSERT_TRUE(m_pHaus->Create(
+            nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+            CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe), &m_Rahmen, 2));
         m_pBlatt->ShowWindow(SW_HIDE);
         auto* pZeichnung = new CArbeitsZeichnung;
         BaueHaus(*pZeichnung, *m_pKoerper);
@@ -106,9 +106,9 @@ protected:
     // A 2 x 2 texture of warm brown.
     static std::string TexturBitmap()
     {
-        std::string bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0,
-                           0,   0,   1,  0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           0,   0,   0,  0, 0,  0};
+        std::string bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                           2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+                           0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
         for (int zeile = 0; zeile < 2; ++zeile)
             bmp += std::string("\x30\x78\xB4\x30\x78\xB4\0\0", 8);
         return bmp;
@@ -130,7 +130,8 @@ protected:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
             {
-                const std::uint8_t* p = gelesen.rgb.data() + (static_cast<std::size_t>(h - 1 - y) * w + x) * 3;
+                const std::uint8_t* p =
+                    gelesen.rgb.data() + (static_cast<std::size_t>(h - 1 - y) * w + x) * 3;
                 pixel[static_cast<std::size_t>(y) * w + x] = RGB(p[0], p[1], p[2]);
             }
         return pixel;
@@ -170,7 +171,8 @@ TEST_F(OGLFenster, TheHouseIsShownTexturedOnWhiteAndTurnsWithTheView)
     EXPECT_GT(nHolz, w * h / 50) << "the house fills part of the window in its texture's colour";
 
     // Turned a quarter further, the house shows another outline.
-    m_pBereich->SetAnsichtWinkel(std::numbers::pi / 6 + std::numbers::pi / 2, 0.0, std::numbers::pi / 3, TRUE);
+    m_pBereich->SetAnsichtWinkel(std::numbers::pi / 6 + std::numbers::pi / 2, 0.0, std::numbers::pi / 3,
+                                 TRUE);
     const std::vector<COLORREF> nachher = Bildschirm(w, h);
     EXPECT_NE(vorher, nachher);
     EXPECT_GT(ZaehleHolz(nachher), w * h / 50);

@@ -72,11 +72,11 @@ TEST(UiGL, EachPictureDrawsThroughItsOwnContext)
 std::string KleinesBitmap()
 {
     const unsigned char bytes[] = {
-        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                     // file header
-        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,       // info header
-        16, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, //
-        255, 0, 0, 0, 255, 0, 0, 0,                                         // bottom: blue, green
-        0, 0, 255, 255, 255, 255, 0, 0};                                    // top: red, white
+        'B', 'M', 70,  0,   0,    0,    0, 0, 0,    0,    54, 0, 0, 0,                    // file header
+        40,  0,   0,   0,   2,    0,    0, 0, 2,    0,    0,  0, 1, 0, 24, 0, 0, 0, 0, 0, // info header
+        16,  0,   0,   0,   0x13, 0x0B, 0, 0, 0x13, 0x0B, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, //
+        255, 0,   0,   0,   255,  0,    0, 0,  // bottom: blue, green
+        0,   0,   255, 255, 255,  255,  0, 0}; // top: red, white
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -90,9 +90,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(m_Pfad); }
 
-    std::string m_Pfad = (std::filesystem::temp_directory_path() /
-                          ("tam_textur_" + std::to_string(::getpid()) + ".bmp"))
-                             .string();
+    std::string m_Pfad =
+        (std::filesystem::temp_directory_path() / ("tam_textur_" + std::to_string(::getpid()) + ".bmp"))
+            .string();
 };
 
 TEST_F(UiTexturBild, AWholeBitmapGivesItsRowsBottomFirst)

@@ -34,8 +34,8 @@ public:
 };
 
 // A member: a box from the corner along its length, width and height directions.
-void Glied(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, const CPunkt& a, const CPunkt& l, const CPunkt& b,
-           const CPunkt& h, WORD wStift)
+void Glied(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, const CPunkt& a, const CPunkt& l,
+           const CPunkt& b, const CPunkt& h, WORD wStift)
 {
     const auto p = [&](int i, int j, int k) { return a + i * l + j * b + k * h; };
     const std::array<std::array<CPunkt, 4>, 6> flaechen = {{
@@ -124,10 +124,12 @@ void BM_OpenGL3DAnsicht(benchmark::State& state)
     for (auto _ : state)
     {
         bereich.SetAnsichtWinkel(++nSchritt * 0.05, 0.0, std::numbers::pi / 3, TRUE);
-        blatt.ZeichneSzene(bereich, CRect(0, 0, kBreite, kHoehe), nullptr, CArbeitsBlattOGL::kNahStandard, true);
+        blatt.ZeichneSzene(bereich, CRect(0, 0, kBreite, kHoehe), nullptr, CArbeitsBlattOGL::kNahStandard,
+                           true);
         benchmark::DoNotOptimize(pBild->LesePixel());
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["members"] = nGlieder;
 }
 BENCHMARK(BM_OpenGL3DAnsicht)->Unit(benchmark::kMillisecond)->UseRealTime();

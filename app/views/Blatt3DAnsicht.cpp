@@ -96,8 +96,7 @@ CBlatt3DAnsicht::CBlatt3DAnsicht() : CArbeitsBlattOGL(kDruckGrafik)
     auto pFlaechenIcon = std::make_unique<CBereichIcon>(kBereichsIds[kBereichFlaechenIcon], this);
     pFlaechenIcon->SetZeichnung(new CZeichnungEinzelflaecheIcon);
     AddBereich(std::move(pFlaechenIcon));
-    AddBereich(
-        std::make_unique<CBereichZeichnungsbeschriftung>(kBereichsIds[kBereichBeschriftung], this));
+    AddBereich(std::make_unique<CBereichZeichnungsbeschriftung>(kBereichsIds[kBereichBeschriftung], this));
 }
 
 CBlatt3DAnsicht::~CBlatt3DAnsicht()
@@ -111,9 +110,6 @@ CBlatt3DAnsicht::~CBlatt3DAnsicht()
 void CBlatt3DAnsicht::OnInitialUpdate()
 {
     CArbeitsBlattOGL::OnInitialUpdate();
-    const CArbeitsBereich* pAktiv = GetAktiverBereich();
-    if (pAktiv && (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_GESCHOSS))
-        FuelleGeschossBar(1, nullptr);
     SetAnsicht(kAnsicht3D);
 }
 
@@ -344,8 +340,8 @@ void CBlatt3DAnsicht::OnSchnittNummer(UINT nId)
 
 bool CBlatt3DAnsicht::FrageHolzMakros()
 {
-    return ::MessageBox(GetSafeHwnd(), LoadLanguageString(kTextHolzMakros), LoadLanguageString(kTitelHolzMakros),
-                        MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ::MessageBox(GetSafeHwnd(), LoadLanguageString(kTextHolzMakros),
+                        LoadLanguageString(kTitelHolzMakros), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CBlatt3DAnsicht::OnHolzMakros()
@@ -368,5 +364,6 @@ int CBlatt3DAnsicht::AnsichtsTaste3D(UINT nChar, bool bShift, bool bCtrl)
 
 int CBlatt3DAnsicht::DOnKeyDown(UINT nChar, UINT, UINT)
 {
-    return AnsichtsTaste3D(nChar, (GetKeyState(VK_SHIFT) & 0x8000) != 0, (GetKeyState(VK_CONTROL) & 0x8000) != 0);
+    return AnsichtsTaste3D(nChar, (GetKeyState(VK_SHIFT) & 0x8000) != 0,
+                           (GetKeyState(VK_CONTROL) & 0x8000) != 0);
 }

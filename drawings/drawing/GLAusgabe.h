@@ -75,7 +75,8 @@ public:
     void SetzeZustand() override;
     void SetzeLicht() override;
     void Loesche(float r, float g, float b, float a) override;
-    void Projektion(double dLinks, double dRechts, double dUnten, double dOben, double dNah, double dFern) override;
+    void Projektion(double dLinks, double dRechts, double dUnten, double dOben, double dNah,
+                    double dFern) override;
     void Drehung(double dKippGrad, double dDrehGrad) override;
     void Einheitsmatrix() override;
     void Beende() override;

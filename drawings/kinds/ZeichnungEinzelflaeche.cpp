@@ -37,8 +37,7 @@ BOOL CZeichnungEinzelflaeche::BuildGOArray(const CArbeitsBereich* pBereich)
 void CZeichnungEinzelflaeche::RichteAnsichtAus(CArbeitsBereich& bereich) const
 {
     const auto& flaechen = GetBezuege().m_TraegerFlaechen;
-    const CTraegerFlaeche* pFlaeche =
-        flaechen.GetSize() > 0 ? flaechen.GetAt(flaechen.m_nBase) : nullptr;
+    const CTraegerFlaeche* pFlaeche = flaechen.GetSize() > 0 ? flaechen.GetAt(flaechen.m_nBase) : nullptr;
     const CPunkt* pNormale = pFlaeche ? pFlaeche->GetNormale() : nullptr;
     if (!pNormale)
         return;

@@ -5,8 +5,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include <GL/glx.h>
-
 #include <cstring>
 
 namespace
@@ -22,7 +20,8 @@ EGLDisplay OeffneDisplay()
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay)
         {
-            EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            EGLDisplay display =
+                getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
             if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr))
                 return display;
         }
@@ -59,15 +58,10 @@ public:
 
     bool MachAktuell() override
     {
-        // A window's context of the other binding, current on this thread, is let go first: a
-        // thread holds one context at a time.
-        if (glXGetCurrentContext())
-            glXMakeCurrent(glXGetCurrentDisplay(), 0, nullptr);
         return eglMakeCurrent(m_Display, m_Surface, m_Surface, m_Context) == EGL_TRUE;
     }
     int GetBreite() const override { return m_nBreite; }
     int GetHoehe() const override { return m_nHoehe; }
-    void Tausche() override {}
 
 private:
     EGLDisplay m_Display;
@@ -91,15 +85,34 @@ std::unique_ptr<CGLBildpuffer> CGLBildpuffer::Erzeuge(int nBreite, int nHoehe, C
         fehler = "No off-screen OpenGL is available.";
         return nullptr;
     }
-    const EGLint format[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                             EGL_RED_SIZE,     8,               EGL_GREEN_SIZE,      8,
-                             EGL_BLUE_SIZE,    8,               EGL_DEPTH_SIZE,      24,
-                             EGL_NONE};
+    // The depth asked first, then the nearest the system offers.
     EGLConfig config = nullptr;
     EGLint nAnzahl = 0;
-    if (!eglChooseConfig(display, format, &config, 1, &nAnzahl) || nAnzahl < 1)
+    for (const EGLint nTiefe : {32, 24, 16})
     {
-        fehler = CGLFenster::kKeinFormat;
+        const EGLint format[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_ALPHA_SIZE,
+                                 0,
+                                 EGL_DEPTH_SIZE,
+                                 nTiefe,
+                                 EGL_STENCIL_SIZE,
+                                 0,
+                                 EGL_NONE};
+        if (eglChooseConfig(display, format, &config, 1, &nAnzahl) && nAnzahl > 0)
+            break;
+    }
+    if (nAnzahl < 1)
+    {
+        fehler = kKeinFormat;
         return nullptr;
     }
     const EGLint groesse[] = {EGL_WIDTH, nBreite, EGL_HEIGHT, nHoehe, EGL_NONE};
@@ -113,7 +126,7 @@ std::unique_ptr<CGLBildpuffer> CGLBildpuffer::Erzeuge(int nBreite, int nHoehe, C
     if (context == EGL_NO_CONTEXT)
     {
         eglDestroySurface(display, surface);
-        fehler = CGLFenster::kFormatAbgelehnt;
+        fehler = kFormatAbgelehnt;
         return nullptr;
     }
     return std::make_unique<CEglBildpuffer>(display, surface, context, nBreite, nHoehe);

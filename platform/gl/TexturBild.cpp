@@ -108,8 +108,7 @@ bool LeseTexturBild(const CString& strDatei, SGLTexturBild& bild, CString& fehle
     }
     const int w = image.GetWidth();
     const int h = image.GetHeight();
-    if (w <= 0 || h <= 0 || w > kGroessteSeite || h > kGroessteSeite ||
-        3LL * w * h > kGroessteBilddaten)
+    if (w <= 0 || h <= 0 || w > kGroessteSeite || h > kGroessteSeite || 3LL * w * h > kGroessteBilddaten)
     {
         fehler = "The picture is too large: " + strDatei;
         return false;

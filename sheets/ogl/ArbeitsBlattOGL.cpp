@@ -198,15 +198,14 @@ void CArbeitsBlattOGL::OnGrafikErneuern()
 
 // ---- contexts
 
-bool CArbeitsBlattOGL::CreateContext()
+bool CArbeitsBlattOGL::CreateContext(int nBreite, int nHoehe)
 {
-    if (m_pFenster)
+    if (m_pBildschirm && m_pBildschirm->GetBreite() == nBreite && m_pBildschirm->GetHoehe() == nHoehe)
         return true;
-    if (!GetSafeHwnd())
-        return false;
+    m_pBildschirm.reset();
     CString fehler;
-    m_pFenster = CGLFenster::Erzeuge(*this, fehler);
-    if (!m_pFenster)
+    m_pBildschirm = CGLBildpuffer::Erzeuge(nBreite, nHoehe, fehler);
+    if (!m_pBildschirm)
     {
         if (!m_bFehlerGemeldet)
             AfxMessageBox(fehler, MB_OK);
@@ -220,7 +219,7 @@ bool CArbeitsBlattOGL::CreateContext()
 void CArbeitsBlattOGL::GibKontextFrei()
 {
     m_pDruckKontext.reset();
-    m_pFenster.reset();
+    m_pBildschirm.reset();
 }
 
 int CArbeitsBlattOGL::DOnDestroy()
@@ -317,8 +316,6 @@ void CArbeitsBlattOGL::OnDraw(CDC* pDC)
     }
     if (!m_bClip)
         CArbeitsBlatt::OnDraw(pDC);
-    if (m_pFenster)
-        m_pFenster->Tausche();
 }
 
 void CArbeitsBlattOGL::ZeichneBildschirm(CArbeitsBereich& bereich, CDC* pDC)
@@ -331,25 +328,18 @@ void CArbeitsBlattOGL::ZeichneBildschirm(CArbeitsBereich& bereich, CDC* pDC)
     SwallowExceptions(
         [&]
         {
-            std::vector<COLORREF> pixel;
-            if (CreateContext() && m_pFenster->MachAktuell() && m_pFenster->GetBreite() == client.Width() &&
-                m_pFenster->GetHoehe() == client.Height())
+            if (!CreateContext(client.Width(), client.Height()) || !m_pBildschirm->MachAktuell())
+                return;
+            if (m_bKontextNeu)
             {
-                if (m_bKontextNeu)
-                {
-                    LadeTexturen();
-                    VerwerfeListe(bereich);
-                    m_bKontextNeu = false;
-                }
-                ZeichneSzene(bereich, client, pDC, m_dNah, true);
-                pixel = m_pFenster->LesePixel();
-                m_bZoomFest = 0;
-                m_bNeuAufbau = 0;
+                LadeTexturen();
+                VerwerfeListe(bereich);
+                m_bKontextNeu = false;
             }
-            else
-                // The window shows no canvas (yet): the same frame off the screen.
-                pixel = RenderBild(bereich, nullptr, client, m_dNah);
-            SetzeBild(pDC, pixel, 0, 0, client.Width(), client.Height());
+            ZeichneSzene(bereich, client, pDC, m_dNah, true);
+            SetzeBild(pDC, m_pBildschirm->LesePixel(), 0, 0, client.Width(), client.Height());
+            m_bZoomFest = 0;
+            m_bNeuAufbau = 0;
         });
 }
 

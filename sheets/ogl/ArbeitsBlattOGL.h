@@ -1,8 +1,9 @@
-// CArbeitsBlattOGL: the work sheet whose OpenGL area is painted with OpenGL. It owns the window's
-// canvas and context, sets a fixed GL state and light every frame, draws the last area with an
-// OpenGL mode under an orthographic projection turned by the area's view angles, prints the same
-// picture through an off-screen context, and keeps the textures with which the drawings paint the
-// faces of members. The 3D view, the single-member and the member-editing sheets derive from it.
+// CArbeitsBlattOGL: the work sheet whose OpenGL area is painted with OpenGL. It owns its screen
+// context (an off-screen picture of the window's size, read back into the paint), sets a fixed GL state and
+// light every frame, draws the last area with an OpenGL mode under an orthographic projection turned by the
+// area's view angles, prints the same picture through an off-screen context, and keeps the textures with
+// which the drawings paint the faces of members. The 3D view, the single-member and the member-editing sheets
+// derive from it.
 #pragma once
 
 #include "drawings/drawing/GLAusgabe.h"
@@ -49,9 +50,9 @@ public:
     virtual void SetupClearColor(CDC* pDC);
     virtual void PreScene() {}
 
-    // The screen context: the window's canvas made and its textures loaded; false (the user told
-    // once) when the display gives no OpenGL.
-    bool CreateContext();
+    // The screen context of the window's client size, made anew when the size changed; false (the
+    // user told once) when the system gives no OpenGL.
+    bool CreateContext(int nBreite, int nHoehe);
     // Reloads every pen texture into the current context.
     void LadeTexturen();
     // "Refresh graphics" (and a change of the pens or storeys): the next frame loads the textures
@@ -75,7 +76,7 @@ public:
     void RenderToDC(CArbeitsBereich& bereich, CDC* pDC);
     // The OpenGL picture of the area in an off-screen context of the rectangle's size (its corners
     // mapped through the DC, the window's when null), top row first; empty when no off-screen
-    // context could be had. Printing takes it, and the screen while the window shows no canvas.
+    // context could be had. Printing takes it.
     std::vector<COLORREF> RenderBild(CArbeitsBereich& bereich, CDC* pDC, const CRect& rechteck, double dNah);
 
     double GetNahEbene() const { return m_dNah; }
@@ -93,7 +94,7 @@ protected:
     // from the client corners (device to sheet to drawing), the rotation and the display list.
     void ZeichneSzene(CArbeitsBereich& bereich, const CRect& viewport, CDC* pDC, double dNah,
                       bool bBildschirm);
-    // Releases the screen context and canvas.
+    // Releases the screen and print contexts.
     void GibKontextFrei();
     // The screen frame of the area put into the DC.
     void ZeichneBildschirm(CArbeitsBereich& bereich, CDC* pDC);
@@ -104,14 +105,14 @@ protected:
 private:
     class CTexturBinder;
 
-    std::unique_ptr<CGLFenster> m_pFenster;
+    std::unique_ptr<CGLBildpuffer> m_pBildschirm;
     std::unique_ptr<CGLKontext> m_pDruckKontext;
     std::array<unsigned, COGL_Texturen::kSlots> m_TexturNamen{};
     CRefPointer<COGL_Texturen> m_pTexturen;
     double m_dNah = kNahStandard;
     Int m_bClip;
     std::unique_ptr<CTexturBinder> m_pBinder;
-    // The user was told that the display gives no OpenGL.
+    // The user was told that the system gives no OpenGL.
     bool m_bFehlerGemeldet = false;
     // The screen context takes the textures and compiles the list anew at its next frame.
     bool m_bKontextNeu = true;

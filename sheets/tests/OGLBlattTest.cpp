@@ -66,9 +66,9 @@ public:
 // A 24-bit bitmap of one pixel in the colour.
 std::string EinPixel(unsigned char r, unsigned char g, unsigned char b)
 {
-    const unsigned char bytes[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0,
-                                   0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4,  0, 0, 0, 0, 0,
-                                   0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0, b,  g, r, 0};
+    const unsigned char bytes[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0,
+                                   0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0, 0, 0, 0,
+                                   0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, b,  g, r, 0};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 

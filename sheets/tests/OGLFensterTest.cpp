@@ -80,18 +80,19 @@ protected:
         m_pVorher = CStiftTabelle::Install(&m_Stifte);
         m_Stifte.GetStiftDaten(kStift).Texturpfad = CString(m_Textur.string().c_str());
         m_pHaus = new CHausBlatt;
-        ASSERT_TRUE(m_pHaus->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE,
-                                    CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe),
-                                    &m_Rahmen, 2));
+        ASSERT_TRUE(m_pHaus->Create(
+            nullptr, nullptr, WS_CHILD | WS_VISIBLE,
+            CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe), &m_Rahmen, 2));
         m_pBlatt->ShowWindow(SW_HIDE);
         auto* pZeichnung = new CArbeitsZeichnung;
         BaueHaus(*pZeichnung, *m_pKoerper);
         auto pBereich = std::make_unique<CArbeitsBereich>(0, m_pHaus, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0,
                                                           CArbeitsBereich::BEREICH_PICKBAR);
-        pBereich->SetMassstab(100.0);
         pBereich->SetZeichnung(pZeichnung);
         pBereich->SetOpenGL(TRUE);
         pBereich->SetAktiv(TRUE);
+        // The house's ground plan in the middle of the area.
+        pBereich->SetAusschnittFest(CRect2D(CPunkt2D(-12.0, -9.0), CPunkt2D(12.0, 9.0)));
         m_pBereich = pBereich.get();
         m_pHaus->AddBereich(std::move(pBereich));
         m_Rahmen.ShowWindow(SW_SHOW);
@@ -105,25 +106,34 @@ protected:
     // A 2 x 2 texture of warm brown.
     static std::string TexturBitmap()
     {
-        std::string bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0,
-                           0,   0,   1,  0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           0,   0,   0,  0, 0,  0};
+        std::string bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                           2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+                           0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
         for (int zeile = 0; zeile < 2; ++zeile)
             bmp += std::string("\x30\x78\xB4\x30\x78\xB4\0\0", 8);
         return bmp;
     }
-    // Paints until the screen shows the sheet, then reads it.
+    // Paints the window, then reads its picture as the toolkit shows it, top row first.
     std::vector<COLORREF> Bildschirm(int& w, int& h)
     {
         m_pHaus->Invalidate(TRUE);
-        std::vector<COLORREF> pixel;
-        for (int i = 0; i < 20; ++i)
-        {
-            AfxPumpMessages();
-            m_pHaus->UpdateWindow();
-            AfxPumpMessages();
-        }
-        EXPECT_TRUE(ReadScreenPicture(m_pHaus, pixel, w, h));
+        m_pHaus->UpdateWindow();
+        AfxPumpMessages();
+        const CString bild("ogl-haus.png");
+        EXPECT_TRUE(SaveWindowPicture(m_pHaus, bild));
+        SGLTexturBild gelesen;
+        CString fehler;
+        EXPECT_TRUE(LeseTexturBild(bild, gelesen, fehler)) << static_cast<const char*>(fehler);
+        w = gelesen.nBreite;
+        h = gelesen.nHoehe;
+        std::vector<COLORREF> pixel(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const std::uint8_t* p =
+                    gelesen.rgb.data() + (static_cast<std::size_t>(h - 1 - y) * w + x) * 3;
+                pixel[static_cast<std::size_t>(y) * w + x] = RGB(p[0], p[1], p[2]);
+            }
         return pixel;
     }
 
@@ -155,14 +165,14 @@ TEST_F(OGLFenster, TheHouseIsShownTexturedOnWhiteAndTurnsWithTheView)
     int h = 0;
     const std::vector<COLORREF> vorher = Bildschirm(w, h);
     ASSERT_EQ(vorher.size(), static_cast<std::size_t>(w) * h);
-    SaveWindowPicture(&m_Rahmen, "ogl-haus.png");
     EXPECT_EQ(vorher.front(), RGB(255, 255, 255)) << "a white background";
     EXPECT_EQ(vorher.back(), RGB(255, 255, 255));
     const int nHolz = ZaehleHolz(vorher);
     EXPECT_GT(nHolz, w * h / 50) << "the house fills part of the window in its texture's colour";
 
     // Turned a quarter further, the house shows another outline.
-    m_pBereich->SetAnsichtWinkel(std::numbers::pi / 6 + std::numbers::pi / 2, 0.0, std::numbers::pi / 3, TRUE);
+    m_pBereich->SetAnsichtWinkel(std::numbers::pi / 6 + std::numbers::pi / 2, 0.0, std::numbers::pi / 3,
+                                 TRUE);
     const std::vector<COLORREF> nachher = Bildschirm(w, h);
     EXPECT_NE(vorher, nachher);
     EXPECT_GT(ZaehleHolz(nachher), w * h / 50);
@@ -196,7 +206,8 @@ TEST_F(OGLFenster, TheGraphicsExportIsNotUpsideDown)
     // the exported picture alike.
     int w = 0;
     int h = 0;
-    const auto [nSchirmOben, nSchirmUnten] = HolzObenUnten(Bildschirm(w, h), w, h);
+    const std::vector<COLORREF> schirm = Bildschirm(w, h);
+    const auto [nSchirmOben, nSchirmUnten] = HolzObenUnten(schirm, w, h);
     EXPECT_GT(nSchirmOben, nSchirmUnten);
     std::vector<COLORREF> pixel;
     ASSERT_TRUE(m_pHaus->MaleFenster(pixel, w, h));

@@ -1,8 +1,7 @@
-// OpenGL of the platform: an off-screen picture read back with its top row first, a canvas in a
-// window with a context of its own, and texture pictures that are read only when they are whole.
+// OpenGL of the platform: an off-screen picture read back with its top row first, each picture
+// with a context of its own, and texture pictures that are read only when they are whole.
 #include "platform/gl/GLKontext.h"
 
-#include "platform/ui/Wnd.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,41 +51,32 @@ TEST(UiGL, AnOffScreenPictureIsReadWithItsTopRowFirst)
     EXPECT_FALSE(fehler.IsEmpty());
 }
 
-class UiGLFenster : public UiTest
+TEST(UiGL, EachPictureDrawsThroughItsOwnContext)
 {
-};
-
-TEST_F(UiGLFenster, TheCanvasDrawsThroughItsOwnContext)
-{
-    CWnd rahmen;
-    ASSERT_TRUE(rahmen.Create(nullptr, "gl", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 120, 90), nullptr, 0));
     CString fehler;
-    auto pFenster = CGLFenster::Erzeuge(rahmen, fehler);
-    ASSERT_TRUE(pFenster) << static_cast<const char*>(fehler);
-    AfxPumpMessages();
-    // Another context current meanwhile: the canvas makes its own current, never draws into it.
-    auto pAnderer = CGLBildpuffer::Erzeuge(4, 4, fehler);
-    ASSERT_TRUE(pAnderer && pAnderer->MachAktuell());
-    ASSERT_TRUE(pFenster->MachAktuell());
-    ASSERT_GT(pFenster->GetBreite(), 0);
-    ZeichneObenRot(pFenster->GetBreite(), pFenster->GetHoehe());
-    const std::vector<COLORREF> pixel = pFenster->LesePixel();
-    ASSERT_FALSE(pixel.empty());
-    EXPECT_EQ(pixel.front(), kRot);
-    EXPECT_EQ(pixel.back(), kWeiss);
-    pFenster.reset();
-    rahmen.DestroyWindow();
+    auto pErstes = CGLBildpuffer::Erzeuge(6, 4, fehler);
+    auto pZweites = CGLBildpuffer::Erzeuge(6, 4, fehler);
+    ASSERT_TRUE(pErstes && pZweites) << static_cast<const char*>(fehler);
+    ASSERT_TRUE(pErstes->MachAktuell());
+    ZeichneObenRot(6, 4);
+    // The second made current explicitly: its own picture, the first one's untouched.
+    ASSERT_TRUE(pZweites->MachAktuell());
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(pZweites->LesePixel().front(), kWeiss);
+    ASSERT_TRUE(pErstes->MachAktuell());
+    EXPECT_EQ(pErstes->LesePixel().front(), kRot);
 }
 
 // A 24-bit bitmap of 2 x 2 pixels: the bottom row blue and green, the top row red and white.
 std::string KleinesBitmap()
 {
     const unsigned char bytes[] = {
-        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                     // file header
-        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,       // info header
-        16, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, //
-        255, 0, 0, 0, 255, 0, 0, 0,                                         // bottom: blue, green
-        0, 0, 255, 255, 255, 255, 0, 0};                                    // top: red, white
+        'B', 'M', 70,  0,   0,    0,    0, 0, 0,    0,    54, 0, 0, 0,                    // file header
+        40,  0,   0,   0,   2,    0,    0, 0, 2,    0,    0,  0, 1, 0, 24, 0, 0, 0, 0, 0, // info header
+        16,  0,   0,   0,   0x13, 0x0B, 0, 0, 0x13, 0x0B, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, //
+        255, 0,   0,   0,   255,  0,    0, 0,  // bottom: blue, green
+        0,   0,   255, 255, 255,  255,  0, 0}; // top: red, white
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -100,9 +90,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(m_Pfad); }
 
-    std::string m_Pfad = (std::filesystem::temp_directory_path() /
-                          ("tam_textur_" + std::to_string(::getpid()) + ".bmp"))
-                             .string();
+    std::string m_Pfad =
+        (std::filesystem::temp_directory_path() / ("tam_textur_" + std::to_string(::getpid()) + ".bmp"))
+            .string();
 };
 
 TEST_F(UiTexturBild, AWholeBitmapGivesItsRowsBottomFirst)

@@ -300,6 +300,8 @@ public:
     static double VergroessereSchritt(double dSchritt);
     static double VerkleinereSchritt(double dSchritt);
     static void GetBenutzerAnsicht(double& d1, double& d3);
+    // The angle panes show the area's view when it is a visible 3D area.
+    static void ZeigeWinkel(const CArbeitsBereich* pBereich);
 
     // ---- selection sets (BlattSelektion.cpp)
     void AddSelektion(UINT nSchluessel, BOOL bMarkiert);

@@ -40,16 +40,16 @@ bool StrgGedrueckt()
     return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
 }
 
-// The angle panes show the active area's view when it is a visible 3D area.
-void ZeigeWinkel(const CArbeitsBereich* pBereich)
+} // namespace
+
+void CArbeitsBlatt::ZeigeWinkel(const CArbeitsBereich* pBereich)
 {
-    if (!pBereich || !CArbeitsBlatt::IsSichtbar(*pBereich) || !pBereich->IsZeichnung3D())
+    if (!pBereich || !IsSichtbar(*pBereich) || !pBereich->IsZeichnung3D())
         return;
     CBlattUmgebung::Get().ZeigeAnsichtsWinkel(ZuGrad(pBereich->GetAnsichtWinkel(1)),
                                               90.0 - ZuGrad(pBereich->GetAnsichtWinkel(3)),
-                                              ZuGrad(CArbeitsBlatt::GetDrehSchritt()));
+                                              ZuGrad(GetDrehSchritt()));
 }
-} // namespace
 
 double CArbeitsBlatt::GetDrehSchritt()
 {

@@ -37,8 +37,14 @@ public:
     virtual void ZeigeGeschossBar(bool /*bZeigen*/, bool /*bAktiv*/) {}
     virtual bool IsGeschossBarSichtbar() { return false; }
 
+    // The sheet's child frame shows the main menu with the sheet's own menu (0: the main menu alone).
+    virtual void SetzeBlattMenue(CArbeitsBlatt&, UINT /*nMenue*/) {}
+    // Whether a storey of that name is selected in the storey bar's Show list; never without a bar.
+    virtual bool IstGeschossGewaehlt(const CString& /*name*/) { return false; }
     // The main frame shows the special tool bar of that id when the user left it shown.
     virtual void SpezialToolbarWiederherstellen(int /*nToolbarId*/) {}
+    // The main frame remembers whether the special tool bar of that id is shown, and hides it.
+    virtual void SpezialToolbarVerlassen(int /*nToolbarId*/) {}
     // The child frame's scroll bars after the sheet's view changed.
     virtual void SetzeScrollBars(CArbeitsBlatt&) {}
     // The main frame's coordinate display (null clears it) and its view display (zoom, drawing point

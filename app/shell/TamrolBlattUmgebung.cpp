@@ -40,6 +40,23 @@ void CTamrolBlattUmgebung::SpezialToolbarWiederherstellen(int nToolbarId)
     m_Frame.RestoreSpecialToolbar(nToolbarId);
 }
 
+void CTamrolBlattUmgebung::SetzeBlattMenue(CArbeitsBlatt& blatt, UINT nMenue)
+{
+    if (auto* pBlattFrame = dynamic_cast<CBlattFrame*>(blatt.GetParentFrame()))
+        pBlattFrame->CreateDynaMenu(nMenue);
+}
+
+bool CTamrolBlattUmgebung::IstGeschossGewaehlt(const CString& name)
+{
+    const CGeschossBar* pBar = m_Frame.GetGeschossBar();
+    return pBar && pBar->IsNameGewaehlt(name);
+}
+
+void CTamrolBlattUmgebung::SpezialToolbarVerlassen(int nToolbarId)
+{
+    m_Frame.LeaveSpecialToolbar(nToolbarId, TRUE);
+}
+
 void CTamrolBlattUmgebung::BlattGeschlossen(CArbeitsBlatt& blatt)
 {
     m_Frame.UnregisterBlatt(&blatt);

@@ -15,6 +15,9 @@ public:
 
     void BlattGeoeffnet(CArbeitsBlatt& blatt) override;
     void SpezialToolbarWiederherstellen(int nToolbarId) override;
+    void SetzeBlattMenue(CArbeitsBlatt& blatt, UINT nMenue) override;
+    bool IstGeschossGewaehlt(const CString& name) override;
+    void SpezialToolbarVerlassen(int nToolbarId) override;
     void BlattGeschlossen(CArbeitsBlatt& blatt) override;
     CFrameSheet* GetAktivesBlatt() override;
     CBauvorhaben* GetBauvorhaben(CDocument* pDokument) override;

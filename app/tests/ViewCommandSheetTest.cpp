@@ -154,13 +154,14 @@ TEST_F(ViewCommandSheet, The3DViewCommandSwitchesBackToThe3DMode)
     EXPECT_EQ(Command(33347), pAnsicht);
 
     // The roof with measures re-labels the open 3D view instead of replacing it.
+    constexpr DWORD kBeschriftung = CArbeitsBereich::BEREICH_MASSE_EIGEN | CArbeitsBereich::BEREICH_MASCHINE;
     RecordingModel model;
     EXPECT_EQ(Command(33358), pAnsicht);
     EXPECT_EQ(pAnsicht->GetAnsicht(), 1);
-    EXPECT_EQ(pAnsicht->GetBereich(1)->GetFlags(), CArbeitsBereich::BEREICH_MASSE_EIGEN);
+    EXPECT_EQ(pAnsicht->GetBereich(1)->GetFlags() & kBeschriftung, CArbeitsBereich::BEREICH_MASSE_EIGEN);
     EXPECT_EQ(model.passes, std::vector<int>{4});
     EXPECT_EQ(Command(36280), pAnsicht);
-    EXPECT_EQ(pAnsicht->GetBereich(1)->GetFlags(), CArbeitsBereich::BEREICH_MASCHINE);
+    EXPECT_EQ(pAnsicht->GetBereich(1)->GetFlags() & kBeschriftung, CArbeitsBereich::BEREICH_MASCHINE);
 }
 
 TEST_F(ViewCommandSheet, AnInsertCommandBuildsItsViewOnceInInsertMode)

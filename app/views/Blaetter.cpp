@@ -1,12 +1,10 @@
 #include "app/views/Blaetter.h"
 
 #include "drawings/area/ArbeitsBereich.h"
-#include "drawings/kinds/Zeichnung3D.h"
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 
 IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
-IMPLEMENT_DYNCREATE(CBlatt3DAnsicht, CBlattMitZeichnung)
 IMPLEMENT_DYNCREATE(CBlattTraufe, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattWandAnsicht, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattZV, CArbeitsBlatt)
@@ -22,8 +20,6 @@ IMPLEMENT_DYNCREATE(CSchichtEdit, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattZusatzschicht, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CStatikBlatt, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattSchnitt, CArbeitsBlatt)
-IMPLEMENT_DYNCREATE(CBlatt3DHolz, CArbeitsBlatt)
-IMPLEMENT_DYNCREATE(CBlattHolzedit, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattFreiesHolz, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattWechsel, CArbeitsBlatt)
 IMPLEMENT_DYNCREATE(CBlattSchalung, CArbeitsBlatt)
@@ -65,7 +61,5 @@ CBlattMitZeichnung::~CBlattMitZeichnung()
     // The areas point at the drawing; they go first.
     RemoveAlleBereiche();
 }
-
-CBlatt3DAnsicht::CBlatt3DAnsicht() : CBlattMitZeichnung(new CZeichnung3D) {}
 
 CBlattArchitektur::CBlattArchitektur() : CBlattMitZeichnung(new CZeichnungArchitekturGrundriss) {}

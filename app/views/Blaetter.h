@@ -3,10 +3,13 @@
 // so that every command reaches a sheet of the right class.
 #pragma once
 
+#include "app/views/Blatt3DAnsicht.h"
 #include "app/views/DachEditBlatt.h"
-#include "app/views/WandBlatt.h"
 #include "app/views/OptEdit.h"
+#include "app/views/WandBlatt.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/ogl/Blatt3DHolz.h"
+#include "sheets/ogl/BlattHolzedit.h"
 
 #define TAM_SHEET_KIND(name, base)                                                                           \
     class name : public base                                                                                 \
@@ -34,15 +37,6 @@ public:
 
 private:
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
-};
-
-// The 3D view: its view kind 0 is the 3D mode; the whole building in its first area.
-class CBlatt3DAnsicht : public CBlattMitZeichnung
-{
-    DECLARE_DYNCREATE(CBlatt3DAnsicht)
-public:
-    static constexpr int kAnsicht3D = 0;
-    CBlatt3DAnsicht();
 };
 
 // The architecture sheet: the architectural ground plan in its first area.
@@ -131,8 +125,6 @@ TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)
 TAM_SHEET_KIND(CSchichtEdit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattZusatzschicht, CArbeitsBlatt)
 TAM_SHEET_KIND(CStatikBlatt, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlatt3DHolz, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlattHolzedit, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattFreiesHolz, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattWechsel, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattSchalung, CArbeitsBlatt)

@@ -29,6 +29,33 @@ public:
                                 const CPunkt& /*versatz*/)
     {
     }
+
+    // The frame of an OpenGL sheet: the viewport in window pixels, the fixed state (colour material,
+    // blending by alpha, normalised normals, 2D textures, depth test, nearest filters and repeat on
+    // the bound texture), the light (all off, then light 0 with an ambient of 0.2), the clear.
+    virtual void Viewport(int /*x*/, int /*y*/, int /*w*/, int /*h*/) {}
+    virtual void SetzeZustand() {}
+    virtual void SetzeLicht() {}
+    virtual void Loesche(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
+    // The orthographic projection, and the model view turned by the tilt about x and then the turn
+    // about z (degrees, each taken negative).
+    virtual void Projektion(double /*dLinks*/, double /*dRechts*/, double /*dUnten*/, double /*dOben*/,
+                            double /*dNah*/, double /*dFern*/)
+    {
+    }
+    virtual void Drehung(double /*dKippGrad*/, double /*dDrehGrad*/) {}
+    virtual void Einheitsmatrix() {}
+    // Waits until the frame is drawn.
+    virtual void Beende() {}
+    // Texture names, a binding, and a picture (RGB, bottom row first) put into the bound texture
+    // with linear filters.
+    virtual void GenTextures(int nAnzahl, unsigned* pNamen)
+    {
+        for (int i = 0; i < nAnzahl; ++i)
+            pNamen[i] = 0;
+    }
+    virtual void BindTexture(unsigned /*nName*/) {}
+    virtual void TexturBild(int /*nBreite*/, int /*nHoehe*/, const unsigned char* /*pRgb*/) {}
 };
 
 // The OpenGL calls into the current context.
@@ -44,6 +71,18 @@ public:
     void PopMatrix() override;
     void Color4f(float r, float g, float b, float a) override;
     void ZeichneFlaeche(const CFlaeche& flaeche, const STextur& textur, const CPunkt& versatz) override;
+    void Viewport(int x, int y, int w, int h) override;
+    void SetzeZustand() override;
+    void SetzeLicht() override;
+    void Loesche(float r, float g, float b, float a) override;
+    void Projektion(double dLinks, double dRechts, double dUnten, double dOben, double dNah,
+                    double dFern) override;
+    void Drehung(double dKippGrad, double dDrehGrad) override;
+    void Einheitsmatrix() override;
+    void Beende() override;
+    void GenTextures(int nAnzahl, unsigned* pNamen) override;
+    void BindTexture(unsigned nName) override;
+    void TexturBild(int nBreite, int nHoehe, const unsigned char* pRgb) override;
 };
 
 // The texture set of an OpenGL sheet: binds a texture by the id of its name table, or by file

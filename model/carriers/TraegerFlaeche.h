@@ -175,6 +175,8 @@ public:
     BOOL IsGaupenSeitenflaeche() const;
     BOOL IsGaupenSonderflaeche() const;
     BOOL IsBogenGaupenSeitenflaeche() const;
+    // Whether the plane's ground plan is an arched dormer.
+    BOOL IsBogenGaupe() const;
     // A dormer roof plane on the dormer's right (side 2) or left (side 4).
     BOOL IsGaupenDachflaecheRechts() const;
     BOOL IsGaupenDachflaecheLinks() const;

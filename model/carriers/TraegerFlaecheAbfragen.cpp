@@ -99,8 +99,13 @@ BOOL CTraegerFlaeche::IsGaupenSonderflaeche() const
 
 BOOL CTraegerFlaeche::IsBogenGaupenSeitenflaeche() const
 {
-    return IsGaupenSeitenflaeche() &&
-           Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
+    return IsGaupenSeitenflaeche() && IsBogenGaupe();
+}
+
+BOOL CTraegerFlaeche::IsBogenGaupe() const
+{
+    const CGaupe* pGaupe = GetHausGrund();
+    return pGaupe && Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*pGaupe));
 }
 
 BOOL CTraegerFlaeche::IsGaupenDachflaecheRechts() const

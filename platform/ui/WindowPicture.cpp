@@ -4,6 +4,8 @@
 #include "platform/ui/WxBridge.h"
 
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/window.h>
 
@@ -55,4 +57,29 @@ BOOL SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszPath)
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     return picture.SaveFile(lpszPath, wxBITMAP_TYPE_PNG);
+}
+
+BOOL ReadScreenPicture(CWnd* pWnd, std::vector<COLORREF>& pixel, int& nBreite, int& nHoehe)
+{
+    wxWindow* pWindow = pWnd ? TamWxWindow(pWnd) : nullptr;
+    if (!pWindow || !pWindow->IsShownOnScreen())
+        return FALSE;
+    const wxSize size = pWindow->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return FALSE;
+    const wxPoint origin = pWindow->ClientToScreen(wxPoint(0, 0));
+    wxBitmap shot(size.x, size.y, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+    }
+    const wxImage image = shot.ConvertToImage();
+    nBreite = size.x;
+    nHoehe = size.y;
+    pixel.resize(static_cast<std::size_t>(nBreite) * nHoehe);
+    const unsigned char* pRgb = image.GetData();
+    for (std::size_t i = 0; i < pixel.size(); ++i)
+        pixel[i] = RGB(pRgb[3 * i], pRgb[3 * i + 1], pRgb[3 * i + 2]);
+    return TRUE;
 }

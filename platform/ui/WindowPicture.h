@@ -2,9 +2,16 @@
 // file: for a look at a window, as the window tests leave them in their working folder.
 #pragma once
 
+#include "platform/base/ColorRef.h"
 #include "platform/base/Types.h"
+
+#include <vector>
 
 class CWnd;
 
 // FALSE when the window is not shown or the file cannot be written.
 BOOL SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszPath);
+
+// The window's client area as the display shows it (windows of other bindings, such as OpenGL
+// canvases, included), top row first; FALSE when the window is not shown.
+BOOL ReadScreenPicture(CWnd* pWnd, std::vector<COLORREF>& pixel, int& nBreite, int& nHoehe);

@@ -30,13 +30,13 @@ void DreheAnsicht(CArbeitsBereich& bereich, const CPunkt& x, const CPunkt& xy)
 }
 } // namespace
 
-bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten)
+bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten, UINT nPrompt)
 {
     // Held before the start, so that a pick that cannot start is freed only here.
     const CRefPointer<CWZBase> tool(pTool);
     if (!tool->Start(bAktuellBehalten))
         return false;
-    tool->SetStatusText(tool->GetToolID());
+    tool->SetStatusText(nPrompt != 0 ? nPrompt : tool->GetToolID());
     return true;
 }
 

@@ -8,9 +8,9 @@
 
 class CHolz;
 
-// Starts the view-direction pick (a new one, taken over) with its tool id as the status text;
-// false when it cannot start, and then it is gone.
-bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten);
+// Starts the view pick (a new one, taken over) with its prompt, the text of its tool id unless
+// another is given; false when it cannot start, and then it is gone.
+bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten, UINT nPrompt = 0);
 
 class CWZAnsichtFlaechenNormaleWahl : public CWZFlaechenAuswahl<CFlaeche>, public CWZCallback
 {

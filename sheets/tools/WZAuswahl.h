@@ -236,6 +236,15 @@ public:
         pPick->SetRueckseitenTest(m_bNurVorderseiten);
         this->Registriere(pFlaeche, pObjekt, pPick, bAuswaehlen, bVerknuepfen);
     }
+    // The same with a face object of the pen on layer 1 in place of an owner.
+    void AddFlaecheMitStift(CFlaeche* pFlaeche, T* pObjekt, WORD wStift, BOOL bAuswaehlen, BOOL bVerknuepfen)
+    {
+        if (!pFlaeche || this->FindeQuelle(pFlaeche))
+            return;
+        CGOFlaeche* pPick = new CGOFlaeche(wStift, 1, pFlaeche);
+        pPick->SetRueckseitenTest(m_bNurVorderseiten);
+        this->Registriere(pFlaeche, pObjekt, pPick, bAuswaehlen, bVerknuepfen);
+    }
     CGraphObj* FindeObjekt(CGraphObj* g) override { return g; }
 
 private:

@@ -60,10 +60,28 @@
 
 // The roof-plane optimisation sheet's menu and its commands
 #define IDR_OPT_MENU 5843
+#define IDR_HOLZEDIT_MENU 5896
 #define ID_OPT_BEZUGSEBENE 33943
 #define ID_OPT_BEZUG_SEITE_1 33944
 #define ID_OPT_RUECKGAENGIG 33945
 #define ID_OPT_ALLES_ZURUECKSETZEN 33946
+
+// The 3D view sheet's menus: the roof plan's measures and the roof intersection's debugging steps
+#define IDR_3D_DACH_MENU 5877
+#define IDR_3D_SCHNITT_MENU 5816
+#define ID_3D_SPARRENMASS 33959
+#define ID_3D_SCHNITT_1 33820
+#define ID_3D_SCHNITT_2 33821
+#define ID_3D_SCHNITT_3 33822
+#define ID_3D_SCHNITT_4 33823
+#define ID_3D_SCHNITT_5 33824
+#define ID_3D_SCHNITT_6 33825
+#define ID_3D_SCHNITT_7 33826
+#define ID_3D_SCHNITT_8 33827
+#define ID_3D_SCHNITT_9 33828
+#define ID_3D_SCHNITT_10 33829
+#define ID_3D_SCHNITT_WEITER 33830
+#define ID_3D_SCHNITT_ZURUECK 33831
 
 // Commands of the help menu
 #define ID_HELP_INDEX_TOPICS 33517

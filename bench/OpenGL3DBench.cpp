@@ -1,0 +1,136 @@
+// The 3D view of a timber house of about 500 members drawn through OpenGL on Mesa's software
+// renderer, off the screen at 800 x 600: each frame as the 3D view sheet draws it (state, light,
+// projection, the rotation and the display list compiled once) and reads it back, the view turning a
+// step every frame. The counter "fps" is frames per second.
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/drawing/GLAusgabe.h"
+#include "graphics/OGLDaten.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "platform/gl/GLKontext.h"
+#include "sheets/ogl/ArbeitsBlattOGL.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <numbers>
+
+namespace
+{
+constexpr int kBreite = 800;
+constexpr int kHoehe = 600;
+
+class CBankBlatt : public CArbeitsBlattOGL
+{
+public:
+    CBankBlatt()
+    {
+        RemoveAlleBereiche();
+        SetBlattGroesse(0.4, 0.3);
+        SetSeitePixel(kBreite, kHoehe);
+        m_Mitte = CPunkt2D(0.2, 0.15);
+    }
+    using CArbeitsBlattOGL::ZeichneSzene;
+};
+
+// A member: a box from the corner along its length, width and height directions.
+void Glied(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, const CPunkt& a, const CPunkt& l,
+           const CPunkt& b, const CPunkt& h, WORD wStift)
+{
+    const auto p = [&](int i, int j, int k) { return a + i * l + j * b + k * h; };
+    const std::array<std::array<CPunkt, 4>, 6> flaechen = {{
+        {p(0, 0, 0), p(0, 1, 0), p(1, 1, 0), p(1, 0, 0)},
+        {p(0, 0, 1), p(1, 0, 1), p(1, 1, 1), p(0, 1, 1)},
+        {p(0, 0, 0), p(1, 0, 0), p(1, 0, 1), p(0, 0, 1)},
+        {p(0, 1, 0), p(0, 1, 1), p(1, 1, 1), p(1, 1, 0)},
+        {p(0, 0, 0), p(0, 0, 1), p(0, 1, 1), p(0, 1, 0)},
+        {p(1, 0, 0), p(1, 1, 0), p(1, 1, 1), p(1, 0, 1)},
+    }};
+    COGLDaten daten;
+    daten.m_Transparenz = 1.0F;
+    daten.m_TexturNummer = wStift;
+    for (const auto& ecken : flaechen)
+    {
+        CRefObjectArray<CObjPunkt> punkte(1);
+        for (const CPunkt& e : ecken)
+            punkte.Add(new CObjPunkt(e));
+        if (CFlaeche* pFlaeche = koerper.AddFlaecheAusPunkten(punkte, TRUE))
+        {
+            pFlaeche->SetOGLDaten(&daten);
+            zeichnung.GetGOListe().Add(new CGOFlaeche(wStift, 1, pFlaeche));
+        }
+    }
+}
+
+// A house of 16 x 10 m: studs every 0.625 m on four walls 2.6 m high with their plates, joists
+// every 0.625 m, and rafters every 0.8 m on both roof planes of 40 degrees.
+int BaueHaus(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper)
+{
+    constexpr double L = 16.0, B = 10.0, H = 2.6;
+    const CPunkt x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    int n = 0;
+    for (double s = 0.0; s <= L; s += 0.625, n += 3)
+    {
+        Glied(zeichnung, koerper, {s, 0, 0}, 0.06 * x, 0.12 * y, H * z, 1);
+        Glied(zeichnung, koerper, {s, B - 0.12, 0}, 0.06 * x, 0.12 * y, H * z, 1);
+        Glied(zeichnung, koerper, {s, 0, H}, 0.08 * x, B * y, 0.22 * z, 2);
+    }
+    for (double s = 0.0; s <= B; s += 0.625, n += 2)
+    {
+        Glied(zeichnung, koerper, {0, s, 0}, 0.12 * x, 0.06 * y, H * z, 1);
+        Glied(zeichnung, koerper, {L - 0.12, s, 0}, 0.12 * x, 0.06 * y, H * z, 1);
+    }
+    const double dNeigung = 40.0 * std::numbers::pi / 180.0;
+    const double dSparren = (B / 2) / std::cos(dNeigung) + 0.5;
+    const CPunkt links(0, std::cos(dNeigung), std::sin(dNeigung));
+    const CPunkt rechts(0, -std::cos(dNeigung), std::sin(dNeigung));
+    for (double s = 0.0; s <= L; s += 0.8, n += 2)
+    {
+        Glied(zeichnung, koerper, {s, -0.4, H + 0.2}, 0.08 * x, dSparren * links, 0.2 * z, 3);
+        Glied(zeichnung, koerper, {s, B + 0.4, H + 0.2}, 0.08 * x, dSparren * rechts, 0.2 * z, 3);
+    }
+    for (const double s : {0.0, B - 0.12})
+        for (const double hoehe : {0.0, H - 0.12})
+        {
+            Glied(zeichnung, koerper, {0, s, hoehe}, L * x, 0.12 * y, 0.12 * z, 2);
+            ++n;
+        }
+    return n;
+}
+
+void BM_OpenGL3DAnsicht(benchmark::State& state)
+{
+    CString fehler;
+    std::unique_ptr<CGLBildpuffer> pBild = CGLBildpuffer::Erzeuge(kBreite, kHoehe, fehler);
+    if (!pBild || !pBild->MachAktuell())
+    {
+        state.SkipWithError("no off-screen OpenGL");
+        return;
+    }
+    CScopedInstall<CGLAusgabe> gl(new COpenGLAusgabe);
+    CBankBlatt blatt;
+    auto* pZeichnung = new CArbeitsZeichnung;
+    CRefPointer<CMultiPlane> pKoerper(new CMultiPlane);
+    const int nGlieder = BaueHaus(*pZeichnung, *pKoerper);
+    auto pBereich = std::make_unique<CArbeitsBereich>(0, &blatt, 0.0, 0.0, 0.4, 0.3, 0.0, 0.0, 0, 0);
+    pBereich->SetMassstab(100.0);
+    pBereich->SetZeichnung(pZeichnung);
+    pBereich->SetOpenGL(TRUE);
+    pBereich->SetAktiv(TRUE);
+    CArbeitsBereich& bereich = *pBereich;
+    blatt.AddBereich(std::move(pBereich));
+    blatt.LadeTexturen();
+    int nSchritt = 0;
+    for (auto _ : state)
+    {
+        bereich.SetAnsichtWinkel(++nSchritt * 0.05, 0.0, std::numbers::pi / 3, TRUE);
+        blatt.ZeichneSzene(bereich, CRect(0, 0, kBreite, kHoehe), nullptr, CArbeitsBlattOGL::kNahStandard,
+                           true);
+        benchmark::DoNotOptimize(pBild->LesePixel());
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["members"] = nGlieder;
+}
+BENCHMARK(BM_OpenGL3DAnsicht)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace

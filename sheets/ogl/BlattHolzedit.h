@@ -1,0 +1,109 @@
+// CBlattHolzedit: the member-editing sheet ("3D - CAM"). Its commands put machinings on picked members
+// (HolzeditBefehle.h), filter which members its 3D area shows (WZAnsichtFilter.h), take machinings
+// away again, check the members for collisions (F3), show the members whose body could not be built
+// (F4) and list the machinings of a picked member (F12). Its frame carries menu 5896 and the special
+// tool bar 385.
+#pragma once
+
+#include "core/RefPointer.h"
+#include "sheets/ogl/ArbeitsBlattOGL.h"
+#include "sheets/ogl/WZAnsichtFilter.h"
+
+#include <vector>
+
+class CHolz;
+class CTraegerFlaeche;
+class CZeichnung3DDraufIcon;
+class CZeichnung3DHolzEdit;
+class CZeichnungLegende;
+
+class CBlattHolzedit : public CArbeitsBlattOGL, public CFlaechenFilterZiel
+{
+    DECLARE_DYNCREATE(CBlattHolzedit)
+public:
+    static constexpr UINT kMenue = 5896;
+    static constexpr int kSpezialToolbar = 385;
+    // The area ids: the 3D model, the legend, the icon, the title.
+    static constexpr int kBereich3D = 850;
+    // The commands of the sheet beside the machining tools.
+    enum : UINT
+    {
+        ID_ZUSAETZLICHE_HOELZER = 7,
+        ID_ALLE_ZEIGEN = 34125,
+        ID_FLAECHEN_ZEIGEN = 34126,
+        ID_HOELZER_ZEIGEN = 34127,
+        ID_ZURUECKSETZEN_WAHL = 33725,
+        ID_ZURUECKSETZEN_ALLE = 33726,
+        ID_VERWAISTE_LOESCHEN = 34339,
+        ID_ZURUECKSETZEN_LETZTE = 34356,
+        ID_KOLLISION = 36339,
+        // The tool id of the F12 machining-info pick.
+        ID_BEARBEITUNGS_INFO = 3062
+    };
+    // The question of "Reset all" and its caption.
+    static constexpr UINT kFrageAlleZuruecksetzen = 33660;
+    static constexpr UINT kTitelBestaetigung = 63481;
+    // The state of the reset pick, one for the whole program: it runs or ended with members, it
+    // ended without a member, it was cancelled.
+    enum ZuruecksetzZustand
+    {
+        kLaeuft = 0,
+        kOhneHolz = 1,
+        kAbgebrochen = 2
+    };
+
+    CBlattHolzedit();
+    ~CBlattHolzedit() override;
+
+    void OnInitialUpdate() override;
+    CArbeitsBereich* GetAktiverBereich() const override { return GetBereich(0); }
+    int GetSpecialToolbarId() const override { return kSpezialToolbar; }
+    int GetBlattArt() const override { return 1; }
+    bool PrepareLeave() override;
+    int AnsichtsTaste(UINT nKey, UINT nFlags) override;
+    void DTCB_OnEnd(const CWZBase& tool) override;
+    int DTCB_OnCancel(const CWZBase& tool) override;
+    void DTCB_OnKill(UINT nToolId, int nErgebnis) override;
+    // Enter on the reset pick with nothing picked ends it without members.
+    int TasteEnter() override;
+    // Empties the pick: no candidate is offered again on this sheet.
+    void LadeHolzWahl(UINT nId, CWZBase* pTool) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+
+    // Shows every member, trimmer and carrier plane again and rebuilds.
+    void ZeigeAlleHoelzer();
+    // Whether the active drawing holds at least n objects whose root object is a member.
+    int GenuegendHoelzer(int n) const;
+    // Whether the command is enabled now.
+    bool IstBefehlAktiv(UINT nBefehl) const;
+    // Runs a command of the sheet; false for a command that is not the sheet's.
+    bool Befehl(UINT nBefehl);
+
+    void SetGewaehlteFlaeche(CTraegerFlaeche* pFlaeche) override;
+    CTraegerFlaeche* GetGewaehlteFlaeche() const { return m_pGewaehlteFlaeche; }
+    const std::vector<CHolz*>& GetGewaehlteHoelzer() const { return m_GewaehlteHoelzer; }
+    static ZuruecksetzZustand GetZuruecksetzZustand() { return s_nZuruecksetzZustand; }
+
+    // The reset pick's steps: 0 start, 1 end, 2 the pick removed, 4 cancelled.
+    void ZuruecksetzenSchritt(int nSchritt, const CWZBase* pTool);
+    void AlleZuruecksetzen();
+    // The collision check over the members the active area shows, with its report.
+    void Kollisionspruefung();
+    // Members with a body are hidden, members without one are marked; the sheet rebuilds.
+    void DefekteHoelzerAnzeigen();
+
+protected:
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void UebernehmeGewaehlteHoelzer(const CWZBase& tool);
+
+    CRefPointer<CZeichnung3DHolzEdit> m_pZeichnung;
+    CRefPointer<CZeichnungLegende> m_pLegende;
+    CRefPointer<CZeichnung3DDraufIcon> m_pIcon;
+    CPtr<CTraegerFlaeche> m_pGewaehlteFlaeche;
+    std::vector<CHolz*> m_GewaehlteHoelzer;
+
+    static inline ZuruecksetzZustand s_nZuruecksetzZustand = kLaeuft;
+};

@@ -1,0 +1,22 @@
+#include "sheets/ogl/HolzAuswahl.h"
+
+#include "core/SwallowExceptions.h"
+#include "model/members/Holz.h"
+
+void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte)
+{
+    SwallowExceptions(
+        [&]
+        {
+            // Held across the emptying, so that a member only the pick held does not go.
+            std::vector<CRefPointer<CHolz>> gewaehlt;
+            for (CHolz* pHolz : wahl.GetAuswahlObjekte())
+                gewaehlt.emplace_back(pHolz);
+            wahl.RemoveAllObjekte();
+            for (CHolz* pHolz : gewaehlt)
+                wahl.AddObjekt(pHolz, pHolz, TRUE, FALSE);
+            for (int i = 0; i < objekte.GetSize(); ++i)
+                if (auto* pHolz = dynamic_cast<CHolz*>(objekte.GetAt(i)->GetRootObjekt()))
+                    wahl.AddObjekt(pHolz, pHolz, FALSE, FALSE);
+        });
+}

@@ -1,0 +1,12 @@
+// The member picks of the 3D sheets offer the members behind a drawing's objects and keep what the
+// user picked when they are filled again after a model update.
+#pragma once
+
+#include "sheets/tools/WZAuswahl.h"
+
+class CHolz;
+
+// The members picked so far come first, still selected, in pick order; then every member that is
+// the root object of one of the objects, not selected (each member once). A failure while the
+// objects are examined ends the filling without a message.
+void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte);

@@ -1,0 +1,407 @@
+// The member-editing sheet: its machining commands make their tools with the right tool ids, the
+// enabling of its commands, the reset pick's states, and its display filters.
+#include "sheets/tests/TestBlatt.h"
+
+#include "core/store/DataBase.h"
+#include "core/tests/StoredObjects.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/kinds/Zeichnung3D.h"
+#include "model/cad/CadLinien.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/members/Holz.h"
+#include "model/openings/Auswechslung.h"
+#include "model/positions/BasePosition.h"
+#include "platform/tests/ScratchFolder.h"
+#include "sheets/ogl/Blatt3DHolz.h"
+#include "sheets/ogl/BlattHolzedit.h"
+#include "sheets/ogl/HolzeditBefehle.h"
+#include "sheets/ogl/HolzeditDienste.h"
+#include "sheets/ogl/WZHolzeditPlatzhalter.h"
+
+namespace holzedit_test
+{
+// A position with its kind and its two carrier planes.
+class CTestPosition : public CBasePosition
+{
+public:
+    CTestPosition(UINT nArt, CTraegerFlaeche* pErste) : m_nArt(nArt), m_pErste(pErste) {}
+    UINT GetNameID() const override { return m_nArt; }
+    void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override
+    {
+        pErste = m_pErste;
+        pZweite = nullptr;
+    }
+
+private:
+    UINT m_nArt;
+    CPtr<CTraegerFlaeche> m_pErste;
+};
+
+class CTestWechsel : public CAuswechslung
+{
+public:
+    explicit CTestWechsel(CTraegerFlaeche* pFlaeche) : m_pFlaeche(pFlaeche) {}
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+
+private:
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+};
+
+// The shell with a document open.
+class CDokumentUmgebung : public CTestBlattUmgebung
+{
+public:
+    bool HatDokument() override { return true; }
+    void AlleAnsichtenAktualisieren(long nHinweis) override { alleAnsichten.push_back(nHinweis); }
+    std::vector<long> alleAnsichten;
+};
+
+// The machining framework as the sheet meets it: every call noted.
+class CAufzeichnendeDienste : public CHolzeditDienste
+{
+public:
+    void ZeigeBearbeitungsListe(CHolz& holz, CArbeitsBlatt*, UINT) override { listen.push_back(&holz); }
+    void BearbeitungenZuruecksetzen(CHolz& holz) override { zurueckgesetzt.push_back(&holz); }
+    void Aktualisieren(CHolz& holz, BOOL) override { aktualisiert.push_back(&holz); }
+    std::vector<CHolz*> listen;
+    std::vector<CHolz*> zurueckgesetzt;
+    std::vector<CHolz*> aktualisiert;
+
+private:
+    CScopedInstall<CHolzeditDienste> m_Install{this};
+};
+
+// The sheet's drawing in the tests: its objects, built again on every rebuild as the model would.
+class CFesteZeichnung : public CArbeitsZeichnung
+{
+public:
+    BOOL BuildGOArray(const CArbeitsBereich*) override
+    {
+        for (const CRefPointer<CGraphObj>& pObjekt : objekte)
+            GetGOListe().Add(pObjekt);
+        return TRUE;
+    }
+    void Zeige(CGraphObj* pObjekt)
+    {
+        objekte.emplace_back(pObjekt);
+        GetGOListe().Add(pObjekt);
+    }
+    std::vector<CRefPointer<CGraphObj>> objekte;
+};
+
+class CTestHolzedit : public CBlattHolzedit
+{
+public:
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
+    {
+        hinweise.push_back(lHint);
+        CBlattHolzedit::OnUpdate(pSender, lHint, pHint);
+    }
+    void BaueBereichAuf(CArbeitsBereich&) override {}
+    std::vector<LPARAM> hinweise;
+};
+
+class HolzeditSheet : public SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
+        GetDataBase()->Clear();
+        m_pHolzedit = new CTestHolzedit;
+        // Not shown: a paint would build its drawing from the model, which draws these members
+        // without bodies as nothing.
+        ASSERT_TRUE(m_pHolzedit->Create(
+            nullptr, nullptr, WS_CHILD,
+            CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe), &m_Rahmen, 2));
+        m_pHolzedit->GetBereich(0)->SetZeichnung(&m_Zeichnung);
+        m_pHolzedit->GetBereich(0)->SetAktiv(TRUE);
+    }
+    void TearDown() override
+    {
+        if (m_pHolzedit)
+            m_pHolzedit->KillAlleWerkzeuge();
+        for (const CRefPointer<CGraphObj>& pObjekt : m_Zeichnung.objekte)
+            pObjekt->SetOwner(nullptr);
+        SheetTest::TearDown();
+        GetDataBase()->Clear();
+    }
+    CTestHolzedit& Holzedit() { return *m_pHolzedit; }
+    // A member in the store, drawn by one object of the sheet's drawing.
+    CHolz* NeuesHolz(CTraegerFlaeche* pFlaeche = nullptr, UINT nArt = 1203)
+    {
+        CHolz* pHolz = new CHolz(new CTestPosition(nArt, pFlaeche), 0);
+        m_Hoelzer.emplace_back(pHolz);
+        GetDataBase()->Add(pHolz);
+        m_Zeichnung.Zeige(new CGraphObj(pHolz, 0, 0));
+        return pHolz;
+    }
+    CWZGraphObjAuswahl<CHolz>* HolzWahl()
+    {
+        return dynamic_cast<CWZGraphObjAuswahl<CHolz>*>(Holzedit().GetAktuellesWerkzeug());
+    }
+
+    ScratchFolder m_Folder;
+    CTestStoreHost m_Host;
+    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    CDokumentUmgebung m_Dokument;
+    CAufzeichnendeDienste m_Dienste;
+    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
+    CFesteZeichnung m_Zeichnung;
+    CTestHolzedit* m_pHolzedit = nullptr;
+    // The store lets a member go with its last owner.
+    std::vector<CRefPointer<CHolz>> m_Hoelzer;
+};
+
+TEST_F(HolzeditSheet, EachMachiningCommandMakesItsToolWithTheToolIdThatPicksTheVariant)
+{
+    NeuesHolz();
+    NeuesHolz();
+    struct Fall
+    {
+        UINT nBefehl;
+        UINT nToolId;
+        LPCTSTR pszPrompt;
+    };
+    // Commands of one tool class differ only by the tool id; 36164 runs with id 0 and the prompt of
+    // ids without a text.
+    for (const Fall& fall :
+         {Fall{33961, 34042, "Please select timber to be trimmed"},
+          Fall{33962, 34043, "Please select timber to be trimmed"},
+          Fall{34030, 1767, "Please select timber to get upper (leading) joint."},
+          Fall{36164, 0, "Please select timber"}, Fall{34376, 34375, "Please select timber with comb"}})
+    {
+        Holzedit().KillAlleWerkzeuge();
+        ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl));
+        auto* pTool = dynamic_cast<CWZHolzeditPlatzhalter*>(Holzedit().GetAktuellesWerkzeug());
+        ASSERT_NE(pTool, nullptr) << fall.nBefehl;
+        EXPECT_EQ(pTool->GetToolID(), fall.nToolId) << fall.nBefehl;
+        EXPECT_EQ(CDialogFrame::Get().GetIdleText(), fall.pszPrompt) << fall.nBefehl;
+        EXPECT_EQ(pTool->GetGraphObjAnzahl(), 2) << "the members of the area are offered";
+    }
+    int nOhneId = 0;
+    for (const HolzeditBefehl& befehl : HolzeditBefehle())
+        nOhneId += befehl.nToolId == 0 ? 1 : 0;
+    EXPECT_EQ(nOhneId, 1) << "only the stud supports run with tool id 0";
+}
+
+namespace formen
+{
+std::vector<std::pair<char, UINT>> s_Aufrufe;
+CWZBase* FormA(UINT nToolId, CArbeitsBlatt*, CArbeitsBereich*)
+{
+    s_Aufrufe.emplace_back('A', nToolId);
+    return nullptr;
+}
+CWZBase* FormB(UINT nToolId, CArbeitsBlatt*, CArbeitsBereich*, CRefPointer<CGraphObjArray>& vorwahl,
+               int nStart)
+{
+    EXPECT_FALSE(vorwahl) << "the sheet hands no preset";
+    EXPECT_EQ(nStart, 0);
+    s_Aufrufe.emplace_back('B', nToolId);
+    return nullptr;
+}
+} // namespace formen
+
+TEST_F(HolzeditSheet, ARegisteredToolClassIsMadeInItsConstructorForm)
+{
+    RegistriereHolzeditWerkzeug("CWZStossHolzWahl", &formen::FormA);
+    RegistriereHolzeditWerkzeug("CWZTrimmenHolzWahl", &formen::FormB);
+    formen::s_Aufrufe.clear();
+    for (const UINT nBefehl : {486u, 33665u, 34200u})
+        Holzedit().Befehl(nBefehl);
+    EntferneHolzeditWerkzeug("CWZStossHolzWahl");
+    EntferneHolzeditWerkzeug("CWZTrimmenHolzWahl");
+    EXPECT_EQ(formen::s_Aufrufe, (std::vector<std::pair<char, UINT>>{{'A', 36261}, {'B', 34200}}))
+        << "the comb's class is not registered: its stand-in runs";
+}
+
+TEST_F(HolzeditSheet, CommandsAreEnabledByTheirGroupsRules)
+{
+    NeuesHolz();
+    // Cut at polygon line, a command that joins two members, change material, view mode.
+    auto aktiv = [&]
+    {
+        return std::vector<bool>{Holzedit().IstBefehlAktiv(526), Holzedit().IstBefehlAktiv(33648),
+                                 Holzedit().IstBefehlAktiv(33645), Holzedit().IstBefehlAktiv(36150),
+                                 Holzedit().IstBefehlAktiv(34125)};
+    };
+    EXPECT_EQ(aktiv(), (std::vector<bool>{false, false, true, true, true}))
+        << "no CAD polyline; one member object only";
+
+    NeuesHolz();
+    CRefPointer<CGOCadPolyline> pLinie(new CGOCadPolyline);
+    GetDataBase()->Add(pLinie);
+    EXPECT_EQ(aktiv(), (std::vector<bool>{true, true, true, true, true}));
+
+    // A running pick with the option bits 0x22 locks every command but the always-enabled ones.
+    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    ASSERT_NE(HolzWahl(), nullptr);
+    EXPECT_EQ(aktiv(), (std::vector<bool>{false, false, false, true, true}));
+}
+
+TEST_F(HolzeditSheet, TheResetPickRestartsWithoutMembersListsOneAndResetsSeveral)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+
+    // Enter without a member: the pick is posted again, the selection set goes, the sheet repaints.
+    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    ASSERT_NE(HolzWahl(), nullptr);
+    EXPECT_EQ(HolzWahl()->GetToolID(), 33725u);
+    Holzedit().AddSelektion(33725, FALSE);
+    Holzedit().hinweise.clear();
+    Holzedit().TasteEnter();
+    EXPECT_EQ(CBlattHolzedit::GetZuruecksetzZustand(), CBlattHolzedit::kOhneHolz);
+    EXPECT_EQ(Holzedit().GetSelektionAnzahl(), 0);
+    EXPECT_EQ(Holzedit().hinweise, (std::vector<LPARAM>{10}));
+    EXPECT_EQ(HolzWahl(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return HolzWahl() != nullptr; })) << "the posted command restarts the pick";
+    EXPECT_EQ(CBlattHolzedit::GetZuruecksetzZustand(), CBlattHolzedit::kLaeuft);
+
+    // One member: its machining list, and the pick is offered again.
+    HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(0), 0);
+    Holzedit().TasteEnter();
+    EXPECT_EQ(m_Dienste.listen, (std::vector<CHolz*>{pErstes}));
+    EXPECT_TRUE(m_Dienste.zurueckgesetzt.empty());
+    EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{pErstes}));
+    EXPECT_EQ(m_Dokument.alleAnsichten, (std::vector<long>{7}));
+    EXPECT_TRUE(PumpUntil([&] { return HolzWahl() != nullptr; }));
+
+    // Two members: both reset without a dialog.
+    HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(0), 0);
+    HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(1), 0);
+    Holzedit().TasteEnter();
+    EXPECT_EQ(m_Dienste.listen.size(), 1u);
+    EXPECT_EQ(m_Dienste.zurueckgesetzt, (std::vector<CHolz*>{pErstes, pZweites}));
+}
+
+TEST_F(HolzeditSheet, EscapeEndsTheResetPickWithoutARestart)
+{
+    NeuesHolz();
+    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    ASSERT_NE(HolzWahl(), nullptr);
+    Holzedit().AddSelektion(33725, FALSE);
+    Holzedit().hinweise.clear();
+    Holzedit().TasteEscape();
+    EXPECT_EQ(CBlattHolzedit::GetZuruecksetzZustand(), CBlattHolzedit::kAbgebrochen);
+    EXPECT_EQ(Holzedit().hinweise, (std::vector<LPARAM>{7, 10}));
+    EXPECT_EQ(Holzedit().GetSelektionAnzahl(), 0);
+    AfxPumpMessages();
+    EXPECT_EQ(HolzWahl(), nullptr) << "no restart";
+    EXPECT_TRUE(m_Dienste.listen.empty());
+}
+
+TEST_F(HolzeditSheet, ThePlaneFilterKeepsTheMembersOfThePickedPlaneUntilTheSheetIsLeft)
+{
+    CRefPointer<CTraegerFlaeche> pDach(new CTraegerFlaeche);
+    CRefPointer<CTraegerFlaeche> pAndere(new CTraegerFlaeche);
+    CHolz* pAufDach = NeuesHolz(pDach);
+    CHolz* pAnders = NeuesHolz(pAndere);
+    CRefPointer<CTestWechsel> pWechsel(new CTestWechsel(pAndere));
+    GetDataBase()->Add(pWechsel);
+    m_Zeichnung.Zeige(new CGraphObj(pWechsel, 0, 0));
+
+    Holzedit().ZeigeAlleHoelzer();
+    auto* pFilter = new CWZAnsichtFlaechenWahl(CWZAnsichtFlaechenWahl::kPrompt, &Holzedit(),
+                                               Holzedit().GetAktiverBereich());
+    const CRefPointer<CWZBase> halter(pFilter);
+    pFilter->AddFlaeche(pDach, pDach, pDach, TRUE, FALSE);
+    pFilter->AddFlaeche(pAndere, pAndere, pAndere, FALSE, FALSE);
+    pFilter->TCB_OnEnd(*pFilter);
+
+    auto versteckt = [](const CGraphObj* p) { return (p->GetStatus() & kVersteckt) != 0; };
+    EXPECT_FALSE(versteckt(pAufDach));
+    EXPECT_TRUE(versteckt(pAnders));
+    EXPECT_TRUE(versteckt(pWechsel)) << "a trimmer on another plane";
+    EXPECT_TRUE(versteckt(pAndere)) << "a candidate plane not picked";
+    EXPECT_FALSE(versteckt(pDach));
+    EXPECT_EQ(Holzedit().GetGewaehlteFlaeche(), static_cast<CTraegerFlaeche*>(pDach))
+        << "the K key turns onto it";
+
+    EXPECT_TRUE(Holzedit().PrepareLeave());
+    EXPECT_FALSE(versteckt(pAnders));
+    EXPECT_FALSE(versteckt(pWechsel));
+}
+
+TEST(HolzeditFilter, LogsStayWithAnIdenticalPlaneWhoseReferencePointLiesLessThanOneApartInX)
+{
+    // Two plane objects of the same geometric plane, as log walls have one per log.
+    auto ebene = [](double dBezugX)
+    {
+        CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(4, 0, 0), CPunkt(4, 0, 2), CPunkt(0, 0, 2)})
+            punkte.Add(new CObjPunkt(p));
+        pFlaeche->SetPunkteBereinigt(punkte, TRUE);
+        pFlaeche->SetBezugspunkt(CPunkt(dBezugX, 0, 0));
+        return pFlaeche;
+    };
+    const CRefPointer<CTraegerFlaeche> pWand = ebene(0.0);
+    for (const auto& [nArt, dBezugX, bSichtbar] :
+         {std::tuple{2622u, 0.5, true}, std::tuple{2622u, 1.0, false}, std::tuple{1183u, -0.99, true},
+          std::tuple{1203u, 0.0, false}})
+    {
+        const CRefPointer<CHolz> pHolz(new CHolz(new CTestPosition(nArt, pWand), 0));
+        const CRefPointer<CTraegerFlaeche> pGewaehlt = ebene(dBezugX);
+        EXPECT_EQ(CWZAnsichtFlaechenWahl::BleibtSichtbar(*pHolz, std::vector<CTraegerFlaeche*>{pGewaehlt}),
+                  bSichtbar)
+            << nArt << " " << dBezugX;
+    }
+}
+} // namespace holzedit_test
+
+namespace holz3d_test
+{
+// The single-member sheet without a window: its view keys and its pick.
+class Holz3DSheet : public UiTest
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pBlatt)
+            m_pBlatt->KillAlleWerkzeuge();
+        for (int i = 0; i < m_Objekte.GetSize(); ++i)
+            m_Objekte.GetAt(i)->SetOwner(nullptr);
+    }
+    std::unique_ptr<CBlatt3DHolz> m_pBlatt{new CBlatt3DHolz};
+    CGraphObjArray m_Objekte;
+};
+
+TEST_F(Holz3DSheet, TheViewKeysTurnAndTiltWithinAFullCircle)
+{
+    constexpr double kVoll = 2.0 * 3.14159265358979323846;
+    CArbeitsBereich& bereich = *m_pBlatt->GetBereich(CBlatt3DHolz::kAnsichtHoelzer);
+    bereich.SetAnsichtWinkel(6.0, 0.0, 0.5, TRUE);
+    double dDrehung = 0.5;
+    double dNeigung = -1.0;
+    m_pBlatt->DreheAnsicht(&bereich, dDrehung, dNeigung);
+    EXPECT_NEAR(dDrehung, 6.5 - kVoll, 1e-12) << "past a full turn";
+    EXPECT_NEAR(dNeigung, kVoll - 0.5, 1e-12) << "below zero";
+}
+
+TEST_F(Holz3DSheet, APickEndedWithoutAMemberShowsTheEmptyMemberView)
+{
+    // Two members: a single candidate would be taken at once.
+    const CRefPointer<CHolz> pHolz(new CHolz(1203));
+    const CRefPointer<CHolz> pAnderes(new CHolz(1203));
+    CArbeitsBereich& modell = *m_pBlatt->GetBereich(CBlatt3DHolz::kAnsichtModell);
+    m_Objekte.Add(new CGraphObj(pHolz, 0, 0));
+    m_Objekte.Add(new CGraphObj(pAnderes, 0, 0));
+    modell.GetZeichnung()->GetGOListe().Append(m_Objekte);
+    m_pBlatt->SetAnsicht(CBlatt3DHolz::kNeueWahl);
+    auto* pWahl = dynamic_cast<CWZ_3DHolz_Holzwahl*>(m_pBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), CBlatt3DHolz::kWahlId);
+    EXPECT_TRUE(m_pBlatt->HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
+    EXPECT_EQ(m_pBlatt->GetAktiverBereich(), &modell);
+
+    pWahl->TCB_OnEnd(*pWahl);
+    EXPECT_EQ(m_pBlatt->GetAnsicht(), CBlatt3DHolz::kAnsichtHoelzer);
+    EXPECT_EQ(m_pBlatt->GetAktiverBereich(), m_pBlatt->GetBereich(CBlatt3DHolz::kAnsichtHoelzer));
+    EXPECT_EQ(m_pBlatt->GetHolzZeichnung().GetBezuege().m_Hoelzer.GetSize(), 0);
+}
+} // namespace holz3d_test

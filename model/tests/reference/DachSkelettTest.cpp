@@ -51,7 +51,7 @@ std::vector<Strecke> Skelett(const std::vector<CPunkt>& ecken)
 // The solver's edges between two sloped faces of the open roof body, seen from above.
 std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
 {
-    CAusmittlung ausmittlung(nullptr, FALSE);
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, ecken, {dNeigung});
     EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 1);
     CSimplePlaneMultiPlane koerper;

@@ -5,6 +5,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/drawing/GLAusgabe.h"
+#include "geometry/solids/TMultiPlane.h"
 #include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "platform/gl/GLKontext.h"
@@ -19,6 +20,9 @@ namespace
 {
 constexpr int kBreite = 800;
 constexpr int kHoehe = 600;
+// The house's length and width; it stands centred on the model's origin, about which the view turns.
+constexpr double kLaenge = 24.0;
+constexpr double kBreiteHaus = 12.0;
 
 class CBankBlatt : public CArbeitsBlattOGL
 {
@@ -37,7 +41,8 @@ public:
 void Glied(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, const CPunkt& a, const CPunkt& l,
            const CPunkt& b, const CPunkt& h, WORD wStift)
 {
-    const auto p = [&](int i, int j, int k) { return a + i * l + j * b + k * h; };
+    const CPunkt o = a + CPunkt(-kLaenge / 2, -kBreiteHaus / 2, 0);
+    const auto p = [&](int i, int j, int k) { return o + i * l + j * b + k * h; };
     const std::array<std::array<CPunkt, 4>, 6> flaechen = {{
         {p(0, 0, 0), p(0, 1, 0), p(1, 1, 0), p(1, 0, 0)},
         {p(0, 0, 1), p(1, 0, 1), p(1, 1, 1), p(0, 1, 1)},
@@ -62,20 +67,21 @@ void Glied(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, const CPunkt& a, 
     }
 }
 
-// A house of 16 x 10 m: studs every 0.625 m on four walls 2.6 m high with their plates, joists
-// every 0.625 m, and rafters every 0.8 m on both roof planes of 40 degrees.
+// A house of 24 x 12 m: studs every 0.3125 m on four walls and a middle wall 2.6 m high with their
+// plates, joists every 0.3125 m, and rafters every 0.4 m on both roof planes of 40 degrees.
 int BaueHaus(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper)
 {
-    constexpr double L = 16.0, B = 10.0, H = 2.6;
+    constexpr double L = kLaenge, B = kBreiteHaus, H = 2.6;
     const CPunkt x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
     int n = 0;
-    for (double s = 0.0; s <= L; s += 0.625, n += 3)
+    for (double s = 0.0; s <= L; s += 0.3125, n += 4)
     {
         Glied(zeichnung, koerper, {s, 0, 0}, 0.06 * x, 0.12 * y, H * z, 1);
+        Glied(zeichnung, koerper, {s, B / 2, 0}, 0.06 * x, 0.12 * y, H * z, 1);
         Glied(zeichnung, koerper, {s, B - 0.12, 0}, 0.06 * x, 0.12 * y, H * z, 1);
         Glied(zeichnung, koerper, {s, 0, H}, 0.08 * x, B * y, 0.22 * z, 2);
     }
-    for (double s = 0.0; s <= B; s += 0.625, n += 2)
+    for (double s = 0.0; s <= B; s += 0.3125, n += 2)
     {
         Glied(zeichnung, koerper, {0, s, 0}, 0.12 * x, 0.06 * y, H * z, 1);
         Glied(zeichnung, koerper, {L - 0.12, s, 0}, 0.12 * x, 0.06 * y, H * z, 1);
@@ -84,7 +90,7 @@ int BaueHaus(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper)
     const double dSparren = (B / 2) / std::cos(dNeigung) + 0.5;
     const CPunkt links(0, std::cos(dNeigung), std::sin(dNeigung));
     const CPunkt rechts(0, -std::cos(dNeigung), std::sin(dNeigung));
-    for (double s = 0.0; s <= L; s += 0.8, n += 2)
+    for (double s = 0.0; s <= L; s += 0.4, n += 2)
     {
         Glied(zeichnung, koerper, {s, -0.4, H + 0.2}, 0.08 * x, dSparren * links, 0.2 * z, 3);
         Glied(zeichnung, koerper, {s, B + 0.4, H + 0.2}, 0.08 * x, dSparren * rechts, 0.2 * z, 3);
@@ -110,10 +116,10 @@ void BM_OpenGL3DAnsicht(benchmark::State& state)
     CScopedInstall<CGLAusgabe> gl(new COpenGLAusgabe);
     CBankBlatt blatt;
     auto* pZeichnung = new CArbeitsZeichnung;
-    CRefPointer<CMultiPlane> pKoerper(new CMultiPlane);
+    CRefPointer<CMultiPlane> pKoerper(new CSimplePlaneMultiPlane);
     const int nGlieder = BaueHaus(*pZeichnung, *pKoerper);
     auto pBereich = std::make_unique<CArbeitsBereich>(0, &blatt, 0.0, 0.0, 0.4, 0.3, 0.0, 0.0, 0, 0);
-    pBereich->SetMassstab(100.0);
+    pBereich->SetAusschnittFest(CRect2D(CPunkt2D(-16.0, -12.0), CPunkt2D(16.0, 12.0)));
     pBereich->SetZeichnung(pZeichnung);
     pBereich->SetOpenGL(TRUE);
     pBereich->SetAktiv(TRUE);

@@ -7,6 +7,8 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev
   libwxgtk3.2-dev libgl-dev libglu1-mesa-dev libcairo2-dev
+  # Off-screen OpenGL (EGL) of the 3D sheets, drawn by Mesa's software renderer where no GPU is.
+  libegl-dev libegl-mesa0 libgl1-mesa-dri
   libjpeg62-turbo-dev libsqlite3-dev
   xvfb xauth poppler-utils
   clang-format

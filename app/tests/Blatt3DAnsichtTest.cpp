@@ -35,21 +35,21 @@ protected:
 TEST_F(Blatt3DAnsicht, TheTopViewOfChosenPlanesPicksInView4AndEndsInView6)
 {
     CBlatt3DAnsicht& ansicht = Ansicht();
-    // One roof plane of kind 2 in the building's carrier body.
+    // A roof plane of kind 2 and a wall plane of kind 1 below it in the building's carrier body.
     CRefPointer<CTraegerMultiPlane> pTraeger(new CTraegerMultiPlane(ansicht.GetBauvorhaben()));
-    CRefObjectArray<CObjPunkt> ecken(1);
-    for (const CPunkt& p : {CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6), CPunkt(0, 4, 6)})
-        ecken.Add(new CObjPunkt(p));
-    CTraegerFlaeche* pDach = pTraeger->AddFlaeche(ecken, TRUE);
-    ASSERT_NE(pDach, nullptr);
-    pDach->SetArt(0, 2);
-    // And a wall plane of kind 1 below it, offered after the roof plane.
-    CRefObjectArray<CObjPunkt> wand(1);
-    for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(8, 0, 0), CPunkt(8, 0, 3), CPunkt(0, 0, 3)})
-        wand.Add(new CObjPunkt(p));
-    CTraegerFlaeche* pWand = pTraeger->AddFlaeche(wand, TRUE);
-    ASSERT_NE(pWand, nullptr);
-    pWand->SetArt(0, 1);
+    const auto ebene = [&](std::initializer_list<CPunkt> punkte, int nArt)
+    {
+        CRefObjectArray<CObjPunkt> ecken(1);
+        for (const CPunkt& p : punkte)
+            ecken.Add(new CObjPunkt(p));
+        CTraegerFlaeche* pFlaeche = pTraeger->AddFlaeche(ecken, TRUE);
+        if (pFlaeche)
+            pFlaeche->SetArt(0, nArt);
+        return pFlaeche;
+    };
+    CTraegerFlaeche* pDach = ebene({CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6), CPunkt(0, 4, 6)}, 2);
+    CTraegerFlaeche* pWand = ebene({CPunkt(0, 0, 0), CPunkt(8, 0, 0), CPunkt(8, 0, 3), CPunkt(0, 0, 3)}, 1);
+    ASSERT_TRUE(pDach && pWand);
     ASSERT_EQ(GetTraegerMultiPlane(), pTraeger);
     EXPECT_EQ(CBlatt3DAnsicht::WahlFlaechen({2, 11, 3, 1}, false),
               (std::vector<CTraegerFlaeche*>{pDach, pWand}));

@@ -37,7 +37,8 @@ constexpr int kHinweisRahmen = 10;
 CBlattZV::CBlattZV() : CArbeitsBlatt(kDruckLayout), m_pBasisZeichnung(new CArbeitsZeichnung)
 {
     RemoveAlleBereiche();
-    auto pBasis = std::make_unique<CArbeitsBereich>(kBasisAnsichtsArt, this, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0);
+    auto pBasis =
+        std::make_unique<CArbeitsBereich>(kBasisAnsichtsArt, this, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0);
     pBasis->SetZeichnung(m_pBasisZeichnung);
     m_pBezugsbereich = pBasis.get();
     AddBereich(std::move(pBasis));

@@ -21,7 +21,8 @@ BOOL CDlgZVTypWahl::OnCommand(WPARAM wParam, LPARAM lParam)
     case kAufteilungRechtsGeteilt:
     case kAufteilungViertel:
         if (pBlatt)
-            SwallowExceptions([&] { TeileSeite(*pBlatt, nId); }, "Fehler in CDlgZVTypWahl::OnZv4bereiche()  ");
+            SwallowExceptions([&] { TeileSeite(*pBlatt, nId); },
+                              "Fehler in CDlgZVTypWahl::OnZv4bereiche()  ");
         EndDialog(IDOK);
         return TRUE;
     case kFrei:

@@ -41,8 +41,8 @@ CRect2D BandRechteck(const CPunkt2D& a, const CPunkt2D& b, double dBreite, doubl
 {
     const auto unten = [](double v, double rand) { return v < rand ? rand + CTeilblatt::kSeitenAbstand : v; };
     const auto oben = [](double v, double rand) { return v > rand ? rand - CTeilblatt::kSeitenAbstand : v; };
-    return CRect2D(unten(std::min(a.x, b.x), 0.0), unten(std::min(a.y, b.y), 0.0), oben(std::max(a.x, b.x), dBreite),
-                   oben(std::max(a.y, b.y), dHoehe));
+    return CRect2D(unten(std::min(a.x, b.x), 0.0), unten(std::min(a.y, b.y), 0.0),
+                   oben(std::max(a.x, b.x), dBreite), oben(std::max(a.y, b.y), dHoehe));
 }
 
 CTeilblatt* NeuesTeilblatt(CArbeitsBlatt& blatt, const CRect2D& rechteck, DWORD dwRahmenFlags)
@@ -80,7 +80,8 @@ void CWZGummibandTeilblatt::TCB_OnEnd(const CWZBase&)
         POSITION pos = m_Punkte.GetHeadPosition();
         const CPunkt2D a = m_Punkte.GetNext(pos);
         const CPunkt2D b = m_Punkte.GetNext(pos);
-        NeuesTeilblatt(*m_pBlatt, BandRechteck(a, b, m_pBlatt->GetBlattBreite(), m_pBlatt->GetBlattHoehe()), 0);
+        NeuesTeilblatt(*m_pBlatt, BandRechteck(a, b, m_pBlatt->GetBlattBreite(), m_pBlatt->GetBlattHoehe()),
+                       0);
         m_pBlatt->Aktualisiere(kHinweisNeuAufbau);
     }
     catch (...)

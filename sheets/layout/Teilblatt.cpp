@@ -90,10 +90,11 @@ CArbeitsBereich* CTeilblatt::GetZVArbeitsBereich(DWORD dwFlags)
 }
 
 CArbeitsBereich::Rand CTeilblatt::Kombiniere(CArbeitsBereich::Rand e, const CArbeitsBereich::Rand& s,
-                                            double dAusdehnung)
+                                             double dAusdehnung)
 {
     if (e.bVonGegenueber != s.bVonGegenueber)
-        e.dWert = dAusdehnung - (e.bVonGegenueber ? e.dWert : s.dWert) + (e.bVonGegenueber ? s.dWert : e.dWert);
+        e.dWert =
+            dAusdehnung - (e.bVonGegenueber ? e.dWert : s.dWert) + (e.bVonGegenueber ? s.dWert : e.dWert);
     else if (e.bVonGegenueber)
         e.dWert = s.dWert + e.dWert - dAusdehnung;
     else
@@ -185,9 +186,13 @@ void CTeilblatt::MacheZeichnungsbereich()
                 r = CRect2D(CPunkt2D(a.x, a.y), CPunkt2D(b.x, b.y));
                 pBereich->SetLayoutDrehung(std::make_unique<CAffineAbbildung>(drehung));
             }
-            Raender raender{{{r.GetMin().x, false}, {r.GetMin().y, false}, {W - r.GetMax().x, false}, {H - r.GetMax().y, false}}};
+            Raender raender{{{r.GetMin().x, false},
+                             {r.GetMin().y, false},
+                             {W - r.GetMax().x, false},
+                             {H - r.GetMax().y, false}}};
             pBereich->SetFlags(CArbeitsBereich::BEREICH_ZOOM);
-            pBereich->ClearFlags(CArbeitsBereich::BEREICH_GROESSE_AENDERBAR | CArbeitsBereich::BEREICH_GESCHOSS);
+            pBereich->ClearFlags(CArbeitsBereich::BEREICH_GROESSE_AENDERBAR |
+                                 CArbeitsBereich::BEREICH_GESCHOSS);
             pBereich->SetTeilblatt(this);
             double w = m_Rechteck.GetBreite(), h = m_Rechteck.GetHoehe();
             if (IsVertikal())
@@ -476,7 +481,8 @@ std::vector<CTeilblatt*> GetTeilblaetter(int nSeite)
     {
         CHashSetIter iter(pStore);
         while (CRefObject* pObjekt = iter.GetNext())
-            if (auto* pTeilblatt = dynamic_cast<CTeilblatt*>(pObjekt); pTeilblatt && (nSeite == 0 || pTeilblatt->m_nSeite == nSeite))
+            if (auto* pTeilblatt = dynamic_cast<CTeilblatt*>(pObjekt);
+                pTeilblatt && (nSeite == 0 || pTeilblatt->m_nSeite == nSeite))
                 teilblaetter.push_back(pTeilblatt);
     }
     return teilblaetter;

@@ -84,14 +84,16 @@ public:
     void GetDrehung(CAffineAbbildung& drehung) const;
     CArbeitsBereich* FindeBereich(const CBereichsID& id) const;
     CArbeitsZeichnung* FindeZeichnung(const CString& klassenName) const;
-    int GetGeschosse(CRefObjectArray<CGeschoss>& geschosse, const CArbeitsZeichnung* pZeichnung) const override;
+    int GetGeschosse(CRefObjectArray<CGeschoss>& geschosse,
+                     const CArbeitsZeichnung* pZeichnung) const override;
     // The sheet lets its areas go: the section forgets those it showed there.
     void VergissBereiche(const CArbeitsBlatt* pBlatt);
 
     // The index of the reference drawing (the first placed drawing with the reference flag), -1 for none.
     int GetBezugsIndex() const;
     // An area edge value combined with the stored one of the same edge for the extent.
-    static CArbeitsBereich::Rand Kombiniere(CArbeitsBereich::Rand e, const CArbeitsBereich::Rand& s, double dAusdehnung);
+    static CArbeitsBereich::Rand Kombiniere(CArbeitsBereich::Rand e, const CArbeitsBereich::Rand& s,
+                                            double dAusdehnung);
 
     CRahmenBereich* GetRahmen() const { return m_pRahmen; }
     const std::vector<CArbeitsBereich*>& GetBereiche() const { return m_Bereiche; }

@@ -35,8 +35,10 @@ int BereichsArtVon(const CArbeitsBereich& bereich)
 // The part of the area that its sheet's window shows; zero when nothing of it is visible.
 CRect2D SichtbarerTeil(const CRect2D& sicht, const CRect2D& blatt)
 {
-    const CPunkt2D unten(std::max(sicht.GetMin().x, blatt.GetMin().x), std::max(sicht.GetMin().y, blatt.GetMin().y));
-    const CPunkt2D oben(std::min(sicht.GetMax().x, blatt.GetMax().x), std::min(sicht.GetMax().y, blatt.GetMax().y));
+    const CPunkt2D unten(std::max(sicht.GetMin().x, blatt.GetMin().x),
+                         std::max(sicht.GetMin().y, blatt.GetMin().y));
+    const CPunkt2D oben(std::min(sicht.GetMax().x, blatt.GetMax().x),
+                        std::min(sicht.GetMax().y, blatt.GetMax().y));
     if (oben.x - unten.x <= kLeer && oben.y - unten.y <= kLeer)
         return CRect2D(0.0, 0.0, 0.0, 0.0);
     return CRect2D(unten.x, unten.y, oben.x, oben.y);
@@ -74,7 +76,8 @@ CZeichnungs_ID::CZeichnungs_ID(CArbeitsBereich* pBereich)
     m_Ausschnitt = SichtbarerTeil(m_SichtRechteck, m_BlattRechteck);
     if (m_Ausschnitt.GetMax().x != 0.0 || m_Ausschnitt.GetMax().y != 0.0 || m_Ausschnitt.GetMin().x != 0.0 ||
         m_Ausschnitt.GetMin().y != 0.0)
-        m_Ausschnitt = CRect2D(pBereich->BlattZuWelt(m_Ausschnitt.GetMin()), pBereich->BlattZuWelt(m_Ausschnitt.GetMax()));
+        m_Ausschnitt = CRect2D(pBereich->BlattZuWelt(m_Ausschnitt.GetMin()),
+                               pBereich->BlattZuWelt(m_Ausschnitt.GetMax()));
     m_Massstab = Double(m_dZoom != 0.0 ? pBereich->GetMassstab() / m_dZoom : pBereich->GetMassstab());
 
     m_dwFlags = pBereich->GetFlags();

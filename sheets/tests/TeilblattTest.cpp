@@ -1,9 +1,9 @@
+#include "sheets/layout/Teilblatt.h"
 #include "core/store/DataBase.h"
 #include "core/tests/StoredObjects.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/layout/Seitenaufteilung.h"
-#include "sheets/layout/Teilblatt.h"
 #include "sheets/tests/TestBlatt.h"
 #include "values/tests/ArchivTestHilfen.h"
 
@@ -45,18 +45,20 @@ TEST(LayoutPartitions, TheLowerAndRightEdgesMoveInByATinyShareOfTheDiagonal)
             dFlaeche += r.GetBreite() * r.GetHoehe();
         if (f.nTeile)
         {
-            EXPECT_NEAR(dFlaeche, (0.297 - m) * (0.21 - m), 1e-9) << "the parts tile the page, " << f.nAufteilung;
+            EXPECT_NEAR(dFlaeche, (0.297 - m) * (0.21 - m), 1e-9)
+                << "the parts tile the page, " << f.nAufteilung;
         }
     }
 }
 
 TEST(LayoutPartitions, ARubberBandBeyondThePageStaysJustInsideItWhicheverWayItWasDragged)
 {
-    ExpectRechteck(BandRechteck(CPunkt2D(0.35, 0.3), CPunkt2D(-0.05, -0.05), 0.297, 0.21), 0.001, 0.001, 0.296,
-                   0.209, 1e-12);
-    ExpectRechteck(BandRechteck(CPunkt2D(-0.05, -0.05), CPunkt2D(0.35, 0.3), 0.297, 0.21), 0.001, 0.001, 0.296,
-                   0.209, 1e-12);
-    ExpectRechteck(BandRechteck(CPunkt2D(0.2, 0.02), CPunkt2D(0.05, 0.1), 0.297, 0.21), 0.05, 0.02, 0.2, 0.1, 1e-12);
+    ExpectRechteck(BandRechteck(CPunkt2D(0.35, 0.3), CPunkt2D(-0.05, -0.05), 0.297, 0.21), 0.001, 0.001,
+                   0.296, 0.209, 1e-12);
+    ExpectRechteck(BandRechteck(CPunkt2D(-0.05, -0.05), CPunkt2D(0.35, 0.3), 0.297, 0.21), 0.001, 0.001,
+                   0.296, 0.209, 1e-12);
+    ExpectRechteck(BandRechteck(CPunkt2D(0.2, 0.02), CPunkt2D(0.05, 0.1), 0.297, 0.21), 0.05, 0.02, 0.2, 0.1,
+                   1e-12);
 }
 
 TEST(LayoutPartitions, EdgeValuesCombineByWhichSideEachCountsFrom)
@@ -367,7 +369,8 @@ TEST_F(LayoutStorage, ASectionRoundTripsAndAVersion3SectionReadsItsOldPointerLis
     EXPECT_TRUE(gelesen->IsVertikal());
     EXPECT_NEAR(gelesen->m_Massstab, 50.0, 1e-12);
     ASSERT_EQ(gelesen->GetZeichnungen().GetCount(), 1);
-    EXPECT_EQ(static_cast<CTeilblatt*>(gelesen->GetZeichnungen().GetFirst()->m_pTeilblatt), gelesen.operator->());
+    EXPECT_EQ(static_cast<CTeilblatt*>(gelesen->GetZeichnungen().GetFirst()->m_pTeilblatt),
+              gelesen.operator->());
     for (std::size_t n = 0; n < gespeichert.size(); ++n)
     {
         Load<CTeilblatt>(gespeichert.substr(0, n), &nUrsache);

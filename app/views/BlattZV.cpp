@@ -36,13 +36,26 @@ constexpr int kHinweisRahmen = 10;
 
 CBlattZV::CBlattZV() : CArbeitsBlatt(kDruckLayout), m_pBasisZeichnung(new CArbeitsZeichnung)
 {
+    LegeBasisbereichAn();
+    CBlattUmgebung::Get().SetLayoutEinfuegen(false);
+}
+
+void CBlattZV::LegeBasisbereichAn()
+{
     RemoveAlleBereiche();
     auto pBasis =
         std::make_unique<CArbeitsBereich>(kBasisAnsichtsArt, this, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0);
     pBasis->SetZeichnung(m_pBasisZeichnung);
     m_pBezugsbereich = pBasis.get();
     AddBereich(std::move(pBasis));
+}
+
+void CBlattZV::BaueSeiteNeu()
+{
+    LoeseBereiche();
+    LegeBasisbereichAn();
     CBlattUmgebung::Get().SetLayoutEinfuegen(false);
+    InitBereiche();
 }
 
 CBlattZV::~CBlattZV()

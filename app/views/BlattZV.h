@@ -39,6 +39,9 @@ public:
 
     // Builds the areas: the frames and drawings of the active page's sections.
     void InitBereiche();
+    // The areas built anew for the active page as it is now: the sheet shown again for another
+    // page, or after a take-over.
+    void BaueSeiteNeu();
     // Whether a section of the current page is active (the target of an inserted view).
     virtual bool HatAktivesTeilblatt() const;
     // Removes the drawings of the selected sections on the current page.
@@ -59,6 +62,8 @@ private:
     bool Befehl(UINT nID, CCmdUI* pCmdUI);
     // The areas leave the sheet; the sections forget them.
     void LoeseBereiche();
+    // The base area alone on the sheet, the reference area.
+    void LegeBasisbereichAn();
 
     CRefPointer<CArbeitsZeichnung> m_pBasisZeichnung;
     CArbeitsBereich* m_pBezugsbereich = nullptr;

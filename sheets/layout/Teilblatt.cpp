@@ -9,7 +9,6 @@
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
-#include "drawings/drawing/ZeichnungsUmgebung.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/MessageBox.h"
@@ -470,7 +469,8 @@ void CTeilblatt::Serialize(CArchive& ar)
 
 int GetZVSeite()
 {
-    const CBauvorhaben* pProjekt = CZeichnungsUmgebung::Get().GetDokumentProjekt();
+    auto* pBlatt = dynamic_cast<CArbeitsBlatt*>(CBlattUmgebung::Get().GetAktivesBlatt());
+    const CBauvorhaben* pProjekt = pBlatt ? pBlatt->GetBauvorhaben() : nullptr;
     return pProjekt && pProjekt->m_nZVSeite > 0 ? pProjekt->m_nZVSeite : 1;
 }
 

@@ -1,5 +1,6 @@
 #include "sheets/layout/Teilblatt.h"
 #include "core/store/DataBase.h"
+#include "core/store/SetIter.h"
 #include "core/tests/StoredObjects.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "platform/tests/ScratchFolder.h"
@@ -229,6 +230,39 @@ TEST_F(LayoutSections, TheScaleGoesToTheFirstReferenceDrawingAndTheCoupledOnes)
     pOhneBezug->MacheZeichnungsbereich();
     pOhneBezug->EditMassStab(std::make_unique<Double>(50.0).get());
     EXPECT_TRUE(pOhneBezug->m_Massstab.IsUnset()) << "without a reference drawing nothing changes";
+}
+
+TEST_F(LayoutSections, TakingASheetOverCapturesItsActiveAreasWithTheCurrentOnesScale)
+{
+    CArbeitsZeichnung zeichnung;
+    CArbeitsBereich* pBereich = ZeigeImMassstab50(zeichnung);
+    auto pPartner = std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0, 0);
+    pPartner->GetBereichsID().m_nArt = 12;
+    pBereich->SetKopplung(pPartner.get(), 1);
+    auto pVersteckt = std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.0, 0.0, 0.1, 0.1, 0.0, 0.0, 0, 0);
+    m_pBlatt->AddBereich(std::move(pPartner));
+    m_pBlatt->AddBereich(std::move(pVersteckt));
+    m_pBlatt->pAktiv = pBereich;
+
+    EXPECT_EQ(m_pBlatt->ErzeugeZeichnungsIDs(), 3);
+    std::vector<CZeichnungs_ID*> erfasst;
+    CHashSetIter iter(GetDataBase());
+    while (CRefObject* pObjekt = iter.GetNext())
+        if (auto* pZid = dynamic_cast<CZeichnungs_ID*>(pObjekt))
+            erfasst.push_back(pZid);
+    ASSERT_EQ(erfasst.size(), 1u) << "only the active area";
+    const CZeichnungs_ID& zid = *erfasst[0];
+    EXPECT_TRUE(zid.m_bBezug);
+    EXPECT_TRUE(zid.m_dwFlags & CArbeitsBereich::BEREICH_MASSSTAB_TEXT) << "no extra area is shown";
+    EXPECT_NEAR(zid.m_Massstab, 50.0 / m_pBlatt->GetZoom(), 1e-9);
+    EXPECT_TRUE(zid.m_bGekoppelt);
+    EXPECT_FALSE(zid.m_bKopplung) << "a capture never restores a coupling";
+    EXPECT_EQ(zid.m_nKopplung, -1);
+    EXPECT_EQ(zid.m_pKopplungsID->m_nArt, 12) << "but keeps the partner's id";
+    EXPECT_EQ(zid.m_BereichsArt.m_Value, CZeichnungs_ID::kArbeitsBereich);
+    EXPECT_FALSE(zid.m_pTeilblatt);
+    ExpectRechteck(zid.m_SeitenRechteck, 0.0, 0.0, 0.297, 0.21, 1e-12);
+    EXPECT_GT(zid.m_Ausschnitt.GetBreite(), 0.0) << "the visible window, in drawing coordinates";
 }
 
 // ---- the stored forms

@@ -1,6 +1,7 @@
 #include "app/views/ZVDialoge.h"
 
 #include "app/views/ViewCommandTable.h"
+#include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
 #include "platform/base/MessageBox.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -27,8 +28,14 @@ BOOL CDlgZVTypWahl::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case kFrei:
         if (pBlatt)
-            SwallowExceptions([&] { new CWZGummibandTeilblatt(CWZGummibandTeilblatt::kWerkzeugId, pBlatt); },
-                              "Fehler in BOOL CDlgZVTypWahl::OnZvFrei()");
+            SwallowExceptions(
+                [&]
+                {
+                    // The sheet's tool stack keeps the band while it runs.
+                    CRefPointer<CWZBase> pBand(
+                        new CWZGummibandTeilblatt(CWZGummibandTeilblatt::kWerkzeugId, pBlatt));
+                },
+                "Fehler in BOOL CDlgZVTypWahl::OnZvFrei()");
         EndDialog(IDOK);
         return TRUE;
     default:

@@ -118,10 +118,12 @@ template <class Bau> int CAusmittlung::NimmNeuesProfil(Bau bau)
     return TRUE;
 }
 
-int CAusmittlung::AddFlaeche(const CPunkt& basis, double dAzimut, double dUeberstand, CKennungsObject* pKennung)
+int CAusmittlung::AddFlaeche(const CPunkt& basis, double dAzimut, double dUeberstand,
+                             CKennungsObject* pKennung)
 {
     const CPunkt normale = Aussen(dAzimut);
-    CRefPointer<CMittlungsEbene> pEbene = new CMittlungsEbene(normale, basis + dUeberstand * normale, pKennung, 0);
+    CRefPointer<CMittlungsEbene> pEbene =
+        new CMittlungsEbene(normale, basis + dUeberstand * normale, pKennung, 0);
     return NimmNeuesProfil([&] { return new CEbenenProfil(m_pKopf, pEbene, dUeberstand); });
 }
 
@@ -288,7 +290,8 @@ void CAusmittlung::BereiteEckenVor()
                 return false;
             CEbenenProfil* pVorher = profil.GetVorheriges(TRUE);
             const CEbenenKnoten* pUnten = profil.GetAeltestes();
-            CKennungsObject* pKennung = pUnten && pUnten->GetEbene() ? pUnten->GetEbene()->GetBesitzer() : nullptr;
+            CKennungsObject* pKennung =
+                pUnten && pUnten->GetEbene() ? pUnten->GetEbene()->GetBesitzer() : nullptr;
             const int nEckArt = pVorher->GetEckArt(&profil, 3);
             if (nEckArt == CEbenenProfil::Gerade || nEckArt == CEbenenProfil::Zurueck)
                 SetzeFehler(nEckArt == CEbenenProfil::Gerade ? ParallelGleich : ParallelZurueck, pKennung);

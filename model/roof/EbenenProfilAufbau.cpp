@@ -56,9 +56,11 @@ CEbenenProfil::CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil,
                     nStart = kurve.IstSenkrecht(3) ? 4 : 3;
             }
             if (n < nStart)
-                ausmittlung.SetzeFehler(CAusmittlung::ZuWenigKanten, kurve.GetKante(nStart - 1)->GetKennung());
+                ausmittlung.SetzeFehler(CAusmittlung::ZuWenigKanten,
+                                        kurve.GetKante(nStart - 1)->GetKennung());
             if (nStart == 4)
-                ausmittlung.SetzeFehler(CAusmittlung::WarnungStufenbeginn, kurve.GetKante(nStart - 1)->GetKennung());
+                ausmittlung.SetzeFehler(CAusmittlung::WarnungStufenbeginn,
+                                        kurve.GetKante(nStart - 1)->GetKennung());
             BaueEbenen(profil, nStart, kHoeheUnten);
         }
         Verlinke(ausmittlung.GetErstesProfil(), dUeberstand);

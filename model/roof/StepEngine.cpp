@@ -286,8 +286,7 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
         // else the run's lines are joined to a point off their line.
         const CStepKnoten* pNaechstes = pA->GetNaechstes();
         const double dAnstieg = pNaechstes->GetHoehe() - pA->GetHoehe();
-        const BOOL bNaechstes =
-            dAnstieg > tol || (dAnstieg > -tol && !IstPunkt(pP, pA->GetEckPunktObjekt()));
+        const BOOL bNaechstes = dAnstieg > tol || (dAnstieg > -tol && !IstPunkt(pP, pA->GetEckPunktObjekt()));
         pP = (bNaechstes ? pNaechstes : pA)->GetEckPunktObjekt();
     }
     const CPunkt p = *pP.operator->();
@@ -475,9 +474,9 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         CDachKnoten::ErsterFreierKnoten(rKette, TRUE);
         CPunkt oben = pK->GetEckPunkt();
         oben.z = pM->GetHoehe();
-        auto* pKante = new CDachKnoten(rN->GetPunktMenge(), pK->GetEckPunkt(), oben,
-                                       const_cast<CEbenenKnoten*>(pSeite1), const_cast<CEbenenKnoten*>(pSeite2),
-                                       pM->GetKantenArt());
+        auto* pKante =
+            new CDachKnoten(rN->GetPunktMenge(), pK->GetEckPunkt(), oben, const_cast<CEbenenKnoten*>(pSeite1),
+                            const_cast<CEbenenKnoten*>(pSeite2), pM->GetKantenArt());
         pKante->GetOben()->Verbinde(rKette);
         rKette = pKante;
         rSegment = pKante;

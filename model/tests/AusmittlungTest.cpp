@@ -334,8 +334,9 @@ TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncatio
                           1,
                           [&](CArchive& ar)
                           {
-                              const Bytes felder = Le16(0) + Le32(529) + Le32(1) + Store(&pLeer->GetPunktMenge()) +
-                                                   Le16(0) + Le16(0) + Le32(3);
+                              const Bytes felder = Le16(0) + Le32(529) + Le32(1) +
+                                                   Store(&pLeer->GetPunktMenge()) + Le16(0) + Le16(0) +
+                                                   Le32(3);
                               ar.Write(felder.data(), static_cast<UINT>(felder.size()));
                           })));
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));

@@ -181,6 +181,8 @@ void CArbeitsBlatt::OnInitialUpdate()
     CView::OnInitialUpdate();
     FuelleGeschossBar(0, nullptr);
     umgebung.ZeigeGeschossBar(true, true);
+    if (umgebung.IsLayoutEinfuegen() && !IsZVBlatt())
+        umgebung.LayoutUebernahmeAnbieten(*this);
 }
 
 void CArbeitsBlatt::FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt)

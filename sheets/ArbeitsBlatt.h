@@ -106,6 +106,14 @@ public:
     virtual BOOL IsListenBlatt() const { return FALSE; }
     virtual int IsListe() const { return IsListenBlatt() ? 1 : 0; }
     virtual int IsLayout() const { return 0; }
+    // Only the layout sheet answers TRUE; the drawings on it show the storeys stored with them.
+    virtual BOOL IsZVBlatt() const { return FALSE; }
+    // The layout sheet keeps the area of its selected section's reference drawing; others ignore it.
+    virtual void SetBezugsbereich(CArbeitsBereich*) {}
+    // Placed drawings of the active areas, plain ones and extra areas that are shown, for the
+    // layout; the current area's carries its scale as text when no extra area is shown. Answers
+    // the number of areas (BlattUebernahme.cpp).
+    int ErzeugeZeichnungsIDs();
     virtual int IsOpenGL() const { return 0; }
     // 1 the member-editing 3D sheet, 2 or 4 the list sheets, 3 the section sheet.
     static constexpr int kBlattArtSchnitt = 3;

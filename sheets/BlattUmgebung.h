@@ -90,4 +90,15 @@ public:
     // Whether the coordinate display shows sheet metres in place of drawing coordinates (the
     // program's switch /VIEWBLATTKOORDINATEN).
     virtual bool IsBlattKoordinatenAnzeige() { return false; }
+
+    // The layout insert: whether a view was opened to be taken into the layout, the flag set or
+    // cleared, and the selected layout section's size and orientation, which the views to be
+    // taken over fit.
+    virtual bool IsLayoutEinfuegen() { return false; }
+    virtual void SetLayoutEinfuegen(bool) {}
+    virtual void SetLayoutZiel(double /*dBreite*/, double /*dHoehe*/, bool /*bVertikal*/) {}
+    // The main frame receives the command later, from its message queue.
+    virtual void BefehlSenden(UINT /*nBefehl*/) {}
+    // A sheet opened for a layout insert offers to take its view over.
+    virtual void LayoutUebernahmeAnbieten(CArbeitsBlatt&) {}
 };

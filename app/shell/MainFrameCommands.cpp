@@ -188,8 +188,14 @@ void CMainFrame::OnViewCommand(UINT nID)
         OnConstructionSheet(20, RUNTIME_CLASS(CBlattWand));
         return;
     case kKonstruktionszeichnungen:
-        OpenBlatt(50, RUNTIME_CLASS(CBlattZV), TRUE, TRUE);
+    {
+        // A layout sheet kept open shows the active page again, with what was taken over.
+        CFrameSheet* pOffen = FindBlatt("CBlattZV");
+        auto* pZV = dynamic_cast<CBlattZV*>(OpenBlatt(50, RUNTIME_CLASS(CBlattZV), TRUE, TRUE));
+        if (pZV && static_cast<CFrameSheet*>(pZV) == pOffen)
+            pZV->BaueSeiteNeu();
         return;
+    }
     default:
         break;
     }

@@ -8,6 +8,7 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/start/KormoApp.h"
 #include "app/views/ProjektModell.h"
+#include "app/views/ZVDialoge.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/ui/WinApp.h"
@@ -200,4 +201,30 @@ bool CTamrolBlattUmgebung::IsBlattKoordinatenAnzeige()
 {
     const auto* pApp = dynamic_cast<const CKormoApp*>(AfxGetApp());
     return pApp && pApp->GetSwitches().IsSet(ESwitch::ViewBlattKoordinaten);
+}
+
+bool CTamrolBlattUmgebung::IsLayoutEinfuegen()
+{
+    return m_Frame.IsLayoutInsertMode() != FALSE;
+}
+
+void CTamrolBlattUmgebung::SetLayoutEinfuegen(bool bEinfuegen)
+{
+    m_Frame.SetLayoutInsertMode(bEinfuegen);
+}
+
+void CTamrolBlattUmgebung::SetLayoutZiel(double dBreite, double dHoehe, bool bVertikal)
+{
+    m_Frame.SetLayoutInsertPage(dBreite, dHoehe, bVertikal);
+}
+
+void CTamrolBlattUmgebung::BefehlSenden(UINT nBefehl)
+{
+    m_Frame.PostMessage(WM_COMMAND, nBefehl);
+}
+
+void CTamrolBlattUmgebung::LayoutUebernahmeAnbieten(CArbeitsBlatt& blatt)
+{
+    // The dialog deletes itself when it closes.
+    new CDlgZVUebernahme(&blatt);
 }

@@ -39,6 +39,11 @@ public:
     void KompletteNeuberechnung() override;
     void HilfeMapErneuern() override;
     bool IsBlattKoordinatenAnzeige() override;
+    bool IsLayoutEinfuegen() override;
+    void SetLayoutEinfuegen(bool bEinfuegen) override;
+    void SetLayoutZiel(double dBreite, double dHoehe, bool bVertikal) override;
+    void BefehlSenden(UINT nBefehl) override;
+    void LayoutUebernahmeAnbieten(CArbeitsBlatt& blatt) override;
 
 private:
     CMainFrame& m_Frame;

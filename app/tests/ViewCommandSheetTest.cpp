@@ -17,7 +17,10 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sheets/layout/Seitenaufteilung.h"
+#include "sheets/layout/Teilblatt.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +119,47 @@ TEST_F(ViewCommandSheet, EachCommandReplacesTheOneOpenSheet)
 
     // The corner connection has no sheet.
     EXPECT_EQ(Command(36374), pLayout);
+}
+
+TEST_F(ViewCommandSheet, TheLayoutSheetShowsItsMenuDividesItsPageAndTurnsItsPages)
+{
+    auto* pLayout = dynamic_cast<CBlattZV*>(Command(36292));
+    ASSERT_NE(pLayout, nullptr);
+    CString text;
+    ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(36293, text, MF_BYCOMMAND), 0);
+    EXPECT_EQ(text, CString("New drawing"));
+    EXPECT_GT(m_pFrame->GetMenu()->GetMenuString(36301, text, MF_BYCOMMAND), 0) << "Insert 3D view";
+    EXPECT_EQ(pLayout->GetTitel(), CString("Arrangement of construction drawings - Page 1"));
+    EXPECT_FALSE(pLayout->HatAktivesTeilblatt());
+
+    TeileSeite(*pLayout, kAufteilungHaelften);
+    std::vector<CTeilblatt*> teilblaetter = GetTeilblaetter(1);
+    ASSERT_EQ(teilblaetter.size(), 2u);
+    teilblaetter[0]->OnSetSelected(TRUE);
+    EXPECT_TRUE(pLayout->HatAktivesTeilblatt());
+    m_pFrame->ShowWindow(SW_SHOW);
+    pLayout->RedrawWindow();
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-layout-sheet.png"));
+
+    // Print positioning frame: once the frame shows on screen only, twice it prints again.
+    CRahmenBereich* pRahmen = teilblaetter[0]->GetRahmen();
+    ASSERT_NE(pRahmen, nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, 34347);
+    EXPECT_FALSE(pRahmen->GetFlags() & CArbeitsBereich::BEREICH_RAHMEN);
+    m_pFrame->SendMessage(WM_COMMAND, 34347);
+    EXPECT_TRUE(pRahmen->GetFlags() & CArbeitsBereich::BEREICH_RAHMEN);
+
+    // A page command opens the layout again on that page, without the first page's sections.
+    auto* pSeite2 = dynamic_cast<CBlattZV*>(Command(34323));
+    ASSERT_NE(pSeite2, nullptr);
+    ASSERT_TRUE(pSeite2->GetBauvorhaben());
+    EXPECT_EQ(pSeite2->GetBauvorhaben()->m_nZVSeite, 2);
+    EXPECT_EQ(GetZVSeite(), 2);
+    EXPECT_EQ(pSeite2->GetTitel(), CString("Arrangement of construction drawings - Page 2"));
+    EXPECT_EQ(pSeite2->GetBereichAnzahl(), 1) << "only the base area";
+    EXPECT_FALSE(pSeite2->HatAktivesTeilblatt());
+    Command(34322);
 }
 
 TEST_F(ViewCommandSheet, WallViewsAndEavesGetTheirLabelsAndKinds)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/views/Blatt3DAnsicht.h"
+#include "app/views/BlattZV.h"
 #include "app/views/DachEditBlatt.h"
 #include "app/views/OptEdit.h"
 #include "app/views/WandBlatt.h"
@@ -101,19 +102,6 @@ class CBlattSchnitt : public CArbeitsBlatt
     DECLARE_DYNCREATE(CBlattSchnitt)
 public:
     int GetBlattArt() const override { return kBlattArtSchnitt; }
-};
-
-// The layout sheet of construction drawings.
-class CBlattZV : public CArbeitsBlatt
-{
-    DECLARE_DYNCREATE(CBlattZV)
-public:
-    CBlattZV() : CArbeitsBlatt(kDruckLayout) {}
-    int IsLayout() const override { return 1; }
-    // Whether a section of the current page is active (the target of an inserted view).
-    virtual bool HatAktivesTeilblatt() const { return false; }
-    // Removes the drawings of the marked sections on the current page.
-    virtual void EntferneMarkierteZeichnungen() {}
 };
 
 TAM_SHEET_KIND(CBlattGrundeingabe, CArbeitsBlatt)

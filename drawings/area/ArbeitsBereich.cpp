@@ -138,6 +138,22 @@ void CArbeitsBereich::SetBlattEcken(const CPunkt2D* pUntenLinks, const CPunkt2D*
     }
 }
 
+std::array<CArbeitsBereich::Rand, 4> CArbeitsBereich::GetRaender() const
+{
+    return {{{m_dLinks, m_bLinksVonRechts},
+             {m_dUnten, m_bUntenVonOben},
+             {m_dRechts, m_bRechtsVonLinks},
+             {m_dOben, m_bObenVonUnten}}};
+}
+
+void CArbeitsBereich::SetRaender(const std::array<Rand, 4>& raender)
+{
+    m_dLinks = raender[0].dWert, m_bLinksVonRechts = raender[0].bVonGegenueber;
+    m_dUnten = raender[1].dWert, m_bUntenVonOben = raender[1].bVonGegenueber;
+    m_dRechts = raender[2].dWert, m_bRechtsVonLinks = raender[2].bVonGegenueber;
+    m_dOben = raender[3].dWert, m_bObenVonUnten = raender[3].bVonGegenueber;
+}
+
 CRect2D CArbeitsBereich::GetBlattRechteckRoh() const
 {
     const double w = m_pBlatt ? m_pBlatt->GetBlattBreite() : 0.0;
@@ -257,6 +273,14 @@ void CArbeitsBereich::UpdateAbbildung()
     const CBereichsID& id = *m_pID;
     m_Drehung.Zuweisen(CAffineAbbildung(id.m_dWinkel1, id.m_dWinkel2, id.m_dWinkel3, nullptr, TRUE));
     m_DrehungInvers.Zuweisen(CAffineAbbildung(id.m_dWinkel1, id.m_dWinkel2, id.m_dWinkel3, nullptr, FALSE));
+    m_Projektion.SetArt(m_nAnsicht);
+}
+
+void CArbeitsBereich::SetDrehung(const CAffineAbbildung& drehung)
+{
+    m_Drehung.Zuweisen(drehung);
+    if (auto pInvers = drehung.CreateInverse())
+        m_DrehungInvers.Zuweisen(*pInvers);
     m_Projektion.SetArt(m_nAnsicht);
 }
 

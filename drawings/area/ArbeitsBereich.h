@@ -82,6 +82,15 @@ public:
     void SetBlattPosition(double dX, double dY, const CPunkt2D& groesse);
     // Sheet corners; all four edges then count from the page's left and bottom sides.
     void SetBlattEcken(const CPunkt2D* pUntenLinks, const CPunkt2D* pObenRechts);
+    // One edge value as stored: the distance and whether it counts from the page's opposite side.
+    struct Rand
+    {
+        double dWert = 0.0;
+        bool bVonGegenueber = false;
+    };
+    // Left, bottom, right and top, in this order.
+    std::array<Rand, 4> GetRaender() const;
+    void SetRaender(const std::array<Rand, 4>& raender);
     CRect2D GetBlattRechteck() const;
 
     // The drawing window, fitted to the sheet rectangle's aspect; a fixed window ignores SetAusschnitt.
@@ -97,6 +106,8 @@ public:
     // Codes 1 and 2: the partner's x or y range; 3 and 4: the same, taken by the area of the
     // smaller scale.
     void SetKopplung(CArbeitsBereich* pAnderer, int nKopplung);
+    CArbeitsBereich* GetGekoppelt() const { return m_pGekoppelt; }
+    int GetKopplung() const { return m_nKopplung; }
     void KoppleAusschnitt(CArbeitsBereich* pAnderer, int nKopplung, CRect2D r);
 
     // The view: angles in radians and the mode of the orthogonal projection (0 xy, 1 yz, 2 zx, 3 xz).
@@ -105,6 +116,9 @@ public:
     double GetAnsichtWinkel(int n) const override;
     int GetAnsicht() const { return m_nAnsicht; }
     void UpdateAbbildung();
+    // The view rotation, given outright (a placed drawing's stored one) in place of the id's angles.
+    const CAffineAbbildung& GetDrehung() const { return m_Drehung; }
+    void SetDrehung(const CAffineAbbildung& drehung);
     // The model unit vectors that become drawing x, drawing y and depth.
     void GetAnsichtsAchsen(CPunkt& x, CPunkt& y, CPunkt& z) const;
     // The stand-in for the rotation of a layout section the area lies on (a quarter turn about the

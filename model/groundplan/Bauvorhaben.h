@@ -153,6 +153,9 @@ public:
     // Set after reading a project of version 1 to 7 until its conversion.
     BOOL m_bKonvertieren = FALSE;
     BOOL m_bKopie = FALSE;
+    // The page of the arrangement of construction drawings that the layout sheet shows, 1 to 6; 0
+    // counts as 1. It lives while the project is open.
+    int m_nZVSeite = 0;
 
 private:
     void ReadVersion(CArchive& ar, WORD wVersion, CRefObjectArray<CHausGrund>& alteHausGruende);

@@ -117,3 +117,36 @@
 #define ID_BLATT_ZOOM_ALLES 32776
 #define ID_BLATT_ZOOM_GROESSER 32785
 #define ID_BLATT_ZOOM_KLEINER 33300
+
+// The layout sheet of construction drawings: its menu and context menu, its commands and the
+// Insert commands that take a view into the selected section.
+#define IDR_ZV_MENU 5895
+#define IDR_ZV_KONTEXT 5939
+#define ID_ZV_NEUE_ZEICHNUNG 36293
+#define ID_ZV_ZEICHNUNG_LOESCHEN 36296
+#define ID_ZV_RAHMEN_LOESCHEN 34346
+#define ID_ZV_RAHMEN_DRUCKEN 34347
+#define ID_ZV_VERTIKAL 34348
+#define ID_ZV_MASSSTAB 36298
+#define ID_ZV_SEITE_1 34322
+#define ID_ZV_SEITE_2 34323
+#define ID_ZV_SEITE_3 34324
+#define ID_ZV_SEITE_4 34325
+#define ID_ZV_SEITE_5 34344
+#define ID_ZV_SEITE_6 34345
+#define ID_ZV_PROJEKTINFO 34422
+#define ID_ZV_3D 36301
+#define ID_ZV_SCHNITT 34312
+#define ID_ZV_ARCH_GRUNDRISS 36009
+#define ID_ZV_ARCH_VORNE 36011
+#define ID_ZV_ARCH_RECHTS 36012
+#define ID_ZV_ARCH_HINTEN 36013
+#define ID_ZV_ARCH_LINKS 36015
+#define IDD_ZV_TYPWAHL 151
+#define IDD_ZV_UEBERNAHME 217
+#define IDC_ZV_VOLL 1832
+#define IDC_ZV_HAELFTEN 1833
+#define IDC_ZV_LINKS_GETEILT 1834
+#define IDC_ZV_RECHTS_GETEILT 1224
+#define IDC_ZV_VIERTEL 1835
+#define IDC_ZV_FREI 1836

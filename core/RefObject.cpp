@@ -331,6 +331,13 @@ CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Ki
     return pNode;
 }
 
+void CBaseRefObject::TakeLoadPlaceOfReading() noexcept
+{
+    // A place is only a hint: whoever uses it checks that the holder lies in that object's bytes.
+    if (const CBaseRefObject* pBeingRead = t_readings.pBeingRead; pBeingRead && pBeingRead != this)
+        m_nLoadPlace = pBeingRead->m_nLoadPlace;
+}
+
 void CBaseRefObject::Unlink(CReferrerNode* pNode) noexcept
 {
     *pNode->m_ppPrev = pNode->m_pNext;

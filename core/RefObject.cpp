@@ -1,6 +1,7 @@
 #include "core/RefObject.h"
 
 #include "core/ObjectPool.h"
+#include "core/OwnershipCycles.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/RefObjectList.h"
@@ -250,6 +251,8 @@ void CBaseRefObject::RemoveFromSet() {}
 CBaseRefObject::~CBaseRefObject()
 {
     LivingObjects().Remove(this);
+    if (m_nLoadPlace)
+        COwnershipCycles::Forget(this);
     // Every step of the walk is no-throw, so no referrer is ever left holding this object.
     while (CReferrerNode* pNode = m_pReferrers)
     {

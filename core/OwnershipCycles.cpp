@@ -232,13 +232,47 @@ private:
     std::vector<CHolding> m_holdings;
 };
 
+// The watches alive on this thread, newest first.
+__attribute__((tls_model("initial-exec"))) thread_local COwnershipCycles* t_pNewestWatch = nullptr;
+
 } // namespace
+
+COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch)
+{
+    t_pNewestWatch = this;
+}
+
+COwnershipCycles::~COwnershipCycles()
+{
+    for (COwnershipCycles** ppWatch = &t_pNewestWatch; *ppWatch; ppWatch = &(*ppWatch)->m_pOlder)
+        if (*ppWatch == this)
+        {
+            *ppWatch = m_pOlder;
+            break;
+        }
+}
+
+void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
+{
+    const std::size_t nPlace = pObject->m_nLoadPlace;
+    for (COwnershipCycles* pWatch = t_pNewestWatch; pWatch; pWatch = pWatch->m_pOlder)
+        if (nPlace <= pWatch->m_objects.size())
+            if (CRefObject*& pEntry = pWatch->m_objects[nPlace - 1];
+                pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject)
+            {
+                pEntry = nullptr;
+                return;
+            }
+}
 
 void COwnershipCycles::Watch(CRefObject* pObject)
 {
     if (!pObject)
         return;
-    m_objects.emplace_back(pObject);
+    // An object watched again leaves the older watch, which then counts it as none of its own.
+    if (pObject->m_nLoadPlace)
+        Forget(pObject);
+    m_objects.push_back(pObject);
     pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_objects.size());
 }
 
@@ -262,6 +296,10 @@ void COwnershipCycles::FreeUnheld() noexcept
         // Without room to tell them apart the objects stay as they are: kept, never wrongly freed.
         e->Delete();
     }
+    // The places go with the watch, so that the objects' deaths later ask no watch.
+    for (std::size_t i = 0; i < m_objects.size(); ++i)
+        if (CRefObject* pObject = m_objects[i]; pObject && pObject->m_nLoadPlace == i + 1)
+            pObject->m_nLoadPlace = 0;
     m_objects.clear();
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
@@ -309,8 +347,8 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     const CHoldingGraph graph(nObjects, holdings);
     std::vector<bool> bWatched(nObjects, false);
     std::vector<std::size_t> watched;
-    for (const CPtr<CRefObject>& entry : m_objects)
-        if (const CRefObject* pObject = entry)
+    for (const CRefObject* pObject : m_objects)
+        if (pObject)
             if (const std::size_t n = live.IndexOf(pObject); n != npos && !live.IsDying(n) && !bWatched[n])
             {
                 bWatched[n] = true;

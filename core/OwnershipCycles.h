@@ -12,9 +12,10 @@
 class COwnershipCycles
 {
 public:
-    COwnershipCycles() = default;
+    COwnershipCycles();
     COwnershipCycles(const COwnershipCycles&) = delete;
     COwnershipCycles& operator=(const COwnershipCycles&) = delete;
+    ~COwnershipCycles();
 
     // Follows an object that a load created, without holding it; one that dies meanwhile drops
     // out. The object learns its place among the watched ones, which the registrations made while
@@ -33,12 +34,19 @@ public:
     // objects that were neither watched nor taken goes too; otherwise only through the watched ones.
     void FreeUnheld() noexcept;
 
+    // Called by every dying object that has a load place: the watch that has it at that place
+    // drops it.
+    static void Forget(const CBaseRefObject* pObject) noexcept;
+
 private:
     std::vector<CRefObject*> FindUnheld() const;
     std::vector<CRefObject*> FindUnheldWatched() const;
 
-    // A deque, since each entry registers its own address with its object.
-    std::deque<CPtr<CRefObject>> m_objects;
+    // At each object's load place; null for one that died. A dying object empties its own entry
+    // (Forget), which costs the many objects of a load less than a registered pointer each.
+    std::vector<CRefObject*> m_objects;
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;
+    // The next older watch of this thread, which Forget searches too.
+    COwnershipCycles* m_pOlder;
 };

@@ -1,6 +1,7 @@
 #include "core/RefObject.h"
 
 #include "core/ObjectPool.h"
+#include "core/OwnershipCycles.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/RefObjectList.h"
@@ -250,6 +251,8 @@ void CBaseRefObject::RemoveFromSet() {}
 CBaseRefObject::~CBaseRefObject()
 {
     LivingObjects().Remove(this);
+    if (m_nLoadPlace)
+        COwnershipCycles::Forget(this);
     // Every step of the walk is no-throw, so no referrer is ever left holding this object.
     while (CReferrerNode* pNode = m_pReferrers)
     {
@@ -329,6 +332,13 @@ CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Ki
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;
     return pNode;
+}
+
+void CBaseRefObject::TakeLoadPlaceOfReading() noexcept
+{
+    // A place is only a hint: whoever uses it checks that the holder lies in that object's bytes.
+    if (const CBaseRefObject* pBeingRead = t_readings.pBeingRead; pBeingRead && pBeingRead != this)
+        m_nLoadPlace = pBeingRead->m_nLoadPlace;
 }
 
 void CBaseRefObject::Unlink(CReferrerNode* pNode) noexcept

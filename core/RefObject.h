@@ -98,6 +98,9 @@ public:
     {
         return (m_nFlags & flagDying) != 0;
     }
+    // An object read as a part of another (a set that is its member) takes that one's load place,
+    // so that what it registers is traced to the object it lies in without an address search.
+    void TakeLoadPlaceOfReading() noexcept;
 
     CReferrerNode* m_pReferrers = nullptr;
     int m_nRefCount = 0;

@@ -535,6 +535,7 @@ void CHashSet::Serialize(CArchive& ar)
     WORD nBlockSize = 0;
     WORD nBuckets = 0;
     ar >> nCount >> nBlockSize >> nBuckets;
+    TakeLoadPlaceOfReading();
     SetHashSize(nBuckets, nBlockSize);
     for (DWORD i = 0; i < nCount; ++i)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))

@@ -258,3 +258,91 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
     }
 }
+
+// A group that keeps its beams in a set of its own, as project objects keep their parts; each beam
+// links back to the group, so group and beams hold each other through the set inside the group.
+class CStoredGroup : public CDataBaseObject
+{
+    DECLARE_SERIAL(CStoredGroup)
+public:
+    CStoredGroup() { ++s_nAlive; }
+    ~CStoredGroup() override { --s_nAlive; }
+    void Serialize(CArchive& ar) override
+    {
+        CDataBaseObject::Serialize(ar);
+        m_beams.Serialize(ar);
+    }
+
+    CHashSet m_beams;
+    static int s_nAlive;
+};
+DECLARE_RUNTIME_CLASS_OF(CStoredGroup)
+IMPLEMENT_SERIAL(CStoredGroup, CDataBaseObject, 1)
+int CStoredGroup::s_nAlive = 0;
+
+TEST(LoadHoldersTest, GroupsThatHoldTheirBeamsInASetGoExactlyWhenNothingOutsideHoldsThem)
+{
+    const std::string bytes = [] {
+        CRefPointer<CStoredGroup> pGroup = new CStoredGroup;
+        std::vector<CRefPointer<CStoredBeam>> beams;
+        for (int n = 1; n <= 2; ++n)
+        {
+            beams.emplace_back(new CStoredBeam(n));
+            beams.back()->m_pLink = static_cast<CStoredGroup*>(pGroup);
+            pGroup->m_beams.Add(beams.back());
+        }
+        std::string written = StoredBytes([&](CArchive& ar) { ar.WriteObject(pGroup); });
+        for (auto& pBeam : beams)
+            pBeam->m_pLink = nullptr;
+        return written;
+    }();
+    enum class Held
+    {
+        nothing,
+        group,
+        beam
+    };
+    const struct
+    {
+        const char* pszCase;
+        Held held;
+        int nAliveAfter; // groups and beams
+    } cases[] = {
+        {"nothing outside", Held::nothing, 0},
+        {"the group held from outside", Held::group, 3},
+        {"a beam held from outside", Held::beam, 3},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        const int nBefore = CStoredGroup::s_nAlive + CStoredBeam::s_nAlive;
+        CWatchCreated watch;
+        CRefPointer<CDataBaseObject> pOutside;
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      ar.SetLoadListener(&watch);
+                      auto* pGroup = static_cast<CStoredGroup*>(ar.ReadObject(RUNTIME_CLASS(CStoredGroup)));
+                      ASSERT_EQ(pGroup->m_beams.GetAnzahl(), 2u);
+                      if (c.held == Held::group)
+                          pOutside = pGroup;
+                      else if (c.held == Held::beam)
+                          pOutside = static_cast<CDataBaseObject*>(CHashSetIter(&pGroup->m_beams).GetNext());
+                  });
+        watch.m_created.FreeUnheld();
+        EXPECT_EQ(CStoredGroup::s_nAlive + CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
+        // The test ends the cycle it kept.
+        CRefPointer<CDataBaseObject> pGroup = pOutside;
+        if (auto* pBeam = dynamic_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside)))
+            pGroup = pBeam->m_pLink;
+        pOutside = nullptr;
+        if (auto* pKept = static_cast<CStoredGroup*>(static_cast<CDataBaseObject*>(pGroup)))
+        {
+            CHashSetIter iter(&pKept->m_beams);
+            while (auto* pBeam = static_cast<CStoredBeam*>(iter.GetNext()))
+                pBeam->m_pLink = nullptr;
+        }
+        pGroup = nullptr;
+        EXPECT_EQ(CStoredGroup::s_nAlive + CStoredBeam::s_nAlive, nBefore);
+    }
+}

@@ -371,8 +371,7 @@ BOOL CTeilungsPosition::BerechneHoelzerBogenGaupe(CTraegerArray& flaechen)
     for (int i = alte.m_nBase; i <= alte.GetUpperBound(); ++i)
         alte.GetAt(i)->RemoveFromDataBase();
 
-    const CTeilung* pTeilung = GetTeilung();
-    CTraegerFlaeche* pFlaeche = pTeilung ? pTeilung->GetTraegerFlaeche() : nullptr;
+    CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
     if (!pFlaeche)
         return FALSE;
     if (m_pPunkt)
@@ -403,8 +402,7 @@ BOOL CTeilungsPosition::BerechneHoelzerBogenGaupe(CTraegerArray& flaechen)
 
 BOOL CTeilungsPosition::BerechneKnaggenKoerper(CTraegerArray& flaechen)
 {
-    const CTeilung* pTeilung = GetTeilung();
-    if (!pTeilung || !pTeilung->GetTraegerFlaeche() || flaechen.GetSize() == 0)
+    if (!GetTraegerFlaeche() || flaechen.GetSize() == 0)
         return FALSE;
     // The cleat division makes the members first; a position without any has none to give a body.
     if (GetHolzAnzahl() == 0)

@@ -29,8 +29,14 @@ public:
     }
 
     // Null is not added and answers a null position.
-    POSITION AddTail(T* pElement) { return Link(pElement, [this](CObject* p) { return CObList::AddTail(p); }); }
-    POSITION AddHead(T* pElement) { return Link(pElement, [this](CObject* p) { return CObList::AddHead(p); }); }
+    POSITION AddTail(T* pElement)
+    {
+        return Link(pElement, [this](CObject* p) { return CObList::AddTail(p); });
+    }
+    POSITION AddHead(T* pElement)
+    {
+        return Link(pElement, [this](CObject* p) { return CObList::AddHead(p); });
+    }
     // Before the node; a null node puts it at the head.
     POSITION InsertBefore(POSITION position, T* pElement)
     {

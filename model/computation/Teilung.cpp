@@ -141,7 +141,8 @@ BOOL CTeilung::IsBogenGaupenTeilung() const
     if (!IsSparrenTeilung() || !pGaupe)
         return FALSE;
     const int nArt = CTraegerFlaechenDienste::Get().GetGaupenArt(*pGaupe);
-    return nArt == kBogenGaupe6 || nArt == kBogenGaupe7 || (nArt == kBogenGaupe5 && !IstGaupenFront(pFlaeche));
+    return nArt == kBogenGaupe6 || nArt == kBogenGaupe7 ||
+           (nArt == kBogenGaupe5 && !IstGaupenFront(pFlaeche));
 }
 
 double CTeilung::GetAchsposition(const CPunkt& punkt) const

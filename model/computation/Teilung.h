@@ -6,8 +6,8 @@
 
 #include "core/RefObjectList.h"
 #include "core/RefPointer.h"
-#include "model/computation/TeilungsListe.h"
 #include "geometry/Punkt.h"
+#include "model/computation/TeilungsListe.h"
 #include "model/computation/TeilungsOptionen.h"
 #include "values/Double.h"
 #include "values/Int.h"

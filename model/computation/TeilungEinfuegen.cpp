@@ -97,7 +97,8 @@ std::vector<CPtr<CTeilungsPosition>> CTeilung::SammlePositionenImIntervall(doubl
 {
     std::vector<CPtr<CTeilungsPosition>> getroffene;
     for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
-        if (CTeilungsPosition* pPosition = m_Positionen.GetNext(pos); pPosition->BeruehrtIntervall(dVon, dBis))
+        if (CTeilungsPosition* pPosition = m_Positionen.GetNext(pos);
+            pPosition->BeruehrtIntervall(dVon, dBis))
             getroffene.emplace_back(pPosition);
     return getroffene;
 }
@@ -154,9 +155,8 @@ CTeilungsPosition* CTeilung::FuegePositionNebenEin(double& v, CHolzMuster* pMust
 {
     const double w = Breite(pMuster);
     const auto beruehrt = [&](const CTeilungsPosition* p) { return p && p->BeruehrtIntervallUm(v, w); };
-    const auto frei = [&](const CTeilungsPosition* p) {
-        return !beruehrt(p) || p->GetRang() == CTeilungsPosition::kRangRegel;
-    };
+    const auto frei = [&](const CTeilungsPosition* p)
+    { return !beruehrt(p) || p->GetRang() == CTeilungsPosition::kRangRegel; };
     const auto halbeSumme = [&](const CTeilungsPosition* p) { return (p->GetBreite() + w) / 2; };
 
     POSITION knotenL = nullptr;

@@ -49,7 +49,8 @@ bool HalbesFeld(double d, double D, double& s)
 
 // The square prism of width w standing on the plane through the point, its sides along the plan
 // angle and up the pitch.
-CRefPointer<CSimplePlaneMultiPlane> MarkerPrisma(double w, const CPunkt& mitte, double dRichtung, double dNeigung)
+CRefPointer<CSimplePlaneMultiPlane> MarkerPrisma(double w, const CPunkt& mitte, double dRichtung,
+                                                 double dNeigung)
 {
     const CPunkt u(std::cos(dRichtung), std::sin(dRichtung), 0.0, FALSE, FALSE);
     const CPunkt v(-std::sin(dRichtung) * std::cos(dNeigung), std::cos(dRichtung) * std::cos(dNeigung),
@@ -112,8 +113,11 @@ void CTeilungsPunkt::CreateValueMap()
 
 void CTeilungsPunkt::RegisterWerte()
 {
-    const std::pair<UINT, CBasisWert*> werte[] = {
-        {kIdGrenze, &m_Grenze}, {kIdAbstand, &m_Abstand}, {kIdGrenze2, &m_Grenze}, {kIdGrenze3, &m_Grenze}, {kIdTyp, &m_Typ}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{kIdGrenze, &m_Grenze},
+                                                  {kIdAbstand, &m_Abstand},
+                                                  {kIdGrenze2, &m_Grenze},
+                                                  {kIdGrenze3, &m_Grenze},
+                                                  {kIdTyp, &m_Typ}};
     AddWerte(werte);
 }
 
@@ -191,7 +195,8 @@ BOOL CTeilungsPunkt::BerechneFeldAbstand(const CTeilungsPunkt& naechster)
     }
 }
 
-void CTeilungsPunkt::ErzeugeFeldPositionen(std::vector<double>& werte, const CTeilungsPunkt& naechster, double a) const
+void CTeilungsPunkt::ErzeugeFeldPositionen(std::vector<double>& werte, const CTeilungsPunkt& naechster,
+                                           double a) const
 {
     const double s = m_dFeldAbstand;
     if (s < GeoEps())

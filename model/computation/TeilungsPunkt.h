@@ -83,7 +83,8 @@ public:
     BOOL BerechneFeldAbstand(const CTeilungsPunkt& naechster);
     // Appends the values of the members inside the field up to the next point; a is the offset of
     // the fixed-bay rules.
-    void ErzeugeFeldPositionen(std::vector<double>& werte, const CTeilungsPunkt& naechster, double a = 0.0) const;
+    void ErzeugeFeldPositionen(std::vector<double>& werte, const CTeilungsPunkt& naechster,
+                               double a = 0.0) const;
 
     // ----- Marker
     // Rebuilds the marker body of the kind on the division's carrier plane; without division or

@@ -109,7 +109,8 @@ void CBasePosition::AddHolz(CHolz* pHolz)
 
 int CBasePosition::GetHolzAnzahl() const
 {
-    return static_cast<int>(std::count_if(m_hoelzer.begin(), m_hoelzer.end(), [](const CPtr<CHolz>& p) { return p != nullptr; }));
+    return static_cast<int>(
+        std::count_if(m_hoelzer.begin(), m_hoelzer.end(), [](const CPtr<CHolz>& p) { return p != nullptr; }));
 }
 
 CHolz* CBasePosition::GetHolzNr(int i) const

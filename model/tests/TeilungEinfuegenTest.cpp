@@ -77,7 +77,8 @@ TEST_F(TeilungEinfuegenTest, RankedInsertionKeepsStrongerPositions)
     EXPECT_EQ(pFest->GetRang(), CTeilungsPosition::kRangPunkt);
     EXPECT_EQ(pFest->GetMuster(), m_pMuster);
     EXPECT_TRUE(pFest->IsInDataBase());
-    EXPECT_EQ(m_pTeilung->FuegeFestPositionEin(1.06, m_pMuster), nullptr) << "an equal rank is not overwritten";
+    EXPECT_EQ(m_pTeilung->FuegeFestPositionEin(1.06, m_pMuster), nullptr)
+        << "an equal rank is not overwritten";
 
     CTeilungsPosition* pGrenze = m_pTeilung->FuegeGrenzPositionEin(3.0, m_pMuster);
     ASSERT_NE(pGrenze, nullptr);

@@ -1,10 +1,10 @@
 // The division position: its place in the division's list, the distances that follow an edit, its
 // names and kinds, whether it is computed, the cleat bodies it gets, and its stored form.
+#include "model/computation/TeilungsPosition.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
-#include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/TraegerArray.h"
-#include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -41,7 +41,10 @@ public:
 class FKnaggenKoerper : public CTeilungsKoerperDienste
 {
 public:
-    CHolzMultiPlane* ErzeugeKnaggenKoerper(CTeilungsPosition&, CTraegerFlaeche&) override { return new CHolzMultiPlane; }
+    CHolzMultiPlane* ErzeugeKnaggenKoerper(CTeilungsPosition&, CTraegerFlaeche&) override
+    {
+        return new CHolzMultiPlane;
+    }
 };
 
 class TeilungsPositionTest : public ProjektSpeicherTest
@@ -118,7 +121,8 @@ TEST_F(TeilungsPositionTest, DistancesFollowTheEditedValue)
         pPosition->SetBezuege(1.0, 4.0, fall.bLinksAus, FALSE);
         pPosition->CreateValueMap();
         CValueMap& werte = *pPosition->GetValueMap();
-        static_cast<Double*>(werte.GetValue(werte.FindId(static_cast<int>(fall.nId))))->m_Value = fall.dEingabe;
+        static_cast<Double*>(werte.GetValue(werte.FindId(static_cast<int>(fall.nId))))->m_Value =
+            fall.dEingabe;
         EXPECT_EQ(pPosition->OnUpdateDataItem(fall.nId, 0), 0);
         EXPECT_DOUBLE_EQ(pPosition->GetPosition(), fall.dWert) << fall.nId;
         EXPECT_DOUBLE_EQ(pPosition->GetAbstandLinks(), fall.dLinks) << fall.nId;
@@ -234,16 +238,19 @@ TEST_F(TeilungsPositionTest, OlderVersionsGetTheDefaults)
         int nRang;
         BOOL bFest;
     };
-    for (const Fall& fall : {Fall{1, 0, TRUE, 100, FALSE}, Fall{2, 3, TRUE, 100, FALSE}, Fall{3, 3, FALSE, 100, FALSE},
-                             Fall{4, 3, FALSE, 200, FALSE}, Fall{5, 3, FALSE, 200, TRUE}})
+    for (const Fall& fall :
+         {Fall{1, 0, TRUE, 100, FALSE}, Fall{2, 3, TRUE, 100, FALSE}, Fall{3, 3, FALSE, 100, FALSE},
+          Fall{4, 3, FALSE, 200, FALSE}, Fall{5, 3, FALSE, 200, TRUE}})
     {
-        const Bytes satz = AlteFassung<CTeilungsPosition, CBasePosition>(fall.wVersion, [&](CArchive& ar) {
-            if (fall.wVersion >= 5)
-                ar << Int(1);
-            if (fall.wVersion >= 4)
-                ar << LONG(200);
-            SchreibeAb(ar, fall.wVersion);
-        });
+        const Bytes satz = AlteFassung<CTeilungsPosition, CBasePosition>(fall.wVersion,
+                                                                         [&](CArchive& ar)
+                                                                         {
+                                                                             if (fall.wVersion >= 5)
+                                                                                 ar << Int(1);
+                                                                             if (fall.wVersion >= 4)
+                                                                                 ar << LONG(200);
+                                                                             SchreibeAb(ar, fall.wVersion);
+                                                                         });
         const CRefPointer<CTeilungsPosition> pGelesen = archiv_test::Load<CTeilungsPosition>(satz);
         ASSERT_NE(pGelesen, nullptr) << fall.wVersion;
         EXPECT_DOUBLE_EQ(pGelesen->GetPosition(), 1.5) << fall.wVersion;
@@ -255,7 +262,8 @@ TEST_F(TeilungsPositionTest, OlderVersionsGetTheDefaults)
         JederAbschnittScheitert<CTeilungsPosition>(satz);
     }
     for (WORD wVersion : {0, 7})
-        EXPECT_EQ(Ursache<CTeilungsPosition>(AlteFassung<CTeilungsPosition, CBasePosition>(wVersion, [](CArchive&) {})),
+        EXPECT_EQ(Ursache<CTeilungsPosition>(
+                      AlteFassung<CTeilungsPosition, CBasePosition>(wVersion, [](CArchive&) {})),
                   CArchiveException::badSchema)
             << wVersion;
 }

@@ -1,8 +1,8 @@
 // The division point: the spacing and member values of its field by type, the type and member flag
 // it writes into its position, and its stored form.
+#include "model/computation/TeilungsPunkt.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TeilungsPunkt.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
@@ -53,7 +53,12 @@ TEST_F(TeilungsPunktTest, FieldValuesByType)
     const double s1 = 4.0 / 5.5;
     const Feld faelle[] = {
         {"even bays", 0, 0, 0.8, 4.0, {0.8, 1.6, 2.4, 3.2}},
-        {"even bays, rounded up", 0, 0, 0.8, 4.1, {4.1 / 6, 2 * 4.1 / 6, 3 * 4.1 / 6, 4 * 4.1 / 6, 5 * 4.1 / 6}},
+        {"even bays, rounded up",
+         0,
+         0,
+         0.8,
+         4.1,
+         {4.1 / 6, 2 * 4.1 / 6, 3 * 4.1 / 6, 4 * 4.1 / 6, 5 * 4.1 / 6}},
         {"type 5 as type 0", 5, 0, 0.8, 4.0, {0.8, 1.6, 2.4, 3.2}},
         {"half bay at the start", 1, 0, 0.8, 4.0, {s1 / 2, 1.5 * s1, 2.5 * s1, 3.5 * s1, 4.5 * s1}},
         {"half bay at the end", 0, 1, 0.8, 4.0, {s1, 2 * s1, 3 * s1, 4 * s1, 5 * s1}},
@@ -148,7 +153,8 @@ CRefPointer<CTeilungsPunkt> GespeicherterPunkt()
 
 TEST_F(TeilungsPunktTest, StoredFormVersion1)
 {
-    const CRefPointer<CTeilungsPunkt> pGelesen = WieGolden<CTeilungsPunkt>(*GespeicherterPunkt(), "TeilungsPunkt-v1.hex");
+    const CRefPointer<CTeilungsPunkt> pGelesen =
+        WieGolden<CTeilungsPunkt>(*GespeicherterPunkt(), "TeilungsPunkt-v1.hex");
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_DOUBLE_EQ(pGelesen->GetAbstand(), 0.8);
     EXPECT_DOUBLE_EQ(pGelesen->GetFeldAbstand(), 0.68);
@@ -157,8 +163,9 @@ TEST_F(TeilungsPunktTest, StoredFormVersion1)
     EXPECT_EQ(pGelesen->GetPosition(), nullptr);
 
     for (WORD wVersion : {0, 2})
-        EXPECT_EQ(Ursache<CTeilungsPunkt>(AlteFassung<CTeilungsPunkt, CDialogTarget>(wVersion, [](CArchive&) {})),
-                  CArchiveException::badSchema)
+        EXPECT_EQ(
+            Ursache<CTeilungsPunkt>(AlteFassung<CTeilungsPunkt, CDialogTarget>(wVersion, [](CArchive&) {})),
+            CArchiveException::badSchema)
             << wVersion;
 }
 
@@ -167,7 +174,8 @@ TEST_F(TeilungsPunktTest, PointAndPositionAreStoredTogether)
     const CRefPointer<CTeilungsPosition> pPosition(new CTeilungsPosition(2.25, nullptr, FALSE));
     auto* pPunkt = new CTeilungsPunkt(pPosition);
     pPunkt->SetAbstand(0.5);
-    const CRefPointer<CTeilungsPosition> pGelesen = archiv_test::Load<CTeilungsPosition>(archiv_test::Store(pPosition));
+    const CRefPointer<CTeilungsPosition> pGelesen =
+        archiv_test::Load<CTeilungsPosition>(archiv_test::Store(pPosition));
     ASSERT_NE(pGelesen, nullptr);
     ASSERT_NE(pGelesen->GetTeilungsPunkt(), nullptr);
     EXPECT_EQ(pGelesen->GetTeilungsPunkt()->GetPosition(), pGelesen);

@@ -160,14 +160,12 @@ void CTeilung::Transformieren(const CAbbildung& abbildung)
 
 void CTeilung::SetAbstand(double dAbstand)
 {
-    m_Abstand.m_Value = dAbstand;
-    m_Abstand.m_Status = CBasisWert::kSet;
+    SetzeGesetzt(m_Abstand, dAbstand);
 }
 
 void CTeilung::SetArt(int nArt)
 {
-    m_Art.m_Value = nArt;
-    m_Art.m_Status = CBasisWert::kSet;
+    SetzeGesetzt(m_Art, nArt);
 }
 
 void CTeilung::SetModus(int nModus)

@@ -17,6 +17,27 @@ double Breite(const CHolzMuster* pMuster)
     return pMuster ? pMuster->GetBreite() : 0.0;
 }
 
+// Walking from the tail backwards (or from the head on), the first position beyond v in the walk's
+// direction, or with bGleich at v; its node too.
+CTeilungsPosition* FindeJenseits(const CTeilungsListe& liste, POSITION& knoten, double v, BOOL bGleich,
+                                 bool bRueckwaerts)
+{
+    const double dRichtung = bRueckwaerts ? -1.0 : 1.0;
+    for (POSITION pos = bRueckwaerts ? liste.GetTailPosition() : liste.GetHeadPosition(); pos;)
+    {
+        const POSITION aktuell = pos;
+        CTeilungsPosition* pPosition = bRueckwaerts ? liste.GetPrev(pos) : liste.GetNext(pos);
+        const double d = dRichtung * (pPosition->GetPosition() - v);
+        if (d > GeoEps() || (bGleich && std::fabs(d) <= GeoEps()))
+        {
+            knoten = aktuell;
+            return pPosition;
+        }
+    }
+    knoten = nullptr;
+    return nullptr;
+}
+
 void Loesche(CTeilungsPosition* pPosition)
 {
     if (pPosition)
@@ -39,19 +60,7 @@ CTeilungsPosition* CTeilung::FindePosition(double v) const
 
 CTeilungsPosition* CTeilung::FindeVorgaenger(POSITION& knoten, double v, BOOL bGleich) const
 {
-    for (POSITION pos = m_Positionen.GetTailPosition(); pos;)
-    {
-        const POSITION aktuell = pos;
-        CTeilungsPosition* pPosition = m_Positionen.GetPrev(pos);
-        const double d = pPosition->GetPosition() - v;
-        if (d < -GeoEps() || (bGleich && std::fabs(d) <= GeoEps()))
-        {
-            knoten = aktuell;
-            return pPosition;
-        }
-    }
-    knoten = nullptr;
-    return nullptr;
+    return FindeJenseits(m_Positionen, knoten, v, bGleich, true);
 }
 
 CTeilungsPosition* CTeilung::GetVorgaenger(double v, BOOL bGleich) const
@@ -62,19 +71,7 @@ CTeilungsPosition* CTeilung::GetVorgaenger(double v, BOOL bGleich) const
 
 CTeilungsPosition* CTeilung::FindeNachfolger(POSITION& knoten, double v, BOOL bGleich) const
 {
-    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
-    {
-        const POSITION aktuell = pos;
-        CTeilungsPosition* pPosition = m_Positionen.GetNext(pos);
-        const double d = pPosition->GetPosition() - v;
-        if (d > GeoEps() || (bGleich && std::fabs(d) <= GeoEps()))
-        {
-            knoten = aktuell;
-            return pPosition;
-        }
-    }
-    knoten = nullptr;
-    return nullptr;
+    return FindeJenseits(m_Positionen, knoten, v, bGleich, false);
 }
 
 CTeilungsPosition* CTeilung::GetNachfolger(double v, BOOL bGleich) const

@@ -23,12 +23,6 @@ constexpr WORD kVersion = 6;
 constexpr int kTypSchraegerSchifter = 5;
 // More faces than this make the first member on a curved dormer's side the first round rafter.
 constexpr int kFlaechenRundsparren = 4;
-
-void Setze(Double& wert, double d)
-{
-    wert.m_Value = d;
-    wert.m_Status = CBasisWert::kSet;
-}
 } // namespace
 
 CTeilungsPosition::CTeilungsPosition()
@@ -39,7 +33,7 @@ CTeilungsPosition::CTeilungsPosition()
 CTeilungsPosition::CTeilungsPosition(double dWert, CTeilung* pTeilung, BOOL bSpeichern) : m_pTeilung(pTeilung)
 {
     SetzeStandardWerte();
-    Setze(m_Position, dWert);
+    SetzeGesetzt(m_Position, dWert);
     if (bSpeichern)
         AddToDataBase(FALSE);
     if (pTeilung)
@@ -55,8 +49,8 @@ CTeilungsPosition::CTeilungsPosition(const CTeilungsPosition& quelle, BOOL bSpei
 {
     SetMuster(quelle.GetMuster());
     SetRahmen(quelle.GetRahmen());
-    Setze(m_AbstandLinks, 0.0);
-    Setze(m_AbstandRechts, 0.0);
+    SetzeGesetzt(m_AbstandLinks, 0.0);
+    SetzeGesetzt(m_AbstandRechts, 0.0);
     if (bSpeichern)
         AddToDataBase(FALSE);
 }
@@ -128,11 +122,11 @@ int CTeilungsPosition::OnUpdateDataItem(UINT nValueId, int /*nArgument*/)
     default:
         return 0;
     }
-    Setze(m_Position, dWert);
+    SetzeGesetzt(m_Position, dWert);
     if (!m_bLinksAus && nValueId != kIdAbstandLinks)
-        Setze(m_AbstandLinks, dWert - m_dBezugLinks);
+        SetzeGesetzt(m_AbstandLinks, dWert - m_dBezugLinks);
     if (!m_bRechtsAus && nValueId != kIdAbstandRechts)
-        Setze(m_AbstandRechts, m_dBezugRechts - dWert);
+        SetzeGesetzt(m_AbstandRechts, m_dBezugRechts - dWert);
     SetPosition(dWert);
     return 0;
 }
@@ -143,8 +137,8 @@ void CTeilungsPosition::SetBezuege(double dLinks, double dRechts, BOOL bLinksAus
     m_dBezugRechts = dRechts;
     m_bLinksAus = bLinksAus;
     m_bRechtsAus = bRechtsAus;
-    Setze(m_AbstandLinks, bLinksAus ? 0.0 : GetPosition() - dLinks);
-    Setze(m_AbstandRechts, bRechtsAus ? 0.0 : dRechts - GetPosition());
+    SetzeGesetzt(m_AbstandLinks, bLinksAus ? 0.0 : GetPosition() - dLinks);
+    SetzeGesetzt(m_AbstandRechts, bRechtsAus ? 0.0 : dRechts - GetPosition());
 }
 
 // ----- Names and kinds
@@ -193,12 +187,12 @@ UINT CTeilungsPosition::GetHolzArtId() const
 
 void CTeilungsPosition::SetPositionsWert(double dWert)
 {
-    Setze(m_Position, dWert);
+    SetzeGesetzt(m_Position, dWert);
 }
 
 void CTeilungsPosition::SetPosition(double dWert)
 {
-    Setze(m_Position, dWert);
+    SetzeGesetzt(m_Position, dWert);
     SortiereNeu();
 }
 
@@ -290,8 +284,7 @@ void CTeilungsPosition::SetGaupe(CGaupe* pGaupe)
 
 void CTeilungsPosition::SetFest(BOOL bFest)
 {
-    m_Fest.m_Value = bFest ? 1 : 0;
-    m_Fest.m_Status = CBasisWert::kSet;
+    SetzeGesetzt(m_Fest, bFest ? 1 : 0);
 }
 
 void CTeilungsPosition::LoescheFestWerte(const CTeilung& teilung)

@@ -140,14 +140,12 @@ BOOL CTeilungsPunkt::BuildGOArray(const CZeichenBereich* /*pBereich*/, CGraphObj
 
 void CTeilungsPunkt::SetAbstand(double dAbstand)
 {
-    m_Abstand.m_Value = dAbstand;
-    m_Abstand.m_Status = CBasisWert::kSet;
+    SetzeGesetzt(m_Abstand, dAbstand);
 }
 
 void CTeilungsPunkt::SetTyp(int nTyp)
 {
-    m_Typ.m_Value = nTyp;
-    m_Typ.m_Status = CBasisWert::kSet;
+    SetzeGesetzt(m_Typ, nTyp);
     SetMitHolz(nTyp != kHalbesFeld);
     if (CTeilungsPosition* pPosition = GetPosition())
         pPosition->SetLage(static_cast<WORD>(nTyp));
@@ -157,10 +155,7 @@ void CTeilungsPunkt::SetMitHolz(int nMitHolz)
 {
     m_nMitHolz = nMitHolz;
     if (nMitHolz && m_Typ.m_Value == kHalbesFeld)
-    {
-        m_Typ.m_Value = kGleich;
-        m_Typ.m_Status = CBasisWert::kSet;
-    }
+        SetzeGesetzt(m_Typ, static_cast<int>(kGleich));
 }
 
 double CTeilungsPunkt::GetPositionsWert() const

@@ -55,11 +55,7 @@ CTeilungsPosition::CTeilungsPosition(const CTeilungsPosition& quelle, BOOL bSpei
         AddToDataBase(FALSE);
 }
 
-CTeilungsPosition::~CTeilungsPosition()
-{
-    if (m_pPunkt)
-        m_pPunkt->SetPosition(nullptr);
-}
+CTeilungsPosition::~CTeilungsPosition() = default;
 
 void CTeilungsPosition::SetzeStandardWerte()
 {

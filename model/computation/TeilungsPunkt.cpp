@@ -74,7 +74,8 @@ CTeilungsPunkt::CTeilungsPunkt()
 CTeilungsPunkt::CTeilungsPunkt(CTeilungsPosition* pPosition)
 {
     Init();
-    AddToDataBase(FALSE);
+    // The store lets the point go with its position.
+    AddToDataBase(TRUE);
     if (!pPosition)
         return;
     pPosition->SetTeilungsPunkt(this);

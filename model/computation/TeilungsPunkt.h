@@ -40,8 +40,8 @@ public:
 
     // A point with a member, type 0, no distance; the archive's constructor.
     CTeilungsPunkt();
-    // The point of a position: it enters the store, is linked with the position both ways and takes
-    // the type, distance and lock of the position's division.
+    // The point of a position: it enters the store, which lets it go with the position, is linked
+    // with the position both ways and takes the type, distance and lock of the position's division.
     explicit CTeilungsPunkt(CTeilungsPosition* pPosition);
     ~CTeilungsPunkt() override;
 
@@ -87,8 +87,8 @@ public:
                                double a = 0.0) const;
 
     // ----- Marker
-    // Rebuilds the marker body of the kind on the division's carrier plane; without division or
-    // plane the old marker goes.
+    // Rebuilds the marker body on the division's carrier plane, a square prism of the member's width
+    // for every kind the sheets ask for; without division or plane the old marker goes.
     void BerechneKoerper(int nArt);
     void LoescheKoerper() { m_pKoerper = nullptr; }
     CSimplePlaneMultiPlane* GetKoerper() const { return m_pKoerper; }

@@ -128,6 +128,10 @@ TEST_F(TeilungsPunktTest, TypeAndMemberFlag)
     pPunkt->SetMitHolz(0);
     EXPECT_EQ(pPunkt->GetTyp(), CTeilungsPunkt::kGleich);
     EXPECT_FALSE(pPunkt->IstMitHolz());
+
+    const CPtr<CTeilungsPunkt> pBeobachter(pPunkt);
+    pPosition->LoescheTeilungsPunkt();
+    EXPECT_EQ(pBeobachter, nullptr) << "the point goes with its position's hold";
 }
 
 TEST_F(TeilungsPunktTest, MarkerOnTheCarrierPlane)

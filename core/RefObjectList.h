@@ -29,8 +29,19 @@ public:
     }
 
     // Null is not added and answers a null position.
-    POSITION AddTail(T* pElement) { return Link(pElement, &CObList::AddTail); }
-    POSITION AddHead(T* pElement) { return Link(pElement, &CObList::AddHead); }
+    POSITION AddTail(T* pElement)
+    {
+        return Link(pElement, [this](CObject* p) { return CObList::AddTail(p); });
+    }
+    POSITION AddHead(T* pElement)
+    {
+        return Link(pElement, [this](CObject* p) { return CObList::AddHead(p); });
+    }
+    // Before the node; a null node puts it at the head.
+    POSITION InsertBefore(POSITION position, T* pElement)
+    {
+        return Link(pElement, [this, position](CObject* p) { return CObList::InsertBefore(position, p); });
+    }
     // Takes out the first node holding the element; nothing when it is not in the list.
     void Remove(T* pElement)
     {
@@ -54,6 +65,7 @@ public:
     T* GetFirst() const { return IsEmpty() ? nullptr : static_cast<T*>(CObList::GetHead()); }
     T* GetLast() const { return IsEmpty() ? nullptr : static_cast<T*>(CObList::GetTail()); }
     T* GetNext(POSITION& rPosition) const { return static_cast<T*>(CObList::GetNext(rPosition)); }
+    T* GetPrev(POSITION& rPosition) const { return static_cast<T*>(CObList::GetPrev(rPosition)); }
     // The first element from the position on whose run-time class is named className (letter case
     // included); the position is left behind it, or at the end. Null when none is.
     T* FindNextOfClass(POSITION& rPosition, const CString& className) const
@@ -98,7 +110,7 @@ private:
     CObject* Referrer() { return static_cast<CObList*>(this); }
 
     // Counts and registers the element before it is linked; a link that fails gives both back.
-    POSITION Link(T* pElement, POSITION (CObList::*pfnLink)(CObject*))
+    template <class Linker> POSITION Link(T* pElement, Linker&& link)
     {
         if (!pElement)
             return nullptr;
@@ -109,7 +121,7 @@ private:
             pRefPart->AddReferrer(Referrer(), CReferrerNode::kindList);
             try
             {
-                return (this->*pfnLink)(ToEntry(pElement));
+                return link(ToEntry(pElement));
             }
             catch (...)
             {

@@ -90,3 +90,10 @@ protected:
     static bool NumbersEqual(const CBasisWert& a, double va, const CBasisWert& b, double vb);
 };
 DECLARE_RUNTIME_CLASS_OF(CBasisWert)
+
+// A typed value set by the program: the number, state set.
+template <class Wert, class Zahl> void SetzeGesetzt(Wert& wert, Zahl zahl)
+{
+    wert.m_Value = zahl;
+    wert.m_Status = CBasisWert::kSet;
+}

@@ -5,6 +5,7 @@
 #include "geometry/Abbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
@@ -23,6 +24,10 @@ namespace
 constexpr WORD kVersion = 4;
 // The head a division's pattern gets on the front of a dormer.
 constexpr int kKopfGaupenFront = 5;
+// The dormer kinds with curved roofs; kind 5 is curved off its front only.
+constexpr int kBogenGaupe5 = 5;
+constexpr int kBogenGaupe6 = 6;
+constexpr int kBogenGaupe7 = 7;
 
 // Whether the plane belongs to the first side, the front, of a dormer that sits on a roof.
 bool IstGaupenFront(const CTraegerFlaeche* pFlaeche)
@@ -124,6 +129,22 @@ CHolzMuster* CTeilung::GetMuster() const
     return m_pMuster;
 }
 
+double CTeilung::GetHolzBreite() const
+{
+    return m_pMuster ? m_pMuster->GetBreite() : 0.0;
+}
+
+BOOL CTeilung::IsBogenGaupenTeilung() const
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    const CGaupe* pGaupe = pFlaeche ? pFlaeche->GetHausGrund() : nullptr;
+    if (!IsSparrenTeilung() || !pGaupe)
+        return FALSE;
+    const int nArt = CTraegerFlaechenDienste::Get().GetGaupenArt(*pGaupe);
+    return nArt == kBogenGaupe6 || nArt == kBogenGaupe7 ||
+           (nArt == kBogenGaupe5 && !IstGaupenFront(pFlaeche));
+}
+
 double CTeilung::GetAchsposition(const CPunkt& punkt) const
 {
     const CPunkt d = punkt - m_Ursprung;
@@ -139,14 +160,12 @@ void CTeilung::Transformieren(const CAbbildung& abbildung)
 
 void CTeilung::SetAbstand(double dAbstand)
 {
-    m_Abstand.m_Value = dAbstand;
-    m_Abstand.m_Status = CBasisWert::kSet;
+    SetzeGesetzt(m_Abstand, dAbstand);
 }
 
 void CTeilung::SetArt(int nArt)
 {
-    m_Art.m_Value = nArt;
-    m_Art.m_Status = CBasisWert::kSet;
+    SetzeGesetzt(m_Art, nArt);
 }
 
 void CTeilung::SetModus(int nModus)
@@ -158,6 +177,12 @@ void CTeilung::HaengePositionAn(CTeilungsPosition* pPosition)
 {
     m_Positionen.AddTail(pPosition);
     pPosition->SetTeilung(this);
+}
+
+void CTeilung::EntfernePosition(CTeilungsPosition* pPosition)
+{
+    m_Positionen.Remove(pPosition);
+    m_GesichertePositionen.Remove(pPosition);
 }
 
 void CTeilung::SichernPosition(CTeilungsPosition* pPosition)
@@ -173,7 +198,7 @@ void CTeilung::AddZusatzPosition(CBasePosition* pPosition)
 
 void CTeilung::VerweiseZurueck()
 {
-    for (const CRefObjectList<CTeilungsPosition>* pListe : {&m_Positionen, &m_GesichertePositionen})
+    for (const CTeilungsListe* pListe : {&m_Positionen, &m_GesichertePositionen})
         for (POSITION pos = pListe->GetHeadPosition(); pos;)
             if (CTeilungsPosition* pPosition = pListe->GetNext(pos))
                 pPosition->SetTeilung(this);

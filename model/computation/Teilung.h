@@ -7,10 +7,13 @@
 #include "core/RefObjectList.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
+#include "model/computation/TeilungsListe.h"
 #include "model/computation/TeilungsOptionen.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/identity/KennungsObject.h"
+
+#include <vector>
 
 class CAbbildung;
 class CBasePosition;
@@ -76,13 +79,51 @@ public:
     const Double& GetGesicherterAbstand() const { return m_GesicherterAbstand; }
     CHolzMuster* GetMuster() const;
 
+    // The pattern's width, 0 without a pattern.
+    double GetHolzBreite() const;
+    // Whether the division lays the ridge cleats (the tie-beam divisions tell).
+    virtual BOOL IsFirstZange() const { return FALSE; }
+    // A rafter division on a curved dormer's roof plane: dormer kind 6 or 7, or kind 5 off the
+    // dormer's front.
+    BOOL IsBogenGaupenTeilung() const;
+
     // ----- Positions and owner
-    const CRefObjectList<CTeilungsPosition>& GetPositionen() const { return m_Positionen; }
-    const CRefObjectList<CTeilungsPosition>& GetGesichertePositionen() const { return m_GesichertePositionen; }
+    const CTeilungsListe& GetPositionen() const { return m_Positionen; }
+    CTeilungsListe& GetPositionen() { return m_Positionen; }
+    const CTeilungsListe& GetGesichertePositionen() const { return m_GesichertePositionen; }
     // Appends a position kept in ascending order by the caller, pointing it back to the division.
     void HaengePositionAn(CTeilungsPosition* pPosition);
     void SichernPosition(CTeilungsPosition* pPosition);
     void AddZusatzPosition(CBasePosition* pPosition);
+    // Takes the position out of both position lists.
+    void EntfernePosition(CTeilungsPosition* pPosition);
+
+    // ----- Positions by value (TeilungEinfuegen.cpp); values within the tolerance count as equal
+    // The first position from the head within the tolerance of v; the walk gives up past v.
+    CTeilungsPosition* FindePosition(double v) const;
+    // From the tail backwards, the first position below v, or with bGleich also at v; its node too.
+    CTeilungsPosition* FindeVorgaenger(POSITION& knoten, double v, BOOL bGleich) const;
+    CTeilungsPosition* GetVorgaenger(double v, BOOL bGleich) const;
+    // From the head, the first position above v, or with bGleich also at v; its node too.
+    CTeilungsPosition* FindeNachfolger(POSITION& knoten, double v, BOOL bGleich) const;
+    CTeilungsPosition* GetNachfolger(double v, BOOL bGleich) const;
+    // Puts the position before the first one above its value, or at the tail.
+    void SortiereEin(CTeilungsPosition* pPosition);
+    // The positions whose members' spans touch [dVon, dBis], in list order.
+    std::vector<CPtr<CTeilungsPosition>> SammlePositionenImIntervall(double dVon, double dBis) const;
+    // A position of the pattern at v with the rank: refused (null) when a position of that rank or
+    // more lies within the pattern's width; else it replaces the positions there. With bPunkt it
+    // gets a point that carries a member.
+    CTeilungsPosition* FuegeRangPositionEin(double v, CHolzMuster* pMuster, int nRang, BOOL bPunkt);
+    CTeilungsPosition* FuegeEckPfostenPositionEin(double v, CHolzMuster* pMuster, BOOL bPunkt);
+    CTeilungsPosition* FuegeWechselPositionEin(double v, CHolzMuster* pMuster, BOOL bPunkt);
+    CTeilungsPosition* FuegeFestPositionEin(double v, CHolzMuster* pMuster);
+    // A fixed position whose point carries no member: a field boundary.
+    CTeilungsPosition* FuegeGrenzPositionEin(double v, CHolzMuster* pMuster);
+    CTeilungsPosition* FuegeRegelPositionEin(double v, CHolzMuster* pMuster);
+    // A position of the pattern at v beside its neighbours: regular neighbours it touches give way;
+    // beside a stronger one it is moved to touch it, v telling where. Null when there is no room.
+    CTeilungsPosition* FuegePositionNebenEin(double& v, CHolzMuster* pMuster);
     int GetZusatzPositionenAnzahl() const { return static_cast<int>(m_ZusatzPositionen.GetCount()); }
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
     void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
@@ -112,14 +153,14 @@ private:
     Int m_Art;
     Int m_Modus;
     Double m_Abstand;
-    CRefObjectList<CTeilungsPosition> m_Positionen;
+    CTeilungsListe m_Positionen;
     CRefObjectList<CBasePosition> m_ZusatzPositionen;
     CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
     CPunkt m_Ursprung{0.0, 0.0, 0.0};
     CPunkt m_Richtung{0.0, 0.0, 0.0};
     int m_nReserve = 0;
     CTeilungsOptionen m_Optionen;
-    CRefObjectList<CTeilungsPosition> m_GesichertePositionen;
+    CTeilungsListe m_GesichertePositionen;
     CRefPointer<CHolzMuster> m_pGesichertesMuster;
     CPtr<CDialogTarget> m_pBesitzer;
     Double m_GesicherterAbstand;

@@ -1,9 +1,253 @@
 #include "model/computation/TeilungsPosition.h"
 
+#include "core/SwallowExceptions.h"
+#include "core/VersionWord.h"
+#include "core/iter/SimpleIter.h"
+#include "geometry/GeoFunktionen.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TeilungsKoerperDienste.h"
+#include "model/computation/object/TraegerArray.h"
+#include "model/members/Holz.h"
+#include "model/openings/Auswechslung.h"
+#include "model/openings/Gaupe.h"
+#include "values/ValueArchive.h"
 
-IMPLEMENT_DYNAMIC(CTeilungsPosition, CBasePosition)
-IMPLEMENT_DYNAMIC(CTeilungsPunkt, CDialogTarget)
+IMPLEMENT_SERIAL(CTeilungsPosition, CBasePosition, VERSIONABLE_SCHEMA | 6)
+
+namespace
+{
+constexpr WORD kVersion = 6;
+// The division type whose positions on a dormer's special plane are oblique jack rafters.
+constexpr int kTypSchraegerSchifter = 5;
+// More faces than this make the first member on a curved dormer's side the first round rafter.
+constexpr int kFlaechenRundsparren = 4;
+} // namespace
+
+CTeilungsPosition::CTeilungsPosition()
+{
+    SetzeStandardWerte();
+}
+
+CTeilungsPosition::CTeilungsPosition(double dWert, CTeilung* pTeilung, BOOL bSpeichern) : m_pTeilung(pTeilung)
+{
+    SetzeStandardWerte();
+    SetzeGesetzt(m_Position, dWert);
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+    if (pTeilung)
+    {
+        SetMuster(pTeilung->GetMuster());
+        SetBesitzer(pTeilung->GetBesitzer());
+    }
+}
+
+CTeilungsPosition::CTeilungsPosition(const CTeilungsPosition& quelle, BOOL bSpeichern)
+    : m_pTeilung(quelle.m_pTeilung), m_wLage(quelle.m_wLage), m_nMusterWert(quelle.m_nMusterWert),
+      m_Position(quelle.m_Position), m_nIndexNummer(quelle.m_nIndexNummer)
+{
+    SetMuster(quelle.GetMuster());
+    SetRahmen(quelle.GetRahmen());
+    SetzeGesetzt(m_AbstandLinks, 0.0);
+    SetzeGesetzt(m_AbstandRechts, 0.0);
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
+
+CTeilungsPosition::~CTeilungsPosition() = default;
+
+void CTeilungsPosition::SetzeStandardWerte()
+{
+    m_Position.m_Status = CBasisWert::kSet;
+}
+
+void CTeilungsPosition::Serialize(CArchive& ar)
+{
+    CBasePosition::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    if (wVersion >= 6)
+        SerializeItems(ar, m_pGaupe);
+    if (wVersion >= 5)
+        SerializeItems(ar, m_Fest);
+    LONG nRang = m_nRang;
+    LONG nRegulaer = m_nRegulaer;
+    LONG nIndexNummer = m_nIndexNummer;
+    LONG nMusterWert = m_nMusterWert;
+    if (wVersion >= 4)
+        SerializeItems(ar, nRang);
+    if (wVersion >= 3)
+        SerializeItems(ar, nRegulaer);
+    if (wVersion >= 2)
+        SerializeItems(ar, nIndexNummer, nMusterWert);
+    SerializeItems(ar, m_Position, m_pPunkt, m_pTeilung, m_pBezugsPosition, m_wLage);
+    if (ar.IsStoring())
+        return;
+    m_nRang = static_cast<int>(nRang);
+    m_nRegulaer = wVersion >= 3 ? static_cast<int>(nRegulaer) : 1;
+    m_nIndexNummer = static_cast<int>(nIndexNummer);
+    m_nMusterWert = wVersion >= 2 ? static_cast<int>(nMusterWert) : 0;
+}
+
+void CTeilungsPosition::CreateValueMap()
+{
+    CBasePosition::CreateValueMap();
+    RegisterWerte();
+}
+
+void CTeilungsPosition::RegisterWerte()
+{
+    const std::pair<UINT, Double*> werte[] = {
+        {kIdPosition, &m_Position}, {kIdAbstandLinks, &m_AbstandLinks}, {kIdAbstandRechts, &m_AbstandRechts}};
+    AddWerte(werte);
+}
+
+int CTeilungsPosition::OnUpdateDataItem(UINT nValueId, int /*nArgument*/)
+{
+    double dWert = GetPosition();
+    switch (nValueId)
+    {
+    case kIdPosition:
+        break;
+    case kIdAbstandLinks:
+        dWert = m_dBezugLinks + GetAbstandLinks();
+        break;
+    case kIdAbstandRechts:
+        dWert = m_dBezugRechts - GetAbstandRechts();
+        break;
+    default:
+        return 0;
+    }
+    SetzeGesetzt(m_Position, dWert);
+    if (!m_bLinksAus && nValueId != kIdAbstandLinks)
+        SetzeGesetzt(m_AbstandLinks, dWert - m_dBezugLinks);
+    if (!m_bRechtsAus && nValueId != kIdAbstandRechts)
+        SetzeGesetzt(m_AbstandRechts, m_dBezugRechts - dWert);
+    SetPosition(dWert);
+    return 0;
+}
+
+void CTeilungsPosition::SetBezuege(double dLinks, double dRechts, BOOL bLinksAus, BOOL bRechtsAus)
+{
+    m_dBezugLinks = dLinks;
+    m_dBezugRechts = dRechts;
+    m_bLinksAus = bLinksAus;
+    m_bRechtsAus = bRechtsAus;
+    SetzeGesetzt(m_AbstandLinks, bLinksAus ? 0.0 : GetPosition() - dLinks);
+    SetzeGesetzt(m_AbstandRechts, bRechtsAus ? 0.0 : dRechts - GetPosition());
+}
+
+// ----- Names and kinds
+
+UINT CTeilungsPosition::GetMusterNameID() const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    return pMuster ? pMuster->GetNameID() : kUnbekanntesHolz;
+}
+
+UINT CTeilungsPosition::GetNameID() const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    if (pTeilung && GetHolzAnzahl() > 0)
+    {
+        if (pTeilung->IsFirstZange())
+            return kFirstZange;
+        const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+        if (pFlaeche && pFlaeche->IsBogenGaupenSeitenflaeche())
+        {
+            const CHolz* pErstes = GetHolzNr(1);
+            const CHolzMultiPlane* pKoerper = pErstes ? pErstes->GetKoerper() : nullptr;
+            return pKoerper && pKoerper->GetAnzahlFlaechen() > kFlaechenRundsparren ? kErsterRundsparren
+                                                                                    : kRundsparren;
+        }
+    }
+    return GetMusterNameID();
+}
+
+UINT CTeilungsPosition::GetHolzArtId() const
+{
+    if (const CTeilung* pTeilung = GetTeilung())
+    {
+        if (pTeilung->IsFirstZange())
+            return kFirstZange;
+        const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+        if (pFlaeche && pFlaeche->IsBogenGaupenSeitenflaeche())
+            return kRundsparren;
+        if (pFlaeche && pFlaeche->IsGaupenSonderflaeche() && pTeilung->GetArt() == kTypSchraegerSchifter)
+            return kSchraegerSchifter;
+    }
+    return GetMusterNameID();
+}
+
+// ----- Place
+
+void CTeilungsPosition::SetPositionsWert(double dWert)
+{
+    SetzeGesetzt(m_Position, dWert);
+}
+
+void CTeilungsPosition::SetPosition(double dWert)
+{
+    SetzeGesetzt(m_Position, dWert);
+    SortiereNeu();
+}
+
+void CTeilungsPosition::SortiereNeu()
+{
+    CTeilung* pTeilung = GetTeilung();
+    if (!pTeilung)
+        return;
+    CTeilungsListe& liste = pTeilung->GetPositionen();
+    const POSITION knoten = liste.FindeKnoten(this);
+    if (!knoten)
+        return;
+    // The list may hold the only reference besides the store's.
+    const CRefPointer<CTeilungsPosition> pHalter(this);
+    liste.RemoveAt(knoten);
+    liste.SortiereEin(this);
+}
+
+CPunkt CTeilungsPosition::GetBezugspunkt() const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    if (!pTeilung)
+        return CBasePosition::GetBezugspunkt();
+    return pTeilung->GetUrsprung() + GetPosition() * pTeilung->GetRichtung();
+}
+
+void CTeilungsPosition::GetNachbarn(CTeilungsPosition*& pVorher, CTeilungsPosition*& pNachher) const
+{
+    pVorher = pNachher = nullptr;
+    const CTeilung* pTeilung = GetTeilung();
+    if (!pTeilung)
+        return;
+    const CTeilungsListe& liste = pTeilung->GetPositionen();
+    const POSITION knoten = liste.FindeKnoten(this);
+    if (!knoten)
+        return;
+    POSITION vorher = knoten;
+    liste.GetPrev(vorher);
+    pVorher = vorher ? liste.GetAt(vorher) : nullptr;
+    POSITION nachher = knoten;
+    liste.GetNext(nachher);
+    pNachher = nachher ? liste.GetAt(nachher) : nullptr;
+}
+
+BOOL CTeilungsPosition::UeberlapptIntervall(double a, double b) const
+{
+    const double h = GetHalbeBreite();
+    return IntervalleUeberlappenEcht(GetPosition() - h, GetPosition() + h, a, b);
+}
+
+BOOL CTeilungsPosition::BeruehrtIntervall(double a, double b) const
+{
+    const double h = GetHalbeBreite();
+    double lo = 0.0;
+    double hi = 0.0;
+    return IntervalleUeberlappen(lo, hi, GetPosition() - h, GetPosition() + h, a, b);
+}
+
+// ----- Division and point
 
 CTeilung* CTeilungsPosition::GetTeilung() const
 {
@@ -15,21 +259,163 @@ void CTeilungsPosition::SetTeilung(CTeilung* pTeilung)
     m_pTeilung = pTeilung;
 }
 
-void CTeilungsPosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const
+void CTeilungsPosition::SetTeilungsPunkt(CTeilungsPunkt* pPunkt)
+{
+    m_pPunkt = pPunkt;
+    if (pPunkt)
+        pPunkt->SetPosition(this);
+}
+
+// ----- Attributes
+
+CGaupe* CTeilungsPosition::GetGaupe() const
+{
+    return m_pGaupe;
+}
+
+void CTeilungsPosition::SetGaupe(CGaupe* pGaupe)
+{
+    m_pGaupe = pGaupe;
+}
+
+void CTeilungsPosition::SetFest(BOOL bFest)
+{
+    SetzeGesetzt(m_Fest, bFest ? 1 : 0);
+}
+
+void CTeilungsPosition::LoescheFestWerte(const CTeilung& teilung)
+{
+    const CTeilungsListe& liste = teilung.GetPositionen();
+    for (POSITION pos = liste.GetHeadPosition(); pos;)
+        if (CTeilungsPosition* pPosition = liste.GetNext(pos))
+            pPosition->SetFest(FALSE);
+}
+
+BOOL CTeilungsPosition::IstEckPfosten() const
+{
+    return dynamic_cast<const CEckPfosten*>(GetMuster()) != nullptr;
+}
+
+BOOL CTeilungsPosition::IstAuswechslungsPosition() const
+{
+    CTypIter<CAuswechslung> iter;
+    while (const CAuswechslung* pAuswechslung = iter.GetNext())
+        if (pAuswechslung->HatSeitenPosition(this))
+            return TRUE;
+    return FALSE;
+}
+
+int CTeilungsPosition::GetRang() const
+{
+    if (IstEckPfosten())
+        return kRangEckPfosten;
+    if (IstAuswechslungsPosition())
+        return kRangWechsel;
+    return m_pPunkt ? kRangPunkt : kRangRegel;
+}
+
+// ----- Computation
+
+BOOL CTeilungsPosition::IstBerechenbar() const
+{
+    if (IstFest())
+        return FALSE;
+    return m_pPunkt ? m_pPunkt->IstMitHolz() : TRUE;
+}
+
+BOOL CTeilungsPosition::IstLeer() const
+{
+    return CBasePosition::IstLeer() && !m_pPunkt;
+}
+
+void CTeilungsPosition::ErzeugeGrafik()
+{
+    if (m_pPunkt)
+        m_pPunkt->BerechneKoerper(kMarkerArt);
+    CBasePosition::ErzeugeGrafik();
+}
+
+void CTeilungsPosition::LoescheGrafik()
+{
+    if (m_pPunkt)
+        m_pPunkt->LoescheKoerper();
+    CBasePosition::LoescheGrafik();
+}
+
+BOOL CTeilungsPosition::BerechneHoelzer(CTraegerArray& flaechen)
 {
     const CTeilung* pTeilung = GetTeilung();
-    pErste = pTeilung ? pTeilung->GetEigeneTraegerFlaeche() : nullptr;
-    pZweite = nullptr;
+    if (pTeilung && pTeilung->IsBogenGaupenTeilung())
+        return BerechneHoelzerBogenGaupe(flaechen);
+    if (dynamic_cast<const CKnaggenTeilung*>(pTeilung))
+        return BerechneKnaggenKoerper(flaechen);
+    return CBasePosition::BerechneHoelzer(flaechen);
 }
 
-CTeilung* CTeilungsPunkt::GetTeilung() const
+BOOL CTeilungsPosition::BerechneHoelzerBogenGaupe(CTraegerArray& flaechen)
 {
-    const CTeilungsPosition* pPosition = GetTeilungsPosition();
-    return pPosition ? pPosition->GetTeilung() : nullptr;
+    CRefObjectArray<CHolz> alte;
+    SammleEigeneHoelzer(alte);
+    LoescheHolzListe();
+    for (int i = alte.m_nBase; i <= alte.GetUpperBound(); ++i)
+        alte.GetAt(i)->RemoveFromDataBase();
+
+    CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    if (!pFlaeche)
+        return FALSE;
+    if (m_pPunkt)
+        m_pPunkt->BerechneKoerper(kMarkerArt);
+    CTeilungsKoerperDienste& dienste = CTeilungsKoerperDienste::Get();
+    dienste.BereiteKoerperVor(*this, flaechen);
+    if (flaechen.GetSize() == 0)
+        return FALSE;
+    CGaupe* pGaupe = pFlaeche->GetHausGrund();
+    CTraegerFlaeche* pDach = pGaupe ? CTraegerFlaechenDienste::Get().GetGaupenDachFlaeche(*pGaupe) : nullptr;
+    if (!pDach)
+        return FALSE;
+    BOOL bGemacht = FALSE;
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+    {
+        CTraegerFlaeche* pTraeger = flaechen.GetAt(i);
+        const CRefPointer<CHolzMultiPlane> pKoerper(
+            pTraeger ? dienste.ErzeugeGaupenHolzKoerper(*this, *pTraeger, *pGaupe, *pDach) : nullptr);
+        if (!pKoerper)
+            continue;
+        CHolz* pHolz = ErzeugeHolz();
+        pHolz->SetKoerper(pKoerper);
+        AddHolz(pHolz);
+        bGemacht = TRUE;
+    }
+    return bGemacht;
 }
 
-double CTeilungsPunkt::GetPosition() const
+BOOL CTeilungsPosition::BerechneKnaggenKoerper(CTraegerArray& flaechen)
 {
-    const CTeilungsPosition* pPosition = GetTeilungsPosition();
-    return pPosition ? pPosition->GetPosition() : 0.0;
+    if (!GetTraegerFlaeche() || flaechen.GetSize() == 0)
+        return FALSE;
+    // The cleat division makes the members first; a position without any has none to give a body.
+    if (GetHolzAnzahl() == 0)
+        return FALSE;
+    CTeilungsKoerperDienste& dienste = CTeilungsKoerperDienste::Get();
+    BOOL bGesetzt = FALSE;
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+    {
+        CTraegerFlaeche* pTraeger = flaechen.GetAt(i);
+        CHolzMultiPlane* pKoerper = pTraeger ? dienste.ErzeugeKnaggenKoerper(*this, *pTraeger) : nullptr;
+        if (!pKoerper)
+            continue;
+        GetHolzNr(i - flaechen.m_nBase + 1)->SetKoerper(pKoerper);
+        bGesetzt = TRUE;
+    }
+    return bGesetzt;
+}
+
+// ----- Carrier planes
+
+void CTeilungsPosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const
+{
+    pErste = pZweite = nullptr;
+    const CTeilung* pTeilung = GetTeilung();
+    if (pTeilung)
+        SwallowExceptions([&] { pErste = pTeilung->GetEigeneTraegerFlaeche(); });
 }

@@ -1,41 +1,178 @@
-// CTeilungsPosition: the position of members at one place of a division, and CTeilungsPunkt, a
-// point that refers to such a position. This is the least that the member keys read of them; the
-// building computation fills them in.
+// CTeilungsPosition: one place of a division along its axis, where the division puts members: its
+// value, its division and the division point that fixes it, the distances to the neighbouring
+// references that the grid and the position's dialog edit, the attributes the division kinds keep
+// per position (layer mask, pattern value, index number, rank, regular and fixed flags, dormer),
+// and how its members are named, made and kept up to date.
 #pragma once
 
+#include "model/computation/TeilungsPunkt.h"
 #include "model/positions/BasePosition.h"
+#include "values/Double.h"
+#include "values/Int.h"
 
+class CGaupe;
 class CTeilung;
+class CTraegerArray;
 
 class CTeilungsPosition : public CBasePosition
 {
-    DECLARE_DYNAMIC(CTeilungsPosition)
+    DECLARE_SERIAL(CTeilungsPosition)
 public:
-    // The division the position belongs to, or null.
-    virtual CTeilung* GetTeilung() const;
-    void SetTeilung(CTeilung* pTeilung);
-    // The position's value along its division.
-    virtual double GetPosition() const { return 0.0; }
-    // Whether a trimmer refers to the position on either side.
-    virtual BOOL IstAuswechslungsPosition() const { return FALSE; }
+    // The names and kinds a division position answers of its own.
+    static constexpr UINT kFirstZange = 34302;
+    static constexpr UINT kRundsparren = 1152;
+    static constexpr UINT kErsterRundsparren = 1154;
+    static constexpr UINT kSchraegerSchifter = 1956;
+    static constexpr UINT kUnbekanntesHolz = 1209;
+    static constexpr UINT kEckStaender = 1297;
+    // The ranks of the division's ranked insertion.
+    static constexpr int kRangEckPfosten = 400;
+    static constexpr int kRangWechsel = 300;
+    static constexpr int kRangPunkt = 200;
+    static constexpr int kRangRegel = 100;
+    // The value ids of the position's dialog.
+    static constexpr UINT kIdPosition = 40157;
+    static constexpr UINT kIdAbstandLinks = 40158;
+    static constexpr UINT kIdAbstandRechts = 40159;
+    // The layer mask of a freely placed position.
+    static constexpr WORD kLageFrei = 16;
+    // The marker kind the position's graphics give its division point.
+    static constexpr int kMarkerArt = 6;
 
-    // The division's own carrier plane, and no second one.
+    // The archive's constructor: the defaults, no division.
+    CTeilungsPosition();
+    // A position of the division at the value, with the division's pattern and owner; with the
+    // store flag it enters the store.
+    CTeilungsPosition(double dWert, CTeilung* pTeilung, BOOL bSpeichern);
+    // A copy of the source: pattern, members, frame, division, layer mask, pattern value, value and
+    // index number; distances 0, regular, rank 100, no reference position.
+    CTeilungsPosition(const CTeilungsPosition& quelle, BOOL bSpeichern);
+    ~CTeilungsPosition() override;
+
+    // The base position, then version 6 (1 to 6 read), newest group first: dormer, fixed flag,
+    // rank, regular flag, index number and pattern value, then value, point, division, reference
+    // position and layer mask. Version 1 leaves the pattern value 0, below 3 the regular flag 1.
+    void Serialize(CArchive& ar) override;
+    void CreateValueMap() override;
+    void RegisterWerte() override;
+    // After an edit of the value the distances follow, after an edit of a distance the value and
+    // the other distance; a distance that is off stays; the position is then sorted anew.
+    int OnUpdateDataItem(UINT nValueId, int nArgument) override;
+
+    // ----- Names and kinds
+    // The ridge cleat, the round rafters on a curved dormer's side (only with members), else the
+    // pattern's name; 1209 without a pattern.
+    UINT GetNameID() const override;
+    // The ridge cleat, the round rafter, the oblique jack rafter on a dormer's special plane of a
+    // division of type 5, else the pattern's kind.
+    UINT GetHolzArtId() const override;
+
+    // ----- Place
+    double GetPosition() const { return m_Position.m_Value; }
+    // The value alone, the list order left as it is.
+    void SetPositionsWert(double dWert);
+    // The value, and the position moved in its division's list before the first position of a
+    // strictly greater value.
+    void SetPosition(double dWert);
+    // The division's axis origin plus the value along its direction; without a division the
+    // frame's reference point.
+    CPunkt GetBezugspunkt() const override;
+    // The positions before and after this one in the division's list; null where there is none.
+    void GetNachbarn(CTeilungsPosition*& pVorher, CTeilungsPosition*& pNachher) const;
+    // Whether the member's span [value - width/2, value + width/2] overlaps [a, b] by more than the
+    // tolerance; BeruehrtIntervall lets them touch.
+    BOOL UeberlapptIntervall(double a, double b) const;
+    BOOL BeruehrtIntervall(double a, double b) const;
+    BOOL BeruehrtIntervallUm(double dMitte, double dLaenge) const
+    {
+        return BeruehrtIntervall(dMitte - dLaenge / 2, dMitte + dLaenge / 2);
+    }
+
+    // ----- Division and point
+    CTeilung* GetTeilung() const override;
+    void SetTeilung(CTeilung* pTeilung);
+    CTeilungsPunkt* GetTeilungsPunkt() const { return m_pPunkt; }
+    // Owns the point and tells it its position; null drops the point.
+    void SetTeilungsPunkt(CTeilungsPunkt* pPunkt);
+    void LoescheTeilungsPunkt() { SetTeilungsPunkt(nullptr); }
+    CTeilungsPosition* GetBezugsPosition() const { return m_pBezugsPosition; }
+    void SetBezugsPosition(CTeilungsPosition* pPosition) { m_pBezugsPosition = pPosition; }
+
+    // ----- Attributes
+    WORD GetLage() const { return m_wLage; }
+    void SetLage(WORD wLage) { m_wLage = wLage; }
+    int GetMusterWert() const { return m_nMusterWert; }
+    void SetMusterWert(int nWert) { m_nMusterWert = nWert; }
+    int GetIndexNummer() const { return m_nIndexNummer; }
+    void SetIndexNummer(int nNummer) { m_nIndexNummer = nNummer; }
+    BOOL IstRegulaer() const { return m_nRegulaer != 0; }
+    void SetRegulaer(BOOL bRegulaer) { m_nRegulaer = bRegulaer ? 1 : 0; }
+    int GetGespeichertenRang() const { return m_nRang; }
+    void SetGespeichertenRang(int nRang) { m_nRang = nRang; }
+    CGaupe* GetGaupe() const;
+    void SetGaupe(CGaupe* pGaupe);
+    BOOL IstFest() const { return m_Fest.m_Value != 0; }
+    void SetFest(BOOL bFest);
+    // Clears the fixed flag of every position of the division.
+    static void LoescheFestWerte(const CTeilung& teilung);
+    double GetHalbeBreite() const { return GetBreite() / 2; }
+    BOOL IstEckPfosten() const;
+    // Whether a trimmer in the store refers to the position on either of its sides.
+    virtual BOOL IstAuswechslungsPosition() const;
+    // 400 a corner post, 300 a position a trimmer refers to, 200 one with a point, else 100.
+    int GetRang() const;
+
+    // ----- Distances to the neighbouring references
+    double GetAbstandLinks() const { return m_AbstandLinks.m_Value; }
+    double GetAbstandRechts() const { return m_AbstandRechts.m_Value; }
+    // The references the distances are measured from, and whether a distance applies; the grid
+    // sets them before the user edits.
+    void SetBezuege(double dLinks, double dRechts, BOOL bLinksAus, BOOL bRechtsAus);
+
+    // ----- Computation
+    // Not while fixed; with a point, whether the point carries a member.
+    BOOL IstBerechenbar() const override;
+    // No members, no graphic face and no point.
+    BOOL IstLeer() const override;
+    // The point's marker, then the face; and gone in the reverse order.
+    void ErzeugeGrafik() override;
+    void LoescheGrafik() override;
+    using CBasePosition::BerechneHoelzer;
+    // The members of the position on the carrier planes: on a curved dormer's roof made anew, on a
+    // cleat division the cleat bodies, else the base's fitting.
+    BOOL BerechneHoelzer(CTraegerArray& flaechen) override;
+    // Makes the members on a curved dormer roof, one per carrier plane that gives a body; false when
+    // none was made.
+    BOOL BerechneHoelzerBogenGaupe(CTraegerArray& flaechen);
+    // Gives member i the cleat body on carrier plane i; a position without members gets none.
+    BOOL BerechneKnaggenKoerper(CTraegerArray& flaechen);
+
+    // ----- Carrier planes
+    // The division's carrier plane, none without a division or when asking it throws.
     void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
 
 private:
+    void SetzeStandardWerte();
+    UINT GetMusterNameID() const;
+    // Puts the position into the division's list before the first one of a greater value.
+    void SortiereNeu();
+
+    CRefPointer<CTeilungsPunkt> m_pPunkt;
     CPtr<CTeilung> m_pTeilung;
+    CPtr<CTeilungsPosition> m_pBezugsPosition;
+    WORD m_wLage = kLageFrei;
+    int m_nMusterWert = 0;
+    int m_nRang = kRangRegel;
+    CPtr<CGaupe> m_pGaupe;
+    Int m_Fest;
+    Double m_Position;
+    int m_nIndexNummer = 0;
+    double m_dBezugLinks = 0.0;
+    double m_dBezugRechts = 0.0;
+    Double m_AbstandLinks;
+    Double m_AbstandRechts;
+    BOOL m_bLinksAus = FALSE;
+    BOOL m_bRechtsAus = FALSE;
+    int m_nRegulaer = 1;
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilungsPosition)
-
-class CTeilungsPunkt : public CDialogTarget
-{
-    DECLARE_DYNAMIC(CTeilungsPunkt)
-public:
-    // The division position the point refers to, or null.
-    virtual CTeilungsPosition* GetTeilungsPosition() const { return nullptr; }
-    // That position's division; null without position or division.
-    CTeilung* GetTeilung() const;
-    // That position's value; 0 without position.
-    double GetPosition() const;
-};
-DECLARE_RUNTIME_CLASS_OF(CTeilungsPunkt)

@@ -160,7 +160,7 @@ BOOL KeyTeilung(CRefObject* pObject, const CTeilung** pKey)
 BOOL KeyTeilungsPosition(CRefObject* pObject, double* pKey)
 {
     if (const CTeilungsPunkt* pPunkt = As<CTeilungsPunkt>(pObject))
-        return Answer(pKey, pPunkt->GetPosition());
+        return Answer(pKey, pPunkt->GetPositionsWert());
     if (const CTeilungsPosition* pPosition = As<CTeilungsPosition>(pObject))
         return Answer(pKey, pPosition->GetPosition());
     if (const CTeilungsPosition* pPosition = PositionAs<CTeilungsPosition>(pObject))

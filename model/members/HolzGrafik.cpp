@@ -197,10 +197,7 @@ BOOL CHolz::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray
         // A member of a division whose box has shrunk to a point stands at its place on the axis.
         const auto* pPosition = dynamic_cast<const CTeilungsPosition*>(GetPosition());
         if (minimum == maximum && pPosition && pPosition->GetTeilung())
-        {
-            const CTeilung& teilung = *pPosition->GetTeilung();
-            mitte = teilung.GetUrsprung() + pPosition->GetPosition() * teilung.GetRichtung();
-        }
+            mitte = pPosition->GetBezugspunkt();
         const double dLaenge = GetLaenge();
         Pfeil(*pArray, pSelbst, kStiftAchse, mitte, x, 0.25 * dLaenge);
         Pfeil(*pArray, pSelbst, kStiftAchseKurz, mitte, x, 0.2 * dLaenge);

@@ -5,6 +5,7 @@
 
 #include "values/target/DialogTarget.h"
 
+class CBasePosition;
 class CPunkt;
 class CStoerung;
 class CTraegerFlaeche;
@@ -18,6 +19,12 @@ public:
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The opening's outline as an obstruction, or null.
     virtual CStoerung* GetStoerung() const { return nullptr; }
+    // Whether the opening refers to the position on either of its sides.
+    virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const
+    {
+        (void)pPosition;
+        return FALSE;
+    }
 
     // What the architecture drawings ask of an opening: its kind, the wall it lies in (null for
     // none), its plan angle and its four corners in the plan (FALSE when it has no outline there).

@@ -7,6 +7,8 @@
 #include "graphics/objects/GOFlaeche.h"
 #include "model/groundplan/Wand.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CBasePosition, CDialogTarget, VERSIONABLE_SCHEMA | 10)
 IMPLEMENT_SERIAL(CFlaechenPosition, CBasePosition, VERSIONABLE_SCHEMA | 3)
 IMPLEMENT_DYNAMIC(CKantenPosition, CBasePosition)
@@ -103,6 +105,24 @@ void CBasePosition::AddHolz(CHolz* pHolz)
         if (pEigenes == pHolz)
             return;
     m_hoelzer.emplace_back(pHolz);
+}
+
+int CBasePosition::GetHolzAnzahl() const
+{
+    return static_cast<int>(
+        std::count_if(m_hoelzer.begin(), m_hoelzer.end(), [](const CPtr<CHolz>& p) { return p != nullptr; }));
+}
+
+CHolz* CBasePosition::GetHolzNr(int i) const
+{
+    std::vector<CHolz*> lebende;
+    for (const CPtr<CHolz>& pHolz : m_hoelzer)
+        if (pHolz)
+            lebende.push_back(pHolz);
+    if (lebende.empty())
+        return nullptr;
+    const int n = static_cast<int>(lebende.size());
+    return lebende[static_cast<size_t>(((i - 1) % n + n) % n)];
 }
 
 int CBasePosition::SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const

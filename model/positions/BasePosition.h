@@ -17,6 +17,7 @@
 class CGesbeFla;
 class CGOFlaeche;
 class CHolz;
+class CTeilung;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
@@ -69,6 +70,11 @@ public:
     // Enters the member in the position's own members, once. The distributions keep the members
     // alive; the list only observes them.
     void AddHolz(CHolz* pHolz);
+    // The own members still alive, and member i of them (from 1, cyclic); null without members.
+    int GetHolzAnzahl() const;
+    CHolz* GetHolzNr(int i) const;
+    // Forgets the own members; the store keeps them.
+    void LoescheHolzListe() { m_hoelzer.clear(); }
     // Appends the own members, each once; the array's count.
     int SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const;
     // Appends the own members, each after its pieces, each once; the array's count.
@@ -94,6 +100,23 @@ public:
         (void)set;
         m_nMarkiert = 0;
     }
+    // Fits the members' bodies to the carrier planes; here none is fitted.
+    virtual BOOL BerechneHoelzer(CTraegerArray& flaechen)
+    {
+        (void)flaechen;
+        return FALSE;
+    }
+    // Whether the building computation recomputes the position's geometry.
+    virtual BOOL IstBerechenbar() const { return TRUE; }
+    // A position without members and graphic face, which its owner deletes.
+    virtual BOOL IstLeer() const { return GetHolzAnzahl() == 0 && !GetFlaeche(); }
+    // The point the position's members are placed by: the frame's reference point.
+    virtual CPunkt GetBezugspunkt() const { return m_rahmen[3]; }
+    // The division the position belongs to; none here.
+    virtual CTeilung* GetTeilung() const { return nullptr; }
+    // Builds and releases the position's graphic face; the member kinds build it.
+    virtual void ErzeugeGrafik() {}
+    virtual void LoescheGrafik() { SetFlaeche(nullptr); }
 
     // The object the position belongs to, a dormer for instance; the position's wall.
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }

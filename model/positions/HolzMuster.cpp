@@ -14,6 +14,7 @@ IMPLEMENT_DYNAMIC(CKehlBohle, CHolzMuster)
 IMPLEMENT_DYNAMIC(CKantenPfette, CHolzMuster)
 IMPLEMENT_DYNAMIC(CFreiesHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CKantenSchwelle, CHolzMuster)
+IMPLEMENT_DYNAMIC(CEckPfosten, CHolzMuster)
 
 CHolzMuster::CHolzMuster()
 {

@@ -184,5 +184,7 @@ TAM_DECLARE_HOLZMUSTER(CKehlBohle)
 TAM_DECLARE_HOLZMUSTER(CKantenPfette)
 TAM_DECLARE_HOLZMUSTER(CFreiesHolz)
 TAM_DECLARE_HOLZMUSTER(CKantenSchwelle)
+// The corner post of a wall corner, the strongest position of a division.
+TAM_DECLARE_HOLZMUSTER(CEckPfosten)
 
 #undef TAM_DECLARE_HOLZMUSTER

@@ -142,7 +142,7 @@ TEST_F(KeyFunctionsTest, CarrierPlanesDivisionsAndStoreys)
     const CRefPointer<FTeilungsPosition> position(new FTeilungsPosition(teilung, 1.25));
     const CRefPointer<FTeilungsPosition> leerePosition(new FTeilungsPosition(leereTeilung, 0.5));
     const CRefPointer<FTeilungsPunkt> punkt(new FTeilungsPunkt);
-    punkt->m_pPosition = position;
+    punkt->Halte(position);
     const CRefPointer<FTeilungsPunkt> punktOhnePosition(new FTeilungsPunkt);
     const CRefPointer<FHolz> sparren(new FHolz(new FTeilungsPosition(teilung, 2.5)));
     const CRefPointer<FHolz> pfette = Holz(40006, wand, dach);
@@ -242,7 +242,7 @@ TEST_F(KeyFunctionsTest, WhereObjectsLie)
     const CRefPointer<FTeilung> teilung(new FTeilung);
     teilung->m_pFlaeche = balkenlage;
     const CRefPointer<FTeilungsPunkt> punkt(new FTeilungsPunkt);
-    punkt->m_pPosition = new FTeilungsPosition(teilung, 0);
+    punkt->Halte(new FTeilungsPosition(teilung, 0));
     const CRefPointer<FHolz> rund = Holz(1153, wand);
     rund->m_bWerkstoff2 = TRUE;
     const CRefPointer<FTraegerFlaeche> schicht(new FTraegerFlaeche(CTraegerFlaeche::kArtSchichtInnen));

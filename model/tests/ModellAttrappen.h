@@ -89,11 +89,11 @@ public:
 class FTeilungsPosition : public CTeilungsPosition
 {
 public:
-    FTeilungsPosition(CTeilung* pTeilung, double dPosition) : m_pTeilung(pTeilung), m_dPosition(dPosition) {}
-    CTeilung* GetTeilung() const override { return m_pTeilung; }
-    double GetPosition() const override { return m_dPosition; }
-    CPtr<CTeilung> m_pTeilung;
-    double m_dPosition;
+    FTeilungsPosition(CTeilung* pTeilung, double dPosition)
+    {
+        SetTeilung(pTeilung);
+        SetPositionsWert(dPosition);
+    }
 };
 
 class FUnterzugPosition : public CUnterzug_Geschoss_Position
@@ -103,11 +103,16 @@ public:
     CPtr<CGeschoss> m_pGeschoss;
 };
 
+// A division point that keeps its position alive.
 class FTeilungsPunkt : public CTeilungsPunkt
 {
 public:
-    CTeilungsPosition* GetTeilungsPosition() const override { return m_pPosition; }
-    CRefPointer<CTeilungsPosition> m_pPosition;
+    void Halte(CTeilungsPosition* pPosition)
+    {
+        m_pHalter = pPosition;
+        SetPosition(pPosition);
+    }
+    CRefPointer<CTeilungsPosition> m_pHalter;
 };
 
 // A member with its position, its name and its material test; it is stored in the store.

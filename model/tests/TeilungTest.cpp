@@ -80,7 +80,8 @@ TEST_F(TeilungTest, DivisionVersion4)
     EXPECT_EQ(pGelesen->GetOptionen().m_UeberKanten.m_Status, CBasisWert::kSet);
     ASSERT_EQ(pGelesen->GetPositionen().GetCount(), 2);
     ASSERT_EQ(pGelesen->GetGesichertePositionen().GetCount(), 1);
-    for (const CRefObjectList<CTeilungsPosition>* pListe : {&pGelesen->GetPositionen(), &pGelesen->GetGesichertePositionen()})
+    const CTeilung& gelesen = *pGelesen;
+    for (const CTeilungsListe* pListe : {&gelesen.GetPositionen(), &gelesen.GetGesichertePositionen()})
         for (POSITION pos = pListe->GetHeadPosition(); pos;)
             EXPECT_EQ(pListe->GetNext(pos)->GetTeilung(), pGelesen) << "every position points back";
     EXPECT_DOUBLE_EQ(pGelesen->GetGesicherterAbstand().m_Value, 0.0);

@@ -4,11 +4,31 @@
 
 #include "core/iter/SimpleIter.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 
 void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 {
     teilung.RemoveFromDataBase();
+}
+
+void CBerechnungsPhasen::LoeschePosition(CTeilungsPosition& position)
+{
+    const CRefPointer<CTeilungsPosition> pHalter(&position);
+    if (CTeilung* pTeilung = position.GetTeilung())
+        pTeilung->EntfernePosition(&position);
+    CRefObjectArray<CHolz> hoelzer;
+    position.SammleEigeneHoelzer(hoelzer);
+    position.LoescheHolzListe();
+    for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+        hoelzer.GetAt(i)->RemoveFromDataBase();
+    if (CTeilungsPunkt* pPunkt = position.GetTeilungsPunkt())
+    {
+        pPunkt->SetPosition(nullptr);
+        position.LoescheTeilungsPunkt();
+    }
+    position.RemoveFromDataBase();
 }
 
 template <class ProPaar>

@@ -21,6 +21,7 @@ class CBasePosition;
 class CDialogTarget;
 class CGeschoss;
 class CTeilung;
+class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerMultiPlane;
 
@@ -53,6 +54,9 @@ public:
     virtual void LoescheAbhaengigeObjekte() {}
     // Deletes a division with what hangs on it; here it only leaves the store.
     virtual void LoescheTeilung(CTeilung& teilung);
+    // Deletes a division position with what hangs on it; here the position leaves its division, its
+    // members and its point leave the store, then the position itself.
+    virtual void LoeschePosition(CTeilungsPosition& position);
     // The missing planes an opening makes on the set, into fehlFlaechen; FALSE when it makes none.
     virtual BOOL BerechneOeffnungsFlaechen(CAuswechslung& oeffnung, CGesbeFla& set, CTraegerFlaeche& flaeche,
                                            CTeilung& teilung, CTraegerArray& fehlFlaechen)

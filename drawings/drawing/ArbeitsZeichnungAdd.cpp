@@ -34,6 +34,7 @@
 #include "model/trusses/StrebenBock.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
+#include "model/positions/KantenPosition.h"
 
 #include <cmath>
 #include <functional>

@@ -175,6 +175,8 @@ public:
     BOOL IsGaupenSeitenflaeche() const;
     BOOL IsGaupenSonderflaeche() const;
     BOOL IsBogenGaupenSeitenflaeche() const;
+    // A dormer of one of the curved kinds.
+    static BOOL IsBogenGaupe(const CGaupe& gaupe);
     // A dormer roof plane on the dormer's right (side 2) or left (side 4).
     BOOL IsGaupenDachflaecheRechts() const;
     BOOL IsGaupenDachflaecheLinks() const;

@@ -99,8 +99,12 @@ BOOL CTraegerFlaeche::IsGaupenSonderflaeche() const
 
 BOOL CTraegerFlaeche::IsBogenGaupenSeitenflaeche() const
 {
-    return IsGaupenSeitenflaeche() &&
-           Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*GetHausGrund()));
+    return IsGaupenSeitenflaeche() && IsBogenGaupe(*GetHausGrund());
+}
+
+BOOL CTraegerFlaeche::IsBogenGaupe(const CGaupe& gaupe)
+{
+    return Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(gaupe));
 }
 
 BOOL CTraegerFlaeche::IsGaupenDachflaecheRechts() const

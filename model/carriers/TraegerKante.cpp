@@ -8,6 +8,8 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenPosition.h"
+#include "model/positions/KantenHolz.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
@@ -163,6 +165,12 @@ CGaupe* CTraegerKante::GetKantenHausGrund() const
             if (CGaupe* pHausGrund = pFlaeche->GetHausGrund())
                 return pHausGrund;
     return nullptr;
+}
+
+void CTraegerKante::Ausrichten()
+{
+    if (!GetFlaecheVorwaerts(TRUE) && GetFlaecheRueckwaerts(TRUE))
+        Umdrehen();
 }
 
 BOOL CTraegerKante::IsBogenGaupenKante() const

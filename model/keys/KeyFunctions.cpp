@@ -16,6 +16,7 @@
 #include "model/timberframe/Schwelle.h"
 #include "model/trusses/Rispenband.h"
 #include "model/trusses/StrebenBock.h"
+#include "model/positions/KantenPosition.h"
 
 namespace
 {

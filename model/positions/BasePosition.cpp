@@ -9,11 +9,15 @@
 
 IMPLEMENT_SERIAL(CBasePosition, CDialogTarget, VERSIONABLE_SCHEMA | 10)
 IMPLEMENT_SERIAL(CFlaechenPosition, CBasePosition, VERSIONABLE_SCHEMA | 3)
-IMPLEMENT_DYNAMIC(CKantenPosition, CBasePosition)
 
 CBasePosition::CBasePosition() = default;
 
 CBasePosition::~CBasePosition() = default;
+
+CWand* CBasePosition::GetWand() const
+{
+    return m_pWand;
+}
 
 void CBasePosition::SetWand(CWand* pWand)
 {

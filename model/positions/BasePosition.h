@@ -44,6 +44,8 @@ public:
     virtual void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const;
     // The carrier plane of the position: the first of the two, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const;
+    // The carrier edge the members run along; null for positions that follow no edge.
+    virtual CTraegerKante* GetTraegerKante() const { return nullptr; }
     // The position's member pattern, which it owns; null without one.
     virtual CHolzMuster* GetMuster() const { return m_pMuster; }
     void SetMuster(CHolzMuster* pMuster) { m_pMuster = pMuster; }
@@ -98,6 +100,7 @@ public:
     // The object the position belongs to, a dormer for instance; the position's wall.
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
     void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
+    CWand* GetWand() const;
     void SetWand(CWand* pWand);
     // The position's graphic face in drawings, null without one.
     CGOFlaeche* GetFlaeche() const;
@@ -152,13 +155,3 @@ private:
     int m_nFlag = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlaechenPosition)
-
-// A position along a carrier edge.
-class CKantenPosition : public CBasePosition
-{
-    DECLARE_DYNAMIC(CKantenPosition)
-public:
-    // The carrier edge the members run along, or null.
-    virtual CTraegerKante* GetTraegerKante() const { return nullptr; }
-};
-DECLARE_RUNTIME_CLASS_OF(CKantenPosition)

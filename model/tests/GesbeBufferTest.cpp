@@ -7,6 +7,7 @@
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
+#include "model/positions/KantenPosition.h"
 
 #include <gtest/gtest.h>
 

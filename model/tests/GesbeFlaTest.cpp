@@ -8,6 +8,7 @@
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "model/floors/UnterzugGeschossPosition.h"
+#include "model/positions/KantenPosition.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,9 @@
 #include "geometry/Matrix.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/positions/Pfette.h"
+#include "model/positions/KantenHolz.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "model/positions/KantenPosition.h"
 #include "platform/tests/Throws.h"
 #include "values/target/DialogUmgebung.h"
 

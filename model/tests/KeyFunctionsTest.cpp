@@ -6,6 +6,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/positions/KantenPosition.h"
 
 #include <gtest/gtest.h>
 

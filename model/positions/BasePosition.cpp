@@ -109,6 +109,11 @@ void CBasePosition::AddHolz(CHolz* pHolz)
     m_hoelzer.emplace_back(pHolz);
 }
 
+void CBasePosition::EntferneHolz(const CHolz* pHolz)
+{
+    std::erase_if(m_hoelzer, [pHolz](const CPtr<CHolz>& pEigenes) { return pEigenes == pHolz; });
+}
+
 int CBasePosition::SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const
 {
     for (const CPtr<CHolz>& pHolz : m_hoelzer)

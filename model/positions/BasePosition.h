@@ -71,6 +71,8 @@ public:
     // Enters the member in the position's own members, once. The distributions keep the members
     // alive; the list only observes them.
     void AddHolz(CHolz* pHolz);
+    // Takes the member out of the position's own members.
+    void EntferneHolz(const CHolz* pHolz);
     // Appends the own members, each once; the array's count.
     int SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const;
     // Appends the own members, each after its pieces, each once; the array's count.
@@ -108,6 +110,7 @@ public:
     // The strut trestles and positions that rest on this position.
     const CList_Ptr<CDialogTarget>& GetAbhaengige() const { return m_Abhaengige; }
     void AddAbhaengigen(CDialogTarget* pAbhaengiger);
+    void LeereAbhaengige() { m_Abhaengige.RemoveAll(); }
 
     // Values of the position kinds, stored with the position.
     int m_nWert1 = 0;

@@ -14,7 +14,7 @@ class CFachwerkLage;
 class CGaupe;
 class CGefach;
 class CHolz;
-class CObject;
+class CKennungsObject;
 class CStrebenBock;
 class CTeilung;
 
@@ -39,6 +39,6 @@ void LoescheFachwerkLage(CFachwerkLage* pLage);
 void LoescheGefach(CGefach* pGefach);
 // Everything lying on the carrier planes whose identity object is pObjekt, with bMitTeilungen its
 // divisions too; then the object's identity loses its planes.
-void LoescheAbhaengige(CObject* pObjekt, BOOL bMitTeilungen);
+void LoescheAbhaengige(CKennungsObject* pObjekt, BOOL bMitTeilungen);
 // Every dependent object of the project, as its contents are discarded.
 void LoescheAlles();

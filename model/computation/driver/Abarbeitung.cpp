@@ -5,10 +5,11 @@
 #include "core/iter/SimpleIter.h"
 #include "model/computation/Teilung.h"
 #include "model/openings/Auswechslung.h"
+#include "model/removal/Loeschen.h"
 
 void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 {
-    teilung.RemoveFromDataBase();
+    ::LoescheTeilung(&teilung);
 }
 
 template <class ProPaar>

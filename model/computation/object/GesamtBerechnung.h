@@ -51,7 +51,7 @@ public:
     virtual CTeilung* GetTeilungUnterKnaggen(CTeilung& knaggenTeilung) { (void)knaggenTeilung; return nullptr; }
     // Takes the dependent objects of the project away when the document is emptied.
     virtual void LoescheAbhaengigeObjekte() {}
-    // Deletes a division with what hangs on it; here it only leaves the store.
+    // Deletes a division with what hangs on it, by the cascade removal.
     virtual void LoescheTeilung(CTeilung& teilung);
     // The missing planes an opening makes on the set, into fehlFlaechen; FALSE when it makes none.
     virtual BOOL BerechneOeffnungsFlaechen(CAuswechslung& oeffnung, CGesbeFla& set, CTraegerFlaeche& flaeche,

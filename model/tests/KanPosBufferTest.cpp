@@ -2,7 +2,6 @@
 // and bound again to the new edges after the planes were rebuilt.
 #include "model/positions/KanPosBuffer.h"
 #include "model/positions/KantenPosition.h"
-#include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
 
@@ -16,6 +15,15 @@ namespace
 {
 constexpr UINT kSchwelle = 1202;
 
+// An edge position of a kind.
+class FKantenPosition : public CKantenPosition
+{
+public:
+    explicit FKantenPosition(UINT nArt) : m_nArt(nArt) {}
+    UINT GetNameID() const override { return m_nArt; }
+    UINT m_nArt;
+};
+
 class KanPosBuffer : public ProjektSpeicherTest
 {
 protected:
@@ -25,7 +33,7 @@ protected:
         std::vector<CKantenPosition*> positionen;
         for (CTraegerKante* pKante : flaeche.GetTraegerKanten())
         {
-            auto* pPosition = new FPosition<CKantenPosition>(nArt);
+            auto* pPosition = new FKantenPosition(nArt);
             pPosition->SetKante(pKante);
             pPosition->SetTraegerFlaeche(&flaeche);
             pPosition->AddToDataBase(FALSE);

@@ -28,13 +28,13 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenPosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/timberframe/Schwelle.h"
 #include "model/trusses/Rispenband.h"
 #include "model/trusses/StrebenBock.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
-#include "model/positions/KantenPosition.h"
 
 #include <cmath>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "model/members/Holz.h"
 
+#include "core/SwallowExceptions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerMultiPlane.h"
-#include "core/SwallowExceptions.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"

@@ -83,7 +83,8 @@ public:
     // The frame of the position's members: length, width and thickness directions and the
     // reference point. The member kinds that place members by their pattern answer TRUE; the plain
     // pattern cannot tell the frame and leaves it.
-    virtual BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition& position) const
+    virtual BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                                 const CBasePosition& position) const
     {
         (void)x, (void)y, (void)z, (void)bezug, (void)position;
         return FALSE;

@@ -232,8 +232,12 @@ void CKanPosBuffer::BindeNeu()
     SwallowExceptions(
         [&]
         {
-            Binde([](const CKanPosKnoten& knoten) -> CTraegerKante*
-                  { return knoten.m_pFlaeche ? KanteZwischen(*knoten.m_pFlaeche, knoten.m_Anfang, knoten.m_Ende) : nullptr; });
+            Binde(
+                [](const CKanPosKnoten& knoten) -> CTraegerKante* {
+                    return knoten.m_pFlaeche
+                               ? KanteZwischen(*knoten.m_pFlaeche, knoten.m_Anfang, knoten.m_Ende)
+                               : nullptr;
+                });
         });
 }
 
@@ -251,7 +255,8 @@ void CKanPosBuffer::BindeNeuImTraegerKoerper()
                 {
                     for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
                         if (const CFlaeche* pFlaeche = pKoerper->GetFlaeche(i))
-                            if (CTraegerKante* pKante = KanteZwischen(*pFlaeche, knoten.m_Anfang, knoten.m_Ende))
+                            if (CTraegerKante* pKante =
+                                    KanteZwischen(*pFlaeche, knoten.m_Anfang, knoten.m_Ende))
                                 return pKante;
                     return nullptr;
                 });

@@ -61,7 +61,8 @@ private:
 };
 
 // The info of the plane from the cache (searched from its last entry), or a new one added to it.
-CFlaechenInfo& HoleFlaechenInfo(CTraegerFlaeche* pFlaeche, std::vector<std::unique_ptr<CFlaechenInfo>>& cache);
+CFlaechenInfo& HoleFlaechenInfo(CTraegerFlaeche* pFlaeche,
+                                std::vector<std::unique_ptr<CFlaechenInfo>>& cache);
 
 // The positions recorded on one straight run of one curve of one plane, with the ends of the
 // edge of the first of them.

@@ -46,7 +46,8 @@ CPunkt CKantenHolz::GetInnenRichtung(const CBasePosition& position) const
         return y;
     const CPunkt normale = *pFlaeche->GetNormale();
     const CPunkt richtung = pKante->GetRichtung();
-    CPunkt v = IstErsteFlaeche(*pKante, *pFlaeche) ? normale.Kreuzprodukt(richtung) : richtung.Kreuzprodukt(normale);
+    CPunkt v =
+        IstErsteFlaeche(*pKante, *pFlaeche) ? normale.Kreuzprodukt(richtung) : richtung.Kreuzprodukt(normale);
     if (!v.Normiere())
         return y;
     const CPunkt anfang = Anfang(*pKante);

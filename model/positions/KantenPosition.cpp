@@ -107,7 +107,8 @@ UINT CKantenPosition::GetHolzArtId() const
     case kGratsparren:
         if (const auto* pGrat = dynamic_cast<const CGratSparren*>(pMuster))
         {
-            const int nGrat = (pGrat->IstGratEnde(*this, FALSE) ? 1 : 0) + (pGrat->IstGratEnde(*this, TRUE) ? 1 : 0);
+            const int nGrat =
+                (pGrat->IstGratEnde(*this, FALSE) ? 1 : 0) + (pGrat->IstGratEnde(*this, TRUE) ? 1 : 0);
             return nGrat == 0 ? kKehlsparren : nGrat == 1 ? kGratKehlsparren : kGratsparren;
         }
         return nArt;
@@ -183,7 +184,8 @@ CTraegerFlaeche* CKantenPosition::FindeTraegerFlaeche(const CTraegerKante* pKant
         return pFlaeche;
     if (const CTraegerPtrArray* pListe = CTraegerMultiPlane::GetKennungsListe(pFlaeche))
         for (int i = pListe->m_nBase; i <= pListe->GetUpperBound(); ++i)
-            if (CTraegerFlaeche* pAndere = pListe->GetAt(i); pAndere && pAndere->SucheKante(pKante, nIndex, nKurve))
+            if (CTraegerFlaeche* pAndere = pListe->GetAt(i);
+                pAndere && pAndere->SucheKante(pKante, nIndex, nKurve))
                 return pAndere;
     return nullptr;
 }
@@ -244,7 +246,8 @@ BOOL CKantenPosition::IstBogenGaupenKehlbohle(CGaupe** ppGaupe, int* pSeite) con
         return FALSE;
     const CTraegerFlaeche* pFlaechen[2] = {m_pKante->GetFlaecheP(), m_pKante->GetFlaecheQ()};
     for (int i = 0; i < 2; ++i)
-        if (CGaupe* pGaupe = pFlaechen[i] ? pFlaechen[i]->GetHausGrund() : nullptr; pGaupe && CTraegerFlaeche::IsBogenGaupe(*pGaupe))
+        if (CGaupe* pGaupe = pFlaechen[i] ? pFlaechen[i]->GetHausGrund() : nullptr;
+            pGaupe && CTraegerFlaeche::IsBogenGaupe(*pGaupe))
         {
             if (ppGaupe)
                 *ppGaupe = pGaupe;
@@ -301,7 +304,8 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
         return LoeschePosition(this);
     if (!GetMuster())
         ThrowNullPointer();
-    if (GetNameID() == kGratsparren || GetNameID() == kRundholz || dynamic_cast<const CKantenPfette*>(GetMuster()))
+    if (GetNameID() == kGratsparren || GetNameID() == kRundholz ||
+        dynamic_cast<const CKantenPfette*>(GetMuster()))
     {
         CTraegerFlaeche* pErste = nullptr;
         CTraegerFlaeche* pZweite = nullptr;
@@ -320,8 +324,8 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
     }
     if (!m_pKante)
         return LoeschePosition(this);
-    const BOOL bGeaenderteWand = (IstInWand() || IstInBalkenlage()) &&
-                                 m_pTraegerFlaeche && m_pTraegerFlaeche->GetZustand() == CTraegerFlaeche::Geaendert;
+    const BOOL bGeaenderteWand = (IstInWand() || IstInBalkenlage()) && m_pTraegerFlaeche &&
+                                 m_pTraegerFlaeche->GetZustand() == CTraegerFlaeche::Geaendert;
     if (dwFlags > 1 || bGeaenderteWand)
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->SetGeaendert(this, 1);

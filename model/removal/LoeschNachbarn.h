@@ -42,7 +42,10 @@ public:
     // The division deletes the positions of its list of saved positions.
     virtual void LoescheGesichertePositionen(CTeilung& teilung) { (void)teilung; }
     // The division position leaves its division's lists.
-    virtual void EntferneAusTeilung(CTeilung& teilung, CTeilungsPosition& position) { (void)teilung, (void)position; }
+    virtual void EntferneAusTeilung(CTeilung& teilung, CTeilungsPosition& position)
+    {
+        (void)teilung, (void)position;
+    }
     // The position and its division point forget each other; the division positions that refer to
     // it forget it.
     virtual void LoeseTeilungsPunkt(CTeilungsPosition& position) { (void)position; }

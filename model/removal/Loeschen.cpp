@@ -164,7 +164,8 @@ void LoeschePosition(CBasePosition* pPositionArg)
             {
                 auto* pTeilungsPosition = dynamic_cast<CTeilungsPosition*>(pPositionArg);
                 const CHolzMuster* pMuster = pPosition->GetMuster();
-                if (pTeilungsPosition || dynamic_cast<const CWechsel*>(pMuster) || dynamic_cast<const CFuellHolz*>(pMuster))
+                if (pTeilungsPosition || dynamic_cast<const CWechsel*>(pMuster) ||
+                    dynamic_cast<const CFuellHolz*>(pMuster))
                     for (const CRefPointer<CAuswechslung>& pAuswechslung : ImSpeicher<CAuswechslung>())
                         if (nachbarn.EntfernePosition(*pAuswechslung, *pPosition))
                             break;
@@ -188,7 +189,8 @@ void LoeschePosition(CBasePosition* pPositionArg)
                 for (const CRefPointer<CDialogTarget>& pAbhaengiger : abhaengige)
                     if (auto* pBock = dynamic_cast<CStrebenBock*>(static_cast<CDialogTarget*>(pAbhaengiger)))
                         LoescheStrebenBock(pBock);
-                    else if (auto* pAbhaengigePosition = dynamic_cast<CBasePosition*>(static_cast<CDialogTarget*>(pAbhaengiger)))
+                    else if (auto* pAbhaengigePosition =
+                                 dynamic_cast<CBasePosition*>(static_cast<CDialogTarget*>(pAbhaengiger)))
                         LoeschePosition(pAbhaengigePosition);
                 pPosition->LeereAbhaengige();
 
@@ -339,7 +341,8 @@ void LoescheStrebenBock(CStrebenBock* pBockArg)
             [&]
             {
                 Feld_Ptr<CBasePosition> positionen;
-                const CRefPointer<CTeilung> pTeilung = CLoeschNachbarn::Get().LoeseStrebenBock(*pBock, positionen);
+                const CRefPointer<CTeilung> pTeilung =
+                    CLoeschNachbarn::Get().LoeseStrebenBock(*pBock, positionen);
                 LoescheTeilung(pTeilung);
                 for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
                     LoeschePosition(positionen.GetAt(i));
@@ -415,8 +418,9 @@ void LoescheAbhaengige(CKennungsObject* pObjekt, BOOL bMitTeilungen)
                         LoescheFachwerkLage(pLage);
                 std::vector<CRefPointer<CGefach>> gefache;
                 for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
-                    if (CGefach* pGefach = pPosition->GetGefach(); pGefach && HatKennung(pGefach->Traeger, pObjekt) &&
-                                                                   std::find(gefache.begin(), gefache.end(), pGefach) == gefache.end())
+                    if (CGefach* pGefach = pPosition->GetGefach();
+                        pGefach && HatKennung(pGefach->Traeger, pObjekt) &&
+                        std::find(gefache.begin(), gefache.end(), pGefach) == gefache.end())
                         gefache.emplace_back(pGefach);
                 for (const CRefPointer<CGefach>& pGefach : gefache)
                     LoescheGefach(pGefach);
@@ -455,7 +459,8 @@ void LoescheAbhaengige(CKennungsObject* pObjekt, BOOL bMitTeilungen)
                         }
                         else if (pTeilung == pObjekt)
                             LoescheTeilung(pTeilung);
-                        else if (const auto* pZangen = dynamic_cast<const CZangenTeilung*>(static_cast<CTeilung*>(pTeilung));
+                        else if (const auto* pZangen =
+                                     dynamic_cast<const CZangenTeilung*>(static_cast<CTeilung*>(pTeilung));
                                  pZangen && HatKennung(pZangen->GetBezugsTraegerFlaeche(), pObjekt))
                             LoescheAbhaengige(pTeilung, TRUE);
                     }

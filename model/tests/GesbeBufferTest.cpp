@@ -4,10 +4,10 @@
 
 #include "core/FeldPtr.h"
 #include "model/openings/Auswechslung.h"
+#include "model/positions/KantenPosition.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
-#include "model/positions/KantenPosition.h"
 
 #include <gtest/gtest.h>
 

@@ -70,7 +70,8 @@ TEST_F(KanPosBuffer, PositionsAreBoundToTheNewEdgesBetweenTheSamePoints)
     AufJederKante(*pFlaeche, CBasePosition::kPfette);
     std::vector<std::pair<CPunkt, CPunkt>> enden;
     for (CKantenPosition* pPosition : positionen)
-        enden.emplace_back(*pPosition->GetTraegerKante()->GetAnfangsPunkt(), *pPosition->GetTraegerKante()->GetEndPunkt());
+        enden.emplace_back(*pPosition->GetTraegerKante()->GetAnfangsPunkt(),
+                           *pPosition->GetTraegerKante()->GetEndPunkt());
 
     CKanPosBuffer buffer(kSchwelle);
     EXPECT_EQ(buffer.GetKnoten().size(), 4u) << "only the positions of the kind, each side a run of its own";

@@ -1,7 +1,7 @@
 // The edge member patterns and the edge position: the member frames they make of an edge, the
 // kinds an edge position answers by its edge, and their stored forms.
-#include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/KantenHolz.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
@@ -62,7 +62,10 @@ class FGratSparren : public CGratSparren
 public:
     FGratSparren(BOOL bAnfang, BOOL bEnde) : m_bAnfang(bAnfang), m_bEnde(bEnde) {}
     UINT GetNameID() const override { return CBasePosition::kGratsparren; }
-    BOOL IstGratEnde(const CKantenPosition&, BOOL bEnde) const override { return bEnde ? m_bEnde : m_bAnfang; }
+    BOOL IstGratEnde(const CKantenPosition&, BOOL bEnde) const override
+    {
+        return bEnde ? m_bEnde : m_bAnfang;
+    }
     BOOL m_bAnfang;
     BOOL m_bEnde;
 };
@@ -85,7 +88,8 @@ TEST_F(KantenPosition, OneEdgeFrameRunsAlongTheEdgeAtItsDistanceIntoThePlane)
     } const faelle[] = {{0.0, CPunkt(0, 0, 0)}, {0.5, CPunkt(0, 0.5, 0)}};
     for (const Fall& fall : faelle)
     {
-        CRefPointer<CKantenPosition> pPosition(new CKantenPosition(EinKantenHolz(fall.dAbstand), pKante, FALSE, pFlaeche));
+        CRefPointer<CKantenPosition> pPosition(
+            new CKantenPosition(EinKantenHolz(fall.dAbstand), pKante, FALSE, pFlaeche));
         ASSERT_TRUE(pPosition->BerechneRahmen());
         const auto& rahmen = pPosition->GetRahmen();
         EXPECT_TRUE(Gleich(rahmen[0], CPunkt(1, 0, 0)));
@@ -95,10 +99,12 @@ TEST_F(KantenPosition, OneEdgeFrameRunsAlongTheEdgeAtItsDistanceIntoThePlane)
     }
 
     // The connection point: the member's outer face (distance less width) on the plane.
-    CRefPointer<CKantenPosition> pPosition(new CKantenPosition(EinKantenHolz(0.5, 0.1), pKante, FALSE, pFlaeche));
+    CRefPointer<CKantenPosition> pPosition(
+        new CKantenPosition(EinKantenHolz(0.5, 0.1), pKante, FALSE, pFlaeche));
     ASSERT_TRUE(pPosition->BerechneRahmen());
     CPunkt anschluss;
-    ASSERT_TRUE(static_cast<const C1KantenHolz*>(pPosition->GetMuster())->GetAnschlussPunkt(anschluss, *pPosition));
+    ASSERT_TRUE(
+        static_cast<const C1KantenHolz*>(pPosition->GetMuster())->GetAnschlussPunkt(anschluss, *pPosition));
     EXPECT_TRUE(Gleich(anschluss, CPunkt(0, 0.4, 0)));
 
     // On a plane that is not the edge's first area the edge is turned round first.
@@ -123,8 +129,8 @@ TEST_F(KantenPosition, TwoPlaneFrameStandsUprightOverTheEdge)
     for (const Fall& fall : faelle)
     {
         const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 2, 0, 1, CPunkt(0, 0, 0), fall.u);
-        CRefPointer<CKantenPosition> pPosition(
-            new CKantenPosition(CRefPointer<C2KantenHolz>(new C2KantenHolz), ErsteKante(*pFlaeche), FALSE, pFlaeche));
+        CRefPointer<CKantenPosition> pPosition(new CKantenPosition(
+            CRefPointer<C2KantenHolz>(new C2KantenHolz), ErsteKante(*pFlaeche), FALSE, pFlaeche));
         ASSERT_TRUE(pPosition->BerechneRahmen());
         const auto& rahmen = pPosition->GetRahmen();
         EXPECT_TRUE(Gleich(rahmen[0], fall.u)) << fall.pszName;
@@ -184,7 +190,8 @@ TEST_F(KantenPosition, NeighbourEdgesRunRoundTheBoundary)
 TEST_F(KantenPosition, StoredFormReadsItsFiveVersionsAndRefusesOthers)
 {
     const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
-    CRefPointer<CKantenPosition> pPosition(new CKantenPosition(EinKantenHolz(0.25), ErsteKante(*pFlaeche), FALSE, pFlaeche));
+    CRefPointer<CKantenPosition> pPosition(
+        new CKantenPosition(EinKantenHolz(0.25), ErsteKante(*pFlaeche), FALSE, pFlaeche));
     pPosition->AddZangenTeilung(CRefPointer<FGespeicherteZange>(new FGespeicherteZange));
     const archiv_test::Bytes record = archiv_test::Store(pPosition);
     const CRefPointer<CKantenPosition> pGelesen = archiv_test::Load<CKantenPosition>(record);
@@ -208,14 +215,13 @@ TEST_F(KantenPosition, StoredFormReadsItsFiveVersionsAndRefusesOthers)
         feld.Add(pZange);
         feld.Serialize(ar);
     };
-    const archiv_test::Bytes v2 = AlteFassung<CKantenPosition, CBasePosition>(
-        2,
-        [&](CArchive& ar)
-        {
-            zeigerFeld(ar);
-            ar.WriteObject(nullptr);
-            ar.WriteObject(nullptr);
-        });
+    const archiv_test::Bytes v2 = AlteFassung<CKantenPosition, CBasePosition>(2,
+                                                                              [&](CArchive& ar)
+                                                                              {
+                                                                                  zeigerFeld(ar);
+                                                                                  ar.WriteObject(nullptr);
+                                                                                  ar.WriteObject(nullptr);
+                                                                              });
     const CRefPointer<CKantenPosition> pV2 = archiv_test::Load<CKantenPosition>(v2);
     ASSERT_NE(pV2, nullptr);
     EXPECT_EQ(pV2->GetZangenTeilungen().GetSize(), 1);
@@ -223,11 +229,11 @@ TEST_F(KantenPosition, StoredFormReadsItsFiveVersionsAndRefusesOthers)
     JederAbschnittScheitert<CKantenPosition>(v2);
 
     const archiv_test::Bytes v1 = AlteFassung<CKantenPosition, CBasePosition>(1,
-                                                                             [](CArchive& ar)
-                                                                             {
-                                                                                 ar.WriteObject(nullptr);
-                                                                                 ar.WriteObject(nullptr);
-                                                                             });
+                                                                              [](CArchive& ar)
+                                                                              {
+                                                                                  ar.WriteObject(nullptr);
+                                                                                  ar.WriteObject(nullptr);
+                                                                              });
     EXPECT_EQ(Ursache<CKantenPosition>(v1), CArchiveException::none);
     for (const WORD wVersion : {WORD(0), WORD(6)})
         EXPECT_EQ(Ursache<CKantenPosition>(AlteFassung<CKantenPosition, CBasePosition>(wVersion, zeigerFeld)),
@@ -262,6 +268,7 @@ TEST_F(KantenPosition, EdgePatternsStoreTheirLimitsDistanceAndTimberAbove)
     const CRefPointer<C1KantenHolz> pV2 = archiv_test::Load<C1KantenHolz>(v2);
     ASSERT_NE(pV2, nullptr);
     EXPECT_DOUBLE_EQ(pV2->GetAbstand(), 0.7);
-    EXPECT_EQ(Ursache<C1KantenHolz>(AlteFassung<C1KantenHolz, CKantenHolz>(3, mitAbstand)), CArchiveException::badSchema);
+    EXPECT_EQ(Ursache<C1KantenHolz>(AlteFassung<C1KantenHolz, CKantenHolz>(3, mitAbstand)),
+              CArchiveException::badSchema);
 }
 } // namespace kanten_position_test

@@ -4,9 +4,9 @@
 #include "geometry/AffineAbbildung.h"
 #include "model/cad/CadObjekte.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/positions/KantenPosition.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
-#include "model/positions/KantenPosition.h"
 
 #include <gtest/gtest.h>
 

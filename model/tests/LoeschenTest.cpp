@@ -1,7 +1,7 @@
 // The cascade removal: what goes with a division, a position and a machining, what is unhooked,
 // and that a failing step is reported without stopping the others.
-#include "model/removal/LoeschNachbarn.h"
 #include "model/removal/Loeschen.h"
+#include "model/removal/LoeschNachbarn.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"

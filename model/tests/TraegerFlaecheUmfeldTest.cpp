@@ -6,10 +6,10 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "model/openings/Gaupe.h"
-#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/positions/KantenHolz.h"
-#include "model/tests/TraegerKoerperTest.h"
 #include "model/positions/KantenPosition.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/tests/TraegerKoerperTest.h"
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"

@@ -28,6 +28,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenPosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/timberframe/Schwelle.h"
 #include "model/trusses/Rispenband.h"

@@ -177,6 +177,8 @@ public:
     BOOL IsBogenGaupenSeitenflaeche() const;
     // Whether the plane's ground plan is an arched dormer.
     BOOL IsBogenGaupe() const;
+    // A dormer of one of the curved kinds.
+    static BOOL IsBogenGaupe(const CGaupe& gaupe);
     // A dormer roof plane on the dormer's right (side 2) or left (side 4).
     BOOL IsGaupenDachflaecheRechts() const;
     BOOL IsGaupenDachflaecheLinks() const;

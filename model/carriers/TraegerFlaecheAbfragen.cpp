@@ -105,7 +105,12 @@ BOOL CTraegerFlaeche::IsBogenGaupenSeitenflaeche() const
 BOOL CTraegerFlaeche::IsBogenGaupe() const
 {
     const CGaupe* pGaupe = GetHausGrund();
-    return pGaupe && Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(*pGaupe));
+    return pGaupe && IsBogenGaupe(*pGaupe);
+}
+
+BOOL CTraegerFlaeche::IsBogenGaupe(const CGaupe& gaupe)
+{
+    return Enthaelt(kBogenArten, CTraegerFlaechenDienste::Get().GetGaupenArt(gaupe));
 }
 
 BOOL CTraegerFlaeche::IsGaupenDachflaecheRechts() const

@@ -1,13 +1,15 @@
 #include "model/carriers/TraegerKante.h"
 
 #include "core/ReadObjectOf.h"
-#include "core/iter/SimpleIter.h"
 #include "core/VersionWord.h"
+#include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
@@ -163,6 +165,12 @@ CGaupe* CTraegerKante::GetKantenHausGrund() const
             if (CGaupe* pHausGrund = pFlaeche->GetHausGrund())
                 return pHausGrund;
     return nullptr;
+}
+
+void CTraegerKante::Ausrichten()
+{
+    if (!GetFlaecheVorwaerts(TRUE) && GetFlaecheRueckwaerts(TRUE))
+        Umdrehen();
 }
 
 BOOL CTraegerKante::IsBogenGaupenKante() const

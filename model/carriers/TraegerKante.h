@@ -84,6 +84,8 @@ public:
     CTraegerFlaeche* GetFlaecheQ() const;
     // The ground plan of P, else of Q; null when neither has one.
     CGaupe* GetKantenHausGrund() const;
+    // Turns the edge round when only the area against it is there, so that it runs along an area.
+    void Ausrichten();
     // Kind 2 beside a side plane of a curved dormer.
     BOOL IsBogenGaupenKante() const;
     // Whether timber lies on the plane as on a roof: the roof kinds, tie-beam and cleat planes, and

@@ -12,6 +12,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
+#include "model/positions/KantenPosition.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/timberframe/Schwelle.h"
 #include "model/trusses/Rispenband.h"

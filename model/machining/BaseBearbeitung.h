@@ -6,6 +6,7 @@
 #include "values/target/DialogTarget.h"
 
 class CGraphObjArray;
+class CHolz;
 class CHolzMultiPlane;
 
 class CBaseBearbeitung : public CDialogTarget
@@ -24,6 +25,9 @@ public:
     // Appends the bodies of the sheet-metal parts the machining sets (anchors, hangers, post
     // bases), which the member draws with its own; none for the others.
     virtual void SammleBlechKoerper(CGraphObjArray& /*ziel*/) const {}
+    // A message of a member it works on (1: the member goes); whether the machining changed the
+    // member's machining list. The machinings that keep links to their members answer it.
+    virtual BOOL Nachricht(int /*nNachricht*/, CHolz* /*pHolz*/) { return FALSE; }
 
 private:
     int m_nNummer;

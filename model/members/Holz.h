@@ -364,6 +364,12 @@ public:
     BOOL HatTeilstueckZyklus() const;
     // The member and its pieces leave the project store; their bodies go.
     void EntferneAusProjekt();
+    // Forgets the array of its direct pieces; the pieces themselves are the caller's.
+    void LoescheTeilstueckFeld() { m_pTeilstuecke = nullptr; }
+    // Lets go of its position, its body, its carrier body and its two head bodies, as it is deleted.
+    void GibVerweiseFrei();
+    // Tells its machinings of a change of the member (1: the member goes); each machining once.
+    void MessageToBearbeitungen(int nNachricht);
     // The first machining of the member: for a piece, the machining that split it off.
     CBaseBearbeitung* GetErsteBearbeitung() const;
 

@@ -7,6 +7,8 @@
 #include "model/members/Hoelzer.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/timberframe/Schwelle.h"
 

@@ -9,6 +9,8 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 
 #include <algorithm>

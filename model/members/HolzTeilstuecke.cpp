@@ -3,6 +3,7 @@
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "model/computation/TeilstueckIndex.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"
@@ -184,6 +185,15 @@ void CHolz::EntferneAusProjekt()
     m_pKoerper = nullptr;
     if (IsInDataBase())
         RemoveFromDataBase();
+}
+
+void CHolz::GibVerweiseFrei()
+{
+    m_pPosition = nullptr;
+    m_pKoerper = nullptr;
+    m_pTraegerKoerper = nullptr;
+    m_pKopfKoerper[0] = nullptr;
+    m_pKopfKoerper[1] = nullptr;
 }
 
 BOOL CHolz::HatTeilstueckZyklus() const

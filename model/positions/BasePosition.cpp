@@ -11,11 +11,15 @@
 
 IMPLEMENT_SERIAL(CBasePosition, CDialogTarget, VERSIONABLE_SCHEMA | 10)
 IMPLEMENT_SERIAL(CFlaechenPosition, CBasePosition, VERSIONABLE_SCHEMA | 3)
-IMPLEMENT_DYNAMIC(CKantenPosition, CBasePosition)
 
 CBasePosition::CBasePosition() = default;
 
 CBasePosition::~CBasePosition() = default;
+
+CWand* CBasePosition::GetWand() const
+{
+    return m_pWand;
+}
 
 void CBasePosition::SetWand(CWand* pWand)
 {
@@ -123,6 +127,11 @@ CHolz* CBasePosition::GetHolzNr(int i) const
         return nullptr;
     const int n = static_cast<int>(lebende.size());
     return lebende[static_cast<size_t>(((i - 1) % n + n) % n)];
+}
+
+void CBasePosition::EntferneHolz(const CHolz* pHolz)
+{
+    std::erase_if(m_hoelzer, [pHolz](const CPtr<CHolz>& pEigenes) { return pEigenes == pHolz; });
 }
 
 int CBasePosition::SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const

@@ -45,6 +45,8 @@ public:
     virtual void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const;
     // The carrier plane of the position: the first of the two, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const;
+    // The carrier edge the members run along; null for positions that follow no edge.
+    virtual CTraegerKante* GetTraegerKante() const { return nullptr; }
     // The position's member pattern, which it owns; null without one.
     virtual CHolzMuster* GetMuster() const { return m_pMuster; }
     void SetMuster(CHolzMuster* pMuster) { m_pMuster = pMuster; }
@@ -75,6 +77,8 @@ public:
     CHolz* GetHolzNr(int i) const;
     // Forgets the own members; the store keeps them.
     void LoescheHolzListe() { m_hoelzer.clear(); }
+    // Takes the member out of the position's own members.
+    void EntferneHolz(const CHolz* pHolz);
     // Appends the own members, each once; the array's count.
     int SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const;
     // Appends the own members, each after its pieces, each once; the array's count.
@@ -121,6 +125,7 @@ public:
     // The object the position belongs to, a dormer for instance; the position's wall.
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
     void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
+    CWand* GetWand() const;
     void SetWand(CWand* pWand);
     // The position's graphic face in drawings, null without one.
     CGOFlaeche* GetFlaeche() const;
@@ -128,6 +133,7 @@ public:
     // The strut trestles and positions that rest on this position.
     const CList_Ptr<CDialogTarget>& GetAbhaengige() const { return m_Abhaengige; }
     void AddAbhaengigen(CDialogTarget* pAbhaengiger);
+    void LeereAbhaengige() { m_Abhaengige.RemoveAll(); }
 
     // Values of the position kinds, stored with the position.
     int m_nWert1 = 0;
@@ -175,13 +181,3 @@ private:
     int m_nFlag = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlaechenPosition)
-
-// A position along a carrier edge.
-class CKantenPosition : public CBasePosition
-{
-    DECLARE_DYNAMIC(CKantenPosition)
-public:
-    // The carrier edge the members run along, or null.
-    virtual CTraegerKante* GetTraegerKante() const { return nullptr; }
-};
-DECLARE_RUNTIME_CLASS_OF(CKantenPosition)

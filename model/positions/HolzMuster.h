@@ -15,6 +15,8 @@
 
 #include "values/target/DialogTarget.h"
 
+class CBasePosition;
+
 class CHolzMuster : public CDialogTarget
 {
     DECLARE_SERIAL(CHolzMuster)
@@ -77,6 +79,16 @@ public:
     // never reset.
     void SetzeKopfCode(int nCode) { m_nKopfCode = nCode; }
     int GetKopfCode() const { return m_nKopfCode; }
+
+    // The frame of the position's members: length, width and thickness directions and the
+    // reference point. The member kinds that place members by their pattern answer TRUE; the plain
+    // pattern cannot tell the frame and leaves it.
+    virtual BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                                 const CBasePosition& position) const
+    {
+        (void)x, (void)y, (void)z, (void)bezug, (void)position;
+        return FALSE;
+    }
 
 protected:
     static void Eingeben(Double& wert, double d)
@@ -147,15 +159,6 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(COrthogonalHolz)
 
-// The verge-rafter pattern. Its offset from the edge orders the verge rafters along one edge.
-class CFlugSparren : public CHolzMuster
-{
-    DECLARE_DYNAMIC(CFlugSparren)
-public:
-    virtual double GetAbstand() const { return 0.0; }
-};
-DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
-
 // The rafter pattern; its eaves boarding is a part of its own.
 class CSparren : public CHolzMuster
 {
@@ -179,11 +182,7 @@ DECLARE_RUNTIME_CLASS_OF(CSparren)
 TAM_DECLARE_HOLZMUSTER(CWechsel)
 TAM_DECLARE_HOLZMUSTER(CFuellHolz)
 TAM_DECLARE_HOLZMUSTER(CPfosten)
-TAM_DECLARE_HOLZMUSTER(CGratSparren)
-TAM_DECLARE_HOLZMUSTER(CKehlBohle)
-TAM_DECLARE_HOLZMUSTER(CKantenPfette)
 TAM_DECLARE_HOLZMUSTER(CFreiesHolz)
-TAM_DECLARE_HOLZMUSTER(CKantenSchwelle)
 // The corner post of a wall corner, the strongest position of a division.
 TAM_DECLARE_HOLZMUSTER(CEckPfosten)
 

@@ -325,6 +325,18 @@ CFlaechenPosition* CDachflaechenDialogTyp::GetPfettenPosition() const
     return m_pPfettenPosition;
 }
 
+void CDachflaechenDialogTyp::GibSparrenTeilungFrei()
+{
+    m_pSparren = nullptr;
+    m_pSparrenTeilung = nullptr;
+}
+
+void CDachflaechenDialogTyp::GibPfettenPositionFrei()
+{
+    m_pPfettenPosition = nullptr;
+    m_pPfette = nullptr;
+}
+
 CSchichten* CDachflaechenDialogTyp::GetDachschichten() const
 {
     return m_pDachschichten;

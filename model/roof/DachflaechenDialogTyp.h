@@ -192,6 +192,10 @@ public:
     CPfette* GetPfette() const;
     CTeilung* GetSparrenTeilung() const;
     CFlaechenPosition* GetPfettenPosition() const;
+    // The rafter division with the rafter pattern, and the purlin position with the purlin
+    // pattern, let go as they are deleted.
+    void GibSparrenTeilungFrei();
+    void GibPfettenPositionFrei();
     CSchichten* GetDachschichten() const;
 
     // Input 40061, the plane's name.

@@ -4,6 +4,7 @@
 #include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenPosition.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"

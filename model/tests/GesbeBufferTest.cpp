@@ -4,6 +4,7 @@
 
 #include "core/FeldPtr.h"
 #include "model/openings/Auswechslung.h"
+#include "model/positions/KantenPosition.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"

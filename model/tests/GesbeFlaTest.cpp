@@ -2,12 +2,13 @@
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "core/FeldPtr.h"
-#include "geometry/Kante.h"
-#include "model/computation/FehlFlaechenQuelle.h"
-#include "geometry/solids/KopfMuster.h"
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
+#include "geometry/Kante.h"
+#include "geometry/solids/KopfMuster.h"
+#include "model/computation/FehlFlaechenQuelle.h"
 #include "model/floors/UnterzugGeschossPosition.h"
+#include "model/positions/KantenPosition.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 
 #include <gtest/gtest.h>

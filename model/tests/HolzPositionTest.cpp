@@ -4,6 +4,8 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Matrix.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/Throws.h"

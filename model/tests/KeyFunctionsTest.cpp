@@ -4,6 +4,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "model/cad/CadObjekte.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/positions/KantenPosition.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 

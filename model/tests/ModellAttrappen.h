@@ -79,6 +79,7 @@ public:
         pErste = m_pErste;
         pZweite = m_pZweite;
     }
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pErste; }
 
     UINT m_nNameID;
     CPtr<CTraegerFlaeche> m_pErste;

@@ -6,6 +6,8 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/TraegerKoerperTest.h"
 
@@ -70,9 +72,7 @@ public:
 class FFlugSparren : public CFlugSparren
 {
 public:
-    explicit FFlugSparren(double dAbstand) : m_dAbstand(dAbstand) {}
-    double GetAbstand() const override { return m_dAbstand; }
-    double m_dAbstand;
+    explicit FFlugSparren(double dAbstand) { m_Abstand = Double(dAbstand); }
 };
 
 // An edge position of the kind along an edge of a plane, with its pattern.

@@ -7,10 +7,11 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
+#include "model/removal/Loeschen.h"
 
 void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 {
-    teilung.RemoveFromDataBase();
+    ::LoescheTeilung(&teilung);
 }
 
 void CBerechnungsPhasen::LoeschePosition(CTeilungsPosition& position)

@@ -7,6 +7,7 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
 #include "model/floors/BodenPlatten.h"
+#include "model/positions/KantenPosition.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"

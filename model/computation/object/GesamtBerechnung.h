@@ -52,7 +52,7 @@ public:
     virtual CTeilung* GetTeilungUnterKnaggen(CTeilung& knaggenTeilung) { (void)knaggenTeilung; return nullptr; }
     // Takes the dependent objects of the project away when the document is emptied.
     virtual void LoescheAbhaengigeObjekte() {}
-    // Deletes a division with what hangs on it; here it only leaves the store.
+    // Deletes a division with what hangs on it, by the cascade removal.
     virtual void LoescheTeilung(CTeilung& teilung);
     // Deletes a division position with what hangs on it; here the position leaves its division, its
     // members and its point leave the store, then the position itself.

@@ -11,6 +11,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenPosition.h"
 
 #include <vector>
 

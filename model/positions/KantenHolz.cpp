@@ -1,0 +1,132 @@
+#include "model/positions/KantenHolz.h"
+
+#include "core/VersionWord.h"
+#include "geometry/Ebene.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/ObjPunkt.h"
+#include "geometry/areas/FlaechenAbstaende.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/positions/BasePosition.h"
+#include "values/ValueArchive.h"
+
+IMPLEMENT_SERIAL(CKantenHolz, CHolzMuster, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(C1KantenHolz, CKantenHolz, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(C2KantenHolz, CKantenHolz, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+// The edge's start in its current direction.
+CPunkt Anfang(const CTraegerKante& kante)
+{
+    const CPunkt* pAnfang = kante.GetAnfangsPunkt();
+    return pAnfang ? CPunkt(pAnfang->x, pAnfang->y, pAnfang->z) : CPunkt();
+}
+
+// Whether the plane is the area the edge runs along, the first of its two.
+bool IstErsteFlaeche(const CTraegerKante& kante, const CTraegerFlaeche& flaeche)
+{
+    return kante.GetFlaecheVorwaerts(TRUE) == &flaeche;
+}
+} // namespace
+
+void CKantenHolz::Serialize(CArchive& ar)
+{
+    CHolzMuster::Serialize(ar);
+    SerializeVersion(ar, 1, 2, 1);
+    SerializeItems(ar, m_AnfangsGrenze, m_EndGrenze);
+}
+
+CPunkt CKantenHolz::GetInnenRichtung(const CBasePosition& position) const
+{
+    const CPunkt y = position.GetRahmen()[1];
+    const CTraegerKante* pKante = position.GetTraegerKante();
+    const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
+    if (!pKante || !pFlaeche)
+        return y;
+    const CPunkt normale = *pFlaeche->GetNormale();
+    const CPunkt richtung = pKante->GetRichtung();
+    CPunkt v =
+        IstErsteFlaeche(*pKante, *pFlaeche) ? normale.Kreuzprodukt(richtung) : richtung.Kreuzprodukt(normale);
+    if (!v.Normiere())
+        return y;
+    const CPunkt anfang = Anfang(*pKante);
+    const CEbene grenze(anfang, v);
+    if (grenze.Abstand(anfang + y) < GeoEps())
+        return -y;
+    return y;
+}
+
+void C1KantenHolz::Serialize(CArchive& ar)
+{
+    CKantenHolz::Serialize(ar);
+    SerializeVersion(ar, 1, 2, 1);
+    SerializeItems(ar, m_Abstand);
+}
+
+BOOL C1KantenHolz::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                                   const CBasePosition& position) const
+{
+    CTraegerKante* pKante = position.GetTraegerKante();
+    const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
+    if (!pKante || !pFlaeche)
+        return TRUE;
+    if (!IstErsteFlaeche(*pKante, *pFlaeche))
+        pKante->Umdrehen();
+    x = pKante->GetRichtung();
+    z = *pFlaeche->GetNormale();
+    y = z.Kreuzprodukt(x);
+    y.Normiere();
+    bezug = Anfang(*pKante) + GetAbstand() * y;
+    return TRUE;
+}
+
+BOOL C1KantenHolz::GetAnschlussPunkt(CPunkt& punkt, const CBasePosition& position) const
+{
+    const CTraegerKante* pKante = position.GetTraegerKante();
+    const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
+    if (!pKante || !pFlaeche)
+        return FALSE;
+    const CPunkt innen = GetInnenRichtung(position);
+    const double d = GetAbstand() - GetBreitenWert().m_Value;
+    const CPunkt s = Anfang(*pKante) + d * innen;
+    CEbene ebene;
+    pFlaeche->GetEbene(ebene);
+    const CPunkt z = position.GetRahmen()[2];
+    return ebene.Durchstosspunkt(s, punkt, &z);
+}
+
+void C2KantenHolz::Serialize(CArchive& ar)
+{
+    CKantenHolz::Serialize(ar);
+    SerializeVersion(ar, 1, 2, 1);
+    SerializeItems(ar, m_Obholz);
+}
+
+BOOL C2KantenHolz::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                                   const CBasePosition& position) const
+{
+    CTraegerKante* pKante = position.GetTraegerKante();
+    if (!pKante)
+        return TRUE;
+    pKante->Ausrichten();
+    x = pKante->GetRichtung();
+    z = CPunkt(1.0, x.GetWinkelXY(), x.GetNeigungswinkel() + kPi / 2, TRUE);
+    y = z.Kreuzprodukt(x);
+    y.Normiere();
+    bezug = Anfang(*pKante);
+    return TRUE;
+}
+
+void C2KantenHolz::GetAnschlussFlaechen(CFlaeche*& pErste, CFlaeche*& pZweite, CTraegerKante& kante)
+{
+    kante.Ausrichten();
+    GetNachbarFlaechen(pErste, pZweite, kante);
+}
+
+IMPLEMENT_DYNAMIC(CFlugSparren, C1KantenHolz)
+IMPLEMENT_DYNAMIC(CKantenSchwelle, C1KantenHolz)
+IMPLEMENT_DYNAMIC(CKantenSchwelleHRB, CKantenSchwelle)
+IMPLEMENT_DYNAMIC(CGratSparren, C2KantenHolz)
+IMPLEMENT_DYNAMIC(CKantenPfette, C2KantenHolz)
+IMPLEMENT_DYNAMIC(CKehlBohle, C2KantenHolz)

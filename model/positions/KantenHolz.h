@@ -1,0 +1,123 @@
+// CKantenHolz: the pattern of a member that follows a carrier edge, with its two limits along the
+// edge; C1KantenHolz lies on one carrier plane at a distance from its edge (verge rafters, sills,
+// edge beams), C2KantenHolz on the edge between two planes (hip rafters, edge purlins, valley
+// boards). The patterns turn the edge into the member frame.
+#pragma once
+
+#include "model/positions/HolzMuster.h"
+
+class CBasePosition;
+class CFlaeche;
+class CTraegerKante;
+
+class CKantenHolz : public CHolzMuster
+{
+    DECLARE_SERIAL(CKantenHolz)
+public:
+    // Both limits 0 and unset.
+    CKantenHolz() = default;
+    // The pattern part, version word 1, start and end limit; versions 1 and 2 read alike.
+    void Serialize(CArchive& ar) override;
+
+    // The position's y axis turned to point from the carrier edge into the carrier plane; the axis
+    // unchanged without edge or plane, or when the turn cannot be told.
+    CPunkt GetInnenRichtung(const CBasePosition& position) const;
+
+    // A length along the edge where the member begins and ends; given when entered.
+    Double m_AnfangsGrenze;
+    Double m_EndGrenze;
+};
+DECLARE_RUNTIME_CLASS_OF(CKantenHolz)
+
+class C1KantenHolz : public CKantenHolz
+{
+    DECLARE_SERIAL(C1KantenHolz)
+public:
+    C1KantenHolz() = default;
+    // The edge pattern's part, version word 1, the distance; versions 1 and 2 read alike.
+    void Serialize(CArchive& ar) override;
+
+    // x along the edge as the carrier plane runs it, z the plane's normal, y = z x x; the
+    // reference point the edge's start moved by the distance along y. TRUE.
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                         const CBasePosition& position) const override;
+    // Where the member's outer face meets the carrier plane below the edge's start; FALSE without
+    // edge, plane or intersection.
+    BOOL GetAnschlussPunkt(CPunkt& punkt, const CBasePosition& position) const;
+
+    double GetAbstand() const { return m_Abstand.m_Value; }
+
+    // The distance of the member's reference line from the edge, in the carrier plane.
+    Double m_Abstand;
+};
+DECLARE_RUNTIME_CLASS_OF(C1KantenHolz)
+
+class C2KantenHolz : public CKantenHolz
+{
+    DECLARE_SERIAL(C2KantenHolz)
+public:
+    C2KantenHolz() = default;
+    // The edge pattern's part, version word 1, the timber above; versions 1 and 2 read alike.
+    void Serialize(CArchive& ar) override;
+
+    // x along the edge turned to its face's direction, z perpendicular to x in the vertical plane
+    // through it pointing up, y = z x x; the reference point the edge's start. TRUE.
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                         const CBasePosition& position) const override;
+    // The two areas the edge joins, the edge first turned to its face's direction.
+    static void GetAnschlussFlaechen(CFlaeche*& pErste, CFlaeche*& pZweite, CTraegerKante& kante);
+
+    // The height of the member above the edge.
+    CObholz m_Obholz;
+};
+DECLARE_RUNTIME_CLASS_OF(C2KantenHolz)
+
+class CKantenPosition;
+
+// The edge member kinds that others tell apart by class; the member-kinds subsystem gives them
+// their values and stored forms.
+class CFlugSparren : public C1KantenHolz
+{
+    DECLARE_DYNAMIC(CFlugSparren)
+};
+DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
+
+class CKantenSchwelle : public C1KantenHolz
+{
+    DECLARE_DYNAMIC(CKantenSchwelle)
+};
+DECLARE_RUNTIME_CLASS_OF(CKantenSchwelle)
+
+// The sill of a timber-frame wall along an edge.
+class CKantenSchwelleHRB : public CKantenSchwelle
+{
+    DECLARE_DYNAMIC(CKantenSchwelleHRB)
+};
+DECLARE_RUNTIME_CLASS_OF(CKantenSchwelleHRB)
+
+class CGratSparren : public C2KantenHolz
+{
+    DECLARE_DYNAMIC(CGratSparren)
+public:
+    // Whether the member ends as a hip rafter at the start (or, with bEnde, the end) of the
+    // position's edge; a rafter that passes at neither end is a valley rafter. Every end passes
+    // until the roof members tell the ends apart.
+    virtual BOOL IstGratEnde(const CKantenPosition& position, BOOL bEnde) const
+    {
+        (void)position, (void)bEnde;
+        return TRUE;
+    }
+};
+DECLARE_RUNTIME_CLASS_OF(CGratSparren)
+
+class CKantenPfette : public C2KantenHolz
+{
+    DECLARE_DYNAMIC(CKantenPfette)
+};
+DECLARE_RUNTIME_CLASS_OF(CKantenPfette)
+
+class CKehlBohle : public C2KantenHolz
+{
+    DECLARE_DYNAMIC(CKehlBohle)
+};
+DECLARE_RUNTIME_CLASS_OF(CKehlBohle)

@@ -1,0 +1,332 @@
+#include "model/positions/KantenPosition.h"
+
+#include "core/ProgramExceptions.h"
+#include "core/SwallowExceptions.h"
+#include "core/VersionWord.h"
+#include "geometry/areas/FlaechenAbstaende.h"
+#include "geometry/curves/Kurve.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/computation/TraegerFlaechenSchnitt.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/floors/Boden.h"
+#include "model/groundplan/Wand.h"
+#include "model/openings/Gaupe.h"
+#include "model/positions/KantenHolz.h"
+#include "model/removal/Loeschen.h"
+
+IMPLEMENT_SERIAL(CKantenPosition, CBasePosition, VERSIONABLE_SCHEMA | 5)
+
+namespace
+{
+CObjPunkt* NeuerPunkt(const CPunkt* pPunkt)
+{
+    return pPunkt ? new CObjPunkt(CPunkt(pPunkt->x, pPunkt->y, pPunkt->z)) : nullptr;
+}
+
+// The collar-tie divisions as older versions stored them: a plain array of object pointers.
+void LiesZeigerFeld(CArchive& ar, CRefObjectArray<CZangenTeilung>& teilungen)
+{
+    CObArray feld;
+    feld.Serialize(ar);
+    for (INT_PTR i = 0; i < feld.GetSize(); ++i)
+    {
+        CObject* pObjekt = feld.GetAt(i);
+        if (pObjekt && !dynamic_cast<CZangenTeilung*>(pObjekt))
+            AfxThrowArchiveException(CArchiveException::badClass);
+        teilungen.Add(static_cast<CZangenTeilung*>(pObjekt));
+    }
+}
+
+BOOL IstGeteilt(const CTraegerFlaeche* pFlaeche)
+{
+    return pFlaeche->GetZustand() == CTraegerFlaeche::Alt;
+}
+} // namespace
+
+CKantenPosition::CKantenPosition(BOOL bSpeichern) : m_ZangenTeilungen(0)
+{
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
+
+CKantenPosition::CKantenPosition(CHolzMuster* pMuster, CTraegerKante* pKante, BOOL bSpeichern,
+                                 CTraegerFlaeche* pFlaeche)
+    : CKantenPosition(bSpeichern)
+{
+    SetMuster(pMuster);
+    SetKante(pKante);
+    CTraegerFlaeche* pHaelt = FindeTraegerFlaeche(pKante, pFlaeche);
+    m_pTraegerFlaeche = pHaelt ? pHaelt : pFlaeche;
+}
+
+CKantenPosition::~CKantenPosition() = default;
+
+void CKantenPosition::Serialize(CArchive& ar)
+{
+    CBasePosition::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, 5, 1);
+    if (ar.IsStoring())
+    {
+        ar << m_pAnfang << m_pEnde << m_nGespeichert;
+        m_ZangenTeilungen.Serialize(ar);
+        ar << m_pKante << m_pTraegerFlaeche;
+        return;
+    }
+    if (wVersion >= 4)
+    {
+        m_pAnfang = ReadObjectOf<CObjPunkt>(ar);
+        m_pEnde = ReadObjectOf<CObjPunkt>(ar);
+    }
+    if (wVersion >= 3)
+        ar >> m_nGespeichert;
+    if (wVersion >= 5)
+        m_ZangenTeilungen.Serialize(ar);
+    else if (wVersion >= 2)
+        LiesZeigerFeld(ar, m_ZangenTeilungen);
+    m_pKante = ReadObjectOf<CTraegerKante>(ar);
+    m_pTraegerFlaeche = ReadObjectOf<CTraegerFlaeche>(ar);
+}
+
+UINT CKantenPosition::GetNameID() const
+{
+    if (m_pKante && m_pKante->IsBogenGaupenKante())
+        return kRundholz;
+    return CBasePosition::GetNameID();
+}
+
+UINT CKantenPosition::GetHolzArtId() const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    if (!pMuster)
+        return kHolzUnbekannt;
+    const UINT nArt = pMuster->GetNameID();
+    switch (nArt)
+    {
+    case kGratsparren:
+        if (const auto* pGrat = dynamic_cast<const CGratSparren*>(pMuster))
+        {
+            const int nGrat =
+                (pGrat->IstGratEnde(*this, FALSE) ? 1 : 0) + (pGrat->IstGratEnde(*this, TRUE) ? 1 : 0);
+            return nGrat == 0 ? kKehlsparren : nGrat == 1 ? kGratKehlsparren : kGratsparren;
+        }
+        return nArt;
+    case kPfette:
+        return m_pKante && m_pKante->IsNachbarKante() ? kFirstpfette : kGratpfette;
+    case kKehlbalken:
+        return m_pKante && m_pKante->IsBogenGaupenKante() ? kRundholz : nArt;
+    default:
+        return nArt;
+    }
+}
+
+void CKantenPosition::RegisterWerte()
+{
+    CBasePosition::RegisterWerte();
+    const std::pair<UINT, CBasisWert*> werte[] = {{kKopfWahl, &m_KopfWahl}};
+    AddWerte(werte);
+}
+
+CTraegerFlaeche* CKantenPosition::GetTraegerFlaeche() const
+{
+    if (m_pTraegerFlaeche || !m_pKante)
+        return m_pTraegerFlaeche;
+    CFlaeche* pErste = nullptr;
+    CFlaeche* pZweite = nullptr;
+    GetNachbarFlaechen(pErste, pZweite, *m_pKante);
+    return dynamic_cast<CTraegerFlaeche*>(pErste ? pErste : pZweite);
+}
+
+void CKantenPosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const
+{
+    pErste = pZweite = nullptr;
+    if (!m_pKante)
+        return;
+    CFlaeche* pF1 = nullptr;
+    CFlaeche* pF2 = nullptr;
+    C2KantenHolz::GetAnschlussFlaechen(pF1, pF2, *m_pKante);
+    pErste = dynamic_cast<CTraegerFlaeche*>(pF1);
+    pZweite = dynamic_cast<CTraegerFlaeche*>(pF2);
+}
+
+void CKantenPosition::SetKante(CTraegerKante* pKante)
+{
+    if (!pKante)
+        return;
+    m_pAnfang = NeuerPunkt(pKante->GetAnfangsPunkt());
+    // GetEndPunkt answers the start of an edge that is no segment.
+    m_pEnde = NeuerPunkt(pKante->GetEndPunkt());
+    m_pKante = pKante;
+}
+
+void CKantenPosition::SetPunkte(const CPunkt& anfang, const CPunkt& ende)
+{
+    m_pAnfang = NeuerPunkt(&anfang);
+    m_pEnde = NeuerPunkt(&ende);
+}
+
+BOOL CKantenPosition::GetPunkte(CPunkt& anfang, CPunkt& ende) const
+{
+    if (!m_pAnfang || !m_pEnde)
+        return FALSE;
+    anfang = *m_pAnfang;
+    ende = *m_pEnde;
+    return TRUE;
+}
+
+CTraegerFlaeche* CKantenPosition::FindeTraegerFlaeche(const CTraegerKante* pKante, CTraegerFlaeche* pFlaeche)
+{
+    if (!pKante || !pFlaeche)
+        return nullptr;
+    int nIndex = 0, nKurve = 0;
+    if (pFlaeche->SucheKante(pKante, nIndex, nKurve))
+        return pFlaeche;
+    if (const CTraegerPtrArray* pListe = CTraegerMultiPlane::GetKennungsListe(pFlaeche))
+        for (int i = pListe->m_nBase; i <= pListe->GetUpperBound(); ++i)
+            if (CTraegerFlaeche* pAndere = pListe->GetAt(i);
+                pAndere && pAndere->SucheKante(pKante, nIndex, nKurve))
+                return pAndere;
+    return nullptr;
+}
+
+BOOL CKantenPosition::GetNachbarKanten(CTraegerKante*& pVorher, CTraegerKante*& pNachher) const
+{
+    pVorher = pNachher = nullptr;
+    if (!m_pKante)
+        return FALSE;
+    CFlaeche* pFlaechen[2] = {nullptr, nullptr};
+    GetNachbarFlaechen(pFlaechen[0], pFlaechen[1], *m_pKante);
+    const CTraegerFlaeche* pEigene = GetTraegerFlaeche();
+    for (const CFlaeche* pFlaeche : pFlaechen)
+    {
+        if (!pFlaeche || pFlaeche != pEigene)
+            continue;
+        int nIndex = 0, nKurve = 0;
+        if (!pFlaeche->SucheKante(m_pKante, nIndex, nKurve))
+            return FALSE;
+        // Edge indices run cyclically: the first edge's predecessor is the last.
+        const CKurve* pKurve = pFlaeche->GetKurve(nKurve);
+        pVorher = dynamic_cast<CTraegerKante*>(pKurve->GetKante(nIndex - 1, TRUE));
+        pNachher = dynamic_cast<CTraegerKante*>(pKurve->GetKante(nIndex + 1, TRUE));
+        return pVorher && pNachher;
+    }
+    return FALSE;
+}
+
+BOOL CKantenPosition::IstErstePosition() const
+{
+    if (!m_pKante || GetNameID() != kRandsparren)
+        return FALSE;
+    std::vector<CKantenPosition*> positionen;
+    m_pKante->GetKantenPositionen(positionen, m_pTraegerFlaeche);
+    return !positionen.empty() && positionen.front() == this;
+}
+
+BOOL CKantenPosition::EntferneZangenTeilung(CZangenTeilung* pTeilung)
+{
+    const int nVorher = m_ZangenTeilungen.GetSize();
+    for (int i = m_ZangenTeilungen.GetUpperBound(); i >= m_ZangenTeilungen.m_nBase; --i)
+        if (m_ZangenTeilungen.GetAt(i) == pTeilung)
+            m_ZangenTeilungen.RemoveAt(i);
+    return m_ZangenTeilungen.GetSize() < nVorher;
+}
+
+BOOL CKantenPosition::IstKantenSchwelleHRB() const
+{
+    return dynamic_cast<const CKantenSchwelleHRB*>(GetMuster()) != nullptr;
+}
+
+BOOL CKantenPosition::IstBogenGaupenKehlbohle(CGaupe** ppGaupe, int* pSeite) const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    if (!pMuster)
+        ThrowNullPointer();
+    if (!dynamic_cast<const CKehlBohle*>(pMuster) || !m_pKante)
+        return FALSE;
+    const CTraegerFlaeche* pFlaechen[2] = {m_pKante->GetFlaecheP(), m_pKante->GetFlaecheQ()};
+    for (int i = 0; i < 2; ++i)
+        if (CGaupe* pGaupe = pFlaechen[i] ? pFlaechen[i]->GetHausGrund() : nullptr;
+            pGaupe && CTraegerFlaeche::IsBogenGaupe(*pGaupe))
+        {
+            if (ppGaupe)
+                *ppGaupe = pGaupe;
+            if (pSeite)
+                *pSeite = i + 1;
+            return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL CKantenPosition::BerechneRahmen()
+{
+    const CHolzMuster* pMuster = GetMuster();
+    if (!pMuster)
+        ThrowNullPointer();
+    m_nMarkiert = 0;
+    std::array<CPunkt, 4> rahmen = GetRahmen();
+    if (!pMuster->Init_Berechnung(rahmen[0], rahmen[1], rahmen[2], rahmen[3], *this))
+        return FALSE;
+    SetRahmen(rahmen);
+    return TRUE;
+}
+
+void CKantenPosition::Transformiere(const CAbbildung& abbildung)
+{
+    SwallowExceptions(
+        [&]
+        {
+            if (!m_pAnfang || !m_pEnde)
+                ThrowNullPointer();
+            m_pAnfang->Abbilden(abbildung);
+            m_pEnde->Abbilden(abbildung);
+        });
+}
+
+BOOL CKantenPosition::IstZuLoeschen(DWORD dwFlags) const
+{
+    if ((dwFlags & kDaecher) && IstImDach())
+        return TRUE;
+    if ((dwFlags & kWaende) && (dwFlags & kNeuaufbau) && IstInWand())
+        if (const CWand* pWand = GetWand(); pWand && pWand->IsBerechnen())
+            return TRUE;
+    if ((dwFlags & kDecken) && (dwFlags & kNeuaufbau) && IstInBalkenlage())
+        if (const CBoden* pBoden = GetTraegerFlaeche()->GetBoden(); pBoden && pBoden->IsBerechnen())
+            return TRUE;
+    return FALSE;
+}
+
+void CKantenPosition::Aktualisieren(DWORD dwFlags)
+{
+    // Held, so that deleting the position takes effect only once the update is done.
+    const CRefPointer<CKantenPosition> pHalten(this);
+    if (IstZuLoeschen(dwFlags))
+        return LoeschePosition(this);
+    if (!GetMuster())
+        ThrowNullPointer();
+    if (GetNameID() == kGratsparren || GetNameID() == kRundholz ||
+        dynamic_cast<const CKantenPfette*>(GetMuster()))
+    {
+        CTraegerFlaeche* pErste = nullptr;
+        CTraegerFlaeche* pZweite = nullptr;
+        GetTraegerFlaechen(pErste, pZweite);
+        if (!pErste || !pZweite || IstGeteilt(pErste) || IstGeteilt(pZweite))
+            return LoeschePosition(this);
+    }
+    else
+    {
+        if (!m_pTraegerFlaeche)
+            return LoeschePosition(this);
+        if (IstGeteilt(m_pTraegerFlaeche))
+            m_pTraegerFlaeche = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
+        if (!m_pTraegerFlaeche)
+            return LoeschePosition(this);
+    }
+    if (!m_pKante)
+        return LoeschePosition(this);
+    const BOOL bGeaenderteWand = (IstInWand() || IstInBalkenlage()) && m_pTraegerFlaeche &&
+                                 m_pTraegerFlaeche->GetZustand() == CTraegerFlaeche::Geaendert;
+    if (dwFlags > 1 || bGeaenderteWand)
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->SetGeaendert(this, 1);
+}

@@ -1,0 +1,109 @@
+// CKantenPosition: the position of a member that follows one carrier edge of one carrier plane
+// (hip and valley rafters, edge purlins, valley boards, verge rafters, sills and plates along an
+// edge, edge beams). It keeps copies of the edge's end points so that the edge-position buffer can
+// bind it again after the planes were rebuilt, and the collar-tie divisions that hang on it.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "geometry/ObjPunkt.h"
+#include "model/computation/Teilung.h"
+#include "model/positions/BasePosition.h"
+#include "values/Int.h"
+
+class CAbbildung;
+class CGaupe;
+class CKantenHolz;
+class CZangenTeilung;
+
+class CKantenPosition : public CBasePosition
+{
+    DECLARE_SERIAL(CKantenPosition)
+public:
+    // The value id of the head choice.
+    static constexpr UINT kKopfWahl = 40126;
+    // Name ids the position answers for its edge.
+    static constexpr UINT kHolzUnbekannt = 1209;
+    static constexpr UINT kKehlsparren = 1193;
+    static constexpr UINT kGratKehlsparren = 1320;
+    static constexpr UINT kKehlbalken = 1191;
+    static constexpr UINT kFirstpfette = 3094;
+    static constexpr UINT kGratpfette = 3095;
+
+    // With bSpeichern the position enters the project store.
+    explicit CKantenPosition(BOOL bSpeichern = FALSE);
+    // The pattern's members along the edge; the plane is the one of the plane's identity that holds
+    // the edge, else the given one.
+    CKantenPosition(CHolzMuster* pMuster, CTraegerKante* pKante, BOOL bSpeichern, CTraegerFlaeche* pFlaeche);
+    ~CKantenPosition() override;
+
+    // Version 5 written; versions 1 to 5 read. Versions 2 to 4 held the collar-tie divisions as a
+    // plain pointer array, version 1 only the edge and the plane.
+    void Serialize(CArchive& ar) override;
+
+    // "Round log" on the edge of a curved dormer; else the base's name.
+    UINT GetNameID() const override;
+    // The pattern's kind refined by the edge: hip rafters by their ends' hip test, purlins by
+    // whether the edge is shared with a neighbouring plane, valley beams on a curved dormer.
+    UINT GetHolzArtId() const override;
+    void RegisterWerte() override;
+
+    CTraegerKante* GetTraegerKante() const override { return m_pKante; }
+    // The stored plane; without one the edge's first area, else its second.
+    CTraegerFlaeche* GetTraegerFlaeche() const override;
+    // The two areas beside the edge, the edge first turned to its face's direction.
+    void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
+    void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche) { m_pTraegerFlaeche = pFlaeche; }
+
+    // Binds the position to the edge: new copies of its end points in its running direction (both
+    // at its start for an edge that is no segment). Nothing for null.
+    void SetKante(CTraegerKante* pKante);
+    void SetPunkte(const CPunkt& anfang, const CPunkt& ende);
+    // Copies of both end points; FALSE, the outputs left, unless both exist.
+    BOOL GetPunkte(CPunkt& anfang, CPunkt& ende) const;
+    // The plane that holds the edge: this plane, else the first plane of its identity that does.
+    static CTraegerFlaeche* FindeTraegerFlaeche(const CTraegerKante* pKante, CTraegerFlaeche* pFlaeche);
+    // The edge before and after this one on the boundary of the position's plane; whether both are
+    // carrier edges.
+    BOOL GetNachbarKanten(CTraegerKante*& pVorher, CTraegerKante*& pNachher) const;
+    // Whether this edge rafter lies nearest to its edge among the edge rafters on it.
+    BOOL IstErstePosition() const;
+
+    const CRefObjectArray<CZangenTeilung>& GetZangenTeilungen() const { return m_ZangenTeilungen; }
+    void AddZangenTeilung(CZangenTeilung* pTeilung) { m_ZangenTeilungen.AddUnique(pTeilung); }
+    // Whether the array shrank.
+    BOOL EntferneZangenTeilung(CZangenTeilung* pTeilung);
+    BOOL IstKantenSchwelleHRB() const;
+    // A valley board on an edge of a curved dormer; the dormer and which of the edge's two areas
+    // belongs to it (1 or 2) when asked. Throws the null-pointer text without a pattern.
+    BOOL IstBogenGaupenKehlbohle(CGaupe** ppGaupe = nullptr, int* pSeite = nullptr) const;
+
+    // The pattern's frame into the position; the members' bodies are the member kinds' to build.
+    // FALSE when the pattern cannot tell the frame. Throws the null-pointer text without a pattern.
+    BOOL BerechneRahmen();
+    // Maps both end points; a missing point ends the map quietly.
+    void Transformiere(const CAbbildung& abbildung);
+    // After a change of the geometry the position rests on: deleted when its kind of plane is
+    // rebuilt (0x04 roofs; 0x08 walls and 0x10 joist layers, each with 0x40) or its edge, plane or
+    // areas are gone; else marked changed for any flags but 0 and 1.
+    void Aktualisieren(DWORD dwFlags);
+
+    static constexpr DWORD kDaecher = 0x04;
+    static constexpr DWORD kWaende = 0x08;
+    static constexpr DWORD kDecken = 0x10;
+    static constexpr DWORD kNeuaufbau = 0x40;
+
+    // The entry chosen from the pattern's head-pattern list.
+    Int m_KopfWahl;
+
+private:
+    // Whether Aktualisieren deletes the position outright.
+    BOOL IstZuLoeschen(DWORD dwFlags) const;
+
+    CRefPointer<CTraegerKante> m_pKante;
+    CRefPointer<CObjPunkt> m_pAnfang;
+    CRefPointer<CObjPunkt> m_pEnde;
+    CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
+    CRefObjectArray<CZangenTeilung> m_ZangenTeilungen;
+    LONG m_nGespeichert = 0;
+};
+DECLARE_RUNTIME_CLASS_OF(CKantenPosition)

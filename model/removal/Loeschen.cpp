@@ -1,0 +1,514 @@
+#include "model/removal/Loeschen.h"
+
+#include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/machining/BaseBearbeitung.h"
+#include "model/members/Holz.h"
+#include "model/openings/Auswechslung.h"
+#include "model/openings/Gaupe.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
+#include "model/removal/LoeschNachbarn.h"
+#include "model/roof/DachflaechenDialogTyp.h"
+#include "model/trusses/StrebenBock.h"
+#include "model/walls/FachwerkLage.h"
+#include "model/walls/Gefach.h"
+#include "values/target/DialogUmgebung.h"
+
+#include <vector>
+
+namespace
+{
+constexpr UINT kEckstaender = 1297;
+
+// Runs the steps of one deletion; a failure ends them, and it is told with the building
+// computation's failures, since the objects deleted before it stay deleted.
+template <class Schritte> void Loesche(LPCTSTR pszName, Schritte&& schritte)
+{
+    try
+    {
+        schritte();
+    }
+    catch (...)
+    {
+        DropCaughtException(pszName);
+        VermerkeBerechnungsFehler(pszName);
+    }
+}
+
+// The objects of the class in the store, held while the caller deletes some of them.
+template <class T> std::vector<CRefPointer<T>> ImSpeicher(BOOL bExakt = FALSE)
+{
+    std::vector<CRefPointer<T>> objekte;
+    CTypIter<T> iter(bExakt);
+    for (T* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+        objekte.emplace_back(pObjekt);
+    return objekte;
+}
+
+template <class T> void AusDemSpeicher(T* pObjekt)
+{
+    if (pObjekt && pObjekt->IsInDataBase())
+        pObjekt->RemoveFromDataBase();
+}
+
+BOOL IstAn()
+{
+    const CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    return pBerechnung && pBerechnung->IsAktiv();
+}
+
+BOOL HatKennung(const CTraegerFlaeche* pFlaeche, const CKennungsObject* pObjekt)
+{
+    return pFlaeche && pFlaeche->GetKennungsObjekt() == pObjekt;
+}
+
+BOOL IstZangenOderKnaggen(const CTeilung& teilung)
+{
+    return dynamic_cast<const CZangenTeilung*>(&teilung) || dynamic_cast<const CKnaggenTeilung*>(&teilung);
+}
+
+// The roof-plane definitions of the house sides, dormers included.
+std::vector<CRefPointer<CDachflaechenDialogTyp>> Dachdefinitionen()
+{
+    std::vector<CRefPointer<CDachflaechenDialogTyp>> definitionen;
+    if (const CBauvorhaben* pBauvorhaben = GetBauvorhaben())
+    {
+        CRefObjectArray<CWand> seiten;
+        pBauvorhaben->GetHausseiten(seiten, TRUE, FALSE);
+        for (int i = seiten.m_nBase; i <= seiten.GetUpperBound(); ++i)
+            if (auto* pDefinition = dynamic_cast<CDachflaechenDialogTyp*>(seiten.GetAt(i)))
+                definitionen.emplace_back(pDefinition);
+    }
+    return definitionen;
+}
+
+// The eaves value of the division's rafter pattern, which removing a position must not change.
+Double* Traufwert(CTeilung* pTeilung)
+{
+    CSparren* pSparren = pTeilung ? dynamic_cast<CSparren*>(pTeilung->GetMuster()) : nullptr;
+    return pSparren ? &pSparren->m_Traufschalung.m_Laenge : nullptr;
+}
+
+template <class T> void LoescheVonHintenAn(const Feld_Ptr<T>& objekte, void (*loesche)(T*))
+{
+    for (int i = objekte.GetUpperBound(); i >= objekte.m_nBase; --i)
+        loesche(objekte.GetAt(i));
+}
+} // namespace
+
+void LoescheTeilung(CTeilung* pTeilungArg)
+{
+    CPtr<CTeilung> pTeilung(pTeilungArg);
+    if (!pTeilung)
+        return;
+    CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
+    nachbarn.TeilungGeloescht(*pTeilung);
+    // The positions as they stand: each deletion takes one out of the list, and a list that a
+    // failed deletion leaves unchanged must not hold the loop.
+    Loesche("LoescheTeilung",
+            [&]
+            {
+                std::vector<CRefPointer<CTeilungsPosition>> positionen;
+                for (POSITION pos = pTeilung->GetPositionen().GetHeadPosition(); pos;)
+                    positionen.emplace_back(pTeilung->GetPositionen().GetNext(pos));
+                for (const CRefPointer<CTeilungsPosition>& pPosition : positionen)
+                    if (pTeilung && pPosition)
+                        LoeschePosition(pPosition);
+            });
+    Loesche("LoescheTeilung",
+            [&]
+            {
+                if (pTeilung)
+                    nachbarn.LoescheGesichertePositionen(*pTeilung);
+            });
+    Loesche("LoescheTeilung",
+            [&]
+            {
+                for (const CRefPointer<CDachflaechenDialogTyp>& pDefinition : Dachdefinitionen())
+                    if (pTeilung && pDefinition->GetSparrenTeilung() == pTeilung)
+                    {
+                        pDefinition->GibSparrenTeilungFrei();
+                        break;
+                    }
+                if (pTeilung && IstZangenOderKnaggen(*pTeilung))
+                {
+                    if (auto* pZangen = dynamic_cast<CZangenTeilung*>(static_cast<CTeilung*>(pTeilung)))
+                        for (const CRefPointer<CKantenPosition>& pKante : ImSpeicher<CKantenPosition>())
+                            pKante->EntferneZangenTeilung(pZangen);
+                    LoescheAbhaengige(pTeilung, FALSE);
+                }
+                if (pTeilung)
+                    nachbarn.VergissPfostenTeilung(*pTeilung);
+                AusDemSpeicher<CTeilung>(pTeilung);
+            });
+}
+
+void LoeschePosition(CBasePosition* pPositionArg)
+{
+    CPtr<CBasePosition> pPosition(pPositionArg);
+    if (!pPosition)
+        return;
+    CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
+    CRefPointer<CTeilung> pTeilung;
+    Double* pTraufwert = nullptr;
+    Double traufwert;
+    Loesche("LoeschePosition",
+            [&]
+            {
+                auto* pTeilungsPosition = dynamic_cast<CTeilungsPosition*>(pPositionArg);
+                const CHolzMuster* pMuster = pPosition->GetMuster();
+                if (pTeilungsPosition || dynamic_cast<const CWechsel*>(pMuster) ||
+                    dynamic_cast<const CFuellHolz*>(pMuster))
+                    for (const CRefPointer<CAuswechslung>& pAuswechslung : ImSpeicher<CAuswechslung>())
+                        if (nachbarn.EntfernePosition(*pAuswechslung, *pPosition))
+                            break;
+                nachbarn.EntferneAusFachwerkLage(*pPosition);
+                nachbarn.PositionGeloescht(*pPosition);
+                if (auto* pGefachPosition = dynamic_cast<CGefachPosition*>(pPositionArg))
+                    nachbarn.LoeseGefachPosition(*pGefachPosition);
+                if (auto* pKante = dynamic_cast<CKantenPosition*>(pPositionArg))
+                    while (pKante->GetZangenTeilungen().GetSize() > 0)
+                    {
+                        const CRefPointer<CZangenTeilung> pErste =
+                            pKante->GetZangenTeilungen().GetAt(pKante->GetZangenTeilungen().m_nBase);
+                        LoescheTeilung(pErste);
+                        pKante->EntferneZangenTeilung(pErste);
+                    }
+
+                std::vector<CRefPointer<CDialogTarget>> abhaengige;
+                for (POSITION pos = pPosition->GetAbhaengige().GetHeadPosition(); pos;)
+                    if (CDialogTarget* pAbhaengiger = *pPosition->GetAbhaengige().GetNext(pos))
+                        abhaengige.emplace_back(pAbhaengiger);
+                for (const CRefPointer<CDialogTarget>& pAbhaengiger : abhaengige)
+                    if (auto* pBock = dynamic_cast<CStrebenBock*>(static_cast<CDialogTarget*>(pAbhaengiger)))
+                        LoescheStrebenBock(pBock);
+                    else if (auto* pAbhaengigePosition =
+                                 dynamic_cast<CBasePosition*>(static_cast<CDialogTarget*>(pAbhaengiger)))
+                        LoeschePosition(pAbhaengigePosition);
+                pPosition->LeereAbhaengige();
+
+                if (pPosition->GetNameID() == CBasePosition::kPfette)
+                    for (const CRefPointer<CDachflaechenDialogTyp>& pDefinition : Dachdefinitionen())
+                        if (pDefinition->GetPfettenPosition() == pPositionArg)
+                        {
+                            pDefinition->GibPfettenPositionFrei();
+                            break;
+                        }
+                if (dynamic_cast<CFlaechenPosition*>(pPositionArg))
+                    nachbarn.VergissInGiebelTeilung(*pPosition);
+
+                for (;;)
+                {
+                    CRefObjectArray<CHolz> hoelzer;
+                    if (pPosition->SammleEigeneHoelzer(hoelzer) == 0)
+                        break;
+                    CHolz* pHolz = hoelzer.GetAt(hoelzer.m_nBase);
+                    pPosition->EntferneHolz(pHolz);
+                    AusDemSpeicher(pHolz);
+                    LoescheHolz(pHolz);
+                }
+
+                if (pTeilungsPosition)
+                {
+                    pTeilung = pTeilungsPosition->GetTeilung();
+                    if (pTeilung)
+                    {
+                        if ((pTraufwert = Traufwert(pTeilung)) != nullptr)
+                            traufwert = *pTraufwert;
+                        nachbarn.EntferneAusTeilung(*pTeilung, *pTeilungsPosition);
+                    }
+                    nachbarn.LoeseTeilungsPunkt(*pTeilungsPosition);
+                    nachbarn.VergissBezugsPosition(*pTeilungsPosition);
+                    if (pPosition->GetNameID() == kEckstaender)
+                        nachbarn.VergissInEcken(*pPosition);
+                }
+                AusDemSpeicher<CBasePosition>(pPosition);
+            });
+    if (pTraufwert)
+        *pTraufwert = traufwert;
+}
+
+void LoescheHolz(CHolz* pHolzArg)
+{
+    CPtr<CHolz> pHolz(pHolzArg);
+    if (!pHolz)
+        return;
+    CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
+    Loesche("LoescheHolz",
+            [&]
+            {
+                for (const CRefPointer<CGefachPosition>& pGefachPosition : ImSpeicher<CGefachPosition>())
+                    if (pGefachPosition->GetHolz() == pHolzArg)
+                        LoeschePosition(pGefachPosition);
+                nachbarn.AusHolzAuswahl(*pHolz);
+                if (IstAn())
+                    pHolz->MessageToBearbeitungen(1);
+                nachbarn.HolzGeloescht(*pHolz);
+                CRefObjectArray<CHolz> teile;
+                pHolz->SammleTeilstuecke(teile);
+                for (int i = teile.GetUpperBound(); i >= teile.m_nBase; --i)
+                {
+                    LoescheHolz(teile.GetAt(i));
+                    AusDemSpeicher(teile.GetAt(i));
+                }
+                pHolz->LoescheTeilstueckFeld();
+                pHolz->GibVerweiseFrei();
+                CDialogUmgebung::Get().SignalAktivesBlatt(CDialogUmgebung::kBlattWeg);
+            });
+}
+
+void LoescheBearbeitung(CBaseBearbeitung* pBearbeitungArg, BOOL bImmer)
+{
+    CPtr<CBaseBearbeitung> pBearbeitung(pBearbeitungArg);
+    if (!pBearbeitung)
+        return;
+    CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
+    Loesche("LoescheBearbeitung",
+            [&]
+            {
+                nachbarn.SetzeTraufwertZurueck(*pBearbeitung);
+                Feld_Ptr<CBaseBearbeitung> verknuepfte;
+                nachbarn.LoeseVerknuepfte(*pBearbeitung, verknuepfte);
+                for (int i = verknuepfte.m_nBase; i <= verknuepfte.GetUpperBound(); ++i)
+                    LoescheBearbeitung(verknuepfte.GetAt(i), bImmer);
+                if (pBearbeitung && (IstAn() || bImmer))
+                {
+                    nachbarn.MeldeEntfernung(*pBearbeitung);
+                    AusDemSpeicher<CBaseBearbeitung>(pBearbeitung);
+                }
+            });
+}
+
+void LoescheAuswechslung(CAuswechslung* pAuswechslungArg)
+{
+    CPtr<CAuswechslung> pAuswechslung(pAuswechslungArg);
+    if (!pAuswechslung)
+        return;
+    CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
+    Loesche("LoescheAuswechslung",
+            [&]
+            {
+                nachbarn.AuswechslungAbmelden(*pAuswechslung);
+                nachbarn.AuswechslungGeloescht(*pAuswechslung);
+                nachbarn.EntferneAusFachwerkLage(*pAuswechslung);
+                Feld_Ptr<CBasePosition> positionen;
+                nachbarn.SammlePositionen(*pAuswechslung, positionen);
+                LoescheVonHintenAn(positionen, &LoeschePosition);
+                if (pAuswechslung)
+                {
+                    nachbarn.LoescheTexte(*pAuswechslung);
+                    AusDemSpeicher<CAuswechslung>(pAuswechslung);
+                }
+            });
+}
+
+void LoescheGaupe(CGaupe* pGaupeArg)
+{
+    CPtr<CGaupe> pGaupe(pGaupeArg);
+    if (!pGaupe)
+        return;
+    CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
+    Loesche("LoescheGaupe",
+            [&]
+            {
+                const CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+                if (!pBerechnung || !const_cast<CGesamtBerechnung*>(pBerechnung)->GetTraegerMultiPlane())
+                    return nachbarn.GaupeVomDach(*pGaupe);
+                const CRefPointer<CGaupe> pHalten(pGaupeArg);
+                nachbarn.LoeseGaupe(*pGaupe);
+                nachbarn.GaupeGeloescht(*pGaupe);
+                nachbarn.GaupeVomDach(*pGaupe);
+                std::vector<CKennungsObject*> kennungen;
+                nachbarn.SammleGaupenKennungen(*pGaupe, kennungen);
+                for (CKennungsObject* pKennung : kennungen)
+                    LoescheAbhaengige(pKennung, TRUE);
+            });
+}
+
+void LoescheStrebenBock(CStrebenBock* pBockArg)
+{
+    CPtr<CStrebenBock> pBock(pBockArg);
+    if (!pBock)
+        return;
+    Loesche("LoescheStrebenBock",
+            [&]
+            {
+                Feld_Ptr<CBasePosition> positionen;
+                const CRefPointer<CTeilung> pTeilung =
+                    CLoeschNachbarn::Get().LoeseStrebenBock(*pBock, positionen);
+                LoescheTeilung(pTeilung);
+                for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+                    LoeschePosition(positionen.GetAt(i));
+                AusDemSpeicher<CStrebenBock>(pBock);
+            });
+}
+
+void LoescheFachwerkLage(CFachwerkLage* pLageArg)
+{
+    CPtr<CFachwerkLage> pLage(pLageArg);
+    if (!pLage)
+        return;
+    CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
+    Loesche("LoescheFachwerkLage",
+            [&]
+            {
+                nachbarn.FachwerkLageGeloescht(*pLage);
+                Feld_Ptr<CBasePosition> positionen;
+                nachbarn.SammlePositionen(*pLage, positionen);
+                LoescheVonHintenAn(positionen, &LoeschePosition);
+                AusDemSpeicher<CFachwerkLage>(pLage);
+            });
+}
+
+void LoescheGefach(CGefach* pGefachArg)
+{
+    const CRefPointer<CGefach> pGefach(pGefachArg);
+    if (!pGefach)
+        return;
+    Loesche("LoescheGefach",
+            [&]
+            {
+                const CRefPointer<CTraegerFlaeche> pFlaeche(pGefach->Traeger);
+                if (pFlaeche)
+                    pFlaeche->EntferneGefach(pGefach);
+                const auto positionen = [&]
+                {
+                    std::vector<CRefPointer<CGefachPosition>> eigene;
+                    for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
+                        if (pPosition->GetGefach() == pGefachArg)
+                            eigene.push_back(pPosition);
+                    return eigene;
+                };
+                // A deletion that leaves the count unchanged ends the loop.
+                for (auto eigene = positionen(); !eigene.empty();)
+                {
+                    LoeschePosition(eigene.front());
+                    auto danach = positionen();
+                    if (danach.size() >= eigene.size())
+                        break;
+                    eigene = std::move(danach);
+                }
+            });
+}
+
+void LoescheAbhaengige(CKennungsObject* pObjekt, BOOL bMitTeilungen)
+{
+    const CPtr<CKennungsObject> pX(pObjekt);
+    if (!pX)
+        return;
+    Loesche("LoescheAbhaengige",
+            [&]
+            {
+                for (const CRefPointer<CAuswechslung>& pAuswechslung : ImSpeicher<CAuswechslung>())
+                    if (HatKennung(pAuswechslung->GetTraegerFlaeche(), pObjekt))
+                        LoescheAuswechslung(pAuswechslung);
+                for (const CRefPointer<CGaupe>& pGaupe : ImSpeicher<CGaupe>())
+                    if (const CDachflaechenDialogTyp* pDach = pGaupe->GetDachflaechenPtr();
+                        pDach && HatKennung(pDach->GetTraegerFlaeche(), pObjekt))
+                        LoescheGaupe(pGaupe);
+                for (const CRefPointer<CFachwerkLage>& pLage : ImSpeicher<CFachwerkLage>())
+                    if (HatKennung(pLage->GetTraegerFlaeche(), pObjekt))
+                        LoescheFachwerkLage(pLage);
+                std::vector<CRefPointer<CGefach>> gefache;
+                for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
+                    if (CGefach* pGefach = pPosition->GetGefach();
+                        pGefach && HatKennung(pGefach->Traeger, pObjekt) &&
+                        std::find(gefache.begin(), gefache.end(), pGefach) == gefache.end())
+                        gefache.emplace_back(pGefach);
+                for (const CRefPointer<CGefach>& pGefach : gefache)
+                    LoescheGefach(pGefach);
+                for (const CRefPointer<CFlaechenPosition>& pPosition : ImSpeicher<CFlaechenPosition>())
+                    if (HatKennung(pPosition->GetTraegerFlaeche(), pObjekt))
+                        LoeschePosition(pPosition);
+
+                // Hip rafters, round logs and edge purlins lie between two planes and go with
+                // either, but stay while the eaves sheet has edge positions set aside.
+                const BOOL bAbgelegt = CLoeschNachbarn::Get().HatAbgelegteKantenPositionen();
+                for (const CRefPointer<CKantenPosition>& pPosition : ImSpeicher<CKantenPosition>())
+                {
+                    const UINT nName = pPosition->GetNameID();
+                    if (nName != CBasePosition::kGratsparren && nName != CBasePosition::kRundholz &&
+                        !dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()))
+                    {
+                        const CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche();
+                        if (!pFlaeche || HatKennung(pFlaeche, pObjekt))
+                            LoeschePosition(pPosition);
+                        continue;
+                    }
+                    CTraegerFlaeche* pErste = nullptr;
+                    CTraegerFlaeche* pZweite = nullptr;
+                    pPosition->GetTraegerFlaechen(pErste, pZweite);
+                    if (!bAbgelegt && (HatKennung(pErste, pObjekt) || HatKennung(pZweite, pObjekt)))
+                        LoeschePosition(pPosition);
+                }
+
+                if (bMitTeilungen)
+                    for (const CRefPointer<CTeilung>& pTeilung : ImSpeicher<CTeilung>())
+                    {
+                        if (!IstZangenOderKnaggen(*pTeilung))
+                        {
+                            if (HatKennung(pTeilung->GetTraegerFlaeche(), pObjekt))
+                                LoescheTeilung(pTeilung);
+                        }
+                        else if (pTeilung == pObjekt)
+                            LoescheTeilung(pTeilung);
+                        else if (const auto* pZangen =
+                                     dynamic_cast<const CZangenTeilung*>(static_cast<CTeilung*>(pTeilung));
+                                 pZangen && HatKennung(pZangen->GetBezugsTraegerFlaeche(), pObjekt))
+                            LoescheAbhaengige(pTeilung, TRUE);
+                    }
+
+                if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+                    if (CTraegerMultiPlane* pKoerper = pBerechnung->GetTraegerMultiPlane(); pKoerper && pX)
+                        pKoerper->LeereKennung(pX);
+            });
+}
+
+void LoescheAlles()
+{
+    CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
+    Loesche("LoescheAlles",
+            [&]
+            {
+                nachbarn.LoescheEcken();
+                for (const CRefPointer<CAuswechslung>& pAuswechslung : ImSpeicher<CAuswechslung>())
+                    LoescheAuswechslung(pAuswechslung);
+                for (const CRefPointer<CStrebenBock>& pBock : ImSpeicher<CStrebenBock>())
+                    LoescheStrebenBock(pBock);
+                nachbarn.LoescheGiebelTeilungen();
+                nachbarn.LoeschePfettenAuflager();
+                for (const CRefPointer<CGaupe>& pGaupe : ImSpeicher<CGaupe>())
+                    LoescheGaupe(pGaupe);
+                for (const CRefPointer<CFachwerkLage>& pLage : ImSpeicher<CFachwerkLage>())
+                    LoescheFachwerkLage(pLage);
+                std::vector<CRefPointer<CGefach>> gefache;
+                for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
+                    if (CGefach* pGefach = pPosition->GetGefach();
+                        pGefach && std::find(gefache.begin(), gefache.end(), pGefach) == gefache.end())
+                        gefache.emplace_back(pGefach);
+                for (const CRefPointer<CGefach>& pGefach : gefache)
+                    LoescheGefach(pGefach);
+                // The first position found, until none is left; one that will not go ends the loop.
+                for (CRefPointer<CBasePosition> pVorige;;)
+                {
+                    CTypIter<CBasePosition> iter;
+                    const CRefPointer<CBasePosition> pErste(iter.GetNext());
+                    if (!pErste || pErste == pVorige)
+                        break;
+                    LoeschePosition(pErste);
+                    pVorige = pErste;
+                }
+                for (const CRefPointer<CTeilung>& pTeilung : ImSpeicher<CTeilung>())
+                    LoescheTeilung(pTeilung);
+                // Every machining goes, whether the computation is on or not.
+                for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : ImSpeicher<CBaseBearbeitung>())
+                    LoescheBearbeitung(pBearbeitung, TRUE);
+            });
+}

@@ -1,0 +1,274 @@
+// The edge member patterns and the edge position: the member frames they make of an edge, the
+// kinds an edge position answers by its edge, and their stored forms.
+#include "model/positions/KantenPosition.h"
+#include "model/positions/KantenHolz.h"
+#include "model/tests/ArchivFassungen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/ProjektVersion.h"
+#include "model/tests/TraegerTestHilfen.h"
+
+#include "geometry/NumberFunctions.h"
+#include "values/ValueArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// A collar-tie division that can be stored, as the collar-tie divisions will store theirs.
+class FGespeicherteZange : public CZangenTeilung
+{
+    DECLARE_SERIAL(FGespeicherteZange)
+};
+DECLARE_RUNTIME_CLASS_OF(FGespeicherteZange)
+IMPLEMENT_SERIAL(FGespeicherteZange, CZangenTeilung, 1)
+
+namespace kanten_position_test
+{
+namespace
+{
+using namespace archiv_fassung;
+
+class KantenPosition : public ProjektSpeicherTest
+{
+protected:
+    CAktuelleProjektVersion m_Version;
+};
+
+::testing::AssertionResult Gleich(const CPunkt& ist, const CPunkt& soll)
+{
+    if ((ist - soll).Betrag() < 1e-9)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << ist.x << ", " << ist.y << ", " << ist.z << ") instead of ("
+                                         << soll.x << ", " << soll.y << ", " << soll.z << ")";
+}
+
+// The first edge of the plane: from its first corner along its first axis.
+CTraegerKante* ErsteKante(const CTraegerFlaeche& flaeche)
+{
+    return flaeche.GetTraegerKanten().front();
+}
+
+CRefPointer<C1KantenHolz> EinKantenHolz(double dAbstand, double dBreite = 0.0)
+{
+    CRefPointer<C1KantenHolz> pMuster(new C1KantenHolz);
+    pMuster->m_Abstand = Double(dAbstand);
+    pMuster->SetBreite(dBreite);
+    return pMuster;
+}
+
+// A hip-rafter pattern whose ends pass the hip test as the test says.
+class FGratSparren : public CGratSparren
+{
+public:
+    FGratSparren(BOOL bAnfang, BOOL bEnde) : m_bAnfang(bAnfang), m_bEnde(bEnde) {}
+    UINT GetNameID() const override { return CBasePosition::kGratsparren; }
+    BOOL IstGratEnde(const CKantenPosition&, BOOL bEnde) const override
+    {
+        return bEnde ? m_bEnde : m_bAnfang;
+    }
+    BOOL m_bAnfang;
+    BOOL m_bEnde;
+};
+
+class FPfette : public CKantenPfette
+{
+public:
+    UINT GetNameID() const override { return CBasePosition::kPfette; }
+};
+} // namespace
+
+TEST_F(KantenPosition, OneEdgeFrameRunsAlongTheEdgeAtItsDistanceIntoThePlane)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
+    CTraegerKante* pKante = ErsteKante(*pFlaeche);
+    struct Fall
+    {
+        double dAbstand;
+        CPunkt bezug;
+    } const faelle[] = {{0.0, CPunkt(0, 0, 0)}, {0.5, CPunkt(0, 0.5, 0)}};
+    for (const Fall& fall : faelle)
+    {
+        CRefPointer<CKantenPosition> pPosition(
+            new CKantenPosition(EinKantenHolz(fall.dAbstand), pKante, FALSE, pFlaeche));
+        ASSERT_TRUE(pPosition->BerechneRahmen());
+        const auto& rahmen = pPosition->GetRahmen();
+        EXPECT_TRUE(Gleich(rahmen[0], CPunkt(1, 0, 0)));
+        EXPECT_TRUE(Gleich(rahmen[1], CPunkt(0, 1, 0)));
+        EXPECT_TRUE(Gleich(rahmen[2], CPunkt(0, 0, 1)));
+        EXPECT_TRUE(Gleich(rahmen[3], fall.bezug)) << "distance " << fall.dAbstand;
+    }
+
+    // The connection point: the member's outer face (distance less width) on the plane.
+    CRefPointer<CKantenPosition> pPosition(
+        new CKantenPosition(EinKantenHolz(0.5, 0.1), pKante, FALSE, pFlaeche));
+    ASSERT_TRUE(pPosition->BerechneRahmen());
+    CPunkt anschluss;
+    ASSERT_TRUE(
+        static_cast<const C1KantenHolz*>(pPosition->GetMuster())->GetAnschlussPunkt(anschluss, *pPosition));
+    EXPECT_TRUE(Gleich(anschluss, CPunkt(0, 0.4, 0)));
+
+    // On a plane that is not the edge's first area the edge is turned round first.
+    const CRefPointer<CTraegerFlaeche> pAndere = TraegerRechteck(0, 4, -2, 0);
+    CRefPointer<CKantenPosition> pUmgekehrt(new CKantenPosition(EinKantenHolz(0.0), pKante, FALSE, pAndere));
+    ASSERT_TRUE(pUmgekehrt->BerechneRahmen());
+    EXPECT_TRUE(Gleich(pUmgekehrt->GetRahmen()[0], CPunkt(-1, 0, 0)));
+    EXPECT_TRUE(Gleich(pUmgekehrt->GetRahmen()[1], CPunkt(0, -1, 0)));
+    EXPECT_TRUE(Gleich(pUmgekehrt->GetRahmen()[3], CPunkt(4, 0, 0)));
+}
+
+TEST_F(KantenPosition, TwoPlaneFrameStandsUprightOverTheEdge)
+{
+    const double s = std::sqrt(0.5);
+    struct Fall
+    {
+        const char* pszName;
+        CPunkt u;
+        CPunkt z;
+    } const faelle[] = {{"level edge", CPunkt(1, 0, 0), CPunkt(0, 0, 1)},
+                        {"sloping edge", CPunkt(s, 0, s), CPunkt(-s, 0, s)}};
+    for (const Fall& fall : faelle)
+    {
+        const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 2, 0, 1, CPunkt(0, 0, 0), fall.u);
+        CRefPointer<CKantenPosition> pPosition(new CKantenPosition(
+            CRefPointer<C2KantenHolz>(new C2KantenHolz), ErsteKante(*pFlaeche), FALSE, pFlaeche));
+        ASSERT_TRUE(pPosition->BerechneRahmen());
+        const auto& rahmen = pPosition->GetRahmen();
+        EXPECT_TRUE(Gleich(rahmen[0], fall.u)) << fall.pszName;
+        EXPECT_TRUE(Gleich(rahmen[2], fall.z)) << fall.pszName;
+        EXPECT_TRUE(Gleich(rahmen[1], fall.z.Kreuzprodukt(fall.u))) << fall.pszName;
+        EXPECT_TRUE(Gleich(rahmen[3], CPunkt(0, 0, 0))) << fall.pszName;
+    }
+}
+
+TEST_F(KantenPosition, KindIsRefinedByTheEdge)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
+    CTraegerKante* pKante = ErsteKante(*pFlaeche);
+    struct Fall
+    {
+        const char* pszName;
+        CHolzMuster* pMuster;
+        int nKantenArt;
+        UINT nArt;
+    } const faelle[] = {
+        {"hip test passes at neither end", new FGratSparren(FALSE, FALSE), CTraegerKante::kUnbestimmt, 1193},
+        {"hip test passes at one end", new FGratSparren(FALSE, TRUE), CTraegerKante::kUnbestimmt, 1320},
+        {"hip test passes at both ends", new FGratSparren(TRUE, TRUE), CTraegerKante::kUnbestimmt, 1188},
+        {"purlin on a shared edge", new FPfette, CTraegerKante::kNachbar, 3094},
+        {"purlin on a free edge", new FPfette, CTraegerKante::kFrei, 3095},
+        {"no pattern", nullptr, CTraegerKante::kUnbestimmt, 1209},
+    };
+    for (const Fall& fall : faelle)
+    {
+        pKante->SetArt(fall.nKantenArt);
+        CRefPointer<CKantenPosition> pPosition(new CKantenPosition(fall.pMuster, pKante, FALSE, pFlaeche));
+        EXPECT_EQ(pPosition->GetHolzArtId(), fall.nArt) << fall.pszName;
+    }
+
+    // Without a stored plane the position answers the edge's first area.
+    CRefPointer<CKantenPosition> pOhneFlaeche(new CKantenPosition);
+    pOhneFlaeche->SetKante(pKante);
+    EXPECT_EQ(pOhneFlaeche->GetTraegerFlaeche(), pFlaeche);
+    CPunkt anfang, ende;
+    ASSERT_TRUE(pOhneFlaeche->GetPunkte(anfang, ende));
+    EXPECT_TRUE(Gleich(anfang, CPunkt(0, 0, 0)));
+    EXPECT_TRUE(Gleich(ende, CPunkt(4, 0, 0)));
+}
+
+TEST_F(KantenPosition, NeighbourEdgesRunRoundTheBoundary)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
+    const std::vector<CTraegerKante*> kanten = pFlaeche->GetTraegerKanten();
+    CRefPointer<CKantenPosition> pPosition(new CKantenPosition(nullptr, kanten.front(), FALSE, pFlaeche));
+    CTraegerKante* pVorher = nullptr;
+    CTraegerKante* pNachher = nullptr;
+    ASSERT_TRUE(pPosition->GetNachbarKanten(pVorher, pNachher));
+    EXPECT_EQ(pVorher, kanten.back()) << "the first edge follows the last";
+    EXPECT_EQ(pNachher, kanten[1]);
+}
+
+TEST_F(KantenPosition, StoredFormReadsItsFiveVersionsAndRefusesOthers)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
+    CRefPointer<CKantenPosition> pPosition(
+        new CKantenPosition(EinKantenHolz(0.25), ErsteKante(*pFlaeche), FALSE, pFlaeche));
+    pPosition->AddZangenTeilung(CRefPointer<FGespeicherteZange>(new FGespeicherteZange));
+    const archiv_test::Bytes record = archiv_test::Store(pPosition);
+    const CRefPointer<CKantenPosition> pGelesen = archiv_test::Load<CKantenPosition>(record);
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_NE(pGelesen->GetTraegerKante(), nullptr);
+    EXPECT_NE(pGelesen->GetTraegerFlaeche(), nullptr);
+    EXPECT_EQ(pGelesen->GetZangenTeilungen().GetSize(), 1);
+    CPunkt anfang, ende;
+    ASSERT_TRUE(pGelesen->GetPunkte(anfang, ende));
+    EXPECT_TRUE(Gleich(ende, CPunkt(4, 0, 0)));
+    auto* pMuster = dynamic_cast<C1KantenHolz*>(pGelesen->GetMuster());
+    ASSERT_NE(pMuster, nullptr);
+    EXPECT_DOUBLE_EQ(pMuster->GetAbstand(), 0.25);
+    JederAbschnittScheitert<CKantenPosition>(record);
+
+    // Version 2: the collar-tie divisions as a plain pointer array; no points, no stored integer.
+    const auto zeigerFeld = [](CArchive& ar)
+    {
+        CObArray feld;
+        CRefPointer<FGespeicherteZange> pZange(new FGespeicherteZange);
+        feld.Add(pZange);
+        feld.Serialize(ar);
+    };
+    const archiv_test::Bytes v2 = AlteFassung<CKantenPosition, CBasePosition>(2,
+                                                                              [&](CArchive& ar)
+                                                                              {
+                                                                                  zeigerFeld(ar);
+                                                                                  ar.WriteObject(nullptr);
+                                                                                  ar.WriteObject(nullptr);
+                                                                              });
+    const CRefPointer<CKantenPosition> pV2 = archiv_test::Load<CKantenPosition>(v2);
+    ASSERT_NE(pV2, nullptr);
+    EXPECT_EQ(pV2->GetZangenTeilungen().GetSize(), 1);
+    EXPECT_FALSE(pV2->GetPunkte(anfang, ende));
+    JederAbschnittScheitert<CKantenPosition>(v2);
+
+    const archiv_test::Bytes v1 = AlteFassung<CKantenPosition, CBasePosition>(1,
+                                                                              [](CArchive& ar)
+                                                                              {
+                                                                                  ar.WriteObject(nullptr);
+                                                                                  ar.WriteObject(nullptr);
+                                                                              });
+    EXPECT_EQ(Ursache<CKantenPosition>(v1), CArchiveException::none);
+    for (const WORD wVersion : {WORD(0), WORD(6)})
+        EXPECT_EQ(Ursache<CKantenPosition>(AlteFassung<CKantenPosition, CBasePosition>(wVersion, zeigerFeld)),
+                  CArchiveException::badSchema)
+            << wVersion;
+}
+
+TEST_F(KantenPosition, EdgePatternsStoreTheirLimitsDistanceAndTimberAbove)
+{
+    CRefPointer<C1KantenHolz> pEin = EinKantenHolz(0.3);
+    pEin->m_AnfangsGrenze = Double(1.0);
+    pEin->m_EndGrenze = Double(2.0);
+    const archiv_test::Bytes record = archiv_test::Store(pEin);
+    const CRefPointer<C1KantenHolz> pGelesen = archiv_test::Load<C1KantenHolz>(record);
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_DOUBLE_EQ(pGelesen->GetAbstand(), 0.3);
+    EXPECT_DOUBLE_EQ(pGelesen->m_AnfangsGrenze, 1.0);
+    EXPECT_DOUBLE_EQ(pGelesen->m_EndGrenze, 2.0);
+    JederAbschnittScheitert<C1KantenHolz>(record);
+
+    CRefPointer<C2KantenHolz> pZwei(new C2KantenHolz);
+    pZwei->m_Obholz = Double(0.05);
+    const archiv_test::Bytes record2 = archiv_test::Store(pZwei);
+    const CRefPointer<C2KantenHolz> pGelesen2 = archiv_test::Load<C2KantenHolz>(record2);
+    ASSERT_NE(pGelesen2, nullptr);
+    EXPECT_DOUBLE_EQ(pGelesen2->m_Obholz, 0.05);
+    JederAbschnittScheitert<C2KantenHolz>(record2);
+
+    // Version 2 holds the same fields as version 1; version 3 is refused.
+    const auto mitAbstand = [](CArchive& ar) { ar << Double(0.7); };
+    const archiv_test::Bytes v2 = AlteFassung<C1KantenHolz, CKantenHolz>(2, mitAbstand);
+    const CRefPointer<C1KantenHolz> pV2 = archiv_test::Load<C1KantenHolz>(v2);
+    ASSERT_NE(pV2, nullptr);
+    EXPECT_DOUBLE_EQ(pV2->GetAbstand(), 0.7);
+    EXPECT_EQ(Ursache<C1KantenHolz>(AlteFassung<C1KantenHolz, CKantenHolz>(3, mitAbstand)),
+              CArchiveException::badSchema);
+}
+} // namespace kanten_position_test

@@ -1,0 +1,125 @@
+// The cascade removal: what goes with a division, a position and a machining, what is unhooked,
+// and that a failing step is reported without stopping the others.
+#include "model/removal/Loeschen.h"
+#include "model/removal/LoeschNachbarn.h"
+#include "model/tests/ModellAttrappen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/TraegerTestHilfen.h"
+
+#include "core/iter/SimpleIter.h"
+#include "model/machining/BaseBearbeitung.h"
+
+#include <gtest/gtest.h>
+
+namespace loeschen_test
+{
+namespace
+{
+// The neighbours a deletion reaches, as far as the tests watch them.
+struct FNachbarn : CLoeschNachbarn
+{
+    void EntferneAusTeilung(CTeilung& teilung, CTeilungsPosition&) override
+    {
+        // As a division recomputes its rafter pattern when it loses a position.
+        if (auto* pSparren = dynamic_cast<CSparren*>(teilung.GetMuster()))
+            pSparren->m_Traufschalung.m_Laenge = Double(9.9);
+    }
+    void VergissInEcken(CBasePosition& position) override { m_eckPositionen.push_back(&position); }
+    void PositionGeloescht(CBasePosition&) override
+    {
+        if (m_bWerfen)
+            AfxThrowArchiveException(CArchiveException::genericException);
+    }
+    std::vector<CBasePosition*> m_eckPositionen;
+    BOOL m_bWerfen = FALSE;
+    CScopedInstall<CLoeschNachbarn> m_installiert{this};
+};
+
+class FPosition1297 : public FTeilungsPosition
+{
+public:
+    using FTeilungsPosition::FTeilungsPosition;
+    UINT GetNameID() const override { return 1297; }
+};
+
+class Loeschen : public ProjektSpeicherTest
+{
+protected:
+    // A division of a rafter pattern with an eaves value, in the store.
+    CTeilung* Teilung()
+    {
+        auto* pSparren = new CSparren;
+        pSparren->m_Traufschalung.m_Laenge = Double(0.4);
+        auto* pTeilung = new CTeilung(pSparren, nullptr, 0.8, 0, TRUE);
+        return pTeilung;
+    }
+    // A position of the division in the store, with members in the store.
+    template <class P = FTeilungsPosition> P* PositionMitHoelzern(CTeilung& teilung, int nHoelzer)
+    {
+        auto* pPosition = new P(&teilung, 1.0);
+        pPosition->AddToDataBase(FALSE);
+        teilung.HaengePositionAn(pPosition);
+        for (int i = 0; i < nHoelzer; ++i)
+            pPosition->AddHolz(new CHolz(pPosition, TRUE));
+        return pPosition;
+    }
+    static int AnzahlImSpeicher(const CRuntimeClass* pKlasse)
+    {
+        int n = 0;
+        CSimpleIter iter(pKlasse, FALSE, CQueryExpressionPTR());
+        while (iter.GetNext())
+            ++n;
+        return n;
+    }
+
+    FNachbarn m_Nachbarn;
+};
+} // namespace
+
+TEST_F(Loeschen, DivisionTakesItsPositionsAndTheirMembersAlong)
+{
+    CTeilung* pTeilung = Teilung();
+    PositionMitHoelzern(*pTeilung, 2);
+    PositionMitHoelzern(*pTeilung, 1);
+    ASSERT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 3);
+
+    LoescheTeilung(pTeilung);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0);
+}
+
+TEST_F(Loeschen, DivisionPositionIsUnhookedAndKeepsTheEavesValue)
+{
+    CTeilung* pTeilung = Teilung();
+    auto* pPosition = PositionMitHoelzern<FPosition1297>(*pTeilung, 1);
+    LoeschePosition(pPosition);
+    EXPECT_EQ(m_Nachbarn.m_eckPositionen.size(), 1u) << "the wall corners forget a corner-stud position";
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 0);
+    EXPECT_DOUBLE_EQ(static_cast<CSparren*>(pTeilung->GetMuster())->m_Traufschalung.m_Laenge, 0.4);
+}
+
+TEST_F(Loeschen, FailingStepIsReportedAndTheRestStillRuns)
+{
+    FMeldungen meldungen;
+    CTeilung* pTeilung = Teilung();
+    PositionMitHoelzern(*pTeilung, 1);
+    m_Nachbarn.m_bWerfen = TRUE;
+    LoescheTeilung(pTeilung);
+    EXPECT_GE(meldungen.m_nMeldungen, 1) << "a half-done deletion is told";
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0) << "the division still leaves the store";
+}
+
+TEST_F(Loeschen, MachiningsStayWhileTheComputationIsOffUnlessAllGoes)
+{
+    LoescheAlles();
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CDataBaseObject)), 0) << "an empty project stays empty";
+
+    auto* pBearbeitung = new CBaseBearbeitung;
+    pBearbeitung->AddToDataBase(FALSE);
+    LoescheBearbeitung(pBearbeitung);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 1);
+    LoescheAlles();
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 0);
+}
+} // namespace loeschen_test

@@ -41,15 +41,11 @@ public:
     // ---- divisions
     // The division deletes the positions of its list of saved positions.
     virtual void LoescheGesichertePositionen(CTeilung& teilung) { (void)teilung; }
-    // The division position leaves its division's lists.
+    // The division has lost the position (its pattern may be recomputed then).
     virtual void EntferneAusTeilung(CTeilung& teilung, CTeilungsPosition& position)
     {
         (void)teilung, (void)position;
     }
-    // The position and its division point forget each other; the division positions that refer to
-    // it forget it.
-    virtual void LoeseTeilungsPunkt(CTeilungsPosition& position) { (void)position; }
-    virtual void VergissBezugsPosition(CTeilungsPosition& position) { (void)position; }
     // The walls whose post division it is forget the division.
     virtual void VergissPfostenTeilung(CTeilung& teilung) { (void)teilung; }
 

@@ -222,10 +222,17 @@ void LoeschePosition(CBasePosition* pPositionArg)
                     {
                         if ((pTraufwert = Traufwert(pTeilung)) != nullptr)
                             traufwert = *pTraufwert;
+                        pTeilung->EntfernePosition(pTeilungsPosition);
                         nachbarn.EntferneAusTeilung(*pTeilung, *pTeilungsPosition);
                     }
-                    nachbarn.LoeseTeilungsPunkt(*pTeilungsPosition);
-                    nachbarn.VergissBezugsPosition(*pTeilungsPosition);
+                    if (CTeilungsPunkt* pPunkt = pTeilungsPosition->GetTeilungsPunkt())
+                    {
+                        pPunkt->SetPosition(nullptr);
+                        pTeilungsPosition->LoescheTeilungsPunkt();
+                    }
+                    for (const CRefPointer<CTeilungsPosition>& pAndere : ImSpeicher<CTeilungsPosition>())
+                        if (pAndere->GetBezugsPosition() == pTeilungsPosition)
+                            pAndere->SetBezugsPosition(nullptr);
                     if (pPosition->GetNameID() == kEckstaender)
                         nachbarn.VergissInEcken(*pPosition);
                 }

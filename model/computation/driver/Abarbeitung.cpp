@@ -16,20 +16,7 @@ void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 
 void CBerechnungsPhasen::LoeschePosition(CTeilungsPosition& position)
 {
-    const CRefPointer<CTeilungsPosition> pHalter(&position);
-    if (CTeilung* pTeilung = position.GetTeilung())
-        pTeilung->EntfernePosition(&position);
-    CRefObjectArray<CHolz> hoelzer;
-    position.SammleEigeneHoelzer(hoelzer);
-    position.LoescheHolzListe();
-    for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
-        hoelzer.GetAt(i)->RemoveFromDataBase();
-    if (CTeilungsPunkt* pPunkt = position.GetTeilungsPunkt())
-    {
-        pPunkt->SetPosition(nullptr);
-        position.LoescheTeilungsPunkt();
-    }
-    position.RemoveFromDataBase();
+    ::LoeschePosition(&position);
 }
 
 template <class ProPaar>

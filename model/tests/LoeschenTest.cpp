@@ -93,9 +93,17 @@ TEST_F(Loeschen, DivisionPositionIsUnhookedAndKeepsTheEavesValue)
 {
     CTeilung* pTeilung = Teilung();
     auto* pPosition = PositionMitHoelzern<FPosition1297>(*pTeilung, 1);
+    CRefPointer<CTeilungsPunkt> pPunkt = new CTeilungsPunkt(pPosition);
+    auto* pBleibende = PositionMitHoelzern(*pTeilung, 0);
+    pBleibende->SetBezugsPosition(pPosition);
+    CRefPointer<CTeilungsPosition> pGeloeschte = pPosition; // to look at it afterwards
     LoeschePosition(pPosition);
     EXPECT_EQ(m_Nachbarn.m_eckPositionen.size(), 1u) << "the wall corners forget a corner-stud position";
-    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 1);
+    EXPECT_EQ(pTeilung->GetPositionen().FindeKnoten(pGeloeschte), nullptr) << "the division lets it go";
+    EXPECT_EQ(pPunkt->GetPosition(), nullptr) << "its point forgets it";
+    EXPECT_EQ(pGeloeschte->GetTeilungsPunkt(), nullptr);
+    EXPECT_EQ(pBleibende->GetBezugsPosition(), nullptr) << "a position referring to it forgets it";
     EXPECT_DOUBLE_EQ(static_cast<CSparren*>(pTeilung->GetMuster())->m_Traufschalung.m_Laenge, 0.4);
 }
 

@@ -113,7 +113,8 @@ void BM_OpenGL3DAnsicht(benchmark::State& state)
         state.SkipWithError("no off-screen OpenGL");
         return;
     }
-    CScopedInstall<CGLAusgabe> gl(new COpenGLAusgabe);
+    COpenGLAusgabe ausgabe;
+    CScopedInstall<CGLAusgabe> gl(&ausgabe);
     CBankBlatt blatt;
     auto* pZeichnung = new CArbeitsZeichnung;
     CRefPointer<CMultiPlane> pKoerper(new CSimplePlaneMultiPlane);

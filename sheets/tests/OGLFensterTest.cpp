@@ -142,7 +142,8 @@ protected:
     std::filesystem::path m_Textur =
         std::filesystem::temp_directory_path() / ("tam_haus_" + std::to_string(::getpid()) + ".bmp");
     CRefPointer<CMultiPlane> m_pKoerper = NeuerKoerper();
-    CScopedInstall<CGLAusgabe> m_GL{new COpenGLAusgabe};
+    COpenGLAusgabe m_OpenGL;
+    CScopedInstall<CGLAusgabe> m_GL{&m_OpenGL};
     CHausBlatt* m_pHaus = nullptr;
     CArbeitsBereich* m_pBereich = nullptr;
 };

@@ -55,10 +55,10 @@ CBereichZeichnungsbeschriftung::CBereichZeichnungsbeschriftung(int nAnsichtsArt,
 {
 }
 
-CZKopfBereich::CZKopfBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt)
+CZKopfBereich::CZKopfBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, CZKopfZeichnung* pKopf)
     : CBereichZeichnungsbeschriftung(nAnsichtsArt, pBlatt, 0.05, 0.05, CPunkt2D(0.1, 0.05),
                                      kRahmenClipHintergrund),
-      m_pKopf(new CZKopfZeichnung), m_Anker(pBlatt ? pBlatt->GetBlattBreite() : 0.0, 0.0)
+      m_pKopf(pKopf ? pKopf : new CZKopfZeichnung), m_Anker(pBlatt ? pBlatt->GetBlattBreite() : 0.0, 0.0)
 {
     m_pKopf->SetKopfBereich(this);
     SetZeichnung(m_pKopf);
@@ -66,7 +66,9 @@ CZKopfBereich::CZKopfBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt)
 
 CZKopfBereich::~CZKopfBereich()
 {
-    m_pKopf->SetKopfBereich(nullptr);
+    // A rebuilt sheet may already show the block in a newer area.
+    if (m_pKopf->GetKopfBereich() == this)
+        m_pKopf->SetKopfBereich(nullptr);
 }
 
 CZKopfZeichnung* CZKopfBereich::GetKopf() const

@@ -66,12 +66,12 @@ private:
     CString m_strText;
 };
 
-// The area of the configurable title block: it owns a new block, hangs it from its anchor (the
-// page's lower right corner) and takes the block's size. It is created inactive.
+// The area of the configurable title block: it holds the given block or a new one, hangs it from its
+// anchor (the page's lower right corner) and takes the block's size. It is created inactive.
 class CZKopfBereich : public CBereichZeichnungsbeschriftung
 {
 public:
-    CZKopfBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt);
+    CZKopfBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, CZKopfZeichnung* pKopf = nullptr);
     ~CZKopfBereich() override;
 
     CZKopfZeichnung* GetKopf() const;

@@ -10,6 +10,7 @@
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/legend/ZeichnungLegende.h"
+#include "drawings/titleblock/ZKopf.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/MessageBox.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -119,10 +120,12 @@ CArbeitsBereich* CTeilblatt::MacheBereich(CArbeitsBlatt& blatt, CZeichnungs_ID& 
         return new CBereichIcon(0, &blatt);
     case CZeichnungs_ID::kLegende:
         return dynamic_cast<CZeichnungLegende*>(pZeichnung) ? new CBereichLegende(0, &blatt, FALSE) : nullptr;
-    case CZeichnungs_ID::kBeschriftung:
     case CZeichnungs_ID::kZKopf:
-        // The project description and the title block show in the labelling area until they have
-        // drawings of their own.
+        if (auto* pKopf = dynamic_cast<CZKopfZeichnung*>(pZeichnung))
+            return new CZKopfBereich(0, &blatt, pKopf);
+        // Any other drawing of this kind shows in the labelling area.
+        [[fallthrough]];
+    case CZeichnungs_ID::kBeschriftung:
         return pZeichnung ? new CBereichZeichnungsbeschriftung(0, &blatt) : nullptr;
     default:
         return new CArbeitsBereich(0, &blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, zid.m_nAnsicht, zid.m_dwFlags);
@@ -202,6 +205,12 @@ void CTeilblatt::MacheZeichnungsbereich()
             if (m_pZeichnungen->GetCount() == 1)
                 raender[2] = Kombiniere(raender[2], {kEinzelRechts, false}, w);
             pBereich->SetRaender(raender);
+            // A title block hangs from the lower right corner of its place in the section.
+            if (auto* pKopfBereich = dynamic_cast<CZKopfBereich*>(pBereich.get()))
+            {
+                const CRect2D platz = pKopfBereich->GetBlattRechteck();
+                pKopfBereich->SetAnker(CPunkt2D(platz.GetMax().x, platz.GetMin().y));
+            }
             pBereich->GetLayer().Kopiere(*pZid->m_pLayer);
             pBereich->GetBereichsID() = *pZid->m_pBereichsID;
             pBereich->SetDrehung(pZid->m_Transformation);

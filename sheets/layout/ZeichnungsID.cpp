@@ -25,7 +25,7 @@ int BereichsArtVon(const CArbeitsBereich& bereich)
         return CZeichnungs_ID::kIcon;
     if (dynamic_cast<const CBereichLegende*>(&bereich))
         return CZeichnungs_ID::kLegende;
-    if (bereich.IsZusatzBereich() && !dynamic_cast<const CBereichZeichnungsbeschriftung*>(&bereich))
+    if (dynamic_cast<const CZKopfBereich*>(&bereich))
         return CZeichnungs_ID::kZKopf;
     if (dynamic_cast<const CBereichZeichnungsbeschriftung*>(&bereich))
         return CZeichnungs_ID::kBeschriftung;

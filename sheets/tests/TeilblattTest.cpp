@@ -2,7 +2,9 @@
 #include "core/store/DataBase.h"
 #include "core/store/SetIter.h"
 #include "core/tests/StoredObjects.h"
+#include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/titleblock/ZKopf.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/layout/Seitenaufteilung.h"
 #include "sheets/tests/TestBlatt.h"
@@ -107,6 +109,7 @@ protected:
     void TearDown() override
     {
         // The sections take their areas off the sheet while it still stands.
+        Blatt().pAktiv = nullptr;
         GetDataBase()->Clear();
         SheetTest::TearDown();
     }
@@ -181,6 +184,39 @@ TEST_F(LayoutSections, ASinglePlacedDrawingReachesFurtherRightThanOneOfTwo)
     ASSERT_EQ(pTeilblatt->GetBereiche().size(), 2u);
     ExpectRechteck(pTeilblatt->GetBereiche()[1]->GetBlattRechteck(), 0.05, 0.05, 0.15, 0.10, 1e-12);
     EXPECT_EQ(Blatt().GetBereichAnzahl(), 3) << "the frame and the two areas, the old areas gone";
+}
+
+TEST_F(LayoutSections, APlacedTitleBlockShowsWithItsDefaultBlockInTheSectionAndItsCellsOpenTheirMenu)
+{
+    auto pHaupt = std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0, 0);
+    pHaupt->SetLayerFlag(2, CLayer::ZEICHNEN);
+    Blatt().pAktiv = pHaupt.get();
+    Blatt().AddBereich(std::move(pHaupt));
+    CRefPointer<CTeilblatt> pTeilblatt(new CTeilblatt(1, CRect2D(0.05, 0.05, 0.15, 0.10)));
+    Blatt().AddBereich(std::unique_ptr<CArbeitsBereich>(pTeilblatt->GetZVArbeitsBereich(0)));
+    CZeichnungs_ID* pZid = Platziere(*pTeilblatt, TRUE);
+    auto* pGesetzt = new CZKopfZeichnung;
+    pZid->m_pZeichnung = pGesetzt;
+    pZid->m_BereichsArt = Int(CZeichnungs_ID::kZKopf);
+    pTeilblatt->MacheZeichnungsbereich();
+
+    ASSERT_EQ(pTeilblatt->GetBereiche().size(), 1u);
+    auto* pBereich = dynamic_cast<CZKopfBereich*>(pTeilblatt->GetBereiche()[0]);
+    ASSERT_TRUE(pBereich);
+    EXPECT_EQ(pBereich->GetKopf(), pGesetzt) << "the area shows the placed block, not a block of its own";
+    EXPECT_EQ(pBereich->GetZeichnung(), pGesetzt);
+    ASSERT_TRUE(pGesetzt->BuildGOArray(pBereich));
+    EXPECT_EQ(pGesetzt->GetAnzahlZeilen(), 18);
+    ExpectRechteck(pBereich->GetBlattRechteck(), 0.225 - 0.075, 0.05, 0.225, 0.05 + 0.0702, 1e-12);
+
+    CRect2D zelle;
+    ASSERT_TRUE(pGesetzt->GetZellenRechteck(pGesetzt->GetZeile(1)->GetZelle(0), zelle));
+    const POINT p = Blatt().BlattZuGeraet(nullptr, (zelle.GetMin() + zelle.GetMax()) * 0.5);
+    EXPECT_EQ(Blatt().CArbeitsBlatt::OnZKopfRechtsKlick(p), 1);
+    EXPECT_EQ(Blatt().menues, std::vector<UINT>{5936});
+
+    CRefPointer<CZeichnungs_ID> pWieder(new CZeichnungs_ID(pBereich));
+    EXPECT_EQ(pWieder->m_BereichsArt.m_Value, CZeichnungs_ID::kZKopf) << "taken over again as a title block";
 }
 
 TEST_F(LayoutSections, ASelectedEmptySectionAdoptsEveryPlacedDrawingWithoutASection)

@@ -1,10 +1,6 @@
 // The local engine: a run of eaves edges of a roof body re-intersected like a straight skeleton.
 #include "model/roof/LocalEngine.h"
-#include "model/roof/DachKoerper.h"
-#include "model/roof/MittlungsEbene.h"
-
-#include "geometry/GeoSet.h"
-#include "geometry/SetElemente.h"
+#include "model/tests/DachKoerperTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -52,32 +48,16 @@ public:
 
     CDachFlaeche* Flaeche(const std::vector<CPunkt>& ecken, CMittlungsEbene* pEbene = nullptr)
     {
-        CRefObjectArray<CObjPunkt> punkte;
-        for (const CPunkt& p : ecken)
-            punkte.Add(new CObjPunkt(p));
-        CObArray kennung;
-        if (pEbene)
-            kennung.Add(pEbene);
-        CFlaeche* pFlaeche = nullptr;
-        EXPECT_TRUE(m_pKoerper->AddFlaecheMitKennung(punkte, kennung, &pFlaeche));
-        return dynamic_cast<CDachFlaeche*>(pFlaeche);
+        return DachFlaecheIn(*m_pKoerper, ecken, pEbene);
     }
 
     // The body's edge from a to b, turned to run that way.
     CObjKante* Kante(const CPunkt& a, const CPunkt& b)
     {
-        for (CObjKante* pKante : SetElemente(m_pKoerper->GetGeoSet()->GetKantenSet()))
-        {
-            if (*pKante->GetAnfangsPunkt() == a && *pKante->GetEndPunkt() == b)
-                return pKante;
-            if (*pKante->GetAnfangsPunkt() == b && *pKante->GetEndPunkt() == a)
-            {
-                pKante->Umdrehen();
-                return pKante;
-            }
-        }
-        ADD_FAILURE() << "no edge";
-        return nullptr;
+        CObjKante* pKante = KanteZwischen(*m_pKoerper, a, b);
+        if (pKante && *pKante->GetAnfangsPunkt() == b)
+            pKante->Umdrehen();
+        return pKante;
     }
 
     std::vector<CRefPointer<CMittlungsEbene>> m_ebenen;

@@ -1,11 +1,7 @@
 // The eaves pass of a roof body: the splitting insertion of edges, the eaves chains and the faces
 // rebuilt from the edges of coplanar groups.
-#include "model/roof/DachKoerper.h"
-#include "model/roof/MittlungsEbene.h"
 #include "model/roof/TraufenBilder.h"
-
-#include "geometry/GeoSet.h"
-#include "geometry/SetElemente.h"
+#include "model/tests/DachKoerperTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -21,27 +17,9 @@ struct Koerper
 
     CDachFlaeche* Flaeche(const std::vector<CPunkt>& ecken, CMittlungsEbene* pEbene = nullptr)
     {
-        CRefObjectArray<CObjPunkt> punkte;
-        for (const CPunkt& p : ecken)
-            punkte.Add(new CObjPunkt(p));
-        CObArray kennung;
-        if (pEbene)
-            kennung.Add(pEbene);
-        CFlaeche* pFlaeche = nullptr;
-        EXPECT_TRUE(pKoerper->AddFlaecheMitKennung(punkte, kennung, &pFlaeche));
-        return dynamic_cast<CDachFlaeche*>(pFlaeche);
+        return DachFlaecheIn(*pKoerper, ecken, pEbene);
     }
-
-    // The body's edge between the two points, as it runs.
-    CObjKante* Kante(const CPunkt& a, const CPunkt& b) const
-    {
-        for (CObjKante* pKante : SetElemente(pKoerper->GetGeoSet()->GetKantenSet()))
-            if ((*pKante->GetAnfangsPunkt() == a && *pKante->GetEndPunkt() == b) ||
-                (*pKante->GetAnfangsPunkt() == b && *pKante->GetEndPunkt() == a))
-                return pKante;
-        ADD_FAILURE() << "no edge";
-        return nullptr;
-    }
+    CObjKante* Kante(const CPunkt& a, const CPunkt& b) const { return KanteZwischen(*pKoerper, a, b); }
 };
 
 // The edges of a face's curve k as "x,y-x,y" in the curve's order from its lowest corner.

@@ -49,10 +49,7 @@ IMPLEMENT_DYNCREATE(CBlattMassenermittlung, CBlattListenBase)
 
 CBlattMitZeichnung::CBlattMitZeichnung(CArbeitsZeichnung* pZeichnung) : m_pZeichnung(pZeichnung)
 {
-    auto pBereich = std::make_unique<CArbeitsBereich>(0, this, 0.01, 0.01, -0.01, -0.01, 0.0, 0.0, 0,
-                                                      CArbeitsBereich::BEREICH_PICKBAR);
-    pBereich->SetZeichnung(m_pZeichnung);
-    SetBereich(0, std::move(pBereich));
+    ZeigeNurZeichnung(0, m_pZeichnung);
 }
 
 CBlattMitZeichnung::~CBlattMitZeichnung()

@@ -1,6 +1,7 @@
 // The drawing area's own objects and what it offers tools to catch.
 #include "drawings/area/ArbeitsBereich.h"
 
+#include "core/ScopedDepth.h"
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -19,15 +20,6 @@ constexpr WORD kKopieArt = 2;
 
 // Blocks a collection inside a collection (an object's build that asks its area again).
 int s_nSammelnTiefe = 0;
-
-class CSammelnSperre
-{
-public:
-    CSammelnSperre() { ++s_nSammelnTiefe; }
-    ~CSammelnSperre() { --s_nSammelnTiefe; }
-    CSammelnSperre(const CSammelnSperre&) = delete;
-    CSammelnSperre& operator=(const CSammelnSperre&) = delete;
-};
 
 // Every graphic object of the project store of the class or a class derived from it, in store
 // order; none for an unknown class.
@@ -143,7 +135,7 @@ int CArbeitsBereich::AddBereichsObjekte(CGraphObjArray& a) const
 {
     if (s_nSammelnTiefe > 0)
         return 0;
-    const CSammelnSperre sperre;
+    const CScopedDepth sperre(s_nSammelnTiefe);
     const int nVorher = a.GetSize();
     SwallowExceptions(
         [&]

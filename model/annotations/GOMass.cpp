@@ -1,5 +1,6 @@
 #include "model/annotations/GOMass.h"
 
+#include "core/ScopedDepth.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "core/store/DataBase.h"
@@ -347,11 +348,7 @@ int CGOMass::ReplaceInDataBase(const CZeichenBereich* pBereich, CGraphObjArray& 
         return s_nErsetzenTiefe;
     if (neue.GetSize() == 0)
         return 0;
-    struct SVerschachtelung
-    {
-        SVerschachtelung() { ++s_nErsetzenTiefe; }
-        ~SVerschachtelung() { --s_nErsetzenTiefe; }
-    } verschachtelung;
+    const CScopedDepth verschachtelung(s_nErsetzenTiefe);
     try
     {
         // Entries that are no chains leave the array; a failure with one entry drops it.

@@ -1,5 +1,6 @@
 #include "sheets/ogl/ArbeitsBlattOGL.h"
 
+#include "core/ScopedDepth.h"
 #include "core/SwallowExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/pens/PenTable.h"
@@ -27,17 +28,8 @@ constexpr UINT kTasteMinus = 0x6D;
 // The largest side of a printed OpenGL picture, in pixels.
 constexpr int kGroessteDruckSeite = 8192;
 
+// The OpenGL draw depth of the process: only its outermost level draws.
 int s_nZeichenTiefe = 0;
-
-// Holds one level of the OpenGL draw depth, also when the pass fails.
-class ZeichenTiefe
-{
-public:
-    ZeichenTiefe() { ++s_nZeichenTiefe; }
-    ~ZeichenTiefe() { --s_nZeichenTiefe; }
-    ZeichenTiefe(const ZeichenTiefe&) = delete;
-    ZeichenTiefe& operator=(const ZeichenTiefe&) = delete;
-};
 
 double Grad(double dRad)
 {
@@ -309,7 +301,7 @@ void CArbeitsBlattOGL::OnDraw(CDC* pDC)
     if (m_pDruckKontext)
         return;
     {
-        const ZeichenTiefe tiefe;
+        const CScopedDepth tiefe(s_nZeichenTiefe);
         CArbeitsBereich* pBereich = GetGLBereich();
         if (pBereich && IsSichtbar(*pBereich) && s_nZeichenTiefe == 1)
             ZeichneBildschirm(*pBereich, pDC);

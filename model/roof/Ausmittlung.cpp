@@ -291,25 +291,27 @@ CEbenenKnoten* CAusmittlung::FindeEbenenKnoten(const CMittlungsEbene* pEbene) co
     return pProfil ? pProfil->FindeKnoten(pEbene) : nullptr;
 }
 
-void CAusmittlung::BereiteEckenVor()
+void CAusmittlung::SchreiteRing()
 {
-    CDachKnoten* pErsteTraufe = nullptr;
-    CDachKnoten* pVorherTraufe = nullptr;
-    SucheProfil(
-        [&](CEbenenProfil& profil)
-        {
-            CDachKnoten* pTraufe = profil.Schritt();
-            if (pTraufe == nullptr)
-                return false;
-            if (pVorherTraufe)
-                pVorherTraufe->SchliesseAn(pTraufe, nullptr, nullptr);
-            else
-                pErsteTraufe = pTraufe;
-            pVorherTraufe = pTraufe;
-            return false;
-        });
-    if (pVorherTraufe && pVorherTraufe != pErsteTraufe)
-        pVorherTraufe->SchliesseAn(pErsteTraufe, nullptr, nullptr);
+    // The head is stepped twice, so that the last profile's open node is joined to it.
+    CDachKnoten* pOffen = nullptr;
+    CEbenenProfil* pLetzterMitKette = nullptr;
+    CEbenenProfil* pProfil = m_pKopf;
+    for (int nKopf = 0; nKopf < 2; pProfil = pProfil->GetNaechstes(FALSE))
+    {
+        if (pProfil == m_pKopf)
+            ++nKopf;
+        pProfil->Schritt(pOffen);
+        const double dHoehe = pProfil->GetKnotenHoehe();
+        CEbenenProfil* pVorher = pProfil->GetVorheriges(FALSE);
+        pVorher->SetNachbarHoehe(dHoehe);
+        const CDachKnoten* pStart = pProfil->GetStartKnoten();
+        if (pStart == nullptr || pStart->GetOben() == nullptr)
+            continue;
+        if (pLetzterMitKette && pLetzterMitKette != pVorher)
+            pLetzterMitKette->SetNachbarHoehe(dHoehe);
+        pLetzterMitKette = pProfil;
+    }
 }
 
 void CAusmittlung::BereiteVor()
@@ -322,7 +324,7 @@ void CAusmittlung::BereiteVor()
             profil.ErneuereZustaende();
             return false;
         });
-    BereiteEckenVor();
+    SchreiteRing();
 }
 
 int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)

@@ -295,22 +295,12 @@ void CAusmittlung::SchreiteRing()
 {
     // The head is stepped twice, so that the last profile's open node is joined to it.
     CDachKnoten* pOffen = nullptr;
-    CEbenenProfil* pLetzterMitKette = nullptr;
     CEbenenProfil* pProfil = m_pKopf;
     for (int nKopf = 0; nKopf < 2; pProfil = pProfil->GetNaechstes(FALSE))
     {
         if (pProfil == m_pKopf)
             ++nKopf;
         pProfil->Schritt(pOffen);
-        const double dHoehe = pProfil->GetKnotenHoehe();
-        CEbenenProfil* pVorher = pProfil->GetVorheriges(FALSE);
-        pVorher->SetNachbarHoehe(dHoehe);
-        const CDachKnoten* pStart = pProfil->GetStartKnoten();
-        if (pStart == nullptr || pStart->GetOben() == nullptr)
-            continue;
-        if (pLetzterMitKette && pLetzterMitKette != pVorher)
-            pLetzterMitKette->SetNachbarHoehe(dHoehe);
-        pLetzterMitKette = pProfil;
     }
 }
 

@@ -167,8 +167,7 @@ private:
     // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
     // The ring walk: every profile stepped from the head on, the head a second time, each step
-    // handed the node the one before left open; each profile's predecessor takes over its start
-    // node height.
+    // handed the node the one before left open.
     void SchreiteRing();
     void LoescheProfile();
 

@@ -65,7 +65,7 @@ void CEbenenProfil::Reset(BOOL bModus)
     CDachKnoten* pStart = m_pStartKnoten;
     SetStartKnoten(nullptr);
     CDachKnoten::LoescheKette(pStart);
-    m_dAktuelleHoehe = m_dKnotenHoehe = m_dNachbarHoehe = kHoeheUnten;
+    m_dAktuelleHoehe = m_dKnotenHoehe = kHoeheUnten;
     SetzeMarke(bModus);
     if (m_pVerschiebung)
         Verschiebe(nullptr);

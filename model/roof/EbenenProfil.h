@@ -117,11 +117,6 @@ public:
     void VerbindeVorgaenger(CDachKnoten*& rOffen);
     // The identity of the lowest plane, which the profile's errors name.
     CKennungsObject* GetErsteKennung() const;
-    // The start node height of the profile after this one, taken over in the ring walk (a profile
-    // whose start node has a chain hands its height also to the last such profile before it);
-    // kHoeheUnten before the walk.
-    double GetNachbarHoehe() const { return m_dNachbarHoehe; }
-    void SetNachbarHoehe(double dHoehe) { m_dNachbarHoehe = dHoehe; }
     // Which plane of this profile the chain from pKette reaches: 1 a point (written out), 2 an edge
     // lies in the plane, 0 none; the plane and the chain node are handed out for 1 and 2.
     int FindeEbene(CDachKnoten* pKette, CPunkt& punkt, CEbenenKnoten*& rEbene, CDachKnoten*& rKnoten,
@@ -166,7 +161,6 @@ private:
     double m_dWartenderVersatz = kHoeheUnten;
     double m_dAktuelleHoehe = kHoeheUnten;
     double m_dKnotenHoehe = kHoeheUnten;
-    double m_dNachbarHoehe = kHoeheUnten;
     CEbenenKnoten* m_pAeltestes = nullptr;
     CEbenenKnoten* m_pNeuestes = nullptr;
 

@@ -15,20 +15,20 @@ CKennungsObject* CEbenenProfil::GetErsteKennung() const
 
 void CEbenenProfil::Schritt(CDachKnoten*& rOffen)
 {
-    CAusmittlung* pAusmittlung = GetAusmittlung();
-    if (pAusmittlung == nullptr)
-        ThrowNullPointer();
-    if (GetArt() == Einsatz)
-    {
-        // An insert takes no step of its own: the next profile that is none steps in its place.
-        CEbenenProfil* pNaechstes = GetNaechstes(TRUE);
-        if (pNaechstes == this)
-            pAusmittlung->Abbruch(CAusmittlung::KeineSchnittkante, GetErsteKennung());
-        pNaechstes->Schritt(rOffen);
-        return;
-    }
     try
     {
+        CAusmittlung* pAusmittlung = GetAusmittlung();
+        if (pAusmittlung == nullptr)
+            ThrowNullPointer();
+        if (GetArt() == Einsatz)
+        {
+            // An insert takes no step of its own: the next profile that is none steps in its place.
+            CEbenenProfil* pNaechstes = GetNaechstes(TRUE);
+            if (pNaechstes == this)
+                pAusmittlung->Abbruch(CAusmittlung::KeineSchnittkante, GetErsteKennung());
+            pNaechstes->Schritt(rOffen);
+            return;
+        }
         if (m_pStartKnoten == nullptr)
             BildeTraufe(*pAusmittlung);
         VerbindeVorgaenger(rOffen);

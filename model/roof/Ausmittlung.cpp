@@ -291,25 +291,17 @@ CEbenenKnoten* CAusmittlung::FindeEbenenKnoten(const CMittlungsEbene* pEbene) co
     return pProfil ? pProfil->FindeKnoten(pEbene) : nullptr;
 }
 
-void CAusmittlung::BereiteEckenVor()
+void CAusmittlung::SchreiteRing()
 {
-    CDachKnoten* pErsteTraufe = nullptr;
-    CDachKnoten* pVorherTraufe = nullptr;
-    SucheProfil(
-        [&](CEbenenProfil& profil)
-        {
-            CDachKnoten* pTraufe = profil.Schritt();
-            if (pTraufe == nullptr)
-                return false;
-            if (pVorherTraufe)
-                pVorherTraufe->SchliesseAn(pTraufe, nullptr, nullptr);
-            else
-                pErsteTraufe = pTraufe;
-            pVorherTraufe = pTraufe;
-            return false;
-        });
-    if (pVorherTraufe && pVorherTraufe != pErsteTraufe)
-        pVorherTraufe->SchliesseAn(pErsteTraufe, nullptr, nullptr);
+    // The head is stepped twice, so that the last profile's open node is joined to it.
+    CDachKnoten* pOffen = nullptr;
+    CEbenenProfil* pProfil = m_pKopf;
+    for (int nKopf = 0; nKopf < 2; pProfil = pProfil->GetNaechstes(FALSE))
+    {
+        if (pProfil == m_pKopf)
+            ++nKopf;
+        pProfil->Schritt(pOffen);
+    }
 }
 
 void CAusmittlung::BereiteVor()
@@ -322,7 +314,7 @@ void CAusmittlung::BereiteVor()
             profil.ErneuereZustaende();
             return false;
         });
-    BereiteEckenVor();
+    SchreiteRing();
 }
 
 int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)

@@ -145,8 +145,7 @@ public:
     // The profile node holding the plane, searched round the ring; null for none.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
 
-    // Resets the profiles and prepares them: plane states, eaves nodes and the corner chains above
-    // them (the profile step of every profile).
+    // Resets the profiles and prepares them: plane states, then the ring walk.
     void BereiteVor();
     // The roof graph's closed corners of the last run.
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
@@ -167,8 +166,9 @@ private:
     void PruefeRing(const CEbenenProfil* pKopf) const;
     // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
-    // The profile step of every profile, its eaves nodes linked into the boundary ring.
-    void BereiteEckenVor();
+    // The ring walk: every profile stepped from the head on, the head a second time, each step
+    // handed the node the one before left open.
+    void SchreiteRing();
     void LoescheProfile();
 
     unsigned m_nFlags = 0;

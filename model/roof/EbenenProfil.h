@@ -10,6 +10,7 @@
 class C3DProfil;
 class CAusmittlung;
 class CDachKnoten;
+class CKennungsObject;
 
 // Shared so that the archive frees the profiles of a damaged record; the driver's ring holds its
 // profiles and deletes them.
@@ -101,12 +102,21 @@ public:
     // 1 for sides in line, else 0. pBezug names the profile whose planes run without upper end.
     // Corner nodes, EbenenProfilEcken.cpp.
     int ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug);
-    // The profile step: where this profile's lowest plane meets its predecessor's (inserts passed
-    // over), the chain of roof nodes rising from their eaves corner under a new eaves node, which
-    // becomes the start node and is handed back. Raises 595 for a profile alone, 594 for neighbours
+    // The profile step, run by the intersection round its ring: unless done before, the eaves node
+    // where this profile's lowest plane meets its predecessor's (inserts passed over) with the
+    // chain of roof nodes rising from their corner becomes the start node; then the node rOffen,
+    // left open by the previous step, is joined to it (VerbindeVorgaenger). An insert lets the next
+    // profile that is none step in its place. Raises 595 for a profile alone, 594 for neighbours
     // whose lowest planes face the same or the opposite way in plan and 600 when no chain rises.
-    // Inserts take no step of their own: null. Corner nodes, EbenenProfilEcken.cpp.
-    CDachKnoten* Schritt();
+    // rOffen comes back as the node this step leaves open, null after an exception. Profile step,
+    // EbenenProfilSchritt.cpp.
+    void Schritt(CDachKnoten*& rOffen);
+    // Joins the predecessor's start node rOffen (inserts passed over) to this profile's along the
+    // eaves and hands out this profile's start node as the one left open; a node that is not the
+    // predecessor's, or is this profile's own, is not joined.
+    void VerbindeVorgaenger(CDachKnoten*& rOffen);
+    // The identity of the lowest plane, which the profile's errors name.
+    CKennungsObject* GetErsteKennung() const;
     // Which plane of this profile the chain from pKette reaches: 1 a point (written out), 2 an edge
     // lies in the plane, 0 none; the plane and the chain node are handed out for 1 and 2.
     int FindeEbene(CDachKnoten* pKette, CPunkt& punkt, CEbenenKnoten*& rEbene, CDachKnoten*& rKnoten,
@@ -135,6 +145,8 @@ private:
     void ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const CEbenenProfil* pB, int c, double dBoden,
                            double dDecke, const CEbenenProfil* pBezug, CDachKnoten*& rOben,
                            CDachKnoten*& rErster) const;
+    // The eaves node of the corner with the predecessor and the chain above it, the start node.
+    void BildeTraufe(CAusmittlung& ausmittlung);
     // The direction of the profile or, with bAusEbene, of its lowest plane's level lines.
     CPunkt PlanRichtung(BOOL bAusEbene) const;
 

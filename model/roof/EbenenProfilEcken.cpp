@@ -2,10 +2,8 @@
 // band between their start heights, and which plane of a profile a chain of the roof reaches.
 #include "model/roof/EbenenProfil.h"
 
-#include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
-#include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
 
 #include <algorithm>
@@ -61,31 +59,6 @@ CPunkt EinheitsNormale(const CEbenenKnoten* pEbene)
     return n;
 }
 } // namespace
-
-CDachKnoten* CEbenenProfil::Schritt()
-{
-    if (GetArt() == Einsatz)
-        return nullptr;
-    CAusmittlung* pAusmittlung = GetAusmittlung();
-    if (pAusmittlung == nullptr)
-        ThrowNullPointer();
-    CEbenenProfil* pVorher = GetVorheriges(TRUE);
-    const CEbenenKnoten* pUnten = GetAeltestes();
-    CKennungsObject* pKennung = pUnten && pUnten->GetEbene() ? pUnten->GetEbene()->GetBesitzer() : nullptr;
-    if (pVorher == this)
-        pAusmittlung->Abbruch(CAusmittlung::KeineSchnittkante, pKennung);
-    const int nEckArt = pVorher->GetEckArt(this, 3);
-    if (nEckArt == Gerade || nEckArt == Zurueck)
-        pAusmittlung->Abbruch(CAusmittlung::WinkelNullOder180, pKennung);
-    CDachKnoten* pKette = nullptr;
-    pVorher->ErzeugeEckKnoten(this, pKette, nullptr);
-    if (pKette == nullptr)
-        pAusmittlung->Abbruch(CAusmittlung::KeineSteigendeKette, pKennung);
-    auto* pTraufe = new CDachKnoten(*this, pKette->GetPunkt());
-    pTraufe->HaengeAn(pKette);
-    SetStartKnoten(pTraufe);
-    return pTraufe;
-}
 
 int CEbenenProfil::ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug)
 {

@@ -11,14 +11,17 @@
 
 namespace
 {
-// Whether pProfil comes after pVon and before pBis going forward round the profile ring.
-BOOL LiegtZwischen(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenProfil* pProfil)
+// Whether pProfil is reached walking the profile ring forwards from pVon (itself included) before
+// the profile that follows pBis.
+BOOL WirdErreicht(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenProfil* pProfil)
 {
-    for (const CEbenenProfil* p = pVon->GetNaechstes(FALSE); p && p != pVon; p = p->GetNaechstes(FALSE))
+    const CEbenenProfil* pHalt = pBis->GetNaechstes(FALSE);
+    for (const CEbenenProfil* p = pVon; p;)
     {
         if (p == pProfil)
             return TRUE;
-        if (p == pBis)
+        p = p->GetNaechstes(FALSE);
+        if (p == pHalt || p == pVon)
             return FALSE;
     }
     return FALSE;
@@ -69,12 +72,24 @@ CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKno
                          CDachKnoten* pKette, BOOL bBesuche)
     : m_pProfil(pProfil), m_pEckKnoten(pEckKnoten), m_pKette(pKette)
 {
-    if (pEintrag == nullptr)
+    if (pEintrag)
+        Verlinke(pEintrag);
+    if (!bBesuche)
         return;
+    Klassifiziere();
+    if (m_pNaechstes != this)
+        m_pNaechstes->Klassifiziere();
+    if (m_pVorheriges != m_pNaechstes)
+        m_pVorheriges->Klassifiziere();
+}
+
+void CStepKnoten::Verlinke(CStepKnoten* pEintrag)
+{
+    // After the first node from which the profile ring reaches the new profile by its successor's.
     CStepKnoten* pVor = pEintrag;
     for (CStepKnoten* p = pEintrag;;)
     {
-        if (p->m_pNaechstes == p || LiegtZwischen(p->m_pProfil, p->m_pNaechstes->m_pProfil, pProfil))
+        if (WirdErreicht(p->m_pProfil, p->m_pNaechstes->m_pProfil, m_pProfil))
         {
             pVor = p;
             break;
@@ -90,11 +105,6 @@ CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKno
     // The neighbours' events across the new node no longer hold.
     pVor->LoescheRechts();
     LoescheRechts();
-    if (bBesuche)
-    {
-        Klassifiziere();
-        m_pNaechstes->Klassifiziere();
-    }
 }
 
 CStepKnoten::~CStepKnoten()

@@ -41,9 +41,9 @@ public:
         BitGemeinsamerFuss = 1u << 12
     };
 
-    // Inserts the new node into the ring of pEintrag (null: a ring of its own) between the two
-    // step nodes whose profiles enclose pProfil in the profile ring; with bBesuche it computes its
-    // and its neighbours' events.
+    // Inserts the new node into the ring of pEintrag (null: a ring of its own) after the first node
+    // from which the profile ring reaches pProfil by the profile of that node's successor (after
+    // pEintrag when none does); with bBesuche it classifies itself and its neighbours.
     CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette,
                 BOOL bBesuche);
     CStepKnoten(const CStepKnoten&) = delete;
@@ -129,6 +129,8 @@ public:
     void LoescheRechts();
 
 private:
+    // Links the node into the ring of pEintrag; the neighbours lose their points towards it.
+    void Verlinke(CStepKnoten* pEintrag);
     // For collinear level lines of this node and the next, running against each other: the point
     // where a neighbour's line reaches the stretch between their corners, else punkt.
     CPunkt TreffpunktAufStrecke(const CPunkt& punkt) const;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ausmittlung_berechne_test
 {
 using namespace dach_test;
@@ -193,6 +195,55 @@ TEST_F(AusmittlungBerechneTest, ALoneStepNodeIsItsOwnRingAndAnswersOnlyForItsTwo
     EXPECT_EQ(ausmittlung.GetFehlerObjekt(), nullptr);
     delete pAllein;
 }
+// A new step node goes after the first node from which the profile ring reaches its profile by the
+// profile of that node's successor, so the step nodes keep the order of their profiles, a second
+// node of one profile included.
+TEST_F(AusmittlungBerechneTest, AStepNodeJoinsTheRingInTheOrderOfItsProfile)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+    std::vector<CEbenenProfil*> profile;
+    ausmittlung.SucheProfil(
+        [&](CEbenenProfil& profil)
+        {
+            profile.push_back(&profil);
+            return false;
+        });
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<size_t> neu;
+        std::vector<size_t> ring;
+    } faelle[] = {
+        {"in the order of the profiles", {0, 1, 2, 3}, {0, 1, 2, 3}},
+        {"backwards", {3, 2, 1, 0}, {3, 0, 1, 2}},
+        {"a second node after the node before it", {0, 1, 2, 2}, {0, 1, 2, 2}},
+        {"a second node of the entry's profile", {0, 2, 0}, {0, 0, 2}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CStepKnoten* pEintrag = nullptr;
+        for (size_t i : fall.neu)
+        {
+            auto* pNeu = new CStepKnoten(pEintrag, profile[i], nullptr, nullptr, FALSE);
+            pEintrag = pEintrag ? pEintrag : pNeu;
+        }
+        std::vector<size_t> ring;
+        CStepKnoten* pK = pEintrag;
+        do
+        {
+            ring.push_back(static_cast<size_t>(std::find(profile.begin(), profile.end(), pK->GetProfil()) -
+                                               profile.begin()));
+            pK = pK->GetNaechstes();
+        } while (pK != pEintrag && ring.size() <= fall.neu.size());
+        EXPECT_EQ(ring, fall.ring);
+        while (pEintrag->GetNaechstes() != pEintrag)
+            delete pEintrag->GetNaechstes();
+        delete pEintrag;
+    }
+}
+
 TEST_F(AusmittlungBerechneTest, EachCornerOfARectangleFirstMeetsTheCornerAcrossItsShortSide)
 {
     CAusmittlung ausmittlung(nullptr, FALSE, FALSE);

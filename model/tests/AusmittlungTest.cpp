@@ -1,6 +1,7 @@
+#include "model/roof/Ausmittlung.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/AMException.h"
-#include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/roof/StepKnoten.h"
@@ -59,29 +60,37 @@ struct SeitenTest : ::testing::Test
         EXPECT_EQ(profil.GetKurve()->AddPunkt(1.0, std::tan(dNeigung), seiten.back()), 1);
         return profil;
     }
-    // Every side through AddProfil or AddVerbund, at 90° through AddFlaeche.
+    // The side from a to b through AddProfil or AddVerbund, at 90° through AddFlaeche.
+    void Seite(const CPunkt& a, const CPunkt& b, double dNeigung, BOOL bVerbund)
+    {
+        if (std::fabs(dNeigung - kPi / 2) < 1e-12)
+        {
+            seiten.emplace_back(new CKennungsObject);
+            ASSERT_TRUE(ausmittlung.AddFlaeche(CPunkt(a.x, a.y, 3.0), std::atan2(b.y - a.y, b.x - a.x), 0.0,
+                                               seiten.back()));
+            return;
+        }
+        C3DProfil profil;
+        Profil(profil, a, b, 3.0, dNeigung);
+        const int bAngenommen =
+            bVerbund ? ausmittlung.AddVerbund(profil, profil.GetBasis(), std::atan2(b.y - a.y, b.x - a.x),
+                                              0.0, seiten.back(), 0)
+                     : ausmittlung.AddProfil(profil, 0.0, 0.0);
+        ASSERT_TRUE(bAngenommen) << ausmittlung.GetFehlerCode();
+    }
     void Grundriss(const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen, BOOL bVerbund)
     {
         for (size_t i = 0; i < ecken.size(); ++i)
-        {
-            const CPunkt& a = ecken[i];
-            const CPunkt& b = ecken[(i + 1) % ecken.size()];
-            const double dNeigung = neigungen[i % neigungen.size()];
-            if (std::fabs(dNeigung - kPi / 2) < 1e-12)
-            {
-                seiten.emplace_back(new CKennungsObject);
-                ASSERT_TRUE(ausmittlung.AddFlaeche(CPunkt(a.x, a.y, 3.0), std::atan2(b.y - a.y, b.x - a.x), 0.0,
-                                                   seiten.back()));
-                continue;
-            }
-            C3DProfil profil;
-            Profil(profil, a, b, 3.0, dNeigung);
-            const int bAngenommen =
-                bVerbund ? ausmittlung.AddVerbund(profil, profil.GetBasis(), std::atan2(b.y - a.y, b.x - a.x), 0.0,
-                                                  seiten.back(), 0)
-                         : ausmittlung.AddProfil(profil, 0.0, 0.0);
-            ASSERT_TRUE(bAngenommen) << ausmittlung.GetFehlerCode();
-        }
+            Seite(ecken[i], ecken[(i + 1) % ecken.size()], neigungen[i % neigungen.size()], bVerbund);
+    }
+    // An insert on a wall of its own, half a metre above the eaves, its slope rising at 45°.
+    void Einsatz()
+    {
+        seiten.emplace_back(new CKennungsObject);
+        const CPunkt basis(0, 0, 0.5);
+        C3DProfil profil(seiten.back(), &basis, nullptr);
+        ASSERT_EQ(profil.GetKurve()->AddPunkt(1.0, 1.0, seiten.back()), 1);
+        ASSERT_TRUE(ausmittlung.AddEinsatz(profil, 2.0));
     }
 };
 
@@ -128,6 +137,97 @@ TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
         }
         EXPECT_NEAR(dGrundflaeche, 80.0, 1e-6);
         EXPECT_EQ(nFirstPunkte, fall.nFlaechen == 4 ? 6 : 4) << "both ends of the ridge";
+    }
+}
+
+// The ring walk steps the profiles from the head round, the head twice: each profile but an insert
+// gets its eaves node, joined along the eaves to the next such profile's. An insert takes no step
+// of its own.
+TEST_F(SeitenTest, TheRingWalkJoinsTheEavesNodesOfAllProfilesButTheInserts)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        BOOL bVerbund;
+        // The sides before which an insert is added.
+        std::vector<size_t> einsaetze;
+    } faelle[] = {
+        {"normal profiles", FALSE, {}},
+        {"compound profiles", TRUE, {}},
+        {"an insert between two sides", FALSE, {2}},
+        {"an insert at the head and two in a row", FALSE, {0, 3, 3}},
+        {"compounds with an insert after the last", TRUE, {4}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        for (size_t i = 0; i <= kRechteck.size(); ++i)
+        {
+            for (size_t nVor : fall.einsaetze)
+                if (nVor == i)
+                    Einsatz();
+            if (i < kRechteck.size())
+                Seite(kRechteck[i], kRechteck[(i + 1) % kRechteck.size()], kPi / 4, fall.bVerbund);
+        }
+        ASSERT_EQ(ausmittlung.GetProfilAnzahl(), static_cast<int>(4 + fall.einsaetze.size()));
+        ausmittlung.BereiteVor();
+        std::vector<const CEbenenProfil*> traufen;
+        ausmittlung.SucheProfil(
+            [&](CEbenenProfil& profil)
+            {
+                if (profil.GetArt() == CEbenenProfil::Einsatz)
+                    EXPECT_EQ(profil.GetStartKnoten(), nullptr);
+                else
+                    traufen.push_back(&profil);
+                return false;
+            });
+        ASSERT_EQ(traufen.size(), 4u);
+        for (size_t i = 0; i < traufen.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            const CEbenenProfil& naechstes = *traufen[(i + 1) % traufen.size()];
+            const CDachKnoten* pTraufe = traufen[i]->GetStartKnoten();
+            ASSERT_NE(pTraufe, nullptr);
+            EXPECT_EQ(pTraufe->GetLinkB(), naechstes.GetStartKnoten());
+            EXPECT_EQ(naechstes.GetStartKnoten()->GetLinkA(), pTraufe);
+        }
+        // The inserts leave the hipped roof's corners alone; the faces are built only round a ring
+        // whose profiles all have their roof node.
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        CSimplePlaneMultiPlane koerper;
+        EXPECT_EQ(CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen),
+                  fall.einsaetze.empty() ? 4 : 0);
+    }
+}
+
+// A ring without two profiles that step (inserts step through the next profile that is none) has
+// no corner: 595 on the plane of the profile that stepped.
+TEST_F(SeitenTest, ARingWithoutTwoSteppingProfilesHasNoCorner)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        size_t nEinsaetze;
+        BOOL bSeite;
+    } faelle[] = {
+        {"one insert", 1, FALSE},
+        {"three inserts", 3, FALSE},
+        {"one side and two inserts", 2, TRUE},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        seiten.clear();
+        if (fall.bSeite)
+            Seite(kRechteck[0], kRechteck[1], kPi / 4, FALSE);
+        for (size_t i = 0; i < fall.nEinsaetze; ++i)
+            Einsatz();
+        EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), 595);
+        // The side steps for the inserts; inserts alone, the first one steps.
+        EXPECT_EQ(ausmittlung.GetFehlerObjekt(), static_cast<CKennungsObject*>(seiten.front()));
     }
 }
 

@@ -19,8 +19,9 @@ BOOL CDlgZKopf::OnInitDialog()
                                                                {kVerbinden, kBildVerbinden},
                                                                {kTrennen, kBildTrennen}}};
     for (std::size_t i = 0; i < kKnoepfe.size(); ++i)
-        if (m_Knoepfe[i].SubclassDlgItem(static_cast<UINT>(kKnoepfe[i].first), this))
-            m_Knoepfe[i].LoadBitmaps(kKnoepfe[i].second);
+        if (m_Knoepfe[i].SubclassDlgItem(static_cast<UINT>(kKnoepfe[i].first), this) &&
+            m_Knoepfe[i].LoadBitmaps(kKnoepfe[i].second))
+            m_Knoepfe[i].SizeToContent();
     for (int nId : {kVerbinden, kTrennen})
         if (CWnd* pKnopf = GetDlgItem(nId))
             pKnopf->EnableWindow(FALSE);

@@ -9,6 +9,7 @@
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ZVDialoge.h"
+#include "drawings/area/ZusatzBereiche.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "model/groundplan/Bauvorhaben.h"
 
@@ -194,6 +195,9 @@ TEST_F(ViewCommandSheet, TheProjectDescriptionShowsItsDialogAndGoesIntoThePagesL
     for (int nLayer : {2, 3, 4})
         EXPECT_EQ(zid.m_pLayer->GetWort(nLayer), static_cast<DWORD>(CLayer::ZEICHNEN)) << nLayer;
     EXPECT_EQ(zid.m_BereichsArt.m_Value, CZeichnungs_ID::kBeschriftung);
+    ASSERT_TRUE(zid.m_pZeichnung) << "a copy of the description's drawing";
+    ASSERT_EQ(beschreibung.GetBereiche().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<CBereichZeichnungsbeschriftung*>(beschreibung.GetBereiche()[0]));
 }
 
 TEST_F(ViewCommandSheet, ThePartitionAndTakeOverDialogsShowPictureButtons)

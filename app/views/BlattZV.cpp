@@ -7,6 +7,7 @@
 #include "core/SwallowExceptions.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/kinds/ZeichnungProjektbeschreibung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Dialog.h"
@@ -214,8 +215,9 @@ void CBlattZV::OnProjektbeschreibung()
     const CRect2D rechteck(GetBlattBreite() - kBeschreibungBreite, 0.0, GetBlattBreite(), kBeschreibungHoehe);
     CRefPointer<CTeilblatt> pTeilblatt(new CTeilblatt(GetZVSeite(), rechteck));
     pTeilblatt->OnSetSelected(TRUE);
-    // The description shows in a labelling area; its drawing is the stand-in the title block fills.
-    CRefPointer<CArbeitsZeichnung> pZeichnung(new CArbeitsZeichnung);
+    // The description shows in a labelling area; its drawing is the base of the project
+    // description, which the project-description drawing of the layout fills.
+    CRefPointer<CArbeitsZeichnung> pZeichnung(new CZeichnungBasisProjektbeschreibung);
     {
         CBereichZeichnungsbeschriftung bereich(509, this);
         bereich.SetZeichnung(pZeichnung);

@@ -167,6 +167,10 @@ TEST_F(ViewCommandSheet, TheLayoutSheetShowsItsMenuDividesItsPageAndTurnsItsPage
     EXPECT_EQ(pSeite2->GetTitel(), CString("Arrangement of construction drawings - Page 2"));
     EXPECT_EQ(pSeite2->GetBereichAnzahl(), 1) << "only the base area";
     EXPECT_FALSE(pSeite2->HatAktivesTeilblatt());
+    // A page no layout has, as a damaged file may hold, counts as page 1.
+    pSeite2->GetBauvorhaben()->m_nZVSeite = 9;
+    EXPECT_EQ(GetZVSeite(), 1);
+    EXPECT_EQ(pSeite2->GetTitel(), CString("Arrangement of construction drawings - Page 1"));
     Command(34322);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "sheets/ArbeitsBlatt.h"
 
-#include <utility>
+#include <tuple>
 
 CDlgZKopf::CDlgZKopf(CArbeitsBlatt* pBlatt, CZKopfZeichnung* pKopf)
     : CDlgTamrol(IDD, pBlatt), m_pBlatt(pBlatt), m_pKopf(pKopf)
@@ -14,14 +14,19 @@ CDlgZKopf::CDlgZKopf(CArbeitsBlatt* pBlatt, CZKopfZeichnung* pKopf)
 BOOL CDlgZKopf::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    constexpr std::array<std::pair<int, UINT>, 4> kKnoepfe = {{{kAnhaengen, kBildAnhaengen},
-                                                               {kLoeschen, kBildLoeschen},
-                                                               {kVerbinden, kBildVerbinden},
-                                                               {kTrennen, kBildTrennen}}};
+    // Each button and its pictures: enabled and disabled.
+    constexpr std::array<std::tuple<int, UINT, UINT>, 4> kKnoepfe = {
+        {{kAnhaengen, kBildAnhaengen, 0},
+         {kLoeschen, kBildLoeschen, 0},
+         {kVerbinden, kBildVerbinden, kBildVerbindenAus},
+         {kTrennen, kBildTrennen, kBildTrennenAus}}};
     for (std::size_t i = 0; i < kKnoepfe.size(); ++i)
-        if (m_Knoepfe[i].SubclassDlgItem(static_cast<UINT>(kKnoepfe[i].first), this) &&
-            m_Knoepfe[i].LoadBitmaps(kKnoepfe[i].second))
+    {
+        const auto [nId, nBild, nBildAus] = kKnoepfe[i];
+        if (m_Knoepfe[i].SubclassDlgItem(static_cast<UINT>(nId), this) &&
+            m_Knoepfe[i].LoadBitmaps(nBild, 0, 0, nBildAus))
             m_Knoepfe[i].SizeToContent();
+    }
     for (int nId : {kVerbinden, kTrennen})
         if (CWnd* pKnopf = GetDlgItem(nId))
             pKnopf->EnableWindow(FALSE);

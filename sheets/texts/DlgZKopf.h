@@ -27,6 +27,9 @@ public:
     static constexpr UINT kBildLoeschen = 5931;
     static constexpr UINT kBildVerbinden = 5929;
     static constexpr UINT kBildTrennen = 444;
+    // The pictures of the two disabled buttons.
+    static constexpr UINT kBildVerbindenAus = 445;
+    static constexpr UINT kBildTrennenAus = 446;
     // The sheet's title-block commands the buttons give: append rows, delete the current row.
     static constexpr UINT kZeilenAnhaengen = 20123;
     static constexpr UINT kZeileLoeschen = 20130;

@@ -1447,8 +1447,9 @@ def layout_take_over(name, back, state):
     c.save(name)
 
 
-def title_block_button(name, action):
-    """The tool buttons of the title block: a small block of rows with the row or cells acted on."""
+def title_block_button(name, action, disabled=False):
+    """The tool buttons of the title block: a small block of rows with the row or cells acted on;
+    disabled, in grey."""
     wide = action in ('append', 'delete')
     c = Canvas(64 if wide else 32, 24, 'g')
     x0, x1 = (5, 40) if wide else (4, 27)
@@ -1478,6 +1479,11 @@ def title_block_button(name, action):
             c.line(xm, y0, xm, y1, 'k')
         c.rect(x0 + 1, rows[1] + 1, xm - 1, rows[2] - 1, 'b')
         c.rect(xm + 1, rows[1] + 1, x1 - 1, rows[2] - 1, 'b')
+    if disabled:
+        for row in c.px:
+            for x, colour in enumerate(row):
+                if colour in 'kbrn':
+                    row[x] = 'G'
     raised(c, 'up')
     c.save(name)
 
@@ -1532,3 +1538,5 @@ for back in (False, True):
         layout_take_over('layout-%s-%s' % ('back' if back else 'take-over', state), back, state)
 for action in ('append', 'delete', 'group', 'ungroup'):
     title_block_button('title-block-' + action, action)
+for action in ('group', 'ungroup'):
+    title_block_button('title-block-%s-disabled' % action, action, True)

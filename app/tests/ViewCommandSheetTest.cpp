@@ -9,8 +9,8 @@
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ZVDialoge.h"
-#include "drawings/area/ZusatzBereiche.h"
 #include "dialogs/tests/DialogPictures.h"
+#include "drawings/area/ZusatzBereiche.h"
 #include "model/groundplan/Bauvorhaben.h"
 
 #include "core/ScopedInstall.h"

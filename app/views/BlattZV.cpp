@@ -237,6 +237,7 @@ void CBlattZV::OnProjektbeschreibung()
         pTeilblatt->MacheZeichnungsbereich();
         AddBereich(std::unique_ptr<CArbeitsBereich>(pRahmen));
         pRahmen->SetAktiv(TRUE);
+        NeuAufbau(FALSE);
     }
     pTeilblatt->Aktualisiere();
 }

@@ -8,6 +8,9 @@
 #include "app/views/BlattEinpassung.h"
 #include "app/views/PopupMenu.h"
 #include "app/views/ProjektModell.h"
+#include "app/views/ZVDialoge.h"
+#include "dialogs/tests/DialogPictures.h"
+#include "drawings/area/ZusatzBereiche.h"
 #include "model/groundplan/Bauvorhaben.h"
 
 #include "core/ScopedInstall.h"
@@ -61,8 +64,10 @@ public:
         offered = namen;
         return geschoss;
     }
+    void ZeigeProjektbeschreibung(CWnd* pParent) override { infoOver.push_back(pParent); }
 
     int nModus = 0;
+    std::vector<CWnd*> infoOver;
     std::optional<CString> geschoss;
     std::vector<CString> offered;
 
@@ -128,7 +133,10 @@ TEST_F(ViewCommandSheet, TheLayoutSheetShowsItsMenuDividesItsPageAndTurnsItsPage
     CString text;
     ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(36293, text, MF_BYCOMMAND), 0);
     EXPECT_EQ(text, CString("New drawing"));
-    EXPECT_GT(m_pFrame->GetMenu()->GetMenuString(36301, text, MF_BYCOMMAND), 0) << "Insert 3D view";
+    // Insert names the drawings the layout takes over that the View menu offers, and the
+    // architecture's views.
+    for (UINT nInsert : {36301u, 36302u, 36338u, 34424u, 135u, 36241u, 34313u, 36263u, 36025u, 36027u})
+        EXPECT_GT(m_pFrame->GetMenu()->GetMenuString(nInsert, text, MF_BYCOMMAND), 0) << nInsert;
     EXPECT_EQ(pLayout->GetTitel(), CString("Arrangement of construction drawings - Page 1"));
     EXPECT_FALSE(pLayout->HatAktivesTeilblatt());
 
@@ -159,7 +167,78 @@ TEST_F(ViewCommandSheet, TheLayoutSheetShowsItsMenuDividesItsPageAndTurnsItsPage
     EXPECT_EQ(pSeite2->GetTitel(), CString("Arrangement of construction drawings - Page 2"));
     EXPECT_EQ(pSeite2->GetBereichAnzahl(), 1) << "only the base area";
     EXPECT_FALSE(pSeite2->HatAktivesTeilblatt());
+    // A page no layout has, as a damaged file may hold, counts as page 1.
+    pSeite2->GetBauvorhaben()->m_nZVSeite = 9;
+    EXPECT_EQ(GetZVSeite(), 1);
+    EXPECT_EQ(pSeite2->GetTitel(), CString("Arrangement of construction drawings - Page 1"));
     Command(34322);
+}
+
+TEST_F(ViewCommandSheet, TheProjectDescriptionShowsItsDialogAndGoesIntoThePagesLowerRightCorner)
+{
+    Answers answers;
+    auto* pLayout = dynamic_cast<CBlattZV*>(Command(36292));
+    ASSERT_NE(pLayout, nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, 34422);
+    EXPECT_EQ(answers.infoOver, std::vector<CWnd*>{pLayout}) << "Project Info over the layout sheet";
+    const std::vector<CTeilblatt*> teilblaetter = GetTeilblaetter(1);
+    ASSERT_EQ(teilblaetter.size(), 1u);
+    CTeilblatt& beschreibung = *teilblaetter[0];
+    const double W = pLayout->GetBlattBreite();
+    const CRect2D& r = beschreibung.m_Rechteck;
+    EXPECT_NEAR(r.GetMin().x, W - 0.075, 1e-12);
+    EXPECT_NEAR(r.GetMin().y, 0.0, 1e-12);
+    EXPECT_NEAR(r.GetMax().x, W, 1e-12);
+    EXPECT_NEAR(r.GetMax().y, 0.07, 1e-12);
+    EXPECT_TRUE(beschreibung.m_bSelected);
+    ASSERT_NE(beschreibung.GetRahmen(), nullptr);
+    EXPECT_EQ(beschreibung.GetRahmen()->GetGriffMaske(), CBlattZV::kNurVerschieben);
+    ASSERT_EQ(beschreibung.GetZeichnungen().GetCount(), 1);
+    const CZeichnungs_ID& zid = *beschreibung.GetZeichnungen().GetFirst();
+    EXPECT_TRUE(zid.m_bBezug);
+    for (int nLayer : {2, 3, 4})
+        EXPECT_EQ(zid.m_pLayer->GetWort(nLayer), static_cast<DWORD>(CLayer::ZEICHNEN)) << nLayer;
+    EXPECT_EQ(zid.m_BereichsArt.m_Value, CZeichnungs_ID::kBeschriftung);
+    ASSERT_TRUE(zid.m_pZeichnung) << "a copy of the description's drawing";
+    ASSERT_EQ(beschreibung.GetBereiche().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<CBereichZeichnungsbeschriftung*>(beschreibung.GetBereiche()[0]));
+}
+
+TEST_F(ViewCommandSheet, ThePartitionAndTakeOverDialogsShowPictureButtons)
+{
+    auto* pLayout = dynamic_cast<CBlattZV*>(Command(36292));
+    ASSERT_NE(pLayout, nullptr);
+    const auto bildgroesse = [](CWnd& dialog, UINT nId)
+    {
+        CRect r;
+        dialog.GetDlgItem(nId)->GetClientRect(&r);
+        return r.Size();
+    };
+    PictureInEveryLanguage("layout-partition",
+                           [&]
+                           {
+                               auto pWahl = std::make_unique<CDlgZVTypWahl>(pLayout);
+                               pWahl->Create(CDlgZVTypWahl::kVorlage, pLayout);
+                               return pWahl;
+                           });
+    CDlgZVTypWahl wahl(pLayout);
+    ASSERT_TRUE(wahl.Create(CDlgZVTypWahl::kVorlage, pLayout));
+    for (UINT nId : {1832u, 1833u, 1834u, 1224u, 1835u, 1836u})
+        EXPECT_EQ(bildgroesse(wahl, nId), CSize(48, 36)) << "sized to its picture, " << nId;
+    wahl.SendMessage(WM_COMMAND, MAKEWPARAM(kAufteilungHaelften, BN_CLICKED), 0);
+    EXPECT_EQ(GetTeilblaetter(1).size(), 2u);
+    if (wahl.m_hWnd)
+        wahl.DestroyWindow();
+
+    // The take-over dialog deletes itself when it closes.
+    auto* pUebernahme = new CDlgZVUebernahme(pLayout);
+    ASSERT_TRUE(pUebernahme->m_hWnd);
+    for (UINT nId : {CDlgZVUebernahme::kUebernehmen, CDlgZVUebernahme::kZurueck})
+        EXPECT_EQ(bildgroesse(*pUebernahme, nId), CSize(48, 36)) << nId;
+    pUebernahme->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(pUebernahme, "ui-layout-take-over.png"));
+    pUebernahme->DestroyWindow();
 }
 
 TEST_F(ViewCommandSheet, WallViewsAndEavesGetTheirLabelsAndKinds)

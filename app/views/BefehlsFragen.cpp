@@ -1,5 +1,6 @@
 #include "app/views/BefehlsFragen.h"
 
+#include "app/address/Projektbeschreibung.h"
 #include "dialogs/general/DialogItems.h"
 #include "dialogs/handmade/DlgListBox.h"
 #include "platform/base/MessageBox.h"
@@ -45,6 +46,12 @@ int CBefehlsFragen::FrageKonstruktionsModus()
 {
     CDlgKonstruktion dialog;
     return dialog.DoModal() == IDOK ? dialog.m_nModus : 0;
+}
+
+void CBefehlsFragen::ZeigeProjektbeschreibung(CWnd* pParent)
+{
+    CProjektbeschreibung dialog(pParent);
+    dialog.DoModal();
 }
 
 std::optional<CString> CBefehlsFragen::FrageGeschoss(const std::vector<CString>& namen)

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class CWnd;
+
 class CBefehlsFragen
 {
 public:
@@ -17,6 +19,8 @@ public:
     virtual int FrageKonstruktionsModus();
     // "Select active floor" among the storeys named; none when the user cancels or chooses none.
     virtual std::optional<CString> FrageGeschoss(const std::vector<CString>& namen);
+    // "Project Info" over the window: the project's texts and addresses, which OK writes.
+    virtual void ZeigeProjektbeschreibung(CWnd* pParent);
 
     // Null brings back the dialogs. Answers the questions it replaces; the caller keeps
     // ownership. Installed through CScopedInstall (core/ScopedInstall.h).

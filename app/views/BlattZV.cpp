@@ -1,17 +1,20 @@
 #include "app/views/BlattZV.h"
 
 #include "app/shell/BlattFrame.h"
+#include "app/views/BefehlsFragen.h"
 #include "app/views/ViewCommandTable.h"
 #include "app/views/ZVDialoge.h"
 #include "core/SwallowExceptions.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/kinds/ZeichnungProjektbeschreibung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Dialog.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/layout/Seitenaufteilung.h"
 #include "sheets/layout/Teilblatt.h"
+#include "sheets/texts/DlgZKopf.h"
 #include "values/text/LanguageStrings.h"
 
 #include <array>
@@ -27,6 +30,7 @@ constexpr UINT kRahmenDrucken = 34347;
 constexpr UINT kVertikal = 34348;
 constexpr UINT kMassstab = 36298;
 constexpr UINT kProjektinfo = 34422;
+constexpr UINT kZKopfDefinieren = 20119;
 constexpr std::array<UINT, CBlattZV::kSeiten> kSeitenBefehle = {34322, 34323, 34324, 34325, 34344, 34345};
 // "Arrangement of construction drawings - Page %d".
 constexpr UINT kTitelText = 16009;
@@ -211,12 +215,17 @@ void CBlattZV::OnProjektbeschreibung()
     const CRect2D rechteck(GetBlattBreite() - kBeschreibungBreite, 0.0, GetBlattBreite(), kBeschreibungHoehe);
     CRefPointer<CTeilblatt> pTeilblatt(new CTeilblatt(GetZVSeite(), rechteck));
     pTeilblatt->OnSetSelected(TRUE);
-    // The description shows in a labelling area; its drawing is the stand-in the title block fills.
-    CRefPointer<CArbeitsZeichnung> pZeichnung(new CArbeitsZeichnung);
+    // The description shows in a labelling area; its drawing is the base of the project
+    // description, which the project-description drawing of the layout fills.
+    CRefPointer<CArbeitsZeichnung> pZeichnung(new CZeichnungBasisProjektbeschreibung);
     {
         CBereichZeichnungsbeschriftung bereich(509, this);
         bereich.SetZeichnung(pZeichnung);
+        // The user sees and edits the project's texts first; the drawing then shows them.
+        GetBefehlsFragen().ZeigeProjektbeschreibung(this);
         bereich.UpdateAusschnitt();
+        pZeichnung->ForceGO(&bereich);
+        pTeilblatt->OnSetSelected(TRUE);
         CRefPointer<CZeichnungs_ID> pZid(new CZeichnungs_ID(&bereich));
         pZid->m_bBezug = TRUE;
         for (int nLayer : {2, 3, 4})
@@ -228,6 +237,7 @@ void CBlattZV::OnProjektbeschreibung()
         pTeilblatt->MacheZeichnungsbereich();
         AddBereich(std::unique_ptr<CArbeitsBereich>(pRahmen));
         pRahmen->SetAktiv(TRUE);
+        NeuAufbau(FALSE);
     }
     pTeilblatt->Aktualisiere();
 }
@@ -268,6 +278,15 @@ bool CBlattZV::Befehl(UINT nID, CCmdUI* pCmdUI)
         return mitTeilblatt([&] { OnVertikal(); });
     case kMassstab:
         return mitTeilblatt([&] { pAktiv->EditMassStab(nullptr); });
+    case kZKopfDefinieren:
+        if (pCmdUI)
+            pCmdUI->Enable(GetZKopfZeichnung() != nullptr);
+        else if (CZKopfZeichnung* pKopf = GetZKopfZeichnung())
+        {
+            CDlgZKopf dialog(this, pKopf);
+            dialog.DoModal();
+        }
+        return true;
     case kProjektinfo:
         if (!pCmdUI)
             SwallowExceptions([&] { OnProjektbeschreibung(); });

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/layout/Teilblatt.h"
 
 class CTeilblatt;
 
@@ -15,7 +16,7 @@ class CBlattZV : public CArbeitsBlatt
 public:
     static constexpr UINT kMenue = 5895;
     static constexpr UINT kKontextMenueZV = 5939;
-    static constexpr int kSeiten = 6;
+    static constexpr int kSeiten = kZVSeiten;
     // The view kind of the base area that stands under the sections.
     static constexpr int kBasisAnsichtsArt = 2000;
     // The project description in the page's lower right corner: width and height.

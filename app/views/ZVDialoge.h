@@ -5,8 +5,20 @@
 #pragma once
 
 #include "dialogs/handmade/DlgTamrol.h"
+#include "platform/ui/BitmapButton.h"
+
+#include <array>
 
 class CArbeitsBlatt;
+
+// A picture button of the take-over dialog: it hands every key to the sheet, so that the user can
+// still turn and move the view while the dialog has the focus.
+class CZVBildKnopf : public CBitmapButton
+{
+public:
+    CArbeitsBlatt* m_pBlatt = nullptr;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
 
 class CDlgZVTypWahl : public CDlgTamrol
 {
@@ -14,7 +26,12 @@ public:
     static constexpr UINT kVorlage = 151;
     static constexpr UINT kFrei = 1836;
     explicit CDlgZVTypWahl(CWnd* pParent);
+    // The picture buttons, each sized to its picture.
+    BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    std::array<CBitmapButton, 6> m_Knoepfe;
 };
 
 class CDlgZVUebernahme : public CDlgTamrol
@@ -24,6 +41,7 @@ public:
     static constexpr UINT kUebernehmen = 1835;
     static constexpr UINT kZurueck = 1836;
     explicit CDlgZVUebernahme(CArbeitsBlatt* pBlatt);
+    BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // Takes the sheet's active areas over into the layout, or not, and opens the layout again.
@@ -33,4 +51,5 @@ public:
 private:
     void PostNcDestroy() override { delete this; }
     CArbeitsBlatt* m_pBlatt;
+    std::array<CZVBildKnopf, 2> m_Knoepfe;
 };

@@ -12,11 +12,12 @@ class CDlgZKopfAppend : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = 30854;
-    static constexpr int kHoehe = 13222;
-    static constexpr int kAnzahl = 13223;
-    static constexpr int kAnzahlDreher = 13224;
+    // Each id is also the language string of its tip.
+    static constexpr int kHoehe = 13261;
+    static constexpr int kAnzahl = 13262;
+    static constexpr int kAnzahlDreher = 13243;
     // Bound like the others but not used: the rows take the block's width.
-    static constexpr int kBreite = 13225;
+    static constexpr int kBreite = 13267;
 
     explicit CDlgZKopfAppend(CWnd* pParent);
 

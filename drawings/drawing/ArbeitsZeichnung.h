@@ -18,6 +18,7 @@
 #include <optional>
 
 class CArbeitsBereich;
+class CBereichsBlatt;
 class CBereichsTeilblatt;
 class CDC;
 class CKante;
@@ -105,6 +106,12 @@ public:
     virtual double GetFestenMassstab() const { return -1.0; }
     // The extent of the display list in the area, the standard rectangle when it has none; TRUE.
     virtual BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D& rect);
+    // Lets the drawing arrange itself in the area of the sheet before it is shown (nModus is the
+    // caller's variant); TRUE.
+    virtual BOOL Platziere(CBereichsBlatt* /*pBlatt*/, CArbeitsBereich* /*pBereich*/, int /*nModus*/)
+    {
+        return TRUE;
+    }
     // Drawings whose main area's margin the sheet sets when the legend is switched on or off.
     virtual BOOL IsRandZeichnung() const { return FALSE; }
     // The drawings of the extra areas and of walls.

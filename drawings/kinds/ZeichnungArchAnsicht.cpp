@@ -41,7 +41,7 @@ void CZeichnungArchAnsicht::SetAnsicht(double dWinkel1, double /*dWinkel2*/, dou
     m_dWinkel3 = dWinkel3;
 }
 
-BOOL CZeichnungArchAnsicht::Platziere(CArbeitsBereich* pBereich)
+BOOL CZeichnungArchAnsicht::Platziere(CBereichsBlatt*, CArbeitsBereich* pBereich, int)
 {
     if (pBereich)
         pBereich->SetAnsichtWinkel(m_dWinkel1, 0.0, m_dWinkel3, TRUE);

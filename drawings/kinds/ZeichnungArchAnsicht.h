@@ -46,7 +46,7 @@ public:
     // The build list's extent; with an empty build list (-1, -1)-(20, 20) and FALSE.
     BOOL GetRect(const CArbeitsBereich* pBereich, CRect2D& rect) override;
     // Sets the area's view to the drawing's angles; TRUE.
-    BOOL Platziere(CArbeitsBereich* pBereich);
+    BOOL Platziere(CBereichsBlatt* pBlatt, CArbeitsBereich* pBereich, int nModus) override;
 
     // The sheet sets the kind, then the angles (the second angle and the flag are not kept).
     void SetArt(int nArt) { m_nArt = nArt; }

@@ -155,7 +155,7 @@ void CZKopfCell::AktualisiereAutoText()
     switch (m_nAutoText)
     {
     case kAutoVersion:
-        m_Text = kVersionsText;
+        m_Text = CBauvorhaben::kProgrammVersion;
         return;
     case kAutoMassstab:
     {

@@ -55,8 +55,6 @@ public:
     // The text macros 20132 to 20144 and the language strings they put into a cell.
     static constexpr UINT kErstesMakro = 20132;
     static constexpr UINT kLetztesMakro = 20144;
-    // The program's version text that the version cell shows.
-    static constexpr const char* kVersionsText = "Version 20.1.512 ";
 
     // Share 0, no borders, no font.
     CZKopfCell();

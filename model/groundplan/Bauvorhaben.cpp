@@ -57,7 +57,7 @@ CBauvorhaben::CBauvorhaben(const CBauvorhaben& quelle)
       m_strSpeicherVersion(quelle.m_strSpeicherVersion), m_nDatenVersion(quelle.m_nDatenVersion),
       m_Konstruktionsart(quelle.m_Konstruktionsart), m_FirmenAdresse(quelle.m_FirmenAdresse),
       m_bFirmenAdresse(quelle.m_bFirmenAdresse), m_KundenAdresse(quelle.m_KundenAdresse),
-      m_bKundenAdresse(quelle.m_bKundenAdresse), m_nWert37(quelle.m_nWert37), m_bKopie(TRUE)
+      m_bKundenAdresse(quelle.m_bKundenAdresse), m_nZVSeite(quelle.m_nZVSeite), m_bKopie(TRUE)
 {
     SetStift(kProjektStift);
     SetLayer(kProjektLayer);

@@ -29,6 +29,8 @@ public:
     static constexpr WORD kDatenVersion = 21;
     // The version text of this program, which a new project and every save record.
     static constexpr const char* kVersionsText = "Tamrol\nVersion 20.1.512 ";
+    // The program's version alone, as title blocks and the drawing labelling show it.
+    static constexpr const char* kProgrammVersion = "Version 20.1.512 ";
     // The construction modes: not chosen, one construction layer, several layers.
     enum Konstruktionsart
     {
@@ -149,13 +151,14 @@ public:
     WORD m_nWert8 = 0;
     // The application's value carried from save to load.
     LONG m_nAnwendungsWert = 0;
-    LONG m_nWert37 = 0;
+    // The page of the arrangement of construction drawings that the layout sheet shows, 1 to 6;
+    // 0 counts as 1 (GetZVSeite). Stored as the project keeps it.
+    LONG m_nZVSeite = 0;
     // Set after reading a project of version 1 to 7 until its conversion.
     BOOL m_bKonvertieren = FALSE;
     BOOL m_bKopie = FALSE;
-    // The page of the arrangement of construction drawings that the layout sheet shows, 1 to 6; 0
-    // counts as 1. It lives while the project is open.
-    int m_nZVSeite = 0;
+    // The version text the drawing labelling wrote last (not stored).
+    CString m_strVersion;
 
 private:
     void ReadVersion(CArchive& ar, WORD wVersion, CRefObjectArray<CHausGrund>& alteHausGruende);

@@ -75,7 +75,7 @@ void CBauvorhaben::WriteVersion21(CArchive& ar)
     SerializeEinstellungen(ar);
     m_FirmenAdresse.Serialize(ar);
     m_KundenAdresse.Serialize(ar);
-    ar << m_bFirmenAdresse << m_bKundenAdresse << m_nWert37 << m_Konstruktionsart;
+    ar << m_bFirmenAdresse << m_bKundenAdresse << m_nZVSeite << m_Konstruktionsart;
     m_HoehenschnittGeschosse.Serialize(ar);
     m_Geschosse.Serialize(ar);
     ar << m_nDachFlag;
@@ -108,7 +108,7 @@ void CBauvorhaben::ReadVersion(CArchive& ar, WORD wVersion, CRefObjectArray<CHau
             ar >> m_bFirmenAdresse >> m_bKundenAdresse;
         }
         if (wVersion >= 15)
-            ar >> m_nWert37;
+            ar >> m_nZVSeite;
         if (wVersion >= 12)
             ar >> m_Konstruktionsart;
         else if (wVersion == 11)

@@ -623,10 +623,14 @@ TEST_F(GrundrissArchiv, SavingKeepsTheMakersVersionAndWritesItsOwn)
     CRefPointer<CBauvorhaben> pProjekt = Projekt();
     pProjekt->m_strErstellVersion = "Tamrol\nVersion 19.0.7 ";
     pProjekt->m_strSpeicherVersion = "-";
+    pProjekt->m_nZVSeite = 4;
+    pProjekt->m_strVersion = "Version 20.1.512 ";
     CRefPointer<CBauvorhaben> pGelesen = Load<CBauvorhaben>(Store(pProjekt));
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->m_strErstellVersion, CString("Tamrol\nVersion 19.0.7 "));
     EXPECT_EQ(pGelesen->m_strSpeicherVersion, CString("Tamrol\nVersion 20.1.512 "));
+    EXPECT_EQ(pGelesen->m_nZVSeite, 4) << "the layout's active page is project data";
+    EXPECT_EQ(pGelesen->m_strVersion, CString()) << "the labelling's version text is not stored";
 }
 
 // A project record of version 8 or 10 (from the versions without version texts, settings,

@@ -218,6 +218,8 @@ void CTeilblatt::MacheZeichnungsbereich()
             pBlatt->AddBereich(std::move(pBereich));
             m_Bereiche.push_back(pGezeigt);
             m_pBereichsBlatt = pBlatt;
+            if (pZid->m_pZeichnung)
+                pZid->m_pZeichnung->Platziere(pBlatt, pGezeigt, 0);
             if (pZid == pBezug)
                 bezugsMassstab = pZid->m_Massstab;
         }
@@ -270,6 +272,12 @@ void CTeilblatt::SetzeMassstab(const Double& massstab)
     SwallowExceptions([&] { EditMassStab(&wert); });
 }
 
+BOOL CTeilblatt::FrageMassstab(Double& massstab)
+{
+    CDlgValue dlg(dynamic_cast<CWnd*>(Blatt()), kTitelMassstab, 0, kEingabeMassstab, 0, &massstab);
+    return dlg.DoModal() == IDOK;
+}
+
 void CTeilblatt::EditMassStab(const Double* pMassstab)
 {
     try
@@ -284,12 +292,8 @@ void CTeilblatt::EditMassStab(const Double* pMassstab)
             zids.push_back(m_pZeichnungen->GetNext(pos));
         CArbeitsBereich* pBezug = m_Bereiche[static_cast<std::size_t>(nBezug)];
         Double wert = pMassstab ? *pMassstab : Double(pBezug->GetMassstab());
-        if (!pMassstab)
-        {
-            CDlgValue dlg(dynamic_cast<CWnd*>(Blatt()), kTitelMassstab, 0, kEingabeMassstab, 0, &wert);
-            if (dlg.DoModal() != IDOK)
-                return;
-        }
+        if (!pMassstab && !FrageMassstab(wert))
+            return;
         m_Massstab = Double(static_cast<double>(wert));
         pBezug->SetMassstab(m_Massstab);
         zids[static_cast<std::size_t>(nBezug)]->m_Ausschnitt = pBezug->GetAusschnitt();
@@ -480,7 +484,10 @@ int GetZVSeite()
 {
     auto* pBlatt = dynamic_cast<CArbeitsBlatt*>(CBlattUmgebung::Get().GetAktivesBlatt());
     const CBauvorhaben* pProjekt = pBlatt ? pBlatt->GetBauvorhaben() : nullptr;
-    return pProjekt && pProjekt->m_nZVSeite > 0 ? pProjekt->m_nZVSeite : 1;
+    // 0, and a page no layout has (a damaged file), count as page 1.
+    return pProjekt && pProjekt->m_nZVSeite >= 1 && pProjekt->m_nZVSeite <= kZVSeiten
+               ? static_cast<int>(pProjekt->m_nZVSeite)
+               : 1;
 }
 
 std::vector<CTeilblatt*> GetTeilblaetter(int nSeite)

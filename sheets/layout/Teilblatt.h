@@ -75,6 +75,8 @@ public:
     void Zeichnungen_Loeschen(BOOL bRahmen);
     // Asks for the scale when none is given; the reference drawing and the coupled ones take it.
     void EditMassStab(const Double* pMassstab);
+    // "Scale" with the value to edit, over the layout sheet; FALSE when cancelled.
+    virtual BOOL FrageMassstab(Double& massstab);
     // The section's own scale, else the given one, when either is set.
     void SetzeMassstab(const Double& massstab);
     void SetzeBereichsbezuege();
@@ -125,7 +127,9 @@ DECLARE_RUNTIME_CLASS_OF(CTeilblatt)
 CTeilblatt* GetAktivesTeilblatt();
 // The sections of the project on a page (every page for 0), in store order.
 std::vector<CTeilblatt*> GetTeilblaetter(int nSeite);
-// The project's active page, 1 to 6; 1 without a project.
+// The pages of the arrangement of construction drawings.
+constexpr int kZVSeiten = 6;
+// The project's active page, 1 to 6; 1 without a project or for a page outside them.
 int GetZVSeite();
 // The first section whose placed drawings hold the drawing.
 CTeilblatt* FindeTeilblatt(const CArbeitsZeichnung* pZeichnung);

@@ -1,10 +1,12 @@
 #include "sheets/layout/ZeichnungsID.h"
 
 #include "core/ReadObjectOf.h"
+#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
+#include "graphics/objects/GOBitmap.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -43,6 +45,16 @@ CRect2D SichtbarerTeil(const CRect2D& sicht, const CRect2D& blatt)
         return CRect2D(0.0, 0.0, 0.0, 0.0);
     return CRect2D(unten.x, unten.y, oben.x, oben.y);
 }
+
+// An area shows a rendered picture when its drawing's first object is a picture.
+bool ZeigtRenderBild(const CArbeitsBereich& bereich)
+{
+    const CArbeitsZeichnung* pZeichnung = bereich.GetZeichnung();
+    if (!pZeichnung || pZeichnung->GetGOListe().GetSize() == 0)
+        return false;
+    const CGraphObjArray& liste = pZeichnung->GetGOListe();
+    return dynamic_cast<const CGOBitmap*>(liste.GetAt(liste.m_nBase)) != nullptr;
+}
 } // namespace
 
 CZeichnungs_ID::CZeichnungs_ID()
@@ -53,6 +65,18 @@ CZeichnungs_ID::CZeichnungs_ID()
 CZeichnungs_ID::CZeichnungs_ID(CArbeitsBereich* pBereich)
 {
     auto* pBlatt = dynamic_cast<CArbeitsBlatt*>(pBereich->GetBereichsBlatt());
+    // The picture the rendering export left; a failure leaves the placed drawing without one.
+    SwallowExceptions(
+        [&]
+        {
+            if (!ZeigtRenderBild(*pBereich))
+                return;
+            CRefPointer<CGOBitmap> pBild(new CGOBitmap(1));
+            pBild->LadeBild(CZeichnungsUmgebung::Get().GetPfad(CArbeitsZeichnung::kRenderBildPfad) +
+                            CArbeitsZeichnung::kRenderBild);
+            m_pBild = pBild;
+            m_bBild = TRUE;
+        });
     if (pBereich->GetGekoppelt())
         *m_pKopplungsID = pBereich->GetGekoppelt()->GetBereichsID();
     m_BereichsArt = Int(BereichsArtVon(*pBereich));

@@ -23,6 +23,7 @@
 
 class CArbeitsZeichnung;
 class CGeschoss;
+class CGOBitmap;
 class CTeilblatt;
 
 class CZeichnungs_ID : public CDataBaseObject
@@ -43,7 +44,8 @@ public:
     // Empty, for loading: coupled, no coupling mode; in the project store.
     CZeichnungs_ID();
     // Captures the area of its sheet: a copy of its drawing with view, window, scale, layers and the
-    // storeys chosen in the storey bar; in the project store, in no section yet.
+    // storeys chosen in the storey bar, and the rendered picture when the area shows one; in the
+    // project store, in no section yet.
     explicit CZeichnungs_ID(CArbeitsBereich* pBereich);
     ~CZeichnungs_ID() override;
 
@@ -80,8 +82,13 @@ public:
     CPtr<CTeilblatt> m_pTeilblatt;
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
     int m_nBezugsAnsichtsArt = 0;
+    // The rendered picture the captured area showed ("pov_tmp.bmp" as the rendering export left
+    // it), kept while the program runs and never stored.
+    CRefPointer<CGOBitmap> m_pBild;
     // The captured area followed another's scale; such drawings follow the section's scale.
     BOOL m_bGekoppelt = TRUE;
+    // The captured area showed a rendered picture; not stored.
+    BOOL m_bBild = FALSE;
     // The captured area was its sheet's current one: the section's reference drawing.
     BOOL m_bBezug = FALSE;
 };

@@ -4,13 +4,18 @@
 #include "core/tests/StoredObjects.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/tests/TestUmgebung.h"
 #include "drawings/titleblock/ZKopf.h"
+#include "graphics/objects/GOBitmap.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/layout/Seitenaufteilung.h"
 #include "sheets/tests/TestBlatt.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace teilblatt_test
 {
@@ -186,6 +191,40 @@ TEST_F(LayoutSections, ASinglePlacedDrawingReachesFurtherRightThanOneOfTwo)
     EXPECT_EQ(Blatt().GetBereichAnzahl(), 3) << "the frame and the two areas, the old areas gone";
 }
 
+// A drawing that notes where it was placed.
+class CPlatzierteZeichnung : public CArbeitsZeichnung
+{
+public:
+    struct Aufruf
+    {
+        CBereichsBlatt* pBlatt;
+        CArbeitsBereich* pBereich;
+        int nModus;
+    };
+    BOOL Platziere(CBereichsBlatt* pBlatt, CArbeitsBereich* pBereich, int nModus) override
+    {
+        aufrufe.push_back({pBlatt, pBereich, nModus});
+        return TRUE;
+    }
+    std::vector<Aufruf> aufrufe;
+};
+
+TEST_F(LayoutSections, EveryAreaBuiltPlacesItsDrawingInItOnTheSheet)
+{
+    CRefPointer<CTeilblatt> pTeilblatt(new CTeilblatt(1, CRect2D(0.05, 0.05, 0.15, 0.10)));
+    Blatt().AddBereich(std::unique_ptr<CArbeitsBereich>(pTeilblatt->GetZVArbeitsBereich(0)));
+    auto* pZeichnung = new CPlatzierteZeichnung;
+    Platziere(*pTeilblatt, TRUE)->m_pZeichnung = pZeichnung;
+    pTeilblatt->MacheZeichnungsbereich();
+    pTeilblatt->Aktualisiere();
+    ASSERT_EQ(pZeichnung->aufrufe.size(), 2u) << "once per build of the areas";
+    ASSERT_EQ(pTeilblatt->GetBereiche().size(), 1u);
+    const CPlatzierteZeichnung::Aufruf& letzter = pZeichnung->aufrufe.back();
+    EXPECT_EQ(letzter.pBlatt, static_cast<CBereichsBlatt*>(m_pBlatt));
+    EXPECT_EQ(letzter.pBereich, pTeilblatt->GetBereiche()[0]);
+    EXPECT_EQ(letzter.nModus, 0);
+}
+
 TEST_F(LayoutSections, APlacedTitleBlockShowsWithItsDefaultBlockInTheSectionAndItsCellsOpenTheirMenu)
 {
     auto pHaupt = std::make_unique<CArbeitsBereich>(0, m_pBlatt, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0, 0);
@@ -268,6 +307,55 @@ TEST_F(LayoutSections, TheScaleGoesToTheFirstReferenceDrawingAndTheCoupledOnes)
     EXPECT_TRUE(pOhneBezug->m_Massstab.IsUnset()) << "without a reference drawing nothing changes";
 }
 
+// A section whose scale question the test answers: the value offered is kept, the answer given.
+class CGefragtesTeilblatt : public CTeilblatt
+{
+public:
+    using CTeilblatt::CTeilblatt;
+    BOOL FrageMassstab(Double& massstab) override
+    {
+        angeboten.push_back(massstab);
+        if (!antwort)
+            return FALSE;
+        massstab = Double(*antwort);
+        return TRUE;
+    }
+    std::vector<double> angeboten;
+    std::optional<double> antwort;
+};
+
+TEST_F(LayoutSections, ChangeScaleAsksWithTheReferenceDrawingsScaleAndCancelKeepsEverything)
+{
+    CRefPointer<CGefragtesTeilblatt> pTeilblatt(new CGefragtesTeilblatt(1, CRect2D(0.0, 0.0, 0.2, 0.2)));
+    Platziere(*pTeilblatt, TRUE);
+    Platziere(*pTeilblatt, FALSE)->m_bGekoppelt = FALSE;
+    pTeilblatt->MacheZeichnungsbereich();
+    const std::vector<CArbeitsBereich*>& bereiche = pTeilblatt->GetBereiche();
+    ASSERT_EQ(bereiche.size(), 2u);
+    bereiche[0]->SetMassstab(20.0);
+    bereiche[1]->SetMassstab(30.0);
+
+    Blatt().hinweise.clear();
+    pTeilblatt->EditMassStab(nullptr);
+    ASSERT_EQ(pTeilblatt->angeboten.size(), 1u);
+    EXPECT_NEAR(pTeilblatt->angeboten[0], 20.0, 1e-9) << "the reference drawing's scale is offered";
+    EXPECT_TRUE(pTeilblatt->m_Massstab.IsUnset()) << "cancelled";
+    EXPECT_NEAR(bereiche[0]->GetMassstab(), 20.0, 1e-9);
+    EXPECT_TRUE(Blatt().hinweise.empty());
+
+    pTeilblatt->antwort = 75.0;
+    pTeilblatt->EditMassStab(nullptr);
+    EXPECT_NEAR(pTeilblatt->m_Massstab, 75.0, 1e-12);
+    EXPECT_NEAR(bereiche[0]->GetMassstab(), 75.0, 1e-9);
+    EXPECT_NEAR(bereiche[1]->GetMassstab(), 30.0, 1e-9) << "not coupled";
+    EXPECT_EQ(Blatt().hinweise, std::vector<LPARAM>{11});
+
+    // A given value asks nothing.
+    pTeilblatt->EditMassStab(std::make_unique<Double>(40.0).get());
+    EXPECT_EQ(pTeilblatt->angeboten.size(), 2u);
+    EXPECT_NEAR(bereiche[0]->GetMassstab(), 40.0, 1e-9);
+}
+
 TEST_F(LayoutSections, TakingASheetOverCapturesItsActiveAreasWithTheCurrentOnesScale)
 {
     CArbeitsZeichnung zeichnung;
@@ -299,6 +387,35 @@ TEST_F(LayoutSections, TakingASheetOverCapturesItsActiveAreasWithTheCurrentOnesS
     EXPECT_FALSE(zid.m_pTeilblatt);
     ExpectRechteck(zid.m_SeitenRechteck, 0.0, 0.0, 0.297, 0.21, 1e-12);
     EXPECT_GT(zid.m_Ausschnitt.GetBreite(), 0.0) << "the visible window, in drawing coordinates";
+}
+
+TEST_F(LayoutSections, ACaptureKeepsTheRenderedPictureItsAreaShows)
+{
+    CTestUmgebung umgebung;
+    umgebung.m_Pfad = "/tmp/render/";
+    CArbeitsZeichnung gerendert;
+    gerendert.GetGOListe().Add(new CGOBitmap(1));
+    CArbeitsZeichnung gezeichnet;
+    gezeichnet.GetGOListe().Add(new CGraphObj);
+    gezeichnet.GetGOListe().Add(new CGOBitmap(1));
+    struct Fall
+    {
+        CArbeitsZeichnung* pZeichnung;
+        bool bBild;
+    };
+    for (const Fall& f : {Fall{&gerendert, true}, Fall{&gezeichnet, false}})
+    {
+        umgebung.m_Pfadarten.clear();
+        CArbeitsBereich bereich(0, m_pBlatt, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0, 0);
+        bereich.SetZeichnung(f.pZeichnung);
+        CRefPointer<CZeichnungs_ID> pZid(new CZeichnungs_ID(&bereich));
+        EXPECT_EQ(pZid->m_bBild != FALSE, f.bBild);
+        EXPECT_EQ(pZid->m_pBild != nullptr, f.bBild);
+        EXPECT_EQ(umgebung.m_Pfadarten,
+                  f.bBild ? std::vector<int>{CArbeitsZeichnung::kRenderBildPfad} : std::vector<int>{})
+            << "the rendering export's folder, asked only for a rendered picture";
+        pZid->RemoveFromDataBase();
+    }
 }
 
 // ---- the stored forms
@@ -375,6 +492,8 @@ CRefPointer<CZeichnungs_ID> Beispiel()
     p->m_dwFlags = 0x40A;
     p->m_pZeichnung = new CArbeitsZeichnung;
     p->m_bBezug = TRUE;
+    p->m_pBild = new CGOBitmap(1);
+    p->m_bBild = TRUE;
     return p;
 }
 
@@ -394,6 +513,8 @@ TEST_F(LayoutStorage, APlacedDrawingKeepsItsFieldOrderAndComesBackWhole)
     EXPECT_EQ(gelesen->m_BereichsArt.m_Value, CZeichnungs_ID::kLegende);
     EXPECT_TRUE(gelesen->m_Raender[3].bVonGegenueber);
     ASSERT_TRUE(gelesen->m_pZeichnung);
+    EXPECT_FALSE(gelesen->m_bBild) << "the rendered picture is not stored";
+    EXPECT_FALSE(gelesen->m_pBild);
 
     for (std::size_t n = 0; n < gespeichert.size(); ++n)
     {

@@ -60,6 +60,7 @@ TEST_F(UiZeichnungsbeschriftung, OkWithoutEditsKeepsTheTextsAndStoresTheCurrentS
             << i;
     }
     EXPECT_EQ(projekt.m_Beschreibung[CBauvorhaben::kMassstab], CString("50.000"));
+    EXPECT_EQ(projekt.m_strVersion, CString("Version 20.1.512 ")) << "the program's version text";
     EXPECT_EQ(einstellung().m_nBlackOnly, 1);
     EXPECT_NEAR(Blatt().GetZoom(), 1.0, 1e-12);
 }

@@ -1,8 +1,11 @@
 // The title block on a sheet: the right click on a cell and the commands of its cell menu, which
-// change the block and fit its area to it.
+// change the block and fit its area to it; the tool dialog that gives two of them as buttons
+// (pictures ui-title-block-tool-*.png).
+#include "dialogs/tests/DialogPictures.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "platform/tests/ScratchFolder.h"
+#include "sheets/texts/DlgZKopf.h"
 
 #include "sheets/tests/TestBlatt.h"
 
@@ -61,6 +64,78 @@ protected:
 
     CZKopfBereich* m_pBereich = nullptr;
 };
+
+// The tool dialog over the sheet: the mouse messages that reach its own handling.
+class CZKopfWerkzeug : public CDlgZKopf
+{
+public:
+    using CDlgZKopf::CDlgZKopf;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_LBUTTONDOWN || message == WM_RBUTTONUP)
+            maus.push_back(message);
+        return CDlgZKopf::OnWndMsg(message, wParam, lParam, pResult);
+    }
+    std::vector<UINT> maus;
+};
+
+TEST_F(SheetTitleBlock, TheToolDialogAppendsAndDeletesRowsThroughTheSheet)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CZKopfWerkzeug dialog(&Blatt(), &Kopf());
+    ASSERT_TRUE(dialog.Create(CDlgZKopf::IDD, &Blatt()));
+    EXPECT_TRUE(dialog.GetDlgItem(CDlgZKopf::kAnhaengen)->IsWindowEnabled());
+    EXPECT_FALSE(dialog.GetDlgItem(CDlgZKopf::kVerbinden)->IsWindowEnabled()) << "no command joins cells";
+    EXPECT_FALSE(dialog.GetDlgItem(CDlgZKopf::kTrennen)->IsWindowEnabled());
+
+    // Three rows of 0.5 cm: the block grows by 0.015 upwards from its anchor.
+    Blatt().zKopfZeilen = [](double& dHoeheCm, int& nAnzahl)
+    {
+        dHoeheCm = 0.5;
+        nAnzahl = 3;
+        return true;
+    };
+    Blatt().hinweise.clear();
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CDlgZKopf::kAnhaengen, BN_CLICKED), 0);
+    EXPECT_EQ(Kopf().GetAnzahlZeilen(), 21);
+    EXPECT_NEAR(Hoehe(), 0.0702 + 0.015, 1e-12);
+    ExpectRechteck(m_pBereich->GetBlattRechteck(), 0.222, 0.0, 0.297, 0.0852);
+    ASSERT_FALSE(Blatt().hinweise.empty());
+    EXPECT_EQ(Blatt().hinweise.back(), CArbeitsBlatt::kHinweisNeuAufbau);
+
+    // Cancelled: nothing. Delete row takes the current cell's row, and without one nothing.
+    Blatt().zKopfZeilen = nullptr;
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CDlgZKopf::kAnhaengen, BN_CLICKED), 0);
+    EXPECT_EQ(Kopf().GetAnzahlZeilen(), 21);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CDlgZKopf::kLoeschen, BN_CLICKED), 0);
+    EXPECT_EQ(Kopf().GetAnzahlZeilen(), 21);
+    Waehle(Zelle(1, 1));
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CDlgZKopf::kLoeschen, BN_CLICKED), 0);
+    EXPECT_EQ(Kopf().GetAnzahlZeilen(), 20);
+
+    // A mouse button where the block has a cell is the block's; elsewhere the dialog's.
+    CRect2D r;
+    ASSERT_TRUE(Kopf().GetZellenRechteck(Zelle(0, 0), r));
+    const POINT aufZelle = Blatt().BlattZuGeraet(nullptr, (r.GetMin() + r.GetMax()) * 0.5);
+    for (UINT message : {WM_LBUTTONDOWN, WM_RBUTTONUP})
+    {
+        dialog.SendMessage(message, 0, MAKELPARAM(aufZelle.x, aufZelle.y));
+        dialog.SendMessage(message, 0, MAKELPARAM(1, 1));
+    }
+    EXPECT_EQ(dialog.maus, (std::vector<UINT>{WM_LBUTTONDOWN, WM_RBUTTONUP}));
+    dialog.DestroyWindow();
+}
+
+TEST_F(SheetTitleBlock, ToolDialogPicturesInEveryLanguage)
+{
+    PictureInEveryLanguage("title-block-tool",
+                           [this]
+                           {
+                               auto pDialog = std::make_unique<CDlgZKopf>(&Blatt(), &Kopf());
+                               pDialog->Create(CDlgZKopf::IDD, &Blatt());
+                               return pDialog;
+                           });
+}
 
 TEST_F(SheetTitleBlock, InsertingRowsBelowPutsThemUnderTheCurrentRowAndTheAreaGrowsUpwards)
 {

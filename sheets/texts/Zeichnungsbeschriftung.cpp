@@ -10,12 +10,6 @@
 
 #include <cstdlib>
 
-namespace
-{
-// The program's version text, as the title block's version cell shows it.
-constexpr const char* kVersionsText = "Version 20.1.512 ";
-} // namespace
-
 CZeichnungsbeschriftung::CZeichnungsbeschriftung(CWnd* pParent, CArbeitsBlatt& blatt)
     : CDlgTamrol(IDD, pParent), m_Blatt(blatt), m_pProjekt(GetBauvorhaben())
 {
@@ -42,7 +36,7 @@ BOOL CZeichnungsbeschriftung::OnInitDialog()
         m_strText = projekt.m_Beschreibung[CBauvorhaben::kText];
         m_strTermin = projekt.m_Beschreibung[CBauvorhaben::kTermin];
         m_strDatei = projekt.m_Beschreibung[CBauvorhaben::kDatei];
-        m_strVersion = kVersionsText;
+        m_strVersion = CBauvorhaben::kProgrammVersion;
         m_strMassstab = projekt.m_Beschreibung[CBauvorhaben::kMassstab];
         if (const CPrinterSettings* pEinstellung =
                 CBlattUmgebung::Get().GetDruckEinstellung(m_Blatt.GetDruckModus()))
@@ -100,6 +94,7 @@ void CZeichnungsbeschriftung::OnOK()
         projekt.m_Beschreibung[CBauvorhaben::kTermin] = m_strTermin;
         projekt.m_Beschreibung[CBauvorhaben::kDatei] = m_strDatei;
         projekt.m_Beschreibung[CBauvorhaben::kMassstab] = m_strMassstab;
+        projekt.m_strVersion = m_strVersion;
         if (CPrinterSettings* pEinstellung =
                 CBlattUmgebung::Get().GetDruckEinstellung(m_Blatt.GetDruckModus()))
         {

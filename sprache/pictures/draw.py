@@ -1389,6 +1389,105 @@ def popup_picture(command, draw, large, disabled):
     c.save('popup-%d%s%s' % (command, '-large' if large else '', '-disabled' if disabled else ''))
 
 
+def raised(c, state):
+    """The edges of a push button: raised, pressed (sunken) or raised with the focus frame."""
+    w, h = c.w - 1, c.h - 1
+    light, dark = ('G', 'w') if state == 'down' else ('w', 'G')
+    c.line(0, 0, w, 0, light)
+    c.line(0, 0, 0, h, light)
+    c.line(w, 0, w, h, 'k' if state != 'down' else dark)
+    c.line(0, h, w, h, 'k' if state != 'down' else dark)
+    c.line(w - 1, 1, w - 1, h - 1, dark)
+    c.line(1, h - 1, w - 1, h - 1, dark)
+    if state == 'focus':
+        c.frame(3, 3, w - 3, h - 3, 'b')
+
+
+def layout_page(name, kind, state):
+    """A partition button: a landscape page divided into its sections, or a rubber band."""
+    c = Canvas(48, 36, 'g')
+    o = 1 if state == 'down' else 0
+    x0, y0, x1, y1 = 7 + o, 6 + o, 40 + o, 29 + o
+    c.rect(x0, y0, x1, y1, 'l')
+    c.frame(x0, y0, x1, y1, 'k')
+    xm, ym = (x0 + x1) // 2, (y0 + y1) // 2
+    if kind in ('halves', 'left', 'right', 'quarters'):
+        c.line(xm, y0, xm, y1, 'b')
+    if kind in ('left', 'quarters'):
+        c.line(x0, ym, xm, ym, 'b')
+    if kind in ('right', 'quarters'):
+        c.line(xm, ym, x1, ym, 'b')
+    if kind == 'free':
+        for x in range(x0 + 5, x1 - 7, 2):
+            c.set(x, y0 + 5, 'b')
+            c.set(x, y1 - 6, 'b')
+        for y in range(y0 + 5, y1 - 5, 2):
+            c.set(x0 + 5, y, 'b')
+            c.set(x1 - 8, y, 'b')
+        c.polygon([(x1 - 8, y1 - 6), (x1 - 2, y1 - 3), (x1 - 5, y1 - 2)], 'k')
+    raised(c, state)
+    c.save(name)
+
+
+def layout_take_over(name, back, state):
+    """The take-over buttons: an arrow into the layout page, or one back out of it."""
+    c = Canvas(48, 36, 'g')
+    o = 1 if state == 'down' else 0
+    c.rect(26 + o, 6 + o, 40 + o, 29 + o, 'l')
+    c.frame(26 + o, 6 + o, 40 + o, 29 + o, 'k')
+    c.frame(29 + o, 9 + o, 37 + o, 17 + o, 'b')
+    y = 18 + o
+    if back:
+        c.rect(12 + o, y - 1, 24 + o, y + 1, 'G')
+        c.polygon([(6 + o, y), (13 + o, y - 6), (13 + o, y + 6)], 'G')
+    else:
+        c.rect(6 + o, y - 1, 18 + o, y + 1, 'n')
+        c.polygon([(24 + o, y), (17 + o, y - 6), (17 + o, y + 6)], 'n')
+    raised(c, state)
+    c.save(name)
+
+
+def title_block_button(name, action, disabled=False):
+    """The tool buttons of the title block: a small block of rows with the row or cells acted on;
+    disabled, in grey."""
+    wide = action in ('append', 'delete')
+    c = Canvas(64 if wide else 32, 24, 'g')
+    x0, x1 = (5, 40) if wide else (4, 27)
+    rows = (3, 8, 13, 18)
+    c.rect(x0, rows[0], x1, rows[-1], 'l')
+    for y in rows:
+        c.line(x0, y, x1, y, 'k')
+    c.line(x0, rows[0], x0, rows[-1], 'k')
+    c.line(x1, rows[0], x1, rows[-1], 'k')
+    xm = (x0 + x1) // 2
+    if action == 'append':
+        c.rect(x0 + 1, rows[2] + 1, x1 - 1, rows[3] - 1, 'b')
+        c.rect(48, 10, 58, 12, 'n')
+        c.rect(52, 6, 54, 16, 'n')
+    elif action == 'delete':
+        c.rect(x0 + 1, rows[2] + 1, x1 - 1, rows[3] - 1, 'r')
+        c.line(47, 6, 57, 16, 'r')
+        c.line(48, 6, 58, 16, 'r')
+        c.line(57, 6, 47, 16, 'r')
+        c.line(58, 6, 48, 16, 'r')
+    elif action == 'group':
+        c.line(xm, rows[0], xm, rows[1], 'k')
+        c.line(xm, rows[2], xm, rows[3], 'k')
+        c.rect(x0 + 1, rows[1] + 1, x1 - 1, rows[2] - 1, 'b')
+    else:
+        for y0, y1 in zip(rows, rows[1:]):
+            c.line(xm, y0, xm, y1, 'k')
+        c.rect(x0 + 1, rows[1] + 1, xm - 1, rows[2] - 1, 'b')
+        c.rect(xm + 1, rows[1] + 1, x1 - 1, rows[2] - 1, 'b')
+    if disabled:
+        for row in c.px:
+            for x, colour in enumerate(row):
+                if colour in 'kbrn':
+                    row[x] = 'G'
+    raised(c, 'up')
+    c.save(name)
+
+
 about()
 favourites('fav-search', False, 'search')
 favourites('fav-search-pressed', True, 'search')
@@ -1431,3 +1530,13 @@ for name, kind in (('render-clinker', 'clinker'), ('render-finery', 'finery'),
                    ('render-frame-clinker', 'frame clinker'), ('render-frame-finery', 'frame finery')):
     wall_picture(name, kind)
 boarding('render-boarding')
+for kind in ('whole', 'halves', 'left', 'right', 'quarters', 'free'):
+    for state in ('up', 'down', 'focus'):
+        layout_page('layout-%s-%s' % (kind, state), kind, state)
+for back in (False, True):
+    for state in ('up', 'down', 'focus'):
+        layout_take_over('layout-%s-%s' % ('back' if back else 'take-over', state), back, state)
+for action in ('append', 'delete', 'group', 'ungroup'):
+    title_block_button('title-block-' + action, action)
+for action in ('group', 'ungroup'):
+    title_block_button('title-block-%s-disabled' % action, action, True)

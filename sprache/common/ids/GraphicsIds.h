@@ -170,3 +170,11 @@
 // The title block's cell menu and its append dialog.
 #define IDR_ZKOPF_ZELLE 5936
 #define IDD_ZKOPF_ANHAENGEN 30854
+// The title block's tool dialog and the pictures of its buttons: append, delete, join, split.
+#define IDD_ZKOPF 443
+#define IDB_ZKOPF_ANHAENGEN 5930
+#define IDB_ZKOPF_LOESCHEN 5931
+#define IDB_ZKOPF_VERBINDEN 5929
+#define IDB_ZKOPF_TRENNEN 444
+#define IDB_ZKOPF_VERBINDEN_AUS 445
+#define IDB_ZKOPF_TRENNEN_AUS 446

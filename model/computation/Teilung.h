@@ -91,6 +91,7 @@ public:
     const CTeilungsListe& GetPositionen() const { return m_Positionen; }
     CTeilungsListe& GetPositionen() { return m_Positionen; }
     const CTeilungsListe& GetGesichertePositionen() const { return m_GesichertePositionen; }
+    CTeilungsListe& GetGesichertePositionen() { return m_GesichertePositionen; }
     // Appends a position kept in ascending order by the caller, pointing it back to the division.
     void HaengePositionAn(CTeilungsPosition* pPosition);
     void SichernPosition(CTeilungsPosition* pPosition);

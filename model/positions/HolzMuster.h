@@ -23,6 +23,10 @@ class CHolzMuster : public CDialogTarget
 public:
     // A new pattern's attribute is 0 and set; every other value is 0 and unset.
     CHolzMuster();
+    // The other's values (value, state and unit), with a cross-section and head patterns of its own;
+    // in no store and with no dialog.
+    CHolzMuster(const CHolzMuster& andere);
+    CHolzMuster& operator=(const CHolzMuster&) = delete;
 
     // Version 8 written; versions 2 to 8 read. Versions 2 to 4 hold the width and thickness in
     // their own stored forms, read into the pattern's cross-section. Version 1 held the head

@@ -39,8 +39,6 @@ public:
     virtual BOOL HatAbgelegteKantenPositionen() const { return FALSE; }
 
     // ---- divisions
-    // The division deletes the positions of its list of saved positions.
-    virtual void LoescheGesichertePositionen(CTeilung& teilung) { (void)teilung; }
     // The division has lost the position (its pattern may be recomputed then).
     virtual void EntferneAusTeilung(CTeilung& teilung, CTeilungsPosition& position)
     {

@@ -2,11 +2,14 @@
 // and that a failing step is reported without stopping the others.
 #include "model/removal/Loeschen.h"
 #include "model/removal/LoeschNachbarn.h"
+#include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "core/iter/SimpleIter.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
 
 #include <gtest/gtest.h>
@@ -129,5 +132,41 @@ TEST_F(Loeschen, MachiningsStayWhileTheComputationIsOffUnlessAllGoes)
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 1);
     LoescheAlles();
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 0);
+}
+
+TEST_F(Loeschen, RoofDefinitionLetsGoOfItsDeletedRafterDivision)
+{
+    CAufzeichnendeUmgebung umgebung;
+    const CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    umgebung.m_pProjekt = pProjekt;
+    CHausGrund* pHausGrund = DachRechteck(*pProjekt->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5));
+    auto* pSeite = dynamic_cast<CDachflaechenDialogTyp*>(pHausGrund->GetHausseite(2));
+    ASSERT_NE(pSeite, nullptr);
+    pSeite->m_Traufhoehe = Double(2.5);
+    pSeite->AktualisiereKette();
+    pSeite->ErzeugeSparrenUndPfette();
+    CTeilung* pTeilung = pSeite->GetSparrenTeilung();
+    ASSERT_NE(pTeilung, nullptr);
+    PositionMitHoelzern(*pTeilung, 2);
+
+    LoescheTeilung(pTeilung);
+    EXPECT_EQ(pSeite->GetSparrenTeilung(), nullptr);
+    EXPECT_EQ(pSeite->GetSparren(), nullptr);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0);
+}
+
+TEST_F(Loeschen, DivisionTakesItsSavedPositionsAlong)
+{
+    CTeilung* pTeilung = Teilung();
+    PositionMitHoelzern(*pTeilung, 1);
+    auto* pGesichert = new FTeilungsPosition(pTeilung, 2.0);
+    pGesichert->AddToDataBase(FALSE);
+    pGesichert->AddHolz(new CHolz(pGesichert, TRUE));
+    pTeilung->SichernPosition(pGesichert);
+
+    LoescheTeilung(pTeilung);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 0);
 }
 } // namespace loeschen_test

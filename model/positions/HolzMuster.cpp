@@ -30,7 +30,7 @@ CHolzMuster::CHolzMuster(const CHolzMuster& andere)
       m_pKopfMusterAnfang(EigeneKopie(andere.m_pKopfMusterAnfang)),
       m_pKopfMusterEnde(EigeneKopie(andere.m_pKopfMusterEnde)), m_Winkel(andere.m_Winkel),
       m_Winkel2(andere.m_Winkel2), m_Winkel3(andere.m_Winkel3), m_nKopfCode(andere.m_nKopfCode),
-      m_bBreiteHoeheGetauscht(andere.m_bBreiteHoeheGetauscht), m_bGeschossPosition(andere.m_bGeschossPosition),
-      m_pDimension(EigeneKopie(andere.m_pDimension))
+      m_bBreiteHoeheGetauscht(andere.m_bBreiteHoeheGetauscht),
+      m_bGeschossPosition(andere.m_bGeschossPosition), m_pDimension(EigeneKopie(andere.m_pDimension))
 {
 }

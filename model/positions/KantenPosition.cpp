@@ -348,7 +348,8 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
 CKantenPosition* ErzeugeSchwellenPosition(CTraegerFlaeche* pFlaeche, CTraegerKante* pKante,
                                           const CKantenSchwelle* pVorlage)
 {
-    const CRefPointer<CKantenSchwelle> pMuster(pVorlage ? new CKantenSchwelle(*pVorlage) : new CKantenSchwelle);
+    const CRefPointer<CKantenSchwelle> pMuster(pVorlage ? new CKantenSchwelle(*pVorlage)
+                                                        : new CKantenSchwelle);
     pMuster->AddToDataBase(FALSE);
     return new CKantenPosition(pMuster, pKante, TRUE, pFlaeche);
 }

@@ -141,7 +141,8 @@ TEST_F(KanPosBuffer, HolesAreOrderedByTheirStartingVertexFromTwoHolesOn)
         }
         ASSERT_EQ(pFlaeche->GetAnzahlKurven(), static_cast<int>(fall.ecken.size()) + 1) << fall.pszName;
         const CFlaechenInfo info(pFlaeche);
-        EXPECT_EQ(info.GetKurven().front()->GetKurve(), pFlaeche->GetKurve(1)) << "the outer boundary stays first";
+        EXPECT_EQ(info.GetKurven().front()->GetKurve(), pFlaeche->GetKurve(1))
+            << "the outer boundary stays first";
         std::vector<CPunkt> ecken;
         for (std::size_t i = 1; i < info.GetKurven().size(); ++i)
         {

@@ -358,7 +358,8 @@ TEST_F(KantenPosition, ParallelPlateDialogEndsInTheSillSheetsEdit)
     EXPECT_EQ(pPosition->EndData(0, nullptr), 0) << "any other dialog's OK is taken";
     EXPECT_EQ(pPosition->SchwellenBefehl(33788), 1);
     const std::vector<std::pair<CKantenPosition*, UINT>> erwartet = {
-        {pPosition, CKantenPosition::kParallelSchwelleNeu}, {pPosition, CKantenPosition::kParallelSchwelleAendern}};
+        {pPosition, CKantenPosition::kParallelSchwelleNeu},
+        {pPosition, CKantenPosition::kParallelSchwelleAendern}};
     EXPECT_EQ(bearbeitung.m_aufrufe, erwartet);
 }
 } // namespace kanten_position_test

@@ -230,3 +230,13 @@ void CTeilung::Serialize(CArchive& ar)
     if (ar.IsLoading())
         VerweiseZurueck();
 }
+
+CTraegerFlaeche* CKnaggenTeilung::GetBezugsTraegerFlaeche() const
+{
+    return m_pBezugsFlaeche;
+}
+
+void CKnaggenTeilung::SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche)
+{
+    m_pBezugsFlaeche = pFlaeche;
+}

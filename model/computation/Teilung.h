@@ -83,6 +83,9 @@ public:
     double GetHolzBreite() const;
     // Whether the division lays the ridge cleats (the tie-beam divisions tell).
     virtual BOOL IsFirstZange() const { return FALSE; }
+    // The carrier plane a tie-beam or cleat division refers to (the rafter plane its members take
+    // their number and place from); null for every other division.
+    virtual CTraegerFlaeche* GetBezugsTraegerFlaeche() const { return nullptr; }
     // A rafter division on a curved dormer's roof plane: dormer kind 6 or 7, or kind 5 off the
     // dormer's front.
     BOOL IsBogenGaupenTeilung() const;
@@ -176,8 +179,6 @@ public:
     BOOL IsSparrenTeilung() const override { return FALSE; }
     // The height of the tie beams.
     virtual double GetHoehe() const { return 0.0; }
-    // The carrier plane the division refers to, whose number its members take, or null.
-    virtual CTraegerFlaeche* GetBezugsTraegerFlaeche() const { return nullptr; }
 };
 DECLARE_RUNTIME_CLASS_OF(CZangenTeilung)
 
@@ -189,5 +190,12 @@ public:
     BOOL IsSparrenTeilung() const override { return FALSE; }
     // The object besides the carrier plane that the cleats are placed by, or null.
     virtual CObject* GetZweiterBezug() const { return nullptr; }
+    // The rafter plane the cleats sit on. The cleat division's own distribution sets it; until
+    // then whoever makes the division names it.
+    CTraegerFlaeche* GetBezugsTraegerFlaeche() const override;
+    void SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche);
+
+private:
+    CPtr<CTraegerFlaeche> m_pBezugsFlaeche;
 };
 DECLARE_RUNTIME_CLASS_OF(CKnaggenTeilung)

@@ -474,9 +474,7 @@ void LoescheAbhaengige(CKennungsObject* pObjekt, BOOL bMitTeilungen)
                         }
                         else if (pTeilung == pObjekt)
                             LoescheTeilung(pTeilung);
-                        else if (const auto* pZangen =
-                                     dynamic_cast<const CZangenTeilung*>(static_cast<CTeilung*>(pTeilung));
-                                 pZangen && HatKennung(pZangen->GetBezugsTraegerFlaeche(), pObjekt))
+                        else if (HatKennung(pTeilung->GetBezugsTraegerFlaeche(), pObjekt))
                             LoescheAbhaengige(pTeilung, TRUE);
                     }
 

@@ -9,6 +9,7 @@
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "core/iter/SimpleIter.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
 
@@ -168,5 +169,36 @@ TEST_F(Loeschen, DivisionTakesItsSavedPositionsAlong)
     LoescheTeilung(pTeilung);
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 0);
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 0);
+}
+
+TEST_F(Loeschen, CleatAndTieBeamDivisionsGoWithTheIdentityOfTheirReferencePlane)
+{
+    // The rafter plane, filed under its identity in a carrier body.
+    const CRefPointer<CKennungsObject> pKennung(new CKennungsObject);
+    const CRefPointer<CTraegerMultiPlane> pKoerper(new CTraegerMultiPlane);
+    ASSERT_TRUE(pKoerper->ZuordnenFlaeche(pKennung, *TraegerRechteck(0, 4, 0, 2), FALSE));
+    const CTraegerPtrArray* pListe = pKoerper->FindKennungsListe(pKennung);
+    CTraegerFlaeche* pSparrenFlaeche = pListe->GetAt(pListe->m_nBase);
+    const CRefPointer<CTraegerFlaeche> pAndere = TraegerRechteck(0, 4, 3, 5);
+
+    const CRefPointer<CKnaggenTeilung> pKnaggen(new CKnaggenTeilung);
+    pKnaggen->SetBezugsTraegerFlaeche(pSparrenFlaeche);
+    const CRefPointer<FZangenTeilung> pZangen(new FZangenTeilung);
+    pZangen->m_pBezug = pSparrenFlaeche;
+    const CRefPointer<CKnaggenTeilung> pFremde(new CKnaggenTeilung);
+    pFremde->SetBezugsTraegerFlaeche(pAndere);
+    for (CTeilung* pTeilung : std::initializer_list<CTeilung*>{pKnaggen, pZangen, pFremde})
+    {
+        pTeilung->AddToDataBase(FALSE);
+        PositionMitHoelzern(*pTeilung, 1);
+    }
+
+    LoescheAbhaengige(pKennung, FALSE);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 3) << "divisions go only when asked for";
+    LoescheAbhaengige(pKennung, TRUE);
+    EXPECT_FALSE(pKnaggen->IsInDataBase()) << "a cleat division on the rafter plane";
+    EXPECT_FALSE(pZangen->IsInDataBase()) << "a tie-beam division";
+    EXPECT_TRUE(pFremde->IsInDataBase()) << "a division on another plane";
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 1);
 }
 } // namespace loeschen_test

@@ -132,7 +132,7 @@ void LoescheTeilung(CTeilung* pTeilungArg)
     if (!pTeilung)
         return;
     CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
-    nachbarn.TeilungGeloescht(*pTeilung);
+    Loesche("LoescheTeilung", [&] { nachbarn.TeilungGeloescht(*pTeilung); });
     // Each list deletes its positions from the head on; a deletion that fails ends it.
     Loesche("LoescheTeilung", [&] { pTeilung->GetPositionen().LoescheAlle(); });
     Loesche("LoescheTeilung",

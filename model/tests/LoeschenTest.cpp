@@ -29,6 +29,11 @@ struct FNachbarn : CLoeschNachbarn
             pSparren->m_Traufschalung.m_Laenge = Double(9.9);
     }
     void VergissInEcken(CBasePosition& position) override { m_eckPositionen.push_back(&position); }
+    void TeilungGeloescht(CTeilung&) override
+    {
+        if (m_bWerfenTeilung)
+            AfxThrowArchiveException(CArchiveException::genericException);
+    }
     void PositionGeloescht(CBasePosition&) override
     {
         if (m_bWerfen)
@@ -36,6 +41,7 @@ struct FNachbarn : CLoeschNachbarn
     }
     std::vector<CBasePosition*> m_eckPositionen;
     BOOL m_bWerfen = FALSE;
+    BOOL m_bWerfenTeilung = FALSE;
     CScopedInstall<CLoeschNachbarn> m_installiert{this};
 };
 
@@ -113,13 +119,26 @@ TEST_F(Loeschen, DivisionPositionIsUnhookedAndKeepsTheEavesValue)
 
 TEST_F(Loeschen, FailingStepIsReportedAndTheRestStillRuns)
 {
-    FMeldungen meldungen;
-    CTeilung* pTeilung = Teilung();
-    PositionMitHoelzern(*pTeilung, 1);
-    m_Nachbarn.m_bWerfen = TRUE;
-    LoescheTeilung(pTeilung);
-    EXPECT_GE(meldungen.m_nMeldungen, 1) << "a half-done deletion is told";
-    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0) << "the division still leaves the store";
+    struct Fall
+    {
+        const char* pszName;
+        BOOL FNachbarn::*pWerfen;
+    } const faelle[] = {{"telling of the division", &FNachbarn::m_bWerfenTeilung},
+                        {"telling of a position", &FNachbarn::m_bWerfen}};
+    for (const Fall& fall : faelle)
+    {
+        FMeldungen meldungen;
+        CTeilung* pTeilung = Teilung();
+        PositionMitHoelzern(*pTeilung, 1);
+        m_Nachbarn.*fall.pWerfen = TRUE;
+        LoescheTeilung(pTeilung);
+        m_Nachbarn.*fall.pWerfen = FALSE;
+        EXPECT_GE(meldungen.m_nMeldungen, 1) << fall.pszName << ": a half-done deletion is told";
+        EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0)
+            << fall.pszName << ": the division still goes";
+        // What a failed deletion left behind does not count against the next case.
+        LoescheAlles();
+    }
 }
 
 TEST_F(Loeschen, MachiningsStayWhileTheComputationIsOffUnlessAllGoes)

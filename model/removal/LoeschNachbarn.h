@@ -57,11 +57,6 @@ public:
     // The roof layers, or the wall's layer build-up, let go of the opening; its texts leave the store.
     virtual void AuswechslungAbmelden(CAuswechslung& auswechslung) { (void)auswechslung; }
     virtual void LoescheTexte(CAuswechslung& auswechslung) { (void)auswechslung; }
-    // The opening's positions, then its two own positions.
-    virtual void SammlePositionen(CAuswechslung& auswechslung, Feld_Ptr<CBasePosition>& positionen)
-    {
-        (void)auswechslung, (void)positionen;
-    }
     // The dormer updates the purlin positions and rafter divisions of its sides' definitions and
     // deletes its own positions and its opening.
     virtual void LoeseGaupe(CGaupe& gaupe) { (void)gaupe; }

@@ -319,8 +319,9 @@ void LoescheAuswechslung(CAuswechslung* pAuswechslungArg)
                 nachbarn.AuswechslungAbmelden(*pAuswechslung);
                 nachbarn.AuswechslungGeloescht(*pAuswechslung);
                 nachbarn.EntferneAusFachwerkLage(*pAuswechslung);
+                // The positions of its members, its own two among them, as the openings answer.
                 Feld_Ptr<CBasePosition> positionen;
-                nachbarn.SammlePositionen(*pAuswechslung, positionen);
+                CBerechnungsPhasen::Get().SammleOeffnungsPositionen(*pAuswechslung, positionen);
                 LoescheVonHintenAn(positionen, &LoeschePosition);
                 if (pAuswechslung)
                 {

@@ -6,6 +6,8 @@
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "geometry/curves/Kurve.h"
+#include "model/members/Holz.h"
+#include "model/walls/WandPlatten.h"
 
 #include <gtest/gtest.h>
 
@@ -172,5 +174,25 @@ TEST_F(KanPosBuffer, PositionWithoutStoredPlaneIsRecordedOnTheAreaAlongItsEdge)
     ASSERT_EQ(buffer.GetKnoten().size(), 1u);
     EXPECT_EQ(buffer.GetKnoten().front()->m_pFlaeche, pFlaeche);
     EXPECT_EQ(buffer.GetKnoten().front()->m_Positionen.GetSize(), 1);
+}
+
+TEST_F(KanPosBuffer, RemovalsLeaveTheStoreAndKeepWhatTheObjectHeld)
+{
+    const CRefPointer<CKantenPosition> pPosition(new FKantenPosition(kSchwelle));
+    pPosition->AddToDataBase(FALSE);
+    const CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
+    pPosition->AddHolz(pHolz);
+    EntfernePosition(pPosition);
+    EXPECT_FALSE(pPosition->IsInDataBase());
+    EXPECT_EQ(pPosition->GetHolzAnzahl(), 0) << "the position lets its members go";
+    EXPECT_TRUE(pHolz->IsInDataBase()) << "the store keeps them";
+
+    const CRefPointer<CWandPlatten> pPlatten(new CWandPlatten);
+    pPlatten->AddToDataBase(FALSE);
+    EntferneWandPlatten(pPlatten);
+    EXPECT_FALSE(pPlatten->IsInDataBase());
+
+    EntfernePosition(nullptr);
+    EntferneWandPlatten(nullptr);
 }
 } // namespace kan_pos_buffer_test

@@ -12,6 +12,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/positions/KantenPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -212,12 +213,19 @@ TEST_F(Loeschen, CleatAndTieBeamDivisionsGoWithTheIdentityOfTheirReferencePlane)
         PositionMitHoelzern(*pTeilung, 1);
     }
 
+    // The ridge purlin the tie beams hang on, on the other plane.
+    const CRefPointer<CKantenPosition> pFirst(
+        new CKantenPosition(nullptr, pAndere->GetTraegerKanten().front(), TRUE, pAndere));
+    pFirst->AddZangenTeilung(pZangen);
+
     LoescheAbhaengige(pKennung, FALSE);
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 3) << "divisions go only when asked for";
     LoescheAbhaengige(pKennung, TRUE);
     EXPECT_FALSE(pKnaggen->IsInDataBase()) << "a cleat division on the rafter plane";
     EXPECT_FALSE(pZangen->IsInDataBase()) << "a tie-beam division";
     EXPECT_TRUE(pFremde->IsInDataBase()) << "a division on another plane";
+    EXPECT_TRUE(pFirst->IsInDataBase());
+    EXPECT_EQ(pFirst->GetZangenTeilungen().GetSize(), 0) << "the ridge purlin lets its tie beams go";
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 1);
 }
 } // namespace loeschen_test

@@ -1,6 +1,7 @@
 // What the cascade removal asks of the subsystems around it: the building computation's queues, the
-// divisions' points and saved positions, openings and dormers, timber-frame layers, bays and gable
-// divisions, wall corners, strut trestles, purlin supports, linked machinings and the member sheet.
+// divisions' recomputation and the walls' post divisions, openings and dormers, timber-frame layers,
+// bays and gable divisions, wall corners, strut trestles, purlin supports, linked machinings and the
+// member sheet.
 // Each subsystem installs its part as it is built; until then a step finds nothing to unhook.
 #pragma once
 

@@ -134,10 +134,11 @@ void LoescheTeilung(CTeilung* pTeilungArg)
     CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
     Loesche("LoescheTeilung", [&] { nachbarn.TeilungGeloescht(*pTeilung); });
     // Each list deletes its positions from the head on; a deletion that fails ends it.
-    Loesche("LoescheTeilung", [&] { pTeilung->GetPositionen().LoescheAlle(); });
     Loesche("LoescheTeilung",
             [&]
             {
+                if (pTeilung)
+                    pTeilung->GetPositionen().LoescheAlle();
                 if (pTeilung)
                     pTeilung->GetGesichertePositionen().LoescheAlle();
             });

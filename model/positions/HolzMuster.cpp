@@ -10,8 +10,35 @@ IMPLEMENT_DYNAMIC(CFuellHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CPfosten, CHolzMuster)
 IMPLEMENT_DYNAMIC(CFreiesHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CEckPfosten, CHolzMuster)
+IMPLEMENT_DYNCREATE(CZange, CHolzMuster)
 
 CHolzMuster::CHolzMuster()
 {
     m_Merkmal.m_Status = CBasisWert::kSet;
+}
+
+CHolzMuster* CHolzMuster::ErzeugeKopie() const
+{
+    CObject* pNeu = GetRuntimeClass()->CreateObject();
+    auto* pKopie = dynamic_cast<CHolzMuster*>(pNeu);
+    if (!pKopie)
+    {
+        delete pNeu;
+        pKopie = new CHolzMuster;
+    }
+    pKopie->m_Variante = m_Variante;
+    pKopie->m_Merkmal = m_Merkmal;
+    pKopie->m_ZusatzAngabe = m_ZusatzAngabe;
+    pKopie->m_ZusatzTyp = m_ZusatzTyp;
+    pKopie->m_pKopfMusterAnfang = m_pKopfMusterAnfang;
+    pKopie->m_pKopfMusterEnde = m_pKopfMusterEnde;
+    pKopie->m_Winkel = m_Winkel;
+    pKopie->m_Winkel2 = m_Winkel2;
+    pKopie->m_Winkel3 = m_Winkel3;
+    pKopie->m_nKopfCode = m_nKopfCode;
+    pKopie->m_bBreiteHoeheGetauscht = m_bBreiteHoeheGetauscht;
+    pKopie->m_bGeschossPosition = m_bGeschossPosition;
+    if (m_pDimension)
+        pKopie->m_pDimension = new Dimension(*m_pDimension);
+    return pKopie;
 }

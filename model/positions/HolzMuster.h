@@ -29,6 +29,10 @@ public:
     // patterns in an older form that is not read.
     void Serialize(CArchive& ar) override;
 
+    // A new pattern of the same class (a plain pattern for a class the store cannot make) with this
+    // pattern's values, cross-section and angles; the head patterns are shared. The caller owns it.
+    CHolzMuster* ErzeugeKopie() const;
+
     // The angle the pattern's members are turned by on their carrier plane; a division gives its
     // pattern a right angle when it takes a carrier plane.
     void SetWinkel(double dRadiant) { m_Winkel.SetBogenmass(dRadiant); }
@@ -187,3 +191,14 @@ TAM_DECLARE_HOLZMUSTER(CFreiesHolz)
 TAM_DECLARE_HOLZMUSTER(CEckPfosten)
 
 #undef TAM_DECLARE_HOLZMUSTER
+
+// The collar-tie pattern. Its own values, and what a pattern copied for one position prepares,
+// belong to the collar-tie division; until it fills them in the pattern is its kind alone.
+class CZange : public CHolzMuster
+{
+    DECLARE_DYNCREATE(CZange)
+public:
+    // Prepares a pattern copied for one position on its own.
+    virtual void Initialisiere() {}
+};
+DECLARE_RUNTIME_CLASS_OF(CZange)

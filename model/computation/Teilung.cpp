@@ -137,7 +137,7 @@ double CTeilung::GetHolzBreite() const
 
 BOOL CTeilung::IsBogenGaupenTeilung() const
 {
-    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    const CTraegerFlaeche* pFlaeche = GetEigeneTraegerFlaeche();
     const CGaupe* pGaupe = pFlaeche ? pFlaeche->GetHausGrund() : nullptr;
     if (!IsSparrenTeilung() || !pGaupe)
         return FALSE;

@@ -128,6 +128,22 @@ public:
     // A position of the pattern at v beside its neighbours: regular neighbours it touches give way;
     // beside a stronger one it is moved to touch it, v telling where. Null when there is no room.
     CTeilungsPosition* FuegePositionNebenEin(double& v, CHolzMuster* pMuster);
+    // The saved positions' members go to the current positions by proportional place in the lists:
+    // the current position at place c (from 0) of b takes those of the saved one that
+    // TeilstueckIndex(a, b, c) names among a. Corner studs and positions a trimmer refers to,
+    // saved or current, keep theirs. A saved position with a pattern of its own hands it over.
+    void UebernehmeGesichertePositionen();
+
+    // ----- Following plane (Folgeflaeche.cpp)
+    // Where the division's members meet a following plane of its roof plane: the walk over the
+    // definitions of the plane's identity up to the first that is no roof-plane definition, and for
+    // the first following-plane definition the first side of its compound parallel to it. The line
+    // of that side carried onto the plane; FALSE off a roof plane or without such a side.
+    BOOL GetFolgeflaechenLinie(CPunkt& anfang, CPunkt& ende) const;
+    // The same, only for a side whose span along the axis overlaps [dVon, dBis]; the point of its
+    // start.
+    BOOL GetFolgeflaechenPunkt(double dVon, double dBis, CPunkt& punkt) const;
+
     int GetZusatzPositionenAnzahl() const { return static_cast<int>(m_ZusatzPositionen.GetCount()); }
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
     void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
@@ -147,6 +163,8 @@ public:
     }
 
 private:
+    // The walk of the two above; without a span every parallel side passes.
+    BOOL SucheFolgeflaeche(const double* pSpanne, CPunkt& anfang, CPunkt* pEnde) const;
     // The third option on, the sixth off, both marked set.
     void SetzeNeueOptionen();
     void Speichern(BOOL bSpeichern);

@@ -6,6 +6,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/TeilstueckIndex.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
@@ -136,7 +137,7 @@ double CTeilung::GetHolzBreite() const
 
 BOOL CTeilung::IsBogenGaupenTeilung() const
 {
-    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    const CTraegerFlaeche* pFlaeche = GetEigeneTraegerFlaeche();
     const CGaupe* pGaupe = pFlaeche ? pFlaeche->GetHausGrund() : nullptr;
     if (!IsSparrenTeilung() || !pGaupe)
         return FALSE;
@@ -191,6 +192,38 @@ void CTeilung::SichernPosition(CTeilungsPosition* pPosition)
     pPosition->SetTeilung(this);
 }
 
+void CTeilung::UebernehmeGesichertePositionen()
+{
+    const auto alle = [](const CTeilungsListe& liste)
+    {
+        std::vector<CTeilungsPosition*> positionen;
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+            positionen.push_back(liste.GetNext(pos));
+        return positionen;
+    };
+    const auto behaeltSeine = [](const CTeilungsPosition& position) {
+        return position.GetHolzArtId() == CTeilungsPosition::kEckStaender ||
+               position.IstAuswechslungsPosition();
+    };
+    const std::vector<CTeilungsPosition*> gesichert = alle(m_GesichertePositionen);
+    const std::vector<CTeilungsPosition*> aktuell = alle(m_Positionen);
+    const int a = static_cast<int>(gesichert.size());
+    const int b = static_cast<int>(aktuell.size());
+    for (int c = 0; c < b; ++c)
+    {
+        const int i = TeilstueckIndex(a, b, c);
+        if (i < 0)
+            continue;
+        CTeilungsPosition& neu = *aktuell[static_cast<size_t>(c)];
+        CTeilungsPosition& alt = *gesichert[static_cast<size_t>(i)];
+        if (behaeltSeine(neu) || behaeltSeine(alt))
+            continue;
+        if (alt.GetMuster() && alt.GetMuster() != m_pGesichertesMuster && alt.GetMuster() != m_pMuster)
+            neu.SetMuster(alt.GetMuster());
+        neu.UebernimmHoelzer(alt);
+    }
+}
+
 void CTeilung::AddZusatzPosition(CBasePosition* pPosition)
 {
     m_ZusatzPositionen.AddTail(pPosition);
@@ -229,4 +262,14 @@ void CTeilung::Serialize(CArchive& ar)
     SerializeItems(ar, m_pGesichertesMuster);
     if (ar.IsLoading())
         VerweiseZurueck();
+}
+
+CTraegerFlaeche* CKnaggenTeilung::GetBezugsTraegerFlaeche() const
+{
+    return m_pBezugsFlaeche;
+}
+
+void CKnaggenTeilung::SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche)
+{
+    m_pBezugsFlaeche = pFlaeche;
 }

@@ -83,6 +83,9 @@ public:
     double GetHolzBreite() const;
     // Whether the division lays the ridge cleats (the tie-beam divisions tell).
     virtual BOOL IsFirstZange() const { return FALSE; }
+    // The carrier plane a tie-beam or cleat division refers to (the rafter plane its members take
+    // their number and place from); null for every other division.
+    virtual CTraegerFlaeche* GetBezugsTraegerFlaeche() const { return nullptr; }
     // A rafter division on a curved dormer's roof plane: dormer kind 6 or 7, or kind 5 off the
     // dormer's front.
     BOOL IsBogenGaupenTeilung() const;
@@ -91,6 +94,7 @@ public:
     const CTeilungsListe& GetPositionen() const { return m_Positionen; }
     CTeilungsListe& GetPositionen() { return m_Positionen; }
     const CTeilungsListe& GetGesichertePositionen() const { return m_GesichertePositionen; }
+    CTeilungsListe& GetGesichertePositionen() { return m_GesichertePositionen; }
     // Appends a position kept in ascending order by the caller, pointing it back to the division.
     void HaengePositionAn(CTeilungsPosition* pPosition);
     void SichernPosition(CTeilungsPosition* pPosition);
@@ -124,6 +128,22 @@ public:
     // A position of the pattern at v beside its neighbours: regular neighbours it touches give way;
     // beside a stronger one it is moved to touch it, v telling where. Null when there is no room.
     CTeilungsPosition* FuegePositionNebenEin(double& v, CHolzMuster* pMuster);
+    // The saved positions' members go to the current positions by proportional place in the lists:
+    // the current position at place c (from 0) of b takes those of the saved one that
+    // TeilstueckIndex(a, b, c) names among a. Corner studs and positions a trimmer refers to,
+    // saved or current, keep theirs. A saved position with a pattern of its own hands it over.
+    void UebernehmeGesichertePositionen();
+
+    // ----- Following plane (Folgeflaeche.cpp)
+    // Where the division's members meet a following plane of its roof plane: the walk over the
+    // definitions of the plane's identity up to the first that is no roof-plane definition, and for
+    // the first following-plane definition the first side of its compound parallel to it. The line
+    // of that side carried onto the plane; FALSE off a roof plane or without such a side.
+    BOOL GetFolgeflaechenLinie(CPunkt& anfang, CPunkt& ende) const;
+    // The same, only for a side whose span along the axis overlaps [dVon, dBis]; the point of its
+    // start.
+    BOOL GetFolgeflaechenPunkt(double dVon, double dBis, CPunkt& punkt) const;
+
     int GetZusatzPositionenAnzahl() const { return static_cast<int>(m_ZusatzPositionen.GetCount()); }
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
     void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
@@ -143,6 +163,8 @@ public:
     }
 
 private:
+    // The walk of the two above; without a span every parallel side passes.
+    BOOL SucheFolgeflaeche(const double* pSpanne, CPunkt& anfang, CPunkt* pEnde) const;
     // The third option on, the sixth off, both marked set.
     void SetzeNeueOptionen();
     void Speichern(BOOL bSpeichern);
@@ -175,8 +197,6 @@ public:
     BOOL IsSparrenTeilung() const override { return FALSE; }
     // The height of the tie beams.
     virtual double GetHoehe() const { return 0.0; }
-    // The carrier plane the division refers to, whose number its members take, or null.
-    virtual CTraegerFlaeche* GetBezugsTraegerFlaeche() const { return nullptr; }
 };
 DECLARE_RUNTIME_CLASS_OF(CZangenTeilung)
 
@@ -188,5 +208,12 @@ public:
     BOOL IsSparrenTeilung() const override { return FALSE; }
     // The object besides the carrier plane that the cleats are placed by, or null.
     virtual CObject* GetZweiterBezug() const { return nullptr; }
+    // The rafter plane the cleats sit on. The cleat division's own distribution sets it; until
+    // then whoever makes the division names it.
+    CTraegerFlaeche* GetBezugsTraegerFlaeche() const override;
+    void SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche);
+
+private:
+    CPtr<CTraegerFlaeche> m_pBezugsFlaeche;
 };
 DECLARE_RUNTIME_CLASS_OF(CKnaggenTeilung)

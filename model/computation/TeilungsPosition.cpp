@@ -8,10 +8,13 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
+#include "model/computation/TraegerFlaechenSchnitt.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/PfettenAuflager.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_SERIAL(CTeilungsPosition, CBasePosition, VERSIONABLE_SCHEMA | 6)
@@ -23,6 +26,8 @@ constexpr WORD kVersion = 6;
 constexpr int kTypSchraegerSchifter = 5;
 // More faces than this make the first member on a curved dormer's side the first round rafter.
 constexpr int kFlaechenRundsparren = 4;
+// The rank of a position that nothing may replace.
+constexpr int kRang500 = 500;
 } // namespace
 
 CTeilungsPosition::CTeilungsPosition()
@@ -314,7 +319,125 @@ int CTeilungsPosition::GetRang() const
     return m_pPunkt ? kRangPunkt : kRangRegel;
 }
 
+BOOL CTeilungsPosition::IstRang500MitPunkt() const
+{
+    return m_nRang == kRang500 && m_pPunkt;
+}
+
+void CTeilungsPosition::ErzeugeZangenMuster()
+{
+    const auto* pZange = dynamic_cast<const CZange*>(GetMuster());
+    if (!pZange)
+        return;
+    const CRefPointer<CHolzMuster> pKopie(pZange->ErzeugeKopie());
+    pKopie->AddToDataBase(FALSE);
+    static_cast<CZange&>(*pKopie).Initialisiere();
+    SetMuster(pKopie);
+}
+
+// ----- Related positions
+
+CTeilungsPosition* CTeilungsPosition::FindeNachbarPosition() const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    const CTraegerFlaeche* pFlaeche = pTeilung ? pTeilung->GetEigeneTraegerFlaeche() : nullptr;
+    if (!pFlaeche)
+        return nullptr;
+    std::vector<CTraegerFlaeche*> nachbarn;
+    pFlaeche->GetNachbarFlaechen(nachbarn);
+    const CPunkt& bezug = GetRahmen()[3];
+    for (const CTraegerFlaeche* pNachbar : nachbarn)
+        if (const CTeilung* pAndere = pNachbar ? pNachbar->GetTeilung() : nullptr)
+            if (CTeilungsPosition* pPosition = pAndere->FindePosition(pAndere->GetAchsposition(bezug)))
+                return pPosition;
+    return nullptr;
+}
+
+CTeilungsPosition* CTeilungsPosition::FindeKnaggenPosition(const CKnaggenTeilung& knaggen) const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    if (GetNameID() != CTeilung::kNameRafters || !pTeilung)
+        return nullptr;
+    const CTraegerFlaeche* pSparrenFlaeche = knaggen.GetBezugsTraegerFlaeche();
+    const CTeilung* pSparrenTeilung = pSparrenFlaeche ? pSparrenFlaeche->GetTeilung() : nullptr;
+    const CTraegerFlaeche* pSparrenTraeger =
+        pSparrenTeilung ? pSparrenTeilung->GetEigeneTraegerFlaeche() : nullptr;
+    const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche();
+    if (!pSparrenTraeger || !pEigene || !pEigene->GetWand() ||
+        pSparrenTraeger->GetWand() != pEigene->GetWand())
+        return nullptr;
+    const CTeilungsListe& liste = knaggen.GetPositionen();
+    for (POSITION pos = liste.GetHeadPosition(); pos;)
+        if (CTeilungsPosition* pKnagge = liste.GetNext(pos); pKnagge && pKnagge->GetBezugsPosition() == this)
+            return pKnagge;
+    return nullptr;
+}
+
+CPfettenAuflager* CTeilungsPosition::FindePfettenAuflager() const
+{
+    const CWand* pWand = GetWand();
+    if (!pWand)
+        return nullptr;
+    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::SammleAufWand(*pWand);
+    for (auto it = auflager.rbegin(); it != auflager.rend(); ++it)
+        if ((*it)->BeziehtSichAuf(this))
+            return *it;
+    return nullptr;
+}
+
+BOOL CTeilungsPosition::GetFolgeflaechenPunkt(CPunkt& punkt) const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    const double h = GetHalbeBreite();
+    return pTeilung && pTeilung->GetFolgeflaechenPunkt(GetPosition() - h, GetPosition() + h, punkt);
+}
+
 // ----- Computation
+
+void CTeilungsPosition::UebernimmHoelzer(CTeilungsPosition& andere)
+{
+    CRefObjectArray<CHolz> hoelzer;
+    andere.SammleEigeneHoelzer(hoelzer);
+    SwallowExceptions(
+        [&]
+        {
+            for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+            {
+                CHolz* pHolz = hoelzer.GetAt(i);
+                pHolz->SetPosition(this);
+                AddHolz(pHolz);
+            }
+        },
+        "CTeilungsPosition::UebernimmHoelzer");
+    andere.LoescheHolzListe();
+}
+
+void CTeilungsPosition::NachAktualisierung()
+{
+    const CTeilung* pTeilung = GetTeilung();
+    if (!pTeilung || !pTeilung->IsSparrenTeilung())
+        return;
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+    std::vector<CRefPointer<CKnaggenTeilung>> knaggenTeilungen;
+    CTypIter<CKnaggenTeilung> iter;
+    while (CKnaggenTeilung* pKnaggen = iter.GetNext())
+        knaggenTeilungen.emplace_back(pKnaggen);
+    for (const CRefPointer<CKnaggenTeilung>& pKnaggen : knaggenTeilungen)
+    {
+        CTeilungsPosition* pKnagge = FindeKnaggenPosition(*pKnaggen);
+        const CTraegerFlaeche* pFlaeche = pKnaggen->GetEigeneTraegerFlaeche();
+        if (!pKnagge || !pFlaeche || !pKoerper)
+            continue;
+        const CTraegerPtrArray* pListe = pKoerper->FindKennungsListe(pFlaeche->GetKennungsObjekt());
+        if (!pListe || pListe->GetSize() == 0)
+            continue;
+        CTraegerArray flaechen;
+        for (int i = 0; i < pListe->GetSize(); ++i)
+            flaechen.Add(pListe->GetAt(i));
+        pKnagge->SetPositionsWert(GetPosition());
+        pKnagge->BerechneHoelzer(flaechen);
+    }
+}
 
 BOOL CTeilungsPosition::IstBerechenbar() const
 {

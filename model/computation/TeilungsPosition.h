@@ -11,6 +11,8 @@
 #include "values/Int.h"
 
 class CGaupe;
+class CKnaggenTeilung;
+class CPfettenAuflager;
 class CTeilung;
 class CTraegerArray;
 
@@ -121,6 +123,10 @@ public:
     virtual BOOL IstAuswechslungsPosition() const;
     // 400 a corner post, 300 a position a trimmer refers to, 200 one with a point, else 100.
     int GetRang() const;
+    // The stored rank is 500 and the position has a point.
+    BOOL IstRang500MitPunkt() const;
+    // A collar-tie position that shares its pattern gets a copy of its own, prepared for it.
+    void ErzeugeZangenMuster();
 
     // ----- Distances to the neighbouring references
     double GetAbstandLinks() const { return m_AbstandLinks.m_Value; }
@@ -128,6 +134,31 @@ public:
     // The references the distances are measured from, and whether a distance applies; the grid
     // sets them before the user edits.
     void SetBezuege(double dLinks, double dRechts, BOOL bLinksAus, BOOL bRechtsAus);
+
+    // ----- Row of the division grid (TeilungsPositionZeile.cpp)
+    // The grid's columns.
+    enum Spalte
+    {
+        kSpalteName = 0,
+        kSpalteArt = 1,
+        kSpalteWert = 2,
+        kSpalteLinks = 3,
+        kSpalteRechts = 4,
+        kSpalteBreite = 5,
+        kSpalteStaerke = 6
+    };
+    // The kinds of column kSpalteArt: without a point, with a point carrying a member, and with one
+    // that carries none.
+    static constexpr UINT kTextRegulaer = 7069;
+    static constexpr UINT kTextFest = 7070;
+    static constexpr UINT kTextGrat = 7071;
+    // The name, the kind, the value, the distances as the grid's references set them, width and
+    // thickness (exchanged for studs); "leer" in any other column.
+    CString GetCellText(int nSpalte) const;
+    // The user's text for a column: the kind drops or makes the point, the value moves the
+    // position, a distance moves it within its neighbours, width and thickness go into a pattern of
+    // the position's own. A text that is no number changes nothing.
+    void OnValueChanged(int nSpalte, const CString& text);
 
     // ----- Computation
     // Not while fixed; with a point, whether the point carries a member.
@@ -147,12 +178,36 @@ public:
     // Gives member i the cleat body on carrier plane i; a position without members gets none.
     BOOL BerechneKnaggenKoerper(CTraegerArray& flaechen);
 
+    // Takes every member of the other position over, which is left without members. A failure
+    // ends the hand-over where it arose.
+    void UebernimmHoelzer(CTeilungsPosition& andere);
+    // After an update of a rafter position, every cleat position that belongs to it takes its value
+    // and its bodies anew on the carrier planes its cleat division has in the carrier body.
+    void NachAktualisierung() override;
+
+    // ----- Related positions
+    // The position that a division on a plane next to this division's plane has at the frame's
+    // reference point; null when none has.
+    CTeilungsPosition* FindeNachbarPosition() const;
+    // For a rafter position: the position of the cleat division that refers to it, when the cleat
+    // division's rafter plane lies on the same house side as this division's plane; else null.
+    CTeilungsPosition* FindeKnaggenPosition(const CKnaggenTeilung& knaggen) const;
+    // The purlin support on the position's wall that refers to it, the last such one of the
+    // supports on the wall; null without a wall or support.
+    CPfettenAuflager* FindePfettenAuflager() const;
+    BOOL HatPfettenAuflager() const { return FindePfettenAuflager() != nullptr; }
+    // Where the position's member meets a following plane of its roof plane (CTeilung::
+    // GetFolgeflaechenPunkt over the member's span); FALSE without a division or such a plane.
+    BOOL GetFolgeflaechenPunkt(CPunkt& punkt) const;
+
     // ----- Carrier planes
     // The division's carrier plane, none without a division or when asking it throws.
     void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
 
 private:
     void SetzeStandardWerte();
+    // Width and thickness exchange places in the grid for studs.
+    BOOL IstStaenderZeile() const;
     UINT GetMusterNameID() const;
     // Puts the position into the division's list before the first one of a greater value.
     void SortiereNeu();

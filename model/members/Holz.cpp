@@ -40,6 +40,11 @@ CBasePosition* CHolz::GetPosition() const
     return m_pPosition;
 }
 
+void CHolz::SetPosition(CBasePosition* pPosition)
+{
+    m_pPosition = pPosition;
+}
+
 CBaseBearbeitung* CHolz::GetErsteBearbeitung() const
 {
     return m_pBearbeitungen->IsEmpty() ? nullptr

@@ -144,8 +144,10 @@ public:
     // the member subsystem decide.
     virtual BOOL IsUeberschneidungErlaubt(const CHolz* pAnderes) const;
 
-    // The position that made the member, or null.
+    // The position that made the member, or null; a position that takes the member over sets
+    // itself.
     virtual CBasePosition* GetPosition() const;
+    void SetPosition(CBasePosition* pPosition);
     // The position's pattern, or null.
     CHolzMuster* GetMuster() const;
 

@@ -110,6 +110,9 @@ public:
         (void)flaechen;
         return FALSE;
     }
+    // Runs after the building computation updated the position; positions whose neighbours follow
+    // them fill it in.
+    virtual void NachAktualisierung() {}
     // Whether the building computation recomputes the position's geometry.
     virtual BOOL IstBerechenbar() const { return TRUE; }
     // A position without members and graphic face, which its owner deletes.

@@ -10,8 +10,52 @@ IMPLEMENT_DYNAMIC(CFuellHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CPfosten, CHolzMuster)
 IMPLEMENT_DYNAMIC(CFreiesHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CEckPfosten, CHolzMuster)
+IMPLEMENT_DYNCREATE(CZange, CHolzMuster)
 
 CHolzMuster::CHolzMuster()
 {
     m_Merkmal.m_Status = CBasisWert::kSet;
+}
+
+namespace
+{
+template <class T> T* EigeneKopie(const CRefPointer<T>& pVorlage)
+{
+    return pVorlage ? new T(*pVorlage) : nullptr;
+}
+} // namespace
+
+CHolzMuster::CHolzMuster(const CHolzMuster& andere) : CDialogTarget()
+{
+    UebernimmWerte(andere);
+}
+
+CHolzMuster* CHolzMuster::ErzeugeKopie() const
+{
+    CObject* pNeu = GetRuntimeClass()->CreateObject();
+    auto* pKopie = dynamic_cast<CHolzMuster*>(pNeu);
+    if (!pKopie)
+    {
+        delete pNeu;
+        pKopie = new CHolzMuster;
+    }
+    pKopie->UebernimmWerte(*this);
+    return pKopie;
+}
+
+void CHolzMuster::UebernimmWerte(const CHolzMuster& andere)
+{
+    m_Variante = andere.m_Variante;
+    m_Merkmal = andere.m_Merkmal;
+    m_ZusatzAngabe = andere.m_ZusatzAngabe;
+    m_ZusatzTyp = andere.m_ZusatzTyp;
+    m_pKopfMusterAnfang = EigeneKopie(andere.m_pKopfMusterAnfang);
+    m_pKopfMusterEnde = EigeneKopie(andere.m_pKopfMusterEnde);
+    m_Winkel = andere.m_Winkel;
+    m_Winkel2 = andere.m_Winkel2;
+    m_Winkel3 = andere.m_Winkel3;
+    m_nKopfCode = andere.m_nKopfCode;
+    m_bBreiteHoeheGetauscht = andere.m_bBreiteHoeheGetauscht;
+    m_bGeschossPosition = andere.m_bGeschossPosition;
+    m_pDimension = EigeneKopie(andere.m_pDimension);
 }

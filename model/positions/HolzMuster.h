@@ -23,11 +23,20 @@ class CHolzMuster : public CDialogTarget
 public:
     // A new pattern's attribute is 0 and set; every other value is 0 and unset.
     CHolzMuster();
+    // The other's values (value, state and unit), with a cross-section and head patterns of its own;
+    // in no store and with no dialog.
+    CHolzMuster(const CHolzMuster& andere);
+    CHolzMuster& operator=(const CHolzMuster&) = delete;
 
     // Version 8 written; versions 2 to 8 read. Versions 2 to 4 hold the width and thickness in
     // their own stored forms, read into the pattern's cross-section. Version 1 held the head
     // patterns in an older form that is not read.
     void Serialize(CArchive& ar) override;
+
+    // A new pattern of the same class (a plain pattern for a class the store cannot make) with this
+    // pattern's part of the values, a cross-section and head patterns of its own. The caller owns
+    // it.
+    CHolzMuster* ErzeugeKopie() const;
 
     // The angle the pattern's members are turned by on their carrier plane; a division gives its
     // pattern a right angle when it takes a carrier plane.
@@ -98,6 +107,9 @@ protected:
     }
 
 private:
+    // The pattern part of the other's values, with a cross-section and head patterns of its own.
+    void UebernimmWerte(const CHolzMuster& andere);
+
     // The first and the two further orientation angles of the member frame.
     Winkel m_Winkel;
     Winkel m_Winkel2;
@@ -187,3 +199,14 @@ TAM_DECLARE_HOLZMUSTER(CFreiesHolz)
 TAM_DECLARE_HOLZMUSTER(CEckPfosten)
 
 #undef TAM_DECLARE_HOLZMUSTER
+
+// The collar-tie pattern. Its own values, and what a pattern copied for one position prepares,
+// belong to the collar-tie division; until it fills them in the pattern is its kind alone.
+class CZange : public CHolzMuster
+{
+    DECLARE_DYNCREATE(CZange)
+public:
+    // Prepares a pattern copied for one position on its own.
+    virtual void Initialisiere() {}
+};
+DECLARE_RUNTIME_CLASS_OF(CZange)

@@ -9,6 +9,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/positions/KantenPosition.h"
+#include "model/walls/WandPlatten.h"
 
 #include <algorithm>
 #include <limits>
@@ -261,4 +262,19 @@ void CKanPosBuffer::BindeNeuImTraegerKoerper()
                     return nullptr;
                 });
         });
+}
+
+void EntferneWandPlatten(CWandPlatten* pPlatten)
+{
+    if (pPlatten && pPlatten->IsInDataBase())
+        pPlatten->RemoveFromDataBase();
+}
+
+void EntfernePosition(CBasePosition* pPosition)
+{
+    if (!pPosition)
+        return;
+    pPosition->LoescheHolzListe();
+    if (pPosition->IsInDataBase())
+        pPosition->RemoveFromDataBase();
 }

@@ -14,11 +14,13 @@
 #include <memory>
 #include <vector>
 
+class CBasePosition;
 class CKantenPosition;
 class CKurve;
 class CObjKante;
 class CTraegerFlaeche;
 class CTraegerKante;
+class CWandPlatten;
 
 // A boundary curve with the edge it is read from: the edge whose start lies least far along the
 // plane's reference direction, then least far up its slope.
@@ -102,3 +104,10 @@ private:
     std::vector<UINT> m_ids;
     std::vector<std::unique_ptr<CKanPosKnoten>> m_knoten;
 };
+
+// Removals that go with a rebuild without the cascade: the object lets go of what it holds (the
+// store keeps that) and leaves the project store. Nothing for null.
+// The wall-panel object; its panels are the timber-frame walls' to let go of once it holds any.
+void EntferneWandPlatten(CWandPlatten* pPlatten);
+// The position lets go of its members.
+void EntfernePosition(CBasePosition* pPosition);

@@ -13,6 +13,7 @@
 IMPLEMENT_SERIAL(CKantenHolz, CHolzMuster, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(C1KantenHolz, CKantenHolz, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(C2KantenHolz, CKantenHolz, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CKantenSchwelle, C1KantenHolz, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
@@ -125,7 +126,13 @@ void C2KantenHolz::GetAnschlussFlaechen(CFlaeche*& pErste, CFlaeche*& pZweite, C
 }
 
 IMPLEMENT_DYNAMIC(CFlugSparren, C1KantenHolz)
-IMPLEMENT_DYNAMIC(CKantenSchwelle, C1KantenHolz)
+void CKantenSchwelle::Serialize(CArchive& ar)
+{
+    C1KantenHolz::Serialize(ar);
+    if (SerializeVersion(ar, 2, 1) == 2)
+        SerializeItems(ar, m_Ende);
+}
+
 IMPLEMENT_DYNAMIC(CKantenSchwelleHRB, CKantenSchwelle)
 IMPLEMENT_DYNAMIC(CGratSparren, C2KantenHolz)
 IMPLEMENT_DYNAMIC(CKantenPfette, C2KantenHolz)

@@ -16,6 +16,8 @@ class CKantenHolz : public CHolzMuster
 public:
     // Both limits 0 and unset.
     CKantenHolz() = default;
+    // The pattern's values and both limits copied; in no store.
+    CKantenHolz(const CKantenHolz& andere) = default;
     // The pattern part, version word 1, start and end limit; versions 1 and 2 read alike.
     void Serialize(CArchive& ar) override;
 
@@ -34,6 +36,8 @@ class C1KantenHolz : public CKantenHolz
     DECLARE_SERIAL(C1KantenHolz)
 public:
     C1KantenHolz() = default;
+    // The edge pattern's part and the distance copied; in no store.
+    C1KantenHolz(const C1KantenHolz& andere) = default;
     // The edge pattern's part, version word 1, the distance; versions 1 and 2 read alike.
     void Serialize(CArchive& ar) override;
 
@@ -57,6 +61,8 @@ class C2KantenHolz : public CKantenHolz
     DECLARE_SERIAL(C2KantenHolz)
 public:
     C2KantenHolz() = default;
+    // The edge pattern's part and the timber above copied; in no store.
+    C2KantenHolz(const C2KantenHolz& andere) = default;
     // The edge pattern's part, version word 1, the timber above; versions 1 and 2 read alike.
     void Serialize(CArchive& ar) override;
 
@@ -82,9 +88,20 @@ class CFlugSparren : public C1KantenHolz
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
 
+// A sill or plate that follows an edge of its carrier plane (the parallel bottom plate of the
+// sill sheets); the timber-frame walls give it its values and member frame.
 class CKantenSchwelle : public C1KantenHolz
 {
-    DECLARE_DYNAMIC(CKantenSchwelle)
+    DECLARE_SERIAL(CKantenSchwelle)
+public:
+    CKantenSchwelle() = default;
+    // The other sill's values copied, the end among them; in no store.
+    CKantenSchwelle(const CKantenSchwelle& andere) = default;
+    // The edge pattern's part, version word 2, the end; version 1 had no end.
+    void Serialize(CArchive& ar) override;
+
+    // Where the plate ends along its wall, when given.
+    Double m_Ende;
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenSchwelle)
 

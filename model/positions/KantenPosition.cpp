@@ -128,6 +128,20 @@ void CKantenPosition::RegisterWerte()
     AddWerte(werte);
 }
 
+int CKantenPosition::EndData(UINT nCBID, void* uData)
+{
+    if (nCBID == kParallelSchwelleNeu || nCBID == kParallelSchwelleAendern)
+        return SchwellenBefehl(nCBID);
+    return CBasePosition::EndData(nCBID, uData);
+}
+
+int CKantenPosition::SchwellenBefehl(UINT nBefehl)
+{
+    if (nBefehl != kParallelSchwelleNeu && nBefehl != kParallelSchwelleAendern)
+        return 1;
+    return CSchwellenBearbeitung::Get().Bearbeite(*this, nBefehl);
+}
+
 CTraegerFlaeche* CKantenPosition::GetTraegerFlaeche() const
 {
     if (m_pTraegerFlaeche || !m_pKante)
@@ -329,4 +343,13 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
     if (dwFlags > 1 || bGeaenderteWand)
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->SetGeaendert(this, 1);
+}
+
+CKantenPosition* ErzeugeSchwellenPosition(CTraegerFlaeche* pFlaeche, CTraegerKante* pKante,
+                                          const CKantenSchwelle* pVorlage)
+{
+    const CRefPointer<CKantenSchwelle> pMuster(pVorlage ? new CKantenSchwelle(*pVorlage)
+                                                        : new CKantenSchwelle);
+    pMuster->AddToDataBase(FALSE);
+    return new CKantenPosition(pMuster, pKante, TRUE, pFlaeche);
 }

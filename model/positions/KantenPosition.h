@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
+#include "core/ScopedInstall.h"
 #include "geometry/ObjPunkt.h"
 #include "model/computation/Teilung.h"
 #include "model/positions/BasePosition.h"
@@ -13,6 +14,7 @@
 class CAbbildung;
 class CGaupe;
 class CKantenHolz;
+class CKantenSchwelle;
 class CZangenTeilung;
 
 class CKantenPosition : public CBasePosition
@@ -28,6 +30,9 @@ public:
     static constexpr UINT kKehlbalken = 1191;
     static constexpr UINT kFirstpfette = 3094;
     static constexpr UINT kGratpfette = 3095;
+    // The sill sheets' commands that insert and edit a parallel plate, the ids of its dialog.
+    static constexpr UINT kParallelSchwelleNeu = 33787;
+    static constexpr UINT kParallelSchwelleAendern = 33789;
 
     // With bSpeichern the position enters the project store.
     explicit CKantenPosition(BOOL bSpeichern = FALSE);
@@ -46,6 +51,12 @@ public:
     // whether the edge is shared with a neighbouring plane, valley beams on a curved dormer.
     UINT GetHolzArtId() const override;
     void RegisterWerte() override;
+    // OK of the parallel-plate dialog that a sill sheet opened is that sheet's edit; OK of any
+    // other dialog as for every dialog target.
+    int EndData(UINT nCBID, void* uData) override;
+    // The two parallel-plate commands go to the sill sheets' edit routine, which answers; every
+    // other command answers 1.
+    int SchwellenBefehl(UINT nBefehl);
 
     CTraegerKante* GetTraegerKante() const override { return m_pKante; }
     // The stored plane; without one the edge's first area, else its second.
@@ -107,3 +118,22 @@ private:
     LONG m_nGespeichert = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenPosition)
+
+// A parallel plate on the plane's edge: a new sill pattern (a copy of the given one, else a default
+// one) and a new edge position with it, both in the project store.
+CKantenPosition* ErzeugeSchwellenPosition(CTraegerFlaeche* pFlaeche, CTraegerKante* pKante,
+                                          const CKantenSchwelle* pVorlage = nullptr);
+
+// The sill sheets' edit routine of a parallel plate whose dialog was confirmed, installed by the
+// sheets; plainly the dialog's entries stand as they are.
+class CSchwellenBearbeitung : public CInstallierbar<CSchwellenBearbeitung>
+{
+public:
+    virtual ~CSchwellenBearbeitung() = default;
+    // The plate inserted or edited through its dialog (the command); 0 accepts the entries.
+    virtual int Bearbeite(CKantenPosition& position, UINT nBefehl)
+    {
+        (void)position, (void)nBefehl;
+        return 0;
+    }
+};

@@ -1,6 +1,7 @@
 // What the cascade removal asks of the subsystems around it: the building computation's queues, the
-// divisions' points and saved positions, openings and dormers, timber-frame layers, bays and gable
-// divisions, wall corners, strut trestles, purlin supports, linked machinings and the member sheet.
+// divisions' recomputation and the walls' post divisions, openings and dormers, timber-frame layers,
+// bays and gable divisions, wall corners, strut trestles, purlin supports, linked machinings and the
+// member sheet.
 // Each subsystem installs its part as it is built; until then a step finds nothing to unhook.
 #pragma once
 
@@ -39,8 +40,6 @@ public:
     virtual BOOL HatAbgelegteKantenPositionen() const { return FALSE; }
 
     // ---- divisions
-    // The division deletes the positions of its list of saved positions.
-    virtual void LoescheGesichertePositionen(CTeilung& teilung) { (void)teilung; }
     // The division has lost the position (its pattern may be recomputed then).
     virtual void EntferneAusTeilung(CTeilung& teilung, CTeilungsPosition& position)
     {
@@ -59,11 +58,6 @@ public:
     // The roof layers, or the wall's layer build-up, let go of the opening; its texts leave the store.
     virtual void AuswechslungAbmelden(CAuswechslung& auswechslung) { (void)auswechslung; }
     virtual void LoescheTexte(CAuswechslung& auswechslung) { (void)auswechslung; }
-    // The opening's positions, then its two own positions.
-    virtual void SammlePositionen(CAuswechslung& auswechslung, Feld_Ptr<CBasePosition>& positionen)
-    {
-        (void)auswechslung, (void)positionen;
-    }
     // The dormer updates the purlin positions and rafter divisions of its sides' definitions and
     // deletes its own positions and its opening.
     virtual void LoeseGaupe(CGaupe& gaupe) { (void)gaupe; }

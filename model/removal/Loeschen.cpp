@@ -96,6 +96,29 @@ Double* Traufwert(CTeilung* pTeilung)
     return pSparren ? &pSparren->m_Traufschalung.m_Laenge : nullptr;
 }
 
+// The bays of the positions in the store, each once; with an identity object only those on its
+// planes, where also the bays that hold no position yet are found.
+std::vector<CRefPointer<CGefach>> Gefache(const CKennungsObject* pKennung = nullptr)
+{
+    std::vector<CRefPointer<CGefach>> gefache;
+    const auto dazu = [&](CGefach* pGefach)
+    {
+        if (pGefach && (!pKennung || HatKennung(pGefach->Traeger, pKennung)) &&
+            std::find(gefache.begin(), gefache.end(), pGefach) == gefache.end())
+            gefache.emplace_back(pGefach);
+    };
+    for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
+        dazu(pPosition->GetGefach());
+    CGesamtBerechnung* pBerechnung = pKennung ? GetGesamtBerechnung() : nullptr;
+    const CTraegerMultiPlane* pKoerper = pBerechnung ? pBerechnung->GetTraegerMultiPlane() : nullptr;
+    if (const CTraegerPtrArray* pFlaechen = pKoerper ? pKoerper->FindKennungsListe(pKennung) : nullptr)
+        for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
+            if (const CTraegerFlaeche* pFlaeche = pFlaechen->GetAt(i))
+                for (int j = 0; j < pFlaeche->GetGefachAnzahl(); ++j)
+                    dazu(pFlaeche->GetGefach(j));
+    return gefache;
+}
+
 template <class T> void LoescheVonHintenAn(const Feld_Ptr<T>& objekte, void (*loesche)(T*))
 {
     for (int i = objekte.GetUpperBound(); i >= objekte.m_nBase; --i)
@@ -109,24 +132,15 @@ void LoescheTeilung(CTeilung* pTeilungArg)
     if (!pTeilung)
         return;
     CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
-    nachbarn.TeilungGeloescht(*pTeilung);
-    // The positions as they stand: each deletion takes one out of the list, and a list that a
-    // failed deletion leaves unchanged must not hold the loop.
-    Loesche("LoescheTeilung",
-            [&]
-            {
-                std::vector<CRefPointer<CTeilungsPosition>> positionen;
-                for (POSITION pos = pTeilung->GetPositionen().GetHeadPosition(); pos;)
-                    positionen.emplace_back(pTeilung->GetPositionen().GetNext(pos));
-                for (const CRefPointer<CTeilungsPosition>& pPosition : positionen)
-                    if (pTeilung && pPosition)
-                        LoeschePosition(pPosition);
-            });
+    Loesche("LoescheTeilung", [&] { nachbarn.TeilungGeloescht(*pTeilung); });
+    // Each list deletes its positions from the head on; a deletion that fails ends it.
     Loesche("LoescheTeilung",
             [&]
             {
                 if (pTeilung)
-                    nachbarn.LoescheGesichertePositionen(*pTeilung);
+                    pTeilung->GetPositionen().LoescheAlle();
+                if (pTeilung)
+                    pTeilung->GetGesichertePositionen().LoescheAlle();
             });
     Loesche("LoescheTeilung",
             [&]
@@ -230,7 +244,8 @@ void LoeschePosition(CBasePosition* pPositionArg)
                         pPunkt->SetPosition(nullptr);
                         pTeilungsPosition->LoescheTeilungsPunkt();
                     }
-                    for (const CRefPointer<CTeilungsPosition>& pAndere : ImSpeicher<CTeilungsPosition>())
+                    // Only positions of the class itself: an extra-rafter position keeps its own.
+                    for (const CRefPointer<CTeilungsPosition>& pAndere : ImSpeicher<CTeilungsPosition>(TRUE))
                         if (pAndere->GetBezugsPosition() == pTeilungsPosition)
                             pAndere->SetBezugsPosition(nullptr);
                     if (pPosition->GetNameID() == kEckstaender)
@@ -305,8 +320,9 @@ void LoescheAuswechslung(CAuswechslung* pAuswechslungArg)
                 nachbarn.AuswechslungAbmelden(*pAuswechslung);
                 nachbarn.AuswechslungGeloescht(*pAuswechslung);
                 nachbarn.EntferneAusFachwerkLage(*pAuswechslung);
+                // The positions of its members, its own two among them, as the openings answer.
                 Feld_Ptr<CBasePosition> positionen;
-                nachbarn.SammlePositionen(*pAuswechslung, positionen);
+                CBerechnungsPhasen::Get().SammleOeffnungsPositionen(*pAuswechslung, positionen);
                 LoescheVonHintenAn(positionen, &LoeschePosition);
                 if (pAuswechslung)
                 {
@@ -423,13 +439,7 @@ void LoescheAbhaengige(CKennungsObject* pObjekt, BOOL bMitTeilungen)
                 for (const CRefPointer<CFachwerkLage>& pLage : ImSpeicher<CFachwerkLage>())
                     if (HatKennung(pLage->GetTraegerFlaeche(), pObjekt))
                         LoescheFachwerkLage(pLage);
-                std::vector<CRefPointer<CGefach>> gefache;
-                for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
-                    if (CGefach* pGefach = pPosition->GetGefach();
-                        pGefach && HatKennung(pGefach->Traeger, pObjekt) &&
-                        std::find(gefache.begin(), gefache.end(), pGefach) == gefache.end())
-                        gefache.emplace_back(pGefach);
-                for (const CRefPointer<CGefach>& pGefach : gefache)
+                for (const CRefPointer<CGefach>& pGefach : Gefache(pObjekt))
                     LoescheGefach(pGefach);
                 for (const CRefPointer<CFlaechenPosition>& pPosition : ImSpeicher<CFlaechenPosition>())
                     if (HatKennung(pPosition->GetTraegerFlaeche(), pObjekt))
@@ -466,9 +476,7 @@ void LoescheAbhaengige(CKennungsObject* pObjekt, BOOL bMitTeilungen)
                         }
                         else if (pTeilung == pObjekt)
                             LoescheTeilung(pTeilung);
-                        else if (const auto* pZangen =
-                                     dynamic_cast<const CZangenTeilung*>(static_cast<CTeilung*>(pTeilung));
-                                 pZangen && HatKennung(pZangen->GetBezugsTraegerFlaeche(), pObjekt))
+                        else if (HatKennung(pTeilung->GetBezugsTraegerFlaeche(), pObjekt))
                             LoescheAbhaengige(pTeilung, TRUE);
                     }
 
@@ -495,12 +503,7 @@ void LoescheAlles()
                     LoescheGaupe(pGaupe);
                 for (const CRefPointer<CFachwerkLage>& pLage : ImSpeicher<CFachwerkLage>())
                     LoescheFachwerkLage(pLage);
-                std::vector<CRefPointer<CGefach>> gefache;
-                for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
-                    if (CGefach* pGefach = pPosition->GetGefach();
-                        pGefach && std::find(gefache.begin(), gefache.end(), pGefach) == gefache.end())
-                        gefache.emplace_back(pGefach);
-                for (const CRefPointer<CGefach>& pGefach : gefache)
+                for (const CRefPointer<CGefach>& pGefach : Gefache())
                     LoescheGefach(pGefach);
                 // The first position found, until none is left; one that will not go ends the loop.
                 for (CRefPointer<CBasePosition> pVorige;;)

@@ -6,6 +6,8 @@
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "geometry/curves/Kurve.h"
+#include "model/members/Holz.h"
+#include "model/walls/WandPlatten.h"
 
 #include <gtest/gtest.h>
 
@@ -115,5 +117,82 @@ TEST_F(KanPosBuffer, CurvesStartAtTheEdgeLeastAlongTheReferenceDirection)
     const CKurvenInfo aussen(pFlaeche->GetKurve(1), e1, e2);
     EXPECT_TRUE(aussen.GetStartPunkt() == CPunkt(0, 0, 0)) << "least along x, then least along y";
     EXPECT_EQ(aussen.GetGeradeStuecke().size(), 4u);
+}
+
+TEST_F(KanPosBuffer, HolesAreOrderedByTheirStartingVertexFromTwoHolesOn)
+{
+    // The lower-left corners of square holes, in the order they are made.
+    struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        std::vector<CPunkt> erwartet;
+    } const faelle[] = {
+        {"one hole keeps its place", {CPunkt(12, 2)}, {CPunkt(12, 2)}},
+        {"by x, then by y",
+         {CPunkt(12, 2), CPunkt(2, 6), CPunkt(7, 2), CPunkt(2, 2)},
+         {CPunkt(2, 2), CPunkt(2, 6), CPunkt(7, 2), CPunkt(12, 2)}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 20, 0, 10);
+        for (const CPunkt& e : fall.ecken)
+        {
+            auto loch = PunkteAus({e, e + CPunkt(0, 1), e + CPunkt(1, 1), e + CPunkt(1, 0)});
+            pFlaeche->AddLochAusPunkten(loch);
+        }
+        ASSERT_EQ(pFlaeche->GetAnzahlKurven(), static_cast<int>(fall.ecken.size()) + 1) << fall.pszName;
+        const CFlaechenInfo info(pFlaeche);
+        EXPECT_EQ(info.GetKurven().front()->GetKurve(), pFlaeche->GetKurve(1))
+            << "the outer boundary stays first";
+        std::vector<CPunkt> ecken;
+        for (std::size_t i = 1; i < info.GetKurven().size(); ++i)
+        {
+            // The lower-left corner of the hole.
+            const CKurve* pKurve = info.GetKurven()[i]->GetKurve();
+            CPunkt ecke(1e9, 1e9);
+            for (int k = 1; k <= pKurve->GetAnzahlKanten(); ++k)
+            {
+                const CPunkt* p = pKurve->GetKante(k, TRUE)->GetAnfangsPunkt(pKurve);
+                ecke = CPunkt(std::min(ecke.x, p->x), std::min(ecke.y, p->y));
+            }
+            ecken.push_back(ecke);
+        }
+        EXPECT_EQ(ecken, fall.erwartet) << fall.pszName;
+    }
+}
+
+TEST_F(KanPosBuffer, PositionWithoutStoredPlaneIsRecordedOnTheAreaAlongItsEdge)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
+    const CRefPointer<FKantenPosition> pPosition(new FKantenPosition(kSchwelle));
+    pPosition->SetKante(ErsteKante(*pFlaeche));
+    pPosition->AddToDataBase(FALSE);
+    ASSERT_EQ(ErsteKante(*pFlaeche)->GetFlaecheVorwaerts(TRUE), pFlaeche);
+
+    const CKanPosBuffer buffer(kSchwelle);
+    ASSERT_EQ(buffer.GetKnoten().size(), 1u);
+    EXPECT_EQ(buffer.GetKnoten().front()->m_pFlaeche, pFlaeche);
+    EXPECT_EQ(buffer.GetKnoten().front()->m_Positionen.GetSize(), 1);
+}
+
+TEST_F(KanPosBuffer, RemovalsLeaveTheStoreAndKeepWhatTheObjectHeld)
+{
+    const CRefPointer<CKantenPosition> pPosition(new FKantenPosition(kSchwelle));
+    pPosition->AddToDataBase(FALSE);
+    const CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
+    pPosition->AddHolz(pHolz);
+    EntfernePosition(pPosition);
+    EXPECT_FALSE(pPosition->IsInDataBase());
+    EXPECT_EQ(pPosition->GetHolzAnzahl(), 0) << "the position lets its members go";
+    EXPECT_TRUE(pHolz->IsInDataBase()) << "the store keeps them";
+
+    const CRefPointer<CWandPlatten> pPlatten(new CWandPlatten);
+    pPlatten->AddToDataBase(FALSE);
+    EntferneWandPlatten(pPlatten);
+    EXPECT_FALSE(pPlatten->IsInDataBase());
+
+    EntfernePosition(nullptr);
+    EntferneWandPlatten(nullptr);
 }
 } // namespace kan_pos_buffer_test

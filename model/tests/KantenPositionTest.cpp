@@ -271,4 +271,95 @@ TEST_F(KantenPosition, EdgePatternsStoreTheirLimitsDistanceAndTimberAbove)
     EXPECT_EQ(Ursache<C1KantenHolz>(AlteFassung<C1KantenHolz, CKantenHolz>(3, mitAbstand)),
               CArchiveException::badSchema);
 }
+
+TEST_F(KantenPosition, SillPositionTakesACopyOfTheGivenPatternOrADefaultOne)
+{
+    const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
+    CTraegerKante* pKante = ErsteKante(*pFlaeche);
+    CRefPointer<CKantenSchwelle> pVorlage(new CKantenSchwelle);
+    pVorlage->m_Abstand = Double(0.2);
+    pVorlage->m_AnfangsGrenze = Double(1.0);
+    pVorlage->m_Ende = Double(3.0);
+    pVorlage->SetBreite(0.12);
+    pVorlage->m_pKopfMusterAnfang = new CKopfMuster(0.5);
+
+    struct Fall
+    {
+        const char* pszName;
+        const CKantenSchwelle* pVorlage;
+        double dAbstand;
+        double dEnde;
+        double dBreite;
+    } const faelle[] = {{"copy", pVorlage, 0.2, 3.0, 0.12}, {"default", nullptr, 0.0, 0.0, 0.0}};
+    for (const Fall& fall : faelle)
+    {
+        CKantenPosition* pPosition = ErzeugeSchwellenPosition(pFlaeche, pKante, fall.pVorlage);
+        ASSERT_NE(pPosition, nullptr) << fall.pszName;
+        EXPECT_TRUE(pPosition->IsInDataBase()) << fall.pszName;
+        EXPECT_EQ(pPosition->GetTraegerKante(), pKante) << fall.pszName;
+        EXPECT_EQ(pPosition->GetTraegerFlaeche(), pFlaeche) << fall.pszName;
+        auto* pMuster = dynamic_cast<CKantenSchwelle*>(pPosition->GetMuster());
+        ASSERT_NE(pMuster, nullptr) << fall.pszName;
+        EXPECT_NE(pMuster, fall.pVorlage) << fall.pszName;
+        EXPECT_TRUE(pMuster->IsInDataBase()) << fall.pszName;
+        EXPECT_DOUBLE_EQ(pMuster->GetAbstand(), fall.dAbstand) << fall.pszName;
+        EXPECT_DOUBLE_EQ(pMuster->m_Ende, fall.dEnde) << fall.pszName;
+        EXPECT_DOUBLE_EQ(pMuster->GetBreitenWert(), fall.dBreite) << fall.pszName;
+    }
+
+    // The copy has a cross-section and head patterns of its own.
+    const auto* pKopie = static_cast<const CKantenSchwelle*>(
+        ErzeugeSchwellenPosition(pFlaeche, pKante, pVorlage)->GetMuster());
+    EXPECT_EQ(pKopie->m_AnfangsGrenze.m_Status, pVorlage->m_AnfangsGrenze.m_Status);
+    EXPECT_NE(pKopie->GetDimension(), pVorlage->GetDimension());
+    ASSERT_NE(pKopie->m_pKopfMusterAnfang, nullptr);
+    EXPECT_NE(pKopie->m_pKopfMusterAnfang, pVorlage->m_pKopfMusterAnfang);
+    EXPECT_DOUBLE_EQ(pKopie->m_pKopfMusterAnfang->GetWinkel(), 0.5);
+}
+
+TEST_F(KantenPosition, SillPatternStoresItsEnd)
+{
+    CRefPointer<CKantenSchwelle> pSchwelle(new CKantenSchwelle);
+    pSchwelle->m_Abstand = Double(0.1);
+    pSchwelle->m_Ende = Double(2.5);
+    const archiv_test::Bytes record = archiv_test::Store(pSchwelle);
+    const CRefPointer<CKantenSchwelle> pGelesen = archiv_test::Load<CKantenSchwelle>(record);
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_DOUBLE_EQ(pGelesen->GetAbstand(), 0.1);
+    EXPECT_DOUBLE_EQ(pGelesen->m_Ende, 2.5);
+    JederAbschnittScheitert<CKantenSchwelle>(record);
+
+    // Version 1 had no end; version 3 is refused.
+    const CRefPointer<CKantenSchwelle> pV1 =
+        archiv_test::Load<CKantenSchwelle>(AlteFassung<CKantenSchwelle, C1KantenHolz>(1, [](CArchive&) {}));
+    ASSERT_NE(pV1, nullptr);
+    EXPECT_EQ(pV1->m_Ende.m_Status, CBasisWert::kUnset);
+    EXPECT_EQ(Ursache<CKantenSchwelle>(
+                  AlteFassung<CKantenSchwelle, C1KantenHolz>(3, [](CArchive& ar) { ar << Double(1.0); })),
+              CArchiveException::badSchema);
+}
+
+TEST_F(KantenPosition, ParallelPlateDialogEndsInTheSillSheetsEdit)
+{
+    struct FBearbeitung : CSchwellenBearbeitung
+    {
+        int Bearbeite(CKantenPosition& position, UINT nBefehl) override
+        {
+            m_aufrufe.emplace_back(&position, nBefehl);
+            return 7;
+        }
+        std::vector<std::pair<CKantenPosition*, UINT>> m_aufrufe;
+    } bearbeitung;
+    const CScopedInstall<CSchwellenBearbeitung> installiert(&bearbeitung);
+
+    CRefPointer<CKantenPosition> pPosition(new CKantenPosition);
+    EXPECT_EQ(pPosition->EndData(CKantenPosition::kParallelSchwelleNeu, nullptr), 7);
+    EXPECT_EQ(pPosition->EndData(CKantenPosition::kParallelSchwelleAendern, nullptr), 7);
+    EXPECT_EQ(pPosition->EndData(0, nullptr), 0) << "any other dialog's OK is taken";
+    EXPECT_EQ(pPosition->SchwellenBefehl(33788), 1);
+    const std::vector<std::pair<CKantenPosition*, UINT>> erwartet = {
+        {pPosition, CKantenPosition::kParallelSchwelleNeu},
+        {pPosition, CKantenPosition::kParallelSchwelleAendern}};
+    EXPECT_EQ(bearbeitung.m_aufrufe, erwartet);
+}
 } // namespace kanten_position_test

@@ -2,12 +2,17 @@
 // and that a failing step is reported without stopping the others.
 #include "model/removal/Loeschen.h"
 #include "model/removal/LoeschNachbarn.h"
+#include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "core/iter/SimpleIter.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/positions/KantenPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +30,11 @@ struct FNachbarn : CLoeschNachbarn
             pSparren->m_Traufschalung.m_Laenge = Double(9.9);
     }
     void VergissInEcken(CBasePosition& position) override { m_eckPositionen.push_back(&position); }
+    void TeilungGeloescht(CTeilung&) override
+    {
+        if (m_bWerfenTeilung)
+            AfxThrowArchiveException(CArchiveException::genericException);
+    }
     void PositionGeloescht(CBasePosition&) override
     {
         if (m_bWerfen)
@@ -32,6 +42,7 @@ struct FNachbarn : CLoeschNachbarn
     }
     std::vector<CBasePosition*> m_eckPositionen;
     BOOL m_bWerfen = FALSE;
+    BOOL m_bWerfenTeilung = FALSE;
     CScopedInstall<CLoeschNachbarn> m_installiert{this};
 };
 
@@ -109,13 +120,26 @@ TEST_F(Loeschen, DivisionPositionIsUnhookedAndKeepsTheEavesValue)
 
 TEST_F(Loeschen, FailingStepIsReportedAndTheRestStillRuns)
 {
-    FMeldungen meldungen;
-    CTeilung* pTeilung = Teilung();
-    PositionMitHoelzern(*pTeilung, 1);
-    m_Nachbarn.m_bWerfen = TRUE;
-    LoescheTeilung(pTeilung);
-    EXPECT_GE(meldungen.m_nMeldungen, 1) << "a half-done deletion is told";
-    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0) << "the division still leaves the store";
+    struct Fall
+    {
+        const char* pszName;
+        BOOL FNachbarn::*pWerfen;
+    } const faelle[] = {{"telling of the division", &FNachbarn::m_bWerfenTeilung},
+                        {"telling of a position", &FNachbarn::m_bWerfen}};
+    for (const Fall& fall : faelle)
+    {
+        FMeldungen meldungen;
+        CTeilung* pTeilung = Teilung();
+        PositionMitHoelzern(*pTeilung, 1);
+        m_Nachbarn.*fall.pWerfen = TRUE;
+        LoescheTeilung(pTeilung);
+        m_Nachbarn.*fall.pWerfen = FALSE;
+        EXPECT_GE(meldungen.m_nMeldungen, 1) << fall.pszName << ": a half-done deletion is told";
+        EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0)
+            << fall.pszName << ": the division still goes";
+        // What a failed deletion left behind does not count against the next case.
+        LoescheAlles();
+    }
 }
 
 TEST_F(Loeschen, MachiningsStayWhileTheComputationIsOffUnlessAllGoes)
@@ -129,5 +153,79 @@ TEST_F(Loeschen, MachiningsStayWhileTheComputationIsOffUnlessAllGoes)
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 1);
     LoescheAlles();
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 0);
+}
+
+TEST_F(Loeschen, RoofDefinitionLetsGoOfItsDeletedRafterDivision)
+{
+    CAufzeichnendeUmgebung umgebung;
+    const CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    umgebung.m_pProjekt = pProjekt;
+    CHausGrund* pHausGrund = DachRechteck(*pProjekt->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5));
+    auto* pSeite = dynamic_cast<CDachflaechenDialogTyp*>(pHausGrund->GetHausseite(2));
+    ASSERT_NE(pSeite, nullptr);
+    pSeite->m_Traufhoehe = Double(2.5);
+    pSeite->AktualisiereKette();
+    pSeite->ErzeugeSparrenUndPfette();
+    CTeilung* pTeilung = pSeite->GetSparrenTeilung();
+    ASSERT_NE(pTeilung, nullptr);
+    PositionMitHoelzern(*pTeilung, 2);
+
+    LoescheTeilung(pTeilung);
+    EXPECT_EQ(pSeite->GetSparrenTeilung(), nullptr);
+    EXPECT_EQ(pSeite->GetSparren(), nullptr);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0);
+}
+
+TEST_F(Loeschen, DivisionTakesItsSavedPositionsAlong)
+{
+    CTeilung* pTeilung = Teilung();
+    PositionMitHoelzern(*pTeilung, 1);
+    auto* pGesichert = new FTeilungsPosition(pTeilung, 2.0);
+    pGesichert->AddToDataBase(FALSE);
+    pGesichert->AddHolz(new CHolz(pGesichert, TRUE));
+    pTeilung->SichernPosition(pGesichert);
+
+    LoescheTeilung(pTeilung);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 0);
+}
+
+TEST_F(Loeschen, CleatAndTieBeamDivisionsGoWithTheIdentityOfTheirReferencePlane)
+{
+    // The rafter plane, filed under its identity in a carrier body.
+    const CRefPointer<CKennungsObject> pKennung(new CKennungsObject);
+    const CRefPointer<CTraegerMultiPlane> pKoerper(new CTraegerMultiPlane);
+    ASSERT_TRUE(pKoerper->ZuordnenFlaeche(pKennung, *TraegerRechteck(0, 4, 0, 2), FALSE));
+    const CTraegerPtrArray* pListe = pKoerper->FindKennungsListe(pKennung);
+    CTraegerFlaeche* pSparrenFlaeche = pListe->GetAt(pListe->m_nBase);
+    const CRefPointer<CTraegerFlaeche> pAndere = TraegerRechteck(0, 4, 3, 5);
+
+    const CRefPointer<CKnaggenTeilung> pKnaggen(new CKnaggenTeilung);
+    pKnaggen->SetBezugsTraegerFlaeche(pSparrenFlaeche);
+    const CRefPointer<FZangenTeilung> pZangen(new FZangenTeilung);
+    pZangen->m_pBezug = pSparrenFlaeche;
+    const CRefPointer<CKnaggenTeilung> pFremde(new CKnaggenTeilung);
+    pFremde->SetBezugsTraegerFlaeche(pAndere);
+    for (CTeilung* pTeilung : std::initializer_list<CTeilung*>{pKnaggen, pZangen, pFremde})
+    {
+        pTeilung->AddToDataBase(FALSE);
+        PositionMitHoelzern(*pTeilung, 1);
+    }
+
+    // The ridge purlin the tie beams hang on, on the other plane.
+    const CRefPointer<CKantenPosition> pFirst(
+        new CKantenPosition(nullptr, pAndere->GetTraegerKanten().front(), TRUE, pAndere));
+    pFirst->AddZangenTeilung(pZangen);
+
+    LoescheAbhaengige(pKennung, FALSE);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 3) << "divisions go only when asked for";
+    LoescheAbhaengige(pKennung, TRUE);
+    EXPECT_FALSE(pKnaggen->IsInDataBase()) << "a cleat division on the rafter plane";
+    EXPECT_FALSE(pZangen->IsInDataBase()) << "a tie-beam division";
+    EXPECT_TRUE(pFremde->IsInDataBase()) << "a division on another plane";
+    EXPECT_TRUE(pFirst->IsInDataBase());
+    EXPECT_EQ(pFirst->GetZangenTeilungen().GetSize(), 0) << "the ridge purlin lets its tie beams go";
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 1);
 }
 } // namespace loeschen_test

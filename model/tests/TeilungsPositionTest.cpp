@@ -2,11 +2,14 @@
 // names and kinds, whether it is computed, the cleat bodies it gets, and its stored form.
 #include "model/computation/TeilungsPosition.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/members/Holz.h"
+#include "model/openings/Gaupe.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
@@ -180,6 +183,90 @@ TEST_F(TeilungsPositionTest, CleatBodiesOnlyForExistingMembers)
     EXPECT_TRUE(pPosition->BerechneHoelzer(flaechen));
     for (const CRefPointer<CHolz>& pHolz : hoelzer)
         EXPECT_NE(pHolz->GetKoerper(), nullptr);
+}
+
+// A curved dormer (kind 6) whose planes are all its left side, on a roof plane of the test's choice.
+class FBogenGaupenDienste : public CTraegerFlaechenDienste
+{
+public:
+    int GetSeitenCode(const CWand&) const override { return 4; }
+    int GetGaupenArt(const CGaupe&) const override { return 6; }
+    CTraegerFlaeche* GetGaupenDachFlaeche(const CGaupe&) const override { return m_pDach; }
+    CPtr<CTraegerFlaeche> m_pDach;
+};
+
+// Prepares two carrier planes and gives a member body on the first only, a box when asked for one.
+class FBogenGaupenKoerper : public CTeilungsKoerperDienste
+{
+public:
+    void BereiteKoerperVor(CTeilungsPosition&, CTraegerArray& flaechen) override
+    {
+        m_pErste = nullptr;
+        for (int i = 0; i < m_nFlaechen; ++i)
+            flaechen.Add(CRefPointer<CTraegerFlaeche>(new CTraegerFlaeche));
+    }
+    CHolzMultiPlane* ErzeugeGaupenHolzKoerper(CTeilungsPosition&, CTraegerFlaeche& flaeche, CGaupe&,
+                                              CTraegerFlaeche&) override
+    {
+        if (m_pErste && &flaeche != m_pErste)
+            return nullptr;
+        m_pErste = &flaeche;
+        auto* pKoerper = new CHolzMultiPlane;
+        if (m_bQuader)
+            pKoerper->CreateQuader(3.0, 0.1, 0.2, nullptr);
+        return pKoerper;
+    }
+    int m_nFlaechen = 2;
+    BOOL m_bQuader = FALSE;
+    const CTraegerFlaeche* m_pErste = nullptr;
+};
+
+class FGaupenSeite : public CDachflaechenDialogTyp
+{
+public:
+    explicit FGaupenSeite(CHausGrund* pGaupe) { SetHausGrund(pGaupe); }
+};
+
+TEST_F(TeilungsPositionTest, RoundRaftersOnACurvedDormer)
+{
+    const CRefPointer<CGaupe> pGaupe(new CGaupe);
+    const CRefPointer<CDachflaechenDialogTyp> pSeite(new FGaupenSeite(pGaupe));
+    const CRefPointer<FTraegerFlaeche> pFlaeche(
+        new FTraegerFlaeche(CTraegerFlaeche::kArtDachArt3, 1, pSeite));
+    FBogenGaupenDienste flaechenDienste;
+    const CScopedInstall<CTraegerFlaechenDienste> flaechenInstalliert(&flaechenDienste);
+    FBogenGaupenKoerper koerper;
+    const CScopedInstall<CTeilungsKoerperDienste> koerperInstalliert(&koerper);
+    const CRefPointer<FTeilung> pTeilung(new FTeilung);
+    pTeilung->m_pFlaeche = pFlaeche;
+    m_pTeilung = pTeilung;
+    ASSERT_TRUE(pTeilung->IsBogenGaupenTeilung());
+    CTeilungsPosition* pPosition = Position(1.0);
+    EXPECT_EQ(pPosition->GetHolzArtId(), CTeilungsPosition::kRundsparren);
+    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kUnbekanntesHolz) << "the name needs members";
+
+    CTraegerArray flaechen;
+    EXPECT_FALSE(pPosition->BerechneHoelzer(flaechen)) << "the dormer sits on no roof plane";
+    const CRefPointer<CTraegerFlaeche> pDach(new CTraegerFlaeche);
+    flaechenDienste.m_pDach = pDach;
+    koerper.m_nFlaechen = 0;
+    CTraegerArray keine;
+    EXPECT_FALSE(pPosition->BerechneHoelzer(keine)) << "the pattern prepares no plane";
+
+    koerper.m_nFlaechen = 2;
+    CTraegerArray zwei;
+    ASSERT_TRUE(pPosition->BerechneHoelzer(zwei));
+    ASSERT_EQ(pPosition->GetHolzAnzahl(), 1) << "one body, one member";
+    const CPtr<CHolz> pErstes(pPosition->GetHolzNr(1));
+    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kRundsparren);
+
+    koerper.m_bQuader = TRUE;
+    CTraegerArray neue;
+    ASSERT_TRUE(pPosition->BerechneHoelzer(neue));
+    EXPECT_EQ(pPosition->GetHolzAnzahl(), 1) << "the members are made anew";
+    EXPECT_EQ(pErstes, nullptr) << "the old member left the store";
+    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kErsterRundsparren)
+        << "a body of more than four faces";
 }
 
 // A position of value 2.5 with a point of distance 0.8, layer mask 4, pattern value 3, index number

@@ -128,7 +128,6 @@ TEST_F(TeilungsPositionsZeileTest, CrossSectionGoesIntoAPatternOfThePositionsOwn
     zeile.OnValueChanged(CTeilungsPosition::kSpalteBreite, Laenge(0.1));
     CHolzMuster* pEigenes = Mitte().GetMuster();
     ASSERT_NE(pEigenes, m_pMuster);
-    EXPECT_EQ(pEigenes->GetNameID(), 0u) << "a plain pattern for a class the store cannot make";
     EXPECT_DOUBLE_EQ(pEigenes->GetBreite(), 0.1);
     EXPECT_DOUBLE_EQ(pEigenes->GetStaerke(), 0.2);
     EXPECT_DOUBLE_EQ(m_pMuster->GetBreite(), 0.08) << "the division's pattern stays";

@@ -19,13 +19,11 @@ CHolzMuster::CHolzMuster()
 
 CHolzMuster* CHolzMuster::ErzeugeKopie() const
 {
-    CObject* pNeu = GetRuntimeClass()->CreateObject();
-    auto* pKopie = dynamic_cast<CHolzMuster*>(pNeu);
-    if (!pKopie)
-    {
-        delete pNeu;
-        pKopie = new CHolzMuster;
-    }
+    // The nearest class up the hierarchy that can be made; CHolzMuster itself can.
+    const CRuntimeClass* pKlasse = GetRuntimeClass();
+    while (!pKlasse->m_pfnCreateObject)
+        pKlasse = pKlasse->m_pBaseClass;
+    auto* pKopie = static_cast<CHolzMuster*>(pKlasse->CreateObject());
     pKopie->m_Variante = m_Variante;
     pKopie->m_Merkmal = m_Merkmal;
     pKopie->m_ZusatzAngabe = m_ZusatzAngabe;

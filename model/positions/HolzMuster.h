@@ -29,8 +29,9 @@ public:
     // patterns in an older form that is not read.
     void Serialize(CArchive& ar) override;
 
-    // A new pattern of the same class (a plain pattern for a class the store cannot make) with this
-    // pattern's values, cross-section and angles; the head patterns are shared. The caller owns it.
+    // A new pattern of the same class (of the nearest base class that can be made for a class that
+    // cannot be) with this pattern's values, cross-section and angles; the head patterns are shared.
+    // The caller owns it.
     CHolzMuster* ErzeugeKopie() const;
 
     // The angle the pattern's members are turned by on their carrier plane; a division gives its

@@ -13,11 +13,6 @@
 
 namespace
 {
-double Skalar(const CPunkt& a, const CPunkt& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 // A following plane has no side of its own: its corners are its main plane's.
 CWand& Seite(CDachflaechenDialogTyp& definition)
 {
@@ -70,7 +65,7 @@ BOOL CTeilung::SucheFolgeflaeche(const double* pSpanne, CPunkt& anfang, CPunkt* 
         const CPunkt a = dritter + dienste.GetVersatz(d) * s;
         const double dz = Lotrecht(flaeche, a).z - a.z;
         // Signed distances from the plane across the level lines through the first point.
-        const auto abstand = [&](const CPunkt& p) { return Skalar(p - b, n); };
+        const auto abstand = [&](const CPunkt& p) { return (p - b).Skalarprodukt(n); };
         const double d0 = -abstand(Seite(d).GetStartPunkt());
         const auto aufFlaeche = [&](double dAbstand, const CPunkt& versatz)
         {

@@ -329,9 +329,10 @@ void CTeilungsPosition::ErzeugeZangenMuster()
     const auto* pZange = dynamic_cast<const CZange*>(GetMuster());
     if (!pZange)
         return;
-    const CRefPointer<CHolzMuster> pKopie(pZange->ErzeugeKopie());
+    // The copy of a collar-tie pattern is one too, since that class can be made.
+    const CRefPointer<CZange> pKopie(static_cast<CZange*>(pZange->ErzeugeKopie()));
     pKopie->AddToDataBase(FALSE);
-    static_cast<CZange&>(*pKopie).Initialisiere();
+    pKopie->Initialisiere();
     SetMuster(pKopie);
 }
 

@@ -32,13 +32,11 @@ CHolzMuster::CHolzMuster(const CHolzMuster& andere) : CDialogTarget()
 
 CHolzMuster* CHolzMuster::ErzeugeKopie() const
 {
-    CObject* pNeu = GetRuntimeClass()->CreateObject();
-    auto* pKopie = dynamic_cast<CHolzMuster*>(pNeu);
-    if (!pKopie)
-    {
-        delete pNeu;
-        pKopie = new CHolzMuster;
-    }
+    // The nearest class up the hierarchy that can be made; CHolzMuster itself can.
+    const CRuntimeClass* pKlasse = GetRuntimeClass();
+    while (!pKlasse->m_pfnCreateObject)
+        pKlasse = pKlasse->m_pBaseClass;
+    auto* pKopie = static_cast<CHolzMuster*>(pKlasse->CreateObject());
     pKopie->UebernimmWerte(*this);
     return pKopie;
 }

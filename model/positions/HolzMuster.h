@@ -33,9 +33,9 @@ public:
     // patterns in an older form that is not read.
     void Serialize(CArchive& ar) override;
 
-    // A new pattern of the same class (a plain pattern for a class the store cannot make) with this
-    // pattern's part of the values, a cross-section and head patterns of its own. The caller owns
-    // it.
+    // A new pattern of the same class (of the nearest base class that can be made for a class that
+    // cannot be) with this pattern's values, a cross-section and head patterns of its own. The
+    // caller owns it.
     CHolzMuster* ErzeugeKopie() const;
 
     // The angle the pattern's members are turned by on their carrier plane; a division gives its

@@ -6,6 +6,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/TraegerDach.h"
 #include "model/tests/TraegerKoerperTest.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,35 @@ TEST_F(TeilungsPositionBezugTest, RankAndCollarTiePattern)
     EXPECT_DOUBLE_EQ(pKopie->GetBreite(), 0.08);
     EXPECT_DOUBLE_EQ(pKopie->GetStaerke(), 0.2);
     EXPECT_NE(pKopie->GetDimension(), pZange->GetDimension()) << "a cross-section of its own";
+}
+
+TEST_F(TeilungsPositionBezugTest, NeighbourPositionAcrossTheRidge)
+{
+    // A south plane rising to the ridge at y = 4, z = 3 and the north plane falling from it.
+    const CPunkt s0(0, 0, 0), s1(10, 0, 0), f1(10, 4, 3), f0(0, 4, 3), n1(10, 8, 0), n0(0, 8, 0);
+    FDach dach;
+    CTraegerFlaeche* pSued = dach.Flaeche(CTraegerFlaeche::kArtDach, {s0, s1, f1, f0});
+    CTraegerFlaeche* pNord = dach.Flaeche(CTraegerFlaeche::kArtDach, {f0, f1, n1, n0});
+    FDach::Kante(*pSued, f0, f1)->SetArt(CTraegerKante::kNachbar);
+    const CRefPointer<CTeilung> pSuedTeilung(new FTeilungAuf(pSued));
+    const CRefPointer<CTeilung> pNordTeilung(new FTeilungAuf(pNord));
+    for (CTeilung* pTeilung : {pSuedTeilung.operator->(), pNordTeilung.operator->()})
+        pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
+    CTeilungsPosition* pDrueben = Position(*pNordTeilung, 5.0);
+    CTeilungsPosition* pHier = Position(*pSuedTeilung, 5.0);
+    const auto setzeBezug = [pHier](const CPunkt& bezug)
+    {
+        std::array<CPunkt, 4> rahmen = pHier->GetRahmen();
+        rahmen[3] = bezug;
+        pHier->SetRahmen(rahmen);
+    };
+    setzeBezug(CPunkt(5, 4, 3));
+    EXPECT_EQ(pHier->FindeNachbarPosition(), pDrueben);
+    EXPECT_EQ(pDrueben->FindeNachbarPosition(), nullptr) << "the north plane's edge is not marked";
+    setzeBezug(CPunkt(7, 4, 3));
+    EXPECT_EQ(pHier->FindeNachbarPosition(), nullptr) << "nothing there across the ridge";
+    const CRefPointer<CTeilungsPosition> pOhne(new CTeilungsPosition);
+    EXPECT_EQ(pOhne->FindeNachbarPosition(), nullptr);
 }
 
 TEST_F(TeilungsPositionBezugTest, PurlinSupportOnTheWallThatRefersToThePosition)

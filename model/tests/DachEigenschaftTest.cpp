@@ -1,8 +1,8 @@
 // The roof intersection over thousands of random simple ground plans of several seeds: it never
 // crashes, ends by its own bounds, and either closes the roof graph or fails with one of its error
 // codes. A closed roof is sound when its bodies cover the plan in both modes, every sloped face
-// stays within the plan and every eaves side bounds one face. Every convex plan closes soundly; so
-// does every orthogonal plan of one pitch. Every oblique plan closes.
+// stays within the plan and every eaves side bounds one face. Every convex plan closes soundly,
+// every oblique plan closes, and the share of sound roofs of each kind stays where it is.
 #include "model/roof/DachKnoten.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/tests/DachTestHilfen.h"

@@ -27,8 +27,7 @@ namespace dach_test
 // The normal of a plane rising at the pitch to the left of a side running at the azimuth.
 inline CPunkt Normale(double dAzimut, double dNeigung)
 {
-    CPunkt n(std::sin(dAzimut) * std::sin(dNeigung), -std::cos(dAzimut) * std::sin(dNeigung),
-             std::cos(dNeigung));
+    CPunkt n(std::sin(dAzimut) * std::sin(dNeigung), -std::cos(dAzimut) * std::sin(dNeigung), std::cos(dNeigung));
     n.SetPosition(FALSE);
     return n;
 }
@@ -68,8 +67,7 @@ using Kurve = std::vector<CPunkt>;
 
 // The ring of a ground plan given counter-clockwise, one profile curve per side; the identities of
 // the sides are kept in rSeiten. Fails with the driver's code when it refuses a side.
-inline ::testing::AssertionResult AddKurvenGrundriss(CAusmittlung& ausmittlung,
-                                                     const std::vector<CPunkt>& ecken,
+inline ::testing::AssertionResult AddKurvenGrundriss(CAusmittlung& ausmittlung, const std::vector<CPunkt>& ecken,
                                                      const std::vector<Kurve>& kurven,
                                                      std::vector<CRefPointer<CKennungsObject>>& rSeiten)
 {
@@ -91,8 +89,7 @@ inline ::testing::AssertionResult AddKurvenGrundriss(CAusmittlung& ausmittlung,
             bAngenommen = ausmittlung.AddProfil(profil, 0.0, 0.0);
         }
         if (!bAngenommen)
-            return ::testing::AssertionFailure()
-                   << "side " << i << " refused with " << ausmittlung.GetFehlerCode();
+            return ::testing::AssertionFailure() << "side " << i << " refused with " << ausmittlung.GetFehlerCode();
     }
     return ::testing::AssertionSuccess();
 }
@@ -151,7 +148,6 @@ inline ::testing::AssertionResult DeckenGrundriss(const CMultiPlane& koerper,
         return ::testing::AssertionFailure() << "floor covers " << f.dBoden << " of " << dSoll;
     return ::testing::AssertionSuccess();
 }
-
 // Seen from above, the distance of (x, y) from the stretch from a to b.
 inline double AbstandZurStrecke(const CPunkt& a, const CPunkt& b, double x, double y)
 {

@@ -108,6 +108,34 @@ BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& erei
     return t > -tol && t < dLaenge + tol;
 }
 
+// Seen from above, whether the point lies outside the eaves of the profiles' ring: a ray from it
+// crosses them an even number of times.
+BOOL AusserhalbTraufe(const CEbenenProfil& erstes, const CPunkt& punkt)
+{
+    BOOL bInnen = FALSE;
+    for (const CEbenenProfil* q = &erstes; q;)
+    {
+        const CEbenenProfil* pFolge = q->GetNaechstes(FALSE);
+        if (pFolge == nullptr || q->GetStartKnoten() == nullptr || pFolge->GetStartKnoten() == nullptr)
+            return FALSE;
+        const CPunkt a = q->GetStartKnoten()->GetPunkt();
+        const CPunkt b = pFolge->GetStartKnoten()->GetPunkt();
+        // On the eaves is not outside.
+        const CPunkt ab(b.x - a.x, b.y - a.y, 0.0);
+        const CPunkt ap(punkt.x - a.x, punkt.y - a.y, 0.0);
+        const double dLaenge2 = ab.BetragQuadrat();
+        const double t = dLaenge2 > 0.0 ? std::clamp(ab.Skalarprodukt(ap) / dLaenge2, 0.0, 1.0) : 0.0;
+        if ((ap - t * ab).Betrag() < GeoEps())
+            return FALSE;
+        if ((a.y > punkt.y) != (b.y > punkt.y) && punkt.x < a.x + (punkt.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            bInnen = !bInnen;
+        q = pFolge;
+        if (q == &erstes)
+            break;
+    }
+    return !bInnen;
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
@@ -250,9 +278,15 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         {
             // An event below the level is passed over for the events above it while an end
             // corner of its run still stands above it, unless the other end's corner ran into
-            // the face beyond that corner there; otherwise it is taken as a step back.
+            // the face beyond that corner there, and where it lies outside the eaves, where no
+            // roof is; otherwise it is taken as a step back.
             dLetzteEbene = e;
             CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
+            if (pKandidat == nullptr && AusserhalbTraufe(*rErster->GetProfil(), *rErster->GetRechts()))
+            {
+                dBoden = e;
+                continue;
+            }
             if (pKandidat == nullptr ||
                 TrifftFlaeche(*pKandidat, pKandidat == rErster, *rErster->GetRechts()))
                 continue;

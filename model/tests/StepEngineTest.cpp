@@ -362,11 +362,12 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
-// Plans of many pitches where a corner's line runs into the face of a side beyond its neighbours
-// below the level the engine has reached: the event is taken as a step back, so every eaves side
-// keeps its face and no face reaches out of the plan. Each plan: corners counter-clockwise, the
-// pitch of the side from each corner to the next.
-TEST(CStepEngineTest, ACornerRunningIntoAFaceBeyondItsNeighboursStepsBack)
+// Plans whose corner lines meet below the level the engine has reached: where a corner's line runs
+// into the face of a side beyond its neighbours, the event is taken as a step back; where lines
+// meet outside the eaves, it is passed over. Every eaves side keeps its face and no face reaches
+// out of the plan. Each plan: corners counter-clockwise, the pitch of the side from each corner to
+// the next.
+TEST(CStepEngineTest, EventsBelowTheLevelAreStepsBackOnlyWhereTheRoofIs)
 {
     const struct Fall
     {
@@ -393,6 +394,19 @@ TEST(CStepEngineTest, ACornerRunningIntoAFaceBeyondItsNeighboursStepsBack)
         {"a notch with a low side: the valley of its corner runs into a face beyond its neighbours",
          {{16, 0, 0}, {24, -2, 0}, {21, 2, 0}, {21, 1, 0}, {6, 6, 0}, {1, 4, 0}, {0, 1, 0}},
          {0.6490, 0.8465, 0.7151, 0.3609, 0.6843, 0.9592, 1.0084}},
+        {"one pitch, a neck beside a valley: the lines of two corners closed high above it meet outside the "
+         "eaves",
+         {{7, -5, 0},
+          {12, -1, 0},
+          {12, -5, 0},
+          {16, -5, 0},
+          {16, 0, 0},
+          {26, -5, 0},
+          {22, 6, 0},
+          {16, 1, 0},
+          {7, 1, 0},
+          {0, 4, 0}},
+         std::vector<double>(10, 0.5007)},
     };
     for (const Fall& fall : faelle)
     {

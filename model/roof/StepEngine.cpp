@@ -244,14 +244,22 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
 void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
 {
     rErster = rLetzter = nullptr;
+    // Lines that meet outside the eaves, seen from above, meet where no roof is: such an event is
+    // taken only when no other is left.
     CStepKnoten* pTiefster = nullptr;
-    CStepKnoten* pK = m_pRing;
-    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+    for (const BOOL bInnen : {TRUE, FALSE})
     {
-        const CObjPunkt* pRechts = pK->GetRechts();
-        if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
-            (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z))
-            pTiefster = pK;
+        CStepKnoten* pK = m_pRing;
+        for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        {
+            const CObjPunkt* pRechts = pK->GetRechts();
+            if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
+                (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
+                !(bInnen && AusserhalbTraufe(*pK->GetProfil(), *pRechts)))
+                pTiefster = pK;
+        }
+        if (pTiefster)
+            break;
     }
     if (pTiefster == nullptr)
         return;

@@ -311,10 +311,10 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
     // orthogonal of one pitch, and oblique plans nearly always; orthogonal plans of many pitches,
     // whose corners meet faces far round the ring, less often.
     // The shares leave room for the few plans of the shorter sanitized run.
-    const std::pair<const char*, double> mindestens[] = {{"orthogonal, equal pitches", 0.95},
+    const std::pair<const char*, double> mindestens[] = {{"orthogonal, equal pitches", 0.98},
                                                          {"oblique, equal pitches", 0.95},
                                                          {"oblique, unequal pitches", 0.95},
-                                                         {"orthogonal, unequal pitches", 0.85}};
+                                                         {"orthogonal, unequal pitches", 0.9}};
     for (const auto& [pszArt, dAnteil] : mindestens)
         EXPECT_GE(bilanzen[pszArt].nGesund, dAnteil * bilanzen[pszArt].nFaelle) << pszArt;
     std::printf("seed %u\n", kSaat);

@@ -362,10 +362,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
-// Plans whose corner lines meet below the level the engine has reached: where a corner's line runs
-// into the face of a side beyond its neighbours, the event is taken as a step back; where lines
-// meet outside the eaves, it is passed over. Every eaves side keeps its face and no face reaches
-// out of the plan. Each plan: corners counter-clockwise, the pitch of the side from each corner to
+// Plans whose corner lines meet below the level the engine has reached or outside the eaves: where
+// a corner's line runs into the face of a side beyond its neighbours, the event is taken as a step
+// back; where lines meet outside the eaves, it is passed over. Every eaves side keeps its face and no face
+// reaches out of the plan. Each plan: corners counter-clockwise, the pitch of the side from each corner to
 // the next.
 TEST(CStepEngineTest, EventsBelowTheLevelAreStepsBackOnlyWhereTheRoofIs)
 {
@@ -407,6 +407,18 @@ TEST(CStepEngineTest, EventsBelowTheLevelAreStepsBackOnlyWhereTheRoofIs)
           {7, 1, 0},
           {0, 4, 0}},
          std::vector<double>(10, 0.5007)},
+        {"one pitch, a wing whose valley runs into the side across a notch: the notch's side closes only "
+         "after that, not where the lines of its corners meet outside the eaves",
+         {{7, -5, 0},
+          {23, 0, 0},
+          {26, -5, 0},
+          {26, 0, 0},
+          {29, 0, 0},
+          {33, 1, 0},
+          {29, 6, 0},
+          {23, 1, 0},
+          {0, 4, 0}},
+         std::vector<double>(9, 0.5007)},
     };
     for (const Fall& fall : faelle)
     {

@@ -286,15 +286,9 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         {
             // An event below the level is passed over for the events above it while an end
             // corner of its run still stands above it, unless the other end's corner ran into
-            // the face beyond that corner there, and where it lies outside the eaves, where no
-            // roof is; otherwise it is taken as a step back.
+            // the face beyond that corner there; otherwise it is taken as a step back.
             dLetzteEbene = e;
             CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
-            if (pKandidat == nullptr && AusserhalbTraufe(*rErster->GetProfil(), *rErster->GetRechts()))
-            {
-                dBoden = e;
-                continue;
-            }
             if (pKandidat == nullptr ||
                 TrifftFlaeche(*pKandidat, pKandidat == rErster, *rErster->GetRechts()))
                 continue;

@@ -362,12 +362,13 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
+
 // Plans whose corner lines meet below the level the engine has reached or outside the eaves: where
 // a corner's line runs into the face of a side beyond its neighbours, the event is taken as a step
-// back; where lines meet outside the eaves, it is passed over. Every eaves side keeps its face and no face
-// reaches out of the plan. Each plan: corners counter-clockwise, the pitch of the side from each corner to
-// the next.
-TEST(CStepEngineTest, EventsBelowTheLevelAreStepsBackOnlyWhereTheRoofIs)
+// back; where lines meet outside the eaves, the events inside come first. Every eaves side keeps its
+// face and no face reaches out of the plan. Each plan: corners counter-clockwise, the pitch of the
+// side from each corner to the next.
+TEST(CStepEngineTest, EventsAreTakenWhereTheRoofIs)
 {
     const struct Fall
     {

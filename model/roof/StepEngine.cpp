@@ -37,6 +37,105 @@ double Absenkung(const CStepKnoten& k)
     return std::max(std::fabs(dRechts - h), std::fabs(dLinks - h)) - std::fabs(dRechts - dLinks);
 }
 
+// The plane of the profile that applies at the height z.
+const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
+{
+    const CEbenenKnoten* pKnoten = profil.GetAeltestes();
+    while (pKnoten && pKnoten->GetVorheriges() && pKnoten->GetVorheriges()->GetStartHoehe() <= z)
+        pKnoten = pKnoten->GetVorheriges();
+    return pKnoten ? pKnoten->GetEbene() : nullptr;
+}
+
+// Where the sloped planes of two profiles meet at the height z, seen from above; false when one
+// of them is vertical or they run parallel.
+BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPunkt& rTreffer)
+{
+    const CMittlungsEbene* pP = EbeneAuf(p, z);
+    const CMittlungsEbene* pQ = EbeneAuf(q, z);
+    if (pP == nullptr || pQ == nullptr)
+        return FALSE;
+    const CPunkt& n = pP->GetNormale();
+    const CPunkt& m = pQ->GetNormale();
+    const double eps = GeoEps();
+    const double dDet = n.x * m.y - n.y * m.x;
+    if (std::fabs(n.z) < eps || std::fabs(m.z) < eps || std::fabs(dDet) < eps)
+        return FALSE;
+    // Each plane as f(X) = n.X + c; on the level z both vanish.
+    const CPunkt ursprung(0.0, 0.0, z);
+    const double a = -pP->Abstand(ursprung);
+    const double b = -pQ->Abstand(ursprung);
+    rTreffer = CPunkt((a * m.y - b * n.y) / dDet, (n.x * b - m.x * a) / dDet, z);
+    return TRUE;
+}
+
+// Whether the event below the level, where the candidate's line meets the line of its neighbour
+// in the run, is where that neighbour's corner runs into the face on the candidate's far side:
+// the event lies on that face's edge at its height, between the line of the face's other corner
+// and the line it had with the side next to it that closed into the candidate above the event,
+// and behind none of the sides that closed there. Otherwise the candidate's line meets the
+// neighbour's only where the closed faces stand, and the event is none.
+BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& ereignis)
+{
+    const double tol = GeoEps();
+    const CStepKnoten& aussen = bErster ? *kandidat.GetVorheriges() : *kandidat.GetNaechstes();
+    // The face hit: left of a first end, right of a last one.
+    const CEbenenProfil* pFlaeche = bErster ? aussen.GetProfil() : kandidat.GetProfil();
+    const CEbenenProfil* pGeschlossen =
+        bErster ? pFlaeche->GetNaechstes(FALSE) : pFlaeche->GetVorheriges(FALSE);
+    const CEbenenProfil* pNachbar = bErster ? aussen.GetVorheriges()->GetProfil() : aussen.GetProfil();
+    const CEbenenProfil* pInnen = bErster ? kandidat.GetProfil() : kandidat.GetVorheriges()->GetProfil();
+    // The face's other corner rises through the event's height: its line bounds the face there.
+    if (pGeschlossen == nullptr || pGeschlossen == pInnen || pNachbar == pFlaeche ||
+        aussen.GetHoehe() > ereignis.z + tol)
+        return FALSE;
+    // The sides that closed between the face and the candidate's other side.
+    for (const CEbenenProfil* q = pGeschlossen; q && q != pInnen && q != pFlaeche;
+         q = bErster ? q->GetNaechstes(FALSE) : q->GetVorheriges(FALSE))
+    {
+        const CMittlungsEbene* pEbene = EbeneAuf(*q, ereignis.z);
+        if (pEbene && pEbene->Abstand(ereignis) > tol)
+            return FALSE;
+    }
+    CPunkt zuGeschlossen, zuNachbar;
+    if (!TreffpunktAuf(*pFlaeche, *pGeschlossen, ereignis.z, zuGeschlossen) ||
+        !TreffpunktAuf(*pFlaeche, *pNachbar, ereignis.z, zuNachbar))
+        return FALSE;
+    const CPunkt u = zuGeschlossen - zuNachbar;
+    const double dLaenge = std::hypot(u.x, u.y);
+    if (dLaenge < tol)
+        return FALSE;
+    const double t = ((ereignis.x - zuNachbar.x) * u.x + (ereignis.y - zuNachbar.y) * u.y) / dLaenge;
+    return t > -tol && t < dLaenge + tol;
+}
+
+// Seen from above, whether the point lies outside the eaves of the profiles' ring: a ray from it
+// crosses them an even number of times.
+BOOL AusserhalbTraufe(const CEbenenProfil& erstes, const CPunkt& punkt)
+{
+    BOOL bInnen = FALSE;
+    for (const CEbenenProfil* q = &erstes; q;)
+    {
+        const CEbenenProfil* pFolge = q->GetNaechstes(FALSE);
+        if (pFolge == nullptr || q->GetStartKnoten() == nullptr || pFolge->GetStartKnoten() == nullptr)
+            return FALSE;
+        const CPunkt a = q->GetStartKnoten()->GetPunkt();
+        const CPunkt b = pFolge->GetStartKnoten()->GetPunkt();
+        // On the eaves is not outside.
+        const CPunkt ab(b.x - a.x, b.y - a.y, 0.0);
+        const CPunkt ap(punkt.x - a.x, punkt.y - a.y, 0.0);
+        const double dLaenge2 = ab.BetragQuadrat();
+        const double t = dLaenge2 > 0.0 ? std::clamp(ab.Skalarprodukt(ap) / dLaenge2, 0.0, 1.0) : 0.0;
+        if ((ap - t * ab).Betrag() < GeoEps())
+            return FALSE;
+        if ((a.y > punkt.y) != (b.y > punkt.y) && punkt.x < a.x + (punkt.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            bInnen = !bInnen;
+        q = pFolge;
+        if (q == &erstes)
+            break;
+    }
+    return !bInnen;
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
@@ -145,14 +244,22 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
 void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
 {
     rErster = rLetzter = nullptr;
+    // Lines that meet outside the eaves, seen from above, meet where no roof is: such an event is
+    // taken only when no other is left.
     CStepKnoten* pTiefster = nullptr;
-    CStepKnoten* pK = m_pRing;
-    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+    for (const BOOL bInnen : {TRUE, FALSE})
     {
-        const CObjPunkt* pRechts = pK->GetRechts();
-        if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
-            (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z))
-            pTiefster = pK;
+        CStepKnoten* pK = m_pRing;
+        for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        {
+            const CObjPunkt* pRechts = pK->GetRechts();
+            if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
+                (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
+                !(bInnen && AusserhalbTraufe(*pK->GetProfil(), *pRechts)))
+                pTiefster = pK;
+        }
+        if (pTiefster)
+            break;
     }
     if (pTiefster == nullptr)
         return;
@@ -178,10 +285,12 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         if (rErster->GetVorheriges() != rLetzter && e < dLetzteEbene - tol)
         {
             // An event below the level is passed over for the events above it while an end
-            // corner of its run still stands above it; otherwise it is taken as a step back.
+            // corner of its run still stands above it, unless the other end's corner ran into
+            // the face beyond that corner there; otherwise it is taken as a step back.
             dLetzteEbene = e;
             CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
-            if (pKandidat == nullptr)
+            if (pKandidat == nullptr ||
+                TrifftFlaeche(*pKandidat, pKandidat == rErster, *rErster->GetRechts()))
                 continue;
             dBoden = e;
             if (Absenkung(*pKandidat) >= 0.0)

@@ -9,6 +9,9 @@
 #include "model/roof/ProfilKurve.h"
 
 #include "geometry/NumberFunctions.h"
+#include "geometry/Parameter.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/curves/Kurve.h"
 #include "geometry/solids/MultiPlane.h"
 #include "values/identity/KennungsObject.h"
 
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace dach_test
@@ -142,6 +146,98 @@ inline ::testing::AssertionResult DeckenGrundriss(const CMultiPlane& koerper,
         return ::testing::AssertionFailure() << "roof faces cover " << f.dGrundflaeche << " of " << dSoll;
     if (bGeschlossen && std::fabs(f.dBoden - dSoll) > dToleranz)
         return ::testing::AssertionFailure() << "floor covers " << f.dBoden << " of " << dSoll;
+    return ::testing::AssertionSuccess();
+}
+// Seen from above, the distance of (x, y) from the stretch from a to b.
+inline double AbstandZurStrecke(const CPunkt& a, const CPunkt& b, double x, double y)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double dLaenge2 = dx * dx + dy * dy;
+    const double t =
+        dLaenge2 > 0.0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / dLaenge2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
+}
+
+// Seen from above, whether (x, y) lies inside the plan or within tol of its outline.
+inline BOOL ImGrundriss(const std::vector<CPunkt>& ecken, double x, double y, double tol)
+{
+    BOOL bInnen = FALSE;
+    for (size_t i = 0; i < ecken.size(); ++i)
+    {
+        const CPunkt& a = ecken[i];
+        const CPunkt& b = ecken[(i + 1) % ecken.size()];
+        if (AbstandZurStrecke(a, b, x, y) <= tol)
+            return TRUE;
+        if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y))
+            bInnen = !bInnen;
+    }
+    return bInnen;
+}
+
+// The boundary pieces of every curve of a face, each from its start to its end point.
+template <typename F> void FuerJedenRand(const CFlaeche& flaeche, F&& f)
+{
+    for (int c = 0; c < flaeche.GetAnzahlKurven(); ++c)
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        flaeche.GetKurve(c)->GetPunkte(punkte, nullptr);
+        const int n = static_cast<int>(punkte.GetSize());
+        for (int i = 0; i < n; ++i)
+            f(*punkte.GetAt(i), *punkte.GetAt((i + 1) % n));
+    }
+}
+
+// The roof is sound: seen from above every sloped face stays within the plan, and every eaves
+// side (bTraufe[i] for the side from corner i to the next; the eaves at height 0) is the edge of
+// exactly one sloped face over its whole length. A roof that covers the plan's area can still
+// fail this: a face reaching out of the plan may make up for a side left without a face.
+inline ::testing::AssertionResult IstGesund(const CMultiPlane& koerper, const std::vector<CPunkt>& ecken,
+                                            const std::vector<bool>& bTraufe)
+{
+    const double tol = GeoEps();
+    // Per side, the length of eaves each sloped face runs along it.
+    std::vector<std::map<int, double>> traufen(ecken.size());
+    for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen(); ++nFlaeche)
+    {
+        const CFlaeche& flaeche = *koerper.GetFlaeche(nFlaeche);
+        const CPunkt& n = *flaeche.GetNormale();
+        if (std::fabs(n.z) < tol || n.z < 0.0)
+            continue;
+        ::testing::AssertionResult ergebnis = ::testing::AssertionSuccess();
+        FuerJedenRand(flaeche,
+                      [&](const CPunkt& a, const CPunkt& b)
+                      {
+                          const CPunkt mitte = 0.5 * (a + b);
+                          for (const CPunkt* p : {&a, &mitte})
+                              if (ergebnis && !ImGrundriss(ecken, p->x, p->y, tol))
+                                  ergebnis = ::testing::AssertionFailure()
+                                             << "face " << nFlaeche << " reaches (" << p->x << ", " << p->y
+                                             << ", " << p->z << ") outside the plan";
+                          for (size_t i = 0; i < ecken.size(); ++i)
+                          {
+                              const CPunkt& s = ecken[i];
+                              const CPunkt& e = ecken[(i + 1) % ecken.size()];
+                              if (std::fabs(a.z) < tol && std::fabs(b.z) < tol &&
+                                  AbstandZurStrecke(s, e, a.x, a.y) < tol &&
+                                  AbstandZurStrecke(s, e, b.x, b.y) < tol)
+                                  traufen[i][nFlaeche] += std::hypot(b.x - a.x, b.y - a.y);
+                          }
+                      });
+        if (!ergebnis)
+            return ergebnis;
+    }
+    for (size_t i = 0; i < ecken.size(); ++i)
+    {
+        if (!bTraufe[i])
+            continue;
+        const CPunkt& s = ecken[i];
+        const CPunkt& e = ecken[(i + 1) % ecken.size()];
+        const double dLaenge = std::hypot(e.x - s.x, e.y - s.y);
+        if (traufen[i].size() != 1 || std::fabs(traufen[i].begin()->second - dLaenge) > tol)
+            return ::testing::AssertionFailure()
+                   << "the eaves from (" << s.x << ", " << s.y << ") to (" << e.x << ", " << e.y << ") bound "
+                   << traufen[i].size() << " faces, not one along their length";
+    }
     return ::testing::AssertionSuccess();
 }
 } // namespace dach_test

@@ -362,4 +362,82 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
+
+// Plans whose corner lines meet below the level the engine has reached or outside the eaves: where
+// a corner's line runs into the face of a side beyond its neighbours, the event is taken as a step
+// back; where lines meet outside the eaves, the events inside come first. Every eaves side keeps its
+// face and no face reaches out of the plan. Each plan: corners counter-clockwise, the pitch of the
+// side from each corner to the next.
+TEST(CStepEngineTest, EventsAreTakenWhereTheRoofIs)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        std::vector<double> neigungen;
+    } faelle[] = {
+        {"a short side between two valleys: the valley of its far corner runs into the side across the "
+         "notch, and the notch's corner into the low side below it",
+         {{11, -5, 0},
+          {18, 0, 0},
+          {19, 0, 0},
+          {19, -5, 0},
+          {26, -5, 0},
+          {21, 3, 0},
+          {21, 1, 0},
+          {14, 4, 0},
+          {0, 3, 0}},
+         {0.8941, 0.7892, 0.5556, 0.4304, 0.9872, 0.7897, 0.7247, 1.0067, 0.7884}},
+        {"a narrow notch between two sides of a wing: the valley of its corner runs into a face beyond its "
+         "neighbours",
+         {{15, -4, 0}, {47, -1, 0}, {51, -1, 0}, {48, 4, 0}, {48, 1, 0}, {40, 5, 0}},
+         {0.6647, 0.5698, 0.5877, 0.4498, 0.8131, 0.6464}},
+        {"a notch with a low side: the valley of its corner runs into a face beyond its neighbours",
+         {{16, 0, 0}, {24, -2, 0}, {21, 2, 0}, {21, 1, 0}, {6, 6, 0}, {1, 4, 0}, {0, 1, 0}},
+         {0.6490, 0.8465, 0.7151, 0.3609, 0.6843, 0.9592, 1.0084}},
+        {"one pitch, a neck beside a valley: the lines of two corners closed high above it meet outside the "
+         "eaves",
+         {{7, -5, 0},
+          {12, -1, 0},
+          {12, -5, 0},
+          {16, -5, 0},
+          {16, 0, 0},
+          {26, -5, 0},
+          {22, 6, 0},
+          {16, 1, 0},
+          {7, 1, 0},
+          {0, 4, 0}},
+         std::vector<double>(10, 0.5007)},
+        {"one pitch, a wing whose valley runs into the side across a notch: the notch's side closes only "
+         "after that, not where the lines of its corners meet outside the eaves",
+         {{7, -5, 0},
+          {23, 0, 0},
+          {26, -5, 0},
+          {26, 0, 0},
+          {29, 0, 0},
+          {33, 1, 0},
+          {29, 6, 0},
+          {23, 1, 0},
+          {0, 4, 0}},
+         std::vector<double>(9, 0.5007)},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        AddGrundriss(ausmittlung, fall.ecken, fall.neigungen);
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+        {
+            CSimplePlaneMultiPlane koerper;
+            CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
+            const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
+            EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
+            EXPECT_TRUE(IstGesund(koerper, fall.ecken, std::vector<bool>(fall.ecken.size(), true)));
+            EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
+        }
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
 } // namespace

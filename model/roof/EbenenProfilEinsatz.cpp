@@ -69,15 +69,15 @@ int CEbenenProfil::EinsatzSchritt()
             ausmittlung.Abbruch(CAusmittlung::KeineSchnittkante, GetErsteKennung());
         }
         pTraufe->HaengeAn(pKette);
-        for (CDachKnoten* p = pKette; p != pOben; p = p->GetOben())
-        {
-            p->SetBit(CDachKnoten::BitMarkiert, TRUE);
-            p->SetTyp(CDachKnoten::SpaeterMarkiert);
-        }
         pK = pOben;
     }
-    pK->SetBit(CDachKnoten::BitMarkiert, TRUE);
-    pK->SetTyp(CDachKnoten::SpaeterMarkiert);
+    for (CDachKnoten* p = pTraufe->GetOben();; p = p->GetOben())
+    {
+        p->SetBit(CDachKnoten::BitMarkiert, TRUE);
+        p->SetTyp(CDachKnoten::SpaeterMarkiert);
+        if (p == pK)
+            break;
+    }
     pK->LoescheKante();
 
     const CPunkt k = pK->GetPunkt();

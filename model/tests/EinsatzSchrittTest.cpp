@@ -110,6 +110,18 @@ TEST_F(EinsatzSchrittTest, InsertsStartOnTheLineOfTheirCornerAtTheirHeight)
         }
         if (fall.nCode >= 592)
             continue;
+        // The lines of a run part at its point: the step engine raises each insert's line above it.
+        ausmittlung.SucheProfil(
+            [&](CEbenenProfil& profil)
+            {
+                if (profil.GetArt() == CEbenenProfil::Einsatz)
+                {
+                    const CDachKnoten* pStart = profil.GetStartKnoten();
+                    const CDachKnoten* pOben = pStart ? pStart->GetOben() : nullptr;
+                    EXPECT_TRUE(pOben && pOben->GetHoehe() > pStart->GetHoehe() + 0.5);
+                }
+                return false;
+            });
         // Each insert starts at its run's point, the first insert's height above the eaves on
         // the corner's hip, and its line rises from there (the ring walk alone, before the step
         // engine takes the lines on).

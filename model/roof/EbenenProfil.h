@@ -115,6 +115,15 @@ public:
     // eaves and hands out this profile's start node as the one left open; a node that is not the
     // predecessor's, or is this profile's own, is not joined.
     void VerbindeVorgaenger(CDachKnoten*& rOffen);
+    // Joins the run of inserts between this profile and its predecessor (inserts passed over):
+    // the line where the two meet is cut at the first insert's start height above its foot, each
+    // insert is moved to the cut point and gets the line with the profile before it as its start
+    // node, and this profile's line rises from the cut with the last insert. 1 when a run was
+    // joined; 0 for an insert, a profile without inserts before it or a run that starts below the
+    // eaves. Raises 595 when the profile has no line, 596 when an insert's line cannot be formed or
+    // the lines do not turn one way; records 528 for an insert of another start height, which then
+    // starts at the first one's. Insert step, EbenenProfilEinsatz.cpp.
+    int EinsatzSchritt();
     // The identity of the lowest plane, which the profile's errors name.
     CKennungsObject* GetErsteKennung() const;
     // Which plane of this profile the chain from pKette reaches: 1 a point (written out), 2 an edge

@@ -30,7 +30,10 @@ void CEbenenProfil::Schritt(CDachKnoten*& rOffen)
             return;
         }
         if (m_pStartKnoten == nullptr)
+        {
             BildeTraufe(*pAusmittlung);
+            EinsatzSchritt();
+        }
         VerbindeVorgaenger(rOffen);
     }
     catch (...)

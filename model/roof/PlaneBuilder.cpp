@@ -101,7 +101,8 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
     for (CEbenenProfil* pProfil = pKopf; pProfil;)
     {
         CDachKnoten* pStart = pProfil->GetStartKnoten();
-        if (pStart == nullptr)
+        // The faces of an insert's planes are not traced yet: a ring with one builds none.
+        if (pStart == nullptr || pProfil->GetArt() == CEbenenProfil::Einsatz)
         {
             bVollstaendig = FALSE;
             break;

@@ -268,7 +268,8 @@ void CStepKnoten::Abbruch(int nCode, BOOL bMitKennung) const
 
 BOOL CStepKnoten::BleibtGeneigt() const
 {
-    if (m_pNaechstes->m_pNaechstes == this || m_pProfil == nullptr || m_pProfil->GetArt() == CEbenenProfil::Giebel)
+    if (m_pNaechstes->m_pNaechstes == this || m_pProfil == nullptr ||
+        m_pProfil->GetArt() == CEbenenProfil::Giebel)
         return TRUE;
     for (const CStepKnoten* p = m_pNaechstes; p != this; p = p->m_pNaechstes)
         if (p->m_pProfil && p->m_pProfil != m_pProfil && p->m_pProfil->GetArt() != CEbenenProfil::Giebel)
@@ -292,7 +293,11 @@ BOOL CStepKnoten::BerechneRechts()
     // the two chains share is marked for the runs beside them). Nor is a meeting that takes the
     // last sloped profile from the ring: walls alone never close; nor one on the level line where
     // the slope between the two passes over a wall and runs on.
-    const int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, nullptr);
+    // Two lines rising from one corner point, as those of an insert's run, do not meet there.
+    const CObjPunkt* pEcke = GetPunktObjekt();
+    const CObjPunkt* pGemeinsam = pEcke && pEcke == pNaechstes->GetPunktObjekt() ? pEcke : nullptr;
+    const int nSchnitt =
+        m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, pGemeinsam);
     if (nSchnitt == 2)
     {
         m_nFlags |= BitRechtsMehrfach;

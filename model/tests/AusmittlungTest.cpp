@@ -140,46 +140,21 @@ TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
     }
 }
 
-// The ring walk steps the profiles from the head round, the head twice: each profile but an insert
-// gets its eaves node, joined along the eaves to the next such profile's. An insert takes no step
-// of its own.
-TEST_F(SeitenTest, TheRingWalkJoinsTheEavesNodesOfAllProfilesButTheInserts)
+// The ring walk steps the profiles from the head round, the head twice: each profile gets its eaves
+// node, joined along the eaves to the next one's.
+TEST_F(SeitenTest, TheRingWalkJoinsTheEavesNodesOfAllProfiles)
 {
-    const struct Fall
+    for (const BOOL bVerbund : {FALSE, TRUE})
     {
-        const char* pszName;
-        BOOL bVerbund;
-        // The sides before which an insert is added.
-        std::vector<size_t> einsaetze;
-    } faelle[] = {
-        {"normal profiles", FALSE, {}},
-        {"compound profiles", TRUE, {}},
-        {"an insert between two sides", FALSE, {2}},
-        {"an insert at the head and two in a row", FALSE, {0, 3, 3}},
-        {"compounds with an insert after the last", TRUE, {4}},
-    };
-    for (const Fall& fall : faelle)
-    {
-        SCOPED_TRACE(fall.pszName);
+        SCOPED_TRACE(bVerbund);
         ausmittlung.Reset(nullptr);
-        for (size_t i = 0; i <= kRechteck.size(); ++i)
-        {
-            for (size_t nVor : fall.einsaetze)
-                if (nVor == i)
-                    Einsatz();
-            if (i < kRechteck.size())
-                Seite(kRechteck[i], kRechteck[(i + 1) % kRechteck.size()], kPi / 4, fall.bVerbund);
-        }
-        ASSERT_EQ(ausmittlung.GetProfilAnzahl(), static_cast<int>(4 + fall.einsaetze.size()));
+        Grundriss(kRechteck, {kPi / 4}, bVerbund);
         ausmittlung.BereiteVor();
         std::vector<const CEbenenProfil*> traufen;
         ausmittlung.SucheProfil(
             [&](CEbenenProfil& profil)
             {
-                if (profil.GetArt() == CEbenenProfil::Einsatz)
-                    EXPECT_EQ(profil.GetStartKnoten(), nullptr);
-                else
-                    traufen.push_back(&profil);
+                traufen.push_back(&profil);
                 return false;
             });
         ASSERT_EQ(traufen.size(), 4u);
@@ -192,12 +167,9 @@ TEST_F(SeitenTest, TheRingWalkJoinsTheEavesNodesOfAllProfilesButTheInserts)
             EXPECT_EQ(pTraufe->GetLinkB(), naechstes.GetStartKnoten());
             EXPECT_EQ(naechstes.GetStartKnoten()->GetLinkA(), pTraufe);
         }
-        // The inserts leave the hipped roof's corners alone; the faces are built only round a ring
-        // whose profiles all have their roof node.
         ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
         CSimplePlaneMultiPlane koerper;
-        EXPECT_EQ(CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen),
-                  fall.einsaetze.empty() ? 4 : 0);
+        EXPECT_EQ(CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen), 4);
     }
 }
 

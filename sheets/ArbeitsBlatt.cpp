@@ -308,6 +308,15 @@ CArbeitsBereich* CArbeitsBlatt::GetBereich(int k) const
     return k >= 0 && k < GetBereichAnzahl() ? m_Bereiche[static_cast<size_t>(k)].get() : nullptr;
 }
 
+void CArbeitsBlatt::VerbindeZeichnungen(int nVon, int nZu) const
+{
+    const CArbeitsBereich* pVon = GetBereich(nVon);
+    if (!pVon || !pVon->GetZeichnung())
+        return;
+    const CArbeitsBereich* pZu = GetBereich(nZu);
+    pVon->GetZeichnung()->SetBezugsZeichnung(pZu ? pZu->GetZeichnung() : nullptr);
+}
+
 BOOL CArbeitsBlatt::IsSichtbar(const CArbeitsBereich& bereich)
 {
     return (bereich.GetFlags() & CArbeitsBereich::BEREICH_AKTIV) != 0;

@@ -144,6 +144,9 @@ public:
     int GetBereichAnzahl() const { return static_cast<int>(m_Bereiche.size()); }
     // Area k, null out of range.
     CArbeitsBereich* GetBereich(int k) const;
+    // The drawing of area nVon refers to that of area nZu (none when nZu is out of range); nothing
+    // when nVon has no drawing.
+    void VerbindeZeichnungen(int nVon, int nZu) const;
     const std::vector<CArbeitsZeichnung*>& GetZeichnungen() const { return m_Zeichnungen; }
     // The active area: the sheet kinds name theirs; the base takes the first visible area.
     virtual CArbeitsBereich* GetAktiverBereich() const;

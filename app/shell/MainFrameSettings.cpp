@@ -6,6 +6,7 @@
 #include "dialogs/settings/SettingsSheets.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"
+#include "sheets/FrameSheet.h"
 
 namespace
 {
@@ -25,6 +26,10 @@ void CMainFrame::OnSettingsGeneral()
                                [this, pApp]
                                {
                                    pApp->SaveStifte();
+                                   // An OpenGL sheet takes the pens' textures anew at its next
+                                   // frame.
+                                   if (CFrameSheet* pBlatt = GetAktivesBlatt())
+                                       pBlatt->DiscardDisplayList();
                                    UpdateAllViews(nullptr, kHintStifte, nullptr);
                                });
     if (sheet.DoModal() == IDOK)

@@ -1,12 +1,20 @@
 // The 3D view sheet in the program's main frame: its views and their areas, the plane picks of the
 // top views, the special tool bar of the 3D view, and the OpenGL switch of the 3D model.
+#include "app/frame/GeschossBar.h"
 #include "app/shell/MainFrame.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
+#include "geometry/areas/TFlaeche.h"
+#include "geometry/bodybooleans/DebugKopien.h"
+#include "geometry/bodybooleans/InfoKante.h"
+#include "graphics/layers/Layer.h"
+#include "model/computation/TraegerKennung.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/settings/SettingFunctions.h"
+#include "platform/ui/Controls.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/tools/WZAuswahl.h"
 
 #include <gtest/gtest.h>
 
@@ -30,27 +38,30 @@ protected:
                 gezeigt.push_back(i);
         return gezeigt;
     }
+    // A carrier plane of the kind in the building's carrier body, made on first need.
+    CTraegerFlaeche* Ebene(std::initializer_list<CPunkt> punkte, int nArt)
+    {
+        if (!m_pTraeger)
+            m_pTraeger = new CTraegerMultiPlane(Ansicht().GetBauvorhaben());
+        CRefObjectArray<CObjPunkt> ecken(1);
+        for (const CPunkt& p : punkte)
+            ecken.Add(new CObjPunkt(p));
+        CTraegerFlaeche* pFlaeche = m_pTraeger->AddFlaeche(ecken, TRUE);
+        if (pFlaeche)
+            pFlaeche->SetArt(0, nArt);
+        return pFlaeche;
+    }
+    CRefPointer<CTraegerMultiPlane> m_pTraeger;
 };
 
 TEST_F(Blatt3DAnsicht, TheTopViewOfChosenPlanesPicksInView4AndEndsInView6)
 {
     CBlatt3DAnsicht& ansicht = Ansicht();
     // A roof plane of kind 2 and a wall plane of kind 1 below it in the building's carrier body.
-    CRefPointer<CTraegerMultiPlane> pTraeger(new CTraegerMultiPlane(ansicht.GetBauvorhaben()));
-    const auto ebene = [&](std::initializer_list<CPunkt> punkte, int nArt)
-    {
-        CRefObjectArray<CObjPunkt> ecken(1);
-        for (const CPunkt& p : punkte)
-            ecken.Add(new CObjPunkt(p));
-        CTraegerFlaeche* pFlaeche = pTraeger->AddFlaeche(ecken, TRUE);
-        if (pFlaeche)
-            pFlaeche->SetArt(0, nArt);
-        return pFlaeche;
-    };
-    CTraegerFlaeche* pDach = ebene({CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6), CPunkt(0, 4, 6)}, 2);
-    CTraegerFlaeche* pWand = ebene({CPunkt(0, 0, 0), CPunkt(8, 0, 0), CPunkt(8, 0, 3), CPunkt(0, 0, 3)}, 1);
+    CTraegerFlaeche* pDach = Ebene({CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6), CPunkt(0, 4, 6)}, 2);
+    CTraegerFlaeche* pWand = Ebene({CPunkt(0, 0, 0), CPunkt(8, 0, 0), CPunkt(8, 0, 3), CPunkt(0, 0, 3)}, 1);
     ASSERT_TRUE(pDach && pWand);
-    ASSERT_EQ(GetTraegerMultiPlane(), pTraeger);
+    ASSERT_EQ(GetTraegerMultiPlane(), m_pTraeger);
     EXPECT_EQ(CBlatt3DAnsicht::WahlFlaechen({2, 11, 3, 1}, false),
               (std::vector<CTraegerFlaeche*>{pDach, pWand}));
 
@@ -118,5 +129,81 @@ TEST_F(Blatt3DAnsicht, ShiftCtrlMShowsTheIntersectionDebugging)
     ansicht.AnsichtsTaste3D('M', true, true);
     EXPECT_EQ(ansicht.GetAnsicht(), CBlatt3DAnsicht::kAnsichtSchnittDebug);
     EXPECT_EQ(Gezeigt(), std::vector<int>{CBlatt3DAnsicht::kBereichSchnittDebug});
+}
+TEST_F(Blatt3DAnsicht, ShiftCtrlRRemovesTheIntersectionsDebuggingRecords)
+{
+    CBlatt3DAnsicht& ansicht = Ansicht();
+    const CRefPointer<CDebugMathMain> pMain(new CDebugMathMain);
+    pMain->AddToDataBase(FALSE);
+    const CRefPointer<CFlaeche> pKopie(new CTFlaeche<CInfoKante>);
+    const CMatheInfo info(CMatheInfo::KoerperErgebnis);
+    pKopie->AddInfo(&info);
+    pKopie->AddToDataBase(FALSE);
+
+    ansicht.AnsichtsTaste3D('R', false, true);
+    EXPECT_TRUE(pMain->IsInDataBase()) << "Ctrl+R alone";
+    ansicht.AnsichtsTaste3D('R', true, true);
+    EXPECT_FALSE(pMain->IsInDataBase());
+    EXPECT_FALSE(pKopie->IsInDataBase());
+    EXPECT_EQ(CDebugMathMain::Finde(), nullptr);
+}
+
+TEST_F(Blatt3DAnsicht, RafterMeasureTurnsOverThePickedPlaneWithThePlanesOfItsIdentification)
+{
+    CBlatt3DAnsicht& ansicht = Ansicht();
+    CTraegerFlaeche* pDach = Ebene({CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6), CPunkt(0, 4, 6)}, 2);
+    CTraegerFlaeche* pTeil = Ebene({CPunkt(8, 0, 3), CPunkt(10, 0, 3), CPunkt(10, 4, 6), CPunkt(8, 4, 6)}, 2);
+    CTraegerFlaeche* pWand = Ebene({CPunkt(0, 0, 0), CPunkt(8, 0, 0), CPunkt(8, 0, 3), CPunkt(0, 0, 3)}, 1);
+    ASSERT_TRUE(pDach && pTeil && pWand);
+    // Two pieces of one roof plane.
+    const CRefPointer<CTraegerKennung> pKennung(new CTraegerKennung);
+    pDach->SetKennung(pKennung);
+    pTeil->SetKennung(pKennung);
+    pTeil->WechsleSparrenMass();
+
+    ansicht.OnSparrenmass();
+    CWZBase* pWahl = ansicht.GetAktuellesWerkzeug();
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), CBlatt3DAnsicht::ID_SPARRENMASS);
+    ansicht.KillAlleWerkzeuge();
+
+    const CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pGewaehlt(new CWZFlaechenAuswahl<CTraegerFlaeche>(
+        CBlatt3DAnsicht::ID_SPARRENMASS, &ansicht, ansicht.GetAktiverBereich(), &ansicht, 0, 1, nullptr,
+        nullptr, 0, 2, TRUE));
+    pGewaehlt->AddFlaecheMitStift(pDach, pDach, CBlatt3DAnsicht::kWahlStift, TRUE, FALSE);
+    ansicht.DTCB_OnEnd(*pGewaehlt);
+    const auto schalter = [](const CTraegerFlaeche* p) {
+        return std::pair{p->GetSparrenMass(), p->IsSparrenMassVonHand()};
+    };
+    EXPECT_EQ(schalter(pDach), std::pair(1, 1));
+    EXPECT_EQ(schalter(pTeil), std::pair(0, 1)) << "each piece turns its own switch over";
+    EXPECT_EQ(schalter(pWand), std::pair(0, 0));
+}
+
+TEST_F(Blatt3DAnsicht, TheStoreyListIsLockedWhileThe3DModelFollowsTheStoreys)
+{
+    ASSERT_TRUE(Ansicht().GetBereich(CBlatt3DAnsicht::kBereich3D)->GetFlags() &
+                CArbeitsBereich::BEREICH_GESCHOSS);
+    const CGeschossBar* pBar = m_pFrame->GetGeschossBar();
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_NE(pBar->GetEditList(), nullptr);
+    EXPECT_FALSE(pBar->GetEditList()->IsWindowEnabled());
+    EXPECT_TRUE(pBar->GetShowList()->IsWindowEnabled());
+}
+
+TEST_F(Blatt3DAnsicht, ATurnOfThe3DModelDrawsLayer10AgainThatWasSwitchedOff)
+{
+    CBlatt3DAnsicht& ansicht = Ansicht();
+    CArbeitsBereich& modell = *ansicht.GetBereich(CBlatt3DAnsicht::kBereich3D);
+    CArbeitsBereich& wahl = *ansicht.GetBereich(CBlatt3DAnsicht::kBereichWahl);
+    for (CArbeitsBereich* pBereich : {&modell, &wahl})
+        pBereich->SchalteEbene10Aus();
+    EXPECT_FALSE(modell.IsLayerFlag(CArbeitsBereich::kEbene10, CLayer::ZEICHNEN));
+
+    wahl.SetAnsichtWinkel(0.3, 0.0, 0.2, TRUE);
+    EXPECT_TRUE(wahl.IsEbene10Aus()) << "only the 3D model's own area";
+    modell.SetAnsichtWinkel(0.3, 0.0, 0.2, TRUE);
+    EXPECT_FALSE(modell.IsEbene10Aus());
+    EXPECT_TRUE(modell.IsLayerFlag(CArbeitsBereich::kEbene10, CLayer::ZEICHNEN));
 }
 } // namespace blatt3d_ansicht_test

@@ -131,7 +131,10 @@ TEST_F(UiDocumentSession, TheStoreyBarShowsTheStoreysOfTheOpenedProject)
         // A roof ground without ground plans is listed in the wall sheet only.
         EXPECT_EQ(eintraege, (std::vector<CString>{"EG", "DG"}));
     }
-    EXPECT_EQ(pBar->GetEditList()->GetCurSel(), 0) << "one storey is edited";
+    // The project opens in the 3D view, whose model follows the storeys shown: no storey is edited
+    // there.
+    EXPECT_FALSE(pBar->GetEditList()->IsWindowEnabled());
+    EXPECT_EQ(pBar->GetEditList()->GetCurSel(), -1);
     m_pFrame->ShowWindow(SW_SHOW);
     AfxPumpMessages();
     EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-storey-bar.png"));

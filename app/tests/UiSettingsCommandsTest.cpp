@@ -72,3 +72,33 @@ TEST_F(UiSettingsCommands, MenuEntriesOpenTheirSheetsInEveryLanguage)
         CloseFrame();
     }
 }
+
+TEST_F(UiSettingsCommands, LeavingThePensPageWithOKMakesTheSheetTakeItsTexturesAnew)
+{
+    CMainFrame* pFrame = OpenFrame();
+    ASSERT_NE(pFrame, nullptr);
+    FakeSheet blatt("CBlatt3DAnsicht");
+    pFrame->RegisterBlatt(&blatt);
+    for (const auto& [nKnopf, nNeu] : {std::pair{IDCANCEL, 0}, std::pair{IDOK, 1}})
+    {
+        CModalCloser closer(
+            [&, nKnopf = nKnopf](CWnd& wnd)
+            {
+                auto* pSheet = dynamic_cast<CPropertySheet*>(&wnd);
+                if (!pSheet)
+                    return false;
+                // The pens page, left when the sheet closes.
+                pSheet->SetActivePage(3);
+                pSheet->PressButton(nKnopf);
+                return true;
+            });
+        closer.Arm();
+        blatt.m_nDiscarded = 0;
+        pFrame->SendMessage(WM_COMMAND, ID_SETTINGS_GENERAL);
+        EXPECT_EQ(closer.m_nClosed, 1);
+        closer.DestroyWindow();
+        EXPECT_EQ(blatt.m_nDiscarded, nNeu) << nKnopf;
+    }
+    pFrame->UnregisterBlatt(&blatt);
+    CloseFrame();
+}

@@ -8,6 +8,7 @@
 #include "drawings/kinds/ZeichnungEinzelflaeche.h"
 #include "drawings/kinds/ZeichnungMathDebug.h"
 #include "drawings/legend/ZeichnungLegende.h"
+#include "geometry/bodybooleans/DebugKopien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/settings/SettingFunctions.h"
@@ -102,7 +103,10 @@ CBlatt3DAnsicht::CBlatt3DAnsicht() : CArbeitsBlattOGL(kDruckGrafik)
 CBlatt3DAnsicht::~CBlatt3DAnsicht()
 {
     if (CArbeitsBereich* pBereich = GetBereich(kBereich3D))
-        pBereich->ClearLayerFlag(22, 1);
+    {
+        pBereich->ClearLayerFlag(22, CLayer::ZEICHNEN);
+        pBereich->StelleEbene10Wieder();
+    }
     // The areas point at the drawings; they go first.
     RemoveAlleBereiche();
 }
@@ -110,6 +114,10 @@ CBlatt3DAnsicht::~CBlatt3DAnsicht()
 void CBlatt3DAnsicht::OnInitialUpdate()
 {
     CArbeitsBlattOGL::OnInitialUpdate();
+    // The model follows the storeys shown in the bar; its storey list is locked meanwhile.
+    if (const CArbeitsBereich* pAktiv = GetAktiverBereich();
+        pAktiv && (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_GESCHOSS))
+        FuelleGeschossBar(1, nullptr);
     SetAnsicht(kAnsicht3D);
 }
 
@@ -117,6 +125,11 @@ CArbeitsBereich* CBlatt3DAnsicht::GetAktiverBereich() const
 {
     const int nAnsicht = GetAnsicht();
     return GetBereich(nAnsicht >= kWahlDraufsicht ? kBereichWahl : nAnsicht);
+}
+
+BOOL CBlatt3DAnsicht::HaeltLayerBeimDrehen(const CArbeitsBereich& bereich) const
+{
+    return &bereich == GetBereich(kBereich3D);
 }
 
 int CBlatt3DAnsicht::GetSpecialToolbarId() const
@@ -128,14 +141,6 @@ void CBlatt3DAnsicht::ZeigeBereich(int nIndex, BOOL bZeigen)
 {
     if (CArbeitsBereich* pBereich = GetBereich(nIndex))
         pBereich->SetAktiv(bZeigen);
-}
-
-void CBlatt3DAnsicht::Verbinde(int nVon, int nZu)
-{
-    const CArbeitsBereich* pVon = GetBereich(nVon);
-    const CArbeitsBereich* pZu = GetBereich(nZu);
-    if (pVon && pVon->GetZeichnung() && pZu)
-        pVon->GetZeichnung()->SetBezugsZeichnung(pZu->GetZeichnung());
 }
 
 void CBlatt3DAnsicht::SetzeRahmenMenue(UINT nMenu)
@@ -161,23 +166,23 @@ void CBlatt3DAnsicht::SetAnsicht(int nAnsicht)
         ZeigeBereich(kBereich3D, TRUE);
         GetBereich(kBereich3D)->SetOpenGL(GetSettingInt("OGL_MODE") != 0);
         SetzeRahmenMenue(0);
-        Verbinde(kBereichBeschriftung, kBereich3D);
+        VerbindeZeichnungen(kBereichBeschriftung, kBereich3D);
         break;
     case kAnsichtDachMasse:
         ZeigeBereich(kBereichDachMasse, TRUE);
-        Verbinde(kBereichLegende, kBereichDachMasse);
-        Verbinde(kBereichBeschriftung, kBereichDachMasse);
+        VerbindeZeichnungen(kBereichLegende, kBereichDachMasse);
+        VerbindeZeichnungen(kBereichBeschriftung, kBereichDachMasse);
         SetzeRahmenMenue(kMenuDachMasse);
         break;
     case kAnsichtDachflaechen:
         ZeigeBereich(kBereichDachflaechen, TRUE);
         SetzeRahmenMenue(0);
-        Verbinde(kBereichBeschriftung, kBereichDachflaechen);
+        VerbindeZeichnungen(kBereichBeschriftung, kBereichDachflaechen);
         break;
     case kAnsichtSchnittDebug:
         ZeigeBereich(kBereichSchnittDebug, TRUE);
         SetzeRahmenMenue(kMenuSchnittDebug);
-        Verbinde(kBereichBeschriftung, kBereichSchnittDebug);
+        VerbindeZeichnungen(kBereichBeschriftung, kBereichSchnittDebug);
         break;
     case kAnsichtFlaechenWahl:
         ZeigeBereich(kBereichWahl, TRUE);
@@ -187,9 +192,9 @@ void CBlatt3DAnsicht::SetAnsicht(int nAnsicht)
     case kAnsichtDraufsicht:
     case kAnsichtDraufsichtMaschine:
         ZeigeBereich(nAnsicht, TRUE);
-        Verbinde(kBereichLegende, nAnsicht);
-        Verbinde(kBereichIcon, nAnsicht);
-        Verbinde(kBereichBeschriftung, nAnsicht);
+        VerbindeZeichnungen(kBereichLegende, nAnsicht);
+        VerbindeZeichnungen(kBereichIcon, nAnsicht);
+        VerbindeZeichnungen(kBereichBeschriftung, nAnsicht);
         break;
     case kWahlDraufsicht:
     case kWahlDraufsichtMaschine:
@@ -262,6 +267,9 @@ void CBlatt3DAnsicht::DTCB_OnEnd(const CWZBase& tool)
     case ID_DRAUFSICHT_MASCHINE:
         ZeigeDraufsicht(tool, kBereichDraufsichtMaschine, kAnsichtDraufsichtMaschine);
         break;
+    case ID_SPARRENMASS:
+        WechsleSparrenMass(tool);
+        break;
     default:
         break;
     }
@@ -327,6 +335,21 @@ void CBlatt3DAnsicht::ZeigeDraufsicht(const CWZBase& tool, int nBereich, int nAn
     SetAnsicht(nAnsicht);
 }
 
+void CBlatt3DAnsicht::WechsleSparrenMass(const CWZBase& tool)
+{
+    const std::vector<CTraegerFlaeche*> flaechen = GewaehlteFlaechen(tool);
+    if (flaechen.empty())
+        return;
+    CTraegerFlaeche* pFlaeche = flaechen.front();
+    pFlaeche->WechsleSparrenMass();
+    // The planes of the same carrier identification are one roof plane to the user.
+    if (const CTraegerPtrArray* pKennung = CTraegerMultiPlane::GetKennungsListe(pFlaeche))
+        for (int i = 0; i < pKennung->GetSize(); ++i)
+            if (CTraegerFlaeche* pGleich = pKennung->GetAt(i); pGleich && pGleich != pFlaeche)
+                pGleich->WechsleSparrenMass();
+    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
 // ---- commands and keys
 
 void CBlatt3DAnsicht::OnSchnittNummer(UINT nId)
@@ -357,8 +380,15 @@ void CBlatt3DAnsicht::OnHolzMakros()
 int CBlatt3DAnsicht::AnsichtsTaste3D(UINT nChar, bool bShift, bool bCtrl)
 {
     NahEbenenTaste(nChar, bShift);
-    if (bShift && bCtrl && nChar == 'M')
+    if (!bShift || !bCtrl)
+        return 0;
+    if (nChar == 'M')
         SetAnsicht(kAnsichtSchnittDebug);
+    else if (nChar == 'R')
+    {
+        CDebugMathMain::EntferneAufzeichnungen();
+        OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+    }
     return 0;
 }
 

@@ -70,6 +70,8 @@ public:
     void SetAnsicht(int nAnsicht) override;
     CArbeitsBereich* GetAktiverBereich() const override;
     int GetSpecialToolbarId() const override;
+    // The 3D model's area.
+    BOOL HaeltLayerBeimDrehen(const CArbeitsBereich& bereich) const override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void DTCB_OnEnd(const CWZBase& tool) override;
     int DOnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
@@ -91,10 +93,10 @@ protected:
 private:
     // The face pick over the planes of the kinds, in that order, each with pen 5.
     void StarteFlaechenWahl(UINT nToolId, const std::vector<int>& arten, bool bAlleGaupen, WORD wAnzahl);
-    // The drawing of the list index refers to that of the other.
-    void Verbinde(int nVon, int nZu);
     void ZeigeBereich(int nIndex, BOOL bZeigen);
     void SetzeRahmenMenue(UINT nMenu);
     void ZeigeEinzelflaeche(const CWZBase& tool);
     void ZeigeDraufsicht(const CWZBase& tool, int nBereich, int nAnsicht);
+    // The picked plane and those of its carrier identification turn their rafter dimension over.
+    void WechsleSparrenMass(const CWZBase& tool);
 };

@@ -260,6 +260,11 @@ BOOL CArbeitsBereich::SetAnsichtWinkel(double a1, double a2, double a3, BOOL bEr
         }
     if (bGeaendert)
         UpdateAbbildung();
+    if (m_pBlatt && m_pBlatt->HaeltLayerBeimDrehen(*this))
+    {
+        RestauriereLayer();
+        StelleEbene10Wieder();
+    }
     return bGeaendert;
 }
 
@@ -477,6 +482,20 @@ void CArbeitsBereich::SichereLayer()
         return;
     m_LayerGesichert.Kopiere(m_Layer);
     m_bLayerGesichert = true;
+}
+
+void CArbeitsBereich::SchalteEbene10Aus()
+{
+    ClearLayerFlag(kEbene10, CLayer::ZEICHNEN);
+    m_bEbene10Aus = TRUE;
+}
+
+void CArbeitsBereich::StelleEbene10Wieder()
+{
+    if (!m_bEbene10Aus)
+        return;
+    SetLayerFlag(kEbene10, CLayer::ZEICHNEN);
+    m_bEbene10Aus = FALSE;
 }
 
 void CArbeitsBereich::RestauriereLayer()

@@ -58,6 +58,8 @@ public:
     static constexpr int kGriffVerschieben = 9;
     static constexpr int kAlleGriffe = 511;
     static constexpr int kMindestPixel = 32;
+    // The layer the 3D view sheet switches off and restores.
+    static constexpr int kEbene10 = 10;
     // The drawing window of a new area and of a drawing without extent.
     static CRect2D StandardAusschnitt() { return CRect2D(-1.0, -1.0, 20.0, 20.0); }
 
@@ -171,6 +173,11 @@ public:
     CLayer& GetLayer() { return m_Layer; }
     void SichereLayer();
     void RestauriereLayer();
+    // Layer 10 switched off for the time being: it is drawn again at the next turn of a view that
+    // keeps its layers (see CBereichsBlatt::HaeltLayerBeimDrehen) or by StelleEbene10Wieder.
+    void SchalteEbene10Aus();
+    BOOL IsEbene10Aus() const { return m_bEbene10Aus; }
+    void StelleEbene10Wieder();
     int GetAnsichtsArt() const { return m_pID->m_nArt; }
     // The area id: the view kind and angles, the storey followed, the model objects its drawing is
     // about.
@@ -320,6 +327,7 @@ private:
     CLayer m_Layer;
     CLayer m_LayerGesichert;
     bool m_bLayerGesichert = false;
+    BOOL m_bEbene10Aus = FALSE;
     CArbeitsBereich* m_pGekoppelt = nullptr;
     int m_nKopplung = 0;
     bool m_bAusschnittFest = false;

@@ -6,6 +6,7 @@
 #include "geometry/ZeichenBereich.h"
 
 class CAppProfile;
+class CArbeitsBereich;
 class CGLTexturen;
 
 class CBereichsBlatt : public CZeichenBlatt
@@ -48,6 +49,9 @@ public:
     virtual BOOL IsAlleRahmen() const = 0;
     // Updates the sheet's views for the hint.
     virtual void Aktualisiere(int nHinweis) = 0;
+    // Whether the area is the main area of a sheet whose turned views draw with the area's own
+    // layers: a turn restores saved layers and a layer 10 switched off (the 3D view sheet).
+    virtual BOOL HaeltLayerBeimDrehen(const CArbeitsBereich& /*bereich*/) const { return FALSE; }
     // The texture set of an OpenGL sheet; null for every other sheet.
     virtual CGLTexturen* GetTexturen() const { return nullptr; }
     // The sheet's line and marker (kinds 1 to 16) at sheet points, on the context or, without one,

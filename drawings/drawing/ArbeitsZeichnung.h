@@ -125,6 +125,8 @@ public:
     virtual BOOL IsGaupenZeichnung() const { return FALSE; }
     // Whether the drawing shows the building in 3D.
     virtual BOOL Is3DZeichnung() const { return FALSE; }
+    // Turns the area's view onto what the drawing shows; the plain drawing leaves it as it is. TRUE.
+    virtual BOOL RichteAnsichtAus(CArbeitsBereich& /*bereich*/) const { return TRUE; }
     // ---- The OpenGL display list (ArbeitsZeichnungGL.cpp), in the sheet's current context.
     // Compiles the display list's faces, textured and ordered for transparency, once until
     // LoescheGLListe; TRUE.

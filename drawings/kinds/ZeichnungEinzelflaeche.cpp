@@ -34,21 +34,23 @@ BOOL CZeichnungEinzelflaeche::BuildGOArray(const CArbeitsBereich* pBereich)
     return TRUE;
 }
 
-void CZeichnungEinzelflaeche::RichteAnsichtAus(CArbeitsBereich& bereich) const
+BOOL CZeichnungEinzelflaeche::RichteAnsichtAus(CArbeitsBereich& bereich) const
 {
     const auto& flaechen = GetBezuege().m_TraegerFlaechen;
     const CTraegerFlaeche* pFlaeche = flaechen.GetSize() > 0 ? flaechen.GetAt(flaechen.m_nBase) : nullptr;
     const CPunkt* pNormale = pFlaeche ? pFlaeche->GetNormale() : nullptr;
     if (!pNormale)
-        return;
+        return TRUE;
     // The turn brings the normal into the y-z plane, the tilt then onto the viewer's axis.
     const double r = std::hypot(pNormale->x, pNormale->y);
     const double dDrehung = r > 0.0 ? std::atan2(pNormale->x, -pNormale->y) : 0.0;
     const double dKippung = std::atan2(r, pNormale->z);
     bereich.SetAnsichtWinkel(dDrehung, 0.0, dKippung, TRUE);
+    return TRUE;
 }
 
-void CZeichnungEinzelDraufsicht::RichteAnsichtAus(CArbeitsBereich& bereich) const
+BOOL CZeichnungEinzelDraufsicht::RichteAnsichtAus(CArbeitsBereich& bereich) const
 {
     bereich.SetAnsichtWinkel(0.0, 0.0, 0.0, TRUE);
+    return TRUE;
 }

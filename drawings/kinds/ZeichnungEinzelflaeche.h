@@ -14,7 +14,7 @@ public:
     // The planes of the subject list.
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
     // The area looks square onto the first plane of the subject list.
-    virtual void RichteAnsichtAus(CArbeitsBereich& bereich) const;
+    BOOL RichteAnsichtAus(CArbeitsBereich& bereich) const override;
 };
 DECLARE_RUNTIME_CLASS_OF(CZeichnungEinzelflaeche)
 
@@ -24,7 +24,7 @@ class CZeichnungEinzelDraufsicht : public CZeichnungEinzelflaeche
 public:
     CArbeitsZeichnung* Clone() const override;
     // Seen from above.
-    void RichteAnsichtAus(CArbeitsBereich& bereich) const override;
+    BOOL RichteAnsichtAus(CArbeitsBereich& bereich) const override;
 };
 DECLARE_RUNTIME_CLASS_OF(CZeichnungEinzelDraufsicht)
 

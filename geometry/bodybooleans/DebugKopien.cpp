@@ -58,6 +58,20 @@ CDebugMathMain* CDebugMathMain::Finde()
     return static_cast<CDebugMathMain*>(iter.GetNext());
 }
 
+void CDebugMathMain::EntferneAufzeichnungen()
+{
+    if (CDebugMathMain* pMain = Finde())
+        pMain->RemoveFromDataBase();
+    // Collected first: leaving the store while the iteration runs would disturb it.
+    std::vector<CRefPointer<CFlaeche>> kopien;
+    CTypIter<CTFlaeche<CInfoKante>> iter(TRUE);
+    while (CFlaeche* pFlaeche = iter.GetNext())
+        if (pFlaeche->GetInfo(CInfoBase::ClassNameOf(typeid(CMatheInfo))))
+            kopien.emplace_back(pFlaeche);
+    for (const CRefPointer<CFlaeche>& pKopie : kopien)
+        pKopie->RemoveFromDataBase();
+}
+
 void CDebugMathMain::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);

@@ -48,6 +48,9 @@ public:
     const std::vector<std::unique_ptr<CDebugFlaechenSchnitt>>& GetVersuche() const { return m_versuche; }
     // The one in the project store; null when there is none.
     static CDebugMathMain* Finde();
+    // Takes the debugging records out of the store: the record object, then every face copy of
+    // face-info edges that carries a CMatheInfo.
+    static void EntferneAufzeichnungen();
     // The base part, version word 1, the number of records, then each record's two area arrays.
     void Serialize(CArchive& ar) override;
 

@@ -200,3 +200,26 @@ TEST_F(DebugKopienTest, RecordsGoIntoTheProjectFileAndComeBack)
     ASSERT_EQ(versuch.ergebnisse.GetSize(), 1);
     EXPECT_NEAR(versuch.ergebnisse.GetAt(1)->GetInhalt(), 15.0, 1e-9);
 }
+
+TEST_F(DebugKopienTest, RemovingTheRecordsTakesTheRecordObjectAndTheTaggedCopiesOnly)
+{
+    DebugKoerperschnitt::Setze(true);
+    DebugFlaechenschnitt::Setze(true);
+    ASSERT_EQ(EckeAbgeschnitten().GetSize(), 1);
+    ASSERT_EQ(QuadratMitLoch(), 1);
+    ASSERT_NE(CDebugMathMain::Finde(), nullptr);
+    ASSERT_FALSE(GespeicherteFlaechen().empty());
+    // A face of the same class without a tag is none of the records.
+    const CRefPointer<CFlaeche> pFremd(new CTFlaeche<CInfoKante>);
+    ASSERT_TRUE(pFremd->Kopiere(*Rechteck(0, 0, 1, 1)));
+    pFremd->AddToDataBase(FALSE);
+
+    CDebugMathMain::EntferneAufzeichnungen();
+    EXPECT_EQ(CDebugMathMain::Finde(), nullptr);
+    const auto nachWert = GespeicherteFlaechen();
+    ASSERT_EQ(nachWert.size(), 1u);
+    EXPECT_EQ(nachWert.at(-1), std::vector<CFlaeche*>{pFremd});
+
+    CDebugMathMain::EntferneAufzeichnungen();
+    EXPECT_TRUE(pFremd->IsInDataBase()) << "nothing left to remove";
+}

@@ -125,6 +125,12 @@ int CTraegerFlaeche::SetStatus(int nZustand)
     return nVorher;
 }
 
+void CTraegerFlaeche::WechsleSparrenMass()
+{
+    m_nSparrenMass = m_nSparrenMass == 0 ? 1 : 0;
+    m_nSparrenMassVonHand = 1;
+}
+
 void CTraegerFlaeche::SetArt(int nUnterArt, int nArt)
 {
     m_dwFlags = (m_dwFlags & ~DWORD{0xFF8}) | ((static_cast<DWORD>(nUnterArt) & 0x7) << 3) |

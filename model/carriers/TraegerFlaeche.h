@@ -125,6 +125,11 @@ public:
     // owned, forgotten when it dies.
     CTraegerFlaeche* GetPartner() const { return m_pPartner; }
     void SetPartner(CTraegerFlaeche* pPartner) { m_pPartner = pPartner; }
+    // The rafter-dimension switch (0 or 1) and whether the user set it by hand.
+    int GetSparrenMass() const { return m_nSparrenMass; }
+    int IsSparrenMassVonHand() const { return m_nSparrenMassVonHand; }
+    // The switch turns over (0 becomes 1, anything else 0) and counts as set by hand.
+    void WechsleSparrenMass();
 
     // ---- Identity ----
     CTraegerKennung* GetKennung() const;
@@ -333,6 +338,8 @@ private:
     CRefPointer<CRefObjectArray<CRispenband>> m_pRispenbaender;
     int m_nRechenflag = 0;
     CPtr<CTraegerFlaeche> m_pPartner;
+    int m_nSparrenMass = 0;
+    int m_nSparrenMassVonHand = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraegerFlaeche)
 

@@ -19,8 +19,8 @@ namespace
 {
 constexpr DWORD kFlags3D = 0xA0472;
 constexpr double kVollkreis = 2.0 * std::numbers::pi;
-// The list indices of the title, icon and legend areas.
-constexpr int kDekorationen[] = {2, 3, 4};
+constexpr int kDekorationen[] = {CBlatt3DHolz::kBereichBeschriftung, CBlatt3DHolz::kBereichIcon,
+                                 CBlatt3DHolz::kBereichLegende};
 
 double ImVollkreis(double x)
 {
@@ -88,6 +88,9 @@ void CBlatt3DHolz::SetAnsicht(int nAnsicht)
         CArbeitsBlatt::SetAnsicht(kAnsichtHoelzer);
         GetBereich(kAnsichtHoelzer)->SetAktiv(TRUE);
         GetBereich(kAnsichtHoelzer)->SetOpenGL(GetSettingInt("OGL_MODE") != 0);
+        // The icon shows the chosen members, the title names their drawing.
+        VerbindeZeichnungen(kBereichIcon, kAnsichtHoelzer);
+        VerbindeZeichnungen(kBereichBeschriftung, kAnsichtHoelzer);
     }
     else if (nAnsicht == kNeueWahl)
     {
@@ -102,6 +105,9 @@ void CBlatt3DHolz::SetAnsicht(int nAnsicht)
             },
             "Fehler in CWZ_3DHolz_Holzwahl");
     }
+    for (int k = 0; k < GetBereichAnzahl(); ++k)
+        if (CArbeitsBereich* pBereich = GetBereich(k); IsSichtbar(*pBereich) && pBereich->GetZeichnung())
+            pBereich->GetZeichnung()->RichteAnsichtAus(*pBereich);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
 }
 

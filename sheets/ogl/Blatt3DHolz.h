@@ -22,6 +22,10 @@ public:
     // The views: the whole model for picking, the chosen members.
     static constexpr int kAnsichtModell = 0;
     static constexpr int kAnsichtHoelzer = 1;
+    // The list indices of the title, icon and legend areas.
+    static constexpr int kBereichBeschriftung = 2;
+    static constexpr int kBereichIcon = 3;
+    static constexpr int kBereichLegende = 4;
     // The command that starts a new pick, and the pick's tool id.
     static constexpr int kNeueWahl = 33818;
     static constexpr UINT kWahlId = 2;

@@ -453,12 +453,25 @@ void CBlattHolzedit::Kollisionspruefung()
 
 void CBlattHolzedit::DefekteHoelzerAnzeigen()
 {
-    for (CTypIter<CHolz> hoelzer; CHolz* pHolz = hoelzer.GetNext();)
-    {
-        if (pHolz->GetKoerper())
-            pHolz->SetStatusBit(kVersteckt);
-        else
-            pHolz->SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
-    }
-    OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+    SwallowExceptions(
+        [this]
+        {
+            // Only the members without a body stay, marked in a pen of their own; the lock bit of
+            // every member stays as it was.
+            for (CTypIter<CHolz> hoelzer; CHolz* pHolz = hoelzer.GetNext();)
+            {
+                if (pHolz->GetKoerper())
+                {
+                    pHolz->ClearStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
+                    pHolz->SetStatusBit(kVersteckt);
+                    continue;
+                }
+                pHolz->ClearStatusBit(kVersteckt);
+                pHolz->SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
+                pHolz->SetStift(kStiftDefekt);
+            }
+            OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+        },
+        "Fehler in Defeckte_Hoelzer_Anzeigen::Defekte_Hoelzer_Anzeigen(const CArbeitsBlatt* _pBlatt , "
+        "CArbeitsBereich* _pBereich)");
 }

@@ -89,8 +89,9 @@ public:
     void AlleZuruecksetzen();
     // The collision check over the members the active area shows, with its report.
     void Kollisionspruefung();
-    // Members with a body are hidden, members without one are marked; the sheet rebuilds.
+    // Members with a body are hidden, members without one are marked in pen 30; the sheet rebuilds.
     void DefekteHoelzerAnzeigen();
+    static constexpr WORD kStiftDefekt = 30;
 
 protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -6,6 +6,8 @@
 #include "core/tests/StoredObjects.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/cad/CadLinien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
@@ -327,6 +329,32 @@ TEST_F(HolzeditSheet, ThePlaneFilterKeepsTheMembersOfThePickedPlaneUntilTheSheet
     EXPECT_FALSE(versteckt(pWechsel));
 }
 
+TEST_F(HolzeditSheet, F4HidesTheMembersWithABodyAndMarksThoseWithoutInTheirOwnPen)
+{
+    CHolz* pGebaut = NeuesHolz();
+    CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+    CAffineAbbildung verschiebung;
+    ASSERT_TRUE(pKoerper->CreateQuader(4.0, 0.1, 0.2, &verschiebung));
+    pGebaut->SetKoerper(pKoerper);
+    pGebaut->SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
+    CHolz* pDefekt = NeuesHolz();
+    pDefekt->SetStatusBit(kVersteckt);
+    pDefekt->SetStatusBit(CGraphObjDaten::GO_GESPERRT);
+    CHolz* pAuchDefekt = NeuesHolz();
+
+    Holzedit().SendMessage(WM_KEYDOWN, 0x73, 0);
+    auto status = [](const CHolz* p)
+    { return p->GetStatus() & (kVersteckt | CGraphObjDaten::GO_AUSGEWAEHLT | CGraphObjDaten::GO_GESPERRT); };
+    EXPECT_EQ(status(pGebaut), kVersteckt) << "hidden, no longer marked";
+    EXPECT_EQ(status(pDefekt), CGraphObjDaten::GO_AUSGEWAEHLT | CGraphObjDaten::GO_GESPERRT)
+        << "shown again and marked; the lock stays";
+    EXPECT_EQ(status(pAuchDefekt), CGraphObjDaten::GO_AUSGEWAEHLT);
+    EXPECT_EQ(pDefekt->GetStift(), CBlattHolzedit::kStiftDefekt);
+    EXPECT_EQ(pAuchDefekt->GetStift(), CBlattHolzedit::kStiftDefekt);
+    EXPECT_NE(pGebaut->GetStift(), CBlattHolzedit::kStiftDefekt);
+    EXPECT_EQ(Holzedit().hinweise, std::vector<LPARAM>{7});
+}
+
 TEST(HolzeditFilter, LogsStayWithAnIdenticalPlaneWhoseReferencePointLiesLessThanOneApartInX)
 {
     // Two plane objects of the same geometric plane, as log walls have one per log.
@@ -403,5 +431,12 @@ TEST_F(Holz3DSheet, APickEndedWithoutAMemberShowsTheEmptyMemberView)
     EXPECT_EQ(m_pBlatt->GetAnsicht(), CBlatt3DHolz::kAnsichtHoelzer);
     EXPECT_EQ(m_pBlatt->GetAktiverBereich(), m_pBlatt->GetBereich(CBlatt3DHolz::kAnsichtHoelzer));
     EXPECT_EQ(m_pBlatt->GetHolzZeichnung().GetBezuege().m_Hoelzer.GetSize(), 0);
+    // The icon shows the chosen members.
+    const CArbeitsZeichnung& icon = *m_pBlatt->GetBereich(CBlatt3DHolz::kBereichIcon)->GetZeichnung();
+    EXPECT_EQ(icon.GetBezugsZeichnung(), &m_pBlatt->GetHolzZeichnung());
+    m_pBlatt->VerbindeZeichnungen(CBlatt3DHolz::kBereichIcon, m_pBlatt->GetBereichAnzahl());
+    EXPECT_EQ(icon.GetBezugsZeichnung(), nullptr) << "an area out of range is none";
+    // The title area has no drawing of its own yet: linking it changes nothing.
+    m_pBlatt->VerbindeZeichnungen(CBlatt3DHolz::kBereichBeschriftung, CBlatt3DHolz::kAnsichtHoelzer);
 }
 } // namespace holz3d_test

@@ -3,6 +3,7 @@
 // drawings written as a DXF file, in drawing coordinates (2D) or as the model's points (3D).
 #include "sheets/ArbeitsBlatt.h"
 
+#include "dialogs/general/DialogFrame.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/handmade/DlgEdits.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -48,7 +49,31 @@ constexpr UINT ID_DXF_2D = 33611;
 constexpr UINT kDxfDateiTyp = 262;
 constexpr int kTiefe8 = 8;
 constexpr int kTiefe24 = 24;
+// The folder of exported pictures.
+constexpr int kGrafikPfad = 12;
 } // namespace
+
+bool CArbeitsBlatt::WaehleDatei(bool bSpeichern, const char* pEndung, CString filter, UINT nTitel,
+                                int nPfadArt, CString& strPfad)
+{
+    // The language texts give a filter either as "description\n*.ext" or already with bars.
+    if (filter.Replace('\n', '|') > 0)
+        filter += "||";
+    CString titel;
+    if (nTitel)
+        titel.LoadString(nTitel);
+    const DWORD dwFlags = OFN_HIDEREADONLY | (bSpeichern ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    CFileDialog dialog(bSpeichern ? FALSE : TRUE, pEndung, nullptr, dwFlags, filter, this);
+    const CString ordner = nPfadArt >= 0 ? CDialogFrame::Get().GetPfad(nPfadArt, FALSE) : CString();
+    if (!ordner.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = ordner;
+    if (nTitel)
+        dialog.m_ofn.lpstrTitle = titel;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    strPfad = dialog.GetPathName();
+    return true;
+}
 
 bool CArbeitsBlatt::FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int& nQualitaet)
 {
@@ -100,15 +125,11 @@ bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoe
                                     [&](const GrafikTyp& t) { return t.nTyp == nTyp; });
     if (pTyp == std::end(kGrafikTypen) || nBreite <= 0 || nHoehe <= 0)
         return false;
-    CString titel;
     CString filter;
-    titel.LoadString(kTitelExport);
     filter.LoadString(pTyp->nFilter);
-    CFileDialog dialog(FALSE, pTyp->pEndung, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, this);
-    dialog.m_ofn.lpstrTitle = titel;
-    if (dialog.DoModal() != IDOK)
+    CString pfad;
+    if (!WaehleDatei(true, pTyp->pEndung, filter, kTitelExport, kGrafikPfad, pfad))
         return false;
-    CString pfad = dialog.GetPathName();
     const CString endung = CString(".") + pTyp->pEndung;
     if (pfad.Right(endung.GetLength()).CompareNoCase(endung) != 0)
         pfad += endung;
@@ -147,10 +168,9 @@ BOOL CArbeitsBlatt::OnDxfExport(UINT nId)
 {
     CString filter;
     filter.LoadString(kDxfDateiTyp);
-    filter.Replace('\n', '|');
-    CFileDialog dialog(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter + "||", this);
-    if (dialog.DoModal() == IDOK)
-        ExportiereDxf(dialog.GetPathName(), nId == ID_DXF_2D ? 0 : 1);
+    CString pfad;
+    if (WaehleDatei(true, "dxf", filter, 0, -1, pfad))
+        ExportiereDxf(pfad, nId == ID_DXF_2D ? 0 : 1);
     return TRUE;
 }
 

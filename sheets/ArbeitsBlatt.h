@@ -448,9 +448,9 @@ public:
     // JPEG quality. Asks for the file; false when cancelled or not written (the user is told).
     void OnGrafikExport();
     bool ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoehe, int nQualitaet);
-    // The export dialog's choices: the type in the list's order (BMP, JPEG, PCX), the depth (0 8
-    // bits, 1 24 bits), the size (0 the window's, then 640x480 to 1600x1200), the quality 1 to 10.
-    virtual bool FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int& nQualitaet);
+    // The export dialog's choices: the type, the depth, the size in pixels and the JPEG quality as
+    // the export takes them.
+    virtual bool FrageGrafikExport(int& nTyp, int& nTiefe, int& nBreite, int& nHoehe, int& nQualitaet);
     // The DXF export of the visible drawings' lines: 33611 in drawing coordinates, 33612 as the
     // model's points. Asks for the file; false when it cannot be written (the user is told).
     BOOL OnDxfExport(UINT nId);

@@ -3,16 +3,15 @@
 // drawings written as a DXF file, in drawing coordinates (2D) or as the model's points (3D).
 #include "sheets/ArbeitsBlatt.h"
 
+#include "dialogs/exchange/DlgGrafikExport.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "dialogs/handmade/DlgEdits.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjKante.h"
 #include "graphics/pictures/Palette.h"
 #include "graphics/pictures/Pic.h"
 #include "model/exchange/DxfSchreiber.h"
 #include "platform/ui/FileDialog.h"
-#include "values/Int.h"
 
 #include <algorithm>
 #include <iterator>
@@ -29,26 +28,13 @@ struct GrafikTyp
 constexpr GrafikTyp kGrafikTypen[] = {
     {CPic::kBmp, "bmp", 13205}, {CPic::kPcx, "pcx", 13206}, {CPic::kJpeg, "jpg", 13214}};
 
-// The choices of the export dialog: the types in the order of the list, the sizes (0: the window's).
-constexpr int kTypListe[] = {CPic::kBmp, CPic::kJpeg, CPic::kPcx};
-constexpr UINT kTypTexte[] = {13211, 13212, 13213};
-struct Groesse
-{
-    int nBreite;
-    int nHoehe;
-    UINT nText;
-};
-constexpr Groesse kGroessen[] = {
-    {0, 0, 13223}, {640, 480, 13224}, {800, 600, 13225}, {1024, 768, 13229}, {1600, 1200, 13230}};
 constexpr UINT kTitelExport = 13204;
-constexpr UINT kTitelDialog = 13231;
 constexpr UINT kNichtGeschrieben = 13232;
 constexpr UINT kDxfNichtGeschrieben = 13234;
 constexpr UINT ID_DXF_2D = 33611;
 // The file type of DXF files: "description\n*.dxf".
 constexpr UINT kDxfDateiTyp = 262;
 constexpr int kTiefe8 = 8;
-constexpr int kTiefe24 = 24;
 // The folder of exported pictures.
 constexpr int kGrafikPfad = 12;
 } // namespace
@@ -75,48 +61,30 @@ bool CArbeitsBlatt::WaehleDatei(bool bSpeichern, const char* pEndung, CString fi
     return true;
 }
 
-bool CArbeitsBlatt::FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int& nQualitaet)
+bool CArbeitsBlatt::FrageGrafikExport(int& nTyp, int& nTiefe, int& nBreite, int& nHoehe, int& nQualitaet)
 {
-    Int typ(0);
-    Int tiefe(1);
-    Int groesse(0);
-    Int qualitaet(10);
-    CDlgEdits dialog(this, kTitelDialog);
-    dialog.AddList(typ, {101, 1, CDlgEdits::kNoUnit, 13215, 10, 160, 10, 230, 20});
-    for (int i = 0; i < static_cast<int>(std::size(kTypTexte)); ++i)
-        dialog.AddListEntry(101, i, kTypTexte[i]);
-    dialog.AddList(tiefe, {102, 2, CDlgEdits::kNoUnit, 13216, 10, 160, 40, 230, 20});
-    dialog.AddListEntry(102, 0, 13221);
-    dialog.AddListEntry(102, 1, 13222);
-    dialog.AddList(groesse, {103, 3, CDlgEdits::kNoUnit, 13217, 10, 160, 70, 230, 20});
-    for (int i = 0; i < static_cast<int>(std::size(kGroessen)); ++i)
-        dialog.AddListEntry(103, i, kGroessen[i].nText);
-    dialog.AddInt(qualitaet, {104, 4, CDlgEdits::kNoUnit, 13220, 10, 160, 100, 50, 20});
+    CRect client;
+    GetClientRect(client);
+    CDlgGrafikExport dialog(this, client.Width(), client.Height());
     if (dialog.DoModal() != IDOK)
         return false;
-    nTyp = typ;
-    nTiefe = tiefe;
-    nGroesse = groesse;
-    nQualitaet = qualitaet;
+    nTyp = dialog.GetTyp();
+    nTiefe = dialog.GetTiefe();
+    nBreite = dialog.GetBreite();
+    nHoehe = dialog.GetHoehe();
+    nQualitaet = dialog.GetQualitaet();
     return true;
 }
 
 void CArbeitsBlatt::OnGrafikExport()
 {
     int nTyp = 0;
-    int nTiefe = 1;
-    int nGroesse = 0;
-    int nQualitaet = 10;
-    if (!FrageGrafikExport(nTyp, nTiefe, nGroesse, nQualitaet) || !GetSafeHwnd())
-        return;
-    const Groesse& g = kGroessen[std::clamp(nGroesse, 0, static_cast<int>(std::size(kGroessen)) - 1)];
-    CRect client;
-    GetClientRect(client);
-    const int nArt = kTypListe[std::clamp(nTyp, 0, static_cast<int>(std::size(kTypListe)) - 1)];
-    // The quality slider runs from 1 to 10 in steps of ten per cent.
-    ExportiereGrafik(nArt, nTiefe == 0 ? kTiefe8 : kTiefe24, g.nBreite ? g.nBreite : client.Width(),
-                     g.nHoehe ? g.nHoehe : client.Height(),
-                     nArt == CPic::kJpeg ? std::clamp(nQualitaet, 1, 10) * 10 : 0);
+    int nTiefe = 0;
+    int nBreite = 0;
+    int nHoehe = 0;
+    int nQualitaet = 0;
+    if (GetSafeHwnd() && FrageGrafikExport(nTyp, nTiefe, nBreite, nHoehe, nQualitaet))
+        ExportiereGrafik(nTyp, nTiefe, nBreite, nHoehe, nQualitaet);
 }
 
 bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoehe, int nQualitaet)

@@ -451,8 +451,9 @@ public:
     // The export dialog's choices: the type, the depth, the size in pixels and the JPEG quality as
     // the export takes them.
     virtual bool FrageGrafikExport(int& nTyp, int& nTiefe, int& nBreite, int& nHoehe, int& nQualitaet);
-    // The DXF export of the visible drawings' lines: 33611 in drawing coordinates, 33612 as the
-    // model's points. Asks for the file; false when it cannot be written (the user is told).
+    // The DXF export of the visible drawings' lines, circles, arcs and texts: 33611 in drawing
+    // coordinates, 33612 as the model's points. Asks for the file; false when it cannot be written
+    // (the user is told).
     BOOL OnDxfExport(UINT nId);
     bool ExportiereDxf(const CString& strPfad, int b3D);
     // The program's file dialog for a file to write or to read: the default extension, the filter

@@ -1,6 +1,7 @@
 // The sheet saved as a picture file: the window painted into a memory picture, scaled to the chosen
 // size, reduced to the colour cube for 8 bits and written as BMP, PCX or JPEG; and the lines of its
-// drawings written as a DXF file, in drawing coordinates (2D) or as the model's points (3D).
+// drawings, with their circles, arcs and texts, written as a DXF file, in drawing coordinates (2D) or as
+// the model's points (3D).
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/exchange/DlgGrafikExport.h"
@@ -8,6 +9,9 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjKante.h"
+#include "geometry/circles/Kreis.h"
+#include "graphics/objects/GOKreis.h"
+#include "graphics/objects/GOText.h"
 #include "graphics/pictures/Palette.h"
 #include "graphics/pictures/Pic.h"
 #include "model/exchange/DxfSchreiber.h"
@@ -151,8 +155,6 @@ bool CArbeitsBlatt::ExportiereDxf(const CString& strPfad, int b3D)
         const CArbeitsZeichnung* pZeichnung = pBereich->GetZeichnung();
         if (!IsSichtbar(*pBereich) || pBereich->IsZusatzBereich() || !pZeichnung)
             continue;
-        CGraphObjArray kanten;
-        pZeichnung->GetGOListe().SammleKanten(pBereich.get(), &kanten);
         const auto punkt = [&](const CPunkt& p)
         {
             if (b3D)
@@ -161,13 +163,31 @@ bool CArbeitsBlatt::ExportiereDxf(const CString& strPfad, int b3D)
             pBereich->Projiziere(w, &p);
             return CDxf::SPunkt{w.x, w.y, 0.0};
         };
+        const auto sichtbar = [](const CGraphObj* pObjekt)
+        { return pObjekt && pObjekt->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR); };
+        const CGraphObjArray& liste = pZeichnung->GetGOListe();
+        CGraphObjArray kanten;
+        liste.SammleKanten(pBereich.get(), &kanten);
         for (int i = 0; i < kanten.GetSize(); ++i)
         {
             const auto* pKante = dynamic_cast<const CObjKante*>(kanten.GetAt(i));
-            if (pKante && pKante->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR) && pKante->GetAnfangsPunkt() &&
-                pKante->GetEndPunkt())
+            if (sichtbar(pKante) && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
                 dxf.AddStrecke(punkt(*pKante->GetAnfangsPunkt()), punkt(*pKante->GetEndPunkt()));
         }
+        CGraphObjArray kreise;
+        liste.SammleKreiseImBereich(pBereich.get(), &kreise);
+        for (int i = 0; i < kreise.GetSize(); ++i)
+            if (const auto* pKreis = dynamic_cast<const CGOKreis*>(kreise.GetAt(i)); sichtbar(pKreis))
+                dxf.AddBogen({punkt(pKreis->GetKreis().GetMittelpunkt()), pKreis->GetRadius(),
+                              pKreis->GetStartWinkel(), pKreis->GetOeffnung(),
+                              pKreis->GetKreis().IsVollkreis() != FALSE});
+        CGraphObjArray texte;
+        liste.SammleTexteImBereich(pBereich.get(), &texte);
+        for (int i = 0; i < texte.GetSize(); ++i)
+            if (const auto* pText = dynamic_cast<const CGOText*>(texte.GetAt(i)); sichtbar(pText))
+                dxf.AddText({punkt(pText->GetModellPunkt(pBereich.get())),
+                             pText->GetStiftHoehe(pBereich.get()), pText->GetText()},
+                            pText->GetWinkel());
     }
     const bool bGeschrieben = dxf.Schreibe(strPfad);
     EndWaitCursor();

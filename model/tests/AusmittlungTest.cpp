@@ -1,6 +1,6 @@
+#include "model/roof/Ausmittlung.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/AMException.h"
-#include "model/roof/Ausmittlung.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/roof/StepKnoten.h"
@@ -70,15 +70,15 @@ struct SeitenTest : ::testing::Test
             if (std::fabs(dNeigung - kPi / 2) < 1e-12)
             {
                 seiten.emplace_back(new CKennungsObject);
-                ASSERT_TRUE(ausmittlung.AddFlaeche(CPunkt(a.x, a.y, 3.0), std::atan2(b.y - a.y, b.x - a.x), 0.0,
-                                                   seiten.back()));
+                ASSERT_TRUE(ausmittlung.AddFlaeche(CPunkt(a.x, a.y, 3.0), std::atan2(b.y - a.y, b.x - a.x),
+                                                   0.0, seiten.back()));
                 continue;
             }
             C3DProfil profil;
             Profil(profil, a, b, 3.0, dNeigung);
             const int bAngenommen =
-                bVerbund ? ausmittlung.AddVerbund(profil, profil.GetBasis(), std::atan2(b.y - a.y, b.x - a.x), 0.0,
-                                                  seiten.back(), 0)
+                bVerbund ? ausmittlung.AddVerbund(profil, profil.GetBasis(), std::atan2(b.y - a.y, b.x - a.x),
+                                                  0.0, seiten.back(), 0)
                          : ausmittlung.AddProfil(profil, 0.0, 0.0);
             ASSERT_TRUE(bAngenommen) << ausmittlung.GetFehlerCode();
         }

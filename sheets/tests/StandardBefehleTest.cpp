@@ -6,8 +6,11 @@
 #include "core/store/DataBase.h"
 #include "dialogs/printer/PrinterSettings.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/circles/Kreis.h"
 #include "graphics/objects/GOBitmap.h"
+#include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GOPunkt.h"
+#include "graphics/objects/GOText.h"
 #include "model/annotations/GOMass.h"
 #include "model/exchange/Dxf.h"
 #include "model/settings/GlobalSettings.h"
@@ -31,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -558,8 +562,12 @@ TEST_F(SheetPrinting, APictureExportAtTheWindowsSizeIsUnscaledAndAnotherSizeIsSc
     EXPECT_FALSE(blatt.ExportiereGrafik(4, 24, 640, 480, 0)) << "no such type";
 }
 
-TEST_F(SheetPrinting, TheDxfExportWritesTheDrawingsLinesAndReportsAFileItCannotWrite)
+TEST_F(SheetPrinting, TheDxfExportWritesTheDrawingsLinesCirclesArcsAndTextsAndReportsAFileItCannotWrite)
 {
+    m_Zeichnung.GetGOListe().Add(new CGOKreis(0, 1, 1, CKreis(CPunkt(2, 4, 0), 1.5)));
+    m_Zeichnung.GetGOListe().Add(new CGOKreis(0, 1, 1, CPunkt(2, 4, 0), 0.0, std::numbers::pi / 2, 1.0));
+    m_Zeichnung.GetGOListe().Add(
+        new CGOText(m_pBereich, 0, WORD{1}, WORD{1}, "Pfette\r\nFirst", CPunkt(1, 7, 0), 0.0, 1, 0, 0));
     const std::filesystem::path pfad = std::filesystem::path(m_Ordner.Path()) / "blatt.dxf";
     ASSERT_TRUE(SheetTest::Blatt().ExportiereDxf(pfad.c_str(), 0));
     CDxf dxf;
@@ -573,6 +581,19 @@ TEST_F(SheetPrinting, TheDxfExportWritesTheDrawingsLinesAndReportsAFileItCannotW
         EXPECT_LE(std::max(s.a.x, s.b.x), 4.0 + 1e-9);
     }
     EXPECT_NEAR(dLaenge, 16.0, 1e-9);
+    ASSERT_EQ(dxf.GetBoegen().size(), 2u);
+    EXPECT_TRUE(dxf.GetBoegen()[0].bVoll);
+    EXPECT_DOUBLE_EQ(dxf.GetBoegen()[0].dRadius, 1.5);
+    EXPECT_EQ(dxf.GetBoegen()[0].mitte, (CDxf::SPunkt{2.0, 4.0, 0.0}));
+    EXPECT_FALSE(dxf.GetBoegen()[1].bVoll);
+    EXPECT_NEAR(dxf.GetBoegen()[1].dStart, 0.0, 1e-12);
+    EXPECT_NEAR(dxf.GetBoegen()[1].dBogen, std::numbers::pi / 2, 1e-12);
+    ASSERT_EQ(dxf.GetTexte().size(), 2u) << "one TEXT a line";
+    EXPECT_EQ(dxf.GetTexte()[0].text, CString("Pfette"));
+    EXPECT_EQ(dxf.GetTexte()[1].text, CString("First"));
+    EXPECT_DOUBLE_EQ(dxf.GetTexte()[0].position.x, 1.0);
+    EXPECT_DOUBLE_EQ(dxf.GetTexte()[0].position.y, 7.0);
+    EXPECT_LE(dxf.GetTexte()[1].position.y, 7.0) << "the second line below the first";
 
     EXPECT_FALSE(SheetTest::Blatt().ExportiereDxf(
         (std::filesystem::path(m_Ordner.Path()) / "no/such.dxf").c_str(), 1));

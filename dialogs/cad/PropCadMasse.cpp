@@ -1,0 +1,170 @@
+#include "dialogs/cad/PropCadMasse.h"
+
+#include "core/ProgramExceptions.h"
+#include "geometry/ZeichenBereich.h"
+#include "geometry/circles/Kreis.h"
+#include "platform/ui/DataExchange.h"
+
+namespace
+{
+template <class T> CRefPointer<T> Pruefe(CRefPointer<T> pObjekt)
+{
+    if (!pObjekt)
+        ThrowNullPointer();
+    return pObjekt;
+}
+
+double Lies(CDblEdit& edit)
+{
+    Double wert;
+    edit.GetWert(&wert);
+    return wert.m_Value;
+}
+
+CKreis& KreisVon(const CGOCadCircle& objekt)
+{
+    CRefPointer<CKreis> pKreis;
+    if (!objekt.GetKreis(pKreis))
+        ThrowNullPointer();
+    return *pKreis.operator->();
+}
+} // namespace
+
+CPunkt2D CBereichsPunkte::Zeige(const CPunkt& p) const
+{
+    CPunkt2D w;
+    m_Bereich.Projiziere(w, &p);
+    return w - m_Nullpunkt;
+}
+
+CPunkt CBereichsPunkte::Lies(const CPunkt2D& p) const
+{
+    return m_Bereich.RueckProjektion(p + m_Nullpunkt, 0.0);
+}
+
+// ---- the full circle
+
+CPropCad2::CPropCad2(const CBereichsPunkte& punkte, CRefPointer<CGOCadCircle> pKreis)
+    : CPropertyPage(IDD), m_Punkte(punkte), m_pKreis(Pruefe(std::move(pKreis)))
+{
+}
+
+BOOL CPropCad2::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    const CKreis& kreis = KreisVon(*m_pKreis);
+    const CPunkt2D mitte = m_Punkte.Zeige(kreis.GetMittelpunkt());
+    m_RadiusEdit.AttachToDlgItem(kRadius, this, Double(kreis.GetRadius()), nullptr);
+    m_XEdit.AttachToDlgItem(kX, this, Double(mitte.x), nullptr);
+    m_YEdit.AttachToDlgItem(kY, this, Double(mitte.y), nullptr);
+    return TRUE;
+}
+
+void CPropCad2::OnOK()
+{
+    KreisVon(*m_pKreis).SetzeKreis(m_Punkte.Lies(CPunkt2D(Lies(m_XEdit), Lies(m_YEdit))), Lies(m_RadiusEdit));
+    CPropertyPage::OnOK();
+}
+
+// ---- the line
+
+CPropCad3::CPropCad3(const CBereichsPunkte& punkte, CRefPointer<CGOCadLine> pLinie)
+    : CPropertyPage(IDD), m_Punkte(punkte), m_pLinie(Pruefe(std::move(pLinie)))
+{
+}
+
+BOOL CPropCad3::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_LaengeEdit.AttachToDlgItem(kLaenge, this, Double(m_pLinie->GetLaenge()), nullptr);
+    m_WinkelEdit.AttachToDlgItem(kWinkel, this, m_pLinie->GetWinkel(m_Punkte.GetBereich()), nullptr);
+    const CPunkt2D anfang = m_Punkte.Zeige(m_pLinie->GetAnfang());
+    const CPunkt2D ende = m_Punkte.Zeige(m_pLinie->GetEnde());
+    const int ids[] = {kAnfangX, kAnfangY, kEndeX, kEndeY};
+    const double werte[] = {anfang.x, anfang.y, ende.x, ende.y};
+    for (int i = 0; i < 4; ++i)
+    {
+        m_PunktEdits[i].AttachToDlgItem(ids[i], this, Double(werte[i]), nullptr);
+        m_dGezeigt[i] = Lies(m_PunktEdits[i]);
+    }
+    return TRUE;
+}
+
+void CPropCad3::OnOK()
+{
+    // Points typed over win; left as shown, a changed length or angle places the end.
+    double dPunkte[4];
+    bool bPunkteGeaendert = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        dPunkte[i] = Lies(m_PunktEdits[i]);
+        bPunkteGeaendert |= dPunkte[i] != m_dGezeigt[i];
+    }
+    const CPunkt2D anfang(dPunkte[0], dPunkte[1]);
+    const CPunkt2D ende(dPunkte[2], dPunkte[3]);
+    const double dLaenge = Lies(m_LaengeEdit);
+    if (dLaenge != m_pLinie->GetLaenge())
+        m_pLinie->SetLaenge(dLaenge);
+    Winkel winkel;
+    m_WinkelEdit.GetWert(&winkel);
+    if (!(winkel == m_pLinie->GetWinkel(m_Punkte.GetBereich())))
+        m_pLinie->SetWinkel(m_Punkte.GetBereich(), winkel);
+    if (bPunkteGeaendert)
+    {
+        m_pLinie->SetAnfang(m_Punkte.Lies(anfang));
+        m_pLinie->SetEnde(m_Punkte.Lies(ende));
+    }
+    CPropertyPage::OnOK();
+}
+
+// ---- the rectangle
+
+CPropCad4::CPropCad4(CRefPointer<CGOCadRectangle> pRechteck)
+    : CPropertyPage(IDD), m_pRechteck(Pruefe(std::move(pRechteck)))
+{
+}
+
+BOOL CPropCad4::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_BreiteEdit.AttachToDlgItem(kBreite, this, Double(m_pRechteck->GetBreite()), nullptr);
+    m_HoeheEdit.AttachToDlgItem(kHoehe, this, Double(m_pRechteck->GetHoehe()), nullptr);
+    m_WinkelEdit.AttachToDlgItem(kWinkel, this, m_pRechteck->GetDrehwinkel(), nullptr);
+    return TRUE;
+}
+
+void CPropCad4::OnOK()
+{
+    m_pRechteck->SetBreite(Lies(m_BreiteEdit));
+    m_pRechteck->SetHoehe(Lies(m_HoeheEdit));
+    Winkel winkel;
+    m_WinkelEdit.GetWert(&winkel);
+    m_pRechteck->SetDrehwinkel(winkel);
+    CPropertyPage::OnOK();
+}
+
+// ---- the plane
+
+CPropCad5::CPropCad5(CRefPointer<CGOCadPlane> pFlaeche)
+    : CPropertyPage(IDD), m_pFlaeche(Pruefe(std::move(pFlaeche)))
+{
+}
+
+void CPropCad5::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kSchraffur, m_Schraffur);
+}
+
+BOOL CPropCad5::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_Schraffur.Fill(m_pFlaeche->GetSchraffur());
+    return TRUE;
+}
+
+void CPropCad5::OnOK()
+{
+    m_pFlaeche->SetSchraffurParameter(m_Schraffur.GetSelCode(), 0.0);
+    CPropertyPage::OnOK();
+}

@@ -7,6 +7,10 @@
 
 namespace
 {
+constexpr int kFaktorNachkomma = 3;
+// The unit kind of an area.
+constexpr LONG kEinheitFlaeche = 2;
+
 template <class T> CRefPointer<T> Pruefe(CRefPointer<T> pObjekt)
 {
     if (!pObjekt)
@@ -167,4 +171,52 @@ void CPropCad5::OnOK()
 {
     m_pFlaeche->SetSchraffurParameter(m_Schraffur.GetSelCode(), 0.0);
     CPropertyPage::OnOK();
+}
+
+// ---- area and scale
+
+BEGIN_MESSAGE_MAP(CPropCad8, CPropertyPage)
+ON_BN_CLICKED(CPropCad8::kSkalieren, &CPropCad8::OnSkalieren)
+END_MESSAGE_MAP()
+
+CPropCad8::CPropCad8(CRefPointer<CGOCadObj> pObjekt, std::function<void()> nachSkalieren)
+    : CPropertyPage(IDD), m_pObjekt(Pruefe(std::move(pObjekt))), m_NachSkalieren(std::move(nachSkalieren))
+{
+}
+
+BOOL CPropCad8::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_FaktorEdit.AttachToDlgItem(kFaktor, this, Zahl(1.0), kFaktorNachkomma, nullptr);
+    m_FlaecheEdit.AttachToDlgItem(kFlaeche, this, Double(0.0), nullptr);
+    m_UmfangEdit.AttachToDlgItem(kUmfang, this, Double(0.0), nullptr);
+    ZeigeMasse();
+    return TRUE;
+}
+
+void CPropCad8::ZeigeMasse()
+{
+    // Without an outline both stay empty.
+    Double flaeche;
+    Double umfang;
+    if (!m_pObjekt->GetFlaeche(flaeche) || !m_pObjekt->GetUmfang(umfang))
+    {
+        SetDlgItemText(kFlaeche, "");
+        SetDlgItemText(kUmfang, "");
+        return;
+    }
+    flaeche.m_Unit = kEinheitFlaeche;
+    m_FlaecheEdit.SetWert(flaeche, TRUE);
+    m_UmfangEdit.SetWert(umfang, TRUE);
+}
+
+void CPropCad8::OnSkalieren()
+{
+    Zahl faktor;
+    m_FaktorEdit.GetWert(&faktor);
+    m_pObjekt->Skaliere(faktor.m_Value);
+    m_pObjekt->SetModified(TRUE);
+    ZeigeMasse();
+    if (m_NachSkalieren)
+        m_NachSkalieren();
 }

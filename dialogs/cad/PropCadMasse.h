@@ -1,6 +1,7 @@
 // The measure pages of the CAD objects' property sheet: CPropCad2, the radius and centre of a full
 // circle; CPropCad3, the length, angle and end points of a line; CPropCad4, the width, height and
-// angle of a rectangle; CPropCad5, the hatch of a plane. Each writes into its object on OK. Points
+// angle of a rectangle; CPropCad5, the hatch of a plane. Each writes into its object on OK; CPropCad8
+// shows an object's area and circumference and scales it at once by a factor. Points
 // are shown in the drawing of the area the object is shown in, counted from the area's reference
 // point, which the caller gives as a drawing point.
 #pragma once
@@ -9,10 +10,13 @@
 #include "dialogs/controls/AngleEdit.h"
 #include "dialogs/controls/CbHatch.h"
 #include "dialogs/controls/DblEdit.h"
+#include "dialogs/controls/ZahlEdit.h"
 #include "geometry/Punkt2D.h"
 #include "model/cad/CadObjekte.h"
 #include "platform/ui/PropertySheet.h"
 #include "sprache/common/ids/GraphicsIds.h"
+
+#include <functional>
 
 class CZeichenBereich;
 
@@ -114,4 +118,31 @@ protected:
 private:
     CRefPointer<CGOCadPlane> m_pFlaeche;
     CCbHatch m_Schraffur;
+};
+
+class CPropCad8 : public CPropertyPage
+{
+public:
+    static constexpr UINT IDD = IDD_PROP_CAD8;
+    static constexpr int kFaktor = IDC_CAD8_FAKTOR;
+    static constexpr int kSkalieren = IDC_CAD8_SKALIEREN;
+    static constexpr int kFlaeche = IDC_CAD8_FLAECHE;
+    static constexpr int kUmfang = IDC_CAD8_UMFANG;
+
+    // The caller's update after a scaling, which stays even when the sheet is cancelled.
+    CPropCad8(CRefPointer<CGOCadObj> pObjekt, std::function<void()> nachSkalieren);
+    BOOL OnInitDialog() override;
+
+protected:
+    void OnSkalieren();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ZeigeMasse();
+
+    CRefPointer<CGOCadObj> m_pObjekt;
+    std::function<void()> m_NachSkalieren;
+    CZahlEdit m_FaktorEdit;
+    CDblEdit m_FlaecheEdit;
+    CDblEdit m_UmfangEdit;
 };

@@ -241,6 +241,22 @@ TEST_F(UiCadPages, MeasurePagesShowTheirObjectFromTheReferencePointAndWriteItOnO
     TippeUndBestaetige(rechteck, {{CPropCad4::kBreite, "3"}, {CPropCad4::kHoehe, "1,5"}});
     EXPECT_NEAR(pRechteck->GetBreite(), 3.0, 1e-9);
     EXPECT_NEAR(pRechteck->GetHoehe(), 1.5, 1e-9);
+
+    // Scaled at once, the measures shown anew; the caller hears of it.
+    int nSkaliert = 0;
+    CPropCad8 masse(pRechteck.operator CGOCadRectangle*(), [&] { ++nSkaliert; });
+    CPropertySheet sheet("Object features");
+    sheet.AddPage(&masse);
+    ASSERT_TRUE(sheet.Create());
+    EXPECT_STREQ(TextOf(masse, CPropCad8::kUmfang).Left(6), "9,0000");
+    masse.SetDlgItemText(CPropCad8::kFaktor, "2");
+    masse.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad8::kSkalieren, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(masse.GetDlgItem(CPropCad8::kSkalieren)->m_hWnd));
+    EXPECT_NEAR(pRechteck->GetBreite(), 6.0, 1e-9);
+    EXPECT_EQ(nSkaliert, 1);
+    EXPECT_STREQ(TextOf(masse, CPropCad8::kUmfang).Left(7), "18,0000");
+    sheet.PressButton(IDCANCEL);
+    EXPECT_NEAR(pRechteck->GetBreite(), 6.0, 1e-9) << "Cancel keeps the scaled object";
 }
 
 TEST_F(UiCadPages, PicturesInEveryLanguage)

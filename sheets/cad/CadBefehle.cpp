@@ -155,8 +155,9 @@ bool IstVollkreis(const CGOCadObj& objekt)
     return objekt.GetKreis(pKreis) && pKreis->IsVollkreis();
 }
 
-// The page of the number, null for the placement page, which the graphic objects do not have yet.
-std::unique_ptr<CPropertyPage> ErzeugeSeite(int nArt, CGOCadObj& objekt, const CBereichsPunkte& punkte)
+// The page of the number; a scaling rebuilds the sheet at once.
+std::unique_ptr<CPropertyPage> ErzeugeSeite(int nArt, CGOCadObj& objekt, const CBereichsPunkte& punkte,
+                                            CArbeitsBlatt& blatt)
 {
     switch (nArt)
     {
@@ -172,6 +173,9 @@ std::unique_ptr<CPropertyPage> ErzeugeSeite(int nArt, CGOCadObj& objekt, const C
         return std::make_unique<CPropCad5>(dynamic_cast<CGOCadPlane*>(&objekt));
     case 7:
         return std::make_unique<CPropCad7>(dynamic_cast<CGOCadCircle*>(&objekt));
+    case 8:
+        return std::make_unique<CPropCad8>(
+            &objekt, [&blatt] { blatt.OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr); });
     default:
         return nullptr;
     }
@@ -373,7 +377,7 @@ void CBlattCadBefehle::Eigenschaften(CGOCadObj& objekt)
     CPropertySheet blatt(IDS_CAD_EIGENSCHAFTEN, &m_Blatt);
     std::vector<std::unique_ptr<CPropertyPage>> seiten;
     for (int nArt : CadSeitenArten(objekt))
-        if (std::unique_ptr<CPropertyPage> pSeite = ErzeugeSeite(nArt, objekt, punkte))
+        if (std::unique_ptr<CPropertyPage> pSeite = ErzeugeSeite(nArt, objekt, punkte, m_Blatt))
         {
             blatt.AddPage(pSeite.get());
             seiten.push_back(std::move(pSeite));

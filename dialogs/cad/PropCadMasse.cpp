@@ -77,47 +77,96 @@ CPropCad3::CPropCad3(const CBereichsPunkte& punkte, CRefPointer<CGOCadLine> pLin
 {
 }
 
+BEGIN_MESSAGE_MAP(CPropCad3, CPropertyPage)
+ON_EN_KILLFOCUS(CPropCad3::kLaenge, &CPropCad3::OnLaenge)
+ON_EN_KILLFOCUS(CPropCad3::kWinkel, &CPropCad3::OnWinkel)
+ON_EN_KILLFOCUS(CPropCad3::kAnfangX, &CPropCad3::OnAnfang)
+ON_EN_KILLFOCUS(CPropCad3::kAnfangY, &CPropCad3::OnAnfang)
+ON_EN_KILLFOCUS(CPropCad3::kEndeX, &CPropCad3::OnEnde)
+ON_EN_KILLFOCUS(CPropCad3::kEndeY, &CPropCad3::OnEnde)
+END_MESSAGE_MAP()
+
 BOOL CPropCad3::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    m_LaengeEdit.AttachToDlgItem(kLaenge, this, Double(m_pLinie->GetLaenge()), nullptr);
-    m_WinkelEdit.AttachToDlgItem(kWinkel, this, m_pLinie->GetWinkel(m_Punkte.GetBereich()), nullptr);
+    m_LaengeEdit.AttachToDlgItem(kLaenge, this, Double(0.0), nullptr);
+    m_WinkelEdit.AttachToDlgItem(kWinkel, this, Winkel(0.0), nullptr);
+    const int ids[] = {kAnfangX, kAnfangY, kEndeX, kEndeY};
+    for (int i = 0; i < 4; ++i)
+        m_PunktEdits[i].AttachToDlgItem(ids[i], this, Double(0.0), nullptr);
+    ZeigeLaengeUndWinkel();
+    ZeigePunkte();
+    return TRUE;
+}
+
+void CPropCad3::ZeigePunkte()
+{
     const CPunkt2D anfang = m_Punkte.Zeige(m_pLinie->GetAnfang());
     const CPunkt2D ende = m_Punkte.Zeige(m_pLinie->GetEnde());
-    const int ids[] = {kAnfangX, kAnfangY, kEndeX, kEndeY};
     const double werte[] = {anfang.x, anfang.y, ende.x, ende.y};
     for (int i = 0; i < 4; ++i)
+        m_PunktEdits[i].SetWert(Double(werte[i]), TRUE);
+}
+
+void CPropCad3::ZeigeLaengeUndWinkel()
+{
+    m_LaengeEdit.SetWert(Double(m_pLinie->GetLaenge()), TRUE);
+    m_WinkelEdit.SetWert(m_pLinie->GetWinkel(m_Punkte.GetBereich()), TRUE);
+}
+
+CPunkt2D CPropCad3::LiesPunkt(int nErstes)
+{
+    return CPunkt2D(Lies(m_PunktEdits[nErstes]), Lies(m_PunktEdits[nErstes + 1]));
+}
+
+void CPropCad3::OnLaenge()
+{
+    const double dLaenge = Lies(m_LaengeEdit);
+    if (dLaenge == m_pLinie->GetLaenge())
+        return;
+    m_pLinie->SetLaenge(dLaenge);
+    m_pLinie->SetModified(TRUE);
+    ZeigePunkte();
+}
+
+void CPropCad3::OnWinkel()
+{
+    Winkel winkel;
+    m_WinkelEdit.GetWert(&winkel);
+    if (winkel == m_pLinie->GetWinkel(m_Punkte.GetBereich()))
+        return;
+    m_pLinie->SetWinkel(m_Punkte.GetBereich(), winkel);
+    m_pLinie->SetModified(TRUE);
+    ZeigePunkte();
+}
+
+void CPropCad3::OnAnfang()
+{
+    const CPunkt anfang = m_Punkte.Lies(LiesPunkt(0));
+    if (m_pLinie->GetAnfang() == m_pLinie->GetBezugspunkt())
     {
-        m_PunktEdits[i].AttachToDlgItem(ids[i], this, Double(werte[i]), nullptr);
-        m_dGezeigt[i] = Lies(m_PunktEdits[i]);
+        m_pLinie->SetBezugspunkt(anfang);
+        m_pLinie->SetEinfuegepunkt(anfang);
     }
-    return TRUE;
+    m_pLinie->SetAnfang(anfang);
+    m_pLinie->SetModified(TRUE);
+    ZeigeLaengeUndWinkel();
+}
+
+void CPropCad3::OnEnde()
+{
+    m_pLinie->SetEnde(m_Punkte.Lies(LiesPunkt(2)));
+    m_pLinie->SetModified(TRUE);
+    ZeigeLaengeUndWinkel();
 }
 
 void CPropCad3::OnOK()
 {
-    // Points typed over win; left as shown, a changed length or angle places the end.
-    double dPunkte[4];
-    bool bPunkteGeaendert = false;
-    for (int i = 0; i < 4; ++i)
-    {
-        dPunkte[i] = Lies(m_PunktEdits[i]);
-        bPunkteGeaendert |= dPunkte[i] != m_dGezeigt[i];
-    }
-    const CPunkt2D anfang(dPunkte[0], dPunkte[1]);
-    const CPunkt2D ende(dPunkte[2], dPunkte[3]);
-    const double dLaenge = Lies(m_LaengeEdit);
-    if (dLaenge != m_pLinie->GetLaenge())
-        m_pLinie->SetLaenge(dLaenge);
-    Winkel winkel;
-    m_WinkelEdit.GetWert(&winkel);
-    if (!(winkel == m_pLinie->GetWinkel(m_Punkte.GetBereich())))
-        m_pLinie->SetWinkel(m_Punkte.GetBereich(), winkel);
-    if (bPunkteGeaendert)
-    {
-        m_pLinie->SetAnfang(m_Punkte.Lies(anfang));
-        m_pLinie->SetEnde(m_Punkte.Lies(ende));
-    }
+    OnLaenge();
+    OnWinkel();
+    // The points as the edits now show them; the reference points stay.
+    m_pLinie->SetAnfang(m_Punkte.Lies(LiesPunkt(0)));
+    m_pLinie->SetEnde(m_Punkte.Lies(LiesPunkt(2)));
     CPropertyPage::OnOK();
 }
 

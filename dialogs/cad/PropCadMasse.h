@@ -73,14 +73,27 @@ public:
     // A changed length (the start stays), then a changed angle, then the two end points.
     void OnOK() override;
 
+protected:
+    // Each edit left changes the line at once, which stays when the sheet is cancelled: a new
+    // length or angle shows the new points; a new start (which takes the object's reference points
+    // along when they stood on it) or end shows the new length and angle.
+    void OnLaenge();
+    void OnWinkel();
+    void OnAnfang();
+    void OnEnde();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    void ZeigePunkte();
+    void ZeigeLaengeUndWinkel();
+    CPunkt2D LiesPunkt(int nErstes);
+
     CBereichsPunkte m_Punkte;
     CRefPointer<CGOCadLine> m_pLinie;
     CDblEdit m_LaengeEdit;
     CAngleEdit m_WinkelEdit;
+    // Start x and y, end x and y.
     CDblEdit m_PunktEdits[4];
-    // The point values as the edits showed them at first.
-    double m_dGezeigt[4] = {};
 };
 
 class CPropCad4 : public CPropertyPage

@@ -235,6 +235,28 @@ TEST_F(UiCadPages, MeasurePagesShowTheirObjectFromTheReferencePointAndWriteItOnO
     EXPECT_NEAR(pLinie->GetLaenge(), 10.0, 1e-9) << "a new length keeps the direction";
     EXPECT_DOUBLE_EQ(pLinie->GetAnfang().x, 1.0) << "and the start";
 
+    // Left edits change the line at once: the start takes the reference point along, the end not.
+    CRefPointer<CGOCadLine> pStrecke =
+        new CGOCadLine(CPunkt(0, 0, 0), CPunkt(3, 4, 0), 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+    {
+        CPropCad3 strecke(CBereichsPunkte(bereich, CPunkt2D()), pStrecke);
+        CPropertySheet sheet("Object features");
+        sheet.AddPage(&strecke);
+        ASSERT_TRUE(sheet.Create());
+        EXPECT_STREQ(TextOf(strecke, CPropCad3::kLaenge).Left(6), "5,0000");
+        Eingabe(strecke, CPropCad3::kEndeX, "0");
+        EXPECT_DOUBLE_EQ(pStrecke->GetEnde().x, 0.0);
+        EXPECT_STREQ(TextOf(strecke, CPropCad3::kLaenge).Left(6), "4,0000") << "the length follows";
+        EXPECT_DOUBLE_EQ(pStrecke->GetBezugspunkt().y, 0.0);
+        Eingabe(strecke, CPropCad3::kAnfangY, "1");
+        EXPECT_DOUBLE_EQ(pStrecke->GetAnfang().y, 1.0);
+        EXPECT_DOUBLE_EQ(pStrecke->GetBezugspunkt().y, 1.0) << "the reference point stood on the start";
+        Eingabe(strecke, CPropCad3::kLaenge, "6");
+        EXPECT_STREQ(TextOf(strecke, CPropCad3::kEndeY).Left(6), "7,0000") << "the end shown anew";
+        sheet.PressButton(IDCANCEL);
+    }
+    EXPECT_NEAR(pStrecke->GetLaenge(), 6.0, 1e-9) << "what an edit changed stays after Cancel";
+
     CRefPointer<CGOCadRectangle> pRechteck = new CGOCadRectangle(CPunkt(0, 0, 0), CPunkt(2, 1, 0), 7, 9,
                                                                  &bereich, CGOCadObj::kStatusGezeichnet, 0);
     CPropCad4 rechteck(pRechteck);

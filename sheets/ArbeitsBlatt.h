@@ -29,6 +29,8 @@ class CArbeitsZeichnung;
 class CPrintInfo;
 class CZKopfZeichnung;
 class CRgn;
+struct SSchriftWahl;
+struct STextEingabe;
 
 class CArbeitsBlatt : public CView, public CWZCallback, public CBereichsBlatt, public CFrameSheet
 {
@@ -288,6 +290,13 @@ public:
     virtual bool FrageZKopfZeilen(double& dHoeheCm, int& nAnzahl);
     virtual bool FrageZKopfBreite(double& dBreiteCm);
     virtual bool FrageZKopfDatei(bool bExport, CString& strDatei);
+    // The font dialog and the text input dialog of the text and title-block commands; true on OK,
+    // with the answers in the values (texts/TextBefehle.cpp).
+    virtual bool FrageSchrift(SSchriftWahl& wahl);
+    virtual bool FrageTextEingabe(STextEingabe& eingabe);
+    // The coordinates of a new reference point relative to the area's present one, in metres of
+    // the drawing; true on OK (BlattWerkzeugEnde.cpp).
+    virtual bool FrageBezugspunkt(double& dX, double& dY);
     // The tools of the sheet's own commands end, pick and leave here (zoom box, grid origin,
     // reference point, intersections, dimensions); every other id goes to the sheet kind's hooks
     // (BlattWerkzeugEnde.cpp).
@@ -399,6 +408,16 @@ public:
     BOOL OnUndo(UINT nId);
     // The rendered picture of the active area's drawing goes; after a view rotation.
     void EntferneGerendertesBild();
+    // Renders the active area's planes (33889) or timber (33890) with the area's options changed for
+    // the rendering only; the picture, when one is made, covers the visible sheet beside the
+    // decoration column and is added to the drawing.
+    BOOL OnRendern(UINT nId);
+    // The layer dialog of the document's DXF underlay; nothing without one.
+    void OnDxfLayer();
+    // The VRML (asking for the file), ArCon and wall exports through the sheet's services.
+    BOOL OnExport(UINT nId);
+    // The timber info pick on the active area through the sheet's services.
+    void OnHolzInfo();
     // The sheet kind's own undo; 0 leaves the command to the frame and the document.
     virtual int DOnUndo(UINT) { return 0; }
     // The parent frame lays the sheet out again.
@@ -432,13 +451,19 @@ public:
     // JPEG quality. Asks for the file; false when cancelled or not written (the user is told).
     void OnGrafikExport();
     bool ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoehe, int nQualitaet);
-    // The export dialog's choices: the type in the list's order (BMP, JPEG, PCX), the depth (0 8
-    // bits, 1 24 bits), the size (0 the window's, then 640x480 to 1600x1200), the quality 1 to 10.
-    virtual bool FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int& nQualitaet);
-    // The DXF export of the visible drawings' lines: 33611 in drawing coordinates, 33612 as the
-    // model's points. Asks for the file; false when it cannot be written (the user is told).
+    // The export dialog's choices: the type, the depth, the size in pixels and the JPEG quality as
+    // the export takes them.
+    virtual bool FrageGrafikExport(int& nTyp, int& nTiefe, int& nBreite, int& nHoehe, int& nQualitaet);
+    // The DXF export of the visible drawings' lines, circles, arcs and texts: 33611 in drawing
+    // coordinates, 33612 as the model's points. Asks for the file; false when it cannot be written
+    // (the user is told).
     BOOL OnDxfExport(UINT nId);
     bool ExportiereDxf(const CString& strPfad, int b3D);
+    // The program's file dialog for a file to write or to read: the default extension, the filter
+    // (a language text, "description\n*.ext" or with bars), the title text (0: none) and the path
+    // kind of its folder (-1: none); true with the chosen path.
+    bool WaehleDatei(bool bSpeichern, const char* pEndung, CString filter, UINT nTitel, int nPfadArt,
+                     CString& strPfad);
     void SetBeschriftungFragen(BOOL bFragen) { m_bBeschriftungFragen = bFragen ? 1 : 0; }
     void SetGerendert(BOOL bGerendert) { m_bGerendert = bGerendert ? 1 : 0; }
     // ---- the command targets beside the sheet's own map (BlattBefehlsziele.cpp): its own map first,
@@ -585,6 +610,10 @@ private:
     void LoescheHoverCadObjekt();
     // The areas that show the block take its size.
     void PasseZKopfBereichAn(const CZKopfZeichnung& kopf);
+    // Writes the block to the title-block file or reads it from there (the block's area then fits
+    // it and the sheet rebuilds); a file that cannot be opened or a damaged one is told to the user
+    // and changes nothing. True when done.
+    bool ZKopfDatei(CZKopfZeichnung& kopf, bool bExport, const CString& strDatei);
     // The dimension steps' ends, picks and kill notifications; false for an id that is not theirs
     // (BlattMasse.cpp).
     bool MassEnde(const CWZBase& tool);
@@ -598,6 +627,8 @@ private:
     // The grid origin and the reference point from a point pick; the pending intersection.
     void RasterUrsprungGewaehlt(const CWZBase& tool);
     void BezugspunktGewaehlt(const CWZBase& tool);
+    // The eaves tool's edge pick handed to the eaves tool.
+    void TraufkanteGewaehlt(const CWZBase& tool);
     // One removal of a selection set, found by its storage position.
     void EntferneSelektion(int nIndex);
     // Runs the grid, areas, highlights and feedback of one paint.

@@ -16,6 +16,7 @@
 #include "platform/ui/WinApp.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/exchange/BlattDienste.h"
 #include "sheets/tools/WZMessen.h"
 #include "sheets/tools/WZMessenExt.h"
 #include "sheets/tools/WZPolygonVerschieben.h"
@@ -261,6 +262,9 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
         break;
     case 34061:
         pCmdUI->Enable(pAktiv && (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_BEZUGSPUNKT));
+        break;
+    case ID_DXF_LAYER:
+        pCmdUI->Enable(bDokument && CBlattDienste::Get().HatDxfUnterlage());
         break;
     case 34387:
         if (m_AktWerkzeug)

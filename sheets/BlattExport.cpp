@@ -1,17 +1,21 @@
 // The sheet saved as a picture file: the window painted into a memory picture, scaled to the chosen
 // size, reduced to the colour cube for 8 bits and written as BMP, PCX or JPEG; and the lines of its
-// drawings written as a DXF file, in drawing coordinates (2D) or as the model's points (3D).
+// drawings, with their circles, arcs and texts, written as a DXF file, in drawing coordinates (2D) or as
+// the model's points (3D).
 #include "sheets/ArbeitsBlatt.h"
 
+#include "dialogs/exchange/DlgGrafikExport.h"
+#include "dialogs/general/DialogFrame.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "dialogs/handmade/DlgEdits.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjKante.h"
+#include "geometry/circles/Kreis.h"
+#include "graphics/objects/GOKreis.h"
+#include "graphics/objects/GOText.h"
 #include "graphics/pictures/Palette.h"
 #include "graphics/pictures/Pic.h"
 #include "model/exchange/DxfSchreiber.h"
 #include "platform/ui/FileDialog.h"
-#include "values/Int.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,70 +32,63 @@ struct GrafikTyp
 constexpr GrafikTyp kGrafikTypen[] = {
     {CPic::kBmp, "bmp", 13205}, {CPic::kPcx, "pcx", 13206}, {CPic::kJpeg, "jpg", 13214}};
 
-// The choices of the export dialog: the types in the order of the list, the sizes (0: the window's).
-constexpr int kTypListe[] = {CPic::kBmp, CPic::kJpeg, CPic::kPcx};
-constexpr UINT kTypTexte[] = {13211, 13212, 13213};
-struct Groesse
-{
-    int nBreite;
-    int nHoehe;
-    UINT nText;
-};
-constexpr Groesse kGroessen[] = {
-    {0, 0, 13223}, {640, 480, 13224}, {800, 600, 13225}, {1024, 768, 13229}, {1600, 1200, 13230}};
 constexpr UINT kTitelExport = 13204;
-constexpr UINT kTitelDialog = 13231;
 constexpr UINT kNichtGeschrieben = 13232;
 constexpr UINT kDxfNichtGeschrieben = 13234;
 constexpr UINT ID_DXF_2D = 33611;
 // The file type of DXF files: "description\n*.dxf".
 constexpr UINT kDxfDateiTyp = 262;
 constexpr int kTiefe8 = 8;
-constexpr int kTiefe24 = 24;
+// The folder of exported pictures.
+constexpr int kGrafikPfad = 12;
 } // namespace
 
-bool CArbeitsBlatt::FrageGrafikExport(int& nTyp, int& nTiefe, int& nGroesse, int& nQualitaet)
+bool CArbeitsBlatt::WaehleDatei(bool bSpeichern, const char* pEndung, CString filter, UINT nTitel,
+                                int nPfadArt, CString& strPfad)
 {
-    Int typ(0);
-    Int tiefe(1);
-    Int groesse(0);
-    Int qualitaet(10);
-    CDlgEdits dialog(this, kTitelDialog);
-    dialog.AddList(typ, {101, 1, CDlgEdits::kNoUnit, 13215, 10, 160, 10, 230, 20});
-    for (int i = 0; i < static_cast<int>(std::size(kTypTexte)); ++i)
-        dialog.AddListEntry(101, i, kTypTexte[i]);
-    dialog.AddList(tiefe, {102, 2, CDlgEdits::kNoUnit, 13216, 10, 160, 40, 230, 20});
-    dialog.AddListEntry(102, 0, 13221);
-    dialog.AddListEntry(102, 1, 13222);
-    dialog.AddList(groesse, {103, 3, CDlgEdits::kNoUnit, 13217, 10, 160, 70, 230, 20});
-    for (int i = 0; i < static_cast<int>(std::size(kGroessen)); ++i)
-        dialog.AddListEntry(103, i, kGroessen[i].nText);
-    dialog.AddInt(qualitaet, {104, 4, CDlgEdits::kNoUnit, 13220, 10, 160, 100, 50, 20});
+    // The language texts give a filter either as "description\n*.ext" or already with bars.
+    if (filter.Replace('\n', '|') > 0)
+        filter += "||";
+    CString titel;
+    if (nTitel)
+        titel.LoadString(nTitel);
+    const DWORD dwFlags = OFN_HIDEREADONLY | (bSpeichern ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    CFileDialog dialog(bSpeichern ? FALSE : TRUE, pEndung, nullptr, dwFlags, filter, this);
+    const CString ordner = nPfadArt >= 0 ? CDialogFrame::Get().GetPfad(nPfadArt, FALSE) : CString();
+    if (!ordner.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = ordner;
+    if (nTitel)
+        dialog.m_ofn.lpstrTitle = titel;
     if (dialog.DoModal() != IDOK)
         return false;
-    nTyp = typ;
-    nTiefe = tiefe;
-    nGroesse = groesse;
-    nQualitaet = qualitaet;
+    strPfad = dialog.GetPathName();
+    return true;
+}
+
+bool CArbeitsBlatt::FrageGrafikExport(int& nTyp, int& nTiefe, int& nBreite, int& nHoehe, int& nQualitaet)
+{
+    CRect client;
+    GetClientRect(client);
+    CDlgGrafikExport dialog(this, client.Width(), client.Height());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    nTyp = dialog.GetTyp();
+    nTiefe = dialog.GetTiefe();
+    nBreite = dialog.GetBreite();
+    nHoehe = dialog.GetHoehe();
+    nQualitaet = dialog.GetQualitaet();
     return true;
 }
 
 void CArbeitsBlatt::OnGrafikExport()
 {
     int nTyp = 0;
-    int nTiefe = 1;
-    int nGroesse = 0;
-    int nQualitaet = 10;
-    if (!FrageGrafikExport(nTyp, nTiefe, nGroesse, nQualitaet) || !GetSafeHwnd())
-        return;
-    const Groesse& g = kGroessen[std::clamp(nGroesse, 0, static_cast<int>(std::size(kGroessen)) - 1)];
-    CRect client;
-    GetClientRect(client);
-    const int nArt = kTypListe[std::clamp(nTyp, 0, static_cast<int>(std::size(kTypListe)) - 1)];
-    // The quality slider runs from 1 to 10 in steps of ten per cent.
-    ExportiereGrafik(nArt, nTiefe == 0 ? kTiefe8 : kTiefe24, g.nBreite ? g.nBreite : client.Width(),
-                     g.nHoehe ? g.nHoehe : client.Height(),
-                     nArt == CPic::kJpeg ? std::clamp(nQualitaet, 1, 10) * 10 : 0);
+    int nTiefe = 0;
+    int nBreite = 0;
+    int nHoehe = 0;
+    int nQualitaet = 0;
+    if (GetSafeHwnd() && FrageGrafikExport(nTyp, nTiefe, nBreite, nHoehe, nQualitaet))
+        ExportiereGrafik(nTyp, nTiefe, nBreite, nHoehe, nQualitaet);
 }
 
 bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoehe, int nQualitaet)
@@ -100,15 +97,11 @@ bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoe
                                     [&](const GrafikTyp& t) { return t.nTyp == nTyp; });
     if (pTyp == std::end(kGrafikTypen) || nBreite <= 0 || nHoehe <= 0)
         return false;
-    CString titel;
     CString filter;
-    titel.LoadString(kTitelExport);
     filter.LoadString(pTyp->nFilter);
-    CFileDialog dialog(FALSE, pTyp->pEndung, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, this);
-    dialog.m_ofn.lpstrTitle = titel;
-    if (dialog.DoModal() != IDOK)
+    CString pfad;
+    if (!WaehleDatei(true, pTyp->pEndung, filter, kTitelExport, kGrafikPfad, pfad))
         return false;
-    CString pfad = dialog.GetPathName();
     const CString endung = CString(".") + pTyp->pEndung;
     if (pfad.Right(endung.GetLength()).CompareNoCase(endung) != 0)
         pfad += endung;
@@ -147,10 +140,9 @@ BOOL CArbeitsBlatt::OnDxfExport(UINT nId)
 {
     CString filter;
     filter.LoadString(kDxfDateiTyp);
-    filter.Replace('\n', '|');
-    CFileDialog dialog(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter + "||", this);
-    if (dialog.DoModal() == IDOK)
-        ExportiereDxf(dialog.GetPathName(), nId == ID_DXF_2D ? 0 : 1);
+    CString pfad;
+    if (WaehleDatei(true, "dxf", filter, 0, -1, pfad))
+        ExportiereDxf(pfad, nId == ID_DXF_2D ? 0 : 1);
     return TRUE;
 }
 
@@ -163,8 +155,6 @@ bool CArbeitsBlatt::ExportiereDxf(const CString& strPfad, int b3D)
         const CArbeitsZeichnung* pZeichnung = pBereich->GetZeichnung();
         if (!IsSichtbar(*pBereich) || pBereich->IsZusatzBereich() || !pZeichnung)
             continue;
-        CGraphObjArray kanten;
-        pZeichnung->GetGOListe().SammleKanten(pBereich.get(), &kanten);
         const auto punkt = [&](const CPunkt& p)
         {
             if (b3D)
@@ -173,13 +163,31 @@ bool CArbeitsBlatt::ExportiereDxf(const CString& strPfad, int b3D)
             pBereich->Projiziere(w, &p);
             return CDxf::SPunkt{w.x, w.y, 0.0};
         };
+        const auto sichtbar = [](const CGraphObj* pObjekt)
+        { return pObjekt && pObjekt->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR); };
+        const CGraphObjArray& liste = pZeichnung->GetGOListe();
+        CGraphObjArray kanten;
+        liste.SammleKanten(pBereich.get(), &kanten);
         for (int i = 0; i < kanten.GetSize(); ++i)
         {
             const auto* pKante = dynamic_cast<const CObjKante*>(kanten.GetAt(i));
-            if (pKante && pKante->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR) && pKante->GetAnfangsPunkt() &&
-                pKante->GetEndPunkt())
+            if (sichtbar(pKante) && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
                 dxf.AddStrecke(punkt(*pKante->GetAnfangsPunkt()), punkt(*pKante->GetEndPunkt()));
         }
+        CGraphObjArray kreise;
+        liste.SammleKreiseImBereich(pBereich.get(), &kreise);
+        for (int i = 0; i < kreise.GetSize(); ++i)
+            if (const auto* pKreis = dynamic_cast<const CGOKreis*>(kreise.GetAt(i)); sichtbar(pKreis))
+                dxf.AddBogen({punkt(pKreis->GetKreis().GetMittelpunkt()), pKreis->GetRadius(),
+                              pKreis->GetStartWinkel(), pKreis->GetOeffnung(),
+                              pKreis->GetKreis().IsVollkreis() != FALSE});
+        CGraphObjArray texte;
+        liste.SammleTexteImBereich(pBereich.get(), &texte);
+        for (int i = 0; i < texte.GetSize(); ++i)
+            if (const auto* pText = dynamic_cast<const CGOText*>(texte.GetAt(i)); sichtbar(pText))
+                dxf.AddText({punkt(pText->GetModellPunkt(pBereich.get())),
+                             pText->GetStiftHoehe(pBereich.get()), pText->GetText()},
+                            pText->GetWinkel());
     }
     const bool bGeschrieben = dxf.Schreibe(strPfad);
     EndWaitCursor();

@@ -1,7 +1,7 @@
 // The commands every sheet inherits: the catch and grid modes of the active area and the grid
 // distance, the commands that start a tool on the active area, the commands handed to the current
-// tool (point constructions), the legend, hidden lines and rendering, deleting an angle, turning the wall
-// view and undo.
+// tool (point constructions), the legend, hidden lines and rendering, the DXF layers, the VRML, ArCon
+// and wall exports, the timber info, deleting an angle, turning the wall view and undo.
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/drawing/TabFlaggenDialog.h"
@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBeep.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/exchange/BlattDienste.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sheets/tools/WZPolygonInput.h"
 #include "sheets/tools/WZPolygonWahl.h"
@@ -76,6 +77,11 @@ constexpr int kVerdecktFlaechenAus[] = {5,  6,  7,  8,  9,  11, 14, 15, 16, 17, 
                                         26, 27, 28, 29, 30, 31, 32, 36, 37, 41, 42, 43, 44, 45, 46, 47, 48};
 constexpr int kVerdecktFlaechenAn[] = {10, 12, 13, 33, 34, 38, 39, 40, 48, 65};
 constexpr int kVerdecktHoelzerAus[] = {9, 10, 12, 13, 33, 34, 38, 39, 40, 41, 48, 65, 70};
+// Rendering the planes shows what their hidden-line display shows; rendering the timber switches
+// off what the timber's hidden-line display does but the drawing's layer 70.
+constexpr int kRenderHoelzerAus[] = {9, 10, 12, 13, 33, 34, 38, 39, 40, 41, 48, 65};
+// The file type of VRML files: "description\n*.wrl".
+constexpr UINT kVrmlDateiTyp = 289;
 
 constexpr UINT ID_UNDO = 57643;
 
@@ -279,6 +285,73 @@ BOOL CArbeitsBlatt::OnVerdeckteKanten(UINT nId)
     }
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
     return TRUE;
+}
+
+BOOL CArbeitsBlatt::OnRendern(UINT nId)
+{
+    CArbeitsBereich* pAktiv = GetAktiverBereich();
+    if (!pAktiv)
+        return TRUE;
+    // The options change for the rendering only.
+    pAktiv->RestauriereLayer();
+    pAktiv->SichereLayer();
+    const bool bFlaechen = nId == ID_RENDERN_FLAECHEN;
+    if (bFlaechen)
+        SetzeOptionen(*pAktiv, kVerdecktFlaechenAn, true);
+    else
+        SetzeOptionen(*pAktiv, kRenderHoelzerAus, false);
+    OnUpdate(this, kHinweisEinstellungen, nullptr);
+    CArbeitsZeichnung* pZeichnung = pAktiv->GetZeichnung();
+    CGraphObjArray objekte;
+    if (pZeichnung)
+        objekte.Copy(pZeichnung->GetGOListe());
+    const CRefPointer<CGOBitmap> pBild = CBlattDienste::Get().Rendere(*pAktiv, objekte, bFlaechen ? 1 : 0);
+    if (pBild && pZeichnung)
+    {
+        // Over the visible part of the sheet, left of the decoration column when the area shows it.
+        CPunkt2D untenLinks;
+        CPunkt2D obenRechts;
+        GetSichtbarerBereich(untenLinks, obenRechts);
+        if (HatOption(*pAktiv, static_cast<BereichsOption>(kOptionBeschriftung)) ||
+            HatOption(*pAktiv, static_cast<BereichsOption>(kOptionLegende)))
+            obenRechts.x -= GetDekorationBreite();
+        pBild->SetPosition(CPunkt2D(untenLinks.x, obenRechts.y), obenRechts.x - untenLinks.x);
+        m_bGerendert = 1;
+        pZeichnung->AddGO(pAktiv, pBild);
+        OnUpdate(this, kHinweisMittelpunkt, nullptr);
+    }
+    pAktiv->RestauriereLayer();
+    return TRUE;
+}
+
+void CArbeitsBlatt::OnDxfLayer()
+{
+    CBlattDienste& dienste = CBlattDienste::Get();
+    if (CBlattUmgebung::Get().HatDokument() && dienste.HatDxfUnterlage() && dienste.DxfLayerDialog(*this))
+        OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
+BOOL CArbeitsBlatt::OnExport(UINT nId)
+{
+    CBlattDienste& dienste = CBlattDienste::Get();
+    CString strPfad;
+    if (nId == ID_VRML_EXPORT && dienste.KannExportieren(nId))
+    {
+        CString filter;
+        filter.LoadString(kVrmlDateiTyp);
+        if (!WaehleDatei(true, "wrl", filter, 0, -1, strPfad))
+            return TRUE;
+    }
+    BeginWaitCursor();
+    dienste.Exportiere(*this, nId, strPfad);
+    EndWaitCursor();
+    return TRUE;
+}
+
+void CArbeitsBlatt::OnHolzInfo()
+{
+    if (GetAktiverBereich())
+        CBlattDienste::Get().StarteHolzInfo(*this);
 }
 
 void CArbeitsBlatt::EntferneGerendertesBild()

@@ -4,11 +4,14 @@
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/handmade/DlgValue.h"
 #include "geometry/Kante2D.h"
 #include "geometry/ObjPunkt.h"
 #include "model/settings/SettingFunctions.h"
 #include "sheets/cad/CadBefehle.h"
+#include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZGOAuswahlBase.h"
+#include "sheets/tools/WZTraufeEdit.h"
 #include "sheets/tools/WzBox.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
@@ -22,6 +25,14 @@ constexpr UINT ID_BEZUGSPUNKT = 34061;
 constexpr UINT ID_SCHNITTPUNKT_NEU = 34169;
 // The diagonal in pixels below which a zoom box is a click.
 constexpr double kKleinsterZoomRahmen = 10.0;
+// A reference point picked without catching is typed in exactly: the catch mode, the dialog's title,
+// group, labels and unit.
+constexpr int kOhneFang = 1;
+constexpr UINT kBezugspunktTitel = 2412;
+constexpr UINT kBezugspunktGruppe = 13246;
+constexpr UINT kBezugspunktX = 4006;
+constexpr UINT kBezugspunktY = 4007;
+constexpr UINT kMeter = 13110;
 } // namespace
 
 void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
@@ -38,6 +49,9 @@ void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
         return;
     case ID_BEZUGSPUNKT:
         BezugspunktGewaehlt(tool);
+        return;
+    case CWZTraufeEdit::kKantenWahl:
+        TraufkanteGewaehlt(tool);
         return;
     case ID_SCHNITTPUNKT_NEU:
     {
@@ -121,6 +135,36 @@ void CArbeitsBlatt::BezugspunktGewaehlt(const CWZBase& tool)
     const CRefPointer<CObjPunkt> pPunkt = tool.GetPunkt();
     if (!pPunkt)
         return;
+    if (pAktiv->GetFangModus() == kOhneFang)
+    {
+        // Typed relative to the reference point the area has so far.
+        CPunkt2D p;
+        CPunkt2D basis;
+        pAktiv->Projiziere(p, pPunkt);
+        pAktiv->Projiziere(basis, &pAktiv->GetBezugspunkt());
+        p = p - basis;
+        if (!FrageBezugspunkt(p.x, p.y))
+            return;
+        static_cast<CPunkt&>(*pPunkt) = pAktiv->RueckProjektion(p + basis, 0.0);
+    }
     pAktiv->SetBezugspunkt(pPunkt);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+}
+
+bool CArbeitsBlatt::FrageBezugspunkt(double& dX, double& dY)
+{
+    CDlgValue2 dialog(this, kBezugspunktTitel, kBezugspunktGruppe, kBezugspunktX, kMeter, &dX, kBezugspunktY,
+                      kMeter, &dY);
+    return dialog.DoModal() == IDOK;
+}
+
+void CArbeitsBlatt::TraufkanteGewaehlt(const CWZBase& tool)
+{
+    // The edge goes to the eaves tool that the pick serves; nothing without it.
+    auto* pWahl =
+        const_cast<CWZKantenAuswahl<CObjKante>*>(dynamic_cast<const CWZKantenAuswahl<CObjKante>*>(&tool));
+    auto* pTraufe = dynamic_cast<CWZTraufeEdit*>(GetTool(CWZTraufeEdit::kToolId));
+    int nPos = 1;
+    if (CObjKante* pKante = pWahl && pTraufe ? pWahl->GetAuswahlObjekt(nPos) : nullptr)
+        pTraufe->PunktVerschieben(*pKante);
 }

@@ -4,11 +4,13 @@
 #include "sheets/ArbeitsBlatt.h"
 
 #include "dialogs/drawing/DlgZKopfAppend.h"
-#include "dialogs/general/DialogFrame.h"
+#include "dialogs/general/MessageBoxes.h"
 #include "dialogs/handmade/DlgValue.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/titleblock/ZKopf.h"
-#include "platform/ui/FileDialog.h"
+#include "geometry/NumberFunctions.h"
+#include "platform/base/Exceptions.h"
+#include "sheets/texts/TextBefehle.h"
 #include "values/Double.h"
 
 namespace
@@ -23,6 +25,11 @@ constexpr UINT ID_ZEILE_VON_OBEN = 20128;
 constexpr UINT ID_ZEILE_VON_UNTEN = 20129;
 constexpr UINT ID_ZEILE_LOESCHEN = 20130;
 constexpr UINT ID_ZELLE_LOESCHEN = 20131;
+constexpr UINT ID_ZELLENTEXT = 20145;
+constexpr UINT ID_ZELLENSCHRIFT = 20158;
+// The font dialog of a cell: the angle it shows for the cell's text (not taken over) and the height.
+constexpr double kZellenTextWinkelGrad = 30.0;
+constexpr double kZellenSchriftHoehe = 0.0035;
 constexpr UINT ID_LINKS = 20147;
 constexpr UINT ID_RECHTS = 20149;
 constexpr UINT ID_BREITE = 20146;
@@ -38,6 +45,9 @@ constexpr UINT kDateiFilter = 13239;
 constexpr UINT kExportTitel = 13238;
 constexpr UINT kImportTitel = 13240;
 constexpr int kDateiPfad = 11;
+// A title-block file that cannot be opened.
+constexpr UINT kNichtGeschrieben = 13284;
+constexpr UINT kNichtGelesen = 13285;
 constexpr int kAusrichtungen[] = {CZKopfCell::AUSRICHTUNG_LINKS, CZKopfCell::AUSRICHTUNG_MITTE,
                                   CZKopfCell::AUSRICHTUNG_RECHTS};
 
@@ -97,19 +107,8 @@ bool CArbeitsBlatt::FrageZKopfBreite(double& dBreiteCm)
 bool CArbeitsBlatt::FrageZKopfDatei(bool bExport, CString& strDatei)
 {
     CString filter;
-    CString titel;
     filter.LoadString(kDateiFilter);
-    filter.Replace('\n', '|');
-    titel.LoadString(bExport ? kExportTitel : kImportTitel);
-    const DWORD dwFlags = OFN_HIDEREADONLY | (bExport ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    CFileDialog dialog(bExport ? FALSE : TRUE, "zko", nullptr, dwFlags, filter + "||", this);
-    const CString ordner = CDialogFrame::Get().GetPfad(kDateiPfad, FALSE);
-    dialog.m_ofn.lpstrInitialDir = ordner;
-    dialog.m_ofn.lpstrTitle = titel;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    strDatei = dialog.GetPathName();
-    return true;
+    return WaehleDatei(bExport, "zko", filter, bExport ? kExportTitel : kImportTitel, kDateiPfad, strDatei);
 }
 
 BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
@@ -126,12 +125,7 @@ BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
     {
         CString strDatei;
         if (FrageZKopfDatei(nId == ID_EXPORT, strDatei))
-        {
-            if (nId == ID_EXPORT)
-                pKopf->Exportiere(strDatei);
-            else
-                pKopf->Importiere(strDatei);
-        }
+            ZKopfDatei(*pKopf, nId == ID_EXPORT, strDatei);
         return TRUE;
     }
     if (nId == ID_ZEILEN_ANHAENGEN || ((nId == ID_ZEILE_DAVOR || nId == ID_ZEILE_DANACH) && pZeile))
@@ -181,6 +175,24 @@ BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
         pZelle->LoescheZelle();
         SetHover(nullptr, FALSE);
     }
+    else if (nId == ID_ZELLENTEXT || nId == ID_ZELLENSCHRIFT)
+    {
+        SSchriftWahl wahl;
+        wahl.nBefehl = nId;
+        if (const CLogfont* pSchrift = pZelle->GetSchrift())
+            wahl.pSchrift = new CLogfont(*pSchrift);
+        wahl.text = pZelle->GetText();
+        wahl.dHoehe = kZellenSchriftHoehe;
+        wahl.dWinkel = nId == ID_ZELLENTEXT ? DegToRad(kZellenTextWinkelGrad) : 0.0;
+        if (!FrageSchrift(wahl))
+            return TRUE;
+        if (wahl.pSchrift)
+            pZelle->SetSchrift(wahl.pSchrift);
+        pZelle->SetText(wahl.text);
+        // Only the font command sizes the text; the dialog's height is in metres.
+        if (nId == ID_ZELLENSCHRIFT)
+            pZelle->SetTexthoehe(wahl.dHoehe);
+    }
     else if (nId >= CZKopfCell::kErstesMakro && nId <= CZKopfCell::kLetztesMakro)
         pZelle->SetTextMakro(nId);
     else if (nId >= ID_LINKS && nId <= ID_RECHTS)
@@ -192,6 +204,30 @@ BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
     PasseZKopfBereichAn(*pKopf);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
     return TRUE;
+}
+
+bool CArbeitsBlatt::ZKopfDatei(CZKopfZeichnung& kopf, bool bExport, const CString& strDatei)
+{
+    // A damaged file leaves the block as it was; the user reads why.
+    try
+    {
+        if (bExport ? kopf.Exportiere(strDatei) : kopf.Importiere(strDatei))
+        {
+            if (!bExport)
+            {
+                PasseZKopfBereichAn(kopf);
+                OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+            }
+            return true;
+        }
+        ShowLanguageErrorEx(bExport ? kNichtGeschrieben : kNichtGelesen, strDatei);
+    }
+    catch (CException* e)
+    {
+        e->ReportError();
+        e->Delete();
+    }
+    return false;
 }
 
 void CArbeitsBlatt::PasseZKopfBereichAn(const CZKopfZeichnung& kopf)

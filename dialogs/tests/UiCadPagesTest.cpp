@@ -8,16 +8,17 @@
 #include "dialogs/cad/DlgCadTeilung.h"
 #include "dialogs/cad/PropCad1.h"
 #include "dialogs/cad/PropCadGeometrie.h"
+#include "dialogs/cad/PropCadMasse.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "dialogs/tests/UiStoreTest.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/tests/TestArbeitsBereich.h"
-#include "values/numbers/Units.h"
 #include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "values/numbers/Units.h"
 
 #include <memory>
 
@@ -143,6 +144,7 @@ TEST_F(UiCadPages, OwnColourAndUnlistedLayerSurviveOk)
 TEST_F(UiCadPages, PageWithoutObjectIsRefused)
 {
     EXPECT_TRUE(Throws<CNullPointerException>([] { CPropCad1 seite(nullptr); }));
+    EXPECT_TRUE(Throws<CNullPointerException>([] { CPropCad4 seite(nullptr); }));
 }
 
 TEST_F(UiCadPages, TerrainWidthIsShownInMillimetresAndHandedBackInMetres)
@@ -194,6 +196,91 @@ TEST_F(UiCadStore, ArcChangesAtOnceAndIsMarkedChanged)
     EXPECT_TRUE(pKreis->IsModified()) << "and the project knows it changed";
 }
 
+// Each measure page in a sheet of its own, its edits typed over and OK pressed.
+template <class TSeite>
+void TippeUndBestaetige(TSeite& seite, std::initializer_list<std::pair<int, const char*>> eingaben)
+{
+    CPropertySheet sheet("Object features");
+    sheet.AddPage(&seite);
+    ASSERT_TRUE(sheet.Create());
+    for (const auto& [nId, pszText] : eingaben)
+        seite.SetDlgItemText(nId, pszText);
+    seite.SetModified();
+    sheet.PressButton(IDOK);
+}
+
+TEST_F(UiCadPages, MeasurePagesShowTheirObjectFromTheReferencePointAndWriteItOnOk)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CFormatSettings metres(kFormatMetres);
+    CTestArbeitsBereich bereich;
+    const CBereichsPunkte punkte(bereich, CPunkt2D(1.0, 1.0));
+
+    CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle(CPunkt(2, 3, 0), 1.0, 0, 1, nullptr, 0x580, 0);
+    CPropCad2 kreis(punkte, pKreis);
+    TippeUndBestaetige(kreis, {{CPropCad2::kRadius, "2"}, {CPropCad2::kX, "3"}, {CPropCad2::kY, "4"}});
+    EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetRadius(), 2.0);
+    EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetMittelpunkt().x, 4.0) << "counted from the reference point";
+    EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetMittelpunkt().y, 5.0);
+
+    CRefPointer<CGOCadLine> pLinie =
+        new CGOCadLine(CPunkt(1, 1, 0), CPunkt(2, 1, 0), 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+    CPropCad3 linie(punkte, pLinie);
+    TippeUndBestaetige(linie, {{CPropCad3::kEndeX, "3"}, {CPropCad3::kEndeY, "4"}});
+    EXPECT_DOUBLE_EQ(pLinie->GetAnfang().x, 1.0);
+    EXPECT_DOUBLE_EQ(pLinie->GetEnde().x, 4.0);
+    EXPECT_DOUBLE_EQ(pLinie->GetEnde().y, 5.0);
+    CPropCad3 laenge(punkte, pLinie);
+    TippeUndBestaetige(laenge, {{CPropCad3::kLaenge, "10"}});
+    EXPECT_NEAR(pLinie->GetLaenge(), 10.0, 1e-9) << "a new length keeps the direction";
+    EXPECT_DOUBLE_EQ(pLinie->GetAnfang().x, 1.0) << "and the start";
+
+    // Left edits change the line at once: the start takes the reference point along, the end not.
+    CRefPointer<CGOCadLine> pStrecke =
+        new CGOCadLine(CPunkt(0, 0, 0), CPunkt(3, 4, 0), 7, 9, &bereich, CGOCadObj::kStatusGezeichnet, 0);
+    {
+        CPropCad3 strecke(CBereichsPunkte(bereich, CPunkt2D()), pStrecke);
+        CPropertySheet sheet("Object features");
+        sheet.AddPage(&strecke);
+        ASSERT_TRUE(sheet.Create());
+        EXPECT_STREQ(TextOf(strecke, CPropCad3::kLaenge).Left(6), "5,0000");
+        Eingabe(strecke, CPropCad3::kEndeX, "0");
+        EXPECT_DOUBLE_EQ(pStrecke->GetEnde().x, 0.0);
+        EXPECT_STREQ(TextOf(strecke, CPropCad3::kLaenge).Left(6), "4,0000") << "the length follows";
+        EXPECT_DOUBLE_EQ(pStrecke->GetBezugspunkt().y, 0.0);
+        Eingabe(strecke, CPropCad3::kAnfangY, "1");
+        EXPECT_DOUBLE_EQ(pStrecke->GetAnfang().y, 1.0);
+        EXPECT_DOUBLE_EQ(pStrecke->GetBezugspunkt().y, 1.0) << "the reference point stood on the start";
+        Eingabe(strecke, CPropCad3::kLaenge, "6");
+        EXPECT_STREQ(TextOf(strecke, CPropCad3::kEndeY).Left(6), "7,0000") << "the end shown anew";
+        sheet.PressButton(IDCANCEL);
+    }
+    EXPECT_NEAR(pStrecke->GetLaenge(), 6.0, 1e-9) << "what an edit changed stays after Cancel";
+
+    CRefPointer<CGOCadRectangle> pRechteck = new CGOCadRectangle(CPunkt(0, 0, 0), CPunkt(2, 1, 0), 7, 9,
+                                                                 &bereich, CGOCadObj::kStatusGezeichnet, 0);
+    CPropCad4 rechteck(pRechteck);
+    TippeUndBestaetige(rechteck, {{CPropCad4::kBreite, "3"}, {CPropCad4::kHoehe, "1,5"}});
+    EXPECT_NEAR(pRechteck->GetBreite(), 3.0, 1e-9);
+    EXPECT_NEAR(pRechteck->GetHoehe(), 1.5, 1e-9);
+
+    // Scaled at once, the measures shown anew; the caller hears of it.
+    int nSkaliert = 0;
+    CPropCad8 masse(pRechteck.operator CGOCadRectangle*(), [&] { ++nSkaliert; });
+    CPropertySheet sheet("Object features");
+    sheet.AddPage(&masse);
+    ASSERT_TRUE(sheet.Create());
+    EXPECT_STREQ(TextOf(masse, CPropCad8::kUmfang).Left(6), "9,0000");
+    masse.SetDlgItemText(CPropCad8::kFaktor, "2");
+    masse.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad8::kSkalieren, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(masse.GetDlgItem(CPropCad8::kSkalieren)->m_hWnd));
+    EXPECT_NEAR(pRechteck->GetBreite(), 6.0, 1e-9);
+    EXPECT_EQ(nSkaliert, 1);
+    EXPECT_STREQ(TextOf(masse, CPropCad8::kUmfang).Left(7), "18,0000");
+    sheet.PressButton(IDCANCEL);
+    EXPECT_NEAR(pRechteck->GetBreite(), 6.0, 1e-9) << "Cancel keeps the scaled object";
+}
+
 TEST_F(UiCadPages, PicturesInEveryLanguage)
 {
     CFormatSettings metres(kFormatMetres);
@@ -217,6 +304,14 @@ TEST_F(UiCadPages, PicturesInEveryLanguage)
         CRefPointer<CGOCadCircle> pKreis = new CGOCadCircle(CPunkt(0, 0, 0), 0.0, kPi / 2, 1.5, 0, 1, nullptr, 0x580, 0);
         TSeiteImSheet<CPropCad7, CGOCadCircle> bogen(pKreis);
         bild(bogen.sheet, "arc");
+        CTestArbeitsBereich flaeche;
+        CRefPointer<CGOCadLine> pStrecke =
+            new CGOCadLine(CPunkt(0, 0, 0), CPunkt(3, 4, 0), 7, 9, &flaeche, CGOCadObj::kStatusGezeichnet, 0);
+        CPropCad3 linie(CBereichsPunkte(flaeche, CPunkt2D()), pStrecke);
+        CPropertySheet linienSheet("Object features");
+        linienSheet.AddPage(&linie);
+        linienSheet.Create();
+        bild(linienSheet, "line");
         CTestArbeitsBereich bereich;
         CDlgCircSegm teilung(nullptr, bereich, pKreis);
         EXPECT_TRUE(DialogBild(teilung, CDlgCircSegm::IDD, "ui-cad-partition" + suffix));

@@ -3,6 +3,7 @@
 #include "dialogs/cad/DlgCadTeilung.h"
 #include "dialogs/cad/PropCad1.h"
 #include "dialogs/cad/PropCadGeometrie.h"
+#include "dialogs/cad/PropCadMasse.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
@@ -154,15 +155,27 @@ bool IstVollkreis(const CGOCadObj& objekt)
     return objekt.GetKreis(pKreis) && pKreis->IsVollkreis();
 }
 
-// The page of the number, null for the pages that the graphic objects do not have yet.
-std::unique_ptr<CPropertyPage> ErzeugeSeite(int nArt, CGOCadObj& objekt)
+// The page of the number; a scaling rebuilds the sheet at once.
+std::unique_ptr<CPropertyPage> ErzeugeSeite(int nArt, CGOCadObj& objekt, const CBereichsPunkte& punkte,
+                                            CArbeitsBlatt& blatt)
 {
     switch (nArt)
     {
     case 1:
         return std::make_unique<CPropCad1>(&objekt);
+    case 2:
+        return std::make_unique<CPropCad2>(punkte, dynamic_cast<CGOCadCircle*>(&objekt));
+    case 3:
+        return std::make_unique<CPropCad3>(punkte, dynamic_cast<CGOCadLine*>(&objekt));
+    case 4:
+        return std::make_unique<CPropCad4>(dynamic_cast<CGOCadRectangle*>(&objekt));
+    case 5:
+        return std::make_unique<CPropCad5>(dynamic_cast<CGOCadPlane*>(&objekt));
     case 7:
         return std::make_unique<CPropCad7>(dynamic_cast<CGOCadCircle*>(&objekt));
+    case 8:
+        return std::make_unique<CPropCad8>(
+            &objekt, [&blatt] { blatt.OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr); });
     default:
         return nullptr;
     }
@@ -353,10 +366,18 @@ BOOL CBlattCadBefehle::OnCadObjBefehl(UINT nId)
 
 void CBlattCadBefehle::Eigenschaften(CGOCadObj& objekt)
 {
+    CArbeitsBereich* pAktiv = m_Blatt.GetAktiverBereich();
+    if (!pAktiv)
+        return;
+    // Points are counted from the area's reference point when it has one.
+    CPunkt2D nullpunkt;
+    if (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_BEZUGSPUNKT)
+        pAktiv->Projiziere(nullpunkt, &pAktiv->GetBezugspunkt());
+    const CBereichsPunkte punkte(*pAktiv, nullpunkt);
     CPropertySheet blatt(IDS_CAD_EIGENSCHAFTEN, &m_Blatt);
     std::vector<std::unique_ptr<CPropertyPage>> seiten;
     for (int nArt : CadSeitenArten(objekt))
-        if (std::unique_ptr<CPropertyPage> pSeite = ErzeugeSeite(nArt, objekt))
+        if (std::unique_ptr<CPropertyPage> pSeite = ErzeugeSeite(nArt, objekt, punkte, m_Blatt))
         {
             blatt.AddPage(pSeite.get());
             seiten.push_back(std::move(pSeite));

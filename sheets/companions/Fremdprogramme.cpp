@@ -20,6 +20,7 @@ constexpr UINT IDS_KEIN_HOLZ = 11008;
 constexpr UINT IDS_HOLZLISTE_ERZEUGEN = 2392;
 constexpr UINT IDS_PROGRAMM_NICHT_GESTARTET = 13253;
 constexpr UINT IDS_PROGRAMM_FEHLT = 13254;
+constexpr UINT IDS_KEIN_HOLZLISTEN_SCHREIBER = 13286;
 
 CString Text(UINT nId)
 {
@@ -154,6 +155,12 @@ void CBlattFremdprogramme::Uebergabe(UINT nId)
     umgebung.NummeriereHoelzer(m_Blatt);
     if (!m_Blatt.GetDocument())
         return;
+    if (!umgebung.KannHolzlisteSchreiben())
+    {
+        TamrolMessageBoxEx(Text(IDS_KEIN_HOLZLISTEN_SCHREIBER), Text(IDS_HOLZLISTE_ERZEUGEN),
+                           MB_OK | MB_ICONINFORMATION, 0);
+        return;
+    }
     const CString datei = GetHolzlistenDatei(m_Blatt);
     CString pfad;
     if (!umgebung.FrageHolzlistenPfad(m_Blatt, datei.Mid(datei.ReverseFind('/') + 1), pfad))

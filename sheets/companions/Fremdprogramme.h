@@ -26,7 +26,8 @@ enum : UINT
 
 // What the commands need of the shell and of the subsystems of member numbering and timber lists.
 // The plain one takes the programs from the running program's folder, asks for the transfer file
-// with the toolkit's save dialog, numbers nothing and finds no member to write.
+// with the toolkit's save dialog, numbers nothing and has no timber-list writer: a transfer tells
+// the user so before it asks for a file.
 class CFremdprogrammUmgebung : public CInstallierbar<CFremdprogrammUmgebung>
 {
 public:
@@ -43,6 +44,8 @@ public:
     virtual void NummeriereHoelzer(CArbeitsBlatt&) {}
     // The save dialog of the transfer file; false for Cancel.
     virtual bool FrageHolzlistenPfad(CArbeitsBlatt& blatt, const CString& strVorschlag, CString& strPfad);
+    // Whether a timber-list writer is there to write a transfer file.
+    virtual bool KannHolzlisteSchreiben() { return false; }
     // Writes the members of the command (the visible ones of the sheet, all, all but the laths) to
     // the file; the number of members written, 0 when there was none.
     virtual int SchreibeHolzliste(CArbeitsBlatt&, UINT /*nBefehl*/, const CString& /*strPfad*/) { return 0; }

@@ -269,6 +269,122 @@ TEST_F(SheetCad, DeleteTextHidesAndShowsAgainAndResettingTextsRemovesThoseOfVisi
     EXPECT_TRUE(ImSpeicher<CDBText>().empty());
 }
 
+TEST_F(SheetCad, ANewHeightMarkTakesTheFontDialogsAnswersAndHangsOnTheCursorAndCancelMakesNone)
+{
+    Blatt().OnCmdMsg(ID_TEXT_NEU, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(ImSpeicher<CDBText>().empty()) << "cancelled";
+
+    SSchriftWahl gefragt;
+    Blatt().schriftAntwort = [&](SSchriftWahl& wahl)
+    {
+        gefragt = wahl;
+        wahl.pSchrift = new CLogfont;
+        wahl.pSchrift->SetWeight(FW_BOLD);
+        wahl.text = "+2.50";
+        wahl.dHoehe = 0.005;
+        wahl.dWinkel = kPi / 2;
+        wahl.farbe = RGB(255, 0, 0);
+        wahl.bLinks = FALSE;
+        wahl.bTyp1 = TRUE;
+        return true;
+    };
+    Blatt().OnCmdMsg(ID_HOEHENKOTE_NEU, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(gefragt.nBefehl, static_cast<UINT>(ID_HOEHENKOTE_NEU)) << "the point of reference is shown";
+    EXPECT_TRUE(gefragt.text.IsEmpty());
+    const std::vector<CDBText*> texte = ImSpeicher<CDBText>();
+    ASSERT_EQ(texte.size(), 1u);
+    const CDBText& text = *texte[0];
+    EXPECT_EQ(text.GetText(), CString("+2.50"));
+    EXPECT_EQ(text.GetLogfont()->GetLogFont()->lfWeight, FW_BOLD);
+    EXPECT_DOUBLE_EQ(text.GetHoehe(), 0.005);
+    EXPECT_DOUBLE_EQ(text.GetWinkel(), kPi / 2);
+    EXPECT_EQ(text.GetStift(), CGraphObjDaten::kEigeneFarbe);
+    EXPECT_EQ(text.GetGraphObjDaten()->m_Farbe, RGB(255, 0, 0));
+    EXPECT_EQ(text.GetGraphObjDaten()->m_Tag, 4);
+    EXPECT_EQ(text.GetFlags(), 0x92u);
+    EXPECT_TRUE(m_pBereich->IstFuer(text)) << "made for the active area's drawing";
+    EXPECT_EQ(text.GetHoehenkote(), 1);
+    EXPECT_EQ(text.GetKotenSeite(), 1) << "right";
+    EXPECT_EQ(text.GetKotenTyp(), 0) << "type 1";
+    EXPECT_TRUE(Blatt().IsTextPlatzieren());
+    EXPECT_EQ(Blatt().GetHover(), &text);
+    EXPECT_NE(text.GetBltMem(), nullptr) << "the positioning image follows the cursor";
+}
+
+TEST_F(SheetCad, AUserTextIsEditedInTheFontDialogAndAGeneratedOneInTheTextInput)
+{
+    CDBText* pEigener = new CDBText(m_pBereich->GetBereichsID(), 4, RGB(0, 0, 255), 43, CLogfont(), "Traufe",
+                                    CPunkt(1, 1, 0), kPi / 6, 0x92, 0);
+    pEigener->SetHoehe(0.004);
+    SSchriftWahl gefragt;
+    Blatt().schriftAntwort = [&](SSchriftWahl& wahl)
+    {
+        gefragt = wahl;
+        wahl.text = "First";
+        wahl.dHoehe = 0.006;
+        wahl.farbe = RGB(0, 128, 0);
+        return true;
+    };
+    Blatt().SetHover(pEigener, FALSE);
+    Blatt().hinweise.clear();
+    Blatt().OnCmdMsg(ID_TEXT_BEARBEITEN, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(gefragt.nBefehl, static_cast<UINT>(ID_TEXT_BEARBEITEN));
+    EXPECT_EQ(gefragt.text, CString("Traufe"));
+    EXPECT_DOUBLE_EQ(gefragt.dHoehe, 0.004);
+    EXPECT_DOUBLE_EQ(gefragt.dWinkel, kPi / 6);
+    EXPECT_EQ(gefragt.farbe, RGB(0, 0, 255));
+    EXPECT_EQ(pEigener->GetText(), CString("First"));
+    EXPECT_DOUBLE_EQ(pEigener->GetHoehe(), 0.006);
+    EXPECT_EQ(pEigener->GetGraphObjDaten()->m_Farbe, RGB(0, 128, 0));
+    EXPECT_EQ(Blatt().GetHover(), nullptr);
+    EXPECT_EQ(Blatt().hinweise, std::vector<LPARAM>{10});
+
+    CDBText* pErzeugt =
+        new CDBText(m_pBereich->GetBereichsID(), 4, 5, 1, "Pos 1", CPunkt(2, 2, 0), kPi / 2, 3, 0, 0);
+    STextEingabe eingabe;
+    Blatt().textAntwort = [&](STextEingabe& e)
+    {
+        eingabe = e;
+        e.text = "Pos 2";
+        e.dWinkelGrad = 45.0;
+        e.wSchriftStift = 6;
+        e.wStift = 7;
+        return true;
+    };
+    Blatt().SetHover(pErzeugt, FALSE);
+    Blatt().OnCmdMsg(ID_TEXT_BEARBEITEN, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(eingabe.text, CString("Pos 1"));
+    EXPECT_NEAR(eingabe.dWinkelGrad, 90.0, 1e-12) << "in degrees";
+    EXPECT_EQ(eingabe.wSchriftStift, 3);
+    EXPECT_EQ(eingabe.wStift, 5);
+    EXPECT_EQ(pErzeugt->GetText(), CString("Pos 2"));
+    EXPECT_NEAR(pErzeugt->GetWinkel(), kPi / 4, 1e-12);
+    EXPECT_EQ(pErzeugt->GetSchriftStift(), 6);
+    EXPECT_EQ(pErzeugt->GetStift(), 7);
+}
+
+TEST_F(SheetCad, ATextFromTheTextInputTakesItsPenStyleAndAngleInDegrees)
+{
+    Blatt().textAntwort = [](STextEingabe& e)
+    {
+        EXPECT_TRUE(e.text.IsEmpty());
+        e.text = "Sparren";
+        e.dWinkelGrad = 30.0;
+        e.wSchriftStift = 2;
+        e.wStift = 8;
+        return true;
+    };
+    Blatt().OnCmdMsg(ID_BENUTZERTEXT_NEU, CN_COMMAND, nullptr, nullptr);
+    const std::vector<CDBText*> texte = ImSpeicher<CDBText>();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0]->GetText(), CString("Sparren"));
+    EXPECT_NEAR(texte[0]->GetWinkel(), kPi / 6, 1e-12);
+    EXPECT_EQ(texte[0]->GetSchriftStift(), 2);
+    EXPECT_EQ(texte[0]->GetStift(), 8);
+    EXPECT_EQ(Blatt().GetHover(), texte[0]);
+    EXPECT_TRUE(Blatt().IsTextPlatzieren());
+}
+
 // The work tool with the value dialogs answered by the test.
 class CAntwortendeArbeit : public CWZCadObjWork
 {

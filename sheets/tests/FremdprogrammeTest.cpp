@@ -19,6 +19,7 @@ class CAufzeichnendeUmgebung : public CFremdprogrammUmgebung
 public:
     CString GetProgrammOrdner() override { return strOrdner; }
     void NummeriereHoelzer(CArbeitsBlatt&) override { ablauf.push_back("numbered"); }
+    bool KannHolzlisteSchreiben() override { return bSchreiber; }
     bool FrageHolzlistenPfad(CArbeitsBlatt&, const CString& strVorschlag, CString& strPfad) override
     {
         ablauf.push_back("asked " + std::string(strVorschlag));
@@ -41,6 +42,7 @@ public:
 
     CString strOrdner;
     bool bSpeichern = true;
+    bool bSchreiber = true;
     bool bEcht = false;
     int nHoelzer = 3;
     std::vector<std::string> ablauf;
@@ -125,6 +127,15 @@ TEST_F(SheetFremdprogramme, ATransferWritesTheChosenFileAndStartsQorvinWithIt)
     EXPECT_EQ(m_Umgebung.ablauf.size(), 3u) << "no member: no program";
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_NE(Meldungen()[0].find("No timber"), std::string::npos);
+}
+
+TEST_F(SheetFremdprogramme, WithoutATimberListWriterATransferSaysSoAndAsksForNoFile)
+{
+    m_Umgebung.bSchreiber = false;
+    Befehl(ID_QORVIN_ALLE_HOELZER);
+    EXPECT_EQ(m_Umgebung.ablauf, std::vector<std::string>{"numbered"});
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("not part of this version"), std::string::npos);
 }
 
 TEST_F(SheetFremdprogramme, AMissingProgramIsReported)

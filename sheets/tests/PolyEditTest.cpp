@@ -5,6 +5,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GoiWinkel.h"
+#include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZBodenEdit.h"
 #include "sheets/tools/WZGrundEdit.h"
 #include "sheets/tools/WZTraufeEdit.h"
@@ -720,6 +721,17 @@ TEST_F(PolyEditTest, EavesStartVertexMoveCandidatesAndTheParallelFlag)
     ErwartePunkt(*kandidaten[0].GetAnfangsPunkt(), 1, 1);
     ErwartePunkt(*kandidaten[1].GetEndPunkt(), 5, 4);
     werkzeug.PunktVerschieben(kandidaten[1]);
+    EXPECT_EQ(m_Blatt.operationen, std::vector<std::string>{"Vor"});
+
+    // The sheet hands an edge picked under the eaves tool's pick id to the eaves tool.
+    m_Blatt.operationen.clear();
+    Bewege(werkzeug, 5.05, 1.0);
+    const CRefPointer<CObjKante> pGewaehlt(
+        new CObjKante(*kandidaten[1].GetAnfangsPunkt(), *kandidaten[1].GetEndPunkt()));
+    const CRefPointer<CWZKantenAuswahl<CObjKante>> pWahl(new CWZKantenAuswahl<CObjKante>(
+        CWZTraufeEdit::kKantenWahl, m_pBlatt, m_pBereich, m_pBlatt, 0, 0, nullptr, nullptr, 0, 0));
+    pWahl->AddKante(pGewaehlt, pGewaehlt, 1, TRUE, FALSE, FALSE);
+    m_pBlatt->TCB_OnEnd(*pWahl);
     EXPECT_EQ(m_Blatt.operationen, std::vector<std::string>{"Vor"});
 
     // A parallel move to the right of the edge (the other side from its normal) sends flag 1.

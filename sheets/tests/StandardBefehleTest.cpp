@@ -6,6 +6,11 @@
 #include "core/store/DataBase.h"
 #include "dialogs/printer/PrinterSettings.h"
 #include "geometry/ObjPunkt.h"
+#include "geometry/circles/Kreis.h"
+#include "graphics/objects/GOBitmap.h"
+#include "graphics/objects/GOKreis.h"
+#include "graphics/objects/GOPunkt.h"
+#include "graphics/objects/GOText.h"
 #include "model/annotations/GOMass.h"
 #include "model/exchange/Dxf.h"
 #include "model/settings/GlobalSettings.h"
@@ -19,6 +24,7 @@
 #include "platform/ui/GlobalMemory.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PrinterDevice.h"
+#include "sheets/exchange/BlattDienste.h"
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -28,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,6 +177,143 @@ TEST_F(SheetStandardCommands, TheDrawingCommandsStartTheirPointPicksAndTheGridOr
     EXPECT_DOUBLE_EQ(GetSettingDouble("OriginX"), 4.0);
     EXPECT_DOUBLE_EQ(GetSettingDouble("OriginY"), 2.0);
     EXPECT_EQ(Aktuell(), nullptr);
+}
+
+TEST_F(SheetStandardCommands, AReferencePointPickedWithoutCatchIsTypedRelativeToThePresentOne)
+{
+    CTestArbeitsBlatt& blatt = SheetTest::Blatt();
+    m_pBereich->SetFlags(m_pBereich->GetFlags() | CArbeitsBereich::BEREICH_BEZUGSPUNKT);
+    m_Zeichnung.GetGOListe().Add(new CGOPunkt(0, 1, new CObjPunkt(CPunkt(4, 2, 0)), CGOPunkt::kArtGesammelt));
+    int nGefragt = 0;
+    blatt.bezugspunktAntwort = [&](double&, double&) { return ++nGefragt, true; };
+    Befehl(34061);
+    KlickAufBlatt(4.05, 2.05);
+    Verarbeite();
+    EXPECT_EQ(nGefragt, 0) << "a caught point is taken as it is";
+    EXPECT_DOUBLE_EQ(m_pBereich->GetBezugspunkt().x, 4.0);
+    EXPECT_DOUBLE_EQ(m_pBereich->GetBezugspunkt().y, 2.0);
+
+    std::optional<std::pair<double, double>> gezeigt;
+    blatt.bezugspunktAntwort = [&](double& x, double& y)
+    {
+        gezeigt.emplace(x, y);
+        x = 0.5;
+        y = 0.25;
+        return true;
+    };
+    Befehl(34061);
+    m_pBereich->SetFangModus(1);
+    KlickAufBlatt(5.0, 3.0);
+    Verarbeite();
+    ASSERT_TRUE(gezeigt.has_value());
+    EXPECT_NEAR(gezeigt->first, 1.0, 0.05);
+    EXPECT_NEAR(gezeigt->second, 1.0, 0.05);
+    EXPECT_DOUBLE_EQ(m_pBereich->GetBezugspunkt().x, 4.5);
+    EXPECT_DOUBLE_EQ(m_pBereich->GetBezugspunkt().y, 2.25);
+
+    // Cancelled, the reference point stays.
+    blatt.bezugspunktAntwort = nullptr;
+    Befehl(34061);
+    m_pBereich->SetFangModus(1);
+    KlickAufBlatt(6.0, 3.0);
+    Verarbeite();
+    EXPECT_DOUBLE_EQ(m_pBereich->GetBezugspunkt().x, 4.5);
+    EXPECT_DOUBLE_EQ(m_pBereich->GetBezugspunkt().y, 2.25);
+}
+
+// Services that render a picture, noting what the area showed while they were asked.
+class CRenderDienste : public CBlattDienste
+{
+public:
+    CRefPointer<CGOBitmap> Rendere(CArbeitsBereich& bereich, const CGraphObjArray& objekte,
+                                   int bFlaechen) override
+    {
+        nFlaechen = bFlaechen;
+        nObjekte = objekte.GetSize();
+        bOption10 = bereich.IsLayerFlag(10, CLayer::ZEICHNEN) != FALSE;
+        return new CGOBitmap(0);
+    }
+    int nFlaechen = -1;
+    int nObjekte = 0;
+    bool bOption10 = false;
+};
+
+TEST_F(SheetStandardCommands, RenderingChangesTheOptionsForThePictureOnlyAndWithoutRendererTellsTheUser)
+{
+    CTestArbeitsBlatt& blatt = SheetTest::Blatt();
+    for (int i = 0; i < CLayer::kAnzahl; ++i)
+        m_pBereich->GetLayer().SetWort(i, i % 2 ? CLayer::ZEICHNEN : CLayer::BESCHRIFTEN);
+    CLayer vorher;
+    vorher.Kopiere(m_pBereich->GetLayer());
+    const auto ExpectOptionenWieVorher = [&](UINT nBefehl)
+    {
+        for (int i = 0; i < CLayer::kAnzahl; ++i)
+            EXPECT_EQ(m_pBereich->GetLayer().GetWort(i), vorher.GetWort(i)) << nBefehl << " option " << i;
+    };
+    // The rendered pictures in the drawing, the last object first.
+    const auto Bilder = [&]
+    {
+        std::vector<CGOBitmap*> bilder;
+        const CGraphObjArray& liste = m_Zeichnung.GetGOListe();
+        for (int i = liste.GetSize() - 1; i >= 0; --i)
+            if (auto* pBild = dynamic_cast<CGOBitmap*>(liste.GetAt(i)))
+                bilder.push_back(pBild);
+        return bilder;
+    };
+
+    Befehl(33889);
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("Rendering is not part of this version yet"), std::string::npos);
+    EXPECT_FALSE(blatt.m_bGerendert);
+    EXPECT_TRUE(Bilder().empty());
+    ExpectOptionenWieVorher(33889);
+
+    CRenderDienste dienste;
+    const CScopedInstall<CBlattDienste> installiert(&dienste);
+    for (UINT nBefehl : {33889u, 33890u})
+    {
+        Befehl(nBefehl);
+        EXPECT_EQ(dienste.nFlaechen, nBefehl == 33889u ? 1 : 0);
+        EXPECT_EQ(dienste.bOption10, nBefehl == 33889u) << "planes on, timber off";
+        EXPECT_EQ(dienste.nObjekte, m_Zeichnung.GetGOListe().GetSize() - 1) << "the drawing's objects";
+        EXPECT_TRUE(blatt.m_bGerendert);
+        ASSERT_EQ(Bilder().size(), 1u);
+        EXPECT_TRUE(Bilder()[0]->IstPlatziert());
+        ExpectOptionenWieVorher(nBefehl);
+        blatt.EntferneGerendertesBild();
+        EXPECT_FALSE(blatt.m_bGerendert);
+        EXPECT_TRUE(Bilder().empty());
+    }
+}
+
+TEST_F(SheetStandardCommands, ExportsAndTimberInfoWithoutTheirSubsystemsTellTheUserAndWriteNothing)
+{
+    const struct
+    {
+        UINT nBefehl;
+        const char* pszText;
+    } faelle[] = {{36331, "This export is not part of this version yet"},
+                  {36029, "This export is not part of this version yet"},
+                  {36168, "This export is not part of this version yet"},
+                  {20111, "The timber info is not part of this version yet"}};
+    CFileDialog::SetChooser(
+        [](const CFileChooserRequest&)
+        {
+            ADD_FAILURE() << "no file is asked for what cannot be written";
+            return std::optional<CFileChooserAnswer>();
+        });
+    for (const auto& fall : faelle)
+    {
+        Meldungen().clear();
+        Befehl(fall.nBefehl);
+        ASSERT_EQ(Meldungen().size(), 1u) << fall.nBefehl;
+        EXPECT_NE(Meldungen()[0].find(fall.pszText), std::string::npos) << fall.nBefehl;
+    }
+    // Without a DXF underlay the layer dialog has nothing to show.
+    Meldungen().clear();
+    Befehl(33708);
+    EXPECT_TRUE(Meldungen().empty());
+    CFileDialog::SetChooser(nullptr);
 }
 
 TEST_F(SheetStandardCommands, HiddenLinesTwiceInARowRestoresEveryOptionExactly)
@@ -418,8 +562,12 @@ TEST_F(SheetPrinting, APictureExportAtTheWindowsSizeIsUnscaledAndAnotherSizeIsSc
     EXPECT_FALSE(blatt.ExportiereGrafik(4, 24, 640, 480, 0)) << "no such type";
 }
 
-TEST_F(SheetPrinting, TheDxfExportWritesTheDrawingsLinesAndReportsAFileItCannotWrite)
+TEST_F(SheetPrinting, TheDxfExportWritesTheDrawingsLinesCirclesArcsAndTextsAndReportsAFileItCannotWrite)
 {
+    m_Zeichnung.GetGOListe().Add(new CGOKreis(0, 1, 1, CKreis(CPunkt(2, 4, 0), 1.5)));
+    m_Zeichnung.GetGOListe().Add(new CGOKreis(0, 1, 1, CPunkt(2, 4, 0), 0.0, std::numbers::pi / 2, 1.0));
+    m_Zeichnung.GetGOListe().Add(
+        new CGOText(m_pBereich, 0, WORD{1}, WORD{1}, "Pfette\r\nFirst", CPunkt(1, 7, 0), 0.0, 1, 0, 0));
     const std::filesystem::path pfad = std::filesystem::path(m_Ordner.Path()) / "blatt.dxf";
     ASSERT_TRUE(SheetTest::Blatt().ExportiereDxf(pfad.c_str(), 0));
     CDxf dxf;
@@ -433,6 +581,19 @@ TEST_F(SheetPrinting, TheDxfExportWritesTheDrawingsLinesAndReportsAFileItCannotW
         EXPECT_LE(std::max(s.a.x, s.b.x), 4.0 + 1e-9);
     }
     EXPECT_NEAR(dLaenge, 16.0, 1e-9);
+    ASSERT_EQ(dxf.GetBoegen().size(), 2u);
+    EXPECT_TRUE(dxf.GetBoegen()[0].bVoll);
+    EXPECT_DOUBLE_EQ(dxf.GetBoegen()[0].dRadius, 1.5);
+    EXPECT_EQ(dxf.GetBoegen()[0].mitte, (CDxf::SPunkt{2.0, 4.0, 0.0}));
+    EXPECT_FALSE(dxf.GetBoegen()[1].bVoll);
+    EXPECT_NEAR(dxf.GetBoegen()[1].dStart, 0.0, 1e-12);
+    EXPECT_NEAR(dxf.GetBoegen()[1].dBogen, std::numbers::pi / 2, 1e-12);
+    ASSERT_EQ(dxf.GetTexte().size(), 2u) << "one TEXT a line";
+    EXPECT_EQ(dxf.GetTexte()[0].text, CString("Pfette"));
+    EXPECT_EQ(dxf.GetTexte()[1].text, CString("First"));
+    EXPECT_DOUBLE_EQ(dxf.GetTexte()[0].position.x, 1.0);
+    EXPECT_DOUBLE_EQ(dxf.GetTexte()[0].position.y, 7.0);
+    EXPECT_LE(dxf.GetTexte()[1].position.y, 7.0) << "the second line below the first";
 
     EXPECT_FALSE(SheetTest::Blatt().ExportiereDxf(
         (std::filesystem::path(m_Ordner.Path()) / "no/such.dxf").c_str(), 1));

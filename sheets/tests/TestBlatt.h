@@ -15,6 +15,7 @@
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/texts/TextBefehle.h"
 
 #include <functional>
 #include <vector>
@@ -79,6 +80,14 @@ public:
     {
         return zKopfDatei && zKopfDatei(bExport, strDatei);
     }
+    // The font, text input and reference-point dialogs answered by the test; cancelled without an
+    // answer.
+    bool FrageSchrift(SSchriftWahl& wahl) override { return schriftAntwort && schriftAntwort(wahl); }
+    bool FrageTextEingabe(STextEingabe& eingabe) override { return textAntwort && textAntwort(eingabe); }
+    bool FrageBezugspunkt(double& dX, double& dY) override
+    {
+        return bezugspunktAntwort && bezugspunktAntwort(dX, dY);
+    }
     // The drawing settings answered by the test; cancelled without an answer.
     bool FrageZeichnungsEinstellungen(CArbeitsBereich&, CLayer& layer) override
     {
@@ -119,6 +128,9 @@ public:
     std::function<bool(double&, int&)> zKopfZeilen;
     std::function<bool(double&)> zKopfBreite;
     std::function<bool(bool, CString&)> zKopfDatei;
+    std::function<bool(SSchriftWahl&)> schriftAntwort;
+    std::function<bool(STextEingabe&)> textAntwort;
+    std::function<bool(double&, double&)> bezugspunktAntwort;
 };
 
 // The shell as the sheets meet it: the one printer setup of every print mode, and the sheet it

@@ -4,8 +4,12 @@
 #include "dialogs/tests/DialogPictures.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/titleblock/ZKopf.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/texts/DlgZKopf.h"
+
+#include <fstream>
+#include <numbers>
 
 #include "sheets/tests/TestBlatt.h"
 
@@ -241,5 +245,67 @@ TEST_F(SheetTitleBlock, AnExportedHeadIsImportedIntoAnotherSheetsBlock)
     Befehl(20161);
     ASSERT_EQ(Kopf().GetZeile(0)->GetAnzahlZellen(), 2);
     EXPECT_EQ(Zelle(0, 1)->GetText(), CString("frei"));
+
+    // A damaged file and a missing one are told to the user and change nothing.
+    {
+        std::ifstream ganz(static_cast<const char*>(datei), std::ios::binary);
+        const std::string inhalt{std::istreambuf_iterator<char>(ganz), std::istreambuf_iterator<char>()};
+        std::ofstream(static_cast<const char*>(datei), std::ios::binary | std::ios::trunc)
+            << inhalt.substr(0, inhalt.size() / 2);
+    }
+    Befehl(20162);
+    for (const char* pszDatei : {static_cast<const char*>(datei), "/no/such/folder/kopf.zko"})
+    {
+        RecordedMessageBoxes meldungen;
+        Blatt().zKopfDatei = [&](bool, CString& strDatei)
+        {
+            strDatei = pszDatei;
+            return true;
+        };
+        Befehl(20161);
+        EXPECT_EQ(meldungen.Texts().size(), 1u) << pszDatei;
+        EXPECT_EQ(Kopf().GetZeile(0)->GetAnzahlZellen(), 1) << pszDatei;
+        EXPECT_EQ(Kopf().GetAnzahlZeilen(), 18) << pszDatei;
+    }
+}
+
+TEST_F(SheetTitleBlock, TheCellsFontCommandSizesItsTextWhileItsTextCommandKeepsTheSize)
+{
+    Waehle(Zelle(2, 0));
+    const double dVorher = Zelle(2, 0)->GetTexthoehe();
+    const struct
+    {
+        UINT nBefehl;
+        double dWinkel;
+        double dGroesse;
+    } faelle[] = {{20145, std::numbers::pi / 6, dVorher}, {20158, 0.0, 0.005}};
+    for (const auto& fall : faelle)
+    {
+        Blatt().schriftAntwort = [&](SSchriftWahl& wahl)
+        {
+            EXPECT_EQ(wahl.nBefehl, fall.nBefehl);
+            EXPECT_NEAR(wahl.dWinkel, fall.dWinkel, 1e-12);
+            EXPECT_DOUBLE_EQ(wahl.dHoehe, 0.0035);
+            EXPECT_EQ(wahl.text, Zelle(2, 0)->GetText());
+            wahl.pSchrift = new CLogfont;
+            wahl.pSchrift->SetItalic(1);
+            wahl.text.Format("Zelle %u", fall.nBefehl);
+            wahl.dHoehe = 0.005;
+            wahl.dWinkel = 1.0;
+            return true;
+        };
+        Befehl(fall.nBefehl);
+        CString erwartet;
+        erwartet.Format("Zelle %u", fall.nBefehl);
+        EXPECT_EQ(Zelle(2, 0)->GetText(), erwartet);
+        ASSERT_NE(Zelle(2, 0)->GetSchrift(), nullptr);
+        EXPECT_TRUE(Zelle(2, 0)->GetSchrift()->GetLogFont()->lfItalic);
+        EXPECT_DOUBLE_EQ(Zelle(2, 0)->GetTexthoehe(), fall.dGroesse) << fall.nBefehl;
+        EXPECT_EQ(Blatt().hinweise.back(), CArbeitsBlatt::kHinweisNeuAufbau);
+    }
+    // Cancelled, nothing changes.
+    Blatt().schriftAntwort = nullptr;
+    Befehl(20145);
+    EXPECT_EQ(Zelle(2, 0)->GetText(), CString("Zelle 20158"));
 }
 } // namespace zkopf_befehle_test

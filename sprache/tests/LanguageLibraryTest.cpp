@@ -351,8 +351,12 @@ TEST(LanguageLibraryTest, PopupMenusOfTextsDimensionChainsAndSheetsInEveryLangua
         {5701,
          {33437, 33436, 33438, 33623, 0, 33622, 33621, 0, 33442, 33624, 33626, 33625, 0, 33583, 20006, 33627},
          "Add point"},
-        // The sheet's zoom commands, a separator, the printer pop-up and the sheet's outputs.
-        {5871, {32774, 32776, 32785, 33300, 0, 0, 57607, 20004, 20002, 33611, 33612}, "Zoom into frame"},
+        // The sheet's zoom commands, a separator, the printer pop-up, the sheet's outputs, then the
+        // pop-ups of texts, rendering and exports among the commands that reach other subsystems.
+        {5871,
+         {32774, 32776, 32785, 33300, 0, 0, 57607, 20004, 20002, 33611, 33612, 0, 0, 34061, 20111, 0, 33708,
+          0},
+         "Zoom into frame"},
     };
     for (const char* pszBibliothek : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
     {

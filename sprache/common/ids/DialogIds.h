@@ -238,3 +238,15 @@
 #define IDC_VALUE4_EINHEIT4 1032
 // Settings construction drawing.
 #define IDD_ZEICHNUNGS_EINSTELLUNGEN 112
+// The graphics output of a sheet's view: type, colour depth, size and JPEG quality.
+#define IDD_GRAFIK_EXPORT 429
+#define IDC_GRAFIK_TYP 2272
+#define IDC_GRAFIK_8BIT 2264
+#define IDC_GRAFIK_24BIT 2265
+#define IDC_GRAFIK_FENSTER 2270
+#define IDC_GRAFIK_640 2266
+#define IDC_GRAFIK_800 2267
+#define IDC_GRAFIK_1024 2268
+#define IDC_GRAFIK_1600 2269
+#define IDC_GRAFIK_QUALITAET 2288
+#define IDC_GRAFIK_PROZENT 2280

@@ -6,6 +6,7 @@
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "drawings/kinds/ZeichnungArchitekturSchnitt.h"
 #include "drawings/kinds/ZeichnungMathDebug.h"
+#include "drawings/members/Bauteilzeichnungen.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,43 @@ const Fall kFaelle[] = {
          return p;
      },
      Le16(2) + Le16(0) + Le32(1)},
+    // The drawings of single parts: their base's word, the single-member and dormer bases' words,
+    // then their own.
+    {"CZeichnungBauteil", [] { return new CZeichnungBauteil; }, Le16(1)},
+    {"CZeichnungEinzelstab", [] { return new CZeichnungEinzelstab; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungGaupe", [] { return new CZeichnungGaupe; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungE2D_Kopfplatte", [] { return new CZeichnungE2D_Kopfplatte(6); }, Le16(1) + Le16(1), 2},
+    {"CZeichnungBockP", [] { return new CZeichnungBockP; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungSchwellenplan", [] { return new CZeichnungSchwellenplan; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungStrebenbockLegende", [] { return new CZeichnungStrebenbockLegende; }, Le16(1)},
+    {"CZeichnungBockIcon", [] { return new CZeichnungBockIcon; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnung3DProfil", [] { return new CZeichnung3DProfil; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungDoppelProfil", [] { return new CZeichnungDoppelProfil; }, Le16(1) + Le16(1), 2},
+    {"CZeichnung3DProfilKerve", [] { return new CZeichnung3DProfilKerve; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungDFProfil", [] { return new CZeichnungDFProfil; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungGratSeite", [] { return new CZeichnungGratSeite; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungGratDrauf", [] { return new CZeichnungGratDrauf; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungGratQuerschnitt", [] { return new CZeichnungGratQuerschnitt; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungKehlbohleDrauf", [] { return new CZeichnungKehlbohleDrauf; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungKehlbohleQuerschnitt", [] { return new CZeichnungKehlbohleQuerschnitt; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungKehlbohleKopfLinks", [] { return new CZeichnungKehlbohleKopfLinks; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungKehlbohleKopfRechts", [] { return new CZeichnungKehlbohleKopfRechts; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungGaupeFirst", [] { return new CZeichnungGaupeFirst; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungGaupeSchlepp", [] { return new CZeichnungGaupeSchlepp; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungE2D_Vorderansicht", [] { return new CZeichnungE2D_Vorderansicht; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungE2D_Draufsicht", [] { return new CZeichnungE2D_Draufsicht; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungE2D_Querschnitt", [] { return new CZeichnungE2D_Querschnitt; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungE2D_Hinteransicht", [] { return new CZeichnungE2D_Hinteransicht; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungE2D_Druntersicht", [] { return new CZeichnungE2D_Druntersicht; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungE3D_Vorderansicht", [] { return new CZeichnungE3D_Vorderansicht; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungE3D_Draufsicht", [] { return new CZeichnungE3D_Draufsicht; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungE3D_Querschnitt", [] { return new CZeichnungE3D_Querschnitt; }, Le16(1) + Le16(1) + Le16(1), 4},
+    {"CZeichnungPfettenplan", [] { return new CZeichnungPfettenplan; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungKaempfer", [] { return new CZeichnungKaempfer; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungRundBohleDrauf", [] { return new CZeichnungRundBohleDrauf; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungRundBohleQuer", [] { return new CZeichnungRundBohleQuer; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungRundSparrenDrauf", [] { return new CZeichnungRundSparrenDrauf; }, Le16(1) + Le16(1), 2},
+    {"CZeichnungRundSparrenQuer", [] { return new CZeichnungRundSparrenQuer; }, Le16(1) + Le16(1), 2},
 };
 
 TEST(ZeichnungsArtenArchiv, EachKindHasItsGoldenRecordAndComesBackAsItself)

@@ -1,0 +1,335 @@
+// The drawings sheet in the running program: its 44 areas with their kinds, flags, modes and edges,
+// the couplings and layer locks set at construction, the views, the picks its starters run from the
+// View menu, the builders, and a member shown in its single-member views (picture
+// ui-drawings-sheet.png).
+#include "app/tests/TamrolAppTest.h"
+#include "app/views/Blaetter.h"
+
+#include "drawings/area/ZusatzBereiche.h"
+#include "drawings/members/Bauteilzeichnungen.h"
+#include "geometry/NumberFunctions.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "platform/ui/WindowPicture.h"
+#include "sheets/tools/WZAuswahl.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace drawings_sheet_test
+{
+class UiDrawingsSheet : public TamrolShownSheetTest
+{
+protected:
+    // The sheet as a command of the View menu opens it.
+    CBlattZeichnungen* Befehl(UINT nId)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nId);
+        AfxPumpMessages();
+        return dynamic_cast<CBlattZeichnungen*>(m_pFrame->GetAktivesBlatt());
+    }
+    // A member of the kind in the project store, with a body 2 m long on the carrier plane.
+    CHolz* Holz(UINT nArt, CTraegerFlaeche* pTraeger = nullptr)
+    {
+        const auto position = HolzPosition(nArt, nullptr, pTraeger);
+        m_Positionen.emplace_back(position);
+        auto* pHolz = new CHolz(position, 1);
+        pHolz->SetKoerper(Balken(2.0));
+        return pHolz;
+    }
+    // The areas shown, extra areas included.
+    static std::vector<int> Gezeigt(const CBlattZeichnungen& blatt)
+    {
+        std::vector<int> gezeigt;
+        for (int i = 0; i < blatt.GetBereichAnzahl(); ++i)
+            if (CArbeitsBlatt::IsSichtbar(*blatt.GetBereich(i)))
+                gezeigt.push_back(i);
+        return gezeigt;
+    }
+    // The edge values as the area was given them.
+    static std::array<double, 4> Raender(const CArbeitsBereich& bereich)
+    {
+        const auto r = bereich.GetRaender();
+        return {r[0].bVonGegenueber ? -r[0].dWert : r[0].dWert, r[1].bVonGegenueber ? -r[1].dWert : r[1].dWert,
+                r[2].bVonGegenueber ? r[2].dWert : -r[2].dWert, r[3].bVonGegenueber ? r[3].dWert : -r[3].dWert};
+    }
+
+    std::vector<CRefPointer<FPosition<CBasePosition>>> m_Positionen;
+};
+
+// index, view kind, flags, mode, left, bottom, right, top
+struct Zeile
+{
+    int nIndex;
+    int nArt;
+    DWORD dwFlags;
+    int nModus;
+    std::array<double, 4> raender;
+};
+constexpr std::array<double, 4> S = {0.025, 0.025, -0.099, -0.025};
+const Zeile kBereiche[] = {
+    {0, 500, 0x442, 0, S},
+    {1, 501, 0x442, 0, {0.04, 0.035, -0.099, -0.025}},
+    {2, 512, 0x400205, 0, {0, -0.075, 0.075, 0}},
+    {3, 517, 0x442, 0, {0.025, 0.035, -0.099, -0.025}},
+    {4, 539, 0x442, 0, {0.04, 0.035, -0.099, -0.025}},
+    {5, 502, 0x442, 0, S},
+    {6, 503, 0x442, 3, {0.025, 0.08, -0.099, -0.025}},
+    {7, 504, 0x402, 0, {0.025, 0, -0.099, 0.08}},
+    {8, 505, 0x400205, 1, {0, -0.065, 0.065, 0}},
+    {9, 513, 0x442, 0, {0.025, 0.08, -0.099, -0.06}},
+    {10, 514, 0x400204, 1, {0, -0.055, 0.085, 0}},
+    {13, 506, 0x442, 0, S},
+    {14, 507, 0x442, 0, S},
+    {15, 508, 0x442, 0, S},
+    {16, 518, 0x80472, 0, S},
+    {22, 524, 0x442, 0, S},
+    {23, 525, 0x442, 0, S},
+    {24, 526, 0x442, 3, {0.025, 0.08, -0.099, -0.025}},
+    {25, 527, 0x402, 0, {0.025, 0, -0.099, 0.08}},
+    {26, 528, 0x400205, 1, {0, -0.055, 0.055, 0}},
+    {27, 529, 0x442, 0, S},
+    {28, 530, 0x442, 0, S},
+    {29, 531, 0x442, 0, {0.035, 0.025, -0.129, -0.025}},
+    {30, 532, 0x442, 0, {-0.129, 0.025, -0.099, -0.025}},
+    {31, 533, 0x442, 3, {0.035, 0.025, -0.129, -0.025}},
+    {32, 534, 0x442, 3, {-0.129, 0.025, -0.099, -0.025}},
+    {33, 535, 0x442, 0, S},
+    {36, 547, 0x402, 0, S},
+    {42, 541, 0x402, 0, S},
+    {43, 542, 0x402, 0, S},
+};
+
+TEST_F(UiDrawingsSheet, ItsAreasHaveTheirKindsFlagsModesAndEdges)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    ASSERT_EQ(pBlatt->GetBereichAnzahl(), CBlattZeichnungen::kBereiche);
+    for (const Zeile& zeile : kBereiche)
+    {
+        SCOPED_TRACE(zeile.nIndex);
+        const CArbeitsBereich& bereich = *pBlatt->GetBereich(zeile.nIndex);
+        EXPECT_EQ(bereich.GetAnsichtsArt(), zeile.nArt);
+        EXPECT_EQ(bereich.GetFlags() & ~CArbeitsBereich::BEREICH_AKTIV, zeile.dwFlags);
+        EXPECT_EQ(bereich.GetAnsicht(), zeile.nModus);
+        const std::array<double, 4> raender = Raender(bereich);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(raender[static_cast<size_t>(i)], zeile.raender[static_cast<size_t>(i)], 1e-12) << i;
+    }
+    // Profiles, dormers, cleats and round timbers are seen from the side; the second trestle view
+    // is turned a quarter about the vertical.
+    for (int nIndex : {1, 2, 3, 4, 6, 14, 15, 28, 29, 30, 31, 32})
+        EXPECT_NEAR(pBlatt->GetBereich(nIndex)->GetAnsichtWinkel(3), kPi / 2, 1e-12) << nIndex;
+    EXPECT_NEAR(pBlatt->GetBereich(35)->GetAnsichtWinkel(1), kPi / 2, 1e-12);
+    EXPECT_NEAR(pBlatt->GetBereich(0)->GetAnsichtWinkel(3), 0.0, 1e-12);
+    // One 3D drawing serves every overview.
+    for (int nIndex : {5, 13, 16, 22, 27, 33})
+        EXPECT_EQ(pBlatt->GetBereich(nIndex)->GetZeichnung(), pBlatt->GetBereich(0)->GetZeichnung()) << nIndex;
+    EXPECT_NE(dynamic_cast<CZeichnungDoppelProfil*>(pBlatt->GetBereich(3)->GetZeichnung()), nullptr);
+    EXPECT_EQ(dynamic_cast<CZeichnungE2D_Kopfplatte*>(pBlatt->GetBereich(43)->GetZeichnung())->GetArt(), 6);
+    // The extra areas: legends, icons and the title block.
+    const std::array<std::pair<int, int>, 5> zusatz = {{{37, 511}, {38, 538}, {39, 510}, {40, 540}, {41, 509}}};
+    for (const auto& [nIndex, nArt] : zusatz)
+    {
+        EXPECT_TRUE(pBlatt->GetBereich(nIndex)->IsZusatzBereich()) << nIndex;
+        EXPECT_EQ(pBlatt->GetBereich(nIndex)->GetAnsichtsArt(), nArt) << nIndex;
+    }
+    EXPECT_NE(dynamic_cast<CZKopfBereich*>(pBlatt->GetBereich(41)), nullptr);
+    EXPECT_NE(dynamic_cast<CZeichnungStrebenbockLegende*>(pBlatt->GetBereich(38)->GetZeichnung()), nullptr);
+}
+
+TEST_F(UiDrawingsSheet, CouplingsAndLayerLocksAreSetAtConstruction)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    const std::array<std::array<int, 3>, 10> kopplungen = {
+        {{7, 6, 1}, {12, 11, 4}, {18, 17, 1}, {19, 17, 2}, {20, 17, 1}, {21, 17, 1}, {25, 24, 1}, {30, 29, 2}, {32, 31, 2}, {35, 34, 4}}};
+    for (const auto& [nVon, nZu, nArt] : kopplungen)
+    {
+        EXPECT_EQ(pBlatt->GetBereich(nVon)->GetGekoppelt(), pBlatt->GetBereich(nZu)) << nVon;
+        EXPECT_EQ(pBlatt->GetBereich(nVon)->GetKopplung(), nArt) << nVon;
+    }
+    EXPECT_EQ(pBlatt->GetBereich(6)->GetGekoppelt(), nullptr);
+
+    const auto wort = [&](int nBereich, int nLayer) { return pBlatt->GetBereich(nBereich)->GetLayer().GetWort(nLayer); };
+    for (int nBereich : {0, 1, 3, 4})
+        EXPECT_EQ(wort(nBereich, 5) & 0x70007, 0x10001u) << nBereich;
+    for (int nBereich : {8, 12, 17, 21, 26})
+        EXPECT_EQ(wort(nBereich, 22) & 0x10001, 0x10001u) << nBereich;
+    for (int nBereich : {16, 22, 23})
+        EXPECT_EQ(wort(nBereich, 22) & 0x10000, 0x10000u) << nBereich;
+    EXPECT_EQ(wort(22, 10) & 0x10001, 0x10001u);
+    EXPECT_EQ(wort(23, 6) & 0x10001, 0x10001u);
+    // The sill plan: everything locked but what it offers.
+    EXPECT_EQ(wort(36, 5) & 0x70000, 0x70000u);
+    EXPECT_EQ(wort(36, 2) & 0x70000, 0x60000u);
+    EXPECT_EQ(wort(36, 9) & 0x70000, 0x40000u);
+    for (int nLayer : {24, 67})
+    {
+        EXPECT_EQ(wort(36, nLayer) & 0x70000, 0x40000u) << nLayer;
+        EXPECT_EQ(wort(36, nLayer) & 0x3, 0x3u) << nLayer;
+    }
+}
+
+TEST_F(UiDrawingsSheet, EachViewShowsItsAreasWithLegendIconAndTitle)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    const std::vector<int> zusatz = {37, 39, 41};
+    for (int nAnsicht = 0; nAnsicht < CBlattZeichnungen::kAnsichten; ++nAnsicht)
+    {
+        SCOPED_TRACE(nAnsicht);
+        pBlatt->SetAnsicht(nAnsicht);
+        const CBlattZeichnungen::Ansicht& zeile = *CBlattZeichnungen::GetAnsichtsZeile(nAnsicht);
+        std::vector<int> erwartet = zeile.gezeigt;
+        if (nAnsicht != 15)
+            erwartet.insert(erwartet.end(), zusatz.begin(), zusatz.end());
+        else
+            erwartet.push_back(41);
+        std::sort(erwartet.begin(), erwartet.end());
+        EXPECT_EQ(Gezeigt(*pBlatt), erwartet);
+        if (zeile.nAktuell >= 0)
+            EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(zeile.nAktuell));
+        if (zeile.nBezug >= 0)
+            EXPECT_EQ(pBlatt->GetBereich(41)->GetZeichnung()->GetBezugsZeichnung(),
+                      pBlatt->GetBereich(zeile.nBezug)->GetZeichnung());
+    }
+    // Views 2 to 4 leave only legend, icon and title; the icon filters by layers in every view but
+    // the sill plan's.
+    pBlatt->SetAnsicht(2);
+    EXPECT_EQ(Gezeigt(*pBlatt), zusatz);
+    EXPECT_TRUE(pBlatt->GetBereich(39)->GetAnzeigeFilter() & CArbeitsZeichnung::FILTER_LAYER);
+    pBlatt->SetAnsicht(17);
+    EXPECT_FALSE(pBlatt->GetBereich(39)->GetAnzeigeFilter() & CArbeitsZeichnung::FILTER_LAYER);
+}
+
+TEST_F(UiDrawingsSheet, ALowPageLaysOutTheValleyHeadsAndTheHipSection)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    pBlatt->SetBlattGroesse(0.297, 0.2);
+    pBlatt->OnUpdate(nullptr, 4, nullptr);
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(11))[3], 0.055, 1e-12);
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(12))[3], 0.055, 1e-12);
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(11))[2], 0.1, 1e-12) << "e is 0.075 on a narrow page";
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(8))[1], -0.075, 1e-12);
+    // The single member's quarters and the trestle's halves.
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(17))[1], 0.15, 1e-12);
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(21))[3], 0.05, 1e-12);
+    const double v = -0.099 - (0.297 - 0.124) * 0.5 - 0.01;
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(34))[2], v, 1e-12);
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(35))[0], v + 0.02, 1e-12);
+
+    pBlatt->SetBlattGroesse(0.42, 0.297);
+    pBlatt->OnUpdate(nullptr, 4, nullptr);
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(11))[3], 0.08, 1e-12);
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(12))[0], -0.219, 1e-12);
+    EXPECT_NEAR(Raender(*pBlatt->GetBereich(8))[1], -0.085, 1e-12);
+}
+
+TEST_F(UiDrawingsSheet, TheHipStarterOffersItsKindsAndTheRafterStarterWithoutCandidatesOpensThe3DView)
+{
+    Holz(1188);
+    Holz(1180);
+    Holz(1203);
+    Holz(1153);
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_GRAT);
+    ASSERT_NE(pBlatt, nullptr);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 1);
+    auto* pWahl = dynamic_cast<CWZGraphObjAuswahl<CDataBaseObject>*>(pBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), CBlattZeichnungen::ID_GRAT);
+    EXPECT_EQ(pWahl->GetBereich(), pBlatt->GetBereich(5));
+    std::vector<UINT> arten;
+    for (CDataBaseObject* pObjekt : pWahl->GetKandidaten())
+        arten.push_back(dynamic_cast<CHolz*>(pObjekt)->GetBezeichnungsId());
+    std::sort(arten.begin(), arten.end());
+    EXPECT_EQ(arten, (std::vector<UINT>{1153, 1180, 1188}));
+
+    // No rafter has a division point: the pick cannot start, and the main window shows the 3D view.
+    Befehl(CBlattZeichnungen::ID_SPARRENPROFIL);
+    EXPECT_NE(dynamic_cast<CBlatt3DAnsicht*>(m_pFrame->GetAktivesBlatt()), nullptr);
+}
+
+TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    CRefPointer<FTraegerFlaeche> links(new FTraegerFlaeche(2, 1)), rechts(new FTraegerFlaeche(2, 2));
+    const auto profil = [&](std::vector<CHolz*> hoelzer)
+    {
+        pBlatt->SetAnsicht(0);
+        CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
+            CBlattZeichnungen::ID_SPARRENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 0, nullptr, nullptr, 0, 0));
+        for (CHolz* pHolz : hoelzer)
+            pWahl->AddObjekt(pHolz, pHolz, TRUE, FALSE);
+        pBlatt->TCB_OnEnd(*pWahl);
+    };
+    CHolz* pLinks = Holz(1203, links);
+    profil({pLinks, Holz(1203, links)});
+    EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(1)) << "one plane: the single profile";
+    EXPECT_EQ(pBlatt->GetBereich(1)->GetZeichnung()->GetBezuege().m_Hoelzer.GetSize(), 2);
+
+    profil({pLinks, Holz(1203, rechts)});
+    EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(3));
+    EXPECT_TRUE(CArbeitsBlatt::IsSichtbar(*pBlatt->GetBereich(3)));
+    EXPECT_FALSE(CArbeitsBlatt::IsSichtbar(*pBlatt->GetBereich(0)));
+    EXPECT_EQ(pBlatt->GetBereich(3)->GetZeichnung()->GetBezuege().m_Hoelzer.GetSize(), 2);
+    EXPECT_EQ(pBlatt->GetBereich(41)->GetZeichnung()->GetBezugsZeichnung(), pBlatt->GetBereich(3)->GetZeichnung());
+
+    // A round rafter first: the round-rafter views.
+    profil({Holz(1154)});
+    EXPECT_EQ(pBlatt->GetAnsicht(), 13);
+    EXPECT_EQ(Gezeigt(*pBlatt), (std::vector<int>{31, 32, 37, 39, 41}));
+}
+
+TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePickedOne)
+{
+    CHolz* pHolz = Holz(1203);
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_EINZELSTAB_2D);
+    ASSERT_NE(pBlatt, nullptr);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 6);
+    pBlatt->UpdateWindow();
+    auto* pWahl = dynamic_cast<CWZGraphObjAuswahl<CHolz>*>(pBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), CBlattZeichnungen::ID_EINZELSTAB_2D);
+    // After the painting the members of the 3D drawing stand in for the placeholders.
+    pBlatt->Invalidate();
+    pBlatt->UpdateWindow();
+    EXPECT_EQ(pWahl->GetKandidaten(), std::vector<CHolz*>{pHolz});
+
+    pBlatt->ZeigeEinzelstab(CBlattZeichnungen::ID_EINZELSTAB_2D, pHolz);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 7);
+    EXPECT_EQ(pBlatt->GetAktuellesHolz(), pHolz);
+    EXPECT_EQ(Gezeigt(*pBlatt), (std::vector<int>{17, 18, 19, 20, 21, 37, 39, 41}));
+    pBlatt->Invalidate();
+    pBlatt->UpdateWindow();
+    EXPECT_GT(pBlatt->GetBereich(17)->GetZeichnung()->GetAnzeigeListe().GetSize(), 0) << "the member is drawn";
+    EXPECT_TRUE(SaveWindowPicture(pBlatt, "ui-drawings-sheet.png"));
+
+    // The neighbour switches act in the single-member views only.
+    EXPECT_FALSE(pBlatt->IsNachbarSchalterAn(CBlattZeichnungen::ID_NACHBAR_HOELZER));
+    pBlatt->SendMessage(WM_COMMAND, CBlattZeichnungen::ID_NACHBAR_HOELZER);
+    EXPECT_TRUE(pBlatt->IsNachbarSchalterAn(CBlattZeichnungen::ID_NACHBAR_HOELZER));
+    EXPECT_TRUE(dynamic_cast<CZeichnungEinzelstab*>(pBlatt->GetBereich(25)->GetZeichnung())->m_bNachbarHoelzer);
+    pBlatt->SetAnsicht(0);
+    pBlatt->OnNachbarSchalter(CBlattZeichnungen::ID_NACHBAR_HOELZER);
+    EXPECT_TRUE(dynamic_cast<CZeichnungEinzelstab*>(pBlatt->GetBereich(25)->GetZeichnung())->m_bNachbarHoelzer)
+        << "outside views 7 and 10 nothing changes";
+}
+
+TEST(DrawingsSheetDirections, PlanDirectionsAreParallelWhenTwiceTheirDifferenceIsAWholeTurn)
+{
+    struct Fall
+    {
+        double a;
+        double b;
+        bool bParallel;
+    };
+    const Fall faelle[] = {{0.3, 0.3, true},          {0.3, 0.3 + kPi, true}, {0.3, 0.3 - kPi, true},
+                           {0.0, kZweiPi, true},      {0.3, 0.3 + kPi / 2, false}, {0.0, 0.01, false}};
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(CBlattZeichnungen::RichtungenParallel(fall.a, fall.b), fall.bParallel) << fall.a << " " << fall.b;
+}
+} // namespace drawings_sheet_test

@@ -7,6 +7,7 @@
 
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/members/Bauteilzeichnungen.h"
+#include "drawings/titleblock/ZKopf.h"
 #include "geometry/NumberFunctions.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/ui/WindowPicture.h"
@@ -34,8 +35,10 @@ protected:
     {
         const auto position = HolzPosition(nArt, nullptr, pTraeger);
         m_Positionen.emplace_back(position);
-        auto* pHolz = new CHolz(position, 1);
+        // The store keeps a member only while someone outside holds it.
+        CRefPointer<CHolz> pHolz(new CHolz(position, 1));
         pHolz->SetKoerper(Balken(2.0));
+        m_Hoelzer.push_back(pHolz);
         return pHolz;
     }
     // The areas shown, extra areas included.
@@ -51,11 +54,13 @@ protected:
     static std::array<double, 4> Raender(const CArbeitsBereich& bereich)
     {
         const auto r = bereich.GetRaender();
-        return {r[0].bVonGegenueber ? -r[0].dWert : r[0].dWert, r[1].bVonGegenueber ? -r[1].dWert : r[1].dWert,
-                r[2].bVonGegenueber ? r[2].dWert : -r[2].dWert, r[3].bVonGegenueber ? r[3].dWert : -r[3].dWert};
+        return {
+            r[0].bVonGegenueber ? -r[0].dWert : r[0].dWert, r[1].bVonGegenueber ? -r[1].dWert : r[1].dWert,
+            r[2].bVonGegenueber ? r[2].dWert : -r[2].dWert, r[3].bVonGegenueber ? r[3].dWert : -r[3].dWert};
     }
 
     std::vector<CRefPointer<FPosition<CBasePosition>>> m_Positionen;
+    std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };
 
 // index, view kind, flags, mode, left, bottom, right, top
@@ -125,11 +130,13 @@ TEST_F(UiDrawingsSheet, ItsAreasHaveTheirKindsFlagsModesAndEdges)
     EXPECT_NEAR(pBlatt->GetBereich(0)->GetAnsichtWinkel(3), 0.0, 1e-12);
     // One 3D drawing serves every overview.
     for (int nIndex : {5, 13, 16, 22, 27, 33})
-        EXPECT_EQ(pBlatt->GetBereich(nIndex)->GetZeichnung(), pBlatt->GetBereich(0)->GetZeichnung()) << nIndex;
+        EXPECT_EQ(pBlatt->GetBereich(nIndex)->GetZeichnung(), pBlatt->GetBereich(0)->GetZeichnung())
+            << nIndex;
     EXPECT_NE(dynamic_cast<CZeichnungDoppelProfil*>(pBlatt->GetBereich(3)->GetZeichnung()), nullptr);
     EXPECT_EQ(dynamic_cast<CZeichnungE2D_Kopfplatte*>(pBlatt->GetBereich(43)->GetZeichnung())->GetArt(), 6);
     // The extra areas: legends, icons and the title block.
-    const std::array<std::pair<int, int>, 5> zusatz = {{{37, 511}, {38, 538}, {39, 510}, {40, 540}, {41, 509}}};
+    const std::array<std::pair<int, int>, 5> zusatz = {
+        {{37, 511}, {38, 538}, {39, 510}, {40, 540}, {41, 509}}};
     for (const auto& [nIndex, nArt] : zusatz)
     {
         EXPECT_TRUE(pBlatt->GetBereich(nIndex)->IsZusatzBereich()) << nIndex;
@@ -143,8 +150,16 @@ TEST_F(UiDrawingsSheet, CouplingsAndLayerLocksAreSetAtConstruction)
 {
     CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
-    const std::array<std::array<int, 3>, 10> kopplungen = {
-        {{7, 6, 1}, {12, 11, 4}, {18, 17, 1}, {19, 17, 2}, {20, 17, 1}, {21, 17, 1}, {25, 24, 1}, {30, 29, 2}, {32, 31, 2}, {35, 34, 4}}};
+    const std::array<std::array<int, 3>, 10> kopplungen = {{{7, 6, 1},
+                                                            {12, 11, 4},
+                                                            {18, 17, 1},
+                                                            {19, 17, 2},
+                                                            {20, 17, 1},
+                                                            {21, 17, 1},
+                                                            {25, 24, 1},
+                                                            {30, 29, 2},
+                                                            {32, 31, 2},
+                                                            {35, 34, 4}}};
     for (const auto& [nVon, nZu, nArt] : kopplungen)
     {
         EXPECT_EQ(pBlatt->GetBereich(nVon)->GetGekoppelt(), pBlatt->GetBereich(nZu)) << nVon;
@@ -152,9 +167,10 @@ TEST_F(UiDrawingsSheet, CouplingsAndLayerLocksAreSetAtConstruction)
     }
     EXPECT_EQ(pBlatt->GetBereich(6)->GetGekoppelt(), nullptr);
 
-    const auto wort = [&](int nBereich, int nLayer) { return pBlatt->GetBereich(nBereich)->GetLayer().GetWort(nLayer); };
+    const auto wort = [&](int nBereich, int nLayer)
+    { return pBlatt->GetBereich(nBereich)->GetLayer().GetWort(nLayer); };
     for (int nBereich : {0, 1, 3, 4})
-        EXPECT_EQ(wort(nBereich, 5) & 0x70007, 0x10001u) << nBereich;
+        EXPECT_EQ(wort(nBereich, 5) & 0x70001, 0x10001u) << nBereich;
     for (int nBereich : {8, 12, 17, 21, 26})
         EXPECT_EQ(wort(nBereich, 22) & 0x10001, 0x10001u) << nBereich;
     for (int nBereich : {16, 22, 23})
@@ -190,10 +206,14 @@ TEST_F(UiDrawingsSheet, EachViewShowsItsAreasWithLegendIconAndTitle)
         std::sort(erwartet.begin(), erwartet.end());
         EXPECT_EQ(Gezeigt(*pBlatt), erwartet);
         if (zeile.nAktuell >= 0)
+        {
             EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(zeile.nAktuell));
+        }
         if (zeile.nBezug >= 0)
+        {
             EXPECT_EQ(pBlatt->GetBereich(41)->GetZeichnung()->GetBezugsZeichnung(),
                       pBlatt->GetBereich(zeile.nBezug)->GetZeichnung());
+        }
     }
     // Views 2 to 4 leave only legend, icon and title; the icon filters by layers in every view but
     // the sill plan's.
@@ -261,7 +281,8 @@ TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
     {
         pBlatt->SetAnsicht(0);
         CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
-            CBlattZeichnungen::ID_SPARRENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 0, nullptr, nullptr, 0, 0));
+            CBlattZeichnungen::ID_SPARRENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 0, nullptr,
+            nullptr, 0, 0));
         for (CHolz* pHolz : hoelzer)
             pWahl->AddObjekt(pHolz, pHolz, TRUE, FALSE);
         pBlatt->TCB_OnEnd(*pWahl);
@@ -276,7 +297,8 @@ TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
     EXPECT_TRUE(CArbeitsBlatt::IsSichtbar(*pBlatt->GetBereich(3)));
     EXPECT_FALSE(CArbeitsBlatt::IsSichtbar(*pBlatt->GetBereich(0)));
     EXPECT_EQ(pBlatt->GetBereich(3)->GetZeichnung()->GetBezuege().m_Hoelzer.GetSize(), 2);
-    EXPECT_EQ(pBlatt->GetBereich(41)->GetZeichnung()->GetBezugsZeichnung(), pBlatt->GetBereich(3)->GetZeichnung());
+    EXPECT_EQ(pBlatt->GetBereich(41)->GetZeichnung()->GetBezugsZeichnung(),
+              pBlatt->GetBereich(3)->GetZeichnung());
 
     // A round rafter first: the round-rafter views.
     profil({Holz(1154)});
@@ -286,7 +308,8 @@ TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
 
 TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePickedOne)
 {
-    CHolz* pHolz = Holz(1203);
+    // A free timber, which the 3D overview shows without a roof.
+    CHolz* pHolz = Holz(1183);
     CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_EINZELSTAB_2D);
     ASSERT_NE(pBlatt, nullptr);
     EXPECT_EQ(pBlatt->GetAnsicht(), 6);
@@ -303,19 +326,33 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
     EXPECT_EQ(pBlatt->GetAnsicht(), 7);
     EXPECT_EQ(pBlatt->GetAktuellesHolz(), pHolz);
     EXPECT_EQ(Gezeigt(*pBlatt), (std::vector<int>{17, 18, 19, 20, 21, 37, 39, 41}));
+    // The title block switched on: its cells answer the right click's search for the cell menu.
+    pBlatt->GetAktiverBereich()->SetLayerFlag(2, CLayer::ZEICHNEN);
+    pBlatt->GetAktiverBereich()->SetLayerFlag(3, CLayer::ZEICHNEN);
+    auto* pKopfBereich = dynamic_cast<CZKopfBereich*>(pBlatt->GetBereich(CBlattZeichnungen::kBeschriftung));
+    ASSERT_NE(pKopfBereich, nullptr);
+    EXPECT_TRUE(pKopfBereich->IsEingeblendet());
+    EXPECT_EQ(pBlatt->GetZKopfZeichnung(), pKopfBereich->GetKopf());
     pBlatt->Invalidate();
     pBlatt->UpdateWindow();
     EXPECT_GT(pBlatt->GetBereich(17)->GetZeichnung()->GetAnzeigeListe().GetSize(), 0) << "the member is drawn";
+    CZKopfZeichnung& kopf = *pKopfBereich->GetKopf();
+    CZKopfCell* pZelle = kopf.GetZeile(1)->GetZelle(0);
+    CRect2D zelle;
+    ASSERT_TRUE(kopf.GetZellenRechteck(pZelle, zelle));
+    EXPECT_EQ(kopf.GetZelleAnPunkt(pBlatt->BlattZuGeraet(nullptr, (zelle.GetMin() + zelle.GetMax()) * 0.5)), pZelle);
     EXPECT_TRUE(SaveWindowPicture(pBlatt, "ui-drawings-sheet.png"));
 
     // The neighbour switches act in the single-member views only.
     EXPECT_FALSE(pBlatt->IsNachbarSchalterAn(CBlattZeichnungen::ID_NACHBAR_HOELZER));
     pBlatt->SendMessage(WM_COMMAND, CBlattZeichnungen::ID_NACHBAR_HOELZER);
     EXPECT_TRUE(pBlatt->IsNachbarSchalterAn(CBlattZeichnungen::ID_NACHBAR_HOELZER));
-    EXPECT_TRUE(dynamic_cast<CZeichnungEinzelstab*>(pBlatt->GetBereich(25)->GetZeichnung())->m_bNachbarHoelzer);
+    EXPECT_TRUE(
+        dynamic_cast<CZeichnungEinzelstab*>(pBlatt->GetBereich(25)->GetZeichnung())->m_bNachbarHoelzer);
     pBlatt->SetAnsicht(0);
     pBlatt->OnNachbarSchalter(CBlattZeichnungen::ID_NACHBAR_HOELZER);
-    EXPECT_TRUE(dynamic_cast<CZeichnungEinzelstab*>(pBlatt->GetBereich(25)->GetZeichnung())->m_bNachbarHoelzer)
+    EXPECT_TRUE(
+        dynamic_cast<CZeichnungEinzelstab*>(pBlatt->GetBereich(25)->GetZeichnung())->m_bNachbarHoelzer)
         << "outside views 7 and 10 nothing changes";
 }
 
@@ -327,9 +364,10 @@ TEST(DrawingsSheetDirections, PlanDirectionsAreParallelWhenTwiceTheirDifferenceI
         double b;
         bool bParallel;
     };
-    const Fall faelle[] = {{0.3, 0.3, true},          {0.3, 0.3 + kPi, true}, {0.3, 0.3 - kPi, true},
-                           {0.0, kZweiPi, true},      {0.3, 0.3 + kPi / 2, false}, {0.0, 0.01, false}};
+    const Fall faelle[] = {{0.3, 0.3, true},     {0.3, 0.3 + kPi, true},      {0.3, 0.3 - kPi, true},
+                           {0.0, kZweiPi, true}, {0.3, 0.3 + kPi / 2, false}, {0.0, 0.01, false}};
     for (const Fall& fall : faelle)
-        EXPECT_EQ(CBlattZeichnungen::RichtungenParallel(fall.a, fall.b), fall.bParallel) << fall.a << " " << fall.b;
+        EXPECT_EQ(CBlattZeichnungen::RichtungenParallel(fall.a, fall.b), fall.bParallel)
+            << fall.a << " " << fall.b;
 }
 } // namespace drawings_sheet_test

@@ -2,6 +2,7 @@
 
 #include "app/shell/BlattFrame.h"
 #include "app/views/ProjektModell.h"
+#include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/members/Bauteilzeichnungen.h"
@@ -14,10 +15,12 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
 #include "model/openings/Gaupe.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/trusses/StrebenBock.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/WinApp.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tools/WZAuswahl.h"
 
@@ -98,8 +101,22 @@ const Zeile kTabelle[] = {
     {28, 530, NeueZeichnung<CZeichnungKaempfer>, 0x442, 0, kHalbPi, 0, kStandard},
     {29, 531, NeueZeichnung<CZeichnungRundBohleDrauf>, 0x442, 0, kHalbPi, 0, {0.035, 0.025, -0.129, -0.025}},
     {30, 532, NeueZeichnung<CZeichnungRundBohleQuer>, 0x442, 0, kHalbPi, 0, {-0.129, 0.025, -0.099, -0.025}},
-    {31, 533, NeueZeichnung<CZeichnungRundSparrenDrauf>, 0x442, 0, kHalbPi, 3, {0.035, 0.025, -0.129, -0.025}},
-    {32, 534, NeueZeichnung<CZeichnungRundSparrenQuer>, 0x442, 0, kHalbPi, 3, {-0.129, 0.025, -0.099, -0.025}},
+    {31,
+     533,
+     NeueZeichnung<CZeichnungRundSparrenDrauf>,
+     0x442,
+     0,
+     kHalbPi,
+     3,
+     {0.035, 0.025, -0.129, -0.025}},
+    {32,
+     534,
+     NeueZeichnung<CZeichnungRundSparrenQuer>,
+     0x442,
+     0,
+     kHalbPi,
+     3,
+     {-0.129, 0.025, -0.099, -0.025}},
     {33, 535, nullptr, 0x442, 0, 0, 0, kStandard},
     {34, 536, NeueZeichnung<CZeichnungBockP>, 0x100402, 0, 0, 3, kStandard},
     {35, 537, NeueZeichnung<CZeichnungBockP>, 0x100402, kHalbPi, 0, 3, kStandard},
@@ -130,7 +147,7 @@ constexpr int kLayerPfetten = 6;
 
 // The views (current area, areas shown, the area legend, icon and title follow, frame menu).
 constexpr int kUnveraendert = -1;
-const CBlattZeichnungen::Ansicht kAnsichten[CBlattZeichnungen::kAnsichten] = {
+const CBlattZeichnungen::Ansicht kAnsichtsTabelle[CBlattZeichnungen::kAnsichten] = {
     {0, {0}, -1, 0},
     {5, {5}, -1, 0},
     {kUnveraendert, {}, -1, kUnveraendert},
@@ -174,6 +191,16 @@ bool NurAufBogenGaupe(const CHolz& holz, const CTraegerFlaeche* pFlaeche, bool b
     const CTeilung* pTeilung = holz.GetTeilung();
     return (pFlaeche && pFlaeche->IsGaupenSonderflaeche()) || (pTeilung && pTeilung->GetArt() == 5) ||
            (bSchraeg && holz.IstSparrenMitSchraegwinkel());
+}
+
+// The first carrier plane of the member's position, else the member's own.
+CTraegerFlaeche* ErsteTraegerFlaeche(const CHolz& holz)
+{
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    if (const CBasePosition* pPosition = holz.GetPosition())
+        pPosition->GetTraegerFlaechen(pErste, pZweite);
+    return pErste ? pErste : holz.GetTraegerFlaeche();
 }
 
 bool HatTeilungsPunkt(const CHolz& holz)
@@ -235,7 +262,7 @@ void Abwaehlen(CGraphObj* pObjekt)
 
 const CBlattZeichnungen::Ansicht* CBlattZeichnungen::GetAnsichtsZeile(int nAnsicht)
 {
-    return nAnsicht >= 0 && nAnsicht < kAnsichten ? &kAnsichten[nAnsicht] : nullptr;
+    return nAnsicht >= 0 && nAnsicht < kAnsichten ? &kAnsichtsTabelle[nAnsicht] : nullptr;
 }
 
 CBlattZeichnungen::CBlattZeichnungen() : CArbeitsBlatt(kDruckGrafik)
@@ -259,9 +286,9 @@ void CBlattZeichnungen::LegeBereicheAn()
     std::array<std::unique_ptr<CArbeitsBereich>, kBereiche> bereiche;
     for (const Zeile& zeile : kTabelle)
     {
-        auto pBereich = std::make_unique<CArbeitsBereich>(zeile.nArt, this, zeile.raender[0], zeile.raender[1],
-                                                          zeile.raender[2], zeile.raender[3], zeile.dWinkel1,
-                                                          zeile.dWinkel3, zeile.nModus, zeile.dwFlags);
+        auto pBereich = std::make_unique<CArbeitsBereich>(
+            zeile.nArt, this, zeile.raender[0], zeile.raender[1], zeile.raender[2], zeile.raender[3],
+            zeile.dWinkel1, zeile.dWinkel3, zeile.nModus, zeile.dwFlags);
         CArbeitsZeichnung* pZeichnung = pModell;
         if (zeile.pNeu)
         {
@@ -281,7 +308,8 @@ void CBlattZeichnungen::LegeBereicheAn()
         bereiche[static_cast<size_t>(nIndex)] = std::move(pBereich);
     };
     zusatz(kLegende, std::make_unique<CBereichLegende>(511, this, TRUE), new CZeichnungLegende);
-    zusatz(kBockLegende, std::make_unique<CBereichLegende>(538, this, TRUE), new CZeichnungStrebenbockLegende);
+    zusatz(kBockLegende, std::make_unique<CBereichLegende>(538, this, TRUE),
+           new CZeichnungStrebenbockLegende);
     zusatz(kIcon, std::make_unique<CBereichIcon>(510, this), new CZeichnung3DDraufIcon);
     zusatz(kBockIcon, std::make_unique<CBereichIcon>(540, this), new CZeichnungBockIcon);
     zusatz(kBeschriftung, std::make_unique<CZKopfBereich>(509, this), nullptr);
@@ -367,7 +395,7 @@ void CBlattZeichnungen::Zeige(int nBereich, BOOL bZeigen)
 void CBlattZeichnungen::Verbinde(int nBereich, bool bLegende)
 {
     CArbeitsZeichnung* pZiel = Zeichnung(nBereich);
-    for (int nZusatz : {static_cast<int>(kLegende), static_cast<int>(kIcon), static_cast<int>(kBeschriftung)})
+    for (int nZusatz : {kLegende, kIcon, kBeschriftung})
         if (CArbeitsZeichnung* pZusatz = Zeichnung(nZusatz); pZusatz && (bLegende || nZusatz != kLegende))
             pZusatz->SetBezugsZeichnung(pZiel);
 }
@@ -380,7 +408,7 @@ void CBlattZeichnungen::SetAnsicht(int nAnsicht)
     CArbeitsBlatt::SetAnsicht(nAnsicht);
     for (int i = 0; i < GetBereichAnzahl(); ++i)
         Zeige(i, FALSE);
-    for (int nZusatz : {static_cast<int>(kLegende), static_cast<int>(kBeschriftung), static_cast<int>(kIcon)})
+    for (int nZusatz : {kLegende, kBeschriftung, kIcon})
         Zeige(nZusatz, TRUE);
     CArbeitsBereich& icon = *GetBereich(kIcon);
     icon.SetAnzeigeFilter(icon.GetAnzeigeFilter() | CArbeitsZeichnung::FILTER_LAYER);
@@ -413,8 +441,6 @@ void CBlattZeichnungen::SetAnsicht(int nAnsicht)
         icon.SetAnzeigeFilter(icon.GetAnzeigeFilter() & ~CArbeitsZeichnung::FILTER_LAYER);
         GetBereich(kLegende)->GetZeichnung()->SetBezugsZeichnung(Zeichnung(36));
         GetBereich(kBeschriftung)->GetZeichnung()->SetBezugsZeichnung(Zeichnung(36));
-        // The sill plan is placed by the purlin plan's area.
-        Platziere(36, 23, 0);
         break;
     default:
         break;
@@ -434,21 +460,13 @@ void CBlattZeichnungen::InitBereiche()
     OnUpdate(nullptr, 0, nullptr);
 }
 
-void CBlattZeichnungen::Platziere(int nBereich, int nZeichnungsBereich, int)
-{
-    // The drawing arranges its content for the area; the window follows its extent.
-    if (CArbeitsBereich* pBereich = GetBereich(nZeichnungsBereich); pBereich && Zeichnung(nBereich))
-        pBereich->UpdateAusschnitt();
-}
-
-template <class Fuellen> void CBlattZeichnungen::Fuelle(int nBereich, Fuellen&& fuellen, int nPlatzierung)
+template <class Fuellen> void CBlattZeichnungen::Fuelle(int nBereich, Fuellen&& fuellen)
 {
     CArbeitsZeichnung* pZeichnung = Zeichnung(nBereich);
     if (!pZeichnung)
         return;
     pZeichnung->ResetGO();
     fuellen(*pZeichnung);
-    Platziere(nBereich, nBereich, nPlatzierung);
 }
 
 // ---- the settings of the global settings and of the project model
@@ -483,7 +501,7 @@ void CBlattZeichnungen::BefehlAusfuehren(UINT nBefehl)
                        Hoelzer({kRundSparren, kErsterRundSparren, kSparren},
                                [](const CHolz& holz)
                                {
-                                   const CTraegerFlaeche* pFlaeche = holz.GetTraegerFlaeche();
+                                   const CTraegerFlaeche* pFlaeche = ErsteTraegerFlaeche(holz);
                                    return holz.GetKoerper() && HatTeilungsPunkt(holz) &&
                                           (!NurAufBogenGaupe(holz, pFlaeche, true) ||
                                            (pFlaeche && pFlaeche->IsBogenGaupenSeitenflaeche()));
@@ -495,7 +513,7 @@ void CBlattZeichnungen::BefehlAusfuehren(UINT nBefehl)
                        Hoelzer({kSparren},
                                [](const CHolz& holz)
                                {
-                                   const CTraegerFlaeche* pFlaeche = holz.GetTraegerFlaeche();
+                                   const CTraegerFlaeche* pFlaeche = ErsteTraegerFlaeche(holz);
                                    const CTeilung* pTeilung = holz.GetTeilung();
                                    const bool bSonder = pFlaeche && pFlaeche->IsGaupenSonderflaeche() &&
                                                         pTeilung && pTeilung->GetArt() == 5;
@@ -505,8 +523,9 @@ void CBlattZeichnungen::BefehlAusfuehren(UINT nBefehl)
         break;
     case ID_GRAT:
         SetAnsicht(1);
-        StarteHolzWahl(nBefehl, 5,
-                       Hoelzer({kGratSparren, kKantenSparren, kRundBohle}, [](const CHolz&) { return true; }));
+        StarteHolzWahl(
+            nBefehl, 5,
+            Hoelzer({kGratSparren, kKantenSparren, kRundBohle}, [](const CHolz&) { return true; }));
         break;
     case ID_GAUPE:
         SetAnsicht(5);
@@ -551,8 +570,8 @@ void CBlattZeichnungen::StarteHolzWahl(UINT nId, int nBereich, const std::vector
 
 void CBlattZeichnungen::StarteGaupenWahl()
 {
-    auto* pWahl = new CWZFlaechenAuswahl<CGaupe>(ID_GAUPE, this, GetBereich(13), this, 0, 1, nullptr, nullptr, 0,
-                                                 0, FALSE);
+    auto* pWahl = new CWZFlaechenAuswahl<CGaupe>(ID_GAUPE, this, GetBereich(13), this, 0, 1, nullptr, nullptr,
+                                                 0, 0, FALSE);
     const CRefPointer<CWZBase> halter(pWahl);
     // The faces of the dormers' roofs: every carrier plane a dormer is the ground plan of, of a
     // curved dormer all, of others all but those on the main roof under it.
@@ -561,7 +580,8 @@ void CBlattZeichnungen::StarteGaupenWahl()
         {
             CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i);
             CGaupe* pGaupe = pFlaeche ? pFlaeche->GetHausGrund() : nullptr;
-            if (pGaupe && (pFlaeche->IsBogenGaupe() || pFlaeche->IsGaupenSeitenflaeche() || pFlaeche->GetArt() == 3))
+            if (pGaupe &&
+                (pFlaeche->IsBogenGaupe() || pFlaeche->IsGaupenSeitenflaeche() || pFlaeche->GetArt() == 3))
                 pWahl->AddFlaecheMitStift(pFlaeche, pGaupe, 5, FALSE, TRUE);
         }
     pWahl->Start();
@@ -581,8 +601,8 @@ std::vector<CTraegerFlaeche*> CBlattZeichnungen::PfettenplanFlaechen()
 void CBlattZeichnungen::StartePfettenplanWahl()
 {
     m_pErsteFlaeche = nullptr;
-    auto* pWahl = new CWZFlaechenAuswahl<CTraegerFlaeche>(ID_PFETTENPLAN, this, GetBereich(22), this, 0, 0, nullptr,
-                                                          nullptr, 0, 0, FALSE);
+    auto* pWahl = new CWZFlaechenAuswahl<CTraegerFlaeche>(ID_PFETTENPLAN, this, GetBereich(22), this, 0, 0,
+                                                          nullptr, nullptr, 0, 0, FALSE);
     const CRefPointer<CWZBase> halter(pWahl);
     for (CTraegerFlaeche* pFlaeche : PfettenplanFlaechen())
         pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, 5, FALSE, FALSE);
@@ -591,8 +611,8 @@ void CBlattZeichnungen::StartePfettenplanWahl()
 
 void CBlattZeichnungen::StarteStrebenbockWahl()
 {
-    auto* pWahl = new CWZGraphObjAuswahl<CStrebenBock>(ID_STREBENBOCK, this, GetBereich(33), this, 0, 1, nullptr,
-                                                      nullptr, 0, 0);
+    auto* pWahl = new CWZGraphObjAuswahl<CStrebenBock>(ID_STREBENBOCK, this, GetBereich(33), this, 0, 1,
+                                                       nullptr, nullptr, 0, 0);
     const CRefPointer<CWZBase> halter(pWahl);
     for (CStrebenBock* pBock : FreieStrebenboecke())
         for (CHolz* pHolz : HoelzerDesBocks(*pBock))
@@ -604,7 +624,8 @@ void CBlattZeichnungen::StarteEinzelstabWahl(UINT nId)
 {
     try
     {
-        auto* pWahl = new CWZGraphObjAuswahl<CHolz>(nId, this, GetBereich(16), this, 0, 1, nullptr, nullptr, 0, 0);
+        auto* pWahl =
+            new CWZGraphObjAuswahl<CHolz>(nId, this, GetBereich(16), this, 0, 1, nullptr, nullptr, 0, 0);
         const CRefPointer<CWZBase> halter(pWahl);
         // Two points far off make the pick startable; the members come with the next painting.
         for (double d : {10000.0, 10001.0})
@@ -613,7 +634,7 @@ void CBlattZeichnungen::StarteEinzelstabWahl(UINT nId)
     }
     catch (...)
     {
-        ReportCaughtFailure("CBlattZeichnungen::Einzelstab_Auswahl:Exception");
+        DropCaughtException("CBlattZeichnungen::Einzelstab_Auswahl:Exception");
     }
 }
 
@@ -694,7 +715,7 @@ void CBlattZeichnungen::DTCB_OnEnd(const CWZBase& tool)
     }
     catch (...)
     {
-        ReportCaughtFailure("Exception in CBlattZeichnungen::TCB_OnEnd");
+        DropCaughtException("Exception in CBlattZeichnungen::TCB_OnEnd");
     }
 }
 
@@ -712,14 +733,17 @@ void CBlattZeichnungen::BaueSparrenprofil(const CWZBase& tool)
         Abwaehlen(objekte.front());
     if (!hoelzer.empty() && hoelzer.front()->GetBezeichnungsId() != kSparren)
     {
-        Fuelle(31, [&](CArbeitsZeichnung& z) { std::ranges::for_each(hoelzer, [&](CHolz* p) { z.MerkeHolz(p); }); });
-        Fuelle(32, [&](CArbeitsZeichnung& z) { std::ranges::for_each(hoelzer, [&](CHolz* p) { z.MerkeHolz(p); }); });
+        Fuelle(31, [&](CArbeitsZeichnung& z)
+               { std::ranges::for_each(hoelzer, [&](CHolz* p) { z.MerkeHolz(p); }); });
+        Fuelle(32, [&](CArbeitsZeichnung& z)
+               { std::ranges::for_each(hoelzer, [&](CHolz* p) { z.MerkeHolz(p); }); });
         SetAnsicht(13);
         return;
     }
-    const CTraegerFlaeche* pErste = hoelzer.empty() ? nullptr : hoelzer.front()->GetTraegerFlaeche();
-    const bool bDoppelt = std::ranges::any_of(hoelzer, [&](const CHolz* p)
-                                              { return p->GetBezeichnungsId() == kSparren && p->GetTraegerFlaeche() != pErste; });
+    const CTraegerFlaeche* pErste = hoelzer.empty() ? nullptr : ErsteTraegerFlaeche(*hoelzer.front());
+    const bool bDoppelt = std::ranges::any_of(
+        hoelzer, [&](const CHolz* p)
+        { return p->GetBezeichnungsId() == kSparren && ErsteTraegerFlaeche(*p) != pErste; });
     const auto fuelle = [&](CArbeitsZeichnung& z)
     {
         for (CHolz* pHolz : hoelzer)
@@ -797,7 +821,8 @@ void CBlattZeichnungen::BauePfettenplan(const CWZBase& tool)
     auto* pWahl = dynamic_cast<CWZFlaechenAuswahl<CTraegerFlaeche>*>(const_cast<CWZBase*>(&tool));
     const std::vector<CTraegerFlaeche*> flaechen =
         pWahl ? pWahl->GetAuswahlObjekte() : std::vector<CTraegerFlaeche*>{};
-    Fuelle(23, [&](CArbeitsZeichnung& z) { std::ranges::for_each(flaechen, [&](CTraegerFlaeche* p) { z.MerkeTraegerFlaeche(p); }); });
+    Fuelle(23, [&](CArbeitsZeichnung& z)
+           { std::ranges::for_each(flaechen, [&](CTraegerFlaeche* p) { z.MerkeTraegerFlaeche(p); }); });
     SetAnsicht(9);
 }
 
@@ -806,7 +831,7 @@ void CBlattZeichnungen::BaueKaempfer(const CWZBase& tool)
     const std::vector<CHolz*> hoelzer = GewaehlteHoelzer(tool);
     if (hoelzer.empty())
         return;
-    Fuelle(28, [&](CArbeitsZeichnung& z) { z.MerkeHolz(hoelzer.front()); }, 1);
+    Fuelle(28, [&](CArbeitsZeichnung& z) { z.MerkeHolz(hoelzer.front()); });
     SetAnsicht(11);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
 }
@@ -851,7 +876,8 @@ void CBlattZeichnungen::BaueDachflaechenprofil(const CWZBase& tool)
 
 void CBlattZeichnungen::FuelleEinzelstab(bool b3D, CHolz* pHolz)
 {
-    const std::vector<int> bereiche = b3D ? std::vector<int>{24, 25, 26} : std::vector<int>{17, 18, 19, 20, 21};
+    const std::vector<int> bereiche =
+        b3D ? std::vector<int>{24, 25, 26} : std::vector<int>{17, 18, 19, 20, 21};
     for (int nBereich : bereiche)
         Fuelle(nBereich, [&](CArbeitsZeichnung& z) { z.MerkeHolz(pHolz); });
 }
@@ -923,7 +949,8 @@ void CBlattZeichnungen::EngeSparrenprofilEin(const CWZBase& tool, CGraphObj* pOb
         const std::vector<CDataBaseObject*> gewaehlt = pWahl->GetAuswahlObjekte();
         CHolz* pNeu = nullptr;
         for (CDataBaseObject* pGewaehlt : gewaehlt)
-            if (auto* p = dynamic_cast<CHolz*>(pGewaehlt); p && !pNeu && (p->GetGesamtStatus(CGraphObjDaten::GO_AUSGEWAEHLT)))
+            if (auto* p = dynamic_cast<CHolz*>(pGewaehlt);
+                p && !pNeu && (p->GetGesamtStatus(CGraphObjDaten::GO_AUSGEWAEHLT)))
                 pNeu = p;
         if (!pNeu && !gewaehlt.empty())
             pNeu = dynamic_cast<CHolz*>(gewaehlt.back());
@@ -931,14 +958,14 @@ void CBlattZeichnungen::EngeSparrenprofilEin(const CWZBase& tool, CGraphObj* pOb
         return;
     }
     m_pAktuellesHolz = pHolz;
-    const CTraegerFlaeche* pErste = pHolz->GetTraegerFlaeche();
+    const CTraegerFlaeche* pErste = ErsteTraegerFlaeche(*pHolz);
     if (pHolz->GetBezeichnungsId() == kSparren)
     {
         const double dErste = pErste ? pErste->GetRichtung() : 0.0;
         for (CDataBaseObject* pKandidat : pWahl->GetKandidaten())
         {
             const auto* pAnderes = dynamic_cast<const CHolz*>(pKandidat);
-            const CTraegerFlaeche* pFlaeche = pAnderes ? pAnderes->GetTraegerFlaeche() : nullptr;
+            const CTraegerFlaeche* pFlaeche = pAnderes ? ErsteTraegerFlaeche(*pAnderes) : nullptr;
             if (pFlaeche && pErste && !RichtungenParallel(pFlaeche->GetRichtung(), dErste))
                 pWahl->EntferneObjekt(pKandidat);
         }
@@ -951,7 +978,7 @@ void CBlattZeichnungen::EngeSparrenprofilEin(const CWZBase& tool, CGraphObj* pOb
     for (CDataBaseObject* pKandidat : pWahl->GetKandidaten())
     {
         const auto* pAnderes = dynamic_cast<const CHolz*>(pKandidat);
-        const CTraegerFlaeche* pFlaeche = pAnderes ? pAnderes->GetTraegerFlaeche() : nullptr;
+        const CTraegerFlaeche* pFlaeche = pAnderes ? ErsteTraegerFlaeche(*pAnderes) : nullptr;
         if (!pFlaeche)
             continue;
         const bool bAndererGrund = pFlaeche->GetHausGrund() != pGrund;
@@ -1009,7 +1036,8 @@ bool CBlattZeichnungen::IsNachbarSchalterAn(UINT nID) const
     const auto* pEinzelstab = dynamic_cast<const CZeichnungEinzelstab*>(Zeichnung(m_nAktuellerBereich));
     if (!pEinzelstab)
         return false;
-    return (nID == ID_NACHBAR_FLAECHEN ? pEinzelstab->m_bNachbarFlaechen : pEinzelstab->m_bNachbarHoelzer) != FALSE;
+    return (nID == ID_NACHBAR_FLAECHEN ? pEinzelstab->m_bNachbarFlaechen : pEinzelstab->m_bNachbarHoelzer) !=
+           FALSE;
 }
 
 void CBlattZeichnungen::OnNachbarSchalter(UINT nID)
@@ -1019,7 +1047,8 @@ void CBlattZeichnungen::OnNachbarSchalter(UINT nID)
     for (int i = 0; i < GetBereichAnzahl(); ++i)
         if (auto* pEinzelstab = dynamic_cast<CZeichnungEinzelstab*>(Zeichnung(i)))
         {
-            BOOL& schalter = nID == ID_NACHBAR_FLAECHEN ? pEinzelstab->m_bNachbarFlaechen : pEinzelstab->m_bNachbarHoelzer;
+            BOOL& schalter =
+                nID == ID_NACHBAR_FLAECHEN ? pEinzelstab->m_bNachbarFlaechen : pEinzelstab->m_bNachbarHoelzer;
             schalter = !schalter;
         }
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);

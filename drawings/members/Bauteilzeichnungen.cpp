@@ -41,7 +41,10 @@ template <class T> CArbeitsZeichnung* KopieDerArt(const T& quelle)
         base::Serialize(ar);                                                                                 \
         SerializeVersion(ar, kVersion, kVersion);                                                            \
     }                                                                                                        \
-    CArbeitsZeichnung* name::Clone() const { return KopieDerArt(*this); }
+    CArbeitsZeichnung* name::Clone() const                                                                   \
+    {                                                                                                        \
+        return KopieDerArt(*this);                                                                           \
+    }
 
 TAM_BAUTEILZEICHNUNG_IMPL(CZeichnungBauteil, CArbeitsZeichnung_mit_Serialize)
 TAM_BAUTEILZEICHNUNG_IMPL(CZeichnungEinzelstab, CZeichnungBauteil)

@@ -81,7 +81,8 @@ protected:
 TEST_F(NaechsteKanten, TheTwoNearestEdgesComeLowerStartFirst)
 {
     // The plane y = -1 lies 1 from the side y = 0, which has an edge at the bottom and one at the top.
-    ASSERT_TRUE(SucheNaechsteKanten(*m_pHolz, CEbene(CPunkt(0, 1, 0), -1.0), CPunkt(1, 0, 0), m_pErste, m_pZweite));
+    ASSERT_TRUE(
+        SucheNaechsteKanten(*m_pHolz, CEbene(CPunkt(0, 1, 0), -1.0), CPunkt(1, 0, 0), m_pErste, m_pZweite));
     ASSERT_TRUE(m_pErste && m_pZweite);
     EXPECT_NEAR(m_pErste->GetAnfangsPunkt()->y, 0.0, 1e-9);
     EXPECT_NEAR(m_pZweite->GetAnfangsPunkt()->y, 0.0, 1e-9);

@@ -333,6 +333,8 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
     ASSERT_NE(pKopfBereich, nullptr);
     EXPECT_TRUE(pKopfBereich->IsEingeblendet());
     EXPECT_EQ(pBlatt->GetZKopfZeichnung(), pKopfBereich->GetKopf());
+    // The frame lays out its new menu before it is drawn.
+    AfxPumpMessages();
     pBlatt->Invalidate();
     pBlatt->UpdateWindow();
     EXPECT_GT(pBlatt->GetBereich(17)->GetZeichnung()->GetAnzeigeListe().GetSize(), 0) << "the member is drawn";
@@ -341,7 +343,7 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
     CRect2D zelle;
     ASSERT_TRUE(kopf.GetZellenRechteck(pZelle, zelle));
     EXPECT_EQ(kopf.GetZelleAnPunkt(pBlatt->BlattZuGeraet(nullptr, (zelle.GetMin() + zelle.GetMax()) * 0.5)), pZelle);
-    EXPECT_TRUE(SaveWindowPicture(pBlatt, "ui-drawings-sheet.png"));
+    EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-drawings-sheet.png"));
 
     // The neighbour switches act in the single-member views only.
     EXPECT_FALSE(pBlatt->IsNachbarSchalterAn(CBlattZeichnungen::ID_NACHBAR_HOELZER));

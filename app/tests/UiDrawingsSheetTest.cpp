@@ -9,6 +9,7 @@
 #include "drawings/members/Bauteilzeichnungen.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "geometry/NumberFunctions.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/ui/WindowPicture.h"
 #include "sheets/tools/WZAuswahl.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace drawings_sheet_test
@@ -272,6 +274,82 @@ TEST_F(UiDrawingsSheet, TheHipStarterOffersItsKindsAndTheRafterStarterWithoutCan
     EXPECT_NE(dynamic_cast<CBlatt3DAnsicht*>(m_pFrame->GetAktivesBlatt()), nullptr);
 }
 
+TEST_F(UiDrawingsSheet, EachStarterRunsItsPickOnItsOverviewArea)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_EINZELSTAB_3D);
+    ASSERT_NE(pBlatt, nullptr);
+    // Two of each, so that no pick takes its only candidate at once: roof planes of kinds 2 and 11
+    // for the purlin plan, cleats, trestles of their own with one member each.
+    CRefPointer<CTraegerMultiPlane> pTraeger(new CTraegerMultiPlane(pBlatt->GetBauvorhaben()));
+    std::vector<void*> flaechen;
+    for (int nArt : {2, 11})
+    {
+        CRefObjectArray<CObjPunkt> ecken(1);
+        for (const CPunkt& p :
+             {CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6 + nArt), CPunkt(0, 4, 6 + nArt)})
+            ecken.Add(new CObjPunkt(p));
+        CTraegerFlaeche* pDach = pTraeger->AddFlaeche(ecken, TRUE);
+        ASSERT_NE(pDach, nullptr);
+        pDach->SetArt(0, nArt);
+        flaechen.push_back(pDach);
+    }
+    std::vector<CRefPointer<FStrebenBock>> boecke;
+    std::vector<void*> kaempfer, bockObjekte;
+    for (int i = 0; i < 2; ++i)
+    {
+        kaempfer.push_back(Holz(40015));
+        boecke.emplace_back(new FStrebenBock);
+        boecke.back()->AddToDataBase(TRUE);
+        boecke.back()->m_pHolz = Holz(1199);
+        bockObjekte.push_back(boecke.back().operator->());
+    }
+
+    struct Fall
+    {
+        UINT nBefehl;
+        int nAnsicht;
+        int nBereich;
+        std::function<std::vector<void*>(CWZBase*)> kandidaten;
+    };
+    const auto objekte = [](auto* pWahl)
+    {
+        std::vector<void*> kandidaten;
+        if (pWahl)
+            for (auto* pObjekt : pWahl->GetKandidaten())
+                kandidaten.push_back(pObjekt);
+        return kandidaten;
+    };
+    const auto als = [&]<class Wahl>(CWZBase* pTool) { return objekte(dynamic_cast<Wahl*>(pTool)); };
+    const Fall faelle[] = {
+        {CBlattZeichnungen::ID_PFETTENPLAN, 8, 22,
+         [&](CWZBase* p) { return als.operator()<CWZFlaechenAuswahl<CTraegerFlaeche>>(p); }},
+        {CBlattZeichnungen::ID_KAEMPFER, 0, 0,
+         [&](CWZBase* p) { return als.operator()<CWZGraphObjAuswahl<CDataBaseObject>>(p); }},
+        {CBlattZeichnungen::ID_STREBENBOCK, 14, 33,
+         [&](CWZBase* p) { return als.operator()<CWZGraphObjAuswahl<CStrebenBock>>(p); }},
+        {CBlattZeichnungen::ID_EINZELSTAB_3D, 6, 16,
+         [&](CWZBase* p) { return als.operator()<CWZGraphObjAuswahl<CHolz>>(p); }},
+    };
+    // The single-member pick starts on two placeholders that stand for no member.
+    const std::vector<std::vector<void*>> erwartet = {flaechen, kaempfer, bockObjekte, {nullptr}};
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+    {
+        const Fall& fall = faelle[i];
+        SCOPED_TRACE(fall.nBefehl);
+        pBlatt->BefehlAusfuehren(fall.nBefehl);
+        EXPECT_EQ(pBlatt->GetAnsicht(), fall.nAnsicht);
+        CWZBase* pTool = pBlatt->GetAktuellesWerkzeug();
+        ASSERT_NE(pTool, nullptr);
+        EXPECT_EQ(pTool->GetToolID(), fall.nBefehl);
+        EXPECT_EQ(pTool->GetBereich(), pBlatt->GetBereich(fall.nBereich));
+        std::vector<void*> kandidaten = fall.kandidaten(pTool);
+        std::vector<void*> soll = erwartet[i];
+        std::sort(kandidaten.begin(), kandidaten.end());
+        std::sort(soll.begin(), soll.end());
+        EXPECT_EQ(kandidaten, soll);
+    }
+}
+
 TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
 {
     CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
@@ -337,12 +415,14 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
     AfxPumpMessages();
     pBlatt->Invalidate();
     pBlatt->UpdateWindow();
-    EXPECT_GT(pBlatt->GetBereich(17)->GetZeichnung()->GetAnzeigeListe().GetSize(), 0) << "the member is drawn";
+    EXPECT_GT(pBlatt->GetBereich(17)->GetZeichnung()->GetAnzeigeListe().GetSize(), 0)
+        << "the member is drawn";
     CZKopfZeichnung& kopf = *pKopfBereich->GetKopf();
     CZKopfCell* pZelle = kopf.GetZeile(1)->GetZelle(0);
     CRect2D zelle;
     ASSERT_TRUE(kopf.GetZellenRechteck(pZelle, zelle));
-    EXPECT_EQ(kopf.GetZelleAnPunkt(pBlatt->BlattZuGeraet(nullptr, (zelle.GetMin() + zelle.GetMax()) * 0.5)), pZelle);
+    EXPECT_EQ(kopf.GetZelleAnPunkt(pBlatt->BlattZuGeraet(nullptr, (zelle.GetMin() + zelle.GetMax()) * 0.5)),
+              pZelle);
     EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-drawings-sheet.png"));
 
     // The neighbour switches act in the single-member views only.

@@ -350,6 +350,48 @@ TEST_F(UiDrawingsSheet, EachStarterRunsItsPickOnItsOverviewArea)
     }
 }
 
+TEST_F(UiDrawingsSheet, TheFirstRafterPickedKeepsTheRaftersOfParallelPlanesAndAddsTheTrestles)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    // Two roof planes falling to opposite sides, and one falling across them.
+    CRefPointer<CTraegerMultiPlane> pTraeger(new CTraegerMultiPlane(pBlatt->GetBauvorhaben()));
+    const auto flaeche = [&](std::initializer_list<CPunkt> punkte)
+    {
+        CRefObjectArray<CObjPunkt> ecken(1);
+        for (const CPunkt& p : punkte)
+            ecken.Add(new CObjPunkt(p));
+        CTraegerFlaeche* pFlaeche = pTraeger->AddFlaeche(ecken, TRUE);
+        EXPECT_NE(pFlaeche, nullptr);
+        pFlaeche->SetArt(0, 2);
+        return pFlaeche;
+    };
+    CTraegerFlaeche* pVorne = flaeche({CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6), CPunkt(0, 4, 6)});
+    CTraegerFlaeche* pHinten = flaeche({CPunkt(0, 8, 3), CPunkt(0, 4, 6), CPunkt(8, 4, 6), CPunkt(8, 8, 3)});
+    CTraegerFlaeche* pSeite = flaeche({CPunkt(0, 0, 3), CPunkt(0, 8, 3), CPunkt(-4, 8, 6), CPunkt(-4, 0, 6)});
+    CHolz* pErster = Holz(1203, pVorne);
+    CHolz* pGegenueber = Holz(1203, pHinten);
+    CHolz* pQuer = Holz(1203, pSeite);
+    CRefPointer<FStrebenBock> pBock(new FStrebenBock);
+    pBock->AddToDataBase(TRUE);
+    pBock->m_pHolz = Holz(1199);
+
+    CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(
+        new CWZGraphObjAuswahl<CDataBaseObject>(CBlattZeichnungen::ID_SPARRENPROFIL, pBlatt,
+                                                pBlatt->GetBereich(0), pBlatt, 0, 0, nullptr, nullptr, 0, 0));
+    pWahl->AddObjekt(pErster, pErster, TRUE, FALSE);
+    pWahl->AddObjekt(pGegenueber, pGegenueber, FALSE, FALSE);
+    pWahl->AddObjekt(pQuer, pQuer, FALSE, FALSE);
+    pBlatt->TCB_OnSelect(*pWahl, pErster, 1, 0);
+    EXPECT_EQ(pBlatt->GetAktuellesHolz(), pErster);
+    EXPECT_EQ(pWahl->GetKandidaten(),
+              (std::vector<CDataBaseObject*>{pErster, pGegenueber, pBock.operator->()}));
+    // A pick of another member later changes nothing.
+    pBlatt->TCB_OnSelect(*pWahl, pGegenueber, 1, 0);
+    EXPECT_EQ(pBlatt->GetAktuellesHolz(), pErster);
+    EXPECT_EQ(pWahl->GetKandidaten().size(), 3u);
+}
+
 TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
 {
     CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);

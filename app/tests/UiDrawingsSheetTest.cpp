@@ -9,6 +9,7 @@
 #include "drawings/members/Bauteilzeichnungen.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/objects/GOFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/ui/WindowPicture.h"
@@ -43,6 +44,33 @@ protected:
         m_Hoelzer.push_back(pHolz);
         return pHolz;
     }
+    // A carrier plane of the kind through the corners in the building's carrier body.
+    CTraegerFlaeche* Flaeche(std::initializer_list<CPunkt> punkte, int nArt = 2)
+    {
+        if (!m_pTraeger)
+            m_pTraeger = new CTraegerMultiPlane(GetBauvorhaben());
+        CRefObjectArray<CObjPunkt> ecken(1);
+        for (const CPunkt& p : punkte)
+            ecken.Add(new CObjPunkt(p));
+        CTraegerFlaeche* pFlaeche = m_pTraeger->AddFlaeche(ecken, TRUE);
+        EXPECT_NE(pFlaeche, nullptr);
+        if (pFlaeche)
+            pFlaeche->SetArt(0, nArt);
+        return pFlaeche;
+    }
+    // Two roof planes falling to opposite sides, and one falling across them.
+    struct Dachflaechen
+    {
+        CTraegerFlaeche* pVorne;
+        CTraegerFlaeche* pHinten;
+        CTraegerFlaeche* pSeite;
+    };
+    Dachflaechen DreiDachflaechen()
+    {
+        return {Flaeche({CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6), CPunkt(0, 4, 6)}),
+                Flaeche({CPunkt(0, 8, 3), CPunkt(0, 4, 6), CPunkt(8, 4, 6), CPunkt(8, 8, 3)}),
+                Flaeche({CPunkt(0, 0, 3), CPunkt(0, 8, 3), CPunkt(-4, 8, 6), CPunkt(-4, 0, 6)})};
+    }
     // The areas shown, extra areas included.
     static std::vector<int> Gezeigt(const CBlattZeichnungen& blatt)
     {
@@ -63,6 +91,7 @@ protected:
 
     std::vector<CRefPointer<FPosition<CBasePosition>>> m_Positionen;
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
+    CRefPointer<CTraegerMultiPlane> m_pTraeger;
 };
 
 // index, view kind, flags, mode, left, bottom, right, top
@@ -280,19 +309,10 @@ TEST_F(UiDrawingsSheet, EachStarterRunsItsPickOnItsOverviewArea)
     ASSERT_NE(pBlatt, nullptr);
     // Two of each, so that no pick takes its only candidate at once: roof planes of kinds 2 and 11
     // for the purlin plan, cleats, trestles of their own with one member each.
-    CRefPointer<CTraegerMultiPlane> pTraeger(new CTraegerMultiPlane(pBlatt->GetBauvorhaben()));
     std::vector<void*> flaechen;
     for (int nArt : {2, 11})
-    {
-        CRefObjectArray<CObjPunkt> ecken(1);
-        for (const CPunkt& p :
-             {CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6 + nArt), CPunkt(0, 4, 6 + nArt)})
-            ecken.Add(new CObjPunkt(p));
-        CTraegerFlaeche* pDach = pTraeger->AddFlaeche(ecken, TRUE);
-        ASSERT_NE(pDach, nullptr);
-        pDach->SetArt(0, nArt);
-        flaechen.push_back(pDach);
-    }
+        flaechen.push_back(Flaeche(
+            {CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6 + nArt), CPunkt(0, 4, 6 + nArt)}, nArt));
     std::vector<CRefPointer<FStrebenBock>> boecke;
     std::vector<void*> kaempfer, bockObjekte;
     for (int i = 0; i < 2; ++i)
@@ -354,21 +374,7 @@ TEST_F(UiDrawingsSheet, TheFirstRafterPickedKeepsTheRaftersOfParallelPlanesAndAd
 {
     CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
-    // Two roof planes falling to opposite sides, and one falling across them.
-    CRefPointer<CTraegerMultiPlane> pTraeger(new CTraegerMultiPlane(pBlatt->GetBauvorhaben()));
-    const auto flaeche = [&](std::initializer_list<CPunkt> punkte)
-    {
-        CRefObjectArray<CObjPunkt> ecken(1);
-        for (const CPunkt& p : punkte)
-            ecken.Add(new CObjPunkt(p));
-        CTraegerFlaeche* pFlaeche = pTraeger->AddFlaeche(ecken, TRUE);
-        EXPECT_NE(pFlaeche, nullptr);
-        pFlaeche->SetArt(0, 2);
-        return pFlaeche;
-    };
-    CTraegerFlaeche* pVorne = flaeche({CPunkt(0, 0, 3), CPunkt(8, 0, 3), CPunkt(8, 4, 6), CPunkt(0, 4, 6)});
-    CTraegerFlaeche* pHinten = flaeche({CPunkt(0, 8, 3), CPunkt(0, 4, 6), CPunkt(8, 4, 6), CPunkt(8, 8, 3)});
-    CTraegerFlaeche* pSeite = flaeche({CPunkt(0, 0, 3), CPunkt(0, 8, 3), CPunkt(-4, 8, 6), CPunkt(-4, 0, 6)});
+    const auto [pVorne, pHinten, pSeite] = DreiDachflaechen();
     CHolz* pErster = Holz(1203, pVorne);
     CHolz* pGegenueber = Holz(1203, pHinten);
     CHolz* pQuer = Holz(1203, pSeite);
@@ -390,6 +396,34 @@ TEST_F(UiDrawingsSheet, TheFirstRafterPickedKeepsTheRaftersOfParallelPlanesAndAd
     pBlatt->TCB_OnSelect(*pWahl, pGegenueber, 1, 0);
     EXPECT_EQ(pBlatt->GetAktuellesHolz(), pErster);
     EXPECT_EQ(pWahl->GetKandidaten().size(), 3u);
+}
+
+TEST_F(UiDrawingsSheet, ThePurlinPlanKeepsOnlyThePlanesParallelToTheFirstPicked)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_EINZELSTAB_2D);
+    ASSERT_NE(pBlatt, nullptr);
+    const auto [pVorne, pHinten, pSeite] = DreiDachflaechen();
+    pBlatt->BefehlAusfuehren(CBlattZeichnungen::ID_PFETTENPLAN);
+    auto* pWahl = dynamic_cast<CWZFlaechenAuswahl<CTraegerFlaeche>*>(pBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    ASSERT_EQ(pWahl->GetKandidaten().size(), 3u);
+    const auto kandidat = [&](const CTraegerFlaeche* pFlaeche)
+    {
+        for (int i = 0; i < pWahl->GetGraphObjAnzahl(); ++i)
+            if (const auto* pGO = dynamic_cast<const CGOFlaeche*>(pWahl->GetGraphObj(i));
+                pGO && pGO->GetFlaeche() == pFlaeche)
+                return pWahl->GetGraphObj(i);
+        return static_cast<CGraphObj*>(nullptr);
+    };
+    pWahl->SelectObj(kandidat(pVorne), 0);
+    std::vector<CTraegerFlaeche*> parallel = pWahl->GetKandidaten();
+    std::sort(parallel.begin(), parallel.end());
+    std::vector<CTraegerFlaeche*> erwartet = {pVorne, pHinten};
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(parallel, erwartet);
+    // Once the first plane is kept, later picks narrow nothing.
+    pWahl->SelectObj(kandidat(pHinten), 0);
+    EXPECT_EQ(pWahl->GetKandidaten().size(), 2u);
 }
 
 TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)

@@ -11,6 +11,7 @@
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/openings/Gaupe.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/ui/WindowPicture.h"
 #include "sheets/tools/WZAuswahl.h"
@@ -424,6 +425,35 @@ TEST_F(UiDrawingsSheet, ThePurlinPlanKeepsOnlyThePlanesParallelToTheFirstPicked)
     // Once the first plane is kept, later picks narrow nothing.
     pWahl->SelectObj(kandidat(pHinten), 0);
     EXPECT_EQ(pWahl->GetKandidaten().size(), 2u);
+}
+
+TEST_F(UiDrawingsSheet, ADormerShowsInTheRidgeOrTheShedProfileByItsKind)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    CTraegerFlaeche* pDach = DreiDachflaechen().pVorne;
+    // Kinds 1, 2, 3, 6 and 7 have a ridge.
+    const std::array<std::pair<int, int>, 4> faelle = {{{1, 14}, {7, 14}, {0, 15}, {5, 15}}};
+    for (const auto& [nArt, nBereich] : faelle)
+    {
+        SCOPED_TRACE(nArt);
+        CRefPointer<CGaupe> pGaupe(new CGaupe);
+        pGaupe->m_Art = Int(nArt);
+        pBlatt->SetAnsicht(5);
+        CRefPointer<CWZFlaechenAuswahl<CGaupe>> pWahl(
+            new CWZFlaechenAuswahl<CGaupe>(CBlattZeichnungen::ID_GAUPE, pBlatt, pBlatt->GetBereich(13),
+                                           pBlatt, 0, 1, nullptr, nullptr, 0, 0, FALSE));
+        pWahl->AddFlaecheMitStift(pDach, pGaupe, 5, TRUE, FALSE);
+        pBlatt->TCB_OnEnd(*pWahl);
+        EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(nBereich));
+        EXPECT_EQ(Gezeigt(*pBlatt), (std::vector<int>{nBereich, 37, 39, 41}));
+        const CArbeitsZeichnung& zeichnung = *pBlatt->GetBereich(nBereich)->GetZeichnung();
+        ASSERT_EQ(zeichnung.GetBezuege().m_Gaupen.GetSize(), 1);
+        EXPECT_EQ(zeichnung.GetBezuege().m_Gaupen.GetAt(0), pGaupe.operator->());
+        // Icon and title follow the dormer's drawing, the legend does not.
+        EXPECT_EQ(pBlatt->GetBereich(41)->GetZeichnung()->GetBezugsZeichnung(), &zeichnung);
+        EXPECT_EQ(pBlatt->GetBereich(37)->GetZeichnung()->GetBezugsZeichnung(), nullptr);
+    }
 }
 
 TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)

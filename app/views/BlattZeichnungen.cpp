@@ -14,6 +14,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
@@ -217,6 +218,57 @@ template <class Test> std::vector<CHolz*> Hoelzer(std::initializer_list<UINT> ar
         if (std::find(arten.begin(), arten.end(), pHolz->GetBezeichnungsId()) != arten.end() && test(*pHolz))
             hoelzer.push_back(pHolz);
     return hoelzer;
+}
+
+// A dormer and the faces of its roof that the dormer pick offers.
+struct GaupenFlaechen
+{
+    CGaupe* pGaupe;
+    std::vector<CTraegerFlaeche*> flaechen;
+};
+
+// The carrier planes of the building.
+template <class Aufruf> void FuerJedeTraegerFlaeche(Aufruf&& aufruf)
+{
+    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+    for (int i = 0; pTraeger && i < pTraeger->GetAnzahlFlaechen(); ++i)
+        if (CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i))
+            aufruf(*pFlaeche);
+}
+
+// The dormers of the roof-ground storey whose reference side (1 for kinds 0 and 4, 2 for kinds 1 to
+// 3, 4 for the curved kinds 5 to 7) has a carrier plane with positions, each with the faces of its
+// roof: all of a curved dormer, else all but those of its side 3, which lies on the main roof.
+std::vector<GaupenFlaechen> GaupenMitTeilung()
+{
+    std::vector<GaupenFlaechen> gaupen;
+    const CGeschoss* pDachgrund = GetDachgrundGeschoss();
+    CRefObjectArray<CGaupe> alle;
+    if (!pDachgrund || !pDachgrund->GetGaupen(alle))
+        return gaupen;
+    for (int i = alle.m_nBase; i <= alle.GetUpperBound(); ++i)
+    {
+        CGaupe* pGaupe = alle.GetAt(i);
+        const int nArt = pGaupe->m_Art;
+        const bool bBogen = nArt >= 5 && nArt <= 7;
+        const CWand* pBezug = pGaupe->GetHausseite(nArt == 0 || nArt == 4 ? 1 : bBogen ? 4 : 2);
+        const CWand* pSeite3 = pGaupe->GetHausseite(3);
+        bool bGeteilt = false;
+        GaupenFlaechen eintrag{pGaupe, {}};
+        FuerJedeTraegerFlaeche(
+            [&](CTraegerFlaeche& flaeche)
+            {
+                const CKennungsObject* pKennung = flaeche.GetKennungsObjekt();
+                const CTeilung* pTeilung = flaeche.GetTeilung();
+                if (pBezug && pKennung == pBezug && pTeilung && !pTeilung->GetPositionen().IsEmpty())
+                    bGeteilt = true;
+                if (flaeche.GetHausGrund() == pGaupe && (bBogen || !pSeite3 || pKennung != pSeite3))
+                    eintrag.flaechen.push_back(&flaeche);
+            });
+        if (bGeteilt && !eintrag.flaechen.empty())
+            gaupen.push_back(std::move(eintrag));
+    }
+    return gaupen;
 }
 
 // The strut trestles that belong to no truss.
@@ -573,28 +625,22 @@ void CBlattZeichnungen::StarteGaupenWahl()
     auto* pWahl = new CWZFlaechenAuswahl<CGaupe>(ID_GAUPE, this, GetBereich(13), this, 0, 1, nullptr, nullptr,
                                                  0, 0, FALSE);
     const CRefPointer<CWZBase> halter(pWahl);
-    // The faces of the dormers' roofs: every carrier plane a dormer is the ground plan of, of a
-    // curved dormer all, of others all but those on the main roof under it.
-    if (const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane())
-        for (int i = 0; i < pTraeger->GetAnzahlFlaechen(); ++i)
-        {
-            CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i);
-            CGaupe* pGaupe = pFlaeche ? pFlaeche->GetHausGrund() : nullptr;
-            if (pGaupe &&
-                (pFlaeche->IsBogenGaupe() || pFlaeche->IsGaupenSeitenflaeche() || pFlaeche->GetArt() == 3))
-                pWahl->AddFlaecheMitStift(pFlaeche, pGaupe, 5, FALSE, TRUE);
-        }
+    for (const GaupenFlaechen& gaupe : GaupenMitTeilung())
+        for (CTraegerFlaeche* pFlaeche : gaupe.flaechen)
+            pWahl->AddFlaecheMitStift(pFlaeche, gaupe.pGaupe, 5, FALSE, TRUE);
     pWahl->Start();
 }
 
 std::vector<CTraegerFlaeche*> CBlattZeichnungen::PfettenplanFlaechen()
 {
     std::vector<CTraegerFlaeche*> flaechen;
-    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
     for (int nArt : {2, 11, 3, 1})
-        for (int i = 0; pTraeger && i < pTraeger->GetAnzahlFlaechen(); ++i)
-            if (CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i); pFlaeche && pFlaeche->GetArt() == nArt)
-                flaechen.push_back(pFlaeche);
+        FuerJedeTraegerFlaeche(
+            [&](CTraegerFlaeche& flaeche)
+            {
+                if (flaeche.GetArt() == nArt)
+                    flaechen.push_back(&flaeche);
+            });
     return flaechen;
 }
 

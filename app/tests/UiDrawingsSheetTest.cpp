@@ -456,6 +456,38 @@ TEST_F(UiDrawingsSheet, ADormerShowsInTheRidgeOrTheShedProfileByItsKind)
     }
 }
 
+TEST_F(UiDrawingsSheet, TheHipPickShowsHipValleyRoundLogOrSingleMemberViewsByTheMembersKind)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    struct Fall
+    {
+        UINT nArt;
+        int nAnsicht;
+        std::vector<int> gezeigt;
+    };
+    const Fall faelle[] = {
+        {1188, 1, {6, 7, 8, 37, 39, 41}},
+        {1191, 1, {9, 10, 11, 12, 37, 39, 41}},
+        {1153, 12, {29, 30, 37, 39, 41}},
+        {1180, 10, {24, 25, 26, 37, 39, 41}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nArt);
+        CHolz* pHolz = Holz(fall.nArt);
+        pBlatt->SetAnsicht(1);
+        CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
+            CBlattZeichnungen::ID_GRAT, pBlatt, pBlatt->GetBereich(5), pBlatt, 0, 1, nullptr, nullptr, 0, 0));
+        pWahl->AddObjekt(pHolz, pHolz, TRUE, FALSE);
+        pBlatt->TCB_OnEnd(*pWahl);
+        EXPECT_EQ(pBlatt->GetAnsicht(), fall.nAnsicht);
+        EXPECT_EQ(Gezeigt(*pBlatt), fall.gezeigt);
+        EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(fall.gezeigt.front()));
+        EXPECT_FALSE(pHolz->GetGesamtStatus(CGraphObjDaten::GO_AUSGEWAEHLT)) << "the pick's mark is cleared";
+    }
+}
+
 TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
 {
     CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);

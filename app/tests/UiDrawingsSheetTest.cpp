@@ -488,6 +488,62 @@ TEST_F(UiDrawingsSheet, TheHipPickShowsHipValleyRoundLogOrSingleMemberViewsByThe
     }
 }
 
+TEST_F(UiDrawingsSheet, ATrestleFillsBothViewsItsLegendAndIcon)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    CRefPointer<FStrebenBock> pBock(new FStrebenBock);
+    pBock->m_pHolz = Holz(1199);
+    pBlatt->SetAnsicht(14);
+    CRefPointer<CWZGraphObjAuswahl<CStrebenBock>> pWahl(
+        new CWZGraphObjAuswahl<CStrebenBock>(CBlattZeichnungen::ID_STREBENBOCK, pBlatt,
+                                             pBlatt->GetBereich(33), pBlatt, 0, 1, nullptr, nullptr, 0, 0));
+    pWahl->AddObjekt(pBock->m_pHolz, pBock, TRUE, FALSE);
+    pBlatt->TCB_OnEnd(*pWahl);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 15);
+    EXPECT_EQ(pBlatt->GetAktuellesHolz(), pBock->m_pHolz.operator->());
+    EXPECT_EQ(Gezeigt(*pBlatt), (std::vector<int>{34, 35, 38, 40, 41}));
+    for (int nBereich : {34, 35})
+    {
+        const auto& bock =
+            dynamic_cast<const CZeichnungBockP&>(*pBlatt->GetBereich(nBereich)->GetZeichnung());
+        EXPECT_EQ(bock.m_bZweiteAnsicht, nBereich == 35 ? TRUE : FALSE);
+        ASSERT_EQ(bock.GetBezuege().m_StrebenBoecke.GetSize(), 1);
+        EXPECT_EQ(bock.GetBezuege().m_StrebenBoecke.GetAt(0), pBock.operator->());
+    }
+    const auto& legende =
+        dynamic_cast<const CZeichnungStrebenbockLegende&>(*pBlatt->GetBereich(38)->GetZeichnung());
+    EXPECT_EQ(legende.GetStrebenBock(), pBock.operator->());
+    EXPECT_EQ(pBlatt->GetBereich(40)->GetZeichnung()->GetBezuege().m_StrebenBoecke.GetSize(), 1);
+    EXPECT_EQ(pBlatt->GetBereich(41)->GetZeichnung()->GetBezugsZeichnung(),
+              pBlatt->GetBereich(34)->GetZeichnung());
+}
+
+TEST_F(UiDrawingsSheet, TheRoofPlaneProfileWithoutAPickKeepsThePreviousMember)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    const auto profil = [&](CHolz* pHolz)
+    {
+        CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
+            CBlattZeichnungen::ID_DACHFLAECHENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 1, nullptr,
+            nullptr, 0, 0));
+        if (pHolz)
+            pWahl->AddObjekt(pHolz, pHolz, TRUE, FALSE);
+        pBlatt->TCB_OnEnd(*pWahl);
+    };
+    profil(nullptr);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 8) << "no member at all: nothing happens";
+    CHolz* pSparren = Holz(1203);
+    profil(pSparren);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 16);
+    pBlatt->SetAnsicht(0);
+    profil(nullptr);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 16);
+    EXPECT_EQ(pBlatt->GetAktuellesHolz(), pSparren);
+    EXPECT_EQ(pBlatt->GetBereich(4)->GetZeichnung()->GetBezuege().m_Hoelzer.GetAt(0), pSparren);
+}
+
 TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
 {
     CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);

@@ -632,6 +632,18 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
         << "outside views 7 and 10 nothing changes";
 }
 
+TEST_F(UiDrawingsSheet, AMemberSentToTheMainFrameShowsInItsSingleMemberViews)
+{
+    CHolz* pHolz = Holz(1183);
+    m_pFrame->SendMessage(1027, CBlattZeichnungen::ID_EINZELSTAB_3D, reinterpret_cast<LPARAM>(pHolz));
+    AfxPumpMessages();
+    auto* pBlatt = dynamic_cast<CBlattZeichnungen*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pBlatt, nullptr);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 10);
+    EXPECT_EQ(pBlatt->GetAktuellesHolz(), pHolz);
+    EXPECT_EQ(pBlatt->GetBereich(24)->GetZeichnung()->GetBezuege().m_Hoelzer.GetAt(0), pHolz);
+}
+
 TEST(DrawingsSheetDirections, PlanDirectionsAreParallelWhenTwiceTheirDifferenceIsAWholeTurn)
 {
     struct Fall

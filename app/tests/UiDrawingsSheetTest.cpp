@@ -14,6 +14,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/ui/WindowPicture.h"
+#include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tools/WZAuswahl.h"
 
 #include <gtest/gtest.h>
@@ -369,6 +370,12 @@ TEST_F(UiDrawingsSheet, EachStarterRunsItsPickOnItsOverviewArea)
         std::sort(soll.begin(), soll.end());
         EXPECT_EQ(kandidaten, soll);
     }
+    // The head plate's pick belongs to its machining, which is not there yet: the stand-in runs.
+    pBlatt->BefehlAusfuehren(CBlattZeichnungen::ID_KOPFPLATTE);
+    EXPECT_EQ(pBlatt->GetAnsicht(), 6);
+    auto* pPlatzhalter = dynamic_cast<CWZHolzeditPlatzhalter*>(pBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pPlatzhalter, nullptr);
+    EXPECT_EQ(pPlatzhalter->GetToolID(), CBlattZeichnungen::ID_KOPFPLATTE);
 }
 
 TEST_F(UiDrawingsSheet, TheFirstRafterPickedKeepsTheRaftersOfParallelPlanesAndAddsTheTrestles)

@@ -20,7 +20,6 @@
 #include "model/positions/BasePosition.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/trusses/StrebenBock.h"
-#include "platform/base/Exceptions.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tools/WZAuswahl.h"
@@ -35,9 +34,7 @@ namespace
 {
 using CObjektWahl = CWZGraphObjAuswahl<CDataBaseObject>;
 
-constexpr double kHalbPi = 1.5707963267948966;
-// The shared 3D drawing of the overview areas.
-constexpr int k3D = -1;
+constexpr double kHalbPi = kPi / 2;
 
 using Neu = CArbeitsZeichnung* (*)();
 template <class T> CArbeitsZeichnung* NeueZeichnung()
@@ -66,6 +63,8 @@ constexpr std::array<double, 4> kStandard = {0.025, 0.025, -0.099, -0.025};
 constexpr std::array<double, 4> kProfil = {0.04, 0.035, -0.099, -0.025};
 constexpr std::array<double, 4> kSeite = {0.025, 0.08, -0.099, -0.025};
 constexpr std::array<double, 4> kDrauf = {0.025, 0.0, -0.099, 0.08};
+constexpr std::array<double, 4> kRundDrauf = {0.035, 0.025, -0.129, -0.025};
+constexpr std::array<double, 4> kRundQuer = {-0.129, 0.025, -0.099, -0.025};
 
 // In creation order; areas 11, 12, 17 to 21, 34 and 35 are laid out again from the page.
 const Zeile kTabelle[] = {
@@ -100,24 +99,10 @@ const Zeile kTabelle[] = {
     {26, 528, NeueZeichnung<CZeichnungE3D_Querschnitt>, 0x400205, 0, 0, 1, {0, -0.055, 0.055, 0}},
     {27, 529, nullptr, 0x442, 0, 0, 0, kStandard},
     {28, 530, NeueZeichnung<CZeichnungKaempfer>, 0x442, 0, kHalbPi, 0, kStandard},
-    {29, 531, NeueZeichnung<CZeichnungRundBohleDrauf>, 0x442, 0, kHalbPi, 0, {0.035, 0.025, -0.129, -0.025}},
-    {30, 532, NeueZeichnung<CZeichnungRundBohleQuer>, 0x442, 0, kHalbPi, 0, {-0.129, 0.025, -0.099, -0.025}},
-    {31,
-     533,
-     NeueZeichnung<CZeichnungRundSparrenDrauf>,
-     0x442,
-     0,
-     kHalbPi,
-     3,
-     {0.035, 0.025, -0.129, -0.025}},
-    {32,
-     534,
-     NeueZeichnung<CZeichnungRundSparrenQuer>,
-     0x442,
-     0,
-     kHalbPi,
-     3,
-     {-0.129, 0.025, -0.099, -0.025}},
+    {29, 531, NeueZeichnung<CZeichnungRundBohleDrauf>, 0x442, 0, kHalbPi, 0, kRundDrauf},
+    {30, 532, NeueZeichnung<CZeichnungRundBohleQuer>, 0x442, 0, kHalbPi, 0, kRundQuer},
+    {31, 533, NeueZeichnung<CZeichnungRundSparrenDrauf>, 0x442, 0, kHalbPi, 3, kRundDrauf},
+    {32, 534, NeueZeichnung<CZeichnungRundSparrenQuer>, 0x442, 0, kHalbPi, 3, kRundQuer},
     {33, 535, nullptr, 0x442, 0, 0, 0, kStandard},
     {34, 536, NeueZeichnung<CZeichnungBockP>, 0x100402, 0, 0, 3, kStandard},
     {35, 537, NeueZeichnung<CZeichnungBockP>, 0x100402, kHalbPi, 0, 3, kStandard},
@@ -186,14 +171,6 @@ bool HatFirst(int nArt)
     return nArt == 1 || nArt == 2 || nArt == 3 || nArt == 6 || nArt == 7;
 }
 
-// A carrier plane on which a rafter is offered only when it is a side plane of a curved dormer.
-bool NurAufBogenGaupe(const CHolz& holz, const CTraegerFlaeche* pFlaeche, bool bSchraeg)
-{
-    const CTeilung* pTeilung = holz.GetTeilung();
-    return (pFlaeche && pFlaeche->IsGaupenSonderflaeche()) || (pTeilung && pTeilung->GetArt() == 5) ||
-           (bSchraeg && holz.IstSparrenMitSchraegwinkel());
-}
-
 // The first carrier plane of the member's position, else the member's own.
 CTraegerFlaeche* ErsteTraegerFlaeche(const CHolz& holz)
 {
@@ -210,8 +187,36 @@ bool HatTeilungsPunkt(const CHolz& holz)
     return pPosition && pPosition->GetTeilungsPunkt();
 }
 
+// A rafter of the rafter profile: with a body and a division point; one on a dormer's special
+// plane, of division kind 5 or of a skewed rafter pattern only on a side plane of a curved dormer.
+bool IstSparrenprofilKandidat(const CHolz& holz)
+{
+    const CTraegerFlaeche* pFlaeche = ErsteTraegerFlaeche(holz);
+    const CTeilung* pTeilung = holz.GetTeilung();
+    const bool bBesonders = (pFlaeche && pFlaeche->IsGaupenSonderflaeche()) ||
+                            (pTeilung && pTeilung->GetArt() == 5) || holz.IstSparrenMitSchraegwinkel();
+    return holz.GetKoerper() && HatTeilungsPunkt(holz) &&
+           (!bBesonders || (pFlaeche && pFlaeche->IsBogenGaupenSeitenflaeche()));
+}
+
+// A rafter of the roof-plane profile: with a division point; one on a dormer's special plane with
+// division kind 5 only on a side plane of a curved dormer.
+bool IstDachflaechenprofilKandidat(const CHolz& holz)
+{
+    const CTraegerFlaeche* pFlaeche = ErsteTraegerFlaeche(holz);
+    const CTeilung* pTeilung = holz.GetTeilung();
+    const bool bBesonders =
+        pFlaeche && pFlaeche->IsGaupenSonderflaeche() && pTeilung && pTeilung->GetArt() == 5;
+    return HatTeilungsPunkt(holz) && (!bBesonders || pFlaeche->IsBogenGaupenSeitenflaeche());
+}
+
+bool Jedes(const CHolz&)
+{
+    return true;
+}
+
 // The members of the store of the kinds that pass the test.
-template <class Test> std::vector<CHolz*> Hoelzer(std::initializer_list<UINT> arten, Test&& test)
+std::vector<CHolz*> Hoelzer(std::initializer_list<UINT> arten, bool (*test)(const CHolz&))
 {
     std::vector<CHolz*> hoelzer;
     for (CTypIter<CHolz> iter; CHolz* pHolz = iter.GetNext();)
@@ -550,34 +555,15 @@ void CBlattZeichnungen::BefehlAusfuehren(UINT nBefehl)
     case ID_SPARRENPROFIL:
         SetAnsicht(0);
         StarteHolzWahl(nBefehl, 0,
-                       Hoelzer({kRundSparren, kErsterRundSparren, kSparren},
-                               [](const CHolz& holz)
-                               {
-                                   const CTraegerFlaeche* pFlaeche = ErsteTraegerFlaeche(holz);
-                                   return holz.GetKoerper() && HatTeilungsPunkt(holz) &&
-                                          (!NurAufBogenGaupe(holz, pFlaeche, true) ||
-                                           (pFlaeche && pFlaeche->IsBogenGaupenSeitenflaeche()));
-                               }));
+                       Hoelzer({kRundSparren, kErsterRundSparren, kSparren}, IstSparrenprofilKandidat));
         break;
     case ID_DACHFLAECHENPROFIL:
         SetAnsicht(0);
-        StarteHolzWahl(nBefehl, 0,
-                       Hoelzer({kSparren},
-                               [](const CHolz& holz)
-                               {
-                                   const CTraegerFlaeche* pFlaeche = ErsteTraegerFlaeche(holz);
-                                   const CTeilung* pTeilung = holz.GetTeilung();
-                                   const bool bSonder = pFlaeche && pFlaeche->IsGaupenSonderflaeche() &&
-                                                        pTeilung && pTeilung->GetArt() == 5;
-                                   return HatTeilungsPunkt(holz) &&
-                                          (!bSonder || pFlaeche->IsBogenGaupenSeitenflaeche());
-                               }));
+        StarteHolzWahl(nBefehl, 0, Hoelzer({kSparren}, IstDachflaechenprofilKandidat));
         break;
     case ID_GRAT:
         SetAnsicht(1);
-        StarteHolzWahl(
-            nBefehl, 5,
-            Hoelzer({kGratSparren, kKantenSparren, kRundBohle}, [](const CHolz&) { return true; }));
+        StarteHolzWahl(nBefehl, 5, Hoelzer({kGratSparren, kKantenSparren, kRundBohle}, Jedes));
         break;
     case ID_GAUPE:
         SetAnsicht(5);
@@ -594,7 +580,7 @@ void CBlattZeichnungen::BefehlAusfuehren(UINT nBefehl)
         break;
     case ID_KAEMPFER:
         SetAnsicht(0);
-        StarteHolzWahl(nBefehl, 0, Hoelzer({kKaempfer}, [](const CHolz&) { return true; }));
+        StarteHolzWahl(nBefehl, 0, Hoelzer({kKaempfer}, Jedes));
         break;
     case ID_STREBENBOCK:
         SetAnsicht(14);

@@ -143,7 +143,7 @@ TEST_F(UiDrawingsSheet, ItsAreasHaveTheirKindsFlagsModesAndEdges)
 {
     CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
-    ASSERT_EQ(pBlatt->GetBereichAnzahl(), CBlattZeichnungen::kBereiche);
+    ASSERT_EQ(pBlatt->GetBereichAnzahl(), CBlattZeichnungen::kAnzahlBereiche);
     for (const Zeile& zeile : kBereiche)
     {
         SCOPED_TRACE(zeile.nIndex);

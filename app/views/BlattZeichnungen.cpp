@@ -340,7 +340,7 @@ void CBlattZeichnungen::LegeBereicheAn()
     RemoveAlleBereiche();
     CRefPointer<CArbeitsZeichnung> pModell(new CZeichnung3D);
     m_EigeneZeichnungen.push_back(pModell);
-    std::array<std::unique_ptr<CArbeitsBereich>, kBereiche> bereiche;
+    std::array<std::unique_ptr<CArbeitsBereich>, kAnzahlBereiche> bereiche;
     for (const Zeile& zeile : kTabelle)
     {
         auto pBereich = std::make_unique<CArbeitsBereich>(

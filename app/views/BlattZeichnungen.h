@@ -13,13 +13,12 @@
 
 class CHolz;
 class CTraegerFlaeche;
-class CZeichnungSchwellenplan;
 
 class CBlattZeichnungen : public CArbeitsBlatt
 {
     DECLARE_DYNCREATE(CBlattZeichnungen)
 public:
-    static constexpr int kBereiche = 44;
+    static constexpr int kAnzahlBereiche = 44;
     // The extra areas.
     enum : int
     {
@@ -42,9 +41,7 @@ public:
     // The starters' commands; each becomes the id of the pick it starts.
     enum : UINT
     {
-        ID_PLATTENPLAN = 559,
         ID_KOPFPLATTE = 561,
-        ID_PLATTENPLAN_MASCHINE = 593,
         ID_SPARRENPROFIL = 32788,
         ID_GRAT = 33008,
         ID_GAUPE = 33594,
@@ -75,7 +72,6 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void SetAnsicht(int nAnsicht) override;
     CArbeitsBereich* GetAktiverBereich() const override;
-    int GetAktuellerBereich() const { return m_nAktuellerBereich; }
     // The starters, by the command that calls them.
     void BefehlAusfuehren(UINT nBefehl) override;
     // The single-member views of the member (commands 33615, 33616); nothing for a member without

@@ -10,6 +10,7 @@
 #include "app/views/ViewCommandTable.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/members/Holz.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
 
@@ -311,8 +312,9 @@ LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)
         if (nBefehl == kEinzelholz2D || nBefehl == kEinzelholz3D)
         {
             if (lParam)
-                if (CArbeitsBlatt* pBlatt = VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen)))
-                    pBlatt->BefehlAusfuehren(nBefehl);
+                if (auto* pBlatt = dynamic_cast<CBlattZeichnungen*>(
+                        VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen))))
+                    pBlatt->ZeigeEinzelstab(nBefehl, reinterpret_cast<CHolz*>(lParam));
         }
         else if (nBefehl == kHolz3DAnsicht)
         {

@@ -5,6 +5,7 @@
 
 #include "app/views/Blatt3DAnsicht.h"
 #include "app/views/BlattZV.h"
+#include "app/views/BlattZeichnungen.h"
 #include "app/views/DachEditBlatt.h"
 #include "app/views/OptEdit.h"
 #include "app/views/WandBlatt.h"
@@ -75,25 +76,6 @@ public:
 private:
     bool m_bKonstruktion = false;
     int m_nZustand = 0;
-};
-
-// The drawings sheet: profiles, plans and single members.
-class CBlattZeichnungen : public CArbeitsBlatt
-{
-    DECLARE_DYNCREATE(CBlattZeichnungen)
-public:
-    // The plate plan of a storey, with machine numbers or plain measures.
-    void SetSchwellenplan(bool bMaschine, const CString& geschoss)
-    {
-        m_bSchwellenplanMaschine = bMaschine;
-        m_strSchwellenplanGeschoss = geschoss;
-    }
-    bool IsSchwellenplanMaschine() const { return m_bSchwellenplanMaschine; }
-    const CString& GetSchwellenplanGeschoss() const { return m_strSchwellenplanGeschoss; }
-
-private:
-    bool m_bSchwellenplanMaschine = false;
-    CString m_strSchwellenplanGeschoss;
 };
 
 // The section sheet: a dot grid on its page where its area asks for one.

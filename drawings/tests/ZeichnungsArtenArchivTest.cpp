@@ -6,6 +6,7 @@
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "drawings/kinds/ZeichnungArchitekturSchnitt.h"
 #include "drawings/kinds/ZeichnungMathDebug.h"
+#include "drawings/members/Bauteilzeichnungen.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,14 @@ struct Fall
     std::size_t nVersion = 0;
 };
 
+template <class T> CArbeitsZeichnung* Neu()
+{
+    return new T;
+}
+// Two and three version words.
+const Bytes kZwei = Le16(1) + Le16(1);
+const Bytes kDrei = kZwei + Le16(1);
+
 const Fall kFaelle[] = {
     {"CZeichnung3D", [] { return new CZeichnung3D; }, Le16(1)},
     {"CZeichnung3DDach", [] { return new CZeichnung3DDach; }, Le16(1) + Le16(1), 2},
@@ -77,6 +86,43 @@ const Fall kFaelle[] = {
          return p;
      },
      Le16(2) + Le16(0) + Le32(1)},
+    // The drawings of single parts: their base's word, the single-member and dormer bases' words,
+    // then their own.
+    {"CZeichnungBauteil", Neu<CZeichnungBauteil>, Le16(1)},
+    {"CZeichnungEinzelstab", Neu<CZeichnungEinzelstab>, kZwei, 2},
+    {"CZeichnungGaupe", Neu<CZeichnungGaupe>, kZwei, 2},
+    {"CZeichnungE2D_Kopfplatte", [] { return new CZeichnungE2D_Kopfplatte(6); }, kZwei, 2},
+    {"CZeichnungBockP", Neu<CZeichnungBockP>, kZwei, 2},
+    {"CZeichnungSchwellenplan", Neu<CZeichnungSchwellenplan>, kZwei, 2},
+    {"CZeichnungStrebenbockLegende", Neu<CZeichnungStrebenbockLegende>, Le16(1)},
+    {"CZeichnungBockIcon", Neu<CZeichnungBockIcon>, kDrei, 4},
+    {"CZeichnung3DProfil", Neu<CZeichnung3DProfil>, kZwei, 2},
+    {"CZeichnungDoppelProfil", Neu<CZeichnungDoppelProfil>, kZwei, 2},
+    {"CZeichnung3DProfilKerve", Neu<CZeichnung3DProfilKerve>, kZwei, 2},
+    {"CZeichnungDFProfil", Neu<CZeichnungDFProfil>, kZwei, 2},
+    {"CZeichnungGratSeite", Neu<CZeichnungGratSeite>, kZwei, 2},
+    {"CZeichnungGratDrauf", Neu<CZeichnungGratDrauf>, kZwei, 2},
+    {"CZeichnungGratQuerschnitt", Neu<CZeichnungGratQuerschnitt>, kZwei, 2},
+    {"CZeichnungKehlbohleDrauf", Neu<CZeichnungKehlbohleDrauf>, kZwei, 2},
+    {"CZeichnungKehlbohleQuerschnitt", Neu<CZeichnungKehlbohleQuerschnitt>, kZwei, 2},
+    {"CZeichnungKehlbohleKopfLinks", Neu<CZeichnungKehlbohleKopfLinks>, kZwei, 2},
+    {"CZeichnungKehlbohleKopfRechts", Neu<CZeichnungKehlbohleKopfRechts>, kZwei, 2},
+    {"CZeichnungGaupeFirst", Neu<CZeichnungGaupeFirst>, kDrei, 4},
+    {"CZeichnungGaupeSchlepp", Neu<CZeichnungGaupeSchlepp>, kDrei, 4},
+    {"CZeichnungE2D_Vorderansicht", Neu<CZeichnungE2D_Vorderansicht>, kDrei, 4},
+    {"CZeichnungE2D_Draufsicht", Neu<CZeichnungE2D_Draufsicht>, kDrei, 4},
+    {"CZeichnungE2D_Querschnitt", Neu<CZeichnungE2D_Querschnitt>, kDrei, 4},
+    {"CZeichnungE2D_Hinteransicht", Neu<CZeichnungE2D_Hinteransicht>, kDrei, 4},
+    {"CZeichnungE2D_Druntersicht", Neu<CZeichnungE2D_Druntersicht>, kDrei, 4},
+    {"CZeichnungE3D_Vorderansicht", Neu<CZeichnungE3D_Vorderansicht>, kDrei, 4},
+    {"CZeichnungE3D_Draufsicht", Neu<CZeichnungE3D_Draufsicht>, kDrei, 4},
+    {"CZeichnungE3D_Querschnitt", Neu<CZeichnungE3D_Querschnitt>, kDrei, 4},
+    {"CZeichnungPfettenplan", Neu<CZeichnungPfettenplan>, kZwei, 2},
+    {"CZeichnungKaempfer", Neu<CZeichnungKaempfer>, kZwei, 2},
+    {"CZeichnungRundBohleDrauf", Neu<CZeichnungRundBohleDrauf>, kZwei, 2},
+    {"CZeichnungRundBohleQuer", Neu<CZeichnungRundBohleQuer>, kZwei, 2},
+    {"CZeichnungRundSparrenDrauf", Neu<CZeichnungRundSparrenDrauf>, kZwei, 2},
+    {"CZeichnungRundSparrenQuer", Neu<CZeichnungRundSparrenQuer>, kZwei, 2},
 };
 
 TEST(ZeichnungsArtenArchiv, EachKindHasItsGoldenRecordAndComesBackAsItself)

@@ -151,6 +151,13 @@ class FStrebenBock : public CStrebenBock
 public:
     double GetPositionsWert() const override { return m_dWert; }
     CHolz* GetErstesHolz() const override { return m_pHolz; }
+    int GetHoelzer(std::vector<CHolz*>& hoelzer) const override
+    {
+        if (!m_pHolz)
+            return 0;
+        hoelzer.push_back(m_pHolz);
+        return 1;
+    }
     double m_dWert = 0.0;
     CRefPointer<CHolz> m_pHolz;
 };

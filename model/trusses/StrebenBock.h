@@ -4,6 +4,8 @@
 
 #include "values/target/DialogTarget.h"
 
+#include <vector>
+
 class CHolz;
 
 class CStrebenBock : public CDialogTarget
@@ -14,5 +16,9 @@ public:
     virtual double GetPositionsWert() const { return 0.0; }
     // The first member of the trestle's position, or null.
     virtual CHolz* GetErstesHolz() const { return nullptr; }
+    // Appends every member of the trestle; answers how many it appended.
+    virtual int GetHoelzer(std::vector<CHolz*>& /*hoelzer*/) const { return 0; }
+    // The object the trestle belongs to (a truss); null for a trestle of its own.
+    virtual CDataBaseObject* GetBesitzer() const { return nullptr; }
 };
 DECLARE_RUNTIME_CLASS_OF(CStrebenBock)

@@ -13,6 +13,7 @@
 #include "graphics/objects/GOFlaeche.h"
 #include "sheets/tools/WZGOAuswahlBase.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -117,6 +118,38 @@ public:
         return objekte;
     }
 
+    // Every candidate standing for the object leaves the selection, the candidates and its chain.
+    void EntferneObjekt(const T* pObjekt)
+    {
+        for (auto it = m_Paare.end(); it != m_Paare.begin();)
+        {
+            --it;
+            if ((*it)->objekt != pObjekt)
+                continue;
+            const CRefPointer<CGraphObj> pick((*it)->pick);
+            pick->ClearStatusBit(CWZGOAuswahlBase::kMarkiert);
+            this->m_Ausgewaehlt.Remove(pick);
+            this->EntferneGraphObj(pick);
+            pick->Entknuepfe();
+            it = m_Paare.erase(it);
+        }
+    }
+    // The candidates taken off one by one, the last first.
+    void EntferneAlleObjekte()
+    {
+        while (!m_Paare.empty())
+            EntferneObjekt(m_Paare.back()->objekt);
+    }
+    // The model objects of the candidates, each once, in registration order.
+    std::vector<T*> GetKandidaten() const
+    {
+        std::vector<T*> objekte;
+        for (const auto& paar : m_Paare)
+            if (std::find(objekte.begin(), objekte.end(), paar->objekt) == objekte.end())
+                objekte.push_back(paar->objekt);
+        return objekte;
+    }
+
 protected:
     // The pair of a selected element: by identity of its candidate; the object family matches
     // what stands for the same thing.
@@ -189,28 +222,6 @@ public:
         if (this->m_pHover)
             this->m_pHover->ClearStatusBit(CWZGOAuswahlBase::kHervorgehoben);
         Basis::RemoveAllObjekte();
-    }
-    // Every candidate standing for the object leaves the selection, the candidates and its chain.
-    void EntferneObjekt(const T* pObjekt)
-    {
-        for (auto it = this->m_Paare.end(); it != this->m_Paare.begin();)
-        {
-            --it;
-            if ((*it)->objekt != pObjekt)
-                continue;
-            const CRefPointer<CGraphObj> pick((*it)->pick);
-            pick->ClearStatusBit(CWZGOAuswahlBase::kMarkiert);
-            this->m_Ausgewaehlt.Remove(pick);
-            this->EntferneGraphObj(pick);
-            pick->Entknuepfe();
-            it = this->m_Paare.erase(it);
-        }
-    }
-    // The candidates taken off one by one, the last first.
-    void EntferneAlleObjekte()
-    {
-        while (!this->m_Paare.empty())
-            EntferneObjekt(this->m_Paare.back()->objekt);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/tests/StoreFixture.h"
 #include "dialogs/tests/GridTestElements.h"
 #include "model/computation/Teilung.h"
+#include "model/tests/ModellAttrappen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/numbers/UnitText.h"
 #include "values/numbers/Units.h"
@@ -14,15 +15,6 @@ namespace teilungs_positions_zeile_test
 {
 namespace
 {
-// A pattern that names its members.
-class FMuster : public CHolzMuster
-{
-public:
-    explicit FMuster(UINT nNameID) : m_nNameID(nNameID) {}
-    UINT GetNameID() const override { return m_nNameID; }
-    UINT m_nNameID;
-};
-
 CString Laenge(double d)
 {
     CString text;

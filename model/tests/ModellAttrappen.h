@@ -64,6 +64,15 @@ public:
     CPtr<CTraegerFlaeche> m_pBezug;
 };
 
+// A pattern that names its members.
+class FMuster : public CHolzMuster
+{
+public:
+    explicit FMuster(UINT nNameID) : m_nNameID(nNameID) {}
+    UINT GetNameID() const override { return m_nNameID; }
+    UINT m_nNameID;
+};
+
 // A position of class Base with its kind-name id, pattern and up to two carrier planes.
 template <class Base> class FPosition : public Base
 {

@@ -6,6 +6,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/ModellAttrappen.h"
 #include "model/tests/TraegerDach.h"
 #include "model/tests/TraegerKoerperTest.h"
 
@@ -15,15 +16,6 @@ namespace teilungs_position_bezug_test
 {
 namespace
 {
-// A pattern that names its members.
-class FMuster : public CHolzMuster
-{
-public:
-    explicit FMuster(UINT nNameID) : m_nNameID(nNameID) {}
-    UINT GetNameID() const override { return m_nNameID; }
-    UINT m_nNameID;
-};
-
 // A division on a plane of the test's choice.
 class FTeilungAuf : public CTeilung
 {

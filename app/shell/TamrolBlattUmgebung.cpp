@@ -11,6 +11,7 @@
 #include "app/views/ZVDialoge.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "values/text/LanguageStrings.h"
@@ -92,8 +93,18 @@ void CTamrolBlattUmgebung::FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt)
     for (CBarStorey* pGeschoss : geschosse.GetGeschosse(pProjekt, false))
         if (pGeschoss != pAktuelles)
             pBar->AddGeschoss(pGeschoss, TRUE, TRUE);
-    if (pAktuelles)
+    if (!pAktuelles)
+        return;
+    if (!nModus)
+    {
         pBar->SetEditGeschoss(pAktuelles->GetName());
+        return;
+    }
+    // A locked list still shows the storey being worked on: the current one, or the first one
+    // listed when the bar leaves the current one out (a roof ground without ground plans).
+    pBar->MarkEditGeschoss(pAktuelles->GetName());
+    if (CListBox* pEdit = pBar->GetEditList(); pEdit && pEdit->GetCurSel() < 0 && pEdit->GetCount() > 0)
+        pEdit->SetCurSel(0);
 }
 
 void CTamrolBlattUmgebung::ZeigeGeschossBar(bool bZeigen, bool bAktiv)

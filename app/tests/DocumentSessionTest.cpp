@@ -131,10 +131,10 @@ TEST_F(UiDocumentSession, TheStoreyBarShowsTheStoreysOfTheOpenedProject)
         // A roof ground without ground plans is listed in the wall sheet only.
         EXPECT_EQ(eintraege, (std::vector<CString>{"EG", "DG"}));
     }
-    // The project opens in the 3D view, whose model follows the storeys shown: no storey is edited
-    // there.
+    // The project opens in the 3D view, whose model follows the storeys shown: the Edit list is
+    // locked there, and still shows one storey, the first listed in place of the roof ground.
     EXPECT_FALSE(pBar->GetEditList()->IsWindowEnabled());
-    EXPECT_EQ(pBar->GetEditList()->GetCurSel(), -1);
+    EXPECT_EQ(pBar->GetEditList()->GetCurSel(), 0) << "one storey is edited";
     m_pFrame->ShowWindow(SW_SHOW);
     AfxPumpMessages();
     EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-storey-bar.png"));

@@ -7,6 +7,7 @@
 
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/members/Bauteilzeichnungen.h"
+#include "drawings/tests/PlatzierteZeichnung.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GOFlaeche.h"
@@ -91,9 +92,18 @@ protected:
             r[2].bVonGegenueber ? r[2].dWert : -r[2].dWert, r[3].bVonGegenueber ? r[3].dWert : -r[3].dWert};
     }
 
+    // The area's drawing replaced by one that notes where it is placed; it outlives the sheet.
+    CPlatzierteZeichnung& Platzierend(CBlattZeichnungen& blatt, int nBereich)
+    {
+        m_Platzierte.emplace_back(new CPlatzierteZeichnung);
+        blatt.GetBereich(nBereich)->SetZeichnung(m_Platzierte.back());
+        return *m_Platzierte.back();
+    }
+
     std::vector<CRefPointer<FPosition<CBasePosition>>> m_Positionen;
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
     CRefPointer<CTraegerMultiPlane> m_pTraeger;
+    std::vector<CRefPointer<CPlatzierteZeichnung>> m_Platzierte;
 };
 
 // index, view kind, flags, mode, left, bottom, right, top
@@ -549,6 +559,50 @@ TEST_F(UiDrawingsSheet, TheRoofPlaneProfileWithoutAPickKeepsThePreviousMember)
     EXPECT_EQ(pBlatt->GetAnsicht(), 16);
     EXPECT_EQ(pBlatt->GetAktuellesHolz(), pSparren);
     EXPECT_EQ(pBlatt->GetBereich(4)->GetZeichnung()->GetBezuege().m_Hoelzer.GetAt(0), pSparren);
+}
+
+TEST_F(UiDrawingsSheet, EachBuilderPlacesTheDrawingsItFillsAndTheSillPlanTakesThePurlinPlansArea)
+{
+    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    ASSERT_NE(pBlatt, nullptr);
+    struct Fall
+    {
+        UINT nWerkzeug;
+        UINT nArt;
+        int nBereich;
+        int nModus;
+    };
+    // The cleat drawing alone is placed in its own variant.
+    const Fall faelle[] = {
+        {CBlattZeichnungen::ID_KAEMPFER, 40015, 28, 1},
+        {CBlattZeichnungen::ID_GRAT, 1188, 7, 0},
+        {CBlattZeichnungen::ID_GRAT, 1153, 30, 0},
+        {CBlattZeichnungen::ID_DACHFLAECHENPROFIL, 1203, 4, 0},
+        {CBlattZeichnungen::ID_SPARRENPROFIL, 1154, 31, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nBereich);
+        CPlatzierteZeichnung& zeichnung = Platzierend(*pBlatt, fall.nBereich);
+        CHolz* pHolz = Holz(fall.nArt);
+        CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
+            fall.nWerkzeug, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 1, nullptr, nullptr, 0, 0));
+        pWahl->AddObjekt(pHolz, pHolz, TRUE, FALSE);
+        pBlatt->TCB_OnEnd(*pWahl);
+        ASSERT_EQ(zeichnung.aufrufe.size(), 1u);
+        EXPECT_EQ(zeichnung.aufrufe[0].pBlatt, static_cast<CBereichsBlatt*>(pBlatt));
+        EXPECT_EQ(zeichnung.aufrufe[0].pBereich, pBlatt->GetBereich(fall.nBereich));
+        EXPECT_EQ(zeichnung.aufrufe[0].nModus, fall.nModus);
+        ASSERT_EQ(zeichnung.GetBezuege().m_Hoelzer.GetSize(), 1);
+        EXPECT_EQ(zeichnung.GetBezuege().m_Hoelzer.GetAt(0), pHolz);
+    }
+
+    CPlatzierteZeichnung& schwellenplan = Platzierend(*pBlatt, 36);
+    pBlatt->SetAnsicht(17);
+    ASSERT_EQ(schwellenplan.aufrufe.size(), 1u);
+    EXPECT_EQ(schwellenplan.aufrufe[0].pBlatt, static_cast<CBereichsBlatt*>(pBlatt));
+    EXPECT_EQ(schwellenplan.aufrufe[0].pBereich, pBlatt->GetBereich(23));
+    EXPECT_EQ(schwellenplan.aufrufe[0].nModus, 0);
 }
 
 TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)

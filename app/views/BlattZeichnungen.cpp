@@ -496,6 +496,8 @@ void CBlattZeichnungen::SetAnsicht(int nAnsicht)
         break;
     case 17:
         icon.SetAnzeigeFilter(icon.GetAnzeigeFilter() & ~CArbeitsZeichnung::FILTER_LAYER);
+        // The sill plan arranges itself in the purlin plan's area, whose page place it shares.
+        Zeichnung(36)->Platziere(this, GetBereich(23), 0);
         GetBereich(kLegende)->GetZeichnung()->SetBezugsZeichnung(Zeichnung(36));
         GetBereich(kBeschriftung)->GetZeichnung()->SetBezugsZeichnung(Zeichnung(36));
         break;
@@ -517,13 +519,15 @@ void CBlattZeichnungen::InitBereiche()
     OnUpdate(nullptr, 0, nullptr);
 }
 
-template <class Fuellen> void CBlattZeichnungen::Fuelle(int nBereich, Fuellen&& fuellen)
+template <class Fuellen> void CBlattZeichnungen::Fuelle(int nBereich, Fuellen&& fuellen, int nModus)
 {
-    CArbeitsZeichnung* pZeichnung = Zeichnung(nBereich);
+    CArbeitsBereich* pBereich = GetBereich(nBereich);
+    CArbeitsZeichnung* pZeichnung = pBereich ? pBereich->GetZeichnung() : nullptr;
     if (!pZeichnung)
         return;
     pZeichnung->ResetGO();
     fuellen(*pZeichnung);
+    pZeichnung->Platziere(this, pBereich, nModus);
 }
 
 // ---- the settings of the global settings and of the project model
@@ -863,7 +867,9 @@ void CBlattZeichnungen::BaueKaempfer(const CWZBase& tool)
     const std::vector<CHolz*> hoelzer = GewaehlteHoelzer(tool);
     if (hoelzer.empty())
         return;
-    Fuelle(28, [&](CArbeitsZeichnung& z) { z.MerkeHolz(hoelzer.front()); });
+    // The cleat drawing arranges its details in its own variant.
+    const auto merke = [&](CArbeitsZeichnung& z) { z.MerkeHolz(hoelzer.front()); };
+    Fuelle(28, merke, 1);
     SetAnsicht(11);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
 }

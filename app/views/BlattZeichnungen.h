@@ -119,9 +119,9 @@ private:
     // The legend, icon and title follow the area; bLegende false leaves the legend.
     void Verbinde(int nBereich, bool bLegende = true);
     CArbeitsZeichnung* Zeichnung(int nBereich) const;
-    // The drawing of the area emptied and given its subjects by fuellen; the sheet's update fits
-    // the areas to them.
-    template <class Fuellen> void Fuelle(int nBereich, Fuellen&& fuellen);
+    // The drawing of the area emptied, given its subjects by fuellen and placed in the area in the
+    // variant nModus; the sheet's update fits the areas to them.
+    template <class Fuellen> void Fuelle(int nBereich, Fuellen&& fuellen, int nModus = 0);
     // The starters' picks on an area.
     void StarteHolzWahl(UINT nId, int nBereich, const std::vector<CHolz*>& hoelzer);
     void StarteGaupenWahl();

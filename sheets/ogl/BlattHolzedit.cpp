@@ -56,6 +56,12 @@ constexpr UINT kEigeneBefehle[] = {CBlattHolzedit::ID_ZUSAETZLICHE_HOELZER,
                                    CBlattHolzedit::ID_ZURUECKSETZEN_LETZTE,
                                    CBlattHolzedit::ID_KOLLISION};
 
+// A member deleted while the pick ran may still be held by the pick, but is no longer the project's.
+bool IstImProjekt(const CHolz* pHolz)
+{
+    return pHolz && pHolz->IsInDataBase();
+}
+
 bool IstEigenerBefehl(UINT nBefehl)
 {
     return FindeHolzeditBefehl(nBefehl) || std::find(std::begin(kEigeneBefehle), std::end(kEigeneBefehle),
@@ -338,7 +344,8 @@ void CBlattHolzedit::UebernehmeGewaehlteHoelzer(const CWZBase& tool)
     m_GewaehlteHoelzer.clear();
     if (auto* pWahl = dynamic_cast<CWZGraphObjAuswahl<CHolz>*>(const_cast<CWZBase*>(&tool)))
         for (CHolz* pHolz : pWahl->GetAuswahlObjekte())
-            m_GewaehlteHoelzer.emplace_back(pHolz);
+            if (IstImProjekt(pHolz))
+                m_GewaehlteHoelzer.emplace_back(pHolz);
 }
 
 void CBlattHolzedit::ZuruecksetzenSchritt(int nSchritt, const CWZBase* pTool)
@@ -373,7 +380,7 @@ void CBlattHolzedit::ZuruecksetzenSchritt(int nSchritt, const CWZBase* pTool)
     // The pick was removed after it ended with members.
     std::vector<CRefPointer<CHolz>> hoelzer;
     for (CHolz* pHolz : m_GewaehlteHoelzer)
-        if (pHolz && std::find(hoelzer.begin(), hoelzer.end(), pHolz) == hoelzer.end())
+        if (IstImProjekt(pHolz) && std::find(hoelzer.begin(), hoelzer.end(), pHolz) == hoelzer.end())
             hoelzer.emplace_back(pHolz);
     m_GewaehlteHoelzer.clear();
     if (hoelzer.empty())

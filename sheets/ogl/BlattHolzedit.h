@@ -81,7 +81,6 @@ public:
 
     void SetGewaehlteFlaeche(CTraegerFlaeche* pFlaeche) override;
     CTraegerFlaeche* GetGewaehlteFlaeche() const { return m_pGewaehlteFlaeche; }
-    const std::vector<CHolz*>& GetGewaehlteHoelzer() const { return m_GewaehlteHoelzer; }
     static ZuruecksetzZustand GetZuruecksetzZustand() { return s_nZuruecksetzZustand; }
 
     // The reset pick's steps: 0 start, 1 end, 2 the pick removed, 4 cancelled.
@@ -104,7 +103,8 @@ private:
     CRefPointer<CZeichnungLegende> m_pLegende;
     CRefPointer<CZeichnung3DDraufIcon> m_pIcon;
     CPtr<CTraegerFlaeche> m_pGewaehlteFlaeche;
-    std::vector<CHolz*> m_GewaehlteHoelzer;
+    // The members the reset pick ended with; one deleted meanwhile empties its entry.
+    std::vector<CPtr<CHolz>> m_GewaehlteHoelzer;
 
     static inline ZuruecksetzZustand s_nZuruecksetzZustand = kLaeuft;
 };

@@ -13,6 +13,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
+#include "model/removal/Loeschen.h"
 #include "platform/tests/ScratchFolder.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
@@ -279,6 +280,25 @@ TEST_F(HolzeditSheet, TheResetPickRestartsWithoutMembersListsOneAndResetsSeveral
     Holzedit().TasteEnter();
     EXPECT_EQ(m_Dienste.listen.size(), 1u);
     EXPECT_EQ(m_Dienste.zurueckgesetzt, (std::vector<CHolz*>{pErstes, pZweites}));
+}
+
+TEST_F(HolzeditSheet, AMemberDeletedWhileTheResetPickRunsIsLeftOutWhenItEnds)
+{
+    CHolz* pGeloescht = NeuesHolz();
+    CHolz* pBleibt = NeuesHolz();
+    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    ASSERT_NE(HolzWahl(), nullptr);
+    HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(0), 0);
+    HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(1), 0);
+
+    // The member goes from the project with its last owner outside the pick.
+    LoescheHolz(pGeloescht);
+    pGeloescht->RemoveFromDataBase();
+    std::erase(m_Hoelzer, pGeloescht);
+    Holzedit().TasteEnter();
+    EXPECT_EQ(m_Dienste.listen, (std::vector<CHolz*>{pBleibt})) << "the one member left is listed";
+    EXPECT_TRUE(m_Dienste.zurueckgesetzt.empty());
+    EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{pBleibt}));
 }
 
 TEST_F(HolzeditSheet, EscapeEndsTheResetPickWithoutARestart)

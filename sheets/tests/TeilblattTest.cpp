@@ -4,6 +4,7 @@
 #include "core/tests/StoredObjects.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/tests/PlatzierteZeichnung.h"
 #include "drawings/tests/TestUmgebung.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "graphics/objects/GOBitmap.h"
@@ -190,24 +191,6 @@ TEST_F(LayoutSections, ASinglePlacedDrawingReachesFurtherRightThanOneOfTwo)
     ExpectRechteck(pTeilblatt->GetBereiche()[1]->GetBlattRechteck(), 0.05, 0.05, 0.15, 0.10, 1e-12);
     EXPECT_EQ(Blatt().GetBereichAnzahl(), 3) << "the frame and the two areas, the old areas gone";
 }
-
-// A drawing that notes where it was placed.
-class CPlatzierteZeichnung : public CArbeitsZeichnung
-{
-public:
-    struct Aufruf
-    {
-        CBereichsBlatt* pBlatt;
-        CArbeitsBereich* pBereich;
-        int nModus;
-    };
-    BOOL Platziere(CBereichsBlatt* pBlatt, CArbeitsBereich* pBereich, int nModus) override
-    {
-        aufrufe.push_back({pBlatt, pBereich, nModus});
-        return TRUE;
-    }
-    std::vector<Aufruf> aufrufe;
-};
 
 TEST_F(LayoutSections, EveryAreaBuiltPlacesItsDrawingInItOnTheSheet)
 {

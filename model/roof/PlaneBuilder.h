@@ -32,7 +32,7 @@ public:
     ~CPlaneBuilder() override;
 
     // Builds the faces of the driver's roof graph into the body; the number of faces delivered.
-    // A profile without a start node, or an insert, ends the run with 0.
+    // A profile without a start node ends the run with 0.
     int Baue(CMultiPlane* pZiel, int nModus);
 
 private:

@@ -67,6 +67,39 @@ struct EinsatzSchrittTest : ::testing::Test
     }
 };
 
+// The faces of the stepped roof in both modes: the closed body closes, every side has its face at
+// its eaves, every insert a face in its plane, and the roof faces cover the plan once, within it.
+::testing::AssertionResult FlaechenStimmen(CAusmittlung& ausmittlung)
+{
+    for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+    {
+        const char* pszModus = nModus == CPlaneBuilder::Offen ? "open: " : "closed: ";
+        CSimplePlaneMultiPlane koerper;
+        CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
+        const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
+        if (bGeschlossen && !koerper.IsGeschlossen())
+            return ::testing::AssertionFailure() << pszModus << "the body is not closed";
+        if (::testing::AssertionResult r = DeckenGrundriss(koerper, kRechteck, bGeschlossen); !r)
+            return r << " (" << pszModus << ")";
+        if (::testing::AssertionResult r = IstGesund(koerper, kRechteck, std::vector<bool>(4, true), 3.0); !r)
+            return r << " (" << pszModus << ")";
+        const CEbenenProfil* pOhneFlaeche = ausmittlung.SucheProfil(
+            [&](const CEbenenProfil& profil)
+            {
+                if (profil.GetArt() != CEbenenProfil::Einsatz)
+                    return false;
+                const CPunkt& n = profil.GetAeltestes()->GetNormale();
+                for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+                    if (koerper.GetFlaeche(i)->GetNormale()->Abstand(n) < 1e-9)
+                        return false;
+                return true;
+            });
+        if (pOhneFlaeche)
+            return ::testing::AssertionFailure() << pszModus << "an insert has no face";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The point where the insert's run starts: where the line of the corner it sits in reaches the
 // first insert's start height above the eaves.
 CPunkt Schnittpunkt(size_t nEcke, double dStartHoehe)
@@ -122,6 +155,7 @@ TEST_F(EinsatzSchrittTest, InsertsStartOnTheLineOfTheirCornerAtTheirHeight)
                 }
                 return false;
             });
+        EXPECT_TRUE(FlaechenStimmen(ausmittlung));
         // Each insert starts at its run's point, the first insert's height above the eaves on
         // the corner's hip, and its line rises from there (the ring walk alone, before the step
         // engine takes the lines on).
@@ -151,9 +185,6 @@ TEST_F(EinsatzSchrittTest, InsertsStartOnTheLineOfTheirCornerAtTheirHeight)
                 return false;
             });
         EXPECT_EQ(nEinsaetze, static_cast<int>(fall.einsaetze.size()));
-        // The faces of the inserts' planes are not traced yet: the plane builder refuses the ring.
-        CSimplePlaneMultiPlane koerper;
-        EXPECT_EQ(CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen), 0);
     }
 }
 } // namespace einsatz_schritt_test

@@ -187,4 +187,27 @@ TEST_F(EinsatzSchrittTest, InsertsStartOnTheLineOfTheirCornerAtTheirHeight)
         EXPECT_EQ(nEinsaetze, static_cast<int>(fall.einsaetze.size()));
     }
 }
+// The insert's face runs from its start up its two lines to where they meet the ridge's lines.
+TEST_F(EinsatzSchrittTest, TheInsertFaceRisesFromItsStartToTheRidge)
+{
+    ASSERT_TRUE(Grundriss({{0, kPi / 4, 20 * kPi / 180, 1.0}}));
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    const CEbenenProfil* pEinsatz = ausmittlung.SucheProfil(
+        [](const CEbenenProfil& profil) { return profil.GetArt() == CEbenenProfil::Einsatz; });
+    ASSERT_NE(pEinsatz, nullptr);
+    CSimplePlaneMultiPlane koerper;
+    CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+    std::vector<CPunkt> ecken;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        if (koerper.GetFlaeche(i)->GetNormale()->Abstand(pEinsatz->GetAeltestes()->GetNormale()) < 1e-9)
+            FuerJedenRand(*koerper.GetFlaeche(i),
+                          [&](const CPunkt& a, const CPunkt&) { ecken.push_back(a); });
+    // To two decimals.
+    const CPunkt soll[] = {{9, 1, 4}, {7.46, 5.46, 5.54}, {3.38, 4.62, 6.38}, {3.06, 3.06, 6.06}};
+    ASSERT_EQ(ecken.size(), std::size(soll));
+    for (const CPunkt& p : soll)
+        EXPECT_TRUE(
+            std::any_of(ecken.begin(), ecken.end(), [&](const CPunkt& q) { return p.Abstand(q) < 0.01; }))
+            << p.x << ", " << p.y << ", " << p.z;
+}
 } // namespace einsatz_schritt_test

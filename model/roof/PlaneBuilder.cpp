@@ -85,6 +85,22 @@ CDachKnoten* KettenEnde(CDachKnoten* pKnoten)
         pKnoten = pKnoten->GetOben();
     return pKnoten;
 }
+
+// For the start node of the first insert of a run, the node where the run starts on the line of
+// its corner: the top of the marked chain up from the eaves node of the profile after the run.
+// Below it that line still bounds the face of the side before the run. Null for any other node.
+CDachKnoten* EinsatzSchnitt(const CDachKnoten* pKnoten)
+{
+    const CEbenenProfil* pEinsatz = ProfilVon(pKnoten->GetSeite2());
+    const CEbenenProfil* pVorher = ProfilVon(pKnoten->GetSeite1());
+    if (pEinsatz == nullptr || pEinsatz->GetArt() != CEbenenProfil::Einsatz ||
+        pEinsatz->GetStartKnoten() != pKnoten || pVorher == nullptr ||
+        pVorher->GetArt() == CEbenenProfil::Einsatz)
+        return nullptr;
+    CDachKnoten* pTraufe = TraufKnoten(pEinsatz->GetNaechstes(TRUE));
+    CDachKnoten* pSchnitt = pTraufe ? KettenEnde(pTraufe) : nullptr;
+    return pSchnitt && pSchnitt->GetPunkt() == pKnoten->GetPunkt() ? pSchnitt : nullptr;
+}
 } // namespace
 
 CPlaneBuilder::CPlaneBuilder(CAusmittlung& ausmittlung) : m_pAusmittlung(&ausmittlung) {}
@@ -101,8 +117,7 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
     for (CEbenenProfil* pProfil = pKopf; pProfil;)
     {
         CDachKnoten* pStart = pProfil->GetStartKnoten();
-        // The faces of an insert's planes are not traced yet: a ring with one builds none.
-        if (pStart == nullptr || pProfil->GetArt() == CEbenenProfil::Einsatz)
+        if (pStart == nullptr)
         {
             bVollstaendig = FALSE;
             break;
@@ -176,6 +191,9 @@ void CPlaneBuilder::BaueProfile()
                     pQ = pQ->GetNaechstes(FALSE);
                     if (pQ == pR)
                         break;
+                    // An insert has no eaves; its face is walked from its own start.
+                    if (pQ->GetArt() == CEbenenProfil::Einsatz)
+                        continue;
                     const CDachKnoten* pStart = TraufKnoten(pQ);
                     if (pStart && pStart->GetTyp() == CDachKnoten::Traufknoten)
                     {
@@ -276,6 +294,8 @@ void CPlaneBuilder::KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil*
 
 CEbenenProfil* CPlaneBuilder::AbwaertsVon(CDachKnoten* pX, BOOL& bHinzu)
 {
+    // Past an insert's start the walk goes on down the line of its corner to the eaves.
+    BOOL bEckLinie = FALSE;
     for (;;)
     {
         CDachKnoten* pY = nullptr;
@@ -293,6 +313,14 @@ CEbenenProfil* CPlaneBuilder::AbwaertsVon(CDachKnoten* pX, BOOL& bHinzu)
             break;
         case kKettenStart:
             pY = pX->GetLinkB();
+            break;
+        case CDachKnoten::SpaeterMarkiert:
+            if (bEckLinie)
+                pY = pX->GetLinkA();
+            break;
+        case CDachKnoten::Traufknoten:
+            pY = EinsatzSchnitt(pX);
+            bEckLinie = pY != nullptr;
             break;
         default:
             break;
@@ -372,7 +400,8 @@ BOOL CPlaneBuilder::TraufKanten(CEbenenProfil* pQ)
     }
     if (m_nModus == Geschlossen)
     {
-        CDachKnoten* pNaechste = TraufKnoten(pQ->GetNaechstes(FALSE));
+        // The wall runs on under an insert to the side after it.
+        CDachKnoten* pNaechste = TraufKnoten(pQ->GetNaechstes(TRUE));
         if (pTraufe && pNaechste && *pTraufe->GetPunktObjekt() != *pNaechste->GetPunktObjekt())
         {
             SenkrechteKante(2, pTraufe);

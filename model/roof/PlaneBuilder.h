@@ -32,7 +32,7 @@ public:
     ~CPlaneBuilder() override;
 
     // Builds the faces of the driver's roof graph into the body; the number of faces delivered.
-    // A profile without a start node, or an insert, ends the run with 0.
+    // A profile without a start node ends the run with 0.
     int Baue(CMultiPlane* pZiel, int nModus);
 
 private:
@@ -53,7 +53,8 @@ private:
     // chain reaches it by link b, through plain nodes and junctions it also reaches by link b; its
     // edges and those down the corner's link a bound that face.
     void KantenZurInnerenEcke(CEbenenProfil* pQ, const CEbenenProfil* pFlaeche, BOOL& bHinzu);
-    // Down from X along the lower links; the profile of the side 2 plane where the walk ended.
+    // Down from X along the lower links, from the start of a run of inserts on down the line of its
+    // corner; the profile of the side 2 plane where the walk ended.
     CEbenenProfil* AbwaertsVon(CDachKnoten* pX, BOOL& bHinzu);
     // Up from the profile's start node to the chain's top and down from a junction there; the
     // profile to continue with.

@@ -188,11 +188,11 @@ template <typename F> void FuerJedenRand(const CFlaeche& flaeche, F&& f)
 }
 
 // The roof is sound: seen from above every sloped face stays within the plan, and every eaves
-// side (bTraufe[i] for the side from corner i to the next; the eaves at height 0) is the edge of
-// exactly one sloped face over its whole length. A roof that covers the plan's area can still
+// side (bTraufe[i] for the side from corner i to the next; the eaves at dTraufHoehe) is the edge
+// of exactly one sloped face over its whole length. A roof that covers the plan's area can still
 // fail this: a face reaching out of the plan may make up for a side left without a face.
 inline ::testing::AssertionResult IstGesund(const CMultiPlane& koerper, const std::vector<CPunkt>& ecken,
-                                            const std::vector<bool>& bTraufe)
+                                            const std::vector<bool>& bTraufe, double dTraufHoehe = 0.0)
 {
     const double tol = GeoEps();
     // Per side, the length of eaves each sloped face runs along it.
@@ -217,7 +217,7 @@ inline ::testing::AssertionResult IstGesund(const CMultiPlane& koerper, const st
                           {
                               const CPunkt& s = ecken[i];
                               const CPunkt& e = ecken[(i + 1) % ecken.size()];
-                              if (std::fabs(a.z) < tol && std::fabs(b.z) < tol &&
+                              if (std::fabs(a.z - dTraufHoehe) < tol && std::fabs(b.z - dTraufHoehe) < tol &&
                                   AbstandZurStrecke(s, e, a.x, a.y) < tol &&
                                   AbstandZurStrecke(s, e, b.x, b.y) < tol)
                                   traufen[i][nFlaeche] += std::hypot(b.x - a.x, b.y - a.y);

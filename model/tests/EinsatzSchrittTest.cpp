@@ -67,6 +67,39 @@ struct EinsatzSchrittTest : ::testing::Test
     }
 };
 
+// The faces of the stepped roof in both modes: the closed body closes, every side has its face at
+// its eaves, every insert a face in its plane, and the roof faces cover the plan once, within it.
+::testing::AssertionResult FlaechenStimmen(CAusmittlung& ausmittlung)
+{
+    for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+    {
+        const char* pszModus = nModus == CPlaneBuilder::Offen ? "open: " : "closed: ";
+        CSimplePlaneMultiPlane koerper;
+        CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
+        const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
+        if (bGeschlossen && !koerper.IsGeschlossen())
+            return ::testing::AssertionFailure() << pszModus << "the body is not closed";
+        if (::testing::AssertionResult r = DeckenGrundriss(koerper, kRechteck, bGeschlossen); !r)
+            return r << " (" << pszModus << ")";
+        if (::testing::AssertionResult r = IstGesund(koerper, kRechteck, std::vector<bool>(4, true), 3.0); !r)
+            return r << " (" << pszModus << ")";
+        const CEbenenProfil* pOhneFlaeche = ausmittlung.SucheProfil(
+            [&](const CEbenenProfil& profil)
+            {
+                if (profil.GetArt() != CEbenenProfil::Einsatz)
+                    return false;
+                const CPunkt& n = profil.GetAeltestes()->GetNormale();
+                for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+                    if (koerper.GetFlaeche(i)->GetNormale()->Abstand(n) < 1e-9)
+                        return false;
+                return true;
+            });
+        if (pOhneFlaeche)
+            return ::testing::AssertionFailure() << pszModus << "an insert has no face";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The point where the insert's run starts: where the line of the corner it sits in reaches the
 // first insert's start height above the eaves.
 CPunkt Schnittpunkt(size_t nEcke, double dStartHoehe)
@@ -91,6 +124,16 @@ TEST_F(EinsatzSchrittTest, InsertsStartOnTheLineOfTheirCornerAtTheirHeight)
         {"one insert at the eaves", {{0, kPi / 4, d20, 0.0}}, 0, 0},
         {"a run of two inserts", {{0, kPi / 6, d20, 1.0}, {0, kPi / 3, d20, 1.0}}, 0, 0},
         {"inserts at two corners", {{0, kPi / 4, d20, 1.0}, {2, 5 * kPi / 4, d20, 0.5}}, 0, 0},
+        {"inserts at every corner",
+         {{0, kPi / 4, d20, 1.0},
+          {1, 3 * kPi / 4, d20, 1.0},
+          {2, 5 * kPi / 4, d20, 1.0},
+          {3, 7 * kPi / 4, d20, 1.0}},
+         0,
+         0},
+        {"a steeper insert two metres up", {{0, kPi / 4, 1.5 * d20, 2.0}}, 0, 0},
+        {"an insert at the ring's first corner", {{3, 7 * kPi / 4, d20, 1.0}}, 0, 0},
+        {"a flat insert half a metre up", {{1, 3 * kPi / 4, kPi / 18, 0.5}}, 0, 0},
         {"a second insert of another height", {{0, kPi / 6, d20, 1.0}, {0, kPi / 3, d20, 2.0}}, 528, 2},
         {"an insert in the plane of the side before it", {{0, 0.0, kPi / 4, 1.0}}, 596, 1},
         {"an insert parallel to the side before it", {{0, 0.0, kPi / 4 - 0.1, 1.0}}, 596, 1},
@@ -122,6 +165,7 @@ TEST_F(EinsatzSchrittTest, InsertsStartOnTheLineOfTheirCornerAtTheirHeight)
                 }
                 return false;
             });
+        EXPECT_TRUE(FlaechenStimmen(ausmittlung));
         // Each insert starts at its run's point, the first insert's height above the eaves on
         // the corner's hip, and its line rises from there (the ring walk alone, before the step
         // engine takes the lines on).
@@ -151,9 +195,29 @@ TEST_F(EinsatzSchrittTest, InsertsStartOnTheLineOfTheirCornerAtTheirHeight)
                 return false;
             });
         EXPECT_EQ(nEinsaetze, static_cast<int>(fall.einsaetze.size()));
-        // The faces of the inserts' planes are not traced yet: the plane builder refuses the ring.
-        CSimplePlaneMultiPlane koerper;
-        EXPECT_EQ(CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen), 0);
     }
+}
+// The insert's face runs from its start up its two lines to where they meet the ridge's lines.
+TEST_F(EinsatzSchrittTest, TheInsertFaceRisesFromItsStartToTheRidge)
+{
+    ASSERT_TRUE(Grundriss({{0, kPi / 4, 20 * kPi / 180, 1.0}}));
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    const CEbenenProfil* pEinsatz = ausmittlung.SucheProfil(
+        [](const CEbenenProfil& profil) { return profil.GetArt() == CEbenenProfil::Einsatz; });
+    ASSERT_NE(pEinsatz, nullptr);
+    CSimplePlaneMultiPlane koerper;
+    CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+    std::vector<CPunkt> ecken;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        if (koerper.GetFlaeche(i)->GetNormale()->Abstand(pEinsatz->GetAeltestes()->GetNormale()) < 1e-9)
+            FuerJedenRand(*koerper.GetFlaeche(i),
+                          [&](const CPunkt& a, const CPunkt&) { ecken.push_back(a); });
+    // To two decimals.
+    const CPunkt soll[] = {{9, 1, 4}, {7.46, 5.46, 5.54}, {3.38, 4.62, 6.38}, {3.06, 3.06, 6.06}};
+    ASSERT_EQ(ecken.size(), std::size(soll));
+    for (const CPunkt& p : soll)
+        EXPECT_TRUE(
+            std::any_of(ecken.begin(), ecken.end(), [&](const CPunkt& q) { return p.Abstand(q) < 0.01; }))
+            << p.x << ", " << p.y << ", " << p.z;
 }
 } // namespace einsatz_schritt_test

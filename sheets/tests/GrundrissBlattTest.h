@@ -13,16 +13,9 @@
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tools/WZBase.h"
 
-class GrundrissBlattTest : public SheetTest
+class GrundrissBlattTest : public SheetDrawingTest<CArbeitsZeichnung>
 {
 protected:
-    void SetUp() override
-    {
-        SheetTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
-    }
     void TearDown() override
     {
         m_pWerkzeug = nullptr;
@@ -44,8 +37,6 @@ protected:
     ScratchProjectStore m_Speicher;
     CAufzeichnendeUmgebung m_Umgebung;
     CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
     // The tool under test, dropped before the sheet.
     CRefPointer<CWZBase> m_pWerkzeug;
 };

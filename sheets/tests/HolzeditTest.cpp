@@ -12,6 +12,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
+#include "platform/tests/ScratchFolder.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/ogl/HolzeditBefehle.h"

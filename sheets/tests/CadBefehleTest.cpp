@@ -5,15 +5,13 @@
 
 #include "core/RuntimeClassOf.h"
 #include "core/iter/SimpleIter.h"
-#include "core/store/DataBase.h"
-#include "core/tests/StoredObjects.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/circles/Kreis.h"
 #include "model/annotations/DBText.h"
 #include "model/cad/CadObjekte.h"
-#include "platform/tests/ScratchFolder.h"
 #include "sheets/cad/CadBefehle.h"
+#include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/texts/TextBefehle.h"
 #include "sheets/tools/WZCadObjWork.h"
 #include "sheets/tools/WZCadTrimmen.h"
@@ -30,21 +28,11 @@ constexpr double kPi = 3.141592653589793;
 class SheetCad : public SheetToolTest
 {
 protected:
-    void SetUp() override
-    {
-        SheetToolTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
-        GetDataBase()->Clear();
-    }
     void TearDown() override
     {
         if (m_pBlatt)
             Blatt().KillAlleWerkzeuge();
         SheetTest::TearDown();
-        GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
     }
     // The objects of exactly this class in the store.
     template <class T> std::vector<T*> ImSpeicher() const
@@ -91,9 +79,8 @@ protected:
     }
     static double Winkel(double dx, double dy) { return std::fmod(std::atan2(dy, dx) + 2 * kPi, 2 * kPi); }
 
-    ScratchFolder m_Folder;
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    // Emptied again once the sheet is gone.
+    ScratchProjectStore m_Speicher;
 };
 
 TEST_F(SheetCad, BreakingUpAClosedFourEdgePolygonGivesFourLinesAndRemovesThePolygon)

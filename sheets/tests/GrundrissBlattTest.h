@@ -6,34 +6,22 @@
 
 #include "sheets/tests/TestBlatt.h"
 
-#include "core/store/DataBase.h"
-#include "core/tests/StoredObjects.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/ScratchFolder.h"
+#include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tools/WZBase.h"
 
-class GrundrissBlattTest : public SheetTest
+class GrundrissBlattTest : public SheetDrawingTest<CArbeitsZeichnung>
 {
 protected:
-    void SetUp() override
-    {
-        SheetTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
-        GetDataBase()->Clear();
-        m_pBereich = ZeigeImMassstab50(m_Zeichnung);
-    }
     void TearDown() override
     {
         m_pWerkzeug = nullptr;
         SheetTest::TearDown();
         m_pGeschoss = nullptr;
-        GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
+        m_Speicher.Leere();
     }
     // The mouse rests at the drawing point and clicks there.
     void Klick(double x, double y)
@@ -46,13 +34,9 @@ protected:
     void Klick(const CPunkt& p) { Klick(p.x, p.y); }
 
     ScopedLanguageLibrary m_English{"SpracheE.DLL"};
-    ScratchFolder m_Folder;
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    ScratchProjectStore m_Speicher;
     CAufzeichnendeUmgebung m_Umgebung;
     CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
-    CArbeitsZeichnung m_Zeichnung;
-    CArbeitsBereich* m_pBereich = nullptr;
     // The tool under test, dropped before the sheet.
     CRefPointer<CWZBase> m_pWerkzeug;
 };

@@ -3,7 +3,6 @@
 #include "sheets/tests/TestBlatt.h"
 
 #include "core/store/DataBase.h"
-#include "core/tests/StoredObjects.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
 #include "geometry/AffineAbbildung.h"
@@ -20,6 +19,7 @@
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
+#include "sheets/tests/ScratchProjectStore.h"
 
 namespace holzedit_test
 {
@@ -112,8 +112,6 @@ protected:
         SheetTest::SetUp();
         if (IsSkipped())
             return;
-        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
-        GetDataBase()->Clear();
         m_pHolzedit = new CTestHolzedit;
         // Not shown: a paint would build its drawing from the model, which draws these members
         // without bodies as nothing.
@@ -130,7 +128,8 @@ protected:
         for (const CRefPointer<CGraphObj>& pObjekt : m_Zeichnung.objekte)
             pObjekt->SetOwner(nullptr);
         SheetTest::TearDown();
-        GetDataBase()->Clear();
+        // Emptied while the members the stored objects lean on still stand.
+        m_Speicher.Leere();
     }
     CTestHolzedit& Holzedit() { return *m_pHolzedit; }
     // A member in the store, drawn by one object of the sheet's drawing.
@@ -147,9 +146,7 @@ protected:
         return dynamic_cast<CWZGraphObjAuswahl<CHolz>*>(Holzedit().GetAktuellesWerkzeug());
     }
 
-    ScratchFolder m_Folder;
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    ScratchProjectStore m_Speicher;
     CDokumentUmgebung m_Dokument;
     CAufzeichnendeDienste m_Dienste;
     ScopedLanguageLibrary m_English{"SpracheE.DLL"};

@@ -3,12 +3,10 @@
 // catches the pointer at the purlins' heights.
 #include "sheets/tests/TestBlatt.h"
 
-#include "core/store/DataBase.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/tests/KollisionsTestHilfen.h"
-#include "model/tests/ProjektSpeicherTest.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/WindowDC.h"
+#include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tools/WZKanteVerschieben.h"
 
 #include <vector>
@@ -111,20 +109,6 @@ protected:
         UINT m_nArt;
     };
 
-    void SetUp() override
-    {
-        CStoreHost::Install(&m_Host);
-        GetDataBase()->Clear();
-        SheetEdgeShift::SetUp();
-    }
-    void TearDown() override
-    {
-        SheetEdgeShift::TearDown();
-        m_Hoelzer.clear();
-        GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
-        CStoreHost::Install(nullptr);
-    }
     void Holz(UINT nArt, const Box& box)
     {
         CRefPointer<CHolz> pHolz = Balken("", box, 0, new CArtHolz(nArt));
@@ -132,8 +116,8 @@ protected:
         m_Hoelzer.push_back(pHolz);
     }
 
-    ScratchFolder m_Ordner;
-    CProjektSpeicherHost m_Host{m_Ordner};
+    // Made before the members and gone after them: the store is emptied once they let go.
+    ScratchProjectStore m_Speicher;
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };
 

@@ -5,8 +5,6 @@
 #include "sheets/tests/PunktWahlTest.h"
 
 #include "core/RefObjectArray.h"
-#include "core/store/DataBase.h"
-#include "core/tests/StoredObjects.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjPunkt.h"
@@ -15,8 +13,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/res/Styles.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Messages.h"
+#include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tools/WZMessenExt.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sheets/tools/WZPolygonInput.h"
@@ -228,19 +226,6 @@ TEST_F(SheetPointPick, TheSheetsStarterAddsPointModeAndCatchesPoints)
 class SheetPolygonInput : public SheetPointPick
 {
 protected:
-    // The input's end makes a CAD polygon in a project store of the test's own.
-    void SetUp() override
-    {
-        SheetPointPick::SetUp();
-        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
-        GetDataBase()->Clear();
-    }
-    void TearDown() override
-    {
-        SheetPointPick::TearDown();
-        GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
-    }
     // How often the input's end reached the sheet: the CAD command then made its polygon and
     // rebuilt the sheet.
     long Enden() const
@@ -249,9 +234,8 @@ protected:
         return std::count(hinweise.begin(), hinweise.end(), CArbeitsBlatt::kHinweisNeuAufbau);
     }
 
-    ScratchFolder m_Folder;
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    // The input's end makes a CAD polygon in a project store of the test's own.
+    ScratchProjectStore m_Speicher;
     void Starte(UINT nId = CWZPolygonInput::ID_POLYGON)
     {
         Halte(new CWZPolygonInput(nId, &Blatt(), m_pBereich, kOptionen));

@@ -3,7 +3,6 @@
 // edge intersections, the items of a dimension deleted one by one, and one page printed to a PDF file.
 #include "sheets/tests/PunktWahlTest.h"
 
-#include "core/store/DataBase.h"
 #include "dialogs/printer/PrinterSettings.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/circles/Kreis.h"
@@ -15,7 +14,6 @@
 #include "model/exchange/Dxf.h"
 #include "model/settings/GlobalSettings.h"
 #include "model/settings/SettingFunctions.h"
-#include "model/tests/ProjektSpeicherTest.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/tests/ScratchFolder.h"
@@ -25,6 +23,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PrinterDevice.h"
 #include "sheets/exchange/BlattDienste.h"
+#include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -378,8 +377,6 @@ class SheetDimensionDelete : public SheetStandardCommands
 protected:
     void SetUp() override
     {
-        CStoreHost::Install(&m_Host);
-        GetDataBase()->Clear();
         SheetStandardCommands::SetUp();
         if (IsSkipped())
             return;
@@ -396,10 +393,8 @@ protected:
         SheetTest::Blatt().KillAlleWerkzeuge();
         m_pKette = nullptr;
         SheetStandardCommands::TearDown();
-        GetDataBase()->Clear();
-        CStoreHost::Install(nullptr);
     }
-    CProjektSpeicherHost m_Host{m_Ordner};
+    ScratchProjectStore m_Speicher;
     CRefPointer<CGOMass> m_pKette;
 };
 

@@ -1,15 +1,14 @@
 #include "sheets/layout/Teilblatt.h"
 #include "core/store/DataBase.h"
 #include "core/store/SetIter.h"
-#include "core/tests/StoredObjects.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/tests/PlatzierteZeichnung.h"
 #include "drawings/tests/TestUmgebung.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "graphics/objects/GOBitmap.h"
-#include "platform/tests/ScratchFolder.h"
 #include "sheets/layout/Seitenaufteilung.h"
+#include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tests/TestBlatt.h"
 #include "values/tests/ArchivTestHilfen.h"
 
@@ -87,27 +86,6 @@ TEST(LayoutPartitions, EdgeValuesCombineByWhichSideEachCountsFrom)
     }
 }
 
-// The project store in a scratch folder, empty before and after.
-class LayoutStore
-{
-public:
-    LayoutStore()
-    {
-        m_Host.m_strFolder = CString(m_Folder.Path() + "/");
-        GetDataBase()->Clear();
-    }
-    ~LayoutStore()
-    {
-        GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
-    }
-
-private:
-    ScratchFolder m_Folder;
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
-};
-
 // The layout sheet's stand-in: an A4 landscape test sheet with the project store.
 class LayoutSections : public SheetTest
 {
@@ -119,7 +97,7 @@ protected:
         GetDataBase()->Clear();
         SheetTest::TearDown();
     }
-    LayoutStore m_Store;
+    ScratchProjectStore m_Store;
     // A placed drawing as captured, its edges all measured from their own sides.
     CZeichnungs_ID* Platziere(CTeilblatt& teilblatt, BOOL bBezug)
     {
@@ -406,7 +384,7 @@ TEST_F(LayoutSections, ACaptureKeepsTheRenderedPictureItsAreaShows)
 class LayoutStorage : public ::testing::Test
 {
 protected:
-    LayoutStore m_Store;
+    ScratchProjectStore m_Store;
 };
 
 // The placed drawing's fields in their stored order, at the version given; the object references

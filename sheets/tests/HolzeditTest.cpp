@@ -13,7 +13,6 @@
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "model/removal/Loeschen.h"
-#include "platform/tests/ScratchFolder.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/ogl/HolzeditBefehle.h"

@@ -451,10 +451,9 @@ void CBlattZeichnungen::Zeige(int nBereich, BOOL bZeigen)
 
 void CBlattZeichnungen::Verbinde(int nBereich, bool bLegende)
 {
-    CArbeitsZeichnung* pZiel = Zeichnung(nBereich);
     for (int nZusatz : {kLegende, kIcon, kBeschriftung})
-        if (CArbeitsZeichnung* pZusatz = Zeichnung(nZusatz); pZusatz && (bLegende || nZusatz != kLegende))
-            pZusatz->SetBezugsZeichnung(pZiel);
+        if (bLegende || nZusatz != kLegende)
+            VerbindeZeichnungen(nZusatz, nBereich);
 }
 
 void CBlattZeichnungen::SetAnsicht(int nAnsicht)
@@ -489,7 +488,7 @@ void CBlattZeichnungen::SetAnsicht(int nAnsicht)
     case 15:
         Zeige(kLegende, FALSE);
         Zeige(kIcon, FALSE);
-        GetBereich(kBeschriftung)->GetZeichnung()->SetBezugsZeichnung(Zeichnung(34));
+        VerbindeZeichnungen(kBeschriftung, 34);
         break;
     case 16:
         Zeige(2, IsKervenDetail() && m_pAktuellesHolz);
@@ -498,8 +497,8 @@ void CBlattZeichnungen::SetAnsicht(int nAnsicht)
         icon.SetAnzeigeFilter(icon.GetAnzeigeFilter() & ~CArbeitsZeichnung::FILTER_LAYER);
         // The sill plan arranges itself in the purlin plan's area, whose page place it shares.
         Zeichnung(36)->Platziere(this, GetBereich(23), 0);
-        GetBereich(kLegende)->GetZeichnung()->SetBezugsZeichnung(Zeichnung(36));
-        GetBereich(kBeschriftung)->GetZeichnung()->SetBezugsZeichnung(Zeichnung(36));
+        VerbindeZeichnungen(kLegende, 36);
+        VerbindeZeichnungen(kBeschriftung, 36);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "dialogs/handmade/WandInfo.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
+#include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 
 CWZ_Wand_InfoWahl::CWZ_Wand_InfoWahl(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CGeschoss* pGeschoss,
@@ -36,5 +37,7 @@ void CWZ_Wand_InfoWahl::TCB_OnEnd(const CWZBase&)
     CWand* pWand = GetAuswahl().GetSize() > 0 ? GetAuswahlObjekt(nPos) : nullptr;
     if (!pWand)
         return;
-    const CWand_Info info(pWand, GetBlatt(), m_bEntwickler);
+    // Modal over the program's window, as the program's other lists are.
+    CWnd* pEltern = AfxGetMainWnd() ? AfxGetMainWnd() : static_cast<CWnd*>(GetBlatt());
+    const CWand_Info info(pWand, pEltern, m_bEntwickler);
 }

@@ -201,6 +201,8 @@ private:
     void OnConstructionSheet(UINT nTemplate, CRuntimeClass* pViewClass);
     void OnPlattenplan(BOOL bMaschine);
     LRESULT OnShowMember(WPARAM wParam, LPARAM lParam);
+    // The timber input dialog of the roof, wall or floor timber command (MainFrameHolzwahl.cpp).
+    void OnHolzwahl(UINT nID);
     LRESULT OnSendToMachine(WPARAM wParam, LPARAM lParam);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     void OnHelpKey();

@@ -4,13 +4,18 @@
 // halves it (picture ui-wall-sheet.png).
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
+#include "app/views/WZWandInfoWahl.h"
 #include "app/views/WandBlatt.h"
 
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/handmade/DlgEdits.h"
+#include "dialogs/handmade/DlgListBoxHolzInfo.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
+#include "model/layers/Schichten.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
 
@@ -36,6 +41,26 @@ protected:
             pBlatt->UpdateWindow();
         return pBlatt;
     }
+    // The ground plan of an 8 x 6 rectangle entered point by point; null when it did not come.
+    CHausGrund* GrundEingeben(CBlattWand& blatt)
+    {
+        CWZGrundEdit* pWerkzeug = blatt.GetWerkzeug();
+        CGeschoss* pGeschoss = blatt.GetGeschoss();
+        if (!pWerkzeug || !pGeschoss)
+            return nullptr;
+        const int nVorher = pGeschoss->GetAnzahlHausGruende();
+        blatt.SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
+        EXPECT_EQ(pWerkzeug->GetModus(), kNeuErsterPunkt);
+        CModalCloser offset = Bestaetige<CDlgPeNeuerGrund>();
+        offset.Arm();
+        pWerkzeug->PunktEingabe(CPunkt2D(0, 0));
+        EXPECT_EQ(offset.m_nClosed, 1);
+        offset.DestroyWindow();
+        for (const CPunkt2D& p : {CPunkt2D(8, 0), CPunkt2D(8, 6), CPunkt2D(0, 6), CPunkt2D(0, 0)})
+            pWerkzeug->PunktEingabe(p);
+        return pGeschoss->GetAnzahlHausGruende() == nVorher + 1 ? pGeschoss->GetHausGrund(nVorher + 1)
+                                                                : nullptr;
+    }
     // Answers the dialog of the class with OK.
     template <class Dialog> static CModalCloser Bestaetige()
     {
@@ -57,21 +82,8 @@ TEST_F(UiWallSheet, AGroundPlanEnteredSideBySideIsSplitFromItsMenu)
     CWZGrundEdit* pWerkzeug = pBlatt->GetWerkzeug();
     ASSERT_NE(pWerkzeug, nullptr);
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), pWerkzeug);
-    CGeschoss* pGeschoss = pBlatt->GetGeschoss();
-    ASSERT_NE(pGeschoss, nullptr);
-    const int nVorher = pGeschoss->GetAnzahlHausGruende();
-
-    pBlatt->SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
-    ASSERT_EQ(pWerkzeug->GetModus(), kNeuErsterPunkt);
-    CModalCloser offset = Bestaetige<CDlgPeNeuerGrund>();
-    offset.Arm();
-    pWerkzeug->PunktEingabe(CPunkt2D(0, 0));
-    EXPECT_EQ(offset.m_nClosed, 1);
-    offset.DestroyWindow();
-    for (const CPunkt2D& p : {CPunkt2D(8, 0), CPunkt2D(8, 6), CPunkt2D(0, 6), CPunkt2D(0, 0)})
-        pWerkzeug->PunktEingabe(p);
-    ASSERT_EQ(pGeschoss->GetAnzahlHausGruende(), nVorher + 1);
-    CHausGrund* pHausGrund = pGeschoss->GetHausGrund(nVorher + 1);
+    CHausGrund* pHausGrund = GrundEingeben(*pBlatt);
+    ASSERT_NE(pHausGrund, nullptr);
     EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 4);
     EXPECT_EQ(pWerkzeug->GetKanten().size(), 4u);
     pWerkzeug->OnEscape();
@@ -93,5 +105,54 @@ TEST_F(UiWallSheet, AGroundPlanEnteredSideBySideIsSplitFromItsMenu)
     teilen.DestroyWindow();
     EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 5);
     EXPECT_EQ(pWerkzeug->GetModus(), kLeerlauf);
+}
+
+TEST_F(UiWallSheet, TimberInfoListsTheLayersOfThePickedWall)
+{
+    CBlattWand* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    CHausGrund* pHausGrund = GrundEingeben(*pBlatt);
+    ASSERT_NE(pHausGrund, nullptr);
+    pBlatt->GetWerkzeug()->OnEscape();
+    CRefObjectArray<CWand> seiten;
+    pHausGrund->GetHausseiten(seiten);
+    for (int i = seiten.m_nBase; i <= seiten.GetUpperBound(); ++i)
+    {
+        CSchichten* pSchichten = seiten.GetAt(i)->GetSchichten();
+        pSchichten->SetStaerke(0, 0.24);
+        pSchichten->m_Name = String("AW 24");
+    }
+
+    pBlatt->SendMessage(WM_COMMAND, CWZ_Wand_InfoWahl::kToolId);
+    auto* pWahl = dynamic_cast<CWZ_Wand_InfoWahl*>(pBlatt->GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetKandidaten().size(), 4u) << "every side of the ground plan";
+    EXPECT_EQ(pWahl->GetGraphObjAnzahl(), 16) << "by its four outline edges";
+    std::vector<CString> zeilen;
+    CModalCloser info(
+        [&zeilen](CWnd& wnd)
+        {
+            auto* pInfo = dynamic_cast<CDlgListBox_Holz_Info*>(&wnd);
+            if (!pInfo)
+                return false;
+            auto* pListe = static_cast<CListBox*>(pInfo->GetDlgItem(CDlgListBox::kSingleList));
+            for (int i = 0; i < pListe->GetCount(); ++i)
+            {
+                CString zeile;
+                pListe->GetText(i, zeile);
+                zeilen.push_back(zeile);
+            }
+            EXPECT_FALSE(pInfo->GetDlgItem(IDC_HOLZ_INFO_EINZEL_2D)->IsWindowVisible());
+            wnd.SendMessage(WM_COMMAND, IDOK);
+            return true;
+        });
+    info.Arm();
+    pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+    pBlatt->TasteEnter();
+    EXPECT_EQ(info.m_nClosed, 1);
+    info.DestroyWindow();
+    EXPECT_EQ(zeilen, (std::vector<CString>{" AW 24", "---------------------------", "   0  :  0,2400   ",
+                                            "         ---------------", "          0,2400"}));
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), pBlatt->GetWerkzeug()) << "the ground-plan tool goes on";
 }
 } // namespace wall_sheet_test

@@ -1,5 +1,7 @@
 #include "app/views/WandBlatt.h"
 
+#include "app/start/KormoApp.h"
+#include "app/views/WZWandInfoWahl.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/ObjPunkt.h"
 #include "graphics/objects/GOKante.h"
@@ -142,6 +144,17 @@ void CBlattWand::LadeWerkzeug()
 
 BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
+    // "Timber Info..." shows a wall's information here, not a member's.
+    if (nID == CWZ_Wand_InfoWahl::kToolId && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
+    {
+        if (pHandlerInfo)
+            return TRUE;
+        if (nCode == CN_UPDATE_COMMAND_UI)
+            static_cast<CCmdUI*>(pExtra)->Enable(GetGeschoss() != nullptr);
+        else
+            StarteWandInfo();
+        return TRUE;
+    }
     if (m_pWerkzeug && IstPolygonBefehl(nID))
     {
         if (nCode == CN_COMMAND)
@@ -159,6 +172,15 @@ BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
         }
     }
     return CArbeitsBlatt::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CBlattWand::StarteWandInfo()
+{
+    const auto* pApp = dynamic_cast<const CKormoApp*>(AfxGetApp());
+    const CRefPointer<CWZBase> pWahl(new CWZ_Wand_InfoWahl(this, GetAktiverBereich(), GetGeschoss(),
+                                                           pApp && pApp->IsSwitchSet(ESwitch::Diagnostics)));
+    if (pWahl->Start())
+        pWahl->SetStatusText(CWZ_Wand_InfoWahl::kToolId);
 }
 
 // ---- the model

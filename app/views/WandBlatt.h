@@ -54,6 +54,9 @@ public:
     bool IsErweiterterDialog() const override { return false; }
     bool MitWandtypen() const override { return false; }
 
+    // "Timber Info...": the pick of a wall whose information then shows.
+    void StarteWandInfo();
+
 private:
     // The tool's edges anew from the storey's ground plans.
     void LadeWerkzeug();

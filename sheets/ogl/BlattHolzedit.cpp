@@ -18,6 +18,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/tools/WZAnsichtsRichtung.h"
@@ -460,25 +461,5 @@ void CBlattHolzedit::Kollisionspruefung()
 
 void CBlattHolzedit::DefekteHoelzerAnzeigen()
 {
-    SwallowExceptions(
-        [this]
-        {
-            // Only the members without a body stay, marked in a pen of their own; the lock bit of
-            // every member stays as it was.
-            for (CTypIter<CHolz> hoelzer; CHolz* pHolz = hoelzer.GetNext();)
-            {
-                if (pHolz->GetKoerper())
-                {
-                    pHolz->ClearStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
-                    pHolz->SetStatusBit(kVersteckt);
-                    continue;
-                }
-                pHolz->ClearStatusBit(kVersteckt);
-                pHolz->SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
-                pHolz->SetStift(kStiftDefekt);
-            }
-            OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
-        },
-        "Fehler in Defeckte_Hoelzer_Anzeigen::Defekte_Hoelzer_Anzeigen(const CArbeitsBlatt* _pBlatt , "
-        "CArbeitsBereich* _pBereich)");
+    const Defekte_Hoelzer_Anzeigen anzeige(this, GetAktiverBereich());
 }

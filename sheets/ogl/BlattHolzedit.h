@@ -1,6 +1,6 @@
 // CBlattHolzedit: the member-editing sheet ("3D - CAM"). Its commands put machinings on picked members
 // (HolzeditBefehle.h), filter which members its 3D area shows (WZAnsichtFilter.h), take machinings
-// away again, check the members for collisions (F3), show the members whose body could not be built
+// away again, check the members for collisions (F3), show the members whose body is not closed
 // (F4) and list the machinings of a picked member (F12). Its frame carries menu 5896 and the special
 // tool bar 385.
 #pragma once
@@ -88,9 +88,9 @@ public:
     void AlleZuruecksetzen();
     // The collision check over the members the active area shows, with its report.
     void Kollisionspruefung();
-    // Members with a body are hidden, members without one are marked in pen 30; the sheet rebuilds.
+    // Members whose body is not closed are marked, those with a closed body hidden; the sheet
+    // rebuilds (DefekteHoelzerAnzeigen.h).
     void DefekteHoelzerAnzeigen();
-    static constexpr WORD kStiftDefekt = 30;
 
 protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

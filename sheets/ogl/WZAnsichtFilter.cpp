@@ -13,6 +13,7 @@
 #include "model/positions/BasePosition.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzAuswahl.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ template <class Aufruf> void FuerJedeTraegerFlaeche(Aufruf&& aufruf)
 
 void ZeigeAlleHoelzer(CArbeitsBlatt& blatt)
 {
+    Defekte_Hoelzer_Anzeigen::MarkenEntfernen();
     for (CTypIter<CHolz> hoelzer; CHolz* pHolz = hoelzer.GetNext();)
         Zeige(pHolz);
     for (CTypIter<CAuswechslung> wechsel; CAuswechslung* pWechsel = wechsel.GetNext();)

@@ -16,7 +16,8 @@ class CTraegerFlaeche;
 // The display bit of a hidden object.
 inline constexpr DWORD kVersteckt = 0x20;
 
-// Every member, trimmer and carrier plane of the project is shown again; then the sheet rebuilds.
+// Every member, trimmer and carrier plane of the project is shown again, without the marks of the
+// defective-member display; then the sheet rebuilds.
 void ZeigeAlleHoelzer(CArbeitsBlatt& blatt);
 
 // A sheet that remembers the first plane of the last plane filter (the member-editing sheet).

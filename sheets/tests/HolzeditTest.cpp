@@ -5,7 +5,6 @@
 #include "core/store/DataBase.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
-#include "geometry/AffineAbbildung.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/cad/CadLinien.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -15,6 +14,7 @@
 #include "model/removal/Loeschen.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
+#include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
@@ -345,30 +345,99 @@ TEST_F(HolzeditSheet, ThePlaneFilterKeepsTheMembersOfThePickedPlaneUntilTheSheet
     EXPECT_FALSE(versteckt(pWechsel));
 }
 
-TEST_F(HolzeditSheet, F4HidesTheMembersWithABodyAndMarksThoseWithoutInTheirOwnPen)
+// A box body for the member; without one of its faces it is open.
+void GibKoerper(CHolz& holz, bool bGeschlossen)
 {
-    CHolz* pGebaut = NeuesHolz();
     CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
-    CAffineAbbildung verschiebung;
-    ASSERT_TRUE(pKoerper->CreateQuader(4.0, 0.1, 0.2, &verschiebung));
-    pGebaut->SetKoerper(pKoerper);
-    pGebaut->SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
-    CHolz* pDefekt = NeuesHolz();
-    pDefekt->SetStatusBit(kVersteckt);
-    pDefekt->SetStatusBit(CGraphObjDaten::GO_GESPERRT);
-    CHolz* pAuchDefekt = NeuesHolz();
+    ASSERT_TRUE(pKoerper->CreateQuader(4.0, 0.1, 0.2));
+    if (!bGeschlossen)
+    {
+        ASSERT_TRUE(pKoerper->RemoveFlaeche(pKoerper->GetFlaeche(1)));
+    }
+    holz.SetKoerper(pKoerper);
+}
+
+constexpr DWORD kMarken = Defekte_Hoelzer_Anzeigen::kDefekt | Defekte_Hoelzer_Anzeigen::kGeschlossen;
+
+TEST_F(HolzeditSheet, F4MarksTheMembersWhoseBodyIsNotClosedAndHidesThoseWithAClosedOne)
+{
+    CHolz* pGeschlossen = NeuesHolz();
+    GibKoerper(*pGeschlossen, true);
+    CHolz* pOffen = NeuesHolz();
+    GibKoerper(*pOffen, false);
+    pOffen->SetStift(12);
+    CHolz* pOhneKoerper = NeuesHolz();
+    CHolz* pVerborgenOffen = NeuesHolz();
+    GibKoerper(*pVerborgenOffen, false);
+    pVerborgenOffen->SetStatusBit(CHolz::kVerborgen);
 
     Holzedit().SendMessage(WM_KEYDOWN, 0x73, 0);
-    auto status = [](const CHolz* p)
-    { return p->GetStatus() & (kVersteckt | CGraphObjDaten::GO_AUSGEWAEHLT | CGraphObjDaten::GO_GESPERRT); };
-    EXPECT_EQ(status(pGebaut), kVersteckt) << "hidden, no longer marked";
-    EXPECT_EQ(status(pDefekt), CGraphObjDaten::GO_AUSGEWAEHLT | CGraphObjDaten::GO_GESPERRT)
-        << "shown again and marked; the lock stays";
-    EXPECT_EQ(status(pAuchDefekt), CGraphObjDaten::GO_AUSGEWAEHLT);
-    EXPECT_EQ(pDefekt->GetStift(), CBlattHolzedit::kStiftDefekt);
-    EXPECT_EQ(pAuchDefekt->GetStift(), CBlattHolzedit::kStiftDefekt);
-    EXPECT_NE(pGebaut->GetStift(), CBlattHolzedit::kStiftDefekt);
+    const auto status = [](const CHolz* p) { return p->GetStatus() & (kMarken | CHolz::kVerborgen); };
+    EXPECT_EQ(status(pGeschlossen), Defekte_Hoelzer_Anzeigen::kGeschlossen);
+    EXPECT_EQ(status(pOffen), Defekte_Hoelzer_Anzeigen::kDefekt);
+    EXPECT_EQ(pOffen->GetStift(), Defekte_Hoelzer_Anzeigen::kStiftDefekt);
+    EXPECT_EQ(status(pOhneKoerper), 0u) << "no body, no mark";
+    EXPECT_EQ(status(pVerborgenOffen), Defekte_Hoelzer_Anzeigen::kDefekt | CHolz::kVerborgen)
+        << "tested although hidden, and hidden again";
+    EXPECT_NE(pGeschlossen->GetStift(), Defekte_Hoelzer_Anzeigen::kStiftDefekt);
     EXPECT_EQ(Holzedit().hinweise, std::vector<LPARAM>{7});
+
+    // "Show all" takes the marks back: the user's pen returns.
+    Holzedit().SendMessage(WM_COMMAND, CBlattHolzedit::ID_ALLE_ZEIGEN);
+    EXPECT_EQ(status(pGeschlossen), 0u);
+    EXPECT_EQ(status(pOffen), 0u);
+    EXPECT_EQ(pOffen->GetStift(), 12);
+}
+
+TEST_F(HolzeditSheet, F4TakesTheMarksOfTheLastRunBackBeforeItMarksAgain)
+{
+    CHolz* pRepariert = NeuesHolz();
+    GibKoerper(*pRepariert, false);
+    pRepariert->SetStift(12);
+    CHolz* pGebrochen = NeuesHolz();
+    GibKoerper(*pGebrochen, true);
+    CHolz* pVorherVersteckt = NeuesHolz();
+    GibKoerper(*pVorherVersteckt, true);
+    pVorherVersteckt->SetStatusBit(Defekte_Hoelzer_Anzeigen::kGeschlossen);
+    CHolz* pVorherGewaehlt = NeuesHolz();
+    GibKoerper(*pVorherGewaehlt, false);
+    pVorherGewaehlt->SetStatusBit(Defekte_Hoelzer_Anzeigen::kDefekt);
+    Holzedit().SendMessage(WM_KEYDOWN, 0x73, 0);
+
+    GibKoerper(*pRepariert, true);
+    GibKoerper(*pGebrochen, false);
+    GibKoerper(*pVorherVersteckt, false);
+    GibKoerper(*pVorherGewaehlt, true);
+    Holzedit().SendMessage(WM_KEYDOWN, 0x73, 0);
+    const auto marken = [](const CHolz* p) { return p->GetStatus() & kMarken; };
+    EXPECT_EQ(marken(pRepariert), Defekte_Hoelzer_Anzeigen::kGeschlossen) << "the defect mark is gone";
+    EXPECT_EQ(pRepariert->GetStift(), 12) << "its own pen again";
+    EXPECT_EQ(marken(pGebrochen), Defekte_Hoelzer_Anzeigen::kDefekt) << "drawn again, marked";
+    EXPECT_EQ(pGebrochen->GetStift(), Defekte_Hoelzer_Anzeigen::kStiftDefekt);
+    // Bits the members had before the first run are theirs, not the marks'.
+    EXPECT_EQ(marken(pVorherVersteckt), kMarken);
+    EXPECT_EQ(marken(pVorherGewaehlt), kMarken);
+}
+
+TEST_F(HolzeditSheet, F4LeavesEachMembersOwnHiddenBitAsItWas)
+{
+    CRefPointer<CGraphObj> pVerborgenerOwner(new CGraphObj(nullptr, 0x80 | CHolz::kVerborgen, 0));
+    for (const auto& [bEigenVerborgen, pOwner] :
+         {std::pair{false, static_cast<CGraphObj*>(pVerborgenerOwner)},
+          std::pair{true, static_cast<CGraphObj*>(nullptr)},
+          std::pair{true, static_cast<CGraphObj*>(pVerborgenerOwner)},
+          std::pair{false, static_cast<CGraphObj*>(nullptr)}})
+    {
+        CHolz* pHolz = NeuesHolz();
+        GibKoerper(*pHolz, false);
+        pHolz->SetOwner(pOwner);
+        if (bEigenVerborgen)
+            pHolz->SetStatusBit(CHolz::kVerborgen);
+        Holzedit().SendMessage(WM_KEYDOWN, 0x73, 0);
+        EXPECT_EQ(pHolz->IstVerborgen() != FALSE, bEigenVerborgen) << "with owner " << (pOwner != nullptr);
+        EXPECT_TRUE(pHolz->GetStatus() & Defekte_Hoelzer_Anzeigen::kDefekt) << "its body was tested";
+        pHolz->SetOwner(nullptr);
+    }
 }
 
 TEST(HolzeditFilter, LogsStayWithAnIdenticalPlaneWhoseReferencePointLiesLessThanOneApartInX)

@@ -9,6 +9,7 @@
 #include "ids/FrameIds.h"
 #include "ids/GraphicsIds.h"
 #include "ids/GroundPlanIds.h"
+#include "ids/HolzDialogIds.h"
 #include "ids/ServiceIds.h"
 #include "ids/SettingsIds.h"
 #include "ids/ShellIds.h"

@@ -25,6 +25,8 @@
 #define ID_VIEW_3D 33347
 #define ID_EDIT_GROUND_NUMERIC 33348
 #define ID_EDIT_ROOF_TIMBER 33349
+// Alt+2 of the ground-plan input: the roof timber input as well.
+#define ID_EDIT_ROOF_TIMBER_KEY 33434
 #define ID_GRAPHICS_TEXT_SCALE 33433
 #define ID_EDIT_PROJECT_INFO 33467
 #define ID_EDIT_CHIMNEY 33490

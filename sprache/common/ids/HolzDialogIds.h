@@ -1,0 +1,37 @@
+// The timber input dialog and the timber information list.
+#pragma once
+
+// "Timber Input": one hidden button per member kind; the dialog shows those of its input kind.
+#define IDD_HOLZWAHL 115
+#define IDC_HOLZWAHL_PFETTEN 2449
+#define IDC_HOLZWAHL_SPARREN 2450
+#define IDC_HOLZWAHL_GRATSPARREN 33422
+#define IDC_HOLZWAHL_DOPPELZANGEN 33502
+#define IDC_HOLZWAHL_GAUPE 33373
+#define IDC_HOLZWAHL_ORTGANG 2451
+#define IDC_HOLZWAHL_STREBENBOCK 2452
+#define IDC_HOLZWAHL_EINZELSTIEL 2464
+#define IDC_HOLZWAHL_FREIES_HOLZ 2453
+#define IDC_HOLZWAHL_FREIER_WECHSEL 2454
+#define IDC_HOLZWAHL_KOPPELPFETTE 1239
+#define IDC_HOLZWAHL_SCHWELLE 2455
+#define IDC_HOLZWAHL_STIELE 2456
+#define IDC_HOLZWAHL_STREBEN 2457
+#define IDC_HOLZWAHL_RIEGEL 2458
+#define IDC_HOLZWAHL_BAENDER 2459
+#define IDC_HOLZWAHL_UNTERZUG 2463
+#define IDC_HOLZWAHL_BALKEN 2460
+#define IDC_HOLZWAHL_RANDBALKEN 2461
+#define IDC_HOLZWAHL_STICHBALKEN 2462
+#define IDC_HOLZWAHL_MAKROS 1385
+
+// "Timber Info": read-only lines under a frame title (the list box dialog's list 1589 and group
+// box 1590) and the buttons that act on one member.
+#define IDD_HOLZ_INFO 30847
+#define IDC_HOLZ_INFO_EINZEL_2D 33615
+#define IDC_HOLZ_INFO_EINZEL_3D 33616
+#define IDC_HOLZ_INFO_3D_ANSICHT 2251
+#define IDC_HOLZ_INFO_MASCHINE 2252
+#define IDC_HOLZ_INFO_EIGENSCHAFTEN 2421
+#define IDC_HOLZ_INFO_TEXTUR 2422
+#define IDC_HOLZ_INFO_LOESCHEN 2316

@@ -47,7 +47,8 @@ const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
 }
 
 // Where the sloped planes of two profiles meet at the height z, seen from above; false when one
-// of them is vertical or they run parallel.
+// of them is vertical or their level lines run parallel (within the tolerance on the angle between
+// them, as for the corner of two sides).
 BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPunkt& rTreffer)
 {
     const CMittlungsEbene* pP = EbeneAuf(p, z);
@@ -56,9 +57,9 @@ BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPu
         return FALSE;
     const CPunkt& n = pP->GetNormale();
     const CPunkt& m = pQ->GetNormale();
-    const double eps = GeoEps();
     const double dDet = n.x * m.y - n.y * m.x;
-    if (std::fabs(n.z) < eps || std::fabs(m.z) < eps || std::fabs(dDet) < eps)
+    if (std::fabs(n.z) < GeoEps2() || std::fabs(m.z) < GeoEps2() ||
+        std::fabs(dDet) < GeoEps() * std::hypot(n.x, n.y) * std::hypot(m.x, m.y))
         return FALSE;
     // Each plane as f(X) = n.X + c; on the level z both vanish.
     const CPunkt ursprung(0.0, 0.0, z);

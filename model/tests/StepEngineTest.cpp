@@ -363,12 +363,13 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 
-// Plans whose corner lines meet below the level the engine has reached or outside the eaves: where
-// a corner's line runs into the face of a side beyond its neighbours, the event is taken as a step
-// back; where lines meet outside the eaves, the events inside come first. Every eaves side keeps its
-// face and no face reaches out of the plan. Each plan: corners counter-clockwise, the pitch of the
-// side from each corner to the next.
-TEST(CStepEngineTest, EventsAreTakenWhereTheRoofIs)
+// Plans the engine once stopped on or roofed unsoundly. Where a corner's line runs into the face of
+// a side beyond its neighbours below the level the engine has reached, the event is taken as a step
+// back; where lines meet outside the eaves, the events inside come first; a corner that turns by
+// little more than the tolerance still has its line. Every eaves side keeps its face, no face
+// reaches out of the plan and the closed body closes. Each plan: corners counter-clockwise, the
+// pitch of the side from each corner to the next.
+TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
 {
     const struct Fall
     {
@@ -420,6 +421,13 @@ TEST(CStepEngineTest, EventsAreTakenWhereTheRoofIs)
           {23, 1, 0},
           {0, 4, 0}},
          std::vector<double>(9, 0.5007)},
+        {"one pitch, a corner turning right by 1.3e-5 rad: its sides' planes meet in a line, though their "
+         "normals differ by less than the tolerance",
+         {{0, 0, 0}, {3, 0, 0}, {3 + 3.5 * std::cos(-1.32e-5), 3.5 * std::sin(-1.32e-5), 0}, {-5, 6, 0}},
+         {0.6452}},
+        {"one pitch, a corner turning left by 1.5e-5 rad",
+         {{0, 0, 0}, {3, 0, 0}, {3 + 3.5 * std::cos(1.49e-5), 3.5 * std::sin(1.49e-5), 0}, {-5, 6, 0}},
+         {0.3829}},
     };
     for (const Fall& fall : faelle)
     {

@@ -109,6 +109,23 @@ BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& erei
     return t > -tol && t < dLaenge + tol;
 }
 
+// Whether the event of the run is the corner point of one of its ends while the other end stands
+// above it and rises along a sloped line: that corner arose there, where more faces met than the
+// event that made it closed, and the other end's line passes through it from above. The two lines
+// part upward, the face between them does not close, and the event is none.
+BOOL TrenntSichAmEckpunkt(const CStepKnoten& erster, const CStepKnoten& letzter)
+{
+    const double tol = GeoEps();
+    const CObjPunkt* pEreignis = erster.GetRechts();
+    const auto steigtDurch = [&](const CStepKnoten& unten, const CStepKnoten& oben)
+    {
+        const CDachKnoten* pKette = oben.GetKette();
+        return IstPunkt(pEreignis, unten.GetPunktObjekt()) && oben.GetHoehe() > pEreignis->z + tol &&
+               pKette && pKette->GetKantenArt() != CDachKnoten::Punktstrahl;
+    };
+    return steigtDurch(erster, letzter) || steigtDurch(letzter, erster);
+}
+
 // Seen from above, whether the point lies outside the eaves of the profiles' ring: a ray from it
 // crosses them an even number of times.
 BOOL AusserhalbTraufe(const CEbenenProfil& erstes, const CPunkt& punkt)
@@ -296,6 +313,12 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
             dBoden = e;
             if (Absenkung(*pKandidat) >= 0.0)
                 m_pRing = pKandidat == rErster ? rErster->GetVorheriges() : rLetzter;
+            continue;
+        }
+        if (rErster->GetVorheriges() != rLetzter && e < m_dEbene - tol &&
+            TrenntSichAmEckpunkt(*rErster, *rLetzter))
+        {
+            dBoden = e;
             continue;
         }
         if (rErster != rLetzter)

@@ -36,11 +36,14 @@ struct Linie
 };
 
 // The line where the planes n1·x = d1 and n2·x = d2 meet, turned to rise; FALSE when parallel.
-BOOL SchneideEbenen(const CPunkt& n1, double d1, const CPunkt& n2, double d2, Linie& linie)
+// The planes of a corner that turns (bDreht: its sides' directions differ by more than the
+// tolerance) are not parallel however close their normals come: between two sloped planes the
+// normals differ by less than the sides, and the corner still needs its line.
+BOOL SchneideEbenen(const CPunkt& n1, double d1, const CPunkt& n2, double d2, BOOL bDreht, Linie& linie)
 {
     CPunkt u = n1.Kreuzprodukt(n2);
     const double uu = u.Skalarprodukt(u);
-    if (uu < GeoEps2())
+    if (uu == 0.0 || (!bDreht && uu < GeoEps2()))
         return FALSE;
     linie.punkt = (1.0 / uu) * (d1 * n2.Kreuzprodukt(u) + d2 * u.Kreuzprodukt(n1));
     linie.punkt.SetPosition(TRUE);
@@ -151,7 +154,7 @@ void CEbenenProfil::ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const 
     const double da = a.GetEbene()->GetD() + g * na.Skalarprodukt(va);
     const double db = b.GetEbene()->GetD() + g * nb.Skalarprodukt(vb);
     Linie linie;
-    const BOOL bLinie = SchneideEbenen(na, da, nb, db, linie);
+    const BOOL bLinie = SchneideEbenen(na, da, nb, db, c != Gerade && c != Zurueck, linie);
     CPunkt punkt;
     int nArt = c;
     double dAzimut = linie.dAzimut, dElevation = linie.dElevation;

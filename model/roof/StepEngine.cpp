@@ -47,7 +47,8 @@ const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
 }
 
 // Where the sloped planes of two profiles meet at the height z, seen from above; false when one
-// of them is vertical or they run parallel.
+// of them is vertical or their level lines run parallel (within the tolerance on the angle between
+// them, as for the corner of two sides).
 BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPunkt& rTreffer)
 {
     const CMittlungsEbene* pP = EbeneAuf(p, z);
@@ -56,9 +57,9 @@ BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPu
         return FALSE;
     const CPunkt& n = pP->GetNormale();
     const CPunkt& m = pQ->GetNormale();
-    const double eps = GeoEps();
     const double dDet = n.x * m.y - n.y * m.x;
-    if (std::fabs(n.z) < eps || std::fabs(m.z) < eps || std::fabs(dDet) < eps)
+    if (std::fabs(n.z) < GeoEps2() || std::fabs(m.z) < GeoEps2() ||
+        std::fabs(dDet) < GeoEps() * std::hypot(n.x, n.y) * std::hypot(m.x, m.y))
         return FALSE;
     // Each plane as f(X) = n.X + c; on the level z both vanish.
     const CPunkt ursprung(0.0, 0.0, z);
@@ -106,6 +107,23 @@ BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& erei
         return FALSE;
     const double t = ((ereignis.x - zuNachbar.x) * u.x + (ereignis.y - zuNachbar.y) * u.y) / dLaenge;
     return t > -tol && t < dLaenge + tol;
+}
+
+// Whether the event of the run is the corner point of one of its ends while the other end stands
+// above it and rises along a sloped line: that corner arose there, where more faces met than the
+// event that made it closed, and the other end's line passes through it from above. The two lines
+// part upward, the face between them does not close, and the event is none.
+BOOL TrenntSichAmEckpunkt(const CStepKnoten& erster, const CStepKnoten& letzter)
+{
+    const double tol = GeoEps();
+    const CObjPunkt* pEreignis = erster.GetRechts();
+    const auto steigtDurch = [&](const CStepKnoten& unten, const CStepKnoten& oben)
+    {
+        const CDachKnoten* pKette = oben.GetKette();
+        return IstPunkt(pEreignis, unten.GetPunktObjekt()) && oben.GetHoehe() > pEreignis->z + tol &&
+               pKette && pKette->GetKantenArt() != CDachKnoten::Punktstrahl;
+    };
+    return steigtDurch(erster, letzter) || steigtDurch(letzter, erster);
 }
 
 // Seen from above, whether the point lies outside the eaves of the profiles' ring: a ray from it
@@ -295,6 +313,12 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
             dBoden = e;
             if (Absenkung(*pKandidat) >= 0.0)
                 m_pRing = pKandidat == rErster ? rErster->GetVorheriges() : rLetzter;
+            continue;
+        }
+        if (rErster->GetVorheriges() != rLetzter && e < m_dEbene - tol &&
+            TrenntSichAmEckpunkt(*rErster, *rLetzter))
+        {
+            dBoden = e;
             continue;
         }
         if (rErster != rLetzter)

@@ -261,7 +261,15 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
           gable}},
         {"a valley that reaches the foot of a step wall, its side on one line with a far slope",
-         {{7, -2, 0}, {7, 0, 0}, {8, 0, 0}, {11, -5, 0}, {11, 0, 0}, {13, 0, 0}, {11, 3, 0}, {8, 3, 0}, {0, 2, 0}},
+         {{7, -2, 0},
+          {7, 0, 0},
+          {8, 0, 0},
+          {11, -5, 0},
+          {11, 0, 0},
+          {13, 0, 0},
+          {11, 3, 0},
+          {8, 3, 0},
+          {0, 2, 0}},
          {gable,
           {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
           slope,
@@ -271,21 +279,42 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
           gable,
           gable}},
-        {"a top less than a millimetre above the foot of a step wall: the sliver of that wall closes the body",
+        {"a top less than a millimetre above the foot of a step wall: the sliver of that wall closes the "
+         "body",
          {{8, -2, 0}, {9, 0, 0}, {11, 0, 0}, {8, 1, 0}, {0, 3, 0}},
          {slope, slope, {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}}, gable, slope}},
-        {"one slope over a plan of gables with a jog out: the slope stays while the jog's walls close under it",
+        {"one slope over a plan of gables with a jog out: the slope stays while the jog's walls close under "
+         "it",
          {{9, -1, 0}, {9, 4, 0}, {5, 4, 0}, {5, 5, 0}, {0, 5, 0}},
          {gable, gable, gable, slope, gable}},
-        {"one slope over a plan of gables with a jog in", {{9, -1, 0}, {9, 5, 0}, {5, 5, 0}, {5, 4, 0}, {0, 4, 0}},
+        {"one slope over a plan of gables with a jog in",
+         {{9, -1, 0}, {9, 5, 0}, {5, 5, 0}, {5, 4, 0}, {0, 4, 0}},
          {gable, slope, gable, gable, gable}},
         {"a slope running on over a gable wall of its direction, beside a lower slope whose gables run back "
          "along one line",
-         {{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {7, 1, 0}, {7, 2, 0}, {5, 2, 0}, {5, 3, 0}, {4, 3, 0}, {4, 2, 0}, {3, 2, 0}},
+         {{3, 0, 0},
+          {4, 0, 0},
+          {4, 1, 0},
+          {7, 1, 0},
+          {7, 2, 0},
+          {5, 2, 0},
+          {5, 3, 0},
+          {4, 3, 0},
+          {4, 2, 0},
+          {3, 2, 0}},
          {gable, gable, gable, slope, gable, gable, gable, gable, slope, gable}},
         {"two corners' chains share the foot of a wall below the eaves: the line of the upper corner "
          "passes through the event of the run beside it and closes there too",
-         {{3, 0, 0}, {4, 0, 0}, {4, -1, 0}, {9, -1, 0}, {9, 3, 0}, {8, 3, 0}, {8, 2, 0}, {5, 2, 0}, {5, 3, 0}, {3, 3, 0}},
+         {{3, 0, 0},
+          {4, 0, 0},
+          {4, -1, 0},
+          {9, -1, 0},
+          {9, 3, 0},
+          {8, 3, 0},
+          {8, 2, 0},
+          {5, 2, 0},
+          {5, 3, 0},
+          {3, 3, 0}},
          {slope,
           gable,
           gable,
@@ -298,7 +327,16 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable}},
         {"a notch whose gable wall lies on the line of a step wall: the piece of that wall above the step's "
          "foot, up to the roof over the block beside the notch, faces the notch and closes the body",
-         {{0, -5, 0}, {14, -5, 0}, {14, -1, 0}, {17, -1, 0}, {17, -5, 0}, {19, -5, 0}, {19, 3, 0}, {14, 3, 0}, {14, 1, 0}, {0, 1, 0}},
+         {{0, -5, 0},
+          {14, -5, 0},
+          {14, -1, 0},
+          {17, -1, 0},
+          {17, -5, 0},
+          {19, -5, 0},
+          {19, 3, 0},
+          {14, 3, 0},
+          {14, 1, 0},
+          {0, 1, 0}},
          {gable, gable, gable, gable, gable, gable, gable, slope, {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}}, gable}},
         {"a gable on the line of a step wall, beside a gable at right angles: after the step back above the "
          "step's foot, the corner of the two gables keeps its line below, where the step wall took the gable "
@@ -341,6 +379,32 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
          {{1, -2, 0}, {4, -2, 0}, {4, 0, 0}, {5, 0, 0}, {5, -5, 0}, {11, -5, 0}, {11, 2, 0}, {1, 2, 0}},
          {gable, slope, gable, gable, slope, gable, {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}}, gable},
          CAusmittlung::WarnungFlaecheOffen},
+        {"two wings between gables, their step walls on one line: the corner made where a face closes "
+         "stands where another face arrives, and the line beside it passes through it from above",
+         {{0, -3, 0},
+          {4, -3, 0},
+          {4, 0, 0},
+          {8, 0, 0},
+          {8, -1, 0},
+          {10, -1, 0},
+          {10, 6, 0},
+          {8, 6, 0},
+          {8, 2, 0},
+          {4, 2, 0},
+          {4, 6, 0},
+          {0, 6, 0}},
+         {{{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          slope,
+          gable,
+          {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
+          gable,
+          slope,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          gable,
+          gable}},
     };
     for (const Fall& fall : faelle)
     {
@@ -363,12 +427,13 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 
-// Plans whose corner lines meet below the level the engine has reached or outside the eaves: where
-// a corner's line runs into the face of a side beyond its neighbours, the event is taken as a step
-// back; where lines meet outside the eaves, the events inside come first. Every eaves side keeps its
-// face and no face reaches out of the plan. Each plan: corners counter-clockwise, the pitch of the
-// side from each corner to the next.
-TEST(CStepEngineTest, EventsAreTakenWhereTheRoofIs)
+// Plans the engine once stopped on or roofed unsoundly. Where a corner's line runs into the face of
+// a side beyond its neighbours below the level the engine has reached, the event is taken as a step
+// back; where lines meet outside the eaves, the events inside come first; a corner that turns by
+// little more than the tolerance still has its line. Every eaves side keeps its face, no face
+// reaches out of the plan and the closed body closes. Each plan: corners counter-clockwise, the
+// pitch of the side from each corner to the next.
+TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
 {
     const struct Fall
     {
@@ -420,6 +485,20 @@ TEST(CStepEngineTest, EventsAreTakenWhereTheRoofIs)
           {23, 1, 0},
           {0, 4, 0}},
          std::vector<double>(9, 0.5007)},
+        {"one pitch, a corner turning right by 1.3e-5 rad: its sides' planes meet in a line, though their "
+         "normals differ by less than the tolerance",
+         {{0, 0, 0}, {3, 0, 0}, {3 + 3.5 * std::cos(-1.32e-5), 3.5 * std::sin(-1.32e-5), 0}, {-5, 6, 0}},
+         {0.6452}},
+        {"one pitch, a corner turning left by 1.5e-5 rad",
+         {{0, 0, 0}, {3, 0, 0}, {3 + 3.5 * std::cos(1.49e-5), 3.5 * std::sin(1.49e-5), 0}, {-5, 6, 0}},
+         {0.3829}},
+        {"one pitch, a short side on one line with another: the corner made where its face closes stands "
+         "where that other face arrives, and the line of the corner beside it passes through it from above",
+         {{0, 0, 0}, {11, -3, 0}, {11, -2, 0}, {33, 0, 0}, {20, 6, 0}, {11, 1, 0}, {11, 3, 0}, {3, 3, 0}},
+         {0.8897}},
+        {"one pitch, the face of a side arrives where a short side's face closes",
+         {{12, -4, 0}, {12, -1, 0}, {30, -3, 0}, {14, 5, 0}, {12, 1, 0}, {8, 4, 0}, {8, 2, 0}, {0, 2, 0}},
+         {0.7551}},
     };
     for (const Fall& fall : faelle)
     {

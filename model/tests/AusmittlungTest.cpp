@@ -8,17 +8,22 @@
 #include "model/tests/ArchivFassungen.h"
 
 #include "core/ScopedInstall.h"
+#include "core/SerialLog.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/TMultiPlane.h"
+#include "platform/tests/ScratchFolder.h"
 #include "platform/tests/Throws.h"
 #include "values/identity/KennungsObject.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -455,6 +460,44 @@ TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncatio
                 ar.Write(fehler.data(), static_cast<UINT>(fehler.size()));
             });
         EXPECT_EQ(Ursache<CAusmittlung>(fassung), CArchiveException::badSchema) << wVersion;
+    }
+}
+
+TEST(CAusmittlungArchivTest, UnderLogModeEachClassReportsBeginVersionAndEndOfItsLoadAndStore)
+{
+    CRefPointer<CKennungsObject> seite(new CKennungsObject);
+    CRefPointer<CAusmittlung> pRing(new CAusmittlung(nullptr, FALSE, FALSE));
+    const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(pRing->AddFlaeche(ecken[i], i * kPi / 2, 0.0, seite));
+    ScratchFolder ordner;
+    SetLogModus(TRUE, ordner / kSerialLogDatei);
+    const Bytes record = Store(pRing);
+    const CRefPointer<CAusmittlung> pGelesen = Load<CAusmittlung>(record);
+    SetLogModus(FALSE);
+    ASSERT_TRUE(pGelesen);
+
+    // Per class and line kind (address left out), how often it was written.
+    std::map<std::string, int> anzahl;
+    std::istringstream log(ordner.Get(kSerialLogDatei));
+    for (std::string zeile; std::getline(log, zeile);)
+        ++anzahl[zeile.substr(0, zeile.rfind(" ("))];
+    const struct
+    {
+        const char* klasse;
+        int nVersion;
+        int nObjekte;
+    } faelle[] = {
+        {"CAusmittlung", 1, 1}, {"CEbenenProfil", 1, 4}, {"CEbenenKnoten", 3, 4}, {"CMittlungsEbene", 3, 4}};
+    for (const auto& fall : faelle)
+    {
+        const std::string k = fall.klasse;
+        for (const char* modus : {" store ", " load "})
+        {
+            EXPECT_EQ(anzahl[k + modus + "begin"], fall.nObjekte) << k << modus;
+            EXPECT_EQ(anzahl[k + modus + "end"], fall.nObjekte) << k << modus;
+        }
+        EXPECT_EQ(anzahl[k + " version " + std::to_string(fall.nVersion)], 2 * fall.nObjekte) << k;
     }
 }
 

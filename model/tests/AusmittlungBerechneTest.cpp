@@ -171,8 +171,14 @@ TEST_F(AusmittlungBerechneTest, ProfilesWithoutAMeetingStopTheComputation)
         {"a ring of one compound", {{{0, 0, 0}, {10, 0, 0}}}, {V}, 595},
         {"neighbours running back", {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}}, {N, N}, 594},
         {"neighbours in line", {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}}, {N, N}, 594},
-        {"a compound running back from a profile", {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}}, {N, V}, 594},
-        {"a profile in line with a compound", {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}}, {V, N}, 594},
+        {"a compound running back from a profile",
+         {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}},
+         {N, V},
+         594},
+        {"a profile in line with a compound",
+         {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}},
+         {V, N},
+         594},
         {"compounds running back", {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}}, {V, V}, 594},
         {"compounds in line", {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}}, {V, V}, 594},
     };
@@ -181,7 +187,8 @@ TEST_F(AusmittlungBerechneTest, ProfilesWithoutAMeetingStopTheComputation)
         SCOPED_TRACE(fall.pszName);
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         for (size_t i = 0; i < fall.seiten.size(); ++i)
-            AddSeite(ausmittlung, fall.seiten[i].first, fall.seiten[i].second, kPi / 4)->SetArt(fall.arten[i]);
+            AddSeite(ausmittlung, fall.seiten[i].first, fall.seiten[i].second, kPi / 4)
+                ->SetArt(fall.arten[i]);
         EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
         EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
         EXPECT_NE(ausmittlung.GetFehlerObjekt(), nullptr);

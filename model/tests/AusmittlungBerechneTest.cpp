@@ -1,4 +1,5 @@
 #include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
 #include "model/roof/StepEngine.h"
 #include "model/roof/StepKnoten.h"
 #include "model/tests/DachTestHilfen.h"
@@ -285,6 +286,64 @@ TEST_F(AusmittlungBerechneTest, EachCornerOfARectangleFirstMeetsTheCornerAcrossI
         EXPECT_EQ(pK->SchnittpunkteBerechnen(3), 3);
         EXPECT_FALSE(pK->HatBit(CStepKnoten::BitKlassifiziert)) << "points computed anew";
         pK->Klassifiziere();
+    }
+}
+} // namespace ausmittlung_berechne_test
+
+namespace ausmittlung_berechne_test
+{
+// Where the lines of two corners meet more than once, each corner is put on its line and the
+// higher of the two becomes the event of both; a single crossing, or a corner without its line,
+// is left as it is.
+TEST_F(AusmittlungBerechneTest, LinesThatMeetMoreThanOnceMeetAtTheHigherCorner)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        CPunkt eckeA, obenA, eckeB, obenB;
+        BOOL bLinieB;
+        int nErgebnis;
+        CPunkt ereignis;
+    } faelle[] = {
+        {"lines on one line", {0, 0, 0}, {6, 0, 6}, {2, 0, 2}, {8, 0, 8}, TRUE, 1, {2, 0, 2}},
+        {"the higher corner first", {2, 0, 2}, {8, 0, 8}, {0, 0, 0}, {6, 0, 6}, TRUE, 1, {2, 0, 2}},
+        {"lines crossing once", {0, 0, 0}, {4, 0, 4}, {4, 0, 0}, {0, 0, 4}, TRUE, 0, {2, 0, 2}},
+        {"a corner without its line", {0, 0, 0}, {6, 0, 6}, {2, 0, 2}, {8, 0, 8}, FALSE, 0, {}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+        CGeoSet& punkte = ausmittlung.GetPunktMenge();
+        CDachKnoten* pEckeA = new CDachKnoten(punkte, fall.eckeA, fall.obenA, nullptr, nullptr, CDachKnoten::Vorwaerts);
+        CDachKnoten* pEckeB = new CDachKnoten(punkte, fall.eckeB, fall.obenB, nullptr, nullptr, CDachKnoten::Vorwaerts);
+        auto* pA = new CStepKnoten(nullptr, ausmittlung.GetErstesProfil(), pEckeA,
+                                   new CDachKnoten(punkte, fall.eckeA, fall.obenA, nullptr, nullptr,
+                                                   CDachKnoten::Vorwaerts),
+                                   FALSE);
+        auto* pB = new CStepKnoten(pA, ausmittlung.GetErstesProfil()->GetNaechstes(FALSE), pEckeB,
+                                   fall.bLinieB ? new CDachKnoten(punkte, fall.eckeB, fall.obenB, nullptr, nullptr,
+                                                                  CDachKnoten::Vorwaerts)
+                                                : nullptr,
+                                   FALSE);
+        pA->SchnittpunkteBerechnen(2);
+        const CObjPunkt* pVorher = pA->GetRechts();
+        EXPECT_EQ(pA->VereinigePunkte(), fall.nErgebnis);
+        if (!fall.nErgebnis)
+        {
+            EXPECT_EQ(pA->GetRechts(), pVorher);
+        }
+        if (fall.bLinieB)
+        {
+            ASSERT_NE(pA->GetRechts(), nullptr);
+            EXPECT_LT(pA->GetRechts()->Abstand(fall.ereignis), 1e-9);
+            EXPECT_EQ(pB->GetLinks(), pA->GetRechts());
+        }
+        delete pB;
+        delete pA;
+        CDachKnoten::LoescheKette(pEckeA);
+        CDachKnoten::LoescheKette(pEckeB);
     }
 }
 } // namespace ausmittlung_berechne_test

@@ -316,15 +316,16 @@ TEST_F(AusmittlungBerechneTest, LinesThatMeetMoreThanOnceMeetAtTheHigherCorner)
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
         CGeoSet& punkte = ausmittlung.GetPunktMenge();
-        CDachKnoten* pEckeA = new CDachKnoten(punkte, fall.eckeA, fall.obenA, nullptr, nullptr, CDachKnoten::Vorwaerts);
-        CDachKnoten* pEckeB = new CDachKnoten(punkte, fall.eckeB, fall.obenB, nullptr, nullptr, CDachKnoten::Vorwaerts);
-        auto* pA = new CStepKnoten(nullptr, ausmittlung.GetErstesProfil(), pEckeA,
-                                   new CDachKnoten(punkte, fall.eckeA, fall.obenA, nullptr, nullptr,
-                                                   CDachKnoten::Vorwaerts),
-                                   FALSE);
+        CDachKnoten* pEckeA =
+            new CDachKnoten(punkte, fall.eckeA, fall.obenA, nullptr, nullptr, CDachKnoten::Vorwaerts);
+        CDachKnoten* pEckeB =
+            new CDachKnoten(punkte, fall.eckeB, fall.obenB, nullptr, nullptr, CDachKnoten::Vorwaerts);
+        auto* pA = new CStepKnoten(
+            nullptr, ausmittlung.GetErstesProfil(), pEckeA,
+            new CDachKnoten(punkte, fall.eckeA, fall.obenA, nullptr, nullptr, CDachKnoten::Vorwaerts), FALSE);
         auto* pB = new CStepKnoten(pA, ausmittlung.GetErstesProfil()->GetNaechstes(FALSE), pEckeB,
-                                   fall.bLinieB ? new CDachKnoten(punkte, fall.eckeB, fall.obenB, nullptr, nullptr,
-                                                                  CDachKnoten::Vorwaerts)
+                                   fall.bLinieB ? new CDachKnoten(punkte, fall.eckeB, fall.obenB, nullptr,
+                                                                  nullptr, CDachKnoten::Vorwaerts)
                                                 : nullptr,
                                    FALSE);
         pA->SchnittpunkteBerechnen(2);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -142,6 +143,60 @@ TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
         }
         EXPECT_NEAR(dGrundflaeche, 80.0, 1e-6);
         EXPECT_EQ(nFirstPunkte, fall.nFlaechen == 4 ? 6 : 4) << "both ends of the ridge";
+    }
+}
+
+// Linked sides: a side whose roof is another side's plane is fed as a compound, its own wall under
+// that side's profile. Its wall rises as a gable until the plane it takes over comes down to it.
+TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesThem)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        // Per side of the rectangle, the side whose profile it takes: 0 its own, as a normal profile.
+        std::vector<int> verbund;
+        std::vector<double> grundflaechen;
+    } faelle[] = {
+        {"sides 2 and 3 under side 4's plane", {0, 4, 4, 0}, {32, 48}},
+        {"sides 2 and 3 under side 1's plane", {0, 1, 1, 0}, {32, 48}},
+        {"side 1 under side 2's plane", {2, 0, 0, 0}, {25, 27.5, 27.5}},
+        {"side 2 under side 3's plane", {0, 3, 0, 0}, {16, 32, 32}},
+        {"side 1 under its own plane", {1, 0, 0, 0}, {16, 16, 24, 24}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        for (size_t i = 0; i < kRechteck.size(); ++i)
+        {
+            const size_t j = fall.verbund[i] ? static_cast<size_t>(fall.verbund[i] - 1) : i;
+            const CPunkt& a = kRechteck[j];
+            const CPunkt& b = kRechteck[(j + 1) % kRechteck.size()];
+            C3DProfil profil;
+            Profil(profil, a, b, 3.0, kPi / 4);
+            if (fall.verbund[i] == 0)
+            {
+                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0));
+                continue;
+            }
+            const CPunkt ecke(kRechteck[i].x, kRechteck[i].y, 3.0);
+            ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, static_cast<double>(i) * kPi / 2, 0.0,
+                                               seiten.back(), 1));
+        }
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        CSimplePlaneMultiPlane offen;
+        CPlaneBuilder(ausmittlung).Baue(&offen, CPlaneBuilder::Offen);
+        std::vector<double> grundflaechen;
+        for (int i = 1; i <= offen.GetAnzahlFlaechen(); ++i)
+            grundflaechen.push_back(offen.GetFlaeche(i)->GetInhalt() * offen.GetFlaeche(i)->GetNormale()->z);
+        std::sort(grundflaechen.begin(), grundflaechen.end());
+        ASSERT_EQ(grundflaechen.size(), fall.grundflaechen.size());
+        for (size_t i = 0; i < grundflaechen.size(); ++i)
+            EXPECT_NEAR(grundflaechen[i], fall.grundflaechen[i], 1e-6) << i;
+        // Closed, the walls and the floor join the faces into a body.
+        CSimplePlaneMultiPlane geschlossen;
+        CPlaneBuilder(ausmittlung).Baue(&geschlossen, CPlaneBuilder::Geschlossen);
+        EXPECT_TRUE(geschlossen.IsGeschlossen());
     }
 }
 

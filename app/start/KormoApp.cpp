@@ -2,6 +2,7 @@
 
 #include "app/start/FileHelpers.h"
 #include "app/start/ProgramFolders.h"
+#include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "graphics/hatch/SchraffurMuster.h"
@@ -49,6 +50,7 @@ void CKormoApp::ScanSwitches()
     DebugKoerperschnitt::Setze(IsSwitchSet(ESwitch::Koerperschnitt));
     DebugFlaechenschnitt::Setze(IsSwitchSet(ESwitch::Flaechenschnitt));
     SetCatchMode(IsSwitchSet(ESwitch::Catch));
+    SetLogModus(IsSwitchSet(ESwitch::Log));
     MassOhneWiedererkennung::Setze(IsSwitchSet(ESwitch::NoRid));
 }
 

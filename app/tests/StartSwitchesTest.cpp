@@ -1,6 +1,7 @@
 #include "app/start/CommandLineDispatch.h"
 #include "app/start/CommandLineSwitches.h"
 #include "app/start/KormoApp.h"
+#include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/bodybooleans/DebugKopien.h"
 
@@ -52,15 +53,16 @@ TEST(SwitchScan, LeavesOtherFlagsClearAndAPlainPathUntouched)
     EXPECT_EQ(line, CString("/tmp/Dach Modell.TAM"));
 }
 
-TEST(SwitchScan, TheGeometrysDiagnosticSwitchesFollowTheCommandLine)
+TEST(SwitchScan, TheDiagnosticSwitchesFollowTheCommandLine)
 {
     CKormoApp app;
     for (const bool bOn : {true, false})
     {
-        char line[] = "/CATCH /KOERPERSCHNITT /FLAECHENSCHNITT Haus.tam";
+        char line[] = "/CATCH /LOG /KOERPERSCHNITT /FLAECHENSCHNITT Haus.tam";
         app.m_lpCmdLine = bOn ? line : line + std::strlen(line) - 8;
         app.ScanSwitches();
         EXPECT_EQ(IsCatchMode() != FALSE, bOn);
+        EXPECT_EQ(IsLogModus() != FALSE, bOn);
         EXPECT_EQ(DebugKoerperschnitt::IsAn(), bOn);
         EXPECT_EQ(DebugFlaechenschnitt::IsAn(), bOn);
         CString rest = app.FileArgument();

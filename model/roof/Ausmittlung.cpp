@@ -2,6 +2,7 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/ReadObjectOf.h"
+#include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
@@ -378,9 +379,11 @@ void CAusmittlung::PruefeRing(const CEbenenProfil* pKopf) const
 
 void CAusmittlung::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CAusmittlung", ar);
     CDataBaseObject::Serialize(ar);
     if (ar.IsStoring())
     {
+        trace.Version(kVersion);
         ar << kVersion << static_cast<const CObject*>(m_Fehler.GetKennung())
            << static_cast<LONG>(m_Fehler.GetCode()) << static_cast<LONG>(m_Fehler.IsMelden())
            << static_cast<const CObject*>(m_pPunkte) << static_cast<const CObject*>(m_pBesitzer)
@@ -389,6 +392,7 @@ void CAusmittlung::Serialize(CArchive& ar)
     }
     WORD wVersion = 0;
     ar >> wVersion;
+    trace.Version(wVersion);
     CKennungsObject* pFehlerObjekt = ReadObjectOf<CKennungsObject>(ar);
     LONG nCode = 0;
     LONG nMelden = 0;

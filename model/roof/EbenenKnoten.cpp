@@ -1,6 +1,7 @@
 #include "model/roof/EbenenKnoten.h"
 
 #include "core/ProgramExceptions.h"
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
 #include "model/roof/EbenenProfil.h"
@@ -152,8 +153,10 @@ void CEbenenKnoten::GleicheHoeheAn()
 
 void CEbenenKnoten::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CEbenenKnoten", ar);
     CRefObject::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    trace.Version(wVersion);
     if (ar.IsStoring())
     {
         ar << static_cast<const CObject*>(m_pProfil) << m_dStartHoehe << m_pEbene

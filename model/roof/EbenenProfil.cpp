@@ -1,6 +1,7 @@
 #include "model/roof/EbenenProfil.h"
 
 #include "core/ReadObjectOf.h"
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -209,8 +210,9 @@ void CEbenenProfil::EntferneEbenen()
 
 void CEbenenProfil::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CEbenenProfil", ar);
     CRefObject::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    trace.Version(SerializeVersion(ar, kVersion, kVersion));
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nFlags) << m_dAktuelleHoehe << m_dKnotenHoehe << m_dWartenderVersatz

@@ -99,9 +99,15 @@ public:
     int GetEckArt(const CEbenenProfil* pAnderes, int nSchalter) const;
     // The roof nodes where the planes of this profile and the neighbour pB meet (or, for pB this
     // profile, its own inner nodes), band by band, the first handed out; 2 for sides running back,
-    // 1 for sides in line, else 0. pBezug names the profile whose planes run without upper end.
-    // Corner nodes, EbenenProfilEcken.cpp.
+    // 1 for sides in line, else 0. pBezug names the profile whose planes run without upper end;
+    // without one, a corner with a compound is VerbundSchritt's. Corner nodes, EbenenProfilEcken.cpp.
     int ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug);
+    // The corner with the profile pB: where neither is a compound, the chain band by band. A
+    // compound's planes above its wall reach down to the floor: there the corner rises
+    // along the compound's wall, as at a gable, until that line reaches a plane of the compound the
+    // other profile does not share, and from there between the planes. Answers as
+    // ErzeugeEckKnoten. Compound step, EbenenProfilEcken.cpp.
+    int VerbundSchritt(CEbenenProfil* pB, CDachKnoten*& rErster);
     // The profile step, run by the intersection round its ring: unless done before, the eaves node
     // where this profile's lowest plane meets its predecessor's (inserts passed over) with the
     // chain of roof nodes rising from their corner becomes the start node; then the node rOffen,
@@ -149,6 +155,13 @@ private:
     // when it meets none and the overhang is not 0.
     int SucheErsteEbene(CAusmittlung& ausmittlung, const C3DProfil& profil, const CMittlungsEbene& wand,
                         double dUeberstand, double& dHoehe) const;
+    // The corner chain band by band; with nWand the compounds named (bit 1 this profile, bit 2
+    // pB) count only with their lowest plane, without upper end, as the profile pBezug does.
+    int ErzeugeBandKette(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug, int nWand);
+
+    // The lowest height above dAb where the chain reaches a plane of this profile above its lowest
+    // that the other profile does not share; kHoeheOben when it reaches none.
+    double ErreichtHang(const CDachKnoten* pKette, double dAb, const CEbenenProfil& andere) const;
     // The nodes of one band from dBoden to dDecke between the planes a (this profile) and b (pB)
     // on top of rOben.
     void ErzeugeBandKnoten(CEbenenKnoten& a, CEbenenKnoten& b, const CEbenenProfil* pB, int c, double dBoden,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -65,10 +66,131 @@ CPunkt EinheitsNormale(const CEbenenKnoten* pEbene)
 
 int CEbenenProfil::ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug)
 {
+    if (pBezug == nullptr)
+        return VerbundSchritt(pB, rErster);
+    return ErzeugeBandKette(pB, rErster, pBezug, 0);
+}
+
+int CEbenenProfil::VerbundSchritt(CEbenenProfil* pB, CDachKnoten*& rErster)
+{
+    const int nVerbund = (GetArt() == Frei ? 1 : 0) | (pB->GetArt() == Frei ? 2 : 0);
+    if (pB == this || nVerbund == 0)
+        return ErzeugeBandKette(pB, rErster, nullptr, 0);
+    // A compound's planes above its wall reach down to the floor: the corner rises along the
+    // compound's wall, as at a gable, until that line reaches one of them, and from there between
+    // the planes themselves. Piece by piece, each from where the one before reached a plane.
+    rErster = nullptr;
+    const double eps = GeoEps();
+    int nErgebnis = 0;
+    CDachKnoten* pOben = nullptr;
+    CDachKnoten* pStueck = nullptr;
+    try
+    {
+        int nWand = nVerbund;
+        for (double h = kHoeheUnten; h < kHoeheOben;)
+        {
+            const int n = ErzeugeBandKette(pB, pStueck, nullptr, nWand);
+            if (rErster == nullptr)
+                nErgebnis = n;
+            if (pStueck == nullptr)
+                break;
+            double c = kHoeheOben;
+            int nErreicht = 0;
+            for (int nBit : {1, 2})
+            {
+                if (!(nWand & nBit))
+                    continue;
+                const double z =
+                    nBit == 1 ? ErreichtHang(pStueck, h, *pB) : pB->ErreichtHang(pStueck, h, *this);
+                if (z < c - eps)
+                    nErreicht = 0;
+                if (z < c + eps && z < kHoeheOben)
+                {
+                    nErreicht |= nBit;
+                    c = std::min(c, z);
+                }
+            }
+            CDachKnoten* pStueckOben = nullptr;
+            CDachKnoten::Beschneide(h, c, pStueck, pStueckOben);
+            if (rErster == nullptr)
+            {
+                rErster = pStueck;
+                pOben = pStueckOben;
+            }
+            else if (pStueck && pOben)
+            {
+                // A level line's node may stand anywhere on it: it moves to where the piece below ends.
+                if (pStueck->GetPunkt() != pOben->GetPunkt())
+                    pStueck->SetzePunkt(pOben->GetPunkt());
+                const BOOL bEinKnoten = pStueckOben == pStueck;
+                if (pOben->Verbinde(pStueck) == 0 && bEinKnoten)
+                    pStueckOben = pOben;
+                pOben = pStueckOben;
+            }
+            else
+                CDachKnoten::LoescheKette(pStueck);
+            pStueck = nullptr;
+            if (nErreicht == 0)
+                break;
+            nWand &= ~nErreicht;
+            h = c;
+        }
+    }
+    catch (...)
+    {
+        CDachKnoten::LoescheKette(pStueck);
+        CDachKnoten::LoescheKette(rErster);
+        throw;
+    }
+    return nErgebnis;
+}
+
+double CEbenenProfil::ErreichtHang(const CDachKnoten* pKette, double dAb, const CEbenenProfil& andere) const
+{
+    // A plane the other profile shares goes on over the wall: the wall stays the edge below it.
+    const auto geteilt = [&](const CEbenenKnoten& q)
+    {
+        for (const CEbenenKnoten* p = andere.m_pAeltestes; p; p = p->m_pVorheriges)
+            if (p->GetEbene()->IsIdentisch(*q.GetEbene()))
+                return true;
+        return false;
+    };
+    const double eps = GeoEps();
+    double dTiefste = kHoeheOben;
+    for (const CDachKnoten* pKnoten = pKette; pKnoten; pKnoten = pKnoten->GetOben())
+    {
+        const std::unique_ptr<CKante> linie = pKnoten->GetKantenLinie();
+        if (!linie)
+            continue;
+        const double dUnten = pKnoten->GetHoehe();
+        const double dOben = pKnoten->GetOben() && pKnoten->GetKantenArt() != CDachKnoten::Punktstrahl
+                                 ? pKnoten->GetOben()->GetHoehe()
+                                 : kHoeheOben;
+        for (const CEbenenKnoten* q = m_pAeltestes ? m_pAeltestes->m_pVorheriges : nullptr; q;
+             q = q->m_pVorheriges)
+        {
+            // A line in the plane runs along it without reaching it.
+            CPunkt punkt;
+            if (geteilt(*q) || q->GetEbene()->SchnittMitKante(*linie, punkt, FALSE) <= 0)
+                continue;
+            if (punkt.z > dAb + eps && punkt.z > dUnten - eps && punkt.z < dOben + eps &&
+                punkt.z > q->GetStartHoehe() - eps && punkt.z < q->GetObereHoehe() + eps)
+                dTiefste = std::min(dTiefste, punkt.z);
+        }
+    }
+    return dTiefste;
+}
+
+int CEbenenProfil::ErzeugeBandKette(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug,
+                                    int nWand)
+{
     rErster = nullptr;
     const double eps = GeoEps();
     const BOOL bSelbst = pB == this;
-    const int nSchalter = pB == pBezug ? 2 : this == pBezug ? 1 : 0;
+    // A compound reduced to its wall takes its bearings from the wall, like a profile named.
+    const BOOL bNurWandA = this == pBezug || (nWand & 1) != 0;
+    const BOOL bNurWandB = pB == pBezug || (nWand & 2) != 0;
+    const int nSchalter = (bNurWandA ? 1 : 0) | (bNurWandB ? 2 : 0);
     const int c = bSelbst ? Links : GetEckArt(pB, nSchalter);
     const int nErgebnis = c == Zurueck ? 2 : c == Gerade ? 1 : 0;
     if (m_pAeltestes == nullptr || pB->m_pAeltestes == nullptr)
@@ -108,21 +230,21 @@ int CEbenenProfil::ErzeugeEckKnoten(CEbenenProfil* pB, CDachKnoten*& rErster, co
         for (CEbenenKnoten* a = m_pAeltestes; a && b;)
         {
             const double dAUnten = std::max(f, a->GetStartHoehe());
-            const double dADecke = bSelbst || this == pBezug ? kHoeheOben : a->GetObereHoehe();
+            const double dADecke = bSelbst || bNurWandA ? kHoeheOben : a->GetObereHoehe();
             for (; dADecke - dAUnten > eps / 2;)
             {
                 const double dBStart = bSelbst && b == a->m_pVorheriges ? kHoeheUnten : b->GetStartHoehe();
-                const double dBDecke = pB == pBezug ? kHoeheOben : b->GetObereHoehe();
+                const double dBDecke = bNurWandB ? kHoeheOben : b->GetObereHoehe();
                 const double dBoden = std::max(dBStart, dAUnten);
                 const double dDecke = std::min(dBDecke, dADecke);
                 if (dDecke - dBoden > eps / 2)
                     ErzeugeBandKnoten(*a, *b, pB, c, dBoden, dDecke, pBezug, pOben, rErster);
                 CEbenenKnoten* pUeber = b->m_pVorheriges;
-                if (pB == pBezug || pUeber == nullptr || !(pUeber->GetStartHoehe() < dADecke - eps / 2))
+                if (bNurWandB || pUeber == nullptr || !(pUeber->GetStartHoehe() < dADecke - eps / 2))
                     break;
                 b = pUeber;
             }
-            if (bSelbst || this == pBezug)
+            if (bSelbst || bNurWandA)
                 break;
             a = a->m_pVorheriges;
         }

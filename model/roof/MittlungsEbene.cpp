@@ -1,5 +1,6 @@
 #include "model/roof/MittlungsEbene.h"
 
+#include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
@@ -141,8 +142,10 @@ int CMittlungsEbene::BestimmeZustand(const CMittlungsEbene* pVorgaenger, double 
 
 void CMittlungsEbene::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CMittlungsEbene", ar);
     CKennungsObject::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    trace.Version(wVersion);
     CEbene::Serialize(ar);
     if (ar.IsStoring())
     {

@@ -406,10 +406,10 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)
 {
     const double tol = GeoEps();
-    if (pA->HatBit(CStepKnoten::BitSchliessend) && pA->GetRechts() &&
+    if (pA->HatBit(CStepKnoten::BitRechtsMehrfach) && pA->GetRechts() &&
         !IstPunkt(pA->GetRechts(), pA->GetPunktObjekt()) &&
         !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetPunktObjekt()))
-        pA->PasseEckeAn();
+        pA->VereinigePunkte();
     CRefPointer<CObjPunkt> pP = pA->GetRechts();
     if (pP == nullptr)
         return 0;

@@ -8,6 +8,7 @@
 #include "model/roof/EbenenProfil.h"
 
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -144,7 +145,7 @@ double CStepKnoten::GetHoehe() const
 
 void CStepKnoten::LoescheRechts()
 {
-    m_nFlags &= ~(MaskeRechts | BitSchliessend | BitGemeinsamerFuss);
+    m_nFlags &= ~(MaskeRechts | BitGemeinsamerFuss);
     m_pRechts = nullptr;
     m_pNaechstes->m_nFlags &= ~MaskeLinks;
     m_pNaechstes->m_pLinks = nullptr;
@@ -312,12 +313,6 @@ BOOL CStepKnoten::BerechneRechts()
         punkt = TreffpunktAufStrecke(punkt);
     m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
     pNaechstes->m_pLinks = m_pRechts;
-    for (const CStepKnoten* p : {this, pNaechstes})
-    {
-        const CObjPunkt* pEcke = p->GetPunktObjekt();
-        if (pEcke && pEcke != m_pRechts && *pEcke == punkt)
-            m_nFlags |= BitSchliessend;
-    }
     return TRUE;
 }
 
@@ -465,22 +460,32 @@ BOOL CStepKnoten::NimmLaufEreignisAuf(CObjPunkt* pEreignis)
     return TRUE;
 }
 
-int CStepKnoten::PasseEckeAn()
+int CStepKnoten::VereinigePunkte()
 {
-    const CObjPunkt* pEreignis = m_pRechts;
-    if (pEreignis == nullptr)
+    CStepKnoten* pNaechstes = m_pNaechstes;
+    if (!HatBit(BitRechtsMehrfach) || pNaechstes == this)
         return 0;
-    for (const CStepKnoten* p : {this, m_pNaechstes})
+    // Each corner is put on its own line; the higher of the two is where the lines meet.
+    CPunkt auf[2];
+    const CStepKnoten* const knoten[] = {this, pNaechstes};
+    for (int i = 0; i < 2; ++i)
     {
-        CObjPunkt* pEcke = p->GetPunktObjekt();
-        if (pEcke && *pEcke == *pEreignis)
-        {
-            m_pRechts = pEcke;
-            m_pNaechstes->m_pLinks = pEcke;
-            m_nFlags &= ~(BitSchliessend | BitKlassifiziert);
-            m_pNaechstes->m_nFlags &= ~BitKlassifiziert;
-            return 1;
-        }
+        const CStepKnoten& k = *knoten[i];
+        if (k.m_pEckKnoten == nullptr || k.m_pKette == nullptr)
+            return 0;
+        const std::unique_ptr<CKante> linie = k.m_pKette->GetKantenLinie();
+        double dAbstand = 0.0;
+        if (!linie || !linie->GetLotfusspunkt(k.GetPunkt(), auf[i], dAbstand))
+            return 0;
     }
-    return 0;
+    for (int i = 0; i < 2; ++i)
+        if (!(auf[i] == knoten[i]->m_pKette->GetPunkt()))
+            knoten[i]->m_pKette->SetzePunkt(auf[i]);
+    const CPunkt& hoeher = auf[1].z > auf[0].z ? auf[1] : auf[0];
+    m_pRechts = GetAusmittlung().GetPunktObjekt(hoeher);
+    pNaechstes->m_pLinks = m_pRechts;
+    // The states follow the points.
+    m_nFlags &= ~BitKlassifiziert;
+    pNaechstes->m_nFlags &= ~BitKlassifiziert;
+    return 1;
 }

@@ -32,9 +32,6 @@ public:
         // What a node loses with its left point, and with its right point.
         MaskeLinks = 0x3f,
         MaskeRechts = 0x7c1,
-        // The right event lies at a corner point without being that point: the corners close
-        // there and need their adjustment (PasseEckeAn).
-        BitSchliessend = 1u << 11,
         // The chains of this node and the next share their wall foot below the eaves and part
         // above it: they meet there, but that is no event, and where they meet again is left to
         // the runs beside them (NimmLaufEreignisAuf).
@@ -122,8 +119,10 @@ public:
     // beside them that both lines pass above their corners is theirs too: it becomes this
     // node's right event and the next one's left; whether it did.
     BOOL NimmLaufEreignisAuf(CObjPunkt* pEreignis);
-    // Moves the event point of a closing event onto the corner point it lies at; 1 when done.
-    int PasseEckeAn();
+    // Where the lines of this node and the next met more than once: each corner is put on its own
+    // line and the higher of the two becomes the event of both; 1 when done, 0 when a node lacks
+    // its corner or its line, or the lines met once.
+    int VereinigePunkte();
     // Clears the right event point of this node and the left of the next, with the flags that
     // describe them.
     void LoescheRechts();

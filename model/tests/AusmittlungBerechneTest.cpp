@@ -1,4 +1,5 @@
 #include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
 #include "model/roof/StepEngine.h"
 #include "model/roof/StepKnoten.h"
 #include "model/tests/DachTestHilfen.h"
@@ -158,22 +159,37 @@ TEST_F(AusmittlungBerechneTest, TheStoredModeDecidesWhenTheSolverRunsAgain)
 
 TEST_F(AusmittlungBerechneTest, ProfilesWithoutAMeetingStopTheComputation)
 {
+    constexpr int N = CEbenenProfil::Traufe, V = CEbenenProfil::Frei;
     const struct Fall
     {
         const char* pszName;
         std::vector<std::pair<CPunkt, CPunkt>> seiten;
+        // The kind of each side's profile: normal or compound.
+        std::vector<int> arten;
         int nCode;
     } faelle[] = {
-        {"a ring of one profile", {{{0, 0, 0}, {10, 0, 0}}}, 595},
-        {"neighbours running back", {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}}, 594},
-        {"neighbours in line", {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}}, 594},
+        {"a ring of one profile", {{{0, 0, 0}, {10, 0, 0}}}, {N}, 595},
+        {"a ring of one compound", {{{0, 0, 0}, {10, 0, 0}}}, {V}, 595},
+        {"neighbours running back", {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}}, {N, N}, 594},
+        {"neighbours in line", {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}}, {N, N}, 594},
+        {"a compound running back from a profile",
+         {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}},
+         {N, V},
+         594},
+        {"a profile in line with a compound",
+         {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}},
+         {V, N},
+         594},
+        {"compounds running back", {{{0, 0, 0}, {10, 0, 0}}, {{10, 8, 0}, {0, 8, 0}}}, {V, V}, 594},
+        {"compounds in line", {{{0, 0, 0}, {10, 0, 0}}, {{12, 0, 0}, {20, 0, 0}}}, {V, V}, 594},
     };
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
-        for (const auto& [a, b] : fall.seiten)
-            AddSeite(ausmittlung, a, b, kPi / 4);
+        for (size_t i = 0; i < fall.seiten.size(); ++i)
+            AddSeite(ausmittlung, fall.seiten[i].first, fall.seiten[i].second, kPi / 4)
+                ->SetArt(fall.arten[i]);
         EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
         EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
         EXPECT_NE(ausmittlung.GetFehlerObjekt(), nullptr);
@@ -270,6 +286,65 @@ TEST_F(AusmittlungBerechneTest, EachCornerOfARectangleFirstMeetsTheCornerAcrossI
         EXPECT_EQ(pK->SchnittpunkteBerechnen(3), 3);
         EXPECT_FALSE(pK->HatBit(CStepKnoten::BitKlassifiziert)) << "points computed anew";
         pK->Klassifiziere();
+    }
+}
+} // namespace ausmittlung_berechne_test
+
+namespace ausmittlung_berechne_test
+{
+// Where the lines of two corners meet more than once, each corner is put on its line and the
+// higher of the two becomes the event of both; a single crossing, or a corner without its line,
+// is left as it is.
+TEST_F(AusmittlungBerechneTest, LinesThatMeetMoreThanOnceMeetAtTheHigherCorner)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        CPunkt eckeA, obenA, eckeB, obenB;
+        BOOL bLinieB;
+        int nErgebnis;
+        CPunkt ereignis;
+    } faelle[] = {
+        {"lines on one line", {0, 0, 0}, {6, 0, 6}, {2, 0, 2}, {8, 0, 8}, TRUE, 1, {2, 0, 2}},
+        {"the higher corner first", {2, 0, 2}, {8, 0, 8}, {0, 0, 0}, {6, 0, 6}, TRUE, 1, {2, 0, 2}},
+        {"lines crossing once", {0, 0, 0}, {4, 0, 4}, {4, 0, 0}, {0, 0, 4}, TRUE, 0, {2, 0, 2}},
+        {"a corner without its line", {0, 0, 0}, {6, 0, 6}, {2, 0, 2}, {8, 0, 8}, FALSE, 0, {}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+        CGeoSet& punkte = ausmittlung.GetPunktMenge();
+        CDachKnoten* pEckeA =
+            new CDachKnoten(punkte, fall.eckeA, fall.obenA, nullptr, nullptr, CDachKnoten::Vorwaerts);
+        CDachKnoten* pEckeB =
+            new CDachKnoten(punkte, fall.eckeB, fall.obenB, nullptr, nullptr, CDachKnoten::Vorwaerts);
+        auto* pA = new CStepKnoten(
+            nullptr, ausmittlung.GetErstesProfil(), pEckeA,
+            new CDachKnoten(punkte, fall.eckeA, fall.obenA, nullptr, nullptr, CDachKnoten::Vorwaerts), FALSE);
+        auto* pB = new CStepKnoten(pA, ausmittlung.GetErstesProfil()->GetNaechstes(FALSE), pEckeB,
+                                   fall.bLinieB ? new CDachKnoten(punkte, fall.eckeB, fall.obenB, nullptr,
+                                                                  nullptr, CDachKnoten::Vorwaerts)
+                                                : nullptr,
+                                   FALSE);
+        pA->SchnittpunkteBerechnen(2);
+        const CObjPunkt* pVorher = pA->GetRechts();
+        EXPECT_EQ(pA->VereinigePunkte(), fall.nErgebnis);
+        if (!fall.nErgebnis)
+        {
+            EXPECT_EQ(pA->GetRechts(), pVorher);
+        }
+        if (fall.bLinieB)
+        {
+            ASSERT_NE(pA->GetRechts(), nullptr);
+            EXPECT_LT(pA->GetRechts()->Abstand(fall.ereignis), 1e-9);
+            EXPECT_EQ(pB->GetLinks(), pA->GetRechts());
+        }
+        delete pB;
+        delete pA;
+        CDachKnoten::LoescheKette(pEckeA);
+        CDachKnoten::LoescheKette(pEckeB);
     }
 }
 } // namespace ausmittlung_berechne_test

@@ -8,17 +8,23 @@
 #include "model/tests/ArchivFassungen.h"
 
 #include "core/ScopedInstall.h"
+#include "core/SerialLog.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/TMultiPlane.h"
+#include "platform/tests/ScratchFolder.h"
 #include "platform/tests/Throws.h"
 #include "values/identity/KennungsObject.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -137,6 +143,60 @@ TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
         }
         EXPECT_NEAR(dGrundflaeche, 80.0, 1e-6);
         EXPECT_EQ(nFirstPunkte, fall.nFlaechen == 4 ? 6 : 4) << "both ends of the ridge";
+    }
+}
+
+// Linked sides: a side whose roof is another side's plane is fed as a compound, its own wall under
+// that side's profile. Its wall rises as a gable until the plane it takes over comes down to it.
+TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesThem)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        // Per side of the rectangle, the side whose profile it takes: 0 its own, as a normal profile.
+        std::vector<int> verbund;
+        std::vector<double> grundflaechen;
+    } faelle[] = {
+        {"sides 2 and 3 under side 4's plane", {0, 4, 4, 0}, {32, 48}},
+        {"sides 2 and 3 under side 1's plane", {0, 1, 1, 0}, {32, 48}},
+        {"side 1 under side 2's plane", {2, 0, 0, 0}, {25, 27.5, 27.5}},
+        {"side 2 under side 3's plane", {0, 3, 0, 0}, {16, 32, 32}},
+        {"side 1 under its own plane", {1, 0, 0, 0}, {16, 16, 24, 24}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        for (size_t i = 0; i < kRechteck.size(); ++i)
+        {
+            const size_t j = fall.verbund[i] ? static_cast<size_t>(fall.verbund[i] - 1) : i;
+            const CPunkt& a = kRechteck[j];
+            const CPunkt& b = kRechteck[(j + 1) % kRechteck.size()];
+            C3DProfil profil;
+            Profil(profil, a, b, 3.0, kPi / 4);
+            if (fall.verbund[i] == 0)
+            {
+                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0));
+                continue;
+            }
+            const CPunkt ecke(kRechteck[i].x, kRechteck[i].y, 3.0);
+            ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, static_cast<double>(i) * kPi / 2, 0.0,
+                                               seiten.back(), 1));
+        }
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        CSimplePlaneMultiPlane offen;
+        CPlaneBuilder(ausmittlung).Baue(&offen, CPlaneBuilder::Offen);
+        std::vector<double> grundflaechen;
+        for (int i = 1; i <= offen.GetAnzahlFlaechen(); ++i)
+            grundflaechen.push_back(offen.GetFlaeche(i)->GetInhalt() * offen.GetFlaeche(i)->GetNormale()->z);
+        std::sort(grundflaechen.begin(), grundflaechen.end());
+        ASSERT_EQ(grundflaechen.size(), fall.grundflaechen.size());
+        for (size_t i = 0; i < grundflaechen.size(); ++i)
+            EXPECT_NEAR(grundflaechen[i], fall.grundflaechen[i], 1e-6) << i;
+        // Closed, the walls and the floor join the faces into a body.
+        CSimplePlaneMultiPlane geschlossen;
+        CPlaneBuilder(ausmittlung).Baue(&geschlossen, CPlaneBuilder::Geschlossen);
+        EXPECT_TRUE(geschlossen.IsGeschlossen());
     }
 }
 
@@ -455,6 +515,44 @@ TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncatio
                 ar.Write(fehler.data(), static_cast<UINT>(fehler.size()));
             });
         EXPECT_EQ(Ursache<CAusmittlung>(fassung), CArchiveException::badSchema) << wVersion;
+    }
+}
+
+TEST(CAusmittlungArchivTest, UnderLogModeEachClassReportsBeginVersionAndEndOfItsLoadAndStore)
+{
+    CRefPointer<CKennungsObject> seite(new CKennungsObject);
+    CRefPointer<CAusmittlung> pRing(new CAusmittlung(nullptr, FALSE, FALSE));
+    const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(pRing->AddFlaeche(ecken[i], i * kPi / 2, 0.0, seite));
+    ScratchFolder ordner;
+    SetLogModus(TRUE, ordner / kSerialLogDatei);
+    const Bytes record = Store(pRing);
+    const CRefPointer<CAusmittlung> pGelesen = Load<CAusmittlung>(record);
+    SetLogModus(FALSE);
+    ASSERT_TRUE(pGelesen);
+
+    // Per class and line kind (address left out), how often it was written.
+    std::map<std::string, int> anzahl;
+    std::istringstream log(ordner.Get(kSerialLogDatei));
+    for (std::string zeile; std::getline(log, zeile);)
+        ++anzahl[zeile.substr(0, zeile.rfind(" ("))];
+    const struct
+    {
+        const char* klasse;
+        int nVersion;
+        int nObjekte;
+    } faelle[] = {
+        {"CAusmittlung", 1, 1}, {"CEbenenProfil", 1, 4}, {"CEbenenKnoten", 3, 4}, {"CMittlungsEbene", 3, 4}};
+    for (const auto& fall : faelle)
+    {
+        const std::string k = fall.klasse;
+        for (const char* modus : {" store ", " load "})
+        {
+            EXPECT_EQ(anzahl[k + modus + "begin"], fall.nObjekte) << k << modus;
+            EXPECT_EQ(anzahl[k + modus + "end"], fall.nObjekte) << k << modus;
+        }
+        EXPECT_EQ(anzahl[k + " version " + std::to_string(fall.nVersion)], 2 * fall.nObjekte) << k;
     }
 }
 

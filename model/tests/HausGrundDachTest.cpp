@@ -166,7 +166,7 @@ TEST_F(HausGrundDach, ARectangleGivesItsHippedAndItsGableRoof)
         EXPECT_LT(bild.firstpunkte.back().Abstand(fall.firstB), 1e-6);
     }
 }
-TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsWithTheEndPlanesSlope)
+TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsAndRoofedByTheEndPlanesSlope)
 {
     // Sides 2 and 3 lead through their links to side 4.
     std::vector<Seite> seiten = Rechteck();
@@ -194,6 +194,15 @@ TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsWithTheEndPlanesSlope)
                   bVerbund ? pHausGrund->GetDachflaechenTyp(4) : pEbene)
             << "the slope of the compound's end";
     }
+    // Side 4's plane runs over sides 2 and 3, whose walls rise to it as gables: the roof is that
+    // plane and side 1's, meeting along the valley from the first corner.
+    const DachBild bild = Dachkoerper();
+    ASSERT_EQ(bild.grundflaechen.size(), 2u);
+    EXPECT_NEAR(bild.grundflaechen[0], 32.0, 1e-6);
+    EXPECT_NEAR(bild.grundflaechen[1], 48.0, 1e-6);
+    ASSERT_EQ(bild.firstpunkte.size(), 2u);
+    EXPECT_LT(bild.firstpunkte.front().Abstand(CPunkt(8, 8, 11)), 1e-6);
+    EXPECT_LT(bild.firstpunkte.back().Abstand(CPunkt(10, 8, 11)), 1e-6);
 }
 
 TEST_F(HausGrundDach, BrokenLinksStopTheComputationBeforeOrWhileFeeding)

@@ -408,7 +408,7 @@ public:
     // replaced, 1 and 2 keep the earlier answer. Whether a head machining was made or handled.
     int KopfAnschluesse(int nArt, int& nAntwort);
     // Cuts the notches of the supporting members into the body (HolzKerven.cpp).
-    void KervenBerechnung();
+    virtual void KervenBerechnung();
 
     // ---- Graphics and labels (HolzGrafik.cpp) ----
     // The display bit that leaves the member out of drawings and picks.

@@ -197,9 +197,7 @@ protected:
                 pStirbt->AddHolz(m_holz);
                 continue;
             }
-            Antworten antworten;
-            antworten.bTrennend = strWort[0] == 'S';
-            Neu(strWort, antworten);
+            Neu(strWort, {.bTrennend = strWort[0] == 'S'});
         }
     }
     // The log without the calls of VorSequenz.
@@ -257,44 +255,23 @@ TEST_F(HolzAktualisierung, AutomaticMachiningsGoByCategoryThenTheUsersInListOrde
     SettingsFixture einstellungen;
     einstellungen.m_Settings.m_KERVEN = 1;
     const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
-    Antworten user;
-    user.nUser = 1;
-    Antworten userSchnitt = user;
-    userSchnitt.bSchnitt = true;
-    Antworten schnitt;
-    schnitt.bSchnitt = true;
-    Antworten traufPunkt;
-    traufPunkt.bTraufPunkt = true;
-    Antworten ausklinkung;
-    ausklinkung.bTraufAusklinkung = true;
-    Antworten blatt;
-    blatt.bBlattStoss = true;
-    Antworten zapfen;
-    zapfen.nAnschlussArt = 2;
-    Antworten kopfplatte;
-    kopfplatte.bKopfplatte = true;
-    Antworten dimension;
-    dimension.pKlasse = &g_Dimension_aendern;
-    Antworten parallel;
-    parallel.pKlasse = &g_Parallel_verschieben;
-
     // Attached against the order of the categories.
     Neu<CHobel_AutoBearbeitung>("hobel");
     Neu("rest");
     Neu<CSparrenpfettenanker>("anker");
-    Neu("user1", user);
+    Neu("user1", {.nUser = 1});
     Neu<CKopfplatte>("kopfplatte");
-    Neu("platte", kopfplatte);
+    Neu("platte", {.bKopfplatte = true});
     Neu<CBohrung>("bohrung");
-    Neu("zapfen", zapfen);
-    Neu("blatt", blatt);
-    Neu("user2", userSchnitt);
-    Neu("ausklinkung", ausklinkung);
+    Neu("zapfen", {.nAnschlussArt = 2});
+    Neu("blatt", {.bBlattStoss = true});
+    Neu("user2", {.nUser = 1, .bSchnitt = true});
+    Neu("ausklinkung", {.bTraufAusklinkung = true});
     Neu<CKamm>("kamm");
-    Neu("schnitt", schnitt);
-    Neu("traufpunkt", traufPunkt);
-    Neu("parallel", parallel);
-    Neu("dimension", dimension);
+    Neu("schnitt", {.bSchnitt = true});
+    Neu("traufpunkt", {.bTraufPunkt = true});
+    Neu("parallel", {.pKlasse = &g_Parallel_verschieben});
+    Neu("dimension", {.pKlasse = &g_Dimension_aendern});
 
     m_holz->BearbeitungenAusfuehren();
     EXPECT_EQ(Angewendet(),
@@ -317,16 +294,11 @@ TEST_F(HolzAktualisierung, TheAutomaticPassEndsWhenNothingIsLeftBeforeTheNotches
         int nKerven;
         const char* pszAngewendet;
     };
-    Antworten schnitt;
-    schnitt.bSchnitt = true;
-    Antworten blatt;
-    blatt.bBlattStoss = true;
-    Antworten ausklinkung;
-    ausklinkung.bTraufAusklinkung = true;
-    Antworten zapfen;
-    zapfen.nAnschlussArt = 5;
-    Antworten user;
-    user.nUser = 1;
+    const Antworten schnitt{.bSchnitt = true};
+    const Antworten blatt{.bBlattStoss = true};
+    const Antworten ausklinkung{.bTraufAusklinkung = true};
+    const Antworten zapfen{.nAnschlussArt = 5};
+    const Antworten user{.nUser = 1};
     const Fall faelle[] = {
         {"only cut-offs", {{"schnitt", schnitt}}, 1, "schnitt"},
         {"a lap after the cut-off", {{"schnitt", schnitt}, {"blatt", blatt}}, 1, "schnitt | Kerven | blatt"},
@@ -374,9 +346,7 @@ TEST_F(HolzAktualisierung, AGroupAppliesNothingAfterADeletionNorWithoutAShownBod
         m_protokoll.clear();
         m_holz->SetKoerper(fall.bKoerper ? Balken(4.0).operator->() : nullptr);
         fall.bVerborgen ? m_holz->SetStatusBit(CHolz::kVerborgen) : m_holz->ClearStatusBit(CHolz::kVerborgen);
-        Antworten user;
-        user.nUser = 1;
-        Neu("A", user);
+        Neu("A", {.nUser = 1});
         if (fall.bKoerper && !fall.bVerborgen)
             Neu<CHolzLoeschen>("L");
         Neu("B");
@@ -451,9 +421,7 @@ TEST_F(HolzAktualisierung, DetachingACutQueuesTheMemberAndAnUnknownMachiningClea
 {
     const auto position = HolzPosition(1203);
     const CRefPointer<CHolz> holz(HolzMit(position, Balken(4.0)));
-    Antworten schnitt;
-    schnitt.bSchnitt = true;
-    FAllgemein* pSchnitt = Neu("schnitt", schnitt, holz);
+    FAllgemein* pSchnitt = Neu("schnitt", {.bSchnitt = true}, holz);
     FAllgemein* pAndere = Neu("andere", {}, holz);
     pSchnitt->EntferneHolz(holz);
     EXPECT_TRUE(GetGesamtBerechnung()->GetHolzListe().Enthaelt(holz));
@@ -473,9 +441,8 @@ TEST_F(HolzAktualisierung, DetachingACutQueuesTheMemberAndAnUnknownMachiningClea
         const CRefPointer<CHolzMultiPlane> ende(Balken(0.1));
         holz->SetKopfKoerper(FALSE, anfang);
         holz->SetKopfKoerper(TRUE, ende);
-        Antworten kopf;
-        kopf.nKopfSeite = fall.nKopfSeite;
-        const CRefPointer<FAllgemein> pFremd(new FAllgemein("fremd", m_protokoll, kopf));
+        const CRefPointer<FAllgemein> pFremd(
+            new FAllgemein("fremd", m_protokoll, {.nKopfSeite = fall.nKopfSeite}));
         EXPECT_EQ(holz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, pFremd), 0);
         EXPECT_EQ(holz->GetKopfKoerper(FALSE) != nullptr, fall.bAnfangBleibt);
         EXPECT_EQ(holz->GetKopfKoerper(TRUE) != nullptr, fall.bEndeBleibt);
@@ -518,8 +485,7 @@ TEST_F(HolzAktualisierung, EveryMachiningHearsAMessageOnceAndNestedMessagesAreDr
 
 TEST_F(HolzAktualisierung, ResettingDeletesTheUsersMachiningsUpToTheFirstSplitAndPassesOverStuckOnes)
 {
-    Antworten user;
-    user.nUser = 1;
+    const Antworten user{.nUser = 1};
     Neu("auto")->AddToDataBase(FALSE);
     FAllgemein* pKlemmt = Neu("klemmt", user);
     pKlemmt->AddToDataBase(FALSE);

@@ -422,6 +422,26 @@ void RandUeberbruecken(CKastenListe& kaesten, KastenBereich links, KastenBereich
     }
 }
 
+// Whether the boxes that pass, left of the border and right of it, meet it at the same heights, one
+// after the other.
+template <class Passt>
+bool GleicheHoehen(const CKastenListe& kaesten, KastenBereich links, KastenBereich rechts, Passt passt)
+{
+    size_t l = links.first, r = rechts.first;
+    for (;; ++l, ++r)
+    {
+        while (l < links.second && !passt(kaesten[l]))
+            ++l;
+        while (r < rechts.second && !passt(kaesten[r]))
+            ++r;
+        if (l == links.second || r == rechts.second)
+            return l == links.second && r == rechts.second;
+        const CSKasten &a = kaesten[l], &b = kaesten[r];
+        if (!(a.m_unten.m_dRechtsY == b.m_unten.m_dLinksY && a.m_oben.m_dRechtsY == b.m_oben.m_dLinksY))
+            return false;
+    }
+}
+
 // Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
 // one side. werte is room for the heights.
 void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
@@ -441,6 +461,10 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
             continue;
         const auto passt = [&](const CSKasten& k)
         { return bVereinigung ? k.m_nFlags != 0 : k.m_nFlags == i; };
+        // Where the edges pass the border, the sides meet it at the same heights on both sides, and
+        // every height pairs off with itself: no part of the line lies on one side only.
+        if (GleicheHoehen(block.m_kaesten, links, rechts, passt))
+            continue;
         werte.clear();
         for (size_t b = links.first; b < links.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))

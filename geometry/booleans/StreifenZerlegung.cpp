@@ -422,24 +422,20 @@ void RandUeberbruecken(CKastenListe& kaesten, KastenBereich links, KastenBereich
     }
 }
 
-// Whether the boxes that pass, left of the border and right of it, meet it at the same heights, one
-// after the other.
-template <class Passt>
-bool GleicheHoehen(const CKastenListe& kaesten, KastenBereich links, KastenBereich rechts, Passt passt)
+// Whether the boxes left of the border and those right of it meet it at the same heights, one after
+// the other, as where the edges pass the border.
+bool GleicheHoehen(const CKastenListe& kaesten, KastenBereich links, KastenBereich rechts)
 {
-    size_t l = links.first, r = rechts.first;
-    for (;; ++l, ++r)
+    if (links.second - links.first != rechts.second - rechts.first)
+        return false;
+    for (size_t l = links.first, r = rechts.first; l < links.second; ++l, ++r)
     {
-        while (l < links.second && !passt(kaesten[l]))
-            ++l;
-        while (r < rechts.second && !passt(kaesten[r]))
-            ++r;
-        if (l == links.second || r == rechts.second)
-            return l == links.second && r == rechts.second;
         const CSKasten &a = kaesten[l], &b = kaesten[r];
-        if (!(a.m_unten.m_dRechtsY == b.m_unten.m_dLinksY && a.m_oben.m_dRechtsY == b.m_oben.m_dLinksY))
+        if (!(a.m_nFlags == b.m_nFlags && a.m_unten.m_dRechtsY == b.m_unten.m_dLinksY &&
+              a.m_oben.m_dRechtsY == b.m_oben.m_dLinksY))
             return false;
     }
+    return true;
 }
 
 // Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
@@ -447,6 +443,10 @@ bool GleicheHoehen(const CKastenListe& kaesten, KastenBereich links, KastenBerei
 void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
                           std::vector<double>& werte, std::vector<double>& zusammen)
 {
+    // Then the boxes of each kind meet it at the same heights on both sides, each height pairs off
+    // with itself, and no part of the line lies on one side only.
+    if (GleicheHoehen(block.m_kaesten, links, rechts))
+        return;
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
     // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
@@ -461,10 +461,6 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
             continue;
         const auto passt = [&](const CSKasten& k)
         { return bVereinigung ? k.m_nFlags != 0 : k.m_nFlags == i; };
-        // Where the edges pass the border, the sides meet it at the same heights on both sides, and
-        // every height pairs off with itself: no part of the line lies on one side only.
-        if (GleicheHoehen(block.m_kaesten, links, rechts, passt))
-            continue;
         werte.clear();
         for (size_t b = links.first; b < links.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))

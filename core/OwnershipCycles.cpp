@@ -299,10 +299,9 @@ void COwnershipCycles::FreeUnheld() noexcept
         // Without room to tell them apart the objects stay as they are: kept, never wrongly freed.
         e->Delete();
     }
-    // The places go with the watch, so that the objects' deaths later ask no watch.
-    for (std::size_t i = 0; i < m_objects.size(); ++i)
-        if (CRefObject* pObject = m_objects[i]; pObject && pObject->m_nLoadPlace == i + 1)
-            pObject->m_nLoadPlace = 0;
+    // The objects keep their places, which no visit to each of them clears: a place names an object
+    // only where a watch alive holds that very object there, so an object that dies later looks at
+    // the watches alive then, and finds itself in none.
     m_objects.clear();
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,

@@ -687,6 +687,8 @@ bool RandKantenErzeugen(MultiKistenParam& block)
         std::vector<unsigned char>& fortgesetzt = raum->fortgesetzt;
         fortsetzung.assign(nSeiten, nKeine);
         fortgesetzt.assign(nSeiten, 0);
+        // Room for a result edge per side and for the vertical ones on the borders, taken at once.
+        block.m_pool.reserve(block.m_pool.size() + nSeiten + 2 * streifen.size());
         for (size_t s = 0; s + 1 < streifen.size(); ++s)
             if (streifen[s + 1].first == streifen[s].first + 1)
                 RandUeberbruecken(kaesten, streifen[s].second, streifen[s + 1].second, raum->linksEcken,

@@ -183,6 +183,13 @@ bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, do
     return true;
 }
 
+// Whether the piece above does not rise from the one below at either border; values that are no
+// numbers count as falling.
+bool Faellt(const CSSchnittTyp& unten, const CSSchnittTyp& oben)
+{
+    return !(unten.m_dLinksY <= oben.m_dLinksY) || !(unten.m_dRechtsY <= oben.m_dRechtsY);
+}
+
 double YBei(const CSchnittKante2D& k, double x)
 {
     const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
@@ -637,8 +644,10 @@ bool StreifenZerlegen(MultiKistenParam& block)
             stuecke.clear();
             for (const int j : ordnung)
                 stuecke.push_back(ungeordnet[static_cast<size_t>(j)]);
-            if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, laeufe) ||
-                !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, laeufe))
+            // Pieces that rise at both borders, as a rule, need no repair.
+            if (std::ranges::adjacent_find(stuecke, Faellt) != stuecke.end() &&
+                (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, laeufe) ||
+                 !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, laeufe)))
                 return false;
             for (size_t j = 0; j < stuecke.size(); ++j)
                 uebertrag[static_cast<size_t>(stueckKanten[static_cast<size_t>(ordnung[j])])] = {

@@ -81,13 +81,15 @@ public:
     CHoldingGraph(std::size_t nObjects, const std::vector<Holding>& holdings)
         : m_firstHeld(nObjects + 1, 0), m_held(holdings.size())
     {
+        // Each holder's count, then the end of its range, which steps back to the range's first place
+        // as the range is filled from its end.
         for (const auto& holding : holdings)
-            ++m_firstHeld[holding.first + 1];
-        for (std::size_t i = 0; i < nObjects; ++i)
-            m_firstHeld[i + 1] += m_firstHeld[i];
-        std::vector<std::size_t> next(m_firstHeld.begin(), m_firstHeld.end() - 1);
-        for (const auto& [nHolder, nHeld] : holdings)
-            m_held[next[nHolder]++] = nHeld;
+            ++m_firstHeld[holding.first];
+        for (std::size_t i = 1; i < nObjects; ++i)
+            m_firstHeld[i] += m_firstHeld[i - 1];
+        m_firstHeld[nObjects] = static_cast<std::uint32_t>(holdings.size());
+        for (auto it = holdings.rbegin(); it != holdings.rend(); ++it)
+            m_held[--m_firstHeld[it->first]] = it->second;
     }
 
     // Marks what the pending objects hold, directly or through others.
@@ -97,7 +99,7 @@ public:
         {
             const std::size_t nHolder = pending.back();
             pending.pop_back();
-            for (std::size_t k = m_firstHeld[nHolder]; k < m_firstHeld[nHolder + 1]; ++k)
+            for (std::uint32_t k = m_firstHeld[nHolder]; k < m_firstHeld[nHolder + 1]; ++k)
                 if (const std::size_t nHeld = m_held[k]; !bReached[nHeld])
                 {
                     bReached[nHeld] = true;
@@ -107,7 +109,8 @@ public:
     }
 
 private:
-    std::vector<std::size_t> m_firstHeld;
+    // Indices of 32 bits, as the holdings' own: no store comes near four billion objects.
+    std::vector<std::uint32_t> m_firstHeld;
     std::vector<std::uint32_t> m_held;
 };
 
@@ -296,10 +299,9 @@ void COwnershipCycles::FreeUnheld() noexcept
         // Without room to tell them apart the objects stay as they are: kept, never wrongly freed.
         e->Delete();
     }
-    // The places go with the watch, so that the objects' deaths later ask no watch.
-    for (std::size_t i = 0; i < m_objects.size(); ++i)
-        if (CRefObject* pObject = m_objects[i]; pObject && pObject->m_nLoadPlace == i + 1)
-            pObject->m_nLoadPlace = 0;
+    // The objects keep their places, which no visit to each of them clears: a place names an object
+    // only where a watch alive holds that very object there, so an object that dies later looks at
+    // the watches alive then, and finds itself in none.
     m_objects.clear();
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
@@ -369,11 +371,11 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
             roots.push_back(i);
         }
     }
-    graph.Spread(roots, bKept);
+    graph.Spread(std::move(roots), bKept);
 
     // Only what the watched objects are and hold is freed.
     std::vector<bool> bReachedFromWatched = bWatched;
-    graph.Spread(watched, bReachedFromWatched);
+    graph.Spread(std::move(watched), bReachedFromWatched);
     std::vector<CRefObject*> unheld;
     for (std::size_t i = 0; i < nObjects; ++i)
         if (bReachedFromWatched[i] && !bKept[i])
@@ -383,29 +385,44 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
 
 std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
 {
-    // The watched objects alive, each at its place; an entry that is not (one that died or is
-    // dying, one that another search numbered since) is none of the search's objects, and what it
-    // holds counts as held from outside.
+    // The watched objects alive, each at its place, with what the search reads of them; an entry that
+    // is not (one that died or is dying, one that another search numbered since) is none of the
+    // search's objects, and what it holds counts as held from outside. Each object is read once, when
+    // its turn comes or when an object before it names it as a holder, since every read of an object
+    // is a trip to memory of its own.
     struct CWatched
     {
         const char* pBegin = nullptr;
         const char* pEnd = nullptr;
-        CRefObject* pObject = nullptr;
+        int nRefCount = 0;
+        int nInternalRefCount = 0;
+        bool bRead = false;
     };
     const std::size_t nObjects = m_objects.size();
     std::vector<CWatched> watched(nObjects);
-    for (std::size_t i = 0; i < nObjects; ++i)
-        if (CRefObject* pObject = m_objects[i]; pObject && pObject->m_nLoadPlace == i + 1 && !pObject->IsDying())
+    const auto Read = [&](std::size_t n) -> const CWatched&
+    {
+        CWatched& object = watched[n];
+        if (!object.bRead)
         {
-            const char* pBegin = BeginOf(pObject);
-            watched[i] = {pBegin, EndOf(pObject, pBegin), pObject};
+            object.bRead = true;
+            if (const CRefObject* pObject = m_objects[n];
+                pObject && pObject->m_nLoadPlace == n + 1 && !pObject->IsDying())
+            {
+                object.pBegin = BeginOf(pObject);
+                object.pEnd = EndOf(pObject, object.pBegin);
+                object.nRefCount = pObject->m_nRefCount;
+                object.nInternalRefCount = pObject->GetInternalRefCount();
+            }
         }
+        return object;
+    };
     // The watched object at the place a holder recorded, if the holder lies in its bytes.
     const auto AtPlace = [&](std::uint32_t nPlace, const void* pHolder)
     {
         if (nPlace == 0 || nPlace > nObjects)
             return npos;
-        const CWatched& object = watched[nPlace - 1];
+        const CWatched& object = Read(nPlace - 1);
         const auto* p = static_cast<const char*>(pHolder);
         return object.pBegin <= p && p < object.pEnd ? std::size_t{nPlace - 1} : npos;
     };
@@ -431,11 +448,20 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
     };
     holdings.reserve(nObjects);
     std::vector<int> nHeldWithin(nObjects, 0);
+    // The objects lie scattered, and so do their registrations: the object some places ahead is
+    // fetched, and the first registration of the one a few places ahead, while this one is read.
+    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8;
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
-        const CRefObject* pObject = watched[i].pObject;
-        if (!pObject)
+        if (i + nObjectAhead < nObjects)
+            if (const CRefObject* pAhead = m_objects[i + nObjectAhead])
+                __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
+        if (i + nRegistrationAhead < nObjects)
+            if (const CRefObject* pAhead = m_objects[i + nRegistrationAhead])
+                __builtin_prefetch(pAhead->m_pReferrers);
+        if (!Read(i).pBegin)
             continue;
+        const CRefObject* pObject = m_objects[i];
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
             if (pNode->IsOwning())
             {
@@ -470,7 +496,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         const CHolderGranules granules(byAddress);
         for (std::size_t i = 0; i < nObjects; ++i)
         {
-            if (!watched[i].pObject)
+            if (!watched[i].pBegin)
                 continue;
             auto it = byAddress.begin() + static_cast<std::ptrdiff_t>(granules.FirstFrom(watched[i].pBegin,
                                                                                           watched[i].pEnd));
@@ -497,20 +523,20 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
     std::vector<std::size_t> roots;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        const CRefObject* pObject = watched[i].pObject;
-        if (!pObject)
+        const CWatched& object = watched[i];
+        if (!object.pBegin)
             continue;
-        const bool bCounted = pObject->m_nRefCount > pObject->GetInternalRefCount();
-        if (bKept[i] || (bCounted && pObject->m_nRefCount > nHeldWithin[i]))
+        const bool bCounted = object.nRefCount > object.nInternalRefCount;
+        if (bKept[i] || (bCounted && object.nRefCount > nHeldWithin[i]))
         {
             bKept[i] = true;
             roots.push_back(i);
         }
     }
-    CHoldingGraph(nObjects, holdings).Spread(roots, bKept);
+    CHoldingGraph(nObjects, holdings).Spread(std::move(roots), bKept);
     std::vector<CRefObject*> unheld;
     for (std::size_t i = 0; i < nObjects; ++i)
-        if (watched[i].pObject && !bKept[i])
-            unheld.push_back(watched[i].pObject);
+        if (watched[i].pBegin && !bKept[i])
+            unheld.push_back(m_objects[i]);
     return unheld;
 }

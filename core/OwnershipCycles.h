@@ -35,7 +35,7 @@ public:
     void FreeUnheld() noexcept;
 
     // Called by every dying object that has a load place: the watch that has it at that place
-    // drops it.
+    // drops it. An object keeps its place when its watch is done, and then is in no watch's list.
     static void Forget(const CBaseRefObject* pObject) noexcept;
 
 private:

@@ -160,7 +160,8 @@ namespace
 // (initial-exec, like the object pool's free lists); its entries live while the outermost read does.
 struct CReading
 {
-    const CBaseRefObject* pRefPart; // null for an object that counts no holders
+    const CObject* pObject;
+    CBaseRefObject* pRefPart; // null for an object that counts no holders
     int nDepth;
 };
 
@@ -181,7 +182,7 @@ void FindBeingRead() noexcept
     readings.pBeingRead = bInnermost ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
 }
 
-void EnterRead(const CBaseRefObject* pRefPart) noexcept
+void EnterRead(const CObject* pObject, CBaseRefObject* pRefPart) noexcept
 {
     CReadings& readings = t_readings;
     ++readings.nDepth;
@@ -195,21 +196,30 @@ void EnterRead(const CBaseRefObject* pRefPart) noexcept
         }
     }
     if (readings.nCount < readings.nRoom)
-        readings.pEntries[readings.nCount++] = {pRefPart, readings.nDepth};
+        readings.pEntries[readings.nCount++] = {pObject, pRefPart, readings.nDepth};
     FindBeingRead();
 }
 
-void LeaveRead() noexcept
+// Ends the innermost read, of the object; returns its shared part, found again only when the read
+// found no room for its entry.
+CBaseRefObject* LeaveRead(CObject* pObject) noexcept
 {
     CReadings& readings = t_readings;
+    CBaseRefObject* pRefPart = nullptr;
+    bool bKnown = false;
     if (readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth)
-        --readings.nCount;
+    {
+        const CReading& reading = readings.pEntries[--readings.nCount];
+        bKnown = reading.pObject == pObject;
+        pRefPart = reading.pRefPart;
+    }
     if (--readings.nDepth == 0)
     {
         std::free(readings.pEntries);
         readings = {};
     }
     FindBeingRead();
+    return bKnown ? pRefPart : RefPartOf(pObject);
 }
 
 // While an archive reads a shared object, the archive holds one count on it, so that nothing read
@@ -227,19 +237,17 @@ public:
         auto* pRefPart = RefPartOf(pOb);
         if (pRefPart)
             pRefPart->AddRef(1);
-        EnterRead(pRefPart);
+        EnterRead(pOb, pRefPart);
     }
     void HandOver(CObject* pOb) noexcept override
     {
-        LeaveRead();
         // Given back without a release: a new object that nobody took has count 0, as it should.
-        if (auto* pRefPart = RefPartOf(pOb))
+        if (auto* pRefPart = LeaveRead(pOb))
             --pRefPart->m_nRefCount;
     }
     void Discard(CObject* pOb) noexcept override
     {
-        LeaveRead();
-        if (auto* pRefPart = RefPartOf(pOb))
+        if (auto* pRefPart = LeaveRead(pOb))
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
     }

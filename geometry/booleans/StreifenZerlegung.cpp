@@ -183,6 +183,13 @@ bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, do
     return true;
 }
 
+// Whether the piece above does not rise from the one below at either border; values that are no
+// numbers count as falling.
+bool Faellt(const CSSchnittTyp& unten, const CSSchnittTyp& oben)
+{
+    return !(unten.m_dLinksY <= oben.m_dLinksY) || !(unten.m_dRechtsY <= oben.m_dRechtsY);
+}
+
 double YBei(const CSchnittKante2D& k, double x)
 {
     const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
@@ -422,11 +429,31 @@ void RandUeberbruecken(CKastenListe& kaesten, KastenBereich links, KastenBereich
     }
 }
 
+// Whether the boxes left of the border and those right of it meet it at the same heights, one after
+// the other, as where the edges pass the border.
+bool GleicheHoehen(const CKastenListe& kaesten, KastenBereich links, KastenBereich rechts)
+{
+    if (links.second - links.first != rechts.second - rechts.first)
+        return false;
+    for (size_t l = links.first, r = rechts.first; l < links.second; ++l, ++r)
+    {
+        const CSKasten &a = kaesten[l], &b = kaesten[r];
+        if (!(a.m_nFlags == b.m_nFlags && a.m_unten.m_dRechtsY == b.m_unten.m_dLinksY &&
+              a.m_oben.m_dRechtsY == b.m_oben.m_dLinksY))
+            return false;
+    }
+    return true;
+}
+
 // Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
 // one side. werte is room for the heights.
 void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
                           std::vector<double>& werte, std::vector<double>& zusammen)
 {
+    // Then the boxes of each kind meet it at the same heights on both sides, each height pairs off
+    // with itself, and no part of the line lies on one side only.
+    if (GleicheHoehen(block.m_kaesten, links, rechts))
+        return;
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
     // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
@@ -617,8 +644,10 @@ bool StreifenZerlegen(MultiKistenParam& block)
             stuecke.clear();
             for (const int j : ordnung)
                 stuecke.push_back(ungeordnet[static_cast<size_t>(j)]);
-            if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, laeufe) ||
-                !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, laeufe))
+            // Pieces that rise at both borders, as a rule, need no repair.
+            if (std::ranges::adjacent_find(stuecke, Faellt) != stuecke.end() &&
+                (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, laeufe) ||
+                 !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, laeufe)))
                 return false;
             for (size_t j = 0; j < stuecke.size(); ++j)
                 uebertrag[static_cast<size_t>(stueckKanten[static_cast<size_t>(ordnung[j])])] = {
@@ -667,6 +696,8 @@ bool RandKantenErzeugen(MultiKistenParam& block)
         std::vector<unsigned char>& fortgesetzt = raum->fortgesetzt;
         fortsetzung.assign(nSeiten, nKeine);
         fortgesetzt.assign(nSeiten, 0);
+        // Room for a result edge per side and for the vertical ones on the borders, taken at once.
+        block.m_pool.reserve(block.m_pool.size() + nSeiten + 2 * streifen.size());
         for (size_t s = 0; s + 1 < streifen.size(); ++s)
             if (streifen[s + 1].first == streifen[s].first + 1)
                 RandUeberbruecken(kaesten, streifen[s].second, streifen[s + 1].second, raum->linksEcken,

@@ -1,5 +1,10 @@
 #include "model/machining/BaseBearbeitung.h"
 
+#include "model/members/Holz.h"
+
+#include <algorithm>
+#include <cstring>
+
 IMPLEMENT_SERIAL(CBaseBearbeitung, CDialogTarget, VERSIONABLE_SCHEMA | 1)
 
 namespace
@@ -8,3 +13,55 @@ int s_nErzeugt = 0;
 } // namespace
 
 CBaseBearbeitung::CBaseBearbeitung() : m_nNummer(++s_nErzeugt) {}
+
+CBaseBearbeitung::~CBaseBearbeitung() = default;
+
+void CBaseBearbeitung::AddHolz(CHolz* pHolz)
+{
+    if (!pHolz)
+        return;
+    m_hoelzer.emplace_back(pHolz);
+    pHolz->BearbeitungGeaendert(CHolz::kBearbeitungAngefuegt, this);
+}
+
+void CBaseBearbeitung::EntferneHolz(CHolz* pHolz)
+{
+    const auto it = std::find_if(m_hoelzer.begin(), m_hoelzer.end(),
+                                 [pHolz](const CPtr<CHolz>& pEintrag) { return pEintrag == pHolz; });
+    if (!pHolz || it == m_hoelzer.end())
+        return;
+    m_hoelzer.erase(it);
+    pHolz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, this);
+}
+
+CHolz* CBaseBearbeitung::GetErstesHolz() const
+{
+    return m_hoelzer.empty() ? nullptr : static_cast<CHolz*>(m_hoelzer[0]);
+}
+
+CHolz* CBaseBearbeitung::GetZweitesHolz() const
+{
+    return m_hoelzer.size() < 2 ? nullptr : static_cast<CHolz*>(m_hoelzer[1]);
+}
+
+BOOL CBaseBearbeitung::HatHolz(const CHolz* pHolz) const
+{
+    return pHolz && std::any_of(m_hoelzer.begin(), m_hoelzer.end(),
+                                [pHolz](const CPtr<CHolz>& pEintrag) { return pEintrag == pHolz; });
+}
+
+void CBaseBearbeitung::OnBearbMessageAll(int nNachricht)
+{
+    if (nNachricht != kBearbeitungEntfernt)
+        return;
+    // A copy: a member that lets go of the machining may end its own life and leave the list.
+    const std::vector<CPtr<CHolz>> hoelzer = m_hoelzer;
+    for (const CPtr<CHolz>& pHolz : hoelzer)
+        if (pHolz)
+            pHolz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, this);
+}
+
+BOOL CBaseBearbeitung::IstKlasse(LPCSTR lpszKlasse) const
+{
+    return lpszKlasse && std::strcmp(GetRuntimeClass()->m_lpszClassName, lpszKlasse) == 0;
+}

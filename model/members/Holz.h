@@ -411,7 +411,7 @@ public:
     // replaced, 1 and 2 keep the earlier answer. Whether a head machining was made or handled.
     int KopfAnschluesse(int nArt, int& nAntwort);
     // Cuts the notches of the supporting members into the body (HolzKerven.cpp).
-    void KervenBerechnung();
+    virtual void KervenBerechnung();
 
     // ---- Head connections and notches (HolzKopfAnschluss.cpp, HolzKerven.cpp) ----
     // The face kind of the faces a notch cuts.

@@ -1,6 +1,7 @@
 #include "model/machining/AnschlussKamm.h"
 
 #include "core/SwallowExceptions.h"
+#include "core/VersionWord.h"
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/removal/Loeschen.h"
@@ -32,28 +33,16 @@ BOOL CAnschlussKamm::ModifyKoerper(CHolz* pHolz)
 void CAnschlussKamm::Serialize(CArchive& ar)
 {
     CKamm::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << kVersion;
-        return;
-    }
-    WORD wVersion = 0;
-    ar >> wVersion;
-    if (wVersion != kVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    SerializeVersion(ar, kVersion, kVersion);
 }
 
 void KammKopfEntFernen(CHolz& holz)
 {
-    std::vector<CRefPointer<CBaseBearbeitung>> kaemme;
-    CTypedBearbeitungsList& liste = holz.GetBearbeitungen();
-    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;)
-    {
-        CBaseBearbeitung* pBearbeitung = *liste.GetNext(pos);
-        if (KindCast<CAnschlussKamm>(pBearbeitung) != nullptr && pBearbeitung->GetErstesHolz() == &holz &&
+    CBearbeitungsFolge kaemme;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
+        if (KindCast<CAnschlussKamm>(static_cast<CBaseBearbeitung*>(pBearbeitung)) != nullptr && pBearbeitung->GetErstesHolz() == &holz &&
             std::find(kaemme.begin(), kaemme.end(), pBearbeitung) == kaemme.end())
-            kaemme.emplace_back(pBearbeitung);
-    }
+            kaemme.push_back(pBearbeitung);
     for (auto it = kaemme.rbegin(); it != kaemme.rend(); ++it)
         SwallowExceptions([&] { LoescheBearbeitung(*it); }, "Fehler beim KammKopfEntFernen!! ");
 }

@@ -20,7 +20,6 @@ public:
     CAnschlussKamm(CHolz& holz, int nUser);
 
     int GetAnschlussArt() const override { return 4; }
-    int GetKopfSeite() const override { return -1; }
     BOOL ModifyKoerper(CHolz* pHolz) override;
 
     // The machining base and a version word (1).

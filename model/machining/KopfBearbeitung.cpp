@@ -1,5 +1,6 @@
 #include "model/machining/KopfBearbeitung.h"
 
+#include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
 #include "geometry/solids/KoerperAusdehnung.h"
@@ -126,16 +127,12 @@ BOOL CKopfBearbeitung::ModifyKoerper(CHolz* pHolz)
 void CKopfBearbeitung::Serialize(CArchive& ar)
 {
     CBaseBearbeitung::Serialize(ar);
+    SerializeVersion(ar, kVersion, kVersion);
     if (ar.IsStoring())
     {
-        ar << kVersion << static_cast<LONG>(m_nAmEnde) << static_cast<LONG>(m_nVariante)
-           << static_cast<LONG>(m_nWendung);
+        ar << static_cast<LONG>(m_nAmEnde) << static_cast<LONG>(m_nVariante) << static_cast<LONG>(m_nWendung);
         return;
     }
-    WORD wVersion = 0;
-    ar >> wVersion;
-    if (wVersion != kVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
     LONG nAmEnde = 0, nVariante = 0, nWendung = 0;
     ar >> nAmEnde >> nVariante >> nWendung;
     if (nWendung < 0 || nWendung > 3)

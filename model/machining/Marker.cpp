@@ -1,5 +1,6 @@
 #include "model/machining/Marker.h"
 
+#include "core/VersionWord.h"
 #include "model/members/Holz.h"
 
 IMPLEMENT_SERIAL(CMarker, CBaseBearbeitung, VERSIONABLE_SCHEMA | 1)
@@ -33,13 +34,5 @@ BOOL CMarker::ModifyKoerper(CHolz* pHolz)
 void CMarker::Serialize(CArchive& ar)
 {
     CBaseBearbeitung::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << kVersion;
-        return;
-    }
-    WORD wVersion = 0;
-    ar >> wVersion;
-    if (wVersion != kVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    SerializeVersion(ar, kVersion, kVersion);
 }

@@ -488,6 +488,8 @@ private:
     // Head connections and notches: the automatic head joints removed, whether a post gets its
     // connection milling, the parts of the supporting members that reach into the body.
     void EntferneAutomatischeKopfAnschluesse();
+    // The head connection of the kind at the end (0 the start, 1 the end); whether it was made.
+    BOOL ErzeugeKopfAnschluss(int nArt, int nEnde);
     BOOL MitPfostenAnschluss() const;
     void SammleKervenSchneider(CRefObjectArray<CMultiPlane>& schneider, const CHolzMultiPlane& koerper) const;
     static void SetzeNummer(std::vector<int>& nummern, int nNummer, int i);

@@ -14,7 +14,6 @@
 #include "values/text/LanguageStrings.h"
 
 #include <array>
-#include <vector>
 
 namespace
 {
@@ -24,26 +23,15 @@ constexpr UINT kEckStaender = 1297;
 // The project's post connection that mills posts into their sills.
 constexpr int kPfostenAnschlussFraesen = 2;
 
-// The machinings of the list, the gone ones left out.
-std::vector<CBaseBearbeitung*> Bearbeitungen(const CHolz& holz)
-{
-    std::vector<CBaseBearbeitung*> bearbeitungen;
-    const CTypedBearbeitungsList& liste = holz.GetBearbeitungen();
-    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;)
-        if (CBaseBearbeitung* pBearbeitung = *liste.GetNext(pos))
-            bearbeitungen.push_back(pBearbeitung);
-    return bearbeitungen;
-}
-
 // The last head machining at each end of the member that it carries, as a T or null.
 template <class T> void KopfBearbeitungen(const CHolz& holz, T*& pAnfang, T*& pEnde)
 {
     pAnfang = nullptr;
     pEnde = nullptr;
-    for (CBaseBearbeitung* pBearbeitung : Bearbeitungen(holz))
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
         if (const int nSeite = pBearbeitung->GetKopfSeite();
             nSeite != 0 && pBearbeitung->GetErstesHolz() == &holz)
-            (nSeite < 0 ? pAnfang : pEnde) = KindCast<T>(pBearbeitung);
+            (nSeite < 0 ? pAnfang : pEnde) = KindCast<T>(static_cast<CBaseBearbeitung*>(pBearbeitung));
 }
 
 // The joint machining of the kind for the end (0 the start, 1 the end); null for the kinds that
@@ -89,8 +77,8 @@ void CHolz::GetKopfZapfen(CZapfen*& pAnfang, CZapfen*& pEnde) const
 
 void CHolz::EntferneAutomatischeKopfAnschluesse()
 {
-    std::vector<CRefPointer<CBaseBearbeitung>> automatische;
-    for (CBaseBearbeitung* pBearbeitung : Bearbeitungen(*this))
+    CBearbeitungsFolge automatische;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GetBearbeitungen().GetFolge())
         if (pBearbeitung->GetAnschlussArt() != 0 && pBearbeitung->IstUserBearbeitung() == 0 &&
             pBearbeitung->GetErstesHolz() == this)
             automatische.emplace_back(pBearbeitung);
@@ -123,6 +111,32 @@ BOOL CHolz::MitPfostenAnschluss() const
            pWand->IstPfostenAnschlussGeschaltet();
 }
 
+BOOL CHolz::ErzeugeKopfAnschluss(int nArt, int nEnde)
+{
+    if (nArt == 1)
+    {
+        CHolz* pPartner = SucheKopfPartner(this, nEnde, FALSE);
+        if (pPartner != nullptr)
+            new CMarker(*this, *pPartner, 0);
+        return pPartner != nullptr;
+    }
+    // A connection cog or an upright-board groove serves the member from its start.
+    if (nArt == 4 || nArt == 6)
+    {
+        if (nEnde == 0 && nArt == 4)
+            new CAnschlussKamm(*this, 0);
+        else if (nEnde == 0)
+            new CStellbrettnut(*this, 0);
+        return TRUE;
+    }
+    CBaseBearbeitung* pGelenk = ErzeugeKopfGelenk(nArt, nEnde);
+    if (pGelenk == nullptr)
+        return FALSE;
+    pGelenk->AddHolz(this);
+    pGelenk->SetUserBearbeitung(0);
+    return TRUE;
+}
+
 int CHolz::KopfAnschluesse(int nArt, int& nAntwort)
 {
     // The turn the tenons at the ends have now, which the new ones take over.
@@ -139,7 +153,7 @@ int CHolz::KopfAnschluesse(int nArt, int& nAntwort)
     {
         // The ends that carry a joint the user placed.
         std::array<bool, 2> benutzer = {false, false};
-        for (CBaseBearbeitung* pBearbeitung : Bearbeitungen(*this))
+        for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GetBearbeitungen().GetFolge())
             if (pBearbeitung->GetAnschlussArt() != 0 && pBearbeitung->IstUserBearbeitung() != 0 &&
                 pBearbeitung->GetErstesHolz() == this)
                 benutzer[pBearbeitung->GetKopfSeite() == -1 ? 0 : 1] = true;
@@ -154,42 +168,18 @@ int CHolz::KopfAnschluesse(int nArt, int& nAntwort)
                 nAntwort = 2;
         }
         for (int nEnde = 0; nEnde <= 1; ++nEnde)
-        {
-            if (benutzer[static_cast<size_t>(nEnde)])
-                continue;
-            if (nArt == 1)
-            {
-                if (CHolz* pPartner = SucheKopfPartner(this, nEnde, FALSE))
-                {
-                    new CMarker(*this, *pPartner, 0);
-                    bErzeugt = TRUE;
-                }
-                continue;
-            }
-            if (nArt == 4 || nArt == 6)
-            {
-                if (nEnde == 0 && nArt == 4)
-                    new CAnschlussKamm(*this, 0);
-                else if (nEnde == 0)
-                    new CStellbrettnut(*this, 0);
+            if (!benutzer[static_cast<size_t>(nEnde)] && ErzeugeKopfAnschluss(nArt, nEnde))
                 bErzeugt = TRUE;
-                continue;
-            }
-            CBaseBearbeitung* pGelenk = ErzeugeKopfGelenk(nArt, nEnde);
-            if (pGelenk == nullptr)
-                continue;
-            pGelenk->AddHolz(this);
-            pGelenk->SetUserBearbeitung(0);
-            CZapfen* pAnfang = nullptr;
-            CZapfen* pEnde = nullptr;
-            GetKopfZapfen(pAnfang, pEnde);
-            if (pAnfang != nullptr && alteWendung[0] >= 0)
-                pAnfang->SetWendung(alteWendung[0]);
-            if (pEnde != nullptr && alteWendung[1] >= 0)
-                pEnde->SetWendung(alteWendung[1]);
-            bErzeugt = TRUE;
-        }
+        // The tenons at the ends now take the turn of those that were there before.
+        CZapfen* pAnfang = nullptr;
+        CZapfen* pEnde = nullptr;
+        GetKopfZapfen(pAnfang, pEnde);
+        if (pAnfang != nullptr && alteWendung[0] >= 0)
+            pAnfang->SetWendung(alteWendung[0]);
+        if (pEnde != nullptr && alteWendung[1] >= 0)
+            pEnde->SetWendung(alteWendung[1]);
     }
+    // The machinings made here attach themselves; the project store keeps them.
     if (MitPfostenAnschluss())
         new CAnschlussFraesung(*this, 0);
     return bErzeugt;

@@ -5,7 +5,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
-#include "model/tests/ModellAttrappen.h"
+#include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +26,11 @@ public:
     Kantenposition(UINT nHolzArt, CTraegerFlaeche* pErste, CTraegerFlaeche* pZweite)
         : FPosition<CKantenPosition>(kGratsparren, pErste, pZweite), m_nHolzArt(nHolzArt)
     {
+        SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
     }
     UINT GetHolzArtId() const override { return m_nHolzArt; }
     UINT m_nHolzArt;
 };
-
-int FlaechenDerArt(const CHolzMultiPlane& koerper, int nArt)
-{
-    int n = 0;
-    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-        n += koerper.GetFlaeche(i)->GetFlaechenArt() == nArt ? 1 : 0;
-    return n;
-}
 
 class HolzKerven : public ProjektSpeicherTest
 {
@@ -45,23 +38,18 @@ protected:
     // A stored member of the position whose body is the box from a to b.
     CHolz* Neues(CBasePosition* pPosition, const CPunkt& a, const CPunkt& b)
     {
-        pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
         m_positionen.emplace_back(pPosition);
-        CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
-        pHolz->SetKoerper(HolzKisten({{a, b}}));
-        m_hoelzer.emplace_back(pHolz);
-        return pHolz;
+        m_hoelzer.push_back(GespeichertesHolz(pPosition, a, b));
+        return m_hoelzer.back();
     }
     CHolz* Neues(UINT nArt, CHolzMuster* pMuster, const CPunkt& a, const CPunkt& b)
     {
-        auto* pPosition = new FPosition<CBasePosition>(nArt);
-        pPosition->m_pMuster = pMuster;
-        return Neues(pPosition, a, b);
+        return Neues(HolzPosition(nArt, pMuster), a, b);
     }
     // A rafter along x from 0 to 4, 0.1 wide and 0.2 high.
-    CHolz* Sparren(UINT nArt = kSparren)
+    CHolz* Sparren(UINT nArt = kSparren, CHolzMuster* pMuster = nullptr)
     {
-        return Neues(nArt, nullptr, CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2));
+        return Neues(nArt, pMuster, CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2));
     }
     // A purlin across the rafters at x = 1.9 to 2.1 that reaches 0.05 into them.
     CHolz* Pfette() { return Neues(kPfette, new CPfette, CPunkt(1.9, -1, -0.15), CPunkt(2.1, 1, 0.05)); }
@@ -110,18 +98,22 @@ TEST_F(HolzKerven, MembersThatAreNotNotchedKeepTheirBodies)
         const char* name;
         UINT nArt;
         bool bPfette;
+        bool bSelbstTraeger;
     };
     const Fall faelle[] = {
-        {"a rafter touching nothing", kSparren, false},
-        {"a post on a purlin: not a notched kind", 1199, true},
-        {"a filling timber touching nothing", 1220, false},
+        {"a rafter touching nothing", kSparren, false, false},
+        {"a post on a purlin: not a notched kind", 1199, true, false},
+        {"a filling timber touching nothing", 1220, false, false},
+        {"a rafter whose pattern carries notches does not notch itself", kSparren, false, true},
     };
     for (const Fall& f : faelle)
     {
         GetDataBase()->Clear();
         m_hoelzer.clear();
         m_positionen.clear();
-        CHolz* pHolz = Sparren(f.nArt);
+        CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
+        pMuster->m_ZusatzAngabe = Int(f.bSelbstTraeger ? 1 : 0);
+        CHolz* pHolz = Sparren(f.nArt, pMuster);
         if (f.bPfette)
             Pfette();
         CHolzMultiPlane* pKoerper = pHolz->GetKoerper();

@@ -11,7 +11,7 @@
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/tests/GrundrissTestHilfen.h"
-#include "model/tests/ModellAttrappen.h"
+#include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 
@@ -21,17 +21,6 @@
 
 namespace holzkopfanschluss_test
 {
-// The machinings of the member in list order.
-std::vector<CBaseBearbeitung*> Bearbeitungen(const CHolz& holz)
-{
-    std::vector<CBaseBearbeitung*> ergebnis;
-    const CTypedBearbeitungsList& liste = holz.GetBearbeitungen();
-    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;)
-        if (CBaseBearbeitung* pBearbeitung = *liste.GetNext(pos))
-            ergebnis.push_back(pBearbeitung);
-    return ergebnis;
-}
-
 // A carrier plane of a wall.
 class WandEbene : public CTraegerFlaeche
 {
@@ -66,18 +55,13 @@ protected:
         ProjektSpeicherTest::TearDown();
     }
 
-    // A stored member along x from 0 to the length with heads at both ends, of the kind and pattern.
+    // A stored member of the kind and pattern whose body is the box from a to b, along x by default.
     CHolz* Neues(UINT nArt = 1203, CHolzMuster* pMuster = nullptr, CTraegerFlaeche* pTraeger = nullptr,
                  const CPunkt& a = CPunkt(0, 0, 0), const CPunkt& b = CPunkt(4, 0.1, 0.2))
     {
-        auto* pPosition = new FPosition<CBasePosition>(nArt, pTraeger);
-        pPosition->m_pMuster = pMuster;
-        pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
-        m_positionen.emplace_back(pPosition);
-        CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
-        pHolz->SetKoerper(HolzKisten({{a, b}}));
-        m_hoelzer.emplace_back(pHolz);
-        return pHolz;
+        m_positionen.emplace_back(HolzPosition(nArt, pMuster, pTraeger));
+        m_hoelzer.push_back(GespeichertesHolz(m_positionen.back(), a, b));
+        return m_hoelzer.back();
     }
     // A tenon the user placed at the end of the member, turned by the quarter turns.
     CZapfen* BenutzerZapfen(CHolz& holz, int nEnde, int nWendung)
@@ -109,8 +93,8 @@ TEST_F(HolzKopfAnschluss, EachKindMakesItsJointsAtTheEndsItNames)
     };
     const Fall faelle[] = {
         {2, "CZapfen", 2, {-1, 1}},           {3, "CSchwalbe", 3, {-1, 1}},
-        {4, "CAnschlussKamm", 4, {-1}},       {5, "CVersatz", 5, {-1, 1}},
-        {6, "CStellbrettnut", 6, {-1}},       {7, "CZapfen", 7, {-1, 1}},
+        {4, "CAnschlussKamm", 4, {0}},       {5, "CVersatz", 5, {-1, 1}},
+        {6, "CStellbrettnut", 6, {0}},       {7, "CZapfen", 7, {-1, 1}},
         {8, "CZapfenMitBohrung", 8, {-1, 1}}, {9, "CZapfenMitBohrung", 9, {-1, 1}},
         {10, "CVersatz", 10, {-1, 1}},        {11, "", 0, {}},
     };
@@ -119,7 +103,7 @@ TEST_F(HolzKopfAnschluss, EachKindMakesItsJointsAtTheEndsItNames)
         CHolz* pHolz = Neues();
         int nAntwort = 0;
         EXPECT_EQ(pHolz->KopfAnschluesse(f.nArt, nAntwort), f.seiten.empty() ? 0 : 1) << f.nArt;
-        const std::vector<CBaseBearbeitung*> bearbeitungen = Bearbeitungen(*pHolz);
+        const CBearbeitungsFolge bearbeitungen = pHolz->GetBearbeitungen().GetFolge();
         ASSERT_EQ(bearbeitungen.size(), f.seiten.size()) << f.nArt;
         for (size_t i = 0; i < bearbeitungen.size(); ++i)
         {
@@ -174,7 +158,7 @@ TEST_F(HolzKopfAnschluss, TheUserIsAskedOnceBeforeTheUsersJointsAreReplaced)
         EXPECT_EQ(pEnde == pBenutzer, f.bBenutzerZapfenBleibt) << f.name;
         EXPECT_EQ(pEnde->IstUserBearbeitung(), f.bBenutzerZapfenBleibt ? 1 : 0) << f.name;
         EXPECT_EQ(pEnde->GetWendung(), 3) << f.name << ": the new tenon takes the old one's turn";
-        EXPECT_EQ(Bearbeitungen(*pHolz).size(), 2u) << f.name;
+        EXPECT_EQ(pHolz->GetBearbeitungen().GetFolge().size(), 2u) << f.name;
     }
 }
 
@@ -190,10 +174,10 @@ TEST_F(HolzKopfAnschluss, KindZeroRemovesOnlyTheMembersAutomaticJoints)
     pFremd->AddHolz(pAnderes);
     pFremd->AddHolz(pHolz);
     pFremd->SetUserBearbeitung(0);
-    ASSERT_EQ(Bearbeitungen(*pHolz).size(), 3u);
+    ASSERT_EQ(pHolz->GetBearbeitungen().GetFolge().size(), 3u);
 
     EXPECT_EQ(pHolz->KopfAnschluesse(0, nAntwort), 0);
-    const std::vector<CBaseBearbeitung*> bleiben = Bearbeitungen(*pHolz);
+    const CBearbeitungsFolge bleiben = pHolz->GetBearbeitungen().GetFolge();
     ASSERT_EQ(bleiben.size(), 2u);
     EXPECT_EQ(bleiben[0]->IstUserBearbeitung(), 1);
     EXPECT_EQ(bleiben[1], pFremd);
@@ -205,7 +189,7 @@ TEST_F(HolzKopfAnschluss, ConnectionCogsAreRenewedNotAddedUp)
     int nAntwort = 1;
     pHolz->KopfAnschluesse(4, nAntwort);
     pHolz->KopfAnschluesse(6, nAntwort);
-    const std::vector<CBaseBearbeitung*> bearbeitungen = Bearbeitungen(*pHolz);
+    const CBearbeitungsFolge bearbeitungen = pHolz->GetBearbeitungen().GetFolge();
     ASSERT_EQ(bearbeitungen.size(), 1u);
     EXPECT_TRUE(bearbeitungen[0]->IstKlasse("CStellbrettnut"));
 }
@@ -220,14 +204,14 @@ TEST_F(HolzKopfAnschluss, AMarkerGoesOnTheMemberAHeadRestsOn)
     BestimmeArten(*pPfette->GetKoerper(), x, y, z);
     int nAntwort = 0;
     EXPECT_EQ(pHolz->KopfAnschluesse(1, nAntwort), 1);
-    const std::vector<CBaseBearbeitung*> bearbeitungen = Bearbeitungen(*pHolz);
+    const CBearbeitungsFolge bearbeitungen = pHolz->GetBearbeitungen().GetFolge();
     ASSERT_EQ(bearbeitungen.size(), 1u) << "a marker at the end only";
     EXPECT_TRUE(bearbeitungen[0]->IstKlasse("CMarker"));
     EXPECT_EQ(bearbeitungen[0]->GetZweitesHolz(), pPfette);
     EXPECT_EQ(bearbeitungen[0]->GetAnschlussArt(), 1);
     // Renewed, the marking replaces the older one.
     pHolz->KopfAnschluesse(1, nAntwort);
-    EXPECT_EQ(Bearbeitungen(*pHolz).size(), 1u);
+    EXPECT_EQ(pHolz->GetBearbeitungen().GetFolge().size(), 1u);
 }
 
 TEST_F(HolzKopfAnschluss, APostIsMilledIntoItsSillOnlyWhenTheProjectAsks)
@@ -263,7 +247,7 @@ TEST_F(HolzKopfAnschluss, APostIsMilledIntoItsSillOnlyWhenTheProjectAsks)
         CHolz* pHolz = Neues(f.nArt, f.pMuster, pEbene);
         int nAntwort = 1;
         pHolz->KopfAnschluesse(11, nAntwort);
-        const std::vector<CBaseBearbeitung*> bearbeitungen = Bearbeitungen(*pHolz);
+        const CBearbeitungsFolge bearbeitungen = pHolz->GetBearbeitungen().GetFolge();
         ASSERT_EQ(bearbeitungen.size(), f.bFraesung ? 1u : 0u) << f.name;
         if (f.bFraesung)
         {

@@ -19,14 +19,6 @@ CRefPointer<CHolz> Holz(const Box& b)
     return pHolz;
 }
 
-int FlaechenDerArt(const CHolzMultiPlane& koerper, int nArt)
-{
-    int n = 0;
-    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-        n += koerper.GetFlaeche(i)->GetFlaechenArt() == nArt ? 1 : 0;
-    return n;
-}
-
 // A tool slot across both members from above, 0.2 wide and 0.1 deep.
 const Box kSchlitz = {0.4, -1, 0.1, 0.6, 2, 1};
 const Box kErstes = {0, 0, 0, 1, 0.1, 0.2};

@@ -10,6 +10,7 @@
 #include "model/machining/Marker.h"
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"
+#include "model/tests/ArchivFassungen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -255,4 +256,22 @@ TEST_F(HolzKopfAnschluss, APostIsMilledIntoItsSillOnlyWhenTheProjectAsks)
         }
     }
     m_umgebung.m_pProjekt = nullptr;
+}
+
+TEST_F(HolzKopfAnschluss, AJointsRecordKeepsItsEndVariantAndTurn)
+{
+    CRefPointer<CZapfenMitBohrung> pZapfen(new CZapfenMitBohrung(1, 1));
+    pZapfen->SetWendung(-2);
+    EXPECT_EQ(pZapfen->GetWendung(), 2) << "a turn is taken modulo 4";
+    const archiv_test::Bytes satz = archiv_test::Store(pZapfen);
+    const CRefPointer<CZapfenMitBohrung> pGelesen = archiv_test::Load<CZapfenMitBohrung>(satz);
+    ASSERT_TRUE(pGelesen);
+    EXPECT_EQ(pGelesen->GetKopfSeite(), 1);
+    EXPECT_EQ(pGelesen->GetAnschlussArt(), 8);
+    EXPECT_EQ(pGelesen->GetWendung(), 2);
+    archiv_fassung::JederAbschnittScheitert<CZapfenMitBohrung>(satz);
+    // The turn is the record's last word.
+    archiv_test::Bytes falscheWendung = satz;
+    falscheWendung.replace(satz.size() - 4, 4, archiv_test::Le32(4));
+    EXPECT_EQ(archiv_fassung::Ursache<CZapfenMitBohrung>(falscheWendung), CArchiveException::badSchema);
 }

@@ -40,7 +40,8 @@ void KammKopfEntFernen(CHolz& holz)
 {
     CBearbeitungsFolge kaemme;
     for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
-        if (KindCast<CAnschlussKamm>(static_cast<CBaseBearbeitung*>(pBearbeitung)) != nullptr && pBearbeitung->GetErstesHolz() == &holz &&
+        if (KindCast<CAnschlussKamm>(static_cast<CBaseBearbeitung*>(pBearbeitung)) != nullptr &&
+            pBearbeitung->GetErstesHolz() == &holz &&
             std::find(kaemme.begin(), kaemme.end(), pBearbeitung) == kaemme.end())
             kaemme.push_back(pBearbeitung);
     for (auto it = kaemme.rbegin(); it != kaemme.rend(); ++it)

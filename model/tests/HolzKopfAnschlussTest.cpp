@@ -94,8 +94,8 @@ TEST_F(HolzKopfAnschluss, EachKindMakesItsJointsAtTheEndsItNames)
     };
     const Fall faelle[] = {
         {2, "CZapfen", 2, {-1, 1}},           {3, "CSchwalbe", 3, {-1, 1}},
-        {4, "CAnschlussKamm", 4, {0}},       {5, "CVersatz", 5, {-1, 1}},
-        {6, "CStellbrettnut", 6, {0}},       {7, "CZapfen", 7, {-1, 1}},
+        {4, "CAnschlussKamm", 4, {0}},        {5, "CVersatz", 5, {-1, 1}},
+        {6, "CStellbrettnut", 6, {0}},        {7, "CZapfen", 7, {-1, 1}},
         {8, "CZapfenMitBohrung", 8, {-1, 1}}, {9, "CZapfenMitBohrung", 9, {-1, 1}},
         {10, "CVersatz", 10, {-1, 1}},        {11, "", 0, {}},
     };

@@ -18,7 +18,7 @@ CBaseBearbeitung::~CBaseBearbeitung() = default;
 
 void CBaseBearbeitung::AddHolz(CHolz* pHolz)
 {
-    if (!pHolz)
+    if (!pHolz || HatHolz(pHolz))
         return;
     m_hoelzer.emplace_back(pHolz);
     pHolz->BearbeitungGeaendert(CHolz::kBearbeitungAngefuegt, this);

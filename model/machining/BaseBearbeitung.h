@@ -42,7 +42,8 @@ public:
     virtual BOOL Nachricht(int /*nNachricht*/, CHolz* /*pHolz*/) { return FALSE; }
 
     // ---- The members it works on, in the order they were attached; it does not own them ----
-    // Appends the member and enters the machining in the member's machining list.
+    // Appends the member and enters the machining in the member's machining list; nothing for a
+    // member it already works on.
     void AddHolz(CHolz* pHolz);
     // Takes the member out of the list and the machining out of the member's list; nothing when the
     // member is not in the list.

@@ -171,9 +171,10 @@ BOOL CHolz::BerechneKoerper()
         for (int i = 1; i <= m_pTraegerKoerper->GetAnzahlFlaechen(); ++i)
             if (const CTraegerFlaeche* pFlaeche = m_pTraegerKoerper->GetFlaeche(i))
             {
+                // A face that cannot be copied gives no plane rather than an empty one.
                 const CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
-                pKopie->Kopieren(*pFlaeche);
-                traeger.Add(pKopie);
+                if (pKopie->Kopieren(*pFlaeche))
+                    traeger.Add(pKopie);
             }
     CBearbeitungsFolge bearbeitungen;
     for (POSITION position = m_pBearbeitungen->GetHeadPosition(); position;)
@@ -192,7 +193,8 @@ BOOL CHolz::BerechneKoerper()
             pGrat->PasseTraegerAn(*pKante, traeger);
     }
 
-    if (!GetGesamtBerechnung()->GetHolzAusmittlung().Ausmitteln(*this, traeger))
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    if (!pBerechnung || !pBerechnung->GetHolzAusmittlung().Ausmitteln(*this, traeger))
         m_pKoerper = nullptr;
     if (pMuster && pPosition)
         pMuster->KoerperBerechnet(*pPosition, *this);

@@ -108,8 +108,9 @@ int CHolz::BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung)
                 else
                     LoescheTeilstuecke();
             }
-            else if (pBearbeitung->IstSchnitt())
-                GetGesamtBerechnung()->AddHolz(this);
+            else if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+                     pBerechnung && pBearbeitung->IstSchnitt())
+                pBerechnung->AddHolz(this);
             nAntwort = 1;
         },
         "Exception in CHolz::BearbeitungGeaendert()");

@@ -534,6 +534,13 @@ TEST_F(HolzAktualisierenGanz, TheBodyIsCutAnewOrHandedToTheComputationWithoutMac
     m_position->m_pMuster = nullptr;
     EXPECT_FALSE(m_stamm->Aktualisieren(1));
     EXPECT_EQ(m_stamm->GetKoerper(), nullptr);
+
+    // A failure inside leaves the member without a body and the depth where it was.
+    m_position->m_pMuster = m_muster;
+    Neu("klemmt", {}, m_stamm)->m_beimAnwenden = [](CHolz*) { Werfen(); };
+    EXPECT_FALSE(m_stamm->Aktualisieren(1));
+    EXPECT_EQ(m_stamm->GetKoerper(), nullptr);
+    EXPECT_EQ(CHolz::GetAktualisierungsTiefe(), 0);
 }
 
 TEST_F(HolzAktualisierenGanz, AFailingPieceUpdateLeavesTheUpdateDepthToTheOuterUpdate)

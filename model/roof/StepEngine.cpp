@@ -154,6 +154,31 @@ BOOL AusserhalbTraufe(const CEbenenProfil& erstes, const CPunkt& punkt)
     return !bInnen;
 }
 
+// The new edge from a corner up to its event takes the planes and the kind of the first node of
+// the corner's chain. A level line stands for the line of two planes at one height only: where the
+// event lies higher or lower than the corner, the edge runs in the side planes that hold both its
+// ends, an edge in its side plane, and bounds no face of a plane it leaves.
+void KanteZumEreignis(const CPunkt& ecke, const CPunkt& ereignis, CEbenenKnoten*& rSeite1,
+                      CEbenenKnoten*& rSeite2, int& rArt)
+{
+    if (rArt != CDachKnoten::Punktstrahl || std::fabs(ereignis.z - ecke.z) < GeoEps())
+        return;
+    const auto haelt = [&](const CEbenenKnoten* pSeite)
+    {
+        const CMittlungsEbene* pEbene = pSeite ? pSeite->GetEbene() : nullptr;
+        return pEbene && pEbene->Enthaelt(ecke) && pEbene->Enthaelt(ereignis);
+    };
+    const BOOL bSeite1 = haelt(rSeite1);
+    const BOOL bSeite2 = haelt(rSeite2);
+    if (!bSeite1 && !bSeite2)
+        return;
+    if (!bSeite1)
+        rSeite1 = nullptr;
+    if (!bSeite2)
+        rSeite2 = nullptr;
+    rArt = CDachKnoten::InSeitenebene;
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
@@ -446,7 +471,8 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
             {
                 CEbenenKnoten* pSeite1 = pC ? pC->GetSeite1() : nullptr;
                 CEbenenKnoten* pSeite2 = pC ? pC->GetSeite2() : nullptr;
-                const int nArt = pC ? pC->GetKantenArt() : CDachKnoten::KeineKante;
+                int nArt = pC ? pC->GetKantenArt() : CDachKnoten::KeineKante;
+                KanteZumEreignis(pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
                 CDachKnoten::LoescheKette(pC);
                 pC = new CDachKnoten(punkte, pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
                 pT = pC->GetOben();

@@ -405,6 +405,29 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
           gable,
           gable}},
+        {"a step wall on the line of a gable: where the corner between them rises from above the slope in "
+         "front of the step to the next event, the edge runs in their plane, not along the slope's level "
+         "line",
+         {{0, -2, 0},
+          {4, -2, 0},
+          {4, 0, 0},
+          {5, 0, 0},
+          {5, -3, 0},
+          {8, -3, 0},
+          {8, 4, 0},
+          {4, 4, 0},
+          {4, 2, 0},
+          {0, 2, 0}},
+         {gable,
+          slope,
+          gable,
+          gable,
+          slope,
+          gable,
+          gable,
+          gable,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          slope}},
     };
     for (const Fall& fall : faelle)
     {

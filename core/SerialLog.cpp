@@ -1,13 +1,11 @@
 #include "core/SerialLog.h"
 
+#include "core/SwallowExceptions.h"
 #include "platform/base/Archive.h"
-
-#include <exception>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/base/File.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace
 {
@@ -16,18 +14,15 @@ struct SerialLog
 {
     BOOL bOn = FALSE;
     CString strDatei;
-    int nDatei = -1;
+    CFile datei;
     // An open that failed is not tried again until the log is switched anew.
     BOOL bVersucht = FALSE;
 
     void Schliesse()
     {
-        if (nDatei >= 0)
-            ::close(nDatei);
-        nDatei = -1;
+        datei.Abort();
         bVersucht = FALSE;
     }
-    ~SerialLog() { Schliesse(); }
 };
 
 SerialLog& Log()
@@ -64,14 +59,13 @@ void TraceSerialize(const CObject* pObject, LPCTSTR lpszKlasse, int nModus, int 
     SerialLog& log = Log();
     if (!log.bOn)
         return;
-    if (log.nDatei < 0)
+    if (!log.datei.IsOpen())
     {
         if (log.bVersucht)
             return;
         log.bVersucht = TRUE;
         // A diagnostic file at a fixed place: never written through a link planted there.
-        log.nDatei = ::open(log.strDatei, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (log.nDatei < 0)
+        if (!log.datei.Open(log.strDatei, CFile::modeCreate | CFile::modeWrite | CFile::modeNoFollow))
             return;
     }
     char zeile[256];
@@ -85,7 +79,7 @@ void TraceSerialize(const CObject* pObject, LPCTSTR lpszKlasse, int nModus, int 
         return;
     // Written through at once: the log must hold the last record even when the program dies in it.
     const auto nLaenge = static_cast<std::size_t>(n < static_cast<int>(sizeof zeile) ? n : sizeof zeile - 1);
-    if (::write(log.nDatei, zeile, nLaenge) != static_cast<ssize_t>(nLaenge))
+    if (!SwallowExceptions([&] { log.datei.Write(zeile, static_cast<UINT>(nLaenge)); }))
     {
         // A full disk ends the log rather than leaving half lines in it.
         log.Schliesse();

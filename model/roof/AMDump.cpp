@@ -1,18 +1,20 @@
 #include "model/roof/AMDump.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/Punkt.h"
 #include "model/roof/3DProfil.h"
+#include "platform/base/File.h"
 #include "platform/res/Library.h"
 #include "values/identity/KennungsObject.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace
 {
-// The open file, -1 while none is.
-int s_nDatei = -1;
+// The one file of the process, opened by the first record after it was closed.
+CFile& Datei()
+{
+    static CFile datei;
+    return datei;
+}
 
 CString Zahl(double d)
 {
@@ -77,29 +79,19 @@ CString GrundwinkelZeile(double dGrundwinkel, double dUeberstand)
 // Opens the file when none is open and writes the record at once.
 void Schreibe(const CString& strSatz)
 {
-    if (s_nDatei < 0)
+    CFile& datei = Datei();
+    if (!datei.IsOpen())
     {
         CString strPfad = CAMDump::Get().GetOrdner();
         if (!strPfad.IsEmpty() && strPfad[strPfad.GetLength() - 1] != '/')
             strPfad += "/";
         strPfad += CAMDump::kDateiName;
         // Never through a symbolic link planted in the file's place.
-        s_nDatei = ::open(strPfad, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (s_nDatei < 0)
+        if (!datei.Open(strPfad, CFile::modeCreate | CFile::modeWrite | CFile::modeNoFollow))
             return;
     }
-    const char* p = strSatz;
-    std::size_t nRest = static_cast<std::size_t>(strSatz.GetLength());
-    while (nRest > 0)
-    {
-        const ssize_t n = ::write(s_nDatei, p, nRest);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        p += n;
-        nRest -= static_cast<std::size_t>(n);
-    }
+    // A record that cannot be written is skipped like a file that cannot be opened.
+    SwallowExceptions([&] { datei.Write(strSatz.GetString(), static_cast<UINT>(strSatz.GetLength())); });
 }
 } // namespace
 
@@ -136,12 +128,10 @@ void CAMDump::Einsatzprofil(const C3DProfil& profil, double dAnsatzhoehe)
 
 void CAMDump::Schliesse()
 {
-    if (s_nDatei >= 0)
-        ::close(s_nDatei);
-    s_nDatei = -1;
+    Datei().Abort();
 }
 
 BOOL CAMDump::IstOffen()
 {
-    return s_nDatei >= 0;
+    return Datei().IsOpen();
 }

@@ -46,6 +46,8 @@ int OpenFlagsOf(UINT nOpenFlags)
     }
     if (nOpenFlags & CFile::modeCreate)
         flags |= O_CREAT;
+    if (nOpenFlags & CFile::modeNoFollow)
+        flags |= O_NOFOLLOW;
     return flags;
 }
 

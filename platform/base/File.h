@@ -36,6 +36,8 @@ public:
         shareDenyRead = 0x0030,
         shareDenyNone = 0x0040,
         modeNoInherit = 0x0080,
+        // Refuses a symbolic link in the file's place (badPath) instead of opening what it points to.
+        modeNoFollow = 0x0100,
         modeCreate = 0x1000,
         modeNoTruncate = 0x2000,
         typeText = 0x4000,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,40 @@ TEST(CFileTest, OpeningFailuresNameTheirCause)
         EXPECT_FALSE(file.IsOpen());
         EXPECT_EQ(FileCause([&] { CFile raising(folder / c.name, c.nFlags); }), c.cause);
     }
+}
+
+TEST(CFileTest, NoFollowRefusesALinkInTheFilesPlace)
+{
+    ScratchFolder folder;
+    folder.Put("Ziel.tam", "Inhalt");
+    std::filesystem::create_symlink(folder.Path() + "/Ziel.tam", folder.Path() + "/Verweis.tam");
+    std::filesystem::create_symlink(folder.Path() + "/fehlt.tam", folder.Path() + "/Leer.tam");
+    const struct
+    {
+        const char* name;
+        UINT nFlags;
+    } cases[] = {
+        {"Verweis.tam", CFile::modeRead},
+        {"Verweis.tam", CFile::modeCreate | CFile::modeWrite},
+        {"Leer.tam", CFile::modeCreate | CFile::modeWrite},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(folder / c.name, c.nFlags | CFile::modeNoFollow, &error));
+        EXPECT_EQ(error.m_cause, CFileException::badPath);
+        EXPECT_FALSE(file.IsOpen());
+    }
+    // Neither the link's target nor the file a dangling link names was touched.
+    EXPECT_EQ(folder.Get("Ziel.tam"), "Inhalt");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/fehlt.tam"));
+
+    CFile plain(folder / "Ziel.tam", CFile::modeRead | CFile::modeNoFollow);
+    EXPECT_EQ(plain.GetLength(), 6);
+    CFile created(folder / "Neu.tam", CFile::modeCreate | CFile::modeWrite | CFile::modeNoFollow);
+    EXPECT_TRUE(created.IsOpen());
 }
 
 TEST(CFileTest, ShareConflictLeavesTheFileUntouched)

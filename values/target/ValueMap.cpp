@@ -3,7 +3,6 @@
 #include "core/SwallowExceptions.h"
 #include "core/TamArchive.h"
 #include "platform/base/File.h"
-#include "platform/base/Path.h"
 #include "values/ValueArchive.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogTarget.h"
@@ -11,8 +10,6 @@
 #include "values/text/LanguageStrings.h"
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -83,49 +80,33 @@ void ReadValue(CArchive& ar, CBasisWert& wert)
         ar >> static_cast<Zahl&>(wert);
 }
 
-// Opens the named file itself, never a file that a symbolic link in its place points to.
-int OpenNoFollow(const CString& strPath, int nFlags)
-{
-    const CString strResolved = AfxResolvePath(strPath);
-    return ::open(strResolved, nFlags | O_NOFOLLOW | O_CLOEXEC, 0600);
-}
-
+// Value files are opened as the named file itself, never a file that a symbolic link in its place
+// points to.
 BOOL WriteWholeFile(const CString& strPath, const std::string& bytes)
 {
-    const int fd = OpenNoFollow(strPath, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0)
+    CFile file;
+    if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::modeNoFollow))
         return FALSE;
-    std::size_t nDone = 0;
-    while (nDone < bytes.size())
-    {
-        const ssize_t n = ::write(fd, bytes.data() + nDone, bytes.size() - nDone);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        nDone += static_cast<std::size_t>(n);
-    }
-    const bool bClosed = ::close(fd) == 0;
-    return nDone == bytes.size() && bClosed;
+    return SwallowExceptions(
+        [&]
+        {
+            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+            file.Close();
+        });
 }
 
 BOOL ReadWholeFile(const CString& strPath, std::string& bytes)
 {
-    const int fd = OpenNoFollow(strPath, O_RDONLY);
-    if (fd < 0)
+    CFile file;
+    if (!file.Open(strPath, CFile::modeRead | CFile::modeNoFollow))
         return FALSE;
-    char buffer[kBufferSize];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0)
-    {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return n == 0;
+    return SwallowExceptions(
+        [&]
+        {
+            char buffer[kBufferSize];
+            while (const UINT n = file.Read(buffer, sizeof buffer))
+                bytes.append(buffer, n);
+        });
 }
 
 CMemFile MemoryFileOf(const std::string& bytes)

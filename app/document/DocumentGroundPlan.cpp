@@ -69,6 +69,11 @@ BOOL CDocumentGrundrissUmgebung::FrageOkAbbrechen(const CString& text)
     return TamrolMessageBox(text, MB_OKCANCEL | MB_ICONQUESTION, 0) == IDOK;
 }
 
+BOOL CDocumentGrundrissUmgebung::FrageJaNein(const CString& text)
+{
+    return TamrolMessageBox(text, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+}
+
 void CDocumentGrundrissUmgebung::LeerenHausGrundLoeschen()
 {
     CFrameSheet* pBlatt = GetAktivesBlatt();

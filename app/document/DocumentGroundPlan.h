@@ -22,6 +22,7 @@ public:
     void ZeigeText(const CString& text) override;
     void ZeigeFehler(UINT nFehler, const CString& text) override;
     BOOL FrageOkAbbrechen(const CString& text) override;
+    BOOL FrageJaNein(const CString& text) override;
     // Posts "Delete building ground" to the ground-plan input sheet; a failed post is told.
     void LeerenHausGrundLoeschen() override;
     // The ground-plan input sheet among the open sheets, and a command posted to its view.

@@ -17,6 +17,15 @@ inline void BestimmeArten(CHolzMultiPlane& koerper, const CPunkt& x = {1, 0, 0},
             CHolzFlaeche::ArtZurNormalen(*koerper.GetFlaeche(i)->GetNormale(), x, y, z));
 }
 
+// How many faces of the body have the kind.
+inline int FlaechenDerArt(const CHolzMultiPlane& koerper, int nArt)
+{
+    int n = 0;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        n += koerper.GetFlaeche(i)->GetFlaechenArt() == nArt ? 1 : 0;
+    return n;
+}
+
 // One body of the boxes, each from its first corner to its second, kinded along the world axes.
 inline CRefPointer<CHolzMultiPlane> HolzKisten(const std::vector<std::pair<CPunkt, CPunkt>>& kisten)
 {

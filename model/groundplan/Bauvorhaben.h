@@ -135,6 +135,9 @@ public:
     // The record's version as last read; kDatenVersion for a new project.
     WORD m_nDatenVersion = kDatenVersion;
     Int m_Konstruktionsart;
+    // The post connection of timber-frame walls: 2 mills the posts into their sills. Not stored yet:
+    // the project data take it into the record.
+    Int m_PfostenAnschluss;
     // The project file's name without folder and extension.
     CString m_strDateiName;
     std::array<CString, kBeschreibungen> m_Beschreibung;

@@ -30,6 +30,12 @@ public:
     // A question box of a text the model composed with OK and Cancel; TRUE for OK. The plain one
     // answers OK.
     virtual BOOL FrageOkAbbrechen(const CString& text) { (void)text; return TRUE; }
+    // A question box with Yes and No; TRUE for Yes. The plain one answers No, which keeps what is.
+    virtual BOOL FrageJaNein(const CString& text)
+    {
+        (void)text;
+        return FALSE;
+    }
     // The numbered error box: captioned with the program's name, " E:" and the number.
     virtual void ZeigeFehler(UINT nFehler, const CString& text) { (void)nFehler, (void)text; }
     // The ground-plan input sheet is asked to delete its ground plan, which lost its last side.

@@ -84,6 +84,9 @@ public:
     // With TRUE the side becomes dirty, modified and is reported changed, and so does its ground plan.
     virtual void SetBerechnen(BOOL bBerechnen);
     virtual BOOL IsBerechnen() const { return m_bBerechnen; }
+    // Whether the wall's connection switch asks for posts milled into the sill; the timber-frame
+    // walls fill it in.
+    virtual BOOL IstPfostenAnschlussGeschaltet() const { return FALSE; }
     // 0 for a house side; inner walls answer their depth.
     virtual int GetKettenNummer() const { return 0; }
     virtual CHausGrund* GetHausGrund() const;

@@ -40,6 +40,9 @@ class CTraegerFlaeche;
 class CTraegerMultiPlane;
 class CTransferHolz;
 class CTypedBearbeitungsList;
+class CKoerperOperation;
+class CKopfBearbeitung;
+class CZapfen;
 
 class CHolz : public CDataBaseObject
 {
@@ -433,7 +436,24 @@ public:
     // replaced, 1 and 2 keep the earlier answer. Whether a head machining was made or handled.
     int KopfAnschluesse(int nArt, int& nAntwort);
     // Cuts the notches of the supporting members into the body (HolzKerven.cpp).
-    void KervenBerechnung();
+    virtual void KervenBerechnung();
+
+    // ---- Head connections and notches (HolzKopfAnschluss.cpp, HolzKerven.cpp) ----
+    // The face kind of the faces a notch cuts.
+    static constexpr int kKervenFlaeche = 7;
+    // The last head machining that the member carries at its start and at its end, as a head
+    // machining or a tenon; null where the last one is none or there is none.
+    void GetKopfBearbeitungen(CKopfBearbeitung*& pAnfang, CKopfBearbeitung*& pEnde) const;
+    void GetKopfZapfen(CZapfen*& pAnfang, CZapfen*& pEnde) const;
+    // Whether the member's pattern makes it carry notched members.
+    BOOL IstKervenTraeger() const;
+    // Whether the member is a hip rafter (not a valley beam) on an edge between two planes of kind
+    // 11, which the other hip rafters notch as well.
+    BOOL MitGratsparrenKerven() const;
+    // The faces of the result of the operation that have no kind get the default kind; each face
+    // that came from a face of the source body takes that face's kind.
+    static void UebernehmeFlaechenArten(CMultiPlane& ergebnis, const CKoerperOperation& operation,
+                                        const CMultiPlane& quelle, int nStandardArt);
 
     // ---- Graphics and labels (HolzGrafik.cpp) ----
     // The display bit that leaves the member out of drawings and picks.
@@ -490,6 +510,13 @@ private:
     // Whether the position's pattern is of the class, or exactly of it.
     BOOL MusterIst(const CRuntimeClass* pKlasse, BOOL bGenau) const;
     static int Nummer(const std::vector<int>& nummern, int i);
+    // Head connections and notches: the automatic head joints removed, whether a post gets its
+    // connection milling, the parts of the supporting members that reach into the body.
+    void EntferneAutomatischeKopfAnschluesse();
+    // The head connection of the kind at the end (0 the start, 1 the end); whether it was made.
+    BOOL ErzeugeKopfAnschluss(int nArt, int nEnde);
+    BOOL MitPfostenAnschluss() const;
+    void SammleKervenSchneider(CRefObjectArray<CMultiPlane>& schneider, const CHolzMultiPlane& koerper) const;
     static void SetzeNummer(std::vector<int>& nummern, int nNummer, int i);
 
     int m_nArt = 0;

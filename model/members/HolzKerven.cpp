@@ -1,4 +1,134 @@
-// The notches of a member: the bodies of the members it rests on cut out of its body.
+// The notches of rafters, hip rafters and filling timbers: where a supporting member passes through
+// the body, its part is subtracted, and the new faces become notch faces.
+#include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
+#include "geometry/bodybooleans/KoerperOperation.h"
+#include "geometry/solids/KoerperAusdehnung.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
+#include "model/members/HolzOperation.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/KantenPosition.h"
 
-void CHolz::KervenBerechnung() {}
+#include <algorithm>
+#include <array>
+
+namespace
+{
+// The kinds that are notched: window, chimney, double-tie and plain filling timbers, edge rafters,
+// hip rafters and rafters.
+constexpr std::array<UINT, 7> kGekerbteArten = {1176, 1180, 1188, 1189, 1203, 1207, 1220};
+constexpr UINT kGratsparren = 1188;
+constexpr UINT kKehlbalken = 1191;
+// A supporting part counts only where it reaches into the body by more than this.
+constexpr double kUeberlappung = -0.001;
+
+BOOL WirdGekerbt(UINT nArt)
+{
+    return std::find(kGekerbteArten.begin(), kGekerbteArten.end(), nArt) != kGekerbteArten.end();
+}
+} // namespace
+
+BOOL CHolz::IstKervenTraeger() const
+{
+    const CHolzMuster* pMuster = GetMuster();
+    return pMuster != nullptr && pMuster->IstKervenTraeger();
+}
+
+BOOL CHolz::MitGratsparrenKerven() const
+{
+    if (GetBezeichnungsId() != kGratsparren || GetBenutzerBezeichnung() == kKehlbalken)
+        return FALSE;
+    const CKantenPosition* pPosition = GetKantenPosition();
+    if (pPosition == nullptr)
+        return FALSE;
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    pPosition->GetTraegerFlaechen(pErste, pZweite);
+    return pErste != nullptr && pZweite != nullptr &&
+           pErste->GetArt() == CTraegerFlaeche::kArtAufschiebling &&
+           pZweite->GetArt() == CTraegerFlaeche::kArtAufschiebling;
+}
+
+void CHolz::UebernehmeFlaechenArten(CMultiPlane& ergebnis, const CKoerperOperation& operation,
+                                    const CMultiPlane& quelle, int nStandardArt)
+{
+    for (int i = 1; i <= ergebnis.GetAnzahlFlaechen(); ++i)
+        if (auto* pFlaeche = KindCast<CHolzFlaeche>(ergebnis.GetFlaeche(i));
+            pFlaeche != nullptr && pFlaeche->GetFlaechenArt() == CHolzFlaeche::kUnbestimmt)
+            pFlaeche->SetFlaechenArt(nStandardArt);
+    UebertrageQuellArten(ergebnis, operation.m_dictFlaechenZuordnung, &quelle);
+}
+
+void CHolz::SammleKervenSchneider(CKoerperArray& schneider, const CHolzMultiPlane& koerper) const
+{
+    CTypIter<CHolz> iter;
+    for (const CHolz* pHolz = iter.GetNext(); pHolz != nullptr; pHolz = iter.GetNext())
+    {
+        // A member never notches itself, whatever its pattern says.
+        const CHolzMultiPlane* pKoerper = pHolz->GetKoerper();
+        if (pHolz == this || pKoerper == nullptr || !pHolz->IstKervenTraeger())
+            continue;
+        CPunkt laengs;
+        pHolz->GetRichtungX(laengs);
+        CRefObjectArray<CHolzMultiPlane> teile(1);
+        pKoerper->GetKoerper(laengs, teile);
+        for (int i = 1; i <= teile.GetSize(); ++i)
+            if (KoerperUeberschneidenSich(teile.GetAt(i), &koerper, kUeberlappung))
+                schneider.Add(teile.GetAt(i));
+    }
+    if (!MitGratsparrenKerven())
+        return;
+    CTypIter<CHolz> grate;
+    for (const CHolz* pHolz = grate.GetNext(); pHolz != nullptr; pHolz = grate.GetNext())
+        if (pHolz != this && pHolz->GetBezeichnungsId() == kGratsparren && pHolz->GetKoerper() != nullptr)
+            schneider.Add(pHolz->GetKoerper());
+}
+
+void CHolz::KervenBerechnung()
+{
+    CHolzMultiPlane* pKoerper = GetKoerper();
+    if (pKoerper == nullptr || !WirdGekerbt(GetBezeichnungsId()))
+        return;
+    CKoerperArray schneider(1);
+    SammleKervenSchneider(schneider, *pKoerper);
+    // Nothing passes through the member: it keeps its body as it is.
+    if (schneider.GetSize() == 0)
+        return;
+    try
+    {
+        CPunkt laengs;
+        GetRichtungX(laengs);
+        CRefObjectArray<CHolzMultiPlane> teile(1);
+        pKoerper->GetKoerper(laengs, teile);
+        CRefPointer<CHolzMultiPlane> pNeu;
+        for (int t = 1; t <= teile.GetSize(); ++t)
+        {
+            CHolzMultiPlane& teil = *teile.GetAt(t);
+            CKoerperArray operand(1), ergebnis(1);
+            operand.Add(&teil);
+            CKoerperOperation operation(&operand, nullptr, &schneider, nullptr);
+            operation.GetErgebnis(ergebnis);
+            for (int e = 1; e <= ergebnis.GetSize(); ++e)
+            {
+                auto* pErgebnis = KindCast<CHolzMultiPlane>(ergebnis.GetAt(e));
+                if (pErgebnis == nullptr)
+                    continue;
+                UebernehmeFlaechenArten(*pErgebnis, operation, teil, kKervenFlaeche);
+                // A body whose faces did not all come out bounded is no body to keep.
+                if (!pErgebnis->IsGueltig())
+                    continue;
+                if (!pNeu)
+                    pNeu = pErgebnis;
+                else
+                    pNeu->UebernehmeKopien(pErgebnis);
+            }
+        }
+        if (pNeu)
+            SetKoerper(pNeu);
+    }
+    catch (...)
+    {
+        DropCaughtException("CHolz::KervenBerechnung:Ärger bei der Kervenberechnung!\n");
+    }
+}

@@ -81,6 +81,9 @@ public:
     Int m_Merkmal;
     Int m_ZusatzAngabe;
     Int m_ZusatzTyp;
+    // Whether the pattern's members carry others that get notches where they rest on them: the
+    // additional attribute.
+    BOOL IstKervenTraeger() const { return m_ZusatzAngabe.m_Value != 0; }
     // The head patterns of the member's start and far end; null while none was given.
     CRefPointer<CKopfMuster> m_pKopfMusterAnfang;
     CRefPointer<CKopfMuster> m_pKopfMusterEnde;
@@ -202,10 +205,19 @@ TAM_DECLARE_HOLZMUSTER(CWechsel)
 TAM_DECLARE_HOLZMUSTER(CFuellHolz)
 TAM_DECLARE_HOLZMUSTER(CPfosten)
 TAM_DECLARE_HOLZMUSTER(CFreiesHolz)
-// The corner post of a wall corner, the strongest position of a division.
-TAM_DECLARE_HOLZMUSTER(CEckPfosten)
 
 #undef TAM_DECLARE_HOLZMUSTER
+
+// The corner post of a wall corner, the strongest position of a division. Bit 0 of its corner flags
+// marks the post that stands in the corner itself; the wall corners set them.
+class CEckPfosten : public CHolzMuster
+{
+    DECLARE_DYNAMIC(CEckPfosten)
+public:
+    BOOL IstEcke() const { return (m_nEckFlags & 1) != 0; }
+    int m_nEckFlags = 0;
+};
+DECLARE_RUNTIME_CLASS_OF(CEckPfosten)
 
 // The collar-tie pattern. Its own values, and what a pattern copied for one position prepares,
 // belong to the collar-tie division; until it fills them in the pattern is its kind alone.

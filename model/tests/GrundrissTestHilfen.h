@@ -25,6 +25,11 @@ public:
         m_Fragen.push_back(text);
         return m_bAntwortOk;
     }
+    BOOL FrageJaNein(const CString& text) override
+    {
+        m_Fragen.push_back(text);
+        return m_bAntwortJa;
+    }
     BOOL IstGrundeingabeOffen() const override { return m_bGrundeingabeOffen; }
     void GrundeingabeBefehl(UINT nBefehl) override { m_Befehle.push_back(nBefehl); }
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override
@@ -44,6 +49,7 @@ public:
     std::vector<std::pair<UINT, CString>> m_Fehler;
     std::vector<CString> m_Fragen;
     BOOL m_bAntwortOk = TRUE;
+    BOOL m_bAntwortJa = TRUE;
     BOOL m_bGrundeingabeOffen = FALSE;
     std::vector<UINT> m_Befehle;
     std::map<CString, CString> m_Profil;

@@ -42,6 +42,15 @@ inline CRefPointer<CHolzMultiPlane> Balken(double dLaenge, CPunkt a = CPunkt(), 
     return koerper;
 }
 
+// A member of the position in the project store whose body is the box from a to b, kinded along the
+// world axes.
+inline CRefPointer<CHolz> GespeichertesHolz(CBasePosition* pPosition, const CPunkt& a, const CPunkt& b)
+{
+    CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
+    pHolz->SetKoerper(HolzKisten({{a, b}}));
+    return pHolz;
+}
+
 // A member of the position with the body.
 inline CRefPointer<CHolz> HolzMit(CBasePosition* pPosition, CHolzMultiPlane* pKoerper)
 {

@@ -1,0 +1,48 @@
+#include "model/machining/AnschlussKamm.h"
+
+#include "core/SwallowExceptions.h"
+#include "core/VersionWord.h"
+#include "model/members/Holz.h"
+#include "model/members/TypedBearbeitungsList.h"
+#include "model/removal/Loeschen.h"
+
+#include <algorithm>
+#include <vector>
+
+IMPLEMENT_SERIAL(CAnschlussKamm, CKamm, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CStellbrettnut, CAnschlussKamm, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CAnschlussFraesung, CAnschlussKamm, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+constexpr WORD kVersion = 1;
+} // namespace
+
+CAnschlussKamm::CAnschlussKamm(CHolz& holz, int nUser)
+{
+    SetUserBearbeitung(nUser);
+    AddToDataBase(FALSE);
+    AddHolz(&holz);
+}
+
+BOOL CAnschlussKamm::ModifyKoerper(CHolz* pHolz)
+{
+    return pHolz != nullptr && pHolz->GetKoerper() != nullptr;
+}
+
+void CAnschlussKamm::Serialize(CArchive& ar)
+{
+    CKamm::Serialize(ar);
+    SerializeVersion(ar, kVersion, kVersion);
+}
+
+void KammKopfEntFernen(CHolz& holz)
+{
+    CBearbeitungsFolge kaemme;
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
+        if (KindCast<CAnschlussKamm>(static_cast<CBaseBearbeitung*>(pBearbeitung)) != nullptr && pBearbeitung->GetErstesHolz() == &holz &&
+            std::find(kaemme.begin(), kaemme.end(), pBearbeitung) == kaemme.end())
+            kaemme.push_back(pBearbeitung);
+    for (auto it = kaemme.rbegin(); it != kaemme.rend(); ++it)
+        SwallowExceptions([&] { LoescheBearbeitung(*it); }, "Fehler beim KammKopfEntFernen!! ");
+}

@@ -1,0 +1,38 @@
+#include "model/machining/Marker.h"
+
+#include "core/VersionWord.h"
+#include "model/members/Holz.h"
+
+IMPLEMENT_SERIAL(CMarker, CBaseBearbeitung, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+constexpr WORD kVersion = 1;
+} // namespace
+
+CMarker::CMarker(CHolz& hartHolz, CHolz& weichHolz, int nUser) : m_pWeichHolz(&weichHolz)
+{
+    SetUserBearbeitung(nUser);
+    AddToDataBase(FALSE);
+    AddHolz(&hartHolz);
+    AddHolz(&weichHolz);
+    ModifyKoerper(&weichHolz);
+}
+
+BOOL CMarker::Ersetzt(const CBaseBearbeitung* pAndere) const
+{
+    const auto* pMarker = KindCast<const CMarker>(pAndere);
+    return pMarker != nullptr && pMarker != this && pMarker->GetErstesHolz() == GetErstesHolz() &&
+           pMarker->GetZweitesHolz() == m_pWeichHolz;
+}
+
+BOOL CMarker::ModifyKoerper(CHolz* pHolz)
+{
+    return pHolz != nullptr && pHolz == GetZweitesHolz();
+}
+
+void CMarker::Serialize(CArchive& ar)
+{
+    CBaseBearbeitung::Serialize(ar);
+    SerializeVersion(ar, kVersion, kVersion);
+}

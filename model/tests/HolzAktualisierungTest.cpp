@@ -1,0 +1,573 @@
+// The member update: the machining list cut into sequences, the order in which a group applies its
+// machinings, attaching and detaching machinings, the messages to the machinings, the reset of the
+// user's machinings, and the update depth across the updates of split pieces.
+#include "core/ScopedInstall.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/machining/Bohrung.h"
+#include "model/machining/HobelBearbeitung.h"
+#include "model/machining/HolzLoeschen.h"
+#include "model/machining/Kamm.h"
+#include "model/machining/TrennBearbeitungen.h"
+#include "model/machining/Verbinder.h"
+#include "model/members/TypedBearbeitungsList.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/SettingsTestSupport.h"
+#include "model/tests/TraegerTestHilfen.h"
+#include "platform/base/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace holz_aktualisierung_test
+{
+using Protokoll = std::vector<std::string>;
+
+// Classes the machining subsystem makes elsewhere, known to the member by name alone.
+CRuntimeClass g_Dimension_aendern = {
+    "CDimension_aendern", 0, NOT_SERIAL_SCHEMA, nullptr, RUNTIME_CLASS(CBaseBearbeitung), nullptr};
+CRuntimeClass g_Parallel_verschieben = {"CParallel_verschieben",         0,      NOT_SERIAL_SCHEMA, nullptr,
+                                        RUNTIME_CLASS(CBaseBearbeitung), nullptr};
+
+// What a recording machining answers.
+struct Antworten
+{
+    int nUser = 0;
+    bool bTrennend = false;
+    bool bSchnitt = false;
+    bool bKamm = false;
+    bool bTraufAusklinkung = false;
+    bool bBlattStoss = false;
+    bool bTraufPunkt = false;
+    bool bKopfplatte = false;
+    int nAnschlussArt = 0;
+    int nKopfSeite = 0;
+    CRuntimeClass* pKlasse = nullptr;
+};
+
+// A machining of the class Basis that writes its name into the log when it is applied and its
+// hooks when they are called.
+template <class Basis> class FBearbeitung : public Basis
+{
+public:
+    FBearbeitung(std::string strName, Protokoll& protokoll, const Antworten& antworten = {})
+        : m_strName(std::move(strName)), m_protokoll(protokoll), m_antworten(antworten)
+    {
+        this->SetUserBearbeitung(antworten.nUser);
+    }
+    const std::string& Name() const { return m_strName; }
+
+    CRuntimeClass* GetRuntimeClass() const override
+    {
+        return m_antworten.pKlasse ? m_antworten.pKlasse : Basis::GetRuntimeClass();
+    }
+    BOOL ModifyKoerper(CHolz* pHolz) override
+    {
+        m_protokoll.push_back(m_strName);
+        if (m_beimAnwenden)
+            m_beimAnwenden(pHolz);
+        return TRUE;
+    }
+    void VorSequenz(CHolz*) override { m_protokoll.push_back("vor " + m_strName); }
+    BOOL Nachricht(int nNachricht, CHolz* pHolz) override
+    {
+        m_protokoll.push_back("nachricht " + m_strName);
+        return m_beiNachricht ? m_beiNachricht(nNachricht, pHolz) : FALSE;
+    }
+    void OnBearbMessageAll(int nNachricht) override
+    {
+        if (m_beimEntfernen)
+            m_beimEntfernen();
+        Basis::OnBearbMessageAll(nNachricht);
+    }
+    BOOL Ersetzt(const CBaseBearbeitung* pAndere) const override { return pAndere && pAndere == m_pErsetzt; }
+    int GetKopfSeite() const override { return m_antworten.nKopfSeite; }
+    BOOL IstTrennend() const override { return m_antworten.bTrennend || Basis::IstTrennend(); }
+    BOOL IstSchnitt() const override { return m_antworten.bSchnitt || Basis::IstSchnitt(); }
+    BOOL IstKamm() const override { return m_antworten.bKamm || Basis::IstKamm(); }
+    BOOL IstTraufschalungsAusklinkung() const override
+    {
+        return m_antworten.bTraufAusklinkung || Basis::IstTraufschalungsAusklinkung();
+    }
+    BOOL IstBlattStoss() const override { return m_antworten.bBlattStoss || Basis::IstBlattStoss(); }
+    const CPunkt* GetTraufPunkt() const override { return m_antworten.bTraufPunkt ? &m_traufPunkt : nullptr; }
+    BOOL IstKopfplatte() const override { return m_antworten.bKopfplatte || Basis::IstKopfplatte(); }
+    int GetAnschlussArt() const override { return m_antworten.nAnschlussArt; }
+
+    std::function<void(CHolz*)> m_beimAnwenden;
+    std::function<BOOL(int, CHolz*)> m_beiNachricht;
+    std::function<void()> m_beimEntfernen;
+    CPtr<CBaseBearbeitung> m_pErsetzt;
+
+private:
+    std::string m_strName;
+    Protokoll& m_protokoll;
+    Antworten m_antworten;
+    CPunkt m_traufPunkt;
+};
+using FAllgemein = FBearbeitung<CBaseBearbeitung>;
+
+// A member that logs its notch computation.
+class FHolz : public CHolz
+{
+public:
+    FHolz(CBasePosition* pPosition, Protokoll& protokoll) : CHolz(pPosition, FALSE), m_protokoll(protokoll) {}
+    void KervenBerechnung() override { m_protokoll.push_back("Kerven"); }
+
+private:
+    Protokoll& m_protokoll;
+};
+
+// The phases of the computation as far as the update hands members to them.
+struct FPhasen : CBerechnungsPhasen
+{
+    void HolzGeaendert(CHolz& holz, int nGrund) override { m_geaendert.emplace_back(&holz, nGrund); }
+    std::vector<std::pair<CHolz*, int>> m_geaendert;
+    CScopedInstall<CBerechnungsPhasen> m_installiert{this};
+};
+
+void Werfen()
+{
+    AfxThrowArchiveException(CArchiveException::genericException);
+}
+
+// The names of the machinings in the member's list.
+std::string Liste(CHolz& holz)
+{
+    std::string text;
+    CTypedBearbeitungsList& liste = holz.GetBearbeitungen();
+    for (POSITION position = liste.GetHeadPosition(); position;)
+        if (const auto* pBearbeitung =
+                dynamic_cast<const FAllgemein*>(static_cast<CBaseBearbeitung*>(*liste.GetNext(position))))
+            text += (text.empty() ? "" : " ") + pBearbeitung->Name();
+    return text;
+}
+
+std::string Text(const Protokoll& protokoll)
+{
+    std::string text;
+    for (const std::string& eintrag : protokoll)
+        text += (text.empty() ? "" : " | ") + eintrag;
+    return text;
+}
+
+class HolzAktualisierung : public ProjektSpeicherTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        GetGesamtBerechnung()->Einschalten();
+        m_holz = new FHolz(nullptr, m_protokoll);
+        m_holz->SetKoerper(Balken(4.0));
+    }
+    void TearDown() override
+    {
+        GetGesamtBerechnung()->GetHolzListe().RemoveAll();
+        GetGesamtBerechnung()->Abschalten();
+        ProjektSpeicherTest::TearDown();
+    }
+
+    // A new machining of the class, held by the test and attached to the member.
+    template <class Basis = CBaseBearbeitung>
+    FBearbeitung<Basis>* Neu(const std::string& strName, const Antworten& antworten = {},
+                             CHolz* pHolz = nullptr)
+    {
+        auto* pBearbeitung = new FBearbeitung<Basis>(strName, m_protokoll, antworten);
+        m_bearbeitungen.emplace_back(pBearbeitung);
+        pBearbeitung->AddHolz(pHolz ? pHolz : m_holz.operator->());
+        return pBearbeitung;
+    }
+    // The machinings of the words: a word starting with S divides the member; x is one that dies
+    // before it is used.
+    void Haenge(const std::string& strWoerter)
+    {
+        std::istringstream woerter(strWoerter);
+        for (std::string strWort; woerter >> strWort;)
+        {
+            if (strWort == "x")
+            {
+                CRefPointer<CBaseBearbeitung> pStirbt(new FAllgemein(strWort, m_protokoll));
+                pStirbt->AddHolz(m_holz);
+                continue;
+            }
+            Neu(strWort, {.bTrennend = strWort[0] == 'S'});
+        }
+    }
+    // The log without the calls of VorSequenz.
+    std::string Angewendet() const
+    {
+        Protokoll angewendet;
+        for (const std::string& eintrag : m_protokoll)
+            if (eintrag.rfind("vor ", 0) != 0)
+                angewendet.push_back(eintrag);
+        return Text(angewendet);
+    }
+
+    Protokoll m_protokoll;
+    CRefPointer<CHolz> m_holz;
+    std::vector<CRefPointer<CBaseBearbeitung>> m_bearbeitungen;
+};
+
+TEST_F(HolzAktualisierung, TheListIsCutIntoSequencesAtEachDividingMachining)
+{
+    struct Fall
+    {
+        const char* pszListe;
+        const char* pszSequenzen;
+    };
+    const Fall faelle[] = {
+        {"A B S C D", "A B / S / C D"},
+        {"S A B", "S / A B"},
+        {"A S1 S2 B", "A / S1 / S2 / B"},
+        {"A x B S", "A B / S"},
+        {"", ""},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszListe);
+        m_holz->GetBearbeitungen().RemoveAll();
+        Haenge(fall.pszListe);
+        std::string text;
+        POSITION position = m_holz->GetBearbeitungen().GetHeadPosition();
+        while (position)
+        {
+            CBearbeitungsFolge folge;
+            m_holz->HoleBearbeitungsSequenz(folge, position);
+            std::string sequenz;
+            for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : folge)
+                sequenz +=
+                    (sequenz.empty() ? "" : " ") + dynamic_cast<const FAllgemein&>(*pBearbeitung).Name();
+            text += (text.empty() ? "" : " / ") + sequenz;
+        }
+        EXPECT_EQ(text, fall.pszSequenzen);
+    }
+}
+
+TEST_F(HolzAktualisierung, AutomaticMachiningsGoByCategoryThenTheUsersInListOrderThenAutomaticPlaning)
+{
+    SettingsFixture einstellungen;
+    einstellungen.m_Settings.m_KERVEN = 1;
+    const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
+    // Attached against the order of the categories.
+    Neu<CHobel_AutoBearbeitung>("hobel");
+    Neu("rest");
+    Neu<CSparrenpfettenanker>("anker");
+    Neu("user1", {.nUser = 1});
+    Neu<CKopfplatte>("kopfplatte");
+    Neu("platte", {.bKopfplatte = true});
+    Neu<CBohrung>("bohrung");
+    Neu("zapfen", {.nAnschlussArt = 2});
+    Neu("blatt", {.bBlattStoss = true});
+    Neu("user2", {.nUser = 1, .bSchnitt = true});
+    Neu("ausklinkung", {.bTraufAusklinkung = true});
+    Neu<CKamm>("kamm");
+    Neu("schnitt", {.bSchnitt = true});
+    Neu("traufpunkt", {.bTraufPunkt = true});
+    Neu("parallel", {.pKlasse = &g_Parallel_verschieben});
+    Neu("dimension", {.pKlasse = &g_Dimension_aendern});
+
+    m_holz->BearbeitungenAusfuehren();
+    EXPECT_EQ(Angewendet(),
+              "parallel | dimension | schnitt | traufpunkt | kamm | ausklinkung | Kerven | blatt | "
+              "zapfen | bohrung | kopfplatte | platte | anker | rest | user1 | user2 | hobel");
+    // The hooks before the group: every machining, last first.
+    ASSERT_GE(m_protokoll.size(), 2u);
+    EXPECT_EQ(m_protokoll.front(), "vor dimension");
+    EXPECT_EQ(m_protokoll[15], "vor hobel");
+    CPunkt rohMin;
+    EXPECT_TRUE(m_holz->GetRohMin(rohMin));
+}
+
+TEST_F(HolzAktualisierung, TheAutomaticPassEndsWhenNothingIsLeftBeforeTheNotches)
+{
+    struct Fall
+    {
+        const char* pszWie;
+        std::vector<std::pair<const char*, Antworten>> bearbeitungen;
+        int nKerven;
+        const char* pszAngewendet;
+    };
+    const Antworten schnitt{.bSchnitt = true};
+    const Antworten blatt{.bBlattStoss = true};
+    const Antworten ausklinkung{.bTraufAusklinkung = true};
+    const Antworten zapfen{.nAnschlussArt = 5};
+    const Antworten user{.nUser = 1};
+    const Fall faelle[] = {
+        {"only cut-offs", {{"schnitt", schnitt}}, 1, "schnitt"},
+        {"a lap after the cut-off", {{"schnitt", schnitt}, {"blatt", blatt}}, 1, "schnitt | Kerven | blatt"},
+        {"notches switched off", {{"schnitt", schnitt}, {"blatt", blatt}}, 0, "schnitt | blatt"},
+        {"a joint after the eaves notch",
+         {{"zapfen", zapfen}, {"ausklinkung", ausklinkung}},
+         1,
+         "ausklinkung | Kerven | zapfen"},
+        {"only the user's", {{"user", user}}, 1, "user"},
+        {"no machinings", {}, 1, ""},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszWie);
+        SettingsFixture einstellungen;
+        einstellungen.m_Settings.m_KERVEN = fall.nKerven;
+        const CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
+        m_holz->GetBearbeitungen().RemoveAll();
+        m_protokoll.clear();
+        for (const auto& [pszName, antworten] : fall.bearbeitungen)
+            Neu(pszName, antworten);
+        m_holz->BearbeitungenAusfuehren();
+        EXPECT_EQ(Angewendet(), fall.pszAngewendet);
+    }
+}
+
+TEST_F(HolzAktualisierung, AGroupAppliesNothingAfterADeletionNorWithoutAShownBody)
+{
+    struct Fall
+    {
+        const char* pszWie;
+        BOOL bVerborgen;
+        BOOL bKoerper;
+        const char* pszAngewendet;
+    };
+    const Fall faelle[] = {
+        {"a member deletion in the group", FALSE, TRUE, "L"},
+        {"hidden", TRUE, TRUE, ""},
+        {"without body", FALSE, FALSE, ""},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszWie);
+        m_holz->GetBearbeitungen().RemoveAll();
+        m_protokoll.clear();
+        m_holz->SetKoerper(fall.bKoerper ? Balken(4.0).operator->() : nullptr);
+        fall.bVerborgen ? m_holz->SetStatusBit(CHolz::kVerborgen) : m_holz->ClearStatusBit(CHolz::kVerborgen);
+        Neu("A", {.nUser = 1});
+        if (fall.bKoerper && !fall.bVerborgen)
+            Neu<CHolzLoeschen>("L");
+        Neu("B");
+        Haenge("S C");
+        m_holz->BearbeitungenAusfuehren();
+        EXPECT_EQ(Angewendet(), fall.pszAngewendet);
+    }
+    // A dividing machining shows a hidden member again, and the group after it is applied.
+    m_holz->GetBearbeitungen().RemoveAll();
+    m_protokoll.clear();
+    m_holz->SetKoerper(Balken(4.0));
+    m_holz->SetStatusBit(CHolz::kVerborgen);
+    Haenge("S C");
+    m_holz->BearbeitungenAusfuehren();
+    EXPECT_EQ(Angewendet(), "S | C");
+    EXPECT_FALSE(m_holz->IstVerborgen());
+}
+
+TEST_F(HolzAktualisierung, AnAttachedMachiningReplacesTheOlderOneItReplacesFirst)
+{
+    for (const BOOL bAn : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bAn);
+        m_holz->GetBearbeitungen().RemoveAll();
+        bAn ? GetGesamtBerechnung()->Einschalten() : GetGesamtBerechnung()->Abschalten();
+        FAllgemein* pAlt = Neu("alt");
+        pAlt->AddToDataBase(FALSE);
+        Neu("andere");
+        CRefPointer<FAllgemein> pNeu(new FAllgemein("neu", m_protokoll));
+        pNeu->m_pErsetzt = pAlt;
+        BOOL bNeuSchonDa = FALSE;
+        pAlt->m_beimEntfernen = [&] { bNeuSchonDa = m_holz->GetBearbeitungen().Enthaelt(pNeu); };
+        pNeu->AddHolz(m_holz);
+        if (bAn)
+        {
+            EXPECT_EQ(Liste(*m_holz), "andere neu");
+            EXPECT_FALSE(bNeuSchonDa);
+            EXPECT_FALSE(pAlt->IsInDataBase());
+        }
+        else // while the computation is off nothing is deleted, and the walk still ends
+            EXPECT_EQ(Liste(*m_holz), "alt andere neu");
+        EXPECT_EQ(pNeu->GetErstesHolz(), m_holz.operator->());
+    }
+}
+
+TEST_F(HolzAktualisierung, DetachingAButtJointDropsThePiecesOrThePiecesDependants)
+{
+    const auto position = HolzPosition(1203);
+    const CRefPointer<CHolz> holz(position->ErzeugeHolz());
+    position->AddHolz(holz);
+    FBearbeitung<CTrennen_Stoss>* pStoss = Neu<CTrennen_Stoss>("stoss", {}, holz);
+    CRefObjectArray<CHolzMultiPlane> teile(1);
+    for (const double x : {0.0, 2.0, 4.0})
+        teile.Add(HolzKisten({{{x, 0, 0}, {x + 1, 0.1, 0.2}}}));
+    holz->VerteileTeilkoerper(teile, pStoss);
+    ASSERT_EQ(holz->GetTeilstueckAnzahl(), 3);
+    const CRefPointer<CHolz> pStueck(holz->GetTeilstueck(2));
+    const CRefPointer<CHolz> pLetztes(holz->GetTeilstueck(3));
+
+    // From a piece: the piece lets go of what depends on it.
+    EXPECT_EQ(pStueck->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, pStoss), 1);
+    EXPECT_EQ(pStueck->GetPosition(), nullptr);
+    // From the member it was split from: the pieces leave it and the project.
+    EXPECT_EQ(holz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, pStoss), 1);
+    EXPECT_EQ(holz->GetTeilstueckAnzahl(), 1);
+    EXPECT_FALSE(pLetztes->IsInDataBase());
+    EXPECT_FALSE(holz->GetBearbeitungen().Enthaelt(pStoss));
+    EXPECT_TRUE(holz->IsInDataBase());
+}
+
+TEST_F(HolzAktualisierung, DetachingACutQueuesTheMemberAndAnUnknownMachiningClearsItsHeadBody)
+{
+    const auto position = HolzPosition(1203);
+    const CRefPointer<CHolz> holz(HolzMit(position, Balken(4.0)));
+    FAllgemein* pSchnitt = Neu("schnitt", {.bSchnitt = true}, holz);
+    FAllgemein* pAndere = Neu("andere", {}, holz);
+    pSchnitt->EntferneHolz(holz);
+    EXPECT_TRUE(GetGesamtBerechnung()->GetHolzListe().Enthaelt(holz));
+    EXPECT_EQ(Liste(*holz), "andere");
+    EXPECT_EQ(pSchnitt->GetHolzAnzahl(), 0);
+
+    struct Fall
+    {
+        int nKopfSeite;
+        bool bAnfangBleibt;
+        bool bEndeBleibt;
+    };
+    for (const Fall fall : {Fall{-1, false, true}, Fall{1, true, false}, Fall{0, true, true}})
+    {
+        SCOPED_TRACE(fall.nKopfSeite);
+        const CRefPointer<CHolzMultiPlane> anfang(Balken(0.1));
+        const CRefPointer<CHolzMultiPlane> ende(Balken(0.1));
+        holz->SetKopfKoerper(FALSE, anfang);
+        holz->SetKopfKoerper(TRUE, ende);
+        const CRefPointer<FAllgemein> pFremd(
+            new FAllgemein("fremd", m_protokoll, {.nKopfSeite = fall.nKopfSeite}));
+        EXPECT_EQ(holz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, pFremd), 0);
+        EXPECT_EQ(holz->GetKopfKoerper(FALSE) != nullptr, fall.bAnfangBleibt);
+        EXPECT_EQ(holz->GetKopfKoerper(TRUE) != nullptr, fall.bEndeBleibt);
+    }
+    EXPECT_EQ(holz->BearbeitungGeaendert(3, pAndere), 0);
+    EXPECT_EQ(Liste(*holz), "andere");
+}
+
+TEST_F(HolzAktualisierung, EveryMachiningHearsAMessageOnceAndNestedMessagesAreDropped)
+{
+    FAllgemein* pA = Neu("A");
+    FAllgemein* pB = Neu("B");
+    FAllgemein* pC = Neu("C");
+    // A leaves the list; B answers that the list changed without changing it and sends a message
+    // of its own; C fails.
+    pA->m_beiNachricht = [&](int, CHolz* pHolz)
+    {
+        pA->EntferneHolz(pHolz);
+        return TRUE;
+    };
+    pB->m_beiNachricht = [&](int, CHolz* pHolz)
+    {
+        pHolz->MessageToBearbeitungen(7);
+        return TRUE;
+    };
+    pC->m_beiNachricht = [](int, CHolz*) -> BOOL
+    {
+        Werfen();
+        return FALSE;
+    };
+    m_holz->MessageToBearbeitungen(1);
+    EXPECT_EQ(Text(m_protokoll), "nachricht A | nachricht B | nachricht C");
+    EXPECT_EQ(Liste(*m_holz), "B C");
+    // The failure left the depth as it was: the next message is heard again.
+    m_protokoll.clear();
+    pC->m_beiNachricht = nullptr;
+    m_holz->MessageToBearbeitungen(1);
+    EXPECT_EQ(Text(m_protokoll), "nachricht B | nachricht C");
+}
+
+TEST_F(HolzAktualisierung, ResettingDeletesTheUsersMachiningsUpToTheFirstSplitAndPassesOverStuckOnes)
+{
+    const Antworten user{.nUser = 1};
+    Neu("auto")->AddToDataBase(FALSE);
+    FAllgemein* pKlemmt = Neu("klemmt", user);
+    pKlemmt->AddToDataBase(FALSE);
+    pKlemmt->m_beimEntfernen = [] { Werfen(); };
+    Neu("u1", user)->AddToDataBase(FALSE);
+    Neu<CTeilen_Kante>("teilen", user)->AddToDataBase(FALSE);
+    Neu("u2", user)->AddToDataBase(FALSE);
+    m_holz->BearbeitungenZueruechSetzen();
+    EXPECT_EQ(Liste(*m_holz), "auto klemmt u2");
+}
+
+// A rafter of the position on a level carrier plane 4 long and 0.1 wide, which the update cuts.
+class HolzAktualisierenGanz : public HolzAktualisierung
+{
+protected:
+    void SetUp() override
+    {
+        HolzAktualisierung::SetUp();
+        m_muster->SetDimension(new Dimension(0.1, 0.2));
+        m_position = HolzPosition(1203, m_muster);
+        m_stamm = new FHolz(m_position, m_protokoll);
+        m_position->AddHolz(m_stamm);
+        auto punkte = PunkteAus({{0, 0, 0}, {4, 0, 0}, {4, 0.1, 0}, {0, 0.1, 0}});
+        m_stamm->GetTraegerKoerper()->AddObjFlaeche(punkte, CRefObjectArray<CMittlungsEbene>(1));
+    }
+    CRefPointer<CHolzMuster> m_muster{new CSparren};
+    CRefPointer<FPosition<CBasePosition>> m_position;
+    CRefPointer<CHolz> m_stamm;
+};
+
+TEST_F(HolzAktualisierenGanz, TheBodyIsCutAnewOrHandedToTheComputationWithoutMachining)
+{
+    FPhasen phasen;
+    EXPECT_TRUE(m_stamm->Aktualisieren(0));
+    ASSERT_NE(m_stamm->GetKoerper(), nullptr);
+    EXPECT_NEAR(m_stamm->GetLaenge(), 4.0, 1e-9);
+    ASSERT_EQ(phasen.m_geaendert.size(), 1u);
+    EXPECT_EQ(phasen.m_geaendert[0].first, m_stamm.operator->());
+    EXPECT_EQ(phasen.m_geaendert[0].second, CGesamtBerechnung::kHolzAktualisiert);
+
+    // Nothing while the computation is off or without a pattern.
+    m_stamm->SetKoerper(nullptr);
+    GetGesamtBerechnung()->Abschalten();
+    EXPECT_FALSE(m_stamm->Aktualisieren(1));
+    GetGesamtBerechnung()->Einschalten();
+    m_position->m_pMuster = nullptr;
+    EXPECT_FALSE(m_stamm->Aktualisieren(1));
+    EXPECT_EQ(m_stamm->GetKoerper(), nullptr);
+}
+
+TEST_F(HolzAktualisierenGanz, AFailingPieceUpdateLeavesTheUpdateDepthToTheOuterUpdate)
+{
+    // The split hands two pieces out: the member keeps [0, 1], a piece gets [2, 3].
+    FBearbeitung<CTrennen_Stoss>* pStoss = Neu<CTrennen_Stoss>("stoss", {}, m_stamm);
+    pStoss->m_beimAnwenden = [&](CHolz* pHolz)
+    {
+        if (pHolz != m_stamm.operator->())
+            return;
+        CRefObjectArray<CHolzMultiPlane> teile(1);
+        for (const double x : {0.0, 2.0})
+            teile.Add(HolzKisten({{{x, 0, 0}, {x + 1, 0.1, 0.2}}}));
+        pHolz->VerteileTeilkoerper(teile, pStoss);
+        // The piece's own machining fails while it is updated inside the member's update.
+        Neu("klemmt", {}, pHolz->GetTeilstueck(2))->m_beimAnwenden = [](CHolz*) { Werfen(); };
+    };
+    std::vector<int> tiefen;
+    Neu("danach", {}, m_stamm)->m_beimAnwenden = [&](CHolz*)
+    { tiefen.push_back(CHolz::GetAktualisierungsTiefe()); };
+
+    EXPECT_TRUE(m_stamm->Aktualisieren(1));
+    EXPECT_EQ(CHolz::GetAktualisierungsTiefe(), 0);
+    EXPECT_EQ(tiefen, std::vector<int>{1})
+        << "the member's update still counts itself after the piece failed";
+    ASSERT_EQ(m_stamm->GetTeilstueckAnzahl(), 2);
+    CHolz* pStueck = m_stamm->GetTeilstueck(2);
+    EXPECT_EQ(pStueck->GetKoerper(), nullptr);
+    EXPECT_FALSE(pStueck->IstTeilstueckNeu());
+
+    // A piece updated on its own updates the member it was split from.
+    m_protokoll.clear();
+    pStueck->Aktualisieren(1);
+    EXPECT_NE(Text(m_protokoll).find("stoss"), std::string::npos) << Text(m_protokoll);
+    EXPECT_EQ(CHolz::GetAktualisierungsTiefe(), 0);
+}
+} // namespace holz_aktualisierung_test

@@ -12,7 +12,6 @@
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
-#include "model/positions/HolzMuster.h"
 #include "model/removal/Loeschen.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
@@ -66,13 +65,6 @@ bool RuhtInKerven(const CHolz& holz)
 {
     return dynamic_cast<const CBeisparrenTeilungsPosition*>(holz.GetPosition()) || holz.IstSparren() ||
            holz.IstGratSparren() || holz.IstKehlBohle() || holz.GetBezeichnungsId() == kRandSparren;
-}
-
-// Whether the member's pattern has its notch setting on.
-bool TraegtKerven(const CHolz& holz)
-{
-    const CHolzMuster* pMuster = holz.GetMuster();
-    return pMuster && pMuster->m_ZusatzAngabe.m_Value != 0;
 }
 
 bool Enthaelt(const CKoerperArray& koerper, const CRefObject* pKoerper)
@@ -246,11 +238,11 @@ BOOL CHolz::IstErwarteterKontakt(const CHolz& anderes) const
 {
     if (GetBezeichnungsId() == kArtBlockbohle && anderes.GetBezeichnungsId() == kArtBlockbohle)
         return TRUE;
-    if (TraegtKerven(anderes) && RuhtInKerven(*this))
+    if (anderes.IstKervenTraeger() && RuhtInKerven(*this))
         return TRUE;
     if (IstFuellHolz())
         return TRUE;
-    if (TraegtKerven(*this) && (RuhtInKerven(anderes) || anderes.IstFuellHolz()))
+    if (IstKervenTraeger() && (RuhtInKerven(anderes) || anderes.IstFuellHolz()))
         return TRUE;
     for (CBaseBearbeitung* pBearbeitung : Bearbeitungen(*this))
     {

@@ -17,6 +17,7 @@
 #include "values/Zahl.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -346,6 +347,8 @@ public:
     // Whether one of its position's two carrier planes belongs to the dormer, or to any dormer when
     // none is given.
     BOOL IstInGaupe(const CGaupe* pGaupe) const;
+    // Whether one of its position's two carrier planes passes the test; false without a position.
+    BOOL HatTraegerFlaeche(const std::function<bool(const CTraegerFlaeche&)>& test) const;
 
     // ---- List records (HolzListe.cpp) ----
     // The user's kind text, else the language text of the kind as the user sees it.

@@ -278,7 +278,7 @@ CHolz* CHolz::GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbei
     return pPartner;
 }
 
-BOOL CHolz::IstInGaupe(const CGaupe* pGaupe) const
+BOOL CHolz::HatTraegerFlaeche(const std::function<bool(const CTraegerFlaeche&)>& test) const
 {
     const CBasePosition* pPosition = GetPosition();
     if (!pPosition)
@@ -286,9 +286,15 @@ BOOL CHolz::IstInGaupe(const CGaupe* pGaupe) const
     CTraegerFlaeche* pErste = nullptr;
     CTraegerFlaeche* pZweite = nullptr;
     pPosition->GetTraegerFlaechen(pErste, pZweite);
-    for (const CTraegerFlaeche* pTraeger : {pErste, pZweite})
-        if (const CGaupe* pDerGaupe = pTraeger ? pTraeger->GetHausGrund() : nullptr;
-            pDerGaupe && (!pGaupe || pDerGaupe == pGaupe))
-            return TRUE;
-    return FALSE;
+    return (pErste && test(*pErste)) || (pZweite && test(*pZweite));
+}
+
+BOOL CHolz::IstInGaupe(const CGaupe* pGaupe) const
+{
+    return HatTraegerFlaeche(
+        [pGaupe](const CTraegerFlaeche& traeger)
+        {
+            const CGaupe* pDerGaupe = traeger.GetHausGrund();
+            return pDerGaupe && (!pGaupe || pDerGaupe == pGaupe);
+        });
 }

@@ -17,6 +17,7 @@
 #include "values/Zahl.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ class CTeilung;
 class CTeilungsPosition;
 class CWand;
 class CGefach;
+class CGaupe;
 class CGeschoss;
 class CHolzMuster;
 class CHobeln;
@@ -321,6 +323,32 @@ public:
     // atan(width / run) in degrees, and the run projected by the top face's slope. A head without
     // exactly one such edge keeps kNichtGefunden everywhere; true when all were found.
     BOOL GetKopfSchnittWerte(std::array<Double, 3>& anfang, std::array<Double, 3>& ende) const;
+
+    // ---- Relations to other members and derived bodies (HolzBeziehungen.cpp) ----
+    // The body with what its partners cut into it, for the single-member drawing: its notches, the
+    // head bodies of the members whose head machinings meet it and, for a log, the joists of its
+    // wall's joist-to-wall joints that reach into it. The result's faces keep the kinds of the
+    // member's faces they lie in, new faces get kind 9. Nothing while hidden or without a body; on
+    // a failure the member keeps the body it had then. Answers the member.
+    CHolz* BerechneBearbeitungen();
+    // The body computed with the ridge slits switched on, handed out; the member keeps the body it
+    // has and every slit is switched off again. Failures are dropped.
+    void GetFirstSpaltKoerper(CRefPointer<CHolzMultiPlane>& koerper);
+    // Every automatic planing goes with what depends on it; the planings are emptied.
+    void EntferneAutoHobel();
+    // Whether one of its head cut-offs has cut kind 6.
+    BOOL HatKopfAbschnittArt6() const;
+    // Whether a contact of the two members' bodies is expected (a notch, a joint, two logs), so that
+    // it is no clash.
+    BOOL IstErwarteterKontakt(const CHolz& anderes) const;
+    // The other member of its first joining machining that concerns the given member (handed out),
+    // when both members' bodies reach the same top within 0.001 in their own frames; else null.
+    CHolz* GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbeitung) const;
+    // Whether one of its position's two carrier planes belongs to the dormer, or to any dormer when
+    // none is given.
+    BOOL IstInGaupe(const CGaupe* pGaupe) const;
+    // Whether one of its position's two carrier planes passes the test; false without a position.
+    BOOL HatTraegerFlaeche(const std::function<bool(const CTraegerFlaeche&)>& test) const;
 
     // ---- List records (HolzListe.cpp) ----
     // The user's kind text, else the language text of the kind as the user sees it.

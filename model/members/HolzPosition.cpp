@@ -91,17 +91,9 @@ BOOL CHolz::IstGaupenHolz() const
 
 BOOL CHolz::LiegtAufTraegerFlaeche(const CTraegerFlaeche& flaeche) const
 {
-    const CBasePosition* pPosition = GetPosition();
-    if (!pPosition)
-        return FALSE;
-    CTraegerFlaeche* pErste = nullptr;
-    CTraegerFlaeche* pZweite = nullptr;
-    pPosition->GetTraegerFlaechen(pErste, pZweite);
     // A member between two edges lies on either of their planes.
-    for (const CTraegerFlaeche* pTraeger : {pErste, pZweite})
-        if (pTraeger && pTraeger->GetNummer() == flaeche.GetNummer())
-            return TRUE;
-    return FALSE;
+    return HatTraegerFlaeche([&flaeche](const CTraegerFlaeche& traeger)
+                             { return traeger.GetNummer() == flaeche.GetNummer(); });
 }
 
 BOOL CHolz::MusterIst(const CRuntimeClass* pKlasse, BOOL bGenau) const

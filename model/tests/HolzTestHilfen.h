@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/tests/HolzKoerperHilfen.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/members/Holz.h"
 #include "model/tests/ModellAttrappen.h"
 
@@ -57,3 +58,14 @@ inline CRefPointer<CHolz> HolzMit(CBasePosition* pPosition, CHolzMultiPlane* pKo
     pHolz->SetKoerper(pKoerper);
     return pHolz;
 }
+
+// The building computation switched on while the guard lives, as in the running program: machinings
+// are deleted only then.
+class CBerechnungEingeschaltet
+{
+public:
+    CBerechnungEingeschaltet() { GetGesamtBerechnung()->Einschalten(); }
+    ~CBerechnungEingeschaltet() { GetGesamtBerechnung()->Ausschalten(); }
+    CBerechnungEingeschaltet(const CBerechnungEingeschaltet&) = delete;
+    CBerechnungEingeschaltet& operator=(const CBerechnungEingeschaltet&) = delete;
+};

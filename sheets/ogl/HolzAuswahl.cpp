@@ -3,7 +3,8 @@
 #include "core/SwallowExceptions.h"
 #include "model/members/Holz.h"
 
-void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte)
+void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte,
+                           bool (*pFilter)(const CHolz&))
 {
     SwallowExceptions(
         [&]
@@ -16,7 +17,8 @@ void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray
             for (CHolz* pHolz : gewaehlt)
                 wahl.AddObjekt(pHolz, pHolz, TRUE, FALSE);
             for (int i = 0; i < objekte.GetSize(); ++i)
-                if (auto* pHolz = dynamic_cast<CHolz*>(objekte.GetAt(i)->GetRootObjekt()))
+                if (auto* pHolz = dynamic_cast<CHolz*>(objekte.GetAt(i)->GetRootObjekt());
+                    pHolz && (!pFilter || pFilter(*pHolz)))
                     wahl.AddObjekt(pHolz, pHolz, FALSE, FALSE);
         });
 }

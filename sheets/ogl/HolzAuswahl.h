@@ -8,5 +8,7 @@ class CHolz;
 
 // The members picked so far come first, still selected, in pick order; then every member that is
 // the root object of one of the objects, not selected (each member once). A failure while the
-// objects are examined ends the filling without a message.
-void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte);
+// objects are examined ends the filling without a message. With a filter only the members it lets
+// through are offered.
+void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte,
+                           bool (*pFilter)(const CHolz&) = nullptr);

@@ -8,15 +8,20 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/cad/CadLinien.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/machining/DimensionAendern.h"
 #include "model/members/Holz.h"
+#include "model/members/QuerschnittFormen.h"
+#include "model/members/TypedBearbeitungsList.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/HolzMuster.h"
 #include "model/removal/Loeschen.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
+#include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tests/ScratchProjectStore.h"
 
@@ -465,6 +470,45 @@ TEST(HolzeditFilter, LogsStayWithAnIdenticalPlaneWhoseReferencePointLiesLessThan
             << nArt << " " << dBezugX;
     }
 }
+TEST_F(HolzeditSheet, ChangeOfWidthOffersTheMembersWithAPlainRectangularSection)
+{
+    const auto mitQuerschnitt = [this](Dimension* pDimension, BOOL bKoerper)
+    {
+        CHolz* pHolz = NeuesHolz();
+        auto* pMuster = new CHolzMuster;
+        pMuster->SetDimension(pDimension);
+        pHolz->GetPosition()->SetMuster(pMuster);
+        if (bKoerper)
+            pHolz->SetKoerper(new CHolzMultiPlane);
+        return pHolz;
+    };
+    CHolz* pRechteck = mitQuerschnitt(new Dimension(0.12, 0.24), TRUE);
+    mitQuerschnitt(new Dimension_TT(Dimension(0.12, 0.24)), TRUE);
+    mitQuerschnitt(new Dimension(0.12, 0.24), FALSE);
+    NeuesHolz();
+
+    ASSERT_TRUE(Holzedit().Befehl(CDimension_aendern::kBefehl));
+    auto* pWahl = dynamic_cast<CWZ_Dimension_aendern_HolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), CWZ_Dimension_aendern_HolzWahl::kPrompt);
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Please select timber");
+    EXPECT_TRUE(Holzedit().HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
+    EXPECT_EQ(pWahl->GetKandidaten(), std::vector<CHolz*>{pRechteck})
+        << "not the double-T, not the member without a body, not the one without a pattern";
+
+    // The picked member gets its change, whose dialog opens for it highlighted.
+    pWahl->SelectObj(pRechteck, 0);
+    Holzedit().hinweise.clear();
+    pWahl->TCB_OnEnd(*pWahl);
+    ASSERT_EQ(pRechteck->GetBearbeitungen().GetCount(), 1);
+    auto* pAenderung = dynamic_cast<CDimension_aendern*>(
+        static_cast<CBaseBearbeitung*>(*pRechteck->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pAenderung, nullptr);
+    EXPECT_TRUE(pAenderung->IsInDataBase());
+    EXPECT_EQ(pRechteck->GetGraphObjDaten()->m_Stift, CDimension_aendern::kStiftHervorgehoben);
+    EXPECT_EQ(Holzedit().hinweise, std::vector<LPARAM>{CArbeitsBlatt::kHinweisNeuAufbau});
+}
+
 } // namespace holzedit_test
 
 namespace holz3d_test

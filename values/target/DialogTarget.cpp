@@ -450,6 +450,9 @@ void CDialogTarget::DetachMapper(BOOL bDelete)
 
 BOOL CDialogTarget::RollBackAndClose(UINT nCBID, void* uData)
 {
+    // A roll-back may take a shared target out of the project store, its last owner: it lives until
+    // it has let its description go.
+    const CRefPointer<CDialogTarget> halter(m_nRefCount > 0 ? this : nullptr);
     const BOOL bResult = DOnRollBack(nCBID, uData);
     DeleteValueMap();
     SetMapper(nullptr);

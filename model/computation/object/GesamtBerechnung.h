@@ -109,6 +109,7 @@ public:
     void BerechneHoelzer();
     BOOL IsAktiv() const { return (m_dwFlags & kAn) != 0; }
     void Einschalten() { m_dwFlags |= kAn; }
+    void Ausschalten() { m_dwFlags &= ~kAn; }
     DWORD GetFlags() const { return m_dwFlags; }
     // The phases that failed in the last run; the status bar tells of them once after it.
     const CStringArray& GetFehler() const { return m_Fehler; }

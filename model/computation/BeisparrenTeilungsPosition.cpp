@@ -1,0 +1,3 @@
+#include "model/computation/BeisparrenTeilungsPosition.h"
+
+IMPLEMENT_DYNAMIC(CBeisparrenTeilungsPosition, CTeilungsPosition)

@@ -1,0 +1,13 @@
+// CBeisparrenTeilungsPosition: the extra-rafter position of a division, as far as the member relations
+// ask of it: that a member sits on one. The member-kind subsystem fills it in.
+#pragma once
+
+#include "model/computation/TeilungsPosition.h"
+
+class CBeisparrenTeilungsPosition : public CTeilungsPosition
+{
+    DECLARE_DYNAMIC(CBeisparrenTeilungsPosition)
+public:
+    using CTeilungsPosition::CTeilungsPosition;
+};
+DECLARE_RUNTIME_CLASS_OF(CBeisparrenTeilungsPosition)

@@ -1,0 +1,267 @@
+// What a member is to other members: the expected contacts of the clash check, the flush partner of
+// a joint, the dormer membership, head cut-offs and automatic planings, and the bodies derived from
+// its own (the body with its partners' cuts, the ridge-slit body).
+#include "model/computation/BeisparrenTeilungsPosition.h"
+#include "model/groundplan/Wand.h"
+#include "model/machining/BeziehungsBearbeitungen.h"
+#include "model/machining/HobelBearbeitung.h"
+#include "model/members/TypedBearbeitungsList.h"
+#include "model/openings/Gaupe.h"
+#include "model/positions/HolzMuster.h"
+#include "model/positions/Pfette.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace holz_beziehungen_test
+{
+constexpr UINT kSparren = 1203;
+constexpr UINT kPfette = 40006;
+constexpr UINT kFuellHolz = 1220;
+constexpr UINT kRandSparren = 1180;
+
+class HolzBeziehungen : public ProjektSpeicherTest
+{
+public:
+    // A member of the kind and pattern whose body is a box from the corner (0, 0, 0) to the given
+    // one, on the carrier plane when one is given.
+    CRefPointer<CHolz> Holz(UINT nArt, CHolzMuster* pMuster = nullptr, CPunkt ecke = CPunkt(2.0, 0.1, 0.2),
+                            CTraegerFlaeche* pTraeger = nullptr)
+    {
+        return HolzMit(HolzPosition(nArt, pMuster ? pMuster : new CHolzMuster, pTraeger),
+                       HolzKisten({{CPunkt(0, 0, 0), ecke}}));
+    }
+    // A purlin pattern with the notch setting on or off.
+    static CHolzMuster* KervenTraeger(int nKerven = 1)
+    {
+        auto* pMuster = new CPfette;
+        pMuster->m_ZusatzAngabe = Int(nKerven);
+        return pMuster;
+    }
+    // A machining of the class joining the members, held by the fixture.
+    template <class T> T* Verbinde(CHolz& a, CHolz& b)
+    {
+        auto* pBearbeitung = new T;
+        m_Bearbeitungen.Add(pBearbeitung);
+        pBearbeitung->AddHolz(&a);
+        pBearbeitung->AddHolz(&b);
+        return pBearbeitung;
+    }
+    CRefObjectArray<CBaseBearbeitung> m_Bearbeitungen{1};
+};
+
+TEST_F(HolzBeziehungen, ExpectedContactsAreNoClash)
+{
+    const CRefPointer<CWand> pWand(new CWand);
+    const CRefPointer<CTraegerFlaeche> pWandFlaeche(new FTraegerFlaeche(CTraegerFlaeche::kArtWand, 1, pWand));
+    const CRefPointer<CTraegerFlaeche> pAndereWand(
+        new FTraegerFlaeche(CTraegerFlaeche::kArtWand, 2, new CWand));
+    struct Fall
+    {
+        const char* pszName;
+        std::function<CRefPointer<CHolz>(HolzBeziehungen&)> a;
+        std::function<CRefPointer<CHolz>(HolzBeziehungen&)> b;
+        bool bAB;
+        bool bBA;
+    };
+    const Fall faelle[] = {
+        {"two logs", [](HolzBeziehungen& t) { return t.Holz(CHolz::kArtBlockbohle); },
+         [](HolzBeziehungen& t) { return t.Holz(CHolz::kArtBlockbohle); }, true, true},
+        {"a rafter on a notch-carrying purlin",
+         [](HolzBeziehungen& t) { return t.Holz(kSparren, new CSparren); },
+         [](HolzBeziehungen& t) { return t.Holz(kPfette, KervenTraeger()); }, true, true},
+        {"a rafter on a purlin without notches",
+         [](HolzBeziehungen& t) { return t.Holz(kSparren, new CSparren); },
+         [](HolzBeziehungen& t) { return t.Holz(kPfette, KervenTraeger(0)); }, false, false},
+        {"an edge rafter on a notch carrier", [](HolzBeziehungen& t) { return t.Holz(kRandSparren); },
+         [](HolzBeziehungen& t) { return t.Holz(kPfette, KervenTraeger()); }, true, true},
+        {"a filling timber touches anything", [](HolzBeziehungen& t) { return t.Holz(kFuellHolz); },
+         [](HolzBeziehungen& t) { return t.Holz(kPfette); }, true, false},
+        {"a notch carrier and a filling timber",
+         [](HolzBeziehungen& t) { return t.Holz(kPfette, KervenTraeger()); },
+         [](HolzBeziehungen& t) { return t.Holz(kFuellHolz); }, true, true},
+        {"two plain members", [](HolzBeziehungen& t) { return t.Holz(kPfette); },
+         [](HolzBeziehungen& t) { return t.Holz(kPfette); }, false, false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        const CRefPointer<CHolz> a = fall.a(*this);
+        const CRefPointer<CHolz> b = fall.b(*this);
+        EXPECT_EQ(a->IstErwarteterKontakt(*b) != FALSE, fall.bAB);
+        EXPECT_EQ(b->IstErwarteterKontakt(*a) != FALSE, fall.bBA);
+    }
+
+    // A member of an extra-rafter position rests in notches too.
+    const CRefPointer<CBeisparrenTeilungsPosition> pBeisparren(new CBeisparrenTeilungsPosition);
+    const CRefPointer<CHolz> pBeisparrenHolz =
+        HolzMit(pBeisparren, HolzKisten({{CPunkt(), CPunkt(1, 1, 1)}}));
+    EXPECT_TRUE(pBeisparrenHolz->IstErwarteterKontakt(*Holz(kPfette, KervenTraeger())));
+
+    // A joint makes the contact of its members expected, of others not.
+    const CRefPointer<CHolz> a = Holz(kPfette);
+    const CRefPointer<CHolz> b = Holz(kPfette);
+    Verbinde<CBlatten>(*a, *b);
+    EXPECT_TRUE(a->IstErwarteterKontakt(*b));
+    EXPECT_FALSE(a->IstErwarteterKontakt(*Holz(kPfette)));
+
+    // A joist-to-wall joint decides a contact with a log by the log's wall.
+    const CRefPointer<CHolz> pBalken = Holz(kPfette);
+    const CRefPointer<CHolz> pBohle =
+        Holz(CHolz::kArtBlockbohle, nullptr, CPunkt(2.0, 0.1, 0.2), pWandFlaeche);
+    const CRefPointer<CHolz> pFremdeBohle =
+        Holz(CHolz::kArtBlockbohle, nullptr, CPunkt(2.0, 0.1, 0.2), pAndereWand);
+    auto* pAnschluss = Verbinde<CDeckenbalken_an_Wand>(*pBalken, *Holz(kPfette));
+    pAnschluss->SetWand(pWand);
+    EXPECT_TRUE(pBalken->IstErwarteterKontakt(*pBohle));
+    EXPECT_FALSE(pBalken->IstErwarteterKontakt(*pFremdeBohle));
+}
+
+TEST_F(HolzBeziehungen, FlushPartnerReachesTheSameTop)
+{
+    const struct
+    {
+        double dPartnerHoehe;
+        BOOL bEigenesFlag;
+        bool bBuendig;
+    } faelle[] = {
+        {0.2, TRUE, true},    {0.2005, TRUE, true}, {0.202, TRUE, false}, // 0.002 higher
+        {0.198, TRUE, false}, {0.2, FALSE, false}, // a lap without its own flag is passed over
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.dPartnerHoehe);
+        const CRefPointer<CHolz> a = Holz(kPfette);
+        const CRefPointer<CHolz> b = Holz(kPfette, nullptr, CPunkt(2.0, 0.1, fall.dPartnerHoehe));
+        Verbinde<CBlatten>(*b, *a)->SetEigenesFlag(fall.bEigenesFlag);
+        CBaseBearbeitung* pBearbeitung = nullptr;
+        EXPECT_EQ(a->GetBuendigerPartner(*b, pBearbeitung), fall.bBuendig ? static_cast<CHolz*>(b) : nullptr);
+        EXPECT_EQ(pBearbeitung != nullptr, fall.bEigenesFlag != FALSE) << "the joint is handed out";
+    }
+    // Without a joining machining there is no partner.
+    CBaseBearbeitung* pBearbeitung = nullptr;
+    EXPECT_EQ(Holz(kPfette)->GetBuendigerPartner(*Holz(kPfette), pBearbeitung), nullptr);
+    EXPECT_EQ(pBearbeitung, nullptr);
+}
+
+TEST_F(HolzBeziehungen, MembersOfADormerLieOnItsPlanes)
+{
+    const CRefPointer<CGaupe> pGaupe(new CGaupe);
+    const CRefPointer<CGaupe> pAndere(new CGaupe);
+    const CRefPointer<CWand> pGaupenWand(new CWand);
+    pGaupenWand->SetHausGrund(pGaupe);
+    const CRefPointer<CTraegerFlaeche> pGaupenFlaeche(
+        new FTraegerFlaeche(CTraegerFlaeche::kArtGaupe, 1, pGaupenWand));
+    const CRefPointer<CTraegerFlaeche> pDach(new FTraegerFlaeche(CTraegerFlaeche::kArtDach, 2));
+
+    const CRefPointer<CHolz> pGaupenHolz =
+        HolzMit(new FPosition<CBasePosition>(kSparren, pDach, pGaupenFlaeche),
+                HolzKisten({{CPunkt(), CPunkt(1, 1, 1)}}));
+    EXPECT_TRUE(pGaupenHolz->IstInGaupe(pGaupe)) << "by its second plane";
+    EXPECT_TRUE(pGaupenHolz->IstInGaupe(nullptr)) << "any dormer";
+    EXPECT_FALSE(pGaupenHolz->IstInGaupe(pAndere));
+    EXPECT_FALSE(Holz(kSparren, nullptr, CPunkt(1, 1, 1), pDach)->IstInGaupe(nullptr));
+    EXPECT_FALSE(CRefPointer<CHolz>(new CHolz)->IstInGaupe(nullptr)) << "no position";
+}
+
+TEST_F(HolzBeziehungen, HeadCutOffsAndAutomaticPlanings)
+{
+    const CRefPointer<CHolz> pHolz = Holz(kPfette);
+    EXPECT_FALSE(pHolz->HatKopfAbschnittArt6());
+    for (const int nArt : {2, 6})
+    {
+        const CRefPointer<CKopfAbschnitt> pAbschnitt(new CKopfAbschnitt);
+        pAbschnitt->m_SchnittArt = Int(nArt);
+        m_Bearbeitungen.Add(pAbschnitt);
+        pAbschnitt->AddHolz(pHolz);
+    }
+    EXPECT_TRUE(pHolz->HatKopfAbschnittArt6());
+
+    // The automatic planings go, the user's stays.
+    const CBerechnungEingeschaltet berechnung;
+    CPtr<CBaseBearbeitung> pAuto;
+    for (const bool bAuto : {true, false, true})
+    {
+        auto* pHobel = bAuto ? new CHobel_AutoBearbeitung(0.01) : new CHobel_Bearbeitung(0.02);
+        pHobel->AddToDataBase(FALSE);
+        pHobel->AddHolz(pHolz);
+        if (bAuto)
+            pAuto = pHobel;
+    }
+    pHolz->GetHobel().Add(new CHobelMultiPlane);
+    pHolz->EntferneAutoHobel();
+    int nHobel = 0;
+    int nAuto = 0;
+    for (POSITION position = pHolz->GetBearbeitungen().GetHeadPosition(); position;)
+        if (CBaseBearbeitung* pBearbeitung = *pHolz->GetBearbeitungen().GetNext(position))
+        {
+            nHobel += pBearbeitung->IsKindOf(RUNTIME_CLASS(CHobel_Bearbeitung)) ? 1 : 0;
+            nAuto += pBearbeitung->IsKindOf(RUNTIME_CLASS(CHobel_AutoBearbeitung)) ? 1 : 0;
+        }
+    EXPECT_EQ(nAuto, 0);
+    EXPECT_EQ(nHobel, 1);
+    EXPECT_EQ(pAuto, nullptr);
+    EXPECT_EQ(pHolz->GetHobel().GetSize(), 0);
+}
+
+TEST_F(HolzBeziehungen, DerivedBodiesLeaveTheMembersBody)
+{
+    // Without partners and head bodies the body stays as it is.
+    const CRefPointer<CHolz> pHolz = Holz(kPfette);
+    CHolzMultiPlane* pKoerper = pHolz->GetKoerper();
+    EXPECT_EQ(pHolz->BerechneBearbeitungen(), pHolz);
+    EXPECT_EQ(pHolz->GetKoerper(), pKoerper);
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 6);
+
+    // The ridge-slit body: the member keeps its body, every slit is switched off again.
+    CRefPointer<CFirstSpalt> pSpalte[2] = {new CFirstSpalt, new CFirstSpalt};
+    for (CFirstSpalt* pSpalt : pSpalte)
+        pSpalt->AddHolz(pHolz);
+    CRefPointer<CHolzMultiPlane> pSpaltKoerper;
+    pHolz->GetFirstSpaltKoerper(pSpaltKoerper);
+    EXPECT_EQ(pHolz->GetKoerper(), pKoerper);
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 6);
+    for (CFirstSpalt* pSpalt : pSpalte)
+    {
+        EXPECT_EQ(pSpalt->m_Schalter.m_Value, 0);
+        EXPECT_EQ(pSpalt->m_Schalter.m_Status, CBasisWert::kSet);
+    }
+}
+
+TEST_F(HolzBeziehungen, PartnersCutTheirHeadBodiesIntoTheMember)
+{
+    // A purlin whose body a rafter's head body reaches into at its middle.
+    const CRefPointer<CHolz> pPfette = Holz(kPfette, nullptr, CPunkt(2.0, 0.2, 0.2));
+    const CRefPointer<CHolz> pSparren = Holz(kSparren);
+    const CRefPointer<CHolzMultiPlane> pKopf = HolzKisten({{CPunkt(0.9, 0.05, 0.1), CPunkt(1.1, 0.15, 0.3)}});
+    pSparren->SetKopfKoerper(TRUE, pKopf);
+    struct CKopf : CBaseBearbeitung
+    {
+        int GetKopfSeite() const override { return 1; }
+    };
+    const CRefPointer<CKopf> pZapfen(new CKopf);
+    pZapfen->AddHolz(pSparren);
+    pZapfen->AddHolz(pPfette);
+
+    pPfette->BerechneBearbeitungen();
+    const CHolzMultiPlane* pKoerper = pPfette->GetKoerper();
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_TRUE(const_cast<CHolzMultiPlane*>(pKoerper)->IsGeschlossen());
+    int nNeue = 0;
+    int nOben = 0;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        nNeue += pKoerper->GetFlaeche(i)->GetFlaechenArt() == 9 ? 1 : 0;
+        nOben += pKoerper->GetFlaeche(i)->GetFlaechenArt() == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(nNeue, 5) << "the mortise's four sides and its bottom";
+    EXPECT_GE(nOben, 1) << "the top keeps its kind";
+    CPunkt minimum;
+    CPunkt maximum;
+    pPfette->HuellKoerper(minimum, maximum);
+    EXPECT_NEAR(maximum.z, 0.2, 1e-9);
+}
+} // namespace holz_beziehungen_test

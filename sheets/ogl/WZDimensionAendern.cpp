@@ -1,0 +1,150 @@
+#include "sheets/ogl/WZDimensionAendern.h"
+
+#include "core/SwallowExceptions.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "drawings/kinds/Zeichnung3D.h"
+#include "model/members/Holz.h"
+#include "model/members/Querschnitt.h"
+#include "model/positions/HolzMuster.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/BlattUmgebung.h"
+#include "sheets/FrameSheet.h"
+#include "sheets/ogl/HolzAuswahl.h"
+#include "sheets/ogl/HolzeditBefehle.h"
+
+namespace
+{
+constexpr WORD kAuswahlFlags = CWZGOAuswahlBase::kKeinEinzelStart;
+// Pick mode 2; the sheet's commands are locked while the pick runs.
+constexpr WORD kOptionen = CWZBase::kOption2 | CWZBase::kOption20;
+
+// The command's tool and the sheet's side of the change are there as soon as the sheets are.
+struct CDimensionAendernAnmeldung
+{
+    CDimensionAendernAnmeldung()
+    {
+        RegistriereHolzeditWerkzeug("CWZ_Dimension_aendern_HolzWahl",
+                                    &CWZ_Dimension_aendern_HolzWahl::Starte);
+    }
+    CBlattDimensionAendernUmgebung umgebung;
+    CScopedInstall<CDimensionAendernUmgebung> install{&umgebung};
+};
+const CDimensionAendernAnmeldung s_anmeldung;
+} // namespace
+
+CWZ_Dimension_aendern_HolzWahl::CWZ_Dimension_aendern_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
+                                                               CArbeitsBereich* pBereich)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0,
+                                kOptionen)
+{
+    BieteHoelzerAn();
+}
+
+CWZBase* CWZ_Dimension_aendern_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt,
+                                                CArbeitsBereich* pBereich)
+{
+    CWZBase* pGestartet = nullptr;
+    SwallowExceptions(
+        [&]
+        {
+            const CRefPointer<CWZ_Dimension_aendern_HolzWahl> pTool(
+                new CWZ_Dimension_aendern_HolzWahl(nToolId, pBlatt, pBereich));
+            if (!pTool->Start())
+                return;
+            pTool->SetStatusText(kPrompt);
+            pGestartet = pTool;
+        },
+        "Fehler in CWZ_Dimension_aendern_HolzWahl");
+    return pGestartet;
+}
+
+bool CWZ_Dimension_aendern_HolzWahl::IstAenderbar(const CHolz& holz)
+{
+    const CHolzMuster* pMuster = holz.GetMuster();
+    const Dimension* pDimension = pMuster ? pMuster->GetDimension() : nullptr;
+    return holz.GetKoerper() && pDimension && !pDimension->IsProfil();
+}
+
+void CWZ_Dimension_aendern_HolzWahl::BieteHoelzerAn()
+{
+    const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
+    if (pZeichnung)
+        LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &IstAenderbar);
+}
+
+void CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd(const CWZBase&)
+{
+    SwallowExceptions(
+        [this]
+        {
+            CRefObjectArray<CHolz> hoelzer;
+            for (CHolz* pHolz : GetAuswahlObjekte())
+                hoelzer.Add(pHolz);
+            if (hoelzer.GetSize() == 0)
+                return;
+            CArbeitsBlatt* pBlatt = GetBlatt();
+            if (CZeichnung3DHolzEdit* pZeichnung = CBlattDimensionAendernUmgebung::HolzeditZeichnung(pBlatt))
+                pZeichnung->SetHolz(hoelzer.GetAt(1));
+            RemoveAllObjekte();
+            if (pBlatt)
+            {
+                pBlatt->RemoveSelektion(0);
+                pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+            }
+            // The project store holds the change from here on.
+            const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(hoelzer, TRUE, TRUE));
+        },
+        "Fehler in CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd  ");
+}
+
+int CWZ_Dimension_aendern_HolzWahl::TCB_OnCancel(const CWZBase& tool)
+{
+    int nErgebnis = 0;
+    SwallowExceptions(
+        [&]
+        {
+            if (CZeichnung3DHolzEdit* pZeichnung =
+                    CBlattDimensionAendernUmgebung::HolzeditZeichnung(GetBlatt()))
+                pZeichnung->SetHolz(nullptr);
+            nErgebnis = CWZCallback::TCB_OnCancel(tool);
+        },
+        "Fehler in CWZ_Dimension_aendern_HolzWahl::TCB_OnCancel(");
+    return nErgebnis;
+}
+
+// ---- the sheet's side of the change
+
+CArbeitsBlatt* CBlattDimensionAendernUmgebung::Blatt()
+{
+    return dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
+}
+
+CZeichnung3DHolzEdit* CBlattDimensionAendernUmgebung::HolzeditZeichnung(const CArbeitsBlatt* pBlatt)
+{
+    const CArbeitsBereich* pBereich = pBlatt ? pBlatt->GetAktiverBereich() : nullptr;
+    return pBereich ? dynamic_cast<CZeichnung3DHolzEdit*>(pBereich->GetZeichnung()) : nullptr;
+}
+
+void CBlattDimensionAendernUmgebung::SetHervorgehobenesHolz(CHolz* pHolz)
+{
+    if (CZeichnung3DHolzEdit* pZeichnung = HolzeditZeichnung(Blatt()))
+        pZeichnung->SetHolz(pHolz);
+}
+
+void CBlattDimensionAendernUmgebung::BlattNeuAufbauen()
+{
+    if (CArbeitsBlatt* pBlatt = Blatt())
+        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+}
+
+void CBlattDimensionAendernUmgebung::AlleAnsichtenAktualisieren()
+{
+    CBlattUmgebung::Get().AlleAnsichtenAktualisieren(CArbeitsBlatt::kHinweisNeuAufbau);
+}
+
+void CBlattDimensionAendernUmgebung::SendeBefehl(UINT nBefehl)
+{
+    if (CArbeitsBlatt* pBlatt = Blatt())
+        pBlatt->PostMessage(WM_COMMAND, nBefehl, 0);
+}

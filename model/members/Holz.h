@@ -440,6 +440,8 @@ public:
     int KopfAnschluesse(int nArt, int& nAntwort);
     // Cuts the notches of the supporting members into the body (HolzKerven.cpp).
     virtual void KervenBerechnung();
+    // The application's automatic-notch setting; off without settings.
+    static BOOL AutomatischeKerven();
 
     // ---- Head connections and notches (HolzKopfAnschluss.cpp, HolzKerven.cpp) ----
     // The face kind of the faces a notch cuts.

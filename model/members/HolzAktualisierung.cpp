@@ -21,28 +21,15 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/removal/Loeschen.h"
-#include "model/settings/AllgemeineEinstellungen.h"
-#include "model/settings/SettingFunctions.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace
 {
-// The member kind of hip rafters, and the user kind that is cut without the hip rafter's planes.
-constexpr UINT kGratSparren = 1188;
-constexpr UINT kRundholz = 1153;
-
 // How deep member updates are nested, over all members: pieces updated inside the update of the
 // member they were split from skip the body step.
 int s_nAktualisierungsTiefe = 0;
-
-// The application's automatic-notch setting; off without settings.
-BOOL AutomatischeKerven()
-{
-    const CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
-    return pEinstellungen && pEinstellungen->m_KERVEN != 0;
-}
 
 // Applies the machinings of the array that pass the test, in array order, and takes them out.
 void WendeAn(CBearbeitungsFolge& folge, CHolz& holz, const std::function<bool(const CBaseBearbeitung&)>& test)
@@ -80,7 +67,7 @@ void WendeAutomatischeAn(CBearbeitungsFolge& folge, CHolz& holz)
         nach([](const CBaseBearbeitung& b) { return b.IstTraufschalungsAusklinkung(); }),
         [&]
         {
-            if (AutomatischeKerven())
+            if (CHolz::AutomatischeKerven())
                 holz.KervenBerechnung();
         },
         nach([](const CBaseBearbeitung& b) { return b.IstBlattStoss(); }),
@@ -185,7 +172,8 @@ BOOL CHolz::BerechneKoerper()
 
     CBasePosition* pPosition = GetPosition();
     CHolzMuster* pMuster = GetMuster();
-    if (GetBezeichnungsId() == kGratSparren && GetBenutzerBezeichnung() != kRundholz)
+    if (GetBezeichnungsId() == CBasePosition::kGratsparren &&
+        GetBenutzerBezeichnung() != CBasePosition::kRundholz)
     {
         const CKantenPosition* pKante = GetKantenPosition();
         const CGratSparren* pGrat = dynamic_cast<const CGratSparren*>(pMuster);
@@ -203,7 +191,7 @@ BOOL CHolz::BerechneKoerper()
 
 void CHolz::BearbeitungenAusfuehren()
 {
-    if (m_pBearbeitungen->IsEmpty() && !AutomatischeKerven())
+    if (m_pBearbeitungen->IsEmpty() && !CHolz::AutomatischeKerven())
         return;
     POSITION position = m_pBearbeitungen->EntferneTote();
     BOOL bWeiter = TRUE;

@@ -13,16 +13,12 @@
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 #include "model/removal/Loeschen.h"
-#include "model/settings/AllgemeineEinstellungen.h"
-#include "model/settings/SettingFunctions.h"
 
 #include <cmath>
 #include <vector>
 
 namespace
 {
-constexpr UINT kGratSparren = 1188;
-constexpr UINT kRandSparren = 1180;
 // The face kind of the faces a partner cuts into the member.
 constexpr int kPartnerFlaeche = 9;
 // Where a partner's body counts as reaching into the member's.
@@ -31,13 +27,6 @@ constexpr double kUeberlappung = -0.001;
 constexpr double kBuendig = 0.001;
 // The cut kind of head cut-offs that lists ask about.
 constexpr int kSchnittArt6 = 6;
-
-// The application's automatic-notch setting; off without settings.
-BOOL AutomatischeKerven()
-{
-    const CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
-    return pEinstellungen && pEinstellungen->m_KERVEN != 0;
-}
 
 // The machinings of the member, held while they are walked.
 std::vector<CPtr<CBaseBearbeitung>> Bearbeitungen(const CHolz& holz)
@@ -64,7 +53,8 @@ template <class T> std::vector<T*> BearbeitungenDerKlasse(const CHolz& holz)
 bool RuhtInKerven(const CHolz& holz)
 {
     return dynamic_cast<const CBeisparrenTeilungsPosition*>(holz.GetPosition()) || holz.IstSparren() ||
-           holz.IstGratSparren() || holz.IstKehlBohle() || holz.GetBezeichnungsId() == kRandSparren;
+           holz.IstGratSparren() || holz.IstKehlBohle() ||
+           holz.GetBezeichnungsId() == CBasePosition::kRandsparren;
 }
 
 bool Enthaelt(const CKoerperArray& koerper, const CRefObject* pKoerper)
@@ -147,7 +137,7 @@ CHolz* CHolz::BerechneBearbeitungen()
         {
             if (!GetKoerper())
                 return;
-            if (GetBezeichnungsId() != kGratSparren || AutomatischeKerven())
+            if (GetBezeichnungsId() != CBasePosition::kGratsparren || CHolz::AutomatischeKerven())
                 KervenBerechnung();
             CHolzMultiPlane* pKoerper = GetKoerper();
             if (!pKoerper)

@@ -9,6 +9,8 @@
 #include "model/members/HolzOperation.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPosition.h"
+#include "model/settings/AllgemeineEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +20,6 @@ namespace
 // The kinds that are notched: window, chimney, double-tie and plain filling timbers, edge rafters,
 // hip rafters and rafters.
 constexpr std::array<UINT, 7> kGekerbteArten = {1176, 1180, 1188, 1189, 1203, 1207, 1220};
-constexpr UINT kGratsparren = 1188;
 constexpr UINT kKehlbalken = 1191;
 // A supporting part counts only where it reaches into the body by more than this.
 constexpr double kUeberlappung = -0.001;
@@ -29,6 +30,12 @@ BOOL WirdGekerbt(UINT nArt)
 }
 } // namespace
 
+BOOL CHolz::AutomatischeKerven()
+{
+    const CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
+    return pEinstellungen && pEinstellungen->m_KERVEN != 0;
+}
+
 BOOL CHolz::IstKervenTraeger() const
 {
     const CHolzMuster* pMuster = GetMuster();
@@ -37,7 +44,7 @@ BOOL CHolz::IstKervenTraeger() const
 
 BOOL CHolz::MitGratsparrenKerven() const
 {
-    if (GetBezeichnungsId() != kGratsparren || GetBenutzerBezeichnung() == kKehlbalken)
+    if (GetBezeichnungsId() != CBasePosition::kGratsparren || GetBenutzerBezeichnung() == kKehlbalken)
         return FALSE;
     const CKantenPosition* pPosition = GetKantenPosition();
     if (pPosition == nullptr)
@@ -81,7 +88,8 @@ void CHolz::SammleKervenSchneider(CKoerperArray& schneider, const CHolzMultiPlan
         return;
     CTypIter<CHolz> grate;
     for (const CHolz* pHolz = grate.GetNext(); pHolz != nullptr; pHolz = grate.GetNext())
-        if (pHolz != this && pHolz->GetBezeichnungsId() == kGratsparren && pHolz->GetKoerper() != nullptr)
+        if (pHolz != this && pHolz->GetBezeichnungsId() == CBasePosition::kGratsparren &&
+            pHolz->GetKoerper() != nullptr)
             schneider.Add(pHolz->GetKoerper());
 }
 

@@ -57,14 +57,19 @@ public:
         }
         return this->GetHeadPosition();
     }
-    // Whether a node names the object.
-    BOOL Enthaelt(const T* pObject) const
+    // The first node naming the object, else null.
+    POSITION FindeEintrag(const T* pObject) const
     {
         for (POSITION position = this->GetHeadPosition(); position;)
+        {
+            const POSITION current = position;
             if (*Base::GetNext(position) == pObject)
-                return TRUE;
-        return FALSE;
+                return current;
+        }
+        return nullptr;
     }
+    // Whether a node names the object.
+    BOOL Enthaelt(const T* pObject) const { return FindeEintrag(pObject) != nullptr; }
     // Keeps only the first node naming each object.
     void RemoveDuplicates()
     {

@@ -364,7 +364,7 @@ TEST_F(ViewCommandSheet, ReplacingSheetsKeepsTheProjectModifiedWithoutAsking)
     EXPECT_EQ(OpenViews(), 1);
 }
 
-TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendToTheMachine)
+TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendAMemberStillInTheProjectToTheMachine)
 {
     RecordingModel model;
     Command(33060);
@@ -393,6 +393,17 @@ TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendToTheMachine)
     CArbeitsBlatt* pHolz3D = Aktiv();
     ASSERT_TRUE(pHolz3D->IsKindOf(RUNTIME_CLASS(CBlatt3DHolz)));
     EXPECT_EQ(pHolz3D->GetAnsicht(), 1);
+
+    // A member deleted after the message was posted is not touched.
+    model.passes.clear();
+    const LPARAM nZuSenden = HolzHandle::Vergib(pHolz);
+    const LPARAM nZuZeigen = HolzHandle::Vergib(pHolz);
+    pHolz->RemoveFromDataBase();
+    EXPECT_EQ(m_pFrame->SendMessage(1030, 0, nZuSenden), 0);
+    EXPECT_TRUE(model.passes.empty());
+    EXPECT_TRUE(m_pFrame->SendMessage(1027, 33615, nZuZeigen));
+    AfxPumpMessages();
+    EXPECT_EQ(Aktiv(), pHolz3D) << "no drawings sheet for it";
 }
 
 TEST_F(ViewCommandSheet, TheFrameAnswersTheMenuUpdateFromItsSheet)

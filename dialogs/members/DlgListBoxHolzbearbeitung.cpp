@@ -32,7 +32,7 @@ CBearbeitung_Entry::CBearbeitung_Entry(CBaseBearbeitung* pBearbeitung, int nInde
     if (!pBearbeitung)
         return;
     CHolz* pErstes = FrageHolz([pBearbeitung] { return pBearbeitung->GetErstesHolz(); });
-    pBearbeitung->GetMerkmalText(m_Merkmale, pErstes);
+    pBearbeitung->GetMerkmalText(m_Merkmale);
     if (!pErstes)
         return;
     m_ErsteArt = LoadLanguageString(pErstes->GetBenutzerBezeichnung());

@@ -3,6 +3,8 @@
 #include "model/members/Holz.h"
 #include "values/text/LanguageStrings.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 IMPLEMENT_SERIAL(CBaseBearbeitung, CDialogTarget, VERSIONABLE_SCHEMA | 1)
@@ -14,23 +16,24 @@ int s_nErzeugt = 0;
 
 CBaseBearbeitung::CBaseBearbeitung() : m_nNummer(++s_nErzeugt) {}
 
-BOOL CBaseBearbeitung::GetText(CString& text, const CHolz*) const
+CBaseBearbeitung::~CBaseBearbeitung() = default;
+
+void CBaseBearbeitung::AddHolz(CHolz* pHolz)
 {
-    text.Empty();
-    return FALSE;
+    if (!pHolz)
+        return;
+    m_hoelzer.emplace_back(pHolz);
+    pHolz->BearbeitungGeaendert(CHolz::kBearbeitungAngefuegt, this);
 }
 
-void CBaseBearbeitung::GetMerkmalText(CString& text, const CHolz*) const
+void CBaseBearbeitung::EntferneHolz(CHolz* pHolz)
 {
-    // "3DCAM ", "HolzHolz ", "Connection ", "Straight Halved Joint "
-    constexpr UINT kWorte[] = {2263, 2264, 2265, 2266};
-    const BOOL merkmale[] = {IstUserBearbeitung() != 0, IstHolzHolz(), IstVerbindung(), IstGeraderBlattStoss()};
-    text.Empty();
-    for (std::size_t i = 0; i < std::size(kWorte); ++i)
-        if (merkmale[i])
-            text += LoadLanguageString(kWorte[i]);
-    if (text.IsEmpty())
-        text = "???";
+    const auto it = std::find_if(m_hoelzer.begin(), m_hoelzer.end(),
+                                 [pHolz](const CPtr<CHolz>& pEintrag) { return pEintrag == pHolz; });
+    if (!pHolz || it == m_hoelzer.end())
+        return;
+    m_hoelzer.erase(it);
+    pHolz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, this);
 }
 
 CHolz* CBaseBearbeitung::GetErstesHolz() const
@@ -43,6 +46,28 @@ CHolz* CBaseBearbeitung::GetZweitesHolz() const
     return m_hoelzer.size() < 2 ? nullptr : static_cast<CHolz*>(m_hoelzer[1]);
 }
 
+BOOL CBaseBearbeitung::HatHolz(const CHolz* pHolz) const
+{
+    return pHolz && std::any_of(m_hoelzer.begin(), m_hoelzer.end(),
+                                [pHolz](const CPtr<CHolz>& pEintrag) { return pEintrag == pHolz; });
+}
+
+void CBaseBearbeitung::OnBearbMessageAll(int nNachricht)
+{
+    if (nNachricht != kBearbeitungEntfernt)
+        return;
+    // A copy: a member that lets go of the machining may end its own life and leave the list.
+    const std::vector<CPtr<CHolz>> hoelzer = m_hoelzer;
+    for (const CPtr<CHolz>& pHolz : hoelzer)
+        if (pHolz)
+            pHolz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, this);
+}
+
+BOOL CBaseBearbeitung::IstKlasse(LPCSTR lpszKlasse) const
+{
+    return lpszKlasse && std::strcmp(GetRuntimeClass()->m_lpszClassName, lpszKlasse) == 0;
+}
+
 std::vector<CHolz*> CBaseBearbeitung::GetHoelzer() const
 {
     std::vector<CHolz*> hoelzer;
@@ -50,4 +75,24 @@ std::vector<CHolz*> CBaseBearbeitung::GetHoelzer() const
         if (pHolz)
             hoelzer.push_back(pHolz);
     return hoelzer;
+}
+
+BOOL CBaseBearbeitung::GetText(CString& text, const CHolz*) const
+{
+    text.Empty();
+    return FALSE;
+}
+
+void CBaseBearbeitung::GetMerkmalText(CString& text) const
+{
+    // "3DCAM ", "HolzHolz ", "Connection ", "Straight Halved Joint "
+    constexpr UINT kWorte[] = {2263, 2264, 2265, 2266};
+    const BOOL merkmale[] = {IstUserBearbeitung() != 0, IstHolzHolz(), IstVerbindung(),
+                             IstGeraderBlattStoss()};
+    text.Empty();
+    for (std::size_t i = 0; i < std::size(kWorte); ++i)
+        if (merkmale[i])
+            text += LoadLanguageString(kWorte[i]);
+    if (text.IsEmpty())
+        text = "???";
 }

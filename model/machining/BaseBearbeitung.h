@@ -1,8 +1,11 @@
-// CBaseBearbeitung: a machining that changes members' bodies. This is the least that machining
-// numbering and the members read of it: its creation number and the member end whose head body it
-// keeps; the machining subsystem fills it in.
+// CBaseBearbeitung: a machining that changes members' bodies. It keeps the members it works on and
+// answers the questions of the member update: how it is applied to a body, whether it divides the
+// member, which category of the fixed machining order it belongs to and whether it replaces an
+// older machining. The defaults answer as a machining that does nothing; the machining subsystem
+// fills the real machinings in.
 #pragma once
 
+#include "model/machining/BearbeitungsFolge.h"
 #include "values/target/DialogTarget.h"
 
 #include <vector>
@@ -10,13 +13,20 @@
 class CGraphObjArray;
 class CHolz;
 class CHolzMultiPlane;
+class CPunkt;
+class CTraegerArray;
 
 class CBaseBearbeitung : public CDialogTarget
 {
     DECLARE_SERIAL(CBaseBearbeitung)
 public:
-    // Takes the next creation number.
+    // The messages a member hands its machinings (Nachricht), and OnBearbMessageAll's.
+    static constexpr int kHolzEntfernt = 1;
+    static constexpr int kBearbeitungEntfernt = 1;
+
+    // Takes the next creation number; a machining the user places (user flag 1).
     CBaseBearbeitung();
+    ~CBaseBearbeitung() override;
 
     // The program-wide count of machinings made before this one, plus 1.
     int GetNummer() const { return m_nNummer; }
@@ -27,26 +37,71 @@ public:
     // Appends the bodies of the sheet-metal parts the machining sets (anchors, hangers, post
     // bases), which the member draws with its own; none for the others.
     virtual void SammleBlechKoerper(CGraphObjArray& /*ziel*/) const {}
-    // A message of a member it works on (1: the member goes); whether the machining changed the
-    // member's machining list. The machinings that keep links to their members answer it.
+    // A message of a member it works on (kHolzEntfernt: the member goes); whether the machining
+    // changed the member's machining list. The machinings that keep links to their members answer it.
     virtual BOOL Nachricht(int /*nNachricht*/, CHolz* /*pHolz*/) { return FALSE; }
 
     // ---- The members it works on, in the order they were attached; it does not own them ----
+    // Appends the member and enters the machining in the member's machining list.
+    void AddHolz(CHolz* pHolz);
+    // Takes the member out of the list and the machining out of the member's list; nothing when the
+    // member is not in the list.
+    void EntferneHolz(CHolz* pHolz);
+    // The first and the second member, null when absent.
     CHolz* GetErstesHolz() const;
     CHolz* GetZweitesHolz() const;
-    std::vector<CHolz*> GetHoelzer() const;
-    // 1 for a machining the user placed, 0 for one the system made.
+    int GetHolzAnzahl() const { return static_cast<int>(m_hoelzer.size()); }
+    BOOL HatHolz(const CHolz* pHolz) const;
+    // Tells every member of the list; kBearbeitungEntfernt: the machining leaves the project, and
+    // each member takes it out of its machining list.
+    virtual void OnBearbMessageAll(int nNachricht);
+
+    // ---- What the member update asks ----
+    // Applies the machining to the member's body; whether it could.
+    virtual BOOL ModifyKoerper(CHolz* /*pHolz*/) { return TRUE; }
+    // Whether it divides the member into pieces and is applied alone.
+    virtual BOOL IstTrennend() const { return FALSE; }
+    // Called before the sequence it belongs to is applied.
+    virtual void VorSequenz(CHolz* /*pHolz*/) {}
+    // Called before the member's body is cut, with the copies of its carrier planes, which it may
+    // move or add to; the answer is not used.
+    virtual BOOL VorKoerper(CHolz* /*pHolz*/, CTraegerArray& /*traeger*/) { return FALSE; }
+    // 1 for a machining the user placed, 0 for one the system made (head joints, notches,
+    // automatic planing), which is replaced silently.
     int IstUserBearbeitung() const { return m_nUser; }
     void SetUserBearbeitung(int nUser) { m_nUser = nUser; }
+    // Whether the machining replaces the other, older one of the member: the other then goes.
+    virtual BOOL Ersetzt(const CBaseBearbeitung* /*pAndere*/) const { return FALSE; }
+
+    // ---- The categories of the order in which a member applies its automatic machinings ----
+    // An eaves-boarding notch.
+    virtual BOOL IstTraufschalungsAusklinkung() const { return FALSE; }
+    // A cutting machining: cut-offs, laps, hangers, cogs and slots, trimmings, decorative ends.
+    virtual BOOL IstSchnitt() const { return FALSE; }
+    // A cog.
+    virtual BOOL IstKamm() const { return FALSE; }
+    // A lap, a butt joint or a split.
+    virtual BOOL IstBlattStoss() const { return FALSE; }
+    // The eaves point of an eaves-boarding machining, else null.
+    virtual const CPunkt* GetTraufPunkt() const { return nullptr; }
+    // A head plate.
+    virtual BOOL IstKopfplatte() const { return FALSE; }
+    // The joint code of tenons, step joints, dovetails, connection cogs, upright-board grooves and
+    // markers; 0 for the others.
+    virtual int GetAnschlussArt() const { return 0; }
+
+    // Whether the object's class is exactly the named one.
+    BOOL IstKlasse(LPCSTR lpszKlasse) const;
 
     // ---- What the information dialogs and the machining lists ask ----
+    // The members of the list that are alive, in list order.
+    std::vector<CHolz*> GetHoelzer() const;
     // The machining's text for the member; whether it has one.
     virtual BOOL GetText(CString& text, const CHolz* pHolz) const;
-    // The feature words of the machining for the member, in this order: "3DCAM " when the user made
-    // it, "HolzHolz " when it joins two members, "Connection " and "Straight Halved Joint " for
-    // those kinds; "???" when it has none, unless it refers to a second object, which leaves the
-    // text empty.
-    void GetMerkmalText(CString& text, const CHolz* pHolz) const;
+    // The feature words of the machining, in this order: "3DCAM " when the user made it, "HolzHolz "
+    // when it joins two members, "Connection " and "Straight Halved Joint " for those kinds; "???"
+    // when it has none of them.
+    void GetMerkmalText(CString& text) const;
     // Whether it joins two members: it has a second one.
     virtual BOOL IstHolzHolz() const { return GetZweitesHolz() != nullptr; }
     virtual BOOL IstVerbindung() const { return FALSE; }

@@ -1,6 +1,7 @@
 // The planing machining as far as the member's list records read it: the thickness it planes off.
-// CHobeln: what a list asks for the planing of a member part that no planing machining gives.
-// The machining subsystem fills both in.
+// CHobel_AutoBearbeitung: the planing the system adds, which a member applies after all its other
+// machinings. CHobeln: what a list asks for the planing of a member part that no planing machining
+// gives. The machining subsystem fills them in.
 #pragma once
 
 #include "model/machining/BaseBearbeitung.h"
@@ -19,6 +20,14 @@ private:
     double m_dWert;
 };
 DECLARE_RUNTIME_CLASS_OF(CHobel_Bearbeitung)
+
+class CHobel_AutoBearbeitung : public CHobel_Bearbeitung
+{
+    DECLARE_DYNAMIC(CHobel_AutoBearbeitung)
+public:
+    explicit CHobel_AutoBearbeitung(double dWert = 0.0) : CHobel_Bearbeitung(dWert) { SetUserBearbeitung(0); }
+};
+DECLARE_RUNTIME_CLASS_OF(CHobel_AutoBearbeitung)
 
 class CHobeln
 {

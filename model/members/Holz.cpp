@@ -56,27 +56,6 @@ CTraegerMultiPlane* CHolz::GetTraegerKoerper() const
     return m_pTraegerKoerper;
 }
 
-void CHolz::MessageToBearbeitungen(int nNachricht)
-{
-    // A machining that answers with a message of its own reaches no further machinings.
-    static int s_nTiefe = 0;
-    if (s_nTiefe > 0)
-        return;
-    ++s_nTiefe;
-    std::vector<CRefPointer<CBaseBearbeitung>> bearbeitungen;
-    for (POSITION pos = m_pBearbeitungen->GetHeadPosition(); pos;)
-        if (CBaseBearbeitung* pBearbeitung = *m_pBearbeitungen->GetNext(pos))
-            bearbeitungen.emplace_back(pBearbeitung);
-    SwallowExceptions(
-        [&]
-        {
-            for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : bearbeitungen)
-                pBearbeitung->Nachricht(nNachricht, this);
-        },
-        "Exception in CHolz::MessageToBearbeitungen()");
-    --s_nTiefe;
-}
-
 BOOL CHolz::HatBearbeitungen() const
 {
     return !m_pBearbeitungen->IsEmpty();

@@ -9,11 +9,12 @@
 #include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/solids/HobelMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
+#include "model/machining/BearbeitungsFolge.h"
 #include "platform/base/String.h"
 #include "values/Double.h"
 #include "values/Int.h"
-#include "values/Zahl.h"
 #include "values/Winkel.h"
+#include "values/Zahl.h"
 
 #include <array>
 #include <memory>
@@ -197,7 +198,7 @@ public:
     // true with the kept corner, false with the current box's (unchanged without a body).
     BOOL GetRohMin(CPunkt& minimum) const;
     BOOL GetRohMax(CPunkt& maximum) const;
-    // Keeps the current box as the raw box, once; later calls leave it.
+    // Keeps the current box as the raw box: each corner once, later calls leave it.
     void MerkeRohBox();
 
     // ---- Kind (HolzArt.cpp) ----
@@ -370,10 +371,44 @@ public:
     void LoescheTeilstueckFeld() { m_pTeilstuecke = nullptr; }
     // Lets go of its position, its body, its carrier body and its two head bodies, as it is deleted.
     void GibVerweiseFrei();
-    // Tells its machinings of a change of the member (1: the member goes); each machining once.
-    void MessageToBearbeitungen(int nNachricht);
     // The first machining of the member: for a piece, the machining that split it off.
     CBaseBearbeitung* GetErsteBearbeitung() const;
+
+    // ---- Update and machining (HolzAktualisierung.cpp, HolzBearbeitungen.cpp) ----
+    // The codes of BearbeitungGeaendert.
+    static constexpr int kBearbeitungEntfernt = 1;
+    static constexpr int kBearbeitungAngefuegt = 2;
+    // Recomputes the member from scratch: its body cut anew from its carrier planes, then with
+    // nBearbeiten its machinings applied, else the member handed to the building computation. A
+    // piece updated on its own updates the member it was split from instead. Nothing while the
+    // computation is off or without position or pattern. Whether the member has a body afterwards;
+    // a failure leaves it without one.
+    BOOL Aktualisieren(int nBearbeiten);
+    // Cuts the plain body from the carrier planes; whether there is one.
+    BOOL BerechneKoerper();
+    // Applies the machining list to the body: each dividing machining alone, the runs between them
+    // as groups in the fixed order of categories.
+    void BearbeitungenAusfuehren();
+    // The next sequence from the list position, which moves past it: one dividing machining alone,
+    // or the longest run of the others before the next dividing one.
+    void HoleBearbeitungsSequenz(CBearbeitungsFolge& folge, POSITION& position) const;
+    // A machining attached (kBearbeitungAngefuegt: the older ones it replaces go, it joins the list's
+    // tail) or detached (kBearbeitungEntfernt). 1 when handled, 0 otherwise.
+    virtual int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung);
+    // Tells its machinings of a change of the member (1: the member goes); only the outermost call
+    // of the program works, so a machining's answer reaches no further machinings.
+    void MessageToBearbeitungen(int nNachricht);
+    // Deletes the user's machinings, up to and with the first split; a machining that cannot be
+    // deleted stays.
+    void BearbeitungenZueruechSetzen();
+    // How deep member updates are nested right now, over all members.
+    static int GetAktualisierungsTiefe();
+    // The head connections of the kind (HolzKopfAnschluss.cpp): the joint machinings at both ends,
+    // or with kind 0 the automatic ones removed. nAntwort 0 asks the user before user joints are
+    // replaced, 1 and 2 keep the earlier answer. Whether a head machining was made or handled.
+    int KopfAnschluesse(int nArt, int& nAntwort);
+    // Cuts the notches of the supporting members into the body (HolzKerven.cpp).
+    void KervenBerechnung();
 
     // ---- Graphics and labels (HolzGrafik.cpp) ----
     // The display bit that leaves the member out of drawings and picks.
@@ -419,6 +454,12 @@ public:
     int GetBeschriftungsPunkte(std::vector<CPunkt>& anfaenge, std::vector<CPunkt>& mitten) const;
 
 private:
+    // The steps of the update (HolzAktualisierung.cpp): the head connections and updates of the
+    // pieces after a split; a group of machinings in the fixed order, whether to go on after it.
+    void ErneuereTeilstuecke();
+    BOOL WendeGruppeAn(const CBearbeitungsFolge& sequenz);
+    // The pieces leave the member and the project, with what depends on them (HolzBearbeitungen.cpp).
+    void LoescheTeilstuecke();
     // Length, width and height of the member's body, as listed when bGedreht.
     std::array<double, 3> Abmessungen(BOOL bGedreht) const;
     // Whether the position's pattern is of the class, or exactly of it.

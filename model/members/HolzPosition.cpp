@@ -244,10 +244,12 @@ BOOL CHolz::GetRohMax(CPunkt& maximum) const
 
 void CHolz::MerkeRohBox()
 {
-    if (m_pRohMin || !GetKoerper())
+    if ((m_pRohMin && m_pRohMax) || !GetKoerper())
         return;
     CPunkt minimum, maximum;
     HuellKoerper(minimum, maximum);
-    m_pRohMin = std::make_unique<CPunkt>(minimum);
-    m_pRohMax = std::make_unique<CPunkt>(maximum);
+    if (!m_pRohMin)
+        m_pRohMin = std::make_unique<CPunkt>(minimum);
+    if (!m_pRohMax)
+        m_pRohMax = std::make_unique<CPunkt>(maximum);
 }

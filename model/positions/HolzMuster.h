@@ -16,6 +16,7 @@
 #include "values/target/DialogTarget.h"
 
 class CBasePosition;
+class CHolz;
 
 class CHolzMuster : public CDialogTarget
 {
@@ -98,6 +99,12 @@ public:
         (void)x, (void)y, (void)z, (void)bezug, (void)position;
         return FALSE;
     }
+
+    // The kind of head connection the pattern's members get (the joints the member makes at its
+    // ends); 0 none. The member kinds fill it in.
+    virtual int GetKopfAnschlussArt() const { return 0; }
+    // The body of the position's member was computed; a hip-rafter pattern keeps its bodies.
+    virtual void KoerperBerechnet(CBasePosition& position, CHolz& holz) { (void)position, (void)holz; }
 
 protected:
     static void Eingeben(Double& wert, double d)

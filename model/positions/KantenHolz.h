@@ -8,6 +8,7 @@
 
 class CBasePosition;
 class CFlaeche;
+class CTraegerArray;
 class CTraegerKante;
 
 class CKantenHolz : public CHolzMuster
@@ -123,6 +124,12 @@ public:
     {
         (void)position, (void)bEnde;
         return TRUE;
+    }
+    // Fits the copies of the member's carrier planes to the edge position before the body is cut
+    // from them; the roof members fill it in.
+    virtual void PasseTraegerAn(const CKantenPosition& position, CTraegerArray& traeger) const
+    {
+        (void)position, (void)traeger;
     }
 };
 DECLARE_RUNTIME_CLASS_OF(CGratSparren)

@@ -104,8 +104,6 @@ public:
     {
         (void)bearbeitung, (void)verknuepfte;
     }
-    // The machining tells its members that it goes.
-    virtual void MeldeEntfernung(CBaseBearbeitung& bearbeitung) { (void)bearbeitung; }
 
     // ---- the member sheet lets the member go from its selection
     virtual void AusHolzAuswahl(CHolz& holz) { (void)holz; }

@@ -302,7 +302,7 @@ void LoescheBearbeitung(CBaseBearbeitung* pBearbeitungArg, BOOL bImmer)
                     LoescheBearbeitung(verknuepfte.GetAt(i), bImmer);
                 if (pBearbeitung && (IstAn() || bImmer))
                 {
-                    nachbarn.MeldeEntfernung(*pBearbeitung);
+                    pBearbeitung->OnBearbMessageAll(CBaseBearbeitung::kBearbeitungEntfernt);
                     AusDemSpeicher<CBaseBearbeitung>(pBearbeitung);
                 }
             });

@@ -23,6 +23,8 @@ constexpr UINT IDS_BEARBEITUNGSLISTE = 1858;
 constexpr UINT IDS_LETZTE_BEARBEITUNG = 1879;
 
 using CBearbeitungen = std::vector<CPtr<CBaseBearbeitung>>;
+// What the user chose for deletion goes also while the building computation is off.
+constexpr BOOL kAuchOhneBerechnung = TRUE;
 
 // The machinings of the chosen lines, the last chosen first.
 std::vector<CRefPointer<CBaseBearbeitung>> GewaehlteVonHinten(const CDlgListBoxHolzbearbeitung& dialog)
@@ -66,7 +68,7 @@ CHolzBearbeitungsInfo::CHolzBearbeitungsInfo(CHolz& holz, CArbeitsBlatt& blatt, 
             {
                 const std::vector<CRefPointer<CBaseBearbeitung>> geloescht = GewaehlteVonHinten(dialog);
                 for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : geloescht)
-                    LoescheBearbeitung(pBearbeitung);
+                    LoescheBearbeitung(pBearbeitung, kAuchOhneBerechnung);
                 if (!dialog.GetChosenData().empty())
                     dienste.Aktualisieren(holz, TRUE);
             }
@@ -107,7 +109,7 @@ CBerarbeitung_loeschen_letzte::CBerarbeitung_loeschen_letzte(CArbeitsBlatt* pBla
             {
                 for (CHolz* pHolz : pBearbeitung->GetHoelzer())
                     hoelzer.emplace_back(pHolz);
-                LoescheBearbeitung(pBearbeitung);
+                LoescheBearbeitung(pBearbeitung, kAuchOhneBerechnung);
             }
             for (const CRefPointer<CHolz>& pHolz : hoelzer)
                 if (pHolz->IsInDataBase())

@@ -1,7 +1,8 @@
 // The two machining lists that delete: the processing list of one member (F12 and "Reset >
 // Selection" of the 3D member-machining sheet), and "Reset > Last", every machining the user made,
 // newest first. Each runs its list dialog inside its constructor; what the user chose for deletion
-// goes with its dependants, then its members are computed again. Failures end the run quietly
+// goes with its dependants (also while the building computation is off), then its members are
+// computed again. Failures end the run quietly
 // (shown with /CATCH); what was deleted before stays deleted.
 #pragma once
 

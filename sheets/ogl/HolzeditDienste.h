@@ -1,8 +1,7 @@
 // CHolzeditDienste: what the member-editing sheet needs of the machining framework and the member
-// subsystem, built later: the member numbering, the resets of machinings and the recomputation of a
-// member with or without them; and the machining lists, which the plain one shows
-// (sheets/members/HolzBearbeitungsInfo.h). The plain one numbers nothing and has nothing to reset
-// or recompute.
+// subsystem: the member numbering and the resets of machinings, built later, and the recomputation
+// of a member and the machining lists (sheets/members/HolzBearbeitungsInfo.h), which the plain one
+// runs. The plain one numbers nothing and has nothing to reset.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -22,7 +21,7 @@ public:
     // Every machining of the member is taken back.
     virtual void BearbeitungenZuruecksetzen(CHolz&) {}
     // The member's body is computed again, with its machinings or without them.
-    virtual void Aktualisieren(CHolz&, BOOL /*bMitBearbeitungen*/) {}
+    virtual void Aktualisieren(CHolz& holz, BOOL bMitBearbeitungen);
     // The building computation works off its automatic machinings; every machining with a nonzero
     // flag word goes with those depending on it, and its members are computed again without them.
     virtual void AlleBearbeitungenZuruecksetzen() {}

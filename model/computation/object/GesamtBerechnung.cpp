@@ -104,6 +104,12 @@ void CGesamtBerechnung::AddHolz(CHolz* pHolz)
     m_pHolzListe->AddTail(pHolz);
 }
 
+void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
+{
+    if (pHolz)
+        CBerechnungsPhasen::Get().HolzGeaendert(*pHolz, nGrund);
+}
+
 // ---- the carrier body
 
 CTraegerMultiPlane* CGesamtBerechnung::GetTraegerMultiPlane()

@@ -20,6 +20,7 @@ class CAuswechslung;
 class CBasePosition;
 class CDialogTarget;
 class CGeschoss;
+class CHolz;
 class CTeilung;
 class CTeilungsPosition;
 class CTraegerArray;
@@ -46,6 +47,9 @@ public:
     virtual void BerechneDeckenHoelzer() {}
     // The automatic machinings of the queued members.
     virtual void AutomatischeBearbeitungen() {}
+    // A member was updated without its machinings (reason 2): the objects its kind touches are
+    // marked for recomputation.
+    virtual void HolzGeaendert(CHolz& holz, int nGrund) { (void)holz, (void)nGrund; }
     // The storey whose edits the sheets show.
     virtual CGeschoss* GetAktuellesGeschoss() { return nullptr; }
     // The division lying on the carrier plane of a cleat division, or null.
@@ -148,6 +152,9 @@ public:
     // ---- members waiting for their machinings
     // Each member once; its position is marked without counting it. The member needs a position.
     void AddHolz(CHolz* pHolz);
+    // A member changed for the reason (2: updated): handed to the phases by its kind.
+    static constexpr int kHolzAktualisiert = 2;
+    void HolzGeaendert(CHolz* pHolz, int nGrund);
     CTypedHolzList& GetHolzListe() { return *m_pHolzListe; }
 
     // The member cut every member's body is cut from its carrier planes with.

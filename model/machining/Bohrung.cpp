@@ -1,0 +1,3 @@
+#include "model/machining/Bohrung.h"
+
+IMPLEMENT_DYNAMIC(CBohrung, CBaseBearbeitung)

@@ -1,0 +1,3 @@
+#include "model/machining/HolzLoeschen.h"
+
+IMPLEMENT_DYNAMIC(CHolzLoeschen, CBaseBearbeitung)

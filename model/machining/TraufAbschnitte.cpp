@@ -1,0 +1,3 @@
+#include "model/machining/TraufAbschnitte.h"
+
+IMPLEMENT_DYNAMIC(CTraufAbschnitte, CBaseBearbeitung)

@@ -1,0 +1,5 @@
+#include "model/machining/TrennBearbeitungen.h"
+
+IMPLEMENT_DYNAMIC(CTeilen, CBaseBearbeitung)
+IMPLEMENT_DYNAMIC(CTeilen_Kante, CTeilen)
+IMPLEMENT_DYNAMIC(CTrennen_Stoss, CBaseBearbeitung)

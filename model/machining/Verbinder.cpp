@@ -1,0 +1,4 @@
+#include "model/machining/Verbinder.h"
+
+IMPLEMENT_DYNAMIC(CKopfplatte, CBaseBearbeitung)
+IMPLEMENT_DYNAMIC(CSparrenpfettenanker, CBaseBearbeitung)

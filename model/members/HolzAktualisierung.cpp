@@ -1,0 +1,279 @@
+// The member update: the body is never edited in place. It is cut anew from the carrier planes, and
+// then the machining list is applied to it again: each dividing machining alone, the runs between
+// them as groups in a fixed order of categories. After a split the pieces get their head
+// connections and are updated in turn.
+#include "core/SwallowExceptions.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/object/TraegerArray.h"
+#include "model/machining/BaseBearbeitung.h"
+#include "model/machining/Bohrung.h"
+#include "model/machining/HobelBearbeitung.h"
+#include "model/machining/HolzLoeschen.h"
+#include "model/machining/Kamm.h"
+#include "model/machining/TraufAbschnitte.h"
+#include "model/machining/Verbinder.h"
+#include "model/members/Holz.h"
+#include "model/members/TypedBearbeitungsList.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
+#include "model/removal/Loeschen.h"
+#include "model/settings/AllgemeineEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+// The member kind of hip rafters, and the user kind that is cut without the hip rafter's planes.
+constexpr UINT kGratSparren = 1188;
+constexpr UINT kRundholz = 1153;
+
+// How deep member updates are nested, over all members: pieces updated inside the update of the
+// member they were split from skip the body step.
+int s_nAktualisierungsTiefe = 0;
+
+// The application's automatic-notch setting; off without settings.
+BOOL AutomatischeKerven()
+{
+    const CAllgemeineEinstellungen* pEinstellungen = GetEinstellungen<CAllgemeineEinstellungen>();
+    return pEinstellungen && pEinstellungen->m_KERVEN != 0;
+}
+
+// Applies the machinings of the array that pass the test, in array order, and takes them out.
+void WendeAn(CBearbeitungsFolge& folge, CHolz& holz, const std::function<bool(const CBaseBearbeitung&)>& test)
+{
+    CBearbeitungsFolge treffer;
+    std::erase_if(folge,
+                  [&](const CRefPointer<CBaseBearbeitung>& pBearbeitung)
+                  {
+                      if (!test(*pBearbeitung))
+                          return false;
+                      treffer.push_back(pBearbeitung);
+                      return true;
+                  });
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : treffer)
+        pBearbeitung->ModifyKoerper(&holz);
+}
+
+bool IstAutomatischerHobel(const CBaseBearbeitung& bearbeitung)
+{
+    return bearbeitung.IsKindOf(RUNTIME_CLASS(CHobel_AutoBearbeitung));
+}
+
+// The automatic machinings of a group by category; the pass ends once none is left after one of the
+// first six categories.
+void WendeAutomatischeAn(CBearbeitungsFolge& folge, CHolz& holz)
+{
+    using Kategorie = std::function<void()>;
+    const auto nach = [&](std::function<bool(const CBaseBearbeitung&)> test)
+    { return Kategorie([&folge, &holz, test] { WendeAn(folge, holz, test); }); };
+    const Kategorie ersteSechs[] = {
+        nach([](const CBaseBearbeitung& b)
+             { return b.IstKlasse("CDimension_aendern") || b.IstKlasse("CParallel_verschieben"); }),
+        nach([](const CBaseBearbeitung& b) { return (b.IstSchnitt() || b.GetTraufPunkt()) && !b.IstKamm(); }),
+        [&] { CKamm::KaemmeBearbeiten(folge, &holz); },
+        nach([](const CBaseBearbeitung& b) { return b.IstTraufschalungsAusklinkung(); }),
+        [&]
+        {
+            if (AutomatischeKerven())
+                holz.KervenBerechnung();
+        },
+        nach([](const CBaseBearbeitung& b) { return b.IstBlattStoss(); }),
+    };
+    for (const Kategorie& kategorie : ersteSechs)
+    {
+        kategorie();
+        if (folge.empty())
+            return;
+    }
+    WendeAn(folge, holz, [](const CBaseBearbeitung& b) { return b.GetAnschlussArt() != 0; });
+    WendeAn(folge, holz, [](const CBaseBearbeitung& b) { return b.IsKindOf(RUNTIME_CLASS(CBohrung)); });
+    WendeAn(folge, holz, [](const CBaseBearbeitung& b) { return b.IstKopfplatte(); });
+    WendeAn(folge, holz,
+            [](const CBaseBearbeitung& b) { return b.IsKindOf(RUNTIME_CLASS(CSparrenpfettenanker)); });
+    WendeAn(folge, holz, [](const CBaseBearbeitung& b) { return !IstAutomatischerHobel(b); });
+}
+} // namespace
+
+int CHolz::GetAktualisierungsTiefe()
+{
+    return s_nAktualisierungsTiefe;
+}
+
+BOOL CHolz::Aktualisieren(int nBearbeiten)
+{
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    const CBasePosition* pPosition = GetPosition();
+    if (!pBerechnung || !pBerechnung->IsAktiv() || !pPosition || !pPosition->GetMuster())
+        return GetKoerper() != nullptr;
+    // A failure puts the depth back to where this update found it, so that an outer update still
+    // counts itself and later pieces are not taken for updates of their own.
+    const int nTiefe = s_nAktualisierungsTiefe;
+    const auto bearbeiteOderUebergib = [&]
+    {
+        if (nBearbeiten)
+            BearbeitungenAusfuehren();
+        else
+            pBerechnung->HolzGeaendert(this, CGesamtBerechnung::kHolzAktualisiert);
+    };
+    CHolz* pStamm = nullptr;
+    try
+    {
+        const BOOL bEigenes = IstHolzDerPosition();
+        SetModified(TRUE);
+        if (bEigenes)
+        {
+            ++s_nAktualisierungsTiefe;
+            BerechneKoerper();
+            bearbeiteOderUebergib();
+            --s_nAktualisierungsTiefe;
+        }
+        else if (s_nAktualisierungsTiefe > 0)
+            bearbeiteOderUebergib();
+        else if ((pStamm = GetStammholz()) == nullptr || pStamm == this)
+            return FALSE;
+    }
+    catch (...)
+    {
+        DropCaughtException("Exception in CHolz::Aktualisieren()");
+        m_pKoerper = nullptr;
+        s_nAktualisierungsTiefe = nTiefe;
+        return FALSE;
+    }
+    if (pStamm)
+        return pStamm->Aktualisieren(nBearbeiten);
+    return GetKoerper() != nullptr;
+}
+
+BOOL CHolz::BerechneKoerper()
+{
+    // The building computation makes the eaves sections anew for the new body.
+    for (POSITION position = m_pBearbeitungen->GetHeadPosition(); position;)
+    {
+        CBaseBearbeitung* pBearbeitung = *m_pBearbeitungen->GetNext(position);
+        if (pBearbeitung && pBearbeitung->IsKindOf(RUNTIME_CLASS(CTraufAbschnitte)))
+        {
+            SwallowExceptions([pBearbeitung] { LoescheBearbeitung(pBearbeitung); },
+                              "Exception in CBaseBearbeitung::KillAlteBearbeitung()");
+            break;
+        }
+    }
+    m_pKopfKoerper[0] = nullptr;
+    m_pKopfKoerper[1] = nullptr;
+
+    CTraegerArray traeger;
+    if (m_pTraegerKoerper)
+        for (int i = 1; i <= m_pTraegerKoerper->GetAnzahlFlaechen(); ++i)
+            if (const CTraegerFlaeche* pFlaeche = m_pTraegerKoerper->GetFlaeche(i))
+            {
+                const CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
+                pKopie->Kopieren(*pFlaeche);
+                traeger.Add(pKopie);
+            }
+    CBearbeitungsFolge bearbeitungen;
+    for (POSITION position = m_pBearbeitungen->GetHeadPosition(); position;)
+        if (CBaseBearbeitung* pBearbeitung = *m_pBearbeitungen->GetNext(position))
+            bearbeitungen.emplace_back(pBearbeitung);
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : bearbeitungen)
+        pBearbeitung->VorKoerper(this, traeger);
+
+    CBasePosition* pPosition = GetPosition();
+    CHolzMuster* pMuster = GetMuster();
+    if (GetBezeichnungsId() == kGratSparren && GetBenutzerBezeichnung() != kRundholz)
+    {
+        const CKantenPosition* pKante = GetKantenPosition();
+        const CGratSparren* pGrat = dynamic_cast<const CGratSparren*>(pMuster);
+        if (pKante && pGrat)
+            pGrat->PasseTraegerAn(*pKante, traeger);
+    }
+
+    if (!GetGesamtBerechnung()->GetHolzAusmittlung().Ausmitteln(*this, traeger))
+        m_pKoerper = nullptr;
+    if (pMuster && pPosition)
+        pMuster->KoerperBerechnet(*pPosition, *this);
+    return GetKoerper() != nullptr;
+}
+
+void CHolz::BearbeitungenAusfuehren()
+{
+    if (m_pBearbeitungen->IsEmpty() && !AutomatischeKerven())
+        return;
+    POSITION position = m_pBearbeitungen->EntferneTote();
+    BOOL bWeiter = TRUE;
+    while (position && bWeiter)
+    {
+        CBearbeitungsFolge folge;
+        HoleBearbeitungsSequenz(folge, position);
+        if (folge.size() == 1 && folge.front()->IstTrennend())
+        {
+            ClearStatusBit(kVerborgen);
+            folge.front()->ModifyKoerper(this);
+            ErneuereTeilstuecke();
+        }
+        else
+            bWeiter = WendeGruppeAn(folge);
+    }
+}
+
+void CHolz::ErneuereTeilstuecke()
+{
+    if (!m_pTeilstuecke)
+        return;
+    // The array may lose pieces on the way; each one left is taken in turn.
+    for (int i = 1; m_pTeilstuecke && i <= m_pTeilstuecke->GetSize();)
+    {
+        const CRefPointer<CHolz> pTeil(m_pTeilstuecke->GetAt(i));
+        const CHolzMuster* pMuster = nullptr;
+        if (pTeil)
+            if (const CBasePosition* pPosition = pTeil->GetPosition())
+            {
+                const CTeilung* pTeilung = pPosition->GetTeilung();
+                pMuster = pTeilung && pTeilung->GetMuster() ? pTeilung->GetMuster() : pPosition->GetMuster();
+            }
+        if (!pMuster)
+        {
+            m_pTeilstuecke->RemoveAt(i);
+            continue;
+        }
+        int nAntwort = 1;
+        pTeil->KopfAnschluesse(pMuster->GetKopfAnschlussArt(), nAntwort);
+        if (pTeil->IstTeilstueckNeu())
+        {
+            pTeil->Aktualisieren(1);
+            pTeil->SetTeilstueckNeu(FALSE);
+        }
+        ++i;
+    }
+}
+
+BOOL CHolz::WendeGruppeAn(const CBearbeitungsFolge& sequenz)
+{
+    if (IstVerborgen() || !GetKoerper())
+        return FALSE;
+    for (auto it = sequenz.rbegin(); it != sequenz.rend(); ++it)
+        if ((*it)->IsKindOf(RUNTIME_CLASS(CHolzLoeschen)))
+        {
+            (*it)->ModifyKoerper(this);
+            return FALSE;
+        }
+    MerkeRohBox();
+    for (auto it = sequenz.rbegin(); it != sequenz.rend(); ++it)
+        (*it)->VorSequenz(this);
+
+    CBearbeitungsFolge automatische;
+    std::copy_if(sequenz.begin(), sequenz.end(), std::back_inserter(automatische),
+                 [](const CRefPointer<CBaseBearbeitung>& p) { return !p->IstUserBearbeitung(); });
+    WendeAutomatischeAn(automatische, *this);
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : sequenz)
+        if (pBearbeitung->IstUserBearbeitung())
+            pBearbeitung->ModifyKoerper(this);
+    for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : sequenz)
+        if (IstAutomatischerHobel(*pBearbeitung))
+            pBearbeitung->ModifyKoerper(this);
+    return TRUE;
+}

@@ -316,8 +316,8 @@ LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)
         const auto nBefehl = static_cast<UINT>(wParam);
         if (nBefehl == kEinzelholz2D || nBefehl == kEinzelholz3D)
         {
-            if (auto* pBlatt =
-                    dynamic_cast<CBlattZeichnungen*>(VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen))))
+            if (auto* pBlatt = dynamic_cast<CBlattZeichnungen*>(
+                    VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen))))
                 pBlatt->ZeigeEinzelstab(nBefehl, pHolz);
         }
         else if (nBefehl == kHolz3DAnsicht)

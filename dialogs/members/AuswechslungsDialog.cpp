@@ -76,8 +76,9 @@ CGraphObj* CAuswechslungsDialog::TeilVon(UINT nValueId, STeilWerte& werte)
     case kFluegelFaktor:
         werte = {&m_FluegelTextur, &m_FluegelTransparenz, &m_FluegelFaktor, &m_FluegelName};
         // A pane or a leaf only for a window or a door.
-        return pWechsel->IsTuer() || pWechsel->IstFenster() ? pWechsel->GetTeil(CAuswechslung::Teil::kScheibeOderFluegel)
-                                                            : nullptr;
+        return pWechsel->IsTuer() || pWechsel->IstFenster()
+                   ? pWechsel->GetTeil(CAuswechslung::Teil::kScheibeOderFluegel)
+                   : nullptr;
     case kLeibungTextur:
     case kLeibungTransparenz:
     case kLeibungFaktor:
@@ -187,7 +188,8 @@ CString CAuswechslungsDialog::WaehleWorte(const CString& text, std::initializer_
     return ergebnis;
 }
 
-void CAuswechslungsDialog::SetzeBeschriftung(UINT nValueId, CString& quelle, std::initializer_list<int> indizes)
+void CAuswechslungsDialog::SetzeBeschriftung(UINT nValueId, CString& quelle,
+                                             std::initializer_list<int> indizes)
 {
     auto* pDialog = dynamic_cast<CGenericDialog*>(GetDialog());
     const CEingabeFeld* pFeld = pDialog ? pDialog->GetFeld(nValueId) : nullptr;

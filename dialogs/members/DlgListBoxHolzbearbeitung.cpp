@@ -49,8 +49,8 @@ CBearbeitung_Entry::CBearbeitung_Entry(CBaseBearbeitung* pBearbeitung, int nInde
 
 CString CBearbeitung_Entry::GetZeile() const
 {
-    return m_Nummer + m_ErsteArt + " " + m_ErsterName + " " + m_Merkmale + " " + m_Text + " " + m_ZweiteArt + " " +
-           m_ZweiterName;
+    return m_Nummer + m_ErsteArt + " " + m_ErsterName + " " + m_Merkmale + " " + m_Text + " " + m_ZweiteArt +
+           " " + m_ZweiterName;
 }
 
 BEGIN_MESSAGE_MAP(CDlgListBoxHolzbearbeitung, CDlgListBox)
@@ -61,8 +61,9 @@ ON_BN_CLICKED(CDlgListBoxHolzbearbeitung::kOrdnung, &CDlgListBoxHolzbearbeitung:
 ON_BN_CLICKED(CDlgListBoxHolzbearbeitung::kHolznummer, &CDlgListBoxHolzbearbeitung::OnHolznummer)
 END_MESSAGE_MAP()
 
-CDlgListBoxHolzbearbeitung::CDlgListBoxHolzbearbeitung(CWnd* pParent, const CString& title, const CString& label,
-                                                       const std::vector<CPtr<CBaseBearbeitung>>& bearbeitungen)
+CDlgListBoxHolzbearbeitung::CDlgListBoxHolzbearbeitung(
+    CWnd* pParent, const CString& title, const CString& label,
+    const std::vector<CPtr<CBaseBearbeitung>>& bearbeitungen)
     : CDlgListBox(IDD, pParent, title, label), m_Bearbeitungen(bearbeitungen)
 {
     SetMultiSelect(TRUE);
@@ -70,7 +71,8 @@ CDlgListBoxHolzbearbeitung::CDlgListBoxHolzbearbeitung(CWnd* pParent, const CStr
 
 CDlgListBoxHolzbearbeitung::~CDlgListBoxHolzbearbeitung() = default;
 
-void CDlgListBoxHolzbearbeitung::Sortiere(std::vector<std::unique_ptr<CBearbeitung_Entry>>& zeilen, int nModus)
+void CDlgListBoxHolzbearbeitung::Sortiere(std::vector<std::unique_ptr<CBearbeitung_Entry>>& zeilen,
+                                          int nModus)
 {
     if (nModus == kNachName)
         std::stable_sort(zeilen.begin(), zeilen.end(),
@@ -88,7 +90,8 @@ void CDlgListBoxHolzbearbeitung::FuelleListe()
 {
     m_Zeilen.clear();
     for (int i = static_cast<int>(m_Bearbeitungen.size()) - 1; i >= 0; --i)
-        m_Zeilen.push_back(std::make_unique<CBearbeitung_Entry>(m_Bearbeitungen[static_cast<std::size_t>(i)], i));
+        m_Zeilen.push_back(
+            std::make_unique<CBearbeitung_Entry>(m_Bearbeitungen[static_cast<std::size_t>(i)], i));
     Sortiere(m_Zeilen, m_nSortierung);
     Clear();
     for (const auto& pZeile : m_Zeilen)
@@ -121,8 +124,9 @@ std::vector<CBaseBearbeitung*> CDlgListBoxHolzbearbeitung::GetGewaehlteBearbeitu
 {
     std::vector<CBaseBearbeitung*> gewaehlt;
     for (DWORD dwIndex : GetChosenData())
-        gewaehlt.push_back(dwIndex < m_Bearbeitungen.size() ? static_cast<CBaseBearbeitung*>(m_Bearbeitungen[dwIndex])
-                                                            : nullptr);
+        gewaehlt.push_back(dwIndex < m_Bearbeitungen.size()
+                               ? static_cast<CBaseBearbeitung*>(m_Bearbeitungen[dwIndex])
+                               : nullptr);
     return gewaehlt;
 }
 

@@ -166,9 +166,9 @@ void CHolzZusatzDialog::BaueDialog()
     // The inputs are labelled by language texts of their own ids, so that no label depends on the
     // item table.
     for (int nSeite : {0, 1})
-        for (UINT nId : {kQuerschnitt, kBreite, kStaerke, kLaenge, kStueckNummer, kKollisionen, kTeilungsPosition,
-                         kBearbeitungen, kLayer, kStift, kGeschoss, kBenutzerArt, kKerven, kTransparenz,
-                         kTexturFaktor, kTextur})
+        for (UINT nId : {kQuerschnitt, kBreite, kStaerke, kLaenge, kStueckNummer, kKollisionen,
+                         kTeilungsPosition, kBearbeitungen, kLayer, kStift, kGeschoss, kBenutzerArt, kKerven,
+                         kTransparenz, kTexturFaktor, kTextur})
             SetItemLabel(nId, nSeite, nId);
 
     ShowDialog(FALSE, 0, nullptr);
@@ -285,7 +285,8 @@ BOOL CHolzZusatzDialog::DOnRollBack(UINT, void*)
     if (m_pHolz)
     {
         CGesamtBerechnungsDienste& berechnung = CGesamtBerechnungsDienste::Get();
-        berechnung.MeldeAenderung(static_cast<CHolz*>(m_pHolz)->GetPosition(), CGesamtBerechnungsDienste::kGeaendert);
+        berechnung.MeldeAenderung(static_cast<CHolz*>(m_pHolz)->GetPosition(),
+                                  CGesamtBerechnungsDienste::kGeaendert);
         berechnung.Berechnen();
     }
     EndData(0, nullptr);

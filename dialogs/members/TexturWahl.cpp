@@ -33,7 +33,8 @@ bool TexturWahl::Uebernimm(CDialogTarget& ziel, PfadString& wert, CString& strAn
     if (bAngenommen)
         strAngenommen = strName;
     else
-        ziel.ShowInvalidValue(LoadLanguageString(IDS_TEXTUR_AUSSERHALB), wert.m_Text, MB_OK | MB_ICONWARNING, 0);
+        ziel.ShowInvalidValue(LoadLanguageString(IDS_TEXTUR_AUSSERHALB), wert.m_Text, MB_OK | MB_ICONWARNING,
+                              0);
     wert = strAngenommen;
     ziel.Refresh();
     return bAngenommen;

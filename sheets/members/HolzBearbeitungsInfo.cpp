@@ -60,7 +60,8 @@ CHolzBearbeitungsInfo::CHolzBearbeitungsInfo(CHolz& holz, CArbeitsBlatt& blatt, 
                     pBearbeitung && (nToolId != kZuruecksetzenWahl || pBearbeitung->IstUserBearbeitung()))
                     liste.emplace_back(pBearbeitung);
             const CString label = LoadLanguageString(holz.GetBenutzerBezeichnung()) + holz.GetBezeichnung();
-            CDlgListBoxHolzbearbeitung dialog(&blatt, LoadLanguageString(IDS_BEARBEITUNGSLISTE), label, liste);
+            CDlgListBoxHolzbearbeitung dialog(&blatt, LoadLanguageString(IDS_BEARBEITUNGSLISTE), label,
+                                              liste);
             const INT_PTR nErgebnis = dialog.DoModal();
             if (nErgebnis != IDOK && nErgebnis != CDlgListBoxHolzbearbeitung::kLoeschen)
                 return;
@@ -93,7 +94,8 @@ CBerarbeitung_loeschen_letzte::CBerarbeitung_loeschen_letzte(CArbeitsBlatt* pBla
             for (CTypIter<CBaseBearbeitung> iter; CBaseBearbeitung* pBearbeitung = iter.GetNext();)
                 alle.push_back(pBearbeitung);
             std::stable_sort(alle.begin(), alle.end(),
-                             [](const CBaseBearbeitung* a, const CBaseBearbeitung* b) { return a->GetNummer() < b->GetNummer(); });
+                             [](const CBaseBearbeitung* a, const CBaseBearbeitung* b)
+                             { return a->GetNummer() < b->GetNummer(); });
             // The newest has the highest index, which the list shows first.
             CBearbeitungen liste;
             for (CBaseBearbeitung* pBearbeitung : alle)

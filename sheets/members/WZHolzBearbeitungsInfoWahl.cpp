@@ -12,9 +12,10 @@
 #include <algorithm>
 #include <vector>
 
-CWZHolzBearbeitungsInfoWahl::CWZHolzBearbeitungsInfoWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this, kKeinEinzelStart, 1, nullptr, nullptr, 0,
-                                            CWZBase::kOption2)
+CWZHolzBearbeitungsInfoWahl::CWZHolzBearbeitungsInfoWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
+                                                         CArbeitsBereich* pBereich)
+    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this, kKeinEinzelStart, 1, nullptr,
+                                            nullptr, 0, CWZBase::kOption2)
 {
     m_wOptionen |= CWZBase::kOption20;
     FuelleKandidaten();
@@ -22,7 +23,8 @@ CWZHolzBearbeitungsInfoWahl::CWZHolzBearbeitungsInfoWahl(UINT nToolId, CArbeitsB
 
 bool CWZHolzBearbeitungsInfoWahl::Starte(UINT nToolId, CArbeitsBlatt& blatt)
 {
-    const CRefPointer<CWZBase> pWahl(new CWZHolzBearbeitungsInfoWahl(nToolId, &blatt, blatt.GetAktiverBereich()));
+    const CRefPointer<CWZBase> pWahl(
+        new CWZHolzBearbeitungsInfoWahl(nToolId, &blatt, blatt.GetAktiverBereich()));
     if (!pWahl->Start())
         return false;
     pWahl->SetStatusText(nToolId);
@@ -60,7 +62,7 @@ void CWZHolzBearbeitungsInfoWahl::FuelleKandidaten()
                 if (GetToolID() != kHolzInfo && pHolz->GetBearbeitungen().IsEmpty())
                     continue;
                 const int nTeil = pHolz->GetGesamtStatus(CHolz::kVerborgen) ? CGOWahlMultiPlane::kAnfangInfo
-                                                                                       : CGOWahlMultiPlane::kGanzesHolz;
+                                                                            : CGOWahlMultiPlane::kGanzesHolz;
                 CGOWahlMultiPlane* pPick = new CGOWahlMultiPlane(pHolz, nTeil);
                 AddObjekt(pPick, pPick, FALSE, FALSE);
             }

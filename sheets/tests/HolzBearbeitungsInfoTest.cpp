@@ -9,6 +9,7 @@
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/WindowPicture.h"
 #include "sheets/members/HolzBearbeitungsInfo.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/tests/ScratchProjectStore.h"
@@ -223,5 +224,25 @@ TEST_F(HolzBearbeitungsInfo, ResetLastListsTheNewestFirstAndComputesAMemberOnceF
     EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{m_pHolz, m_pHolz})) << "after both deletions";
     EXPECT_EQ(Anzahl(*m_pHolz), 1);
     EXPECT_EQ(Anzahl(*pAnderes), 1);
+}
+TEST_F(HolzBearbeitungsInfo, PictureOfTheListInEveryLanguage)
+{
+    Bearbeitung({m_pHolz});
+    Bearbeitung({m_pHolz, Holz("P7")});
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded());
+        const CString datei = CString("ui-bearbeitungsliste-") + (*language ? language : "D") + ".png";
+        bool bGespeichert = false;
+        CListenAntwort antwort(*m_pNotierend,
+                               [&](CDlgListBoxHolzbearbeitung& dialog)
+                               {
+                                   bGespeichert = SaveWindowPicture(&dialog, datei) != FALSE;
+                                   dialog.SendMessage(WM_COMMAND, IDOK);
+                               });
+        CHolzBearbeitungsInfo(*m_pHolz, *m_pNotierend, CHolzBearbeitungsInfo::kBearbeitungsInfo);
+        EXPECT_TRUE(bGespeichert) << datei;
+    }
 }
 } // namespace holz_bearbeitungs_info_test

@@ -2,7 +2,6 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
-#include "dialogs/general/TextEditor.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
@@ -13,7 +12,6 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/members/KollisionsPruefung.h"
-#include "model/members/KollisionsUmgebung.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Messages.h"

@@ -141,6 +141,11 @@ protected:
             pBearbeitung->AddHolz(pHolz);
         return pBearbeitung;
     }
+    // Gone from the store, or gone altogether.
+    static bool Geloescht(const CPtr<CBaseBearbeitung>& pBearbeitung)
+    {
+        return !pBearbeitung || !pBearbeitung->IsInDataBase();
+    }
     static int Anzahl(const CHolz& holz) { return static_cast<int>(holz.GetBearbeitungen().GetCount()); }
 
     // The list's template comes from the language library.
@@ -172,9 +177,9 @@ TEST_F(HolzBearbeitungsInfo, DeleteTakesTheChosenMachiningsAndComputesTheMemberO
     for (const auto& fall : faelle)
     {
         CHolz* pHolz = Holz("S2");
-        CBaseBearbeitung* pErste = Bearbeitung({pHolz});
+        const CPtr<CBaseBearbeitung> pErste = Bearbeitung({pHolz});
         Bearbeitung({pHolz});
-        CBaseBearbeitung* pDritte = Bearbeitung({pHolz});
+        const CPtr<CBaseBearbeitung> pDritte = Bearbeitung({pHolz});
         m_Dienste.aktualisiert.clear();
         m_pNotierend->gepostet.clear();
         CListenAntwort antwort(*m_pNotierend, Waehle(fall.zeilen, fall.nKnopf));
@@ -185,8 +190,8 @@ TEST_F(HolzBearbeitungsInfo, DeleteTakesTheChosenMachiningsAndComputesTheMemberO
         if (fall.nBleiben == 1)
         {
             // The list shows the newest first: rows 0 and 2 are the third and the first.
-            EXPECT_FALSE(pErste->IsInDataBase());
-            EXPECT_FALSE(pDritte->IsInDataBase());
+            EXPECT_TRUE(Geloescht(pErste));
+            EXPECT_TRUE(Geloescht(pDritte));
         }
         AfxPumpMessages();
         using Gepostet = std::vector<std::pair<UINT, UINT>>;
@@ -211,16 +216,16 @@ TEST_F(HolzBearbeitungsInfo, TheResetPickListsOnlyTheUsersMachiningsAndRestartsB
 TEST_F(HolzBearbeitungsInfo, ResetLastListsTheNewestFirstAndComputesAMemberOnceForEachDeletion)
 {
     CHolz* pAnderes = Holz("S3");
-    CBaseBearbeitung* pAelteste = Bearbeitung({m_pHolz});
+    const CPtr<CBaseBearbeitung> pAelteste = Bearbeitung({m_pHolz});
     Bearbeitung({m_pHolz}, true);
     Bearbeitung({pAnderes});
-    CBaseBearbeitung* pNeueste = Bearbeitung({m_pHolz});
+    const CPtr<CBaseBearbeitung> pNeueste = Bearbeitung({m_pHolz});
     CListenAntwort antwort(*m_pNotierend, Waehle({0, 2}, CDlgListBoxHolzbearbeitung::kLoeschen));
     CBerarbeitung_loeschen_letzte{m_pNotierend};
     ASSERT_EQ(antwort.zeilen.size(), 3u) << "the user's machinings with a member";
     EXPECT_EQ(antwort.zeilen[0].Left(6), CString("   3- ")) << "the newest first";
-    EXPECT_FALSE(pAelteste->IsInDataBase());
-    EXPECT_FALSE(pNeueste->IsInDataBase());
+    EXPECT_TRUE(Geloescht(pAelteste));
+    EXPECT_TRUE(Geloescht(pNeueste));
     EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{m_pHolz, m_pHolz})) << "after both deletions";
     EXPECT_EQ(Anzahl(*m_pHolz), 1);
     EXPECT_EQ(Anzahl(*pAnderes), 1);

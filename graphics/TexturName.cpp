@@ -24,3 +24,20 @@ BOOL IstTexturNameImOrdner(const CString& strName)
     }
     return TRUE;
 }
+
+BOOL TexturNameImOrdner(const CString& strPfad, const CString& strOrdner, CString& strName)
+{
+    if (IstTexturNameImOrdner(strPfad))
+    {
+        strName = strPfad;
+        return TRUE;
+    }
+    const int nOrdner = strOrdner.GetLength();
+    if (nOrdner == 0 || strPfad.GetLength() <= nOrdner || strPfad.Left(nOrdner) != strOrdner)
+        return FALSE;
+    const CString rest = strPfad.Mid(nOrdner);
+    if (!IstTexturNameImOrdner(rest))
+        return FALSE;
+    strName = rest;
+    return TRUE;
+}

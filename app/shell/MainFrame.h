@@ -13,6 +13,7 @@
 #include "app/printing/PrinterProfiles.h"
 #include "geometry/Punkt2D.h"
 #include "platform/ui/MDIWnd.h"
+#include "sheets/members/BlattHolzInfoUmgebung.h"
 
 #include <array>
 #include <memory>
@@ -249,6 +250,9 @@ private:
     // The building computation reports into the status bar for as long as the frame lives.
     CStatusBarFortschritt m_Fortschritt{m_wndStatusBar};
     CScopedInstall<CFortschrittsAnzeige> m_FortschrittInstall{&m_Fortschritt};
+    // The member and opening information dialogs work on the active sheet.
+    CBlattHolzInfoUmgebung m_HolzInfoUmgebung;
+    CScopedInstall<CHolzInfoUmgebung> m_HolzInfoInstall{&m_HolzInfoUmgebung};
     CWnd* m_pHostedDialog = nullptr;
     CString m_strIdleText;
     std::vector<CString> m_BlattKlassen;

@@ -11,6 +11,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
+#include "model/members/HolzHandle.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
 
@@ -306,15 +307,18 @@ void CMainFrame::OnListCommand(UINT nID)
 
 LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)
 {
+    // The message names the member by its handle: one deleted since it was posted is not touched.
+    CHolz* pHolz = HolzHandle::Einloesen(lParam);
+    if (!pHolz)
+        return TRUE;
     try
     {
         const auto nBefehl = static_cast<UINT>(wParam);
         if (nBefehl == kEinzelholz2D || nBefehl == kEinzelholz3D)
         {
-            if (lParam)
-                if (auto* pBlatt = dynamic_cast<CBlattZeichnungen*>(
-                        VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen))))
-                    pBlatt->ZeigeEinzelstab(nBefehl, reinterpret_cast<CHolz*>(lParam));
+            if (auto* pBlatt = dynamic_cast<CBlattZeichnungen*>(
+                    VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen))))
+                pBlatt->ZeigeEinzelstab(nBefehl, pHolz);
         }
         else if (nBefehl == kHolz3DAnsicht)
         {
@@ -333,12 +337,13 @@ LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)
 
 LRESULT CMainFrame::OnSendToMachine(WPARAM, LPARAM lParam)
 {
-    if (!lParam)
+    CHolz* pHolz = HolzHandle::Einloesen(lParam);
+    if (!pHolz)
         return 0;
     try
     {
         Nummerieren(8);
-        GetProjektModell().AnMaschineSenden(lParam);
+        GetProjektModell().AnMaschineSenden(*pHolz);
     }
     catch (CException* e)
     {

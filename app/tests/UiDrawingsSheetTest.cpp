@@ -12,6 +12,7 @@
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/members/HolzHandle.h"
 #include "model/openings/Gaupe.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/ui/WindowPicture.h"
@@ -696,7 +697,7 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
 TEST_F(UiDrawingsSheet, AMemberSentToTheMainFrameShowsInItsSingleMemberViews)
 {
     CHolz* pHolz = Holz(1183);
-    m_pFrame->SendMessage(1027, CBlattZeichnungen::ID_EINZELSTAB_3D, reinterpret_cast<LPARAM>(pHolz));
+    m_pFrame->SendMessage(1027, CBlattZeichnungen::ID_EINZELSTAB_3D, HolzHandle::Vergib(pHolz));
     AfxPumpMessages();
     auto* pBlatt = dynamic_cast<CBlattZeichnungen*>(m_pFrame->GetAktivesBlatt());
     ASSERT_NE(pBlatt, nullptr);

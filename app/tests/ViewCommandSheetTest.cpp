@@ -12,6 +12,8 @@
 #include "dialogs/tests/DialogPictures.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/members/Holz.h"
+#include "model/members/HolzHandle.h"
 
 #include "core/ScopedInstall.h"
 #include "platform/base/Exceptions.h"
@@ -38,17 +40,17 @@ class RecordingModel : public CProjektModell
 public:
     void Nummerieren(int nPass) override { passes.push_back(nPass); }
     void GesamtBerechnung() override { ++nRecomputations; }
-    void AnMaschineSenden(LPARAM lSelection) override
+    void AnMaschineSenden(CHolz& holz) override
     {
         if (bTransferFails)
             AfxThrowFileException(CFileException::accessDenied, -1, "/dev/machine");
-        lSent = lSelection;
+        pSent = &holz;
     }
 
     bool bTransferFails = false;
     std::vector<int> passes;
     int nRecomputations = 0;
-    LPARAM lSent = 0;
+    CHolz* pSent = nullptr;
 
 private:
     CScopedInstall<CProjektModell> m_Install{this};
@@ -362,7 +364,7 @@ TEST_F(ViewCommandSheet, ReplacingSheetsKeepsTheProjectModifiedWithoutAsking)
     EXPECT_EQ(OpenViews(), 1);
 }
 
-TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendToTheMachine)
+TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendAMemberStillInTheProjectToTheMachine)
 {
     RecordingModel model;
     Command(33060);
@@ -372,24 +374,36 @@ TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendToTheMachine)
 
     EXPECT_EQ(m_pFrame->SendMessage(1030, 0, 0), 0);
     EXPECT_TRUE(model.passes.empty()) << "nothing to send";
-    int selection = 0;
-    m_pFrame->SendMessage(1030, 0, reinterpret_cast<LPARAM>(&selection));
+    CRefPointer<CHolz> pHolz(new CHolz);
+    pHolz->AddToDataBase(FALSE);
+    m_pFrame->SendMessage(1030, 0, HolzHandle::Vergib(pHolz));
     EXPECT_EQ(model.passes, (std::vector<int>{4, 5}));
-    EXPECT_EQ(model.lSent, reinterpret_cast<LPARAM>(&selection));
+    EXPECT_EQ(model.pSent, pHolz);
     {
         // A failed transfer is told to the user.
         ScriptedUser user;
         model.bTransferFails = true;
-        EXPECT_EQ(m_pFrame->SendMessage(1030, 0, reinterpret_cast<LPARAM>(&selection)), 0);
+        EXPECT_EQ(m_pFrame->SendMessage(1030, 0, HolzHandle::Vergib(pHolz)), 0);
         EXPECT_EQ(user.m_Messages.size(), 1u);
         model.bTransferFails = false;
     }
 
-    EXPECT_TRUE(m_pFrame->SendMessage(1028, 33818, 0));
+    EXPECT_TRUE(m_pFrame->SendMessage(1028, 33818, HolzHandle::Vergib(pHolz)));
     AfxPumpMessages();
     CArbeitsBlatt* pHolz3D = Aktiv();
     ASSERT_TRUE(pHolz3D->IsKindOf(RUNTIME_CLASS(CBlatt3DHolz)));
     EXPECT_EQ(pHolz3D->GetAnsicht(), 1);
+
+    // A member deleted after the message was posted is not touched.
+    model.passes.clear();
+    const LPARAM nZuSenden = HolzHandle::Vergib(pHolz);
+    const LPARAM nZuZeigen = HolzHandle::Vergib(pHolz);
+    pHolz->RemoveFromDataBase();
+    EXPECT_EQ(m_pFrame->SendMessage(1030, 0, nZuSenden), 0);
+    EXPECT_TRUE(model.passes.empty());
+    EXPECT_TRUE(m_pFrame->SendMessage(1027, 33615, nZuZeigen));
+    AfxPumpMessages();
+    EXPECT_EQ(Aktiv(), pHolz3D) << "no drawings sheet for it";
 }
 
 TEST_F(ViewCommandSheet, TheFrameAnswersTheMenuUpdateFromItsSheet)

@@ -6,6 +6,8 @@
 
 #include "platform/ui/Messages.h"
 
+class CHolz;
+
 class CProjektModell
 {
 public:
@@ -33,8 +35,8 @@ public:
     // The overall recomputation of the building (roofs, walls and ceilings, with their default and
     // layer members); raises CLanguageTextException on error.
     virtual void GesamtBerechnung();
-    // Sends a selection of members to the default machine.
-    virtual void AnMaschineSenden(LPARAM) {}
+    // Sends the member alone to the default machine.
+    virtual void AnMaschineSenden(CHolz&) {}
 
     // Installs the model's answer; null brings back the empty project. Answers the one it
     // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).

@@ -371,6 +371,11 @@ void CEingabeFeld::TakeMultiSelection()
     list.m_Changed = true;
 }
 
+CWnd* CEingabeFeld::GetLabelWindow() const
+{
+    return m_pLabel && m_pLabel->m_hWnd ? m_pLabel.get() : nullptr;
+}
+
 CWnd* CEingabeFeld::GetEditWindow() const
 {
     for (CWnd* pWnd : {static_cast<CWnd*>(m_pEdit.get()), static_cast<CWnd*>(m_pList.get()),

@@ -90,6 +90,8 @@ public:
     const EDataRecord& GetRecord() const { return m_Record; }
     // The control that takes the focus; null when the row has none.
     CWnd* GetEditWindow() const;
+    // The label of the long text; null before the row is made.
+    CWnd* GetLabelWindow() const;
     CWnd* GetMarkerButton() const;
     CString GetLongText() const { return m_LongText; }
 

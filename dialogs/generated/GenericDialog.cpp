@@ -966,6 +966,13 @@ void CGenericDialog::OnOK()
     Close(IDOK);
 }
 
+void CGenericDialog::EndeWieOk()
+{
+    if (CWnd* pOk = GetDlgItem(IDOK))
+        GotoDlgCtrl(pOk);
+    OnOK();
+}
+
 void CGenericDialog::OnCancel()
 {
     if (m_nState == kStateEnded)

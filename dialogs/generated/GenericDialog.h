@@ -84,6 +84,8 @@ public:
     void UpdateControls();
     // Only the computed values.
     void UpdateComputedControls();
+    // Ends the dialog as a press on OK does; it stays open when the values are refused.
+    void EndeWieOk();
     // Reloads every value from the undo file and shows them; FALSE (told) when it cannot.
     BOOL RestoreUndoState();
     // Shows the page; a sub page has Apply and Reset in place of the arrows.

@@ -68,9 +68,16 @@ BOOL CDlgListBox::OnInitDialog()
         if (const CWnd* pSingle = GetDlgItem(kSingleList))
             m_bMultiSelect = (pSingle->GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
     ShowActiveList();
+    ZeigeEintraege();
+    return TRUE;
+}
+
+void CDlgListBox::ZeigeEintraege()
+{
     CListBox* pList = ActiveList();
     if (!pList)
-        return TRUE;
+        return;
+    pList->ResetContent();
     for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it)
     {
         // A sorting list may put the text anywhere: the row it answers carries the data, and the
@@ -90,10 +97,15 @@ BOOL CDlgListBox::OnInitDialog()
     // A single list opens on its preselected entry, else on its first row.
     if (!m_Entries.empty() && !m_bMultiSelect && pList->GetCurSel() < 0)
         pList->SetCurSel(0);
-    return TRUE;
 }
 
 void CDlgListBox::OnOK()
+{
+    SammleAuswahl();
+    CDlgTamrol::OnOK();
+}
+
+void CDlgListBox::SammleAuswahl()
 {
     CListBox* pList = ActiveList();
     if (m_bMultiSelect)
@@ -120,7 +132,6 @@ void CDlgListBox::OnOK()
         else
             m_nChosenRow = -1;
     }
-    CDlgTamrol::OnOK();
 }
 
 void CDlgListBox::OnDoubleClick()

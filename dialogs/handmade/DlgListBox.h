@@ -42,6 +42,10 @@ public:
 protected:
     // Collects the chosen rows and ends with OK.
     void OnOK() override;
+    // Takes the chosen rows (texts, rows and data) from the list as it stands.
+    void SammleAuswahl();
+    // Puts the entries into the list, with their data and preselection.
+    void ZeigeEintraege();
     void OnDoubleClick();
     DECLARE_MESSAGE_MAP()
 

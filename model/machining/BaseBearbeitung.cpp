@@ -1,9 +1,11 @@
 #include "model/machining/BaseBearbeitung.h"
 
 #include "model/members/Holz.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 IMPLEMENT_SERIAL(CBaseBearbeitung, CDialogTarget, VERSIONABLE_SCHEMA | 1)
 
@@ -64,4 +66,33 @@ void CBaseBearbeitung::OnBearbMessageAll(int nNachricht)
 BOOL CBaseBearbeitung::IstKlasse(LPCSTR lpszKlasse) const
 {
     return lpszKlasse && std::strcmp(GetRuntimeClass()->m_lpszClassName, lpszKlasse) == 0;
+}
+
+std::vector<CHolz*> CBaseBearbeitung::GetHoelzer() const
+{
+    std::vector<CHolz*> hoelzer;
+    for (const CPtr<CHolz>& pHolz : m_hoelzer)
+        if (pHolz)
+            hoelzer.push_back(pHolz);
+    return hoelzer;
+}
+
+BOOL CBaseBearbeitung::GetText(CString& text, const CHolz*) const
+{
+    text.Empty();
+    return FALSE;
+}
+
+void CBaseBearbeitung::GetMerkmalText(CString& text) const
+{
+    // "3DCAM ", "HolzHolz ", "Connection ", "Straight Halved Joint "
+    constexpr UINT kWorte[] = {2263, 2264, 2265, 2266};
+    const BOOL merkmale[] = {IstUserBearbeitung() != 0, IstHolzHolz(), IstVerbindung(),
+                             IstGeraderBlattStoss()};
+    text.Empty();
+    for (std::size_t i = 0; i < std::size(kWorte); ++i)
+        if (merkmale[i])
+            text += LoadLanguageString(kWorte[i]);
+    if (text.IsEmpty())
+        text = "???";
 }

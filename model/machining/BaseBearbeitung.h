@@ -94,6 +94,30 @@ public:
     // Whether the object's class is exactly the named one.
     BOOL IstKlasse(LPCSTR lpszKlasse) const;
 
+    // ---- What the information dialogs and the machining lists ask ----
+    // The members of the list that are alive, in list order.
+    std::vector<CHolz*> GetHoelzer() const;
+    // The machining's text for the member; whether it has one.
+    virtual BOOL GetText(CString& text, const CHolz* pHolz) const;
+    // The feature words of the machining, in this order: "3DCAM " when the user made it, "HolzHolz "
+    // when it joins two members, "Connection " and "Straight Halved Joint " for those kinds; "???"
+    // when it has none of them.
+    void GetMerkmalText(CString& text) const;
+    // Whether it joins two members: it has a second one.
+    virtual BOOL IstHolzHolz() const { return GetZweitesHolz() != nullptr; }
+    virtual BOOL IstVerbindung() const { return FALSE; }
+    virtual BOOL IstGeraderBlattStoss() const { return FALSE; }
+    // The body that stands for the machining in a pick or preview; null for none.
+    virtual const CHolzMultiPlane* GetWahlkoerper(int nArt) const
+    {
+        (void)nArt;
+        return nullptr;
+    }
+    // Whether the machining list may open the machining's own dialog (joints and grooves), and that
+    // dialog.
+    virtual BOOL IstAusListeBearbeitbar() const { return FALSE; }
+    virtual void DoDialog(BOOL bModal, UINT nCBID, void* uData) { ShowDialog(bModal, nCBID, uData); }
+
 private:
     int m_nNummer;
     int m_nUser = 1;

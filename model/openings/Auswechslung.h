@@ -6,6 +6,7 @@
 #include "values/target/DialogTarget.h"
 
 class CBasePosition;
+class CGraphObj;
 class CPunkt;
 class CStoerung;
 class CTraegerFlaeche;
@@ -38,6 +39,34 @@ public:
         (void)ecken;
         return FALSE;
     }
+
+    // What the opening's display dialog edits: its name and the 3D display of its parts.
+    // The parts, each a graphic object with OpenGL data of its own: the frame, the pane of a window
+    // or the leaf of a door, and the reveal.
+    enum class Teil
+    {
+        kRahmen,
+        kScheibeOderFluegel,
+        kLeibung
+    };
+    // Builds the bodies of the parts, making the missing parts; the bodies themselves are not kept.
+    virtual void BaueTeile() {}
+    // The part, null when the opening has none.
+    virtual CGraphObj* GetTeil(Teil teil) const
+    {
+        (void)teil;
+        return nullptr;
+    }
+    // A window of any kind (not a door, chimney or plain trimmer).
+    virtual BOOL IstFenster() const { return FALSE; }
+    // Whether the dialog offers the reveal; only some wall windows show it.
+    virtual BOOL ZeigtLeibung() const { return FALSE; }
+    // The name the user gave; a door without one answers "Door".
+    CString GetName() const;
+    void SetName(const CString& strName) { m_strName = strName; }
+
+private:
+    CString m_strName;
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 

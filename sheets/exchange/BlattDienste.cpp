@@ -2,12 +2,12 @@
 
 #include "dialogs/general/MessageBoxes.h"
 #include "graphics/objects/GOBitmap.h"
+#include "sheets/members/WZHolzBearbeitungsInfoWahl.h"
 
 namespace
 {
 constexpr UINT IDS_KEIN_RENDERN = 13281;
 constexpr UINT IDS_KEIN_EXPORT = 13282;
-constexpr UINT IDS_KEINE_HOLZINFO = 13283;
 } // namespace
 
 CRefPointer<CGOBitmap> CBlattDienste::Rendere(CArbeitsBereich&, const CGraphObjArray&, int)
@@ -22,8 +22,7 @@ bool CBlattDienste::Exportiere(CArbeitsBlatt&, UINT, const CString&)
     return false;
 }
 
-bool CBlattDienste::StarteHolzInfo(CArbeitsBlatt&)
+bool CBlattDienste::StarteHolzInfo(CArbeitsBlatt& blatt)
 {
-    TamrolMessageBoxId(IDS_KEINE_HOLZINFO, MB_OK | MB_ICONINFORMATION, 0);
-    return false;
+    return CWZHolzBearbeitungsInfoWahl::Starte(CWZHolzBearbeitungsInfoWahl::kHolzInfo, blatt);
 }

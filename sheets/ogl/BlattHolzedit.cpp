@@ -2,7 +2,6 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
-#include "dialogs/general/TextEditor.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
@@ -13,11 +12,12 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/members/KollisionsPruefung.h"
-#include "model/members/KollisionsUmgebung.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "sheets/BlattUmgebung.h"
+#include "sheets/members/BlattKollisionsUmgebung.h"
+#include "sheets/members/WZHolzBearbeitungsInfoWahl.h"
 #include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
@@ -74,62 +74,6 @@ template <class T> bool ProjektHat()
     return CTypIter<T>().GetNext() != nullptr;
 }
 
-// The F12 pick: one member, whose machining list opens at the end.
-class CWZHolzBearbeitungsInfoWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
-{
-public:
-    CWZHolzBearbeitungsInfoWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-        : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, 1, 1, nullptr, nullptr, 0,
-                                    CWZBase::kOption2)
-    {
-        if (const CArbeitsZeichnung* pZeichnung = pBereich ? pBereich->GetZeichnung() : nullptr)
-            for (int i = 0; i < pZeichnung->GetGOListe().GetSize(); ++i)
-                if (auto* pHolz = dynamic_cast<CHolz*>(pZeichnung->GetGOListe().GetAt(i)->GetRootObjekt()))
-                    AddObjekt(pHolz, pHolz, FALSE, FALSE);
-    }
-    void TCB_OnEnd(const CWZBase&) override
-    {
-        for (CHolz* pHolz : GetAuswahlObjekte())
-            CHolzeditDienste::Get().ZeigeBearbeitungsListe(*pHolz, GetBlatt(), GetToolID());
-    }
-};
-
-// The collision check's view of the sheet: its active drawing, its repaint and its keys.
-class CBlattKollisionsUmgebung : public CKollisionsUmgebung
-{
-public:
-    explicit CBlattKollisionsUmgebung(CBlattHolzedit& blatt) : m_Blatt(blatt) {}
-
-    const CRefObjectArray<CGraphObj>* GetZeichnungsObjekte() override
-    {
-        const CArbeitsBereich* pBereich = m_Blatt.GetAktiverBereich();
-        const CArbeitsZeichnung* pZeichnung = pBereich ? pBereich->GetZeichnung() : nullptr;
-        return pZeichnung ? &pZeichnung->GetGOListe() : nullptr;
-    }
-    void AddGO(CMultiPlane* pKoerper) override
-    {
-        if (CArbeitsBereich* pBereich = m_Blatt.GetAktiverBereich(); pBereich && pBereich->GetZeichnung())
-            pBereich->GetZeichnung()->AddGO(pBereich, pKoerper);
-    }
-    void OnUpdate(int nHinweis) override { m_Blatt.OnUpdate(nullptr, nHinweis, nullptr); }
-    BOOL IsEscapeGedrueckt() override { return FALSE; }
-    void StartProgress(int, int) override {}
-    void SetProgress(int) override {}
-    void EndProgress() override {}
-    // The members keep the numbers they have; the numbering comes with the member lists.
-    void NummeriereHoelzer() override {}
-    void KennzeichneKollisionskoerper(CMultiPlane& koerper) override
-    {
-        koerper.SetStift(CGraphObjDaten::kEigeneFarbe);
-        koerper.GetGraphObjDaten()->m_Farbe = 0x0000FF;
-        koerper.GetGraphObjDaten()->m_Extra = 3;
-    }
-    void ZeigeBericht(LPCTSTR lpszDatei) override { OeffneImTextEditor(GetTextEditor(), lpszDatei); }
-    void ZeigeFehler(const CString& text) override { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
-
-private:
-    CBlattHolzedit& m_Blatt;
-};
 } // namespace
 
 CBlattHolzedit::CBlattHolzedit()
@@ -281,7 +225,7 @@ bool CBlattHolzedit::Befehl(UINT nBefehl)
         CHolzeditDienste::Get().VerwaisteBearbeitungenLoeschen();
         return true;
     case ID_ZURUECKSETZEN_LETZTE:
-        CHolzeditDienste::Get().LetzteBearbeitungenZuruecksetzen();
+        CHolzeditDienste::Get().LetzteBearbeitungenZuruecksetzen(this);
         return true;
     case ID_KOLLISION:
         Kollisionspruefung();
@@ -308,13 +252,8 @@ void CBlattHolzedit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         DefekteHoelzerAnzeigen();
         return;
     case kTasteF12:
-    {
-        CArbeitsBereich* pAktiv = GetAktiverBereich();
-        const CRefPointer<CWZBase> pWahl(new CWZHolzBearbeitungsInfoWahl(ID_BEARBEITUNGS_INFO, this, pAktiv));
-        if (pWahl->Start())
-            pWahl->SetStatusText(ID_BEARBEITUNGS_INFO);
+        CWZHolzBearbeitungsInfoWahl::Starte(ID_BEARBEITUNGS_INFO, *this);
         return;
-    }
     default:
         CArbeitsBlattOGL::OnKeyDown(nChar, nRepCnt, nFlags);
     }
@@ -388,18 +327,16 @@ void CBlattHolzedit::ZuruecksetzenSchritt(int nSchritt, const CWZBase* pTool)
         return;
     CHolzeditDienste& dienste = CHolzeditDienste::Get();
     if (hoelzer.size() == 1)
-    {
+        // The list computes the member again after a deletion and starts the pick again.
         dienste.ZeigeBearbeitungsListe(*hoelzer.front(), dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt()),
                                        ID_ZURUECKSETZEN_WAHL);
-        // The user goes on picking.
-        RemoveSelektion(ID_ZURUECKSETZEN_WAHL);
-        PostMessage(WM_COMMAND, ID_ZURUECKSETZEN_WAHL, 0);
-    }
     else
+    {
         for (const CRefPointer<CHolz>& pHolz : hoelzer)
             dienste.BearbeitungenZuruecksetzen(*pHolz);
-    for (const CRefPointer<CHolz>& pHolz : hoelzer)
-        dienste.Aktualisieren(*pHolz, TRUE);
+        for (const CRefPointer<CHolz>& pHolz : hoelzer)
+            dienste.Aktualisieren(*pHolz, TRUE);
+    }
     CBlattUmgebung::Get().AlleAnsichtenAktualisieren(kHinweisNeuAufbau);
 }
 

@@ -1,14 +1,20 @@
 #include "sheets/ogl/HolzeditDienste.h"
 
-#include "platform/base/MessageBox.h"
-#include "values/text/LanguageStrings.h"
+#include "model/members/Holz.h"
+#include "sheets/members/HolzBearbeitungsInfo.h"
 
-void CHolzeditDienste::ZeigeBearbeitungsListe(CHolz&, CArbeitsBlatt*, UINT)
+void CHolzeditDienste::ZeigeBearbeitungsListe(CHolz& holz, CArbeitsBlatt* pBlatt, UINT nId)
 {
-    AfxMessageBox(LoadLanguageString(kKeineListe), MB_OK | MB_ICONINFORMATION);
+    if (pBlatt)
+        CHolzBearbeitungsInfo(holz, *pBlatt, nId);
 }
 
-void CHolzeditDienste::LetzteBearbeitungenZuruecksetzen()
+void CHolzeditDienste::LetzteBearbeitungenZuruecksetzen(CArbeitsBlatt* pBlatt)
 {
-    AfxMessageBox(LoadLanguageString(kKeineListe), MB_OK | MB_ICONINFORMATION);
+    CBerarbeitung_loeschen_letzte{pBlatt};
+}
+
+void CHolzeditDienste::Aktualisieren(CHolz& holz, BOOL bMitBearbeitungen)
+{
+    holz.Aktualisieren(bMitBearbeitungen);
 }

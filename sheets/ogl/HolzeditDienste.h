@@ -1,7 +1,7 @@
-// CHolzeditDienste: what the member-editing sheet needs of the machining framework, which is built
-// later: the machining list of one member, the resets of machinings and the recomputation of a member
-// with or without them. The plain one answers for a project without machinings: nothing to reset, and
-// the list tells the user that it cannot be shown yet.
+// CHolzeditDienste: what the member-editing sheet needs of the machining framework and the member
+// subsystem: the member numbering and the resets of machinings, built later, and the recomputation
+// of a member and the machining lists (sheets/members/HolzBearbeitungsInfo.h), which the plain one
+// runs. The plain one numbers nothing and has nothing to reset.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -13,24 +13,23 @@ class CHolz;
 class CHolzeditDienste : public CInstallierbar<CHolzeditDienste>
 {
 public:
-    // "The machining list cannot be shown yet."
-    static constexpr UINT kKeineListe = 13256;
-
     virtual ~CHolzeditDienste() = default;
 
-    // The member's machinings with a nonzero flag word in the machining list; the user may delete
-    // chosen ones. The caller then lets the user go on picking.
+    // The processing list of the member (tool id 3062 every machining, 33725 the user's): the user
+    // may delete chosen ones; OK and Delete start the tool of the id again.
     virtual void ZeigeBearbeitungsListe(CHolz& holz, CArbeitsBlatt* pBlatt, UINT nId);
     // Every machining of the member is taken back.
     virtual void BearbeitungenZuruecksetzen(CHolz&) {}
     // The member's body is computed again, with its machinings or without them.
-    virtual void Aktualisieren(CHolz&, BOOL /*bMitBearbeitungen*/) {}
+    virtual void Aktualisieren(CHolz& holz, BOOL bMitBearbeitungen);
     // The building computation works off its automatic machinings; every machining with a nonzero
     // flag word goes with those depending on it, and its members are computed again without them.
     virtual void AlleBearbeitungenZuruecksetzen() {}
     // Every machining none of whose member links is set goes.
     virtual void VerwaisteBearbeitungenLoeschen() {}
-    // The machining choice of the machinings with a flag word and a member: the chosen ones go and
-    // their members are computed again.
-    virtual void LetzteBearbeitungenZuruecksetzen();
+    // "Reset > Last": the machinings the user made, newest first; the chosen ones go and their
+    // members are computed again.
+    virtual void LetzteBearbeitungenZuruecksetzen(CArbeitsBlatt* pBlatt);
+    // Every member gets its current number and name (the numbering of the machine transfer).
+    virtual void NummeriereHoelzer() {}
 };

@@ -285,7 +285,7 @@ TEST_F(SheetStandardCommands, RenderingChangesTheOptionsForThePictureOnlyAndWith
     }
 }
 
-TEST_F(SheetStandardCommands, ExportsAndTimberInfoWithoutTheirSubsystemsTellTheUserAndWriteNothing)
+TEST_F(SheetStandardCommands, ExportsWithoutTheirSubsystemsTellTheUserAndWriteNothing)
 {
     const struct
     {
@@ -293,8 +293,7 @@ TEST_F(SheetStandardCommands, ExportsAndTimberInfoWithoutTheirSubsystemsTellTheU
         const char* pszText;
     } faelle[] = {{36331, "This export is not part of this version yet"},
                   {36029, "This export is not part of this version yet"},
-                  {36168, "This export is not part of this version yet"},
-                  {20111, "The timber info is not part of this version yet"}};
+                  {36168, "This export is not part of this version yet"}};
     CFileDialog::SetChooser(
         [](const CFileChooserRequest&)
         {

@@ -1,0 +1,101 @@
+#include "sheets/members/WZHolzBearbeitungsInfoWahl.h"
+
+#include "core/SwallowExceptions.h"
+#include "dialogs/members/AuswechslungsDialog.h"
+#include "dialogs/members/HolzZusatzDialog.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/members/TypedBearbeitungsList.h"
+#include "platform/ui/Messages.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/ogl/HolzeditDienste.h"
+
+#include <algorithm>
+#include <vector>
+
+CWZHolzBearbeitungsInfoWahl::CWZHolzBearbeitungsInfoWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
+                                                         CArbeitsBereich* pBereich)
+    : CWZGraphObjAuswahl<CGOWahlMultiPlane>(nToolId, pBlatt, pBereich, this, kKeinEinzelStart, 1, nullptr,
+                                            nullptr, 0, CWZBase::kOption2)
+{
+    m_wOptionen |= CWZBase::kOption20;
+    FuelleKandidaten();
+}
+
+bool CWZHolzBearbeitungsInfoWahl::Starte(UINT nToolId, CArbeitsBlatt& blatt)
+{
+    const CRefPointer<CWZBase> pWahl(
+        new CWZHolzBearbeitungsInfoWahl(nToolId, &blatt, blatt.GetAktiverBereich()));
+    if (!pWahl->Start())
+        return false;
+    pWahl->SetStatusText(nToolId);
+    return true;
+}
+
+void CWZHolzBearbeitungsInfoWahl::FuelleKandidaten()
+{
+    RemoveAllObjekte();
+    const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
+    if (!pZeichnung)
+        return;
+    SwallowExceptions(
+        [&]
+        {
+            std::vector<CHolz*> hoelzer;
+            std::vector<CAuswechslung*> wechsel;
+            const CRefObjectArray<CGraphObj>& objekte = pZeichnung->GetGOListe();
+            for (int i = 0; i < objekte.GetSize(); ++i)
+            {
+                CGraphObj* pWurzel = objekte.GetAt(i) ? objekte.GetAt(i)->GetRootObjekt() : nullptr;
+                if (auto* pHolz = dynamic_cast<CHolz*>(pWurzel))
+                {
+                    if ((pHolz->GetKoerper() || pHolz->GetGesamtStatus(CHolz::kVerborgen)) &&
+                        std::find(hoelzer.begin(), hoelzer.end(), pHolz) == hoelzer.end())
+                        hoelzer.push_back(pHolz);
+                }
+                else if (auto* pWechsel = dynamic_cast<CAuswechslung*>(pWurzel))
+                    if (std::find(wechsel.begin(), wechsel.end(), pWechsel) == wechsel.end())
+                        wechsel.push_back(pWechsel);
+            }
+            for (CHolz* pHolz : hoelzer)
+            {
+                // The processing list offers only members with machinings.
+                if (GetToolID() != kHolzInfo && pHolz->GetBearbeitungen().IsEmpty())
+                    continue;
+                const int nTeil = pHolz->GetGesamtStatus(CHolz::kVerborgen) ? CGOWahlMultiPlane::kAnfangInfo
+                                                                            : CGOWahlMultiPlane::kGanzesHolz;
+                CGOWahlMultiPlane* pPick = new CGOWahlMultiPlane(pHolz, nTeil);
+                AddObjekt(pPick, pPick, FALSE, FALSE);
+            }
+            for (CAuswechslung* pWechsel : wechsel)
+            {
+                CGOWahlMultiPlane* pPick = new CGOWahlMultiPlane(pWechsel);
+                AddObjekt(pPick, pPick, FALSE, FALSE);
+            }
+        },
+        "Fehler in CWZHolzBearbeitungsInfoWahl::FuelleKandidaten");
+}
+
+void CWZHolzBearbeitungsInfoWahl::TCB_OnEnd(const CWZBase&)
+{
+    CArbeitsBlatt* pBlatt = GetBlatt();
+    if (!pBlatt)
+        return;
+    pBlatt->AddSelektion(GetToolID(), FALSE);
+    const std::vector<CGOWahlMultiPlane*> gewaehlt = GetAuswahlObjekte();
+    if (gewaehlt.empty())
+        return;
+    CGOWahlMultiPlane* pErste = gewaehlt.front();
+    CHolz* pHolz = pErste->GetHolz();
+    if (GetToolID() == kBearbeitungsInfo)
+    {
+        if (pHolz)
+            CHolzeditDienste::Get().ZeigeBearbeitungsListe(*pHolz, pBlatt, kBearbeitungsInfo);
+        return;
+    }
+    if (pHolz)
+        CHolzZusatzDialog::Oeffne(pHolz);
+    else
+        CAuswechslungsDialog::Oeffne(pErste->GetWechsel());
+    // The user picks the next member at once.
+    pBlatt->PostMessage(WM_COMMAND, kHolzInfo, reinterpret_cast<LPARAM>(pBlatt->m_hWnd));
+}

@@ -2,6 +2,7 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/ReadObjectOf.h"
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "geometry/GeoSet.h"
 #include "model/roof/Ausmittlung.h"
@@ -285,8 +286,9 @@ CDachKnoten* CDachKnoten::ErsterFreierKnoten(CDachKnoten*& rStart, BOOL bKappen)
 
 void CDachKnoten::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CDachKnoten", ar);
     CObject::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    trace.Version(SerializeVersion(ar, kVersion, kVersion));
     if (ar.IsStoring())
     {
         ar << static_cast<const CObject*>(m_pSeite2) << static_cast<const CObject*>(m_pSeite1)

@@ -518,16 +518,14 @@ TEST(CAusmittlungArchivTest, StoresVersion1AfterTheErrorAndRefusesEveryTruncatio
     }
 }
 
-TEST(CAusmittlungArchivTest, UnderLogModeEachClassReportsBeginVersionAndEndOfItsLoadAndStore)
+TEST_F(SeitenTest, UnderLogModeEachClassOfAComputedRoofReportsBeginVersionAndEndOfItsLoadAndStore)
 {
-    CRefPointer<CKennungsObject> seite(new CKennungsObject);
-    CRefPointer<CAusmittlung> pRing(new CAusmittlung(nullptr, FALSE, FALSE));
-    const CPunkt ecken[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(pRing->AddFlaeche(ecken[i], i * kPi / 2, 0.0, seite));
+    // Computed, so that the record holds the roof nodes of the corners and the ridge.
+    Grundriss(kRechteck, {kPi / 4}, FALSE);
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
     ScratchFolder ordner;
     SetLogModus(TRUE, ordner / kSerialLogDatei);
-    const Bytes record = Store(pRing);
+    const Bytes record = Store(&ausmittlung);
     const CRefPointer<CAusmittlung> pGelesen = Load<CAusmittlung>(record);
     SetLogModus(FALSE);
     ASSERT_TRUE(pGelesen);
@@ -537,13 +535,19 @@ TEST(CAusmittlungArchivTest, UnderLogModeEachClassReportsBeginVersionAndEndOfIts
     std::istringstream log(ordner.Get(kSerialLogDatei));
     for (std::string zeile; std::getline(log, zeile);)
         ++anzahl[zeile.substr(0, zeile.rfind(" ("))];
+    // Two planes to a side, the wall and its slope; the roof nodes as many as the roof needs.
+    const int nDachKnoten = anzahl["CDachKnoten store begin"];
+    EXPECT_GT(nDachKnoten, 0);
     const struct
     {
         const char* klasse;
         int nVersion;
         int nObjekte;
-    } faelle[] = {
-        {"CAusmittlung", 1, 1}, {"CEbenenProfil", 1, 4}, {"CEbenenKnoten", 3, 4}, {"CMittlungsEbene", 3, 4}};
+    } faelle[] = {{"CAusmittlung", 1, 1},
+                  {"CEbenenProfil", 1, 4},
+                  {"CEbenenKnoten", 3, 8},
+                  {"CMittlungsEbene", 3, 8},
+                  {"CDachKnoten", 1, nDachKnoten}};
     for (const auto& fall : faelle)
     {
         const std::string k = fall.klasse;

@@ -669,7 +669,9 @@ void CBlattZeichnungen::StarteEinzelstabWahl(UINT nId)
     }
     catch (...)
     {
-        DropCaughtException("CBlattZeichnungen::Einzelstab_Auswahl:Exception");
+        // The user asked for this drawing: the failure is told, with its place under /CATCH.
+        ReportCaughtFailure("CBlattZeichnungen::Einzelstab_Auswahl:Exception");
+        AfxReportUncaughtException();
     }
 }
 
@@ -750,7 +752,9 @@ void CBlattZeichnungen::DTCB_OnEnd(const CWZBase& tool)
     }
     catch (...)
     {
-        DropCaughtException("Exception in CBlattZeichnungen::TCB_OnEnd");
+        // The user asked for this drawing: the failure is told, with its place under /CATCH.
+        ReportCaughtFailure("Exception in CBlattZeichnungen::TCB_OnEnd");
+        AfxReportUncaughtException();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "model/members/Holz.h"
+#include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 
 #include <vector>
@@ -88,9 +89,11 @@ Defekte_Hoelzer_Anzeigen::Defekte_Hoelzer_Anzeigen(CArbeitsBlatt* pBlatt, CArbei
     }
     catch (...)
     {
-        DropCaughtException(
+        // The user pressed F4 for these marks: the failure is told, with its place under /CATCH.
+        ReportCaughtFailure(
             "Fehler in Defeckte_Hoelzer_Anzeigen::Defekte_Hoelzer_Anzeigen(const CArbeitsBlatt* "
             "_pBlatt , CArbeitsBereich* _pBereich)");
+        AfxReportUncaughtException();
     }
 }
 

@@ -131,7 +131,8 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     EXPECT_EQ(gable.m_nClosed, 1);
     gable.DestroyWindow();
     EXPECT_NEAR(m_Seiten[0]->GetNeigung(), kPi / 2, 1e-12);
-    EXPECT_EQ(m_Seiten[0]->GetDachart(), Ebene::kGiebel) << "the definition's roof-macro hook makes it a gable";
+    EXPECT_EQ(m_Seiten[0]->GetDachart(), Ebene::kGiebel)
+        << "the definition's roof-macro hook makes it a gable";
     for (int n : {2, 3, 4})
         EXPECT_NEAR(m_Seiten[n - 1]->GetNeigung(), kPi / 4, 1e-12) << "side " << n;
 

@@ -32,6 +32,16 @@ bool IstSenkrecht(double dNeigung)
     return std::fabs(std::cos(dNeigung)) < GeoEps();
 }
 
+// The height a point of the plane at the pitch takes when the plane moves by dz; false for a
+// vertical plane or a move that is no number.
+bool VerschobeneHoehe(double dHoehe, double dNeigung, double dz, double& dNeu)
+{
+    if (!std::isfinite(dz) || IstSenkrecht(dNeigung))
+        return false;
+    dNeu = dHoehe - std::tan(dNeigung) * dz;
+    return true;
+}
+
 // A plane whose arris was derived from the plane below: the arris measure is found again from the
 // arris height, which counts as given.
 void SetzeKnickZurueck(CDachflaechenDialogTyp& ebene)
@@ -81,10 +91,9 @@ int CDachflaechenDialogTyp::DachMakroAnwenden(const IDachWerteQuelle& quelle)
 
 int CDachflaechenDialogTyp::HoeheVerschieben(double dz)
 {
-    const double a = m_Neigung.m_Value;
-    if (!std::isfinite(dz) || IstSenkrecht(a))
+    double dKnick = 0.0;
+    if (!VerschobeneHoehe(m_KnickHoehe.m_Value, m_Neigung.m_Value, dz, dKnick))
         return 0;
-    const double dKnick = m_KnickHoehe.m_Value - std::tan(a) * dz;
     double w = 0.0;
     if (const CDachflaechenDialogTyp* pUnten = m_pVorgaenger; pUnten && !IstSenkrecht(pUnten->GetNeigung()))
         w = (dKnick - m_KnickHoehe.m_Value) / std::tan(pUnten->GetNeigung());
@@ -175,11 +184,9 @@ int CKonstruktionsDachflaechenDialogTyp::HoeheVerschieben(double dz)
     {
         if (nArt != kPfettenDachMitUeberstand && nArt != kSparrenDachMitUeberstand)
             return 0;
-        const double a = m_Neigung.m_Value;
-        if (IstSenkrecht(a))
-            return 0;
-        const double dTraufe = m_Traufhoehe.m_Value - std::tan(a) * dz;
-        if (!IsHoeheZulaessig(dTraufe))
+        double dTraufe = 0.0;
+        if (!VerschobeneHoehe(m_Traufhoehe.m_Value, m_Neigung.m_Value, dz, dTraufe) ||
+            !IsHoeheZulaessig(dTraufe))
             return 0;
         m_Traufhoehe.m_Value = dTraufe;
         (nArt == kSparrenDachMitUeberstand ? m_SchwelleAussen : m_MauerhoeheSparren).m_Status =
@@ -212,11 +219,8 @@ int CAufschiebling::DachMakroAnwenden(const IDachWerteQuelle& /*quelle*/)
 
 int CAufschiebling::HoeheVerschieben(double dz)
 {
-    const double a = m_Neigung.m_Value;
-    if (!std::isfinite(dz) || IstSenkrecht(a))
-        return 0;
-    const double dTraufe = m_Traufhoehe.m_Value - std::tan(a) * dz;
-    if (!IsHoeheZulaessig(dTraufe))
+    double dTraufe = 0.0;
+    if (!VerschobeneHoehe(m_Traufhoehe.m_Value, m_Neigung.m_Value, dz, dTraufe) || !IsHoeheZulaessig(dTraufe))
         return 0;
     m_Traufhoehe.m_Value = dTraufe;
     m_Ueberstand.m_Value += dz;

@@ -204,23 +204,32 @@ TEST_F(DachflaechenHooks, NewValuesOnAFollowingPlaneResetItAndThePlanesAboveOnly
 
 TEST_F(DachflaechenHooks, AFollowingPlaneDoesNotMoveWhereItsArrisWouldLeaveTheChain)
 {
+    constexpr int kKeine = -1;
     struct Fall
     {
         const char* pName;
         int nEbene;
         double dz;
+        // The plane given another pitch first: 0 the main plane, 1 the first following plane.
+        int nGeneigt;
+        double dNeigung;
     };
     // Following plane 1 at 60° has its arris at 5.0 between the sprocket's 3.0 (main eaves 2.5)
     // and plane 2's 7.0; plane 2 at 70°.
     const Fall faelle[] = {
-        {"above the next plane's arris", 1, -1.2},
-        {"below the sprocket's arris", 1, 1.2},
-        {"below the plane below's arris", 2, 0.8},
-        {"no finite move", 1, std::nan("")},
+        {"above the next plane's arris", 1, -1.2, kKeine, 0.0},
+        {"below the sprocket's arris", 1, 1.2, kKeine, 0.0},
+        {"below the plane below's arris", 2, 0.8, kKeine, 0.0},
+        {"no finite move", 1, std::nan(""), kKeine, 0.0},
+        {"a vertical following plane", 1, 0.1, 1, kPi / 2},
+        {"over a level main plane", 1, 0.1, 0, 0.0},
     };
     for (const Fall& fall : faelle)
     {
         Kette k;
+        if (fall.nGeneigt != kKeine)
+            (fall.nGeneigt == 0 ? static_cast<CDachflaechenDialogTyp&>(k.seite) : *k.pFolge1).m_Neigung =
+                Winkel(fall.dNeigung);
         const std::vector<Wert> vorher = k.Zustand();
         EXPECT_EQ(k.seite.GetFolgeflaeche(fall.nEbene)->HoeheVerschieben(fall.dz), 0) << fall.pName;
         EXPECT_EQ(k.Zustand(), vorher) << fall.pName;
@@ -230,31 +239,6 @@ TEST_F(DachflaechenHooks, AFollowingPlaneDoesNotMoveWhereItsArrisWouldLeaveTheCh
     k.OhneAufschiebling();
     EXPECT_TRUE(k.pFolge1->IsHoeheZulaessig(2.6)) << "without a sprocket the main plane's eaves bound it";
     EXPECT_FALSE(k.pFolge1->IsHoeheZulaessig(2.5));
-}
-
-TEST_F(DachflaechenHooks, AVerticalPlaneOrOneOverALevelPlaneDoesNotMove)
-{
-    struct Fall
-    {
-        const char* pName;
-        int nGeneigt;
-        double dNeigung;
-    };
-    // Plane 0 is the main plane, 1 the first following plane.
-    const Fall faelle[] = {
-        {"a vertical following plane", 1, kPi / 2},
-        {"over a level main plane", 0, 0.0},
-    };
-    for (const Fall& fall : faelle)
-    {
-        Kette k;
-        CDachflaechenDialogTyp& geneigt =
-            fall.nGeneigt == 0 ? static_cast<CDachflaechenDialogTyp&>(k.seite) : *k.pFolge1;
-        geneigt.m_Neigung = Winkel(fall.dNeigung);
-        const std::vector<Wert> vorher = k.Zustand();
-        EXPECT_EQ(k.pFolge1->HoeheVerschieben(0.1), 0) << fall.pName;
-        EXPECT_EQ(k.Zustand(), vorher) << fall.pName;
-    }
 }
 
 TEST_F(DachflaechenHooks, AMovedFollowingPlaneShiftsItsArrisAndOverhang)

@@ -2,7 +2,8 @@
 // opens it on the roof-ground storey with its sides drawn and the pick of roof items running; a
 // click on a side linked into a compound picks its master's item, and Enter gives the picked items
 // new profile data through the profile-data dialog, written into the master's definition only
-// (pictures ui-roof-edit-sheet-<language>.png and ui-roof-edit-gable.png).
+// through its roof-macro hook, a vertical pitch as a gable (pictures
+// ui-roof-edit-sheet-<language>.png and ui-roof-edit-gable.png).
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
@@ -130,11 +131,15 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     EXPECT_EQ(gable.m_nClosed, 1);
     gable.DestroyWindow();
     EXPECT_NEAR(m_Seiten[0]->GetNeigung(), kPi / 2, 1e-12);
+    EXPECT_EQ(m_Seiten[0]->GetDachart(), Ebene::kGiebel)
+        << "the definition's roof-macro hook makes it a gable";
     for (int n : {2, 3, 4})
         EXPECT_NEAR(m_Seiten[n - 1]->GetNeigung(), kPi / 4, 1e-12) << "side " << n;
 
+    EXPECT_EQ(m_Seiten[2]->GetVMTWert(), 0) << "the roof computation drops the link onto the gable";
+
     // The same data again change nothing; the recomputed roof offers its items afresh.
-    KlickAufSeite(*pBlatt, *m_Seiten[2]);
+    KlickAufSeite(*pBlatt, *m_Seiten[1]);
     CModalCloser gleich(
         [](CWnd& wnd)
         {

@@ -8,6 +8,7 @@
 #include "model/roof/Dach.h"
 #include "model/roof/DachEditDefinitionen.h"
 #include "model/roof/DachFlaeche.h"
+#include "model/roof/DachWerteQuelle.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/ProfilDaten.h"
 #include "platform/base/MessageBox.h"
@@ -20,8 +21,8 @@ namespace
 constexpr UINT kTextDatenInitialisieren = 10042;
 constexpr UINT kTextSeitenWaehlen = 10043;
 
-// The data go into the definitions' own fields, and the roofs of the roof-ground storey are
-// computed again.
+// The data go to the definitions through their roof-macro hook, and the roofs of the roof-ground
+// storey are computed again.
 class CDefinitionsAnwendung : public IProfilDatenAnwendung
 {
 public:
@@ -29,27 +30,7 @@ public:
 
     bool Anwenden(CKonstruktionsDachflaechenDialogTyp& definition, const CProfilDaten& daten) override
     {
-        bool bGeaendert = false;
-        auto Setze = [&bGeaendert](auto& feld, double dWert)
-        {
-            if (feld.m_Value != dWert)
-            {
-                feld.m_Value = dWert;
-                bGeaendert = true;
-            }
-        };
-        if (daten.m_Alpha.m_Value != definition.GetNeigung())
-        {
-            definition.SetNeigung(daten.m_Alpha.m_Value);
-            bGeaendert = true;
-        }
-        if (!daten.m_U.IsUnset())
-            Setze(definition.m_Ueberstand, daten.m_U.m_Value);
-        if (!daten.m_E.IsUnset())
-            Setze(definition.m_Traufhoehe, daten.m_E.m_Value);
-        if (bGeaendert)
-            MarkiereDachGeaendert(definition);
-        return bGeaendert;
+        return definition.DachMakroAnwenden(CProfilDatenQuelle(daten)) != 0;
     }
     void DaecherBerechnen() override
     {

@@ -15,6 +15,21 @@ void CGaupe::SetDachflaechenPtr(CDachflaechenDialogTyp* pDachflaeche)
     m_pDachflaeche = pDachflaeche;
 }
 
+Double* CGaupe::GetSeitenHoehe(int nSeite)
+{
+    switch (nSeite)
+    {
+    case 1:
+        return &m_HoeheSeite1;
+    case 4:
+        return &m_HoeheSeite4;
+    case 2:
+        return &m_HoeheSeite2;
+    default:
+        return nullptr;
+    }
+}
+
 int CGaupe::ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil)
 {
     (void)ebene;

@@ -31,6 +31,11 @@ public:
     // with an empty curve: the dormer subsystem makes the sections.
     virtual int ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil);
 
+    // The height of the dormer's side 1 (front), 4 or 2 (the cheeks), which moving that side's
+    // roof plane changes; null for side 3 and any other. Plain values until the dormer's inputs
+    // are built.
+    Double* GetSeitenHoehe(int nSeite);
+
     // The dormer kind (0 to 7 in use, 5 to 7 curved roofs).
     Int m_Art;
     // Where the dormer stands on its roof plane: along the side from its corner C, its width, and
@@ -38,6 +43,10 @@ public:
     Double m_Abstand;
     Double m_Breite;
     Double m_Versatz;
+
+    Double m_HoeheSeite1;
+    Double m_HoeheSeite4;
+    Double m_HoeheSeite2;
 
 private:
     // The roof plane owns its dormers.

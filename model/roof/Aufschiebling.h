@@ -32,6 +32,16 @@ public:
     // Version 1 written; versions 1 and 2 read, which store nothing of their own.
     void Serialize(CArchive& ar) override;
 
+    // ----- Roof macro and roof edit
+    // A sprocket takes no roof-macro values: 0.
+    int DachMakroAnwenden(const IDachWerteQuelle& quelle) override;
+    // The eaves height moves by −tan(pitch)·dz and the overhang by dz; the wall plate is given
+    // anew. 1 when done; 0, nothing changed, for a vertical sprocket or an eaves height not below
+    // its arris.
+    int HoeheVerschieben(double dz) override;
+    // Whether an eaves height v stays below the sprocket's arris.
+    int IsHoeheZulaessig(double v) override;
+
     // Text 40020, a blank and the main plane's running number; that number followed by the
     // first letter of the same text.
     CString GetLangname() const override;

@@ -31,6 +31,7 @@ class CSchichten;
 class CSparren;
 class CTeilung;
 class CTraegerFlaeche;
+class IDachWerteQuelle;
 
 class CDachflaechenDialogTyp : public CWand
 {
@@ -160,6 +161,20 @@ public:
     void BerechnePfettenHoehe();
     // The timber above the purlin square to the plane below, once it has a value.
     void BerechneObholzVorprofil();
+
+    // ----- Roof macro and roof edit: new values, and moving the plane along its slope
+    // Here the forms of a following plane. The source's values are taken over; when any changed,
+    // this and the later following planes of the chain get their arris measure reset, their arris
+    // height given and the input by arris, the edit ends and the ground plan's roof is to be
+    // computed again. Whether anything changed.
+    virtual int DachMakroAnwenden(const IDachWerteQuelle& quelle);
+    // Moves the plane by dz keeping its slope: the arris height by −tan(pitch)·dz, the overhang by
+    // dz and the arris's shift along the plane below. 1 when done; 0, nothing changed, for a
+    // vertical plane, over a level plane below, or when the arris would leave its place in the chain.
+    virtual int HoeheVerschieben(double dz);
+    // Whether an arris at height v stays above the plane below's (the main plane's eaves and first
+    // sprocket's arris for the first following plane) and below the next following plane's.
+    virtual int IsHoeheZulaessig(double v);
 
     // ----- The section across the side, as the ground-plan input shows it
     // Appends the plane's line from its foot point to its top point (pen 17, layer 1; up to a

@@ -62,6 +62,21 @@ public:
     // roof is given (by a pitch or a link); 1.
     int ResetSehne();
 
+    // ----- Roof macro and roof edit
+    // The source's values, then the kind by the source's gable switch (a gable back to kind 0);
+    // the edit ends with 22112; the sprocket planes, last to first, lose their pitch and arris
+    // measure and keep their arris height as given, the following planes as DachMakroAnwenden of a
+    // following plane does; the first of each ends its edit. Whether anything changed.
+    int DachMakroAnwenden(const IDachWerteQuelle& quelle) override;
+    // A dormer's side moves the dormer's height for that side (ending the dormer's edit with
+    // 33710). Otherwise the overhang takes dz; a side of kind 0 or 2 without a link also moves its
+    // eaves height by −tan(pitch)·dz, refused when that leaves the chain's order, while a gable or
+    // a linked side only takes dz. 1 when done; 0, nothing changed, when refused.
+    int HoeheVerschieben(double dz) override;
+    // Whether an eaves height v stays below the first sprocket's and the first following plane's
+    // arris.
+    int IsHoeheZulaessig(double v) override;
+
     // ----- Names
     CString GetLangname() const override;
     CString GetKurzname() const override;

@@ -164,8 +164,11 @@ CDachKnoten* CStepKnoten::LoeseObereKnoten()
 {
     CDachKnoten* pKette = m_pKette;
     m_pKette = nullptr;
-    LoescheRechts();
-    m_pVorheriges->LoescheRechts();
+    // The neighbours keep their points until they compute them anew: this node's cleared bits
+    // make both meetings no longer hold.
+    m_nFlags &= ~(MaskeLinks | MaskeRechts | BitGemeinsamerFuss);
+    m_pLinks = nullptr;
+    m_pRechts = nullptr;
     return pKette;
 }
 

@@ -189,22 +189,19 @@ CDachKnoten* CStepKnoten::SetKnoten(CDachKnoten* pKnoten)
 
 CStepKnoten* CStepKnoten::SucheEnde(int nSeite)
 {
-    CStepKnoten* pK = this;
-    if (nSeite == SeiteErster)
+    if (nSeite != SeiteLinks && nSeite != SeiteRechts)
+        return nullptr;
+    const BOOL bLinks = nSeite == SeiteLinks;
+    const CObjPunkt* pPunkt = bLinks ? m_pLinks : m_pRechts;
+    if (pPunkt == nullptr)
+        return nullptr;
+    for (CStepKnoten* pK = this;;)
     {
-        while (pK->m_pLinks == pK->m_pRechts)
-        {
-            pK = pK->m_pVorheriges;
-            if (pK == this)
-                return nullptr;
-        }
-        return pK;
+        CStepKnoten* pWeiter = bLinks ? pK->m_pVorheriges : pK->m_pNaechstes;
+        if (pWeiter == this || (bLinks ? pWeiter->m_pLinks : pWeiter->m_pRechts) != pPunkt)
+            return pWeiter == this ? pK : pWeiter;
+        pK = pWeiter;
     }
-    const CObjPunkt* pEreignis = m_pRechts;
-    for (pK = m_pNaechstes; pK->m_pRechts == pEreignis; pK = pK->m_pNaechstes)
-        if (pK == this)
-            return nullptr;
-    return pK;
 }
 
 BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const
@@ -245,7 +242,7 @@ CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
             std::fabs(pK->m_pRechts->z - m_pRechts->z) >= tol)
             continue;
         // Unless that run's last end reaches a nearer event first.
-        const CStepKnoten* pEnde = pK->SucheEnde(SeiteLetzter);
+        const CStepKnoten* pEnde = pK->SucheEnde(SeiteRechts);
         if (pEnde == nullptr || !pEnde->ErreichtZuerst(pEnde->m_pRechts, pEnde->m_pLinks))
             return pK;
     }

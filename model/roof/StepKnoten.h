@@ -87,15 +87,22 @@ public:
     void Klassifiziere();
     int GetLinksZustand() const { return static_cast<int>((m_nFlags & LinksZustand) >> 3); }
     int GetRechtsZustand() const { return static_cast<int>((m_nFlags & RechtsZustand) >> 8); }
-    // Sides of a run: 1 its first node (the event is its right point), 2 its last (its left).
+    // The two sides of a node: towards the previous node and towards the next.
+    enum Richtung
+    {
+        SeiteLinks = 1,
+        SeiteRechts = 2
+    };
+    // Ends of a run: 1 its first node (the event is its right point), 2 its last (its left).
     enum Seite
     {
         SeiteErster = 1,
         SeiteLetzter = 2
     };
-    // The end of the run through this node: going back (SeiteErster) the first node whose left
-    // and right events differ, going forward (SeiteLetzter) the first node whose right event is
-    // not this node's; null when the walk comes round without one.
+    // Walking to the side (SeiteLinks or SeiteRechts), the first node whose point on that side
+    // differs from this node's, or the last one before the walk comes round; null when this node
+    // has no point on that side. From the last node of a run it finds the first, from the first
+    // the last.
     CStepKnoten* SucheEnde(int nSeite);
     // The adjusted end of the run from this end to pAndere: when pAndere's line runs level at
     // the event's height and its event on the far side lies nearer to its corner, pAndere (whose

@@ -283,9 +283,11 @@ BOOL CStepKnoten::BerechneRechts()
     CStepKnoten* pNaechstes = m_pNaechstes;
     if (HatBit(BitRechtsBerechnet) && pNaechstes->HatBit(BitLinksBerechnet))
         return FALSE;
-    LoescheRechts();
-    m_nFlags |= BitRechtsBerechnet;
-    pNaechstes->m_nFlags |= BitLinksBerechnet;
+    // The meeting is computed anew; the states stay until the nodes are classified again.
+    m_nFlags = (m_nFlags & ~(BitRechtsMehrfach | BitKlassifiziert | BitGemeinsamerFuss)) | BitRechtsBerechnet;
+    pNaechstes->m_nFlags = (pNaechstes->m_nFlags & ~(BitLinksMehrfach | BitKlassifiziert)) | BitLinksBerechnet;
+    m_pRechts = nullptr;
+    pNaechstes->m_pLinks = nullptr;
     if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
         return TRUE;
     CPunkt punkt;

@@ -407,6 +407,24 @@ void CStepEngine::ErweitereLauf(CStepKnoten*& rErster, CStepKnoten*& rLetzter) c
 
 void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
+    // The ends ask for the node to go on with: the first end towards the last, then the last end
+    // towards the first, which may move the first.
+    if (CStepKnoten* pK = rErster->NaechsterKnoten(rLetzter, CStepKnoten::SeiteErster); pK != rErster)
+    {
+        CStepKnoten* pEnde = pK->SucheEnde(CStepKnoten::SeiteRechts);
+        if (pEnde == nullptr)
+            return;
+        rErster = pK;
+        rLetzter = pEnde;
+    }
+    if (rLetzter != rErster)
+        if (CStepKnoten* pK2 = rLetzter->NaechsterKnoten(rErster, CStepKnoten::SeiteLetzter); pK2 != rLetzter)
+        {
+            rLetzter = pK2;
+            if (rErster != pK2 && rErster->GetRechts() != pK2->GetLinks())
+                if (CStepKnoten* pAnfang = pK2->SucheEnde(CStepKnoten::SeiteLinks))
+                    rErster = pAnfang;
+        }
     // The run moves on while its last end's level line reaches the event on its far side first;
     // each move on may find such a last end again.
     for (int n = 0; n < m_nAnzahl && rLetzter != rErster; ++n)

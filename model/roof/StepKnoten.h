@@ -104,6 +104,21 @@ public:
     // has no point on that side. From the last node of a run it finds the first, from the first
     // the last.
     CStepKnoten* SucheEnde(int nSeite);
+    // The node's first event: its lower point (the left one when the left state is 1 or 3, else
+    // the right one) and its nearer point (the left one when the left state is 2 or 3).
+    CObjPunkt* GetTieferPunkt() const;
+    CObjPunkt* GetNaeherPunkt() const;
+    // Whether a line rising from a reflex corner (edge kind Rueckwaerts) crosses this node's line,
+    // itself such a line rising to its lower point, above the lower of the two corners and below
+    // dHoehe: the nodes are walked from the neighbour of pEnde (of this node without one) towards
+    // nRichtung (SeiteLinks or SeiteRechts) until this node or pEnde comes.
+    BOOL HatKreuzung(const CStepKnoten* pEnde, int nRichtung, double dHoehe) const;
+    // The node a run end goes on with, this node being the run's first (SeiteErster, the run lies
+    // to its right) or last (SeiteLetzter) and rEnde its other end: the end of the run on the
+    // other side when this node's nearer event lies there and is not lower; the neighbour on the
+    // run's side when another corner's line crosses the chosen one below its event. For a last end
+    // moved onto rEnde, rEnde becomes the first end of the run before it.
+    CStepKnoten* NaechsterKnoten(CStepKnoten*& rEnde, int nSeite);
     // The adjusted end of the run from this end to pAndere: when pAndere's line runs level at
     // the event's height and its event on the far side lies nearer to its corner, pAndere (whose
     // run there comes first); for a first end whose event a level line reaches, the first end of

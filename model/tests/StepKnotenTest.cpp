@@ -17,11 +17,13 @@ namespace step_knoten_test
 {
 using namespace dach_test;
 
-// A corner: where its node stands, its line (from the foot to the top) and the line's edge kind.
+// A corner: where its node stands, its line (from the foot to the top), the line's edge kind and
+// where the line bends on above the top.
 struct Ecke
 {
     CPunkt knoten, fuss, oben;
     int nArt = CDachKnoten::Rueckwaerts;
+    std::vector<CPunkt> weiter = {};
 };
 
 constexpr int R = CDachKnoten::Rueckwaerts;
@@ -49,6 +51,13 @@ public:
             const Ecke& e = ecken[i];
             m_ecken[i] = new CDachKnoten(punkte, e.knoten, e.knoten + CPunkt(0, 0, 1), nullptr, nullptr, V);
             auto* pKette = new CDachKnoten(punkte, e.fuss, e.oben, nullptr, nullptr, e.nArt);
+            CDachKnoten* pOben = pKette->GetOben();
+            for (const CPunkt& punkt : e.weiter)
+            {
+                auto* pWeiter = new CDachKnoten(punkte, pOben->GetPunkt(), punkt, nullptr, nullptr, e.nArt);
+                pOben->Verbinde(pWeiter);
+                pOben = pOben->GetOben();
+            }
             m_knoten[i] = new CStepKnoten(i ? m_knoten[0] : nullptr, pProfil, m_ecken[i], pKette, FALSE);
         }
         for (CStepKnoten* pK : m_knoten)
@@ -223,6 +232,41 @@ TEST(CStepKnotenTest, ARunEndMovesOnByOneCornerWhereALineCrossesBelowItsEvent)
         CStepKnoten* pEnde = ring[fall.nEnde];
         EXPECT_EQ(ring.Index(ring[fall.nKnoten]->NaechsterKnoten(pEnde, fall.nSeite)), fall.nErgebnis);
         EXPECT_EQ(ring.Index(pEnde), fall.nEndeDanach);
+    }
+}
+} // namespace step_knoten_test
+
+namespace step_knoten_test
+{
+// A line that runs far out low and comes back higher meets its left neighbour nearer its corner
+// but higher than its right one: the first end goes on with the run on its left, whose event is
+// that nearer one. A corner standing above its lower event compares no nearness.
+TEST(CStepKnotenTest, AFirstEndWhoseNearerEventLiesLeftAndNotLowerGoesOnWithTheRunThere)
+{
+    const Ecke links{{6, -6, 0}, {6, -6, 0}, {6, 6, 12}, V};
+    const Ecke geknickt{{0, 0, 0}, {0, 0, 0}, {10, 0, 2}, V, {{0, 0, 12}}};
+    const Ecke rechts{{9.5, -1.9, 0}, {9.5, -1.9, 0}, {9.5, 1.9, 3.8}, V};
+    const Ecke fern{{30, 30, 0}, {30, 30, 0}, {30, 30, 10}, V};
+    Ecke hoch = geknickt;
+    hoch.knoten = CPunkt(0, 0, 3);
+    const struct Fall
+    {
+        const char* pszName;
+        Ecke mitte;
+        int nErgebnis;
+    } faelle[] = {
+        {"the corner below both events", geknickt, A},
+        {"the corner above its lower event", hoch, B},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        const Ring ring({links, fall.mitte, rechts, fern});
+        ASSERT_EQ(ring[B]->GetLinksZustand(), 2);
+        ASSERT_EQ(ring[B]->GetRechtsZustand(), 1);
+        CStepKnoten* pEnde = ring[C];
+        EXPECT_EQ(ring.Index(ring[B]->NaechsterKnoten(pEnde, CStepKnoten::SeiteErster)), fall.nErgebnis);
+        EXPECT_EQ(pEnde, ring[C]);
     }
 }
 } // namespace step_knoten_test

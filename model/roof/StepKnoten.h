@@ -111,11 +111,14 @@ public:
     // Whether a line rising from a reflex corner (edge kind Rueckwaerts) crosses this node's line,
     // itself such a line rising to its lower point, above the lower of the two corners and below
     // dHoehe: the nodes are walked from the neighbour of pEnde (of this node without one) towards
-    // nRichtung (SeiteLinks or SeiteRechts) until this node or pEnde comes.
+    // nRichtung (SeiteLinks or SeiteRechts) until this node or pEnde comes. Lines of corners at
+    // the walls' feet do not count: they cross below the eaves.
     BOOL HatKreuzung(const CStepKnoten* pEnde, int nRichtung, double dHoehe) const;
     // The node a run end goes on with, this node being the run's first (SeiteErster, the run lies
     // to its right) or last (SeiteLetzter) and rEnde its other end: the end of the run on the
-    // other side when this node's nearer event lies there and is not lower; the neighbour on the
+    // other side when this node's nearer event lies there and is not lower (only where the node's
+    // line rises to both events: below a corner, and along level lines at one height, nearness
+    // does not order the events); the neighbour on the
     // run's side when another corner's line crosses the chosen one below its event. For a last end
     // moved onto rEnde, rEnde becomes the first end of the run before it.
     CStepKnoten* NaechsterKnoten(CStepKnoten*& rEnde, int nSeite);

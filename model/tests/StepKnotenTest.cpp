@@ -67,13 +67,18 @@ public:
     Ring& operator=(const Ring&) = delete;
     ~Ring()
     {
-        for (CStepKnoten* pK : m_knoten)
-            delete pK;
+        for (size_t i = 0; i < m_knoten.size(); ++i)
+            Entferne(static_cast<int>(i));
         for (CDachKnoten*& pEcke : m_ecken)
             CDachKnoten::LoescheKette(pEcke);
     }
 
     CStepKnoten* operator[](int i) const { return i < 0 ? nullptr : m_knoten[static_cast<size_t>(i)]; }
+    void Entferne(int i)
+    {
+        delete m_knoten[static_cast<size_t>(i)];
+        m_knoten[static_cast<size_t>(i)] = nullptr;
+    }
     // The index of a node of the ring, -1 for none.
     int Index(const CStepKnoten* pK) const
     {
@@ -267,6 +272,58 @@ TEST(CStepKnotenTest, AFirstEndWhoseNearerEventLiesLeftAndNotLowerGoesOnWithTheR
         CStepKnoten* pEnde = ring[C];
         EXPECT_EQ(ring.Index(ring[B]->NaechsterKnoten(pEnde, CStepKnoten::SeiteErster)), fall.nErgebnis);
         EXPECT_EQ(pEnde, ring[C]);
+    }
+}
+} // namespace step_knoten_test
+
+namespace step_knoten_test
+{
+// What a node loses of its flags and points when a neighbour comes, goes or hands out its chain:
+// the node before loses its right point and the bits 0x7c1, the node after its left point and the
+// bits 0x3f; a node handing out its chain loses both points and all eleven bits, its neighbours
+// keep theirs.
+TEST(CStepKnotenTest, NeighboursLoseTheirFacingPointsAndFlagsAHandedOutChainOnlyTheNodesOwn)
+{
+    constexpr unsigned kAlle = 0x7ff;
+    {
+        SCOPED_TRACE("a node comes between B and C");
+        const Ring ring(Grundring());
+        const unsigned nB = ring[B]->GetFlags();
+        const unsigned nC = ring[C]->GetFlags();
+        ASSERT_NE(nB & CStepKnoten::MaskeRechts, 0u);
+        auto* pNeu = new CStepKnoten(ring[A], ring[C]->GetProfil(), nullptr, nullptr, FALSE);
+        EXPECT_EQ(pNeu->GetVorheriges(), ring[B]);
+        EXPECT_EQ(ring[B]->GetFlags(), nB & ~CStepKnoten::MaskeRechts);
+        EXPECT_EQ(ring[C]->GetFlags(), nC & ~CStepKnoten::MaskeLinks);
+        delete pNeu;
+    }
+    {
+        SCOPED_TRACE("A goes");
+        Ring ring(Grundring());
+        const unsigned nD = ring[D]->GetFlags();
+        const unsigned nB = ring[B]->GetFlags();
+        ring.Entferne(A);
+        EXPECT_EQ(ring[D]->GetFlags(), nD & ~CStepKnoten::MaskeRechts);
+        EXPECT_EQ(ring[D]->GetRechts(), nullptr);
+        EXPECT_EQ(ring[B]->GetFlags(), nB & ~CStepKnoten::MaskeLinks);
+        EXPECT_EQ(ring[B]->GetLinks(), nullptr);
+        EXPECT_EQ(ring[D]->GetNaechstes(), ring[B]);
+    }
+    {
+        SCOPED_TRACE("A hands out its chain");
+        const Ring ring(Grundring());
+        const unsigned nB = ring[B]->GetFlags();
+        CDachKnoten* pKette = ring[A]->LoeseObereKnoten();
+        EXPECT_NE(pKette, nullptr);
+        EXPECT_EQ(ring[A]->GetKette(), nullptr);
+        EXPECT_EQ(ring[A]->GetFlags() & kAlle, 0u);
+        EXPECT_EQ(ring[A]->GetRechts(), nullptr);
+        EXPECT_EQ(ring[A]->GetLinks(), nullptr);
+        EXPECT_EQ(ring[B]->GetFlags(), nB);
+        EXPECT_NE(ring[B]->GetLinks(), nullptr);
+        // A's bits no longer hold: both its meetings are computed anew.
+        EXPECT_EQ(ring[A]->SchnittpunkteBerechnen(0), 3);
+        CDachKnoten::LoescheKette(pKette);
     }
 }
 } // namespace step_knoten_test

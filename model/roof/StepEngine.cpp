@@ -306,10 +306,15 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
     }
     if (pTiefster == nullptr)
         return;
-    CStepKnoten* pErster = pTiefster->SucheEnde(CStepKnoten::SeiteErster);
-    if (pErster == nullptr)
-        pErster = pTiefster;
-    CStepKnoten* pLetzter = pErster->SucheEnde(CStepKnoten::SeiteLetzter);
+    // Back to the first corner of the run: corners between its ends vanish in the event.
+    CStepKnoten* pErster = pTiefster;
+    while (pErster->GetLinks() == pErster->GetRechts())
+    {
+        pErster = pErster->GetVorheriges();
+        if (pErster == pTiefster)
+            break;
+    }
+    CStepKnoten* pLetzter = pErster->SucheEnde(CStepKnoten::SeiteRechts);
     rErster = pErster;
     rLetzter = pLetzter ? pLetzter : pErster->GetVorheriges();
 }
@@ -374,13 +379,13 @@ void CStepEngine::WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*
     { return pAndere && pAndere->z > e + tol && pAndere->z < pK->GetHoehe() - tol; };
     if (Dazwischen(rLetzter, rLetzter->GetRechts()))
     {
-        CStepKnoten* pEnde = rLetzter->SucheEnde(CStepKnoten::SeiteLetzter);
+        CStepKnoten* pEnde = rLetzter->SucheEnde(CStepKnoten::SeiteRechts);
         rErster = rLetzter;
         rLetzter = pEnde ? pEnde : rErster->GetNaechstes();
     }
     else if (Dazwischen(rErster, rErster->GetLinks()))
     {
-        CStepKnoten* pAnfang = rErster->GetVorheriges()->SucheEnde(CStepKnoten::SeiteErster);
+        CStepKnoten* pAnfang = rErster->SucheEnde(CStepKnoten::SeiteLinks);
         rLetzter = rErster;
         rErster = pAnfang ? pAnfang : rLetzter->GetVorheriges();
     }
@@ -402,6 +407,24 @@ void CStepEngine::ErweitereLauf(CStepKnoten*& rErster, CStepKnoten*& rLetzter) c
 
 void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
+    // The ends ask for the node to go on with: the first end towards the last, then the last end
+    // towards the first, which may move the first.
+    if (CStepKnoten* pK = rErster->NaechsterKnoten(rLetzter, CStepKnoten::SeiteErster); pK != rErster)
+    {
+        CStepKnoten* pEnde = pK->SucheEnde(CStepKnoten::SeiteRechts);
+        if (pEnde == nullptr)
+            return;
+        rErster = pK;
+        rLetzter = pEnde;
+    }
+    if (rLetzter != rErster)
+        if (CStepKnoten* pK2 = rLetzter->NaechsterKnoten(rErster, CStepKnoten::SeiteLetzter); pK2 != rLetzter)
+        {
+            rLetzter = pK2;
+            if (rErster != pK2 && rErster->GetRechts() != pK2->GetLinks())
+                if (CStepKnoten* pAnfang = pK2->SucheEnde(CStepKnoten::SeiteLinks))
+                    rErster = pAnfang;
+        }
     // The run moves on while its last end's level line reaches the event on its far side first;
     // each move on may find such a last end again.
     for (int n = 0; n < m_nAnzahl && rLetzter != rErster; ++n)
@@ -409,7 +432,7 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         CStepKnoten* pK = rErster->PasseLaufAn(rLetzter, CStepKnoten::SeiteErster);
         if (pK == rErster)
             break;
-        CStepKnoten* pEnde = pK->SucheEnde(CStepKnoten::SeiteLetzter);
+        CStepKnoten* pEnde = pK->SucheEnde(CStepKnoten::SeiteRechts);
         if (pEnde == nullptr)
             return;
         rLetzter = pEnde;
@@ -423,7 +446,7 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         if (pK2 == rLetzter)
             return;
         rLetzter = pK2;
-        if (CStepKnoten* pAnfang = pK2->GetVorheriges()->SucheEnde(CStepKnoten::SeiteErster))
+        if (CStepKnoten* pAnfang = pK2->SucheEnde(CStepKnoten::SeiteLinks))
             rErster = pAnfang;
     }
 }

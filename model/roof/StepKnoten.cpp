@@ -7,6 +7,7 @@
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -164,8 +165,11 @@ CDachKnoten* CStepKnoten::LoeseObereKnoten()
 {
     CDachKnoten* pKette = m_pKette;
     m_pKette = nullptr;
-    LoescheRechts();
-    m_pVorheriges->LoescheRechts();
+    // The neighbours keep their points until they compute them anew: this node's cleared bits
+    // make both meetings no longer hold.
+    m_nFlags &= ~(MaskeLinks | MaskeRechts | BitGemeinsamerFuss);
+    m_pLinks = nullptr;
+    m_pRechts = nullptr;
     return pKette;
 }
 
@@ -186,21 +190,93 @@ CDachKnoten* CStepKnoten::SetKnoten(CDachKnoten* pKnoten)
 
 CStepKnoten* CStepKnoten::SucheEnde(int nSeite)
 {
-    CStepKnoten* pK = this;
-    if (nSeite == SeiteErster)
+    if (nSeite != SeiteLinks && nSeite != SeiteRechts)
+        return nullptr;
+    const BOOL bLinks = nSeite == SeiteLinks;
+    const CObjPunkt* pPunkt = bLinks ? m_pLinks : m_pRechts;
+    if (pPunkt == nullptr)
+        return nullptr;
+    for (CStepKnoten* pK = this;;)
     {
-        while (pK->m_pLinks == pK->m_pRechts)
-        {
-            pK = pK->m_pVorheriges;
-            if (pK == this)
-                return nullptr;
-        }
-        return pK;
+        CStepKnoten* pWeiter = bLinks ? pK->m_pVorheriges : pK->m_pNaechstes;
+        if (pWeiter == this || (bLinks ? pWeiter->m_pLinks : pWeiter->m_pRechts) != pPunkt)
+            return pWeiter == this ? pK : pWeiter;
+        pK = pWeiter;
     }
-    const CObjPunkt* pEreignis = m_pRechts;
-    for (pK = m_pNaechstes; pK->m_pRechts == pEreignis; pK = pK->m_pNaechstes)
-        if (pK == this)
-            return nullptr;
+}
+
+CObjPunkt* CStepKnoten::GetTieferPunkt() const
+{
+    const int nLinks = GetLinksZustand();
+    return nLinks == 1 || nLinks == 3 ? m_pLinks : m_pRechts;
+}
+
+CObjPunkt* CStepKnoten::GetNaeherPunkt() const
+{
+    const int nLinks = GetLinksZustand();
+    return nLinks == 2 || nLinks == 3 ? m_pLinks : m_pRechts;
+}
+
+BOOL CStepKnoten::HatKreuzung(const CStepKnoten* pEnde, int nRichtung, double dHoehe) const
+{
+    const double tol = GeoEps();
+    const CObjPunkt* pTief = GetTieferPunkt();
+    if (pTief == nullptr || !(GetHoehe() < pTief->z - tol) || m_pKette == nullptr ||
+        m_pKette->GetKantenArt() != CDachKnoten::Rueckwaerts)
+        return FALSE;
+    const BOOL bZurueck = nRichtung == SeiteLinks;
+    const CStepKnoten* pStart = pEnde ? pEnde : this;
+    for (const CStepKnoten* pK = bZurueck ? pStart->m_pVorheriges : pStart->m_pNaechstes;
+         pK != this && pK != pEnde; pK = bZurueck ? pK->m_pVorheriges : pK->m_pNaechstes)
+    {
+        if (pK->m_pKette == nullptr || pK->m_pKette->GetKantenArt() != CDachKnoten::Rueckwaerts)
+            continue;
+        // Lines rising from the walls' feet cross below the eaves, where no roof is.
+        if (!(std::min(GetHoehe(), pK->GetHoehe()) > kHoeheUnten + tol))
+            continue;
+        CPunkt kreuzung;
+        CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
+        if (pK->m_pKette->SchneideKetten(m_pKette, kreuzung, pSegment1, pSegment2, nullptr) == 1 &&
+            kreuzung.z > std::min(GetHoehe(), pK->GetHoehe()) + tol && kreuzung.z < dHoehe - tol)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+CStepKnoten* CStepKnoten::NaechsterKnoten(CStepKnoten*& rEnde, int nSeite)
+{
+    const double tol = GeoEps();
+    const BOOL bRechts = nSeite == SeiteErster;
+    const int nRichtung = bRechts ? SeiteRechts : SeiteLinks;
+    CStepKnoten* pNachbar = bRechts ? m_pNaechstes : m_pVorheriges;
+    const CObjPunkt* q = bRechts ? m_pRechts : m_pLinks;
+    const CObjPunkt* r = GetNaeherPunkt();
+    if (q == nullptr)
+        return this;
+    // The nearer event on the other side, not lower than the run's own, comes first; nearness
+    // tells the order only where the node's line rises to both events.
+    CStepKnoten* pM = this;
+    if (r && q != r && r->z + tol > q->z && GetHoehe() < std::min(q->z, r->z) - tol)
+    {
+        pM = SucheEnde(bRechts ? SeiteLinks : SeiteRechts);
+        if (pM == nullptr || pM->GetNaeherPunkt() != r)
+            pM = pNachbar;
+        if (pM != this)
+            q = r;
+    }
+    if (!pM->HatKreuzung(rEnde, nRichtung, q->z))
+        return pM;
+    // Another corner's line crosses below the event: the run moves on by one corner, unless its
+    // lines met more than once.
+    CStepKnoten* pK =
+        !IstMarkiert(nRichtung) && (pNachbar == rEnde || (bRechts ? pNachbar->m_pRechts : pNachbar->m_pLinks))
+            ? pNachbar
+            : this;
+    if (bRechts || pK != rEnde || pK->m_pLinks == nullptr)
+        return pK;
+    rEnde = pK->SucheEnde(SeiteLinks);
+    if (rEnde && rEnde->HatKreuzung(pK, SeiteRechts, pK->m_pLinks->z))
+        rEnde = rEnde->m_pNaechstes;
     return pK;
 }
 
@@ -242,7 +318,7 @@ CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
             std::fabs(pK->m_pRechts->z - m_pRechts->z) >= tol)
             continue;
         // Unless that run's last end reaches a nearer event first.
-        const CStepKnoten* pEnde = pK->SucheEnde(SeiteLetzter);
+        const CStepKnoten* pEnde = pK->SucheEnde(SeiteRechts);
         if (pEnde == nullptr || !pEnde->ErreichtZuerst(pEnde->m_pRechts, pEnde->m_pLinks))
             return pK;
     }
@@ -283,9 +359,12 @@ BOOL CStepKnoten::BerechneRechts()
     CStepKnoten* pNaechstes = m_pNaechstes;
     if (HatBit(BitRechtsBerechnet) && pNaechstes->HatBit(BitLinksBerechnet))
         return FALSE;
-    LoescheRechts();
-    m_nFlags |= BitRechtsBerechnet;
-    pNaechstes->m_nFlags |= BitLinksBerechnet;
+    // The meeting is computed anew; the states stay until the nodes are classified again.
+    m_nFlags = (m_nFlags & ~(BitRechtsMehrfach | BitKlassifiziert | BitGemeinsamerFuss)) | BitRechtsBerechnet;
+    pNaechstes->m_nFlags =
+        (pNaechstes->m_nFlags & ~(BitLinksMehrfach | BitKlassifiziert)) | BitLinksBerechnet;
+    m_pRechts = nullptr;
+    pNaechstes->m_pLinks = nullptr;
     if (pNaechstes == this || m_pKette == nullptr || pNaechstes->m_pKette == nullptr)
         return TRUE;
     CPunkt punkt;

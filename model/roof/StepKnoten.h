@@ -87,16 +87,41 @@ public:
     void Klassifiziere();
     int GetLinksZustand() const { return static_cast<int>((m_nFlags & LinksZustand) >> 3); }
     int GetRechtsZustand() const { return static_cast<int>((m_nFlags & RechtsZustand) >> 8); }
-    // Sides of a run: 1 its first node (the event is its right point), 2 its last (its left).
+    // The two sides of a node: towards the previous node and towards the next.
+    enum Richtung
+    {
+        SeiteLinks = 1,
+        SeiteRechts = 2
+    };
+    // Ends of a run: 1 its first node (the event is its right point), 2 its last (its left).
     enum Seite
     {
         SeiteErster = 1,
         SeiteLetzter = 2
     };
-    // The end of the run through this node: going back (SeiteErster) the first node whose left
-    // and right events differ, going forward (SeiteLetzter) the first node whose right event is
-    // not this node's; null when the walk comes round without one.
+    // Walking to the side (SeiteLinks or SeiteRechts), the first node whose point on that side
+    // differs from this node's, or the last one before the walk comes round; null when this node
+    // has no point on that side. From the last node of a run it finds the first, from the first
+    // the last.
     CStepKnoten* SucheEnde(int nSeite);
+    // The node's first event: its lower point (the left one when the left state is 1 or 3, else
+    // the right one) and its nearer point (the left one when the left state is 2 or 3).
+    CObjPunkt* GetTieferPunkt() const;
+    CObjPunkt* GetNaeherPunkt() const;
+    // Whether a line rising from a reflex corner (edge kind Rueckwaerts) crosses this node's line,
+    // itself such a line rising to its lower point, above the lower of the two corners and below
+    // dHoehe: the nodes are walked from the neighbour of pEnde (of this node without one) towards
+    // nRichtung (SeiteLinks or SeiteRechts) until this node or pEnde comes. Lines of corners at
+    // the walls' feet do not count: they cross below the eaves.
+    BOOL HatKreuzung(const CStepKnoten* pEnde, int nRichtung, double dHoehe) const;
+    // The node a run end goes on with, this node being the run's first (SeiteErster, the run lies
+    // to its right) or last (SeiteLetzter) and rEnde its other end: the end of the run on the
+    // other side when this node's nearer event lies there and is not lower (only where the node's
+    // line rises to both events: below a corner, and along level lines at one height, nearness
+    // does not order the events); the neighbour on the
+    // run's side when another corner's line crosses the chosen one below its event. For a last end
+    // moved onto rEnde, rEnde becomes the first end of the run before it.
+    CStepKnoten* NaechsterKnoten(CStepKnoten*& rEnde, int nSeite);
     // The adjusted end of the run from this end to pAndere: when pAndere's line runs level at
     // the event's height and its event on the far side lies nearer to its corner, pAndere (whose
     // run there comes first); for a first end whose event a level line reaches, the first end of

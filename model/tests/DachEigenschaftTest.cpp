@@ -152,7 +152,7 @@ BOOL IstKonvex(const std::vector<CPunkt>& ecken)
 }
 
 // How the plans of one kind ended: closed graphs, among them the sound ones, the cases that are
-// not, and the failures by code.
+// not, and the failures by code and case.
 struct Bilanz
 {
     int nFaelle = 0;
@@ -160,6 +160,7 @@ struct Bilanz
     int nGesund = 0;
     std::vector<int> ungesund;
     std::map<int, int> fehler;
+    std::vector<int> gestoppt;
 };
 
 // The bodies of a closed graph in both modes cover the plan once, the closed one is closed, and
@@ -290,6 +291,7 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         {
             const int nCode = ausmittlung.GetFehlerCode();
             ++bilanz.fehler[nCode];
+            bilanz.gestoppt.push_back(nFall);
             EXPECT_FALSE(bKonvex) << "seed " << kSaat << " case " << nFall << " code " << nCode;
             EXPECT_TRUE(nCode == 592 || nCode == 594 || nCode == 595 || nCode == 599 || nCode == 600)
                 << "seed " << kSaat << " case " << nFall << " code " << nCode;
@@ -325,6 +327,7 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         for (const auto& [nCode, nAnzahl] : bilanz.fehler)
             std::printf(" %d: %d", nCode, nAnzahl);
         std::printf("\n");
+        DruckeFaelle("stopped", bilanz.gestoppt);
         DruckeFaelle("not sound", bilanz.ungesund);
     }
 }

@@ -159,9 +159,15 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
     } faelle[] = {
         {"sides 2 and 3 under side 4's plane", {0, 4, 4, 0}, {32, 48}},
         {"sides 2 and 3 under side 1's plane", {0, 1, 1, 0}, {32, 48}},
+        {"sides 3 and 4 under side 2's plane", {0, 0, 2, 2}, {32, 48}},
+        {"sides 3 and 4 under side 1's plane", {0, 0, 1, 1}, {32, 48}},
         {"side 1 under side 2's plane", {2, 0, 0, 0}, {25, 27.5, 27.5}},
         {"side 2 under side 3's plane", {0, 3, 0, 0}, {16, 32, 32}},
         {"side 1 under its own plane", {1, 0, 0, 0}, {16, 16, 24, 24}},
+        {"side 2 under side 1's plane", {0, 1, 0, 0}, {16, 32, 32}},
+        {"side 3 under side 2's plane", {0, 0, 2, 0}, {25, 27.5, 27.5}},
+        {"side 1 under side 4's plane", {4, 0, 0, 0}, {25, 27.5, 27.5}},
+        {"side 4 under side 3's plane", {0, 0, 0, 3}, {16, 32, 32}},
     };
     for (const Fall& fall : faelle)
     {
@@ -183,15 +189,19 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
             ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, static_cast<double>(i) * kPi / 2, 0.0,
                                                seiten.back(), 1));
         }
-        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        if (ausmittlung.Berechne(1, nullptr) != 1)
+        {
+            ADD_FAILURE() << "stops with " << ausmittlung.GetFehlerCode();
+            continue;
+        }
         CSimplePlaneMultiPlane offen;
         CPlaneBuilder(ausmittlung).Baue(&offen, CPlaneBuilder::Offen);
         std::vector<double> grundflaechen;
         for (int i = 1; i <= offen.GetAnzahlFlaechen(); ++i)
             grundflaechen.push_back(offen.GetFlaeche(i)->GetInhalt() * offen.GetFlaeche(i)->GetNormale()->z);
         std::sort(grundflaechen.begin(), grundflaechen.end());
-        ASSERT_EQ(grundflaechen.size(), fall.grundflaechen.size());
-        for (size_t i = 0; i < grundflaechen.size(); ++i)
+        EXPECT_EQ(grundflaechen.size(), fall.grundflaechen.size());
+        for (size_t i = 0; i < std::min(grundflaechen.size(), fall.grundflaechen.size()); ++i)
             EXPECT_NEAR(grundflaechen[i], fall.grundflaechen[i], 1e-6) << i;
         // Closed, the walls and the floor join the faces into a body.
         CSimplePlaneMultiPlane geschlossen;

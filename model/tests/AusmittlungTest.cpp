@@ -147,7 +147,9 @@ TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
 }
 
 // Linked sides: a side whose roof is another side's plane is fed as a compound, its own wall under
-// that side's profile. Its wall rises as a gable until the plane it takes over comes down to it.
+// that side's profile. Its wall rises as a gable until the plane it takes over comes down to it,
+// whether that side comes after it or before it round the ring: each arrangement closes with a face
+// per plane, the faces covering the plan once, and with a closed body.
 TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesThem)
 {
     const struct Fall

@@ -110,6 +110,19 @@ protected:
         return bild;
     }
 
+    // The roof faces' plan areas, ascending, and the two ends of the ridge, by x.
+    static void ErwarteDach(const std::vector<double>& grundflaechen, const CPunkt& firstA,
+                            const CPunkt& firstB)
+    {
+        const DachBild bild = Dachkoerper();
+        ASSERT_EQ(bild.grundflaechen.size(), grundflaechen.size());
+        for (size_t i = 0; i < grundflaechen.size(); ++i)
+            EXPECT_NEAR(bild.grundflaechen[i], grundflaechen[i], 1e-6);
+        ASSERT_EQ(bild.firstpunkte.size(), 2u);
+        EXPECT_LT(bild.firstpunkte.front().Abstand(firstA), 1e-6);
+        EXPECT_LT(bild.firstpunkte.back().Abstand(firstB), 1e-6);
+    }
+
     static CGeschoss* NeuesDachgrundGeschoss() { return new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4); }
 
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
@@ -157,13 +170,7 @@ TEST_F(HausGrundDach, ARectangleGivesItsHippedAndItsGableRoof)
             EXPECT_EQ(geoeffnet.GetSparrenTeilung() != nullptr, bTraufe) << i;
             EXPECT_EQ(geoeffnet.GetPfettenPosition() != nullptr, bTraufe) << i;
         }
-        const DachBild bild = Dachkoerper();
-        ASSERT_EQ(bild.grundflaechen.size(), fall.grundflaechen.size());
-        for (size_t i = 0; i < fall.grundflaechen.size(); ++i)
-            EXPECT_NEAR(bild.grundflaechen[i], fall.grundflaechen[i], 1e-6);
-        ASSERT_EQ(bild.firstpunkte.size(), 2u);
-        EXPECT_LT(bild.firstpunkte.front().Abstand(fall.firstA), 1e-6);
-        EXPECT_LT(bild.firstpunkte.back().Abstand(fall.firstB), 1e-6);
+        ErwarteDach(fall.grundflaechen, fall.firstA, fall.firstB);
     }
 }
 TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsAndRoofedByTheEndPlanesSlope)
@@ -226,13 +233,7 @@ TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsAndRoofedByTheEndPlanesSlope)
                       pHausGrund->GetDachflaechenTyp(fall.dachseiten[i - 1]))
                 << "the slope of the compound's end";
         }
-        const DachBild bild = Dachkoerper();
-        ASSERT_EQ(bild.grundflaechen.size(), fall.grundflaechen.size());
-        for (size_t i = 0; i < fall.grundflaechen.size(); ++i)
-            EXPECT_NEAR(bild.grundflaechen[i], fall.grundflaechen[i], 1e-6);
-        ASSERT_EQ(bild.firstpunkte.size(), 2u);
-        EXPECT_LT(bild.firstpunkte.front().Abstand(fall.firstA), 1e-6);
-        EXPECT_LT(bild.firstpunkte.back().Abstand(fall.firstB), 1e-6);
+        ErwarteDach(fall.grundflaechen, fall.firstA, fall.firstB);
     }
 }
 

@@ -159,8 +159,9 @@ private:
     // pB) count only with their lowest plane, without upper end, as the profile pBezug does.
     int ErzeugeBandKette(CEbenenProfil* pB, CDachKnoten*& rErster, const CEbenenProfil* pBezug, int nWand);
 
-    // The lowest height above dAb where the chain reaches a plane of this profile above its lowest
-    // that the other profile does not share; kHoeheOben when it reaches none.
+    // The lowest height above dAb where the chain, running on from under it, reaches a plane of
+    // this profile above its lowest that the other profile does not share; kHoeheOben when it
+    // reaches none.
     double ErreichtHang(const CDachKnoten* pKette, double dAb, const CEbenenProfil& andere) const;
     // The nodes of one band from dBoden to dDecke between the planes a (this profile) and b (pB)
     // on top of rOben.

@@ -56,6 +56,19 @@ BOOL SchneideEbenen(const CPunkt& n1, double d1, const CPunkt& n2, double d2, BO
     return TRUE;
 }
 
+// Whether the line, running on, passes from under the sloped plane to above it: there the plane
+// comes down to it. Beyond a corner where a level line met the plane, the plane rises away from it.
+// A wall has no under side.
+BOOL KommtVonUnten(const CKante& linie, const CEbenenKnoten& ebene)
+{
+    CPunkt n = ebene.GetNormale();
+    if (std::fabs(n.z) < GeoEps2())
+        return TRUE;
+    if (n.z < 0.0)
+        n = -n;
+    return linie.GetRichtung().Skalarprodukt(n) > 0.0;
+}
+
 CPunkt EinheitsNormale(const CEbenenKnoten* pEbene)
 {
     CPunkt n = pEbene->GetNormale();
@@ -169,9 +182,11 @@ double CEbenenProfil::ErreichtHang(const CDachKnoten* pKette, double dAb, const 
         for (const CEbenenKnoten* q = m_pAeltestes ? m_pAeltestes->m_pVorheriges : nullptr; q;
              q = q->m_pVorheriges)
         {
-            // A line in the plane runs along it without reaching it.
+            // A line in the plane runs along it without reaching it, and one that runs on under the
+            // plane has left it.
             CPunkt punkt;
-            if (geteilt(*q) || q->GetEbene()->SchnittMitKante(*linie, punkt, FALSE) <= 0)
+            if (geteilt(*q) || q->GetEbene()->SchnittMitKante(*linie, punkt, FALSE) <= 0 ||
+                !KommtVonUnten(*linie, *q))
                 continue;
             if (punkt.z > dAb + eps && punkt.z > dUnten - eps && punkt.z < dOben + eps &&
                 punkt.z > q->GetStartHoehe() - eps && punkt.z < q->GetObereHoehe() + eps)

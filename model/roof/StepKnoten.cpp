@@ -286,7 +286,7 @@ BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) 
     const CObjPunkt* pEcke = GetPunktObjekt();
     if (pNah == nullptr || pFern == nullptr || pNah == pFern || pEcke == nullptr)
         return FALSE;
-    if (std::fabs(pEcke->z - pFern->z) >= tol || std::fabs(pNah->z - pFern->z) >= tol)
+    if (std::fabs(pNah->z - pFern->z) >= tol)
         return FALSE;
     return pEcke->Abstand(*pNah) < pEcke->Abstand(*pFern) - tol;
 }
@@ -304,7 +304,7 @@ CStepKnoten* CStepKnoten::PasseLaufAn(CStepKnoten* pAndere, int nSeite)
         return this;
     if (nSeite == SeiteLetzter)
         return pAndere->ErreichtZuerst(pAndere->m_pLinks, pAndere->m_pRechts) ? pAndere : this;
-    // The other end's line runs level at the event's height: it reaches its nearer event first.
+    // The other end's line has two events at one height: it reaches the nearer first.
     if (pAndere->ErreichtZuerst(pAndere->m_pRechts, pAndere->m_pLinks))
         return pAndere;
     // Where lines rise to an event at the same height, that event comes first: the level lines it

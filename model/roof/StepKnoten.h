@@ -160,8 +160,9 @@ private:
     CPunkt TreffpunktAufStrecke(const CPunkt& punkt) const;
     // Whether the lines of this node and the next rise from below to their shared event.
     BOOL SteigtZumEreignis() const;
-    // Whether the node's corner stands at the height of both points and its line, running level,
-    // reaches pNah before pFern.
+    // Whether both points lie at one height and the node's line reaches pNah before pFern: a line
+    // that meets two events at one height runs level there, the nearer one first, also where it
+    // rose from below to that level (as a compound's corner runs up its wall to a ridge).
     BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;
     // The meeting point of this node's chain with the next one's as the shared right event, unless
     // it still holds; whether it was computed.

@@ -101,6 +101,9 @@ struct SeitenTest : ::testing::Test
 };
 
 const std::vector<CPunkt> kRechteck = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+// An L: a wing 12 by 5 along side 1, a wing 5 by 10 along side 6.
+const std::vector<CPunkt> kWinkelhaus = {{0, 0, 0}, {12, 0, 0}, {12, 5, 0},
+                                         {5, 5, 0}, {5, 10, 0}, {0, 10, 0}};
 
 TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
 {
@@ -147,31 +150,47 @@ TEST_F(SeitenTest, SidesOfARectangleGiveTheHipAndTheGableRoof)
 }
 
 // Linked sides: a side whose roof is another side's plane is fed as a compound, its own wall under
-// that side's profile. Its wall rises as a gable until the plane it takes over comes down to it.
+// that side's profile. Its wall rises as a gable until the plane it takes over comes down to it,
+// whether that side comes after it or before it round the ring: each arrangement closes with a face
+// per plane, the faces covering the plan once, and with a closed body.
 TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesThem)
 {
     const struct Fall
     {
         const char* pszName;
-        // Per side of the rectangle, the side whose profile it takes: 0 its own, as a normal profile.
+        const std::vector<CPunkt>& ecken;
+        // Per side of the plan, the side whose profile it takes: 0 its own, as a normal profile.
         std::vector<int> verbund;
         std::vector<double> grundflaechen;
     } faelle[] = {
-        {"sides 2 and 3 under side 4's plane", {0, 4, 4, 0}, {32, 48}},
-        {"sides 2 and 3 under side 1's plane", {0, 1, 1, 0}, {32, 48}},
-        {"side 1 under side 2's plane", {2, 0, 0, 0}, {25, 27.5, 27.5}},
-        {"side 2 under side 3's plane", {0, 3, 0, 0}, {16, 32, 32}},
-        {"side 1 under its own plane", {1, 0, 0, 0}, {16, 16, 24, 24}},
+        {"sides 2 and 3 under side 4's plane", kRechteck, {0, 4, 4, 0}, {32, 48}},
+        {"sides 2 and 3 under side 1's plane", kRechteck, {0, 1, 1, 0}, {32, 48}},
+        {"sides 3 and 4 under side 2's plane", kRechteck, {0, 0, 2, 2}, {32, 48}},
+        {"sides 3 and 4 under side 1's plane", kRechteck, {0, 0, 1, 1}, {32, 48}},
+        {"side 1 under side 2's plane", kRechteck, {2, 0, 0, 0}, {25, 27.5, 27.5}},
+        {"side 2 under side 3's plane", kRechteck, {0, 3, 0, 0}, {16, 32, 32}},
+        {"side 1 under its own plane", kRechteck, {1, 0, 0, 0}, {16, 16, 24, 24}},
+        {"side 2 under side 1's plane", kRechteck, {0, 1, 0, 0}, {16, 32, 32}},
+        {"side 3 under side 2's plane", kRechteck, {0, 0, 2, 0}, {25, 27.5, 27.5}},
+        {"side 1 under side 4's plane", kRechteck, {4, 0, 0, 0}, {25, 27.5, 27.5}},
+        {"side 4 under side 3's plane", kRechteck, {0, 0, 0, 3}, {16, 32, 32}},
+        // Side 6's plane runs on over side 1 until side 3's, coming down from the inner corner,
+        // meets that wall; from there side 2's.
+        {"side 1 of an L under side 6's plane",
+         kWinkelhaus,
+         {6, 0, 0, 0, 0, 0},
+         {6.25, 12.5, 12.5, 25, 28.75}},
     };
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
         ausmittlung.Reset(nullptr);
-        for (size_t i = 0; i < kRechteck.size(); ++i)
+        const std::vector<CPunkt>& ecken = fall.ecken;
+        for (size_t i = 0; i < ecken.size(); ++i)
         {
             const size_t j = fall.verbund[i] ? static_cast<size_t>(fall.verbund[i] - 1) : i;
-            const CPunkt& a = kRechteck[j];
-            const CPunkt& b = kRechteck[(j + 1) % kRechteck.size()];
+            const CPunkt& a = ecken[j];
+            const CPunkt& b = ecken[(j + 1) % ecken.size()];
             C3DProfil profil;
             Profil(profil, a, b, 3.0, kPi / 4);
             if (fall.verbund[i] == 0)
@@ -179,19 +198,24 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
                 ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0));
                 continue;
             }
-            const CPunkt ecke(kRechteck[i].x, kRechteck[i].y, 3.0);
-            ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, static_cast<double>(i) * kPi / 2, 0.0,
-                                               seiten.back(), 1));
+            const CPunkt ecke(ecken[i].x, ecken[i].y, 3.0);
+            const CPunkt& ende = ecken[(i + 1) % ecken.size()];
+            ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, std::atan2(ende.y - ecke.y, ende.x - ecke.x),
+                                               0.0, seiten.back(), 1));
         }
-        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        if (ausmittlung.Berechne(1, nullptr) != 1)
+        {
+            ADD_FAILURE() << "stops with " << ausmittlung.GetFehlerCode();
+            continue;
+        }
         CSimplePlaneMultiPlane offen;
         CPlaneBuilder(ausmittlung).Baue(&offen, CPlaneBuilder::Offen);
         std::vector<double> grundflaechen;
         for (int i = 1; i <= offen.GetAnzahlFlaechen(); ++i)
             grundflaechen.push_back(offen.GetFlaeche(i)->GetInhalt() * offen.GetFlaeche(i)->GetNormale()->z);
         std::sort(grundflaechen.begin(), grundflaechen.end());
-        ASSERT_EQ(grundflaechen.size(), fall.grundflaechen.size());
-        for (size_t i = 0; i < grundflaechen.size(); ++i)
+        EXPECT_EQ(grundflaechen.size(), fall.grundflaechen.size());
+        for (size_t i = 0; i < std::min(grundflaechen.size(), fall.grundflaechen.size()); ++i)
             EXPECT_NEAR(grundflaechen[i], fall.grundflaechen[i], 1e-6) << i;
         // Closed, the walls and the floor join the faces into a body.
         CSimplePlaneMultiPlane geschlossen;

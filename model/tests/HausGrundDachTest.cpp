@@ -110,6 +110,19 @@ protected:
         return bild;
     }
 
+    // The roof faces' plan areas, ascending, and the two ends of the ridge, by x.
+    static void ErwarteDach(const std::vector<double>& grundflaechen, const CPunkt& firstA,
+                            const CPunkt& firstB)
+    {
+        const DachBild bild = Dachkoerper();
+        ASSERT_EQ(bild.grundflaechen.size(), grundflaechen.size());
+        for (size_t i = 0; i < grundflaechen.size(); ++i)
+            EXPECT_NEAR(bild.grundflaechen[i], grundflaechen[i], 1e-6);
+        ASSERT_EQ(bild.firstpunkte.size(), 2u);
+        EXPECT_LT(bild.firstpunkte.front().Abstand(firstA), 1e-6);
+        EXPECT_LT(bild.firstpunkte.back().Abstand(firstB), 1e-6);
+    }
+
     static CGeschoss* NeuesDachgrundGeschoss() { return new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4); }
 
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
@@ -157,52 +170,71 @@ TEST_F(HausGrundDach, ARectangleGivesItsHippedAndItsGableRoof)
             EXPECT_EQ(geoeffnet.GetSparrenTeilung() != nullptr, bTraufe) << i;
             EXPECT_EQ(geoeffnet.GetPfettenPosition() != nullptr, bTraufe) << i;
         }
-        const DachBild bild = Dachkoerper();
-        ASSERT_EQ(bild.grundflaechen.size(), fall.grundflaechen.size());
-        for (size_t i = 0; i < fall.grundflaechen.size(); ++i)
-            EXPECT_NEAR(bild.grundflaechen[i], fall.grundflaechen[i], 1e-6);
-        ASSERT_EQ(bild.firstpunkte.size(), 2u);
-        EXPECT_LT(bild.firstpunkte.front().Abstand(fall.firstA), 1e-6);
-        EXPECT_LT(bild.firstpunkte.back().Abstand(fall.firstB), 1e-6);
+        ErwarteDach(fall.grundflaechen, fall.firstA, fall.firstB);
     }
 }
 TEST_F(HausGrundDach, LinkedSidesAreFedAsCompoundsAndRoofedByTheEndPlanesSlope)
 {
-    // Sides 2 and 3 lead through their links to side 4.
-    std::vector<Seite> seiten = Rechteck();
-    seiten[1].nVerbund = 3;
-    seiten[2].nVerbund = 4;
-    CHausGrund* pHausGrund = DachHausGrund(seiten);
-    ASSERT_TRUE(pHausGrund->BerechneDach());
-    EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
-    const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
-    ASSERT_EQ(dach.GetProfilAnzahl(), 4);
-    for (int i = 1; i <= 4; ++i)
+    struct Fall
     {
-        SCOPED_TRACE(i);
-        Ebene* pEbene = pHausGrund->GetDachflaechenTyp(i);
-        EXPECT_FALSE(pEbene->IsDachflaechenGeaendert());
-        const CEbenenProfil* pProfil =
-            dach.SucheProfil([&](CEbenenProfil& profil)
-                             { return profil.GetAeltestes()->GetEbene()->GetBesitzer() == pEbene; });
-        ASSERT_NE(pProfil, nullptr);
-        const bool bVerbund = i == 2 || i == 3;
-        EXPECT_EQ(pProfil->GetArt(), bVerbund ? CEbenenProfil::Frei : CEbenenProfil::Traufe);
-        const CEbenenKnoten* pDachEbene = pProfil->GetAeltestes()->GetVorheriges();
-        ASSERT_NE(pDachEbene, nullptr);
-        EXPECT_EQ(pDachEbene->GetEbene()->GetBesitzer(),
-                  bVerbund ? pHausGrund->GetDachflaechenTyp(4) : pEbene)
-            << "the slope of the compound's end";
+        const char* pszName;
+        // Per side, the side its link leads to (0: none) and the side whose plane roofs it.
+        std::vector<int> verbuende;
+        std::vector<int> dachseiten;
+        std::vector<double> grundflaechen;
+        CPunkt firstA;
+        CPunkt firstB;
+    };
+    const Fall faelle[] = {
+        // Side 4's plane runs over sides 2 and 3, whose walls rise to it as gables: the roof is
+        // that plane and side 1's, meeting along the valley from the first corner.
+        {"sides 2 and 3 through their links to side 4",
+         {0, 3, 4, 0},
+         {1, 4, 4, 4},
+         {32, 48},
+         {8, 8, 11},
+         {10, 8, 11}},
+        // Side 1's plane runs over side 2, whose wall rises to it and to side 3's plane as a
+        // gable: the ridge runs from the hips' meeting to that wall.
+        {"side 2 linked to the side before it",
+         {0, 1, 0, 0},
+         {1, 1, 3, 4},
+         {16, 32, 32},
+         {4, 4, 7},
+         {10, 4, 7}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        std::vector<Seite> seiten = Rechteck();
+        for (size_t i = 0; i < seiten.size(); ++i)
+            seiten[i].nVerbund = fall.verbuende[i];
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        ASSERT_TRUE(pHausGrund->BerechneDach());
+        EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+        const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
+        ASSERT_EQ(dach.GetProfilAnzahl(), 4);
+        for (int i = 1; i <= 4; ++i)
+        {
+            SCOPED_TRACE(i);
+            Ebene* pEbene = pHausGrund->GetDachflaechenTyp(i);
+            EXPECT_FALSE(pEbene->IsDachflaechenGeaendert());
+            const CEbenenProfil* pProfil =
+                dach.SucheProfil([&](CEbenenProfil& profil)
+                                 { return profil.GetAeltestes()->GetEbene()->GetBesitzer() == pEbene; });
+            ASSERT_NE(pProfil, nullptr);
+            const bool bVerbund = fall.verbuende[i - 1] != 0;
+            EXPECT_EQ(pProfil->GetArt(), bVerbund ? CEbenenProfil::Frei : CEbenenProfil::Traufe);
+            const CEbenenKnoten* pDachEbene = pProfil->GetAeltestes()->GetVorheriges();
+            ASSERT_NE(pDachEbene, nullptr);
+            EXPECT_EQ(pDachEbene->GetEbene()->GetBesitzer(),
+                      pHausGrund->GetDachflaechenTyp(fall.dachseiten[i - 1]))
+                << "the slope of the compound's end";
+        }
+        ErwarteDach(fall.grundflaechen, fall.firstA, fall.firstB);
     }
-    // Side 4's plane runs over sides 2 and 3, whose walls rise to it as gables: the roof is that
-    // plane and side 1's, meeting along the valley from the first corner.
-    const DachBild bild = Dachkoerper();
-    ASSERT_EQ(bild.grundflaechen.size(), 2u);
-    EXPECT_NEAR(bild.grundflaechen[0], 32.0, 1e-6);
-    EXPECT_NEAR(bild.grundflaechen[1], 48.0, 1e-6);
-    ASSERT_EQ(bild.firstpunkte.size(), 2u);
-    EXPECT_LT(bild.firstpunkte.front().Abstand(CPunkt(8, 8, 11)), 1e-6);
-    EXPECT_LT(bild.firstpunkte.back().Abstand(CPunkt(10, 8, 11)), 1e-6);
 }
 
 TEST_F(HausGrundDach, BrokenLinksStopTheComputationBeforeOrWhileFeeding)

@@ -17,7 +17,6 @@
 #include <cmath>
 
 IMPLEMENT_SERIAL(CTeilung, CKennungsObject, VERSIONABLE_SCHEMA | 4)
-IMPLEMENT_DYNAMIC(CZangenTeilung, CTeilung)
 IMPLEMENT_DYNAMIC(CKnaggenTeilung, CTeilung)
 
 namespace

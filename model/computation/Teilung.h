@@ -189,17 +189,6 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilung)
 
-class CZangenTeilung : public CTeilung
-{
-    DECLARE_DYNAMIC(CZangenTeilung)
-public:
-    int GetKennungsTyp() const override { return kZangenTeilung; }
-    BOOL IsSparrenTeilung() const override { return FALSE; }
-    // The height of the tie beams.
-    virtual double GetHoehe() const { return 0.0; }
-};
-DECLARE_RUNTIME_CLASS_OF(CZangenTeilung)
-
 class CKnaggenTeilung : public CTeilung
 {
     DECLARE_DYNAMIC(CKnaggenTeilung)

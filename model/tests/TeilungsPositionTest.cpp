@@ -5,6 +5,7 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/members/Holz.h"
 #include "model/openings/Gaupe.h"

@@ -7,14 +7,17 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
+#include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/TeilstueckIndex.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/object/TraegerArray.h"
+#include "model/computation/sets/GesbeFla.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
 #include "values/ValueArchive.h"
@@ -36,10 +39,13 @@ constexpr double kLinienUeberstand = 1.0;
 constexpr DWORD kAktualisierenBerechnen = 0x02;
 constexpr DWORD kAktualisierenLoeschen = 0x04;
 
-CZange* NeueZange()
+// The division's pattern joins the store with the division: a division read from a file takes
+// the stored pattern in its place, and a kept pattern would stay behind in the store.
+CRefPointer<CHolzMuster> NeueZange(BOOL bSpeichern)
 {
-    CZange* pZange = new CZange;
-    pZange->AddToDataBase(FALSE);
+    CRefPointer<CHolzMuster> pZange(new CZange);
+    if (bSpeichern)
+        pZange->AddToDataBase(FALSE);
     return pZange;
 }
 
@@ -60,13 +66,13 @@ BOOL IstInaktiv(const CTeilungsPosition& position)
 } // namespace
 
 CZangenTeilung::CZangenTeilung(BOOL bSpeichern)
-    : CTeilung(CRefPointer<CZange>(NeueZange()), nullptr, 0.0, 0, bSpeichern)
+    : CTeilung(NeueZange(bSpeichern), nullptr, 0.0, 0, bSpeichern)
 {
     Initialisiere();
 }
 
 CZangenTeilung::CZangenTeilung(CTraegerFlaeche* pBezug, double dHoehe, BOOL bFirst)
-    : CTeilung(CRefPointer<CZange>(NeueZange()), nullptr, 0.0, 0, TRUE)
+    : CTeilung(NeueZange(TRUE), nullptr, 0.0, 0, TRUE)
 {
     Initialisiere();
     m_pBezugsFlaeche = pBezug;
@@ -131,6 +137,11 @@ void CZangenTeilung::SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche)
     m_pBezugsFlaeche = pFlaeche;
 }
 
+int CZangenTeilung::GetTraegerArt() const
+{
+    return CTraegerFlaeche::kArtZangen;
+}
+
 int CZangenTeilung::GetReferenzNummer() const
 {
     return m_pBezugsFlaeche ? m_pBezugsFlaeche->GetNummer() : 0;
@@ -179,41 +190,28 @@ void CZangenTeilung::Serialize(CArchive& ar)
 
 // ---- Distribution
 
-BOOL CZangenTeilung::IstPlatzFrei(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double r,
-                                  double s)
+BOOL CZangenTeilung::PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double v,
+                                   double w) const
 {
-    const double a = s / 2;
-    const BOOL bLinksFrei = !pVorher || IstInaktiv(*pVorher) || r - a >= pVorher->GetPosition() + a - GeoEps();
+    const double a = w / 2;
+    const BOOL bLinksFrei = !pVorher || IstInaktiv(*pVorher) || v - a >= pVorher->GetPosition() + a - GeoEps();
     const BOOL bRechtsFrei =
-        !pNachher || IstInaktiv(*pNachher) || r + a <= pNachher->GetPosition() - a + GeoEps();
+        !pNachher || IstInaktiv(*pNachher) || v + a <= pNachher->GetPosition() - a + GeoEps();
     return bLinksFrei && bRechtsFrei;
-}
-
-CTeilungsPosition* CZangenTeilung::FuegeZangeEin(double p)
-{
-    if (FindePosition(p))
-        return nullptr;
-    if (!IstPlatzFrei(GetVorgaenger(p, FALSE), GetNachfolger(p, FALSE), p, GetHolzBreite()))
-        return nullptr;
-    CTeilungsPosition* pNeu = new CTeilungsPosition(p, this, TRUE);
-    SortiereEin(pNeu);
-    return pNeu;
 }
 
 BOOL CZangenTeilung::TrifftFlaechen(double p, const CTraegerArray& flaechen) const
 {
     const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
-    if (!pFlaeche || !pFlaeche->GetAussenKurve() || pFlaeche->GetAussenKurve()->GetAnzahlKanten() == 0 ||
-        !pFlaeche->GetNormale())
+    const CKurve* pAussen = pFlaeche ? pFlaeche->GetAussenKurve() : nullptr;
+    if (!pAussen || pAussen->GetAnzahlKanten() == 0 || !pFlaeche->GetNormale())
         return FALSE;
     const CPunkt& d = GetRichtung();
     CPunkt w = d.Kreuzprodukt(*pFlaeche->GetNormale());
-    if (!w.Normiere())
-        return FALSE;
     w.SetPosition(FALSE);
     double dLo = 0.0;
     double dHi = 0.0;
-    if (!pFlaeche->GetAbstandsBereich(CEbene(GetUrsprung(), w), dLo, dHi))
+    if (!w.Normiere() || !pFlaeche->GetAbstandsBereich(CEbene(GetUrsprung(), w), dLo, dHi))
         return FALSE;
     dLo -= kLinienUeberstand;
     dHi += kLinienUeberstand;
@@ -247,7 +245,7 @@ void CZangenTeilung::ErzeugeZangenPositionen(const CTeilung& sparren, WORD wBits
         {
             if (!(wBits & wLage) || !TrifftFlaechen(p, flaechen))
                 continue;
-            CTeilungsPosition* pNeu = FuegeZangeEin(p);
+            CTeilungsPosition* pNeu = FuegePositionEin(p);
             if (!pNeu)
                 continue;
             pNeu->SetBezugsPosition(pSparren);
@@ -260,22 +258,9 @@ void CZangenTeilung::ErzeugeZangenPositionen(const CTeilung& sparren, WORD wBits
     }
 }
 
-std::vector<CRefPointer<CTeilungsPosition>> CZangenTeilung::EntnimmFreiePositionen()
+void CZangenTeilung::NimmFreiePositionenHeraus(CTeilungsListe& freie)
 {
-    std::vector<CRefPointer<CTeilungsPosition>> freie;
-    for (const CRefPointer<CTeilungsPosition>& pPosition : Alle(GetPositionen()))
-        if (pPosition->GetLage() == kLageFrei)
-        {
-            freie.push_back(pPosition);
-            GetPositionen().Remove(pPosition);
-        }
-    return freie;
-}
-
-void CZangenTeilung::FuegeFreiePositionenEin(const std::vector<CRefPointer<CTeilungsPosition>>& positionen)
-{
-    for (const CRefPointer<CTeilungsPosition>& pPosition : positionen)
-        SortiereEin(pPosition);
+    NimmPositionenHeraus(freie, [](const CTeilungsPosition& position) { return position.GetLage() == kLageFrei; });
 }
 
 void CZangenTeilung::RichteAnSparrenAus()
@@ -294,40 +279,38 @@ void CZangenTeilung::RichteAnSparrenAus()
     }
 }
 
-BOOL CZangenTeilung::ErzeugePositionen(const CTraegerArray& flaechen)
+BOOL CZangenTeilung::Verteilen(CGesbeFla& set)
+{
+    return m_wLagen == kLageFrei && CTeilung::Verteilen(set);
+}
+
+BOOL CZangenTeilung::UebernimmAenderungen(CGesbeFla& set)
 {
     if (m_wLagen == kLageFrei)
-        return TRUE;
-    const std::vector<CRefPointer<CTeilungsPosition>> freie = EntnimmFreiePositionen();
-    if (const CTeilung* pSparren = m_pBezugsFlaeche ? m_pBezugsFlaeche->GetTeilung() : nullptr)
+        return CTeilung::UebernimmAenderungen(set);
+    CTeilungsListe freie;
+    NimmFreiePositionenHeraus(freie);
+    if (const CTeilung* pSparren = FindeTeilung(m_pBezugsFlaeche))
     {
         const WORD wGewaehlt = m_wLagen & (kLageLinks | kLageRechts | kLageAchse);
-        ErzeugeZangenPositionen(*pSparren, static_cast<WORD>(7 - wGewaehlt), flaechen);
-        ErzeugeZangenPositionen(*pSparren, wGewaehlt, flaechen);
-        UebernehmeZangenPositionen();
-        GetGesichertePositionen().RemoveAll();
+        ErzeugeZangenPositionen(*pSparren, static_cast<WORD>(7 - wGewaehlt), set);
+        ErzeugeZangenPositionen(*pSparren, wGewaehlt, set);
+        UebernehmeGesichertePositionen();
+        LoescheGesichertePositionen();
         m_nLetzteLagen = m_wLagen;
         RichteAnSparrenAus();
     }
-    FuegeFreiePositionenEin(freie);
+    FuegePositionenWiederEin(freie);
     return TRUE;
 }
 
-BOOL CZangenTeilung::Verteile(const CTraegerArray& flaechen)
+void CZangenTeilung::SichernPositionen()
 {
-    (void)flaechen;
-    return m_wLagen == kLageFrei;
+    if (static_cast<LONG>(m_wLagen) == m_nLetzteLagen)
+        CTeilung::SichernPositionen();
 }
 
-void CZangenTeilung::MerkePositionen()
-{
-    if (static_cast<LONG>(m_wLagen) != m_nLetzteLagen)
-        return;
-    for (const CRefPointer<CTeilungsPosition>& pPosition : Alle(GetPositionen()))
-        SichernPosition(new CTeilungsPosition(*pPosition, TRUE));
-}
-
-void CZangenTeilung::UebernehmeZangenPositionen()
+void CZangenTeilung::UebernehmeGesichertePositionen()
 {
     const CTeilungsListe& gesichert = GetGesichertePositionen();
     const CTeilungsListe& aktuell = GetPositionen();
@@ -345,7 +328,7 @@ void CZangenTeilung::UebernehmeZangenPositionen()
         {
             if (pAlt->GetIndexNummer() != i || pAlt->GetLage() != pNeu->GetLage())
                 continue;
-            if (pAlt->GetMuster() != GetMuster())
+            if (pAlt->GetMuster() && pAlt->GetMuster() != GetMuster())
                 pNeu->SetMuster(pAlt->GetMuster());
             pNeu->UebernimmHoelzer(*pAlt);
             pNeu->SetzeNurFlaeche(pAlt->GetNurFlaeche());
@@ -353,37 +336,36 @@ void CZangenTeilung::UebernehmeZangenPositionen()
     }
 }
 
-void CZangenTeilung::LoeschePositionen()
+int CZangenTeilung::VorbereitenVerteilung()
 {
-    const std::vector<CRefPointer<CTeilungsPosition>> freie = EntnimmFreiePositionen();
-    if (GetModus() == 0)
-    {
-        MerkePositionen();
-        GetPositionen().RemoveAll();
-    }
-    else if (GetModus() == 1)
-    {
-        MerkePositionen();
-        for (const CRefPointer<CTeilungsPosition>& pPosition : Alle(GetPositionen()))
-            if (!pPosition->GetTeilungsPunkt())
-            {
-                GetPositionen().Remove(pPosition);
-                CBerechnungsPhasen::Get().LoeschePosition(*pPosition);
-            }
-    }
-    FuegeFreiePositionenEin(freie);
+    CTeilungsListe freie;
+    NimmFreiePositionenHeraus(freie);
+    const int nAntwort = CTeilung::VorbereitenVerteilung();
+    FuegePositionenWiederEin(freie);
+    return nAntwort;
 }
 
-BOOL CZangenTeilung::Aktualisieren(DWORD dwFlags)
+void CZangenTeilung::Berechnen(CGesbeFla& set)
 {
-    if (!(dwFlags & kAktualisierenLoeschen) && m_pBezugsFlaeche)
+    std::vector<CTeilungsPosition*> positionen;
+    for (POSITION pos = GetPositionen().GetHeadPosition(); pos;)
+        positionen.push_back(GetPositionen().GetNext(pos));
+    BildeFelderFuerPositionen(positionen, set);
+    m_nMarkiert = 0;
+}
+
+void CZangenTeilung::Aktualisieren(DWORD dwFlags)
+{
+    const CRefPointer<CZangenTeilung> pHalter(this);
+    CTraegerFlaeche* pBezug = dwFlags & kAktualisierenLoeschen ? nullptr : GetAktuelleTraegerFlaeche(m_pBezugsFlaeche);
+    if (!pBezug)
     {
-        if (dwFlags & kAktualisierenBerechnen)
-            GetGesamtBerechnung()->SetBerechnen(this, 1);
-        return TRUE;
+        CBerechnungsPhasen::Get().LoescheTeilung(*this);
+        return;
     }
-    CBerechnungsPhasen::Get().LoescheTeilung(*this);
-    return FALSE;
+    m_pBezugsFlaeche = pBezug;
+    if (dwFlags & kAktualisierenBerechnen)
+        GetGesamtBerechnung()->SetBerechnen(this, 1);
 }
 
 // ---- The planes

@@ -9,9 +9,8 @@
 #include "values/Double.h"
 #include "values/Int.h"
 
-#include <vector>
-
 class CKantenPosition;
+class CGesbeFla;
 class CTraegerArray;
 class CTraegerKante;
 class CTraegerMultiPlane;
@@ -82,8 +81,11 @@ public:
     CTraegerFlaeche* GetBezugsTraegerFlaeche() const override;
     void SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche);
     BOOL IsFirstZange() const override { return m_nFirst != 0; }
-    BOOL MitAuswechslungen() const { return m_Auswechslungen.m_Value != 0; }
-    CZangenWechsel& GetWechselVorlage() { return m_WechselVorlage; }
+    BOOL IsZangenTeilung() const override { return TRUE; }
+    BOOL MitAuswechslungen() const override { return m_Auswechslungen.m_Value != 0; }
+    CAuswechslung* GetWechselVorlage() override { return &m_WechselVorlage; }
+    // The division lies on a tie-beam plane.
+    int GetTraegerArt() const override;
     int GetVerbolzung() const { return m_Verbolzung.m_Value; }
     int GetPfettenStoss() const { return m_PfettenStoss.m_Value; }
     const Double& GetZweiteHoehe() const { return m_ZweiteHoehe; }
@@ -91,45 +93,43 @@ public:
     const Double& GetVersatzRechts() const { return m_VersatzRechts; }
     int GetNachbarSuche() const { return m_NachbarSuche.m_Value; }
     // The reference plane's number; 0 without one.
-    int GetReferenzNummer() const;
+    int GetReferenzNummer() const override;
     // Only an affine map moves the height: by the z of its translation.
     void Transformieren(const CAbbildung& abbildung) override;
 
     // ----- Distribution
+    // The base rules only with mask 16; FALSE, nothing done, otherwise.
+    BOOL Verteilen(CGesbeFla& set) override;
     // With mask 16 the base rules. Otherwise the free positions (mask 16) are taken out, the ties
     // placed at the rafters of the division on the reference plane (the unselected layers made
     // inactive), the members handed over from the saved copies, layers 1 and 2 put beside their
-    // rafter by the widths, and the free positions put back. Answers 1.
-    BOOL ErzeugePositionen(const CTraegerArray& flaechen);
-    // The positions of the mask 16, taken out of the list in order.
-    std::vector<CRefPointer<CTeilungsPosition>> EntnimmFreiePositionen();
+    // rafter by the widths, and the free positions put back. TRUE.
+    BOOL UebernimmAenderungen(CGesbeFla& set) override;
     // For every rafter of the division in order, with g the tie pattern's width: layer 1 at
     // v - (w + g)/2, layer 4 at v, layer 2 at v + (w + g)/2 (v and w the rafter's value and width),
-    // each where both of its tie lines meet the planes; a layer outside the mask made inactive.
+    // each where both of its tie lines meet the planes and the neighbours leave room; its rafter,
+    // layer and the rafter's place in the list kept, a layer outside the mask made inactive.
     void ErzeugeZangenPositionen(const CTeilung& sparren, WORD wBits, const CTraegerArray& flaechen);
     // Whether both lines of a tie at p (p - f and p + f, f half the tie width), drawn across the
     // division's plane beyond its outline by 1.0, meet one of the planes.
     BOOL TrifftFlaechen(double p, const CTraegerArray& flaechen) const;
-    // A tie of width s at r between the two positions: inactive neighbours make room.
-    static BOOL IstPlatzFrei(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double r,
-                             double s);
-    // A tie position at p, where the neighbours leave room; null where there is none.
-    CTeilungsPosition* FuegeZangeEin(double p);
-    // The base distribution only with mask 16; 0 otherwise.
-    BOOL Verteile(const CTraegerArray& flaechen);
-    // Copies of the positions for the hand-over, only when the mask is the last distribution's.
-    void MerkePositionen();
+    // A tie of width w at v between the two positions; inactive neighbours make room.
+    BOOL PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double v,
+                       double w) const override;
+    // Copies of the positions for the hand-over, only while the mask is the last distribution's.
+    void SichernPositionen() override;
     // The members of the saved copies go to the current positions by index number through the
     // index map, each to the position of the same layer; patterns of their own and the inactive
     // flag go with them.
-    void UebernehmeZangenPositionen();
-    // The positions go before a redistribution as the lock says: 0 all (copies kept), 1 those
-    // without a division point, 2 and more none. Free positions stay.
-    void LoeschePositionen();
+    void UebernehmeGesichertePositionen() override;
+    // The base's deletion by the lock, the free positions kept.
+    int VorbereitenVerteilung() override;
+    // The members of every position, no void position deleted; the mark cleared.
+    void Berechnen(CGesbeFla& set) override;
     // Unless bit 0x04 is given, the division follows its reference plane to the plane that now
     // stands for it and is marked for recomputation with bit 0x02; with 0x04 or without such a
-    // plane it is deleted. Answers whether the division is still there.
-    BOOL Aktualisieren(DWORD dwFlags);
+    // plane it is deleted.
+    void Aktualisieren(DWORD dwFlags) override;
 
     // ----- The planes
     // A ridge tie's edge position: the first in the store that holds this division.
@@ -152,8 +152,8 @@ public:
 
 private:
     void Initialisiere();
-    // Puts the free positions back in order of their values.
-    void FuegeFreiePositionenEin(const std::vector<CRefPointer<CTeilungsPosition>>& positionen);
+    // Takes the free positions (mask 16) out of the list into the given one.
+    void NimmFreiePositionenHeraus(CTeilungsListe& freie);
     // Layer 1 and 2 ties moved beside their rafter by the two widths.
     void RichteAnSparrenAus();
 

@@ -147,7 +147,7 @@ TEST_F(TeilungsPositionTest, NamesKindsAndComputation)
     m_pTeilung = new FFirstZangenTeilung;
     CTeilungsPosition* pPosition = Position(1.0);
     EXPECT_EQ(pPosition->GetHolzArtId(), CTeilungsPosition::kFirstZange) << "the kind needs no member";
-    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kUnbekanntesHolz) << "the name does";
+    EXPECT_EQ(pPosition->GetNameID(), pPosition->GetMuster()->GetNameID()) << "the name does";
     const CRefPointer<CHolz> pHolz(pPosition->ErzeugeHolz());
     pPosition->AddHolz(pHolz);
     EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kFirstZange);

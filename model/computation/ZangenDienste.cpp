@@ -27,18 +27,20 @@ CRefPointer<CTraegerFlaeche> CZangenDienste::ErzeugeZangenFlaeche(const SZangenF
         punkte.GetAt(i)->z = daten.dHoehe;
     CPunkt bezugspunkt = bezug.GetBezugspunkt();
     bezugspunkt.z = daten.dHoehe;
-    CRefPointer<CTraegerFlaeche> pFlaeche(
-        new CTraegerFlaeche(bezugspunkt, CTraegerFlaeche::kArtZangen, 0, punkte, const_cast<CTraegerFlaeche*>(&bezug)));
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche(bezugspunkt, CTraegerFlaeche::kArtZangen, 0,
+                                                              punkte, const_cast<CTraegerFlaeche*>(&bezug)));
     if (!pFlaeche->IsGueltig())
         return nullptr;
     pFlaeche->SetNummer(bezug.GetNummer());
     return pFlaeche;
 }
 
-BOOL CZangenDienste::SchneideWaagerecht(CTraegerFlaeche& flaeche, double dHoehe, CPunkt& anfang, CPunkt& ende) const
+BOOL CZangenDienste::SchneideWaagerecht(CTraegerFlaeche& flaeche, double dHoehe, CPunkt& anfang,
+                                        CPunkt& ende) const
 {
-    const CPunkt ecken[] = {CPunkt(-kTestQuadrat, -kTestQuadrat, dHoehe), CPunkt(kTestQuadrat, -kTestQuadrat, dHoehe),
-                            CPunkt(kTestQuadrat, kTestQuadrat, dHoehe), CPunkt(-kTestQuadrat, kTestQuadrat, dHoehe)};
+    const CPunkt ecken[] = {
+        CPunkt(-kTestQuadrat, -kTestQuadrat, dHoehe), CPunkt(kTestQuadrat, -kTestQuadrat, dHoehe),
+        CPunkt(kTestQuadrat, kTestQuadrat, dHoehe), CPunkt(-kTestQuadrat, kTestQuadrat, dHoehe)};
     CRefPointer<CTraegerFlaeche> pTest(new CTraegerFlaeche);
     pTest->SetPunkteArray(ecken, 4, true, true, 0);
     CRefObjectArray<CObjKante> linien;

@@ -41,7 +41,8 @@ public:
                                                               const CTraegerFlaeche& bezug) const;
     // The line in which the level square of +-1000 at the height meets the plane; FALSE when it
     // does not.
-    virtual BOOL SchneideWaagerecht(CTraegerFlaeche& flaeche, double dHoehe, CPunkt& anfang, CPunkt& ende) const;
+    virtual BOOL SchneideWaagerecht(CTraegerFlaeche& flaeche, double dHoehe, CPunkt& anfang,
+                                    CPunkt& ende) const;
     // The lower height of the active storey; 0 without one.
     virtual double GetAktivesGeschossHoehe() const;
 

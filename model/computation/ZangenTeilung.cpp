@@ -1,8 +1,8 @@
 #include "model/computation/ZangenTeilung.h"
 
 #include "core/ProgramExceptions.h"
-#include "core/iter/SimpleIter.h"
 #include "core/VersionWord.h"
+#include "core/iter/SimpleIter.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
@@ -65,8 +65,7 @@ BOOL IstInaktiv(const CTeilungsPosition& position)
 }
 } // namespace
 
-CZangenTeilung::CZangenTeilung(BOOL bSpeichern)
-    : CTeilung(NeueZange(bSpeichern), nullptr, 0.0, 0, bSpeichern)
+CZangenTeilung::CZangenTeilung(BOOL bSpeichern) : CTeilung(NeueZange(bSpeichern), nullptr, 0.0, 0, bSpeichern)
 {
     Initialisiere();
 }
@@ -190,11 +189,12 @@ void CZangenTeilung::Serialize(CArchive& ar)
 
 // ---- Distribution
 
-BOOL CZangenTeilung::PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double v,
-                                   double w) const
+BOOL CZangenTeilung::PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher,
+                                   double v, double w) const
 {
     const double a = w / 2;
-    const BOOL bLinksFrei = !pVorher || IstInaktiv(*pVorher) || v - a >= pVorher->GetPosition() + a - GeoEps();
+    const BOOL bLinksFrei =
+        !pVorher || IstInaktiv(*pVorher) || v - a >= pVorher->GetPosition() + a - GeoEps();
     const BOOL bRechtsFrei =
         !pNachher || IstInaktiv(*pNachher) || v + a <= pNachher->GetPosition() - a + GeoEps();
     return bLinksFrei && bRechtsFrei;
@@ -223,7 +223,8 @@ BOOL CZangenTeilung::TrifftFlaechen(double p, const CTraegerArray& flaechen) con
         for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
         {
             CRefObjectArray<CObjKante> teile;
-            if (const CTraegerFlaeche* pTraeger = flaechen.GetAt(i); pTraeger && pTraeger->SchneideKante(linie, teile))
+            if (const CTraegerFlaeche* pTraeger = flaechen.GetAt(i);
+                pTraeger && pTraeger->SchneideKante(linie, teile))
                 return true;
         }
         return false;
@@ -231,7 +232,8 @@ BOOL CZangenTeilung::TrifftFlaechen(double p, const CTraegerArray& flaechen) con
     return trifft(p - f) && trifft(p + f);
 }
 
-void CZangenTeilung::ErzeugeZangenPositionen(const CTeilung& sparren, WORD wBits, const CTraegerArray& flaechen)
+void CZangenTeilung::ErzeugeZangenPositionen(const CTeilung& sparren, WORD wBits,
+                                             const CTraegerArray& flaechen)
 {
     const double g = GetHolzBreite();
     int n = 0;
@@ -260,7 +262,8 @@ void CZangenTeilung::ErzeugeZangenPositionen(const CTeilung& sparren, WORD wBits
 
 void CZangenTeilung::NimmFreiePositionenHeraus(CTeilungsListe& freie)
 {
-    NimmPositionenHeraus(freie, [](const CTeilungsPosition& position) { return position.GetLage() == kLageFrei; });
+    NimmPositionenHeraus(freie,
+                         [](const CTeilungsPosition& position) { return position.GetLage() == kLageFrei; });
 }
 
 void CZangenTeilung::RichteAnSparrenAus()
@@ -357,7 +360,8 @@ void CZangenTeilung::Berechnen(CGesbeFla& set)
 void CZangenTeilung::Aktualisieren(DWORD dwFlags)
 {
     const CRefPointer<CZangenTeilung> pHalter(this);
-    CTraegerFlaeche* pBezug = dwFlags & kAktualisierenLoeschen ? nullptr : GetAktuelleTraegerFlaeche(m_pBezugsFlaeche);
+    CTraegerFlaeche* pBezug =
+        dwFlags & kAktualisierenLoeschen ? nullptr : GetAktuelleTraegerFlaeche(m_pBezugsFlaeche);
     if (!pBezug)
     {
         CBerechnungsPhasen::Get().LoescheTeilung(*this);

@@ -86,8 +86,9 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
         CreateValueMap();
     // The pattern's width and thickness are edited with the division's values; the pattern stays
     // their owner.
-    for (const auto& [nId, pWert] : {std::pair<UINT, CBasisWert*>{kIdBreite, &pMuster->GetQuerschnitt().Breite.m_Wert},
-                                     std::pair<UINT, CBasisWert*>{kIdStaerke, &pMuster->GetQuerschnitt().Staerke.m_Wert}})
+    for (const auto& [nId, pWert] :
+         {std::pair<UINT, CBasisWert*>{kIdBreite, &pMuster->GetQuerschnitt().Breite.m_Wert},
+          std::pair<UINT, CBasisWert*>{kIdStaerke, &pMuster->GetQuerschnitt().Staerke.m_Wert}})
         if (GetValueMap()->FindId(static_cast<int>(nId)) < 0)
         {
             AddWert(nId, pWert);

@@ -95,7 +95,8 @@ CRefPointer<CZangenTeilung> VolleTeilung()
 
 TEST_F(ZangenTeilungTest, Version8GoldenRecord)
 {
-    const CRefPointer<CZangenTeilung> pGelesen = WieGolden<CZangenTeilung>(*VolleTeilung(), "ZangenTeilung-v8.hex");
+    const CRefPointer<CZangenTeilung> pGelesen =
+        WieGolden<CZangenTeilung>(*VolleTeilung(), "ZangenTeilung-v8.hex");
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_DOUBLE_EQ(pGelesen->GetHoehe(), 2.25);
     EXPECT_EQ(pGelesen->GetLagen(), 4);
@@ -152,8 +153,9 @@ TEST_F(ZangenTeilungTest, EveryVersionReadsItsFieldsInTheirOrder)
     // Before version 3 the purlin joint follows the mask: cut at the purlin for ties on the axis.
     for (const auto& [wMaske, nStoss] : {std::pair<WORD, int>{4, 1}, std::pair<WORD, int>{3, 0}})
     {
-        const CRefPointer<CZangenTeilung> pGelesen = Load<CZangenTeilung>(AlteFassung<CZangenTeilung, CTeilung>(
-            2, [&](CArchive& ar) { SchreibeFelder(ar, 2, wMaske, pBezug); }));
+        const CRefPointer<CZangenTeilung> pGelesen =
+            Load<CZangenTeilung>(AlteFassung<CZangenTeilung, CTeilung>(
+                2, [&](CArchive& ar) { SchreibeFelder(ar, 2, wMaske, pBezug); }));
         ASSERT_NE(pGelesen, nullptr);
         EXPECT_EQ(pGelesen->GetPfettenStoss(), nStoss) << wMaske;
     }
@@ -220,9 +222,27 @@ TEST_F(ZangenVerteilung, TheMaskChoosesTheLayersBesideAndOnTheRafters)
         std::vector<SZange> erwartet;
     };
     const Fall faelle[] = {
-        {3, {{1.92, 1, FALSE}, {2.0, 4, TRUE}, {2.08, 2, FALSE}, {4.92, 1, FALSE}, {5.0, 4, TRUE}, {5.08, 2, FALSE}}},
-        {4, {{1.92, 1, TRUE}, {2.0, 4, FALSE}, {2.08, 2, TRUE}, {4.92, 1, TRUE}, {5.0, 4, FALSE}, {5.08, 2, TRUE}}},
-        {8, {{1.92, 1, TRUE}, {2.0, 4, TRUE}, {2.08, 2, TRUE}, {4.92, 1, TRUE}, {5.0, 4, TRUE}, {5.08, 2, TRUE}}},
+        {3,
+         {{1.92, 1, FALSE},
+          {2.0, 4, TRUE},
+          {2.08, 2, FALSE},
+          {4.92, 1, FALSE},
+          {5.0, 4, TRUE},
+          {5.08, 2, FALSE}}},
+        {4,
+         {{1.92, 1, TRUE},
+          {2.0, 4, FALSE},
+          {2.08, 2, TRUE},
+          {4.92, 1, TRUE},
+          {5.0, 4, FALSE},
+          {5.08, 2, TRUE}}},
+        {8,
+         {{1.92, 1, TRUE},
+          {2.0, 4, TRUE},
+          {2.08, 2, TRUE},
+          {4.92, 1, TRUE},
+          {5.0, 4, TRUE},
+          {5.08, 2, TRUE}}},
     };
     for (const Fall& fall : faelle)
     {
@@ -285,9 +305,9 @@ TEST_F(ZangenVerteilung, InactiveNeighboursMakeRoom)
         BOOL bFrei;
     };
     const Fall faelle[] = {
-        {links, rechts, 1.5, TRUE},     {links, rechts, 1.06, TRUE},  {links, rechts, 1.059, FALSE},
-        {links, rechts, 1.94, TRUE},    {links, rechts, 1.941, FALSE}, {inaktiv, rechts, 1.06, TRUE},
-        {nullptr, nullptr, 0.0, TRUE},  {links, nullptr, 1.0599999, TRUE},
+        {links, rechts, 1.5, TRUE},    {links, rechts, 1.06, TRUE},       {links, rechts, 1.059, FALSE},
+        {links, rechts, 1.94, TRUE},   {links, rechts, 1.941, FALSE},     {inaktiv, rechts, 1.06, TRUE},
+        {nullptr, nullptr, 0.0, TRUE}, {links, nullptr, 1.0599999, TRUE},
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(m_pZangen->PasstZwischen(fall.pVorher, fall.pNachher, fall.v, 0.06), fall.bFrei) << fall.v;
@@ -362,10 +382,10 @@ TEST_F(ZangenTeilungTest, ARidgeTieBelongsToThePlaneOfTheShorterLine)
 {
     // A gable roof over [0, 4] x [0, 4] with its ridge at y = 2, z = 2.
     FDach dach;
-    CTraegerFlaeche* pSued = dach.Flaeche(CTraegerFlaeche::kArtDach,
-                                          {CPunkt(0, 0, 0), CPunkt(4, 0, 0), CPunkt(4, 2, 2), CPunkt(0, 2, 2)});
-    CTraegerFlaeche* pNord = dach.Flaeche(CTraegerFlaeche::kArtDach,
-                                          {CPunkt(4, 4, 0), CPunkt(0, 4, 0), CPunkt(0, 2, 2), CPunkt(4, 2, 2)});
+    CTraegerFlaeche* pSued = dach.Flaeche(
+        CTraegerFlaeche::kArtDach, {CPunkt(0, 0, 0), CPunkt(4, 0, 0), CPunkt(4, 2, 2), CPunkt(0, 2, 2)});
+    CTraegerFlaeche* pNord = dach.Flaeche(
+        CTraegerFlaeche::kArtDach, {CPunkt(4, 4, 0), CPunkt(0, 4, 0), CPunkt(0, 2, 2), CPunkt(4, 2, 2)});
     const CTraegerKante* pFirst = FDach::Kante(*pSued, CPunkt(0, 2, 2), CPunkt(4, 2, 2));
     ASSERT_NE(pFirst, nullptr);
     ASSERT_NE(pFirst->GetFlaecheQ(), nullptr);
@@ -376,7 +396,8 @@ TEST_F(ZangenTeilungTest, ARidgeTieBelongsToThePlaneOfTheShorterLine)
     pSued->SetNummer(1);
     pNord->SetNummer(2);
     EXPECT_EQ(FindeZangenDachflaeche(1.0, *pFirst), pSued);
-    EXPECT_EQ(FindeZangenDachflaeche(3.0, *pFirst), nullptr) << "above the ridge neither plane meets the level";
+    EXPECT_EQ(FindeZangenDachflaeche(3.0, *pFirst), nullptr)
+        << "above the ridge neither plane meets the level";
 
     FLinien linien;
     const CScopedInstall<CZangenDienste> installiert(&linien);
@@ -386,8 +407,8 @@ TEST_F(ZangenTeilungTest, ARidgeTieBelongsToThePlaneOfTheShorterLine)
         double dZweite;
         const CTraegerFlaeche* pErwartet;
     };
-    const Fall faelle[] = {{3.0, 2.0, pNord}, {2.0, 3.0, pSued}, {-1.0, 3.0, pNord}, {3.0, -1.0, pSued},
-                           {2.0, 2.0 + 1e-6, pSued}, {-1.0, -1.0, nullptr}};
+    const Fall faelle[] = {{3.0, 2.0, pNord},  {2.0, 3.0, pSued},        {-1.0, 3.0, pNord},
+                           {3.0, -1.0, pSued}, {2.0, 2.0 + 1e-6, pSued}, {-1.0, -1.0, nullptr}};
     for (const Fall& fall : faelle)
     {
         linien.m_dErste = fall.dErste;

@@ -2,7 +2,8 @@
 // and help topics, the items with their help numbers, the height disabled for a ridge tie and the
 // sizes for a pattern whose record fixes them; the layer choice setting the mask; and OK refusing
 // a pattern without cross-section (8093) and a division whose ties cannot be made (8030), or
-// recomputing the division and drawing the sheet again.
+// recomputing the division and drawing the sheet again; a picture of the first page in the three
+// languages (ui-collar-ties-<D|E|I>.png).
 #include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
 #include "core/tests/StoredObjects.h"
@@ -14,6 +15,7 @@
 #include "model/positions/HolzMuster.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
@@ -175,6 +177,21 @@ TEST_F(UiZangenTeilungDialog, OkChecksTheCrossSectionAndTheComputation)
             EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
         EXPECT_EQ(m_Dienste.m_nBerechnet, fall.nMeldung == 8093 ? 0 : 1);
         EXPECT_EQ(m_Dienste.m_nGezeichnet, fall.nAntwort == 0 && fall.nFehler == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(UiZangenTeilungDialog, PictureInEveryLanguage)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded());
+        CGenericDialog* pDialog = Zeige();
+        ASSERT_NE(pDialog, nullptr);
+        AfxPumpMessages();
+        const CString file = CString("ui-collar-ties-") + (*language ? language : "D") + ".png";
+        EXPECT_TRUE(SaveWindowPicture(pDialog, file));
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     }
 }
 

@@ -108,10 +108,10 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
         if (eingabe.nHilfe)
             SetItemNumber(eingabe.nWert, eingabe.nSeite, eingabe.nHilfe);
     }
+    ShowDialog(FALSE, nCBID, nullptr);
+    // Items are disabled on the shown dialog; a ridge tie's height follows its purlin.
     if (IsFirstZange())
         DisableItem(kIdHoehe, 0);
-
-    ShowDialog(FALSE, nCBID, nullptr);
     for (int nSeite = 0; nSeite < static_cast<int>(std::size(kSeiten)); ++nSeite)
         SetPageParam(nSeite, kSeiten[nSeite].nHilfe);
     if (GetDialog() && QuerschnittFest(*pMuster))

@@ -409,13 +409,14 @@ BOOL CZangenTeilung::ErzeugeTraegerFlaeche(CTraegerMultiPlane& koerper)
     const CRefPointer<CTraegerFlaeche> pAlt(GetTraegerFlaeche());
     const CRefPointer<CTraegerFlaeche> pNeu =
         m_pBezugsFlaeche ? dienste.ErzeugeZangenFlaeche(daten, *m_pBezugsFlaeche) : nullptr;
-    if (!pNeu)
+    if (!pNeu || !koerper.AddObjFlaeche(*pNeu))
     {
         if (pAlt)
             koerper.RemoveFlaeche(pAlt);
         return FALSE;
     }
-    koerper.AddObjFlaeche(*pNeu);
+    if (pAlt && pAlt != pNeu)
+        koerper.RemoveFlaeche(pAlt);
     SetTraegerFlaeche(pNeu);
     SetUrsprung(pNeu->GetBezugspunkt());
     SetRichtung(m_pBezugsFlaeche->GetRichtungsvektor());

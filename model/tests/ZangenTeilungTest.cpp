@@ -5,6 +5,7 @@
 #include "model/computation/ZangenTeilung.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/sets/GesbeFla.h"
 #include "model/members/Holz.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace zangen_teilung_test
@@ -359,6 +361,32 @@ TEST_F(ZangenTeilungTest, AnAffineMapMovesTheHeightByItsRise)
         CAffineAbbildung(CPunkt(1, 0, 0, FALSE, FALSE), CPunkt(0, 1, 0, FALSE, FALSE), &verschiebung));
     EXPECT_DOUBLE_EQ(pTeilung->GetHoehe(), 2.5);
     EXPECT_TRUE(pTeilung->GetUrsprung() == CPunkt(1, 2, 0.5));
+}
+
+TEST_F(ZangenTeilungTest, TheTiePlaneLiesAtTheStoreyHeightPlusHeightAndThickness)
+{
+    // A roof plane rising along y over [0, 6] x [0, 4].
+    const CRefPointer<CTraegerFlaeche> pDach =
+        TraegerRechteck(0, 6, 0, 4, CPunkt(0, 0, 0), CPunkt(1, 0, 0), (1 / std::sqrt(2.0)) * CPunkt(0, 1, 1));
+    pDach->SetArt(0, CTraegerFlaeche::kArtDach);
+    pDach->SetNummer(3);
+    const CRefPointer<CZangenTeilung> pTeilung(new CZangenTeilung(pDach, 1.5, FALSE));
+    pTeilung->GetMuster()->SetStaerke(0.2);
+    const CRefPointer<CTraegerMultiPlane> pKoerper(new CTraegerMultiPlane);
+    ASSERT_TRUE(pTeilung->ErzeugeTraegerFlaeche(*pKoerper));
+    const CTraegerFlaeche* pEbene = pTeilung->GetTraegerFlaeche();
+    ASSERT_NE(pEbene, nullptr);
+    EXPECT_EQ(pEbene->GetArt(), CTraegerFlaeche::kArtZangen);
+    EXPECT_EQ(pEbene->GetNummer(), 3);
+    EXPECT_EQ(pKoerper->FindFlaeche(pEbene), 1);
+    EXPECT_NEAR(pTeilung->GetUrsprung().z, 1.7, 1e-9)
+        << "the storey's height 0, the height and the thickness";
+    EXPECT_TRUE(pTeilung->GetRichtung() == pDach->GetRichtungsvektor());
+
+    // Without its reference plane the division loses its plane.
+    pTeilung->SetBezugsTraegerFlaeche(nullptr);
+    EXPECT_FALSE(pTeilung->ErzeugeTraegerFlaeche(*pKoerper));
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 0);
 }
 
 // Level lines of given lengths for the planes numbered 1 and 2; a negative length: no line.

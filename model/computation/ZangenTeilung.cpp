@@ -70,9 +70,9 @@ CZangenTeilung::CZangenTeilung(BOOL bSpeichern) : CTeilung(NeueZange(bSpeichern)
     Initialisiere();
 }
 
-CZangenTeilung::CZangenTeilung(CTraegerFlaeche* pBezug, double dHoehe, BOOL bFirst)
-    : CTeilung(NeueZange(TRUE), nullptr, 0.0, 0, TRUE)
+CZangenTeilung::CZangenTeilung(CTraegerFlaeche* pBezug, double dHoehe, BOOL bFirst) : CTeilung(TRUE)
 {
+    SetMuster(NeueZange(TRUE));
     Initialisiere();
     m_pBezugsFlaeche = pBezug;
     SetHoehe(dHoehe);
@@ -83,6 +83,7 @@ CZangenTeilung::~CZangenTeilung() = default;
 
 void CZangenTeilung::Initialisiere()
 {
+    SetzeGesetzt(GetModusWert(), 0);
     m_Hoehe.m_Status = CBasisWert::kSet;
     m_Auswechslungen = Int(1);
     m_Auswechslungen.m_Status = CBasisWert::kSet;
@@ -94,14 +95,9 @@ void CZangenTeilung::SetHoehe(double dHoehe)
     SetzeGesetzt(m_Hoehe, dHoehe);
 }
 
-void CZangenTeilung::CreateValueMap()
-{
-    CTeilung::CreateValueMap();
-    RegisterWerte();
-}
-
 void CZangenTeilung::RegisterWerte()
 {
+    CTeilung::RegisterWerte();
     AddWerte<CBasisWert, 9>({{kIdHoehe, &m_Hoehe},
                              {kIdZweiteHoehe, &m_ZweiteHoehe},
                              {kIdLagenWahl, &m_LagenWahl},

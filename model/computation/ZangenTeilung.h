@@ -61,8 +61,10 @@ public:
     UINT GetNameID() const override { return kNameDoppelzangen; }
     int GetKennungsTyp() const override { return kZangenTeilung; }
     BOOL IsSparrenTeilung() const override { return FALSE; }
-    void CreateValueMap() override;
+    // The base's values, then height, second height, layer choice, 40183, trimming switch, purlin
+    // joint, the two offsets and the bolting.
     void RegisterWerte() override;
+    int GetWertAnzahl() const override { return CTeilung::GetWertAnzahl() + 9; }
 
     // ----- The choice table: the dialog's layer choice 0..5 and the mask it stands for
     // A choice outside the table stands for the mask of the standard choice.

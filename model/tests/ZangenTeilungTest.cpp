@@ -19,6 +19,7 @@
 
 #include "geometry/AffineAbbildung.h"
 #include "values/ValueArchive.h"
+#include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,14 @@ TEST_F(ZangenTeilungTest, NewDivisionsHaveADefinedMaskAndLastMask)
     EXPECT_EQ(pLeer->GetTraegerArt(), CTraegerFlaeche::kArtZangen);
     EXPECT_TRUE(pLeer->IsZangenTeilung());
     EXPECT_FALSE(pLeer->IsSparrenTeilung());
+    EXPECT_EQ(pLeer->GetModus(), 0);
+    // The base's three values, then the division's nine.
+    EXPECT_EQ(pLeer->GetWertAnzahl(), 12);
+    pLeer->CreateValueMap();
+    const UINT ids[] = {40056, 40057, 40058, 40179, 40182, 40184, 40183, 40215, 40289, 40382, 40383, 40429};
+    ASSERT_EQ(pLeer->GetValueMap()->GetCount(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(pLeer->GetValueMap()->FindId(static_cast<int>(ids[i])), i) << ids[i];
 
     const CRefPointer<CTraegerFlaeche> pDach(new FTraegerFlaeche(CTraegerFlaeche::kArtDach, 4));
     const CRefPointer<CZangenTeilung> pFirst(new CZangenTeilung(pDach, 2.5, TRUE));

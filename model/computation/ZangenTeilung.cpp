@@ -305,8 +305,17 @@ BOOL CZangenTeilung::UebernimmAenderungen(CGesbeFla& set)
 
 void CZangenTeilung::SichernPositionen()
 {
-    if (static_cast<LONG>(m_wLagen) == m_nLetzteLagen)
-        CTeilung::SichernPositionen();
+    if (static_cast<LONG>(m_wLagen) != m_nLetzteLagen)
+        return;
+    // The copies keep whether their tie was inactive, which the hand-over passes on.
+    std::vector<int> inaktiv;
+    for (const CRefPointer<CTeilungsPosition>& pPosition : Alle(GetPositionen()))
+        inaktiv.push_back(pPosition->GetNurFlaeche());
+    CTeilung::SichernPositionen();
+    size_t i = 0;
+    for (const CRefPointer<CTeilungsPosition>& pKopie : Alle(GetGesichertePositionen()))
+        if (i < inaktiv.size())
+            pKopie->SetzeNurFlaeche(inaktiv[i++]);
 }
 
 void CZangenTeilung::UebernehmeGesichertePositionen()

@@ -350,9 +350,16 @@ TEST_F(ZangenVerteilung, MembersGoToTheNewTiesByTheIndexMap)
     Sparren({0.5, 9.5});
     ASSERT_EQ(m_pZangen->VorbereitenVerteilung(), 0);
     EXPECT_EQ(m_pZangen->GetGesichertePositionen().GetCount(), 15) << "three layers at each rafter";
+
     ASSERT_TRUE(m_pZangen->UebernimmAenderungen(m_Satz));
     const std::vector<CHolz*> erwartet = {alte[0], alte[1], alte[2], nullptr, nullptr, alte[3], alte[4]};
     EXPECT_EQ(linkeHoelzer(), erwartet);
+    for (POSITION pos = m_pZangen->GetPositionen().GetHeadPosition(); pos;)
+    {
+        const CTeilungsPosition* p = m_pZangen->GetPositionen().GetNext(pos);
+        EXPECT_EQ(p->GetNurFlaeche() != 0, p->GetLage() != 1)
+            << "only the selected layer is active " << p->GetPosition();
+    }
     EXPECT_EQ(m_pZangen->GetGesichertePositionen().GetCount(), 0);
 
     // A changed mask saves nothing: the old ties go with their members.

@@ -65,8 +65,9 @@ BOOL IstInaktiv(const CTeilungsPosition& position)
 }
 } // namespace
 
-CZangenTeilung::CZangenTeilung(BOOL bSpeichern) : CTeilung(NeueZange(bSpeichern), nullptr, 0.0, 0, bSpeichern)
+CZangenTeilung::CZangenTeilung(BOOL bSpeichern) : CTeilung(bSpeichern)
 {
+    SetMuster(NeueZange(bSpeichern));
     Initialisiere();
 }
 

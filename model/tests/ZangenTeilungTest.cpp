@@ -10,6 +10,7 @@
 #include "model/computation/sets/GesbeFla.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
+#include "model/positions/KantenPosition.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -92,6 +93,15 @@ TEST_F(ZangenTeilungTest, NewDivisionsHaveADefinedMaskAndLastMask)
     EXPECT_EQ(pFirst->GetReferenzNummer(), 4);
     EXPECT_EQ(pFirst->GetLagen(), CZangenTeilung::kLageFrei);
     EXPECT_EQ(pFirst->GetLetzteLagen(), CZangenTeilung::kKeineVerteilung);
+
+    // A ridge tie finds the purlin's edge position that holds it; other ties have none.
+    EXPECT_EQ(pFirst->FindeKantenPosition(), nullptr);
+    const CRefPointer<CKantenPosition> pPfette(new CKantenPosition(TRUE));
+    pPfette->AddZangenTeilung(pFirst);
+    EXPECT_EQ(pFirst->FindeKantenPosition(), pPfette);
+    const CRefPointer<CZangenTeilung> pNormal(new CZangenTeilung(pDach, 2.5, FALSE));
+    pPfette->AddZangenTeilung(pNormal);
+    EXPECT_EQ(pNormal->FindeKantenPosition(), nullptr);
 }
 
 // A division with a distinct value in every stored field.

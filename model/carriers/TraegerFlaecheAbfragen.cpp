@@ -14,6 +14,7 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerKennung.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/openings/Gaupe.h"

@@ -10,6 +10,7 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/openings/Gaupe.h"

@@ -4,6 +4,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"

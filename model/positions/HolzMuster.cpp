@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(CFuellHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CPfosten, CHolzMuster)
 IMPLEMENT_DYNAMIC(CFreiesHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CEckPfosten, CHolzMuster)
-IMPLEMENT_DYNCREATE(CZange, CHolzMuster)
+IMPLEMENT_SERIAL(CZange, CHolzMuster, VERSIONABLE_SCHEMA | 3)
 
 CHolzMuster::CHolzMuster()
 {

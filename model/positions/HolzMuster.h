@@ -223,9 +223,18 @@ DECLARE_RUNTIME_CLASS_OF(CEckPfosten)
 // belong to the collar-tie division; until it fills them in the pattern is its kind alone.
 class CZange : public CHolzMuster
 {
-    DECLARE_DYNCREATE(CZange)
+    DECLARE_SERIAL(CZange)
 public:
+    // Version 3 written; versions 1 to 3 read: version 1 holds none of the tie's values, version 2
+    // only the inversion as a number.
+    void Serialize(CArchive& ar) override;
     // Prepares a pattern copied for one position on its own.
     virtual void Initialisiere() {}
+
+    // The start cut and the length along the tie's axis, used while entered; whether the
+    // suppression of the tie's position is inverted.
+    Double m_Anfang;
+    Double m_Laenge;
+    Int m_Umkehren;
 };
 DECLARE_RUNTIME_CLASS_OF(CZange)

@@ -1,5 +1,5 @@
 // The stored forms of the member patterns: the pattern, the point-placed, the face-placed and the
-// orthogonal pattern, and the rafter pattern.
+// orthogonal pattern, the rafter pattern and the collar-tie pattern.
 #include "model/positions/HolzMuster.h"
 
 #include "core/VersionWord.h"
@@ -83,4 +83,19 @@ void CSparren::Serialize(CArchive& ar)
         m_Traufschalung.Serialize(ar);
     else
         m_Traufschalung.LiesVersion1(ar);
+}
+
+void CZange::Serialize(CArchive& ar)
+{
+    CHolzMuster::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, 3, 1);
+    if (wVersion == 3)
+        SerializeItems(ar, m_Anfang, m_Laenge, m_Umkehren);
+    else if (wVersion == 2)
+    {
+        LONG nUmkehren = 0;
+        ar >> nUmkehren;
+        m_Umkehren = Int(static_cast<int>(nUmkehren));
+        m_Umkehren.m_Status = CBasisWert::kSet;
+    }
 }

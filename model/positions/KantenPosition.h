@@ -7,7 +7,7 @@
 #include "core/RefObjectArray.h"
 #include "core/ScopedInstall.h"
 #include "geometry/ObjPunkt.h"
-#include "model/computation/Teilung.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/positions/BasePosition.h"
 #include "values/Int.h"
 

@@ -6,6 +6,7 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"

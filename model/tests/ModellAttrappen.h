@@ -6,6 +6,7 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerKennung.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Geschoss.h"

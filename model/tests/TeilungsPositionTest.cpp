@@ -5,6 +5,7 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/members/Holz.h"
 #include "model/openings/Gaupe.h"
@@ -146,7 +147,7 @@ TEST_F(TeilungsPositionTest, NamesKindsAndComputation)
     m_pTeilung = new FFirstZangenTeilung;
     CTeilungsPosition* pPosition = Position(1.0);
     EXPECT_EQ(pPosition->GetHolzArtId(), CTeilungsPosition::kFirstZange) << "the kind needs no member";
-    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kUnbekanntesHolz) << "the name does";
+    EXPECT_EQ(pPosition->GetNameID(), pPosition->GetMuster()->GetNameID()) << "the name does";
     const CRefPointer<CHolz> pHolz(pPosition->ErzeugeHolz());
     pPosition->AddHolz(pHolz);
     EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kFirstZange);

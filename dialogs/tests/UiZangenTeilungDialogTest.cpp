@@ -1,0 +1,199 @@
+// The collar-tie input dialog: nothing without the member sheet; its four pages with their titles
+// and help topics, the items with their help numbers, the height disabled for a ridge tie and the
+// sizes for a pattern whose record fixes them; the layer choice setting the mask; and OK refusing
+// a pattern without cross-section (8093) and a division whose ties cannot be made (8030), or
+// recomputing the division and drawing the sheet again; a picture of the first page in the three
+// languages (ui-collar-ties-<D|E|I>.png).
+#include "core/ScopedInstall.h"
+#include "core/store/DataBase.h"
+#include "core/tests/StoredObjects.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
+#include "dialogs/generated/GenericDialog.h"
+#include "dialogs/tests/TestDialogFrame.h"
+#include "model/computation/ZangenDienste.h"
+#include "model/computation/ZangenTeilung.h"
+#include "model/positions/HolzMuster.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/ui/WindowPicture.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "values/target/DialogKeys.h"
+#include "values/target/DialogMapper5.h"
+#include "values/target/DialogPage.h"
+#include "values/target/ValueMap.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace ui_zangen_teilung_dialog_test
+{
+namespace
+{
+// The member sheet and the computation as the test sets them.
+class FZangenDienste : public CZangenDienste
+{
+public:
+    BOOL IstHolzBlattOffen() const override { return m_bOffen; }
+    void ZeichneHolzBlatt() const override { ++m_nGezeichnet; }
+    void BerechneZangenTeilungen(const std::vector<CZangenTeilung*>& teilungen) const override
+    {
+        m_nBerechnet += static_cast<int>(teilungen.size());
+        if (m_nFehler)
+            throw m_nFehler;
+    }
+    BOOL m_bOffen = TRUE;
+    int m_nFehler = 0;
+    mutable int m_nGezeichnet = 0;
+    mutable int m_nBerechnet = 0;
+};
+
+class UiZangenTeilungDialog : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Install.emplace(&m_Fenster);
+        GetDataBase()->Clear();
+        m_pTeilung = new CZangenTeilung(TRUE);
+        m_pTeilung->GetMuster()->SetBreite(0.06);
+        m_pTeilung->GetMuster()->SetStaerke(0.2);
+    }
+    void TearDown() override
+    {
+        m_pTeilung = nullptr;
+        m_Install.reset();
+        GetDataBase()->Clear();
+    }
+    CGenericDialog* Zeige()
+    {
+        m_pTeilung->ZeigeDialog(33506);
+        return dynamic_cast<CGenericDialog*>(m_pTeilung->GetDialog());
+    }
+
+    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
+    CTestStoreHost m_Host;
+    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    CInstalledDialogFrame m_Frame;
+    CDialogUmgebungFenster m_Fenster;
+    std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
+    FZangenDienste m_Dienste;
+    CScopedInstall<CZangenDienste> m_DiensteInstall{&m_Dienste};
+    CRefPointer<CZangenTeilung> m_pTeilung;
+};
+
+TEST_F(UiZangenTeilungDialog, NothingWithoutTheMemberSheet)
+{
+    m_Dienste.m_bOffen = FALSE;
+    EXPECT_EQ(m_pTeilung->ZeigeDialog(33506), 0);
+    EXPECT_EQ(m_pTeilung->GetDialog(), nullptr);
+}
+
+TEST_F(UiZangenTeilungDialog, ItsPagesItemsAndHelpTopics)
+{
+    m_pTeilung->SetLagen(4);
+    CGenericDialog* pDialog = Zeige();
+    ASSERT_NE(pDialog, nullptr);
+    const CDialogMapper5& mapper = *m_pTeilung->GetMapper();
+    EXPECT_EQ(mapper.GetTitleId(), 1206u);
+    ASSERT_EQ(mapper.GetLastPage(), 3);
+    const UINT titel[] = {1206, 1206, 1208, 1207};
+    const UINT hilfe[] = {48089, 480891, 48090, 48091};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(mapper.GetPage(i)->GetTitleId(), titel[i]) << i;
+        EXPECT_EQ(mapper.GetPage(i)->GetHelpId(), hilfe[i]) << i;
+    }
+    for (UINT nWert : {40179u, 40180u, 40181u, 40182u, 40183u, 40184u, 40215u})
+        EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(0))), nullptr) << "page 0 " << nWert;
+    for (UINT nWert : {40382u, 40383u, 40429u})
+        EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(1))), nullptr) << "page 1 " << nWert;
+    EXPECT_NE(mapper.GetItem(mapper.GetItemKey(40289, PageKey(2))), nullptr);
+    EXPECT_EQ(pDialog->GetFeld(40179)->GetLongText(), LoadLanguageString(40179));
+    EXPECT_EQ(m_pTeilung->GetLagenWahl(), 3) << "the choice of mask 4";
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+TEST_F(UiZangenTeilungDialog, ARidgeTieKeepsItsHeightAndAFixedRecordItsSizes)
+{
+    const CRefPointer<CZangenTeilung> pFirst(new CZangenTeilung(nullptr, 1.0, TRUE));
+    pFirst->GetMuster()->GetQuerschnitt().Querschnitt->m_nFlag1 = 0;
+    pFirst->ZeigeDialog(33507);
+    auto* pDialog = dynamic_cast<CGenericDialog*>(pFirst->GetDialog());
+    ASSERT_NE(pDialog, nullptr);
+    for (UINT nWert : {40179u, 40180u, 40181u})
+        EXPECT_FALSE(pDialog->GetFeld(nWert)->GetEditWindow()->IsWindowEnabled()) << nWert;
+    EXPECT_TRUE(pDialog->GetFeld(40182)->GetEditWindow()->IsWindowEnabled());
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+TEST_F(UiZangenTeilungDialog, OkChecksTheCrossSectionAndTheComputation)
+{
+    RecordedMessageBoxes boxen;
+    m_pTeilung->CreateValueMap();
+    // The user's choice in the value the dialog edits, then OK.
+    const auto bestaetige = [&](int nWahl)
+    {
+        const CValueMap& werte = *m_pTeilung->GetValueMap();
+        auto* pWahl = dynamic_cast<Int*>(werte.GetValue(werte.FindId(CZangenTeilung::kIdLagenWahl)));
+        if (!pWahl)
+            return -2;
+        *pWahl = Int(nWahl);
+        return m_pTeilung->EndData(33506, nullptr);
+    };
+    struct Fall
+    {
+        const char* was;
+        double dBreite;
+        int nFehler;
+        int nAntwort;
+        UINT nMeldung;
+    };
+    const Fall faelle[] = {{"no cross-section", 0.0, 0, -1, 8093},
+                           {"a tie that cannot be made", 0.06, 8030, -1, 8030},
+                           {"another error of the computation", 0.06, 17, 0, 0},
+                           {"success", 0.06, 0, 0, 0}};
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.was);
+        RecordedMessageBoxes::Texts().clear();
+        m_pTeilung->GetMuster()->SetBreite(fall.dBreite);
+        m_Dienste.m_nFehler = fall.nFehler;
+        m_Dienste.m_nBerechnet = 0;
+        m_Dienste.m_nGezeichnet = 0;
+        EXPECT_EQ(bestaetige(1), fall.nAntwort);
+        EXPECT_EQ(m_pTeilung->GetLagen(), 2) << "the mask of the choice";
+        if (fall.nMeldung)
+        {
+            ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+            EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(fall.nMeldung)));
+        }
+        else
+            EXPECT_TRUE(RecordedMessageBoxes::Texts().empty());
+        EXPECT_EQ(m_Dienste.m_nBerechnet, fall.nMeldung == 8093 ? 0 : 1);
+        EXPECT_EQ(m_Dienste.m_nGezeichnet, fall.nAntwort == 0 && fall.nFehler == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(UiZangenTeilungDialog, PictureInEveryLanguage)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded());
+        CGenericDialog* pDialog = Zeige();
+        ASSERT_NE(pDialog, nullptr);
+        AfxPumpMessages();
+        const CString file = CString("ui-collar-ties-") + (*language ? language : "D") + ".png";
+        EXPECT_TRUE(SaveWindowPicture(pDialog, file));
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    }
+}
+
+} // namespace
+} // namespace ui_zangen_teilung_dialog_test

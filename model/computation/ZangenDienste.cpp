@@ -1,0 +1,71 @@
+#include "model/computation/ZangenDienste.h"
+
+#include "core/RefObjectArray.h"
+#include "geometry/ObjKante.h"
+#include "geometry/ObjPunkt.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/ZangenTeilung.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wandhoehe.h"
+
+namespace
+{
+// Half the side of the level test square.
+constexpr double kTestQuadrat = 1000.0;
+} // namespace
+
+CRefPointer<CTraegerFlaeche> CZangenDienste::ErzeugeZangenFlaeche(const SZangenFlaechenDaten& daten,
+                                                                  const CTraegerFlaeche& bezug) const
+{
+    CRefObjectArray<CObjPunkt> punkte;
+    bezug.GetEckpunkte(punkte);
+    if (punkte.GetSize() < 3)
+        return nullptr;
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        punkte.GetAt(i)->z = daten.dHoehe;
+    CPunkt bezugspunkt = bezug.GetBezugspunkt();
+    bezugspunkt.z = daten.dHoehe;
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche(bezugspunkt, CTraegerFlaeche::kArtZangen, 0,
+                                                              punkte, const_cast<CTraegerFlaeche*>(&bezug)));
+    if (!pFlaeche->IsGueltig())
+        return nullptr;
+    pFlaeche->SetNummer(bezug.GetNummer());
+    return pFlaeche;
+}
+
+BOOL CZangenDienste::SchneideWaagerecht(CTraegerFlaeche& flaeche, double dHoehe, CPunkt& anfang,
+                                        CPunkt& ende) const
+{
+    const CPunkt ecken[] = {
+        CPunkt(-kTestQuadrat, -kTestQuadrat, dHoehe), CPunkt(kTestQuadrat, -kTestQuadrat, dHoehe),
+        CPunkt(kTestQuadrat, kTestQuadrat, dHoehe), CPunkt(-kTestQuadrat, kTestQuadrat, dHoehe)};
+    CRefPointer<CTraegerFlaeche> pTest(new CTraegerFlaeche);
+    pTest->SetPunkteArray(ecken, 4, true, true, 0);
+    CRefObjectArray<CObjKante> linien;
+    if (!flaeche.SchneideFlaeche(*pTest, linien, 3) || linien.GetSize() == 0)
+        return FALSE;
+    const CObjKante* pLinie = linien.GetAt(linien.m_nBase);
+    if (!pLinie || !pLinie->GetAnfangsPunkt() || !pLinie->GetEndPunkt())
+        return FALSE;
+    anfang = *pLinie->GetAnfangsPunkt();
+    ende = *pLinie->GetEndPunkt();
+    return TRUE;
+}
+
+double CZangenDienste::GetAktivesGeschossHoehe() const
+{
+    const CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
+    const CWandhoehe* pHoehe = pGeschoss ? pGeschoss->GetWandhoehe() : nullptr;
+    return pHoehe ? pHoehe->GetUntereHoehe() : 0.0;
+}
+
+void CZangenDienste::BerechneZangenTeilungen(const std::vector<CZangenTeilung*>& teilungen) const
+{
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    for (CZangenTeilung* pTeilung : teilungen)
+        pBerechnung->SetBerechnen(pTeilung, 1);
+    pBerechnung->BerechneHoelzer();
+    CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+}

@@ -3,6 +3,7 @@
 // registers, the construction settings it takes over and its stored form.
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/sets/GesbeFla.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -12,6 +13,7 @@
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
+#include "model/tests/TraegerKoerperTest.h"
 #include "model/timberframe/PfostenKonstruktion.h"
 #include "model/walls/WandPlatten.h"
 
@@ -315,6 +317,140 @@ TEST_F(PfostenTeilungTest, StoredForms)
     for (WORD wVersion : {0, 3})
         EXPECT_EQ(archiv_fassung::Ursache<CPfostenTeilung>(alt(wVersion)), CArchiveException::badSchema)
             << wVersion;
+}
+
+// A division whose areas span the axis from 0 to 4, both ends on bearings.
+class FBereichsTeilung : public CPfostenTeilung
+{
+public:
+    using CPfostenTeilung::CPfostenTeilung;
+    BOOL GetBereich(double& dMin, double& dMax, BOOL& bAnfang, BOOL& bEnde, const CGesbeFla&) const override
+    {
+        dMin = 0.0;
+        dMax = 4.0;
+        bAnfang = bEnde = TRUE;
+        return TRUE;
+    }
+};
+struct FSet : CGesbeFla
+{
+    BOOL IsTraegerArt(const CTraegerFlaeche&) const override { return TRUE; }
+};
+
+// The start and end positions stand in any case; their points carry a member as the flags say.
+TEST_F(PfostenTeilungTest, TheDistributionPutsPostsAtTheEndsAsTheFlagsSay)
+{
+    struct Fall
+    {
+        int nAnfang;
+        int nEnde;
+    };
+    for (const Fall f : {Fall{1, 0}, Fall{0, 0}, Fall{1, 1}, Fall{0, 1}})
+    {
+        const CRefPointer<FBereichsTeilung> pTeilung(new FBereichsTeilung(nullptr, TRUE));
+        pTeilung->GetMuster()->SetBreite(0.06);
+        pTeilung->SetAnfangsPfosten(f.nAnfang);
+        pTeilung->SetEndPfosten(f.nEnde);
+        FSet set;
+        ASSERT_TRUE(pTeilung->Verteilen(set));
+        const CTeilungsListe& positionen = pTeilung->GetPositionen();
+        ASSERT_EQ(positionen.GetCount(), 2);
+        const CTeilungsPosition* pAnfang = positionen.GetFirst();
+        const CTeilungsPosition* pEnde = positionen.GetLast();
+        EXPECT_DOUBLE_EQ(pAnfang->GetPosition(), 0.03);
+        EXPECT_DOUBLE_EQ(pEnde->GetPosition(), 3.97);
+        EXPECT_EQ(pAnfang->GetTeilungsPunkt()->IstMitHolz() != FALSE, f.nAnfang == 1) << f.nAnfang << f.nEnde;
+        EXPECT_EQ(pEnde->GetTeilungsPunkt()->IstMitHolz() != FALSE, f.nEnde == 1) << f.nAnfang << f.nEnde;
+        pTeilung->GetPositionen().LoescheAlle();
+        pTeilung->RemoveFromDataBase();
+    }
+    const CRefPointer<FBereichsTeilung> pGesperrt(new FBereichsTeilung(nullptr, FALSE));
+    pGesperrt->SetModus(1);
+    FSet set;
+    EXPECT_FALSE(pGesperrt->Verteilen(set));
+    EXPECT_EQ(pGesperrt->GetPositionen().GetCount(), 0);
+}
+
+// A division on a wall plane of the building's carrier body.
+class PfostenTeilungAufWand : public TraegerKoerperTest
+{
+protected:
+    void SetUp() override
+    {
+        TraegerKoerperTest::SetUp();
+        GetGesamtBerechnung()->Einschalten();
+        m_pFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+        m_pTeilung = new CPfostenTeilung(nullptr, TRUE);
+        m_pTeilung->SetTraegerFlaeche(m_pFlaeche);
+    }
+    void TearDown() override
+    {
+        m_pTeilung = nullptr;
+        GetGesamtBerechnung()->Ausschalten();
+        GetGesamtBerechnung()->VergissTraegerMultiPlane();
+        TraegerKoerperTest::TearDown();
+    }
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+    CRefPointer<CPfostenTeilung> m_pTeilung;
+};
+
+// Only flag 0x08 or a shared plane marks the division; without a plane it stays for its wall.
+TEST_F(PfostenTeilungAufWand, UpdatesOnItsOwnFlagOrASharedPlane)
+{
+    struct Fall
+    {
+        const char* pszName;
+        DWORD dwFlags;
+        int nZustand;
+        BYTE byModus;
+    };
+    const Fall faelle[] = {
+        {"the roof flags", CGesamtBerechnung::kDachGeometrie | CGesamtBerechnung::kDaecher, 0, 0},
+        {"flag 0x08", CPfostenTeilung::kAktualisierenPfosten, 0, 1},
+        {"a shared plane", 0, 1, 1},
+    };
+    for (const Fall& f : faelle)
+    {
+        m_pTeilung->m_byModus = 0;
+        m_pFlaeche->SetZustand(f.nZustand);
+        m_pTeilung->Aktualisieren(f.dwFlags);
+        EXPECT_EQ(m_pTeilung->m_byModus, f.byModus) << f.pszName;
+        EXPECT_EQ(m_pTeilung->GetTraegerFlaeche(), m_pFlaeche) << f.pszName;
+    }
+    // A superseded plane with no carrier body to ask has no current form.
+    m_pFlaeche->SetZustand(CTraegerFlaeche::Alt);
+    m_Umgebung.m_pKoerper = nullptr;
+    GetGesamtBerechnung()->Ausschalten();
+    GetGesamtBerechnung()->VergissTraegerMultiPlane();
+    m_pTeilung->m_byModus = 0;
+    m_pTeilung->Aktualisieren(CPfostenTeilung::kAktualisierenPfosten);
+    EXPECT_TRUE(m_pTeilung->IsInDataBase());
+    EXPECT_EQ(m_pTeilung->m_byModus, 0);
+}
+
+// Binding a plane keeps the axis the wall laid.
+TEST_F(PfostenTeilungAufWand, BindingAPlaneKeepsTheAxis)
+{
+    m_pTeilung->SetUrsprung(CPunkt(7, 8, 0));
+    m_pTeilung->SetRichtung(CPunkt(0, -1, 0, FALSE, FALSE));
+    m_pTeilung->SetTraegerFlaeche(m_pFlaeche);
+    EXPECT_TRUE(m_pTeilung->GetUrsprung() == CPunkt(7, 8, 0));
+    EXPECT_TRUE(m_pTeilung->GetRichtung() == CPunkt(0, -1, 0));
+    EXPECT_DOUBLE_EQ(m_pTeilung->GetMuster()->GetWinkel(), kPi / 2);
+}
+
+// A strut trestle's plane: a post at the start only, axis from the plane, always stored.
+TEST_F(PfostenTeilungAufWand, AStrutTrestlesDivision)
+{
+    const CRefPointer<CPfostenTeilung> pTeilung(
+        new CPfostenTeilung(CRefPointer<CPfosten>(new CPfosten), m_pFlaeche, 0.8, 2));
+    EXPECT_TRUE(pTeilung->IsInDataBase());
+    EXPECT_EQ(pTeilung->GetAnfangsPfosten(), 1);
+    EXPECT_EQ(pTeilung->GetEndPfosten(), 0);
+    EXPECT_EQ(pTeilung->GetArt(), 2);
+    EXPECT_DOUBLE_EQ(pTeilung->GetAbstand(), 0.8);
+    EXPECT_TRUE(pTeilung->GetUrsprung() == m_pFlaeche->GetBezugspunkt());
+    pTeilung->RemoveFromDataBase();
 }
 } // namespace
 } // namespace pfosten_teilung_test

@@ -865,7 +865,10 @@ public:
     }
     bool IsInnenWand() const override { return m_bInnen; }
     CSchwellenMakro* GetSchwellenMakro() override { return m_bMakro ? &m_Makro : nullptr; }
-    CPfostenTeilung* GetPfostenTeilung() override { return m_bTeilung ? static_cast<CPfostenTeilung*>(m_pTeilung) : nullptr; }
+    CPfostenTeilung* GetPfostenTeilung() override
+    {
+        return m_bTeilung ? static_cast<CPfostenTeilung*>(m_pTeilung) : nullptr;
+    }
     void Konstruieren() override { m_Log += "construct;"; }
     void SetGeschossNeuBerechnen() override { m_Log += "storey;"; }
 

@@ -135,12 +135,10 @@ void CPfostenTeilung::Serialize(CArchive& ar)
 void CPfostenTeilung::RegisterWerte()
 {
     CTeilung::RegisterWerte();
-    const std::pair<UINT, CBasisWert*> werte[] = {{kIdTyp, &GetArtWert()},
-                                                  {kIdAbstand, &GetAbstandWert()},
-                                                  {kIdSperre, &GetModusWert()},
-                                                  {kIdAnfangsPfosten, &m_AnfangsPfosten},
-                                                  {kIdEndPfosten, &m_EndPfosten},
-                                                  {kIdDritterWert, &m_DritterWert}};
+    const std::pair<UINT, CBasisWert*> werte[] = {
+        {kIdTyp, &GetArtWert()},        {kIdAbstand, &GetAbstandWert()},
+        {kIdSperre, &GetModusWert()},   {kIdAnfangsPfosten, &m_AnfangsPfosten},
+        {kIdEndPfosten, &m_EndPfosten}, {kIdDritterWert, &m_DritterWert}};
     AddWerte(werte);
 }
 
@@ -296,8 +294,8 @@ void CPfostenTeilung::SetzePfostenAnEnden(CTeilungsPosition* pAnfang, CTeilungsP
         pPunkt->SetMitHolz(GetEndPfosten() == 1);
 }
 
-BOOL CPfostenTeilung::PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double v,
-                                    double w) const
+BOOL CPfostenTeilung::PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher,
+                                    double v, double w) const
 {
     const auto blockiert = [](const CTeilungsPosition* pNachbar)
     { return pNachbar && TraegtHolz(*pNachbar) ? pNachbar : nullptr; };

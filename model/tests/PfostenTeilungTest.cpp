@@ -3,8 +3,8 @@
 // registers, the construction settings it takes over and its stored form.
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/sets/GesbeFla.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFla.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
@@ -263,7 +263,8 @@ TEST_F(PfostenTeilungTest, TakesOverTheConstructionSettings)
     const CHolzMuster& muster = *m_pTeilung->GetMuster();
     EXPECT_DOUBLE_EQ(muster.GetBreite(), 0.06);
     EXPECT_DOUBLE_EQ(muster.GetStaerke(), 0.14);
-    EXPECT_NE(muster.GetDimension(), static_cast<Dimension*>(vorgabe.m_pQuerschnitt)) << "a cross-section of its own";
+    EXPECT_NE(muster.GetDimension(), static_cast<Dimension*>(vorgabe.m_pQuerschnitt))
+        << "a cross-section of its own";
     EXPECT_EQ(muster.m_ZusatzTyp.m_Value, 4);
     EXPECT_DOUBLE_EQ(m_pTeilung->GetAbstand(), 0.625);
     EXPECT_EQ(m_pTeilung->GetArt(), 3);
@@ -302,7 +303,8 @@ TEST_F(PfostenTeilungTest, StoredForms)
     const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung);
     pTeilung->UebernimmEinstellungen(m_pTeilung, TRUE);
     pTeilung->SetEndPfosten(1);
-    const CRefPointer<CPfostenTeilung> pGelesen = WieGolden<CPfostenTeilung>(*pTeilung, "PfostenTeilung-v2.hex");
+    const CRefPointer<CPfostenTeilung> pGelesen =
+        WieGolden<CPfostenTeilung>(*pTeilung, "PfostenTeilung-v2.hex");
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->GetAnfangsPfosten(), 1);
     EXPECT_EQ(pGelesen->GetEndPfosten(), 1);

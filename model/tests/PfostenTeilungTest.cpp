@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace pfosten_teilung_test
@@ -41,6 +42,14 @@ public:
     CPunkt m_Start;
     CPunkt m_Ziel;
 };
+
+// The wall-end method and distance of the division.
+std::pair<int, double> WandEnde(const CPfostenTeilung& teilung)
+{
+    std::pair<int, double> wandEnde;
+    teilung.GetWandEndeVorgabe(wandEnde.first, wandEnde.second);
+    return wandEnde;
+}
 
 class PfostenTeilungTest : public ProjektSpeicherTest
 {
@@ -99,11 +108,7 @@ TEST_F(PfostenTeilungTest, CopiesTakeTheValuesAndMakeOwnPosts)
 
     const CRefPointer<CPfostenTeilung> pKopierteTeilung(new CPfostenTeilung(*m_pTeilung, FALSE));
     EXPECT_EQ(pKopierteTeilung->GetEndPfosten(), 1);
-    int nMethode = 0;
-    double dAbstand = 0.0;
-    pKopierteTeilung->GetWandEndeVorgabe(nMethode, dAbstand);
-    EXPECT_EQ(nMethode, 2);
-    EXPECT_DOUBLE_EQ(dAbstand, 0.3);
+    EXPECT_EQ(WandEnde(*pKopierteTeilung), std::make_pair(2, 0.3));
 
     const CRefPointer<CPfostenTeilung> pZiel(new CPfostenTeilung);
     *pZiel = *m_pTeilung;
@@ -269,11 +274,7 @@ TEST_F(PfostenTeilungTest, TakesOverTheConstructionSettings)
     EXPECT_DOUBLE_EQ(m_pTeilung->GetAbstand(), 0.625);
     EXPECT_EQ(m_pTeilung->GetArt(), 3);
     EXPECT_EQ(m_pTeilung->GetDritterWert(), 4);
-    int nMethode = 0;
-    double dAbstand = 0.0;
-    m_pTeilung->GetWandEndeVorgabe(nMethode, dAbstand);
-    EXPECT_EQ(nMethode, 2);
-    EXPECT_DOUBLE_EQ(dAbstand, 0.3);
+    EXPECT_EQ(WandEnde(*m_pTeilung), std::make_pair(2, 0.3));
 
     const CRefPointer<CPfostenTeilung> pOhneMuster(new CPfostenTeilung);
     EXPECT_THROW(pOhneMuster->UebernehmeKonstruktion(vorgabe), CNullPointerException*);

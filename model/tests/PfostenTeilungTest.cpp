@@ -2,6 +2,7 @@
 // room test between neighbours, the distribution's end posts, the update trigger, the values it
 // registers, the construction settings it takes over and its stored form.
 #include "model/computation/PfostenTeilung.h"
+#include "core/ProgramExceptions.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -22,6 +23,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "platform/tests/Throws.h"
 #include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +282,7 @@ TEST_F(PfostenTeilungTest, TakesOverTheConstructionSettings)
     EXPECT_EQ(WandEnde(*m_pTeilung), std::make_pair(2, 0.3));
 
     const CRefPointer<CPfostenTeilung> pOhneMuster(new CPfostenTeilung);
-    EXPECT_THROW(pOhneMuster->UebernehmeKonstruktion(vorgabe), CNullPointerException*);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { pOhneMuster->UebernehmeKonstruktion(vorgabe); }));
 }
 
 // The base's three values, then type, distance and lock again, start post, end post, third value.
@@ -392,8 +394,8 @@ protected:
     void TearDown() override
     {
         m_pTeilung = nullptr;
-        GetGesamtBerechnung()->Ausschalten();
-        GetGesamtBerechnung()->VergissTraegerMultiPlane();
+        // The computation lets go of what it marked while the store stands.
+        LoescheGesamtBerechnung();
         TraegerKoerperTest::TearDown();
     }
     CPtr<CTraegerFlaeche> m_pFlaeche;

@@ -27,6 +27,22 @@ public:
         return FALSE;
     }
 
+    // A side stud of a wall opening: whether it is there, its width and thickness, and its offset
+    // from the opening's side.
+    struct SeitenStiel
+    {
+        BOOL bVorhanden = FALSE;
+        double dBreite = 0.0;
+        double dStaerke = 0.0;
+        double dVersatz = 0.0;
+    };
+    // The left (bRechts false) or right side stud; none until the wall openings are built.
+    virtual SeitenStiel GetSeitenStiel(bool bRechts) const
+    {
+        (void)bRechts;
+        return {};
+    }
+
     // What the architecture drawings ask of an opening: its kind, the wall it lies in (null for
     // none), its plan angle and its four corners in the plan (FALSE when it has no outline there).
     virtual BOOL IsKamin() const { return FALSE; }

@@ -1,6 +1,7 @@
 #include "dialogs/settings/PSKonstruktion.h"
 
 #include "core/ProgramExceptions.h"
+#include "model/computation/PfostenTeilung.h"
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/MessageBox.h"
 
@@ -56,7 +57,9 @@ void CPSKonstruktion::StoreWalls()
         if (CPfostenTeilung* pTeilung = pWand->GetPfostenTeilung(); pPfosten && pTeilung)
         {
             pPfosten->m_bAktivieren = 1;
-            pPfosten->FillPfostenTeilung(*pTeilung);
+            CPfostenKonstruktion vorgabe;
+            pPfosten->FillPfostenKonstruktion(vorgabe);
+            pTeilung->UebernehmeKonstruktion(vorgabe);
         }
         pWand->Konstruieren();
         pWand->SetGeschossNeuBerechnen();

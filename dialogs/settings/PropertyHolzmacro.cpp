@@ -1,8 +1,8 @@
 #include "dialogs/settings/PropertyHolzmacro.h"
 
 #include "dialogs/handmade/DlgListBox.h"
+#include "model/computation/PfostenTeilung.h"
 #include "model/settings/GlobalSettings.h"
-#include "model/timberframe/PfostenTeilung.h"
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/MessageBox.h"

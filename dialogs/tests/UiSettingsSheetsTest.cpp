@@ -18,7 +18,7 @@
 #include "dialogs/tests/DialogTestSupport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/tests/SettingsTestSupport.h"
-#include "model/timberframe/PfostenTeilung.h"
+#include "model/computation/PfostenTeilung.h"
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/Profile.h"
@@ -823,11 +823,11 @@ TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds
 {
     CSchwellenMakro makro;
     makro.m_dStaerke = {0.06, 0.07, 0.08, 0.09, 0.10, 0.11};
-    CPfostenTeilung teilung;
-    teilung.m_dStaerke = 0.1;
-    teilung.m_dAbstand = 0.5;
+    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung(nullptr, FALSE));
+    pTeilung->GetMuster()->SetStaerke(0.1);
+    pTeilung->SetAbstand(0.5);
     const CPropertyHolzmacro::SWand aussen{&makro, nullptr};
-    const CPropertyHolzmacro::SWand innen{&makro, &teilung};
+    const CPropertyHolzmacro::SWand innen{&makro, pTeilung};
     CPropertySheet sheet("Construction");
     CPropertyHolzmacro page(m_Settings.m_Settings, &aussen, &innen);
     sheet.AddPage(&page);
@@ -857,18 +857,18 @@ class CTestWand : public IKonstruktionsWand
 public:
     CTestWand(bool bInnen, bool bMakro, bool bTeilung) : m_bInnen(bInnen), m_bMakro(bMakro), m_bTeilung(bTeilung)
     {
-        m_Teilung.m_dStaerke = 0.1;
-        m_Teilung.m_dAbstand = 0.5;
+        m_pTeilung->GetMuster()->SetStaerke(0.1);
+        m_pTeilung->SetAbstand(0.5);
     }
     bool IsInnenWand() const override { return m_bInnen; }
     CSchwellenMakro* GetSchwellenMakro() override { return m_bMakro ? &m_Makro : nullptr; }
-    CPfostenTeilung* GetPfostenTeilung() override { return m_bTeilung ? &m_Teilung : nullptr; }
+    CPfostenTeilung* GetPfostenTeilung() override { return m_bTeilung ? static_cast<CPfostenTeilung*>(m_pTeilung) : nullptr; }
     void Konstruieren() override { m_Log += "construct;"; }
     void SetGeschossNeuBerechnen() override { m_Log += "storey;"; }
 
     bool m_bInnen, m_bMakro, m_bTeilung;
     CSchwellenMakro m_Makro;
-    CPfostenTeilung m_Teilung;
+    CRefPointer<CPfostenTeilung> m_pTeilung{new CPfostenTeilung(nullptr, FALSE)};
     std::string m_Log;
 };
 
@@ -885,7 +885,7 @@ TEST_F(UiSettingsSheets, ConstructionLayerSheetGivesEveryWallItsSidesPlatesAndSt
     for (const SCase& c : {SCase{IDC_HM_TEILUNG_2, 3}, SCase{IDC_HM_TEILUNG_4, 0}})
     {
         CTestWand erste(true, true, true), zweite(true, true, true);
-        zweite.m_Teilung.m_nArt = 4;
+        zweite.m_pTeilung->SetArt(4);
         CPSKonstruktion sheet(nullptr, m_Settings.m_Settings, {&erste, nullptr, &zweite});
         sheet.Create();
         CString caption;
@@ -905,8 +905,8 @@ TEST_F(UiSettingsSheets, ConstructionLayerSheetGivesEveryWallItsSidesPlatesAndSt
         {
             EXPECT_EQ(pWand->m_Makro.m_nAktiv, 1);
             EXPECT_DOUBLE_EQ(pWand->m_Makro.m_dStaerke[CSchwellenMakro::kRaehm2], 0.12);
-            EXPECT_EQ(pWand->m_Teilung.m_nArt, c.nArt);
-            EXPECT_DOUBLE_EQ(pWand->m_Teilung.m_dAbstand, 0.5);
+            EXPECT_EQ(pWand->m_pTeilung->GetArt(), c.nArt);
+            EXPECT_DOUBLE_EQ(pWand->m_pTeilung->GetAbstand(), 0.5);
             EXPECT_EQ(pWand->m_Log, "construct;storey;");
         }
     }

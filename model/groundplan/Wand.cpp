@@ -5,7 +5,7 @@
 #include "geometry/ObjPunkt.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
-#include "model/computation/Teilung.h"
+#include "model/computation/PfostenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -13,6 +13,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Seriennummer.h"
+#include "model/groundplan/WandTraegerFlaechen.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
 #include "model/timberframe/GiebelTeilung.h"
@@ -559,4 +560,19 @@ CWandEnde* CWand::GetWandEndeEnde()
     if (!m_pWandEndeEnde)
         m_pWandEndeEnde = new CWandEnde(this, 0, 0.0);
     return m_pWandEndeEnde;
+}
+
+CPfostenTeilung* CWand::GetPfostenTeilung() const
+{
+    return dynamic_cast<CPfostenTeilung*>(static_cast<CTeilung*>(m_pTeilung));
+}
+
+void CWand::SetPfostenTeilung(CPfostenTeilung* pTeilung)
+{
+    m_pTeilung = pTeilung;
+    if (!pTeilung)
+        return;
+    if (CTraegerFlaeche* pFlaeche = FindeWandFlaeche(this))
+        pTeilung->SetTraegerFlaeche(pFlaeche);
+    pTeilung->SetAchseVonWand(*this);
 }

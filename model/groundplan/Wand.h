@@ -23,6 +23,7 @@ class CGeschoss;
 class CGiebelTeilung;
 class CHolz;
 class CObjKante;
+class CPfostenTeilung;
 class CPtrArray;
 class CHausGrund;
 class CInnenWand;
@@ -247,6 +248,11 @@ public:
     CSchwellenMakro* GetSchwellenMakro() const;
     CWandEnde* GetWandEndeAnfang();
     CWandEnde* GetWandEndeEnde();
+    // The division that places the wall's posts or studs, or null.
+    CPfostenTeilung* GetPfostenTeilung() const;
+    // The wall takes the division, binds it to its wall carrier plane when it has one and lays its
+    // axis along itself; null lets the old one go.
+    void SetPfostenTeilung(CPfostenTeilung* pTeilung);
     // The carrier planes of old projects, which are never stored again.
     CRefObjectArray<CTraegerFlaeche>& GetAltTraegerFlaechen() { return m_AltTraegerFlaechen; }
 

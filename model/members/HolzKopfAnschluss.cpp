@@ -10,6 +10,7 @@
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/Pfosten.h"
 #include "model/removal/Loeschen.h"
 #include "values/text/LanguageStrings.h"
 

@@ -12,6 +12,7 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
+#include "model/positions/Pfosten.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,6 +10,7 @@
 #include "model/machining/Marker.h"
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"
+#include "model/positions/Pfosten.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"

@@ -7,6 +7,7 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
+#include "model/positions/Pfosten.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/Throws.h"
 #include "values/target/DialogUmgebung.h"

@@ -2,7 +2,8 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/tests/Raises.h"
-#include "model/timberframe/PfostenTeilung.h"
+#include "model/computation/PfostenTeilung.h"
+#include "model/timberframe/PfostenKonstruktion.h"
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timbermacro/HolzArtSeite.h"
 #include "model/timbermacro/PropertyWandHolzArt.h"
@@ -544,17 +545,27 @@ TEST_F(MemberKinds, KindsBuiltFromAWall)
     EXPECT_EQ(zurueck.m_nSchraegRaehmVerzapft, 1);
 
     m_Settings.ReadProfile();
-    CPfostenTeilung teilung;
-    teilung.m_nArt = 3;
-    teilung.m_nStart = 2;
-    teilung.m_dErsterPfostenAbstand = 0.3;
-    teilung.m_nAnschluss = 4;
+    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung(nullptr, FALSE));
+    CPfostenKonstruktion vorgabe;
+    vorgabe.m_nArt = 3;
+    vorgabe.m_nWandEndeMethode = 2;
+    vorgabe.m_dWandEndeAbstand = 0.3;
+    vorgabe.m_nAnschluss = 4;
+    pTeilung->UebernehmeKonstruktion(vorgabe);
+    const CPfostenTeilung& teilung = *pTeilung;
     CPropertyPfostenInnen innen(teilung, m_Settings);
     EXPECT_DOUBLE_EQ(innen.m_dStaerke, 0.06);
     EXPECT_DOUBLE_EQ(innen.m_dAbstand, 0.625);
     EXPECT_EQ(innen.m_nTeilungsArt, 2);
     EXPECT_EQ(innen.m_nStart, 2);
+    EXPECT_DOUBLE_EQ(innen.m_dErsterAbstand, 0.3);
     EXPECT_EQ(innen.m_nAnschluss, 4);
+    CPfostenKonstruktion zurueck;
+    innen.FillPfostenKonstruktion(zurueck);
+    EXPECT_EQ(zurueck.m_nArt, 3);
+    EXPECT_EQ(zurueck.m_nWandEndeMethode, 2);
+    EXPECT_DOUBLE_EQ(zurueck.m_dWandEndeAbstand, 0.3);
+    EXPECT_EQ(zurueck.m_nAnschluss, 4);
     CPropertyPfostenAussen aussen(teilung);
     EXPECT_DOUBLE_EQ(aussen.m_dStaerke, 0.0);
 }

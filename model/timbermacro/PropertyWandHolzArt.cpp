@@ -1,8 +1,10 @@
 #include "model/timbermacro/PropertyWandHolzArt.h"
 
 #include "geometry/Parameter.h"
+#include "model/computation/PfostenTeilung.h"
+#include "model/positions/HolzMuster.h"
 #include "model/settings/GlobalSettings.h"
-#include "model/timberframe/PfostenTeilung.h"
+#include "model/timberframe/PfostenKonstruktion.h"
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timbermacro/HolzArtSeite.h"
 
@@ -184,26 +186,28 @@ CPropertyPfosten::CPropertyPfosten(int nCaption, bool bInnen) : CPropertyWandSta
 CPropertyPfosten::CPropertyPfosten(int nCaption, bool bInnen, const CPfostenTeilung& teilung)
     : CPropertyWandStab(nCaption, bInnen)
 {
-    m_dStaerke = teilung.m_dStaerke;
-    m_dAbstand = teilung.m_dAbstand;
-    m_nTeilungsArt = RadioAusTeilungsArt(teilung.m_nArt);
-    m_nStart = teilung.m_nStart;
-    m_dErsterAbstand = teilung.m_dErsterPfostenAbstand;
-    if (teilung.m_pQuerschnitt)
-        m_pQuerschnitt = Dimension::New(teilung.m_pQuerschnitt);
-    m_nAnschluss = teilung.m_nAnschluss;
+    m_dAbstand = teilung.GetAbstand();
+    m_nTeilungsArt = RadioAusTeilungsArt(teilung.GetArt());
+    teilung.GetWandEndeVorgabe(m_nStart, m_dErsterAbstand);
+    m_nAnschluss = teilung.GetDritterWert();
+    if (const CHolzMuster* pMuster = teilung.GetMuster())
+    {
+        m_dStaerke = pMuster->GetStaerke();
+        if (pMuster->GetDimension())
+            m_pQuerschnitt = Dimension::New(pMuster->GetDimension());
+    }
 }
 
-void CPropertyPfosten::FillPfostenTeilung(CPfostenTeilung& teilung) const
+void CPropertyPfosten::FillPfostenKonstruktion(CPfostenKonstruktion& vorgabe) const
 {
-    teilung.m_dStaerke = m_dStaerke;
-    teilung.m_dAbstand = m_dAbstand;
-    teilung.m_nArt = m_nTeilungsArt + 1 == 5 ? 0 : m_nTeilungsArt + 1;
-    teilung.m_nStart = m_nStart;
-    teilung.m_dErsterPfostenAbstand = m_dErsterAbstand;
+    vorgabe.m_dStaerke = m_dStaerke;
+    vorgabe.m_dAbstand = m_dAbstand;
+    vorgabe.m_nArt = m_nTeilungsArt + 1 == 5 ? 0 : m_nTeilungsArt + 1;
+    vorgabe.m_nWandEndeMethode = m_nStart;
+    vorgabe.m_dWandEndeAbstand = m_dErsterAbstand;
     if (m_pQuerschnitt)
-        teilung.m_pQuerschnitt = Dimension::New(m_pQuerschnitt);
-    teilung.m_nAnschluss = m_nAnschluss;
+        vorgabe.m_pQuerschnitt = Dimension::New(m_pQuerschnitt);
+    vorgabe.m_nAnschluss = m_nAnschluss;
 }
 
 CPropertyPfostenAussen::CPropertyPfostenAussen() : CPropertyPfosten(1989, false) {}

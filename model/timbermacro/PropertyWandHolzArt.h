@@ -8,6 +8,7 @@
 
 class CHolzmakroEinstellungen;
 class CPfostenTeilung;
+struct CPfostenKonstruktion;
 class CSchwellenMakro;
 
 class CPropertySchwellen : public CPropertyHolzArt
@@ -97,9 +98,9 @@ public:
     static int CodeAusRadio(int nRadio);
     // The division radio for a stud distribution's division kind.
     static int RadioAusTeilungsArt(int nArt);
-    // Hands the kind to a wall's stud distribution: the radio plus one is the distribution's
-    // division kind, the last radio the kind 0.
-    void FillPfostenTeilung(CPfostenTeilung& teilung) const;
+    // The stud settings for a wall's stud division: the radio plus one is the division's type, the
+    // last radio the type 0.
+    void FillPfostenKonstruktion(CPfostenKonstruktion& vorgabe) const;
 
     int m_bEckpfostenLinks = 0;
     int m_bEckpfostenRechts = 0;

@@ -19,6 +19,7 @@ public:
     // The panel kind whose joints get studs.
     static constexpr int kStielPlatten = 1;
 
+    // The wall the plates sheathe; null while none.
     CWand* GetWand() const;
     void SetWand(CWand* pWand);
     int GetPlattenArt() const { return m_nPlattenArt; }

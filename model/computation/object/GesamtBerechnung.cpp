@@ -4,11 +4,12 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
-#include "model/computation/Teilung.h"
+#include "model/computation/PfostenTeilung.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wand.h"
 #include "model/positions/BasePosition.h"
 
 #include <new>
@@ -77,6 +78,16 @@ void CGesamtBerechnung::SetBerechnen(CTeilung* pTeilung, BYTE byModus)
     if (pMarkiert)
         m_Buffer.MarkiereBerechnen(*pMarkiert);
     pTeilung->m_byModus = byModus;
+}
+
+CPfostenTeilung* CGesamtBerechnung::ErzeugePfostenTeilung(CWand& wand)
+{
+    if (CPfostenTeilung* pTeilung = wand.GetPfostenTeilung())
+        return pTeilung;
+    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung(&wand, TRUE));
+    wand.SetPfostenTeilung(pTeilung);
+    SetBerechnen(pTeilung, 1);
+    return pTeilung;
 }
 
 void CGesamtBerechnung::SetSchichtGeaendert(CDialogTarget* pSchicht)

@@ -21,10 +21,12 @@ class CBasePosition;
 class CDialogTarget;
 class CGeschoss;
 class CHolz;
+class CPfostenTeilung;
 class CTeilung;
 class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerMultiPlane;
+class CWand;
 
 // The phases of a recomputation, filled by the subsystems of roofs, walls, ceilings and machinings;
 // until they are installed each phase does nothing. A phase may throw; the computation goes on with
@@ -124,6 +126,9 @@ public:
     void SetBerechnen(CTeilung* pTeilung, BYTE byModus);
     void SetSchichtGeaendert(CDialogTarget* pSchicht);
     void SetHausGrundGeaendert(CDialogTarget* pHausGrund, BYTE byModus);
+    // A wall without a division gets a new post division in the store; the wall takes it and it is
+    // marked for recomputation (mode 1). A wall with one keeps it. Answers the wall's division.
+    CPfostenTeilung* ErzeugePfostenTeilung(CWand& wand);
     CGesbeBuffer& GetBuffer() { return m_Buffer; }
     CGesbeLuegenBalken& GetLuegenBalken() { return m_LuegenBalken; }
 

@@ -82,6 +82,36 @@ CTeilung::CTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, double dAbst
         m_pMuster->SetzeKopfCode(kKopfGaupenFront);
 }
 
+CTeilung& CTeilung::operator=(const CTeilung& andere)
+{
+    if (this == &andere)
+        return *this;
+    andere.KopiereMuster(m_pMuster);
+    m_Art = andere.m_Art;
+    m_Modus = andere.m_Modus;
+    m_Abstand = andere.m_Abstand;
+    m_nReserve = andere.m_nReserve;
+    m_Optionen = andere.m_Optionen;
+    m_pGesichertesMuster = nullptr;
+    m_pBesitzer = andere.m_pBesitzer;
+    m_GesicherterAbstand = Double();
+    m_GesicherterAbstand.m_Status = CBasisWert::kSet;
+    return *this;
+}
+
+void CTeilung::CreateValueMap()
+{
+    CDialogTarget::CreateValueMap();
+    RegisterWerte();
+}
+
+void CTeilung::RegisterWerte()
+{
+    const std::pair<UINT, CBasisWert*> werte[] = {
+        {kIdArt, &m_Art}, {kIdAbstand, &m_Abstand}, {kIdModus, &m_Modus}};
+    AddWerte(werte);
+}
+
 CTeilung::~CTeilung()
 {
     // The positions point back to the division: they go while it is whole.
@@ -133,6 +163,11 @@ CTraegerFlaeche* CTeilung::GetTraegerFlaeche() const
 CHolzMuster* CTeilung::GetMuster() const
 {
     return m_pMuster;
+}
+
+void CTeilung::SetMuster(CHolzMuster* pMuster)
+{
+    m_pMuster = pMuster;
 }
 
 double CTeilung::GetHolzBreite() const

@@ -30,6 +30,10 @@ class CTeilung : public CKennungsObject
 public:
     // The kind text of the plain division, "Rafters".
     static constexpr UINT kNameRafters = 1203;
+    // The value ids of type, spacing and lock.
+    static constexpr UINT kIdArt = 40056;
+    static constexpr UINT kIdAbstand = 40057;
+    static constexpr UINT kIdModus = 40058;
 
     // With bSpeichern the division joins the project store and is kept there.
     explicit CTeilung(BOOL bSpeichern = FALSE);
@@ -41,11 +45,20 @@ public:
     // the first side of a dormer the pattern's head gets code 5.
     CTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, double dAbstand, int nArt, BOOL bSpeichern);
     ~CTeilung() override;
+    // The settings of the other, for the divisions' copies: a copy of its pattern (its
+    // KopiereMuster), type, lock, spacing, spare word, options and owner; no saved pattern and the
+    // saved spacing 0, set. Positions and carrier plane stay.
+    CTeilung& operator=(const CTeilung& andere);
 
     // The dialog-target part, version 4 (1 to 4 read), then the division's items; every position
     // read points back to the division.
     void Serialize(CArchive& ar) override;
     UINT GetNameID() const override { return kNameRafters; }
+    // Type, spacing and lock under their ids; the divisions register theirs after them.
+    void CreateValueMap() override;
+    void RegisterWerte() override;
+    // The number of values the division registers.
+    virtual int GetWertAnzahl() const { return 3; }
     // Only the plain division divides rafters; every division derived from it answers FALSE.
     virtual BOOL IsSparrenTeilung() const { return TRUE; }
 
@@ -80,6 +93,7 @@ public:
     const CTeilungsOptionen& GetOptionen() const { return m_Optionen; }
     const Double& GetGesicherterAbstand() const { return m_GesicherterAbstand; }
     CHolzMuster* GetMuster() const;
+    void SetMuster(CHolzMuster* pMuster);
 
     // The pattern's width, 0 without a pattern.
     double GetHolzBreite() const;
@@ -251,6 +265,10 @@ public:
     virtual void UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster);
 
 protected:
+    // The typed values themselves, for the divisions' registration under further ids.
+    Int& GetArtWert() { return m_Art; }
+    Double& GetAbstandWert() { return m_Abstand; }
+    Int& GetModusWert() { return m_Modus; }
     // The distribution steps the joist division shares with the base: the range, its ends, the
     // corners for type 1 and the edges for option 40083. FALSE, nothing done, when the lock is
     // set, the plane is missing or the set is empty.

@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/corners/EckeWandWand.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -232,6 +233,22 @@ TEST_F(HRBTeilungTest, TheWallsDivisionChangesVariantAndKeepsItsPositions)
     EXPECT_EQ(pHRB->GetPositionen().GetCount(), 1);
     // Converting to the variant the wall has changes nothing.
     EXPECT_EQ(CHRBTeilung::WandleInHRBTeilung(*m_pWand), pHRB);
+}
+
+TEST_F(HRBTeilungTest, TheComputationGivesAWallTheVariantTheProjectAsksFor)
+{
+    CGesamtBerechnung berechnung;
+    CWand* pWand = m_pHausGrund->GetHausseite(2);
+    CPfostenTeilung* pTeilung = berechnung.ErzeugePfostenTeilung(*pWand);
+    EXPECT_NE(dynamic_cast<CHRBTeilung*>(pTeilung), nullptr);
+    EXPECT_EQ(pWand->GetPfostenTeilung(), pTeilung);
+    EXPECT_EQ(berechnung.ErzeugePfostenTeilung(*pWand), pTeilung);
+    // Once the project is no timber-frame project the wall's division becomes a post division.
+    m_pProjekt->m_Konstruktionsart = Int(0);
+    CPfostenTeilung* pPfosten = berechnung.ErzeugePfostenTeilung(*pWand);
+    EXPECT_EQ(dynamic_cast<CHRBTeilung*>(pPfosten), nullptr);
+    EXPECT_EQ(pWand->GetPfostenTeilung(), pPfosten);
+    pWand->SetPfostenTeilung(nullptr);
 }
 
 TEST_F(HRBTeilungTest, TheAxisRunsAlongTheWallAtItsLowerHeight)

@@ -2,6 +2,7 @@
 
 #include "core/ProgramExceptions.h"
 #include "model/computation/PfostenTeilung.h"
+#include "model/timberframe/PfostenKonstruktion.h"
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/MessageBox.h"
 

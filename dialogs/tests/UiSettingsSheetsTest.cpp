@@ -16,9 +16,10 @@
 #include "dialogs/settings/PropertyZeichnung.h"
 #include "dialogs/settings/SettingsSheets.h"
 #include "dialogs/tests/DialogTestSupport.h"
-#include "model/groundplan/Bauvorhaben.h"
-#include "model/tests/SettingsTestSupport.h"
 #include "model/computation/PfostenTeilung.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/positions/Pfosten.h"
+#include "model/tests/SettingsTestSupport.h"
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/Profile.h"
@@ -823,7 +824,8 @@ TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds
 {
     CSchwellenMakro makro;
     makro.m_dStaerke = {0.06, 0.07, 0.08, 0.09, 0.10, 0.11};
-    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung(nullptr, FALSE));
+    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung);
+    pTeilung->SetMuster(CRefPointer<CPfosten>(new CPfosten));
     pTeilung->GetMuster()->SetStaerke(0.1);
     pTeilung->SetAbstand(0.5);
     const CPropertyHolzmacro::SWand aussen{&makro, nullptr};
@@ -857,18 +859,22 @@ class CTestWand : public IKonstruktionsWand
 public:
     CTestWand(bool bInnen, bool bMakro, bool bTeilung) : m_bInnen(bInnen), m_bMakro(bMakro), m_bTeilung(bTeilung)
     {
+        m_pTeilung->SetMuster(CRefPointer<CPfosten>(new CPfosten));
         m_pTeilung->GetMuster()->SetStaerke(0.1);
         m_pTeilung->SetAbstand(0.5);
     }
     bool IsInnenWand() const override { return m_bInnen; }
     CSchwellenMakro* GetSchwellenMakro() override { return m_bMakro ? &m_Makro : nullptr; }
-    CPfostenTeilung* GetPfostenTeilung() override { return m_bTeilung ? static_cast<CPfostenTeilung*>(m_pTeilung) : nullptr; }
+    CPfostenTeilung* GetPfostenTeilung() override
+    {
+        return m_bTeilung ? static_cast<CPfostenTeilung*>(m_pTeilung) : nullptr;
+    }
     void Konstruieren() override { m_Log += "construct;"; }
     void SetGeschossNeuBerechnen() override { m_Log += "storey;"; }
 
     bool m_bInnen, m_bMakro, m_bTeilung;
     CSchwellenMakro m_Makro;
-    CRefPointer<CPfostenTeilung> m_pTeilung{new CPfostenTeilung(nullptr, FALSE)};
+    CRefPointer<CPfostenTeilung> m_pTeilung{new CPfostenTeilung};
     std::string m_Log;
 };
 

@@ -27,6 +27,8 @@ namespace
 constexpr WORD kVersion = 2;
 // The dormer's wall whose axis runs from its end point.
 constexpr int kGaupenWandVomEnde = 4;
+// The values the post division registers after the base's.
+constexpr int kEigeneWerte = 6;
 
 int Flag(int n)
 {
@@ -102,7 +104,7 @@ CPfostenTeilung& CPfostenTeilung::operator=(const CPfostenTeilung& andere)
 {
     if (this != &andere)
     {
-        CTeilung::UebernimmEinstellungen(&andere, FALSE);
+        CTeilung::operator=(andere);
         KopiereWerte(andere);
     }
     return *this;
@@ -130,18 +132,19 @@ void CPfostenTeilung::Serialize(CArchive& ar)
     }
 }
 
-void CPfostenTeilung::CreateValueMap()
-{
-    CTeilung::CreateValueMap();
-    RegisterWerte();
-}
-
 void CPfostenTeilung::RegisterWerte()
 {
     CTeilung::RegisterWerte();
     const std::pair<UINT, CBasisWert*> werte[] = {
-        {kIdAnfangsPfosten, &m_AnfangsPfosten}, {kIdEndPfosten, &m_EndPfosten}, {kIdDritterWert, &m_DritterWert}};
+        {kIdTyp, &GetArtWert()},        {kIdAbstand, &GetAbstandWert()},
+        {kIdSperre, &GetModusWert()},   {kIdAnfangsPfosten, &m_AnfangsPfosten},
+        {kIdEndPfosten, &m_EndPfosten}, {kIdDritterWert, &m_DritterWert}};
     AddWerte(werte);
+}
+
+int CPfostenTeilung::GetWertAnzahl() const
+{
+    return CTeilung::GetWertAnzahl() + kEigeneWerte;
 }
 
 // ----- Wall and plane
@@ -291,8 +294,8 @@ void CPfostenTeilung::SetzePfostenAnEnden(CTeilungsPosition* pAnfang, CTeilungsP
         pPunkt->SetMitHolz(GetEndPfosten() == 1);
 }
 
-BOOL CPfostenTeilung::PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double v,
-                                    double w) const
+BOOL CPfostenTeilung::PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher,
+                                    double v, double w) const
 {
     const auto blockiert = [](const CTeilungsPosition* pNachbar)
     { return pNachbar && TraegtHolz(*pNachbar) ? pNachbar : nullptr; };

@@ -46,9 +46,9 @@ public:
     // them (no post at either end); other versions are refused as a bad schema.
     void Serialize(CArchive& ar) override;
     UINT GetNameID() const override { return kNameStuds; }
-    void CreateValueMap() override;
-    // The base's values, then start post, end post and third value.
+    // The base's values, then type, distance, lock, start post, end post and third value.
     void RegisterWerte() override;
+    int GetWertAnzahl() const override;
 
     BOOL IsSparrenTeilung() const override { return FALSE; }
     BOOL IsPfostenTeilung() const override { return TRUE; }

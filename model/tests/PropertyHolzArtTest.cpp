@@ -3,6 +3,7 @@
 #include "core/ProgramExceptions.h"
 #include "core/tests/Raises.h"
 #include "model/computation/PfostenTeilung.h"
+#include "model/positions/Pfosten.h"
 #include "model/timberframe/PfostenKonstruktion.h"
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timbermacro/HolzArtSeite.h"
@@ -545,7 +546,8 @@ TEST_F(MemberKinds, KindsBuiltFromAWall)
     EXPECT_EQ(zurueck.m_nSchraegRaehmVerzapft, 1);
 
     m_Settings.ReadProfile();
-    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung(nullptr, FALSE));
+    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung);
+    pTeilung->SetMuster(CRefPointer<CPfosten>(new CPfosten));
     CPfostenKonstruktion vorgabe;
     vorgabe.m_nArt = 3;
     vorgabe.m_nWandEndeMethode = 2;
@@ -560,12 +562,12 @@ TEST_F(MemberKinds, KindsBuiltFromAWall)
     EXPECT_EQ(innen.m_nStart, 2);
     EXPECT_DOUBLE_EQ(innen.m_dErsterAbstand, 0.3);
     EXPECT_EQ(innen.m_nAnschluss, 4);
-    CPfostenKonstruktion zurueck;
-    innen.FillPfostenKonstruktion(zurueck);
-    EXPECT_EQ(zurueck.m_nArt, 3);
-    EXPECT_EQ(zurueck.m_nWandEndeMethode, 2);
-    EXPECT_DOUBLE_EQ(zurueck.m_dWandEndeAbstand, 0.3);
-    EXPECT_EQ(zurueck.m_nAnschluss, 4);
+    CPfostenKonstruktion vorgabeZurueck;
+    innen.FillPfostenKonstruktion(vorgabeZurueck);
+    EXPECT_EQ(vorgabeZurueck.m_nArt, 3);
+    EXPECT_EQ(vorgabeZurueck.m_nWandEndeMethode, 2);
+    EXPECT_DOUBLE_EQ(vorgabeZurueck.m_dWandEndeAbstand, 0.3);
+    EXPECT_EQ(vorgabeZurueck.m_nAnschluss, 4);
     CPropertyPfostenAussen aussen(teilung);
     EXPECT_DOUBLE_EQ(aussen.m_dStaerke, 0.0);
 }

@@ -314,6 +314,8 @@ CTraegerFlaeche* CTeilung::BindeAktuelleTraegerFlaeche()
     CTraegerFlaeche* pFlaeche = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
     if (!pFlaeche)
     {
+        // The deletion may drop the store's hold on the division while it still runs.
+        const CRefPointer<CTeilung> pHalter(this);
         CBerechnungsPhasen::Get().LoescheTeilung(*this);
         return nullptr;
     }
@@ -324,16 +326,16 @@ CTraegerFlaeche* CTeilung::BindeAktuelleTraegerFlaeche()
 void CTeilung::MarkiereZurBerechnung()
 {
     const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+    const CTraegerPtrArray* pListe = pFlaeche ? CTraegerMultiPlane::GetKennungsListe(pFlaeche) : nullptr;
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-    if (pBerechnung && pFlaeche && pFlaeche->GetKennungsObjekt() && pBerechnung->GetTraegerMultiPlane() &&
-        CTraegerMultiPlane::GetKennungsListe(pFlaeche))
+    if (pBerechnung && pKoerper && pListe && pFlaeche->GetKennungsObjekt() &&
+        pKoerper->FindKennungsListe(pFlaeche->GetKennungsObjekt()) == pListe)
         pBerechnung->SetBerechnen(this, 1);
 }
 
 void CTeilung::Aktualisieren(DWORD dwFlags)
 {
-    // The deletion may drop the store's hold on the division while it still runs.
-    const CRefPointer<CTeilung> pHalter(this);
     if (BindeAktuelleTraegerFlaeche() &&
         (dwFlags & (CGesamtBerechnung::kDachGeometrie | CGesamtBerechnung::kDaecher)))
         MarkiereZurBerechnung();

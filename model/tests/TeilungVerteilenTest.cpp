@@ -1,0 +1,435 @@
+// The division's least distribution: insertion with the room test, the range and its end, corner
+// and edge positions over a carrier-plane set, the lock's clearing, the fill between points, the
+// member step, the settings taken over and the update against the carrier body.
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFlaArten.h"
+#include "model/positions/HolzMuster.h"
+#include "model/tests/TraegerKoerperTest.h"
+#include "values/target/ValueMap.h"
+
+#include "core/ProgramExceptions.h"
+#include "platform/tests/Throws.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace teilung_verteilen_test
+{
+namespace
+{
+CRefPointer<CHolzMuster> MusterDerBreite(double dBreite)
+{
+    CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
+    pMuster->SetBreite(dBreite);
+    return pMuster;
+}
+
+// A level plane through the corners, facing up.
+CRefPointer<CTraegerFlaeche> Flaeche(std::initializer_list<CPunkt> ecken)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    auto punkte = PunkteAus(ecken);
+    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
+    return pFlaeche;
+}
+
+// A corner-stud pattern, as the wall corners make them.
+struct FEckStaender : CHolzMuster
+{
+    UINT GetNameID() const override { return CTeilungsPosition::kEckStaender; }
+};
+
+class TeilungVerteilenTest : public TraegerKoerperTest
+{
+protected:
+    void SetUp() override
+    {
+        // The computation installs its carrier body's environment when it is made; the fixture's
+        // must come after it.
+        GetGesamtBerechnung();
+        TraegerKoerperTest::SetUp();
+        m_pTeilung = new CTeilung(TRUE);
+        m_pTeilung->SetMuster(m_pMuster);
+        m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
+        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
+        m_pTeilung->SetAbstand(1.0);
+    }
+
+    CTeilungsPosition* Position(double v, CHolzMuster* pMuster, BOOL bPunkt)
+    {
+        const CRefPointer<CTeilungsPosition> pPosition(new CTeilungsPosition(v, m_pTeilung, TRUE));
+        pPosition->SetMuster(pMuster);
+        m_pTeilung->SortiereEin(pPosition);
+        if (bPunkt)
+            (new CTeilungsPunkt(pPosition))->SetMitHolz(1);
+        return pPosition;
+    }
+
+    std::vector<double> Werte(const CTeilungsListe& liste) const
+    {
+        std::vector<double> werte;
+        for (POSITION pos = liste.GetHeadPosition(); pos;)
+            werte.push_back(liste.GetNext(pos)->GetPosition());
+        return werte;
+    }
+    std::vector<double> Werte() const { return Werte(m_pTeilung->GetPositionen()); }
+
+    // The set of the one plane, as the computation hands it to the division.
+    CGesbeFla_Decke& Set(CTraegerFlaeche* pFlaeche)
+    {
+        m_pTeilung->SetTraegerFlaeche(pFlaeche);
+        m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
+        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
+        m_Set.Add(pFlaeche);
+        return m_Set;
+    }
+
+    CRefPointer<CTeilung> m_pTeilung;
+    CRefPointer<CHolzMuster> m_pMuster = MusterDerBreite(0.1);
+    CGesbeFla_Decke m_Set;
+};
+
+void ErwarteWerte(const std::vector<double>& ist, const std::vector<double>& soll)
+{
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < ist.size(); ++i)
+        EXPECT_NEAR(ist[i], soll[i], 1e-9) << i;
+}
+
+TEST_F(TeilungVerteilenTest, InsertionNeedsRoomBetweenTheNeighbours)
+{
+    struct Fall
+    {
+        double v;
+        double dBreite; // 0: the pattern's
+        bool bEingefuegt;
+    };
+    const Fall faelle[] = {
+        {1.0 + 1e-7, 0.0, false},                    // within the tolerance of a position
+        {1.05, 0.0, false},                          // overlaps the left neighbour
+        {1.1, 0.0, true},                            // touches it
+        {1.9 + 1e-6, 0.0, true},                     // touches the right one within the tolerance
+        {1.5, 0.0, true},         {1.2, 0.4, false}, // a wider member overlaps
+        {0.5, 0.0, true},                            // at the head
+        {3.0, 0.0, true},                            // at the tail
+    };
+    for (const Fall& fall : faelle)
+    {
+        m_pTeilung->GetPositionen().LoescheAlle();
+        Position(1.0, m_pMuster, FALSE);
+        Position(2.0, m_pMuster, FALSE);
+        CTeilungsPosition* pNeu =
+            m_pTeilung->FuegePositionEin(fall.v, fall.dBreite > 0.0 ? &fall.dBreite : nullptr);
+        EXPECT_EQ(pNeu != nullptr, fall.bEingefuegt) << fall.v;
+        EXPECT_EQ(Werte().size(), fall.bEingefuegt ? 3U : 2U) << fall.v;
+        if (!pNeu)
+            continue;
+        EXPECT_TRUE(pNeu->IsInDataBase());
+        EXPECT_EQ(pNeu->GetTeilung(), m_pTeilung);
+        EXPECT_EQ(pNeu->GetTeilungsPunkt(), nullptr);
+        const std::vector<double> werte = Werte();
+        EXPECT_TRUE(std::is_sorted(werte.begin(), werte.end())) << fall.v;
+    }
+}
+
+TEST_F(TeilungVerteilenTest, NeighbourWithoutPatternCountsWithTheDivisionsWidth)
+{
+    Position(1.0, nullptr, FALSE);
+    EXPECT_EQ(m_pTeilung->FuegePositionEin(1.09), nullptr);
+    EXPECT_NE(m_pTeilung->FuegePositionEin(1.1), nullptr);
+    m_pTeilung->SetMuster(nullptr);
+    EXPECT_TRUE(
+        Throws<CNullPointerException>([&] { m_pTeilung->PasstZwischen(nullptr, nullptr, 0.0, 0.1); }));
+}
+
+TEST_F(TeilungVerteilenTest, NewPositionTakesThePatternOfTheRegularPositionWithAPointBefore)
+{
+    const CRefPointer<CHolzMuster> pEigenes = MusterDerBreite(0.1);
+    struct Fall
+    {
+        const char* pszWas;
+        double v;
+        double dEigenes; // where the position of the own pattern stands, the other at 3 - it
+        BOOL bPunkt;
+        BOOL bRegulaer;
+        bool bEigenes;
+    };
+    const Fall faelle[] = {
+        {"regular with a point", 1.5, 1.0, TRUE, TRUE, true},
+        {"not regular", 1.5, 1.0, TRUE, FALSE, false},
+        {"without a point", 1.5, 1.0, FALSE, TRUE, false},
+        {"before it", 0.5, 1.0, TRUE, TRUE, false},
+        {"further on", 2.5, 1.0, TRUE, TRUE, true},
+        {"at the tail, the last is not asked", 2.5, 2.0, TRUE, TRUE, false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        m_pTeilung->GetPositionen().LoescheAlle();
+        Position(fall.dEigenes, pEigenes, fall.bPunkt)->SetRegulaer(fall.bRegulaer);
+        Position(3.0 - fall.dEigenes, m_pMuster, FALSE);
+        CTeilungsPosition* pNeu = m_pTeilung->FuegePositionEin(fall.v);
+        ASSERT_NE(pNeu, nullptr) << fall.pszWas;
+        EXPECT_EQ(pNeu->GetMuster(), fall.bEigenes ? pEigenes.operator->() : m_pMuster.operator->())
+            << fall.pszWas;
+    }
+}
+
+TEST_F(TeilungVerteilenTest, PointInsertionCarriesTheMemberFlag)
+{
+    CTeilungsPosition* pMit = m_pTeilung->FuegeTeilungsPunktEin(1.0, TRUE);
+    CTeilungsPosition* pOhne = m_pTeilung->FuegeTeilungsPunktEin(2.0, FALSE);
+    ASSERT_TRUE(pMit && pOhne);
+    ASSERT_TRUE(pMit->GetTeilungsPunkt() && pOhne->GetTeilungsPunkt());
+    EXPECT_TRUE(pMit->GetTeilungsPunkt()->IstMitHolz());
+    EXPECT_FALSE(pOhne->GetTeilungsPunkt()->IstMitHolz());
+    EXPECT_EQ(m_pTeilung->FuegeTeilungsPunktEin(1.0, TRUE), nullptr) << "taken";
+}
+
+TEST_F(TeilungVerteilenTest, PositionsTakenOutComeBackInOrder)
+{
+    for (double v : {1.0, 2.0, 3.0})
+        Position(v, m_pMuster, v == 2.0);
+    CTeilungsListe heraus;
+    m_pTeilung->NimmPositionenHeraus(heraus, [](const CTeilungsPosition& p)
+                                     { return p.GetTeilungsPunkt() != nullptr; });
+    ErwarteWerte(Werte(), {1.0, 3.0});
+    ErwarteWerte(Werte(heraus), {2.0});
+    Position(2.5, m_pMuster, FALSE);
+    m_pTeilung->FuegePositionenWiederEin(heraus);
+    ErwarteWerte(Werte(), {1.0, 2.0, 2.5, 3.0});
+    EXPECT_EQ(heraus.GetCount(), 0);
+}
+
+TEST_F(TeilungVerteilenTest, ClearingFollowsTheLock)
+{
+    const CRefPointer<FEckStaender> pEck(new FEckStaender);
+    struct Fall
+    {
+        int nSperre;
+        int nAntwort;
+        std::vector<double> bleiben;
+        int nGesichert;
+    };
+    const Fall faelle[] = {
+        {0, 0, {}, 2},
+        {1, 0, {2.0}, 2},
+        {2, 1, {1.0, 2.0, 3.0}, 0},
+        {3, 2, {1.0, 2.0, 3.0}, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        m_pTeilung->GetPositionen().LoescheAlle();
+        m_pTeilung->LoescheGesichertePositionen();
+        Position(1.0, m_pMuster, FALSE);
+        Position(2.0, m_pMuster, TRUE);
+        Position(3.0, pEck, FALSE);
+        m_pTeilung->SetModus(fall.nSperre);
+        EXPECT_EQ(m_pTeilung->VorbereitenVerteilung(), fall.nAntwort) << fall.nSperre;
+        ErwarteWerte(Werte(), fall.bleiben);
+        EXPECT_EQ(m_pTeilung->GetGesichertePositionen().GetCount(), fall.nGesichert)
+            << "every position but the corner stud is saved";
+    }
+    m_pTeilung->LoescheGesichertePositionen();
+    EXPECT_EQ(m_pTeilung->GetGesichertePositionen().GetCount(), 0);
+}
+
+TEST_F(TeilungVerteilenTest, RangeEndsOnBearingEdgesAndOutsideOthers)
+{
+    // A plane over [0, 4] × [0, 1] with ends square to the axis; the same ends sloping.
+    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    double dMin = 0.0;
+    double dMax = 0.0;
+    BOOL bAnfang = FALSE;
+    BOOL bEnde = FALSE;
+    ASSERT_TRUE(m_pTeilung->GetBereich(dMin, dMax, bAnfang, bEnde, Set(pRechteck)));
+    EXPECT_TRUE(bAnfang && bEnde);
+    ASSERT_TRUE(m_pTeilung->Verteilen(m_Set));
+    ErwarteWerte(Werte(), {0.05, 3.95});
+
+    m_Set.RemoveAll();
+    m_pTeilung->GetPositionen().LoescheAlle();
+    CRefPointer<CTraegerFlaeche> pTrapez = Flaeche({{0, 0, 0}, {4, 0, 0}, {5, 1, 0}, {-1, 1, 0}});
+    ASSERT_TRUE(m_pTeilung->GetBereich(dMin, dMax, bAnfang, bEnde, Set(pTrapez)));
+    EXPECT_FALSE(bAnfang || bEnde);
+    EXPECT_DOUBLE_EQ(dMin, -1.0);
+    EXPECT_DOUBLE_EQ(dMax, 5.0);
+    ASSERT_TRUE(m_pTeilung->Verteilen(m_Set));
+    ErwarteWerte(Werte(), {-1.05, 5.05});
+    for (POSITION pos = m_pTeilung->GetPositionen().GetHeadPosition(); pos;)
+    {
+        const CTeilungsPunkt* pPunkt = m_pTeilung->GetPositionen().GetNext(pos)->GetTeilungsPunkt();
+        ASSERT_NE(pPunkt, nullptr);
+        EXPECT_TRUE(pPunkt->IstMitHolz());
+    }
+}
+
+TEST_F(TeilungVerteilenTest, CornersForType1AndEdgesForTheFirstOption)
+{
+    // A notch at x = 3: a corner inside the range, and an edge square to the axis whose area lies
+    // on its low side.
+    const auto flaeche = [] {
+        return Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}, {3, 2, 0}, {0, 2, 0}});
+    };
+    struct Fall
+    {
+        int nArt;
+        int nKanten;
+        std::vector<double> werte;
+    };
+    const Fall faelle[] = {
+        {0, 0, {0.05, 3.95}},
+        {1, 0, {0.05, 3.0, 3.95}},
+        {0, 1, {0.05, 2.95, 3.95}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        m_Set.RemoveAll();
+        m_pTeilung->GetPositionen().LoescheAlle();
+        m_pTeilung->SetArt(fall.nArt);
+        m_pTeilung->GetOptionen().m_Kanten = Int(fall.nKanten);
+        ASSERT_TRUE(m_pTeilung->Verteilen(Set(flaeche())));
+        ErwarteWerte(Werte(), fall.werte);
+        if (fall.nArt == 1)
+        {
+            const CTeilungsListe& liste = m_pTeilung->GetPositionen();
+            EXPECT_EQ(liste.GetFirst()->GetTeilungsPunkt()->GetTyp(), 0) << "end points turn into type 0";
+            EXPECT_EQ(liste.GetFirst()->GetLage(), 0);
+            EXPECT_FALSE(m_pTeilung->FindePosition(3.0)->GetTeilungsPunkt()->IstMitHolz());
+        }
+    }
+}
+
+TEST_F(TeilungVerteilenTest, NothingIsDistributedWhenLockedWithoutPlaneOrAreas)
+{
+    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    m_pTeilung->SetModus(1);
+    EXPECT_FALSE(m_pTeilung->Verteilen(Set(pRechteck)));
+    m_pTeilung->SetModus(0);
+    CGesbeFla_Decke leer;
+    EXPECT_FALSE(m_pTeilung->Verteilen(leer));
+    const CRefPointer<CTeilung> pOhneFlaeche(new CTeilung(FALSE));
+    EXPECT_FALSE(pOhneFlaeche->Verteilen(m_Set));
+    EXPECT_TRUE(Werte().empty());
+}
+
+TEST_F(TeilungVerteilenTest, FillBetweenPointsAndMembersStep)
+{
+    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    ASSERT_TRUE(m_pTeilung->Verteilen(Set(pRechteck)));
+    m_pTeilung->m_nMarkiert = 1;
+    ASSERT_TRUE(m_pTeilung->UebernimmAenderungen(m_Set));
+    const std::vector<double> werte = Werte();
+    ASSERT_GT(werte.size(), 2U) << "the field between the end points is filled";
+    for (std::size_t i = 1; i < werte.size(); ++i)
+        EXPECT_LE(werte[i] - werte[i - 1], 1.0 + 1e-9) << "no bay wider than the spacing";
+
+    // No member step fills the positions yet: those without a point are void and go.
+    m_pTeilung->Berechnen(m_Set);
+    ErwarteWerte(Werte(), {0.05, 3.95});
+    EXPECT_EQ(m_pTeilung->m_nMarkiert, 0);
+
+    m_pTeilung->SetModus(2);
+    EXPECT_FALSE(m_pTeilung->UebernimmAenderungen(m_Set));
+}
+
+TEST_F(TeilungVerteilenTest, SettingsTakenOverFromAnotherDivision)
+{
+    const CRefPointer<CTeilung> pQuelle(new CTeilung(FALSE));
+    pQuelle->SetMuster(MusterDerBreite(0.24));
+    pQuelle->SetArt(3);
+    pQuelle->SetModus(1);
+    pQuelle->SetAbstand(0.8);
+    pQuelle->GetOptionen().m_Kanten = Int(1);
+    CRefPointer<CTraegerFlaeche> pFlaeche = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    m_pTeilung->SetTraegerFlaeche(pFlaeche);
+
+    m_pTeilung->UebernimmEinstellungen(pQuelle, TRUE);
+    EXPECT_EQ(m_pTeilung->GetMuster(), m_pMuster) << "without the pattern";
+    EXPECT_EQ(m_pTeilung->GetArt(), 3);
+    EXPECT_EQ(m_pTeilung->GetModus(), 1);
+    EXPECT_DOUBLE_EQ(m_pTeilung->GetAbstand(), 0.8);
+    EXPECT_EQ(m_pTeilung->GetOptionen().m_Kanten.m_Value, 1);
+
+    m_pTeilung->UebernimmEinstellungen(pQuelle, FALSE);
+    ASSERT_NE(m_pTeilung->GetMuster(), nullptr);
+    EXPECT_NE(m_pTeilung->GetMuster(), pQuelle->GetMuster()) << "a copy of its own";
+    EXPECT_DOUBLE_EQ(m_pTeilung->GetHolzBreite(), 0.24);
+    EXPECT_TRUE(m_pTeilung->GetMuster()->IsInDataBase());
+    EXPECT_EQ(m_pTeilung->GetTraegerFlaeche(), pFlaeche);
+
+    m_pTeilung->UebernimmEinstellungen(nullptr, FALSE);
+    EXPECT_EQ(m_pTeilung->GetArt(), 3);
+}
+
+TEST_F(TeilungVerteilenTest, UpdateDeletesWithoutPlaneAndMarksOnRoofFlags)
+{
+    const CRefPointer<CTeilung> pOhne(new CTeilung(TRUE));
+    pOhne->SetMuster(m_pMuster);
+    pOhne->Aktualisieren(CGesamtBerechnung::kDachGeometrie);
+    EXPECT_FALSE(pOhne->IsInDataBase()) << "no plane: the division goes";
+
+    CTraegerFlaeche* pFlaeche = Ablegen(m_pDecke, CTraegerFlaeche::kArtBalkenlage);
+    struct Fall
+    {
+        DWORD dwFlags;
+        bool bMarkiert;
+    };
+    for (const Fall& fall :
+         {Fall{0, false}, Fall{CGesamtBerechnung::kDecken, false},
+          Fall{CGesamtBerechnung::kDachGeometrie, true}, Fall{CGesamtBerechnung::kDaecher, true}})
+    {
+        const CRefPointer<CTeilung> pTeilung(new CTeilung(m_pMuster, pFlaeche, 0.0, 0, TRUE));
+        pTeilung->Aktualisieren(fall.dwFlags);
+        EXPECT_TRUE(pTeilung->IsInDataBase());
+        EXPECT_EQ(pTeilung->GetTraegerFlaeche(), pFlaeche);
+        EXPECT_EQ(pTeilung->m_byModus == 1, fall.bMarkiert) << fall.dwFlags;
+    }
+    // A plane outside the carrier body is bound but not marked.
+    const CRefPointer<CTeilung> pAussen(
+        new CTeilung(m_pMuster, Flaeche({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), 0.0, 0, TRUE));
+    pAussen->Aktualisieren(CGesamtBerechnung::kDachGeometrie);
+    EXPECT_TRUE(pAussen->IsInDataBase());
+    EXPECT_EQ(pAussen->m_byModus, 0);
+}
+
+TEST_F(TeilungVerteilenTest, KindAnswersOfThePlainDivision)
+{
+    EXPECT_FALSE(m_pTeilung->IsPfostenTeilung() || m_pTeilung->IsZangenTeilung() ||
+                 m_pTeilung->IsKnaggenTeilung() || m_pTeilung->IsBalkenTeilung());
+    EXPECT_TRUE(m_pTeilung->MitAuswechslungen());
+    EXPECT_EQ(m_pTeilung->GetWechselVorlage(), nullptr);
+    EXPECT_EQ(m_pTeilung->GetTraegerArt(), 0);
+    CTraegerFlaeche* pFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    pFlaeche->SetNummer(12);
+    m_pTeilung->SetTraegerFlaeche(pFlaeche);
+    EXPECT_EQ(m_pTeilung->GetTraegerArt(), CTraegerFlaeche::kArtWand);
+    EXPECT_EQ(m_pTeilung->GetReferenzNummer(), 12);
+    EXPECT_DOUBLE_EQ(m_pTeilung->GetHalbeBreite(), 0.05);
+    // The division found for a plane is the plain one on a plane of the same identity object.
+    EXPECT_EQ(CTeilung::FindeTeilung(Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 5, 6)), m_pTeilung);
+    EXPECT_EQ(CTeilung::FindeTeilung(Ablegen(m_pDecke, CTraegerFlaeche::kArtBalkenlage)), nullptr);
+    EXPECT_EQ(CTeilung::FindeTeilung(nullptr), nullptr);
+
+    CRefPointer<CHolzMuster> pKopie;
+    m_pTeilung->KopiereMuster(pKopie);
+    ASSERT_NE(pKopie, nullptr);
+    EXPECT_NE(pKopie, m_pMuster);
+    EXPECT_DOUBLE_EQ(pKopie->GetBreite(), 0.1);
+    EXPECT_TRUE(pKopie->IsInDataBase());
+}
+
+TEST_F(TeilungVerteilenTest, ValuesRegisteredUnderTheirIds)
+{
+    m_pTeilung->CreateValueMap();
+    const CValueMap* pMap = m_pTeilung->GetValueMap();
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pMap->GetCount(), m_pTeilung->GetWertAnzahl());
+    for (UINT nId : {CTeilung::kIdArt, CTeilung::kIdAbstand, CTeilung::kIdModus})
+        EXPECT_GE(pMap->FindId(static_cast<int>(nId)), 0) << nId;
+}
+} // namespace
+} // namespace teilung_verteilen_test

@@ -98,7 +98,8 @@ CPfostenTeilung* CGesamtBerechnung::ErzeugePfostenTeilung(CWand& wand)
     const bool bHRB = IstHRBWand(wand);
     if (wand.GetPfostenTeilung())
         return bHRB ? CHRBTeilung::WandleInHRBTeilung(wand) : CHRBTeilung::WandleInPfostenTeilung(wand);
-    const CRefPointer<CPfostenTeilung> pTeilung(bHRB ? new CHRBTeilung(&wand) : new CPfostenTeilung(&wand, TRUE));
+    const CRefPointer<CPfostenTeilung> pTeilung(bHRB ? new CHRBTeilung(&wand)
+                                                     : new CPfostenTeilung(&wand, TRUE));
     wand.SetPfostenTeilung(pTeilung);
     SetBerechnen(pTeilung, 1);
     return pTeilung;

@@ -537,6 +537,16 @@ TEST_F(HRBTeilungTest, TheWallEndStudFollowsTheMethodAndTheType)
         EXPECT_NEAR(pStiel->GetPosition(), fall.v, 1e-9) << fall.nMethode << " " << fall.nArt;
         EXPECT_TRUE(pStiel->GetTeilungsPunkt()->IstMitHolz());
     }
+    // An axis beside the outline (a reference line across the wall) measures the stud along the
+    // axis, not by its distance from the origin.
+    m_pTeilung->GetPositionen().LoescheAlle();
+    m_pTeilung->SetUrsprung(m_pTeilung->GetUrsprung() + CPunkt(0.0, -0.3, 0.0, FALSE, FALSE));
+    m_pTeilung->SetArt(3);
+    m_pTeilung->SetWandEndeVorgabe(CHRBTeilung::kSchicht0Aussen, d);
+    ASSERT_TRUE(m_pTeilung->SetzeWandEndStiel());
+    EXPECT_NEAR(Werte().front(), d, 1e-9);
+    m_pTeilung->SetAchseVonWand(*m_pWand);
+
     // Types 0, 1 and 4 and a project that is no timber-frame project place none.
     m_pTeilung->GetPositionen().LoescheAlle();
     for (const int nArt : {0, 1, 4})

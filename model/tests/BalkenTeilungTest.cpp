@@ -2,15 +2,13 @@
 // older versions, its reduced distribution, its update trigger, the settings taken over, the floor
 // it keeps in step with and the floor plates that hold the floor.
 #include "model/computation/BalkenTeilung.h"
-#include "model/computation/TeilungsPosition.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/positions/Balken.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektVersion.h"
-#include "model/tests/TraegerKoerperTest.h"
+#include "model/tests/TeilungTestHilfen.h"
 
 #include "geometry/NumberFunctions.h"
 #include "values/ValueArchive.h"
@@ -26,15 +24,12 @@ using namespace archiv_test;
 using namespace archiv_fassung;
 using namespace golden_satz;
 
-class BalkenTeilungTest : public TraegerKoerperTest
+class BalkenTeilungTest : public TeilungsKoerperTest
 {
 protected:
     void SetUp() override
     {
-        // The computation installs its carrier body's environment when it is made; the fixture's
-        // must come after it.
-        GetGesamtBerechnung();
-        TraegerKoerperTest::SetUp();
+        TeilungsKoerperTest::SetUp();
         m_pBoden = Speichern(new CBoden);
         m_pFlaeche = Ablegen(m_pBoden, CTraegerFlaeche::kArtBalkenlage);
         m_pTeilung = new CBalkenTeilung(m_pFlaeche, Balken(0.08), 0.0, 0, TRUE);
@@ -47,14 +42,7 @@ protected:
         return pBalken;
     }
 
-    std::vector<double> Werte() const
-    {
-        std::vector<double> werte;
-        const CTeilungsListe& liste = m_pTeilung->GetPositionen();
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-            werte.push_back(liste.GetNext(pos)->GetPosition());
-        return werte;
-    }
+    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
 
     CAktuelleProjektVersion m_Version;
     CBoden* m_pBoden = nullptr;

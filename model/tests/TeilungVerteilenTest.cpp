@@ -2,11 +2,8 @@
 // and edge positions over a carrier-plane set, the lock's clearing, the fill between points, the
 // member step, the settings taken over and the update against the carrier body.
 #include "model/computation/Teilung.h"
-#include "model/computation/TeilungsPosition.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
-#include "model/positions/HolzMuster.h"
-#include "model/tests/TraegerKoerperTest.h"
+#include "model/tests/TeilungTestHilfen.h"
 #include "values/target/ValueMap.h"
 
 #include "core/ProgramExceptions.h"
@@ -21,13 +18,6 @@ namespace teilung_verteilen_test
 {
 namespace
 {
-CRefPointer<CHolzMuster> MusterDerBreite(double dBreite)
-{
-    CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
-    pMuster->SetBreite(dBreite);
-    return pMuster;
-}
-
 // A level plane through the corners, facing up.
 CRefPointer<CTraegerFlaeche> Flaeche(std::initializer_list<CPunkt> ecken)
 {
@@ -43,15 +33,12 @@ struct FEckStaender : CHolzMuster
     UINT GetNameID() const override { return CTeilungsPosition::kEckStaender; }
 };
 
-class TeilungVerteilenTest : public TraegerKoerperTest
+class TeilungVerteilenTest : public TeilungsKoerperTest
 {
 protected:
     void SetUp() override
     {
-        // The computation installs its carrier body's environment when it is made; the fixture's
-        // must come after it.
-        GetGesamtBerechnung();
-        TraegerKoerperTest::SetUp();
+        TeilungsKoerperTest::SetUp();
         m_pTeilung = new CTeilung(TRUE);
         m_pTeilung->SetMuster(m_pMuster);
         m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
@@ -69,14 +56,7 @@ protected:
         return pPosition;
     }
 
-    std::vector<double> Werte(const CTeilungsListe& liste) const
-    {
-        std::vector<double> werte;
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-            werte.push_back(liste.GetNext(pos)->GetPosition());
-        return werte;
-    }
-    std::vector<double> Werte() const { return Werte(m_pTeilung->GetPositionen()); }
+    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
 
     // The set of the one plane, as the computation hands it to the division.
     CGesbeFla_Decke& Set(CTraegerFlaeche* pFlaeche)
@@ -197,7 +177,7 @@ TEST_F(TeilungVerteilenTest, PositionsTakenOutComeBackInOrder)
     m_pTeilung->NimmPositionenHeraus(heraus, [](const CTeilungsPosition& p)
                                      { return p.GetTeilungsPunkt() != nullptr; });
     ErwarteWerte(Werte(), {1.0, 3.0});
-    ErwarteWerte(Werte(heraus), {2.0});
+    ErwarteWerte(PositionsWerte(heraus), {2.0});
     Position(2.5, m_pMuster, FALSE);
     m_pTeilung->FuegePositionenWiederEin(heraus);
     ErwarteWerte(Werte(), {1.0, 2.0, 2.5, 3.0});

@@ -18,15 +18,6 @@ namespace teilung_verteilen_test
 {
 namespace
 {
-// A level plane through the corners, facing up.
-CRefPointer<CTraegerFlaeche> Flaeche(std::initializer_list<CPunkt> ecken)
-{
-    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    auto punkte = PunkteAus(ecken);
-    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
-    return pFlaeche;
-}
-
 // A corner-stud pattern, as the wall corners make them.
 struct FEckStaender : CHolzMuster
 {
@@ -220,7 +211,7 @@ TEST_F(TeilungVerteilenTest, ClearingFollowsTheLock)
 TEST_F(TeilungVerteilenTest, RangeEndsOnBearingEdgesAndOutsideOthers)
 {
     // A plane over [0, 4] × [0, 1] with ends square to the axis; the same ends sloping.
-    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pRechteck = TraegerRechteck(0, 4);
     double dMin = 0.0;
     double dMax = 0.0;
     BOOL bAnfang = FALSE;
@@ -232,7 +223,7 @@ TEST_F(TeilungVerteilenTest, RangeEndsOnBearingEdgesAndOutsideOthers)
 
     m_Set.RemoveAll();
     m_pTeilung->GetPositionen().LoescheAlle();
-    CRefPointer<CTraegerFlaeche> pTrapez = Flaeche({{0, 0, 0}, {4, 0, 0}, {5, 1, 0}, {-1, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pTrapez = TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {5, 1, 0}, {-1, 1, 0}});
     ASSERT_TRUE(m_pTeilung->GetBereich(dMin, dMax, bAnfang, bEnde, Set(pTrapez)));
     EXPECT_FALSE(bAnfang || bEnde);
     EXPECT_DOUBLE_EQ(dMin, -1.0);
@@ -252,7 +243,7 @@ TEST_F(TeilungVerteilenTest, CornersForType1AndEdgesForTheFirstOption)
     // A notch at x = 3: a corner inside the range, and an edge square to the axis whose area lies
     // on its low side.
     const auto flaeche = [] {
-        return Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}, {3, 2, 0}, {0, 2, 0}});
+        return TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}, {3, 2, 0}, {0, 2, 0}});
     };
     struct Fall
     {
@@ -285,7 +276,7 @@ TEST_F(TeilungVerteilenTest, CornersForType1AndEdgesForTheFirstOption)
 
 TEST_F(TeilungVerteilenTest, NothingIsDistributedWhenLockedWithoutPlaneOrAreas)
 {
-    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pRechteck = TraegerRechteck(0, 4);
     m_pTeilung->SetModus(1);
     EXPECT_FALSE(m_pTeilung->Verteilen(Set(pRechteck)));
     m_pTeilung->SetModus(0);
@@ -298,7 +289,7 @@ TEST_F(TeilungVerteilenTest, NothingIsDistributedWhenLockedWithoutPlaneOrAreas)
 
 TEST_F(TeilungVerteilenTest, FillBetweenPointsAndMembersStep)
 {
-    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pRechteck = TraegerRechteck(0, 4);
     ASSERT_TRUE(m_pTeilung->Verteilen(Set(pRechteck)));
     m_pTeilung->m_nMarkiert = 1;
     ASSERT_TRUE(m_pTeilung->UebernimmAenderungen(m_Set));
@@ -324,7 +315,7 @@ TEST_F(TeilungVerteilenTest, SettingsTakenOverFromAnotherDivision)
     pQuelle->SetModus(1);
     pQuelle->SetAbstand(0.8);
     pQuelle->GetOptionen().m_Kanten = Int(1);
-    CRefPointer<CTraegerFlaeche> pFlaeche = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4);
     m_pTeilung->SetTraegerFlaeche(pFlaeche);
 
     m_pTeilung->UebernimmEinstellungen(pQuelle, TRUE);
@@ -370,7 +361,7 @@ TEST_F(TeilungVerteilenTest, UpdateDeletesWithoutPlaneAndMarksOnRoofFlags)
     }
     // A plane outside the carrier body is bound but not marked.
     const CRefPointer<CTeilung> pAussen(
-        new CTeilung(m_pMuster, Flaeche({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), 0.0, 0, TRUE));
+        new CTeilung(m_pMuster, TraegerVieleck({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), 0.0, 0, TRUE));
     pAussen->Aktualisieren(CGesamtBerechnung::kDachGeometrie);
     EXPECT_TRUE(pAussen->IsInDataBase());
     EXPECT_EQ(pAussen->m_byModus, 0);

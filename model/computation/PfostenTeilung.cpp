@@ -18,8 +18,6 @@
 #include "model/walls/WandPlatten.h"
 #include "values/ValueArchive.h"
 
-#include <cmath>
-
 IMPLEMENT_SERIAL(CPfostenTeilung, CTeilung, VERSIONABLE_SCHEMA | 2)
 
 namespace
@@ -67,9 +65,9 @@ void CPfostenTeilung::InitWerte()
     SetzeGesetzt(m_WandEndeAbstand, 0.0);
 }
 
-CPfostenTeilung::CPfostenTeilung(CWand* /*pWand*/, BOOL bSpeichern)
-    : CTeilung(CRefPointer<CPfosten>(new CPfosten(TRUE)), nullptr, 0.0, 0, bSpeichern)
+CPfostenTeilung::CPfostenTeilung(CWand* /*pWand*/, BOOL bSpeichern) : CTeilung(bSpeichern)
 {
+    SetMuster(CRefPointer<CPfosten>(new CPfosten(TRUE)));
     InitWerte();
     SetAnfangsPfosten(1);
 }

@@ -2,15 +2,18 @@
 // room test between neighbours, the distribution's end posts, the update trigger, the values it
 // registers, the construction settings it takes over and its stored form.
 #include "model/computation/PfostenTeilung.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/Pfosten.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerKoerperTest.h"
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace pfosten_teilung_test
@@ -41,6 +45,14 @@ public:
     CPunkt m_Start;
     CPunkt m_Ziel;
 };
+
+// The wall-end method and distance of the division.
+std::pair<int, double> WandEnde(const CPfostenTeilung& teilung)
+{
+    std::pair<int, double> wandEnde;
+    teilung.GetWandEndeVorgabe(wandEnde.first, wandEnde.second);
+    return wandEnde;
+}
 
 class PfostenTeilungTest : public ProjektSpeicherTest
 {
@@ -99,11 +111,7 @@ TEST_F(PfostenTeilungTest, CopiesTakeTheValuesAndMakeOwnPosts)
 
     const CRefPointer<CPfostenTeilung> pKopierteTeilung(new CPfostenTeilung(*m_pTeilung, FALSE));
     EXPECT_EQ(pKopierteTeilung->GetEndPfosten(), 1);
-    int nMethode = 0;
-    double dAbstand = 0.0;
-    pKopierteTeilung->GetWandEndeVorgabe(nMethode, dAbstand);
-    EXPECT_EQ(nMethode, 2);
-    EXPECT_DOUBLE_EQ(dAbstand, 0.3);
+    EXPECT_EQ(WandEnde(*pKopierteTeilung), std::make_pair(2, 0.3));
 
     const CRefPointer<CPfostenTeilung> pZiel(new CPfostenTeilung);
     *pZiel = *m_pTeilung;
@@ -269,11 +277,7 @@ TEST_F(PfostenTeilungTest, TakesOverTheConstructionSettings)
     EXPECT_DOUBLE_EQ(m_pTeilung->GetAbstand(), 0.625);
     EXPECT_EQ(m_pTeilung->GetArt(), 3);
     EXPECT_EQ(m_pTeilung->GetDritterWert(), 4);
-    int nMethode = 0;
-    double dAbstand = 0.0;
-    m_pTeilung->GetWandEndeVorgabe(nMethode, dAbstand);
-    EXPECT_EQ(nMethode, 2);
-    EXPECT_DOUBLE_EQ(dAbstand, 0.3);
+    EXPECT_EQ(WandEnde(*m_pTeilung), std::make_pair(2, 0.3));
 
     const CRefPointer<CPfostenTeilung> pOhneMuster(new CPfostenTeilung);
     EXPECT_THROW(pOhneMuster->UebernehmeKonstruktion(vorgabe), CNullPointerException*);
@@ -441,18 +445,102 @@ TEST_F(PfostenTeilungAufWand, BindingAPlaneKeepsTheAxis)
     EXPECT_DOUBLE_EQ(m_pTeilung->GetMuster()->GetWinkel(), kPi / 2);
 }
 
-// A strut trestle's plane: a post at the start only, axis from the plane, always stored.
+// The framing identity of a dormer's side.
+class FFachwerk : public CKennungsObject
+{
+public:
+    int GetKennungsTyp() const override { return kFachwerk; }
+};
+struct FFachwerkDienste : CTraegerFlaechenDienste
+{
+    CWand* GetFachwerkWand(const CKennungsObject&) const override { return m_pWand; }
+    CWand* m_pWand = nullptr;
+};
+
+// A strut trestle's framework plane: posts at both ends on a dormer's first framework, else at the
+// start unless the project is a timber-frame one; the axis from the plane; always stored.
 TEST_F(PfostenTeilungAufWand, AStrutTrestlesDivision)
 {
-    const CRefPointer<CPfostenTeilung> pTeilung(
+    const CRefPointer<CGaupe> pGaupe(new CGaupe);
+    std::vector<CRefPointer<FWand>> seiten;
+    for (int i = 0; i < 4; ++i)
+    {
+        seiten.emplace_back(new FWand(CPunkt(0, 0, 0), CPunkt(2, 0, 0)));
+        pGaupe->AnhaengenHausseite(seiten.back(), FALSE);
+    }
+    const CRefPointer<FFachwerk> pFachwerk(new FFachwerk);
+    CTraegerFlaeche* pFachwerkFlaeche = Ablegen(pFachwerk, CTraegerFlaeche::kArtWand);
+    FFachwerkDienste dienste;
+    const CScopedInstall<CTraegerFlaechenDienste> diensteInstalliert(&dienste);
+    CAufzeichnendeUmgebung umgebung;
+    const CScopedInstall<CGrundrissUmgebung> umgebungInstalliert(&umgebung);
+    const CRefPointer<CBauvorhaben> pHolzrahmen(new CBauvorhaben);
+    pHolzrahmen->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
+
+    struct Fall
+    {
+        const char* pszName;
+        CTraegerFlaeche* pFlaeche;
+        CWand* pFachwerkWand;
+        CBauvorhaben* pProjekt;
+        int nAnfang;
+        int nEnde;
+    };
+    const Fall faelle[] = {
+        {"a wall plane", m_pFlaeche, nullptr, nullptr, 1, 0},
+        {"a timber-frame project", m_pFlaeche, nullptr, pHolzrahmen, 0, 0},
+        {"a dormer's first framework", pFachwerkFlaeche, seiten[0], pHolzrahmen, 1, 1},
+        {"a dormer's left framework", pFachwerkFlaeche, seiten[3], nullptr, 1, 0},
+    };
+    for (const Fall& f : faelle)
+    {
+        dienste.m_pWand = f.pFachwerkWand;
+        umgebung.m_pProjekt = f.pProjekt;
+        const CRefPointer<CPfostenTeilung> pTeilung(
+            new CPfostenTeilung(CRefPointer<CPfosten>(new CPfosten), f.pFlaeche, 0.8, 2));
+        EXPECT_TRUE(pTeilung->IsInDataBase()) << f.pszName;
+        EXPECT_EQ(pTeilung->GetAnfangsPfosten(), f.nAnfang) << f.pszName;
+        EXPECT_EQ(pTeilung->GetEndPfosten(), f.nEnde) << f.pszName;
+        EXPECT_EQ(pTeilung->GetArt(), 2) << f.pszName;
+        EXPECT_DOUBLE_EQ(pTeilung->GetAbstand(), 0.8) << f.pszName;
+        pTeilung->RemoveFromDataBase();
+    }
+    const CRefPointer<CPfostenTeilung> pOhneWand(
         new CPfostenTeilung(CRefPointer<CPfosten>(new CPfosten), m_pFlaeche, 0.8, 2));
-    EXPECT_TRUE(pTeilung->IsInDataBase());
-    EXPECT_EQ(pTeilung->GetAnfangsPfosten(), 1);
-    EXPECT_EQ(pTeilung->GetEndPfosten(), 0);
-    EXPECT_EQ(pTeilung->GetArt(), 2);
-    EXPECT_DOUBLE_EQ(pTeilung->GetAbstand(), 0.8);
-    EXPECT_TRUE(pTeilung->GetUrsprung() == m_pFlaeche->GetBezugspunkt());
-    pTeilung->RemoveFromDataBase();
+    EXPECT_TRUE(pOhneWand->GetUrsprung() == m_pFlaeche->GetBezugspunkt()) << "a plane without a wall";
+    pOhneWand->RemoveFromDataBase();
+    for (const CRefPointer<FWand>& pSeite : seiten)
+        pGaupe->RemoveHausseite(pSeite);
+}
+
+// The wall, its storey and its panels, through the plane's identity.
+TEST_F(PfostenTeilungAufWand, TheWallOfThePlaneWithItsStoreyAndPanels)
+{
+    EXPECT_EQ(m_pTeilung->GetWand(), nullptr) << "a plane of no wall";
+    EXPECT_EQ(m_pTeilung->GetGeschoss(), nullptr);
+    const CRefPointer<CGeschoss> pGeschoss(new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4));
+    const CRefPointer<CHausGrund> pGrund(new CHausGrund(pGeschoss));
+    const CRefPointer<FWand> pWand(new FWand(CPunkt(0, 0, 0), CPunkt(0, 3, 0)));
+    const CRefPointer<FWand> pAndere(new FWand(CPunkt(0, 0, 0), CPunkt(3, 0, 0)));
+    pGrund->AnhaengenHausseite(pWand, FALSE);
+    pGeschoss->AddHausGrund(pGrund);
+    m_pTeilung->SetTraegerFlaeche(Ablegen(pWand, CTraegerFlaeche::kArtWand));
+    EXPECT_EQ(m_pTeilung->GetWand(), pWand);
+    EXPECT_EQ(m_pTeilung->GetGeschoss(), pGeschoss);
+
+    std::vector<CRefPointer<CWandPlatten>> platten;
+    for (CWand* pBesitzer :
+         {static_cast<CWand*>(pWand), static_cast<CWand*>(pAndere), static_cast<CWand*>(pWand)})
+    {
+        platten.emplace_back(Speichern(new CWandPlatten));
+        platten.back()->SetWand(pBesitzer);
+    }
+    std::vector<CWandPlatten*> gefunden;
+    m_pTeilung->SammleWandPlatten(gefunden);
+    ASSERT_EQ(gefunden.size(), 2U);
+    for (CWandPlatten* pPlatten : gefunden)
+        EXPECT_EQ(pPlatten->GetWand(), pWand);
+    pGrund->RemoveHausseite(pWand);
 }
 } // namespace
 } // namespace pfosten_teilung_test

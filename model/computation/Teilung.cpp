@@ -140,9 +140,20 @@ void CTeilung::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
         return;
     m_pTraegerFlaeche = pFlaeche;
     SetzeAchseAusTraegerFlaeche();
+    SetzeTraegerFlaecheOhneAchse(pFlaeche);
+}
+
+void CTeilung::SetzeTraegerFlaecheOhneAchse(CTraegerFlaeche* pFlaeche)
+{
+    m_pTraegerFlaeche = pFlaeche;
     if (!m_pMuster)
         ThrowNullPointer();
     m_pMuster->SetWinkel(kPi / 2);
+}
+
+void CTeilung::MerkeMuster()
+{
+    m_pGesichertesMuster = m_pMuster;
 }
 
 void CTeilung::SetzeAchseAusTraegerFlaeche()

@@ -35,7 +35,9 @@ public:
     static constexpr UINT kIdAbstand = 40057;
     static constexpr UINT kIdModus = 40058;
 
-    // With bSpeichern the division joins the project store and is kept there.
+    // With bSpeichern the division joins the project store and is kept there. The store files an
+    // object by the class it has when it enters: a derived division passes FALSE and enters in its
+    // own constructor.
     explicit CTeilung(BOOL bSpeichern = FALSE);
     // The other's pattern (shared), values, carrier plane, axis, owner and options; its positions
     // move into this division.
@@ -265,6 +267,11 @@ public:
     virtual void UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster);
 
 protected:
+    // Takes the plane and stands the pattern at right angles without touching the axis; throws the
+    // null-pointer text without a pattern.
+    void SetzeTraegerFlaecheOhneAchse(CTraegerFlaeche* pFlaeche);
+    // The saved pattern takes the current one: the pattern the positions were last given.
+    void MerkeMuster();
     // The typed values themselves, for the divisions' registration under further ids.
     Int& GetArtWert() { return m_Art; }
     Double& GetAbstandWert() { return m_Abstand; }

@@ -1,6 +1,6 @@
 // CBoden: a floor plate of a storey, a ground plan of its own kind. This is the least the storey
-// needs of it: its floor kind, its recompute mark and its copy; the floor subsystem fills in the
-// floor, its carriers and its stored form.
+// and the joist division need of it: its floor kind, its joist direction, its recompute mark and
+// its copy; the floor subsystem fills in the floor, its carriers and its stored form.
 #pragma once
 
 #include "model/groundplan/HausGrund.h"
@@ -22,11 +22,15 @@ public:
     explicit CBoden(int nArt = kBalkenlage) : m_nArt(nArt) {}
     // A copy of the floor for the storey.
     CBoden(const CBoden& quelle, CGeschoss* pGeschoss)
-        : CHausGrund(quelle, pGeschoss, FALSE, FALSE), m_nArt(quelle.m_nArt)
+        : CHausGrund(quelle, pGeschoss, FALSE, FALSE), m_nArt(quelle.m_nArt),
+          m_dBalkenRichtung(quelle.m_dBalkenRichtung)
     {
     }
 
     int GetArt() const { return m_nArt; }
+    // The plan angle of the floor's joists in radians; its joist division keeps in step with it.
+    double GetBalkenRichtung() const { return m_dBalkenRichtung; }
+    void SetBalkenRichtung(double dRadiant) { m_dBalkenRichtung = dRadiant; }
     // Computes the floor's carrier planes into the body, filed under the floor; the floor
     // subsystem makes them.
     virtual void TraegerBerechnen(CTraegerMultiPlane& koerper) { (void)koerper; }
@@ -36,5 +40,6 @@ public:
 
 private:
     int m_nArt;
+    double m_dBalkenRichtung = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF(CBoden)

@@ -1,8 +1,12 @@
-// CBodenPlatten: the plates of a floor. This is the least that the member keys read of them; the
-// floor subsystem fills them in.
+// CBodenPlatten: the plates of floors. This is the least that the member keys and the joist
+// division read of them: their storey and the floors they cover; the floor subsystem fills them in.
 #pragma once
 
+#include "core/RefPointer.h"
+#include "model/floors/Boden.h"
 #include "values/identity/KennungsObject.h"
+
+#include <vector>
 
 class CGeschoss;
 
@@ -12,5 +16,11 @@ class CBodenPlatten : public CKennungsObject
 public:
     // The storey of the floor the plates belong to, or null.
     virtual CGeschoss* GetGeschoss() const { return nullptr; }
+    // The floors the plates cover, in the order they were added.
+    const std::vector<CPtr<CBoden>>& GetBoeden() const { return m_Boeden; }
+    void AddBoden(CBoden* pBoden) { m_Boeden.emplace_back(pBoden); }
+
+private:
+    std::vector<CPtr<CBoden>> m_Boeden;
 };
 DECLARE_RUNTIME_CLASS_OF(CBodenPlatten)

@@ -4,6 +4,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "values/ValueArchive.h"
@@ -242,6 +243,19 @@ double CSchichten::GetFlaechenLage(int n, bool bAussen) const
 double CSchichten::GetGesamtStaerke() const
 {
     return GetFlaechenLage(GetLetzteNr(), true) - GetFlaechenLage(GetErsteNr(), false);
+}
+
+void CSchichten::BerechneSchichtKontur(int n, CPunkt& p1, CPunkt& p2, CPunkt& p3, CPunkt& p4) const
+{
+    if (CHausGrund* pHausGrund = m_pWand ? m_pWand->GetHausGrund() : nullptr)
+        pHausGrund->GetSchichtEcken(m_pWand, n, p1, p2, p3, p4);
+}
+
+void CSchichten::BerechneGesamtKontur(CPunkt& p1, CPunkt& p2, CPunkt& p3, CPunkt& p4) const
+{
+    CPunkt ungenutzt1, ungenutzt2;
+    BerechneSchichtKontur(GetErsteNr(), p1, p2, ungenutzt1, ungenutzt2);
+    BerechneSchichtKontur(GetLetzteNr(), ungenutzt1, ungenutzt2, p3, p4);
 }
 
 void CSchichten::RemoveAndDeleteAll()

@@ -150,6 +150,13 @@ public:
     virtual double GetFlaechenLage(int n, bool bAussen) const;
     // Outer face of the last layer minus inner face of the first.
     double GetGesamtStaerke() const;
+    // The plan outline of layer n: the start and end of its face 0 (p1, p2) and of its face 1
+    // (p3, p4), as the wall's ground plan computes them; all four stay as they are without a wall
+    // or ground plan. Until the layer subsystem trims them at corners and openings they are the
+    // layer's corners with the neighbouring sides.
+    void BerechneSchichtKontur(int n, CPunkt& p1, CPunkt& p2, CPunkt& p3, CPunkt& p4) const;
+    // The outline over all layers: face 0 of the first layer, face 1 of the last.
+    void BerechneGesamtKontur(CPunkt& p1, CPunkt& p2, CPunkt& p3, CPunkt& p4) const;
 
     // Empties the set: no layers, first number 0, no name, no numbering shift.
     void RemoveAndDeleteAll();

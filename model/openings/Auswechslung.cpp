@@ -1,9 +1,12 @@
 #include "model/openings/Auswechslung.h"
 
+#include "core/VersionWord.h"
+#include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
 IMPLEMENT_DYNAMIC(CAuswechslung, CDialogTarget)
 IMPLEMENT_DYNAMIC(CZangenWechsel, CAuswechslung)
+IMPLEMENT_SERIAL(CBalkenWechsel, CAuswechslung, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
@@ -16,4 +19,24 @@ CString CAuswechslung::GetName() const
     if (m_strName.IsEmpty() && IsTuer())
         return LoadLanguageString(IDS_TUER);
     return m_strName;
+}
+
+CBalkenWechsel::CBalkenWechsel() : m_HolzIndex(0)
+{
+    m_HolzIndex.m_Status = CBasisWert::kSet;
+}
+
+CBalkenWechsel& CBalkenWechsel::operator=(const CBalkenWechsel& andere)
+{
+    SetName(andere.GetName());
+    return *this;
+}
+
+void CBalkenWechsel::Serialize(CArchive& ar)
+{
+    CAuswechslung::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, 2, 1);
+    SerializeItems(ar, m_HolzIndex);
+    if (wVersion == 1 && m_HolzIndex.m_Value > 0)
+        SetzeGesetzt(m_HolzIndex, m_HolzIndex.m_Value + 1);
 }

@@ -1,8 +1,9 @@
-// CAuswechslung: an opening or trimmer in a roof or wall plane, and the tie-beam trimmer
-// CZangenWechsel. This is the least that the member keys read of them; the openings subsystem
-// fills them in.
+// CAuswechslung: an opening or trimmer in a roof or wall plane, the tie-beam trimmer
+// CZangenWechsel and the joist-layer trimmer CBalkenWechsel. This is the least that the member keys
+// and the divisions read of them; the openings subsystem fills them in.
 #pragma once
 
+#include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
 class CBasePosition;
@@ -25,6 +26,22 @@ public:
     {
         (void)pPosition;
         return FALSE;
+    }
+
+    // A side stud of a wall opening: whether it is there, its width and thickness, and its offset
+    // from the opening's side.
+    struct SeitenStiel
+    {
+        BOOL bVorhanden = FALSE;
+        double dBreite = 0.0;
+        double dStaerke = 0.0;
+        double dVersatz = 0.0;
+    };
+    // The left (bRechts false) or right side stud; none until the wall openings are built.
+    virtual SeitenStiel GetSeitenStiel(bool bRechts) const
+    {
+        (void)bRechts;
+        return {};
     }
 
     // What the architecture drawings ask of an opening: its kind, the wall it lies in (null for
@@ -75,3 +92,24 @@ class CZangenWechsel : public CAuswechslung
     DECLARE_DYNAMIC(CZangenWechsel)
 };
 DECLARE_RUNTIME_CLASS_OF(CZangenWechsel)
+
+// The trimmer of a joist layer. Every joist division holds one as the template of its trimming;
+// nothing else makes it. Its member index goes to the patterns of its trimming members.
+class CBalkenWechsel : public CAuswechslung
+{
+    DECLARE_SERIAL(CBalkenWechsel)
+public:
+    static constexpr UINT kIdHolzIndex = 40199;
+
+    // No carrier, not in the store; member index 0, set.
+    CBalkenWechsel();
+    // The opening's values; the member index stays, the joist division copies it on its own.
+    CBalkenWechsel& operator=(const CBalkenWechsel& andere);
+
+    // The opening's part, then version 2 (1 and 2 read) and the member index; version 1 counted
+    // the index from 0.
+    void Serialize(CArchive& ar) override;
+
+    Int m_HolzIndex;
+};
+DECLARE_RUNTIME_CLASS_OF(CBalkenWechsel)

@@ -38,6 +38,9 @@ public:
 
     // The dormer kind (0 to 7 in use, 5 to 7 curved roofs).
     Int m_Art;
+    // 1: the dormer's walls are timber-frame walls and get the frame-wall stud division. The
+    // dormer subsystem stores and edits it.
+    Int m_Holzrahmen;
     // Where the dormer stands on its roof plane: along the side from its corner C, its width, and
     // its offset up the roof from the side.
     Double m_Abstand;

@@ -1,5 +1,6 @@
 // CStoerung: an obstruction (an opening of a dormer, chimney, window or door) as far as the overlap
-// tests of members use it: the points of its hole contour. The openings subsystem fills the class in.
+// tests of members use it: the points of its hole contour; for the studs beside a wall opening its
+// reference point and width. The openings subsystem fills the class in.
 #pragma once
 
 #include "core/RefObjectArray.h"
@@ -12,7 +13,18 @@ public:
     void GetKonturPunkte(CRefObjectArray<CObjPunkt>& punkte, const CRefObject* pTraeger) const;
     void SetKontur(const CRefObjectArray<CObjPunkt>& kontur);
 
+    // The opening's reference point (its left side at the sill) and its width along the wall.
+    const CPunkt& GetBezugspunkt() const { return m_Bezugspunkt; }
+    double GetOeffnungsBreite() const { return m_dBreite; }
+    void SetOeffnung(const CPunkt& bezugspunkt, double dBreite)
+    {
+        m_Bezugspunkt = bezugspunkt;
+        m_dBreite = dBreite;
+    }
+
 private:
     CRefObjectArray<CObjPunkt> m_kontur;
+    CPunkt m_Bezugspunkt;
+    double m_dBreite = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF_AS(CStoerung, RUNTIME_CLASS(CRefObject))

@@ -33,6 +33,26 @@ BOOL CPfettenAuflager::BeziehtSichAuf(const CBasePosition* pPosition) const
                                     [pPosition](const CPtr<CBasePosition>& p) { return p == pPosition; });
 }
 
+std::vector<CBasePosition*> CPfettenAuflager::GetPositionen() const
+{
+    std::vector<CBasePosition*> positionen;
+    for (const CPtr<CBasePosition>& pPosition : m_Positionen)
+        if (pPosition)
+            positionen.push_back(pPosition);
+    return positionen;
+}
+
+CBasePosition* CPfettenAuflager::GetEigenePosition(int i) const
+{
+    return i == 0 || i == 1 ? static_cast<CBasePosition*>(m_pEigene[i]) : nullptr;
+}
+
+void CPfettenAuflager::SetEigenePositionen(CBasePosition* pErste, CBasePosition* pZweite)
+{
+    m_pEigene[0] = pErste;
+    m_pEigene[1] = pZweite;
+}
+
 std::vector<CPfettenAuflager*> CPfettenAuflager::SammleAufWand(const CWand& wand)
 {
     std::vector<CPfettenAuflager*> auflager;

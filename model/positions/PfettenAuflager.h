@@ -1,6 +1,7 @@
 // CPfettenAuflager: the purlin support, a support of a purlin standing on a wall. This is the least
-// that the division positions ask of it: its wall and the positions it refers to. The roof members
-// fill in its geometry, its adjustment to a stud division and its dialog.
+// that the division positions and the stud division ask of it: its wall, the positions it refers to
+// and its two own positions. The roof members fill in its geometry, its adjustment to a stud
+// division and its dialog.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 class CBasePosition;
+class CTeilung;
 class CWand;
 
 class CPfettenAuflager : public CDataBaseObject
@@ -23,6 +25,17 @@ public:
     // The positions the support refers to, each once.
     void AddPosition(CBasePosition* pPosition);
     BOOL BeziehtSichAuf(const CBasePosition* pPosition) const;
+    std::vector<CBasePosition*> GetPositionen() const;
+    // The support's two own positions (0 and 1); null where it has none.
+    CBasePosition* GetEigenePosition(int i) const;
+    void SetEigenePositionen(CBasePosition* pErste, CBasePosition* pZweite);
+    // The support fits itself to the stud division of its wall, its studs dStielBreite wide (0:
+    // the support's default). Nothing until the roof members build it.
+    virtual void PasseAnTeilung(CTeilung& teilung, double dStielBreite)
+    {
+        (void)teilung;
+        (void)dStielBreite;
+    }
 
     // The supports of the project store standing on the wall, in the store's order.
     static std::vector<CPfettenAuflager*> SammleAufWand(const CWand& wand);
@@ -30,5 +43,6 @@ public:
 private:
     CPtr<CWand> m_pWand;
     std::vector<CPtr<CBasePosition>> m_Positionen;
+    CPtr<CBasePosition> m_pEigene[2];
 };
 DECLARE_RUNTIME_CLASS_OF(CPfettenAuflager)

@@ -4,6 +4,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/positions/HolzMuster.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/TeilungTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@ namespace teilung_einfuegen_test
 {
 namespace
 {
-template <class Muster> CRefPointer<CHolzMuster> MusterDerBreite(double dBreite)
-{
-    CRefPointer<CHolzMuster> pMuster(new Muster);
-    pMuster->SetBreite(dBreite);
-    return pMuster;
-}
-
 class TeilungEinfuegenTest : public ProjektSpeicherTest
 {
 protected:
@@ -31,14 +25,7 @@ protected:
         m_pTeilung->SortiereEin(pPosition);
     }
 
-    std::vector<double> Werte() const
-    {
-        std::vector<double> werte;
-        const CTeilungsListe& liste = m_pTeilung->GetPositionen();
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-            werte.push_back(liste.GetNext(pos)->GetPosition());
-        return werte;
-    }
+    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
 
     CRefPointer<CTeilung> m_pTeilung{new CTeilung(FALSE)};
     CRefPointer<CHolzMuster> m_pMuster = MusterDerBreite<CHolzMuster>(0.1);

@@ -2,11 +2,8 @@
 // and edge positions over a carrier-plane set, the lock's clearing, the fill between points, the
 // member step, the settings taken over and the update against the carrier body.
 #include "model/computation/Teilung.h"
-#include "model/computation/TeilungsPosition.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
-#include "model/positions/HolzMuster.h"
-#include "model/tests/TraegerKoerperTest.h"
+#include "model/tests/TeilungTestHilfen.h"
 #include "values/target/ValueMap.h"
 
 #include "core/ProgramExceptions.h"
@@ -21,37 +18,18 @@ namespace teilung_verteilen_test
 {
 namespace
 {
-CRefPointer<CHolzMuster> MusterDerBreite(double dBreite)
-{
-    CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
-    pMuster->SetBreite(dBreite);
-    return pMuster;
-}
-
-// A level plane through the corners, facing up.
-CRefPointer<CTraegerFlaeche> Flaeche(std::initializer_list<CPunkt> ecken)
-{
-    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    auto punkte = PunkteAus(ecken);
-    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
-    return pFlaeche;
-}
-
 // A corner-stud pattern, as the wall corners make them.
 struct FEckStaender : CHolzMuster
 {
     UINT GetNameID() const override { return CTeilungsPosition::kEckStaender; }
 };
 
-class TeilungVerteilenTest : public TraegerKoerperTest
+class TeilungVerteilenTest : public TeilungsKoerperTest
 {
 protected:
     void SetUp() override
     {
-        // The computation installs its carrier body's environment when it is made; the fixture's
-        // must come after it.
-        GetGesamtBerechnung();
-        TraegerKoerperTest::SetUp();
+        TeilungsKoerperTest::SetUp();
         m_pTeilung = new CTeilung(TRUE);
         m_pTeilung->SetMuster(m_pMuster);
         m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
@@ -69,14 +47,7 @@ protected:
         return pPosition;
     }
 
-    std::vector<double> Werte(const CTeilungsListe& liste) const
-    {
-        std::vector<double> werte;
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-            werte.push_back(liste.GetNext(pos)->GetPosition());
-        return werte;
-    }
-    std::vector<double> Werte() const { return Werte(m_pTeilung->GetPositionen()); }
+    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
 
     // The set of the one plane, as the computation hands it to the division.
     CGesbeFla_Decke& Set(CTraegerFlaeche* pFlaeche)
@@ -197,7 +168,7 @@ TEST_F(TeilungVerteilenTest, PositionsTakenOutComeBackInOrder)
     m_pTeilung->NimmPositionenHeraus(heraus, [](const CTeilungsPosition& p)
                                      { return p.GetTeilungsPunkt() != nullptr; });
     ErwarteWerte(Werte(), {1.0, 3.0});
-    ErwarteWerte(Werte(heraus), {2.0});
+    ErwarteWerte(PositionsWerte(heraus), {2.0});
     Position(2.5, m_pMuster, FALSE);
     m_pTeilung->FuegePositionenWiederEin(heraus);
     ErwarteWerte(Werte(), {1.0, 2.0, 2.5, 3.0});
@@ -240,7 +211,7 @@ TEST_F(TeilungVerteilenTest, ClearingFollowsTheLock)
 TEST_F(TeilungVerteilenTest, RangeEndsOnBearingEdgesAndOutsideOthers)
 {
     // A plane over [0, 4] × [0, 1] with ends square to the axis; the same ends sloping.
-    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pRechteck = TraegerRechteck(0, 4);
     double dMin = 0.0;
     double dMax = 0.0;
     BOOL bAnfang = FALSE;
@@ -252,7 +223,7 @@ TEST_F(TeilungVerteilenTest, RangeEndsOnBearingEdgesAndOutsideOthers)
 
     m_Set.RemoveAll();
     m_pTeilung->GetPositionen().LoescheAlle();
-    CRefPointer<CTraegerFlaeche> pTrapez = Flaeche({{0, 0, 0}, {4, 0, 0}, {5, 1, 0}, {-1, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pTrapez = TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {5, 1, 0}, {-1, 1, 0}});
     ASSERT_TRUE(m_pTeilung->GetBereich(dMin, dMax, bAnfang, bEnde, Set(pTrapez)));
     EXPECT_FALSE(bAnfang || bEnde);
     EXPECT_DOUBLE_EQ(dMin, -1.0);
@@ -272,7 +243,7 @@ TEST_F(TeilungVerteilenTest, CornersForType1AndEdgesForTheFirstOption)
     // A notch at x = 3: a corner inside the range, and an edge square to the axis whose area lies
     // on its low side.
     const auto flaeche = [] {
-        return Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}, {3, 2, 0}, {0, 2, 0}});
+        return TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}, {3, 2, 0}, {0, 2, 0}});
     };
     struct Fall
     {
@@ -305,7 +276,7 @@ TEST_F(TeilungVerteilenTest, CornersForType1AndEdgesForTheFirstOption)
 
 TEST_F(TeilungVerteilenTest, NothingIsDistributedWhenLockedWithoutPlaneOrAreas)
 {
-    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pRechteck = TraegerRechteck(0, 4);
     m_pTeilung->SetModus(1);
     EXPECT_FALSE(m_pTeilung->Verteilen(Set(pRechteck)));
     m_pTeilung->SetModus(0);
@@ -318,7 +289,7 @@ TEST_F(TeilungVerteilenTest, NothingIsDistributedWhenLockedWithoutPlaneOrAreas)
 
 TEST_F(TeilungVerteilenTest, FillBetweenPointsAndMembersStep)
 {
-    CRefPointer<CTraegerFlaeche> pRechteck = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pRechteck = TraegerRechteck(0, 4);
     ASSERT_TRUE(m_pTeilung->Verteilen(Set(pRechteck)));
     m_pTeilung->m_nMarkiert = 1;
     ASSERT_TRUE(m_pTeilung->UebernimmAenderungen(m_Set));
@@ -344,7 +315,7 @@ TEST_F(TeilungVerteilenTest, SettingsTakenOverFromAnotherDivision)
     pQuelle->SetModus(1);
     pQuelle->SetAbstand(0.8);
     pQuelle->GetOptionen().m_Kanten = Int(1);
-    CRefPointer<CTraegerFlaeche> pFlaeche = Flaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4);
     m_pTeilung->SetTraegerFlaeche(pFlaeche);
 
     m_pTeilung->UebernimmEinstellungen(pQuelle, TRUE);
@@ -390,7 +361,7 @@ TEST_F(TeilungVerteilenTest, UpdateDeletesWithoutPlaneAndMarksOnRoofFlags)
     }
     // A plane outside the carrier body is bound but not marked.
     const CRefPointer<CTeilung> pAussen(
-        new CTeilung(m_pMuster, Flaeche({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), 0.0, 0, TRUE));
+        new CTeilung(m_pMuster, TraegerVieleck({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), 0.0, 0, TRUE));
     pAussen->Aktualisieren(CGesamtBerechnung::kDachGeometrie);
     EXPECT_TRUE(pAussen->IsInDataBase());
     EXPECT_EQ(pAussen->m_byModus, 0);

@@ -171,18 +171,6 @@ TEST(TraegerArray, AFailedBooleanLeavesTheTargetAndIsTold)
     EXPECT_EQ(meldungen.m_nMeldungen, 3);
 }
 
-namespace
-{
-// A level carrier plane through the corners, counter-clockwise seen from above.
-CRefPointer<CTraegerFlaeche> Vieleck(std::initializer_list<CPunkt> ecken)
-{
-    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    auto punkte = PunkteAus(ecken);
-    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
-    return pFlaeche;
-}
-} // namespace
-
 TEST(TraegerArray, TheDistanceRangeSpansEveryCornerAndPlanesWithoutOutlineGiveNone)
 {
     const CEbene hoehe1(CPunkt(0, 0, 1), 1.0);
@@ -217,8 +205,8 @@ TEST(TraegerArray, ExtentsAreTakenFromTheBasePlanesReferencePoint)
     EXPECT_EQ(y1, 0.0);
 
     // The corners furthest back and forth along x are (0, 0) and (4, 1), and (10, 5) and (12, 6).
-    CRefPointer<CTraegerFlaeche> pBasis = Vieleck({{0, 0, 0}, {4, 1, 0}, {3, 3, 0}, {1, 2, 0}});
-    CRefPointer<CTraegerFlaeche> pDreieck = Vieleck({{10, 5, 0}, {12, 6, 0}, {11, 8, 0}});
+    CRefPointer<CTraegerFlaeche> pBasis = TraegerVieleck({{0, 0, 0}, {4, 1, 0}, {3, 3, 0}, {1, 2, 0}});
+    CRefPointer<CTraegerFlaeche> pDreieck = TraegerVieleck({{10, 5, 0}, {12, 6, 0}, {11, 8, 0}});
     pBasis->SetBezugspunkt(CPunkt(1, 1, 0));
     pDreieck->SetBezugspunkt(CPunkt(7, 7, 7));
     flaechen.Add(pBasis);

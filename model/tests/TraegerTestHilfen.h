@@ -9,6 +9,15 @@
 
 #include <functional>
 
+// The carrier plane through the corners in their order.
+inline CRefPointer<CTraegerFlaeche> TraegerVieleck(std::initializer_list<CPunkt> ecken)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    auto punkte = PunkteAus(ecken);
+    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
+    return pFlaeche;
+}
+
 // The carrier plane over [x0, x1] × [y0, y1] of the frame at o with the axes u and v (level by
 // default, facing up).
 inline CRefPointer<CTraegerFlaeche> TraegerRechteck(double x0, double x1, double y0 = 0.0, double y1 = 1.0,
@@ -16,11 +25,8 @@ inline CRefPointer<CTraegerFlaeche> TraegerRechteck(double x0, double x1, double
                                                     const CPunkt& u = CPunkt(1, 0, 0),
                                                     const CPunkt& v = CPunkt(0, 1, 0))
 {
-    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-    auto punkte =
-        PunkteAus({o + x0 * u + y0 * v, o + x1 * u + y0 * v, o + x1 * u + y1 * v, o + x0 * u + y1 * v});
-    pFlaeche->SetPunkteBereinigt(punkte, TRUE);
-    return pFlaeche;
+    return TraegerVieleck(
+        {o + x0 * u + y0 * v, o + x1 * u + y0 * v, o + x1 * u + y1 * v, o + x0 * u + y1 * v});
 }
 
 // While it lives, the first nFehlschlaege planar booleans fail in every attempt; the count of

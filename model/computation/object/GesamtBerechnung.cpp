@@ -4,12 +4,14 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
+#include "model/computation/HRBTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
+#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 
 #include <new>
@@ -80,11 +82,24 @@ void CGesamtBerechnung::SetBerechnen(CTeilung* pTeilung, BYTE byModus)
     pTeilung->m_byModus = byModus;
 }
 
+namespace
+{
+// The walls of a timber-frame project and those of a dormer whose walls are timber-frame walls
+// get the frame-wall stud division.
+bool IstHRBWand(const CWand& wand)
+{
+    const auto* pGaupe = dynamic_cast<const CGaupe*>(wand.GetHausGrund());
+    return IstBauvorhabenArt2() || (pGaupe && pGaupe->m_Holzrahmen.m_Value == 1);
+}
+} // namespace
+
 CPfostenTeilung* CGesamtBerechnung::ErzeugePfostenTeilung(CWand& wand)
 {
-    if (CPfostenTeilung* pTeilung = wand.GetPfostenTeilung())
-        return pTeilung;
-    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung(&wand, TRUE));
+    const bool bHRB = IstHRBWand(wand);
+    if (wand.GetPfostenTeilung())
+        return bHRB ? CHRBTeilung::WandleInHRBTeilung(wand) : CHRBTeilung::WandleInPfostenTeilung(wand);
+    const CRefPointer<CPfostenTeilung> pTeilung(bHRB ? new CHRBTeilung(&wand)
+                                                     : new CPfostenTeilung(&wand, TRUE));
     wand.SetPfostenTeilung(pTeilung);
     SetBerechnen(pTeilung, 1);
     return pTeilung;

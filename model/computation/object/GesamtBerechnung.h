@@ -126,8 +126,10 @@ public:
     void SetBerechnen(CTeilung* pTeilung, BYTE byModus);
     void SetSchichtGeaendert(CDialogTarget* pSchicht);
     void SetHausGrundGeaendert(CDialogTarget* pHausGrund, BYTE byModus);
-    // A wall without a division gets a new post division in the store; the wall takes it and it is
-    // marked for recomputation (mode 1). A wall with one keeps it. Answers the wall's division.
+    // A wall without a division gets a new one in the store: the frame-wall stud division in a
+    // timber-frame project and on a dormer with timber-frame walls, else a post division; the wall
+    // takes it and it is marked for recomputation (mode 1). A wall with one keeps it, converted to
+    // the other variant when the choice changed. Answers the wall's division.
     CPfostenTeilung* ErzeugePfostenTeilung(CWand& wand);
     CGesbeBuffer& GetBuffer() { return m_Buffer; }
     CGesbeLuegenBalken& GetLuegenBalken() { return m_LuegenBalken; }

@@ -1,0 +1,37 @@
+// The division tests' helpers: a pattern of a width, the values of a position list in order, and a
+// fixture whose carrier body the division's update and marking reach.
+#pragma once
+
+#include "model/computation/TeilungsListe.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/positions/HolzMuster.h"
+#include "model/tests/TraegerKoerperTest.h"
+
+#include <vector>
+
+template <class Muster = CHolzMuster> CRefPointer<CHolzMuster> MusterDerBreite(double dBreite)
+{
+    CRefPointer<CHolzMuster> pMuster(new Muster);
+    pMuster->SetBreite(dBreite);
+    return pMuster;
+}
+
+inline std::vector<double> PositionsWerte(const CTeilungsListe& liste)
+{
+    std::vector<double> werte;
+    for (POSITION pos = liste.GetHeadPosition(); pos;)
+        werte.push_back(liste.GetNext(pos)->GetPosition());
+    return werte;
+}
+
+struct TeilungsKoerperTest : TraegerKoerperTest
+{
+    void SetUp() override
+    {
+        // The computation installs its carrier body's environment when it is made; the fixture's
+        // must come after it.
+        GetGesamtBerechnung();
+        TraegerKoerperTest::SetUp();
+    }
+};

@@ -1,0 +1,9 @@
+#include "model/trusses/HRBWandLinie.h"
+
+#include "model/groundplan/Wand.h"
+
+void GetHRBWandLinie(CWand& wand, CPunkt& anfang, CPunkt& ende)
+{
+    anfang = wand.GetStartPunkt();
+    ende = wand.GetEndPunkt();
+}

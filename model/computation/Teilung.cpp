@@ -336,9 +336,12 @@ CTraegerFlaeche* CTeilung::BindeAktuelleTraegerFlaeche()
 void CTeilung::MarkiereZurBerechnung()
 {
     const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
-    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
     const CTraegerPtrArray* pListe = pFlaeche ? CTraegerMultiPlane::GetKennungsListe(pFlaeche) : nullptr;
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    // The carrier body the planes are looked up in, else the computation's own.
+    const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+    if (!pKoerper && pBerechnung)
+        pKoerper = pBerechnung->GetTraegerMultiPlane();
     if (pBerechnung && pKoerper && pListe && pFlaeche->GetKennungsObjekt() &&
         pKoerper->FindKennungsListe(pFlaeche->GetKennungsObjekt()) == pListe)
         pBerechnung->SetBerechnen(this, 1);

@@ -288,6 +288,8 @@ protected:
     void MarkiereZurBerechnung();
 
 private:
+    // A new position of the pattern at v, in the store, before the node or at the tail.
+    CTeilungsPosition* NeuePositionVor(POSITION knoten, double v, CHolzMuster* pMuster);
     // The walk of the two above; without a span every parallel side passes.
     BOOL SucheFolgeflaeche(const double* pSpanne, CPunkt& anfang, CPunkt* pEnde) const;
     // The third option on, the sixth off, both marked set.

@@ -165,12 +165,7 @@ CTeilungsPosition* CTeilung::FuegePositionNebenEin(double& v, CHolzMuster* pMust
     const bool bRechtsFrei = frei(pR);
     if (bLinksFrei && bRechtsFrei)
     {
-        const CRefPointer<CTeilungsPosition> pNeu(new CTeilungsPosition(v, this, TRUE));
-        pNeu->SetMuster(pMuster);
-        if (knotenR)
-            m_Positionen.InsertBefore(knotenR, pNeu);
-        else
-            m_Positionen.AddTail(pNeu);
+        CTeilungsPosition* pNeu = NeuePositionVor(knotenR, v, pMuster);
         const CPtr<CTeilungsPosition> pLinks(beruehrt(pL) ? pL : nullptr);
         const CPtr<CTeilungsPosition> pRechts(beruehrt(pR) && pR != pL ? pR : nullptr);
         Loesche(pLinks);
@@ -249,6 +244,11 @@ CTeilungsPosition* CTeilung::FuegePositionEin(double v, const double* pBreite)
     }
     if (!PasstZwischen(pVorher, knoten ? m_Positionen.GetAt(knoten) : nullptr, v, w))
         return nullptr;
+    return NeuePositionVor(knoten, v, pMuster);
+}
+
+CTeilungsPosition* CTeilung::NeuePositionVor(POSITION knoten, double v, CHolzMuster* pMuster)
+{
     const CRefPointer<CTeilungsPosition> pNeu(new CTeilungsPosition(v, this, TRUE));
     pNeu->SetMuster(pMuster);
     if (knoten)

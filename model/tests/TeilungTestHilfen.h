@@ -1,5 +1,6 @@
 // The division tests' helpers: a pattern of a width, the values of a position list in order, and a
-// fixture whose carrier body the division's update and marking reach.
+// fixture whose carrier body the division's update and marking reach, with the computation made
+// for it and deleted after it.
 #pragma once
 
 #include "model/computation/TeilungsListe.h"
@@ -33,5 +34,10 @@ struct TeilungsKoerperTest : TraegerKoerperTest
         // must come after it.
         GetGesamtBerechnung();
         TraegerKoerperTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TraegerKoerperTest::TearDown();
+        LoescheGesamtBerechnung();
     }
 };

@@ -18,7 +18,6 @@
 
 IMPLEMENT_SERIAL(CTeilung, CKennungsObject, VERSIONABLE_SCHEMA | 4)
 IMPLEMENT_DYNAMIC(CZangenTeilung, CTeilung)
-IMPLEMENT_DYNAMIC(CKnaggenTeilung, CTeilung)
 
 namespace
 {
@@ -262,14 +261,4 @@ void CTeilung::Serialize(CArchive& ar)
     SerializeItems(ar, m_pGesichertesMuster);
     if (ar.IsLoading())
         VerweiseZurueck();
-}
-
-CTraegerFlaeche* CKnaggenTeilung::GetBezugsTraegerFlaeche() const
-{
-    return m_pBezugsFlaeche;
-}
-
-void CKnaggenTeilung::SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche)
-{
-    m_pBezugsFlaeche = pFlaeche;
 }

@@ -2,6 +2,7 @@
 // storey it belongs to, framing and roof-plane definitions behind it, the divisions and edge
 // rafters on it, and the roof planes in line with it and opposite.
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"

@@ -4,6 +4,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"

@@ -1,0 +1,67 @@
+#include "model/machining/KnaggenBohrung.h"
+
+#include "core/VersionWord.h"
+#include "geometry/Ebene.h"
+#include "model/members/Holz.h"
+#include "model/positions/Knagge.h"
+
+IMPLEMENT_SERIAL(CKnaggenBohrung, CBohrung, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+// The smallest signed distance of the points from the plane: the first point's, replaced by any
+// smaller one from the last point down to the second.
+double NaechsterPunktZuEbene(const CEbene& ebene, const CRefObjectArray<CObjPunkt>& punkte)
+{
+    double dAbstand = ebene.Abstand(*punkte.GetAt(1));
+    for (int i = punkte.GetUpperBound(); i > 1; --i)
+        dAbstand = std::min(dAbstand, ebene.Abstand(*punkte.GetAt(i)));
+    return dAbstand;
+}
+
+void Setze(Double& wert, double d)
+{
+    wert.m_Value = d;
+    wert.m_Status = CBasisWert::kSet;
+}
+
+void Setze(Int& wert, int n)
+{
+    wert.m_Value = n;
+    wert.m_Status = CBasisWert::kSet;
+}
+} // namespace
+
+CKnaggenBohrung::CKnaggenBohrung(CHolz& ziel, const CHolz& knagge)
+{
+    Setze(m_Art, 1);
+    SetUserBearbeitung(0);
+    Setze(m_Richtung, 0);
+    Setze(m_Anfang, 0.0);
+    Setze(m_Seitenabstand, 0.0);
+    const auto* pMuster = dynamic_cast<const CKnagge*>(knagge.GetMuster());
+    const CHolzMultiPlane* pKoerper = knagge.GetKoerper();
+    CRefObjectArray<CObjPunkt> punkte{1};
+    if (!pMuster || !pKoerper || pKoerper->GetPunkte(punkte) == 0)
+        return;
+    CPunkt x;
+    CPunkt y;
+    knagge.GetRichtungX(x);
+    knagge.GetRichtungY(y);
+    const CPunkt p0 = *punkte.GetAt(1);
+    const double a = NaechsterPunktZuEbene(CEbene(p0, x), punkte);
+    const double b = NaechsterPunktZuEbene(CEbene(p0, y), punkte);
+    m_pReferenzpunkt = new CObjPunkt(p0 + (a + pMuster->m_BohrPosition.m_Value) * x +
+                                     (pMuster->GetBreite() / 2 + b) * y);
+    Setze(m_Durchmesser, pMuster->m_BohrDurchmesser.m_Value);
+    Setze(m_Abstand, pMuster->m_Hoehe.m_Value - b - pMuster->m_BohrZugabe.m_Value);
+    Setze(m_Anzahl, 2);
+    AddHolz(&ziel);
+    AddToDataBase(FALSE);
+}
+
+void CKnaggenBohrung::Serialize(CArchive& ar)
+{
+    CBohrung::Serialize(ar);
+    SerializeVersion(ar, 1, 1);
+}

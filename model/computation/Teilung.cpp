@@ -1,13 +1,18 @@
 #include "model/computation/Teilung.h"
 
 #include "core/ProgramExceptions.h"
+#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "core/iter/SimpleIter.h"
 #include "geometry/Abbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TeilstueckIndex.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerFlaechenSchnitt.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
@@ -221,6 +226,125 @@ void CTeilung::UebernehmeGesichertePositionen()
             neu.SetMuster(alt.GetMuster());
         neu.UebernimmHoelzer(alt);
     }
+}
+
+int CTeilung::GetTraegerArt() const
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    return pFlaeche ? pFlaeche->GetArt() : 0;
+}
+
+int CTeilung::GetReferenzNummer() const
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    return pFlaeche ? pFlaeche->GetNummer() : 0;
+}
+
+void CTeilung::KopiereMuster(CRefPointer<CHolzMuster>& muster) const
+{
+    muster = m_pMuster ? m_pMuster->ErzeugeKopie() : nullptr;
+    if (muster)
+        muster->AddToDataBase(FALSE);
+}
+
+CTeilung* CTeilung::FindeTeilung(const CTraegerFlaeche* pFlaeche)
+{
+    const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
+    if (!pKennung)
+        return nullptr;
+    CTypIter<CTeilung> iter(TRUE);
+    for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
+        if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche();
+            pEigene && pEigene->GetKennungsObjekt() == pKennung)
+            return pTeilung;
+    return nullptr;
+}
+
+void CTeilung::UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster)
+{
+    if (!pQuelle)
+        return;
+    if (!bOhneMuster)
+        pQuelle->KopiereMuster(m_pMuster);
+    SetArt(pQuelle->GetArt());
+    m_Modus.m_Value = pQuelle->m_Modus.m_Value;
+    SetAbstand(pQuelle->GetAbstand());
+    m_Optionen = pQuelle->m_Optionen;
+    SetTraegerFlaeche(m_pTraegerFlaeche);
+}
+
+CTraegerFlaeche* CTeilung::BindeAktuelleTraegerFlaeche()
+{
+    CTraegerFlaeche* pFlaeche = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
+    if (!pFlaeche)
+    {
+        CBerechnungsPhasen::Get().LoescheTeilung(*this);
+        return nullptr;
+    }
+    SetTraegerFlaeche(pFlaeche);
+    return pFlaeche;
+}
+
+void CTeilung::MarkiereZurBerechnung()
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    if (pBerechnung && pFlaeche && pFlaeche->GetKennungsObjekt() && pBerechnung->GetTraegerMultiPlane() &&
+        CTraegerMultiPlane::GetKennungsListe(pFlaeche))
+        pBerechnung->SetBerechnen(this, 1);
+}
+
+void CTeilung::Aktualisieren(DWORD dwFlags)
+{
+    // The deletion may drop the store's hold on the division while it still runs.
+    const CRefPointer<CTeilung> pHalter(this);
+    if (BindeAktuelleTraegerFlaeche() &&
+        (dwFlags & (CGesamtBerechnung::kDachGeometrie | CGesamtBerechnung::kDaecher)))
+        MarkiereZurBerechnung();
+}
+
+int CTeilung::VorbereitenVerteilung()
+{
+    const int nSperre = GetModus();
+    if (nSperre != 0 && nSperre != 1)
+        return nSperre - 1;
+    SichernPositionen();
+    if (nSperre == 0)
+    {
+        m_Positionen.LoescheAlle();
+        return 0;
+    }
+    std::vector<CRefPointer<CTeilungsPosition>> ohnePunkt;
+    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
+        if (CTeilungsPosition* pPosition = m_Positionen.GetNext(pos); !pPosition->GetTeilungsPunkt())
+            ohnePunkt.emplace_back(pPosition);
+    for (const CRefPointer<CTeilungsPosition>& pPosition : ohnePunkt)
+    {
+        // Out of the list even when its deletion fails: the distribution must not meet it again.
+        EntfernePosition(pPosition);
+        SwallowExceptions([&] { CBerechnungsPhasen::Get().LoeschePosition(*pPosition); },
+                          _T("CTeilung::VorbereitenVerteilung"));
+    }
+    return 0;
+}
+
+void CTeilung::SichernPositionen()
+{
+    LoescheGesichertePositionen();
+    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
+    {
+        CTeilungsPosition& position = *m_Positionen.GetNext(pos);
+        if (position.GetHolzArtId() == CTeilungsPosition::kEckStaender)
+            continue;
+        const CRefPointer<CTeilungsPosition> pKopie(new CTeilungsPosition(position, FALSE));
+        pKopie->UebernimmHoelzer(position);
+        SichernPosition(pKopie);
+    }
+}
+
+void CTeilung::LoescheGesichertePositionen()
+{
+    m_GesichertePositionen.LoescheAlle();
 }
 
 void CTeilung::AddZusatzPosition(CBasePosition* pPosition)

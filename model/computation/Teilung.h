@@ -13,9 +13,11 @@
 #include "values/Int.h"
 #include "values/identity/KennungsObject.h"
 
+#include <functional>
 #include <vector>
 
 class CAbbildung;
+class CAuswechslung;
 class CBasePosition;
 class CGesbeFla;
 class CHolzMuster;
@@ -132,7 +134,7 @@ public:
     // the current position at place c (from 0) of b takes those of the saved one that
     // TeilstueckIndex(a, b, c) names among a. Corner studs and positions a trimmer refers to,
     // saved or current, keep theirs. A saved position with a pattern of its own hands it over.
-    void UebernehmeGesichertePositionen();
+    virtual void UebernehmeGesichertePositionen();
 
     // ----- Following plane (Folgeflaeche.cpp)
     // Where the division's members meet a following plane of its roof plane: the walk over the
@@ -148,19 +150,117 @@ public:
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
     void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
 
-    // The building computation's work on the division, which the division subsystem fills in: the
-    // division points placed and the positions distributed on the set, changes taken over from the
-    // set, the openings of its wall worked in, and its members computed on the set (which clears
-    // its mark; here only the mark).
-    virtual void VorbereitenVerteilung() {}
-    virtual void Verteilen(CGesbeFla& set) { (void)set; }
-    virtual void UebernimmAenderungen(CGesbeFla& set) { (void)set; }
+    // ----- Kind
+    // Class predicates: FALSE here, TRUE in the named division.
+    virtual BOOL IsPfostenTeilung() const { return FALSE; }
+    virtual BOOL IsZangenTeilung() const { return FALSE; }
+    virtual BOOL IsKnaggenTeilung() const { return FALSE; }
+    virtual BOOL IsBalkenTeilung() const { return FALSE; }
+    // Whether openings in the plane are trimmed; the opening code asks before it trims.
+    virtual BOOL MitAuswechslungen() const { return TRUE; }
+    // The trimmer template the division's openings are trimmed by; none here.
+    virtual CAuswechslung* GetWechselVorlage() { return nullptr; }
+    // The kind of carrier plane the division lies on (CTraegerFlaeche::Art); 0 without a plane.
+    virtual int GetTraegerArt() const;
+    // The number the division's members are named by: its carrier plane's; 0 without a plane.
+    virtual int GetReferenzNummer() const;
+    // Into muster, a new pattern copied from the division's pattern and entered into the store;
+    // null without a pattern. A position or division that needs a pattern of its own asks this.
+    virtual void KopiereMuster(CRefPointer<CHolzMuster>& muster) const;
+    // Half the pattern's width, 0 without a pattern.
+    double GetHalbeBreite() const { return GetHolzBreite() / 2; }
+    // The first plain rafter division in the store whose carrier plane has the plane's identity
+    // object; null for none or a plane without identity.
+    static CTeilung* FindeTeilung(const CTraegerFlaeche* pFlaeche);
+
+    // ----- Insertion with the room test (TeilungEinfuegen.cpp)
+    // A position at v in value order, with the pattern of the nearest earlier position with a
+    // point when that position is regular, else the division's pattern. Null when a position lies
+    // within the tolerance of v or the neighbours leave no room for the width (the pattern's
+    // width without one).
+    virtual CTeilungsPosition* FuegePositionEin(double v, const double* pBreite = nullptr);
+    // FuegePositionEin, then a division point with the member flag on the new position.
+    virtual CTeilungsPosition* FuegeTeilungsPunktEin(double v, BOOL bMitHolz,
+                                                     const double* pBreite = nullptr);
+    // Whether a member of width w fits at v between the two neighbours (either may be null): it may
+    // touch them but not overlap them by more than the tolerance. A neighbour without a pattern of
+    // its own counts with the division's width.
+    virtual BOOL PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double v,
+                               double w) const;
+    // Puts the positions taken out before back into value order and empties the list.
+    virtual void FuegePositionenWiederEin(CTeilungsListe& positionen);
+    // Takes the positions the test picks out of the position list into the given one.
+    void NimmPositionenHeraus(CTeilungsListe& ziel,
+                              const std::function<BOOL(const CTeilungsPosition&)>& test);
+
+    // ----- Distribution (TeilungVerteilen.cpp). The recomputation runs, for each division and the
+    // carrier-plane set its plane belongs to: Aktualisieren, VorbereitenVerteilung, Verteilen,
+    // UebernimmAenderungen, Berechnen. The steps over walls, wall ends, plane corners, dormer
+    // elements and trusses come with the full distribution; the least of it is here.
+    // Binds to the plane's current form (the division is deleted without one); with flag bit 0x02
+    // or 0x04 the division is marked for recomputation (mode 1) when its plane has an identity
+    // object in the building's carrier body.
+    virtual void Aktualisieren(DWORD dwFlags);
+    // By the lock: 0 saves the positions and deletes them all, 1 saves them and deletes those
+    // without a division point; the answer is 0 then. Any other lock changes nothing and answers
+    // the lock less 1.
+    virtual int VorbereitenVerteilung();
+    // The fixed positions over the set's areas: FALSE, nothing done, when the lock is set, the
+    // plane is missing or the set is empty; else the range, its end positions, with type 1 the
+    // area corners inside it, with option 40083 the edges parallel to the members, the openings.
+    virtual BOOL Verteilen(CGesbeFla& set);
+    // The smallest and largest axis coordinate of the set's corners, and whether each end lies on
+    // a bearing edge; FALSE for a set without corners.
+    virtual BOOL GetBereich(double& dMin, double& dMax, BOOL& bAnfangAufLager, BOOL& bEndeAufLager,
+                            const CGesbeFla& set) const;
+    // SetzeAnfang, then SetzeEnde.
+    virtual void SetzeEndPositionen(double dMin, double dMax, BOOL bAnfangAufLager, BOOL bEndeAufLager);
+    // A position with a point carrying a member at the range end, moved inwards by half the pattern
+    // width; at a bearing end no further. Type 1 turns the new point into type 0 and clears the
+    // position's layer mask. Null when none could be made.
+    virtual CTeilungsPosition* SetzeAnfang(double dMin, BOOL bAufLager);
+    virtual CTeilungsPosition* SetzeEnde(double dMax, BOOL bAufLager);
+    // A fixed position without member flag at every corner of the set strictly inside the range.
+    virtual void SetzeEckPositionen(double dMin, double dMax, const CGesbeFla& set);
+    // Positions beside the set's edges that run parallel to the members (square to the axis), on
+    // the area's side of the edge.
+    virtual void SetzeQuerkantenPositionen(const CGesbeFla& set);
+    // Every opening of the plane adjusts itself and the positions; the openings subsystem fills it.
+    virtual void BearbeiteOeffnungen() {}
+    // Every opening on a wall plane lying on the division's plane adjusts the division; the
+    // openings subsystem fills it.
     virtual void BearbeiteWandOeffnungen() {}
-    virtual void Berechnen(CGesbeFla& set)
-    {
-        (void)set;
-        m_nMarkiert = 0;
-    }
+    // For each pair of consecutive division points, the field positions between them.
+    virtual void FuelleZwischenPunkten();
+    // After Verteilen, for lock 0 or 1 only (else FALSE): the fill, the saved positions' members
+    // handed over, the saved positions deleted; TRUE.
+    virtual BOOL UebernimmAenderungen(CGesbeFla& set);
+    // Deletes the saved positions, then saves a copy of every position but the corner studs with
+    // its members; the openings that referred to a position refer to its copy.
+    virtual void SichernPositionen();
+    // Deletes the saved positions, first to last; a deletion that fails stops it.
+    virtual void LoescheGesichertePositionen();
+    // The members of the positions on the set (BildeFelderFuerPositionen over all), the void
+    // positions deleted, the mark cleared.
+    virtual void Berechnen(CGesbeFla& set);
+    // The positions sorted by value, each building its members over the set's planes.
+    virtual void BildeFelderFuerPositionen(std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set);
+    // Takes over the source's settings: unless bOhneMuster a copy of its pattern (the source's
+    // KopiereMuster), then type, lock, spacing and the six options; re-binds to the own plane.
+    // Nothing for a null source.
+    virtual void UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster);
+
+protected:
+    // The distribution steps the joist division shares with the base: the range, its ends, the
+    // corners for type 1 and the edges for option 40083. FALSE, nothing done, when the lock is
+    // set, the plane is missing or the set is empty.
+    BOOL VerteileBereich(CGesbeFla& set);
+    // Aktualisieren's first steps: the current form of the plane bound, or the division deleted
+    // and null.
+    CTraegerFlaeche* BindeAktuelleTraegerFlaeche();
+    // Marked for recomputation with mode 1 when the plane has an identity object in the carrier
+    // body.
+    void MarkiereZurBerechnung();
 
 private:
     // The walk of the two above; without a span every parallel side passes.

@@ -3,6 +3,7 @@
 // positions it meets and is refused where a position of its rank or more stands.
 #include "model/computation/Teilung.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/Parameter.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -209,4 +210,84 @@ CTeilungsPosition* CTeilung::FuegePositionNebenEin(double& v, CHolzMuster* pMust
             pL = pNaechster;
         }
     return pNeu;
+}
+
+BOOL CTeilung::PasstZwischen(const CTeilungsPosition* pVorher, const CTeilungsPosition* pNachher, double v,
+                             double w) const
+{
+    if (!m_pMuster)
+        ThrowNullPointer();
+    const auto halbeBreite = [this](const CTeilungsPosition& p)
+    { return (p.GetMuster() ? p.GetBreite() : GetHolzBreite()) / 2; };
+    const BOOL bLinks = !pVorher || v - w / 2 >= pVorher->GetPosition() + halbeBreite(*pVorher) - GeoEps();
+    const BOOL bRechts =
+        !pNachher || v + w / 2 <= pNachher->GetPosition() - halbeBreite(*pNachher) + GeoEps();
+    return bLinks && bRechts;
+}
+
+CTeilungsPosition* CTeilung::FuegePositionEin(double v, const double* pBreite)
+{
+    const double w = pBreite ? *pBreite : GetHolzBreite();
+    CHolzMuster* pMuster = m_pMuster;
+    CTeilungsPosition* pVorher = nullptr;
+    POSITION knoten = nullptr;
+    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
+    {
+        const POSITION aktuell = pos;
+        CTeilungsPosition* pPosition = m_Positionen.GetNext(pos);
+        // The pattern passes on from a regular position with a point to the positions after it.
+        if (pVorher && pVorher->GetTeilungsPunkt())
+            pMuster = pVorher->IstRegulaer() && pVorher->GetMuster() ? pVorher->GetMuster() : GetMuster();
+        if (std::fabs(pPosition->GetPosition() - v) <= GeoEps())
+            return nullptr;
+        if (pPosition->GetPosition() > v)
+        {
+            knoten = aktuell;
+            break;
+        }
+        pVorher = pPosition;
+    }
+    if (!PasstZwischen(pVorher, knoten ? m_Positionen.GetAt(knoten) : nullptr, v, w))
+        return nullptr;
+    const CRefPointer<CTeilungsPosition> pNeu(new CTeilungsPosition(v, this, TRUE));
+    pNeu->SetMuster(pMuster);
+    if (knoten)
+        m_Positionen.InsertBefore(knoten, pNeu);
+    else
+        m_Positionen.AddTail(pNeu);
+    pNeu->SetTeilung(this);
+    return pNeu;
+}
+
+CTeilungsPosition* CTeilung::FuegeTeilungsPunktEin(double v, BOOL bMitHolz, const double* pBreite)
+{
+    CTeilungsPosition* pPosition = FuegePositionEin(v, pBreite);
+    if (pPosition)
+        (new CTeilungsPunkt(pPosition))->SetMitHolz(bMitHolz ? 1 : 0);
+    return pPosition;
+}
+
+void CTeilung::NimmPositionenHeraus(CTeilungsListe& ziel,
+                                    const std::function<BOOL(const CTeilungsPosition&)>& test)
+{
+    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
+    {
+        const POSITION aktuell = pos;
+        CTeilungsPosition* pPosition = m_Positionen.GetNext(pos);
+        if (!test(*pPosition))
+            continue;
+        const CRefPointer<CTeilungsPosition> pHalter(pPosition);
+        m_Positionen.RemoveAt(aktuell);
+        ziel.AddTail(pPosition);
+    }
+}
+
+void CTeilung::FuegePositionenWiederEin(CTeilungsListe& positionen)
+{
+    while (CTeilungsPosition* pPosition = positionen.GetFirst())
+    {
+        const CRefPointer<CTeilungsPosition> pHalter(pPosition);
+        positionen.Remove(pPosition);
+        SortiereEin(pPosition);
+    }
 }

@@ -23,19 +23,24 @@ class FArtTeilung : public FTeilung
 public:
     FArtTeilung(UINT nNameID, CTraegerFlaeche* pFlaeche) : m_nNameID(nNameID) { m_pFlaeche = pFlaeche; }
     UINT GetNameID() const override { return m_nNameID; }
-    void VorbereitenVerteilung() override { m_Arbeit.push_back("vorbereiten"); }
-    void Verteilen(CGesbeFla& set) override { Mit("verteilen", set); }
-    void UebernimmAenderungen(CGesbeFla& set) override { Mit("uebernehmen", set); }
+    int VorbereitenVerteilung() override
+    {
+        m_Arbeit.push_back("vorbereiten");
+        return 0;
+    }
+    BOOL Verteilen(CGesbeFla& set) override { return Mit("verteilen", set); }
+    BOOL UebernimmAenderungen(CGesbeFla& set) override { return Mit("uebernehmen", set); }
     void BearbeiteWandOeffnungen() override { m_Arbeit.push_back("oeffnungen"); }
     void Berechnen(CGesbeFla& set) override
     {
         Mit("berechnen", set);
         m_dInhalt = set.GetInhalt();
     }
-    void Mit(const char* pszArbeit, CGesbeFla& set)
+    BOOL Mit(const char* pszArbeit, CGesbeFla& set)
     {
         EXPECT_TRUE(set.Enthaelt(m_pFlaeche) || set.GetBezugsFlaeche() == m_pFlaeche) << pszArbeit;
         m_Arbeit.push_back(pszArbeit);
+        return TRUE;
     }
 
     UINT m_nNameID;

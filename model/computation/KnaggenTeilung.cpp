@@ -19,6 +19,7 @@
 #include "model/positions/Knagge.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "values/ValueArchive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +84,8 @@ CRefPointer<CTraegerFlaeche> SchneideMitFlaeche(const CTraegerFlaeche& streifen,
     CArray<CPunkt*> ecken;
     flaeche.GetPunkte(ecken);
     CPunkt mitte;
-    for (const CPunkt* pEcke : ecken)
-        mitte += (1.0 / static_cast<double>(ecken.GetSize())) * *pEcke;
+    for (INT_PTR i = 0; i < ecken.GetSize(); ++i)
+        mitte += (1.0 / static_cast<double>(ecken.GetSize())) * *ecken.GetAt(i);
     for (const CTraegerKante* pKante : flaeche.GetTraegerKanten())
     {
         if (!pTeil)
@@ -96,8 +97,8 @@ CRefPointer<CTraegerFlaeche> SchneideMitFlaeche(const CTraegerFlaeche& streifen,
         if (aussen.Normiere())
             BeschneideTraegerFlaeche(pTeil, CEbene(a, aussen), nullptr);
     }
-    for (CPunkt* pEcke : ecken)
-        delete pEcke;
+    for (INT_PTR i = 0; i < ecken.GetSize(); ++i)
+        delete ecken.GetAt(i);
     return pTeil;
 }
 } // namespace
@@ -127,12 +128,11 @@ CPunkt CKnaggenDachDienste::GetPfettenBezugspunkt(const CKonstruktionsDachflaech
 
 CKnaggenTeilung::CKnaggenTeilung() = default;
 
-CKnaggenTeilung::CKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche) : CTeilung(TRUE)
+CKnaggenTeilung::CKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche)
+    : CTeilung(new CKnagge(CBreite(2), CStaerke(0), TRUE), nullptr, 0.0, 0, TRUE),
+      m_pSparrenFlaeche(pSparrenFlaeche)
 {
     SetModus(0);
-    m_pSparrenFlaeche = pSparrenFlaeche;
-    CRefPointer<CHolzMuster> pMuster(new CKnagge(CBreite(2), CStaerke(0), TRUE));
-    SetMuster(pMuster);
 }
 
 void CKnaggenTeilung::Serialize(CArchive& ar)
@@ -142,6 +142,18 @@ void CKnaggenTeilung::Serialize(CArchive& ar)
         SerializeItems(ar, m_pPfette, m_pSparrenFlaeche);
     else
         SerializeItems(ar, m_pSparrenFlaeche);
+}
+
+CKnaggenTeilung::~CKnaggenTeilung() = default;
+
+CHolz* CKnaggenTeilung::GetPfette() const
+{
+    return m_pPfette;
+}
+
+void CKnaggenTeilung::SetPfette(CHolz* pPfette)
+{
+    m_pPfette = pPfette;
 }
 
 int CKnaggenTeilung::GetTraegerArt() const
@@ -167,9 +179,7 @@ void CKnaggenTeilung::KopiereMuster(CRefPointer<CHolzMuster>& muster) const
 
 void CKnaggenTeilung::UebernehmeMuster(const CKnaggenTeilung& andere)
 {
-    CRefPointer<CHolzMuster> pMuster;
-    andere.KopiereMuster(pMuster);
-    SetMuster(pMuster);
+    UebernimmEinstellungen(&andere, FALSE);
 }
 
 void CKnaggenTeilung::Aktualisieren(DWORD /*dwFlags*/)
@@ -357,12 +367,12 @@ BOOL CKnaggenTeilung::BaueKnaggenFlaechen(CTraegerMultiPlane& koerper)
             CArray<CPunkt*> ecken;
             pTeil->GetPunkte(ecken);
             CRefObjectArray<CObjPunkt> angehoben{1};
-            for (CPunkt* pEcke : ecken)
+            for (INT_PTR i = 0; i < ecken.GetSize(); ++i)
             {
                 CPunkt punkt;
-                if (knaggenEbene.Durchstosspunkt(*pEcke + senkrecht, punkt, &N))
+                if (knaggenEbene.Durchstosspunkt(*ecken.GetAt(i) + senkrecht, punkt, &N))
                     angehoben.Add(new CObjPunkt(punkt));
-                delete pEcke;
+                delete ecken.GetAt(i);
             }
             if (angehoben.GetSize() < 3)
                 continue;
@@ -464,13 +474,12 @@ constexpr SKnaggenEingabe kKnaggenEingaben[] = {
 
 void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
 {
-    if (nBefehl != kBefehlAlleProfile || !AlsKnagge(GetMuster()))
-    {
-        CRefPointer<CHolzMuster> pMuster;
-        KopiereMuster(pMuster);
-        SetMuster(pMuster ? pMuster : CRefPointer<CHolzMuster>(new CKnagge(TRUE)));
-    }
+    // A fresh copy of the own pattern, so that the positions keep theirs until the next run.
+    if (nBefehl != kBefehlAlleProfile)
+        UebernimmEinstellungen(this, FALSE);
     auto* pKnagge = const_cast<CKnagge*>(AlsKnagge(GetMuster()));
+    if (!pKnagge)
+        return;
     CreateMapper(1, kSeiteKnagge);
     UebernahmeVon(pKnagge);
     AddPage(0, kSeiteKnagge, CDialogPage::kStandardTemplate);

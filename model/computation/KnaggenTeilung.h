@@ -51,6 +51,7 @@ public:
     // The division of the rafter plane, in the store, unlocked, with a new cleat pattern of its own
     // (width record 2, thickness record 0); its purlin is set by whoever picked it.
     explicit CKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche);
+    ~CKnaggenTeilung() override;
 
     // The division's part, then version 2 (1 and 2 read): the purlin, the rafter plane. Version 1
     // holds the rafter plane alone.
@@ -68,13 +69,13 @@ public:
     CTraegerFlaeche* GetBezugsTraegerFlaeche() const override { return m_pSparrenFlaeche; }
     void SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche) { m_pSparrenFlaeche = pFlaeche; }
     // The purlin the cleats sit above, or null; it tells two cleat divisions of a plane apart.
-    CHolz* GetPfette() const { return m_pPfette; }
-    void SetPfette(CHolz* pPfette) { m_pPfette = pPfette; }
+    CHolz* GetPfette() const;
+    void SetPfette(CHolz* pPfette);
     virtual CObject* GetZweiterBezug() const;
 
     // Into muster, a new cleat pattern copied from the division's, in the store; null without one.
     void KopiereMuster(CRefPointer<CHolzMuster>& muster) const override;
-    // The other division makes this division's new pattern.
+    // The other division makes this division's new pattern and hands over its settings.
     virtual void UebernehmeMuster(const CKnaggenTeilung& andere);
 
     // Binds the current form of the rafter plane; without one the division is deleted. Nothing is

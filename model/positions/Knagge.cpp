@@ -5,6 +5,7 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/PunktListen.h"
+#include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"

@@ -9,6 +9,7 @@
 #include "model/positions/HolzMuster.h"
 
 class CBreite;
+class CHolzMultiPlane;
 class CKennungsObject;
 class CStaerke;
 class CTeilung;

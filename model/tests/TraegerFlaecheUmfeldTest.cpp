@@ -63,10 +63,14 @@ public:
     CPtr<CTraegerFlaeche> m_pFlaeche;
     CObject* m_pBezug;
 };
+// A cleat division whose cleats sit on the rafter plane.
 class FKnaggenTeilung : public FTeilungAuf<CKnaggenTeilung>
 {
 public:
-    using FTeilungAuf<CKnaggenTeilung>::FTeilungAuf;
+    FKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche, CObject* pBezug) : FTeilungAuf(nullptr, pBezug)
+    {
+        SetBezugsTraegerFlaeche(pSparrenFlaeche);
+    }
     CObject* GetZweiterBezug() const override { return m_pBezug; }
 };
 

@@ -3,7 +3,6 @@
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
-#include "values/target/DialogPage.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -20,6 +19,7 @@
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "values/ValueArchive.h"
+#include "values/target/DialogPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +75,8 @@ BOOL KanteAufEbene(const CHolz& holz, const CEbene& ebene, const CPunkt& richtun
 
 // The part of the strip inside the plane, both in one plane; the plane taken as convex, its
 // outline cut off edge by edge. Null when nothing remains.
-CRefPointer<CTraegerFlaeche> SchneideMitFlaeche(const CTraegerFlaeche& streifen, const CTraegerFlaeche& flaeche)
+CRefPointer<CTraegerFlaeche> SchneideMitFlaeche(const CTraegerFlaeche& streifen,
+                                                const CTraegerFlaeche& flaeche)
 {
     CRefPointer<CTraegerFlaeche> pTeil;
     BildeTraegerFlaecheAusFlaeche(pTeil, streifen);
@@ -105,8 +106,8 @@ CRefPointer<CTraegerFlaeche> SchneideMitFlaeche(const CTraegerFlaeche& streifen,
 
 // ----- The roof-plane definitions' services
 
-const CKonstruktionsDachflaechenDialogTyp& CKnaggenDachDienste::GetKettenKopf(
-    const CKonstruktionsDachflaechenDialogTyp& seite) const
+const CKonstruktionsDachflaechenDialogTyp&
+CKnaggenDachDienste::GetKettenKopf(const CKonstruktionsDachflaechenDialogTyp& seite) const
 {
     const CKonstruktionsDachflaechenDialogTyp* pKopf = seite.GetHauptflaeche();
     return pKopf ? *pKopf : seite;
@@ -235,7 +236,8 @@ BOOL CKnaggenTeilung::BerechneTraeger(CTraegerMultiPlane& koerper)
 {
     const CRefPointer<CKnaggenTeilung> pHalter(this);
     BOOL bGebaut = FALSE;
-    SwallowExceptions([&] { bGebaut = BaueKnaggenFlaechen(koerper); }, "Fehler in CKnaggenTeilung::BerechneTraeger ");
+    SwallowExceptions([&] { bGebaut = BaueKnaggenFlaechen(koerper); },
+                      "Fehler in CKnaggenTeilung::BerechneTraeger ");
     return bGebaut;
 }
 
@@ -293,7 +295,8 @@ BOOL CKnaggenTeilung::BaueKnaggenFlaechen(CTraegerMultiPlane& koerper)
     std::vector<CRefPointer<CTraegerFlaeche>> knaggenFlaechen;
     for (int n = 0; n < nAnzahl; ++n)
     {
-        auto* pSeite = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(kandidaten.GetAt(n == 0 ? nAnzahl : n));
+        auto* pSeite =
+            dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(kandidaten.GetAt(n == 0 ? nAnzahl : n));
         if (!pSeite)
             continue;
         // 5. A definition of a rafter roof, or any with the purlin given.
@@ -416,8 +419,8 @@ CFlaechenPosition* CKnaggenTeilung::FindePfettenPosition(const CKonstruktionsDac
     for (CFlaechenPosition* pPosition : pfetten)
     {
         const CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche();
-        if (dynamic_cast<const CPfette*>(pPosition->GetMuster()) && pPosition->GetHolzAnzahl() > 0 && pFlaeche &&
-            pFlaeche->GetKennungsObjekt() == &seite)
+        if (dynamic_cast<const CPfette*>(pPosition->GetMuster()) && pPosition->GetHolzAnzahl() > 0 &&
+            pFlaeche && pFlaeche->GetKennungsObjekt() == &seite)
             return pPosition;
     }
     auto& wand = const_cast<CKonstruktionsDachflaechenDialogTyp&>(seite);
@@ -464,11 +467,11 @@ struct SKnaggenEingabe
     UINT nLabel;
 };
 constexpr SKnaggenEingabe kKnaggenEingaben[] = {
-    {CKnagge::kIdHoehe, 0, 40069},         {CKnagge::kIdBreite, 0, 40068},
-    {CKnagge::kIdUnterTiefe, 0, 40070},    {CKnagge::kIdStaerke, 0, 40071},
-    {CKnagge::kIdUnterAbstand, 0, 40072},  {CKnagge::kIdOberAbstand, 0, 40073},
+    {CKnagge::kIdHoehe, 0, 40069},          {CKnagge::kIdBreite, 0, 40068},
+    {CKnagge::kIdUnterTiefe, 0, 40070},     {CKnagge::kIdStaerke, 0, 40071},
+    {CKnagge::kIdUnterAbstand, 0, 40072},   {CKnagge::kIdOberAbstand, 0, 40073},
     {CKnagge::kIdSchnittAbstand, 0, 40579}, {CKnagge::kIdBohrDurchmesser, 1, 40076},
-    {CKnagge::kIdBohrPosition, 1, 40074},  {CKnagge::kIdBohrZugabe, 1, 40075},
+    {CKnagge::kIdBohrPosition, 1, 40074},   {CKnagge::kIdBohrZugabe, 1, 40075},
 };
 } // namespace
 

@@ -23,7 +23,8 @@ public:
     virtual ~CKnaggenDachDienste() = default;
     // The first definition of the chain the definition belongs to; the definition itself when it
     // heads one.
-    virtual const CKonstruktionsDachflaechenDialogTyp& GetKettenKopf(const CKonstruktionsDachflaechenDialogTyp& seite) const;
+    virtual const CKonstruktionsDachflaechenDialogTyp&
+    GetKettenKopf(const CKonstruktionsDachflaechenDialogTyp& seite) const;
     // The roof kind of the definition: 2 and 3 are rafter roofs, whose purlins take cleats.
     virtual int GetKonstruktionsArt(const CKonstruktionsDachflaechenDialogTyp& seite) const;
     // The purlin's reference point on the definition's plane: here the plane's point above the

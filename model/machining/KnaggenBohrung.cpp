@@ -51,13 +51,29 @@ CKnaggenBohrung::CKnaggenBohrung(CHolz& ziel, const CHolz& knagge)
     const CPunkt p0 = *punkte.GetAt(1);
     const double a = NaechsterPunktZuEbene(CEbene(p0, x), punkte);
     const double b = NaechsterPunktZuEbene(CEbene(p0, y), punkte);
-    m_pReferenzpunkt = new CObjPunkt(p0 + (a + pMuster->m_BohrPosition.m_Value) * x +
-                                     (pMuster->GetBreite() / 2 + b) * y);
+    m_pReferenzpunkt =
+        new CObjPunkt(p0 + (a + pMuster->m_BohrPosition.m_Value) * x + (pMuster->GetBreite() / 2 + b) * y);
     Setze(m_Durchmesser, pMuster->m_BohrDurchmesser.m_Value);
     Setze(m_Abstand, pMuster->m_Hoehe.m_Value - b - pMuster->m_BohrZugabe.m_Value);
     Setze(m_Anzahl, 2);
     AddHolz(&ziel);
     AddToDataBase(FALSE);
+}
+
+int CKnaggenBohrung::BohreKnagge(CHolz& sparren, CHolz& knagge)
+{
+    const auto* pMuster = dynamic_cast<const CKnagge*>(knagge.GetMuster());
+    if (!pMuster || !pMuster->MitBohrung())
+        return 0;
+    int nGemacht = 0;
+    for (CHolz* pZiel : {&sparren, &knagge})
+    {
+        // The store holds the drilling once it is attached.
+        const CRefPointer<CKnaggenBohrung> pBohrung(new CKnaggenBohrung(*pZiel, knagge));
+        if (pBohrung->GetErstesHolz())
+            ++nGemacht;
+    }
+    return nGemacht;
 }
 
 void CKnaggenBohrung::Serialize(CArchive& ar)

@@ -17,6 +17,11 @@ public:
     // keeps its defaults and is neither attached nor stored.
     CKnaggenBohrung(CHolz& ziel, const CHolz& knagge);
 
+    // The rafter pattern's step for one cleat on the rafter: when the cleat's pattern asks for a
+    // drilling (diameter above 0.0001), one drilling on the rafter and one on the cleat. Answers how
+    // many were made and attached.
+    static int BohreKnagge(CHolz& sparren, CHolz& knagge);
+
     // The drilling's record, then version 1; another version read is refused.
     void Serialize(CArchive& ar) override;
     BOOL IstKnaggenBohrung() const override { return TRUE; }

@@ -81,12 +81,16 @@ void CKnagge::CreateValueMap()
 void CKnagge::RegisterWerte()
 {
     Dimension& querschnitt = GetQuerschnitt();
-    const std::pair<UINT, CBasisWert*> werte[] = {
-        {kIdBreite, &querschnitt.Breite.m_Wert},  {kIdStaerke, &querschnitt.Staerke.m_Wert},
-        {kIdHoehe, &m_Hoehe},                     {kIdUnterTiefe, &m_UnterTiefe},
-        {kIdUnterAbstand, &m_UnterAbstand},       {kIdOberAbstand, &m_OberAbstand},
-        {kIdSchnittAbstand, &m_SchnittAbstand},   {kIdBohrDurchmesser, &m_BohrDurchmesser},
-        {kIdBohrPosition, &m_BohrPosition},       {kIdBohrZugabe, &m_BohrZugabe}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{kIdBreite, &querschnitt.Breite.m_Wert},
+                                                  {kIdStaerke, &querschnitt.Staerke.m_Wert},
+                                                  {kIdHoehe, &m_Hoehe},
+                                                  {kIdUnterTiefe, &m_UnterTiefe},
+                                                  {kIdUnterAbstand, &m_UnterAbstand},
+                                                  {kIdOberAbstand, &m_OberAbstand},
+                                                  {kIdSchnittAbstand, &m_SchnittAbstand},
+                                                  {kIdBohrDurchmesser, &m_BohrDurchmesser},
+                                                  {kIdBohrPosition, &m_BohrPosition},
+                                                  {kIdBohrZugabe, &m_BohrZugabe}};
     AddWerte(werte);
 }
 
@@ -101,7 +105,8 @@ int CKnagge::EndData(UINT /*nCBID*/, void* /*uData*/)
     return 1;
 }
 
-BOOL CKnagge::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition& position) const
+BOOL CKnagge::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                              const CBasePosition& position) const
 {
     const auto* pPosition = dynamic_cast<const CTeilungsPosition*>(&position);
     const CTeilungsPosition* pSparren = pPosition ? pPosition->GetBezugsPosition() : nullptr;
@@ -178,15 +183,17 @@ CHolzMultiPlane* CKnagge::ErzeugeKnaggenKoerper(const CTraegerFlaeche& knaggenFl
 void CKnagge::GetKnaggenTeilung(Feld_Ptr<CTeilung>& knaggenTeilung, const CKennungsObject* pKennungsObject)
 {
     SwallowExceptions(
-        [&] {
+        [&]
+        {
             CTypIter<CTeilung> iter;
             for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
             {
                 const CTraegerFlaeche* pFlaeche = pTeilung->GetTraegerFlaeche();
-                if (pTeilung->IsSparrenTeilung() && pFlaeche && pFlaeche->GetKennungsObjekt() == pKennungsObject &&
-                    !knaggenTeilung.Contains(pTeilung))
+                if (pTeilung->IsSparrenTeilung() && pFlaeche &&
+                    pFlaeche->GetKennungsObjekt() == pKennungsObject && !knaggenTeilung.Contains(pTeilung))
                     knaggenTeilung.Add(pTeilung);
             }
         },
-        "Fehler in CKnagge::GetKnaggenTeilung(Feld<CTeilung*> &KnaggenTeilung , CKennungsObject * pKennungsObject) ");
+        "Fehler in CKnagge::GetKnaggenTeilung(Feld<CTeilung*> &KnaggenTeilung , CKennungsObject * "
+        "pKennungsObject) ");
 }

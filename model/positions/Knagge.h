@@ -56,13 +56,15 @@ public:
     // The frame of a cleat: the length, width and thickness directions of the rafter position the
     // cleat position refers to, and the point of the cleat position's value on its division's axis.
     // FALSE for a position that is no division position or has no rafter position.
-    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition& position) const override;
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                         const CBasePosition& position) const override;
 
     // The cleat's body on the cleat plane: the prism from the plane's lower and upper edges (those
     // along the rafter plane's level lines) down to the lower depth along the rafter plane's normal
     // at the lower edge and the pattern's thickness at the upper one. Null without both edges or
     // when the prism cannot be built; the caller owns the body.
-    CHolzMultiPlane* ErzeugeKnaggenKoerper(const CTraegerFlaeche& knaggenFlaeche, const CBasePosition& position) const;
+    CHolzMultiPlane* ErzeugeKnaggenKoerper(const CTraegerFlaeche& knaggenFlaeche,
+                                           const CBasePosition& position) const;
 
     // Whether the pattern asks for a bolt hole through cleat and rafter.
     BOOL MitBohrung() const { return m_BohrDurchmesser.m_Value > kMinBohrDurchmesser; }

@@ -1,9 +1,10 @@
 // The cleat pattern and the cleat's bolt hole: the pattern's stored form against its golden record
 // and its older versions, the cleat's body on its plane, and the drilling measured on that body.
-#include "model/machining/KnaggenBohrung.h"
 #include "model/positions/Knagge.h"
+#include "model/machining/KnaggenBohrung.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "geometry/NumberFunctions.h"
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <vector>
 
 namespace knagge_test
@@ -29,6 +29,8 @@ using namespace golden_satz;
 
 class KnaggeTest : public ProjektSpeicherTest
 {
+protected:
+    CAktuelleProjektVersion m_Version;
 };
 
 // A cleat pattern whose eight values all differ.
@@ -48,7 +50,6 @@ CRefPointer<CKnagge> Knagge()
 
 TEST_F(KnaggeTest, PatternAsItsGoldenRecord)
 {
-    std::cout << "GOLDEN\n" << Hex(Store(Knagge())) << "END\n";
     const CRefPointer<CKnagge> pGelesen = WieGolden<CKnagge>(*Knagge(), "Knagge-v3.hex");
     ASSERT_NE(pGelesen, nullptr);
     const CRefPointer<CKnagge> pKopie(new CKnagge(*pGelesen, FALSE));
@@ -121,8 +122,7 @@ protected:
     void SetUp() override
     {
         KnaggeTest::SetUp();
-        m_pSparrenFlaeche =
-            TraegerRechteck(0.0, 5.0, 0.0, 4.0, CPunkt(0, 0, 0), CPunkt(1, 0, 0), Hang());
+        m_pSparrenFlaeche = TraegerRechteck(0.0, 5.0, 0.0, 4.0, CPunkt(0, 0, 0), CPunkt(1, 0, 0), Hang());
         m_pTeilung = new CKnaggenTeilung(m_pSparrenFlaeche);
         m_pPosition = new CTeilungsPosition(1.0, m_pTeilung, FALSE);
         m_pPosition->SetMuster(Knagge());
@@ -151,8 +151,8 @@ TEST_F(KnaggenKoerperTest, BodyBetweenTheStripsEdgesWithItsFaceKinds)
     // The top lies in the strip; the body reaches the pattern's thickness below its upper edge.
     const CEbene* pOben = pKoerper->GetFlaeche(1)->GetEbene();
     ASSERT_NE(pOben, nullptr);
-    EXPECT_NEAR(std::fabs(pOben->GetNormale().Skalarprodukt(m_pSparrenFlaeche->GetEbene()->GetNormale())), 1.0,
-                1e-9);
+    EXPECT_NEAR(std::fabs(pOben->GetNormale().Skalarprodukt(m_pSparrenFlaeche->GetEbene()->GetNormale())),
+                1.0, 1e-9);
 }
 
 TEST_F(KnaggenKoerperTest, NoBodyWithoutBothEdgesAlongTheEaves)
@@ -176,7 +176,8 @@ public:
         CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
         pKoerper->CreateQuader(0.2, 0.08, 0.06);
         SetKoerper(pKoerper);
-        SetRichtungen(CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+        pPosition->SetRahmen({CPunkt(1, 0, 0, FALSE, FALSE), CPunkt(0, 1, 0, FALSE, FALSE),
+                              CPunkt(0, 0, 1, FALSE, FALSE), CPunkt(0, 0, 0)});
     }
 };
 
@@ -195,11 +196,25 @@ TEST_F(KnaggenKoerperTest, BoltHoleMeasuredOnTheCleatBody)
     EXPECT_DOUBLE_EQ(pBohrung->m_Durchmesser, 0.016);
     EXPECT_EQ(pBohrung->m_Anzahl.m_Value, 2);
     EXPECT_EQ(pBohrung->m_Art.m_Value, 1);
-    // Height less the least y offset (the first body point's own, 0) and the allowance.
-    const double dErsterY = 0.0;
-    EXPECT_NEAR(pBohrung->m_Abstand, 0.2 - dErsterY - 0.005, 1e-9);
+    // Height less b, the least y offset of the body from its first point (the box lies at y >= 0),
+    // and the allowance.
+    CRefObjectArray<CObjPunkt> punkte{1};
+    ASSERT_GT(pKnagge->GetKoerper()->GetPunkte(punkte), 0);
+    const double b = -punkte.GetAt(1)->y;
+    EXPECT_NEAR(pBohrung->m_Abstand, 0.2 - b - 0.005, 1e-9);
     for (const Double* pWert : {&pBohrung->m_Anfang, &pBohrung->m_Seitenabstand})
         EXPECT_EQ(pWert->m_Status, CBasisWert::kSet);
+}
+
+TEST_F(KnaggenKoerperTest, RafterAndCleatDrilledOnlyAboveTheLeastDiameter)
+{
+    const CRefPointer<CHolz> pKnagge(new FKnaggenHolz(m_pPosition));
+    const CRefPointer<CHolz> pSparren(new CHolz);
+    auto& muster = const_cast<CKnagge&>(Muster());
+    muster.m_BohrDurchmesser = Double(0.0001);
+    EXPECT_EQ(CKnaggenBohrung::BohreKnagge(*pSparren, *pKnagge), 0);
+    muster.m_BohrDurchmesser = Double(0.00011);
+    EXPECT_EQ(CKnaggenBohrung::BohreKnagge(*pSparren, *pKnagge), 2);
 }
 
 TEST_F(KnaggenKoerperTest, BoltHoleWithoutCleatBodyStaysDetached)

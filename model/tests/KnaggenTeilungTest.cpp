@@ -4,6 +4,7 @@
 #include "model/computation/KnaggenTeilung.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "model/computation/TeilungsPosition.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <vector>
 
 namespace knaggen_teilung_test
@@ -34,6 +34,7 @@ protected:
     }
     CKnagge& Knagge() const { return static_cast<CKnagge&>(*m_pTeilung->GetMuster()); }
 
+    CAktuelleProjektVersion m_Version;
     CRefPointer<CTraegerFlaeche> m_pSparrenFlaeche = TraegerRechteck(0.0, 5.0, 0.0, 4.0);
     CRefPointer<CKnaggenTeilung> m_pTeilung;
 };
@@ -57,7 +58,6 @@ TEST_F(KnaggenTeilungTest, StoredWithPurlinAndRafterPlane)
 {
     const CRefPointer<CHolz> pPfette(new CHolz);
     m_pTeilung->SetPfette(pPfette);
-    std::cout << "GOLDEN\n" << Hex(Store(m_pTeilung)) << "END\n";
     const CRefPointer<CKnaggenTeilung> pGelesen =
         WieGolden<CKnaggenTeilung>(*m_pTeilung, "KnaggenTeilung-v2.hex", false);
     ASSERT_NE(pGelesen, nullptr);
@@ -71,7 +71,7 @@ TEST_F(KnaggenTeilungTest, VersionOneHasNoPurlinAndOthersAreRefused)
     const auto alt = [this](WORD wVersion)
     {
         return AlteFassung<CKnaggenTeilung, CTeilung>(wVersion, [this](CArchive& ar)
-                                                       { ar.WriteObject(m_pSparrenFlaeche); });
+                                                      { ar.WriteObject(m_pSparrenFlaeche); });
     };
     const CRefPointer<CKnaggenTeilung> pGelesen = Load<CKnaggenTeilung>(alt(1));
     ASSERT_NE(pGelesen, nullptr);

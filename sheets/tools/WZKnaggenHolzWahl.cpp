@@ -30,7 +30,8 @@ bool CWZ_Knaggen_HolzWahl::Starte(CArbeitsBlatt& blatt)
     SwallowExceptions(
         [&]
         {
-            const CRefPointer<CWZ_Knaggen_HolzWahl> pTool(new CWZ_Knaggen_HolzWahl(&blatt, blatt.GetAktiverBereich()));
+            const CRefPointer<CWZ_Knaggen_HolzWahl> pTool(
+                new CWZ_Knaggen_HolzWahl(&blatt, blatt.GetAktiverBereich()));
             if (!pTool->Start())
                 return;
             pTool->SetStatusText(kToolId);

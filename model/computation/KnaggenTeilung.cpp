@@ -157,6 +157,11 @@ void CKnaggenTeilung::SetPfette(CHolz* pPfette)
     m_pPfette = pPfette;
 }
 
+UINT CKnaggenTeilung::GetNameID() const
+{
+    return CKnagge::kNameCleat;
+}
+
 int CKnaggenTeilung::GetTraegerArt() const
 {
     return CTraegerFlaeche::kArtKnaggen;
@@ -483,20 +488,20 @@ void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
     auto* pKnagge = const_cast<CKnagge*>(AlsKnagge(GetMuster()));
     if (!pKnagge)
         return;
-    CreateMapper(1, kSeiteKnagge);
+    CreateMapper(1, CKnagge::kNameCleat);
     UebernahmeVon(pKnagge);
-    AddPage(0, kSeiteKnagge, CDialogPage::kStandardTemplate);
+    AddPage(0, CKnagge::kNameCleat, CDialogPage::kStandardTemplate);
     AddPage(1, kSeiteBohrung, CDialogPage::kStandardTemplate);
     for (const SKnaggenEingabe& eingabe : kKnaggenEingaben)
     {
         AddEingabe(eingabe.nWert, eingabe.nSeite);
         SetItemLabel(eingabe.nWert, eingabe.nSeite, eingabe.nLabel);
     }
-    SetItemNumber(CKnagge::kIdHoehe, 0, kTextHoehe);
+    SetItemNumber(CKnagge::kIdHoehe, 0, kItemHoehe);
     UpdatePage(0);
     UpdatePage(1);
     ShowDialog(FALSE, nBefehl, nullptr);
-    SetPageParam(0, kSeiteKnagge);
+    SetPageParam(0, CKnagge::kNameCleat);
     SetPageParam(1, kSeiteBohrung);
 }
 

@@ -36,14 +36,12 @@ class CKnaggenTeilung : public CTeilung
 {
     DECLARE_SERIAL(CKnaggenTeilung)
 public:
-    // The kind text, "Cleat".
-    static constexpr UINT kNameCleat = 40015;
     // The construction kind of roof planes whose purlins take cleats without a purlin given.
     static constexpr int kKnaggenDachArt = 2;
-    // The dialog's page titles: "Cleat", "Cleat drill hole"; the height's label "Ascending eaves".
-    static constexpr UINT kSeiteKnagge = 40015;
+    // The dialog's second page title, "Cleat drill hole" (the first is the kind text, "Cleat"), and
+    // the item whose texts and help the height input takes, "Ascending eaves".
     static constexpr UINT kSeiteBohrung = 40016;
-    static constexpr UINT kTextHoehe = 40017;
+    static constexpr UINT kItemHoehe = 40017;
     // The pick tool's command: cleats for the selected purlin.
     static constexpr UINT kBefehlPfette = 36246;
 
@@ -57,7 +55,8 @@ public:
     // The division's part, then version 2 (1 and 2 read): the purlin, the rafter plane. Version 1
     // holds the rafter plane alone.
     void Serialize(CArchive& ar) override;
-    UINT GetNameID() const override { return kNameCleat; }
+    // "Cleat", the cleat pattern's kind.
+    UINT GetNameID() const override;
     int GetKennungsTyp() const override { return kKnaggenTeilung; }
     BOOL IsSparrenTeilung() const override { return FALSE; }
     BOOL IsKnaggenTeilung() const override { return TRUE; }

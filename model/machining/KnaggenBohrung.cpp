@@ -5,6 +5,8 @@
 #include "model/members/Holz.h"
 #include "model/positions/Knagge.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CKnaggenBohrung, CBohrung, VERSIONABLE_SCHEMA | 1)
 
 namespace
@@ -18,27 +20,15 @@ double NaechsterPunktZuEbene(const CEbene& ebene, const CRefObjectArray<CObjPunk
         dAbstand = std::min(dAbstand, ebene.Abstand(*punkte.GetAt(i)));
     return dAbstand;
 }
-
-void Setze(Double& wert, double d)
-{
-    wert.m_Value = d;
-    wert.m_Status = CBasisWert::kSet;
-}
-
-void Setze(Int& wert, int n)
-{
-    wert.m_Value = n;
-    wert.m_Status = CBasisWert::kSet;
-}
 } // namespace
 
 CKnaggenBohrung::CKnaggenBohrung(CHolz& ziel, const CHolz& knagge)
 {
-    Setze(m_Art, 1);
+    SetzeGesetzt(m_Art, 1);
     SetUserBearbeitung(0);
-    Setze(m_Richtung, 0);
-    Setze(m_Anfang, 0.0);
-    Setze(m_Seitenabstand, 0.0);
+    SetzeGesetzt(m_Richtung, 0);
+    SetzeGesetzt(m_Anfang, 0.0);
+    SetzeGesetzt(m_Seitenabstand, 0.0);
     const auto* pMuster = dynamic_cast<const CKnagge*>(knagge.GetMuster());
     const CHolzMultiPlane* pKoerper = knagge.GetKoerper();
     CRefObjectArray<CObjPunkt> punkte{1};
@@ -53,9 +43,9 @@ CKnaggenBohrung::CKnaggenBohrung(CHolz& ziel, const CHolz& knagge)
     const double b = NaechsterPunktZuEbene(CEbene(p0, y), punkte);
     m_pReferenzpunkt =
         new CObjPunkt(p0 + (a + pMuster->m_BohrPosition.m_Value) * x + (pMuster->GetBreite() / 2 + b) * y);
-    Setze(m_Durchmesser, pMuster->m_BohrDurchmesser.m_Value);
-    Setze(m_Abstand, pMuster->m_Hoehe.m_Value - b - pMuster->m_BohrZugabe.m_Value);
-    Setze(m_Anzahl, 2);
+    SetzeGesetzt(m_Durchmesser, pMuster->m_BohrDurchmesser.m_Value);
+    SetzeGesetzt(m_Abstand, pMuster->m_Hoehe.m_Value - b - pMuster->m_BohrZugabe.m_Value);
+    SetzeGesetzt(m_Anzahl, 2);
     AddHolz(&ziel);
     AddToDataBase(FALSE);
 }

@@ -178,5 +178,24 @@ TEST_F(KnaggenTeilungTest, PatternCopiedWithItsCleatValues)
     EXPECT_DOUBLE_EQ(pKopie->m_BohrDurchmesser, 0.016);
     EXPECT_TRUE(pKopie->IsInDataBase());
 }
+TEST_F(KnaggenTeilungTest, DialogShowsAFreshCopyOfThePatternOnTwoPages)
+{
+    Knagge().m_Hoehe = Double(0.25);
+    const CKnagge* pVorher = &Knagge();
+    m_pTeilung->ZeigeDialog(CKnaggenTeilung::kBefehlPfette);
+    EXPECT_NE(&Knagge(), pVorher) << "the positions keep the old pattern until the next run";
+    EXPECT_DOUBLE_EQ(Knagge().m_Hoehe, 0.25);
+    const struct
+    {
+        UINT nWert;
+        int nSeite;
+    } eingaben[] = {{CKnagge::kIdHoehe, 0},          {CKnagge::kIdBreite, 0},
+                    {CKnagge::kIdSchnittAbstand, 0}, {CKnagge::kIdBohrDurchmesser, 1},
+                    {CKnagge::kIdBohrPosition, 1},   {CKnagge::kIdBohrZugabe, 1}};
+    for (const auto& e : eingaben)
+        EXPECT_NE(m_pTeilung->GetItemKey(e.nWert, m_pTeilung->GetPageKey(e.nSeite)), 0u) << e.nWert;
+    EXPECT_EQ(m_pTeilung->GetItemKey(CKnagge::kIdBohrDurchmesser, m_pTeilung->GetPageKey(0)), 0u);
+    m_pTeilung->DetachMapper(TRUE);
+}
 } // namespace
 } // namespace knaggen_teilung_test

@@ -54,3 +54,4 @@ public:
     double m_Value = 0.0;
     LONG m_Unit = 1;
 };
+DECLARE_RUNTIME_CLASS_OF(Double)

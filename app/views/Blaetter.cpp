@@ -2,6 +2,8 @@
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
+#include "model/computation/KnaggenTeilung.h"
+#include "sheets/tools/WZKnaggenHolzWahl.h"
 
 IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
@@ -58,3 +60,13 @@ CBlattMitZeichnung::~CBlattMitZeichnung()
 }
 
 CBlattArchitektur::CBlattArchitektur() : CBlattMitZeichnung(new CZeichnungArchitekturGrundriss) {}
+
+BEGIN_MESSAGE_MAP(CBlattHolz, CArbeitsBlatt)
+ON_COMMAND(CKnaggenTeilung::kBefehlPfette, &CBlattHolz::OnKnaggenFuerPfette)
+END_MESSAGE_MAP()
+
+void CBlattHolz::OnKnaggenFuerPfette()
+{
+    if (GetAktiverBereich())
+        CWZ_Knaggen_HolzWahl::Starte(*this);
+}

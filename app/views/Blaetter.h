@@ -86,8 +86,17 @@ public:
     int GetBlattArt() const override { return kBlattArtSchnitt; }
 };
 
+// The roof-timber sheet. Of its commands the cleats for the selected purlin are built: they start
+// the purlin pick on the active area.
+class CBlattHolz : public CArbeitsBlatt
+{
+    DECLARE_DYNCREATE(CBlattHolz)
+protected:
+    void OnKnaggenFuerPfette();
+    DECLARE_MESSAGE_MAP()
+};
+
 TAM_SHEET_KIND(CBlattGrundeingabe, CArbeitsBlatt)
-TAM_SHEET_KIND(CBlattHolz, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattGaupen, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattFenster, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)

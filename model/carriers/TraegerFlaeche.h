@@ -171,8 +171,8 @@ public:
     CTeilung* GetTeilung() const;
     // For kind 7 the tie-beam division lying on the plane, else null.
     virtual CZangenTeilung* GetZangenTeilung() const;
-    // The first cleat division on the plane; with a reference object, the first whose second
-    // reference it is.
+    // The first cleat division whose cleats sit on this rafter plane; with a reference object, the
+    // first whose purlin it is.
     CKnaggenTeilung* FindeKnaggenTeilung(const CObject* pBezug = nullptr) const;
     // The first tie-beam plane of the building's carrier body in the same plane, either facing.
     CTraegerFlaeche* FindeZangenFlaeche() const;

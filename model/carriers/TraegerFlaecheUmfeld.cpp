@@ -7,6 +7,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
@@ -159,7 +160,7 @@ CKnaggenTeilung* CTraegerFlaeche::FindeKnaggenTeilung(const CObject* pBezug) con
 {
     return ErstesImSpeicher<CKnaggenTeilung>(
         [this, pBezug](const CKnaggenTeilung& t)
-        { return t.GetEigeneTraegerFlaeche() == this && (!pBezug || t.GetZweiterBezug() == pBezug); });
+        { return t.GetBezugsTraegerFlaeche() == this && (!pBezug || t.GetZweiterBezug() == pBezug); });
 }
 
 CTraegerFlaeche* CTraegerFlaeche::FindeZangenFlaeche() const

@@ -22,7 +22,6 @@
 #include <cmath>
 
 IMPLEMENT_SERIAL(CTeilung, CKennungsObject, VERSIONABLE_SCHEMA | 4)
-IMPLEMENT_DYNAMIC(CKnaggenTeilung, CTeilung)
 
 namespace
 {
@@ -436,14 +435,4 @@ void CTeilung::Serialize(CArchive& ar)
     SerializeItems(ar, m_pGesichertesMuster);
     if (ar.IsLoading())
         VerweiseZurueck();
-}
-
-CTraegerFlaeche* CKnaggenTeilung::GetBezugsTraegerFlaeche() const
-{
-    return m_pBezugsFlaeche;
-}
-
-void CKnaggenTeilung::SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche)
-{
-    m_pBezugsFlaeche = pFlaeche;
 }

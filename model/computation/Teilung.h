@@ -316,20 +316,3 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilung)
 
-class CKnaggenTeilung : public CTeilung
-{
-    DECLARE_DYNAMIC(CKnaggenTeilung)
-public:
-    int GetKennungsTyp() const override { return kKnaggenTeilung; }
-    BOOL IsSparrenTeilung() const override { return FALSE; }
-    // The object besides the carrier plane that the cleats are placed by, or null.
-    virtual CObject* GetZweiterBezug() const { return nullptr; }
-    // The rafter plane the cleats sit on. The cleat division's own distribution sets it; until
-    // then whoever makes the division names it.
-    CTraegerFlaeche* GetBezugsTraegerFlaeche() const override;
-    void SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche);
-
-private:
-    CPtr<CTraegerFlaeche> m_pBezugsFlaeche;
-};
-DECLARE_RUNTIME_CLASS_OF(CKnaggenTeilung)

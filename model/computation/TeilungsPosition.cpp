@@ -6,6 +6,7 @@
 #include "geometry/GeoFunktionen.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"

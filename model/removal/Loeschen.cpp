@@ -3,6 +3,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerMultiPlane.h"

@@ -1,5 +1,6 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/carriers/TraegerPtrArray.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"

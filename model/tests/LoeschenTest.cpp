@@ -9,6 +9,7 @@
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "core/iter/SimpleIter.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"

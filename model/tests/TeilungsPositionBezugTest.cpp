@@ -2,6 +2,7 @@
 // the cleat position of its rafter and the cleats that follow it, the purlin support on its wall,
 // its own collar-tie pattern, and the point where its member meets a following plane.
 #include "model/computation/FolgeflaechenDienste.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
 #include "model/groundplan/Wand.h"
 #include "model/positions/PfettenAuflager.h"

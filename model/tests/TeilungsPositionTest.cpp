@@ -3,6 +3,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
 #include "model/computation/ZangenTeilung.h"

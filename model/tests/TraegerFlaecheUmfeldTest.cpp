@@ -2,6 +2,7 @@
 // storey it belongs to, framing and roof-plane definitions behind it, the divisions and edge
 // rafters on it, and the roof planes in line with it and opposite.
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
@@ -62,10 +63,14 @@ public:
     CPtr<CTraegerFlaeche> m_pFlaeche;
     CObject* m_pBezug;
 };
+// A cleat division whose cleats sit on the rafter plane.
 class FKnaggenTeilung : public FTeilungAuf<CKnaggenTeilung>
 {
 public:
-    using FTeilungAuf<CKnaggenTeilung>::FTeilungAuf;
+    FKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche, CObject* pBezug) : FTeilungAuf(nullptr, pBezug)
+    {
+        SetBezugsTraegerFlaeche(pSparrenFlaeche);
+    }
     CObject* GetZweiterBezug() const override { return m_pBezug; }
 };
 

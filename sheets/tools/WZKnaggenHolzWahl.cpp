@@ -1,0 +1,78 @@
+#include "sheets/tools/WZKnaggenHolzWahl.h"
+
+#include "core/SwallowExceptions.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/KnaggenTeilung.h"
+#include "model/members/Holz.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/ogl/HolzAuswahl.h"
+
+namespace
+{
+bool IstPfetteMitKoerper(const CHolz& holz)
+{
+    return holz.IstPfette() && holz.GetKoerper();
+}
+} // namespace
+
+CWZ_Knaggen_HolzWahl::CWZ_Knaggen_HolzWahl(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
+    : CWZGraphObjAuswahl<CHolz>(kToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0, CWZBase::kOption2)
+{
+    m_wOptionen |= CWZBase::kOption20;
+    AktualisiereAuswahl();
+}
+
+bool CWZ_Knaggen_HolzWahl::Starte(CArbeitsBlatt& blatt)
+{
+    bool bGestartet = false;
+    SwallowExceptions(
+        [&]
+        {
+            const CRefPointer<CWZ_Knaggen_HolzWahl> pTool(
+                new CWZ_Knaggen_HolzWahl(&blatt, blatt.GetAktiverBereich()));
+            if (!pTool->Start())
+                return;
+            pTool->SetStatusText(kToolId);
+            bGestartet = true;
+        },
+        "Fehler in CWZ_Knaggen_HolzWahl");
+    return bGestartet;
+}
+
+void CWZ_Knaggen_HolzWahl::AktualisiereAuswahl()
+{
+    RemoveAllObjekte();
+    const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
+    if (pZeichnung)
+        LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &IstPfetteMitKoerper);
+}
+
+void CWZ_Knaggen_HolzWahl::TCB_OnEnd(const CWZBase&)
+{
+    SwallowExceptions(
+        [this]
+        {
+            const std::vector<CHolz*> pfetten = GetAuswahlObjekte();
+            CHolz* pPfette = pfetten.empty() ? nullptr : pfetten.front();
+            if (CTraegerFlaeche* pFlaeche = pPfette ? pPfette->GetTraegerFlaeche() : nullptr)
+            {
+                CRefPointer<CKnaggenTeilung> pTeilung(pFlaeche->FindeKnaggenTeilung(pPfette));
+                if (!pTeilung)
+                {
+                    pTeilung = new CKnaggenTeilung(pFlaeche);
+                    pTeilung->SetPfette(pPfette);
+                }
+                pTeilung->ZeigeDialog(CKnaggenTeilung::kBefehlPfette);
+            }
+            ResetAuswahl();
+            AktualisiereAuswahl();
+            if (CArbeitsBlatt* pBlatt = GetBlatt())
+            {
+                pBlatt->RemoveSelektion(0);
+                pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+            }
+        },
+        "Fehler in CWZ_Knaggen_HolzWahl::TCB_OnEnd  ");
+}

@@ -3,6 +3,7 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Messages.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,10 +25,6 @@ constexpr std::pair<int, UINT> kBefehle[] = {
     {IDC_HOLZWAHL_RANDBALKEN, 33843},  {IDC_HOLZWAHL_STICHBALKEN, 33844},
 };
 } // namespace
-
-BEGIN_MESSAGE_MAP(CHolzwahlDlg, CDlgTamrol)
-ON_MESSAGE(CHolzwahlDlg::kGroesseSetzen, &CHolzwahlDlg::OnGroesseSetzen)
-END_MESSAGE_MAP()
 
 CHolzwahlDlg::CHolzwahlDlg(int nEingabeArt, CWnd* pParent, CHolzwahlUmgebung& umgebung)
     : CDlgTamrol(IDD, pParent), m_nEingabeArt(nEingabeArt), m_Umgebung(umgebung)
@@ -127,15 +124,7 @@ void CHolzwahlDlg::PlatziereKnoepfe(const std::vector<int>& knoepfe)
     // Centred over the parent window, wherever on the screen it stands.
     const int xDialog = eltern.left + (eltern.Width() - nDialogBreite) / 2;
     const int yDialog = eltern.top + (eltern.Height() - nDialogHoehe) / 2;
-    m_Groesse = CRect(xDialog, yDialog, xDialog + nDialogBreite, yDialog + nDialogHoehe);
-    MoveWindow(&m_Groesse);
-    PostMessage(kGroesseSetzen);
-}
-
-LRESULT CHolzwahlDlg::OnGroesseSetzen(WPARAM, LPARAM)
-{
-    MoveWindow(&m_Groesse);
-    return 0;
+    MoveWindow(xDialog, yDialog, nDialogBreite, nDialogHoehe);
 }
 
 BOOL CHolzwahlDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "dialogs/handmade/DlgTamrol.h"
-#include "platform/ui/Messages.h"
 #include "sprache/common/ids/HolzDialogIds.h"
 
 #include <vector>
@@ -60,19 +59,10 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnHolzmakros();
 
-protected:
-    // Sets the size again once the window shows: the toolkit gives a window that has not been shown
-    // its template's size when it first shows it.
-    LRESULT OnGroesseSetzen(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
-
 private:
-    static constexpr UINT kGroesseSetzen = WM_USER + 115;
-
     // The listed buttons in one column below the place of the first; then the dialog's size.
     void PlatziereKnoepfe(const std::vector<int>& knoepfe);
 
     int m_nEingabeArt;
     CHolzwahlUmgebung& m_Umgebung;
-    CRect m_Groesse;
 };

@@ -61,6 +61,23 @@ struct CurrentMessage
 };
 std::vector<CurrentMessage> g_messageStack;
 
+// Places a window (wxDefaultCoord keeps a coordinate) and sets its outer size. The toolkit holds the
+// client area of a top-level window of fixed size at the size it was last given (a dialog's
+// template size), so that a smaller outer size alone would not take, before the window shows or
+// after: such a window is sized through its client area.
+void SetOuterRect(wxWindow& window, int x, int y, int cx, int cy)
+{
+    auto* pTop = dynamic_cast<wxTopLevelWindow*>(&window);
+    if (!pTop || pTop->HasFlag(wxRESIZE_BORDER))
+    {
+        window.SetSize(x, y, cx, cy);
+        return;
+    }
+    pTop->Move(x, y);
+    const wxSize frame = pTop->GetSize() - pTop->GetClientSize();
+    pTop->SetClientSize(std::max(cx - frame.x, 0), std::max(cy - frame.y, 0));
+}
+
 } // namespace
 
 struct WndImpl
@@ -694,7 +711,7 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
 {
     if (m_pImpl->window)
-        m_pImpl->window->SetSize(x, y, nWidth, nHeight);
+        SetOuterRect(*m_pImpl->window, x, y, nWidth, nHeight);
 }
 
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
@@ -709,10 +726,11 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags)
     if (!pWindow)
         return FALSE;
     // Top-level positions are screen positions; child positions are the parent's client positions.
-    if (!(nFlags & SWP_NOMOVE))
-        pWindow->Move(x, y);
+    const bool bMove = !(nFlags & SWP_NOMOVE);
     if (!(nFlags & SWP_NOSIZE))
-        pWindow->SetSize(cx, cy);
+        SetOuterRect(*pWindow, bMove ? x : wxDefaultCoord, bMove ? y : wxDefaultCoord, cx, cy);
+    else if (bMove)
+        pWindow->Move(x, y);
     if (!(nFlags & SWP_NOZORDER))
         pWindow->Raise();
     if (nFlags & SWP_SHOWWINDOW)
@@ -777,7 +795,7 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
         return FALSE;
     const RECT& r = lpwndpl->rcNormalPosition;
     if (r.right > r.left && r.bottom > r.top)
-        pTop->SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        SetOuterRect(*pTop, r.left, r.top, r.right - r.left, r.bottom - r.top);
     if (lpwndpl->showCmd == SW_SHOWMAXIMIZED || (lpwndpl->flags & WPF_RESTORETOMAXIMIZED))
         pTop->Maximize(true);
     else if (lpwndpl->showCmd == SW_SHOWMINIMIZED || lpwndpl->showCmd == SW_MINIMIZE)

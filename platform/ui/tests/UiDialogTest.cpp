@@ -1,7 +1,8 @@
 // Dialogs from templates: data exchange with validation in a modal dialog, radio groups in tab
 // order, a dialog that sees keys before its focused control, a property sheet whose page refuses to be left,
-// a sorted combo box with item data, a tree with images, and pictures of a language library's dialog in each
-// language (ui-dialog-<language>.png in the test's working folder).
+// a sorted combo box with item data, a tree with images, pictures of a language library's dialog in each
+// language (ui-dialog-<language>.png in the test's working folder), and a dialog that places and sizes
+// itself before it shows.
 #include "platform/ui/tests/UiDrawing.h"
 
 #include "platform/base/MessageBox.h"
@@ -17,6 +18,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
+#include <array>
 #include <vector>
 
 namespace
@@ -516,5 +518,58 @@ TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
         }
         AfxSetResourceHandle(hPrevious);
         FreeLibrary(hLibrary);
+    }
+}
+
+namespace
+{
+// Moves and sizes itself before it is first shown, as a dialog that fits itself to its contents
+// does; notes where it stands once it is drawn.
+class PlacingDialog : public CDialog
+{
+public:
+    explicit PlacingDialog(const CRect& place) : m_place(place) {}
+    CRect m_shown;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        MoveWindow(&m_place);
+        PostMessage(WM_NEXT_STEP);
+        return TRUE;
+    }
+    LRESULT OnNextStep(WPARAM, LPARAM)
+    {
+        WaitUntilDrawn(*this);
+        GetWindowRect(&m_shown);
+        EndDialog(IDOK);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CRect m_place;
+};
+BEGIN_MESSAGE_MAP(PlacingDialog, CDialog)
+ON_MESSAGE(WM_NEXT_STEP, &PlacingDialog::OnNextStep)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(UiDialog, DialogShowsWithThePlaceAndSizeItGaveItselfBeforeShowing)
+{
+    const CSize templateSize = CDialog::GetTemplateSize(ValuesTemplate());
+    const CRect places[] = {
+        {120, 90, 120 + templateSize.cx / 2, 90 + templateSize.cy / 2},
+        {40, 60, 40 + templateSize.cx + 90, 60 + templateSize.cy + 70},
+    };
+    const auto corners = [](const CRect& r) { return std::array<LONG, 4>{r.left, r.top, r.right, r.bottom}; };
+    for (const CRect& place : places)
+    {
+        PlacingDialog dlg(place);
+        dlg.InitModalIndirect(ValuesTemplate());
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(corners(dlg.m_shown), corners(place))
+            << "template " << templateSize.cx << " x " << templateSize.cy;
     }
 }

@@ -17,7 +17,7 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
-#include "model/tests/TraegerKoerperTest.h"
+#include "model/tests/TeilungTestHilfen.h"
 #include "model/timberframe/PfostenKonstruktion.h"
 #include "model/walls/WandPlatten.h"
 
@@ -380,12 +380,12 @@ TEST_F(PfostenTeilungTest, TheDistributionPutsPostsAtTheEndsAsTheFlagsSay)
 }
 
 // A division on a wall plane of the building's carrier body.
-class PfostenTeilungAufWand : public TraegerKoerperTest
+class PfostenTeilungAufWand : public TeilungsKoerperTest
 {
 protected:
     void SetUp() override
     {
-        TraegerKoerperTest::SetUp();
+        TeilungsKoerperTest::SetUp();
         GetGesamtBerechnung()->Einschalten();
         m_pFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
         m_pTeilung = new CPfostenTeilung(nullptr, TRUE);
@@ -396,7 +396,7 @@ protected:
         m_pTeilung = nullptr;
         // The computation lets go of what it marked while the store stands.
         LoescheGesamtBerechnung();
-        TraegerKoerperTest::TearDown();
+        TeilungsKoerperTest::TearDown();
     }
     CPtr<CTraegerFlaeche> m_pFlaeche;
     CRefPointer<CPfostenTeilung> m_pTeilung;

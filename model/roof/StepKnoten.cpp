@@ -376,8 +376,10 @@ BOOL CStepKnoten::BerechneRechts()
     // Two lines rising from one corner point, as those of an insert's run, do not meet there.
     const CObjPunkt* pEcke = GetPunktObjekt();
     const CObjPunkt* pGemeinsam = pEcke && pEcke == pNaechstes->GetPunktObjekt() ? pEcke : nullptr;
-    const int nSchnitt =
-        m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, pGemeinsam);
+    int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, pGemeinsam);
+    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps() &&
+        pNaechstes->GetHoehe() < kHoeheUnten + GeoEps())
+        nSchnitt = SchneideUeberFuss(nSchnitt, punkt, pSegment1, pSegment2);
     if (nSchnitt == 2)
     {
         m_nFlags |= BitRechtsMehrfach;
@@ -393,6 +395,28 @@ BOOL CStepKnoten::BerechneRechts()
     m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
     pNaechstes->m_pLinks = m_pRechts;
     return TRUE;
+}
+
+int CStepKnoten::SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
+                                   CDachKnoten*& rSegment2) const
+{
+    // A corner's line reaches down below the corner; where it runs into the eaves corner of the
+    // next node, the two chains share their foot without the lines meeting there: they meet above
+    // the eaves point both leave, if at all.
+    CDachKnoten* pOben1 = rSegment1->GetOben();
+    CDachKnoten* pOben2 = rSegment2->GetOben();
+    if (pOben1 == nullptr || pOben2 == nullptr || pOben1->GetPunkt() != pOben2->GetPunkt())
+        return nSchnitt;
+    const CPunkt fuss = pOben1->GetPunkt();
+    CPunkt punkt;
+    CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
+    const int nDarueber = pOben1->SchneideKetten(pOben2, punkt, pSegment1, pSegment2, &fuss);
+    if (nDarueber != 1 || punkt.z < GetHoehe() - GeoEps())
+        return nSchnitt;
+    rPunkt = punkt;
+    rSegment1 = pSegment1;
+    rSegment2 = pSegment2;
+    return nDarueber;
 }
 
 CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const

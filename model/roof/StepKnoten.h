@@ -158,6 +158,11 @@ private:
     // For collinear level lines of this node and the next, running against each other: the point
     // where a neighbour's line reaches the stretch between their corners, else punkt.
     CPunkt TreffpunktAufStrecke(const CPunkt& punkt) const;
+    // For this raised corner's chain meeting the next eaves corner's at their shared foot on the
+    // floor level: the meeting of the lines above the eaves point both leave, not below this
+    // corner, with its segments; else nSchnitt unchanged.
+    int SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
+                          CDachKnoten*& rSegment2) const;
     // Whether the lines of this node and the next rise from below to their shared event.
     BOOL SteigtZumEreignis() const;
     // Whether both points lie at one height and the node's line reaches pNah before pFern: a line

@@ -428,6 +428,18 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
           slope}},
+        {"where the slopes in front of a step wall close above the eaves, the new corner's line runs down "
+         "through the eaves corner of the next side: the two lines share that foot only, and the slope "
+         "between them closes where they meet above it, before its step",
+         {{3, -3, 0}, {6, -3, 0}, {6, -4, 0}, {8, -4, 0}, {8, -3, 0}, {10, -3, 0}, {10, 2, 0}, {3, 2, 0}},
+         {slope,
+          slope,
+          gable,
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          gable}},
     };
     for (const Fall& fall : faelle)
     {

@@ -185,7 +185,10 @@ void CKnaggenTeilung::KopiereMuster(CRefPointer<CHolzMuster>& muster) const
 
 void CKnaggenTeilung::UebernehmeMuster(const CKnaggenTeilung& andere)
 {
-    UebernimmEinstellungen(&andere, FALSE);
+    CRefPointer<CHolzMuster> muster;
+    andere.KopiereMuster(muster);
+    if (muster)
+        SetMuster(muster);
 }
 
 void CKnaggenTeilung::Aktualisieren(DWORD /*dwFlags*/)
@@ -210,6 +213,7 @@ BOOL CKnaggenTeilung::UebernimmAenderungen(CGesbeFla& /*set*/)
         ErzeugeKnaggenPositionen(*pSparren);
     UebernehmeGesichertePositionen();
     LoescheGesichertePositionen();
+    MerkeMuster();
     return TRUE;
 }
 
@@ -484,7 +488,7 @@ void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
 {
     // A fresh copy of the own pattern, so that the positions keep theirs until the next run.
     if (nBefehl != kBefehlAlleProfile)
-        UebernimmEinstellungen(this, FALSE);
+        UebernehmeMuster(*this);
     auto* pKnagge = const_cast<CKnagge*>(AlsKnagge(GetMuster()));
     if (!pKnagge)
         return;

@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/members/Holz.h"
+#include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/HolzAuswahl.h"
 
@@ -26,19 +27,22 @@ CWZ_Knaggen_HolzWahl::CWZ_Knaggen_HolzWahl(CArbeitsBlatt* pBlatt, CArbeitsBereic
 
 bool CWZ_Knaggen_HolzWahl::Starte(CArbeitsBlatt& blatt)
 {
-    bool bGestartet = false;
-    SwallowExceptions(
-        [&]
-        {
-            const CRefPointer<CWZ_Knaggen_HolzWahl> pTool(
-                new CWZ_Knaggen_HolzWahl(&blatt, blatt.GetAktiverBereich()));
-            if (!pTool->Start())
-                return;
-            pTool->SetStatusText(kToolId);
-            bGestartet = true;
-        },
-        "Fehler in CWZ_Knaggen_HolzWahl");
-    return bGestartet;
+    try
+    {
+        const CRefPointer<CWZ_Knaggen_HolzWahl> pTool(
+            new CWZ_Knaggen_HolzWahl(&blatt, blatt.GetAktiverBereich()));
+        if (!pTool->Start())
+            return false;
+        pTool->SetStatusText(kToolId);
+        return true;
+    }
+    catch (...)
+    {
+        // The user asked for the pick: the failure is told, with its place under /CATCH.
+        ReportCaughtFailure("Fehler in CWZ_Knaggen_HolzWahl");
+        AfxReportUncaughtException();
+        return false;
+    }
 }
 
 void CWZ_Knaggen_HolzWahl::AktualisiereAuswahl()
@@ -51,28 +55,32 @@ void CWZ_Knaggen_HolzWahl::AktualisiereAuswahl()
 
 void CWZ_Knaggen_HolzWahl::TCB_OnEnd(const CWZBase&)
 {
-    SwallowExceptions(
-        [this]
+    try
+    {
+        const std::vector<CHolz*> pfetten = GetAuswahlObjekte();
+        CHolz* pPfette = pfetten.empty() ? nullptr : pfetten.front();
+        if (CTraegerFlaeche* pFlaeche = pPfette ? pPfette->GetTraegerFlaeche() : nullptr)
         {
-            const std::vector<CHolz*> pfetten = GetAuswahlObjekte();
-            CHolz* pPfette = pfetten.empty() ? nullptr : pfetten.front();
-            if (CTraegerFlaeche* pFlaeche = pPfette ? pPfette->GetTraegerFlaeche() : nullptr)
+            CRefPointer<CKnaggenTeilung> pTeilung(pFlaeche->FindeKnaggenTeilung(pPfette));
+            if (!pTeilung)
             {
-                CRefPointer<CKnaggenTeilung> pTeilung(pFlaeche->FindeKnaggenTeilung(pPfette));
-                if (!pTeilung)
-                {
-                    pTeilung = new CKnaggenTeilung(pFlaeche);
-                    pTeilung->SetPfette(pPfette);
-                }
-                pTeilung->ZeigeDialog(CKnaggenTeilung::kBefehlPfette);
+                pTeilung = new CKnaggenTeilung(pFlaeche);
+                pTeilung->SetPfette(pPfette);
             }
-            ResetAuswahl();
-            AktualisiereAuswahl();
-            if (CArbeitsBlatt* pBlatt = GetBlatt())
-            {
-                pBlatt->RemoveSelektion(0);
-                pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-            }
-        },
-        "Fehler in CWZ_Knaggen_HolzWahl::TCB_OnEnd  ");
+            pTeilung->ZeigeDialog(CKnaggenTeilung::kBefehlPfette);
+        }
+        ResetAuswahl();
+        AktualisiereAuswahl();
+        if (CArbeitsBlatt* pBlatt = GetBlatt())
+        {
+            pBlatt->RemoveSelektion(0);
+            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        }
+    }
+    catch (...)
+    {
+        // The user picked the purlin: the failure is told, with its place under /CATCH.
+        ReportCaughtFailure("Fehler in CWZ_Knaggen_HolzWahl::TCB_OnEnd  ");
+        AfxReportUncaughtException();
+    }
 }

@@ -2,6 +2,7 @@
 // saved as ui-<name>-<D|E|I>.png in the test's working folder.
 #pragma once
 
+#include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WinApp.h"
@@ -25,5 +26,22 @@ inline void PictureInEveryLanguage(const char* name, const std::function<std::un
         const CString file = CString("ui-") + name + "-" + (*language ? language : "D") + ".png";
         EXPECT_TRUE(SaveWindowPicture(pDialog.get(), file)) << static_cast<LPCTSTR>(file);
         pDialog->DestroyWindow();
+    }
+}
+
+// The same for a dialog that shows itself (a generated dialog): open answers the shown window, which
+// Cancel closes.
+inline void ShownDialogPictureInEveryLanguage(const char* name, const std::function<CWnd*()>& open)
+{
+    for (const char* language : {"", "E", "I"})
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded()) << language;
+        CWnd* pDialog = open();
+        ASSERT_NE(pDialog, nullptr) << name << " " << language;
+        AfxPumpMessages();
+        const CString file = CString("ui-") + name + "-" + (*language ? language : "D") + ".png";
+        EXPECT_TRUE(SaveWindowPicture(pDialog, file)) << static_cast<LPCTSTR>(file);
+        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     }
 }

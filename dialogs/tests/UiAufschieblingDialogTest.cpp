@@ -9,13 +9,13 @@
 #include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
+#include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/TestDialogFrame.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
-#include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
@@ -151,18 +151,12 @@ TEST_F(UiAufschieblingDialog, CancellingANewPlaneAsksTheGroundPlanInputToDeleteI
 
 TEST_F(UiAufschieblingDialog, PictureInEveryLanguage)
 {
-    for (const char* language : {"", "E", "I"})
-    {
-        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
-        ASSERT_TRUE(library.IsLoaded());
-        Aufschiebling().m_Neigung = Winkel(std::atan(0.5));
-        CGenericDialog* pDialog = Zeige();
-        ASSERT_NE(pDialog, nullptr);
-        AfxPumpMessages();
-        const CString file = CString("ui-sprocket-") + (*language ? language : "D") + ".png";
-        EXPECT_TRUE(SaveWindowPicture(pDialog, file));
-        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
-    }
+    ShownDialogPictureInEveryLanguage("sprocket",
+                                      [this]
+                                      {
+                                          Aufschiebling().m_Neigung = Winkel(std::atan(0.5));
+                                          return Zeige();
+                                      });
 }
 } // namespace
 } // namespace ui_aufschiebling_dialog_test

@@ -9,13 +9,13 @@
 #include "core/tests/StoredObjects.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/generated/GenericDialog.h"
+#include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/TestDialogFrame.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/positions/HolzMuster.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/RecordedMessageBoxes.h"
-#include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
@@ -182,17 +182,7 @@ TEST_F(UiZangenTeilungDialog, OkChecksTheCrossSectionAndTheComputation)
 
 TEST_F(UiZangenTeilungDialog, PictureInEveryLanguage)
 {
-    for (const char* language : {"", "E", "I"})
-    {
-        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
-        ASSERT_TRUE(library.IsLoaded());
-        CGenericDialog* pDialog = Zeige();
-        ASSERT_NE(pDialog, nullptr);
-        AfxPumpMessages();
-        const CString file = CString("ui-collar-ties-") + (*language ? language : "D") + ".png";
-        EXPECT_TRUE(SaveWindowPicture(pDialog, file));
-        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
-    }
+    ShownDialogPictureInEveryLanguage("collar-ties", [this] { return Zeige(); });
 }
 
 } // namespace

@@ -280,9 +280,7 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
             const double dLaenge = ab.Betrag();
             const double t = dLaenge > tol ? ((x.x - a.x) * ab.x + (x.y - a.y) * ab.y) / dLaenge : 0.0;
             if (t > tol && t < dLaenge - tol)
-            {
                 return TRUE;
-            }
         }
     }
     return FALSE;

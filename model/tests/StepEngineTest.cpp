@@ -616,26 +616,8 @@ TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
         ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
         CSimplePlaneMultiPlane koerper;
         CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
-        const size_t n = fall.ecken.size();
-        std::vector<double> flaechen(n, 0.0);
-        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
-        {
-            const CFlaeche& flaeche = *koerper.GetFlaeche(i);
-            const CPunkt& normale = *flaeche.GetNormale();
-            CRefObjectArray<CObjPunkt> punkte;
-            flaeche.GetKurve(0)->GetPunkte(punkte, nullptr);
-            // The side whose plane holds the face.
-            for (size_t k = 0; k < n; ++k)
-            {
-                const CPunkt& a = fall.ecken[k];
-                const CPunkt& b = fall.ecken[(k + 1) % n];
-                const CPunkt ebene = Normale(std::atan2(b.y - a.y, b.x - a.x), fall.neigungen[k]);
-                if ((ebene - normale).Betrag() < 1e-9 &&
-                    std::fabs(ebene.Skalarprodukt(*punkte.GetAt(0) - a)) < 1e-9)
-                    flaechen[k] += flaeche.GetInhalt() * normale.z;
-            }
-        }
-        for (size_t k = 0; k < n; ++k)
+        const std::vector<double> flaechen = FlaechenJeSeite(koerper, fall.ecken, fall.neigungen);
+        for (size_t k = 0; k < flaechen.size(); ++k)
             EXPECT_NEAR(flaechen[k], fall.flaechen[k], 1e-5) << "side " << k;
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));

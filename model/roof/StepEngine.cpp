@@ -249,8 +249,10 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
         const int nArt = p->GetKantenArt();
         if (nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts)
             continue;
+        // A line straight up is the corner of two walls; what reaches it the walls hold off.
         const std::unique_ptr<CKante> linie = p->GetKantenLinie();
-        if (!linie)
+        if (!linie ||
+            std::hypot(linie->GetRichtung().x, linie->GetRichtung().y) < tol * linie->GetRichtung().Betrag())
             continue;
         const double dUnten = std::max(k.GetHoehe(), p->GetHoehe()) + tol;
         const double dOben = std::min(e, p->GetSegmentOben()) - tol;
@@ -264,9 +266,11 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
             const CMittlungsEbene* pEbene = nullptr;
             for (const CEbenenKnoten* pE = pProfil->GetAeltestes(); pE; pE = pE->GetVorheriges())
             {
+                // Only a sloped plane is a face the line can run into, not a wall or a step wall.
                 const CMittlungsEbene* pM = pE->GetEbene();
-                if (pM == nullptr || pE->IstSenkrecht() || pM->SchnittMitKante(*linie, x, FALSE) != 1 ||
-                    !(x.z > dUnten && x.z < dOben) || EbeneAuf(*pProfil, x.z) != pM)
+                if (pM == nullptr || std::fabs(pM->GetNormale().z) < tol ||
+                    pM->SchnittMitKante(*linie, x, FALSE) != 1 || !(x.z > dUnten && x.z < dOben) ||
+                    EbeneAuf(*pProfil, x.z) != pM)
                     continue;
                 pEbene = pM;
                 break;

@@ -440,6 +440,17 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
           gable}},
+        {"the step walls of two sides meet in a corner that a slope across the plan and the top of a third "
+         "step wall reach: neither is a face that corner's line runs into",
+         {{0, -3, 0}, {4, -3, 0}, {4, 0, 0}, {19, -1, 0}, {5, 5, 0}, {4, 1, 0}, {4, 3, 0}, {0, 3, 0}},
+         {slope,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          gable}},
     };
     for (const Fall& fall : faelle)
     {

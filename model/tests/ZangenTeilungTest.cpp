@@ -57,7 +57,11 @@ TEST(ZangenTeilungWahl, ChoicesAndMasksMapBothWays)
         EXPECT_EQ(CZangenTeilung::WahlAusMaske(masken[nWahl]), nWahl) << nWahl;
     }
     for (int nMaske : {5, 6, 7, 9, 16, -1})
+    {
         EXPECT_EQ(CZangenTeilung::WahlAusMaske(nMaske), -1) << nMaske;
+        EXPECT_EQ(CZangenTeilung::GezeigteWahl(nMaske), CZangenTeilung::kStandardWahl) << nMaske;
+    }
+    EXPECT_EQ(CZangenTeilung::GezeigteWahl(4), 3);
     // A damaged choice never reads beyond the table: it stands for the standard choice's mask.
     for (int nWahl : {-1, 6, 1000})
         EXPECT_EQ(CZangenTeilung::MaskeAusWahl(nWahl), 3) << nWahl;
@@ -170,6 +174,16 @@ TEST_F(ZangenTeilungTest, EveryVersionReadsItsFieldsInTheirOrder)
         EXPECT_EQ(pGelesen->GetVerbolzung(), wVersion >= 5 ? 3 : 0) << wVersion;
         EXPECT_DOUBLE_EQ(pGelesen->GetVersatzRechts().m_Value, wVersion >= 4 ? 0.2 : 0.0) << wVersion;
         JederAbschnittScheitert<CZangenTeilung>(record);
+    }
+    // A mask the choice table does not hold is kept; the dialog's choice is the standard one.
+    for (WORD wMaske : {WORD(5), CZangenTeilung::kLageFrei})
+    {
+        const CRefPointer<CZangenTeilung> pGelesen =
+            Load<CZangenTeilung>(AlteFassung<CZangenTeilung, CTeilung>(
+                8, [&](CArchive& ar) { SchreibeFelder(ar, 8, wMaske, pBezug); }));
+        ASSERT_NE(pGelesen, nullptr);
+        EXPECT_EQ(pGelesen->GetLagen(), wMaske);
+        EXPECT_EQ(pGelesen->GetLagenWahl(), CZangenTeilung::kStandardWahl) << wMaske;
     }
     // Before version 3 the purlin joint follows the mask: cut at the purlin for ties on the axis.
     for (const auto& [wMaske, nStoss] : {std::pair<WORD, int>{4, 1}, std::pair<WORD, int>{3, 0}})

@@ -196,6 +196,34 @@ TEST_F(ZangenTeilungTest, EveryVersionReadsItsFieldsInTheirOrder)
     }
 }
 
+// The collar-tie pattern: version 3 holds start, length and inversion, version 2 the inversion as a
+// bare number, version 1 none of them.
+TEST_F(ZangenTeilungTest, CollarTiePatternVersions)
+{
+    const auto alt = [](WORD wVersion)
+    {
+        return AlteFassung<CZange, CHolzMuster>(wVersion,
+                                                [wVersion](CArchive& ar)
+                                                {
+                                                    if (wVersion == 3)
+                                                        ar << Double(0.4) << Double(2.5) << Int(1);
+                                                    else if (wVersion == 2)
+                                                        ar << LONG(1);
+                                                });
+    };
+    for (WORD wVersion : {1, 2, 3})
+    {
+        const CRefPointer<CZange> pGelesen = Load<CZange>(alt(wVersion));
+        ASSERT_NE(pGelesen, nullptr) << wVersion;
+        EXPECT_EQ(pGelesen->m_Umkehren.m_Value, wVersion >= 2 ? 1 : 0) << wVersion;
+        EXPECT_DOUBLE_EQ(pGelesen->m_Laenge, wVersion == 3 ? 2.5 : 0.0) << wVersion;
+        JederAbschnittScheitert<CZange>(alt(wVersion));
+    }
+    EXPECT_EQ(Store(Load<CZange>(alt(3))), alt(3));
+    for (WORD wVersion : {0, 4})
+        EXPECT_EQ(Ursache<CZange>(alt(wVersion)), CArchiveException::badSchema) << wVersion;
+}
+
 // A roof plane of the identity, its rafter division with rafters of width 0.1 at the given
 // values, and a tie division at its rafters on a level plane over [0, 10] x [0, 4].
 class ZangenVerteilung : public ZangenTeilungTest
